@@ -1,0 +1,53 @@
+# Helpers that keep the per-folder CMake files short: sources are found by glob, so a
+# new source or test file needs no edit here.
+
+# Sources of a folder tree without its tests.
+function(suite_collect_sources out_var)
+  set(all)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND all ${found})
+  endforeach()
+  list(FILTER all EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER all EXCLUDE REGEX "/testdata/")
+  set(${out_var} ${all} PARENT_SCOPE)
+endfunction()
+
+# One GoogleTest executable for the *_test.cpp files of a folder tree, registered with CTest.
+# Test processes run with the install folder and the test-data folder in the environment.
+function(suite_add_tests name)
+  cmake_parse_arguments(T "" "" "DIRS;LIBS;DEPENDS" ${ARGN})
+  set(tests)
+  foreach(dir IN LISTS T_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+    list(APPEND tests ${found})
+  endforeach()
+  if(NOT tests)
+    return()
+  endif()
+  add_executable(${name} ${tests})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SUITE_INSTALL_DIR=${SUITE_INSTALL_DIR};SUITE_BINARY_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# A plug-in module: a shared object named <name>.arx in the install folder's support
+# folder, exporting only acrxEntryPoint and acrxGetApiVersion.
+function(suite_add_module name)
+  cmake_parse_arguments(M "" "OUTPUT_NAME" "DIRS;LIBS" ${ARGN})
+  suite_collect_sources(srcs ${M_DIRS})
+  add_library(${name} MODULE ${srcs})
+  if(NOT M_OUTPUT_NAME)
+    set(M_OUTPUT_NAME ${name})
+  endif()
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".arx" OUTPUT_NAME ${M_OUTPUT_NAME}
+    LIBRARY_OUTPUT_DIRECTORY ${SUITE_SUPPORT_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${name} PRIVATE host ${M_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-Bsymbolic)
+endfunction()

@@ -1,0 +1,73 @@
+// Documents, the document manager and the lifecycle notifications.
+#include "ed/document.h"
+
+#include <algorithm>
+
+AcApDocument::AcApDocument(std::wstring fileName) { setFileName(fileName); }
+
+AcApDocument::~AcApDocument() = default;
+
+void AcApDocument::setFileName(const std::wstring& fileName) {
+    m_fileName = fileName;
+    auto slash = fileName.find_last_of(L"\\/");
+    m_title = slash == std::wstring::npos ? fileName : fileName.substr(slash + 1);
+}
+
+AcApDocument* AcApDocManager::createDocument(const std::wstring& fileName) {
+    m_documents.push_back(std::make_unique<AcApDocument>(fileName));
+    AcApDocument* doc = m_documents.back().get();
+    m_current = doc;
+    auto hooks = m_hooks;  // observers may add or remove hooks while notified
+    for (auto& [id, h] : hooks) {
+        if (h.created) h.created(doc);
+    }
+    return doc;
+}
+
+void AcApDocManager::destroyDocument(AcApDocument* doc) {
+    auto it = std::find_if(m_documents.begin(), m_documents.end(),
+                           [doc](const auto& d) { return d.get() == doc; });
+    if (it == m_documents.end()) return;
+    AcApDocument* previousCurrent = m_current;
+    m_current = doc;  // modules unload their per-drawing state against this document
+    auto hooks = m_hooks;
+    for (auto it2 = hooks.rbegin(); it2 != hooks.rend(); ++it2) {
+        if (it2->second.toBeDestroyed) it2->second.toBeDestroyed(doc);
+    }
+    it = std::find_if(m_documents.begin(), m_documents.end(), [doc](const auto& d) { return d.get() == doc; });
+    std::unique_ptr<AcApDocument> owned = std::move(*it);
+    m_documents.erase(it);
+    if (previousCurrent != doc) {
+        m_current = previousCurrent;
+    } else {
+        m_current = m_documents.empty() ? nullptr : m_documents.back().get();
+    }
+}
+
+void AcApDocManager::destroyAllDocuments() {
+    while (!m_documents.empty()) destroyDocument(m_documents.back().get());
+}
+
+void AcApDocManager::setCurDocument(AcApDocument* doc) { m_current = doc; }
+
+int AcApDocManager::addLifecycleHooks(DocumentLifecycleHooks hooks) {
+    int id = m_nextHookId++;
+    m_hooks.emplace_back(id, std::move(hooks));
+    return id;
+}
+
+void AcApDocManager::removeLifecycleHooks(int id) {
+    m_hooks.erase(std::remove_if(m_hooks.begin(), m_hooks.end(), [id](const auto& p) { return p.first == id; }),
+                  m_hooks.end());
+}
+
+AcApDocManager* acDocManagerPtr() {
+    static AcApDocManager manager;
+    return &manager;
+}
+
+AcApDocument* curDoc() {
+    AcApDocManager* m = acDocManagerPtr();
+    if (!m->curDocument()) m->createDocument();
+    return m->curDocument();
+}

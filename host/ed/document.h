@@ -1,0 +1,89 @@
+// Documents and the document manager. A document owns its drawing database and the
+// per-drawing state of the C interface (LISP function table, LISP symbols, per-document
+// system variables, input queue, transcript). Each host area keeps its per-document
+// state as a "part" of the document: a value of its own type created on first use with
+// part<T>(), so areas stay independent of one another.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "base/platform_types.h"
+
+class AcDbDatabase;
+
+class HOST_API AcApDocument {
+public:
+    explicit AcApDocument(std::wstring fileName);
+    ~AcApDocument();
+    AcApDocument(const AcApDocument&) = delete;
+    AcApDocument& operator=(const AcApDocument&) = delete;
+
+    const ACHAR* fileName() const { return m_fileName.c_str(); }
+    const ACHAR* docTitle() const { return m_title.c_str(); }
+    void setFileName(const std::wstring& fileName);
+
+    AcDbDatabase* database() const { return m_database; }
+    void setDatabase(AcDbDatabase* db) { m_database = db; }
+
+    // The per-document state of type T, created on first use.
+    template <class T>
+    T& part() {
+        auto key = std::type_index(typeid(T));
+        auto it = m_parts.find(key);
+        if (it == m_parts.end()) {
+            it = m_parts.emplace(key, std::shared_ptr<void>(std::make_shared<T>())).first;
+        }
+        return *static_cast<T*>(it->second.get());
+    }
+
+private:
+    std::wstring m_fileName;
+    std::wstring m_title;
+    AcDbDatabase* m_database = nullptr;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_parts;
+};
+
+// Observers of document creation and destruction (the dynamic linker sends the
+// drawing-load and drawing-unload messages to modules through them; the database area
+// creates each document's database through them).
+struct DocumentLifecycleHooks {
+    std::function<void(AcApDocument*)> created;
+    std::function<void(AcApDocument*)> toBeDestroyed;
+};
+
+class HOST_API AcApDocManager {
+public:
+    AcApDocument* curDocument() const { return m_current; }
+    AcApDocument* mdiActiveDocument() const { return m_current; }
+    int documentCount() const { return static_cast<int>(m_documents.size()); }
+    AcApDocument* documentAt(int i) const { return m_documents.at(i).get(); }
+
+    // Creates a document, makes it current and tells the lifecycle observers.
+    AcApDocument* createDocument(const std::wstring& fileName = L"Drawing1.dwg");
+    // Tells the observers, then destroys the document; the next one becomes current.
+    void destroyDocument(AcApDocument* doc);
+    void destroyAllDocuments();
+    void setCurDocument(AcApDocument* doc);
+
+    // Returns an id that removeLifecycleHooks takes.
+    int addLifecycleHooks(DocumentLifecycleHooks hooks);
+    void removeLifecycleHooks(int id);
+
+private:
+    std::vector<std::unique_ptr<AcApDocument>> m_documents;
+    AcApDocument* m_current = nullptr;
+    std::vector<std::pair<int, DocumentLifecycleHooks>> m_hooks;
+    int m_nextHookId = 1;
+};
+
+HOST_API AcApDocManager* acDocManagerPtr();
+#define acDocManager acDocManagerPtr()
+
+// The current document; creates a first document when there is none, so that the C
+// interface always has one to work on.
+HOST_API AcApDocument* curDoc();
