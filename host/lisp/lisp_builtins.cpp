@@ -21,6 +21,7 @@ const std::unordered_map<std::wstring, const LispBuiltin*>& builtinMap() {
         addAll(m, lispPredicateBuiltins());
         addAll(m, lispOutputBuiltins());
         addAll(m, lispFunctionBuiltins());
+        addAll(m, lispSysvarBuiltins());
         return m;
     }();
     return map;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/sysvars.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_test_support.h"
 
@@ -253,6 +254,34 @@ TEST_F(LispFunctions, SymbolsAreSeparatePerDocument) {
 TEST_F(LispFunctions, SymbolNamesIgnoreCase) {
     EXPECT_EQ(run(L"(setq MixedCase 3) mixedcase"), L"3");
     EXPECT_EQ(run(L"(DEFUN Up (X) (1+ x)) (up 1)"), L"2");
+}
+
+}  // namespace
+
+namespace {
+
+class LispSysvars : public LispDocumentTest {
+protected:
+    void TearDown() override {
+        hostResetSessionVars();
+        LispDocumentTest::TearDown();
+    }
+};
+
+TEST_F(LispSysvars, GetvarAndSetvarGoThroughTheSystemVariables) {
+    expectAll({
+        {L"(setvar \"cmdecho\" 0) (getvar \"CMDECHO\")", L"0"},
+        {L"(setvar \"CLAYER\" \"墙\")", L"\"墙\""},
+        {L"(getvar \"clayer\")", L"\"墙\""},
+        {L"(setvar \"celtscale\" 2) (getvar \"celtscale\")", L"2.0"},
+        {L"(setvar \"lastpoint\" '(1 2 3)) (getvar \"lastpoint\")", L"(1.0 2.0 3.0)"},
+        {L"(getvar \"nosuchvar\")", L"nil"},
+        {L"(setvar \"nosuchvar\" 1)", L"error: variable setting rejected: \"nosuchvar\" 1"},
+        {L"(setvar \"dbmod\" 1)", L"error: variable setting rejected: \"dbmod\" 1"},
+        {L"(setvar \"cmdecho\" \"x\")", L"error: variable setting rejected: \"cmdecho\" \"x\""},
+        {L"(getvar 1)", L"error: bad argument type: stringp: 1"},
+    }, run);
+    EXPECT_EQ(hostGetVarInt(L"CMDECHO", -1), 0);
 }
 
 }  // namespace
