@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ads/find_file.h"
-#include "ads/find_file_fs.h"
 #include "ed/document.h"
+#include "win/file_system.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ std::wstring documentFolder() {
     if (slash != std::wstring::npos) {
         folder = file.substr(0, slash + 1);
     } else {
-        return platformPathFromNative(std::filesystem::current_path().string()) + L"\\";
+        return winPathFromNative(std::filesystem::current_path().string()) + L"\\";
     }
     for (auto& c : folder) {
         if (c == L'/') c = L'\\';
