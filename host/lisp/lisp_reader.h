@@ -1,0 +1,31 @@
+// Reads LISP source text into values: integers, reals, strings with escapes, symbols
+// (upper-cased), quote, nested lists and dotted pairs; skips ";" line comments and
+// ";| ... |;" (also "#| ... |#") block comments.
+#pragma once
+
+#include <string>
+
+#include "lisp/lisp_value.h"
+
+class LispReader {
+public:
+    explicit LispReader(std::wstring source) : m_text(std::move(source)) {}
+
+    // Reads the next form into *form. False at the end of the text. Throws LispError on
+    // malformed input (an unclosed list or string, a stray ")" or ".").
+    bool next(LispRef* form);
+
+private:
+    LispRef readForm();
+    LispRef readList();
+    LispRef readString();
+    LispRef readAtom();
+    void skipBlanks();
+    bool atEnd() const { return m_pos >= m_text.size(); }
+
+    std::wstring m_text;
+    size_t m_pos = 0;
+};
+
+// Reads exactly one form from text (trailing blanks allowed); throws LispError otherwise.
+LispRef lispReadOne(const std::wstring& text);
