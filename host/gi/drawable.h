@@ -1,17 +1,18 @@
 // AcGiDrawable: anything that can draw itself into a world draw or a viewport draw.
-// Database objects derive from it (it has no class descriptor of its own); the draw driver calls setAttributes, then worldDraw and, when
+// Database objects derive from it beside AcRxObject; the draw driver calls setAttributes, then worldDraw and, when
 // that returns false, viewportDraw. Subclasses override subWorldDraw / subViewportDraw.
 #pragma once
 
 #include "gi/gi_types.h"
-#include "rx/rx_object.h"
 
 class AcGiWorldDraw;
 class AcGiViewportDraw;
 class AcGiDrawableTraits;
 
-class HOST_API AcGiDrawable : public AcRxObject {
+class HOST_API AcGiDrawable {
 public:
+    virtual ~AcGiDrawable() = default;
+
 
     // Draws view-independent graphics; false asks for viewportDraw as well.
     Adesk::Boolean worldDraw(AcGiWorldDraw* mode) { return subWorldDraw(mode); }
