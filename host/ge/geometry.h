@@ -1,6 +1,7 @@
 // Everything of the geometry library in one include.
 #pragma once
 
+#include "ge/ads_conversions.h"
 #include "ge/circ_arc2d.h"
 #include "ge/circ_arc3d.h"
 #include "ge/entity.h"

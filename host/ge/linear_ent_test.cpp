@@ -30,8 +30,11 @@ TEST(LinearEnt3d, IntersectWithCases) {
     for (const Case& c : cases) {
         AcGePoint3d at(-99, -99, -99);
         EXPECT_EQ(c.a.intersectWith(c.b, at), c.meets) << c.name;
-        if (c.meets) EXPECT_TRUE(at.isEqualTo(c.at, kTight)) << c.name << ": " << at.x << "," << at.y << "," << at.z;
-        else EXPECT_TRUE(at.isEqualTo({-99, -99, -99})) << c.name << ": output written";
+        if (c.meets) {
+            EXPECT_TRUE(at.isEqualTo(c.at, kTight)) << c.name << ": " << at.x << "," << at.y << "," << at.z;
+        } else {
+            EXPECT_TRUE(at.isEqualTo({-99, -99, -99})) << c.name << ": output written";
+        }
     }
 }
 
@@ -99,7 +102,9 @@ TEST(LinearEnt2d, IntersectWithCases) {
     for (const Case& c : cases) {
         AcGePoint2d at;
         EXPECT_EQ(c.a.intersectWith(c.b, at), c.meets) << c.name;
-        if (c.meets) EXPECT_TRUE(at.isEqualTo(c.at, kTight)) << c.name;
+        if (c.meets) {
+            EXPECT_TRUE(at.isEqualTo(c.at, kTight)) << c.name;
+        }
     }
     AcGePoint2d at;
     EXPECT_TRUE(AcGeLine2d(P2(0, 0), AcGeVector2d(1, 0)).intersectWith(AcGeLine2d(P2(7, 3), P2(7, 5)), at));

@@ -10,11 +10,6 @@
 #include "lisp/lisp_printer.h"
 #include "lisp/lisp_resbuf.h"
 
-// Functions that modules define live in the C interface's LISP function table. The
-// references are weak so that the evaluator also works in a build without that table.
-__attribute__((weak)) bool hostHasDefunFunction(const std::wstring& name);
-__attribute__((weak)) int hostCallDefunFunction(const std::wstring& name, const resbuf* args, resbuf** result);
-
 namespace {
 
 // Deep recursion in a script must end in an error, not in a crash of the host.
@@ -31,7 +26,8 @@ struct DepthGuard {
     ~DepthGuard() { --t_depth; }
 };
 
-bool moduleHasFunction(const std::wstring& name) { return hostHasDefunFunction && hostHasDefunFunction(name); }
+// Functions that modules define live in the C interface's LISP function table.
+bool moduleHasFunction(const std::wstring& name) { return hostHasDefunFunction(name); }
 
 // Calls a function that takes and gives resbuf chains (registered or module function).
 template <class Call>
