@@ -3,18 +3,27 @@
 
 #include <cstdlib>
 #include <cwchar>
-#include <optional>
+#include <filesystem>
 
 #include "ads/resbuf.h"
-#include "ads/find_file_fs.h"
 #include "ed/document.h"
+#include "win/file_system.h"
 
 namespace {
+
+// The file a platform path names (letter case ignored), as a full path in the platform's
+// shape; "" when there is no such file.
+std::wstring existingFile(const std::wstring& path) {
+    if (!winIsFile(path)) return L"";
+    std::string native = winNativePath(path);
+    if (!native.empty() && native.front() != '/') native = std::filesystem::current_path().string() + "/" + native;
+    return winPathFromNative(native);
+}
 
 std::vector<std::wstring> defaultSupportPath() {
     std::vector<std::wstring> folders;
     if (const char* install = std::getenv("SUITE_INSTALL_DIR"); install && *install) {
-        folders.push_back(platformPathFromNative(std::string(install) + "/support"));
+        folders.push_back(winPathFromNative(std::string(install) + "/support"));
     }
     return folders;
 }
@@ -49,14 +58,13 @@ std::vector<std::wstring> hostSupportPath() { return supportPath(); }
 std::wstring hostFindFile(const std::wstring& name) {
     if (name.empty()) return L"";
     if (hasFolderPart(name)) {
-        auto found = findExistingFileNoCase(name);
-        return found ? *found : L"";
+        return existingFile(name);
     }
     std::vector<std::wstring> folders;
     if (std::wstring docFolder = documentFolder(); !docFolder.empty()) folders.push_back(docFolder);
     for (const auto& f : supportPath()) folders.push_back(f);
     for (const auto& folder : folders) {
-        if (auto found = findExistingFileNoCase(joinPath(folder, name))) return *found;
+        if (std::wstring found = existingFile(joinPath(folder, name)); !found.empty()) return found;
     }
     return L"";
 }
