@@ -187,7 +187,7 @@ std::wstring surveyorText(double degrees, int prec, int dimzin, int unitmode) {
 
 std::wstring formatDistance(double value, int unit, int prec, int dimzin) {
     if (unit < 1 || unit > 5 || prec < 0 || !std::isfinite(value)) return L"";
-    if (unit >= 4 && prec > 8) prec = 8;
+    if (unit >= 3 && prec > 8) prec = 8;
     if (prec > 16) prec = 16;
     double magnitude = std::fabs(value);
     std::wstring text;

@@ -7,6 +7,7 @@
 #include "ads/sysvar_table.h"
 
 #include <cwctype>
+#include <unordered_map>
 
 namespace {
 
@@ -132,21 +133,22 @@ const SysVarDef kSysVars[] = {
     textVar(L"WSCURRENT", Ses, L"默认"),
 };
 
-bool equalsNoCase(const wchar_t* a, const std::wstring& b) {
-    size_t i = 0;
-    for (; a[i] && i < b.size(); ++i) {
-        if (std::towupper(a[i]) != std::towupper(b[i])) return false;
-    }
-    return a[i] == 0 && i == b.size();
+std::wstring upperCase(const std::wstring& s) {
+    std::wstring u = s;
+    for (auto& c : u) c = static_cast<wchar_t>(std::towupper(c));
+    return u;
 }
 
 }  // namespace
 
 const SysVarDef* findSysVarDef(const std::wstring& name) {
-    for (const SysVarDef& d : kSysVars) {
-        if (equalsNoCase(d.name, name)) return &d;
-    }
-    return nullptr;
+    static const std::unordered_map<std::wstring, const SysVarDef*> byName = [] {
+        std::unordered_map<std::wstring, const SysVarDef*> index;
+        for (const SysVarDef& d : kSysVars) index.emplace(d.name, &d);
+        return index;
+    }();
+    auto it = byName.find(upperCase(name));
+    return it == byName.end() ? nullptr : it->second;
 }
 
 const SysVarDef* sysVarTable(size_t* count) {

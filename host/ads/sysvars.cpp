@@ -122,6 +122,16 @@ void notify(const SysVarDef* def) {
     }
 }
 
+std::unordered_map<const SysVarDef*, std::function<bool(const SysVarValue&)>>& checks() {
+    static std::unordered_map<const SysVarDef*, std::function<bool(const SysVarValue&)>> map;
+    return map;
+}
+
+bool passesCheck(const SysVarDef* def, const SysVarValue& value) {
+    auto it = checks().find(def);
+    return it == checks().end() || it->second(value);
+}
+
 bool isNumeric(SysVarType t) {
     return t == SysVarType::Short || t == SysVarType::Long || t == SysVarType::Real;
 }
@@ -250,7 +260,7 @@ int acedSetVar(const ACHAR* name, const resbuf* value) {
     const SysVarDef* def = name ? findSysVarDef(name) : nullptr;
     if (!def || !value || def->readOnly) return RTERROR;
     auto v = fromResbuf(def, value);
-    if (!v) return RTERROR;
+    if (!v || !passesCheck(def, *v)) return RTERROR;
     return store(def, *v) ? RTNORM : RTERROR;
 }
 
@@ -315,7 +325,7 @@ int hostSetVarFromText(const std::wstring& name, const std::wstring& text) {
     const SysVarDef* def = findSysVarDef(name);
     if (!def || def->readOnly) return RTERROR;
     auto v = fromText(def, text);
-    if (!v) return RTERROR;
+    if (!v || !passesCheck(def, *v)) return RTERROR;
     return store(def, *v) ? RTNORM : RTERROR;
 }
 
@@ -334,6 +344,13 @@ void hostUnwatchVar(int id) {
             return;
         }
     }
+}
+
+void hostSetVarCheck(const std::wstring& name, std::function<bool(const SysVarValue&)> check) {
+    const SysVarDef* def = findSysVarDef(name);
+    if (!def) return;
+    if (check) checks()[def] = std::move(check);
+    else checks().erase(def);
 }
 
 void hostResetSessionVars() { sessionValues().clear(); }

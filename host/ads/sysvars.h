@@ -52,5 +52,11 @@ HOST_API int hostSetVarFromText(const std::wstring& name, const std::wstring& te
 HOST_API int hostWatchVar(const std::wstring& name, std::function<void(const std::wstring&)> watcher);
 HOST_API void hostUnwatchVar(int id);
 
+// A check the C interface (acedSetVar, hostSetVarFromText) makes before it sets the
+// variable, for values only another area can judge (CLAYER must name a layer, say):
+// a false answer refuses the value with RTERROR. One check per variable; an empty
+// function removes it. Host writers are not checked.
+HOST_API void hostSetVarCheck(const std::wstring& name, std::function<bool(const SysVarValue&)> check);
+
 // Puts every session variable back to its default (tests, a fresh cadhost run).
 HOST_API void hostResetSessionVars();

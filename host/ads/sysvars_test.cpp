@@ -159,6 +159,20 @@ TEST_F(SysVars, WatchersHearChanges) {
     EXPECT_EQ(heard, (std::vector<std::wstring>{L"CLAYER", L"*CLAYER", L"*ORTHOMODE"}));
 }
 
+TEST_F(SysVars, AnotherAreasCheckRefusesValuesOfTheCInterfaceOnly) {
+    hostSetVarCheck(L"CLAYER", [](const SysVarValue& v) { return v.text == L"0" || v.text == L"轮廓线"; });
+    resbuf rb{};
+    rb.restype = RTSTR;
+    rb.resval.rstring = const_cast<ACHAR*>(L"nosuchlayer");
+    EXPECT_EQ(acedSetVar(L"CLAYER", &rb), RTERROR);
+    EXPECT_EQ(hostSetVarFromText(L"CLAYER", L"nosuchlayer"), RTERROR);
+    rb.resval.rstring = const_cast<ACHAR*>(L"轮廓线");
+    EXPECT_EQ(acedSetVar(L"CLAYER", &rb), RTNORM);
+    EXPECT_TRUE(hostSetVarString(L"CLAYER", L"made-by-the-host"));
+    hostSetVarCheck(L"CLAYER", nullptr);
+    EXPECT_EQ(hostSetVarFromText(L"CLAYER", L"nosuchlayer"), RTNORM);
+}
+
 TEST(SysVarTable, NamesAreUniqueAndDefaultsFitTheirRanges) {
     size_t count = 0;
     const SysVarDef* table = sysVarTable(&count);

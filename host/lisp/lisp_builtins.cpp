@@ -22,6 +22,7 @@ const std::unordered_map<std::wstring, const LispBuiltin*>& builtinMap() {
         addAll(m, lispOutputBuiltins());
         addAll(m, lispFunctionBuiltins());
         addAll(m, lispSysvarBuiltins());
+        addAll(m, lispConversionBuiltins());
         return m;
     }();
     return map;

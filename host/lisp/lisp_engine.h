@@ -42,6 +42,7 @@ HOST_API bool lispHasFunction(const std::wstring& name);
 HOST_API int lispCallFunction(const std::wstring& name, const resbuf* args, resbuf** result);
 
 // Reads and evaluates every form of source in the current document. *lastValue (if
-// given) gets the value of the last form. Errors go to the transcript as the host
-// prints them ("; error: ...") and give RTERROR.
+// given) gets the value of the last form (null when that form failed). Errors go to the
+// transcript as the host prints them ("; error: ...") and give RTERROR; an error aborts
+// only its own top-level form, malformed text ends the reading.
 HOST_API int lispEvaluate(const std::wstring& source, resbuf** lastValue = nullptr);

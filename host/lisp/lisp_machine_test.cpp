@@ -268,7 +268,7 @@ protected:
     }
 };
 
-TEST_F(LispSysvars, GetvarAndSetvarGoThroughTheSystemVariables) {
+TEST_F(LispSysvars, GetvarSetvarAndRtosGoThroughTheSystemVariables) {
     expectAll({
         {L"(setvar \"cmdecho\" 0) (getvar \"CMDECHO\")", L"0"},
         {L"(setvar \"CLAYER\" \"墙\")", L"\"墙\""},
@@ -280,6 +280,14 @@ TEST_F(LispSysvars, GetvarAndSetvarGoThroughTheSystemVariables) {
         {L"(setvar \"dbmod\" 1)", L"error: variable setting rejected: \"dbmod\" 1"},
         {L"(setvar \"cmdecho\" \"x\")", L"error: variable setting rejected: \"cmdecho\" \"x\""},
         {L"(getvar 1)", L"error: bad argument type: stringp: 1"},
+        // rtos follows LUNITS/LUPREC unless told otherwise
+        {L"(setvar \"dimzin\" 0) (setvar \"luprec\" 2) (rtos 15.5)", L"\"15.50\""},
+        {L"(rtos 15.5 2 3)", L"\"15.500\""},
+        {L"(rtos 15.5 5 1)", L"\"15 1/2\""},
+        {L"(rtos 2 2 0)", L"\"2\""},
+        {L"(setvar \"dimzin\" 8) (rtos 15.5 2 3)", L"\"15.5\""},
+        {L"(rtos 1.0 9)", L"error: bad argument value: 9"},
+        {L"(rtos \"1\")", L"error: bad argument type: numberp: \"1\""},
     }, run);
     EXPECT_EQ(hostGetVarInt(L"CMDECHO", -1), 0);
 }

@@ -86,6 +86,16 @@ bool LispReader::next(LispRef* form) {
 }
 
 LispRef LispReader::readForm() {
+    struct DepthCount {
+        int& depth;
+        explicit DepthCount(int& d) : depth(d) {
+            if (++depth > kMaxDepth) {
+                --depth;
+                throw LispError(L"input nested too deeply");
+            }
+        }
+        ~DepthCount() { --depth; }
+    } count(m_depth);
     skipBlanks();
     if (atEnd()) throw LispError(L"malformed list on input");
     wchar_t c = m_text[m_pos];

@@ -9,10 +9,13 @@
 
 class LispReader {
 public:
+    static constexpr int kMaxDepth = 4000;
+
     explicit LispReader(std::wstring source) : m_text(std::move(source)) {}
 
     // Reads the next form into *form. False at the end of the text. Throws LispError on
-    // malformed input (an unclosed list or string, a stray ")" or ".").
+    // malformed input (an unclosed list or string, a stray ")" or ".", nesting deeper
+    // than kMaxDepth).
     bool next(LispRef* form);
 
 private:
@@ -25,6 +28,7 @@ private:
 
     std::wstring m_text;
     size_t m_pos = 0;
+    int m_depth = 0;  // lists and quotes being read
 };
 
 // Reads exactly one form from text (trailing blanks allowed); throws LispError otherwise.

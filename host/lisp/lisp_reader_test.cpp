@@ -98,6 +98,7 @@ TEST(LispReader, PrintedFormReadsBackToAnEqualValue) {
 }
 
 TEST(LispReader, MalformedInputIsAnError) {
+    const std::wstring tooDeep(LispReader::kMaxDepth + 1, L'(');
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"(a b", L"malformed list on input"},
         {L"(a (b c)", L"malformed list on input"},
@@ -107,6 +108,7 @@ TEST(LispReader, MalformedInputIsAnError) {
         {L"(a . b c)", L"misplaced dot on input"},
         {L".", L"misplaced dot on input"},
         {L"'", L"malformed list on input"},
+        {tooDeep.c_str(), L"input nested too deeply"},
     };
     for (const auto& [source, message] : cases) EXPECT_EQ(readError(source), message) << source;
 }

@@ -14,6 +14,25 @@ std::shared_ptr<LispValue> make(LispKind kind) {
 
 }  // namespace
 
+LispValue::~LispValue() {
+    if (kind != LispKind::Cons) return;
+    // Cells that only this list holds are detached from their children before they go,
+    // so that freeing a list of any length or depth takes constant stack.
+    std::vector<LispRef> pending;
+    auto detach = [&pending](LispRef& ref) {
+        if (ref && ref.use_count() == 1 && ref->kind == LispKind::Cons) pending.push_back(std::move(ref));
+    };
+    detach(car);
+    detach(cdr);
+    while (!pending.empty()) {
+        LispRef cell = std::move(pending.back());
+        pending.pop_back();
+        auto& mutableCell = const_cast<LispValue&>(*cell);
+        detach(mutableCell.car);
+        detach(mutableCell.cdr);
+    }
+}
+
 std::wstring lispUpper(const std::wstring& text) {
     std::wstring upper = text;
     for (auto& c : upper) c = static_cast<wchar_t>(std::towupper(c));

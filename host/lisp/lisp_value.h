@@ -29,6 +29,12 @@ struct LispFunction {
 };
 
 struct LispValue {
+    LispValue() = default;
+    LispValue(const LispValue&) = delete;
+    LispValue& operator=(const LispValue&) = delete;
+    // Releases the cells of a long or deeply nested list one by one, not recursively.
+    ~LispValue();
+
     LispKind kind = LispKind::Symbol;
     int32_t integer = 0;
     double real = 0.0;
