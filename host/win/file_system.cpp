@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <cwctype>
 
 #include "win/case_fold.h"
 #include "win/code_pages.h"
@@ -237,7 +238,16 @@ std::vector<WinDirEntry> winListDirectory(std::wstring_view folder, std::wstring
         if (name != "." && name != "..") names.push_back(name);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
+    // The order of the platform's file system: by upper-cased name.
+    auto upperKey = [](const std::string& name) {
+        std::wstring key = winUtf8ToWide(name);
+        for (auto& ch : key) ch = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(ch)));
+        return key;
+    };
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        std::wstring ka = upperKey(a), kb = upperKey(b);
+        return ka != kb ? ka < kb : a < b;
+    });
     for (const std::string& name : names) {
         WinDirEntry entry;
         entry.name = winUtf8ToWide(name);

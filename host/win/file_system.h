@@ -50,8 +50,9 @@ struct WinDirEntry {
 };
 
 // The entries of a folder whose names match the pattern ('*' and '?', case-blind;
-// "*.*" matches every name), sorted by name; "." and ".." are left out. A missing
-// folder gives an empty list and ERROR_PATH_NOT_FOUND.
+// "*.*" matches every name), sorted by upper-cased name as the platform lists them;
+// "." and ".." are left out. A missing folder gives an empty list and
+// ERROR_PATH_NOT_FOUND.
 HOST_API std::vector<WinDirEntry> winListDirectory(std::wstring_view folder, std::wstring_view pattern = L"*");
 HOST_API bool winMatchWildcard(std::wstring_view pattern, std::wstring_view name);
 

@@ -107,7 +107,7 @@ TEST(FileSystem, ListsAFolderWithWildcards) {
         for (const auto& e : winListDirectory(dir.path(), pattern)) joined += e.name + (e.isDirectory ? L"/ " : L" ");
         return joined;
     };
-    EXPECT_EQ(names(L"*.*"), L"README a.TXT b.txt c.dat sub/ ");
+    EXPECT_EQ(names(L"*.*"), L"a.TXT b.txt c.dat README sub/ ");
     EXPECT_EQ(names(L"*.txt"), L"a.TXT b.txt ");
     EXPECT_EQ(names(L"?.DAT"), L"c.dat ");
     EXPECT_EQ(names(L"read*"), L"README ");
