@@ -63,4 +63,13 @@ TEST_F(AnnocoreLoadTest, UnloadingUndefinesTheFunction) {
     EXPECT_EQ(invokeForString(L"zrv_annocore_version"), L"annocore 0.1");
 }
 
+TEST_F(AnnocoreLoadTest, LoadByNameFallsBackToTheSearchPath) {
+    ASSERT_EQ(acedArxUnload(L"annocore.arx"), RTNORM);
+    std::wstring moduleFolder = hostModuleFolder();
+    hostSetModuleFolder(L"/nonexistent-module-folder");
+    EXPECT_EQ(acedArxLoad(L"ANNOCORE.ARX"), RTNORM) << "found on the support path, without regard to case";
+    hostSetModuleFolder(moduleFolder);
+    EXPECT_EQ(invokeForString(L"zrv_annocore_version"), L"annocore 0.1");
+}
+
 }  // namespace
