@@ -15,7 +15,12 @@
 #include "win/modules.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcRxDynamicLinker, AcRxObject)
-ACRX_HOST_CLASS_REGISTRATION(AcRxDynamicLinker)
+
+// The linker is an entry of the system registry from its start.
+static const bool dynamicLinkerRegistered = acrxAddBuiltInClass([] {
+    AcRxDynamicLinker::rxInit();
+    acrxDynamicLinkerPtr();
+});
 
 namespace {
 
