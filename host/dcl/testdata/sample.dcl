@@ -23,6 +23,10 @@ sample : dialog {
     : slider { key = "offset"; min_value = 0; max_value = 100; }
     : more_button { key = "more"; }
     : button { key = "finish2"; label = "Status 2"; action = "(done_dialog 2)"; }
+    : toggle {
+        key = "mirror"; label = "Mirror";
+        action = "(set_tile \"name\" (strcat $key \"=\" $value \"/\" (itoa $reason) (get_tile \"size\")))";
+    }
     ok_cancel;
 }
 
