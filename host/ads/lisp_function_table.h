@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ads/resbuf.h"
 
@@ -27,9 +28,20 @@ HOST_API int acedRetVal(const resbuf* value);
 
 // Calls a LISP function by name: the first item of args is the name (RTSTR), the rest
 // are the arguments. Module functions are tried first, then the LISP evaluator's.
-// The caller releases *result with acutRelRb.
+// *result gets the value: a list value as its items (without the enclosing RTLB/RTLE),
+// null for nil or no value. The caller releases *result with acutRelRb. RTERROR when no
+// such function is defined.
 HOST_API int acedInvoke(const resbuf* args, resbuf** result);
 
-// Host side: the module-defined functions of the current document.
+// Host side: the module-defined functions of the current document. Names are compared
+// without regard to case. A call sends the defining module kInvkSubrMsg with the code
+// and arguments set for acedGetFunCode and acedGetArgs; *result gets the value the module
+// handed back with an acedRet function in LISP form (a list as RTLB ... RTLE), null when
+// it handed back none. RTNORM when the module ran the call, RTERROR when the name is not
+// defined or the module failed.
 HOST_API bool hostHasDefunFunction(const std::wstring& name);
 HOST_API int hostCallDefunFunction(const std::wstring& name, const resbuf* args, resbuf** result);
+// The names defined in the current document, as defined, in name order.
+HOST_API std::vector<std::wstring> hostDefunNames();
+// Removes every function the module defined, in every document (the module is going).
+HOST_API void hostForgetDefunsOfApp(void* appId);

@@ -13,3 +13,4 @@ using AcGeVector2dArray = AcArray<AcGeVector2d>;
 using AcGeVector3dArray = AcArray<AcGeVector3d>;
 using AcGeDoubleArray = AcArray<double>;
 using AcGeIntArray = AcArray<int>;
+using AcGeVoidPointerArray = AcArray<void*>;

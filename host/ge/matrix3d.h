@@ -9,6 +9,9 @@
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 
+class AcGePlane;
+class AcGeLine3d;
+
 class HOST_API AcGeMatrix3d {
 public:
     static const AcGeMatrix3d kIdentity;
@@ -65,6 +68,9 @@ public:
     AcGeMatrix3d& setToScaling(double scale, const AcGePoint3d& center = AcGePoint3d::kOrigin);
     // Point reflection through the given point.
     AcGeMatrix3d& setToMirroring(const AcGePoint3d& point);
+    // Reflection in a plane; "mirroring" in a line is the half turn about it.
+    AcGeMatrix3d& setToMirroring(const AcGePlane& plane);
+    AcGeMatrix3d& setToMirroring(const AcGeLine3d& line);
     // Maps the system (fromOrigin, fromAxes) onto (toOrigin, toAxes): a point with
     // coordinates (a, b, c) in the first system goes to the point with coordinates
     // (a, b, c) in the second. The axes are taken as unit directions (normalised here).
@@ -76,18 +82,25 @@ public:
     // chosen by the arbitrary axis rule (the object coordinate system of planar entities).
     AcGeMatrix3d& setToWorldToPlane(const AcGeVector3d& normal);
     AcGeMatrix3d& setToPlaneToWorld(const AcGeVector3d& normal);
+    // World to and from the plane's own origin and axes.
+    AcGeMatrix3d& setToWorldToPlane(const AcGePlane& plane);
+    AcGeMatrix3d& setToPlaneToWorld(const AcGePlane& plane);
 
     static AcGeMatrix3d translation(const AcGeVector3d& v);
     static AcGeMatrix3d rotation(double angle, const AcGeVector3d& axis,
                                  const AcGePoint3d& center = AcGePoint3d::kOrigin);
     static AcGeMatrix3d scaling(double scale, const AcGePoint3d& center = AcGePoint3d::kOrigin);
     static AcGeMatrix3d mirroring(const AcGePoint3d& point);
+    static AcGeMatrix3d mirroring(const AcGePlane& plane);
+    static AcGeMatrix3d mirroring(const AcGeLine3d& line);
     static AcGeMatrix3d alignCoordSys(const AcGePoint3d& fromOrigin, const AcGeVector3d& fromXAxis,
                                       const AcGeVector3d& fromYAxis, const AcGeVector3d& fromZAxis,
                                       const AcGePoint3d& toOrigin, const AcGeVector3d& toXAxis,
                                       const AcGeVector3d& toYAxis, const AcGeVector3d& toZAxis);
     static AcGeMatrix3d worldToPlane(const AcGeVector3d& normal);
     static AcGeMatrix3d planeToWorld(const AcGeVector3d& normal);
+    static AcGeMatrix3d worldToPlane(const AcGePlane& plane);
+    static AcGeMatrix3d planeToWorld(const AcGePlane& plane);
 
     double operator()(unsigned row, unsigned column) const { return entry[row][column]; }
     double& operator()(unsigned row, unsigned column) { return entry[row][column]; }

@@ -117,6 +117,20 @@ TEST(Matrix3d, CopiesToAndFromAnAdsMatrixRowByRow) {
     AcGeMatrix3d back;
     std::memcpy(back.entry, plain, sizeof plain);
     EXPECT_TRUE(back.isEqualTo(m, AcGeTol(0, 0)));
+    ads_matrix copied;
+    copyToAdsMatrix(m, copied);
+    EXPECT_TRUE(matrixFromAds(copied).isEqualTo(m, AcGeTol(0, 0)));
+}
+
+TEST(AdsConversions, PointsAreViewsOfThreeDoubles) {
+    ads_point pt = {1, 2, 3};
+    asPnt3d(pt) += AcGeVector3d(1, 1, 1);
+    EXPECT_DOUBLE_EQ(pt[2], 4.0);
+    AcGePoint3d p(7, 8, 9);
+    ads_point copy;
+    ads_point_set(asDblArray(p), copy);
+    EXPECT_DOUBLE_EQ(copy[1], 8.0);
+    EXPECT_TRUE(asVec3d(copy).isEqualTo({7, 8, 9}));
 }
 
 TEST(Matrix3d, PlaneSystemUsesTheArbitraryAxisRule) {

@@ -8,6 +8,9 @@
 #include "ge/vector3d.h"
 
 class AcGeMatrix3d;
+class AcGePlanarEnt;
+class AcGePlane;
+class AcGePoint2d;
 
 class HOST_API AcGePoint3d {
 public:
@@ -15,6 +18,8 @@ public:
 
     constexpr AcGePoint3d() = default;
     constexpr AcGePoint3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
+    // The point of the plane at the given (u, v) coordinates.
+    AcGePoint3d(const AcGePlanarEnt& plane, const AcGePoint2d& point);
 
     AcGePoint3d operator+(const AcGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
     AcGePoint3d operator-(const AcGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
@@ -45,6 +50,12 @@ public:
     // Rotation by angle about the axis through wrtPoint.
     AcGePoint3d& rotateBy(double angle, const AcGeVector3d& axis,
                           const AcGePoint3d& wrtPoint = AcGePoint3d::kOrigin);
+    // The (u, v) coordinates of the point's projection onto the plane.
+    AcGePoint2d convert2d(const AcGePlanarEnt& plane) const;
+    AcGePoint3d orthoProject(const AcGePlane& plane) const;
+    // The point moved along direction onto the plane (unchanged for a parallel direction).
+    AcGePoint3d project(const AcGePlane& plane, const AcGeVector3d& direction) const;
+    AcGePoint3d& mirror(const AcGePlane& plane);
     AcGePoint3d& scaleBy(double factor, const AcGePoint3d& wrtPoint = AcGePoint3d::kOrigin);
 
     double x = 0.0;

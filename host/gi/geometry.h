@@ -1,7 +1,8 @@
 // The geometry interfaces a drawable draws through: AcGiGeometry (primitives common to
 // world and viewport drawing, and the model-transform stack), AcGiWorldGeometry and
 // AcGiViewportGeometry. Points are in the model coordinates in force, that is after the
-// transforms pushed with pushModelTransform.
+// transforms pushed with pushModelTransform. Primitives return kFalse to say "go on";
+// kTrue would ask the drawable to stop drawing (the stand-in never asks).
 #pragma once
 
 #include "gi/edge_face_data.h"

@@ -9,7 +9,6 @@ public:
     virtual ~AcGiSubEntityTraits() = default;
 
     virtual void setColor(Adesk::UInt16 colorIndex) = 0;
-    virtual void setTrueColor(const AcCmEntityColor& color) = 0;
     virtual void setLayer(AcDbObjectId layerId) = 0;
     virtual void setLineType(AcDbObjectId lineTypeId) = 0;
     virtual void setSelectionMarker(Adesk::LongPtr marker) = 0;
@@ -19,7 +18,6 @@ public:
     virtual void setThickness(double thickness) = 0;
 
     virtual Adesk::UInt16 color() const = 0;
-    virtual AcCmEntityColor trueColor() const = 0;
     virtual AcDbObjectId layerId() const = 0;
     virtual AcDbObjectId lineTypeId() const = 0;
     virtual AcGiFillType fillType() const = 0;
@@ -27,3 +25,7 @@ public:
     virtual double lineTypeScale() const = 0;
     virtual double thickness() const = 0;
 };
+
+// The traits a drawable sets for itself before it draws (its colour, layer, linetype,
+// lineweight, linetype scale), through AcGiDrawable::setAttributes.
+class HOST_API AcGiDrawableTraits : public AcGiSubEntityTraits {};

@@ -1,6 +1,11 @@
 // Construction, font settings and loading of AcGiTextStyle.
 #include "gi/text_style.h"
 
+#include <string_view>
+
+#include "ge/point2d.h"
+#include "gi/text_metrics.h"
+
 AcGiTextStyle::AcGiTextStyle(AcDbDatabase*) {}
 
 AcGiTextStyle::AcGiTextStyle(const ACHAR* fontName, const ACHAR* bigFontName, double textSize,
@@ -47,4 +52,13 @@ void AcGiTextStyle::font(std::wstring& typeface, bool& bold, bool& italic, int& 
     italic = italic_;
     charset = charset_;
     pitchAndFamily = pitchAndFamily_;
+}
+
+AcGePoint2d AcGiTextStyle::extents(const ACHAR* text, Adesk::Boolean, int len, Adesk::Boolean raw,
+                                   AcGiWorldDraw*) const {
+    std::wstring_view s = text ? std::wstring_view(text) : std::wstring_view();
+    if (len >= 0 && static_cast<size_t>(len) < s.size())
+        s = s.substr(0, len);
+    const gi::TextMeasure m = gi::measureText(s, textSize_, xScale_, raw);
+    return {m.width, m.height};
 }

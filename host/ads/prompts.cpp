@@ -1,0 +1,434 @@
+// The prompt loop shared by every acedGet* call: take an entry, read it as the prompt
+// expects, refuse and ask again, or answer.
+#include "ads/prompts.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "ads/conversions.h"
+#include "ads/input_queue.h"
+#include "ads/prompt_point_text.h"
+#include "ads/sysvars.h"
+#include "ed/document.h"
+#include "ed/transcript.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr size_t kDefaultReplyLength = 133;
+
+enum InitGetFlag {
+    kNoNull = 1,
+    kNoZero = 2,
+    kNoNegative = 4,
+    kNoLimits = 8,
+    kIgnoreZ = 64,
+    kArbitrary = 128,
+};
+
+enum class Ask { Point, Corner, Distance, Angle, Orient, Real, Int, Kword, String };
+
+// The per-document state of prompting: the settings of the next prompt and the reply
+// acedGetInput gives.
+struct PromptState {
+    PromptSettings pending;
+    std::wstring lastInput;
+};
+
+PromptState& state() { return curDoc()->part<PromptState>(); }
+
+struct Reply {
+    int status = RTNORM;
+    double point[3] = {0, 0, 0};
+    double number = 0.0;
+    std::wstring text;
+};
+
+// What one entry led to: an answer, a refusal (message, then ask again), or nothing
+// (an entry that means nothing at a prompt, such as a cursor move).
+struct Step {
+    enum { Answer, Refuse, Ignore } what = Answer;
+    Reply reply;
+    std::wstring message;
+};
+
+Step answer(Reply r) { return {Step::Answer, std::move(r), L""}; }
+Step refuse(const std::wstring& message) { return {Step::Refuse, {}, message}; }
+Step cancelled() {
+    Reply r;
+    r.status = RTCAN;
+    return answer(r);
+}
+Step numberAnswer(double value) {
+    Reply r;
+    r.number = value;
+    return answer(r);
+}
+Step keywordAnswer(const std::wstring& text) {
+    state().lastInput = text;
+    Reply r;
+    r.status = RTKWORD;
+    r.text = text;
+    return answer(r);
+}
+
+double normalized(double angle) {
+    double a = std::fmod(angle, 2 * kPi);
+    return a < 0 ? a + 2 * kPi : a;
+}
+
+std::wstring coordinateText(double v) { return formatDistance(v, 2, 4, 8); }
+
+std::wstring pointText(const double p[3]) {
+    std::wstring s = coordinateText(p[0]) + L"," + coordinateText(p[1]);
+    if (p[2] != 0.0) s += L"," + coordinateText(p[2]);
+    return s;
+}
+
+std::wstring numberText(double v) {
+    wchar_t buf[64];
+    std::swprintf(buf, 64, L"%.15g", v);
+    return buf;
+}
+
+void echo(const std::wstring& text) { currentTranscript().append(text); }
+
+bool isPointEntry(const InputEntry& e) {
+    return e.kind == InputEntry::Kind::Point || e.kind == InputEntry::Kind::PickAt ||
+           e.kind == InputEntry::Kind::PickHandle;
+}
+
+std::wstring invalidMessage(Ask ask, bool withKeywords) {
+    switch (ask) {
+    case Ask::Point:
+    case Ask::Corner:
+        return withKeywords ? L"Point or option keyword required." : L"Invalid point.";
+    case Ask::Distance:
+        return withKeywords ? L"Requires numeric distance, two points, or option keyword."
+                            : L"Requires numeric distance or two points.";
+    case Ask::Angle:
+    case Ask::Orient:
+        return withKeywords ? L"Requires valid numeric angle, second point, or option keyword."
+                            : L"Requires valid numeric angle or second point.";
+    case Ask::Real:
+        return withKeywords ? L"Requires numeric value or option keyword." : L"Requires numeric value.";
+    case Ask::Int:
+        return withKeywords ? L"Requires an integer value or option keyword." : L"Requires an integer value.";
+    case Ask::Kword:
+    case Ask::String:
+        break;
+    }
+    return L"Invalid option keyword.";
+}
+
+// One prompt being answered.
+class Prompt {
+public:
+    Prompt(Ask ask, const double* base, const ACHAR* prompt)
+        : m_ask(ask), m_base(base), m_prompt(prompt ? prompt : L""), m_settings(hostTakeInitGet()) {}
+
+    Reply run(bool blankEnds = false) {
+        m_blankEnds = blankEnds;
+        echo(m_prompt);
+        while (true) {
+            Step step = read(currentInputQueue().take());
+            if (step.what == Step::Answer) return step.reply;
+            if (step.what == Step::Refuse) askAgain(step.message);
+        }
+    }
+
+private:
+    bool flag(int f) const { return (m_settings.flags & f) != 0; }
+
+    void askAgain(const std::wstring& message) {
+        if (!message.empty()) echo(L"\n" + message);
+        if (m_prompt.empty()) echo(L"\n");
+        else echo(m_prompt.front() == L'\n' ? m_prompt : L"\n" + m_prompt);
+    }
+
+    Step read(const InputEntry& e) {
+        using K = InputEntry::Kind;
+        switch (e.kind) {
+        case K::Cancel:
+            echo(L"*Cancel*");
+            return cancelled();
+        case K::Enter: {
+            if (m_ask == Ask::String) return answer(Reply{});
+            if (flag(kNoNull)) return refuse(L"");
+            Reply r;
+            r.status = RTNONE;
+            return answer(r);
+        }
+        case K::Point:
+        case K::PickAt:
+        case K::PickHandle:
+            echo(pointText(e.point));
+            return fromPoint(e.point);
+        case K::Number: {
+            std::wstring text = numberText(e.number);
+            echo(text);
+            return fromText(text, false);
+        }
+        case K::Text:
+        case K::Keyword:
+            return fromTyped(e.text, e.kind == K::Keyword);
+        case K::CursorMove:
+        case K::KeyPress:
+        case K::MouseButton:
+            return {Step::Ignore, {}, L""};
+        case K::DialogAction:
+            break;
+        }
+        return refuse(invalidMessage(m_ask, !m_settings.keywords.empty()));
+    }
+
+    Step fromTyped(const std::wstring& typed, bool keywordOnly) {
+        std::wstring text = typed;
+        if (m_ask == Ask::String && m_blankEnds) {
+            auto blank = text.find(L' ');
+            if (blank != std::wstring::npos) {
+                std::wstring rest = text.substr(blank + 1);
+                text.resize(blank);
+                if (!rest.empty()) currentInputQueue().pushFront(InputEntry::makeText(rest));
+            }
+        }
+        echo(text);
+        return fromText(text, keywordOnly);
+    }
+
+    Step checked(double value) {
+        if (flag(kNoZero) && value == 0.0) return refuse(L"Value must be nonzero.");
+        if (flag(kNoNegative) && value < 0.0 && m_ask != Ask::Angle && m_ask != Ask::Orient) {
+            return refuse(L"Value must be positive.");
+        }
+        return numberAnswer(value);
+    }
+
+    // An angle typed in the user's convention (AUNITS, ANGDIR), as the prompt answers it.
+    Step typedAngle(double typed) {
+        double fromBase = hostGetVarInt(L"ANGDIR") == 1 ? -typed : typed;
+        double value = m_ask == Ask::Angle ? normalized(fromBase) : normalized(fromBase + hostGetVarReal(L"ANGBASE"));
+        return checked(value);
+    }
+
+    Step fromText(const std::wstring& text, bool keywordOnly) {
+        if (m_ask == Ask::String) {
+            Reply r;
+            r.text = text;
+            return answer(r);
+        }
+        if (m_ask == Ask::Kword) {
+            Reply r;
+            if (m_settings.keywords.empty() || (flag(kArbitrary) && !matchKeyword(m_settings.keywords, text))) {
+                r.text = text;
+                return answer(r);
+            }
+            if (auto global = matchKeyword(m_settings.keywords, text)) {
+                r.text = *global;
+                return answer(r);
+            }
+            return refuse(L"Invalid option keyword.");
+        }
+        if (!keywordOnly) {
+            if (m_ask == Ask::Distance) {
+                if (auto d = parseDistance(text, hostGetVarInt(L"LUNITS", 2))) return checked(*d);
+            } else if (m_ask == Ask::Angle || m_ask == Ask::Orient) {
+                if (auto a = parseAngle(text, hostGetVarInt(L"AUNITS"))) return typedAngle(*a);
+            } else if (m_ask == Ask::Real) {
+                if (auto v = parseDistance(text, 2)) return checked(*v);
+            } else if (m_ask == Ask::Int) {
+                if (auto step = integerFrom(text)) return *step;
+            }
+            if (m_ask != Ask::Real && m_ask != Ask::Int) {
+                if (auto p = parsePointText(text, currentPointTextSettings())) return fromPoint(p->data());
+            }
+        }
+        if (auto global = matchKeyword(m_settings.keywords, text)) return keywordAnswer(*global);
+        if (flag(kArbitrary)) return keywordAnswer(text);
+        return refuse(invalidMessage(m_ask, !m_settings.keywords.empty()));
+    }
+
+    std::optional<Step> integerFrom(const std::wstring& text) {
+        size_t b = text.find_first_not_of(L" \t");
+        size_t e = text.find_last_not_of(L" \t");
+        if (b == std::wstring::npos) return std::nullopt;
+        std::wstring t = text.substr(b, e - b + 1);
+        size_t i = (t[0] == L'-' || t[0] == L'+') ? 1 : 0;
+        if (i == t.size() || t.find_first_not_of(L"0123456789", i) != std::wstring::npos) return std::nullopt;
+        double v = std::wcstod(t.c_str(), nullptr);
+        if (v < -32768 || v > 32767) return refuse(L"Requires an integer between -32768 and 32767.");
+        return checked(v);
+    }
+
+    bool outsideLimits(const double p[3]) const {
+        if (flag(kNoLimits) || hostGetVarInt(L"LIMCHECK") != 1) return false;
+        double lo[3], hi[3];
+        if (!hostGetVarPoint(L"LIMMIN", lo) || !hostGetVarPoint(L"LIMMAX", hi)) return false;
+        return p[0] < lo[0] || p[1] < lo[1] || p[0] > hi[0] || p[1] > hi[1];
+    }
+
+    Step fromPoint(const double p[3]) {
+        switch (m_ask) {
+        case Ask::Point:
+        case Ask::Corner: {
+            if (outsideLimits(p)) return refuse(L"**Outside limits");
+            hostSetVarPoint(L"LASTPOINT", p);
+            Reply r;
+            for (int i = 0; i < 3; ++i) r.point[i] = p[i];
+            return answer(r);
+        }
+        case Ask::Distance:
+        case Ask::Angle:
+        case Ask::Orient: {
+            double from[3], to[3];
+            if (m_base) {
+                for (int i = 0; i < 3; ++i) { from[i] = m_base[i]; to[i] = p[i]; }
+            } else {
+                for (int i = 0; i < 3; ++i) from[i] = p[i];
+                if (!secondPoint(from, to)) return cancelled();
+            }
+            if (m_ask == Ask::Distance) {
+                double dz = flag(kIgnoreZ) ? 0.0 : to[2] - from[2];
+                return checked(std::sqrt((to[0] - from[0]) * (to[0] - from[0]) + (to[1] - from[1]) * (to[1] - from[1]) + dz * dz));
+            }
+            double direction = acutAngle(from, to);
+            return checked(m_ask == Ask::Orient ? direction : normalized(direction - hostGetVarReal(L"ANGBASE")));
+        }
+        case Ask::String: {
+            Reply r;
+            r.text = pointText(p);
+            return answer(r);
+        }
+        case Ask::Real:
+        case Ask::Int:
+        case Ask::Kword:
+            break;
+        }
+        return refuse(invalidMessage(m_ask, !m_settings.keywords.empty()));
+    }
+
+    // The second point of a distance or angle shown by two points; false on a cancel.
+    bool secondPoint(const double first[3], double second[3]) {
+        hostSetVarPoint(L"LASTPOINT", first);
+        const std::wstring prompt = L"\nSpecify second point: ";
+        echo(prompt);
+        while (true) {
+            InputEntry e = currentInputQueue().take();
+            std::optional<std::array<double, 3>> p;
+            if (e.kind == InputEntry::Kind::Cancel) {
+                echo(L"*Cancel*");
+                return false;
+            }
+            if (e.kind == InputEntry::Kind::CursorMove || e.kind == InputEntry::Kind::KeyPress) continue;
+            if (isPointEntry(e)) {
+                echo(pointText(e.point));
+                p = std::array<double, 3>{e.point[0], e.point[1], e.point[2]};
+            } else if (e.kind == InputEntry::Kind::Text) {
+                echo(e.text);
+                p = parsePointText(e.text, currentPointTextSettings());
+            }
+            if (p) {
+                for (int i = 0; i < 3; ++i) second[i] = (*p)[i];
+                return true;
+            }
+            echo(L"\nInvalid point." + prompt);
+        }
+    }
+
+    Ask m_ask;
+    const double* m_base;
+    std::wstring m_prompt;
+    PromptSettings m_settings;
+    bool m_blankEnds = false;
+};
+
+int copyReply(const std::wstring& text, ACHAR* result, size_t length) {
+    if (!result || length == 0) return RTERROR;
+    size_t n = std::min(text.size(), length - 1);
+    std::wmemcpy(result, text.data(), n);
+    result[n] = 0;
+    return n < text.size() ? RTINPUTTRUNCATED : RTNORM;
+}
+
+int pointPrompt(Ask ask, const ads_point base, const ACHAR* prompt, ads_point result) {
+    Reply r = Prompt(ask, base, prompt).run();
+    if (r.status == RTNORM && result) {
+        for (int i = 0; i < 3; ++i) result[i] = r.point[i];
+    }
+    return r.status;
+}
+
+int numberPrompt(Ask ask, const ads_point base, const ACHAR* prompt, ads_real* result) {
+    Reply r = Prompt(ask, base, prompt).run();
+    if (r.status == RTNORM && result) *result = r.number;
+    return r.status;
+}
+
+}  // namespace
+
+int acedInitGet(int flags, const ACHAR* keywords) {
+    PromptSettings& pending = state().pending;
+    pending.flags = flags;
+    pending.keywords = keywords ? parseKeywordList(keywords) : std::vector<PromptKeyword>{};
+    return RTNORM;
+}
+
+PromptSettings hostTakeInitGet() {
+    PromptSettings taken = std::move(state().pending);
+    state().pending = PromptSettings{};
+    return taken;
+}
+
+void hostSetLastInput(const std::wstring& text) { state().lastInput = text; }
+
+int acedGetPoint(const ads_point base, const ACHAR* prompt, ads_point result) {
+    return pointPrompt(Ask::Point, base, prompt, result);
+}
+
+int acedGetCorner(const ads_point base, const ACHAR* prompt, ads_point result) {
+    return pointPrompt(Ask::Corner, base, prompt, result);
+}
+
+int acedGetDist(const ads_point base, const ACHAR* prompt, ads_real* result) {
+    return numberPrompt(Ask::Distance, base, prompt, result);
+}
+
+int acedGetAngle(const ads_point base, const ACHAR* prompt, ads_real* result) {
+    return numberPrompt(Ask::Angle, base, prompt, result);
+}
+
+int acedGetOrient(const ads_point base, const ACHAR* prompt, ads_real* result) {
+    return numberPrompt(Ask::Orient, base, prompt, result);
+}
+
+int acedGetReal(const ACHAR* prompt, ads_real* result) { return numberPrompt(Ask::Real, nullptr, prompt, result); }
+
+int acedGetInt(const ACHAR* prompt, int* result) {
+    Reply r = Prompt(Ask::Int, nullptr, prompt).run();
+    if (r.status == RTNORM && result) *result = static_cast<int>(r.number);
+    return r.status;
+}
+
+int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t length) {
+    Reply r = Prompt(Ask::String, nullptr, prompt).run(cronly == 0);
+    if (r.status != RTNORM) return r.status;
+    return copyReply(r.text, result, length);
+}
+
+int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result) {
+    return acedGetString(cronly, prompt, result, kDefaultReplyLength);
+}
+
+int acedGetKword(const ACHAR* prompt, ACHAR* result, size_t length) {
+    Reply r = Prompt(Ask::Kword, nullptr, prompt).run();
+    if (r.status == RTNONE && result && length) result[0] = 0;
+    if (r.status != RTNORM) return r.status;
+    state().lastInput = r.text;
+    return copyReply(r.text, result, length);
+}
+
+int acedGetKword(const ACHAR* prompt, ACHAR* result) { return acedGetKword(prompt, result, kDefaultReplyLength); }
+
+int acedGetInput(ACHAR* result, size_t length) { return copyReply(state().lastInput, result, length); }
+
+int acedGetInput(ACHAR* result) { return acedGetInput(result, kDefaultReplyLength); }

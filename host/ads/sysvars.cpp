@@ -1,0 +1,357 @@
+// Storage, type rules and change notification of system variables.
+#include "ads/sysvars.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <cwchar>
+#include <cwctype>
+#include <filesystem>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ads/find_file.h"
+#include "ed/document.h"
+#include "win/file_system.h"
+
+namespace {
+
+using ValueMap = std::unordered_map<const SysVarDef*, SysVarValue>;
+
+// The per-document values, kept as a part of the document.
+struct DocumentSysVars {
+    ValueMap values;
+};
+
+ValueMap& sessionValues() {
+    static ValueMap values;
+    return values;
+}
+
+ValueMap& valuesFor(const SysVarDef* def) {
+    return def->scope == SysVarScope::Session ? sessionValues() : curDoc()->part<DocumentSysVars>().values;
+}
+
+struct Watcher {
+    int id;
+    std::wstring name;  // upper case; empty for every variable
+    std::function<void(const std::wstring&)> call;
+};
+
+std::vector<Watcher>& watchers() {
+    static std::vector<Watcher> list;
+    return list;
+}
+
+std::wstring upper(const std::wstring& s) {
+    std::wstring u = s;
+    for (auto& c : u) c = static_cast<wchar_t>(std::towupper(c));
+    return u;
+}
+
+SysVarValue defaultValue(const SysVarDef* def) {
+    SysVarValue v;
+    v.type = def->type;
+    v.number = def->number;
+    v.text = def->text;
+    for (int i = 0; i < 3; ++i) v.point[i] = def->point[i];
+    return v;
+}
+
+// The current date and time as a Julian day number with the time of day as its fraction.
+double julianDateNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    double localSeconds = static_cast<double>(now) + static_cast<double>(local.tm_gmtoff);
+    return 2440587.5 + localSeconds / 86400.0;
+}
+
+// The file name and folder of the current document, in the platform's path shape.
+std::wstring documentFolder() {
+    std::wstring file = curDoc()->fileName();
+    auto slash = file.find_last_of(L"\\/");
+    std::wstring folder;
+    if (slash != std::wstring::npos) {
+        folder = file.substr(0, slash + 1);
+    } else {
+        return winPathFromNative(std::filesystem::current_path().string()) + L"\\";
+    }
+    for (auto& c : folder) {
+        if (c == L'/') c = L'\\';
+    }
+    return folder;
+}
+
+// Variables whose value is worked out when read; nullopt for stored ones.
+std::optional<SysVarValue> computedValue(const SysVarDef* def) {
+    std::wstring name = def->name;
+    SysVarValue v = defaultValue(def);
+    if (name == L"DATE") {
+        v.number = julianDateNow();
+    } else if (name == L"DWGNAME") {
+        v.text = curDoc()->docTitle();
+    } else if (name == L"DWGPREFIX") {
+        v.text = documentFolder();
+    } else if (name == L"ACADPREFIX") {
+        v.text.clear();
+        // The folders separated by ';', each ending with its separator.
+        for (const auto& folder : hostSupportPath()) {
+            if (!v.text.empty()) v.text += L';';
+            v.text += folder;
+            if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') v.text += L'\\';
+        }
+    } else {
+        return std::nullopt;
+    }
+    return v;
+}
+
+SysVarValue currentValue(const SysVarDef* def) {
+    if (auto computed = computedValue(def)) return *computed;
+    ValueMap& values = valuesFor(def);
+    auto it = values.find(def);
+    return it == values.end() ? defaultValue(def) : it->second;
+}
+
+void notify(const SysVarDef* def) {
+    std::wstring name = def->name;
+    auto list = watchers();  // a watcher may add or remove watchers
+    for (const auto& w : list) {
+        if (w.name.empty() || w.name == name) w.call(name);
+    }
+}
+
+std::unordered_map<const SysVarDef*, std::function<bool(const SysVarValue&)>>& checks() {
+    static std::unordered_map<const SysVarDef*, std::function<bool(const SysVarValue&)>> map;
+    return map;
+}
+
+bool passesCheck(const SysVarDef* def, const SysVarValue& value) {
+    auto it = checks().find(def);
+    return it == checks().end() || it->second(value);
+}
+
+bool isNumeric(SysVarType t) {
+    return t == SysVarType::Short || t == SysVarType::Long || t == SysVarType::Real;
+}
+bool isPoint(SysVarType t) { return t == SysVarType::Point2d || t == SysVarType::Point3d; }
+
+// Stores a value already converted to the variable's type, after the range check.
+bool store(const SysVarDef* def, SysVarValue value) {
+    if (computedValue(def)) return false;
+    value.type = def->type;
+    if (def->type == SysVarType::Short) {
+        if (value.number < -32768 || value.number > 32767) return false;
+        if (def->hasRange && (value.number < def->minValue || value.number > def->maxValue)) return false;
+    }
+    if (def->type == SysVarType::Long && (value.number < INT32_MIN || value.number > INT32_MAX)) return false;
+    if (def->type == SysVarType::Point2d) value.point[2] = 0.0;
+    valuesFor(def)[def] = value;
+    notify(def);
+    return true;
+}
+
+// The value of a resbuf as the variable's type, as the C interface accepts it: a short or
+// long where a real is stored, a short where a long is stored, a long where a short is
+// stored when it fits, 2D and 3D points for either kind of point.
+std::optional<SysVarValue> fromResbuf(const SysVarDef* def, const resbuf* rb) {
+    SysVarValue v;
+    switch (def->type) {
+    case SysVarType::Short:
+    case SysVarType::Long:
+        if (rb->restype == RTSHORT) v.number = rb->resval.rint;
+        else if (rb->restype == RTLONG) v.number = rb->resval.rlong;
+        else return std::nullopt;
+        break;
+    case SysVarType::Real:
+        if (rb->restype == RTREAL || rb->restype == RTANG || rb->restype == RTORINT) v.number = rb->resval.rreal;
+        else if (rb->restype == RTSHORT) v.number = rb->resval.rint;
+        else if (rb->restype == RTLONG) v.number = rb->resval.rlong;
+        else return std::nullopt;
+        break;
+    case SysVarType::String:
+        if (rb->restype != RTSTR || !rb->resval.rstring) return std::nullopt;
+        v.text = rb->resval.rstring;
+        break;
+    case SysVarType::Point2d:
+    case SysVarType::Point3d:
+        if (rb->restype != RTPOINT && rb->restype != RT3DPOINT) return std::nullopt;
+        v.point[0] = rb->resval.rpoint[0];
+        v.point[1] = rb->resval.rpoint[1];
+        v.point[2] = rb->restype == RT3DPOINT ? rb->resval.rpoint[2] : 0.0;
+        break;
+    }
+    return v;
+}
+
+bool parseWhole(const std::wstring& text, double& out) {
+    if (text.empty()) return false;
+    wchar_t* end = nullptr;
+    out = std::wcstod(text.c_str(), &end);
+    while (end && *end && std::iswspace(*end)) ++end;
+    return end && *end == 0 && end != text.c_str();
+}
+
+std::optional<SysVarValue> fromText(const SysVarDef* def, const std::wstring& text) {
+    SysVarValue v;
+    if (def->type == SysVarType::String) {
+        v.text = text;
+        return v;
+    }
+    if (isNumeric(def->type)) {
+        if (!parseWhole(text, v.number)) return std::nullopt;
+        if (def->type != SysVarType::Real && v.number != std::floor(v.number)) return std::nullopt;
+        return v;
+    }
+    // A point: "x,y" or "x,y,z".
+    size_t start = 0;
+    int n = 0;
+    while (n < 3) {
+        size_t comma = text.find(L',', start);
+        std::wstring part = text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
+        if (!parseWhole(part, v.point[n])) return std::nullopt;
+        ++n;
+        if (comma == std::wstring::npos) break;
+        start = comma + 1;
+        if (n == 3) return std::nullopt;
+    }
+    if (n < 2) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+int acedGetVar(const ACHAR* name, resbuf* result) {
+    if (!result) return RTERROR;
+    const SysVarDef* def = name ? findSysVarDef(name) : nullptr;
+    if (!def) {
+        result->restype = RTNONE;
+        return RTERROR;
+    }
+    SysVarValue v = currentValue(def);
+    switch (def->type) {
+    case SysVarType::Short:
+        result->restype = RTSHORT;
+        result->resval.rint = static_cast<short>(v.number);
+        break;
+    case SysVarType::Long:
+        result->restype = RTLONG;
+        result->resval.rlong = static_cast<int32_t>(v.number);
+        break;
+    case SysVarType::Real:
+        result->restype = RTREAL;
+        result->resval.rreal = v.number;
+        break;
+    case SysVarType::String:
+        result->restype = RTSTR;
+        result->resval.rstring = acutNewString(v.text.c_str());
+        break;
+    case SysVarType::Point2d:
+    case SysVarType::Point3d:
+        result->restype = def->type == SysVarType::Point2d ? RTPOINT : RT3DPOINT;
+        for (int i = 0; i < 3; ++i) result->resval.rpoint[i] = v.point[i];
+        break;
+    }
+    return RTNORM;
+}
+
+int acedSetVar(const ACHAR* name, const resbuf* value) {
+    const SysVarDef* def = name ? findSysVarDef(name) : nullptr;
+    if (!def || !value || def->readOnly) return RTERROR;
+    auto v = fromResbuf(def, value);
+    if (!v || !passesCheck(def, *v)) return RTERROR;
+    return store(def, *v) ? RTNORM : RTERROR;
+}
+
+std::optional<SysVarValue> hostGetVar(const std::wstring& name) {
+    const SysVarDef* def = findSysVarDef(name);
+    if (!def) return std::nullopt;
+    return currentValue(def);
+}
+
+int hostGetVarInt(const std::wstring& name, int fallback) {
+    auto v = hostGetVar(name);
+    if (!v || !isNumeric(v->type)) return fallback;
+    return static_cast<int>(v->number);
+}
+
+double hostGetVarReal(const std::wstring& name, double fallback) {
+    auto v = hostGetVar(name);
+    if (!v || !isNumeric(v->type)) return fallback;
+    return v->number;
+}
+
+std::wstring hostGetVarString(const std::wstring& name, const std::wstring& fallback) {
+    auto v = hostGetVar(name);
+    if (!v || v->type != SysVarType::String) return fallback;
+    return v->text;
+}
+
+bool hostGetVarPoint(const std::wstring& name, double out[3]) {
+    auto v = hostGetVar(name);
+    if (!v || !isPoint(v->type)) return false;
+    for (int i = 0; i < 3; ++i) out[i] = v->point[i];
+    return true;
+}
+
+bool hostSetVarInt(const std::wstring& name, int value) { return hostSetVarReal(name, value); }
+
+bool hostSetVarReal(const std::wstring& name, double value) {
+    const SysVarDef* def = findSysVarDef(name);
+    if (!def || !isNumeric(def->type)) return false;
+    SysVarValue v;
+    v.number = def->type == SysVarType::Real ? value : std::trunc(value);
+    return store(def, v);
+}
+
+bool hostSetVarString(const std::wstring& name, const std::wstring& value) {
+    const SysVarDef* def = findSysVarDef(name);
+    if (!def || def->type != SysVarType::String) return false;
+    SysVarValue v;
+    v.text = value;
+    return store(def, v);
+}
+
+bool hostSetVarPoint(const std::wstring& name, const double value[3]) {
+    const SysVarDef* def = findSysVarDef(name);
+    if (!def || !isPoint(def->type)) return false;
+    SysVarValue v;
+    for (int i = 0; i < 3; ++i) v.point[i] = value[i];
+    return store(def, v);
+}
+
+int hostSetVarFromText(const std::wstring& name, const std::wstring& text) {
+    const SysVarDef* def = findSysVarDef(name);
+    if (!def || def->readOnly) return RTERROR;
+    auto v = fromText(def, text);
+    if (!v || !passesCheck(def, *v)) return RTERROR;
+    return store(def, *v) ? RTNORM : RTERROR;
+}
+
+int hostWatchVar(const std::wstring& name, std::function<void(const std::wstring&)> watcher) {
+    static int nextId = 1;
+    int id = nextId++;
+    watchers().push_back({id, upper(name), std::move(watcher)});
+    return id;
+}
+
+void hostUnwatchVar(int id) {
+    auto& list = watchers();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->id == id) {
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+void hostSetVarCheck(const std::wstring& name, std::function<bool(const SysVarValue&)> check) {
+    const SysVarDef* def = findSysVarDef(name);
+    if (!def) return;
+    if (check) checks()[def] = std::move(check);
+    else checks().erase(def);
+}
+
+void hostResetSessionVars() { sessionValues().clear(); }

@@ -1,0 +1,29 @@
+// The mapping from a world window (plan view, X right, Y up) to a picture of given size
+// (x right, y down): one uniform scale, the window centred in the picture.
+#pragma once
+
+#include <utility>
+
+#include "ge/point2d.h"
+#include "ge/point3d.h"
+
+namespace gi {
+
+struct ViewMapping {
+    double scale = 1.0;  // picture units per drawing unit
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+
+    // Fits the window into a picture of the given size.
+    static ViewMapping fit(const AcGePoint2d& windowMin, const AcGePoint2d& windowMax, double width,
+                           double height);
+
+    AcGePoint2d toPicture(const AcGePoint3d& p) const {
+        return {offsetX + p.x * scale, offsetY - p.y * scale};
+    }
+    AcGePoint3d toWorld(const AcGePoint2d& q) const {
+        return {(q.x - offsetX) / scale, (offsetY - q.y) / scale, 0.0};
+    }
+};
+
+}  // namespace gi

@@ -1,0 +1,29 @@
+// Case folding for name comparisons: lower case, by character, as the C runtime's
+// case-blind comparison does (so '_' sorts before letters).
+#include "win/case_fold.h"
+
+#include <cwctype>
+
+wchar_t winFoldCase(wchar_t ch) {
+    if (ch < 0x80) return (ch >= L'A' && ch <= L'Z') ? static_cast<wchar_t>(ch + 32) : ch;
+    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
+}
+
+bool winEqualNoCase(std::wstring_view a, std::wstring_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (winFoldCase(a[i]) != winFoldCase(b[i])) return false;
+    }
+    return true;
+}
+
+int winCompareNoCase(std::wstring_view a, std::wstring_view b) {
+    size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        wchar_t x = winFoldCase(a[i]);
+        wchar_t y = winFoldCase(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}

@@ -1,0 +1,182 @@
+// Code-page conversions over iconv, with the platform's handling of bad input.
+#include "win/code_pages.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <optional>
+
+#include "win/last_error.h"
+
+namespace {
+
+constexpr wchar_t kReplacementChar = 0xFFFD;
+
+// The iconv name of a code page, or nothing if the stand-in does not know it.
+std::optional<std::string> iconvName(UINT codePage) {
+    switch (codePage) {
+    case CP_ACP:
+    case CP_OEMCP:
+    case CP_MACCP:
+    case CP_THREAD_ACP:
+    case CP_GBK: return std::string("CP936");
+    case CP_UTF8: return std::string("UTF-8");
+    case 1200: return std::string("UTF-16LE");
+    case 1201: return std::string("UTF-16BE");
+    case 20127: return std::string("ASCII");
+    case 28591: return std::string("ISO-8859-1");
+    case 54936: return std::string("GB18030");
+    default:
+        if (codePage >= 437 && codePage <= 1258) return "CP" + std::to_string(codePage);
+        return std::nullopt;
+    }
+}
+
+// One converter per direction and code page per thread (iconv descriptors are not
+// thread safe).
+iconv_t converter(const std::string& to, const std::string& from) {
+    thread_local std::map<std::pair<std::string, std::string>, iconv_t> cache;
+    auto key = std::make_pair(to, from);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, iconv_open(to.c_str(), from.c_str())).first;
+    iconv_t cd = it->second;
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return cd;
+}
+
+struct DecodeResult {
+    std::wstring text;
+    bool known = true;
+    bool hadInvalid = false;
+};
+
+DecodeResult decodeBytes(UINT codePage, std::string_view bytes) {
+    DecodeResult result;
+    auto name = iconvName(codePage);
+    iconv_t cd = name ? converter("WCHAR_T", *name) : reinterpret_cast<iconv_t>(-1);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        result.known = false;
+        return result;
+    }
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    wchar_t chunk[1024];
+    while (inLeft > 0) {
+        char* out = reinterpret_cast<char*>(chunk);
+        size_t outLeft = sizeof(chunk);
+        size_t rc = iconv(cd, &in, &inLeft, &out, &outLeft);
+        int err = errno;
+        result.text.append(chunk, (sizeof(chunk) - outLeft) / sizeof(wchar_t));
+        if (rc != static_cast<size_t>(-1)) continue;
+        if (err == E2BIG) continue;
+        // An invalid or truncated sequence: one replacement character per bad byte run
+        // start, then carry on after that byte.
+        result.hadInvalid = true;
+        result.text.push_back(kReplacementChar);
+        ++in;
+        --inLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return result;
+}
+
+struct EncodeResult {
+    std::string bytes;
+    bool known = true;
+    bool usedDefault = false;
+};
+
+EncodeResult encodeText(UINT codePage, std::wstring_view text, const char* defaultChar) {
+    EncodeResult result;
+    auto name = iconvName(codePage);
+    iconv_t cd = name ? converter(*name, "WCHAR_T") : reinterpret_cast<iconv_t>(-1);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        result.known = false;
+        return result;
+    }
+    const std::string fallback = (defaultChar && *defaultChar) ? std::string(defaultChar) : "?";
+    char* in = reinterpret_cast<char*>(const_cast<wchar_t*>(text.data()));
+    size_t inLeft = text.size() * sizeof(wchar_t);
+    char chunk[4096];
+    while (inLeft > 0) {
+        char* out = chunk;
+        size_t outLeft = sizeof(chunk);
+        size_t rc = iconv(cd, &in, &inLeft, &out, &outLeft);
+        int err = errno;
+        result.bytes.append(chunk, sizeof(chunk) - outLeft);
+        if (rc != static_cast<size_t>(-1)) continue;
+        if (err == E2BIG) continue;
+        result.usedDefault = true;
+        result.bytes += fallback;
+        in += sizeof(wchar_t);
+        inLeft -= sizeof(wchar_t);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return result;
+}
+
+}  // namespace
+
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR src, int srcBytes, LPWSTR dst, int dstChars) {
+    if (!src || srcBytes == 0 || srcBytes < -1 || dstChars < 0 || (dstChars > 0 && !dst)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    size_t length = srcBytes == -1 ? std::strlen(src) + 1 : static_cast<size_t>(srcBytes);
+    DecodeResult decoded = decodeBytes(codePage, std::string_view(src, length));
+    if (!decoded.known) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (decoded.hadInvalid && (flags & MB_ERR_INVALID_CHARS)) {
+        SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+        return 0;
+    }
+    int needed = static_cast<int>(decoded.text.size());
+    if (dstChars == 0) return needed;
+    if (needed > dstChars) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    std::memcpy(dst, decoded.text.data(), decoded.text.size() * sizeof(wchar_t));
+    return needed;
+}
+
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR src, int srcChars, LPSTR dst, int dstBytes,
+                        LPCSTR defaultChar, BOOL* usedDefaultChar) {
+    if (!src || srcChars == 0 || srcChars < -1 || dstBytes < 0 || (dstBytes > 0 && !dst)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    size_t length = srcChars == -1 ? std::wcslen(src) + 1 : static_cast<size_t>(srcChars);
+    EncodeResult encoded = encodeText(codePage, std::wstring_view(src, length), defaultChar);
+    if (!encoded.known) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (usedDefaultChar) *usedDefaultChar = encoded.usedDefault ? TRUE : FALSE;
+    if (encoded.usedDefault && codePage == CP_UTF8 && (flags & WC_ERR_INVALID_CHARS)) {
+        SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+        return 0;
+    }
+    int needed = static_cast<int>(encoded.bytes.size());
+    if (dstBytes == 0) return needed;
+    if (needed > dstBytes) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    std::memcpy(dst, encoded.bytes.data(), encoded.bytes.size());
+    return needed;
+}
+
+UINT GetACP() { return CP_GBK; }
+UINT GetOEMCP() { return CP_GBK; }
+
+std::wstring winDecode(UINT codePage, std::string_view bytes) { return decodeBytes(codePage, bytes).text; }
+std::string winEncode(UINT codePage, std::wstring_view text) { return encodeText(codePage, text, nullptr).bytes; }
+std::wstring winAnsiToWide(std::string_view gbk) { return winDecode(CP_ACP, gbk); }
+std::string winWideToAnsi(std::wstring_view text) { return winEncode(CP_ACP, text); }
+std::wstring winUtf8ToWide(std::string_view utf8) { return winDecode(CP_UTF8, utf8); }
+std::string winWideToUtf8(std::wstring_view text) { return winEncode(CP_UTF8, text); }

@@ -1,0 +1,63 @@
+// The file-system boundary of the OS stand-in. Module code keeps the platform's paths
+// ("root\\support\\player.dat"); every open, find, create, delete, rename, profile and
+// directory call of the host maps such a path to a native one here:
+//   - '\' becomes '/'; "." and "name\.." are folded away by text, as the platform
+//     does, whether or not the folders exist;
+//   - where the exact path does not exist, each component is matched against the
+//     folder's entries without regard to letter case (as the platform does); components
+//     that match nothing are kept as written, so a new file gets the name asked for;
+//   - a drive-letter ("C:\\x") or network ("\\\\server\\share") path does not exist here
+//     and maps to "", which every call treats as a missing file.
+// Paths the host hands to modules (module file names, found files) are in the
+// platform's shape too, with '\' separators: winPathFromNative gives that shape.
+// Native paths are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/platform_types.h"
+
+HOST_API std::string winNativePath(std::wstring_view windowsPath);
+HOST_API std::wstring winPathFromNative(std::string_view nativePath);
+
+// True for "X:..." and "\\\\..." paths, which never exist on this machine.
+HOST_API bool winIsForeignPath(std::wstring_view windowsPath);
+
+HOST_API bool winPathExists(std::wstring_view path);
+HOST_API bool winIsDirectory(std::wstring_view path);
+HOST_API bool winIsFile(std::wstring_view path);
+
+// All of these set the last-error code on failure.
+// One level; fails if the folder exists or its parent is missing.
+HOST_API bool winCreateDirectory(std::wstring_view path);
+// Every missing level; succeeds if the folder already exists.
+HOST_API bool winCreateDirectories(std::wstring_view path);
+// An empty folder only.
+HOST_API bool winRemoveDirectory(std::wstring_view path);
+HOST_API bool winDeleteFile(std::wstring_view path);
+// Fails if the target exists (the platform's move without the replace flag).
+HOST_API bool winRenameFile(std::wstring_view from, std::wstring_view to);
+HOST_API bool winCopyFile(std::wstring_view from, std::wstring_view to, bool failIfExists);
+
+struct WinDirEntry {
+    std::wstring name;
+    bool isDirectory = false;
+    uint64_t size = 0;
+    int64_t modifiedTime = 0;  // seconds since 1970
+};
+
+// The entries of a folder whose names match the pattern ('*' and '?', case-blind;
+// "*.*" matches every name), sorted by upper-cased name as the platform lists them;
+// "." and ".." are left out. A missing folder gives an empty list and
+// ERROR_PATH_NOT_FOUND.
+HOST_API std::vector<WinDirEntry> winListDirectory(std::wstring_view folder, std::wstring_view pattern = L"*");
+HOST_API bool winMatchWildcard(std::wstring_view pattern, std::wstring_view name);
+
+// fopen through the boundary (mode as for fopen: "rb", "wb", "ab", ...).
+HOST_API FILE* winOpenFile(std::wstring_view path, const char* mode);
+HOST_API bool winReadFileBytes(std::wstring_view path, std::string& bytes);
+HOST_API bool winWriteFileBytes(std::wstring_view path, std::string_view bytes);
