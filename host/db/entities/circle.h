@@ -26,7 +26,7 @@ public:
 
     Adesk::Boolean isClosed() const override { return true; }
     Adesk::Boolean isPeriodic() const override { return true; }
-    Adesk::Boolean isPlanar() const override { return true; }
+    Adesk::Boolean isPlanar() const { return true; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

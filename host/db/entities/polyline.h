@@ -43,7 +43,7 @@ public:
     void setClosed(Adesk::Boolean closed);
     Adesk::Boolean isClosed() const override;
     Adesk::Boolean isPeriodic() const override { return false; }
-    Adesk::Boolean isPlanar() const override { return true; }
+    Adesk::Boolean isPlanar() const { return true; }
     Adesk::Boolean hasPlinegen() const { assertReadEnabled(); return (m_flags & 128) != 0; }
     void setPlinegen(Adesk::Boolean plinegen);
     double elevation() const { assertReadEnabled(); return m_elevation; }

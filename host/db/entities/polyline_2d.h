@@ -31,7 +31,7 @@ public:
     Acad::ErrorStatus setClosed(Adesk::Boolean closed) { return closed ? makeClosed() : makeOpen(); }
     Adesk::Boolean isClosed() const override { assertReadEnabled(); return (m_flags & 1) != 0; }
     Adesk::Boolean isPeriodic() const override { return false; }
-    Adesk::Boolean isPlanar() const override { return true; }
+    Adesk::Boolean isPlanar() const { return true; }
     Adesk::Boolean isLinetypeGenerationOn() const { assertReadEnabled(); return (m_flags & 128) != 0; }
     Acad::ErrorStatus setLinetypeGenerationOn();
     Acad::ErrorStatus setLinetypeGenerationOff();

@@ -25,7 +25,7 @@ public:
     Acad::ErrorStatus setClosed(Adesk::Boolean closed) { return closed ? makeClosed() : makeOpen(); }
     Adesk::Boolean isClosed() const override { assertReadEnabled(); return (m_flags & 1) != 0; }
     Adesk::Boolean isPeriodic() const override { return false; }
-    Adesk::Boolean isPlanar() const override { return false; }
+    Adesk::Boolean isPlanar() const { return false; }
 
     Acad::ErrorStatus appendVertex(AcDb3dPolylineVertex* vertex);
     Acad::ErrorStatus appendVertex(AcDbObjectId& id, AcDb3dPolylineVertex* vertex);
