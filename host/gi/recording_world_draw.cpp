@@ -2,6 +2,7 @@
 #include "gi/recording_world_draw.h"
 
 #include "gi/drawable.h"
+#include "gi/entity_traits.h"
 #include "gi/recording_geometry.h"
 
 namespace gi {
@@ -22,12 +23,12 @@ bool Recorder::drawDrawable(AcGiDrawable* drawable, bool nested) {
     if (drawable == nullptr || nesting >= kMaxNesting)
         return true;
     const PrimitiveTraits outer = traits.values;
+    applyEntityTraits(drawable, traits.values);
     drawable->setAttributes(&traits);
     if (nested) {
-        if (traits.values.color == 0)
-            traits.values.color = outer.color;
-        if (traits.values.lineWeight == -2)
-            traits.values.lineWeight = outer.lineWeight;
+        AcDbObjectId layerZero, byBlockLinetype;
+        drawingByBlockIds(drawable, layerZero, byBlockLinetype);
+        inheritByBlockTraits(traits.values, outer, layerZero, byBlockLinetype);
     }
     ++nesting;
     const size_t transformDepth = transforms.size();

@@ -6,8 +6,9 @@
 //   draw.drawDrawable(entity);              // setAttributes, worldDraw, viewportDraw
 //   for (const gi::RecordedPrimitive& p : draw.primitives()) ...
 //
-// Nested drawables (geometry().draw) are drawn with the traits of the one that draws
-// them: their colour 0 (ByBlock) and lineweight ByBlock take the outer values.
+// An entity draws with its own properties as traits (colour, layer, linetype, linetype
+// scale, lineweight), then whatever its setAttributes sets. Nested drawables
+// (geometry().draw) take the outer values where they say ByBlock or lie on layer "0".
 #pragma once
 
 #include <memory>
@@ -47,9 +48,9 @@ public:
     void setTraits(const PrimitiveTraits& traits);
     const PrimitiveTraits& traits() const;
 
-    // Draws a drawable as the host does: its own traits through setAttributes, then
-    // worldDraw and, when that returns false, viewportDraw. The traits are restored
-    // afterwards. Returns what worldDraw returned.
+    // Draws a drawable as the host does: its own traits (entity properties, then
+    // setAttributes), worldDraw and, when that returns false, viewportDraw. The traits
+    // are restored afterwards. Returns what worldDraw returned.
     bool drawDrawable(AcGiDrawable* drawable);
 
     const std::vector<RecordedPrimitive>& primitives() const;

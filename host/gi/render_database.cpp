@@ -70,16 +70,8 @@ std::vector<RecordedPrimitive> recordBlock(AcDbDatabase* database, AcDbObjectId 
         AcDbEntity* entity = nullptr;
         if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
             continue;
-        if (entity->visibility() == AcDb::kVisible) {
-            PrimitiveTraits traits;
-            traits.color = entity->colorIndex();
-            traits.layerId = entity->layerId();
-            traits.lineTypeId = entity->linetypeId();
-            traits.lineTypeScale = entity->linetypeScale();
-            traits.lineWeight = entity->lineWeight();
-            draw.setTraits(traits);
+        if (entity->visibility() == AcDb::kVisible)
             draw.drawDrawable(entity);
-        }
         entity->close();
     }
     delete it;

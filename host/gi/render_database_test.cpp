@@ -34,11 +34,32 @@ protected:
 
 ACRX_DXF_DEFINE_MEMBERS(GiTestSquare, AcDbEntity, 31, 8, 0, GITESTSQUARE, GiTests)
 
+// An entity that draws another entity of the drawing nested in itself, as a block
+// reference draws the entities of its block.
+class GiTestHolder : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(GiTestHolder);
+    AcDbObjectId innerId;
+
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override {
+        AcDbEntity* inner = nullptr;
+        if (acdbOpenObject(inner, innerId, AcDb::kForRead) != Acad::eOk)
+            return Adesk::kTrue;
+        mode->geometry().draw(inner);
+        inner->close();
+        return Adesk::kTrue;
+    }
+};
+
+ACRX_DXF_DEFINE_MEMBERS(GiTestHolder, AcDbEntity, 31, 8, 0, GITESTHOLDER, GiTests)
+
 class DrawingRender : public testing::Test {
 protected:
     void SetUp() override {
         if (!acrxFindClass(L"GiTestSquare")) {
             GiTestSquare::rxInit();
+            GiTestHolder::rxInit();
             acrxBuildClassHierarchy();
         }
         db = new AcDbDatabase(true, true);
@@ -79,17 +100,23 @@ protected:
         return id;
     }
 
-    void addSquare(AcGePoint3d corner, AcDbObjectId layer, Adesk::UInt16 color = 256) {
+    AcDbObjectId append(AcDbEntity* entity, AcDbObjectId layer, Adesk::UInt16 color) {
         AcDbBlockTableRecord* space = nullptr;
-        ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        entity->setDatabaseDefaults(db);
+        entity->setLayer(layer);
+        entity->setColorIndex(color);
+        AcDbObjectId id;
+        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+        entity->close();
+        space->close();
+        return id;
+    }
+
+    AcDbObjectId addSquare(AcGePoint3d corner, AcDbObjectId layer, Adesk::UInt16 color = 256) {
         auto* square = new GiTestSquare;
         square->corner = corner;
-        square->setDatabaseDefaults(db);
-        square->setLayer(layer);
-        square->setColorIndex(color);
-        ASSERT_EQ(space->appendAcDbEntity(square), Acad::eOk);
-        square->close();
-        space->close();
+        return append(square, layer, color);
     }
 
     AcDbDatabase* db = nullptr;
@@ -115,6 +142,48 @@ TEST_F(DrawingRender, EntitiesDrawWithTheirPropertiesAndResolveByLayerValues) {
     EXPECT_TRUE(byLayer.dashes.empty());
     EXPECT_EQ(gi::resolveDrawingStyle(db, record[1].traits).colorIndex, 5);
     EXPECT_FALSE(gi::resolveDrawingStyle(db, record[2].traits).visible);
+}
+
+TEST_F(DrawingRender, NestedEntitiesTakeByBlockValuesAndTheOuterLayerForLayerZero) {
+    const AcDbObjectId red = addLayer(L"GI_RED", 1, AcDb::kLnWt050);
+    const AcDbObjectId inner = addSquare(AcGePoint3d(0, 0, 0), db->layerZero(), 0);
+    AcDbEntity* innerEntity = nullptr;
+    ASSERT_EQ(acdbOpenObject(innerEntity, inner, AcDb::kForWrite), Acad::eOk);
+    innerEntity->setLineWeight(AcDb::kLnWtByBlock);
+    innerEntity->setLinetype(db->byBlockLinetype());
+    innerEntity->close();
+    auto* holder = new GiTestHolder;
+    holder->innerId = inner;
+    const AcDbObjectId holderId = append(holder, red, 3);
+    AcDbEntity* holderEntity = nullptr;
+    ASSERT_EQ(acdbOpenObject(holderEntity, holderId, AcDb::kForWrite), Acad::eOk);
+    holderEntity->setLineWeight(AcDb::kLnWt070);
+    holderEntity->setLinetype(db->continuousLinetype());
+    holderEntity->close();
+
+    const auto record = gi::recordModelSpace(db);
+    ASSERT_EQ(record.size(), 2u);
+    // The square drawn on its own keeps its ByBlock values and layer "0".
+    EXPECT_EQ(record[0].traits.color, 0);
+    EXPECT_EQ(record[0].traits.layerId, db->layerZero());
+    // Drawn inside the holder it takes the holder's colour, lineweight, linetype and layer.
+    EXPECT_EQ(record[1].traits.color, 3);
+    EXPECT_EQ(record[1].traits.lineWeight, 70);
+    EXPECT_EQ(record[1].traits.lineTypeId, db->continuousLinetype());
+    EXPECT_EQ(record[1].traits.layerId, red);
+
+    // With values of its own, the nested square keeps them.
+    const AcDbObjectId blue = addLayer(L"GI_BLUE", 5, AcDb::kLnWt018);
+    ASSERT_EQ(acdbOpenObject(innerEntity, inner, AcDb::kForWrite), Acad::eOk);
+    innerEntity->setColorIndex(4);
+    innerEntity->setLayer(blue);
+    innerEntity->setLineWeight(AcDb::kLnWt030);
+    innerEntity->close();
+    const auto again = gi::recordModelSpace(db);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1].traits.color, 4);
+    EXPECT_EQ(again[1].traits.layerId, blue);
+    EXPECT_EQ(again[1].traits.lineWeight, 30);
 }
 
 TEST_F(DrawingRender, ByLayerLinetypeGivesTheLayersDashesTimesLtscale) {
