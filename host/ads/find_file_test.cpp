@@ -72,7 +72,8 @@ TEST_F(FindFile, AResultThatDoesNotFitFails) {
 }
 
 TEST_F(FindFile, TheSupportPathShowsInAcadPrefix) {
-    EXPECT_EQ(hostGetVarString(L"ACADPREFIX"), platformShape(root / "Support") + L"\\;");
+    hostSetSupportPath({platformShape(root / "Support"), L"\\opt\\fonts\\"});
+    EXPECT_EQ(hostGetVarString(L"ACADPREFIX"), platformShape(root / "Support") + L"\\;\\opt\\fonts\\");
 }
 
 }  // namespace

@@ -10,11 +10,6 @@
 #include "lisp/lisp_engine.h"
 #include "rx/dynamic_linker.h"
 
-// The evaluator lives in another area of the host; until it is linked in, calls of
-// LISP-defined functions through acedInvoke find nothing.
-__attribute__((weak)) bool lispHasFunction(const std::wstring& name);
-__attribute__((weak)) int lispCallFunction(const std::wstring& name, const resbuf* args, resbuf** result);
-
 namespace {
 
 struct DefunEntry {
@@ -270,7 +265,7 @@ int acedInvoke(const resbuf* args, resbuf** result) {
     int status = RTERROR;
     if (hostHasDefunFunction(name)) {
         status = hostCallDefunFunction(name, args->rbnext, &value);
-    } else if (lispHasFunction && lispCallFunction && lispHasFunction(name)) {
+    } else if (lispHasFunction(name)) {
         status = lispCallFunction(name, args->rbnext, &value);
     }
     if (status != RTNORM) {

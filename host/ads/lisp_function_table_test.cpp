@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ads/lisp_function_table.h"
+#include "lisp/lisp_engine.h"
 #include "rx/test_module.h"
 
 namespace {
@@ -115,6 +116,28 @@ TEST_F(LispFunctionTableTest, ResultsAsLispSeesThemAndAsAcedInvokeGivesThem) {
         EXPECT_EQ(acedInvoke(args.rb, &invoked.rb), RTNORM) << c.what;
         EXPECT_EQ(describe(invoked.rb), c.invokeValue) << c.what;
     }
+}
+
+TEST_F(LispFunctionTableTest, InvokeReachesScriptFunctionsAfterModuleFunctions) {
+    ASSERT_EQ(lispEvaluate(L"(defun zrv_pair (a) (list a 2)) (defun zrv_both () \"script\")"), RTNORM);
+    OwnedRb call{acutBuildList(RTSTR, L"ZRV_PAIR", RTSHORT, 1, 0)};
+    OwnedRb value;
+    EXPECT_EQ(acedInvoke(call.rb, &value.rb), RTNORM);
+    EXPECT_EQ(describe(value.rb), L"s:1 s:2");
+
+    ASSERT_TRUE(loadTestModule<1>(L"both.arx", {{L"zrv_both", 1}, {L"zrv_module_only", 2}}));
+    testModule<1>().handlers[1] = [] { acedRetStr(L"module"); };
+    testModule<1>().handlers[2] = [] { acedRetInt(7); };
+    OwnedRb both{acutBuildList(RTSTR, L"zrv_both", 0)};
+    OwnedRb fromModule;
+    EXPECT_EQ(acedInvoke(both.rb, &fromModule.rb), RTNORM);
+    EXPECT_EQ(describe(fromModule.rb), L"\"module\"") << "the module's function comes first";
+
+    // A script calls the module's functions by name as well.
+    resbuf* last = nullptr;
+    ASSERT_EQ(lispEvaluate(L"(list (zrv_module_only) (zrv_pair 5))", &last), RTNORM);
+    EXPECT_EQ(describe(last), L"( s:7 ( s:5 s:2 ) )");
+    acutRelRb(last);
 }
 
 TEST_F(LispFunctionTableTest, HandlerReadsItsCodeAndArguments) {

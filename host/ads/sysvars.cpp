@@ -96,10 +96,11 @@ std::optional<SysVarValue> computedValue(const SysVarDef* def) {
         v.text = documentFolder();
     } else if (name == L"ACADPREFIX") {
         v.text.clear();
+        // The folders separated by ';', each ending with its separator.
         for (const auto& folder : hostSupportPath()) {
+            if (!v.text.empty()) v.text += L';';
             v.text += folder;
             if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') v.text += L'\\';
-            v.text += L';';
         }
     } else {
         return std::nullopt;

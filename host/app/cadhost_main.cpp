@@ -1,9 +1,82 @@
-// cadhost: creates a document, runs a script and saves. Grows with the host.
+// cadhost: the headless host program.
 #include "app/cadhost_main.h"
 
-#include <cstdio>
+#include <unistd.h>
 
-int cadhostMain(int argc, char** argv) {
-    std::printf("cadhost\n");
-    return 0;
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "ads/find_file.h"
+#include "app/cadhost_options.h"
+#include "app/drawing_files.h"
+#include "app/script_runner.h"
+#include "ed/document.h"
+#include "ed/transcript.h"
+#include "rx/dynamic_linker.h"
+#include "win/code_pages.h"
+#include "win/modules.h"
+
+namespace {
+
+// --install, else $SUITE_INSTALL_DIR, else the "install" folder beside the program's
+// "bin" folder (the build tree's layout).
+std::wstring installFolder(const CadhostOptions& options) {
+    if (!options.installFolder.empty()) return options.installFolder;
+    if (const char* env = std::getenv("SUITE_INSTALL_DIR"); env && *env) return winUtf8ToWide(env);
+    char buffer[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (n <= 0) return L"install";
+    std::string exe(buffer, static_cast<size_t>(n));
+    std::string bin = exe.substr(0, exe.find_last_of('/'));
+    return winUtf8ToWide(bin.substr(0, bin.find_last_of('/')) + "/install");
 }
+
+void print(std::FILE* out, const std::wstring& text) {
+    if (text.empty()) return;
+    std::string utf8 = winWideToUtf8(text);
+    std::fwrite(utf8.data(), 1, utf8.size(), out);
+    std::fflush(out);
+}
+
+}  // namespace
+
+int cadhostRun(int argc, const char* const* argv, std::FILE* out) {
+    std::wstring error;
+    auto options = parseCadhostOptions(argc, argv, &error);
+    if (!options) {
+        print(out, L"cadhost: " + error + L"\n");
+        print(out, winUtf8ToWide(kCadhostUsage));
+        return 1;
+    }
+    std::wstring script;
+    if (!options->scriptFile.empty() && !readScriptFile(options->scriptFile, script)) {
+        print(out, L"cadhost: cannot read the script " + options->scriptFile + L"\n");
+        return 2;
+    }
+
+    std::wstring support = installFolder(*options) + L"/support";
+    hostSetModuleFolder(support);
+    hostSetSupportPath({support});
+    winAddModuleSearchFolder(support);
+
+    AcApDocument* doc = openFirstDocument(options->openFile);
+    hostLoadModulesInFolder(support);
+    print(out, currentTranscript().takeNew());
+
+    ScriptRunResult result = runScript(script, [&](const std::wstring& text) { print(out, text); });
+
+    AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
+    if (!options->saveFile.empty()) saveDrawingAsDxf(current, options->saveFile);
+    if (!options->pngFile.empty()) renderDrawing(current, options->pngFile, L"PNG");
+    if (!options->svgFile.empty()) renderDrawing(current, options->svgFile, L"SVG");
+    if (!options->pdfFile.empty()) renderDrawing(current, options->pdfFile, L"PDF");
+    print(out, currentTranscript().takeNew());
+    print(out, L"\n");
+
+    acDocManager->destroyAllDocuments();
+    hostUnloadAllModules();
+    return result.failures > 0 ? 3 : 0;
+}
+
+int cadhostMain(int argc, char** argv) { return cadhostRun(argc, argv, stdout); }

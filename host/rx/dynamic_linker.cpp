@@ -2,25 +2,32 @@
 // tell them about drawings opened and closed.
 #include "rx/dynamic_linker.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <list>
 
+#include "ads/find_file.h"
 #include "ads/lisp_function_table.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "rx/module_files.h"
+#include "win/case_fold.h"
+#include "win/last_error.h"
+#include "win/modules.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcRxDynamicLinker, AcRxObject)
-ACRX_HOST_CLASS_REGISTRATION(AcRxDynamicLinker)
+
+// The linker is an entry of the system registry from its start.
+static const bool dynamicLinkerRegistered = acrxAddBuiltInClass([] {
+    AcRxDynamicLinker::rxInit();
+    acrxDynamicLinkerPtr();
+});
 
 namespace {
 
 struct LoadedApp {
     std::wstring name;  // file name, as listed by acedArxLoaded
     std::wstring path;  // full path, or "" for an entry linked into the program
-    void* handle = nullptr;
+    HMODULE handle = nullptr;  // null for an entry linked into the program
     AcRxEntryPointFunction entryPoint = nullptr;
     bool locked = true;
     bool mdiAware = false;
@@ -50,9 +57,9 @@ LoadedApp* findAppByName(const ACHAR* fileName) {
     if (!fileName || !*fileName) return nullptr;
     std::wstring wanted = moduleBaseName(fileName);
     for (auto& app : linker().apps) {
-        if (sameTextIgnoringCase(app.name, wanted) || sameTextIgnoringCase(app.path, fileName)) return &app;
+        if (winEqualNoCase(app.name, wanted) || winEqualNoCase(app.path, fileName)) return &app;
         auto dot = app.name.rfind(L'.');
-        if (dot != std::wstring::npos && sameTextIgnoringCase(app.name.substr(0, dot), wanted)) return &app;
+        if (dot != std::wstring::npos && winEqualNoCase(app.name.substr(0, dot), wanted)) return &app;
     }
     return nullptr;
 }
@@ -110,7 +117,7 @@ bool startApp(LoadedApp& app, bool printit) {
     if (send(app, AcRx::kInitAppMsg) != AcRx::kRetOK) {
         report(printit, L"\n" + app.name + L": the module did not start.");
         hostForgetDefunsOfApp(&app);
-        if (app.handle) dlclose(app.handle);
+        if (app.handle) FreeLibrary(app.handle);
         linker().apps.remove_if([&](const LoadedApp& a) { return &a == &app; });
         return false;
     }
@@ -123,24 +130,23 @@ void stopApp(LoadedApp& app) {
     send(app, AcRx::kUnloadAppMsg);
     // Functions the module left defined would call into a module that is gone.
     hostForgetDefunsOfApp(&app);
-    void* handle = app.handle;
+    HMODULE handle = app.handle;
     linker().apps.remove_if([&](const LoadedApp& a) { return &a == &app; });
-    if (handle) dlclose(handle);
+    if (handle) FreeLibrary(handle);
 }
 
 bool loadFile(const std::wstring& path, bool printit) {
     std::wstring name = moduleBaseName(path);
-    void* handle = dlopen(modulePathToNative(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+    HMODULE handle = LoadLibraryW(path.c_str());
     if (!handle) {
-        const char* why = dlerror();
-        report(printit, L"\nCannot load " + path + L": " + std::wstring(why, why + std::char_traits<char>::length(why)));
+        report(printit, L"\nCannot load " + path + L" (error " + std::to_wstring(GetLastError()) + L").");
         return false;
     }
-    auto entry = reinterpret_cast<AcRxEntryPointFunction>(dlsym(handle, "acrxEntryPoint"));
-    auto version = reinterpret_cast<AcRxApiVersionFunction>(dlsym(handle, "acrxGetApiVersion"));
+    auto entry = reinterpret_cast<AcRxEntryPointFunction>(GetProcAddress(handle, "acrxEntryPoint"));
+    auto version = reinterpret_cast<AcRxApiVersionFunction>(GetProcAddress(handle, "acrxGetApiVersion"));
     if (!entry || !version || version() != ACRX_API_VERSION) {
         report(printit, L"\n" + name + L" is not a module of this host (entry point or interface version missing).");
-        dlclose(handle);
+        FreeLibrary(handle);
         return false;
     }
     LoadedApp app;
@@ -168,6 +174,11 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
     if (!fileName || !*fileName) return false;
     std::wstring path = resolveModuleFile(fileName, hostModuleFolder());
     if (path.empty()) {
+        // Then the host's search path, as for any file the host looks for.
+        std::wstring found = hostFindFile(withModuleExtension(fileName));
+        if (!found.empty()) path = resolveModuleFile(found, L"");
+    }
+    if (path.empty()) {
         report(printit, std::wstring(L"\nModule not found: ") + fileName);
         return false;
     }
@@ -184,6 +195,14 @@ bool AcRxDynamicLinker::unloadModule(const ACHAR* fileName, bool printit, bool) 
     if (app->locked) {
         report(printit, L"\n" + app->name + L" is locked and cannot be unloaded.");
         return false;
+    }
+    // Its code is still running further up the call (it asked to unload itself, or a
+    // function it called did): unloading now would pull that code away.
+    for (void* running : linker().runningApps) {
+        if (running == app) {
+            report(printit, L"\n" + app->name + L" is running and cannot be unloaded now.");
+            return false;
+        }
     }
     stopApp(*app);
     return true;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <cwctype>
 
 #include "win/case_fold.h"
 #include "win/code_pages.h"
@@ -81,17 +82,31 @@ std::string winNativePath(std::wstring_view windowsPath) {
     std::wstring slashed(windowsPath);
     std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
     std::string native = winWideToUtf8(slashed);
-    while (native.size() > 1 && native.back() == '/') native.pop_back();
-    if (nativeExists(native)) return native;
-
     bool absolute = native.front() == '/';
+
+    // "." and "name\.." fold away by text, as the platform folds them, whether or not
+    // the folders exist.
+    std::vector<std::string> parts;
+    for (std::string& part : splitComponents(native)) {
+        if (part == ".") continue;
+        if (part == ".." && !parts.empty() && parts.back() != "..") {
+            parts.pop_back();
+            continue;
+        }
+        if (part == ".." && absolute) continue;
+        parts.push_back(std::move(part));
+    }
+    std::string normalised = absolute ? "/" : "";
+    for (const auto& part : parts) normalised = joinNative(normalised, part);
+    if (normalised.empty()) return ".";
+    if (nativeExists(normalised)) return normalised;
+
     std::string resolved = absolute ? "/" : "";
-    std::vector<std::string> parts = splitComponents(native);
     size_t i = 0;
     for (; i < parts.size(); ++i) {
         const std::string& part = parts[i];
         std::string exact = joinNative(resolved, part);
-        if (part == "." || part == ".." || nativeExists(exact)) {
+        if (part == ".." || nativeExists(exact)) {
             resolved = exact;
             continue;
         }
@@ -237,7 +252,16 @@ std::vector<WinDirEntry> winListDirectory(std::wstring_view folder, std::wstring
         if (name != "." && name != "..") names.push_back(name);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
+    // The order of the platform's file system: by upper-cased name.
+    auto upperKey = [](const std::string& name) {
+        std::wstring key = winUtf8ToWide(name);
+        for (auto& ch : key) ch = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(ch)));
+        return key;
+    };
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        std::wstring ka = upperKey(a), kb = upperKey(b);
+        return ka != kb ? ka < kb : a < b;
+    });
     for (const std::string& name : names) {
         WinDirEntry entry;
         entry.name = winUtf8ToWide(name);

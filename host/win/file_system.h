@@ -1,7 +1,8 @@
 // The file-system boundary of the OS stand-in. Module code keeps the platform's paths
 // ("root\\support\\player.dat"); every open, find, create, delete, rename, profile and
 // directory call of the host maps such a path to a native one here:
-//   - '\' becomes '/';
+//   - '\' becomes '/'; "." and "name\.." are folded away by text, as the platform
+//     does, whether or not the folders exist;
 //   - where the exact path does not exist, each component is matched against the
 //     folder's entries without regard to letter case (as the platform does); components
 //     that match nothing are kept as written, so a new file gets the name asked for;
@@ -50,8 +51,9 @@ struct WinDirEntry {
 };
 
 // The entries of a folder whose names match the pattern ('*' and '?', case-blind;
-// "*.*" matches every name), sorted by name; "." and ".." are left out. A missing
-// folder gives an empty list and ERROR_PATH_NOT_FOUND.
+// "*.*" matches every name), sorted by upper-cased name as the platform lists them;
+// "." and ".." are left out. A missing folder gives an empty list and
+// ERROR_PATH_NOT_FOUND.
 HOST_API std::vector<WinDirEntry> winListDirectory(std::wstring_view folder, std::wstring_view pattern = L"*");
 HOST_API bool winMatchWildcard(std::wstring_view pattern, std::wstring_view name);
 

@@ -1,0 +1,126 @@
+// cadhost as a whole: modules loaded from the install folder, a script of LISP lines and
+// command lines whose input is queued as typed, the transcript printed, exit statuses.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ads/input_queue.h"
+#include "app/cadhost_main.h"
+#include "ed/transcript.h"
+#include "lisp/lisp_engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CadhostRun {
+    int status = 0;
+    std::string output;
+};
+
+CadhostRun runCadhost(std::vector<std::string> args) {
+    std::vector<const char*> argv{"cadhost"};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::FILE* out = std::tmpfile();
+    CadhostRun run;
+    run.status = cadhostRun(static_cast<int>(argv.size()), argv.data(), out);
+    std::rewind(out);
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof(buffer), out)) > 0) run.output.append(buffer, n);
+    std::fclose(out);
+    return run;
+}
+
+// A command that takes two answers from the queue and prints what they were.
+int takeTwoAnswers(const resbuf*, resbuf**) {
+    std::wstring seen = L"\ntaken:";
+    for (int i = 0; i < 2; ++i) {
+        InputEntry e = currentInputQueue().take();
+        switch (e.kind) {
+        case InputEntry::Kind::Point: seen += L" point " + std::to_wstring(int(e.point[0])) + L"," + std::to_wstring(int(e.point[1])); break;
+        case InputEntry::Kind::Enter: seen += L" enter"; break;
+        case InputEntry::Kind::Number: seen += L" number " + std::to_wstring(int(e.number)); break;
+        case InputEntry::Kind::Text: seen += L" text " + e.text; break;
+        default: seen += L" other"; break;
+        }
+    }
+    currentTranscript().append(seen);
+    return RTNORM;
+}
+
+class CadhostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("cadhost_test_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        lispRegisterFunction(L"C:ZRVTAKE", takeTwoAnswers);
+    }
+    void TearDown() override {
+        lispUnregisterFunction(L"C:ZRVTAKE");
+        fs::remove_all(folder);
+    }
+    std::string writeScript(const std::string& text) {
+        fs::path path = folder / "test.scr";
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    fs::path folder;
+};
+
+TEST_F(CadhostTest, ScriptReachesModulesAndQueuesCommandInput) {
+    std::string script = writeScript(
+        "; the module's function, a LISP-defined command, input over two lines\n"
+        "(princ (strcat \"\\nversion: \" (zrv_annocore_version)))\n"
+        "(defun c:zrvhello () (princ \"\\n你好\") (princ))\n"
+        "zrvhello\n"
+        "zrvtake 10,20 \"\"\n"
+        "zrvtake\n"
+        "  \"two words\" 3 extra\n");
+    CadhostRun run = runCadhost({"--script", script});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("version: annocore 0.1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nCommand: zrvhello\n你好"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("taken: point 10,20 enter"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("taken: text two words number 3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("; 1 unused input(s) dropped."), std::string::npos) << run.output;
+}
+
+TEST_F(CadhostTest, FailuresGiveTheirExitStatus) {
+    CadhostRun unknown = runCadhost({"--script", writeScript("nosuchcommand 1,2\n(princ \"\\nstill runs\")\n")});
+    EXPECT_EQ(unknown.status, 3);
+    EXPECT_NE(unknown.output.find("Unknown command \"nosuchcommand\"."), std::string::npos) << unknown.output;
+    EXPECT_NE(unknown.output.find("still runs"), std::string::npos) << unknown.output;
+
+    CadhostRun lispError = runCadhost({"--script", writeScript("(car 1)\n")});
+    EXPECT_EQ(lispError.status, 3);
+    EXPECT_NE(lispError.output.find("; error:"), std::string::npos) << lispError.output;
+
+    EXPECT_EQ(runCadhost({"--bogus"}).status, 1);
+    EXPECT_EQ(runCadhost({"--script"}).status, 1);
+    EXPECT_EQ(runCadhost({"--script", (folder / "missing.scr").string()}).status, 2);
+}
+
+TEST_F(CadhostTest, OutputsNotYetAvailableAreReportedNotFaked) {
+    std::string dxf = (folder / "out.dxf").string();
+    CadhostRun run = runCadhost({"--script", writeScript("(princ)\n"), "--save", dxf, "--png", (folder / "o.png").string()});
+    EXPECT_EQ(run.status, 0);
+    if (!fs::exists(dxf)) {
+        EXPECT_NE(run.output.find(dxf + " was not written"), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(CadhostTest, ScriptFilesInGbkAreRead) {
+    // "(princ \"\n序号\")" with the two characters in GBK.
+    std::ofstream(folder / "gbk.scr", std::ios::binary) << "(princ \"\\n\xD0\xF2\xBA\xC5\")\n";
+    CadhostRun run = runCadhost({"--script", (folder / "gbk.scr").string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("序号"), std::string::npos) << run.output;
+}
+
+}  // namespace

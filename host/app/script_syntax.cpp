@@ -1,0 +1,106 @@
+// Classifying script lines, completing LISP expressions and turning command-line
+// tokens into input entries.
+#include "app/script_syntax.h"
+
+#include <cwchar>
+#include <cwctype>
+#include <optional>
+
+namespace {
+
+size_t firstNonBlank(const std::wstring& line) { return line.find_first_not_of(L" \t\r\n"); }
+
+// A plain decimal number (sign, digits, point, exponent) and nothing else.
+std::optional<double> plainNumber(const std::wstring& text) {
+    if (text.empty() || text.find_first_not_of(L"+-.0123456789eE") != std::wstring::npos) return std::nullopt;
+    if (text.find_first_of(L"0123456789") == std::wstring::npos) return std::nullopt;
+    wchar_t* end = nullptr;
+    double value = std::wcstod(text.c_str(), &end);
+    if (!end || *end != 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+bool isScriptComment(const std::wstring& line) {
+    size_t i = firstNonBlank(line);
+    return i != std::wstring::npos && line[i] == L';';
+}
+
+bool isBlankScriptLine(const std::wstring& line) { return firstNonBlank(line) == std::wstring::npos; }
+
+bool startsLispExpression(const std::wstring& line) {
+    size_t i = firstNonBlank(line);
+    return i != std::wstring::npos && line[i] == L'(';
+}
+
+bool lispTextComplete(const std::wstring& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        wchar_t ch = text[i];
+        if (inString) {
+            if (ch == L'\\') {
+                ++i;
+            } else if (ch == L'"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (ch == L'"') {
+            inString = true;
+        } else if (ch == L';') {
+            while (i < text.size() && text[i] != L'\n') ++i;
+        } else if (ch == L'(') {
+            ++depth;
+        } else if (ch == L')') {
+            --depth;
+        }
+    }
+    return !inString && depth <= 0;
+}
+
+std::vector<ScriptToken> tokenizeCommandLine(const std::wstring& line) {
+    std::vector<ScriptToken> tokens;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::iswspace(line[i])) {
+            ++i;
+            continue;
+        }
+        ScriptToken token;
+        if (line[i] == L'"') {
+            token.quoted = true;
+            ++i;
+            while (i < line.size() && line[i] != L'"') token.text += line[i++];
+            ++i;  // the closing quote (or the end of the line)
+        } else {
+            while (i < line.size() && !std::iswspace(line[i])) token.text += line[i++];
+        }
+        tokens.push_back(token);
+    }
+    return tokens;
+}
+
+InputEntry inputEntryForToken(const ScriptToken& token) {
+    if (token.quoted) {
+        return token.text.empty() ? InputEntry::makeEnter() : InputEntry::makeText(token.text);
+    }
+    if (auto number = plainNumber(token.text)) return InputEntry::makeNumber(*number);
+    std::vector<double> coords;
+    size_t start = 0;
+    while (coords.size() < 4) {
+        size_t comma = token.text.find(L',', start);
+        auto value = plainNumber(token.text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start));
+        if (!value) break;
+        coords.push_back(*value);
+        if (comma == std::wstring::npos) {
+            if (coords.size() == 2 || coords.size() == 3) {
+                return InputEntry::makePoint(coords[0], coords[1], coords.size() == 3 ? coords[2] : 0.0);
+            }
+            break;
+        }
+        start = comma + 1;
+    }
+    return InputEntry::makeText(token.text);
+}

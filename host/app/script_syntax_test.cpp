@@ -1,0 +1,104 @@
+// Script syntax: line kinds, LISP expressions over several lines, tokens and the input
+// entries they become.
+#include <gtest/gtest.h>
+
+#include "app/script_syntax.h"
+
+namespace {
+
+TEST(ScriptSyntaxTest, LineKinds) {
+    struct Case {
+        const wchar_t* line;
+        bool blank, comment, lisp;
+    } cases[] = {
+        {L"", true, false, false},
+        {L"  \t", true, false, false},
+        {L"; a note", false, true, false},
+        {L"   ;indented note", false, true, false},
+        {L"(princ)", false, false, true},
+        {L"  (setq a 1)", false, false, true},
+        {L"LINE 0,0 10,0 \"\"", false, false, false},
+        {L"'(1 2)", false, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isBlankScriptLine(c.line), c.blank) << c.line;
+        EXPECT_EQ(isScriptComment(c.line), c.comment) << c.line;
+        EXPECT_EQ(startsLispExpression(c.line), c.lisp) << c.line;
+    }
+}
+
+TEST(ScriptSyntaxTest, LispTextIsCompleteWhenParenthesesBalance) {
+    struct Case {
+        const wchar_t* text;
+        bool complete;
+    } cases[] = {
+        {L"(princ)", true},
+        {L"(defun f ()", false},
+        {L"(defun f ()\n (princ))", true},
+        {L"(princ \")\"", false},
+        {L"(princ \"(\")", true},
+        {L"(princ \"a\\\"(\")", true},
+        {L"(princ ; )\n", false},
+        {L"(princ ; )\n)", true},
+        {L"(princ \"unclosed)", false},
+        {L"(a))", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lispTextComplete(c.text), c.complete) << c.text;
+}
+
+TEST(ScriptSyntaxTest, CommandLineTokens) {
+    auto tokens = tokenizeCommandLine(L"  ZRVXH  \"two words\" \"\" 10,20\tabc ");
+    ASSERT_EQ(tokens.size(), 5u);
+    EXPECT_EQ(tokens[0].text, L"ZRVXH");
+    EXPECT_FALSE(tokens[0].quoted);
+    EXPECT_EQ(tokens[1].text, L"two words");
+    EXPECT_TRUE(tokens[1].quoted);
+    EXPECT_EQ(tokens[2].text, L"");
+    EXPECT_TRUE(tokens[2].quoted);
+    EXPECT_EQ(tokens[3].text, L"10,20");
+    EXPECT_EQ(tokens[4].text, L"abc");
+    auto unclosed = tokenizeCommandLine(L"a \"b c");
+    ASSERT_EQ(unclosed.size(), 2u);
+    EXPECT_EQ(unclosed[1].text, L"b c");
+    EXPECT_TRUE(tokenizeCommandLine(L"   ").empty());
+}
+
+TEST(ScriptSyntaxTest, TokensBecomeInputEntries) {
+    using K = InputEntry::Kind;
+    struct Case {
+        ScriptToken token;
+        K kind;
+        double x, y, z;
+        const wchar_t* text;
+    } cases[] = {
+        {{L"", true}, K::Enter, 0, 0, 0, L""},
+        {{L"10,20", false}, K::Point, 10, 20, 0, L""},
+        {{L"-1.5,2e1,3", false}, K::Point, -1.5, 20, 3, L""},
+        {{L"2.5", false}, K::Number, 2.5, 0, 0, L""},
+        {{L"-7", false}, K::Number, -7, 0, 0, L""},
+        {{L"abc", false}, K::Text, 0, 0, 0, L"abc"},
+        {{L"10,20", true}, K::Text, 0, 0, 0, L"10,20"},
+        {{L"@10,0", false}, K::Text, 0, 0, 0, L"@10,0"},
+        {{L"10<45", false}, K::Text, 0, 0, 0, L"10<45"},
+        {{L"1,2,3,4", false}, K::Text, 0, 0, 0, L"1,2,3,4"},
+        {{L"1,", false}, K::Text, 0, 0, 0, L"1,"},
+        {{L"1,a", false}, K::Text, 0, 0, 0, L"1,a"},
+        {{L"e", false}, K::Text, 0, 0, 0, L"e"},
+        {{L"序号", false}, K::Text, 0, 0, 0, L"序号"},
+    };
+    for (const auto& c : cases) {
+        InputEntry e = inputEntryForToken(c.token);
+        EXPECT_EQ(e.kind, c.kind) << c.token.text;
+        if (c.kind == K::Point) {
+            EXPECT_DOUBLE_EQ(e.point[0], c.x) << c.token.text;
+            EXPECT_DOUBLE_EQ(e.point[1], c.y) << c.token.text;
+            EXPECT_DOUBLE_EQ(e.point[2], c.z) << c.token.text;
+        } else if (c.kind == K::Number) {
+            EXPECT_DOUBLE_EQ(e.number, c.x) << c.token.text;
+        } else if (c.kind == K::Text) {
+            EXPECT_EQ(e.text, c.text);
+        }
+    }
+}
+
+}  // namespace
