@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <list>
 
+#include "ads/find_file.h"
 #include "ads/lisp_function_table.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
@@ -14,7 +15,12 @@
 #include "win/modules.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcRxDynamicLinker, AcRxObject)
-ACRX_HOST_CLASS_REGISTRATION(AcRxDynamicLinker)
+
+// The linker is an entry of the system registry from its start.
+static const bool dynamicLinkerRegistered = acrxAddBuiltInClass([] {
+    AcRxDynamicLinker::rxInit();
+    acrxDynamicLinkerPtr();
+});
 
 namespace {
 
@@ -168,6 +174,11 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
     if (!fileName || !*fileName) return false;
     std::wstring path = resolveModuleFile(fileName, hostModuleFolder());
     if (path.empty()) {
+        // Then the host's search path, as for any file the host looks for.
+        std::wstring found = hostFindFile(withModuleExtension(fileName));
+        if (!found.empty()) path = resolveModuleFile(found, L"");
+    }
+    if (path.empty()) {
         report(printit, std::wstring(L"\nModule not found: ") + fileName);
         return false;
     }
@@ -184,6 +195,14 @@ bool AcRxDynamicLinker::unloadModule(const ACHAR* fileName, bool printit, bool) 
     if (app->locked) {
         report(printit, L"\n" + app->name + L" is locked and cannot be unloaded.");
         return false;
+    }
+    // Its code is still running further up the call (it asked to unload itself, or a
+    // function it called did): unloading now would pull that code away.
+    for (void* running : linker().runningApps) {
+        if (running == app) {
+            report(printit, L"\n" + app->name + L" is running and cannot be unloaded now.");
+            return false;
+        }
     }
     stopApp(*app);
     return true;

@@ -28,10 +28,12 @@ public:
     ACRX_DECLARE_MEMBERS(AcRxDynamicLinker);
 
     // Loads a module by path or by name (a bare name is searched for in the module
-    // folder; ".arx" is added when the name has no extension). Loading a loaded module
-    // succeeds and changes nothing. printit puts failures on the transcript.
+    // folder, then on the host's search path; ".arx" is added when the name has no
+    // extension). Loading a loaded module succeeds and changes nothing. printit puts
+    // failures on the transcript.
     bool loadModule(const ACHAR* fileName, bool printit, bool asCmd = false);
-    // Unloads a loaded module that has unlocked itself.
+    // Unloads a loaded module that has unlocked itself and is not running (a module
+    // cannot unload itself from inside one of its own calls).
     bool unloadModule(const ACHAR* fileName, bool printit, bool asCmd = false);
     bool isModuleLoaded(const ACHAR* fileName) const;
 

@@ -72,6 +72,19 @@ TEST_F(DynamicLinkerTest, LockedModuleStaysLoaded) {
     EXPECT_FALSE(acrxDynamicLinker->registerAppNotMDIAware(nullptr));
 }
 
+TEST_F(DynamicLinkerTest, ModuleCannotUnloadItselfWhileItRuns) {
+    acDocManager->createDocument(L"Self.dwg");
+    ASSERT_TRUE(loadTestModule<1>(L"self.arx", {{L"zrv_quit", 1}}));
+    int unloadStatus = 0;
+    testModule<1>().handlers[1] = [&] { unloadStatus = acedArxUnload(L"self.arx"); };
+    resbuf* call = acutBuildList(RTSTR, L"zrv_quit", 0);
+    EXPECT_EQ(acedInvoke(call, nullptr), RTNORM);
+    acutRelRb(call);
+    EXPECT_EQ(unloadStatus, RTERROR);
+    EXPECT_NE(currentTranscript().text().find(L"self.arx is running"), std::wstring::npos);
+    EXPECT_EQ(acedArxUnload(L"self.arx"), RTNORM) << "once its call is over it unloads";
+}
+
 TEST_F(DynamicLinkerTest, ModuleThatRefusesToStartIsNotLoaded) {
     acDocManager->createDocument(L"Refuse.dwg");
     testModule<1>() = TestModule();

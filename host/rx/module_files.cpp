@@ -9,10 +9,13 @@ std::wstring moduleBaseName(const std::wstring& path) {
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
+std::wstring withModuleExtension(const std::wstring& name) {
+    return moduleBaseName(name).find(L'.') == std::wstring::npos ? name + L".arx" : name;
+}
+
 std::wstring resolveModuleFile(const std::wstring& nameOrPath, const std::wstring& searchFolder) {
     if (nameOrPath.empty()) return {};
-    std::wstring name = nameOrPath;
-    if (moduleBaseName(name).find(L'.') == std::wstring::npos) name += L".arx";
+    std::wstring name = withModuleExtension(nameOrPath);
     bool hasFolder = name.find_first_of(L"\\/") != std::wstring::npos;
     if (!hasFolder) {
         if (searchFolder.empty()) return {};

@@ -10,5 +10,7 @@
 std::wstring resolveModuleFile(const std::wstring& nameOrPath, const std::wstring& searchFolder);
 // The *.arx files of a folder, native paths in name order.
 std::vector<std::wstring> listModuleFiles(const std::wstring& folder);
+// The name with ".arx" added when it has no extension.
+std::wstring withModuleExtension(const std::wstring& name);
 // The last component of a path.
 std::wstring moduleBaseName(const std::wstring& path);

@@ -47,6 +47,8 @@ TEST_F(RxClassTest, HostRootClassesAreRegisteredWithTheirParents) {
     EXPECT_TRUE(AcRxClass::desc()->isKindOf(AcRxClass::desc()));
     EXPECT_EQ(acrxSysRegistry()->at(ACRX_CLASS_DICTIONARY), acrxClassDictionary);
     EXPECT_EQ(acrxSysRegistry()->at(L"ServiceDictionary"), acrxServiceDictionary);
+    EXPECT_NE(acrxSysRegistry()->at(L"DynamicLinker"), nullptr) << "the linker is there from the start";
+    EXPECT_NE(acrxFindClass(L"AcRxDynamicLinker"), nullptr);
 }
 
 TEST_F(RxClassTest, RegistrationKeepsTheValuesAndTheTextsAsWritten) {

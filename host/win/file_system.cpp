@@ -82,17 +82,31 @@ std::string winNativePath(std::wstring_view windowsPath) {
     std::wstring slashed(windowsPath);
     std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
     std::string native = winWideToUtf8(slashed);
-    while (native.size() > 1 && native.back() == '/') native.pop_back();
-    if (nativeExists(native)) return native;
-
     bool absolute = native.front() == '/';
+
+    // "." and "name\.." fold away by text, as the platform folds them, whether or not
+    // the folders exist.
+    std::vector<std::string> parts;
+    for (std::string& part : splitComponents(native)) {
+        if (part == ".") continue;
+        if (part == ".." && !parts.empty() && parts.back() != "..") {
+            parts.pop_back();
+            continue;
+        }
+        if (part == ".." && absolute) continue;
+        parts.push_back(std::move(part));
+    }
+    std::string normalised = absolute ? "/" : "";
+    for (const auto& part : parts) normalised = joinNative(normalised, part);
+    if (normalised.empty()) return ".";
+    if (nativeExists(normalised)) return normalised;
+
     std::string resolved = absolute ? "/" : "";
-    std::vector<std::string> parts = splitComponents(native);
     size_t i = 0;
     for (; i < parts.size(); ++i) {
         const std::string& part = parts[i];
         std::string exact = joinNative(resolved, part);
-        if (part == "." || part == ".." || nativeExists(exact)) {
+        if (part == ".." || nativeExists(exact)) {
             resolved = exact;
             continue;
         }

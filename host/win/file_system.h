@@ -1,7 +1,8 @@
 // The file-system boundary of the OS stand-in. Module code keeps the platform's paths
 // ("root\\support\\player.dat"); every open, find, create, delete, rename, profile and
 // directory call of the host maps such a path to a native one here:
-//   - '\' becomes '/';
+//   - '\' becomes '/'; "." and "name\.." are folded away by text, as the platform
+//     does, whether or not the folders exist;
 //   - where the exact path does not exist, each component is matched against the
 //     folder's entries without regard to letter case (as the platform does); components
 //     that match nothing are kept as written, so a new file gets the name asked for;

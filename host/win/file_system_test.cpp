@@ -30,6 +30,9 @@ TEST(FileSystem, ResolvesEachComponentWithoutRegardToCase) {
         // A missing tail keeps the names asked for, under the matched folders.
         {L"support\\data\\New.ini", "/Support/Data/New.ini"},
         {L"support\\NewDir\\a.txt", "/Support/NewDir/a.txt"},
+        // Dot components fold by text, even through folders that do not exist.
+        {L"support\\.\\missing\\..\\data\\player.dat", "/Support/Data/Player.dat"},
+        {L"support\\data\\..\\..\\Support\\", "/Support"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(winNativePath(dir.path(c.relative)), dir.native() + c.expected) << std::string(c.relative.begin(), c.relative.end());

@@ -22,7 +22,8 @@ namespace {
 
 struct ModuleRecord {
     HMODULE handle = nullptr;
-    std::string nativePath;  // canonical
+    std::string nativePath;     // as loaded or registered, made absolute
+    std::string canonicalPath;  // symbolic links resolved, for comparisons
     std::wstring baseName;
     bool heldByLoader = false;
     int libraryReferences = 0;  // LoadLibraryW calls not yet freed
@@ -43,6 +44,13 @@ std::string canonical(const std::string& native) {
     char buffer[PATH_MAX];
     if (!native.empty() && ::realpath(native.c_str(), buffer)) return buffer;
     return native;
+}
+
+std::string absolute(const std::string& native) {
+    if (native.empty() || native.front() == '/') return native;
+    char buffer[PATH_MAX];
+    if (!::getcwd(buffer, sizeof(buffer))) return native;
+    return winNativePath(winPathFromNative(std::string(buffer) + "/" + native));
 }
 
 std::wstring baseNameOf(const std::string& native) {
@@ -88,7 +96,7 @@ ModuleRecord* findByName(ModuleRegistry& reg, const std::wstring& name) {
     if (hasFolder(name)) {
         std::string wanted = canonical(winNativePath(name));
         for (auto& record : reg.records) {
-            if (record.nativePath == wanted) return &record;
+            if (record.canonicalPath == wanted) return &record;
         }
         return nullptr;
     }
@@ -138,7 +146,7 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    native = canonical(native);
+    native = absolute(native);
     void* handle = ::dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         SetLastError(ERROR_BAD_EXE_FORMAT);
@@ -151,6 +159,7 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
     ModuleRecord record;
     record.handle = handle;
     record.nativePath = native;
+    record.canonicalPath = canonical(native);
     record.baseName = baseNameOf(native);
     record.libraryReferences = 1;
     reg.records.push_back(std::move(record));
@@ -229,7 +238,7 @@ BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleName, HMODULE* module) {
     ModuleRegistry& reg = registry();
     std::lock_guard<std::mutex> lock(reg.mutex);
     for (auto& record : reg.records) {
-        if (record.nativePath == native) {
+        if (record.canonicalPath == native) {
             *module = record.handle;
             return TRUE;
         }
@@ -275,7 +284,8 @@ void winRegisterModule(HMODULE module, const std::wstring& path) {
     }
     ModuleRecord record;
     record.handle = module;
-    record.nativePath = canonical(winNativePath(path));
+    record.nativePath = absolute(winNativePath(path));
+    record.canonicalPath = canonical(record.nativePath);
     record.baseName = baseNameOf(record.nativePath);
     record.heldByLoader = true;
     reg.records.push_back(std::move(record));

@@ -101,6 +101,18 @@ TEST_F(ModulesTest, ModulesRegisteredByTheHostLoaderAreKnownByName) {
     dlclose(handle);
 }
 
+TEST_F(ModulesTest, PathsStayAsLoadedThroughLinkedFolders) {
+    std::filesystem::create_directory_symlink(dir.native(), dir.native() + "/linked");
+    HMODULE module = LoadLibraryW(dir.path(L"LINKED\\viewer.arx").c_str());
+    ASSERT_NE(module, nullptr);
+    wchar_t path[512];
+    GetModuleFileNameW(module, path, 512);
+    EXPECT_EQ(std::wstring(path), dir.path(L"linked\\Viewer.arx"));
+    // The same file by its other path is the same module.
+    EXPECT_EQ(GetModuleHandleW(dir.path(L"viewer.arx").c_str()), module);
+    EXPECT_TRUE(FreeLibrary(module));
+}
+
 TEST(ModuleFileName, ProgramPathAndSmallBuffers) {
     wchar_t path[1024];
     DWORD length = GetModuleFileNameW(nullptr, path, 1024);

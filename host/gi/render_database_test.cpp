@@ -1,0 +1,262 @@
+// Drawing-level recording and rendering: entities draw with their own properties, ByLayer
+// values come from their layer, layers that are off hide their entities, linetype dashes
+// follow LTSCALE; a text style record fills a text style description.
+#include "gi/render_database.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "db/db.h"
+#include "gi/text_style.h"
+#include "gi/world_draw.h"
+#include "rx/rx_class.h"
+
+namespace {
+
+// An entity that draws a closed square of the given size about its corner.
+class GiTestSquare : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(GiTestSquare);
+    double size = 10.0;
+    AcGePoint3d corner;
+
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override {
+        const AcGePoint3d pts[4] = {corner, corner + AcGeVector3d(size, 0, 0), corner + AcGeVector3d(size, size, 0),
+                                    corner + AcGeVector3d(0, size, 0)};
+        mode->geometry().polygon(4, pts);
+        return Adesk::kTrue;
+    }
+};
+
+ACRX_DXF_DEFINE_MEMBERS(GiTestSquare, AcDbEntity, 31, 8, 0, GITESTSQUARE, GiTests)
+
+// An entity that draws another entity of the drawing nested in itself, as a block
+// reference draws the entities of its block.
+class GiTestHolder : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(GiTestHolder);
+    AcDbObjectId innerId;
+
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override {
+        AcDbEntity* inner = nullptr;
+        if (acdbOpenObject(inner, innerId, AcDb::kForRead) != Acad::eOk)
+            return Adesk::kTrue;
+        mode->geometry().draw(inner);
+        inner->close();
+        return Adesk::kTrue;
+    }
+};
+
+ACRX_DXF_DEFINE_MEMBERS(GiTestHolder, AcDbEntity, 31, 8, 0, GITESTHOLDER, GiTests)
+
+class DrawingRender : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!acrxFindClass(L"GiTestSquare")) {
+            GiTestSquare::rxInit();
+            GiTestHolder::rxInit();
+            acrxBuildClassHierarchy();
+        }
+        db = new AcDbDatabase(true, true);
+    }
+    void TearDown() override { delete db; }
+
+    AcDbObjectId addLayer(const wchar_t* name, int color, AcDb::LineWeight weight, bool off = false,
+                          AcDbObjectId linetype = AcDbObjectId::kNull) {
+        AcDbLayerTable* table = nullptr;
+        EXPECT_EQ(db->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+        auto* layer = new AcDbLayerTableRecord;
+        layer->setName(name);
+        layer->setColorIndex(static_cast<Adesk::Int16>(color));
+        layer->setLineWeight(weight);
+        layer->setIsOff(off);
+        if (!linetype.isNull())
+            layer->setLinetypeObjectId(linetype);
+        AcDbObjectId id;
+        EXPECT_EQ(table->add(id, layer), Acad::eOk);
+        layer->close();
+        table->close();
+        return id;
+    }
+
+    AcDbObjectId addDashedLinetype() {
+        AcDbLinetypeTable* table = nullptr;
+        EXPECT_EQ(db->getLinetypeTable(table, AcDb::kForWrite), Acad::eOk);
+        auto* linetype = new AcDbLinetypeTableRecord;
+        linetype->setName(L"GI_DASHED");
+        linetype->setNumDashes(2);
+        linetype->setDashLengthAt(0, 0.5);
+        linetype->setDashLengthAt(1, -0.25);
+        linetype->setPatternLength(0.75);
+        AcDbObjectId id;
+        EXPECT_EQ(table->add(id, linetype), Acad::eOk);
+        linetype->close();
+        table->close();
+        return id;
+    }
+
+    AcDbObjectId append(AcDbEntity* entity, AcDbObjectId layer, Adesk::UInt16 color) {
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        entity->setDatabaseDefaults(db);
+        entity->setLayer(layer);
+        entity->setColorIndex(color);
+        AcDbObjectId id;
+        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+        entity->close();
+        space->close();
+        return id;
+    }
+
+    AcDbObjectId addSquare(AcGePoint3d corner, AcDbObjectId layer, Adesk::UInt16 color = 256) {
+        auto* square = new GiTestSquare;
+        square->corner = corner;
+        return append(square, layer, color);
+    }
+
+    AcDbDatabase* db = nullptr;
+};
+
+TEST_F(DrawingRender, EntitiesDrawWithTheirPropertiesAndResolveByLayerValues) {
+    const AcDbObjectId red = addLayer(L"GI_RED", 1, AcDb::kLnWt050);
+    const AcDbObjectId hidden = addLayer(L"GI_HIDDEN", 3, AcDb::kLnWt050, true);
+    addSquare(AcGePoint3d(0, 0, 0), red);
+    addSquare(AcGePoint3d(20, 0, 0), red, 5);
+    addSquare(AcGePoint3d(40, 0, 0), hidden);
+
+    const auto record = gi::recordModelSpace(db);
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_EQ(record[0].traits.layerId, red);
+    EXPECT_EQ(record[0].traits.color, 256);
+    EXPECT_EQ(record[1].traits.color, 5);
+
+    const gi::ResolvedStyle byLayer = gi::resolveDrawingStyle(db, record[0].traits);
+    EXPECT_TRUE(byLayer.visible);
+    EXPECT_EQ(byLayer.colorIndex, 1);
+    EXPECT_DOUBLE_EQ(byLayer.lineWeightMm, 0.5);
+    EXPECT_TRUE(byLayer.dashes.empty());
+    EXPECT_EQ(gi::resolveDrawingStyle(db, record[1].traits).colorIndex, 5);
+    EXPECT_FALSE(gi::resolveDrawingStyle(db, record[2].traits).visible);
+}
+
+TEST_F(DrawingRender, NestedEntitiesTakeByBlockValuesAndTheOuterLayerForLayerZero) {
+    const AcDbObjectId red = addLayer(L"GI_RED", 1, AcDb::kLnWt050);
+    const AcDbObjectId inner = addSquare(AcGePoint3d(0, 0, 0), db->layerZero(), 0);
+    AcDbEntity* innerEntity = nullptr;
+    ASSERT_EQ(acdbOpenObject(innerEntity, inner, AcDb::kForWrite), Acad::eOk);
+    innerEntity->setLineWeight(AcDb::kLnWtByBlock);
+    innerEntity->setLinetype(db->byBlockLinetype());
+    innerEntity->close();
+    auto* holder = new GiTestHolder;
+    holder->innerId = inner;
+    const AcDbObjectId holderId = append(holder, red, 3);
+    AcDbEntity* holderEntity = nullptr;
+    ASSERT_EQ(acdbOpenObject(holderEntity, holderId, AcDb::kForWrite), Acad::eOk);
+    holderEntity->setLineWeight(AcDb::kLnWt070);
+    holderEntity->setLinetype(db->continuousLinetype());
+    holderEntity->close();
+
+    const auto record = gi::recordModelSpace(db);
+    ASSERT_EQ(record.size(), 2u);
+    // The square drawn on its own keeps its ByBlock values and layer "0".
+    EXPECT_EQ(record[0].traits.color, 0);
+    EXPECT_EQ(record[0].traits.layerId, db->layerZero());
+    // Drawn inside the holder it takes the holder's colour, lineweight, linetype and layer.
+    EXPECT_EQ(record[1].traits.color, 3);
+    EXPECT_EQ(record[1].traits.lineWeight, 70);
+    EXPECT_EQ(record[1].traits.lineTypeId, db->continuousLinetype());
+    EXPECT_EQ(record[1].traits.layerId, red);
+
+    // With values of its own, the nested square keeps them.
+    const AcDbObjectId blue = addLayer(L"GI_BLUE", 5, AcDb::kLnWt018);
+    ASSERT_EQ(acdbOpenObject(innerEntity, inner, AcDb::kForWrite), Acad::eOk);
+    innerEntity->setColorIndex(4);
+    innerEntity->setLayer(blue);
+    innerEntity->setLineWeight(AcDb::kLnWt030);
+    innerEntity->close();
+    const auto again = gi::recordModelSpace(db);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1].traits.color, 4);
+    EXPECT_EQ(again[1].traits.layerId, blue);
+    EXPECT_EQ(again[1].traits.lineWeight, 30);
+}
+
+TEST_F(DrawingRender, ByLayerLinetypeGivesTheLayersDashesTimesLtscale) {
+    const AcDbObjectId dashed = addDashedLinetype();
+    const AcDbObjectId layer = addLayer(L"GI_CENTRE", 2, AcDb::kLnWtByLwDefault, false, dashed);
+    addSquare(AcGePoint3d(0, 0, 0), layer);
+    db->setLtscale(2.0);
+    const auto record = gi::recordModelSpace(db);
+    ASSERT_EQ(record.size(), 1u);
+    const gi::ResolvedStyle style = gi::resolveDrawingStyle(db, record[0].traits);
+    EXPECT_EQ(style.dashes, (std::vector<double>{1.0, -0.5}));
+    EXPECT_DOUBLE_EQ(style.lineWeightMm, 0.25);
+}
+
+TEST_F(DrawingRender, RenderedPictureShowsLayerColoursAndHidesLayersThatAreOff) {
+    const AcDbObjectId red = addLayer(L"GI_RED", 1, AcDb::kLnWt100);
+    const AcDbObjectId hidden = addLayer(L"GI_HIDDEN", 3, AcDb::kLnWt100, true);
+    addSquare(AcGePoint3d(0, 0, 0), red);
+    addSquare(AcGePoint3d(0, 0, 0), hidden);  // drawn after, on top, but its layer is off
+
+    const char* bin = std::getenv("SUITE_BINARY_DIR");
+    const std::filesystem::path dir =
+        std::filesystem::path(bin ? bin : std::filesystem::temp_directory_path().string()) / "test-output" / "gi";
+    std::filesystem::create_directories(dir);
+    const std::string png = (dir / "drawing.png").string();
+    gi::RenderOptions options;
+    options.window = std::make_pair(AcGePoint2d(-1, -1), AcGePoint2d(11, 11));
+    options.width = 120;
+    ASSERT_EQ(gi::renderDatabase(db, png, gi::RenderFormat::Png, options), Acad::eOk);
+
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    // The left edge of the square (x = 0) is 10 pixels in; halfway up is row 60.
+    const uint32_t onEdge = *reinterpret_cast<const uint32_t*>(data + 60 * stride + 10 * 4);
+    const uint32_t inside = *reinterpret_cast<const uint32_t*>(data + 60 * stride + 60 * 4);
+    EXPECT_EQ(onEdge & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(inside & 0xFFFFFF, 0xFFFFFFu);
+    cairo_surface_destroy(surface);
+
+    EXPECT_EQ(gi::renderDatabase(nullptr, png, gi::RenderFormat::Png), Acad::eNullObjectPointer);
+    EXPECT_EQ(gi::renderDatabase(db, "/nonexistent-dir/d.png", gi::RenderFormat::Png), Acad::eFileAccessErr);
+}
+
+TEST_F(DrawingRender, TextStyleDescriptionComesFromTheRecord) {
+    AcDbTextStyleTable* table = nullptr;
+    ASSERT_EQ(db->getTextStyleTable(table, AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbTextStyleTableRecord;
+    record->setName(L"GI_GB");
+    record->setFileName(L"gbenor.shx");
+    record->setBigFontFileName(L"gbcbig.shx");
+    record->setXScale(0.7);
+    record->setObliquingAngle(0.25);
+    record->setFlagBits(2);
+    AcDbObjectId id;
+    ASSERT_EQ(table->add(id, record), Acad::eOk);
+    record->close();
+    table->close();
+
+    AcGiTextStyle style;
+    ASSERT_EQ(fromAcDbTextStyle(style, id), Acad::eOk);
+    EXPECT_STREQ(style.fileName(), L"gbenor.shx");
+    EXPECT_STREQ(style.bigFontFileName(), L"gbcbig.shx");
+    EXPECT_STREQ(style.styleName(), L"GI_GB");
+    EXPECT_DOUBLE_EQ(style.xScale(), 0.7);
+    EXPECT_DOUBLE_EQ(style.obliquingAngle(), 0.25);
+    EXPECT_TRUE(style.isBackward());
+    EXPECT_FALSE(style.isUpsideDown());
+    EXPECT_EQ(style.loadStyleRec(), 3);
+
+    AcGiTextStyle untouched;
+    EXPECT_NE(fromAcDbTextStyle(untouched, AcDbObjectId::kNull), Acad::eOk);
+}
+
+}  // namespace
