@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "db/db.h"
+#include "db/entities/polyline.h"
+#include "gi/recording_world_draw.h"
 #include "gi/text_style.h"
 #include "gi/world_draw.h"
 #include "rx/rx_class.h"
@@ -227,6 +229,38 @@ TEST_F(DrawingRender, RenderedPictureShowsLayerColoursAndHidesLayersThatAreOff) 
 
     EXPECT_EQ(gi::renderDatabase(nullptr, png, gi::RenderFormat::Png), Acad::eNullObjectPointer);
     EXPECT_EQ(gi::renderDatabase(db, "/nonexistent-dir/d.png", gi::RenderFormat::Png), Acad::eFileAccessErr);
+}
+
+TEST_F(DrawingRender, WidePolylineSegmentsAreFilledBandsInThePolylinesPlane) {
+    AcDbPolyline polyline;
+    polyline.addVertexAt(0, AcGePoint2d(0, 0), 0.0, 1.0, 1.0);
+    polyline.addVertexAt(1, AcGePoint2d(10, 0), 0.0, 0.0, 0.0);
+    polyline.addVertexAt(2, AcGePoint2d(10, 10), 1.0, 0.0, 0.0);
+    polyline.addVertexAt(3, AcGePoint2d(10, 20));
+    polyline.setElevation(2.0);
+
+    gi::RecordingWorldDraw draw;
+    draw.geometry().pushModelTransform(AcGeMatrix3d::translation(AcGeVector3d(5, 0, 0)));
+    draw.geometry().pline(polyline);
+    draw.geometry().pline(polyline, 1, 1);
+    draw.geometry().popModelTransform();
+
+    const auto& rec = draw.primitives();
+    ASSERT_EQ(rec.size(), 4u);
+    EXPECT_EQ(rec[0].kind, gi::PrimitiveKind::Polygon);
+    EXPECT_EQ(rec[0].traits.fillType, kAcGiFillAlways);
+    ASSERT_EQ(rec[0].points.size(), 4u);
+    EXPECT_NEAR(rec[0].points[0].x, 5.0, 1e-12);
+    EXPECT_NEAR(rec[0].points[0].y, 0.5, 1e-12);
+    EXPECT_NEAR(rec[0].points[0].z, 2.0, 1e-12);
+    EXPECT_EQ(rec[1].kind, gi::PrimitiveKind::Polyline);
+    EXPECT_EQ(rec[1].traits.fillType, kAcGiFillNever);
+    EXPECT_NEAR(rec[1].points[1].x, 15.0, 1e-12);
+    EXPECT_NEAR(rec[1].points[1].y, 10.0, 1e-12);
+    EXPECT_EQ(rec[2].kind, gi::PrimitiveKind::Arc);
+    EXPECT_NEAR(rec[2].origin.y, 15.0, 1e-9);
+    EXPECT_NEAR(rec[2].xAxis.length(), 5.0, 1e-9);
+    EXPECT_EQ(rec[3].kind, gi::PrimitiveKind::Polyline);  // the one segment asked for
 }
 
 TEST_F(DrawingRender, TextStyleDescriptionComesFromTheRecord) {
