@@ -36,8 +36,11 @@ class AcDbRegAppTable;
 class AcDbDictionary;
 class AcDbIdMapping;
 class AcDbUndoController;
-class AcGePoint3d;
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
 class AcGeMatrix3d;
+using AcGePoint3dRef = AcGePoint3d;
+using AcGeVector3dRef = AcGeVector3d;
 
 #ifndef _SH_DENYWR
 #define _SH_DENYRW 0x10
@@ -116,6 +119,11 @@ public:
     AcDbObjectId byBlockLinetype() const { return m_byBlockLinetype; }
     AcDbObjectId continuousLinetype() const { return m_continuousLinetype; }
     AcDbObjectId layerZero() const { return m_layerZero; }
+    // The current user coordinate system (origin and axes in world coordinates).
+    AcGePoint3dRef ucsorg() const;
+    AcGeVector3dRef ucsxdir() const;
+    AcGeVector3dRef ucsydir() const;
+    Acad::ErrorStatus setUcs(const AcGePoint3d& origin, const AcGeVector3d& xAxis, const AcGeVector3d& yAxis);
     double ltscale() const { return m_ltscale; }
     void setLtscale(double scale) { m_ltscale = scale; }
 
@@ -171,6 +179,7 @@ private:
     AcDbObjectId m_modelSpace, m_paperSpace, m_currentSpace, m_clayer, m_celtype, m_textstyle, m_dimstyle;
     AcDbObjectId m_byLayerLinetype, m_byBlockLinetype, m_continuousLinetype, m_layerZero;
     double m_ltscale = 1.0;
+    double m_ucs[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     std::wstring m_fileName;
     std::unique_ptr<AcDbUndoController> m_undo;
 };
