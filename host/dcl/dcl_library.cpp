@@ -63,7 +63,7 @@ std::shared_ptr<DclLibrary> DclLibrary::fromText(const std::wstring& text, const
     return library;
 }
 
-bool DclLibrary::addFile(const std::wstring& path, const DclParsedFile& parsed, std::vector<DclError>& errors,
+void DclLibrary::addFile(const std::wstring& path, const DclParsedFile& parsed, std::vector<DclError>& errors,
                          std::vector<std::wstring>& includeChain) {
     includeChain.push_back(path);
     m_loadedFiles.insert(path);
@@ -91,7 +91,6 @@ bool DclLibrary::addFile(const std::wstring& path, const DclParsedFile& parsed, 
     // A file's own definitions come after its includes, so they replace included ones.
     for (const auto& def : parsed.definitions) m_definitions[def->name] = def;
     includeChain.pop_back();
-    return true;
 }
 
 const DclNode* DclLibrary::findDefinition(const std::wstring& name) const {

@@ -43,7 +43,7 @@ public:
     std::vector<std::wstring> definitionNames() const;
 
 private:
-    bool addFile(const std::wstring& path, const DclParsedFile& parsed, std::vector<DclError>& errors,
+    void addFile(const std::wstring& path, const DclParsedFile& parsed, std::vector<DclError>& errors,
                  std::vector<std::wstring>& includeChain);
     void checkDefinitions(std::vector<DclError>& errors) const;
     const DclNode* findDefinition(const std::wstring& name) const;

@@ -1,12 +1,12 @@
 // The C interface's dialog functions over the dialog runtime.
 #include "dcl/tile_functions.h"
 
+#include <algorithm>
 #include <cwchar>
 
 #include "ads/find_file.h"
 #include "ads/resbuf.h"
 #include "dcl/dcl_dump.h"
-#include "dcl/dcl_inspect.h"
 #include "dcl/dcl_lisp.h"
 #include "dcl/dcl_runtime.h"
 #include "dcl/dcl_user_actions.h"
@@ -252,27 +252,4 @@ int ads_dimensions_tile(ads_hdlg hdlg, const ACHAR* key, short* cx, short* cy) {
     *cx = static_cast<short>(tile->widthPixels());
     *cy = static_cast<short>(tile->heightPixels());
     return RTNORM;
-}
-
-std::wstring dclDialogText(ads_hdlg hdlg) {
-    DclDialog* dialog = dclDialogOf(hdlg);
-    return dialog ? dclRenderDialog(*dialog) : L"";
-}
-
-std::wstring dclLastDialogText() { return dclRuntime().lastDialogText; }
-
-std::vector<std::wstring> dclLoadedFiles() {
-    std::vector<std::wstring> paths;
-    for (const auto& [id, file] : dclRuntime().files) paths.push_back(file->path());
-    return paths;
-}
-
-void dclReset() {
-    DclRuntime& rt = dclRuntime();
-    rt.dialogs.clear();
-    rt.running.clear();
-    rt.files.clear();
-    rt.list = {};
-    rt.image = {};
-    rt.lastDialogText.clear();
 }

@@ -210,6 +210,19 @@ TEST_F(TileFunctions, ALispActionSeesTheEventAndWorksOnTheDialog) {
     EXPECT_EQ(g_values[L"name"], L"mirror=1/11");
 }
 
+TEST_F(TileFunctions, EscapeClosesTheDialogEvenWhenTheCancelActionDoesNot) {
+    ads_hdlg h = open();
+    ads_action_tile(h, L"cancel", recordEvent);
+    queue(L"click", L"cancel");  // a click runs the action only
+    queue(L"set", L"name", L"open");
+    currentInputQueue().push(InputEntry::makeCancel());
+    queue(L"set", L"name", L"closed");
+    EXPECT_EQ(run(h), DLGCANCEL);
+    EXPECT_EQ(g_events.size(), 2u);
+    EXPECT_EQ(currentInputQueue().size(), 1u);
+    EXPECT_NE(dclLastDialogText().find(L"value=\"open\""), std::wstring::npos);
+}
+
 TEST_F(TileFunctions, AnEmptyQueueCancelsTheDialog) {
     ads_hdlg h = open();
     ads_action_tile(h, L"cancel", recordEvent);  // an action that does not end the dialog
@@ -510,6 +523,40 @@ TEST(TileFunctionFiles, FaultyOrMissingFilesAreReportedWithTheirLines) {
     ACHAR text[20];
     ads_get_tile(h, L"t", text, 20);
     EXPECT_STREQ(text, L"选择图层");
+
+    dclReset();
+    hostSetSupportPath(saved);
+    acDocManager->destroyAllDocuments();
+}
+
+TEST(TileFunctionFiles, IncludesAreFoundBesideTheFileFirstThenOnTheSupportPath) {
+    acDocManager->createDocument(L"Drawing1.dwg");
+    TestFolder folder;
+    std::vector<std::wstring> saved = hostSupportPath();
+    winCreateDirectory(folder.path(L"own"));
+    winCreateDirectory(folder.path(L"support"));
+    hostSetSupportPath({folder.path(L"support")});
+    winWriteFileBytes(folder.path(L"own\\main.dcl"),
+                      "@include \"parts.dcl\"\n@include \"shared.dcl\"\n"
+                      "d : dialog { : part { key = \"p\"; } : shared_part { key = \"s\"; } }\n");
+    winWriteFileBytes(folder.path(L"own\\parts.dcl"), "part : text { label = \"beside\"; }\n");
+    winWriteFileBytes(folder.path(L"support\\parts.dcl"), "part : text { label = \"support\"; }\n");
+    winWriteFileBytes(folder.path(L"support\\shared.dcl"), "shared_part : text { label = \"shared\"; }\n");
+    winWriteFileBytes(folder.path(L"support\\loop_a.dcl"), "@include \"loop_b.dcl\"\n");
+    winWriteFileBytes(folder.path(L"support\\loop_b.dcl"), "\n@include \"loop_a.dcl\"\n");
+
+    int id = 0;
+    ASSERT_EQ(ads_load_dialog(folder.path(L"own\\main.dcl").c_str(), &id), RTNORM) << currentTranscript().text();
+    ads_hdlg h = nullptr;
+    ASSERT_EQ(ads_new_dialog(L"d", id, NULLCB, &h), RTNORM);
+    ACHAR text[20];
+    ads_get_tile(h, L"p", text, 20);
+    EXPECT_STREQ(text, L"beside");
+    ads_get_tile(h, L"s", text, 20);
+    EXPECT_STREQ(text, L"shared");
+
+    EXPECT_EQ(ads_load_dialog(L"loop_a", &id), RTERROR);
+    EXPECT_TRUE(transcriptHas(L"loop_b.dcl(2): \"loop_a.dcl\" includes itself\n")) << currentTranscript().text();
 
     dclReset();
     hostSetSupportPath(saved);
