@@ -343,9 +343,7 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
     double scale = 1.0;
     const AcGeVector3d oldNormal = m_normal;
     m_normal = entitysupport::transformNormal(oldNormal, xform, &scale);
-    AcGeVector3d mapped = oldNormal;
-    mapped.transformBy(xform);
-    const bool mirrored = mapped.dotProduct(m_normal) < 0.0;
+    const bool mirrored = entitysupport::isMirroring(xform);
     AcGePoint3d origin(0, 0, 0);
     origin.transformBy(xform * oldToWorld);
     m_elevation = entitysupport::toOcs(origin, m_normal).z;
