@@ -106,13 +106,31 @@ TEST_F(CadhostTest, FailuresGiveTheirExitStatus) {
     EXPECT_EQ(runCadhost({"--script", (folder / "missing.scr").string()}).status, 2);
 }
 
-TEST_F(CadhostTest, OutputsNotYetAvailableAreReportedNotFaked) {
+TEST_F(CadhostTest, DrawingIsSavedAndRenderedOrTheNoteSaysWhyNot) {
     std::string dxf = (folder / "out.dxf").string();
-    CadhostRun run = runCadhost({"--script", writeScript("(princ)\n"), "--save", dxf, "--png", (folder / "o.png").string()});
+    std::string png = (folder / "out.png").string();
+    std::string svg = (folder / "out.svg").string();
+    CadhostRun run = runCadhost({"--script", writeScript("(princ)\n"), "--save", dxf, "--png", png, "--svg", svg});
     EXPECT_EQ(run.status, 0);
-    if (!fs::exists(dxf)) {
-        EXPECT_NE(run.output.find(dxf + " was not written"), std::string::npos) << run.output;
+    for (const auto& path : {dxf, png, svg}) {
+        if (!fs::exists(path)) {
+            EXPECT_NE(run.output.find(path + " was not written"), std::string::npos) << run.output;
+        }
     }
+    std::string pngBytes;
+    std::ifstream(png, std::ios::binary) >> pngBytes;
+    EXPECT_EQ(pngBytes.substr(1, 3), "PNG");
+    std::stringstream svgText;
+    svgText << std::ifstream(svg).rdbuf();
+    EXPECT_NE(svgText.str().find("<svg"), std::string::npos);
+}
+
+TEST_F(CadhostTest, UnreadableDrawingStartsANewOneWithANote) {
+    std::string missing = (folder / "missing.dxf").string();
+    CadhostRun run = runCadhost({"--open", missing, "--script", writeScript("(princ)\n")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("Cannot read " + missing + " (file not found): a new drawing starts."), std::string::npos)
+        << run.output;
 }
 
 TEST_F(CadhostTest, ScriptFilesInGbkAreRead) {

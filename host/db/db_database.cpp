@@ -70,6 +70,17 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbDatabase::hostAddAt(AcDbStub* stub, AcDbObject* object) {
+    if (!stub || !object || stub->database() != this) return Acad::eInvalidInput;
+    if (stub->object()) return Acad::eHandleInUse;
+    if (object->objectId().isValid()) return Acad::eAlreadyInDb;
+    object->hostAttach(stub);
+    object->hostSetOpenForWrite();
+    object->hostSetNewObject(true);
+    m_undo->recordCreate(object);
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
                                                 Adesk::UInt32) {
     id.setNull();
@@ -164,6 +175,19 @@ Acad::ErrorStatus AcDbDatabase::setDimstyle(AcDbObjectId id) {
     Acad::ErrorStatus es = checkedRecord<AcDbDimStyleTableRecord>(id);
     if (es == Acad::eOk) m_dimstyle = id;
     return es;
+}
+
+AcGePoint3d AcDbDatabase::ucsorg() const { return AcGePoint3d(m_ucs[0], m_ucs[1], m_ucs[2]); }
+AcGeVector3d AcDbDatabase::ucsxdir() const { return AcGeVector3d(m_ucs[3], m_ucs[4], m_ucs[5]); }
+AcGeVector3d AcDbDatabase::ucsydir() const { return AcGeVector3d(m_ucs[6], m_ucs[7], m_ucs[8]); }
+
+Acad::ErrorStatus AcDbDatabase::setUcs(const AcGePoint3d& o, const AcGeVector3d& x, const AcGeVector3d& y) {
+    if (x.length() < 1e-12 || y.length() < 1e-12 || x.crossProduct(y).length() < 1e-12) return Acad::eBadUCS;
+    AcGeVector3d xn = x.normal();
+    AcGeVector3d yn = xn.crossProduct(y).crossProduct(xn).normal();  // y made perpendicular to x
+    const double v[9] = {o.x, o.y, o.z, xn.x, xn.y, xn.z, yn.x, yn.y, yn.z};
+    for (int i = 0; i < 9; ++i) m_ucs[i] = v[i];
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& fileName) const {

@@ -1,9 +1,12 @@
 // Recording of each primitive in world coordinates (see recording_geometry.h).
 #include "gi/recording_geometry.h"
 
+#include <algorithm>
 #include <numbers>
 
+#include "db/entities/polyline.h"
 #include "gi/arc_geometry.h"
+#include "gi/pline_shapes.h"
 #include "gi/text_style.h"
 
 namespace gi {
@@ -138,8 +141,44 @@ Adesk::Boolean RecordingGeometry<Base>::polygon(Adesk::UInt32 nbPoints, const Ac
 }
 
 template <class Base>
-Adesk::Boolean RecordingGeometry<Base>::pline(const AcDbPolyline&, Adesk::UInt32, Adesk::UInt32) const {
-    // Lightweight polylines draw through their segments once the entity exists.
+Adesk::Boolean RecordingGeometry<Base>::pline(const AcDbPolyline& polyline, Adesk::UInt32 fromIndex,
+                                              Adesk::UInt32 numSegs) const {
+    std::vector<PlineVertex> vertices;
+    for (const AcDbPolyline::Vertex& v : polyline.vertices())
+        vertices.push_back({v.point, v.bulge, std::max(0.0, v.startWidth), std::max(0.0, v.endWidth)});
+    const std::vector<PlineShape> shapes = plineShapes(vertices, polyline.isClosed(), fromIndex, numSegs);
+
+    // The polyline's plane (its normal, at its elevation) in the model coordinates in force.
+    const AcGeMatrix3d planeToModel = AcGeMatrix3d::planeToWorld(polyline.normal()) *
+                                      AcGeMatrix3d::translation(AcGeVector3d(0, 0, polyline.elevation()));
+    rec_.transforms.push_back(rec_.modelToWorld() * planeToModel);
+    auto at = [](const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0.0); };
+    for (const PlineShape& shape : shapes) {
+        switch (shape.kind) {
+        case PlineShape::Kind::Line: {
+            const AcGePoint3d ends[2] = {at(shape.start), at(shape.end)};
+            addPoints(rec_, PrimitiveKind::Polyline, 2, ends);
+            break;
+        }
+        case PlineShape::Kind::Arc:
+            if (auto frame = arcFromCentre(at(shape.centre), shape.radius, AcGeVector3d::kZAxis,
+                                           at(shape.start) - at(shape.centre), shape.sweep))
+                addArc(rec_, *frame, kAcGiArcSimple);
+            break;
+        case PlineShape::Kind::Band: {
+            // A wide segment is a filled band whatever the fill setting.
+            std::vector<AcGePoint3d> outline;
+            for (const AcGePoint2d& p : shape.outline)
+                outline.push_back(at(p));
+            const AcGiFillType fill = rec_.traits.values.fillType;
+            rec_.traits.values.fillType = kAcGiFillAlways;
+            addPoints(rec_, PrimitiveKind::Polygon, static_cast<Adesk::UInt32>(outline.size()), outline.data());
+            rec_.traits.values.fillType = fill;
+            break;
+        }
+        }
+    }
+    rec_.transforms.pop_back();
     return Adesk::kFalse;
 }
 

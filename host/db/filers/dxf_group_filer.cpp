@@ -85,8 +85,9 @@ Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* rb) {
 
 DxfGroup DxfGroupFiler::groupFromResbuf(const resbuf& rb) {
     DxfGroup g;
-    g.code = rb.restype;
-    g.kind = acutValueKind(rb.restype);
+    // Lists built with acutBuildList name group 0 RTDXF0.
+    g.code = rb.restype == RTDXF0 ? 0 : rb.restype;
+    g.kind = acutValueKind(g.code);
     switch (g.kind) {
     case ResbufValueKind::Real: g.reals[0] = rb.resval.rreal; break;
     case ResbufValueKind::Point:
