@@ -8,6 +8,7 @@
 #include "db/entlist/entity_lists.h"
 #include "db/entlist/list_support.h"
 #include "db/tables/symbol_tables.h"
+#include "db/xdata.h"
 #include "ed/document.h"
 #include "win/case_fold.h"
 
@@ -124,4 +125,13 @@ int acdbRegApp(const ACHAR* appName) {
     else delete record;
     table->close();
     return es == Acad::eOk ? RTNORM : RTERROR;
+}
+
+int acdbXdRoom(const ads_name ent, long* remainingBytes) {
+    if (!remainingBytes) return RTERROR;
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, idFromName(ent), AcDb::kForRead) != Acad::eOk) return RTERROR;
+    *remainingBytes = kXDataSizeLimit - xdataSize(object->hostXDataChain());
+    object->close();
+    return RTNORM;
 }

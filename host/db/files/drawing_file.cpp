@@ -1,6 +1,7 @@
 // Writing and reading the stand-in's own drawing file (see drawing_file.h), and the
 // database calls built on it: readDwgFile, saveAs, save, wblock of a whole drawing.
 #include "db/files/drawing_file.h"
+#include "db/files/proxy_graphics.h"
 
 #include <cstring>
 #include <vector>
@@ -32,6 +33,7 @@ void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
 }  // namespace
 
 Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
+    hostSaveProxyGraphics(db);
     DwgTapeFiler stream(AcDb::kFileFiler, db);
     writeHeader(db, stream);
     AcDbObjectIdArray ids;
