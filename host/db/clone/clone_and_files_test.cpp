@@ -77,7 +77,10 @@ TEST_F(Clones, DeepCloneCopiesOwnedObjectsAndMapsEveryId) {
     ids.append(a);
     ids.append(b);
     AcDbIdMapping map;
+    AcDbObject* walker = nullptr;  // model space stays open for read while copying into it
+    ASSERT_EQ(acdbOpenObject(walker, db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
     ASSERT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+    walker->close();
     EXPECT_EQ(TestMarker::lastDwgInFilerType, AcDb::kDeepCloneFiler);
     EXPECT_TRUE(TestMarker::lastDwgInHadId);
 
