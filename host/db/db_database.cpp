@@ -70,6 +70,17 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbDatabase::hostAddAt(AcDbStub* stub, AcDbObject* object) {
+    if (!stub || !object || stub->database() != this) return Acad::eInvalidInput;
+    if (stub->object()) return Acad::eHandleInUse;
+    if (object->objectId().isValid()) return Acad::eAlreadyInDb;
+    object->hostAttach(stub);
+    object->hostSetOpenForWrite();
+    object->hostSetNewObject(true);
+    m_undo->recordCreate(object);
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
                                                 Adesk::UInt32) {
     id.setNull();

@@ -125,6 +125,9 @@ public:
     AcGeVector3dRef ucsydir() const;
     Acad::ErrorStatus setUcs(const AcGePoint3d& origin, const AcGeVector3d& xAxis, const AcGeVector3d& yAxis);
     double ltscale() const { return m_ltscale; }
+    // The base point of the drawing when it is inserted as a block.
+    AcGePoint3d insbase() const { return m_insbase; }
+    void setInsbase(const AcGePoint3d& p) { m_insbase = p; }
     void setLtscale(double scale) { m_ltscale = scale; }
 
     // Files.
@@ -165,6 +168,15 @@ public:
     // Host side.
     AcDbStub* hostNewStub(uint64_t handleValue = 0);  // 0 takes the next free handle
     AcDbStub* hostStubAt(uint64_t handleValue) const;
+    // Makes object resident at an entry made beforehand (file reading), open for write.
+    Acad::ErrorStatus hostAddAt(AcDbStub* stub, AcDbObject* object);
+    void hostSetHandseed(uint64_t next) { if (next > m_nextHandle) m_nextHandle = next; }
+    void hostSetCurrentIds(AcDbObjectId clayer, AcDbObjectId celtype, AcDbObjectId textstyle, AcDbObjectId dimstyle) {
+        m_clayer = clayer;
+        m_celtype = celtype;
+        m_textstyle = textstyle;
+        m_dimstyle = dimstyle;
+    }
     void hostClear();  // drops every object (before a file is read into it)
     void hostBuildDefaultDrawing();
     void hostSetTableIds(const std::map<std::wstring, AcDbObjectId>& ids);
@@ -179,6 +191,7 @@ private:
     AcDbObjectId m_modelSpace, m_paperSpace, m_currentSpace, m_clayer, m_celtype, m_textstyle, m_dimstyle;
     AcDbObjectId m_byLayerLinetype, m_byBlockLinetype, m_continuousLinetype, m_layerZero;
     double m_ltscale = 1.0;
+    AcGePoint3d m_insbase;
     double m_ucs[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     std::wstring m_fileName;
     std::unique_ptr<AcDbUndoController> m_undo;

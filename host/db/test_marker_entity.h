@@ -29,6 +29,7 @@ public:
     static int erasures;          // subErase calls with erasing true
     static int erasuresWhileUndoing;
     static AcDb::FilerType lastDwgInFilerType;
+    static bool lastDwgInHadId;  // whether the object had its id while it read its fields
 
 protected:
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;

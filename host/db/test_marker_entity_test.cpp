@@ -8,6 +8,7 @@ ACRX_DXF_DEFINE_MEMBERS(TestMarker, AcDbEntity, 31, 8, 129, TESTMARKER, TestMark
 int TestMarker::erasures = 0;
 int TestMarker::erasuresWhileUndoing = 0;
 AcDb::FilerType TestMarker::lastDwgInFilerType = AcDb::kFileFiler;
+bool TestMarker::lastDwgInHadId = false;
 
 void registerTestMarker() {
     TestMarker::rxInit();
@@ -27,6 +28,7 @@ Acad::ErrorStatus TestMarker::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus TestMarker::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
     lastDwgInFilerType = filer->filerType();
+    lastDwgInHadId = objectId().isValid();
     Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     filer->readPoint3d(&m_position);

@@ -150,9 +150,10 @@ void dclPressEnter(DclDialog& dialog) {
 }
 
 void dclPressEscape(DclDialog& dialog) {
-    DclTile* button = firstTile(dialog, L"is_cancel", L"cancel");
-    if (!button) return dialog.end(DLGCANCEL);
-    dclFireTile(dialog, *button, CBR_SELECT);
+    // Escape presses the cancel button and closes the dialog, whatever its action did,
+    // unless that action ended the dialog with a status of its own.
+    if (DclTile* button = firstTile(dialog, L"is_cancel", L"cancel")) dclFireTile(dialog, *button, CBR_SELECT);
+    dialog.end(DLGCANCEL);
 }
 
 int dclRunModal(DclDialog& dialog) {
@@ -165,7 +166,6 @@ int dclRunModal(DclDialog& dialog) {
         if (queue.empty()) {
             dclNote(L"no more input: " + dialog.name() + L" cancelled");
             dclPressEscape(dialog);
-            dialog.end(DLGCANCEL);
             break;
         }
         InputEntry entry = queue.take();

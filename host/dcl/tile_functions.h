@@ -22,12 +22,13 @@
 //   "accept"            Enter: presses the default button (is_default, else the tile
 //                       "accept").
 //   "cancel"            Escape: presses the cancel button (is_cancel, else the tile
-//                       "cancel"); without one the dialog ends with DLGCANCEL.
+//                       "cancel"), if there is one, then ends the dialog with DLGCANCEL
+//                       unless the button's action ended it with another status.
 // A plain Enter entry acts as "accept", a Cancel entry as "cancel"; cursor, key and mouse
-// entries are ignored. When the queue is empty the dialog is cancelled as by "cancel", and
-// ended with DLGCANCEL if the cancel button's action leaves it open. Actions on a missing,
-// disabled or unsuitable tile change nothing and are noted in the transcript as
-// "[Dialog] ..." lines, as is every dialog shown and its closing status.
+// entries are ignored; other entries are noted and skipped. When the queue is empty the
+// dialog is cancelled as by "cancel". Actions on a missing, disabled or unsuitable tile
+// change nothing and are noted in the transcript as "[Dialog] ..." lines, as are every
+// dialog shown ("[Dialog] name") and its closing status ("[Dialog] name closed with 1").
 //
 // What a tile event calls, in order: the function attached with ads_action_tile; else
 // the tile's "action" attribute, evaluated as LISP with $key, $value, $reason, $x, $y set

@@ -210,6 +210,19 @@ TEST_F(TileFunctions, ALispActionSeesTheEventAndWorksOnTheDialog) {
     EXPECT_EQ(g_values[L"name"], L"mirror=1/11");
 }
 
+TEST_F(TileFunctions, EscapeClosesTheDialogEvenWhenTheCancelActionDoesNot) {
+    ads_hdlg h = open();
+    ads_action_tile(h, L"cancel", recordEvent);
+    queue(L"click", L"cancel");  // a click runs the action only
+    queue(L"set", L"name", L"open");
+    currentInputQueue().push(InputEntry::makeCancel());
+    queue(L"set", L"name", L"closed");
+    EXPECT_EQ(run(h), DLGCANCEL);
+    EXPECT_EQ(g_events.size(), 2u);
+    EXPECT_EQ(currentInputQueue().size(), 1u);
+    EXPECT_NE(dclLastDialogText().find(L"value=\"open\""), std::wstring::npos);
+}
+
 TEST_F(TileFunctions, AnEmptyQueueCancelsTheDialog) {
     ads_hdlg h = open();
     ads_action_tile(h, L"cancel", recordEvent);  // an action that does not end the dialog

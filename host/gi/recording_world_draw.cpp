@@ -44,11 +44,13 @@ bool Recorder::drawDrawable(AcGiDrawable* drawable, bool nested) {
 
 namespace {
 
-// A plan view: eye coordinates are world coordinates, looking down the Z axis.
+// A plan view: eye coordinates are world coordinates, looking down the Z axis; model
+// coordinates are those of the transforms in force.
 class PlanViewport : public AcGiViewport {
 public:
-    void getModelToEyeTransform(AcGeMatrix3d& m) const override { m = AcGeMatrix3d::kIdentity; }
-    void getEyeToModelTransform(AcGeMatrix3d& m) const override { m = AcGeMatrix3d::kIdentity; }
+    explicit PlanViewport(const Recorder& rec) : rec_(rec) {}
+    void getModelToEyeTransform(AcGeMatrix3d& m) const override { m = rec_.modelToWorld(); }
+    void getEyeToModelTransform(AcGeMatrix3d& m) const override { m = rec_.modelToWorld().inverse(); }
     void getWorldToEyeTransform(AcGeMatrix3d& m) const override { m = AcGeMatrix3d::kIdentity; }
     void getEyeToWorldTransform(AcGeMatrix3d& m) const override { m = AcGeMatrix3d::kIdentity; }
     void getCameraLocation(AcGePoint3d& p) const override { p = AcGePoint3d(0, 0, 1); }
@@ -57,13 +59,16 @@ public:
     void getViewDirection(AcGeVector3d& v) const override { v = AcGeVector3d::kZAxis; }
     Adesk::ULongPtr viewportId() const override { return 1; }
     Adesk::Int16 acadWindowId() const override { return 1; }
+
+private:
+    const Recorder& rec_;
 };
 
 }  // namespace
 
 class RecordingViewportDraw : public AcGiViewportDraw {
 public:
-    explicit RecordingViewportDraw(Recorder& rec) : rec_(rec), geometry_(rec) {}
+    explicit RecordingViewportDraw(Recorder& rec) : rec_(rec), geometry_(rec), viewport_(rec) {}
 
     AcGiRegenType regenType() const override { return rec_.regenType; }
     Adesk::Boolean regenAbort() const override { return Adesk::kFalse; }

@@ -11,6 +11,7 @@
 
 #include "db/db.h"
 #include "db/entities/entities.h"
+#include "gi/entity_picking.h"
 #include "gi/recording_world_draw.h"
 #include "gi/view_mapping.h"
 #include "gi/text_style.h"
@@ -326,6 +327,38 @@ TEST_F(DrawingRender, BuiltInEntitiesRenderWhereTheirExtentsSay) {
     EXPECT_GT(inside, 500);
     EXPECT_EQ(outside, 0);
     cairo_surface_destroy(surface);
+}
+
+TEST_F(DrawingRender, PicksFindTheNearestShownEntityAndTheTopOneOfEquals) {
+    const AcDbObjectId hidden = addLayer(L"GI_HIDDEN", 3, AcDb::kLnWt050, true);
+    const AcDbObjectId square = addSquare(AcGePoint3d(0, 0, 0), db->layerZero());
+    const AcDbObjectId solid = append(
+        new AcDbSolid(AcGePoint3d(20, 0, 0), AcGePoint3d(30, 0, 0), AcGePoint3d(20, 10, 0), AcGePoint3d(30, 10, 0)),
+        db->layerZero(), 3);
+    const AcDbObjectId onTop = addSquare(AcGePoint3d(0, 0, 0), db->layerZero());  // same outline, drawn later
+    const AcDbObjectId line = append(new AcDbLine(AcGePoint3d(0, 20, 0), AcGePoint3d(30, 20, 0)), db->layerZero(), 256);
+    addSquare(AcGePoint3d(40, 0, 0), hidden);
+
+    const struct {
+        AcGePoint3d at;
+        AcDbObjectId expected;
+    } cases[] = {
+        {{5, 0.3, 0}, onTop},                 // both squares' edge: the later one
+        {{5, 5, 0}, AcDbObjectId::kNull},     // inside an outline
+        {{25, 5, 0}, solid},                  // inside a filled solid
+        {{15, 20.4, 0}, line},
+        {{15, 21, 0}, AcDbObjectId::kNull},   // beyond the aperture
+        {{40, 5, 0}, AcDbObjectId::kNull},    // on a square whose layer is off
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gi::pickEntity(db, c.at, 0.5), c.expected) << c.at.x << "," << c.at.y;
+
+    const auto hits = gi::entitiesNear(db, AcGePoint3d(10.2, 5, 0), 0.5);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].id, onTop);
+    EXPECT_EQ(hits[1].id, square);
+    EXPECT_NEAR(hits[0].distance, 0.2, 1e-9);
+    EXPECT_EQ(gi::pickEntity(nullptr, AcGePoint3d(0, 0, 0), 1.0), AcDbObjectId::kNull);
 }
 
 TEST_F(DrawingRender, TextStyleDescriptionComesFromTheRecord) {

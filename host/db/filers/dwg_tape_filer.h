@@ -56,6 +56,7 @@ public:
     void rewind() { m_cursor = 0; m_status = Acad::eOk; }
     bool atEnd() const { return m_cursor >= m_values.size(); }
     size_t position() const { return m_cursor; }
+    void setPosition(size_t position) { m_cursor = position; }
     const std::vector<TapeValue>& values() const { return m_values; }
     std::vector<TapeValue>& values() { return m_values; }
     void clear() { m_values.clear(); rewind(); }
