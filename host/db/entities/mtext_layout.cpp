@@ -35,8 +35,13 @@ public:
     std::vector<Cell> parse() {
         while (i_ < s_.size()) {
             const wchar_t c = s_[i_];
-            if (c == L'{') { stack_.push_back(stack_.back()); ++i_; continue; }
-            if (c == L'}') { if (stack_.size() > 1) stack_.pop_back(); ++i_; continue; }
+            if (c == L'{' || c == L'}') {
+                flush();  // what came before is in the style of its group
+                if (c == L'{') stack_.push_back(stack_.back());
+                else if (stack_.size() > 1) stack_.pop_back();
+                ++i_;
+                continue;
+            }
             if (c == L'\\' && i_ + 1 < s_.size()) { escape(); continue; }
             pending_ += c;
             ++i_;
