@@ -12,6 +12,8 @@
 
 #include "db/entities/entities.h"
 #include "db/entities/entity_test_support.h"
+#include "db/db_stub.h"
+#include "rx/rx_class.h"
 
 using namespace entitytest;
 
@@ -144,6 +146,47 @@ TEST_F(EzdxfInterchange, EveryEntityKindLoadsWithoutAuditErrors) {
     std::filesystem::remove_all(dir);
     if (code == 77) GTEST_SKIP() << output;
     EXPECT_EQ(code, 0) << output;
+}
+
+// The host reads its own file back into the same entities: every group of every entity
+// in model space (angles converted to degrees and back, vertices and attributes, the
+// hatch loops) comes back as it was.
+TEST_F(EzdxfInterchange, TheDrawingSurvivesItsOwnDxfFile) {
+    fillDrawing();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("entities_dxf_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::wstring file = (dir / "round_trip.dxf").wstring();
+    const Acad::ErrorStatus es = db->dxfOut(file.c_str());
+    if (es == Acad::eNotImplementedYet) GTEST_SKIP() << "the host does not write DXF files yet";
+    ASSERT_EQ(es, Acad::eOk);
+    AcDbDatabase back(false);
+    const Acad::ErrorStatus in = back.dxfIn(file.c_str());
+    std::filesystem::remove_all(dir);
+    if (in == Acad::eNotImplementedYet) GTEST_SKIP() << "the host does not read DXF files yet";
+    ASSERT_EQ(in, Acad::eOk);
+
+    auto entitiesOf = [](AcDbDatabase* d) {
+        std::vector<AcDbEntity*> out;
+        AcDbBlockTableRecord* ms = nullptr;
+        EXPECT_EQ(acdbOpenObject(ms, d->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+        for (const AcDbObjectId& id : ms->hostEntityIds())
+            if (!id.isErased()) out.push_back(AcDbEntity::cast(id.stub()->object()));
+        ms->close();
+        return out;
+    };
+    const std::vector<AcDbEntity*> before = entitiesOf(db), after = entitiesOf(&back);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(before[i]->isA()->name());
+        ASSERT_EQ(after[i]->isA(), before[i]->isA());
+        EXPECT_TRUE(sameGroups(ownGroups(after[i]), ownGroups(before[i])));
+        AcDbObjectIdArray subsBefore, subsAfter;
+        before[i]->hostGetSubentityIds(subsBefore);
+        after[i]->hostGetSubentityIds(subsAfter);
+        ASSERT_EQ(subsAfter.length(), subsBefore.length());
+        for (int k = 0; k < subsBefore.length(); ++k)
+            EXPECT_TRUE(sameGroups(ownGroups(subsAfter[k].stub()->object()), ownGroups(subsBefore[k].stub()->object())));
+    }
 }
 
 }  // namespace
