@@ -77,7 +77,10 @@ TEST_F(Clones, DeepCloneCopiesOwnedObjectsAndMapsEveryId) {
     ids.append(a);
     ids.append(b);
     AcDbIdMapping map;
+    AcDbObject* walker = nullptr;  // model space stays open for read while copying into it
+    ASSERT_EQ(acdbOpenObject(walker, db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
     ASSERT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+    walker->close();
     EXPECT_EQ(TestMarker::lastDwgInFilerType, AcDb::kDeepCloneFiler);
     EXPECT_TRUE(TestMarker::lastDwgInHadId);
 
@@ -240,6 +243,28 @@ TEST_F(Clones, DrawingFileRoundTrip) {
     // New objects of the loaded drawing take handles above every loaded one.
     AcDbObjectId added = addMarker(&loaded, L"third");
     EXPECT_TRUE(erased.handle() < added.handle());
+}
+
+TEST_F(Clones, SavingCapturesProxyGraphicsOfModuleClasses) {
+    // Applications of the proxy draw are registered in the working database.
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectId id = addMarker(working, L"p");
+    TestMarker* m = nullptr;
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+    m->setNumber(42);
+    resbuf* none = m->xData(L"_TEST_PROXY");
+    EXPECT_EQ(none, nullptr);
+    m->close();
+    int steps = working->undoController().stepCount();
+    TestFolder folder;
+    ASSERT_EQ(working->saveAs(folder.path(L"proxy.dwg").c_str()), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForRead), Acad::eOk);
+    resbuf* xd = m->xData(L"_TEST_PROXY");
+    ASSERT_NE(xd, nullptr);
+    EXPECT_EQ(xd->rbnext->resval.rint, 42);
+    acutRelRb(xd);
+    m->close();
+    EXPECT_EQ(working->undoController().stepCount(), steps);  // saving is no undo step
 }
 
 TEST_F(Clones, ReadingMissingOrForeignFilesFails) {

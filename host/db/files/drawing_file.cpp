@@ -1,6 +1,8 @@
 // Writing and reading the stand-in's own drawing file (see drawing_file.h), and the
 // database calls built on it: readDwgFile, saveAs, save, wblock of a whole drawing.
 #include "db/files/drawing_file.h"
+#include "db/files/dxf_file.h"
+#include "db/files/proxy_graphics.h"
 
 #include <cstring>
 #include <vector>
@@ -32,6 +34,7 @@ void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
 }  // namespace
 
 Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
+    hostSaveProxyGraphics(db);
     DwgTapeFiler stream(AcDb::kFileFiler, db);
     writeHeader(db, stream);
     AcDbObjectIdArray ids;
@@ -158,7 +161,11 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     if (!fileName) return Acad::eInvalidInput;
     std::string bytes;
     if (!winReadFileBytes(fileName, bytes)) return Acad::eFileNotFound;
-    Acad::ErrorStatus es = hostReadDrawing(this, bytes);
+    // A DXF file given as a drawing is read as one.
+    size_t first = bytes.find_first_not_of(" \t\r\n");
+    bool dxf = first != std::string::npos && bytes.compare(first, 1, "0") == 0 &&
+               bytes.find("SECTION") != std::string::npos && bytes.find("SECTION") < 64;
+    Acad::ErrorStatus es = dxf ? hostReadDxfText(this, bytes) : hostReadDrawing(this, bytes);
     if (es == Acad::eOk) m_fileName = fileName;
     return es;
 }
