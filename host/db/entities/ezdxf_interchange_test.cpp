@@ -120,9 +120,10 @@ protected:
 
 TEST_F(EzdxfInterchange, EveryEntityKindLoadsWithoutAuditErrors) {
     if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is not installed";
-    const char* source = std::getenv("SUITE_SOURCE_DIR");
-    const std::filesystem::path script =
-        std::filesystem::path(source ? source : ".") / "host" / "db" / "entities" / "ezdxf_check.py";
+    // The script beside this source file (or under the source folder the test is told of).
+    std::filesystem::path script = std::filesystem::path(__FILE__).parent_path() / "ezdxf_check.py";
+    if (const char* source = std::getenv("SUITE_SOURCE_DIR"); source && !std::filesystem::exists(script))
+        script = std::filesystem::path(source) / "host" / "db" / "entities" / "ezdxf_check.py";
     ASSERT_TRUE(std::filesystem::exists(script)) << script;
 
     fillDrawing();
