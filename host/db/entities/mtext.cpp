@@ -262,7 +262,8 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
             filer->writeString(AcDb::kDxfText, m_contents.substr(pos).c_str());
             continue;
         }
-        if (g.code == 73) filer->writeAngle(AcDb::kDxfAngle, rotation());
+        // Lists carry the rotation in radians; files give the direction (11) alone.
+        if (g.code == 73 && filer->isEntityList()) filer->writeDouble(AcDb::kDxfAngle, rotation());
         writeGroup(filer, *this, g);
     }
     return filer->filerStatus();
