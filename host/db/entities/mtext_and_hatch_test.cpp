@@ -69,6 +69,29 @@ TEST(MTextEntity, BoundingPointsFollowTheAttachment) {
     }
 }
 
+TEST(MTextEntity, MeasuresWithItsStylesWidthFactor) {
+    AcDbDatabase db(true);
+    AcDbTextStyleTable* styles = nullptr;
+    ASSERT_EQ(db.getTextStyleTable(styles, AcDb::kForWrite), Acad::eOk);
+    auto* narrow = new AcDbTextStyleTableRecord();
+    narrow->setName(L"NARROW");
+    narrow->setXScale(0.7);
+    AcDbObjectId styleId;
+    ASSERT_EQ(styles->add(styleId, narrow), Acad::eOk);
+    narrow->close();
+    styles->close();
+    auto* m = new AcDbMText();
+    m->setTextStyle(styleId);
+    m->setTextHeight(5.0);
+    m->setContents(L"GB/T 1804-m");
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(ms->appendAcDbEntity(m), Acad::eOk);
+    ms->close();
+    EXPECT_NEAR(m->actualWidth(), gi::textWidth(L"GB/T 1804-m", 5.0, 0.7), 1e-12);
+    m->close();
+}
+
 TEST(MTextEntity, ExplodesIntoOneTextPerLine) {
     AcDbMText m;
     m.setLocation(AcGePoint3d(0, 0, 0));
