@@ -42,12 +42,22 @@ Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
     std::vector<AcDbObject*> objects;
     for (int i = 0; i < ids.length(); ++i)
         if (!ids[i].isErased()) objects.push_back(ids[i].stub()->object());
-    stream.writeUInt32(static_cast<Adesk::UInt32>(objects.size()));
+    const auto& foreign = db->hostForeignObjects();
+    stream.writeUInt32(static_cast<Adesk::UInt32>(objects.size() + foreign.size()));
     for (AcDbObject* object : objects) {
         DwgTapeFiler tape(AcDb::kFileFiler, db);
         object->dwgOutFields(&tape);
         stream.writeString(object->isA()->name());
         stream.writeUInt64(object->handle().value());
+        stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
+        for (TapeValue& v : tape.values()) stream.values().push_back(std::move(v));
+    }
+    for (const AcDbDatabase::ForeignObject& f : foreign) {
+        DwgTapeFiler tape(AcDb::kFileFiler, db);
+        size_t pos = 0;
+        if (!tape.deserialize(f.values, pos, f.valueCount)) continue;
+        stream.writeString(f.className.c_str());
+        stream.writeUInt64(f.handle);
         stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
         for (TapeValue& v : tape.values()) stream.values().push_back(std::move(v));
     }
@@ -108,7 +118,15 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         AcRxObject* made = cls ? cls->create() : nullptr;
         auto* object = AcDbObject::cast(made);
         if (!object) {
-            delete made;  // a class no loaded module provides: the object is left out
+            // A class no loaded module provides: its values are kept for the next save.
+            delete made;
+            AcDbDatabase::ForeignObject foreign;
+            foreign.className = className;
+            foreign.handle = handle;
+            foreign.valueCount = tape.values().size();
+            tape.serialize(foreign.values);
+            db->hostNewStub(handle);
+            db->hostKeepForeignObject(std::move(foreign));
             continue;
         }
         loaded.push_back({db->hostNewStub(handle), object, std::move(tape)});
