@@ -113,9 +113,7 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& xform) {
     const AcGeVector3d oldNormal = m_normal;
     m_normal = entitysupport::transformNormal(oldNormal, xform, &scale);
     // A mirror reverses the sweep: the old start becomes the end.
-    AcGeVector3d mapped = oldNormal;
-    mapped.transformBy(xform);
-    const bool mirrored = mapped.dotProduct(m_normal) < 0.0;
+    const bool mirrored = entitysupport::isMirroring(xform);
     m_radius *= scale;
     m_thickness *= scale;
     m_center = entitysupport::toOcs(c, m_normal);

@@ -93,6 +93,38 @@ std::vector<KindCase> kindCases() {
              return new AcDb3dPolyline(AcDb::k3dSimplePoly, pts);
          },
          {100, 66, 10, 70, 210}},
+        {"solid hatch",
+         [] {
+             auto* h = new AcDbHatch();
+             h->setPattern(AcDbHatch::kPreDefined, L"SOLID");
+             AcGePoint2dArray pts;
+             for (auto [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}, {0.0, 3.0}}) pts.append(AcGePoint2d(x, y));
+             h->appendLoop(AcDbHatch::kExternal, pts, AcGeDoubleArray());
+             return h;
+         },
+         {100, 10, 210, 2, 70, 71, 91, 92, 72, 73, 93, 10, 10, 10, 10, 97, 75, 76, 98}},
+        {"pattern hatch with an arc edge",
+         [] {
+             auto* h = new AcDbHatch();
+             h->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
+             AcGeCircArc2d circle(AcGePoint2d(0, 0), 5.0);
+             AcGeVoidPointerArray edges;
+             edges.append(&circle);
+             AcGeIntArray types;
+             types.append(AcDbHatch::kCirArc);
+             h->appendLoop(AcDbHatch::kDefault, edges, types);
+             return h;
+         },
+         {100, 10, 210, 2, 70, 71, 91, 92, 93, 72, 10, 40, 50, 51, 73, 97, 75, 76, 52, 41, 77, 78, 53, 43, 44, 45,
+          46, 79, 98}},
+        {"spline through fit points",
+         [] {
+             AcGePoint3dArray fit;
+             for (double x : {0.0, 1.0, 2.0, 3.0}) fit.append(AcGePoint3d(x, x * x, 0));
+             return new AcDbSpline(fit);
+         },
+         {100, 210, 70, 71, 72, 73, 74, 42, 43, 44, 40, 40, 40, 40, 40, 40, 40, 40, 10, 10, 10, 10, 11, 11, 11, 11}},
+        {"proxy", [] { return new AcDbProxyEntity(); }, {100, 90, 91, 92, 93, 95, 70, 94}},
     };
 }
 

@@ -86,15 +86,15 @@ AcGeVector3d transformNormal(const AcGeVector3d& normal, const AcGeMatrix3d& xfo
     n.transformBy(xform);
     const double len = n.length();
     if (lengthScale) *lengthScale = len;
-    if (len == 0.0) return normal;
-    // A mirroring transform keeps a right-handed entity frame by flipping the normal of
-    // the mirrored plane: use the cross product of the transformed in-plane axes.
-    AcGeVector3d x, y, z;
-    arbitraryAxes(normal, x, y, z);
-    x.transformBy(xform);
-    y.transformBy(xform);
-    const AcGeVector3d cross = x.crossProduct(y);
-    return cross.length() > 0.0 ? cross.normal() : n / len;
+    return len == 0.0 ? normal : n / len;
+}
+
+bool isMirroring(const AcGeMatrix3d& xform) {
+    const auto& m = xform.entry;
+    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    return det < 0.0;
 }
 
 AcGePoint3d toWorld(const AcGePoint3d& ocsPoint, const AcGeVector3d& normal) {

@@ -36,8 +36,11 @@ Acad::ErrorStatus extentsOf(const curvegeom::Pieces& pieces, AcDbExtents& extent
 void addPoint(AcDbExtents& extents, const AcGePoint3d& point);
 
 // The image of a unit normal under a transform (unit length again), and the factor by
-// which the transform scales lengths along it (for thickness).
+// which the transform scales lengths along it (for thickness). A mirror in the entity's
+// plane keeps the normal, as the platform does; the entity reverses its own direction.
 AcGeVector3d transformNormal(const AcGeVector3d& normal, const AcGeMatrix3d& xform, double* lengthScale = nullptr);
+// Whether the transform mirrors (negative determinant).
+bool isMirroring(const AcGeMatrix3d& xform);
 
 // World point of entity coordinates of the normal, and back.
 AcGePoint3d toWorld(const AcGePoint3d& ocsPoint, const AcGeVector3d& normal);

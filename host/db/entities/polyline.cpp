@@ -209,9 +209,7 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
     const AcGeVector3d oldNormal = m_normal;
     double scale = 1.0;
     m_normal = entitysupport::transformNormal(oldNormal, xform, &scale);
-    AcGeVector3d mapped = oldNormal;
-    mapped.transformBy(xform);
-    const bool mirrored = mapped.dotProduct(m_normal) < 0.0;
+    const bool mirrored = entitysupport::isMirroring(xform);
     m_thickness *= scale;
     for (size_t i = 0; i < m_vertices.size(); ++i) {
         const AcGePoint3d ocs = entitysupport::toOcs(world[i], m_normal);

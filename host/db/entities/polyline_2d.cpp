@@ -164,9 +164,7 @@ Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
     const double oldElevation = m_elevation;
     double scale = 1.0;
     const AcGeVector3d newNormal = entitysupport::transformNormal(oldNormal, xform, &scale);
-    AcGeVector3d mapped = oldNormal;
-    mapped.transformBy(xform);
-    const bool mirrored = mapped.dotProduct(newNormal) < 0.0;
+    const bool mirrored = entitysupport::isMirroring(xform);
     bool first = true;
     forEachForWrite(m_vertices, [&](AcDbEntity* e) {
         auto* v = AcDb2dVertex::cast(e);

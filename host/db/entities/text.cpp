@@ -191,7 +191,7 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
     if (xScale > 0.0 && yScale > 0.0) {
         // A mirrored frame keeps the text readable the way the platform does: it is
         // flagged as mirrored in X instead of drawn upside down.
-        const bool mirrored = xDir.crossProduct(yDir).dotProduct(m_normal) < 0.0;
+        const bool mirrored = entitysupport::isMirroring(xform);
         m_rotation = entitysupport::ocsAngle(xDir, m_normal);
         if (mirrored) m_generation = static_cast<Adesk::Int16>(m_generation ^ 2);
         m_height *= yScale;
