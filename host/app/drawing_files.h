@@ -5,7 +5,14 @@
 
 #include <string>
 
+#include "base/error_status.h"
+
 class AcApDocument;
+class AcDbDatabase;
+
+// A new database read from a DXF file (by extension) or a drawing file of the
+// stand-in's own format; null with *status set when it cannot be read.
+AcDbDatabase* readDrawingFile(const std::wstring& path, Acad::ErrorStatus* status);
 
 // The first document: a new drawing, or the drawing read from path when one is given.
 AcApDocument* openFirstDocument(const std::wstring& path);

@@ -1,6 +1,7 @@
 // AcGiDrawable: anything that can draw itself into a world draw or a viewport draw.
-// Database objects derive from it beside AcRxObject; the draw driver calls setAttributes, then worldDraw and, when
-// that returns false, viewportDraw. Subclasses override subWorldDraw / subViewportDraw.
+// Database objects derive from it beside AcRxObject. The draw driver calls setAttributes,
+// then worldDraw and, when that returns false, viewportDraw. Subclasses override
+// subWorldDraw / subViewportDraw / subSetAttributes.
 #pragma once
 
 #include "gi/gi_types.h"
@@ -12,7 +13,6 @@ class AcGiDrawableTraits;
 class HOST_API AcGiDrawable {
 public:
     virtual ~AcGiDrawable() = default;
-
 
     // Draws view-independent graphics; false asks for viewportDraw as well.
     Adesk::Boolean worldDraw(AcGiWorldDraw* mode) { return subWorldDraw(mode); }

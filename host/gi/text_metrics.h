@@ -14,12 +14,15 @@
 //        none   (C0 control characters, zero-width spaces and joiners)    0
 //      The obliquing angle changes no advance: it only slants the drawn glyphs.
 //   3. The width of a text is the sum of its advances.
-//   4. The height of a text is h when it shows at least one character, else 0.
+//   4. The height of a text is h when it shows at least one narrow or wide character,
+//      else 0.
 //   5. The box of a text, in its own frame (x along the direction from the insertion point
 //      on the baseline, y up), runs from (0, 0) to (width, height). Descent rule: the box
 //      has no descent; the model seats every character between the baseline and the
 //      text height, and underlines and overlines (drawn at -0.15 h and 1.15 h) are not
 //      part of it. The obliquing angle does not shear the box.
+//   6. Styles are measured as horizontal text with no extra tracking: a style's vertical
+//      flag and tracking percentage change no size.
 #pragma once
 
 #include <string_view>

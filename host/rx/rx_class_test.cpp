@@ -51,6 +51,18 @@ TEST_F(RxClassTest, HostRootClassesAreRegisteredWithTheirParents) {
     EXPECT_NE(acrxFindClass(L"AcRxDynamicLinker"), nullptr);
 }
 
+TEST_F(RxClassTest, ClassesOfOtherHostAreasAreRegisteredAtStart) {
+    // Found by name as a module finds them, linked to their parents whatever the order in
+    // which the host's source files registered them.
+    AcRxClass* line = acrxFindClass(L"AcDbLine");
+    AcRxClass* entity = acrxFindClass(L"AcDbEntity");
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(entity, nullptr);
+    EXPECT_TRUE(line->isDerivedFrom(entity));
+    EXPECT_TRUE(line->isDerivedFrom(AcRxObject::desc()));
+    EXPECT_FALSE(entity->isDerivedFrom(line));
+}
+
 TEST_F(RxClassTest, RegistrationKeepsTheValuesAndTheTextsAsWritten) {
     EXPECT_EQ(RxTestShape::desc(), nullptr) << "a class is unregistered until rxInit";
     RxTestShape::rxInit();

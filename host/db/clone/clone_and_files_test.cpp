@@ -1,0 +1,340 @@
+// Copies within and between databases, and the stand-in's drawing file: deep clone with
+// its id map, wblock clone with table records by name, wblock and insert as a block,
+// and a save/read round trip.
+#include <gtest/gtest.h>
+
+#include "db/db.h"
+#include "db/test_marker_entity.h"
+#include "rx/rx_class.h"
+#include "win/test_folder.h"
+
+namespace {
+
+// An entity whose module is "unloaded" in the middle of a test.
+class VanishingEntity : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(VanishingEntity);
+    std::wstring note;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+        AcDbEntity::dwgOutFields(filer);
+        filer->writeString(note.c_str());
+        return filer->filerStatus();
+    }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+        AcDbEntity::dwgInFields(filer);
+        ACHAR* text = nullptr;
+        filer->readString(&text);
+        note = text ? text : L"";
+        acutDelString(text);
+        return filer->filerStatus();
+    }
+};
+ACRX_DXF_DEFINE_MEMBERS(VanishingEntity, AcDbEntity, 31, 8, 1, VANISHING, VanishingApp)
+
+class Clones : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerTestMarker();
+        db = new AcDbDatabase(true);
+    }
+    void TearDown() override { delete db; }
+
+    AcDbObjectId addMarker(AcDbDatabase* target, const wchar_t* label, const wchar_t* layer = nullptr) {
+        AcDbBlockTableRecord* ms = nullptr;
+        EXPECT_EQ(acdbOpenObject(ms, target->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* m = new TestMarker();
+        m->setLabel(label);
+        AcDbObjectId id;
+        EXPECT_EQ(ms->appendAcDbEntity(id, m), Acad::eOk);
+        if (layer) EXPECT_EQ(m->setLayer(layer), Acad::eOk);
+        m->close();
+        ms->close();
+        return id;
+    }
+
+    AcDbObjectId addLayer(AcDbDatabase* target, const wchar_t* name, int colour) {
+        AcDbLayerTable* lt = nullptr;
+        EXPECT_EQ(target->getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
+        auto* rec = new AcDbLayerTableRecord();
+        rec->setName(name);
+        rec->setColorIndex(static_cast<Adesk::Int16>(colour));
+        rec->setLinetypeObjectId(target->continuousLinetype());
+        AcDbObjectId id;
+        EXPECT_EQ(lt->add(id, rec), Acad::eOk);
+        rec->close();
+        lt->close();
+        return id;
+    }
+
+    static std::vector<std::wstring> labels(AcDbObjectId blockId) {
+        std::vector<std::wstring> out;
+        AcDbBlockTableRecord* btr = nullptr;
+        if (acdbOpenObject(btr, blockId, AcDb::kForRead) != Acad::eOk) return out;
+        AcDbBlockTableRecordIterator* it = nullptr;
+        btr->newIterator(it);
+        for (; !it->done(); it->step()) {
+            AcDbEntity* e = nullptr;
+            if (it->getEntity(e) != Acad::eOk) continue;
+            if (auto* m = TestMarker::cast(e)) out.push_back(m->label());
+            e->close();
+        }
+        delete it;
+        btr->close();
+        return out;
+    }
+
+    AcDbDatabase* db = nullptr;
+};
+
+TEST_F(Clones, DeepCloneCopiesOwnedObjectsAndMapsEveryId) {
+    AcDbObjectId a = addMarker(db, L"a");
+    AcDbObjectId b = addMarker(db, L"b");
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(acdbOpenObject(o, a, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(o->createExtensionDictionary(), Acad::eOk);
+    AcDbObjectId xdictOfA = o->extensionDictionary();
+    o->close();
+
+    AcDbObjectIdArray ids;
+    ids.append(a);
+    ids.append(b);
+    AcDbIdMapping map;
+    AcDbObject* walker = nullptr;  // model space stays open for read while copying into it
+    ASSERT_EQ(acdbOpenObject(walker, db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+    walker->close();
+    EXPECT_EQ(TestMarker::lastDwgInFilerType, AcDb::kDeepCloneFiler);
+    EXPECT_TRUE(TestMarker::lastDwgInHadId);
+
+    int primaries = 0, owned = 0;
+    AcDbObjectId copyOfA;
+    AcDbIdMappingIter it(map);
+    for (it.start(); !it.done(); it.next()) {
+        AcDbIdPair pair;
+        it.getMap(pair);
+        EXPECT_TRUE(pair.isCloned());
+        EXPECT_NE(pair.key(), pair.value());
+        if (pair.isPrimary()) ++primaries; else ++owned;
+        if (pair.key() == a) copyOfA = pair.value();
+    }
+    EXPECT_EQ(primaries, 2);
+    EXPECT_EQ(owned, 1);  // the extension dictionary
+    EXPECT_EQ(labels(db->modelSpaceId()), (std::vector<std::wstring>{L"a", L"b", L"a", L"b"}));
+
+    AcDbObject* copy = nullptr;
+    ASSERT_EQ(acdbOpenObject(copy, copyOfA, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(copy->ownerId(), db->modelSpaceId());
+    EXPECT_FALSE(copy->extensionDictionary().isNull());
+    EXPECT_NE(copy->extensionDictionary(), xdictOfA);
+    AcDbObject* dict = nullptr;
+    ASSERT_EQ(acdbOpenObject(dict, copy->extensionDictionary(), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(dict->ownerId(), copyOfA);
+    dict->close();
+    copy->close();
+}
+
+TEST_F(Clones, WblockCloneBringsLayersAcrossByName) {
+    addLayer(db, L"QDN_BASE", 3);
+    AcDbObjectId a = addMarker(db, L"a", L"QDN_BASE");
+    AcDbDatabase other(true);
+    AcDbObjectIdArray ids;
+    ids.append(a);
+    AcDbIdMapping map;
+    ASSERT_EQ(db->wblockCloneObjects(ids, other.modelSpaceId(), map, AcDb::kDrcIgnore), Acad::eOk);
+    EXPECT_EQ(TestMarker::lastDwgInFilerType, AcDb::kWblockCloneFiler);
+    AcDbIdPair pair(a, AcDbObjectId(), false);
+    ASSERT_TRUE(map.compute(pair));
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, pair.value(), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(e->database(), &other);
+    EXPECT_EQ(e->layerId().database(), &other);
+    ACHAR* layer = e->layer();
+    EXPECT_STREQ(layer, L"QDN_BASE");
+    acutDelString(layer);
+    e->close();
+    AcDbLayerTableRecord* rec = nullptr;
+    AcDbLayerTable* lt = nullptr;
+    other.getLayerTable(lt);
+    ASSERT_EQ(lt->getAt(L"QDN_BASE", rec, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(rec->colorIndex(), 3);
+    EXPECT_EQ(rec->linetypeObjectId(), other.continuousLinetype());
+    rec->close();
+    lt->close();
+}
+
+TEST_F(Clones, WblockThenInsertAsABlock) {
+    AcDbObjectIdArray ids;
+    ids.append(addMarker(db, L"a"));
+    ids.append(addMarker(db, L"b"));
+    AcDbDatabase* part = nullptr;
+    ASSERT_EQ(db->wblock(part, ids, AcGePoint3d(5, 5, 0)), Acad::eOk);
+    EXPECT_EQ(labels(part->modelSpaceId()), (std::vector<std::wstring>{L"a", L"b"}));
+
+    AcDbDatabase host(true);
+    AcDbObjectId blockId;
+    ASSERT_EQ(host.insert(blockId, L"PART", part), Acad::eOk);
+    EXPECT_EQ(labels(blockId), (std::vector<std::wstring>{L"a", L"b"}));
+    AcDbBlockTableRecord* block = nullptr;
+    ASSERT_EQ(acdbOpenObject(block, blockId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(block->origin().x, 5.0);
+    block->close();
+    EXPECT_TRUE(labels(host.modelSpaceId()).empty());
+
+    ASSERT_EQ(host.insert(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0)), part), Acad::eOk);
+    EXPECT_EQ(labels(host.modelSpaceId()), (std::vector<std::wstring>{L"a", L"b"}));
+    delete part;
+}
+
+TEST_F(Clones, DrawingFileRoundTrip) {
+    addLayer(db, L"零件", 2);
+    AcDbObjectId a = addMarker(db, L"first", L"零件");
+    AcDbObjectId b = addMarker(db, L"second");
+    // b stays open for read while the drawing is saved: saving reads objects however open.
+    AcDbObject* reader = nullptr;
+    ASSERT_EQ(acdbOpenObject(reader, b, AcDb::kForRead), Acad::eOk);
+    AcDbRegAppTable* apps = nullptr;
+    db->getRegAppTable(apps, AcDb::kForWrite);
+    auto* app = new AcDbRegAppTableRecord();
+    app->setName(L"QDN_APP");
+    apps->add(app);
+    app->close();
+    apps->close();
+    AcDbObject* ao = nullptr;
+    ASSERT_EQ(acdbOpenObject(ao, a, AcDb::kForWrite), Acad::eOk);
+    resbuf* xd = acutBuildList(1001, L"QDN_APP", 1000, L"值", 1070, 12, 0);
+    ASSERT_EQ(ao->setXData(xd), Acad::eOk);
+    acutRelRb(xd);
+    ao->close();
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    auto* xrec = new AcDbXrecord();
+    resbuf* data = acutBuildList(1, L"ZRV_MXBL_STRUCT", 40, 2.5, 70, 3, 0);
+    xrec->setFromRbChain(*data);
+    acutRelRb(data);
+    AcDbObjectId xrecId;
+    ASSERT_EQ(nod->setAt(L"ZRV_MINGXIBIAOLINE", xrec, xrecId), Acad::eOk);
+    xrec->close();
+    nod->close();
+    AcDbObjectId erased = addMarker(db, L"gone");
+    AcDbObject* eo = nullptr;
+    acdbOpenObject(eo, erased, AcDb::kForWrite);
+    eo->erase();
+    eo->close();
+
+    TestFolder folder;
+    std::wstring path = folder.path(L"Part.dwg");
+    ASSERT_EQ(db->saveAs(path.c_str()), Acad::eOk);
+    ASSERT_EQ(db->saveAs(path.c_str()), Acad::eOk);  // the second save keeps a backup
+    EXPECT_TRUE(winIsFile(folder.path(L"Part.bak")));
+    reader->close();
+
+    AcDbDatabase loaded(false);
+    ASSERT_EQ(loaded.readDwgFile(path.c_str()), Acad::eOk);
+    EXPECT_EQ(labels(loaded.modelSpaceId()), (std::vector<std::wstring>{L"first", L"second"}));
+    AcDbObjectId loadedA;
+    ASSERT_EQ(loaded.getAcDbObjectId(loadedA, false, a.handle()), Acad::eOk);
+    TestMarker* m = nullptr;
+    ASSERT_EQ(acdbOpenObject(m, loadedA, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(TestMarker::lastDwgInFilerType, AcDb::kFileFiler);
+    ACHAR* layer = m->layer();
+    EXPECT_STREQ(layer, L"零件");
+    acutDelString(layer);
+    resbuf* back = m->xData(L"qdn_app");
+    ASSERT_NE(back, nullptr);
+    EXPECT_STREQ(back->rbnext->resval.rstring, L"值");
+    EXPECT_EQ(back->rbnext->rbnext->resval.rint, 12);
+    acutRelRb(back);
+    EXPECT_EQ(m->ownerId(), loaded.modelSpaceId());
+    m->close();
+    AcDbObjectId gone;
+    EXPECT_EQ(loaded.getAcDbObjectId(gone, false, erased.handle()), Acad::eUnknownHandle);
+
+    AcDbDictionary* loadedNod = nullptr;
+    ASSERT_EQ(loaded.getNamedObjectsDictionary(loadedNod), Acad::eOk);
+    AcDbXrecord* loadedX = nullptr;
+    ASSERT_EQ(loadedNod->getAt(L"zrv_mingxibiaoline", loadedX, AcDb::kForRead), Acad::eOk);
+    resbuf* chain = loadedX->rbChain();
+    EXPECT_STREQ(chain->resval.rstring, L"ZRV_MXBL_STRUCT");
+    EXPECT_EQ(chain->rbnext->resval.rreal, 2.5);
+    acutRelRb(chain);
+    loadedX->close();
+    loadedNod->close();
+    EXPECT_EQ(loaded.undoController().stepCount(), 0);
+    EXPECT_FALSE(loaded.clayer().isNull());
+
+    // New objects of the loaded drawing take handles above every loaded one.
+    AcDbObjectId added = addMarker(&loaded, L"third");
+    EXPECT_TRUE(erased.handle() < added.handle());
+}
+
+TEST_F(Clones, SavingCapturesProxyGraphicsOfModuleClasses) {
+    // Applications of the proxy draw are registered in the working database.
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectId id = addMarker(working, L"p");
+    TestMarker* m = nullptr;
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+    m->setNumber(42);
+    resbuf* none = m->xData(L"_TEST_PROXY");
+    EXPECT_EQ(none, nullptr);
+    m->close();
+    int steps = working->undoController().stepCount();
+    TestFolder folder;
+    ASSERT_EQ(working->saveAs(folder.path(L"proxy.dwg").c_str()), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForRead), Acad::eOk);
+    resbuf* xd = m->xData(L"_TEST_PROXY");
+    ASSERT_NE(xd, nullptr);
+    EXPECT_EQ(xd->rbnext->resval.rint, 42);
+    acutRelRb(xd);
+    m->close();
+    EXPECT_EQ(working->undoController().stepCount(), steps);  // saving is no undo step
+}
+
+TEST_F(Clones, ObjectsOfClassesNotLoadedSurviveReadingAndSavingAgain) {
+    VanishingEntity::rxInit();
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* v = new VanishingEntity();
+    v->note = L"keep me";
+    AcDbObjectId id;
+    ASSERT_EQ(ms->appendAcDbEntity(id, v), Acad::eOk);
+    v->close();
+    ms->close();
+    TestFolder folder;
+    ASSERT_EQ(db->saveAs(folder.path(L"a.dwg").c_str()), Acad::eOk);
+
+    deleteAcRxClass(VanishingEntity::desc());  // the module is gone
+    {
+        AcDbDatabase without(false);
+        ASSERT_EQ(without.readDwgFile(folder.path(L"a.dwg").c_str()), Acad::eOk);
+        AcDbObject* o = nullptr;
+        AcDbObjectId missing;
+        ASSERT_EQ(without.getAcDbObjectId(missing, false, id.handle()), Acad::eOk);
+        EXPECT_NE(acdbOpenObject(o, missing, AcDb::kForRead), Acad::eOk);
+        addMarker(&without, L"added meanwhile");
+        ASSERT_EQ(without.saveAs(folder.path(L"b.dwg").c_str()), Acad::eOk);
+    }
+
+    VanishingEntity::gpDesc = nullptr;
+    VanishingEntity::rxInit();  // the module is back
+    AcDbDatabase with(false);
+    ASSERT_EQ(with.readDwgFile(folder.path(L"b.dwg").c_str()), Acad::eOk);
+    AcDbObjectId back;
+    ASSERT_EQ(with.getAcDbObjectId(back, false, id.handle()), Acad::eOk);
+    VanishingEntity* again = nullptr;
+    ASSERT_EQ(acdbOpenObject(again, back, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(again->note, L"keep me");
+    EXPECT_EQ(again->ownerId(), with.modelSpaceId());
+    again->close();
+    EXPECT_EQ(labels(with.modelSpaceId()), std::vector<std::wstring>{L"added meanwhile"});
+}
+
+TEST_F(Clones, ReadingMissingOrForeignFilesFails) {
+    TestFolder folder;
+    AcDbDatabase target(false);
+    EXPECT_EQ(target.readDwgFile(folder.path(L"missing.dwg").c_str()), Acad::eFileNotFound);
+    std::wstring foreign = folder.path(L"foreign.dwg");
+    ASSERT_TRUE(winWriteFileBytes(foreign, "AC1027 not a drawing of this program"));
+    EXPECT_EQ(target.readDwgFile(foreign.c_str()), Acad::eInvalidDwgVersion);
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+// AcDbEntity: common properties, their filing and the default entity protocol.
+#include "db/db_entity.h"
+
+#include "db/db_database.h"
+#include "db/db_stub.h"
+#include "db/filers/dwg_filer.h"
+#include "db/filers/dxf_filer.h"
+#include "db/tables/symbol_tables.h"
+#include "ed/transcript.h"
+#include "gi/entity_picking.h"
+#include "gi/primitive_queries.h"
+#include "rx/rx_class.h"
+#include "win/case_fold.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
+ACRX_HOST_CLASS_REGISTRATION(AcDbEntity)
+
+namespace {
+const ACHAR* recordName(const AcDbObjectId& id, const ACHAR* fallback) {
+    if (!id.isValid() || !id.stub()->object()) return fallback;
+    auto* rec = AcDbSymbolTableRecord::cast(id.stub()->object());
+    return rec ? rec->hostName() : fallback;
+}
+
+AcDbObjectId findRecord(AcDbDatabase* db, AcDbObjectId tableId, const ACHAR* name) {
+    if (!db || tableId.isNull() || !name || !tableId.stub()->object()) return AcDbObjectId();
+    auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
+    AcDbObjectId id;
+    if (table) table->getAt(name, id);
+    return id;
+}
+
+// The same-named record of another database's table, for properties that move with an
+// entity between databases.
+AcDbObjectId sameRecordIn(AcDbDatabase* db, AcDbObjectId tableId, AcDbObjectId record) {
+    if (record.isNull() || record.database() == db) return record;
+    return findRecord(db, tableId, recordName(record, L""));
+}
+}  // namespace
+
+AcDbEntity::AcDbEntity() = default;
+AcDbEntity::~AcDbEntity() = default;
+
+static AcDbDatabase* contextDatabase(const AcDbEntity* e) {
+    AcDbDatabase* db = e->database();
+    return db ? db : acdbHostApplicationServices()->workingDatabase();
+}
+
+ACHAR* AcDbEntity::layer() const { return acdbNewText(recordName(m_layer, L"0")); }
+
+AcDbObjectId AcDbEntity::layerId() const { return m_layer; }
+
+Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, Adesk::Boolean doSubents, bool allowHiddenLayer) {
+    AcDbDatabase* db = contextDatabase(this);
+    if (!db) return Acad::eNoDatabase;
+    AcDbObjectId id = findRecord(db, db->layerTableId(), layerName);
+    if (id.isNull()) return Acad::eKeyNotFound;
+    return setLayer(id, doSubents, allowHiddenLayer);
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, Adesk::Boolean doSubents, bool) {
+    if (layerId.isNull()) return Acad::eNullObjectId;
+    if (!layerId.isValid() || !AcDbLayerTableRecord::cast(layerId.stub()->object())) return Acad::eWrongObjectType;
+    assertWriteEnabled();
+    m_layer = layerId;
+    if (doSubents) subSetPropertiesOnSubents(this);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 colorIndex, Adesk::Boolean doSubents) {
+    if (colorIndex > 257) return Acad::eOutOfRange;
+    assertWriteEnabled();
+    m_colorIndex = colorIndex;
+    if (doSubents) subSetPropertiesOnSubents(this);
+    return Acad::eOk;
+}
+
+ACHAR* AcDbEntity::linetype() const { return acdbNewText(recordName(m_linetype, L"ByLayer")); }
+
+AcDbObjectId AcDbEntity::linetypeId() const { return m_linetype; }
+
+Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, Adesk::Boolean doSubents) {
+    AcDbDatabase* db = contextDatabase(this);
+    if (!db) return Acad::eNoDatabase;
+    AcDbObjectId id = findRecord(db, db->linetypeTableId(), linetypeName);
+    if (id.isNull()) return Acad::eUndefinedLineType;
+    return setLinetype(id, doSubents);
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, Adesk::Boolean doSubents) {
+    if (linetypeId.isNull()) return Acad::eNullObjectId;
+    if (!linetypeId.isValid() || !AcDbLinetypeTableRecord::cast(linetypeId.stub()->object())) return Acad::eWrongObjectType;
+    assertWriteEnabled();
+    m_linetype = linetypeId;
+    if (doSubents) subSetPropertiesOnSubents(this);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, Adesk::Boolean doSubents) {
+    if (scale <= 0) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    m_linetypeScale = scale;
+    if (doSubents) subSetPropertiesOnSubents(this);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, Adesk::Boolean doSubents) {
+    assertWriteEnabled();
+    m_lineWeight = weight;
+    if (doSubents) subSetPropertiesOnSubents(this);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, Adesk::Boolean doSubents) {
+    assertWriteEnabled();
+    m_visibility = visibility;
+    if (doSubents) subSetPropertiesOnSubents(this);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, Adesk::Boolean doSubents) {
+    if (!other) return Acad::eNullEntityPointer;
+    assertWriteEnabled();
+    AcDbDatabase* db = contextDatabase(this);
+    AcDbObjectId layer = db ? sameRecordIn(db, db->layerTableId(), other->m_layer) : other->m_layer;
+    AcDbObjectId linetype = db ? sameRecordIn(db, db->linetypeTableId(), other->m_linetype) : other->m_linetype;
+    if (!layer.isNull()) m_layer = layer;
+    if (!linetype.isNull()) m_linetype = linetype;
+    m_colorIndex = other->m_colorIndex;
+    m_linetypeScale = other->m_linetypeScale;
+    m_lineWeight = other->m_lineWeight;
+    m_visibility = other->m_visibility;
+    if (doSubents) subSetPropertiesOnSubents(this);
+    return Acad::eOk;
+}
+
+void AcDbEntity::setDatabaseDefaults() { setDatabaseDefaults(contextDatabase(this)); }
+
+// Fills the layer and linetype from db: a record of another database is replaced by
+// db's record of the same name when there is one, a missing one by db's current layer
+// and linetype.
+void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
+    if (!db) return;
+    AcDbObjectId layer = sameRecordIn(db, db->layerTableId(), m_layer);
+    if (layer.isNull() || layer.database() != db) layer = db->clayer().isNull() ? db->layerZero() : db->clayer();
+    AcDbObjectId linetype = sameRecordIn(db, db->linetypeTableId(), m_linetype);
+    if (linetype.isNull() || linetype.database() != db)
+        linetype = db->celtype().isNull() ? db->byLayerLinetype() : db->celtype();
+    m_layer = layer;
+    m_linetype = linetype;
+}
+
+Adesk::Boolean AcDbEntity::subWorldDraw(AcGiWorldDraw*) { return Adesk::kTrue; }
+
+void AcDbEntity::subViewportDraw(AcGiViewportDraw*) {}
+
+void AcDbEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) { worldDraw(mode); }
+
+void AcDbEntity::subList() const {
+    std::wstring text = L"\n                  ";
+    text += isA() && isA()->dxfName() && *isA()->dxfName() ? isA()->dxfName() : (isA() ? isA()->name() : L"");
+    text += L"  Layer: \"";
+    text += recordName(m_layer, L"0");
+    text += L"\"\n";
+    AcDbDatabase* db = database();
+    bool paper = db && ownerId() == db->paperSpaceId();
+    text += paper ? L"                            Space: Paper space\n" : L"                            Space: Model space\n";
+    if (m_colorIndex != 256) text += L"                   Color: " + std::to_wstring(m_colorIndex) + L"\n";
+    if (m_linetype.isValid() && m_linetype != (db ? db->byLayerLinetype() : AcDbObjectId()))
+        text += std::wstring(L"                   Linetype: \"") + recordName(m_linetype, L"") + L"\"\n";
+    std::wstring h = handle().text();
+    for (wchar_t& c : h) c = static_cast<wchar_t>(towlower(c));
+    text += L"                   Handle = " + h;
+    currentTranscript().append(text);
+}
+
+// Entities that do not compute their extents have those of what they draw.
+Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents& extents) const {
+    std::vector<gi::RecordedPrimitive> record = gi::recordEntity(const_cast<AcDbEntity*>(this));
+    std::optional<gi::WorldExtents> box = gi::recordExtents(record);
+    if (!box) return Acad::eInvalidExtents;
+    return extents.set(box->min, box->max);
+}
+
+Acad::ErrorStatus AcDbEntity::subTransformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
+
+Acad::ErrorStatus AcDbEntity::subGetTransformedCopy(const AcGeMatrix3d& transform, AcDbEntity*& copy) const {
+    copy = nullptr;
+    AcRxObject* made = clone();
+    auto* entity = AcDbEntity::cast(made);
+    if (!entity) {
+        delete made;
+        return Acad::eNotApplicable;
+    }
+    Acad::ErrorStatus es = entity->transformBy(transform);
+    if (es != Acad::eOk) {
+        delete entity;
+        return es;
+    }
+    copy = entity;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::subExplode(AcDbVoidPtrArray&) const { return Acad::eNotApplicable; }
+
+Acad::ErrorStatus AcDbEntity::subGetOsnapPoints(AcDb::OsnapMode, Adesk::GsMarker, const AcGePoint3d&,
+                                                const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray&,
+                                                AcDbIntArray&) const {
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const {
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbIntArray&, const AcGeVector3d&) {
+    return Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus AcDbEntity::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const {
+    AcDbIntArray modes, ids;
+    return getGripPoints(stretchPoints, modes, ids);
+}
+
+Acad::ErrorStatus AcDbEntity::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    return moveGripPointsAt(indices, offset);
+}
+
+Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity*, AcDb::Intersect, AcGePoint3dArray&,
+                                               Adesk::GsMarker, Adesk::GsMarker) const {
+    return Acad::eNotApplicable;
+}
+
+// ---- filing ----
+
+Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    filer->writeHardPointerId(m_layer);
+    filer->writeHardPointerId(m_linetype);
+    filer->writeInt16(static_cast<Adesk::Int16>(m_colorIndex));
+    filer->writeDouble(m_linetypeScale);
+    filer->writeInt16(static_cast<Adesk::Int16>(m_lineWeight));
+    filer->writeInt16(static_cast<Adesk::Int16>(m_visibility));
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
+    Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
+    if (es != Acad::eOk) return es;
+    AcDbHardPointerId layer, linetype;
+    Adesk::Int16 color = 256, weight = -1, visibility = 0;
+    double scale = 1.0;
+    filer->readHardPointerId(&layer);
+    filer->readHardPointerId(&linetype);
+    filer->readInt16(&color);
+    filer->readDouble(&scale);
+    filer->readInt16(&weight);
+    filer->readInt16(&visibility);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    m_layer = layer;
+    m_linetype = linetype;
+    m_colorIndex = static_cast<Adesk::UInt16>(color);
+    m_linetypeScale = scale;
+    m_lineWeight = static_cast<AcDb::LineWeight>(weight);
+    m_visibility = static_cast<AcDb::Visibility>(visibility);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+    Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbEntity");
+    AcDbDatabase* db = database();
+    if (db && ownerId() == db->paperSpaceId()) filer->writeInt16(AcDb::kDxfViewportVisibility, 1);
+    filer->writeString(AcDb::kDxfLayerName, recordName(m_layer, L"0"));
+    if (m_linetype.isValid() && !(db && m_linetype == db->byLayerLinetype()))
+        filer->writeString(AcDb::kDxfLinetypeName, recordName(m_linetype, L"ByLayer"));
+    if (m_colorIndex != 256) filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(m_colorIndex));
+    if (m_lineWeight != AcDb::kLnWtByLayer) filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));
+    if (m_linetypeScale != 1.0) filer->writeDouble(static_cast<AcDb::DxfCode>(48), m_linetypeScale);
+    if (m_visibility == AcDb::kInvisible) filer->writeInt16(AcDb::kDxfVisibility, 1);
+    return filer->filerStatus();
+}
+
+// The common groups, up to the first group of the entity's own subclass. A layer that
+// the drawing lacks is made (as entity lists and files expect); an unknown linetype is
+// refused with eUndefinedLineType.
+Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
+    Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->atSubclassData(L"AcDbEntity");
+    AcDbDatabase* db = database() ? database() : filer->database();
+    if (!db) db = acdbHostApplicationServices()->workingDatabase();
+    resbuf rb;
+    while (!filer->atEndOfObject()) {
+        if (filer->readItem(&rb) != Acad::eOk) break;
+        switch (rb.restype) {
+        case 8: {
+            const ACHAR* name = rb.resval.rstring ? rb.resval.rstring : L"0";
+            if (!db) break;
+            AcDbObjectId id = findRecord(db, db->layerTableId(), name);
+            if (id.isNull() && acdbIsValidSymbolName(name)) {
+                AcDbLayerTable* table = nullptr;
+                if (acdbOpenObject(table, db->layerTableId(), AcDb::kForWrite) == Acad::eOk) {
+                    auto* rec = new AcDbLayerTableRecord();
+                    rec->setName(name);
+                    rec->setLinetypeObjectId(db->continuousLinetype());
+                    if (table->add(id, rec) == Acad::eOk) rec->close();
+                    else delete rec;
+                    table->close();
+                }
+            }
+            if (id.isNull()) return filer->setError(Acad::eInvalidLayer);
+            m_layer = id;
+            break;
+        }
+        case 6: {
+            if (!db) break;
+            AcDbObjectId id = findRecord(db, db->linetypeTableId(), rb.resval.rstring);
+            if (id.isNull()) return filer->setError(Acad::eUndefinedLineType);
+            m_linetype = id;
+            break;
+        }
+        case 62: m_colorIndex = static_cast<Adesk::UInt16>(rb.resval.rint < 0 ? -rb.resval.rint : rb.resval.rint); break;
+        case 370: m_lineWeight = static_cast<AcDb::LineWeight>(rb.resval.rint); break;
+        case 48: m_linetypeScale = rb.resval.rreal; break;
+        case 60: m_visibility = rb.resval.rint ? AcDb::kInvisible : AcDb::kVisible; break;
+        case 67: case 410: case 347: case 390: case 420: case 430: case 440: case 284: case 92: case 310: break;
+        default:
+            filer->pushBackItem();
+            return filer->filerStatus();
+        }
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+    entity = nullptr;
+    AcDbObject* obj = nullptr;
+    Acad::ErrorStatus es = acdbOpenAcDbObject(obj, id, mode, openErased);
+    if (es != Acad::eOk) return es;
+    entity = AcDbEntity::cast(obj);
+    if (!entity) {
+        obj->close();
+        return Acad::eNotAnEntity;
+    }
+    return Acad::eOk;
+}

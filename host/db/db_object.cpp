@@ -1,0 +1,343 @@
+// AcDbObject: identity, open/close rules, erase, undo recording and the base fields.
+#include "db/db_object.h"
+
+#include <cstring>
+
+#include "db/db_database.h"
+#include "db/db_stub.h"
+#include "db/dictionary.h"
+#include "db/filers/dwg_tape_filer.h"
+#include "db/filers/dxf_filer.h"
+#include "db/undo/undo_controller.h"
+#include "db/xdata.h"
+#include "rx/rx_class.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject)
+ACRX_HOST_CLASS_REGISTRATION(AcDbObject)
+
+ACHAR* acdbNewText(const ACHAR* text) { return acutNewString(text ? text : L""); }
+
+AcDbObject::AcDbObject() = default;
+
+AcDbObject::~AcDbObject() {
+    if (m_stub && m_stub->object() == this) m_stub->setObject(nullptr);
+    acutRelRb(m_xdata);
+}
+
+AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(m_stub); }
+
+AcDbDatabase* AcDbObject::database() const { return m_stub ? m_stub->database() : nullptr; }
+
+AcDbHandle AcDbObject::handle() const { return m_stub ? m_stub->handle() : AcDbHandle(); }
+
+Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId) {
+    assertWriteEnabled();
+    m_ownerId = ownerId;
+    return Acad::eOk;
+}
+
+bool AcDbObject::isErased() const { return m_stub && m_stub->isErased(); }
+
+bool AcDbObject::isUndoing() const {
+    AcDbDatabase* db = database();
+    return db && db->undoController().isUndoing();
+}
+
+void AcDbObject::hostAttach(AcDbStub* stub) {
+    m_stub = stub;
+    stub->setObject(this);
+}
+
+void AcDbObject::hostSetOpenForWrite() {
+    m_writeOpen = true;
+    m_readers = 0;
+}
+
+Acad::ErrorStatus AcDbObject::hostOpen(AcDb::OpenMode mode) {
+    switch (mode) {
+    case AcDb::kForRead:
+        if (m_writeOpen) return Acad::eWasOpenForWrite;
+        ++m_readers;
+        break;
+    case AcDb::kForWrite:
+        if (m_writeOpen) return Acad::eWasOpenForWrite;
+        if (m_readers > 0) return Acad::eWasOpenForRead;
+        if (m_notifyOpens > 0) return Acad::eWasOpenForNotify;
+        m_writeOpen = true;
+        break;
+    case AcDb::kForNotify:
+        ++m_notifyOpens;
+        break;
+    default:
+        return Acad::eInvalidOpenState;
+    }
+    Acad::ErrorStatus es = subOpen(mode);
+    if (es != Acad::eOk) {
+        if (mode == AcDb::kForRead) --m_readers;
+        else if (mode == AcDb::kForWrite) m_writeOpen = false;
+        else --m_notifyOpens;
+    }
+    return es;
+}
+
+Acad::ErrorStatus AcDbObject::close() {
+    if (!m_stub) return Acad::eNotInDatabase;
+    if (m_notifyOpens > 0 && !m_writeOpen && m_readers == 0) {
+        --m_notifyOpens;
+        return Acad::eOk;
+    }
+    if (m_writeOpen) {
+        m_closing = true;
+        Acad::ErrorStatus es = subClose();
+        m_closing = false;
+        m_writeOpen = false;
+        m_newObject = false;
+        if (m_notifyOpens > 0) --m_notifyOpens;
+        return es;
+    }
+    if (m_readers > 0) {
+        --m_readers;
+        if (m_readers == 0) {
+            m_closing = true;
+            subClose();
+            m_closing = false;
+        }
+        return Acad::eOk;
+    }
+    if (m_notifyOpens > 0) --m_notifyOpens;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::upgradeOpen() {
+    if (m_writeOpen) return Acad::eWasOpenForWrite;
+    if (m_readers == 0) return Acad::eNotOpenForRead;
+    if (m_readers > 1) return Acad::eHadMultipleReaders;
+    m_readers = 0;
+    m_writeOpen = true;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeOpen() {
+    if (!m_writeOpen) return Acad::eNotOpenForWrite;
+    m_writeOpen = false;
+    m_readers = 1;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::upgradeFromNotify(Adesk::Boolean& wasWritable) {
+    wasWritable = m_writeOpen;
+    if (m_writeOpen) return Acad::eOk;
+    if (m_readers > 0) return Acad::eWasOpenForRead;
+    m_writeOpen = true;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
+    if (!wasWritable) m_writeOpen = false;
+    return Acad::eOk;
+}
+
+void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified) {
+    if (recordModified) m_modified = true;
+    if (!autoUndo || !m_stub) return;
+    AcDbDatabase* db = m_stub->database();
+    if (!db) return;
+    AcDbUndoController& undo = db->undoController();
+    if (!undo.isRecording()) return;
+    undo.recordModify(this);
+}
+
+void AcDbObject::hostRestoreFromUndo(AcDbDwgFiler* filer) {
+    bool wasWrite = m_writeOpen;
+    m_writeOpen = true;
+    dwgInFields(filer);
+    m_writeOpen = wasWrite;
+}
+
+Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
+    if (!m_stub) return Acad::eNotInDatabase;
+    if (!m_writeOpen) return Acad::eNotOpenForWrite;
+    if (erasing && m_stub->isErased()) return Acad::eWasErased;
+    if (!erasing && !m_stub->isErased()) return Acad::eWasNotErased;
+    // The state before the erase (and before anything subErase changes) is recorded.
+    assertWriteEnabled();
+    Acad::ErrorStatus es = subErase(erasing);
+    if (es != Acad::eOk) return es;
+    m_stub->setErased(erasing);
+    return Acad::eOk;
+}
+
+resbuf* AcDbObject::xData(const ACHAR* appName) const { return xdataSelect(m_xdata, appName); }
+
+Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
+    AcDbDatabase* db = database();
+    if (!db) db = acdbHostApplicationServices()->workingDatabase();
+    Acad::ErrorStatus es = xdataCheckApps(xdata, db);
+    if (es != Acad::eOk) return es;
+    resbuf* merged = xdataMerge(m_xdata, xdata);
+    if (xdataSize(merged) > kXDataSizeLimit) {
+        acutRelRb(merged);
+        return Acad::eXdataSizeExceeded;
+    }
+    assertWriteEnabled();
+    acutRelRb(m_xdata);
+    m_xdata = merged;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
+    if (!m_stub) return Acad::eNotInDatabase;
+    if (!m_extensionDictionary.isNull() && !m_extensionDictionary.isErased()) return Acad::eAlreadyInDb;
+    assertWriteEnabled();
+    auto* dict = new AcDbDictionary();
+    AcDbObjectId id;
+    Acad::ErrorStatus es = database()->addAcDbObject(id, dict);
+    if (es != Acad::eOk) {
+        delete dict;
+        return es;
+    }
+    dict->hostSetOwnerId(objectId());
+    dict->close();
+    m_extensionDictionary = id;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
+    if (m_extensionDictionary.isNull()) return Acad::eOk;
+    AcDbDictionary* dict = nullptr;
+    Acad::ErrorStatus es = acdbOpenObject(dict, m_extensionDictionary, AcDb::kForWrite);
+    if (es != Acad::eOk) return es;
+    if (dict->numEntries() > 0) {
+        dict->close();
+        return Acad::eContainerNotEmpty;
+    }
+    assertWriteEnabled();
+    dict->erase();
+    dict->close();
+    m_extensionDictionary.setNull();
+    return Acad::eOk;
+}
+
+// Base fields: owner, extension dictionary, extended data. Copies and clones take
+// neither the owner (the copy gets its own) nor the extension dictionary of a plain copy.
+Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
+    filer->writeSoftPointerId(m_ownerId);
+    filer->writeHardOwnershipId(filer->filerType() == AcDb::kCopyFiler ? AcDbObjectId() : m_extensionDictionary);
+    xdataWriteDwg(m_xdata, filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
+    assertWriteEnabled();
+    AcDbSoftPointerId owner;
+    AcDbHardOwnershipId xdict;
+    filer->readSoftPointerId(&owner);
+    filer->readHardOwnershipId(&xdict);
+    resbuf* xdata = nullptr;
+    xdataReadDwg(filer, xdata);
+    if (filer->filerStatus() != Acad::eOk) {
+        acutRelRb(xdata);
+        return filer->filerStatus();
+    }
+    AcDb::FilerType type = filer->filerType();
+    bool keepsIdentity = type == AcDb::kFileFiler || type == AcDb::kUndoFiler || type == AcDb::kPageFiler;
+    if (keepsIdentity) m_ownerId = owner;
+    if (type != AcDb::kCopyFiler) m_extensionDictionary = xdict;
+    acutRelRb(m_xdata);
+    m_xdata = xdata;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
+    if (!filer->isEntityList()) filer->writeAcDbHandle(AcDb::kDxfHandle, handle());
+    else if (m_stub) filer->writeString(AcDb::kDxfHandle, handle().text().c_str());
+    if (!m_extensionDictionary.isNull() && !filer->isEntityList()) {
+        filer->writeString(AcDb::kDxfControlString, L"{ACAD_XDICTIONARY");
+        filer->writeObjectId(AcDb::kDxfHardOwnershipId, m_extensionDictionary);
+        filer->writeString(AcDb::kDxfControlString, L"}");
+    }
+    if (!filer->isEntityList() || !m_ownerId.isNull()) filer->writeObjectId(AcDb::kDxfSoftPointerId, m_ownerId);
+    return filer->filerStatus();
+}
+
+// Reads the handle, the reactor and extension-dictionary brackets and the owner, in any
+// order, up to the first group of the subclasses. Handles and owners of an entity list
+// never change the object; a file's owner does.
+Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
+    assertWriteEnabled();
+    resbuf rb;
+    while (!filer->atEndOfObject()) {
+        if (filer->readItem(&rb) != Acad::eOk) break;
+        if (rb.restype == AcDb::kDxfHandle || rb.restype == 105) continue;
+        if (rb.restype == AcDb::kDxfSoftPointerId) {
+            if (!filer->isEntityList()) {
+                AcDbObjectId id;
+                m_ownerId = id.setFromOldId(rb.resval.rlname[0]);
+            }
+            continue;
+        }
+        if (rb.restype == AcDb::kDxfControlString) {
+            bool xdict = rb.resval.rstring && wcscmp(rb.resval.rstring, L"{ACAD_XDICTIONARY") == 0;
+            while (!filer->atEndOfObject()) {
+                if (filer->readItem(&rb) != Acad::eOk) break;
+                if (rb.restype == AcDb::kDxfControlString) break;
+                if (xdict && rb.restype == AcDb::kDxfHardOwnershipId && !filer->isEntityList()) {
+                    AcDbObjectId id;
+                    m_extensionDictionary = id.setFromOldId(rb.resval.rlname[0]);
+                }
+            }
+            continue;
+        }
+        filer->pushBackItem();
+        break;
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
+    auto* source = AcDbObject::cast(other);
+    if (!source || source->isA() != isA()) return Acad::eIllegalReplacement;
+    DwgTapeFiler tape(AcDb::kCopyFiler, source->database());
+    Acad::ErrorStatus es = source->dwgOutFields(&tape);
+    if (es != Acad::eOk) return es;
+    tape.rewind();
+    bool wasWrite = m_writeOpen;
+    m_writeOpen = true;
+    es = dwgInFields(&tape);
+    m_writeOpen = wasWrite;
+    return es;
+}
+
+AcRxObject* AcDbObject::clone() const {
+    AcRxClass* cls = isA();
+    if (!cls) return nullptr;
+    AcRxObject* made = cls->create();
+    auto* copy = AcDbObject::cast(made);
+    if (!copy) {
+        delete made;
+        return nullptr;
+    }
+    if (copy->copyFrom(this) != Acad::eOk) {
+        delete copy;
+        return nullptr;
+    }
+    return copy;
+}
+
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+    obj = nullptr;
+    if (id.isNull()) return Acad::eNullObjectId;
+    AcDbStub* stub = id.stub();
+    if (!AcDbStub::isLive(stub)) return Acad::eInvalidInput;
+    AcDbObject* object = stub->object();
+    if (!object) return Acad::ePermanentlyErased;
+    if (stub->isErased() && !openErased) return Acad::eWasErased;
+    Acad::ErrorStatus es = object->hostOpen(mode);
+    if (es != Acad::eOk) return es;
+    obj = object;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+    return acdbOpenAcDbObject(obj, id, mode, openErased);
+}

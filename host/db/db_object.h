@@ -1,0 +1,154 @@
+// AcDbObject: every object of a drawing database. An object lives in a database once it
+// is added (addAcDbObject / appendAcDbEntity / a table's add) and is then reached by its
+// id and opened for read, write or notify:
+//   - several read opens at once are fine;
+//   - a write open of an object that is open (for read or write) is refused
+//     (eWasOpenForRead / eWasOpenForWrite), and so is a read open of an object open
+//     for write; notify opens are always accepted;
+//   - erased objects open only when openErased is asked for (else eWasErased).
+// assertWriteEnabled records the object's state (through dwgOutFields on an undo filer)
+// before its first change in an undo step, so that undo can put it back with
+// dwgInFields. The base fields filed by AcDbObject::dwgOutFields are the owner, the
+// extension dictionary and the extended data.
+#pragma once
+
+#include "ads/resbuf.h"
+#include "base/error_status.h"
+#include "base/platform_types.h"
+#include "db/db_arrays.h"
+#include "db/db_enums.h"
+#include "db/db_object_id.h"
+#include "gi/drawable.h"
+#include "rx/rx_object.h"
+
+class AcDbDatabase;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+class AcDbIdMapping;
+class AcDbStub;
+
+class HOST_API AcDbObject : public AcRxObject, public AcGiDrawable {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbObject);
+
+    AcDbObject();
+    ~AcDbObject() override;
+    AcDbObject(const AcDbObject&) = delete;
+    AcDbObject& operator=(const AcDbObject&) = delete;
+
+    // Identity.
+    AcDbObjectId objectId() const;
+    AcDbObjectId ownerId() const { return m_ownerId; }
+    virtual Acad::ErrorStatus setOwnerId(AcDbObjectId ownerId);
+    AcDbDatabase* database() const;
+    AcDbHandle handle() const;
+    void getAcDbHandle(AcDbHandle& handle) const { handle = this->handle(); }
+    bool isNewObject() const { return m_newObject; }
+
+    // Open state.
+    Acad::ErrorStatus close();
+    Acad::ErrorStatus upgradeOpen();
+    Acad::ErrorStatus downgradeOpen();
+    Acad::ErrorStatus upgradeFromNotify(Adesk::Boolean& wasWritable);
+    Acad::ErrorStatus downgradeToNotify(Adesk::Boolean wasWritable);
+    Acad::ErrorStatus cancel() { return close(); }
+    bool isReadEnabled() const { return m_readers > 0 || m_writeOpen || m_notifyOpens > 0; }
+    bool isWriteEnabled() const { return m_writeOpen; }
+    bool isNotifyEnabled() const { return m_notifyOpens > 0; }
+    bool isNotifying() const { return m_notifyOpens > 0; }
+    bool isModified() const { return m_modified; }
+    bool isModifiedGraphics() const { return m_graphicsModified; }
+    bool isReallyClosing() const { return m_closing; }
+    bool isUndoing() const;
+    bool isTransactionResident() const { return false; }
+    // The object's state is checked (not enforced; calls on a closed object are
+    // tolerated) and, for writes, the undo record of the step is taken.
+    void assertReadEnabled() const {}
+    void assertWriteEnabled(Adesk::Boolean autoUndo = true, Adesk::Boolean recordModified = true);
+    void assertNotifyEnabled() const {}
+    void recordGraphicsModified(Adesk::Boolean modified = true) { m_graphicsModified = modified; }
+
+    // Erasing.
+    Acad::ErrorStatus erase(Adesk::Boolean erasing = true);
+    bool isErased() const;
+
+    // Extended data and the extension dictionary. xData returns a new list (free with
+    // acutRelRb): all applications when appName is null, else the one application.
+    virtual resbuf* xData(const ACHAR* appName = nullptr) const;
+    // Replaces the data of the applications present in the list and keeps the others;
+    // an application given with no items loses its data.
+    virtual Acad::ErrorStatus setXData(const resbuf* xdata);
+    AcDbObjectId extensionDictionary() const { return m_extensionDictionary; }
+    Acad::ErrorStatus createExtensionDictionary();
+    Acad::ErrorStatus releaseExtensionDictionary();
+
+    // Filing.
+    virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+    virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+    virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+    virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+
+    // A non-resident copy made through a copy filer.
+    AcRxObject* clone() const override;
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+
+    // Host side.
+    AcDbStub* stub() const { return m_stub; }
+    void hostAttach(AcDbStub* stub);                // makes the object resident
+    void hostSetOpenForWrite();                     // state of an object just added
+    int hostOpenCount() const { return m_readers + (m_writeOpen ? 1 : 0) + m_notifyOpens; }
+    Acad::ErrorStatus hostOpen(AcDb::OpenMode mode); // the open rules above
+    const resbuf* hostXDataChain() const { return m_xdata; }
+    void hostSetExtensionDictionary(AcDbObjectId id) { m_extensionDictionary = id; }
+    void hostSetOwnerId(AcDbObjectId id) { m_ownerId = id; }
+    void hostSetNewObject(bool isNew) { m_newObject = isNew; }
+    // Puts back a state recorded for undo (the object need not be open).
+    void hostRestoreFromUndo(AcDbDwgFiler* filer);
+    // Opens a resident object for write whatever its state (file reading, cloning).
+    void hostForceWriteOpen() { m_writeOpen = true; }
+    void hostForceClose() { m_writeOpen = false; m_readers = 0; m_notifyOpens = 0; }
+
+protected:
+    virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode) { return Acad::eOk; }
+    virtual Acad::ErrorStatus subClose() { return Acad::eOk; }
+    virtual Acad::ErrorStatus subErase(Adesk::Boolean erasing) { return Acad::eOk; }
+    virtual Acad::ErrorStatus subCancel() { return Acad::eOk; }
+
+private:
+    AcDbStub* m_stub = nullptr;
+    AcDbObjectId m_ownerId;
+    AcDbObjectId m_extensionDictionary;
+    resbuf* m_xdata = nullptr;
+    int m_readers = 0;
+    bool m_writeOpen = false;
+    int m_notifyOpens = 0;
+    bool m_modified = false;
+    bool m_graphicsModified = false;
+    bool m_closing = false;
+    bool m_newObject = true;
+};
+
+// Opening by id. The object stays open until its close().
+HOST_API Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
+                                              bool openErasedObject = false);
+HOST_API Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
+                                          bool openErased = false);
+
+// Typed form: fails with eNotThatKindOfClass (nothing left open) when the object is not a T.
+template <class T>
+inline Acad::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false) {
+    obj = nullptr;
+    AcDbObject* o = nullptr;
+    Acad::ErrorStatus es = acdbOpenAcDbObject(o, id, mode, openErased);
+    if (es != Acad::eOk) return es;
+    T* typed = T::cast(o);
+    if (!typed) {
+        o->close();
+        return Acad::eNotThatKindOfClass;
+    }
+    obj = typed;
+    return Acad::eOk;
+}
+
+// Helper for getters that hand out a copy of a text: allocated with the list allocator.
+HOST_API ACHAR* acdbNewText(const ACHAR* text);

@@ -1,0 +1,55 @@
+// Object ids and database entries; the registry of live entries.
+#include "db/db_object_id.h"
+
+#include <mutex>
+#include <unordered_set>
+
+#include "db/db_object.h"
+#include "db/db_stub.h"
+
+namespace {
+std::unordered_set<const AcDbStub*>& liveStubs() {
+    static std::unordered_set<const AcDbStub*> stubs;
+    return stubs;
+}
+}  // namespace
+
+AcDbStub::AcDbStub(AcDbDatabase* db, AcDbHandle handle) : m_database(db), m_handle(handle) {
+    liveStubs().insert(this);
+}
+
+AcDbStub::~AcDbStub() { liveStubs().erase(this); }
+
+bool AcDbStub::isLive(const AcDbStub* stub) { return stub && liveStubs().count(stub) != 0; }
+
+const AcDbObjectId AcDbObjectId::kNull;
+
+bool AcDbObjectId::isValid() const { return AcDbStub::isLive(m_stub); }
+
+bool AcDbObjectId::isErased() const { return isValid() && m_stub->isErased(); }
+
+AcDbDatabase* AcDbObjectId::database() const { return isValid() ? m_stub->database() : nullptr; }
+
+AcDbHandle AcDbObjectId::handle() const { return isValid() ? m_stub->handle() : AcDbHandle(); }
+
+AcRxClass* AcDbObjectId::objectClass() const {
+    return isValid() && m_stub->object() ? m_stub->object()->isA() : nullptr;
+}
+
+bool AcDbObjectId::isResident() const { return isValid() && m_stub->object() != nullptr; }
+
+bool AcDbObjectId::operator<(const AcDbObjectId& o) const {
+    // Order by database, then handle, so sorted ids follow drawing order.
+    if (m_stub == o.m_stub) return false;
+    if (!m_stub || !o.m_stub) return m_stub == nullptr;
+    AcDbDatabase* a = database();
+    AcDbDatabase* b = o.database();
+    if (a != b) return std::less<AcDbDatabase*>()(a, b);
+    return handle() < o.handle();
+}
+
+AcDbObjectId& AcDbObjectId::setFromOldId(int64_t oldId) {
+    auto* stub = reinterpret_cast<AcDbStub*>(oldId);
+    m_stub = AcDbStub::isLive(stub) ? stub : nullptr;
+    return *this;
+}

@@ -1,0 +1,480 @@
+// Objects in a database: adding, opening and its refusals, erasing, undo, XData,
+// symbol tables and the typed tape filer.
+#include <gtest/gtest.h>
+
+#include "db/db.h"
+#include "db/test_marker_entity.h"
+#include "ed/document.h"
+
+namespace {
+
+class DbObjects : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerTestMarker();
+        db = new AcDbDatabase(true);
+    }
+    void TearDown() override { delete db; }
+
+    // A marker appended to model space and closed.
+    AcDbObjectId addMarker(const wchar_t* label, double x = 0) {
+        AcDbBlockTable* bt = nullptr;
+        EXPECT_EQ(db->getBlockTable(bt), Acad::eOk);
+        AcDbBlockTableRecord* ms = nullptr;
+        EXPECT_EQ(bt->getAt(ACDB_MODEL_SPACE, ms, AcDb::kForWrite), Acad::eOk);
+        bt->close();
+        auto* m = new TestMarker();
+        m->setLabel(label);
+        m->setPosition(AcGePoint3d(x, 0, 0));
+        AcDbObjectId id;
+        EXPECT_EQ(ms->appendAcDbEntity(id, m), Acad::eOk);
+        m->close();
+        ms->close();
+        return id;
+    }
+
+    std::vector<std::wstring> modelSpaceLabels() {
+        std::vector<std::wstring> labels;
+        AcDbBlockTableRecord* ms = nullptr;
+        EXPECT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+        AcDbBlockTableRecordIterator* it = nullptr;
+        ms->newIterator(it);
+        for (; !it->done(); it->step()) {
+            AcDbEntity* e = nullptr;
+            if (it->getEntity(e) != Acad::eOk) continue;
+            if (auto* m = TestMarker::cast(e)) labels.push_back(m->label());
+            e->close();
+        }
+        delete it;
+        ms->close();
+        return labels;
+    }
+
+    AcDbDatabase* db = nullptr;
+};
+
+TEST_F(DbObjects, DefaultDrawingHasTablesSpacesAndStandardRecords) {
+    AcDbBlockTable* bt = nullptr;
+    ASSERT_EQ(db->getBlockTable(bt), Acad::eOk);
+    EXPECT_TRUE(bt->has(L"*model_space"));
+    EXPECT_TRUE(bt->has(ACDB_PAPER_SPACE));
+    bt->close();
+    AcDbLayerTable* lt = nullptr;
+    ASSERT_EQ(db->getLayerTable(lt), Acad::eOk);
+    AcDbLayerTableRecord* zero = nullptr;
+    ASSERT_EQ(lt->getAt(L"0", zero, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(zero->colorIndex(), 7);
+    EXPECT_EQ(zero->linetypeObjectId(), db->continuousLinetype());
+    zero->close();
+    lt->close();
+    EXPECT_FALSE(db->byLayerLinetype().isNull());
+    EXPECT_FALSE(db->groupDictionaryId().isNull());
+    EXPECT_FALSE(db->textstyle().isNull());
+}
+
+TEST_F(DbObjects, EachDocumentHasItsDatabaseAndItIsTheWorkingOne) {
+    AcApDocument* doc = acDocManager->createDocument(L"Part.dwg");
+    ASSERT_NE(doc->database(), nullptr);
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), doc->database());
+    acdbHostApplicationServices()->setWorkingDatabase(db);
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), db);
+    acdbHostApplicationServices()->setWorkingDatabase(doc->database());
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), doc->database());
+    acDocManager->destroyDocument(doc);
+}
+
+TEST_F(DbObjects, AppendedEntityGetsHandleOwnerAndCurrentLayer) {
+    AcDbObjectId id = addMarker(L"a");
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(e->objectId(), id);
+    EXPECT_EQ(e->database(), db);
+    EXPECT_EQ(e->ownerId(), db->modelSpaceId());
+    EXPECT_EQ(e->layerId(), db->layerZero());
+    EXPECT_FALSE(e->handle().isNull());
+    ACHAR* layer = e->layer();
+    EXPECT_STREQ(layer, L"0");
+    acutDelString(layer);
+    AcDbObjectId same;
+    EXPECT_EQ(db->getAcDbObjectId(same, false, AcDbHandle(id.handle().text().c_str())), Acad::eOk);
+    EXPECT_EQ(same, id);
+    e->close();
+}
+
+struct OpenCase {
+    AcDb::OpenMode first;
+    AcDb::OpenMode second;
+    Acad::ErrorStatus expected;
+};
+
+TEST_F(DbObjects, OpenRulesForAnObjectAlreadyOpen) {
+    const OpenCase cases[] = {
+        {AcDb::kForRead, AcDb::kForRead, Acad::eOk},
+        {AcDb::kForRead, AcDb::kForWrite, Acad::eWasOpenForRead},
+        {AcDb::kForWrite, AcDb::kForWrite, Acad::eWasOpenForWrite},
+        {AcDb::kForWrite, AcDb::kForRead, Acad::eWasOpenForWrite},
+        {AcDb::kForWrite, AcDb::kForNotify, Acad::eOk},
+        {AcDb::kForRead, AcDb::kForNotify, Acad::eOk},
+    };
+    AcDbObjectId id = addMarker(L"a");
+    for (const OpenCase& c : cases) {
+        AcDbObject* a = nullptr;
+        AcDbObject* b = nullptr;
+        ASSERT_EQ(acdbOpenObject(a, id, c.first), Acad::eOk);
+        EXPECT_EQ(acdbOpenObject(b, id, c.second), c.expected) << c.first << " then " << c.second;
+        if (b) b->close();
+        a->close();
+        // Everything was closed again: a write open succeeds.
+        ASSERT_EQ(acdbOpenObject(a, id, AcDb::kForWrite), Acad::eOk);
+        a->close();
+    }
+}
+
+TEST_F(DbObjects, UpgradeAndDowngrade) {
+    AcDbObjectId id = addMarker(L"a");
+    AcDbObject* a = nullptr;
+    AcDbObject* b = nullptr;
+    ASSERT_EQ(acdbOpenObject(a, id, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(b, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(a->upgradeOpen(), Acad::eHadMultipleReaders);
+    b->close();
+    EXPECT_EQ(a->upgradeOpen(), Acad::eOk);
+    EXPECT_TRUE(a->isWriteEnabled());
+    EXPECT_EQ(a->downgradeOpen(), Acad::eOk);
+    EXPECT_FALSE(a->isWriteEnabled());
+    EXPECT_EQ(acdbOpenObject(b, id, AcDb::kForRead), Acad::eOk);
+    b->close();
+    a->close();
+}
+
+TEST_F(DbObjects, ErasedObjectsOpenOnlyWhenAskedAndIteratorsPassThemOver) {
+    AcDbObjectId a = addMarker(L"a");
+    addMarker(L"b");
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, a, AcDb::kForWrite), Acad::eOk);
+    int before = TestMarker::erasures;
+    EXPECT_EQ(e->erase(), Acad::eOk);
+    EXPECT_EQ(TestMarker::erasures, before + 1);
+    EXPECT_EQ(e->erase(), Acad::eWasErased);
+    e->close();
+    EXPECT_TRUE(a.isErased());
+    EXPECT_EQ(acdbOpenAcDbEntity(e, a, AcDb::kForRead), Acad::eWasErased);
+    EXPECT_EQ(modelSpaceLabels(), std::vector<std::wstring>{L"b"});
+    ASSERT_EQ(acdbOpenAcDbEntity(e, a, AcDb::kForWrite, true), Acad::eOk);
+    EXPECT_TRUE(e->isErased());
+    EXPECT_EQ(e->erase(false), Acad::eOk);
+    e->close();
+    EXPECT_EQ(modelSpaceLabels(), (std::vector<std::wstring>{L"a", L"b"}));
+}
+
+TEST_F(DbObjects, TypedOpenRefusesAnotherClass) {
+    AcDbBlockTableRecord* btr = nullptr;
+    EXPECT_EQ(acdbOpenObject(btr, addMarker(L"a"), AcDb::kForRead), Acad::eNotThatKindOfClass);
+    EXPECT_EQ(btr, nullptr);
+    AcDbEntity* e = nullptr;
+    EXPECT_EQ(acdbOpenAcDbEntity(e, db->layerZero(), AcDb::kForRead), Acad::eNotAnEntity);
+    // Nothing was left open by the refusals.
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(acdbOpenObject(o, db->layerZero(), AcDb::kForWrite), Acad::eOk);
+    o->close();
+}
+
+TEST_F(DbObjects, UndoPutsBackChangesCreationsAndErasures) {
+    AcDbUndoController& undo = db->undoController();
+    undo.beginStep(L"first");
+    AcDbObjectId a = addMarker(L"a");
+    undo.endStep();
+
+    undo.beginStep(L"modify");
+    TestMarker* m = nullptr;
+    ASSERT_EQ(acdbOpenObject(m, a, AcDb::kForWrite), Acad::eOk);
+    m->setLabel(L"changed");
+    m->setPosition(AcGePoint3d(5, 6, 7));
+    m->setColorIndex(3);
+    m->close();
+    undo.endStep();
+
+    undo.beginStep(L"erase");
+    ASSERT_EQ(acdbOpenObject(m, a, AcDb::kForWrite), Acad::eOk);
+    m->erase();
+    m->close();
+    undo.endStep();
+
+    int erasuresWhileUndoing = TestMarker::erasuresWhileUndoing;
+    EXPECT_EQ(undo.undo(1), 1);  // the erase
+    EXPECT_FALSE(a.isErased());
+    EXPECT_EQ(TestMarker::erasuresWhileUndoing, erasuresWhileUndoing);
+    EXPECT_EQ(modelSpaceLabels(), std::vector<std::wstring>{L"changed"});
+
+    EXPECT_EQ(undo.undo(1), 1);  // the change
+    ASSERT_EQ(acdbOpenObject(m, a, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(m->label(), L"a");
+    EXPECT_EQ(m->colorIndex(), 256);
+    EXPECT_EQ(m->position().x, 0.0);
+    EXPECT_EQ(TestMarker::lastDwgInFilerType, AcDb::kUndoFiler);
+    m->close();
+
+    EXPECT_EQ(undo.undo(1), 1);  // the creation
+    EXPECT_TRUE(a.isErased());
+    EXPECT_TRUE(modelSpaceLabels().empty());
+    EXPECT_EQ(undo.undo(1), 0);
+}
+
+TEST_F(DbObjects, UndoGroupsMarksBackAndControl) {
+    AcDbUndoController& undo = db->undoController();
+    undo.beginStep();
+    addMarker(L"a");
+    undo.endStep();
+    undo.addMark();
+    undo.beginGroup();
+    undo.beginStep();
+    addMarker(L"b");
+    undo.endStep();
+    undo.beginStep();
+    addMarker(L"c");
+    undo.endStep();
+    undo.endGroup();
+    undo.beginStep();
+    addMarker(L"d");
+    undo.endStep();
+
+    EXPECT_EQ(undo.undo(1), 1);
+    EXPECT_EQ(modelSpaceLabels(), (std::vector<std::wstring>{L"a", L"b", L"c"}));
+    EXPECT_EQ(undo.undo(1), 1);  // the whole group
+    EXPECT_EQ(modelSpaceLabels(), std::vector<std::wstring>{L"a"});
+    undo.beginStep();
+    addMarker(L"e");
+    undo.endStep();
+    EXPECT_TRUE(undo.undoBack());
+    EXPECT_EQ(modelSpaceLabels(), std::vector<std::wstring>{L"a"});
+
+    undo.setControl(AcDbUndoController::kNone);
+    undo.beginStep();
+    addMarker(L"f");
+    undo.endStep();
+    EXPECT_EQ(undo.undo(1), 0);
+    EXPECT_EQ(modelSpaceLabels(), (std::vector<std::wstring>{L"a", L"f"}));
+
+    undo.setControl(AcDbUndoController::kOne);
+    for (const wchar_t* label : {L"g", L"h"}) {
+        undo.beginStep();
+        addMarker(label);
+        undo.endStep();
+    }
+    EXPECT_EQ(undo.undo(5), 1);
+    EXPECT_EQ(modelSpaceLabels(), (std::vector<std::wstring>{L"a", L"f", L"g"}));
+}
+
+TEST_F(DbObjects, ChangesOutsideAnyStepAreUndoneTogether) {
+    AcDbUndoController& undo = db->undoController();
+    addMarker(L"a");
+    addMarker(L"b");
+    EXPECT_EQ(undo.undo(1), 1);
+    EXPECT_TRUE(modelSpaceLabels().empty());
+}
+
+TEST_F(DbObjects, EntitiesWithoutTheirOwnExtentsHaveThoseOfTheirDrawing) {
+    AcDbObjectId id = addMarker(L"a", 5);
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForRead), Acad::eOk);
+    AcDbExtents ext;
+    ASSERT_EQ(e->getGeomExtents(ext), Acad::eOk);
+    EXPECT_NEAR(ext.minPoint().x, -5, 1e-9);
+    EXPECT_NEAR(ext.maxPoint().x, 15, 1e-9);
+    EXPECT_NEAR(ext.maxPoint().y, 10, 1e-9);
+    e->close();
+}
+
+// ---- XData ----
+
+resbuf* appData(const wchar_t* app, const wchar_t* text) {
+    return acutBuildList(1001, app, 1000, text, 0);
+}
+
+std::vector<std::wstring> flatten(const resbuf* rb) {
+    std::vector<std::wstring> out;
+    for (; rb; rb = rb->rbnext) out.push_back(std::to_wstring(rb->restype) + L"=" + (rb->resval.rstring ? rb->resval.rstring : L""));
+    return out;
+}
+
+TEST_F(DbObjects, SettingXDataReplacesOnlyTheApplicationsPresent) {
+    AcDbRegAppTable* apps = nullptr;
+    ASSERT_EQ(db->getRegAppTable(apps, AcDb::kForWrite), Acad::eOk);
+    for (const wchar_t* name : {L"APP_A", L"APP_B"}) {
+        auto* rec = new AcDbRegAppTableRecord();
+        rec->setName(name);
+        ASSERT_EQ(apps->add(rec), Acad::eOk);
+        rec->close();
+    }
+    apps->close();
+
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(acdbOpenObject(o, addMarker(L"m"), AcDb::kForWrite), Acad::eOk);
+    resbuf* both = acutBuildList(1001, L"APP_A", 1000, L"a1", 1001, L"APP_B", 1000, L"b1", 0);
+    ASSERT_EQ(o->setXData(both), Acad::eOk);
+    acutRelRb(both);
+
+    resbuf* onlyB = appData(L"app_b", L"b2");
+    ASSERT_EQ(o->setXData(onlyB), Acad::eOk);
+    acutRelRb(onlyB);
+    resbuf* all = o->xData();
+    EXPECT_EQ(flatten(all), (std::vector<std::wstring>{L"1001=APP_A", L"1000=a1", L"1001=app_b", L"1000=b2"}));
+    acutRelRb(all);
+
+    resbuf* removeA = acutBuildList(1001, L"APP_A", 0);
+    ASSERT_EQ(o->setXData(removeA), Acad::eOk);
+    acutRelRb(removeA);
+    resbuf* a = o->xData(L"APP_A");
+    EXPECT_EQ(a, nullptr);
+    resbuf* b = o->xData(L"APP_B");
+    EXPECT_EQ(flatten(b).size(), 2u);
+    acutRelRb(b);
+
+    resbuf* unknown = appData(L"NOT_REGISTERED", L"x");
+    EXPECT_EQ(o->setXData(unknown), Acad::eRegappIdNotFound);
+    acutRelRb(unknown);
+    o->close();
+}
+
+TEST_F(DbObjects, XDataSizeModelAndLimit) {
+    const double pt[3] = {1, 2, 3};
+    resbuf* list = acutBuildList(1001, L"AB", 1000, L"xyz", 1002, L"{", 1070, 5, 1071, 7, 1040, 1.5, 1010, pt, 1005,
+                                 L"1F", 1002, L"}", 0);
+    long size = 0;
+    ASSERT_EQ(acdbXdSize(list, &size), RTNORM);
+    // 1001: 1+2+4, 1000: 1+2+6, 1002: 1+1 (twice), 1070: 1+2, 1071: 1+4, 1040: 1+8, 1010: 1+24, 1005: 1+8
+    EXPECT_EQ(size, 7 + 9 + 2 + 3 + 5 + 9 + 25 + 9 + 2);
+    acutRelRb(list);
+
+    AcDbRegAppTable* apps = nullptr;
+    ASSERT_EQ(db->getRegAppTable(apps, AcDb::kForWrite), Acad::eOk);
+    auto* rec = new AcDbRegAppTableRecord();
+    rec->setName(L"BIG");
+    apps->add(rec);
+    rec->close();
+    apps->close();
+    std::wstring chunk(2000, L'x');
+    resbuf* big = acutBuildList(1001, L"BIG", 0);
+    resbuf* tail = big;
+    for (int i = 0; i < 5; ++i) {
+        tail->rbnext = acutBuildList(1000, chunk.c_str(), 0);
+        tail = tail->rbnext;
+    }
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(acdbOpenObject(o, addMarker(L"m"), AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(o->setXData(big), Acad::eXdataSizeExceeded);
+    acutRelRb(big);
+    o->close();
+}
+
+// ---- symbol tables ----
+
+TEST_F(DbObjects, AnonymousBlocksAreNumberedAndNamesAreUnique) {
+    AcDbBlockTable* bt = nullptr;
+    ASSERT_EQ(db->getBlockTable(bt, AcDb::kForWrite), Acad::eOk);
+    std::vector<std::wstring> names;
+    for (int i = 0; i < 2; ++i) {
+        auto* rec = new AcDbBlockTableRecord();
+        rec->setName(L"*U");
+        ASSERT_EQ(bt->add(rec), Acad::eOk);
+        names.push_back(rec->hostName());
+        EXPECT_TRUE(rec->isAnonymous());
+        rec->close();
+    }
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"*U1", L"*U2"}));
+    auto* dup = new AcDbBlockTableRecord();
+    dup->setName(L"*u1");
+    EXPECT_EQ(bt->add(dup), Acad::eDuplicateRecordName);
+    delete dup;
+    auto* bad = new AcDbLayerTableRecord();
+    bad->setName(L"WRONG");
+    EXPECT_EQ(bt->add(bad), Acad::eWrongObjectType);
+    delete bad;
+    bt->close();
+}
+
+TEST_F(DbObjects, ErasedRecordsAreFoundOnlyWhenAsked) {
+    AcDbLayerTable* lt = nullptr;
+    ASSERT_EQ(db->getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
+    auto* rec = new AcDbLayerTableRecord();
+    rec->setName(L"QDN_BASE");
+    AcDbObjectId id;
+    ASSERT_EQ(lt->add(id, rec), Acad::eOk);
+    rec->erase();
+    rec->close();
+    AcDbObjectId found;
+    EXPECT_EQ(lt->getAt(L"qdn_base", found), Acad::eKeyNotFound);
+    EXPECT_EQ(lt->getAt(L"qdn_base", found, true), Acad::eOk);
+    EXPECT_EQ(found, id);
+    // The name is free again for a new record.
+    auto* again = new AcDbLayerTableRecord();
+    again->setName(L"QDN_BASE");
+    EXPECT_EQ(lt->add(again), Acad::eOk);
+    again->close();
+    lt->close();
+}
+
+// ---- the tape filer ----
+
+TEST(DwgTapeFiler, RefusesAReadOfAnotherTypeAndStaysFailed) {
+    DwgTapeFiler tape(AcDb::kCopyFiler);
+    tape.writeInt16(7);
+    tape.writeDouble(2.5);
+    tape.writeString(L"text");
+    tape.rewind();
+    Adesk::Int32 wide = 0;
+    EXPECT_EQ(tape.readInt32(&wide), Acad::eDwgObjectImproperlyRead);
+    Adesk::Int16 narrow = 0;
+    EXPECT_EQ(tape.readInt16(&narrow), Acad::eDwgObjectImproperlyRead);  // the filer stays failed
+    tape.rewind();
+    EXPECT_EQ(tape.readInt16(&narrow), Acad::eOk);
+    EXPECT_EQ(narrow, 7);
+    double d = 0;
+    EXPECT_EQ(tape.readDouble(&d), Acad::eOk);
+    ACHAR* s = nullptr;
+    EXPECT_EQ(tape.readString(&s), Acad::eOk);
+    EXPECT_STREQ(s, L"text");
+    acutDelString(s);
+    EXPECT_EQ(tape.readDouble(&d), Acad::eEndOfFile);
+}
+
+TEST(DwgTapeFiler, ByteFormKeepsEveryValue) {
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    tape.writeInt32(-5);
+    tape.writeString(L"零件 part");
+    tape.writePoint3d(AcGePoint3d(1, 2, 3));
+    tape.writeBool(true);
+    const char bytes[] = {1, 2, 3};
+    tape.writeBytes(bytes, 3);
+    std::string data;
+    tape.serialize(data);
+    DwgTapeFiler back(AcDb::kFileFiler);
+    size_t pos = 0;
+    ASSERT_TRUE(back.deserialize(data, pos, tape.values().size()));
+    EXPECT_EQ(pos, data.size());
+    Adesk::Int32 i = 0;
+    back.readInt32(&i);
+    EXPECT_EQ(i, -5);
+    std::wstring s;
+    back.readString(s);
+    EXPECT_EQ(s, L"零件 part");
+    AcGePoint3d p;
+    back.readPoint3d(&p);
+    EXPECT_EQ(p.z, 3.0);
+    bool b = false;
+    back.readBool(&b);
+    EXPECT_TRUE(b);
+    char out[3] = {};
+    EXPECT_EQ(back.readBytes(out, 3), Acad::eOk);
+    EXPECT_EQ(out[2], 3);
+    EXPECT_EQ(back.filerStatus(), Acad::eOk);
+}
+
+TEST(DbHandle, HexTextBothWays) {
+    EXPECT_EQ(AcDbHandle(0x2F).text(), L"2F");
+    EXPECT_EQ(AcDbHandle(L"2f").value(), 0x2Fu);
+    EXPECT_TRUE(AcDbHandle(L"xyz").isNull());
+    EXPECT_TRUE(AcDbHandle(L"").isNull());
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// AcDbStub: a database's entry for one object: its handle, the object itself and its
+// erased state. Entries are owned by their database and outlive erasure, so ids stay
+// comparable and openable (with openErased) after an erase. The registry of live entries
+// lets the C interface check an entity name before it trusts it.
+#pragma once
+
+#include "base/platform_types.h"
+#include "db/db_handle.h"
+
+class AcDbDatabase;
+class AcDbObject;
+
+class HOST_API AcDbStub {
+public:
+    AcDbStub(AcDbDatabase* db, AcDbHandle handle);
+    ~AcDbStub();
+    AcDbStub(const AcDbStub&) = delete;
+    AcDbStub& operator=(const AcDbStub&) = delete;
+
+    AcDbDatabase* database() const { return m_database; }
+    AcDbHandle handle() const { return m_handle; }
+    AcDbObject* object() const { return m_object; }
+    void setObject(AcDbObject* object) { m_object = object; }
+    bool isErased() const { return m_erased; }
+    void setErased(bool erased) { m_erased = erased; }
+
+    // True when stub is an entry of an open database.
+    static bool isLive(const AcDbStub* stub);
+
+private:
+    AcDbDatabase* m_database;
+    AcDbHandle m_handle;
+    AcDbObject* m_object = nullptr;
+    bool m_erased = false;
+};

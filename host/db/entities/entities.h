@@ -1,0 +1,23 @@
+// Every built-in entity class in one include.
+#pragma once
+
+#include "db/entities/arc.h"
+#include "db/entities/attribute.h"
+#include "db/entities/attribute_definition.h"
+#include "db/entities/block_reference.h"
+#include "db/entities/circle.h"
+#include "db/entities/ellipse.h"
+#include "db/entities/face.h"
+#include "db/entities/line.h"
+#include "db/entities/mtext.h"
+#include "db/entities/point.h"
+#include "db/entities/polyline.h"
+#include "db/entities/polyline_2d.h"
+#include "db/entities/polyline_3d.h"
+#include "db/entities/sequence_end.h"
+#include "db/entities/solid.h"
+#include "db/entities/text.h"
+#include "db/entities/vertex.h"
+#include "db/entities/hatch.h"
+#include "db/entities/proxy_entity.h"
+#include "db/entities/spline.h"

@@ -1,0 +1,41 @@
+// What the built-in entities need for filing: the DXF and DWG filer interfaces, the
+// geometry types they carry, and two small helpers for strings read from a DWG stream.
+#pragma once
+
+#include <string>
+
+#include "ads/resbuf.h"
+#include "db/filers/dwg_filer.h"
+#include "db/filers/dxf_filer.h"
+#include "ge/geometry.h"
+
+namespace dxftable {
+
+// Strings handed out by the DXF filer's readItem stay owned by the filer.
+inline void releaseItemString(resbuf&) {}
+
+// Reads one string of a DWG stream into a wide string ("" on failure).
+inline std::wstring readDwgString(AcDbDwgFiler* filer) {
+    ACHAR* text = nullptr;
+    if (filer->readString(&text) != Acad::eOk || !text) return L"";
+    std::wstring value(text);
+    acutDelString(text);
+    return value;
+}
+
+// Angles: entity lists carry radians, DXF files degrees (groups 50-58 of the built-in
+// entities). These write and read an angle kept in radians accordingly.
+Acad::ErrorStatus writeAngleGroup(AcDbDxfFiler* filer, short code, double radians);
+double readAngleGroup(AcDbDxfFiler* filer, double value);
+// Hatch angles are degrees in both lists and files.
+inline double toDegrees(double radians) { return radians * 57.295779513082320876798; }
+inline double toRadians(double degrees) { return degrees / 57.295779513082320876798; }
+
+enum class Symbol;
+// The name of the record an id group stands for ("Standard" for a null text style).
+std::wstring symbolName(const AcDbObjectId& id, Symbol table);
+// The record of that name in the database (the working database when db is null); null
+// when there is none.
+AcDbObjectId symbolId(AcDbDatabase* db, Symbol table, const ACHAR* name);
+
+}  // namespace dxftable

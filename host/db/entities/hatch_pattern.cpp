@@ -1,0 +1,116 @@
+// Hatch pattern families and the clipping of pattern lines by boundary loops.
+#include "db/entities/hatch_pattern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+
+namespace hatchpattern {
+
+namespace {
+
+struct PatternDef {
+    const wchar_t* name;
+    std::vector<Family> families;  // at scale 1, angle 0
+};
+
+const std::vector<PatternDef>& patternTable() {
+    constexpr double d45 = curvegeom::kPi / 4.0;
+    static const std::vector<PatternDef> table = {
+        {L"ANSI31", {{d45, 0, 0, 0, 3.175, {}}}},
+        {L"ANSI32", {{d45, 0, 0, 0, 9.525, {}}, {d45, 4.49013, 0, 0, 9.525, {}}}},
+        {L"ANSI37", {{d45, 0, 0, 0, 3.175, {}}, {3 * d45, 0, 0, 0, 3.175, {}}}},
+        {L"LINE", {{0, 0, 0, 0, 3.175, {}}}},
+        {L"NET", {{0, 0, 0, 0, 3.175, {}}, {2 * d45, 0, 0, 0, 3.175, {}}}},
+    };
+    return table;
+}
+
+std::wstring upper(const std::wstring& s) {
+    std::wstring out = s;
+    for (wchar_t& c : out) c = static_cast<wchar_t>(std::towupper(c));
+    return out;
+}
+
+// Intersections (parameters along the line p + t*d) of an infinite line with a piece.
+void crossings(const curvegeom::CurvePiece& piece, const AcGePoint2d& p, const AcGeVector2d& d, std::vector<double>& ts) {
+    const curvegeom::CurvePiece line =
+        curvegeom::CurvePiece::line(AcGePoint3d(p.x, p.y, 0), AcGePoint3d(p.x + d.x, p.y + d.y, 0));
+    curvegeom::CurvePiece flat = piece;
+    flat.start.z = flat.end.z = flat.center.z = 0.0;
+    for (const AcGePoint3d& q : curvegeom::intersect(line, true, flat, false)) {
+        const double t = ((q.x - p.x) * d.x + (q.y - p.y) * d.y) / (d.x * d.x + d.y * d.y);
+        ts.push_back(t);
+    }
+}
+
+}  // namespace
+
+std::vector<Family> predefined(const std::wstring& name, double scale, double angle) {
+    std::vector<Family> out;
+    const std::wstring key = upper(name);
+    for (const PatternDef& def : patternTable()) {
+        if (key != def.name) continue;
+        for (Family f : def.families) {
+            const double c = std::cos(angle), s = std::sin(angle);
+            const double bx = f.baseX * scale, by = f.baseY * scale;
+            f.baseX = bx * c - by * s;
+            f.baseY = bx * s + by * c;
+            f.offsetX *= scale;
+            f.offsetY *= scale;
+            for (double& dash : f.dashes) dash *= scale;
+            f.angle += angle;
+            out.push_back(f);
+        }
+    }
+    return out;
+}
+
+std::vector<Family> userDefined(double angle, double spacing, bool isDouble) {
+    std::vector<Family> out;
+    if (spacing <= 0.0) return out;
+    out.push_back({angle, 0, 0, 0, spacing, {}});
+    if (isDouble) out.push_back({angle + curvegeom::kPi / 2.0, 0, 0, 0, spacing, {}});
+    return out;
+}
+
+std::vector<Segment> hatchLines(const std::vector<Family>& families, const std::vector<std::vector<curvegeom::CurvePiece>>& loops,
+                                size_t maxLines) {
+    std::vector<Segment> out;
+    AcGePoint3d lo, hi;
+    std::vector<curvegeom::CurvePiece> all;
+    for (const auto& loop : loops) all.insert(all.end(), loop.begin(), loop.end());
+    if (!curvegeom::extentsOf(all, lo, hi)) return out;
+    for (const Family& f : families) {
+        const AcGeVector2d dir(std::cos(f.angle), std::sin(f.angle));
+        const AcGeVector2d normal(-dir.y, dir.x);
+        // Step between neighbouring lines, across the lines.
+        const AcGeVector2d offset(f.offsetX * dir.x - f.offsetY * dir.y, f.offsetX * dir.y + f.offsetY * dir.x);
+        const double step = offset.x * normal.x + offset.y * normal.y;
+        if (std::fabs(step) < 1e-9) continue;
+        // Range of the boundary across the lines.
+        double nMin = 1e300, nMax = -1e300;
+        for (double x : {lo.x, hi.x})
+            for (double y : {lo.y, hi.y}) {
+                const double n = (x - f.baseX) * normal.x + (y - f.baseY) * normal.y;
+                nMin = std::min(nMin, n);
+                nMax = std::max(nMax, n);
+            }
+        const long first = static_cast<long>(std::ceil(nMin / step - 1e-9));
+        const long last = static_cast<long>(std::floor(nMax / step + 1e-9));
+        for (long k = std::min(first, last); k <= std::max(first, last); ++k) {
+            const AcGePoint2d p(f.baseX + offset.x * k, f.baseY + offset.y * k);
+            std::vector<double> ts;
+            for (const curvegeom::CurvePiece& piece : all) crossings(piece, p, dir, ts);
+            std::sort(ts.begin(), ts.end());
+            ts.erase(std::unique(ts.begin(), ts.end(), [](double a, double b) { return std::fabs(a - b) < 1e-9; }), ts.end());
+            for (size_t i = 0; i + 1 < ts.size(); i += 2) {
+                if (out.size() >= maxLines) return out;
+                out.push_back({p + dir * ts[i], p + dir * ts[i + 1]});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace hatchpattern

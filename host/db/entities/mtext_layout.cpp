@@ -1,0 +1,220 @@
+// Multiline text: format-code parsing, line breaking and measuring.
+#include "db/entities/mtext_layout.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "gi/text_metrics.h"
+
+namespace mtextlayout {
+
+namespace {
+
+// One shown cell: a character, or a stacked pair drawn as one cell.
+struct Cell {
+    wchar_t ch = 0;
+    double advance = 0.0;
+    double height = 0.0;
+    bool paragraphBreak = false;
+    bool breakable = false;  // a line may end before this cell
+    bool space = false;
+    std::wstring shown;      // what the cell shows (stacks show "a/b")
+};
+
+struct Style {
+    double height;
+    double widthFactor;
+};
+
+class Parser {
+public:
+    Parser(const std::wstring& s, double height, double widthFactor) : s_(s) {
+        stack_.push_back({height, widthFactor});
+    }
+
+    std::vector<Cell> parse() {
+        while (i_ < s_.size()) {
+            const wchar_t c = s_[i_];
+            if (c == L'{' || c == L'}') {
+                flush();  // what came before is in the style of its group
+                if (c == L'{') stack_.push_back(stack_.back());
+                else if (stack_.size() > 1) stack_.pop_back();
+                ++i_;
+                continue;
+            }
+            if (c == L'\\' && i_ + 1 < s_.size()) { escape(); continue; }
+            pending_ += c;
+            ++i_;
+        }
+        flush();
+        return std::move(cells_);
+    }
+
+private:
+    void flush() {
+        if (pending_.empty()) return;
+        const Style st = stack_.back();
+        for (const gi::StyledChar& sc : gi::decodeTextControls(pending_)) addChar(sc.ch, st);
+        pending_.clear();
+    }
+
+    void addChar(wchar_t ch, const Style& st) {
+        Cell cell;
+        cell.ch = ch;
+        cell.shown = std::wstring(1, ch);
+        cell.advance = gi::characterAdvance(ch, st.height, st.widthFactor);
+        cell.height = st.height;
+        cell.space = ch == L' ';
+        cell.breakable = gi::characterClass(ch) == gi::CharClass::Wide;
+        cells_.push_back(cell);
+    }
+
+    std::wstring valueUpTo(wchar_t end) {
+        const size_t stop = s_.find(end, i_);
+        std::wstring v = s_.substr(i_, stop == std::wstring::npos ? std::wstring::npos : stop - i_);
+        i_ = stop == std::wstring::npos ? s_.size() : stop + 1;
+        return v;
+    }
+
+    void escape() {
+        const wchar_t code = s_[i_ + 1];
+        switch (code) {
+        case L'P':
+        case L'N':
+            flush();
+            i_ += 2;
+            {
+                Cell br;
+                br.paragraphBreak = true;
+                cells_.push_back(br);
+            }
+            return;
+        case L'~':
+            pending_ += L'\u00A0';
+            i_ += 2;
+            return;
+        case L'\\':
+        case L'{':
+        case L'}':
+            pending_ += code;
+            i_ += 2;
+            return;
+        case L'L': case L'l': case L'O': case L'o': case L'K': case L'k':
+            i_ += 2;
+            return;
+        case L'H':
+        case L'W': {
+            flush();
+            i_ += 2;
+            std::wstring v = valueUpTo(L';');
+            const bool relative = !v.empty() && (v.back() == L'x' || v.back() == L'X');
+            if (relative) v.pop_back();
+            double value = 0.0;
+            try { value = std::stod(v); } catch (...) { return; }
+            if (value <= 0.0) return;
+            double& target = code == L'H' ? stack_.back().height : stack_.back().widthFactor;
+            target = relative ? target * value : value;
+            return;
+        }
+        case L'S': {
+            flush();
+            i_ += 2;
+            const std::wstring v = valueUpTo(L';');
+            const size_t sep = v.find_first_of(L"^/#");
+            const std::wstring top = v.substr(0, sep);
+            const std::wstring bottom = sep == std::wstring::npos ? L"" : v.substr(sep + 1);
+            const Style st = stack_.back();
+            const double partHeight = st.height * 0.7;
+            Cell cell;
+            cell.shown = gi::decodedTextString(top) + L"/" + gi::decodedTextString(bottom);
+            cell.advance = std::max(gi::textWidth(top, partHeight, st.widthFactor),
+                                    gi::textWidth(bottom, partHeight, st.widthFactor));
+            cell.height = st.height;
+            cells_.push_back(cell);
+            return;
+        }
+        case L'A': case L'C': case L'c': case L'F': case L'f': case L'Q': case L'T': case L'p': case L'X':
+            flush();
+            i_ += 2;
+            valueUpTo(L';');
+            return;
+        default:
+            // Anything else (\U+XXXX among them) is kept for the character decoder.
+            pending_ += L'\\';
+            ++i_;
+            return;
+        }
+    }
+
+    const std::wstring& s_;
+    size_t i_ = 0;
+    std::wstring pending_;
+    std::vector<Style> stack_;
+    std::vector<Cell> cells_;
+};
+
+Line finishLine(const std::vector<Cell>& cells, size_t from, size_t to, double emptyHeight) {
+    Line line;
+    line.height = 0.0;
+    // Trailing spaces take no room at a wrap.
+    size_t end = to;
+    while (end > from && cells[end - 1].space) --end;
+    for (size_t k = from; k < to; ++k) {
+        line.text += cells[k].shown;
+        if (k < end) line.width += cells[k].advance;
+        line.height = std::max(line.height, cells[k].height);
+    }
+    if (line.height == 0.0) line.height = emptyHeight;
+    return line;
+}
+
+}  // namespace
+
+std::wstring plainText(const std::wstring& contents) {
+    std::wstring out;
+    for (const Cell& c : Parser(contents, 1.0, 1.0).parse()) out += c.paragraphBreak ? L"\r\n" : c.shown;
+    return out;
+}
+
+Layout layout(const std::wstring& contents, double textHeight, double widthFactor, double referenceWidth,
+              double lineSpacingFactor) {
+    const std::vector<Cell> cells = Parser(contents, textHeight, widthFactor).parse();
+    Layout result;
+    size_t lineStart = 0;
+    double run = 0.0;
+    size_t lastBreak = std::wstring::npos;  // index where the line may be cut
+    for (size_t k = 0; k <= cells.size(); ++k) {
+        if (k == cells.size() || cells[k].paragraphBreak) {
+            result.lines.push_back(finishLine(cells, lineStart, k, textHeight));
+            lineStart = k + 1;
+            run = 0.0;
+            lastBreak = std::wstring::npos;
+            continue;
+        }
+        const Cell& c = cells[k];
+        if (referenceWidth > 0.0 && !c.space && run + c.advance > referenceWidth + 1e-9 && k > lineStart) {
+            size_t cut = k;
+            if (!c.breakable && lastBreak != std::wstring::npos && lastBreak > lineStart) cut = lastBreak;
+            else if (!c.breakable && lastBreak == std::wstring::npos) cut = k;  // one long word: break here
+            result.lines.push_back(finishLine(cells, lineStart, cut, textHeight));
+            lineStart = cut;
+            while (lineStart < cells.size() && cells[lineStart].space) ++lineStart;
+            run = 0.0;
+            for (size_t m = lineStart; m < k; ++m) run += cells[m].advance;
+            lastBreak = std::wstring::npos;
+            if (lineStart > k) continue;
+        }
+        if (c.space) lastBreak = k + 1;
+        else if (c.breakable) lastBreak = k;
+        run += c.advance;
+    }
+    for (const Line& l : result.lines) result.width = std::max(result.width, l.width);
+    if (!result.lines.empty()) {
+        result.height = result.lines.front().height;
+        for (size_t k = 1; k < result.lines.size(); ++k)
+            result.height += lineSpacing(result.lines[k].height, lineSpacingFactor);
+    }
+    return result;
+}
+
+}  // namespace mtextlayout

@@ -1,0 +1,41 @@
+// Layout of multiline text contents with their format codes, by the host's text-metrics
+// model: the plain text, the lines after paragraph breaks and wrapping to the reference
+// width, and the actual width and height. Format codes understood: \P (paragraph),
+// \N (column break, taken as a paragraph), \~ (non-breaking space), \\ \{ \} (literal
+// characters), { } (grouping), \H (height, absolute or with a trailing x relative),
+// \W (width factor), \S a^b; / a/b; / a#b; (stacked text, as wide as its wider part),
+// the switches \L \l \O \o \K \k, and the property codes \A \C \c \F \f \Q \T \p that take
+// a value up to ';' and take no room. %% codes and \U+XXXX are decoded as in single-line
+// text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mtextlayout {
+
+struct Line {
+    std::wstring text;   // shown characters
+    double width = 0.0;
+    double height = 0.0;  // tallest character height on the line (the text height when empty)
+};
+
+struct Layout {
+    std::vector<Line> lines;
+    double width = 0.0;   // widest line
+    double height = 0.0;  // top of the first line to the baseline of the last
+};
+
+// The shown text without format codes; paragraph breaks become "\r\n" as the platform's
+// plain-text accessor gives them.
+std::wstring plainText(const std::wstring& contents);
+
+// Lays the contents out at the given text height and width factor, wrapping lines longer
+// than referenceWidth (0: no wrapping) at spaces, or between wide characters.
+Layout layout(const std::wstring& contents, double textHeight, double widthFactor = 1.0,
+              double referenceWidth = 0.0, double lineSpacingFactor = 1.0);
+
+// Distance between the baselines of two lines of the given height.
+inline double lineSpacing(double textHeight, double factor) { return textHeight * factor * 5.0 / 3.0; }
+
+}  // namespace mtextlayout

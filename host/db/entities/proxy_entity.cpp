@@ -1,0 +1,147 @@
+// AcDbProxyEntity: original names, recorded graphics, drawing, extents, explode and
+// filing (the graphics go into the DWG stream by class name and fields).
+#include "db/entities/proxy_entity.h"
+
+#include "rx/rx_class.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, AcDb::kDHL_CURRENT, 0, 0, ACAD_PROXY_ENTITY, AcDbEntity)
+ACRX_HOST_CLASS_REGISTRATION(AcDbProxyEntity)
+
+AcDbProxyEntity::~AcDbProxyEntity() = default;
+
+ACHAR* AcDbProxyEntity::originalClassName() const { assertReadEnabled(); return acdbNewText(m_className.c_str()); }
+ACHAR* AcDbProxyEntity::originalDxfName() const { assertReadEnabled(); return acdbNewText(m_dxfName.c_str()); }
+ACHAR* AcDbProxyEntity::applicationDescription() const { assertReadEnabled(); return acdbNewText(m_application.c_str()); }
+
+AcDbProxyEntity::GraphicsMetafileType AcDbProxyEntity::graphicsMetafileType() const {
+    assertReadEnabled();
+    return m_graphics.empty() ? kNoMetafile : kFullGraphics;
+}
+
+void AcDbProxyEntity::hostSetOriginal(const std::wstring& className, const std::wstring& dxfName,
+                                      const std::wstring& application, int proxyFlags) {
+    m_className = className;
+    m_dxfName = dxfName;
+    m_application = application;
+    m_proxyFlags = proxyFlags;
+}
+
+void AcDbProxyEntity::hostSetGraphics(const AcDbVoidPtrArray& entities) {
+    m_graphics.clear();
+    for (int i = 0; i < entities.length(); ++i)
+        if (auto* e = static_cast<AcDbEntity*>(entities[i])) m_graphics.emplace_back(e);
+}
+
+Adesk::Boolean AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* mode) {
+    for (const auto& e : m_graphics) mode->geometry().draw(e.get());
+    return Adesk::kTrue;
+}
+
+void AcDbProxyEntity::subList() const {
+    AcDbEntity::subList();
+    entitylist::text(L"Proxy class: ", m_className);
+    entitylist::text(L"Application: ", m_application);
+}
+
+Acad::ErrorStatus AcDbProxyEntity::subGetGeomExtents(AcDbExtents& extents) const {
+    assertReadEnabled();
+    AcDbExtents box;
+    for (const auto& e : m_graphics) {
+        AcDbExtents part;
+        if (e->getGeomExtents(part) == Acad::eOk) box.addExt(part);
+    }
+    if (!box.isValid()) return Acad::eInvalidExtents;
+    extents = box;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbProxyEntity::subTransformBy(const AcGeMatrix3d& xform) {
+    // A proxy may be moved only as its original class allows (flag 32: transform).
+    if (!(m_proxyFlags & 32)) return Acad::eNotApplicable;
+    assertWriteEnabled();
+    for (const auto& e : m_graphics) e->transformBy(xform);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbProxyEntity::subExplode(AcDbVoidPtrArray& entitySet) const {
+    assertReadEnabled();
+    if (m_graphics.empty()) return Acad::eNotApplicable;
+    for (const auto& e : m_graphics) {
+        auto* copy = AcDbEntity::cast(e->clone());
+        if (!copy) continue;
+        copy->setPropertiesFrom(e.get());
+        entitySet.append(copy);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbProxyEntity::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                                   AcGePoint3dArray& points, Adesk::GsMarker, Adesk::GsMarker) const {
+    assertReadEnabled();
+    return entitysupport::intersectPieces(entitysupport::piecesOf(this), true, entity, intType, points);
+}
+
+Acad::ErrorStatus AcDbProxyEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+    Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbProxyEntity");
+    filer->writeInt32(static_cast<AcDb::DxfCode>(90), 498);
+    filer->writeInt32(static_cast<AcDb::DxfCode>(91), 500);
+    filer->writeInt32(static_cast<AcDb::DxfCode>(92), 0);
+    filer->writeInt32(static_cast<AcDb::DxfCode>(93), 0);
+    filer->writeInt32(static_cast<AcDb::DxfCode>(95), 0);
+    filer->writeInt16(static_cast<AcDb::DxfCode>(70), 0);
+    filer->writeInt32(static_cast<AcDb::DxfCode>(94), 0);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbProxyEntity::dxfInFields(AcDbDxfFiler* filer) {
+    assertWriteEnabled();
+    Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    if (es != Acad::eOk) return es;
+    // The binary data of a proxy read from a file is not interpreted.
+    resbuf item;
+    while (!filer->atEndOfObject() && filer->readItem(&item) == Acad::eOk) {}
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+    Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->writeString(m_className.c_str());
+    filer->writeString(m_dxfName.c_str());
+    filer->writeString(m_application.c_str());
+    filer->writeInt32(m_proxyFlags);
+    filer->writeInt32(static_cast<Adesk::Int32>(m_graphics.size()));
+    for (const auto& e : m_graphics) {
+        filer->writeString(e->isA() ? e->isA()->name() : L"");
+        e->dwgOutFields(filer);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
+    assertWriteEnabled();
+    Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+    if (es != Acad::eOk) return es;
+    m_className = dxftable::readDwgString(filer);
+    m_dxfName = dxftable::readDwgString(filer);
+    m_application = dxftable::readDwgString(filer);
+    Adesk::Int32 flags = 0, count = 0;
+    filer->readInt32(&flags);
+    filer->readInt32(&count);
+    if (filer->filerStatus() != Acad::eOk || count < 0 || count > (1 << 20)) return Acad::eFilerError;
+    m_proxyFlags = flags;
+    m_graphics.clear();
+    for (Adesk::Int32 i = 0; i < count; ++i) {
+        const std::wstring name = dxftable::readDwgString(filer);
+        AcRxClass* cls = acrxFindClass(name.c_str());
+        auto* e = cls ? AcDbEntity::cast(cls->create()) : nullptr;
+        if (!e) return Acad::eFilerError;
+        std::unique_ptr<AcDbEntity> owned(e);
+        es = e->dwgInFields(filer);
+        if (es != Acad::eOk) return es;
+        m_graphics.push_back(std::move(owned));
+    }
+    return Acad::eOk;
+}

@@ -1,0 +1,56 @@
+// AcDbProxyEntity: the stand-in for an entity whose class no loaded module provides. It
+// keeps the original class's names and the graphics recorded for it: a list of plain
+// entities (lines, arcs, texts ...) that it draws, measures and explodes into. Drawings
+// and test fixtures give a proxy its graphics with hostSetGraphics.
+// DXF (ACAD_PROXY_ENTITY): subclass AcDbProxyEntity with 90 (498), 91 class id, 92 (0:
+// the graphics are not written in the binary form), 93 (0), 95 original format, 70 (0),
+// 94 (0).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/entities/entity_support.h"
+
+class HOST_API AcDbProxyEntity : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbProxyEntity);
+
+    enum GraphicsMetafileType { kNoMetafile = 0, kBoundingBox = 1, kFullGraphics = 2 };
+
+    AcDbProxyEntity() = default;
+    ~AcDbProxyEntity() override;
+
+    // Allocating forms: free with acutDelString.
+    ACHAR* originalClassName() const;
+    ACHAR* originalDxfName() const;
+    ACHAR* applicationDescription() const;
+    int proxyFlags() const { assertReadEnabled(); return m_proxyFlags; }
+    GraphicsMetafileType graphicsMetafileType() const;
+
+    // Host side: the original class and the graphics (the proxy takes the entities).
+    void hostSetOriginal(const std::wstring& className, const std::wstring& dxfName, const std::wstring& application,
+                         int proxyFlags);
+    void hostSetGraphics(const AcDbVoidPtrArray& entities);
+    size_t hostGraphicsCount() const { return m_graphics.size(); }
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+    void subList() const override;
+    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+    Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                       Adesk::GsMarker thisGsMarker = 0, Adesk::GsMarker otherGsMarker = 0) const override;
+
+private:
+    std::wstring m_className, m_dxfName, m_application;
+    int m_proxyFlags = 0;
+    std::vector<std::unique_ptr<AcDbEntity>> m_graphics;
+};

@@ -1,0 +1,126 @@
+// acdbEntLast, acdbEntNext, acdbEntDel, acdbEntUpd and acdbHandEnt.
+#include <algorithm>
+#include <vector>
+
+#include "db/db_database.h"
+#include "db/db_entity.h"
+#include "db/db_stub.h"
+#include "db/entlist/entity_lists.h"
+#include "db/entlist/list_support.h"
+#include "db/tables/block_table_record.h"
+
+namespace {
+AcDbObject* objectOf(const AcDbObjectId& id) { return id.isValid() ? id.stub()->object() : nullptr; }
+
+bool isLayoutSpace(AcDbDatabase* db, const AcDbObjectId& owner) {
+    return owner == db->modelSpaceId() || owner == db->paperSpaceId();
+}
+
+// The main entities of the drawing (those of model and paper space), in the order they
+// were made.
+std::vector<AcDbObjectId> mainEntities(AcDbDatabase* db) {
+    std::vector<AcDbObjectId> ids;
+    for (const AcDbObjectId& space : {db->modelSpaceId(), db->paperSpaceId()}) {
+        auto* btr = AcDbBlockTableRecord::cast(objectOf(space));
+        if (!btr) continue;
+        for (const AcDbObjectId& id : btr->hostEntityIds())
+            if (!id.isErased()) ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::vector<AcDbObjectId> subentitiesOf(const AcDbObjectId& id) {
+    AcDbObjectIdArray subs;
+    if (auto* e = AcDbEntity::cast(objectOf(id))) e->hostGetSubentityIds(subs);
+    std::vector<AcDbObjectId> out;
+    for (int i = 0; i < subs.length(); ++i)
+        if (!subs[i].isErased()) out.push_back(subs[i]);
+    return out;
+}
+
+// The entity after id in its container (a block definition or the main entities).
+AcDbObjectId nextInContainer(const AcDbObjectId& id) {
+    AcDbObject* object = objectOf(id);
+    if (!object) return AcDbObjectId();
+    AcDbDatabase* db = object->database();
+    AcDbObjectId owner = object->ownerId();
+    std::vector<AcDbObjectId> siblings;
+    if (isLayoutSpace(db, owner)) {
+        siblings = mainEntities(db);
+    } else if (auto* btr = AcDbBlockTableRecord::cast(objectOf(owner))) {
+        for (const AcDbObjectId& e : btr->hostEntityIds())
+            if (!e.isErased() || e == id) siblings.push_back(e);
+    } else if (AcDbEntity::cast(objectOf(owner))) {
+        // A sub-entity: the next one of its owner, then what follows the owner.
+        std::vector<AcDbObjectId> subs = subentitiesOf(owner);
+        auto it = std::find(subs.begin(), subs.end(), id);
+        if (it != subs.end() && it + 1 != subs.end()) return *(it + 1);
+        return nextInContainer(owner);
+    }
+    auto it = std::find(siblings.begin(), siblings.end(), id);
+    if (it == siblings.end()) {
+        // An erased main entity: the first one made after it.
+        for (const AcDbObjectId& s : siblings)
+            if (id < s) return s;
+        return AcDbObjectId();
+    }
+    return it + 1 == siblings.end() ? AcDbObjectId() : *(it + 1);
+}
+}  // namespace
+
+int acdbEntLast(ads_name result) {
+    result[0] = 0;
+    result[1] = 0;
+    AcDbDatabase* db = listDatabase();
+    if (!db) return RTERROR;
+    std::vector<AcDbObjectId> ids = mainEntities(db);
+    if (ids.empty()) return RTERROR;
+    nameFromId(ids.back(), result);
+    return RTNORM;
+}
+
+int acdbEntNext(const ads_name ent, ads_name result) {
+    result[0] = 0;
+    result[1] = 0;
+    AcDbDatabase* db = listDatabase();
+    if (!db) return RTERROR;
+    AcDbObjectId next;
+    if (!ent || ads_name_nil(ent)) {
+        std::vector<AcDbObjectId> ids = mainEntities(db);
+        if (!ids.empty()) next = ids.front();
+    } else {
+        AcDbObjectId id = idFromName(ent);
+        if (id.isNull()) return RTERROR;
+        std::vector<AcDbObjectId> subs = subentitiesOf(id);
+        next = subs.empty() ? nextInContainer(id) : subs.front();
+    }
+    if (next.isNull()) return RTERROR;
+    nameFromId(next, result);
+    return RTNORM;
+}
+
+int acdbEntDel(const ads_name ent) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, idFromName(ent), AcDb::kForWrite, true) != Acad::eOk) return RTERROR;
+    Acad::ErrorStatus es = entity->erase(!entity->isErased());
+    entity->close();
+    return es == Acad::eOk ? RTNORM : RTERROR;
+}
+
+int acdbEntUpd(const ads_name ent) {
+    AcDbObjectId id = idFromName(ent);
+    return id.isNull() || id.isErased() ? RTERROR : RTNORM;
+}
+
+int acdbHandEnt(const ACHAR* handle, ads_name result) {
+    result[0] = 0;
+    result[1] = 0;
+    AcDbDatabase* db = listDatabase();
+    uint64_t value = 0;
+    if (!db || !handle || !AcDbHandle::parse(handle, value)) return RTERROR;
+    AcDbStub* stub = db->hostStubAt(value);
+    if (!stub || !stub->object()) return RTERROR;
+    nameFromId(AcDbObjectId(stub), result);
+    return RTNORM;
+}

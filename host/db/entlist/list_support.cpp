@@ -1,0 +1,127 @@
+// Entity names, DXF class names and the arrangement of lists into subclass sections.
+#include "db/entlist/list_support.h"
+#include "db/entlist/entity_lists.h"
+
+#include <map>
+#include <set>
+
+#include "db/db_database.h"
+#include "db/db_stub.h"
+#include "rx/rx_class.h"
+#include "rx/rx_dictionary.h"
+#include "win/case_fold.h"
+
+AcDbObjectId idFromName(const ads_name name) {
+    AcDbObjectId id;
+    if (!name) return id;
+    return id.setFromOldId(name[0]);
+}
+
+void nameFromId(AcDbObjectId id, ads_name name) {
+    name[0] = id.asOldId();
+    name[1] = 0;
+}
+
+std::wstring dxfNameOf(const AcDbObject* object) {
+    AcRxClass* cls = object ? object->isA() : nullptr;
+    if (!cls) return L"";
+    if (cls->dxfName() && *cls->dxfName()) return cls->dxfName();
+    return cls->name();
+}
+
+AcRxClass* classForDxfName(const std::wstring& name) {
+    AcRxDictionary* classes = acrxClassDictionary;
+    if (!classes || name.empty()) return nullptr;
+    AcRxClass* found = nullptr;
+    AcRxDictionaryIterator* it = classes->newIterator();
+    for (; !it->done(); it->next()) {
+        auto* cls = AcRxClass::cast(it->object());
+        if (!cls || !cls->dxfName() || !winEqualNoCase(cls->dxfName(), name)) continue;
+        found = cls;
+        break;
+    }
+    delete it;
+    return found;
+}
+
+void writeObjectList(const AcDbObject* object, DxfGroupFiler& filer) {
+    filer.writeObjectId(AcDb::kDxfEnd, object->objectId());
+    filer.writeString(AcDb::kDxfStart, dxfNameOf(object).c_str());
+    object->dxfOutFields(&filer);
+}
+
+void arrangeBySubclass(const AcDbObject* object, std::vector<DxfGroup>& groups) {
+    // The sections of the object's own output: groups before the first marker, then
+    // one section per marker with the codes written under it. The common entity groups
+    // belong to "AcDbEntity" even when the object leaves them out as defaults.
+    DxfGroupFiler templ(object->database(), true);
+    object->dxfOutFields(&templ);
+    struct Section {
+        std::wstring marker;
+        std::set<short> codes;
+        std::vector<DxfGroup> groups;
+    };
+    std::vector<Section> sections(1);
+    for (const DxfGroup& g : templ.groups()) {
+        if (g.code == 100) {
+            sections.push_back({g.text, {}, {}});
+            if (g.text == L"AcDbEntity")
+                sections.back().codes = {6, 8, 48, 60, 62, 67, 92, 284, 310, 347, 370, 390, 410, 420, 430, 440};
+        } else {
+            sections.back().codes.insert(g.code);
+        }
+    }
+    if (sections.size() == 1) return;  // an object without subclass markers
+    size_t current = 1;
+    for (DxfGroup& g : groups) {
+        if (g.code == 100) {
+            // A marker of the list moves on to its section (the next one of that name,
+            // as a class may write its marker twice).
+            bool moved = false;
+            for (size_t i = current + 1; i < sections.size() && !moved; ++i) {
+                if (sections[i].marker == g.text) {
+                    current = i;
+                    moved = true;
+                }
+            }
+            continue;
+        }
+        size_t chosen = current;
+        if (!sections[current].codes.count(g.code)) {
+            bool found = false;
+            for (size_t i = current + 1; i < sections.size() && !found; ++i)
+                if (sections[i].codes.count(g.code)) { chosen = i; found = true; }
+            for (size_t i = 0; i < current && !found; ++i)
+                if (sections[i].codes.count(g.code)) { chosen = i; found = true; }
+        }
+        sections[chosen].groups.push_back(std::move(g));
+        if (chosen > current) current = chosen;
+    }
+    std::vector<DxfGroup> arranged = std::move(sections[0].groups);
+    for (size_t i = 1; i < sections.size(); ++i) {
+        DxfGroup marker;
+        marker.code = 100;
+        marker.kind = ResbufValueKind::String;
+        marker.text = sections[i].marker;
+        arranged.push_back(std::move(marker));
+        for (DxfGroup& g : sections[i].groups) arranged.push_back(std::move(g));
+    }
+    groups = std::move(arranged);
+}
+
+AcDbDatabase* listDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+
+Acad::ErrorStatus acdbGetAdsName(ads_name& name, AcDbObjectId id) {
+    name[0] = 0;
+    name[1] = 0;
+    if (id.isNull()) return Acad::eNullObjectId;
+    if (!id.isValid()) return Acad::eInvalidInput;
+    nameFromId(id, name);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name) {
+    id = idFromName(name);
+    if (id.isNull()) return ads_name_nil(name) ? Acad::eNullObjectId : Acad::eInvalidAdsName;
+    return Acad::eOk;
+}

@@ -1,0 +1,32 @@
+// Shared parts of the entity-list functions: names and ids, DXF names of classes, the
+// list filer of an object, and putting the groups of a list without subclass markers
+// into the subclass order the object's dxfInFields expects.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "db/db_object.h"
+#include "db/filers/dxf_group_filer.h"
+
+class AcRxClass;
+
+AcDbObjectId idFromName(const ads_name name);
+void nameFromId(AcDbObjectId id, ads_name name);
+// The DXF name of the object's class ("LINE", a custom class's registered DXF name),
+// or its class name when it has none.
+std::wstring dxfNameOf(const AcDbObject* object);
+// The registered class whose DXF name is name (without regard to case), or null.
+AcRxClass* classForDxfName(const std::wstring& name);
+// (-1 . name) (0 . type) and the object's own groups (dxfOutFields on a list filer).
+void writeObjectList(const AcDbObject* object, DxfGroupFiler& filer);
+// Puts the groups of a list into the subclass sections the object writes, in the
+// object's section order and with the markers put in, so that lists made by hand
+// (without markers, common groups anywhere) read as the object's own output does.
+// Markers in the list move on to their section; a group goes to the first section
+// (from the current one on) whose output has its code, else stays where it is.
+void arrangeBySubclass(const AcDbObject* object, std::vector<DxfGroup>& groups);
+// Drops what acdbEntMake collected for a database that goes away.
+void hostForgetEntMakeState(AcDbDatabase* db);
+// The working database, or the database of the document in use.
+AcDbDatabase* listDatabase();

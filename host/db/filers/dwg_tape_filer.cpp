@@ -1,0 +1,300 @@
+// The typed value tape: writing, strict reading, id translation and the byte form.
+#include "db/filers/dwg_tape_filer.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "ads/resbuf.h"
+#include "ge/geometry.h"
+
+void acutDelString(ACHAR*& text) {
+    free(text);
+    text = nullptr;
+}
+
+const char* tapeValueTypeName(TapeValueType type) {
+    static const char* const names[] = {
+        "Bool", "Int8", "Int16", "Int32", "Int64", "UInt8", "UInt16", "UInt32", "UInt64", "Double", "String",
+        "Point2d", "Point3d", "Vector2d", "Vector3d", "Scale3d", "Bytes", "BChunk", "Handle",
+        "HardOwnershipId", "SoftOwnershipId", "HardPointerId", "SoftPointerId", "Address",
+    };
+    return names[static_cast<int>(type)];
+}
+
+TapeValue& DwgTapeFiler::push(TapeValueType type) {
+    m_values.emplace_back();
+    m_values.back().type = type;
+    return m_values.back();
+}
+
+const TapeValue* DwgTapeFiler::take(TapeValueType type) {
+    if (m_status != Acad::eOk) return nullptr;
+    if (m_cursor >= m_values.size()) {
+        m_status = Acad::eEndOfFile;
+        return nullptr;
+    }
+    const TapeValue& v = m_values[m_cursor];
+    if (v.type != type) {
+        m_status = Acad::eDwgObjectImproperlyRead;
+        return nullptr;
+    }
+    ++m_cursor;
+    return &v;
+}
+
+void DwgTapeFiler::writeId(TapeValueType type, const AcDbObjectId& id) {
+    TapeValue& v = push(type);
+    v.id = id;
+    v.integer = static_cast<int64_t>(id.isNull() ? 0 : id.handle().value());
+}
+
+Acad::ErrorStatus DwgTapeFiler::readId(TapeValueType type, AcDbObjectId* id) {
+    const TapeValue* v = take(type);
+    if (!v) return m_status;
+    AcDbObjectId result = m_translator ? m_translator(*v) : v->id;
+    if (id) *id = result;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus DwgTapeFiler::readHardOwnershipId(AcDbHardOwnershipId* id) {
+    return readId(TapeValueType::HardOwnershipId, id);
+}
+Acad::ErrorStatus DwgTapeFiler::writeHardOwnershipId(const AcDbHardOwnershipId& id) {
+    writeId(TapeValueType::HardOwnershipId, id);
+    return m_status;
+}
+Acad::ErrorStatus DwgTapeFiler::readSoftOwnershipId(AcDbSoftOwnershipId* id) {
+    return readId(TapeValueType::SoftOwnershipId, id);
+}
+Acad::ErrorStatus DwgTapeFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& id) {
+    writeId(TapeValueType::SoftOwnershipId, id);
+    return m_status;
+}
+Acad::ErrorStatus DwgTapeFiler::readHardPointerId(AcDbHardPointerId* id) {
+    return readId(TapeValueType::HardPointerId, id);
+}
+Acad::ErrorStatus DwgTapeFiler::writeHardPointerId(const AcDbHardPointerId& id) {
+    writeId(TapeValueType::HardPointerId, id);
+    return m_status;
+}
+Acad::ErrorStatus DwgTapeFiler::readSoftPointerId(AcDbSoftPointerId* id) {
+    return readId(TapeValueType::SoftPointerId, id);
+}
+Acad::ErrorStatus DwgTapeFiler::writeSoftPointerId(const AcDbSoftPointerId& id) {
+    writeId(TapeValueType::SoftPointerId, id);
+    return m_status;
+}
+
+Acad::ErrorStatus DwgTapeFiler::readString(ACHAR** text) {
+    const TapeValue* v = take(TapeValueType::String);
+    if (!v) return m_status;
+    if (text) *text = acutNewString(v->text.c_str());
+    return Acad::eOk;
+}
+Acad::ErrorStatus DwgTapeFiler::readString(std::wstring& text) {
+    const TapeValue* v = take(TapeValueType::String);
+    if (!v) return m_status;
+    text = v->text;
+    return Acad::eOk;
+}
+Acad::ErrorStatus DwgTapeFiler::writeString(const ACHAR* text) {
+    push(TapeValueType::String).text = text ? text : L"";
+    return m_status;
+}
+Acad::ErrorStatus DwgTapeFiler::readBChunk(ads_binary* chunk) {
+    const TapeValue* v = take(TapeValueType::BChunk);
+    if (!v) return m_status;
+    if (chunk) {
+        chunk->clen = static_cast<short>(v->bytes.size());
+        chunk->buf = static_cast<char*>(malloc(v->bytes.size() ? v->bytes.size() : 1));
+        if (!v->bytes.empty()) memcpy(chunk->buf, v->bytes.data(), v->bytes.size());
+    }
+    return Acad::eOk;
+}
+Acad::ErrorStatus DwgTapeFiler::writeBChunk(const ads_binary& chunk) {
+    TapeValue& v = push(TapeValueType::BChunk);
+    if (chunk.clen > 0 && chunk.buf) v.bytes.assign(chunk.buf, chunk.buf + chunk.clen);
+    return m_status;
+}
+Acad::ErrorStatus DwgTapeFiler::readAcDbHandle(AcDbHandle* handle) {
+    const TapeValue* v = take(TapeValueType::Handle);
+    if (!v) return m_status;
+    if (handle) *handle = AcDbHandle(static_cast<uint64_t>(v->integer));
+    return Acad::eOk;
+}
+Acad::ErrorStatus DwgTapeFiler::writeAcDbHandle(const AcDbHandle& handle) {
+    push(TapeValueType::Handle).integer = static_cast<int64_t>(handle.value());
+    return m_status;
+}
+
+#define TAPE_INTEGER(NAME, CTYPE, TAG)                                   \
+    Acad::ErrorStatus DwgTapeFiler::read##NAME(CTYPE* value) {           \
+        const TapeValue* v = take(TapeValueType::TAG);                   \
+        if (!v) return m_status;                                         \
+        if (value) *value = static_cast<CTYPE>(v->integer);              \
+        return Acad::eOk;                                                \
+    }                                                                    \
+    Acad::ErrorStatus DwgTapeFiler::write##NAME(CTYPE value) {           \
+        push(TapeValueType::TAG).integer = static_cast<int64_t>(value);  \
+        return m_status;                                                 \
+    }
+
+TAPE_INTEGER(Int64, Adesk::Int64, Int64)
+TAPE_INTEGER(Int32, Adesk::Int32, Int32)
+TAPE_INTEGER(Int16, Adesk::Int16, Int16)
+TAPE_INTEGER(Int8, Adesk::Int8, Int8)
+TAPE_INTEGER(UInt64, Adesk::UInt64, UInt64)
+TAPE_INTEGER(UInt32, Adesk::UInt32, UInt32)
+TAPE_INTEGER(UInt16, Adesk::UInt16, UInt16)
+TAPE_INTEGER(UInt8, Adesk::UInt8, UInt8)
+#undef TAPE_INTEGER
+
+Acad::ErrorStatus DwgTapeFiler::readBoolean(Adesk::Boolean* value) {
+    const TapeValue* v = take(TapeValueType::Bool);
+    if (!v) return m_status;
+    if (value) *value = v->integer != 0;
+    return Acad::eOk;
+}
+Acad::ErrorStatus DwgTapeFiler::writeBoolean(Adesk::Boolean value) {
+    push(TapeValueType::Bool).integer = value ? 1 : 0;
+    return m_status;
+}
+Acad::ErrorStatus DwgTapeFiler::readDouble(double* value) {
+    const TapeValue* v = take(TapeValueType::Double);
+    if (!v) return m_status;
+    if (value) *value = v->reals[0];
+    return Acad::eOk;
+}
+Acad::ErrorStatus DwgTapeFiler::writeDouble(double value) {
+    push(TapeValueType::Double).reals[0] = value;
+    return m_status;
+}
+
+#define TAPE_TRIPLE(NAME, GETYPE, TAG, A, B, C, N)                         \
+    Acad::ErrorStatus DwgTapeFiler::read##NAME(GETYPE* value) {           \
+        const TapeValue* v = take(TapeValueType::TAG);                    \
+        if (!v) return m_status;                                          \
+        if (value) {                                                      \
+            value->A = v->reals[0];                                       \
+            value->B = v->reals[1];                                       \
+            if (N == 3) value->C = v->reals[2];                           \
+        }                                                                 \
+        return Acad::eOk;                                                 \
+    }                                                                     \
+    Acad::ErrorStatus DwgTapeFiler::write##NAME(const GETYPE& value) {    \
+        TapeValue& v = push(TapeValueType::TAG);                          \
+        v.reals[0] = value.A;                                             \
+        v.reals[1] = value.B;                                             \
+        if (N == 3) v.reals[2] = value.C;                                 \
+        return m_status;                                                  \
+    }
+
+TAPE_TRIPLE(Point2d, AcGePoint2d, Point2d, x, y, y, 2)
+TAPE_TRIPLE(Point3d, AcGePoint3d, Point3d, x, y, z, 3)
+TAPE_TRIPLE(Vector2d, AcGeVector2d, Vector2d, x, y, y, 2)
+TAPE_TRIPLE(Vector3d, AcGeVector3d, Vector3d, x, y, z, 3)
+TAPE_TRIPLE(Scale3d, AcGeScale3d, Scale3d, sx, sy, sz, 3)
+#undef TAPE_TRIPLE
+
+Acad::ErrorStatus DwgTapeFiler::readBytes(void* buffer, Adesk::UIntPtr length) {
+    if (m_status == Acad::eOk && m_cursor < m_values.size() && m_values[m_cursor].type == TapeValueType::Bytes &&
+        m_values[m_cursor].bytes.size() != length) {
+        m_status = Acad::eDwgObjectImproperlyRead;
+        return m_status;
+    }
+    const TapeValue* v = take(TapeValueType::Bytes);
+    if (!v) return m_status;
+    if (buffer && length) memcpy(buffer, v->bytes.data(), length);
+    return Acad::eOk;
+}
+Acad::ErrorStatus DwgTapeFiler::writeBytes(const void* buffer, Adesk::UIntPtr length) {
+    TapeValue& v = push(TapeValueType::Bytes);
+    if (buffer && length) v.bytes.assign(static_cast<const uint8_t*>(buffer), static_cast<const uint8_t*>(buffer) + length);
+    return m_status;
+}
+Acad::ErrorStatus DwgTapeFiler::readAddress(void** address) {
+    const TapeValue* v = take(TapeValueType::Address);
+    if (!v) return m_status;
+    if (address) *address = reinterpret_cast<void*>(v->integer);
+    return Acad::eOk;
+}
+Acad::ErrorStatus DwgTapeFiler::writeAddress(const void* address) {
+    push(TapeValueType::Address).integer = reinterpret_cast<int64_t>(address);
+    return m_status;
+}
+
+// Byte form: per value a type byte, then the payload (little-endian as the machine has
+// it; the file is read back by the same program). Strings are UTF-32 code units.
+namespace {
+template <class T>
+void put(std::string& out, const T& v) { out.append(reinterpret_cast<const char*>(&v), sizeof(T)); }
+template <class T>
+bool get(const std::string& in, size_t& pos, T& v) {
+    if (pos + sizeof(T) > in.size()) return false;
+    memcpy(&v, in.data() + pos, sizeof(T));
+    pos += sizeof(T);
+    return true;
+}
+}  // namespace
+
+void DwgTapeFiler::serialize(std::string& out) const {
+    for (const TapeValue& v : m_values) {
+        put(out, static_cast<uint8_t>(v.type));
+        switch (v.type) {
+        case TapeValueType::Double: case TapeValueType::Point2d: case TapeValueType::Point3d:
+        case TapeValueType::Vector2d: case TapeValueType::Vector3d: case TapeValueType::Scale3d:
+            put(out, v.reals[0]); put(out, v.reals[1]); put(out, v.reals[2]);
+            break;
+        case TapeValueType::String: {
+            put(out, static_cast<uint32_t>(v.text.size()));
+            for (wchar_t c : v.text) put(out, static_cast<uint32_t>(c));
+            break;
+        }
+        case TapeValueType::Bytes: case TapeValueType::BChunk:
+            put(out, static_cast<uint32_t>(v.bytes.size()));
+            out.append(reinterpret_cast<const char*>(v.bytes.data()), v.bytes.size());
+            break;
+        default:
+            put(out, v.integer);  // integers, handles; ids as their handle
+            break;
+        }
+    }
+}
+
+bool DwgTapeFiler::deserialize(const std::string& data, size_t& pos, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        uint8_t tag = 0;
+        if (!get(data, pos, tag) || tag > static_cast<uint8_t>(TapeValueType::Address)) return false;
+        TapeValue v;
+        v.type = static_cast<TapeValueType>(tag);
+        switch (v.type) {
+        case TapeValueType::Double: case TapeValueType::Point2d: case TapeValueType::Point3d:
+        case TapeValueType::Vector2d: case TapeValueType::Vector3d: case TapeValueType::Scale3d:
+            if (!get(data, pos, v.reals[0]) || !get(data, pos, v.reals[1]) || !get(data, pos, v.reals[2])) return false;
+            break;
+        case TapeValueType::String: {
+            uint32_t n = 0;
+            if (!get(data, pos, n) || n > data.size()) return false;
+            v.text.reserve(n);
+            for (uint32_t k = 0; k < n; ++k) {
+                uint32_t c = 0;
+                if (!get(data, pos, c)) return false;
+                v.text.push_back(static_cast<wchar_t>(c));
+            }
+            break;
+        }
+        case TapeValueType::Bytes: case TapeValueType::BChunk: {
+            uint32_t n = 0;
+            if (!get(data, pos, n) || pos + n > data.size()) return false;
+            v.bytes.assign(data.begin() + static_cast<long>(pos), data.begin() + static_cast<long>(pos + n));
+            pos += n;
+            break;
+        }
+        default:
+            if (!get(data, pos, v.integer)) return false;
+            break;
+        }
+        m_values.push_back(std::move(v));
+    }
+    return true;
+}

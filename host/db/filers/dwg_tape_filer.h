@@ -1,0 +1,141 @@
+// DwgTapeFiler: the host's DWG filer. Every write appends one typed value to a tape;
+// every read takes the next value and refuses it (eDwgObjectImproperlyRead, nothing
+// consumed) when its type is not the type asked for, so a field-order or Int16/Int32
+// mix-up shows at once. Reading past the end gives eEndOfFile. After the first error
+// the filer keeps its status and every further read fails.
+//
+// The same tape serves undo records, copies, deep and wblock clones and, written to disk
+// with its handles, the stand-in's own drawing file. Ids are kept as entries and handles;
+// a reader may install an id translator (clones map source ids to their copies; files
+// map handles to the entries of the database being read).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "db/filers/dwg_filer.h"
+
+enum class TapeValueType : uint8_t {
+    Bool, Int8, Int16, Int32, Int64, UInt8, UInt16, UInt32, UInt64, Double, String,
+    Point2d, Point3d, Vector2d, Vector3d, Scale3d, Bytes, BChunk, Handle,
+    HardOwnershipId, SoftOwnershipId, HardPointerId, SoftPointerId, Address,
+};
+
+HOST_API const char* tapeValueTypeName(TapeValueType type);
+
+struct TapeValue {
+    TapeValueType type = TapeValueType::Int32;
+    int64_t integer = 0;         // integers, bools, handles, addresses
+    double reals[3] = {0, 0, 0}; // doubles, points, vectors, scales
+    std::wstring text;           // strings
+    std::vector<uint8_t> bytes;  // bytes and binary chunks
+    AcDbObjectId id;             // ids (with the handle in integer)
+
+    bool isId() const {
+        return type == TapeValueType::HardOwnershipId || type == TapeValueType::SoftOwnershipId ||
+               type == TapeValueType::HardPointerId || type == TapeValueType::SoftPointerId;
+    }
+    bool isOwnership() const {
+        return type == TapeValueType::HardOwnershipId || type == TapeValueType::SoftOwnershipId;
+    }
+};
+
+class HOST_API DwgTapeFiler : public AcDbDwgFiler {
+public:
+    explicit DwgTapeFiler(AcDb::FilerType type = AcDb::kCopyFiler, AcDbDatabase* db = nullptr)
+        : m_type(type), m_database(db) {}
+
+    // Maps an id read from the tape to the id handed to the object.
+    using IdTranslator = std::function<AcDbObjectId(const TapeValue& item)>;
+    void setIdTranslator(IdTranslator translator) { m_translator = std::move(translator); }
+    void setFilerType(AcDb::FilerType type) { m_type = type; }
+    void setDatabase(AcDbDatabase* db) { m_database = db; }
+
+    // Reading starts again from the first value; the status is reset.
+    void rewind() { m_cursor = 0; m_status = Acad::eOk; }
+    bool atEnd() const { return m_cursor >= m_values.size(); }
+    size_t position() const { return m_cursor; }
+    void setPosition(size_t position) { m_cursor = position; }
+    const std::vector<TapeValue>& values() const { return m_values; }
+    std::vector<TapeValue>& values() { return m_values; }
+    void clear() { m_values.clear(); rewind(); }
+
+    Acad::ErrorStatus filerStatus() const override { return m_status; }
+    AcDb::FilerType filerType() const override { return m_type; }
+    void setFilerStatus(Acad::ErrorStatus status) override { m_status = status; }
+    void resetFilerStatus() override { m_status = Acad::eOk; }
+    AcDbDatabase* database() const override { return m_database; }
+
+    Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId* id) override;
+    Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override;
+    Acad::ErrorStatus readSoftOwnershipId(AcDbSoftOwnershipId* id) override;
+    Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override;
+    Acad::ErrorStatus readHardPointerId(AcDbHardPointerId* id) override;
+    Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override;
+    Acad::ErrorStatus readSoftPointerId(AcDbSoftPointerId* id) override;
+    Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override;
+
+    Acad::ErrorStatus readString(ACHAR** text) override;
+    Acad::ErrorStatus writeString(const ACHAR* text) override;
+    Acad::ErrorStatus readString(std::wstring& text);
+    Acad::ErrorStatus readBChunk(ads_binary* chunk) override;
+    Acad::ErrorStatus writeBChunk(const ads_binary& chunk) override;
+    Acad::ErrorStatus readAcDbHandle(AcDbHandle* handle) override;
+    Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& handle) override;
+
+    Acad::ErrorStatus readInt64(Adesk::Int64* value) override;
+    Acad::ErrorStatus writeInt64(Adesk::Int64 value) override;
+    Acad::ErrorStatus readInt32(Adesk::Int32* value) override;
+    Acad::ErrorStatus writeInt32(Adesk::Int32 value) override;
+    Acad::ErrorStatus readInt16(Adesk::Int16* value) override;
+    Acad::ErrorStatus writeInt16(Adesk::Int16 value) override;
+    Acad::ErrorStatus readInt8(Adesk::Int8* value) override;
+    Acad::ErrorStatus writeInt8(Adesk::Int8 value) override;
+    Acad::ErrorStatus readUInt64(Adesk::UInt64* value) override;
+    Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override;
+    Acad::ErrorStatus readUInt32(Adesk::UInt32* value) override;
+    Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override;
+    Acad::ErrorStatus readUInt16(Adesk::UInt16* value) override;
+    Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) override;
+    Acad::ErrorStatus readUInt8(Adesk::UInt8* value) override;
+    Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override;
+    Acad::ErrorStatus readBoolean(Adesk::Boolean* value) override;
+    Acad::ErrorStatus writeBoolean(Adesk::Boolean value) override;
+    Acad::ErrorStatus readDouble(double* value) override;
+    Acad::ErrorStatus writeDouble(double value) override;
+
+    Acad::ErrorStatus readPoint2d(AcGePoint2d* value) override;
+    Acad::ErrorStatus writePoint2d(const AcGePoint2d& value) override;
+    Acad::ErrorStatus readPoint3d(AcGePoint3d* value) override;
+    Acad::ErrorStatus writePoint3d(const AcGePoint3d& value) override;
+    Acad::ErrorStatus readVector2d(AcGeVector2d* value) override;
+    Acad::ErrorStatus writeVector2d(const AcGeVector2d& value) override;
+    Acad::ErrorStatus readVector3d(AcGeVector3d* value) override;
+    Acad::ErrorStatus writeVector3d(const AcGeVector3d& value) override;
+    Acad::ErrorStatus readScale3d(AcGeScale3d* value) override;
+    Acad::ErrorStatus writeScale3d(const AcGeScale3d& value) override;
+
+    Acad::ErrorStatus readBytes(void* buffer, Adesk::UIntPtr length) override;
+    Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UIntPtr length) override;
+    Acad::ErrorStatus readAddress(void** address) override;
+    Acad::ErrorStatus writeAddress(const void* address) override;
+
+    // The tape as bytes (ids as handles) and back; used by the drawing file.
+    void serialize(std::string& out) const;
+    // Appends the values read from data at pos; false on a damaged tape.
+    bool deserialize(const std::string& data, size_t& pos, size_t count);
+
+private:
+    const TapeValue* take(TapeValueType type);
+    Acad::ErrorStatus readId(TapeValueType type, AcDbObjectId* id);
+    void writeId(TapeValueType type, const AcDbObjectId& id);
+    TapeValue& push(TapeValueType type);
+
+    std::vector<TapeValue> m_values;
+    size_t m_cursor = 0;
+    Acad::ErrorStatus m_status = Acad::eOk;
+    AcDb::FilerType m_type;
+    AcDbDatabase* m_database;
+    IdTranslator m_translator;
+};

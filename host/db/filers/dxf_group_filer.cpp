@@ -1,0 +1,334 @@
+// The group filer: writing and reading groups, entity-list conversion and DXF text.
+#include "db/filers/dxf_group_filer.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+#include "db/db_stub.h"
+#include "win/code_pages.h"
+#include "ge/geometry.h"
+
+Acad::ErrorStatus DxfGroupFiler::setError(Acad::ErrorStatus status, const ACHAR*, ...) {
+    m_status = status;
+    return status;
+}
+
+const DxfGroup* DxfGroupFiler::next() {
+    if (m_cursor >= m_groups.size()) return nullptr;
+    m_lastRead = m_cursor;
+    return &m_groups[m_cursor++];
+}
+
+void DxfGroupFiler::pushBackItem() {
+    if (m_lastRead != static_cast<size_t>(-1) && m_lastRead + 1 == m_cursor) {
+        m_cursor = m_lastRead;
+        m_lastRead = static_cast<size_t>(-1);
+    }
+}
+
+bool DxfGroupFiler::atExtendedData() {
+    const DxfGroup* g = peek();
+    return g && (g->code == -3 || g->code == 1001);
+}
+
+bool DxfGroupFiler::atSubclassData(const ACHAR* subClassName) {
+    const DxfGroup* g = peek();
+    if (!g || g->code != 100 || !subClassName || g->text != subClassName) return false;
+    next();
+    return true;
+}
+
+Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* rb) {
+    if (m_status != Acad::eOk) return m_status;
+    const DxfGroup* g = next();
+    if (!g) return Acad::eEndOfFile;
+    if (!rb) return Acad::eOk;
+    rb->rbnext = nullptr;
+    rb->restype = g->code;
+    memset(&rb->resval, 0, sizeof(rb->resval));
+    switch (g->kind) {
+    case ResbufValueKind::Real: rb->resval.rreal = g->reals[0]; break;
+    case ResbufValueKind::Point:
+        rb->resval.rpoint[0] = g->reals[0];
+        rb->resval.rpoint[1] = g->reals[1];
+        rb->resval.rpoint[2] = g->reals[2];
+        break;
+    case ResbufValueKind::Short: rb->resval.rint = static_cast<short>(g->integer); break;
+    case ResbufValueKind::Long: rb->resval.rlong = static_cast<int32_t>(g->integer); break;
+    case ResbufValueKind::Int64: rb->resval.mnInt64 = g->integer; break;
+    case ResbufValueKind::String:
+        m_readTexts.push_back(g->text);
+        rb->resval.rstring = m_readTexts.back().data();
+        break;
+    case ResbufValueKind::Name: {
+        AcDbObjectId id = g->id;
+        if (id.isNull() && g->integer != 0 && m_resolver) id = m_resolver(static_cast<uint64_t>(g->integer));
+        rb->resval.rlname[0] = id.asOldId();
+        rb->resval.rlname[1] = 0;
+        break;
+    }
+    case ResbufValueKind::Binary:
+        rb->resval.rbinary.clen = static_cast<short>(g->bytes.size());
+        rb->resval.rbinary.buf = reinterpret_cast<char*>(const_cast<uint8_t*>(g->bytes.data()));
+        break;
+    case ResbufValueKind::Handle: {
+        uint64_t h = static_cast<uint64_t>(g->integer);
+        memcpy(rb->resval.ihandle, &h, 8);
+        break;
+    }
+    case ResbufValueKind::None: break;
+    }
+    return Acad::eOk;
+}
+
+DxfGroup DxfGroupFiler::groupFromResbuf(const resbuf& rb) {
+    DxfGroup g;
+    // Lists built with acutBuildList name group 0 RTDXF0.
+    g.code = rb.restype == RTDXF0 ? 0 : rb.restype;
+    g.kind = acutValueKind(g.code);
+    switch (g.kind) {
+    case ResbufValueKind::Real: g.reals[0] = rb.resval.rreal; break;
+    case ResbufValueKind::Point:
+        g.reals[0] = rb.resval.rpoint[0];
+        g.reals[1] = rb.resval.rpoint[1];
+        g.reals[2] = rb.resval.rpoint[2];
+        break;
+    case ResbufValueKind::Short: g.integer = rb.resval.rint; break;
+    case ResbufValueKind::Long: g.integer = rb.resval.rlong; break;
+    case ResbufValueKind::Int64: g.integer = rb.resval.mnInt64; break;
+    case ResbufValueKind::String: g.text = rb.resval.rstring ? rb.resval.rstring : L""; break;
+    case ResbufValueKind::Name: {
+        AcDbObjectId id;
+        id.setFromOldId(rb.resval.rlname[0]);
+        g.id = id;
+        break;
+    }
+    case ResbufValueKind::Binary:
+        if (rb.resval.rbinary.buf && rb.resval.rbinary.clen > 0)
+            g.bytes.assign(rb.resval.rbinary.buf, rb.resval.rbinary.buf + rb.resval.rbinary.clen);
+        break;
+    case ResbufValueKind::Handle: {
+        uint64_t h = 0;
+        memcpy(&h, rb.resval.ihandle, 8);
+        g.integer = static_cast<int64_t>(h);
+        break;
+    }
+    case ResbufValueKind::None: break;
+    }
+    return g;
+}
+
+resbuf* DxfGroupFiler::resbufFromGroup(const DxfGroup& g) {
+    resbuf* rb = acutNewRb(g.code);
+    if (!rb) return nullptr;
+    switch (g.kind) {
+    case ResbufValueKind::Real: rb->resval.rreal = g.reals[0]; break;
+    case ResbufValueKind::Point:
+        rb->resval.rpoint[0] = g.reals[0];
+        rb->resval.rpoint[1] = g.reals[1];
+        rb->resval.rpoint[2] = g.reals[2];
+        break;
+    case ResbufValueKind::Short: rb->resval.rint = static_cast<short>(g.integer); break;
+    case ResbufValueKind::Long: rb->resval.rlong = static_cast<int32_t>(g.integer); break;
+    case ResbufValueKind::Int64: rb->resval.mnInt64 = g.integer; break;
+    case ResbufValueKind::String: rb->resval.rstring = acutNewString(g.text.c_str()); break;
+    case ResbufValueKind::Name:
+        rb->resval.rlname[0] = g.id.asOldId();
+        rb->resval.rlname[1] = 0;
+        break;
+    case ResbufValueKind::Binary:
+        rb->resval.rbinary.clen = static_cast<short>(g.bytes.size());
+        rb->resval.rbinary.buf = static_cast<char*>(malloc(g.bytes.size() ? g.bytes.size() : 1));
+        if (!g.bytes.empty()) memcpy(rb->resval.rbinary.buf, g.bytes.data(), g.bytes.size());
+        break;
+    case ResbufValueKind::Handle: {
+        uint64_t h = static_cast<uint64_t>(g.integer);
+        memcpy(rb->resval.ihandle, &h, 8);
+        break;
+    }
+    case ResbufValueKind::None: break;
+    }
+    return rb;
+}
+
+void DxfGroupFiler::appendResbufs(const resbuf* chain) {
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext) m_groups.push_back(groupFromResbuf(*rb));
+}
+
+resbuf* DxfGroupFiler::toResbufs(size_t from, size_t to) const {
+    resbuf* head = nullptr;
+    resbuf* tail = nullptr;
+    for (size_t i = from; i < m_groups.size() && i < to; ++i) {
+        resbuf* rb = resbufFromGroup(m_groups[i]);
+        if (!rb) continue;
+        if (tail) tail->rbnext = rb; else head = rb;
+        tail = rb;
+    }
+    return head;
+}
+
+Acad::ErrorStatus DxfGroupFiler::writeResBuf(const resbuf& rb) {
+    m_groups.push_back(groupFromResbuf(rb));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id) {
+    if (id.isNull() && m_entityList) return m_status;  // lists leave out null references
+    DxfGroup g;
+    g.code = static_cast<short>(code);
+    g.kind = ResbufValueKind::Name;
+    g.id = id;
+    g.integer = id.isNull() ? 0 : static_cast<int64_t>(id.handle().value());
+    m_groups.push_back(std::move(g));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::writeInteger(AcDb::DxfCode code, int64_t value) {
+    DxfGroup g;
+    g.code = static_cast<short>(code);
+    g.kind = acutValueKind(code);
+    if (g.kind == ResbufValueKind::Real) g.reals[0] = static_cast<double>(value);
+    else if (g.kind == ResbufValueKind::String) g.text = std::to_wstring(value);
+    else g.integer = value;
+    if (g.kind == ResbufValueKind::None) g.kind = ResbufValueKind::Long;
+    m_groups.push_back(std::move(g));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::writeDouble(AcDb::DxfCode code, double value, int) {
+    DxfGroup g;
+    g.code = static_cast<short>(code);
+    g.kind = ResbufValueKind::Real;
+    g.reals[0] = value;
+    m_groups.push_back(std::move(g));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::writeTriple(AcDb::DxfCode code, double x, double y, double z, int dims) {
+    DxfGroup g;
+    g.code = static_cast<short>(code);
+    g.kind = ResbufValueKind::Point;
+    g.reals[0] = x;
+    g.reals[1] = y;
+    g.reals[2] = z;
+    g.dims = dims;
+    m_groups.push_back(std::move(g));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::writePoint2d(AcDb::DxfCode code, const AcGePoint2d& v, int) {
+    return writeTriple(code, v.x, v.y, 0.0, 2);
+}
+Acad::ErrorStatus DxfGroupFiler::writePoint3d(AcDb::DxfCode code, const AcGePoint3d& v, int) {
+    return writeTriple(code, v.x, v.y, v.z, 3);
+}
+Acad::ErrorStatus DxfGroupFiler::writeVector2d(AcDb::DxfCode code, const AcGeVector2d& v, int) {
+    return writeTriple(code, v.x, v.y, 0.0, 2);
+}
+Acad::ErrorStatus DxfGroupFiler::writeVector3d(AcDb::DxfCode code, const AcGeVector3d& v, int) {
+    return writeTriple(code, v.x, v.y, v.z, 3);
+}
+Acad::ErrorStatus DxfGroupFiler::writeScale3d(AcDb::DxfCode code, const AcGeScale3d& v, int) {
+    return writeTriple(code, v.sx, v.sy, v.sz, 3);
+}
+
+Acad::ErrorStatus DxfGroupFiler::writeString(AcDb::DxfCode code, const ACHAR* value) {
+    DxfGroup g;
+    g.code = static_cast<short>(code);
+    g.kind = ResbufValueKind::String;
+    g.text = value ? value : L"";
+    m_groups.push_back(std::move(g));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::writeBChunk(AcDb::DxfCode code, const ads_binary& value) {
+    DxfGroup g;
+    g.code = static_cast<short>(code);
+    g.kind = ResbufValueKind::Binary;
+    if (value.buf && value.clen > 0) g.bytes.assign(value.buf, value.buf + value.clen);
+    m_groups.push_back(std::move(g));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::writeAcDbHandle(AcDb::DxfCode code, const AcDbHandle& value) {
+    DxfGroup g;
+    g.code = static_cast<short>(code);
+    g.kind = acutValueKind(code);
+    if (g.kind == ResbufValueKind::String) g.text = value.text();
+    else g.integer = static_cast<int64_t>(value.value());
+    m_groups.push_back(std::move(g));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::writeXDataStart() {
+    if (m_entityList) {
+        DxfGroup g;
+        g.code = -3;
+        g.kind = ResbufValueKind::None;
+        m_groups.push_back(std::move(g));
+    }
+    return m_status;
+}
+
+// ---- DXF text ----
+
+namespace {
+std::string formatReal(double v) {
+    if (std::fabs(v) < 1e-300) v = 0.0;
+    char buf[64];
+    snprintf(buf, sizeof buf, "%.15g", v);
+    std::string s = buf;
+    if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
+    return s;
+}
+
+void line(std::string& out, int code, const std::string& value) {
+    char buf[16];
+    snprintf(buf, sizeof buf, "%3d\n", code);
+    out += buf;
+    out += value;
+    out += '\n';
+}
+}  // namespace
+
+void DxfGroupFiler::appendGroupText(std::string& out, const DxfGroup& g) {
+    switch (g.kind) {
+    case ResbufValueKind::Real: line(out, g.code, formatReal(g.reals[0])); break;
+    case ResbufValueKind::Point:
+        line(out, g.code, formatReal(g.reals[0]));
+        line(out, g.code + 10, formatReal(g.reals[1]));
+        if (g.dims == 3) line(out, g.code + 20, formatReal(g.reals[2]));
+        break;
+    case ResbufValueKind::Short: case ResbufValueKind::Long: case ResbufValueKind::Int64:
+        line(out, g.code, std::to_string(g.integer));
+        break;
+    case ResbufValueKind::String: {
+        std::string text = winWideToUtf8(g.text);
+        for (char& c : text) if (c == '\n' || c == '\r') c = ' ';
+        line(out, g.code, text);
+        break;
+    }
+    case ResbufValueKind::Name: {
+        uint64_t h = g.id.isNull() ? static_cast<uint64_t>(g.integer) : g.id.handle().value();
+        line(out, g.code, winWideToUtf8(AcDbHandle(h).text()));
+        break;
+    }
+    case ResbufValueKind::Handle:
+        line(out, g.code, winWideToUtf8(AcDbHandle(static_cast<uint64_t>(g.integer)).text()));
+        break;
+    case ResbufValueKind::Binary: {
+        std::string hex;
+        char buf[4];
+        for (uint8_t b : g.bytes) { snprintf(buf, sizeof buf, "%02X", b); hex += buf; }
+        line(out, g.code, hex);
+        break;
+    }
+    case ResbufValueKind::None: line(out, g.code, ""); break;
+    }
+}
+
+void DxfGroupFiler::appendText(std::string& out) const {
+    for (const DxfGroup& g : m_groups) appendGroupText(out, g);
+}

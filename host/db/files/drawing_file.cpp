@@ -1,0 +1,230 @@
+// Writing and reading the stand-in's own drawing file (see drawing_file.h), and the
+// database calls built on it: readDwgFile, saveAs, save, wblock of a whole drawing.
+#include "db/files/drawing_file.h"
+#include "db/files/dxf_file.h"
+#include "db/files/proxy_graphics.h"
+
+#include <cstring>
+#include <vector>
+
+#include "db/db_database.h"
+#include "db/db_object.h"
+#include "db/db_stub.h"
+#include "db/filers/dwg_tape_filer.h"
+#include "db/undo/undo_controller.h"
+#include "rx/rx_class.h"
+#include "win/file_system.h"
+
+namespace {
+const char kMagic[] = "GBDRAFT-DRAWING 1\n";
+
+void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
+    for (AcDbObjectId id : {db->blockTableId(), db->layerTableId(), db->linetypeTableId(), db->textStyleTableId(),
+                            db->dimStyleTableId(), db->UCSTableId(), db->viewTableId(), db->viewportTableId(),
+                            db->regAppTableId(), db->namedObjectsDictionaryId(), db->clayer(), db->celtype(),
+                            db->textstyle(), db->dimstyle()})
+        out.writeHardPointerId(id);
+    out.writePoint3d(db->insbase());
+    out.writePoint3d(db->ucsorg());
+    out.writeVector3d(db->ucsxdir());
+    out.writeVector3d(db->ucsydir());
+    out.writeDouble(db->ltscale());
+    out.writeUInt64(db->handseed().value());
+}
+}  // namespace
+
+Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
+    hostSaveProxyGraphics(db);
+    DwgTapeFiler stream(AcDb::kFileFiler, db);
+    writeHeader(db, stream);
+    AcDbObjectIdArray ids;
+    db->getAllObjectIds(ids);
+    std::vector<AcDbObject*> objects;
+    for (int i = 0; i < ids.length(); ++i)
+        if (!ids[i].isErased()) objects.push_back(ids[i].stub()->object());
+    const auto& foreign = db->hostForeignObjects();
+    stream.writeUInt32(static_cast<Adesk::UInt32>(objects.size() + foreign.size()));
+    for (AcDbObject* object : objects) {
+        DwgTapeFiler tape(AcDb::kFileFiler, db);
+        object->dwgOutFields(&tape);
+        stream.writeString(object->isA()->name());
+        stream.writeUInt64(object->handle().value());
+        stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
+        for (TapeValue& v : tape.values()) stream.values().push_back(std::move(v));
+    }
+    for (const AcDbDatabase::ForeignObject& f : foreign) {
+        DwgTapeFiler tape(AcDb::kFileFiler, db);
+        size_t pos = 0;
+        if (!tape.deserialize(f.values, pos, f.valueCount)) continue;
+        stream.writeString(f.className.c_str());
+        stream.writeUInt64(f.handle);
+        stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
+        for (TapeValue& v : tape.values()) stream.values().push_back(std::move(v));
+    }
+    bytes.assign(kMagic);
+    uint64_t count = stream.values().size();
+    bytes.append(reinterpret_cast<const char*>(&count), sizeof count);
+    stream.serialize(bytes);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
+    size_t magicLength = strlen(kMagic);
+    if (bytes.size() < magicLength + 8 || bytes.compare(0, magicLength, kMagic) != 0) return Acad::eInvalidDwgVersion;
+    uint64_t count = 0;
+    memcpy(&count, bytes.data() + magicLength, sizeof count);
+    size_t pos = magicLength + sizeof count;
+    DwgTapeFiler stream(AcDb::kFileFiler, db);
+    if (count > bytes.size() || !stream.deserialize(bytes, pos, count)) return Acad::eDwgObjectImproperlyRead;
+
+    db->hostClear();
+    db->undoController().suspend();
+    auto byHandle = [db](const TapeValue& v) {
+        AcDbStub* stub = v.integer ? db->hostStubAt(static_cast<uint64_t>(v.integer)) : nullptr;
+        return stub ? AcDbObjectId(stub) : AcDbObjectId();
+    };
+
+    // The header's values come first; the ids in it resolve once every entry exists.
+    const size_t headerValues = 14 + 4 + 2;
+    if (stream.values().size() < headerValues + 1) return Acad::eDwgObjectImproperlyRead;
+    std::vector<TapeValue> header(stream.values().begin(), stream.values().begin() + headerValues);
+    stream.values().erase(stream.values().begin(), stream.values().begin() + headerValues);
+    stream.rewind();
+
+    struct Loaded {
+        AcDbStub* stub;
+        AcDbObject* object;
+        DwgTapeFiler tape;
+    };
+    std::vector<Loaded> loaded;
+    Adesk::UInt32 objects = 0;
+    stream.readUInt32(&objects);
+    size_t index = 1;
+    for (Adesk::UInt32 i = 0; i < objects && stream.filerStatus() == Acad::eOk; ++i) {
+        std::wstring className;
+        Adesk::UInt64 handle = 0;
+        Adesk::UInt32 n = 0;
+        stream.readString(className);
+        stream.readUInt64(&handle);
+        stream.readUInt32(&n);
+        index += 3;
+        if (stream.filerStatus() != Acad::eOk || index + n > stream.values().size()) break;
+        DwgTapeFiler tape(AcDb::kFileFiler, db);
+        tape.values().assign(stream.values().begin() + static_cast<long>(index),
+                             stream.values().begin() + static_cast<long>(index + n));
+        index += n;
+        stream.setPosition(index);
+        AcRxClass* cls = acrxFindClass(className.c_str());
+        AcRxObject* made = cls ? cls->create() : nullptr;
+        auto* object = AcDbObject::cast(made);
+        if (!object) {
+            // A class no loaded module provides: its values are kept for the next save.
+            delete made;
+            AcDbDatabase::ForeignObject foreign;
+            foreign.className = className;
+            foreign.handle = handle;
+            foreign.valueCount = tape.values().size();
+            tape.serialize(foreign.values);
+            db->hostNewStub(handle);
+            db->hostKeepForeignObject(std::move(foreign));
+            continue;
+        }
+        loaded.push_back({db->hostNewStub(handle), object, std::move(tape)});
+    }
+    Acad::ErrorStatus status = stream.filerStatus() == Acad::eOk ? Acad::eOk : Acad::eDwgObjectImproperlyRead;
+    for (Loaded& l : loaded) db->hostAddAt(l.stub, l.object);
+    for (Loaded& l : loaded) {
+        l.tape.setIdTranslator(byHandle);
+        l.tape.rewind();
+        if (l.object->dwgInFields(&l.tape) != Acad::eOk) status = Acad::eDwgObjectImproperlyRead;
+    }
+    for (Loaded& l : loaded) l.object->hostForceClose();
+
+    DwgTapeFiler head(AcDb::kFileFiler, db);
+    head.values() = std::move(header);
+    head.setIdTranslator(byHandle);
+    std::map<std::wstring, AcDbObjectId> tables;
+    const wchar_t* names[] = {L"BLOCK_RECORD", L"LAYER", L"LTYPE", L"STYLE", L"DIMSTYLE", L"UCS", L"VIEW", L"VPORT",
+                              L"APPID", L"NOD"};
+    for (const wchar_t* name : names) {
+        AcDbHardPointerId id;
+        head.readHardPointerId(&id);
+        tables[name] = id;
+    }
+    AcDbHardPointerId current[4];
+    for (auto& id : current) head.readHardPointerId(&id);
+    AcGePoint3d insbase, origin;
+    AcGeVector3d xAxis, yAxis;
+    double ltscale = 1;
+    Adesk::UInt64 seed = 0;
+    head.readPoint3d(&insbase);
+    head.readPoint3d(&origin);
+    head.readVector3d(&xAxis);
+    head.readVector3d(&yAxis);
+    head.readDouble(&ltscale);
+    head.readUInt64(&seed);
+    db->hostSetTableIds(tables);
+    db->hostSetCurrentIds(current[0], current[1], current[2], current[3]);
+    db->hostSetStandardIds();
+    db->setInsbase(insbase);
+    db->setUcs(origin, xAxis, yAxis);
+    db->setLtscale(ltscale);
+    db->hostSetHandseed(seed);
+    db->undoController().resume();
+    db->undoController().clear();
+    return status;
+}
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
+    if (!fileName) return Acad::eInvalidInput;
+    std::string bytes;
+    if (!winReadFileBytes(fileName, bytes)) return Acad::eFileNotFound;
+    // A DXF file given as a drawing is read as one.
+    size_t first = bytes.find_first_not_of(" \t\r\n");
+    bool dxf = first != std::string::npos && bytes.compare(first, 1, "0") == 0 &&
+               bytes.find("SECTION") != std::string::npos && bytes.find("SECTION") < 64;
+    Acad::ErrorStatus es = dxf ? hostReadDxfText(this, bytes) : hostReadDrawing(this, bytes);
+    if (es == Acad::eOk) m_fileName = fileName;
+    return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool backupAndRename, AcDb::AcDbDwgVersion,
+                                       const void*) {
+    if (!fileName || !*fileName) return Acad::eInvalidInput;
+    std::string bytes;
+    Acad::ErrorStatus es = hostWriteDrawing(this, bytes);
+    if (es != Acad::eOk) return es;
+    std::wstring name = fileName;
+    if (backupAndRename && winIsFile(name)) {
+        std::wstring backup = name;
+        size_t dot = backup.find_last_of(L'.');
+        size_t slash = backup.find_last_of(L"\\/");
+        if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash)) backup.erase(dot);
+        backup += L".bak";
+        winDeleteFile(backup);
+        winRenameFile(name, backup);
+    }
+    if (!winWriteFileBytes(name, bytes)) return Acad::eFileAccessErr;
+    m_fileName = name;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::save() {
+    if (m_fileName.empty()) return Acad::eNotApplicable;
+    return saveAs(m_fileName.c_str(), true);
+}
+
+Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output) {
+    output = nullptr;
+    std::string bytes;
+    Acad::ErrorStatus es = hostWriteDrawing(this, bytes);
+    if (es != Acad::eOk) return es;
+    auto* copy = new AcDbDatabase(false);
+    es = hostReadDrawing(copy, bytes);
+    if (es != Acad::eOk) {
+        delete copy;
+        return es;
+    }
+    output = copy;
+    return Acad::eOk;
+}

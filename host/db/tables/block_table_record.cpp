@@ -1,0 +1,202 @@
+// Block table records: appending entities, iteration, origin and filing.
+#include "db/tables/block_table_record.h"
+
+#include "db/db_database.h"
+#include "db/db_stub.h"
+#include "db/filers/dwg_filer.h"
+#include "db/filers/dxf_filer.h"
+#include "rx/rx_class.h"
+#include "win/case_fold.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, 0, 0, 0, BLOCK_RECORD, AcDb)
+ACRX_HOST_CLASS_REGISTRATION(AcDbBlockTableRecord)
+
+AcDbBlockTableRecord::AcDbBlockTableRecord() = default;
+AcDbBlockTableRecord::~AcDbBlockTableRecord() = default;
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity) {
+    AcDbObjectId id;
+    return appendAcDbEntity(id, entity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity) {
+    id.setNull();
+    if (!entity) return Acad::eNullEntityPointer;
+    AcDbDatabase* db = database();
+    if (!db) return Acad::eMustFirstAddBlockToDb;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (entity->objectId().isValid()) return Acad::eAlreadyInDb;
+    if (entity->layerId().isNull() || entity->layerId().database() != db) {
+        // Properties given by name before the entity had a database are kept by name.
+        entity->setDatabaseDefaults(db);
+    }
+    assertWriteEnabled();
+    Acad::ErrorStatus es = db->addAcDbObject(id, entity);
+    if (es != Acad::eOk) return es;
+    entity->hostSetOwnerId(objectId());
+    m_entities.push_back(id);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,
+                                                    bool skipDeleted) const {
+    iterator = new AcDbBlockTableRecordIterator(this, atBeginning, skipDeleted);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setOrigin(const AcGePoint3d& origin) {
+    assertWriteEnabled();
+    m_origin = origin;
+    return Acad::eOk;
+}
+
+bool AcDbBlockTableRecord::isAnonymous() const {
+    const ACHAR* n = hostName();
+    return n[0] == L'*' && !isLayout();
+}
+
+bool AcDbBlockTableRecord::isLayout() const {
+    std::wstring n = hostName();
+    return winEqualNoCase(n, L"*Model_Space") || winEqualNoCase(n.substr(0, 12), L"*Paper_Space");
+}
+
+bool AcDbBlockTableRecord::hasAttributeDefinitions() const {
+    AcRxClass* attdef = acrxFindClass(L"AcDbAttributeDefinition");
+    if (!attdef) return false;
+    for (const AcDbObjectId& id : m_entities) {
+        if (id.isErased() || !id.stub()->object()) continue;
+        if (id.stub()->object()->isKindOf(attdef)) return true;
+    }
+    return false;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::comments(ACHAR*& text) const {
+    text = acdbNewText(m_comments.c_str());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setComments(const ACHAR* text) {
+    assertWriteEnabled();
+    m_comments = text ? text : L"";
+    return Acad::eOk;
+}
+
+Adesk::Int16 AcDbBlockTableRecord::dxfFlags() const {
+    Adesk::Int16 flags = 0;
+    if (isAnonymous()) flags |= 1;
+    if (hasAttributeDefinitions()) flags |= 2;
+    return flags;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbSymbolTableRecord::dwgOutFields(filer);
+    filer->writePoint3d(m_origin);
+    filer->writeString(m_comments.c_str());
+    filer->writeInt32(static_cast<Adesk::Int32>(m_entities.size()));
+    for (const AcDbObjectId& id : m_entities) filer->writeHardOwnershipId(id);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbSymbolTableRecord::dwgInFields(filer);
+    filer->readPoint3d(&m_origin);
+    ACHAR* text = nullptr;
+    if (filer->readString(&text) == Acad::eOk) {
+        m_comments = text ? text : L"";
+        acutDelString(text);
+    }
+    Adesk::Int32 n = 0;
+    if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
+    std::vector<AcDbObjectId> ids;
+    for (Adesk::Int32 i = 0; i < n; ++i) {
+        AcDbHardOwnershipId id;
+        if (filer->readHardOwnershipId(&id) != Acad::eOk) return filer->filerStatus();
+        if (!id.isNull()) ids.push_back(id);
+    }
+    m_entities = std::move(ids);
+    return filer->filerStatus();
+}
+
+// The BLOCK_RECORD entry of the tables section; the block's origin and entities are
+// written in the BLOCKS section by the file writer.
+Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbSymbolTableRecord::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbBlockTableRecord");
+    filer->writeString(AcDb::kDxfSymbolTableName, hostName());
+    if (filer->isEntityList()) {
+        filer->writeInt16(AcDb::kDxfInt16, dxfFlags());
+        filer->writePoint3d(AcDb::kDxfXCoord, m_origin);
+    } else {
+        filer->writeObjectId(static_cast<AcDb::DxfCode>(340), AcDbObjectId());
+        filer->writeInt16(static_cast<AcDb::DxfCode>(70), 0);
+        filer->writeInt16(static_cast<AcDb::DxfCode>(280), 1);
+        filer->writeInt16(static_cast<AcDb::DxfCode>(281), 0);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
+    Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->atSubclassData(L"AcDbBlockTableRecord");
+    resbuf rb;
+    while (!filer->atEndOfObject() && filer->readItem(&rb) == Acad::eOk) {
+        if (rb.restype == 2) dxfInNameOrFlags(rb);
+        else if (rb.restype == 10) m_origin.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+        else if (rb.restype == 4) m_comments = rb.resval.rstring ? rb.resval.rstring : L"";
+    }
+    return filer->filerStatus();
+}
+
+// ---- iterator ----
+
+AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableRecord* record, bool atBeginning,
+                                                           bool skipDeleted)
+    : m_record(record), m_ids(record->hostEntityIds()) {
+    start(atBeginning, skipDeleted);
+}
+
+void AcDbBlockTableRecordIterator::skip(bool forward) {
+    if (!m_skipDeleted) return;
+    while (m_index >= 0 && m_index < static_cast<long>(m_ids.size()) && m_ids[static_cast<size_t>(m_index)].isErased())
+        m_index += forward ? 1 : -1;
+}
+
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
+    m_skipDeleted = skipDeleted;
+    m_index = atBeginning ? 0 : static_cast<long>(m_ids.size()) - 1;
+    skip(atBeginning);
+}
+
+bool AcDbBlockTableRecordIterator::done() const { return m_index < 0 || m_index >= static_cast<long>(m_ids.size()); }
+
+void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
+    m_skipDeleted = skipDeleted;
+    m_index += forward ? 1 : -1;
+    skip(forward);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {
+    if (done()) return Acad::eIteratorDone;
+    id = m_ids[static_cast<size_t>(m_index)];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
+                                                          bool openErasedEntity) const {
+    entity = nullptr;
+    AcDbObjectId id;
+    Acad::ErrorStatus es = getEntityId(id);
+    if (es != Acad::eOk) return es;
+    return acdbOpenObject(entity, id, mode, openErasedEntity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) {
+    for (size_t i = 0; i < m_ids.size(); ++i) {
+        if (m_ids[i] == id) {
+            m_index = static_cast<long>(i);
+            return Acad::eOk;
+        }
+    }
+    return Acad::eInvalidInput;
+}

@@ -1,0 +1,282 @@
+// Symbol tables and records: names, lookup, adding, iteration and filing.
+#include "db/tables/symbol_table.h"
+
+#include <cwchar>
+
+#include "db/db_database.h"
+#include "db/db_stub.h"
+#include "db/filers/dwg_filer.h"
+#include "db/filers/dxf_filer.h"
+#include "rx/rx_class.h"
+#include "win/case_fold.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject)
+ACRX_HOST_CLASS_REGISTRATION(AcDbSymbolTableRecord)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject)
+ACRX_HOST_CLASS_REGISTRATION(AcDbSymbolTable)
+
+bool acdbIsValidSymbolName(const ACHAR* name, bool allowLeadingStar) {
+    if (!name || !*name) return false;
+    size_t n = wcslen(name);
+    if (n > 255) return false;
+    for (size_t i = 0; i < n; ++i) {
+        wchar_t c = name[i];
+        if (c == L'*' && i == 0 && allowLeadingStar) continue;
+        if (c < 32 || wcschr(L"<>/\\\":;?*|,=`", c)) return false;
+    }
+    return true;
+}
+
+Acad::ErrorStatus acdbSymUtilValidate(const ACHAR* name) {
+    return acdbIsValidSymbolName(name) ? Acad::eOk : Acad::eInvalidSymbolTableName;
+}
+
+// ---- records ----
+
+AcDbSymbolTableRecord::AcDbSymbolTableRecord() = default;
+AcDbSymbolTableRecord::~AcDbSymbolTableRecord() = default;
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(ACHAR*& name) const {
+    name = acdbNewText(m_name.c_str());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(const ACHAR*& name) const {
+    name = m_name.c_str();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name) {
+    if (!acdbIsValidSymbolName(name, true)) return Acad::eInvalidSymbolTableName;
+    // A resident record may not take the name of another record of its table.
+    AcDbObjectId owner = ownerId();
+    if (!owner.isNull() && owner.isValid() && owner.stub()->object()) {
+        if (auto* table = AcDbSymbolTable::cast(owner.stub()->object())) {
+            AcDbObjectId other;
+            if (table->getAt(name, other) == Acad::eOk && other != objectId()) return Acad::eDuplicateRecordName;
+        }
+    }
+    assertWriteEnabled();
+    m_name = name;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    filer->writeString(m_name.c_str());
+    filer->writeInt16(m_flags);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    ACHAR* name = nullptr;
+    if (filer->readString(&name) == Acad::eOk) {
+        m_name = name ? name : L"";
+        acutDelString(name);
+    }
+    filer->readInt16(&m_flags);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbObject::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbSymbolTableRecord");
+    return filer->filerStatus();
+}
+
+void AcDbSymbolTableRecord::dxfOutNameAndFlags(AcDbDxfFiler* filer) const {
+    filer->writeString(AcDb::kDxfSymbolTableName, m_name.c_str());
+    filer->writeInt16(AcDb::kDxfInt16, dxfFlags());
+}
+
+bool AcDbSymbolTableRecord::dxfInNameOrFlags(const resbuf& rb) {
+    if (rb.restype == 2) {
+        if (rb.resval.rstring) m_name = rb.resval.rstring;
+        return true;
+    }
+    if (rb.restype == 70) {
+        setDxfFlags(rb.resval.rint);
+        return true;
+    }
+    return false;
+}
+
+// Reads the record's name (2) and flags (70) that come after the subclass marker of the
+// concrete record; subclasses call this from their own dxfInFields.
+Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
+    Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->atSubclassData(L"AcDbSymbolTableRecord");
+    return filer->filerStatus();
+}
+
+// ---- tables ----
+
+AcDbSymbolTable::AcDbSymbolTable() = default;
+AcDbSymbolTable::~AcDbSymbolTable() = default;
+
+static const AcDbSymbolTableRecord* recordOf(const AcDbObjectId& id) {
+    if (!id.isValid() || !id.stub()->object()) return nullptr;
+    return AcDbSymbolTableRecord::cast(id.stub()->object());
+}
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbObjectId& id, bool getErasedRecord) const {
+    id.setNull();
+    if (!name) return Acad::eInvalidInput;
+    AcDbObjectId erasedMatch;
+    for (const AcDbObjectId& rid : m_records) {
+        const AcDbSymbolTableRecord* rec = recordOf(rid);
+        if (!rec || !winEqualNoCase(rec->hostName(), name)) continue;
+        if (!rid.isErased()) {
+            id = rid;
+            return Acad::eOk;
+        }
+        erasedMatch = rid;
+    }
+    if (getErasedRecord && !erasedMatch.isNull()) {
+        id = erasedMatch;
+        return Acad::eOk;
+    }
+    return Acad::eKeyNotFound;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbSymbolTableRecord*& record, AcDb::OpenMode mode,
+                                         bool openErasedRecord) const {
+    record = nullptr;
+    AcDbObjectId id;
+    Acad::ErrorStatus es = getAt(name, id, openErasedRecord);
+    if (es != Acad::eOk) return es;
+    return acdbOpenObject(record, id, mode, openErasedRecord);
+}
+
+bool AcDbSymbolTable::has(const ACHAR* name) const {
+    AcDbObjectId id;
+    return getAt(name, id) == Acad::eOk;
+}
+
+bool AcDbSymbolTable::has(AcDbObjectId id) const {
+    for (const AcDbObjectId& rid : m_records)
+        if (rid == id) return !id.isErased();
+    return false;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* record) {
+    AcDbObjectId id;
+    return add(id, record);
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* record) {
+    if (!record) return Acad::eNullObjectPointer;
+    if (!database()) return Acad::eNoDatabase;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (record->objectId().isValid()) return Acad::eAlreadyInDb;
+    if (!hostAccepts(record)) return Acad::eWrongObjectType;
+    std::wstring name = hostResolveName(record->hostName());
+    if (!acdbIsValidSymbolName(name.c_str(), true)) return Acad::eInvalidSymbolTableName;
+    if (has(name.c_str())) return Acad::eDuplicateRecordName;
+    if (name != record->hostName()) record->setName(name.c_str());
+    assertWriteEnabled();
+    Acad::ErrorStatus es = database()->addAcDbObject(id, record);
+    if (es != Acad::eOk) return es;
+    record->hostSetOwnerId(objectId());
+    m_records.push_back(id);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterator, bool atBeginning,
+                                               bool skipDeleted) const {
+    iterator = new AcDbSymbolTableIterator(this, atBeginning, skipDeleted);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    filer->writeInt32(static_cast<Adesk::Int32>(m_records.size()));
+    for (const AcDbObjectId& id : m_records) filer->writeHardOwnershipId(id);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    Adesk::Int32 n = 0;
+    if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
+    std::vector<AcDbObjectId> ids;
+    for (Adesk::Int32 i = 0; i < n; ++i) {
+        AcDbHardOwnershipId id;
+        if (filer->readHardOwnershipId(&id) != Acad::eOk) return filer->filerStatus();
+        if (!id.isNull()) ids.push_back(id);
+    }
+    m_records = std::move(ids);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbObject::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbSymbolTable");
+    Adesk::Int16 n = 0;
+    for (const AcDbObjectId& id : m_records) n += id.isErased() ? 0 : 1;
+    filer->writeInt16(AcDb::kDxfInt16, n);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* filer) {
+    Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
+    if (es != Acad::eOk) return es;
+    resbuf rb;
+    while (!filer->atEndOfObject() && filer->readItem(&rb) == Acad::eOk) {
+    }
+    return filer->filerStatus();
+}
+
+// ---- iterator ----
+
+AcDbSymbolTableIterator::AcDbSymbolTableIterator(const AcDbSymbolTable* table, bool atBeginning, bool skipDeleted)
+    : m_ids(table->hostRecordIds()) {
+    start(atBeginning, skipDeleted);
+}
+
+void AcDbSymbolTableIterator::skip(bool forward) {
+    if (!m_skipDeleted) return;
+    while (m_index >= 0 && m_index < static_cast<long>(m_ids.size()) && m_ids[static_cast<size_t>(m_index)].isErased())
+        m_index += forward ? 1 : -1;
+}
+
+void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) {
+    m_skipDeleted = skipDeleted;
+    m_index = atBeginning ? 0 : static_cast<long>(m_ids.size()) - 1;
+    skip(atBeginning);
+}
+
+bool AcDbSymbolTableIterator::done() const { return m_index < 0 || m_index >= static_cast<long>(m_ids.size()); }
+
+void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) {
+    m_skipDeleted = skipDeleted;
+    m_index += forward ? 1 : -1;
+    skip(forward);
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const {
+    if (done()) return Acad::eIteratorDone;
+    id = m_ids[static_cast<size_t>(m_index)];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& record, AcDb::OpenMode mode,
+                                                     bool openErasedRecord) const {
+    record = nullptr;
+    AcDbObjectId id;
+    Acad::ErrorStatus es = getRecordId(id);
+    if (es != Acad::eOk) return es;
+    return acdbOpenObject(record, id, mode, openErasedRecord);
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id) {
+    for (size_t i = 0; i < m_ids.size(); ++i) {
+        if (m_ids[i] == id) {
+            m_index = static_cast<long>(i);
+            return Acad::eOk;
+        }
+    }
+    return Acad::eInvalidInput;
+}

@@ -1,0 +1,195 @@
+// Queued user actions on dialogs and the modal loop.
+#include "dcl/dcl_user_actions.h"
+
+#include <cwchar>
+#include <cwctype>
+
+#include "ads/input_queue.h"
+#include "dcl/dcl_dump.h"
+#include "dcl/dcl_events.h"
+#include "dcl/dcl_runtime.h"
+
+namespace {
+
+std::wstring lower(std::wstring text) {
+    for (auto& c : text) c = static_cast<wchar_t>(std::towlower(c));
+    return text;
+}
+
+// "x,y" (or "x y") of a pick in an image button.
+void parsePoint(const std::wstring& text, long& x, long& y) {
+    x = y = 0;
+    std::swscanf(text.c_str(), L"%ld%*[, ]%ld", &x, &y);
+}
+
+DclTile* findOrNote(DclDialog& dialog, const std::wstring& verb, const std::wstring& key) {
+    DclTile* tile = dialog.find(key);
+    if (!tile) {
+        dclNote(verb + L": no tile \"" + key + L"\" in " + dialog.name());
+        return nullptr;
+    }
+    if (!tile->enabled()) {
+        dclNote(verb + L": tile \"" + key + L"\" is disabled");
+        return nullptr;
+    }
+    return tile;
+}
+
+void unsuitable(const std::wstring& verb, const DclTile& tile) {
+    dclNote(verb + L": not possible on the " + tile.kind() + L" \"" + tile.key() + L"\"");
+}
+
+// What an edit box keeps of a typed text: at most edit_limit characters (132 unless set).
+std::wstring typedText(const DclTile& tile, const std::wstring& text) {
+    long limit = 132;
+    if (const DclValue* v = tile.attribute(L"edit_limit")) limit = std::wcstol(v->text.c_str(), nullptr, 10);
+    if (limit > 0 && text.size() > static_cast<size_t>(limit)) return text.substr(0, limit);
+    return text;
+}
+
+void click(DclDialog& dialog, DclTile& tile, const std::wstring& verb, const std::wstring& value) {
+    const std::wstring& kind = tile.kind();
+    if (kind == L"button") {
+        dclFireTile(dialog, tile, CBR_SELECT);
+    } else if (kind == L"image_button") {
+        long x, y;
+        parsePoint(value, x, y);
+        dclFireTile(dialog, tile, CBR_SELECT, x, y);
+    } else if (kind == L"toggle") {
+        tile.setValue(tile.value() == L"1" ? L"0" : L"1");
+        dclFireTile(dialog, tile, CBR_SELECT);
+    } else if (kind == L"radio_button") {
+        dclChooseRadio(dialog, tile);
+    } else {
+        unsuitable(verb, tile);
+    }
+}
+
+void set(DclDialog& dialog, DclTile& tile, const std::wstring& verb, const std::wstring& value) {
+    const std::wstring& kind = tile.kind();
+    if (kind == L"edit_box") {
+        tile.setValue(typedText(tile, value));
+        dclFireTile(dialog, tile, CBR_LOST_FOCUS);
+    } else if (kind == L"radio_button") {
+        dclChooseRadio(dialog, tile);
+    } else if (tile.isRadioCluster()) {
+        DclTile* button = dialog.find(value);
+        if (!button || button->kind() != L"radio_button" || button->radioCluster() != &tile) {
+            dclNote(verb + L": no radio button \"" + value + L"\" in \"" + tile.key() + L"\"");
+        } else if (!button->enabled()) {
+            dclNote(verb + L": tile \"" + value + L"\" is disabled");
+        } else {
+            dclChooseRadio(dialog, *button);
+        }
+    } else if (kind == L"toggle" || kind == L"slider" || tile.isList()) {
+        tile.setValue(value);
+        dclFireTile(dialog, tile, CBR_SELECT);
+    } else {
+        unsuitable(verb, tile);
+    }
+}
+
+DclTile* firstTile(DclDialog& dialog, const wchar_t* flag, const wchar_t* key) {
+    DclTile* found = nullptr;
+    dialog.root().forEach([&](DclTile& t) {
+        if (!found && t.attributeIsTrue(flag)) found = &t;
+    });
+    return found ? found : dialog.find(key);
+}
+
+}  // namespace
+
+void dclApplyUserAction(DclDialog& dialog, const std::wstring& verbText, const std::wstring& key,
+                        const std::wstring& value) {
+    std::wstring verb = lower(verbText);
+    if (verb == L"accept") return dclPressEnter(dialog);
+    if (verb == L"cancel") return dclPressEscape(dialog);
+    bool known = verb == L"set" || verb == L"enter" || verb == L"pick" || verb == L"dclick" || verb == L"drag" ||
+                 verb == L"click";
+    if (!known) {
+        dclNote(L"unknown action \"" + verbText + L"\"");
+        return;
+    }
+    DclTile* tile = findOrNote(dialog, verb, key);
+    if (!tile) return;
+    if (verb == L"set") {
+        set(dialog, *tile, verb, value);
+    } else if (verb == L"click") {
+        click(dialog, *tile, verb, value);
+    } else if (verb == L"enter") {
+        if (tile->kind() != L"edit_box") return unsuitable(verb, *tile);
+        if (!value.empty()) tile->setValue(typedText(*tile, value));
+        dclFireTile(dialog, *tile, CBR_SELECT);
+    } else if (verb == L"pick") {
+        if (!tile->isList()) return unsuitable(verb, *tile);
+        tile->setValue(value);
+        dclFireTile(dialog, *tile, CBR_SELECT);
+    } else if (verb == L"dclick") {
+        if (tile->kind() == L"list_box") {
+            if (!value.empty()) tile->setValue(value);
+            dclFireTile(dialog, *tile, CBR_DOUBLE_CLICK);
+        } else if (tile->kind() == L"image_button") {
+            long x, y;
+            parsePoint(value, x, y);
+            dclFireTile(dialog, *tile, CBR_DOUBLE_CLICK, x, y);
+        } else {
+            unsuitable(verb, *tile);
+        }
+    } else if (verb == L"drag") {
+        if (tile->kind() != L"slider") return unsuitable(verb, *tile);
+        tile->setValue(value);
+        dclFireTile(dialog, *tile, CBR_DRAG);
+    }
+}
+
+void dclPressEnter(DclDialog& dialog) {
+    DclTile* button = firstTile(dialog, L"is_default", L"accept");
+    if (!button) return dclNote(L"accept: " + dialog.name() + L" has no default button");
+    if (!button->enabled()) return dclNote(L"accept: tile \"" + button->key() + L"\" is disabled");
+    click(dialog, *button, L"accept", L"");
+}
+
+void dclPressEscape(DclDialog& dialog) {
+    // Escape presses the cancel button and closes the dialog, whatever its action did,
+    // unless that action ended the dialog with a status of its own.
+    if (DclTile* button = firstTile(dialog, L"is_cancel", L"cancel")) dclFireTile(dialog, *button, CBR_SELECT);
+    dialog.end(DLGCANCEL);
+}
+
+int dclRunModal(DclDialog& dialog) {
+    DclRuntime& rt = dclRuntime();
+    dclNote(dialog.name());
+    dialog.started = true;
+    rt.running.push_back(&dialog);
+    InputQueue& queue = currentInputQueue();
+    while (!dialog.done) {
+        if (queue.empty()) {
+            dclNote(L"no more input: " + dialog.name() + L" cancelled");
+            dclPressEscape(dialog);
+            break;
+        }
+        InputEntry entry = queue.take();
+        switch (entry.kind) {
+        case InputEntry::Kind::DialogAction:
+            dclApplyUserAction(dialog, entry.text, entry.target, entry.value);
+            break;
+        case InputEntry::Kind::Enter:
+            dclPressEnter(dialog);
+            break;
+        case InputEntry::Kind::Cancel:
+            dclPressEscape(dialog);
+            break;
+        case InputEntry::Kind::CursorMove:
+        case InputEntry::Kind::KeyPress:
+        case InputEntry::Kind::MouseButton:
+            break;
+        default:
+            dclNote(L"input other than a dialog action ignored by " + dialog.name());
+            break;
+        }
+    }
+    std::erase(rt.running, &dialog);
+    rt.lastDialogText = dclRenderDialog(dialog);
+    dclNote(dialog.name() + L" closed with " + std::to_wstring(dialog.status));
+    return dialog.status;
+}

@@ -1,0 +1,74 @@
+// Plan-view picking of a drawing's entities (see entity_picking.h).
+#include "gi/entity_picking.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "db/db_database.h"
+#include "db/db_entity.h"
+#include "db/tables/block_table_record.h"
+#include "db/tables/layer_table_record.h"
+#include "gi/primitive_queries.h"
+#include "gi/recording_world_draw.h"
+
+namespace gi {
+namespace {
+
+bool layerShown(AcDbObjectId layerId) {
+    AcDbLayerTableRecord* layer = nullptr;
+    if (layerId.isNull() || acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk)
+        return true;
+    const bool shown = !layer->isOff() && !layer->isFrozen();
+    layer->close();
+    return shown;
+}
+
+}  // namespace
+
+std::vector<RecordedPrimitive> recordEntity(AcDbEntity* entity, AcGiRegenType regenType) {
+    RecordingWorldDraw draw(regenType);
+    draw.drawDrawable(entity);
+    return draw.takePrimitives();
+}
+
+std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& point, double aperture,
+                                    AcDbObjectId blockId) {
+    std::vector<EntityHit> hits;
+    if (database == nullptr)
+        return hits;
+    if (blockId.isNull())
+        blockId = database->currentSpaceId();
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk)
+        return hits;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (block->newIterator(it) == Acad::eOk) {
+        for (; !it->done(); it->step()) {
+            AcDbEntity* entity = nullptr;
+            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+                continue;
+            if (entity->visibility() == AcDb::kVisible && layerShown(entity->layerId())) {
+                double nearest = std::numeric_limits<double>::infinity();
+                for (const RecordedPrimitive& p : recordEntity(entity))
+                    nearest = std::min(nearest, planDistance(p, point));
+                if (nearest <= aperture)
+                    hits.push_back({entity->objectId(), nearest});
+            }
+            entity->close();
+        }
+        delete it;
+    }
+    block->close();
+    // Nearest first; of equal distances the later drawn first.
+    std::reverse(hits.begin(), hits.end());
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const EntityHit& a, const EntityHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+AcDbObjectId pickEntity(AcDbDatabase* database, const AcGePoint3d& point, double aperture, AcDbObjectId blockId) {
+    const std::vector<EntityHit> hits = entitiesNear(database, point, aperture, blockId);
+    return hits.empty() ? AcDbObjectId::kNull : hits.front().id;
+}
+
+}  // namespace gi

@@ -1,0 +1,36 @@
+// Picking entities of a drawing at a point of the plan view: each visible entity is drawn
+// into its own record and the nearest one within the aperture wins (the later drawn one
+// of two at the same distance, as it lies on top). Filled areas and text boxes are hit
+// anywhere inside.
+#pragma once
+
+#include <vector>
+
+#include "db/db_object_id.h"
+#include "ge/point3d.h"
+#include "gi/recorded_primitive.h"
+
+class AcDbDatabase;
+class AcDbEntity;
+
+namespace gi {
+
+// The primitives an entity draws, with its own properties as traits.
+HOST_API std::vector<RecordedPrimitive> recordEntity(AcDbEntity* entity,
+                                                     AcGiRegenType regenType = kAcGiStandardDisplay);
+
+struct EntityHit {
+    AcDbObjectId id;
+    double distance = 0.0;
+};
+
+// Every visible entity of the block (null: the drawing's current space) on a layer that
+// is on and thawed, within the aperture of the point, nearest first.
+HOST_API std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& point, double aperture,
+                                             AcDbObjectId blockId = AcDbObjectId::kNull);
+
+// The entity a pick at the point selects, or a null id.
+HOST_API AcDbObjectId pickEntity(AcDbDatabase* database, const AcGePoint3d& point, double aperture,
+                                 AcDbObjectId blockId = AcDbObjectId::kNull);
+
+}  // namespace gi

@@ -1,0 +1,127 @@
+// Recording the entities of a drawing and rendering them with the drawing's layer and
+// linetype settings (see render_database.h).
+#include "gi/render_database.h"
+
+#include <map>
+
+#include "db/db_database.h"
+#include "db/db_entity.h"
+#include "db/db_object.h"
+#include "db/tables/block_table_record.h"
+#include "db/tables/layer_table_record.h"
+#include "db/tables/style_table_records.h"
+#include "gi/recording_world_draw.h"
+#include "gi/renderer.h"
+
+namespace gi {
+namespace {
+
+constexpr double kDefaultLineWeightMm = 0.25;
+
+struct LayerLook {
+    bool visible = true;
+    int colorIndex = 7;
+    int lineWeight = -3;
+    AcDbObjectId linetypeId;
+};
+
+LayerLook layerLook(AcDbObjectId layerId) {
+    LayerLook look;
+    AcDbLayerTableRecord* layer = nullptr;
+    if (layerId.isNull() || acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk)
+        return look;
+    look.visible = !layer->isOff() && !layer->isFrozen();
+    look.colorIndex = layer->color().colorIndex();
+    look.lineWeight = layer->lineWeight();
+    look.linetypeId = layer->linetypeObjectId();
+    layer->close();
+    return look;
+}
+
+std::vector<double> linetypeDashes(AcDbObjectId linetypeId) {
+    std::vector<double> dashes;
+    AcDbLinetypeTableRecord* linetype = nullptr;
+    if (linetypeId.isNull() || acdbOpenObject(linetype, linetypeId, AcDb::kForRead) != Acad::eOk)
+        return dashes;
+    for (int i = 0; i < linetype->numDashes(); ++i)
+        dashes.push_back(linetype->dashLengthAt(i));
+    linetype->close();
+    return dashes;
+}
+
+double lineWeightMm(int lineWeight) {
+    return lineWeight >= 0 ? lineWeight / 100.0 : kDefaultLineWeightMm;
+}
+
+}  // namespace
+
+std::vector<RecordedPrimitive> recordBlock(AcDbDatabase* database, AcDbObjectId blockId, AcGiRegenType regenType) {
+    std::vector<RecordedPrimitive> record;
+    AcDbBlockTableRecord* block = nullptr;
+    if (database == nullptr || acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk)
+        return record;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (block->newIterator(it) != Acad::eOk) {
+        block->close();
+        return record;
+    }
+    RecordingWorldDraw draw(regenType);
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (entity->visibility() == AcDb::kVisible)
+            draw.drawDrawable(entity);
+        entity->close();
+    }
+    delete it;
+    block->close();
+    return draw.takePrimitives();
+}
+
+std::vector<RecordedPrimitive> recordModelSpace(AcDbDatabase* database, AcGiRegenType regenType) {
+    if (database == nullptr)
+        return {};
+    return recordBlock(database, database->modelSpaceId(), regenType);
+}
+
+ResolvedStyle resolveDrawingStyle(AcDbDatabase* database, const PrimitiveTraits& traits) {
+    ResolvedStyle style;
+    const LayerLook layer = layerLook(traits.layerId);
+    style.visible = layer.visible;
+
+    if (traits.color == 256)
+        style.colorIndex = layer.colorIndex;
+    else if (traits.color >= 1 && traits.color <= 255)
+        style.colorIndex = traits.color;
+    else
+        style.colorIndex = 7;
+    if (style.colorIndex < 1 || style.colorIndex > 255)
+        style.colorIndex = 7;
+
+    style.lineWeightMm = lineWeightMm(traits.lineWeight == -1 ? layer.lineWeight : traits.lineWeight);
+
+    // A linetype that is not ByLayer is the primitive's own; ByLayer, ByBlock and
+    // Continuous have no dashes.
+    AcDbObjectId linetypeId = traits.lineTypeId;
+    if (linetypeId.isNull() || (database != nullptr && linetypeId == database->byLayerLinetype()))
+        linetypeId = layer.linetypeId;
+    style.dashes = linetypeDashes(linetypeId);
+    const double drawingScale = database != nullptr ? database->ltscale() : 1.0;
+    for (double& d : style.dashes)
+        d *= drawingScale;
+    return style;
+}
+
+Acad::ErrorStatus renderDatabase(AcDbDatabase* database, const std::string& path, RenderFormat format,
+                                 const RenderOptions& options) {
+    if (database == nullptr)
+        return Acad::eNullObjectPointer;
+    RenderOptions effective = options;
+    if (!effective.resolveStyle)
+        effective.resolveStyle = [database](const PrimitiveTraits& t) { return resolveDrawingStyle(database, t); };
+    const std::vector<RecordedPrimitive> record = recordModelSpace(database);
+    return renderPrimitives(record, path, format, effective) ? Acad::eOk : Acad::eFileAccessErr;
+}
+
+}  // namespace gi

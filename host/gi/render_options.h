@@ -1,0 +1,54 @@
+// What a rendering is asked for: output format, size, the world window shown, the
+// background, and how the traits of each primitive become a colour, a line width and a
+// dash pattern (ByLayer and ByBlock resolution is the caller's, through resolveStyle).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ge/point2d.h"
+#include "gi/aci_colors.h"
+#include "gi/recorded_primitive.h"
+
+namespace gi {
+
+enum class RenderFormat { Png, Svg, Pdf };
+
+// The format named by a file's extension (.png, .svg, .pdf, any case); none otherwise.
+HOST_API std::optional<RenderFormat> renderFormatForPath(const std::string& path);
+
+// How one primitive is drawn.
+struct ResolvedStyle {
+    bool visible = true;
+    int colorIndex = 7;
+    double lineWeightMm = 0.25;
+    // Dash pattern in drawing units, as linetypes give it: positive dashes, negative gaps,
+    // 0 dots. Empty is a continuous line.
+    std::vector<double> dashes;
+};
+
+struct RenderOptions {
+    // The world window shown (plan view); when absent, the extents of the primitives with
+    // a margin of 5 % on each side.
+    std::optional<std::pair<AcGePoint2d, AcGePoint2d>> window;
+    // Size of the picture: pixels for PNG, points for SVG and PDF. A zero height follows
+    // the window's aspect.
+    int width = 1200;
+    int height = 0;
+    Rgb background{255, 255, 255};
+    // Line widths: a lineweight in millimetres times unitsPerMm, at least minLineWidth.
+    // Zero unitsPerMm takes 96 dpi for PNG and 72 dpi for SVG and PDF.
+    double unitsPerMm = 0.0;
+    double minLineWidth = 1.0;
+    // Turns traits into a style; the default draws colour 0 and 256 as 7, lineweights
+    // below zero as 0.25 mm, every linetype continuous.
+    std::function<ResolvedStyle(const PrimitiveTraits&)> resolveStyle;
+    // Font family used for every character of every text.
+    std::string fontFamily = "WenQuanYi Micro Hei";
+};
+
+HOST_API ResolvedStyle defaultResolvedStyle(const PrimitiveTraits& traits);
+
+}  // namespace gi

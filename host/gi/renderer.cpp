@@ -1,0 +1,275 @@
+// Rendering of recorded primitives with cairo (see renderer.h).
+#include "gi/renderer.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "gi/primitive_queries.h"
+#include "gi/text_painter.h"
+
+namespace gi {
+namespace {
+
+constexpr double kMargin = 0.05;
+
+struct Stroke {
+    Rgb color;
+    double width = 1.0;
+    std::vector<double> dashes;  // picture units, cairo form
+};
+
+void setColor(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+
+void applyStroke(cairo_t* cr, const Stroke& s) {
+    setColor(cr, s.color);
+    cairo_set_line_width(cr, s.width);
+    cairo_set_dash(cr, s.dashes.empty() ? nullptr : s.dashes.data(), static_cast<int>(s.dashes.size()), 0.0);
+}
+
+void addChain(cairo_t* cr, const ViewMapping& map, const OutlineChain& chain) {
+    if (chain.points.empty())
+        return;
+    const AcGePoint2d first = map.toPicture(chain.points.front());
+    cairo_move_to(cr, first.x, first.y);
+    if (chain.points.size() == 1) {
+        cairo_line_to(cr, first.x, first.y);  // a dot, shown by the round cap
+    }
+    for (size_t i = 1; i < chain.points.size(); ++i) {
+        const AcGePoint2d q = map.toPicture(chain.points[i]);
+        cairo_line_to(cr, q.x, q.y);
+    }
+    if (chain.closed)
+        cairo_close_path(cr);
+}
+
+// Linetype dashes in drawing units to cairo's alternating on/off lengths in picture units.
+std::vector<double> pictureDashes(const std::vector<double>& dashes, double lineTypeScale, double scale,
+                                  double lineWidth) {
+    std::vector<double> out;
+    if (dashes.empty())
+        return out;
+    for (double d : dashes) {
+        const double length = std::fabs(d) * lineTypeScale * scale;
+        const bool on = d >= 0.0;
+        const bool wantOn = out.size() % 2 == 0;
+        if (on != wantOn)
+            out.push_back(0.0);
+        out.push_back(d == 0.0 ? 0.0 : std::max(length, on ? 0.0 : lineWidth));
+    }
+    if (out.size() % 2 == 1)
+        out.push_back(0.0);
+    // Patterns too fine to show are drawn continuous.
+    double total = 0.0;
+    for (double d : out)
+        total += d;
+    if (total < 2.0 * lineWidth)
+        out.clear();
+    return out;
+}
+
+void paintShell(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, const Stroke& stroke,
+                bool filled, Rgb background) {
+    if (filled) {
+        // Each face with the holes that follow it, filled even-odd in its own colour.
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        size_t faceIndex = 0;
+        for (size_t i = 0; i < p.faceList.size();) {
+            const int n = p.faceList[i];
+            if (n > 0 && i != 0) {
+                cairo_fill(cr);
+                ++faceIndex;
+            }
+            OutlineChain chain;
+            chain.closed = true;
+            for (int k = 1; k <= std::abs(n); ++k)
+                chain.points.push_back(p.points[p.faceList[i + k]]);
+            if (n > 0)
+                setColor(cr, faceIndex < p.faceColors.size()
+                                 ? aciColorOnBackground(p.faceColors[faceIndex], background)
+                                 : stroke.color);
+            addChain(cr, map, chain);
+            i += 1 + std::abs(n);
+        }
+        cairo_fill(cr);
+    }
+    size_t edge = 0;
+    for (size_t i = 0; i < p.faceList.size();) {
+        const int n = std::abs(p.faceList[i]);
+        for (int k = 0; k < n; ++k, ++edge) {
+            if (edge < p.edgeVisibility.size() && p.edgeVisibility[edge] == kAcGiInvisible)
+                continue;
+            Stroke s = stroke;
+            if (edge < p.edgeColors.size())
+                s.color = aciColorOnBackground(p.edgeColors[edge], background);
+            applyStroke(cr, s);
+            const AcGePoint2d a = map.toPicture(p.points[p.faceList[i + 1 + k]]);
+            const AcGePoint2d b = map.toPicture(p.points[p.faceList[i + 1 + (k + 1) % n]]);
+            cairo_move_to(cr, a.x, a.y);
+            cairo_line_to(cr, b.x, b.y);
+            cairo_stroke(cr);
+        }
+        i += 1 + n;
+    }
+}
+
+void paintInfinite(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, double reach) {
+    const AcGePoint2d a = map.toPicture(p.points[0]);
+    const AcGePoint2d b = map.toPicture(p.points[1]);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0.0)
+        return;
+    const double far = reach + std::hypot(a.x, a.y);
+    const double ux = dx / length * far, uy = dy / length * far;
+    if (p.kind == PrimitiveKind::Xline)
+        cairo_move_to(cr, a.x - ux, a.y - uy);
+    else
+        cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, a.x + ux, a.y + uy);
+}
+
+}  // namespace
+
+std::optional<RenderFormat> renderFormatForPath(const std::string& path) {
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos)
+        return std::nullopt;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == "png")
+        return RenderFormat::Png;
+    if (ext == "svg")
+        return RenderFormat::Svg;
+    if (ext == "pdf")
+        return RenderFormat::Pdf;
+    return std::nullopt;
+}
+
+ResolvedStyle defaultResolvedStyle(const PrimitiveTraits& traits) {
+    ResolvedStyle s;
+    s.colorIndex = (traits.color >= 1 && traits.color <= 255) ? traits.color : 7;
+    s.lineWeightMm = traits.lineWeight >= 0 ? traits.lineWeight / 100.0 : 0.25;
+    return s;
+}
+
+std::pair<AcGePoint2d, AcGePoint2d> renderWindow(const std::vector<RecordedPrimitive>& record,
+                                                 const RenderOptions& options) {
+    if (options.window)
+        return *options.window;
+    const auto extents = recordExtents(record);
+    if (!extents)
+        return {AcGePoint2d(0, 0), AcGePoint2d(1, 1)};
+    double x0 = extents->min.x, y0 = extents->min.y, x1 = extents->max.x, y1 = extents->max.y;
+    // A window with no width or height takes the other side, or one unit.
+    const double side = std::max({x1 - x0, y1 - y0, 0.0}) > 0.0 ? std::max(x1 - x0, y1 - y0) : 1.0;
+    if (x1 - x0 <= 0.0) { x0 -= side / 2; x1 += side / 2; }
+    if (y1 - y0 <= 0.0) { y0 -= side / 2; y1 += side / 2; }
+    const double mx = (x1 - x0) * kMargin, my = (y1 - y0) * kMargin;
+    return {AcGePoint2d(x0 - mx, y0 - my), AcGePoint2d(x1 + mx, y1 + my)};
+}
+
+void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, const ViewMapping& map,
+                     const RenderOptions& options) {
+    const double unitsPerMm = options.unitsPerMm > 0.0 ? options.unitsPerMm : 96.0 / 25.4;
+    double clipX0, clipY0, clipX1, clipY1;
+    cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
+    const double reach = std::hypot(clipX1 - clipX0, clipY1 - clipY0) + std::hypot(clipX0, clipY0);
+
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const RecordedPrimitive& p : record) {
+        const ResolvedStyle style =
+            options.resolveStyle ? options.resolveStyle(p.traits) : defaultResolvedStyle(p.traits);
+        if (!style.visible)
+            continue;
+        Stroke stroke;
+        stroke.color = aciColorOnBackground(style.colorIndex, options.background);
+        stroke.width = std::max(options.minLineWidth, style.lineWeightMm * unitsPerMm);
+        stroke.dashes = pictureDashes(style.dashes, p.traits.lineTypeScale, map.scale, stroke.width);
+        const bool filled = p.traits.fillType == kAcGiFillAlways;
+
+        switch (p.kind) {
+        case PrimitiveKind::Text:
+            paintText(cr, p, map, stroke.color, std::max(options.minLineWidth, 0.05 * p.height * map.scale),
+                      options.fontFamily);
+            break;
+        case PrimitiveKind::Shell:
+            paintShell(cr, p, map, stroke, filled, options.background);
+            break;
+        case PrimitiveKind::Xline:
+        case PrimitiveKind::Ray:
+            applyStroke(cr, stroke);
+            paintInfinite(cr, p, map, reach);
+            cairo_stroke(cr);
+            break;
+        case PrimitiveKind::Polyline:
+        case PrimitiveKind::Polygon:
+        case PrimitiveKind::Arc: {
+            std::vector<OutlineChain> chains = primitiveOutlines(p);
+            const bool area = filled && p.kind != PrimitiveKind::Polyline;
+            if (area) {
+                setColor(cr, stroke.color);
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                for (OutlineChain c : chains) {
+                    c.closed = true;
+                    addChain(cr, map, c);
+                }
+                cairo_fill(cr);
+            }
+            applyStroke(cr, stroke);
+            for (const OutlineChain& c : chains)
+                addChain(cr, map, c);
+            cairo_stroke(cr);
+            break;
+        }
+        }
+    }
+    cairo_restore(cr);
+}
+
+bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::string& path, RenderFormat format,
+                      const RenderOptions& options) {
+    const auto [wmin, wmax] = renderWindow(record, options);
+    const int width = std::clamp(options.width, 1, 20000);
+    int height = options.height;
+    if (height <= 0) {
+        const double aspect = (wmax.y - wmin.y) / std::max(wmax.x - wmin.x, 1e-12);
+        height = static_cast<int>(std::lround(width * aspect));
+    }
+    height = std::clamp(height, 1, 20000);
+
+    RenderOptions effective = options;
+    if (effective.unitsPerMm <= 0.0)
+        effective.unitsPerMm = (format == RenderFormat::Png ? 96.0 : 72.0) / 25.4;
+
+    cairo_surface_t* surface = nullptr;
+    switch (format) {
+    case RenderFormat::Png: surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height); break;
+    case RenderFormat::Svg: surface = cairo_svg_surface_create(path.c_str(), width, height); break;
+    case RenderFormat::Pdf: surface = cairo_pdf_surface_create(path.c_str(), width, height); break;
+    }
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    cairo_t* cr = cairo_create(surface);
+    setColor(cr, options.background);
+    cairo_paint(cr);
+    paintPrimitives(cr, record, ViewMapping::fit(wmin, wmax, width, height), effective);
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    if (format == RenderFormat::Png)
+        ok = ok && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_finish(surface);
+    ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+}  // namespace gi

@@ -1,0 +1,172 @@
+// Text painting: the model decides where each character goes and how big it is; the font
+// only gives the glyph's shape. Glyphs are scaled so that Latin capitals and CJK
+// ideographs reach the text height from the baseline.
+#include "gi/text_painter.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "gi/text_metrics.h"
+
+namespace gi {
+namespace {
+
+// Ink measures of a font at size 1 (y down as cairo gives them).
+struct FontCalibration {
+    double capHeight = 0.7;       // height of "H" above the baseline
+    double ideographTop = 0.85;   // top of an ideograph above the baseline
+    double ideographBottom = 0.1; // bottom of an ideograph below the baseline
+};
+
+// Glyph measures are taken at this size and scaled down, so that no rounding of small
+// sizes creeps in.
+constexpr double kMeasureSize = 256.0;
+
+struct GlyphMeasure {
+    double xAdvance = 0.0;
+    double yBearing = 0.0;
+    double height = 0.0;
+};
+
+// Measures of a glyph at size 1. The context's font face must be selected.
+GlyphMeasure measureGlyph(cairo_t* cr, const char* utf8) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_font_size(cr, kMeasureSize);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, utf8, &e);
+    cairo_restore(cr);
+    return {e.x_advance / kMeasureSize, e.y_bearing / kMeasureSize, e.height / kMeasureSize};
+}
+
+FontCalibration calibrate(cairo_t* cr) {
+    FontCalibration c;
+    const GlyphMeasure capital = measureGlyph(cr, "H");
+    if (capital.height > 0)
+        c.capHeight = -capital.yBearing;
+    const GlyphMeasure ideograph = measureGlyph(cr, "\xE4\xB8\xAD");
+    if (ideograph.height > 0) {
+        c.ideographTop = -ideograph.yBearing;
+        c.ideographBottom = ideograph.yBearing + ideograph.height;
+    }
+    return c;
+}
+
+const FontCalibration& calibrationFor(cairo_t* cr, const std::string& family) {
+    static std::mutex lock;
+    static std::map<std::string, FontCalibration> cache;
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = cache.find(family);
+    if (it == cache.end())
+        it = cache.emplace(family, calibrate(cr)).first;
+    return it->second;
+}
+
+std::string toUtf8(wchar_t ch) {
+    std::string s;
+    const auto c = static_cast<uint32_t>(ch);
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+// Characters the font lacks, drawn with a look-alike.
+wchar_t displayCharacter(wchar_t ch) {
+    return ch == L'\u2300' ? L'\u2205' : ch;
+}
+
+}  // namespace
+
+void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, Rgb color,
+               double decorationWidth, const std::string& fontFamily) {
+    const std::vector<PlacedChar> placed = layoutText(p.text, p.height, p.widthFactor, p.raw);
+    if (placed.empty() || p.height <= 0.0)
+        return;
+
+    cairo_save(cr);
+    cairo_select_font_face(cr, fontFamily.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    // Outlines as designed: no snapping of metrics or shapes to the pixel grid.
+    cairo_font_options_t* fontOptions = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(fontOptions, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(fontOptions, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, fontOptions);
+    cairo_font_options_destroy(fontOptions);
+    cairo_set_font_size(cr, 1.0);
+    const FontCalibration& cal = calibrationFor(cr, fontFamily);
+    cairo_set_source_rgb(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0);
+
+    // Text frame (u along the baseline, v up) to picture.
+    const AcGePoint2d origin = map.toPicture(p.origin);
+    const double a11 = p.xAxis.x * map.scale, a21 = -p.xAxis.y * map.scale;
+    const double a12 = p.yAxis.x * map.scale, a22 = -p.yAxis.y * map.scale;
+    const double slant = std::tan(p.oblique);
+
+    for (const PlacedChar& c : placed) {
+        if (characterClass(c.ch) == CharClass::None || c.advance <= 0.0)
+            continue;
+        const bool wide = characterClass(c.ch) == CharClass::Wide;
+        const double inkHeight = wide ? cal.ideographTop + cal.ideographBottom : cal.capHeight;
+        const double fontSize = p.height / std::max(inkHeight, 1e-6);
+        const double lift = wide ? cal.ideographBottom * fontSize : 0.0;
+        const std::string utf8 = toUtf8(displayCharacter(c.ch));
+
+        const GlyphMeasure glyph = measureGlyph(cr, utf8.c_str());
+        double sx = fontSize * p.widthFactor;
+        const double natural = glyph.xAdvance * sx;
+        if (natural > c.advance && natural > 0.0)
+            sx *= c.advance / natural;
+        const double dx = c.x + (c.advance - glyph.xAdvance * sx) / 2.0;
+
+        // Glyph space (x right, y down, size 1) to text frame: u = sx gx - fontSize slant gy + dx
+        // + lift slant, v = -fontSize gy + lift.
+        const double g11 = sx, g12 = -fontSize * slant, g13 = dx + lift * slant;
+        const double g21 = 0.0, g22 = -fontSize, g23 = lift;
+        cairo_matrix_t m;
+        m.xx = a11 * g11 + a12 * g21;
+        m.xy = a11 * g12 + a12 * g22;
+        m.yx = a21 * g11 + a22 * g21;
+        m.yy = a21 * g12 + a22 * g22;
+        m.x0 = origin.x + a11 * g13 + a12 * g23;
+        m.y0 = origin.y + a21 * g13 + a22 * g23;
+        if (std::fabs(m.xx * m.yy - m.xy * m.yx) < 1e-18)
+            continue;
+        cairo_set_matrix(cr, &m);
+        cairo_move_to(cr, 0.0, 0.0);
+        cairo_show_text(cr, utf8.c_str());
+        cairo_new_path(cr);
+    }
+
+    // Decorations: lines in the text frame, drawn in picture space.
+    cairo_identity_matrix(cr);
+    cairo_set_line_width(cr, decorationWidth);
+    auto line = [&](double u0, double u1, double v) {
+        cairo_move_to(cr, origin.x + a11 * u0 + a12 * v, origin.y + a21 * u0 + a22 * v);
+        cairo_line_to(cr, origin.x + a11 * u1 + a12 * v, origin.y + a21 * u1 + a22 * v);
+    };
+    for (const PlacedChar& c : placed) {
+        if (c.underline || p.underlined)
+            line(c.x, c.x + c.advance, kUnderlineOffset * p.height);
+        if (c.overline || p.overlined)
+            line(c.x, c.x + c.advance, kOverlineOffset * p.height);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace gi

@@ -1,0 +1,98 @@
+// Reading, trimming and incrementing numbers held in texts.
+#include "draftlib/number_text.h"
+
+#include <cmath>
+
+#include <cwchar>
+
+#include "base/tchar_runtime.h"
+
+bool TextToDouble(CString text, double& value) {
+    text.Trim();
+    if (text == L"-") return false;
+    double sign = 1.0;
+    if (!text.IsEmpty() && text.GetAt(0) == L'-') {
+        sign = -1.0;
+        text = text.Mid(1);
+    } else if (!text.IsEmpty() && text.GetAt(0) == L'+') {
+        text = text.Mid(1);
+    }
+    for (int i = 0; i < text.GetLength(); ++i) {
+        wchar_t ch = text.GetAt(i);
+        if (!((ch >= L'0' && ch <= L'9') || ch == L'.')) return false;
+    }
+    value = _wtof(text) * sign;
+    return true;
+}
+
+CString TrimNumberText(CString text) {
+    if (text.Find(L'.') < 0) return text;
+    text.TrimRight(L'0');
+    text.TrimRight(L'.');
+    return text;
+}
+
+CString IncrementNumberInText(CString text, int increment) {
+    CString prefix, number, suffix;
+    double whole = 0;
+    if (TextToDouble(text, whole)) {
+        number.Format(L"%lld", static_cast<long long>(increment) + static_cast<long long>(std::trunc(whole)));
+    } else {
+        int end = text.GetLength() - 1;
+        while (end >= 0 && !(text.GetAt(end) >= L'0' && text.GetAt(end) <= L'9')) --end;
+        if (end < 0) return text;
+        int begin = end;
+        while (begin > 0 && text.GetAt(begin - 1) >= L'0' && text.GetAt(begin - 1) <= L'9') --begin;
+        prefix = text.Left(begin);
+        suffix = text.Mid(end + 1);
+        long long value = 0;
+        for (int i = begin; i <= end; ++i) value = value * 10 + (text.GetAt(i) - L'0');
+        if (value <= 0) return text;
+        number.Format(L"%lld", static_cast<long long>(increment) + value);
+    }
+    while (prefix.GetLength() + number.GetLength() + suffix.GetLength() < text.GetLength())
+        number.Insert(0, L'0');
+    return prefix + number + suffix;
+}
+
+bool ParseNumberRange(CString text, double& low, double& high) {
+    int at = text.Find(L'~');
+    if (at < 0) at = text.Find(L'-');
+    if (at < 1) return false;
+    double a = 0, b = 0;
+    if (!TextToDouble(text.Left(at), a) || !TextToDouble(text.Mid(at + 1), b)) return false;
+    low = a;
+    high = b;
+    return true;
+}
+
+void RoundNumberText(ACHAR* text, int decimals) {
+    if (!text || !*text) return;
+    const wchar_t* point = std::wcschr(text, L'.');
+    if (!point) return;
+    int d = static_cast<int>(point - text);
+    int length = static_cast<int>(std::wcslen(text));
+    int i = d + decimals + 1;
+    if (decimals >= 0 && i < length) {
+        text[i + 1] = L'\0';
+        bool roundUp = text[i] >= L'5';
+        text[i] = L'\0';
+        if (roundUp) {
+            int j = i - 1;
+            while (j >= 0 && (text[j] == L'9' || text[j] == L'.')) --j;
+            if (j < 0) {
+                text[0] = L'1';
+                for (int k = 1; k <= d; ++k) text[k] = L'0';
+                text[d + 1] = L'\0';
+                return;
+            }
+            ++text[j];
+            for (int k = j + 1; k < i; ++k)
+                if (text[k] == L'9') text[k] = L'0';
+            if (!std::wcschr(text, L'.')) return;
+        }
+    }
+    int end = static_cast<int>(std::wcslen(text));
+    while (end > 1 && text[end - 1] == L'0') text[--end] = L'\0';
+    if (end > 1 && text[end - 1] == L'.') text[--end] = L'\0';
+}

@@ -1,0 +1,64 @@
+// Numbers read from and written into texts.
+#include "draftlib/number_text.h"
+
+#include <gtest/gtest.h>
+
+TEST(NumberText, TextToDoubleAcceptsOnlyPlainDecimals) {
+    struct Case {
+        const wchar_t* text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {
+        {L"   ", true, 0.0},   {L"1e5", false, 0},  {L"12,5", false, 0}, {L"-0.5", true, -0.5},
+        {L"+7", true, 7.0},    {L"-", false, 0},    {L"+", true, 0.0},   {L" 3.25 ", true, 3.25},
+        {L"1.2.3", true, 1.2}, {L"1 2", false, 0},  {L"--1", false, 0},  {L"", true, 0.0},
+    };
+    for (const Case& c : cases) {
+        double value = 99.0;
+        EXPECT_EQ(TextToDouble(c.text, value), c.ok) << c.text;
+        EXPECT_DOUBLE_EQ(value, c.ok ? c.value : 99.0) << c.text;
+    }
+}
+
+TEST(NumberText, TrimNumberTextDropsNeedlessZeros) {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {{L"2.500", L"2.5"}, {L"3.000", L"3"}, {L"100", L"100"},
+                          {L"10.0", L"10"},   {L"0.000", L"0"}, {L"120", L"120"}};
+    for (const Case& c : cases) EXPECT_EQ(TrimNumberText(c.text), c.expected) << c.text;
+}
+
+TEST(NumberText, IncrementNumberInLabels) {
+    struct Case {
+        const wchar_t* text;
+        int increment;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {L"A009", 1, L"A010"}, {L"A099", 1, L"A100"},     {L"A999", 1, L"A1000"},
+        {L"P12-3B", 1, L"P12-4B"}, {L"007", 1, L"008"},   {L"A0", 1, L"A0"},
+        {L"9", 1, L"10"},      {L"abc", 1, L"abc"},       {L"B05", 10, L"B15"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IncrementNumberInText(c.text, c.increment), c.expected) << c.text;
+}
+
+TEST(NumberText, ParseNumberRange) {
+    struct Case {
+        const wchar_t* text;
+        bool ok;
+        double low, high;
+    };
+    const Case cases[] = {
+        {L"5~10", true, 5, 10}, {L"5-10", true, 5, 10}, {L"-5~10", true, -5, 10},
+        {L"-5-10", false, 0, 0}, {L"~3", false, 0, 0},  {L"a~3", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        double low = 77, high = 88;
+        EXPECT_EQ(ParseNumberRange(c.text, low, high), c.ok) << c.text;
+        EXPECT_DOUBLE_EQ(low, c.ok ? c.low : 77) << c.text;
+        EXPECT_DOUBLE_EQ(high, c.ok ? c.high : 88) << c.text;
+    }
+}

@@ -1,0 +1,13 @@
+// Line-oriented text files in the ANSI code page: reading the non-empty lines into a
+// string array and writing an array as lines.
+#pragma once
+
+#include "mfc/collections.h"
+#include "mfc/cstring.h"
+
+// Clears `lines`; for an existing file appends every non-empty line without its line
+// end. A line longer than 10238 bytes arrives in pieces of at most that many bytes.
+void ReadTextFileLines(CString path, CStringArray& lines);
+// Creates or empties the file and writes every item followed by a line end (CR LF), in
+// the ANSI code page. 1 on success, 0 when the file cannot be written.
+int WriteTextFileLines(CString path, const CStringArray& lines);
