@@ -273,6 +273,18 @@ TEST_F(DbObjects, ChangesOutsideAnyStepAreUndoneTogether) {
     EXPECT_TRUE(modelSpaceLabels().empty());
 }
 
+TEST_F(DbObjects, EntitiesWithoutTheirOwnExtentsHaveThoseOfTheirDrawing) {
+    AcDbObjectId id = addMarker(L"a", 5);
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForRead), Acad::eOk);
+    AcDbExtents ext;
+    ASSERT_EQ(e->getGeomExtents(ext), Acad::eOk);
+    EXPECT_NEAR(ext.minPoint().x, -5, 1e-9);
+    EXPECT_NEAR(ext.maxPoint().x, 15, 1e-9);
+    EXPECT_NEAR(ext.maxPoint().y, 10, 1e-9);
+    e->close();
+}
+
 // ---- XData ----
 
 resbuf* appData(const wchar_t* app, const wchar_t* text) {

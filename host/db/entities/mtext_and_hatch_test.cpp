@@ -42,6 +42,11 @@ TEST(MTextLayout, LinesWrapAtSpacesOrBetweenWideCharacters) {
     lines = mtextlayout::layout(L"中中中中", 1.0, 1.0, 2.5).lines;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, L"中中");
+    // A word longer than the width is not broken: the widest word sets the width.
+    const auto words = mtextlayout::layout(L"ABCDE FG", 1.0, 1.0, 1.0);
+    ASSERT_EQ(words.lines.size(), 2u);
+    EXPECT_EQ(words.lines[0].text, L"ABCDE ");
+    EXPECT_NEAR(words.width, 5 * n, 1e-12);
     const auto three = mtextlayout::layout(L"A\\PB\\PC", 2.0);
     EXPECT_NEAR(three.height, 2.0 + 2 * mtextlayout::lineSpacing(2.0, 1.0), 1e-12);
 }
@@ -67,6 +72,29 @@ TEST(MTextEntity, BoundingPointsFollowTheAttachment) {
         EXPECT_TRUE(nearPoint(pts[2], AcGePoint3d(c.left, c.top - h, 0)));       // bottom-left
         EXPECT_TRUE(nearPoint(pts[3], AcGePoint3d(c.left + w, c.top - h, 0)));   // bottom-right
     }
+}
+
+TEST(MTextEntity, MeasuresWithItsStylesWidthFactor) {
+    AcDbDatabase db(true);
+    AcDbTextStyleTable* styles = nullptr;
+    ASSERT_EQ(db.getTextStyleTable(styles, AcDb::kForWrite), Acad::eOk);
+    auto* narrow = new AcDbTextStyleTableRecord();
+    narrow->setName(L"NARROW");
+    narrow->setXScale(0.7);
+    AcDbObjectId styleId;
+    ASSERT_EQ(styles->add(styleId, narrow), Acad::eOk);
+    narrow->close();
+    styles->close();
+    auto* m = new AcDbMText();
+    m->setTextStyle(styleId);
+    m->setTextHeight(5.0);
+    m->setContents(L"GB/T 1804-m");
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(ms->appendAcDbEntity(m), Acad::eOk);
+    ms->close();
+    EXPECT_NEAR(m->actualWidth(), gi::textWidth(L"GB/T 1804-m", 5.0, 0.7), 1e-12);
+    m->close();
 }
 
 TEST(MTextEntity, ExplodesIntoOneTextPerLine) {

@@ -295,6 +295,9 @@ TEST_F(EntityLists, TableSearchAndNextWithRewind) {
     acdbGetObjectId(id, layerName);
     EXPECT_EQ(id, db->layerZero());
     EXPECT_EQ(acdbTblSearch(L"NOSUCHTABLE", L"0", 0), nullptr);
+    // Model and paper space are no symbols of the block table here.
+    EXPECT_EQ(acdbTblSearch(L"BLOCK", L"*Model_Space", 0), nullptr);
+    EXPECT_EQ(acdbTblNext(L"BLOCK", 1), nullptr);
 }
 
 struct IntersCase {

@@ -49,10 +49,13 @@ struct EntMakeState {
     }
 };
 
-EntMakeState& stateOf(AcDbDatabase* db) {
-    static std::map<AcDbDatabase*, EntMakeState> states;
-    return states[db];
+std::map<AcDbDatabase*, EntMakeState>& states() {
+    // Never destroyed: databases may go away while the program ends.
+    static auto* all = new std::map<AcDbDatabase*, EntMakeState>();
+    return *all;
 }
+
+EntMakeState& stateOf(AcDbDatabase* db) { return states()[db]; }
 
 const resbuf* findGroup(const resbuf* list, int code) {
     for (const resbuf* rb = list; rb; rb = rb->rbnext) {
@@ -295,6 +298,14 @@ int acdbEntMakeX(const resbuf* list, ads_name result) {
     }
     if (result) nameFromId(id, result);
     return RTNORM;
+}
+
+void hostForgetEntMakeState(AcDbDatabase* db) {
+    auto it = states().find(db);
+    if (it == states().end()) return;
+    it->second.dropComplex();
+    it->second.dropBlock();
+    states().erase(it);
 }
 
 int acdbEntMake(const resbuf* list) {

@@ -168,6 +168,9 @@ TEST_F(DxfFiles, HostReadsItsOwnDxfBack) {
     ASSERT_EQ(db->dxfOut(path.c_str()), Acad::eOk);
     AcDbDatabase back(false);
     ASSERT_EQ(back.dxfIn(path.c_str()), Acad::eOk);
+    AcDbDatabase asDrawing(false);  // a DXF file given as a drawing reads as well
+    ASSERT_EQ(asDrawing.readDwgFile(path.c_str()), Acad::eOk);
+    EXPECT_FALSE(asDrawing.layerZero().isNull());
 
     AcDbLayerTable* lt = nullptr;
     ASSERT_EQ(back.getLayerTable(lt), Acad::eOk);

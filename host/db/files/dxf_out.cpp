@@ -5,6 +5,7 @@
 
 #include "db/db_database.h"
 #include "db/files/dxf_file.h"
+#include "db/files/proxy_graphics.h"
 #include "db/db_entity.h"
 #include "db/db_stub.h"
 #include "db/dictionary.h"
@@ -130,11 +131,6 @@ private:
         endSection();
     }
 
-    static bool isCustomClass(const AcRxClass* cls) {
-        std::wstring app = cls->appName() ? cls->appName() : L"";
-        return !app.empty() && app != L"AcDb" && app != L"AcDbEntity" && app != L"ObjectDBX Classes";
-    }
-
     void classes() {
         beginSection("CLASSES");
         std::map<AcRxClass*, int> counts;
@@ -143,7 +139,7 @@ private:
         for (int i = 0; i < ids.length(); ++i) {
             if (ids[i].isErased()) continue;
             AcRxClass* cls = ids[i].stub()->object()->isA();
-            if (cls && isCustomClass(cls)) ++counts[cls];
+            if (cls && hostIsCustomClass(cls)) ++counts[cls];
         }
         for (auto& [cls, count] : counts) {
             group(0, "CLASS");
@@ -269,7 +265,10 @@ private:
 
 }  // namespace
 
-std::string hostDxfText(AcDbDatabase* db) { return DxfWriter(db).write(); }
+std::string hostDxfText(AcDbDatabase* db) {
+    hostSaveProxyGraphics(db);
+    return DxfWriter(db).write();
+}
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion, bool) {
     if (!fileName || !*fileName) return Acad::eInvalidInput;
