@@ -8,7 +8,7 @@
 
 #include "ads/input_queue.h"
 #include "ed/document.h"
-#include "win/window_input_codes.h"
+#include "mfc/win_messages.h"
 
 namespace {
 

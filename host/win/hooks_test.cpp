@@ -2,6 +2,7 @@
 // themselves, the key data of keys, mouse hooks with the cursor, synthesized keys and
 // cursor moves ending a prompt.
 #include "win/hooks.h"
+#include "win/system_metrics.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 #include "ed/document.h"
 #include "ed/virtual_view.h"
 #include "ed/wait_input.h"
-#include "win/window_input_codes.h"
+#include "mfc/win_messages.h"
 
 namespace {
 
