@@ -11,6 +11,7 @@
 
 #include "ads/input_queue.h"
 #include "app/cadhost_main.h"
+#include "db/entlist/entity_lists.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 
@@ -54,15 +55,28 @@ int takeTwoAnswers(const resbuf*, resbuf**) {
     return RTNORM;
 }
 
+// A command that draws a line between the two points it is given.
+int drawLine(const resbuf*, resbuf**) {
+    InputEntry from = currentInputQueue().take();
+    InputEntry to = currentInputQueue().take();
+    if (from.kind != InputEntry::Kind::Point || to.kind != InputEntry::Kind::Point) return RTCAN;
+    resbuf* line = acutBuildList(RTDXF0, L"LINE", 10, from.point, 11, to.point, 0);
+    int status = acdbEntMake(line);
+    acutRelRb(line);
+    return status;
+}
+
 class CadhostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("cadhost_test_" + std::to_string(::getpid()));
         fs::create_directories(folder);
         lispRegisterFunction(L"C:ZRVTAKE", takeTwoAnswers);
+        lispRegisterFunction(L"C:ZRVLINE", drawLine);
     }
     void TearDown() override {
         lispUnregisterFunction(L"C:ZRVTAKE");
+        lispUnregisterFunction(L"C:ZRVLINE");
         fs::remove_all(folder);
     }
     std::string writeScript(const std::string& text) {
@@ -106,23 +120,33 @@ TEST_F(CadhostTest, FailuresGiveTheirExitStatus) {
     EXPECT_EQ(runCadhost({"--script", (folder / "missing.scr").string()}).status, 2);
 }
 
-TEST_F(CadhostTest, DrawingIsSavedAndRenderedOrTheNoteSaysWhyNot) {
+TEST_F(CadhostTest, DrawingIsSavedRenderedAndOpenedAgain) {
     std::string dxf = (folder / "out.dxf").string();
     std::string png = (folder / "out.png").string();
     std::string svg = (folder / "out.svg").string();
-    CadhostRun run = runCadhost({"--script", writeScript("(princ)\n"), "--save", dxf, "--png", png, "--svg", svg});
-    EXPECT_EQ(run.status, 0);
-    for (const auto& path : {dxf, png, svg}) {
-        if (!fs::exists(path)) {
-            EXPECT_NE(run.output.find(path + " was not written"), std::string::npos) << run.output;
-        }
-    }
+    CadhostRun run = runCadhost({"--script", writeScript("zrvline 0,0 100,50\n"), "--save", dxf, "--png", png,
+                                 "--svg", svg});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("was not written"), std::string::npos) << run.output;
+    std::stringstream dxfText;
+    dxfText << std::ifstream(dxf).rdbuf();
+    EXPECT_EQ(dxfText.str().rfind("  0\nSECTION", 0), 0u);
+    EXPECT_NE(dxfText.str().find("\nLINE\n"), std::string::npos) << "the line the script drew is saved";
     std::string pngBytes;
     std::ifstream(png, std::ios::binary) >> pngBytes;
     EXPECT_EQ(pngBytes.substr(1, 3), "PNG");
     std::stringstream svgText;
     svgText << std::ifstream(svg).rdbuf();
     EXPECT_NE(svgText.str().find("<svg"), std::string::npos);
+
+    // Opened again and saved again, the line is still there.
+    std::string again = (folder / "again.dxf").string();
+    CadhostRun reopened = runCadhost({"--open", dxf, "--save", again});
+    EXPECT_EQ(reopened.status, 0);
+    EXPECT_EQ(reopened.output.find("Cannot read"), std::string::npos) << reopened.output;
+    std::stringstream againText;
+    againText << std::ifstream(again).rdbuf();
+    EXPECT_NE(againText.str().find("\nLINE\n"), std::string::npos);
 }
 
 TEST_F(CadhostTest, UnreadableDrawingStartsANewOneWithANote) {

@@ -3,6 +3,7 @@
 
 #include "db/db_stub.h"
 #include "db/dictionary.h"
+#include "db/entlist/list_support.h"
 #include "db/tables/symbol_tables.h"
 #include "db/undo/undo_controller.h"
 #include "ed/document.h"
@@ -18,6 +19,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : m_undo(std::make_un
 
 AcDbDatabase::~AcDbDatabase() {
     acdbHostApplicationServices()->hostForget(this);
+    hostForgetEntMakeState(this);
     hostClear();
 }
 
@@ -29,6 +31,7 @@ void AcDbDatabase::hostClear() {
         delete object;
     }
     m_stubs.clear();
+    m_foreign.clear();
     m_nextHandle = 1;
     m_blockTable = m_layerTable = m_linetypeTable = m_textStyleTable = m_dimStyleTable = m_ucsTable = m_viewTable =
         m_viewportTable = m_regAppTable = m_namedObjects = AcDbObjectId();

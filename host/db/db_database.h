@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/error_status.h"
 #include "base/platform_types.h"
@@ -170,6 +171,16 @@ public:
     AcDbStub* hostStubAt(uint64_t handleValue) const;
     // Makes object resident at an entry made beforehand (file reading), open for write.
     Acad::ErrorStatus hostAddAt(AcDbStub* stub, AcDbObject* object);
+    // Objects of classes no loaded module registers, kept as read from a drawing file
+    // (their filed values) so that saving the drawing again loses nothing.
+    struct ForeignObject {
+        std::wstring className;
+        uint64_t handle = 0;
+        size_t valueCount = 0;
+        std::string values;  // the tape values in their byte form
+    };
+    const std::vector<ForeignObject>& hostForeignObjects() const { return m_foreign; }
+    void hostKeepForeignObject(ForeignObject object) { m_foreign.push_back(std::move(object)); }
     void hostSetHandseed(uint64_t next) { if (next > m_nextHandle) m_nextHandle = next; }
     void hostSetCurrentIds(AcDbObjectId clayer, AcDbObjectId celtype, AcDbObjectId textstyle, AcDbObjectId dimstyle) {
         m_clayer = clayer;
@@ -195,6 +206,7 @@ private:
     double m_ucs[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     std::wstring m_fileName;
     std::unique_ptr<AcDbUndoController> m_undo;
+    std::vector<ForeignObject> m_foreign;
 };
 
 // The services of the host application the database asks for.

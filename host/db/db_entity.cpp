@@ -7,6 +7,8 @@
 #include "db/filers/dxf_filer.h"
 #include "db/tables/symbol_tables.h"
 #include "ed/transcript.h"
+#include "gi/entity_picking.h"
+#include "gi/primitive_queries.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
 
@@ -172,7 +174,13 @@ void AcDbEntity::subList() const {
     currentTranscript().append(text);
 }
 
-Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents&) const { return Acad::eInvalidExtents; }
+// Entities that do not compute their extents have those of what they draw.
+Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents& extents) const {
+    std::vector<gi::RecordedPrimitive> record = gi::recordEntity(const_cast<AcDbEntity*>(this));
+    std::optional<gi::WorldExtents> box = gi::recordExtents(record);
+    if (!box) return Acad::eInvalidExtents;
+    return extents.set(box->min, box->max);
+}
 
 Acad::ErrorStatus AcDbEntity::subTransformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
 

@@ -159,9 +159,10 @@ Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
     if (!m_writeOpen) return Acad::eNotOpenForWrite;
     if (erasing && m_stub->isErased()) return Acad::eWasErased;
     if (!erasing && !m_stub->isErased()) return Acad::eWasNotErased;
+    // The state before the erase (and before anything subErase changes) is recorded.
+    assertWriteEnabled();
     Acad::ErrorStatus es = subErase(erasing);
     if (es != Acad::eOk) return es;
-    assertWriteEnabled();
     m_stub->setErased(erasing);
     return Acad::eOk;
 }

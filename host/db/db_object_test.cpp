@@ -273,6 +273,18 @@ TEST_F(DbObjects, ChangesOutsideAnyStepAreUndoneTogether) {
     EXPECT_TRUE(modelSpaceLabels().empty());
 }
 
+TEST_F(DbObjects, EntitiesWithoutTheirOwnExtentsHaveThoseOfTheirDrawing) {
+    AcDbObjectId id = addMarker(L"a", 5);
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForRead), Acad::eOk);
+    AcDbExtents ext;
+    ASSERT_EQ(e->getGeomExtents(ext), Acad::eOk);
+    EXPECT_NEAR(ext.minPoint().x, -5, 1e-9);
+    EXPECT_NEAR(ext.maxPoint().x, 15, 1e-9);
+    EXPECT_NEAR(ext.maxPoint().y, 10, 1e-9);
+    e->close();
+}
+
 // ---- XData ----
 
 resbuf* appData(const wchar_t* app, const wchar_t* text) {
@@ -463,6 +475,36 @@ TEST(DbHandle, HexTextBothWays) {
     EXPECT_EQ(AcDbHandle(L"2f").value(), 0x2Fu);
     EXPECT_TRUE(AcDbHandle(L"xyz").isNull());
     EXPECT_TRUE(AcDbHandle(L"").isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TapeObjects, AnEntityIsReadFromAnAuthoredTapeAndFailuresPassThrough) {
+    registerTestMarker();
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    hostWriteDefaultEntityFields(&tape);
+    tape.writePoint3d(AcGePoint3d(1, 2, 3));
+    tape.writeString(L"authored");
+    tape.writeInt16(9);
+    Acad::ErrorStatus es = Acad::eOk;
+    AcDbObject* object = hostObjectFromTape(L"TestMarker", tape, &es);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(es, Acad::eOk);
+    auto* marker = TestMarker::cast(object);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->label(), L"authored");
+    EXPECT_EQ(marker->number(), 9);
+    EXPECT_EQ(marker->colorIndex(), 256);
+    delete object;
+
+    tape.failAt(0, Acad::eFilerError);  // the base fields fail
+    object = hostObjectFromTape(L"TestMarker", tape, &es);
+    EXPECT_EQ(es, Acad::eFilerError);
+    delete object;
+    EXPECT_EQ(hostObjectFromTape(L"NoSuchClass", tape, &es), nullptr);
+    EXPECT_EQ(es, Acad::eNotThatKindOfClass);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A small custom entity for the database tests (its definitions are in
 // test_marker_entity_test.cpp, built into the test program only). It files a point, a
-// text and a 16-bit number through every filer, as a module's entity does, and keeps
-// counters of the host's calls into it.
+// text and a 16-bit number through every filer, as a module's entity does, draws a
+// circle, and keeps counters of the host's calls into it.
 #pragma once
 
 #include <string>
@@ -34,7 +34,9 @@ public:
 protected:
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
-    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& ext) const override;
+    // A circle of radius 10 around the position; for proxy graphics it also records
+    // the number as extended data of "_TEST_PROXY".
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
 
 private:
     AcGePoint3d m_position;

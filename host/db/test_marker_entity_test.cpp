@@ -1,6 +1,8 @@
 // Definitions of the test entity (see test_marker_entity.h).
 #include "db/test_marker_entity.h"
 
+#include "db/entlist/entity_lists.h"
+#include "gi/world_draw.h"
 #include "rx/rx_class.h"
 
 ACRX_DXF_DEFINE_MEMBERS(TestMarker, AcDbEntity, 31, 8, 129, TESTMARKER, TestMarkerApp)
@@ -82,7 +84,13 @@ Acad::ErrorStatus TestMarker::subTransformBy(const AcGeMatrix3d& m) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus TestMarker::subGetGeomExtents(AcDbExtents& ext) const {
-    ext.set(m_position, m_position);
-    return Acad::eOk;
+Adesk::Boolean TestMarker::subWorldDraw(AcGiWorldDraw* mode) {
+    mode->geometry().circle(m_position, 10.0, AcGeVector3d::kZAxis);
+    if (mode->regenType() == kAcGiSaveWorldDrawForProxy) {
+        acdbRegApp(_T("_TEST_PROXY"));
+        resbuf* xdata = acutBuildList(1001, _T("_TEST_PROXY"), 1070, m_number, 0);
+        setXData(xdata);
+        acutRelRb(xdata);
+    }
+    return Adesk::kTrue;
 }

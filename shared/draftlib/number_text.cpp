@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <cwchar>
+
 #include "base/tchar_runtime.h"
 
 bool TextToDouble(CString text, double& value) {
@@ -62,4 +64,35 @@ bool ParseNumberRange(CString text, double& low, double& high) {
     low = a;
     high = b;
     return true;
+}
+
+void RoundNumberText(ACHAR* text, int decimals) {
+    if (!text || !*text) return;
+    const wchar_t* point = std::wcschr(text, L'.');
+    if (!point) return;
+    int d = static_cast<int>(point - text);
+    int length = static_cast<int>(std::wcslen(text));
+    int i = d + decimals + 1;
+    if (decimals >= 0 && i < length) {
+        text[i + 1] = L'\0';
+        bool roundUp = text[i] >= L'5';
+        text[i] = L'\0';
+        if (roundUp) {
+            int j = i - 1;
+            while (j >= 0 && (text[j] == L'9' || text[j] == L'.')) --j;
+            if (j < 0) {
+                text[0] = L'1';
+                for (int k = 1; k <= d; ++k) text[k] = L'0';
+                text[d + 1] = L'\0';
+                return;
+            }
+            ++text[j];
+            for (int k = j + 1; k < i; ++k)
+                if (text[k] == L'9') text[k] = L'0';
+            if (!std::wcschr(text, L'.')) return;
+        }
+    }
+    int end = static_cast<int>(std::wcslen(text));
+    while (end > 1 && text[end - 1] == L'0') text[--end] = L'\0';
+    if (end > 1 && text[end - 1] == L'.') text[--end] = L'\0';
 }

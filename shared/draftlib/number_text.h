@@ -15,3 +15,8 @@ CString TrimNumberText(CString text);
 CString IncrementNumberInText(CString text, int increment);
 // "5~10", "5-10", "-5~10": both sides must be numbers; outputs written only on true.
 bool ParseNumberRange(CString text, double& low, double& high);
+
+// Rounds the decimal number text in place to n decimals (half up), then removes
+// trailing zeros and a trailing point; a text without a point is left alone. A negative
+// n only strips. 2.675 (2) -> 2.68, 19.96 (1) -> 20, 0.04 (1) -> 0.
+void RoundNumberText(ACHAR* text, int decimals);

@@ -152,7 +152,9 @@ TEST(ResbufChain, ReplaceByCodeNeverLooksAtTheHead) {
     // Head 5005 "x", then 70 1, 62 2, 70 3.
     resbuf* list = acutBuildList(RTSTR, L"x", 70, 1, 62, 2, 70, 3, 0);
     resbuf* item = acutBuildList(70, 9, 0);
+    resbuf* displaced = list->rbnext;
     list = ReplaceResbufByCode(list, item, 0);
+    acutRelRb(displaced);
     // Only the first 70 after the head is replaced.
     EXPECT_EQ(list->rbnext, item);
     EXPECT_EQ(item->rbnext->restype, 62);

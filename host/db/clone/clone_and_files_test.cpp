@@ -5,9 +5,31 @@
 
 #include "db/db.h"
 #include "db/test_marker_entity.h"
+#include "rx/rx_class.h"
 #include "win/test_folder.h"
 
 namespace {
+
+// An entity whose module is "unloaded" in the middle of a test.
+class VanishingEntity : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(VanishingEntity);
+    std::wstring note;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+        AcDbEntity::dwgOutFields(filer);
+        filer->writeString(note.c_str());
+        return filer->filerStatus();
+    }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+        AcDbEntity::dwgInFields(filer);
+        ACHAR* text = nullptr;
+        filer->readString(&text);
+        note = text ? text : L"";
+        acutDelString(text);
+        return filer->filerStatus();
+    }
+};
+ACRX_DXF_DEFINE_MEMBERS(VanishingEntity, AcDbEntity, 31, 8, 1, VANISHING, VanishingApp)
 
 class Clones : public ::testing::Test {
 protected:
@@ -77,7 +99,10 @@ TEST_F(Clones, DeepCloneCopiesOwnedObjectsAndMapsEveryId) {
     ids.append(a);
     ids.append(b);
     AcDbIdMapping map;
+    AcDbObject* walker = nullptr;  // model space stays open for read while copying into it
+    ASSERT_EQ(acdbOpenObject(walker, db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
     ASSERT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+    walker->close();
     EXPECT_EQ(TestMarker::lastDwgInFilerType, AcDb::kDeepCloneFiler);
     EXPECT_TRUE(TestMarker::lastDwgInHadId);
 
@@ -240,6 +265,67 @@ TEST_F(Clones, DrawingFileRoundTrip) {
     // New objects of the loaded drawing take handles above every loaded one.
     AcDbObjectId added = addMarker(&loaded, L"third");
     EXPECT_TRUE(erased.handle() < added.handle());
+}
+
+TEST_F(Clones, SavingCapturesProxyGraphicsOfModuleClasses) {
+    // Applications of the proxy draw are registered in the working database.
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectId id = addMarker(working, L"p");
+    TestMarker* m = nullptr;
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+    m->setNumber(42);
+    resbuf* none = m->xData(L"_TEST_PROXY");
+    EXPECT_EQ(none, nullptr);
+    m->close();
+    int steps = working->undoController().stepCount();
+    TestFolder folder;
+    ASSERT_EQ(working->saveAs(folder.path(L"proxy.dwg").c_str()), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForRead), Acad::eOk);
+    resbuf* xd = m->xData(L"_TEST_PROXY");
+    ASSERT_NE(xd, nullptr);
+    EXPECT_EQ(xd->rbnext->resval.rint, 42);
+    acutRelRb(xd);
+    m->close();
+    EXPECT_EQ(working->undoController().stepCount(), steps);  // saving is no undo step
+}
+
+TEST_F(Clones, ObjectsOfClassesNotLoadedSurviveReadingAndSavingAgain) {
+    VanishingEntity::rxInit();
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* v = new VanishingEntity();
+    v->note = L"keep me";
+    AcDbObjectId id;
+    ASSERT_EQ(ms->appendAcDbEntity(id, v), Acad::eOk);
+    v->close();
+    ms->close();
+    TestFolder folder;
+    ASSERT_EQ(db->saveAs(folder.path(L"a.dwg").c_str()), Acad::eOk);
+
+    deleteAcRxClass(VanishingEntity::desc());  // the module is gone
+    {
+        AcDbDatabase without(false);
+        ASSERT_EQ(without.readDwgFile(folder.path(L"a.dwg").c_str()), Acad::eOk);
+        AcDbObject* o = nullptr;
+        AcDbObjectId missing;
+        ASSERT_EQ(without.getAcDbObjectId(missing, false, id.handle()), Acad::eOk);
+        EXPECT_NE(acdbOpenObject(o, missing, AcDb::kForRead), Acad::eOk);
+        addMarker(&without, L"added meanwhile");
+        ASSERT_EQ(without.saveAs(folder.path(L"b.dwg").c_str()), Acad::eOk);
+    }
+
+    VanishingEntity::gpDesc = nullptr;
+    VanishingEntity::rxInit();  // the module is back
+    AcDbDatabase with(false);
+    ASSERT_EQ(with.readDwgFile(folder.path(L"b.dwg").c_str()), Acad::eOk);
+    AcDbObjectId back;
+    ASSERT_EQ(with.getAcDbObjectId(back, false, id.handle()), Acad::eOk);
+    VanishingEntity* again = nullptr;
+    ASSERT_EQ(acdbOpenObject(again, back, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(again->note, L"keep me");
+    EXPECT_EQ(again->ownerId(), with.modelSpaceId());
+    again->close();
+    EXPECT_EQ(labels(with.modelSpaceId()), std::vector<std::wstring>{L"added meanwhile"});
 }
 
 TEST_F(Clones, ReadingMissingOrForeignFilesFails) {

@@ -144,9 +144,9 @@ Acad::ErrorStatus cloneInto(const AcDbObjectIdArray& ids, const AcDbObjectId& ow
     AcDbDatabase* dest = owner.database();
     map.setDestDb(dest);
     if (ids.length() > 0) map.setOrigDb(ids[0].database());
-    AcDbObject* ownerObject = nullptr;
-    Acad::ErrorStatus es = acdbOpenObject(ownerObject, owner, AcDb::kForWrite);
-    if (es != Acad::eOk) return es;
+    // The owner takes the copies whether or not a caller has it open (a model space
+    // being walked while its entities are copied into it).
+    AcDbObject* ownerObject = owner.stub()->object();
     CloneJob job(dest, map, type);
     std::vector<AcDbObjectId> primaries;
     for (int i = 0; i < ids.length(); ++i) {
@@ -166,7 +166,6 @@ Acad::ErrorStatus cloneInto(const AcDbObjectIdArray& ids, const AcDbObjectId& ow
             dict->hostAppendEntry(name, copy);
         }
     }
-    ownerObject->close();
     return Acad::eOk;
 }
 }  // namespace

@@ -212,6 +212,11 @@ TEST(CurveEntities, ParametersAndDistances) {
     ASSERT_EQ(p->getParamAtPoint(AcGePoint3d(10, 5, 0), param), Acad::eOk);
     EXPECT_NEAR(param, 1.5, 1e-12);
     EXPECT_EQ(p->getParamAtPoint(AcGePoint3d(50, 50, 0), param), Acad::ePointNotOnEntity);
+    AcGeVector3d tangent;
+    ASSERT_EQ(p->getFirstDeriv(0.5, tangent), Acad::eOk);
+    EXPECT_TRUE(tangent.isEqualTo(AcGeVector3d(10, 0, 0)));
+    ASSERT_EQ(arc.getFirstDeriv(M_PI / 2, tangent), Acad::eOk);
+    EXPECT_TRUE(tangent.isEqualTo(AcGeVector3d(-2, 0, 0)));
     double area = 0.0;
     p->getArea(area);
     EXPECT_NEAR(area, 100.0 + M_PI * 25.0 / 2, 0.05);

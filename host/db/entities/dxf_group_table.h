@@ -4,6 +4,8 @@
 // typed DWG filer stream (copies, undo, the stand-in's drawing files), so the three can
 // never drift apart. Repeated data (vertices, loops, knots) is written by the entity's
 // own code between or after the table's groups.
+// Angle groups (50-58) hold radians in the entity and go out in radians to entity lists
+// and in degrees to DXF files.
 #pragma once
 
 #include <functional>
@@ -55,8 +57,7 @@ Acad::ErrorStatus writeGroup(AcDbDxfFiler* filer, const E& entity, const Group<E
                 return filer->writeVector3d(static_cast<AcDb::DxfCode>(g.code), value);
             } else if constexpr (std::is_same_v<V, double>) {
                 if (g.emit == Emit::NonZero && value == 0.0) return Acad::eOk;
-                if (g.code >= 50 && g.code <= 58)
-                    return filer->writeAngle(static_cast<AcDb::DxfCode>(g.code), value);
+                if (g.code >= 50 && g.code <= 58) return writeAngleGroup(filer, g.code, value);
                 return filer->writeDouble(static_cast<AcDb::DxfCode>(g.code), value);
             } else if constexpr (std::is_same_v<V, Adesk::Int16>) {
                 if (g.emit == Emit::NonZero && value == 0) return Acad::eOk;
@@ -87,7 +88,7 @@ void assignGroup(AcDbDxfFiler* filer, E& entity, const Group<E>& g, const resbuf
             } else if constexpr (std::is_same_v<V, AcGeVector3d>) {
                 value.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
             } else if constexpr (std::is_same_v<V, double>) {
-                value = item.resval.rreal;
+                value = g.code >= 50 && g.code <= 58 ? readAngleGroup(filer, item.resval.rreal) : item.resval.rreal;
             } else if constexpr (std::is_same_v<V, Adesk::Int16>) {
                 value = item.resval.rint;
             } else if constexpr (std::is_same_v<V, Adesk::Int32>) {

@@ -7,7 +7,6 @@
 #include "db/entities/block_reference.h"
 #include "db/entities/circle.h"
 #include "db/entities/ellipse.h"
-#include "db/entities/entity_kinds.h"
 #include "db/entities/face.h"
 #include "db/entities/line.h"
 #include "db/entities/mtext.h"

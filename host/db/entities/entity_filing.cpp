@@ -16,6 +16,12 @@ AcDbObject* residentObject(const AcDbObjectId& id) {
 
 }  // namespace
 
+Acad::ErrorStatus writeAngleGroup(AcDbDxfFiler* filer, short code, double radians) {
+    return filer->writeDouble(static_cast<AcDb::DxfCode>(code), filer->isEntityList() ? radians : toDegrees(radians));
+}
+
+double readAngleGroup(AcDbDxfFiler* filer, double value) { return filer->isEntityList() ? value : toRadians(value); }
+
 std::wstring symbolName(const AcDbObjectId& id, Symbol table) {
     if (const auto* record = AcDbSymbolTableRecord::cast(residentObject(id))) return record->hostName();
     return table == Symbol::TextStyle ? L"Standard" : L"";

@@ -23,6 +23,14 @@ inline std::wstring readDwgString(AcDbDwgFiler* filer) {
     return value;
 }
 
+// Angles: entity lists carry radians, DXF files degrees (groups 50-58 of the built-in
+// entities). These write and read an angle kept in radians accordingly.
+Acad::ErrorStatus writeAngleGroup(AcDbDxfFiler* filer, short code, double radians);
+double readAngleGroup(AcDbDxfFiler* filer, double value);
+// Hatch angles are degrees in both lists and files.
+inline double toDegrees(double radians) { return radians * 57.295779513082320876798; }
+inline double toRadians(double degrees) { return degrees / 57.295779513082320876798; }
+
 enum class Symbol;
 // The name of the record an id group stands for ("Standard" for a null text style).
 std::wstring symbolName(const AcDbObjectId& id, Symbol table);

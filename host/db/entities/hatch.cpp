@@ -477,8 +477,8 @@ void AcDbHatch::writeLoop(AcDbDxfFiler* filer, const Loop& loop) const {
             } else {
                 filer->writeDouble(static_cast<AcDb::DxfCode>(40), e.radius);
             }
-            filer->writeAngle(static_cast<AcDb::DxfCode>(50), full ? s : curvegeom::normalizeAngle(s));
-            filer->writeAngle(static_cast<AcDb::DxfCode>(51), full ? t : curvegeom::normalizeAngle(t));
+            filer->writeDouble(static_cast<AcDb::DxfCode>(50), dxftable::toDegrees(full ? s : curvegeom::normalizeAngle(s)));
+            filer->writeDouble(static_cast<AcDb::DxfCode>(51), dxftable::toDegrees(full ? t : curvegeom::normalizeAngle(t)));
             filer->writeInt16(static_cast<AcDb::DxfCode>(73), e.ccw ? 1 : 0);
         }
     }
@@ -500,13 +500,13 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeInt16(static_cast<AcDb::DxfCode>(75), m_style);
     filer->writeInt16(static_cast<AcDb::DxfCode>(76), m_patternType);
     if (!solid) {
-        filer->writeAngle(static_cast<AcDb::DxfCode>(52), m_patternAngle);
+        filer->writeDouble(static_cast<AcDb::DxfCode>(52), dxftable::toDegrees(m_patternAngle));
         filer->writeDouble(static_cast<AcDb::DxfCode>(41), m_patternType == kUserDefined ? m_patternSpace : m_patternScale);
         filer->writeInt16(static_cast<AcDb::DxfCode>(77), m_patternDouble);
         const std::vector<hatchpattern::Family> fams = families();
         filer->writeInt16(static_cast<AcDb::DxfCode>(78), static_cast<Adesk::Int16>(fams.size()));
         for (const hatchpattern::Family& f : fams) {
-            filer->writeAngle(static_cast<AcDb::DxfCode>(53), f.angle);
+            filer->writeDouble(static_cast<AcDb::DxfCode>(53), dxftable::toDegrees(f.angle));
             filer->writeDouble(static_cast<AcDb::DxfCode>(43), f.baseX);
             filer->writeDouble(static_cast<AcDb::DxfCode>(44), f.baseY);
             const double c = std::cos(f.angle), s = std::sin(f.angle);
@@ -573,8 +573,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
                     Edge& e = loop.edges.back();
                     (e.kind == kEllArc ? e.ratio : e.radius) = item.resval.rreal;
                 } break;
-            case 50: if (!loop.edges.empty()) loop.edges.back().startAngle = item.resval.rreal; break;
-            case 51: if (!loop.edges.empty()) loop.edges.back().endAngle = item.resval.rreal; break;
+            case 50: if (!loop.edges.empty()) loop.edges.back().startAngle = dxftable::toRadians(item.resval.rreal); break;
+            case 51: if (!loop.edges.empty()) loop.edges.back().endAngle = dxftable::toRadians(item.resval.rreal); break;
             case 73: if (!loop.edges.empty()) {
                     Edge& e = loop.edges.back();
                     e.ccw = item.resval.rint != 0;
@@ -595,7 +595,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         case 71: m_associative = item.resval.rint; break;
         case 75: m_style = item.resval.rint; break;
         case 76: m_patternType = item.resval.rint; break;
-        case 52: m_patternAngle = item.resval.rreal; break;
+        case 52: m_patternAngle = dxftable::toRadians(item.resval.rreal); break;
         case 41: scaleOrSpace = item.resval.rreal; break;
         case 77: m_patternDouble = item.resval.rint; break;
         default: break;  // 70 follows from the name; definition lines follow from the pattern

@@ -4,7 +4,8 @@
 // pattern's lines inside the loops; explode turns them into lines.
 // DXF: subclass AcDbHatch with 10 (0, 0, elevation), 210, 2 pattern name, 70 solid fill,
 // 71 associative, 91 loop count and the loops (92 type; polyline: 72 bulges, 73 closed,
-// 93 count, 10 and 42 per vertex; edges: 93 count, per edge 72 kind and its groups),
+// 93 count, 10 and 42 per vertex; edges: 93 count, per edge 72 kind and its groups;
+// edge and pattern angles are in degrees in lists and files alike),
 // each ended by 97 (0 source objects), 75 style, 76 pattern type, then for a pattern 52
 // angle, 41 scale, 77 double and 78 definition lines, and 98 seed points.
 #pragma once

@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "db/db_database.h"
+#include "db/db_stub.h"
 #include "db/entities/text.h"
+#include "db/tables/style_table_records.h"
 
 using namespace dxftable;
 
@@ -115,7 +118,15 @@ ACHAR* AcDbMText::text() const {
     return acdbNewText(mtextlayout::plainText(m_contents).c_str());
 }
 
-double AcDbMText::widthFactor() const { return 1.0; }
+// Multiline text takes its width factor from its text style (the drawing's current style
+// when it names none).
+double AcDbMText::widthFactor() const {
+    AcDbObjectId style = m_style;
+    if (style.isNull() && database()) style = database()->textstyle();
+    if (style.isNull() || !AcDbStub::isLive(style.stub())) return 1.0;
+    const auto* record = AcDbTextStyleTableRecord::cast(style.stub()->object());
+    return record && record->xScale() > 0.0 ? record->xScale() : 1.0;
+}
 
 mtextlayout::Layout AcDbMText::layoutLines() const {
     return mtextlayout::layout(m_contents, m_textHeight, widthFactor(), m_width, m_lineSpacingFactor);
@@ -262,7 +273,8 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
             filer->writeString(AcDb::kDxfText, m_contents.substr(pos).c_str());
             continue;
         }
-        if (g.code == 73) filer->writeAngle(AcDb::kDxfAngle, rotation());
+        // Lists carry the rotation in radians; files give the direction (11) alone.
+        if (g.code == 73 && filer->isEntityList()) filer->writeDouble(AcDb::kDxfAngle, rotation());
         writeGroup(filer, *this, g);
     }
     return filer->filerStatus();

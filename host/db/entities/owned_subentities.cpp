@@ -76,11 +76,11 @@ Acad::ErrorStatus OwnedSubentities::insertBefore(AcDbObject* owner, size_t index
         const Acad::ErrorStatus es = addToOwnerDatabase(owner, entity, entry.id);
         if (es != Acad::eOk) return es;
         if (id) *id = entry.id;
-        attach(owner);  // makes the SEQEND when this is the first
     } else {
         entry.entity = entity;
     }
     m_entries.insert(m_entries.begin() + static_cast<long>(std::min(index, m_entries.size())), entry);
+    if (owner->database()) attach(owner);  // makes the SEQEND when this is the first
     return Acad::eOk;
 }
 

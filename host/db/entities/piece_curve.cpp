@@ -160,6 +160,34 @@ Acad::ErrorStatus paramAtDist(const Pieces& pieces, ParamKind kind, double dist,
     return Acad::eInvalidInput;
 }
 
+Acad::ErrorStatus firstDeriv(const Pieces& pieces, ParamKind kind, double param, AcGeVector3d& deriv) {
+    if (pieces.empty()) return Acad::eDegenerateGeometry;
+    if (param < startParam(pieces, kind) - 1e-9 || param > endParam(pieces, kind) + 1e-9) return Acad::eInvalidInput;
+    auto arcDeriv = [](const CurvePiece& p, double t) {
+        return p.majorAxis * -std::sin(t) + p.minorAxis() * std::cos(t);
+    };
+    switch (kind) {
+    case ParamKind::Distance: {
+        const AcGeVector3d d = pieces.front().end - pieces.front().start;
+        deriv = d.isZeroLength() ? d : d.normal();
+        return Acad::eOk;
+    }
+    case ParamKind::Angle:
+        deriv = arcDeriv(pieces.front(), param);
+        return Acad::eOk;
+    case ParamKind::Index: {
+        size_t i = static_cast<size_t>(std::floor(param));
+        if (i >= pieces.size()) i = pieces.size() - 1;
+        const CurvePiece& p = pieces[i];
+        const double f = param - static_cast<double>(i);
+        const double span = p.endParam - p.startParam;
+        deriv = p.isLine() ? p.end - p.start : arcDeriv(p, p.startParam + f * span) * span;
+        return Acad::eOk;
+    }
+    }
+    return Acad::eInvalidInput;
+}
+
 double enclosedArea(const Pieces& pieces) {
     if (pieces.empty()) return 0.0;
     // Green's theorem in the plane of the first piece's normal, on a fine polygon.

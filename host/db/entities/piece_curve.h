@@ -16,6 +16,8 @@ Acad::ErrorStatus pointAtParam(const curvegeom::Pieces& pieces, ParamKind kind, 
 Acad::ErrorStatus paramAtPoint(const curvegeom::Pieces& pieces, ParamKind kind, const AcGePoint3d& point, double& param);
 Acad::ErrorStatus distAtParam(const curvegeom::Pieces& pieces, ParamKind kind, double param, double& dist);
 Acad::ErrorStatus paramAtDist(const curvegeom::Pieces& pieces, ParamKind kind, double dist, double& param);
+// The derivative of the curve at a parameter, with respect to that parameter.
+Acad::ErrorStatus firstDeriv(const curvegeom::Pieces& pieces, ParamKind kind, double param, AcGeVector3d& deriv);
 // Area enclosed by a planar curve closed by its chord (absolute value).
 double enclosedArea(const curvegeom::Pieces& pieces);
 
@@ -73,6 +75,15 @@ public:
         double param = 0.0;
         const Acad::ErrorStatus es = getParamAtDist(dist, param);
         return es == Acad::eOk ? getPointAtParam(param, point) : es;
+    }
+    Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& deriv) const override {
+        this->assertReadEnabled();
+        return curveparams::firstDeriv(curvePieces(), paramKind(), param, deriv);
+    }
+    Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& deriv) const override {
+        double param = 0.0;
+        const Acad::ErrorStatus es = getParamAtPoint(point, param);
+        return es == Acad::eOk ? getFirstDeriv(param, deriv) : es;
     }
     Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
                                         Adesk::Boolean extend = false) const override {

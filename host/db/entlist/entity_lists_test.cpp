@@ -7,6 +7,7 @@
 
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
+#include "ads/prompts.h"
 #include "db/test_marker_entity.h"
 #include "ed/document.h"
 
@@ -243,6 +244,9 @@ TEST_F(EntityLists, AnonymousBlockProtocolAnswersWithItsName) {
     resbuf* end = acutBuildList(RTDXF0, L"ENDBLK", 0);
     ASSERT_EQ(acdbEntMake(end), RTKWORD);
     acutRelRb(end);
+    ACHAR input[64] = {};
+    ASSERT_EQ(acedGetInput(input, 64), RTNORM);
+    EXPECT_STREQ(input, L"*U1");
     std::wstring name;
     ASSERT_TRUE(acdbTakePendingInput(name));
     EXPECT_EQ(name, L"*U1");
@@ -295,6 +299,9 @@ TEST_F(EntityLists, TableSearchAndNextWithRewind) {
     acdbGetObjectId(id, layerName);
     EXPECT_EQ(id, db->layerZero());
     EXPECT_EQ(acdbTblSearch(L"NOSUCHTABLE", L"0", 0), nullptr);
+    // Model and paper space are no symbols of the block table here.
+    EXPECT_EQ(acdbTblSearch(L"BLOCK", L"*Model_Space", 0), nullptr);
+    EXPECT_EQ(acdbTblNext(L"BLOCK", 1), nullptr);
 }
 
 struct IntersCase {

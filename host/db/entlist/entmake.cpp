@@ -11,6 +11,7 @@
 #include "db/entlist/entity_lists.h"
 #include "db/entlist/list_support.h"
 #include "db/tables/symbol_tables.h"
+#include "ads/prompts.h"
 #include "db/xdata.h"
 #include "ed/document.h"
 #include "rx/rx_class.h"
@@ -49,10 +50,13 @@ struct EntMakeState {
     }
 };
 
-EntMakeState& stateOf(AcDbDatabase* db) {
-    static std::map<AcDbDatabase*, EntMakeState> states;
-    return states[db];
+std::map<AcDbDatabase*, EntMakeState>& states() {
+    // Never destroyed: databases may go away while the program ends.
+    static auto* all = new std::map<AcDbDatabase*, EntMakeState>();
+    return *all;
 }
+
+EntMakeState& stateOf(AcDbDatabase* db) { return states()[db]; }
 
 const resbuf* findGroup(const resbuf* list, int code) {
     for (const resbuf* rb = list; rb; rb = rb->rbnext) {
@@ -67,10 +71,31 @@ std::wstring typeOf(const resbuf* list) {
     return t && t->resval.rstring ? t->resval.rstring : L"";
 }
 
+// The class of a list's type. POLYLINE and VERTEX name two classes each: the flags
+// (group 70) choose the 3D polyline (8) and its vertices (32).
+AcRxClass* classForList(const resbuf* list) {
+    std::wstring type = typeOf(list);
+    const resbuf* flags = findGroup(list, 70);
+    int f = flags ? flags->resval.rint : 0;
+    if (winEqualNoCase(type, L"POLYLINE") && (f & 8)) {
+        if (AcRxClass* c = acrxFindClass(L"AcDb3dPolyline")) return c;
+    }
+    if (winEqualNoCase(type, L"VERTEX") && (f & 32)) {
+        if (AcRxClass* c = acrxFindClass(L"AcDb3dPolylineVertex")) return c;
+    }
+    if (winEqualNoCase(type, L"VERTEX")) {
+        if (AcRxClass* c = acrxFindClass(L"AcDb2dVertex")) return c;
+    }
+    if (winEqualNoCase(type, L"POLYLINE")) {
+        if (AcRxClass* c = acrxFindClass(L"AcDb2dPolyline")) return c;
+    }
+    return classForDxfName(type);
+}
+
 // Makes the object of the list's type and reads the list into it.
 AcDbObject* objectFromList(const resbuf* list, AcDbDatabase* db, Acad::ErrorStatus& es) {
     es = Acad::eInvalidInput;
-    AcRxClass* cls = classForDxfName(typeOf(list));
+    AcRxClass* cls = classForList(list);
     if (!cls) return nullptr;
     AcRxObject* made = cls->create();
     auto* object = AcDbObject::cast(made);
@@ -249,7 +274,12 @@ int acdbEntMakeX(const resbuf* list, ads_name result) {
         state.complex.subs.push_back(entity);
         return RTNORM;
     }
-    if (entity->hostTakesSubentities()) {
+    // POLYLINE always heads a sequence; an INSERT only with (66 . 1).
+    bool takesSubentities = entity->hostTakesSubentities();
+    const resbuf* follow = findGroup(list, 66);
+    if (follow) takesSubentities = takesSubentities && follow->resval.rint == 1;
+    else if (winEqualNoCase(type, L"INSERT")) takesSubentities = false;
+    if (takesSubentities) {
         state.hasComplex = true;
         state.complex.main = entity;
         const resbuf* paper = findGroup(list, 67);
@@ -271,6 +301,14 @@ int acdbEntMakeX(const resbuf* list, ads_name result) {
     return RTNORM;
 }
 
+void hostForgetEntMakeState(AcDbDatabase* db) {
+    auto it = states().find(db);
+    if (it == states().end()) return;
+    it->second.dropComplex();
+    it->second.dropBlock();
+    states().erase(it);
+}
+
 int acdbEntMake(const resbuf* list) {
     ads_name ignored;
     return acdbEntMakeX(list, ignored);
@@ -289,6 +327,7 @@ void acdbSetPendingInput(const std::wstring& text) {
     PendingInput& p = curDoc()->part<PendingInput>();
     p.has = true;
     p.text = text;
+    hostSetLastInput(text);  // what acedGetInput answers next
 }
 
 bool acdbTakePendingInput(std::wstring& text) {

@@ -75,11 +75,13 @@ void arrangeBySubclass(const AcDbObject* object, std::vector<DxfGroup>& groups) 
     size_t current = 1;
     for (DxfGroup& g : groups) {
         if (g.code == 100) {
-            // A marker of the list moves on to its section.
-            for (size_t i = current; i < sections.size(); ++i) {
+            // A marker of the list moves on to its section (the next one of that name,
+            // as a class may write its marker twice).
+            bool moved = false;
+            for (size_t i = current + 1; i < sections.size() && !moved; ++i) {
                 if (sections[i].marker == g.text) {
                     current = i;
-                    break;
+                    moved = true;
                 }
             }
             continue;

@@ -26,5 +26,7 @@ void writeObjectList(const AcDbObject* object, DxfGroupFiler& filer);
 // Markers in the list move on to their section; a group goes to the first section
 // (from the current one on) whose output has its code, else stays where it is.
 void arrangeBySubclass(const AcDbObject* object, std::vector<DxfGroup>& groups);
+// Drops what acdbEntMake collected for a database that goes away.
+void hostForgetEntMakeState(AcDbDatabase* db);
 // The working database, or the database of the document in use.
 AcDbDatabase* listDatabase();

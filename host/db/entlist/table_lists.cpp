@@ -8,6 +8,7 @@
 #include "db/entlist/entity_lists.h"
 #include "db/entlist/list_support.h"
 #include "db/tables/symbol_tables.h"
+#include "db/xdata.h"
 #include "ed/document.h"
 #include "win/case_fold.h"
 
@@ -67,12 +68,20 @@ struct TableCursors {
 TableCursors& cursors() { return curDoc()->part<TableCursors>(); }
 }  // namespace
 
+// The block table's layout records (model and paper space) are not symbols of the list
+// interface.
+static bool isListedRecord(const AcDbObjectId& id) {
+    if (id.isErased()) return false;
+    auto* block = AcDbBlockTableRecord::cast(id.stub()->object());
+    return !block || !block->isLayout();
+}
+
 resbuf* acdbTblSearch(const ACHAR* table, const ACHAR* symbol, int setNext) {
     AcDbDatabase* db = listDatabase();
     AcDbSymbolTable* t = tableOf(db, table);
     if (!t || !symbol) return nullptr;
     AcDbObjectId id;
-    if (t->getAt(symbol, id) != Acad::eOk) return nullptr;
+    if (t->getAt(symbol, id) != Acad::eOk || !isListedRecord(id)) return nullptr;
     if (setNext) cursors().at[{db, listTypeOf(table)}] = id;
     return recordList(table, id);
 }
@@ -90,7 +99,7 @@ resbuf* acdbTblNext(const ACHAR* table, int rewind) {
             if (ids[i] == cursor) start = i + 1;
     }
     for (size_t i = start; i < ids.size(); ++i) {
-        if (ids[i].isErased()) continue;
+        if (!isListedRecord(ids[i])) continue;
         cursor = ids[i];
         return recordList(table, ids[i]);
     }
@@ -124,4 +133,13 @@ int acdbRegApp(const ACHAR* appName) {
     else delete record;
     table->close();
     return es == Acad::eOk ? RTNORM : RTERROR;
+}
+
+int acdbXdRoom(const ads_name ent, long* remainingBytes) {
+    if (!remainingBytes) return RTERROR;
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, idFromName(ent), AcDb::kForRead) != Acad::eOk) return RTERROR;
+    *remainingBytes = kXDataSizeLimit - xdataSize(object->hostXDataChain());
+    object->close();
+    return RTNORM;
 }

@@ -1,6 +1,8 @@
 // Writing and reading the stand-in's own drawing file (see drawing_file.h), and the
 // database calls built on it: readDwgFile, saveAs, save, wblock of a whole drawing.
 #include "db/files/drawing_file.h"
+#include "db/files/dxf_file.h"
+#include "db/files/proxy_graphics.h"
 
 #include <cstring>
 #include <vector>
@@ -32,6 +34,7 @@ void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
 }  // namespace
 
 Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
+    hostSaveProxyGraphics(db);
     DwgTapeFiler stream(AcDb::kFileFiler, db);
     writeHeader(db, stream);
     AcDbObjectIdArray ids;
@@ -39,12 +42,22 @@ Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
     std::vector<AcDbObject*> objects;
     for (int i = 0; i < ids.length(); ++i)
         if (!ids[i].isErased()) objects.push_back(ids[i].stub()->object());
-    stream.writeUInt32(static_cast<Adesk::UInt32>(objects.size()));
+    const auto& foreign = db->hostForeignObjects();
+    stream.writeUInt32(static_cast<Adesk::UInt32>(objects.size() + foreign.size()));
     for (AcDbObject* object : objects) {
         DwgTapeFiler tape(AcDb::kFileFiler, db);
         object->dwgOutFields(&tape);
         stream.writeString(object->isA()->name());
         stream.writeUInt64(object->handle().value());
+        stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
+        for (TapeValue& v : tape.values()) stream.values().push_back(std::move(v));
+    }
+    for (const AcDbDatabase::ForeignObject& f : foreign) {
+        DwgTapeFiler tape(AcDb::kFileFiler, db);
+        size_t pos = 0;
+        if (!tape.deserialize(f.values, pos, f.valueCount)) continue;
+        stream.writeString(f.className.c_str());
+        stream.writeUInt64(f.handle);
         stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
         for (TapeValue& v : tape.values()) stream.values().push_back(std::move(v));
     }
@@ -105,7 +118,15 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         AcRxObject* made = cls ? cls->create() : nullptr;
         auto* object = AcDbObject::cast(made);
         if (!object) {
-            delete made;  // a class no loaded module provides: the object is left out
+            // A class no loaded module provides: its values are kept for the next save.
+            delete made;
+            AcDbDatabase::ForeignObject foreign;
+            foreign.className = className;
+            foreign.handle = handle;
+            foreign.valueCount = tape.values().size();
+            tape.serialize(foreign.values);
+            db->hostNewStub(handle);
+            db->hostKeepForeignObject(std::move(foreign));
             continue;
         }
         loaded.push_back({db->hostNewStub(handle), object, std::move(tape)});
@@ -158,7 +179,11 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     if (!fileName) return Acad::eInvalidInput;
     std::string bytes;
     if (!winReadFileBytes(fileName, bytes)) return Acad::eFileNotFound;
-    Acad::ErrorStatus es = hostReadDrawing(this, bytes);
+    // A DXF file given as a drawing is read as one.
+    size_t first = bytes.find_first_not_of(" \t\r\n");
+    bool dxf = first != std::string::npos && bytes.compare(first, 1, "0") == 0 &&
+               bytes.find("SECTION") != std::string::npos && bytes.find("SECTION") < 64;
+    Acad::ErrorStatus es = dxf ? hostReadDxfText(this, bytes) : hostReadDrawing(this, bytes);
     if (es == Acad::eOk) m_fileName = fileName;
     return es;
 }

@@ -132,13 +132,13 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
             m_color.setColorIndex(static_cast<Adesk::UInt16>(std::abs(rb.resval.rint)));
             break;
         case 6: {
+            // The linetype table is looked at without opening it: while a file is read
+            // the tables are still open for write.
             AcDbDatabase* db = filer->database() ? filer->database() : database();
-            AcDbLinetypeTable* table = nullptr;
-            if (db && rb.resval.rstring && db->getLinetypeTable(table) == Acad::eOk) {
-                AcDbObjectId id;
-                if (table->getAt(rb.resval.rstring, id) == Acad::eOk) m_linetype = id;
-                table->close();
-            }
+            AcDbObjectId tableId = db ? db->linetypeTableId() : AcDbObjectId();
+            auto* table = tableId.isValid() && tableId.stub()->object() ? AcDbSymbolTable::cast(tableId.stub()->object()) : nullptr;
+            AcDbObjectId id;
+            if (table && rb.resval.rstring && table->getAt(rb.resval.rstring, id) == Acad::eOk) m_linetype = id;
             break;
         }
         case 290: m_plottable = rb.resval.rint != 0; break;

@@ -1,0 +1,14 @@
+// DXF files of a database (dxfOut / dxfIn): the text of a drawing, and reading one.
+#pragma once
+
+#include <string>
+
+#include "base/error_status.h"
+
+class AcDbDatabase;
+
+// The drawing as ASCII DXF text (AC1027, UTF-8).
+std::string hostDxfText(AcDbDatabase* db);
+// Replaces db's contents with the drawing of a DXF text (R12 and R2000 or later;
+// UTF-8, or the ANSI code page for files before AC1021).
+Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text);

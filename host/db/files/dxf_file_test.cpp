@@ -1,0 +1,284 @@
+// DXF files written by the host: a drawing with the standard tables, a few entities, a
+// custom entity with extended data, a block and objects must load in a DXF reader no
+// one here wrote (python3-ezdxf), and the host must read its own file back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "db/db.h"
+#include "db/entities/entities.h"
+#include "db/entlist/entity_lists.h"
+#include "db/files/dxf_file.h"
+#include "db/test_marker_entity.h"
+#include "rx/rx_class.h"
+#include "win/test_folder.h"
+
+namespace {
+
+class DxfFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerTestMarker();
+        db = new AcDbDatabase(true);
+        AcDbLayerTable* lt = nullptr;
+        ASSERT_EQ(db->getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
+        auto* layer = new AcDbLayerTableRecord();
+        layer->setName(L"QDN_BASE");
+        layer->setColorIndex(1);
+        layer->setLinetypeObjectId(db->continuousLinetype());
+        layer->setIsFrozen(true);
+        ASSERT_EQ(lt->add(layer), Acad::eOk);
+        layer->close();
+        lt->close();
+        AcDbTextStyleTable* st = nullptr;
+        ASSERT_EQ(db->getTextStyleTable(st, AcDb::kForWrite), Acad::eOk);
+        auto* style = new AcDbTextStyleTableRecord();
+        style->setName(L"hz");
+        style->setFileName(L"txt");
+        style->setBigFontFileName(L"hztxt");
+        style->setXScale(0.8);
+        ASSERT_EQ(st->add(style), Acad::eOk);
+        style->close();
+        st->close();
+        AcDbRegAppTable* apps = nullptr;
+        ASSERT_EQ(db->getRegAppTable(apps, AcDb::kForWrite), Acad::eOk);
+        auto* app = new AcDbRegAppTableRecord();
+        app->setName(L"_ZRV_REG");
+        ASSERT_EQ(apps->add(app), Acad::eOk);
+        app->close();
+        apps->close();
+
+        AcDbBlockTableRecord* ms = nullptr;
+        ASSERT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 50, 0));
+        ASSERT_EQ(ms->appendAcDbEntity(line), Acad::eOk);
+        line->setLayer(L"QDN_BASE");
+        line->close();
+        auto* circle = new AcDbCircle(AcGePoint3d(10, 10, 0), AcGeVector3d::kZAxis, 5);
+        ASSERT_EQ(ms->appendAcDbEntity(circle), Acad::eOk);
+        circle->setColorIndex(3);
+        circle->close();
+        auto* text = new AcDbText(AcGePoint3d(1, 2, 0), L"零件 Part", AcDbObjectId::kNull, 3.5, 0);
+        ASSERT_EQ(ms->appendAcDbEntity(text), Acad::eOk);
+        text->close();
+        auto* marker = new TestMarker();
+        marker->setLabel(L"_ZRV_REG_DOREV");
+        marker->setNumber(3);
+        marker->setPosition(AcGePoint3d(7, 8, 0));
+        ASSERT_EQ(ms->appendAcDbEntity(markerId, marker), Acad::eOk);
+        resbuf* xd = acutBuildList(1001, L"_ZRV_REG", 1000, L"_ZRV_REG_DOREV", 1070, 12, 0);
+        ASSERT_EQ(marker->setXData(xd), Acad::eOk);
+        acutRelRb(xd);
+        marker->close();
+        ms->close();
+
+        AcDbBlockTable* bt = nullptr;
+        ASSERT_EQ(db->getBlockTable(bt, AcDb::kForWrite), Acad::eOk);
+        auto* block = new AcDbBlockTableRecord();
+        block->setName(L"zrv_gridpoint");
+        block->setOrigin(AcGePoint3d(1, 1, 0));
+        ASSERT_EQ(bt->add(block), Acad::eOk);
+        auto* inBlock = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+        ASSERT_EQ(block->appendAcDbEntity(inBlock), Acad::eOk);
+        inBlock->close();
+        block->close();
+        bt->close();
+
+        AcDbDictionary* nod = nullptr;
+        ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+        auto* xrec = new AcDbXrecord();
+        resbuf* data = acutBuildList(1, L"ZRV_XUPARAM_STRUCT", 40, 2.5, 70, 7, 0);
+        xrec->setFromRbChain(*data);
+        acutRelRb(data);
+        AcDbObjectId xrecId;
+        ASSERT_EQ(nod->setAt(L"ZRV_XUHAOPARAM", xrec, xrecId), Acad::eOk);
+        xrec->close();
+        nod->close();
+    }
+    void TearDown() override { delete db; }
+
+    static std::string runPython(const std::string& script, const std::string& dxfPath, int& status) {
+        TestFolder scratch;
+        std::string scriptPath = scratch.native() + "/check.py";
+        std::string outPath = scratch.native() + "/out.txt";
+        std::ofstream(scriptPath) << script;
+        std::string command = "/usr/bin/python3 " + scriptPath + " '" + dxfPath + "' > " + outPath + " 2>&1";
+        status = std::system(command.c_str());
+        std::ifstream in(outPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    AcDbDatabase* db = nullptr;
+    AcDbObjectId markerId;
+};
+
+TEST_F(DxfFiles, WrittenDrawingLoadsInEzdxf) {
+    TestFolder folder;
+    std::wstring path = folder.path(L"drawing.dxf");
+    ASSERT_EQ(db->dxfOut(path.c_str()), Acad::eOk);
+    const std::string script = R"PY(
+import sys
+import ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+msp = doc.modelspace()
+print("version", doc.dxfversion)
+print("lines", len(msp.query("LINE")))
+print("circles", len(msp.query("CIRCLE")))
+line = msp.query("LINE")[0]
+print("line", line.dxf.layer, line.dxf.end.x, line.dxf.end.y)
+print("circle colour", msp.query("CIRCLE")[0].dxf.color)
+print("text", msp.query("TEXT")[0].dxf.text)
+layer = doc.layers.get("QDN_BASE")
+print("layer", layer.color, layer.is_frozen())
+print("style", doc.styles.get("hz").dxf.bigfont, doc.styles.get("hz").dxf.width)
+print("block", "zrv_gridpoint" in doc.blocks, len(doc.blocks.get("zrv_gridpoint").query("LINE")))
+print("appid", "_ZRV_REG" in doc.appids)
+marker = [e for e in msp if e.dxftype() == "TESTMARKER"]
+print("marker", len(marker))
+print("xrecord", doc.rootdict.get("ZRV_XUHAOPARAM").dxftype())
+auditor = doc.audit()
+print("audit errors", len(auditor.errors))
+)PY";
+    int status = 0;
+    std::string out = runPython(script, winNativePath(path), status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("version AC1027"), std::string::npos) << out;
+    EXPECT_NE(out.find("lines 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("circles 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("line QDN_BASE 100.0 50.0"), std::string::npos) << out;
+    EXPECT_NE(out.find("circle colour 3"), std::string::npos) << out;
+    EXPECT_NE(out.find("text 零件 Part"), std::string::npos) << out;
+    EXPECT_NE(out.find("layer 1 True"), std::string::npos) << out;
+    EXPECT_NE(out.find("style hztxt 0.8"), std::string::npos) << out;
+    EXPECT_NE(out.find("block True 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("appid True"), std::string::npos) << out;
+    EXPECT_NE(out.find("marker 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("xrecord XRECORD"), std::string::npos) << out;
+    EXPECT_NE(out.find("audit errors 0"), std::string::npos) << out;
+}
+
+TEST_F(DxfFiles, HostReadsItsOwnDxfBack) {
+    TestFolder folder;
+    std::wstring path = folder.path(L"roundtrip.dxf");
+    ASSERT_EQ(db->dxfOut(path.c_str()), Acad::eOk);
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.dxfIn(path.c_str()), Acad::eOk);
+    AcDbDatabase asDrawing(false);  // a DXF file given as a drawing reads as well
+    ASSERT_EQ(asDrawing.readDwgFile(path.c_str()), Acad::eOk);
+    EXPECT_FALSE(asDrawing.layerZero().isNull());
+
+    AcDbLayerTable* lt = nullptr;
+    ASSERT_EQ(back.getLayerTable(lt), Acad::eOk);
+    AcDbLayerTableRecord* layer = nullptr;
+    ASSERT_EQ(lt->getAt(L"QDN_BASE", layer, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(layer->colorIndex(), 1);
+    EXPECT_TRUE(layer->isFrozen());
+    EXPECT_EQ(layer->linetypeObjectId(), back.continuousLinetype());
+    layer->close();
+    lt->close();
+
+    AcDbObjectId marker;
+    ASSERT_EQ(back.getAcDbObjectId(marker, false, markerId.handle()), Acad::eOk);
+    TestMarker* m = nullptr;
+    ASSERT_EQ(acdbOpenObject(m, marker, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(m->label(), L"_ZRV_REG_DOREV");
+    EXPECT_EQ(m->number(), 3);
+    EXPECT_EQ(m->position().y, 8.0);
+    EXPECT_EQ(m->ownerId(), back.modelSpaceId());
+    resbuf* xd = m->xData(L"_ZRV_REG");
+    ASSERT_NE(xd, nullptr);
+    EXPECT_STREQ(xd->rbnext->resval.rstring, L"_ZRV_REG_DOREV");
+    EXPECT_EQ(xd->rbnext->rbnext->resval.rint, 12);
+    acutRelRb(xd);
+    m->close();
+
+    int lines = 0, texts = 0;
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, back.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    for (const AcDbObjectId& id : ms->hostEntityIds()) {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForRead), Acad::eOk);
+        if (auto* line = AcDbLine::cast(e)) {
+            ++lines;
+            EXPECT_EQ(line->endPoint().x, 100.0);
+            ACHAR* name = line->layer();
+            EXPECT_STREQ(name, L"QDN_BASE");
+            acutDelString(name);
+        }
+        if (auto* text = AcDbText::cast(e)) {
+            ++texts;
+            EXPECT_STREQ(text->textStringConst(), L"零件 Part");
+        }
+        e->close();
+    }
+    ms->close();
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(texts, 1);
+
+    AcDbBlockTable* bt = nullptr;
+    ASSERT_EQ(back.getBlockTable(bt), Acad::eOk);
+    AcDbBlockTableRecord* block = nullptr;
+    ASSERT_EQ(bt->getAt(L"zrv_gridpoint", block, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(block->hostEntityIds().size(), 1u);
+    EXPECT_EQ(block->origin().x, 1.0);
+    block->close();
+    bt->close();
+
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(back.getNamedObjectsDictionary(nod), Acad::eOk);
+    AcDbXrecord* xrec = nullptr;
+    ASSERT_EQ(nod->getAt(L"ZRV_XUHAOPARAM", xrec, AcDb::kForRead), Acad::eOk);
+    resbuf* chain = xrec->rbChain();
+    ASSERT_NE(chain, nullptr);
+    EXPECT_STREQ(chain->resval.rstring, L"ZRV_XUPARAM_STRUCT");
+    EXPECT_EQ(chain->rbnext->rbnext->resval.rint, 7);
+    acutRelRb(chain);
+    xrec->close();
+    EXPECT_FALSE(back.groupDictionaryId().isNull());
+    nod->close();
+}
+
+TEST_F(DxfFiles, HostReadsADrawingWrittenByEzdxf) {
+    TestFolder folder;
+    std::string native = folder.native() + "/other.dxf";
+    const std::string script = R"PY(
+import sys
+import ezdxf
+doc = ezdxf.new("R2010")
+doc.layers.add("WELD", color=4)
+msp = doc.modelspace()
+msp.add_line((0, 0), (3, 4), dxfattribs={"layer": "WELD"})
+msp.add_circle((1, 1), 2)
+msp.add_text("GB/T 4458", dxfattribs={"height": 2.5})
+doc.saveas(sys.argv[1])
+)PY";
+    int status = 0;
+    std::string out = runPython(script, native, status);
+    ASSERT_EQ(status, 0) << out;
+    AcDbDatabase other(false);
+    ASSERT_EQ(other.dxfIn(winPathFromNative(native).c_str()), Acad::eOk);
+    std::vector<std::wstring> kinds;
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, other.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    for (const AcDbObjectId& id : ms->hostEntityIds()) {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForRead), Acad::eOk);
+        kinds.push_back(e->isA()->dxfName());
+        if (auto* line = AcDbLine::cast(e)) {
+            EXPECT_EQ(line->endPoint().y, 4.0);
+            ACHAR* name = line->layer();
+            EXPECT_STREQ(name, L"WELD");
+            acutDelString(name);
+        }
+        e->close();
+    }
+    ms->close();
+    EXPECT_EQ(kinds, (std::vector<std::wstring>{L"LINE", L"CIRCLE", L"TEXT"}));
+}
+
+}  // namespace

@@ -1,0 +1,534 @@
+// Reading an ASCII DXF file into a database: the text is split into groups, the groups
+// into records per section, every handle gets its entry first (so references resolve
+// in any order), then tables and records, blocks, entities and objects are made and
+// read through their own dxfInFields, with extended data and the header settings.
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "db/db_database.h"
+#include "db/db_entity.h"
+#include "db/db_stub.h"
+#include "db/dictionary.h"
+#include "db/entlist/list_support.h"
+#include "db/files/dxf_file.h"
+#include "db/filers/dxf_group_filer.h"
+#include "db/tables/symbol_tables.h"
+#include "db/undo/undo_controller.h"
+#include "rx/rx_class.h"
+#include "win/case_fold.h"
+#include "win/code_pages.h"
+#include "win/file_system.h"
+
+namespace {
+
+struct RawGroup {
+    int code;
+    std::string value;
+};
+
+struct Record {
+    std::wstring type;
+    std::vector<DxfGroup> groups;
+    uint64_t handle = 0;
+    AcDbStub* stub = nullptr;
+};
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+bool splitGroups(const std::string& text, std::vector<RawGroup>& out) {
+    size_t pos = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+    auto nextLine = [&](std::string& line) {
+        if (pos >= text.size()) return false;
+        size_t nl = text.find('\n', pos);
+        line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+        pos = nl == std::string::npos ? text.size() : nl + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    };
+    std::string codeLine, valueLine;
+    while (nextLine(codeLine)) {
+        std::string c = trim(codeLine);
+        if (c.empty() && pos >= text.size()) break;
+        char* end = nullptr;
+        long code = strtol(c.c_str(), &end, 10);
+        if (c.empty() || *end != 0) return false;
+        if (!nextLine(valueLine)) return false;
+        out.push_back({static_cast<int>(code), valueLine});
+    }
+    return true;
+}
+
+bool isPointX(int code) {
+    return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
+}
+
+class Decoder {
+public:
+    explicit Decoder(bool utf8) : m_utf8(utf8) {}
+    std::wstring text(const std::string& bytes) const { return m_utf8 ? winUtf8ToWide(bytes) : winAnsiToWide(bytes); }
+
+    // The raw groups from..to as typed groups (points joined from their x, y, z).
+    std::vector<DxfGroup> groups(const std::vector<RawGroup>& raw, size_t from, size_t to) const {
+        std::vector<DxfGroup> out;
+        for (size_t i = from; i < to; ++i) {
+            const RawGroup& r = raw[i];
+            DxfGroup g;
+            g.code = static_cast<short>(r.code);
+            g.kind = acutValueKind(r.code);
+            std::string v = trim(r.value);
+            switch (g.kind) {
+            case ResbufValueKind::Point:
+                g.reals[0] = strtod(v.c_str(), nullptr);
+                g.dims = 2;
+                if (isPointX(r.code)) {
+                    if (i + 1 < to && raw[i + 1].code == r.code + 10) g.reals[1] = strtod(trim(raw[++i].value).c_str(), nullptr);
+                    if (i + 1 < to && raw[i + 1].code == r.code + 20) {
+                        g.reals[2] = strtod(trim(raw[++i].value).c_str(), nullptr);
+                        g.dims = 3;
+                    }
+                }
+                break;
+            case ResbufValueKind::Real: g.reals[0] = strtod(v.c_str(), nullptr); break;
+            case ResbufValueKind::Short: case ResbufValueKind::Long: case ResbufValueKind::Int64:
+                g.integer = strtoll(v.c_str(), nullptr, 10);
+                break;
+            case ResbufValueKind::Name: case ResbufValueKind::Handle:
+                g.integer = static_cast<int64_t>(strtoull(v.c_str(), nullptr, 16));
+                break;
+            case ResbufValueKind::Binary:
+                for (size_t k = 0; k + 1 < v.size(); k += 2)
+                    g.bytes.push_back(static_cast<uint8_t>(strtoul(v.substr(k, 2).c_str(), nullptr, 16)));
+                break;
+            case ResbufValueKind::String: g.text = text(r.value); break;
+            case ResbufValueKind::None: break;
+            }
+            out.push_back(std::move(g));
+        }
+        return out;
+    }
+
+private:
+    bool m_utf8;
+};
+
+struct Section {
+    std::string name;
+    size_t begin, end;  // raw groups after "2 name", up to "0 ENDSEC"
+};
+
+class DxfReader {
+public:
+    DxfReader(AcDbDatabase* db, const std::vector<RawGroup>& raw, bool utf8) : m_db(db), m_raw(raw), m_decode(utf8) {}
+
+    Acad::ErrorStatus read() {
+        std::vector<Section> sections;
+        for (size_t i = 0; i + 1 < m_raw.size(); ++i) {
+            if (m_raw[i].code == 0 && trim(m_raw[i].value) == "SECTION" && m_raw[i + 1].code == 2) {
+                Section s{trim(m_raw[i + 1].value), i + 2, i + 2};
+                size_t j = i + 2;
+                while (j < m_raw.size() && !(m_raw[j].code == 0 && trim(m_raw[j].value) == "ENDSEC")) ++j;
+                s.end = j;
+                sections.push_back(s);
+                i = j;
+            }
+        }
+        const Section* header = find(sections, "HEADER");
+        const Section* tables = find(sections, "TABLES");
+        if (!tables) m_db->hostBuildDefaultDrawing();
+        for (const Section& s : sections) {
+            if (s.name == "TABLES" || s.name == "BLOCKS" || s.name == "ENTITIES" || s.name == "OBJECTS")
+                splitRecords(s);
+        }
+        // Every handle gets its entry before anything is read.
+        for (auto& [name, records] : m_records)
+            for (Record& r : records) {
+                if (r.handle && !m_db->hostStubAt(r.handle)) r.stub = m_db->hostNewStub(r.handle);
+                else r.stub = m_db->hostNewStub();
+            }
+        if (tables) readTables();
+        ensureBlockTableAndDictionary();
+        readBlocks();
+        readEntities(m_records["ENTITIES"], m_db->modelSpaceId());
+        readObjects();
+        if (header) readHeader(*header);
+        m_db->hostSetStandardIds();
+        return m_status;
+    }
+
+private:
+    static const Section* find(const std::vector<Section>& sections, const char* name) {
+        for (const Section& s : sections)
+            if (s.name == name) return &s;
+        return nullptr;
+    }
+
+    void splitRecords(const Section& s) {
+        std::vector<Record>& out = m_records[s.name];
+        size_t i = s.begin;
+        while (i < s.end) {
+            if (m_raw[i].code != 0) {
+                ++i;
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < s.end && m_raw[j].code != 0) ++j;
+            Record r;
+            r.type = m_decode.text(trim(m_raw[i].value));
+            r.groups = m_decode.groups(m_raw, i + 1, j);
+            for (const DxfGroup& g : r.groups) {
+                if (g.code == 5 || g.code == 105) {
+                    uint64_t h = 0;
+                    if (AcDbHandle::parse(g.text, h)) r.handle = h;
+                    break;
+                }
+            }
+            out.push_back(std::move(r));
+            i = j;
+        }
+    }
+
+    DxfGroupFiler filerFor(const Record& r) {
+        DxfGroupFiler filer(m_db, false, AcDb::kFileFiler);
+        filer.setHandleResolver([this](uint64_t h) {
+            AcDbStub* stub = m_db->hostStubAt(h);
+            return stub ? AcDbObjectId(stub) : AcDbObjectId();
+        });
+        filer.groups() = r.groups;
+        return filer;
+    }
+
+    // Reads the record into the resident object, then its extended data.
+    void readInto(AcDbObject* object, const Record& r) {
+        DxfGroupFiler filer = filerFor(r);
+        if (object->dxfInFields(&filer) != Acad::eOk) m_status = Acad::eDxfPartiallyRead;
+        while (!filer.atEOF() && !filer.atExtendedData()) filer.next();
+        if (!filer.atEOF()) {
+            resbuf* xdata = filer.toResbufs(filer.position());
+            object->setXData(xdata);
+            acutRelRb(xdata);
+        }
+    }
+
+    AcDbObject* make(AcRxClass* cls, Record& r) {
+        AcRxObject* made = cls ? cls->create() : nullptr;
+        auto* object = AcDbObject::cast(made);
+        if (!object) {
+            delete made;
+            return nullptr;
+        }
+        if (m_db->hostAddAt(r.stub, object) != Acad::eOk) {
+            delete object;
+            return nullptr;
+        }
+        return object;
+    }
+
+    static AcRxClass* tableClass(const std::wstring& name) {
+        static const std::map<std::wstring, const wchar_t*> classes = {
+            {L"BLOCK_RECORD", L"AcDbBlockTable"}, {L"LAYER", L"AcDbLayerTable"}, {L"LTYPE", L"AcDbLinetypeTable"},
+            {L"STYLE", L"AcDbTextStyleTable"}, {L"DIMSTYLE", L"AcDbDimStyleTable"}, {L"UCS", L"AcDbUCSTable"},
+            {L"VIEW", L"AcDbViewTable"}, {L"VPORT", L"AcDbViewportTable"}, {L"APPID", L"AcDbRegAppTable"}};
+        auto it = classes.find(name);
+        return it == classes.end() ? nullptr : acrxFindClass(it->second);
+    }
+
+    static std::wstring textOf(const Record& r, int code) {
+        for (const DxfGroup& g : r.groups)
+            if (g.code == code) return g.text;
+        return L"";
+    }
+
+    void readTables() {
+        std::vector<Record>& records = m_records["TABLES"];
+        std::map<std::wstring, AcDbObjectId> tableIds;
+        struct Pending {
+            AcDbObject* object;
+            Record* record;
+            std::wstring table;
+        };
+        std::vector<Pending> pending;
+        AcDbSymbolTable* current = nullptr;
+        std::wstring currentName;
+        for (Record& r : records) {
+            if (r.type == L"TABLE") {
+                currentName = textOf(r, 2);
+                AcDbObject* t = make(tableClass(currentName), r);
+                current = AcDbSymbolTable::cast(t);
+                if (current) {
+                    tableIds[currentName] = current->objectId();
+                    pending.push_back({current, &r, currentName});
+                }
+                continue;
+            }
+            if (r.type == L"ENDTAB") {
+                current = nullptr;
+                continue;
+            }
+            if (!current) continue;
+            AcDbObject* rec = make(classForDxfName(r.type), r);
+            if (!rec) continue;
+            rec->hostSetOwnerId(current->objectId());
+            current->hostAppendRecordId(rec->objectId());
+            pending.push_back({rec, &r, currentName});
+        }
+        auto nod = m_db->namedObjectsDictionaryId();
+        tableIds[L"NOD"] = nod;
+        m_db->hostSetTableIds(tableIds);
+        // Linetypes first: layers name theirs.
+        for (int pass = 0; pass < 2; ++pass)
+            for (Pending& p : pending)
+                if ((p.table == L"LTYPE") == (pass == 0)) readInto(p.object, *p.record);
+        for (Pending& p : pending) {
+            if (auto* t = AcDbSymbolTable::cast(p.object)) t->hostSetOwnerId(AcDbObjectId());
+            p.object->hostForceClose();
+        }
+        m_db->hostSetStandardIds();
+    }
+
+    void ensureBlockTableAndDictionary() {
+        if (m_db->blockTableId().isNull()) {
+            auto* bt = new AcDbBlockTable();
+            AcDbObjectId id;
+            m_db->addAcDbObject(id, bt);
+            for (const wchar_t* name : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE}) {
+                auto* rec = new AcDbBlockTableRecord();
+                rec->setName(name);
+                bt->add(rec);
+                rec->close();
+            }
+            bt->close();
+            std::map<std::wstring, AcDbObjectId> ids = currentTableIds();
+            ids[L"BLOCK_RECORD"] = id;
+            m_db->hostSetTableIds(ids);
+            m_db->hostSetStandardIds();
+        }
+    }
+
+    void appendEntities(std::vector<Record>& records, size_t from, size_t to, AcDbObjectId defaultOwner) {
+        AcDbEntity* complex = nullptr;
+        for (size_t i = from; i < to; ++i) {
+            Record& r = records[i];
+            if (winEqualNoCase(r.type, L"SEQEND")) {
+                if (complex) complex->hostForceClose();
+                complex = nullptr;
+                continue;
+            }
+            int flags = 0;
+            for (const DxfGroup& g : r.groups)
+                if (g.code == 70) flags = static_cast<int>(g.integer);
+            bool isSub = winEqualNoCase(r.type, L"VERTEX") || winEqualNoCase(r.type, L"ATTRIB");
+            if (complex && isSub) {
+                // The owner takes its vertex or attribute as a new object of its own.
+                AcRxClass* cls = classForType(r.type, flags);
+                AcRxObject* made = cls ? cls->create() : nullptr;
+                auto* sub = AcDbEntity::cast(made);
+                if (!sub) {
+                    delete made;
+                    continue;
+                }
+                sub->setDatabaseDefaults(m_db);
+                readInto(sub, r);
+                if (complex->hostAppendSubentity(sub) == Acad::eOk) {
+                    if (sub->objectId().isValid()) sub->hostForceClose();
+                } else {
+                    delete sub;
+                }
+                continue;
+            }
+            AcDbObject* object = make(classForType(r.type, flags), r);
+            auto* entity = AcDbEntity::cast(object);
+            if (!entity) {
+                if (object) object->hostForceClose();
+                continue;
+            }
+            readInto(entity, r);
+            if (complex) complex->hostForceClose();
+            complex = nullptr;
+            AcDbObjectId owner = defaultOwner;
+            for (const DxfGroup& g : r.groups)
+                if (g.code == 67 && g.integer == 1 && defaultOwner == m_db->modelSpaceId()) owner = m_db->paperSpaceId();
+            auto* btr = owner.isValid() ? AcDbBlockTableRecord::cast(owner.stub()->object()) : nullptr;
+            if (!btr) {
+                entity->hostForceClose();
+                continue;
+            }
+            entity->hostSetOwnerId(owner);
+            btr->hostAppendEntityId(entity->objectId());
+            bool follows = false;
+            for (const DxfGroup& g : r.groups)
+                if (g.code == 66 && g.integer == 1) follows = true;
+            if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type, L"POLYLINE"))) complex = entity;
+            else entity->hostForceClose();
+        }
+        if (complex) complex->hostForceClose();
+    }
+
+    static AcRxClass* classForType(const std::wstring& type, int flags) {
+        if (winEqualNoCase(type, L"POLYLINE"))
+            return acrxFindClass((flags & 8) ? L"AcDb3dPolyline" : L"AcDb2dPolyline");
+        if (winEqualNoCase(type, L"VERTEX"))
+            return acrxFindClass((flags & 32) ? L"AcDb3dPolylineVertex" : L"AcDb2dVertex");
+        return classForDxfName(type);
+    }
+
+    void readBlocks() {
+        std::vector<Record>& records = m_records["BLOCKS"];
+        AcDbBlockTable* bt = nullptr;
+        if (m_db->getBlockTable(bt, AcDb::kForWrite) != Acad::eOk) return;
+        size_t i = 0;
+        while (i < records.size()) {
+            if (records[i].type != L"BLOCK") {
+                ++i;
+                continue;
+            }
+            Record& begin = records[i];
+            size_t j = i + 1;
+            while (j < records.size() && records[j].type != L"ENDBLK") ++j;
+            std::wstring name = textOf(begin, 2);
+            AcGePoint3d origin;
+            AcDbObjectId owner;
+            for (const DxfGroup& g : begin.groups) {
+                if (g.code == 10) origin.set(g.reals[0], g.reals[1], g.reals[2]);
+                if (g.code == 330) {
+                    AcDbStub* stub = m_db->hostStubAt(static_cast<uint64_t>(g.integer));
+                    if (stub && stub->object() && AcDbBlockTableRecord::cast(stub->object())) owner = AcDbObjectId(stub);
+                }
+            }
+            if (owner.isNull()) bt->getAt(name.c_str(), owner);
+            if (owner.isNull() && !name.empty()) {
+                auto* rec = new AcDbBlockTableRecord();
+                rec->setName(name.c_str());
+                if (bt->add(owner, rec) == Acad::eOk) rec->close();
+                else delete rec;
+            }
+            if (auto* btr = owner.isValid() ? AcDbBlockTableRecord::cast(owner.stub()->object()) : nullptr) {
+                btr->hostForceWriteOpen();
+                if (!name.empty() && !winEqualNoCase(btr->hostName(), name)) btr->setName(name.c_str());
+                btr->setOrigin(origin);
+                btr->hostForceClose();
+                appendEntities(records, i + 1, j, owner);
+            }
+            i = j + 1;
+        }
+        bt->close();
+    }
+
+    void readEntities(std::vector<Record>& records, AcDbObjectId space) { appendEntities(records, 0, records.size(), space); }
+
+    void readObjects() {
+        std::vector<Record>& records = m_records["OBJECTS"];
+        bool first = true;
+        for (Record& r : records) {
+            AcDbObject* object = make(classForDxfName(r.type), r);
+            if (!object) continue;
+            readInto(object, r);
+            if (first && AcDbDictionary::cast(object)) {
+                std::map<std::wstring, AcDbObjectId> ids = currentTableIds();
+                ids[L"NOD"] = object->objectId();
+                m_db->hostSetTableIds(ids);
+            }
+            first = false;
+            object->hostForceClose();
+        }
+        if (m_db->namedObjectsDictionaryId().isNull()) {
+            auto* nod = new AcDbDictionary();
+            AcDbObjectId id;
+            m_db->addAcDbObject(id, nod);
+            auto* groups = new AcDbDictionary();
+            AcDbObjectId gid;
+            nod->setAt(ACDB_GROUP_DICTIONARY, groups, gid);
+            groups->close();
+            nod->close();
+            std::map<std::wstring, AcDbObjectId> ids = currentTableIds();
+            ids[L"NOD"] = id;
+            m_db->hostSetTableIds(ids);
+        }
+    }
+
+    std::map<std::wstring, AcDbObjectId> currentTableIds() const {
+        return {{L"BLOCK_RECORD", m_db->blockTableId()}, {L"LAYER", m_db->layerTableId()},
+                {L"LTYPE", m_db->linetypeTableId()},     {L"STYLE", m_db->textStyleTableId()},
+                {L"DIMSTYLE", m_db->dimStyleTableId()},  {L"UCS", m_db->UCSTableId()},
+                {L"VIEW", m_db->viewTableId()},          {L"VPORT", m_db->viewportTableId()},
+                {L"APPID", m_db->regAppTableId()},       {L"NOD", m_db->namedObjectsDictionaryId()}};
+    }
+
+    void readHeader(const Section& s) {
+        std::vector<DxfGroup> groups = m_decode.groups(m_raw, s.begin, s.end);
+        std::wstring var;
+        AcDbObjectId clayer, celtype, textstyle, dimstyle;
+        auto record = [this](AcDbObjectId tableId, const std::wstring& name) {
+            AcDbObjectId id;
+            if (tableId.isValid() && tableId.stub()->object())
+                if (auto* t = AcDbSymbolTable::cast(tableId.stub()->object())) t->getAt(name.c_str(), id);
+            return id;
+        };
+        AcGePoint3d ucsOrigin = m_db->ucsorg();
+        AcGeVector3d ucsX = m_db->ucsxdir(), ucsY = m_db->ucsydir();
+        for (const DxfGroup& g : groups) {
+            if (g.code == 9) {
+                var = g.text;
+                continue;
+            }
+            AcGePoint3d p(g.reals[0], g.reals[1], g.reals[2]);
+            if (var == L"$CLAYER") clayer = record(m_db->layerTableId(), g.text);
+            else if (var == L"$CELTYPE") celtype = record(m_db->linetypeTableId(), g.text);
+            else if (var == L"$TEXTSTYLE") textstyle = record(m_db->textStyleTableId(), g.text);
+            else if (var == L"$DIMSTYLE") dimstyle = record(m_db->dimStyleTableId(), g.text);
+            else if (var == L"$INSBASE") m_db->setInsbase(p);
+            else if (var == L"$LTSCALE") m_db->setLtscale(g.reals[0]);
+            else if (var == L"$UCSORG") ucsOrigin = p;
+            else if (var == L"$UCSXDIR") ucsX.set(p.x, p.y, p.z);
+            else if (var == L"$UCSYDIR") ucsY.set(p.x, p.y, p.z);
+            else if (var == L"$HANDSEED") {
+                uint64_t h = 0;
+                if (AcDbHandle::parse(g.text, h)) m_db->hostSetHandseed(h);
+            }
+        }
+        m_db->hostSetCurrentIds(clayer, celtype, textstyle, dimstyle);
+        m_db->setUcs(ucsOrigin, ucsX, ucsY);
+    }
+
+    AcDbDatabase* m_db;
+    const std::vector<RawGroup>& m_raw;
+    Decoder m_decode;
+    std::map<std::string, std::vector<Record>> m_records;
+    Acad::ErrorStatus m_status = Acad::eOk;
+};
+
+}  // namespace
+
+Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text) {
+    std::vector<RawGroup> raw;
+    if (!splitGroups(text, raw) || raw.empty()) return Acad::eDxfReadAborted;
+    // Drawings of AC1021 and later are UTF-8; older ones are in the ANSI code page.
+    bool utf8 = true;
+    for (size_t i = 0; i + 1 < raw.size(); ++i) {
+        if (raw[i].code == 9 && trim(raw[i].value) == "$ACADVER") {
+            utf8 = trim(raw[i + 1].value) >= "AC1021";
+            break;
+        }
+    }
+    db->hostClear();
+    db->undoController().suspend();
+    Acad::ErrorStatus es = DxfReader(db, raw, utf8).read();
+    db->undoController().resume();
+    db->undoController().clear();
+    return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
+    if (!fileName) return Acad::eInvalidInput;
+    std::string text;
+    if (!winReadFileBytes(fileName, text)) return Acad::eFileNotFound;
+    Acad::ErrorStatus es = hostReadDxfText(this, text);
+    if (es == Acad::eOk || es == Acad::eDxfPartiallyRead) m_fileName = fileName;
+    return es;
+}

@@ -1,0 +1,277 @@
+// Writing a drawing as an ASCII DXF file (AC1027, UTF-8): HEADER, CLASSES, TABLES,
+// BLOCKS, ENTITIES and OBJECTS, every object through its own dxfOutFields on a file
+// filer, with handles and owner references.
+#include <set>
+
+#include "db/db_database.h"
+#include "db/files/dxf_file.h"
+#include "db/files/proxy_graphics.h"
+#include "db/db_entity.h"
+#include "db/db_stub.h"
+#include "db/dictionary.h"
+#include "db/entlist/list_support.h"
+#include "db/filers/dxf_group_filer.h"
+#include "db/tables/symbol_tables.h"
+#include "rx/rx_class.h"
+#include "win/case_fold.h"
+#include "win/code_pages.h"
+#include "win/file_system.h"
+
+namespace {
+
+class DxfWriter {
+public:
+    explicit DxfWriter(AcDbDatabase* db) : m_db(db), m_nextHandle(db->handseed().value()) {}
+
+    std::string write() {
+        // Handles of the BLOCK and ENDBLK entities come after the drawing's own.
+        AcDbBlockTable* bt = table<AcDbBlockTable>(m_db->blockTableId());
+        for (const AcDbObjectId& id : bt ? bt->hostRecordIds() : std::vector<AcDbObjectId>()) {
+            if (id.isErased()) continue;
+            m_blockHandles.push_back({id, m_nextHandle, m_nextHandle + 1});
+            m_nextHandle += 2;
+        }
+        header();
+        classes();
+        tables();
+        blocks();
+        entities();
+        objects();
+        group(0, "EOF");
+        return m_out;
+    }
+
+private:
+    struct BlockHandles {
+        AcDbObjectId record;
+        uint64_t begin, end;
+    };
+
+    template <class T>
+    T* table(AcDbObjectId id) {
+        return id.isValid() && id.stub()->object() ? T::cast(id.stub()->object()) : nullptr;
+    }
+
+    void group(int code, const std::string& value) {
+        DxfGroup g;
+        g.code = static_cast<short>(code);
+        g.kind = ResbufValueKind::String;
+        g.text = winUtf8ToWide(value);
+        DxfGroupFiler::appendGroupText(m_out, g);
+    }
+    void group(int code, const std::wstring& value) {
+        DxfGroup g;
+        g.code = static_cast<short>(code);
+        g.kind = ResbufValueKind::String;
+        g.text = value;
+        DxfGroupFiler::appendGroupText(m_out, g);
+    }
+    void groupInt(int code, int64_t value) {
+        DxfGroup g;
+        g.code = static_cast<short>(code);
+        g.kind = ResbufValueKind::Long;
+        g.integer = value;
+        DxfGroupFiler::appendGroupText(m_out, g);
+    }
+    void groupReal(int code, double value) {
+        DxfGroup g;
+        g.code = static_cast<short>(code);
+        g.kind = ResbufValueKind::Real;
+        g.reals[0] = value;
+        DxfGroupFiler::appendGroupText(m_out, g);
+    }
+    void groupPoint(int code, const AcGePoint3d& p) {
+        DxfGroup g;
+        g.code = static_cast<short>(code);
+        g.kind = ResbufValueKind::Point;
+        g.reals[0] = p.x;
+        g.reals[1] = p.y;
+        g.reals[2] = p.z;
+        DxfGroupFiler::appendGroupText(m_out, g);
+    }
+    static std::wstring hex(uint64_t h) { return AcDbHandle(h).text(); }
+    static std::wstring nameOf(const AcDbObjectId& id, const wchar_t* fallback) {
+        auto* rec = id.isValid() && id.stub()->object() ? AcDbSymbolTableRecord::cast(id.stub()->object()) : nullptr;
+        return rec ? rec->hostName() : fallback;
+    }
+
+    void beginSection(const char* name) {
+        group(0, "SECTION");
+        group(2, name);
+    }
+    void endSection() { group(0, "ENDSEC"); }
+
+    void header() {
+        beginSection("HEADER");
+        group(9, "$ACADVER");
+        group(1, "AC1027");
+        group(9, "$DWGCODEPAGE");
+        group(3, "ANSI_936");
+        group(9, "$INSBASE");
+        groupPoint(10, m_db->insbase());
+        group(9, "$LTSCALE");
+        groupReal(40, m_db->ltscale());
+        group(9, "$CLAYER");
+        group(8, nameOf(m_db->clayer(), L"0"));
+        group(9, "$CELTYPE");
+        group(6, nameOf(m_db->celtype(), L"ByLayer"));
+        group(9, "$TEXTSTYLE");
+        group(7, nameOf(m_db->textstyle(), L"Standard"));
+        group(9, "$DIMSTYLE");
+        group(2, nameOf(m_db->dimstyle(), L"Standard"));
+        group(9, "$UCSORG");
+        groupPoint(10, m_db->ucsorg());
+        group(9, "$UCSXDIR");
+        AcGeVector3d x = m_db->ucsxdir(), y = m_db->ucsydir();
+        groupPoint(10, AcGePoint3d(x.x, x.y, x.z));
+        group(9, "$UCSYDIR");
+        groupPoint(10, AcGePoint3d(y.x, y.y, y.z));
+        group(9, "$HANDSEED");
+        group(5, hex(m_nextHandle));
+        endSection();
+    }
+
+    void classes() {
+        beginSection("CLASSES");
+        std::map<AcRxClass*, int> counts;
+        AcDbObjectIdArray ids;
+        m_db->getAllObjectIds(ids);
+        for (int i = 0; i < ids.length(); ++i) {
+            if (ids[i].isErased()) continue;
+            AcRxClass* cls = ids[i].stub()->object()->isA();
+            if (cls && hostIsCustomClass(cls)) ++counts[cls];
+        }
+        for (auto& [cls, count] : counts) {
+            group(0, "CLASS");
+            group(1, cls->dxfName());
+            group(2, cls->name());
+            group(3, cls->appName());
+            groupInt(90, cls->proxyFlags());
+            groupInt(91, count);
+            groupInt(280, 0);
+            groupInt(281, cls->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
+        }
+        endSection();
+    }
+
+    void object(const AcDbObject* obj) {
+        DxfGroupFiler filer(m_db, false);
+        filer.writeString(AcDb::kDxfStart, dxfNameOf(obj).c_str());
+        obj->dxfOutFields(&filer);
+        // Extended data follows the object's groups, application by application.
+        for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) filer.writeResBuf(*rb);
+        filer.appendText(m_out);
+    }
+
+    void tables() {
+        beginSection("TABLES");
+        const AcDbObjectId order[] = {m_db->viewportTableId(), m_db->linetypeTableId(), m_db->layerTableId(),
+                                      m_db->textStyleTableId(), m_db->viewTableId(), m_db->UCSTableId(),
+                                      m_db->regAppTableId(), m_db->dimStyleTableId(), m_db->blockTableId()};
+        for (const AcDbObjectId& tid : order) {
+            auto* t = table<AcDbSymbolTable>(tid);
+            if (!t) continue;
+            DxfGroupFiler filer(m_db, false);
+            filer.writeString(AcDb::kDxfStart, L"TABLE");
+            filer.writeString(AcDb::kDxfSymbolTableName, t->hostTableName());
+            t->dxfOutFields(&filer);
+            filer.appendText(m_out);
+            for (const AcDbObjectId& rid : t->hostRecordIds())
+                if (!rid.isErased()) object(rid.stub()->object());
+            group(0, "ENDTAB");
+        }
+        endSection();
+    }
+
+    // An entity and, for complex ones, its vertices or attributes and SEQEND.
+    void entity(const AcDbObjectId& id) {
+        if (id.isErased() || !id.stub()->object()) return;
+        object(id.stub()->object());
+        if (auto* e = AcDbEntity::cast(id.stub()->object())) {
+            AcDbObjectIdArray subs;
+            e->hostGetSubentityIds(subs);
+            for (int i = 0; i < subs.length(); ++i) entity(subs[i]);
+        }
+    }
+
+    void blocks() {
+        beginSection("BLOCKS");
+        for (const BlockHandles& bh : m_blockHandles) {
+            auto* btr = table<AcDbBlockTableRecord>(bh.record);
+            if (!btr) continue;
+            std::wstring layerZero = nameOf(m_db->layerZero(), L"0");
+            group(0, "BLOCK");
+            group(5, hex(bh.begin));
+            group(330, btr->handle().text());
+            group(100, "AcDbEntity");
+            if (bh.record == m_db->paperSpaceId()) groupInt(67, 1);
+            group(8, layerZero);
+            group(100, "AcDbBlockBegin");
+            group(2, btr->hostName());
+            groupInt(70, (btr->isAnonymous() ? 1 : 0) | (btr->hasAttributeDefinitions() ? 2 : 0));
+            groupPoint(10, btr->origin());
+            group(3, btr->hostName());
+            group(1, "");
+            if (!btr->isLayout())
+                for (const AcDbObjectId& id : btr->hostEntityIds()) entity(id);
+            group(0, "ENDBLK");
+            group(5, hex(bh.end));
+            group(330, btr->handle().text());
+            group(100, "AcDbEntity");
+            if (bh.record == m_db->paperSpaceId()) groupInt(67, 1);
+            group(8, layerZero);
+            group(100, "AcDbBlockEnd");
+        }
+        endSection();
+    }
+
+    void entities() {
+        beginSection("ENTITIES");
+        for (const AcDbObjectId& space : {m_db->modelSpaceId(), m_db->paperSpaceId()}) {
+            auto* btr = table<AcDbBlockTableRecord>(space);
+            if (!btr) continue;
+            for (const AcDbObjectId& id : btr->hostEntityIds()) entity(id);
+        }
+        endSection();
+    }
+
+    void objects() {
+        beginSection("OBJECTS");
+        std::set<AcDbStub*> written;
+        // The named-objects dictionary first, then every other object that is no
+        // entity, table or record, in handle order.
+        AcDbObjectId nod = m_db->namedObjectsDictionaryId();
+        if (nod.isValid() && nod.stub()->object()) {
+            object(nod.stub()->object());
+            written.insert(nod.stub());
+        }
+        AcDbObjectIdArray ids;
+        m_db->getAllObjectIds(ids);
+        for (int i = 0; i < ids.length(); ++i) {
+            const AcDbObjectId& id = ids[i];
+            if (id.isErased() || written.count(id.stub())) continue;
+            AcDbObject* obj = id.stub()->object();
+            if (AcDbEntity::cast(obj) || AcDbSymbolTable::cast(obj) || AcDbSymbolTableRecord::cast(obj)) continue;
+            object(obj);
+        }
+        endSection();
+    }
+
+    AcDbDatabase* m_db;
+    uint64_t m_nextHandle;
+    std::vector<BlockHandles> m_blockHandles;
+    std::string m_out;
+};
+
+}  // namespace
+
+std::string hostDxfText(AcDbDatabase* db) {
+    hostSaveProxyGraphics(db);
+    return DxfWriter(db).write();
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion, bool) {
+    if (!fileName || !*fileName) return Acad::eInvalidInput;
+    std::string text = hostDxfText(this);
+    return winWriteFileBytes(fileName, text) ? Acad::eOk : Acad::eFileAccessErr;
+}
