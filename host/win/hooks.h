@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "base/platform_types.h"
+#include "mfc/win_geometry.h"
 
 #ifndef CALLBACK
 #define CALLBACK
@@ -30,15 +31,14 @@
 using HHOOK = void*;
 using HOOKPROC = LRESULT (*)(int code, WPARAM wParam, LPARAM lParam);
 
-// The mouse hook's data, laid out as the platform's MOUSEHOOKSTRUCT (a POINT, then the
-// window, the hit-test code and the extra information).
-struct HostMouseHookData {
-    LONG x = 0;
-    LONG y = 0;
+// The mouse hook's data: the cursor on the screen and the window under it.
+struct MOUSEHOOKSTRUCT {
+    POINT pt;
     HWND hwnd = nullptr;
     UINT wHitTestCode = 0;
     ULONG_PTR dwExtraInfo = 0;
 };
+using LPMOUSEHOOKSTRUCT = MOUSEHOOKSTRUCT*;
 
 // threadId 0 or the current thread's id; another id, an unknown kind or a null
 // procedure fail with null.
