@@ -1,0 +1,133 @@
+// Dialogs from templates: creation, initialisation, modal run, ending, defaults.
+#include "mfc/cdialog.h"
+
+#include "mfc/ddx.h"
+#include "mfc/dialog_actions.h"
+#include "mfc/gdi_objects.h"
+#include "mfc/window_system.h"
+#include "ed/transcript.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+END_MESSAGE_MAP()
+
+BOOL CDialog::createFromTemplate(UINT templateId, CWnd* parent, bool modal) {
+    const DialogTemplate* t = findDialogTemplate(templateId);
+    if (t == nullptr) {
+        currentTranscript().append(L"\n; Dialog template " + std::to_wstring(templateId) + L" is not registered.");
+        return FALSE;
+    }
+    m_fontPoints = t->fontPoints;
+    CRect client = dialogUnitsToPixels(CRect(0, 0, t->cx, t->cy), t->fontPoints);
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | t->style;
+    int width = client.Width() + 2 * kFrameWidth, height = client.Height() + 2 * kFrameWidth + kCaptionHeight;
+    CRect rect((kScreenWidth - width) / 2, (kScreenHeight - height) / 2, 0, 0);
+    rect.right = rect.left + width;
+    rect.bottom = rect.top + height;
+    HWND owner = parent ? parent->m_hWnd : nullptr;
+    HWND h = createWindowRecord(L"#32770", t->caption ? t->caption : L"", modal ? style | WS_VISIBLE : style, 0, rect, owner, 0);
+    if (!Attach(h)) return FALSE;
+    LOGFONTW lf;
+    lf.lfHeight = -dialogBaseUnits(t->fontPoints).cy;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(lf.lfFaceName, t->fontName ? t->fontName : L"宋体", LF_FACESIZE - 1);
+    HFONT font = CreateFontIndirectW(&lf);
+    findWindowRecord(h)->font = font;
+    for (const DialogControlTemplate& c : t->controls) {
+        CRect r = dialogUnitsToPixels(CRect(c.x, c.y, c.x + c.cx, c.y + c.cy), t->fontPoints);
+        DWORD cs = dialogControlStyle(c);
+        HWND ch = createWindowRecord(dialogControlClass(c), c.caption ? c.caption : L"", cs, c.exStyle, r, h,
+                                     static_cast<UINT>(c.id & 0xFFFF));
+        WindowRecord* cr = findWindowRecord(ch);
+        cr->font = font;
+        if (c.kind == DialogControlKind::DefPushButton) findWindowRecord(h)->defaultId = static_cast<UINT>(c.id);
+    }
+    // The first control with a tab stop gets the focus unless OnInitDialog says otherwise.
+    HWND firstStop = nullptr;
+    for (HWND ch : findWindowRecord(h)->children) {
+        WindowRecord* cr = findWindowRecord(ch);
+        if (cr && (cr->style & WS_TABSTOP) && !(cr->style & WS_DISABLED)) {
+            firstStop = ch;
+            break;
+        }
+    }
+    BOOL setFocus = static_cast<BOOL>(SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(firstStop), 0));
+    if (m_hWnd && setFocus && firstStop && IsWindow(firstStop)) ::SetFocus(firstStop);
+    return m_hWnd != nullptr;
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) return OnInitDialog();
+    return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
+BOOL CDialog::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) {
+    if (CWnd::OnCmdMsg(id, code, extra, info)) return TRUE;
+    // OK and Cancel buttons without handlers of their own end the dialog.
+    if (extra == nullptr && code == BN_CLICKED) {
+        if (id == IDOK) {
+            OnOK();
+            return TRUE;
+        }
+        if (id == IDCANCEL) {
+            OnCancel();
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+INT_PTR CDialog::DoModal() {
+    HWND previousActive = GetActiveWindow();
+    HWND previousFocus = GetFocus();
+    if (!createFromTemplate(m_nIDHelp, m_pParentWnd, true)) return -1;
+    HWND h = m_hWnd;
+    ::SetActiveWindow(h);
+    runDialogActions(this, TRUE);
+    INT_PTR result = IDCANCEL;
+    if (WindowRecord* r = findWindowRecord(h)) {
+        result = r->dialogResult;
+        destroyWindowTree(h);
+    }
+    ::SetActiveWindow(previousActive);
+    if (IsWindow(previousFocus)) moveFocus(previousFocus);
+    return result;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    m_nIDHelp = templateId;
+    if (parent) m_pParentWnd = parent;
+    return createFromTemplate(templateId, m_pParentWnd, false);
+}
+
+void CDialog::EndDialog(int result) {
+    WindowRecord* r = findWindowRecord(m_hWnd);
+    if (r == nullptr) return;
+    r->dialogEnded = true;
+    r->dialogResult = result;
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) { return CWnd::PreTranslateMessage(msg); }
+
+void CDialog::NextDlgCtrl() const { SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
+void CDialog::PrevDlgCtrl() const { SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
+void CDialog::GotoDlgCtrl(CWnd* control) {
+    if (control) SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), 1);
+}
+void CDialog::SetDefID(UINT id) { SendMessage(DM_SETDEFID, id); }
+DWORD CDialog::GetDefID() const { return static_cast<DWORD>(SendMessageW(m_hWnd, DM_GETDEFID, 0, 0)); }
+void CDialog::MapDialogRect(LPRECT rect) const { *rect = dialogUnitsToPixels(CRect(rect), m_fontPoints); }

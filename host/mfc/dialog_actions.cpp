@@ -1,0 +1,326 @@
+// The dialog runner: queue entries turned into a user's clicks, typing and keys.
+#include "mfc/dialog_actions.h"
+
+#include <algorithm>
+
+#include "ed/transcript.h"
+#include "mfc/control_procs.h"
+#include "mfc/tree_nodes.h"
+#include "mfc/window_system.h"
+#include "win/case_fold.h"
+#include "win/message_box.h"
+#include "win/system_metrics.h"
+
+namespace {
+
+void note(const std::wstring& text) { currentTranscript().append(L"\n; dialog: " + text); }
+
+WindowRecord* findControl(CWnd* dialog, const std::wstring& target) {
+    WindowRecord* d = findWindowRecord(dialog->m_hWnd);
+    if (d == nullptr || target.empty()) return nullptr;
+    int id = messageBoxButtonFromName(target);
+    for (HWND c : d->children) {
+        WindowRecord* r = findWindowRecord(c);
+        if (r && id != 0 && static_cast<int>(r->id) == id) return r;
+    }
+    for (HWND c : d->children) {
+        WindowRecord* r = findWindowRecord(c);
+        if (r == nullptr) continue;
+        std::wstring caption;
+        for (wchar_t ch : r->text) {
+            if (ch != L'&') caption.push_back(ch);
+        }
+        if (caption == target) return r;
+    }
+    return nullptr;
+}
+
+bool usable(WindowRecord* r, const std::wstring& verb, const std::wstring& target) {
+    if (r == nullptr) {
+        note(verb + L" " + target + L": no such control");
+        return false;
+    }
+    if (!IsWindowVisible(r->handle) || !IsWindowEnabled(r->handle)) {
+        note(verb + L" " + target + L": the control is hidden or disabled");
+        return false;
+    }
+    return true;
+}
+
+// Puts the cursor on a control's point (client coordinates) so hit tests see it.
+void cursorTo(HWND h, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(h, &p);
+    SetCursorPos(p.x, p.y);
+}
+
+void pressKey(CWnd* dialog, UINT key) {
+    HWND focus = focusedWindow();
+    MSG msg;
+    msg.hwnd = focus ? focus : dialog->m_hWnd;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = key;
+    // PreTranslateMessage from the focused window up to the dialog.
+    for (HWND h = msg.hwnd; h != nullptr; h = GetParent(h)) {
+        CWnd* w = CWnd::FromHandlePermanent(h);
+        if (w && w->PreTranslateMessage(&msg)) return;
+        if (h == dialog->m_hWnd) break;
+    }
+    WindowRecord* d = findWindowRecord(dialog->m_hWnd);
+    if (d == nullptr) return;
+    if (key == VK_RETURN) {
+        WindowRecord* f = findWindowRecord(focus);
+        bool multilineEdit = f && f->kind == WindowKind::Edit && (f->style & ES_MULTILINE) && (f->style & ES_WANTRETURN);
+        if (multilineEdit) {
+            deliverWindowMessage(focus, WM_CHAR, L'\r', 0);
+            return;
+        }
+        UINT id;
+        if (f && f->kind == WindowKind::Button && ((f->style & BS_TYPEMASK) == BS_PUSHBUTTON || (f->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)) {
+            id = f->id;
+        } else {
+            id = LOWORD(deliverWindowMessage(dialog->m_hWnd, DM_GETDEFID, 0, 0));
+        }
+        HWND button = GetDlgItem(dialog->m_hWnd, static_cast<int>(id));
+        if (button && !IsWindowEnabled(button)) return;  // a disabled default button: nothing
+        deliverWindowMessage(dialog->m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        return;
+    }
+    if (key == VK_ESCAPE) {
+        deliverWindowMessage(dialog->m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(dialog->m_hWnd, IDCANCEL)));
+        return;
+    }
+    if (key == VK_TAB) {
+        deliverWindowMessage(dialog->m_hWnd, WM_NEXTDLGCTL, 0, 0);
+        return;
+    }
+    if (focus) {
+        deliverWindowMessage(focus, WM_KEYDOWN, key, 0);
+        deliverWindowMessage(focus, WM_KEYUP, key, 0);
+    }
+}
+
+UINT keyFromName(const std::wstring& name) {
+    if (winEqualNoCase(name, L"enter") || winEqualNoCase(name, L"return")) return VK_RETURN;
+    if (winEqualNoCase(name, L"escape") || winEqualNoCase(name, L"esc")) return VK_ESCAPE;
+    if (winEqualNoCase(name, L"tab")) return VK_TAB;
+    if (winEqualNoCase(name, L"delete")) return VK_DELETE;
+    if (winEqualNoCase(name, L"space")) return VK_SPACE;
+    try {
+        return static_cast<UINT>(std::stoul(name));
+    } catch (...) {
+        return 0;
+    }
+}
+
+void selectListViewRow(WindowRecord& w, int index) {
+    const bool single = w.style & LVS_SINGLESEL;
+    for (int i = 0; i < static_cast<int>(w.rows.size()); ++i) {
+        UINT old = w.rows[i].state;
+        UINT wanted = i == index ? (old | LVIS_SELECTED | LVIS_FOCUSED) : (old & ~static_cast<UINT>(LVIS_SELECTED | LVIS_FOCUSED));
+        (void)single;
+        if (wanted == old) continue;
+        NMLISTVIEW nm;
+        nm.iItem = i;
+        nm.uOldState = old;
+        nm.uNewState = wanted;
+        nm.uChanged = 8;  // LVIF_STATE
+        nm.lParam = w.rows[i].data;
+        if (notifyParent(w, nm.hdr, LVN_ITEMCHANGING)) continue;
+        WindowRecord* again = findWindowRecord(w.handle);
+        if (again == nullptr || i >= static_cast<int>(again->rows.size())) return;
+        again->rows[i].state = wanted;
+        NMLISTVIEW done = nm;
+        notifyParent(w, done.hdr, LVN_ITEMCHANGED);
+    }
+}
+
+int listViewRowByName(const WindowRecord& w, const std::wstring& name) {
+    if (name.size() > 1 && name[0] == L'#') {
+        try {
+            int i = std::stoi(name.substr(1));
+            return i >= 0 && i < static_cast<int>(w.rows.size()) ? i : -1;
+        } catch (...) {
+            return -1;
+        }
+    }
+    for (int i = 0; i < static_cast<int>(w.rows.size()); ++i) {
+        if (!w.rows[i].texts.empty() && w.rows[i].texts[0] == name) return i;
+    }
+    return -1;
+}
+
+void sendItemActivate(WindowRecord& w, UINT code, int item) {
+    NMITEMACTIVATE nm;
+    nm.iItem = item;
+    notifyParent(w, nm.hdr, code);
+}
+
+// Chooses an item; returns false when the item is not found.
+bool pick(CWnd* dialog, WindowRecord& w, const std::wstring& item, bool doubleClick, bool rightClick) {
+    switch (w.kind) {
+    case WindowKind::ListBox:
+    case WindowKind::ComboBox: {
+        int index = findListItemByName(w, item);
+        if (index < 0) return false;
+        userPickListItem(w, index);
+        if (doubleClick && w.kind == WindowKind::ListBox && (w.style & LBS_NOTIFY)) notifyParentCommand(w, LBN_DBLCLK);
+        if (doubleClick && w.kind == WindowKind::ComboBox) notifyParentCommand(w, CBN_DBLCLK);
+        return true;
+    }
+    case WindowKind::ListView: {
+        int index = listViewRowByName(w, item);
+        if (index < 0) return false;
+        cursorTo(w.handle, 10, 30 + index * 20);
+        selectListViewRow(w, index);
+        sendItemActivate(w, rightClick ? NM_RCLICK : NM_CLICK, index);
+        if (doubleClick) sendItemActivate(w, NM_DBLCLK, index);
+        return true;
+    }
+    case WindowKind::TreeView: {
+        TreeNode* node = findTreeNodeByName(w, item);
+        if (node == nullptr) return false;
+        selectTreeNode(w, treeHandle(node), true);
+        NMHDR header;
+        notifyParent(w, header, rightClick ? NM_RCLICK : NM_CLICK);
+        if (doubleClick) notifyParent(w, header, NM_DBLCLK);
+        return true;
+    }
+    case WindowKind::Tab: {
+        int index = -1;
+        for (int i = 0; i < static_cast<int>(w.tabs.size()); ++i) {
+            if (w.tabs[i].text == item || item == L"#" + std::to_wstring(i)) index = i;
+        }
+        if (index < 0) return false;
+        NMHDR header;
+        if (notifyParent(w, header, TCN_SELCHANGING)) return true;
+        if (WindowRecord* again = findWindowRecord(w.handle)) again->curSel = index;
+        notifyParent(w, header, TCN_SELCHANGE);
+        return true;
+    }
+    default:
+        (void)dialog;
+        return false;
+    }
+}
+
+void spin(CWnd* dialog, WindowRecord& w, const std::wstring& how) {
+    int delta;
+    if (winEqualNoCase(how, L"up")) delta = w.upper >= w.lower ? 1 : -1;
+    else if (winEqualNoCase(how, L"down")) delta = w.upper >= w.lower ? -1 : 1;
+    else delta = std::stoi(how);
+    NMUPDOWN nm;
+    nm.iPos = w.pos;
+    nm.iDelta = delta;
+    if (notifyParent(w, nm.hdr, UDN_DELTAPOS)) return;
+    WindowRecord* again = findWindowRecord(w.handle);
+    if (again == nullptr) return;
+    int lo = std::min(again->lower, again->upper), hi = std::max(again->lower, again->upper);
+    int pos = again->pos + nm.iDelta;
+    if (again->style & UDS_WRAP) pos = pos > hi ? lo : (pos < lo ? hi : pos);
+    deliverWindowMessage(w.handle, UDM_SETPOS32, 0, std::clamp(pos, lo, hi));
+    UINT scroll = (again->style & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
+    deliverWindowMessage(dialog->m_hWnd, scroll, MAKEWPARAM(SB_THUMBPOSITION, again->pos), reinterpret_cast<LPARAM>(w.handle));
+    deliverWindowMessage(dialog->m_hWnd, scroll, MAKEWPARAM(SB_ENDSCROLL, again->pos), reinterpret_cast<LPARAM>(w.handle));
+}
+
+}  // namespace
+
+BOOL dialogHasEnded(HWND dialog) {
+    WindowRecord* r = findWindowRecord(dialog);
+    return r == nullptr || r->dialogEnded;
+}
+
+void applyDialogAction(CWnd* dialog, const InputEntry& e) {
+    if (e.kind == InputEntry::Kind::Enter) return pressKey(dialog, VK_RETURN);
+    if (e.kind == InputEntry::Kind::Cancel) return pressKey(dialog, VK_ESCAPE);
+    if (e.kind == InputEntry::Kind::KeyPress) return pressKey(dialog, static_cast<UINT>(e.code));
+    if (e.kind != InputEntry::Kind::DialogAction) return;
+    const std::wstring& verb = e.text;
+    auto is = [&](const wchar_t* v) { return winEqualNoCase(verb, v); };
+    if (is(L"key")) return pressKey(dialog, keyFromName(e.value.empty() ? e.target : e.value));
+    if (is(L"wait")) {
+        advanceWindowClock(static_cast<UINT>(std::stoul(e.value.empty() ? e.target : e.value)));
+        return;
+    }
+    if (is(L"close")) {
+        deliverWindowMessage(dialog->m_hWnd, WM_CLOSE, 0, 0);
+        return;
+    }
+    if (is(L"menu")) {
+        std::wstring id = e.value.empty() ? e.target : e.value;
+        deliverWindowMessage(dialog->m_hWnd, WM_COMMAND, MAKEWPARAM(std::stoul(id), 0), 0);
+        return;
+    }
+    WindowRecord* w = findControl(dialog, e.target);
+    if (!usable(w, verb, e.target)) return;
+    HWND h = w->handle;
+    if (is(L"focus")) {
+        moveFocus(h);
+        return;
+    }
+    if (w->kind == WindowKind::Button || w->kind == WindowKind::Edit || w->kind == WindowKind::ComboBox ||
+        w->kind == WindowKind::ListBox || w->kind == WindowKind::ListView || w->kind == WindowKind::TreeView) {
+        moveFocus(h);
+    }
+    w = findWindowRecord(h);
+    if (w == nullptr) return;
+    if (is(L"set")) {
+        if (!userTypeText(*w, e.value)) note(L"set " + e.target + L": the control takes no typing");
+    } else if (is(L"click")) {
+        cursorTo(h, w->rect.Width() / 2, w->rect.Height() / 2);
+        userClickButton(*w);
+    } else if (is(L"check") || is(L"uncheck")) {
+        bool want = is(L"check");
+        if ((w->check == BST_CHECKED) != want) userClickButton(*w);
+    } else if (is(L"select") || is(L"pick") || is(L"dclick") || is(L"rclick")) {
+        if (is(L"dclick") && w->kind == WindowKind::Button) {
+            userClickButton(*w);
+            if (WindowRecord* again = findWindowRecord(h)) notifyParentCommand(*again, BN_DOUBLECLICKED);
+        } else if (!pick(dialog, *w, e.value, is(L"dclick"), is(L"rclick"))) {
+            note(verb + L" " + e.target + L": no item \"" + e.value + L"\"");
+        }
+        if (is(L"rclick") && IsWindow(h)) {
+            POINT p;
+            GetCursorPos(&p);
+            deliverWindowMessage(dialog->m_hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(p.x, p.y));
+        }
+    } else if (is(L"spin")) {
+        spin(dialog, *w, e.value);
+    } else {
+        note(L"unknown action \"" + verb + L"\"");
+    }
+}
+
+void runDialogActions(CWnd* dialog, BOOL cancelWhenEmpty) {
+    InputQueue& queue = currentInputQueue();
+    HWND h = dialog->m_hWnd;
+    for (int guard = 0; guard < 100000 && !dialogHasEnded(h); ++guard) {
+        pumpPostedMessages();
+        if (dialogHasEnded(h)) break;
+        const InputEntry* front = queue.peek();
+        if (front == nullptr) {
+            if (!cancelWhenEmpty) return;
+            pressKey(dialog, VK_ESCAPE);
+            pumpPostedMessages();
+            // A dialog that refuses Escape is closed for it: nothing else can answer.
+            if (!dialogHasEnded(h)) {
+                if (WindowRecord* r = findWindowRecord(h)) {
+                    r->dialogEnded = true;
+                    r->dialogResult = IDCANCEL;
+                }
+            }
+            break;
+        }
+        bool mine = front->kind == InputEntry::Kind::DialogAction || front->kind == InputEntry::Kind::Enter ||
+                    front->kind == InputEntry::Kind::Cancel || front->kind == InputEntry::Kind::KeyPress;
+        if (!mine) {
+            pressKey(dialog, VK_ESCAPE);
+            continue;
+        }
+        InputEntry e = queue.take();
+        applyDialogAction(dialog, e);
+    }
+    pumpPostedMessages();
+}

@@ -1,0 +1,52 @@
+// The dialog runner: applies the input queue's entries to a dialog as a user's actions,
+// sending the same notifications through the message maps that real clicks and typing
+// send, until the dialog ends or the queue is empty.
+//
+// Dialog actions (InputEntry::makeDialogAction(verb, target, value)); the target is a
+// control id in decimal, a name IDOK/IDCANCEL/IDYES/IDNO..., or a control's caption
+// (without '&'); verbs are matched without regard to case:
+//   set     target text   type a whole new text into an edit or an editable combo box
+//                         (EN_UPDATE, EN_CHANGE / CBN_EDITUPDATE, CBN_EDITCHANGE)
+//   check   target        click a check box or radio button if it is not checked
+//   uncheck target        click a check box if it is checked
+//   click   target        click a button (BN_CLICKED; automatic check boxes toggle,
+//                         radio buttons check and uncheck their group)
+//   dclick  target [item] double-click: a button (BN_CLICKED, BN_DOUBLECLICKED), a list
+//                         box item (LBN_SELCHANGE, LBN_DBLCLK), a list view or tree item
+//                         (selection, then NM_DBLCLK)
+//   select / pick target item   choose an item of a list box, combo box (CBN_DROPDOWN,
+//                         CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP), list view
+//                         (LVN_ITEMCHANGING/ITEMCHANGED, NM_CLICK), tree view
+//                         (TVN_SELCHANGING/SELCHANGED, NM_CLICK) or tab (TCN_SELCHANGING,
+//                         TCN_SELCHANGE); the item is its text, "#n" for the n-th (from
+//                         0), or for a tree "a/b/c" as a path
+//   rclick  target [item] right-click: selects a list view/tree item, NM_RCLICK, then
+//                         WM_CONTEXTMENU to the dialog
+//   spin    target up|down|n   press an up-down's arrow (UDN_DELTAPOS, which may refuse;
+//                         the position moves, a UDS_SETBUDDYINT buddy shows it, then
+//                         WM_VSCROLL/WM_HSCROLL SB_THUMBPOSITION to the dialog)
+//   focus   target        move the focus (kill/set-focus notifications)
+//   key     [target] Enter|Escape|Tab|<virtual key number>   a key press: through
+//                         PreTranslateMessage first; Enter clicks the focused push
+//                         button or the default button (DM_GETDEFID, IDOK unless set),
+//                         Escape sends IDCANCEL, Tab moves the focus
+//   menu    - id|text     a command from the dialog's menu (WM_COMMAND)
+//   wait    - ms          advance the window clock: due timers fire (WM_TIMER)
+//   close                 the close box (WM_CLOSE: IDCANCEL for a dialog)
+// Other entries: Enter and Cancel act as the Enter and Escape keys, a key press as
+// "key"; any other entry (a point, a text...) belongs to a later prompt: it is left in
+// the queue and the dialog is cancelled as by Escape. An action on a missing, disabled
+// or hidden control does nothing; it is noted in the transcript.
+#pragma once
+
+#include "ads/input_queue.h"
+#include "mfc/cwnd.h"
+
+// Applies queued entries to the dialog until it ends (modal) or the queue runs dry.
+// With stopWhenEmpty FALSE the loop returns when the queue is empty (modeless use);
+// with TRUE an empty queue sends the Escape key, as a cancelled modal dialog.
+HOST_API void runDialogActions(CWnd* dialog, BOOL cancelWhenEmpty);
+// Applies one action entry to a dialog (for modeless dialogs and tests).
+HOST_API void applyDialogAction(CWnd* dialog, const InputEntry& entry);
+// Whether a modal dialog has ended (EndDialog ran).
+HOST_API BOOL dialogHasEnded(HWND dialog);

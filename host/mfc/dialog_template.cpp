@@ -1,0 +1,98 @@
+// Template registry, control kinds and dialog units.
+#include "mfc/dialog_template.h"
+
+#include <cmath>
+#include <map>
+
+#include "mfc/controls.h"
+#include "mfc/resource_handle.h"
+#include "win/modules.h"
+
+namespace {
+std::map<std::pair<HINSTANCE, UINT>, DialogTemplate>& templates() {
+    static std::map<std::pair<HINSTANCE, UINT>, DialogTemplate> table;
+    return table;
+}
+}  // namespace
+
+void registerDialogTemplate(HINSTANCE module, UINT id, const DialogTemplate& dialog) { templates()[{module, id}] = dialog; }
+
+const DialogTemplate* findDialogTemplate(UINT id) {
+    auto& t = templates();
+    auto it = t.find({AfxGetResourceHandle(), id});
+    if (it != t.end()) return &it->second;
+    for (auto& [key, value] : t) {
+        if (key.second == id) return &value;
+    }
+    return nullptr;
+}
+
+DialogTemplateRegistration::DialogTemplateRegistration(UINT id, const DialogTemplate& dialog) {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&dialog), &module);
+    registerDialogTemplate(module, id, dialog);
+}
+
+const wchar_t* dialogControlClass(const DialogControlTemplate& c) {
+    switch (c.kind) {
+    case DialogControlKind::PushButton:
+    case DialogControlKind::DefPushButton:
+    case DialogControlKind::CheckBox:
+    case DialogControlKind::RadioButton:
+    case DialogControlKind::GroupBox: return L"Button";
+    case DialogControlKind::LText:
+    case DialogControlKind::CText:
+    case DialogControlKind::RText:
+    case DialogControlKind::Picture: return L"Static";
+    case DialogControlKind::Edit: return L"Edit";
+    case DialogControlKind::ComboBox: return L"ComboBox";
+    case DialogControlKind::ListBox: return L"ListBox";
+    case DialogControlKind::ListView: return L"SysListView32";
+    case DialogControlKind::TreeView: return L"SysTreeView32";
+    case DialogControlKind::Spin: return L"msctls_updown32";
+    case DialogControlKind::Tab: return L"SysTabControl32";
+    case DialogControlKind::Progress: return L"msctls_progress32";
+    case DialogControlKind::Slider: return L"msctls_trackbar32";
+    case DialogControlKind::Custom: return c.className ? c.className : L"Static";
+    }
+    return L"Static";
+}
+
+DWORD dialogControlStyle(const DialogControlTemplate& c) {
+    DWORD base = WS_CHILD | WS_VISIBLE;
+    switch (c.kind) {
+    case DialogControlKind::PushButton: base |= BS_PUSHBUTTON | WS_TABSTOP; break;
+    case DialogControlKind::DefPushButton: base |= BS_DEFPUSHBUTTON | WS_TABSTOP; break;
+    case DialogControlKind::CheckBox: base |= BS_AUTOCHECKBOX | WS_TABSTOP; break;
+    case DialogControlKind::RadioButton: base |= BS_AUTORADIOBUTTON; break;
+    case DialogControlKind::GroupBox: base |= BS_GROUPBOX; break;
+    case DialogControlKind::LText: base |= SS_LEFT | WS_GROUP; break;
+    case DialogControlKind::CText: base |= SS_CENTER | WS_GROUP; break;
+    case DialogControlKind::RText: base |= SS_RIGHT | WS_GROUP; break;
+    case DialogControlKind::Picture: break;
+    case DialogControlKind::Edit: base |= ES_LEFT | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL; break;
+    case DialogControlKind::ComboBox:
+        base |= WS_TABSTOP | WS_VSCROLL;
+        if ((c.style & 3) == 0) base |= CBS_DROPDOWNLIST;
+        break;
+    case DialogControlKind::ListBox: base |= LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP; break;
+    case DialogControlKind::ListView: base |= LVS_REPORT | WS_BORDER | WS_TABSTOP; break;
+    case DialogControlKind::TreeView: base |= WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT; break;
+    case DialogControlKind::Tab: base |= WS_TABSTOP; break;
+    default: break;
+    }
+    return base | c.style;
+}
+
+CSize dialogBaseUnits(int fontPoints) {
+    int cy = static_cast<int>(std::ceil(fontPoints * 96.0 / 72.0));
+    return CSize((cy + 1) / 2, cy);
+}
+
+CRect dialogUnitsToPixels(const CRect& units, int fontPoints) {
+    CSize base = dialogBaseUnits(fontPoints);
+    auto x = [&](int v) { return static_cast<int>(std::lround(v * base.cx / 4.0)); };
+    auto y = [&](int v) { return static_cast<int>(std::lround(v * base.cy / 8.0)); };
+    return CRect(x(units.left), y(units.top), x(units.right), y(units.bottom));
+}

@@ -1,0 +1,75 @@
+// Dialog templates as data in the module, and their registry by (module, resource id).
+//
+// A template gives the dialog's caption, size in dialog units, font and style, and its
+// controls in tab order: id, kind, caption, position and size in dialog units, extra
+// styles. Each kind brings the styles its resource statement has (a LISTBOX has
+// LBS_NOTIFY, WS_BORDER and WS_VSCROLL, a push button WS_TABSTOP...); `style` adds to them.
+//
+// Dialog units: x pixels = x * cx / 4, y pixels = y * cy / 8, with cy the font's pixel
+// height (ceil(points * 96 / 72): 12 for 9 points, 11 for 8) and cx = ceil(cy / 2).
+//
+// Registration: `static DialogTemplateRegistration reg(IDD_X, kTemplate);` in a module
+// registers the template for the module that holds it; lookups try the current resource
+// module first, then every registered module.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/platform_types.h"
+#include "mfc/win_geometry.h"
+
+enum class DialogControlKind {
+    PushButton,
+    DefPushButton,
+    CheckBox,      // automatic
+    RadioButton,   // automatic
+    GroupBox,
+    LText,
+    CText,
+    RText,
+    Picture,       // a static showing a bitmap or frame (SS_ styles in `style`)
+    Edit,
+    ComboBox,      // drop-down list unless `style` says CBS_DROPDOWN / CBS_SIMPLE
+    ListBox,
+    ListView,      // report view
+    TreeView,
+    Spin,
+    Tab,
+    Progress,
+    Slider,
+    Custom,        // `className` names the window class
+};
+
+struct DialogControlTemplate {
+    int id;
+    DialogControlKind kind;
+    const wchar_t* caption;
+    int x, y, cx, cy;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    const wchar_t* className = nullptr;
+};
+
+struct DialogTemplate {
+    const wchar_t* caption;
+    int cx, cy;
+    const wchar_t* fontName = L"宋体";
+    int fontPoints = 9;
+    DWORD style = 0;  // added to WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME
+    std::vector<DialogControlTemplate> controls;
+};
+
+HOST_API void registerDialogTemplate(HINSTANCE module, UINT id, const DialogTemplate& dialog);
+HOST_API const DialogTemplate* findDialogTemplate(UINT id);
+
+struct HOST_API DialogTemplateRegistration {
+    DialogTemplateRegistration(UINT id, const DialogTemplate& dialog);
+};
+
+// Window class and styles a control kind gets.
+HOST_API const wchar_t* dialogControlClass(const DialogControlTemplate& control);
+HOST_API DWORD dialogControlStyle(const DialogControlTemplate& control);
+// Dialog units to pixels for a font size.
+HOST_API CRect dialogUnitsToPixels(const CRect& units, int fontPoints);
+HOST_API CSize dialogBaseUnits(int fontPoints);

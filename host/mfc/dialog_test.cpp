@@ -1,0 +1,221 @@
+// A small framework dialog run headless from queued actions: handlers, data exchange,
+// default button, Escape, the framework's message box on a bad number, and its picture.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include "ads/input_queue.h"
+#include "ed/transcript.h"
+#include "mfc/cdc.h"
+#include "mfc/cdialog.h"
+#include "mfc/controls.h"
+#include "mfc/ddx.h"
+#include "mfc/window_painter.h"
+
+namespace {
+
+enum { IDD_SAMPLE = 9001, IDC_COUNT = 1001, IDC_NAMES = 1002, IDC_KIND = 1003, IDC_BOLD = 1004, IDC_LEFT = 1005,
+       IDC_RIGHT = 1006, IDC_ADD = 1007 };
+
+const DialogTemplate kSample = {
+    L"示例对话框", 200, 120, L"宋体", 9, 0,
+    {
+        {IDC_STATIC, DialogControlKind::LText, L"数量:", 7, 9, 30, 8},
+        {IDC_COUNT, DialogControlKind::Edit, L"", 40, 7, 50, 12},
+        {IDC_NAMES, DialogControlKind::ListBox, L"", 7, 24, 83, 50},
+        {IDC_KIND, DialogControlKind::ComboBox, L"", 100, 7, 90, 60},
+        {IDC_BOLD, DialogControlKind::CheckBox, L"粗体", 100, 26, 60, 10},
+        {IDC_LEFT, DialogControlKind::RadioButton, L"左", 100, 42, 40, 10, WS_GROUP | WS_TABSTOP},
+        {IDC_RIGHT, DialogControlKind::RadioButton, L"右", 145, 42, 40, 10},
+        {IDC_ADD, DialogControlKind::PushButton, L"添加", 100, 60, 50, 14},
+        {IDOK, DialogControlKind::DefPushButton, L"确定", 86, 100, 50, 14},
+        {IDCANCEL, DialogControlKind::PushButton, L"取消", 143, 100, 50, 14},
+    }};
+DialogTemplateRegistration registerSample(IDD_SAMPLE, kSample);
+
+class SampleDialog : public CDialog {
+public:
+    SampleDialog() : CDialog(IDD_SAMPLE) {}
+    int m_count = 3;
+    int m_bold = 0;
+    int m_side = 1;
+    int m_kind = 0;
+    int m_addClicks = 0;
+    int m_nameChanges = 0;
+    int m_kindChanges = 0;
+    CListBox m_names;
+    CComboBox m_kindBox;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override {
+        DDX_Control(dx, IDC_NAMES, m_names);
+        DDX_Control(dx, IDC_KIND, m_kindBox);
+        DDX_Text(dx, IDC_COUNT, m_count);
+        DDV_MinMaxInt(dx, m_count, 0, 100);
+        DDX_Check(dx, IDC_BOLD, m_bold);
+        DDX_Radio(dx, IDC_LEFT, m_side);
+        DDX_CBIndex(dx, IDC_KIND, m_kind);
+    }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();  // fills the controls before the lists
+        m_kindBox.AddString(L"粗实线");
+        m_kindBox.AddString(L"细实线");
+        m_kindBox.AddString(L"虚线");
+        m_kindBox.SetCurSel(m_kind);
+        m_names.AddString(L"螺栓");
+        m_names.AddString(L"螺母");
+        return TRUE;
+    }
+    void OnAdd() {
+        ++m_addClicks;
+        m_names.AddString(L"垫圈");
+    }
+    void OnNamesChanged() { ++m_nameChanges; }
+    void OnKindChanged() { ++m_kindChanges; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SampleDialog, CDialog)
+    ON_BN_CLICKED(IDC_ADD, &SampleDialog::OnAdd)
+    ON_LBN_SELCHANGE(IDC_NAMES, &SampleDialog::OnNamesChanged)
+    ON_CBN_SELCHANGE(IDC_KIND, &SampleDialog::OnKindChanged)
+END_MESSAGE_MAP()
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        currentInputQueue().clear();
+        currentTranscript().clear();
+    }
+    void queue(const wchar_t* verb, const wchar_t* target = L"", const wchar_t* value = L"") {
+        currentInputQueue().push(InputEntry::makeDialogAction(verb, target, value));
+    }
+};
+
+TEST_F(DialogTest, QueuedActionsRunHandlersAndValuesComeBackThroughDataExchange) {
+    queue(L"set", L"1001", L"42");
+    queue(L"click", L"添加");
+    queue(L"select", L"1002", L"垫圈");
+    queue(L"select", L"1003", L"虚线");
+    queue(L"check", L"1004");
+    queue(L"click", L"1005");
+    queue(L"click", L"IDOK");
+    SampleDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_count, 42);
+    EXPECT_EQ(dlg.m_bold, 1);
+    EXPECT_EQ(dlg.m_side, 0);
+    EXPECT_EQ(dlg.m_kind, 2);
+    EXPECT_EQ(dlg.m_addClicks, 1);
+    EXPECT_EQ(dlg.m_nameChanges, 1);
+    EXPECT_EQ(dlg.m_kindChanges, 1);
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+    EXPECT_TRUE(currentInputQueue().empty());
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonAndKeepsInitialValues) {
+    currentInputQueue().push(InputEntry::makeEnter());
+    SampleDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_count, 3);
+    EXPECT_EQ(dlg.m_side, 1);
+}
+
+TEST_F(DialogTest, EscapeAndAnEmptyQueueCancelWithoutSavingValues) {
+    for (bool escape : {true, false}) {
+        currentInputQueue().clear();
+        queue(L"set", L"1001", L"77");
+        if (escape) queue(L"key", L"", L"Escape");
+        SampleDialog dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(dlg.m_count, 3);
+    }
+}
+
+TEST_F(DialogTest, ABadNumberShowsTheFrameworksMessageAndKeepsTheDialogOpen) {
+    queue(L"set", L"1001", L"12abc");
+    queue(L"click", L"IDOK");
+    queue(L"answer", L"", L"IDOK");
+    queue(L"set", L"1001", L"500");
+    queue(L"click", L"IDOK");
+    currentInputQueue().push(InputEntry::makeEnter());  // acknowledges the range message
+    queue(L"set", L"1001", L"8");
+    queue(L"click", L"IDOK");
+    SampleDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_count, 8);
+    const std::wstring& t = currentTranscript().text();
+    EXPECT_NE(t.find(L"请输入一个整数。 -> IDOK"), std::wstring::npos) << std::string(t.begin(), t.end());
+    EXPECT_NE(t.find(L"请输入一个介于 0 和 100 之间的整数。"), std::wstring::npos);
+}
+
+TEST_F(DialogTest, DisabledButtonsIgnoreClicksAndEnterOnADisabledDefaultDoesNothing) {
+    struct Disabling : SampleDialog {
+        BOOL OnInitDialog() override {
+            SampleDialog::OnInitDialog();
+            GetDlgItem(IDC_ADD)->EnableWindow(FALSE);
+            GetDlgItem(IDOK)->EnableWindow(FALSE);
+            return TRUE;
+        }
+    } dlg;
+    queue(L"click", L"1007");
+    currentInputQueue().push(InputEntry::makeEnter());
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.m_addClicks, 0);
+}
+
+TEST_F(DialogTest, GdiDrawsKnownPixelsIntoAMemoryBitmap) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, 40, 30);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 40, 30, RGB(255, 255, 255));
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    dc.SelectObject(&red);
+    dc.MoveTo(2, 5);
+    dc.LineTo(12, 5);
+    CBrush blue(RGB(0, 0, 255));
+    dc.SelectObject(&blue);
+    dc.Rectangle(20, 10, 30, 20);
+    dc.SetPixel(35, 25, RGB(1, 2, 3));
+    struct Case { int x, y; COLORREF expected; };
+    const Case cases[] = {
+        {2, 5, RGB(255, 0, 0)},  {11, 5, RGB(255, 0, 0)}, {12, 5, RGB(255, 255, 255)},  // the last point is not drawn
+        {20, 10, RGB(255, 0, 0)}, {29, 19, RGB(255, 0, 0)}, {30, 20, RGB(255, 255, 255)},
+        {25, 15, RGB(0, 0, 255)}, {35, 25, RGB(1, 2, 3)},   {0, 0, RGB(255, 255, 255)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dc.GetPixel(c.x, c.y), c.expected) << c.x << "," << c.y;
+    EXPECT_EQ(dc.GetPixel(40, 0), CLR_INVALID);
+    CDC copy;
+    copy.CreateCompatibleDC(&dc);
+    CBitmap target;
+    target.CreateCompatibleBitmap(&dc, 10, 10);
+    copy.SelectObject(&target);
+    copy.BitBlt(0, 0, 10, 10, &dc, 20, 10, SRCCOPY);
+    EXPECT_EQ(copy.GetPixel(5, 5), RGB(0, 0, 255));
+    EXPECT_EQ(copy.GetPixel(0, 0), RGB(255, 0, 0));
+    dc.SelectObject(old);
+}
+
+TEST_F(DialogTest, ADialogInItsCurrentStateRendersToPng) {
+    struct Rendering : SampleDialog {
+        BOOL OnInitDialog() override {
+            SampleDialog::OnInitDialog();
+            std::string path = std::string(::testing::TempDir()) + "/sample_dialog.png";
+            rendered = renderWindowToPng(m_hWnd, path);
+            cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+            width = cairo_image_surface_get_width(png);
+            cairo_surface_destroy(png);
+            return TRUE;
+        }
+        BOOL rendered = FALSE;
+        int width = 0;
+    } dlg;
+    queue(L"key", L"", L"Escape");
+    dlg.DoModal();
+    EXPECT_TRUE(dlg.rendered);
+    EXPECT_EQ(dlg.width, 300 + 6);  // 200 dialog units of a 9-point font, and the frame
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Message boxes: the buttons of each box type, answers from the queue, the transcript.
+#include "win/message_box.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ads/input_queue.h"
+#include "ed/transcript.h"
+#include "mfc/win_messages.h"
+#include "win/case_fold.h"
+
+namespace {
+
+std::vector<int> buttonsOf(UINT type) {
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+    }
+}
+
+int escapeAnswer(const std::vector<int>& buttons) {
+    if (std::find(buttons.begin(), buttons.end(), IDCANCEL) != buttons.end()) return IDCANCEL;
+    if (buttons.size() == 1) return IDOK;
+    if (std::find(buttons.begin(), buttons.end(), IDNO) != buttons.end()) return IDNO;
+    return IDABORT;
+}
+
+const std::pair<int, const wchar_t*> kNames[] = {
+    {IDOK, L"IDOK"}, {IDCANCEL, L"IDCANCEL"}, {IDABORT, L"IDABORT"}, {IDRETRY, L"IDRETRY"},
+    {IDIGNORE, L"IDIGNORE"}, {IDYES, L"IDYES"}, {IDNO, L"IDNO"},
+};
+
+bool isEnterKey(const InputEntry& e) {
+    return e.kind == InputEntry::Kind::Enter || (e.kind == InputEntry::Kind::KeyPress && e.code == VK_RETURN) ||
+           (e.kind == InputEntry::Kind::DialogAction && winEqualNoCase(e.text, L"key") &&
+            (winEqualNoCase(e.value, L"enter") || winEqualNoCase(e.value, L"return")));
+}
+bool isEscapeKey(const InputEntry& e) {
+    return e.kind == InputEntry::Kind::Cancel || (e.kind == InputEntry::Kind::KeyPress && e.code == VK_ESCAPE) ||
+           (e.kind == InputEntry::Kind::DialogAction && winEqualNoCase(e.text, L"key") &&
+            (winEqualNoCase(e.value, L"escape") || winEqualNoCase(e.value, L"esc")));
+}
+
+}  // namespace
+
+int messageBoxButtonFromName(const std::wstring& name) {
+    for (const auto& [id, text] : kNames) {
+        if (winEqualNoCase(name, text) || winEqualNoCase(name, text + 2)) return id;
+    }
+    if (!name.empty() && std::all_of(name.begin(), name.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+        return std::stoi(name);
+    }
+    return 0;
+}
+
+std::wstring messageBoxButtonName(int id) {
+    for (const auto& [i, text] : kNames) {
+        if (i == id) return text;
+    }
+    return std::to_wstring(id);
+}
+
+int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
+    std::vector<int> buttons = buttonsOf(type);
+    size_t defaultIndex = std::min<size_t>(((type & MB_DEFMASK) >> 8), buttons.size() - 1);
+    int answer = escapeAnswer(buttons);
+    InputQueue& queue = currentInputQueue();
+    if (const InputEntry* e = queue.peek()) {
+        if (e->kind == InputEntry::Kind::DialogAction && winEqualNoCase(e->text, L"answer")) {
+            int wanted = messageBoxButtonFromName(e->value.empty() ? e->target : e->value);
+            if (std::find(buttons.begin(), buttons.end(), wanted) != buttons.end()) answer = wanted;
+            queue.take();
+        } else if (isEnterKey(*e)) {
+            answer = buttons[defaultIndex];
+            queue.take();
+        } else if (isEscapeKey(*e)) {
+            queue.take();
+        }
+    }
+    std::wstring line = L"\n[";
+    line += caption ? caption : L"";
+    line += L"] ";
+    line += text ? text : L"";
+    line += L" -> " + messageBoxButtonName(answer);
+    currentTranscript().append(line);
+    return answer;
+}
