@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "ads/commands/selection_set_reader.h"
 #include "ads/conversions.h"
 #include "ads/prompt_point_text.h"
 #include "ads/prompts.h"
@@ -44,7 +45,7 @@ int acedDragGen(const ads_name selectionSet, const ACHAR* prompt, int cursor,
                 int (*sampler)(ads_point point, ads_matrix matrix), ads_point result) {
     PromptSettings settings = hostTakeInitGet();
     std::vector<AcDbObjectId> members;
-    if (!selectionSet || !sampler || !hostSelectionSetMembers(selectionSet, members)) return RTERROR;
+    if (!selectionSet || !sampler || !hostReadSelectionSet(selectionSet, members)) return RTERROR;
     std::wstring shown = prompt ? prompt : L"";
     echo(shown);
     hostBeginDragPreview();

@@ -11,6 +11,7 @@
 #include "ads/prompts.h"
 #include "db/db.h"
 #include "db/entities/line.h"
+#include "ads/commands/selection_set_reader.h"
 #include "ed/document.h"
 #include "ed/temp_graphics.h"
 #include "win/hooks.h"

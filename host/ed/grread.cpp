@@ -7,7 +7,7 @@
 
 #include "ed/document.h"
 #include "ed/wait_input.h"
-#include "win/window_input_codes.h"
+#include "mfc/win_messages.h"
 
 namespace {
 

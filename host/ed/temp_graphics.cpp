@@ -4,17 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/commands/selection_set_reader.h"
 #include "db/db_entity.h"
 #include "db/entlist/entity_lists.h"
 #include "ed/document.h"
 #include "gi/recording_world_draw.h"
 
 namespace {
-
-SelectionSetReader& selectionReader() {
-    static SelectionSetReader reader;
-    return reader;
-}
 
 void remove(std::vector<AcDbObjectId>& ids, AcDbObjectId id) { ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end()); }
 
@@ -122,19 +118,12 @@ int acedRedraw(const ads_name ent, int mode) {
         return RTNORM;
     }
     std::vector<AcDbObjectId> members;
-    if (!hostSelectionSetMembers(ent, members)) return RTERROR;
+    if (!hostReadSelectionSet(ent, members)) return RTERROR;
     for (AcDbObjectId member : members) applyMode(g, member, mode);
     return RTNORM;
 }
 
 void acedUpdateDisplay() { ++hostTempGraphics().displayUpdates; }
-
-void hostSetSelectionSetReader(SelectionSetReader reader) { selectionReader() = std::move(reader); }
-
-bool hostSelectionSetMembers(const ads_name set, std::vector<AcDbObjectId>& members) {
-    members.clear();
-    return selectionReader() && selectionReader()(set, members);
-}
 
 int hostBeginDragPreview() { return ++hostTempGraphics().drags; }
 

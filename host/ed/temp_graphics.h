@@ -5,7 +5,6 @@
 // document so that tests can see what a user would have seen.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "ads/resbuf.h"
@@ -64,11 +63,7 @@ HOST_API int acedGrVecs(const resbuf* vlist, ads_matrix mat);
 HOST_API int acedRedraw(const ads_name ent, int mode);
 HOST_API void acedUpdateDisplay();
 
-// Selection sets are kept by another host area; it tells this one how to read a set's
-// members. Returns false for a name that is no selection set.
-using SelectionSetReader = std::function<bool(const ads_name set, std::vector<AcDbObjectId>& members)>;
-HOST_API void hostSetSelectionSetReader(SelectionSetReader reader);
-HOST_API bool hostSelectionSetMembers(const ads_name set, std::vector<AcDbObjectId>& members);
+// The members of a selection set are read through ads/commands/selection_set_reader.h.
 
 // Drag previews (used by jigs and acedDragGen).
 HOST_API int hostBeginDragPreview();

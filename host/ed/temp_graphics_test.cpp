@@ -7,6 +7,7 @@
 #include "db/db.h"
 #include "db/entities/line.h"
 #include "db/entlist/entity_lists.h"
+#include "ads/commands/selection_set_reader.h"
 #include "ed/document.h"
 
 namespace {

@@ -71,8 +71,8 @@ bool changeView(const ViewWindow& next) {
 struct Screen {
     int viewLeft = 60;  // the drawing view's client area starts here on the screen
     int viewTop = 120;
-    int cursorX = 0;
-    int cursorY = 0;
+    int cursorX = 960;  // the middle of the screen
+    int cursorY = 540;
 };
 
 Screen& screen() {

@@ -9,7 +9,7 @@
 #include "ed/document.h"
 #include "ed/virtual_view.h"
 #include "win/hooks.h"
-#include "win/window_input_codes.h"
+#include "mfc/win_messages.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "ed/virtual_view.h"
-#include "win/window_input_codes.h"
+#include "mfc/cwnd.h"
+#include "mfc/win_messages.h"
 
 namespace {
 
@@ -164,14 +165,18 @@ void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInf
     synthetic().push_back(s);
 }
 
-BOOL SetCursorPos(int x, int y) {
+void hostSynthesizeCursorMove(int x, int y) {
     hostSetCursorScreenPosition(x, y);
+    // The move reaches a waiting drag or prompt only over the drawing view while no
+    // other window (a dialog) is active, as the mouse message goes to the window under
+    // the cursor.
+    HWND active = GetActiveWindow();
+    if (!hostScreenPointInDrawingView(x, y) || (active && active != adsw_acadMainWnd())) return;
     SyntheticInput s;
     s.kind = SyntheticInput::Kind::CursorMove;
     s.x = x;
     s.y = y;
     synthetic().push_back(s);
-    return TRUE;
 }
 
 LPARAM hostKeyData(int virtualKey, int scanCode, bool up) {

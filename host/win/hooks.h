@@ -49,8 +49,11 @@ HOST_API LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lPar
 HOST_API DWORD GetCurrentThreadId();
 // Synthesizes a key going down (or up with KEYEVENTF_KEYUP).
 HOST_API void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo);
-// Moves the cursor to a screen pixel; a mouse move follows.
-HOST_API BOOL SetCursorPos(int x, int y);
+// SetCursorPos and GetCursorPos (win/system_metrics.h) work on the host's cursor
+// (ed/virtual_view.h); SetCursorPos synthesizes the mouse move through this:
+// the cursor moves, and over the drawing view, while no dialog is active, the waiting
+// drag or prompt sees a mouse move there.
+HOST_API void hostSynthesizeCursorMove(int x, int y);
 
 // ---- host side: what the waiting calls use.
 // The key data of a key event (scan code 0: the key's own).
