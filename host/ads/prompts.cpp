@@ -11,6 +11,7 @@
 #include "ads/sysvars.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
+#include "ed/wait_input.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ public:
         m_blankEnds = blankEnds;
         echo(m_prompt);
         while (true) {
-            Step step = read(currentInputQueue().take());
+            Step step = read(hostTakeWaitInput());
             if (step.what == Step::Answer) return step.reply;
             if (step.what == Step::Refuse) askAgain(step.message);
         }
@@ -313,7 +314,7 @@ private:
         const std::wstring prompt = L"\nSpecify second point: ";
         echo(prompt);
         while (true) {
-            InputEntry e = currentInputQueue().take();
+            InputEntry e = hostTakeWaitInput();
             std::optional<std::array<double, 3>> p;
             if (e.kind == InputEntry::Kind::Cancel) {
                 echo(L"*Cancel*");

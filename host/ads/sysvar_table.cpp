@@ -59,7 +59,9 @@ const SysVarDef kSysVars[] = {
     realVar(L"CELTSCALE", Doc, 1.0),
     textVar(L"CELTYPE", Doc, L"BYLAYER"),
     textVar(L"CLAYER", Doc, L"0"),
+    shortVar(L"CMDACTIVE", Doc, 0).readOnlyVar(),  // kept by the command processor
     shortVar(L"CMDECHO", Doc, 1).range(0, 1),
+    textVar(L"CMDNAMES", Doc, L"").readOnlyVar(),  // kept by the command processor
     shortVar(L"CVPORT", Doc, 2),
     realVar(L"DATE", Ses, 0.0).readOnlyVar(),  // computed on reading
     shortVar(L"DBMOD", Doc, 0).readOnlyVar(),

@@ -55,6 +55,17 @@ AcDbStub* AcDbDatabase::hostStubAt(uint64_t handleValue) const {
     return it == m_stubs.end() ? nullptr : it->second.get();
 }
 
+AcDbStub* AcDbDatabase::hostStubAfter(uint64_t handleValue) const {
+    auto it = m_stubs.upper_bound(handleValue);
+    return it == m_stubs.end() ? nullptr : it->second.get();
+}
+
+AcDbStub* AcDbDatabase::hostStubBefore(uint64_t handleValue) const {
+    auto it = m_stubs.lower_bound(handleValue);
+    if (it == m_stubs.begin()) return nullptr;
+    return (--it)->second.get();
+}
+
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object) {
     AcDbObjectId id;
     return addAcDbObject(id, object);

@@ -169,6 +169,9 @@ public:
     // Host side.
     AcDbStub* hostNewStub(uint64_t handleValue = 0);  // 0 takes the next free handle
     AcDbStub* hostStubAt(uint64_t handleValue) const;
+    // The entry with the next higher (lower) handle, or null: walks in handle order.
+    AcDbStub* hostStubAfter(uint64_t handleValue) const;
+    AcDbStub* hostStubBefore(uint64_t handleValue) const;
     // Makes object resident at an entry made beforehand (file reading), open for write.
     Acad::ErrorStatus hostAddAt(AcDbStub* stub, AcDbObject* object);
     // Objects of classes no loaded module registers, kept as read from a drawing file

@@ -51,6 +51,7 @@ public:
     Acad::ErrorStatus downgradeOpen();
     Acad::ErrorStatus upgradeFromNotify(Adesk::Boolean& wasWritable);
     Acad::ErrorStatus downgradeToNotify(Adesk::Boolean wasWritable);
+    // Closes the object; the stand-in keeps the changes made while it was open.
     Acad::ErrorStatus cancel() { return close(); }
     bool isReadEnabled() const { return m_readers > 0 || m_writeOpen || m_notifyOpens > 0; }
     bool isWriteEnabled() const { return m_writeOpen; }

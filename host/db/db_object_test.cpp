@@ -478,3 +478,33 @@ TEST(DbHandle, HexTextBothWays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TapeObjects, AnEntityIsReadFromAnAuthoredTapeAndFailuresPassThrough) {
+    registerTestMarker();
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    hostWriteDefaultEntityFields(&tape);
+    tape.writePoint3d(AcGePoint3d(1, 2, 3));
+    tape.writeString(L"authored");
+    tape.writeInt16(9);
+    Acad::ErrorStatus es = Acad::eOk;
+    AcDbObject* object = hostObjectFromTape(L"TestMarker", tape, &es);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(es, Acad::eOk);
+    auto* marker = TestMarker::cast(object);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->label(), L"authored");
+    EXPECT_EQ(marker->number(), 9);
+    EXPECT_EQ(marker->colorIndex(), 256);
+    delete object;
+
+    tape.failAt(0, Acad::eFilerError);  // the base fields fail
+    object = hostObjectFromTape(L"TestMarker", tape, &es);
+    EXPECT_EQ(es, Acad::eFilerError);
+    delete object;
+    EXPECT_EQ(hostObjectFromTape(L"NoSuchClass", tape, &es), nullptr);
+    EXPECT_EQ(es, Acad::eNotThatKindOfClass);
+}
+
+}  // namespace

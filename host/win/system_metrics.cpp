@@ -1,8 +1,10 @@
 // The fixed screen, the colour scheme and the cursor position.
 #include "win/system_metrics.h"
 
+#include "ed/virtual_view.h"
+#include "win/hooks.h"
+
 namespace {
-POINT g_cursor{960, 540};
 
 COLORREF rgb(int r, int g, int b) { return static_cast<COLORREF>(r | (g << 8) | (b << 16)); }
 }  // namespace
@@ -52,15 +54,19 @@ COLORREF GetSysColor(int index) {
 
 BOOL GetCursorPos(LPPOINT point) {
     if (point == nullptr) return FALSE;
-    *point = g_cursor;
+    int x, y;
+    hostCursorScreenPosition(x, y);
+    *point = POINT{x, y};
     return TRUE;
 }
 
 BOOL SetCursorPos(int x, int y) {
-    g_cursor = POINT{x, y};
+    hostSynthesizeCursorMove(x, y);
     return TRUE;
 }
 
 DWORD GetMessagePos() {
-    return static_cast<DWORD>((g_cursor.x & 0xFFFF) | ((g_cursor.y & 0xFFFF) << 16));
+    int x, y;
+    hostCursorScreenPosition(x, y);
+    return static_cast<DWORD>((x & 0xFFFF) | ((y & 0xFFFF) << 16));
 }

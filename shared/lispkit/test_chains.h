@@ -2,6 +2,7 @@
 // text ("( 1 ( 2 3 ) 4 )"), so that tests state chains as they would be written in LISP.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -78,6 +79,15 @@ inline std::wstring Describe(const resbuf* chain) {
         }
     }
     return out;
+}
+
+// Describes a chain of points rounded to 1e-6 and releases it.
+inline std::wstring Hits(resbuf* chain) {
+    for (resbuf* rb = chain; rb; rb = rb->rbnext)
+        for (int k = 0; k < 3; ++k) rb->resval.rpoint[k] = std::round(rb->resval.rpoint[k] * 1e6) / 1e6 + 0.0;
+    std::wstring text = Describe(chain);
+    if (chain) acutRelRb(chain);
+    return text;
 }
 
 // Releases a chain when the test ends.

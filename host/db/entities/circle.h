@@ -33,6 +33,12 @@ public:
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+    // Editing: pieces between parameters, lengthening to a parameter, parallel copies
+    // (a positive distance offsets to the left of the direction of travel, seen along
+    // the normal; circles and arcs grow by it).
+    Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+    Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+
     curvegeom::Pieces curvePieces() const override;
     static const dxftable::Layout<AcDbCircle>& dxfLayout();
 

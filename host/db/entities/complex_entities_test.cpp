@@ -197,3 +197,54 @@ TEST_F(ComplexEntities, AttributesFollowTheirReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// Undo puts entities back through their DWG filing: a moved text and polyline, and a
+// block reference whose attribute was moved with it.
+TEST_F(ComplexEntities, UndoRestoresEntitiesAndTheirSubentities) {
+    const AcDbObjectId block = makeBlock();
+    db->undoController().beginStep(L"make");
+    auto* text = new AcDbText(AcGePoint3d(1, 1, 0), L"A", AcDbObjectId::kNull, 2.0, 0.0);
+    text->setHorizontalMode(AcDb::kTextRight);
+    text->setAlignmentPoint(AcGePoint3d(1, 1, 0));
+    const AcDbObjectId textId = appendAndClose(text);
+    AcGePoint3dArray pts;
+    pts.append(AcGePoint3d(0, 0, 0));
+    pts.append(AcGePoint3d(4, 0, 0));
+    const AcDbObjectId plineId = appendAndClose(new AcDb2dPolyline(AcDb::k2dSimplePoly, pts));
+    auto* ref = new AcDbBlockReference(AcGePoint3d(0, 0, 0), block);
+    const AcDbObjectId refId = append(ref);
+    AcDbObjectId attributeId;
+    ref->appendAttribute(attributeId, new AcDbAttribute(AcGePoint3d(0, 1, 0), L"5", L"NO"));
+    ref->close();
+    db->undoController().endStep();
+
+    db->undoController().beginStep(L"move");
+    const AcGeMatrix3d move = AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0));
+    for (AcDbObjectId id : {textId, plineId, refId}) {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(e->transformBy(move), Acad::eOk);
+        e->close();
+    }
+    db->undoController().endStep();
+
+    ASSERT_EQ(db->undoController().undo(1), 1);
+    AcDbText* t = nullptr;
+    ASSERT_EQ(acdbOpenObject(t, textId, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(nearPoint(t->alignmentPoint(), AcGePoint3d(1, 1, 0)));
+    t->close();
+    AcDb2dPolyline* p = nullptr;
+    ASSERT_EQ(acdbOpenObject(p, plineId, AcDb::kForRead), Acad::eOk);
+    AcGePoint3d start;
+    p->getStartPoint(start);
+    EXPECT_TRUE(nearPoint(start, AcGePoint3d(0, 0, 0)));
+    p->close();
+    AcDbAttribute* a = nullptr;
+    ASSERT_EQ(acdbOpenObject(a, attributeId, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(nearPoint(a->position(), AcGePoint3d(0, 1, 0)));
+    a->close();
+}
+
+}  // namespace

@@ -128,10 +128,11 @@ bool isUniform(const AcGeMatrix3d& xform) { return xform.isUniScaledOrtho(); }
 namespace entitylist {
 
 namespace {
+// Each line starts on a new line of the command line, as host messages do.
 std::wstring padded(const wchar_t* label) {
-    std::wstring s = L"                 ";
+    std::wstring s = L"\n                 ";
     s += label;
-    while (s.size() < 32) s += L' ';
+    while (s.size() < 33) s += L' ';
     return s;
 }
 std::wstring fixed(double v) {
@@ -142,15 +143,15 @@ std::wstring fixed(double v) {
 }  // namespace
 
 void point(const wchar_t* label, const AcGePoint3d& p) {
-    currentTranscript().append(padded(label) + L"X=" + fixed(p.x) + L"  Y=" + fixed(p.y) + L"  Z=" + fixed(p.z) + L"\n");
+    currentTranscript().append(padded(label) + L"X=" + fixed(p.x) + L"  Y=" + fixed(p.y) + L"  Z=" + fixed(p.z));
 }
 void vector(const wchar_t* label, const AcGeVector3d& v) {
-    currentTranscript().append(padded(label) + L"X=" + fixed(v.x) + L"  Y=" + fixed(v.y) + L"  Z=" + fixed(v.z) + L"\n");
+    currentTranscript().append(padded(label) + L"X=" + fixed(v.x) + L"  Y=" + fixed(v.y) + L"  Z=" + fixed(v.z));
 }
-void real(const wchar_t* label, double value) { currentTranscript().append(padded(label) + fixed(value) + L"\n"); }
+void real(const wchar_t* label, double value) { currentTranscript().append(padded(label) + fixed(value)); }
 void angle(const wchar_t* label, double radians) {
-    currentTranscript().append(padded(label) + fixed(radians * 180.0 / curvegeom::kPi) + L"\n");
+    currentTranscript().append(padded(label) + fixed(radians * 180.0 / curvegeom::kPi));
 }
-void text(const wchar_t* label, const std::wstring& value) { currentTranscript().append(padded(label) + value + L"\n"); }
+void text(const wchar_t* label, const std::wstring& value) { currentTranscript().append(padded(label) + value); }
 
 }  // namespace entitylist

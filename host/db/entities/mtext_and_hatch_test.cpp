@@ -42,6 +42,11 @@ TEST(MTextLayout, LinesWrapAtSpacesOrBetweenWideCharacters) {
     lines = mtextlayout::layout(L"中中中中", 1.0, 1.0, 2.5).lines;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, L"中中");
+    // A word longer than the width is not broken: the widest word sets the width.
+    const auto words = mtextlayout::layout(L"ABCDE FG", 1.0, 1.0, 1.0);
+    ASSERT_EQ(words.lines.size(), 2u);
+    EXPECT_EQ(words.lines[0].text, L"ABCDE ");
+    EXPECT_NEAR(words.width, 5 * n, 1e-12);
     const auto three = mtextlayout::layout(L"A\\PB\\PC", 2.0);
     EXPECT_NEAR(three.height, 2.0 + 2 * mtextlayout::lineSpacing(2.0, 1.0), 1e-12);
 }

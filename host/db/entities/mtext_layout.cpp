@@ -193,20 +193,22 @@ Layout layout(const std::wstring& contents, double textHeight, double widthFacto
         }
         const Cell& c = cells[k];
         if (referenceWidth > 0.0 && !c.space && run + c.advance > referenceWidth + 1e-9 && k > lineStart) {
-            size_t cut = k;
-            if (!c.breakable && lastBreak != std::wstring::npos && lastBreak > lineStart) cut = lastBreak;
-            else if (!c.breakable && lastBreak == std::wstring::npos) cut = k;  // one long word: break here
-            result.lines.push_back(finishLine(cells, lineStart, cut, textHeight));
-            lineStart = cut;
-            while (lineStart < cells.size() && cells[lineStart].space) ++lineStart;
-            run = 0.0;
-            for (size_t m = lineStart; m < k; ++m) run += cells[m].advance;
-            lastBreak = std::wstring::npos;
-            if (lineStart > k) continue;
+            // A line breaks before a wide character or at the last space or wide
+            // character; a Latin word longer than the width is not broken, it overflows.
+            size_t cut = std::wstring::npos;
+            if (c.breakable) cut = k;
+            else if (lastBreak != std::wstring::npos && lastBreak > lineStart) cut = lastBreak;
+            if (cut != std::wstring::npos) {
+                result.lines.push_back(finishLine(cells, lineStart, cut, textHeight));
+                lineStart = cut;
+                while (lineStart < k && cells[lineStart].space) ++lineStart;
+                run = 0.0;
+                for (size_t m = lineStart; m < k; ++m) run += cells[m].advance;
+                lastBreak = std::wstring::npos;
+            }
         }
-        if (c.space) lastBreak = k + 1;
-        else if (c.breakable) lastBreak = k;
         run += c.advance;
+        if (c.space || c.breakable) lastBreak = k + 1;
     }
     for (const Line& l : result.lines) result.width = std::max(result.width, l.width);
     if (!result.lines.empty()) {

@@ -31,7 +31,8 @@ struct Layout {
 std::wstring plainText(const std::wstring& contents);
 
 // Lays the contents out at the given text height and width factor, wrapping lines longer
-// than referenceWidth (0: no wrapping) at spaces, or between wide characters.
+// than referenceWidth (0: no wrapping) at spaces or around wide characters; a Latin word
+// longer than the width is kept whole and overflows.
 Layout layout(const std::wstring& contents, double textHeight, double widthFactor = 1.0,
               double referenceWidth = 0.0, double lineSpacingFactor = 1.0);
 

@@ -4,6 +4,7 @@
 
 #include "db/entities/entities.h"
 #include "db/entities/entity_test_support.h"
+#include "ed/transcript.h"
 #include "gi/text_metrics.h"
 
 using namespace entitytest;
@@ -147,6 +148,25 @@ TEST_F(TextEntity, AttributeTakesItsDefinitionThroughTheBlockTransform) {
     EXPECT_TRUE(attribute.isInvisible());
     EXPECT_TRUE(nearPoint(attribute.position(), AcGePoint3d(12, 20, 0)));
     EXPECT_NEAR(attribute.height(), 5.0, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EntityListing, ListPrintsTheKindsOwnLinesAfterTheCommonOnes) {
+    currentTranscript().clear();
+    AcDbText t(AcGePoint3d(1, 2, 0), L"M8", AcDbObjectId::kNull, 3.5, 0.0);
+    t.list();
+    const std::wstring out = currentTranscript().text();
+    const size_t common = out.find(L"TEXT");
+    const size_t own = out.find(L"\n                 text");
+    ASSERT_NE(common, std::wstring::npos);
+    ASSERT_NE(own, std::wstring::npos);
+    EXPECT_LT(common, own);
+    EXPECT_NE(out.find(L"X=1.0000  Y=2.0000  Z=0.0000"), std::wstring::npos) << out;
+    EXPECT_NE(out.find(L"M8"), std::wstring::npos);
+    EXPECT_NE(out.find(L"3.5000"), std::wstring::npos);
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ HOST_API int acdbInters(const ads_point p1, const ads_point p2, const ads_point 
 HOST_API int acedTrans(const ads_point point, const resbuf* from, const resbuf* to, int disp, ads_point result);
 
 // The text an ENDBLK of an anonymous block left for the next acedGetInput of the
-// current document (its "*U<n>" name). The prompt code takes it with
-// acdbTakePendingInput.
+// current document (its "*U<n>" name); setting it also hands it to acedGetInput
+// (hostSetLastInput of the prompts). acdbTakePendingInput reads and clears it.
 HOST_API void acdbSetPendingInput(const std::wstring& text);
 HOST_API bool acdbTakePendingInput(std::wstring& text);
 HOST_API bool acdbHasPendingInput();

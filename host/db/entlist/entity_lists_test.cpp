@@ -7,6 +7,7 @@
 
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
+#include "ads/prompts.h"
 #include "db/test_marker_entity.h"
 #include "ed/document.h"
 
@@ -243,6 +244,9 @@ TEST_F(EntityLists, AnonymousBlockProtocolAnswersWithItsName) {
     resbuf* end = acutBuildList(RTDXF0, L"ENDBLK", 0);
     ASSERT_EQ(acdbEntMake(end), RTKWORD);
     acutRelRb(end);
+    ACHAR input[64] = {};
+    ASSERT_EQ(acedGetInput(input, 64), RTNORM);
+    EXPECT_STREQ(input, L"*U1");
     std::wstring name;
     ASSERT_TRUE(acdbTakePendingInput(name));
     EXPECT_EQ(name, L"*U1");

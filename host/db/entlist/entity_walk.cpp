@@ -16,18 +16,24 @@ bool isLayoutSpace(AcDbDatabase* db, const AcDbObjectId& owner) {
     return owner == db->modelSpaceId() || owner == db->paperSpaceId();
 }
 
-// The main entities of the drawing (those of model and paper space), in the order they
-// were made.
-std::vector<AcDbObjectId> mainEntities(AcDbDatabase* db) {
-    std::vector<AcDbObjectId> ids;
-    for (const AcDbObjectId& space : {db->modelSpaceId(), db->paperSpaceId()}) {
-        auto* btr = AcDbBlockTableRecord::cast(objectOf(space));
-        if (!btr) continue;
-        for (const AcDbObjectId& id : btr->hostEntityIds())
-            if (!id.isErased()) ids.push_back(id);
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
+// The main entities of the drawing are those of model and paper space, in the order
+// they were made (handle order).
+bool isMainEntity(AcDbDatabase* db, AcDbStub* stub) {
+    if (!stub || stub->isErased() || !stub->object()) return false;
+    auto* entity = AcDbEntity::cast(stub->object());
+    return entity && isLayoutSpace(db, entity->ownerId());
+}
+
+AcDbObjectId nextMainEntity(AcDbDatabase* db, uint64_t afterHandle) {
+    for (AcDbStub* s = db->hostStubAfter(afterHandle); s; s = db->hostStubAfter(s->handle().value()))
+        if (isMainEntity(db, s)) return AcDbObjectId(s);
+    return AcDbObjectId();
+}
+
+AcDbObjectId lastMainEntity(AcDbDatabase* db) {
+    for (AcDbStub* s = db->hostStubBefore(UINT64_MAX); s; s = db->hostStubBefore(s->handle().value()))
+        if (isMainEntity(db, s)) return AcDbObjectId(s);
+    return AcDbObjectId();
 }
 
 std::vector<AcDbObjectId> subentitiesOf(const AcDbObjectId& id) {
@@ -47,7 +53,7 @@ AcDbObjectId nextInContainer(const AcDbObjectId& id) {
     AcDbObjectId owner = object->ownerId();
     std::vector<AcDbObjectId> siblings;
     if (isLayoutSpace(db, owner)) {
-        siblings = mainEntities(db);
+        return nextMainEntity(db, id.handle().value());
     } else if (auto* btr = AcDbBlockTableRecord::cast(objectOf(owner))) {
         for (const AcDbObjectId& e : btr->hostEntityIds())
             if (!e.isErased() || e == id) siblings.push_back(e);
@@ -59,13 +65,7 @@ AcDbObjectId nextInContainer(const AcDbObjectId& id) {
         return nextInContainer(owner);
     }
     auto it = std::find(siblings.begin(), siblings.end(), id);
-    if (it == siblings.end()) {
-        // An erased main entity: the first one made after it.
-        for (const AcDbObjectId& s : siblings)
-            if (id < s) return s;
-        return AcDbObjectId();
-    }
-    return it + 1 == siblings.end() ? AcDbObjectId() : *(it + 1);
+    return it == siblings.end() || it + 1 == siblings.end() ? AcDbObjectId() : *(it + 1);
 }
 }  // namespace
 
@@ -74,9 +74,9 @@ int acdbEntLast(ads_name result) {
     result[1] = 0;
     AcDbDatabase* db = listDatabase();
     if (!db) return RTERROR;
-    std::vector<AcDbObjectId> ids = mainEntities(db);
-    if (ids.empty()) return RTERROR;
-    nameFromId(ids.back(), result);
+    AcDbObjectId last = lastMainEntity(db);
+    if (last.isNull()) return RTERROR;
+    nameFromId(last, result);
     return RTNORM;
 }
 
@@ -87,12 +87,11 @@ int acdbEntNext(const ads_name ent, ads_name result) {
     if (!db) return RTERROR;
     AcDbObjectId next;
     if (!ent || ads_name_nil(ent)) {
-        std::vector<AcDbObjectId> ids = mainEntities(db);
-        if (!ids.empty()) next = ids.front();
+        next = nextMainEntity(db, 0);
     } else {
         AcDbObjectId id = idFromName(ent);
         if (id.isNull()) return RTERROR;
-        std::vector<AcDbObjectId> subs = subentitiesOf(id);
+        std::vector<AcDbObjectId> subs = id.isErased() ? std::vector<AcDbObjectId>() : subentitiesOf(id);
         next = subs.empty() ? nextInContainer(id) : subs.front();
     }
     if (next.isNull()) return RTERROR;

@@ -11,6 +11,7 @@
 #include "db/entlist/entity_lists.h"
 #include "db/entlist/list_support.h"
 #include "db/tables/symbol_tables.h"
+#include "ads/prompts.h"
 #include "db/xdata.h"
 #include "ed/document.h"
 #include "rx/rx_class.h"
@@ -326,6 +327,7 @@ void acdbSetPendingInput(const std::wstring& text) {
     PendingInput& p = curDoc()->part<PendingInput>();
     p.has = true;
     p.text = text;
+    hostSetLastInput(text);  // what acedGetInput answers next
 }
 
 bool acdbTakePendingInput(std::wstring& text) {

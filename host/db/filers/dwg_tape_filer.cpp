@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "ads/resbuf.h"
+#include "db/db_entity.h"
 #include "ge/geometry.h"
+#include "rx/rx_class.h"
 
 void acutDelString(ACHAR*& text) {
     free(text);
@@ -29,6 +31,10 @@ TapeValue& DwgTapeFiler::push(TapeValueType type) {
 
 const TapeValue* DwgTapeFiler::take(TapeValueType type) {
     if (m_status != Acad::eOk) return nullptr;
+    if (m_cursor == m_failIndex) {
+        m_status = m_failStatus;
+        return nullptr;
+    }
     if (m_cursor >= m_values.size()) {
         m_status = Acad::eEndOfFile;
         return nullptr;
@@ -297,4 +303,29 @@ bool DwgTapeFiler::deserialize(const std::string& data, size_t& pos, size_t coun
         m_values.push_back(std::move(v));
     }
     return true;
+}
+
+AcDbObject* hostObjectFromTape(const ACHAR* className, DwgTapeFiler& tape, Acad::ErrorStatus* status) {
+    if (status) *status = Acad::eNotThatKindOfClass;
+    AcRxClass* cls = className ? acrxFindClass(className) : nullptr;
+    AcRxObject* made = cls ? cls->create() : nullptr;
+    auto* object = AcDbObject::cast(made);
+    if (!object) {
+        delete made;
+        return nullptr;
+    }
+    tape.rewind();
+    Acad::ErrorStatus es = object->dwgInFields(&tape);
+    if (status) *status = es;
+    return object;
+}
+
+namespace {
+// The base fields of an entity with default properties.
+class DefaultEntity : public AcDbEntity {};
+}  // namespace
+
+void hostWriteDefaultEntityFields(AcDbDwgFiler* filer) {
+    DefaultEntity entity;
+    entity.AcDbEntity::dwgOutFields(filer);
 }

@@ -121,6 +121,13 @@ public:
     Acad::ErrorStatus readAddress(void** address) override;
     Acad::ErrorStatus writeAddress(const void* address) override;
 
+    // Makes the read of the value at index fail with status (tests use it to see how an
+    // object answers a filer error, for example in its base fields).
+    void failAt(size_t index, Acad::ErrorStatus status) {
+        m_failIndex = index;
+        m_failStatus = status;
+    }
+
     // The tape as bytes (ids as handles) and back; used by the drawing file.
     void serialize(std::string& out) const;
     // Appends the values read from data at pos; false on a damaged tape.
@@ -138,4 +145,16 @@ private:
     AcDb::FilerType m_type;
     AcDbDatabase* m_database;
     IdTranslator m_translator;
+    size_t m_failIndex = static_cast<size_t>(-1);
+    Acad::ErrorStatus m_failStatus = Acad::eOk;
 };
+
+class AcDbObject;
+
+// An object of the named class (through its class's pseudo-constructor) filled from the
+// tape by its dwgInFields; the object is not in a database. Null when the class is not
+// registered or cannot be made; status receives what dwgInFields answered.
+HOST_API AcDbObject* hostObjectFromTape(const ACHAR* className, DwgTapeFiler& tape, Acad::ErrorStatus* status = nullptr);
+// Writes the base fields of a new entity with default properties (what
+// AcDbEntity::dwgOutFields writes first), so that tests can author an entity's tape.
+HOST_API void hostWriteDefaultEntityFields(AcDbDwgFiler* filer);

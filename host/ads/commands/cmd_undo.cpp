@@ -1,0 +1,119 @@
+// UNDO: takes back steps of the drawing's undo history and controls it (number, BEgin or
+// Group, End, Mark, Back, Control All/None/One, Auto On/Off). UNDOCTL shows the state:
+// 1 undo enabled, 2 only one step kept, 4 auto, 8 a group is open; bits 16 and 32 are
+// kept as they were.
+#include "ads/commands/command_registry.h"
+#include "ads/sysvars.h"
+#include "db/db_database.h"
+#include "db/undo/undo_controller.h"
+#include "ed/document.h"
+
+namespace {
+
+// Whether the controller has taken the document's starting UNDOCTL.
+struct UndoControlLoaded {
+    bool loaded = false;
+};
+
+void loadUndoControl(AcDbUndoController& undo) {
+    UndoControlLoaded& state = curDoc()->part<UndoControlLoaded>();
+    if (state.loaded) return;
+    state.loaded = true;
+    const int bits = hostGetVarInt(L"UNDOCTL", 21);
+    undo.setControl(!(bits & 1) ? AcDbUndoController::kNone
+                                : (bits & 2) ? AcDbUndoController::kOne : AcDbUndoController::kAll);
+    undo.setAuto((bits & 4) != 0);
+}
+
+void storeUndoControl(const AcDbUndoController& undo) {
+    int bits = hostGetVarInt(L"UNDOCTL", 21) & (16 | 32);
+    if (undo.control() != AcDbUndoController::kNone) bits |= 1;
+    if (undo.control() == AcDbUndoController::kOne) bits |= 2;
+    if (undo.isAuto()) bits |= 4;
+    if (undo.inGroup()) bits |= 8;
+    hostSetVarInt(L"UNDOCTL", bits);
+}
+
+CommandResult askControl(CommandContext& ctx, AcDbUndoController& undo) {
+    for (;;) {
+        CommandAnswer a =
+            ctx.keyword(L"Enter an UNDO control option [All/None/One/Combine/Layer] <All>: ", L"All None One Combine Layer");
+        if (a.isCancel()) return CommandResult::Cancelled;
+        if (a.isEnter() || a.isKeyword(L"All")) {
+            undo.setControl(AcDbUndoController::kAll);
+        } else if (a.isKeyword(L"None")) {
+            while (undo.inGroup()) undo.endGroup();
+            undo.setControl(AcDbUndoController::kNone);
+        } else if (a.isKeyword(L"One")) {
+            while (undo.inGroup()) undo.endGroup();
+            undo.setControl(AcDbUndoController::kOne);
+        } else {
+            // Combine zoom and pan, layer operations: a yes/no asked and kept as it was.
+            if (!ctx.yesNo(L"Combine operations into one undo? [Yes/No] <Yes>: ", true)) return CommandResult::Cancelled;
+        }
+        return CommandResult::Ended;
+    }
+}
+
+CommandResult undoSteps(CommandContext& ctx, AcDbUndoController& undo, int count) {
+    if (count <= 0) return CommandResult::Ended;
+    while (undo.inGroup()) undo.endGroup();
+    const int done = undo.undo(count);
+    if (done == 0) ctx.message(L"\nEverything has been undone");
+    return CommandResult::Ended;
+}
+
+CommandResult runUndo(CommandContext& ctx) {
+    AcDbDatabase* db = ctx.database();
+    if (!db) return CommandResult::Failed;
+    AcDbUndoController& undo = db->undoController();
+    loadUndoControl(undo);
+    CommandResult result = CommandResult::Ended;
+    if (undo.control() == AcDbUndoController::kNone) {
+        result = askControl(ctx, undo);
+    } else if (undo.control() == AcDbUndoController::kOne) {
+        CommandAnswer a = ctx.ask(L"Enter the number of operations to undo or [Control] <1>: ", kAcceptNumber, L"Control");
+        if (a.isCancel()) result = CommandResult::Cancelled;
+        else if (a.isKeyword(L"Control")) result = askControl(ctx, undo);
+        else result = undoSteps(ctx, undo, 1);
+    } else {
+        CommandAnswer a = ctx.ask(L"Enter the number of operations to undo or [Auto/Control/BEgin/End/Mark/Back] <1>: ",
+                                  kAcceptNumber, L"Auto Control BEgin Group End Mark Back");
+        if (a.isCancel()) {
+            result = CommandResult::Cancelled;
+        } else if (a.isEnter()) {
+            result = undoSteps(ctx, undo, 1);
+        } else if (a.kind == CommandAnswer::Kind::Number) {
+            if (a.number < 1 || a.number > 32767) {
+                ctx.error(L"\nRequires an integer between 1 and 32767.");
+                result = CommandResult::Failed;
+            } else {
+                result = undoSteps(ctx, undo, static_cast<int>(a.number));
+            }
+        } else if (a.isKeyword(L"Auto")) {
+            CommandAnswer on = ctx.keyword(L"Enter UNDO Auto mode [ON/OFF] <On>: ", L"ON OFF");
+            if (on.isCancel()) result = CommandResult::Cancelled;
+            else undo.setAuto(!on.isKeyword(L"OFF"));
+        } else if (a.isKeyword(L"Control")) {
+            result = askControl(ctx, undo);
+        } else if (a.isKeyword(L"BEgin") || a.isKeyword(L"Group")) {
+            // Groups do not nest: a new one closes the open one.
+            while (undo.inGroup()) undo.endGroup();
+            undo.beginGroup(L"GROUP");
+        } else if (a.isKeyword(L"End")) {
+            if (undo.inGroup()) undo.endGroup();
+        } else if (a.isKeyword(L"Mark")) {
+            while (undo.inGroup()) undo.endGroup();
+            undo.addMark();
+        } else if (a.isKeyword(L"Back")) {
+            while (undo.inGroup()) undo.endGroup();
+            if (!undo.undoBack()) ctx.message(L"\nEverything has been undone");
+        }
+    }
+    storeUndoControl(undo);
+    return result;
+}
+
+}  // namespace
+
+HOST_BUILT_IN_COMMAND_WITHOUT_UNDO_STEP(L"UNDO", runUndo);

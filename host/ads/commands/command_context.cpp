@@ -1,0 +1,344 @@
+// Answers of built-in commands: tokens first, then the user through the prompt functions.
+#include "ads/commands/command_context.h"
+
+#include <cwchar>
+#include <cwctype>
+
+#include "ads/commands/command_selection.h"
+#include "ads/commands/selection_set_reader.h"
+#include "ads/input_queue.h"
+#include "ads/prompt_keywords.h"
+#include "ads/prompt_point_text.h"
+#include "ads/prompts.h"
+#include "ads/sysvars.h"
+#include "db/db_database.h"
+#include "db/db_handle.h"
+#include "db/entlist/entity_lists.h"
+#include "ed/document.h"
+#include "ed/transcript.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::wstring upper(std::wstring s) {
+    for (auto& c : s) c = static_cast<wchar_t>(std::towupper(c));
+    return s;
+}
+
+AcGePoint3d ucsToWorld(AcDbDatabase* db, const double p[3]) {
+    if (!db) return AcGePoint3d(p[0], p[1], p[2]);
+    const AcGeVector3d x = db->ucsxdir();
+    const AcGeVector3d y = db->ucsydir();
+    const AcGeVector3d z = x.crossProduct(y);
+    return db->ucsorg() + x * p[0] + y * p[1] + z * p[2];
+}
+
+std::optional<double> parseNumber(const std::wstring& text) {
+    if (text.empty()) return std::nullopt;
+    wchar_t* end = nullptr;
+    const double v = std::wcstod(text.c_str(), &end);
+    if (end == text.c_str() || *end != L'\0') return std::nullopt;
+    return v;
+}
+
+AcDbObjectId idOfName(const int64_t name[2]) {
+    AcDbObjectId id;
+    ads_name n = {name[0], name[1]};
+    acdbGetObjectId(id, n);
+    return id;
+}
+
+}  // namespace
+
+std::wstring optionWithoutPrefixes(const std::wstring& typed) {
+    size_t i = 0;
+    while (i < typed.size() && i < 2 && (typed[i] == L'_' || typed[i] == L'.')) ++i;
+    return typed.substr(i);
+}
+
+std::wstring commandGlobalName(const std::wstring& typed) {
+    std::wstring s = typed;
+    while (!s.empty() && s[0] == L'\'') s.erase(0, 1);
+    return upper(optionWithoutPrefixes(s));
+}
+
+bool isOsnapOverride(const std::wstring& text) {
+    static const wchar_t* const kModes[] = {L"NON", L"NONE", L"END", L"ENDP", L"MID", L"CEN", L"NOD", L"QUA", L"INT",
+                                            L"INS", L"PER", L"TAN", L"NEA", L"QUI", L"APP", L"EXT", L"PAR"};
+    const std::wstring u = upper(optionWithoutPrefixes(text));
+    for (const wchar_t* m : kModes)
+        if (u == m) return true;
+    return false;
+}
+
+bool CommandAnswer::isKeyword(const wchar_t* name) const {
+    return kind == Kind::Keyword && upper(text) == upper(name);
+}
+
+CommandContext::CommandContext(CommandTokenStream& stream, std::wstring globalName, bool echo)
+    : m_stream(stream), m_name(std::move(globalName)), m_echo(echo) {}
+
+AcDbDatabase* CommandContext::database() const { return curDoc()->database(); }
+
+void CommandContext::message(const std::wstring& text) const {
+    if (m_echo) currentTranscript().append(text);
+}
+
+void CommandContext::error(const std::wstring& text) const { currentTranscript().append(text); }
+
+void CommandContext::echoAnswer(const std::wstring& prompt, const std::wstring& answer) const {
+    message(L"\n" + prompt + answer);
+}
+
+std::optional<CommandAnswer> CommandContext::readText(const std::wstring& text, unsigned accepts,
+                                                      const std::wstring& keywords) {
+    CommandAnswer a;
+    if (text.empty()) {
+        a.kind = CommandAnswer::Kind::Enter;
+        return a;
+    }
+    if (!keywords.empty()) {
+        const std::wstring bare = optionWithoutPrefixes(text);
+        if (auto kw = matchKeyword(parseKeywordList(keywords), bare)) {
+            a.kind = CommandAnswer::Kind::Keyword;
+            a.text = *kw;
+            return a;
+        }
+    }
+    if (accepts & kAcceptPoint) {
+        if (auto p = parsePointText(text, currentPointTextSettings())) {
+            a.kind = CommandAnswer::Kind::Point;
+            a.point = ucsToWorld(database(), p->data());
+            return a;
+        }
+    }
+    if (accepts & (kAcceptNumber | kAcceptAngle)) {
+        if (auto v = parseNumber(text)) {
+            a.kind = CommandAnswer::Kind::Number;
+            a.number = (accepts & kAcceptAngle) ? *v * kPi / 180.0 : *v;
+            return a;
+        }
+    }
+    if (accepts & kAcceptText) {
+        a.kind = CommandAnswer::Kind::Text;
+        a.text = text;
+        return a;
+    }
+    return std::nullopt;
+}
+
+std::optional<CommandAnswer> CommandContext::answerFromToken(const CommandToken& t, const std::wstring& prompt,
+                                                             unsigned accepts, const std::wstring& keywords) {
+    CommandAnswer a;
+    switch (t.kind) {
+        case CommandToken::Kind::Text: return readText(t.text, accepts, keywords);
+        case CommandToken::Kind::Real:
+        case CommandToken::Kind::Integer:
+        case CommandToken::Kind::Angle:
+            if (accepts & kAcceptAngle) {
+                a.kind = CommandAnswer::Kind::Number;
+                a.number = t.kind == CommandToken::Kind::Angle ? t.number : t.number * kPi / 180.0;
+                return a;
+            }
+            if (accepts & kAcceptNumber) {
+                a.kind = CommandAnswer::Kind::Number;
+                a.number = t.number;
+                return a;
+            }
+            if (accepts & kAcceptText) {
+                a.kind = CommandAnswer::Kind::Text;
+                a.text = t.echoText();
+                return a;
+            }
+            return std::nullopt;
+        case CommandToken::Kind::Point:
+            if (!(accepts & kAcceptPoint)) return std::nullopt;
+            a.kind = CommandAnswer::Kind::Point;
+            a.point = ucsToWorld(database(), t.point);
+            return a;
+        case CommandToken::Kind::Ename:
+        case CommandToken::Kind::EntityPick:
+            if (!(accepts & kAcceptEntity)) return std::nullopt;
+            a.kind = CommandAnswer::Kind::Entity;
+            a.entity = idOfName(t.name);
+            if (t.kind == CommandToken::Kind::EntityPick) {
+                a.hasPickPoint = true;
+                a.point = ucsToWorld(database(), t.point);
+            }
+            if (a.entity.isNull()) return std::nullopt;
+            return a;
+        case CommandToken::Kind::Pickset: return std::nullopt;
+    }
+    (void)prompt;
+    return std::nullopt;
+}
+
+CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigned accepts,
+                                             const std::wstring& keywords, const AcGePoint3d* base) {
+    CommandAnswer a;
+    InputQueue& queue = currentInputQueue();
+    // Entity picks are taken here; everything else goes through the prompt functions.
+    if (accepts & kAcceptEntity) {
+        const InputEntry* front = queue.peek();
+        if (front && (front->kind == InputEntry::Kind::PickHandle || front->kind == InputEntry::Kind::PickAt)) {
+            const InputEntry e = queue.take();
+            currentTranscript().append(L"\n" + prompt);
+            a.entity = resolveUserPick(database(), e);
+            if (a.entity.isNull()) {
+                error(L"\n*Invalid selection*");
+                return answerFromUser(prompt, accepts, keywords, base);
+            }
+            a.kind = CommandAnswer::Kind::Entity;
+            a.hasPickPoint = true;
+            a.point = AcGePoint3d(e.point[0], e.point[1], e.point[2]);
+            return a;
+        }
+        if (!(accepts & (kAcceptPoint | kAcceptNumber | kAcceptAngle | kAcceptText))) accepts |= kAcceptText;
+    }
+    std::wstring reply;
+    int rc = RTCAN;
+    const std::wstring kw = keywords;
+    if (accepts & kAcceptPoint) {
+        ads_point b = {0, 0, 0}, p = {0, 0, 0};
+        if (base) { b[0] = base->x; b[1] = base->y; b[2] = base->z; }
+        acedInitGet(128, kw.empty() ? nullptr : kw.c_str());
+        rc = acedGetPoint(base ? b : nullptr, prompt.c_str(), p);
+        if (rc == RTNORM) {
+            a.kind = CommandAnswer::Kind::Point;
+            a.point = ucsToWorld(database(), p);
+            return a;
+        }
+    } else if (accepts & (kAcceptNumber | kAcceptAngle)) {
+        ads_real v = 0.0;
+        acedInitGet(128, kw.empty() ? nullptr : kw.c_str());
+        rc = (accepts & kAcceptAngle) ? acedGetAngle(nullptr, prompt.c_str(), &v) : acedGetReal(prompt.c_str(), &v);
+        if (rc == RTNORM) {
+            a.kind = CommandAnswer::Kind::Number;
+            a.number = v;
+            return a;
+        }
+    } else if (accepts & kAcceptText) {
+        ACHAR buf[512] = {0};
+        rc = acedGetString(1, prompt.c_str(), buf, 512);
+        if (rc == RTNORM) {
+            auto r = readText(buf, accepts, keywords);
+            return r ? *r : CommandAnswer{};
+        }
+    } else {
+        ACHAR buf[512] = {0};
+        acedInitGet(0, kw.empty() ? nullptr : kw.c_str());
+        rc = acedGetKword(prompt.c_str(), buf, 512);
+        if (rc == RTNORM) {
+            a.kind = CommandAnswer::Kind::Keyword;
+            a.text = buf;
+            return a;
+        }
+    }
+    if (rc == RTNONE) {
+        a.kind = CommandAnswer::Kind::Enter;
+        return a;
+    }
+    if (rc == RTKWORD) {
+        ACHAR buf[512] = {0};
+        acedGetInput(buf, 512);
+        if (auto r = readText(buf, accepts | kAcceptText, keywords)) return *r;
+    }
+    a.kind = CommandAnswer::Kind::Cancel;
+    return a;
+}
+
+CommandAnswer CommandContext::ask(const std::wstring& prompt, unsigned accepts, const std::wstring& keywords,
+                                  const AcGePoint3d* base) {
+    while (!m_stream.done()) {
+        const CommandToken t = m_stream.next();
+        if (t.isPause()) return answerFromUser(prompt, accepts, keywords, base);
+        if (t.isText() && (accepts & kAcceptPoint) && isOsnapOverride(t.text)) {
+            echoAnswer(prompt, t.text);
+            continue;
+        }
+        if (auto a = answerFromToken(t, prompt, accepts, keywords)) {
+            echoAnswer(prompt, t.echoText());
+            return *a;
+        }
+        echoAnswer(prompt, t.echoText());
+        error(L"\nInvalid input.");
+    }
+    return answerFromUser(prompt, accepts, keywords, base);
+}
+
+std::optional<bool> CommandContext::yesNo(const std::wstring& prompt, bool defaultYes) {
+    for (;;) {
+        CommandAnswer a = keyword(prompt, L"Yes No");
+        if (a.isCancel()) return std::nullopt;
+        if (a.isEnter()) return defaultYes;
+        if (a.kind == CommandAnswer::Kind::Keyword) return a.isKeyword(L"Yes");
+    }
+}
+
+std::optional<std::vector<AcDbObjectId>> CommandContext::selectObjects(bool single, const std::wstring& prompt) {
+    SelectionBuilder selection(database());
+    auto finished = [&]() -> std::optional<std::vector<AcDbObjectId>> {
+        rememberPreviousSelection(selection.ids());
+        return selection.ids();
+    };
+    for (;;) {
+        if (single && !selection.ids().empty()) return finished();
+        if (m_stream.done() || [&] { const bool p = m_stream.next().isPause(); if (!p) m_stream.pushBack(); return p; }()) {
+            // The user selects: picks until Enter.
+            const InputEntry* front = currentInputQueue().peek();
+            if (front && (front->kind == InputEntry::Kind::PickHandle || front->kind == InputEntry::Kind::PickAt)) {
+                const InputEntry e = currentInputQueue().take();
+                currentTranscript().append(L"\n" + prompt);
+                if (!selection.add(resolveUserPick(database(), e))) error(L"\n*Invalid selection*");
+                continue;
+            }
+            CommandAnswer a = answerFromUser(prompt, kAcceptPoint | kAcceptText, L"", nullptr);
+            if (a.isCancel()) return std::nullopt;
+            if (a.isEnter()) return finished();
+            if (a.kind == CommandAnswer::Kind::Point) {
+                if (!selection.add(pickEntityAt(database(), a.point))) error(L"\n*Invalid selection*");
+                continue;
+            }
+            if (!selection.addByKeyword(a.text)) error(L"\n*Invalid selection*");
+            continue;
+        }
+        const CommandToken t = m_stream.next();
+        echoAnswer(prompt, t.echoText());
+        switch (t.kind) {
+            case CommandToken::Kind::Text: {
+                if (t.isEnter()) return finished();
+                if (selection.addByKeyword(t.text)) break;
+                if (auto p = parsePointText(t.text, currentPointTextSettings())) {
+                    if (selection.add(pickEntityAt(database(), ucsToWorld(database(), p->data())))) break;
+                }
+                if (!selection.ids().empty()) {
+                    // Selection ends; the text answers the next prompt.
+                    m_stream.pushBack();
+                    return finished();
+                }
+                error(L"\n*Invalid selection*");
+                break;
+            }
+            case CommandToken::Kind::Ename:
+            case CommandToken::Kind::EntityPick:
+                if (!selection.add(idOfName(t.name))) error(L"\n*Invalid selection*");
+                break;
+            case CommandToken::Kind::Pickset: {
+                std::vector<AcDbObjectId> members;
+                ads_name n = {t.name[0], t.name[1]};
+                if (!hostReadSelectionSet(n, members)) {
+                    error(L"\n*Invalid selection*");
+                    break;
+                }
+                for (const AcDbObjectId& id : members) selection.add(id);
+                break;
+            }
+            case CommandToken::Kind::Point:
+                if (!selection.add(pickEntityAt(database(), ucsToWorld(database(), t.point))))
+                    error(L"\n*Invalid selection*");
+                break;
+            default: error(L"\n*Invalid selection*");
+        }
+    }
+}

@@ -1,0 +1,336 @@
+// Running token runs: splitting them into commands, telling reactors, keeping CMDNAMES
+// and CMDACTIVE, opening an undo step per command, and recording every run.
+#include "ads/commands/command_processor.h"
+
+#include <cstdarg>
+
+#include "ads/commands/command_context.h"
+#include "ads/commands/command_registry.h"
+#include "ads/commands/setvar_command.h"
+#include "ads/lisp_function_table.h"
+#include "ads/sysvar_table.h"
+#include "ads/sysvars.h"
+#include "db/db_database.h"
+#include "db/undo/undo_controller.h"
+#include "ed/document.h"
+#include "ed/editor_reactor.h"
+#include "ed/transcript.h"
+#include "lisp/lisp_engine.h"
+
+namespace {
+
+struct CommandProcessorState {
+    std::vector<CommandRunRecord> runs;
+    std::vector<std::wstring> active;  // names of the commands running, outermost first
+    int lispDepth = 0;
+};
+
+CommandProcessorState& state() { return curDoc()->part<CommandProcessorState>(); }
+
+void publishActiveCommands() {
+    CommandProcessorState& s = state();
+    std::wstring names;
+    for (const std::wstring& n : s.active) names += (names.empty() ? L"" : L"'") + n;
+    hostSetVarString(L"CMDNAMES", names);
+    int active = 0;
+    if (!s.active.empty()) active |= 1;
+    if (s.active.size() > 1) active |= 2;
+    if (s.lispDepth > 0) active |= 32;
+    hostSetVarInt(L"CMDACTIVE", active);
+}
+
+bool isEchoOn() { return hostGetVarInt(L"CMDECHO", 1) != 0; }
+
+void noteCommandStarted(size_t runIndex, const std::wstring& name) {
+    CommandProcessorState& s = state();
+    if (runIndex < s.runs.size()) s.runs[runIndex].commands.push_back(name);
+}
+
+int runLispCommand(const std::wstring& name) {
+    const std::wstring function = L"C:" + name;
+    const std::wstring firstLine = L"(" + function + L")";
+    AcEditor* editor = hostEditor();
+    if (editor) editor->hostLispWillStart(firstLine.c_str());
+    ++state().lispDepth;
+    publishActiveCommands();
+    resbuf* args = acutBuildList(RTSTR, function.c_str(), 0);
+    resbuf* result = nullptr;
+    const int rc = acedInvoke(args, &result);
+    acutRelRb(args);
+    acutRelRb(result);
+    --state().lispDepth;
+    publishActiveCommands();
+    if (editor) {
+        if (rc == RTNORM) editor->hostLispEnded();
+        else editor->hostLispCancelled();
+    }
+    return rc == RTNORM ? RTNORM : RTCAN;
+}
+
+// One command of the run, its name already taken from the stream.
+int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t runIndex, bool echo) {
+    const std::wstring name = commandGlobalName(typed);
+    const BuiltInCommand* command = findBuiltInCommand(name);
+    const bool isVariable = !command && findSysVarDef(name) != nullptr;
+    if (!command && !isVariable) {
+        if (hostHasDefunFunction(L"C:" + name) || lispHasFunction(L"C:" + name)) {
+            noteCommandStarted(runIndex, name);
+            if (echo) currentTranscript().append(L"\nCommand: " + typed);
+            return runLispCommand(name);
+        }
+        currentTranscript().append(L"\nUnknown command \"" + name + L"\".  Press F1 for help.");
+        return RTERROR;
+    }
+    noteCommandStarted(runIndex, name);
+    if (echo) currentTranscript().append(L"\nCommand: " + typed);
+
+    CommandProcessorState& s = state();
+    s.active.push_back(name);
+    publishActiveCommands();
+    AcEditor* editor = hostEditor();
+    if (editor) editor->hostCommandWillStart(name.c_str());
+
+    AcDbDatabase* db = curDoc()->database();
+    const bool step = db && (isVariable || command->opensUndoStep);
+    if (step) db->undoController().beginStep(name);
+    CommandContext ctx(stream, name, echo);
+    const CommandResult result = isVariable ? setVariableFromAnswer(ctx, name) : command->run(ctx);
+    if (step) db->undoController().endStep();
+
+    CommandProcessorState& after = state();
+    if (!after.active.empty()) after.active.pop_back();
+    publishActiveCommands();
+    if (editor) {
+        switch (result) {
+            case CommandResult::Ended: editor->hostCommandEnded(name.c_str()); break;
+            case CommandResult::Cancelled: editor->hostCommandCancelled(name.c_str()); break;
+            case CommandResult::Failed: editor->hostCommandFailed(name.c_str()); break;
+        }
+    }
+    if (result == CommandResult::Cancelled) {
+        currentTranscript().append(L"\n*Cancel*");
+        return RTCAN;
+    }
+    return result == CommandResult::Ended ? RTNORM : RTERROR;
+}
+
+int runTokens(const std::vector<CommandToken>& tokens, bool echo) {
+    CommandProcessorState& s = state();
+    const size_t runIndex = s.runs.size();
+    CommandRunRecord record;
+    record.tokens = tokens;
+    s.runs.push_back(record);
+
+    CommandTokenStream stream(tokens);
+    int status = RTNORM;
+    while (!stream.done() && status == RTNORM) {
+        const CommandToken& t = stream.next();
+        if (t.isEnter()) continue;  // Enter at the command prompt repeats nothing here
+        if (!t.isText() || t.isPause()) {
+            currentTranscript().append(L"\nInvalid input at the command prompt.");
+            status = RTERROR;
+            break;
+        }
+        status = runCommand(t.text, stream, runIndex, echo);
+    }
+    CommandProcessorState& after = state();
+    if (runIndex < after.runs.size()) after.runs[runIndex].status = status;
+    return status;
+}
+
+int runResbufs(const resbuf* rb) {
+    std::vector<CommandToken> tokens;
+    if (!commandTokensFromResbufs(rb, tokens)) return RTERROR;
+    return runTokens(tokens, isEchoOn());
+}
+
+// Registers the LISP functions of the command line once, and the PAUSE symbol of each
+// new document.
+void putPauseSymbol() {
+    resbuf* rb = acutBuildList(RTSTR, L"\\", 0);
+    acedPutSym(L"PAUSE", rb);
+    acutRelRb(rb);
+}
+
+int lispCommand(const resbuf* args, resbuf** result) {
+    *result = nullptr;
+    std::vector<CommandToken> tokens;
+    for (const resbuf* rb = args; rb; rb = rb->rbnext) {
+        if (rb->restype == RTNIL) continue;
+        if (rb->restype == RTT) { tokens.push_back(CommandToken::makeText(L"T")); continue; }
+        std::vector<CommandToken> one;
+        if (rb->restype == RTLB) {
+            // An entity pick (ename point) or a list the command cannot take.
+            const resbuf* end = rb;
+            int depth = 0;
+            for (; end; end = end->rbnext) {
+                if (end->restype == RTLB) ++depth;
+                if (end->restype == RTLE && --depth == 0) break;
+            }
+            if (!end) return RTERROR;
+            // A list of two or three numbers is a point.
+            std::vector<double> numbers;
+            bool allNumbers = true;
+            for (const resbuf* p = rb->rbnext; p != end; p = p->rbnext) {
+                if (p->restype == RTREAL) numbers.push_back(p->resval.rreal);
+                else if (p->restype == RTSHORT) numbers.push_back(p->resval.rint);
+                else if (p->restype == RTLONG) numbers.push_back(p->resval.rlong);
+                else allNumbers = false;
+            }
+            if (allNumbers && (numbers.size() == 2 || numbers.size() == 3)) {
+                tokens.push_back(CommandToken::makePoint(numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : 0.0,
+                                                         numbers.size() == 3));
+                rb = end;
+                continue;
+            }
+            resbuf* copy = nullptr;
+            resbuf** tail = &copy;
+            for (const resbuf* p = rb; p != end->rbnext; p = p->rbnext) {
+                *tail = acutCopyRb(p);
+                tail = &(*tail)->rbnext;
+            }
+            const bool ok = commandTokensFromResbufs(copy, one);
+            acutRelRb(copy);
+            if (!ok) return RTERROR;
+            rb = end;
+        } else {
+            resbuf single = *rb;
+            single.rbnext = nullptr;
+            if (!commandTokensFromResbufs(&single, one)) return RTERROR;
+        }
+        tokens.insert(tokens.end(), one.begin(), one.end());
+    }
+    if (tokens.empty()) return RTNORM;
+    const int rc = runTokens(tokens, isEchoOn());
+    return rc == RTCAN ? RTCAN : RTNORM;
+}
+
+const bool lispFunctionsRegistered = [] {
+    lispRegisterFunction(L"command", lispCommand);
+    lispRegisterFunction(L"command-s", [](const resbuf* args, resbuf** result) {
+        const int rc = lispCommand(args, result);
+        *result = rc == RTNORM ? acutBuildList(RTT, 0) : nullptr;
+        return rc == RTCAN ? RTCAN : RTNORM;
+    });
+    DocumentLifecycleHooks hooks;
+    hooks.created = [](AcApDocument*) { putPauseSymbol(); };
+    acDocManager->addLifecycleHooks(hooks);
+    return true;
+}();
+
+}  // namespace
+
+int hostRunCommandTokens(const std::vector<CommandToken>& tokens, bool echo) { return runTokens(tokens, echo); }
+
+int acedCommandS(int rtype, ...) {
+    va_list args;
+    va_start(args, rtype);
+    std::vector<CommandToken> tokens;
+    const bool ok = commandTokensFromArgs(rtype, args, tokens);
+    va_end(args);
+    if (!ok) return RTERROR;
+    return runTokens(tokens, isEchoOn());
+}
+
+int acedCommand(int rtype, ...) {
+    va_list args;
+    va_start(args, rtype);
+    std::vector<CommandToken> tokens;
+    const bool ok = commandTokensFromArgs(rtype, args, tokens);
+    va_end(args);
+    if (!ok) return RTERROR;
+    return runTokens(tokens, isEchoOn());
+}
+
+int acedCommandC(AcEdCoroutineCallback callback, void* data, int rtype, ...) {
+    va_list args;
+    va_start(args, rtype);
+    std::vector<CommandToken> tokens;
+    const bool ok = commandTokensFromArgs(rtype, args, tokens);
+    va_end(args);
+    if (!ok) return RTERROR;
+    const int rc = runTokens(tokens, isEchoOn());
+    if (callback) return callback(data);
+    return rc;
+}
+
+int acedCmdS(const resbuf* rb, bool, AcApDocument*) { return runResbufs(rb); }
+
+int acedCmdC(AcEdCoroutineCallback callback, void* data, const resbuf* rb) {
+    const int rc = runResbufs(rb);
+    if (callback) return callback(data);
+    return rc;
+}
+
+int acedCmd(const resbuf* rb) { return runResbufs(rb); }
+
+int hostExecuteCommandString(const std::wstring& text, bool echo) {
+    size_t i = 0;
+    int status = RTNORM;
+    while (i < text.size()) {
+        // A LISP expression: up to its closing parenthesis.
+        while (i < text.size() && text[i] == L'\'' && i + 1 < text.size() && text[i + 1] == L'(') ++i;
+        if (text[i] == L'(') {
+            int depth = 0;
+            size_t j = i;
+            bool inString = false;
+            for (; j < text.size(); ++j) {
+                const wchar_t c = text[j];
+                if (inString) {
+                    if (c == L'\\') ++j;
+                    else if (c == L'"') inString = false;
+                    continue;
+                }
+                if (c == L'"') inString = true;
+                else if (c == L'(') ++depth;
+                else if (c == L')' && --depth == 0) break;
+            }
+            if (j >= text.size()) break;  // unfinished expression: not sent
+            const std::wstring expression = text.substr(i, j - i + 1);
+            const std::wstring firstLine = expression.substr(0, expression.find(L'\n'));
+            AcEditor* editor = hostEditor();
+            if (editor) editor->hostLispWillStart(firstLine.c_str());
+            ++state().lispDepth;
+            publishActiveCommands();
+            if (echo) currentTranscript().append(L"\nCommand: " + expression);
+            const int rc = lispEvaluate(expression);
+            --state().lispDepth;
+            publishActiveCommands();
+            if (editor) {
+                if (rc == RTNORM) editor->hostLispEnded();
+                else editor->hostLispCancelled();
+            }
+            if (rc != RTNORM) status = rc;
+            i = j + 1;
+            // The blank or line end that submits the expression.
+            if (i < text.size() && (text[i] == L' ' || text[i] == L'\n' || text[i] == L'\r')) ++i;
+            continue;
+        }
+        // Words submitted by blanks and line ends, up to the next expression.
+        std::vector<CommandToken> tokens;
+        std::wstring word;
+        size_t j = i;
+        for (; j < text.size(); ++j) {
+            const wchar_t c = text[j];
+            if (c == L'(' && word.empty()) break;
+            if (c == L'\r') continue;
+            if (c == L' ' || c == L'\n' || c == L'\t') {
+                tokens.push_back(CommandToken::makeText(word));
+                word.clear();
+                continue;
+            }
+            word += c;
+        }
+        i = j;
+        if (!tokens.empty()) {
+            const int rc = runTokens(tokens, echo);
+            if (rc != RTNORM) status = rc;
+        }
+        if (j >= text.size()) break;
+    }
+    return status;
+}
+
+const std::vector<CommandRunRecord>& hostCommandRuns() { return state().runs; }
+
+void hostClearCommandRuns() { state().runs.clear(); }

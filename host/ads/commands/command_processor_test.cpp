@@ -1,0 +1,198 @@
+// The command processor: token runs as they are recorded, command names and prefixes,
+// editor reactors, CMDNAMES/CMDACTIVE, echo, pauses and answers taken from the user,
+// command strings and the LISP command function.
+#include <gtest/gtest.h>
+
+#include "ads/commands/command_test_fixture.h"
+#include "ed/editor_reactor.h"
+#include "lisp/lisp_engine.h"
+#include "rx/rx_dictionary.h"
+
+namespace {
+
+// Notes every notification as "event:NAME".
+class NoteReactor : public AcEditorReactor {
+public:
+    std::vector<std::wstring> notes;
+    std::wstring namesAtStart;
+    void commandWillStart(const ACHAR* name) override {
+        notes.push_back(std::wstring(L"start:") + name);
+        namesAtStart = hostGetVarString(L"CMDNAMES");
+    }
+    void commandEnded(const ACHAR* name) override { notes.push_back(std::wstring(L"end:") + name); }
+    void commandCancelled(const ACHAR* name) override { notes.push_back(std::wstring(L"cancel:") + name); }
+    void commandFailed(const ACHAR* name) override { notes.push_back(std::wstring(L"fail:") + name); }
+    void lispWillStart(const ACHAR* line) override { notes.push_back(std::wstring(L"lisp:") + line); }
+    void lispEnded() override { notes.push_back(L"lispend"); }
+    void lispCancelled() override { notes.push_back(L"lispcancel"); }
+};
+
+class CommandProcessor : public CommandTest {
+protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        AcEditor* editor = AcEditor::cast(acrxSysRegistry()->at(L"AcEditor"));
+        ASSERT_NE(editor, nullptr) << "the editor is in the system registry";
+        editor->addReactor(&reactor);
+    }
+    void TearDown() override {
+        acedEditor->removeReactor(&reactor);
+        CommandTest::TearDown();
+    }
+    NoteReactor reactor;
+};
+
+TEST_F(CommandProcessor, RecordsEachRunWithItsTokensAndTheCommandsItStarted) {
+    const double p1[3] = {0, 0, 0};
+    const double p2[3] = {10, 5, 0};
+    EXPECT_EQ(acedCommandS(RTSTR, L"_undo", RTSTR, L"_control", RTSTR, L"_all", RTSTR, L"_undo", RTSTR, L"_group",
+                           RTSTR, L"_undo", RTSTR, L"_auto", RTSTR, L"_off", RTNONE),
+              RTNORM);
+    EXPECT_EQ(acedCommandS(RTSTR, L"_LINE", RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RTPOINT, p2, RTSTR, L"",
+                           RTNONE),
+              RTNORM);
+    ASSERT_EQ(hostCommandRuns().size(), 2u);
+    EXPECT_EQ(hostCommandRuns()[0].text(),
+              L"\"_undo\" \"_control\" \"_all\" \"_undo\" \"_group\" \"_undo\" \"_auto\" \"_off\"");
+    EXPECT_EQ(hostCommandRuns()[0].commands, (std::vector<std::wstring>{L"UNDO", L"UNDO", L"UNDO"}));
+    EXPECT_EQ(hostCommandRuns()[1].text(), L"\"_LINE\" \"non\" (0 0 0) \"non\" (10 5) \"\"");
+    EXPECT_EQ(hostCommandRuns()[1].commands, std::vector<std::wstring>{L"LINE"});
+    hostClearCommandRuns();
+    EXPECT_TRUE(hostCommandRuns().empty());
+}
+
+TEST_F(CommandProcessor, ReactorsHearTheGlobalNameOfEachCommandAndHowItEnded) {
+    struct Case {
+        std::vector<CommandToken> tokens;
+        int status;
+        std::vector<std::wstring> notes;
+    };
+    const Case cases[] = {
+        {{CommandToken::makeText(L"._color"), CommandToken::makeText(L"bylayer")}, RTNORM,
+         {L"start:COLOR", L"end:COLOR"}},
+        {{CommandToken::makeText(L"_.Color"), CommandToken::makeInteger(1)}, RTNORM, {L"start:COLOR", L"end:COLOR"}},
+        // The answer runs out and the empty queue cancels.
+        {{CommandToken::makeText(L"COLOR")}, RTCAN, {L"start:COLOR", L"cancel:COLOR"}},
+        // An unknown variable name fails SETVAR.
+        {{CommandToken::makeText(L"'_setvar"), CommandToken::makeText(L"NOSUCHVAR")}, RTERROR,
+         {L"start:SETVAR", L"fail:SETVAR"}},
+        // An unknown command starts nothing.
+        {{CommandToken::makeText(L"_NOSUCHCMD"), CommandToken::makeText(L"x")}, RTERROR, {}},
+    };
+    for (const Case& c : cases) {
+        reactor.notes.clear();
+        currentInputQueue().clear();
+        EXPECT_EQ(hostRunCommandTokens(c.tokens, true), c.status) << commandTokensText(c.tokens);
+        EXPECT_EQ(reactor.notes, c.notes) << commandTokensText(c.tokens);
+    }
+    EXPECT_NE(transcript().find(L"Unknown command \"NOSUCHCMD\".  Press F1 for help."), std::wstring::npos);
+}
+
+TEST_F(CommandProcessor, CancelledCommandEndsTheRunAndTheRestIsNotRun) {
+    EXPECT_EQ(acedCommandS(RTSTR, L"COLOR", RTSTR, L"nonsense-colour", RTNONE), RTCAN);
+    EXPECT_EQ(acedCommandS(RTSTR, L"_NOSUCH", RTSTR, L"COLOR", RTSTR, L"1", RTNONE), RTERROR);
+    EXPECT_EQ(hostGetVarString(L"CECOLOR"), L"BYLAYER") << "nothing after the unknown command ran";
+}
+
+TEST_F(CommandProcessor, CmdnamesAndCmdactiveFollowTheRunningCommand) {
+    EXPECT_EQ(acedCommandS(RTSTR, L"._COLOR", RTSTR, L"2", RTNONE), RTNORM);
+    EXPECT_EQ(reactor.namesAtStart, L"COLOR");
+    EXPECT_EQ(hostGetVarString(L"CMDNAMES"), L"");
+    EXPECT_EQ(hostGetVarInt(L"CMDACTIVE"), 0);
+    EXPECT_EQ(hostGetVarString(L"CECOLOR"), L"2");
+}
+
+TEST_F(CommandProcessor, EchoFollowsCmdecho) {
+    hostSetVarInt(L"CMDECHO", 1);
+    acedCommandS(RTSTR, L"_COLOR", RTSTR, L"red", RTNONE);
+    EXPECT_NE(transcript().find(L"Command: _COLOR"), std::wstring::npos);
+    EXPECT_NE(transcript().find(L"Enter default object color [Truecolor/COlorbook] <BYLAYER>: red"), std::wstring::npos);
+    currentTranscript().clear();
+    hostSetVarInt(L"CMDECHO", 0);
+    acedCommandS(RTSTR, L"_COLOR", RTSTR, L"bylayer", RTNONE);
+    EXPECT_EQ(transcript(), L"");
+}
+
+TEST_F(CommandProcessor, PauseAndARunThatRunsOutTakeAnswersFromTheUser) {
+    currentInputQueue().push(InputEntry::makePoint(3, 4));
+    currentInputQueue().push(InputEntry::makePoint(6, 0));
+    currentInputQueue().push(InputEntry::makeEnter());
+    const double p1[3] = {0, 0, 0};
+    // First point from the run, the second through the pause, the rest from the queue.
+    EXPECT_EQ(acedCommandS(RTSTR, L"LINE", RT3DPOINT, p1, RTSTR, L"\\", RTNONE), RTNORM);
+    auto lines = entitiesOf<AcDbLine>();
+    ASSERT_EQ(lines.size(), 2u);
+    inspect<AcDbLine>(lines[1], [](AcDbLine* l) {
+        EXPECT_EQ(l->startPoint(), AcGePoint3d(3, 4, 0));
+        EXPECT_EQ(l->endPoint(), AcGePoint3d(6, 0, 0));
+    });
+    EXPECT_TRUE(currentInputQueue().empty());
+}
+
+TEST_F(CommandProcessor, SystemVariableNameWorksAsACommand) {
+    EXPECT_EQ(acedCommandS(RTSTR, L"osmode", RTSTR, L"0", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"OSMODE"), 0);
+    EXPECT_EQ(acedCommandS(RTSTR, L"_SETVAR", RTSTR, L"PLINEWID", RTREAL, 0.5, RTNONE), RTNORM);
+    EXPECT_DOUBLE_EQ(hostGetVarReal(L"PLINEWID"), 0.5);
+    EXPECT_EQ(acedCommandS(RTSTR, L"_SETVAR", RTSTR, L"PDMODE", RTSHORT, 3, RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"PDMODE"), 3);
+    EXPECT_EQ(acedCommandS(RTSTR, L"_SETVAR", RTSTR, L"UCSNAME", RTSTR, L"X", RTNONE), RTERROR) << "read-only";
+}
+
+TEST_F(CommandProcessor, EntityPicksSelectionSetsAndBadTokens) {
+    std::vector<CommandToken> picked;
+    ads_name e;
+    AcDbObjectId line = addLine(0, 0, 10, 0);
+    name(line, e);
+    const double at[3] = {5, 0, 0};
+    resbuf* run = acutBuildList(RTSTR, L"_ERASE", RTLB, RTENAME, e, RTPOINT, at, RTLE, RTSTR, L"", 0);
+    EXPECT_EQ(acedCmdS(run), RTNORM);
+    acutRelRb(run);
+    EXPECT_TRUE(line.isErased());
+    EXPECT_EQ(lastRun().text(), L"\"_ERASE\" (<Entity " + line.handle().text() + L"> (5 0 0)) \"\"");
+    // A dotted pair cannot be a token.
+    resbuf* bad = acutBuildList(RTSTR, L"_ERASE", RTDOTE, 0);
+    EXPECT_EQ(acedCmdS(bad), RTERROR);
+    acutRelRb(bad);
+}
+
+TEST_F(CommandProcessor, CommandStringsSubmitWordsAtBlanksAndLineEnds) {
+    EXPECT_EQ(hostExecuteCommandString(L"COLOR 3\n"), RTNORM);
+    EXPECT_EQ(hostGetVarString(L"CECOLOR"), L"3");
+    EXPECT_EQ(lastRun().text(), L"\"COLOR\" \"3\"");
+    // Text not yet submitted stays unsent.
+    hostClearCommandRuns();
+    hostExecuteCommandString(L"COLOR");
+    EXPECT_TRUE(hostCommandRuns().empty());
+    // An empty submission is Enter.
+    hostExecuteCommandString(L"-LAYER N L1\n\n");
+    EXPECT_EQ(lastRun().text(), L"\"-LAYER\" \"N\" \"L1\" \"\"");
+    EXPECT_EQ(lastRun().status, RTNORM);
+}
+
+TEST_F(CommandProcessor, LispExpressionsAndLispCommandsAreToldToReactors) {
+    lispEvaluate(L"(defun C:MYCMD () (command \"_COLOR\" 5) (princ))");
+    reactor.notes.clear();
+    EXPECT_EQ(hostExecuteCommandString(L"MYCMD\n"), RTNORM);
+    EXPECT_EQ(reactor.notes, (std::vector<std::wstring>{L"lisp:(C:MYCMD)", L"start:COLOR", L"end:COLOR", L"lispend"}));
+    EXPECT_EQ(hostGetVarString(L"CECOLOR"), L"5");
+    reactor.notes.clear();
+    EXPECT_EQ(hostExecuteCommandString(L"(command \"_COLOR\" \"BYBLOCK\")\n"), RTNORM);
+    EXPECT_EQ(reactor.notes.front(), L"lisp:(command \"_COLOR\" \"BYBLOCK\")");
+    EXPECT_EQ(hostGetVarString(L"CECOLOR"), L"BYBLOCK");
+}
+
+TEST_F(CommandProcessor, LispCommandFunctionSendsItsArgumentsAsTokens) {
+    currentInputQueue().push(InputEntry::makePoint(7, 7));
+    currentInputQueue().push(InputEntry::makeEnter());
+    ASSERT_EQ(lispEvaluate(L"(command \"_LINE\" '(1 2 0) pause)"), RTNORM);
+    EXPECT_EQ(lastRun().text(), L"\"_LINE\" (1 2 0) \"\\\"");
+    auto lines = entitiesOf<AcDbLine>();
+    ASSERT_EQ(lines.size(), 1u);
+    inspect<AcDbLine>(lines[0], [](AcDbLine* l) {
+        EXPECT_EQ(l->startPoint(), AcGePoint3d(1, 2, 0));
+        EXPECT_EQ(l->endPoint(), AcGePoint3d(7, 7, 0));
+    });
+}
+
+}  // namespace
