@@ -14,6 +14,9 @@
 #include "ads/commands/selection_set_reader.h"
 #include "ed/document.h"
 #include "ed/temp_graphics.h"
+#include "ed/host_windows.h"
+#include "ed/watch_messages.h"
+#include "mfc/win_messages.h"
 #include "win/hooks.h"
 
 namespace {
@@ -43,6 +46,18 @@ LRESULT CALLBACK optionKeyHook(int code, WPARAM key, LPARAM data) {
         keybd_event(kVkSpace, 0, KEYEVENTF_KEYUP, 0);
     }
     return 0;
+}
+
+// A face drag's watcher: moves and button presses in the drawing view, counted as a
+// module's drag state would count them.
+int g_moves = 0, g_clickState = 0;
+HWND g_watchedWindow = nullptr;
+void faceDragWatcher(const MSG* msg) {
+    if (msg->hwnd != adsw_acadDocWnd()) return;
+    g_watchedWindow = msg->hwnd;
+    if (msg->message == WM_MOUSEMOVE) ++g_moves;
+    if (msg->message == WM_LBUTTONDOWN) g_clickState = 5;
+    if (msg->message == WM_RBUTTONDOWN) g_clickState = 10;
 }
 
 class DragGen : public ::testing::Test {
@@ -160,6 +175,32 @@ TEST_F(DragGen, ARefusedSampleEndsTheDragAsCancelled) {
     EXPECT_EQ(acedDragGen(kSet, L"", 0, followCursor, result), RTCAN);
     EXPECT_EQ(g_samples.size(), 2u);
     EXPECT_EQ(currentInputQueue().size(), 1u);  // the rest waits for the next pass
+}
+
+TEST_F(DragGen, WatchersSeeTheDrawingViewsMouseMessages) {
+    g_moves = g_clickState = 0;
+    ASSERT_TRUE(acedRegisterWatchWinMsg(faceDragWatcher));
+    EXPECT_FALSE(acedRegisterWatchWinMsg(faceDragWatcher));
+    queue({move(1, 1), move(2, 2), InputEntry::makeMouseButton(WM_LBUTTONDOWN, 2, 2)});
+    ads_point result;
+    EXPECT_EQ(acedDragGen(kSet, L"", 0, followCursor, result), RTNORM);
+    EXPECT_EQ(g_moves, 2);
+    EXPECT_EQ(g_clickState, 5);
+    EXPECT_EQ(g_watchedWindow, acedGetAcadDwgView());
+    EXPECT_DOUBLE_EQ(result[0], 2);
+
+    queue({InputEntry::makeMouseButton(WM_RBUTTONDOWN, 2, 2)});  // the right button ends it as Enter
+    EXPECT_EQ(acedDragGen(kSet, L"", 0, followCursor, result), RTNONE);
+    EXPECT_EQ(g_clickState, 10);
+    queue({InputEntry::makePoint(7, 7)});  // a typed point: no mouse message
+    g_clickState = 0;
+    EXPECT_EQ(acedDragGen(kSet, L"", 0, followCursor, result), RTNORM);
+    EXPECT_EQ(g_clickState, 0);
+    ASSERT_TRUE(acedRemoveWatchWinMsg(faceDragWatcher));
+    EXPECT_FALSE(acedRemoveWatchWinMsg(faceDragWatcher));
+    queue({move(1, 1)});
+    acedDragGen(kSet, L"", 0, followCursor, result);
+    EXPECT_EQ(g_moves, 2);
 }
 
 TEST_F(DragGen, ANameThatIsNoSetIsAnError) {

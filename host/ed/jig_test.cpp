@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "ed/document.h"
 #include "ed/temp_graphics.h"
 #include "ed/transcript.h"
+#include "ed/virtual_view.h"
+#include "mfc/cwnd.h"
+#include "win/system_metrics.h"
 
 namespace {
 
@@ -69,6 +73,25 @@ public:
     }
 };
 
+// Compares the cursor under the mouse with the acquired point, as a sampler that reads
+// the cursor itself does (GetCursorPos, then the pixel in the drawing view to world).
+class CursorReadingJig : public AcEdJig {
+public:
+    std::vector<std::array<double, 2>> seen;
+    DragStatus sampler() override {
+        AcGePoint3d p;
+        DragStatus s = acquirePoint(p);
+        POINT cursor;
+        GetCursorPos(&cursor);
+        RECT view;
+        GetWindowRect(acedGetAcadDwgView(), &view);
+        ads_point world;
+        acedCoordFromPixelToWorld(CPoint(cursor.x - view.left, cursor.y - view.top), world);
+        seen.push_back({world[0] - p.x, world[1] - p.y});
+        return s;
+    }
+};
+
 class Jigs : public ::testing::Test {
 protected:
     void SetUp() override { acDocManager->createDocument(L"jig.dwg"); }
@@ -107,6 +130,19 @@ TEST_F(Jigs, CursorMovesDragThePreviewAndAPointEndsTheDrag) {
     EXPECT_TRUE(line->endPoint().isEqualTo(AcGePoint3d(5, 0, 0)));
     EXPECT_EQ(line->ownerId(), acdbHostApplicationServices()->workingDatabase()->currentSpaceId());
     line->close();
+}
+
+TEST_F(Jigs, TheMouseCursorFollowsTheSamples) {
+    hostSetScreenSize(1000, 500);
+    hostSetView(0, 0, 100);  // a pixel is 0.2 units
+    CursorReadingJig jig;
+    queue({move(10, 10), move(-33.3, 17.77), InputEntry::makePickAt(40, -20)});
+    EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+    ASSERT_EQ(jig.seen.size(), 3u);
+    for (const auto& d : jig.seen) {
+        EXPECT_LE(std::fabs(d[0]), 0.1 + 1e-9);
+        EXPECT_LE(std::fabs(d[1]), 0.1 + 1e-9);
+    }
 }
 
 TEST_F(Jigs, EndsOnTheKeywordOfTheList) {

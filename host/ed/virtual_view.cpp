@@ -80,19 +80,6 @@ Screen& screen() {
     return s;
 }
 
-// Opaque handles: addresses of private tags, never dereferenced.
-char mainWindowTag, drawingViewTag, commandLineTag;
-struct HostWindows {
-    HWND main = &mainWindowTag;
-    HWND view = &drawingViewTag;
-    HWND commandLine = &commandLineTag;
-};
-
-HostWindows& hostWindows() {
-    static HostWindows w;
-    return w;
-}
-
 }  // namespace
 
 ViewWindow hostCurrentView() { return documentView().view; }
@@ -111,6 +98,7 @@ bool hostSetScreenSize(int widthPixels, int heightPixels) {
     d.view.widthPixels = widthPixels;
     d.view.heightPixels = heightPixels;
     writeViewVariables(d.view);
+    hostPlaceHostWindows();
     return true;
 }
 
@@ -189,6 +177,7 @@ void hostDrawingViewScreenOrigin(int& x, int& y) {
 void hostSetDrawingViewScreenOrigin(int x, int y) {
     screen().viewLeft = x;
     screen().viewTop = y;
+    hostPlaceHostWindows();
 }
 
 bool hostScreenPointInDrawingView(int x, int y) {
@@ -218,17 +207,26 @@ void hostScreenToWorld(int x, int y, double world[3]) {
     hostPixelToWorld(hostCurrentView(), x - screen().viewLeft, y - screen().viewTop, world);
 }
 
-HWND adsw_acadMainWnd() { return hostWindows().main; }
-HWND adsw_acadDocWnd() { return hostWindows().view; }
-HWND acedGetAcadDwgView() { return hostWindows().view; }
-HWND hostCommandLineWindow() { return hostWindows().commandLine; }
-
-void hostSetHostWindows(HWND mainWindow, HWND drawingView, HWND commandLine) {
-    if (mainWindow) hostWindows().main = mainWindow;
-    if (drawingView) hostWindows().view = drawingView;
-    if (commandLine) hostWindows().commandLine = commandLine;
-}
-
 int acedGetWinNum(int screenX, int screenY) {
     return hostScreenPointInDrawingView(screenX, screenY) ? hostGetVarInt(L"CVPORT", 2) : 0;
+}
+
+BOOL acedCoordFromPixelToWorld(const CPoint& pixel, ads_point world) {
+    if (!world) return FALSE;
+    hostPixelToWorld(hostCurrentView(), pixel.x, pixel.y, world);
+    return TRUE;
+}
+
+BOOL acedCoordFromPixelToWorld(int windowNumber, CPoint pixel, ads_point world) {
+    if (windowNumber != hostGetVarInt(L"CVPORT", 2)) return FALSE;
+    return acedCoordFromPixelToWorld(pixel, world);
+}
+
+BOOL acedCoordFromWorldToPixel(int windowNumber, const ads_point world, CPoint& pixel) {
+    if (!world || windowNumber != hostGetVarInt(L"CVPORT", 2)) return FALSE;
+    double px, py;
+    hostWorldToPixel(hostCurrentView(), world, px, py);
+    pixel.x = static_cast<LONG>(std::lround(px));
+    pixel.y = static_cast<LONG>(std::lround(py));
+    return TRUE;
 }

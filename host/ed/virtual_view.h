@@ -4,16 +4,13 @@
 // the width follows from the pixel aspect. VIEWCTR, VIEWSIZE, SCREENSIZE, VSMIN and
 // VSMAX are kept in step with it. Pixels are client pixels of the drawing view: x to the
 // right, y down, (0, 0) the top-left corner. Screen pixels add the view's screen origin.
-//
-// The host windows are opaque handles: adsw_acadMainWnd (the main window),
-// acedGetAcadDwgView and adsw_acadDocWnd (one handle: the drawing view of the current
-// document, which is also the window that receives its mouse messages) and the
-// command-line window. The window system may replace them by handles of real window
-// records (hostSetHostWindows); everything here only compares them.
+// The drawing view's window follows the view (ed/host_windows.h).
 #pragma once
 
 #include "ads/resbuf.h"
 #include "base/platform_types.h"
+#include "ed/host_windows.h"
+#include "mfc/win_geometry.h"
 
 struct ViewWindow {
     double centre[2] = {0, 0};
@@ -66,14 +63,14 @@ HOST_API void hostMoveCursorToWorld(const double world[3]);
 // The world point under a screen pixel of the drawing view (z = 0).
 HOST_API void hostScreenToWorld(int x, int y, double world[3]);
 
-// Host windows.
-HOST_API HWND adsw_acadMainWnd();
-HOST_API HWND adsw_acadDocWnd();
-HOST_API HWND acedGetAcadDwgView();
-HOST_API HWND hostCommandLineWindow();
-// Lets the window system give the host windows real handles (null keeps the current).
-HOST_API void hostSetHostWindows(HWND mainWindow, HWND drawingView, HWND commandLine);
-
 // The number of the viewport under a screen pixel: CVPORT inside the drawing view,
 // 0 elsewhere.
 HOST_API int acedGetWinNum(int screenX, int screenY);
+
+// The world point under a client pixel of the drawing view (z = 0).
+HOST_API BOOL acedCoordFromPixelToWorld(const CPoint& pixel, ads_point world);
+// The same for the viewport of a window number (acedGetWinNum); FALSE for a number
+// that is not the drawing view's.
+HOST_API BOOL acedCoordFromPixelToWorld(int windowNumber, CPoint pixel, ads_point world);
+// The client pixel (rounded) of a world point in the viewport of a window number.
+HOST_API BOOL acedCoordFromWorldToPixel(int windowNumber, const ads_point world, CPoint& pixel);

@@ -7,7 +7,9 @@
 #include "ads/sysvars.h"
 #include "db/db.h"
 #include "db/entities/line.h"
+#include "ads/prompts.h"
 #include "ed/document.h"
+#include "mfc/cwnd.h"
 
 namespace {
 
@@ -140,17 +142,64 @@ TEST_F(VirtualView, CursorAndWindowNumberOnTheScreen) {
     EXPECT_EQ(acedGetWinNum(859, 519), 2);
 }
 
-TEST_F(VirtualView, HostWindowsAreDistinctAndReplaceable) {
-    EXPECT_NE(adsw_acadMainWnd(), nullptr);
-    EXPECT_NE(adsw_acadMainWnd(), acedGetAcadDwgView());
-    EXPECT_EQ(adsw_acadDocWnd(), acedGetAcadDwgView());
-    EXPECT_NE(hostCommandLineWindow(), acedGetAcadDwgView());
-    HWND before = adsw_acadMainWnd(), view = acedGetAcadDwgView();
-    int tag;
-    hostSetHostWindows(nullptr, &tag, nullptr);
-    EXPECT_EQ(acedGetAcadDwgView(), &tag);
-    EXPECT_EQ(adsw_acadMainWnd(), before);
-    hostSetHostWindows(nullptr, view, nullptr);
+TEST_F(VirtualView, PixelConversionsOfTheCInterface) {
+    struct Case {
+        int windowNumber;
+        double world[2];
+        BOOL ok;
+        int pixel[2];
+    } cases[] = {
+        {2, {100, 50}, TRUE, {400, 200}},
+        {2, {0.3, 0.2}, TRUE, {201, 300}},  // rounded to the nearest pixel
+        {2, {-100, 150}, TRUE, {0, 0}},
+        {3, {0, 0}, FALSE, {0, 0}},  // not the drawing view's number
+        {0, {0, 0}, FALSE, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        ads_point world = {c.world[0], c.world[1], 0};
+        CPoint pixel(-1, -1);
+        EXPECT_EQ(acedCoordFromWorldToPixel(c.windowNumber, world, pixel), c.ok);
+        if (!c.ok) continue;
+        EXPECT_EQ(pixel.x, c.pixel[0]);
+        EXPECT_EQ(pixel.y, c.pixel[1]);
+        ads_point back;
+        ASSERT_TRUE(acedCoordFromPixelToWorld(c.windowNumber, pixel, back));
+        EXPECT_NEAR(back[0], c.world[0], 0.5);
+        EXPECT_NEAR(back[1], c.world[1], 0.5);
+    }
+    ads_point p;
+    ASSERT_TRUE(acedCoordFromPixelToWorld(CPoint(800, 400), p));
+    EXPECT_DOUBLE_EQ(p[0], 300);
+    EXPECT_DOUBLE_EQ(p[1], -50);
+}
+
+TEST_F(VirtualView, HostWindowsAreWindowsOfTheWindowSystem) {
+    HWND main = adsw_acadMainWnd(), view = acedGetAcadDwgView();
+    ASSERT_TRUE(IsWindow(main));
+    ASSERT_TRUE(IsWindow(view));
+    EXPECT_EQ(adsw_acadDocWnd(), view);
+    EXPECT_EQ(GetParent(view), main);
+    EXPECT_EQ(GetActiveWindow(), main);
+    // The view's client area is where the virtual view says, and follows it.
+    hostSetDrawingViewScreenOrigin(30, 40);
+    hostSetScreenSize(500, 300);
+    RECT r;
+    ASSERT_TRUE(GetWindowRect(view, &r));
+    EXPECT_EQ(r.left, 30);
+    EXPECT_EQ(r.top, 40);
+    EXPECT_EQ(r.right, 530);
+    EXPECT_EQ(r.bottom, 340);
+    EXPECT_EQ(WindowFromPoint(POINT{100, 100}), view);
+    EXPECT_NE(WindowFromPoint(POINT{20, 100}), view);
+    hostSetDrawingViewScreenOrigin(60, 120);
+    // Typing into the command-line window.
+    HWND commandLine = hostCommandLineWindow();
+    SendMessageW(commandLine, WM_CHAR, L'4', 1);
+    PostMessageW(commandLine, WM_CHAR, L'2', 1);
+    PostMessageW(commandLine, WM_KEYDOWN, 0x0D, 1);
+    int value = 0;
+    EXPECT_EQ(acedGetInt(L"\nNumber: ", &value), RTNORM);
+    EXPECT_EQ(value, 42);
 }
 
 }  // namespace

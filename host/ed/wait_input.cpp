@@ -8,6 +8,7 @@
 
 #include "ed/document.h"
 #include "ed/virtual_view.h"
+#include "mfc/window_system.h"
 #include "win/hooks.h"
 #include "mfc/win_messages.h"
 
@@ -112,6 +113,7 @@ bool keyPassesHooks(int vk, int scan, bool up, bool pressAndRelease) {
 InputEntry hostTakeWaitInput(WaitKeys keys) {
     using K = InputEntry::Kind;
     while (true) {
+        pumpPostedMessages();  // messages posted to the command line type there first
         CommandLine& line = commandLine();
         if (!line.completed.empty()) {
             InputEntry e = line.completed.front();

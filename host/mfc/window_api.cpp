@@ -147,7 +147,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
     WindowRecord* r = findWindowRecord(window);
     if (r == nullptr) return FALSE;
     CRect old = r->rect;
-    r->rect = CRect(x, y, x + width, y + height);
+    r->rect = comboFieldRect(*r, CRect(x, y, x + width, y + height));
     ++r->invalidateCount;
     if (old.TopLeft() != r->rect.TopLeft()) {
         CRect client = clientRectOf(*r);

@@ -7,6 +7,7 @@
 
 #include "mfc/control_procs.h"
 #include "mfc/cwnd.h"
+#include "mfc/win_styles.h"
 #include "mfc/cwnd.h"
 #include "win/case_fold.h"
 
@@ -83,6 +84,7 @@ HWND createWindowRecord(const std::wstring& className, const std::wstring& text,
     record->parent = (style & WS_CHILD) ? parent : nullptr;
     record->owner = (style & WS_CHILD) ? nullptr : parent;
     initialiseControlState(*record);
+    record->rect = comboFieldRect(*record, rect);
     t.windows[handle] = std::move(record);
     if (WindowRecord* p = findWindowRecord(parent); p != nullptr && (style & WS_CHILD)) p->children.push_back(handle);
     return handle;
@@ -234,6 +236,14 @@ UINT registerWindowMessageName(const std::wstring& name) {
     UINT number = 0xC000 + static_cast<UINT>(t.registeredMessages.size());
     t.registeredMessages[key] = number;
     return number;
+}
+
+CRect comboFieldRect(WindowRecord& w, const CRect& given) {
+    if (w.kind != WindowKind::ComboBox || (w.style & 3) == CBS_SIMPLE) return given;
+    w.listHeight = given.Height();
+    CRect field = given;
+    field.bottom = field.top + kComboFieldHeight;
+    return field;
 }
 
 CRect clientRectOf(const WindowRecord& w) {

@@ -56,6 +56,11 @@ HOST_API CRect clientRectOf(const WindowRecord& w);
 // The top-level window that contains a window (itself for a top-level one).
 HOST_API HWND topLevelWindowOf(HWND window);
 
+// A drop-down combo box's window is its selection field; the height it is given also
+// sizes its list. Applies that rule to a rectangle given for the window.
+HOST_API CRect comboFieldRect(WindowRecord& w, const CRect& given);
+constexpr int kComboFieldHeight = 20;
+
 // Sends WM_COMMAND(id, code) from a control to its parent.
 HOST_API void notifyParentCommand(const WindowRecord& control, int code);
 // Sends WM_NOTIFY with the header filled from the control; returns the parent's result.

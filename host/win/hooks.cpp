@@ -171,7 +171,7 @@ void hostSynthesizeCursorMove(int x, int y) {
     // other window (a dialog) is active, as the mouse message goes to the window under
     // the cursor.
     HWND active = GetActiveWindow();
-    if (!hostScreenPointInDrawingView(x, y) || (active && active != adsw_acadMainWnd())) return;
+    if (!hostScreenPointInDrawingView(x, y) || (active && active != hostMainWindowIfCreated())) return;
     SyntheticInput s;
     s.kind = SyntheticInput::Kind::CursorMove;
     s.x = x;
@@ -192,9 +192,8 @@ bool hostRunKeyboardHooks(int virtualKey, LPARAM keyData) {
 }
 
 bool hostRunMouseHooks(UINT message, int screenX, int screenY) {
-    HostMouseHookData data;
-    data.x = screenX;
-    data.y = screenY;
+    MOUSEHOOKSTRUCT data;
+    data.pt = POINT{screenX, screenY};
     data.hwnd = hostScreenPointInDrawingView(screenX, screenY) ? acedGetAcadDwgView() : adsw_acadMainWnd();
     return runChain(WH_MOUSE, static_cast<WPARAM>(message), reinterpret_cast<LPARAM>(&data)) != 0;
 }

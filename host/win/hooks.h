@@ -16,6 +16,8 @@
 #include <optional>
 
 #include "base/platform_types.h"
+#include "mfc/win_geometry.h"
+#include "win/system_metrics.h"  // GetCursorPos, SetCursorPos
 
 #ifndef CALLBACK
 #define CALLBACK
@@ -30,24 +32,25 @@
 using HHOOK = void*;
 using HOOKPROC = LRESULT (*)(int code, WPARAM wParam, LPARAM lParam);
 
-// The mouse hook's data, laid out as the platform's MOUSEHOOKSTRUCT (a POINT, then the
-// window, the hit-test code and the extra information).
-struct HostMouseHookData {
-    LONG x = 0;
-    LONG y = 0;
+// The mouse hook's data: the cursor on the screen and the window under it.
+struct MOUSEHOOKSTRUCT {
+    POINT pt;
     HWND hwnd = nullptr;
     UINT wHitTestCode = 0;
     ULONG_PTR dwExtraInfo = 0;
 };
+using LPMOUSEHOOKSTRUCT = MOUSEHOOKSTRUCT*;
 
 // threadId 0 or the current thread's id; another id, an unknown kind or a null
 // procedure fail with null.
 HOST_API HHOOK SetWindowsHookExW(int idHook, HOOKPROC proc, HINSTANCE module, DWORD threadId);
+#define SetWindowsHookEx SetWindowsHookExW
 HOST_API BOOL UnhookWindowsHookEx(HHOOK hook);
 // Calls the next (older) hook of the same kind; 0 when there is none.
 HOST_API LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 HOST_API DWORD GetCurrentThreadId();
-// Synthesizes a key going down (or up with KEYEVENTF_KEYUP).
+// Synthesizes a key going down (or up with KEYEVENTF_KEYUP). A scan code of 0 gives the
+// key data the key's own scan code.
 HOST_API void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo);
 // SetCursorPos and GetCursorPos (win/system_metrics.h) work on the host's cursor
 // (ed/virtual_view.h); SetCursorPos synthesizes the mouse move through this:

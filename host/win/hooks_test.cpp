@@ -23,7 +23,7 @@ HHOOK g_first = nullptr, g_second = nullptr;
 LRESULT g_secondResult = 0;
 bool g_secondChains = false;
 std::vector<LPARAM> g_keyData;
-std::vector<std::pair<UINT, HostMouseHookData>> g_mouse;
+std::vector<std::pair<UINT, MOUSEHOOKSTRUCT>> g_mouse;
 
 LRESULT CALLBACK firstHook(int code, WPARAM key, LPARAM data) {
     g_calls.push_back("first");
@@ -44,7 +44,7 @@ LRESULT CALLBACK selfRemovingHook(int code, WPARAM key, LPARAM data) {
 }
 
 LRESULT CALLBACK mouseHook(int code, WPARAM message, LPARAM data) {
-    g_mouse.push_back({static_cast<UINT>(message), *reinterpret_cast<HostMouseHookData*>(data)});
+    g_mouse.push_back({static_cast<UINT>(message), *reinterpret_cast<MOUSEHOOKSTRUCT*>(data)});
     return 0;
 }
 
@@ -172,11 +172,11 @@ TEST_F(Hooks, MouseHooksSeeTheCursorAndTheWindowUnderIt) {
     EXPECT_EQ(hostTakeWaitInput().kind, InputEntry::Kind::Enter);  // a right click is Enter
     ASSERT_EQ(g_mouse.size(), 4u);
     EXPECT_EQ(g_mouse[0].first, static_cast<UINT>(WM_MOUSEMOVE));
-    EXPECT_EQ(g_mouse[0].second.x, 260);
-    EXPECT_EQ(g_mouse[0].second.y, 420);
+    EXPECT_EQ(g_mouse[0].second.pt.x, 260);
+    EXPECT_EQ(g_mouse[0].second.pt.y, 420);
     EXPECT_EQ(g_mouse[0].second.hwnd, acedGetAcadDwgView());
     EXPECT_EQ(g_mouse[1].first, static_cast<UINT>(WM_LBUTTONDOWN));
-    EXPECT_EQ(g_mouse[1].second.x, 460);
+    EXPECT_EQ(g_mouse[1].second.pt.x, 460);
     EXPECT_EQ(g_mouse[2].first, static_cast<UINT>(WM_LBUTTONUP));
     EXPECT_EQ(g_mouse[3].first, static_cast<UINT>(WM_RBUTTONDOWN));
     EXPECT_EQ(g_mouse[3].second.hwnd, adsw_acadMainWnd());  // off the drawing view

@@ -15,6 +15,7 @@
 #include "ge/matrix3d.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
+#include "win/system_metrics.h"
 
 class CGeoEntity_Data {
 public:
@@ -69,9 +70,6 @@ public:
     int flagInt = 0;          // carried
 };
 
-// The window background colour a text record notes at construction.
-constexpr COLORREF kWindowBackgroundColour = 0x00FFFFFF;
-
 class CGeoEntity_DataText : public CGeoEntity_Data {
 public:
     void TransformBy(const AcGeMatrix3d& matrix);
@@ -87,7 +85,7 @@ public:
     CString text;                         // group 1
     CString spareText2;                   // carried
     CString spareText3;                   // carried
-    COLORREF windowColor = kWindowBackgroundColour;  // carried
+    COLORREF windowColor = GetSysColor(COLOR_WINDOW);  // carried: the window background at construction
 };
 
 class CGeoEntity_DataPolyline : public CGeoEntity_Data {

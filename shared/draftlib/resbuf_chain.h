@@ -1,7 +1,7 @@
 // Helpers over the host's resbuf chains: find an item by group code and read its value
 // as a given type, walk and count, splice chains together, cut a run out, replace an
 // item by code and copy chains. None of them releases anything except where stated.
-// Beside them: widening a text of the ANSI code page and enabling an optional window.
+// Beside them: widening a text of the ANSI code page.
 #pragma once
 
 #include "ads/resbuf.h"

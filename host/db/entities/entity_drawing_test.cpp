@@ -144,3 +144,31 @@ TEST_F(EntityDrawing, BlockReferenceDrawsTheBlockThroughItsTransform) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntityDrawing, ReferenceShowsConstantAttributeTextButNoTags) {
+    AcDbBlockTable* bt = nullptr;
+    ASSERT_EQ(db->getBlockTable(bt, AcDb::kForWrite), Acad::eOk);
+    auto* rec = new AcDbBlockTableRecord();
+    rec->setName(L"TAGS");
+    AcDbObjectId block;
+    ASSERT_EQ(bt->add(block, rec), Acad::eOk);
+    bt->close();
+    auto* fixed = new AcDbAttributeDefinition(AcGePoint3d(0, 0, 0), L"GB/T 5782", L"STD", L"");
+    fixed->setConstant(true);
+    rec->appendAcDbEntity(fixed);
+    fixed->close();
+    auto* asked = new AcDbAttributeDefinition(AcGePoint3d(0, 5, 0), L"?", L"NO", L"Number");
+    rec->appendAcDbEntity(asked);
+    asked->close();
+    rec->close();
+    AcDbBlockReference ref(AcGePoint3d(100, 0, 0), block);
+    const auto prims = draw(&ref);
+    ASSERT_EQ(prims.size(), 1u);
+    EXPECT_EQ(prims[0].kind, gi::PrimitiveKind::Text);
+    EXPECT_EQ(prims[0].text, L"GB/T 5782");
+    EXPECT_TRUE(nearPoint(prims[0].origin, AcGePoint3d(100, 0, 0)));
+}
+
+}  // namespace
