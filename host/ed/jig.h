@@ -8,7 +8,8 @@
 // gives kKW1.. in list order; Enter gives kNull where kNullResponseAccepted is set (and
 // is refused otherwise); other text gives kOther with kAcceptOtherInputString; a cancel
 // or an empty queue gives kCancel. Any status other than kNormal and kNoChange returned
-// by the sampler ends the drag with it.
+// by the sampler ends the drag with it. A sampler that acquires nothing ends the drag
+// (kCancel, or the status it gave), as it could never see the user's answer.
 //
 // Points are world points; without kAccept3dCoordinates their z becomes the current
 // ELEVATION. kGovernedByOrthoMode with ORTHOMODE 1 keeps a point with a base point

@@ -17,6 +17,7 @@
 
 #include "base/platform_types.h"
 #include "mfc/win_geometry.h"
+#include "win/system_metrics.h"  // GetCursorPos, SetCursorPos
 
 #ifndef CALLBACK
 #define CALLBACK
@@ -43,11 +44,13 @@ using LPMOUSEHOOKSTRUCT = MOUSEHOOKSTRUCT*;
 // threadId 0 or the current thread's id; another id, an unknown kind or a null
 // procedure fail with null.
 HOST_API HHOOK SetWindowsHookExW(int idHook, HOOKPROC proc, HINSTANCE module, DWORD threadId);
+#define SetWindowsHookEx SetWindowsHookExW
 HOST_API BOOL UnhookWindowsHookEx(HHOOK hook);
 // Calls the next (older) hook of the same kind; 0 when there is none.
 HOST_API LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 HOST_API DWORD GetCurrentThreadId();
-// Synthesizes a key going down (or up with KEYEVENTF_KEYUP).
+// Synthesizes a key going down (or up with KEYEVENTF_KEYUP). A scan code of 0 gives the
+// key data the key's own scan code.
 HOST_API void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo);
 // SetCursorPos and GetCursorPos (win/system_metrics.h) work on the host's cursor
 // (ed/virtual_view.h); SetCursorPos synthesizes the mouse move through this:

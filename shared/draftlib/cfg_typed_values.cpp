@@ -10,7 +10,7 @@
 #include "base/tchar_runtime.h"
 #include "draftlib/cfg_files.h"
 #include "draftlib/cfg_text.h"
-#include "draftlib/install_root.h"
+#include "lispkit/install_folder_kit.h"
 #include "draftlib/profile_settings.h"
 #include "win/case_fold.h"
 #include "win/file_system.h"
@@ -64,8 +64,8 @@ bool resolveProfileCfgFile(const CString& name, CString& path) {
         path = name + L".cfg";
         return true;
     }
-    ACHAR root[kInstallRootBufferChars];
-    if (!GetInstallRoot(root, 1)) return false;
+    ACHAR root[kKitPathSize];
+    if (GetInstallRootKit(root) != 1) return false;
     path.Format(L"%s\\base\\zrvParam\\%s.cfg", root, name);
     return true;
 }

@@ -13,6 +13,8 @@
 #include "draftlib/table_queries.h"
 #include "draftlib/view_and_ucs.h"
 #include "ed/document.h"
+#include "ed/virtual_view.h"
+#include "mfc/cwnd.h"
 
 namespace {
 
@@ -184,4 +186,17 @@ TEST_F(DrawingAccess, ViewCornersAndWorldUcs) {
     EXPECT_NEAR(p.z, 3, 1e-12);  // a proper frame: the world UCS changes nothing
     p.transformBy(inverse);
     EXPECT_NEAR(p.x, 1, 1e-12);
+}
+
+TEST_F(DrawingAccess, ScreenPixelsToWorldPoints) {
+    RECT view = {};
+    ASSERT_TRUE(GetWindowRect(acedGetAcadDwgView(), &view));
+    ads_point expected;
+    acedCoordFromPixelToWorld(CPoint(40, 30), expected);
+    AcGePoint3d point(9, 9, 7);
+    POINT screen = {view.left + 40, view.top + 30};
+    ScreenToWorldPoint(screen, point);
+    EXPECT_NEAR(point.x, expected[0], 1e-9);
+    EXPECT_NEAR(point.y, expected[1], 1e-9);
+    EXPECT_EQ(point.z, 7);
 }

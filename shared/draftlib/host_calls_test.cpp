@@ -7,7 +7,9 @@
 #include "draftlib/lisp_calls.h"
 #include "draftlib/number_text.h"
 #include "draftlib/resbuf_dump.h"
+#include "draftlib/resbuf_chain.h"
 #include "ed/transcript.h"
+#include "lisp/lisp_engine.h"
 
 TEST(RoundNumberText, RoundsHalfUpAndStrips) {
     struct Case {
@@ -75,3 +77,51 @@ TEST(DumpResbufList, PrintsEachKindAndPausesPerScreen) {
 }
 
 TEST(ShowColorDialog, NoAnswerGivesMinusOne) { EXPECT_EQ(ShowColorDialog(), -1); }
+
+TEST(CallCalculator, SendsTheCountAndSplitsTheAnswer) {
+    std::vector<int> sent;
+    lispRegisterFunction(L"zrvjx_lsp", [&](const resbuf* args, resbuf** result) {
+        for (const resbuf* rb = args; rb; rb = rb->rbnext) sent.push_back(rb->restype);
+        // Two results, then one further item.
+        *result = acutBuildList(RTSHORT, 2, RTREAL, 3.0, RTREAL, 4.0, RTSTR, L"more", 0);
+        return RTNORM;
+    });
+    resbuf* args = acutBuildList(RTREAL, 1.0, RTREAL, 2.0, 0);
+    resbuf* further = acutBuildList(RTSTR, L"opt", 0);
+    resbuf* rest = nullptr;
+    resbuf* results = nullptr;
+    ASSERT_EQ(CallCalculator(args, further, L"add", &rest, &results), 1);
+    EXPECT_EQ(sent, (std::vector<int>{RTSTR, RTSHORT, RTREAL, RTREAL, RTSTR}));
+    EXPECT_EQ(CountResbufs(results), 2);
+    EXPECT_DOUBLE_EQ(results->rbnext->resval.rreal, 4.0);
+    ASSERT_EQ(CountResbufs(rest), 1);
+    EXPECT_STREQ(rest->resval.rstring, L"more");
+    EXPECT_EQ(args->rbnext->rbnext, further);  // the further chain stays linked behind
+    acutRelRb(results);
+    acutRelRb(rest);
+    acutRelRb(args);
+
+    // Without arguments the count 0 is followed directly by the further chain.
+    sent.clear();
+    further = acutBuildList(RTSTR, L"opt", 0);
+    ASSERT_EQ(CallCalculator(nullptr, further, L"f", &rest, &results), 1);
+    EXPECT_EQ(sent, (std::vector<int>{RTSTR, RTSHORT, RTSTR}));
+    acutRelRb(results);
+    acutRelRb(rest);
+    acutRelRb(further);
+
+    // An answer without a leading count of at least 1 gives nothing.
+    lispRegisterFunction(L"zrvjx_lsp", [](const resbuf*, resbuf** result) {
+        *result = acutBuildList(RTSHORT, 0, 0);
+        return RTNORM;
+    });
+    rest = results = nullptr;
+    EXPECT_EQ(CallCalculator(nullptr, nullptr, L"f", &rest, &results), 0);
+    EXPECT_EQ(results, nullptr);
+    EXPECT_EQ(CallCalculator(nullptr, nullptr, nullptr, &rest, &results), 0);
+
+    lispUnregisterFunction(L"zrvjx_lsp");
+    size_t before = currentTranscript().text().size();
+    EXPECT_EQ(CallCalculator(nullptr, nullptr, L"f", &rest, &results), 0);
+    EXPECT_NE(currentTranscript().text().find(L"'mathkit'不存在.", before), std::wstring::npos);
+}

@@ -7,9 +7,10 @@
 
 namespace {
 
-// Every build of the tool module; whichever is loaded marks the install folder.
-constexpr const wchar_t* kToolModuleNames[] = {L"ZRV_Corelink21.arx", L"ZRV_Corelink24.arx",
-                                               L"ZRV_Corelink27.arx"};
+// Every build of the tool module, in the order the helper kit asks for them, so that
+// both find the same folder; whichever is loaded marks the install folder.
+constexpr const wchar_t* kToolModuleNames[] = {L"ZRV_Corelink27.arx", L"ZRV_Corelink24.arx",
+                                               L"ZRV_Corelink21.arx"};
 
 // The length of the support folder's name with its leading backslash.
 constexpr size_t kSupportSuffixChars = 8;

@@ -2,6 +2,8 @@
 #include "draftlib/view_and_ucs.h"
 
 #include "draftlib/sysvar_access.h"
+#include "ed/virtual_view.h"
+#include "mfc/cwnd.h"
 
 namespace {
 
@@ -45,4 +47,19 @@ void GetUcsInverseMatrix(AcGeMatrix3d& matrix) {
     UcsFrame ucs = currentUcs();
     matrix = AcGeMatrix3d::alignCoordSys(ucs.origin, ucs.x, ucs.y, ucs.z, AcGePoint3d::kOrigin,
                                          AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
+}
+
+void ScreenToWorldPoint(const POINT& screen, ads_point point) {
+    RECT view = {};
+    GetWindowRect(acedGetAcadDwgView(), &view);
+    ads_point world = {0, 0, 0};
+    if (!acedCoordFromPixelToWorld(CPoint(screen.x - view.left, screen.y - view.top), world)) return;
+    point[0] = world[0];
+    point[1] = world[1];
+}
+
+void ScreenToWorldPoint(const POINT& screen, AcGePoint3d& point) {
+    ads_point p = {point.x, point.y, point.z};
+    ScreenToWorldPoint(screen, p);
+    point.set(p[0], p[1], p[2]);
 }

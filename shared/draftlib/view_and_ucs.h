@@ -1,8 +1,11 @@
-// The current view's corners and the UCS matrices, from system variables.
+// The current view's corners and the UCS matrices, from system variables, and the world
+// point under a screen pixel.
 #pragma once
 
+#include "ads/resbuf.h"
 #include "ge/matrix3d.h"
 #include "ge/point3d.h"
+#include "mfc/win_geometry.h"
 
 // The view is VIEWSIZE high and VIEWSIZE x screen width / screen height wide, centred
 // on VIEWCTR.
@@ -12,3 +15,7 @@ void GetViewCornersLib(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight);
 void GetUcsMatrix(AcGeMatrix3d& matrix);
 // From world coordinates to UCS coordinates.
 void GetUcsInverseMatrix(AcGeMatrix3d& matrix);
+// Writes x and y of the world point under a screen pixel (taken relative to the drawing
+// view window's top-left corner) into the point; its z is left as it was.
+void ScreenToWorldPoint(const POINT& screen, ads_point point);
+void ScreenToWorldPoint(const POINT& screen, AcGePoint3d& point);
