@@ -151,9 +151,17 @@ std::vector<AcDbEntity*> AcDbBlockReference::blockEntities() const {
 Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
     mode->geometry().pushModelTransform(blockTransform());
     for (AcDbEntity* entity : blockEntities()) {
-        // Attribute definitions of a block are not shown by its references.
-        if (AcDbAttributeDefinition::cast(entity)) continue;
-        if (entity->visibility() == AcDb::kVisible) mode->geometry().draw(entity);
+        if (entity->visibility() != AcDb::kVisible) continue;
+        // A reference shows the text of its block's constant attribute definitions (the
+        // others become attributes of their own); definitions are not drawn as tags.
+        if (const auto* def = AcDbAttributeDefinition::cast(entity)) {
+            if (def->isConstant() && !def->isInvisible())
+                mode->geometry().text(def->position(), def->normal(),
+                                      entitysupport::ocsDirection(def->rotation(), def->normal()), def->height(),
+                                      def->widthFactor(), def->oblique(), def->textStringConst());
+            continue;
+        }
+        mode->geometry().draw(entity);
     }
     mode->geometry().popModelTransform();
     for (AcDbEntity* attribute : m_attributes.entities())
