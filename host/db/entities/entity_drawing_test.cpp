@@ -50,6 +50,12 @@ TEST_F(EntityDrawing, DrawnExtentsAgreeWithGeometricExtents) {
              p->addVertexAt(2, AcGePoint2d(6, 4));
              return p;
          }},
+        {"wide polyline", [] {
+             auto* p = new AcDbPolyline();
+             p->addVertexAt(0, AcGePoint2d(0, 0), 0.0, 2.0, 2.0);
+             p->addVertexAt(1, AcGePoint2d(6, 0), 0.0, 2.0, 2.0);
+             return p;
+         }},
         {"solid", [] { return new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 0, 0), AcGePoint3d(0, 2, 0), AcGePoint3d(3, 2, 0)); }},
         {"face", [] { return new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 0, 1), AcGePoint3d(3, 2, 2)); }},
         {"text", [] { return new AcDbText(AcGePoint3d(1, 1, 0), L"Ra 3.2", AcDbObjectId::kNull, 2.5, 0.4); }},
