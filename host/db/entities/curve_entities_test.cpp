@@ -254,3 +254,18 @@ TEST(CurveEntities, IntersectionsWithEntitiesThatAreNotCurvesUseWhatTheyDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CurveEntities, AWidePolylinesExtentsIncludeItsWidth) {
+    AcDbPolyline p;
+    p.addVertexAt(0, AcGePoint2d(0, 0), 0.0, 2.0, 2.0);
+    p.addVertexAt(1, AcGePoint2d(6, 0), 0.0, 2.0, 2.0);
+    AcDbExtents ext;
+    ASSERT_EQ(p.getGeomExtents(ext), Acad::eOk);
+    EXPECT_NEAR(ext.minPoint().y, -1.0, 1e-9);
+    EXPECT_NEAR(ext.maxPoint().y, 1.0, 1e-9);
+    EXPECT_NEAR(ext.maxPoint().x, 6.0, 1e-9);
+}
+
+}  // namespace
