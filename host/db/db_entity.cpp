@@ -83,7 +83,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, Adesk::Bool
     AcDbDatabase* db = contextDatabase(this);
     if (!db) return Acad::eNoDatabase;
     AcDbObjectId id = findRecord(db, db->linetypeTableId(), linetypeName);
-    if (id.isNull()) return Acad::eUndefinedLineType;
+    if (id.isNull()) return Acad::eKeyNotFound;
     return setLinetype(id, doSubents);
 }
 

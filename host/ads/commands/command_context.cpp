@@ -106,6 +106,18 @@ std::optional<CommandAnswer> CommandContext::readText(const std::wstring& text, 
             return a;
         }
     }
+    if (accepts & kAcceptEntity) {
+        // "Last" picks the last entity drawn, as at any object prompt.
+        std::wstring u = upper(optionWithoutPrefixes(text));
+        if (u == L"L" || u == L"LAST") {
+            const auto all = currentSpaceEntities(database());
+            if (!all.empty()) {
+                a.kind = CommandAnswer::Kind::Entity;
+                a.entity = all.back();
+                return a;
+            }
+        }
+    }
     if (accepts & kAcceptPoint) {
         if (auto p = parsePointText(text, currentPointTextSettings())) {
             a.kind = CommandAnswer::Kind::Point;
