@@ -224,8 +224,8 @@ BOOL RedrawWindow(HWND window, const RECT* rect, HRGN, UINT flags) {
     return TRUE;
 }
 
-UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, void (*)(HWND, UINT, UINT_PTR, DWORD)) {
-    return setWindowTimer(window, id, elapse);
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, void (*proc)(HWND, UINT, UINT_PTR, DWORD)) {
+    return setWindowTimer(window, id, elapse, proc);
 }
 
 BOOL KillTimer(HWND window, UINT_PTR id) { return killWindowTimer(window, id); }

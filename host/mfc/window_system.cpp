@@ -31,6 +31,7 @@ struct Timer {
     UINT_PTR id;
     UINT elapse;
     uint64_t due;
+    TIMERPROC proc;
 };
 struct TimerTable {
     std::vector<Timer> timers;
@@ -178,7 +179,7 @@ HWND moveFocus(HWND window) {
     return old;
 }
 
-UINT_PTR setWindowTimer(HWND window, UINT_PTR id, UINT elapseMs) {
+UINT_PTR setWindowTimer(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
     if (findWindowRecord(window) == nullptr) return 0;
     auto& tt = timerTable();
     UINT elapse = std::max<UINT>(elapseMs, 10);
@@ -186,10 +187,11 @@ UINT_PTR setWindowTimer(HWND window, UINT_PTR id, UINT elapseMs) {
         if (tm.window == window && tm.id == id) {
             tm.elapse = elapse;
             tm.due = tt.now + elapse;
+            tm.proc = proc;
             return id;
         }
     }
-    tt.timers.push_back(Timer{window, id, elapse, tt.now + elapse});
+    tt.timers.push_back(Timer{window, id, elapse, tt.now + elapse, proc});
     return id;
 }
 
@@ -219,7 +221,8 @@ int advanceWindowClock(UINT milliseconds) {
         next->due += next->elapse;
         HWND window = next->window;
         UINT_PTR id = next->id;
-        deliverWindowMessage(window, WM_TIMER, id, 0);
+        if (next->proc) next->proc(window, WM_TIMER, id, static_cast<DWORD>(tt.now));
+        else deliverWindowMessage(window, WM_TIMER, id, 0);
         pumpPostedMessages();
         ++fired;
     }

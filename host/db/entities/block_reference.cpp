@@ -16,6 +16,17 @@ ACRX_HOST_CLASS_REGISTRATION(AcDbBlockReference)
 
 namespace {
 
+// References nested deeper than this (a block that contains itself) stop drawing and
+// measuring there instead of recursing without end.
+constexpr int kMaxNesting = 64;
+thread_local int t_nesting = 0;
+
+struct NestingGuard {
+    NestingGuard() { ++t_nesting; }
+    ~NestingGuard() { --t_nesting; }
+    bool tooDeep() const { return t_nesting > kMaxNesting; }
+};
+
 const AcDbBlockTableRecord* residentBlock(const AcDbObjectId& id) {
     if (id.isNull() || !AcDbStub::isLive(id.stub())) return nullptr;
     return AcDbBlockTableRecord::cast(id.stub()->object());
@@ -149,6 +160,8 @@ std::vector<AcDbEntity*> AcDbBlockReference::blockEntities() const {
 }
 
 Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
+    const NestingGuard guard;
+    if (guard.tooDeep()) return Adesk::kTrue;
     mode->geometry().pushModelTransform(blockTransform());
     for (AcDbEntity* entity : blockEntities()) {
         if (entity->visibility() != AcDb::kVisible) continue;
@@ -182,6 +195,8 @@ void AcDbBlockReference::subList() const {
 
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
     assertReadEnabled();
+    const NestingGuard guard;
+    if (guard.tooDeep()) return Acad::eInvalidExtents;
     const AcGeMatrix3d xform = blockTransform();
     AcDbExtents box;
     for (AcDbEntity* entity : blockEntities()) {
@@ -288,7 +303,14 @@ Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-DXFTABLE_DEFINE_DXF_IN(AcDbBlockReference, AcDbEntity)
+// A reference must name a block the drawing has.
+Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
+    assertWriteEnabled();
+    Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    if (es == Acad::eOk) es = readLayout(filer, *this, dxfLayout());
+    if (es == Acad::eOk && m_block.isNull()) es = Acad::eInvalidBlockName;
+    return es;
+}
 
 Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);

@@ -248,3 +248,21 @@ TEST_F(ComplexEntities, UndoRestoresEntitiesAndTheirSubentities) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComplexEntities, ABlockThatContainsItselfIsMeasuredAndDrawnWithoutEndlessNesting) {
+    const AcDbObjectId block = makeBlock();
+    AcDbBlockTableRecord* rec = nullptr;
+    ASSERT_EQ(acdbOpenObject(rec, block, AcDb::kForWrite), Acad::eOk);
+    auto* inner = new AcDbBlockReference(AcGePoint3d(5, 0, 0), block);
+    ASSERT_EQ(rec->appendAcDbEntity(inner), Acad::eOk);
+    inner->close();
+    rec->close();
+    AcDbBlockReference outer(AcGePoint3d(0, 0, 0), block);
+    AcDbExtents ext;
+    EXPECT_EQ(outer.getGeomExtents(ext), Acad::eOk);
+    EXPECT_GE(ext.maxPoint().x, 7.0);  // the line (to x = 2 past the origin) and the first nested copy
+}
+
+}  // namespace
