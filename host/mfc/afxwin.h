@@ -10,6 +10,7 @@
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
 #include "mfc/file_dialog.h"
+#include "mfc/gdi_api.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/image_list.h"
 #include "mfc/list_ctrl.h"
