@@ -12,6 +12,7 @@
 #include "mfc/file_dialog.h"
 #include "mfc/gdi_api.h"
 #include "mfc/gdi_objects.h"
+#include "mfc/host_frame.h"
 #include "mfc/image_list.h"
 #include "mfc/list_ctrl.h"
 #include "mfc/menu.h"
