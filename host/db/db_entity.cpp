@@ -75,6 +75,16 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 colorIndex, Adesk::Boo
     return Acad::eOk;
 }
 
+AcCmColor AcDbEntity::color() const {
+    AcCmColor c;
+    c.setColorIndex(m_colorIndex);
+    return c;
+}
+
+Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, Adesk::Boolean doSubents) {
+    return setColorIndex(color.colorIndex(), doSubents);
+}
+
 ACHAR* AcDbEntity::linetype() const { return acdbNewText(recordName(m_linetype, L"ByLayer")); }
 
 AcDbObjectId AcDbEntity::linetypeId() const { return m_linetype; }

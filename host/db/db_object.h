@@ -18,6 +18,7 @@
 #include "db/db_arrays.h"
 #include "db/db_enums.h"
 #include "db/db_object_id.h"
+#include "db/heap_operators.h"
 #include "gi/drawable.h"
 #include "rx/rx_object.h"
 
@@ -27,7 +28,7 @@ class AcDbDxfFiler;
 class AcDbIdMapping;
 class AcDbStub;
 
-class HOST_API AcDbObject : public AcRxObject, public AcGiDrawable {
+class HOST_API AcDbObject : public AcRxObject, public AcGiDrawable, public AcHeapOperators {
 public:
     ACRX_DECLARE_MEMBERS(AcDbObject);
 

@@ -481,6 +481,21 @@ TEST(DbHandle, HexTextBothWays) {
 
 namespace {
 
+TEST(HeapOperators, ObjectsMadeWithTheRawAllocatorAreDeletedByTheHost) {
+    registerTestMarker();
+    // A pseudo-constructor in the platform's shape: raw memory, then construction.
+    void* memory = AcHeapOperators::allocRawMem(sizeof(TestMarker));
+    auto* made = new (memory) TestMarker();
+    made->setLabel(L"raw");
+    AcDbDatabase db(true);
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(ms->appendAcDbEntity(made), Acad::eOk);
+    made->close();
+    ms->close();
+    // The database deletes it when it goes (through the same allocator).
+}
+
 TEST(TapeObjects, AnEntityIsReadFromAnAuthoredTapeAndFailuresPassThrough) {
     registerTestMarker();
     DwgTapeFiler tape(AcDb::kFileFiler);

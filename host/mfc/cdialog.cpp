@@ -87,8 +87,12 @@ BOOL CDialog::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info)
 INT_PTR CDialog::DoModal() {
     HWND previousActive = GetActiveWindow();
     HWND previousFocus = GetFocus();
-    if (!createFromTemplate(m_nIDHelp, m_pParentWnd, true)) return -1;
+    // Without a parent the active window (the host's main window) owns the dialog.
+    CWnd* owner = m_pParentWnd ? m_pParentWnd : CWnd::FromHandle(previousActive);
+    if (!createFromTemplate(m_nIDHelp, owner, true)) return -1;
     HWND h = m_hWnd;
+    std::wstring caption = findWindowRecord(h) ? findWindowRecord(h)->text : L"";
+    currentTranscript().append(L"\n[Dialog] " + caption);
     ::SetActiveWindow(h);
     if (IsWindow(h) && !dialogHasEnded(h)) SendMessage(WM_SHOWWINDOW, TRUE, 0);
     runDialogActions(this, TRUE);
@@ -99,6 +103,7 @@ INT_PTR CDialog::DoModal() {
     }
     ::SetActiveWindow(previousActive);
     if (IsWindow(previousFocus)) moveFocus(previousFocus);
+    currentTranscript().append(L"\n[Dialog] " + caption + L" closed with " + std::to_wstring(result));
     return result;
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-void note(const std::wstring& text) { currentTranscript().append(L"\n; dialog: " + text); }
+void note(const std::wstring& text) { currentTranscript().append(L"\n[Dialog] " + text); }
 
 WindowRecord* findControl(CWnd* dialog, const std::wstring& target) {
     WindowRecord* d = findWindowRecord(dialog->m_hWnd);
@@ -237,7 +237,16 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
     if (e.kind != InputEntry::Kind::DialogAction) return;
     const std::wstring& verb = e.text;
     auto is = [&](const wchar_t* v) { return winEqualNoCase(verb, v); };
-    if (is(L"key")) return pressKey(dialog, keyFromName(e.value.empty() ? e.target : e.value));
+    if (is(L"accept")) return pressKey(dialog, VK_RETURN);
+    if (is(L"cancel")) return pressKey(dialog, VK_ESCAPE);
+    if (is(L"key")) {
+        if (!e.value.empty() && !e.target.empty()) {
+            WindowRecord* w = findControl(dialog, e.target);
+            if (!usable(w, verb, e.target)) return;
+            moveFocus(w->handle);
+        }
+        return pressKey(dialog, keyFromName(e.value.empty() ? e.target : e.value));
+    }
     if (is(L"wait")) {
         advanceWindowClock(static_cast<UINT>(std::stoul(e.value.empty() ? e.target : e.value)));
         return;
@@ -332,6 +341,13 @@ void runDialogActions(CWnd* dialog, BOOL cancelWhenEmpty) {
                 }
             }
             break;
+        }
+        if (front->kind == InputEntry::Kind::CursorMove || front->kind == InputEntry::Kind::MouseButton) {
+            InputEntry e = queue.take();
+            if (e.kind == InputEntry::Kind::CursorMove) {
+                SetCursorPos(static_cast<int>(e.point[0]), static_cast<int>(e.point[1]));
+            }
+            continue;
         }
         bool mine = front->kind == InputEntry::Kind::DialogAction || front->kind == InputEntry::Kind::Enter ||
                     front->kind == InputEntry::Kind::Cancel || front->kind == InputEntry::Kind::KeyPress;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "mfc/bmp_reader.h"
 #include "mfc/cdc.h"
 #include "mfc/resource_handle.h"
 #include "win/code_pages.h"
@@ -50,6 +51,8 @@ HGDIOBJ makeBitmap(cairo_surface_t* surface) {
     return addObject(std::move(d));
 }
 }  // namespace
+
+HBITMAP bitmapFromSurface(cairo_surface_t* surface) { return surface ? makeBitmap(surface) : nullptr; }
 
 GdiObjectData* gdiData(HGDIOBJ handle) {
     auto it = objects().find(handle);
@@ -238,7 +241,7 @@ void setBitmapResourceFolder(HINSTANCE module, const std::wstring& folder) { res
 
 HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
     auto id = reinterpret_cast<ULONG_PTR>(name);
-    std::wstring file = id <= 0xFFFF ? std::to_wstring(id) + L".png" : std::wstring(name) + L".png";
+    std::wstring file = id <= 0xFFFF ? std::to_wstring(id) : std::wstring(name);
     std::wstring folder;
     if (auto it = resourceFolders().find(module); it != resourceFolders().end()) {
         folder = it->second;
@@ -257,10 +260,10 @@ HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
         folder = dir + L"/res/" + base;
     }
     std::string native = winWideToUtf8(folder + L"/" + file);
-    cairo_surface_t* png = cairo_image_surface_create_from_png(native.c_str());
+    cairo_surface_t* png = cairo_image_surface_create_from_png((native + ".png").c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(png);
-        return nullptr;
+        return bitmapFromSurface(readBmpFile(native + ".bmp"));
     }
     int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -334,7 +337,7 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
     lf.lfQuality = quality;
     lf.lfPitchAndFamily = pitchAndFamily;
     if (faceName) wcsncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&lf);
+    return CreateFontIndirect(&lf);
 }
 
 BOOL CFont::CreatePointFont(int pointSizeTenths, LPCWSTR faceName, CDC*) {
@@ -343,7 +346,7 @@ BOOL CFont::CreatePointFont(int pointSizeTenths, LPCWSTR faceName, CDC*) {
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     if (faceName) wcsncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&lf);
+    return CreateFontIndirect(&lf);
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {

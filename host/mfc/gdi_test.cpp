@@ -5,8 +5,10 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "mfc/cdc.h"
+#include "mfc/gdi_api.h"
 #include "mfc/resource_handle.h"
 
 namespace {
@@ -138,6 +140,41 @@ TEST_F(GdiTest, BitmapsLoadFromTheResourceFolderOfTheResourceModule) {
     EXPECT_FALSE(missing.LoadBitmap(241));
     dc.SelectObject(&colour);
     EXPECT_EQ(dc.GetPixel(7, 4), kRed);
+}
+
+// A 3x2 bitmap of 4 bits per pixel, bottom row first: palette 0 black, 1 red, 2 blue.
+std::string fourBitBmp() {
+    std::string b;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](uint16_t v) { b.push_back(static_cast<char>(v & 0xFF)); b.push_back(static_cast<char>(v >> 8)); };
+    const uint32_t paletteBytes = 16 * 4, rowBytes = 4, offset = 14 + 40 + paletteBytes;
+    b += "BM";
+    u32(offset + 2 * rowBytes); u32(0); u32(offset);
+    u32(40); u32(3); u32(2); u16(1); u16(4); u32(0); u32(2 * rowBytes); u32(2835); u32(2835); u32(16); u32(0);
+    for (int i = 0; i < 16; ++i) u32(i == 1 ? 0x00FF0000 : i == 2 ? 0x000000FF : 0);
+    b += std::string("\x12\x00\x00\x00", 4);  // bottom row: red, blue, black
+    b += std::string("\x21\x10\x00\x00", 4);  // top row: blue, red, red
+    return b;
+}
+
+TEST_F(GdiTest, BmpFilesLoadAsBitmapsThroughHandleCalls) {
+    std::string path = ::testing::TempDir() + "/four_bit.bmp";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << fourBitBmp();
+    }
+    HBITMAP loaded = static_cast<HBITMAP>(LoadImageW(nullptr, std::wstring(path.begin(), path.end()).c_str(), IMAGE_BITMAP,
+                                                     0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    ASSERT_NE(loaded, nullptr);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, loaded);
+    struct Case { int x, y; COLORREF expected; };
+    const Case cases[] = {{0, 0, kBlue}, {1, 0, kRed}, {2, 0, kRed}, {0, 1, kRed}, {1, 1, kBlue}, {2, 1, RGB(0, 0, 0)}};
+    for (const Case& c : cases) EXPECT_EQ(GetPixel(memory, c.x, c.y), c.expected) << c.x << "," << c.y;
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(loaded);
+    EXPECT_EQ(LoadImageW(nullptr, L"/no/such.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
 }
 
 }  // namespace

@@ -303,7 +303,14 @@ Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-DXFTABLE_DEFINE_DXF_IN(AcDbBlockReference, AcDbEntity)
+// A reference must name a block the drawing has.
+Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
+    assertWriteEnabled();
+    Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    if (es == Acad::eOk) es = readLayout(filer, *this, dxfLayout());
+    if (es == Acad::eOk && m_block.isNull()) es = Acad::eInvalidBlockName;
+    return es;
+}
 
 Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
