@@ -6,6 +6,7 @@
 
 #include "ads/commands/command_context.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/command_settings_undo.h"
 #include "ads/commands/setvar_command.h"
 #include "ads/lisp_function_table.h"
 #include "ads/sysvar_table.h"
@@ -93,9 +94,13 @@ int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t run
     AcDbDatabase* db = curDoc()->database();
     const bool step = db && (isVariable || command->opensUndoStep);
     if (step) db->undoController().beginStep(name);
+    const DrawingSettings before = DrawingSettings::current(db);
     CommandContext ctx(stream, name, echo);
     const CommandResult result = isVariable ? setVariableFromAnswer(ctx, name) : command->run(ctx);
-    if (step) db->undoController().endStep();
+    if (step) {
+        recordSettingsUndo(db, before);
+        db->undoController().endStep();
+    }
 
     CommandProcessorState& after = state();
     if (!after.active.empty()) after.active.pop_back();

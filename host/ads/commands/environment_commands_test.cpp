@@ -118,6 +118,32 @@ TEST_F(EnvironmentCommands, UndoControlNoneAsksOnlyForControl) {
     EXPECT_EQ(hostGetVarInt(L"UNDOCTL") & 1, 1);
 }
 
+TEST_F(EnvironmentCommands, UndoPutsBackTheSettingsACommandChanged) {
+    const double o[3] = {7, 8, 0};
+    ASSERT_EQ(acedCommandS(RTSTR, L"-LAYER", RTSTR, L"M", RTSTR, L"NEW1", RTSTR, L"", RTNONE), RTNORM);
+    ASSERT_EQ(acedCommandS(RTSTR, L"COLOR", RTSTR, L"2", RTNONE), RTNORM);
+    ASSERT_EQ(acedCommandS(RTSTR, L"UCS", RT3DPOINT, o, RTSTR, L"", RTNONE), RTNORM);
+    ASSERT_EQ(acedCommandS(RTSTR, L"-STYLE", RTSTR, L"S2", RTSTR, L"", RTSTR, L"", RTSTR, L"", RTSTR, L"", RTSTR, L"",
+                           RTSTR, L"", RTSTR, L"", RTNONE),
+              RTNORM);
+    EXPECT_EQ(hostGetVarString(L"TEXTSTYLE"), L"S2");
+    acedCommandS(RTSTR, L"UNDO", RTSTR, L"1", RTNONE);
+    EXPECT_EQ(hostGetVarString(L"TEXTSTYLE"), L"Standard");
+    EXPECT_EQ(db->textstyle(), findTextStyle(db, L"Standard"));
+    EXPECT_TRUE(findTextStyle(db, L"S2").isNull());
+    acedCommandS(RTSTR, L"UNDO", RTSTR, L"1", RTNONE);
+    EXPECT_EQ(db->ucsorg(), AcGePoint3d::kOrigin);
+    double org[3] = {1, 1, 1};
+    hostGetVarPoint(L"UCSORG", org);
+    EXPECT_EQ(org[0], 0.0);
+    acedCommandS(RTSTR, L"UNDO", RTSTR, L"1", RTNONE);
+    EXPECT_EQ(hostGetVarString(L"CECOLOR"), L"BYLAYER");
+    acedCommandS(RTSTR, L"UNDO", RTSTR, L"1", RTNONE);
+    EXPECT_EQ(hostGetVarString(L"CLAYER"), L"0");
+    EXPECT_EQ(db->clayer(), db->layerZero());
+    EXPECT_TRUE(layer(L"NEW1").isNull()) << "the made layer is gone with the step";
+}
+
 TEST_F(EnvironmentCommands, UcsSaveWorldRestoreDeleteRunsOfTheEnvironment) {
     // An unnamed UCS moved to (100,50) and turned a quarter.
     const double o[3] = {100, 50, 0}, x[3] = {100, 60, 0};
@@ -350,6 +376,28 @@ TEST_F(EnvironmentCommands, StyleRunMakesAVariableHeightStyleCurrent) {
         s->bigFontFileName(big);
         EXPECT_STREQ(big, L"hztxt") << "Enter keeps the fonts";
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnvironmentCommands, OsnapOrthoAndSelectRuns) {
+    EXPECT_EQ(acedCommandS(RTSTR, L"osnap", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"OSMODE"), 0);
+    EXPECT_EQ(acedCommandS(RTSTR, L"osnap", RTSTR, L"end,mid,cen", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"OSMODE"), 7);
+    EXPECT_EQ(acedCommandS(RTSTR, L"-osnap", RTSTR, L"nea", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"OSMODE"), 512);
+    EXPECT_EQ(acedCommandS(RTSTR, L"._ortho", RTSTR, L"on", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"ORTHOMODE"), 1);
+    const AcDbObjectId a = addLine(0, 0, 1, 0);
+    addLine(0, 1, 1, 1);
+    EXPECT_EQ(acedCommandS(RTSTR, L"_Select", RTSTR, L"ALL", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_EQ(acedCommandS(RTSTR, L"ERASE", RTSTR, L"P", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_TRUE(a.isErased());
+    EXPECT_TRUE(entitiesOf<AcDbLine>().empty());
+    EXPECT_EQ(acedCommandS(RTSTR, L"REGEN", RTNONE), RTNORM);
 }
 
 }  // namespace
