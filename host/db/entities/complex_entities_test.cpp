@@ -332,6 +332,16 @@ TEST_F(ComplexEntities, ErasingAnOwnerErasesAndRestoresItsSubentities) {
     ASSERT_EQ(e->erase(false), Acad::eOk);
     e->close();
     for (int i = 0; i < subs.length(); ++i) EXPECT_FALSE(subs[i].isErased()) << i;
+
+    // Undoing an erase brings the vertices back too.
+    db->undoController().beginStep(L"erase");
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(e->erase(), Acad::eOk);
+    e->close();
+    db->undoController().endStep();
+    ASSERT_EQ(db->undoController().undo(1), 1);
+    EXPECT_FALSE(id.isErased());
+    for (int i = 0; i < subs.length(); ++i) EXPECT_FALSE(subs[i].isErased()) << i;
 }
 
 }  // namespace
