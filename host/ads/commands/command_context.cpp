@@ -291,6 +291,9 @@ std::optional<bool> CommandContext::yesNo(const std::wstring& prompt, bool defau
 std::optional<std::vector<AcDbObjectId>> CommandContext::selectObjects(bool single, const std::wstring& prompt) {
     SelectionBuilder selection(database());
     auto finished = [&]() -> std::optional<std::vector<AcDbObjectId>> {
+        if (selection.lockedCount() > 0)
+            error(L"\n" + std::to_wstring(selection.lockedCount()) + L" " +
+                  (selection.lockedCount() == 1 ? L"was" : L"were") + L" on a locked layer.");
         rememberPreviousSelection(selection.ids());
         return selection.ids();
     };
