@@ -112,7 +112,11 @@ BOOL DeleteObject(HGDIOBJ object) {
     if (it == objects().end() || it->second->stock) return FALSE;
     if (it->second->surface) cairo_surface_destroy(it->second->surface);
     objects().erase(it);
-    wrappers().erase(object);
+    // A temporary wrapper lets go of the handle before it goes (it must not delete it again).
+    if (auto w = wrappers().find(object); w != wrappers().end()) {
+        w->second->m_hObject = nullptr;
+        wrappers().erase(w);
+    }
     return TRUE;
 }
 
@@ -239,7 +243,7 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID out) {
 
 void setBitmapResourceFolder(HINSTANCE module, const std::wstring& folder) { resourceFolders()[module] = folder; }
 
-HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
+std::string resourceFilePath(HINSTANCE module, LPCWSTR name) {
     auto id = reinterpret_cast<ULONG_PTR>(name);
     std::wstring file = id <= 0xFFFF ? std::to_wstring(id) : std::wstring(name);
     std::wstring folder;
@@ -259,7 +263,11 @@ HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
         if (size_t dot = base.find_last_of(L'.'); dot != std::wstring::npos) base = base.substr(0, dot);
         folder = dir + L"/res/" + base;
     }
-    std::string native = winWideToUtf8(folder + L"/" + file);
+    return winWideToUtf8(folder + L"/" + file);
+}
+
+HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
+    std::string native = resourceFilePath(module, name);
     cairo_surface_t* png = cairo_image_surface_create_from_png((native + ".png").c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(png);

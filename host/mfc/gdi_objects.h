@@ -150,7 +150,9 @@ HOST_API BOOL PtInRegion(HRGN region, int x, int y);
 HOST_API int GetObjectW(HGDIOBJ object, int size, LPVOID out);
 HOST_API HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name);
 HOST_API void setBitmapResourceFolder(HINSTANCE module, const std::wstring& folder);
-// A bitmap handle owning an RGB24 image surface.
+// The file of a resource of a module, without its extension (see LoadBitmap above).
+HOST_API std::string resourceFilePath(HINSTANCE module, LPCWSTR name);
+// A bitmap handle owning an RGB24 image surface (ARGB32 for icons).
 HOST_API HBITMAP bitmapFromSurface(cairo_surface_t* surface);
 #define MAKEINTRESOURCE(id) (reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(id))))
 #define MAKEINTRESOURCEW MAKEINTRESOURCE
