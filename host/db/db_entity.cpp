@@ -61,6 +61,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, Adesk::Boolean do
 Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, Adesk::Boolean doSubents, bool) {
     if (layerId.isNull()) return Acad::eNullObjectId;
     if (!layerId.isValid() || !AcDbLayerTableRecord::cast(layerId.stub()->object())) return Acad::eWrongObjectType;
+    if (database() && layerId.database() != database()) return Acad::eWrongDatabase;
     assertWriteEnabled();
     m_layer = layerId;
     if (doSubents) subSetPropertiesOnSubents(this);
@@ -100,6 +101,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, Adesk::Bool
 Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, Adesk::Boolean doSubents) {
     if (linetypeId.isNull()) return Acad::eNullObjectId;
     if (!linetypeId.isValid() || !AcDbLinetypeTableRecord::cast(linetypeId.stub()->object())) return Acad::eWrongObjectType;
+    if (database() && linetypeId.database() != database()) return Acad::eWrongDatabase;
     assertWriteEnabled();
     m_linetype = linetypeId;
     if (doSubents) subSetPropertiesOnSubents(this);

@@ -401,3 +401,51 @@ TEST_F(EnvironmentCommands, OsnapOrthoAndSelectRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole environment around a command, as the helper kit sends it: undo group and
+// UCS to the world at the start, the work, UCS back and undo control back at the end.
+TEST_F(EnvironmentCommands, EnvironmentRoundTripRestoresUcsAndUndoctlAndUndoesAsOne) {
+    hostSetVarInt(L"UNDOCTL", 5);
+    const double o[3] = {100, 0, 0}, x[3] = {100, 10, 0};
+    acedCommandS(RTSTR, L"_UCS", RT3DPOINT, o, RT3DPOINT, x, RTSTR, L"", RTNONE);
+    acedCommandS(RTSTR, L"_UCS", RTSTR, L"SAVE", RTSTR, L"QDNTEMPTUCS", RTNONE);  // left from an earlier run
+    acedCommandS(RTSTR, L"_UCS", RT3DPOINT, o, RTSTR, L"", RTNONE);
+    ASSERT_EQ(hostGetVarString(L"UCSNAME"), L"");
+    const AcGeVector3d xdir = db->ucsxdir();
+    const AcGePoint3d origin = db->ucsorg();  // (100,0) given in the turned UCS: world (100,100)
+    EXPECT_EQ(origin, AcGePoint3d(100, 100, 0));
+
+    beginGroup();
+    // Unnamed UCS and QDNTEMPTUCS exists: replace it, then the world.
+    ASSERT_EQ(acedCommandS(RTSTR, L"_UCS", RTSTR, L"SAVE", RTSTR, L"QDNTEMPTUCS", RTSTR, L"Y", RTSTR, L"_UCS", RTSTR, L"W",
+                           RTNONE),
+              RTNORM);
+    drawLine(0);
+    inspect<AcDbLine>(entitiesOf<AcDbLine>().at(0), [](AcDbLine* l) { EXPECT_EQ(l->endPoint(), AcGePoint3d(10, 0, 0)); });
+    acedCommandS(RTSTR, L"_UCS", RTSTR, L"R", RTSTR, L"QDNTEMPTUCS", RTNONE);
+    acedCommandS(RTSTR, L"_UCS", RTSTR, L"D", RTSTR, L"QDNTEMPTUCS", RTNONE);
+    endGroup(5);
+
+    EXPECT_EQ(hostGetVarInt(L"UNDOCTL"), 5);
+    EXPECT_EQ(db->ucsorg(), origin);
+    EXPECT_EQ(db->ucsxdir(), xdir);
+    EXPECT_EQ(hostGetVarString(L"UCSNAME"), L"");
+    ads_name ucs;
+    EXPECT_EQ(acdbTblObjName(L"UCS", L"QDNTEMPTUCS", ucs), RTERROR);
+
+    // One UNDO takes back the whole command: the line, and the saved UCS comes back as it
+    // was before the command replaced it.
+    EXPECT_EQ(acedCommandS(RTSTR, L"_UNDO", RTSTR, L"1", RTNONE), RTNORM);
+    EXPECT_TRUE(entitiesOf<AcDbLine>().empty());
+    ASSERT_EQ(acdbTblObjName(L"UCS", L"QDNTEMPTUCS", ucs), RTNORM);
+    AcDbObjectId saved;
+    acdbGetObjectId(saved, ucs);
+    inspect<AcDbUCSTableRecord>(saved, [&](AcDbUCSTableRecord* r) {
+        EXPECT_EQ(r->origin(), AcGePoint3d(100, 0, 0)) << "the earlier run's UCS";
+    });
+    EXPECT_EQ(db->ucsorg(), origin);
+}
+
+}  // namespace

@@ -312,3 +312,36 @@ TEST_F(ComplexEntities, DeepClonesOwnTheirOwnVerticesAndAttributes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComplexEntities, ErasingAnOwnerErasesAndRestoresItsSubentities) {
+    AcGePoint3dArray pts;
+    pts.append(AcGePoint3d(0, 0, 0));
+    pts.append(AcGePoint3d(1, 0, 0));
+    const AcDbObjectId id = appendAndClose(new AcDb2dPolyline(AcDb::k2dSimplePoly, pts));
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectIdArray subs;
+    e->hostGetSubentityIds(subs);
+    ASSERT_EQ(subs.length(), 3);
+    ASSERT_EQ(e->erase(), Acad::eOk);
+    e->close();
+    for (int i = 0; i < subs.length(); ++i) EXPECT_TRUE(subs[i].isErased()) << i;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForWrite, true), Acad::eOk);
+    ASSERT_EQ(e->erase(false), Acad::eOk);
+    e->close();
+    for (int i = 0; i < subs.length(); ++i) EXPECT_FALSE(subs[i].isErased()) << i;
+
+    // Undoing an erase brings the vertices back too.
+    db->undoController().beginStep(L"erase");
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(e->erase(), Acad::eOk);
+    e->close();
+    db->undoController().endStep();
+    ASSERT_EQ(db->undoController().undo(1), 1);
+    EXPECT_FALSE(id.isErased());
+    for (int i = 0; i < subs.length(); ++i) EXPECT_FALSE(subs[i].isErased()) << i;
+}
+
+}  // namespace
