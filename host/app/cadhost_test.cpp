@@ -11,7 +11,6 @@
 
 #include "ads/input_queue.h"
 #include "app/cadhost_main.h"
-#include "db/entlist/entity_lists.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 
@@ -55,28 +54,15 @@ int takeTwoAnswers(const resbuf*, resbuf**) {
     return RTNORM;
 }
 
-// A command that draws a line between the two points it is given.
-int drawLine(const resbuf*, resbuf**) {
-    InputEntry from = currentInputQueue().take();
-    InputEntry to = currentInputQueue().take();
-    if (from.kind != InputEntry::Kind::Point || to.kind != InputEntry::Kind::Point) return RTCAN;
-    resbuf* line = acutBuildList(RTDXF0, L"LINE", 10, from.point, 11, to.point, 0);
-    int status = acdbEntMake(line);
-    acutRelRb(line);
-    return status;
-}
-
 class CadhostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("cadhost_test_" + std::to_string(::getpid()));
         fs::create_directories(folder);
         lispRegisterFunction(L"C:ZRVTAKE", takeTwoAnswers);
-        lispRegisterFunction(L"C:ZRVLINE", drawLine);
     }
     void TearDown() override {
         lispUnregisterFunction(L"C:ZRVTAKE");
-        lispUnregisterFunction(L"C:ZRVLINE");
         fs::remove_all(folder);
     }
     std::string writeScript(const std::string& text) {
@@ -124,9 +110,12 @@ TEST_F(CadhostTest, DrawingIsSavedRenderedAndOpenedAgain) {
     std::string dxf = (folder / "out.dxf").string();
     std::string png = (folder / "out.png").string();
     std::string svg = (folder / "out.svg").string();
-    CadhostRun run = runCadhost({"--script", writeScript("zrvline 0,0 100,50\n"), "--save", dxf, "--png", png,
+    // The host's own LINE command, its points on the next line, Enter to end it.
+    CadhostRun run = runCadhost({"--script", writeScript("line 0,0\n100,50 \"\"\n"), "--save", dxf, "--png", png,
                                  "--svg", svg});
     EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Command: line"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("unused input"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("was not written"), std::string::npos) << run.output;
     std::stringstream dxfText;
     dxfText << std::ifstream(dxf).rdbuf();
@@ -147,6 +136,19 @@ TEST_F(CadhostTest, DrawingIsSavedRenderedAndOpenedAgain) {
     std::stringstream againText;
     againText << std::ifstream(again).rdbuf();
     EXPECT_NE(againText.str().find("\nLINE\n"), std::string::npos);
+}
+
+TEST_F(CadhostTest, DemoScriptRunsCleanly) {
+    // The repository's demo script, found from this file's place in the tree.
+    fs::path demo = fs::path(__FILE__).parent_path().parent_path().parent_path() / "demo" / "demo.scr";
+    ASSERT_TRUE(fs::exists(demo)) << demo;
+    std::string dxf = (folder / "demo.dxf").string();
+    CadhostRun run = runCadhost({"--script", demo.string(), "--save", dxf});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("*Cancel*"), std::string::npos) << run.output;
+    std::stringstream dxfText;
+    dxfText << std::ifstream(dxf).rdbuf();
+    EXPECT_NE(dxfText.str().find("\nLINE\n"), std::string::npos);
 }
 
 TEST_F(CadhostTest, UnreadableDrawingStartsANewOneWithANote) {

@@ -4,8 +4,12 @@
 
 #include <vector>
 
+#include "ads/commands/command_context.h"
+#include "ads/commands/command_processor.h"
+#include "ads/commands/command_registry.h"
 #include "ads/input_queue.h"
 #include "ads/lisp_function_table.h"
+#include "ads/sysvar_table.h"
 #include "app/script_syntax.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
@@ -15,18 +19,18 @@
 
 namespace {
 
-bool isCommandName(const std::wstring& name) {
-    std::wstring function = L"C:" + name;
-    return hostHasDefunFunction(function) || lispHasFunction(function);
+// A built-in command, a system variable (typed as a command it runs SETVAR) or a "C:"
+// function of a module or of a script.
+bool isCommandName(const std::wstring& typed) {
+    std::wstring name = commandGlobalName(typed);
+    if (findBuiltInCommand(name) || findSysVarDef(name)) return true;
+    return hostHasDefunFunction(L"C:" + name) || lispHasFunction(L"C:" + name);
 }
 
-bool runCommand(const std::wstring& name) {
-    std::wstring function = L"C:" + name;
-    resbuf* result = nullptr;
-    int status = hostHasDefunFunction(function) ? hostCallDefunFunction(function, nullptr, &result)
-                                                : lispCallFunction(function, nullptr, &result);
-    acutRelRb(result);
-    return status == RTNORM;
+// Runs the command through the command processor, which echoes it, tells the editor
+// reactors and takes the command's answers from the input queue.
+bool runCommand(const std::wstring& typed) {
+    return hostRunCommandTokens({CommandToken::makeText(typed)}, true) == RTNORM;
 }
 
 // A line that carries more input for the command before it.
@@ -79,9 +83,9 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
         }
         std::vector<ScriptToken> tokens = tokenizeCommandLine(line);
         std::wstring name = tokens.front().text;
-        currentTranscript().append(L"\nCommand: " + line);
         ++i;
         if (tokens.front().quoted || !isCommandName(name)) {
+            currentTranscript().append(L"\nCommand: " + line);
             currentTranscript().append(L"\nUnknown command \"" + name + L"\".");
             ++result.failures;
             flush();

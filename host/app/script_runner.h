@@ -1,9 +1,10 @@
 // Runs a cadhost script in the current document (syntax: app/script_syntax.h). A command
-// line whose first token names a defined "C:" function (a module's or a script's) runs
-// that command with the remaining tokens queued as typed input; the lines that follow and
-// do not start a command or a LISP expression add their tokens to the same command's
-// input. Input the command leaves unread is dropped with a note. Each line run is echoed
-// on the transcript after "Command: ".
+// line whose first token names a command (a built-in command of the host, a system
+// variable, or a defined "C:" function of a module or of the script) runs that command
+// through the command processor with the remaining tokens queued as typed input; the
+// lines that follow and do not start a command or a LISP expression add their tokens to
+// the same command's input. Input the command leaves unread is dropped with a note. Each
+// line is echoed on the transcript after "Command: ".
 #pragma once
 
 #include <functional>

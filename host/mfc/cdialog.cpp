@@ -13,7 +13,8 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 END_MESSAGE_MAP()
 
 BOOL CDialog::createFromTemplate(UINT templateId, CWnd* parent, bool modal) {
-    const DialogTemplate* t = findDialogTemplate(templateId);
+    // The dialog's class (its table of virtual functions) lives in the module that made it.
+    const DialogTemplate* t = findDialogTemplate(templateId, *reinterpret_cast<void* const*>(this));
     if (t == nullptr) {
         currentTranscript().append(L"\n; Dialog template " + std::to_wstring(templateId) + L" is not registered.");
         return FALSE;
@@ -28,6 +29,10 @@ BOOL CDialog::createFromTemplate(UINT templateId, CWnd* parent, bool modal) {
     HWND owner = parent ? parent->m_hWnd : nullptr;
     HWND h = createWindowRecord(L"#32770", t->caption ? t->caption : L"", modal ? style | WS_VISIBLE : style, 0, rect, owner, 0);
     if (!Attach(h)) return FALSE;
+    // The frame is sized before its controls exist, as the window system does it.
+    CRect clientArea = clientRectOf(*findWindowRecord(h));
+    SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(clientArea.Width(), clientArea.Height()));
+    if (m_hWnd == nullptr) return FALSE;
     LOGFONTW lf;
     lf.lfHeight = -dialogBaseUnits(t->fontPoints).cy;
     lf.lfWeight = FW_NORMAL;
@@ -82,9 +87,14 @@ BOOL CDialog::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info)
 INT_PTR CDialog::DoModal() {
     HWND previousActive = GetActiveWindow();
     HWND previousFocus = GetFocus();
-    if (!createFromTemplate(m_nIDHelp, m_pParentWnd, true)) return -1;
+    // Without a parent the active window (the host's main window) owns the dialog.
+    CWnd* owner = m_pParentWnd ? m_pParentWnd : CWnd::FromHandle(previousActive);
+    if (!createFromTemplate(m_nIDHelp, owner, true)) return -1;
     HWND h = m_hWnd;
+    std::wstring caption = findWindowRecord(h) ? findWindowRecord(h)->text : L"";
+    currentTranscript().append(L"\n[Dialog] " + caption);
     ::SetActiveWindow(h);
+    if (IsWindow(h) && !dialogHasEnded(h)) SendMessage(WM_SHOWWINDOW, TRUE, 0);
     runDialogActions(this, TRUE);
     INT_PTR result = IDCANCEL;
     if (WindowRecord* r = findWindowRecord(h)) {
@@ -93,6 +103,7 @@ INT_PTR CDialog::DoModal() {
     }
     ::SetActiveWindow(previousActive);
     if (IsWindow(previousFocus)) moveFocus(previousFocus);
+    currentTranscript().append(L"\n[Dialog] " + caption + L" closed with " + std::to_wstring(result));
     return result;
 }
 

@@ -215,8 +215,35 @@ void paintEdit(WindowRecord& w, CDC& dc, const CRect& r) {
     text(dc, shown, inner, format, on ? dc.GetTextColor() : kGrey);
 }
 
+// Owner-drawn list and combo items are drawn by the parent (WM_DRAWITEM).
+void drawItemByOwner(WindowRecord& w, CDC& dc, int item, const CRect& rect, UINT state) {
+    DRAWITEMSTRUCT dis;
+    dis.CtlType = w.kind == WindowKind::ComboBox ? ODT_COMBOBOX : ODT_LISTBOX;
+    dis.CtlID = w.id;
+    dis.itemID = static_cast<UINT>(item);
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = state | (enabled(w) ? 0 : ODS_DISABLED);
+    dis.hwndItem = w.handle;
+    dis.hDC = dc.GetSafeHdc();
+    dis.rcItem = rect;
+    dis.itemData = item >= 0 && item < static_cast<int>(w.items.size()) ? w.items[item].data : 0;
+    deliverWindowMessage(w.parent, WM_DRAWITEM, w.id, reinterpret_cast<LPARAM>(&dis));
+}
+
+bool ownerDrawn(const WindowRecord& w) {
+    return w.kind == WindowKind::ComboBox ? (w.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0
+                                          : (w.style & LBS_OWNERDRAWFIXED) != 0;
+}
+
 void paintList(WindowRecord& w, CDC& dc, const CRect& r, bool combo) {
     bool on = enabled(w);
+    if (combo && ownerDrawn(w)) {
+        dc.FillSolidRect(&r, kWhite);
+        frame(dc, r, kBorder);
+        arrowDown(dc, CRect(r.right - 17, r.top + 1, r.right - 1, r.bottom - 1), on ? RGB(96, 96, 96) : kGrey);
+        drawItemByOwner(w, dc, w.curSel, CRect(r.left + 3, r.top + 3, r.right - 18, r.bottom - 3), 0x1000 /* ODS_COMBOBOXEDIT */);
+        return;
+    }
     if (combo) {
         bool dropList = (w.style & 3) == CBS_DROPDOWNLIST;
         dc.FillSolidRect(&r, dropList ? kButton : kWhite);
@@ -236,6 +263,10 @@ void paintList(WindowRecord& w, CDC& dc, const CRect& r, bool combo) {
     for (int i = w.topIndex; i < static_cast<int>(w.items.size()) && y < r.bottom - 1; ++i, y += h) {
         CRect row(r.left + 1, y, r.right - 1, std::min<LONG>(y + h, r.bottom - 1));
         bool selected = multi ? w.items[i].selected : i == w.curSel;
+        if (ownerDrawn(w)) {
+            drawItemByOwner(w, dc, i, row, selected ? ODS_SELECTED : 0);
+            continue;
+        }
         if (selected) dc.FillSolidRect(&row, kSelect);
         text(dc, w.items[i].text, CRect(row.left + 2, row.top, row.right, row.bottom), DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX,
              selected ? kWhite : (on ? kText : kGrey));

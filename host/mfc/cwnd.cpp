@@ -45,6 +45,8 @@ CWnd::~CWnd() {
 
 CWnd* CWnd::FromHandle(HWND window) { return windowObjectFromHandle(window); }
 
+HWND CWnd::safeHandleOf(const CWnd* window) { return window ? window->m_hWnd : nullptr; }
+
 CWnd* CWnd::FromHandlePermanent(HWND window) {
     WindowRecord* r = findWindowRecord(window);
     return r ? r->permanent : nullptr;

@@ -30,7 +30,9 @@ public:
     CWnd& operator=(const CWnd&) = delete;
 
     operator HWND() const { return m_hWnd; }
-    HWND GetSafeHwnd() const { return m_hWnd; }
+    // Safe on a null object, as the framework's callers expect.
+    HWND GetSafeHwnd() const { return safeHandleOf(this); }
+    static HWND safeHandleOf(const CWnd* window);
     bool operator==(const CWnd& other) const { return m_hWnd == other.m_hWnd; }
     static CWnd* FromHandle(HWND window);
     static CWnd* FromHandlePermanent(HWND window);

@@ -5,6 +5,8 @@
 
 #include "ed/transcript.h"
 #include "mfc/control_procs.h"
+#include "mfc/list_ctrl.h"
+#include "mfc/tree_ctrl.h"
 #include "mfc/tree_nodes.h"
 #include "mfc/window_system.h"
 #include "win/case_fold.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-void note(const std::wstring& text) { currentTranscript().append(L"\n; dialog: " + text); }
+void note(const std::wstring& text) { currentTranscript().append(L"\n[Dialog] " + text); }
 
 WindowRecord* findControl(CWnd* dialog, const std::wstring& target) {
     WindowRecord* d = findWindowRecord(dialog->m_hWnd);
@@ -115,25 +117,11 @@ UINT keyFromName(const std::wstring& name) {
 }
 
 void selectListViewRow(WindowRecord& w, int index) {
-    const bool single = w.style & LVS_SINGLESEL;
-    for (int i = 0; i < static_cast<int>(w.rows.size()); ++i) {
-        UINT old = w.rows[i].state;
-        UINT wanted = i == index ? (old | LVIS_SELECTED | LVIS_FOCUSED) : (old & ~static_cast<UINT>(LVIS_SELECTED | LVIS_FOCUSED));
-        (void)single;
-        if (wanted == old) continue;
-        NMLISTVIEW nm;
-        nm.iItem = i;
-        nm.uOldState = old;
-        nm.uNewState = wanted;
-        nm.uChanged = 8;  // LVIF_STATE
-        nm.lParam = w.rows[i].data;
-        if (notifyParent(w, nm.hdr, LVN_ITEMCHANGING)) continue;
-        WindowRecord* again = findWindowRecord(w.handle);
-        if (again == nullptr || i >= static_cast<int>(again->rows.size())) return;
-        again->rows[i].state = wanted;
-        NMLISTVIEW done = nm;
-        notifyParent(w, done.hdr, LVN_ITEMCHANGED);
+    auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(w.handle));
+    for (int j = 0; j < list->GetItemCount(); ++j) {
+        if (j != index && list->GetItemState(j, LVIS_SELECTED | LVIS_FOCUSED)) list->SetItemState(j, 0, LVIS_SELECTED | LVIS_FOCUSED);
     }
+    list->SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 int listViewRowByName(const WindowRecord& w, const std::wstring& name) {
@@ -145,8 +133,12 @@ int listViewRowByName(const WindowRecord& w, const std::wstring& name) {
             return -1;
         }
     }
+    // The label first, then any sub-item.
     for (int i = 0; i < static_cast<int>(w.rows.size()); ++i) {
         if (!w.rows[i].texts.empty() && w.rows[i].texts[0] == name) return i;
+    }
+    for (int i = 0; i < static_cast<int>(w.rows.size()); ++i) {
+        if (std::find(w.rows[i].texts.begin(), w.rows[i].texts.end(), name) != w.rows[i].texts.end()) return i;
     }
     return -1;
 }
@@ -181,6 +173,12 @@ bool pick(CWnd* dialog, WindowRecord& w, const std::wstring& item, bool doubleCl
     case WindowKind::TreeView: {
         TreeNode* node = findTreeNodeByName(w, item);
         if (node == nullptr) return false;
+        HWND h = w.handle;
+        for (TreeNode* p = node->parent; p; p = p->parent) p->state |= TVIS_EXPANDED;  // the user sees the item
+        CRect rect;
+        if (static_cast<CTreeCtrl*>(CWnd::FromHandle(h))->GetItemRect(treeHandle(node), &rect, TRUE)) {
+            cursorTo(h, rect.left + 2, rect.CenterPoint().y);
+        }
         selectTreeNode(w, treeHandle(node), true);
         NMHDR header;
         notifyParent(w, header, rightClick ? NM_RCLICK : NM_CLICK);
@@ -239,7 +237,16 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
     if (e.kind != InputEntry::Kind::DialogAction) return;
     const std::wstring& verb = e.text;
     auto is = [&](const wchar_t* v) { return winEqualNoCase(verb, v); };
-    if (is(L"key")) return pressKey(dialog, keyFromName(e.value.empty() ? e.target : e.value));
+    if (is(L"accept")) return pressKey(dialog, VK_RETURN);
+    if (is(L"cancel")) return pressKey(dialog, VK_ESCAPE);
+    if (is(L"key")) {
+        if (!e.value.empty() && !e.target.empty()) {
+            WindowRecord* w = findControl(dialog, e.target);
+            if (!usable(w, verb, e.target)) return;
+            moveFocus(w->handle);
+        }
+        return pressKey(dialog, keyFromName(e.value.empty() ? e.target : e.value));
+    }
     if (is(L"wait")) {
         advanceWindowClock(static_cast<UINT>(std::stoul(e.value.empty() ? e.target : e.value)));
         return;
@@ -271,6 +278,28 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
     } else if (is(L"click")) {
         cursorTo(h, w->rect.Width() / 2, w->rect.Height() / 2);
         userClickButton(*w);
+    } else if ((is(L"check") || is(L"uncheck")) && w->kind == WindowKind::ListView) {
+        int index = listViewRowByName(*w, e.value);
+        auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(h));
+        if (index < 0) {
+            note(verb + L" " + e.target + L": no item \"" + e.value + L"\"");
+        } else if (list->GetCheck(index) != (is(L"check") ? TRUE : FALSE)) {
+            cursorTo(h, 8, list->headerHeight() + index * 20 + 10);
+            list->SetCheck(index, is(L"check"));
+            if (WindowRecord* again = findWindowRecord(h)) sendItemActivate(*again, NM_CLICK, index);
+        }
+    } else if ((is(L"check") || is(L"uncheck")) && w->kind == WindowKind::TreeView) {
+        TreeNode* node = findTreeNodeByName(*w, e.value);
+        bool want = is(L"check");
+        if (node == nullptr) {
+            note(verb + L" " + e.target + L": no item \"" + e.value + L"\"");
+        } else if ((((node->state & TVIS_STATEIMAGEMASK) >> 12) == 2) != want) {
+            NMHDR header;
+            notifyParent(*w, header, NM_CLICK);  // the click comes before the state changes
+            if (findWindowRecord(h) && findTreeNode(*findWindowRecord(h), treeHandle(node))) {
+                node->state = (node->state & ~static_cast<UINT>(TVIS_STATEIMAGEMASK)) | INDEXTOSTATEIMAGEMASK(want ? 2 : 1);
+            }
+        }
     } else if (is(L"check") || is(L"uncheck")) {
         bool want = is(L"check");
         if ((w->check == BST_CHECKED) != want) userClickButton(*w);
@@ -312,6 +341,13 @@ void runDialogActions(CWnd* dialog, BOOL cancelWhenEmpty) {
                 }
             }
             break;
+        }
+        if (front->kind == InputEntry::Kind::CursorMove || front->kind == InputEntry::Kind::MouseButton) {
+            InputEntry e = queue.take();
+            if (e.kind == InputEntry::Kind::CursorMove) {
+                SetCursorPos(static_cast<int>(e.point[0]), static_cast<int>(e.point[1]));
+            }
+            continue;
         }
         bool mine = front->kind == InputEntry::Kind::DialogAction || front->kind == InputEntry::Kind::Enter ||
                     front->kind == InputEntry::Kind::Cancel || front->kind == InputEntry::Kind::KeyPress;

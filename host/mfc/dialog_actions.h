@@ -26,17 +26,22 @@
 //                         the position moves, a UDS_SETBUDDYINT buddy shows it, then
 //                         WM_VSCROLL/WM_HSCROLL SB_THUMBPOSITION to the dialog)
 //   focus   target        move the focus (kill/set-focus notifications)
-//   key     [target] Enter|Escape|Tab|<virtual key number>   a key press: through
+//   key     [target] Enter|Escape|Tab|<virtual key number>   a key press (in the
+//                         target control, focused first, when one is named): through
 //                         PreTranslateMessage first; Enter clicks the focused push
 //                         button or the default button (DM_GETDEFID, IDOK unless set),
 //                         Escape sends IDCANCEL, Tab moves the focus
+//   accept / cancel       Enter / Escape, as for DCL dialogs
 //   menu    - id|text     a command from the dialog's menu (WM_COMMAND)
 //   wait    - ms          advance the window clock: due timers fire (WM_TIMER)
 //   close                 the close box (WM_CLOSE: IDCANCEL for a dialog)
 // Other entries: Enter and Cancel act as the Enter and Escape keys, a key press as
-// "key"; any other entry (a point, a text...) belongs to a later prompt: it is left in
-// the queue and the dialog is cancelled as by Escape. An action on a missing, disabled
-// or hidden control does nothing; it is noted in the transcript.
+// "key", a cursor move sets the cursor position (GetCursorPos), a mouse button entry
+// is dropped; any other entry (a point, a text...) belongs to a later prompt: it is left
+// in the queue and the dialog is cancelled as by Escape. An action on a missing,
+// disabled or hidden control does nothing; it is noted in the transcript as a
+// "[Dialog] ..." line, as are each modal dialog shown ("[Dialog] caption") and its end
+// ("[Dialog] caption closed with N").
 #pragma once
 
 #include "ads/input_queue.h"

@@ -6,20 +6,28 @@
 
 #include "mfc/controls.h"
 #include "mfc/resource_handle.h"
+#include "mfc/resource_modules.h"
 #include "win/modules.h"
 
 namespace {
-std::map<std::pair<HINSTANCE, UINT>, DialogTemplate>& templates() {
-    static std::map<std::pair<HINSTANCE, UINT>, DialogTemplate> table;
+// Templates by (module file, resource id).
+std::map<std::pair<std::string, UINT>, DialogTemplate>& templates() {
+    static std::map<std::pair<std::string, UINT>, DialogTemplate> table;
     return table;
 }
 }  // namespace
 
-void registerDialogTemplate(HINSTANCE module, UINT id, const DialogTemplate& dialog) { templates()[{module, id}] = dialog; }
+void registerDialogTemplate(HINSTANCE module, UINT id, const DialogTemplate& dialog) {
+    templates()[{moduleFileOfHandle(module), id}] = dialog;
+}
 
-const DialogTemplate* findDialogTemplate(UINT id) {
+const DialogTemplate* findDialogTemplate(UINT id, const void* owner) {
     auto& t = templates();
-    auto it = t.find({AfxGetResourceHandle(), id});
+    if (owner != nullptr) {
+        auto it = t.find({moduleFileOfAddress(owner), id});
+        if (it != t.end()) return &it->second;
+    }
+    auto it = t.find({moduleFileOfHandle(AfxGetResourceHandle()), id});
     if (it != t.end()) return &it->second;
     for (auto& [key, value] : t) {
         if (key.second == id) return &value;
@@ -28,10 +36,7 @@ const DialogTemplate* findDialogTemplate(UINT id) {
 }
 
 DialogTemplateRegistration::DialogTemplateRegistration(UINT id, const DialogTemplate& dialog) {
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&dialog), &module);
-    registerDialogTemplate(module, id, dialog);
+    templates()[{moduleFileOfAddress(&dialog), id}] = dialog;
 }
 
 const wchar_t* dialogControlClass(const DialogControlTemplate& c) {

@@ -9,8 +9,9 @@
 // height (ceil(points * 96 / 72): 12 for 9 points, 11 for 8) and cx = ceil(cy / 2).
 //
 // Registration: `static DialogTemplateRegistration reg(IDD_X, kTemplate);` in a module
-// registers the template for the module that holds it; lookups try the current resource
-// module first, then every registered module.
+// registers the template for the module that holds it (mfc/resource_modules.h). A
+// dialog looks for its template in the module that defines the dialog's class, then in
+// the current resource module, then in any module.
 #pragma once
 
 #include <string>
@@ -61,7 +62,8 @@ struct DialogTemplate {
 };
 
 HOST_API void registerDialogTemplate(HINSTANCE module, UINT id, const DialogTemplate& dialog);
-HOST_API const DialogTemplate* findDialogTemplate(UINT id);
+// `owner` is an address in the module to try first (nullptr: none).
+HOST_API const DialogTemplate* findDialogTemplate(UINT id, const void* owner = nullptr);
 
 struct HOST_API DialogTemplateRegistration {
     DialogTemplateRegistration(UINT id, const DialogTemplate& dialog);

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "ads/input_queue.h"
 #include "ed/transcript.h"
 #include "mfc/cdc.h"
@@ -81,6 +83,23 @@ BEGIN_MESSAGE_MAP(SampleDialog, CDialog)
     ON_CBN_SELCHANGE(IDC_KIND, &SampleDialog::OnKindChanged)
 END_MESSAGE_MAP()
 
+class Watching : public SampleDialog {
+public:
+    std::vector<std::wstring> seen;
+    void OnCountKillFocus() {
+        CString text;
+        GetDlgItemText(IDC_COUNT, text);
+        seen.push_back(L"left count with " + std::wstring(text.GetString()));
+    }
+    void OnCountSetFocus() { seen.push_back(L"entered count"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Watching, SampleDialog)
+    ON_EN_KILLFOCUS(IDC_COUNT, &Watching::OnCountKillFocus)
+    ON_EN_SETFOCUS(IDC_COUNT, &Watching::OnCountSetFocus)
+END_MESSAGE_MAP()
+
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -114,11 +133,16 @@ TEST_F(DialogTest, QueuedActionsRunHandlersAndValuesComeBackThroughDataExchange)
 }
 
 TEST_F(DialogTest, EnterPressesTheDefaultButtonAndKeepsInitialValues) {
-    currentInputQueue().push(InputEntry::makeEnter());
-    SampleDialog dlg;
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_count, 3);
-    EXPECT_EQ(dlg.m_side, 1);
+    for (InputEntry enter : {InputEntry::makeEnter(), InputEntry::makeDialogAction(L"accept"),
+                             InputEntry::makeDialogAction(L"key", L"", L"Enter")}) {
+        currentTranscript().clear();
+        currentInputQueue().push(enter);
+        SampleDialog dlg;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.m_count, 3);
+        EXPECT_EQ(dlg.m_side, 1);
+        EXPECT_EQ(currentTranscript().text(), L"\n[Dialog] 示例对话框\n[Dialog] 示例对话框 closed with 1");
+    }
 }
 
 TEST_F(DialogTest, EscapeAndAnEmptyQueueCancelWithoutSavingValues) {
@@ -162,6 +186,34 @@ TEST_F(DialogTest, DisabledButtonsIgnoreClicksAndEnterOnADisabledDefaultDoesNoth
     currentInputQueue().push(InputEntry::makeEnter());
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.m_addClicks, 0);
+}
+
+TEST_F(DialogTest, FocusMovesWithTheUserAndEditsHearWhenTheyLoseIt) {
+    queue(L"set", L"1001", L"9");
+    queue(L"key", L"", L"Tab");  // from the count to the list box
+    queue(L"click", L"IDOK");
+    Watching dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    // The edit has the focus first (the first tab stop), so setting it does not enter it again.
+    EXPECT_EQ(dlg.seen, (std::vector<std::wstring>{L"entered count", L"left count with 9"}));
+}
+
+TEST_F(DialogTest, PreTranslateMessageCanSwallowEnter) {
+    struct NoEnter : SampleDialog {
+        BOOL PreTranslateMessage(MSG* msg) override {
+            return msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN;
+        }
+    } dlg;
+    currentInputQueue().push(InputEntry::makeEnter());
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);  // Enter did nothing; the empty queue cancelled
+}
+
+TEST_F(DialogTest, AnAnswerForALaterPromptCancelsTheDialogAndStaysQueued) {
+    currentInputQueue().push(InputEntry::makePoint(1, 2));
+    SampleDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ASSERT_EQ(currentInputQueue().size(), 1u);
+    EXPECT_EQ(currentInputQueue().peek()->kind, InputEntry::Kind::Point);
 }
 
 TEST_F(DialogTest, GdiDrawsKnownPixelsIntoAMemoryBitmap) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "mfc/cdc.h"
 #include "mfc/control_procs.h"
+#include "mfc/cwnd.h"
 #include "mfc/window_system.h"
 #include "mfc/win_styles.h"
 #include "win/clipboard.h"
@@ -68,6 +70,7 @@ BOOL userTypeText(WindowRecord& w, const std::wstring& typed) {
     w.text = applyCase(w, text);
     w.selStart = w.selEnd = static_cast<int>(w.text.size());
     w.modified = true;
+    if (w.kind == WindowKind::ComboBox) w.curSel = -1;  // typed text leaves the list unselected
     if (cut) notifyParentCommand(w, w.kind == WindowKind::ComboBox ? CBN_EDITUPDATE : EN_MAXTEXT);
     notifyChanged(w);
     return TRUE;
@@ -155,6 +158,26 @@ LRESULT editProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bo
         int n = std::min<int>(size, static_cast<int>(line.size()));
         std::copy(line.begin(), line.begin() + n, buffer);  // not terminated, as the control does
         return n;
+    }
+    case EM_CHARFROMPOS: {
+        // Lines of the font's height from the top (a single-line edit has one), text
+        // starting 3 pixels in; the nearest character boundary to the point.
+        CWindowDC dc(CWnd::FromHandle(w.handle));
+        int x = GET_X_LPARAM(lParam) - 3, y = GET_Y_LPARAM(lParam);
+        int lineHeight = std::max(1, static_cast<int>(dc.GetTextExtent(L"国", 1).cy));
+        auto spans = lineSpans(w.text);
+        int line = isMultiline(w) ? std::clamp(y / lineHeight, 0, static_cast<int>(spans.size()) - 1) : 0;
+        auto [start, count] = isMultiline(w) ? spans[line] : std::pair<int, int>(0, len);
+        int index = start + count;
+        for (int i = 0; i < count; ++i) {
+            int before = dc.GetTextExtent(w.text.c_str() + start, i).cx;
+            int after = dc.GetTextExtent(w.text.c_str() + start, i + 1).cx;
+            if (x < (before + after) / 2) {
+                index = start + i;
+                break;
+            }
+        }
+        return MAKELONG(index, line);
     }
     case WM_CHAR: {
         if (w.kind == WindowKind::Edit && (w.style & ES_READONLY)) return 0;

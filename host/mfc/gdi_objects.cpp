@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "mfc/bmp_reader.h"
 #include "mfc/cdc.h"
 #include "mfc/resource_handle.h"
 #include "win/code_pages.h"
@@ -50,6 +51,8 @@ HGDIOBJ makeBitmap(cairo_surface_t* surface) {
     return addObject(std::move(d));
 }
 }  // namespace
+
+HBITMAP bitmapFromSurface(cairo_surface_t* surface) { return surface ? makeBitmap(surface) : nullptr; }
 
 GdiObjectData* gdiData(HGDIOBJ handle) {
     auto it = objects().find(handle);
@@ -109,7 +112,11 @@ BOOL DeleteObject(HGDIOBJ object) {
     if (it == objects().end() || it->second->stock) return FALSE;
     if (it->second->surface) cairo_surface_destroy(it->second->surface);
     objects().erase(it);
-    wrappers().erase(object);
+    // A temporary wrapper lets go of the handle before it goes (it must not delete it again).
+    if (auto w = wrappers().find(object); w != wrappers().end()) {
+        w->second->m_hObject = nullptr;
+        wrappers().erase(w);
+    }
     return TRUE;
 }
 
@@ -236,9 +243,9 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID out) {
 
 void setBitmapResourceFolder(HINSTANCE module, const std::wstring& folder) { resourceFolders()[module] = folder; }
 
-HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
+std::string resourceFilePath(HINSTANCE module, LPCWSTR name) {
     auto id = reinterpret_cast<ULONG_PTR>(name);
-    std::wstring file = id <= 0xFFFF ? std::to_wstring(id) + L".png" : std::wstring(name) + L".png";
+    std::wstring file = id <= 0xFFFF ? std::to_wstring(id) : std::wstring(name);
     std::wstring folder;
     if (auto it = resourceFolders().find(module); it != resourceFolders().end()) {
         folder = it->second;
@@ -256,11 +263,15 @@ HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
         if (size_t dot = base.find_last_of(L'.'); dot != std::wstring::npos) base = base.substr(0, dot);
         folder = dir + L"/res/" + base;
     }
-    std::string native = winWideToUtf8(folder + L"/" + file);
-    cairo_surface_t* png = cairo_image_surface_create_from_png(native.c_str());
+    return winWideToUtf8(folder + L"/" + file);
+}
+
+HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
+    std::string native = resourceFilePath(module, name);
+    cairo_surface_t* png = cairo_image_surface_create_from_png((native + ".png").c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(png);
-        return nullptr;
+        return bitmapFromSurface(readBmpFile(native + ".bmp"));
     }
     int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -334,7 +345,7 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
     lf.lfQuality = quality;
     lf.lfPitchAndFamily = pitchAndFamily;
     if (faceName) wcsncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&lf);
+    return CreateFontIndirect(&lf);
 }
 
 BOOL CFont::CreatePointFont(int pointSizeTenths, LPCWSTR faceName, CDC*) {
@@ -343,7 +354,7 @@ BOOL CFont::CreatePointFont(int pointSizeTenths, LPCWSTR faceName, CDC*) {
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     if (faceName) wcsncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&lf);
+    return CreateFontIndirect(&lf);
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {

@@ -7,8 +7,9 @@
 // (positive, the character height being 7/8 of it); 0 means 12 pixels.
 //
 // LoadBitmap(id) reads "<module folder>/res/<module file name less extension>/<id>.png"
-// for the module of the resource handle (mfc/resource_handle.h); the host program's
-// folder and name serve for a null handle. setBitmapResourceFolder overrides the folder.
+// (or "<id>.bmp") for the module of the resource handle (mfc/resource_handle.h); the
+// host program's folder and name serve for a null handle. setBitmapResourceFolder
+// overrides the folder.
 #pragma once
 
 #include <string>
@@ -149,11 +150,15 @@ HOST_API BOOL PtInRegion(HRGN region, int x, int y);
 HOST_API int GetObjectW(HGDIOBJ object, int size, LPVOID out);
 HOST_API HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name);
 HOST_API void setBitmapResourceFolder(HINSTANCE module, const std::wstring& folder);
+// The file of a resource of a module, without its extension (see LoadBitmap above).
+HOST_API std::string resourceFilePath(HINSTANCE module, LPCWSTR name);
+// A bitmap handle owning an RGB24 image surface (ARGB32 for icons).
+HOST_API HBITMAP bitmapFromSurface(cairo_surface_t* surface);
 #define MAKEINTRESOURCE(id) (reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(id))))
 #define MAKEINTRESOURCEW MAKEINTRESOURCE
-#define GetObject GetObjectW
-#define CreateFontIndirect CreateFontIndirectW
-#define LoadBitmap LoadBitmapW
+inline int GetObject(HGDIOBJ object, int size, LPVOID out) { return GetObjectW(object, size, out); }
+inline HFONT CreateFontIndirect(const LOGFONTW* font) { return CreateFontIndirectW(font); }
+inline HBITMAP LoadBitmap(HINSTANCE module, LPCWSTR name) { return LoadBitmapW(module, name); }
 
 class HOST_API CGdiObject : public CObject {
 public:

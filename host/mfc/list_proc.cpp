@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mfc/control_procs.h"
+#include "mfc/cwnd.h"
 #include "mfc/window_system.h"
 #include "mfc/win_styles.h"
 #include "win/case_fold.h"
@@ -204,7 +205,12 @@ LRESULT listProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bo
         case CB_GETDROPPEDSTATE:
             return w.droppedDown;
         case CB_GETDROPPEDCONTROLRECT:
-            if (lParam) *reinterpret_cast<RECT*>(lParam) = w.rect;
+            if (lParam) {
+                RECT screen;
+                GetWindowRect(w.handle, &screen);
+                screen.bottom = screen.top + std::max<LONG>(w.listHeight, w.rect.Height());
+                *reinterpret_cast<RECT*>(lParam) = screen;
+            }
             return TRUE;
         case WM_SETTEXT: {
             std::wstring text = argText(lParam);

@@ -147,7 +147,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
     WindowRecord* r = findWindowRecord(window);
     if (r == nullptr) return FALSE;
     CRect old = r->rect;
-    r->rect = CRect(x, y, x + width, y + height);
+    r->rect = comboFieldRect(*r, CRect(x, y, x + width, y + height));
     ++r->invalidateCount;
     if (old.TopLeft() != r->rect.TopLeft()) {
         CRect client = clientRectOf(*r);
@@ -224,8 +224,8 @@ BOOL RedrawWindow(HWND window, const RECT* rect, HRGN, UINT flags) {
     return TRUE;
 }
 
-UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, void (*)(HWND, UINT, UINT_PTR, DWORD)) {
-    return setWindowTimer(window, id, elapse);
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, void (*proc)(HWND, UINT, UINT_PTR, DWORD)) {
+    return setWindowTimer(window, id, elapse, proc);
 }
 
 BOOL KillTimer(HWND window, UINT_PTR id) { return killWindowTimer(window, id); }

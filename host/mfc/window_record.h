@@ -109,6 +109,7 @@ struct WindowRecord {
     int topIndex = 0;
     int itemHeight = 0;
     int droppedWidth = 0;
+    int listHeight = 0;  // a drop-down combo box: the height given for it, list included
     bool droppedDown = false;
 
     // List views

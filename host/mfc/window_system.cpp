@@ -7,6 +7,7 @@
 
 #include "mfc/control_procs.h"
 #include "mfc/cwnd.h"
+#include "mfc/win_styles.h"
 #include "mfc/cwnd.h"
 #include "win/case_fold.h"
 
@@ -30,6 +31,7 @@ struct Timer {
     UINT_PTR id;
     UINT elapse;
     uint64_t due;
+    TIMERPROC proc;
 };
 struct TimerTable {
     std::vector<Timer> timers;
@@ -83,6 +85,7 @@ HWND createWindowRecord(const std::wstring& className, const std::wstring& text,
     record->parent = (style & WS_CHILD) ? parent : nullptr;
     record->owner = (style & WS_CHILD) ? nullptr : parent;
     initialiseControlState(*record);
+    record->rect = comboFieldRect(*record, rect);
     t.windows[handle] = std::move(record);
     if (WindowRecord* p = findWindowRecord(parent); p != nullptr && (style & WS_CHILD)) p->children.push_back(handle);
     return handle;
@@ -176,7 +179,7 @@ HWND moveFocus(HWND window) {
     return old;
 }
 
-UINT_PTR setWindowTimer(HWND window, UINT_PTR id, UINT elapseMs) {
+UINT_PTR setWindowTimer(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
     if (findWindowRecord(window) == nullptr) return 0;
     auto& tt = timerTable();
     UINT elapse = std::max<UINT>(elapseMs, 10);
@@ -184,10 +187,11 @@ UINT_PTR setWindowTimer(HWND window, UINT_PTR id, UINT elapseMs) {
         if (tm.window == window && tm.id == id) {
             tm.elapse = elapse;
             tm.due = tt.now + elapse;
+            tm.proc = proc;
             return id;
         }
     }
-    tt.timers.push_back(Timer{window, id, elapse, tt.now + elapse});
+    tt.timers.push_back(Timer{window, id, elapse, tt.now + elapse, proc});
     return id;
 }
 
@@ -217,7 +221,8 @@ int advanceWindowClock(UINT milliseconds) {
         next->due += next->elapse;
         HWND window = next->window;
         UINT_PTR id = next->id;
-        deliverWindowMessage(window, WM_TIMER, id, 0);
+        if (next->proc) next->proc(window, WM_TIMER, id, static_cast<DWORD>(tt.now));
+        else deliverWindowMessage(window, WM_TIMER, id, 0);
         pumpPostedMessages();
         ++fired;
     }
@@ -234,6 +239,14 @@ UINT registerWindowMessageName(const std::wstring& name) {
     UINT number = 0xC000 + static_cast<UINT>(t.registeredMessages.size());
     t.registeredMessages[key] = number;
     return number;
+}
+
+CRect comboFieldRect(WindowRecord& w, const CRect& given) {
+    if (w.kind != WindowKind::ComboBox || (w.style & 3) == CBS_SIMPLE) return given;
+    w.listHeight = given.Height();
+    CRect field = given;
+    field.bottom = field.top + kComboFieldHeight;
+    return field;
 }
 
 CRect clientRectOf(const WindowRecord& w) {

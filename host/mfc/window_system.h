@@ -39,7 +39,9 @@ HOST_API HWND moveFocus(HWND window);
 // Timers: SetTimer records them on a virtual clock; advanceWindowClock moves the clock
 // forward and delivers WM_TIMER for each due timer, in time order (a timer due several
 // times fires each time). Returns the number of WM_TIMER messages delivered.
-HOST_API UINT_PTR setWindowTimer(HWND window, UINT_PTR id, UINT elapseMs);
+// A timer with a procedure calls it instead of sending WM_TIMER.
+using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
+HOST_API UINT_PTR setWindowTimer(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC proc = nullptr);
 HOST_API BOOL killWindowTimer(HWND window, UINT_PTR id);
 HOST_API int advanceWindowClock(UINT milliseconds);
 HOST_API int activeTimerCount(HWND window);
@@ -55,6 +57,11 @@ HOST_API CRect clientRectOf(const WindowRecord& w);
 
 // The top-level window that contains a window (itself for a top-level one).
 HOST_API HWND topLevelWindowOf(HWND window);
+
+// A drop-down combo box's window is its selection field; the height it is given also
+// sizes its list. Applies that rule to a rectangle given for the window.
+HOST_API CRect comboFieldRect(WindowRecord& w, const CRect& given);
+constexpr int kComboFieldHeight = 20;
 
 // Sends WM_COMMAND(id, code) from a control to its parent.
 HOST_API void notifyParentCommand(const WindowRecord& control, int code);

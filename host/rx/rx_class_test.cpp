@@ -71,7 +71,7 @@ TEST_F(RxClassTest, RegistrationKeepsTheValuesAndTheTextsAsWritten) {
     ASSERT_NE(shape, nullptr);
     EXPECT_STREQ(shape->name(), L"RxTestShape");
     EXPECT_STREQ(shape->dxfName(), L"ZrvTestShape");
-    EXPECT_STREQ(shape->appName(), L"_T(\"AutoCAD zrv TestShape\")");
+    EXPECT_STREQ(shape->appName(), L"_T(\"Drafting zrv TestShape\")");
     EXPECT_EQ(shape->proxyFlags(), 129);
     int maint = 0;
     EXPECT_EQ(shape->dwgVersion(maint), 31);

@@ -39,7 +39,7 @@ public:
     int tag;
 };
 
-ACRX_DXF_DEFINE_MEMBERS(RxTestShape, AcRxObject, 31, 8, 129, ZrvTestShape, _T("AutoCAD zrv TestShape"))
+ACRX_DXF_DEFINE_MEMBERS(RxTestShape, AcRxObject, 31, 8, 129, ZrvTestShape, _T("Drafting zrv TestShape"))
 ACRX_DXF_DEFINE_MEMBERS(RxTestBalloon, RxTestShape, 31, 8, 3071, zrvTestBalloon, RxTestBalloon)
 ACRX_NO_CONS_DEFINE_MEMBERS(RxTestProtocol, AcRxObject)
 

@@ -1,7 +1,13 @@
-// Changing the entities of a selection.
+// Changing and copying the entities of a selection.
 #include "ads/commands/command_edits.h"
 
+#include <map>
+
+#include "db/clone/id_mapping.h"
+#include "db/db_database.h"
 #include "db/db_entity.h"
+#include "db/tables/block_table_record.h"
+#include "ge/matrix3d.h"
 
 int forEachEntity(const std::vector<AcDbObjectId>& ids, const std::function<void(AcDbEntity*)>& change) {
     int count = 0;
@@ -17,4 +23,34 @@ int forEachEntity(const std::vector<AcDbObjectId>& ids, const std::function<void
 
 void eraseEntities(const std::vector<AcDbObjectId>& ids) {
     forEachEntity(ids, [](AcDbEntity* e) { e->erase(); });
+}
+
+int transformEntities(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& transform) {
+    int count = 0;
+    forEachEntity(ids, [&](AcDbEntity* e) {
+        if (e->transformBy(transform) == Acad::eOk) ++count;
+    });
+    return count;
+}
+
+std::vector<AcDbObjectId> copyEntities(AcDbDatabase* db, const std::vector<AcDbObjectId>& ids) {
+    std::vector<AcDbObjectId> copies(ids.size());
+    if (!db) return copies;
+    // One deep clone per owning block, as the platform clones a selection.
+    std::map<AcDbObjectId, AcDbObjectIdArray> byOwner;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
+        byOwner[e->ownerId()].append(id);
+        e->close();
+    }
+    for (const auto& [owner, group] : byOwner) {
+        AcDbIdMapping map;
+        if (db->deepCloneObjects(group, owner, map) != Acad::eOk) continue;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            AcDbIdPair pair(ids[i], AcDbObjectId(), false);
+            if (map.compute(pair) && pair.isCloned()) copies[i] = pair.value();
+        }
+    }
+    return copies;
 }

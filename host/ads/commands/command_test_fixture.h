@@ -18,7 +18,7 @@
 #include "rx/rx_class.h"
 
 class CommandTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         hostResetSessionVars();
         doc = acDocManager->createDocument(L"Commands.dwg");
@@ -66,3 +66,34 @@ protected:
     AcApDocument* doc = nullptr;
     AcDbDatabase* db = nullptr;
 };
+
+// Every live entity of model space with its entity list, as text: what UNDO must restore.
+inline std::wstring drawingFingerprint(AcDbDatabase* db) {
+    std::wstring text;
+    for (const AcDbObjectId& id : currentSpaceEntities(db)) {
+        ads_name n;
+        acdbGetAdsName(n, id);
+        resbuf* list = acdbEntGet(n);
+        for (resbuf* rb = list; rb; rb = rb->rbnext) {
+            if (rb->restype == -1 || rb->restype == 330) continue;
+            wchar_t buf[160];
+            switch (acutValueKind(rb->restype)) {
+                case ResbufValueKind::Real: std::swprintf(buf, 160, L"%d=%.6g ", rb->restype, rb->resval.rreal); break;
+                case ResbufValueKind::Point:
+                    std::swprintf(buf, 160, L"%d=%.6g,%.6g,%.6g ", rb->restype, rb->resval.rpoint[0], rb->resval.rpoint[1],
+                                  rb->resval.rpoint[2]);
+                    break;
+                case ResbufValueKind::Short: std::swprintf(buf, 160, L"%d=%d ", rb->restype, rb->resval.rint); break;
+                case ResbufValueKind::Long: std::swprintf(buf, 160, L"%d=%d ", rb->restype, rb->resval.rlong); break;
+                case ResbufValueKind::String:
+                    std::swprintf(buf, 160, L"%d=%ls ", rb->restype, rb->resval.rstring ? rb->resval.rstring : L"");
+                    break;
+                default: std::swprintf(buf, 160, L"%d ", rb->restype);
+            }
+            text += buf;
+        }
+        acutRelRb(list);
+        text += L"\n";
+    }
+    return text;
+}

@@ -16,6 +16,17 @@ ACRX_HOST_CLASS_REGISTRATION(AcDbBlockReference)
 
 namespace {
 
+// References nested deeper than this (a block that contains itself) stop drawing and
+// measuring there instead of recursing without end.
+constexpr int kMaxNesting = 64;
+thread_local int t_nesting = 0;
+
+struct NestingGuard {
+    NestingGuard() { ++t_nesting; }
+    ~NestingGuard() { --t_nesting; }
+    bool tooDeep() const { return t_nesting > kMaxNesting; }
+};
+
 const AcDbBlockTableRecord* residentBlock(const AcDbObjectId& id) {
     if (id.isNull() || !AcDbStub::isLive(id.stub())) return nullptr;
     return AcDbBlockTableRecord::cast(id.stub()->object());
@@ -132,6 +143,11 @@ void AcDbBlockReference::subSetPropertiesOnSubents(const AcDbEntity* from) {
     forEachForWrite(m_attributes, [&](AcDbEntity* e) { e->setPropertiesFrom(from, Adesk::kFalse); });
 }
 
+Acad::ErrorStatus AcDbBlockReference::subErase(Adesk::Boolean erasing) {
+    if (!isUndoing()) m_attributes.setErased(erasing);
+    return AcDbEntity::subErase(erasing);
+}
+
 Acad::ErrorStatus AcDbBlockReference::subClose() {
     if (isWriteEnabled() && database()) m_attributes.attach(this);
     return AcDbEntity::subClose();
@@ -149,11 +165,21 @@ std::vector<AcDbEntity*> AcDbBlockReference::blockEntities() const {
 }
 
 Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
+    const NestingGuard guard;
+    if (guard.tooDeep()) return Adesk::kTrue;
     mode->geometry().pushModelTransform(blockTransform());
     for (AcDbEntity* entity : blockEntities()) {
-        // Attribute definitions of a block are not shown by its references.
-        if (AcDbAttributeDefinition::cast(entity)) continue;
-        if (entity->visibility() == AcDb::kVisible) mode->geometry().draw(entity);
+        if (entity->visibility() != AcDb::kVisible) continue;
+        // A reference shows the text of its block's constant attribute definitions (the
+        // others become attributes of their own); definitions are not drawn as tags.
+        if (const auto* def = AcDbAttributeDefinition::cast(entity)) {
+            if (def->isConstant() && !def->isInvisible())
+                mode->geometry().text(def->position(), def->normal(),
+                                      entitysupport::ocsDirection(def->rotation(), def->normal()), def->height(),
+                                      def->widthFactor(), def->oblique(), def->textStringConst());
+            continue;
+        }
+        mode->geometry().draw(entity);
     }
     mode->geometry().popModelTransform();
     for (AcDbEntity* attribute : m_attributes.entities())
@@ -174,6 +200,8 @@ void AcDbBlockReference::subList() const {
 
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
     assertReadEnabled();
+    const NestingGuard guard;
+    if (guard.tooDeep()) return Acad::eInvalidExtents;
     const AcGeMatrix3d xform = blockTransform();
     AcDbExtents box;
     for (AcDbEntity* entity : blockEntities()) {
@@ -280,7 +308,14 @@ Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-DXFTABLE_DEFINE_DXF_IN(AcDbBlockReference, AcDbEntity)
+// A reference must name a block the drawing has.
+Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
+    assertWriteEnabled();
+    Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    if (es == Acad::eOk) es = readLayout(filer, *this, dxfLayout());
+    if (es == Acad::eOk && m_block.isNull()) es = Acad::eInvalidBlockName;
+    return es;
+}
 
 Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);

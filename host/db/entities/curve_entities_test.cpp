@@ -236,3 +236,36 @@ TEST(CurveEntities, CircleInAnotherPlaneFilesItsCentreInEntityCoordinates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CurveEntities, IntersectionsWithEntitiesThatAreNotCurvesUseWhatTheyDraw) {
+    // A text is met at its box.
+    AcDbText text(AcGePoint3d(0, 0, 0), L"AB", AcDbObjectId::kNull, 2.0, 0.0);
+    AcDbExtents box;
+    ASSERT_EQ(text.getGeomExtents(box), Acad::eOk);
+    const double mid = box.maxPoint().x / 2;
+    AcDbLine across(AcGePoint3d(mid, -5, 0), AcGePoint3d(mid, 5, 0));
+    AcGePoint3dArray pts;
+    ASSERT_EQ(across.intersectWith(&text, AcDb::kOnBothOperands, pts), Acad::eOk);
+    ASSERT_EQ(pts.length(), 2);
+    EXPECT_TRUE(hasPoint(pts, AcGePoint3d(mid, 0, 0)));
+    EXPECT_TRUE(hasPoint(pts, AcGePoint3d(mid, 2, 0)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CurveEntities, AWidePolylinesExtentsIncludeItsWidth) {
+    AcDbPolyline p;
+    p.addVertexAt(0, AcGePoint2d(0, 0), 0.0, 2.0, 2.0);
+    p.addVertexAt(1, AcGePoint2d(6, 0), 0.0, 2.0, 2.0);
+    AcDbExtents ext;
+    ASSERT_EQ(p.getGeomExtents(ext), Acad::eOk);
+    EXPECT_NEAR(ext.minPoint().y, -1.0, 1e-9);
+    EXPECT_NEAR(ext.maxPoint().y, 1.0, 1e-9);
+    EXPECT_NEAR(ext.maxPoint().x, 6.0, 1e-9);
+}
+
+}  // namespace

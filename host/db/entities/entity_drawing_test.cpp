@@ -50,6 +50,12 @@ TEST_F(EntityDrawing, DrawnExtentsAgreeWithGeometricExtents) {
              p->addVertexAt(2, AcGePoint2d(6, 4));
              return p;
          }},
+        {"wide polyline", [] {
+             auto* p = new AcDbPolyline();
+             p->addVertexAt(0, AcGePoint2d(0, 0), 0.0, 2.0, 2.0);
+             p->addVertexAt(1, AcGePoint2d(6, 0), 0.0, 2.0, 2.0);
+             return p;
+         }},
         {"solid", [] { return new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 0, 0), AcGePoint3d(0, 2, 0), AcGePoint3d(3, 2, 0)); }},
         {"face", [] { return new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 0, 1), AcGePoint3d(3, 2, 2)); }},
         {"text", [] { return new AcDbText(AcGePoint3d(1, 1, 0), L"Ra 3.2", AcDbObjectId::kNull, 2.5, 0.4); }},
@@ -141,6 +147,34 @@ TEST_F(EntityDrawing, BlockReferenceDrawsTheBlockThroughItsTransform) {
     ASSERT_EQ(prims[0].points.size(), 2u);
     EXPECT_TRUE(nearPoint(prims[0].points[0], AcGePoint3d(10, 0, 0)));
     EXPECT_TRUE(nearPoint(prims[0].points[1], AcGePoint3d(10, 6, 0)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntityDrawing, ReferenceShowsConstantAttributeTextButNoTags) {
+    AcDbBlockTable* bt = nullptr;
+    ASSERT_EQ(db->getBlockTable(bt, AcDb::kForWrite), Acad::eOk);
+    auto* rec = new AcDbBlockTableRecord();
+    rec->setName(L"TAGS");
+    AcDbObjectId block;
+    ASSERT_EQ(bt->add(block, rec), Acad::eOk);
+    bt->close();
+    auto* fixed = new AcDbAttributeDefinition(AcGePoint3d(0, 0, 0), L"GB/T 5782", L"STD", L"");
+    fixed->setConstant(true);
+    rec->appendAcDbEntity(fixed);
+    fixed->close();
+    auto* asked = new AcDbAttributeDefinition(AcGePoint3d(0, 5, 0), L"?", L"NO", L"Number");
+    rec->appendAcDbEntity(asked);
+    asked->close();
+    rec->close();
+    AcDbBlockReference ref(AcGePoint3d(100, 0, 0), block);
+    const auto prims = draw(&ref);
+    ASSERT_EQ(prims.size(), 1u);
+    EXPECT_EQ(prims[0].kind, gi::PrimitiveKind::Text);
+    EXPECT_EQ(prims[0].text, L"GB/T 5782");
+    EXPECT_TRUE(nearPoint(prims[0].origin, AcGePoint3d(100, 0, 0)));
 }
 
 }  // namespace

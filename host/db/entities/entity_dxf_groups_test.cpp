@@ -14,52 +14,53 @@ namespace {
 
 struct KindCase {
     const char* name;
-    std::function<AcDbEntity*()> make;
+    std::function<AcDbEntity*(AcDbDatabase*)> make;
     std::vector<int> codes;  // own groups, from the first subclass marker
 };
 
 std::vector<KindCase> kindCases() {
+    // Each maker gets the drawing (the block reference names one of its blocks).
     return {
-        {"line", [] { return new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0)); }, {100, 10, 11, 210}},
+        {"line", [](AcDbDatabase*) { return new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0)); }, {100, 10, 11, 210}},
         {"thick line",
-         [] {
+         [](AcDbDatabase*) {
              auto* l = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
              l->setThickness(2.0);
              return l;
          },
          {100, 39, 10, 11, 210}},
-        {"circle", [] { return new AcDbCircle(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, 5.0); }, {100, 10, 40, 210}},
-        {"arc", [] { return new AcDbArc(AcGePoint3d(0, 0, 0), 2.0, 0.5, 2.0); }, {100, 10, 40, 210, 100, 50, 51}},
+        {"circle", [](AcDbDatabase*) { return new AcDbCircle(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, 5.0); }, {100, 10, 40, 210}},
+        {"arc", [](AcDbDatabase*) { return new AcDbArc(AcGePoint3d(0, 0, 0), 2.0, 0.5, 2.0); }, {100, 10, 40, 210, 100, 50, 51}},
         {"ellipse",
-         [] { return new AcDbEllipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(3, 0, 0), 0.5); },
+         [](AcDbDatabase*) { return new AcDbEllipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(3, 0, 0), 0.5); },
          {100, 10, 11, 210, 40, 41, 42}},
-        {"point", [] { return new AcDbPoint(AcGePoint3d(3, 4, 5)); }, {100, 10, 210, 50}},
+        {"point", [](AcDbDatabase*) { return new AcDbPoint(AcGePoint3d(3, 4, 5)); }, {100, 10, 210, 50}},
         {"solid",
-         [] { return new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(0, 1, 0), AcGePoint3d(1, 1, 0)); },
+         [](AcDbDatabase*) { return new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(0, 1, 0), AcGePoint3d(1, 1, 0)); },
          {100, 10, 11, 12, 13, 210}},
         {"face",
-         [] {
+         [](AcDbDatabase*) {
              auto* f = new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 1), AcGePoint3d(0, 1, 1));
              f->makeEdgeInvisibleAt(2);
              return f;
          },
          {100, 10, 11, 12, 13, 70}},
-        {"text", [] { return new AcDbText(AcGePoint3d(1, 1, 0), L"ABC", AcDbObjectId::kNull, 2.5, 0.0); },
+        {"text", [](AcDbDatabase*) { return new AcDbText(AcGePoint3d(1, 1, 0), L"ABC", AcDbObjectId::kNull, 2.5, 0.0); },
          {100, 10, 40, 1, 50, 41, 51, 7, 71, 72, 11, 210, 100, 73}},
         {"attribute definition",
-         [] { return new AcDbAttributeDefinition(AcGePoint3d(0, 0, 0), L"1", L"TAG", L"Value?"); },
+         [](AcDbDatabase*) { return new AcDbAttributeDefinition(AcGePoint3d(0, 0, 0), L"1", L"TAG", L"Value?"); },
          {100, 10, 40, 1, 50, 41, 51, 7, 71, 72, 11, 210, 100, 3, 2, 70, 73, 74}},
-        {"attribute", [] { return new AcDbAttribute(AcGePoint3d(0, 0, 0), L"1", L"TAG"); },
+        {"attribute", [](AcDbDatabase*) { return new AcDbAttribute(AcGePoint3d(0, 0, 0), L"1", L"TAG"); },
          {100, 10, 40, 1, 50, 41, 51, 7, 71, 72, 11, 210, 100, 2, 70, 73, 74}},
         {"multiline text",
-         [] {
+         [](AcDbDatabase*) {
              auto* m = new AcDbMText();
              m->setContents(L"{\\H2;AB}\\PCD");
              return m;
          },
          {100, 10, 40, 41, 71, 72, 1, 7, 210, 11, 42, 43, 50, 73, 44}},
         {"lightweight polyline",
-         [] {
+         [](AcDbDatabase*) {
              auto* p = new AcDbPolyline();
              p->addVertexAt(0, AcGePoint2d(0, 0), 0.5);
              p->addVertexAt(1, AcGePoint2d(4, 0));
@@ -68,17 +69,17 @@ std::vector<KindCase> kindCases() {
          },
          {100, 90, 70, 43, 10, 42, 10, 42, 210}},
         {"lightweight polyline with widths",
-         [] {
+         [](AcDbDatabase*) {
              auto* p = new AcDbPolyline();
              p->addVertexAt(0, AcGePoint2d(0, 0), 0.0, 1.0, 2.0);
              p->addVertexAt(1, AcGePoint2d(4, 0), 0.0, 2.0, 1.0);
              return p;
          },
          {100, 90, 70, 10, 40, 41, 42, 10, 40, 41, 42, 210}},
-        {"block reference", [] { return new AcDbBlockReference(AcGePoint3d(1, 2, 3), AcDbObjectId::kNull); },
+        {"block reference", [](AcDbDatabase* db) { return new AcDbBlockReference(AcGePoint3d(1, 2, 3), db->paperSpaceId()); },
          {100, 2, 10, 41, 42, 43, 50, 210}},
         {"2D polyline",
-         [] {
+         [](AcDbDatabase*) {
              AcGePoint3dArray pts;
              pts.append(AcGePoint3d(0, 0, 0));
              pts.append(AcGePoint3d(1, 1, 0));
@@ -86,7 +87,7 @@ std::vector<KindCase> kindCases() {
          },
          {100, 66, 10, 70, 40, 41, 210}},
         {"3D polyline",
-         [] {
+         [](AcDbDatabase*) {
              AcGePoint3dArray pts;
              pts.append(AcGePoint3d(0, 0, 0));
              pts.append(AcGePoint3d(1, 1, 1));
@@ -94,7 +95,7 @@ std::vector<KindCase> kindCases() {
          },
          {100, 66, 10, 70, 210}},
         {"solid hatch",
-         [] {
+         [](AcDbDatabase*) {
              auto* h = new AcDbHatch();
              h->setPattern(AcDbHatch::kPreDefined, L"SOLID");
              AcGePoint2dArray pts;
@@ -104,7 +105,7 @@ std::vector<KindCase> kindCases() {
          },
          {100, 10, 210, 2, 70, 71, 91, 92, 72, 73, 93, 10, 10, 10, 10, 97, 75, 76, 98}},
         {"pattern hatch with an arc edge",
-         [] {
+         [](AcDbDatabase*) {
              auto* h = new AcDbHatch();
              h->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
              AcGeCircArc2d circle(AcGePoint2d(0, 0), 5.0);
@@ -118,13 +119,13 @@ std::vector<KindCase> kindCases() {
          {100, 10, 210, 2, 70, 71, 91, 92, 93, 72, 10, 40, 50, 51, 73, 97, 75, 76, 52, 41, 77, 78, 53, 43, 44, 45,
           46, 79, 98}},
         {"spline through fit points",
-         [] {
+         [](AcDbDatabase*) {
              AcGePoint3dArray fit;
              for (double x : {0.0, 1.0, 2.0, 3.0}) fit.append(AcGePoint3d(x, x * x, 0));
              return new AcDbSpline(fit);
          },
          {100, 210, 70, 71, 72, 73, 74, 42, 43, 44, 40, 40, 40, 40, 40, 40, 40, 40, 10, 10, 10, 10, 11, 11, 11, 11}},
-        {"proxy", [] { return new AcDbProxyEntity(); }, {100, 90, 91, 92, 93, 95, 70, 94}},
+        {"proxy", [](AcDbDatabase*) { return new AcDbProxyEntity(); }, {100, 90, 91, 92, 93, 95, 70, 94}},
     };
 }
 
@@ -133,7 +134,7 @@ class EntityKinds : public Drawing {};
 TEST_F(EntityKinds, EachKindWritesItsGroupsInOrder) {
     for (const KindCase& c : kindCases()) {
         SCOPED_TRACE(c.name);
-        AcDbEntity* e = c.make();
+        AcDbEntity* e = c.make(db);
         EXPECT_EQ(codesOf(ownGroups(e, db)), c.codes);
         delete e;
     }
@@ -142,7 +143,7 @@ TEST_F(EntityKinds, EachKindWritesItsGroupsInOrder) {
 TEST_F(EntityKinds, EachKindSurvivesItsDxfGroupsAndTheDwgFiler) {
     for (const KindCase& c : kindCases()) {
         SCOPED_TRACE(c.name);
-        AcDbEntity* e = c.make();
+        AcDbEntity* e = c.make(db);
         e->setColorIndex(3);
         // Through the DXF groups into a new object of the same class.
         DxfGroupFiler filer(db, true);

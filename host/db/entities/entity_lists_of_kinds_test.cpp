@@ -80,6 +80,11 @@ TEST_F(KindLists, InsertAlwaysGivesPositionScalesAndRotation) {
     EXPECT_EQ(std::wstring(group(got, 2)->resval.rstring), L"B1");
     EXPECT_EQ(group(got, 66), nullptr);
     acutRelRb(got);
+
+    // A reference to a block the drawing lacks is not made.
+    list = acutBuildList(RTDXF0, L"INSERT", 2, L"NO_SUCH_BLOCK", 10, p, 0);
+    EXPECT_NE(acdbEntMake(list), RTNORM);
+    acutRelRb(list);
 }
 
 TEST_F(KindLists, ArcAnglesAreRadiansInLists) {

@@ -5,14 +5,62 @@
 #include <cwchar>
 
 #include "ed/transcript.h"
+#include "gi/entity_picking.h"
+#include "gi/primitive_queries.h"
 
 using namespace curvegeom;
 
 namespace entitysupport {
 
+namespace {
+
+// Curve pieces of what an entity draws: chains become lines, arcs become (elliptical)
+// arcs, a text its box; shells, infinite lines and rays give none.
+Pieces piecesOfRecord(const std::vector<gi::RecordedPrimitive>& record) {
+    Pieces out;
+    auto chain = [&out](const std::vector<AcGePoint3d>& pts, bool closed) {
+        for (size_t i = 1; i < pts.size(); ++i)
+            if (!pts[i - 1].isEqualTo(pts[i])) out.push_back(CurvePiece::line(pts[i - 1], pts[i]));
+        if (closed && pts.size() > 2 && !pts.back().isEqualTo(pts.front()))
+            out.push_back(CurvePiece::line(pts.back(), pts.front()));
+    };
+    for (const gi::RecordedPrimitive& p : record) {
+        switch (p.kind) {
+        case gi::PrimitiveKind::Polyline: chain(p.points, false); break;
+        case gi::PrimitiveKind::Polygon: chain(p.points, true); break;
+        case gi::PrimitiveKind::Arc: {
+            const double a = p.xAxis.length(), b = p.yAxis.length();
+            const AcGeVector3d n = p.xAxis.crossProduct(p.yAxis);
+            if (a == 0.0 || b == 0.0 || n.isZeroLength()) break;
+            if (std::fabs(p.xAxis.dotProduct(p.yAxis)) > 1e-9 * a * b || b > a * (1 + 1e-12)) {
+                // Skewed or minor-first axes: follow the arc as short lines.
+                std::vector<AcGePoint3d> pts;
+                const int steps = 180;
+                for (int k = 0; k <= steps; ++k) pts.push_back(gi::arcPointAt(p, p.sweep * k / steps));
+                chain(pts, false);
+                break;
+            }
+            out.push_back(CurvePiece::ellipticalArc(p.origin, n.normal(), p.xAxis, b / a, 0.0, p.sweep));
+            break;
+        }
+        case gi::PrimitiveKind::Text:
+            if (const auto corners = gi::textBoxCorners(p)) chain(*corners, true);
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 Pieces piecesOf(const AcDbEntity* entity) {
     if (!entity) return {};
     if (const auto* own = dynamic_cast<const PieceGeometry*>(entity)) return own->curvePieces();
+    // Any other entity by what it draws, or failing that by what it explodes into.
+    Pieces drawn = piecesOfRecord(gi::recordEntity(const_cast<AcDbEntity*>(entity)));
+    if (!drawn.empty()) return drawn;
     AcDbVoidPtrArray parts;
     if (entity->explode(parts) != Acad::eOk) return {};
     Pieces all;

@@ -18,8 +18,8 @@ public:
 
 namespace entitysupport {
 
-// The pieces of an entity: its own when it has piece geometry, else those of the lines,
-// arcs and curves it explodes into (nothing for entities that do not explode).
+// The pieces of an entity: its own when it has piece geometry, else those of what it
+// draws (lines, arcs, text boxes), else those of what it explodes into.
 curvegeom::Pieces piecesOf(const AcDbEntity* entity);
 
 // intersectWith for an entity given by its pieces. Extension applies to open curves.

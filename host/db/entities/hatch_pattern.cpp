@@ -96,6 +96,10 @@ std::vector<Segment> hatchLines(const std::vector<Family>& families, const std::
                 nMin = std::min(nMin, n);
                 nMax = std::max(nMax, n);
             }
+        // A pattern too dense for the area (a tiny scale or spacing) makes no lines, as
+        // the platform refuses it, instead of walking billions of candidate lines.
+        const double span = std::fabs((nMax - nMin) / step);
+        if (!std::isfinite(span) || span > static_cast<double>(maxLines)) continue;
         const long first = static_cast<long>(std::ceil(nMin / step - 1e-9));
         const long last = static_cast<long>(std::floor(nMax / step + 1e-9));
         for (long k = std::min(first, last); k <= std::max(first, last); ++k) {

@@ -30,7 +30,8 @@ struct Segment {
 };
 
 // Hatch lines of the families inside the boundary (even-odd over all loops), in the
-// hatch's plane. At most maxLines segments are made.
+// hatch's plane. At most maxLines segments are made; a family that would need more than
+// maxLines lines across the boundary makes none.
 std::vector<Segment> hatchLines(const std::vector<Family>& families, const std::vector<std::vector<curvegeom::CurvePiece>>& loops,
                                 size_t maxLines = 100000);
 

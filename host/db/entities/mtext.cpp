@@ -182,6 +182,7 @@ Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
                                   entitysupport::ocsAngle(m_direction, m_normal));
         text->setNormal(m_normal);
         text->setPosition(topLeft + x * dx - y * baseline);
+        text->setWidthFactor(widthFactor());
         text->setPropertiesFrom(this);
         entitySet.append(text);
     }

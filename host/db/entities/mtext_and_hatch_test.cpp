@@ -201,6 +201,14 @@ TEST(HatchEntity, PatternLinesFillTheBoundaryAndExplodeIntoLines) {
     delete solid;
 }
 
+TEST(HatchEntity, ATooDensePatternMakesNoLinesInsteadOfHanging) {
+    AcDbHatch* h = squareHatch(L"ANSI31");
+    h->setPatternScale(1e-9);
+    ASSERT_EQ(h->evaluateHatch(), Acad::eOk);
+    EXPECT_EQ(h->numHatchLines(), 0);
+    delete h;
+}
+
 TEST(HatchEntity, MovesAndMirrorsItsLoops) {
     AcDbHatch h;
     h.setPattern(AcDbHatch::kPreDefined, L"SOLID");

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "db/entities/explode_pieces.h"
+#include "gi/entity_picking.h"
+#include "gi/primitive_queries.h"
 
 using namespace dxftable;
 
@@ -185,6 +187,15 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
         }
     }
     return Adesk::kTrue;
+}
+
+Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const {
+    assertReadEnabled();
+    if (hasWidth()) {
+        const auto drawn = gi::recordExtents(gi::recordEntity(const_cast<AcDbPolyline*>(this)));
+        if (drawn) return extents.set(drawn->min, drawn->max);
+    }
+    return entitysupport::extentsOf(curvePieces(), extents);
 }
 
 void AcDbPolyline::subList() const {

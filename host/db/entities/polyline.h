@@ -85,6 +85,8 @@ protected:
     curveparams::ParamKind paramKind() const override { return curveparams::ParamKind::Index; }
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     void subList() const override;
+    // With widths the extents are those of the drawn outline, else of the centre line.
+    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,

@@ -304,6 +304,60 @@ TEST_F(EntityLists, TableSearchAndNextWithRewind) {
     EXPECT_EQ(acdbTblNext(L"BLOCK", 1), nullptr);
 }
 
+TEST_F(EntityLists, UndoTakesBackWhatListsMadeAndChanged) {
+    AcDbUndoController& undo = db->undoController();
+    undo.beginStep(L"make");
+    resbuf* onNewLayer = acutBuildList(8, L"NEW_LAYER", 0);
+    ASSERT_EQ(makeMarker(L"made", 1, onNewLayer), RTNORM);
+    undo.endStep();
+    ads_name e;
+    ASSERT_EQ(acdbEntLast(e), RTNORM);
+
+    undo.beginStep(L"change");
+    resbuf* list = acdbEntGet(e);
+    for (resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (rb->restype == 1) {
+            free(rb->resval.rstring);
+            rb->resval.rstring = acutNewString(L"changed");
+        }
+    }
+    ASSERT_EQ(acdbEntMod(list), RTNORM);
+    acutRelRb(list);
+    ASSERT_EQ(acdbEntDel(e), RTNORM);
+    undo.endStep();
+    EXPECT_EQ(acdbEntGet(e), nullptr);
+
+    ASSERT_EQ(undo.undo(1), 1);
+    EXPECT_EQ(labelOf(e), L"made");
+
+    ASSERT_EQ(undo.undo(1), 1);
+    EXPECT_EQ(acdbEntGet(e), nullptr);
+    resbuf* layer = acdbTblSearch(L"LAYER", L"NEW_LAYER", 0);
+    EXPECT_EQ(layer, nullptr);  // the layer made for the entity went with it
+    acutRelRb(layer);
+    ads_name none;
+    EXPECT_EQ(acdbEntLast(none), RTERROR);
+}
+
+TEST_F(EntityLists, TableRecordsChangeThroughTheirLists) {
+    ads_name layer;
+    ASSERT_EQ(acdbTblObjName(L"LAYER", L"0", layer), RTNORM);
+    resbuf* list = acdbEntGet(layer);
+    ASSERT_NE(list, nullptr);
+    for (resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == 62) rb->resval.rint = -3;  // colour 3, layer off
+    ASSERT_EQ(acdbEntMod(list), RTNORM);
+    acutRelRb(list);
+    AcDbLayerTableRecord* rec = nullptr;
+    ASSERT_EQ(acdbOpenObject(rec, db->layerZero(), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(rec->colorIndex(), 3);
+    EXPECT_TRUE(rec->isOff());
+    rec->close();
+    resbuf* found = acdbTblSearch(L"LAYER", L"0", 0);
+    EXPECT_EQ(group(found, 62)->resval.rint, -3);
+    acutRelRb(found);
+}
+
 struct IntersCase {
     double p1[3], p2[3], p3[3], p4[3];
     int testOn;

@@ -231,42 +231,31 @@ Acad::ErrorStatus AcDbViewTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-static void readViewGroups(AcDbDxfFiler* filer, AcDbSymbolTableRecord* rec, AcGePoint2d& center, double& height,
-                           double& width, AcGePoint3d& target, AcGeVector3d& direction, double& twist, bool viewport,
-                           bool (*nameOrFlags)(AcDbSymbolTableRecord*, const resbuf&)) {
+void AcDbAbstractViewTableRecord::readViewGroups(AcDbDxfFiler* filer, bool viewport) {
     resbuf rb;
     while (!filer->atEndOfObject() && filer->readItem(&rb) == Acad::eOk) {
-        if (nameOrFlags(rec, rb)) continue;
+        if (dxfInNameOrFlags(rb)) continue;
         const double* p = rb.resval.rpoint;
         switch (rb.restype) {
-        case 10: if (!viewport) center.set(p[0], p[1]); break;
-        case 12: if (viewport) center.set(p[0], p[1]); else target.set(p[0], p[1], p[2]); break;
-        case 17: if (viewport) target.set(p[0], p[1], p[2]); break;
-        case 11: if (!viewport) direction.set(p[0], p[1], p[2]); break;
-        case 16: if (viewport) direction.set(p[0], p[1], p[2]); break;
-        case 40: height = rb.resval.rreal; break;
-        case 41: if (viewport) width = height * rb.resval.rreal; else width = rb.resval.rreal; break;
-        case 50: if (!viewport) twist = rb.resval.rreal; break;
-        case 51: if (viewport) twist = rb.resval.rreal; break;
+        case 10: if (!viewport) m_center.set(p[0], p[1]); break;
+        case 12: if (viewport) m_center.set(p[0], p[1]); else m_target.set(p[0], p[1], p[2]); break;
+        case 17: if (viewport) m_target.set(p[0], p[1], p[2]); break;
+        case 11: if (!viewport) m_direction.set(p[0], p[1], p[2]); break;
+        case 16: if (viewport) m_direction.set(p[0], p[1], p[2]); break;
+        case 40: m_height = rb.resval.rreal; break;
+        case 41: m_width = viewport ? m_height * rb.resval.rreal : rb.resval.rreal; break;
+        case 50: if (!viewport) m_twist = rb.resval.rreal; break;
+        case 51: if (viewport) m_twist = rb.resval.rreal; break;
         default: break;
         }
     }
 }
 
-namespace {
-struct NameOrFlagsAccess : AcDbSymbolTableRecord {
-    static bool call(AcDbSymbolTableRecord* rec, const resbuf& rb) {
-        return static_cast<NameOrFlagsAccess*>(rec)->dxfInNameOrFlags(rb);
-    }
-};
-}  // namespace
-
 Acad::ErrorStatus AcDbViewTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
     if (es != Acad::eOk) return es;
     filer->atSubclassData(L"AcDbViewTableRecord");
-    readViewGroups(filer, this, m_center, m_height, m_width, m_target, m_direction, m_twist, false,
-                   &NameOrFlagsAccess::call);
+    readViewGroups(filer, false);
     return filer->filerStatus();
 }
 
@@ -296,8 +285,7 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
     if (es != Acad::eOk) return es;
     filer->atSubclassData(L"AcDbViewportTableRecord");
-    readViewGroups(filer, this, m_center, m_height, m_width, m_target, m_direction, m_twist, true,
-                   &NameOrFlagsAccess::call);
+    readViewGroups(filer, true);
     return filer->filerStatus();
 }
 

@@ -101,6 +101,9 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    // Reads the view groups of a VIEW (viewport false) or VPORT record.
+    void readViewGroups(AcDbDxfFiler* filer, bool viewport);
+
     AcGePoint2d m_center;
     double m_height = 297.0;
     double m_width = 420.0;

@@ -1,0 +1,472 @@
+// The drawing and editing commands, run as the modules send them, each checked in the
+// drawing afterwards and taken back by UNDO.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "ads/commands/command_drawing.h"
+#include "ads/commands/command_test_fixture.h"
+#include "ads/commands/plane_geometry.h"
+#include "ads/commands/selection_set_reader.h"
+#include "db/entities/hatch.h"
+#include "db/tables/layer_table_record.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class DrawingCommands : public CommandTest {
+protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        hostSetVarInt(L"CMDECHO", 0);
+    }
+    AcDbObjectId only(const std::vector<AcDbObjectId>& ids) {
+        EXPECT_EQ(ids.size(), 1u);
+        return ids.empty() ? AcDbObjectId() : ids[0];
+    }
+};
+
+struct Tok {
+    static CommandToken s(const wchar_t* t) { return CommandToken::makeText(t); }
+    static CommandToken r(double v) { return CommandToken::makeReal(v); }
+    static CommandToken i(long v) { return CommandToken::makeInteger(v); }
+    static CommandToken p(double x, double y, double z = 0) { return CommandToken::makePoint(x, y, z); }
+    static CommandToken p2(double x, double y) { return CommandToken::makePoint(x, y, 0, false); }
+};
+
+void expectPoint(const AcGePoint3d& got, double x, double y, double tol = 1e-9) {
+    EXPECT_NEAR(got.x, x, tol);
+    EXPECT_NEAR(got.y, y, tol);
+}
+
+// Each case runs its tokens on a drawing with one line (0,0)-(100,0) named "the line",
+// checks the drawing, then UNDO must give back the drawing as it was.
+struct DrawCase {
+    const char* what;
+    std::function<std::vector<CommandToken>(const CommandToken& theLine)> tokens;
+    std::function<void(DrawingCommands& t, AcDbObjectId theLine)> check;
+};
+
+class DrawCases : public DrawingCommands {
+public:
+    void runCase(const DrawCase& c) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        hostSetVarString(L"CLAYER", L"0");
+        const AcDbObjectId line = addLine(0, 0, 100, 0);
+        ads_name n;
+        acdbGetAdsName(n, line);
+        CommandToken lineToken;
+        lineToken.kind = CommandToken::Kind::Ename;
+        lineToken.rtype = RTENAME;
+        lineToken.name[0] = n[0];
+        lineToken.name[1] = n[1];
+        const std::wstring before = drawingFingerprint(db);
+        ASSERT_EQ(hostRunCommandTokens(c.tokens(lineToken), false), RTNORM) << transcript();
+        c.check(*this, line);
+        // One undo step per command the run started.
+        const short steps = static_cast<short>(lastRun().commands.size());
+        ASSERT_EQ(acedCommandS(RTSTR, L"_UNDO", RTSHORT, steps, RTNONE), RTNORM);
+        EXPECT_EQ(drawingFingerprint(db), before) << "UNDO takes the command back";
+    }
+    using DrawingCommands::entitiesOf;
+    using DrawingCommands::inspect;
+};
+
+TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
+    using T = Tok;
+    const DrawCase cases[] = {
+        {"LINE with close",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"line"), T::p2(0, 10), T::p2(10, 10), T::p2(10, 20), T::p2(0, 20),
+                                              T::s(L"c")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 5u);
+             t.inspect<AcDbLine>(lines.back(), [](AcDbLine* l) {
+                 expectPoint(l->startPoint(), 0, 20);
+                 expectPoint(l->endPoint(), 0, 10);
+             });
+         }},
+        {"LINE with undo of a segment",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"_LINE"), T::s(L"non"), T::p(0, 5), T::s(L"non"), T::p(5, 5),
+                                              T::p(9, 9), T::s(L"U"), T::p(5, 0), T::s(L"")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 3u);
+             t.inspect<AcDbLine>(lines.back(), [](AcDbLine* l) { expectPoint(l->endPoint(), 5, 0); });
+         }},
+        {"POINT",
+         [](const CommandToken&) { return std::vector<CommandToken>{T::s(L"POINT"), T::s(L"non"), T::p(3, 4)}; },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbPoint>(t.entitiesOf<AcDbPoint>().at(0), [](AcDbPoint* p) { expectPoint(p->position(), 3, 4); });
+         }},
+        {"CIRCLE centre radius",
+         [](const CommandToken&) { return std::vector<CommandToken>{T::s(L"_circle"), T::s(L"NON"), T::p(5, 5), T::r(2.5)}; },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbCircle>(t.entitiesOf<AcDbCircle>().at(0), [](AcDbCircle* c) {
+                 expectPoint(c->center(), 5, 5);
+                 EXPECT_DOUBLE_EQ(c->radius(), 2.5);
+             });
+         }},
+        {"CIRCLE 2P and 3P",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"CIRCLE"), T::s(L"2P"), T::p(0, 0), T::p(10, 0),
+                                              T::s(L"CIRCLE"), T::s(L"3P"), T::p(1, 0), T::p(0, 1), T::p(-1, 0)};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             auto circles = t.entitiesOf<AcDbCircle>();
+             ASSERT_EQ(circles.size(), 2u);
+             t.inspect<AcDbCircle>(circles[0], [](AcDbCircle* c) {
+                 expectPoint(c->center(), 5, 0);
+                 EXPECT_DOUBLE_EQ(c->radius(), 5);
+             });
+             t.inspect<AcDbCircle>(circles[1], [](AcDbCircle* c) {
+                 expectPoint(c->center(), 0, 0);
+                 EXPECT_NEAR(c->radius(), 1, 1e-12);
+             });
+         }},
+        {"ARC start centre end",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"_arc"), T::s(L"non"), T::p(10, 0), T::s(L"C"), T::s(L"NON"),
+                                              T::p(0, 0), T::s(L"NON"), T::p(0, 10)};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbArc>(t.entitiesOf<AcDbArc>().at(0), [](AcDbArc* a) {
+                 EXPECT_DOUBLE_EQ(a->radius(), 10);
+                 EXPECT_NEAR(a->startAngle(), 0, 1e-12);
+                 EXPECT_NEAR(a->endAngle(), kPi / 2, 1e-12);
+             });
+         }},
+        {"ARC through three points clockwise",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"ARC"), T::p(0, 10), T::p(10, 0), T::p(0, -10)};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbArc>(t.entitiesOf<AcDbArc>().at(0), [](AcDbArc* a) {
+                 expectPoint(a->center(), 0, 0);
+                 // Drawn counter-clockwise from the last point to the first.
+                 EXPECT_NEAR(std::cos(a->startAngle()), 0, 1e-9);
+                 EXPECT_NEAR(std::sin(a->startAngle()), -1, 1e-9);
+                 EXPECT_NEAR(std::sin(a->endAngle()), 1, 1e-9);
+             });
+         }},
+        {"ARC start end angle",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"ARC"), T::p(10, 0), T::s(L"E"), T::p(-10, 0), T::s(L"A"), T::r(180)};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbArc>(t.entitiesOf<AcDbArc>().at(0), [](AcDbArc* a) {
+                 expectPoint(a->center(), 0, 0, 1e-9);
+                 EXPECT_NEAR(a->radius(), 10, 1e-9);
+                 EXPECT_NEAR(std::sin((a->startAngle() + a->endAngle()) / 2), 1, 1e-9) << "the upper half";
+             });
+         }},
+        {"PLINE arrow with widths",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"_PLINE"), T::s(L"non"), T::p(0, 0), T::s(L"W"), T::r(0.0),
+                                              T::r(1.0), T::s(L"non"), T::p(3, 0), T::s(L"")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbPolyline>(t.entitiesOf<AcDbPolyline>().at(0), [](AcDbPolyline* p) {
+                 ASSERT_EQ(p->numVerts(), 2u);
+                 double s = -1, e = -1;
+                 p->getWidthsAt(0, s, e);
+                 EXPECT_DOUBLE_EQ(s, 0.0);
+                 EXPECT_DOUBLE_EQ(e, 1.0);
+             });
+             EXPECT_DOUBLE_EQ(hostGetVarReal(L"PLINEWID"), 1.0);
+         }},
+        {"PLINE with arc by centre and closed",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"._PLINE"), T::p(10, 0), T::s(L"W"), T::i(0), T::i(0), T::s(L"A"),
+                                              T::s(L"CE"), T::p(0, 0), T::p(-10, 0), T::s(L"L"), T::p(-10, -5),
+                                              T::s(L"c")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbPolyline>(t.entitiesOf<AcDbPolyline>().at(0), [](AcDbPolyline* p) {
+                 ASSERT_EQ(p->numVerts(), 3u);
+                 EXPECT_TRUE(p->isClosed());
+                 double b = 0;
+                 p->getBulgeAt(0, b);
+                 EXPECT_NEAR(b, 1.0, 1e-12) << "a half circle";
+             });
+         }},
+        {"PEDIT fit",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"PLINE"), T::p(0, 0), T::p(10, 10), T::p(20, 0), T::p(30, 10),
+                                              T::s(L""), T::s(L"PEDIT"), T::s(L"L"), T::s(L"F"), T::s(L"")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbPolyline>(t.entitiesOf<AcDbPolyline>().at(0), [](AcDbPolyline* p) {
+                 ASSERT_EQ(p->numVerts(), 7u) << "one added vertex per segment";
+                 AcGePoint2d v;
+                 p->getPointAt(2, v);
+                 EXPECT_NEAR(v.x, 10, 1e-9);
+                 EXPECT_NEAR(v.y, 10, 1e-9);
+                 EXPECT_TRUE(p->hasBulges());
+             });
+         }},
+        {"TEXT right-justified with height and rotation",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"_TEXT"), T::s(L"R"), T::s(L"non"), T::p(50, 5), T::r(3.5),
+                                              T::r(0.0), T::s(L"12.50")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbText>(t.entitiesOf<AcDbText>().at(0), [](AcDbText* x) {
+                 EXPECT_STREQ(x->textStringConst(), L"12.50");
+                 EXPECT_DOUBLE_EQ(x->height(), 3.5);
+                 EXPECT_EQ(x->horizontalMode(), AcDb::kTextRight);
+                 expectPoint(x->alignmentPoint(), 50, 5);
+                 EXPECT_LT(x->position().x, 50) << "placed to end at the point";
+             });
+         }},
+        {"TEXT justify MC with rotation in degrees",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"TEXT"), T::s(L"J"), T::s(L"MC"), T::p(0, 0), T::r(5), T::r(90),
+                                              T::s(L"A B")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbText>(t.entitiesOf<AcDbText>().at(0), [](AcDbText* x) {
+                 EXPECT_STREQ(x->textStringConst(), L"A B");
+                 EXPECT_EQ(x->horizontalMode(), AcDb::kTextCenter);
+                 EXPECT_EQ(x->verticalMode(), AcDb::kTextVertMid);
+                 EXPECT_NEAR(x->rotation(), kPi / 2, 1e-12);
+             });
+         }},
+        {"ERASE by name",
+         [](const CommandToken& line) { return std::vector<CommandToken>{T::s(L"_erase"), line, T::s(L"")}; },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             EXPECT_TRUE(line.isErased());
+             EXPECT_TRUE(t.entitiesOf<AcDbLine>().empty());
+         }},
+        {"MOVE",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"_MOVE"), line, T::s(L""), T::s(L"non"), T::p(0, 0), T::s(L"non"),
+                                              T::p(5, 7)};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             t.inspect<AcDbLine>(line, [](AcDbLine* l) {
+                 expectPoint(l->startPoint(), 5, 7);
+                 expectPoint(l->endPoint(), 105, 7);
+             });
+         }},
+        {"COPY through deep clone",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"_COPY"), line, T::s(L""), T::s(L"non"), T::p(0, 0), T::s(L"non"),
+                                              T::p(0, 20)};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 2u);
+             t.inspect<AcDbLine>(line, [](AcDbLine* l) { expectPoint(l->startPoint(), 0, 0); });
+             t.inspect<AcDbLine>(lines[1], [](AcDbLine* l) {
+                 expectPoint(l->startPoint(), 0, 20);
+                 expectPoint(l->endPoint(), 100, 20);
+             });
+         }},
+        {"ROTATE by degrees",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"_ROTATE"), line, T::s(L""), T::s(L"non"), T::p(0, 0), T::r(90.0)};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             t.inspect<AcDbLine>(line, [](AcDbLine* l) { expectPoint(l->endPoint(), 0, 100, 1e-9); });
+         }},
+        {"SCALE",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"scale"), line, T::s(L""), T::p(100, 0), T::r(0.5)};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             t.inspect<AcDbLine>(line, [](AcDbLine* l) { expectPoint(l->startPoint(), 50, 0); });
+         }},
+        {"MIRROR erasing the source",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"_MIRROR"), line, T::s(L""), T::s(L"non"), T::p(0, 0),
+                                              T::s(L"non"), T::p(0, 10), T::s(L"y")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             EXPECT_TRUE(line.isErased());
+             t.inspect<AcDbLine>(t.entitiesOf<AcDbLine>().at(0), [](AcDbLine* l) { expectPoint(l->endPoint(), -100, 0); });
+         }},
+        {"MIRROR keeping the source",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"._MIRROR"), line, T::s(L""), T::p(0, 1), T::p(10, 1), T::s(L"N")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 2u);
+             t.inspect<AcDbLine>(lines[1], [](AcDbLine* l) { expectPoint(l->endPoint(), 100, 2); });
+         }},
+        {"CHPROP colour, layer, linetype scale",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"-LAYER"), T::s(L"N"), T::s(L"QDN_BASE"), T::s(L""),
+                                              T::s(L"_CHPROP"), line, T::s(L""), T::s(L"C"), T::s(L"BYBLOCK"),
+                                              T::s(L"LA"), T::s(L"QDN_BASE"), T::s(L"S"), T::r(2.0), T::s(L"")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             t.inspect<AcDbLine>(line, [](AcDbLine* l) {
+                 EXPECT_EQ(l->colorIndex(), 0);
+                 EXPECT_STREQ(l->layer(), L"QDN_BASE");
+                 EXPECT_DOUBLE_EQ(l->linetypeScale(), 2.0);
+             });
+         }},
+        {"BREAK a named line between two points",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"_BREAK"), line, T::s(L"non"), T::p(30, 0), T::s(L"non"),
+                                              T::p(60, 0)};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             EXPECT_TRUE(line.isErased());
+             auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 2u);
+             t.inspect<AcDbLine>(lines[0], [](AcDbLine* l) { expectPoint(l->endPoint(), 30, 0); });
+             t.inspect<AcDbLine>(lines[1], [](AcDbLine* l) { expectPoint(l->startPoint(), 60, 0); });
+         }},
+        {"EXPLODE a polyline",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"PLINE"), T::p(0, 10), T::p(10, 10), T::p(10, 20), T::s(L""),
+                                              T::s(L"_EXPLODE"), T::s(L"L")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             EXPECT_TRUE(t.entitiesOf<AcDbPolyline>().empty());
+             EXPECT_EQ(t.entitiesOf<AcDbLine>().size(), 3u);
+         }},
+    };
+    for (const DrawCase& c : cases) runCase(c);
+}
+
+TEST_F(DrawingCommands, BreakPickedWithFirstPointAndCircleLosesTheCounterClockwisePart) {
+    const AcDbObjectId line = addLine(0, 0, 100, 0);
+    ads_name n;
+    acdbGetAdsName(n, line);
+    const double at[3] = {10, 0, 0}, a[2] = {20, 0}, b[2] = {80, 0};
+    resbuf* run = acutBuildList(RTSTR, L"_BREAK", RTLB, RTENAME, n, RT3DPOINT, at, RTLE, RTSTR, L"F", RTPOINT, a, RTPOINT,
+                                b, 0);
+    EXPECT_EQ(acedCmdS(run), RTNORM);
+    acutRelRb(run);
+    auto lines = entitiesOf<AcDbLine>();
+    ASSERT_EQ(lines.size(), 2u);
+    inspect<AcDbLine>(lines[0], [](AcDbLine* l) { expectPoint(l->endPoint(), 20, 0); });
+    inspect<AcDbLine>(lines[1], [](AcDbLine* l) { expectPoint(l->startPoint(), 80, 0); });
+
+    const double c[3] = {0, 50, 0};
+    acedCommandS(RTSTR, L"CIRCLE", RT3DPOINT, c, RTREAL, 10.0, RTNONE);
+    const AcDbObjectId circle = entitiesOf<AcDbCircle>().at(0);
+    ads_name cn;
+    acdbGetAdsName(cn, circle);
+    const double east[3] = {10, 50, 0}, north[3] = {0, 60, 0};
+    EXPECT_EQ(acedCommandS(RTSTR, L"BREAK", RTENAME, cn, RT3DPOINT, east, RT3DPOINT, north, RTNONE), RTNORM);
+    auto arcs = entitiesOf<AcDbArc>();
+    ASSERT_EQ(arcs.size(), 1u);
+    inspect<AcDbArc>(arcs[0], [](AcDbArc* arc) {
+        // What is left runs from north round to east: three quarters.
+        EXPECT_NEAR(std::sin(arc->startAngle()), 1, 1e-9);
+        EXPECT_NEAR(std::cos(arc->endAngle()), 1, 1e-9);
+    });
+}
+
+TEST_F(DrawingCommands, NewEntitiesTakeTheCurrentLayerColourAndLinetype) {
+    acedCommandS(RTSTR, L"-LAYER", RTSTR, L"M", RTSTR, L"DIM", RTSTR, L"", RTNONE);
+    acedCommandS(RTSTR, L"COLOR", RTSHORT, 5, RTNONE);
+    const double c[3] = {0, 0, 0};
+    acedCommandS(RTSTR, L"CIRCLE", RT3DPOINT, c, RTREAL, 1.0, RTNONE);
+    inspect<AcDbCircle>(entitiesOf<AcDbCircle>().at(0), [](AcDbCircle* circle) {
+        EXPECT_STREQ(circle->layer(), L"DIM");
+        EXPECT_EQ(circle->colorIndex(), 5);
+    });
+}
+
+TEST_F(DrawingCommands, SelectionEndsAtTextThatSelectsNothingSoTheNextPromptGetsIt) {
+    // "._CHPROP" ent "LA" "QDN_BASE" "": the option follows the entity without an Enter.
+    acedCommandS(RTSTR, L"._LAYER", RTSTR, L"n", RTSTR, L"QDN_BASE", RTSTR, L"", RTNONE);
+    acedCommandS(RTSTR, L"._LAYER", RTSTR, L"OFF", RTSTR, L"QDN_BASE", RTSTR, L"F", RTSTR, L"QDN_BASE", RTSTR, L"",
+                 RTNONE);
+    acedCommandS(RTSTR, L"._COLOR", RTSHORT, 1, RTNONE);
+    const double origin[3] = {0, 0, 0};
+    ASSERT_EQ(acedCommandS(RTSTR, L"._TEXT", RTSTR, L"non", RT3DPOINT, origin, RTREAL, 10.0, RTREAL, 0.0, RTSTR,
+                           L"PELECBASETEXT1", RTNONE),
+              RTNORM);
+    ads_name last;
+    ASSERT_EQ(acdbEntLast(last), RTNORM);
+    EXPECT_EQ(acedCommandS(RTSTR, L"._CHPROP", RTENAME, last, RTSTR, L"LA", RTSTR, L"QDN_BASE", RTSTR, L"", RTNONE),
+              RTNORM);
+    AcDbObjectId id;
+    acdbGetObjectId(id, last);
+    inspect<AcDbText>(id, [](AcDbText* t) {
+        EXPECT_STREQ(t->layer(), L"QDN_BASE");
+        EXPECT_EQ(t->colorIndex(), 1);
+        EXPECT_DOUBLE_EQ(t->height(), 10.0);
+    });
+}
+
+TEST_F(DrawingCommands, SelectionTakesPicksFromTheUserAndSelectionSetsThroughTheReader) {
+    const AcDbObjectId a = addLine(0, 0, 10, 0);
+    const AcDbObjectId b = addLine(0, 5, 10, 5);
+    const AcDbObjectId c = addLine(0, 9, 10, 9);
+    // The user picks one line at a point and another by handle, then Enter.
+    currentInputQueue().push(InputEntry::makePickAt(5, 0));
+    currentInputQueue().push(InputEntry::makePickHandle(b.handle().text()));
+    currentInputQueue().push(InputEntry::makeEnter());
+    EXPECT_EQ(acedCommandS(RTSTR, L"ERASE", RTSTR, L"\\", RTNONE), RTNORM);
+    EXPECT_TRUE(a.isErased());
+    EXPECT_TRUE(b.isErased());
+    EXPECT_FALSE(c.isErased());
+    // A selection set token, read by the installed reader.
+    hostSetSelectionSetReader([&](const ads_name set, std::vector<AcDbObjectId>& members) {
+        if (set[0] != 77) return false;
+        members = {c};
+        return true;
+    });
+    const int64_t set[2] = {77, 0};
+    EXPECT_EQ(acedCommandS(RTSTR, L"_erase", RTPICKS, set, RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_TRUE(c.isErased());
+    hostSetSelectionSetReader(nullptr);
+}
+
+TEST(PlaneGeometry, BulgesAndFitCurve) {
+    using planegeom::bulgeThrough;
+    EXPECT_NEAR(bulgeThrough(AcGePoint2d(1, 0), AcGePoint2d(0, 1), AcGePoint2d(-1, 0)), 1.0, 1e-12);
+    EXPECT_NEAR(bulgeThrough(AcGePoint2d(-1, 0), AcGePoint2d(0, 1), AcGePoint2d(1, 0)), -1.0, 1e-12);
+    EXPECT_NEAR(planegeom::bulgeFromStartTangent(AcGePoint2d(0, 0), AcGeVector2d(1, 0), AcGePoint2d(0, 2)), 1.0, 1e-12);
+    EXPECT_FALSE(planegeom::circleThrough(AcGePoint2d(0, 0), AcGePoint2d(1, 1), AcGePoint2d(2, 2)).has_value());
+    // Points on a circle fit back onto the circle: every added vertex lies on it too.
+    std::vector<AcGePoint2d> points;
+    for (int i = 0; i < 5; ++i) points.emplace_back(10 * std::cos(i * 0.5), 10 * std::sin(i * 0.5));
+    for (const auto& v : planegeom::fitCurve(points, false)) EXPECT_NEAR(std::hypot(v.point.x, v.point.y), 10.0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawingCommands, ObjectsOnLockedLayersAreLeftOutOfSelections) {
+    const AcDbObjectId free = addLine(0, 0, 1, 0);
+    const AcDbObjectId locked = addLine(0, 1, 1, 1);
+    acedCommandS(RTSTR, L"-LAYER", RTSTR, L"N", RTSTR, L"FIXED", RTSTR, L"LO", RTSTR, L"FIXED", RTSTR, L"", RTNONE);
+    ads_name n;
+    acdbGetAdsName(n, locked);
+    acedCommandS(RTSTR, L"CHPROP", RTENAME, n, RTSTR, L"", RTSTR, L"LA", RTSTR, L"FIXED", RTSTR, L"", RTNONE);
+    EXPECT_EQ(acedCommandS(RTSTR, L"ERASE", RTSTR, L"ALL", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_TRUE(free.isErased());
+    EXPECT_FALSE(locked.isErased());
+    EXPECT_NE(transcript().find(L"1 was on a locked layer."), std::wstring::npos);
+}
+
+TEST_F(DrawingCommands, MirrorLineSeenEndOnIsRefused) {
+    const AcDbObjectId line = addLine(0, 0, 1, 0);
+    ads_name n;
+    acdbGetAdsName(n, line);
+    const double a[3] = {0, 0, 0}, b[3] = {0, 0, 1};
+    EXPECT_EQ(acedCommandS(RTSTR, L"_MIRROR", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RT3DPOINT, b, RTSTR, L"y", RTNONE),
+              RTERROR);
+    EXPECT_FALSE(line.isErased());
+    EXPECT_EQ(entitiesOf<AcDbLine>().size(), 1u);
+}
+
+}  // namespace

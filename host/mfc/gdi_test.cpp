@@ -1,0 +1,180 @@
+// GDI drawing into real pixels: shapes, arcs, text, regions, copies with raster
+// operations, bitmaps loaded from a module's resource folder.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "mfc/cdc.h"
+#include "mfc/gdi_api.h"
+#include "mfc/resource_handle.h"
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+
+class GdiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateCompatibleBitmap(&dc, 120, 80);
+        old = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 120, 80, kWhite);
+    }
+    void TearDown() override { dc.SelectObject(old); }
+    void save(const char* name) {
+        cairo_surface_write_to_png(gdiData(bitmap.m_hObject)->surface, (::testing::TempDir() + name).c_str());
+    }
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old = nullptr;
+};
+
+TEST_F(GdiTest, ShapesFollowThePlatformsPixelRules) {
+    CPen red(PS_SOLID, 1, kRed);
+    CBrush blue(kBlue);
+    dc.SelectObject(&red);
+    dc.SelectObject(&blue);
+    dc.Ellipse(0, 0, 40, 40);
+    dc.SelectStockObject(NULL_BRUSH);
+    dc.Arc(50, 0, 90, 40, 90, 20, 70, 0);  // counter-clockwise from east to north
+    POINT triangle[] = {{95, 5}, {115, 5}, {105, 35}};
+    CBrush hatch(HS_DIAGCROSS, RGB(0, 128, 0));
+    dc.SelectObject(&hatch);
+    dc.Polygon(triangle, 3);
+    CRgn region;
+    region.CreateRectRgn(10, 50, 30, 70);
+    CBrush green(RGB(0, 200, 0));
+    dc.FillRgn(&region, &green);
+    dc.Draw3dRect(40, 50, 20, 20, kRed, kBlue);
+    save("/gdi_shapes.png");
+    struct Case {
+        int x, y;
+        COLORREF expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {20, 20, kBlue, "ellipse inside"},     {20, 0, kRed, "ellipse top edge"},
+        {0, 0, kWhite, "ellipse corner"},      {83, 6, kRed, "arc, upper right"},
+        {83, 33, kWhite, "arc, lower right"},  {57, 6, kWhite, "arc, upper left"},
+        {20, 60, RGB(0, 200, 0), "region"},    {30, 60, kWhite, "region right edge excluded"},
+        {40, 50, kRed, "3d rect top left"},    {59, 69, kBlue, "3d rect bottom right"},
+        {50, 60, kWhite, "3d rect inside"},    {105, 5, kRed, "polygon edge"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dc.GetPixel(c.x, c.y), c.expected) << c.what;
+}
+
+TEST_F(GdiTest, TextIsMeasuredAndDrawnWithTheCjkFont) {
+    CFont font;
+    font.CreatePointFont(90, L"宋体");
+    dc.SelectObject(&font);
+    CSize latin = dc.GetTextExtent(L"ab", 2);
+    CSize cjk = dc.GetTextExtent(L"序号", 2);
+    EXPECT_EQ(latin.cy, cjk.cy);
+    EXPECT_GT(cjk.cx, latin.cx);  // full-width characters are wider
+    dc.SetTextColor(kRed);
+    dc.SetBkMode(TRANSPARENT);
+    CRect box(0, 0, 120, 40);
+    dc.DrawText(L"序号", -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    CRect calc(0, 0, 30, 0);
+    int height = dc.DrawText(L"一二三四五六", -1, &calc, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_GE(height, 2 * cjk.cy);  // wrapped within 30 pixels
+    save("/gdi_text.png");
+    int red = 0, leftHalf = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            COLORREF c = dc.GetPixel(x, y);
+            if (GetRValue(c) > 200 && GetGValue(c) < 120) {
+                ++red;
+                leftHalf += x < 60 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(leftHalf, 0);
+    EXPECT_LT(leftHalf, red);  // centred: ink on both halves
+}
+
+TEST_F(GdiTest, CopiesApplyRasterOperationsAndScale) {
+    dc.FillSolidRect(0, 0, 10, 10, RGB(0xF0, 0x0F, 0xFF));
+    CDC other;
+    other.CreateCompatibleDC(&dc);
+    CBitmap target;
+    target.CreateCompatibleBitmap(&dc, 20, 20);
+    other.SelectObject(&target);
+    other.FillSolidRect(0, 0, 20, 20, RGB(0x3C, 0xFF, 0x0F));
+    other.BitBlt(0, 0, 10, 10, &dc, 0, 0, SRCAND);
+    EXPECT_EQ(other.GetPixel(5, 5), RGB(0x30, 0x0F, 0x0F));
+    other.StretchBlt(0, 0, 20, 20, &dc, 0, 0, 10, 10, SRCCOPY);
+    EXPECT_EQ(other.GetPixel(19, 19), RGB(0xF0, 0x0F, 0xFF));
+    other.SetViewportOrg(5, 5);
+    other.SetPixel(0, 0, kBlue);
+    other.SetViewportOrg(0, 0);
+    EXPECT_EQ(other.GetPixel(5, 5), kBlue);
+}
+
+TEST_F(GdiTest, BitmapsLoadFromTheResourceFolderOfTheResourceModule) {
+    std::string folder = ::testing::TempDir() + "/res_bitmaps";
+    std::filesystem::create_directories(folder);
+    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 15, 9);
+    cairo_t* cr = cairo_create(png);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(png, (folder + "/240.png").c_str());
+    cairo_surface_destroy(png);
+    HINSTANCE module = reinterpret_cast<HINSTANCE>(0x4242);
+    setBitmapResourceFolder(module, std::wstring(folder.begin(), folder.end()));
+    CAcModuleResourceOverride use(module);
+    CBitmap colour;
+    ASSERT_TRUE(colour.LoadBitmap(240));
+    BITMAP bm;
+    colour.GetBitmap(&bm);
+    EXPECT_EQ(bm.bmWidth, 15);
+    EXPECT_EQ(bm.bmHeight, 9);
+    CBitmap missing;
+    EXPECT_FALSE(missing.LoadBitmap(241));
+    dc.SelectObject(&colour);
+    EXPECT_EQ(dc.GetPixel(7, 4), kRed);
+}
+
+// A 3x2 bitmap of 4 bits per pixel, bottom row first: palette 0 black, 1 red, 2 blue.
+std::string fourBitBmp() {
+    std::string b;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](uint16_t v) { b.push_back(static_cast<char>(v & 0xFF)); b.push_back(static_cast<char>(v >> 8)); };
+    const uint32_t paletteBytes = 16 * 4, rowBytes = 4, offset = 14 + 40 + paletteBytes;
+    b += "BM";
+    u32(offset + 2 * rowBytes); u32(0); u32(offset);
+    u32(40); u32(3); u32(2); u16(1); u16(4); u32(0); u32(2 * rowBytes); u32(2835); u32(2835); u32(16); u32(0);
+    for (int i = 0; i < 16; ++i) u32(i == 1 ? 0x00FF0000 : i == 2 ? 0x000000FF : 0);
+    b += std::string("\x12\x00\x00\x00", 4);  // bottom row: red, blue, black
+    b += std::string("\x21\x10\x00\x00", 4);  // top row: blue, red, red
+    return b;
+}
+
+TEST_F(GdiTest, BmpFilesLoadAsBitmapsThroughHandleCalls) {
+    std::string path = ::testing::TempDir() + "/four_bit.bmp";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << fourBitBmp();
+    }
+    HBITMAP loaded = static_cast<HBITMAP>(LoadImageW(nullptr, std::wstring(path.begin(), path.end()).c_str(), IMAGE_BITMAP,
+                                                     0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    ASSERT_NE(loaded, nullptr);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, loaded);
+    struct Case { int x, y; COLORREF expected; };
+    const Case cases[] = {{0, 0, kBlue}, {1, 0, kRed}, {2, 0, kRed}, {0, 1, kRed}, {1, 1, kBlue}, {2, 1, RGB(0, 0, 0)}};
+    for (const Case& c : cases) EXPECT_EQ(GetPixel(memory, c.x, c.y), c.expected) << c.x << "," << c.y;
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(loaded);
+    EXPECT_EQ(LoadImageW(nullptr, L"/no/such.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
+}
+
+}  // namespace
