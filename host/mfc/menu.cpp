@@ -17,8 +17,17 @@ std::map<HMENU, std::unique_ptr<MenuData>>& menus() {
     static std::map<HMENU, std::unique_ptr<MenuData>> table;
     return table;
 }
-std::map<HMENU, std::unique_ptr<CMenu>>& menuWrappers() {
-    static std::map<HMENU, std::unique_ptr<CMenu>> table;
+// Wrappers made by FromHandle do not own their menus: they let go of the handle before
+// they are deleted, so that dropping one never destroys a menu (or re-enters the table).
+struct DetachThenDelete {
+    void operator()(CMenu* wrapper) const {
+        wrapper->m_hMenu = nullptr;
+        delete wrapper;
+    }
+};
+using MenuWrapper = std::unique_ptr<CMenu, DetachThenDelete>;
+std::map<HMENU, MenuWrapper>& menuWrappers() {
+    static std::map<HMENU, MenuWrapper> table;
     return table;
 }
 std::map<std::pair<HINSTANCE, UINT>, std::vector<MenuTemplateItem>>& menuTemplates() {
@@ -92,7 +101,7 @@ CMenu* CMenu::FromHandle(HMENU menu) {
     auto& w = menuWrappers();
     auto it = w.find(menu);
     if (it != w.end()) return it->second.get();
-    auto wrapper = std::make_unique<CMenu>();
+    MenuWrapper wrapper(new CMenu());
     wrapper->m_hMenu = menu;
     CMenu* raw = wrapper.get();
     w[menu] = std::move(wrapper);

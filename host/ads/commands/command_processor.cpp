@@ -14,6 +14,7 @@
 #include "db/undo/undo_controller.h"
 #include "ed/document.h"
 #include "ed/editor_reactor.h"
+#include "ed/idle_work.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 
@@ -115,6 +116,7 @@ int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t run
 }
 
 int runTokens(const std::vector<CommandToken>& tokens, bool echo) {
+    HostBusyScope busy;
     CommandProcessorState& s = state();
     const size_t runIndex = s.runs.size();
     CommandRunRecord record;
