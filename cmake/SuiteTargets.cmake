@@ -14,7 +14,7 @@ function(suite_collect_sources out_var)
 endfunction()
 
 # One GoogleTest executable for the *_test.cpp files of a folder tree, registered with CTest.
-# Test processes run with the install folder and the test-data folder in the environment.
+# Test processes find the install, source and build folders in the environment.
 function(suite_add_tests name)
   cmake_parse_arguments(T "" "" "DIRS;LIBS;DEPENDS" ${ARGN})
   set(tests)
@@ -25,14 +25,16 @@ function(suite_add_tests name)
   if(NOT tests)
     return()
   endif()
-  add_executable(${name} ${tests})
+  add_executable(${name} ${tests} ${PROJECT_SOURCE_DIR}/cmake/test_environment.cpp)
+  target_compile_definitions(${name} PRIVATE
+    SUITE_INSTALL_DIR_VALUE="${SUITE_INSTALL_DIR}"
+    SUITE_SOURCE_DIR_VALUE="${CMAKE_SOURCE_DIR}"
+    SUITE_BINARY_DIR_VALUE="${CMAKE_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   if(T_DEPENDS)
     add_dependencies(${name} ${T_DEPENDS})
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SUITE_INSTALL_DIR=${SUITE_INSTALL_DIR};SUITE_BINARY_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # A plug-in module: a shared object named <name>.arx in the install folder's support

@@ -112,6 +112,12 @@ void AcDbDatabase::getAllObjectIds(AcDbObjectIdArray& ids) const {
         if (stub->object()) ids.append(AcDbObjectId(stub.get()));
 }
 
+void AcDbDatabase::hostOpenObjectIds(AcDbObjectIdArray& ids) const {
+    ids.setLogicalLength(0);
+    for (auto& [handle, stub] : m_stubs)
+        if (stub->object() && stub->object()->hostOpenCount() > 0) ids.append(AcDbObjectId(stub.get()));
+}
+
 namespace {
 template <class T>
 Acad::ErrorStatus openTable(AcDbObjectId id, T*& table, AcDb::OpenMode mode) {

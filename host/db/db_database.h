@@ -67,6 +67,8 @@ public:
     AcDbHandle handseed() const { return AcDbHandle(m_nextHandle); }
     // Every entry in handle order (erased ones included).
     void getAllObjectIds(AcDbObjectIdArray& ids) const;
+    // The objects that are open now (tests check that callers closed what they opened).
+    void hostOpenObjectIds(AcDbObjectIdArray& ids) const;
 
     // Tables and dictionaries.
     AcDbObjectId blockTableId() const { return m_blockTable; }

@@ -61,6 +61,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, Adesk::Boolean do
 Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, Adesk::Boolean doSubents, bool) {
     if (layerId.isNull()) return Acad::eNullObjectId;
     if (!layerId.isValid() || !AcDbLayerTableRecord::cast(layerId.stub()->object())) return Acad::eWrongObjectType;
+    if (database() && layerId.database() != database()) return Acad::eWrongDatabase;
     assertWriteEnabled();
     m_layer = layerId;
     if (doSubents) subSetPropertiesOnSubents(this);
@@ -73,6 +74,16 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 colorIndex, Adesk::Boo
     m_colorIndex = colorIndex;
     if (doSubents) subSetPropertiesOnSubents(this);
     return Acad::eOk;
+}
+
+AcCmColor AcDbEntity::color() const {
+    AcCmColor c;
+    c.setColorIndex(m_colorIndex);
+    return c;
+}
+
+Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, Adesk::Boolean doSubents) {
+    return setColorIndex(color.colorIndex(), doSubents);
 }
 
 ACHAR* AcDbEntity::linetype() const { return acdbNewText(recordName(m_linetype, L"ByLayer")); }
@@ -90,6 +101,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, Adesk::Bool
 Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, Adesk::Boolean doSubents) {
     if (linetypeId.isNull()) return Acad::eNullObjectId;
     if (!linetypeId.isValid() || !AcDbLinetypeTableRecord::cast(linetypeId.stub()->object())) return Acad::eWrongObjectType;
+    if (database() && linetypeId.database() != database()) return Acad::eWrongDatabase;
     assertWriteEnabled();
     m_linetype = linetypeId;
     if (doSubents) subSetPropertiesOnSubents(this);

@@ -9,6 +9,7 @@
 // caller frees with acutDelString (or free()).
 #pragma once
 
+#include "db/cm_color.h"
 #include "db/db_extents.h"
 #include "db/db_object.h"
 #include "ge/ge_arrays.h"
@@ -34,6 +35,9 @@ public:
     Acad::ErrorStatus setLayer(const ACHAR* layerName, Adesk::Boolean doSubents = true, bool allowHiddenLayer = false);
     Acad::ErrorStatus setLayer(AcDbObjectId layerId, Adesk::Boolean doSubents = true, bool allowHiddenLayer = false);
     Adesk::UInt16 colorIndex() const { return m_colorIndex; }
+    // The colour as a colour object (the index; true colours are kept by index only).
+    AcCmColor color() const;
+    Acad::ErrorStatus setColor(const AcCmColor& color, Adesk::Boolean doSubents = true);
     Acad::ErrorStatus setColorIndex(Adesk::UInt16 colorIndex, Adesk::Boolean doSubents = true);
     ACHAR* linetype() const;
     AcDbObjectId linetypeId() const;

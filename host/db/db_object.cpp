@@ -22,6 +22,7 @@ AcDbObject::AcDbObject() = default;
 AcDbObject::~AcDbObject() {
     if (m_stub && m_stub->object() == this) m_stub->setObject(nullptr);
     acutRelRb(m_xdata);
+    delete m_stateBeforeWrite;
 }
 
 AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(m_stub); }
@@ -91,6 +92,8 @@ Acad::ErrorStatus AcDbObject::close() {
         Acad::ErrorStatus es = subClose();
         m_closing = false;
         m_writeOpen = false;
+        delete m_stateBeforeWrite;
+        m_stateBeforeWrite = nullptr;
         m_newObject = false;
         if (m_notifyOpens > 0) --m_notifyOpens;
         return es;
@@ -108,6 +111,32 @@ Acad::ErrorStatus AcDbObject::close() {
     return Acad::eOk;
 }
 
+void AcDbObject::hostForceClose() {
+    m_writeOpen = false;
+    m_readers = 0;
+    m_notifyOpens = 0;
+    m_newObject = false;
+    delete m_stateBeforeWrite;
+    m_stateBeforeWrite = nullptr;
+}
+
+Acad::ErrorStatus AcDbObject::cancel() {
+    if (!m_writeOpen) return close();
+    if (m_stateBeforeWrite) {
+        DwgTapeFiler* state = m_stateBeforeWrite;
+        m_stateBeforeWrite = nullptr;
+        state->rewind();
+        m_closing = true;  // putting the state back takes no new snapshot
+        dwgInFields(state);
+        m_closing = false;
+        delete state;
+    }
+    Acad::ErrorStatus es = subCancel();
+    m_writeOpen = false;
+    if (m_notifyOpens > 0) --m_notifyOpens;
+    return es;
+}
+
 Acad::ErrorStatus AcDbObject::upgradeOpen() {
     if (m_writeOpen) return Acad::eWasOpenForWrite;
     if (m_readers == 0) return Acad::eNotOpenForRead;
@@ -121,6 +150,8 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
     if (!m_writeOpen) return Acad::eNotOpenForWrite;
     m_writeOpen = false;
     m_readers = 1;
+    delete m_stateBeforeWrite;
+    m_stateBeforeWrite = nullptr;
     return Acad::eOk;
 }
 
@@ -139,6 +170,11 @@ Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
 
 void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified) {
     if (recordModified) m_modified = true;
+    // The state this write open started from, for cancel() (objects just added have none).
+    if (m_writeOpen && m_stub && !m_newObject && !m_stateBeforeWrite && !m_closing) {
+        m_stateBeforeWrite = new DwgTapeFiler(AcDb::kUndoFiler, m_stub->database());
+        dwgOutFields(m_stateBeforeWrite);
+    }
     if (!autoUndo || !m_stub) return;
     AcDbDatabase* db = m_stub->database();
     if (!db) return;
@@ -150,7 +186,9 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
 void AcDbObject::hostRestoreFromUndo(AcDbDwgFiler* filer) {
     bool wasWrite = m_writeOpen;
     m_writeOpen = true;
+    m_closing = true;  // no state of this open is taken for an undo
     dwgInFields(filer);
+    m_closing = false;
     m_writeOpen = wasWrite;
 }
 

@@ -18,6 +18,7 @@
 #include "db/db_arrays.h"
 #include "db/db_enums.h"
 #include "db/db_object_id.h"
+#include "db/heap_operators.h"
 #include "gi/drawable.h"
 #include "rx/rx_object.h"
 
@@ -26,8 +27,9 @@ class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcDbIdMapping;
 class AcDbStub;
+class DwgTapeFiler;
 
-class HOST_API AcDbObject : public AcRxObject, public AcGiDrawable {
+class HOST_API AcDbObject : public AcRxObject, public AcGiDrawable, public AcHeapOperators {
 public:
     ACRX_DECLARE_MEMBERS(AcDbObject);
 
@@ -51,8 +53,9 @@ public:
     Acad::ErrorStatus downgradeOpen();
     Acad::ErrorStatus upgradeFromNotify(Adesk::Boolean& wasWritable);
     Acad::ErrorStatus downgradeToNotify(Adesk::Boolean wasWritable);
-    // Closes the object; the stand-in keeps the changes made while it was open.
-    Acad::ErrorStatus cancel() { return close(); }
+    // Closes the object open for write and puts back its state from before this open
+    // (other opens close as close() does).
+    Acad::ErrorStatus cancel();
     bool isReadEnabled() const { return m_readers > 0 || m_writeOpen || m_notifyOpens > 0; }
     bool isWriteEnabled() const { return m_writeOpen; }
     bool isNotifyEnabled() const { return m_notifyOpens > 0; }
@@ -107,7 +110,7 @@ public:
     void hostRestoreFromUndo(AcDbDwgFiler* filer);
     // Opens a resident object for write whatever its state (file reading, cloning).
     void hostForceWriteOpen() { m_writeOpen = true; }
-    void hostForceClose() { m_writeOpen = false; m_readers = 0; m_notifyOpens = 0; }
+    void hostForceClose();
 
 protected:
     virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode) { return Acad::eOk; }
@@ -127,6 +130,7 @@ private:
     bool m_graphicsModified = false;
     bool m_closing = false;
     bool m_newObject = true;
+    DwgTapeFiler* m_stateBeforeWrite = nullptr;  // taken at the first change of a write open
 };
 
 // Opening by id. The object stays open until its close().

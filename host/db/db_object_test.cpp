@@ -167,6 +167,22 @@ TEST_F(DbObjects, ErasedObjectsOpenOnlyWhenAskedAndIteratorsPassThemOver) {
     EXPECT_EQ(modelSpaceLabels(), (std::vector<std::wstring>{L"a", L"b"}));
 }
 
+TEST_F(DbObjects, CancelPutsBackTheStateOfTheOpen) {
+    AcDbObjectId id = addMarker(L"kept");
+    TestMarker* m = nullptr;
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+    m->setLabel(L"discarded");
+    m->setColorIndex(5);
+    EXPECT_EQ(m->cancel(), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForRead), Acad::eOk);  // cancel closed it
+    EXPECT_EQ(m->label(), L"kept");
+    EXPECT_EQ(m->colorIndex(), 256);
+    m->close();
+    AcDbObjectIdArray open;
+    db->hostOpenObjectIds(open);
+    EXPECT_EQ(open.length(), 0);
+}
+
 TEST_F(DbObjects, TypedOpenRefusesAnotherClass) {
     AcDbBlockTableRecord* btr = nullptr;
     EXPECT_EQ(acdbOpenObject(btr, addMarker(L"a"), AcDb::kForRead), Acad::eNotThatKindOfClass);
@@ -480,6 +496,21 @@ TEST(DbHandle, HexTextBothWays) {
 }  // namespace
 
 namespace {
+
+TEST(HeapOperators, ObjectsMadeWithTheRawAllocatorAreDeletedByTheHost) {
+    registerTestMarker();
+    // A pseudo-constructor in the platform's shape: raw memory, then construction.
+    void* memory = AcHeapOperators::allocRawMem(sizeof(TestMarker));
+    auto* made = new (memory) TestMarker();
+    made->setLabel(L"raw");
+    AcDbDatabase db(true);
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(ms->appendAcDbEntity(made), Acad::eOk);
+    made->close();
+    ms->close();
+    // The database deletes it when it goes (through the same allocator).
+}
 
 TEST(TapeObjects, AnEntityIsReadFromAnAuthoredTapeAndFailuresPassThrough) {
     registerTestMarker();

@@ -189,6 +189,17 @@ public:
     COLORREF SetPixel(int x, int y, COLORREF color);
     COLORREF SetPixel(POINT p, COLORREF color) { return SetPixel(p.x, p.y, color); }
     int GetDeviceCaps(int index) const;
+    // Icons and pictures (mfc/icons.h).
+    BOOL DrawIcon(int x, int y, HICON icon);
+    BOOL DrawIcon(POINT p, HICON icon) { return DrawIcon(p.x, p.y, icon); }
+    // An icon or a bitmap (both are pictures here).
+    BOOL DrawState(CPoint at, CSize size, HANDLE picture, UINT flags, HBRUSH brush = nullptr);
+    BOOL DrawState(CPoint at, CSize size, CBitmap* bitmap, UINT flags, HBRUSH brush = nullptr) {
+        return DrawState(at, size, bitmap ? bitmap->m_hObject : nullptr, flags, brush);
+    }
+    BOOL DrawState(CPoint at, CSize size, LPCTSTR text, UINT flags, BOOL prefixText = TRUE, int length = 0,
+                   HBRUSH brush = nullptr);
+    BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
 
     DcState* state() const;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "mfc/control_painter.h"
+#include "mfc/window_classes.h"
 #include "mfc/window_system.h"
 #include "mfc/win_styles.h"
 
@@ -116,6 +117,13 @@ static LRESULT dialogProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM l
 }
 
 LRESULT controlWindowProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (w.kind == WindowKind::Generic) {
+        if (WNDPROC procedure = registeredClassProcedure(w.className)) return procedure(w.handle, message, wParam, lParam);
+    }
+    return controlWindowProcFor(w, message, wParam, lParam);
+}
+
+LRESULT controlWindowProcFor(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam) {
     bool handled = false;
     LRESULT result = 0;
     switch (w.kind) {

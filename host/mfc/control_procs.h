@@ -11,7 +11,10 @@
 #include "mfc/window_record.h"
 
 HOST_API void initialiseControlState(WindowRecord& w);
+// The procedure of a window's class: a registered class's own procedure, else the
+// stand-in's control procedure (controlWindowProcFor).
 HOST_API LRESULT controlWindowProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam);
+HOST_API LRESULT controlWindowProcFor(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Per-class procedures (one file each).
 LRESULT buttonProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);

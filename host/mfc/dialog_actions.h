@@ -10,7 +10,9 @@
 //   check   target        click a check box or radio button if it is not checked
 //   uncheck target        click a check box if it is checked
 //   click   target        click a button (BN_CLICKED; automatic check boxes toggle,
-//                         radio buttons check and uncheck their group)
+//                         radio buttons check and uncheck their group), a static with
+//                         SS_NOTIFY (STN_CLICKED), or any other window in its middle
+//                         (as "lbutton")
 //   dclick  target [item] double-click: a button (BN_CLICKED, BN_DOUBLECLICKED), a list
 //                         box item (LBN_SELCHANGE, LBN_DBLCLK), a list view or tree item
 //                         (selection, then NM_DBLCLK)
@@ -26,17 +28,27 @@
 //                         the position moves, a UDS_SETBUDDYINT buddy shows it, then
 //                         WM_VSCROLL/WM_HSCROLL SB_THUMBPOSITION to the dialog)
 //   focus   target        move the focus (kill/set-focus notifications)
-//   key     [target] Enter|Escape|Tab|<virtual key number>   a key press: through
+//   lbutton / ldouble / rbutton / move   target x,y   mouse messages at a point of the
+//                         target's client area (target "dialog" or empty: the dialog):
+//                         a left click (down, up), a double click, a right click (down,
+//                         up, WM_CONTEXTMENU), a move; the cursor goes there first
+//   wheel   target delta  WM_MOUSEWHEEL (120 a notch) to the target
+//   key     [target] Enter|Escape|Tab|<virtual key number>   a key press (in the
+//                         target control, focused first, when one is named): through
 //                         PreTranslateMessage first; Enter clicks the focused push
 //                         button or the default button (DM_GETDEFID, IDOK unless set),
 //                         Escape sends IDCANCEL, Tab moves the focus
+//   accept / cancel       Enter / Escape, as for DCL dialogs
 //   menu    - id|text     a command from the dialog's menu (WM_COMMAND)
 //   wait    - ms          advance the window clock: due timers fire (WM_TIMER)
 //   close                 the close box (WM_CLOSE: IDCANCEL for a dialog)
 // Other entries: Enter and Cancel act as the Enter and Escape keys, a key press as
-// "key"; any other entry (a point, a text...) belongs to a later prompt: it is left in
-// the queue and the dialog is cancelled as by Escape. An action on a missing, disabled
-// or hidden control does nothing; it is noted in the transcript.
+// "key", a cursor move sets the cursor position (GetCursorPos), a mouse button entry
+// is dropped; any other entry (a point, a text...) belongs to a later prompt: it is left
+// in the queue and the dialog is cancelled as by Escape. An action on a missing,
+// disabled or hidden control does nothing; it is noted in the transcript as a
+// "[Dialog] ..." line, as are each modal dialog shown ("[Dialog] caption") and its end
+// ("[Dialog] caption closed with N").
 #pragma once
 
 #include "ads/input_queue.h"

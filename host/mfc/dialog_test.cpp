@@ -133,11 +133,16 @@ TEST_F(DialogTest, QueuedActionsRunHandlersAndValuesComeBackThroughDataExchange)
 }
 
 TEST_F(DialogTest, EnterPressesTheDefaultButtonAndKeepsInitialValues) {
-    currentInputQueue().push(InputEntry::makeEnter());
-    SampleDialog dlg;
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_count, 3);
-    EXPECT_EQ(dlg.m_side, 1);
+    for (InputEntry enter : {InputEntry::makeEnter(), InputEntry::makeDialogAction(L"accept"),
+                             InputEntry::makeDialogAction(L"key", L"", L"Enter")}) {
+        currentTranscript().clear();
+        currentInputQueue().push(enter);
+        SampleDialog dlg;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.m_count, 3);
+        EXPECT_EQ(dlg.m_side, 1);
+        EXPECT_EQ(currentTranscript().text(), L"\n[Dialog] 示例对话框\n[Dialog] 示例对话框 closed with 1");
+    }
 }
 
 TEST_F(DialogTest, EscapeAndAnEmptyQueueCancelWithoutSavingValues) {

@@ -6,6 +6,7 @@
 
 #include "mfc/bmp_reader.h"
 #include "mfc/cwnd.h"
+#include "mfc/icons.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
 #include "win/system_metrics.h"
@@ -141,7 +142,8 @@ HBRUSH GetSysColorBrush(int index) {
     return brush;
 }
 
-HANDLE LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int, int, UINT flags) {
+HANDLE LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {
+    if (type == IMAGE_ICON) return loadIconPicture(module, name, cx, cy, flags & LR_LOADFROMFILE);
     if (type != IMAGE_BITMAP) return nullptr;
     if (!(flags & LR_LOADFROMFILE)) return LoadBitmapW(module, name);
     if (name == nullptr || reinterpret_cast<ULONG_PTR>(name) <= 0xFFFF) return nullptr;

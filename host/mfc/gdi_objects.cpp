@@ -112,7 +112,8 @@ BOOL DeleteObject(HGDIOBJ object) {
     if (it == objects().end() || it->second->stock) return FALSE;
     if (it->second->surface) cairo_surface_destroy(it->second->surface);
     objects().erase(it);
-    wrappers().erase(object);
+    // A temporary wrapper stays (callers may hold it) but forgets the handle.
+    if (auto w = wrappers().find(object); w != wrappers().end()) w->second->m_hObject = nullptr;
     return TRUE;
 }
 
@@ -239,7 +240,7 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID out) {
 
 void setBitmapResourceFolder(HINSTANCE module, const std::wstring& folder) { resourceFolders()[module] = folder; }
 
-HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
+std::string resourceFilePath(HINSTANCE module, LPCWSTR name) {
     auto id = reinterpret_cast<ULONG_PTR>(name);
     std::wstring file = id <= 0xFFFF ? std::to_wstring(id) : std::wstring(name);
     std::wstring folder;
@@ -259,7 +260,11 @@ HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
         if (size_t dot = base.find_last_of(L'.'); dot != std::wstring::npos) base = base.substr(0, dot);
         folder = dir + L"/res/" + base;
     }
-    std::string native = winWideToUtf8(folder + L"/" + file);
+    return winWideToUtf8(folder + L"/" + file);
+}
+
+HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
+    std::string native = resourceFilePath(module, name);
     cairo_surface_t* png = cairo_image_surface_create_from_png((native + ".png").c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(png);
@@ -296,7 +301,6 @@ BOOL CGdiObject::DeleteObject() {
     if (m_hObject == nullptr) return FALSE;
     HGDIOBJ h = m_hObject;
     m_hObject = nullptr;
-    if (wrappers().count(h) && wrappers()[h].get() == this) return FALSE;
     return ::DeleteObject(h);
 }
 
@@ -309,9 +313,13 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
     if (object == nullptr) return nullptr;
     auto& w = wrappers();
     auto it = w.find(object);
-    if (it != w.end()) return it->second.get();
+    if (it != w.end()) {
+        it->second->m_hObject = object;  // the handle may be a new object at a freed one's address
+        return it->second.get();
+    }
     auto wrapper = std::make_unique<CGdiObject>();
     wrapper->m_hObject = object;
+    wrapper->m_temporary = true;
     CGdiObject* raw = wrapper.get();
     w[object] = std::move(wrapper);
     return raw;

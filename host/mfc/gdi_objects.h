@@ -150,7 +150,9 @@ HOST_API BOOL PtInRegion(HRGN region, int x, int y);
 HOST_API int GetObjectW(HGDIOBJ object, int size, LPVOID out);
 HOST_API HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name);
 HOST_API void setBitmapResourceFolder(HINSTANCE module, const std::wstring& folder);
-// A bitmap handle owning an RGB24 image surface.
+// The file of a resource of a module, without its extension (see LoadBitmap above).
+HOST_API std::string resourceFilePath(HINSTANCE module, LPCWSTR name);
+// A bitmap handle owning an RGB24 image surface (ARGB32 for icons).
 HOST_API HBITMAP bitmapFromSurface(cairo_surface_t* surface);
 #define MAKEINTRESOURCE(id) (reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(id))))
 #define MAKEINTRESOURCEW MAKEINTRESOURCE
@@ -162,7 +164,10 @@ class HOST_API CGdiObject : public CObject {
 public:
     HGDIOBJ m_hObject = nullptr;
     CGdiObject() = default;
-    ~CGdiObject() override { DeleteObject(); }
+    // An object deletes its GDI object, except the temporary ones FromHandle gives.
+    ~CGdiObject() override {
+        if (!m_temporary) DeleteObject();
+    }
     CGdiObject(const CGdiObject&) = delete;
     CGdiObject& operator=(const CGdiObject&) = delete;
     operator HGDIOBJ() const { return m_hObject; }
@@ -173,6 +178,9 @@ public:
     int GetObject(int size, LPVOID out) const { return ::GetObjectW(m_hObject, size, out); }
     BOOL CreateStockObject(int index);
     static CGdiObject* FromHandle(HGDIOBJ object);
+
+protected:
+    bool m_temporary = false;
 };
 
 class HOST_API CPen : public CGdiObject {

@@ -15,7 +15,9 @@ CommandResult runMirror(CommandContext& ctx) {
     if (p1.kind != CommandAnswer::Kind::Point) return p1.isCancel() ? CommandResult::Cancelled : CommandResult::Ended;
     CommandAnswer p2 = ctx.point(L"Specify second point of mirror line: ", L"", &p1.point);
     if (p2.kind != CommandAnswer::Kind::Point) return p2.isCancel() ? CommandResult::Cancelled : CommandResult::Ended;
-    const AcGeVector3d along = p2.point - p1.point;
+    // The line as seen in the plan: its Z is dropped.
+    AcGeVector3d along = p2.point - p1.point;
+    along.z = 0.0;
     if (along.length() < 1e-12) {
         ctx.error(L"\nThe mirror line needs two different points.");
         return CommandResult::Failed;

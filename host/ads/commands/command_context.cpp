@@ -260,9 +260,16 @@ CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigne
     return a;
 }
 
+bool CommandContext::takePause() {
+    if (m_stream.done()) return false;
+    if (m_stream.next().isPause()) return true;
+    m_stream.pushBack();
+    return false;
+}
+
 CommandAnswer CommandContext::ask(const std::wstring& prompt, unsigned accepts, const std::wstring& keywords,
                                   const AcGePoint3d* base) {
-    while (!m_stream.done()) {
+    while (!m_stream.done() || m_stream.refill()) {
         const CommandToken t = m_stream.next();
         if (t.isPause()) return answerFromUser(prompt, accepts, keywords, base);
         if (t.isText() && (accepts & kAcceptPoint) && isOsnapOverride(t.text)) {
@@ -291,12 +298,15 @@ std::optional<bool> CommandContext::yesNo(const std::wstring& prompt, bool defau
 std::optional<std::vector<AcDbObjectId>> CommandContext::selectObjects(bool single, const std::wstring& prompt) {
     SelectionBuilder selection(database());
     auto finished = [&]() -> std::optional<std::vector<AcDbObjectId>> {
+        if (selection.lockedCount() > 0)
+            error(L"\n" + std::to_wstring(selection.lockedCount()) + L" " +
+                  (selection.lockedCount() == 1 ? L"was" : L"were") + L" on a locked layer.");
         rememberPreviousSelection(selection.ids());
         return selection.ids();
     };
     for (;;) {
         if (single && !selection.ids().empty()) return finished();
-        if (m_stream.done() || [&] { const bool p = m_stream.next().isPause(); if (!p) m_stream.pushBack(); return p; }()) {
+        if ((m_stream.done() && !m_stream.refill()) || takePause()) {
             // The user selects: picks until Enter.
             const InputEntry* front = currentInputQueue().peek();
             if (front && (front->kind == InputEntry::Kind::PickHandle || front->kind == InputEntry::Kind::PickAt)) {

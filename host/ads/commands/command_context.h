@@ -7,6 +7,7 @@
 // have no effect here. Options may carry the "_" (global) and "." prefixes.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,16 +44,30 @@ struct CommandAnswer {
 };
 
 // The answers of one command run (per acedCommand call or command string).
+// A command that has used up the tokens may ask for more (acedCommandC's callback
+// sends them with another acedCommandC) before it turns to the user.
 class CommandTokenStream {
 public:
     explicit CommandTokenStream(std::vector<CommandToken> tokens) : m_tokens(std::move(tokens)) {}
     bool done() const { return m_pos >= m_tokens.size(); }
+    // More tokens for a command that waits: asks the refill once; true when tokens came.
+    bool refill() {
+        if (!m_refill) return false;
+        auto refill = std::move(m_refill);
+        m_refill = nullptr;
+        refill();
+        return !done();
+    }
     const CommandToken& next() { return m_tokens[m_pos++]; }
     void pushBack() { if (m_pos > 0) --m_pos; }
+    void append(const std::vector<CommandToken>& tokens) { m_tokens.insert(m_tokens.end(), tokens.begin(), tokens.end()); }
+    void setRefill(std::function<void()> refill) { m_refill = std::move(refill); }
+    bool hasRefill() const { return static_cast<bool>(m_refill); }
 
 private:
     std::vector<CommandToken> m_tokens;
     size_t m_pos = 0;
+    std::function<void()> m_refill;
 };
 
 class CommandContext {
@@ -101,6 +116,8 @@ private:
                                  const AcGePoint3d* base);
     std::optional<CommandAnswer> readText(const std::wstring& text, unsigned accepts, const std::wstring& keywords);
     void echoAnswer(const std::wstring& prompt, const std::wstring& answer) const;
+    // Takes the next token when it is the pause token.
+    bool takePause();
 
     CommandTokenStream& m_stream;
     std::wstring m_name;

@@ -3,9 +3,11 @@
 #include "ads/commands/command_processor.h"
 
 #include <cstdarg>
+#include <functional>
 
 #include "ads/commands/command_context.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/command_settings_undo.h"
 #include "ads/commands/setvar_command.h"
 #include "ads/lisp_function_table.h"
 #include "ads/sysvar_table.h"
@@ -24,6 +26,12 @@ struct CommandProcessorState {
     std::vector<CommandRunRecord> runs;
     std::vector<std::wstring> active;  // names of the commands running, outermost first
     int lispDepth = 0;
+    // Runs whose acedCommandC callback is being asked for more tokens, innermost last.
+    struct Refilling {
+        CommandTokenStream* stream;
+        size_t runIndex;
+    };
+    std::vector<Refilling> refilling;
 };
 
 CommandProcessorState& state() { return curDoc()->part<CommandProcessorState>(); }
@@ -94,9 +102,13 @@ int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t run
     AcDbDatabase* db = curDoc()->database();
     const bool step = db && (isVariable || command->opensUndoStep);
     if (step) db->undoController().beginStep(name);
+    const DrawingSettings before = DrawingSettings::current(db);
     CommandContext ctx(stream, name, echo);
     const CommandResult result = isVariable ? setVariableFromAnswer(ctx, name) : command->run(ctx);
-    if (step) db->undoController().endStep();
+    if (step) {
+        recordSettingsUndo(db, before);
+        db->undoController().endStep();
+    }
 
     CommandProcessorState& after = state();
     if (!after.active.empty()) after.active.pop_back();
@@ -115,7 +127,18 @@ int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t run
     return result == CommandResult::Ended ? RTNORM : RTERROR;
 }
 
-int runTokens(const std::vector<CommandToken>& tokens, bool echo) {
+// The refill of a stream: asks the callback with the stream open for acedCommandC.
+std::function<void()> refillBy(AcEdCoroutineCallback callback, void* data, CommandTokenStream& stream, size_t runIndex) {
+    if (!callback) return nullptr;
+    return [callback, data, &stream, runIndex] {
+        state().refilling.push_back({&stream, runIndex});
+        callback(data);
+        state().refilling.pop_back();
+    };
+}
+
+int runTokens(const std::vector<CommandToken>& tokens, bool echo, AcEdCoroutineCallback callback = nullptr,
+              void* data = nullptr) {
     HostBusyScope busy;
     CommandProcessorState& s = state();
     const size_t runIndex = s.runs.size();
@@ -124,8 +147,9 @@ int runTokens(const std::vector<CommandToken>& tokens, bool echo) {
     s.runs.push_back(record);
 
     CommandTokenStream stream(tokens);
+    stream.setRefill(refillBy(callback, data, stream, runIndex));
     int status = RTNORM;
-    while (!stream.done() && status == RTNORM) {
+    while (status == RTNORM && (!stream.done() || stream.refill())) {
         const CommandToken& t = stream.next();
         if (t.isEnter()) continue;  // Enter at the command prompt repeats nothing here
         if (!t.isText() || t.isPause()) {
@@ -244,6 +268,27 @@ int acedCommand(int rtype, ...) {
     return runTokens(tokens, isEchoOn());
 }
 
+namespace {
+
+// acedCommandC and acedCmdC: inside a callback asked for more tokens, the tokens go to
+// the waiting run (and the new callback is asked next time); otherwise a new run.
+int coroutineRun(AcEdCoroutineCallback callback, void* data, const std::vector<CommandToken>& tokens) {
+    CommandProcessorState& s = state();
+    if (!s.refilling.empty()) {
+        const CommandProcessorState::Refilling target = s.refilling.back();
+        target.stream->append(tokens);
+        if (target.runIndex < s.runs.size()) {
+            auto& recorded = s.runs[target.runIndex].tokens;
+            recorded.insert(recorded.end(), tokens.begin(), tokens.end());
+        }
+        target.stream->setRefill(refillBy(callback, data, *target.stream, target.runIndex));
+        return RTNORM;
+    }
+    return runTokens(tokens, isEchoOn(), callback, data);
+}
+
+}  // namespace
+
 int acedCommandC(AcEdCoroutineCallback callback, void* data, int rtype, ...) {
     va_list args;
     va_start(args, rtype);
@@ -251,17 +296,15 @@ int acedCommandC(AcEdCoroutineCallback callback, void* data, int rtype, ...) {
     const bool ok = commandTokensFromArgs(rtype, args, tokens);
     va_end(args);
     if (!ok) return RTERROR;
-    const int rc = runTokens(tokens, isEchoOn());
-    if (callback) return callback(data);
-    return rc;
+    return coroutineRun(callback, data, tokens);
 }
 
 int acedCmdS(const resbuf* rb, bool, AcApDocument*) { return runResbufs(rb); }
 
 int acedCmdC(AcEdCoroutineCallback callback, void* data, const resbuf* rb) {
-    const int rc = runResbufs(rb);
-    if (callback) return callback(data);
-    return rc;
+    std::vector<CommandToken> tokens;
+    if (!commandTokensFromResbufs(rb, tokens)) return RTERROR;
+    return coroutineRun(callback, data, tokens);
 }
 
 int acedCmd(const resbuf* rb) { return runResbufs(rb); }

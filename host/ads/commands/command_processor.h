@@ -25,8 +25,11 @@ typedef int (*AcEdCoroutineCallback)(void* data);
 // (type, value) pairs ended by RTNONE or 0. RTNORM when every command ended, RTCAN when
 // one was cancelled, RTERROR for an unknown command, a failed command or a bad token.
 HOST_API int acedCommandS(int rtype, ...);
-// As acedCommandS; then calls callback(data), whose result is returned (it may send more
-// tokens with acedCommandC).
+// As acedCommandS, but when the tokens run out (a command waiting for input, or the
+// run's end) the callback is called first; tokens it sends with acedCommandC or acedCmdC
+// continue the same run, and the callback sent with them is asked next. Only when it
+// sends none does a waiting command turn to the user. Called from inside such a callback
+// the result is RTNORM; otherwise the run's result.
 HOST_API int acedCommandC(AcEdCoroutineCallback callback, void* data, int rtype, ...);
 HOST_API int acedCmdS(const resbuf* rb, bool forFutureUse = false, AcApDocument* doc = nullptr);
 HOST_API int acedCmdC(AcEdCoroutineCallback callback, void* data, const resbuf* rb);

@@ -3,6 +3,8 @@
 // command strings and the LISP command function.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "ads/commands/command_test_fixture.h"
 #include "ed/editor_reactor.h"
 #include "lisp/lisp_engine.h"
@@ -193,6 +195,41 @@ TEST_F(CommandProcessor, LispCommandFunctionSendsItsArgumentsAsTokens) {
         EXPECT_EQ(l->startPoint(), AcGePoint3d(1, 2, 0));
         EXPECT_EQ(l->endPoint(), AcGePoint3d(7, 7, 0));
     });
+}
+
+}  // namespace
+
+namespace {
+
+// Sends one vertex per call back, then Enter: a polyline built point by point.
+struct VertexFeed {
+    std::vector<std::array<double, 3>> points;
+    size_t next = 0;
+    int calls = 0;
+};
+
+int feedVertex(void* data) {
+    auto* feed = static_cast<VertexFeed*>(data);
+    ++feed->calls;
+    if (feed->next < feed->points.size()) {
+        const auto& p = feed->points[feed->next++];
+        return acedCommandC(feedVertex, feed, RT3DPOINT, p.data(), RTNONE);
+    }
+    if (feed->next++ == feed->points.size()) return acedCommandC(feedVertex, feed, RTSTR, L"", RTNONE);
+    return RTNORM;
+}
+
+TEST_F(CommandProcessor, CoroutineCallbackFeedsAWaitingCommandInTheSameRun) {
+    VertexFeed feed;
+    feed.points = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    EXPECT_EQ(acedCommandC(feedVertex, &feed, RTSTR, L"_PLINE", RTNONE), RTNORM);
+    auto plines = entitiesOf<AcDbPolyline>();
+    ASSERT_EQ(plines.size(), 1u);
+    inspect<AcDbPolyline>(plines[0], [](AcDbPolyline* p) { EXPECT_EQ(p->numVerts(), 3u); });
+    EXPECT_EQ(hostCommandRuns().size(), 1u);
+    EXPECT_EQ(lastRun().text(), L"\"_PLINE\" (0 0 0) (10 0 0) (10 10 0) \"\"");
+    EXPECT_EQ(reactor.notes, (std::vector<std::wstring>{L"start:PLINE", L"end:PLINE"}));
+    EXPECT_EQ(feed.calls, 5) << "once per vertex, once for Enter, once at the run's end";
 }
 
 }  // namespace

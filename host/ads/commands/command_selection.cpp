@@ -10,6 +10,7 @@
 #include "db/db_entity.h"
 #include "db/db_handle.h"
 #include "db/tables/block_table_record.h"
+#include "db/tables/layer_table_record.h"
 #include "ed/document.h"
 #include "gi/entity_picking.h"
 
@@ -29,11 +30,18 @@ std::wstring upper(std::wstring s) {
     return s;
 }
 
-bool isLiveEntity(AcDbObjectId id) {
+bool isLiveEntity(AcDbObjectId id, bool& onLockedLayer) {
+    onLockedLayer = false;
     if (id.isNull() || !id.isValid() || id.isErased()) return false;
     AcDbEntity* e = nullptr;
     if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
+    const AcDbObjectId layerId = e->layerId();
     e->close();
+    AcDbLayerTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
+        onLockedLayer = layer->isLocked();
+        layer->close();
+    }
     return true;
 }
 
@@ -46,7 +54,12 @@ bool hostReadSelectionSet(const ads_name set, std::vector<AcDbObjectId>& members
 }
 
 bool SelectionBuilder::add(AcDbObjectId id) {
-    if (!isLiveEntity(id)) return false;
+    bool locked = false;
+    if (!isLiveEntity(id, locked)) return false;
+    if (locked) {
+        ++m_locked;
+        return true;
+    }
     if (std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end()) m_ids.push_back(id);
     return true;
 }

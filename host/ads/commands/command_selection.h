@@ -16,7 +16,9 @@ class SelectionBuilder {
 public:
     explicit SelectionBuilder(AcDbDatabase* db) : m_db(db) {}
     // False for a null, erased or non-entity id (a duplicate is accepted and not added).
+    // An entity on a locked layer is accepted but left out, and counted.
     bool add(AcDbObjectId id);
+    int lockedCount() const { return m_locked; }
     // "L"/"Last", "ALL", "P"/"Previous" (with or without "_"); false for other text.
     bool addByKeyword(const std::wstring& text);
     const std::vector<AcDbObjectId>& ids() const { return m_ids; }
@@ -24,6 +26,7 @@ public:
 private:
     AcDbDatabase* m_db;
     std::vector<AcDbObjectId> m_ids;
+    int m_locked = 0;
 };
 
 // The entity a pick at the world point selects (null when none), within the pick box.

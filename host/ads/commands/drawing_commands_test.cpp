@@ -442,3 +442,31 @@ TEST(PlaneGeometry, BulgesAndFitCurve) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawingCommands, ObjectsOnLockedLayersAreLeftOutOfSelections) {
+    const AcDbObjectId free = addLine(0, 0, 1, 0);
+    const AcDbObjectId locked = addLine(0, 1, 1, 1);
+    acedCommandS(RTSTR, L"-LAYER", RTSTR, L"N", RTSTR, L"FIXED", RTSTR, L"LO", RTSTR, L"FIXED", RTSTR, L"", RTNONE);
+    ads_name n;
+    acdbGetAdsName(n, locked);
+    acedCommandS(RTSTR, L"CHPROP", RTENAME, n, RTSTR, L"", RTSTR, L"LA", RTSTR, L"FIXED", RTSTR, L"", RTNONE);
+    EXPECT_EQ(acedCommandS(RTSTR, L"ERASE", RTSTR, L"ALL", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_TRUE(free.isErased());
+    EXPECT_FALSE(locked.isErased());
+    EXPECT_NE(transcript().find(L"1 was on a locked layer."), std::wstring::npos);
+}
+
+TEST_F(DrawingCommands, MirrorLineSeenEndOnIsRefused) {
+    const AcDbObjectId line = addLine(0, 0, 1, 0);
+    ads_name n;
+    acdbGetAdsName(n, line);
+    const double a[3] = {0, 0, 0}, b[3] = {0, 0, 1};
+    EXPECT_EQ(acedCommandS(RTSTR, L"_MIRROR", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RT3DPOINT, b, RTSTR, L"y", RTNONE),
+              RTERROR);
+    EXPECT_FALSE(line.isErased());
+    EXPECT_EQ(entitiesOf<AcDbLine>().size(), 1u);
+}
+
+}  // namespace

@@ -118,6 +118,32 @@ TEST_F(EnvironmentCommands, UndoControlNoneAsksOnlyForControl) {
     EXPECT_EQ(hostGetVarInt(L"UNDOCTL") & 1, 1);
 }
 
+TEST_F(EnvironmentCommands, UndoPutsBackTheSettingsACommandChanged) {
+    const double o[3] = {7, 8, 0};
+    ASSERT_EQ(acedCommandS(RTSTR, L"-LAYER", RTSTR, L"M", RTSTR, L"NEW1", RTSTR, L"", RTNONE), RTNORM);
+    ASSERT_EQ(acedCommandS(RTSTR, L"COLOR", RTSTR, L"2", RTNONE), RTNORM);
+    ASSERT_EQ(acedCommandS(RTSTR, L"UCS", RT3DPOINT, o, RTSTR, L"", RTNONE), RTNORM);
+    ASSERT_EQ(acedCommandS(RTSTR, L"-STYLE", RTSTR, L"S2", RTSTR, L"", RTSTR, L"", RTSTR, L"", RTSTR, L"", RTSTR, L"",
+                           RTSTR, L"", RTSTR, L"", RTNONE),
+              RTNORM);
+    EXPECT_EQ(hostGetVarString(L"TEXTSTYLE"), L"S2");
+    acedCommandS(RTSTR, L"UNDO", RTSTR, L"1", RTNONE);
+    EXPECT_EQ(hostGetVarString(L"TEXTSTYLE"), L"Standard");
+    EXPECT_EQ(db->textstyle(), findTextStyle(db, L"Standard"));
+    EXPECT_TRUE(findTextStyle(db, L"S2").isNull());
+    acedCommandS(RTSTR, L"UNDO", RTSTR, L"1", RTNONE);
+    EXPECT_EQ(db->ucsorg(), AcGePoint3d::kOrigin);
+    double org[3] = {1, 1, 1};
+    hostGetVarPoint(L"UCSORG", org);
+    EXPECT_EQ(org[0], 0.0);
+    acedCommandS(RTSTR, L"UNDO", RTSTR, L"1", RTNONE);
+    EXPECT_EQ(hostGetVarString(L"CECOLOR"), L"BYLAYER");
+    acedCommandS(RTSTR, L"UNDO", RTSTR, L"1", RTNONE);
+    EXPECT_EQ(hostGetVarString(L"CLAYER"), L"0");
+    EXPECT_EQ(db->clayer(), db->layerZero());
+    EXPECT_TRUE(layer(L"NEW1").isNull()) << "the made layer is gone with the step";
+}
+
 TEST_F(EnvironmentCommands, UcsSaveWorldRestoreDeleteRunsOfTheEnvironment) {
     // An unnamed UCS moved to (100,50) and turned a quarter.
     const double o[3] = {100, 50, 0}, x[3] = {100, 60, 0};
@@ -350,6 +376,76 @@ TEST_F(EnvironmentCommands, StyleRunMakesAVariableHeightStyleCurrent) {
         s->bigFontFileName(big);
         EXPECT_STREQ(big, L"hztxt") << "Enter keeps the fonts";
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnvironmentCommands, OsnapOrthoAndSelectRuns) {
+    EXPECT_EQ(acedCommandS(RTSTR, L"osnap", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"OSMODE"), 0);
+    EXPECT_EQ(acedCommandS(RTSTR, L"osnap", RTSTR, L"end,mid,cen", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"OSMODE"), 7);
+    EXPECT_EQ(acedCommandS(RTSTR, L"-osnap", RTSTR, L"nea", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"OSMODE"), 512);
+    EXPECT_EQ(acedCommandS(RTSTR, L"._ortho", RTSTR, L"on", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"ORTHOMODE"), 1);
+    const AcDbObjectId a = addLine(0, 0, 1, 0);
+    addLine(0, 1, 1, 1);
+    EXPECT_EQ(acedCommandS(RTSTR, L"_Select", RTSTR, L"ALL", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_EQ(acedCommandS(RTSTR, L"ERASE", RTSTR, L"P", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_TRUE(a.isErased());
+    EXPECT_TRUE(entitiesOf<AcDbLine>().empty());
+    EXPECT_EQ(acedCommandS(RTSTR, L"REGEN", RTNONE), RTNORM);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole environment around a command, as the helper kit sends it: undo group and
+// UCS to the world at the start, the work, UCS back and undo control back at the end.
+TEST_F(EnvironmentCommands, EnvironmentRoundTripRestoresUcsAndUndoctlAndUndoesAsOne) {
+    hostSetVarInt(L"UNDOCTL", 5);
+    const double o[3] = {100, 0, 0}, x[3] = {100, 10, 0};
+    acedCommandS(RTSTR, L"_UCS", RT3DPOINT, o, RT3DPOINT, x, RTSTR, L"", RTNONE);
+    acedCommandS(RTSTR, L"_UCS", RTSTR, L"SAVE", RTSTR, L"QDNTEMPTUCS", RTNONE);  // left from an earlier run
+    acedCommandS(RTSTR, L"_UCS", RT3DPOINT, o, RTSTR, L"", RTNONE);
+    ASSERT_EQ(hostGetVarString(L"UCSNAME"), L"");
+    const AcGeVector3d xdir = db->ucsxdir();
+    const AcGePoint3d origin = db->ucsorg();  // (100,0) given in the turned UCS: world (100,100)
+    EXPECT_EQ(origin, AcGePoint3d(100, 100, 0));
+
+    beginGroup();
+    // Unnamed UCS and QDNTEMPTUCS exists: replace it, then the world.
+    ASSERT_EQ(acedCommandS(RTSTR, L"_UCS", RTSTR, L"SAVE", RTSTR, L"QDNTEMPTUCS", RTSTR, L"Y", RTSTR, L"_UCS", RTSTR, L"W",
+                           RTNONE),
+              RTNORM);
+    drawLine(0);
+    inspect<AcDbLine>(entitiesOf<AcDbLine>().at(0), [](AcDbLine* l) { EXPECT_EQ(l->endPoint(), AcGePoint3d(10, 0, 0)); });
+    acedCommandS(RTSTR, L"_UCS", RTSTR, L"R", RTSTR, L"QDNTEMPTUCS", RTNONE);
+    acedCommandS(RTSTR, L"_UCS", RTSTR, L"D", RTSTR, L"QDNTEMPTUCS", RTNONE);
+    endGroup(5);
+
+    EXPECT_EQ(hostGetVarInt(L"UNDOCTL"), 5);
+    EXPECT_EQ(db->ucsorg(), origin);
+    EXPECT_EQ(db->ucsxdir(), xdir);
+    EXPECT_EQ(hostGetVarString(L"UCSNAME"), L"");
+    ads_name ucs;
+    EXPECT_EQ(acdbTblObjName(L"UCS", L"QDNTEMPTUCS", ucs), RTERROR);
+
+    // One UNDO takes back the whole command: the line, and the saved UCS comes back as it
+    // was before the command replaced it.
+    EXPECT_EQ(acedCommandS(RTSTR, L"_UNDO", RTSTR, L"1", RTNONE), RTNORM);
+    EXPECT_TRUE(entitiesOf<AcDbLine>().empty());
+    ASSERT_EQ(acdbTblObjName(L"UCS", L"QDNTEMPTUCS", ucs), RTNORM);
+    AcDbObjectId saved;
+    acdbGetObjectId(saved, ucs);
+    inspect<AcDbUCSTableRecord>(saved, [&](AcDbUCSTableRecord* r) {
+        EXPECT_EQ(r->origin(), AcGePoint3d(100, 0, 0)) << "the earlier run's UCS";
+    });
+    EXPECT_EQ(db->ucsorg(), origin);
 }
 
 }  // namespace

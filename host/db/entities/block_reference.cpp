@@ -143,6 +143,11 @@ void AcDbBlockReference::subSetPropertiesOnSubents(const AcDbEntity* from) {
     forEachForWrite(m_attributes, [&](AcDbEntity* e) { e->setPropertiesFrom(from, Adesk::kFalse); });
 }
 
+Acad::ErrorStatus AcDbBlockReference::subErase(Adesk::Boolean erasing) {
+    if (!isUndoing()) m_attributes.setErased(erasing);
+    return AcDbEntity::subErase(erasing);
+}
+
 Acad::ErrorStatus AcDbBlockReference::subClose() {
     if (isWriteEnabled() && database()) m_attributes.attach(this);
     return AcDbEntity::subClose();

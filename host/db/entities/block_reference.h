@@ -51,6 +51,9 @@ public:
 
 protected:
     Acad::ErrorStatus subClose() override;
+    // The sub-entities go and come back with their owner (not while undoing, which puts
+    // each object back by itself).
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     void subList() const override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;

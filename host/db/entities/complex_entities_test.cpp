@@ -266,3 +266,82 @@ TEST_F(ComplexEntities, ABlockThatContainsItselfIsMeasuredAndDrawnWithoutEndless
 }
 
 }  // namespace
+
+namespace {
+
+// A deep copy (the COPY command's) gives the copied polyline and reference sub-entities
+// of their own, owned by the copies.
+TEST_F(ComplexEntities, DeepClonesOwnTheirOwnVerticesAndAttributes) {
+    const AcDbObjectId block = makeBlock();
+    AcGePoint3dArray pts;
+    pts.append(AcGePoint3d(0, 0, 0));
+    pts.append(AcGePoint3d(3, 0, 0));
+    const AcDbObjectId plineId = appendAndClose(new AcDb2dPolyline(AcDb::k2dSimplePoly, pts));
+    auto* ref = new AcDbBlockReference(AcGePoint3d(0, 0, 0), block);
+    const AcDbObjectId refId = append(ref);
+    ref->appendAttribute(new AcDbAttribute(AcGePoint3d(0, 1, 0), L"9", L"NO"));
+    ref->close();
+
+    AcDbObjectIdArray ids;
+    ids.append(plineId);
+    ids.append(refId);
+    AcDbIdMapping mapping;
+    ASSERT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), mapping), Acad::eOk);
+    for (AcDbObjectId original : {plineId, refId}) {
+        AcDbIdPair pair(original, AcDbObjectId::kNull, false);
+        ASSERT_TRUE(mapping.compute(pair));
+        ASSERT_TRUE(pair.isCloned());
+        AcDbEntity* source = nullptr;
+        AcDbEntity* copy = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(source, original, AcDb::kForRead), Acad::eOk);
+        ASSERT_EQ(acdbOpenAcDbEntity(copy, pair.value(), AcDb::kForRead), Acad::eOk);
+        AcDbObjectIdArray before, after;
+        source->hostGetSubentityIds(before);
+        copy->hostGetSubentityIds(after);
+        ASSERT_EQ(after.length(), before.length());
+        for (int i = 0; i < after.length(); ++i) {
+            EXPECT_NE(after[i], before[i]);
+            AcDbObject* sub = nullptr;
+            ASSERT_EQ(acdbOpenAcDbObject(sub, after[i], AcDb::kForRead), Acad::eOk);
+            EXPECT_EQ(sub->ownerId(), pair.value());
+            sub->close();
+        }
+        source->close();
+        copy->close();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComplexEntities, ErasingAnOwnerErasesAndRestoresItsSubentities) {
+    AcGePoint3dArray pts;
+    pts.append(AcGePoint3d(0, 0, 0));
+    pts.append(AcGePoint3d(1, 0, 0));
+    const AcDbObjectId id = appendAndClose(new AcDb2dPolyline(AcDb::k2dSimplePoly, pts));
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectIdArray subs;
+    e->hostGetSubentityIds(subs);
+    ASSERT_EQ(subs.length(), 3);
+    ASSERT_EQ(e->erase(), Acad::eOk);
+    e->close();
+    for (int i = 0; i < subs.length(); ++i) EXPECT_TRUE(subs[i].isErased()) << i;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForWrite, true), Acad::eOk);
+    ASSERT_EQ(e->erase(false), Acad::eOk);
+    e->close();
+    for (int i = 0; i < subs.length(); ++i) EXPECT_FALSE(subs[i].isErased()) << i;
+
+    // Undoing an erase brings the vertices back too.
+    db->undoController().beginStep(L"erase");
+    ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(e->erase(), Acad::eOk);
+    e->close();
+    db->undoController().endStep();
+    ASSERT_EQ(db->undoController().undo(1), 1);
+    EXPECT_FALSE(id.isErased());
+    for (int i = 0; i < subs.length(); ++i) EXPECT_FALSE(subs[i].isErased()) << i;
+}
+
+}  // namespace

@@ -188,48 +188,112 @@ Acad::ErrorStatus AcDbPolyline::getSplitCurves(const AcGeDoubleArray& params, Ac
 
 Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
     assertReadEnabled();
-    if (hasBulges()) return Acad::eNotImplementedYet;
     const size_t n = m_vertices.size();
     if (n < 2) return Acad::eDegenerateGeometry;
     const bool closed = isClosed();
     const size_t segments = closed ? n : n - 1;
-    // Each segment moved to its left, then neighbours joined where their lines meet.
-    struct Moved { AcGePoint2d a, b; };
+    // Each segment moved to its left: lines sideways, arcs to a concentric arc.
+    struct Moved {
+        AcGePoint2d a, b;
+        bool arc = false;
+        AcGePoint2d center;
+        double radius = 0.0;
+        bool clockwise = false;
+        size_t vertex = 0;  // the original vertex the segment starts at
+    };
     std::vector<Moved> moved;
     for (size_t i = 0; i < segments; ++i) {
-        const AcGePoint2d& a = m_vertices[i].point;
+        const Vertex& va = m_vertices[i];
+        const AcGePoint2d& a = va.point;
         const AcGePoint2d& b = m_vertices[(i + 1) % n].point;
-        const AcGeVector2d d = b - a;
-        const double len = d.length();
-        if (len == 0.0) continue;
-        const AcGeVector2d left(-d.y / len * offsetDist, d.x / len * offsetDist);
-        moved.push_back({a + left, b + left});
+        if (a.isEqualTo(b)) continue;
+        Moved m;
+        m.vertex = i;
+        if (std::fabs(va.bulge) > 1e-12) {
+            const curvegeom::BulgeArc arc = curvegeom::bulgeToArc(a, b, va.bulge);
+            // Left of the way round is towards the centre for a counter-clockwise arc.
+            const double radius = arc.clockwise ? arc.radius + offsetDist : arc.radius - offsetDist;
+            if (radius <= 1e-12) return Acad::eInvalidOffset;
+            m.arc = true;
+            m.center = arc.center;
+            m.radius = radius;
+            m.clockwise = arc.clockwise;
+            m.a = arc.center + (a - arc.center) * (radius / arc.radius);
+            m.b = arc.center + (b - arc.center) * (radius / arc.radius);
+        } else {
+            const AcGeVector2d d = b - a;
+            const AcGeVector2d left = AcGeVector2d(-d.y, d.x) * (offsetDist / d.length());
+            m.a = a + left;
+            m.b = b + left;
+        }
+        moved.push_back(m);
     }
     if (moved.empty()) return Acad::eDegenerateGeometry;
-    auto meet = [](const Moved& s, const Moved& t, AcGePoint2d& p) {
-        const AcGeVector2d d1 = s.b - s.a, d2 = t.b - t.a;
-        const double den = d1.x * d2.y - d1.y * d2.x;
-        if (std::fabs(den) < 1e-12) return false;
-        const AcGeVector2d w = t.a - s.a;
-        const double u = (w.x * d2.y - w.y * d2.x) / den;
-        p = s.a + d1 * u;
-        return true;
+    auto piece = [](const Moved& m) {
+        if (!m.arc) return curvegeom::CurvePiece::line(AcGePoint3d(m.a.x, m.a.y, 0), AcGePoint3d(m.b.x, m.b.y, 0));
+        return curvegeom::CurvePiece::fullCircle(AcGePoint3d(m.center.x, m.center.y, 0), m.radius, AcGeVector3d::kZAxis);
     };
+    // Where two neighbours meet: the crossing of their lines or circles nearest the
+    // original vertex; none when they do not cross (the gap is bridged by a straight).
+    auto join = [&](const Moved& s, const Moved& t, AcGePoint2d& p) {
+        const AcGePoint2d& corner = m_vertices[t.vertex].point;
+        bool found = false;
+        double best = 0.0;
+        for (const AcGePoint3d& q : curvegeom::intersect(piece(s), true, piece(t), true)) {
+            const double dist = corner.distanceTo(AcGePoint2d(q.x, q.y));
+            if (!found || dist < best) {
+                best = dist;
+                p.set(q.x, q.y);
+                found = true;
+            }
+        }
+        return found;
+    };
+    // The output as points with the bulge of the segment that starts there.
+    std::vector<std::pair<AcGePoint2d, double>> out;
+    std::vector<AcGePoint2d> starts(moved.size()), ends(moved.size());
+    std::vector<bool> bridged(moved.size(), false);
+    for (size_t i = 0; i < moved.size(); ++i) {
+        starts[i] = moved[i].a;
+        ends[i] = moved[i].b;
+    }
+    for (size_t i = 0; i < moved.size(); ++i) {
+        if (!closed && i == 0) continue;
+        const size_t prev = (i + moved.size() - 1) % moved.size();
+        AcGePoint2d p;
+        if (join(moved[prev], moved[i], p)) {
+            ends[prev] = p;
+            starts[i] = p;
+        } else {
+            bridged[i] = true;
+        }
+    }
+    auto bulgeOf = [](const Moved& m, const AcGePoint2d& from, const AcGePoint2d& to) {
+        if (!m.arc) return 0.0;
+        const double a0 = std::atan2(from.y - m.center.y, from.x - m.center.x);
+        const double a1 = std::atan2(to.y - m.center.y, to.x - m.center.x);
+        const double sweep = m.clockwise ? curvegeom::normalizeAngle(a0 - a1) : curvegeom::normalizeAngle(a1 - a0);
+        return (m.clockwise ? -1.0 : 1.0) * std::tan(sweep / 4.0);
+    };
+    for (size_t i = 0; i < moved.size(); ++i) {
+        if (bridged[i]) {
+            const size_t prev = (i + moved.size() - 1) % moved.size();
+            out.push_back({ends[prev], 0.0});  // a straight across the gap
+        }
+        out.push_back({starts[i], bulgeOf(moved[i], starts[i], ends[i])});
+    }
+    if (!closed) out.push_back({ends.back(), 0.0});
+    else if (bridged[0]) {
+        // The gap before the first segment closes the loop: move its straight to the end.
+        out.push_back(out.front());
+        out.erase(out.begin());
+    }
     auto* copy = new AcDbPolyline();
     copy->setPropertiesFrom(this);
     copy->setElevation(m_elevation);
     copy->setNormal(m_normal);
     copy->setClosed(closed);
-    const size_t count = moved.size();
-    for (size_t i = 0; i < count; ++i) {
-        AcGePoint2d p = moved[i].a;
-        if (closed || i > 0) {
-            const Moved& prev = moved[(i + count - 1) % count];
-            if (!meet(prev, moved[i], p)) p = moved[i].a;
-        }
-        copy->addVertexAt(static_cast<unsigned int>(i), p);
-    }
-    if (!closed) copy->addVertexAt(static_cast<unsigned int>(count), moved.back().b);
+    for (size_t i = 0; i < out.size(); ++i) copy->addVertexAt(static_cast<unsigned int>(i), out[i].first, out[i].second);
     offsetCurves.append(copy);
     return Acad::eOk;
 }

@@ -107,6 +107,27 @@ TEST(CurveEditing, OffsetsMoveToTheLeftOrGrow) {
     EXPECT_TRUE(p0.isEqualTo(AcGePoint2d(1, 1)));
     EXPECT_TRUE(p2.isEqualTo(AcGePoint2d(9, 9)));
     freeAll(parts);
+
+    // A slot: two straights joined by half circles; offset inwards it stays a slot.
+    AcDbPolyline slot;
+    slot.addVertexAt(0, AcGePoint2d(0, 0));
+    slot.addVertexAt(1, AcGePoint2d(10, 0), 1.0);
+    slot.addVertexAt(2, AcGePoint2d(10, 4));
+    slot.addVertexAt(3, AcGePoint2d(0, 4), 1.0);
+    slot.setClosed(true);
+    ASSERT_EQ(slot.getOffsetCurves(1.0, parts), Acad::eOk);
+    auto* narrower = AcDbPolyline::cast(static_cast<AcDbEntity*>(parts[0]));
+    ASSERT_EQ(narrower->numVerts(), 4u);
+    AcDbExtents ext;
+    narrower->getGeomExtents(ext);
+    EXPECT_TRUE(nearPoint(ext.minPoint(), AcGePoint3d(-1, 1, 0), 1e-9));
+    EXPECT_TRUE(nearPoint(ext.maxPoint(), AcGePoint3d(11, 3, 0), 1e-9));
+    double bulge = 0.0;
+    narrower->getBulgeAt(1, bulge);
+    EXPECT_NEAR(bulge, 1.0, 1e-9);
+    freeAll(parts);
+    // Offsetting a half circle past its radius is refused.
+    EXPECT_EQ(slot.getOffsetCurves(3.0, parts), Acad::eInvalidOffset);
 }
 
 }  // namespace

@@ -149,7 +149,6 @@ Acad::ErrorStatus readLayout(AcDbDxfFiler* filer, E& entity, const Layout<E>& la
     while (!filer->atEndOfObject() && filer->readItem(&item) == Acad::eOk) {
         if (item.restype == AcDb::kDxfSubclass) {
             const std::wstring marker = item.resval.rstring ? item.resval.rstring : L"";
-            releaseItemString(item);
             // The next subclass of that name after the current one (TEXT has two
             // AcDbText), else any of that name.
             size_t found = layout.size();
@@ -167,7 +166,6 @@ Acad::ErrorStatus readLayout(AcDbDxfFiler* filer, E& entity, const Layout<E>& la
         } else if (other) {
             other(item);
         }
-        releaseItemString(item);
     }
     return Acad::eOk;
 }

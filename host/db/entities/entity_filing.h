@@ -1,5 +1,6 @@
 // What the built-in entities need for filing: the DXF and DWG filer interfaces, the
-// geometry types they carry, and two small helpers for strings read from a DWG stream.
+// geometry types they carry, and helpers for DWG strings, angle groups and the names of
+// the symbol table records that entities refer to.
 #pragma once
 
 #include <string>
@@ -10,9 +11,6 @@
 #include "ge/geometry.h"
 
 namespace dxftable {
-
-// Strings handed out by the DXF filer's readItem stay owned by the filer.
-inline void releaseItemString(resbuf&) {}
 
 // Reads one string of a DWG stream into a wide string ("" on failure).
 inline std::wstring readDwgString(AcDbDwgFiler* filer) {

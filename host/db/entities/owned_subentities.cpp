@@ -125,6 +125,20 @@ void OwnedSubentities::ids(AcDbObjectIdArray& out) const {
     if (!m_sequenceEnd.isNull()) out.append(m_sequenceEnd);
 }
 
+void OwnedSubentities::setErased(bool erasing) {
+    std::vector<AcDbObjectId> all;
+    for (const AcDbObjectIterator::Entry& e : m_entries)
+        if (!e.entity && !e.id.isNull()) all.push_back(e.id);
+    if (!m_sequenceEnd.isNull()) all.push_back(m_sequenceEnd);
+    for (const AcDbObjectId& id : all) {
+        if (id.isErased() == erasing) continue;
+        AcDbObject* sub = nullptr;
+        if (acdbOpenAcDbObject(sub, id, AcDb::kForWrite, true) != Acad::eOk) continue;
+        sub->erase(erasing);
+        sub->close();
+    }
+}
+
 void OwnedSubentities::copyInto(OwnedSubentities& other) const {
     other.clear();
     for (AcDbEntity* entity : entities()) {

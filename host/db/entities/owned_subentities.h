@@ -33,6 +33,8 @@ public:
     // Ids of the resident sub-entities (not erased) followed by the SEQEND's.
     void ids(AcDbObjectIdArray& out) const;
     AcDbObjectId sequenceEnd() const { return m_sequenceEnd; }
+    // Erases or restores the resident sub-entities and the SEQEND with their owner.
+    void setErased(bool erasing);
     // Deep copies of the entities as pending entries of another list.
     void copyInto(OwnedSubentities& other) const;
     void clear();

@@ -110,6 +110,11 @@ void AcDb2dPolyline::subSetPropertiesOnSubents(const AcDbEntity* from) {
     forEachForWrite(m_vertices, [&](AcDbEntity* e) { e->setPropertiesFrom(from, Adesk::kFalse); });
 }
 
+Acad::ErrorStatus AcDb2dPolyline::subErase(Adesk::Boolean erasing) {
+    if (!isUndoing()) m_vertices.setErased(erasing);
+    return PieceCurve<AcDbCurve>::subErase(erasing);
+}
+
 Acad::ErrorStatus AcDb2dPolyline::subClose() {
     if (isWriteEnabled() && database()) m_vertices.attach(this);
     return PieceCurve<AcDbCurve>::subClose();

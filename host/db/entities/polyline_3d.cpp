@@ -44,6 +44,11 @@ void AcDb3dPolyline::subSetPropertiesOnSubents(const AcDbEntity* from) {
     forEachForWrite(m_vertices, [&](AcDbEntity* e) { e->setPropertiesFrom(from, Adesk::kFalse); });
 }
 
+Acad::ErrorStatus AcDb3dPolyline::subErase(Adesk::Boolean erasing) {
+    if (!isUndoing()) m_vertices.setErased(erasing);
+    return PieceCurve<AcDbCurve>::subErase(erasing);
+}
+
 Acad::ErrorStatus AcDb3dPolyline::subClose() {
     if (isWriteEnabled() && database()) m_vertices.attach(this);
     return PieceCurve<AcDbCurve>::subClose();

@@ -339,6 +339,25 @@ TEST_F(EntityLists, UndoTakesBackWhatListsMadeAndChanged) {
     EXPECT_EQ(acdbEntLast(none), RTERROR);
 }
 
+TEST_F(EntityLists, TableRecordsChangeThroughTheirLists) {
+    ads_name layer;
+    ASSERT_EQ(acdbTblObjName(L"LAYER", L"0", layer), RTNORM);
+    resbuf* list = acdbEntGet(layer);
+    ASSERT_NE(list, nullptr);
+    for (resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == 62) rb->resval.rint = -3;  // colour 3, layer off
+    ASSERT_EQ(acdbEntMod(list), RTNORM);
+    acutRelRb(list);
+    AcDbLayerTableRecord* rec = nullptr;
+    ASSERT_EQ(acdbOpenObject(rec, db->layerZero(), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(rec->colorIndex(), 3);
+    EXPECT_TRUE(rec->isOff());
+    rec->close();
+    resbuf* found = acdbTblSearch(L"LAYER", L"0", 0);
+    EXPECT_EQ(group(found, 62)->resval.rint, -3);
+    acutRelRb(found);
+}
+
 struct IntersCase {
     double p1[3], p2[3], p3[3], p4[3];
     int testOn;

@@ -97,8 +97,18 @@ void AcDbUndoController::recordModify(AcDbObject* object) {
     step.records.push_back({Record::kModified, object->stub(), tape, object->stub()->isErased()});
 }
 
+void AcDbUndoController::recordAction(std::function<void()> restore) {
+    if (!isRecording() || !restore) return;
+    Step& step = currentStep();
+    step.records.push_back({Record::kAction, nullptr, nullptr, false, std::move(restore)});
+}
+
 void AcDbUndoController::undoStep(Step& step) {
     for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) {
+        if (it->kind == Record::kAction) {
+            it->restore();
+            continue;
+        }
         AcDbStub* stub = it->stub;
         AcDbObject* object = stub->object();
         if (it->kind == Record::kCreated) {

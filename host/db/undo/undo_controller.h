@@ -10,6 +10,7 @@
 // every step, kOne only the last, kNone records nothing. Undo of undo is not kept.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -57,13 +58,17 @@ public:
     // Called by the objects.
     void recordModify(AcDbObject* object);
     void recordCreate(AcDbObject* object);
+    // For state kept outside objects (system variables, the current UCS): restore runs,
+    // in reverse order with the object records, when the step is undone.
+    void recordAction(std::function<void()> restore);
 
 private:
     struct Record {
-        enum Kind { kCreated, kModified } kind;
+        enum Kind { kCreated, kModified, kAction } kind;
         AcDbStub* stub;
         std::shared_ptr<DwgTapeFiler> tape;
         bool wasErased = false;
+        std::function<void()> restore;
     };
     struct Step {
         std::wstring name;

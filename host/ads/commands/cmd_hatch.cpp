@@ -1,0 +1,98 @@
+// HATCH from a program (the command-line form): a pattern name (SOLID, a predefined name
+// with scale and angle, or User defined with angle, spacing and double), then the
+// objects whose closed outlines bound it (closed polylines, circles, ellipses' and
+// splines' are not taken). One hatch with a loop per boundary.
+#include <cmath>
+
+#include "ads/commands/command_drawing.h"
+#include "ads/commands/command_registry.h"
+#include "db/entities/circle.h"
+#include "db/entities/hatch.h"
+#include "db/entities/polyline.h"
+#include "ge/circ_arc2d.h"
+
+namespace {
+
+// Adds the outline of a closed boundary object as a loop; false when it has none.
+bool addLoop(AcDbHatch* hatch, AcDbObjectId id) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return false;
+    bool added = false;
+    if (auto* pline = AcDbPolyline::cast(entity)) {
+        if (pline->isClosed() && pline->numVerts() >= 2) {
+            AcGePoint2dArray vertices;
+            AcGeDoubleArray bulges;
+            for (unsigned i = 0; i < pline->numVerts(); ++i) {
+                AcGePoint2d p;
+                double b = 0.0;
+                pline->getPointAt(i, p);
+                pline->getBulgeAt(i, b);
+                vertices.append(p);
+                bulges.append(b);
+            }
+            added = hatch->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, vertices, bulges) == Acad::eOk;
+        }
+    } else if (auto* circle = AcDbCircle::cast(entity)) {
+        AcGeCircArc2d arc(AcGePoint2d(circle->center().x, circle->center().y), circle->radius());
+        AcGeVoidPointerArray edges;
+        AcGeIntArray types;
+        edges.append(&arc);
+        types.append(AcDbHatch::kCirArc);
+        added = hatch->appendLoop(AcDbHatch::kExternal, edges, types) == Acad::eOk;
+    }
+    entity->close();
+    return added;
+}
+
+CommandResult runHatch(CommandContext& ctx) {
+    CommandAnswer p = ctx.ask(L"Enter a pattern name or [?/Solid/User defined] <ANSI31>: ", kAcceptText, L"Solid User");
+    if (p.isCancel()) return CommandResult::Cancelled;
+    auto* hatch = new AcDbHatch();
+    hatch->setNormal(AcGeVector3d::kZAxis);
+    if (p.isKeyword(L"Solid")) {
+        hatch->setPattern(AcDbHatch::kPreDefined, L"SOLID");
+    } else if (p.isKeyword(L"User")) {
+        CommandAnswer a = ctx.angle(L"Specify angle for crosshatch lines <0>: ");
+        CommandAnswer s = a.isCancel() ? a : ctx.number(L"Specify spacing between the lines <1.0000>: ");
+        std::optional<bool> twice = s.isCancel() ? std::nullopt : ctx.yesNo(L"Double hatch area? [Yes/No] <N>: ", false);
+        if (!twice) {
+            delete hatch;
+            return CommandResult::Cancelled;
+        }
+        hatch->setPatternAngle(a.kind == CommandAnswer::Kind::Number ? a.number : 0.0);
+        hatch->setPatternSpace(s.kind == CommandAnswer::Kind::Number ? s.number : 1.0);
+        hatch->setPatternDouble(*twice);
+        hatch->setPattern(AcDbHatch::kUserDefined, L"_USER");
+    } else {
+        const std::wstring name = p.isEnter() ? L"ANSI31" : p.text;
+        CommandAnswer s = ctx.number(L"Specify a scale for the pattern <1.0000>: ");
+        CommandAnswer a = s.isCancel() ? s : ctx.angle(L"Specify an angle for the pattern <0>: ");
+        if (a.isCancel()) {
+            delete hatch;
+            return CommandResult::Cancelled;
+        }
+        hatch->setPatternScale(s.kind == CommandAnswer::Kind::Number ? s.number : 1.0);
+        hatch->setPatternAngle(a.kind == CommandAnswer::Kind::Number ? a.number : 0.0);
+        hatch->setPattern(AcDbHatch::kPreDefined, name.c_str());
+    }
+    ctx.message(L"\nSelect objects to define hatch boundary or <direct hatch>,");
+    auto selection = ctx.selectObjects();
+    if (!selection) {
+        delete hatch;
+        return CommandResult::Cancelled;
+    }
+    int loops = 0;
+    for (const AcDbObjectId& id : *selection)
+        if (addLoop(hatch, id)) ++loops;
+    if (loops == 0) {
+        delete hatch;
+        ctx.error(L"\nNo valid hatch boundary found.");
+        return CommandResult::Failed;
+    }
+    hatch->evaluateHatch();
+    return appendToCurrentSpace(ctx.database(), hatch).isNull() ? CommandResult::Failed : CommandResult::Ended;
+}
+
+}  // namespace
+
+HOST_BUILT_IN_COMMAND(L"HATCH", runHatch);

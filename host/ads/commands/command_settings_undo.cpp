@@ -1,0 +1,63 @@
+// Taking, comparing and restoring the drawing settings of commands.
+#include "ads/commands/command_settings_undo.h"
+
+#include "ads/commands/command_drawing.h"
+#include "ads/sysvars.h"
+#include "db/db_database.h"
+#include "db/undo/undo_controller.h"
+
+DrawingSettings DrawingSettings::current(AcDbDatabase* db) {
+    DrawingSettings s;
+    s.clayer = hostGetVarString(L"CLAYER");
+    s.cecolor = hostGetVarString(L"CECOLOR");
+    s.celtype = hostGetVarString(L"CELTYPE");
+    s.textstyle = hostGetVarString(L"TEXTSTYLE");
+    s.ucsname = hostGetVarString(L"UCSNAME");
+    if (db) {
+        s.ucsOrigin = db->ucsorg();
+        s.ucsX = db->ucsxdir();
+        s.ucsY = db->ucsydir();
+    }
+    s.plinewid = hostGetVarReal(L"PLINEWID");
+    hostGetVarPoint(L"VIEWCTR", s.viewctr);
+    s.viewsize = hostGetVarReal(L"VIEWSIZE");
+    hostGetVarPoint(L"VSMIN", s.vsmin);
+    hostGetVarPoint(L"VSMAX", s.vsmax);
+    return s;
+}
+
+bool DrawingSettings::operator==(const DrawingSettings& o) const {
+    auto same3 = [](const double a[3], const double b[3]) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; };
+    return clayer == o.clayer && cecolor == o.cecolor && celtype == o.celtype && textstyle == o.textstyle &&
+           ucsname == o.ucsname && ucsOrigin == o.ucsOrigin && ucsX == o.ucsX && ucsY == o.ucsY &&
+           plinewid == o.plinewid && same3(viewctr, o.viewctr) && viewsize == o.viewsize && same3(vsmin, o.vsmin) &&
+           same3(vsmax, o.vsmax);
+}
+
+void DrawingSettings::restore(AcDbDatabase* db) const {
+    if (db) {
+        // The records come back with the step's objects; a name that is gone stays as text.
+        if (!makeLayerCurrent(db, clayer)) hostSetVarString(L"CLAYER", clayer);
+        if (!makeLinetypeCurrent(db, celtype)) hostSetVarString(L"CELTYPE", celtype);
+        if (!makeTextStyleCurrent(db, textstyle)) hostSetVarString(L"TEXTSTYLE", textstyle);
+        db->setUcs(ucsOrigin, ucsX, ucsY);
+    }
+    hostSetVarString(L"CECOLOR", cecolor);
+    hostSetVarString(L"UCSNAME", ucsname);
+    const double o[3] = {ucsOrigin.x, ucsOrigin.y, ucsOrigin.z};
+    const double x[3] = {ucsX.x, ucsX.y, ucsX.z};
+    const double y[3] = {ucsY.x, ucsY.y, ucsY.z};
+    hostSetVarPoint(L"UCSORG", o);
+    hostSetVarPoint(L"UCSXDIR", x);
+    hostSetVarPoint(L"UCSYDIR", y);
+    hostSetVarReal(L"PLINEWID", plinewid);
+    hostSetVarPoint(L"VIEWCTR", viewctr);
+    hostSetVarReal(L"VIEWSIZE", viewsize);
+    hostSetVarPoint(L"VSMIN", vsmin);
+    hostSetVarPoint(L"VSMAX", vsmax);
+}
+
+void recordSettingsUndo(AcDbDatabase* db, const DrawingSettings& before) {
+    if (!db || before == DrawingSettings::current(db)) return;
+    db->undoController().recordAction([db, before] { before.restore(db); });
+}

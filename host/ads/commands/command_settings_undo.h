@@ -1,0 +1,31 @@
+// The drawing settings that commands change outside objects: the current layer, colour,
+// linetype and text style, the UCS, the polyline width and the view. The command
+// processor takes them before a command and, when the command changed them, records in
+// the command's undo step how to put them back, so UNDO restores them with the objects.
+#pragma once
+
+#include <string>
+
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
+
+class AcDbDatabase;
+
+struct DrawingSettings {
+    std::wstring clayer, cecolor, celtype, textstyle, ucsname;
+    AcGePoint3d ucsOrigin;
+    AcGeVector3d ucsX, ucsY;
+    double plinewid = 0.0;
+    double viewctr[3] = {0, 0, 0};
+    double viewsize = 0.0;
+    double vsmin[3] = {0, 0, 0};
+    double vsmax[3] = {0, 0, 0};
+
+    static DrawingSettings current(AcDbDatabase* db);
+    bool operator==(const DrawingSettings& o) const;
+    // Makes these the drawing's settings again.
+    void restore(AcDbDatabase* db) const;
+};
+
+// Records the restore of before in db's current undo step when the settings changed.
+void recordSettingsUndo(AcDbDatabase* db, const DrawingSettings& before);
