@@ -37,6 +37,9 @@ public:
 
 class Recorder {
 public:
+    // The recording draw owns a derived recorder through a pointer to this class.
+    virtual ~Recorder() = default;
+
     // Deeper nesting than this is taken as a drawable that draws itself.
     static constexpr int kMaxNesting = 64;
 

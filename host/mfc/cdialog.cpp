@@ -27,7 +27,7 @@ BOOL CDialog::createFromTemplate(UINT templateId, CWnd* parent, bool modal) {
     rect.right = rect.left + width;
     rect.bottom = rect.top + height;
     HWND owner = parent ? parent->m_hWnd : nullptr;
-    HWND h = createWindowRecord(L"#32770", t->caption ? t->caption : L"", modal ? style | WS_VISIBLE : style, 0, rect, owner, 0);
+    HWND h = createWindowRecord(L"#32770", t->caption, modal ? style | WS_VISIBLE : style, 0, rect, owner, 0);
     if (!Attach(h)) return FALSE;
     // The frame is sized before its controls exist, as the window system does it.
     CRect clientArea = clientRectOf(*findWindowRecord(h));
@@ -37,13 +37,13 @@ BOOL CDialog::createFromTemplate(UINT templateId, CWnd* parent, bool modal) {
     lf.lfHeight = -dialogBaseUnits(t->fontPoints).cy;
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy(lf.lfFaceName, t->fontName ? t->fontName : L"宋体", LF_FACESIZE - 1);
+    wcsncpy(lf.lfFaceName, t->fontName.c_str(), LF_FACESIZE - 1);
     HFONT font = CreateFontIndirectW(&lf);
     findWindowRecord(h)->font = font;
     for (const DialogControlTemplate& c : t->controls) {
         CRect r = dialogUnitsToPixels(CRect(c.x, c.y, c.x + c.cx, c.y + c.cy), t->fontPoints);
         DWORD cs = dialogControlStyle(c);
-        HWND ch = createWindowRecord(dialogControlClass(c), c.caption ? c.caption : L"", cs, c.exStyle, r, h,
+        HWND ch = createWindowRecord(dialogControlClass(c), c.caption, cs, c.exStyle, r, h,
                                      static_cast<UINT>(c.id & 0xFFFF));
         WindowRecord* cr = findWindowRecord(ch);
         cr->font = font;

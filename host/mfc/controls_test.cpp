@@ -23,7 +23,7 @@ namespace {
 enum {
     IDD_CONTROLS = 9101, IDC_LIST = 1101, IDC_TREE = 1102, IDC_SPIN = 1103, IDC_BUDDY = 1104, IDC_COMBO = 1105,
     IDC_OPT_A = 1110, IDC_OPT_B = 1111, IDC_OPT_C = 1112, IDC_DRAWN = 1120, IDC_NUMBER = 1121, IDC_NOTE = 1122,
-    IDM_DELETE = 32768, IDM_CLEAR = 32769,
+    IDC_PREVIEW = 1130, IDM_DELETE = 32768, IDM_CLEAR = 32769,
 };
 
 const DialogTemplate kControls = {
@@ -40,6 +40,7 @@ const DialogTemplate kControls = {
         {IDC_DRAWN, DialogControlKind::PushButton, L"", 7, 104, 40, 20, BS_OWNERDRAW},
         {IDC_NUMBER, DialogControlKind::Edit, L"", 54, 104, 40, 12, ES_NUMBER},
         {IDC_NOTE, DialogControlKind::Edit, L"", 100, 104, 90, 30, ES_MULTILINE},
+        {IDC_PREVIEW, DialogControlKind::Custom, L"", 200, 104, 50, 30, WS_BORDER, 0, L"HostTestPreview"},
         {IDOK, DialogControlKind::DefPushButton, L"确定", 146, 150, 50, 14},
         {IDCANCEL, DialogControlKind::PushButton, L"取消", 203, 150, 50, 14},
     }};
@@ -76,6 +77,24 @@ public:
     }
 };
 
+// A window of the module's own class that follows the mouse.
+class PreviewWnd : public CWnd {
+public:
+    std::vector<std::wstring> seen;
+    void OnLButtonDown(UINT, CPoint p) { seen.push_back(L"down " + std::to_wstring(p.x) + L"," + std::to_wstring(p.y)); }
+    void OnLButtonDblClk(UINT, CPoint) { seen.push_back(L"double"); }
+    BOOL OnMouseWheel(UINT, short delta, CPoint) {
+        seen.push_back(L"wheel " + std::to_wstring(delta));
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PreviewWnd, CWnd)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
 class ControlsDialog : public CDialog {
 public:
     ControlsDialog() : CDialog(IDD_CONTROLS) {}
@@ -84,6 +103,7 @@ public:
     CSpinButtonCtrl m_spin;
     SelfAwareCombo m_combo;
     GreenButton m_drawn;
+    PreviewWnd m_preview;
     std::vector<std::wstring> events;
     bool refuseSpinUp = false;
     HTREEITEM hitAtClick = nullptr;
@@ -97,6 +117,7 @@ protected:
         DDX_Control(dx, IDC_SPIN, m_spin);
         DDX_Control(dx, IDC_COMBO, m_combo);
         DDX_Control(dx, IDC_DRAWN, m_drawn);
+        DDX_Control(dx, IDC_PREVIEW, m_preview);
     }
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
@@ -268,6 +289,24 @@ TEST_F(ControlsTest, TimersFireOnTheVirtualClockAndRegisteredMessagesReachTheirH
         EXPECT_EQ(RegisterWindowMessageW(L"HOST.TEST.PING"), g_ping);
     });
     EXPECT_EQ(activeTimerCount(dlg.m_hWnd), 0);
+}
+
+TEST_F(ControlsTest, MouseActionsReachWindowsOfTheModulesOwnClasses) {
+    queue(L"lbutton", L"1130", L"10,5");
+    queue(L"ldouble", L"1130", L"3,3");
+    queue(L"wheel", L"1130", L"-120");
+    queue(L"click", L"1130");
+    ControlsDialog dlg;
+    run(dlg, [&] {
+        CRect client;
+        dlg.m_preview.GetClientRect(&client);
+        std::wstring centre = L"down " + std::to_wstring(client.Width() / 2) + L"," + std::to_wstring(client.Height() / 2);
+        EXPECT_EQ(dlg.m_preview.seen, (std::vector<std::wstring>{L"down 10,5", L"down 3,3", L"double", L"wheel -120", centre}));
+        POINT cursor;
+        GetCursorPos(&cursor);
+        dlg.m_preview.ScreenToClient(&cursor);
+        EXPECT_EQ(cursor.x, client.Width() / 2);
+    });
 }
 
 TEST_F(ControlsTest, TypingFollowsTheEditsStyles) {

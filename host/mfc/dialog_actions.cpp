@@ -2,6 +2,7 @@
 #include "mfc/dialog_actions.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "ed/transcript.h"
 #include "mfc/control_procs.h"
@@ -92,6 +93,13 @@ void pressKey(CWnd* dialog, UINT key) {
         deliverWindowMessage(dialog->m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                              reinterpret_cast<LPARAM>(GetDlgItem(dialog->m_hWnd, IDCANCEL)));
         return;
+    }
+    if (key == VK_SPACE) {
+        WindowRecord* f = findWindowRecord(focus);
+        if (f && f->kind == WindowKind::Button) {
+            userClickButton(*f);
+            return;
+        }
     }
     if (key == VK_TAB) {
         deliverWindowMessage(dialog->m_hWnd, WM_NEXTDLGCTL, 0, 0);
@@ -223,6 +231,48 @@ void spin(CWnd* dialog, WindowRecord& w, const std::wstring& how) {
     deliverWindowMessage(dialog->m_hWnd, scroll, MAKEWPARAM(SB_ENDSCROLL, again->pos), reinterpret_cast<LPARAM>(w.handle));
 }
 
+// Mouse messages at a client point of a control (or of the dialog for the target
+// "dialog" or none): "x,y" in the window's client pixels; "wheel" takes a delta.
+void mouseAction(CWnd* dialog, const InputEntry& e) {
+    auto is = [&](const wchar_t* v) { return winEqualNoCase(e.text, v); };
+    HWND h = dialog->m_hWnd;
+    if (!e.target.empty() && !winEqualNoCase(e.target, L"dialog")) {
+        WindowRecord* w = findControl(dialog, e.target);
+        if (!usable(w, e.text, e.target)) return;
+        h = w->handle;
+    }
+    int x = 0, y = 0;
+    if (is(L"wheel")) {
+        int delta = e.value.empty() ? 120 : std::stoi(e.value);
+        POINT p;
+        GetCursorPos(&p);
+        deliverWindowMessage(h, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(p.x, p.y));
+        return;
+    }
+    if (swscanf(e.value.c_str(), L"%d,%d", &x, &y) != 2) {
+        note(e.text + L" " + e.target + L": the point \"" + e.value + L"\" is not x,y");
+        return;
+    }
+    cursorTo(h, x, y);
+    LPARAM at = MAKELPARAM(x, y);
+    if (is(L"move")) {
+        deliverWindowMessage(h, WM_MOUSEMOVE, 0, at);
+    } else if (is(L"rbutton")) {
+        deliverWindowMessage(h, WM_RBUTTONDOWN, MK_RBUTTON, at);
+        deliverWindowMessage(h, WM_RBUTTONUP, 0, at);
+        POINT p;
+        GetCursorPos(&p);
+        deliverWindowMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(p.x, p.y));
+    } else {
+        deliverWindowMessage(h, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        deliverWindowMessage(h, WM_LBUTTONUP, 0, at);
+        if (is(L"ldouble")) {
+            deliverWindowMessage(h, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+            deliverWindowMessage(h, WM_LBUTTONUP, 0, at);
+        }
+    }
+}
+
 }  // namespace
 
 BOOL dialogHasEnded(HWND dialog) {
@@ -260,6 +310,7 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
         deliverWindowMessage(dialog->m_hWnd, WM_COMMAND, MAKEWPARAM(std::stoul(id), 0), 0);
         return;
     }
+    if (is(L"lbutton") || is(L"ldouble") || is(L"rbutton") || is(L"move") || is(L"wheel")) return mouseAction(dialog, e);
     WindowRecord* w = findControl(dialog, e.target);
     if (!usable(w, verb, e.target)) return;
     HWND h = w->handle;
@@ -275,6 +326,16 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
     if (w == nullptr) return;
     if (is(L"set")) {
         if (!userTypeText(*w, e.value)) note(L"set " + e.target + L": the control takes no typing");
+    } else if (is(L"click") && w->kind == WindowKind::Static) {
+        if (w->style & SS_NOTIFY) notifyParentCommand(*w, 0);  // STN_CLICKED
+    } else if (is(L"dclick") && w->kind == WindowKind::Static) {
+        if (w->style & SS_NOTIFY) notifyParentCommand(*w, 1);  // STN_DBLCLK
+    } else if (is(L"click") && w->kind != WindowKind::Button) {
+        // Another kind of window: a plain left click in its middle.
+        CRect client = clientRectOf(*w);
+        InputEntry at = InputEntry::makeDialogAction(L"lbutton", e.target,
+                                                     std::to_wstring(client.Width() / 2) + L"," + std::to_wstring(client.Height() / 2));
+        mouseAction(dialog, at);
     } else if (is(L"click")) {
         cursorTo(h, w->rect.Width() / 2, w->rect.Height() / 2);
         userClickButton(*w);

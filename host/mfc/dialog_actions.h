@@ -10,7 +10,9 @@
 //   check   target        click a check box or radio button if it is not checked
 //   uncheck target        click a check box if it is checked
 //   click   target        click a button (BN_CLICKED; automatic check boxes toggle,
-//                         radio buttons check and uncheck their group)
+//                         radio buttons check and uncheck their group), a static with
+//                         SS_NOTIFY (STN_CLICKED), or any other window in its middle
+//                         (as "lbutton")
 //   dclick  target [item] double-click: a button (BN_CLICKED, BN_DOUBLECLICKED), a list
 //                         box item (LBN_SELCHANGE, LBN_DBLCLK), a list view or tree item
 //                         (selection, then NM_DBLCLK)
@@ -26,6 +28,11 @@
 //                         the position moves, a UDS_SETBUDDYINT buddy shows it, then
 //                         WM_VSCROLL/WM_HSCROLL SB_THUMBPOSITION to the dialog)
 //   focus   target        move the focus (kill/set-focus notifications)
+//   lbutton / ldouble / rbutton / move   target x,y   mouse messages at a point of the
+//                         target's client area (target "dialog" or empty: the dialog):
+//                         a left click (down, up), a double click, a right click (down,
+//                         up, WM_CONTEXTMENU), a move; the cursor goes there first
+//   wheel   target delta  WM_MOUSEWHEEL (120 a notch) to the target
 //   key     [target] Enter|Escape|Tab|<virtual key number>   a key press (in the
 //                         target control, focused first, when one is named): through
 //                         PreTranslateMessage first; Enter clicks the focused push

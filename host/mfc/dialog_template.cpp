@@ -35,9 +35,12 @@ const DialogTemplate* findDialogTemplate(UINT id, const void* owner) {
     return nullptr;
 }
 
-DialogTemplateRegistration::DialogTemplateRegistration(UINT id, const DialogTemplate& dialog) {
-    templates()[{moduleFileOfAddress(&dialog), id}] = dialog;
+DialogTemplateRegistration::DialogTemplateRegistration(UINT id, const DialogTemplate& dialog)
+    : m_module(moduleFileOfAddress(this)), m_id(id) {
+    templates()[{m_module, id}] = dialog;
 }
+
+DialogTemplateRegistration::~DialogTemplateRegistration() { templates().erase({m_module, m_id}); }
 
 const wchar_t* dialogControlClass(const DialogControlTemplate& c) {
     switch (c.kind) {
@@ -59,7 +62,7 @@ const wchar_t* dialogControlClass(const DialogControlTemplate& c) {
     case DialogControlKind::Tab: return L"SysTabControl32";
     case DialogControlKind::Progress: return L"msctls_progress32";
     case DialogControlKind::Slider: return L"msctls_trackbar32";
-    case DialogControlKind::Custom: return c.className ? c.className : L"Static";
+    case DialogControlKind::Custom: return c.className.empty() ? L"Static" : c.className.c_str();
     }
     return L"Static";
 }

@@ -42,20 +42,21 @@ enum class DialogControlKind {
     Custom,        // `className` names the window class
 };
 
+// Texts are held by value, so a registered template outlives nothing it points into.
 struct DialogControlTemplate {
     int id;
     DialogControlKind kind;
-    const wchar_t* caption;
+    std::wstring caption;
     int x, y, cx, cy;
     DWORD style = 0;
     DWORD exStyle = 0;
-    const wchar_t* className = nullptr;
+    std::wstring className;
 };
 
 struct DialogTemplate {
-    const wchar_t* caption;
+    std::wstring caption;
     int cx, cy;
-    const wchar_t* fontName = L"宋体";
+    std::wstring fontName = L"宋体";
     int fontPoints = 9;
     DWORD style = 0;  // added to WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME
     std::vector<DialogControlTemplate> controls;
@@ -65,8 +66,16 @@ HOST_API void registerDialogTemplate(HINSTANCE module, UINT id, const DialogTemp
 // `owner` is an address in the module to try first (nullptr: none).
 HOST_API const DialogTemplate* findDialogTemplate(UINT id, const void* owner = nullptr);
 
+// Registers on construction; unregisters when the module's static data goes (unload).
 struct HOST_API DialogTemplateRegistration {
     DialogTemplateRegistration(UINT id, const DialogTemplate& dialog);
+    ~DialogTemplateRegistration();
+    DialogTemplateRegistration(const DialogTemplateRegistration&) = delete;
+    DialogTemplateRegistration& operator=(const DialogTemplateRegistration&) = delete;
+
+private:
+    std::string m_module;
+    UINT m_id;
 };
 
 // Window class and styles a control kind gets.

@@ -112,11 +112,8 @@ BOOL DeleteObject(HGDIOBJ object) {
     if (it == objects().end() || it->second->stock) return FALSE;
     if (it->second->surface) cairo_surface_destroy(it->second->surface);
     objects().erase(it);
-    // A temporary wrapper lets go of the handle before it goes (it must not delete it again).
-    if (auto w = wrappers().find(object); w != wrappers().end()) {
-        w->second->m_hObject = nullptr;
-        wrappers().erase(w);
-    }
+    // A temporary wrapper stays (callers may hold it) but forgets the handle.
+    if (auto w = wrappers().find(object); w != wrappers().end()) w->second->m_hObject = nullptr;
     return TRUE;
 }
 
@@ -304,7 +301,6 @@ BOOL CGdiObject::DeleteObject() {
     if (m_hObject == nullptr) return FALSE;
     HGDIOBJ h = m_hObject;
     m_hObject = nullptr;
-    if (wrappers().count(h) && wrappers()[h].get() == this) return FALSE;
     return ::DeleteObject(h);
 }
 
@@ -317,9 +313,13 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
     if (object == nullptr) return nullptr;
     auto& w = wrappers();
     auto it = w.find(object);
-    if (it != w.end()) return it->second.get();
+    if (it != w.end()) {
+        it->second->m_hObject = object;  // the handle may be a new object at a freed one's address
+        return it->second.get();
+    }
     auto wrapper = std::make_unique<CGdiObject>();
     wrapper->m_hObject = object;
+    wrapper->m_temporary = true;
     CGdiObject* raw = wrapper.get();
     w[object] = std::move(wrapper);
     return raw;

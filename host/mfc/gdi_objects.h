@@ -164,7 +164,10 @@ class HOST_API CGdiObject : public CObject {
 public:
     HGDIOBJ m_hObject = nullptr;
     CGdiObject() = default;
-    ~CGdiObject() override { DeleteObject(); }
+    // An object deletes its GDI object, except the temporary ones FromHandle gives.
+    ~CGdiObject() override {
+        if (!m_temporary) DeleteObject();
+    }
     CGdiObject(const CGdiObject&) = delete;
     CGdiObject& operator=(const CGdiObject&) = delete;
     operator HGDIOBJ() const { return m_hObject; }
@@ -175,6 +178,9 @@ public:
     int GetObject(int size, LPVOID out) const { return ::GetObjectW(m_hObject, size, out); }
     BOOL CreateStockObject(int index);
     static CGdiObject* FromHandle(HGDIOBJ object);
+
+protected:
+    bool m_temporary = false;
 };
 
 class HOST_API CPen : public CGdiObject {

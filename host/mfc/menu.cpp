@@ -40,7 +40,8 @@ void destroyMenuTree(HMENU h) {
     if (d == nullptr) return;
     for (auto& item : d->items) destroyMenuTree(item.popup);
     menus().erase(h);
-    menuWrappers().erase(h);
+    // Temporary wrappers stay (callers may hold them) but forget the handle.
+    if (auto w = menuWrappers().find(h); w != menuWrappers().end()) w->second->m_hMenu = nullptr;
 }
 // The item at a position or with a command id (searched through popups).
 MenuItem* findItem(HMENU h, UINT item, UINT flags, HMENU* owner = nullptr) {
@@ -67,7 +68,7 @@ HMENU buildMenu(const std::vector<MenuTemplateItem>& items, bool popup) {
     (void)popup;
     for (const auto& t : items) {
         MenuItem item;
-        item.text = t.text ? t.text : L"";
+        item.text = t.text;
         item.flags = t.flags;
         if (!t.popup.empty()) {
             item.flags |= MF_POPUP;
@@ -91,9 +92,13 @@ CMenu* CMenu::FromHandle(HMENU menu) {
     if (menu == nullptr) return nullptr;
     auto& w = menuWrappers();
     auto it = w.find(menu);
-    if (it != w.end()) return it->second.get();
+    if (it != w.end()) {
+        it->second->m_hMenu = menu;  // the handle may be a new menu at a freed one's address
+        return it->second.get();
+    }
     auto wrapper = std::make_unique<CMenu>();
     wrapper->m_hMenu = menu;
+    wrapper->m_temporary = true;
     CMenu* raw = wrapper.get();
     w[menu] = std::move(wrapper);
     return raw;
@@ -110,11 +115,6 @@ BOOL CMenu::CreatePopupMenu() { return Attach(newMenu()); }
 BOOL CMenu::DestroyMenu() {
     if (m_hMenu == nullptr) return FALSE;
     HMENU h = std::exchange(m_hMenu, nullptr);
-    auto it = menuWrappers().find(h);
-    if (it != menuWrappers().end() && it->second.get() == this) {
-        it->second.release();
-        menuWrappers().erase(it);
-    }
     destroyMenuTree(h);
     return TRUE;
 }

@@ -29,7 +29,10 @@ class HOST_API CMenu : public CObject {
 public:
     HMENU m_hMenu = nullptr;
     CMenu() = default;
-    ~CMenu() override { DestroyMenu(); }
+    // A menu object destroys its menu, except the temporary ones FromHandle gives.
+    ~CMenu() override {
+        if (!m_temporary) DestroyMenu();
+    }
     HMENU GetSafeHmenu() const { return m_hMenu; }
     operator HMENU() const { return m_hMenu; }
     static CMenu* FromHandle(HMENU menu);
@@ -52,12 +55,15 @@ public:
     int GetMenuString(UINT item, LPWSTR text, int max, UINT flags) const;
     CMenu* GetSubMenu(int position) const;
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr);
+
+private:
+    bool m_temporary = false;
 };
 
 // A menu resource of a module, as data: LoadMenu(id) builds it.
 struct MenuTemplateItem {
     UINT id;                 // 0 with a popup: a popup; 0 alone: a separator
-    const wchar_t* text;
+    std::wstring text;
     std::vector<MenuTemplateItem> popup;
     UINT flags = 0;
 };

@@ -48,3 +48,31 @@ int WriteTextFileLines(CString path, const CStringArray& lines) {
     }
     return winWriteTextFile(path.GetString(), text) ? 1 : 0;
 }
+
+bool ReadTextLinePieces(CString path, size_t maxBytes, std::vector<std::wstring>& pieces) {
+    pieces.clear();
+    std::string bytes;
+    if (!winIsFile(path.GetString()) || !winReadFileBytes(path.GetString(), bytes)) return false;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t feed = bytes.find('\n', start);
+        bool ended = feed != std::string::npos;
+        size_t end = ended ? feed : bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (ended && !line.empty() && line.back() == '\r') line.pop_back();
+        if (ended) line += '\n';
+        for (size_t at = 0; at < line.size(); at += maxBytes)
+            pieces.push_back(winAnsiToWide(std::string_view(line).substr(at, maxBytes)));
+        start = ended ? feed + 1 : bytes.size();
+    }
+    return true;
+}
+
+bool WriteTextModeFile(CString path, const std::wstring& text) {
+    std::wstring translated;
+    for (wchar_t ch : text) {
+        if (ch == L'\n') translated += L'\r';
+        translated += ch;
+    }
+    return winWriteTextFile(path.GetString(), translated);
+}

@@ -2,6 +2,9 @@
 // string array and writing an array as lines.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
 
@@ -11,3 +14,11 @@ void ReadTextFileLines(CString path, CStringArray& lines);
 // Creates or empties the file and writes every item followed by a line end (CR LF), in
 // the ANSI code page. 1 on success, 0 when the file cannot be written.
 int WriteTextFileLines(CString path, const CStringArray& lines);
+
+// The file's lines as the runtime's text mode reads them in pieces of at most maxBytes
+// bytes (CR LF read as LF): each piece keeps its line feed when the line ends in it.
+// False when the file cannot be opened.
+bool ReadTextLinePieces(CString path, size_t maxBytes, std::vector<std::wstring>& pieces);
+// Writes the text in the ANSI code page with each LF written as CR LF; false when the
+// file cannot be written.
+bool WriteTextModeFile(CString path, const std::wstring& text);

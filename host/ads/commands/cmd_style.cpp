@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 bool isTrueTypeFont(const std::wstring& file) {
     std::wstring lower = file;
     for (auto& c : lower) c = static_cast<wchar_t>(std::towlower(c));
@@ -122,7 +120,6 @@ CommandResult runStyle(CommandContext& ctx) {
     style->close();
     makeTextStyleCurrent(db, name);
     ctx.message(L"\n\"" + recordName(id) + L"\" is now the current text style.");
-    (void)kPi;
     return CommandResult::Ended;
 }
 

@@ -260,6 +260,13 @@ CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigne
     return a;
 }
 
+bool CommandContext::takePause() {
+    if (m_stream.done()) return false;
+    if (m_stream.next().isPause()) return true;
+    m_stream.pushBack();
+    return false;
+}
+
 CommandAnswer CommandContext::ask(const std::wstring& prompt, unsigned accepts, const std::wstring& keywords,
                                   const AcGePoint3d* base) {
     while (!m_stream.done() || m_stream.refill()) {
@@ -299,7 +306,7 @@ std::optional<std::vector<AcDbObjectId>> CommandContext::selectObjects(bool sing
     };
     for (;;) {
         if (single && !selection.ids().empty()) return finished();
-        if ((m_stream.done() && !m_stream.refill()) || [&] { const bool p = m_stream.next().isPause(); if (!p) m_stream.pushBack(); return p; }()) {
+        if ((m_stream.done() && !m_stream.refill()) || takePause()) {
             // The user selects: picks until Enter.
             const InputEntry* front = currentInputQueue().peek();
             if (front && (front->kind == InputEntry::Kind::PickHandle || front->kind == InputEntry::Kind::PickAt)) {

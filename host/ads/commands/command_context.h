@@ -116,6 +116,8 @@ private:
                                  const AcGePoint3d* base);
     std::optional<CommandAnswer> readText(const std::wstring& text, unsigned accepts, const std::wstring& keywords);
     void echoAnswer(const std::wstring& prompt, const std::wstring& answer) const;
+    // Takes the next token when it is the pause token.
+    bool takePause();
 
     CommandTokenStream& m_stream;
     std::wstring m_name;

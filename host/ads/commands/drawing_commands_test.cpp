@@ -7,6 +7,7 @@
 
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_test_fixture.h"
+#include "ads/commands/mirrored_text.h"
 #include "ads/commands/plane_geometry.h"
 #include "ads/commands/selection_set_reader.h"
 #include "db/entities/hatch.h"
@@ -467,6 +468,62 @@ TEST_F(DrawingCommands, MirrorLineSeenEndOnIsRefused) {
               RTERROR);
     EXPECT_FALSE(line.isErased());
     EXPECT_EQ(entitiesOf<AcDbLine>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawingCommands, MirroredTextStaysReadableUnlessMirrtextIsOne) {
+    const double at[3] = {10, 0, 0};
+    acedCommandS(RTSTR, L"TEXT", RT3DPOINT, at, RTREAL, 2.0, RTREAL, 0.0, RTSTR, L"ABC", RTNONE);
+    const AcDbObjectId source = entitiesOf<AcDbText>().at(0);
+    AcDbExtents sourceBox;
+    inspect<AcDbText>(source, [&](AcDbText* t) { t->getGeomExtents(sourceBox); });
+    ads_name n;
+    acdbGetAdsName(n, source);
+    const double a[3] = {0, 0, 0}, b[3] = {0, 10, 0};
+    ASSERT_EQ(acedCommandS(RTSTR, L"_MIRROR", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RT3DPOINT, b, RTSTR, L"N", RTNONE),
+              RTNORM);
+    auto texts = entitiesOf<AcDbText>();
+    ASSERT_EQ(texts.size(), 2u);
+    inspect<AcDbText>(texts[1], [&](AcDbText* t) {
+        EXPECT_FALSE(t->isMirroredInX());
+        EXPECT_NEAR(std::sin(t->rotation()), 0.0, 1e-12);
+        EXPECT_NEAR(std::cos(t->rotation()), 1.0, 1e-12);
+        AcDbExtents box;
+        t->getGeomExtents(box);
+        // The box is the source's box reflected in x = 0.
+        EXPECT_NEAR(box.minPoint().x, -sourceBox.maxPoint().x, 1e-9);
+        EXPECT_NEAR(box.maxPoint().x, -sourceBox.minPoint().x, 1e-9);
+        EXPECT_NEAR(box.minPoint().y, sourceBox.minPoint().y, 1e-9);
+    });
+    // In a horizontal line: the text lands below the line, still upright.
+    const double c[3] = {0, 0, 0}, d[3] = {10, 0, 0};
+    ASSERT_EQ(acedCommandS(RTSTR, L"_MIRROR", RTENAME, n, RTSTR, L"", RT3DPOINT, c, RT3DPOINT, d, RTSTR, L"N", RTNONE),
+              RTNORM);
+    inspect<AcDbText>(entitiesOf<AcDbText>().at(2), [&](AcDbText* t) {
+        EXPECT_FALSE(t->isMirroredInX());
+        EXPECT_FALSE(t->isMirroredInY());
+        EXPECT_NEAR(std::cos(t->rotation()), 1.0, 1e-12);
+        AcDbExtents box;
+        t->getGeomExtents(box);
+        EXPECT_NEAR(box.maxPoint().y, -sourceBox.minPoint().y, 1e-9);
+        EXPECT_NEAR(box.minPoint().x, sourceBox.minPoint().x, 1e-9);
+    });
+    acedCommandS(RTSTR, L"_ERASE", RTSTR, L"L", RTSTR, L"", RTNONE);
+    hostSetVarInt(L"MIRRTEXT", 1);
+    ASSERT_EQ(acedCommandS(RTSTR, L"_MIRROR", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RT3DPOINT, b, RTSTR, L"N", RTNONE),
+              RTNORM);
+    inspect<AcDbText>(entitiesOf<AcDbText>().at(2), [](AcDbText* t) { EXPECT_TRUE(t->isMirroredInX()); });
+}
+
+TEST(MirroredText, NearestReadableRotation) {
+    const double pi = 3.14159265358979323846;
+    EXPECT_NEAR(nearestReadableRotation(pi, 0.0), 0.0, 1e-12);
+    EXPECT_NEAR(nearestReadableRotation(0.0, 0.0), 0.0, 1e-12);
+    EXPECT_NEAR(nearestReadableRotation(pi / 2, pi / 2), pi / 2, 1e-12);
+    EXPECT_NEAR(nearestReadableRotation(3 * pi / 2, pi / 2), pi / 2, 1e-12);
 }
 
 }  // namespace

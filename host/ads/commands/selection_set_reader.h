@@ -13,4 +13,4 @@ using SelectionSetReader = std::function<bool(const ads_name set, std::vector<Ac
 
 HOST_API void hostSetSelectionSetReader(SelectionSetReader reader);
 // False when no reader is installed or the reader does not know the set.
-bool hostReadSelectionSet(const ads_name set, std::vector<AcDbObjectId>& members);
+HOST_API bool hostReadSelectionSet(const ads_name set, std::vector<AcDbObjectId>& members);

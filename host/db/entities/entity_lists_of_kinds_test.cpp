@@ -101,7 +101,7 @@ TEST_F(KindLists, ArcAnglesAreRadiansInLists) {
 }
 
 TEST_F(KindLists, LightweightPolylineFromAList) {
-    const double a[2] = {0, 0}, b[2] = {5, 0}, c[2] = {5, 5};
+    const double a[3] = {0, 0, 0}, b[3] = {5, 0, 0}, c[3] = {5, 5, 0};
     resbuf* list = acutBuildList(RTDXF0, L"LWPOLYLINE", 100, L"AcDbEntity", 8, L"0", 100, L"AcDbPolyline", 90, 3, 70, 1,
                                  10, a, 10, b, 42, 1.0, 10, c, 0);
     ASSERT_EQ(acdbEntMake(list), RTNORM);

@@ -1,0 +1,19 @@
+// The module's grid settings, read from "<root>\base\elec\grid\gridparam.cfg": one line
+// "flagA<tab>flagB<tab>colourEven<tab>colourOdd<tab>spacingX<tab>spacingY".
+#pragma once
+
+struct GridParameters {
+    int flagA = 0;
+    int flagB = 0;
+    int colourEven = 0;  // colour index of the even grid lines
+    int colourOdd = 0;   // of the odd ones
+    double spacingX = 1.0;
+    double spacingY = 1.0;
+    int mode = 0;  // 3 both flags 1, 1 only flagA 1, 0 both 0, 2 otherwise
+};
+
+// The module-wide record.
+GridParameters& CurrentGridParameters();
+// Sets both spacings to 1, then reads the file into the record; 0 when the install root
+// or the file is missing (the other fields unchanged), else 1.
+int ReadGridParameters();
