@@ -1,6 +1,8 @@
 // The kit's dialogs run headless from fixture DCL files, and its small LISP functions.
 #include <gtest/gtest.h>
 
+#include "ed/host_lisp_functions.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -197,19 +199,20 @@ TEST_F(DialogsKitTest, LinetypeChooserListsSortedNamesThenByLayerAndByBlock) {
 }
 
 TEST_F(DialogsKitTest, HostDialogsThroughInvoke) {
-    lispRegisterFunction(L"acad_colordlg", [](const resbuf* args, resbuf** result) {
-        *result = acutBuildList(RTSHORT, args && args->restype == RTSHORT ? args->resval.rint + 1 : -1, 0);
-        return RTNORM;
-    });
     int color = 0;
+    Answer({InputEntry::makeNumber(5)});
     EXPECT_EQ(PickColorDialog(L"\n选择颜色:", color, 4), 1);
     EXPECT_EQ(color, 5);
-    lispUnregisterFunction(L"acad_colordlg");
-    EXPECT_EQ(PickColorDialog(L"", color, 4), 0);
+    Answer({InputEntry::makeCancel()});
+    EXPECT_EQ(PickColorDialog(L"", color, 4), 0) << "cancelled";
 
+    hostClearHelpRequests();
     currentTranscript().clear();
     ShowHelpTopic(L"kavel.chm", L"gear");
-    EXPECT_NE(Transcript().find(alertTranscriptLine(L"Help dialogue not found - xload acadapp.")), std::wstring::npos);
+    ASSERT_EQ(hostHelpRequests().size(), 1u);
+    EXPECT_EQ(hostHelpRequests()[0].file, L"kavel.chm");
+    EXPECT_EQ(hostHelpRequests()[0].topic, L"gear");
+    EXPECT_EQ(Transcript().find(alertTranscriptLine(L"Help dialogue not found - xload acadapp.")), std::wstring::npos);
 }
 
 TEST_F(DialogsKitTest, SmallLispFunctions) {
