@@ -115,13 +115,16 @@ int helpDialog(const resbuf* args, resbuf** result) {
     return RTNORM;
 }
 
-const bool hostLispFunctionsRegistered = [] {
+}  // namespace
+
+void hostRegisterHostLispFunctions() {
     lispRegisterFunction(L"acad_colordlg", colourDialog);
     lispRegisterFunction(L"acad_strlsort", sortStrings);
     lispRegisterFunction(L"acad_helpdlg", helpDialog);
-    return true;
-}();
+}
 
+namespace {
+const bool hostLispFunctionsRegistered = (hostRegisterHostLispFunctions(), true);
 }  // namespace
 
 const std::vector<HelpRequest>& hostHelpRequests() { return helpRequests(); }

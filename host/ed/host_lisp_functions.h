@@ -25,5 +25,9 @@ struct HOST_API HelpRequest {
     std::wstring topic;
 };
 
+// Registers the three functions again (the host does it when it starts); for tests that
+// replaced or removed one with lispRegisterFunction/lispUnregisterFunction.
+HOST_API void hostRegisterHostLispFunctions();
+
 HOST_API const std::vector<HelpRequest>& hostHelpRequests();
 HOST_API void hostClearHelpRequests();

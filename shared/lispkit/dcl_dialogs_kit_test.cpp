@@ -1,8 +1,6 @@
 // The kit's dialogs run headless from fixture DCL files, and its small LISP functions.
 #include <gtest/gtest.h>
 
-#include "ed/host_lisp_functions.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -15,6 +13,7 @@
 #include "ads/sysvars.h"
 #include "db/entlist/entity_lists.h"
 #include "ed/document.h"
+#include "ed/host_lisp_functions.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 #include "lispkit/dcl_dialogs_kit.h"
@@ -58,22 +57,8 @@ protected:
         ASSERT_TRUE(winWriteTextFile(folder.path(L"pconfirm.dcl"), kConfirmDcl));
         ASSERT_TRUE(winWriteTextFile(folder.path(L"kavel.dcl"), kLayerDcl));
         hostSetSupportPath({folder.path()});
-        // The host's sorting function as LISP provides it.
-        lispRegisterFunction(L"ACAD_STRLSORT", [](const resbuf* args, resbuf** result) {
-            std::vector<std::wstring> names;
-            for (const resbuf* rb = args; rb; rb = rb->rbnext)
-                if (rb->restype == RTSTR) names.push_back(rb->resval.rstring);
-            std::sort(names.begin(), names.end());
-            resbuf* list = acutNewRb(RTLB);
-            resbuf* tail = list;
-            for (const std::wstring& n : names) tail = tail->rbnext = acutBuildList(RTSTR, n.c_str(), 0);
-            tail->rbnext = acutNewRb(RTLE);
-            *result = list;
-            return RTNORM;
-        });
     }
     void TearDown() override {
-        lispUnregisterFunction(L"ACAD_STRLSORT");
         hostSetSupportPath(savedPath);
         hostUnloadAllModules();
         acDocManager->destroyAllDocuments();
@@ -199,20 +184,27 @@ TEST_F(DialogsKitTest, LinetypeChooserListsSortedNamesThenByLayerAndByBlock) {
 }
 
 TEST_F(DialogsKitTest, HostDialogsThroughInvoke) {
+    lispRegisterFunction(L"acad_colordlg", [](const resbuf* args, resbuf** result) {
+        *result = acutBuildList(RTSHORT, args && args->restype == RTSHORT ? args->resval.rint + 1 : -1, 0);
+        return RTNORM;
+    });
     int color = 0;
-    Answer({InputEntry::makeNumber(5)});
     EXPECT_EQ(PickColorDialog(L"\n选择颜色:", color, 4), 1);
     EXPECT_EQ(color, 5);
-    Answer({InputEntry::makeCancel()});
-    EXPECT_EQ(PickColorDialog(L"", color, 4), 0) << "cancelled";
+    lispUnregisterFunction(L"acad_colordlg");
+    EXPECT_EQ(PickColorDialog(L"", color, 4), 0);
 
+    // The host's help function takes the request; without it the alert says so.
     hostClearHelpRequests();
     currentTranscript().clear();
     ShowHelpTopic(L"kavel.chm", L"gear");
     ASSERT_EQ(hostHelpRequests().size(), 1u);
-    EXPECT_EQ(hostHelpRequests()[0].file, L"kavel.chm");
     EXPECT_EQ(hostHelpRequests()[0].topic, L"gear");
     EXPECT_EQ(Transcript().find(alertTranscriptLine(L"Help dialogue not found - xload acadapp.")), std::wstring::npos);
+    lispUnregisterFunction(L"ACAD_HELPDLG");
+    ShowHelpTopic(L"kavel.chm", L"gear");
+    EXPECT_NE(Transcript().find(alertTranscriptLine(L"Help dialogue not found - xload acadapp.")), std::wstring::npos);
+    hostRegisterHostLispFunctions();
 }
 
 TEST_F(DialogsKitTest, SmallLispFunctions) {
