@@ -13,6 +13,7 @@
 #include "ads/sysvars.h"
 #include "db/entlist/entity_lists.h"
 #include "ed/document.h"
+#include "ed/host_lisp_functions.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 #include "lispkit/dcl_dialogs_kit.h"
@@ -56,22 +57,8 @@ protected:
         ASSERT_TRUE(winWriteTextFile(folder.path(L"pconfirm.dcl"), kConfirmDcl));
         ASSERT_TRUE(winWriteTextFile(folder.path(L"kavel.dcl"), kLayerDcl));
         hostSetSupportPath({folder.path()});
-        // The host's sorting function as LISP provides it.
-        lispRegisterFunction(L"ACAD_STRLSORT", [](const resbuf* args, resbuf** result) {
-            std::vector<std::wstring> names;
-            for (const resbuf* rb = args; rb; rb = rb->rbnext)
-                if (rb->restype == RTSTR) names.push_back(rb->resval.rstring);
-            std::sort(names.begin(), names.end());
-            resbuf* list = acutNewRb(RTLB);
-            resbuf* tail = list;
-            for (const std::wstring& n : names) tail = tail->rbnext = acutBuildList(RTSTR, n.c_str(), 0);
-            tail->rbnext = acutNewRb(RTLE);
-            *result = list;
-            return RTNORM;
-        });
     }
     void TearDown() override {
-        lispUnregisterFunction(L"ACAD_STRLSORT");
         hostSetSupportPath(savedPath);
         hostUnloadAllModules();
         acDocManager->destroyAllDocuments();
@@ -207,9 +194,17 @@ TEST_F(DialogsKitTest, HostDialogsThroughInvoke) {
     lispUnregisterFunction(L"acad_colordlg");
     EXPECT_EQ(PickColorDialog(L"", color, 4), 0);
 
+    // The host's help function takes the request; without it the alert says so.
+    hostClearHelpRequests();
     currentTranscript().clear();
     ShowHelpTopic(L"kavel.chm", L"gear");
+    ASSERT_EQ(hostHelpRequests().size(), 1u);
+    EXPECT_EQ(hostHelpRequests()[0].topic, L"gear");
+    EXPECT_EQ(Transcript().find(alertTranscriptLine(L"Help dialogue not found - xload acadapp.")), std::wstring::npos);
+    lispUnregisterFunction(L"ACAD_HELPDLG");
+    ShowHelpTopic(L"kavel.chm", L"gear");
     EXPECT_NE(Transcript().find(alertTranscriptLine(L"Help dialogue not found - xload acadapp.")), std::wstring::npos);
+    hostRegisterHostLispFunctions();
 }
 
 TEST_F(DialogsKitTest, SmallLispFunctions) {

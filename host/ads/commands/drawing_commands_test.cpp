@@ -9,7 +9,7 @@
 #include "ads/commands/command_test_fixture.h"
 #include "ads/commands/mirrored_text.h"
 #include "ads/commands/plane_geometry.h"
-#include "ads/commands/selection_set_reader.h"
+#include "ads/selection/selection_sets.h"
 #include "db/entities/hatch.h"
 #include "db/tables/layer_table_record.h"
 
@@ -338,6 +338,58 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
              EXPECT_TRUE(t.entitiesOf<AcDbPolyline>().empty());
              EXPECT_EQ(t.entitiesOf<AcDbLine>().size(), 3u);
          }},
+        {"EXPLODE a block reference",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"BLOCK"), T::s(L"B1"), T::p(0, 0), line, T::s(L""),
+                                              T::s(L"-INSERT"), T::s(L"B1"), T::p(0, 50), T::s(L""), T::s(L""),
+                                              T::s(L""), T::s(L"EXPLODE"), T::s(L"L")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             EXPECT_TRUE(line.isErased());
+             EXPECT_TRUE(t.entitiesOf<AcDbBlockReference>().empty());
+             t.inspect<AcDbLine>(t.entitiesOf<AcDbLine>().at(0), [](AcDbLine* l) {
+                 expectPoint(l->startPoint(), 0, 50);
+                 expectPoint(l->endPoint(), 100, 50);
+             });
+         }},
+        {"PEDIT turns a line into a polyline",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"PEDIT"), line, T::s(L"Y"), T::s(L"W"), T::r(0.5), T::s(L"")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             EXPECT_TRUE(line.isErased());
+             t.inspect<AcDbPolyline>(t.entitiesOf<AcDbPolyline>().at(0), [](AcDbPolyline* p) {
+                 double w = 0;
+                 EXPECT_EQ(p->getConstantWidth(w), Acad::eOk);
+                 EXPECT_DOUBLE_EQ(w, 0.5);
+                 AcGePoint3d end;
+                 p->getPointAt(1, end);
+                 expectPoint(end, 100, 0);
+             });
+         }},
+        {"TEXT with a fixed-height style asks no height",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"-STYLE"), T::s(L"FIX"), T::s(L""), T::r(5.0), T::s(L""),
+                                              T::s(L""), T::s(L""), T::s(L""), T::s(L""), T::s(L"TEXT"), T::p(1, 1),
+                                              T::r(0.0), T::s(L"X")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbText>(t.entitiesOf<AcDbText>().at(0), [&](AcDbText* x) {
+                 EXPECT_DOUBLE_EQ(x->height(), 5.0);
+                 EXPECT_EQ(x->textStyle(), findTextStyle(t.db, L"FIX"));
+             });
+         }},
+        {"CHPROP linetype and lineweight",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"chprop"), line, T::s(L""), T::s(L"LT"), T::s(L"continuous"),
+                                              T::s(L"LW"), T::r(0.35), T::s(L"")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             t.inspect<AcDbLine>(line, [&](AcDbLine* l) {
+                 EXPECT_EQ(l->linetypeId(), t.db->continuousLinetype());
+                 EXPECT_EQ(l->lineWeight(), AcDb::kLnWt035);
+             });
+         }},
     };
     for (const DrawCase& c : cases) runCase(c);
 }
@@ -418,16 +470,13 @@ TEST_F(DrawingCommands, SelectionTakesPicksFromTheUserAndSelectionSetsThroughThe
     EXPECT_TRUE(a.isErased());
     EXPECT_TRUE(b.isErased());
     EXPECT_FALSE(c.isErased());
-    // A selection set token, read by the installed reader.
-    hostSetSelectionSetReader([&](const ads_name set, std::vector<AcDbObjectId>& members) {
-        if (set[0] != 77) return false;
-        members = {c};
-        return true;
-    });
-    const int64_t set[2] = {77, 0};
+    // A selection set token, read through the selection sets' reader.
+    ads_name nc, set;
+    acdbGetAdsName(nc, c);
+    ASSERT_EQ(acedSSAdd(nc, nullptr, set), RTNORM);
     EXPECT_EQ(acedCommandS(RTSTR, L"_erase", RTPICKS, set, RTSTR, L"", RTNONE), RTNORM);
     EXPECT_TRUE(c.isErased());
-    hostSetSelectionSetReader(nullptr);
+    acedSSFree(set);
 }
 
 TEST(PlaneGeometry, BulgesAndFitCurve) {
