@@ -11,7 +11,9 @@
 #include "db/db.h"
 #include "db/entities/circle.h"
 #include "db/entities/line.h"
+#include "ed/command_prompt.h"
 #include "ed/document.h"
+#include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 #include "mfc/menu.h"
 
@@ -44,6 +46,7 @@ public:
         return &m_popup;
     }
     void onCommand(Adesk::UInt32 id) override {
+        acedPostCommandPrompt();
         commands.push_back(id);
         if (m_sends) acDocManager->sendStringToExecute(acDocManager->curDocument(), m_sends, false, false, false);
         resbuf* ran = nullptr;
@@ -204,7 +207,9 @@ TEST_F(ContextMenus, ObjectMenusFollowTheClassOfTheSelection) {
 TEST_F(ContextMenus, TextSentFromOnCommandRunsAfterItReturns) {
     acedAddDefaultContextMenu(&publish, &appId, L"发布");
     choose(L"32768");
+    currentTranscript().clear();
     EXPECT_EQ(hostRightClick(), 32768u);
+    EXPECT_EQ(currentTranscript().text(), L"\n[menu] 发布当前图档(P)\nCommand: ");  // the text runs without echo
     EXPECT_FALSE(publish.ranDuringCommand);
     resbuf* ran = nullptr;
     ASSERT_EQ(acedGetSym(L"ran", &ran), RTNORM);

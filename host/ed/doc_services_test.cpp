@@ -12,6 +12,7 @@
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 #include "mfc/resource_handle.h"
+#include "rx/test_module.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ protected:
     void TearDown() override {
         lispUnregisterFunction(L"note");
         lispUnregisterFunction(L"send");
+        hostUnloadAllModules();
         acDocManager->destroyAllDocuments();
     }
 
@@ -150,6 +152,26 @@ TEST_F(DocServices, TextSentByAQueuedCommandRunsAfterItAndBeforeLaterTexts) {
     ASSERT_EQ(invoke(L"go"), RTNORM);
     EXPECT_EQ(steps(), (std::vector<std::wstring>{L"CHAIN@first.dwg", L"CHAIN done@first.dwg", L"STEPA@first.dwg",
                                                   L"STEPB@first.dwg"}));
+}
+
+TEST_F(DocServices, TextSentByAModuleFunctionRunsAfterTheModuleReturns) {
+    ASSERT_TRUE(loadTestModule<41>(L"sender.arx", {{L"C:SENDER", 1}}));
+    testModule<41>().handlers[1] = [] {
+        steps().push_back(L"module");
+        acDocManager->sendStringToExecute(acDocManager->curDocument(), L"STEPA\n", false, false, false);
+        steps().push_back(L"module done");
+        acedRetVoid();
+    };
+    steps().clear();
+    resbuf* result = nullptr;
+    EXPECT_EQ(hostCallDefunFunction(L"C:SENDER", nullptr, &result), RTNORM);
+    acutRelRb(result);
+    EXPECT_EQ(steps(), (std::vector<std::wstring>{L"module", L"module done", L"STEPA@first.dwg"}));
+
+    // Typed as a command, the sent text runs after the command that sent it.
+    steps().clear();
+    acDocManager->sendStringToExecute(first, L"SENDER\nSTEPB\n");
+    EXPECT_EQ(steps(), (std::vector<std::wstring>{L"module", L"module done", L"STEPB@first.dwg", L"STEPA@first.dwg"}));
 }
 
 TEST_F(DocServices, TextWaitsForTheWholeLispEvaluation) {
