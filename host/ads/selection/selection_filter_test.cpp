@@ -35,7 +35,9 @@ protected:
         for (const FilterCase& c : cases) {
             const std::optional<SelectionFilter> f = SelectionFilter::compile(c.filter);
             EXPECT_TRUE(f.has_value()) << c.what;
-            if (f) EXPECT_EQ(f->matches(entity), c.matches) << c.what;
+            if (f) {
+                EXPECT_EQ(f->matches(entity), c.matches) << c.what;
+            }
             acutRelRb(c.filter);
         }
     }
