@@ -98,7 +98,7 @@ private:
             case K::Text:
             case K::Keyword: {
                 echo(e.text);
-                if (auto option = optionOf(e.text)) return run(*option);
+                if (auto option = optionOf(e.text)) return applyOption(*option);
                 if (e.kind == K::Text)
                     if (auto p = parsePointText(e.text, currentPointTextSettings())) return pickOrWindow(p->data());
                 echo(kInvalid);
@@ -133,7 +133,7 @@ private:
         return RTNORM;
     }
 
-    int run(Option option) {
+    int applyOption(Option option) {
         switch (option) {
         case Option::Window:
         case Option::Crossing: {

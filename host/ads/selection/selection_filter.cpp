@@ -260,7 +260,8 @@ std::optional<SelectionFilter> SelectionFilter::compile(const resbuf* filter) {
             }
             continue;
         }
-        if (rb->restype == -3) continue;
+        // The extended-data marker, and list brackets a LISP list may leave around it.
+        if (rb->restype == -3 || rb->restype == RTLB || rb->restype == RTLE || rb->restype == RTDOTE) continue;
         if (rb->restype >= 1000 && rb->restype != 1001 && rb->restype <= 1071) {
             // Only the application names of extended data take part in a filter.
             pendingOps.clear();

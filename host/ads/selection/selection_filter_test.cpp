@@ -35,7 +35,9 @@ protected:
         for (const FilterCase& c : cases) {
             const std::optional<SelectionFilter> f = SelectionFilter::compile(c.filter);
             EXPECT_TRUE(f.has_value()) << c.what;
-            if (f) EXPECT_EQ(f->matches(entity), c.matches) << c.what;
+            if (f) {
+                EXPECT_EQ(f->matches(entity), c.matches) << c.what;
+            }
             acutRelRb(c.filter);
         }
     }
@@ -57,6 +59,7 @@ TEST_F(SelectionFilterTest, GroupTestsWildcardsAndDefaults) {
               {"point equality", acutBuildList(10, std::vector<double>{10, 20, 0}.data(), 0), true},
               {"no linetype group is BYLAYER", acutBuildList(6, L"ByLayer", 0), true},
               {"application present", acutBuildList(-3, 1001, L"QDN_CLB_NEW_DATA", 0), true},
+              {"application in list brackets", acutBuildList(-3, RTLB, 1001, L"QDN_CLB_NEW_DATA", RTLE, 0), true},
               {"application without -3", acutBuildList(1001, L"qdn_clb_*", 0), true},
               {"application absent", acutBuildList(1001, L"NUTGB", 0), false},
               {"a group the entity lacks", acutBuildList(2, L"*", 0), false},

@@ -1,6 +1,7 @@
 // Selection sets made and changed through the C interface, and read by other host areas.
 #include "ads/selection/selection_sets.h"
 
+#include "ads/commands/command_processor.h"
 #include "ads/commands/selection_set_reader.h"
 #include "ads/selection/selection_test_fixture.h"
 #include "db/entities/entities.h"
@@ -117,6 +118,19 @@ TEST_F(SelectionSets, OtherAreasReadSetsThroughTheReader) {
     ASSERT_EQ(acedRedraw(ss, 3), RTNORM);
     EXPECT_TRUE(hostEntityHighlighted(a));
     EXPECT_TRUE(hostEntityHighlighted(b));
+}
+
+TEST_F(SelectionSets, CommandsTakeASetMadeByTheSelection) {
+    const AcDbObjectId a = line(0, 0, 10, 0), b = line(0, 5, 10, 5), keep = circle(50, 50, 5);
+    resbuf* filter = acutBuildList(RTDXF0, L"LINE", 0);
+    ads_name ss;
+    ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, filter, ss), RTNORM);
+    acutRelRb(filter);
+    sets.push_back({ss[0], ss[1]});
+    ASSERT_EQ(acedCommandS(RTSTR, L"_.ERASE", RTPICKS, ss, RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_TRUE(a.isErased());
+    EXPECT_TRUE(b.isErased());
+    EXPECT_FALSE(keep.isErased());
 }
 
 }  // namespace

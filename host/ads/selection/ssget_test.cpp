@@ -2,6 +2,7 @@
 #include "ads/selection/selection_test_fixture.h"
 
 #include "ads/commands/command_selection.h"
+#include "ads/selection/object_snap.h"
 #include "ads/selection/pickfirst.h"
 
 namespace {
@@ -153,6 +154,26 @@ TEST_F(SsGet, PointWithoutModePicksTheEntityThere) {
     int status = 0;
     ssget(nullptr, away, nullptr, nullptr, &status);
     EXPECT_EQ(status, RTERROR);
+}
+
+}  // namespace
+
+namespace {
+
+// Points given to the selection calls are in the user coordinate system.
+TEST_F(SsGet, WindowCornersAndSnapsAreInUserCoordinates) {
+    // The user's axes: X along the world Y, Y along the world -X, origin at (10, 10).
+    ASSERT_EQ(db->setUcs(AcGePoint3d(10, 10, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0)), Acad::eOk);
+    const AcDbObjectId inside = line(7, 12, 8, 13);  // world points
+    line(2, 2, 3, 3);
+    const double lo[3] = {1, 1, 0}, hi[3] = {4, 4, 0};  // world x 6..9, y 11..14
+    EXPECT_EQ(ssget(L"W", lo, hi), (Ids{inside}));
+
+    const ads_point nearEnd = {2.95, 2.0, 0};  // world (8, 12.95)
+    ads_point snapped;
+    ASSERT_EQ(acedOsnap(nearEnd, L"END", snapped), RTNORM);
+    EXPECT_NEAR(snapped[0], 3, 1e-9);  // world (8, 13)
+    EXPECT_NEAR(snapped[1], 2, 1e-9);
 }
 
 }  // namespace
