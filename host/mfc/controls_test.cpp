@@ -157,6 +157,9 @@ protected:
     void OnListDblClk(NMHDR* header, LRESULT*) {
         events.push_back(L"list dblclk " + std::to_wstring(reinterpret_cast<NMITEMACTIVATE*>(header)->iItem));
     }
+    void OnListKey(NMHDR* header, LRESULT*) {
+        events.push_back(L"list key " + std::to_wstring(reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey));
+    }
     void OnEndLabelEdit(NMHDR* header, LRESULT* result) {
         auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
         *result = info->item.pszText && *info->item.pszText ? TRUE : FALSE;  // an empty label is refused
@@ -198,6 +201,7 @@ BEGIN_MESSAGE_MAP(ControlsDialog, CDialog)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_LIST, &ControlsDialog::OnListChanged)
     ON_NOTIFY(NM_DBLCLK, IDC_LIST, &ControlsDialog::OnListDblClk)
     ON_NOTIFY(LVN_ENDLABELEDIT, IDC_LIST, &ControlsDialog::OnEndLabelEdit)
+    ON_NOTIFY(LVN_KEYDOWN, IDC_LIST, &ControlsDialog::OnListKey)
     ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, &ControlsDialog::OnTreeChanged)
     ON_NOTIFY(NM_CLICK, IDC_TREE, &ControlsDialog::OnTreeClick)
     ON_NOTIFY(UDN_DELTAPOS, IDC_SPIN, &ControlsDialog::OnSpinDelta)
@@ -322,6 +326,7 @@ TEST_F(ControlsTest, LabelEditsAskTheParentAndCustomClassesTakeTheirOwnActions) 
         custom.push_back(L"paint " + e.value);
         return true;
     });
+    queue(L"key", L"1101", L"Delete");
     queue(L"edit", L"1101", L"1|一号");
     queue(L"edit", L"1101", L"2|");
     queue(L"paint", L"1130", L"red");
@@ -330,6 +335,7 @@ TEST_F(ControlsTest, LabelEditsAskTheParentAndCustomClassesTakeTheirOwnActions) 
         EXPECT_EQ(dlg.m_list.GetItemText(0, 0), CString(L"一号"));
         EXPECT_EQ(dlg.m_list.GetItemText(1, 0), CString(L"2"));
         EXPECT_EQ(custom, std::vector<std::wstring>{L"paint red"});
+        EXPECT_EQ(dlg.events, std::vector<std::wstring>{L"list key 46"});
     });
 }
 
