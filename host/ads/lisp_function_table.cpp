@@ -7,6 +7,7 @@
 #include <map>
 
 #include "ed/document.h"
+#include "ed/idle_work.h"
 #include "lisp/lisp_engine.h"
 #include "rx/dynamic_linker.h"
 
@@ -219,6 +220,7 @@ int hostCallDefunFunction(const std::wstring& name, const resbuf* args, resbuf**
     if (result) *result = nullptr;
     const DefunEntry* entry = findEntry(name);
     if (!entry) return RTERROR;
+    HostBusyScope busy;
     void* appId = entry->appId;
     Invocation inv;
     inv.code = entry->code;

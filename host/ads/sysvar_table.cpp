@@ -117,6 +117,7 @@ const SysVarDef kSysVars[] = {
     shortVar(L"LUNITS", Doc, 2).range(1, 5),
     shortVar(L"LUPREC", Doc, 4).range(0, 8),
     textVar(L"MENUNAME", Ses, L"").readOnlyVar(),
+    shortVar(L"MIRRTEXT", Doc, 0).range(0, 1),
     shortVar(L"ORTHOMODE", Doc, 0).range(0, 1),
     shortVar(L"OSMODE", Ses, 4133).range(0, 32767),
     shortVar(L"PDMODE", Doc, 0),

@@ -12,9 +12,24 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/error_status.h"
 #include "base/platform_types.h"
 
 class AcDbDatabase;
+class AcApDocumentIterator;
+
+namespace AcAp {
+// How a document is locked (ed/doc_services.h keeps the locks).
+enum DocLockMode {
+    kNone = 0x00,
+    kAutoWrite = 0x01,
+    kNotLocked = 0x02,
+    kWrite = 0x04,
+    kProtectedAutoWrite = 0x14,
+    kRead = 0x20,
+    kXWrite = 0x40,
+};
+}  // namespace AcAp
 
 class HOST_API AcApDocument {
 public:
@@ -73,6 +88,19 @@ public:
     // Returns an id that removeLifecycleHooks takes.
     int addLifecycleHooks(DocumentLifecycleHooks hooks);
     void removeLifecycleHooks(int id);
+
+    // Document services, defined in ed/doc_services.cpp (see ed/doc_services.h).
+    Acad::ErrorStatus lockDocument(AcApDocument* doc, AcAp::DocLockMode mode = AcAp::kWrite,
+                                   const ACHAR* globalCmdName = nullptr, const ACHAR* localCmdName = nullptr,
+                                   bool prompt = true);
+    Acad::ErrorStatus unlockDocument(AcApDocument* doc);
+    AcApDocument* document(const AcDbDatabase* db) const;
+    AcApDocumentIterator* newAcApDocumentIterator();
+    Acad::ErrorStatus sendStringToExecute(AcApDocument* doc, const ACHAR* text, bool activate = true,
+                                          bool wrapUpInactiveDoc = false, bool echoString = true);
+    void pushResourceHandle(HINSTANCE resource);
+    void pushAcadResourceHandle();
+    void popResourceHandle();
 
 private:
     std::vector<std::unique_ptr<AcApDocument>> m_documents;

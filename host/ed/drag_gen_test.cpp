@@ -11,7 +11,8 @@
 #include "ads/prompts.h"
 #include "db/db.h"
 #include "db/entities/line.h"
-#include "ads/commands/selection_set_reader.h"
+#include "ads/selection/selection_sets.h"
+#include "db/entlist/entity_lists.h"
 #include "ed/document.h"
 #include "ed/temp_graphics.h"
 #include "ed/host_windows.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr int kVkSpace = 0x20;
-const ads_name kSet = {501, 9};
+ads_name kSet = {0, 0};  // a real selection set holding the dragged line, made per test
 
 std::vector<std::array<double, 2>> g_samples;
 int g_refuseAt = -1;  // the sample number to refuse
@@ -74,17 +75,15 @@ protected:
         ASSERT_EQ(space->appendAcDbEntity(lineId, line), Acad::eOk);
         line->close();
         space->close();
-        hostSetSelectionSetReader([this](const ads_name name, std::vector<AcDbObjectId>& members) {
-            if (name[0] != kSet[0]) return false;
-            members = {lineId};
-            return true;
-        });
+        ads_name lineName;
+        ASSERT_EQ(acdbGetAdsName(lineName, lineId), Acad::eOk);
+        ASSERT_EQ(acedSSAdd(lineName, nullptr, kSet), RTNORM);
     }
     void TearDown() override {
         if (g_hook) UnhookWindowsHookEx(g_hook);
         g_hook = nullptr;
         hostClearSyntheticInput();
-        hostSetSelectionSetReader(nullptr);
+        acedSSFree(kSet);
         acDocManager->destroyAllDocuments();
     }
     static void queue(std::initializer_list<InputEntry> entries) {

@@ -7,7 +7,7 @@
 #include "db/db.h"
 #include "db/entities/line.h"
 #include "db/entlist/entity_lists.h"
-#include "ads/commands/selection_set_reader.h"
+#include "ads/selection/selection_sets.h"
 #include "ed/document.h"
 
 namespace {
@@ -15,10 +15,7 @@ namespace {
 class TempGraphicsTest : public ::testing::Test {
 protected:
     void SetUp() override { acDocManager->createDocument(L"temp.dwg"); }
-    void TearDown() override {
-        hostSetSelectionSetReader(nullptr);
-        acDocManager->destroyAllDocuments();
-    }
+    void TearDown() override { acDocManager->destroyAllDocuments(); }
 
     static AcDbObjectId addLine(double x) {
         AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
@@ -125,17 +122,16 @@ TEST_F(TempGraphicsTest, AFullRedrawShowsUndrawnEntitiesButKeepsHighlights) {
 
 TEST_F(TempGraphicsTest, RedrawOfASelectionSetReachesEveryMember) {
     AcDbObjectId a = addLine(0), b = addLine(5);
-    const ads_name set = {77, 1};
-    hostSetSelectionSetReader([&](const ads_name name, std::vector<AcDbObjectId>& members) {
-        if (name[0] != 77) return false;
-        members = {a, b};
-        return true;
-    });
+    ads_name set, name;
+    ASSERT_EQ(acdbGetAdsName(name, a), Acad::eOk);
+    ASSERT_EQ(acedSSAdd(name, nullptr, set), RTNORM);
+    ASSERT_EQ(acdbGetAdsName(name, b), Acad::eOk);
+    ASSERT_EQ(acedSSAdd(name, set, set), RTNORM);
     EXPECT_EQ(acedRedraw(set, 3), RTNORM);
     EXPECT_TRUE(hostEntityHighlighted(a));
     EXPECT_TRUE(hostEntityHighlighted(b));
-    const ads_name unknown = {78, 1};
-    EXPECT_EQ(acedRedraw(unknown, 3), RTERROR);
+    acedSSFree(set);
+    EXPECT_EQ(acedRedraw(set, 3), RTERROR);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "lisp/lisp_engine.h"
 
 #include "ed/document.h"
+#include "ed/idle_work.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_error.h"
 #include "lisp/lisp_machine.h"
@@ -51,6 +52,7 @@ bool lispHasFunction(const std::wstring& name) {
 
 int lispCallFunction(const std::wstring& name, const resbuf* args, resbuf** result) {
     if (result) *result = nullptr;
+    HostBusyScope busy;
     LispMachine machine(curDoc());
     std::wstring upper = lispUpper(name);
     try {
@@ -68,6 +70,7 @@ int lispCallFunction(const std::wstring& name, const resbuf* args, resbuf** resu
 
 int lispEvaluate(const std::wstring& source, resbuf** lastValue) {
     if (lastValue) *lastValue = nullptr;
+    HostBusyScope busy;
     LispMachine machine(curDoc());
     LispReader reader(source);
     int status = RTNORM;

@@ -9,6 +9,7 @@
 #include "mfc/cstring.h"
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
+#include "mfc/extension_module.h"
 #include "mfc/file_dialog.h"
 #include "mfc/gdi_api.h"
 #include "mfc/gdi_objects.h"

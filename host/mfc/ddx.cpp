@@ -170,10 +170,10 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value) {
         value = controlText(h).c_str();
         return;
     }
-    // A prefix match selects the item; otherwise the text goes into the edit part.
+    // A prefix match selects the item; otherwise the text goes into the edit part (a
+    // drop-down list ignores it).
     if (SendMessageW(h, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString())) == CB_ERR) {
-        WindowRecord* w = findWindowRecord(h);
-        if (w && (w->style & 3) != CBS_DROPDOWNLIST) w->text = value.GetString();
+        SetWindowTextW(h, value.GetString());
     }
 }
 
@@ -185,7 +185,7 @@ void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) {
     }
     int i = static_cast<int>(SendMessageW(h, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString())));
     if (i != CB_ERR) SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-    else if (WindowRecord* w = findWindowRecord(h); w && (w->style & 3) != CBS_DROPDOWNLIST) w->text = value.GetString();
+    else SetWindowTextW(h, value.GetString());
 }
 
 void DDX_LBIndex(CDataExchange* dx, int id, int& index) {

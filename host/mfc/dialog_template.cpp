@@ -90,6 +90,10 @@ DWORD dialogControlStyle(const DialogControlTemplate& c) {
     case DialogControlKind::Tab: base |= WS_TABSTOP; break;
     default: break;
     }
+    // A type given in `style` replaces the kind's own (a check box made three-state, a
+    // text made an etched frame).
+    if (dialogControlClass(c) == std::wstring(L"Button") && (c.style & BS_TYPEMASK)) base &= ~static_cast<DWORD>(BS_TYPEMASK);
+    if (dialogControlClass(c) == std::wstring(L"Static") && (c.style & SS_TYPEMASK)) base &= ~static_cast<DWORD>(SS_TYPEMASK);
     return base | c.style;
 }
 

@@ -191,9 +191,11 @@ TEST_F(DialogTest, DisabledButtonsIgnoreClicksAndEnterOnADisabledDefaultDoesNoth
 TEST_F(DialogTest, FocusMovesWithTheUserAndEditsHearWhenTheyLoseIt) {
     queue(L"set", L"1001", L"9");
     queue(L"key", L"", L"Tab");  // from the count to the list box
+    queue(L"click", L"添加");    // handled through the base class's map
     queue(L"click", L"IDOK");
     Watching dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_addClicks, 1);
     // The edit has the focus first (the first tab stop), so setting it does not enter it again.
     EXPECT_EQ(dlg.seen, (std::vector<std::wstring>{L"entered count", L"left count with 9"}));
 }

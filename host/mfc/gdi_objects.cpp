@@ -310,14 +310,32 @@ BOOL CGdiObject::CreateStockObject(int index) {
 }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
-    if (object == nullptr) return nullptr;
+    if (object == nullptr || gdiData(object) == nullptr) return nullptr;  // no such object (any more)
     auto& w = wrappers();
     auto it = w.find(object);
     if (it != w.end()) {
-        it->second->m_hObject = object;  // the handle may be a new object at a freed one's address
-        return it->second.get();
+        // The handle may be a new object at a freed one's address (of another kind, even).
+        GdiObjectData* d = gdiData(object);
+        bool sameKind = (d->kind == GdiObjectData::Kind::Pen && dynamic_cast<CPen*>(it->second.get())) ||
+                        (d->kind == GdiObjectData::Kind::Brush && dynamic_cast<CBrush*>(it->second.get())) ||
+                        (d->kind == GdiObjectData::Kind::Font && dynamic_cast<CFont*>(it->second.get())) ||
+                        (d->kind == GdiObjectData::Kind::Bitmap && dynamic_cast<CBitmap*>(it->second.get())) ||
+                        (d->kind == GdiObjectData::Kind::Region && dynamic_cast<CRgn*>(it->second.get()));
+        if (it->second->m_hObject == object && sameKind) return it->second.get();
+        // Callers may still hold the old wrapper: it is kept, handle-less, for good.
+        static std::vector<std::unique_ptr<CGdiObject>> retired;
+        retired.push_back(std::move(it->second));
+        w.erase(it);
     }
-    auto wrapper = std::make_unique<CGdiObject>();
+    // An object of the handle's own class, so that FromHandle's casts name what it is.
+    std::unique_ptr<CGdiObject> wrapper;
+    switch (gdiData(object)->kind) {
+    case GdiObjectData::Kind::Pen: wrapper = std::make_unique<CPen>(); break;
+    case GdiObjectData::Kind::Brush: wrapper = std::make_unique<CBrush>(); break;
+    case GdiObjectData::Kind::Font: wrapper = std::make_unique<CFont>(); break;
+    case GdiObjectData::Kind::Bitmap: wrapper = std::make_unique<CBitmap>(); break;
+    case GdiObjectData::Kind::Region: wrapper = std::make_unique<CRgn>(); break;
+    }
     wrapper->m_hObject = object;
     wrapper->m_temporary = true;
     CGdiObject* raw = wrapper.get();

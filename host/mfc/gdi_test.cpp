@@ -138,8 +138,9 @@ TEST_F(GdiTest, BitmapsLoadFromTheResourceFolderOfTheResourceModule) {
     EXPECT_EQ(bm.bmHeight, 9);
     CBitmap missing;
     EXPECT_FALSE(missing.LoadBitmap(241));
-    dc.SelectObject(&colour);
+    CBitmap* previous = dc.SelectObject(&colour);
     EXPECT_EQ(dc.GetPixel(7, 4), kRed);
+    dc.SelectObject(previous);
 }
 
 // A 3x2 bitmap of 4 bits per pixel, bottom row first: palette 0 black, 1 red, 2 blue.

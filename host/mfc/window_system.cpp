@@ -7,6 +7,8 @@
 
 #include "mfc/control_procs.h"
 #include "mfc/cwnd.h"
+#include "mfc/list_ctrl.h"
+#include "mfc/tree_ctrl.h"
 #include "mfc/win_styles.h"
 #include "mfc/cwnd.h"
 #include "win/case_fold.h"
@@ -128,7 +130,26 @@ CWnd* windowObjectFromHandle(HWND window) {
     if (w == nullptr) return nullptr;
     if (w->permanent != nullptr) return w->permanent;
     if (!w->temporary) {
-        w->temporary = std::make_unique<CWnd>();
+        // An object of the control's own class, so that the usual casts of GetDlgItem's
+        // result to CEdit*, CComboBox*... name what the object is.
+        switch (w->kind) {
+        case WindowKind::Button: w->temporary = std::make_unique<CButton>(); break;
+        case WindowKind::Edit: w->temporary = std::make_unique<CEdit>(); break;
+        case WindowKind::ComboBox: w->temporary = std::make_unique<CComboBox>(); break;
+        case WindowKind::ListBox: w->temporary = std::make_unique<CListBox>(); break;
+        case WindowKind::Static: w->temporary = std::make_unique<CStatic>(); break;
+        case WindowKind::ListView: w->temporary = std::make_unique<CListCtrl>(); break;
+        case WindowKind::TreeView: w->temporary = std::make_unique<CTreeCtrl>(); break;
+        case WindowKind::UpDown: w->temporary = std::make_unique<CSpinButtonCtrl>(); break;
+        case WindowKind::Tab: w->temporary = std::make_unique<CTabCtrl>(); break;
+        case WindowKind::Progress: w->temporary = std::make_unique<CProgressCtrl>(); break;
+        case WindowKind::Slider: w->temporary = std::make_unique<CSliderCtrl>(); break;
+        case WindowKind::ToolTip: w->temporary = std::make_unique<CToolTipCtrl>(); break;
+        default:
+            w->temporary = w->className == L"SysHeader32" ? std::unique_ptr<CWnd>(std::make_unique<CHeaderCtrl>())
+                                                          : std::make_unique<CWnd>();
+            break;
+        }
         w->temporary->m_hWnd = window;
     }
     return w->temporary.get();

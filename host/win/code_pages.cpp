@@ -36,11 +36,21 @@ std::optional<std::string> iconvName(UINT codePage) {
 
 // One converter per direction and code page per thread (iconv descriptors are not
 // thread safe).
+// The descriptors are closed when the thread ends.
+struct ConverterCache {
+    std::map<std::pair<std::string, std::string>, iconv_t> open;
+    ~ConverterCache() {
+        for (auto& [key, cd] : open) {
+            if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+        }
+    }
+};
+
 iconv_t converter(const std::string& to, const std::string& from) {
-    thread_local std::map<std::pair<std::string, std::string>, iconv_t> cache;
+    thread_local ConverterCache cache;
     auto key = std::make_pair(to, from);
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, iconv_open(to.c_str(), from.c_str())).first;
+    auto it = cache.open.find(key);
+    if (it == cache.open.end()) it = cache.open.emplace(key, iconv_open(to.c_str(), from.c_str())).first;
     iconv_t cd = it->second;
     if (cd != reinterpret_cast<iconv_t>(-1)) iconv(cd, nullptr, nullptr, nullptr, nullptr);
     return cd;

@@ -10,6 +10,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/find_file.h"
 #include "ads/print.h"
+#include "ads/selection/selection_sets.h"
 #include "base/tchar_runtime.h"
 #include "db/entlist/entity_lists.h"
 #include "lispkit/current_props_kit.h"
@@ -267,21 +268,71 @@ void SetArchLayerByLayerColor(const ACHAR* key) {
     acedCommandS(RTSTR, L"color", RTSTR, L"bylayer", RTNONE);
 }
 
-int ConvertBlockLayers(const ads_name blockReference) {
+namespace {
+
+// Moves one entity from an old layer name to its base layer (see ConvertSelSetLayers).
+void ConvertEntityLayer(const ads_name entity, const resbuf* baseLines, const resbuf* oldLines) {
+    resbuf* list = acdbEntGet(entity);
+    if (!list) return;
+    resbuf* layerItem = FindResbufByCode(list, 8);
+    std::wstring layer = layerItem && layerItem->resval.rstring ? layerItem->resval.rstring : L"";
+    // The first old-name line whose key has a base-layer line.
+    std::wstring baseName, baseColor;
+    bool paired = false;
+    for (const resbuf* old = oldLines; old && !paired; old = old->rbnext) {
+        if (old->restype != RTSTR || _wcsicmp(Word(old->resval.rstring, 2).c_str(), layer.c_str()) != 0) continue;
+        std::wstring key = Word(old->resval.rstring, 1);
+        for (const resbuf* base = baseLines; base; base = base->rbnext) {
+            if (base->restype != RTSTR || _wcsicmp(Word(base->resval.rstring, 1).c_str(), key.c_str()) != 0) continue;
+            SetBaseLayer(key.c_str());
+            baseName = Word(base->resval.rstring, 2);
+            baseColor = Word(base->resval.rstring, 3);
+            paired = true;
+            break;
+        }
+    }
+    bool ownBase = !_wcsicmp(layer.c_str(), L"qdn_base") || !_wcsicmp(layer.c_str(), L"qdn_base1") ||
+                   !_wcsicmp(layer.c_str(), L"qdn_base2");
+    auto setColor = [&] {
+        resbuf* colorItem = FindResbufByCode(list, 62);
+        if (!colorItem) {
+            colorItem = acutNewRb(62);
+            AppendResbufs(list, colorItem);
+        }
+        colorItem->resval.rint = static_cast<short>(_wtoi(baseColor.c_str()));
+    };
+    if (paired && _wcsicmp(baseName.c_str(), layer.c_str()) == 0) {
+        if (layer == L"0") {
+            setColor();
+            acdbEntMod(list);
+        }
+    } else if (paired && !ownBase && layerItem) {
+        std::free(layerItem->resval.rstring);
+        layerItem->resval.rstring = acutNewString(baseName.c_str());
+        if (baseName == L"0") setColor();
+        acdbEntMod(list);
+    }
+    acutRelRb(list);
+}
+
+struct LayerFiles {
     resbuf* baseLines = ReadLinesSupport(L"player.dat");
-    resbuf* oldLines = ReadLinesSupport(L"player1.dat");
-    auto release = [&] {
+    resbuf* oldLines = baseLines ? ReadLinesSupport(L"player1.dat") : nullptr;
+    ~LayerFiles() {
         if (baseLines) acutRelRb(baseLines);
         if (oldLines) acutRelRb(oldLines);
-    };
-    if (!baseLines || !oldLines) {
-        release();
-        return 0;
     }
+    bool ok() const { return baseLines && oldLines; }
+};
+
+}  // namespace
+
+int ConvertBlockLayers(const ads_name blockReference) {
+    LayerFiles files;
+    if (!files.ok()) return 0;
     resbuf* reference = acdbEntGet(blockReference);
     if (!reference) {
         acutPrintf(L"\nel is nil.");
-        release();
         return 0;
     }
     const resbuf* type = FindResbufByCode(reference, 0);
@@ -289,7 +340,6 @@ int ConvertBlockLayers(const ads_name blockReference) {
     if (!type || _wcsicmp(type->resval.rstring, L"INSERT") != 0 || !blockName) {
         acutPrintf(L"\nNot a block.");
         acutRelRb(reference);
-        release();
         return 0;
     }
     resbuf* block = acdbTblSearch(L"block", blockName->resval.rstring, 0);
@@ -298,63 +348,30 @@ int ConvertBlockLayers(const ads_name blockReference) {
     if (!first) {
         acutPrintf(L"\nBlock data error.");
         if (block) acutRelRb(block);
-        release();
         return 0;
     }
     ads_name entity;
     ads_name_set(first->resval.rlname, entity);
     acutRelRb(block);
-
     for (bool more = true; more;) {
-        resbuf* list = acdbEntGet(entity);
-        if (list) {
-            resbuf* layerItem = FindResbufByCode(list, 8);
-            std::wstring layer = layerItem && layerItem->resval.rstring ? layerItem->resval.rstring : L"";
-            // The first old-name line whose key has a base-layer line.
-            std::wstring baseName, baseColor;
-            bool paired = false;
-            for (const resbuf* old = oldLines; old && !paired; old = old->rbnext) {
-                if (old->restype != RTSTR || _wcsicmp(Word(old->resval.rstring, 2).c_str(), layer.c_str()) != 0) continue;
-                std::wstring key = Word(old->resval.rstring, 1);
-                for (const resbuf* base = baseLines; base; base = base->rbnext) {
-                    if (base->restype != RTSTR || _wcsicmp(Word(base->resval.rstring, 1).c_str(), key.c_str()) != 0)
-                        continue;
-                    SetBaseLayer(key.c_str());
-                    baseName = Word(base->resval.rstring, 2);
-                    baseColor = Word(base->resval.rstring, 3);
-                    paired = true;
-                    break;
-                }
-            }
-            bool ownBase = !_wcsicmp(layer.c_str(), L"qdn_base") || !_wcsicmp(layer.c_str(), L"qdn_base1") ||
-                           !_wcsicmp(layer.c_str(), L"qdn_base2");
-            auto setColor = [&] {
-                resbuf* colorItem = FindResbufByCode(list, 62);
-                if (!colorItem) {
-                    colorItem = acutNewRb(62);
-                    AppendResbufs(list, colorItem);
-                }
-                colorItem->resval.rint = static_cast<short>(_wtoi(baseColor.c_str()));
-            };
-            if (paired && _wcsicmp(baseName.c_str(), layer.c_str()) == 0) {
-                if (layer == L"0") {
-                    setColor();
-                    acdbEntMod(list);
-                }
-            } else if (paired && !ownBase && layerItem) {
-                std::free(layerItem->resval.rstring);
-                layerItem->resval.rstring = acutNewString(baseName.c_str());
-                if (baseName == L"0") setColor();
-                acdbEntMod(list);
-            }
-            acutRelRb(list);
-        }
+        ConvertEntityLayer(entity, files.baseLines, files.oldLines);
         ads_name next;
         more = acdbEntNext(entity, next) == RTNORM;
         if (more) ads_name_set(next, entity);
     }
     acdbEntUpd(blockReference);
-    release();
+    return 1;
+}
+
+int ConvertSelSetLayers(const ads_name selectionSet) {
+    LayerFiles files;
+    if (!files.ok()) return 0;
+    int32_t length = 0;
+    acedSSLength(selectionSet, &length);
+    for (int32_t i = 0; i < length; ++i) {
+        ads_name entity;
+        if (acedSSName(selectionSet, i, entity) == RTNORM) ConvertEntityLayer(entity, files.baseLines, files.oldLines);
+    }
     return 1;
 }
 

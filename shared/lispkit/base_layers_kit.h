@@ -41,6 +41,8 @@ void SetArchLayerByLayerColor(const ACHAR* key);
 // Moves the entities of a block reference's definition from old layer names to base
 // layers. 1 after the walk, else 0 (with a message when the entity is no block).
 int ConvertBlockLayers(const ads_name blockReference);
+// The same for the entities of a selection set; 0 when a layer file is missing.
+int ConvertSelSetLayers(const ads_name selectionSet);
 
 // The current linetype group ("正常比例", "小比例" or "大比例"), kept in
 // "kv_current_lt_group", read from "kvltgrou.cfg" when unset.

@@ -225,3 +225,14 @@ TEST_F(CommandWrappersTest, PauseForInteger) {
     EXPECT_NE(currentTranscript().text().find(L"\nContinue"), std::wstring::npos);
     EXPECT_EQ(PauseForInteger(L"Again"), 0) << "a cancel";
 }
+
+TEST_F(CommandWrappersTest, TextWidthFromATemporaryText) {
+    double narrow = MeasureTextWidthKit(L"AB", 2.5);
+    double wide = MeasureTextWidthKit(L"ABCD", 2.5);
+    EXPECT_GT(narrow, 0.0);
+    EXPECT_NEAR(wide, 2 * narrow, 0.3 * narrow);
+    EXPECT_NEAR(MeasureTextWidthKit(L"AB", 5.0), 2 * narrow, 1e-6) << "the width follows the height";
+    ads_name last;
+    EXPECT_NE(acdbEntLast(last), RTNORM) << "the temporary texts are gone";
+    EXPECT_EQ(MeasureTextWidthKit(L"", 2.5), 0.0);
+}

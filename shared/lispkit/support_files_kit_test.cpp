@@ -8,6 +8,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/find_file.h"
 #include "ads/print.h"
+#include "ads/selection/selection_sets.h"
 #include "ads/sysvars.h"
 #include "db/entlist/entity_lists.h"
 #include "ed/document.h"
@@ -246,4 +247,41 @@ TEST_F(SupportFilesTest, LinetypeGroups) {
     LoadLinetypeIfMissing(L"ByLayer");
     LoadLinetypeIfMissing(L"HIDDEN");
     EXPECT_EQ(Runs(), std::vector<std::wstring>{});
+}
+
+TEST_F(SupportFilesTest, OldLayerNamesMoveToBaseLayers) {
+    OnPath(L"player.dat", L"thick Thick 7 continuous\r\nzero 0 5 continuous\r\n");
+    OnPath(L"player1.dat", L"nokey OLD2\r\nthick OLD2\r\nthick OLD\r\nzero OLDZERO\r\n");
+    const ads_point a = {0, 0, 0}, b = {1, 0, 0};
+    for (const wchar_t* layer : {L"OLD", L"OLD2", L"qdn_base", L"OLDZERO", L"Other"}) {
+        resbuf* list = acutBuildList(RTDXF0, L"LINE", 8, layer, 10, a, 11, b, 0);
+        ASSERT_EQ(acdbEntMake(list), RTNORM) << layer;
+        acutRelRb(list);
+    }
+    ads_name all;
+    ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, all), RTNORM);
+    EXPECT_EQ(ConvertSelSetLayers(all), 1);
+    std::vector<std::wstring> layers;
+    std::vector<int> colors;
+    int32_t length = 0;
+    acedSSLength(all, &length);
+    for (int32_t i = length - 1; i >= 0; --i) {  // the set lists the newest first
+        ads_name e;
+        acedSSName(all, i, e);
+        resbuf* list = acdbEntGet(e);
+        layers.push_back(FindResbufByCode(list, 8)->resval.rstring);
+        const resbuf* color = FindResbufByCode(list, 62);
+        colors.push_back(color ? color->resval.rint : 256);
+        acutRelRb(list);
+    }
+    acedSSFree(all);
+    EXPECT_EQ(layers, (std::vector<std::wstring>{L"Thick", L"Thick", L"qdn_base", L"0", L"Other"}));
+    EXPECT_EQ(colors[3], 5) << "an entity moved to layer 0 takes the layer's colour";
+
+    InSupport(L"player1.dat", L"");
+    hostSetSupportPath({});
+    ads_name none;
+    acedSSAdd(nullptr, nullptr, none);
+    EXPECT_EQ(ConvertSelSetLayers(none), 0) << "player.dat is missing";
+    acedSSFree(none);
 }

@@ -1,7 +1,10 @@
 // MIRROR: mirrored copies of the selected objects in the line through two points (a
 // reflection in the vertical plane through the line); the sources are erased on "Y".
+// With MIRRTEXT 0 texts stay readable.
 #include "ads/commands/command_edits.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/mirrored_text.h"
+#include "ads/sysvars.h"
 #include "ge/matrix3d.h"
 #include "ge/plane.h"
 
@@ -29,7 +32,9 @@ CommandResult runMirror(CommandContext& ctx) {
     std::vector<AcDbObjectId> made;
     for (const AcDbObjectId& id : copyEntities(ctx.database(), *selection))
         if (!id.isNull()) made.push_back(id);
+    const auto texts = hostGetVarInt(L"MIRRTEXT", 0) == 0 ? textsToKeepReadable(made) : std::vector<TextBeforeMirror>();
     transformEntities(made, reflection);
+    makeReadableAgain(texts, reflection);
     if (*erase) eraseEntities(*selection);
     return CommandResult::Ended;
 }

@@ -16,6 +16,7 @@
 #include "db/undo/undo_controller.h"
 #include "ed/document.h"
 #include "ed/editor_reactor.h"
+#include "ed/idle_work.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 
@@ -138,6 +139,7 @@ std::function<void()> refillBy(AcEdCoroutineCallback callback, void* data, Comma
 
 int runTokens(const std::vector<CommandToken>& tokens, bool echo, AcEdCoroutineCallback callback = nullptr,
               void* data = nullptr) {
+    HostBusyScope busy;
     CommandProcessorState& s = state();
     const size_t runIndex = s.runs.size();
     CommandRunRecord record;

@@ -7,8 +7,9 @@
 
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_test_fixture.h"
+#include "ads/commands/mirrored_text.h"
 #include "ads/commands/plane_geometry.h"
-#include "ads/commands/selection_set_reader.h"
+#include "ads/selection/selection_sets.h"
 #include "db/entities/hatch.h"
 #include "db/tables/layer_table_record.h"
 
@@ -337,6 +338,58 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
              EXPECT_TRUE(t.entitiesOf<AcDbPolyline>().empty());
              EXPECT_EQ(t.entitiesOf<AcDbLine>().size(), 3u);
          }},
+        {"EXPLODE a block reference",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"BLOCK"), T::s(L"B1"), T::p(0, 0), line, T::s(L""),
+                                              T::s(L"-INSERT"), T::s(L"B1"), T::p(0, 50), T::s(L""), T::s(L""),
+                                              T::s(L""), T::s(L"EXPLODE"), T::s(L"L")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             EXPECT_TRUE(line.isErased());
+             EXPECT_TRUE(t.entitiesOf<AcDbBlockReference>().empty());
+             t.inspect<AcDbLine>(t.entitiesOf<AcDbLine>().at(0), [](AcDbLine* l) {
+                 expectPoint(l->startPoint(), 0, 50);
+                 expectPoint(l->endPoint(), 100, 50);
+             });
+         }},
+        {"PEDIT turns a line into a polyline",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"PEDIT"), line, T::s(L"Y"), T::s(L"W"), T::r(0.5), T::s(L"")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             EXPECT_TRUE(line.isErased());
+             t.inspect<AcDbPolyline>(t.entitiesOf<AcDbPolyline>().at(0), [](AcDbPolyline* p) {
+                 double w = 0;
+                 EXPECT_EQ(p->getConstantWidth(w), Acad::eOk);
+                 EXPECT_DOUBLE_EQ(w, 0.5);
+                 AcGePoint3d end;
+                 p->getPointAt(1, end);
+                 expectPoint(end, 100, 0);
+             });
+         }},
+        {"TEXT with a fixed-height style asks no height",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"-STYLE"), T::s(L"FIX"), T::s(L""), T::r(5.0), T::s(L""),
+                                              T::s(L""), T::s(L""), T::s(L""), T::s(L""), T::s(L"TEXT"), T::p(1, 1),
+                                              T::r(0.0), T::s(L"X")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbText>(t.entitiesOf<AcDbText>().at(0), [&](AcDbText* x) {
+                 EXPECT_DOUBLE_EQ(x->height(), 5.0);
+                 EXPECT_EQ(x->textStyle(), findTextStyle(t.db, L"FIX"));
+             });
+         }},
+        {"CHPROP linetype and lineweight",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"chprop"), line, T::s(L""), T::s(L"LT"), T::s(L"continuous"),
+                                              T::s(L"LW"), T::r(0.35), T::s(L"")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             t.inspect<AcDbLine>(line, [&](AcDbLine* l) {
+                 EXPECT_EQ(l->linetypeId(), t.db->continuousLinetype());
+                 EXPECT_EQ(l->lineWeight(), AcDb::kLnWt035);
+             });
+         }},
     };
     for (const DrawCase& c : cases) runCase(c);
 }
@@ -417,16 +470,13 @@ TEST_F(DrawingCommands, SelectionTakesPicksFromTheUserAndSelectionSetsThroughThe
     EXPECT_TRUE(a.isErased());
     EXPECT_TRUE(b.isErased());
     EXPECT_FALSE(c.isErased());
-    // A selection set token, read by the installed reader.
-    hostSetSelectionSetReader([&](const ads_name set, std::vector<AcDbObjectId>& members) {
-        if (set[0] != 77) return false;
-        members = {c};
-        return true;
-    });
-    const int64_t set[2] = {77, 0};
+    // A selection set token, read through the selection sets' reader.
+    ads_name nc, set;
+    acdbGetAdsName(nc, c);
+    ASSERT_EQ(acedSSAdd(nc, nullptr, set), RTNORM);
     EXPECT_EQ(acedCommandS(RTSTR, L"_erase", RTPICKS, set, RTSTR, L"", RTNONE), RTNORM);
     EXPECT_TRUE(c.isErased());
-    hostSetSelectionSetReader(nullptr);
+    acedSSFree(set);
 }
 
 TEST(PlaneGeometry, BulgesAndFitCurve) {
@@ -467,6 +517,62 @@ TEST_F(DrawingCommands, MirrorLineSeenEndOnIsRefused) {
               RTERROR);
     EXPECT_FALSE(line.isErased());
     EXPECT_EQ(entitiesOf<AcDbLine>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawingCommands, MirroredTextStaysReadableUnlessMirrtextIsOne) {
+    const double at[3] = {10, 0, 0};
+    acedCommandS(RTSTR, L"TEXT", RT3DPOINT, at, RTREAL, 2.0, RTREAL, 0.0, RTSTR, L"ABC", RTNONE);
+    const AcDbObjectId source = entitiesOf<AcDbText>().at(0);
+    AcDbExtents sourceBox;
+    inspect<AcDbText>(source, [&](AcDbText* t) { t->getGeomExtents(sourceBox); });
+    ads_name n;
+    acdbGetAdsName(n, source);
+    const double a[3] = {0, 0, 0}, b[3] = {0, 10, 0};
+    ASSERT_EQ(acedCommandS(RTSTR, L"_MIRROR", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RT3DPOINT, b, RTSTR, L"N", RTNONE),
+              RTNORM);
+    auto texts = entitiesOf<AcDbText>();
+    ASSERT_EQ(texts.size(), 2u);
+    inspect<AcDbText>(texts[1], [&](AcDbText* t) {
+        EXPECT_FALSE(t->isMirroredInX());
+        EXPECT_NEAR(std::sin(t->rotation()), 0.0, 1e-12);
+        EXPECT_NEAR(std::cos(t->rotation()), 1.0, 1e-12);
+        AcDbExtents box;
+        t->getGeomExtents(box);
+        // The box is the source's box reflected in x = 0.
+        EXPECT_NEAR(box.minPoint().x, -sourceBox.maxPoint().x, 1e-9);
+        EXPECT_NEAR(box.maxPoint().x, -sourceBox.minPoint().x, 1e-9);
+        EXPECT_NEAR(box.minPoint().y, sourceBox.minPoint().y, 1e-9);
+    });
+    // In a horizontal line: the text lands below the line, still upright.
+    const double c[3] = {0, 0, 0}, d[3] = {10, 0, 0};
+    ASSERT_EQ(acedCommandS(RTSTR, L"_MIRROR", RTENAME, n, RTSTR, L"", RT3DPOINT, c, RT3DPOINT, d, RTSTR, L"N", RTNONE),
+              RTNORM);
+    inspect<AcDbText>(entitiesOf<AcDbText>().at(2), [&](AcDbText* t) {
+        EXPECT_FALSE(t->isMirroredInX());
+        EXPECT_FALSE(t->isMirroredInY());
+        EXPECT_NEAR(std::cos(t->rotation()), 1.0, 1e-12);
+        AcDbExtents box;
+        t->getGeomExtents(box);
+        EXPECT_NEAR(box.maxPoint().y, -sourceBox.minPoint().y, 1e-9);
+        EXPECT_NEAR(box.minPoint().x, sourceBox.minPoint().x, 1e-9);
+    });
+    acedCommandS(RTSTR, L"_ERASE", RTSTR, L"L", RTSTR, L"", RTNONE);
+    hostSetVarInt(L"MIRRTEXT", 1);
+    ASSERT_EQ(acedCommandS(RTSTR, L"_MIRROR", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RT3DPOINT, b, RTSTR, L"N", RTNONE),
+              RTNORM);
+    inspect<AcDbText>(entitiesOf<AcDbText>().at(2), [](AcDbText* t) { EXPECT_TRUE(t->isMirroredInX()); });
+}
+
+TEST(MirroredText, NearestReadableRotation) {
+    const double pi = 3.14159265358979323846;
+    EXPECT_NEAR(nearestReadableRotation(pi, 0.0), 0.0, 1e-12);
+    EXPECT_NEAR(nearestReadableRotation(0.0, 0.0), 0.0, 1e-12);
+    EXPECT_NEAR(nearestReadableRotation(pi / 2, pi / 2), pi / 2, 1e-12);
+    EXPECT_NEAR(nearestReadableRotation(3 * pi / 2, pi / 2), pi / 2, 1e-12);
 }
 
 }  // namespace

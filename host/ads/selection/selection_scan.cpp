@@ -1,0 +1,184 @@
+// Drawing-side helpers of selection (see selection_scan.h).
+#include "ads/selection/selection_scan.h"
+
+#include <algorithm>
+
+#include "ads/sysvars.h"
+#include "db/db_database.h"
+#include "db/db_entity.h"
+#include "db/entlist/entity_lists.h"
+#include "db/entlist/list_support.h"
+#include "db/tables/block_table_record.h"
+#include "db/tables/layer_table_record.h"
+#include "db/tables/symbol_tables.h"
+#include "ed/virtual_view.h"
+#include "gi/entity_picking.h"
+
+namespace selection {
+namespace {
+
+struct LayerState {
+    bool off = false;
+    bool frozen = false;
+};
+
+LayerState layerState(AcDbObjectId layerId) {
+    LayerState state;
+    AcDbLayerTableRecord* layer = nullptr;
+    if (layerId.isNull() || acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return state;
+    state.off = layer->isOff();
+    state.frozen = layer->isFrozen();
+    layer->close();
+    return state;
+}
+
+template <class Keep>
+std::vector<AcDbObjectId> newestFirst(const std::vector<AcDbObjectId>& ids, Keep keep) {
+    std::vector<AcDbObjectId> kept;
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, *it, AcDb::kForRead) != Acad::eOk) continue;
+        if (keep(entity)) kept.push_back(*it);
+        entity->close();
+    }
+    return kept;
+}
+
+}  // namespace
+
+AcDbDatabase* selectionDatabase() { return listDatabase(); }
+
+double pickBoxRadius() {
+    return std::max(1, hostGetVarInt(L"PICKBOX", 3)) * hostCurrentView().unitsPerPixel();
+}
+
+double apertureRadius() {
+    return std::max(1, hostGetVarInt(L"APERTURE", 10)) * 0.5 * hostCurrentView().unitsPerPixel();
+}
+
+AcGePoint3d userToWorld(const double point[3]) {
+    resbuf from{}, to{};
+    from.restype = to.restype = RTSHORT;
+    from.resval.rint = 1;
+    to.resval.rint = 0;
+    ads_point world = {point[0], point[1], point[2]};
+    acedTrans(point, &from, &to, 0, world);
+    return AcGePoint3d(world[0], world[1], world[2]);
+}
+
+void worldToUser(const AcGePoint3d& point, double out[3]) {
+    resbuf from{}, to{};
+    from.restype = to.restype = RTSHORT;
+    from.resval.rint = 0;
+    to.resval.rint = 1;
+    const ads_point world = {point.x, point.y, point.z};
+    out[0] = point.x;
+    out[1] = point.y;
+    out[2] = point.z;
+    acedTrans(world, &from, &to, 0, out);
+}
+
+std::vector<AcGePoint2d> planRegion(const std::vector<AcGePoint3d>& userPoints) {
+    std::vector<AcGePoint2d> region;
+    for (const AcGePoint3d& p : userPoints) {
+        const double user[3] = {p.x, p.y, p.z};
+        const AcGePoint3d world = userToWorld(user);
+        region.emplace_back(world.x, world.y);
+    }
+    return region;
+}
+
+std::vector<AcGePoint2d> windowRegion(const double corner1[3], const double corner2[3]) {
+    const double z = corner1[2];
+    return planRegion({AcGePoint3d(corner1[0], corner1[1], z), AcGePoint3d(corner2[0], corner1[1], z),
+                       AcGePoint3d(corner2[0], corner2[1], z), AcGePoint3d(corner1[0], corner2[1], z)});
+}
+
+bool entityCanBeSeen(const AcDbEntity* entity) {
+    if (!entity || entity->visibility() != AcDb::kVisible) return false;
+    const LayerState state = layerState(entity->layerId());
+    return !state.off && !state.frozen;
+}
+
+bool layerFrozen(AcDbObjectId layerId) { return layerState(layerId).frozen; }
+
+std::vector<AcDbObjectId> blockEntities(AcDbObjectId blockId) {
+    std::vector<AcDbObjectId> ids;
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk) return ids;
+    for (const AcDbObjectId& id : block->hostEntityIds())
+        if (!id.isErased()) ids.push_back(id);
+    block->close();
+    return ids;
+}
+
+std::vector<AcDbObjectId> allDrawingEntities(AcDbDatabase* db) {
+    std::vector<AcDbObjectId> ids;
+    if (!db) return ids;
+    AcDbBlockTable* table = nullptr;
+    if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return ids;
+    AcDbBlockTableIterator* it = nullptr;
+    std::vector<AcDbObjectId> layouts;
+    if (table->newIterator(it) == Acad::eOk) {
+        for (; !it->done(); it->step()) {
+            AcDbBlockTableRecord* record = nullptr;
+            if (it->getRecord(record) != Acad::eOk) continue;
+            if (record->isLayout()) layouts.push_back(record->objectId());
+            record->close();
+        }
+        delete it;
+    }
+    table->close();
+    for (const AcDbObjectId& layout : layouts) {
+        const std::vector<AcDbObjectId> inLayout = blockEntities(layout);
+        ids.insert(ids.end(), inLayout.begin(), inLayout.end());
+    }
+    // Handles grow as entities are made: the highest handle is the newest entity.
+    std::stable_sort(ids.begin(), ids.end(), [](const AcDbObjectId& a, const AcDbObjectId& b) {
+        return b.handle() < a.handle();
+    });
+    return ids;
+}
+
+std::vector<AcDbObjectId> currentSpaceThawedEntities(AcDbDatabase* db) {
+    if (!db) return {};
+    return newestFirst(blockEntities(db->currentSpaceId()),
+                       [](AcDbEntity* e) { return !layerFrozen(e->layerId()); });
+}
+
+std::vector<AcDbObjectId> entitiesInRegion(AcDbDatabase* db, const std::vector<AcGePoint2d>& region,
+                                           RegionTest test) {
+    if (!db) return {};
+    return newestFirst(blockEntities(db->currentSpaceId()), [&](AcDbEntity* e) {
+        return entityCanBeSeen(e) && recordSelected(gi::recordEntity(e), region, test);
+    });
+}
+
+AcDbObjectId lastSeenEntity(AcDbDatabase* db) {
+    if (!db) return AcDbObjectId();
+    const std::vector<AcDbObjectId> seen =
+        newestFirst(blockEntities(db->currentSpaceId()), [](AcDbEntity* e) { return entityCanBeSeen(e); });
+    return seen.empty() ? AcDbObjectId() : seen.front();
+}
+
+bool passesFilter(AcDbObjectId id, const SelectionFilter& filter) {
+    if (filter.passesEverything()) return true;
+    ads_name name;
+    if (acdbGetAdsName(name, id) != Acad::eOk) return false;
+    resbuf apps{};
+    apps.restype = RTSTR;
+    apps.resval.rstring = const_cast<ACHAR*>(L"*");
+    resbuf* list = acdbEntGetX(name, &apps);
+    const bool passes = list && filter.matches(list);
+    acutRelRb(list);
+    return passes;
+}
+
+std::vector<AcDbObjectId> filtered(const std::vector<AcDbObjectId>& ids, const SelectionFilter& filter) {
+    std::vector<AcDbObjectId> kept;
+    for (const AcDbObjectId& id : ids)
+        if (passesFilter(id, filter)) kept.push_back(id);
+    return kept;
+}
+
+}  // namespace selection

@@ -1,0 +1,57 @@
+// acedGetFileD from the input queue.
+#include "ed/get_file.h"
+
+#include <string>
+
+#include "ads/input_queue.h"
+#include "ed/transcript.h"
+
+namespace {
+
+constexpr int kAnyExtension = 4;
+
+// The extension a typed name without one gets, "" for none.
+std::wstring defaultExtension(const ACHAR* ext, int flags) {
+    if (!ext || (flags & kAnyExtension)) return L"";
+    std::wstring e = ext;
+    if (!e.empty() && e[0] == L'.') e.erase(0, 1);
+    if (e.empty() || e.find_first_of(L"*?;, ") != std::wstring::npos) return L"";
+    return e;
+}
+
+std::wstring withExtension(std::wstring path, const std::wstring& extension) {
+    if (extension.empty()) return path;
+    const size_t slash = path.find_last_of(L"\\/");
+    const size_t dot = path.find_last_of(L'.');
+    if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) path += L"." + extension;
+    return path;
+}
+
+}  // namespace
+
+int acedGetFileD(const ACHAR* title, const ACHAR* defaultName, const ACHAR* ext, int flags, resbuf* result) {
+    if (!result) return RTERROR;
+    result->restype = RTNONE;
+    result->resval.rstring = nullptr;
+    const std::wstring caption = title ? title : L"";
+    InputQueue& queue = currentInputQueue();
+    const InputEntry* front = queue.peek();
+    std::wstring chosen;
+    if (front && front->kind == InputEntry::Kind::Text && !front->text.empty()) {
+        chosen = queue.take().text;
+    } else if (front && front->kind == InputEntry::Kind::Enter && defaultName && *defaultName) {
+        queue.take();
+        chosen = defaultName;
+    } else if (front && (front->kind == InputEntry::Kind::Cancel || front->kind == InputEntry::Kind::Enter)) {
+        queue.take();
+    }
+    if (chosen.empty()) {
+        currentTranscript().append(L"\n[" + caption + L"] -> cancel");
+        return RTERROR;
+    }
+    chosen = withExtension(chosen, defaultExtension(ext, flags));
+    result->restype = RTSTR;
+    result->resval.rstring = acutNewString(chosen.c_str());
+    currentTranscript().append(L"\n[" + caption + L"] " + chosen);
+    return RTNORM;
+}
