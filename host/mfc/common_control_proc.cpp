@@ -111,6 +111,14 @@ static LRESULT rangeProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lP
 
 LRESULT commonControlProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
     handled = true;
+    if (message == WM_KEYDOWN && (w.kind == WindowKind::ListView || w.kind == WindowKind::TreeView || w.kind == WindowKind::Tab)) {
+        // These controls tell their parent of each key.
+        NMLVKEYDOWN key;
+        key.wVKey = static_cast<WORD>(wParam);
+        UINT code = w.kind == WindowKind::ListView ? LVN_KEYDOWN : (w.kind == WindowKind::TreeView ? TVN_KEYDOWN : TCN_KEYDOWN);
+        notifyParent(w, key.hdr, code);
+        return 0;
+    }
     switch (w.kind) {
     case WindowKind::ListView:
         switch (message) {

@@ -29,7 +29,7 @@ enum {
 const DialogTemplate kControls = {
     L"控件", 260, 170, L"宋体", 9, 0,
     {
-        {IDC_LIST, DialogControlKind::ListView, L"", 7, 7, 120, 70, LVS_SHOWSELALWAYS},
+        {IDC_LIST, DialogControlKind::ListView, L"", 7, 7, 120, 70, LVS_SHOWSELALWAYS | LVS_EDITLABELS},
         {IDC_TREE, DialogControlKind::TreeView, L"", 133, 7, 120, 70, TVS_CHECKBOXES},
         {IDC_BUDDY, DialogControlKind::Edit, L"", 7, 84, 40, 12},
         {IDC_SPIN, DialogControlKind::Spin, L"", 47, 84, 10, 12, UDS_SETBUDDYINT},
@@ -157,6 +157,13 @@ protected:
     void OnListDblClk(NMHDR* header, LRESULT*) {
         events.push_back(L"list dblclk " + std::to_wstring(reinterpret_cast<NMITEMACTIVATE*>(header)->iItem));
     }
+    void OnListKey(NMHDR* header, LRESULT*) {
+        events.push_back(L"list key " + std::to_wstring(reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey));
+    }
+    void OnEndLabelEdit(NMHDR* header, LRESULT* result) {
+        auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
+        *result = info->item.pszText && *info->item.pszText ? TRUE : FALSE;  // an empty label is refused
+    }
     void OnTreeChanged(NMHDR* header, LRESULT*) {
         auto* nm = reinterpret_cast<NMTREEVIEW*>(header);
         events.push_back(L"tree " + std::wstring(m_tree.GetItemText(nm->itemNew.hItem).GetString()));
@@ -193,6 +200,8 @@ BEGIN_MESSAGE_MAP(ControlsDialog, CDialog)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_OPT_A, IDC_OPT_C, &ControlsDialog::OnOption)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_LIST, &ControlsDialog::OnListChanged)
     ON_NOTIFY(NM_DBLCLK, IDC_LIST, &ControlsDialog::OnListDblClk)
+    ON_NOTIFY(LVN_ENDLABELEDIT, IDC_LIST, &ControlsDialog::OnEndLabelEdit)
+    ON_NOTIFY(LVN_KEYDOWN, IDC_LIST, &ControlsDialog::OnListKey)
     ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, &ControlsDialog::OnTreeChanged)
     ON_NOTIFY(NM_CLICK, IDC_TREE, &ControlsDialog::OnTreeClick)
     ON_NOTIFY(UDN_DELTAPOS, IDC_SPIN, &ControlsDialog::OnSpinDelta)
@@ -306,6 +315,27 @@ TEST_F(ControlsTest, MouseActionsReachWindowsOfTheModulesOwnClasses) {
         GetCursorPos(&cursor);
         dlg.m_preview.ScreenToClient(&cursor);
         EXPECT_EQ(cursor.x, client.Width() / 2);
+    });
+}
+
+TEST_F(ControlsTest, LabelEditsAskTheParentAndCustomClassesTakeTheirOwnActions) {
+    static std::vector<std::wstring> custom;
+    custom.clear();
+    registerCustomDialogAction(L"hosttestpreview", [](CWnd*, HWND, const InputEntry& e) {
+        if (e.text != L"paint") return false;
+        custom.push_back(L"paint " + e.value);
+        return true;
+    });
+    queue(L"key", L"1101", L"Delete");
+    queue(L"edit", L"1101", L"1|一号");
+    queue(L"edit", L"1101", L"2|");
+    queue(L"paint", L"1130", L"red");
+    ControlsDialog dlg;
+    run(dlg, [&] {
+        EXPECT_EQ(dlg.m_list.GetItemText(0, 0), CString(L"一号"));
+        EXPECT_EQ(dlg.m_list.GetItemText(1, 0), CString(L"2"));
+        EXPECT_EQ(custom, std::vector<std::wstring>{L"paint red"});
+        EXPECT_EQ(dlg.events, std::vector<std::wstring>{L"list key 46"});
     });
 }
 

@@ -231,6 +231,36 @@ void spin(CWnd* dialog, WindowRecord& w, const std::wstring& how) {
     deliverWindowMessage(dialog->m_hWnd, scroll, MAKEWPARAM(SB_ENDSCROLL, again->pos), reinterpret_cast<LPARAM>(w.handle));
 }
 
+std::vector<std::pair<std::wstring, CustomDialogActionHandler>>& customHandlers() {
+    static std::vector<std::pair<std::wstring, CustomDialogActionHandler>> handlers;
+    return handlers;
+}
+
+// A label edit in a list view, as the user types over an item's text.
+void editListLabel(WindowRecord& w, const std::wstring& item, const std::wstring& text) {
+    int index = listViewRowByName(w, item);
+    if (index < 0 || !(w.style & LVS_EDITLABELS)) {
+        note(L"edit " + std::to_wstring(w.id) + L": no editable item \"" + item + L"\"");
+        return;
+    }
+    HWND h = w.handle;
+    NMLVDISPINFOW begin;
+    begin.item.iItem = index;
+    begin.item.mask = LVIF_TEXT;
+    if (notifyParent(w, begin.hdr, LVN_BEGINLABELEDIT)) return;  // refused
+    WindowRecord* again = findWindowRecord(h);
+    if (again == nullptr) return;
+    std::wstring typed = text;
+    NMLVDISPINFOW end;
+    end.item.iItem = index;
+    end.item.mask = LVIF_TEXT;
+    end.item.pszText = typed.data();
+    end.item.cchTextMax = static_cast<int>(typed.size()) + 1;
+    if (notifyParent(*again, end.hdr, LVN_ENDLABELEDIT)) {
+        static_cast<CListCtrl*>(CWnd::FromHandle(h))->SetItemText(index, 0, typed.c_str());
+    }
+}
+
 // Mouse messages at a client point of a control (or of the dialog for the target
 // "dialog" or none): "x,y" in the window's client pixels; "wheel" takes a delta.
 void mouseAction(CWnd* dialog, const InputEntry& e) {
@@ -275,6 +305,16 @@ void mouseAction(CWnd* dialog, const InputEntry& e) {
 
 }  // namespace
 
+void registerCustomDialogAction(const std::wstring& className, CustomDialogActionHandler handler) {
+    for (auto& [name, h] : customHandlers()) {
+        if (winEqualNoCase(name, className)) {
+            h = handler;
+            return;
+        }
+    }
+    customHandlers().emplace_back(className, handler);
+}
+
 BOOL dialogHasEnded(HWND dialog) {
     WindowRecord* r = findWindowRecord(dialog);
     return r == nullptr || r->dialogEnded;
@@ -314,6 +354,9 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
     WindowRecord* w = findControl(dialog, e.target);
     if (!usable(w, verb, e.target)) return;
     HWND h = w->handle;
+    for (const auto& [name, handler] : customHandlers()) {
+        if (winEqualNoCase(name, w->className) && handler(dialog, h, e)) return;
+    }
     if (is(L"focus")) {
         moveFocus(h);
         return;
@@ -376,6 +419,10 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
             GetCursorPos(&p);
             deliverWindowMessage(dialog->m_hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(p.x, p.y));
         }
+    } else if (is(L"edit") && w->kind == WindowKind::ListView) {
+        size_t bar = e.value.find(L'|');
+        editListLabel(*w, bar == std::wstring::npos ? e.value : e.value.substr(0, bar),
+                      bar == std::wstring::npos ? L"" : e.value.substr(bar + 1));
     } else if (is(L"spin")) {
         spin(dialog, *w, e.value);
     } else {

@@ -24,6 +24,9 @@
 //                         0), or for a tree "a/b/c" as a path
 //   rclick  target [item] right-click: selects a list view/tree item, NM_RCLICK, then
 //                         WM_CONTEXTMENU to the dialog
+//   edit    target item|text   edit a list view item's label (LVS_EDITLABELS):
+//                         LVN_BEGINLABELEDIT (which may refuse), then LVN_ENDLABELEDIT
+//                         with the text; the label changes when the parent answers TRUE
 //   spin    target up|down|n   press an up-down's arrow (UDN_DELTAPOS, which may refuse;
 //                         the position moves, a UDS_SETBUDDYINT buddy shows it, then
 //                         WM_VSCROLL/WM_HSCROLL SB_THUMBPOSITION to the dialog)
@@ -51,8 +54,16 @@
 // ("[Dialog] caption closed with N").
 #pragma once
 
+#include <string>
+
 #include "ads/input_queue.h"
 #include "mfc/cwnd.h"
+
+// Windows of a module's own class (a grid, say) can take actions their class knows:
+// the handler gets the dialog, the control and the entry, and answers whether it took
+// the action (otherwise the runner treats the window as any other).
+using CustomDialogActionHandler = bool (*)(CWnd* dialog, HWND control, const InputEntry& entry);
+HOST_API void registerCustomDialogAction(const std::wstring& className, CustomDialogActionHandler handler);
 
 // Applies queued entries to the dialog until it ends (modal) or the queue runs dry.
 // With stopWhenEmpty FALSE the loop returns when the queue is empty (modeless use);

@@ -69,6 +69,12 @@ struct LVHITTESTINFO {
     int iSubItem = 0;
 };
 using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
+struct NMLVDISPINFOW {
+    NMHDR hdr;
+    LVITEMW item;
+};
+using NMLVDISPINFO = NMLVDISPINFOW;
+using LV_DISPINFO = NMLVDISPINFOW;
 
 // The header of a list view: a view of its columns.
 class HOST_API CHeaderCtrl : public CWnd {

@@ -333,6 +333,18 @@ struct NMITEMACTIVATE {
 };
 using LPNMITEMACTIVATE = NMITEMACTIVATE*;
 
+// LVN_KEYDOWN, TVN_KEYDOWN and TCN_KEYDOWN carry the key.
+struct NMKEY_DOWN_ {
+    NMHDR hdr;
+    WORD wVKey = 0;
+    UINT flags = 0;
+};
+using NMLVKEYDOWN = NMKEY_DOWN_;
+using NMTVKEYDOWN = NMKEY_DOWN_;
+using NMTCKEYDOWN = NMKEY_DOWN_;
+using LPNMLVKEYDOWN = NMLVKEYDOWN*;
+using LPNMTVKEYDOWN = NMTVKEYDOWN*;
+
 struct NMUPDOWN {
     NMHDR hdr;
     int iPos = 0;
