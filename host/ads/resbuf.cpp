@@ -139,9 +139,11 @@ resbuf* acutBuildList(int type, ...) {
         switch (acutValueKind(t)) {
         case ResbufValueKind::Real: rb->resval.rreal = va_arg(ap, double); break;
         case ResbufValueKind::Point: {
+            // A 2D point keeps x and y only, so its third value is neither read nor kept:
+            // callers may pass an array of two.
             const double* p = va_arg(ap, const double*);
-            for (int i = 0; i < 3; ++i) rb->resval.rpoint[i] = p ? p[i] : 0.0;
-            if (t == RTPOINT) rb->resval.rpoint[2] = 0.0;
+            const int count = t == RTPOINT ? 2 : 3;
+            for (int i = 0; i < 3; ++i) rb->resval.rpoint[i] = p && i < count ? p[i] : 0.0;
             break;
         }
         case ResbufValueKind::Short: rb->resval.rint = static_cast<short>(va_arg(ap, int)); break;

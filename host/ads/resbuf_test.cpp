@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <memory>
 
 TEST(Resbuf, BuildListCarriesEachTypedValue) {
     ads_point p = {1.0, 2.0, 3.0};
@@ -39,4 +40,20 @@ TEST(Resbuf, Copy2dPointClearsZAndDuplicatesStrings) {
     EXPECT_EQ(std::wcscmp(copy->rbnext->resval.rstring, L"文字"), 0);
     acutRelRb(list);
     acutRelRb(copy);
+}
+
+TEST(Resbuf, BuildList2dPointReadsOnlyTwoCoordinates) {
+    // An array of exactly two values, as callers that hold 2D points pass: reading a
+    // third would run past it.
+    auto xy = std::make_unique<double[]>(2);
+    xy[0] = 20.0;
+    xy[1] = 30.0;
+    resbuf* list = acutBuildList(RTPOINT, xy.get(), RTSHORT, 1, 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_DOUBLE_EQ(list->resval.rpoint[0], 20.0);
+    EXPECT_DOUBLE_EQ(list->resval.rpoint[1], 30.0);
+    EXPECT_DOUBLE_EQ(list->resval.rpoint[2], 0.0);
+    ASSERT_NE(list->rbnext, nullptr);
+    EXPECT_EQ(list->rbnext->resval.rint, 1);
+    acutRelRb(list);
 }

@@ -12,10 +12,11 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcRxClass, AcRxObject)
 namespace {
 std::wstring textOrEmpty(const ACHAR* text) { return text ? std::wstring(text) : std::wstring(); }
 
-// Descriptors removed from the dictionary; kept alive because modules cache them.
+// Descriptors removed from the dictionary; kept alive because modules cache them. The list
+// itself is never destroyed, so the descriptors stay reachable until the process ends.
 std::vector<AcRxClass*>& deletedClasses() {
-    static std::vector<AcRxClass*> classes;
-    return classes;
+    static auto* classes = new std::vector<AcRxClass*>;
+    return *classes;
 }
 }  // namespace
 
