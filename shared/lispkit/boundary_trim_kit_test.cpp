@@ -58,10 +58,6 @@ protected:
         return Chain({Point(0, 0), Point(10, 0), Point(10, 0), Point(10, 10), Point(10, 10), Point(0, 10),
                       Point(0, 10), Point(0, 0)});
     }
-    static ads_name* Single(const ads_name entity, ads_name set) {
-        acedSSAdd(entity, nullptr, set);
-        return nullptr;
-    }
     // "x1,y1-x2,y2" of every LINE outside the square's own, sorted.
     static std::vector<std::wstring> Lines(const std::vector<std::array<int64_t, 2>>& skip) {
         std::vector<std::wstring> lines;
