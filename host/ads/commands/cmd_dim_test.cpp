@@ -1,6 +1,7 @@
 // The dimension commands: each kind made through DIM, DIM1 and the DIMxxx commands, its
 // block's label with the variables applied, HOMetext and UPDate, explode and UNDO.
 #include <cmath>
+#include <functional>
 
 #include "ads/commands/command_test_fixture.h"
 #include "db/db_stub.h"
@@ -10,7 +11,7 @@ namespace {
 
 class DimCommands : public CommandTest {
 public:
-    // The MTEXT contents of a dimension's block.
+    // The MTEXT label of a dimension's block without its leading format code.
     std::wstring blockLabel(AcDbObjectId dimId) {
         std::wstring label;
         inspect<AcDbDimension>(dimId, [&](AcDbDimension* dim) {
@@ -21,6 +22,8 @@ public:
                 AcDbMText* text = nullptr;
                 if (acdbOpenObject(text, id, AcDb::kForRead) == Acad::eOk) {
                     label = text->contentsString();
+                    EXPECT_EQ(label.substr(0, 4), L"\\A1;");
+                    label = label.substr(4);
                     text->close();
                 }
             }
@@ -185,6 +188,46 @@ TEST_F(DimCommands, DimensionListsCarryTheKindFlagsAndPoints) {
     EXPECT_EQ(acdbEntMod(list), RTNORM);
     acutRelRb(list);
     EXPECT_EQ(blockLabel(dims().at(0)), L"L=25");
+}
+
+// The single-dimension commands: kind and label from their token runs.
+TEST_F(DimCommands, DimensionCommandsMakeOneDimensionEach) {
+    const double c[3] = {100, 0, 0};
+    acedCommandS(RTSTR, L"CIRCLE", RT3DPOINT, c, RTREAL, 10.0, RTNONE);
+    ads_name circle;
+    name(entitiesOf<AcDbCircle>().at(0), circle);
+    const double beside[3] = {40, 5, 0}, q[3] = {30, 40, 0}, out[3] = {120, 0, 0}, v[3] = {0, 0, 0},
+                 a[3] = {10, 0, 0}, b[3] = {0, 10, 0}, arc[3] = {5, 5, 0};
+    struct Case {
+        const char* what;
+        std::function<int()> run;
+        const wchar_t* expectedClass;
+        const wchar_t* label;
+    } cases[] = {
+        {"linear above", [&] { return acedCommandS(RTSTR, L"._dimlinear", RT3DPOINT, p1, RT3DPOINT, p2, RT3DPOINT, p3, RTNONE); },
+         L"AcDbRotatedDimension", L"25"},
+        {"linear beside", [&] { return acedCommandS(RTSTR, L"._dimlinear", RT3DPOINT, p1, RT3DPOINT, q, RT3DPOINT, beside, RTNONE); },
+         L"AcDbRotatedDimension", L"40"},
+        {"aligned with text", [&] { return acedCommandS(RTSTR, L"DIMALIGNED", RT3DPOINT, p1, RT3DPOINT, q, RTSTR, L"T",
+                                                         RTSTR, L"L=<>", RT3DPOINT, beside, RTNONE); },
+         L"AcDbAlignedDimension", L"L=50"},
+        {"radius", [&] { return acedCommandS(RTSTR, L"DIMRADIUS", RTENAME, circle, RT3DPOINT, out, RTNONE); },
+         L"AcDbRadialDimension", L"R10"},
+        {"diameter", [&] { return acedCommandS(RTSTR, L"DIMDIAMETER", RTENAME, circle, RT3DPOINT, out, RTNONE); },
+         L"AcDbDiametricDimension", L"%%c20"},
+        {"angle", [&] { return acedCommandS(RTSTR, L"DIMANGULAR", RTSTR, L"", RT3DPOINT, v, RT3DPOINT, a, RT3DPOINT, b,
+                                             RT3DPOINT, arc, RTNONE); },
+         L"AcDb3PointAngularDimension", L"90%%d"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const size_t before = dims().size();
+        ASSERT_EQ(k.run(), RTNORM);
+        ASSERT_EQ(dims().size(), before + 1);
+        const AcDbObjectId made = dims().back();
+        EXPECT_STREQ(made.objectClass()->name(), k.expectedClass);
+        EXPECT_EQ(blockLabel(made), k.label);
+    }
 }
 
 }  // namespace
