@@ -38,17 +38,20 @@ function(suite_add_tests name)
 endfunction()
 
 # A plug-in module: a shared object named <name>.arx in the install folder's support
-# folder, exporting only acrxEntryPoint and acrxGetApiVersion.
+# folder (or OUTPUT_DIRECTORY), exporting only acrxEntryPoint and acrxGetApiVersion.
 function(suite_add_module name)
-  cmake_parse_arguments(M "" "OUTPUT_NAME" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "OUTPUT_NAME;OUTPUT_DIRECTORY" "DIRS;LIBS" ${ARGN})
   suite_collect_sources(srcs ${M_DIRS})
   add_library(${name} MODULE ${srcs})
   if(NOT M_OUTPUT_NAME)
     set(M_OUTPUT_NAME ${name})
   endif()
+  if(NOT M_OUTPUT_DIRECTORY)
+    set(M_OUTPUT_DIRECTORY ${SUITE_SUPPORT_DIR})
+  endif()
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".arx" OUTPUT_NAME ${M_OUTPUT_NAME}
-    LIBRARY_OUTPUT_DIRECTORY ${SUITE_SUPPORT_DIR}
+    LIBRARY_OUTPUT_DIRECTORY ${M_OUTPUT_DIRECTORY}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PRIVATE host ${M_LIBS})
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-Bsymbolic)

@@ -91,6 +91,20 @@ TEST_F(CadhostTest, ScriptReachesModulesAndQueuesCommandInput) {
     EXPECT_NE(run.output.find("; 1 unused input(s) dropped."), std::string::npos) << run.output;
 }
 
+TEST_F(CadhostTest, QueuedAnswersServeTheNextLispExpression) {
+    std::string script = writeScript(
+        "> 5\n"
+        "(princ (strcat \"\\ncolour: \" (itoa (acad_colordlg 1))))\n"
+        "> 7 8\n"
+        "(princ \"\\nnothing read\")\n"
+        "(princ (if (acad_colordlg 1) \"\\nleaked\" \"\\ncancelled\"))\n");
+    CadhostRun run = runCadhost({"--script", script});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("colour: 5"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("; 2 unused input(s) dropped."), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\ncancelled"), std::string::npos) << run.output;
+}
+
 TEST_F(CadhostTest, FailuresGiveTheirExitStatus) {
     CadhostRun unknown = runCadhost({"--script", writeScript("nosuchcommand 1,2\n(princ \"\\nstill runs\")\n")});
     EXPECT_EQ(unknown.status, 3);

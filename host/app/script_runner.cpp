@@ -36,9 +36,17 @@ bool runCommand(const std::wstring& typed) {
 // A line that carries more input for the command before it.
 bool continuesCommand(const std::wstring& line) {
     if (isBlankScriptLine(line) || isScriptComment(line)) return true;
-    if (startsLispExpression(line)) return false;
+    if (startsLispExpression(line) || isQueuedInputLine(line)) return false;
     auto tokens = tokenizeCommandLine(line);
     return tokens.empty() || tokens.front().quoted || !isCommandName(tokens.front().text);
+}
+
+// Answers a step left unread do not leak into the next one.
+void dropUnreadInput() {
+    InputQueue& queue = currentInputQueue();
+    if (queue.empty()) return;
+    currentTranscript().append(L"\n; " + std::to_wstring(queue.size()) + L" unused input(s) dropped.");
+    queue.clear();
 }
 
 bool validUtf8(const std::string& bytes) {
@@ -71,6 +79,11 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
             ++i;
             continue;
         }
+        if (isQueuedInputLine(line)) {
+            for (const auto& entry : queuedInputEntries(line)) currentInputQueue().push(entry);
+            ++i;
+            continue;
+        }
         ++result.steps;
         if (startsLispExpression(line)) {
             std::wstring text = line;
@@ -78,6 +91,7 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
             ++i;
             currentTranscript().append(L"\nCommand: " + text);
             if (lispEvaluate(text) != RTNORM) ++result.failures;
+            dropUnreadInput();
             flush();
             continue;
         }
@@ -92,7 +106,6 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
             continue;
         }
         InputQueue& queue = currentInputQueue();
-        queue.clear();
         for (size_t t = 1; t < tokens.size(); ++t) queue.push(inputEntryForToken(tokens[t]));
         while (i < lines.size() && continuesCommand(lines[i])) {
             if (!isScriptComment(lines[i])) {
@@ -101,11 +114,7 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
             ++i;
         }
         if (!runCommand(name)) ++result.failures;
-        InputQueue& after = currentInputQueue();
-        if (!after.empty()) {
-            currentTranscript().append(L"\n; " + std::to_wstring(after.size()) + L" unused input(s) dropped.");
-            after.clear();
-        }
+        dropUnreadInput();
         flush();
     }
     return result;

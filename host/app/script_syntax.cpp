@@ -34,6 +34,29 @@ bool startsLispExpression(const std::wstring& line) {
     return i != std::wstring::npos && line[i] == L'(';
 }
 
+bool isQueuedInputLine(const std::wstring& line) {
+    size_t i = firstNonBlank(line);
+    return i != std::wstring::npos && line[i] == L'>';
+}
+
+std::vector<InputEntry> queuedInputEntries(const std::wstring& line) {
+    std::vector<InputEntry> entries;
+    size_t i = firstNonBlank(line);
+    if (i == std::wstring::npos || line[i] != L'>') return entries;
+    bool dialogAction = i + 1 < line.size() && line[i + 1] == L'>';
+    std::vector<ScriptToken> tokens = tokenizeCommandLine(line.substr(i + (dialogAction ? 2 : 1)));
+    if (!dialogAction) {
+        for (const auto& token : tokens) entries.push_back(inputEntryForToken(token));
+        return entries;
+    }
+    if (tokens.empty()) return entries;
+    std::wstring target = tokens.size() > 1 ? tokens[1].text : L"";
+    std::wstring value;
+    for (size_t t = 2; t < tokens.size(); ++t) value += (t > 2 ? L" " : L"") + tokens[t].text;
+    entries.push_back(InputEntry::makeDialogAction(tokens[0].text, target, value));
+    return entries;
+}
+
 bool lispTextComplete(const std::wstring& text) {
     int depth = 0;
     bool inString = false;

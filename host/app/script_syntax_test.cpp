@@ -102,3 +102,24 @@ TEST(ScriptSyntaxTest, TokensBecomeInputEntries) {
 }
 
 }  // namespace
+
+TEST(ScriptSyntaxTest, QueuedInputLinesGiveAnswersAndDialogActions) {
+    EXPECT_TRUE(isQueuedInputLine(L"  > 1,2"));
+    EXPECT_FALSE(isQueuedInputLine(L"LINE > 1,2"));
+    auto answers = queuedInputEntries(L"> 10,20 5 \"\" Yes");
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[0].kind, InputEntry::Kind::Point);
+    EXPECT_EQ(answers[1].kind, InputEntry::Kind::Number);
+    EXPECT_EQ(answers[2].kind, InputEntry::Kind::Enter);
+    EXPECT_EQ(answers[3].text, L"Yes");
+    auto action = queuedInputEntries(L">> set 1001 \"M10 x 1\"");
+    ASSERT_EQ(action.size(), 1u);
+    EXPECT_EQ(action[0].kind, InputEntry::Kind::DialogAction);
+    EXPECT_EQ(action[0].text, L"set");
+    EXPECT_EQ(action[0].target, L"1001");
+    EXPECT_EQ(action[0].value, L"M10 x 1");
+    auto bare = queuedInputEntries(L">>accept");
+    ASSERT_EQ(bare.size(), 1u);
+    EXPECT_EQ(bare[0].text, L"accept");
+    EXPECT_TRUE(bare[0].target.empty());
+}

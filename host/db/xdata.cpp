@@ -10,6 +10,7 @@
 #include "db/filers/dwg_filer.h"
 #include "db/tables/symbol_tables.h"
 #include "win/case_fold.h"
+#include "win/wildcard_patterns.h"
 
 namespace {
 struct AppData {
@@ -39,7 +40,6 @@ void appendCopy(resbuf*& head, resbuf*& tail, const AppData& app) {
     }
 }
 
-bool matches(const std::wstring& pattern, const std::wstring& name);
 }  // namespace
 
 resbuf* xdataSelect(const resbuf* xdata, const ACHAR* appName) {
@@ -51,36 +51,13 @@ resbuf* xdataSelect(const resbuf* xdata, const ACHAR* appName) {
     return head;
 }
 
-namespace {
-// Wildcard match without regard to case: * any run, ? one character, and
-// comma-separated alternatives.
-bool wildcard(const wchar_t* p, const wchar_t* s) {
-    if (*p == 0) return *s == 0;
-    if (*p == L'*') return wildcard(p + 1, s) || (*s && wildcard(p, s + 1));
-    if (*s == 0) return false;
-    if (*p == L'?' || winFoldCase(*p) == winFoldCase(*s)) return wildcard(p + 1, s + 1);
-    return false;
-}
-bool matches(const std::wstring& pattern, const std::wstring& name) {
-    size_t start = 0;
-    while (start <= pattern.size()) {
-        size_t comma = pattern.find(L',', start);
-        std::wstring part = pattern.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
-        if (wildcard(part.c_str(), name.c_str())) return true;
-        if (comma == std::wstring::npos) break;
-        start = comma + 1;
-    }
-    return false;
-}
-}  // namespace
-
 resbuf* xdataSelectApps(const resbuf* xdata, const resbuf* apps) {
     resbuf* head = nullptr;
     resbuf* tail = nullptr;
     for (const AppData& app : splitApps(xdata)) {
         for (const resbuf* a = apps; a; a = a->rbnext) {
             if (acutValueKind(a->restype) != ResbufValueKind::String || !a->resval.rstring) continue;
-            if (matches(a->resval.rstring, app.name)) {
+            if (wildcardMatches(app.name, a->resval.rstring, true)) {
                 appendCopy(head, tail, app);
                 break;
             }

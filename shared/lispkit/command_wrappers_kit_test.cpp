@@ -13,6 +13,8 @@
 #include "lispkit/command_wrappers_kit.h"
 #include "lispkit/current_props_kit.h"
 #include "lispkit/test_chains.h"
+#include "rx/test_module.h"
+#include "ads/lisp_function_table.h"
 
 using namespace kittest;
 
@@ -235,4 +237,19 @@ TEST_F(CommandWrappersTest, TextWidthFromATemporaryText) {
     ads_name last;
     EXPECT_NE(acdbEntLast(last), RTNORM) << "the temporary texts are gone";
     EXPECT_EQ(MeasureTextWidthKit(L"", 2.5), 0.0);
+}
+
+TEST_F(CommandWrappersTest, ColourFromAVariableAsALispFunction) {
+    ASSERT_TRUE(loadTestModule<51>(L"colour.arx", {{L"colorfromvar", 1}}));
+    testModule<51>().handlers[1] = [] { EXPECT_EQ(LispColorFromVar(), RTNORM); };
+    hostSetVarInt(L"DIMCLRT", 5);
+    resbuf* call = acutBuildList(RTSTR, L"colorfromvar", RTSTR, L"DIMCLRT", 0);
+    EXPECT_EQ(acedInvoke(call, nullptr), RTNORM);
+    acutRelRb(call);
+    EXPECT_EQ(OnlyRun(), L"\"_COLOR\" 5");
+    call = acutBuildList(RTSTR, L"colorfromvar", RTSHORT, 5, 0);
+    EXPECT_EQ(acedInvoke(call, nullptr), RTNORM);
+    acutRelRb(call);
+    EXPECT_EQ(Runs(), std::vector<std::wstring>{});
+    hostUnloadAllModules();
 }

@@ -211,11 +211,13 @@ CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigne
     std::wstring reply;
     int rc = RTCAN;
     const std::wstring kw = keywords;
+    // A command's prompt starts a line of its own on the command line.
+    const std::wstring shown = L"\n" + prompt;
     if (accepts & kAcceptPoint) {
         ads_point b = {0, 0, 0}, p = {0, 0, 0};
         if (base) { b[0] = base->x; b[1] = base->y; b[2] = base->z; }
         acedInitGet(128, kw.empty() ? nullptr : kw.c_str());
-        rc = acedGetPoint(base ? b : nullptr, prompt.c_str(), p);
+        rc = acedGetPoint(base ? b : nullptr, shown.c_str(), p);
         if (rc == RTNORM) {
             a.kind = CommandAnswer::Kind::Point;
             a.point = ucsToWorld(database(), p);
@@ -224,7 +226,7 @@ CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigne
     } else if (accepts & (kAcceptNumber | kAcceptAngle)) {
         ads_real v = 0.0;
         acedInitGet(128, kw.empty() ? nullptr : kw.c_str());
-        rc = (accepts & kAcceptAngle) ? acedGetAngle(nullptr, prompt.c_str(), &v) : acedGetReal(prompt.c_str(), &v);
+        rc = (accepts & kAcceptAngle) ? acedGetAngle(nullptr, shown.c_str(), &v) : acedGetReal(shown.c_str(), &v);
         if (rc == RTNORM) {
             a.kind = CommandAnswer::Kind::Number;
             a.number = v;
@@ -232,7 +234,7 @@ CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigne
         }
     } else if (accepts & kAcceptText) {
         ACHAR buf[512] = {0};
-        rc = acedGetString(1, prompt.c_str(), buf, 512);
+        rc = acedGetString(1, shown.c_str(), buf, 512);
         if (rc == RTNORM) {
             auto r = readText(buf, accepts, keywords);
             return r ? *r : CommandAnswer{};
@@ -240,7 +242,7 @@ CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigne
     } else {
         ACHAR buf[512] = {0};
         acedInitGet(0, kw.empty() ? nullptr : kw.c_str());
-        rc = acedGetKword(prompt.c_str(), buf, 512);
+        rc = acedGetKword(shown.c_str(), buf, 512);
         if (rc == RTNORM) {
             a.kind = CommandAnswer::Kind::Keyword;
             a.text = buf;

@@ -11,6 +11,7 @@
 #include "db/db_entity.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/symbol_tables.h"
+#include "win/wildcard_patterns.h"
 
 namespace {
 
@@ -19,55 +20,6 @@ constexpr double kPi = 3.14159265358979323846;
 std::wstring upper(std::wstring s) {
     for (auto& c : s) c = static_cast<wchar_t>(std::towupper(c));
     return s;
-}
-
-bool wildcardMatch(const wchar_t* p, const wchar_t* s) {
-    for (; *p; ++p) {
-        switch (*p) {
-            case L'*':
-                for (const wchar_t* t = s;; ++t) {
-                    if (wildcardMatch(p + 1, t)) return true;
-                    if (!*t) return false;
-                }
-            case L'?':
-                if (!*s) return false;
-                ++s;
-                break;
-            case L'#':
-                if (!std::iswdigit(*s)) return false;
-                ++s;
-                break;
-            case L'@':
-                if (!std::iswalpha(*s)) return false;
-                ++s;
-                break;
-            case L'[': {
-                const wchar_t* close = std::wcschr(p, L']');
-                if (!close || !*s) return false;
-                bool negate = p[1] == L'~';
-                bool found = false;
-                for (const wchar_t* q = p + (negate ? 2 : 1); q < close; ++q) {
-                    if (q + 2 < close && q[1] == L'-') {
-                        if (*s >= q[0] && *s <= q[2]) found = true;
-                        q += 2;
-                    } else if (*q == *s) {
-                        found = true;
-                    }
-                }
-                if (found == negate) return false;
-                ++s;
-                p = close;
-                break;
-            }
-            case L'`':
-                if (p[1]) ++p;
-                [[fallthrough]];
-            default:
-                if (*p != *s) return false;
-                ++s;
-        }
-    }
-    return *s == 0;
 }
 
 }  // namespace
@@ -177,9 +129,8 @@ std::vector<std::wstring> splitNameList(const std::wstring& list) {
 }
 
 bool nameListMatches(const std::wstring& list, const std::wstring& name) {
-    const std::wstring n = upper(name);
     for (const std::wstring& pattern : splitNameList(list))
-        if (!pattern.empty() && wildcardMatch(upper(pattern).c_str(), n.c_str())) return true;
+        if (!pattern.empty() && wildcardMatches(name, pattern, true)) return true;
     return false;
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
@@ -231,6 +233,39 @@ TEST_F(EntityLists, ExtendedDataThroughListsReplacesOnlyTheAppsGiven) {
     tail->rbnext = unregistered;
     EXPECT_EQ(acdbEntMod(list), RTERROR);
     acutRelRb(list);
+}
+
+// Application names are chosen with the platform's whole pattern language, letter case
+// ignored: digits, sets, negation and alternatives, not only '*' and '?'.
+TEST_F(EntityLists, ExtendedDataAppsAreChosenByWildcardPatterns) {
+    ASSERT_EQ(acdbRegApp(L"QDN_DIMDRIVE16"), RTNORM);
+    ASSERT_EQ(acdbRegApp(L"OTHER"), RTNORM);
+    resbuf* xdata = acutBuildList(-3, 1001, L"QDN_DIMDRIVE16", 1000, L"one", 1001, L"OTHER", 1070, 7, 0);
+    ASSERT_EQ(makeMarker(L"x", 0, xdata), RTNORM);
+    ads_name e;
+    acdbEntLast(e);
+    struct Case {
+        const wchar_t* pattern;
+        std::vector<std::wstring> apps;
+    };
+    const Case cases[] = {
+        {L"qdn_dimdrive##", {L"QDN_DIMDRIVE16"}},
+        {L"~QDN*", {L"OTHER"}},
+        {L"[o-p]ther", {L"OTHER"}},
+        {L"@@@@@", {L"OTHER"}},
+        {L"nothing,q*", {L"QDN_DIMDRIVE16"}},
+        {L"QDN_DIMDRIVE#", {}},
+    };
+    for (const Case& c : cases) {
+        resbuf* apps = acutBuildList(RTSTR, c.pattern, 0);
+        resbuf* chosen = acdbEntGetX(e, apps);
+        acutRelRb(apps);
+        std::vector<std::wstring> names;
+        for (const resbuf* rb = chosen; rb; rb = rb->rbnext)
+            if (rb->restype == 1001) names.push_back(rb->resval.rstring);
+        EXPECT_EQ(names, c.apps) << c.pattern;
+        acutRelRb(chosen);
+    }
 }
 
 TEST_F(EntityLists, AnonymousBlockProtocolAnswersWithItsName) {

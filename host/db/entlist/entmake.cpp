@@ -89,6 +89,7 @@ AcRxClass* classForList(const resbuf* list) {
     if (winEqualNoCase(type, L"POLYLINE")) {
         if (AcRxClass* c = acrxFindClass(L"AcDb2dPolyline")) return c;
     }
+    if (winEqualNoCase(type, L"DIMENSION")) return dimensionClassForFlags(f);
     return classForDxfName(type);
 }
 

@@ -44,6 +44,16 @@ AcRxClass* classForDxfName(const std::wstring& name) {
     return found;
 }
 
+AcRxClass* dimensionClassForFlags(int flags) {
+    // The kind in the low bits of group 70.
+    static const wchar_t* const kinds[] = {L"AcDbRotatedDimension", L"AcDbAlignedDimension",
+                                           L"AcDb2LineAngularDimension", L"AcDbDiametricDimension",
+                                           L"AcDbRadialDimension", L"AcDb3PointAngularDimension",
+                                           L"AcDbOrdinateDimension"};
+    const int kind = flags & 7;
+    return kind < 7 ? acrxFindClass(kinds[kind]) : nullptr;
+}
+
 void writeObjectList(const AcDbObject* object, DxfGroupFiler& filer) {
     filer.writeObjectId(AcDb::kDxfEnd, object->objectId());
     filer.writeString(AcDb::kDxfStart, dxfNameOf(object).c_str());

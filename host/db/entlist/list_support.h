@@ -18,6 +18,8 @@ void nameFromId(AcDbObjectId id, ads_name name);
 std::wstring dxfNameOf(const AcDbObject* object);
 // The registered class whose DXF name is name (without regard to case), or null.
 AcRxClass* classForDxfName(const std::wstring& name);
+// The dimension class of a DIMENSION record by its kind (group 70); null for kinds the host lacks.
+AcRxClass* dimensionClassForFlags(int flags);
 // (-1 . name) (0 . type) and the object's own groups (dxfOutFields on a list filer).
 void writeObjectList(const AcDbObject* object, DxfGroupFiler& filer);
 // Puts the groups of a list into the subclass sections the object writes, in the

@@ -375,6 +375,7 @@ private:
             return acrxFindClass((flags & 8) ? L"AcDb3dPolyline" : L"AcDb2dPolyline");
         if (winEqualNoCase(type, L"VERTEX"))
             return acrxFindClass((flags & 32) ? L"AcDb3dPolylineVertex" : L"AcDb2dVertex");
+        if (winEqualNoCase(type, L"DIMENSION")) return dimensionClassForFlags(flags);
         return classForDxfName(type);
     }
 

@@ -1,8 +1,10 @@
 // Dimension style, UCS, view, viewport and registered-application records.
 #include "db/tables/other_table_records.h"
 
+#include "db/db_database.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
+#include "db/tables/symbol_tables.h"
 #include "rx/rx_class.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbDimStyleTableRecord, AcDbSymbolTableRecord, 0, 0, 0, DIMSTYLE, AcDb)
@@ -56,6 +58,18 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::setInteger(int code, int value) {
     m_ints[code] = value;
     return Acad::eOk;
 }
+static bool isTextCode(int code) { return code == 3 || code == 4 || (code >= 341 && code <= 344); }
+
+std::wstring AcDbDimStyleTableRecord::text(int code) const {
+    auto it = m_texts.find(code);
+    return it == m_texts.end() ? std::wstring() : it->second;
+}
+Acad::ErrorStatus AcDbDimStyleTableRecord::setText(int code, const std::wstring& value) {
+    if (!isTextCode(code)) return Acad::eInvalidDxfCode;
+    assertWriteEnabled();
+    m_texts[code] = value;
+    return Acad::eOk;
+}
 Acad::ErrorStatus AcDbDimStyleTableRecord::setDimtxsty(AcDbObjectId id) {
     assertWriteEnabled();
     m_textStyle = id;
@@ -75,6 +89,11 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dwgOutFields(AcDbDwgFiler* filer) con
         filer->writeInt32(v);
     }
     filer->writeHardPointerId(m_textStyle);
+    filer->writeInt32(static_cast<Adesk::Int32>(m_texts.size()));
+    for (auto& [code, v] : m_texts) {
+        filer->writeInt16(static_cast<Adesk::Int16>(code));
+        filer->writeString(v.c_str());
+    }
     return filer->filerStatus();
 }
 
@@ -102,6 +121,16 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardPointerId ts;
     filer->readHardPointerId(&ts);
     m_textStyle = ts;
+    m_texts.clear();
+    if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
+    for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+        Adesk::Int16 code = 0;
+        ACHAR* v = nullptr;
+        filer->readInt16(&code);
+        filer->readString(&v);
+        m_texts[code] = v ? v : L"";
+        acutDelString(v);
+    }
     return filer->filerStatus();
 }
 
@@ -117,6 +146,23 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
     for (auto& [code, v] : m_reals) filer->writeDouble(static_cast<AcDb::DxfCode>(code), v);
     for (auto& [code, v] : m_ints) filer->writeInt16(static_cast<AcDb::DxfCode>(code), static_cast<Adesk::Int16>(v));
     if (!m_textStyle.isNull()) filer->writeObjectId(static_cast<AcDb::DxfCode>(340), m_textStyle);
+    for (auto& [code, v] : m_texts) {
+        if (code == 3 || code == 4) {
+            filer->writeString(static_cast<AcDb::DxfCode>(code), v.c_str());
+        } else if (filer->isEntityList()) {
+            filer->writeString(static_cast<AcDb::DxfCode>(code), v.c_str());
+        } else if (AcDbDatabase* db = database()) {
+            // Files name the arrow blocks by handle; an arrow without a block of its
+            // own (the built-in closed filled one) is left out.
+            AcDbBlockTable* blocks = nullptr;
+            AcDbObjectId block;
+            if (!v.empty() && db->getBlockTable(blocks, AcDb::kForRead) == Acad::eOk) {
+                blocks->getAt(v.c_str(), block);
+                blocks->close();
+            }
+            if (!block.isNull()) filer->writeObjectId(static_cast<AcDb::DxfCode>(code), block);
+        }
+    }
     return filer->filerStatus();
 }
 
@@ -127,7 +173,8 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     resbuf rb;
     while (!filer->atEndOfObject() && filer->readItem(&rb) == Acad::eOk) {
         if (dxfInNameOrFlags(rb)) continue;
-        if (isRealCode(rb.restype)) m_reals[rb.restype] = rb.resval.rreal;
+        if (rb.restype == 3 || rb.restype == 4) m_texts[rb.restype] = rb.resval.rstring ? rb.resval.rstring : L"";
+        else if (isRealCode(rb.restype)) m_reals[rb.restype] = rb.resval.rreal;
         else if (isIntCode(rb.restype)) m_ints[rb.restype] = rb.resval.rint;
         else if (rb.restype == 340) {
             AcDbObjectId id;

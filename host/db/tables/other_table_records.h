@@ -46,6 +46,14 @@ public:
     Acad::ErrorStatus setReal(int code, double value);
     int integer(int code) const;
     Acad::ErrorStatus setInteger(int code, int value);
+    // Whether the record holds a value of its own for the group (else the default applies).
+    bool hasReal(int code) const { return m_reals.count(code) != 0; }
+    bool hasInteger(int code) const { return m_ints.count(code) != 0; }
+    // Text variables by group: 3 DIMPOST, 4 DIMAPOST, 341-344 the arrow block names
+    // (DIMLDRBLK, DIMBLK, DIMBLK1, DIMBLK2; written to DXF files as block handles).
+    std::wstring text(int code) const;
+    Acad::ErrorStatus setText(int code, const std::wstring& value);
+    bool hasText(int code) const { return m_texts.count(code) != 0; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -55,6 +63,7 @@ public:
 private:
     std::map<int, double> m_reals;
     std::map<int, int> m_ints;
+    std::map<int, std::wstring> m_texts;
     AcDbObjectId m_textStyle;
 };
 

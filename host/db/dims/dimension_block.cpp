@@ -1,0 +1,337 @@
+// Geometry of the dimension pictures and the entities made from them.
+#include "db/dims/dimension_block.h"
+
+#include <cmath>
+#include <cwctype>
+
+#include "db/db_database.h"
+#include "db/entities/arc.h"
+#include "db/entities/circle.h"
+#include "db/entities/line.h"
+#include "db/entities/mtext.h"
+#include "db/entities/solid.h"
+#include "db/tables/symbol_tables.h"
+#include "gi/text_metrics.h"
+
+namespace dimblock {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTiny = 1e-10;
+
+AcGeVector3d unit(const AcGeVector3d& v) {
+    const double len = v.length();
+    return len > kTiny ? v / len : AcGeVector3d(1, 0, 0);
+}
+AcGeVector3d direction(double angle) { return AcGeVector3d(std::cos(angle), std::sin(angle), 0.0); }
+AcGeVector3d leftOf(const AcGeVector3d& v) { return AcGeVector3d(-v.y, v.x, 0.0); }
+double angleOf(const AcGeVector3d& v) { return std::atan2(v.y, v.x); }
+double normalized(double angle) {
+    angle = std::fmod(angle, 2 * kPi);
+    return angle < 0 ? angle + 2 * kPi : angle;
+}
+
+double textHeight(const DimVars& vars) { return vars.dimtxt() * vars.dimscale(); }
+double arrowSize(const DimVars& vars) { return vars.dimasz() * vars.dimscale(); }
+double gap(const DimVars& vars) { return std::fabs(vars.dimgap()) * vars.dimscale(); }
+double labelWidth(const std::wstring& text, const DimVars& vars) {
+    return gi::textWidth(text, textHeight(vars), 1.0);
+}
+
+// The arrow kinds of the two ends (DIMSAH chooses DIMBLK1/DIMBLK2 over DIMBLK).
+std::wstring arrowKind(const DimVars& vars, int end) {
+    if (vars.dimsah()) return end == 1 ? vars.dimblk1() : vars.dimblk2();
+    return vars.dimblk();
+}
+
+Label makeLabel(const std::wstring& text, const AcGePoint3d& middle, double rotation, const DimVars& vars) {
+    Label label;
+    label.text = text;
+    label.middle = middle;
+    label.rotation = rotation;
+    label.height = textHeight(vars);
+    label.style = vars.dimtxsty();
+    label.color = vars.dimclrt();
+    return label;
+}
+
+// The label of a text along a line through `anchor` with direction `along`: above it
+// (DIMTAD) or centred on it; horizontal when asked (horizontal), else readable along it.
+Label labelAlong(const std::wstring& text, const AcGePoint3d& anchor, const AcGeVector3d& along, bool horizontal,
+                 const DimVars& vars) {
+    const double rotation = horizontal ? 0.0 : readableAngle(angleOf(along));
+    AcGePoint3d middle = anchor;
+    const bool alongLine = std::fabs(std::sin(rotation - angleOf(along))) < 1e-9;
+    if (vars.dimtad() != 0 && alongLine) middle = anchor + leftOf(direction(rotation)) * (gap(vars) + textHeight(vars) / 2.0);
+    return makeLabel(text, middle, rotation, vars);
+}
+
+void finishLabel(Picture& picture, const TextInput& input, std::optional<Label> label) {
+    if (!label || label->text.empty()) return;
+    if (input.userPosition) label->middle = *input.userPosition;
+    if (input.userRotation != 0.0) label->rotation = input.userRotation;
+    picture.label = label;
+}
+
+}  // namespace
+
+double readableAngle(double angle) {
+    angle = normalized(angle);
+    if (angle > kPi / 2 + 1e-9 && angle <= 3 * kPi / 2 + 1e-9) angle -= kPi;
+    return normalized(angle);
+}
+
+Picture linear(const AcGePoint3d& ext1, const AcGePoint3d& ext2, const AcGePoint3d& onLine, double rotation,
+               const TextInput& text, const DimVars& vars, AcGePoint3d* lineEnd2) {
+    Picture picture;
+    const AcGeVector3d d = direction(rotation);
+    // The extension line origins projected onto the dimension line.
+    const AcGePoint3d q1 = onLine + d * (ext1 - onLine).dotProduct(d);
+    const AcGePoint3d q2 = onLine + d * (ext2 - onLine).dotProduct(d);
+    if (lineEnd2) *lineEnd2 = q2;
+    picture.measurement = q1.distanceTo(q2);
+    const double scale = vars.dimscale();
+    const int lineColor = vars.dimclrd(), extColor = vars.dimclre();
+
+    const AcGePoint3d ends[2] = {ext1, ext2};
+    const AcGePoint3d feet[2] = {q1, q2};
+    const int suppress[2] = {vars.dimse1(), vars.dimse2()};
+    for (int i = 0; i < 2; ++i) {
+        const AcGeVector3d toLine = feet[i] - ends[i];
+        if (suppress[i] || toLine.length() < kTiny) continue;
+        const AcGeVector3d u = unit(toLine);
+        picture.segments.push_back({ends[i] + u * vars.dimexo() * scale, feet[i] + u * vars.dimexe() * scale, extColor});
+    }
+
+    const std::wstring shown = shownDimensionText(text.userText,
+                                                  measuredDimensionText(picture.measurement, DimMeasureKind::Linear, vars));
+    const double asz = arrowSize(vars);
+    const double length = picture.measurement;
+    const AcGeVector3d along = length > kTiny ? unit(q2 - q1) : d;
+    const double width = labelWidth(shown, vars);
+    // Arrows inside when both fit, else outside with the line run on past each end.
+    const bool arrowsInside = length >= 2 * asz;
+    if (arrowsInside) {
+        picture.arrows.push_back({q1, -along, arrowKind(vars, 1), asz, lineColor});
+        picture.arrows.push_back({q2, along, arrowKind(vars, 2), asz, lineColor});
+    } else {
+        picture.arrows.push_back({q1, along, arrowKind(vars, 1), asz, lineColor});
+        picture.arrows.push_back({q2, -along, arrowKind(vars, 2), asz, lineColor});
+        picture.segments.push_back({q1 - along * 2 * asz, q1, lineColor});
+        picture.segments.push_back({q2, q2 + along * 2 * asz, lineColor});
+    }
+
+    // Default place of the text: centred, or next to an extension line (DIMJUST).
+    AcGePoint3d anchor = q1 + (q2 - q1) * 0.5;
+    const int just = vars.dimjust();
+    const double offset = 2 * asz + gap(vars) + width / 2.0;
+    if ((just == 1 || just == 3) && length > kTiny) anchor = q1 + along * offset;
+    if ((just == 2 || just == 4) && length > kTiny) anchor = q2 - along * offset;
+    const bool horizontal = vars.dimtih() != 0;
+    std::optional<Label> label;
+    if (!shown.empty()) label = labelAlong(shown, anchor, along, horizontal, vars);
+
+    // The dimension line, broken around a label that sits on it.
+    const bool breakLine = label && !text.userPosition && label->middle.distanceTo(anchor) < kTiny;
+    if (breakLine && length > width + 2 * gap(vars)) {
+        const double s = (anchor - q1).dotProduct(along);
+        const double half = width / 2.0 + gap(vars);
+        if (!vars.dimsd1() && s - half > 0) picture.segments.push_back({q1, q1 + along * (s - half), lineColor});
+        if (!vars.dimsd2() && s + half < length) picture.segments.push_back({q1 + along * (s + half), q2, lineColor});
+    } else if (length > kTiny) {
+        const AcGePoint3d mid = q1 + (q2 - q1) * 0.5;
+        if (!vars.dimsd1()) picture.segments.push_back({q1, mid, lineColor});
+        if (!vars.dimsd2()) picture.segments.push_back({mid, q2, lineColor});
+    }
+    finishLabel(picture, text, label);
+    return picture;
+}
+
+namespace {
+
+// The label at the end of a leader from a point on the curve out to `textPoint`.
+std::optional<Label> leaderLabel(const std::wstring& shown, const AcGePoint3d& textPoint, const AcGeVector3d& out,
+                                 const DimVars& vars) {
+    if (shown.empty()) return std::nullopt;
+    const bool horizontal = vars.dimtoh() != 0;
+    const double rotation = horizontal ? 0.0 : readableAngle(angleOf(out));
+    const double width = labelWidth(shown, vars);
+    const AcGeVector3d textDir = direction(rotation);
+    // The text starts just past the leader's end, on the side the leader runs to.
+    const double sign = textDir.dotProduct(out) >= 0 ? 1.0 : -1.0;
+    AcGePoint3d middle = textPoint + textDir * sign * (gap(vars) + width / 2.0);
+    if (vars.dimtad() != 0 && !horizontal) middle += leftOf(textDir) * (gap(vars) + textHeight(vars) / 2.0);
+    return makeLabel(shown, middle, rotation, vars);
+}
+
+}  // namespace
+
+Picture radial(const AcGePoint3d& center, const AcGePoint3d& chord, const TextInput& text, const DimVars& vars) {
+    Picture picture;
+    picture.measurement = center.distanceTo(chord);
+    const std::wstring shown = shownDimensionText(text.userText,
+                                                  measuredDimensionText(picture.measurement, DimMeasureKind::Radius, vars));
+    const AcGeVector3d out = unit(chord - center);
+    const double asz = arrowSize(vars);
+    const int lineColor = vars.dimclrd();
+    const AcGePoint3d leaderEnd = text.userPosition ? *text.userPosition
+                                                    : chord + out * (2 * asz + gap(vars));
+    TextInput input = text;
+    input.userPosition.reset();
+    std::optional<Label> label;
+    if (leaderEnd.distanceTo(center) >= picture.measurement) {
+        // Text outside: a leader from the text to the curve, the arrow pointing inwards.
+        picture.segments.push_back({chord, leaderEnd, lineColor});
+        picture.arrows.push_back({chord, -out, arrowKind(vars, 1), asz, lineColor});
+        label = leaderLabel(shown, leaderEnd, out, vars);
+    } else {
+        picture.segments.push_back({center, chord, lineColor});
+        picture.arrows.push_back({chord, out, arrowKind(vars, 1), asz, lineColor});
+        if (!shown.empty()) label = labelAlong(shown, leaderEnd, out, vars.dimtih() != 0, vars);
+    }
+    finishLabel(picture, input, label);
+    return picture;
+}
+
+Picture diametric(const AcGePoint3d& farChord, const AcGePoint3d& nearChord, const TextInput& text,
+                  const DimVars& vars) {
+    Picture picture;
+    picture.measurement = farChord.distanceTo(nearChord);
+    const std::wstring shown = shownDimensionText(
+        text.userText, measuredDimensionText(picture.measurement, DimMeasureKind::Diameter, vars));
+    const AcGePoint3d center = farChord + (nearChord - farChord) * 0.5;
+    const AcGeVector3d out = unit(nearChord - center);
+    const double asz = arrowSize(vars);
+    const int lineColor = vars.dimclrd();
+    const AcGePoint3d leaderEnd = text.userPosition ? *text.userPosition : nearChord + out * (2 * asz + gap(vars));
+    TextInput input = text;
+    input.userPosition.reset();
+    std::optional<Label> label;
+    if (leaderEnd.distanceTo(center) >= picture.measurement / 2.0) {
+        picture.segments.push_back({nearChord, leaderEnd, lineColor});
+        picture.arrows.push_back({nearChord, -out, arrowKind(vars, 1), asz, lineColor});
+        label = leaderLabel(shown, leaderEnd, out, vars);
+    } else {
+        picture.segments.push_back({farChord, nearChord, lineColor});
+        picture.arrows.push_back({nearChord, out, arrowKind(vars, 1), asz, lineColor});
+        picture.arrows.push_back({farChord, -out, arrowKind(vars, 2), asz, lineColor});
+        if (!shown.empty()) label = labelAlong(shown, leaderEnd, out, vars.dimtih() != 0, vars);
+    }
+    finishLabel(picture, input, label);
+    return picture;
+}
+
+Picture angular(const AcGePoint3d& vertex, const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& arcPoint,
+                const TextInput& text, const DimVars& vars) {
+    Picture picture;
+    const double a1 = angleOf(p1 - vertex), a2 = angleOf(p2 - vertex), aa = angleOf(arcPoint - vertex);
+    const double sweep12 = normalized(a2 - a1);
+    double start = a1, end = a2;
+    if (normalized(aa - a1) > sweep12 + 1e-12) std::swap(start, end);
+    const double sweep = normalized(end - start);
+    picture.measurement = sweep;
+    const double radius = vertex.distanceTo(arcPoint);
+    const double scale = vars.dimscale();
+    const int lineColor = vars.dimclrd(), extColor = vars.dimclre();
+
+    // Extension lines from the given points to just past the arc.
+    const AcGePoint3d* rays[2] = {&p1, &p2};
+    const int suppress[2] = {vars.dimse1(), vars.dimse2()};
+    for (int i = 0; i < 2; ++i) {
+        const AcGeVector3d u = unit(*rays[i] - vertex);
+        const double at = vertex.distanceTo(*rays[i]);
+        if (suppress[i] || std::fabs(at - radius) < kTiny) continue;
+        const double sign = at < radius ? 1.0 : -1.0;
+        picture.segments.push_back({*rays[i] + u * sign * vars.dimexo() * scale,
+                                    vertex + u * (radius + sign * vars.dimexe() * scale), extColor});
+    }
+    picture.arcs.push_back({vertex, radius, normalized(start), normalized(end), lineColor});
+    const double asz = arrowSize(vars);
+    picture.arrows.push_back({vertex + direction(start) * radius, AcGeVector3d(std::sin(start), -std::cos(start), 0),
+                              arrowKind(vars, 1), asz, lineColor});
+    picture.arrows.push_back({vertex + direction(end) * radius, AcGeVector3d(-std::sin(end), std::cos(end), 0),
+                              arrowKind(vars, 2), asz, lineColor});
+
+    const std::wstring shown = shownDimensionText(text.userText,
+                                                  measuredDimensionText(sweep, DimMeasureKind::Angle, vars));
+    std::optional<Label> label;
+    if (!shown.empty()) {
+        const double middle = start + sweep / 2.0;
+        const AcGePoint3d onArc = vertex + direction(middle) * radius;
+        const AcGeVector3d tangent = direction(middle + kPi / 2);
+        label = labelAlong(shown, onArc, tangent, vars.dimtih() != 0, vars);
+        if (vars.dimtad() != 0 && vars.dimtih() != 0)
+            label->middle = onArc + direction(middle) * (gap(vars) + textHeight(vars) / 2.0);
+    }
+    finishLabel(picture, text, label);
+    return picture;
+}
+
+namespace {
+
+template <class E>
+E* colored(E* entity, int color, AcDbDatabase* db) {
+    if (db && !db->layerZero().isNull()) entity->setLayer(db->layerZero(), Adesk::kFalse);
+    entity->setColorIndex(static_cast<Adesk::UInt16>(color < 0 || color > 256 ? 0 : color), Adesk::kFalse);
+    return entity;
+}
+
+void arrowEntities(const Arrowhead& a, AcDbDatabase* db, AcDbVoidPtrArray& out) {
+    std::wstring kind = a.kind;
+    for (wchar_t& c : kind) c = static_cast<wchar_t>(std::towupper(c));
+    if (!kind.empty() && kind[0] == L'_') kind.erase(0, 1);
+    const AcGeVector3d side = leftOf(a.pointing);
+    if (kind == L"NONE" || a.size <= 0.0) return;
+    if (kind == L"OBLIQUE" || kind == L"ARCHTICK") {
+        const AcGeVector3d tick = unit(a.pointing + side) * (a.size / 2.0);
+        out.append(colored(new AcDbLine(a.tip - tick, a.tip + tick), a.color, db));
+        return;
+    }
+    if (kind == L"DOTSMALL" || kind == L"DOT" || kind == L"SMALL" || kind == L"ORIGIN") {
+        const double r = kind == L"DOT" ? a.size / 4.0 : a.size / 8.0;
+        out.append(colored(new AcDbCircle(a.tip, AcGeVector3d::kZAxis, r), a.color, db));
+        return;
+    }
+    const AcGePoint3d back = a.tip - a.pointing * a.size;
+    const AcGePoint3d b1 = back + side * (a.size / 6.0), b2 = back - side * (a.size / 6.0);
+    if (kind == L"OPEN" || kind == L"CLOSEDBLANK" || kind == L"CLOSED") {
+        out.append(colored(new AcDbLine(b1, a.tip), a.color, db));
+        out.append(colored(new AcDbLine(a.tip, b2), a.color, db));
+        if (kind != L"OPEN") out.append(colored(new AcDbLine(b2, b1), a.color, db));
+        return;
+    }
+    out.append(colored(new AcDbSolid(a.tip, b1, b2), a.color, db));
+}
+
+AcDbObjectId textStyleNamed(AcDbDatabase* db, const std::wstring& name) {
+    AcDbObjectId id;
+    AcDbTextStyleTable* table = nullptr;
+    if (!db || db->getTextStyleTable(table, AcDb::kForRead) != Acad::eOk) return id;
+    if (table->getAt(name.c_str(), id) != Acad::eOk) table->getAt(L"Standard", id);
+    table->close();
+    return id;
+}
+
+}  // namespace
+
+void makeEntities(const Picture& picture, AcDbDatabase* db, AcDbVoidPtrArray& entities) {
+    for (const Segment& s : picture.segments) entities.append(colored(new AcDbLine(s.from, s.to), s.color, db));
+    for (const ArcPiece& a : picture.arcs)
+        entities.append(colored(new AcDbArc(a.center, a.radius, a.startAngle, a.endAngle), a.color, db));
+    for (const Arrowhead& a : picture.arrows) arrowEntities(a, db, entities);
+    if (picture.label) {
+        const Label& l = *picture.label;
+        auto* text = new AcDbMText();
+        text->setAttachment(AcDbMText::kMiddleCenter);
+        text->setLocation(l.middle);
+        text->setTextHeight(l.height);
+        text->setRotation(l.rotation);
+        const AcDbObjectId style = textStyleNamed(db, l.style);
+        if (!style.isNull()) text->setTextStyle(style);
+        text->setContents(l.text.c_str());
+        entities.append(colored(text, l.color, db));
+    }
+}
+
+}  // namespace dimblock

@@ -1,0 +1,80 @@
+// Dimensions in DXF files: a drawing with every dimension kind loads in a DXF reader no
+// one here wrote (python3-ezdxf) without audit errors, and comes back into the host.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "db/db.h"
+#include "db/db_stub.h"
+#include "db/dims/dimension_kinds.h"
+#include "db/entities/entity_test_support.h"
+#include "rx/rx_class.h"
+
+using namespace entitytest;
+
+namespace {
+
+class DimensionFiles : public Drawing {
+protected:
+    AcDbObjectId add(AcDbDimension* dim) {
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        AcDbObjectId id;
+        EXPECT_EQ(space->appendAcDbEntity(id, dim), Acad::eOk);
+        dim->close();
+        space->close();
+        return id;
+    }
+    void fillDrawing() {
+        add(new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(25, 0, 0), AcGePoint3d(10, 10, 0)));
+        add(new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(30, 40, 0), AcGePoint3d(40, 10, 0), L"%%c<>"));
+        add(new AcDbRadialDimension(AcGePoint3d(100, 0, 0), AcGePoint3d(110, 0, 0), 5.0));
+        add(new AcDbDiametricDimension(AcGePoint3d(110, 50, 0), AcGePoint3d(90, 50, 0), 5.0));
+        add(new AcDb3PointAngularDimension(AcGePoint3d(0, 100, 0), AcGePoint3d(10, 100, 0), AcGePoint3d(0, 110, 0),
+                                           AcGePoint3d(5, 105, 0)));
+    }
+};
+
+TEST_F(DimensionFiles, EveryKindLoadsInAnotherReaderWithoutAuditErrors) {
+    std::filesystem::path script = std::filesystem::path(SUITE_SOURCE_DIR_VALUE) / "host" / "db" / "entities" / "ezdxf_check.py";
+    ASSERT_TRUE(std::filesystem::exists(script)) << script;
+    fillDrawing();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("dims_ezdxf_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "dims.dxf";
+    ASSERT_EQ(db->dxfOut(file.wstring().c_str()), Acad::eOk);
+    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' DIMENSION 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = pclose(pipe);
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::filesystem::remove_all(dir);
+    if (code == 77) GTEST_SKIP() << output;
+    EXPECT_EQ(code, 0) << output;
+}
+
+TEST_F(DimensionFiles, DimensionsComeBackFromTheHostsOwnFileWithTheirKinds) {
+    fillDrawing();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("dims_dxf_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::wstring file = (dir / "dims.dxf").wstring();
+    ASSERT_EQ(db->dxfOut(file.c_str()), Acad::eOk);
+    AcDbDatabase other(false, true);
+    ASSERT_EQ(other.dxfIn(file.c_str()), Acad::eOk);
+    std::filesystem::remove_all(dir);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, other.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    std::vector<std::wstring> kinds;
+    for (const AcDbObjectId& id : space->hostEntityIds()) kinds.push_back(id.objectClass()->name());
+    space->close();
+    EXPECT_EQ(kinds, (std::vector<std::wstring>{L"AcDbRotatedDimension", L"AcDbAlignedDimension",
+                                                L"AcDbRadialDimension", L"AcDbDiametricDimension",
+                                                L"AcDb3PointAngularDimension"}));
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// A module's custom entity in files and pictures: DXF written and read back by the host
+// with the module loaded (and read by ezdxf, a reader no one here wrote), the stand-in's
+// own drawing file, the same file opened while the module is not loaded (the entity is
+// kept and written back unchanged), and the rendered drawing.
+#include "testmodule/tag_module_fixture.h"
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "db/entities/line.h"
+#include "gi/render_database.h"
+#include "win/test_folder.h"
+
+using namespace tagtest;
+
+namespace {
+
+class TagFileTest : public TagModuleTest {
+protected:
+    // A line and a tag linked to it.
+    void fillDrawing() {
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+        line->setDatabaseDefaults(db);
+        ASSERT_EQ(space->appendAcDbEntity(lineId, line), Acad::eOk);
+        line->close();
+        space->close();
+        tag = makeTag(50, 50, L"标签A", 20.0, L"note", {nameOf(lineId)});
+    }
+
+    // The tag of a database read back: its list, and whether its link names the line
+    // of that database.
+    void expectTagIn(AcDbDatabase* read) {
+        std::vector<AcDbObjectId> tags = entitiesNamed(L"TESTTAG", read);
+        ASSERT_EQ(tags.size(), 1u);
+        std::vector<AcDbObjectId> lines = entitiesNamed(L"LINE", read);
+        ASSERT_EQ(lines.size(), 1u);
+        auto list = get(nameOf(tags[0]));
+        ASSERT_TRUE(list->valid());
+        EXPECT_EQ(list->text(1), L"标签A");
+        EXPECT_EQ(list->text(1, 1), L"note");
+        EXPECT_TRUE(list->point(10).isEqualTo(AcGePoint3d(50, 50, 0)));
+        EXPECT_DOUBLE_EQ(list->real(40), 20.0);
+        const resbuf* link = list->item(330, 1);
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(ads_name_equal(link->resval.rlname, nameOf(lines[0]).n)) << "the link follows the line";
+    }
+
+
+    TestFolder folder;
+    AcDbObjectId lineId;
+    Name tag;
+};
+
+TEST_F(TagFileTest, DxfRoundTripKeepsTheTag) {
+    fillDrawing();
+    const std::wstring path = folder.path(L"tags.dxf");
+    ASSERT_EQ(db->dxfOut(path.c_str()), Acad::eOk);
+    AcDbDatabase read(false, true);
+    ASSERT_EQ(read.dxfIn(path.c_str()), Acad::eOk);
+    expectTagIn(&read);
+}
+
+TEST_F(TagFileTest, EzdxfLoadsAndAuditsTheDxfWithTheCustomEntity) {
+    if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
+    fillDrawing();
+    const std::wstring path = folder.path(L"tags.dxf");
+    ASSERT_EQ(db->dxfOut(path.c_str()), Acad::eOk);
+    const std::string script = std::string(std::getenv("SUITE_SOURCE_DIR")) + "/host/testmodule/tag_dxf_check.py";
+    const std::string command =
+        "/usr/bin/python3 " + script + " " + folder.native() + "/tags.dxf TESTTAG 标签A 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = pclose(pipe);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "ezdxf is not installed";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+}
+
+TEST_F(TagFileTest, DrawingFileRoundTripKeepsTheTag) {
+    fillDrawing();
+    const std::wstring path = folder.path(L"tags.dwg");
+    filerLog();
+    ASSERT_EQ(db->saveAs(path.c_str()), Acad::eOk);
+    EXPECT_TRUE(logged(filerLog(), L"out:0")) << "saved through the file filer";
+    AcDbDatabase read(false, true);
+    ASSERT_EQ(read.readDwgFile(path.c_str()), Acad::eOk);
+    EXPECT_TRUE(logged(filerLog(), L"in:0"));
+    expectTagIn(&read);
+}
+
+TEST_F(TagFileTest, WithoutTheModuleTheTagIsKeptAndWrittenBackUnchanged) {
+    fillDrawing();
+    const std::wstring saved = folder.path(L"with-module.dwg");
+    ASSERT_EQ(db->saveAs(saved.c_str()), Acad::eOk);
+    acDocManager->destroyAllDocuments();
+    ASSERT_TRUE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false));
+    ASSERT_EQ(acrxFindClass(L"CTestTagEntity"), nullptr) << "the module removed its class";
+
+    // Opened without the module: the drawing loads, the rest of it works.
+    doc = acDocManager->createDocument(L"Without.dwg");
+    db = doc->database();
+    ASSERT_EQ(db->readDwgFile(saved.c_str()), Acad::eOk);
+    EXPECT_EQ(entitiesNamed(L"LINE").size(), 1u);
+    ads_name all;
+    ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, all), RTNORM);
+    acedSSFree(all);
+    const std::wstring png = folder.path(L"without.png");
+    EXPECT_EQ(gi::renderDatabase(db, winNativePath(png), gi::RenderFormat::Png), Acad::eOk);
+    const std::wstring resaved = folder.path(L"without-module.dwg");
+    ASSERT_EQ(db->saveAs(resaved.c_str()), Acad::eOk);
+    acDocManager->destroyAllDocuments();
+
+    // With the module back, the file written without it holds the same tag.
+    ASSERT_TRUE(acrxDynamicLinker->loadModule(modulePath().c_str(), false));
+    doc = acDocManager->createDocument(L"Again.dwg");
+    db = doc->database();
+    ASSERT_EQ(db->readDwgFile(resaved.c_str()), Acad::eOk);
+    expectTagIn(db);
+}
+
+// Whether a pixel of a rendered picture (window 0..100 x 0..100 at 2 pixels a unit) near
+// a world point is not white.
+bool inkNear(cairo_surface_t* image, double x, double y) {
+    const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int px = static_cast<int>(x * 2), py = static_cast<int>((100 - y) * 2);
+    for (int j = py - 2; j <= py + 2; ++j)
+        for (int i = px - 2; i <= px + 2; ++i) {
+            if (i < 0 || j < 0 || i >= width || j >= height) continue;
+            const uint32_t argb = *reinterpret_cast<const uint32_t*>(data + j * stride + i * 4);
+            if ((argb & 0xFFFFFF) != 0xFFFFFF) return true;
+        }
+    return false;
+}
+
+TEST_F(TagFileTest, RenderedDrawingShowsTheTag) {
+    makeTag(50, 50, L"R", 20.0);
+    const std::wstring png = folder.path(L"tags.png");
+    gi::RenderOptions options;
+    options.window = std::make_pair(AcGePoint2d(0, 0), AcGePoint2d(100, 100));
+    options.width = 200;
+    ASSERT_EQ(gi::renderDatabase(db, folder.native() + "/tags.png", gi::RenderFormat::Png, options), Acad::eOk);
+    cairo_surface_t* image = cairo_image_surface_create_from_png((folder.native() + "/tags.png").c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_height(image), 200);
+    for (const AcGePoint2d& onCircle : {AcGePoint2d(70, 50), AcGePoint2d(30, 50), AcGePoint2d(50, 70), AcGePoint2d(50, 30)})
+        EXPECT_TRUE(inkNear(image, onCircle.x, onCircle.y)) << onCircle.x << "," << onCircle.y;
+    EXPECT_FALSE(inkNear(image, 10, 90)) << "away from the tag the picture is blank";
+    EXPECT_FALSE(inkNear(image, 50, 62)) << "inside the circle, above the label";
+    cairo_surface_destroy(image);
+}
+
+}  // namespace
