@@ -93,7 +93,8 @@ int MakeBlock(const ads_name selectionSet, const ads_point base, const resbuf* i
         acutPrintf(L" status:%d", status);
         return 0;
     }
-    resbuf* insert = AppendResbufs(acutBuildList(RTDXF0, L"INSERT", 2, name, 10, base, 0), acutCopyRbList(insertExtras));
+    resbuf* insert =
+        AppendResbufs(acutBuildList(RTDXF0, L"INSERT", 2, name, 10, base, 0), acutCopyRbList(insertExtras));
     if (MakeAndRelease(insert) != RTNORM) {
         acutPrintf(L"\nCannot insert a anonymous block.");
         return 0;
@@ -124,8 +125,10 @@ int qdn_make_unnamed_blk() {
         acutPrintf(L"\n(qdn_make_unnamed_blk ss) ");
         return RTNORM;
     }
-    if (MakeAnonymousBlock(args->resval.rlname)) acedRetT();
-    else acedRetNil();
+    if (MakeAnonymousBlock(args->resval.rlname))
+        acedRetT();
+    else
+        acedRetNil();
     return RTNORM;
 }
 
@@ -207,8 +210,10 @@ resbuf* PickSnapPoints(const resbuf* promptItem) {
 
     resbuf* list = acutNewRb(RTLB);
     auto add = [&](bool present, const ads_point p) {
-        if (present) AppendResbufs(list, acutBuildList(RTPOINT, p, 0));
-        else AppendResbufs(list, acutNewRb(RTNIL));
+        if (present)
+            AppendResbufs(list, acutBuildList(RTPOINT, p, 0));
+        else
+            AppendResbufs(list, acutNewRb(RTNIL));
     };
     add(hasNearest, picked);
     add(hasEnd, end);

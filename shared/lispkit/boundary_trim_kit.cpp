@@ -131,8 +131,10 @@ void WalkBoundaryLines(const ads_name lines, const ads_name boundarySet, PerLine
 }
 
 void Append(resbuf** result, resbuf* items) {
-    if (result) *result = AppendResbufs(*result, items);
-    else FreeResbufs(items);
+    if (result)
+        *result = AppendResbufs(*result, items);
+    else
+        FreeResbufs(items);
 }
 
 void AddLastToSet(const ads_name set) {
@@ -209,7 +211,8 @@ resbuf* SegmentBoundaryIntersections(const ads_point start, const ads_point end,
         const resbuf* a2 = a1 ? a1->rbnext : nullptr;
         if (!r || !a1 || !a2 || r->restype != RTREAL || a1->restype != RTREAL || a2->restype != RTREAL) break;
         KitPoint centre = PointOfItem(rb);
-        resbuf* arcHits = IntersectSegmentArc(start, end, centre.p, r->resval.rreal, a1->resval.rreal, a2->resval.rreal);
+        resbuf* arcHits =
+            IntersectSegmentArc(start, end, centre.p, r->resval.rreal, a1->resval.rreal, a2->resval.rreal);
         KitPoints found = lispkit::PointsFromChain(arcHits);
         FreeResbufs(arcHits);
         hits.insert(hits.end(), found.begin(), found.end());
@@ -224,7 +227,8 @@ resbuf* SegmentSelSetIntersections(const ads_point start, const ads_point end, c
         const resbuf* a = Group(list, 10);
         const resbuf* b = Group(list, 11);
         KitPoint hit;
-        if (IsType(list, L"LINE") && a && b && acdbInters(start, end, a->resval.rpoint, b->resval.rpoint, 1, hit.p) == RTNORM)
+        if (IsType(list, L"LINE") && a && b &&
+            acdbInters(start, end, a->resval.rpoint, b->resval.rpoint, 1, hit.p) == RTNORM)
             hits.push_back(hit);
     });
     return lispkit::PointsToChain(hits);
@@ -319,8 +323,10 @@ struct TrimContext {
             return;
         }
         Erase(entity);
-        if (mode == 1) Append(result, geometry);
-        else FreeResbufs(geometry);
+        if (mode == 1)
+            Append(result, geometry);
+        else
+            FreeResbufs(geometry);
     }
 };
 
@@ -411,7 +417,8 @@ void TrimCircle(const TrimContext& t, const ads_name circle, const resbuf* list)
     if (points.empty()) {
         ads_point atZero;
         acutPolar(centre, 0, radius, atZero);
-        if (!t.Outside(atZero)) t.WholeInside(circle, t.circleResult, acutBuildList(RT3DPOINT, centre, RTREAL, radius, 0));
+        if (!t.Outside(atZero))
+            t.WholeInside(circle, t.circleResult, acutBuildList(RT3DPOINT, centre, RTREAL, radius, 0));
         return;
     }
     size_t first = 0;
@@ -461,9 +468,12 @@ void TrimAtBoundary(const ads_name selectionSet, double rayLength, double minX, 
         SetCurrentLayer(ownLayer && ownLayer->resval.rstring ? ownLayer->resval.rstring : L"0");
         SetCurrentColor(ownColor ? ownColor->resval.rint : 256);
         SetGroupLinetype(ownLinetype && ownLinetype->resval.rstring ? ownLinetype->resval.rstring : L"bylayer");
-        if (IsType(list, L"LINE")) TrimLine(t, entity, list);
-        else if (IsType(list, L"ARC")) TrimArc(t, entity, list);
-        else if (IsType(list, L"CIRCLE")) TrimCircle(t, entity, list);
+        if (IsType(list, L"LINE"))
+            TrimLine(t, entity, list);
+        else if (IsType(list, L"ARC"))
+            TrimArc(t, entity, list);
+        else if (IsType(list, L"CIRCLE"))
+            TrimCircle(t, entity, list);
     });
     if (color) lispkit::SetSysVarText(L"CECOLOR", *color);
     if (layer) lispkit::SetSysVarText(L"CLAYER", *layer);

@@ -48,15 +48,16 @@ protected:
     // The square (0,0)-(10,10) of four LINEs in a set of its own.
     static void Square(ads_name set) {
         acedSSAdd(nullptr, nullptr, set);
-        for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}}) {
+        for (auto [x1, y1, x2, y2] :
+             {std::array<double, 4>{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}}) {
             ads_name line, result;
             Line(x1, y1, x2, y2, line);
             acedSSAdd(line, set, result);
         }
     }
     static resbuf* SquareSegments() {
-        return Chain({Point(0, 0), Point(10, 0), Point(10, 0), Point(10, 10), Point(10, 10), Point(0, 10),
-                      Point(0, 10), Point(0, 0)});
+        return Chain({Point(0, 0), Point(10, 0), Point(10, 0), Point(10, 10), Point(10, 10), Point(0, 10), Point(0, 10),
+                      Point(0, 0)});
     }
     // "x1,y1-x2,y2" of every LINE outside the square's own, sorted.
     static std::vector<std::wstring> Lines(const std::vector<std::array<int64_t, 2>>& skip) {
@@ -73,7 +74,8 @@ protected:
                 ChainHolder list(acdbEntGet(e));
                 const double* a = FindResbufByCode(list.chain, 10)->resval.rpoint;
                 const double* b = FindResbufByCode(list.chain, 11)->resval.rpoint;
-                lines.push_back(hostFormat(L"%g,%g-%g,%g", std::round(a[0] * 1e3) / 1e3, a[1], std::round(b[0] * 1e3) / 1e3, b[1]));
+                lines.push_back(
+                    hostFormat(L"%g,%g-%g,%g", std::round(a[0] * 1e3) / 1e3, a[1], std::round(b[0] * 1e3) / 1e3, b[1]));
             }
             acedSSFree(all);
         }

@@ -107,12 +107,19 @@ void CmdWavyPline(const ads_point start, const ads_point end, int count, double 
     vertices.push_back({{end[0], end[1], end[2]}});
 
     acedCommandS(RTSTR, L"_SETVAR", RTSTR, L"PLINEWID", RTREAL, 0.0, RTNONE);
-    acedCommandS(RTSTR, L"_PLINE", RTNONE);
-    for (const Vertex& v : vertices) acedCommandS(RT3DPOINT, v.p, RTNONE);
-    acedCommandS(RTSTR, kEnter, RTNONE);
+    // The whole polyline goes in one run: a command must get all its input in the call
+    // that starts it, or the host cancels it.
+    resbuf* run = acutBuildList(RTSTR, L"_PLINE", 0);
+    resbuf* tail = run;
+    for (const Vertex& v : vertices) {
+        tail->rbnext = acutBuildList(RT3DPOINT, v.p, 0);
+        tail = tail->rbnext;
+    }
+    tail->rbnext = acutBuildList(RTSTR, kEnter, 0);
+    acedCmdS(run);
+    acutRelRb(run);
     ads_name last;
-    if (acdbEntLast(last) == RTNORM)
-        acedCommandS(RTSTR, L"PEDIT", RTENAME, last, RTSTR, L"F", RTSTR, kEnter, RTNONE);
+    if (acdbEntLast(last) == RTNORM) acedCommandS(RTSTR, L"PEDIT", RTENAME, last, RTSTR, L"F", RTSTR, kEnter, RTNONE);
 }
 
 void CmdMarkPoint(const ads_point point) {
@@ -124,7 +131,8 @@ void CmdMarkPoint(const ads_point point) {
 void MarkPointList(const resbuf* chain) {
     acedCommandS(RTSTR, L"_SETVAR", RTSTR, L"PDMODE", RTSHORT, 3, RTNONE);
     for (const resbuf* rb = chain; rb; rb = rb->rbnext)
-        if (rb->restype == RT3DPOINT) acedCommandS(RTSTR, L"POINT", RTSTR, L"non", RT3DPOINT, rb->resval.rpoint, RTNONE);
+        if (rb->restype == RT3DPOINT)
+            acedCommandS(RTSTR, L"POINT", RTSTR, L"non", RT3DPOINT, rb->resval.rpoint, RTNONE);
     acedCommandS(RTSTR, L"_SETVAR", RTSTR, L"PDMODE", RTSHORT, 0, RTNONE);
 }
 
@@ -147,8 +155,8 @@ void CmdDimText(const ACHAR* prefix, double value, const ACHAR* suffix, const AC
     DimLinear(Joined(prefix, Decimal3(value), suffix), kind, p1, p2, p3);
 }
 
-void CmdDimMeasured(const ACHAR* prefix, const ACHAR* suffix, const ACHAR* kind, const ads_point p1,
-                    const ads_point p2, const ads_point p3) {
+void CmdDimMeasured(const ACHAR* prefix, const ACHAR* suffix, const ACHAR* kind, const ads_point p1, const ads_point p2,
+                    const ads_point p3) {
     DimLinear(Joined(prefix, L"<>", suffix), kind, p1, p2, p3);
 }
 
@@ -169,13 +177,12 @@ void CmdDimDiameter(const ACHAR* prefix, double value, const ACHAR* suffix, cons
                  RT3DPOINT, pick, RTSTR, L"E", RTNONE);
 }
 
-void CmdDimRadius(const ACHAR* prefix, double value, const ACHAR* suffix, const ads_name entity,
-                  const ads_point pick) {
+void CmdDimRadius(const ACHAR* prefix, double value, const ACHAR* suffix, const ads_name entity, const ads_point pick) {
     CmdDimRadiusAt(prefix, value, suffix, entity, pick, pick);
 }
 
-void CmdDimRadiusAt(const ACHAR* prefix, double value, const ACHAR* suffix, const ads_name entity,
-                    const ads_point pick, const ads_point textPoint) {
+void CmdDimRadiusAt(const ACHAR* prefix, double value, const ACHAR* suffix, const ads_name entity, const ads_point pick,
+                    const ads_point textPoint) {
     std::wstring text = Joined(prefix, Decimal3(value), suffix);
     acedCommandS(RTSTR, L"_DIM", RTSTR, L"rad", RTLB, RTENAME, entity, RT3DPOINT, pick, RTLE, RTSTR, text.c_str(),
                  RTSTR, L"non", RT3DPOINT, textPoint, RTSTR, L"E", RTNONE);

@@ -48,15 +48,20 @@ void CmdColorFromVar(const ACHAR* variable) {
     value.rbnext = nullptr;
     if (!variable || acedGetVar(variable, &value) != RTNORM) return;
     int color = 0;
-    if (value.restype == RTSHORT) color = value.resval.rint;
-    else if (value.restype == RTLONG) color = value.resval.rlong;
+    if (value.restype == RTSHORT)
+        color = value.resval.rint;
+    else if (value.restype == RTLONG)
+        color = value.resval.rlong;
     else if (value.restype == RTSTR) {
         color = _wtoi(value.resval.rstring);
         std::free(value.resval.rstring);
     }
-    if (color == 0) acedCommandS(RTSTR, L"_COLOR", RTSTR, L"byblock", RTNONE);
-    else if (color == 256) acedCommandS(RTSTR, L"_COLOR", RTSTR, L"bylayer", RTNONE);
-    else acedCommandS(RTSTR, L"_COLOR", RTSHORT, color, RTNONE);
+    if (color == 0)
+        acedCommandS(RTSTR, L"_COLOR", RTSTR, L"byblock", RTNONE);
+    else if (color == 256)
+        acedCommandS(RTSTR, L"_COLOR", RTSTR, L"bylayer", RTNONE);
+    else
+        acedCommandS(RTSTR, L"_COLOR", RTSHORT, color, RTNONE);
 }
 
 int LispColorFromVar() {
@@ -66,9 +71,12 @@ int LispColorFromVar() {
 }
 
 void SetCurrentColor(int color) {
-    if (color == 0) acedCommandS(RTSTR, L"COLOR", RTSTR, L"byblock", RTNONE);
-    else if (color == 256) acedCommandS(RTSTR, L"COLOR", RTSTR, L"bylayer", RTNONE);
-    else lispkit::SetSysVarText(L"CECOLOR", std::to_wstring(color));
+    if (color == 0)
+        acedCommandS(RTSTR, L"COLOR", RTSTR, L"byblock", RTNONE);
+    else if (color == 256)
+        acedCommandS(RTSTR, L"COLOR", RTSTR, L"bylayer", RTNONE);
+    else
+        lispkit::SetSysVarText(L"CECOLOR", std::to_wstring(color));
 }
 
 void CmdLayerColor(const ACHAR* layer, int color) {
@@ -102,8 +110,8 @@ void SetCurrentTextStyle(const ACHAR* style) {
 
 void EnsureHzTextStyle() {
     if (!Exists(L"style", L"hz"))
-        acedCommandS(RTSTR, L"-style", RTSTR, L"HZ", RTSTR, L"txt,hztxt", RTREAL, 0.0, RTREAL, 1.0, RTSTR, kEnter, RTSTR,
-                     kEnter, RTSTR, kEnter, RTSTR, kEnter, RTNONE);
+        acedCommandS(RTSTR, L"-style", RTSTR, L"HZ", RTSTR, L"txt,hztxt", RTREAL, 0.0, RTREAL, 1.0, RTSTR, kEnter,
+                     RTSTR, kEnter, RTSTR, kEnter, RTSTR, kEnter, RTNONE);
     lispkit::SetSysVarText(L"TEXTSTYLE", L"hz");
 }
 

@@ -67,10 +67,14 @@ int LoadDialogCached(const ACHAR* dclFile, const ACHAR* key, int& dclId) {
 
 int ShowConfirmDialog(const ACHAR* prompt, const ACHAR* key) {
     const ACHAR* dialog = L"qdn_confirm";
-    if (!_wcsicmp(key, L"kvdimdrv_xg")) dialog = L"kvdimdrv_xg";
-    else if (!_wcsicmp(key, L"hatch")) dialog = L"kvdimdrv_hatch";
-    else if (!_wcsicmp(key, L"qdn_confirm1")) dialog = L"qdn_confirm1";
-    else if (!_wcsicmp(key, L"qdn_yn")) dialog = L"qdn_yn";
+    if (!_wcsicmp(key, L"kvdimdrv_xg"))
+        dialog = L"kvdimdrv_xg";
+    else if (!_wcsicmp(key, L"hatch"))
+        dialog = L"kvdimdrv_hatch";
+    else if (!_wcsicmp(key, L"qdn_confirm1"))
+        dialog = L"qdn_confirm1";
+    else if (!_wcsicmp(key, L"qdn_yn"))
+        dialog = L"qdn_yn";
     int id = -1;
     LoadDialogCached(L"pconfirm.dcl", dialog, id);
     ads_hdlg handle = nullptr;
@@ -107,7 +111,8 @@ void LoadTilesFromSymbol(const ACHAR* key, const ACHAR* symbol, const resbuf* ti
         return;
     }
     const resbuf* value = snapshot->rbnext->rbnext;
-    for (const resbuf* tile = tiles; tile && value && value->restype != RTLE; tile = tile->rbnext, value = value->rbnext)
+    for (const resbuf* tile = tiles; tile && value && value->restype != RTLE;
+         tile = tile->rbnext, value = value->rbnext)
         if (IsText(tile) && IsText(value)) ads_set_tile(dialog, tile->resval.rstring, value->resval.rstring);
     acutRelRb(snapshot);
 }
@@ -140,7 +145,8 @@ int ChooseLayerOrLinetype(ACHAR** chosen, int linetypes) {
     resbuf* names = nullptr;
     for (resbuf* entry = acdbTblNext(table, 1); entry; entry = acdbTblNext(table, 0)) {
         for (const resbuf* rb = entry; rb; rb = rb->rbnext)
-            if (rb->restype == 2 && rb->resval.rstring) names = AppendResbufs(names, acutBuildList(RTSTR, rb->resval.rstring, 0));
+            if (rb->restype == 2 && rb->resval.rstring)
+                names = AppendResbufs(names, acutBuildList(RTSTR, rb->resval.rstring, 0));
         acutRelRb(entry);
     }
     resbuf* call = AppendResbufs(acutBuildList(RTSTR, L"ACAD_STRLSORT", RTLB, 0),

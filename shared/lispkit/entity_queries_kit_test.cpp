@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ads/commands/command_processor.h"
 #include "ads/sysvars.h"
 #include "db/entlist/entity_lists.h"
 #include "ed/document.h"
@@ -202,4 +203,22 @@ TEST_F(EntityQueriesTest, ViewCornersAndSmallQueries) {
     EXPECT_EQ(IsDrawingCheckOn(), 1);
     lispEvaluate(L"(setq chkdrawing 1.0)");
     EXPECT_EQ(IsDrawingCheckOn(), 0);
+}
+
+TEST_F(EntityQueriesTest, ZoomOutUntilThePointShows) {
+    ChainHolder before(GetViewCorners());
+    double width = before.chain->rbnext->resval.rpoint[0] - before.chain->resval.rpoint[0];
+    double viewSize = hostGetVarReal(L"VIEWSIZE");
+    hostClearCommandRuns();
+    ChainHolder inView(acutBuildList(RTPOINT, before.chain->resval.rpoint, 0));
+    ZoomOutToPoint(inView.chain);
+    EXPECT_TRUE(hostCommandRuns().empty()) << "a point on the border counts as inside";
+
+    const ads_point far = {before.chain->rbnext->resval.rpoint[0] + 2 * width, 0, 0};
+    ChainHolder farItem(acutBuildList(RTPOINT, far, 0));
+    ZoomOutToPoint(farItem.chain);
+    EXPECT_FALSE(hostCommandRuns().empty());
+    EXPECT_GT(hostGetVarReal(L"VIEWSIZE"), viewSize);
+    ChainHolder after(GetViewCorners());
+    EXPECT_LE(far[0], after.chain->rbnext->resval.rpoint[0]);
 }

@@ -47,7 +47,9 @@ struct Scales {
     double x, y, z;
 };
 
-Scales ScalesOf(const resbuf* list) { return {RealGroup(list, 41, 1.0), RealGroup(list, 42, 1.0), RealGroup(list, 43, 1.0)}; }
+Scales ScalesOf(const resbuf* list) {
+    return {RealGroup(list, 41, 1.0), RealGroup(list, 42, 1.0), RealGroup(list, 43, 1.0)};
+}
 
 // Writes the scale factors (and, when given, the rotation) into the reference.
 void SetScales(const ads_name entity, const Scales& s, std::optional<double> rotation = std::nullopt) {
@@ -383,8 +385,8 @@ int ExplodeSelSetInPlace(const ads_name selectionSet) {
     return 1;
 }
 
-int GetTextMetricsInside(const ads_name entity, double& width, double& height, double& rotation,
-                         double& widthFactor, ads_point start) {
+int GetTextMetricsInside(const ads_name entity, double& width, double& height, double& rotation, double& widthFactor,
+                         ads_point start) {
     const ads_point origin = {0, 0, 0};
     acedCommandS(RTSTR, L"_COPY", RTENAME, entity, RTSTR, kEnter, RTSTR, L"non", RT3DPOINT, origin, RTSTR, L"non",
                  RT3DPOINT, origin, RTNONE);
@@ -403,8 +405,10 @@ int GetTextMetricsInside(const ads_name entity, double& width, double& height, d
             continue;
         }
         ads_point_set(Group(list, 10)->resval.rpoint, start);
-        if (resbuf* alignment = FindResbufByCode(list, 72)) alignment->resval.rint = 2;
-        else AppendResbufs(list, acutBuildList(72, 2, 0));
+        if (resbuf* alignment = FindResbufByCode(list, 72))
+            alignment->resval.rint = 2;
+        else
+            AppendResbufs(list, acutBuildList(72, 2, 0));
         acdbEntMod(list);
         acutRelRb(list);
         acedRedraw(piece, 3);

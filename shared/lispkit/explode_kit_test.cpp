@@ -15,6 +15,7 @@
 #include "lispkit/explode_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
 #include "lispkit/test_chains.h"
+#include "rx/test_module.h"
 
 using namespace kittest;
 
@@ -180,4 +181,22 @@ TEST_F(ExplodeKitTest, MirroredAndRotatedReferenceIsTurnedBack) {
     acedSSFree(set);
     // The block point (1,0) maps to P + R(90)(-1,0) = (10,-1).
     EXPECT_EQ(Drawing(), (std::vector<std::wstring>{L"LINE 10,-1-10,-2"}));
+}
+
+TEST_F(ExplodeKitTest, LispExplodeHandsThePiecesBack) {
+    DefineBlock(L"BAR", {LineList(1, 0, 2, 0)});
+    DefineBlock(L"NEST", {acutBuildList(RTDXF0, L"INSERT", 2, L"BAR", 10, std::array<double, 3>{0, 0, 0}.data(), 0)});
+    ads_name nest;
+    Insert(L"NEST", 0, 1, 1, 1, nest);
+    ASSERT_TRUE(loadTestModule<61>(L"explode.arx", {{L"explodeall", 1}}));
+    testModule<61>().handlers[1] = [] { EXPECT_EQ(ExplodeEntityLisp(), RTNORM); };
+    resbuf* call = acutBuildList(RTSTR, L"explodeall", RTENAME, nest, 0);
+    resbuf* result = nullptr;
+    EXPECT_EQ(acedInvoke(call, &result), RTNORM);
+    acutRelRb(call);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->restype, RTPICKS);
+    acutRelRb(result);
+    EXPECT_EQ(Drawing(), (std::vector<std::wstring>{L"LINE 1,0-2,0"}));
+    hostUnloadAllModules();
 }

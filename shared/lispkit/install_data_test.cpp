@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/commands/command_processor.h"
 #include "ads/find_file.h"
 #include "ads/input_queue.h"
 #include "ads/print.h"
@@ -174,6 +175,8 @@ TEST_F(InstallDataTest, BaseLayersAreCreatedWithTheirColoursAndLinetypes) {
 
     ASSERT_EQ(LoadBaseLayers(), 1);
     EXPECT_EQ(Transcript().find(L"不完整"), std::wstring::npos) << Transcript();
+    EXPECT_EQ(Transcript().find(L"not found"), std::wstring::npos) << Transcript();
+    EXPECT_EQ(Transcript().find(L"Cannot find"), std::wstring::npos) << Transcript();
     EXPECT_EQ(hostGetVarString(L"CLAYER"), L"0") << "the current layer stays";
     for (const BaseLayer& base : kBaseLayers) {
         SCOPED_TRACE(base.key);
@@ -277,6 +280,19 @@ TEST_F(InstallDataTest, EveryLinetypeOfTheLayerFilesIsInTheLinetypeFile) {
             EXPECT_TRUE(defined.count(Lower(Words(line)[3]))) << file << ": " << line;
     for (const wchar_t* name : {L"center", L"dashed", L"phantom", L"hidden"})
         EXPECT_TRUE(defined.count(name)) << name;
+
+    // Every definition of both files loads through the host's command.
+    for (const wchar_t* file : {L"acad.lin", L"kavel.lin"}) {
+        ASSERT_TRUE(winReadTextFile(hostFindFile(file), text));
+        for (const std::wstring& line : winSplitLines(text)) {
+            if (line.empty() || line[0] != L'*') continue;
+            std::wstring name = line.substr(1, line.find(L',') - 1);
+            acedCommandS(RTSTR, L"-LINETYPE", RTSTR, L"L", RTSTR, name.c_str(), RTSTR, file, RTSTR, L"", RTNONE);
+            TableRecord record(L"LTYPE", name);
+            ASSERT_NE(record.list, nullptr) << file << ": " << name << Transcript();
+            EXPECT_GE(record.reals(49).size(), 2u) << name;
+        }
+    }
 }
 
 // Dashes, gaps and dots of the line types in proportion to the thin-line width d of the
@@ -394,6 +410,10 @@ TEST_F(InstallDataTest, LayerChooserAndWeldTextDialogs) {
     EXPECT_NE(shown.find(L"key=\"layer\" label=\"选择线型\""), std::wstring::npos) << shown;
     for (const wchar_t* name : {L"CENTER", L"DASHED", L"PHANTOM"})
         EXPECT_NE(shown.find(name), std::wstring::npos) << "loaded from the shipped linetype file: " << name;
+    Answer({InputEntry::makeDialogAction(L"cancel")});
+    chosen = nullptr;
+    EXPECT_EQ(ChooseLayerOrLinetype(&chosen, 0), 0);
+    EXPECT_NE(dclLastDialogText().find(L"key=\"layer\" label=\"选择图层\""), std::wstring::npos);
 
     int id = -1;
     ASSERT_EQ(ads_load_dialog(L"kavel.dcl", &id), RTNORM);

@@ -27,8 +27,8 @@ TEST(RowTablesKit, NumberKeyAndNumberedColumn) {
 }
 
 TEST(RowTablesKit, RangeKeyAndCaptionedColumn) {
-    ChainHolder table(Chain({Text(L"M6 M8"), Text(L"0 10 1.0 1.25"), Text(L"10 20 1.5 2.0"), Item(RTNIL),
-                             Text(L"20 30 9 9")}));
+    ChainHolder table(
+        Chain({Text(L"M6 M8"), Text(L"0 10 1.0 1.25"), Text(L"10 20 1.5 2.0"), Item(RTNIL), Text(L"20 30 9 9")}));
     ACHAR cell[32] = L"";
     int row = -1;
     ASSERT_EQ(LookupByRangeColumn(10, L"m8", table.chain, row, cell), 1);
@@ -37,7 +37,8 @@ TEST(RowTablesKit, RangeKeyAndCaptionedColumn) {
     ASSERT_EQ(LookupByRangeColumn(10.5, L"M6", table.chain, row, cell), 1);
     EXPECT_STREQ(cell, L"1.5");
     EXPECT_EQ(row, 2);
-    EXPECT_EQ(LookupByRangeColumn(25, L"M6", table.chain, row, cell), 0) << "rows end at the first item that is no text";
+    EXPECT_EQ(LookupByRangeColumn(25, L"M6", table.chain, row, cell), 0)
+        << "rows end at the first item that is no text";
     EXPECT_EQ(LookupByRangeColumn(0, L"M6", table.chain, row, cell), 0) << "the lower limit is excluded";
 }
 

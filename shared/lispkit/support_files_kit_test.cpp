@@ -239,10 +239,10 @@ TEST_F(SupportFilesTest, LinetypeGroups) {
     SetGroupLinetype(L"DASHED");
     SetGroupLinetype(L"HIDDEN");
     SetGroupLinetype(L"HIDDEN");
-    EXPECT_EQ(Runs(), (std::vector<std::wstring>{
-                          L"\"-LINETYPE\" \"L\" \"sDASHED\" \"kavel.lin\" \"s\" \"sDASHED\" \"\"",
-                          L"\"-LINETYPE\" \"L\" \"HIDDEN\" \"acad.lin\" \"s\" \"HIDDEN\" \"\"",
-                          L"\"-LINETYPE\" \"S\" \"HIDDEN\" \"\""}));
+    EXPECT_EQ(Runs(),
+              (std::vector<std::wstring>{L"\"-LINETYPE\" \"L\" \"sDASHED\" \"kavel.lin\" \"s\" \"sDASHED\" \"\"",
+                                         L"\"-LINETYPE\" \"L\" \"HIDDEN\" \"acad.lin\" \"s\" \"HIDDEN\" \"\"",
+                                         L"\"-LINETYPE\" \"S\" \"HIDDEN\" \"\""}));
     EXPECT_EQ(hostGetVarString(L"CELTYPE"), L"HIDDEN");
     LoadLinetypeIfMissing(L"ByLayer");
     LoadLinetypeIfMissing(L"HIDDEN");
@@ -284,4 +284,32 @@ TEST_F(SupportFilesTest, OldLayerNamesMoveToBaseLayers) {
     acedSSAdd(nullptr, nullptr, none);
     EXPECT_EQ(ConvertSelSetLayers(none), 0) << "player.dat is missing";
     acedSSFree(none);
+}
+
+TEST_F(SupportFilesTest, BlockContentsMoveToBaseLayers) {
+    OnPath(L"player.dat", L"thick Thick 7 continuous\r\n");
+    OnPath(L"player1.dat", L"thick OLD\r\n");
+    const ads_point origin = {0, 0, 0}, b = {1, 0, 0};
+    for (resbuf* list :
+         {acutBuildList(RTDXF0, L"BLOCK", 2, L"PART", 10, origin, 70, 0, 0),
+          acutBuildList(RTDXF0, L"LINE", 8, L"OLD", 10, origin, 11, b, 0), acutBuildList(RTDXF0, L"ENDBLK", 0),
+          acutBuildList(RTDXF0, L"INSERT", 2, L"PART", 10, origin, 0)}) {
+        acdbEntMake(list);
+        acutRelRb(list);
+    }
+    ads_name insert;
+    ASSERT_EQ(acdbEntLast(insert), RTNORM);
+    EXPECT_EQ(ConvertBlockLayers(insert), 1);
+    resbuf* block = acdbTblSearch(L"block", L"PART", 0);
+    ads_name first;
+    ads_name_set(FindResbufByCode(block, -2)->resval.rlname, first);
+    acutRelRb(block);
+    ChainHolder line(acdbEntGet(first));
+    EXPECT_EQ(std::wstring(FindResbufByCode(line.chain, 8)->resval.rstring), L"Thick");
+
+    currentTranscript().clear();
+    ads_name lineName;
+    ads_name_set(first, lineName);
+    EXPECT_EQ(ConvertBlockLayers(lineName), 0);
+    EXPECT_EQ(Transcript(), L"\nNot a block.");
 }

@@ -22,7 +22,8 @@ resbuf* SavedVariableNames() {
 
 // The values the push sets, paired with the names above; the chain ends after REGENMODE.
 resbuf* DrawingAidsOff() {
-    return acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 0, RTSTR, L"256", RTSTR, L"BYLAYER", RTSHORT, 0, RTSHORT, 1, 0);
+    return acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 0, RTSTR, L"256", RTSTR, L"BYLAYER", RTSHORT, 0, RTSHORT, 1,
+                         0);
 }
 
 std::wstring StackSymbol(int n) { return L"qdnsysarg" + std::to_wstring(n); }
@@ -32,7 +33,8 @@ bool IsNamed(const resbuf* name, const ACHAR* variable) {
 }
 
 bool IsZeroShort(const resbuf* value) {
-    return (value->restype == RTSHORT && value->resval.rint == 0) || (value->restype == RTLONG && value->resval.rlong == 0);
+    return (value->restype == RTSHORT && value->resval.rint == 0) ||
+           (value->restype == RTLONG && value->resval.rlong == 0);
 }
 
 template <class Skip>
@@ -66,9 +68,8 @@ resbuf* GetSysVarValues(const resbuf* names) {
 }
 
 void SetSysVarsExceptColor(const resbuf* names, const resbuf* values) {
-    SetPaired(names, values, [](const resbuf* name, const resbuf*) {
-        return IsNamed(name, L"CECOLOR") || IsNamed(name, L"CELTYPE");
-    });
+    SetPaired(names, values,
+              [](const resbuf* name, const resbuf*) { return IsNamed(name, L"CECOLOR") || IsNamed(name, L"CELTYPE"); });
 }
 
 void RestoreSysVarsFromList(const resbuf* names, const resbuf* values) {

@@ -11,7 +11,7 @@ namespace {
 
 class DimCommands : public CommandTest {
 public:
-    // The MTEXT contents of a dimension's block.
+    // The MTEXT label of a dimension's block without its leading format code.
     std::wstring blockLabel(AcDbObjectId dimId) {
         std::wstring label;
         inspect<AcDbDimension>(dimId, [&](AcDbDimension* dim) {
@@ -22,6 +22,8 @@ public:
                 AcDbMText* text = nullptr;
                 if (acdbOpenObject(text, id, AcDb::kForRead) == Acad::eOk) {
                     label = text->contentsString();
+                    EXPECT_EQ(label.substr(0, 4), L"\\A1;");
+                    label = label.substr(4);
                     text->close();
                 }
             }

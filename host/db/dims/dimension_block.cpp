@@ -277,7 +277,9 @@ E* colored(E* entity, int color, AcDbDatabase* db) {
     return entity;
 }
 
-void arrowEntities(const Arrowhead& a, AcDbDatabase* db, AcDbVoidPtrArray& out) {
+}  // namespace
+
+void makeArrowhead(const Arrowhead& a, AcDbDatabase* db, AcDbVoidPtrArray& out) {
     std::wstring kind = a.kind;
     for (wchar_t& c : kind) c = static_cast<wchar_t>(std::towupper(c));
     if (!kind.empty() && kind[0] == L'_') kind.erase(0, 1);
@@ -304,6 +306,8 @@ void arrowEntities(const Arrowhead& a, AcDbDatabase* db, AcDbVoidPtrArray& out) 
     out.append(colored(new AcDbSolid(a.tip, b1, b2), a.color, db));
 }
 
+namespace {
+
 AcDbObjectId textStyleNamed(AcDbDatabase* db, const std::wstring& name) {
     AcDbObjectId id;
     AcDbTextStyleTable* table = nullptr;
@@ -319,7 +323,7 @@ void makeEntities(const Picture& picture, AcDbDatabase* db, AcDbVoidPtrArray& en
     for (const Segment& s : picture.segments) entities.append(colored(new AcDbLine(s.from, s.to), s.color, db));
     for (const ArcPiece& a : picture.arcs)
         entities.append(colored(new AcDbArc(a.center, a.radius, a.startAngle, a.endAngle), a.color, db));
-    for (const Arrowhead& a : picture.arrows) arrowEntities(a, db, entities);
+    for (const Arrowhead& a : picture.arrows) makeArrowhead(a, db, entities);
     if (picture.label) {
         const Label& l = *picture.label;
         auto* text = new AcDbMText();
@@ -329,7 +333,8 @@ void makeEntities(const Picture& picture, AcDbDatabase* db, AcDbVoidPtrArray& en
         text->setRotation(l.rotation);
         const AcDbObjectId style = textStyleNamed(db, l.style);
         if (!style.isNull()) text->setTextStyle(style);
-        text->setContents(l.text.c_str());
+        // Dimension labels start with the four-character alignment code "\A1;".
+        text->setContents((L"\\A1;" + l.text).c_str());
         entities.append(colored(text, l.color, db));
     }
 }

@@ -77,8 +77,12 @@ Picture angular(const AcGePoint3d& vertex, const AcGePoint3d& p1, const AcGePoin
                 const TextInput& text, const DimVars& vars);
 
 // New entities (not in a database) for the picture: lines, arcs, solids and circles for
-// the arrowheads, and an MTEXT label (middle centre attached). db gives the text style.
+// the arrowheads, and an MTEXT label (middle centre attached, its contents led by the
+// format code "\A1;"). db gives the text style.
 HOST_API void makeEntities(const Picture& picture, AcDbDatabase* db, AcDbVoidPtrArray& entities);
+
+// The entities of one arrowhead (none for "_NONE").
+HOST_API void makeArrowhead(const Arrowhead& arrow, AcDbDatabase* db, AcDbVoidPtrArray& entities);
 
 // An angle turned so that text along it reads from left to right or upwards.
 double readableAngle(double angle);
