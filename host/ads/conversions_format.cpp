@@ -18,8 +18,12 @@ std::wstring widen(const char* s) {
 
 // A magnitude nudged up by a few units in the last place, so that a value written as a
 // decimal tie ("2.675") rounds away from zero as the user expects, although its binary
-// form lies just below the tie.
-double nudged(double magnitude) { return magnitude + magnitude * 4 * DBL_EPSILON; }
+// form lies just below the tie. The largest values are left as they are rather than
+// nudged past the largest double.
+double nudged(double magnitude) {
+    const double up = magnitude + magnitude * (4 * DBL_EPSILON);
+    return std::isfinite(up) ? up : magnitude;
+}
 
 // A non-negative value with prec decimal places, rounded half away from zero.
 std::wstring fixedText(double magnitude, int prec) {
@@ -77,10 +81,12 @@ std::wstring scientificText(double magnitude, int prec, int dimzin) {
     std::snprintf(buf, sizeof buf, "%.*E", prec, nudged(magnitude));
     std::wstring s = widen(buf);
     if (dimzin & 8) {
-        size_t e = s.find(L'E');
-        std::wstring mantissa = s.substr(0, e);
-        dropTrailingZeros(mantissa);
-        s = mantissa + s.substr(e);
+        const size_t e = s.find(L'E');
+        if (e != std::wstring::npos) {
+            std::wstring mantissa = s.substr(0, e);
+            dropTrailingZeros(mantissa);
+            s = mantissa + s.substr(e);
+        }
     }
     return s;
 }

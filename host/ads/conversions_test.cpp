@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "ads/sysvars.h"
@@ -49,6 +50,9 @@ TEST(DistanceText, FollowsModePrecisionAndDimzin) {
         {15.5, 1, 4, 0, L"1.5500E+01"},
         {15.5, 1, 4, 8, L"1.55E+01"},
         {-0.00123, 1, 2, 0, L"-1.23E-03"},
+        {1e308, 1, 4, 0, L"1.0000E+308"},  // the largest magnitudes keep their digits
+        {-1e308, 1, 4, 8, L"-1E+308"},
+        {DBL_MAX, 1, 2, 0, L"1.80E+308"},
         // engineering (inches), with the zero feet / zero inch bits
         {15.5, 3, 4, 0, L"1'-3.5000\""},
         {15.5, 3, 4, 8, L"1'-3.5\""},
@@ -81,6 +85,7 @@ TEST(DistanceText, FollowsModePrecisionAndDimzin) {
     }
     EXPECT_EQ(formatDistance(1.0, 6, 2, 0), L"");
     EXPECT_EQ(formatDistance(NAN, 2, 2, 0), L"");
+    EXPECT_EQ(formatDistance(DBL_MAX, 2, 0, 0).substr(0, 8), L"17976931") << "no overflow to infinity";
 }
 
 struct AngleCase {

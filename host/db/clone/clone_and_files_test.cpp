@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "db/db.h"
+#include "db/files/drawing_file.h"
 #include "db/test_marker_entity.h"
 #include "rx/rx_class.h"
 #include "win/test_folder.h"
@@ -326,6 +327,43 @@ TEST_F(Clones, ObjectsOfClassesNotLoadedSurviveReadingAndSavingAgain) {
     EXPECT_EQ(again->ownerId(), with.modelSpaceId());
     again->close();
     EXPECT_EQ(labels(with.modelSpaceId()), std::vector<std::wstring>{L"added meanwhile"});
+}
+
+TEST_F(Clones, AHandleTwiceInAFileKeepsTheFirstObjectAndReportsTheDamage) {
+    const AcDbObjectId first = addMarker(db, L"first");
+    const AcDbObjectId second = addMarker(db, L"second");
+    std::string bytes;
+    ASSERT_EQ(hostWriteDrawing(db, bytes), Acad::eOk);
+    // Give the second object the first one's handle where the file names it.
+    auto handleBytes = [this](const AcDbObjectId& id) {
+        DwgTapeFiler probe(AcDb::kFileFiler, db);
+        probe.writeUInt64(id.handle().value());
+        std::string out;
+        probe.serialize(out);
+        return out;
+    };
+    const std::string firstHandle = handleBytes(first), secondHandle = handleBytes(second);
+    const size_t at = bytes.find(secondHandle);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, secondHandle.size(), firstHandle);
+
+    AcDbDatabase target(false);
+    EXPECT_EQ(hostReadDrawing(&target, bytes), Acad::eDwgObjectImproperlyRead);
+    AcDbObjectId kept;
+    ASSERT_EQ(target.getAcDbObjectId(kept, false, first.handle()), Acad::eOk);
+    TestMarker* marker = nullptr;
+    ASSERT_EQ(acdbOpenObject(marker, kept, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(marker->label(), L"first");
+    marker->close();
+    EXPECT_EQ(labels(target.modelSpaceId()), std::vector<std::wstring>{L"first"});
+}
+
+TEST_F(Clones, AFileCutShortInItsHeaderLeavesTheDrawingAlone) {
+    addMarker(db, L"kept");
+    std::string bytes = "GBDRAFT-DRAWING 1\n";
+    bytes.append(8, '\0');  // no values at all
+    EXPECT_EQ(hostReadDrawing(db, bytes), Acad::eDwgObjectImproperlyRead);
+    EXPECT_EQ(labels(db->modelSpaceId()), std::vector<std::wstring>{L"kept"});
 }
 
 TEST_F(Clones, ReadingMissingOrForeignFilesFails) {

@@ -76,6 +76,9 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     size_t pos = magicLength + sizeof count;
     DwgTapeFiler stream(AcDb::kFileFiler, db);
     if (count > bytes.size() || !stream.deserialize(bytes, pos, count)) return Acad::eDwgObjectImproperlyRead;
+    // The header's values come first; the ids in it resolve once every entry exists.
+    const size_t headerValues = 14 + 4 + 2;
+    if (stream.values().size() < headerValues + 1) return Acad::eDwgObjectImproperlyRead;
 
     db->hostClear();
     db->undoController().suspend();
@@ -84,9 +87,6 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         return stub ? AcDbObjectId(stub) : AcDbObjectId();
     };
 
-    // The header's values come first; the ids in it resolve once every entry exists.
-    const size_t headerValues = 14 + 4 + 2;
-    if (stream.values().size() < headerValues + 1) return Acad::eDwgObjectImproperlyRead;
     std::vector<TapeValue> header(stream.values().begin(), stream.values().begin() + headerValues);
     stream.values().erase(stream.values().begin(), stream.values().begin() + headerValues);
     stream.rewind();
@@ -132,7 +132,18 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         loaded.push_back({db->hostNewStub(handle), object, std::move(tape)});
     }
     Acad::ErrorStatus status = stream.filerStatus() == Acad::eOk ? Acad::eOk : Acad::eDwgObjectImproperlyRead;
-    for (Loaded& l : loaded) db->hostAddAt(l.stub, l.object);
+    // An object whose handle an earlier object of the file took is left out (the file is
+    // damaged): nothing else owns it, so it is deleted here.
+    std::vector<Loaded> added;
+    for (Loaded& l : loaded) {
+        if (db->hostAddAt(l.stub, l.object) == Acad::eOk) {
+            added.push_back(std::move(l));
+        } else {
+            delete l.object;
+            status = Acad::eDwgObjectImproperlyRead;
+        }
+    }
+    loaded = std::move(added);
     for (Loaded& l : loaded) {
         l.tape.setIdTranslator(byHandle);
         l.tape.rewind();
