@@ -330,9 +330,25 @@ void AcDbDimension::afterDxfIn(AcDbDxfFiler* filer) {
     m_blockStale = filer->isEntityList() || !AcDbBlockTableRecord::cast(residentObject(m_block));
 }
 
+namespace {
+bool isCopyFiler(AcDb::FilerType type) {
+    return type == AcDb::kCopyFiler || type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler;
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbDimension::dwgOutBlock(AcDbDwgFiler* filer) const {
+    return filer->writeHardPointerId(isCopyFiler(filer->filerType()) ? AcDbObjectId::kNull : m_block);
+}
+
+Acad::ErrorStatus AcDbDimension::dwgInBlock(AcDbDwgFiler* filer) {
+    AcDbHardPointerId block;
+    const Acad::ErrorStatus es = filer->readHardPointerId(&block);
+    m_block = block;
+    return es;
+}
+
 void AcDbDimension::afterDwgIn(AcDbDwgFiler* filer) {
-    const AcDb::FilerType type = filer->filerType();
-    if (type == AcDb::kCopyFiler || type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler) {
+    if (isCopyFiler(filer->filerType())) {
         m_block = AcDbObjectId::kNull;
         m_blockStale = true;
     }

@@ -92,6 +92,22 @@ public:
                  {51, &AcDbDimension::m_horizontalRotation, Emit::NonZero},
                  {210, &AcDbDimension::m_normal}}};
     }
+    // The DWG stream of a kind's layout: the block first (left out of copies, which build
+    // a block of their own), then every other group.
+    template <class E>
+    static const dxftable::Layout<E>& dwgLayout() {
+        static const dxftable::Layout<E> layout = [] {
+            dxftable::Layout<E> l = E::dxfLayout();
+            auto& common = l[0].groups;
+            for (auto it = common.begin(); it != common.end();)
+                it = it->code == 2 ? common.erase(it) : it + 1;
+            return l;
+        }();
+        return layout;
+    }
+    Acad::ErrorStatus dwgOutBlock(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus dwgInBlock(AcDbDwgFiler* filer);
+
     // DXF filing of a concrete kind: the common subclass, the style name (group 3), then
     // the kind's subclasses.
     template <class E>
