@@ -305,6 +305,35 @@ Acad::ErrorStatus AcDbDimension::subExplode(AcDbVoidPtrArray& entitySet) const {
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbDimension::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                                   const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                   const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                   AcDbIntArray& geomIds) const {
+    assertReadEnabled();
+    AcDbVoidPtrArray pieces;
+    subExplode(pieces);
+    for (int i = 0; i < pieces.length(); ++i) {
+        auto* piece = static_cast<AcDbEntity*>(pieces[i]);
+        piece->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+        delete piece;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDimension::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
+    assertReadEnabled();
+    for (const AcGePoint3d& p : definitionPoints()) gripPoints.append(p);
+    gripPoints.append(m_textPosition);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDimension::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    const int textGrip = static_cast<int>(definitionPoints().size());
+    for (int i = 0; i < indices.length(); ++i)
+        if (indices[i] == textGrip) return setTextPosition(m_textPosition + offset);
+    return Acad::eOk;
+}
+
 // ---- filing ----
 
 Acad::ErrorStatus AcDbDimension::writeStyleName(AcDbDxfFiler* filer) const {

@@ -277,6 +277,29 @@ TEST_F(Dimensions, UserTextPositionAndExplode) {
     dim->close();
 }
 
+TEST_F(Dimensions, SnapsToTheBlockAndMovesTheTextByItsGrip) {
+    const AcDbObjectId id = appendAndClose(new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}));
+    AcDbRotatedDimension* dim = nullptr;
+    ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+    AcGePoint3dArray snaps;
+    AcDbIntArray geomIds;
+    ASSERT_EQ(dim->getOsnapPoints(AcDb::kOsModeEnd, 0, {0, 10, 0}, {0, 0, 0}, AcGeMatrix3d(), snaps, geomIds), Acad::eOk);
+    bool dimensionLineEnd = false;
+    for (int i = 0; i < snaps.length(); ++i) dimensionLineEnd |= snaps[i].isEqualTo({0, 10, 0});
+    EXPECT_TRUE(dimensionLineEnd);
+    AcGePoint3dArray grips;
+    AcDbIntArray modes;
+    dim->getGripPoints(grips, modes, geomIds);
+    ASSERT_EQ(grips.length(), 4);  // the two origins, the dimension line point and the text
+    EXPECT_TRUE(nearPoint(grips[1], {25, 0, 0}));
+    AcDbIntArray textGrip;
+    textGrip.append(3);
+    dim->moveGripPointsAt(textGrip, AcGeVector3d(0, 5, 0));
+    EXPECT_FALSE(dim->isUsingDefaultTextPosition());
+    EXPECT_TRUE(nearPoint(dim->textPosition(), grips[3] + AcGeVector3d(0, 5, 0)));
+    dim->close();
+}
+
 TEST_F(Dimensions, LeaderDrawsItsArrowAtTheFirstVertexAndWritesItsVertices) {
     auto* leader = new AcDbLeader();
     leader->appendVertex({0, 0, 0});
