@@ -11,6 +11,7 @@
 
 #include "db/entities/line.h"
 #include "gi/render_database.h"
+#include "ed/transcript.h"
 #include "win/test_folder.h"
 
 using namespace tagtest;
@@ -122,6 +123,22 @@ TEST_F(TagFileTest, WithoutTheModuleTheTagIsKeptAndWrittenBackUnchanged) {
     db = doc->database();
     ASSERT_EQ(db->readDwgFile(resaved.c_str()), Acad::eOk);
     expectTagIn(db);
+}
+
+TEST_F(TagFileTest, ModuleWithTagsInAnOpenDrawingIsNotUnloaded) {
+    Name live = makeTag(1, 1, L"LIVE", 2.0);
+    EXPECT_FALSE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false))
+        << "its objects would be left without their code";
+    EXPECT_EQ(acedArxUnload(L"testtag.arx"), RTERROR);
+    EXPECT_NE(currentTranscript().text().find(L"objects of its classes are in open drawings"), std::wstring::npos);
+    EXPECT_TRUE(acrxDynamicLinker->isModuleLoaded(modulePath().c_str()));
+    EXPECT_EQ(get(live)->text(1), L"LIVE") << "the tag still works";
+
+    // Erased tags are still objects of the drawing (UNDO can bring them back).
+    ASSERT_EQ(acdbEntDel(live.n), RTNORM);
+    EXPECT_FALSE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false));
+    acDocManager->destroyAllDocuments();
+    EXPECT_TRUE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false)) << "with the drawing closed it goes";
 }
 
 // Whether a pixel of a rendered picture (window 0..100 x 0..100 at 2 pixels a unit) near

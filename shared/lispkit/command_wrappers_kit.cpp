@@ -107,9 +107,17 @@ void CmdWavyPline(const ads_point start, const ads_point end, int count, double 
     vertices.push_back({{end[0], end[1], end[2]}});
 
     acedCommandS(RTSTR, L"_SETVAR", RTSTR, L"PLINEWID", RTREAL, 0.0, RTNONE);
-    acedCommandS(RTSTR, L"_PLINE", RTNONE);
-    for (const Vertex& v : vertices) acedCommandS(RT3DPOINT, v.p, RTNONE);
-    acedCommandS(RTSTR, kEnter, RTNONE);
+    // The whole polyline goes in one run: a command must get all its input in the call
+    // that starts it, or the host cancels it.
+    resbuf* run = acutBuildList(RTSTR, L"_PLINE", 0);
+    resbuf* tail = run;
+    for (const Vertex& v : vertices) {
+        tail->rbnext = acutBuildList(RT3DPOINT, v.p, 0);
+        tail = tail->rbnext;
+    }
+    tail->rbnext = acutBuildList(RTSTR, kEnter, 0);
+    acedCmdS(run);
+    acutRelRb(run);
     ads_name last;
     if (acdbEntLast(last) == RTNORM) acedCommandS(RTSTR, L"PEDIT", RTENAME, last, RTSTR, L"F", RTSTR, kEnter, RTNONE);
 }

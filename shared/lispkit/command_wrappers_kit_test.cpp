@@ -78,19 +78,21 @@ TEST_F(CommandWrappersTest, LeaderArrowSizeFromDimensionVariables) {
 TEST_F(CommandWrappersTest, WavyLineVerticesAlternateSides) {
     CmdWavyPline(kA, kB, 1, 2.0);
     std::vector<std::wstring> runs = Runs();
-    ASSERT_GE(runs.size(), 5u);
+    ASSERT_GE(runs.size(), 3u);
     EXPECT_EQ(runs[0], L"\"_SETVAR\" \"PLINEWID\" 0.0");
-    EXPECT_EQ(runs[1], L"\"_PLINE\"");
-    EXPECT_EQ(runs[2], L"(0 0 0)");
-    EXPECT_EQ(runs[3], L"(5 2 0)") << "the single vertex: the midpoint moved left";
-    EXPECT_EQ(runs[4], L"(10 0 0)");
+    EXPECT_EQ(runs[1], L"\"_PLINE\" (0 0 0) (5 2 0) (10 0 0) \"\"")
+        << "the single vertex: the midpoint moved left";
+    ads_name last;
+    ASSERT_EQ(acdbEntLast(last), RTNORM) << "the polyline was drawn";
+    resbuf* data = acdbEntGet(last);
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(std::wstring(data->rbnext->resval.rstring).find(L"POLYLINE") != std::wstring::npos);
+    acutRelRb(data);
 
     CmdWavyPline(kA, kB, 3, 1.0);
     runs = Runs();
-    ASSERT_GE(runs.size(), 7u);
-    EXPECT_EQ(runs[3], L"(2.5 1 0)");
-    EXPECT_EQ(runs[4], L"(5 -1 0)");
-    EXPECT_EQ(runs[5], L"(7.5 1 0)");
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_EQ(runs[1], L"\"_PLINE\" (0 0 0) (2.5 1 0) (5 -1 0) (7.5 1 0) (10 0 0) \"\"");
 }
 
 TEST_F(CommandWrappersTest, PointMarks) {

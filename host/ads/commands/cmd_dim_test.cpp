@@ -11,7 +11,7 @@ namespace {
 
 class DimCommands : public CommandTest {
 public:
-    // The MTEXT contents of a dimension's block.
+    // The MTEXT label of a dimension's block without its leading format code.
     std::wstring blockLabel(AcDbObjectId dimId) {
         std::wstring label;
         inspect<AcDbDimension>(dimId, [&](AcDbDimension* dim) {
@@ -22,6 +22,8 @@ public:
                 AcDbMText* text = nullptr;
                 if (acdbOpenObject(text, id, AcDb::kForRead) == Acad::eOk) {
                     label = text->contentsString();
+                    EXPECT_EQ(label.substr(0, 4), L"\\A1;");
+                    label = label.substr(4);
                     text->close();
                 }
             }
@@ -151,6 +153,27 @@ TEST_F(DimCommands, ExplodeGivesTheBlockEntitiesAndUndoBringsTheDimensionBack) {
     EXPECT_EQ(entitiesOf<AcDbLine>().size(), 4u);   // two extension lines, the dimension line in two halves
     ASSERT_EQ(acedCommandS(RTSTR, L"_UNDO", RTSHORT, 1, RTNONE), RTNORM);
     EXPECT_EQ(drawingFingerprint(db), before);
+}
+
+// Undoing the command takes away the dimension and the block made for it.
+TEST_F(DimCommands, UndoTakesTheDimensionAndItsBlockAway) {
+    auto blockNames = [&] {
+        AcDbBlockTable* table = nullptr;
+        EXPECT_EQ(db->getBlockTable(table, AcDb::kForRead), Acad::eOk);
+        std::vector<std::wstring> names;
+        for (const AcDbObjectId& id : table->hostRecordIds())
+            if (!id.isErased()) names.push_back(AcDbSymbolTableRecord::cast(id.stub()->object())->hostName());
+        table->close();
+        return names;
+    };
+    const auto before = blockNames();
+    ASSERT_EQ(acedCommandS(RTSTR, L"_DIM1", RTSTR, L"hor", RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT, p2,
+                           RTSTR, L"non", RT3DPOINT, p3, RTSTR, L"", RTNONE),
+              RTNORM);
+    EXPECT_EQ(blockNames().size(), before.size() + 1);
+    ASSERT_EQ(acedCommandS(RTSTR, L"_UNDO", RTSHORT, 1, RTNONE), RTNORM);
+    EXPECT_TRUE(dims().empty());
+    EXPECT_EQ(blockNames(), before);
 }
 
 TEST_F(DimCommands, DimensionListsCarryTheKindFlagsAndPoints) {

@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "ads/commands/command_selection.h"
+#include "ads/commands/command_selection_answers.h"
 #include "ads/commands/selection_set_reader.h"
 #include "ads/input_queue.h"
 #include "ads/prompt_keywords.h"
@@ -298,71 +299,17 @@ std::optional<bool> CommandContext::yesNo(const std::wstring& prompt, bool defau
 }
 
 std::optional<std::vector<AcDbObjectId>> CommandContext::selectObjects(bool single, const std::wstring& prompt) {
-    SelectionBuilder selection(database());
-    auto finished = [&]() -> std::optional<std::vector<AcDbObjectId>> {
-        if (selection.lockedCount() > 0)
-            error(L"\n" + std::to_wstring(selection.lockedCount()) + L" " +
-                  (selection.lockedCount() == 1 ? L"was" : L"were") + L" on a locked layer.");
-        rememberPreviousSelection(selection.ids());
-        return selection.ids();
-    };
-    for (;;) {
-        if (single && !selection.ids().empty()) return finished();
-        if ((m_stream.done() && !m_stream.refill()) || takePause()) {
-            // The user selects: picks until Enter.
-            const InputEntry* front = currentInputQueue().peek();
-            if (front && (front->kind == InputEntry::Kind::PickHandle || front->kind == InputEntry::Kind::PickAt)) {
-                const InputEntry e = currentInputQueue().take();
-                currentTranscript().append(L"\n" + prompt);
-                if (!selection.add(resolveUserPick(database(), e))) error(L"\n*Invalid selection*");
-                continue;
-            }
-            CommandAnswer a = answerFromUser(prompt, kAcceptPoint | kAcceptText, L"", nullptr);
-            if (a.isCancel()) return std::nullopt;
-            if (a.isEnter()) return finished();
-            if (a.kind == CommandAnswer::Kind::Point) {
-                if (!selection.add(pickEntityAt(database(), a.point))) error(L"\n*Invalid selection*");
-                continue;
-            }
-            if (!selection.addByKeyword(a.text)) error(L"\n*Invalid selection*");
-            continue;
-        }
-        const CommandToken t = m_stream.next();
-        echoAnswer(prompt, t.echoText());
-        switch (t.kind) {
-            case CommandToken::Kind::Text: {
-                if (t.isEnter()) return finished();
-                if (selection.addByKeyword(t.text)) break;
-                if (auto p = parsePointText(t.text, currentPointTextSettings())) {
-                    if (selection.add(pickEntityAt(database(), ucsToWorld(database(), p->data())))) break;
-                }
-                if (!selection.ids().empty()) {
-                    // Selection ends; the text answers the next prompt.
-                    m_stream.pushBack();
-                    return finished();
-                }
-                error(L"\n*Invalid selection*");
-                break;
-            }
-            case CommandToken::Kind::Ename:
-            case CommandToken::Kind::EntityPick:
-                if (!selection.add(idOfName(t.name))) error(L"\n*Invalid selection*");
-                break;
-            case CommandToken::Kind::Pickset: {
-                std::vector<AcDbObjectId> members;
-                ads_name n = {t.name[0], t.name[1]};
-                if (!hostReadSelectionSet(n, members)) {
-                    error(L"\n*Invalid selection*");
-                    break;
-                }
-                for (const AcDbObjectId& id : members) selection.add(id);
-                break;
-            }
-            case CommandToken::Kind::Point:
-                if (!selection.add(pickEntityAt(database(), ucsToWorld(database(), t.point))))
-                    error(L"\n*Invalid selection*");
-                break;
-            default: error(L"\n*Invalid selection*");
-        }
-    }
+    selection::InteractiveOptions options;
+    options.single = single;
+    options.addPrompt = L"\n" + prompt;
+    options.leaveOutLockedLayers = true;
+    options.textEndsSelection = true;
+    CommandSelectionAnswers answers(*this);
+    std::vector<AcDbObjectId> ids;
+    int locked = 0;
+    if (selection::selectWithAnswers(answers, database(), options, SelectionFilter(), ids, &locked) == RTCAN)
+        return std::nullopt;
+    if (locked > 0) error(L"\n" + std::to_wstring(locked) + L" " + (locked == 1 ? L"was" : L"were") + L" on a locked layer.");
+    rememberPreviousSelection(ids);
+    return ids;
 }

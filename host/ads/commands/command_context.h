@@ -98,10 +98,10 @@ public:
     // A Yes/No question; nullopt when cancelled.
     std::optional<bool> yesNo(const std::wstring& prompt, bool defaultYes);
 
-    // "Select objects:" until Enter: entity names, picks, selection sets, picks at points,
-    // "Last", "ALL", "Previous". single: the first object found ends it. nullopt when
-    // cancelled. Text that selects nothing ends a non-empty selection and is left for the
-    // next prompt.
+    // "Select objects:" until Enter: entity names, selection sets, picks, and the
+    // platform's options (see selection/interactive_selection.h). single: the first object
+    // found ends it. Entities on locked layers are left out. nullopt when cancelled. Text
+    // that selects nothing ends a non-empty selection and is left for the next prompt.
     std::optional<std::vector<AcDbObjectId>> selectObjects(bool single = false,
                                                            const std::wstring& prompt = L"Select objects: ");
 
@@ -110,6 +110,8 @@ public:
     void error(const std::wstring& text) const;
 
 private:
+    friend class CommandSelectionAnswers;
+
     std::optional<CommandAnswer> answerFromToken(const CommandToken& token, const std::wstring& prompt, unsigned accepts,
                                                  const std::wstring& keywords);
     CommandAnswer answerFromUser(const std::wstring& prompt, unsigned accepts, const std::wstring& keywords,

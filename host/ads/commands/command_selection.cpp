@@ -2,7 +2,6 @@
 #include "ads/commands/command_selection.h"
 
 #include <algorithm>
-#include <cwctype>
 
 #include "ads/commands/selection_set_reader.h"
 #include "ads/sysvars.h"
@@ -10,7 +9,6 @@
 #include "db/db_entity.h"
 #include "db/db_handle.h"
 #include "db/tables/block_table_record.h"
-#include "db/tables/layer_table_record.h"
 #include "ed/document.h"
 #include "gi/entity_picking.h"
 
@@ -25,61 +23,12 @@ SelectionSetReader& reader() {
     return r;
 }
 
-std::wstring upper(std::wstring s) {
-    for (auto& c : s) c = static_cast<wchar_t>(std::towupper(c));
-    return s;
-}
-
-bool isLiveEntity(AcDbObjectId id, bool& onLockedLayer) {
-    onLockedLayer = false;
-    if (id.isNull() || !id.isValid() || id.isErased()) return false;
-    AcDbEntity* e = nullptr;
-    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
-    const AcDbObjectId layerId = e->layerId();
-    e->close();
-    AcDbLayerTableRecord* layer = nullptr;
-    if (acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
-        onLockedLayer = layer->isLocked();
-        layer->close();
-    }
-    return true;
-}
-
 }  // namespace
 
 void hostSetSelectionSetReader(SelectionSetReader r) { reader() = std::move(r); }
 
 bool hostReadSelectionSet(const ads_name set, std::vector<AcDbObjectId>& members) {
     return reader() && reader()(set, members);
-}
-
-bool SelectionBuilder::add(AcDbObjectId id) {
-    bool locked = false;
-    if (!isLiveEntity(id, locked)) return false;
-    if (locked) {
-        ++m_locked;
-        return true;
-    }
-    if (std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end()) m_ids.push_back(id);
-    return true;
-}
-
-bool SelectionBuilder::addByKeyword(const std::wstring& text) {
-    std::wstring k = upper(text);
-    while (!k.empty() && (k[0] == L'_' || k[0] == L'.')) k.erase(0, 1);
-    if (k == L"L" || k == L"LAST") {
-        const auto all = currentSpaceEntities(m_db);
-        return !all.empty() && add(all.back());
-    }
-    if (k == L"ALL") {
-        for (const AcDbObjectId& id : currentSpaceEntities(m_db)) add(id);
-        return true;
-    }
-    if (k == L"P" || k == L"PREVIOUS") {
-        for (const AcDbObjectId& id : previousSelection()) add(id);
-        return true;
-    }
-    return false;
 }
 
 std::vector<AcDbObjectId> currentSpaceEntities(AcDbDatabase* db) {

@@ -1,6 +1,5 @@
-// Building the selection of a command's "Select objects:" prompt: entities of the drawing
-// that are not erased, each once, in the order found; the keywords Last, ALL and
-// Previous; picks at points through the plan-view hit test.
+// What the commands' selections share: picks at points through the plan-view hit test,
+// the selection the "Previous" option gives, and the entities of the current space.
 #pragma once
 
 #include <string>
@@ -11,23 +10,6 @@
 #include "ge/point3d.h"
 
 class AcDbDatabase;
-
-class SelectionBuilder {
-public:
-    explicit SelectionBuilder(AcDbDatabase* db) : m_db(db) {}
-    // False for a null, erased or non-entity id (a duplicate is accepted and not added).
-    // An entity on a locked layer is accepted but left out, and counted.
-    bool add(AcDbObjectId id);
-    int lockedCount() const { return m_locked; }
-    // "L"/"Last", "ALL", "P"/"Previous" (with or without "_"); false for other text.
-    bool addByKeyword(const std::wstring& text);
-    const std::vector<AcDbObjectId>& ids() const { return m_ids; }
-
-private:
-    AcDbDatabase* m_db;
-    std::vector<AcDbObjectId> m_ids;
-    int m_locked = 0;
-};
 
 // The entity a pick at the world point selects (null when none), within the pick box.
 AcDbObjectId pickEntityAt(AcDbDatabase* db, const AcGePoint3d& point);

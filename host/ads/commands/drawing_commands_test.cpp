@@ -2,6 +2,7 @@
 // drawing afterwards and taken back by UNDO.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -456,6 +457,55 @@ TEST_F(DrawingCommands, SelectionEndsAtTextThatSelectsNothingSoTheNextPromptGets
         EXPECT_EQ(t->colorIndex(), 1);
         EXPECT_DOUBLE_EQ(t->height(), 10.0);
     });
+}
+
+// The commands' "Select objects:" takes the platform's options, from the run's tokens and
+// from the user alike. Lines: a inside the window (10,10)-(40,40), b crossing its right
+// edge, c far away.
+TEST_F(DrawingCommands, SelectionOptionsFromTokensAndFromTheUser) {
+    const double lo[3] = {10, 10, 0}, hi[3] = {40, 40, 0}, farC[3] = {5, 90, 0};
+    const double fence1[3] = {45, 0, 0}, fence2[3] = {45, 50, 0};
+    struct Case {
+        const wchar_t* name;
+        std::function<int()> erase;
+        std::array<bool, 3> erased;  // a, b, c
+    };
+    const Case cases[] = {
+        {L"window", [&] { return acedCommandS(RTSTR, L"ERASE", RTSTR, L"W", RT3DPOINT, lo, RT3DPOINT, hi, RTSTR, L"", RTNONE); },
+         {true, false, false}},
+        {L"crossing",
+         [&] { return acedCommandS(RTSTR, L"ERASE", RTSTR, L"_C", RT3DPOINT, lo, RT3DPOINT, hi, RTSTR, L"", RTNONE); },
+         {true, true, false}},
+        {L"fence",
+         [&] {
+             return acedCommandS(RTSTR, L"ERASE", RTSTR, L"F", RT3DPOINT, fence1, RT3DPOINT, fence2, RTSTR, L"", RTSTR,
+                                 L"", RTNONE);
+         },
+         {false, true, false}},
+        {L"all but one removed",
+         [&] { return acedCommandS(RTSTR, L"ERASE", RTSTR, L"ALL", RTSTR, L"R", RT3DPOINT, farC, RTSTR, L"", RTNONE); },
+         {true, true, false}},
+        {L"the user's window after a pause",
+         [&] {
+             currentInputQueue().push(InputEntry::makeText(L"W"));
+             currentInputQueue().push(InputEntry::makePoint(10, 10));
+             currentInputQueue().push(InputEntry::makePoint(40, 40));
+             return acedCommandS(RTSTR, L"ERASE", RTSTR, L"\\", RTSTR, L"", RTNONE);
+         },
+         {true, false, false}},
+    };
+    for (const Case& c : cases) {
+        for (const AcDbObjectId& id : entities()) {
+            AcDbEntity* e = nullptr;
+            ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite), Acad::eOk);
+            e->erase();
+            e->close();
+        }
+        const AcDbObjectId lines[3] = {addLine(20, 20, 30, 30), addLine(35, 25, 60, 25), addLine(0, 90, 10, 90)};
+        EXPECT_EQ(c.erase(), RTNORM) << c.name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i].isErased(), c.erased[i]) << c.name << " line " << i;
+        EXPECT_TRUE(currentInputQueue().empty()) << c.name;
+    }
 }
 
 TEST_F(DrawingCommands, SelectionTakesPicksFromTheUserAndSelectionSetsThroughTheReader) {

@@ -1,4 +1,4 @@
-// The user's selection at "Select objects:" (see interactive_selection.h).
+// The selection at "Select objects:" (see interactive_selection.h).
 #include "ads/selection/interactive_selection.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/db_handle.h"
+#include "db/tables/layer_table_record.h"
 #include "ed/transcript.h"
 #include "ed/wait_input.h"
 #include "gi/entity_picking.h"
@@ -42,7 +43,7 @@ std::optional<Option> optionOf(const std::wstring& text) {
     std::wstring word;
     for (wchar_t c : text)
         if (!std::iswspace(c)) word += static_cast<wchar_t>(std::towupper(c));
-    while (!word.empty() && word[0] == L'_') word.erase(0, 1);
+    while (!word.empty() && (word[0] == L'_' || word[0] == L'.')) word.erase(0, 1);
     for (const OptionWord& o : kOptions)
         if (word == o.abbreviation || word == o.word) return o.option;
     return std::nullopt;
@@ -58,55 +59,79 @@ bool liveEntity(AcDbObjectId id) {
     return true;
 }
 
+bool onLockedLayer(AcDbObjectId id) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return false;
+    const AcDbObjectId layerId = entity->layerId();
+    entity->close();
+    AcDbLayerTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return false;
+    const bool locked = layer->isLocked();
+    layer->close();
+    return locked;
+}
+
 class Session {
 public:
-    Session(const InteractiveOptions& options, const SelectionFilter& filter)
-        : m_options(options), m_filter(filter), m_db(selectionDatabase()) {}
+    Session(SelectionAnswers& answers, AcDbDatabase* db, const InteractiveOptions& options,
+            const SelectionFilter& filter)
+        : m_answers(answers), m_options(options), m_filter(filter), m_db(db) {}
 
     int run(std::vector<AcDbObjectId>& selected) {
-        echo(m_options.addPrompt);
         while (true) {
             const int status = step();
             if (status == RTCAN) return RTCAN;
             if (status == RTNONE || (m_options.single && !m_ids.empty())) break;
-            echo(m_removing ? m_options.removePrompt : m_options.addPrompt);
         }
-        if (m_ids.empty()) return RTERROR;
         selected = m_ids;
-        return RTNORM;
+        return m_ids.empty() ? RTERROR : RTNORM;
     }
+
+    int lockedLeftOut() const { return m_locked; }
 
 private:
     // One answer to the prompt: RTNORM, RTNONE (Enter: done) or RTCAN.
     int step() {
         using K = InputEntry::Kind;
-        while (true) {
-            const InputEntry e = hostTakeWaitInput();
-            switch (e.kind) {
-            case K::Cancel: echo(L"*Cancel*"); return RTCAN;
-            case K::Enter: return RTNONE;
-            case K::Point:
-            case K::PickAt: return pickOrWindow(e.point);
-            case K::PickHandle: {
-                AcDbObjectId id;
-                if (m_db && m_db->getAcDbObjectId(id, false, AcDbHandle(e.text.c_str())) == Acad::eOk && liveEntity(id))
-                    take({id});
-                else
-                    take({});
-                return RTNORM;
-            }
-            case K::Text:
-            case K::Keyword: {
-                echo(e.text);
-                if (auto option = optionOf(e.text)) return applyOption(*option);
-                if (e.kind == K::Text)
-                    if (auto p = parsePointText(e.text, currentPointTextSettings())) return pickOrWindow(p->data());
-                echo(kInvalid);
-                return RTNORM;
-            }
-            case K::Number: echo(kInvalid); return RTNORM;
-            default: continue;
-            }
+        const SelectionAnswer answer = m_answers.next(m_removing ? m_options.removePrompt : m_options.addPrompt);
+        if (answer.kind == SelectionAnswer::Kind::Invalid) {
+            m_answers.complain(kInvalid);
+            return RTNORM;
+        }
+        if (answer.kind == SelectionAnswer::Kind::Entities) {
+            std::vector<AcDbObjectId> live;
+            for (const AcDbObjectId& id : answer.entities)
+                if (liveEntity(id)) live.push_back(id);
+            if (live.empty() && !answer.entities.empty())
+                m_answers.complain(kInvalid);
+            else
+                take(live);
+            return RTNORM;
+        }
+        const InputEntry& e = answer.entry;
+        switch (e.kind) {
+        case K::Cancel: return RTCAN;
+        case K::Enter: return RTNONE;
+        case K::Point:
+        case K::PickAt: return pickOrWindow(e.point);
+        case K::PickHandle: {
+            AcDbObjectId id;
+            if (m_db && m_db->getAcDbObjectId(id, false, AcDbHandle(e.text.c_str())) == Acad::eOk && liveEntity(id))
+                take({id});
+            else
+                take({});
+            return RTNORM;
+        }
+        case K::Text:
+        case K::Keyword: {
+            if (auto option = optionOf(e.text)) return applyOption(*option);
+            if (e.kind == K::Text)
+                if (auto p = parsePointText(e.text, currentPointTextSettings())) return pickOrWindow(p->data());
+            if (m_options.textEndsSelection && !m_ids.empty() && m_answers.giveBack()) return RTNONE;
+            m_answers.complain(kInvalid);
+            return RTNORM;
+        }
+        default: m_answers.complain(kInvalid); return RTNORM;
         }
     }
 
@@ -125,7 +150,7 @@ private:
         }
         // Nothing under the pick box: the point opens a window.
         ads_point other;
-        const int status = acedGetCorner(user, L"\nSpecify opposite corner: ", other);
+        const int status = m_answers.point(user, true, L"\nSpecify opposite corner: ", false, other);
         if (status == RTCAN) return RTCAN;
         if (status != RTNORM) return RTNORM;
         const RegionTest test = other[0] >= user[0] ? RegionTest::Inside : RegionTest::Crossing;
@@ -138,8 +163,8 @@ private:
         case Option::Window:
         case Option::Crossing: {
             ads_point first, second;
-            int status = acedGetPoint(nullptr, L"\nSpecify first corner: ", first);
-            if (status == RTNORM) status = acedGetCorner(first, L"\nSpecify opposite corner: ", second);
+            int status = m_answers.point(nullptr, false, L"\nSpecify first corner: ", false, first);
+            if (status == RTNORM) status = m_answers.point(first, true, L"\nSpecify opposite corner: ", false, second);
             if (status == RTCAN) return RTCAN;
             if (status == RTNORM)
                 take(entitiesInRegion(m_db, windowRegion(first, second),
@@ -183,16 +208,16 @@ private:
     // The points of a polygon or fence, until Enter; false on a cancel.
     bool askChain(bool fence, std::vector<AcGePoint3d>& points) {
         ads_point p;
-        const int first = acedGetPoint(nullptr, fence ? L"\nSpecify first fence point: " : L"\nFirst polygon point: ", p);
+        const int first =
+            m_answers.point(nullptr, false, fence ? L"\nSpecify first fence point: " : L"\nFirst polygon point: ", false, p);
         if (first == RTCAN) return false;
         if (first != RTNORM) return true;
         points.emplace_back(p[0], p[1], p[2]);
         while (true) {
-            acedInitGet(0, L"Undo");
             ads_point base = {points.back().x, points.back().y, points.back().z};
-            const int status = acedGetPoint(base, fence ? L"\nSpecify next fence point or [Undo]: "
-                                                        : L"\nSpecify endpoint of line or [Undo]: ",
-                                            p);
+            const int status = m_answers.point(
+                base, false, fence ? L"\nSpecify next fence point or [Undo]: " : L"\nSpecify endpoint of line or [Undo]: ",
+                true, p);
             if (status == RTCAN) return false;
             if (status == RTKWORD) {
                 if (points.size() > 1) points.pop_back();
@@ -205,7 +230,13 @@ private:
 
     // Adds the entities (or takes them out in remove mode) and says how many were found.
     void take(const std::vector<AcDbObjectId>& found) {
-        const std::vector<AcDbObjectId> passing = filtered(found, m_filter);
+        std::vector<AcDbObjectId> passing = filtered(found, m_filter);
+        const size_t filteredOut = found.size() - passing.size();
+        if (m_options.leaveOutLockedLayers) {
+            const auto locked = std::remove_if(passing.begin(), passing.end(), onLockedLayer);
+            m_locked += static_cast<int>(passing.end() - locked);
+            passing.erase(locked, passing.end());
+        }
         size_t changed = 0;
         for (const AcDbObjectId& id : passing) {
             auto it = std::find(m_ids.begin(), m_ids.end(), id);
@@ -218,24 +249,65 @@ private:
             }
         }
         std::wstring report = hostFormat(L"%d found", static_cast<int>(found.size()));
-        if (passing.size() < found.size())
-            report += hostFormat(L", %d filtered out", static_cast<int>(found.size() - passing.size()));
+        if (filteredOut > 0) report += hostFormat(L", %d filtered out", static_cast<int>(filteredOut));
         if (m_removing) report += hostFormat(L", %d removed", static_cast<int>(changed));
-        echo(L" " + report);
+        m_answers.note(L" " + report);
     }
 
+    SelectionAnswers& m_answers;
     const InteractiveOptions& m_options;
     const SelectionFilter& m_filter;
     AcDbDatabase* m_db;
     std::vector<AcDbObjectId> m_ids;
     bool m_removing = false;
+    int m_locked = 0;
 };
 
 }  // namespace
 
+SelectionAnswer UserSelectionAnswers::next(const std::wstring& prompt) {
+    using K = InputEntry::Kind;
+    echo(prompt);
+    while (true) {
+        SelectionAnswer answer;
+        answer.entry = hostTakeWaitInput();
+        switch (answer.entry.kind) {
+        case K::Cancel: echo(L"*Cancel*"); return answer;
+        case K::Text:
+        case K::Keyword: echo(answer.entry.text); return answer;
+        case K::Enter:
+        case K::Point:
+        case K::PickAt:
+        case K::PickHandle:
+        case K::Number: return answer;
+        default: continue;
+        }
+    }
+}
+
+int UserSelectionAnswers::point(const double* base, bool corner, const std::wstring& prompt, bool offerUndo,
+                                double out[3]) {
+    if (corner) return acedGetCorner(base, prompt.c_str(), out);
+    if (offerUndo) acedInitGet(0, L"Undo");
+    return acedGetPoint(base, prompt.c_str(), out);
+}
+
+void UserSelectionAnswers::note(const std::wstring& text) { echo(text); }
+
+void UserSelectionAnswers::complain(const std::wstring& text) { echo(text); }
+
+int selectWithAnswers(SelectionAnswers& answers, AcDbDatabase* db, const InteractiveOptions& options,
+                      const SelectionFilter& filter, std::vector<AcDbObjectId>& selected, int* lockedLeftOut) {
+    Session session(answers, db, options, filter);
+    const int status = session.run(selected);
+    if (lockedLeftOut) *lockedLeftOut = session.lockedLeftOut();
+    return status;
+}
+
 int selectInteractively(const InteractiveOptions& options, const SelectionFilter& filter,
                         std::vector<AcDbObjectId>& selected) {
-    return Session(options, filter).run(selected);
+    UserSelectionAnswers user;
+    return selectWithAnswers(user, selectionDatabase(), options, filter, selected);
 }
 
 }  // namespace selection

@@ -1,4 +1,5 @@
-// Dimensions in DXF files: a drawing with every dimension kind loads in a DXF reader no
+// Dimensions in DXF files: a drawing with every dimension kind, a leader and a tolerance
+// frame loads in a DXF reader no
 // one here wrote (python3-ezdxf) without audit errors, and comes back into the host.
 #include <unistd.h>
 
@@ -8,7 +9,7 @@
 
 #include "db/db.h"
 #include "db/db_stub.h"
-#include "db/dims/dimension_kinds.h"
+#include "db/dims/dims.h"
 #include "db/entities/entity_test_support.h"
 #include "rx/rx_class.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 class DimensionFiles : public Drawing {
 protected:
-    AcDbObjectId add(AcDbDimension* dim) {
+    AcDbObjectId add(AcDbEntity* dim) {
         AcDbBlockTableRecord* space = nullptr;
         EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
         AcDbObjectId id;
@@ -34,6 +35,15 @@ protected:
         add(new AcDbDiametricDimension(AcGePoint3d(110, 50, 0), AcGePoint3d(90, 50, 0), 5.0));
         add(new AcDb3PointAngularDimension(AcGePoint3d(0, 100, 0), AcGePoint3d(10, 100, 0), AcGePoint3d(0, 110, 0),
                                            AcGePoint3d(5, 105, 0)));
+        add(new AcDb2LineAngularDimension(AcGePoint3d(52, 100, 0), AcGePoint3d(60, 100, 0), AcGePoint3d(50, 102, 0),
+                                          AcGePoint3d(50, 110, 0), AcGePoint3d(55, 105, 0)));
+        const AcDbObjectId frame = add(new AcDbFcf(L"{\\Fgdt;j}%%v%%c0.05%%v%%vA", AcGePoint3d(220, 20, 0)));
+        auto* leader = new AcDbLeader();
+        leader->appendVertex(AcGePoint3d(200, 0, 0));
+        leader->appendVertex(AcGePoint3d(210, 20, 0));
+        leader->appendVertex(AcGePoint3d(220, 20, 0));
+        leader->attachAnnotation(frame);
+        add(leader);
     }
 };
 
@@ -45,7 +55,7 @@ TEST_F(DimensionFiles, EveryKindLoadsInAnotherReaderWithoutAuditErrors) {
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "dims.dxf";
     ASSERT_EQ(db->dxfOut(file.wstring().c_str()), Acad::eOk);
-    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' DIMENSION 2>&1";
+    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' DIMENSION LEADER TOLERANCE 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -71,10 +81,24 @@ TEST_F(DimensionFiles, DimensionsComeBackFromTheHostsOwnFileWithTheirKinds) {
     ASSERT_EQ(acdbOpenObject(space, other.modelSpaceId(), AcDb::kForRead), Acad::eOk);
     std::vector<std::wstring> kinds;
     for (const AcDbObjectId& id : space->hostEntityIds()) kinds.push_back(id.objectClass()->name());
+    const std::vector<AcDbObjectId> ids = space->hostEntityIds();
     space->close();
+    ASSERT_EQ(ids.size(), 8u);
+    // The leader's annotation is the frame again, and the labels came along with the blocks.
+    AcDbLeader* leader = nullptr;
+    ASSERT_EQ(acdbOpenObject(leader, ids[7], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(leader->annotationObjId(), ids[6]);
+    leader->close();
+    AcDbDimension* dim = nullptr;
+    ASSERT_EQ(acdbOpenObject(dim, ids[1], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(dim->dimensionTextString(), L"%%c<>");
+    EXPECT_EQ(dim->shownText(), L"%%c50");
+    EXPECT_FALSE(dim->dimBlockId().isNull());
+    dim->close();
     EXPECT_EQ(kinds, (std::vector<std::wstring>{L"AcDbRotatedDimension", L"AcDbAlignedDimension",
                                                 L"AcDbRadialDimension", L"AcDbDiametricDimension",
-                                                L"AcDb3PointAngularDimension"}));
+                                                L"AcDb3PointAngularDimension", L"AcDb2LineAngularDimension", L"AcDbFcf",
+                                                L"AcDbLeader"}));
 }
 
 }  // namespace

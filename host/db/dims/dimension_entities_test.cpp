@@ -1,0 +1,317 @@
+// The dimension family as objects: DXF groups of each kind, copies through the filers,
+// the measured text under the dimension variables, the block built again after a change
+// or an override, transforms, and the leader and tolerance frame.
+#include <cmath>
+#include <functional>
+
+#include "db/db_stub.h"
+#include "db/dims/dims.h"
+#include "db/entities/entities.h"
+#include "db/entities/entity_test_support.h"
+#include "rx/rx_class.h"
+
+using namespace entitytest;
+
+namespace {
+
+struct DimCase {
+    const char* name;
+    std::function<AcDbDimension*()> make;
+    int flags;                // group 70
+    std::vector<int> codes;   // groups from the AcDbDimension marker on
+    double measurement;
+};
+
+std::vector<DimCase> dimCases() {
+    const std::vector<int> common = {100, 2, 10, 11, 70, 71, 42, 1, 210, 3};
+    auto with = [&](std::vector<int> own) {
+        std::vector<int> all = common;
+        all.insert(all.end(), own.begin(), own.end());
+        return all;
+    };
+    return {
+        {"rotated", [] { return new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}); }, 32,
+         with({100, 12, 13, 14, 50, 100}), 25.0},
+        {"aligned", [] { return new AcDbAlignedDimension({0, 0, 0}, {30, 40, 0}, {40, 10, 0}); }, 33,
+         with({100, 12, 13, 14}), 50.0},
+        {"diametric", [] { return new AcDbDiametricDimension({10, 0, 0}, {-10, 0, 0}, 5.0); }, 35,
+         with({100, 15, 40}), 20.0},
+        {"radial", [] { return new AcDbRadialDimension({0, 0, 0}, {10, 0, 0}, 5.0); }, 36, with({100, 15, 40}), 10.0},
+        {"three-point angular",
+         [] { return new AcDb3PointAngularDimension({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {5, 5, 0}); }, 37,
+         with({100, 13, 14, 15}), M_PI / 2},
+        {"two-line angular",
+         [] { return new AcDb2LineAngularDimension({2, 0, 0}, {10, 0, 0}, {0, 2, 0}, {0, 10, 0}, {5, 5, 0}); }, 34,
+         with({100, 13, 14, 15, 16}), M_PI / 2},
+    };
+}
+
+class Dimensions : public Drawing {
+protected:
+    // The dimension's block entities of class T.
+    template <class T>
+    std::vector<T*> blockEntities(const AcDbDimension* dim) {
+        std::vector<T*> out;
+        AcDbBlockTableRecord* block = nullptr;
+        EXPECT_EQ(acdbOpenObject(block, dim->dimBlockId(), AcDb::kForRead), Acad::eOk);
+        if (!block) return out;
+        for (const AcDbObjectId& id : block->hostEntityIds())
+            if (!id.isErased())
+                if (T* e = T::cast(id.stub()->object())) out.push_back(e);
+        block->close();
+        return out;
+    }
+    std::wstring label(const AcDbDimension* dim) {
+        const auto texts = blockEntities<AcDbMText>(dim);
+        return texts.size() == 1 ? texts[0]->contentsString() : L"?";
+    }
+};
+
+TEST_F(Dimensions, EachKindWritesItsGroupsAndMeasures) {
+    for (const DimCase& c : dimCases()) {
+        SCOPED_TRACE(c.name);
+        AcDbDimension* dim = c.make();
+        const AcDbObjectId id = appendAndClose(dim);
+        AcDbDimension* open = nullptr;
+        ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForRead), Acad::eOk);
+        const std::vector<DxfGroup> own = ownGroups(open);
+        EXPECT_EQ(codesOf(own), c.codes);
+        EXPECT_EQ(findGroup(own, 70)->integer, c.flags);
+        EXPECT_EQ(findGroup(own, 2)->text.substr(0, 2), L"*D");
+        EXPECT_NEAR(findGroup(own, 42)->reals[0], c.measurement, 1e-9);
+        double m = 0;
+        open->measurement(m);
+        EXPECT_NEAR(m, c.measurement, 1e-9);
+        EXPECT_EQ(AcDbDimension::cast(open)->dimKind(), c.flags & 31);
+        open->close();
+    }
+}
+
+TEST_F(Dimensions, CopiesThroughDxfAndDwgKeepEveryGroupButTheBlock) {
+    for (const DimCase& c : dimCases()) {
+        SCOPED_TRACE(c.name);
+        const AcDbObjectId id = appendAndClose(c.make());
+        AcDbDimension* open = nullptr;
+        ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForRead), Acad::eOk);
+        AcDbObject* viaDwg = nullptr;
+        {
+            DwgTapeFiler tape(AcDb::kUndoFiler, db);
+            ASSERT_EQ(open->dwgOutFields(&tape), Acad::eOk);
+            tape.rewind();
+            viaDwg = static_cast<AcDbObject*>(open->isA()->create());
+            ASSERT_EQ(viaDwg->dwgInFields(&tape), Acad::eOk);
+            EXPECT_TRUE(tape.atEnd());
+        }
+        EXPECT_TRUE(sameGroups(ownGroups(viaDwg, db), ownGroups(open)));
+        // A copy made for a new entity gets a block of its own.
+        DwgTapeFiler copyTape(AcDb::kCopyFiler, db);
+        open->dwgOutFields(&copyTape);
+        copyTape.rewind();
+        auto* copy = AcDbDimension::cast(open->isA()->create());
+        copy->dwgInFields(&copyTape);
+        EXPECT_TRUE(copy->dimBlockId().isNull());
+        const AcDbObjectId copyId = appendAndClose(copy);
+        AcDbDimension* copied = nullptr;
+        ASSERT_EQ(acdbOpenObject(copied, copyId, AcDb::kForRead), Acad::eOk);
+        EXPECT_NE(copied->dimBlockId(), open->dimBlockId());
+        EXPECT_EQ(label(copied), label(open));
+        copied->close();
+        delete viaDwg;
+        open->close();
+    }
+}
+
+TEST_F(Dimensions, MeasuredTextFollowsTheVariables) {
+    struct Case {
+        DimMeasureKind kind;
+        double value;
+        std::vector<std::pair<short, double>> numbers;
+        const wchar_t* post;
+        const wchar_t* expected;
+    } cases[] = {
+        {DimMeasureKind::Linear, 25.0, {}, L"", L"25"},
+        {DimMeasureKind::Linear, 25.0, {{78, 0}}, L"", L"25.00"},
+        {DimMeasureKind::Linear, 0.5, {{78, 12}}, L"", L".5"},
+        {DimMeasureKind::Linear, 10.126, {{271, 2}}, L"", L"10.13"},
+        {DimMeasureKind::Linear, 10.0, {{144, 0.5}}, L"", L"5"},
+        {DimMeasureKind::Linear, 7.25, {}, L"<>mm", L"7.25mm"},
+        {DimMeasureKind::Linear, 7.25, {}, L"h7", L"7.25h7"},
+        {DimMeasureKind::Radius, 12.5, {}, L"", L"R12.5"},
+        {DimMeasureKind::Diameter, 40.0, {{78, 0}, {271, 1}}, L"", L"%%c40.0"},
+        {DimMeasureKind::Angle, M_PI / 4, {}, L"", L"45%%d"},
+        {DimMeasureKind::Angle, M_PI / 3, {{179, 2}}, L"", L"60.00%%d"},
+        {DimMeasureKind::Angle, M_PI / 3, {{179, 2}, {79, 2}}, L"", L"60%%d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        DimVars vars = defaultDimVars();
+        for (auto [code, v] : c.numbers) vars.setNumber(code, v);
+        vars.setText(3, c.post);
+        EXPECT_EQ(measuredDimensionText(c.value, c.kind, vars), c.expected);
+    }
+    EXPECT_EQ(shownDimensionText(L"", L"25"), L"25");
+    EXPECT_EQ(shownDimensionText(L"%%c<>H7", L"25"), L"%%c25H7");
+    EXPECT_EQ(shownDimensionText(L" ", L"25"), L"");
+    EXPECT_EQ(shownDimensionText(L"30", L"25"), L"30");
+}
+
+TEST_F(Dimensions, TheBlockIsBuiltAgainAfterAChangeAnOverrideOrATransform) {
+    const AcDbObjectId id = appendAndClose(new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}));
+    AcDbRotatedDimension* dim = nullptr;
+    ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+    const AcDbObjectId block = dim->dimBlockId();
+    EXPECT_EQ(label(dim), L"\\A1;25");
+    auto solids = blockEntities<AcDbSolid>(dim);
+    ASSERT_EQ(solids.size(), 2u);
+    AcGePoint3d tip, back;
+    solids[0]->getPointAt(0, tip);
+    solids[0]->getPointAt(1, back);
+    EXPECT_NEAR(std::fabs(tip.x - back.x), 2.5, 1e-9);  // DIMASZ of the style
+    dim->close();
+
+    ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+    dim->setXLine2Point({40, 0, 0});
+    dim->setDimVar(L"DIMASZ", 5.0);
+    dim->close();
+    ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(dim->dimBlockId(), block);  // the same block, filled again
+    EXPECT_EQ(label(dim), L"\\A1;40");
+    solids = blockEntities<AcDbSolid>(dim);
+    ASSERT_EQ(solids.size(), 2u);
+    solids[0]->getPointAt(0, tip);
+    solids[0]->getPointAt(1, back);
+    EXPECT_NEAR(std::fabs(tip.x - back.x), 5.0, 1e-9);
+    EXPECT_TRUE(nearPoint(dim->dimLinePoint(), {40, 10, 0}));
+
+    // A quarter turn about the origin turns the dimension line and the text.
+    AcGeMatrix3d turn;
+    turn.setToRotation(M_PI / 2, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin);
+    dim->transformBy(turn);
+    dim->close();
+    ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_NEAR(dim->rotation(), M_PI / 2, 1e-9);
+    EXPECT_TRUE(nearPoint(dim->xLine2Point(), {0, 40, 0}));
+    const auto texts = blockEntities<AcDbMText>(dim);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(texts[0]->location().y, 20.0, 1e-9);
+    EXPECT_LT(texts[0]->location().x, -10.0);  // above the line, which is now to the left
+    dim->close();
+}
+
+// The sector of two lines that holds the arc point is the one measured.
+TEST_F(Dimensions, TwoLineAngleMeasuresTheSectorOfTheArcPoint) {
+    // Lines along +x and along 60°, meeting at the origin: four sectors of 60° and 120°.
+    const AcGeVector3d d60(std::cos(M_PI / 3), std::sin(M_PI / 3), 0);
+    struct Case {
+        AcGePoint3d arcPoint;
+        double expected;
+    } cases[] = {
+        {{5, 5, 0}, M_PI / 3},            // between the lines as drawn
+        {{-5, 5, 0}, 2 * M_PI / 3},       // between the second line and the first one's extension
+        {{-5, -5, 0}, M_PI / 3},          // between both extensions
+        {{5, -5, 0}, 2 * M_PI / 3},
+    };
+    for (const Case& c : cases) {
+        AcDb2LineAngularDimension dim({2, 0, 0}, {10, 0, 0}, AcGePoint3d::kOrigin + d60 * 2,
+                                      AcGePoint3d::kOrigin + d60 * 10, c.arcPoint);
+        double m = 0;
+        dim.measurement(m);
+        EXPECT_NEAR(m, c.expected, 1e-9) << c.arcPoint.x << "," << c.arcPoint.y;
+    }
+}
+
+TEST_F(Dimensions, UserTextPositionAndExplode) {
+    const AcDbObjectId id = appendAndClose(new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}, L"<>H7"));
+    AcDbRotatedDimension* dim = nullptr;
+    ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+    dim->setTextPosition({50, 30, 0});
+    dim->close();
+    ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_FALSE(dim->isUsingDefaultTextPosition());
+    EXPECT_EQ(findGroup(ownGroups(dim), 70)->integer, 32 | 128);
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(dim->explode(pieces), Acad::eOk);
+    int lines = 0, solids = 0, texts = 0;
+    for (int i = 0; i < pieces.length(); ++i) {
+        auto* e = static_cast<AcDbEntity*>(pieces[i]);
+        if (AcDbLine::cast(e)) ++lines;
+        if (AcDbSolid::cast(e)) ++solids;
+        if (auto* t = AcDbMText::cast(e)) {
+            ++texts;
+            EXPECT_EQ(t->contentsString(), L"\\A1;25H7");
+            EXPECT_TRUE(nearPoint(t->location(), {50, 30, 0}));
+        }
+        delete e;
+    }
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(solids, 2);
+    EXPECT_EQ(lines, 4);  // two extension lines, the dimension line whole (in two halves)
+    dim->close();
+}
+
+TEST_F(Dimensions, LeaderDrawsItsArrowAtTheFirstVertexAndWritesItsVertices) {
+    auto* leader = new AcDbLeader();
+    leader->appendVertex({0, 0, 0});
+    leader->appendVertex({10, 10, 0});
+    leader->appendVertex({20, 10, 0});
+    const AcDbObjectId id = appendAndClose(leader);
+    AcDbLeader* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(open->numVertices(), 3);
+    const auto groups = ownGroups(open);
+    EXPECT_EQ(findGroup(groups, 76)->integer, 3);
+    int vertices = 0;
+    for (const DxfGroup& g : groups) vertices += g.code == 10;
+    EXPECT_EQ(vertices, 3);
+    AcDbVoidPtrArray pieces;
+    open->explode(pieces);
+    int solids = 0, lines = 0;
+    for (int i = 0; i < pieces.length(); ++i) {
+        auto* e = static_cast<AcDbEntity*>(pieces[i]);
+        if (auto* s = AcDbSolid::cast(e)) {
+            ++solids;
+            AcGePoint3d tip, back;
+            s->getPointAt(0, tip);
+            s->getPointAt(1, back);
+            EXPECT_TRUE(nearPoint(tip, {0, 0, 0}));
+            EXPECT_NEAR(back.distanceTo(tip), std::hypot(2.5, 2.5 / 6), 1e-9);
+        }
+        if (AcDbLine::cast(e)) ++lines;
+        delete e;
+    }
+    EXPECT_EQ(solids, 1);
+    EXPECT_EQ(lines, 2);
+    AcDbLeader* copy = copyThroughDxf(open, db);
+    EXPECT_EQ(copy->numVertices(), 3);
+    EXPECT_TRUE(nearPoint(copy->lastVertex(), {20, 10, 0}));
+    delete copy;
+    open->close();
+}
+
+TEST_F(Dimensions, ToleranceFrameSizeFollowsItsCells) {
+    const std::wstring text = L"{\\Fgdt;j}%%v%%c0.05%%v%%vA";
+    auto rows = AcDbFcf::cells(text);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (std::vector<std::wstring>{L"{\\Fgdt;j}", L"%%c0.05", L"", L"A"}));
+    const AcDbObjectId id = appendAndClose(new AcDbFcf(text.c_str(), {100, 50, 0}));
+    AcDbFcf* fcf = nullptr;
+    ASSERT_EQ(acdbOpenObject(fcf, id, AcDb::kForRead), Acad::eOk);
+    AcDbExtents box;
+    ASSERT_EQ(fcf->getGeomExtents(box), Acad::eOk);
+    const double h = 2.5;
+    const double width = (h + h) + (AcDbFcf::cellTextWidth(L"%%c0.05", h) + h) + (AcDbFcf::cellTextWidth(L"A", h) + h);
+    EXPECT_NEAR(box.maxPoint().x - box.minPoint().x, width, 1e-9);
+    EXPECT_NEAR(box.maxPoint().y - box.minPoint().y, 2 * h, 1e-9);
+    EXPECT_TRUE(nearPoint(box.minPoint(), {100, 50 - h, 0}));
+    const auto groups = ownGroups(fcf);
+    EXPECT_EQ(codesOf(groups), (std::vector<int>{100, 3, 10, 1, 210, 11}));
+    fcf->close();
+    // Two rows stack downwards.
+    ASSERT_EQ(acdbOpenObject(fcf, id, AcDb::kForWrite), Acad::eOk);
+    fcf->setText((text + L"^J{\\Fgdt;u}%%v0.01").c_str());
+    ASSERT_EQ(fcf->getGeomExtents(box), Acad::eOk);
+    EXPECT_NEAR(box.maxPoint().y - box.minPoint().y, 4 * h, 1e-9);
+    fcf->close();
+}
+
+}  // namespace
