@@ -225,7 +225,15 @@ Step setVariable(CommandContext& ctx, const std::wstring& name) {
     if (a.isCancel()) return Step::Cancelled;
     if (a.isEnter()) return Step::Done;
     const std::wstring text = a.kind == CommandAnswer::Kind::Number && a.text.empty() ? distanceText(a.number) : a.text;
-    if (hostSetVarFromText(name, text) != RTNORM) ctx.error(L"\nInvalid value for " + name + L".");
+    const DimVarDef* def = findDimVar(name);
+    double number = 0.0;
+    std::wstring value;
+    bool ok = false;
+    if (def && def->kind == DimVarKind::Text && dimcmd::parseDimVarValue(*def, text, number, value))
+        ok = hostSetVarString(name, value);
+    else
+        ok = hostSetVarFromText(name, text) == RTNORM;
+    if (!ok) ctx.error(L"\nInvalid value for " + name + L".");
     return Step::Done;
 }
 

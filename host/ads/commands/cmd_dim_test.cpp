@@ -155,6 +155,27 @@ TEST_F(DimCommands, ExplodeGivesTheBlockEntitiesAndUndoBringsTheDimensionBack) {
     EXPECT_EQ(drawingFingerprint(db), before);
 }
 
+// Undoing the command takes away the dimension and the block made for it.
+TEST_F(DimCommands, UndoTakesTheDimensionAndItsBlockAway) {
+    auto blockNames = [&] {
+        AcDbBlockTable* table = nullptr;
+        EXPECT_EQ(db->getBlockTable(table, AcDb::kForRead), Acad::eOk);
+        std::vector<std::wstring> names;
+        for (const AcDbObjectId& id : table->hostRecordIds())
+            if (!id.isErased()) names.push_back(AcDbSymbolTableRecord::cast(id.stub()->object())->hostName());
+        table->close();
+        return names;
+    };
+    const auto before = blockNames();
+    ASSERT_EQ(acedCommandS(RTSTR, L"_DIM1", RTSTR, L"hor", RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT, p2,
+                           RTSTR, L"non", RT3DPOINT, p3, RTSTR, L"", RTNONE),
+              RTNORM);
+    EXPECT_EQ(blockNames().size(), before.size() + 1);
+    ASSERT_EQ(acedCommandS(RTSTR, L"_UNDO", RTSHORT, 1, RTNONE), RTNORM);
+    EXPECT_TRUE(dims().empty());
+    EXPECT_EQ(blockNames(), before);
+}
+
 TEST_F(DimCommands, DimensionListsCarryTheKindFlagsAndPoints) {
     ASSERT_EQ(acedCommandS(RTSTR, L"_DIM1", RTSTR, L"hor", RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT, p2,
                            RTSTR, L"non", RT3DPOINT, p3, RTSTR, L"<>", RTNONE),

@@ -268,6 +268,42 @@ Picture angular(const AcGePoint3d& vertex, const AcGePoint3d& p1, const AcGePoin
     return picture;
 }
 
+Picture twoLineAngular(const AcGePoint3d& line1Start, const AcGePoint3d& line1End, const AcGePoint3d& line2Start,
+                       const AcGePoint3d& line2End, const AcGePoint3d& arcPoint, const TextInput& text,
+                       const DimVars& vars) {
+    const AcGeVector3d u1 = unit(line1End - line1Start), u2 = unit(line2End - line2Start);
+    // The vertex: where the two lines (unbounded) meet.
+    const double cross = u1.x * u2.y - u1.y * u2.x;
+    AcGePoint3d vertex = line1Start + (line2Start - line1Start) * 0.5;
+    if (std::fabs(cross) > 1e-12) {
+        const AcGeVector3d w = line2Start - line1Start;
+        const double t = (w.x * u2.y - w.y * u2.x) / cross;
+        vertex = line1Start + u1 * t;
+    }
+    // Of the four sectors, the one that holds the arc point: each side's direction is
+    // the one of its line that bounds that sector.
+    const double aa = angleOf(arcPoint - vertex);
+    AcGeVector3d d1 = u1, d2 = u2;
+    for (int s1 = 1; s1 >= -1; s1 -= 2)
+        for (int s2 = 1; s2 >= -1; s2 -= 2) {
+            const AcGeVector3d a = u1 * s1, b = u2 * s2;
+            double from = angleOf(a), to = angleOf(b);
+            if (normalized(to - from) > kPi) std::swap(from, to);
+            if (normalized(aa - from) <= normalized(to - from) + 1e-12) {
+                d1 = a;
+                d2 = b;
+            }
+        }
+    // The extension line origins: the far end of each line on its side of the vertex.
+    auto sideOrigin = [&](const AcGePoint3d& s, const AcGePoint3d& e, const AcGeVector3d& d) {
+        const double ts = (s - vertex).dotProduct(d), te = (e - vertex).dotProduct(d);
+        const double t = std::max(ts, te);
+        return vertex + d * (t > kTiny ? t : kTiny);
+    };
+    return angular(vertex, sideOrigin(line1Start, line1End, d1), sideOrigin(line2Start, line2End, d2), arcPoint, text,
+                   vars);
+}
+
 namespace {
 
 template <class E>
@@ -320,7 +356,8 @@ AcDbObjectId textStyleNamed(AcDbDatabase* db, const std::wstring& name) {
 }  // namespace
 
 void makeEntities(const Picture& picture, AcDbDatabase* db, AcDbVoidPtrArray& entities) {
-    for (const Segment& s : picture.segments) entities.append(colored(new AcDbLine(s.from, s.to), s.color, db));
+    for (const Segment& s : picture.segments)
+        if (s.from.distanceTo(s.to) > kTiny) entities.append(colored(new AcDbLine(s.from, s.to), s.color, db));
     for (const ArcPiece& a : picture.arcs)
         entities.append(colored(new AcDbArc(a.center, a.radius, a.startAngle, a.endAngle), a.color, db));
     for (const Arrowhead& a : picture.arrows) makeArrowhead(a, db, entities);

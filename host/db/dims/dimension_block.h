@@ -76,6 +76,13 @@ Picture diametric(const AcGePoint3d& farChord, const AcGePoint3d& nearChord, con
 Picture angular(const AcGePoint3d& vertex, const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& arcPoint,
                 const TextInput& text, const DimVars& vars);
 
+// Angle between two lines (line1Start-line1End and line2Start-line2End) in the sector
+// that holds arcPoint. Lines that do not meet measure nothing (their midpoint is taken
+// as the vertex).
+Picture twoLineAngular(const AcGePoint3d& line1Start, const AcGePoint3d& line1End, const AcGePoint3d& line2Start,
+                       const AcGePoint3d& line2End, const AcGePoint3d& arcPoint, const TextInput& text,
+                       const DimVars& vars);
+
 // New entities (not in a database) for the picture: lines, arcs, solids and circles for
 // the arrowheads, and an MTEXT label (middle centre attached, its contents led by the
 // format code "\A1;"). db gives the text style.

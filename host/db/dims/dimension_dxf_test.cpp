@@ -35,6 +35,8 @@ protected:
         add(new AcDbDiametricDimension(AcGePoint3d(110, 50, 0), AcGePoint3d(90, 50, 0), 5.0));
         add(new AcDb3PointAngularDimension(AcGePoint3d(0, 100, 0), AcGePoint3d(10, 100, 0), AcGePoint3d(0, 110, 0),
                                            AcGePoint3d(5, 105, 0)));
+        add(new AcDb2LineAngularDimension(AcGePoint3d(52, 100, 0), AcGePoint3d(60, 100, 0), AcGePoint3d(50, 102, 0),
+                                          AcGePoint3d(50, 110, 0), AcGePoint3d(55, 105, 0)));
         const AcDbObjectId frame = add(new AcDbFcf(L"{\\Fgdt;j}%%v%%c0.05%%v%%vA", AcGePoint3d(220, 20, 0)));
         auto* leader = new AcDbLeader();
         leader->appendVertex(AcGePoint3d(200, 0, 0));
@@ -81,11 +83,11 @@ TEST_F(DimensionFiles, DimensionsComeBackFromTheHostsOwnFileWithTheirKinds) {
     for (const AcDbObjectId& id : space->hostEntityIds()) kinds.push_back(id.objectClass()->name());
     const std::vector<AcDbObjectId> ids = space->hostEntityIds();
     space->close();
-    ASSERT_EQ(ids.size(), 7u);
+    ASSERT_EQ(ids.size(), 8u);
     // The leader's annotation is the frame again, and the labels came along with the blocks.
     AcDbLeader* leader = nullptr;
-    ASSERT_EQ(acdbOpenObject(leader, ids[6], AcDb::kForRead), Acad::eOk);
-    EXPECT_EQ(leader->annotationObjId(), ids[5]);
+    ASSERT_EQ(acdbOpenObject(leader, ids[7], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(leader->annotationObjId(), ids[6]);
     leader->close();
     AcDbDimension* dim = nullptr;
     ASSERT_EQ(acdbOpenObject(dim, ids[1], AcDb::kForRead), Acad::eOk);
@@ -95,7 +97,8 @@ TEST_F(DimensionFiles, DimensionsComeBackFromTheHostsOwnFileWithTheirKinds) {
     dim->close();
     EXPECT_EQ(kinds, (std::vector<std::wstring>{L"AcDbRotatedDimension", L"AcDbAlignedDimension",
                                                 L"AcDbRadialDimension", L"AcDbDiametricDimension",
-                                                L"AcDb3PointAngularDimension", L"AcDbFcf", L"AcDbLeader"}));
+                                                L"AcDb3PointAngularDimension", L"AcDb2LineAngularDimension", L"AcDbFcf",
+                                                L"AcDbLeader"}));
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ std::vector<DimCase> dimCases() {
         {"three-point angular",
          [] { return new AcDb3PointAngularDimension({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {5, 5, 0}); }, 37,
          with({100, 13, 14, 15}), M_PI / 2},
+        {"two-line angular",
+         [] { return new AcDb2LineAngularDimension({2, 0, 0}, {10, 0, 0}, {0, 2, 0}, {0, 10, 0}, {5, 5, 0}); }, 34,
+         with({100, 13, 14, 15, 16}), M_PI / 2},
     };
 }
 
@@ -193,6 +196,28 @@ TEST_F(Dimensions, TheBlockIsBuiltAgainAfterAChangeAnOverrideOrATransform) {
     EXPECT_NEAR(texts[0]->location().y, 20.0, 1e-9);
     EXPECT_LT(texts[0]->location().x, -10.0);  // above the line, which is now to the left
     dim->close();
+}
+
+// The sector of two lines that holds the arc point is the one measured.
+TEST_F(Dimensions, TwoLineAngleMeasuresTheSectorOfTheArcPoint) {
+    // Lines along +x and along 60°, meeting at the origin: four sectors of 60° and 120°.
+    const AcGeVector3d d60(std::cos(M_PI / 3), std::sin(M_PI / 3), 0);
+    struct Case {
+        AcGePoint3d arcPoint;
+        double expected;
+    } cases[] = {
+        {{5, 5, 0}, M_PI / 3},            // between the lines as drawn
+        {{-5, 5, 0}, 2 * M_PI / 3},       // between the second line and the first one's extension
+        {{-5, -5, 0}, M_PI / 3},          // between both extensions
+        {{5, -5, 0}, 2 * M_PI / 3},
+    };
+    for (const Case& c : cases) {
+        AcDb2LineAngularDimension dim({2, 0, 0}, {10, 0, 0}, AcGePoint3d::kOrigin + d60 * 2,
+                                      AcGePoint3d::kOrigin + d60 * 10, c.arcPoint);
+        double m = 0;
+        dim.measurement(m);
+        EXPECT_NEAR(m, c.expected, 1e-9) << c.arcPoint.x << "," << c.arcPoint.y;
+    }
 }
 
 TEST_F(Dimensions, UserTextPositionAndExplode) {

@@ -52,13 +52,7 @@ private:
         return id.isValid() && id.stub()->object() ? T::cast(id.stub()->object()) : nullptr;
     }
 
-    void group(int code, const std::string& value) {
-        DxfGroup g;
-        g.code = static_cast<short>(code);
-        g.kind = ResbufValueKind::String;
-        g.text = winUtf8ToWide(value);
-        DxfGroupFiler::appendGroupText(m_out, g);
-    }
+    void group(int code, const std::string& value) { group(code, winUtf8ToWide(value)); }
     void group(int code, const std::wstring& value) {
         DxfGroup g;
         g.code = static_cast<short>(code);
