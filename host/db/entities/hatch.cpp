@@ -416,20 +416,6 @@ Acad::ErrorStatus AcDbHatch::subExplode(AcDbVoidPtrArray& entitySet) const {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbHatch::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
-                                             Adesk::GsMarker, Adesk::GsMarker) const {
-    assertReadEnabled();
-    return entitysupport::intersectPieces(curvePieces(), true, entity, intType, points);
-}
-
-Acad::ErrorStatus AcDbHatch::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker, const AcGePoint3d& pickPoint,
-                                              const AcGePoint3d& lastPoint, const AcGeMatrix3d&,
-                                              AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
-    assertReadEnabled();
-    entitysupport::snapPoints(curvePieces(), osnapMode, pickPoint, lastPoint, snapPoints);
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbHatch::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
     assertReadEnabled();
     AcDbExtents box;
