@@ -305,6 +305,35 @@ Acad::ErrorStatus AcDbDimension::subExplode(AcDbVoidPtrArray& entitySet) const {
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbDimension::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                                   const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                   const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                   AcDbIntArray& geomIds) const {
+    assertReadEnabled();
+    AcDbVoidPtrArray pieces;
+    subExplode(pieces);
+    for (int i = 0; i < pieces.length(); ++i) {
+        auto* piece = static_cast<AcDbEntity*>(pieces[i]);
+        piece->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+        delete piece;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDimension::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
+    assertReadEnabled();
+    for (const AcGePoint3d& p : definitionPoints()) gripPoints.append(p);
+    gripPoints.append(m_textPosition);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDimension::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    const int textGrip = static_cast<int>(definitionPoints().size());
+    for (int i = 0; i < indices.length(); ++i)
+        if (indices[i] == textGrip) return setTextPosition(m_textPosition + offset);
+    return Acad::eOk;
+}
+
 // ---- filing ----
 
 Acad::ErrorStatus AcDbDimension::writeStyleName(AcDbDxfFiler* filer) const {
@@ -330,9 +359,25 @@ void AcDbDimension::afterDxfIn(AcDbDxfFiler* filer) {
     m_blockStale = filer->isEntityList() || !AcDbBlockTableRecord::cast(residentObject(m_block));
 }
 
+namespace {
+bool isCopyFiler(AcDb::FilerType type) {
+    return type == AcDb::kCopyFiler || type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler;
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbDimension::dwgOutBlock(AcDbDwgFiler* filer) const {
+    return filer->writeHardPointerId(isCopyFiler(filer->filerType()) ? AcDbObjectId::kNull : m_block);
+}
+
+Acad::ErrorStatus AcDbDimension::dwgInBlock(AcDbDwgFiler* filer) {
+    AcDbHardPointerId block;
+    const Acad::ErrorStatus es = filer->readHardPointerId(&block);
+    m_block = block;
+    return es;
+}
+
 void AcDbDimension::afterDwgIn(AcDbDwgFiler* filer) {
-    const AcDb::FilerType type = filer->filerType();
-    if (type == AcDb::kCopyFiler || type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler) {
+    if (isCopyFiler(filer->filerType())) {
         m_block = AcDbObjectId::kNull;
         m_blockStale = true;
     }

@@ -92,6 +92,22 @@ public:
                  {51, &AcDbDimension::m_horizontalRotation, Emit::NonZero},
                  {210, &AcDbDimension::m_normal}}};
     }
+    // The DWG stream of a kind's layout: the block first (left out of copies, which build
+    // a block of their own), then every other group.
+    template <class E>
+    static const dxftable::Layout<E>& dwgLayout() {
+        static const dxftable::Layout<E> layout = [] {
+            dxftable::Layout<E> l = E::dxfLayout();
+            auto& common = l[0].groups;
+            for (auto it = common.begin(); it != common.end();)
+                it = it->code == 2 ? common.erase(it) : it + 1;
+            return l;
+        }();
+        return layout;
+    }
+    Acad::ErrorStatus dwgOutBlock(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus dwgInBlock(AcDbDwgFiler* filer);
+
     // DXF filing of a concrete kind: the common subclass, the style name (group 3), then
     // the kind's subclasses.
     template <class E>
@@ -132,6 +148,17 @@ protected:
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    // Snaps to the block's pieces; grips at the definition points and the text.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                        AcDbIntArray& geomIds) const override;
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
+    // Moving the last grip (the text) puts the text at the user's position.
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    // The definition points a kind shows as grips (before the text).
+    virtual std::vector<AcGePoint3d> definitionPoints() const { return {m_defPoint}; }
     Acad::ErrorStatus subClose() override;
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
