@@ -32,7 +32,8 @@ struct ArcPiece {
 struct Arrowhead {
     AcGePoint3d tip;
     AcGeVector3d pointing;  // unit direction the head points to
-    std::wstring kind;      // DIMBLK name: "" closed filled, "_OBLIQUE", "_DOTSMALL", "_NONE" ...
+    std::wstring kind;      // DIMBLK name: "" closed filled, "_OBLIQUE", "_DOTSMALL", "_NONE" ..., or a
+                            // block of the drawing (tip at its origin, pointing along its X axis)
     double size;
     int color;
 };
