@@ -86,12 +86,6 @@ std::wstring pointText(const double p[3]) {
     return s;
 }
 
-std::wstring numberText(double v) {
-    wchar_t buf[64];
-    std::swprintf(buf, 64, L"%.15g", v);
-    return buf;
-}
-
 void echo(const std::wstring& text) { currentTranscript().append(text); }
 
 bool isPointEntry(const InputEntry& e) {
@@ -166,7 +160,7 @@ private:
             echo(pointText(e.point));
             return fromPoint(e.point);
         case K::Number: {
-            std::wstring text = numberText(e.number);
+            std::wstring text = e.typedText();
             echo(text);
             return fromText(text, false);
         }

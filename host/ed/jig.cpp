@@ -29,12 +29,6 @@ std::wstring pointText(const double p[3]) {
     return s;
 }
 
-std::wstring numberText(double v) {
-    wchar_t buf[64];
-    std::swprintf(buf, 64, L"%.15g", v);
-    return buf;
-}
-
 double normalized(double angle) {
     double a = std::fmod(angle, 2 * kPi);
     return a < 0 ? a + 2 * kPi : a;
@@ -244,7 +238,7 @@ AcEdJig::DragStatus AcEdJig::acquire(Want want, const AcGePoint3d* basePoint, An
         case K::Text:
         case K::Keyword:
         case K::Number: {
-            std::wstring text = e.kind == K::Number ? numberText(e.number) : e.text;
+            std::wstring text = e.typedText();
             if (auto s = typed(text)) {
                 if (*s == kNormal && want == Want::Point && !flag(kDontUpdateLastPoint)) {
                     hostSetVarPoint(L"LASTPOINT", answer.point);

@@ -101,6 +101,22 @@ TEST_F(DimStyles, OverridesArrowKindsAndTextEdits) {
     ASSERT_EQ(acedCommandS(RTSTR, L"DIMOVERRIDE", RTSTR, L"dimgap", RTREAL, 2.0, RTSTR, L"", RTENAME, n, RTSTR, L"",
                            RTNONE),
               RTNORM);
+    // The overrides are the dimension's "ACAD" extended data.
+    const resbuf* apps = acutBuildList(RTSTR, L"ACAD", 0);
+    resbuf* list = acdbEntGetX(n, apps);
+    acutRelRb(const_cast<resbuf*>(apps));
+    std::vector<std::wstring> items;
+    bool inXData = false;
+    for (resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (rb->restype == -3) inXData = true;
+        if (!inXData || rb->restype < 1000) continue;
+        if (rb->restype == 1040) items.push_back(std::to_wstring(rb->resval.rreal).substr(0, 3));
+        else if (rb->restype == 1070) items.push_back(std::to_wstring(rb->resval.rint));
+        else items.push_back(rb->resval.rstring ? rb->resval.rstring : L"");
+    }
+    acutRelRb(list);
+    EXPECT_EQ(items, (std::vector<std::wstring>{L"ACAD", L"DSTYLE", L"{", L"147", L"2.0", L"5", L"", L"6", L"", L"7",
+                                                 L"", L"}"}));
     double above = 0;
     inspect<AcDbDimension>(id, [&](AcDbDimension* d) {
         EXPECT_DOUBLE_EQ(d->dimVars().dimgap(), 2.0);
