@@ -166,6 +166,16 @@ std::optional<Label> leaderLabel(const std::wstring& shown, const AcGePoint3d& t
     return makeLabel(shown, middle, rotation, vars);
 }
 
+// The centre mark of a radius or diameter whose line stays outside: a cross of DIMCEN ×
+// DIMSCALE each way (a negative DIMCEN draws the same mark).
+void centerMark(Picture& picture, const AcGePoint3d& center, const DimVars& vars) {
+    const double size = std::fabs(vars.real(141)) * vars.dimscale();
+    if (size <= 0.0) return;
+    const AcGeVector3d x(size, 0, 0), y(0, size, 0);
+    picture.segments.push_back({center - x, center + x, vars.dimclrd()});
+    picture.segments.push_back({center - y, center + y, vars.dimclrd()});
+}
+
 }  // namespace
 
 Picture radial(const AcGePoint3d& center, const AcGePoint3d& chord, const TextInput& text, const DimVars& vars) {
@@ -184,6 +194,7 @@ Picture radial(const AcGePoint3d& center, const AcGePoint3d& chord, const TextIn
     if (leaderEnd.distanceTo(center) >= picture.measurement) {
         // Text outside: a leader from the text to the curve, the arrow pointing inwards.
         picture.segments.push_back({chord, leaderEnd, lineColor});
+        centerMark(picture, center, vars);
         picture.arrows.push_back({chord, -out, arrowKind(vars, 1), asz, lineColor});
         label = leaderLabel(shown, leaderEnd, out, vars);
     } else {
@@ -212,6 +223,7 @@ Picture diametric(const AcGePoint3d& farChord, const AcGePoint3d& nearChord, con
     if (leaderEnd.distanceTo(center) >= picture.measurement / 2.0) {
         picture.segments.push_back({nearChord, leaderEnd, lineColor});
         picture.arrows.push_back({nearChord, -out, arrowKind(vars, 1), asz, lineColor});
+        centerMark(picture, center, vars);
         label = leaderLabel(shown, leaderEnd, out, vars);
     } else {
         picture.segments.push_back({farChord, nearChord, lineColor});
