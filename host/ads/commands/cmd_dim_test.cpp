@@ -192,6 +192,58 @@ TEST_F(DimCommands, ListEditsMoveTheLineAndTextAndHomeBringsTheTextBack) {
     });
 }
 
+// Editing commands move the definition points and the block follows.
+TEST_F(DimCommands, EditingCommandsCarryTheDimensionAndItsBlock) {
+    struct Case {
+        const char* what;
+        std::function<int(const ads_name)> run;
+        AcGePoint3d ext2;
+        double measurement;
+    } cases[] = {
+        {"move", [](const ads_name n) {
+             const double a[3] = {0, 0, 0}, b[3] = {10, 5, 0};
+             return acedCommandS(RTSTR, L"_MOVE", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RT3DPOINT, b, RTNONE);
+         }, {35, 5, 0}, 25},
+        {"rotate", [](const ads_name n) {
+             const double a[3] = {0, 0, 0};
+             return acedCommandS(RTSTR, L"_ROTATE", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RTREAL, 90.0, RTNONE);
+         }, {0, 25, 0}, 25},
+        {"scale", [](const ads_name n) {
+             const double a[3] = {0, 0, 0};
+             return acedCommandS(RTSTR, L"_SCALE", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RTREAL, 2.0, RTNONE);
+         }, {50, 0, 0}, 50},
+        {"mirror", [](const ads_name n) {
+             const double a[3] = {0, 0, 0}, b[3] = {0, 10, 0};
+             return acedCommandS(RTSTR, L"_MIRROR", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RT3DPOINT, b, RTSTR, L"Y",
+                                 RTNONE);
+         }, {-25, 0, 0}, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(acedCommandS(RTSTR, L"_DIM1", RTSTR, L"hor", RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT,
+                               p2, RTSTR, L"non", RT3DPOINT, p3, RTSTR, L"", RTNONE),
+                  RTNORM);
+        ads_name n;
+        name(dims().back(), n);
+        ASSERT_EQ(c.run(n), RTNORM);
+        ASSERT_EQ(dims().size(), 1u);
+        inspect<AcDbRotatedDimension>(dims().back(), [&](AcDbRotatedDimension* d) {
+            EXPECT_TRUE(d->xLine2Point().isEqualTo(c.ext2)) << d->xLine2Point().x << "," << d->xLine2Point().y;
+            double m = 0;
+            d->measurement(m);
+            EXPECT_NEAR(m, c.measurement, 1e-9);
+        });
+        EXPECT_EQ(blockLabel(dims().back()), c.measurement == 50 ? L"50" : L"25");
+        // The label sits by the moved dimension line.
+        inspect<AcDbDimension>(dims().back(), [&](AcDbDimension* d) {
+            const dimblock::Picture picture = d->picture();
+            ASSERT_TRUE(picture.label);
+            EXPECT_TRUE(picture.label->middle.isEqualTo(d->textPosition()));
+        });
+        acdbEntDel(n);
+    }
+}
+
 // Undoing the command takes away the dimension and the block made for it.
 TEST_F(DimCommands, UndoTakesTheDimensionAndItsBlockAway) {
     auto blockNames = [&] {
