@@ -9,6 +9,7 @@
 #include "ads/input_queue.h"
 #include "ads/prompt_point_text.h"
 #include "ads/sysvars.h"
+#include "base/trim_blanks.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "ed/wait_input.h"
@@ -244,10 +245,8 @@ private:
     }
 
     std::optional<Step> integerFrom(const std::wstring& text) {
-        size_t b = text.find_first_not_of(L" \t");
-        size_t e = text.find_last_not_of(L" \t");
-        if (b == std::wstring::npos) return std::nullopt;
-        std::wstring t = text.substr(b, e - b + 1);
+        const std::wstring t = hostTrimBlanks(text);
+        if (t.empty()) return std::nullopt;
         size_t i = (t[0] == L'-' || t[0] == L'+') ? 1 : 0;
         if (i == t.size() || t.find_first_not_of(L"0123456789", i) != std::wstring::npos) return std::nullopt;
         double v = std::wcstod(t.c_str(), nullptr);

@@ -92,7 +92,7 @@ Step linear(CommandContext& ctx, const std::wstring& kind) {
 // CONtinue: a new dimension from the second extension line of the last one.
 Step continued(CommandContext& ctx) {
     AcDbDimension* last = nullptr;
-    if (lastLinearDimension().isNull() ||
+    if (lastLinearDimension().isNull() || lastLinearDimension().database() != ctx.database() ||
         acdbOpenObject(last, lastLinearDimension(), AcDb::kForRead) != Acad::eOk) {
         ctx.error(L"\nNo previous linear dimension.");
         return Step::Done;

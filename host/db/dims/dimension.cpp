@@ -2,6 +2,8 @@
 // entity protocol through it.
 #include "db/dims/dimension.h"
 
+#include "db/dims/dim_override_xdata.h"
+
 #include <cmath>
 #include <cwctype>
 
@@ -106,35 +108,49 @@ Acad::ErrorStatus AcDbDimension::measurement(double& value) const {
     return Acad::eOk;
 }
 
+DimVars AcDbDimension::dimOverrides() const {
+    assertReadEnabled();
+    resbuf* acad = xData(L"ACAD");
+    DimVars overrides = dstyleFromXData(acad, database() ? database() : acdbHostApplicationServices()->workingDatabase());
+    acutRelRb(acad);
+    return overrides;
+}
+
 Acad::ErrorStatus AcDbDimension::setDimOverrides(const DimVars& overrides) {
-    assertWriteEnabled();
-    m_overrides = overrides;
-    markStale();
-    return Acad::eOk;
+    AcDbDatabase* db = database() ? database() : acdbHostApplicationServices()->workingDatabase();
+    resbuf* acad = dstyleXData(overrides, db);
+    const Acad::ErrorStatus es = setXData(acad);
+    acutRelRb(acad);
+    return es;
+}
+
+Acad::ErrorStatus AcDbDimension::setXData(const resbuf* xdata) {
+    // A drawing being read brings the block that goes with its data.
+    const Acad::ErrorStatus es = AcDbEntity::setXData(xdata);
+    if (es == Acad::eOk && !isNewObject()) markStale();
+    return es;
 }
 
 Acad::ErrorStatus AcDbDimension::setDimVar(const std::wstring& name, double number) {
     const DimVarDef* d = findDimVar(name);
     if (!d || d->kind == DimVarKind::Text) return Acad::eInvalidInput;
-    assertWriteEnabled();
-    m_overrides.setNumber(d->code, number);
-    markStale();
-    return Acad::eOk;
+    DimVars overrides = dimOverrides();
+    overrides.setNumber(d->code, number);
+    return setDimOverrides(overrides);
 }
 
 Acad::ErrorStatus AcDbDimension::setDimVarText(const std::wstring& name, const std::wstring& text) {
     const DimVarDef* d = findDimVar(name);
     if (!d || d->kind != DimVarKind::Text) return Acad::eInvalidInput;
-    assertWriteEnabled();
-    m_overrides.setText(d->code, text);
-    markStale();
-    return Acad::eOk;
+    DimVars overrides = dimOverrides();
+    overrides.setText(d->code, text);
+    return setDimOverrides(overrides);
 }
 
 DimVars AcDbDimension::dimVars() const {
     AcDbObjectId style = m_dimStyle;
     if (style.isNull()) style = standardDimStyle(database());
-    return m_overrides.overlaidOn(dimVarsOfStyle(style));
+    return dimOverrides().overlaidOn(dimVarsOfStyle(style));
 }
 
 dimblock::TextInput AcDbDimension::textInput() const {
@@ -225,10 +241,6 @@ bool AcDbDimension::blockEntities(std::vector<AcDbEntity*>& entities) const {
 Acad::ErrorStatus AcDbDimension::subClose() {
     if (isWriteEnabled() && m_blockStale && database() && !isUndoing() && !isErased()) recomputeDimBlock();
     return AcDbEntity::subClose();
-}
-
-Acad::ErrorStatus AcDbDimension::subErase(Adesk::Boolean erasing) {
-    return AcDbEntity::subErase(erasing);
 }
 
 // ---- the entity protocol ----
@@ -387,16 +399,6 @@ Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
     filer->writeHardPointerId(m_dimStyle);
-    filer->writeInt32(static_cast<Adesk::Int32>(m_overrides.numbers().size()));
-    for (auto& [code, v] : m_overrides.numbers()) {
-        filer->writeInt16(code);
-        filer->writeDouble(v);
-    }
-    filer->writeInt32(static_cast<Adesk::Int32>(m_overrides.texts().size()));
-    for (auto& [code, v] : m_overrides.texts()) {
-        filer->writeInt16(code);
-        filer->writeString(v.c_str());
-    }
     filer->writeBool(m_blockStale);
     return filer->filerStatus();
 }
@@ -408,22 +410,6 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardPointerId style;
     filer->readHardPointerId(&style);
     m_dimStyle = style;
-    m_overrides = DimVars();
-    Adesk::Int32 n = 0;
-    filer->readInt32(&n);
-    for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
-        Adesk::Int16 code = 0;
-        double v = 0;
-        filer->readInt16(&code);
-        filer->readDouble(&v);
-        m_overrides.setNumber(code, v);
-    }
-    filer->readInt32(&n);
-    for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
-        Adesk::Int16 code = 0;
-        filer->readInt16(&code);
-        m_overrides.setText(code, dxftable::readDwgString(filer));
-    }
     bool stale = false;
     filer->readBool(&stale);
     m_blockStale = stale;

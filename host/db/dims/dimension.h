@@ -55,8 +55,9 @@ public:
     // The measured value (a length, or an angle in radians).
     Acad::ErrorStatus measurement(double& value) const;
 
-    // The dimension's own values of dimension variables over its style's.
-    const DimVars& dimOverrides() const { assertReadEnabled(); return m_overrides; }
+    // The dimension's own values of dimension variables over its style's, kept as the
+    // "ACAD" DSTYLE extended data (see dim_override_xdata.h).
+    DimVars dimOverrides() const;
     Acad::ErrorStatus setDimOverrides(const DimVars& overrides);
     // Sets one variable by name ("DIMTIX") as an override.
     Acad::ErrorStatus setDimVar(const std::wstring& name, double number);
@@ -74,6 +75,9 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // New extended data of a dimension already in the drawing asks for a new picture (the
+    // overrides live there).
+    Acad::ErrorStatus setXData(const resbuf* xdata) override;
 
     // Host side: the common groups as a subclass of a concrete kind's layout.
     template <class E>
@@ -160,7 +164,6 @@ protected:
     // The definition points a kind shows as grips (before the text).
     virtual std::vector<AcGePoint3d> definitionPoints() const { return {m_defPoint}; }
     Acad::ErrorStatus subClose() override;
-    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
     AcDbObjectId m_block;
     AcGePoint3d m_defPoint;
@@ -173,7 +176,6 @@ protected:
     double m_horizontalRotation = 0.0;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     AcDbObjectId m_dimStyle;
-    DimVars m_overrides;
 
 private:
     Acad::ErrorStatus writeStyleName(AcDbDxfFiler* filer) const;
