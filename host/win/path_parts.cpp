@@ -1,6 +1,8 @@
 // Parts of platform paths (see path_parts.h).
 #include "win/path_parts.h"
 
+#include "win/case_fold.h"
+
 namespace {
 
 size_t lastSeparator(std::wstring_view path) { return path.find_last_of(L"\\/"); }
@@ -26,6 +28,11 @@ std::wstring winFolderPart(std::wstring_view path) {
 }
 
 bool winHasExtension(std::wstring_view path) { return extensionDot(path) != std::wstring_view::npos; }
+
+bool winExtensionIs(std::wstring_view path, std::wstring_view extension) {
+    const size_t dot = extensionDot(path);
+    return dot != std::wstring_view::npos && winEqualNoCase(path.substr(dot + 1), extension);
+}
 
 std::wstring winWithoutExtension(std::wstring_view path) {
     return std::wstring(path.substr(0, extensionDot(path)));

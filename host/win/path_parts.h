@@ -13,6 +13,9 @@ HOST_API std::wstring winFileNamePart(std::wstring_view path);
 HOST_API std::wstring winFolderPart(std::wstring_view path);
 // True when the last part has a '.' in it.
 HOST_API bool winHasExtension(std::wstring_view path);
+// True when the last part's extension is extension (given without the '.'), letter case
+// ignored.
+HOST_API bool winExtensionIs(std::wstring_view path, std::wstring_view extension);
 // The path without the extension of its last part (from its last '.').
 HOST_API std::wstring winWithoutExtension(std::wstring_view path);
 // The path with "." + extension added when its last part has no extension (unchanged

@@ -31,6 +31,11 @@ TEST(PathParts, NameFolderAndExtensionOfTheLastPart) {
         EXPECT_EQ(winWithDefaultExtension(c.path, L"lin"), c.withLin) << c.path;
         EXPECT_EQ(winWithDefaultExtension(c.path, L""), c.path) << c.path;
     }
+    EXPECT_TRUE(winExtensionIs(L"c:\\Drawings\\Part.DXF", L"dxf"));
+    EXPECT_TRUE(winExtensionIs(L"part.dwg", L"DWG"));
+    EXPECT_FALSE(winExtensionIs(L"part.dwg.bak", L"dwg"));
+    EXPECT_FALSE(winExtensionIs(L"dxf", L"dxf"));
+    EXPECT_FALSE(winExtensionIs(L"folder.dxf\\part", L"dxf"));
 }
 
 }  // namespace

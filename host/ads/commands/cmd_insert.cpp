@@ -23,9 +23,7 @@
 
 namespace {
 
-bool hasDwgExtension(const std::wstring& name) {
-    return name.size() > 4 && (name.ends_with(L".dwg") || name.ends_with(L".DWG"));
-}
+bool hasDwgExtension(const std::wstring& name) { return winExtensionIs(name, L"dwg"); }
 
 bool looksLikeFile(const std::wstring& name) {
     return name.find_first_of(L"\\/:") != std::wstring::npos || hasDwgExtension(name);
