@@ -274,6 +274,21 @@ TEST_F(DimCommands, EditingCommandsCarryTheDimensionAndItsBlock) {
     }
 }
 
+// The user places the points when the program pauses (DIMLINEAR with three pauses).
+TEST_F(DimCommands, PausesTakeThePointsFromTheUser) {
+    currentInputQueue().push(InputEntry::makePoint(0, 0));
+    currentInputQueue().push(InputEntry::makePoint(0, 30));
+    currentInputQueue().push(InputEntry::makePoint(-10, 15));
+    ASSERT_EQ(acedCommandS(RTSTR, L"._dimlinear", RTSTR, L"\\", RTSTR, L"\\", RTSTR, L"\\", RTNONE), RTNORM);
+    ASSERT_EQ(dims().size(), 1u);
+    inspect<AcDbRotatedDimension>(dims()[0], [](AcDbRotatedDimension* d) {
+        EXPECT_NEAR(d->rotation(), M_PI / 2, 1e-12);  // placed beside the points: vertical
+        double m = 0;
+        d->measurement(m);
+        EXPECT_NEAR(m, 30, 1e-9);
+    });
+}
+
 // Undoing the command takes away the dimension and the block made for it.
 TEST_F(DimCommands, UndoTakesTheDimensionAndItsBlockAway) {
     auto blockNames = [&] {
