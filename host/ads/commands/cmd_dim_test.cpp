@@ -6,6 +6,7 @@
 #include "ads/commands/command_test_fixture.h"
 #include "db/db_stub.h"
 #include "db/dims/dimension_kinds.h"
+#include "rx/rx_class.h"
 
 namespace {
 
@@ -60,6 +61,35 @@ TEST_F(DimCommands, DimModeMakesHorizontalVerticalAndAlignedDimensionsUntilExit)
         d->measurement(m);
         EXPECT_NEAR(m, 50, 1e-9);
     });
+}
+
+// Sub-commands as the programs spell them.
+TEST_F(DimCommands, SubCommandSpellings) {
+    const double q[3] = {30, 40, 0}, at[3] = {60, 10, 0};
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* expectedClass;
+        double measurement;
+    } cases[] = {
+        {L"HOR", L"AcDbRotatedDimension", 30},     {L"Horizontal", L"AcDbRotatedDimension", 30},
+        {L"_hor", L"AcDbRotatedDimension", 30},    {L"VER", L"AcDbRotatedDimension", 40},
+        {L"vertical", L"AcDbRotatedDimension", 40}, {L"align", L"AcDbAlignedDimension", 50},
+        {L"ALI", L"AcDbAlignedDimension", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.typed)));
+        ASSERT_EQ(acedCommandS(RTSTR, L"_DIM", RTSTR, c.typed, RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT, q,
+                               RTSTR, L"non", RT3DPOINT, at, RTSTR, L"", RTSTR, L"E", RTNONE),
+                  RTNORM);
+        const AcDbObjectId made = dims().back();
+        EXPECT_STREQ(made.objectClass()->name(), c.expectedClass);
+        inspect<AcDbDimension>(made, [&](AcDbDimension* d) {
+            double m = 0;
+            d->measurement(m);
+            EXPECT_NEAR(m, c.measurement, 1e-9);
+        });
+    }
+    EXPECT_EQ(dims().size(), 7u);
 }
 
 // The label as DIMZIN, DIMDEC, DIMLFAC and DIMPOST make it, through the command.
@@ -242,6 +272,21 @@ TEST_F(DimCommands, EditingCommandsCarryTheDimensionAndItsBlock) {
         });
         acdbEntDel(n);
     }
+}
+
+// The user places the points when the program pauses (DIMLINEAR with three pauses).
+TEST_F(DimCommands, PausesTakeThePointsFromTheUser) {
+    currentInputQueue().push(InputEntry::makePoint(0, 0));
+    currentInputQueue().push(InputEntry::makePoint(0, 30));
+    currentInputQueue().push(InputEntry::makePoint(-10, 15));
+    ASSERT_EQ(acedCommandS(RTSTR, L"._dimlinear", RTSTR, L"\\", RTSTR, L"\\", RTSTR, L"\\", RTNONE), RTNORM);
+    ASSERT_EQ(dims().size(), 1u);
+    inspect<AcDbRotatedDimension>(dims()[0], [](AcDbRotatedDimension* d) {
+        EXPECT_NEAR(d->rotation(), M_PI / 2, 1e-12);  // placed beside the points: vertical
+        double m = 0;
+        d->measurement(m);
+        EXPECT_NEAR(m, 30, 1e-9);
+    });
 }
 
 // Undoing the command takes away the dimension and the block made for it.
