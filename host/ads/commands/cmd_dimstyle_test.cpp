@@ -101,6 +101,22 @@ TEST_F(DimStyles, OverridesArrowKindsAndTextEdits) {
     ASSERT_EQ(acedCommandS(RTSTR, L"DIMOVERRIDE", RTSTR, L"dimgap", RTREAL, 2.0, RTSTR, L"", RTENAME, n, RTSTR, L"",
                            RTNONE),
               RTNORM);
+    // The overrides are the dimension's "ACAD" extended data.
+    const resbuf* apps = acutBuildList(RTSTR, L"ACAD", 0);
+    resbuf* list = acdbEntGetX(n, apps);
+    acutRelRb(const_cast<resbuf*>(apps));
+    std::vector<std::wstring> items;
+    bool inXData = false;
+    for (resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (rb->restype == -3) inXData = true;
+        if (!inXData || rb->restype < 1000) continue;
+        if (rb->restype == 1040) items.push_back(std::to_wstring(rb->resval.rreal).substr(0, 3));
+        else if (rb->restype == 1070) items.push_back(std::to_wstring(rb->resval.rint));
+        else items.push_back(rb->resval.rstring ? rb->resval.rstring : L"");
+    }
+    acutRelRb(list);
+    EXPECT_EQ(items, (std::vector<std::wstring>{L"ACAD", L"DSTYLE", L"{", L"147", L"2.0", L"5", L"", L"6", L"", L"7",
+                                                 L"", L"}"}));
     double above = 0;
     inspect<AcDbDimension>(id, [&](AcDbDimension* d) {
         EXPECT_DOUBLE_EQ(d->dimVars().dimgap(), 2.0);
@@ -121,6 +137,38 @@ TEST_F(DimStyles, OverridesArrowKindsAndTextEdits) {
     });
     ASSERT_EQ(acedCommandS(RTSTR, L"DIMOVERRIDE", RTSTR, L"C", RTENAME, n, RTSTR, L"", RTNONE), RTNORM);
     inspect<AcDbDimension>(id, [](AcDbDimension* d) { EXPECT_TRUE(d->dimOverrides().empty()); });
+}
+
+// A block of the drawing as the second arrowhead: a reference at the tip, scaled by the
+// arrow size and turned along the dimension line.
+TEST_F(DimStyles, DrawingBlocksServeAsArrowheads) {
+    AcDbBlockTable* table = nullptr;
+    ASSERT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+    auto* dot = new AcDbBlockTableRecord();
+    dot->setName(L"KVDOTARR");
+    AcDbObjectId dotId;
+    ASSERT_EQ(table->add(dotId, dot), Acad::eOk);
+    table->close();
+    dot->appendAcDbEntity(new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 0.2));
+    dot->close();
+    for (auto [var, value] : {std::pair{L"DIMSAH", L"1"}, {L"DIMBLK1", L"."}, {L"DIMBLK2", L"KVDOTARR"}})
+        ASSERT_EQ(acedCommandS(RTSTR, L"._dim1", RTSTR, var, RTSTR, value, RTNONE), RTNORM);
+    const AcDbObjectId id = horizontal(30);
+    const std::map<std::wstring, int> kinds = {{L"AcDbLine", 4}, {L"AcDbSolid", 1}, {L"AcDbBlockReference", 1},
+                                               {L"AcDbMText", 1}};
+    EXPECT_EQ(blockKinds(id), kinds);
+    inspect<AcDbDimension>(id, [&](AcDbDimension* d) {
+        AcDbBlockTableRecord* block = nullptr;
+        ASSERT_EQ(acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead), Acad::eOk);
+        for (const AcDbObjectId& e : block->hostEntityIds())
+            if (auto* ref = AcDbBlockReference::cast(e.stub()->object()); ref && !e.isErased()) {
+                EXPECT_EQ(ref->blockTableRecord(), dotId);
+                EXPECT_TRUE(ref->position().isEqualTo(AcGePoint3d(30, 10, 0)));
+                EXPECT_DOUBLE_EQ(ref->scaleFactors().sx, 2.5);
+                EXPECT_NEAR(ref->rotation(), 0.0, 1e-12);
+            }
+        block->close();
+    });
 }
 
 TEST_F(DimStyles, DimModeSetsVariablesRotatesAndContinues) {

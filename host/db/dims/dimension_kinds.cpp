@@ -25,12 +25,14 @@ ACRX_HOST_CLASS_REGISTRATION(AcDb2LineAngularDimension)
 #define DIMENSION_DWG_FILING(CLASS)                                                       \
     Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                    \
         Acad::ErrorStatus es = AcDbDimension::dwgOutFields(filer);                        \
-        return es == Acad::eOk ? dxftable::dwgOutLayout(filer, *this, dxfLayout()) : es;  \
+        if (es == Acad::eOk) es = dwgOutBlock(filer);                                     \
+        return es == Acad::eOk ? dxftable::dwgOutLayout(filer, *this, dwgLayout<CLASS>()) : es; \
     }                                                                                     \
     Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                           \
         assertWriteEnabled();                                                             \
         Acad::ErrorStatus es = AcDbDimension::dwgInFields(filer);                         \
-        if (es == Acad::eOk) es = dxftable::dwgInLayout(filer, *this, dxfLayout());       \
+        if (es == Acad::eOk) es = dwgInBlock(filer);                                      \
+        if (es == Acad::eOk) es = dxftable::dwgInLayout(filer, *this, dwgLayout<CLASS>());\
         afterDwgIn(filer);                                                                \
         return es;                                                                        \
     }

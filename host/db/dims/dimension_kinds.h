@@ -41,6 +41,7 @@ public:
     ACDB_DIMENSION_FILING_MEMBERS(AcDbRotatedDimension)
 
 protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_xLine1, m_xLine2, m_defPoint}; }
     dimblock::Picture computePicture(const DimVars& vars) const override;
     void settleDefinition() override;
     void transformDefinition(const AcGeMatrix3d& xform) override;
@@ -75,6 +76,7 @@ public:
     ACDB_DIMENSION_FILING_MEMBERS(AcDbAlignedDimension)
 
 protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_xLine1, m_xLine2, m_defPoint}; }
     dimblock::Picture computePicture(const DimVars& vars) const override;
     void settleDefinition() override;
     void transformDefinition(const AcGeMatrix3d& xform) override;
@@ -105,6 +107,7 @@ public:
     ACDB_DIMENSION_FILING_MEMBERS(AcDbRadialDimension)
 
 protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_defPoint, m_chord}; }
     dimblock::Picture computePicture(const DimVars& vars) const override;
     void transformDefinition(const AcGeMatrix3d& xform) override;
 
@@ -131,6 +134,7 @@ public:
     ACDB_DIMENSION_FILING_MEMBERS(AcDbDiametricDimension)
 
 protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_chord, m_defPoint}; }
     dimblock::Picture computePicture(const DimVars& vars) const override;
     void transformDefinition(const AcGeMatrix3d& xform) override;
 
@@ -160,6 +164,7 @@ public:
     ACDB_DIMENSION_FILING_MEMBERS(AcDb3PointAngularDimension)
 
 protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_center, m_xLine1, m_xLine2, m_defPoint}; }
     dimblock::Picture computePicture(const DimVars& vars) const override;
     void transformDefinition(const AcGeMatrix3d& xform) override;
 
@@ -193,6 +198,7 @@ public:
     ACDB_DIMENSION_FILING_MEMBERS(AcDb2LineAngularDimension)
 
 protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_xLine1Start, m_xLine1End, m_xLine2Start, m_defPoint, m_arcPoint}; }
     dimblock::Picture computePicture(const DimVars& vars) const override;
     void transformDefinition(const AcGeMatrix3d& xform) override;
 

@@ -70,11 +70,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
-    ACHAR* name = nullptr;
-    if (filer->readString(&name) == Acad::eOk) {
-        m_name = name ? name : L"";
-        acutDelString(name);
-    }
+    dwgReadText(filer, m_name);
     filer->readInt16(&m_flags);
     return filer->filerStatus();
 }
