@@ -1,7 +1,16 @@
 // Entries of the input queue and the current document's queue.
 #include "ads/input_queue.h"
 
+#include <cwchar>
+
 #include "ed/document.h"
+
+std::wstring InputEntry::typedText() const {
+    if (kind != Kind::Number) return text;
+    wchar_t buf[64];
+    std::swprintf(buf, 64, L"%.15g", number);
+    return buf;
+}
 
 InputEntry InputEntry::makePoint(double x, double y, double z) {
     InputEntry e;

@@ -46,6 +46,9 @@ struct InputEntry {
     static InputEntry makeMouseButton(int message, double x = 0, double y = 0);
     static InputEntry makeDialogAction(const std::wstring& verb, const std::wstring& target = L"",
                                        const std::wstring& value = L"");
+
+    // What the user typed: the text, or a typed number written out (up to 15 digits).
+    std::wstring typedText() const;
 };
 
 class HOST_API InputQueue {

@@ -10,6 +10,7 @@
 #include "ed/idle_work.h"
 #include "lisp/lisp_engine.h"
 #include "rx/dynamic_linker.h"
+#include "win/case_fold.h"
 
 namespace {
 
@@ -37,17 +38,11 @@ std::vector<Invocation*>& invocations() {
 
 Invocation* currentInvocation() { return invocations().empty() ? nullptr : invocations().back(); }
 
-std::wstring upperName(const std::wstring& name) {
-    std::wstring key = name;
-    for (auto& ch : key) ch = static_cast<wchar_t>(std::towupper(ch));
-    return key;
-}
-
 LispFunctionTable& currentTable() { return curDoc()->part<LispFunctionTable>(); }
 
 const DefunEntry* findEntry(const std::wstring& name) {
     auto& entries = currentTable().entries;
-    auto it = entries.find(upperName(name));
+    auto it = entries.find(winUpperCase(name));
     if (it == entries.end() || !hostIsAppLoaded(it->second.appId)) return nullptr;
     return &it->second;
 }
@@ -129,14 +124,14 @@ int acedDefun(const ACHAR* name, int funcNumber) {
     entry.name = name;
     entry.code = funcNumber;
     entry.appId = appId;
-    currentTable().entries[upperName(name)] = entry;
+    currentTable().entries[winUpperCase(name)] = entry;
     return RTNORM;
 }
 
 int acedUndef(const ACHAR* name, int funcNumber) {
     if (!name || !*name) return RTERROR;
     auto& entries = currentTable().entries;
-    auto it = entries.find(upperName(name));
+    auto it = entries.find(winUpperCase(name));
     if (it == entries.end() || it->second.code != funcNumber) return RTERROR;
     void* appId = hostCurrentAppId();
     if (appId && it->second.appId != appId) return RTERROR;

@@ -3,18 +3,12 @@
 
 #include <cwctype>
 
+#include "win/case_fold.h"
+
 namespace {
 
-bool equalNoCase(const std::wstring& a, const std::wstring& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::towupper(a[i]) != std::towupper(b[i])) return false;
-    }
-    return true;
-}
-
 bool isPrefixNoCase(const std::wstring& prefix, const std::wstring& word) {
-    return prefix.size() <= word.size() && equalNoCase(prefix, word.substr(0, prefix.size()));
+    return prefix.size() <= word.size() && winEqualNoCase(prefix, word.substr(0, prefix.size()));
 }
 
 bool isCapital(wchar_t c) { return c >= L'A' && c <= L'Z'; }
@@ -43,7 +37,7 @@ std::pair<std::wstring, std::wstring> splitAbbreviation(const std::wstring& word
 
 bool matches(const std::wstring& word, const std::wstring& abbreviation, const std::wstring& reply) {
     if (reply.empty() || word.empty()) return false;
-    if (equalNoCase(reply, word)) return true;
+    if (winEqualNoCase(reply, word)) return true;
     if (!abbreviation.empty()) {
         return reply.size() >= abbreviation.size() && isPrefixNoCase(abbreviation, reply) && isPrefixNoCase(reply, word);
     }
@@ -55,7 +49,7 @@ bool matches(const std::wstring& word, const std::wstring& abbreviation, const s
     }
     if (capitals.empty() || capitals.size() == word.size()) return false;
     if (leading == capitals.size()) return reply.size() >= leading && isPrefixNoCase(reply, word);
-    return equalNoCase(reply, capitals);
+    return winEqualNoCase(reply, capitals);
 }
 
 }  // namespace

@@ -9,13 +9,14 @@
 #include "ads/input_queue.h"
 #include "ads/prompt_point_text.h"
 #include "ads/sysvars.h"
+#include "base/trim_blanks.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "ed/wait_input.h"
+#include "ge/circle_math.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr size_t kDefaultReplyLength = 133;
 
 enum InitGetFlag {
@@ -73,23 +74,12 @@ Step keywordAnswer(const std::wstring& text) {
     return answer(r);
 }
 
-double normalized(double angle) {
-    double a = std::fmod(angle, 2 * kPi);
-    return a < 0 ? a + 2 * kPi : a;
-}
-
 std::wstring coordinateText(double v) { return formatDistance(v, 2, 4, 8); }
 
 std::wstring pointText(const double p[3]) {
     std::wstring s = coordinateText(p[0]) + L"," + coordinateText(p[1]);
     if (p[2] != 0.0) s += L"," + coordinateText(p[2]);
     return s;
-}
-
-std::wstring numberText(double v) {
-    wchar_t buf[64];
-    std::swprintf(buf, 64, L"%.15g", v);
-    return buf;
 }
 
 void echo(const std::wstring& text) { currentTranscript().append(text); }
@@ -166,7 +156,7 @@ private:
             echo(pointText(e.point));
             return fromPoint(e.point);
         case K::Number: {
-            std::wstring text = numberText(e.number);
+            std::wstring text = e.typedText();
             echo(text);
             return fromText(text, false);
         }
@@ -208,7 +198,7 @@ private:
     // An angle typed in the user's convention (AUNITS, ANGDIR), as the prompt answers it.
     Step typedAngle(double typed) {
         double fromBase = hostGetVarInt(L"ANGDIR") == 1 ? -typed : typed;
-        double value = m_ask == Ask::Angle ? normalized(fromBase) : normalized(fromBase + hostGetVarReal(L"ANGBASE"));
+        double value = m_ask == Ask::Angle ? ge_circle::foldAngle(fromBase) : ge_circle::foldAngle(fromBase + hostGetVarReal(L"ANGBASE"));
         return checked(value);
     }
 
@@ -250,10 +240,8 @@ private:
     }
 
     std::optional<Step> integerFrom(const std::wstring& text) {
-        size_t b = text.find_first_not_of(L" \t");
-        size_t e = text.find_last_not_of(L" \t");
-        if (b == std::wstring::npos) return std::nullopt;
-        std::wstring t = text.substr(b, e - b + 1);
+        const std::wstring t = hostTrimBlanks(text);
+        if (t.empty()) return std::nullopt;
         size_t i = (t[0] == L'-' || t[0] == L'+') ? 1 : 0;
         if (i == t.size() || t.find_first_not_of(L"0123456789", i) != std::wstring::npos) return std::nullopt;
         double v = std::wcstod(t.c_str(), nullptr);
@@ -293,7 +281,7 @@ private:
                 return checked(std::sqrt((to[0] - from[0]) * (to[0] - from[0]) + (to[1] - from[1]) * (to[1] - from[1]) + dz * dz));
             }
             double direction = acutAngle(from, to);
-            return checked(m_ask == Ask::Orient ? direction : normalized(direction - hostGetVarReal(L"ANGBASE")));
+            return checked(m_ask == Ask::Orient ? direction : ge_circle::foldAngle(direction - hostGetVarReal(L"ANGBASE")));
         }
         case Ask::String: {
             Reply r;

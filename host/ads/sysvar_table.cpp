@@ -5,6 +5,7 @@
 // Variables whose value another host area computes (view, extents, UCS, undo state) are
 // read-only for the C interface; the area that owns them writes them through the host API.
 #include "ads/sysvar_table.h"
+#include "win/case_fold.h"
 
 #include <cwctype>
 #include <unordered_map>
@@ -145,12 +146,6 @@ const SysVarDef kSysVars[] = {
     textVar(L"WSCURRENT", Ses, L"默认"),
 };
 
-std::wstring upperCase(const std::wstring& s) {
-    std::wstring u = s;
-    for (auto& c : u) c = static_cast<wchar_t>(std::towupper(c));
-    return u;
-}
-
 }  // namespace
 
 const SysVarDef* findSysVarDef(const std::wstring& name) {
@@ -159,7 +154,7 @@ const SysVarDef* findSysVarDef(const std::wstring& name) {
         for (const SysVarDef& d : kSysVars) index.emplace(d.name, &d);
         return index;
     }();
-    auto it = byName.find(upperCase(name));
+    auto it = byName.find(winUpperCase(name));
     return it == byName.end() ? nullptr : it->second;
 }
 

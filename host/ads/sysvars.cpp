@@ -13,6 +13,7 @@
 
 #include "ads/find_file.h"
 #include "ed/document.h"
+#include "win/case_fold.h"
 #include "win/file_system.h"
 
 namespace {
@@ -42,12 +43,6 @@ struct Watcher {
 std::vector<Watcher>& watchers() {
     static std::vector<Watcher> list;
     return list;
-}
-
-std::wstring upper(const std::wstring& s) {
-    std::wstring u = s;
-    for (auto& c : u) c = static_cast<wchar_t>(std::towupper(c));
-    return u;
 }
 
 SysVarValue defaultValue(const SysVarDef* def) {
@@ -333,7 +328,7 @@ int hostSetVarFromText(const std::wstring& name, const std::wstring& text) {
 int hostWatchVar(const std::wstring& name, std::function<void(const std::wstring&)> watcher) {
     static int nextId = 1;
     int id = nextId++;
-    watchers().push_back({id, upper(name), std::move(watcher)});
+    watchers().push_back({id, winUpperCase(name), std::move(watcher)});
     return id;
 }
 

@@ -22,6 +22,12 @@ AcDbStub::~AcDbStub() { liveStubs().erase(this); }
 
 bool AcDbStub::isLive(const AcDbStub* stub) { return stub && liveStubs().count(stub) != 0; }
 
+bool AcDbStub::anyResidentObject(const std::function<bool(const AcDbObject*)>& visit) {
+    for (const AcDbStub* stub : liveStubs())
+        if (stub->object() && visit(stub->object())) return true;
+    return false;
+}
+
 const AcDbObjectId AcDbObjectId::kNull;
 
 bool AcDbObjectId::isValid() const { return AcDbStub::isLive(m_stub); }

@@ -4,6 +4,8 @@
 // lets the C interface check an entity name before it trusts it.
 #pragma once
 
+#include <functional>
+
 #include "base/platform_types.h"
 #include "db/db_handle.h"
 
@@ -26,6 +28,9 @@ public:
 
     // True when stub is an entry of an open database.
     static bool isLive(const AcDbStub* stub);
+    // Visits the resident objects of every open database until visit returns true;
+    // returns whether one did.
+    static bool anyResidentObject(const std::function<bool(const AcDbObject*)>& visit);
 
 private:
     AcDbDatabase* m_database;

@@ -33,12 +33,6 @@ AcGeMatrix3d toMatrix(const ads_matrix m) {
     return out;
 }
 
-std::wstring numberText(double v) {
-    wchar_t buf[64];
-    std::swprintf(buf, 64, L"%.15g", v);
-    return buf;
-}
-
 }  // namespace
 
 int acedDragGen(const ads_name selectionSet, const ACHAR* prompt, int cursor,
@@ -90,7 +84,7 @@ int acedDragGen(const ads_name selectionSet, const ACHAR* prompt, int cursor,
         case K::Text:
         case K::Keyword:
         case K::Number: {
-            int status = typedText(e.kind == K::Number ? numberText(e.number) : e.text);
+            int status = typedText(e.typedText());
             if (status != 0) return status;
             continue;
         }

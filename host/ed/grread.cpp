@@ -59,12 +59,7 @@ int acedGrRead(int track, int* type, resbuf* result) {
         case K::Text:
         case K::Keyword:
         case K::Number: {
-            std::wstring text = e.text;
-            if (e.kind == K::Number) {
-                wchar_t buf[64];
-                std::swprintf(buf, 64, L"%.15g", e.number);
-                text = buf;
-            }
+            const std::wstring text = e.typedText();
             if (text.empty()) continue;
             if (text.size() > 1) currentInputQueue().pushFront(InputEntry::makeText(text.substr(1)));
             return answerShort(2, text[0], type, result);

@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,49 @@ TEST(Renderer, PngShowsColoursFillsAndTextInsideItsModelBox) {
     EXPECT_EQ(inkOutside, 0);
     EXPECT_GT(inkFirstCell, 50);
     EXPECT_GT(inkLastCell, 20);
+}
+
+TEST(Renderer, AWindowFarFromTheOriginMapsToFinitePixels) {
+    struct Window {
+        AcGePoint2d min, max;
+    };
+    const Window windows[] = {
+        {{1e300, 1e300}, {1e300, 1e300}},  // a drawing's only text, far out: no extent in doubles
+        {{1e15, -1e15}, {1e15 + 100, -1e15 + 50}},
+        {{-1.7e308, -1.7e308}, {1.7e308, 1.7e308}},
+        {{0, 0}, {100, 50}},
+    };
+    for (const Window& w : windows) {
+        const gi::ViewMapping map = gi::ViewMapping::fit(w.min, w.max, 800, 400);
+        const AcGePoint2d centre = map.toPicture(AcGePoint3d(w.min.x / 2 + w.max.x / 2, w.min.y / 2 + w.max.y / 2, 0));
+        EXPECT_NEAR(centre.x, 400.0, 1e-6) << w.min.x;
+        EXPECT_NEAR(centre.y, 200.0, 1e-6) << w.min.y;
+        const AcGePoint2d corner = map.toPicture(AcGePoint3d(w.min.x, w.min.y, 0));
+        EXPECT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y)) << w.min.x;
+    }
+}
+
+TEST(Renderer, ACloseZoomOnATextDrawsItsGlyphsAndKeepsThePicture) {
+    gi::RecordingWorldDraw draw;
+    draw.subEntityTraits().setColor(5);
+    draw.geometry().text(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 10.0, 1.0, 0.0, L"H");
+    const auto record = draw.takePrimitives();
+    const fs::path png = outputDir() / "close-zoom.png";
+    // Windows 0.01 units wide across the letter at mid-height (stems and crossbar): 40000
+    // pixels a unit, glyphs far larger than a font rasteriser takes.
+    int windowsWithInk = 0;
+    for (double x = 0.25; x < 10.0; x += 0.5) {
+        gi::RenderOptions options;
+        options.window = std::make_pair(AcGePoint2d(x, 4.995), AcGePoint2d(x + 0.01, 5.005));
+        options.width = 400;
+        options.height = 400;
+        ASSERT_TRUE(gi::renderPrimitives(record, png.string(), gi::RenderFormat::Png, options)) << x;
+        Picture pic;
+        pic.surface = cairo_image_surface_create_from_png(png.string().c_str());
+        ASSERT_EQ(cairo_surface_status(pic.surface), CAIRO_STATUS_SUCCESS);
+        if (pic.at(200, 200) != gi::Rgb{255, 255, 255}) ++windowsWithInk;
+    }
+    EXPECT_GT(windowsWithInk, 3);
 }
 
 TEST(Renderer, SvgAndPdfAreWrittenAsSuchFiles) {

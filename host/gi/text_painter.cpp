@@ -86,6 +86,39 @@ std::string toUtf8(wchar_t ch) {
     return s;
 }
 
+// FreeType refuses glyphs of much more than 2^15 pixels per em; cairo then puts the
+// context in an error state and the whole picture is lost. Larger glyphs (a close zoom on
+// a text) are drawn as their outline taken at a moderate size and scaled up.
+constexpr double kLargestRasterGlyph = 16384.0;
+constexpr double kOutlineSize = 1024.0;
+
+// Draws one glyph whose glyph space (size 1) maps to the picture by m. The context's font
+// size must be 1.
+void showGlyph(cairo_t* cr, const cairo_matrix_t& m, const std::string& utf8) {
+    const double pixelsPerEm = std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
+    if (pixelsPerEm <= kLargestRasterGlyph) {
+        cairo_set_matrix(cr, &m);
+        cairo_move_to(cr, 0.0, 0.0);
+        cairo_show_text(cr, utf8.c_str());
+        cairo_new_path(cr);
+        return;
+    }
+    cairo_identity_matrix(cr);
+    cairo_set_font_size(cr, kOutlineSize);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0.0, 0.0);
+    cairo_text_path(cr, utf8.c_str());
+    cairo_path_t* outline = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_set_font_size(cr, 1.0);
+    cairo_matrix_t scaled = m;
+    cairo_matrix_scale(&scaled, 1.0 / kOutlineSize, 1.0 / kOutlineSize);
+    cairo_set_matrix(cr, &scaled);
+    cairo_append_path(cr, outline);
+    cairo_fill(cr);
+    cairo_path_destroy(outline);
+}
+
 // Characters the font lacks, drawn with a look-alike.
 wchar_t displayCharacter(wchar_t ch) {
     return ch == L'\u2300' ? L'\u2205' : ch;
@@ -144,12 +177,12 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
         m.yy = a21 * g12 + a22 * g22;
         m.x0 = origin.x + a11 * g13 + a12 * g23;
         m.y0 = origin.y + a21 * g13 + a22 * g23;
-        if (std::fabs(m.xx * m.yy - m.xy * m.yx) < 1e-18)
+        // A degenerate or non-finite glyph matrix draws nothing (and would put the
+        // context in an error state).
+        if (std::fabs(m.xx * m.yy - m.xy * m.yx) < 1e-18 || !std::isfinite(m.xx * m.yy - m.xy * m.yx) ||
+            !std::isfinite(m.x0) || !std::isfinite(m.y0))
             continue;
-        cairo_set_matrix(cr, &m);
-        cairo_move_to(cr, 0.0, 0.0);
-        cairo_show_text(cr, utf8.c_str());
-        cairo_new_path(cr);
+        showGlyph(cr, m, utf8);
     }
 
     // Decorations: lines in the text frame, drawn in picture space.

@@ -11,10 +11,11 @@ ViewMapping ViewMapping::fit(const AcGePoint2d& windowMin, const AcGePoint2d& wi
     const double wh = std::max(windowMax.y - windowMin.y, 1e-12);
     ViewMapping m;
     m.scale = std::min(width / ww, height / wh);
-    const double cx = (windowMin.x + windowMax.x) / 2.0;
-    const double cy = (windowMin.y + windowMax.y) / 2.0;
-    m.offsetX = width / 2.0 - cx * m.scale;
-    m.offsetY = height / 2.0 + cy * m.scale;
+    // Halves first: the sum of two large coordinates could overflow.
+    m.worldCenterX = windowMin.x / 2.0 + windowMax.x / 2.0;
+    m.worldCenterY = windowMin.y / 2.0 + windowMax.y / 2.0;
+    m.pictureCenterX = width / 2.0;
+    m.pictureCenterY = height / 2.0;
     return m;
 }
 

@@ -1,5 +1,6 @@
 // Making, inspecting and comparing LISP values.
 #include "lisp/lisp_value.h"
+#include "win/case_fold.h"
 
 #include <cmath>
 #include <cwctype>
@@ -34,9 +35,7 @@ LispValue::~LispValue() {
 }
 
 std::wstring lispUpper(const std::wstring& text) {
-    std::wstring upper = text;
-    for (auto& c : upper) c = static_cast<wchar_t>(std::towupper(c));
-    return upper;
+    return winUpperCase(text);
 }
 
 LispRef lispSymbol(const std::wstring& name) {

@@ -2,11 +2,15 @@
 // tell them about drawings opened and closed.
 #include "rx/dynamic_linker.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <list>
 
 #include "ads/find_file.h"
 #include "ads/lisp_function_table.h"
+#include "db/db_object.h"
+#include "db/db_stub.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "rx/module_files.h"
@@ -125,6 +129,19 @@ bool startApp(LoadedApp& app, bool printit) {
     return true;
 }
 
+// Whether an object whose class's code lies in the module (its virtual table is in the
+// module's image) is resident in a database: once the module is gone, every call on
+// such an object, down to its deletion, would jump into unmapped code.
+bool hasResidentObjects(const LoadedApp& app) {
+    Dl_info module;
+    if (!app.handle || !dladdr(reinterpret_cast<void*>(app.entryPoint), &module)) return false;
+    return AcDbStub::anyResidentObject([&](const AcDbObject* object) {
+        Dl_info info;
+        void* table = *reinterpret_cast<void* const*>(object);
+        return dladdr(table, &info) && info.dli_fbase == module.dli_fbase;
+    });
+}
+
 void stopApp(LoadedApp& app) {
     forEachDocument([&](AcApDocument*) { send(app, AcRx::kUnloadDwgMsg); });
     send(app, AcRx::kUnloadAppMsg);
@@ -203,6 +220,10 @@ bool AcRxDynamicLinker::unloadModule(const ACHAR* fileName, bool printit, bool) 
             report(printit, L"\n" + app->name + L" is running and cannot be unloaded now.");
             return false;
         }
+    }
+    if (hasResidentObjects(*app)) {
+        report(printit, L"\n" + app->name + L" cannot be unloaded: objects of its classes are in open drawings.");
+        return false;
     }
     stopApp(*app);
     return true;

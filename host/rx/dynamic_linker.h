@@ -32,8 +32,9 @@ public:
     // extension). Loading a loaded module succeeds and changes nothing. printit puts
     // failures on the transcript.
     bool loadModule(const ACHAR* fileName, bool printit, bool asCmd = false);
-    // Unloads a loaded module that has unlocked itself and is not running (a module
-    // cannot unload itself from inside one of its own calls).
+    // Unloads a loaded module that has unlocked itself, is not running (a module cannot
+    // unload itself from inside one of its own calls) and has no object of its classes
+    // resident in a drawing (those objects would be left without their code).
     bool unloadModule(const ACHAR* fileName, bool printit, bool asCmd = false);
     bool isModuleLoaded(const ACHAR* fileName) const;
 

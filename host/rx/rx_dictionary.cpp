@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rx/rx_class.h"
+#include "win/case_fold.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcRxDictionary, AcRxObject)
 ACRX_CONS_DEFINE_MEMBERS(AcRxService, AcRxObject, 0)
@@ -13,11 +14,8 @@ ACRX_CONS_DEFINE_MEMBERS(AcRxService, AcRxObject, 0)
 AcRxDictionary::~AcRxDictionary() = default;
 
 std::wstring AcRxDictionary::normalKey(const ACHAR* key) const {
-    std::wstring k = key ? key : L"";
-    if (m_ignoreCase) {
-        for (auto& ch : k) ch = static_cast<wchar_t>(std::towupper(ch));
-    }
-    return k;
+    const std::wstring k = key ? key : L"";
+    return m_ignoreCase ? winUpperCase(k) : k;
 }
 
 AcRxObject* AcRxDictionary::at(const ACHAR* key) const {

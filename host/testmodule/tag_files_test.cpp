@@ -10,7 +10,9 @@
 #include <filesystem>
 
 #include "db/entities/line.h"
+#include "db/entities/proxy_entity.h"
 #include "gi/render_database.h"
+#include "ed/transcript.h"
 #include "win/test_folder.h"
 
 using namespace tagtest;
@@ -50,6 +52,67 @@ protected:
     }
 
 
+    // Closes the drawing, unloads the module and opens the file in a new document.
+    void reopenWithoutModule(const std::wstring& path) {
+        acDocManager->destroyAllDocuments();
+        if (acrxDynamicLinker->isModuleLoaded(modulePath().c_str()))
+            ASSERT_TRUE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false));
+        ASSERT_EQ(acrxFindClass(L"CTestTagEntity"), nullptr) << "the module removed its class";
+        doc = acDocManager->createDocument(L"Without.dwg");
+        db = doc->database();
+        ASSERT_EQ(db->readDwgFile(path.c_str()), Acad::eOk);
+    }
+    void reopenWithModule(const std::wstring& path) {
+        acDocManager->destroyAllDocuments();
+        ASSERT_TRUE(acrxDynamicLinker->loadModule(modulePath().c_str(), false));
+        doc = acDocManager->createDocument(L"Again.dwg");
+        db = doc->database();
+        ASSERT_EQ(db->readDwgFile(path.c_str()), Acad::eOk);
+    }
+
+    // The drawing's window 0..100 x 0..100 rendered at 2 pixels a unit.
+    Acad::ErrorStatus renderPicture(const std::wstring& name) {
+        gi::RenderOptions options;
+        options.window = std::make_pair(AcGePoint2d(0, 0), AcGePoint2d(100, 100));
+        options.width = 200;
+        return gi::renderDatabase(db, winNativePath(folder.path(name)), gi::RenderFormat::Png, options);
+    }
+    // Whether a pixel of such a picture near a world point is not white.
+    bool pictureHasInkNear(const std::wstring& name, double x, double y) {
+        cairo_surface_t* image = cairo_image_surface_create_from_png(winNativePath(folder.path(name)).c_str());
+        bool ink = false;
+        if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+            const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+            const int stride = cairo_image_surface_get_stride(image);
+            const unsigned char* data = cairo_image_surface_get_data(image);
+            const int px = static_cast<int>(x * 2), py = static_cast<int>((100 - y) * 2);
+            for (int j = py - 2; j <= py + 2; ++j)
+                for (int i = px - 2; i <= px + 2; ++i) {
+                    if (i < 0 || j < 0 || i >= width || j >= height) continue;
+                    const uint32_t argb = *reinterpret_cast<const uint32_t*>(data + j * stride + i * 4);
+                    if ((argb & 0xFFFFFF) != 0xFFFFFF) ink = true;
+                }
+        }
+        cairo_surface_destroy(image);
+        return ink;
+    }
+
+    // python3-ezdxf loads and audits the file without errors, finds the CLASS entry of
+    // the tag and a TESTTAG entity with the label as its first group 1.
+    static void expectEzdxfReads(const std::string& nativePath) {
+        if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
+        const std::string script = std::string(std::getenv("SUITE_SOURCE_DIR")) + "/host/testmodule/tag_dxf_check.py";
+        const std::string command = "/usr/bin/python3 " + script + " " + nativePath + " TESTTAG 标签A 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        const int status = pclose(pipe);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "ezdxf is not installed";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    }
+
     TestFolder folder;
     AcDbObjectId lineId;
     Name tag;
@@ -65,21 +128,9 @@ TEST_F(TagFileTest, DxfRoundTripKeepsTheTag) {
 }
 
 TEST_F(TagFileTest, EzdxfLoadsAndAuditsTheDxfWithTheCustomEntity) {
-    if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
     fillDrawing();
-    const std::wstring path = folder.path(L"tags.dxf");
-    ASSERT_EQ(db->dxfOut(path.c_str()), Acad::eOk);
-    const std::string script = std::string(std::getenv("SUITE_SOURCE_DIR")) + "/host/testmodule/tag_dxf_check.py";
-    const std::string command =
-        "/usr/bin/python3 " + script + " " + folder.native() + "/tags.dxf TESTTAG 标签A 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    const int status = pclose(pipe);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "ezdxf is not installed";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    ASSERT_EQ(db->dxfOut(folder.path(L"tags.dxf").c_str()), Acad::eOk);
+    expectEzdxfReads(folder.native() + "/tags.dxf");
 }
 
 TEST_F(TagFileTest, DrawingFileRoundTripKeepsTheTag) {
@@ -94,67 +145,125 @@ TEST_F(TagFileTest, DrawingFileRoundTripKeepsTheTag) {
     expectTagIn(&read);
 }
 
-TEST_F(TagFileTest, WithoutTheModuleTheTagIsKeptAndWrittenBackUnchanged) {
+TEST_F(TagFileTest, WithoutTheModuleTheTagIsKeptAsAProxyAndWrittenBackUnchanged) {
     fillDrawing();
     const std::wstring saved = folder.path(L"with-module.dwg");
     ASSERT_EQ(db->saveAs(saved.c_str()), Acad::eOk);
-    acDocManager->destroyAllDocuments();
-    ASSERT_TRUE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false));
-    ASSERT_EQ(acrxFindClass(L"CTestTagEntity"), nullptr) << "the module removed its class";
+    reopenWithoutModule(saved);
 
-    // Opened without the module: the drawing loads, the rest of it works.
-    doc = acDocManager->createDocument(L"Without.dwg");
-    db = doc->database();
-    ASSERT_EQ(db->readDwgFile(saved.c_str()), Acad::eOk);
+    // The tag is a proxy that knows its class and shows the graphics saved for it.
+    ASSERT_EQ(entitiesNamed(L"TESTTAG").size(), 0u);
+    std::vector<AcDbObjectId> proxies = entitiesNamed(L"ACAD_PROXY_ENTITY");
+    ASSERT_EQ(proxies.size(), 1u);
     EXPECT_EQ(entitiesNamed(L"LINE").size(), 1u);
-    ads_name all;
-    ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, all), RTNORM);
-    acedSSFree(all);
-    const std::wstring png = folder.path(L"without.png");
-    EXPECT_EQ(gi::renderDatabase(db, winNativePath(png), gi::RenderFormat::Png), Acad::eOk);
+    AcDbProxyEntity* proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, proxies[0], AcDb::kForRead), Acad::eOk);
+    for (auto [text, expected] : {std::pair{proxy->originalClassName(), L"CTestTagEntity"},
+                                  std::pair{proxy->originalDxfName(), L"TESTTAG"},
+                                  std::pair{proxy->applicationDescription(), L"TestTagApp"}}) {
+        EXPECT_STREQ(text, expected);
+        acutDelString(text);
+    }
+    EXPECT_EQ(proxy->proxyFlags(), 1 | 32 | 128);
+    EXPECT_EQ(proxy->graphicsMetafileType(), AcDbProxyEntity::kFullGraphics);
+    AcDbExtents box;
+    EXPECT_EQ(proxy->getGeomExtents(box), Acad::eOk);
+    EXPECT_NEAR(box.minPoint().x, 30.0, 1e-6) << "the circle of radius 20 around (50, 50)";
+    EXPECT_NEAR(box.maxPoint().y, 70.0, 1e-6);
+    proxy->close();
+    resbuf* filter = acutBuildList(RTDXF0, L"ACAD_PROXY_ENTITY", 0);
+    ads_name found;
+    ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, filter, found), RTNORM);
+    int32_t length = 0;
+    acedSSLength(found, &length);
+    EXPECT_EQ(length, 1);
+    acedSSFree(found);
+    acutRelRb(filter);
+    ASSERT_EQ(renderPicture(L"proxy.png"), Acad::eOk);
+    EXPECT_TRUE(pictureHasInkNear(L"proxy.png", 70, 50)) << "the proxy graphics are drawn";
+
+    // Written back without the module, the file still holds the tag itself.
     const std::wstring resaved = folder.path(L"without-module.dwg");
     ASSERT_EQ(db->saveAs(resaved.c_str()), Acad::eOk);
-    acDocManager->destroyAllDocuments();
-
-    // With the module back, the file written without it holds the same tag.
-    ASSERT_TRUE(acrxDynamicLinker->loadModule(modulePath().c_str(), false));
-    doc = acDocManager->createDocument(L"Again.dwg");
-    db = doc->database();
-    ASSERT_EQ(db->readDwgFile(resaved.c_str()), Acad::eOk);
+    reopenWithModule(resaved);
     expectTagIn(db);
 }
 
-// Whether a pixel of a rendered picture (window 0..100 x 0..100 at 2 pixels a unit) near
-// a world point is not white.
-bool inkNear(cairo_surface_t* image, double x, double y) {
-    const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    const int px = static_cast<int>(x * 2), py = static_cast<int>((100 - y) * 2);
-    for (int j = py - 2; j <= py + 2; ++j)
-        for (int i = px - 2; i <= px + 2; ++i) {
-            if (i < 0 || j < 0 || i >= width || j >= height) continue;
-            const uint32_t argb = *reinterpret_cast<const uint32_t*>(data + j * stride + i * 4);
-            if ((argb & 0xFFFFFF) != 0xFFFFFF) return true;
-        }
-    return false;
+TEST_F(TagFileTest, DxfReadWithoutTheModuleKeepsTheTagAsAProxyAndWritesItBack) {
+    fillDrawing();
+    const std::wstring saved = folder.path(L"with-module.dxf");
+    ASSERT_EQ(db->dxfOut(saved.c_str()), Acad::eOk);
+    reopenWithoutModule(saved);
+
+    std::vector<AcDbObjectId> proxies = entitiesNamed(L"ACAD_PROXY_ENTITY");
+    ASSERT_EQ(proxies.size(), 1u) << "the tag is not dropped";
+    AcDbProxyEntity* proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, proxies[0], AcDb::kForRead), Acad::eOk);
+    for (auto [text, expected] : {std::pair{proxy->originalClassName(), L"CTestTagEntity"},
+                                  std::pair{proxy->originalDxfName(), L"TESTTAG"},
+                                  std::pair{proxy->applicationDescription(), L"TestTagApp"}}) {
+        EXPECT_STREQ(text, expected);
+        acutDelString(text);
+    }
+    EXPECT_EQ(proxy->proxyFlags(), 1 | 32 | 128);
+    proxy->close();
+
+    // Saved again as DXF and as a drawing without the module, then read with it: the
+    // tag itself comes back from both.
+    const std::wstring resavedDxf = folder.path(L"without-module.dxf");
+    ASSERT_EQ(db->dxfOut(resavedDxf.c_str()), Acad::eOk);
+    expectEzdxfReads(folder.native() + "/without-module.dxf");
+    const std::wstring resavedDwg = folder.path(L"without-module.dwg");
+    ASSERT_EQ(db->saveAs(resavedDwg.c_str()), Acad::eOk);
+    reopenWithoutModule(resavedDwg);
+    const std::wstring twiceDxf = folder.path(L"twice.dxf");
+    ASSERT_EQ(db->dxfOut(twiceDxf.c_str()), Acad::eOk) << "the proxy kept its groups in the drawing file";
+    for (const std::wstring& path : {resavedDxf, twiceDxf}) {
+        SCOPED_TRACE(std::string(path.begin(), path.end()));
+        reopenWithModule(path);
+        expectTagIn(db);
+    }
+}
+
+TEST_F(TagFileTest, AnErasedProxyIsLeftOutOfTheFile) {
+    fillDrawing();
+    const std::wstring saved = folder.path(L"with-module.dwg");
+    ASSERT_EQ(db->saveAs(saved.c_str()), Acad::eOk);
+    reopenWithoutModule(saved);
+    std::vector<AcDbObjectId> proxies = entitiesNamed(L"ACAD_PROXY_ENTITY");
+    ASSERT_EQ(proxies.size(), 1u);
+    ASSERT_EQ(acedCommandS(RTSTR, L"_.ERASE", RTENAME, nameOf(proxies[0]).n, RTSTR, L"", RTNONE), RTNORM);
+    const std::wstring resaved = folder.path(L"erased.dwg");
+    ASSERT_EQ(db->saveAs(resaved.c_str()), Acad::eOk);
+    reopenWithModule(resaved);
+    EXPECT_TRUE(entitiesNamed(L"TESTTAG").empty());
+    EXPECT_EQ(entitiesNamed(L"LINE").size(), 1u);
+}
+
+TEST_F(TagFileTest, ModuleWithTagsInAnOpenDrawingIsNotUnloaded) {
+    Name live = makeTag(1, 1, L"LIVE", 2.0);
+    EXPECT_FALSE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false))
+        << "its objects would be left without their code";
+    EXPECT_EQ(acedArxUnload(L"testtag.arx"), RTERROR);
+    EXPECT_NE(currentTranscript().text().find(L"objects of its classes are in open drawings"), std::wstring::npos);
+    EXPECT_TRUE(acrxDynamicLinker->isModuleLoaded(modulePath().c_str()));
+    EXPECT_EQ(get(live)->text(1), L"LIVE") << "the tag still works";
+
+    // Erased tags are still objects of the drawing (UNDO can bring them back).
+    ASSERT_EQ(acdbEntDel(live.n), RTNORM);
+    EXPECT_FALSE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false));
+    acDocManager->destroyAllDocuments();
+    EXPECT_TRUE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false)) << "with the drawing closed it goes";
 }
 
 TEST_F(TagFileTest, RenderedDrawingShowsTheTag) {
     makeTag(50, 50, L"R", 20.0);
-    const std::wstring png = folder.path(L"tags.png");
-    gi::RenderOptions options;
-    options.window = std::make_pair(AcGePoint2d(0, 0), AcGePoint2d(100, 100));
-    options.width = 200;
-    ASSERT_EQ(gi::renderDatabase(db, folder.native() + "/tags.png", gi::RenderFormat::Png, options), Acad::eOk);
-    cairo_surface_t* image = cairo_image_surface_create_from_png((folder.native() + "/tags.png").c_str());
-    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(cairo_image_surface_get_height(image), 200);
+    ASSERT_EQ(renderPicture(L"tags.png"), Acad::eOk);
     for (const AcGePoint2d& onCircle : {AcGePoint2d(70, 50), AcGePoint2d(30, 50), AcGePoint2d(50, 70), AcGePoint2d(50, 30)})
-        EXPECT_TRUE(inkNear(image, onCircle.x, onCircle.y)) << onCircle.x << "," << onCircle.y;
-    EXPECT_FALSE(inkNear(image, 10, 90)) << "away from the tag the picture is blank";
-    EXPECT_FALSE(inkNear(image, 50, 62)) << "inside the circle, above the label";
-    cairo_surface_destroy(image);
+        EXPECT_TRUE(pictureHasInkNear(L"tags.png", onCircle.x, onCircle.y)) << onCircle.x << "," << onCircle.y;
+    EXPECT_TRUE(pictureHasInkNear(L"tags.png", 40, 47)) << "the label";
+    EXPECT_FALSE(pictureHasInkNear(L"tags.png", 10, 90)) << "away from the tag the picture is blank";
+    EXPECT_FALSE(pictureHasInkNear(L"tags.png", 50, 62)) << "inside the circle, above the label";
 }
 
 }  // namespace

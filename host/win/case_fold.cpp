@@ -9,6 +9,12 @@ wchar_t winFoldCase(wchar_t ch) {
     return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
 }
 
+std::wstring winUpperCase(std::wstring_view text) {
+    std::wstring upper(text);
+    for (auto& ch : upper) ch = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(ch)));
+    return upper;
+}
+
 bool winEqualNoCase(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {

@@ -253,11 +253,7 @@ std::vector<WinDirEntry> winListDirectory(std::wstring_view folder, std::wstring
     }
     ::closedir(dir);
     // The order of the platform's file system: by upper-cased name.
-    auto upperKey = [](const std::string& name) {
-        std::wstring key = winUtf8ToWide(name);
-        for (auto& ch : key) ch = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(ch)));
-        return key;
-    };
+    auto upperKey = [](const std::string& name) { return winUpperCase(winUtf8ToWide(name)); };
     std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
         std::wstring ka = upperKey(a), kb = upperKey(b);
         return ka != kb ? ka < kb : a < b;

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "ads/commands/command_drawing.h"
+#include "ads/conversions.h"
 #include "ads/sysvars.h"
 #include "db/db.h"
+#include "db/db_stub.h"
 #include "db/dims/dimension.h"
 #include "db/entities/arc.h"
 #include "db/entities/circle.h"
@@ -32,6 +34,30 @@ DimVars currentDimVars(AcDbDatabase* db) {
         else vars.setNumber(d.code, value->number);
     }
     return vars;
+}
+
+void restoreDimStyle(AcDbDatabase* db, AcDbObjectId style) {
+    if (db && db->setDimstyle(style) != Acad::eOk) return;
+    const DimVars vars = dimVarsOfStyle(style);
+    for (const DimVarDef& d : dimVariableTable()) {
+        if (!findSysVarDef(d.name)) continue;
+        if (d.kind == DimVarKind::Text) hostSetVarString(d.name, vars.text(d.code));
+        else if (d.kind == DimVarKind::Real) hostSetVarReal(d.name, vars.real(d.code));
+        else hostSetVarInt(d.name, vars.integer(d.code));
+    }
+    const auto* record = AcDbDimStyleTableRecord::cast(style.isValid() ? style.stub()->object() : nullptr);
+    if (record) hostSetVarString(L"DIMSTYLE", record->hostName());
+}
+
+bool parseDimVarValue(const DimVarDef& def, const std::wstring& typed, double& number, std::wstring& text) {
+    if (def.kind == DimVarKind::Text) {
+        text = typed == L"." ? L"" : typed;
+        return true;
+    }
+    const std::optional<double> value = parseDistance(typed, 2);
+    if (!value) return false;
+    number = def.kind == DimVarKind::Int ? std::round(*value) : *value;
+    return true;
 }
 
 void applyCurrentStyle(AcDbDatabase* db, AcDbDimension* dim) {

@@ -16,6 +16,11 @@ namespace dimcmd {
 
 // The values new dimensions take: the current style's, with the system variables over them.
 DimVars currentDimVars(AcDbDatabase* db);
+// Makes the style current and gives the DIM* system variables its values.
+void restoreDimStyle(AcDbDatabase* db, AcDbObjectId style);
+// A dimension variable's value as typed: numbers for reals and integers, text for the
+// others ("." names the default closed filled arrow, kept as ""). False when it does not fit.
+bool parseDimVarValue(const DimVarDef& def, const std::wstring& typed, double& number, std::wstring& text);
 // Gives the dimension the current style and, as overrides, the variables that differ from it.
 void applyCurrentStyle(AcDbDatabase* db, AcDbDimension* dim);
 // Applies the current style and appends the dimension to the current space (its block is

@@ -5,6 +5,7 @@
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_registry.h"
 #include "ads/sysvars.h"
+#include "win/case_fold.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ const SnapMode kModes[] = {
 // The OSMODE bits of a list; -1 when a name is not a mode.
 int modeBits(const std::wstring& list) {
     int bits = 0;
-    for (std::wstring name : splitNameList(list)) {
-        for (auto& c : name) c = static_cast<wchar_t>(std::towupper(c));
+    for (const std::wstring& typed : splitNameList(list)) {
+        std::wstring name = winUpperCase(typed);
         while (!name.empty() && (name[0] == L'_' || name[0] == L' ')) name.erase(0, 1);
         if (name.empty()) continue;
         if (name.rfind(L"NON", 0) == 0 || name == L"OFF") continue;

@@ -13,6 +13,7 @@
 #include "db/entities/text.h"
 #include "db/tables/style_table_records.h"
 #include "ed/document.h"
+#include "win/case_fold.h"
 
 namespace {
 
@@ -44,11 +45,7 @@ const wchar_t* const kJustifyKeywords = L"Left Center Right Align Middle Fit TL 
 
 const Justification* findJustification(const std::wstring& keyword) {
     for (const Justification& j : kJustifications) {
-        const std::wstring name = j.keyword;
-        if (name.size() == keyword.size() &&
-            std::equal(name.begin(), name.end(), keyword.begin(),
-                       [](wchar_t a, wchar_t b) { return std::towupper(a) == std::towupper(b); }))
-            return &j;
+        if (winEqualNoCase(j.keyword, keyword)) return &j;
     }
     return nullptr;
 }

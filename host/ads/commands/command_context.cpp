@@ -17,15 +17,11 @@
 #include "db/entlist/entity_lists.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
+#include "win/case_fold.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-std::wstring upper(std::wstring s) {
-    for (auto& c : s) c = static_cast<wchar_t>(std::towupper(c));
-    return s;
-}
 
 AcGePoint3d ucsToWorld(AcDbDatabase* db, const double p[3]) {
     if (!db) return AcGePoint3d(p[0], p[1], p[2]);
@@ -61,20 +57,20 @@ std::wstring optionWithoutPrefixes(const std::wstring& typed) {
 std::wstring commandGlobalName(const std::wstring& typed) {
     std::wstring s = typed;
     while (!s.empty() && s[0] == L'\'') s.erase(0, 1);
-    return upper(optionWithoutPrefixes(s));
+    return winUpperCase(optionWithoutPrefixes(s));
 }
 
 bool isOsnapOverride(const std::wstring& text) {
     static const wchar_t* const kModes[] = {L"NON", L"NONE", L"END", L"ENDP", L"MID", L"CEN", L"NOD", L"QUA", L"INT",
                                             L"INS", L"PER", L"TAN", L"NEA", L"QUI", L"APP", L"EXT", L"PAR"};
-    const std::wstring u = upper(optionWithoutPrefixes(text));
+    const std::wstring u = winUpperCase(optionWithoutPrefixes(text));
     for (const wchar_t* m : kModes)
         if (u == m) return true;
     return false;
 }
 
 bool CommandAnswer::isKeyword(const wchar_t* name) const {
-    return kind == Kind::Keyword && upper(text) == upper(name);
+    return kind == Kind::Keyword && winUpperCase(text) == winUpperCase(name);
 }
 
 CommandContext::CommandContext(CommandTokenStream& stream, std::wstring globalName, bool echo)
@@ -109,7 +105,7 @@ std::optional<CommandAnswer> CommandContext::readText(const std::wstring& text, 
     }
     if (accepts & kAcceptEntity) {
         // "Last" picks the last entity drawn, as at any object prompt.
-        std::wstring u = upper(optionWithoutPrefixes(text));
+        std::wstring u = winUpperCase(optionWithoutPrefixes(text));
         if (u == L"L" || u == L"LAST") {
             const auto all = currentSpaceEntities(database());
             if (!all.empty()) {

@@ -11,16 +11,12 @@
 #include "db/db_entity.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/symbol_tables.h"
+#include "win/case_fold.h"
 #include "win/wildcard_patterns.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-std::wstring upper(std::wstring s) {
-    for (auto& c : s) c = static_cast<wchar_t>(std::towupper(c));
-    return s;
-}
 
 }  // namespace
 
@@ -95,7 +91,7 @@ std::wstring recordName(AcDbObjectId id) {
 
 std::optional<int> parseColorText(const std::wstring& text) {
     static const wchar_t* const kNames[] = {L"RED", L"YELLOW", L"GREEN", L"CYAN", L"BLUE", L"MAGENTA", L"WHITE"};
-    const std::wstring u = upper(text);
+    const std::wstring u = winUpperCase(text);
     if (u == L"BYLAYER") return 256;
     if (u == L"BYBLOCK") return 0;
     for (int i = 0; i < 7; ++i)
@@ -147,7 +143,7 @@ bool makeLinetypeCurrent(AcDbDatabase* db, const std::wstring& name) {
     if (id.isNull()) return false;
     db->setCeltype(id);
     std::wstring text = recordName(id);
-    const std::wstring u = upper(text);
+    const std::wstring u = winUpperCase(text);
     if (u == L"BYLAYER" || u == L"BYBLOCK") text = u;
     hostSetVarString(L"CELTYPE", text);
     return true;

@@ -46,8 +46,7 @@ const wchar_t* const kOperators[] = {L"*", L"=", L"!=", L"/=", L"<>", L"<", L"<=
 std::wstring trimmedUpper(const wchar_t* s) {
     std::wstring t = s ? s : L"";
     t.erase(std::remove_if(t.begin(), t.end(), [](wchar_t c) { return std::iswspace(c); }), t.end());
-    for (auto& c : t) c = static_cast<wchar_t>(std::towupper(c));
-    return t;
+    return winUpperCase(t);
 }
 
 bool isOperator(const std::wstring& op) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "db/db.h"
+#include "db/entities/proxy_entity.h"
 #include "db/files/drawing_file.h"
 #include "db/test_marker_entity.h"
 #include "rx/rx_class.h"
@@ -307,10 +308,15 @@ TEST_F(Clones, ObjectsOfClassesNotLoadedSurviveReadingAndSavingAgain) {
     {
         AcDbDatabase without(false);
         ASSERT_EQ(without.readDwgFile(folder.path(L"a.dwg").c_str()), Acad::eOk);
-        AcDbObject* o = nullptr;
         AcDbObjectId missing;
         ASSERT_EQ(without.getAcDbObjectId(missing, false, id.handle()), Acad::eOk);
-        EXPECT_NE(acdbOpenObject(o, missing, AcDb::kForRead), Acad::eOk);
+        // The entity is kept as a proxy of its class.
+        AcDbProxyEntity* proxy = nullptr;
+        ASSERT_EQ(acdbOpenObject(proxy, missing, AcDb::kForRead), Acad::eOk);
+        ACHAR* className = proxy->originalClassName();
+        EXPECT_STREQ(className, L"VanishingEntity");
+        acutDelString(className);
+        proxy->close();
         addMarker(&without, L"added meanwhile");
         ASSERT_EQ(without.saveAs(folder.path(L"b.dwg").c_str()), Acad::eOk);
     }

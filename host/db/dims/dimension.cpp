@@ -2,6 +2,8 @@
 // entity protocol through it.
 #include "db/dims/dimension.h"
 
+#include "db/dims/dim_override_xdata.h"
+
 #include <cmath>
 #include <cwctype>
 
@@ -106,35 +108,49 @@ Acad::ErrorStatus AcDbDimension::measurement(double& value) const {
     return Acad::eOk;
 }
 
+DimVars AcDbDimension::dimOverrides() const {
+    assertReadEnabled();
+    resbuf* acad = xData(L"ACAD");
+    DimVars overrides = dstyleFromXData(acad, database() ? database() : acdbHostApplicationServices()->workingDatabase());
+    acutRelRb(acad);
+    return overrides;
+}
+
 Acad::ErrorStatus AcDbDimension::setDimOverrides(const DimVars& overrides) {
-    assertWriteEnabled();
-    m_overrides = overrides;
-    markStale();
-    return Acad::eOk;
+    AcDbDatabase* db = database() ? database() : acdbHostApplicationServices()->workingDatabase();
+    resbuf* acad = dstyleXData(overrides, db);
+    const Acad::ErrorStatus es = setXData(acad);
+    acutRelRb(acad);
+    return es;
+}
+
+Acad::ErrorStatus AcDbDimension::setXData(const resbuf* xdata) {
+    // A drawing being read brings the block that goes with its data.
+    const Acad::ErrorStatus es = AcDbEntity::setXData(xdata);
+    if (es == Acad::eOk && !isNewObject()) markStale();
+    return es;
 }
 
 Acad::ErrorStatus AcDbDimension::setDimVar(const std::wstring& name, double number) {
     const DimVarDef* d = findDimVar(name);
     if (!d || d->kind == DimVarKind::Text) return Acad::eInvalidInput;
-    assertWriteEnabled();
-    m_overrides.setNumber(d->code, number);
-    markStale();
-    return Acad::eOk;
+    DimVars overrides = dimOverrides();
+    overrides.setNumber(d->code, number);
+    return setDimOverrides(overrides);
 }
 
 Acad::ErrorStatus AcDbDimension::setDimVarText(const std::wstring& name, const std::wstring& text) {
     const DimVarDef* d = findDimVar(name);
     if (!d || d->kind != DimVarKind::Text) return Acad::eInvalidInput;
-    assertWriteEnabled();
-    m_overrides.setText(d->code, text);
-    markStale();
-    return Acad::eOk;
+    DimVars overrides = dimOverrides();
+    overrides.setText(d->code, text);
+    return setDimOverrides(overrides);
 }
 
 DimVars AcDbDimension::dimVars() const {
     AcDbObjectId style = m_dimStyle;
     if (style.isNull()) style = standardDimStyle(database());
-    return m_overrides.overlaidOn(dimVarsOfStyle(style));
+    return dimOverrides().overlaidOn(dimVarsOfStyle(style));
 }
 
 dimblock::TextInput AcDbDimension::textInput() const {
@@ -227,10 +243,6 @@ Acad::ErrorStatus AcDbDimension::subClose() {
     return AcDbEntity::subClose();
 }
 
-Acad::ErrorStatus AcDbDimension::subErase(Adesk::Boolean erasing) {
-    return AcDbEntity::subErase(erasing);
-}
-
 // ---- the entity protocol ----
 
 Adesk::Boolean AcDbDimension::subWorldDraw(AcGiWorldDraw* mode) {
@@ -305,6 +317,35 @@ Acad::ErrorStatus AcDbDimension::subExplode(AcDbVoidPtrArray& entitySet) const {
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbDimension::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                                   const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                   const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                   AcDbIntArray& geomIds) const {
+    assertReadEnabled();
+    AcDbVoidPtrArray pieces;
+    subExplode(pieces);
+    for (int i = 0; i < pieces.length(); ++i) {
+        auto* piece = static_cast<AcDbEntity*>(pieces[i]);
+        piece->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+        delete piece;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDimension::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
+    assertReadEnabled();
+    for (const AcGePoint3d& p : definitionPoints()) gripPoints.append(p);
+    gripPoints.append(m_textPosition);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDimension::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    const int textGrip = static_cast<int>(definitionPoints().size());
+    for (int i = 0; i < indices.length(); ++i)
+        if (indices[i] == textGrip) return setTextPosition(m_textPosition + offset);
+    return Acad::eOk;
+}
+
 // ---- filing ----
 
 Acad::ErrorStatus AcDbDimension::writeStyleName(AcDbDxfFiler* filer) const {
@@ -330,9 +371,25 @@ void AcDbDimension::afterDxfIn(AcDbDxfFiler* filer) {
     m_blockStale = filer->isEntityList() || !AcDbBlockTableRecord::cast(residentObject(m_block));
 }
 
+namespace {
+bool isCopyFiler(AcDb::FilerType type) {
+    return type == AcDb::kCopyFiler || type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler;
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbDimension::dwgOutBlock(AcDbDwgFiler* filer) const {
+    return filer->writeHardPointerId(isCopyFiler(filer->filerType()) ? AcDbObjectId::kNull : m_block);
+}
+
+Acad::ErrorStatus AcDbDimension::dwgInBlock(AcDbDwgFiler* filer) {
+    AcDbHardPointerId block;
+    const Acad::ErrorStatus es = filer->readHardPointerId(&block);
+    m_block = block;
+    return es;
+}
+
 void AcDbDimension::afterDwgIn(AcDbDwgFiler* filer) {
-    const AcDb::FilerType type = filer->filerType();
-    if (type == AcDb::kCopyFiler || type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler) {
+    if (isCopyFiler(filer->filerType())) {
         m_block = AcDbObjectId::kNull;
         m_blockStale = true;
     }
@@ -342,16 +399,6 @@ Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
     filer->writeHardPointerId(m_dimStyle);
-    filer->writeInt32(static_cast<Adesk::Int32>(m_overrides.numbers().size()));
-    for (auto& [code, v] : m_overrides.numbers()) {
-        filer->writeInt16(code);
-        filer->writeDouble(v);
-    }
-    filer->writeInt32(static_cast<Adesk::Int32>(m_overrides.texts().size()));
-    for (auto& [code, v] : m_overrides.texts()) {
-        filer->writeInt16(code);
-        filer->writeString(v.c_str());
-    }
     filer->writeBool(m_blockStale);
     return filer->filerStatus();
 }
@@ -363,22 +410,6 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardPointerId style;
     filer->readHardPointerId(&style);
     m_dimStyle = style;
-    m_overrides = DimVars();
-    Adesk::Int32 n = 0;
-    filer->readInt32(&n);
-    for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
-        Adesk::Int16 code = 0;
-        double v = 0;
-        filer->readInt16(&code);
-        filer->readDouble(&v);
-        m_overrides.setNumber(code, v);
-    }
-    filer->readInt32(&n);
-    for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
-        Adesk::Int16 code = 0;
-        filer->readInt16(&code);
-        m_overrides.setText(code, dxftable::readDwgString(filer));
-    }
     bool stale = false;
     filer->readBool(&stale);
     m_blockStale = stale;

@@ -55,8 +55,9 @@ public:
     // The measured value (a length, or an angle in radians).
     Acad::ErrorStatus measurement(double& value) const;
 
-    // The dimension's own values of dimension variables over its style's.
-    const DimVars& dimOverrides() const { assertReadEnabled(); return m_overrides; }
+    // The dimension's own values of dimension variables over its style's, kept as the
+    // "ACAD" DSTYLE extended data (see dim_override_xdata.h).
+    DimVars dimOverrides() const;
     Acad::ErrorStatus setDimOverrides(const DimVars& overrides);
     // Sets one variable by name ("DIMTIX") as an override.
     Acad::ErrorStatus setDimVar(const std::wstring& name, double number);
@@ -74,6 +75,9 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // New extended data of a dimension already in the drawing asks for a new picture (the
+    // overrides live there).
+    Acad::ErrorStatus setXData(const resbuf* xdata) override;
 
     // Host side: the common groups as a subclass of a concrete kind's layout.
     template <class E>
@@ -92,6 +96,22 @@ public:
                  {51, &AcDbDimension::m_horizontalRotation, Emit::NonZero},
                  {210, &AcDbDimension::m_normal}}};
     }
+    // The DWG stream of a kind's layout: the block first (left out of copies, which build
+    // a block of their own), then every other group.
+    template <class E>
+    static const dxftable::Layout<E>& dwgLayout() {
+        static const dxftable::Layout<E> layout = [] {
+            dxftable::Layout<E> l = E::dxfLayout();
+            auto& common = l[0].groups;
+            for (auto it = common.begin(); it != common.end();)
+                it = it->code == 2 ? common.erase(it) : it + 1;
+            return l;
+        }();
+        return layout;
+    }
+    Acad::ErrorStatus dwgOutBlock(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus dwgInBlock(AcDbDwgFiler* filer);
+
     // DXF filing of a concrete kind: the common subclass, the style name (group 3), then
     // the kind's subclasses.
     template <class E>
@@ -132,8 +152,18 @@ protected:
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    // Snaps to the block's pieces; grips at the definition points and the text.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                        AcDbIntArray& geomIds) const override;
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
+    // Moving the last grip (the text) puts the text at the user's position.
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    // The definition points a kind shows as grips (before the text).
+    virtual std::vector<AcGePoint3d> definitionPoints() const { return {m_defPoint}; }
     Acad::ErrorStatus subClose() override;
-    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
     AcDbObjectId m_block;
     AcGePoint3d m_defPoint;
@@ -146,7 +176,6 @@ protected:
     double m_horizontalRotation = 0.0;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     AcDbObjectId m_dimStyle;
-    DimVars m_overrides;
 
 private:
     Acad::ErrorStatus writeStyleName(AcDbDxfFiler* filer) const;

@@ -6,6 +6,7 @@
 
 #include "db/db_database.h"
 #include "db/entities/arc.h"
+#include "db/entities/block_reference.h"
 #include "db/entities/circle.h"
 #include "db/entities/line.h"
 #include "db/entities/mtext.h"
@@ -165,6 +166,16 @@ std::optional<Label> leaderLabel(const std::wstring& shown, const AcGePoint3d& t
     return makeLabel(shown, middle, rotation, vars);
 }
 
+// The centre mark of a radius or diameter whose line stays outside: a cross of DIMCEN ×
+// DIMSCALE each way (a negative DIMCEN draws the same mark).
+void centerMark(Picture& picture, const AcGePoint3d& center, const DimVars& vars) {
+    const double size = std::fabs(vars.real(141)) * vars.dimscale();
+    if (size <= 0.0) return;
+    const AcGeVector3d x(size, 0, 0), y(0, size, 0);
+    picture.segments.push_back({center - x, center + x, vars.dimclrd()});
+    picture.segments.push_back({center - y, center + y, vars.dimclrd()});
+}
+
 }  // namespace
 
 Picture radial(const AcGePoint3d& center, const AcGePoint3d& chord, const TextInput& text, const DimVars& vars) {
@@ -183,6 +194,7 @@ Picture radial(const AcGePoint3d& center, const AcGePoint3d& chord, const TextIn
     if (leaderEnd.distanceTo(center) >= picture.measurement) {
         // Text outside: a leader from the text to the curve, the arrow pointing inwards.
         picture.segments.push_back({chord, leaderEnd, lineColor});
+        centerMark(picture, center, vars);
         picture.arrows.push_back({chord, -out, arrowKind(vars, 1), asz, lineColor});
         label = leaderLabel(shown, leaderEnd, out, vars);
     } else {
@@ -211,6 +223,7 @@ Picture diametric(const AcGePoint3d& farChord, const AcGePoint3d& nearChord, con
     if (leaderEnd.distanceTo(center) >= picture.measurement / 2.0) {
         picture.segments.push_back({nearChord, leaderEnd, lineColor});
         picture.arrows.push_back({nearChord, -out, arrowKind(vars, 1), asz, lineColor});
+        centerMark(picture, center, vars);
         label = leaderLabel(shown, leaderEnd, out, vars);
     } else {
         picture.segments.push_back({farChord, nearChord, lineColor});
@@ -268,6 +281,42 @@ Picture angular(const AcGePoint3d& vertex, const AcGePoint3d& p1, const AcGePoin
     return picture;
 }
 
+Picture twoLineAngular(const AcGePoint3d& line1Start, const AcGePoint3d& line1End, const AcGePoint3d& line2Start,
+                       const AcGePoint3d& line2End, const AcGePoint3d& arcPoint, const TextInput& text,
+                       const DimVars& vars) {
+    const AcGeVector3d u1 = unit(line1End - line1Start), u2 = unit(line2End - line2Start);
+    // The vertex: where the two lines (unbounded) meet.
+    const double cross = u1.x * u2.y - u1.y * u2.x;
+    AcGePoint3d vertex = line1Start + (line2Start - line1Start) * 0.5;
+    if (std::fabs(cross) > 1e-12) {
+        const AcGeVector3d w = line2Start - line1Start;
+        const double t = (w.x * u2.y - w.y * u2.x) / cross;
+        vertex = line1Start + u1 * t;
+    }
+    // Of the four sectors, the one that holds the arc point: each side's direction is
+    // the one of its line that bounds that sector.
+    const double aa = angleOf(arcPoint - vertex);
+    AcGeVector3d d1 = u1, d2 = u2;
+    for (int s1 = 1; s1 >= -1; s1 -= 2)
+        for (int s2 = 1; s2 >= -1; s2 -= 2) {
+            const AcGeVector3d a = u1 * s1, b = u2 * s2;
+            double from = angleOf(a), to = angleOf(b);
+            if (normalized(to - from) > kPi) std::swap(from, to);
+            if (normalized(aa - from) <= normalized(to - from) + 1e-12) {
+                d1 = a;
+                d2 = b;
+            }
+        }
+    // The extension line origins: the far end of each line on its side of the vertex.
+    auto sideOrigin = [&](const AcGePoint3d& s, const AcGePoint3d& e, const AcGeVector3d& d) {
+        const double ts = (s - vertex).dotProduct(d), te = (e - vertex).dotProduct(d);
+        const double t = std::max(ts, te);
+        return vertex + d * (t > kTiny ? t : kTiny);
+    };
+    return angular(vertex, sideOrigin(line1Start, line1End, d1), sideOrigin(line2Start, line2End, d2), arcPoint, text,
+                   vars);
+}
+
 namespace {
 
 template <class E>
@@ -279,12 +328,41 @@ E* colored(E* entity, int color, AcDbDatabase* db) {
 
 }  // namespace
 
+namespace {
+
+// A block of the drawing used as an arrowhead (a name that is no built-in kind).
+AcDbObjectId userArrowBlock(AcDbDatabase* db, const std::wstring& name, const std::wstring& kind) {
+    static const wchar_t* const builtIn[] = {L"", L".", L"CLOSEDFILLED", L"CLOSEDBLANK", L"CLOSED", L"DOT", L"ARCHTICK",
+                                             L"OBLIQUE", L"OPEN", L"ORIGIN", L"ORIGIN2", L"OPEN90", L"OPEN30",
+                                             L"DOTSMALL", L"DOTBLANK", L"SMALL", L"BOXBLANK", L"BOXFILLED",
+                                             L"DATUMBLANK", L"DATUMFILLED", L"INTEGRAL", L"NONE"};
+    for (const wchar_t* b : builtIn)
+        if (kind == b) return AcDbObjectId::kNull;
+    AcDbObjectId id;
+    AcDbBlockTable* table = nullptr;
+    if (db && db->getBlockTable(table, AcDb::kForRead) == Acad::eOk) {
+        table->getAt(name.c_str(), id);
+        table->close();
+    }
+    return id;
+}
+
+}  // namespace
+
 void makeArrowhead(const Arrowhead& a, AcDbDatabase* db, AcDbVoidPtrArray& out) {
     std::wstring kind = a.kind;
     for (wchar_t& c : kind) c = static_cast<wchar_t>(std::towupper(c));
     if (!kind.empty() && kind[0] == L'_') kind.erase(0, 1);
     const AcGeVector3d side = leftOf(a.pointing);
     if (kind == L"NONE" || a.size <= 0.0) return;
+    // A user block: drawn tip at its origin pointing along its X axis, scaled by the size.
+    if (const AcDbObjectId block = userArrowBlock(db, a.kind, kind); !block.isNull()) {
+        auto* ref = new AcDbBlockReference(a.tip, block);
+        ref->setScaleFactors(AcGeScale3d(a.size, a.size, a.size));
+        ref->setRotation(angleOf(a.pointing));
+        out.append(colored(ref, a.color, db));
+        return;
+    }
     if (kind == L"OBLIQUE" || kind == L"ARCHTICK") {
         const AcGeVector3d tick = unit(a.pointing + side) * (a.size / 2.0);
         out.append(colored(new AcDbLine(a.tip - tick, a.tip + tick), a.color, db));
@@ -320,7 +398,8 @@ AcDbObjectId textStyleNamed(AcDbDatabase* db, const std::wstring& name) {
 }  // namespace
 
 void makeEntities(const Picture& picture, AcDbDatabase* db, AcDbVoidPtrArray& entities) {
-    for (const Segment& s : picture.segments) entities.append(colored(new AcDbLine(s.from, s.to), s.color, db));
+    for (const Segment& s : picture.segments)
+        if (s.from.distanceTo(s.to) > kTiny) entities.append(colored(new AcDbLine(s.from, s.to), s.color, db));
     for (const ArcPiece& a : picture.arcs)
         entities.append(colored(new AcDbArc(a.center, a.radius, a.startAngle, a.endAngle), a.color, db));
     for (const Arrowhead& a : picture.arrows) makeArrowhead(a, db, entities);

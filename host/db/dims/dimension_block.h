@@ -32,7 +32,8 @@ struct ArcPiece {
 struct Arrowhead {
     AcGePoint3d tip;
     AcGeVector3d pointing;  // unit direction the head points to
-    std::wstring kind;      // DIMBLK name: "" closed filled, "_OBLIQUE", "_DOTSMALL", "_NONE" ...
+    std::wstring kind;      // DIMBLK name: "" closed filled, "_OBLIQUE", "_DOTSMALL", "_NONE" ..., or a
+                            // block of the drawing (tip at its origin, pointing along its X axis)
     double size;
     int color;
 };
@@ -66,7 +67,8 @@ struct TextInput {
 Picture linear(const AcGePoint3d& ext1, const AcGePoint3d& ext2, const AcGePoint3d& onLine, double rotation,
                const TextInput& text, const DimVars& vars, AcGePoint3d* lineEnd2 = nullptr);
 // Radius: centre and the point on the curve; the label at the text position (the
-// leader end) when given, else just outside the curve.
+// leader end) when given, else just outside the curve. With the text outside the curve
+// the centre gets a mark of DIMCEN (radius and diameter alike).
 Picture radial(const AcGePoint3d& center, const AcGePoint3d& chord, const TextInput& text, const DimVars& vars);
 // Diameter: the two ends of the diameter (near is the picked side).
 Picture diametric(const AcGePoint3d& farChord, const AcGePoint3d& nearChord, const TextInput& text,
@@ -75,6 +77,13 @@ Picture diametric(const AcGePoint3d& farChord, const AcGePoint3d& nearChord, con
 // drawn as an arc through arcPoint.
 Picture angular(const AcGePoint3d& vertex, const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& arcPoint,
                 const TextInput& text, const DimVars& vars);
+
+// Angle between two lines (line1Start-line1End and line2Start-line2End) in the sector
+// that holds arcPoint. Lines that do not meet measure nothing (their midpoint is taken
+// as the vertex).
+Picture twoLineAngular(const AcGePoint3d& line1Start, const AcGePoint3d& line1End, const AcGePoint3d& line2Start,
+                       const AcGePoint3d& line2End, const AcGePoint3d& arcPoint, const TextInput& text,
+                       const DimVars& vars);
 
 // New entities (not in a database) for the picture: lines, arcs, solids and circles for
 // the arrowheads, and an MTEXT label (middle centre attached, its contents led by the

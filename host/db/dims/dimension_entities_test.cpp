@@ -40,6 +40,9 @@ std::vector<DimCase> dimCases() {
         {"three-point angular",
          [] { return new AcDb3PointAngularDimension({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {5, 5, 0}); }, 37,
          with({100, 13, 14, 15}), M_PI / 2},
+        {"two-line angular",
+         [] { return new AcDb2LineAngularDimension({2, 0, 0}, {10, 0, 0}, {0, 2, 0}, {0, 10, 0}, {5, 5, 0}); }, 34,
+         with({100, 13, 14, 15, 16}), M_PI / 2},
     };
 }
 
@@ -116,6 +119,34 @@ TEST_F(Dimensions, CopiesThroughDxfAndDwgKeepEveryGroupButTheBlock) {
         delete viaDwg;
         open->close();
     }
+}
+
+// A dimension written out to a new drawing takes no copy of its old block along: it
+// builds a "*D" block of its own there.
+TEST_F(Dimensions, WblockedDimensionsBuildTheirOwnBlock) {
+    const AcDbObjectId id = appendAndClose(new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}));
+    AcDbObjectIdArray ids;
+    ids.append(id);
+    AcDbDatabase* out = nullptr;
+    ASSERT_EQ(db->wblock(out, ids, AcGePoint3d::kOrigin), Acad::eOk);
+    AcDbBlockTable* table = nullptr;
+    ASSERT_EQ(out->getBlockTable(table, AcDb::kForRead), Acad::eOk);
+    std::vector<std::wstring> anonymous;
+    for (const AcDbObjectId& rid : table->hostRecordIds()) {
+        const auto* rec = AcDbBlockTableRecord::cast(rid.stub()->object());
+        if (rec && rec->hostName()[0] == L'*' && !rec->isLayout()) anonymous.push_back(rec->hostName());
+    }
+    table->close();
+    EXPECT_EQ(anonymous, std::vector<std::wstring>{L"*D1"});
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, out->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(space->hostEntityIds().size(), 1u);
+    AcDbDimension* copy = nullptr;
+    ASSERT_EQ(acdbOpenObject(copy, space->hostEntityIds()[0], AcDb::kForRead), Acad::eOk);
+    space->close();
+    EXPECT_EQ(label(copy), L"\\A1;25");
+    copy->close();
+    delete out;
 }
 
 TEST_F(Dimensions, MeasuredTextFollowsTheVariables) {
@@ -195,6 +226,28 @@ TEST_F(Dimensions, TheBlockIsBuiltAgainAfterAChangeAnOverrideOrATransform) {
     dim->close();
 }
 
+// The sector of two lines that holds the arc point is the one measured.
+TEST_F(Dimensions, TwoLineAngleMeasuresTheSectorOfTheArcPoint) {
+    // Lines along +x and along 60°, meeting at the origin: four sectors of 60° and 120°.
+    const AcGeVector3d d60(std::cos(M_PI / 3), std::sin(M_PI / 3), 0);
+    struct Case {
+        AcGePoint3d arcPoint;
+        double expected;
+    } cases[] = {
+        {{5, 5, 0}, M_PI / 3},            // between the lines as drawn
+        {{-5, 5, 0}, 2 * M_PI / 3},       // between the second line and the first one's extension
+        {{-5, -5, 0}, M_PI / 3},          // between both extensions
+        {{5, -5, 0}, 2 * M_PI / 3},
+    };
+    for (const Case& c : cases) {
+        AcDb2LineAngularDimension dim({2, 0, 0}, {10, 0, 0}, AcGePoint3d::kOrigin + d60 * 2,
+                                      AcGePoint3d::kOrigin + d60 * 10, c.arcPoint);
+        double m = 0;
+        dim.measurement(m);
+        EXPECT_NEAR(m, c.expected, 1e-9) << c.arcPoint.x << "," << c.arcPoint.y;
+    }
+}
+
 TEST_F(Dimensions, UserTextPositionAndExplode) {
     const AcDbObjectId id = appendAndClose(new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}, L"<>H7"));
     AcDbRotatedDimension* dim = nullptr;
@@ -221,6 +274,59 @@ TEST_F(Dimensions, UserTextPositionAndExplode) {
     EXPECT_EQ(texts, 1);
     EXPECT_EQ(solids, 2);
     EXPECT_EQ(lines, 4);  // two extension lines, the dimension line whole (in two halves)
+    dim->close();
+}
+
+// Radius and diameter pictures: leader and centre mark outside, the line through the
+// centre inside.
+TEST_F(Dimensions, RadiusAndDiameterPicturesByWhereTheTextGoes) {
+    struct Case {
+        const char* what;
+        std::function<AcDbDimension*()> make;
+        double dimcen;
+        int lines, solids;
+    } cases[] = {
+        {"radius outside", [] { return new AcDbRadialDimension({0, 0, 0}, {10, 0, 0}, 5.0); }, 2.5, 3, 1},
+        {"radius outside, no mark", [] { return new AcDbRadialDimension({0, 0, 0}, {10, 0, 0}, 5.0); }, 0.0, 1, 1},
+        {"radius inside", [] { return new AcDbRadialDimension({0, 0, 0}, {10, 0, 0}, -5.0); }, 2.5, 1, 1},
+        {"diameter outside", [] { return new AcDbDiametricDimension({10, 0, 0}, {-10, 0, 0}, 5.0); }, 2.5, 3, 1},
+        {"diameter inside", [] { return new AcDbDiametricDimension({10, 0, 0}, {-10, 0, 0}, -5.0); }, 2.5, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AcDbObjectId id = appendAndClose(c.make());
+        AcDbDimension* dim = nullptr;
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+        dim->setDimVar(L"DIMCEN", c.dimcen);
+        dim->close();
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(blockEntities<AcDbLine>(dim).size(), static_cast<size_t>(c.lines));
+        EXPECT_EQ(blockEntities<AcDbSolid>(dim).size(), static_cast<size_t>(c.solids));
+        EXPECT_EQ(blockEntities<AcDbMText>(dim).size(), 1u);
+        dim->close();
+    }
+}
+
+TEST_F(Dimensions, SnapsToTheBlockAndMovesTheTextByItsGrip) {
+    const AcDbObjectId id = appendAndClose(new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}));
+    AcDbRotatedDimension* dim = nullptr;
+    ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+    AcGePoint3dArray snaps;
+    AcDbIntArray geomIds;
+    ASSERT_EQ(dim->getOsnapPoints(AcDb::kOsModeEnd, 0, {0, 10, 0}, {0, 0, 0}, AcGeMatrix3d(), snaps, geomIds), Acad::eOk);
+    bool dimensionLineEnd = false;
+    for (int i = 0; i < snaps.length(); ++i) dimensionLineEnd |= snaps[i].isEqualTo({0, 10, 0});
+    EXPECT_TRUE(dimensionLineEnd);
+    AcGePoint3dArray grips;
+    AcDbIntArray modes;
+    dim->getGripPoints(grips, modes, geomIds);
+    ASSERT_EQ(grips.length(), 4);  // the two origins, the dimension line point and the text
+    EXPECT_TRUE(nearPoint(grips[1], {25, 0, 0}));
+    AcDbIntArray textGrip;
+    textGrip.append(3);
+    dim->moveGripPointsAt(textGrip, AcGeVector3d(0, 5, 0));
+    EXPECT_FALSE(dim->isUsingDefaultTextPosition());
+    EXPECT_TRUE(nearPoint(dim->textPosition(), grips[3] + AcGeVector3d(0, 5, 0)));
     dim->close();
 }
 

@@ -18,17 +18,21 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbDiametricDimension, AcDbDimension, AcDb::kDHL_CURREN
 ACRX_HOST_CLASS_REGISTRATION(AcDbDiametricDimension)
 ACRX_DXF_DEFINE_MEMBERS(AcDb3PointAngularDimension, AcDbDimension, AcDb::kDHL_CURRENT, 0, 0, DIMENSION, AcDbEntity)
 ACRX_HOST_CLASS_REGISTRATION(AcDb3PointAngularDimension)
+ACRX_DXF_DEFINE_MEMBERS(AcDb2LineAngularDimension, AcDbDimension, AcDb::kDHL_CURRENT, 0, 0, DIMENSION, AcDbEntity)
+ACRX_HOST_CLASS_REGISTRATION(AcDb2LineAngularDimension)
 
 // The DWG filing of a kind: the base's extra fields, then every group of the layout.
 #define DIMENSION_DWG_FILING(CLASS)                                                       \
     Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                    \
         Acad::ErrorStatus es = AcDbDimension::dwgOutFields(filer);                        \
-        return es == Acad::eOk ? dxftable::dwgOutLayout(filer, *this, dxfLayout()) : es;  \
+        if (es == Acad::eOk) es = dwgOutBlock(filer);                                     \
+        return es == Acad::eOk ? dxftable::dwgOutLayout(filer, *this, dwgLayout<CLASS>()) : es; \
     }                                                                                     \
     Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                           \
         assertWriteEnabled();                                                             \
         Acad::ErrorStatus es = AcDbDimension::dwgInFields(filer);                         \
-        if (es == Acad::eOk) es = dxftable::dwgInLayout(filer, *this, dxfLayout());       \
+        if (es == Acad::eOk) es = dwgInBlock(filer);                                      \
+        if (es == Acad::eOk) es = dxftable::dwgInLayout(filer, *this, dwgLayout<CLASS>());\
         afterDwgIn(filer);                                                                \
         return es;                                                                        \
     }
@@ -286,3 +290,49 @@ void AcDb3PointAngularDimension::transformDefinition(const AcGeMatrix3d& xform) 
 }
 
 DIMENSION_DWG_FILING(AcDb3PointAngularDimension)
+
+// ---- two-line angle ----
+
+AcDb2LineAngularDimension::AcDb2LineAngularDimension(const AcGePoint3d& xLine1Start, const AcGePoint3d& xLine1End,
+                                                     const AcGePoint3d& xLine2Start, const AcGePoint3d& xLine2End,
+                                                     const AcGePoint3d& arcPoint, const ACHAR* dimText,
+                                                     AcDbObjectId dimStyle)
+    : m_xLine1Start(xLine1Start), m_xLine1End(xLine1End), m_xLine2Start(xLine2Start), m_arcPoint(arcPoint) {
+    m_defPoint = xLine2End;
+    m_userText = dimText ? dimText : L"";
+    m_dimStyle = dimStyle;
+    m_flags = kBlockReferenceOnly | kTwoLineAngular;
+}
+
+const Layout<AcDb2LineAngularDimension>& AcDb2LineAngularDimension::dxfLayout() {
+    static const Layout<AcDb2LineAngularDimension> layout = {
+        commonSubclass<AcDb2LineAngularDimension>(),
+        {L"AcDb2LineAngularDimension",
+         {{13, &AcDb2LineAngularDimension::m_xLine1Start},
+          {14, &AcDb2LineAngularDimension::m_xLine1End},
+          {15, &AcDb2LineAngularDimension::m_xLine2Start},
+          {16, &AcDb2LineAngularDimension::m_arcPoint}}},
+    };
+    return layout;
+}
+
+DIMENSION_SETTER(AcDb2LineAngularDimension, setXLine1Start, const AcGePoint3d&, m_xLine1Start)
+DIMENSION_SETTER(AcDb2LineAngularDimension, setXLine1End, const AcGePoint3d&, m_xLine1End)
+DIMENSION_SETTER(AcDb2LineAngularDimension, setXLine2Start, const AcGePoint3d&, m_xLine2Start)
+DIMENSION_SETTER(AcDb2LineAngularDimension, setXLine2End, const AcGePoint3d&, m_defPoint)
+DIMENSION_SETTER(AcDb2LineAngularDimension, setArcPoint, const AcGePoint3d&, m_arcPoint)
+
+dimblock::Picture AcDb2LineAngularDimension::computePicture(const DimVars& vars) const {
+    return dimblock::twoLineAngular(m_xLine1Start, m_xLine1End, m_xLine2Start, m_defPoint, m_arcPoint, textInput(),
+                                    vars);
+}
+
+void AcDb2LineAngularDimension::transformDefinition(const AcGeMatrix3d& xform) {
+    m_defPoint = moved(m_defPoint, xform);
+    m_xLine1Start = moved(m_xLine1Start, xform);
+    m_xLine1End = moved(m_xLine1End, xform);
+    m_xLine2Start = moved(m_xLine2Start, xform);
+    m_arcPoint = moved(m_arcPoint, xform);
+}
+
+DIMENSION_DWG_FILING(AcDb2LineAngularDimension)

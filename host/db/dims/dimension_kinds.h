@@ -8,6 +8,9 @@
 //       end of the diameter, 40 leader length; group 10 is the far end.
 //   AcDbRadialDimension   (kind 4): subclass AcDbRadialDimension with 15 the point on the
 //       curve, 40 leader length; group 10 is the centre.
+//   AcDb2LineAngularDimension (kind 2): subclass AcDb2LineAngularDimension with 13 and 14
+//       the first line, 15 the start of the second line, 16 a point on the dimension arc;
+//       group 10 is the end of the second line.
 //   AcDb3PointAngularDimension (kind 5): subclass AcDb3PointAngularDimension with 13 and
 //       14 points on the two sides, 15 the vertex; group 10 lies on the dimension arc.
 // Leader lengths run from the point on the curve outwards (negative: towards the centre).
@@ -38,6 +41,7 @@ public:
     ACDB_DIMENSION_FILING_MEMBERS(AcDbRotatedDimension)
 
 protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_xLine1, m_xLine2, m_defPoint}; }
     dimblock::Picture computePicture(const DimVars& vars) const override;
     void settleDefinition() override;
     void transformDefinition(const AcGeMatrix3d& xform) override;
@@ -72,6 +76,7 @@ public:
     ACDB_DIMENSION_FILING_MEMBERS(AcDbAlignedDimension)
 
 protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_xLine1, m_xLine2, m_defPoint}; }
     dimblock::Picture computePicture(const DimVars& vars) const override;
     void settleDefinition() override;
     void transformDefinition(const AcGeMatrix3d& xform) override;
@@ -102,6 +107,7 @@ public:
     ACDB_DIMENSION_FILING_MEMBERS(AcDbRadialDimension)
 
 protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_defPoint, m_chord}; }
     dimblock::Picture computePicture(const DimVars& vars) const override;
     void transformDefinition(const AcGeMatrix3d& xform) override;
 
@@ -128,6 +134,7 @@ public:
     ACDB_DIMENSION_FILING_MEMBERS(AcDbDiametricDimension)
 
 protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_chord, m_defPoint}; }
     dimblock::Picture computePicture(const DimVars& vars) const override;
     void transformDefinition(const AcGeMatrix3d& xform) override;
 
@@ -157,6 +164,7 @@ public:
     ACDB_DIMENSION_FILING_MEMBERS(AcDb3PointAngularDimension)
 
 protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_center, m_xLine1, m_xLine2, m_defPoint}; }
     dimblock::Picture computePicture(const DimVars& vars) const override;
     void transformDefinition(const AcGeMatrix3d& xform) override;
 
@@ -164,4 +172,39 @@ private:
     AcGePoint3d m_xLine1;
     AcGePoint3d m_xLine2;
     AcGePoint3d m_center;
+};
+
+class HOST_API AcDb2LineAngularDimension : public AcDbDimension {
+public:
+    ACRX_DECLARE_MEMBERS(AcDb2LineAngularDimension);
+    AcDb2LineAngularDimension() = default;
+    AcDb2LineAngularDimension(const AcGePoint3d& xLine1Start, const AcGePoint3d& xLine1End,
+                              const AcGePoint3d& xLine2Start, const AcGePoint3d& xLine2End,
+                              const AcGePoint3d& arcPoint, const ACHAR* dimText = nullptr,
+                              AcDbObjectId dimStyle = AcDbObjectId::kNull);
+    Kind dimKind() const override { return kTwoLineAngular; }
+
+    AcGePoint3d xLine1Start() const { assertReadEnabled(); return m_xLine1Start; }
+    Acad::ErrorStatus setXLine1Start(const AcGePoint3d& point);
+    AcGePoint3d xLine1End() const { assertReadEnabled(); return m_xLine1End; }
+    Acad::ErrorStatus setXLine1End(const AcGePoint3d& point);
+    AcGePoint3d xLine2Start() const { assertReadEnabled(); return m_xLine2Start; }
+    Acad::ErrorStatus setXLine2Start(const AcGePoint3d& point);
+    AcGePoint3d xLine2End() const { assertReadEnabled(); return m_defPoint; }
+    Acad::ErrorStatus setXLine2End(const AcGePoint3d& point);
+    AcGePoint3d arcPoint() const { assertReadEnabled(); return m_arcPoint; }
+    Acad::ErrorStatus setArcPoint(const AcGePoint3d& point);
+
+    ACDB_DIMENSION_FILING_MEMBERS(AcDb2LineAngularDimension)
+
+protected:
+    std::vector<AcGePoint3d> definitionPoints() const override { return {m_xLine1Start, m_xLine1End, m_xLine2Start, m_defPoint, m_arcPoint}; }
+    dimblock::Picture computePicture(const DimVars& vars) const override;
+    void transformDefinition(const AcGeMatrix3d& xform) override;
+
+private:
+    AcGePoint3d m_xLine1Start;
+    AcGePoint3d m_xLine1End;
+    AcGePoint3d m_xLine2Start;
+    AcGePoint3d m_arcPoint;
 };

@@ -84,11 +84,5 @@ DXFTABLE_DEFINE_DWG_FILING(AcDbAttribute, AcDbEntity)
 DXFTABLE_DEFINE_DXF_OUT(AcDbAttribute, AcDbEntity)
 
 Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
-    assertWriteEnabled();
-    Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
-    const AcGePoint3d before = beginTextRead();
-    es = readLayout(filer, *this, dxfLayout());
-    endTextRead(before, es);
-    return es;
+    return dxfInTextLayout(filer, *this, dxfLayout());
 }

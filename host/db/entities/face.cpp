@@ -105,20 +105,6 @@ Acad::ErrorStatus AcDbFace::subTransformBy(const AcGeMatrix3d& xform) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbFace::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
-                                            Adesk::GsMarker, Adesk::GsMarker) const {
-    assertReadEnabled();
-    return entitysupport::intersectPieces(curvePieces(), true, entity, intType, points);
-}
-
-Acad::ErrorStatus AcDbFace::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker, const AcGePoint3d& pickPoint,
-                                             const AcGePoint3d& lastPoint, const AcGeMatrix3d&,
-                                             AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
-    assertReadEnabled();
-    entitysupport::snapPoints(curvePieces(), osnapMode, pickPoint, lastPoint, snapPoints);
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbFace::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
     assertReadEnabled();
     for (int i = 0; i < 4; ++i) gripPoints.append(corner(i));

@@ -6,6 +6,7 @@
 #include <cwctype>
 
 #include "db/entities/line.h"
+#include "win/case_fold.h"
 
 using curvegeom::kTwoPi;
 
@@ -13,13 +14,6 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, 0, 0, HATCH, 
 ACRX_HOST_CLASS_REGISTRATION(AcDbHatch)
 
 namespace {
-
-bool equalNoCase(const std::wstring& a, const wchar_t* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::towupper(a[i]) != std::towupper(b[i])) return false;
-    return i == a.size() && !b[i];
-}
 
 // An edge from a geometry object of the platform's 2D curve classes.
 bool edgeFrom(const void* pointer, int kind, AcDbHatch::Edge& edge) {
@@ -72,7 +66,7 @@ Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType type, const ACHAR* name
     return Acad::eOk;
 }
 
-bool AcDbHatch::isSolidFill() const { assertReadEnabled(); return equalNoCase(m_patternName, L"SOLID"); }
+bool AcDbHatch::isSolidFill() const { assertReadEnabled(); return winEqualNoCase(m_patternName, L"SOLID"); }
 
 Acad::ErrorStatus AcDbHatch::setPatternAngle(double angle) { assertWriteEnabled(); m_patternAngle = angle; return Acad::eOk; }
 
@@ -413,20 +407,6 @@ Acad::ErrorStatus AcDbHatch::subExplode(AcDbVoidPtrArray& entitySet) const {
         line->setPropertiesFrom(this);
         entitySet.append(line);
     }
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbHatch::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
-                                             Adesk::GsMarker, Adesk::GsMarker) const {
-    assertReadEnabled();
-    return entitysupport::intersectPieces(curvePieces(), true, entity, intType, points);
-}
-
-Acad::ErrorStatus AcDbHatch::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker, const AcGePoint3d& pickPoint,
-                                              const AcGePoint3d& lastPoint, const AcGeMatrix3d&,
-                                              AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
-    assertReadEnabled();
-    entitysupport::snapPoints(curvePieces(), osnapMode, pickPoint, lastPoint, snapPoints);
     return Acad::eOk;
 }
 

@@ -1,5 +1,6 @@
 // Hatch pattern families and the clipping of pattern lines by boundary loops.
 #include "db/entities/hatch_pattern.h"
+#include "win/case_fold.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +27,6 @@ const std::vector<PatternDef>& patternTable() {
     return table;
 }
 
-std::wstring upper(const std::wstring& s) {
-    std::wstring out = s;
-    for (wchar_t& c : out) c = static_cast<wchar_t>(std::towupper(c));
-    return out;
-}
-
 // Intersections (parameters along the line p + t*d) of an infinite line with a piece.
 void crossings(const curvegeom::CurvePiece& piece, const AcGePoint2d& p, const AcGeVector2d& d, std::vector<double>& ts) {
     const curvegeom::CurvePiece line =
@@ -48,7 +43,7 @@ void crossings(const curvegeom::CurvePiece& piece, const AcGePoint2d& p, const A
 
 std::vector<Family> predefined(const std::wstring& name, double scale, double angle) {
     std::vector<Family> out;
-    const std::wstring key = upper(name);
+    const std::wstring key = winUpperCase(name);
     for (const PatternDef& def : patternTable()) {
         if (key != def.name) continue;
         for (Family f : def.families) {

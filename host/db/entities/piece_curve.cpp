@@ -31,6 +31,27 @@ double paramAtLength(const CurvePiece& p, double d) {
     return 0.5 * (lo + hi);
 }
 
+// Index parameters: piece i's part of the curve runs from i to i + 1. The local parameter
+// of piece p a fraction f along it, and the fraction of a local parameter.
+double localAtFraction(const CurvePiece& p, double f) {
+    return p.isLine() ? f : p.startParam + f * (p.endParam - p.startParam);
+}
+double fractionAtLocal(const CurvePiece& p, double t) {
+    return p.isLine() ? t : (t - p.startParam) / (p.endParam - p.startParam);
+}
+// The piece an index parameter falls in (the last one for the curve's end), and the
+// fraction along it.
+const CurvePiece& pieceAtIndexParam(const Pieces& pieces, double param, double& fraction) {
+    size_t i = static_cast<size_t>(std::floor(param));
+    if (i >= pieces.size()) i = pieces.size() - 1;
+    fraction = param - static_cast<double>(i);
+    return pieces[i];
+}
+// The point of piece p at its local parameter t.
+AcGePoint3d pointAtLocal(const CurvePiece& p, double t) {
+    return p.isLine() ? p.start + (p.end - p.start) * t : p.pointAtParam(t);
+}
+
 // Local parameter (0..1 for lines, angle for arcs) of a point on piece p.
 double localParam(const CurvePiece& p, const AcGePoint3d& pt) {
     if (p.isLine()) {
@@ -83,11 +104,9 @@ Acad::ErrorStatus pointAtParam(const Pieces& pieces, ParamKind kind, double para
         point = pieces.front().pointAtParam(param);
         return Acad::eOk;
     case ParamKind::Index: {
-        size_t i = static_cast<size_t>(std::floor(param));
-        if (i >= pieces.size()) i = pieces.size() - 1;
-        const CurvePiece& p = pieces[i];
-        const double f = param - static_cast<double>(i);
-        point = p.isLine() ? p.start + (p.end - p.start) * f : p.pointAtParam(p.startParam + f * (p.endParam - p.startParam));
+        double f = 0.0;
+        const CurvePiece& p = pieceAtIndexParam(pieces, param, f);
+        point = pointAtLocal(p, localAtFraction(p, f));
         return Acad::eOk;
     }
     }
@@ -101,14 +120,12 @@ Acad::ErrorStatus paramAtPoint(const Pieces& pieces, ParamKind kind, const AcGeP
         const CurvePiece& p = pieces[i];
         const double t = localParam(p, point);
         if (t < pieceStart(p) - 1e-9 || t > pieceEnd(p) + 1e-9) continue;
-        const AcGePoint3d on = p.isLine() ? p.start + (p.end - p.start) * t : p.pointAtParam(t);
+        const AcGePoint3d on = pointAtLocal(p, t);
         if (on.distanceTo(point) > tol) continue;
         switch (kind) {
         case ParamKind::Distance: param = t * p.length(); break;
         case ParamKind::Angle: param = t; break;
-        case ParamKind::Index:
-            param = static_cast<double>(i) + (p.isLine() ? t : (t - p.startParam) / (p.endParam - p.startParam));
-            break;
+        case ParamKind::Index: param = static_cast<double>(i) + fractionAtLocal(p, t); break;
         }
         return Acad::eOk;
     }
@@ -128,7 +145,7 @@ Acad::ErrorStatus distAtParam(const Pieces& pieces, ParamKind kind, double param
         if (i < pieces.size()) {
             const CurvePiece& p = pieces[i];
             const double f = param - static_cast<double>(i);
-            dist += p.isLine() ? p.length() * f : lengthTo(p, p.startParam + f * (p.endParam - p.startParam));
+            dist += lengthTo(p, localAtFraction(p, f));
         }
         return Acad::eOk;
     }
@@ -149,9 +166,7 @@ Acad::ErrorStatus paramAtDist(const Pieces& pieces, ParamKind kind, double dist,
             switch (kind) {
             case ParamKind::Distance: param = std::min(remaining, len); break;
             case ParamKind::Angle: param = t; break;
-            case ParamKind::Index:
-                param = static_cast<double>(i) + (p.isLine() ? t : (t - p.startParam) / (p.endParam - p.startParam));
-                break;
+            case ParamKind::Index: param = static_cast<double>(i) + fractionAtLocal(p, t); break;
             }
             return Acad::eOk;
         }
@@ -176,12 +191,9 @@ Acad::ErrorStatus firstDeriv(const Pieces& pieces, ParamKind kind, double param,
         deriv = arcDeriv(pieces.front(), param);
         return Acad::eOk;
     case ParamKind::Index: {
-        size_t i = static_cast<size_t>(std::floor(param));
-        if (i >= pieces.size()) i = pieces.size() - 1;
-        const CurvePiece& p = pieces[i];
-        const double f = param - static_cast<double>(i);
-        const double span = p.endParam - p.startParam;
-        deriv = p.isLine() ? p.end - p.start : arcDeriv(p, p.startParam + f * span) * span;
+        double f = 0.0;
+        const CurvePiece& p = pieceAtIndexParam(pieces, param, f);
+        deriv = p.isLine() ? p.end - p.start : arcDeriv(p, localAtFraction(p, f)) * (p.endParam - p.startParam);
         return Acad::eOk;
     }
     }

@@ -2,6 +2,8 @@
 // filing (the graphics go into the DWG stream by class name and fields).
 #include "db/entities/proxy_entity.h"
 
+#include "db/filers/dwg_tape_filer.h"
+#include "db/files/proxy_graphics.h"
 #include "rx/rx_class.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, AcDb::kDHL_CURRENT, 0, 0, ACAD_PROXY_ENTITY, AcDbEntity)
@@ -117,6 +119,11 @@ Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const {
         filer->writeString(e->isA() ? e->isA()->name() : L"");
         e->dwgOutFields(filer);
     }
+    filer->writeUInt64(m_originalValueCount);
+    filer->writeUInt64(m_originalValues.size());
+    if (!m_originalValues.empty()) filer->writeBytes(m_originalValues.data(), m_originalValues.size());
+    filer->writeUInt64(m_originalDxf.size());
+    if (!m_originalDxf.empty()) filer->writeBytes(m_originalDxf.data(), m_originalDxf.size());
     return filer->filerStatus();
 }
 
@@ -127,11 +134,35 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
     m_className = dxftable::readDwgString(filer);
     m_dxfName = dxftable::readDwgString(filer);
     m_application = dxftable::readDwgString(filer);
-    Adesk::Int32 flags = 0, count = 0;
+    Adesk::Int32 flags = 0;
     filer->readInt32(&flags);
+    m_proxyFlags = flags;
+    es = readGraphics(filer);
+    if (es != Acad::eOk) return es;
+    Adesk::UInt64 count = 0, size = 0;
+    filer->readUInt64(&count);
+    filer->readUInt64(&size);
+    if (filer->filerStatus() != Acad::eOk || size > (Adesk::UInt64(1) << 32)) return Acad::eFilerError;
+    std::string values(static_cast<size_t>(size), '\0');
+    if (size) filer->readBytes(values.data(), values.size());
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    Adesk::UInt64 dxfSize = 0;
+    filer->readUInt64(&dxfSize);
+    if (filer->filerStatus() != Acad::eOk || dxfSize > (Adesk::UInt64(1) << 32)) return Acad::eFilerError;
+    std::string dxf(static_cast<size_t>(dxfSize), '\0');
+    if (dxfSize) filer->readBytes(dxf.data(), dxf.size());
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    m_originalValues = std::move(values);
+    m_originalValueCount = static_cast<size_t>(count);
+    m_originalDxf = std::move(dxf);
+    return Acad::eOk;
+}
+
+// The graphics: a count, then per entity its class name and its fields.
+Acad::ErrorStatus AcDbProxyEntity::readGraphics(AcDbDwgFiler* filer) {
+    Adesk::Int32 count = 0;
     filer->readInt32(&count);
     if (filer->filerStatus() != Acad::eOk || count < 0 || count > (1 << 20)) return Acad::eFilerError;
-    m_proxyFlags = flags;
     m_graphics.clear();
     for (Adesk::Int32 i = 0; i < count; ++i) {
         const std::wstring name = dxftable::readDwgString(filer);
@@ -139,9 +170,29 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
         auto* e = cls ? AcDbEntity::cast(cls->create()) : nullptr;
         if (!e) return Acad::eFilerError;
         std::unique_ptr<AcDbEntity> owned(e);
-        es = e->dwgInFields(filer);
+        Acad::ErrorStatus es = e->dwgInFields(filer);
         if (es != Acad::eOk) return es;
         m_graphics.push_back(std::move(owned));
     }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbProxyEntity::hostReadOriginal(const std::wstring& className, DwgTapeFiler& tape) {
+    std::optional<ProxyTrailer> trailer = hostFindProxyTrailer(tape);
+    if (!trailer) return Acad::eFilerError;
+    assertWriteEnabled();
+    tape.rewind();
+    Acad::ErrorStatus es = AcDbEntity::dwgInFields(&tape);
+    if (es != Acad::eOk) return es;
+    tape.setPosition(trailer->graphicsAt);
+    es = readGraphics(&tape);
+    if (es != Acad::eOk) return es;
+    m_className = className;
+    m_dxfName = trailer->dxfName;
+    m_application = trailer->appName;
+    m_proxyFlags = trailer->proxyFlags;
+    m_originalValues.clear();
+    tape.serialize(m_originalValues);
+    m_originalValueCount = tape.values().size();
     return Acad::eOk;
 }

@@ -1,7 +1,10 @@
 // AcDbProxyEntity: the stand-in for an entity whose class no loaded module provides. It
 // keeps the original class's names and the graphics recorded for it: a list of plain
 // entities (lines, arcs, texts ...) that it draws, measures and explodes into. Drawings
-// and test fixtures give a proxy its graphics with hostSetGraphics.
+// and test fixtures give a proxy its graphics with hostSetGraphics. A proxy read from a
+// drawing file also keeps the entity's filed values, which the file writer writes back
+// unchanged under the original class name; one read from a DXF file keeps its groups,
+// which the DXF writer writes back unchanged under the original DXF name.
 // DXF (ACAD_PROXY_ENTITY): subclass AcDbProxyEntity with 90 (498), 91 class id, 92 (0:
 // the graphics are not written in the binary form), 93 (0), 95 original format, 70 (0),
 // 94 (0).
@@ -12,6 +15,8 @@
 #include <vector>
 
 #include "db/entities/entity_support.h"
+
+class DwgTapeFiler;
 
 class HOST_API AcDbProxyEntity : public AcDbEntity {
 public:
@@ -34,6 +39,19 @@ public:
                          int proxyFlags);
     void hostSetGraphics(const AcDbVoidPtrArray& entities);
     size_t hostGraphicsCount() const { return m_graphics.size(); }
+    // The entity as read from a drawing file: its common fields from the front of the
+    // tape, names, flags and graphics from the proxy trailer at its end (see
+    // files/proxy_graphics.h). The tape's values are kept as they are. eFilerError when
+    // the tape has no trailer.
+    Acad::ErrorStatus hostReadOriginal(const std::wstring& className, DwgTapeFiler& tape);
+    bool hostHasOriginalValues() const { return m_originalValueCount > 0; }
+    // The values in their byte form (DwgTapeFiler::serialize) and their count.
+    const std::string& hostOriginalValues() const { return m_originalValues; }
+    size_t hostOriginalValueCount() const { return m_originalValueCount; }
+    // The entity as read from a DXF file: its groups after the handle, as DXF text
+    // (UTF-8 code and value lines), which the DXF writer writes back unchanged.
+    void hostSetOriginalDxf(std::string groupsText) { m_originalDxf = std::move(groupsText); }
+    const std::string& hostOriginalDxf() const { return m_originalDxf; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -50,7 +68,12 @@ protected:
                                        Adesk::GsMarker thisGsMarker = 0, Adesk::GsMarker otherGsMarker = 0) const override;
 
 private:
+    Acad::ErrorStatus readGraphics(AcDbDwgFiler* filer);
+
     std::wstring m_className, m_dxfName, m_application;
     int m_proxyFlags = 0;
     std::vector<std::unique_ptr<AcDbEntity>> m_graphics;
+    std::string m_originalValues;
+    size_t m_originalValueCount = 0;
+    std::string m_originalDxf;
 };

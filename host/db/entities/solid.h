@@ -7,8 +7,9 @@
 
 #include "db/entities/dxf_group_table.h"
 #include "db/entities/entity_support.h"
+#include "db/entities/piece_outline.h"
 
-class HOST_API AcDbSolid : public AcDbEntity, public PieceGeometry {
+class HOST_API AcDbSolid : public PieceOutline {
 public:
     ACRX_DECLARE_MEMBERS(AcDbSolid);
 
@@ -36,12 +37,6 @@ protected:
     void subList() const override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-    Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
-                                       Adesk::GsMarker thisGsMarker = 0, Adesk::GsMarker otherGsMarker = 0) const override;
-    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
-                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
-                                        AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                        AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;

@@ -271,11 +271,5 @@ Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
-    assertWriteEnabled();
-    Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
-    const AcGePoint3d before = beginTextRead();
-    es = readLayout(filer, *this, dxfLayout());
-    endTextRead(before, es);
-    return es;
+    return dxfInTextLayout(filer, *this, dxfLayout());
 }

@@ -97,8 +97,19 @@ protected:
 
     // The text's frame for placement and measuring.
     textplace::TextFrame frame() const;
-    // Around reading the groups: an entity list that names no alignment point for a new
-    // text takes the position as alignment point; then the text is placed.
+    // Reads the entity's groups by its layout, as every text-based entity does: an entity
+    // list that names no alignment point for a new text takes the position as alignment
+    // point; then the text is placed.
+    template <class E>
+    Acad::ErrorStatus dxfInTextLayout(AcDbDxfFiler* filer, E& self, const dxftable::Layout<E>& layout) {
+        assertWriteEnabled();
+        Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+        if (es != Acad::eOk) return es;
+        const AcGePoint3d before = beginTextRead();
+        es = dxftable::readLayout(filer, self, layout);
+        endTextRead(before, es);
+        return es;
+    }
     AcGePoint3d beginTextRead();
     void endTextRead(const AcGePoint3d& alignmentBefore, Acad::ErrorStatus es);
     void listText() const;

@@ -52,16 +52,7 @@ int acdbEntMod(const resbuf* list) {
 
     // The object's groups (without -1 and 0) and the extended-data tail.
     DxfGroupFiler filer(object->database(), true);
-    const resbuf* xdata = nullptr;
-    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
-        if (rb->restype == -3) {
-            xdata = rb->rbnext;
-            break;
-        }
-        if (rb->restype == -1 || rb->restype == 0 || rb->restype == RTDXF0) continue;
-        filer.groups().push_back(DxfGroupFiler::groupFromResbuf(*rb));
-    }
-    arrangeBySubclass(object, filer.groups());
+    const resbuf* xdata = loadListGroups(list, object, filer);
 
     // A failed change leaves the object as it was.
     DwgTapeFiler before(AcDb::kUndoFiler, object->database());

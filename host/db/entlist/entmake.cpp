@@ -106,16 +106,7 @@ AcDbObject* objectFromList(const resbuf* list, AcDbDatabase* db, Acad::ErrorStat
     }
     if (auto* entity = AcDbEntity::cast(object)) entity->setDatabaseDefaults(db);
     DxfGroupFiler filer(db, true);
-    const resbuf* xdata = nullptr;
-    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
-        if (rb->restype == -3) {
-            xdata = rb->rbnext;
-            break;
-        }
-        if (rb->restype == -1 || rb->restype == 0 || rb->restype == RTDXF0) continue;
-        filer.groups().push_back(DxfGroupFiler::groupFromResbuf(*rb));
-    }
-    arrangeBySubclass(object, filer.groups());
+    const resbuf* xdata = loadListGroups(list, object, filer);
     es = object->dxfInFields(&filer);
     if (es == Acad::eOk && xdata) {
         es = xdataCheckApps(xdata, db);

@@ -60,6 +60,20 @@ void writeObjectList(const AcDbObject* object, DxfGroupFiler& filer) {
     object->dxfOutFields(&filer);
 }
 
+const resbuf* loadListGroups(const resbuf* list, const AcDbObject* object, DxfGroupFiler& filer) {
+    const resbuf* xdata = nullptr;
+    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (rb->restype == -3) {
+            xdata = rb->rbnext;
+            break;
+        }
+        if (rb->restype == -1 || rb->restype == 0 || rb->restype == RTDXF0) continue;
+        filer.groups().push_back(DxfGroupFiler::groupFromResbuf(*rb));
+    }
+    arrangeBySubclass(object, filer.groups());
+    return xdata;
+}
+
 void arrangeBySubclass(const AcDbObject* object, std::vector<DxfGroup>& groups) {
     // The sections of the object's own output: groups before the first marker, then
     // one section per marker with the codes written under it. The common entity groups

@@ -28,6 +28,10 @@ void writeObjectList(const AcDbObject* object, DxfGroupFiler& filer);
 // Markers in the list move on to their section; a group goes to the first section
 // (from the current one on) whose output has its code, else stays where it is.
 void arrangeBySubclass(const AcDbObject* object, std::vector<DxfGroup>& groups);
+// Loads the groups of an entity list (all but -1 and 0, up to the -3 marker) into the
+// filer, arranged for the object as arrangeBySubclass does. Returns the extended data
+// after the -3 marker, or null.
+const resbuf* loadListGroups(const resbuf* list, const AcDbObject* object, DxfGroupFiler& filer);
 // Drops what acdbEntMake collected for a database that goes away.
 void hostForgetEntMakeState(AcDbDatabase* db);
 // The working database, or the database of the document in use.

@@ -21,8 +21,7 @@ AcDbSymbolTable* tableOf(AcDbDatabase* db, const ACHAR* name) {
 }
 
 std::wstring listTypeOf(const ACHAR* table) {
-    std::wstring t = table;
-    for (wchar_t& c : t) c = static_cast<wchar_t>(towupper(c));
+    const std::wstring t = winUpperCase(table);
     return t == L"BLOCK_RECORD" ? L"BLOCK" : t;
 }
 

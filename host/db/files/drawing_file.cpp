@@ -10,10 +10,12 @@
 #include "db/db_database.h"
 #include "db/db_object.h"
 #include "db/db_stub.h"
+#include "db/entities/proxy_entity.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
 #include "win/file_system.h"
+#include "win/path_parts.h"
 
 namespace {
 const char kMagic[] = "GBDRAFT-DRAWING 1\n";
@@ -33,8 +35,27 @@ void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
 }
 }  // namespace
 
+namespace {
+// A proxy read from a drawing file goes back under its original class with the values
+// it was read with.
+bool writeOriginalOfProxy(const AcDbObject* object, DwgTapeFiler& stream) {
+    auto* proxy = AcDbProxyEntity::cast(object);
+    if (!proxy || !proxy->hostHasOriginalValues()) return false;
+    DwgTapeFiler tape(AcDb::kFileFiler, object->database());
+    size_t pos = 0;
+    if (!tape.deserialize(proxy->hostOriginalValues(), pos, proxy->hostOriginalValueCount())) return false;
+    ACHAR* className = proxy->originalClassName();
+    stream.writeString(className);
+    acutDelString(className);
+    stream.writeUInt64(object->handle().value());
+    stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
+    for (TapeValue& v : tape.values()) stream.values().push_back(std::move(v));
+    return true;
+}
+}  // namespace
+
 Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
-    hostSaveProxyGraphics(db);
+    const auto proxyGraphics = hostSaveProxyGraphics(db);
     DwgTapeFiler stream(AcDb::kFileFiler, db);
     writeHeader(db, stream);
     AcDbObjectIdArray ids;
@@ -45,8 +66,11 @@ Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
     const auto& foreign = db->hostForeignObjects();
     stream.writeUInt32(static_cast<Adesk::UInt32>(objects.size() + foreign.size()));
     for (AcDbObject* object : objects) {
+        if (writeOriginalOfProxy(object, stream)) continue;
         DwgTapeFiler tape(AcDb::kFileFiler, db);
         object->dwgOutFields(&tape);
+        auto graphics = proxyGraphics.find(object);
+        if (graphics != proxyGraphics.end()) hostAppendProxyTrailer(AcDbEntity::cast(object), graphics->second, tape);
         stream.writeString(object->isA()->name());
         stream.writeUInt64(object->handle().value());
         stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
@@ -95,6 +119,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         AcDbStub* stub;
         AcDbObject* object;
         DwgTapeFiler tape;
+        std::wstring proxyOf;  // the class of an entity kept as a proxy
     };
     std::vector<Loaded> loaded;
     Adesk::UInt32 objects = 0;
@@ -118,8 +143,13 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         AcRxObject* made = cls ? cls->create() : nullptr;
         auto* object = AcDbObject::cast(made);
         if (!object) {
-            // A class no loaded module provides: its values are kept for the next save.
             delete made;
+            // An entity of a class no loaded module provides becomes a proxy; any other
+            // object's values are kept for the next save.
+            if (hostFindProxyTrailer(tape)) {
+                loaded.push_back({db->hostNewStub(handle), new AcDbProxyEntity(), std::move(tape), className});
+                continue;
+            }
             AcDbDatabase::ForeignObject foreign;
             foreign.className = className;
             foreign.handle = handle;
@@ -147,7 +177,10 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     for (Loaded& l : loaded) {
         l.tape.setIdTranslator(byHandle);
         l.tape.rewind();
-        if (l.object->dwgInFields(&l.tape) != Acad::eOk) status = Acad::eDwgObjectImproperlyRead;
+        Acad::ErrorStatus read = l.proxyOf.empty()
+                                     ? l.object->dwgInFields(&l.tape)
+                                     : static_cast<AcDbProxyEntity*>(l.object)->hostReadOriginal(l.proxyOf, l.tape);
+        if (read != Acad::eOk) status = Acad::eDwgObjectImproperlyRead;
     }
     for (Loaded& l : loaded) l.object->hostForceClose();
 
@@ -207,11 +240,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool backupAndRena
     if (es != Acad::eOk) return es;
     std::wstring name = fileName;
     if (backupAndRename && winIsFile(name)) {
-        std::wstring backup = name;
-        size_t dot = backup.find_last_of(L'.');
-        size_t slash = backup.find_last_of(L"\\/");
-        if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash)) backup.erase(dot);
-        backup += L".bak";
+        const std::wstring backup = winWithoutExtension(name) + L".bak";
         winDeleteFile(backup);
         winRenameFile(name, backup);
     }

@@ -1,14 +1,21 @@
-// Proxy-graphics capture of module classes before a save (see proxy_graphics.h).
+// Proxy-graphics capture of module classes before a save, and the proxy trailer of the
+// drawing file (see proxy_graphics.h).
 #include "db/files/proxy_graphics.h"
 
-#include <string>
+#include <memory>
 
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/db_stub.h"
+#include "db/filers/dwg_tape_filer.h"
+#include "db/files/primitive_entities.h"
 #include "db/undo/undo_controller.h"
 #include "gi/entity_picking.h"
 #include "rx/rx_class.h"
+
+namespace {
+const wchar_t kTrailerMark[] = L"*ProxyTrailer";
+}
 
 bool hostIsCustomClass(const AcRxClass* cls) {
     if (!cls) return false;
@@ -16,7 +23,8 @@ bool hostIsCustomClass(const AcRxClass* cls) {
     return !app.empty() && app != L"AcDb" && app != L"AcDbEntity" && app != L"ObjectDBX Classes";
 }
 
-void hostSaveProxyGraphics(AcDbDatabase* db) {
+std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> hostSaveProxyGraphics(AcDbDatabase* db) {
+    std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> records;
     AcDbObjectIdArray ids;
     db->getAllObjectIds(ids);
     db->undoController().suspend();
@@ -24,7 +32,48 @@ void hostSaveProxyGraphics(AcDbDatabase* db) {
         if (ids[i].isErased()) continue;
         auto* entity = AcDbEntity::cast(ids[i].stub()->object());
         if (!entity || !hostIsCustomClass(entity->isA())) continue;
-        gi::recordEntity(entity, kAcGiSaveWorldDrawForProxy);
+        records[entity] = gi::recordEntity(entity, kAcGiSaveWorldDrawForProxy);
     }
     db->undoController().resume();
+    return records;
+}
+
+void hostAppendProxyTrailer(const AcDbEntity* entity, const std::vector<gi::RecordedPrimitive>& record,
+                            DwgTapeFiler& tape) {
+    const size_t start = tape.values().size();
+    std::vector<std::unique_ptr<AcDbEntity>> graphics;
+    for (AcDbEntity* e : hostEntitiesFromPrimitives(record)) graphics.emplace_back(e);
+    tape.writeInt32(static_cast<Adesk::Int32>(graphics.size()));
+    for (const auto& e : graphics) {
+        tape.writeString(e->isA()->name());
+        e->dwgOutFields(&tape);
+    }
+    const size_t graphicsValues = tape.values().size() - start;
+    const AcRxClass* cls = entity->isA();
+    tape.writeString(cls->dxfName() ? cls->dxfName() : L"");
+    tape.writeString(cls->appName() ? cls->appName() : L"");
+    tape.writeInt32(cls->proxyFlags());
+    tape.writeInt32(static_cast<Adesk::Int32>(graphicsValues));
+    tape.writeString(kTrailerMark);
+}
+
+std::optional<ProxyTrailer> hostFindProxyTrailer(const DwgTapeFiler& tape) {
+    const std::vector<TapeValue>& v = tape.values();
+    const size_t n = v.size();
+    if (n < 6) return std::nullopt;
+    const TapeValue& mark = v[n - 1];
+    const TapeValue& count = v[n - 2];
+    const TapeValue& flags = v[n - 3];
+    const TapeValue& app = v[n - 4];
+    const TapeValue& dxf = v[n - 5];
+    if (mark.type != TapeValueType::String || mark.text != kTrailerMark || count.type != TapeValueType::Int32 ||
+        flags.type != TapeValueType::Int32 || app.type != TapeValueType::String || dxf.type != TapeValueType::String)
+        return std::nullopt;
+    if (count.integer < 1 || static_cast<size_t>(count.integer) > n - 5) return std::nullopt;
+    ProxyTrailer trailer;
+    trailer.dxfName = dxf.text;
+    trailer.appName = app.text;
+    trailer.proxyFlags = static_cast<int>(flags.integer);
+    trailer.graphicsAt = n - 5 - static_cast<size_t>(count.integer);
+    return trailer;
 }

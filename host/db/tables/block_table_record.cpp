@@ -100,11 +100,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbSymbolTableRecord::dwgInFields(filer);
     filer->readPoint3d(&m_origin);
-    ACHAR* text = nullptr;
-    if (filer->readString(&text) == Acad::eOk) {
-        m_comments = text ? text : L"";
-        acutDelString(text);
-    }
+    dwgReadText(filer, m_comments);
     Adesk::Int32 n = 0;
     if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
     std::vector<AcDbObjectId> ids;
@@ -152,35 +148,17 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
 
 AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableRecord* record, bool atBeginning,
                                                            bool skipDeleted)
-    : m_record(record), m_ids(record->hostEntityIds()) {
+    : m_record(record), m_cursor(record->hostEntityIds()) {
     start(atBeginning, skipDeleted);
 }
 
-void AcDbBlockTableRecordIterator::skip(bool forward) {
-    if (!m_skipDeleted) return;
-    while (m_index >= 0 && m_index < static_cast<long>(m_ids.size()) && m_ids[static_cast<size_t>(m_index)].isErased())
-        m_index += forward ? 1 : -1;
-}
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) { m_cursor.start(atBeginning, skipDeleted); }
 
-void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
-    m_skipDeleted = skipDeleted;
-    m_index = atBeginning ? 0 : static_cast<long>(m_ids.size()) - 1;
-    skip(atBeginning);
-}
+bool AcDbBlockTableRecordIterator::done() const { return m_cursor.done(); }
 
-bool AcDbBlockTableRecordIterator::done() const { return m_index < 0 || m_index >= static_cast<long>(m_ids.size()); }
+void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) { m_cursor.step(forward, skipDeleted); }
 
-void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
-    m_skipDeleted = skipDeleted;
-    m_index += forward ? 1 : -1;
-    skip(forward);
-}
-
-Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {
-    if (done()) return Acad::eIteratorDone;
-    id = m_ids[static_cast<size_t>(m_index)];
-    return Acad::eOk;
-}
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const { return m_cursor.current(id); }
 
 Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
                                                           bool openErasedEntity) const {
@@ -191,12 +169,4 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, A
     return acdbOpenObject(entity, id, mode, openErasedEntity);
 }
 
-Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) {
-    for (size_t i = 0; i < m_ids.size(); ++i) {
-        if (m_ids[i] == id) {
-            m_index = static_cast<long>(i);
-            return Acad::eOk;
-        }
-    }
-    return Acad::eInvalidInput;
-}
+Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) { return m_cursor.seek(id); }

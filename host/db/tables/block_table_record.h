@@ -4,6 +4,7 @@
 #pragma once
 
 #include "db/db_entity.h"
+#include "db/tables/id_snapshot_cursor.h"
 #include "db/tables/symbol_table.h"
 #include "ge/point3d.h"
 
@@ -64,9 +65,6 @@ public:
     const AcDbBlockTableRecord* blockTableRecord() const { return m_record; }
 
 private:
-    void skip(bool forward);
     const AcDbBlockTableRecord* m_record;
-    std::vector<AcDbObjectId> m_ids;  // a snapshot taken at creation
-    long m_index = 0;
-    bool m_skipDeleted = true;
+    IdSnapshotCursor m_cursor;  // over the entities as they were at creation
 };

@@ -85,18 +85,13 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardPointerId lt;
     filer->readHardPointerId(&lt);
     filer->readInt16(&weight);
-    ACHAR* text = nullptr;
-    filer->readString(&text);
-    if (filer->filerStatus() != Acad::eOk) {
-        acutDelString(text);
-        return filer->filerStatus();
-    }
+    const std::wstring description = dwgReadText(filer);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     setDxfFlags(flags);
     m_color.setColorIndex(static_cast<Adesk::UInt16>(color));
     m_linetype = lt;
     m_lineWeight = static_cast<AcDb::LineWeight>(weight);
-    m_description = text ? text : L"";
-    acutDelString(text);
+    m_description = description;
     return Acad::eOk;
 }
 

@@ -70,11 +70,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
-    ACHAR* name = nullptr;
-    if (filer->readString(&name) == Acad::eOk) {
-        m_name = name ? name : L"";
-        acutDelString(name);
-    }
+    dwgReadText(filer, m_name);
     filer->readInt16(&m_flags);
     return filer->filerStatus();
 }
@@ -232,35 +228,17 @@ Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* filer) {
 // ---- iterator ----
 
 AcDbSymbolTableIterator::AcDbSymbolTableIterator(const AcDbSymbolTable* table, bool atBeginning, bool skipDeleted)
-    : m_ids(table->hostRecordIds()) {
+    : m_cursor(table->hostRecordIds()) {
     start(atBeginning, skipDeleted);
 }
 
-void AcDbSymbolTableIterator::skip(bool forward) {
-    if (!m_skipDeleted) return;
-    while (m_index >= 0 && m_index < static_cast<long>(m_ids.size()) && m_ids[static_cast<size_t>(m_index)].isErased())
-        m_index += forward ? 1 : -1;
-}
+void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) { m_cursor.start(atBeginning, skipDeleted); }
 
-void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) {
-    m_skipDeleted = skipDeleted;
-    m_index = atBeginning ? 0 : static_cast<long>(m_ids.size()) - 1;
-    skip(atBeginning);
-}
+bool AcDbSymbolTableIterator::done() const { return m_cursor.done(); }
 
-bool AcDbSymbolTableIterator::done() const { return m_index < 0 || m_index >= static_cast<long>(m_ids.size()); }
+void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) { m_cursor.step(forward, skipDeleted); }
 
-void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) {
-    m_skipDeleted = skipDeleted;
-    m_index += forward ? 1 : -1;
-    skip(forward);
-}
-
-Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const {
-    if (done()) return Acad::eIteratorDone;
-    id = m_ids[static_cast<size_t>(m_index)];
-    return Acad::eOk;
-}
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const { return m_cursor.current(id); }
 
 Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& record, AcDb::OpenMode mode,
                                                      bool openErasedRecord) const {
@@ -271,12 +249,4 @@ Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& rec
     return acdbOpenObject(record, id, mode, openErasedRecord);
 }
 
-Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id) {
-    for (size_t i = 0; i < m_ids.size(); ++i) {
-        if (m_ids[i] == id) {
-            m_index = static_cast<long>(i);
-            return Acad::eOk;
-        }
-    }
-    return Acad::eInvalidInput;
-}
+Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id) { return m_cursor.seek(id); }

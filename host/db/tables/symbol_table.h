@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/db_object.h"
+#include "db/tables/id_snapshot_cursor.h"
 
 class AcDbSymbolTableIterator;
 
@@ -96,11 +97,8 @@ public:
                                 bool openErasedRecord = false) const;
     Acad::ErrorStatus seek(AcDbObjectId id);
 
-protected:
-    void skip(bool forward);
-    std::vector<AcDbObjectId> m_ids;  // a snapshot taken at creation
-    long m_index = 0;
-    bool m_skipDeleted = true;
+private:
+    IdSnapshotCursor m_cursor;  // over the records as they were at creation
 };
 
 // Names of symbol table records: not empty, at most 255 characters, none of <>/\":;?*|,=`
