@@ -82,15 +82,18 @@ int acdbEntLast(ads_name result) {
 }
 
 int acdbEntNext(const ads_name ent, ads_name result) {
+    // ent and result may be the same name ("(setq e (entnext e))"): read it first.
+    ads_name from = {0, 0};
+    if (ent) ads_name_set(ent, from);
     result[0] = 0;
     result[1] = 0;
     AcDbDatabase* db = listDatabase();
     if (!db) return RTERROR;
     AcDbObjectId next;
-    if (!ent || ads_name_nil(ent)) {
+    if (ads_name_nil(from)) {
         next = nextMainEntity(db, 0);
     } else {
-        AcDbObjectId id = idFromName(ent);
+        AcDbObjectId id = idFromName(from);
         if (id.isNull()) return RTERROR;
         std::vector<AcDbObjectId> subs = id.isErased() ? std::vector<AcDbObjectId>() : subentitiesOf(id);
         next = subs.empty() ? nextInContainer(id) : subs.front();
