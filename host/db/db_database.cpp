@@ -4,6 +4,7 @@
 #include "db/db_stub.h"
 #include "db/dictionary.h"
 #include "db/entlist/list_support.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "db/undo/undo_controller.h"
 #include "ed/document.h"
@@ -315,12 +316,7 @@ void AcDbDatabase::hostSetTableIds(const std::map<std::wstring, AcDbObjectId>& i
 }
 
 void AcDbDatabase::hostSetStandardIds() {
-    auto find = [](AcDbObjectId tableId, const ACHAR* name) {
-        AcDbObjectId id;
-        if (tableId.isValid() && tableId.stub()->object())
-            if (auto* t = AcDbSymbolTable::cast(tableId.stub()->object())) t->getAt(name, id);
-        return id;
-    };
+    auto find = hostFindRecordId;
     m_modelSpace = find(m_blockTable, ACDB_MODEL_SPACE);
     m_paperSpace = find(m_blockTable, ACDB_PAPER_SPACE);
     m_layerZero = find(m_layerTable, L"0");

@@ -163,16 +163,11 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
     std::vector<std::pair<std::wstring, AcDbObjectId>> entries;
     for (Adesk::Int32 i = 0; i < n; ++i) {
-        ACHAR* key = nullptr;
+        const std::wstring key = dwgReadText(filer);
         AcDbSoftOwnershipId id;
-        filer->readString(&key);
         filer->readSoftOwnershipId(&id);
-        if (filer->filerStatus() != Acad::eOk) {
-            acutDelString(key);
-            return filer->filerStatus();
-        }
-        if (!id.isNull()) entries.emplace_back(key ? key : L"", id);
-        acutDelString(key);
+        if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+        if (!id.isNull()) entries.emplace_back(key, id);
     }
     m_entries = std::move(entries);
     return filer->filerStatus();
@@ -399,10 +394,7 @@ Acad::ErrorStatus AcDbGroup::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDbGroup::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
-    ACHAR* text = nullptr;
-    filer->readString(&text);
-    m_description = text ? text : L"";
-    acutDelString(text);
+    m_description = dwgReadText(filer);
     filer->readBool(&m_selectable);
     filer->readBool(&m_anonymous);
     Adesk::Int32 n = 0;

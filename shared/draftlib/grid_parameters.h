@@ -5,11 +5,13 @@
 struct GridParameters {
     int flagA = 0;
     int flagB = 0;
-    int colourEven = 0;  // colour index of the even grid lines
-    int colourOdd = 0;   // of the odd ones
+    int colourEven = 1;  // colour index of the even grid lines
+    int colourOdd = 1;   // of the odd ones
     double spacingX = 1.0;
     double spacingY = 1.0;
-    int mode = 0;  // 3 both flags 1, 1 only flagA 1, 0 both 0, 2 otherwise
+    // 0 no grid, 1 lines along the x steps, 2 along the y steps, 3 both; from the file:
+    // 3 both flags 1, 1 only flagA 1, 0 both 0, 2 otherwise.
+    int mode = 3;
 };
 
 // The module-wide record.
