@@ -7,10 +7,11 @@
 #include "db/db_stub.h"
 #include "db/entlist/entity_lists.h"
 #include "db/entlist/list_support.h"
+#include "db/resident_records.h"
 #include "db/tables/block_table_record.h"
 
 namespace {
-AcDbObject* objectOf(const AcDbObjectId& id) { return id.isValid() ? id.stub()->object() : nullptr; }
+AcDbObject* objectOf(const AcDbObjectId& id) { return hostResidentAs<AcDbObject>(id); }
 
 bool isLayoutSpace(AcDbDatabase* db, const AcDbObjectId& owner) {
     return owner == db->modelSpaceId() || owner == db->paperSpaceId();
