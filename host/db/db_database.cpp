@@ -154,8 +154,7 @@ Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dict,
 }
 
 AcDbObjectId AcDbDatabase::groupDictionaryId() const {
-    if (m_namedObjects.isNull() || !m_namedObjects.stub()->object()) return AcDbObjectId();
-    auto* nod = AcDbDictionary::cast(m_namedObjects.stub()->object());
+    auto* nod = hostResidentAs<AcDbDictionary>(m_namedObjects);
     AcDbObjectId id;
     if (nod) nod->getAt(ACDB_GROUP_DICTIONARY, id);
     return id;
@@ -171,8 +170,7 @@ Acad::ErrorStatus AcDbDatabase::getGroupDictionary(AcDbDictionary*& dict, AcDb::
 namespace {
 template <class R>
 Acad::ErrorStatus checkedRecord(AcDbObjectId id) {
-    if (id.isNull() || !id.isValid() || id.isErased() || !id.stub()->object() || !R::cast(id.stub()->object()))
-        return Acad::eWrongObjectType;
+    if (id.isErased() || !hostResidentAs<R>(id)) return Acad::eWrongObjectType;
     return Acad::eOk;
 }
 }  // namespace

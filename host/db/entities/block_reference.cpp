@@ -7,6 +7,7 @@
 #include "db/db_stub.h"
 #include "db/entities/attribute.h"
 #include "db/entities/attribute_definition.h"
+#include "db/resident_records.h"
 #include "db/tables/block_table_record.h"
 
 using namespace dxftable;
@@ -28,8 +29,7 @@ struct NestingGuard {
 };
 
 const AcDbBlockTableRecord* residentBlock(const AcDbObjectId& id) {
-    if (id.isNull() || !AcDbStub::isLive(id.stub())) return nullptr;
-    return AcDbBlockTableRecord::cast(id.stub()->object());
+    return hostResidentAs<AcDbBlockTableRecord>(id);
 }
 
 }  // namespace

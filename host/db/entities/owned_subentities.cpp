@@ -6,12 +6,12 @@
 #include "db/db_database.h"
 #include "db/db_stub.h"
 #include "db/entities/sequence_end.h"
+#include "db/resident_records.h"
 
 namespace {
 
 AcDbEntity* residentEntity(const AcDbObjectId& id) {
-    if (id.isNull() || !AcDbStub::isLive(id.stub()) || id.isErased()) return nullptr;
-    return AcDbEntity::cast(id.stub()->object());
+    return id.isErased() ? nullptr : hostResidentAs<AcDbEntity>(id);
 }
 
 Acad::ErrorStatus addToOwnerDatabase(AcDbObject* owner, AcDbEntity* entity, AcDbObjectId& id) {
