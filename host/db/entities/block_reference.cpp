@@ -75,9 +75,7 @@ Acad::ErrorStatus AcDbBlockReference::setRotation(double angle) { assertWriteEna
 Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& normal) {
     if (normal.isZeroLength()) return Acad::eInvalidInput;
     assertWriteEnabled();
-    const AcGePoint3d world = entitysupport::toWorld(m_position, m_normal);
-    m_normal = normal.normal();
-    m_position = entitysupport::toOcs(world, m_normal);
+    entitysupport::setNormalKeepingPoint(m_normal, m_position, normal);
     return Acad::eOk;
 }
 
