@@ -3,6 +3,7 @@
 // to real dimensions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "lispkit/command_wrappers_kit.h"
 #include "lispkit/dimension_rows_kit.h"
 #include "lispkit/entity_queries_kit.h"
+#include "lispkit/explode_kit.h"
 #include "lispkit/lisp_symbols_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
 #include "lispkit/test_chains.h"
@@ -185,4 +187,40 @@ TEST_F(DimensionCommandsTest, RowsMoveRealDimensionsAndRejustifyThem) {
     }
     dim->close();
     EXPECT_NEAR(secondLineY, spacing, 1e-9) << "the first row";
+}
+
+// A dimension broken into primitives: its picture's lines, arrowheads and its label as
+// plain text; the label's size read from an exploded copy.
+TEST_F(DimensionCommandsTest, DimensionsExplodeToPrimitivesAndGiveTheirTextMetrics) {
+    hostSetVarReal(L"DIMTXT", 2.5);
+    CmdDimNumber(12.5, L"hor", kOrigin, kRight, kAbove, 0);
+    ads_name dimension;
+    ASSERT_TRUE(Last(dimension));
+
+    double width = 0, height = 0, rotation = -1, factor = 0;
+    ads_point start;
+    ASSERT_EQ(GetTextMetricsInside(dimension, width, height, rotation, factor, start), 1);
+    EXPECT_GT(width, 0);
+    EXPECT_NEAR(height, 2.5, 1e-9);
+    EXPECT_NEAR(rotation, 0, 1e-9);
+    ads_name last;
+    ASSERT_TRUE(Last(last));
+    EXPECT_TRUE(ads_name_equal(last, dimension)) << "the copy's pieces are gone";
+
+    ads_name pieces;
+    ASSERT_EQ(ExplodeEntityToPrimitives(dimension, pieces), 1);
+    int32_t n = 0;
+    acedSSLength(pieces, &n);
+    EXPECT_GT(n, 0);
+    std::vector<std::wstring> types;
+    for (int32_t i = 0; i < n; ++i) {
+        ads_name piece;
+        acedSSName(pieces, i, piece);
+        ChainHolder list(acdbEntGet(piece));
+        std::wstring type = FindResbufByCode(list.chain, 0)->resval.rstring;
+        EXPECT_TRUE(type == L"LINE" || type == L"SOLID" || type == L"TEXT" || type == L"ARC") << type;
+        types.push_back(type);
+    }
+    acedSSFree(pieces);
+    EXPECT_NE(std::find(types.begin(), types.end(), L"TEXT"), types.end()) << "the label";
 }
