@@ -1,5 +1,6 @@
 // Number-to-text rules for distances and angles (formatDistance, formatAngle).
 #include "ads/conversions.h"
+#include "ge/circle_math.h"
 
 #include <cfloat>
 #include <cmath>
@@ -211,9 +212,8 @@ std::wstring formatDistance(double value, int unit, int prec, int dimzin) {
 std::wstring formatAngle(double radians, int unit, int prec, int dimzin, int unitmode) {
     if (unit < 0 || unit > 4 || prec < 0 || !std::isfinite(radians)) return L"";
     if (prec > 8) prec = 8;
-    double a = std::fmod(radians, 2 * kPi);
-    if (a < 0) a += 2 * kPi;
-    double degrees = a * 180.0 / kPi;
+    const double a = ge_circle::foldAngle(radians);
+    const double degrees = a * 180.0 / kPi;
     // A value that rounds up to a whole turn is shown as 0.
     auto wrapped = [](std::wstring s, double turn, int places, int zin) {
         if (std::wcstod(s.c_str(), nullptr) >= turn) s = decimalText(0.0, places, zin);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cwctype>
 
+#include "base/trim_blanks.h"
+#include "ge/circle_math.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -118,13 +121,6 @@ bool readFeetInches(Reader& r, double& out) {
     return true;
 }
 
-std::wstring trimmed(const std::wstring& text) {
-    size_t b = text.find_first_not_of(L" \t");
-    if (b == std::wstring::npos) return L"";
-    size_t e = text.find_last_not_of(L" \t");
-    return text.substr(b, e - b + 1);
-}
-
 // Degrees, minutes and seconds: parts "45d" (or "45%%d", "45\u00B0"), "30'" and "15\"",
 // each a number with its mark, in that order, at least one of them.
 bool readDms(Reader& r, double& degrees) {
@@ -185,7 +181,7 @@ bool readBearing(const std::wstring& text, int unit, double& degrees) {
     wchar_t from = static_cast<wchar_t>(std::towupper(text.front()));
     wchar_t toward = static_cast<wchar_t>(std::towupper(text.back()));
     if ((from != L'N' && from != L'S') || (toward != L'E' && toward != L'W')) return false;
-    std::wstring middle = trimmed(text.substr(1, text.size() - 2));
+    std::wstring middle = hostTrimBlanks(text.substr(1, text.size() - 2));
     Reader r{middle};
     double b;
     if (!readAngleDegrees(r, unit == 4 ? 0 : unit, b) || !r.atEnd()) return false;
@@ -198,7 +194,7 @@ bool readBearing(const std::wstring& text, int unit, double& degrees) {
 
 std::optional<double> parseDistance(const std::wstring& text, int unit) {
     if (unit < 1 || unit > 5) return std::nullopt;
-    std::wstring t = trimmed(text);
+    std::wstring t = hostTrimBlanks(text);
     Reader r{t};
     bool negative = r.take(L'-');
     if (!negative) r.take(L'+');
@@ -210,7 +206,7 @@ std::optional<double> parseDistance(const std::wstring& text, int unit) {
 
 std::optional<double> parseAngle(const std::wstring& text, int unit) {
     if (unit < 0 || unit > 4) return std::nullopt;
-    std::wstring t = trimmed(text);
+    std::wstring t = hostTrimBlanks(text);
     if (t.empty()) return std::nullopt;
     double degrees;
     if (!readBearing(t, unit, degrees)) {
@@ -220,7 +216,5 @@ std::optional<double> parseAngle(const std::wstring& text, int unit) {
         if (!readAngleDegrees(r, unit, degrees) || !r.atEnd()) return std::nullopt;
         if (negative) degrees = -degrees;
     }
-    double radians = std::fmod(degrees * kPi / 180.0, 2 * kPi);
-    if (radians < 0) radians += 2 * kPi;
-    return radians;
+    return ge_circle::foldAngle(degrees * kPi / 180.0);
 }

@@ -8,6 +8,7 @@
 #include "ads/resbuf.h"
 #include "ed/document.h"
 #include "win/file_system.h"
+#include "win/path_parts.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ std::wstring joinPath(const std::wstring& folder, const std::wstring& name) {
 }
 
 std::wstring documentFolder() {
-    std::wstring file = curDoc()->fileName();
-    auto slash = file.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring() : file.substr(0, slash);
+    return winFolderPart(curDoc()->fileName());
 }
 
 }  // namespace

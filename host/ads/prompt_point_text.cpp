@@ -6,15 +6,9 @@
 
 #include "ads/conversions.h"
 #include "ads/sysvars.h"
+#include "base/trim_blanks.h"
 
 namespace {
-
-std::wstring trimmed(const std::wstring& text) {
-    size_t b = text.find_first_not_of(L" \t");
-    if (b == std::wstring::npos) return L"";
-    size_t e = text.find_last_not_of(L" \t");
-    return text.substr(b, e - b + 1);
-}
 
 std::vector<std::wstring> splitAt(const std::wstring& text, wchar_t separator) {
     std::vector<std::wstring> parts;
@@ -31,12 +25,12 @@ std::vector<std::wstring> splitAt(const std::wstring& text, wchar_t separator) {
 }  // namespace
 
 std::optional<std::array<double, 3>> parsePointText(const std::wstring& text, const PointTextSettings& s) {
-    std::wstring t = trimmed(text);
+    std::wstring t = hostTrimBlanks(text);
     std::array<double, 3> origin = {0, 0, 0};
     bool relative = !t.empty() && t[0] == L'@';
     if (relative) {
         origin = {s.lastPoint[0], s.lastPoint[1], s.lastPoint[2]};
-        t = trimmed(t.substr(1));
+        t = hostTrimBlanks(t.substr(1));
         if (t.empty()) return origin;
     }
     double defaultZ = relative ? origin[2] : s.elevation;

@@ -9,13 +9,14 @@
 #include "ads/input_queue.h"
 #include "ads/prompt_point_text.h"
 #include "ads/sysvars.h"
+#include "base/trim_blanks.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "ed/wait_input.h"
+#include "ge/circle_math.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr size_t kDefaultReplyLength = 133;
 
 enum InitGetFlag {
@@ -71,11 +72,6 @@ Step keywordAnswer(const std::wstring& text) {
     r.status = RTKWORD;
     r.text = text;
     return answer(r);
-}
-
-double normalized(double angle) {
-    double a = std::fmod(angle, 2 * kPi);
-    return a < 0 ? a + 2 * kPi : a;
 }
 
 std::wstring coordinateText(double v) { return formatDistance(v, 2, 4, 8); }
@@ -202,7 +198,7 @@ private:
     // An angle typed in the user's convention (AUNITS, ANGDIR), as the prompt answers it.
     Step typedAngle(double typed) {
         double fromBase = hostGetVarInt(L"ANGDIR") == 1 ? -typed : typed;
-        double value = m_ask == Ask::Angle ? normalized(fromBase) : normalized(fromBase + hostGetVarReal(L"ANGBASE"));
+        double value = m_ask == Ask::Angle ? ge_circle::foldAngle(fromBase) : ge_circle::foldAngle(fromBase + hostGetVarReal(L"ANGBASE"));
         return checked(value);
     }
 
@@ -244,10 +240,8 @@ private:
     }
 
     std::optional<Step> integerFrom(const std::wstring& text) {
-        size_t b = text.find_first_not_of(L" \t");
-        size_t e = text.find_last_not_of(L" \t");
-        if (b == std::wstring::npos) return std::nullopt;
-        std::wstring t = text.substr(b, e - b + 1);
+        const std::wstring t = hostTrimBlanks(text);
+        if (t.empty()) return std::nullopt;
         size_t i = (t[0] == L'-' || t[0] == L'+') ? 1 : 0;
         if (i == t.size() || t.find_first_not_of(L"0123456789", i) != std::wstring::npos) return std::nullopt;
         double v = std::wcstod(t.c_str(), nullptr);
@@ -287,7 +281,7 @@ private:
                 return checked(std::sqrt((to[0] - from[0]) * (to[0] - from[0]) + (to[1] - from[1]) * (to[1] - from[1]) + dz * dz));
             }
             double direction = acutAngle(from, to);
-            return checked(m_ask == Ask::Orient ? direction : normalized(direction - hostGetVarReal(L"ANGBASE")));
+            return checked(m_ask == Ask::Orient ? direction : ge_circle::foldAngle(direction - hostGetVarReal(L"ANGBASE")));
         }
         case Ask::String: {
             Reply r;

@@ -11,16 +11,9 @@
 #include "gi/render_database.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/path_parts.h"
 
 namespace {
-
-bool hasExtension(const std::wstring& path, const std::wstring& extension) {
-    if (path.size() < extension.size()) return false;
-    for (size_t i = 0; i < extension.size(); ++i) {
-        if (static_cast<wchar_t>(std::towlower(path[path.size() - extension.size() + i])) != extension[i]) return false;
-    }
-    return true;
-}
 
 std::wstring reasonText(Acad::ErrorStatus es) {
     switch (es) {
@@ -37,7 +30,7 @@ std::wstring reasonText(Acad::ErrorStatus es) {
 
 AcDbDatabase* readDrawingFile(const std::wstring& path, Acad::ErrorStatus* status) {
     auto* db = new AcDbDatabase(false);
-    Acad::ErrorStatus es = hasExtension(path, L".dxf") ? db->dxfIn(path.c_str()) : db->readDwgFile(path.c_str());
+    Acad::ErrorStatus es = winExtensionIs(path, L"dxf") ? db->dxfIn(path.c_str()) : db->readDwgFile(path.c_str());
     if (status) *status = es;
     if (es != Acad::eOk) {
         delete db;
@@ -64,7 +57,7 @@ AcApDocument* openFirstDocument(const std::wstring& path) {
 bool saveDrawingAsDxf(AcApDocument* doc, const std::wstring& path) {
     AcDbDatabase* db = doc ? doc->database() : nullptr;
     Acad::ErrorStatus es = Acad::eNoDatabase;
-    if (db) es = hasExtension(path, L".dxf") ? db->dxfOut(path.c_str()) : db->saveAs(path.c_str());
+    if (db) es = winExtensionIs(path, L"dxf") ? db->dxfOut(path.c_str()) : db->saveAs(path.c_str());
     if (es == Acad::eOk) return true;
     currentTranscript().append(L"\n; Saving the drawing: " + reasonText(es) + L"; " + path + L" was not written.");
     return false;

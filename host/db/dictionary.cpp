@@ -6,6 +6,7 @@
 #include "db/db_stub.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
+#include "db/resident_records.h"
 #include "db/xdata.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
@@ -163,16 +164,11 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
     std::vector<std::pair<std::wstring, AcDbObjectId>> entries;
     for (Adesk::Int32 i = 0; i < n; ++i) {
-        ACHAR* key = nullptr;
+        const std::wstring key = dwgReadText(filer);
         AcDbSoftOwnershipId id;
-        filer->readString(&key);
         filer->readSoftOwnershipId(&id);
-        if (filer->filerStatus() != Acad::eOk) {
-            acutDelString(key);
-            return filer->filerStatus();
-        }
-        if (!id.isNull()) entries.emplace_back(key ? key : L"", id);
-        acutDelString(key);
+        if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+        if (!id.isNull()) entries.emplace_back(key, id);
     }
     m_entries = std::move(entries);
     return filer->filerStatus();
@@ -328,8 +324,7 @@ Acad::ErrorStatus AcDbGroup::setAnonymous() {
 Acad::ErrorStatus AcDbGroup::getName(ACHAR*& name) const {
     name = nullptr;
     AcDbObjectId owner = ownerId();
-    if (!owner.isValid() || !owner.stub()->object()) return Acad::eNotInDatabase;
-    auto* dict = AcDbDictionary::cast(owner.stub()->object());
+    auto* dict = hostResidentAs<AcDbDictionary>(owner);
     return dict ? dict->nameAt(objectId(), name) : Acad::eNotInDatabase;
 }
 
@@ -399,10 +394,7 @@ Acad::ErrorStatus AcDbGroup::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDbGroup::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
-    ACHAR* text = nullptr;
-    filer->readString(&text);
-    m_description = text ? text : L"";
-    acutDelString(text);
+    m_description = dwgReadText(filer);
     filer->readBool(&m_selectable);
     filer->readBool(&m_anonymous);
     Adesk::Int32 n = 0;

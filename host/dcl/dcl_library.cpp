@@ -5,6 +5,7 @@
 #include "dcl/dcl_base.h"
 #include "dcl/dcl_parser.h"
 #include "win/file_system.h"
+#include "win/path_parts.h"
 #include "win/text_files.h"
 
 const DclValue* DclTemplate::attribute(const std::wstring& name) const {
@@ -26,13 +27,8 @@ void DclTemplate::setAttribute(const std::wstring& name, const DclValue& value) 
 
 namespace {
 
-std::wstring folderOf(const std::wstring& path) {
-    size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? L"" : path.substr(0, slash);
-}
-
 std::wstring findInclude(const std::wstring& name, const std::wstring& includingFile) {
-    std::wstring folder = folderOf(includingFile);
+    std::wstring folder = winFolderPart(includingFile);
     if (!folder.empty() && name.find_first_of(L"\\/") == std::wstring::npos) {
         std::wstring beside = folder + L"\\" + name;
         if (winIsFile(beside)) return beside;

@@ -10,14 +10,9 @@
 #include "dcl/dcl_lisp.h"
 #include "dcl/dcl_runtime.h"
 #include "dcl/dcl_user_actions.h"
+#include "win/path_parts.h"
 
 namespace {
-
-bool hasExtension(const std::wstring& name) {
-    size_t slash = name.find_last_of(L"\\/");
-    size_t dot = name.find_last_of(L'.');
-    return dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
-}
 
 int copyOut(const std::wstring& text, ACHAR* out, int size) {
     if (!out || size <= 0) return RTERROR;
@@ -43,8 +38,7 @@ int ads_load_dialog(const ACHAR* dclfile, int* dcl_id) {
     if (dcl_id) *dcl_id = -1;
     if (!dclfile || !dcl_id || !*dclfile) return RTERROR;
     dclRegisterLispFunctions();
-    std::wstring name = dclfile;
-    if (!hasExtension(name)) name += L".dcl";
+    const std::wstring name = winWithDefaultExtension(dclfile, L"dcl");
     std::wstring path = hostFindFile(name);
     if (path.empty()) {
         dclNote(L"dialog file \"" + name + L"\" not found");

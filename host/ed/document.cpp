@@ -1,5 +1,6 @@
 // Documents, the document manager and the lifecycle notifications.
 #include "ed/document.h"
+#include "win/path_parts.h"
 
 #include <algorithm>
 
@@ -9,8 +10,7 @@ AcApDocument::~AcApDocument() = default;
 
 void AcApDocument::setFileName(const std::wstring& fileName) {
     m_fileName = fileName;
-    auto slash = fileName.find_last_of(L"\\/");
-    m_title = slash == std::wstring::npos ? fileName : fileName.substr(slash + 1);
+    m_title = winFileNamePart(fileName);
 }
 
 AcApDocument* AcApDocManager::createDocument(const std::wstring& fileName) {

@@ -5,6 +5,7 @@
 
 #include "ads/input_queue.h"
 #include "ed/transcript.h"
+#include "win/path_parts.h"
 
 namespace {
 
@@ -17,14 +18,6 @@ std::wstring defaultExtension(const ACHAR* ext, int flags) {
     if (!e.empty() && e[0] == L'.') e.erase(0, 1);
     if (e.empty() || e.find_first_of(L"*?;, ") != std::wstring::npos) return L"";
     return e;
-}
-
-std::wstring withExtension(std::wstring path, const std::wstring& extension) {
-    if (extension.empty()) return path;
-    const size_t slash = path.find_last_of(L"\\/");
-    const size_t dot = path.find_last_of(L'.');
-    if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) path += L"." + extension;
-    return path;
 }
 
 }  // namespace
@@ -49,7 +42,7 @@ int acedGetFileD(const ACHAR* title, const ACHAR* defaultName, const ACHAR* ext,
         currentTranscript().append(L"\n[" + caption + L"] -> cancel");
         return RTERROR;
     }
-    chosen = withExtension(chosen, defaultExtension(ext, flags));
+    chosen = winWithDefaultExtension(chosen, defaultExtension(ext, flags));
     result->restype = RTSTR;
     result->resval.rstring = acutNewString(chosen.c_str());
     currentTranscript().append(L"\n[" + caption + L"] " + chosen);

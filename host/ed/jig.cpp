@@ -16,10 +16,9 @@
 #include "ed/temp_graphics.h"
 #include "ed/transcript.h"
 #include "ed/wait_input.h"
+#include "ge/circle_math.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void echo(const std::wstring& text) { currentTranscript().append(text); }
 
@@ -27,11 +26,6 @@ std::wstring pointText(const double p[3]) {
     std::wstring s = formatDistance(p[0], 2, 4, 8) + L"," + formatDistance(p[1], 2, 4, 8);
     if (p[2] != 0.0) s += L"," + formatDistance(p[2], 2, 4, 8);
     return s;
-}
-
-double normalized(double angle) {
-    double a = std::fmod(angle, 2 * kPi);
-    return a < 0 ? a + 2 * kPi : a;
 }
 
 }  // namespace
@@ -169,7 +163,7 @@ AcEdJig::DragStatus AcEdJig::acquire(Want want, const AcGePoint3d* basePoint, An
             double dz = accept3d ? q[2] - base[2] : 0.0;
             answer.number = std::sqrt((q[0] - base[0]) * (q[0] - base[0]) + (q[1] - base[1]) * (q[1] - base[1]) + dz * dz);
         } else if (want == Want::Angle) {
-            answer.number = normalized(std::atan2(q[1] - base[1], q[0] - base[0]));
+            answer.number = ge_circle::foldAngle(std::atan2(q[1] - base[1], q[0] - base[0]));
         }
     };
     auto refuse = [&](const std::wstring& message) {
@@ -198,7 +192,7 @@ AcEdJig::DragStatus AcEdJig::acquire(Want want, const AcGePoint3d* basePoint, An
         } else if (want == Want::Angle) {
             if (auto a = parseAngle(text, hostGetVarInt(L"AUNITS"))) {
                 double fromBase = hostGetVarInt(L"ANGDIR") == 1 ? -*a : *a;
-                answer.number = normalized(fromBase + hostGetVarReal(L"ANGBASE"));
+                answer.number = ge_circle::foldAngle(fromBase + hostGetVarReal(L"ANGBASE"));
                 m_final = true;
                 return kNormal;
             }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -35,7 +36,8 @@ std::wstring hexName(const wchar_t* label, const int64_t name[2]) {
     return buf;
 }
 
-void print(const LispRef& v, LispPrintStyle style, std::wstring& out) {
+// Values that are not lists.
+void printAtom(const LispValue* v, LispPrintStyle style, std::wstring& out) {
     if (!v) {
         out += L"nil";
         return;
@@ -52,26 +54,46 @@ void print(const LispRef& v, LispPrintStyle style, std::wstring& out) {
         out += v->function->name.empty() ? L"<Lambda>" : L"<Function: " + v->function->name + L">";
         return;
     case LispKind::Raw: out += L"<Resbuf: " + std::to_wstring(v->raw ? v->raw->restype : 0) + L">"; return;
-    case LispKind::Cons: {
-        out += L'(';
-        const LispValue* cell = v.get();
-        bool first = true;
-        for (;;) {
-            if (!first) out += L' ';
-            first = false;
-            print(cell->car, style, out);
-            const LispRef& rest = cell->cdr;
-            if (!rest) break;
-            if (rest->kind != LispKind::Cons) {
-                out += L" . ";
-                print(rest, style, out);
-                break;
-            }
-            cell = rest.get();
+    case LispKind::Cons: return;
+    }
+}
+
+// Lists are printed with a stack of their own (the lists being printed, innermost last),
+// so that lists nested to any depth take constant machine stack.
+void print(const LispRef& root, LispPrintStyle style, std::wstring& out) {
+    struct OpenList {
+        const LispValue* cell;  // the cell whose car comes next, or was just printed
+        bool carPrinted;
+    };
+    std::vector<OpenList> open;
+    auto begin = [&](const LispValue* v) {
+        if (v && v->kind == LispKind::Cons) {
+            out += L'(';
+            open.push_back({v, false});
+        } else {
+            printAtom(v, style, out);
+        }
+    };
+    begin(root.get());
+    while (!open.empty()) {
+        const OpenList list = open.back();
+        if (!list.carPrinted) {
+            open.back().carPrinted = true;
+            begin(list.cell->car.get());
+            continue;
+        }
+        const LispValue* rest = list.cell->cdr.get();
+        if (rest && rest->kind == LispKind::Cons) {
+            out += L' ';
+            open.back() = {rest, false};
+            continue;
+        }
+        if (rest) {
+            out += L" . ";
+            printAtom(rest, style, out);
         }
         out += L')';
-        return;
-    }
+        open.pop_back();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "lisp/lisp_resbuf.h"
 
 #include <climits>
+#include <vector>
 
 #include "lisp/lisp_printer.h"
 
@@ -41,11 +42,71 @@ public:
     bool more() const { return m_rb != nullptr; }
     bool atListEnd() const { return m_rb && m_rb->restype == RTLE; }
 
+    // One value from the chain. Lists are read with a stack of their own (the lists being
+    // read, innermost last), so that lists nested to any depth take constant machine stack.
+    // Inside a list: items up to the matching RTLE. A dotted tail is written as
+    // "RTDOTE value RTLE"; an RTDOTE directly before the end closes the list with its last
+    // item as the tail.
     LispRef readValue() {
-        const resbuf* rb = m_rb;
-        m_rb = m_rb->rbnext;
+        struct OpenList {
+            std::vector<LispRef> items;
+            LispRef tail;
+            bool readingTail = false;  // after an RTDOTE: the next value is the tail
+            bool tailRead = false;
+        };
+        std::vector<OpenList> open;
+        for (;;) {
+            LispRef value;
+            bool closedList = false;
+            if (!open.empty() && !(open.back().readingTail && !open.back().tailRead)) {
+                OpenList& list = open.back();
+                if (list.tailRead || !m_rb) {
+                    closedList = true;
+                } else if (m_rb->restype == RTLE) {
+                    m_rb = m_rb->rbnext;
+                    closedList = true;
+                } else if (m_rb->restype == RTDOTE) {
+                    m_rb = m_rb->rbnext;
+                    if (m_rb && m_rb->restype != RTLE) {
+                        list.readingTail = true;
+                    } else {
+                        if (list.items.size() >= 2) {
+                            list.tail = list.items.back();
+                            list.items.pop_back();
+                        }
+                        closedList = true;
+                    }
+                }
+                if (closedList) {
+                    value = list.items.empty() ? list.tail : lispConsList(list.items, list.tail);
+                    open.pop_back();
+                }
+            }
+            if (!closedList) {
+                const resbuf* rb = m_rb;
+                m_rb = m_rb->rbnext;
+                if (rb->restype == RTLB) {
+                    open.emplace_back();
+                    continue;
+                }
+                value = readAtom(rb);
+            }
+            if (open.empty()) return value;
+            OpenList& parent = open.back();
+            if (parent.readingTail) {
+                parent.tail = value;
+                parent.tailRead = true;
+                if (m_rb && m_rb->restype == RTLE) m_rb = m_rb->rbnext;
+            } else {
+                parent.items.push_back(value);
+            }
+        }
+    }
+
+private:
+    // A value that is not a list (an RTLB starts a list and is handled by readValue).
+    static LispRef readAtom(const resbuf* rb) {
         switch (rb->restype) {
-        case RTLB: return readList();
         case RTNIL: case RTNONE: case RTVOID: case RTLE: case RTDOTE: return nullptr;
         case RTT: return lispT();
         case RTSHORT: return lispInteger(rb->resval.rint);
@@ -72,35 +133,6 @@ public:
         return lispRaw(rb);
     }
 
-private:
-    // After an RTLB: items up to the matching RTLE. A dotted tail is written as
-    // "RTDOTE value RTLE"; an RTDOTE directly before the end closes the list with its last
-    // item as the tail.
-    LispRef readList() {
-        std::vector<LispRef> items;
-        LispRef tail;
-        while (m_rb) {
-            if (m_rb->restype == RTLE) {
-                m_rb = m_rb->rbnext;
-                break;
-            }
-            if (m_rb->restype == RTDOTE) {
-                m_rb = m_rb->rbnext;
-                if (m_rb && m_rb->restype != RTLE) {
-                    tail = readValue();
-                    if (m_rb && m_rb->restype == RTLE) m_rb = m_rb->rbnext;
-                } else if (items.size() >= 2) {
-                    tail = items.back();
-                    items.pop_back();
-                }
-                break;
-            }
-            items.push_back(readValue());
-        }
-        if (items.empty()) return tail;
-        return lispConsList(items, tail);
-    }
-
     static LispRef lispConsList(const std::vector<LispRef>& items, const LispRef& tail) {
         LispRef rest = lispList(std::vector<LispRef>(items.begin() + 1, items.end()), tail);
         return lispCons(items.front(), rest, ConsOrigin::ResbufList);
@@ -113,7 +145,42 @@ class ChainWriter {
 public:
     resbuf* take() { return m_head; }
 
-    void write(const LispRef& v) {
+    // Lists are written with a stack of their own (what is still to be written, next
+    // last), so that lists nested to any depth take constant machine stack.
+    void write(const LispRef& root) {
+        struct Pending {
+            LispRef value;
+            int marker = 0;  // not 0: a list marker (RTDOTE, RTLE) to append
+        };
+        std::vector<Pending> pending{{root, 0}};
+        while (!pending.empty()) {
+            Pending next = std::move(pending.back());
+            pending.pop_back();
+            if (next.marker) {
+                append(acutNewRb(next.marker));
+                continue;
+            }
+            const LispRef& v = next.value;
+            if (!v || v->kind != LispKind::Cons) {
+                writeAtom(v);
+                continue;
+            }
+            if (v->origin == ConsOrigin::ResbufGroup && writeGroupItem(v)) continue;
+            if (v->origin == ConsOrigin::Script && writePoint(v)) continue;
+            append(acutNewRb(RTLB));
+            LispRef tail;
+            std::vector<LispRef> items = lispItems(v, &tail);
+            pending.push_back({nullptr, RTLE});
+            if (tail) {
+                pending.push_back({tail, 0});
+                pending.push_back({nullptr, RTDOTE});
+            }
+            for (auto it = items.rbegin(); it != items.rend(); ++it) pending.push_back({*it, 0});
+        }
+    }
+
+private:
+    void writeAtom(const LispRef& v) {
         if (!v) {
             append(acutNewRb(RTNIL));
             return;
@@ -150,11 +217,10 @@ public:
             append(rb);
             return;
         }
-        case LispKind::Cons: writeCons(v); return;
+        case LispKind::Cons: return;  // lists are written by write
         }
     }
 
-private:
     resbuf* append(resbuf* rb) {
         if (!m_head) {
             m_head = rb;
@@ -166,19 +232,6 @@ private:
     }
 
     void appendString(const std::wstring& text) { append(acutNewRb(RTSTR))->resval.rstring = acutNewString(text.c_str()); }
-
-    void writeCons(const LispRef& v) {
-        if (v->origin == ConsOrigin::ResbufGroup && writeGroupItem(v)) return;
-        if (v->origin == ConsOrigin::Script && writePoint(v)) return;
-        append(acutNewRb(RTLB));
-        LispRef tail;
-        for (const LispRef& item : lispItems(v, &tail)) write(item);
-        if (tail) {
-            append(acutNewRb(RTDOTE));
-            write(tail);
-        }
-        append(acutNewRb(RTLE));
-    }
 
     bool writePoint(const LispRef& v) {
         LispRef tail;

@@ -196,3 +196,16 @@ TEST(LispResbuf, ArgumentsAreTheTopLevelItems) {
 }
 
 }  // namespace
+
+// A script can build lists nested this deep in a loop; converting them either way took
+// one level of machine stack per level of nesting.
+TEST(LispResbuf, DeeplyNestedListsConvertBothWays) {
+    constexpr int kDepth = 1000000;
+    LispRef deep = lispList({lispString(L"core"), lispInteger(7)});
+    for (int i = 0; i < kDepth; ++i) deep = lispList({deep}, i % 2 ? lispInteger(i) : nullptr);
+    resbuf* chain = lispValueToChain(deep);
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->restype, RTLB);
+    EXPECT_TRUE(lispEqual(lispValueFromChain(chain), deep));
+    acutRelRb(chain);
+}

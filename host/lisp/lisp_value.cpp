@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cwctype>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -153,34 +155,44 @@ bool lispEq(const LispRef& a, const LispRef& b) {
     }
 }
 
+namespace {
+
+// equal on two values that are not both lists.
+bool atomsEqual(const LispValue& a, const LispValue& b, double fuzz) {
+    const bool aNumber = a.kind == LispKind::Integer || a.kind == LispKind::Real;
+    const bool bNumber = b.kind == LispKind::Integer || b.kind == LispKind::Real;
+    if (aNumber && bNumber) {
+        if (a.kind == LispKind::Integer && b.kind == LispKind::Integer && fuzz == 0.0) return a.integer == b.integer;
+        const double x = a.kind == LispKind::Integer ? double(a.integer) : a.real;
+        const double y = b.kind == LispKind::Integer ? double(b.integer) : b.real;
+        return std::fabs(x - y) <= fuzz;
+    }
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+    case LispKind::String: case LispKind::Symbol: case LispKind::Subr: return a.text == b.text;
+    case LispKind::Ename: case LispKind::Pickset: return a.name[0] == b.name[0] && a.name[1] == b.name[1];
+    case LispKind::Function: return a.function == b.function;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 bool lispEqual(const LispRef& a, const LispRef& b, double fuzz) {
-    if (a == b) return true;
-    if (!a || !b) return false;
-    if (lispIsNumber(a) && lispIsNumber(b)) {
-        if (a->kind == LispKind::Integer && b->kind == LispKind::Integer && fuzz == 0.0) return a->integer == b->integer;
-        return std::fabs(lispNumber(a) - lispNumber(b)) <= fuzz;
-    }
-    if (a->kind != b->kind) return false;
-    switch (a->kind) {
-    case LispKind::String: return a->text == b->text;
-    case LispKind::Cons: {
-        const LispValue* x = a.get();
-        const LispValue* y = b.get();
-        while (x && y && x->kind == LispKind::Cons && y->kind == LispKind::Cons) {
-            if (!lispEqual(x->car, y->car, fuzz)) return false;
-            if (x->cdr == y->cdr) return true;
-            const LispValue* nx = x->cdr.get();
-            const LispValue* ny = y->cdr.get();
-            if (!nx || !ny || nx->kind != LispKind::Cons || ny->kind != LispKind::Cons) {
-                return lispEqual(x->cdr, y->cdr, fuzz);
-            }
-            x = nx;
-            y = ny;
+    // The pairs still to compare, walked with a stack of their own so that lists nested
+    // to any depth take constant machine stack.
+    std::vector<std::pair<const LispValue*, const LispValue*>> pending{{a.get(), b.get()}};
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        if (x == y) continue;
+        if (!x || !y) return false;
+        if (x->kind == LispKind::Cons && y->kind == LispKind::Cons) {
+            pending.emplace_back(x->cdr.get(), y->cdr.get());
+            pending.emplace_back(x->car.get(), y->car.get());
+            continue;
         }
-        return false;
+        if (!atomsEqual(*x, *y, fuzz)) return false;
     }
-    case LispKind::Function: return a->function == b->function;
-    case LispKind::Raw: return false;
-    default: return lispEq(a, b);
-    }
+    return true;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lisp/lisp_printer.h"
+
 namespace {
 
 // A recursive release would overflow the stack long before these sizes.
@@ -21,6 +23,30 @@ TEST(LispValue, FreeingLongAndDeepListsTakesConstantStack) {
     head.reset();
     EXPECT_EQ(lispLength(tail), 2u);
     EXPECT_EQ(tail->cdr->car->integer, 2);
+}
+
+// Lists nested this deep (a script can build them in a loop) overflowed the stack of a
+// recursive printer or comparison.
+TEST(LispValue, PrintingAndComparingDeepListsTakesConstantStack) {
+    constexpr int kDepth = 1000000;
+    auto nested = [](LispRef innermost, LispRef tail) {
+        LispRef list = innermost;
+        for (int i = 0; i < kDepth; ++i) list = lispCons(list, tail);
+        return list;
+    };
+    const LispRef a = nested(lispInteger(1), nullptr);
+    const LispRef b = nested(lispInteger(1), nullptr);
+    const LispRef c = nested(lispInteger(2), nullptr);
+    EXPECT_TRUE(lispEqual(a, b));
+    EXPECT_FALSE(lispEqual(a, c));
+    const std::wstring text = lispToText(a);
+    EXPECT_EQ(text, std::wstring(kDepth, L'(') + L"1" + std::wstring(kDepth, L')'));
+    const std::wstring dotted = lispToText(nested(lispString(L"x"), lispInteger(7)));
+    EXPECT_EQ(dotted.substr(0, 3), L"(((");
+    EXPECT_EQ(dotted.substr(dotted.size() - 10), L" . 7) . 7)");
+    EXPECT_EQ(dotted.substr(kDepth - 1, 9), L"(\"x\" . 7)");
+    EXPECT_EQ(lispToText(lispList({lispInteger(1), lispList({lispString(L"a")}, lispReal(2.5)), nullptr}, lispSymbol(L"z"))),
+              L"(1 (\"a\" . 2.5) nil . Z)");
 }
 
 TEST(LispValue, EqualityOfValues) {

@@ -3,15 +3,11 @@
 
 #include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/path_parts.h"
 
-std::wstring moduleBaseName(const std::wstring& path) {
-    auto slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
+std::wstring moduleBaseName(const std::wstring& path) { return winFileNamePart(path); }
 
-std::wstring withModuleExtension(const std::wstring& name) {
-    return moduleBaseName(name).find(L'.') == std::wstring::npos ? name + L".arx" : name;
-}
+std::wstring withModuleExtension(const std::wstring& name) { return winWithDefaultExtension(name, L"arx"); }
 
 std::wstring resolveModuleFile(const std::wstring& nameOrPath, const std::wstring& searchFolder) {
     if (nameOrPath.empty()) return {};

@@ -55,7 +55,8 @@ protected:
     // Closes the drawing, unloads the module and opens the file in a new document.
     void reopenWithoutModule(const std::wstring& path) {
         acDocManager->destroyAllDocuments();
-        ASSERT_TRUE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false));
+        if (acrxDynamicLinker->isModuleLoaded(modulePath().c_str()))
+            ASSERT_TRUE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false));
         ASSERT_EQ(acrxFindClass(L"CTestTagEntity"), nullptr) << "the module removed its class";
         doc = acDocManager->createDocument(L"Without.dwg");
         db = doc->database();
@@ -96,6 +97,22 @@ protected:
         return ink;
     }
 
+    // python3-ezdxf loads and audits the file without errors, finds the CLASS entry of
+    // the tag and a TESTTAG entity with the label as its first group 1.
+    static void expectEzdxfReads(const std::string& nativePath) {
+        if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
+        const std::string script = std::string(std::getenv("SUITE_SOURCE_DIR")) + "/host/testmodule/tag_dxf_check.py";
+        const std::string command = "/usr/bin/python3 " + script + " " + nativePath + " TESTTAG 标签A 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        const int status = pclose(pipe);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "ezdxf is not installed";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    }
+
     TestFolder folder;
     AcDbObjectId lineId;
     Name tag;
@@ -111,21 +128,9 @@ TEST_F(TagFileTest, DxfRoundTripKeepsTheTag) {
 }
 
 TEST_F(TagFileTest, EzdxfLoadsAndAuditsTheDxfWithTheCustomEntity) {
-    if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
     fillDrawing();
-    const std::wstring path = folder.path(L"tags.dxf");
-    ASSERT_EQ(db->dxfOut(path.c_str()), Acad::eOk);
-    const std::string script = std::string(std::getenv("SUITE_SOURCE_DIR")) + "/host/testmodule/tag_dxf_check.py";
-    const std::string command =
-        "/usr/bin/python3 " + script + " " + folder.native() + "/tags.dxf TESTTAG 标签A 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    const int status = pclose(pipe);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "ezdxf is not installed";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    ASSERT_EQ(db->dxfOut(folder.path(L"tags.dxf").c_str()), Acad::eOk);
+    expectEzdxfReads(folder.native() + "/tags.dxf");
 }
 
 TEST_F(TagFileTest, DrawingFileRoundTripKeepsTheTag) {
@@ -184,6 +189,42 @@ TEST_F(TagFileTest, WithoutTheModuleTheTagIsKeptAsAProxyAndWrittenBackUnchanged)
     expectTagIn(db);
 }
 
+TEST_F(TagFileTest, DxfReadWithoutTheModuleKeepsTheTagAsAProxyAndWritesItBack) {
+    fillDrawing();
+    const std::wstring saved = folder.path(L"with-module.dxf");
+    ASSERT_EQ(db->dxfOut(saved.c_str()), Acad::eOk);
+    reopenWithoutModule(saved);
+
+    std::vector<AcDbObjectId> proxies = entitiesNamed(L"ACAD_PROXY_ENTITY");
+    ASSERT_EQ(proxies.size(), 1u) << "the tag is not dropped";
+    AcDbProxyEntity* proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, proxies[0], AcDb::kForRead), Acad::eOk);
+    for (auto [text, expected] : {std::pair{proxy->originalClassName(), L"CTestTagEntity"},
+                                  std::pair{proxy->originalDxfName(), L"TESTTAG"},
+                                  std::pair{proxy->applicationDescription(), L"TestTagApp"}}) {
+        EXPECT_STREQ(text, expected);
+        acutDelString(text);
+    }
+    EXPECT_EQ(proxy->proxyFlags(), 1 | 32 | 128);
+    proxy->close();
+
+    // Saved again as DXF and as a drawing without the module, then read with it: the
+    // tag itself comes back from both.
+    const std::wstring resavedDxf = folder.path(L"without-module.dxf");
+    ASSERT_EQ(db->dxfOut(resavedDxf.c_str()), Acad::eOk);
+    expectEzdxfReads(folder.native() + "/without-module.dxf");
+    const std::wstring resavedDwg = folder.path(L"without-module.dwg");
+    ASSERT_EQ(db->saveAs(resavedDwg.c_str()), Acad::eOk);
+    reopenWithoutModule(resavedDwg);
+    const std::wstring twiceDxf = folder.path(L"twice.dxf");
+    ASSERT_EQ(db->dxfOut(twiceDxf.c_str()), Acad::eOk) << "the proxy kept its groups in the drawing file";
+    for (const std::wstring& path : {resavedDxf, twiceDxf}) {
+        SCOPED_TRACE(std::string(path.begin(), path.end()));
+        reopenWithModule(path);
+        expectTagIn(db);
+    }
+}
+
 TEST_F(TagFileTest, AnErasedProxyIsLeftOutOfTheFile) {
     fillDrawing();
     const std::wstring saved = folder.path(L"with-module.dwg");
@@ -197,6 +238,27 @@ TEST_F(TagFileTest, AnErasedProxyIsLeftOutOfTheFile) {
     reopenWithModule(resaved);
     EXPECT_TRUE(entitiesNamed(L"TESTTAG").empty());
     EXPECT_EQ(entitiesNamed(L"LINE").size(), 1u);
+}
+
+TEST_F(TagFileTest, UndoBringsBackAnErasedProxyWithItsGraphicsAndValues) {
+    fillDrawing();
+    const std::wstring saved = folder.path(L"with-module.dwg");
+    ASSERT_EQ(db->saveAs(saved.c_str()), Acad::eOk);
+    reopenWithoutModule(saved);
+    std::vector<AcDbObjectId> proxies = entitiesNamed(L"ACAD_PROXY_ENTITY");
+    ASSERT_EQ(proxies.size(), 1u);
+    ASSERT_EQ(acedCommandS(RTSTR, L"_.ERASE", RTENAME, nameOf(proxies[0]).n, RTSTR, L"", RTNONE), RTNORM);
+    ASSERT_EQ(acedCommandS(RTSTR, L"_.UNDO", RTSTR, L"1", RTNONE), RTNORM);
+    ASSERT_EQ(entitiesNamed(L"ACAD_PROXY_ENTITY").size(), 1u);
+    AcDbProxyEntity* proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, proxies[0], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(proxy->graphicsMetafileType(), AcDbProxyEntity::kFullGraphics);
+    EXPECT_TRUE(proxy->hostHasOriginalValues());
+    proxy->close();
+    const std::wstring resaved = folder.path(L"restored.dwg");
+    ASSERT_EQ(db->saveAs(resaved.c_str()), Acad::eOk);
+    reopenWithModule(resaved);
+    expectTagIn(db);
 }
 
 TEST_F(TagFileTest, ModuleWithTagsInAnOpenDrawingIsNotUnloaded) {

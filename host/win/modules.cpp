@@ -15,6 +15,7 @@
 #include "win/code_pages.h"
 #include "win/file_system.h"
 #include "win/last_error.h"
+#include "win/path_parts.h"
 
 #define ERROR_BAD_EXE_FORMAT 193L
 
@@ -75,14 +76,11 @@ bool hasFolder(std::wstring_view name) { return name.find_first_of(L"\\/") != st
 
 // The platform's default extension rule for module names.
 std::wstring withDefaultExtension(std::wstring name) {
-    size_t lastSeparator = name.find_last_of(L"\\/");
-    size_t nameStart = lastSeparator == std::wstring::npos ? 0 : lastSeparator + 1;
     if (!name.empty() && name.back() == L'.') {
         name.pop_back();
         return name;
     }
-    if (name.find(L'.', nameStart) == std::wstring::npos) name += L".dll";
-    return name;
+    return winWithDefaultExtension(name, L"dll");
 }
 
 ModuleRecord* findByHandle(ModuleRegistry& reg, HMODULE handle) {

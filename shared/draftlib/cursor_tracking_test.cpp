@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         doc = acDocManager->createDocument(L"Tracking.dwg");
         SetActiveWindow(adsw_acadMainWnd());
+        CurrentCursorTrackingState().lastCursor = {-1, -1};  // no move seen yet
     }
     void TearDown() override {
         StopCursorTracking();

@@ -29,7 +29,10 @@ protected:
         CurrentLineDragState() = LineDragState();
         CurrentOptionDragState() = OptionDragState();
     }
-    void TearDown() override { acDocManager->destroyDocument(doc); }
+    void TearDown() override {
+        hostClearSyntheticInput();  // spaces the hooks pressed and the test did not take
+        acDocManager->destroyDocument(doc);
+    }
 
     // A key going down, as the host passes it to keyboard hooks.
     static LPARAM down(int key) { return hostKeyData(key, 0, false); }

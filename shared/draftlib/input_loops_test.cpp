@@ -11,6 +11,7 @@
 #include "ed/document.h"
 #include "ed/virtual_view.h"
 #include "mfc/cwnd.h"
+#include "win/hooks.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ protected:
     void SetUp() override {
         doc = acDocManager->createDocument(L"Loops.dwg");
         SetActiveWindow(adsw_acadMainWnd());
+        hostClearSyntheticInput();
         g_heard.clear();
         g_stopAfter = 1000;
     }

@@ -92,7 +92,7 @@ Step linear(CommandContext& ctx, const std::wstring& kind) {
 // CONtinue: a new dimension from the second extension line of the last one.
 Step continued(CommandContext& ctx) {
     AcDbDimension* last = nullptr;
-    if (lastLinearDimension().isNull() ||
+    if (lastLinearDimension().isNull() || lastLinearDimension().database() != ctx.database() ||
         acdbOpenObject(last, lastLinearDimension(), AcDb::kForRead) != Acad::eOk) {
         ctx.error(L"\nNo previous linear dimension.");
         return Step::Done;
@@ -251,11 +251,10 @@ std::wstring subCommand(const std::wstring& typed) {
         {L"HOM", L"HOMETEXT"},   {L"UPD", L"UPDATE"},   {L"EXI", L"EXIT"},
     };
     if (word == L"E") return L"EXI";
-    if (word == L"HOME") return L"HOM";
+    // Any abbreviation of three letters or more.
     for (const auto& n : names) {
         const std::wstring full = n[1];
-        if (word.size() >= 3 && full.compare(0, word.size(), word) == 0) return n[0];
-        if (word == L"ALIGN") return L"ALI";
+        if (word.size() >= 3 && word.size() <= full.size() && full.compare(0, word.size(), word) == 0) return n[0];
     }
     return word;
 }

@@ -6,6 +6,7 @@
 #include "ads/commands/command_test_fixture.h"
 #include "db/db_stub.h"
 #include "db/dims/dimension_kinds.h"
+#include "rx/rx_class.h"
 
 namespace {
 
@@ -60,6 +61,35 @@ TEST_F(DimCommands, DimModeMakesHorizontalVerticalAndAlignedDimensionsUntilExit)
         d->measurement(m);
         EXPECT_NEAR(m, 50, 1e-9);
     });
+}
+
+// Sub-commands as the programs spell them.
+TEST_F(DimCommands, SubCommandSpellings) {
+    const double q[3] = {30, 40, 0}, at[3] = {60, 10, 0};
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* expectedClass;
+        double measurement;
+    } cases[] = {
+        {L"HOR", L"AcDbRotatedDimension", 30},     {L"Horizontal", L"AcDbRotatedDimension", 30},
+        {L"_hor", L"AcDbRotatedDimension", 30},    {L"VER", L"AcDbRotatedDimension", 40},
+        {L"vertical", L"AcDbRotatedDimension", 40}, {L"align", L"AcDbAlignedDimension", 50},
+        {L"ALI", L"AcDbAlignedDimension", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.typed)));
+        ASSERT_EQ(acedCommandS(RTSTR, L"_DIM", RTSTR, c.typed, RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT, q,
+                               RTSTR, L"non", RT3DPOINT, at, RTSTR, L"", RTSTR, L"E", RTNONE),
+                  RTNORM);
+        const AcDbObjectId made = dims().back();
+        EXPECT_STREQ(made.objectClass()->name(), c.expectedClass);
+        inspect<AcDbDimension>(made, [&](AcDbDimension* d) {
+            double m = 0;
+            d->measurement(m);
+            EXPECT_NEAR(m, c.measurement, 1e-9);
+        });
+    }
+    EXPECT_EQ(dims().size(), 7u);
 }
 
 // The label as DIMZIN, DIMDEC, DIMLFAC and DIMPOST make it, through the command.
@@ -153,6 +183,110 @@ TEST_F(DimCommands, ExplodeGivesTheBlockEntitiesAndUndoBringsTheDimensionBack) {
     EXPECT_EQ(entitiesOf<AcDbLine>().size(), 4u);   // two extension lines, the dimension line in two halves
     ASSERT_EQ(acedCommandS(RTSTR, L"_UNDO", RTSHORT, 1, RTNONE), RTNORM);
     EXPECT_EQ(drawingFingerprint(db), before);
+}
+
+// A program moves the dimension line and the text through the list (text at a user
+// position), then sends the text home.
+TEST_F(DimCommands, ListEditsMoveTheLineAndTextAndHomeBringsTheTextBack) {
+    ASSERT_EQ(acedCommandS(RTSTR, L"_DIM1", RTSTR, L"hor", RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT, p2,
+                           RTSTR, L"non", RT3DPOINT, p3, RTSTR, L"", RTNONE),
+              RTNORM);
+    ads_name n;
+    name(dims().at(0), n);
+    resbuf* list = acdbEntGet(n);
+    for (resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (rb->restype == 70) rb->resval.rint |= 128;
+        if (rb->restype == 10) rb->resval.rpoint[0] = 0, rb->resval.rpoint[1] = 20;
+        if (rb->restype == 11) rb->resval.rpoint[0] = 12.5, rb->resval.rpoint[1] = 20;
+    }
+    ASSERT_EQ(acdbEntMod(list), RTNORM);
+    acutRelRb(list);
+    inspect<AcDbRotatedDimension>(dims().at(0), [](AcDbRotatedDimension* d) {
+        EXPECT_FALSE(d->isUsingDefaultTextPosition());
+        EXPECT_TRUE(d->dimLinePoint().isEqualTo(AcGePoint3d(25, 20, 0)));
+        EXPECT_TRUE(d->textPosition().isEqualTo(AcGePoint3d(12.5, 20, 0)));
+        EXPECT_TRUE(d->xLine1Point().isEqualTo(AcGePoint3d(0, 0, 0)));
+    });
+    inspect<AcDbDimension>(dims().at(0), [](AcDbDimension* d) {
+        AcDbBlockTableRecord* block = nullptr;
+        ASSERT_EQ(acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead), Acad::eOk);
+        for (const AcDbObjectId& id : block->hostEntityIds())
+            if (auto* text = AcDbMText::cast(id.stub()->object()); text && !id.isErased())
+                EXPECT_TRUE(text->location().isEqualTo(AcGePoint3d(12.5, 20, 0)));
+        block->close();
+    });
+    ASSERT_EQ(acedCommandS(RTSTR, L"._DIM1", RTSTR, L"HOME", RTENAME, n, RTSTR, L"", RTNONE), RTNORM);
+    inspect<AcDbDimension>(dims().at(0), [](AcDbDimension* d) {
+        EXPECT_TRUE(d->isUsingDefaultTextPosition());
+        EXPECT_NEAR(d->textPosition().y, 20 + 0.625 + 1.25, 1e-9);  // above the moved line
+    });
+}
+
+// Editing commands move the definition points and the block follows.
+TEST_F(DimCommands, EditingCommandsCarryTheDimensionAndItsBlock) {
+    struct Case {
+        const char* what;
+        std::function<int(const ads_name)> run;
+        AcGePoint3d ext2;
+        double measurement;
+    } cases[] = {
+        {"move", [](const ads_name n) {
+             const double a[3] = {0, 0, 0}, b[3] = {10, 5, 0};
+             return acedCommandS(RTSTR, L"_MOVE", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RT3DPOINT, b, RTNONE);
+         }, {35, 5, 0}, 25},
+        {"rotate", [](const ads_name n) {
+             const double a[3] = {0, 0, 0};
+             return acedCommandS(RTSTR, L"_ROTATE", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RTREAL, 90.0, RTNONE);
+         }, {0, 25, 0}, 25},
+        {"scale", [](const ads_name n) {
+             const double a[3] = {0, 0, 0};
+             return acedCommandS(RTSTR, L"_SCALE", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RTREAL, 2.0, RTNONE);
+         }, {50, 0, 0}, 50},
+        {"mirror", [](const ads_name n) {
+             const double a[3] = {0, 0, 0}, b[3] = {0, 10, 0};
+             return acedCommandS(RTSTR, L"_MIRROR", RTENAME, n, RTSTR, L"", RT3DPOINT, a, RT3DPOINT, b, RTSTR, L"Y",
+                                 RTNONE);
+         }, {-25, 0, 0}, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(acedCommandS(RTSTR, L"_DIM1", RTSTR, L"hor", RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT,
+                               p2, RTSTR, L"non", RT3DPOINT, p3, RTSTR, L"", RTNONE),
+                  RTNORM);
+        ads_name n;
+        name(dims().back(), n);
+        ASSERT_EQ(c.run(n), RTNORM);
+        ASSERT_EQ(dims().size(), 1u);
+        inspect<AcDbRotatedDimension>(dims().back(), [&](AcDbRotatedDimension* d) {
+            EXPECT_TRUE(d->xLine2Point().isEqualTo(c.ext2)) << d->xLine2Point().x << "," << d->xLine2Point().y;
+            double m = 0;
+            d->measurement(m);
+            EXPECT_NEAR(m, c.measurement, 1e-9);
+        });
+        EXPECT_EQ(blockLabel(dims().back()), c.measurement == 50 ? L"50" : L"25");
+        // The label sits by the moved dimension line.
+        inspect<AcDbDimension>(dims().back(), [&](AcDbDimension* d) {
+            const dimblock::Picture picture = d->picture();
+            ASSERT_TRUE(picture.label);
+            EXPECT_TRUE(picture.label->middle.isEqualTo(d->textPosition()));
+        });
+        acdbEntDel(n);
+    }
+}
+
+// The user places the points when the program pauses (DIMLINEAR with three pauses).
+TEST_F(DimCommands, PausesTakeThePointsFromTheUser) {
+    currentInputQueue().push(InputEntry::makePoint(0, 0));
+    currentInputQueue().push(InputEntry::makePoint(0, 30));
+    currentInputQueue().push(InputEntry::makePoint(-10, 15));
+    ASSERT_EQ(acedCommandS(RTSTR, L"._dimlinear", RTSTR, L"\\", RTSTR, L"\\", RTSTR, L"\\", RTNONE), RTNORM);
+    ASSERT_EQ(dims().size(), 1u);
+    inspect<AcDbRotatedDimension>(dims()[0], [](AcDbRotatedDimension* d) {
+        EXPECT_NEAR(d->rotation(), M_PI / 2, 1e-12);  // placed beside the points: vertical
+        double m = 0;
+        d->measurement(m);
+        EXPECT_NEAR(m, 30, 1e-9);
+    });
 }
 
 // Undoing the command takes away the dimension and the block made for it.

@@ -139,6 +139,38 @@ TEST_F(DimStyles, OverridesArrowKindsAndTextEdits) {
     inspect<AcDbDimension>(id, [](AcDbDimension* d) { EXPECT_TRUE(d->dimOverrides().empty()); });
 }
 
+// A block of the drawing as the second arrowhead: a reference at the tip, scaled by the
+// arrow size and turned along the dimension line.
+TEST_F(DimStyles, DrawingBlocksServeAsArrowheads) {
+    AcDbBlockTable* table = nullptr;
+    ASSERT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+    auto* dot = new AcDbBlockTableRecord();
+    dot->setName(L"KVDOTARR");
+    AcDbObjectId dotId;
+    ASSERT_EQ(table->add(dotId, dot), Acad::eOk);
+    table->close();
+    dot->appendAcDbEntity(new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 0.2));
+    dot->close();
+    for (auto [var, value] : {std::pair{L"DIMSAH", L"1"}, {L"DIMBLK1", L"."}, {L"DIMBLK2", L"KVDOTARR"}})
+        ASSERT_EQ(acedCommandS(RTSTR, L"._dim1", RTSTR, var, RTSTR, value, RTNONE), RTNORM);
+    const AcDbObjectId id = horizontal(30);
+    const std::map<std::wstring, int> kinds = {{L"AcDbLine", 4}, {L"AcDbSolid", 1}, {L"AcDbBlockReference", 1},
+                                               {L"AcDbMText", 1}};
+    EXPECT_EQ(blockKinds(id), kinds);
+    inspect<AcDbDimension>(id, [&](AcDbDimension* d) {
+        AcDbBlockTableRecord* block = nullptr;
+        ASSERT_EQ(acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead), Acad::eOk);
+        for (const AcDbObjectId& e : block->hostEntityIds())
+            if (auto* ref = AcDbBlockReference::cast(e.stub()->object()); ref && !e.isErased()) {
+                EXPECT_EQ(ref->blockTableRecord(), dotId);
+                EXPECT_TRUE(ref->position().isEqualTo(AcGePoint3d(30, 10, 0)));
+                EXPECT_DOUBLE_EQ(ref->scaleFactors().sx, 2.5);
+                EXPECT_NEAR(ref->rotation(), 0.0, 1e-12);
+            }
+        block->close();
+    });
+}
+
 TEST_F(DimStyles, DimModeSetsVariablesRotatesAndContinues) {
     const double a[3] = {0, 0, 0}, b[3] = {10, 10, 0}, c[3] = {30, 10, 0}, at[3] = {0, 20, 0};
     ASSERT_EQ(acedCommandS(RTSTR, L"._dim1", RTSTR, L"DIMTIX", RTSHORT, 1, RTNONE), RTNORM);

@@ -19,20 +19,11 @@
 #include "db/tables/block_table_record.h"
 #include "ge/matrix3d.h"
 #include "ge/scale3d.h"
+#include "win/path_parts.h"
 
 namespace {
 
-std::wstring baseName(const std::wstring& path) {
-    const size_t slash = path.find_last_of(L"\\/");
-    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    const size_t dot = name.find_last_of(L'.');
-    if (dot != std::wstring::npos) name.erase(dot);
-    return name;
-}
-
-bool hasDwgExtension(const std::wstring& name) {
-    return name.size() > 4 && (name.ends_with(L".dwg") || name.ends_with(L".DWG"));
-}
+bool hasDwgExtension(const std::wstring& name) { return winExtensionIs(name, L"dwg"); }
 
 bool looksLikeFile(const std::wstring& name) {
     return name.find_first_of(L"\\/:") != std::wstring::npos || hasDwgExtension(name);
@@ -70,7 +61,7 @@ AcDbObjectId blockFor(CommandContext& ctx, AcDbDatabase* db, const std::wstring&
         return AcDbObjectId();
     }
     AcDbObjectId blockId;
-    if (db->insert(blockId, baseName(path).c_str(), source.get()) != Acad::eOk) {
+    if (db->insert(blockId, winWithoutExtension(winFileNamePart(path)).c_str(), source.get()) != Acad::eOk) {
         ctx.error(L"\nCannot insert the drawing \"" + path + L"\".");
         return AcDbObjectId();
     }

@@ -9,15 +9,10 @@
 #include "db/db_database.h"
 #include "db/tables/style_table_records.h"
 #include "db/tables/symbol_tables.h"
+#include "win/path_parts.h"
 #include "win/text_files.h"
 
 namespace {
-
-bool hasExtension(const std::wstring& file) {
-    const size_t slash = file.find_last_of(L"\\/");
-    const size_t dot = file.find_last_of(L'.');
-    return dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
-}
 
 void writeDefinition(AcDbLinetypeTableRecord* record, const LinetypeDefinition& def) {
     record->setComments(def.description.c_str());
@@ -32,8 +27,7 @@ CommandResult load(CommandContext& ctx, AcDbDatabase* db) {
     if (names.isEnter()) return CommandResult::Ended;
     CommandAnswer file = ctx.text(L"Enter name of linetype file <acad.lin>: ");
     if (file.isCancel()) return CommandResult::Cancelled;
-    std::wstring fileName = file.isEnter() ? L"acad.lin" : file.text;
-    if (!hasExtension(fileName)) fileName += L".lin";
+    const std::wstring fileName = winWithDefaultExtension(file.isEnter() ? L"acad.lin" : file.text, L"lin");
     const std::wstring path = hostFindFile(fileName);
     std::wstring text;
     if (path.empty() || !winReadTextFile(path, text)) {

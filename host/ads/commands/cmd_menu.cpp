@@ -3,19 +3,14 @@
 // sets MENUNAME. The token runs are what tests compare.
 #include "ads/commands/command_registry.h"
 #include "ads/sysvars.h"
+#include "win/path_parts.h"
 
 namespace {
-
-std::wstring withoutExtension(const std::wstring& path) {
-    const size_t slash = path.find_last_of(L"\\/");
-    const size_t dot = path.find_last_of(L'.');
-    return dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash) ? path.substr(0, dot) : path;
-}
 
 CommandResult runMenu(CommandContext& ctx) {
     CommandAnswer a = ctx.text(L"Enter menu file name or [. (for none)] <" + hostGetVarString(L"MENUNAME") + L">: ");
     if (a.isCancel()) return CommandResult::Cancelled;
-    if (a.kind == CommandAnswer::Kind::Text) hostSetVarString(L"MENUNAME", a.text == L"." ? L"" : withoutExtension(a.text));
+    if (a.kind == CommandAnswer::Kind::Text) hostSetVarString(L"MENUNAME", a.text == L"." ? L"" : winWithoutExtension(a.text));
     return CommandResult::Ended;
 }
 

@@ -9,14 +9,11 @@
 #include "db/db_database.h"
 #include "db/tables/style_table_records.h"
 #include "db/tables/symbol_tables.h"
+#include "win/path_parts.h"
 
 namespace {
 
-bool isTrueTypeFont(const std::wstring& file) {
-    std::wstring lower = file;
-    for (auto& c : lower) c = static_cast<wchar_t>(std::towlower(c));
-    return lower.size() > 4 && (lower.ends_with(L".ttf") || lower.ends_with(L".ttc"));
-}
+bool isTrueTypeFont(const std::wstring& file) { return winExtensionIs(file, L"ttf") || winExtensionIs(file, L"ttc"); }
 
 AcDbObjectId findOrCreateStyle(AcDbDatabase* db, const std::wstring& name, bool& created) {
     created = false;

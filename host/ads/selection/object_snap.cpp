@@ -17,13 +17,12 @@
 #include "db/entities/block_reference.h"
 #include "db/entities/circle.h"
 #include "db/entities/line.h"
+#include "ge/circle_math.h"
 #include "gi/entity_picking.h"
 #include "rx/rx_class.h"
 
 namespace selection {
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
 
 // An entity under the aperture as it lies in the world: the entity itself (open for read)
 // or a transformed copy of an entity of a block.
@@ -91,12 +90,8 @@ AcDb::OsnapMode entityMode(SnapMode mode) {
 }
 
 bool angleOnArc(double angle, double start, double end) {
-    auto norm = [](double a) {
-        a = std::fmod(a, kTwoPi);
-        return a < 0 ? a + kTwoPi : a;
-    };
-    const double sweep = norm(end - start);
-    return norm(angle - start) <= sweep + 1e-12;
+    const double sweep = ge_circle::foldAngle(end - start);
+    return ge_circle::foldAngle(angle - start) <= sweep + 1e-12;
 }
 
 // Tangent points of circles and arcs lying in the plan (normal +Z).

@@ -6,6 +6,7 @@
 
 #include "db/db_database.h"
 #include "db/entities/arc.h"
+#include "db/entities/block_reference.h"
 #include "db/entities/circle.h"
 #include "db/entities/line.h"
 #include "db/entities/mtext.h"
@@ -165,6 +166,16 @@ std::optional<Label> leaderLabel(const std::wstring& shown, const AcGePoint3d& t
     return makeLabel(shown, middle, rotation, vars);
 }
 
+// The centre mark of a radius or diameter whose line stays outside: a cross of DIMCEN ×
+// DIMSCALE each way (a negative DIMCEN draws the same mark).
+void centerMark(Picture& picture, const AcGePoint3d& center, const DimVars& vars) {
+    const double size = std::fabs(vars.real(141)) * vars.dimscale();
+    if (size <= 0.0) return;
+    const AcGeVector3d x(size, 0, 0), y(0, size, 0);
+    picture.segments.push_back({center - x, center + x, vars.dimclrd()});
+    picture.segments.push_back({center - y, center + y, vars.dimclrd()});
+}
+
 }  // namespace
 
 Picture radial(const AcGePoint3d& center, const AcGePoint3d& chord, const TextInput& text, const DimVars& vars) {
@@ -183,6 +194,7 @@ Picture radial(const AcGePoint3d& center, const AcGePoint3d& chord, const TextIn
     if (leaderEnd.distanceTo(center) >= picture.measurement) {
         // Text outside: a leader from the text to the curve, the arrow pointing inwards.
         picture.segments.push_back({chord, leaderEnd, lineColor});
+        centerMark(picture, center, vars);
         picture.arrows.push_back({chord, -out, arrowKind(vars, 1), asz, lineColor});
         label = leaderLabel(shown, leaderEnd, out, vars);
     } else {
@@ -211,6 +223,7 @@ Picture diametric(const AcGePoint3d& farChord, const AcGePoint3d& nearChord, con
     if (leaderEnd.distanceTo(center) >= picture.measurement / 2.0) {
         picture.segments.push_back({nearChord, leaderEnd, lineColor});
         picture.arrows.push_back({nearChord, -out, arrowKind(vars, 1), asz, lineColor});
+        centerMark(picture, center, vars);
         label = leaderLabel(shown, leaderEnd, out, vars);
     } else {
         picture.segments.push_back({farChord, nearChord, lineColor});
@@ -315,12 +328,41 @@ E* colored(E* entity, int color, AcDbDatabase* db) {
 
 }  // namespace
 
+namespace {
+
+// A block of the drawing used as an arrowhead (a name that is no built-in kind).
+AcDbObjectId userArrowBlock(AcDbDatabase* db, const std::wstring& name, const std::wstring& kind) {
+    static const wchar_t* const builtIn[] = {L"", L".", L"CLOSEDFILLED", L"CLOSEDBLANK", L"CLOSED", L"DOT", L"ARCHTICK",
+                                             L"OBLIQUE", L"OPEN", L"ORIGIN", L"ORIGIN2", L"OPEN90", L"OPEN30",
+                                             L"DOTSMALL", L"DOTBLANK", L"SMALL", L"BOXBLANK", L"BOXFILLED",
+                                             L"DATUMBLANK", L"DATUMFILLED", L"INTEGRAL", L"NONE"};
+    for (const wchar_t* b : builtIn)
+        if (kind == b) return AcDbObjectId::kNull;
+    AcDbObjectId id;
+    AcDbBlockTable* table = nullptr;
+    if (db && db->getBlockTable(table, AcDb::kForRead) == Acad::eOk) {
+        table->getAt(name.c_str(), id);
+        table->close();
+    }
+    return id;
+}
+
+}  // namespace
+
 void makeArrowhead(const Arrowhead& a, AcDbDatabase* db, AcDbVoidPtrArray& out) {
     std::wstring kind = a.kind;
     for (wchar_t& c : kind) c = static_cast<wchar_t>(std::towupper(c));
     if (!kind.empty() && kind[0] == L'_') kind.erase(0, 1);
     const AcGeVector3d side = leftOf(a.pointing);
     if (kind == L"NONE" || a.size <= 0.0) return;
+    // A user block: drawn tip at its origin pointing along its X axis, scaled by the size.
+    if (const AcDbObjectId block = userArrowBlock(db, a.kind, kind); !block.isNull()) {
+        auto* ref = new AcDbBlockReference(a.tip, block);
+        ref->setScaleFactors(AcGeScale3d(a.size, a.size, a.size));
+        ref->setRotation(angleOf(a.pointing));
+        out.append(colored(ref, a.color, db));
+        return;
+    }
     if (kind == L"OBLIQUE" || kind == L"ARCHTICK") {
         const AcGeVector3d tick = unit(a.pointing + side) * (a.size / 2.0);
         out.append(colored(new AcDbLine(a.tip - tick, a.tip + tick), a.color, db));

@@ -32,7 +32,8 @@ struct ArcPiece {
 struct Arrowhead {
     AcGePoint3d tip;
     AcGeVector3d pointing;  // unit direction the head points to
-    std::wstring kind;      // DIMBLK name: "" closed filled, "_OBLIQUE", "_DOTSMALL", "_NONE" ...
+    std::wstring kind;      // DIMBLK name: "" closed filled, "_OBLIQUE", "_DOTSMALL", "_NONE" ..., or a
+                            // block of the drawing (tip at its origin, pointing along its X axis)
     double size;
     int color;
 };
@@ -66,7 +67,8 @@ struct TextInput {
 Picture linear(const AcGePoint3d& ext1, const AcGePoint3d& ext2, const AcGePoint3d& onLine, double rotation,
                const TextInput& text, const DimVars& vars, AcGePoint3d* lineEnd2 = nullptr);
 // Radius: centre and the point on the curve; the label at the text position (the
-// leader end) when given, else just outside the curve.
+// leader end) when given, else just outside the curve. With the text outside the curve
+// the centre gets a mark of DIMCEN (radius and diameter alike).
 Picture radial(const AcGePoint3d& center, const AcGePoint3d& chord, const TextInput& text, const DimVars& vars);
 // Diameter: the two ends of the diameter (near is the picked side).
 Picture diametric(const AcGePoint3d& farChord, const AcGePoint3d& nearChord, const TextInput& text,

@@ -277,6 +277,36 @@ TEST_F(Dimensions, UserTextPositionAndExplode) {
     dim->close();
 }
 
+// Radius and diameter pictures: leader and centre mark outside, the line through the
+// centre inside.
+TEST_F(Dimensions, RadiusAndDiameterPicturesByWhereTheTextGoes) {
+    struct Case {
+        const char* what;
+        std::function<AcDbDimension*()> make;
+        double dimcen;
+        int lines, solids;
+    } cases[] = {
+        {"radius outside", [] { return new AcDbRadialDimension({0, 0, 0}, {10, 0, 0}, 5.0); }, 2.5, 3, 1},
+        {"radius outside, no mark", [] { return new AcDbRadialDimension({0, 0, 0}, {10, 0, 0}, 5.0); }, 0.0, 1, 1},
+        {"radius inside", [] { return new AcDbRadialDimension({0, 0, 0}, {10, 0, 0}, -5.0); }, 2.5, 1, 1},
+        {"diameter outside", [] { return new AcDbDiametricDimension({10, 0, 0}, {-10, 0, 0}, 5.0); }, 2.5, 3, 1},
+        {"diameter inside", [] { return new AcDbDiametricDimension({10, 0, 0}, {-10, 0, 0}, -5.0); }, 2.5, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AcDbObjectId id = appendAndClose(c.make());
+        AcDbDimension* dim = nullptr;
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+        dim->setDimVar(L"DIMCEN", c.dimcen);
+        dim->close();
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(blockEntities<AcDbLine>(dim).size(), static_cast<size_t>(c.lines));
+        EXPECT_EQ(blockEntities<AcDbSolid>(dim).size(), static_cast<size_t>(c.solids));
+        EXPECT_EQ(blockEntities<AcDbMText>(dim).size(), 1u);
+        dim->close();
+    }
+}
+
 TEST_F(Dimensions, SnapsToTheBlockAndMovesTheTextByItsGrip) {
     const AcDbObjectId id = appendAndClose(new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}));
     AcDbRotatedDimension* dim = nullptr;

@@ -1,5 +1,6 @@
 // Curve pieces: construction, evaluation, extents, intersections and snap helpers.
 #include "db/entities/curve_pieces.h"
+#include "ge/circle_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,12 +222,7 @@ AcGePoint3d nearestOnPiece(const CurvePiece& p, const AcGePoint3d& pt) {
 
 }  // namespace
 
-double normalizeAngle(double angle) {
-    double a = std::fmod(angle, kTwoPi);
-    if (a < 0.0) a += kTwoPi;
-    if (a >= kTwoPi) a -= kTwoPi;
-    return a;
-}
+double normalizeAngle(double angle) { return ge_circle::foldAngle(angle); }
 
 double sweepAngle(double start, double end) {
     const double s = normalizeAngle(end - start);

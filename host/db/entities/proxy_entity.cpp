@@ -122,6 +122,8 @@ Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeUInt64(m_originalValueCount);
     filer->writeUInt64(m_originalValues.size());
     if (!m_originalValues.empty()) filer->writeBytes(m_originalValues.data(), m_originalValues.size());
+    filer->writeUInt64(m_originalDxf.size());
+    if (!m_originalDxf.empty()) filer->writeBytes(m_originalDxf.data(), m_originalDxf.size());
     return filer->filerStatus();
 }
 
@@ -144,8 +146,15 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
     std::string values(static_cast<size_t>(size), '\0');
     if (size) filer->readBytes(values.data(), values.size());
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    Adesk::UInt64 dxfSize = 0;
+    filer->readUInt64(&dxfSize);
+    if (filer->filerStatus() != Acad::eOk || dxfSize > (Adesk::UInt64(1) << 32)) return Acad::eFilerError;
+    std::string dxf(static_cast<size_t>(dxfSize), '\0');
+    if (dxfSize) filer->readBytes(dxf.data(), dxf.size());
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     m_originalValues = std::move(values);
     m_originalValueCount = static_cast<size_t>(count);
+    m_originalDxf = std::move(dxf);
     return Acad::eOk;
 }
 

@@ -3,7 +3,8 @@
 // entities (lines, arcs, texts ...) that it draws, measures and explodes into. Drawings
 // and test fixtures give a proxy its graphics with hostSetGraphics. A proxy read from a
 // drawing file also keeps the entity's filed values, which the file writer writes back
-// unchanged under the original class name.
+// unchanged under the original class name; one read from a DXF file keeps its groups,
+// which the DXF writer writes back unchanged under the original DXF name.
 // DXF (ACAD_PROXY_ENTITY): subclass AcDbProxyEntity with 90 (498), 91 class id, 92 (0:
 // the graphics are not written in the binary form), 93 (0), 95 original format, 70 (0),
 // 94 (0).
@@ -47,6 +48,10 @@ public:
     // The values in their byte form (DwgTapeFiler::serialize) and their count.
     const std::string& hostOriginalValues() const { return m_originalValues; }
     size_t hostOriginalValueCount() const { return m_originalValueCount; }
+    // The entity as read from a DXF file: its groups after the handle, as DXF text
+    // (UTF-8 code and value lines), which the DXF writer writes back unchanged.
+    void hostSetOriginalDxf(std::string groupsText) { m_originalDxf = std::move(groupsText); }
+    const std::string& hostOriginalDxf() const { return m_originalDxf; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -70,4 +75,5 @@ private:
     std::vector<std::unique_ptr<AcDbEntity>> m_graphics;
     std::string m_originalValues;
     size_t m_originalValueCount = 0;
+    std::string m_originalDxf;
 };

@@ -4,6 +4,8 @@
 // the list allocator; free them with acutDelString (or free()).
 #pragma once
 
+#include <string>
+
 #include "base/error_status.h"
 #include "base/platform_types.h"
 #include "db/db_enums.h"
@@ -86,3 +88,19 @@ public:
     virtual Acad::ErrorStatus readAddress(void** address) = 0;
     virtual Acad::ErrorStatus writeAddress(const void* address) = 0;
 };
+
+// Reads a string into text (left as it was when the read fails) and frees the filer's
+// allocated copy.
+inline Acad::ErrorStatus dwgReadText(AcDbDwgFiler* filer, std::wstring& text) {
+    ACHAR* raw = nullptr;
+    const Acad::ErrorStatus es = filer->readString(&raw);
+    if (es == Acad::eOk) text = raw ? raw : L"";
+    acutDelString(raw);
+    return es;
+}
+// The same as a value: "" when the read fails.
+inline std::wstring dwgReadText(AcDbDwgFiler* filer) {
+    std::wstring text;
+    dwgReadText(filer, text);
+    return text;
+}

@@ -15,6 +15,7 @@
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
 #include "win/file_system.h"
+#include "win/path_parts.h"
 
 namespace {
 const char kMagic[] = "GBDRAFT-DRAWING 1\n";
@@ -239,11 +240,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool backupAndRena
     if (es != Acad::eOk) return es;
     std::wstring name = fileName;
     if (backupAndRename && winIsFile(name)) {
-        std::wstring backup = name;
-        size_t dot = backup.find_last_of(L'.');
-        size_t slash = backup.find_last_of(L"\\/");
-        if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash)) backup.erase(dot);
-        backup += L".bak";
+        const std::wstring backup = winWithoutExtension(name) + L".bak";
         winDeleteFile(backup);
         winRenameFile(name, backup);
     }

@@ -10,9 +10,11 @@
 #include "db/db_entity.h"
 #include "db/db_stub.h"
 #include "db/dictionary.h"
+#include "db/entities/proxy_entity.h"
 #include "db/entlist/list_support.h"
 #include "db/files/dxf_file.h"
 #include "db/filers/dxf_group_filer.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
@@ -123,6 +125,11 @@ struct Section {
     size_t begin, end;  // raw groups after "2 name", up to "0 ENDSEC"
 };
 
+struct DeclaredClass {
+    std::wstring dxfName, className, appName;
+    int proxyFlags = 0;
+};
+
 class DxfReader {
 public:
     DxfReader(AcDbDatabase* db, const std::vector<RawGroup>& raw, bool utf8) : m_db(db), m_raw(raw), m_decode(utf8) {}
@@ -139,6 +146,7 @@ public:
                 i = j;
             }
         }
+        if (const Section* classes = find(sections, "CLASSES")) readClasses(*classes);
         const Section* header = find(sections, "HEADER");
         const Section* tables = find(sections, "TABLES");
         if (!tables) m_db->hostBuildDefaultDrawing();
@@ -167,6 +175,41 @@ private:
         for (const Section& s : sections)
             if (s.name == name) return &s;
         return nullptr;
+    }
+
+    // The CLASS records: the class name, application and proxy flags of each DXF name.
+    void readClasses(const Section& s) {
+        DeclaredClass* current = nullptr;
+        for (size_t i = s.begin; i < s.end; ++i) {
+            const RawGroup& g = m_raw[i];
+            std::wstring value = m_decode.text(trim(g.value));
+            if (g.code == 0) current = value == L"CLASS" ? &m_classes.emplace_back() : nullptr;
+            if (!current) continue;
+            if (g.code == 1) current->dxfName = value;
+            else if (g.code == 2) current->className = value;
+            else if (g.code == 3) current->appName = value;
+            else if (g.code == 90) current->proxyFlags = static_cast<int>(strtol(trim(g.value).c_str(), nullptr, 10));
+        }
+    }
+
+    // An entity of a DXF name no registered class has: a proxy that keeps the record's
+    // groups (all but the handle) for the next DXF save.
+    AcDbObject* makeProxy(Record& r) {
+        DeclaredClass declared;
+        declared.className = r.type;
+        for (const DeclaredClass& c : m_classes)
+            if (winEqualNoCase(c.dxfName, r.type)) declared = c;
+        auto* proxy = new AcDbProxyEntity();
+        if (m_db->hostAddAt(r.stub, proxy) != Acad::eOk) {
+            delete proxy;
+            return nullptr;
+        }
+        proxy->hostSetOriginal(declared.className, r.type, declared.appName, declared.proxyFlags);
+        std::string text;
+        for (const DxfGroup& g : r.groups)
+            if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
+        proxy->hostSetOriginalDxf(std::move(text));
+        return proxy;
     }
 
     void splitRecords(const Section& s) {
@@ -342,7 +385,8 @@ private:
                 }
                 continue;
             }
-            AcDbObject* object = make(classForType(r.type, flags), r);
+            AcRxClass* cls = classForType(r.type, flags);
+            AcDbObject* object = cls ? make(cls, r) : makeProxy(r);
             auto* entity = AcDbEntity::cast(object);
             if (!entity) {
                 if (object) object->hostForceClose();
@@ -465,12 +509,7 @@ private:
         std::vector<DxfGroup> groups = m_decode.groups(m_raw, s.begin, s.end);
         std::wstring var;
         AcDbObjectId clayer, celtype, textstyle, dimstyle;
-        auto record = [this](AcDbObjectId tableId, const std::wstring& name) {
-            AcDbObjectId id;
-            if (tableId.isValid() && tableId.stub()->object())
-                if (auto* t = AcDbSymbolTable::cast(tableId.stub()->object())) t->getAt(name.c_str(), id);
-            return id;
-        };
+        auto record = [](AcDbObjectId tableId, const std::wstring& name) { return hostFindRecordId(tableId, name.c_str()); };
         AcGePoint3d ucsOrigin = m_db->ucsorg();
         AcGeVector3d ucsX = m_db->ucsxdir(), ucsY = m_db->ucsydir();
         for (const DxfGroup& g : groups) {
@@ -497,6 +536,7 @@ private:
         m_db->setUcs(ucsOrigin, ucsX, ucsY);
     }
 
+    std::vector<DeclaredClass> m_classes;
     AcDbDatabase* m_db;
     const std::vector<RawGroup>& m_raw;
     Decoder m_decode;

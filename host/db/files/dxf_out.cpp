@@ -9,8 +9,10 @@
 #include "db/db_entity.h"
 #include "db/db_stub.h"
 #include "db/dictionary.h"
+#include "db/entities/proxy_entity.h"
 #include "db/entlist/list_support.h"
 #include "db/filers/dxf_group_filer.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
@@ -49,7 +51,7 @@ private:
 
     template <class T>
     T* table(AcDbObjectId id) {
-        return id.isValid() && id.stub()->object() ? T::cast(id.stub()->object()) : nullptr;
+        return hostResidentAs<T>(id);
     }
 
     void group(int code, const std::string& value) { group(code, winUtf8ToWide(value)); }
@@ -84,10 +86,7 @@ private:
         DxfGroupFiler::appendGroupText(m_out, g);
     }
     static std::wstring hex(uint64_t h) { return AcDbHandle(h).text(); }
-    static std::wstring nameOf(const AcDbObjectId& id, const wchar_t* fallback) {
-        auto* rec = id.isValid() && id.stub()->object() ? AcDbSymbolTableRecord::cast(id.stub()->object()) : nullptr;
-        return rec ? rec->hostName() : fallback;
-    }
+    static std::wstring nameOf(const AcDbObjectId& id, const wchar_t* fallback) { return hostRecordName(id, fallback); }
 
     void beginSection(const char* name) {
         group(0, "SECTION");
@@ -135,20 +134,56 @@ private:
             AcRxClass* cls = ids[i].stub()->object()->isA();
             if (cls && hostIsCustomClass(cls)) ++counts[cls];
         }
-        for (auto& [cls, count] : counts) {
-            group(0, "CLASS");
-            group(1, cls->dxfName());
-            group(2, cls->name());
-            group(3, cls->appName());
-            groupInt(90, cls->proxyFlags());
-            groupInt(91, count);
-            groupInt(280, 0);
-            groupInt(281, cls->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
+        for (auto& [cls, count] : counts)
+            classRecord(cls->dxfName(), cls->name(), cls->appName(), cls->proxyFlags(), count,
+                        cls->isDerivedFrom(AcDbEntity::desc()));
+        // Entities kept as proxies from a DXF file declare their original class again.
+        std::map<std::wstring, std::pair<const AcDbProxyEntity*, int>> proxies;
+        for (int i = 0; i < ids.length(); ++i) {
+            if (ids[i].isErased()) continue;
+            auto* proxy = AcDbProxyEntity::cast(ids[i].stub()->object());
+            if (!proxy || proxy->hostOriginalDxf().empty()) continue;
+            ACHAR* dxfName = proxy->originalDxfName();
+            auto& entry = proxies[dxfName];
+            acutDelString(dxfName);
+            entry.first = proxy;
+            ++entry.second;
+        }
+        for (auto& [dxfName, entry] : proxies) {
+            bool declared = false;
+            for (auto& [cls, count] : counts) declared = declared || dxfName == cls->dxfName();
+            if (declared) continue;
+            ACHAR* className = entry.first->originalClassName();
+            ACHAR* appName = entry.first->applicationDescription();
+            classRecord(dxfName, className, appName, entry.first->proxyFlags(), entry.second, true);
+            acutDelString(className);
+            acutDelString(appName);
         }
         endSection();
     }
 
+    void classRecord(const std::wstring& dxfName, const std::wstring& className, const std::wstring& appName,
+                     int proxyFlags, int count, bool isEntity) {
+        group(0, "CLASS");
+        group(1, dxfName);
+        group(2, className);
+        group(3, appName);
+        groupInt(90, proxyFlags);
+        groupInt(91, count);
+        groupInt(280, 0);
+        groupInt(281, isEntity ? 1 : 0);
+    }
+
     void object(const AcDbObject* obj) {
+        // A proxy read from a DXF file is written back as it was read.
+        if (auto* proxy = AcDbProxyEntity::cast(obj); proxy && !proxy->hostOriginalDxf().empty()) {
+            ACHAR* dxfName = proxy->originalDxfName();
+            group(0, std::wstring(dxfName));
+            acutDelString(dxfName);
+            group(5, obj->handle().text());
+            m_out += proxy->hostOriginalDxf();
+            return;
+        }
         DxfGroupFiler filer(m_db, false);
         filer.writeString(AcDb::kDxfStart, dxfNameOf(obj).c_str());
         obj->dxfOutFields(&filer);

@@ -100,11 +100,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbSymbolTableRecord::dwgInFields(filer);
     filer->readPoint3d(&m_origin);
-    ACHAR* text = nullptr;
-    if (filer->readString(&text) == Acad::eOk) {
-        m_comments = text ? text : L"";
-        acutDelString(text);
-    }
+    dwgReadText(filer, m_comments);
     Adesk::Int32 n = 0;
     if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
     std::vector<AcDbObjectId> ids;

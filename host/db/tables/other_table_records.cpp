@@ -125,11 +125,8 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
     for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
         Adesk::Int16 code = 0;
-        ACHAR* v = nullptr;
         filer->readInt16(&code);
-        filer->readString(&v);
-        m_texts[code] = v ? v : L"";
-        acutDelString(v);
+        m_texts[code] = dwgReadText(filer);
     }
     return filer->filerStatus();
 }

@@ -10,16 +10,6 @@ ACRX_HOST_CLASS_REGISTRATION(AcDbLinetypeTableRecord)
 ACRX_DXF_DEFINE_MEMBERS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord, 0, 0, 0, STYLE, AcDb)
 ACRX_HOST_CLASS_REGISTRATION(AcDbTextStyleTableRecord)
 
-namespace {
-std::wstring takeString(AcDbDwgFiler* filer) {
-    ACHAR* text = nullptr;
-    filer->readString(&text);
-    std::wstring s = text ? text : L"";
-    acutDelString(text);
-    return s;
-}
-}  // namespace
-
 // ---- linetypes ----
 
 AcDbLinetypeTableRecord::AcDbLinetypeTableRecord() = default;
@@ -54,7 +44,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dwgOutFields(AcDbDwgFiler* filer) con
 
 Acad::ErrorStatus AcDbLinetypeTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbSymbolTableRecord::dwgInFields(filer);
-    m_comments = takeString(filer);
+    m_comments = dwgReadText(filer);
     filer->readDouble(&m_patternLength);
     Adesk::Int32 n = 0;
     filer->readInt32(&n);
@@ -175,8 +165,8 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::Int16 flags = 0;
     filer->readInt16(&flags);
     setDxfFlags(flags);
-    m_fileName = takeString(filer);
-    m_bigFont = takeString(filer);
+    m_fileName = dwgReadText(filer);
+    m_bigFont = dwgReadText(filer);
     return filer->filerStatus();
 }
 
