@@ -3,6 +3,7 @@
 // to real dimensions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@
 #include "lisp/lisp_engine.h"
 #include "lispkit/command_wrappers_kit.h"
 #include "lispkit/dimension_rows_kit.h"
+#include "lispkit/entity_queries_kit.h"
+#include "lispkit/explode_kit.h"
 #include "lispkit/lisp_symbols_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
 #include "lispkit/test_chains.h"
@@ -63,6 +66,7 @@ struct WrapperCase {
     const wchar_t* type;  // the kind in group 70 (low bits)
     int kind;
     const wchar_t* text;  // group 1
+    double measured;      // what the kit reads back from the dimension's points
 };
 
 }  // namespace
@@ -71,15 +75,15 @@ TEST_F(DimensionCommandsTest, WrappersMakeTheirDimensionsThroughTheHostCommands)
     const ads_point vertex = {0, 0, 0}, first = {10, 0, 0}, second = {0, 10, 0}, arcAt = {6, 6, 0};
     const WrapperCase cases[] = {
         {"number, diameter sign", [] { CmdDimNumber(12.5, L"hor", kOrigin, kRight, kAbove, 1); }, L"DIMENSION",
-         AcDbDimension::kRotated, L"%%c12.500"},
+         AcDbDimension::kRotated, L"%%c12.500", 10},
         {"number, flag 2", [] { CmdDimNumber(12.5, L"ver", kOrigin, kRight, kAbove, 2); }, L"DIMENSION",
-         AcDbDimension::kRotated, L"12.500"},
+         AcDbDimension::kRotated, L"12.500", 0},
         {"text", [] { CmdDimText(L"M", 8, L"x1", L"ali", kOrigin, kRight, kAbove); }, L"DIMENSION",
-         AcDbDimension::kAligned, L"M8.000x1"},
+         AcDbDimension::kAligned, L"M8.000x1", 10},
         {"measured", [] { CmdDimMeasured(L"2-", L" EQS", L"hor", kOrigin, kRight, kAbove); }, L"DIMENSION",
-         AcDbDimension::kRotated, L"2-<> EQS"},
+         AcDbDimension::kRotated, L"2-<> EQS", 10},
         {"angular", [&] { CmdDimAngular(3.14159265358979323846 / 2, vertex, first, second, arcAt); }, L"DIMENSION",
-         AcDbDimension::kThreePointAngular, L"90.000%%d"},
+         AcDbDimension::kThreePointAngular, L"90.000%%d", 90},
     };
     for (const WrapperCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +96,9 @@ TEST_F(DimensionCommandsTest, WrappersMakeTheirDimensionsThroughTheHostCommands)
         EXPECT_EQ(LastGroup(0), c.type);
         EXPECT_EQ(std::stoi(LastGroup(70)) & 7, c.kind);
         EXPECT_EQ(LastGroup(1), c.text);
+        double measured = -1;
+        EXPECT_EQ(GetDimensionMeasurement(after, measured), 1);
+        EXPECT_NEAR(measured, c.measured, 1e-9);
     }
 }
 
@@ -105,11 +112,19 @@ TEST_F(DimensionCommandsTest, RadiusAndDiameterPickTheCircle) {
     EXPECT_TRUE(CommandIdle());
     EXPECT_EQ(std::stoi(LastGroup(70)) & 7, AcDbDimension::kDiametric);
     EXPECT_EQ(LastGroup(1), L"%%c10.000");
+    ads_name dimension;
+    double measured = -1;
+    ASSERT_TRUE(Last(dimension));
+    EXPECT_EQ(GetDimensionMeasurement(dimension, measured), 1);
+    EXPECT_NEAR(measured, 10, 1e-9);
 
     CmdDimRadius(L"R", 5, nullptr, circle, onCircle);
     EXPECT_TRUE(CommandIdle());
     EXPECT_EQ(std::stoi(LastGroup(70)) & 7, AcDbDimension::kRadial);
     EXPECT_EQ(LastGroup(1), L"R5.000");
+    ASSERT_TRUE(Last(dimension));
+    EXPECT_EQ(GetDimensionMeasurement(dimension, measured), 1);
+    EXPECT_NEAR(measured, 5, 1e-9);
 
     CmdDimRadiusAt(L"R", 5, L"max", circle, onCircle, textAt);
     EXPECT_TRUE(CommandIdle());
@@ -172,4 +187,40 @@ TEST_F(DimensionCommandsTest, RowsMoveRealDimensionsAndRejustifyThem) {
     }
     dim->close();
     EXPECT_NEAR(secondLineY, spacing, 1e-9) << "the first row";
+}
+
+// A dimension broken into primitives: its picture's lines, arrowheads and its label as
+// plain text; the label's size read from an exploded copy.
+TEST_F(DimensionCommandsTest, DimensionsExplodeToPrimitivesAndGiveTheirTextMetrics) {
+    hostSetVarReal(L"DIMTXT", 2.5);
+    CmdDimNumber(12.5, L"hor", kOrigin, kRight, kAbove, 0);
+    ads_name dimension;
+    ASSERT_TRUE(Last(dimension));
+
+    double width = 0, height = 0, rotation = -1, factor = 0;
+    ads_point start;
+    ASSERT_EQ(GetTextMetricsInside(dimension, width, height, rotation, factor, start), 1);
+    EXPECT_GT(width, 0);
+    EXPECT_NEAR(height, 2.5, 1e-9);
+    EXPECT_NEAR(rotation, 0, 1e-9);
+    ads_name last;
+    ASSERT_TRUE(Last(last));
+    EXPECT_TRUE(ads_name_equal(last, dimension)) << "the copy's pieces are gone";
+
+    ads_name pieces;
+    ASSERT_EQ(ExplodeEntityToPrimitives(dimension, pieces), 1);
+    int32_t n = 0;
+    acedSSLength(pieces, &n);
+    EXPECT_GT(n, 0);
+    std::vector<std::wstring> types;
+    for (int32_t i = 0; i < n; ++i) {
+        ads_name piece;
+        acedSSName(pieces, i, piece);
+        ChainHolder list(acdbEntGet(piece));
+        std::wstring type = FindResbufByCode(list.chain, 0)->resval.rstring;
+        EXPECT_TRUE(type == L"LINE" || type == L"SOLID" || type == L"TEXT" || type == L"ARC") << type;
+        types.push_back(type);
+    }
+    acedSSFree(pieces);
+    EXPECT_NE(std::find(types.begin(), types.end(), L"TEXT"), types.end()) << "the label";
 }
