@@ -138,16 +138,16 @@ Acad::ErrorStatus AcDbBlockReference::hostAppendSubentity(AcDbEntity* subentity)
 }
 
 void AcDbBlockReference::subSetPropertiesOnSubents(const AcDbEntity* from) {
-    forEachForWrite(m_attributes, [&](AcDbEntity* e) { e->setPropertiesFrom(from, Adesk::kFalse); });
+    m_attributes.takeOwnerProperties(from);
 }
 
 Acad::ErrorStatus AcDbBlockReference::subErase(Adesk::Boolean erasing) {
-    if (!isUndoing()) m_attributes.setErased(erasing);
+    m_attributes.followOwnerErase(this, erasing);
     return AcDbEntity::subErase(erasing);
 }
 
 Acad::ErrorStatus AcDbBlockReference::subClose() {
-    if (isWriteEnabled() && database()) m_attributes.attach(this);
+    m_attributes.attachOnOwnerClose(this);
     return AcDbEntity::subClose();
 }
 
