@@ -250,3 +250,22 @@ TEST_F(DimensionCommandsTest, DimensionsAreTakenOutOfASelection) {
     }
     acedSSFree(all);
 }
+
+TEST_F(DimensionCommandsTest, StepsIntoTheDimensionsPicture) {
+    CmdDimNumber(10, L"hor", kOrigin, kRight, kAbove, 0);
+    ads_name dimension;
+    ASSERT_TRUE(Last(dimension));
+    std::vector<std::wstring> types;
+    ads_name inside;
+    for (int n = 0; get_blk_subent(dimension, inside, n); ++n) {
+        ChainHolder list(acdbEntGet(inside));
+        ASSERT_NE(list.chain, nullptr);
+        types.push_back(FindResbufByCode(list.chain, 0)->resval.rstring);
+        ASSERT_LT(n, 100);
+    }
+    ASSERT_FALSE(types.empty()) << "the picture's block has entities";
+    EXPECT_NE(std::find(types.begin(), types.end(), L"LINE"), types.end());
+    ads_name untouched = {7, 7};
+    EXPECT_EQ(get_blk_subent(dimension, untouched, static_cast<int>(types.size())), 0);
+    EXPECT_EQ(untouched[0], 7) << "a step past the last entity leaves the name";
+}
