@@ -269,3 +269,24 @@ TEST_F(DimensionCommandsTest, StepsIntoTheDimensionsPicture) {
     EXPECT_EQ(get_blk_subent(dimension, untouched, static_cast<int>(types.size())), 0);
     EXPECT_EQ(untouched[0], 7) << "a step past the last entity leaves the name";
 }
+
+TEST_F(DimensionCommandsTest, DeepExplodeBreaksDimensionsWhileTheMirroredOneLeavesThem) {
+    CmdDimNumber(10, L"hor", kOrigin, kRight, kAbove, 0);
+    ads_name dimension, set;
+    ASSERT_TRUE(Last(dimension));
+    acedSSAdd(dimension, nullptr, set);
+    EXPECT_EQ(ExplodeSelSetMirrored(set), 1);
+    ChainHolder still(acdbEntGet(dimension));
+    EXPECT_NE(still.chain, nullptr) << "left as it is";
+
+    EXPECT_EQ(ExplodeSelSetDeep(set), 1);
+    acedSSFree(set);
+    ChainHolder gone(acdbEntGet(dimension));
+    EXPECT_EQ(gone.chain, nullptr) << "exploded";
+    ads_name all;
+    ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, all), RTNORM);
+    int32_t n = 0;
+    acedSSLength(all, &n);
+    EXPECT_GT(n, 2) << "its picture's pieces";
+    acedSSFree(all);
+}
