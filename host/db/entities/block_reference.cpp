@@ -75,9 +75,7 @@ Acad::ErrorStatus AcDbBlockReference::setRotation(double angle) { assertWriteEna
 Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& normal) {
     if (normal.isZeroLength()) return Acad::eInvalidInput;
     assertWriteEnabled();
-    const AcGePoint3d world = entitysupport::toWorld(m_position, m_normal);
-    m_normal = normal.normal();
-    m_position = entitysupport::toOcs(world, m_normal);
+    entitysupport::setNormalKeepingPoint(m_normal, m_position, normal);
     return Acad::eOk;
 }
 
@@ -140,16 +138,16 @@ Acad::ErrorStatus AcDbBlockReference::hostAppendSubentity(AcDbEntity* subentity)
 }
 
 void AcDbBlockReference::subSetPropertiesOnSubents(const AcDbEntity* from) {
-    forEachForWrite(m_attributes, [&](AcDbEntity* e) { e->setPropertiesFrom(from, Adesk::kFalse); });
+    m_attributes.takeOwnerProperties(from);
 }
 
 Acad::ErrorStatus AcDbBlockReference::subErase(Adesk::Boolean erasing) {
-    if (!isUndoing()) m_attributes.setErased(erasing);
+    m_attributes.followOwnerErase(this, erasing);
     return AcDbEntity::subErase(erasing);
 }
 
 Acad::ErrorStatus AcDbBlockReference::subClose() {
-    if (isWriteEnabled() && database()) m_attributes.attach(this);
+    m_attributes.attachOnOwnerClose(this);
     return AcDbEntity::subClose();
 }
 

@@ -172,3 +172,15 @@ Acad::ErrorStatus OwnedSubentities::dwgIn(AcDbDwgFiler* filer) {
     m_sequenceEnd = seqend;
     return filer->filerStatus();
 }
+
+void OwnedSubentities::takeOwnerProperties(const AcDbEntity* from) {
+    forEachForWrite(*this, [&](AcDbEntity* e) { e->setPropertiesFrom(from, Adesk::kFalse); });
+}
+
+void OwnedSubentities::followOwnerErase(const AcDbObject* owner, bool erasing) {
+    if (!owner->isUndoing()) setErased(erasing);
+}
+
+void OwnedSubentities::attachOnOwnerClose(AcDbObject* owner) {
+    if (owner->isWriteEnabled() && owner->database()) attach(owner);
+}
