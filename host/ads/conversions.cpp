@@ -6,10 +6,10 @@
 #include <cwchar>
 
 #include "ads/sysvars.h"
+#include "ge/circle_math.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr size_t kDefaultTextLength = 133;
 
 int copyOut(const std::wstring& text, ACHAR* str, size_t length) {
@@ -21,8 +21,7 @@ int copyOut(const std::wstring& text, ACHAR* str, size_t length) {
 }  // namespace
 
 ads_real acutAngle(const ads_point from, const ads_point to) {
-    double a = std::atan2(to[Y] - from[Y], to[X] - from[X]);
-    return a < 0 ? a + 2 * kPi : a;
+    return ge_circle::foldAngle(std::atan2(to[Y] - from[Y], to[X] - from[X]));
 }
 
 ads_real acutDistance(const ads_point from, const ads_point to) {

@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "base/trim_blanks.h"
+#include "ge/circle_math.h"
 
 namespace {
 
@@ -215,7 +216,5 @@ std::optional<double> parseAngle(const std::wstring& text, int unit) {
         if (!readAngleDegrees(r, unit, degrees) || !r.atEnd()) return std::nullopt;
         if (negative) degrees = -degrees;
     }
-    double radians = std::fmod(degrees * kPi / 180.0, 2 * kPi);
-    if (radians < 0) radians += 2 * kPi;
-    return radians;
+    return ge_circle::foldAngle(degrees * kPi / 180.0);
 }

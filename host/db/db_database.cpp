@@ -4,6 +4,7 @@
 #include "db/db_stub.h"
 #include "db/dictionary.h"
 #include "db/entlist/list_support.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "db/undo/undo_controller.h"
 #include "ed/document.h"
@@ -153,8 +154,7 @@ Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dict,
 }
 
 AcDbObjectId AcDbDatabase::groupDictionaryId() const {
-    if (m_namedObjects.isNull() || !m_namedObjects.stub()->object()) return AcDbObjectId();
-    auto* nod = AcDbDictionary::cast(m_namedObjects.stub()->object());
+    auto* nod = hostResidentAs<AcDbDictionary>(m_namedObjects);
     AcDbObjectId id;
     if (nod) nod->getAt(ACDB_GROUP_DICTIONARY, id);
     return id;
@@ -170,8 +170,7 @@ Acad::ErrorStatus AcDbDatabase::getGroupDictionary(AcDbDictionary*& dict, AcDb::
 namespace {
 template <class R>
 Acad::ErrorStatus checkedRecord(AcDbObjectId id) {
-    if (id.isNull() || !id.isValid() || id.isErased() || !id.stub()->object() || !R::cast(id.stub()->object()))
-        return Acad::eWrongObjectType;
+    if (id.isErased() || !hostResidentAs<R>(id)) return Acad::eWrongObjectType;
     return Acad::eOk;
 }
 }  // namespace
@@ -315,12 +314,7 @@ void AcDbDatabase::hostSetTableIds(const std::map<std::wstring, AcDbObjectId>& i
 }
 
 void AcDbDatabase::hostSetStandardIds() {
-    auto find = [](AcDbObjectId tableId, const ACHAR* name) {
-        AcDbObjectId id;
-        if (tableId.isValid() && tableId.stub()->object())
-            if (auto* t = AcDbSymbolTable::cast(tableId.stub()->object())) t->getAt(name, id);
-        return id;
-    };
+    auto find = hostFindRecordId;
     m_modelSpace = find(m_blockTable, ACDB_MODEL_SPACE);
     m_paperSpace = find(m_blockTable, ACDB_PAPER_SPACE);
     m_layerZero = find(m_layerTable, L"0");

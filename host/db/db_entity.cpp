@@ -5,6 +5,7 @@
 #include "db/db_stub.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "ed/transcript.h"
 #include "gi/entity_picking.h"
@@ -16,25 +17,11 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
 ACRX_HOST_CLASS_REGISTRATION(AcDbEntity)
 
 namespace {
-const ACHAR* recordName(const AcDbObjectId& id, const ACHAR* fallback) {
-    if (!id.isValid() || !id.stub()->object()) return fallback;
-    auto* rec = AcDbSymbolTableRecord::cast(id.stub()->object());
-    return rec ? rec->hostName() : fallback;
-}
-
-AcDbObjectId findRecord(AcDbDatabase* db, AcDbObjectId tableId, const ACHAR* name) {
-    if (!db || tableId.isNull() || !name || !tableId.stub()->object()) return AcDbObjectId();
-    auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
-    AcDbObjectId id;
-    if (table) table->getAt(name, id);
-    return id;
-}
-
 // The same-named record of another database's table, for properties that move with an
 // entity between databases.
 AcDbObjectId sameRecordIn(AcDbDatabase* db, AcDbObjectId tableId, AcDbObjectId record) {
     if (record.isNull() || record.database() == db) return record;
-    return findRecord(db, tableId, recordName(record, L""));
+    return db ? hostFindRecordId(tableId, hostRecordName(record, L"")) : AcDbObjectId();
 }
 }  // namespace
 
@@ -46,14 +33,14 @@ static AcDbDatabase* contextDatabase(const AcDbEntity* e) {
     return db ? db : acdbHostApplicationServices()->workingDatabase();
 }
 
-ACHAR* AcDbEntity::layer() const { return acdbNewText(recordName(m_layer, L"0")); }
+ACHAR* AcDbEntity::layer() const { return acdbNewText(hostRecordName(m_layer, L"0")); }
 
 AcDbObjectId AcDbEntity::layerId() const { return m_layer; }
 
 Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, Adesk::Boolean doSubents, bool allowHiddenLayer) {
     AcDbDatabase* db = contextDatabase(this);
     if (!db) return Acad::eNoDatabase;
-    AcDbObjectId id = findRecord(db, db->layerTableId(), layerName);
+    AcDbObjectId id = hostFindRecordId(db->layerTableId(), layerName);
     if (id.isNull()) return Acad::eKeyNotFound;
     return setLayer(id, doSubents, allowHiddenLayer);
 }
@@ -86,14 +73,14 @@ Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, Adesk::Boolean do
     return setColorIndex(color.colorIndex(), doSubents);
 }
 
-ACHAR* AcDbEntity::linetype() const { return acdbNewText(recordName(m_linetype, L"ByLayer")); }
+ACHAR* AcDbEntity::linetype() const { return acdbNewText(hostRecordName(m_linetype, L"ByLayer")); }
 
 AcDbObjectId AcDbEntity::linetypeId() const { return m_linetype; }
 
 Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, Adesk::Boolean doSubents) {
     AcDbDatabase* db = contextDatabase(this);
     if (!db) return Acad::eNoDatabase;
-    AcDbObjectId id = findRecord(db, db->linetypeTableId(), linetypeName);
+    AcDbObjectId id = hostFindRecordId(db->linetypeTableId(), linetypeName);
     if (id.isNull()) return Acad::eKeyNotFound;
     return setLinetype(id, doSubents);
 }
@@ -172,14 +159,14 @@ void AcDbEntity::subList() const {
     std::wstring text = L"\n                  ";
     text += isA() && isA()->dxfName() && *isA()->dxfName() ? isA()->dxfName() : (isA() ? isA()->name() : L"");
     text += L"  Layer: \"";
-    text += recordName(m_layer, L"0");
+    text += hostRecordName(m_layer, L"0");
     text += L"\"\n";
     AcDbDatabase* db = database();
     bool paper = db && ownerId() == db->paperSpaceId();
     text += paper ? L"                            Space: Paper space\n" : L"                            Space: Model space\n";
     if (m_colorIndex != 256) text += L"                   Color: " + std::to_wstring(m_colorIndex) + L"\n";
     if (m_linetype.isValid() && m_linetype != (db ? db->byLayerLinetype() : AcDbObjectId()))
-        text += std::wstring(L"                   Linetype: \"") + recordName(m_linetype, L"") + L"\"\n";
+        text += std::wstring(L"                   Linetype: \"") + hostRecordName(m_linetype, L"") + L"\"\n";
     std::wstring h = handle().text();
     for (wchar_t& c : h) c = static_cast<wchar_t>(towlower(c));
     text += L"                   Handle = " + h;
@@ -284,9 +271,9 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeString(AcDb::kDxfSubclass, L"AcDbEntity");
     AcDbDatabase* db = database();
     if (db && ownerId() == db->paperSpaceId()) filer->writeInt16(AcDb::kDxfViewportVisibility, 1);
-    filer->writeString(AcDb::kDxfLayerName, recordName(m_layer, L"0"));
+    filer->writeString(AcDb::kDxfLayerName, hostRecordName(m_layer, L"0"));
     if (m_linetype.isValid() && !(db && m_linetype == db->byLayerLinetype()))
-        filer->writeString(AcDb::kDxfLinetypeName, recordName(m_linetype, L"ByLayer"));
+        filer->writeString(AcDb::kDxfLinetypeName, hostRecordName(m_linetype, L"ByLayer"));
     if (m_colorIndex != 256) filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(m_colorIndex));
     if (m_lineWeight != AcDb::kLnWtByLayer) filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));
     if (m_linetypeScale != 1.0) filer->writeDouble(static_cast<AcDb::DxfCode>(48), m_linetypeScale);
@@ -310,7 +297,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         case 8: {
             const ACHAR* name = rb.resval.rstring ? rb.resval.rstring : L"0";
             if (!db) break;
-            AcDbObjectId id = findRecord(db, db->layerTableId(), name);
+            AcDbObjectId id = hostFindRecordId(db->layerTableId(), name);
             if (id.isNull() && acdbIsValidSymbolName(name)) {
                 AcDbLayerTable* table = nullptr;
                 if (acdbOpenObject(table, db->layerTableId(), AcDb::kForWrite) == Acad::eOk) {
@@ -328,7 +315,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         }
         case 6: {
             if (!db) break;
-            AcDbObjectId id = findRecord(db, db->linetypeTableId(), rb.resval.rstring);
+            AcDbObjectId id = hostFindRecordId(db->linetypeTableId(), rb.resval.rstring);
             if (id.isNull()) return filer->setError(Acad::eUndefinedLineType);
             m_linetype = id;
             break;

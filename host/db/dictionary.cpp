@@ -6,6 +6,7 @@
 #include "db/db_stub.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
+#include "db/resident_records.h"
 #include "db/xdata.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
@@ -323,8 +324,7 @@ Acad::ErrorStatus AcDbGroup::setAnonymous() {
 Acad::ErrorStatus AcDbGroup::getName(ACHAR*& name) const {
     name = nullptr;
     AcDbObjectId owner = ownerId();
-    if (!owner.isValid() || !owner.stub()->object()) return Acad::eNotInDatabase;
-    auto* dict = AcDbDictionary::cast(owner.stub()->object());
+    auto* dict = hostResidentAs<AcDbDictionary>(owner);
     return dict ? dict->nameAt(objectId(), name) : Acad::eNotInDatabase;
 }
 

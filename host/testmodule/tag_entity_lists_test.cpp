@@ -4,6 +4,8 @@
 // host's grips and object snap calling into the module.
 #include "testmodule/tag_module_fixture.h"
 
+#include "ads/input_queue.h"
+#include "ads/selection/entity_picks.h"
 #include "ads/selection/object_snap.h"
 #include "db/entities/text.h"
 
@@ -112,6 +114,38 @@ TEST_F(TagEntityListTest, SelectionFiltersSeeTheModuleGroups) {
         for (const Name* n : k.expected) EXPECT_EQ(acedSSMemb(n->n, ss), RTNORM);
         acedSSFree(ss);
         acutRelRb(k.filter);
+    }
+}
+
+TEST_F(TagEntityListTest, PicksAndWindowsSelectTheTagByItsGraphics) {
+    Name tag = makeTag(40, 50, L"PICK", 6.0);
+    currentInputQueue().push(InputEntry::makePickAt(46.0, 50.0));
+    ads_name picked;
+    ads_point at;
+    ASSERT_EQ(acedEntSel(L"\nSelect object: ", picked, at), RTNORM) << "a pick on the circle";
+    EXPECT_TRUE(ads_name_equal(picked, tag.n));
+
+    struct Case {
+        const char* what;
+        const wchar_t* mode;
+        ads_point from, to;
+        int expected;
+    };
+    const Case cases[] = {
+        {"window around the circle", L"W", {33, 43, 0}, {47, 57, 0}, 1},
+        {"window cutting the circle", L"W", {38, 43, 0}, {47, 57, 0}, 0},
+        {"crossing through the circle", L"C", {45, 49, 0}, {47, 51, 0}, 1},
+        {"crossing inside the circle, off its lines", L"C", {38, 53, 0}, {39, 54, 0}, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ads_name ss;
+        int32_t length = 0;
+        if (acedSSGet(k.mode, k.from, k.to, nullptr, ss) == RTNORM) {
+            acedSSLength(ss, &length);
+            acedSSFree(ss);
+        }
+        EXPECT_EQ(length, k.expected);
     }
 }
 

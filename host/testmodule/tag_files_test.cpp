@@ -240,6 +240,27 @@ TEST_F(TagFileTest, AnErasedProxyIsLeftOutOfTheFile) {
     EXPECT_EQ(entitiesNamed(L"LINE").size(), 1u);
 }
 
+TEST_F(TagFileTest, UndoBringsBackAnErasedProxyWithItsGraphicsAndValues) {
+    fillDrawing();
+    const std::wstring saved = folder.path(L"with-module.dwg");
+    ASSERT_EQ(db->saveAs(saved.c_str()), Acad::eOk);
+    reopenWithoutModule(saved);
+    std::vector<AcDbObjectId> proxies = entitiesNamed(L"ACAD_PROXY_ENTITY");
+    ASSERT_EQ(proxies.size(), 1u);
+    ASSERT_EQ(acedCommandS(RTSTR, L"_.ERASE", RTENAME, nameOf(proxies[0]).n, RTSTR, L"", RTNONE), RTNORM);
+    ASSERT_EQ(acedCommandS(RTSTR, L"_.UNDO", RTSTR, L"1", RTNONE), RTNORM);
+    ASSERT_EQ(entitiesNamed(L"ACAD_PROXY_ENTITY").size(), 1u);
+    AcDbProxyEntity* proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, proxies[0], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(proxy->graphicsMetafileType(), AcDbProxyEntity::kFullGraphics);
+    EXPECT_TRUE(proxy->hostHasOriginalValues());
+    proxy->close();
+    const std::wstring resaved = folder.path(L"restored.dwg");
+    ASSERT_EQ(db->saveAs(resaved.c_str()), Acad::eOk);
+    reopenWithModule(resaved);
+    expectTagIn(db);
+}
+
 TEST_F(TagFileTest, ModuleWithTagsInAnOpenDrawingIsNotUnloaded) {
     Name live = makeTag(1, 1, L"LIVE", 2.0);
     EXPECT_FALSE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false))

@@ -82,7 +82,9 @@ TEST_F(WindowImages, WindowImageTurnsInPlace) {
         paintWhiteWithRedAt(2, 1);
         RotateWindowImage(window.m_hWnd, t.angle);
         EXPECT_EQ(pixel(t.to.x, t.to.y), kRed) << t.angle;
-        if (t.to.x != 2) EXPECT_EQ(pixel(2, 1), kWhite) << t.angle;
+        if (t.to.x != 2) {
+            EXPECT_EQ(pixel(2, 1), kWhite) << t.angle;
+        }
     }
 }
 

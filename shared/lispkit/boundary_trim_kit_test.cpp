@@ -170,6 +170,26 @@ TEST_F(BoundaryTrimTest, LineStartingInsideLosesItsInsidePart) {
     EXPECT_EQ(Lines(Members(square)), (std::vector<std::wstring>{L"10,5-15,5"}));
 }
 
+TEST_F(BoundaryTrimTest, BreakOnceTakesOutTheWholeCrossedStretch) {
+    ads_name square;
+    Square(square);
+    ads_name line, lines;
+    Line(-5, 5, 15, 5, line);
+    acedSSAdd(line, nullptr, lines);
+    BreakLinesInBoundary(lines, square, 0);
+    EXPECT_EQ(Lines(Members(square)), (std::vector<std::wstring>{L"-5,5-0,5", L"10,5-15,5"}));
+
+    ads_name across, more;
+    Line(5, -5, 5, 15, across);
+    acedSSAdd(across, nullptr, more);
+    hostSetVarInt(L"DIMCLRD", 3);
+    BreakLinesInBoundary(more, square, 1);
+    EXPECT_EQ(Lines(Members(square)), (std::vector<std::wstring>{L"-5,5-0,5", L"10,5-15,5", L"5,-5-5,0",
+                                                                  L"5,10-5,0", L"5,10-5,15"}))
+        << "the dashed stretch runs from the crossing nearest the end";
+    EXPECT_EQ(hostGetVarString(L"CELTYPE"), L"DASHED") << "the broken stretch drawn dashed";
+}
+
 TEST_F(BoundaryTrimTest, TrimModesForWholeLinesAndCircles) {
     ChainHolder segments(SquareSegments());
     ads_name inside, sets;

@@ -6,6 +6,7 @@
 
 #include "ads/commands/command_processor.h"
 #include "ads/input_queue.h"
+#include "ads/selection/selection_sets.h"
 #include "ads/sysvars.h"
 #include "db/entlist/entity_lists.h"
 #include "ed/document.h"
@@ -221,6 +222,18 @@ TEST_F(CommandWrappersTest, LayerColorArguments) {
         }
         acutRelRb(c.args);
     }
+
+    // A name longer than the caller's buffer is refused, not written past its end.
+    ACHAR small[4] = L"xyz";
+    int color = -1, first = 0, second = 0;
+    ChainHolder longName(acutBuildList(RTSTR, L"LONGER", RTSHORT, 3, RTSHORT, 1, RTSHORT, 2, 0));
+    currentTranscript().clear();
+    EXPECT_EQ(ParseLayerColorArgs(longName.chain, small, color, first, second), 0);
+    EXPECT_EQ(currentTranscript().text(), L"\nThe first argument must be a string.");
+    EXPECT_STREQ(small, L"xyz");
+    ChainHolder fits(acutBuildList(RTSTR, L"ABC", RTSHORT, 3, RTSHORT, 1, RTSHORT, 2, 0));
+    EXPECT_EQ(ParseLayerColorArgs(fits.chain, small, color, first, second), 1);
+    EXPECT_STREQ(small, L"ABC");
 }
 
 TEST_F(CommandWrappersTest, PauseForInteger) {
@@ -254,4 +267,33 @@ TEST_F(CommandWrappersTest, ColourFromAVariableAsALispFunction) {
     acutRelRb(call);
     EXPECT_EQ(Runs(), std::vector<std::wstring>{});
     hostUnloadAllModules();
+}
+
+TEST_F(CommandWrappersTest, ColourChangesGoThroughTheHostsChprop) {
+    CmdLine(kA, kB);
+    ads_name line;
+    ASSERT_EQ(acdbEntLast(line), RTNORM);
+    auto colour = [&line]() {
+        ChainHolder list(acdbEntGet(line));
+        const resbuf* item = list.chain;
+        while (item && item->restype != 62) item = item->rbnext;
+        return item ? item->resval.rint : 256;  // no group 62: BYLAYER
+    };
+    struct Case {
+        int colour;
+        int stored;
+    } cases[] = {{3, 3}, {0, 0}, {256, 256}, {255, 255}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colour);
+        ChangeEntityColor(line, c.colour);
+        EXPECT_EQ(colour(), c.stored);
+        EXPECT_EQ(hostGetVarInt(L"CMDACTIVE"), 0) << "CHPROP was left";
+    }
+    ads_name set;
+    ASSERT_EQ(acedSSAdd(line, nullptr, set), RTNORM);
+    ChangeSelSetColor(set, 5);
+    EXPECT_EQ(colour(), 5);
+    ChangeSelSetColor(set, 0);
+    EXPECT_EQ(colour(), 0);
+    acedSSFree(set);
 }

@@ -10,10 +10,9 @@
 #include "db/db_arrays.h"
 #include "db/db_curve.h"
 #include "db/entities/circle.h"
+#include "ge/circle_math.h"
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
 
 double paramOf(const AcDbCurve* curve, const AcGePoint3d& p) {
     AcGePoint3d on;
@@ -58,10 +57,7 @@ CommandResult breakCurve(CommandContext& ctx, AcDbObjectId id, const AcGePoint3d
         if (removeMiddle) {
             const double m = midParam(curve, piece);
             if (circle) {
-                double span = p2 - p1, at = m - p1;
-                while (span < 0) span += kTwoPi;
-                while (at < 0) at += kTwoPi;
-                inGap = at < span;
+                inGap = ge_circle::foldAngle(m - p1) < ge_circle::foldAngle(p2 - p1);
             } else {
                 inGap = m > p1 && m < p2;
             }

@@ -529,6 +529,29 @@ TEST_F(DrawingCommands, SelectionTakesPicksFromTheUserAndSelectionSetsThroughThe
     acedSSFree(set);
 }
 
+// Name lists of the LAYER and LINETYPE options read the platform's whole wildcard
+// language, letter case ignored.
+TEST(CommandNameLists, PatternsFollowThePlatformsWildcards) {
+    struct Case {
+        const wchar_t* list;
+        const wchar_t* name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {L"DASHED,CEN*", L"center", true},
+        {L"DASHED,CEN*", L"HIDDEN", false},
+        {L"~0", L"0", false},
+        {L"~0", L"WALLS", true},
+        {L"L#", L"l1", true},
+        {L"L#", L"LA", false},
+        {L"[a-c]*", L"BEAM", true},
+        {L"[~a-c]*", L"BEAM", false},
+        {L"`*U", L"*U", true},
+        {L"`*U", L"XU", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(nameListMatches(c.list, c.name), c.matches) << c.list << " / " << c.name;
+}
+
 TEST(PlaneGeometry, BulgesAndFitCurve) {
     using planegeom::bulgeThrough;
     EXPECT_NEAR(bulgeThrough(AcGePoint2d(1, 0), AcGePoint2d(0, 1), AcGePoint2d(-1, 0)), 1.0, 1e-12);

@@ -14,6 +14,7 @@
 #include "db/db_stub.h"
 #include "db/dictionary.h"
 #include "db/filers/dwg_tape_filer.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
@@ -85,14 +86,12 @@ private:
     // The destination's record of the same table and name, cloned there when missing;
     // null for anything that is not a symbol table record.
     AcDbObjectId recordInDestination(AcDbObjectId sourceId) {
-        if (!sourceId.isValid() || !sourceId.stub()->object()) return AcDbObjectId();
-        auto* record = AcDbSymbolTableRecord::cast(sourceId.stub()->object());
+        auto* record = hostResidentAs<AcDbSymbolTableRecord>(sourceId);
         if (!record) return AcDbObjectId();
-        AcDbObjectId sourceTable = record->ownerId();
-        auto* table = sourceTable.isValid() ? AcDbSymbolTable::cast(sourceTable.stub()->object()) : nullptr;
+        auto* table = hostResidentAs<AcDbSymbolTable>(record->ownerId());
         if (!table) return AcDbObjectId();
-        AcDbObjectId destTableId = m_dest->hostTableIdOf(table->hostTableName());
-        auto* destTable = destTableId.isValid() ? AcDbSymbolTable::cast(destTableId.stub()->object()) : nullptr;
+        const AcDbObjectId destTableId = m_dest->hostTableIdOf(table->hostTableName());
+        auto* destTable = hostResidentAs<AcDbSymbolTable>(destTableId);
         if (!destTable) return AcDbObjectId();
         AcDbObjectId existing;
         bool anonymous = record->hostName()[0] == L'*' && AcDbBlockTableRecord::cast(record) &&
@@ -112,7 +111,7 @@ private:
 
     void uniqueRecordName(AcDbObject* copy) {
         auto* record = AcDbSymbolTableRecord::cast(copy);
-        auto* table = record && record->ownerId().isValid() ? AcDbSymbolTable::cast(record->ownerId().stub()->object()) : nullptr;
+        auto* table = record ? hostResidentAs<AcDbSymbolTable>(record->ownerId()) : nullptr;
         if (!table) return;
         std::wstring name = record->hostName();
         auto* block = AcDbBlockTableRecord::cast(record);

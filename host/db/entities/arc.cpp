@@ -74,9 +74,7 @@ Acad::ErrorStatus AcDbArc::setThickness(double thickness) {
 Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& normal) {
     if (normal.isZeroLength()) return Acad::eInvalidInput;
     assertWriteEnabled();
-    const AcGePoint3d world = entitysupport::toWorld(m_center, m_normal);
-    m_normal = normal.normal();
-    m_center = entitysupport::toOcs(world, m_normal);
+    entitysupport::setNormalKeepingPoint(m_normal, m_center, normal);
     return Acad::eOk;
 }
 

@@ -7,6 +7,7 @@
 #include "db/db_stub.h"
 #include "db/entities/attribute.h"
 #include "db/entities/attribute_definition.h"
+#include "db/resident_records.h"
 #include "db/tables/block_table_record.h"
 
 using namespace dxftable;
@@ -28,8 +29,7 @@ struct NestingGuard {
 };
 
 const AcDbBlockTableRecord* residentBlock(const AcDbObjectId& id) {
-    if (id.isNull() || !AcDbStub::isLive(id.stub())) return nullptr;
-    return AcDbBlockTableRecord::cast(id.stub()->object());
+    return hostResidentAs<AcDbBlockTableRecord>(id);
 }
 
 }  // namespace
@@ -75,9 +75,7 @@ Acad::ErrorStatus AcDbBlockReference::setRotation(double angle) { assertWriteEna
 Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& normal) {
     if (normal.isZeroLength()) return Acad::eInvalidInput;
     assertWriteEnabled();
-    const AcGePoint3d world = entitysupport::toWorld(m_position, m_normal);
-    m_normal = normal.normal();
-    m_position = entitysupport::toOcs(world, m_normal);
+    entitysupport::setNormalKeepingPoint(m_normal, m_position, normal);
     return Acad::eOk;
 }
 
@@ -140,16 +138,16 @@ Acad::ErrorStatus AcDbBlockReference::hostAppendSubentity(AcDbEntity* subentity)
 }
 
 void AcDbBlockReference::subSetPropertiesOnSubents(const AcDbEntity* from) {
-    forEachForWrite(m_attributes, [&](AcDbEntity* e) { e->setPropertiesFrom(from, Adesk::kFalse); });
+    m_attributes.takeOwnerProperties(from);
 }
 
 Acad::ErrorStatus AcDbBlockReference::subErase(Adesk::Boolean erasing) {
-    if (!isUndoing()) m_attributes.setErased(erasing);
+    m_attributes.followOwnerErase(this, erasing);
     return AcDbEntity::subErase(erasing);
 }
 
 Acad::ErrorStatus AcDbBlockReference::subClose() {
-    if (isWriteEnabled() && database()) m_attributes.attach(this);
+    m_attributes.attachOnOwnerClose(this);
     return AcDbEntity::subClose();
 }
 

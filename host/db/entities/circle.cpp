@@ -52,9 +52,7 @@ Acad::ErrorStatus AcDbCircle::setThickness(double thickness) {
 Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal) {
     if (normal.isZeroLength()) return Acad::eInvalidInput;
     assertWriteEnabled();
-    const AcGePoint3d world = entitysupport::toWorld(m_center, m_normal);
-    m_normal = normal.normal();
-    m_center = entitysupport::toOcs(world, m_normal);
+    entitysupport::setNormalKeepingPoint(m_normal, m_center, normal);
     return Acad::eOk;
 }
 

@@ -3,18 +3,10 @@
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_table.h"
 
 namespace dxftable {
-
-namespace {
-
-AcDbObject* residentObject(const AcDbObjectId& id) {
-    if (id.isNull() || !AcDbStub::isLive(id.stub())) return nullptr;
-    return id.stub()->object();
-}
-
-}  // namespace
 
 Acad::ErrorStatus writeAngleGroup(AcDbDxfFiler* filer, short code, double radians) {
     return filer->writeDouble(static_cast<AcDb::DxfCode>(code), filer->isEntityList() ? radians : toDegrees(radians));
@@ -23,8 +15,7 @@ Acad::ErrorStatus writeAngleGroup(AcDbDxfFiler* filer, short code, double radian
 double readAngleGroup(AcDbDxfFiler* filer, double value) { return filer->isEntityList() ? value : toRadians(value); }
 
 std::wstring symbolName(const AcDbObjectId& id, Symbol table) {
-    if (const auto* record = AcDbSymbolTableRecord::cast(residentObject(id))) return record->hostName();
-    return table == Symbol::TextStyle ? L"Standard" : L"";
+    return hostRecordName(id, table == Symbol::TextStyle ? L"Standard" : L"");
 }
 
 AcDbObjectId symbolId(AcDbDatabase* db, Symbol table, const ACHAR* name) {
@@ -32,10 +23,7 @@ AcDbObjectId symbolId(AcDbDatabase* db, Symbol table, const ACHAR* name) {
     if (!db) db = acdbHostApplicationServices()->workingDatabase();
     if (!db) return AcDbObjectId::kNull;
     const AcDbObjectId tableId = table == Symbol::TextStyle ? db->textStyleTableId() : db->blockTableId();
-    const auto* symbols = AcDbSymbolTable::cast(residentObject(tableId));
-    AcDbObjectId id;
-    if (!symbols || symbols->getAt(name, id) != Acad::eOk) return AcDbObjectId::kNull;
-    return id;
+    return hostFindRecordId(tableId, name);
 }
 
 }  // namespace dxftable

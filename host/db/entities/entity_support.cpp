@@ -157,6 +157,12 @@ AcGePoint3d toOcs(const AcGePoint3d& worldPoint, const AcGeVector3d& normal) {
     return p.transformBy(worldToOcs(normal));
 }
 
+void setNormalKeepingPoint(AcGeVector3d& normal, AcGePoint3d& ocsPoint, const AcGeVector3d& newNormal) {
+    const AcGePoint3d world = toWorld(ocsPoint, normal);
+    normal = newNormal.normal();
+    ocsPoint = toOcs(world, normal);
+}
+
 double ocsAngle(const AcGeVector3d& worldDirection, const AcGeVector3d& normal) {
     AcGeVector3d x, y, z;
     arbitraryAxes(normal, x, y, z);

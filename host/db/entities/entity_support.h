@@ -45,6 +45,9 @@ bool isMirroring(const AcGeMatrix3d& xform);
 // World point of entity coordinates of the normal, and back.
 AcGePoint3d toWorld(const AcGePoint3d& ocsPoint, const AcGeVector3d& normal);
 AcGePoint3d toOcs(const AcGePoint3d& worldPoint, const AcGeVector3d& normal);
+// Turns an entity to a new (non-zero) normal, its point given in entity coordinates staying
+// where it is in the world.
+void setNormalKeepingPoint(AcGeVector3d& normal, AcGePoint3d& ocsPoint, const AcGeVector3d& newNormal);
 
 // Angle in the plane of normal of a world direction, measured from the entity X axis.
 double ocsAngle(const AcGeVector3d& worldDirection, const AcGeVector3d& normal);

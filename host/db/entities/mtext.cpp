@@ -7,6 +7,7 @@
 #include "db/db_database.h"
 #include "db/db_stub.h"
 #include "db/entities/text.h"
+#include "db/resident_records.h"
 #include "db/tables/style_table_records.h"
 
 using namespace dxftable;
@@ -123,8 +124,7 @@ ACHAR* AcDbMText::text() const {
 double AcDbMText::widthFactor() const {
     AcDbObjectId style = m_style;
     if (style.isNull() && database()) style = database()->textstyle();
-    if (style.isNull() || !AcDbStub::isLive(style.stub())) return 1.0;
-    const auto* record = AcDbTextStyleTableRecord::cast(style.stub()->object());
+    const auto* record = hostResidentAs<AcDbTextStyleTableRecord>(style);
     return record && record->xScale() > 0.0 ? record->xScale() : 1.0;
 }
 

@@ -6,12 +6,12 @@
 #include "db/db_database.h"
 #include "db/db_stub.h"
 #include "db/entities/sequence_end.h"
+#include "db/resident_records.h"
 
 namespace {
 
 AcDbEntity* residentEntity(const AcDbObjectId& id) {
-    if (id.isNull() || !AcDbStub::isLive(id.stub()) || id.isErased()) return nullptr;
-    return AcDbEntity::cast(id.stub()->object());
+    return id.isErased() ? nullptr : hostResidentAs<AcDbEntity>(id);
 }
 
 Acad::ErrorStatus addToOwnerDatabase(AcDbObject* owner, AcDbEntity* entity, AcDbObjectId& id) {
@@ -171,4 +171,16 @@ Acad::ErrorStatus OwnedSubentities::dwgIn(AcDbDwgFiler* filer) {
     filer->readHardOwnershipId(&seqend);
     m_sequenceEnd = seqend;
     return filer->filerStatus();
+}
+
+void OwnedSubentities::takeOwnerProperties(const AcDbEntity* from) {
+    forEachForWrite(*this, [&](AcDbEntity* e) { e->setPropertiesFrom(from, Adesk::kFalse); });
+}
+
+void OwnedSubentities::followOwnerErase(const AcDbObject* owner, bool erasing) {
+    if (!owner->isUndoing()) setErased(erasing);
+}
+
+void OwnedSubentities::attachOnOwnerClose(AcDbObject* owner) {
+    if (owner->isWriteEnabled() && owner->database()) attach(owner);
 }

@@ -35,6 +35,13 @@ public:
     AcDbObjectId sequenceEnd() const { return m_sequenceEnd; }
     // Erases or restores the resident sub-entities and the SEQEND with their owner.
     void setErased(bool erasing);
+    // What every owner does with its sub-entities: they take the properties set on the
+    // owner (from), follow the owner's erase and restore (undo restores each object by
+    // itself), and pending ones join the database when the owner, open for write in one,
+    // closes.
+    void takeOwnerProperties(const AcDbEntity* from);
+    void followOwnerErase(const AcDbObject* owner, bool erasing);
+    void attachOnOwnerClose(AcDbObject* owner);
     // Deep copies of the entities as pending entries of another list.
     void copyInto(OwnedSubentities& other) const;
     void clear();

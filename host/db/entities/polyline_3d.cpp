@@ -41,16 +41,16 @@ Acad::ErrorStatus AcDb3dPolyline::hostAppendSubentity(AcDbEntity* subentity) {
 }
 
 void AcDb3dPolyline::subSetPropertiesOnSubents(const AcDbEntity* from) {
-    forEachForWrite(m_vertices, [&](AcDbEntity* e) { e->setPropertiesFrom(from, Adesk::kFalse); });
+    m_vertices.takeOwnerProperties(from);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::subErase(Adesk::Boolean erasing) {
-    if (!isUndoing()) m_vertices.setErased(erasing);
+    m_vertices.followOwnerErase(this, erasing);
     return PieceCurve<AcDbCurve>::subErase(erasing);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::subClose() {
-    if (isWriteEnabled() && database()) m_vertices.attach(this);
+    m_vertices.attachOnOwnerClose(this);
     return PieceCurve<AcDbCurve>::subClose();
 }
 

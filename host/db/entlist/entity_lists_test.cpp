@@ -160,6 +160,11 @@ TEST_F(EntityLists, NextWalksTheDrawingAndDelTogglesErasure) {
     }
     EXPECT_EQ(seen, (std::vector<std::wstring>{L"a", L"b", L"c"}));
 
+    seen.clear();  // the same walk with one name, stepped in place
+    for (int found = acdbEntNext(nullptr, e); found == RTNORM && seen.size() < 5; found = acdbEntNext(e, e))
+        seen.push_back(labelOf(e));
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"a", L"b", L"c"}));
+
     ads_name first;
     acdbEntNext(nullptr, first);
     ASSERT_EQ(acdbEntDel(first), RTNORM);

@@ -7,10 +7,11 @@
 #include "db/db_stub.h"
 #include "db/entlist/entity_lists.h"
 #include "db/entlist/list_support.h"
+#include "db/resident_records.h"
 #include "db/tables/block_table_record.h"
 
 namespace {
-AcDbObject* objectOf(const AcDbObjectId& id) { return id.isValid() ? id.stub()->object() : nullptr; }
+AcDbObject* objectOf(const AcDbObjectId& id) { return hostResidentAs<AcDbObject>(id); }
 
 bool isLayoutSpace(AcDbDatabase* db, const AcDbObjectId& owner) {
     return owner == db->modelSpaceId() || owner == db->paperSpaceId();
@@ -81,15 +82,18 @@ int acdbEntLast(ads_name result) {
 }
 
 int acdbEntNext(const ads_name ent, ads_name result) {
+    // ent and result may be the same name ("(setq e (entnext e))"): read it first.
+    ads_name from = {0, 0};
+    if (ent) ads_name_set(ent, from);
     result[0] = 0;
     result[1] = 0;
     AcDbDatabase* db = listDatabase();
     if (!db) return RTERROR;
     AcDbObjectId next;
-    if (!ent || ads_name_nil(ent)) {
+    if (ads_name_nil(from)) {
         next = nextMainEntity(db, 0);
     } else {
-        AcDbObjectId id = idFromName(ent);
+        AcDbObjectId id = idFromName(from);
         if (id.isNull()) return RTERROR;
         std::vector<AcDbObjectId> subs = id.isErased() ? std::vector<AcDbObjectId>() : subentitiesOf(id);
         next = subs.empty() ? nextInContainer(id) : subs.front();

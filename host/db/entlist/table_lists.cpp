@@ -7,6 +7,7 @@
 #include "db/db_stub.h"
 #include "db/entlist/entity_lists.h"
 #include "db/entlist/list_support.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "db/xdata.h"
 #include "ed/document.h"
@@ -15,9 +16,7 @@
 namespace {
 AcDbSymbolTable* tableOf(AcDbDatabase* db, const ACHAR* name) {
     if (!db || !name) return nullptr;
-    AcDbObjectId id = db->hostTableIdOf(name);
-    if (id.isNull() || !id.stub()->object()) return nullptr;
-    return AcDbSymbolTable::cast(id.stub()->object());
+    return hostResidentAs<AcDbSymbolTable>(db->hostTableIdOf(name));
 }
 
 std::wstring listTypeOf(const ACHAR* table) {
@@ -35,8 +34,7 @@ bool keptInTableList(short code) {
 }
 
 resbuf* recordList(const ACHAR* table, AcDbObjectId id) {
-    if (!id.isValid() || !id.stub()->object()) return nullptr;
-    auto* record = AcDbSymbolTableRecord::cast(id.stub()->object());
+    auto* record = hostResidentAs<AcDbSymbolTableRecord>(id);
     if (!record) return nullptr;
     DxfGroupFiler filer(record->database(), true);
     filer.writeString(AcDb::kDxfStart, listTypeOf(table).c_str());

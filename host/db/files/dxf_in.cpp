@@ -14,6 +14,7 @@
 #include "db/entlist/list_support.h"
 #include "db/files/dxf_file.h"
 #include "db/filers/dxf_group_filer.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
@@ -508,12 +509,7 @@ private:
         std::vector<DxfGroup> groups = m_decode.groups(m_raw, s.begin, s.end);
         std::wstring var;
         AcDbObjectId clayer, celtype, textstyle, dimstyle;
-        auto record = [this](AcDbObjectId tableId, const std::wstring& name) {
-            AcDbObjectId id;
-            if (tableId.isValid() && tableId.stub()->object())
-                if (auto* t = AcDbSymbolTable::cast(tableId.stub()->object())) t->getAt(name.c_str(), id);
-            return id;
-        };
+        auto record = [](AcDbObjectId tableId, const std::wstring& name) { return hostFindRecordId(tableId, name.c_str()); };
         AcGePoint3d ucsOrigin = m_db->ucsorg();
         AcGeVector3d ucsX = m_db->ucsxdir(), ucsY = m_db->ucsydir();
         for (const DxfGroup& g : groups) {

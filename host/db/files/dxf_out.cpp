@@ -12,6 +12,7 @@
 #include "db/entities/proxy_entity.h"
 #include "db/entlist/list_support.h"
 #include "db/filers/dxf_group_filer.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
@@ -50,7 +51,7 @@ private:
 
     template <class T>
     T* table(AcDbObjectId id) {
-        return id.isValid() && id.stub()->object() ? T::cast(id.stub()->object()) : nullptr;
+        return hostResidentAs<T>(id);
     }
 
     void group(int code, const std::string& value) { group(code, winUtf8ToWide(value)); }
@@ -85,10 +86,7 @@ private:
         DxfGroupFiler::appendGroupText(m_out, g);
     }
     static std::wstring hex(uint64_t h) { return AcDbHandle(h).text(); }
-    static std::wstring nameOf(const AcDbObjectId& id, const wchar_t* fallback) {
-        auto* rec = id.isValid() && id.stub()->object() ? AcDbSymbolTableRecord::cast(id.stub()->object()) : nullptr;
-        return rec ? rec->hostName() : fallback;
-    }
+    static std::wstring nameOf(const AcDbObjectId& id, const wchar_t* fallback) { return hostRecordName(id, fallback); }
 
     void beginSection(const char* name) {
         group(0, "SECTION");

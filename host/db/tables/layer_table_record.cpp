@@ -7,6 +7,7 @@
 #include "db/db_stub.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "rx/rx_class.h"
 
@@ -95,11 +96,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return Acad::eOk;
 }
 
-static const ACHAR* linetypeName(AcDbObjectId id) {
-    if (!id.isValid() || !id.stub()->object()) return L"Continuous";
-    auto* rec = AcDbSymbolTableRecord::cast(id.stub()->object());
-    return rec ? rec->hostName() : L"Continuous";
-}
+static const ACHAR* linetypeName(AcDbObjectId id) { return hostRecordName(id, L"Continuous"); }
 
 Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbSymbolTableRecord::dxfOutFields(filer);
@@ -131,9 +128,8 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
             // the tables are still open for write.
             AcDbDatabase* db = filer->database() ? filer->database() : database();
             AcDbObjectId tableId = db ? db->linetypeTableId() : AcDbObjectId();
-            auto* table = tableId.isValid() && tableId.stub()->object() ? AcDbSymbolTable::cast(tableId.stub()->object()) : nullptr;
-            AcDbObjectId id;
-            if (table && rb.resval.rstring && table->getAt(rb.resval.rstring, id) == Acad::eOk) m_linetype = id;
+            const AcDbObjectId id = hostFindRecordId(tableId, rb.resval.rstring);
+            if (!id.isNull()) m_linetype = id;
             break;
         }
         case 290: m_plottable = rb.resval.rint != 0; break;

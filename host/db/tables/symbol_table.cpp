@@ -7,6 +7,7 @@
 #include "db/db_stub.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
+#include "db/resident_records.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
 
@@ -113,8 +114,7 @@ AcDbSymbolTable::AcDbSymbolTable() = default;
 AcDbSymbolTable::~AcDbSymbolTable() = default;
 
 static const AcDbSymbolTableRecord* recordOf(const AcDbObjectId& id) {
-    if (!id.isValid() || !id.stub()->object()) return nullptr;
-    return AcDbSymbolTableRecord::cast(id.stub()->object());
+    return hostResidentAs<AcDbSymbolTableRecord>(id);
 }
 
 Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbObjectId& id, bool getErasedRecord) const {

@@ -5,6 +5,7 @@
 
 #include "db/db_stub.h"
 #include "db/filers/dxf_filer.h"
+#include "db/resident_records.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
 
@@ -33,8 +34,7 @@ std::wstring AcDbBlockTable::hostResolveName(const std::wstring& name) const {
     // The next number above every "*U<n>" in the table.
     long highest = 0;
     for (const AcDbObjectId& id : hostRecordIds()) {
-        if (!id.isValid() || !id.stub()->object()) continue;
-        auto* rec = AcDbSymbolTableRecord::cast(id.stub()->object());
+        auto* rec = hostResidentAs<AcDbSymbolTableRecord>(id);
         if (!rec) continue;
         const ACHAR* n = rec->hostName();
         if ((n[0] == L'*') && (n[1] == L'U' || n[1] == L'u')) {
