@@ -222,6 +222,18 @@ TEST_F(CommandWrappersTest, LayerColorArguments) {
         }
         acutRelRb(c.args);
     }
+
+    // A name longer than the caller's buffer is refused, not written past its end.
+    ACHAR small[4] = L"xyz";
+    int color = -1, first = 0, second = 0;
+    ChainHolder longName(acutBuildList(RTSTR, L"LONGER", RTSHORT, 3, RTSHORT, 1, RTSHORT, 2, 0));
+    currentTranscript().clear();
+    EXPECT_EQ(ParseLayerColorArgs(longName.chain, small, color, first, second), 0);
+    EXPECT_EQ(currentTranscript().text(), L"\nThe first argument must be a string.");
+    EXPECT_STREQ(small, L"xyz");
+    ChainHolder fits(acutBuildList(RTSTR, L"ABC", RTSHORT, 3, RTSHORT, 1, RTSHORT, 2, 0));
+    EXPECT_EQ(ParseLayerColorArgs(fits.chain, small, color, first, second), 1);
+    EXPECT_STREQ(small, L"ABC");
 }
 
 TEST_F(CommandWrappersTest, PauseForInteger) {

@@ -115,9 +115,10 @@ void EnsureHzTextStyle() {
     lispkit::SetSysVarText(L"TEXTSTYLE", L"hz");
 }
 
-int ParseLayerColorArgs(const resbuf* args, ACHAR* layer, int& layerColor, int& first, int& second) {
+int ParseLayerColorArgs(const resbuf* args, ACHAR* layer, size_t layerSize, int& layerColor, int& first, int& second) {
     const resbuf* item = args;
-    if (!item || item->restype != RTSTR || !item->resval.rstring)
+    if (!item || item->restype != RTSTR || !item->resval.rstring || !layer ||
+        std::wcslen(item->resval.rstring) >= layerSize)
         return Fail(L"\nThe first argument must be a string.");
     std::wcscpy(layer, item->resval.rstring);
 

@@ -4,6 +4,8 @@
 // integer.
 #pragma once
 
+#include <cstddef>
+
 #include "ads/resbuf.h"
 
 // "_COLOR" with the index.
@@ -27,8 +29,14 @@ void SetCurrentTextStyle(const ACHAR* style);
 // Creates the style "HZ" (txt with the big font hztxt) when missing; TEXTSTYLE to "hz".
 void EnsureHzTextStyle();
 // The arguments (layer name, colour as a short or "byblock"/"bylayer", two shorts): 1 and
-// the values, or 0 after the message of the first fault.
-int ParseLayerColorArgs(const resbuf* args, ACHAR* layer, int& layerColor, int& first, int& second);
+// the values, or 0 after the message of the first fault. The layer name comes from a LISP
+// program, so it is copied only when it fits the caller's buffer of layerSize characters
+// (terminator included); a longer one is refused as a bad first argument.
+int ParseLayerColorArgs(const resbuf* args, ACHAR* layer, size_t layerSize, int& layerColor, int& first, int& second);
+template <size_t N>
+int ParseLayerColorArgs(const resbuf* args, ACHAR (&layer)[N], int& layerColor, int& first, int& second) {
+    return ParseLayerColorArgs(args, layer, N, layerColor, first, second);
+}
 // The width of the text at the height, measured with a temporary right-justified TEXT at
 // the origin; 0.0 when no text entity was made.
 double MeasureTextWidthKit(const ACHAR* text, double height);

@@ -24,6 +24,7 @@
 #include "lispkit/explode_kit.h"
 #include "lispkit/lisp_symbols_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
+#include "lispkit/selection_sets_kit.h"
 #include "lispkit/test_chains.h"
 #include "lispkit/xdata_kit.h"
 
@@ -72,7 +73,8 @@ struct WrapperCase {
 }  // namespace
 
 TEST_F(DimensionCommandsTest, WrappersMakeTheirDimensionsThroughTheHostCommands) {
-    const ads_point vertex = {0, 0, 0}, first = {10, 0, 0}, second = {0, 10, 0}, arcAt = {6, 6, 0};
+    const ads_point vertex = {0, 0, 0}, first = {10, 0, 0}, second = {0, 10, 0}, arcAt = {6, 6, 0},
+                    outside = {-6, -6, 0};
     const WrapperCase cases[] = {
         {"number, diameter sign", [] { CmdDimNumber(12.5, L"hor", kOrigin, kRight, kAbove, 1); }, L"DIMENSION",
          AcDbDimension::kRotated, L"%%c12.500", 10},
@@ -84,6 +86,9 @@ TEST_F(DimensionCommandsTest, WrappersMakeTheirDimensionsThroughTheHostCommands)
          AcDbDimension::kRotated, L"2-<> EQS", 10},
         {"angular", [&] { CmdDimAngular(3.14159265358979323846 / 2, vertex, first, second, arcAt); }, L"DIMENSION",
          AcDbDimension::kThreePointAngular, L"90.000%%d", 90},
+        {"angular, arc on the outer side",
+         [&] { CmdDimAngular(3 * 3.14159265358979323846 / 2, vertex, first, second, outside); }, L"DIMENSION",
+         AcDbDimension::kThreePointAngular, L"270.000%%d", 270},
     };
     for (const WrapperCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,4 +228,65 @@ TEST_F(DimensionCommandsTest, DimensionsExplodeToPrimitivesAndGiveTheirTextMetri
     }
     acedSSFree(pieces);
     EXPECT_NE(std::find(types.begin(), types.end(), L"TEXT"), types.end()) << "the label";
+}
+
+TEST_F(DimensionCommandsTest, DimensionsAreTakenOutOfASelection) {
+    CmdLine(kOrigin, kRight);
+    CmdDimNumber(10, L"hor", kOrigin, kRight, kAbove, 0);
+    CmdDimMeasured(nullptr, nullptr, L"ali", kOrigin, kRight, kAbove);
+    CmdLine(kRight, kAbove);
+    CmdDimNumber(5, L"ver", kRight, kAbove, kOrigin, 0);
+    ads_name all;
+    ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, all), RTNORM);
+    int32_t n = 0;
+    acedSSLength(all, &n);
+    ASSERT_EQ(n, 5);
+    EXPECT_EQ(RemoveDimensionsFromSelSet(all), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        ads_name e;
+        ASSERT_EQ(acedSSName(all, i, e), RTNORM);
+        ChainHolder list(acdbEntGet(e));
+        EXPECT_STREQ(FindResbufByCode(list.chain, 0)->resval.rstring, L"LINE");
+    }
+    acedSSFree(all);
+}
+
+TEST_F(DimensionCommandsTest, StepsIntoTheDimensionsPicture) {
+    CmdDimNumber(10, L"hor", kOrigin, kRight, kAbove, 0);
+    ads_name dimension;
+    ASSERT_TRUE(Last(dimension));
+    std::vector<std::wstring> types;
+    ads_name inside;
+    for (int n = 0; get_blk_subent(dimension, inside, n); ++n) {
+        ChainHolder list(acdbEntGet(inside));
+        ASSERT_NE(list.chain, nullptr);
+        types.push_back(FindResbufByCode(list.chain, 0)->resval.rstring);
+        ASSERT_LT(n, 100);
+    }
+    ASSERT_FALSE(types.empty()) << "the picture's block has entities";
+    EXPECT_NE(std::find(types.begin(), types.end(), L"LINE"), types.end());
+    ads_name untouched = {7, 7};
+    EXPECT_EQ(get_blk_subent(dimension, untouched, static_cast<int>(types.size())), 0);
+    EXPECT_EQ(untouched[0], 7) << "a step past the last entity leaves the name";
+}
+
+TEST_F(DimensionCommandsTest, DeepExplodeBreaksDimensionsWhileTheMirroredOneLeavesThem) {
+    CmdDimNumber(10, L"hor", kOrigin, kRight, kAbove, 0);
+    ads_name dimension, set;
+    ASSERT_TRUE(Last(dimension));
+    acedSSAdd(dimension, nullptr, set);
+    EXPECT_EQ(ExplodeSelSetMirrored(set), 1);
+    ChainHolder still(acdbEntGet(dimension));
+    EXPECT_NE(still.chain, nullptr) << "left as it is";
+
+    EXPECT_EQ(ExplodeSelSetDeep(set), 1);
+    acedSSFree(set);
+    ChainHolder gone(acdbEntGet(dimension));
+    EXPECT_EQ(gone.chain, nullptr) << "exploded";
+    ads_name all;
+    ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, all), RTNORM);
+    int32_t n = 0;
+    acedSSLength(all, &n);
+    EXPECT_GT(n, 2) << "its picture's pieces";
+    acedSSFree(all);
 }
