@@ -1,6 +1,8 @@
 // Loading DCL files with their includes and resolving prototypes.
 #include "dcl/dcl_library.h"
 
+#include <tuple>
+
 #include "ads/find_file.h"
 #include "dcl/dcl_base.h"
 #include "dcl/dcl_parser.h"
@@ -98,12 +100,22 @@ const DclNode* DclLibrary::findDefinition(const std::wstring& name) const {
 }
 
 bool DclLibrary::resolveNode(const DclNode& node, std::set<std::wstring>& visiting, DclTemplate& out,
-                             std::vector<DclError>* errors) const {
+                             std::vector<DclError>* errors, int depth) const {
+    // Prototype chains and nested tiles together: a dialog uses a handful of levels; the
+    // limit keeps a malformed file from exhausting the stack.
+    constexpr int kMaxDepth = 512;
+    if (depth > kMaxDepth) {
+        if (errors) {
+            errors->push_back({node.file, node.line,
+                               L"prototypes and tiles nested deeper than " + std::to_wstring(kMaxDepth) + L" levels"});
+        }
+        return false;
+    }
     const DclNode* prototype = visiting.count(node.base) ? nullptr : findDefinition(node.base);
     bool ok = true;
     if (prototype) {
         visiting.insert(node.base);
-        ok = resolveNode(*prototype, visiting, out, errors);
+        ok = resolveNode(*prototype, visiting, out, errors, depth + 1);
         visiting.erase(node.base);
     } else if (dclIsPrimitiveKind(node.base)) {
         out.kind = node.base;
@@ -121,7 +133,7 @@ bool DclLibrary::resolveNode(const DclNode& node, std::set<std::wstring>& visiti
     for (const DclAttribute& a : node.attributes) out.setAttribute(a.name, a.value);
     for (const auto& child : node.children) {
         DclTemplate resolved;
-        if (!resolveNode(*child, visiting, resolved, errors)) {
+        if (!resolveNode(*child, visiting, resolved, errors, depth + 1)) {
             ok = false;
             continue;
         }
@@ -131,16 +143,16 @@ bool DclLibrary::resolveNode(const DclNode& node, std::set<std::wstring>& visiti
 }
 
 void DclLibrary::checkDefinitions(std::vector<DclError>& errors) const {
+    // Report each fault once: at the definition it is written in.
+    std::set<std::tuple<std::wstring, int, std::wstring>> reported;
+    for (const auto& e : errors) reported.emplace(e.file, e.line, e.message);
     for (const auto& [name, def] : m_definitions) {
         std::set<std::wstring> visiting{name};
         DclTemplate ignored;
-        // Report each fault once: at the definition it is written in.
         std::vector<DclError> found;
         resolveNode(*def, visiting, ignored, &found);
         for (auto& e : found) {
-            bool seen = false;
-            for (const auto& known : errors) seen = seen || (known.file == e.file && known.line == e.line && known.message == e.message);
-            if (!seen) errors.push_back(std::move(e));
+            if (reported.emplace(e.file, e.line, e.message).second) errors.push_back(std::move(e));
         }
     }
 }

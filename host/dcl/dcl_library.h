@@ -48,7 +48,7 @@ private:
     void checkDefinitions(std::vector<DclError>& errors) const;
     const DclNode* findDefinition(const std::wstring& name) const;
     bool resolveNode(const DclNode& node, std::set<std::wstring>& visiting, DclTemplate& out,
-                     std::vector<DclError>* errors) const;
+                     std::vector<DclError>* errors, int depth = 0) const;
 
     std::wstring m_path;
     std::map<std::wstring, std::shared_ptr<const DclNode>> m_definitions;

@@ -34,6 +34,10 @@ std::wstring describe(const DclToken& t) {
     return L"?";
 }
 
+// Dialogs nest a handful of levels; the limit keeps a malformed or hostile file from
+// exhausting the stack of every later step that walks the tile tree.
+constexpr int kMaxTileDepth = 256;
+
 class Parser {
 public:
     Parser(const std::vector<DclToken>& tokens, const std::wstring& fileName, DclParsedFile& out)
@@ -85,7 +89,10 @@ private:
         return node;
     }
 
-    void parseBody(DclNode& node) {
+    void parseBody(DclNode& node, int depth = 1) {
+        if (depth > kMaxTileDepth) {
+            throw SyntaxError{peek().line, L"tiles nested deeper than " + std::to_wstring(kMaxTileDepth) + L" levels"};
+        }
         expect(K::OpenBrace, L"'{'");
         while (true) {
             const DclToken& t = peek();
@@ -102,7 +109,7 @@ private:
                 child->line = t.line;
                 child->file = m_file;
                 child->base = expect(K::Name, L"a prototype name after ':'").text;
-                parseBody(*child);
+                parseBody(*child, depth + 1);
                 node.children.push_back(child);
                 break;
             }

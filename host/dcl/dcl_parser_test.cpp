@@ -50,7 +50,12 @@ TEST(DclParser, ReportsTheFirstSyntaxErrorWithItsLine) {
         int line;
         const wchar_t* message;
     };
+    // Tiles nested far beyond any dialog (such a file used to exhaust the stack).
+    std::wstring deep = L"d : dialog {";
+    for (int i = 0; i < 100000; ++i) deep += L" : row {";
+    deep += std::wstring(100001, L'}');
     const Case cases[] = {
+        {deep.c_str(), 1, L"tiles nested deeper than 256 levels"},
         {L"d : dialog {\n  label = \"x\"\n}\n", 3, L"expected ';' after the value of 'label'"},
         {L"d : dialog {\n  label = \"never closed;\n}\n", 2, L"string not closed"},
         {L"d : dialog {\n /* open\n\n", 2, L"comment not closed"},
@@ -134,6 +139,16 @@ TEST(DclLibrary, PredefinedTilesAreThere) {
     ASSERT_TRUE(help);
     ASSERT_EQ(help->children.size(), 2u);
     EXPECT_EQ(help->children[1].attribute(L"key")->text, L"error");
+}
+
+TEST(DclLibrary, RefusesPrototypeChainsDeeperThanAnyDialog) {
+    std::wstring text = L"p0 : row { }\n";
+    for (int i = 1; i < 600; ++i) text += L"p" + std::to_wstring(i) + L" : p" + std::to_wstring(i - 1) + L" { }\n";
+    text += L"d : dialog { : p599 { } ok_only; }\n";
+    std::vector<DclError> errors;
+    EXPECT_FALSE(DclLibrary::fromText(text, L"chain.dcl", errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].message.find(L"nested deeper than 512 levels"), std::wstring::npos) << errors[0].text();
 }
 
 TEST(DclLibrary, ReportsUnknownAndSelfReferringPrototypesWithLines) {
