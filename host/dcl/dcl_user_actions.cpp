@@ -184,7 +184,12 @@ int dclRunModal(DclDialog& dialog) {
         case InputEntry::Kind::MouseButton:
             break;
         default:
-            dclNote(L"input other than a dialog action ignored by " + dialog.name());
+            // An answer meant for a later prompt: the user left the dialog with Escape,
+            // and the answer stays for the prompt that asks for it (as the framework
+            // dialogs do).
+            queue.pushFront(entry);
+            dclNote(L"input other than a dialog action: " + dialog.name() + L" cancelled");
+            dclPressEscape(dialog);
             break;
         }
     }

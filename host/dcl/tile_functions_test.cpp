@@ -237,6 +237,15 @@ TEST_F(TileFunctions, AnEmptyQueueCancelsTheDialog) {
         << dclLastDialogText();
 }
 
+TEST_F(TileFunctions, AnAnswerForALaterPromptCancelsTheDialogAndStaysQueued) {
+    ads_hdlg h = open();
+    currentInputQueue().push(InputEntry::makePoint(1, 2));
+    EXPECT_EQ(run(h), DLGCANCEL);
+    ASSERT_FALSE(currentInputQueue().empty());
+    EXPECT_EQ(currentInputQueue().peek()->kind, InputEntry::Kind::Point);
+    EXPECT_TRUE(transcriptHas(L"[Dialog] input other than a dialog action: sample cancelled\n"));
+}
+
 void closeWithFiveThenSetName(ads_callback_packet* p) {
     ads_done_dialog(p->dialog, 5);
     // The dialog's tiles stay readable and writable until the callback returns.

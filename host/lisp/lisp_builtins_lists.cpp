@@ -1,5 +1,5 @@
 // List built-ins: list, car, cdr and their pairs, cons, append, length, nth, reverse,
-// assoc, member, last.
+// assoc, member, last, subst.
 #include "lisp/lisp_builtins.h"
 #include "lisp/lisp_machine.h"
 
@@ -78,13 +78,24 @@ LispRef member(LispMachine&, const Args& a) {
     return nullptr;
 }
 
+// (subst new old list): a copy of the list with every item equal to old replaced by new
+// (items at the top level, as entity lists are edited).
+LispRef subst(LispMachine&, const Args& a) {
+    LispRef tail;
+    std::vector<LispRef> items = lispItems(lispArgList(a[2]), &tail);
+    for (LispRef& item : items) {
+        if (lispEqual(item, a[1])) item = a[0];
+    }
+    return lispList(items, tail);
+}
+
 const LispBuiltin kBuiltins[] = {
     {L"LIST", 0, -1, list},       {L"CAR", 1, 1, car},         {L"CDR", 1, 1, cdr},
     {L"CADR", 1, 1, cadr},        {L"CDDR", 1, 1, cddr},       {L"CADDR", 1, 1, caddr},
     {L"CONS", 2, 2, cons},
     {L"APPEND", 0, -1, append},   {L"LENGTH", 1, 1, length},   {L"NTH", 2, 2, nth},
     {L"REVERSE", 1, 1, reverse},  {L"LAST", 1, 1, last},       {L"ASSOC", 2, 2, assoc},
-    {L"MEMBER", 2, 2, member},
+    {L"MEMBER", 2, 2, member},    {L"SUBST", 3, 3, subst},
 };
 
 }  // namespace

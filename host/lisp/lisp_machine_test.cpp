@@ -118,6 +118,8 @@ TEST_F(LispBuiltins, ListFunctions) {
         {L"(assoc 8 '((0 . \"LINE\") (8 . \"0\")))", L"(8 . \"0\")"},
         {L"(assoc \"b\" '((\"a\" 1) (\"b\" 2)))", L"(\"b\" 2)"},
         {L"(assoc 'x '((y 1)))", L"nil"},
+        {L"(subst (quote (8 . \"A\")) (quote (8 . \"0\")) (quote ((0 . \"LINE\") (8 . \"0\"))))", L"((0 . \"LINE\") (8 . \"A\"))"},
+        {L"(subst 9 1 (quote (1 (1) 1)))", L"(9 (1) 9)"},
         {L"(member 2 '(1 2 3))", L"(2 3)"},
         {L"(member '(1) '(0 (1) 2))", L"((1) 2)"},
         {L"(member 9 '(1 2))", L"nil"},

@@ -26,8 +26,13 @@ std::vector<WinLaunch> g_launches;
 class Process : public WinKernelObject {
 public:
     explicit Process(pid_t p) : pid(p) {}
+    // The last handle is gone: a process still running is reaped in the background when
+    // it ends, so that no zombie stays behind.
     ~Process() override {
-        if (!exited) ::waitpid(pid, nullptr, WNOHANG);
+        if (!exited && ::waitpid(pid, nullptr, WNOHANG) != pid) {
+            pid_t running = pid;
+            std::thread([running] { ::waitpid(running, nullptr, 0); }).detach();
+        }
     }
     // Reaps the process when it has ended; blocking waits until it does.
     bool poll(bool blocking) {

@@ -125,3 +125,24 @@ TEST(CommandLine, JoinedArgumentsSplitBackUnchanged) {
     };
     for (const auto& args : vectors) EXPECT_EQ(winSplitCommandLine(winJoinCommandLine(args)), args);
 }
+
+TEST(Shell, WaitingForARunningProgramTimesOutUntilItEnds) {
+    TestFolder dir;
+    std::string script = dir.native() + "/slow.exe";
+    std::ofstream(script) << "#!/bin/sh\nwhile [ ! -e \"$(dirname \"$0\")/go\" ]; do sleep 0.01; done\nexit 5\n";
+    ::chmod(script.c_str(), 0755);
+    std::wstring program = dir.path(L"slow.exe");
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &info));
+    DWORD code = 0;
+    ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+    EXPECT_EQ(code, static_cast<DWORD>(STILL_ACTIVE));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 20), WAIT_TIMEOUT);
+    std::ofstream(dir.native() + "/go") << "";
+    ASSERT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0);
+    ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+    EXPECT_EQ(code, 5u);
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+    EXPECT_FALSE(GetExitCodeProcess(info.hProcess, &code));
+}

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+#include <string>
+
 #include "db/entlist/entity_lists.h"
 #include "draftlib/dimension_text.h"
+#include "draftlib/entity_list_edits.h"
+#include "draftlib/resbuf_chain.h"
 #include "ed/document.h"
 #include "ed/temp_graphics.h"
 #include "ed/virtual_view.h"
@@ -90,4 +95,14 @@ TEST_F(CursorTracking, DimensionTexts) {
     ads_name nothing = {0, 0};
     EXPECT_EQ(GetDimensionTextContents(nothing, text), 0);
     EXPECT_EQ(GetDimensionTextRotation(nothing), 0);
+
+    // An overriding text longer than the buffer is cut to fit it.
+    resbuf* data = acdbEntGet(dim);
+    SetItemText(FindResbuf(data, 1), std::wstring(700, L'x').c_str());
+    ASSERT_EQ(acdbEntMod(data), RTNORM);
+    acutRelRb(data);
+    ACHAR bounded[kDimensionTextChars + 1];
+    ASSERT_EQ(GetDimensionTextContents(dim, bounded), 1);
+    EXPECT_EQ(std::wcslen(bounded), kDimensionTextChars - 4);
+    EXPECT_EQ(bounded[0], L'x');
 }

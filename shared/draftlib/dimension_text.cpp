@@ -61,7 +61,9 @@ int GetDimensionTextContents(const ads_name dimension, ACHAR* text) {
     text[0] = L'\0';
     DimensionText found = readDimensionText(dimension);
     if (!found.found) return 0;
-    std::wstring contents = found.contents.size() > 4 ? found.contents.substr(4) : found.contents;
+    // Longer contents are cut so that they fit the caller's buffer.
+    std::wstring contents = found.contents.substr(0, kDimensionTextChars);
+    if (contents.size() > 4) contents.erase(0, 4);
     std::wcscpy(text, contents.c_str());
     return 1;
 }

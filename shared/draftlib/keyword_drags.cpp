@@ -52,8 +52,15 @@ void foldOnce(double& angle) {
         angle += 2 * kPi;
 }
 
-// Hides the entity's image on screen for the drag.
-void hideEntityImage(const ads_name entity) {
+// Hides the entity's image on screen for the drag: draws it once, deletes and undeletes
+// it so that the display forgets it, then undraws it.
+void HideEntityImage(const ads_name entity) {
+    AcDbObjectId id;
+    AcDbEntity* opened = nullptr;
+    if (acdbGetObjectId(id, entity) == Acad::eOk && acdbOpenObject(opened, id, AcDb::kForRead) == Acad::eOk) {
+        opened->draw();
+        opened->close();
+    }
     acdbEntDel(entity);
     acdbEntDel(entity);
     acedRedraw(entity, 2);
@@ -221,7 +228,7 @@ int DragBlockReference(const ads_name reference, ads_name breakPartner, const AC
 
     ads_name set;
     acedSSAdd(reference, nullptr, set);
-    hideEntityImage(reference);
+    HideEntityImage(reference);
     int result = RunLineDrag(set);
     acedSSFree(set);
 

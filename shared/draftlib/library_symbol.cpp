@@ -120,6 +120,8 @@ private:
 }  // namespace
 
 int InsertLibrarySymbol(const ACHAR* libraryFile, const ACHAR* name) {
+    // Command echo stays off for the caller's following commands too.
+    SetSysVarInt(L"CMDECHO", 0);
     std::vector<std::wstring> lines;
     if (!libraryFile || !name || !ReadTextLinePieces(libraryFile, kLineBytes, lines)) {
         acedAlert(L"\n打开库文件失败!");
@@ -132,10 +134,8 @@ int InsertLibrarySymbol(const ACHAR* libraryFile, const ACHAR* name) {
         acedAlert(L"符号名不存在，请核对符号名！");
         return RTERROR;
     }
-    int cmdecho = 0, osmode = 0;
-    GetSysVarInt(L"CMDECHO", cmdecho);
+    int osmode = 0;
     GetSysVarInt(L"OSMODE", osmode);
-    SetSysVarInt(L"CMDECHO", 0);
     SetSysVarInt(L"OSMODE", 0);
 
     ads_point base = {0, 0, 0};
@@ -166,6 +166,5 @@ int InsertLibrarySymbol(const ACHAR* libraryFile, const ACHAR* name) {
         acutRelRb(existing);
     }
     SetSysVarInt(L"OSMODE", osmode);
-    SetSysVarInt(L"CMDECHO", cmdecho);
     return 1;
 }

@@ -11,5 +11,6 @@
 
 // Makes the block `name` from the symbol of that name (redefining an existing block).
 // 1 when done; RTERROR (with an alert) when the library has no such symbol; 0 (with an
-// alert) when the library cannot be opened. CMDECHO and OSMODE are restored.
+// alert) when the library cannot be opened. CMDECHO is set to 0 and left so; OSMODE
+// is restored.
 int InsertLibrarySymbol(const ACHAR* libraryFile, const ACHAR* name);

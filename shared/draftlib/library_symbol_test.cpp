@@ -70,7 +70,7 @@ TEST_F(LibrarySymbol, TheSymbolBecomesABlockWithItsHatchAndLastEntity) {
     GetResbufPoint(record, 10, base);
     acutRelRb(record);
     EXPECT_EQ(base, AcGePoint3d(5, 0, 0));
-    EXPECT_EQ(hostGetVarInt(L"CMDECHO"), 1);
+    EXPECT_EQ(hostGetVarInt(L"CMDECHO"), 0);  // echo stays off for the caller's commands
     EXPECT_EQ(hostGetVarInt(L"OSMODE"), 35);
     // Built again, the block is redefined.
     ASSERT_EQ(InsertLibrarySymbol(library.c_str(), L"CENTRE"), 1);

@@ -33,9 +33,7 @@ void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
     out.writeDouble(db->ltscale());
     out.writeUInt64(db->handseed().value());
 }
-}  // namespace
 
-namespace {
 // A proxy read from a drawing file goes back under its original class with the values
 // it was read with.
 bool writeOriginalOfProxy(const AcDbObject* object, DwgTapeFiler& stream) {

@@ -1,0 +1,78 @@
+// Scripts reach the drawing through entmake, entget, entmod, ssget and their kin.
+#include "ads/lisp_entity_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ed/document.h"
+#include "ed/transcript.h"
+#include "lisp/lisp_engine.h"
+
+namespace {
+
+class LispEntityFunctions : public ::testing::Test {
+protected:
+    void SetUp() override { acDocManager->createDocument(L"lisp_entities.dwg"); }
+    void TearDown() override { acDocManager->destroyAllDocuments(); }
+
+    // The printed form of the last value of the script, through the evaluator's prin1.
+    static std::wstring printed(const std::wstring& script) {
+        currentTranscript().clear();
+        EXPECT_EQ(lispEvaluate(script), RTNORM) << currentTranscript().text();
+        return currentTranscript().text();
+    }
+};
+
+TEST_F(LispEntityFunctions, MakeReadModifyAndSelectALine) {
+    EXPECT_EQ(printed(L"(entmake '((0 . \"LINE\") (8 . \"0\") (10 0.0 0.0 0.0) (11 10.0 5.0 0.0)))"
+                      L"(setq ed (entget (entlast)))"
+                      L"(prin1 (cdr (assoc 11 ed)))"),
+              L"(10.0 5.0 0.0)");
+    EXPECT_EQ(printed(L"(entmod (subst (cons 11 '(20.0 5.0 0.0)) (assoc 11 ed) ed))"
+                      L"(prin1 (cdr (assoc 11 (entget (entlast)))))"),
+              L"(20.0 5.0 0.0)");
+    EXPECT_EQ(printed(L"(entmake (list '(0 . \"CIRCLE\") (cons 10 '(1.0 1.0 0.0)) '(40 . 2.5)))"
+                      L"(setq ss (ssget \"X\" '((0 . \"LINE\"))))"
+                      L"(prin1 (list (sslength ss) (equal (ssname ss 0) (entnext))))"),
+              L"(1 T)");
+    EXPECT_EQ(printed(L"(entdel (entlast)) (prin1 (sslength (ssget \"X\")))"), L"1");
+    EXPECT_EQ(printed(L"(prin1 (ssget \"X\" '((0 . \"ARC\"))))"), L"nil");
+}
+
+TEST_F(LispEntityFunctions, NotAnEntityListIsAnError) {
+    EXPECT_NE(lispEvaluate(L"(entmake '(1 2 3))"), RTNORM);
+    EXPECT_NE(lispEvaluate(L"(entmod \"LINE\")"), RTNORM);
+}
+
+TEST_F(LispEntityFunctions, ListFormsBecomeGroupItems) {
+    // ((0 . "LINE") (10 1 2) (62 . 3) (-3 ("APP" (1000 . "x") (1070 . 7))))
+    resbuf* form = acutBuildList(RTLB, RTLB, RTSHORT, 0, RTDOTE, RTSTR, L"LINE", RTLE,
+                                 RTLB, RTSHORT, 10, RTSHORT, 1, RTSHORT, 2, RTLE,
+                                 RTLB, RTSHORT, 62, RTDOTE, RTSHORT, 3, RTLE,
+                                 RTLB, RTSHORT, -3, RTLB, RTSTR, L"APP",
+                                 RTLB, RTSHORT, 1000, RTDOTE, RTSTR, L"x", RTLE,
+                                 RTLB, RTSHORT, 1070, RTDOTE, RTSHORT, 7, RTLE, RTLE, RTLE, RTLE, 0);
+    std::wstring error;
+    resbuf* chain = hostDxfChainFromLispList(form, &error);
+    ASSERT_NE(chain, nullptr) << error;
+    const int codes[] = {0, 10, 62, -3, 1001, 1000, 1070};
+    const resbuf* rb = chain;
+    for (int code : codes) {
+        ASSERT_NE(rb, nullptr);
+        EXPECT_EQ(rb->restype, code);
+        rb = rb->rbnext;
+    }
+    EXPECT_EQ(rb, nullptr);
+    EXPECT_DOUBLE_EQ(chain->rbnext->resval.rpoint[1], 2.0);
+    EXPECT_EQ(chain->rbnext->rbnext->resval.rint, 3);
+    acutRelRb(chain);
+    acutRelRb(form);
+
+    resbuf* wrongValue = acutBuildList(RTLB, RTLB, RTSHORT, 40, RTDOTE, RTSTR, L"big", RTLE, RTLE, 0);
+    EXPECT_EQ(hostDxfChainFromLispList(wrongValue, &error), nullptr);
+    EXPECT_NE(error.find(L"40"), std::wstring::npos);
+    acutRelRb(wrongValue);
+}
+
+}  // namespace
