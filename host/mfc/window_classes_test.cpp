@@ -79,7 +79,9 @@ TEST(Icons, PicturesWithTransparencyBlendOverTheDc) {
     EXPECT_GT(GetBValue(faint), 0);  // greyed: the background shows through
     EXPECT_GT(GetRValue(faint), 0);
     EXPECT_EQ(LoadIconW(module, MAKEINTRESOURCE(999)), nullptr);
-    EXPECT_NE(LoadIconW(nullptr, IDI_APPLICATION), nullptr);
+    HICON standard = LoadIconW(nullptr, IDI_APPLICATION);
+    EXPECT_NE(standard, nullptr);
+    DestroyIcon(standard);
     DestroyIcon(icon);
 }
 

@@ -35,6 +35,13 @@ cairo_surface_t* backingSurfaceOf(HWND topLevel) {
     return s;
 }
 
+void releaseBackingSurface(HWND topLevel) {
+    auto it = surfaces().find(topLevel);
+    if (it == surfaces().end()) return;
+    if (it->second) cairo_surface_destroy(it->second);
+    surfaces().erase(it);
+}
+
 void paintWindowTree(HWND window) {
     WindowRecord* w = findWindowRecord(window);
     if (w == nullptr || !(w->style & WS_VISIBLE)) return;

@@ -12,6 +12,8 @@ typedef struct _cairo_surface cairo_surface_t;
 
 // The backing picture of a top-level window (made, or remade at a new size, on demand).
 HOST_API cairo_surface_t* backingSurfaceOf(HWND topLevel);
+// Frees the backing picture of a window that is destroyed.
+HOST_API void releaseBackingSurface(HWND topLevel);
 // Paints a window and its visible children into the backing picture.
 HOST_API void paintWindowTree(HWND window);
 // Paints a top-level window whole (frame, caption, client, controls) and writes its

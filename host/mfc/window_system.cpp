@@ -1,6 +1,8 @@
 // The headless window system: records, tree, focus, delivery, posted messages, timers.
 #include "mfc/window_system.h"
 
+#include "mfc/window_painter.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -112,6 +114,7 @@ void destroyWindowTree(HWND window) {
     auto& tt = timerTable().timers;
     tt.erase(std::remove_if(tt.begin(), tt.end(), [&](const Timer& tm) { return tm.window == window; }), tt.end());
     if (table().focus == window) table().focus = nullptr;
+    releaseBackingSurface(window);
     if (WindowRecord* p = findWindowRecord(w->parent)) {
         p->children.erase(std::remove(p->children.begin(), p->children.end(), window), p->children.end());
     }

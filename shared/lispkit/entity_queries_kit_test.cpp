@@ -42,7 +42,9 @@ protected:
         ASSERT_TRUE(Make(acutBuildList(RTDXF0, L"BLOCK", 2, L"PART", 10, base, 70, 0, 0)));
         ASSERT_TRUE(Make(acutBuildList(RTDXF0, L"LINE", 10, a, 11, b, 0)));
         ASSERT_TRUE(Make(acutBuildList(RTDXF0, L"CIRCLE", 10, centre, 40, 0.5, 0)));
-        acdbEntMake(acutBuildList(RTDXF0, L"ENDBLK", 0));
+        resbuf* end = acutBuildList(RTDXF0, L"ENDBLK", 0);
+        acdbEntMake(end);
+        acutRelRb(end);
         ASSERT_TRUE(Make(acutBuildList(RTDXF0, L"INSERT", 2, L"PART", 10, at, 50, kPi / 2, 0)));
         ASSERT_EQ(acdbEntLast(insert), RTNORM);
     }

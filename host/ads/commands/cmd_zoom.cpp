@@ -102,7 +102,7 @@ bool applyScale(const std::wstring& text) {
     if (relative) {
         v.height /= n;
     } else {
-        double lo[2] = {0, 0}, hi[2] = {420, 297};
+        double lo[3] = {0, 0, 0}, hi[3] = {420, 297, 0};
         hostGetVarPoint(L"LIMMIN", lo);
         hostGetVarPoint(L"LIMMAX", hi);
         v.height = viewOfBox(lo[0], lo[1], hi[0], hi[1]).height / n;
@@ -139,7 +139,7 @@ CommandResult runZoom(CommandContext& ctx) {
             double lo[2] = {0, 0}, hi[2] = {0, 0};
             const bool any = drawingExtents(ctx.database(), lo, hi);
             if (a.isKeyword(L"All") || !any) {
-                double llo[2] = {0, 0}, lhi[2] = {420, 297};
+                double llo[3] = {0, 0, 0}, lhi[3] = {420, 297, 0};
                 hostGetVarPoint(L"LIMMIN", llo);
                 hostGetVarPoint(L"LIMMAX", lhi);
                 if (!any) { lo[0] = llo[0]; lo[1] = llo[1]; hi[0] = lhi[0]; hi[1] = lhi[1]; }

@@ -16,6 +16,15 @@
 
 namespace {
 
+// The layer name of an entity (the copy the entity hands out is released here).
+std::wstring layerOf(const AcDbEntity* e) {
+    ACHAR* name = e->layer();
+    std::wstring text = name ? name : L"";
+    free(name);
+    return text;
+}
+
+
 constexpr double kPi = 3.14159265358979323846;
 
 class DrawingCommands : public CommandTest {
@@ -314,7 +323,7 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
          [](DrawingCommands& t, AcDbObjectId line) {
              t.inspect<AcDbLine>(line, [](AcDbLine* l) {
                  EXPECT_EQ(l->colorIndex(), 0);
-                 EXPECT_STREQ(l->layer(), L"QDN_BASE");
+                 EXPECT_EQ(layerOf(l), L"QDN_BASE");
                  EXPECT_DOUBLE_EQ(l->linetypeScale(), 2.0);
              });
          }},
@@ -431,7 +440,7 @@ TEST_F(DrawingCommands, NewEntitiesTakeTheCurrentLayerColourAndLinetype) {
     const double c[3] = {0, 0, 0};
     acedCommandS(RTSTR, L"CIRCLE", RT3DPOINT, c, RTREAL, 1.0, RTNONE);
     inspect<AcDbCircle>(entitiesOf<AcDbCircle>().at(0), [](AcDbCircle* circle) {
-        EXPECT_STREQ(circle->layer(), L"DIM");
+        EXPECT_EQ(layerOf(circle), L"DIM");
         EXPECT_EQ(circle->colorIndex(), 5);
     });
 }
@@ -453,7 +462,7 @@ TEST_F(DrawingCommands, SelectionEndsAtTextThatSelectsNothingSoTheNextPromptGets
     AcDbObjectId id;
     acdbGetObjectId(id, last);
     inspect<AcDbText>(id, [](AcDbText* t) {
-        EXPECT_STREQ(t->layer(), L"QDN_BASE");
+        EXPECT_EQ(layerOf(t), L"QDN_BASE");
         EXPECT_EQ(t->colorIndex(), 1);
         EXPECT_DOUBLE_EQ(t->height(), 10.0);
     });
