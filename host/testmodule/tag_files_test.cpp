@@ -11,6 +11,7 @@
 
 #include "db/entities/line.h"
 #include "db/entities/proxy_entity.h"
+#include "db/testing/python_check.h"
 #include "gi/render_database.h"
 #include "ed/transcript.h"
 #include "win/test_folder.h"
@@ -100,17 +101,10 @@ protected:
     // python3-ezdxf loads and audits the file without errors, finds the CLASS entry of
     // the tag and a TESTTAG entity with the label as its first group 1.
     static void expectEzdxfReads(const std::string& nativePath) {
-        if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
         const std::string script = std::string(std::getenv("SUITE_SOURCE_DIR")) + "/host/testmodule/tag_dxf_check.py";
-        const std::string command = "/usr/bin/python3 " + script + " " + nativePath + " TESTTAG 标签A 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        const int status = pclose(pipe);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "ezdxf is not installed";
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        const PythonCheckRun run = runPythonCheck(script, {nativePath, "TESTTAG", "标签A"});
+        if (run.ezdxfMissing()) GTEST_SKIP() << run.output;
+        EXPECT_EQ(run.code, 0) << run.output;
     }
 
     TestFolder folder;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "db/db.h"
+#include "db/testing/python_check.h"
 #include "db/db_stub.h"
 #include "db/dims/dims.h"
 #include "db/tables/other_table_records.h"
@@ -79,17 +80,10 @@ TEST_F(DimensionFiles, EveryKindLoadsInAnotherReaderWithoutAuditErrors) {
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "dims.dxf";
     ASSERT_EQ(db->dxfOut(file.wstring().c_str()), Acad::eOk);
-    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' DIMENSION LEADER TOLERANCE 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    const int status = pclose(pipe);
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const PythonCheckRun run = runPythonCheck(script.string(), {file.string(), "DIMENSION", "LEADER", "TOLERANCE"});
     std::filesystem::remove_all(dir);
-    if (code == 77) GTEST_SKIP() << output;
-    EXPECT_EQ(code, 0) << output;
+    if (run.ezdxfMissing()) GTEST_SKIP() << run.output;
+    EXPECT_EQ(run.code, 0) << run.output;
 }
 
 TEST_F(DimensionFiles, DimensionsComeBackFromTheHostsOwnFileWithTheirKinds) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "db/entities/entities.h"
+#include "db/testing/python_check.h"
 #include "db/entities/entity_test_support.h"
 #include "db/db_stub.h"
 #include "rx/rx_class.h"
@@ -134,19 +135,13 @@ TEST_F(EzdxfInterchange, EveryEntityKindLoadsWithoutAuditErrors) {
     if (es == Acad::eNotImplementedYet) GTEST_SKIP() << "the host does not write DXF files yet";
     ASSERT_EQ(es, Acad::eOk);
 
-    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() +
-                                "' LINE CIRCLE ARC ELLIPSE LWPOLYLINE POLYLINE POINT SOLID 3DFACE TEXT MTEXT INSERT "
-                                "HATCH SPLINE ACAD_PROXY_ENTITY 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    const int status = pclose(pipe);
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const PythonCheckRun run =
+        runPythonCheck(script.string(), {file.string(), "LINE", "CIRCLE", "ARC", "ELLIPSE", "LWPOLYLINE", "POLYLINE",
+                                         "POINT", "SOLID", "3DFACE", "TEXT", "MTEXT", "INSERT", "HATCH", "SPLINE",
+                                         "ACAD_PROXY_ENTITY"});
     std::filesystem::remove_all(dir);
-    if (code == 77) GTEST_SKIP() << output;
-    EXPECT_EQ(code, 0) << output;
+    if (run.ezdxfMissing()) GTEST_SKIP() << run.output;
+    EXPECT_EQ(run.code, 0) << run.output;
 }
 
 // The host reads its own file back into the same entities: every group of every entity

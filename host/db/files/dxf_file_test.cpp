@@ -3,6 +3,8 @@
 // one here wrote (python3-ezdxf), and the host must read its own file back.
 #include <gtest/gtest.h>
 
+#include "db/testing/python_check.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -103,14 +105,10 @@ protected:
     static std::string runPython(const std::string& script, const std::string& dxfPath, int& status) {
         TestFolder scratch;
         std::string scriptPath = scratch.native() + "/check.py";
-        std::string outPath = scratch.native() + "/out.txt";
         std::ofstream(scriptPath) << script;
-        std::string command = "/usr/bin/python3 " + scriptPath + " '" + dxfPath + "' > " + outPath + " 2>&1";
-        status = std::system(command.c_str());
-        std::ifstream in(outPath);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        const PythonCheckRun run = runPythonCheck(scriptPath, {dxfPath});
+        status = run.code;
+        return run.output;
     }
 
     AcDbDatabase* db = nullptr;
