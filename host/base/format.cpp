@@ -28,7 +28,7 @@ std::wstring widenAscii(const char* text) {
     return out;
 }
 
-// The C library's rendering of a number with the spec's flags, width and precision.
+// The C library's rendering of a number with the conversion's flags, width and precision.
 template <class T>
 std::wstring renderNumber(const Spec& spec, const char* lengthModifier, char conversion, T value) {
     std::string format = "%" + spec.flags;

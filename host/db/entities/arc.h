@@ -5,7 +5,7 @@
 #pragma once
 
 #include "db/entities/dxf_group_table.h"
-#include "db/entities/piece_curve.h"
+#include "db/entities/part_curve.h"
 
 class HOST_API AcDbArc : public PieceCurve<AcDbCurve> {
 public:

@@ -3,7 +3,7 @@
 // any two entities, object-snap points of pieces, extents and small transform helpers.
 #pragma once
 
-#include "db/entities/curve_pieces.h"
+#include "db/entities/curve_parts.h"
 #include "db/entities/entity_base.h"
 
 #include <string>

@@ -17,7 +17,7 @@
 #include "db/entities/dxf_group_table.h"
 #include "db/entities/entity_support.h"
 #include "db/entities/hatch_pattern.h"
-#include "db/entities/piece_outline.h"
+#include "db/entities/closed_outline.h"
 #include "ge/circ_arc2d.h"
 #include "ge/linear_ent2d.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "db/entities/curve_pieces.h"
+#include "db/entities/curve_parts.h"
 
 namespace hatchpattern {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "db/entities/explode_pieces.h"
+#include "db/entities/explode_parts.h"
 #include "gi/entity_picking.h"
 #include "gi/primitive_queries.h"
 

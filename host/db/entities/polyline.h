@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "db/entities/dxf_group_table.h"
-#include "db/entities/piece_curve.h"
+#include "db/entities/part_curve.h"
 
 class AcDb2dPolyline;
 

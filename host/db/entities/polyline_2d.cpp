@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "db/entities/explode_pieces.h"
+#include "db/entities/explode_parts.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, 0, 0, POLYLINE, AcDbEntity)
 ACRX_HOST_CLASS_REGISTRATION(AcDb2dPolyline)

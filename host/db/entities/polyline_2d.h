@@ -7,7 +7,7 @@
 #pragma once
 
 #include "db/entities/owned_subentities.h"
-#include "db/entities/piece_curve.h"
+#include "db/entities/part_curve.h"
 #include "db/entities/vertex.h"
 
 namespace AcDb {

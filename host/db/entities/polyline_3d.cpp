@@ -2,7 +2,7 @@
 // into lines, grips and filing.
 #include "db/entities/polyline_3d.h"
 
-#include "db/entities/explode_pieces.h"
+#include "db/entities/explode_parts.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, 0, 0, POLYLINE, AcDbEntity)
 ACRX_HOST_CLASS_REGISTRATION(AcDb3dPolyline)

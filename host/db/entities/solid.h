@@ -7,7 +7,7 @@
 
 #include "db/entities/dxf_group_table.h"
 #include "db/entities/entity_support.h"
-#include "db/entities/piece_outline.h"
+#include "db/entities/closed_outline.h"
 
 class HOST_API AcDbSolid : public PieceOutline {
 public:

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "db/entities/dxf_group_table.h"
-#include "db/entities/piece_curve.h"
+#include "db/entities/part_curve.h"
 #include "db/entities/spline_math.h"
 
 class HOST_API AcDbSpline : public PieceCurve<AcDbCurve> {

@@ -1,5 +1,5 @@
 // Tests of the plain curve geometry behind the curve entities.
-#include "db/entities/curve_pieces.h"
+#include "db/entities/curve_parts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Explode helper: curve pieces to line, arc, circle and ellipse entities.
-#include "db/entities/explode_pieces.h"
+#include "db/entities/explode_parts.h"
 
 #include "db/entities/arc.h"
 #include "db/entities/circle.h"

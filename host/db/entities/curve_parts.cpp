@@ -1,5 +1,5 @@
 // Curve pieces: construction, evaluation, extents, intersections and snap helpers.
-#include "db/entities/curve_pieces.h"
+#include "db/entities/curve_parts.h"
 #include "ge/circle_math.h"
 
 #include <algorithm>

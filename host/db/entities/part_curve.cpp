@@ -1,5 +1,5 @@
 // Curve parameters, points and distances from curve pieces.
-#include "db/entities/piece_curve.h"
+#include "db/entities/part_curve.h"
 
 #include <cmath>
 
