@@ -99,8 +99,20 @@ const DclNode* DclLibrary::findDefinition(const std::wstring& name) const {
     return nullptr;
 }
 
+namespace {
+// Far more tiles than any dialog has; a file that expands beyond it is refused.
+constexpr int kMaxTilesPerDialog = 20000;
+}  // namespace
+
 bool DclLibrary::resolveNode(const DclNode& node, std::set<std::wstring>& visiting, DclTemplate& out,
-                             std::vector<DclError>* errors, int depth) const {
+                             std::vector<DclError>* errors, int& tilesLeft, int depth) const {
+    if (--tilesLeft < 0) {
+        if (errors && tilesLeft == -1) {
+            errors->push_back({node.file, node.line,
+                               L"a dialog expands to more than " + std::to_wstring(kMaxTilesPerDialog) + L" tiles"});
+        }
+        return false;
+    }
     // Prototype chains and nested tiles together: a dialog uses a handful of levels; the
     // limit keeps a malformed file from exhausting the stack.
     constexpr int kMaxDepth = 512;
@@ -115,7 +127,7 @@ bool DclLibrary::resolveNode(const DclNode& node, std::set<std::wstring>& visiti
     bool ok = true;
     if (prototype) {
         visiting.insert(node.base);
-        ok = resolveNode(*prototype, visiting, out, errors, depth + 1);
+        ok = resolveNode(*prototype, visiting, out, errors, tilesLeft, depth + 1);
         visiting.erase(node.base);
     } else if (dclIsPrimitiveKind(node.base)) {
         out.kind = node.base;
@@ -133,7 +145,7 @@ bool DclLibrary::resolveNode(const DclNode& node, std::set<std::wstring>& visiti
     for (const DclAttribute& a : node.attributes) out.setAttribute(a.name, a.value);
     for (const auto& child : node.children) {
         DclTemplate resolved;
-        if (!resolveNode(*child, visiting, resolved, errors, depth + 1)) {
+        if (!resolveNode(*child, visiting, resolved, errors, tilesLeft, depth + 1)) {
             ok = false;
             continue;
         }
@@ -150,7 +162,8 @@ void DclLibrary::checkDefinitions(std::vector<DclError>& errors) const {
         std::set<std::wstring> visiting{name};
         DclTemplate ignored;
         std::vector<DclError> found;
-        resolveNode(*def, visiting, ignored, &found);
+        int tilesLeft = kMaxTilesPerDialog;
+        resolveNode(*def, visiting, ignored, &found, tilesLeft);
         for (auto& e : found) {
             if (reported.emplace(e.file, e.line, e.message).second) errors.push_back(std::move(e));
         }
@@ -162,7 +175,8 @@ std::optional<DclTemplate> DclLibrary::resolve(const std::wstring& name) const {
     if (!def) return std::nullopt;
     std::set<std::wstring> visiting{name};
     DclTemplate out;
-    if (!resolveNode(*def, visiting, out, nullptr)) return std::nullopt;
+    int tilesLeft = kMaxTilesPerDialog;
+    if (!resolveNode(*def, visiting, out, nullptr, tilesLeft)) return std::nullopt;
     return out;
 }
 

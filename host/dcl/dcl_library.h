@@ -47,8 +47,10 @@ private:
                  std::vector<std::wstring>& includeChain);
     void checkDefinitions(std::vector<DclError>& errors) const;
     const DclNode* findDefinition(const std::wstring& name) const;
+    // tilesLeft counts down the tiles one dialog may expand to (prototypes that each list
+    // several children of the next would otherwise grow without bound).
     bool resolveNode(const DclNode& node, std::set<std::wstring>& visiting, DclTemplate& out,
-                     std::vector<DclError>* errors, int depth = 0) const;
+                     std::vector<DclError>* errors, int& tilesLeft, int depth = 0) const;
 
     std::wstring m_path;
     std::map<std::wstring, std::shared_ptr<const DclNode>> m_definitions;

@@ -533,6 +533,17 @@ TEST(TileFunctionFiles, FaultyOrMissingFilesAreReportedWithTheirLines) {
     ads_get_tile(h, L"t", text, 20);
     EXPECT_STREQ(text, L"选择图层");
 
+    // Prototypes that each list two of the next would expand to 2^24 tiles.
+    std::string doubling = "p24 : text { label = \"x\"; }\n";
+    for (int i = 23; i >= 0; --i) {
+        const std::string next = "p" + std::to_string(i + 1);
+        doubling += "p" + std::to_string(i) + " : row { : " + next + " {} : " + next + " {} }\n";
+    }
+    doubling += "d : dialog { : p0 {} ok_only; }\n";
+    winWriteFileBytes(folder.path(L"doubling.dcl"), doubling);
+    EXPECT_EQ(ads_load_dialog(L"doubling", &id), RTERROR);
+    EXPECT_TRUE(transcriptHas(L"a dialog expands to more than 20000 tiles")) << currentTranscript().text();
+
     dclReset();
     hostSetSupportPath(saved);
     acDocManager->destroyAllDocuments();
