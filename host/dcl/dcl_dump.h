@@ -1,4 +1,4 @@
-// The text rendering of a dialog (described in dcl/dcl_inspect.h).
+// The text rendering of a dialog (described in dcl/dcl_observation.h).
 #pragma once
 
 #include <string>

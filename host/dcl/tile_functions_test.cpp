@@ -10,7 +10,7 @@
 #include "ads/find_file.h"
 #include "ads/input_queue.h"
 #include "ads/resbuf.h"
-#include "dcl/dcl_inspect.h"
+#include "dcl/dcl_observation.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "win/code_pages.h"

@@ -18,7 +18,7 @@
 #include "ads/sysvars.h"
 #include "base/tchar_runtime.h"
 #include "db/entlist/entity_lists.h"
-#include "dcl/dcl_inspect.h"
+#include "dcl/dcl_observation.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "lispkit/base_layers_kit.h"

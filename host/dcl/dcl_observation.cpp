@@ -1,5 +1,5 @@
 // Inspection of the dialog runtime for tests and the host program.
-#include "dcl/dcl_inspect.h"
+#include "dcl/dcl_observation.h"
 
 #include "dcl/dcl_dump.h"
 #include "dcl/dcl_runtime.h"
