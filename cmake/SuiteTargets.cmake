@@ -39,9 +39,11 @@ endfunction()
 
 # A plug-in module: a shared object named <name>.arx in the install folder's support
 # folder (or OUTPUT_DIRECTORY), exporting only acrxEntryPoint and acrxGetApiVersion.
+# Its sources are the given SOURCES plus those found under DIRS.
 function(suite_add_module name)
-  cmake_parse_arguments(M "" "OUTPUT_NAME;OUTPUT_DIRECTORY" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "OUTPUT_NAME;OUTPUT_DIRECTORY" "DIRS;SOURCES;LIBS" ${ARGN})
   suite_collect_sources(srcs ${M_DIRS})
+  list(APPEND srcs ${M_SOURCES})
   add_library(${name} MODULE ${srcs})
   if(NOT M_OUTPUT_NAME)
     set(M_OUTPUT_NAME ${name})
