@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ads/find_file.h"
 #include "app/cadhost_options.h"
@@ -39,19 +40,42 @@ void print(std::FILE* out, const std::wstring& text) {
     std::fflush(out);
 }
 
+// Transcript notes as lines of their own: without the line break before them, with one after.
+std::wstring trimmedLines(const std::wstring& text) {
+    size_t start = text.find_first_not_of(L"\n");
+    if (start == std::wstring::npos) return L"";
+    std::wstring lines = text.substr(start);
+    if (lines.back() != L'\n') lines += L'\n';
+    return lines;
+}
+
+// One line per failure of the script ("file:line: what: message") and their count.
+void reportFailures(std::FILE* err, const std::wstring& scriptFile, const std::vector<ScriptFailure>& failures) {
+    if (failures.empty()) return;
+    for (const ScriptFailure& f : failures) {
+        print(err, scriptFile + L":" + std::to_wstring(f.line) + L": " + f.what + L": " + f.message + L"\n");
+    }
+    const size_t n = failures.size();
+    print(err, L"cadhost: " + std::to_wstring(n) + (n == 1 ? L" failure in " : L" failures in ") + scriptFile + L"\n");
+}
+
 }  // namespace
 
-int cadhostRun(int argc, const char* const* argv, std::FILE* out) {
+int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
     std::wstring error;
     auto options = parseCadhostOptions(argc, argv, &error);
     if (!options) {
-        print(out, L"cadhost: " + error + L"\n");
-        print(out, winUtf8ToWide(kCadhostUsage));
+        print(err, L"cadhost: " + error + L"\n");
+        print(err, winUtf8ToWide(kCadhostUsage));
         return 1;
+    }
+    if (options->help) {
+        print(out, winUtf8ToWide(kCadhostHelp));
+        return 0;
     }
     std::wstring script;
     if (!options->scriptFile.empty() && !readScriptFile(options->scriptFile, script)) {
-        print(out, L"cadhost: cannot read the script " + options->scriptFile + L"\n");
+        print(err, L"cadhost: cannot read the script " + options->scriptFile + L"\n");
         return 2;
     }
 
@@ -61,22 +85,29 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out) {
     winAddModuleSearchFolder(support);
 
     AcApDocument* doc = openFirstDocument(options->openFile);
+    print(err, trimmedLines(currentTranscript().takeNew()));
     hostLoadModulesInFolder(support);
     print(out, currentTranscript().takeNew());
 
     ScriptRunResult result = runScript(script, [&](const std::wstring& text) { print(out, text); });
-
-    AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
-    if (!options->saveFile.empty()) saveDrawingAsDxf(current, options->saveFile);
-    if (!options->pngFile.empty()) renderDrawing(current, options->pngFile, L"PNG");
-    if (!options->svgFile.empty()) renderDrawing(current, options->svgFile, L"SVG");
-    if (!options->pdfFile.empty()) renderDrawing(current, options->pdfFile, L"PDF");
     print(out, currentTranscript().takeNew());
     print(out, L"\n");
 
+    // What follows are cadhost's own messages: a line for each file written, or why not.
+    AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
+    auto written = [&](bool ok, const wchar_t* verb, const std::wstring& path) {
+        print(err, trimmedLines(currentTranscript().takeNew()));
+        if (ok) print(err, verb + (L" " + path) + L"\n");
+    };
+    if (!options->saveFile.empty()) written(saveDrawingAsDxf(current, options->saveFile), L"Saved", options->saveFile);
+    if (!options->pngFile.empty()) written(renderDrawing(current, options->pngFile, L"PNG"), L"Wrote", options->pngFile);
+    if (!options->svgFile.empty()) written(renderDrawing(current, options->svgFile, L"SVG"), L"Wrote", options->svgFile);
+    if (!options->pdfFile.empty()) written(renderDrawing(current, options->pdfFile, L"PDF"), L"Wrote", options->pdfFile);
+    reportFailures(err, options->scriptFile, result.failures);
+
     acDocManager->destroyAllDocuments();
     hostUnloadAllModules();
-    return result.failures > 0 ? 3 : 0;
+    return result.failures.empty() ? 0 : 3;
 }
 
-int cadhostMain(int argc, char** argv) { return cadhostRun(argc, argv, stdout); }
+int cadhostMain(int argc, char** argv) { return cadhostRun(argc, argv, stdout, stderr); }
