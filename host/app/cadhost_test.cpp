@@ -165,12 +165,11 @@ TEST_F(CadhostTest, DemoScriptRunsCleanly) {
     EXPECT_NE(dxfText.str().find("\nLINE\n"), std::string::npos);
 }
 
-TEST_F(CadhostTest, UnreadableDrawingStartsANewOneWithANote) {
+TEST_F(CadhostTest, UnreadableDrawingIsRefusedWithoutRunningTheScript) {
     std::string missing = (folder / "missing.dxf").string();
-    CadhostRun run = runCadhost({"--open", missing, "--script", writeScript("(princ)\n")});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.output.find("Cannot read " + missing + " (file not found): a new drawing starts."), std::string::npos)
-        << run.output;
+    CadhostRun run = runCadhost({"--open", missing, "--script", writeScript("(princ \"\\nran\")\n")});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.output.find("ran"), std::string::npos) << run.output;
 }
 
 TEST_F(CadhostTest, ScriptFilesInGbkAreRead) {
