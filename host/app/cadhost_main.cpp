@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ads/find_file.h"
 #include "app/cadhost_options.h"
@@ -41,17 +43,17 @@ void print(std::FILE* out, const std::wstring& text) {
 
 }  // namespace
 
-int cadhostRun(int argc, const char* const* argv, std::FILE* out) {
+int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
     std::wstring error;
     auto options = parseCadhostOptions(argc, argv, &error);
     if (!options) {
-        print(out, L"cadhost: " + error + L"\n");
-        print(out, winUtf8ToWide(kCadhostUsage));
+        print(err, L"cadhost: " + error + L"\n");
+        print(err, winUtf8ToWide(kCadhostUsage));
         return 1;
     }
     std::wstring script;
     if (!options->scriptFile.empty() && !readScriptFile(options->scriptFile, script)) {
-        print(out, L"cadhost: cannot read the script " + options->scriptFile + L"\n");
+        print(err, L"cadhost: cannot read the script " + options->scriptFile + L"\n");
         return 2;
     }
 
@@ -60,23 +62,42 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out) {
     hostSetSupportPath({support});
     winAddModuleSearchFolder(support);
 
-    AcApDocument* doc = openFirstDocument(options->openFile);
+    // The modules come first, so that the classes of the drawing's entities resolve.
     hostLoadModulesInFolder(support);
+    std::wstring problem;
+    AcApDocument* doc = openFirstDocument(options->openFile, &problem);
     print(out, currentTranscript().takeNew());
+    if (!doc) {
+        print(err, L"cadhost: " + problem + L"\n");
+        acDocManager->destroyAllDocuments();
+        hostUnloadAllModules();
+        return 4;
+    }
 
     ScriptRunResult result = runScript(script, [&](const std::wstring& text) { print(out, text); });
 
     AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
-    if (!options->saveFile.empty()) saveDrawingAsDxf(current, options->saveFile);
-    if (!options->pngFile.empty()) renderDrawing(current, options->pngFile, L"PNG");
-    if (!options->svgFile.empty()) renderDrawing(current, options->svgFile, L"SVG");
-    if (!options->pdfFile.empty()) renderDrawing(current, options->pdfFile, L"PDF");
+    std::vector<std::wstring> failures;
+    auto attempt = [&](bool ok) {
+        if (!ok) failures.push_back(problem);
+    };
+    if (!options->saveFile.empty()) attempt(saveDrawing(current, options->saveFile, &problem));
+    if (!options->pngFile.empty()) attempt(renderDrawing(current, options->pngFile, L"PNG", &problem));
+    if (!options->svgFile.empty()) attempt(renderDrawing(current, options->svgFile, L"SVG", &problem));
+    if (!options->pdfFile.empty()) attempt(renderDrawing(current, options->pdfFile, L"PDF", &problem));
     print(out, currentTranscript().takeNew());
     print(out, L"\n");
+    for (const std::wstring& failure : failures) print(err, L"cadhost: " + failure + L"\n");
 
     acDocManager->destroyAllDocuments();
     hostUnloadAllModules();
+    if (!failures.empty()) return 5;
     return result.failures > 0 ? 3 : 0;
 }
 
-int cadhostMain(int argc, char** argv) { return cadhostRun(argc, argv, stdout); }
+int cadhostMain(int argc, char** argv) {
+    // A write beyond the file-size limit fails with an error the host reports instead of
+    // ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return cadhostRun(argc, argv, stdout, stderr);
+}
