@@ -6,6 +6,7 @@
 
 #include "annocore/frame/library_test_fixture.h"
 #include "ed/doc_services.h"
+#include "win/test_folder.h"
 
 namespace {
 

@@ -14,11 +14,6 @@ namespace {
 
 class DrawingFramesTest : public AnnoLibraryTest {
 protected:
-    void SetUp() override {
-        AnnoLibraryTest::SetUp();
-        useSettingsFolder();
-    }
-
     int collect(int (*collector)(CStringArray&, AcGePoint3dArray&, AcGePoint3dArray&)) {
         return collector(handles, minimums, maximums);
     }

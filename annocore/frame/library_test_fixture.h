@@ -1,31 +1,24 @@
-// A fixture for tests of the annotation module's library routines: a drawing with the
-// suite's modules loaded as cadhost loads them, helpers that put plain entities and
-// drawing frames into model space or a layout, and a settings folder laid out as the
-// install folder is (the LISP-tool module's Support folder and UserDef\UserData).
+// A fixture for tests of the annotation module's library routines: the module fixture (a
+// private install folder, a drawing, the suite's modules loaded as the host loads them)
+// with helpers that put plain entities and drawing frames into model space or a layout,
+// and the paths of the settings files the routines read.
 #pragma once
 
 #include <filesystem>
-#include <vector>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "app/module_test_fixture.h"
+#include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/frame/support_folders.h"
 #include "db/db.h"
 #include "db/entities/block_reference.h"
 #include "db/entities/circle.h"
 #include "db/entities/line.h"
 #include "db/entlist/entity_lists.h"
 #include "draftlib/profile_settings.h"
-#include "win/modules.h"
-#include "win/test_folder.h"
 
-class AnnoLibraryTest : public SuiteModuleTest {
+class AnnoLibraryTest : public AnnocoreModuleTest {
 protected:
-    void TearDown() override {
-        if (m_settings) winUnregisterModule(&m_toolModule);
-        SuiteModuleTest::TearDown();
-    }
-
     static AcDbDatabase* db() { return acdbHostApplicationServices()->workingDatabase(); }
 
     // Appends to the named space and closes; the new id.
@@ -105,19 +98,11 @@ protected:
         return add(reference, space);
     }
 
-    // Makes the install folder's layout in a temporary folder and registers the
-    // LISP-tool module in its Support folder, so that the module's settings files are
-    // found there.
-    void useSettingsFolder() {
-        m_settings = std::make_unique<TestFolder>();
-        std::filesystem::create_directories(m_settings->native() + "/Support");
-        std::filesystem::create_directories(m_settings->native() + "/UserDef/UserData");
-        winRegisterModule(&m_toolModule, m_settings->path(L"Support\\ZRV_Corelink27.arx"));
+    // ZRVKavel.ini of the user-data folder and of the support folder, as the routines
+    // find them.
+    CString userSettingsFile() const {
+        std::filesystem::create_directories(userData());
+        return UserDataFile(L"ZRVKavel.ini");
     }
-    CString userSettingsFile() const { return m_settings->path(L"UserDef\\UserData\\ZRVKavel.ini").c_str(); }
-    CString supportSettingsFile() const { return m_settings->path(L"Support\\ZRVKavel.ini").c_str(); }
-
-private:
-    std::unique_ptr<TestFolder> m_settings;
-    int m_toolModule = 0;
+    static CString supportSettingsFile() { return GetSupportFolder() + L"\\ZRVKavel.ini"; }
 };
