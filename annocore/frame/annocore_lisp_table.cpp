@@ -8,6 +8,7 @@
 
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -60,8 +61,8 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:DQHZB", NotAvailableYet, 2},                     // 15
     {"Zrv_Set_Mech_Classics", NotAvailableYet, 2},       // 16
     {"C:TestRead", NotAvailableYet, 2},                  // 17
-    {"C:ZRV_ONREACTOR", NotAvailableYet, 0},             // 18
-    {"C:ZRV_OFFREACTOR", NotAvailableYet, 0},            // 19
+    {"C:ZRV_ONREACTOR", ZrvReactorOn, 0},                // 18
+    {"C:ZRV_OFFREACTOR", ZrvReactorOff, 0},              // 19
     {"DragCCD", NotAvailableYet, 2},                     // 20
     {"DragCCDV2", NotAvailableYet, 2},                   // 21
     {"DragXWGC", NotAvailableYet, 2},                    // 22

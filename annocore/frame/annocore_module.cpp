@@ -1,6 +1,7 @@
 // Module start and end of the annotation module.
 #include "annocore/frame/annocore_module.h"
 
+#include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
 
 AnnotationModuleState& AnnotationModule() {
@@ -11,10 +12,14 @@ AnnotationModuleState& AnnotationModule() {
 void InitAnnotationModule() {
     AnnotationModuleState& state = AnnotationModule();
     state.hostClassDoubleClickInstalled = GetDblClickEnable() == 1;
+    state.reactor = new CEditorReactor(true);
+    state.reactor->LoadCommandStartSettings();
 }
 
 void ShutdownAnnotationModule() {
     AnnotationModuleState& state = AnnotationModule();
+    delete state.reactor;
+    state.reactor = nullptr;
     state.hostClassDoubleClickInstalled = false;
 }
 

@@ -1,12 +1,15 @@
-// A fixture for tests of the annotation module as the host loads it: a private copy of
-// the install folder per test (so that settings files written by a test stay its own), a
-// fresh drawing, and the modules of the copy's support folder loaded in the host's order
-// (the LISP-tool module first, then annocore). Helpers call LISP functions by name and
-// read and write files of the copy.
+// Fixtures for tests of the annotation module as the host loads it, each with a private
+// copy of the install folder (so that settings files written by a test stay its own):
+// AnnocoreModuleTest loads the copy's modules into the test process with a fresh drawing
+// (the LISP-tool module first, then annocore) and calls LISP functions by name;
+// runCadhostWith runs the cadhost program on the copy with a script.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <atomic>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ads/commands/command_processor.h"
 #include "ads/input_queue.h"
@@ -23,16 +27,54 @@
 #include "rx/dynamic_linker.h"
 #include "win/code_pages.h"
 
+// A copy of the built install folder in a fresh temporary folder, removed at the end.
+inline std::filesystem::path copyInstallFolder() {
+    const char* install = std::getenv("SUITE_INSTALL_DIR");
+    static std::atomic<int> serial{0};
+    std::filesystem::path copy = std::filesystem::temp_directory_path() /
+                                 ("annocore_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(install ? install : "", copy, std::filesystem::copy_options::recursive);
+    return copy;
+}
+
+struct CadhostOutcome {
+    int status = -1;
+    std::string output;  // the transcript and cadhost's messages
+};
+
+// Runs build/bin/cadhost with the install folder, the script text (UTF-8) and more
+// arguments (a --save file, say).
+inline CadhostOutcome runCadhostWith(const std::filesystem::path& install, const std::string& script,
+                                     const std::vector<std::string>& more = {}) {
+    const char* binary = std::getenv("SUITE_BINARY_DIR");
+    std::filesystem::path scriptFile = install / "test_script.scr";
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    auto quoted = [](const std::string& text) {
+        std::string q = "'";
+        for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return q + "'";
+    };
+    std::string command = quoted(std::string(binary ? binary : "") + "/bin/cadhost") + " --install " +
+                          quoted(install.string()) + " --script " + quoted(scriptFile.string());
+    for (const std::string& arg : more) command += " " + quoted(arg);
+    command += " 2>&1";
+    CadhostOutcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, n);
+    int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
 class AnnocoreModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* install = std::getenv("SUITE_INSTALL_DIR");
-        ASSERT_NE(install, nullptr) << "tests run with the install folder in the environment";
-        static std::atomic<int> serial{0};
-        installCopy = std::filesystem::temp_directory_path() /
-                      ("annocore_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-        std::filesystem::remove_all(installCopy);
-        std::filesystem::copy(install, installCopy, std::filesystem::copy_options::recursive);
+        ASSERT_NE(std::getenv("SUITE_INSTALL_DIR"), nullptr) << "tests run with the install folder in the environment";
+        installCopy = copyInstallFolder();
         previousModuleFolder = hostModuleFolder();
         hostSetModuleFolder(support().wstring());
         PrepareInstall();
