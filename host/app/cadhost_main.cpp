@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -38,15 +39,6 @@ void print(std::FILE* out, const std::wstring& text) {
     std::string utf8 = winWideToUtf8(text);
     std::fwrite(utf8.data(), 1, utf8.size(), out);
     std::fflush(out);
-}
-
-// Transcript notes as lines of their own: without the line break before them, with one after.
-std::wstring trimmedLines(const std::wstring& text) {
-    size_t start = text.find_first_not_of(L"\n");
-    if (start == std::wstring::npos) return L"";
-    std::wstring lines = text.substr(start);
-    if (lines.back() != L'\n') lines += L'\n';
-    return lines;
 }
 
 // One line per failure of the script ("file:line: what: message") and their count.
@@ -84,30 +76,47 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     hostSetSupportPath({support});
     winAddModuleSearchFolder(support);
 
-    AcApDocument* doc = openFirstDocument(options->openFile);
-    print(err, trimmedLines(currentTranscript().takeNew()));
+    // The modules come first, so that the classes of the drawing's entities resolve.
     hostLoadModulesInFolder(support);
+    std::wstring problem;
+    AcApDocument* doc = openFirstDocument(options->openFile, &problem);
     print(out, currentTranscript().takeNew());
+    if (!doc) {
+        print(err, L"cadhost: " + problem + L"\n");
+        acDocManager->destroyAllDocuments();
+        hostUnloadAllModules();
+        return 4;
+    }
 
     ScriptRunResult result = runScript(script, [&](const std::wstring& text) { print(out, text); });
     print(out, currentTranscript().takeNew());
     print(out, L"\n");
 
-    // What follows are cadhost's own messages: a line for each file written, or why not.
+    // cadhost's own messages: a line for each file written, or what kept it from being
+    // written; then the script's failures.
     AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
+    bool writeFailed = false;
     auto written = [&](bool ok, const wchar_t* verb, const std::wstring& path) {
-        print(err, trimmedLines(currentTranscript().takeNew()));
         if (ok) print(err, verb + (L" " + path) + L"\n");
+        else print(err, L"cadhost: " + problem + L"\n");
+        writeFailed = writeFailed || !ok;
     };
-    if (!options->saveFile.empty()) written(saveDrawingAsDxf(current, options->saveFile), L"Saved", options->saveFile);
-    if (!options->pngFile.empty()) written(renderDrawing(current, options->pngFile, L"PNG"), L"Wrote", options->pngFile);
-    if (!options->svgFile.empty()) written(renderDrawing(current, options->svgFile, L"SVG"), L"Wrote", options->svgFile);
-    if (!options->pdfFile.empty()) written(renderDrawing(current, options->pdfFile, L"PDF"), L"Wrote", options->pdfFile);
+    if (!options->saveFile.empty()) written(saveDrawing(current, options->saveFile, &problem), L"Saved", options->saveFile);
+    if (!options->pngFile.empty()) written(renderDrawing(current, options->pngFile, L"PNG", &problem), L"Wrote", options->pngFile);
+    if (!options->svgFile.empty()) written(renderDrawing(current, options->svgFile, L"SVG", &problem), L"Wrote", options->svgFile);
+    if (!options->pdfFile.empty()) written(renderDrawing(current, options->pdfFile, L"PDF", &problem), L"Wrote", options->pdfFile);
+    print(out, currentTranscript().takeNew());
     reportFailures(err, options->scriptFile, result.failures);
 
     acDocManager->destroyAllDocuments();
     hostUnloadAllModules();
+    if (writeFailed) return 5;
     return result.failures.empty() ? 0 : 3;
 }
 
-int cadhostMain(int argc, char** argv) { return cadhostRun(argc, argv, stdout, stderr); }
+int cadhostMain(int argc, char** argv) {
+    // A write beyond the file-size limit fails with an error the host reports instead of
+    // ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return cadhostRun(argc, argv, stdout, stderr);
+}

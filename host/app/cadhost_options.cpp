@@ -16,8 +16,8 @@ const char* const kCadhostHelp =
     "[--pdf FILE]\n"
     "       cadhost --help\n"
     "\n"
-    "Starts a drawing (a new one, or the one --open reads), loads the modules of the install\n"
-    "folder's support folder, runs the script while printing its transcript on standard output,\n"
+    "Loads the modules of the install folder's support folder, starts a drawing (a new one, or\n"
+    "the one --open reads), runs the script while printing its transcript on standard output,\n"
     "then saves and renders the drawing. Its own messages (\"Saved ...\", \"Wrote ...\", errors,\n"
     "the list of the script's failures) go to standard error.\n"
     "The build puts the program at build/bin/cadhost in the source tree (./scripts/build.sh).\n"
@@ -35,7 +35,9 @@ const char* const kCadhostHelp =
     "  1  bad command line\n"
     "  2  the script file cannot be read\n"
     "  3  the script had failures (a LISP error; an unknown, cancelled or failed command),\n"
-    "     each listed on standard error with its line number\n";
+    "     each listed on standard error with its line number\n"
+    "  4  the drawing to open cannot be read (nothing is run, saved or rendered)\n"
+    "  5  a file could not be written (the old file is left as it was)\n";
 
 std::optional<CadhostOptions> parseCadhostOptions(int argc, const char* const* argv, std::wstring* error) {
     CadhostOptions options;

@@ -91,7 +91,7 @@ protected:
 TEST_F(CadhostTest, ScriptReachesModulesAndQueuesCommandInput) {
     std::string script = writeScript(
         "; the module's function, a LISP-defined command, input over two lines\n"
-        "(princ (strcat \"\\nversion: \" (zrv_annocore_version)))\n"
+        "(princ (strcat \"\\ndouble-click setting: \" (itoa (zrv_GetDblClickSet))))\n"
         "(defun c:zrvhello () (princ \"\\n你好\") (princ))\n"
         "zrvhello\n"
         "zrvtake 10,20 \"\"\n"
@@ -100,7 +100,7 @@ TEST_F(CadhostTest, ScriptReachesModulesAndQueuesCommandInput) {
     CadhostRun run = runCadhost({"--script", script});
     EXPECT_EQ(run.status, 0) << run.output << run.errors;
     EXPECT_EQ(run.errors, "");
-    EXPECT_NE(run.output.find("version: annocore 0.1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("double-click setting: 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nCommand: zrvhello\n你好"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("taken: point 10,20 enter"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("taken: text two words number 3"), std::string::npos) << run.output;
@@ -176,7 +176,8 @@ TEST_F(CadhostTest, HelpPrintsTheUsageAndExitsZero) {
         EXPECT_EQ(run.errors, "") << option;
         EXPECT_EQ(run.output.rfind("usage: cadhost ", 0), 0u) << run.output;
         for (const char* part : {"build/bin/cadhost", "--script FILE", "Exit status:", "  0  done", "  1  bad command line",
-                                 "  2  the script file cannot be read", "  3  the script had failures"}) {
+                                 "  2  the script file cannot be read", "  3  the script had failures",
+                                 "  4  the drawing to open cannot be read", "  5  a file could not be written"}) {
             EXPECT_NE(run.output.find(part), std::string::npos) << option << " lacks " << part;
         }
     }
@@ -311,13 +312,11 @@ TEST_F(CadhostTest, DemoScriptRunsCleanly) {
     EXPECT_NE(dxfText.str().find("\nLINE\n"), std::string::npos);
 }
 
-TEST_F(CadhostTest, UnreadableDrawingStartsANewOneWithANote) {
+TEST_F(CadhostTest, UnreadableDrawingIsRefusedWithoutRunningTheScript) {
     std::string missing = (folder / "missing.dxf").string();
-    CadhostRun run = runCadhost({"--open", missing, "--script", writeScript("(princ)\n")});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.errors.find("Cannot read " + missing + " (file not found): a new drawing starts."), std::string::npos)
-        << run.errors;
-    EXPECT_EQ(run.output.find("Cannot read"), std::string::npos) << run.output;
+    CadhostRun run = runCadhost({"--open", missing, "--script", writeScript("(princ \"\\nran\")\n")});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.output.find("ran"), std::string::npos) << run.output;
 }
 
 TEST_F(CadhostTest, ScriptFilesInGbkAreRead) {
