@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ads/find_file.h"
 #include "app/cadhost_options.h"
@@ -39,19 +41,33 @@ void print(std::FILE* out, const std::wstring& text) {
     std::fflush(out);
 }
 
+// One line per failure of the script ("file:line: what: message") and their count.
+void reportFailures(std::FILE* err, const std::wstring& scriptFile, const std::vector<ScriptFailure>& failures) {
+    if (failures.empty()) return;
+    for (const ScriptFailure& f : failures) {
+        print(err, scriptFile + L":" + std::to_wstring(f.line) + L": " + f.what + L": " + f.message + L"\n");
+    }
+    const size_t n = failures.size();
+    print(err, L"cadhost: " + std::to_wstring(n) + (n == 1 ? L" failure in " : L" failures in ") + scriptFile + L"\n");
+}
+
 }  // namespace
 
-int cadhostRun(int argc, const char* const* argv, std::FILE* out) {
+int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
     std::wstring error;
     auto options = parseCadhostOptions(argc, argv, &error);
     if (!options) {
-        print(out, L"cadhost: " + error + L"\n");
-        print(out, winUtf8ToWide(kCadhostUsage));
+        print(err, L"cadhost: " + error + L"\n");
+        print(err, winUtf8ToWide(kCadhostUsage));
         return 1;
+    }
+    if (options->help) {
+        print(out, winUtf8ToWide(kCadhostHelp));
+        return 0;
     }
     std::wstring script;
     if (!options->scriptFile.empty() && !readScriptFile(options->scriptFile, script)) {
-        print(out, L"cadhost: cannot read the script " + options->scriptFile + L"\n");
+        print(err, L"cadhost: cannot read the script " + options->scriptFile + L"\n");
         return 2;
     }
 
@@ -60,23 +76,47 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out) {
     hostSetSupportPath({support});
     winAddModuleSearchFolder(support);
 
-    AcApDocument* doc = openFirstDocument(options->openFile);
+    // The modules come first, so that the classes of the drawing's entities resolve.
     hostLoadModulesInFolder(support);
+    std::wstring problem;
+    AcApDocument* doc = openFirstDocument(options->openFile, &problem);
     print(out, currentTranscript().takeNew());
+    if (!doc) {
+        print(err, L"cadhost: " + problem + L"\n");
+        acDocManager->destroyAllDocuments();
+        hostUnloadAllModules();
+        return 4;
+    }
 
     ScriptRunResult result = runScript(script, [&](const std::wstring& text) { print(out, text); });
-
-    AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
-    if (!options->saveFile.empty()) saveDrawingAsDxf(current, options->saveFile);
-    if (!options->pngFile.empty()) renderDrawing(current, options->pngFile, L"PNG");
-    if (!options->svgFile.empty()) renderDrawing(current, options->svgFile, L"SVG");
-    if (!options->pdfFile.empty()) renderDrawing(current, options->pdfFile, L"PDF");
     print(out, currentTranscript().takeNew());
     print(out, L"\n");
 
+    // cadhost's own messages: a line for each file written, or what kept it from being
+    // written; then the script's failures.
+    AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
+    bool writeFailed = false;
+    auto written = [&](bool ok, const wchar_t* verb, const std::wstring& path) {
+        if (ok) print(err, verb + (L" " + path) + L"\n");
+        else print(err, L"cadhost: " + problem + L"\n");
+        writeFailed = writeFailed || !ok;
+    };
+    if (!options->saveFile.empty()) written(saveDrawing(current, options->saveFile, &problem), L"Saved", options->saveFile);
+    if (!options->pngFile.empty()) written(renderDrawing(current, options->pngFile, L"PNG", &problem), L"Wrote", options->pngFile);
+    if (!options->svgFile.empty()) written(renderDrawing(current, options->svgFile, L"SVG", &problem), L"Wrote", options->svgFile);
+    if (!options->pdfFile.empty()) written(renderDrawing(current, options->pdfFile, L"PDF", &problem), L"Wrote", options->pdfFile);
+    print(out, currentTranscript().takeNew());
+    reportFailures(err, options->scriptFile, result.failures);
+
     acDocManager->destroyAllDocuments();
     hostUnloadAllModules();
-    return result.failures > 0 ? 3 : 0;
+    if (writeFailed) return 5;
+    return result.failures.empty() ? 0 : 3;
 }
 
-int cadhostMain(int argc, char** argv) { return cadhostRun(argc, argv, stdout); }
+int cadhostMain(int argc, char** argv) {
+    // A write beyond the file-size limit fails with an error the host reports instead of
+    // ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return cadhostRun(argc, argv, stdout, stderr);
+}

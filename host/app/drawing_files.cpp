@@ -1,29 +1,24 @@
 // Drawing files of cadhost: the first document read from a file, the current drawing
 // saved as DXF (or in the stand-in's own drawing format for another extension) and
-// rendered. A job the host cannot do is told in one line on the transcript.
+// rendered. A job that fails is told in one line naming the file and the reason.
 #include "app/drawing_files.h"
 
-#include <cwctype>
-
+#include "base/error_status_text.h"
 #include "db/db_database.h"
+#include "db/files/drawing_file_io.h"
 #include "ed/document.h"
-#include "ed/transcript.h"
 #include "gi/render_database.h"
-#include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/last_error.h"
 #include "win/path_parts.h"
 
 namespace {
 
-std::wstring reasonText(Acad::ErrorStatus es) {
-    switch (es) {
-    case Acad::eNotImplementedYet: return L"not available yet";
-    case Acad::eFileNotFound: return L"file not found";
-    case Acad::eFileAccessErr: return L"file not accessible";
-    case Acad::eNoDatabase:
-    case Acad::eNullObjectPointer: return L"no drawing";
-    default: return L"error " + std::to_wstring(static_cast<int>(es));
-    }
+// "eDxfReadAborted (the DXF file could not be read): line 3: ..."
+std::wstring reasonText(Acad::ErrorStatus es, const std::wstring& detail) {
+    std::wstring text = hostErrorStatusWithMeaning(es);
+    if (!detail.empty()) text += L": " + detail;
+    return text;
 }
 
 }  // namespace
@@ -39,38 +34,44 @@ AcDbDatabase* readDrawingFile(const std::wstring& path, Acad::ErrorStatus* statu
     return db;
 }
 
-AcApDocument* openFirstDocument(const std::wstring& path) {
-    if (path.empty()) return acDocManager->createDocument(L"Drawing1.dwg");
+AcApDocument* openFirstDocument(const std::wstring& path, std::wstring* problem) {
+    // Modules loaded before may have made the first document already (to print).
+    AcApDocument* doc = acDocManager->curDocument();
+    if (path.empty()) return doc ? doc : acDocManager->createDocument(L"Drawing1.dwg");
+    hostSetDrawingFileProblem(L"");
     Acad::ErrorStatus es = Acad::eFileNotFound;
-    AcDbDatabase* read = winIsFile(path) ? readDrawingFile(path, &es) : nullptr;
-    AcApDocument* doc = acDocManager->createDocument(path);
+    AcDbDatabase* read = readDrawingFile(path, &es);
     if (!read) {
-        currentTranscript().append(L"\n; Cannot read " + path + L" (" + reasonText(es) + L"): a new drawing starts.");
-        return doc;
+        if (problem) *problem = L"cannot open " + path + L": " + reasonText(es, hostDrawingFileProblem());
+        return nullptr;
     }
+    if (doc) doc->setFileName(path);
+    else doc = acDocManager->createDocument(path);
     AcDbDatabase* fresh = doc->database();
     doc->setDatabase(read);
     delete fresh;
     return doc;
 }
 
-bool saveDrawingAsDxf(AcApDocument* doc, const std::wstring& path) {
+bool saveDrawing(AcApDocument* doc, const std::wstring& path, std::wstring* problem) {
     AcDbDatabase* db = doc ? doc->database() : nullptr;
     Acad::ErrorStatus es = Acad::eNoDatabase;
+    hostSetDrawingFileProblem(L"");
     if (db) es = winExtensionIs(path, L"dxf") ? db->dxfOut(path.c_str()) : db->saveAs(path.c_str());
     if (es == Acad::eOk) return true;
-    currentTranscript().append(L"\n; Saving the drawing: " + reasonText(es) + L"; " + path + L" was not written.");
+    if (problem) *problem = L"cannot write " + path + L": " + reasonText(es, hostDrawingFileProblem());
     return false;
 }
 
-bool renderDrawing(AcApDocument* doc, const std::wstring& path, const std::wstring& format) {
+bool renderDrawing(AcApDocument* doc, const std::wstring& path, const std::wstring& format, std::wstring* problem) {
     AcDbDatabase* db = doc ? doc->database() : nullptr;
     gi::RenderFormat kind = format == L"SVG" ? gi::RenderFormat::Svg
                             : format == L"PDF" ? gi::RenderFormat::Pdf
                                                : gi::RenderFormat::Png;
+    winClearSystemError();
     Acad::ErrorStatus es = db ? gi::renderDatabase(db, winNativePath(path), kind) : Acad::eNoDatabase;
     if (es == Acad::eOk) return true;
-    currentTranscript().append(L"\n; Rendering to " + format + L": " + reasonText(es) + L"; " + path +
-                               L" was not written.");
+    if (problem)
+        *problem = L"cannot write " + path + L": " + reasonText(es, winLastSystemErrorText());
     return false;
 }

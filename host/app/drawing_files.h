@@ -1,6 +1,9 @@
 // What cadhost does with drawing files: opening one as the first document, saving the
-// current drawing as DXF, and rendering it to PNG, SVG or PDF. Each returns false with a
-// one-line note on the transcript when it cannot do the job.
+// current drawing (DXF for a ".dxf" name, else the stand-in's own drawing file), and
+// rendering it to PNG, SVG or PDF. When a job cannot be done, *problem gets one line
+// that names the file and what is wrong: the system's reason for a file that cannot be
+// read or written, the line and group code of a DXF syntax error, the result code's
+// name with its meaning.
 #pragma once
 
 #include <string>
@@ -14,7 +17,8 @@ class AcDbDatabase;
 // stand-in's own format; null with *status set when it cannot be read.
 AcDbDatabase* readDrawingFile(const std::wstring& path, Acad::ErrorStatus* status);
 
-// The first document: a new drawing, or the drawing read from path when one is given.
-AcApDocument* openFirstDocument(const std::wstring& path);
-bool saveDrawingAsDxf(AcApDocument* doc, const std::wstring& path);
-bool renderDrawing(AcApDocument* doc, const std::wstring& path, const std::wstring& format);
+// The first document: a new drawing, or the drawing read from path when one is given;
+// null when that drawing cannot be read (no document is made then).
+AcApDocument* openFirstDocument(const std::wstring& path, std::wstring* problem);
+bool saveDrawing(AcApDocument* doc, const std::wstring& path, std::wstring* problem);
+bool renderDrawing(AcApDocument* doc, const std::wstring& path, const std::wstring& format, std::wstring* problem);

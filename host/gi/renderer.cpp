@@ -11,6 +11,7 @@
 
 #include "gi/primitive_queries.h"
 #include "gi/text_painter.h"
+#include "win/file_replace.h"
 
 namespace gi {
 namespace {
@@ -233,6 +234,13 @@ void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, 
     cairo_restore(cr);
 }
 
+namespace {
+cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+}  // namespace
+
 bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::string& path, RenderFormat format,
                       const RenderOptions& options) {
     const auto [wmin, wmax] = renderWindow(record, options);
@@ -248,11 +256,14 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     if (effective.unitsPerMm <= 0.0)
         effective.unitsPerMm = (format == RenderFormat::Png ? 96.0 : 72.0) / 25.4;
 
+    // The picture is made in memory and written as a whole, so that a failed write
+    // leaves no part of a file and an older picture untouched.
+    std::string bytes;
     cairo_surface_t* surface = nullptr;
     switch (format) {
     case RenderFormat::Png: surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height); break;
-    case RenderFormat::Svg: surface = cairo_svg_surface_create(path.c_str(), width, height); break;
-    case RenderFormat::Pdf: surface = cairo_pdf_surface_create(path.c_str(), width, height); break;
+    case RenderFormat::Svg: surface = cairo_svg_surface_create_for_stream(appendToBytes, &bytes, width, height); break;
+    case RenderFormat::Pdf: surface = cairo_pdf_surface_create_for_stream(appendToBytes, &bytes, width, height); break;
     }
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
@@ -265,11 +276,11 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     if (format == RenderFormat::Png)
-        ok = ok && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+        ok = ok && cairo_surface_write_to_png_stream(surface, appendToBytes, &bytes) == CAIRO_STATUS_SUCCESS;
     cairo_surface_finish(surface);
     ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return ok;
+    return ok && winReplaceNativeFileBytes(path, bytes);
 }
 
 }  // namespace gi

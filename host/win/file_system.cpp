@@ -61,7 +61,7 @@ std::string joinNative(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-void failWithErrno() { SetLastError(winErrorFromErrno(errno)); }
+void failWithErrno() { winNoteSystemError(errno); }
 
 bool failMissing(std::wstring_view path) {
     SetLastError(winIsForeignPath(path) ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND);
@@ -295,6 +295,7 @@ bool winReadFileBytes(std::wstring_view path, std::string& bytes) {
     size_t got;
     while ((got = std::fread(chunk, 1, sizeof(chunk), file)) > 0) bytes.append(chunk, got);
     bool ok = !std::ferror(file);
+    if (!ok) failWithErrno();
     std::fclose(file);
     return ok;
 }

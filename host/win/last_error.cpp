@@ -2,9 +2,13 @@
 #include "win/last_error.h"
 
 #include <cerrno>
+#include <cstring>
+
+#include "win/code_pages.h"
 
 namespace {
 thread_local DWORD t_lastError = ERROR_SUCCESS;
+thread_local int t_systemError = 0;
 }
 
 DWORD GetLastError() { return t_lastError; }
@@ -23,6 +27,23 @@ DWORD winErrorFromErrno(int err) {
     case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
     case ENAMETOOLONG: return ERROR_INVALID_NAME;
     case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+    case ENOSPC: return ERROR_DISK_FULL;
+    case EFBIG: return ERROR_FILE_TOO_LARGE;
     default: return ERROR_ACCESS_DENIED;
     }
 }
+
+void winNoteSystemError(int err) {
+    t_systemError = err;
+    SetLastError(winErrorFromErrno(err));
+}
+
+std::wstring winLastSystemErrorText() {
+    if (t_systemError == 0) return L"";
+    char buffer[256];
+    // The GNU form returns the text, which may or may not be in the buffer.
+    const char* text = strerror_r(t_systemError, buffer, sizeof buffer);
+    return winUtf8ToWide(text ? text : "");
+}
+
+void winClearSystemError() { t_systemError = 0; }

@@ -2,6 +2,7 @@
 // database calls built on it: readDwgFile, saveAs, save, wblock of a whole drawing.
 #include "db/files/drawing_file.h"
 #include "db/files/dxf_file.h"
+#include "db/files/drawing_file_io.h"
 #include "db/files/proxy_graphics.h"
 
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "db/filers/dwg_tape_filer.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
+#include "win/file_replace.h"
 #include "win/file_system.h"
 #include "win/path_parts.h"
 
@@ -92,7 +94,12 @@ Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
 
 Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     size_t magicLength = strlen(kMagic);
-    if (bytes.size() < magicLength + 8 || bytes.compare(0, magicLength, kMagic) != 0) return Acad::eInvalidDwgVersion;
+    if (bytes.size() < magicLength + 8 || bytes.compare(0, magicLength, kMagic) != 0) {
+        hostSetDrawingFileProblem(L"not a drawing: neither DXF text nor a drawing file of this host");
+        return Acad::eInvalidDwgVersion;
+    }
+    // A damaged or cut file is named as such; the reader below says no more.
+    hostSetDrawingFileProblem(L"the drawing file is damaged or cut short");
     uint64_t count = 0;
     memcpy(&count, bytes.data() + magicLength, sizeof count);
     size_t pos = magicLength + sizeof count;
@@ -214,18 +221,16 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->hostSetHandseed(seed);
     db->undoController().resume();
     db->undoController().clear();
+    if (status == Acad::eOk) hostSetDrawingFileProblem(L"");
     return status;
 }
 
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
     if (!fileName) return Acad::eInvalidInput;
     std::string bytes;
-    if (!winReadFileBytes(fileName, bytes)) return Acad::eFileNotFound;
-    // A DXF file given as a drawing is read as one.
-    size_t first = bytes.find_first_not_of(" \t\r\n");
-    bool dxf = first != std::string::npos && bytes.compare(first, 1, "0") == 0 &&
-               bytes.find("SECTION") != std::string::npos && bytes.find("SECTION") < 64;
-    Acad::ErrorStatus es = dxf ? hostReadDxfText(this, bytes) : hostReadDrawing(this, bytes);
+    Acad::ErrorStatus es = hostReadFileForDrawing(fileName, bytes);
+    if (es != Acad::eOk) return es;
+    es = hostLooksLikeDxf(bytes) ? hostReadDxfText(this, bytes) : hostReadDrawing(this, bytes);
     if (es == Acad::eOk) m_fileName = fileName;
     return es;
 }
@@ -237,12 +242,14 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool backupAndRena
     Acad::ErrorStatus es = hostWriteDrawing(this, bytes);
     if (es != Acad::eOk) return es;
     std::wstring name = fileName;
+    // The backup is a copy: the file itself stays in place until the new one replaces it.
     if (backupAndRename && winIsFile(name)) {
         const std::wstring backup = winWithoutExtension(name) + L".bak";
-        winDeleteFile(backup);
-        winRenameFile(name, backup);
+        std::string old;
+        if (winReadFileBytes(name, old)) winReplaceFileBytes(backup, old);
     }
-    if (!winWriteFileBytes(name, bytes)) return Acad::eFileAccessErr;
+    es = hostWriteDrawingFile(name, bytes);
+    if (es != Acad::eOk) return es;
     m_fileName = name;
     return Acad::eOk;
 }

@@ -2,6 +2,7 @@
 // into records per section, every handle gets its entry first (so references resolve
 // in any order), then tables and records, blocks, entities and objects are made and
 // read through their own dxfInFields, with extended data and the header settings.
+#include <cerrno>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "db/entities/proxy_entity.h"
 #include "db/entlist/list_support.h"
 #include "db/files/dxf_file.h"
+#include "db/files/drawing_file_io.h"
 #include "db/filers/dxf_group_filer.h"
 #include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
@@ -27,6 +29,7 @@ namespace {
 struct RawGroup {
     int code;
     std::string value;
+    size_t line;  // the line of the group code, from 1
 };
 
 struct Record {
@@ -43,15 +46,27 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-bool splitGroups(const std::string& text, std::vector<RawGroup>& out) {
+std::wstring quoted(const std::string& bytes) {
+    std::string shown = bytes.size() > 40 ? bytes.substr(0, 40) + "..." : bytes;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32) c = '?';
+    return L"\"" + winUtf8ToWide(shown) + L"\"";
+}
+
+std::wstring atLine(size_t line) { return L"line " + std::to_wstring(line) + L": "; }
+
+// Splits the text into code and value lines; on a syntax error says where and returns false.
+bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstring& problem) {
     size_t pos = 0;
+    size_t line = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
-    auto nextLine = [&](std::string& line) {
+    auto nextLine = [&](std::string& read) {
         if (pos >= text.size()) return false;
         size_t nl = text.find('\n', pos);
-        line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+        read = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
         pos = nl == std::string::npos ? text.size() : nl + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!read.empty() && read.back() == '\r') read.pop_back();
+        ++line;
         return true;
     };
     std::string codeLine, valueLine;
@@ -59,13 +74,76 @@ bool splitGroups(const std::string& text, std::vector<RawGroup>& out) {
         std::string c = trim(codeLine);
         if (c.empty() && pos >= text.size()) break;
         char* end = nullptr;
+        errno = 0;
         long code = strtol(c.c_str(), &end, 10);
-        if (c.empty() || *end != 0) return false;
-        if (!nextLine(valueLine)) return false;
-        out.push_back({static_cast<int>(code), valueLine});
+        if (c.empty() || *end != 0 || errno != 0 || code < -32768 || code > 32767) {
+            problem = atLine(line) + quoted(c) + L" is not a group code";
+            return false;
+        }
+        const size_t codeAt = line;
+        if (!nextLine(valueLine)) {
+            problem = atLine(codeAt) + L"group code " + std::to_wstring(code) + L" has no value (the file ends)";
+            return false;
+        }
+        out.push_back({static_cast<int>(code), valueLine, codeAt});
     }
     return true;
 }
+
+bool isNumber(const std::string& text, bool integer) {
+    const std::string t = trim(text);
+    if (t.empty()) return false;
+    char* end = nullptr;
+    if (integer) strtoll(t.c_str(), &end, 10);
+    else strtod(t.c_str(), &end);
+    return *end == 0;
+}
+
+// Numbers where the group code asks for one; says which group is wrong.
+bool checkValues(const std::vector<RawGroup>& raw, std::wstring& problem) {
+    for (const RawGroup& g : raw) {
+        const ResbufValueKind kind = acutValueKind(g.code);
+        const bool real = kind == ResbufValueKind::Real || kind == ResbufValueKind::Point;
+        const bool integer =
+            kind == ResbufValueKind::Short || kind == ResbufValueKind::Long || kind == ResbufValueKind::Int64;
+        if ((real || integer) && !isNumber(g.value, integer && !real)) {
+            problem = atLine(g.line + 1) + L"the value " + quoted(trim(g.value)) + L" of group code " +
+                      std::to_wstring(g.code) + L" is not a number";
+            return false;
+        }
+    }
+    return true;
+}
+
+// A whole file: every SECTION closed by ENDSEC and the last group EOF. A file cut short
+// is refused rather than read as a part of a drawing.
+bool checkStructure(const std::vector<RawGroup>& raw, std::wstring& problem) {
+    const RawGroup* open = nullptr;
+    std::string openName;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i].code != 0) continue;
+        const std::string word = trim(raw[i].value);
+        if (word == "SECTION") {
+            if (open) break;
+            open = &raw[i];
+            openName = i + 1 < raw.size() && raw[i + 1].code == 2 ? trim(raw[i + 1].value) : "";
+        } else if (word == "ENDSEC") {
+            open = nullptr;
+        } else if (word == "EOF") {
+            if (open) break;
+            if (i + 1 == raw.size()) return true;
+        }
+    }
+    if (open) {
+        problem = atLine(open->line) + L"the section " + winUtf8ToWide(openName) +
+                  L" is not closed by ENDSEC (the file is cut short)";
+        return false;
+    }
+    problem = (raw.empty() ? std::wstring() : atLine(raw.back().line)) +
+              L"the file ends without its EOF group (it is cut short)";
+    return false;
+}
+
 
 bool isPointX(int code) {
     return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
@@ -547,8 +625,17 @@ private:
 }  // namespace
 
 Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text) {
+    std::wstring problem;
+    if (hostIsBinaryDxf(text)) {
+        hostSetDrawingFileProblem(L"a binary DXF file, which this host does not read (save it as ASCII DXF)");
+        return Acad::eDxfReadAborted;
+    }
     std::vector<RawGroup> raw;
-    if (!splitGroups(text, raw) || raw.empty()) return Acad::eDxfReadAborted;
+    if (!splitGroups(text, raw, problem) || !checkValues(raw, problem) || !checkStructure(raw, problem)) {
+        hostSetDrawingFileProblem(problem);
+        return Acad::eDxfReadAborted;
+    }
+    hostSetDrawingFileProblem(L"");
     // Drawings of AC1021 and later are UTF-8; older ones are in the ANSI code page.
     bool utf8 = true;
     for (size_t i = 0; i + 1 < raw.size(); ++i) {
@@ -562,14 +649,16 @@ Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text) {
     Acad::ErrorStatus es = DxfReader(db, raw, utf8).read();
     db->undoController().resume();
     db->undoController().clear();
+    if (es != Acad::eOk) hostSetDrawingFileProblem(L"some objects could not be read");
     return es;
 }
 
 Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
     if (!fileName) return Acad::eInvalidInput;
     std::string text;
-    if (!winReadFileBytes(fileName, text)) return Acad::eFileNotFound;
-    Acad::ErrorStatus es = hostReadDxfText(this, text);
+    Acad::ErrorStatus es = hostReadFileForDrawing(fileName, text);
+    if (es != Acad::eOk) return es;
+    es = hostReadDxfText(this, text);
     if (es == Acad::eOk || es == Acad::eDxfPartiallyRead) m_fileName = fileName;
     return es;
 }

@@ -5,6 +5,7 @@
 
 #include "db/db_database.h"
 #include "db/files/dxf_file.h"
+#include "db/files/drawing_file_io.h"
 #include "db/files/proxy_graphics.h"
 #include "db/db_entity.h"
 #include "db/db_stub.h"
@@ -301,6 +302,5 @@ std::string hostDxfText(AcDbDatabase* db) {
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion, bool) {
     if (!fileName || !*fileName) return Acad::eInvalidInput;
-    std::string text = hostDxfText(this);
-    return winWriteFileBytes(fileName, text) ? Acad::eOk : Acad::eFileAccessErr;
+    return hostWriteDrawingFile(fileName, hostDxfText(this));
 }

@@ -1,0 +1,245 @@
+// cadhost and its files: a write that fails (a folder that does not exist, a folder that
+// takes no new files, a file-size limit) leaves the old file as it was and no part of a
+// new one, and exits non-zero with one message naming the file and the system's reason;
+// a drawing that cannot be read (missing, unreadable, cut short, binary DXF, not a
+// drawing, a DXF syntax error) is refused with a message that says what is wrong, and
+// nothing is run, saved or rendered.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cadhost_main.h"
+#include "db/testing/python_check.h"
+#include "win/test_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CadhostRun {
+    int status = -1;
+    std::string output;  // the transcript
+    std::string errors;  // cadhost's own messages
+};
+
+std::string readAll(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
+
+CadhostRun cadhost(const std::vector<std::string>& args) {
+    std::vector<const char*> argv{"cadhost"};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    CadhostRun run;
+    run.status = cadhostRun(static_cast<int>(argv.size()), argv.data(), out, err);
+    run.output = readAll(out);
+    run.errors = readAll(err);
+    return run;
+}
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The names in a folder, hidden ones included.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class CadhostFiles : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const { return folder.native() + "/" + name; }
+    std::string script(const std::string& text) {
+        std::ofstream(path("s.scr")) << text;
+        return path("s.scr");
+    }
+    // A drawing with a few lines, saved by cadhost as DXF.
+    std::string goodDxf() {
+        const std::string file = path("good.dxf");
+        CadhostRun made = cadhost({"--script", script("line 0,0 100,50 100,0 0,0 \"\"\n"), "--save", file});
+        EXPECT_EQ(made.status, 0) << made.output << made.errors;
+        return bytesOf(file);
+    }
+    TestFolder folder;
+};
+
+// Every kind of file cadhost writes.
+const std::vector<std::pair<std::string, std::string>> kOutputs = {
+    {"--save", "a.dxf"}, {"--save", "a.dwg"}, {"--png", "a.png"}, {"--svg", "a.svg"}, {"--pdf", "a.pdf"}};
+
+TEST_F(CadhostFiles, WriteIntoAMissingFolderFailsWithTheSystemsReason) {
+    for (const auto& [option, name] : kOutputs) {
+        SCOPED_TRACE(name);
+        const std::string target = path("missing/" + name);
+        CadhostRun run = cadhost({"--script", script("line 0,0 10,10 \"\"\n"), option, target});
+        EXPECT_EQ(run.status, 5) << run.output << run.errors;
+        EXPECT_TRUE(contains(run.errors, "cadhost: cannot write")) << run.errors;
+        EXPECT_TRUE(contains(run.errors, target + ": ")) << run.errors;
+        EXPECT_TRUE(contains(run.errors, "No such file or directory")) << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << "one message: " << run.errors;
+        EXPECT_FALSE(fs::exists(path("missing")));
+    }
+}
+
+// A folder where no new file can be made: without write permission, or, where the
+// tests run with privileges that ignore permissions, the system's read-only /sys.
+// None when even that takes new files.
+std::optional<fs::path> folderWithoutNewFiles(const fs::path& own) {
+    fs::permissions(own, fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path probe = own / "probe";
+    if (std::FILE* f = std::fopen(probe.c_str(), "w")) {
+        std::fclose(f);
+        fs::remove(probe);
+        fs::permissions(own, fs::perms::owner_all);
+        if (std::FILE* sys = std::fopen("/sys/cadhost-probe", "w")) {
+            std::fclose(sys);
+            return std::nullopt;
+        }
+        return fs::path("/sys");
+    }
+    return own;
+}
+
+TEST_F(CadhostFiles, WriteIntoAReadOnlyFolderLeavesTheOldFiles) {
+    const fs::path own = path("locked");
+    fs::create_directories(own);
+    for (const auto& [option, name] : kOutputs) std::ofstream(own / name) << "old " << name;
+    const std::optional<fs::path> locked = folderWithoutNewFiles(own);
+    if (!locked) GTEST_SKIP() << "every folder here takes new files";
+    for (const auto& [option, name] : kOutputs) {
+        SCOPED_TRACE(name);
+        const std::string target = (*locked / name).string();
+        CadhostRun run = cadhost({"--script", script("line 0,0 10,10 \"\"\n"), option, target});
+        EXPECT_EQ(run.status, 5) << run.output << run.errors;
+        EXPECT_TRUE(contains(run.errors, "cadhost: cannot write " + target + ": ")) << run.errors;
+        EXPECT_TRUE(contains(run.errors, "Permission denied")) << run.errors;
+        if (*locked == own) {
+            EXPECT_EQ(bytesOf(own / name), "old " + name) << "the old file is untouched";
+        }
+    }
+    fs::permissions(own, fs::perms::owner_all);
+    EXPECT_EQ(namesIn(own).size(), kOutputs.size()) << "no partial file is left";
+}
+
+// The cadhost program in a child shell whose file-size limit is one block.
+TEST_F(CadhostFiles, WriteCutShortByTheFileSizeLimitLeavesTheOldFile) {
+    const std::string program = std::string(std::getenv("SUITE_BINARY_DIR")) + "/bin/cadhost";
+    std::ofstream(path("s.scr")) << "line 0,0 10,10 \"\"\n";
+    for (const auto& [option, name] : kOutputs) {
+        SCOPED_TRACE(name);
+        std::string old(700, 'x');  // smaller than the limit
+        std::ofstream(path(name)) << old;
+        const std::string command = "cd " + folder.native() + " && ulimit -f 1 && " + program +
+                                    " --install " + std::getenv("SUITE_INSTALL_DIR") + " --script s.scr " +
+                                    option + " " + name + " 2>errors.txt >/dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << "cadhost is not ended by the limit";
+        EXPECT_EQ(WEXITSTATUS(status), 5);
+        const std::string errors = bytesOf(path("errors.txt"));
+        EXPECT_TRUE(contains(errors, "cannot write " + name + ": ")) << errors;
+        EXPECT_TRUE(contains(errors, "File too large")) << errors;
+        EXPECT_EQ(bytesOf(path(name)), old);
+        fs::remove(path(name));
+        fs::remove(path("errors.txt"));
+    }
+    EXPECT_EQ(namesIn(folder.native()), std::vector<std::string>{"s.scr"}) << "no partial file is left";
+}
+
+TEST_F(CadhostFiles, DrawingsThatCannotBeReadAreRefusedAndNothingIsSaved) {
+    const std::string good = goodDxf();
+    auto lineOf = [&](const std::string& text, size_t at) { return std::count(text.begin(), text.begin() + at, '\n') + 1; };
+    // A group value that is no number, and a group code that is none.
+    std::string badValue = good;
+    const size_t lineAt = badValue.find("\nLINE\n");
+    const size_t tenAt = badValue.find("\n 10\n", lineAt) + 5;
+    badValue.replace(tenAt, badValue.find('\n', tenAt) - tenAt, "1O.5");
+    std::string badCode = good;
+    const size_t codeAt = badCode.find("\n 10\n", lineAt) + 1;
+    badCode.replace(codeAt, 3, "1x0");
+    const std::string withoutEof = good.substr(0, good.rfind("  0\nEOF"));
+    const std::string cutInSection = good.substr(0, good.find("\nENDSEC\n", lineAt) - 3);
+    fs::create_directories(path("folder.dxf"));
+
+    struct Case {
+        std::string file, bytes, expected;
+    };
+    const std::vector<Case> cases = {
+        {"missing.dxf", "", "eFileNotFound (the file does not exist): No such file or directory"},
+        {"folder.dxf", "", "eFileAccessErr (the file cannot be read or written): Is a directory"},
+        {"first100.dxf", good.substr(0, 100), "has no value (the file ends)"},
+        {"noeof.dxf", withoutEof, "the file ends without its EOF group (it is cut short)"},
+        {"cut.dxf", cutInSection, "is not closed by ENDSEC (the file is cut short)"},
+        {"value.dxf", badValue,
+         "line " + std::to_string(lineOf(badValue, tenAt)) + ": the value \"1O.5\" of group code 10 is not a number"},
+        {"code.dxf", badCode, "line " + std::to_string(lineOf(badCode, codeAt)) + ": \"1x0\" is not a group code"},
+        {"picture.dxf", "\x89PNG\r\n\x1a\n", "PNG\" is not a group code"},
+        {"notes.dwg", "a letter, not a drawing\n",
+         "eInvalidDwgVersion (not a drawing file this host reads): not a drawing"},
+        {"half.dwg", "", "eDwgObjectImproperlyRead (the drawing file is damaged): the drawing file is damaged or cut short"},
+    };
+    // A drawing file of this host, cut in half.
+    CadhostRun made = cadhost({"--script", script("line 0,0 10,10 \"\"\n"), "--save", path("whole.dwg")});
+    ASSERT_EQ(made.status, 0);
+    const std::string whole = bytesOf(path("whole.dwg"));
+
+    std::ofstream(path("keep.dxf")) << "kept";
+    for (Case c : cases) {
+        SCOPED_TRACE(c.file);
+        if (c.file == "half.dwg") c.bytes = whole.substr(0, whole.size() / 2);
+        if (!c.bytes.empty()) std::ofstream(path(c.file), std::ios::binary) << c.bytes;
+        CadhostRun run = cadhost({"--open", path(c.file), "--script", script("(princ \"\\nthe script ran\")\n"), "--save",
+                           path("keep.dxf"), "--png", path("keep.png")});
+        EXPECT_EQ(run.status, 4) << run.output << run.errors;
+        EXPECT_TRUE(contains(run.errors, "cadhost: cannot open " + path(c.file) + ": ")) << run.errors;
+        EXPECT_TRUE(contains(run.errors, c.expected)) << run.errors;
+        EXPECT_FALSE(contains(run.output, "the script ran")) << run.output;
+        EXPECT_EQ(bytesOf(path("keep.dxf")), "kept");
+        EXPECT_FALSE(fs::exists(path("keep.png")));
+    }
+}
+
+TEST_F(CadhostFiles, BinaryDxfIsRefusedWithItsName) {
+    const std::string file = path("binary.dxf");
+    const std::string scriptPath = path("make.py");
+    std::ofstream(scriptPath) << "import sys\ntry:\n    import ezdxf\nexcept ImportError:\n    sys.exit(77)\n"
+                                 "doc = ezdxf.new('R2010')\ndoc.modelspace().add_line((0, 0), (1, 1))\n"
+                                 "doc.saveas(sys.argv[1], fmt='bin')\n";
+    const PythonCheckRun made = runPythonCheck(scriptPath, {file});
+    if (made.ezdxfMissing()) GTEST_SKIP() << made.output;
+    ASSERT_EQ(made.code, 0) << made.output;
+    for (const std::string& name : {file, path("binary.dwg")}) {
+        if (name != file) fs::copy_file(file, name);
+        CadhostRun run = cadhost({"--open", name, "--save", path("out.dxf")});
+        EXPECT_EQ(run.status, 4);
+        EXPECT_TRUE(contains(run.errors, "cannot open " + name + ": eDxfReadAborted (the DXF file could not be read): "
+                                         "a binary DXF file, which this host does not read"))
+            << run.errors;
+        EXPECT_FALSE(fs::exists(path("out.dxf")));
+    }
+}
+
+}  // namespace
