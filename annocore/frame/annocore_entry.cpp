@@ -1,14 +1,11 @@
-// Entry of the annotation module until its frame is built: starts and stops with the
-// host and defines one LISP function per drawing, zrv_annocore_version, which returns
-// the module's version text.
-#include "ads/lisp_function_table.h"
+// The annotation module's entry: the application object that turns the host's messages
+// into module start and end, the per-drawing definition of the module's LISP functions
+// and the dispatch of every call of them.
+#include "annocore/frame/annocore_lisp_table.h"
+#include "annocore/frame/annocore_module.h"
 #include "rx/arx_app.h"
 
 namespace {
-
-constexpr const ACHAR* kVersionFunction = L"zrv_annocore_version";
-constexpr int kVersionFunctionCode = 1;
-constexpr const ACHAR* kVersionText = L"annocore 0.1";
 
 class CAnnocoreApp : public AcRxArxApp {
 public:
@@ -16,18 +13,25 @@ public:
         AcRx::AppRetCode answer = AcRxArxApp::On_kInitAppMsg(pkt);
         acrxDynamicLinker->unlockApplication(pkt);
         acrxDynamicLinker->registerAppMDIAware(pkt);
+        InitAnnotationModule();
+        return answer;
+    }
+    AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override {
+        AcRx::AppRetCode answer = AcRxArxApp::On_kUnloadAppMsg(pkt);
+        ShutdownAnnotationModule();
+        RemoveDefaultContextMenu();
         return answer;
     }
     AcRx::AppRetCode On_kLoadDwgMsg(void*) override {
-        acedDefun(kVersionFunction, kVersionFunctionCode);
+        DefineLispFunctions();
         return AcRx::kRetOK;
     }
     AcRx::AppRetCode On_kUnloadDwgMsg(void*) override {
-        acedUndef(kVersionFunction, kVersionFunctionCode);
+        UndefineLispFunctions();
         return AcRx::kRetOK;
     }
     AcRx::AppRetCode On_kInvkSubrMsg(void*) override {
-        if (acedGetFunCode() == kVersionFunctionCode) acedRetStr(kVersionText);
+        DispatchLispFunction();
         return AcRx::kRetOK;
     }
 };

@@ -300,7 +300,7 @@ std::wstring hostModuleFolder() {
 
 int hostLoadModulesInFolder(const std::wstring& folder) {
     int loaded = 0;
-    for (const auto& path : listModuleFiles(folder)) {
+    for (const auto& path : orderModulesForLoading(listModuleFiles(folder))) {
         if (acrxDynamicLinker->loadModule(path.c_str(), true)) ++loaded;
     }
     return loaded;

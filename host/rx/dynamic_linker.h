@@ -62,7 +62,9 @@ HOST_API resbuf* acedArxLoaded();
 // $SUITE_INSTALL_DIR.
 HOST_API void hostSetModuleFolder(const std::wstring& folder);
 HOST_API std::wstring hostModuleFolder();
-// Loads every *.arx of the folder, in name order; returns how many loaded.
+// Loads every *.arx of the folder: the suite's LISP-tool module first, then the
+// annotation module, then the parts-list module, then the others in name order
+// (rx/module_files.h); returns how many loaded.
 HOST_API int hostLoadModulesInFolder(const std::wstring& folder);
 // Takes in a module whose entry point is linked into the program (tests): it gets the
 // same messages as a loaded file and is listed under name.

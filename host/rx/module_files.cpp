@@ -1,6 +1,10 @@
 // Finding module files by path or by name, without regard to letter case.
 #include "rx/module_files.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "win/case_fold.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
 #include "win/path_parts.h"
@@ -29,4 +33,26 @@ std::vector<std::wstring> listModuleFiles(const std::wstring& folder) {
         if (!entry.isDirectory) files.push_back(native + L"/" + entry.name);
     }
     return files;
+}
+
+namespace {
+
+// The modules loaded before all others, in this order; a name's rank is its place here.
+constexpr const wchar_t* kModulesLoadedFirst[] = {L"ZRV_Corelink27.arx", L"ZRV_Corelink24.arx", L"ZRV_Corelink21.arx",
+                                                  L"annocore.arx", L"partlist.arx"};
+
+size_t loadRank(const std::wstring& path) {
+    std::wstring name = moduleBaseName(path);
+    for (size_t i = 0; i < std::size(kModulesLoadedFirst); ++i)
+        if (winEqualNoCase(name, kModulesLoadedFirst[i])) return i;
+    return std::size(kModulesLoadedFirst);
+}
+
+}  // namespace
+
+std::vector<std::wstring> orderModulesForLoading(const std::vector<std::wstring>& paths) {
+    std::vector<std::wstring> ordered = paths;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const std::wstring& a, const std::wstring& b) { return loadRank(a) < loadRank(b); });
+    return ordered;
 }

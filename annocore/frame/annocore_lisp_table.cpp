@@ -1,0 +1,160 @@
+// The 71 rows of the annotation module's LISP table, their per-drawing definition and the
+// dispatcher. Rows whose handlers belong to parts of the module not built yet answer
+// through NotAvailableYet (the README lists them).
+#include "annocore/frame/annocore_lisp_table.h"
+
+#include <cstring>
+#include <vector>
+
+#include "ads/lisp_function_table.h"
+#include "ads/print.h"
+#include "annocore/frame/command_start_reactor.h"
+#include "annocore/frame/dblclick_setting.h"
+#include "draftlib/resbuf_chain.h"
+#include "draftlib/sysvar_access.h"
+#include "lispkit/command_environment_kit.h"
+
+namespace {
+
+using Entry = LispFunctionEntry;
+
+// Kind-2 rows whose handler hands LISP its own value.
+constexpr const char* kOwnResultRows[] = {
+    "zrv_CreateCuCaoDu", "zrv_CreateCuCaoDuV2", "zrv_CreateXingWeiGongCha", "zrv_CreateJiZhun",
+    "zrv_CreateZhuiDu",  "zrv_CreateYinXian",   "zrv_CreateDoRev",          "zrv_CreateFangDa",
+    "zrv_CreateXiangShiTu", "zrv_CreateHanJie", "zrv_CreateDaoJiao",        "zrv_GetDblClickSet",
+    "DragXHBZ_RB",       "zrv_GetMaxAsmMarkNumber",
+};
+// The kind-2 row that gives LISP no value.
+constexpr const char* kVoidResultRow = "zrv_dblClick";
+
+std::wstring WideName(const char* name) {
+    std::vector<wchar_t> wide(std::strlen(name) + 1);
+    AnsiToWide(name, wide.data());
+    return std::wstring(wide.data());
+}
+
+void HandStatusList(int status) {
+    resbuf* list = acutBuildList(RTSHORT, static_cast<short>(status), 0);
+    acedRetList(list);
+    acutRelRb(list);
+}
+
+}  // namespace
+
+const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
+    {"", nullptr, 0},
+    {"C:FDTK", NotAvailableYet, 0},                      // 1
+    {"C:TXZH", NotAvailableYet, 0},                      // 2
+    {"ZrvWriteDataCall", NotAvailableYet, 3},            // 3
+    {"C:ZrvGetData", NotAvailableYet, 0},                // 4
+    {"PlmGetData", NotAvailableYet, 0},                  // 5
+    {"C:PublishAll", NotAvailableYet, 3},                // 6
+    {"C:ZrvPLFB", NotAvailableYet, 3},                   // 7
+    {"ZrvSelectFolder", NotAvailableYet, 0},             // 8
+    {"C:XGJD", NotAvailableYet, 0},                      // 9
+    {"C:SBSX", NotAvailableYet, 0},                      // 10
+    {"C:XSSJ", NotAvailableYet, 0},                      // 11
+    {"C:DYGSX", NotAvailableYet, 0},                     // 12
+    {"C:YJGDH", NotAvailableYet, 0},                     // 13
+    {"C:YJSJ", NotAvailableYet, 0},                      // 14
+    {"C:DQHZB", NotAvailableYet, 2},                     // 15
+    {"Zrv_Set_Mech_Classics", NotAvailableYet, 2},       // 16
+    {"C:TestRead", NotAvailableYet, 2},                  // 17
+    {"C:ZRV_ONREACTOR", ZrvReactorOn, 0},                // 18
+    {"C:ZRV_OFFREACTOR", ZrvReactorOff, 0},              // 19
+    {"DragCCD", NotAvailableYet, 2},                     // 20
+    {"DragCCDV2", NotAvailableYet, 2},                   // 21
+    {"DragXWGC", NotAvailableYet, 2},                    // 22
+    {"DragHJBZ", NotAvailableYet, 2},                    // 23
+    {"DragJZBZ", NotAvailableYet, 2},                    // 24
+    {"DragDJBZ", NotAvailableYet, 2},                    // 25
+    {"DragFDBZ", NotAvailableYet, 2},                    // 26
+    {"DragXSTBZ", NotAvailableYet, 2},                   // 27
+    {"DragZDBZ", NotAvailableYet, 2},                    // 28
+    {"DragYXBZ", NotAvailableYet, 2},                    // 29
+    {"DragYXBZNoTxt", NotAvailableYet, 2},               // 30
+    {"DragZXKBZ", NotAvailableYet, 2},                   // 31
+    {"DragLwBZ", NotAvailableYet, 2},                    // 32
+    {"DragLwBZ_PREV", NotAvailableYet, 3},               // 33
+    {"DragSyBZ", NotAvailableYet, 2},                    // 34
+    {"DragBGBZ", NotAvailableYet, 2},                    // 35
+    {"DragZBBZ", NotAvailableYet, 2},                    // 36
+    {"DragXHBZ", NotAvailableYet, 2},                    // 37
+    {"DragXHBZ_RB", NotAvailableYet, 2},                 // 38
+    {"CreateTableRowEnt", NotAvailableYet, 2},           // 39
+    {"DrageAsmMark", NotAvailableYet, 2},                // 40
+    {"CoverKV2006_LSP", NotAvailableYet, 0},             // 41
+    {"zrv_DimEntity_xgbi_lsp", NotAvailableYet, 2},      // 42
+    {"zrv_dblClick", NotAvailableYet, 2},                // 43
+    {"zrv_CreateCuCaoDu", NotAvailableYet, 2},           // 44
+    {"zrv_CreateCuCaoDuV2", NotAvailableYet, 2},         // 45
+    {"zrv_CreateXingWeiGongCha", NotAvailableYet, 2},    // 46
+    {"zrv_CreateJiZhun", NotAvailableYet, 2},            // 47
+    {"zrv_CreateZhuiDu", NotAvailableYet, 2},            // 48
+    {"zrv_CreateYinXian", NotAvailableYet, 2},           // 49
+    {"zrv_CreateDoRev", NotAvailableYet, 2},             // 50
+    {"zrv_CreateFangDa", NotAvailableYet, 2},            // 51
+    {"zrv_CreateXiangShiTu", NotAvailableYet, 2},        // 52
+    {"zrv_CreateHanJie", NotAvailableYet, 2},            // 53
+    {"zrv_CreateDaoJiao", NotAvailableYet, 2},           // 54
+    {"C:ZRVDblClickSet", NotAvailableYet, 0},            // 55
+    {"zrv_GetDblClickSet", zrv_GetDblClickSet, 2},       // 56
+    {"zrv_CloseDoRev_RB", NotAvailableYet, 2},           // 57
+    {"zrv_GetMaxAsmMarkNumber", NotAvailableYet, 2},     // 58
+    {"C:ZrvGCPH_DBL", NotAvailableYet, 0},               // 59
+    {"C:zrvCjBj", NotAvailableYet, 0},                   // 60
+    {"C:ZrvCommandStart", NotAvailableYet, 0},           // 61
+    {"C:TH2ZRV", NotAvailableYet, 0},                    // 62
+    {"C:CoverKV2006", NotAvailableYet, 0},               // 63
+    {"C:addXRecord", NotAvailableYet, 0},                // 64
+    {"C:ReadFromXML", NotAvailableYet, 0},               // 65
+    {"C:PublishToXML", NotAvailableYet, 0},              // 66
+    {"C:WriteToExcel", NotAvailableYet, 0},              // 67
+    {"C:ZRVYongHuFanKui", NotAvailableYet, 0},           // 68
+    {"C:ZRVHuiFuYinXian", NotAvailableYet, 0},           // 69
+    {"C:CustomStart", NotAvailableYet, 0},               // 70
+    {"C:testplotset", NotAvailableYet, 0},               // 71
+};
+
+bool LispRowHandsOwnResult(int code) {
+    if (code < 1 || code > kLispFunctionCount) return false;
+    for (const char* name : kOwnResultRows)
+        if (std::strcmp(kLispFunctionTable[code].name, name) == 0) return true;
+    return false;
+}
+
+int DefineLispFunctions() {
+    for (int code = 1; code <= kLispFunctionCount; ++code) {
+        if (acedDefun(WideName(kLispFunctionTable[code].name).c_str(), code) != RTNORM) return RTERROR;
+    }
+    return RTNORM;
+}
+
+int UndefineLispFunctions() {
+    for (int code = 1; code <= kLispFunctionCount; ++code) acedUndef(WideName(kLispFunctionTable[code].name).c_str(), code);
+    return RTNORM;
+}
+
+int DispatchLispFunction() {
+    int code = acedGetFunCode();
+    SetSysVarInt(L"CMDECHO", 0);
+    if (code < 1 || code > kLispFunctionCount) return RTERROR;
+    const LispFunctionEntry& row = kLispFunctionTable[code];
+    if (row.kind == 0) BeginLispCommand();
+    int status = row.handler();
+    if (row.kind == 0 || std::strcmp(row.name, kVoidResultRow) == 0) {
+        acedRetVoid();
+    } else if (row.kind == 2 && !LispRowHandsOwnResult(code)) {
+        HandStatusList(status);
+    }
+    if (row.kind == 0) EndLispCommand();
+    return status;
+}
+
+int NotAvailableYet() {
+    int code = acedGetFunCode();
+    const char* name = code >= 1 && code <= kLispFunctionCount ? kLispFunctionTable[code].name : "?";
+    acutPrintf(L"\n%s: 此功能尚未提供。", WideName(name).c_str());
+    return RTERROR;
+}

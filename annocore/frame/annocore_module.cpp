@@ -1,0 +1,26 @@
+// Module start and end of the annotation module.
+#include "annocore/frame/annocore_module.h"
+
+#include "annocore/frame/command_start_reactor.h"
+#include "annocore/frame/dblclick_setting.h"
+
+AnnotationModuleState& AnnotationModule() {
+    static AnnotationModuleState state;
+    return state;
+}
+
+void InitAnnotationModule() {
+    AnnotationModuleState& state = AnnotationModule();
+    state.hostClassDoubleClickInstalled = GetDblClickEnable() == 1;
+    state.reactor = new CEditorReactor(true);
+    state.reactor->LoadCommandStartSettings();
+}
+
+void ShutdownAnnotationModule() {
+    AnnotationModuleState& state = AnnotationModule();
+    delete state.reactor;
+    state.reactor = nullptr;
+    state.hostClassDoubleClickInstalled = false;
+}
+
+void RemoveDefaultContextMenu() {}

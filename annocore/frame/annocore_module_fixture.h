@@ -1,0 +1,137 @@
+// Fixtures for tests of the annotation module as the host loads it, each with a private
+// copy of the install folder (so that settings files written by a test stay its own):
+// AnnocoreModuleTest loads the copy's modules into the test process with a fresh drawing
+// (the LISP-tool module first, then annocore) and calls LISP functions by name;
+// runCadhostWith runs the cadhost program on the copy with a script.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ads/commands/command_processor.h"
+#include "ads/input_queue.h"
+#include "ads/lisp_function_table.h"
+#include "ed/document.h"
+#include "ed/transcript.h"
+#include "rx/dynamic_linker.h"
+#include "win/code_pages.h"
+
+// A copy of the built install folder in a fresh temporary folder, removed at the end.
+inline std::filesystem::path copyInstallFolder() {
+    const char* install = std::getenv("SUITE_INSTALL_DIR");
+    static std::atomic<int> serial{0};
+    std::filesystem::path copy = std::filesystem::temp_directory_path() /
+                                 ("annocore_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(install ? install : "", copy, std::filesystem::copy_options::recursive);
+    return copy;
+}
+
+struct CadhostOutcome {
+    int status = -1;
+    std::string output;  // the transcript and cadhost's messages
+};
+
+// Runs build/bin/cadhost with the install folder, the script text (UTF-8) and more
+// arguments (a --save file, say).
+inline CadhostOutcome runCadhostWith(const std::filesystem::path& install, const std::string& script,
+                                     const std::vector<std::string>& more = {}) {
+    const char* binary = std::getenv("SUITE_BINARY_DIR");
+    std::filesystem::path scriptFile = install / "test_script.scr";
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    auto quoted = [](const std::string& text) {
+        std::string q = "'";
+        for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return q + "'";
+    };
+    std::string command = quoted(std::string(binary ? binary : "") + "/bin/cadhost") + " --install " +
+                          quoted(install.string()) + " --script " + quoted(scriptFile.string());
+    for (const std::string& arg : more) command += " " + quoted(arg);
+    command += " 2>&1";
+    CadhostOutcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, n);
+    int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+class AnnocoreModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("SUITE_INSTALL_DIR"), nullptr) << "tests run with the install folder in the environment";
+        installCopy = copyInstallFolder();
+        previousModuleFolder = hostModuleFolder();
+        hostSetModuleFolder(support().wstring());
+        PrepareInstall();
+        acDocManager->createDocument(L"Drawing1.dwg");
+        loadedModules = hostLoadModulesInFolder(support().wstring());
+    }
+    void TearDown() override {
+        acDocManager->destroyAllDocuments();
+        hostUnloadAllModules();
+        hostSetModuleFolder(previousModuleFolder);
+        std::filesystem::remove_all(installCopy);
+    }
+    // Runs before the modules load: a test may change the settings files of the copy.
+    virtual void PrepareInstall() {}
+
+    std::filesystem::path support() const { return installCopy / "support"; }
+    std::filesystem::path userData() const { return installCopy / "UserDef" / "UserData"; }
+
+    // Calls a LISP function by name; *result as acedInvoke gives it (the caller
+    // releases it), may be null.
+    static int invoke(const std::wstring& name, const resbuf* args = nullptr, resbuf** result = nullptr) {
+        resbuf* call = acutBuildList(RTSTR, name.c_str(), 0);
+        call->rbnext = args ? acutCopyRbList(args) : nullptr;
+        int status = acedInvoke(call, result);
+        acutRelRb(call);
+        return status;
+    }
+    // Runs a "C:" function as typed on the command line.
+    static int command(const std::wstring& name) {
+        resbuf* result = nullptr;
+        int status = hostCallDefunFunction(L"C:" + name, nullptr, &result);
+        acutRelRb(result);
+        return status;
+    }
+    static void answer(std::initializer_list<InputEntry> entries) {
+        for (const auto& e : entries) currentInputQueue().push(e);
+    }
+    static std::wstring transcript() { return currentTranscript().text(); }
+    // The UNDO groups opened by the command runs recorded so far.
+    static int undoGroupsOpened() {
+        int groups = 0;
+        for (const CommandRunRecord& run : hostCommandRuns()) groups += run.text().find(L"\"_group\"") != std::wstring::npos;
+        return groups;
+    }
+
+    static std::string readFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    std::filesystem::path installCopy;
+    std::wstring previousModuleFolder;
+    int loadedModules = 0;
+};
