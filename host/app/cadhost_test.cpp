@@ -112,12 +112,16 @@ TEST_F(CadhostTest, QueuedAnswersServeTheNextLispExpression) {
         "(princ (strcat \"\\ncolour: \" (itoa (acad_colordlg 1))))\n"
         "> 7 8\n"
         "(princ \"\\nnothing read\")\n"
-        "(princ (if (acad_colordlg 1) \"\\nleaked\" \"\\ncancelled\"))\n");
+        "(princ (if (acad_colordlg 1) \"\\nleaked\" \"\\ncancelled\"))\n"
+        "; the script's typing never reaches a dialog: the dialog above is cancelled, the\n"
+        "; command below runs\n"
+        "zrvtake 1,2 3\n");
     CadhostRun run = runCadhost({"--script", script});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("colour: 5"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("; 2 unused input(s) dropped."), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\ncancelled"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("taken: point 1,2 number 3"), std::string::npos) << run.output;
 }
 
 TEST_F(CadhostTest, FailuresGiveTheirExitStatus) {
