@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ads/input_queue.h"
-#include "app/cadhost_main.h"
+#include "app/cadhost_capture.h"
 #include "db/testing/python_check.h"
 #include "ed/transcript.h"
 #include "ed/wait_input.h"
@@ -23,34 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CadhostRun {
-    int status = 0;
-    std::string output;  // standard output: the transcript
-    std::string errors;  // standard error: cadhost's own messages
-};
-
-std::string readAll(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
-
-CadhostRun runCadhost(std::vector<std::string> args) {
-    std::vector<const char*> argv{"cadhost"};
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    CadhostRun run;
-    run.status = cadhostRun(static_cast<int>(argv.size()), argv.data(), out, err);
-    run.output = readAll(out);
-    run.errors = readAll(err);
-    return run;
-}
 
 // A command that takes two answers as a prompt takes them and prints what they were.
 int takeTwoAnswers(const resbuf*, resbuf**) {
