@@ -381,10 +381,13 @@ TEST_F(EnvironmentCommands, StyleRunMakesAVariableHeightStyleCurrent) {
     resbuf* style = acdbTblSearch(L"STYLE", L"hz", 0);
     ASSERT_NE(style, nullptr);
     for (resbuf* rb = style; rb; rb = rb->rbnext) {
-        if (rb->restype == 3) EXPECT_STREQ(rb->resval.rstring, L"txt");
-        if (rb->restype == 4) EXPECT_STREQ(rb->resval.rstring, L"hztxt");
-        if (rb->restype == 40) EXPECT_DOUBLE_EQ(rb->resval.rreal, 0.0);
-        if (rb->restype == 41) EXPECT_DOUBLE_EQ(rb->resval.rreal, 1.0);
+        switch (rb->restype) {
+        case 3: EXPECT_STREQ(rb->resval.rstring, L"txt"); break;
+        case 4: EXPECT_STREQ(rb->resval.rstring, L"hztxt"); break;
+        case 40: EXPECT_DOUBLE_EQ(rb->resval.rreal, 0.0); break;
+        case 41: EXPECT_DOUBLE_EQ(rb->resval.rreal, 1.0); break;
+        default: break;
+        }
     }
     acutRelRb(style);
     // Changing it: fixed height, width, oblique, backwards.
