@@ -58,9 +58,18 @@ std::vector<std::wstring> nonEmptyLines(const std::wstring& text) {
     return lines;
 }
 
+// The text's last line that is not blank, read from the end (the transcript grows long).
 std::wstring lastLine(const std::wstring& text) {
-    std::vector<std::wstring> lines = nonEmptyLines(text);
-    return lines.empty() ? L"" : lines.back();
+    size_t end = text.size();
+    while (end > 0) {
+        const size_t start = text.rfind(L'\n', end - 1);
+        const size_t from = start == std::wstring::npos ? 0 : start + 1;
+        std::wstring line = hostTrimBlanks(std::wstring_view(text).substr(from, end - from));
+        if (!line.empty()) return line;
+        if (start == std::wstring::npos) break;
+        end = start;
+    }
+    return L"";
 }
 
 // What went wrong in a step: the prompt the script left unanswered, a LISP error as it
