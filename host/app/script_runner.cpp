@@ -90,10 +90,11 @@ std::wstring failureMessage(const std::wstring& output, int status, const std::w
 std::wstring expressionName(const std::wstring& text) {
     constexpr size_t kLongest = 60;
     std::wstring name;
-    for (const ScriptToken& word : tokenizeCommandLine(text)) {
-        if (!name.empty()) name += L' ';
-        name += word.quoted ? L"\"" + word.text + L"\"" : word.text;
+    for (wchar_t ch : text) {
+        if (!isScriptBlank(ch)) name += ch;
+        else if (!name.empty() && name.back() != L' ') name += L' ';
     }
+    while (!name.empty() && name.back() == L' ') name.pop_back();
     if (name.size() > kLongest) name = name.substr(0, kLongest) + L"...";
     return name;
 }
