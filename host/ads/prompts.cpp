@@ -7,6 +7,7 @@
 
 #include "ads/conversions.h"
 #include "ads/input_queue.h"
+#include "ads/prompt_messages.h"
 #include "ads/prompt_point_text.h"
 #include "ads/sysvars.h"
 #include "base/trim_blanks.h"
@@ -56,6 +57,7 @@ struct Step {
 
 Step answer(Reply r) { return {Step::Answer, std::move(r), L""}; }
 Step refuse(const std::wstring& message) { return {Step::Refuse, {}, message}; }
+Step refuseSilently() { return refuse(L""); }
 Step cancelled() {
     Reply r;
     r.status = RTCAN;
@@ -89,27 +91,20 @@ bool isPointEntry(const InputEntry& e) {
            e.kind == InputEntry::Kind::PickHandle;
 }
 
-std::wstring invalidMessage(Ask ask, bool withKeywords) {
+PromptMessage invalidMessage(Ask ask, bool withKeywords) {
+    using M = PromptMessage;
     switch (ask) {
     case Ask::Point:
-    case Ask::Corner:
-        return withKeywords ? L"Point or option keyword required." : L"Invalid point.";
-    case Ask::Distance:
-        return withKeywords ? L"Requires numeric distance, two points, or option keyword."
-                            : L"Requires numeric distance or two points.";
+    case Ask::Corner: return withKeywords ? M::PointOrKeyword : M::InvalidPoint;
+    case Ask::Distance: return withKeywords ? M::DistanceOrKeyword : M::Distance;
     case Ask::Angle:
-    case Ask::Orient:
-        return withKeywords ? L"Requires valid numeric angle, second point, or option keyword."
-                            : L"Requires valid numeric angle or second point.";
-    case Ask::Real:
-        return withKeywords ? L"Requires numeric value or option keyword." : L"Requires numeric value.";
-    case Ask::Int:
-        return withKeywords ? L"Requires an integer value or option keyword." : L"Requires an integer value.";
+    case Ask::Orient: return withKeywords ? M::AngleOrKeyword : M::Angle;
+    case Ask::Real: return withKeywords ? M::NumberOrKeyword : M::Number;
+    case Ask::Int: return withKeywords ? M::IntegerOrKeyword : M::Integer;
     case Ask::Kword:
-    case Ask::String:
-        break;
+    case Ask::String: break;
     }
-    return L"Invalid option keyword.";
+    return M::InvalidKeyword;
 }
 
 // One prompt being answered.
@@ -130,6 +125,8 @@ public:
 
 private:
     bool flag(int f) const { return (m_settings.flags & f) != 0; }
+    // A refusal in the prompt's language.
+    Step refuseWith(PromptMessage message) const { return refuse(promptMessage(message, m_prompt)); }
 
     void askAgain(const std::wstring& message) {
         if (!message.empty()) echo(L"\n" + message);
@@ -145,7 +142,7 @@ private:
             return cancelled();
         case K::Enter: {
             if (m_ask == Ask::String) return answer(Reply{});
-            if (flag(kNoNull)) return refuse(L"");
+            if (flag(kNoNull)) return refuseSilently();
             Reply r;
             r.status = RTNONE;
             return answer(r);
@@ -170,7 +167,7 @@ private:
         case K::DialogAction:
             break;
         }
-        return refuse(invalidMessage(m_ask, !m_settings.keywords.empty()));
+        return refuseWith(invalidMessage(m_ask, !m_settings.keywords.empty()));
     }
 
     Step fromTyped(const std::wstring& typed, bool keywordOnly) {
@@ -188,9 +185,9 @@ private:
     }
 
     Step checked(double value) {
-        if (flag(kNoZero) && value == 0.0) return refuse(L"Value must be nonzero.");
+        if (flag(kNoZero) && value == 0.0) return refuseWith(PromptMessage::Nonzero);
         if (flag(kNoNegative) && value < 0.0 && m_ask != Ask::Angle && m_ask != Ask::Orient) {
-            return refuse(L"Value must be positive.");
+            return refuseWith(PromptMessage::Positive);
         }
         return numberAnswer(value);
     }
@@ -218,7 +215,7 @@ private:
                 r.text = *global;
                 return answer(r);
             }
-            return refuse(L"Invalid option keyword.");
+            return refuseWith(PromptMessage::InvalidKeyword);
         }
         if (!keywordOnly) {
             if (m_ask == Ask::Distance) {
@@ -236,7 +233,7 @@ private:
         }
         if (auto global = matchKeyword(m_settings.keywords, text)) return keywordAnswer(*global);
         if (flag(kArbitrary)) return keywordAnswer(text);
-        return refuse(invalidMessage(m_ask, !m_settings.keywords.empty()));
+        return refuseWith(invalidMessage(m_ask, !m_settings.keywords.empty()));
     }
 
     std::optional<Step> integerFrom(const std::wstring& text) {
@@ -245,7 +242,7 @@ private:
         size_t i = (t[0] == L'-' || t[0] == L'+') ? 1 : 0;
         if (i == t.size() || t.find_first_not_of(L"0123456789", i) != std::wstring::npos) return std::nullopt;
         double v = std::wcstod(t.c_str(), nullptr);
-        if (v < -32768 || v > 32767) return refuse(L"Requires an integer between -32768 and 32767.");
+        if (v < -32768 || v > 32767) return refuseWith(PromptMessage::IntegerRange);
         return checked(v);
     }
 
@@ -260,7 +257,7 @@ private:
         switch (m_ask) {
         case Ask::Point:
         case Ask::Corner: {
-            if (outsideLimits(p)) return refuse(L"**Outside limits");
+            if (outsideLimits(p)) return refuseWith(PromptMessage::OutsideLimits);
             hostSetVarPoint(L"LASTPOINT", p);
             Reply r;
             for (int i = 0; i < 3; ++i) r.point[i] = p[i];
@@ -293,7 +290,7 @@ private:
         case Ask::Kword:
             break;
         }
-        return refuse(invalidMessage(m_ask, !m_settings.keywords.empty()));
+        return refuseWith(invalidMessage(m_ask, !m_settings.keywords.empty()));
     }
 
     // The second point of a distance or angle shown by two points; false on a cancel.
@@ -320,7 +317,7 @@ private:
                 for (int i = 0; i < 3; ++i) second[i] = (*p)[i];
                 return true;
             }
-            echo(L"\nInvalid point." + prompt);
+            echo(L"\n" + promptMessage(PromptMessage::InvalidPoint, prompt) + prompt);
         }
     }
 

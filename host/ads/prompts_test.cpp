@@ -101,9 +101,10 @@ TEST_F(Prompts, NoZeroAndNoNegativeAskAgainWithTheMessage) {
     ASSERT_EQ(acedGetReal(L"\n输入放大比例:", &r), RTNORM);
     EXPECT_DOUBLE_EQ(r, 2.5);
     const std::wstring& t = transcript();
-    EXPECT_NE(t.find(L"0\nValue must be nonzero.\n输入放大比例:"), std::wstring::npos) << std::string(t.begin(), t.end());
-    EXPECT_NE(t.find(L"-1\nValue must be positive.\n输入放大比例:"), std::wstring::npos);
-    EXPECT_NE(t.find(L"abc\nRequires numeric value.\n输入放大比例:"), std::wstring::npos);
+    // The messages are in the prompt's language.
+    EXPECT_NE(t.find(L"0\n值必须非零。\n输入放大比例:"), std::wstring::npos);
+    EXPECT_NE(t.find(L"-1\n值必须为正。\n输入放大比例:"), std::wstring::npos);
+    EXPECT_NE(t.find(L"abc\n需要数值。\n输入放大比例:"), std::wstring::npos);
     EXPECT_EQ(count(t, L"输入放大比例:"), 5);
 }
 
@@ -113,9 +114,32 @@ TEST_F(Prompts, IntegersOnlyWithinTheShortRange) {
     int n = 0;
     ASSERT_EQ(acedGetInt(L"\n输入序号值:", &n), RTNORM);
     EXPECT_EQ(n, 12);
-    EXPECT_EQ(count(transcript(), L"Requires an integer value."), 2);
-    EXPECT_EQ(count(transcript(), L"Requires an integer between -32768 and 32767."), 1);
-    EXPECT_EQ(count(transcript(), L"Value must be positive."), 1);
+    EXPECT_EQ(count(transcript(), L"需要整数值。"), 2);
+    EXPECT_EQ(count(transcript(), L"需要介于 -32768 和 32767 之间的整数。"), 1);
+    EXPECT_EQ(count(transcript(), L"值必须为正。"), 1);
+}
+
+TEST_F(Prompts, WronglyTypedAnswersAreRefusedInThePromptsLanguage) {
+    struct Case {
+        const wchar_t* prompt;
+        const wchar_t* keywords;  // null: none
+        const wchar_t* message;
+    } cases[] = {
+        {L"\nSpecify first point: ", nullptr, L"Invalid point."},
+        {L"\nSpecify next point or [Undo]: ", L"Undo", L"Point or option keyword required."},
+        {L"\n请点取插入点: ", nullptr, L"点无效。"},
+        {L"\n请点取序号引线起点或 [合并(P)]: ", L"P", L"需要点或选项关键字。"},
+    };
+    for (const auto& c : cases) {
+        currentTranscript().clear();
+        acedInitGet(0, c.keywords);
+        queue({text(L"abc"), text(L"3,4")});
+        ads_point p;
+        ASSERT_EQ(acedGetPoint(nullptr, c.prompt, p), RTNORM) << c.message;
+        EXPECT_DOUBLE_EQ(p[0], 3);
+        const std::wstring prompt = std::wstring(c.prompt).substr(1);
+        EXPECT_EQ(transcript(), L"\n" + prompt + L"abc\n" + c.message + L"\n" + prompt + L"3,4");
+    }
 }
 
 TEST_F(Prompts, KeywordsAtAPointPrompt) {

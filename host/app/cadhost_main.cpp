@@ -41,6 +41,16 @@ void print(std::FILE* out, const std::wstring& text) {
     std::fflush(out);
 }
 
+// One line per failure of the script ("file:line: what: message") and their count.
+void reportFailures(std::FILE* err, const std::wstring& scriptFile, const std::vector<ScriptFailure>& failures) {
+    if (failures.empty()) return;
+    for (const ScriptFailure& f : failures) {
+        print(err, scriptFile + L":" + std::to_wstring(f.line) + L": " + f.what + L": " + f.message + L"\n");
+    }
+    const size_t n = failures.size();
+    print(err, L"cadhost: " + std::to_wstring(n) + (n == 1 ? L" failure in " : L" failures in ") + scriptFile + L"\n");
+}
+
 }  // namespace
 
 int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -50,6 +60,10 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         print(err, L"cadhost: " + error + L"\n");
         print(err, winUtf8ToWide(kCadhostUsage));
         return 1;
+    }
+    if (options->help) {
+        print(out, winUtf8ToWide(kCadhostHelp));
+        return 0;
     }
     std::wstring script;
     if (!options->scriptFile.empty() && !readScriptFile(options->scriptFile, script)) {
@@ -75,24 +89,29 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     }
 
     ScriptRunResult result = runScript(script, [&](const std::wstring& text) { print(out, text); });
-
-    AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
-    std::vector<std::wstring> failures;
-    auto attempt = [&](bool ok) {
-        if (!ok) failures.push_back(problem);
-    };
-    if (!options->saveFile.empty()) attempt(saveDrawing(current, options->saveFile, &problem));
-    if (!options->pngFile.empty()) attempt(renderDrawing(current, options->pngFile, L"PNG", &problem));
-    if (!options->svgFile.empty()) attempt(renderDrawing(current, options->svgFile, L"SVG", &problem));
-    if (!options->pdfFile.empty()) attempt(renderDrawing(current, options->pdfFile, L"PDF", &problem));
     print(out, currentTranscript().takeNew());
     print(out, L"\n");
-    for (const std::wstring& failure : failures) print(err, L"cadhost: " + failure + L"\n");
+
+    // cadhost's own messages: a line for each file written, or what kept it from being
+    // written; then the script's failures.
+    AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
+    bool writeFailed = false;
+    auto written = [&](bool ok, const wchar_t* verb, const std::wstring& path) {
+        if (ok) print(err, verb + (L" " + path) + L"\n");
+        else print(err, L"cadhost: " + problem + L"\n");
+        writeFailed = writeFailed || !ok;
+    };
+    if (!options->saveFile.empty()) written(saveDrawing(current, options->saveFile, &problem), L"Saved", options->saveFile);
+    if (!options->pngFile.empty()) written(renderDrawing(current, options->pngFile, L"PNG", &problem), L"Wrote", options->pngFile);
+    if (!options->svgFile.empty()) written(renderDrawing(current, options->svgFile, L"SVG", &problem), L"Wrote", options->svgFile);
+    if (!options->pdfFile.empty()) written(renderDrawing(current, options->pdfFile, L"PDF", &problem), L"Wrote", options->pdfFile);
+    print(out, currentTranscript().takeNew());
+    reportFailures(err, options->scriptFile, result.failures);
 
     acDocManager->destroyAllDocuments();
     hostUnloadAllModules();
-    if (!failures.empty()) return 5;
-    return result.failures > 0 ? 3 : 0;
+    if (writeFailed) return 5;
+    return result.failures.empty() ? 0 : 3;
 }
 
 int cadhostMain(int argc, char** argv) {

@@ -8,7 +8,36 @@
 
 const char* const kCadhostUsage =
     "usage: cadhost [--install DIR] [--open FILE] [--script FILE] [--save FILE.dxf] [--png FILE] [--svg FILE] "
-    "[--pdf FILE]\n";
+    "[--pdf FILE]\n"
+    "       cadhost --help\n";
+
+const char* const kCadhostHelp =
+    "usage: cadhost [--install DIR] [--open FILE] [--script FILE] [--save FILE.dxf] [--png FILE] [--svg FILE] "
+    "[--pdf FILE]\n"
+    "       cadhost --help\n"
+    "\n"
+    "Loads the modules of the install folder's support folder, starts a drawing (a new one, or\n"
+    "the one --open reads), runs the script while printing its transcript on standard output,\n"
+    "then saves and renders the drawing. Its own messages (\"Saved ...\", \"Wrote ...\", errors,\n"
+    "the list of the script's failures) go to standard error.\n"
+    "The build puts the program at build/bin/cadhost in the source tree (./scripts/build.sh).\n"
+    "\n"
+    "  --install DIR  install folder (default: $SUITE_INSTALL_DIR, else \"install\" beside the\n"
+    "                 program's bin folder; the build's is build/install)\n"
+    "  --open FILE    drawing to start from: DXF for a .dxf name, else the host's own drawing file\n"
+    "  --script FILE  script to run (UTF-8, or GBK); its rules are in the README\n"
+    "  --save FILE    save the drawing: DXF for a .dxf name, else the host's own drawing file\n"
+    "  --png FILE     render the drawing to a PNG picture (--svg, --pdf: SVG, PDF)\n"
+    "  -h, --help     print this help\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  bad command line\n"
+    "  2  the script file cannot be read\n"
+    "  3  the script had failures (a LISP error; an unknown, cancelled or failed command),\n"
+    "     each listed on standard error with its line number\n"
+    "  4  the drawing to open cannot be read (nothing is run, saved or rendered)\n"
+    "  5  a file could not be written (the old file is left as it was)\n";
 
 std::optional<CadhostOptions> parseCadhostOptions(int argc, const char* const* argv, std::wstring* error) {
     CadhostOptions options;
@@ -20,6 +49,10 @@ std::optional<CadhostOptions> parseCadhostOptions(int argc, const char* const* a
     };
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            options.help = true;
+            continue;
+        }
         bool known = false;
         for (const auto& [name, member] : valueOptions) {
             if (std::strcmp(arg, name) != 0) continue;

@@ -1,8 +1,12 @@
-// cadhost as a whole: modules loaded from the install folder, a script of LISP lines and
-// command lines whose input is queued as typed, the transcript printed, exit statuses.
+// cadhost as a whole: modules loaded from the install folder, scripts written as for the
+// host, the transcript on standard output, cadhost's own messages and the script's
+// failures on standard error, exit statuses, the saved drawing as ezdxf reads it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,7 +15,9 @@
 
 #include "ads/input_queue.h"
 #include "app/cadhost_main.h"
+#include "db/testing/python_check.h"
 #include "ed/transcript.h"
+#include "ed/wait_input.h"
 #include "lisp/lisp_engine.h"
 
 namespace {
@@ -20,28 +26,37 @@ namespace fs = std::filesystem;
 
 struct CadhostRun {
     int status = 0;
-    std::string output;
+    std::string output;  // standard output: the transcript
+    std::string errors;  // standard error: cadhost's own messages
 };
+
+std::string readAll(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
 
 CadhostRun runCadhost(std::vector<std::string> args) {
     std::vector<const char*> argv{"cadhost"};
     for (const auto& a : args) argv.push_back(a.c_str());
     std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
     CadhostRun run;
-    run.status = cadhostRun(static_cast<int>(argv.size()), argv.data(), out);
-    std::rewind(out);
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), out)) > 0) run.output.append(buffer, n);
-    std::fclose(out);
+    run.status = cadhostRun(static_cast<int>(argv.size()), argv.data(), out, err);
+    run.output = readAll(out);
+    run.errors = readAll(err);
     return run;
 }
 
-// A command that takes two answers from the queue and prints what they were.
+// A command that takes two answers as a prompt takes them and prints what they were.
 int takeTwoAnswers(const resbuf*, resbuf**) {
     std::wstring seen = L"\ntaken:";
     for (int i = 0; i < 2; ++i) {
-        InputEntry e = currentInputQueue().take();
+        InputEntry e = hostTakeWaitInput();
         switch (e.kind) {
         case InputEntry::Kind::Point: seen += L" point " + std::to_wstring(int(e.point[0])) + L"," + std::to_wstring(int(e.point[1])); break;
         case InputEntry::Kind::Enter: seen += L" enter"; break;
@@ -81,14 +96,14 @@ TEST_F(CadhostTest, ScriptReachesModulesAndQueuesCommandInput) {
         "zrvhello\n"
         "zrvtake 10,20 \"\"\n"
         "zrvtake\n"
-        "  \"two words\" 3 extra\n");
+        "  \"two words\" 3\n");
     CadhostRun run = runCadhost({"--script", script});
-    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.status, 0) << run.output << run.errors;
+    EXPECT_EQ(run.errors, "");
     EXPECT_NE(run.output.find("double-click setting: 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nCommand: zrvhello\n你好"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("taken: point 10,20 enter"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("taken: text two words number 3"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("; 1 unused input(s) dropped."), std::string::npos) << run.output;
 }
 
 TEST_F(CadhostTest, QueuedAnswersServeTheNextLispExpression) {
@@ -115,9 +130,86 @@ TEST_F(CadhostTest, FailuresGiveTheirExitStatus) {
     EXPECT_EQ(lispError.status, 3);
     EXPECT_NE(lispError.output.find("; error:"), std::string::npos) << lispError.output;
 
-    EXPECT_EQ(runCadhost({"--bogus"}).status, 1);
+    CadhostRun badOption = runCadhost({"--bogus"});
+    EXPECT_EQ(badOption.status, 1);
+    EXPECT_EQ(badOption.output, "");
+    EXPECT_EQ(badOption.errors.rfind("cadhost: unknown option --bogus\nusage: cadhost ", 0), 0u) << badOption.errors;
     EXPECT_EQ(runCadhost({"--script"}).status, 1);
-    EXPECT_EQ(runCadhost({"--script", (folder / "missing.scr").string()}).status, 2);
+    CadhostRun missing = runCadhost({"--script", (folder / "missing.scr").string()});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.errors, "cadhost: cannot read the script " + (folder / "missing.scr").string() + "\n");
+}
+
+// Each failure of a script on standard error: the file and line where the step starts,
+// the command or expression, what went wrong; then their count. The transcript stays on
+// standard output.
+TEST_F(CadhostTest, ScriptFailuresAreListedOnStandardError) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> failures;  // after "<script>:"
+    } cases[] = {
+        {"LINE 0,0 10,0 \"\"\nCIRLCE 5,5 3\n", {"2: CIRLCE: Unknown command \"CIRLCE\"."}},
+        {"LINE 0,0 10,0 \"\" CIRLCE 5,5 3\n", {"1: CIRLCE: Unknown command \"CIRLCE\"."}},
+        {"; a line left waiting, then LISP\nLINE 0,0 10,0\n(princ)\n\"two words\"\n",
+         {"2: LINE: cancelled: the script gave no answer to \"Specify next point or [Undo]:\"",
+          "4: two words: Unknown command \"two words\"."}},
+        {"(setq a 1)\n(car\n  a)\nUNDO 0\n",
+         {"2: (car a): error: bad argument type: listp: 1", "4: UNDO: failed: Requires an integer between 1 and 32767."}},
+    };
+    for (const auto& c : cases) {
+        const std::string script = writeScript(c.script);
+        CadhostRun run = runCadhost({"--script", script});
+        EXPECT_EQ(run.status, 3) << c.script;
+        std::string expected;
+        for (const std::string& f : c.failures) expected += script + ":" + f + "\n";
+        expected += "cadhost: " + std::to_string(c.failures.size()) + (c.failures.size() == 1 ? " failure in " : " failures in ") +
+                    script + "\n";
+        EXPECT_EQ(run.errors, expected) << c.script;
+        EXPECT_EQ(run.output.find(script), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(CadhostTest, HelpPrintsTheUsageAndExitsZero) {
+    for (const char* option : {"--help", "-h"}) {
+        CadhostRun run = runCadhost({option});
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.errors, "") << option;
+        EXPECT_EQ(run.output.rfind("usage: cadhost ", 0), 0u) << run.output;
+        for (const char* part : {"build/bin/cadhost", "--script FILE", "Exit status:", "  0  done", "  1  bad command line",
+                                 "  2  the script file cannot be read", "  3  the script had failures",
+                                 "  4  the drawing to open cannot be read", "  5  a file could not be written"}) {
+            EXPECT_NE(run.output.find(part), std::string::npos) << option << " lacks " << part;
+        }
+    }
+}
+
+// The built program itself: the transcript on standard output, its own messages on
+// standard error.
+TEST_F(CadhostTest, TheProgramSeparatesTranscriptAndMessages) {
+    const char* binaries = std::getenv("SUITE_BINARY_DIR");
+    const char* install = std::getenv("SUITE_INSTALL_DIR");
+    ASSERT_TRUE(binaries && install);
+    const fs::path program = fs::path(binaries) / "bin" / "cadhost";
+    ASSERT_TRUE(fs::exists(program)) << program;
+    const std::string script = writeScript("(princ \"\\nhello\")\nCIRLCE 5,5 3\n");
+    const fs::path out = folder / "out.txt", err = folder / "err.txt";
+    auto run = [&](const std::string& args) {
+        const std::string command = "'" + program.string() + "' --install '" + install + "' " + args + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    auto text = [](const fs::path& path) {
+        std::stringstream s;
+        s << std::ifstream(path).rdbuf();
+        return s.str();
+    };
+    EXPECT_EQ(run("--script '" + script + "'"), 3);
+    EXPECT_NE(text(out).find("Command: (princ \"\\nhello\")\nhello"), std::string::npos) << text(out);
+    EXPECT_EQ(text(err), script + ":2: CIRLCE: Unknown command \"CIRLCE\".\ncadhost: 1 failure in " + script + "\n");
+    EXPECT_EQ(run("-h"), 0);
+    EXPECT_EQ(text(out).rfind("usage: cadhost", 0), 0u);
+    EXPECT_EQ(text(err), "");
 }
 
 TEST_F(CadhostTest, DrawingIsSavedRenderedAndOpenedAgain) {
@@ -152,6 +244,59 @@ TEST_F(CadhostTest, DrawingIsSavedRenderedAndOpenedAgain) {
     EXPECT_NE(againText.str().find("\nLINE\n"), std::string::npos);
 }
 
+// The entities of a DXF file's model space as ezdxf reads them, one line each
+// ("LINE 0,0 100,0", "CIRCLE 50,25 10"); empty when ezdxf is missing (*skip set).
+std::string modelSpaceByEzdxf(const fs::path& folder, const std::string& dxf, bool* skip) {
+    const std::string checker = (folder / "entities.py").string();
+    std::ofstream(checker) << "import sys\n"
+                              "try:\n"
+                              "    import ezdxf\n"
+                              "except ImportError:\n"
+                              "    sys.exit(77)\n"
+                              "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
+                              "    if e.dxftype() == 'LINE':\n"
+                              "        print('LINE %g,%g %g,%g' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))\n"
+                              "    elif e.dxftype() == 'CIRCLE':\n"
+                              "        print('CIRCLE %g,%g %g' % (e.dxf.center.x, e.dxf.center.y, e.dxf.radius))\n"
+                              "    else:\n"
+                              "        print(e.dxftype())\n";
+    const PythonCheckRun run = runPythonCheck(checker, {dxf});
+    *skip = run.ezdxfMissing();
+    return run.code == 0 ? run.output : "python: " + run.output;
+}
+
+// Scripts written as for the host: a blank line and a line's closing blank are Enters,
+// U takes back the last command, a misspelt command after another is reported on
+// standard error and fails the run; the drawing is saved either way.
+TEST_F(CadhostTest, ClassicScriptsDrawWhatTheySay) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int status;
+        const char* failure;  // after "<script>:", or ""
+        const char* entities;
+    } cases[] = {
+        {"two lines and a circle, the circle undone",
+         "LINE\n0,0\n100,0\n\nline 0,0 0,50 \nCIRCLE 50,25 10\nU\n", 0, "",
+         "LINE 0,0 100,0\nLINE 0,0 0,50\n"},
+        {"a misspelt command after LINE", "LINE 0,0 10,0 \"\"\nCIRLCE 5,5 3\n", 3,
+         "2: CIRLCE: Unknown command \"CIRLCE\".", "LINE 0,0 10,0\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string script = writeScript(c.script);
+        const std::string dxf = (folder / "classic.dxf").string();
+        CadhostRun run = runCadhost({"--script", script, "--save", dxf});
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.output;
+        std::string errors = std::string(*c.failure ? script + ":" + c.failure + "\ncadhost: 1 failure in " + script + "\n" : "");
+        EXPECT_EQ(run.errors, "Saved " + dxf + "\n" + errors) << c.name;
+        EXPECT_EQ(run.output.find("Saved"), std::string::npos) << c.name;
+        bool skip = false;
+        const std::string entities = modelSpaceByEzdxf(folder, dxf, &skip);
+        if (skip) GTEST_SKIP() << "python3-ezdxf is not installed";
+        EXPECT_EQ(entities, c.entities) << c.name;
+    }
+}
+
 TEST_F(CadhostTest, DemoScriptRunsCleanly) {
     // The repository's demo script, found from this file's place in the tree.
     fs::path demo = fs::path(__FILE__).parent_path().parent_path().parent_path() / "demo" / "demo.scr";
@@ -159,6 +304,8 @@ TEST_F(CadhostTest, DemoScriptRunsCleanly) {
     std::string dxf = (folder / "demo.dxf").string();
     CadhostRun run = runCadhost({"--script", demo.string(), "--save", dxf});
     EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.errors, "Saved " + dxf + "\n");
+    EXPECT_EQ(run.output.find("unused input"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("*Cancel*"), std::string::npos) << run.output;
     std::stringstream dxfText;
     dxfText << std::ifstream(dxf).rdbuf();

@@ -1,7 +1,8 @@
-// Running script lines: LISP expressions through the evaluator, command lines through
-// the "C:" functions with their input queued.
+// Running a script: its steps through the command processor and the LISP evaluator, its
+// words as the answers of a waiting command, and what went wrong in each failed step.
 #include "app/script_runner.h"
 
+#include <utility>
 #include <vector>
 
 #include "ads/commands/command_context.h"
@@ -10,8 +11,11 @@
 #include "ads/input_queue.h"
 #include "ads/lisp_function_table.h"
 #include "ads/sysvar_table.h"
+#include "app/script_reader.h"
 #include "app/script_syntax.h"
+#include "base/trim_blanks.h"
 #include "ed/transcript.h"
+#include "ed/wait_input.h"
 #include "lisp/lisp_engine.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
@@ -23,22 +27,9 @@ namespace {
 // function of a module or of a script.
 bool isCommandName(const std::wstring& typed) {
     std::wstring name = commandGlobalName(typed);
+    if (name.empty()) return false;
     if (findBuiltInCommand(name) || findSysVarDef(name)) return true;
     return hostHasDefunFunction(L"C:" + name) || lispHasFunction(L"C:" + name);
-}
-
-// Runs the command through the command processor, which echoes it, tells the editor
-// reactors and takes the command's answers from the input queue.
-bool runCommand(const std::wstring& typed) {
-    return hostRunCommandTokens({CommandToken::makeText(typed)}, true) == RTNORM;
-}
-
-// A line that carries more input for the command before it.
-bool continuesCommand(const std::wstring& line) {
-    if (isBlankScriptLine(line) || isScriptComment(line)) return true;
-    if (startsLispExpression(line) || isQueuedInputLine(line)) return false;
-    auto tokens = tokenizeCommandLine(line);
-    return tokens.empty() || tokens.front().quoted || !isCommandName(tokens.front().text);
 }
 
 // Answers a step left unread do not leak into the next one.
@@ -47,6 +38,55 @@ void dropUnreadInput() {
     if (queue.empty()) return;
     currentTranscript().append(L"\n; " + std::to_wstring(queue.size()) + L" unused input(s) dropped.");
     queue.clear();
+}
+
+// The script's words answer waiting calls for as long as the run lasts.
+class WaitInputSourceScope {
+public:
+    explicit WaitInputSourceScope(WaitInputSource source) { hostSetWaitInputSource(std::move(source)); }
+    ~WaitInputSourceScope() { hostSetWaitInputSource(nullptr); }
+    WaitInputSourceScope(const WaitInputSourceScope&) = delete;
+    WaitInputSourceScope& operator=(const WaitInputSourceScope&) = delete;
+};
+
+std::vector<std::wstring> nonEmptyLines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    for (const std::wstring& line : winSplitLines(text)) {
+        std::wstring trimmed = hostTrimBlanks(line);
+        if (!trimmed.empty()) lines.push_back(trimmed);
+    }
+    return lines;
+}
+
+std::wstring lastLine(const std::wstring& text) {
+    std::vector<std::wstring> lines = nonEmptyLines(text);
+    return lines.empty() ? L"" : lines.back();
+}
+
+// What went wrong in a step: the prompt the script left unanswered, a LISP error as it
+// was printed, or the last line the step printed.
+std::wstring failureMessage(const std::wstring& output, int status, const std::wstring& unanswered) {
+    if (!unanswered.empty()) return L"cancelled: the script gave no answer to \"" + unanswered + L"\"";
+    std::vector<std::wstring> lines = nonEmptyLines(output);
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it->rfind(L"; error: ", 0) == 0) return it->substr(2);
+    }
+    if (status == RTCAN) return L"cancelled";
+    while (!lines.empty() && (lines.back() == L"*Cancel*" || lines.back().rfind(L"Command: ", 0) == 0)) lines.pop_back();
+    return lines.empty() ? L"failed" : L"failed: " + lines.back();
+}
+
+// A LISP expression as a failure names it: on one line, each run of blanks and line
+// breaks one space, cut short.
+std::wstring expressionName(const std::wstring& text) {
+    constexpr size_t kLongest = 60;
+    std::wstring name;
+    for (const ScriptToken& word : tokenizeCommandLine(text)) {
+        if (!name.empty()) name += L' ';
+        name += word.quoted ? L"\"" + word.text + L"\"" : word.text;
+    }
+    if (name.size() > kLongest) name = name.substr(0, kLongest) + L"...";
+    return name;
 }
 
 bool validUtf8(const std::string& bytes) {
@@ -68,55 +108,51 @@ bool validUtf8(const std::string& bytes) {
 
 ScriptRunResult runScript(const std::wstring& script, const std::function<void(const std::wstring&)>& output) {
     ScriptRunResult result;
-    std::vector<std::wstring> lines = winSplitLines(script);
+    ScriptReader reader(script, isCommandName);
     auto flush = [&] {
         if (output) output(currentTranscript().takeNew());
     };
-    size_t i = 0;
-    while (i < lines.size()) {
-        const std::wstring& line = lines[i];
-        if (isBlankScriptLine(line) || isScriptComment(line)) {
-            ++i;
-            continue;
+    // The prompt a step was left at when the script had no more answers for it.
+    std::wstring unanswered;
+    WaitInputSourceScope feed([&] {
+        if (auto answer = reader.nextAnswer()) {
+            currentInputQueue().push(*answer);
+        } else if (unanswered.empty()) {
+            unanswered = lastLine(currentTranscript().text());
         }
-        if (isQueuedInputLine(line)) {
-            for (const auto& entry : queuedInputEntries(line)) currentInputQueue().push(entry);
-            ++i;
-            continue;
-        }
+    });
+    for (;;) {
+        ScriptStep step = reader.nextStep();
+        for (const InputEntry& entry : step.queuedAnswers) currentInputQueue().push(entry);
+        if (step.kind == ScriptStep::Kind::End) break;
         ++result.steps;
-        if (startsLispExpression(line)) {
-            std::wstring text = line;
-            while (!lispTextComplete(text) && i + 1 < lines.size()) text += L"\n" + lines[++i];
-            ++i;
-            currentTranscript().append(L"\nCommand: " + text);
-            if (lispEvaluate(text) != RTNORM) ++result.failures;
-            dropUnreadInput();
-            flush();
-            continue;
-        }
-        std::vector<ScriptToken> tokens = tokenizeCommandLine(line);
-        std::wstring name = tokens.front().text;
-        ++i;
-        if (tokens.front().quoted || !isCommandName(name)) {
-            currentTranscript().append(L"\nCommand: " + line);
-            currentTranscript().append(L"\nUnknown command \"" + name + L"\".");
-            ++result.failures;
-            flush();
-            continue;
-        }
-        InputQueue& queue = currentInputQueue();
-        for (size_t t = 1; t < tokens.size(); ++t) queue.push(inputEntryForToken(tokens[t]));
-        while (i < lines.size() && continuesCommand(lines[i])) {
-            if (!isScriptComment(lines[i])) {
-                for (const auto& token : tokenizeCommandLine(lines[i])) queue.push(inputEntryForToken(token));
+        unanswered.clear();
+        const size_t outputStart = currentTranscript().text().size();
+        if (step.kind == ScriptStep::Kind::UnknownCommand) {
+            const std::wstring message = L"Unknown command \"" + step.text + L"\".";
+            currentTranscript().append(L"\nCommand: " + step.text + L"\n" + message);
+            result.failures.push_back({step.line, step.text, message});
+        } else {
+            int status = RTNORM;
+            std::wstring what = step.text;
+            if (step.kind == ScriptStep::Kind::Lisp) {
+                currentTranscript().append(L"\nCommand: " + step.text);
+                status = lispEvaluate(step.text);
+                what = expressionName(step.text);
+            } else {
+                status = hostRunCommandTokens({CommandToken::makeText(step.text)}, true);
             }
-            ++i;
+            if (status != RTNORM) {
+                const std::wstring& text = currentTranscript().text();
+                const std::wstring stepOutput = outputStart <= text.size() ? text.substr(outputStart) : text;
+                result.failures.push_back({step.line, what, failureMessage(stepOutput, status, unanswered)});
+            }
         }
-        if (!runCommand(name)) ++result.failures;
         dropUnreadInput();
         flush();
     }
+    dropUnreadInput();
+    flush();
     return result;
 }
 

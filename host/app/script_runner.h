@@ -1,18 +1,23 @@
-// Runs a cadhost script in the current document (syntax: app/script_syntax.h). A command
-// line whose first token names a command (a built-in command of the host, a system
-// variable, or a defined "C:" function of a module or of the script) runs that command
-// through the command processor with the remaining tokens queued as typed input; the
-// lines that follow and do not start a command or a LISP expression add their tokens to
-// the same command's input. Input the command leaves unread is dropped with a note. Each
-// line is echoed on the transcript after "Command: ".
+// Runs a cadhost script in the current document (how it is walked: app/script_reader.h).
+// A command runs through the command processor; while it waits, the script's next words
+// answer it through the input queue. A LISP expression runs through the evaluator.
+// Answers of '>' lines that the next step leaves unread are dropped with a note. The
+// transcript shows each step after "Command: ".
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
+
+struct ScriptFailure {
+    int line = 0;          // where the step starts, from 1
+    std::wstring what;     // the command as typed, or the LISP expression's first line
+    std::wstring message;  // what went wrong, as a user can act on it
+};
 
 struct ScriptRunResult {
-    int steps = 0;     // LISP expressions and commands run
-    int failures = 0;  // LISP errors, unknown commands, commands that failed
+    int steps = 0;  // LISP expressions and commands run, unknown commands included
+    std::vector<ScriptFailure> failures;  // LISP errors, unknown, cancelled and failed commands
 };
 
 // output gets the transcript's new text after each step.

@@ -3,12 +3,16 @@
 #include "app/script_syntax.h"
 
 #include <cwchar>
-#include <cwctype>
 #include <optional>
 
 namespace {
 
-size_t firstNonBlank(const std::wstring& line) { return line.find_first_not_of(L" \t\r\n"); }
+size_t firstNonBlank(const std::wstring& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (!isScriptBlank(line[i])) return i;
+    }
+    return std::wstring::npos;
+}
 
 // A plain decimal number (sign, digits, point, exponent) and nothing else.
 std::optional<double> plainNumber(const std::wstring& text) {
@@ -21,6 +25,10 @@ std::optional<double> plainNumber(const std::wstring& text) {
 }
 
 }  // namespace
+
+bool isScriptBlank(wchar_t ch) {
+    return ch == L' ' || ch == L'\t' || ch == L'\f' || ch == L'\v' || ch == L'\r' || ch == L'\n';
+}
 
 bool isScriptComment(const std::wstring& line) {
     size_t i = firstNonBlank(line);
@@ -83,11 +91,15 @@ bool lispTextComplete(const std::wstring& text) {
     return !inString && depth <= 0;
 }
 
-std::vector<ScriptToken> tokenizeCommandLine(const std::wstring& line) {
+namespace {
+
+// Words separated by blanks; *unclosed tells whether the line ended inside a quote.
+std::vector<ScriptToken> splitWords(const std::wstring& line, bool* unclosed) {
     std::vector<ScriptToken> tokens;
+    *unclosed = false;
     size_t i = 0;
     while (i < line.size()) {
-        if (std::iswspace(line[i])) {
+        if (isScriptBlank(line[i])) {
             ++i;
             continue;
         }
@@ -96,14 +108,35 @@ std::vector<ScriptToken> tokenizeCommandLine(const std::wstring& line) {
             token.quoted = true;
             ++i;
             while (i < line.size() && line[i] != L'"') token.text += line[i++];
+            if (i == line.size()) *unclosed = true;
             ++i;  // the closing quote (or the end of the line)
         } else {
-            while (i < line.size() && !std::iswspace(line[i])) token.text += line[i++];
+            while (i < line.size() && !isScriptBlank(line[i])) token.text += line[i++];
         }
         tokens.push_back(token);
     }
     return tokens;
 }
+
+}  // namespace
+
+std::vector<ScriptToken> tokenizeCommandLine(const std::wstring& line) {
+    bool unclosed = false;
+    return splitWords(line, &unclosed);
+}
+
+std::vector<ScriptToken> typedLineTokens(const std::wstring& line) {
+    const ScriptToken enter{L"", true};
+    if (isBlankScriptLine(line)) return {enter};
+    bool unclosed = false;
+    std::vector<ScriptToken> tokens = splitWords(line, &unclosed);
+    // A blank that ends the line submits an empty input after the last word (a blank
+    // inside a quote left open is that word's text).
+    if (isScriptBlank(line.back()) && !unclosed) tokens.push_back(enter);
+    return tokens;
+}
+
+bool isEnterToken(const ScriptToken& token) { return token.quoted && token.text.empty(); }
 
 InputEntry inputEntryForToken(const ScriptToken& token) {
     if (token.quoted) {

@@ -1,9 +1,12 @@
-// The syntax of cadhost scripts, as plain functions. A script is read line by line:
-//   - a line whose first non-blank character is ';' is a comment; a blank line is skipped;
+// The syntax of cadhost scripts, as plain functions (how the lines are walked and when a
+// word is a command: app/script_reader.h). A script is read line by line:
+//   - a line whose first non-blank character is ';' is a comment;
 //   - a line whose first non-blank character is '(' starts a LISP expression, which goes
 //     on over the next lines until its parentheses balance;
-//   - any other line is command-line input as a user types it: tokens separated by
-//     blanks, a token in double quotes may hold blanks, and "" is a press of Enter.
+//   - any other line is command-line input as a user types it: words separated by
+//     blanks (a run of blanks is one separator), a word in double quotes may hold blanks,
+//     "" is a press of Enter, a line that ends with a blank gives one Enter after its
+//     last word, and a blank line is one Enter.
 //   - a line whose first non-blank character is '>' queues answers for what the next
 //     LISP expression or command asks, without running anything: "> 10,20 5" queues
 //     a point and a number; ">> verb [target [value]]" queues one dialog action (the
@@ -18,6 +21,10 @@
 #include <vector>
 
 #include "ads/input_queue.h"
+
+// The one definition of white space in scripts, for blank lines and word splitting
+// alike: space, tab, form feed, vertical tab, carriage return and line feed.
+bool isScriptBlank(wchar_t ch);
 
 bool isScriptComment(const std::wstring& line);
 bool isBlankScriptLine(const std::wstring& line);
@@ -34,4 +41,8 @@ struct ScriptToken {
     bool quoted = false;
 };
 std::vector<ScriptToken> tokenizeCommandLine(const std::wstring& line);
+// The words a typed line gives, Enters included: a blank line gives one Enter (a quoted
+// empty token), a line ending in a blank gives its words and then one Enter.
+std::vector<ScriptToken> typedLineTokens(const std::wstring& line);
+bool isEnterToken(const ScriptToken& token);
 InputEntry inputEntryForToken(const ScriptToken& token);

@@ -13,6 +13,9 @@ TEST(ScriptSyntaxTest, LineKinds) {
     } cases[] = {
         {L"", true, false, false},
         {L"  \t", true, false, false},
+        {L"\f", true, false, false},
+        {L" \v\f\r", true, false, false},
+        {L"\f; a note", false, true, false},
         {L"; a note", false, true, false},
         {L"   ;indented note", false, true, false},
         {L"(princ)", false, false, true},

@@ -163,7 +163,9 @@ TEST_F(ContextMenus, TheQueuedChoiceReachesTheContextThatOwnsTheItem) {
         EXPECT_EQ(hostRightClick(), c.ran) << (c.choice ? c.choice : L"point");
         const size_t runs = balloon.commands.size() + publish.commands.size();
         EXPECT_EQ(runs, c.ran ? 1u : 0u);
-        if (c.ran) EXPECT_EQ((c.ran == 32768 ? publish : balloon).commands.back(), c.ran);
+        if (c.ran) {
+            EXPECT_EQ((c.ran == 32768 ? publish : balloon).commands.back(), c.ran);
+        }
         EXPECT_EQ(currentInputQueue().size(), c.leftInQueue ? 1u : 0u);
     }
     currentInputQueue().clear();

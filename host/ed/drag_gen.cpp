@@ -6,6 +6,7 @@
 
 #include "ads/commands/selection_set_reader.h"
 #include "ads/conversions.h"
+#include "ads/prompt_messages.h"
 #include "ads/prompt_point_text.h"
 #include "ads/prompts.h"
 #include "ads/sysvars.h"
@@ -60,7 +61,8 @@ int acedDragGen(const ads_name selectionSet, const ACHAR* prompt, int cursor,
             hostSetLastInput(text);
             return RTSTR;
         }
-        echo(settings.keywords.empty() ? L"\nInvalid point." : L"\nPoint or option keyword required.");
+        echo(L"\n" + promptMessage(settings.keywords.empty() ? PromptMessage::InvalidPoint : PromptMessage::PointOrKeyword,
+                                    shown));
         echo(shown.empty() || shown.front() == L'\n' ? shown : L"\n" + shown);
         return 0;
     };

@@ -162,7 +162,9 @@ TEST_F(DragGen, EndsOnTypedInputEnterAndCancel) {
         for (const auto& e : c.input) currentInputQueue().push(e);
         ads_point result;
         EXPECT_EQ(acedDragGen(kSet, L"", 0, followCursor, result), c.status);
-        if (!c.text.empty()) EXPECT_EQ(lastInput(), c.text);
+        if (!c.text.empty()) {
+            EXPECT_EQ(lastInput(), c.text);
+        }
         currentInputQueue().clear();
     }
 }

@@ -241,7 +241,9 @@ TEST_F(Jigs, DistancesAndAnglesFromTheCursorOrTyped) {
         jig.controls = c.controls;
         for (const auto& e : c.input) currentInputQueue().push(e);
         EXPECT_EQ(jig.drag(), c.status);
-        if (c.status == AcEdJig::kNormal) EXPECT_NEAR(jig.value, c.value, 1e-12);
+        if (c.status == AcEdJig::kNormal) {
+            EXPECT_NEAR(jig.value, c.value, 1e-12);
+        }
         currentInputQueue().clear();
     }
 }

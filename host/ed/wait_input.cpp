@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "ed/document.h"
 #include "ed/virtual_view.h"
@@ -24,6 +25,11 @@ struct CommandLine {
 };
 
 CommandLine& commandLine() { return curDoc()->part<CommandLine>(); }
+
+WaitInputSource& waitInputSource() {
+    static WaitInputSource source;
+    return source;
+}
 
 std::map<int, WindowMessageWatcher>& watchers() {
     static std::map<int, WindowMessageWatcher> w;
@@ -132,6 +138,7 @@ InputEntry hostTakeWaitInput(WaitKeys keys) {
             if (auto done = typeKey(s->virtualKey, 0)) return *done;
             continue;
         }
+        if (currentInputQueue().empty() && waitInputSource()) waitInputSource()();
         InputEntry e = currentInputQueue().take();
         switch (e.kind) {
         case K::KeyPress: {
@@ -179,6 +186,8 @@ LRESULT hostCommandLineMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (done) commandLine().completed.push_back(*done);
     return 0;
 }
+
+void hostSetWaitInputSource(WaitInputSource source) { waitInputSource() = std::move(source); }
 
 std::wstring hostCommandLineText() { return commandLine().typing; }
 

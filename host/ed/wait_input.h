@@ -20,6 +20,14 @@ enum class WaitKeys { Lines, Raw };
 
 HOST_API InputEntry hostTakeWaitInput(WaitKeys keys = WaitKeys::Lines);
 
+// A source of typed input behind the input queue (cadhost's script, whose lines answer
+// a command that still waits): when a waiting call finds the queue empty it asks the
+// source, which pushes the next entry onto the queue or nothing (the call then gets the
+// cancel of an empty queue). Dialogs, menus and message boxes read the queue only, as a
+// script's typing never reaches them. An empty function removes the source.
+using WaitInputSource = std::function<void()>;
+HOST_API void hostSetWaitInputSource(WaitInputSource source);
+
 // The command-line window's handling of WM_CHAR (a character typed; '\r' and ' '
 // complete the line, 8 removes a character, 27 cancels) and WM_KEYDOWN (space and
 // Enter complete the line, Escape cancels); other messages do nothing. A completed line

@@ -273,7 +273,10 @@ protected:
 TEST_F(LispSysvars, GetvarSetvarAndRtosGoThroughTheSystemVariables) {
     expectAll({
         {L"(setvar \"cmdecho\" 0) (getvar \"CMDECHO\")", L"0"},
-        {L"(setvar \"CLAYER\" \"墙\")", L"\"墙\""},
+        {L"(setvar \"CLAYER\" \"墙\")", L"error: variable setting rejected: \"CLAYER\" \"墙\""},
+        {L"(command \"_.layer\" \"_N\" \"墙\" \"\") "
+         L"(setvar \"CLAYER\" \"墙\")",
+         L"\"墙\""},
         {L"(getvar \"clayer\")", L"\"墙\""},
         {L"(setvar \"celtscale\" 2) (getvar \"celtscale\")", L"2.0"},
         {L"(setvar \"lastpoint\" '(1 2 3)) (getvar \"lastpoint\")", L"(1.0 2.0 3.0)"},

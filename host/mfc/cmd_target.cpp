@@ -44,15 +44,15 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         (this->*e->pfn)();
         return TRUE;
     case AfxSig_vw:
-        (this->*reinterpret_cast<void (CCmdTarget::*)(UINT)>(e->pfn))(nID);
+        (this->*AfxHandlerCast<void (CCmdTarget::*)(UINT)>(e->pfn))(nID);
         return TRUE;
     case AfxSig_vNMHDRpl:
         if (notify == nullptr) return FALSE;
-        (this->*reinterpret_cast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(e->pfn))(notify->pNMHDR, notify->pResult);
+        (this->*AfxHandlerCast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(e->pfn))(notify->pNMHDR, notify->pResult);
         return TRUE;
     case AfxSig_vwNMHDRpl:
         if (notify == nullptr) return FALSE;
-        (this->*reinterpret_cast<void (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(e->pfn))(nID, notify->pNMHDR,
+        (this->*AfxHandlerCast<void (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(e->pfn))(nID, notify->pNMHDR,
                                                                                      notify->pResult);
         return TRUE;
     default:

@@ -27,8 +27,6 @@ std::vector<MSG>& currentMessages() {
     static std::vector<MSG> stack;
     return stack;
 }
-HWND g_activeWindow = nullptr;
-HWND g_capture = nullptr;
 
 WindowRecord* recordOf(const CWnd* wnd) { return wnd ? findWindowRecord(wnd->m_hWnd) : nullptr; }
 }  // namespace
@@ -614,7 +612,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), lookup, code, 0);
     if (entry == nullptr) return FALSE;
     if (lookup == WM_CTLCOLOR && message != WM_CTLCOLOR) {
-        auto handler = reinterpret_cast<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(entry->pfn);
+        auto handler = AfxHandlerCast<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(entry->pfn);
         *result = reinterpret_cast<LRESULT>((this->*handler)(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
                                                              FromHandle(reinterpret_cast<HWND>(lParam)),
                                                              message - WM_CTLCOLORMSGBOX));
@@ -629,102 +627,102 @@ BOOL CWnd::dispatchWindowMessage(const AFX_MSGMAP_ENTRY* e, UINT message, WPARAM
     LRESULT r = 0;
     const bool reflected = message >= WM_REFLECT_BASE;
     if (e->nMessage == AFX_REGISTERED_MESSAGE_MARK) {
-        *result = (this->*reinterpret_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pfn))(wParam, lParam);
+        *result = (this->*AfxHandlerCast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pfn))(wParam, lParam);
         return TRUE;
     }
     switch (e->nSig) {
     case AfxSig_vv:
         if (reflected) (this->*pfn)();
-        else (this->*reinterpret_cast<void (CWnd::*)()>(pfn))();
+        else (this->*AfxHandlerCast<void (CWnd::*)()>(pfn))();
         break;
     case AfxSig_bv:
-        if (!(this->*reinterpret_cast<BOOL (CCmdTarget::*)()>(pfn))()) return FALSE;
+        if (!(this->*AfxHandlerCast<BOOL (CCmdTarget::*)()>(pfn))()) return FALSE;
         break;
     case AfxSig_vNMHDRpl:
-        (this->*reinterpret_cast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(pfn))(reinterpret_cast<NMHDR*>(lParam), result);
+        (this->*AfxHandlerCast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(pfn))(reinterpret_cast<NMHDR*>(lParam), result);
         return TRUE;
     case AfxSig_bNMHDRpl:
-        return (this->*reinterpret_cast<BOOL (CCmdTarget::*)(NMHDR*, LRESULT*)>(pfn))(reinterpret_cast<NMHDR*>(lParam), result);
+        return (this->*AfxHandlerCast<BOOL (CCmdTarget::*)(NMHDR*, LRESULT*)>(pfn))(reinterpret_cast<NMHDR*>(lParam), result);
     case AfxSig_lwl:
-        r = (this->*reinterpret_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pfn))(wParam, lParam);
+        r = (this->*AfxHandlerCast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pfn))(wParam, lParam);
         break;
     case AfxSig_vwii:
-        (this->*reinterpret_cast<void (CWnd::*)(UINT, int, int)>(pfn))(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+        (this->*AfxHandlerCast<void (CWnd::*)(UINT, int, int)>(pfn))(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
         break;
     case AfxSig_vii:
-        (this->*reinterpret_cast<void (CWnd::*)(int, int)>(pfn))(point.x, point.y);
+        (this->*AfxHandlerCast<void (CWnd::*)(int, int)>(pfn))(point.x, point.y);
         break;
     case AfxSig_vt:
-        (this->*reinterpret_cast<void (CWnd::*)(UINT_PTR)>(pfn))(wParam);
+        (this->*AfxHandlerCast<void (CWnd::*)(UINT_PTR)>(pfn))(wParam);
         break;
     case AfxSig_vwp:
-        (this->*reinterpret_cast<void (CWnd::*)(UINT, CPoint)>(pfn))(static_cast<UINT>(wParam), point);
+        (this->*AfxHandlerCast<void (CWnd::*)(UINT, CPoint)>(pfn))(static_cast<UINT>(wParam), point);
         break;
     case AfxSig_hDWw:
-        r = reinterpret_cast<LRESULT>((this->*reinterpret_cast<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(pfn))(
+        r = reinterpret_cast<LRESULT>((this->*AfxHandlerCast<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(pfn))(
             CDC::FromHandle(reinterpret_cast<HDC>(wParam)), FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_DLG));
         break;
     case AfxSig_hDw:
-        r = reinterpret_cast<LRESULT>((this->*reinterpret_cast<HBRUSH (CWnd::*)(CDC*, UINT)>(pfn))(
+        r = reinterpret_cast<LRESULT>((this->*AfxHandlerCast<HBRUSH (CWnd::*)(CDC*, UINT)>(pfn))(
             CDC::FromHandle(reinterpret_cast<HDC>(wParam)), static_cast<UINT>(lParam)));
         if (r == 0) return FALSE;
         break;
     case AfxSig_vis:
-        (this->*reinterpret_cast<void (CWnd::*)(int, LPDRAWITEMSTRUCT)>(pfn))(static_cast<int>(wParam),
+        (this->*AfxHandlerCast<void (CWnd::*)(int, LPDRAWITEMSTRUCT)>(pfn))(static_cast<int>(wParam),
                                                                               reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
         r = TRUE;
         break;
     case AfxSig_vimis:
-        (this->*reinterpret_cast<void (CWnd::*)(int, LPMEASUREITEMSTRUCT)>(pfn))(
+        (this->*AfxHandlerCast<void (CWnd::*)(int, LPMEASUREITEMSTRUCT)>(pfn))(
             static_cast<int>(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
         r = TRUE;
         break;
     case AfxSig_bD:
-        r = (this->*reinterpret_cast<BOOL (CWnd::*)(CDC*)>(pfn))(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+        r = (this->*AfxHandlerCast<BOOL (CWnd::*)(CDC*)>(pfn))(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
         break;
     case AfxSig_vwwS:
-        (this->*reinterpret_cast<void (CWnd::*)(UINT, UINT, CScrollBar*)>(pfn))(
+        (this->*AfxHandlerCast<void (CWnd::*)(UINT, UINT, CScrollBar*)>(pfn))(
             LOWORD(wParam), HIWORD(wParam), reinterpret_cast<CScrollBar*>(FromHandle(reinterpret_cast<HWND>(lParam))));
         break;
     case AfxSig_vbw:
-        (this->*reinterpret_cast<void (CWnd::*)(BOOL, UINT)>(pfn))(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
+        (this->*AfxHandlerCast<void (CWnd::*)(BOOL, UINT)>(pfn))(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
         break;
     case AfxSig_vMMI:
-        (this->*reinterpret_cast<void (CWnd::*)(MINMAXINFO*)>(pfn))(reinterpret_cast<MINMAXINFO*>(lParam));
+        (this->*AfxHandlerCast<void (CWnd::*)(MINMAXINFO*)>(pfn))(reinterpret_cast<MINMAXINFO*>(lParam));
         break;
     case AfxSig_is:
-        r = (this->*reinterpret_cast<int (CWnd::*)(LPCREATESTRUCT)>(pfn))(reinterpret_cast<LPCREATESTRUCT>(lParam));
+        r = (this->*AfxHandlerCast<int (CWnd::*)(LPCREATESTRUCT)>(pfn))(reinterpret_cast<LPCREATESTRUCT>(lParam));
         break;
     case AfxSig_bwsp:
-        r = (this->*reinterpret_cast<BOOL (CWnd::*)(UINT, short, CPoint)>(pfn))(
+        r = (this->*AfxHandlerCast<BOOL (CWnd::*)(UINT, short, CPoint)>(pfn))(
             LOWORD(wParam), static_cast<short>(HIWORD(wParam)), point);
         break;
     case AfxSig_vWp:
-        (this->*reinterpret_cast<void (CWnd::*)(CWnd*, CPoint)>(pfn))(FromHandle(reinterpret_cast<HWND>(wParam)), point);
+        (this->*AfxHandlerCast<void (CWnd::*)(CWnd*, CPoint)>(pfn))(FromHandle(reinterpret_cast<HWND>(wParam)), point);
         break;
     case AfxSig_bWww:
-        r = (this->*reinterpret_cast<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(pfn))(
+        r = (this->*AfxHandlerCast<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(pfn))(
             FromHandle(reinterpret_cast<HWND>(wParam)), LOWORD(lParam), HIWORD(lParam));
         break;
     case AfxSig_vwww:
-        (this->*reinterpret_cast<void (CWnd::*)(UINT, UINT, UINT)>(pfn))(static_cast<UINT>(wParam), LOWORD(lParam),
+        (this->*AfxHandlerCast<void (CWnd::*)(UINT, UINT, UINT)>(pfn))(static_cast<UINT>(wParam), LOWORD(lParam),
                                                                           HIWORD(lParam));
         break;
     case AfxSig_vwWb:
-        (this->*reinterpret_cast<void (CWnd::*)(UINT, CWnd*, BOOL)>(pfn))(
+        (this->*AfxHandlerCast<void (CWnd::*)(UINT, CWnd*, BOOL)>(pfn))(
             LOWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam)), HIWORD(wParam));
         break;
     case AfxSig_lp:
-        r = (this->*reinterpret_cast<LRESULT (CWnd::*)(CPoint)>(pfn))(point);
+        r = (this->*AfxHandlerCast<LRESULT (CWnd::*)(CPoint)>(pfn))(point);
         break;
     case AfxSig_vwl:
-        (this->*reinterpret_cast<void (CWnd::*)(UINT, LPARAM)>(pfn))(static_cast<UINT>(wParam), lParam);
+        (this->*AfxHandlerCast<void (CWnd::*)(UINT, LPARAM)>(pfn))(static_cast<UINT>(wParam), lParam);
         break;
     case AfxSig_vW:
-        (this->*reinterpret_cast<void (CWnd::*)(CWnd*)>(pfn))(FromHandle(reinterpret_cast<HWND>(wParam)));
+        (this->*AfxHandlerCast<void (CWnd::*)(CWnd*)>(pfn))(FromHandle(reinterpret_cast<HWND>(wParam)));
         break;
     case AfxSig_vb:
-        (this->*reinterpret_cast<void (CWnd::*)(BOOL)>(pfn))(static_cast<BOOL>(wParam));
+        (this->*AfxHandlerCast<void (CWnd::*)(BOOL)>(pfn))(static_cast<BOOL>(wParam));
         break;
     default:
         return FALSE;

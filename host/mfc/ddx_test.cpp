@@ -57,7 +57,9 @@ TEST_F(DdxTest, NumbersRoundTripAndBadTextFails) {
         edit.SetWindowText(c.text);
         double value = 99;
         EXPECT_EQ(save([&](CDataExchange* dx) { DDX_Text(dx, 1, value); }), c.ok) << c.text;
-        if (c.ok) EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
     }
     double shown = 0.1;
     load([&](CDataExchange* dx) { DDX_Text(dx, 1, shown); });

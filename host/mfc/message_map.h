@@ -9,6 +9,9 @@
 // AfxSig code).
 #pragma once
 
+#include <bit>
+#include <type_traits>
+
 #include "base/platform_types.h"
 #include "mfc/win_geometry.h"
 #include "mfc/win_messages.h"
@@ -18,6 +21,16 @@ class CDC;
 class CScrollBar;
 
 using AFX_PMSG = void (CCmdTarget::*)();
+
+// The one conversion between a handler's own member-function type and the generic form
+// a table stores. Dispatch converts back to exactly the type the entry macro checked, so
+// every call goes through the handler's real signature.
+template <class To, class From>
+To AfxHandlerCast(From handler) noexcept {
+    static_assert(std::is_member_function_pointer_v<To> && std::is_member_function_pointer_v<From>);
+    static_assert(sizeof(To) == sizeof(From));
+    return std::bit_cast<To>(handler);
+}
 
 enum AfxSig : UINT_PTR {
     AfxSig_end = 0,
@@ -96,7 +109,7 @@ protected:                                             \
     _Pragma("GCC diagnostic pop")
 
 // A handler checked against its expected type, stored in the generic form.
-#define AFX_HANDLER(Type, fn) reinterpret_cast<AFX_PMSG>(static_cast<Type>(fn))
+#define AFX_HANDLER(Type, fn) AfxHandlerCast<AFX_PMSG>(static_cast<Type>(fn))
 
 // ---- commands and control notifications (WM_COMMAND)
 #define ON_COMMAND(id, fn) \

@@ -56,8 +56,9 @@ protected:
     // Closes the drawing, unloads the module and opens the file in a new document.
     void reopenWithoutModule(const std::wstring& path) {
         acDocManager->destroyAllDocuments();
-        if (acrxDynamicLinker->isModuleLoaded(modulePath().c_str()))
+        if (acrxDynamicLinker->isModuleLoaded(modulePath().c_str())) {
             ASSERT_TRUE(acrxDynamicLinker->unloadModule(modulePath().c_str(), false));
+        }
         ASSERT_EQ(acrxFindClass(L"CTestTagEntity"), nullptr) << "the module removed its class";
         doc = acDocManager->createDocument(L"Without.dwg");
         db = doc->database();

@@ -243,7 +243,9 @@ TEST_F(InstallDataTest, OldLayerNamesMoveToBaseLayers) {
         for (const resbuf* rb = list.chain; rb; rb = rb->rbnext)
             if (rb->restype == 8) layer = rb->resval.rstring;
         ACHAR expected[64] = L"";
-        if (c.key) ASSERT_EQ(GetBaseLayerName(c.key, expected), 1);
+        if (c.key) {
+            ASSERT_EQ(GetBaseLayerName(c.key, expected), 1);
+        }
         EXPECT_EQ(layer, c.key ? std::wstring(expected) : std::wstring(c.oldLayer));
         ads_name next;
         if (acdbEntNext(entity, next) == RTNORM) ads_name_set(next, entity);

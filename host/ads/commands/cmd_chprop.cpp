@@ -1,11 +1,24 @@
 // CHPROP: changes properties of the selected objects: Color, LAyer, LType, ltScale,
-// LWeight, Thickness; repeated until Enter.
+// LWeight, Thickness; repeated until Enter. The layer prompt offers the first selected
+// object's layer; Enter there leaves every object on its own layer.
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_edits.h"
 #include "ads/commands/command_registry.h"
+#include "ads/sysvars.h"
 #include "db/db_entity.h"
 
 namespace {
+
+// The layer of the first selected object, else the current layer.
+std::wstring firstObjectLayer(const std::vector<AcDbObjectId>& ids) {
+    AcDbEntity* entity = nullptr;
+    if (ids.empty() || acdbOpenObject(entity, ids.front(), AcDb::kForRead) != Acad::eOk) {
+        return hostGetVarString(L"CLAYER", L"0");
+    }
+    const std::wstring name = recordName(entity->layerId());
+    entity->close();
+    return name;
+}
 
 CommandResult runChprop(CommandContext& ctx) {
     auto selection = ctx.selectObjects();
@@ -29,7 +42,7 @@ CommandResult runChprop(CommandContext& ctx) {
             }
             forEachEntity(*selection, [&](AcDbEntity* e) { e->setColorIndex(static_cast<Adesk::UInt16>(*color)); });
         } else if (a.isKeyword(L"LAyer")) {
-            CommandAnswer l = ctx.text(L"Enter new layer name <0>: ");
+            CommandAnswer l = ctx.text(L"Enter new layer name <" + firstObjectLayer(*selection) + L">: ");
             if (l.isCancel()) return CommandResult::Cancelled;
             if (l.isEnter()) continue;
             const AcDbObjectId layer = findLayer(db, l.text);

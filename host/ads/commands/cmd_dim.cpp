@@ -20,8 +20,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 enum class Step { Done, Cancelled, Exit };
 
-Step fromResult(CommandResult r) { return r == CommandResult::Cancelled ? Step::Cancelled : Step::Done; }
-
 // The last linear dimension of the mode, for CONtinue.
 AcDbObjectId& lastLinearDimension() {
     static AcDbObjectId id;

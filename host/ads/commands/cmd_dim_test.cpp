@@ -210,9 +210,11 @@ TEST_F(DimCommands, ListEditsMoveTheLineAndTextAndHomeBringsTheTextBack) {
     inspect<AcDbDimension>(dims().at(0), [](AcDbDimension* d) {
         AcDbBlockTableRecord* block = nullptr;
         ASSERT_EQ(acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead), Acad::eOk);
-        for (const AcDbObjectId& id : block->hostEntityIds())
-            if (auto* text = AcDbMText::cast(id.stub()->object()); text && !id.isErased())
+        for (const AcDbObjectId& id : block->hostEntityIds()) {
+            if (auto* text = AcDbMText::cast(id.stub()->object()); text && !id.isErased()) {
                 EXPECT_TRUE(text->location().isEqualTo(AcGePoint3d(12.5, 20, 0)));
+            }
+        }
         block->close();
     });
     ASSERT_EQ(acedCommandS(RTSTR, L"._DIM1", RTSTR, L"HOME", RTENAME, n, RTSTR, L"", RTNONE), RTNORM);

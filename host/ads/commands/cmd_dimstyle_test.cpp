@@ -59,16 +59,21 @@ TEST_F(DimStyles, SaveKeepsTheVariablesAndRestoreBringsThemBack) {
     inspect<AcDbDimension>(first, [](AcDbDimension* d) {
         AcDbBlockTableRecord* block = nullptr;
         ASSERT_EQ(acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead), Acad::eOk);
-        for (const AcDbObjectId& id : block->hostEntityIds())
-            if (auto* text = AcDbMText::cast(id.stub()->object()); text && !id.isErased())
+        for (const AcDbObjectId& id : block->hostEntityIds()) {
+            if (auto* text = AcDbMText::cast(id.stub()->object()); text && !id.isErased()) {
                 EXPECT_EQ(text->contentsString(), L"\\A1;40");  // the block was built again
+            }
+        }
         block->close();
     });
     ads_name n;
     name(first, n);
     resbuf* list = acdbEntGet(n);
-    for (resbuf* rb = list; rb; rb = rb->rbnext)
-        if (rb->restype == 42) EXPECT_DOUBLE_EQ(rb->resval.rreal, 20.0);  // the measurement is the length itself
+    for (resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (rb->restype == 42) {
+            EXPECT_DOUBLE_EQ(rb->resval.rreal, 20.0);  // the measurement is the length itself
+        }
+    }
     acutRelRb(list);
     // Setting a variable afterwards is an override of the next dimension.
     hostSetVarReal(L"DIMLFAC", 1.0);

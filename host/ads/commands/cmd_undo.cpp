@@ -1,7 +1,7 @@
 // UNDO: takes back steps of the drawing's undo history and controls it (number, BEgin or
-// Group, End, Mark, Back, Control All/None/One, Auto On/Off). UNDOCTL shows the state:
-// 1 undo enabled, 2 only one step kept, 4 auto, 8 a group is open; bits 16 and 32 are
-// kept as they were.
+// Group, End, Mark, Back, Control All/None/One, Auto On/Off). U takes back one step, as
+// UNDO 1 does, without a prompt. UNDOCTL shows the state: 1 undo enabled, 2 only one step
+// kept, 4 auto, 8 a group is open; bits 16 and 32 are kept as they were.
 #include "ads/commands/command_registry.h"
 #include "ads/sysvars.h"
 #include "db/db_database.h"
@@ -114,6 +114,21 @@ CommandResult runUndo(CommandContext& ctx) {
     return result;
 }
 
+CommandResult runU(CommandContext& ctx) {
+    AcDbDatabase* db = ctx.database();
+    if (!db) return CommandResult::Failed;
+    AcDbUndoController& undo = db->undoController();
+    loadUndoControl(undo);
+    if (undo.control() == AcDbUndoController::kNone) {
+        ctx.error(L"\nU command disabled. Use UNDO command to turn it on.");
+        return CommandResult::Ended;
+    }
+    const CommandResult result = undoSteps(ctx, undo, 1);
+    storeUndoControl(undo);
+    return result;
+}
+
 }  // namespace
 
 HOST_BUILT_IN_COMMAND_WITHOUT_UNDO_STEP(L"UNDO", runUndo);
+HOST_BUILT_IN_COMMAND_WITHOUT_UNDO_STEP(L"U", runU);

@@ -9,6 +9,7 @@
 #include "ads/commands/selection_set_reader.h"
 #include "ads/input_queue.h"
 #include "ads/prompt_keywords.h"
+#include "ads/prompt_messages.h"
 #include "ads/prompt_point_text.h"
 #include "ads/prompts.h"
 #include "ads/sysvars.h"
@@ -37,6 +38,16 @@ std::optional<double> parseNumber(const std::wstring& text) {
     const double v = std::wcstod(text.c_str(), &end);
     if (end == text.c_str() || *end != L'\0') return std::nullopt;
     return v;
+}
+
+// The prompt message for text a command's prompt cannot read.
+PromptMessage refusalFor(unsigned accepts, bool withKeywords) {
+    using M = PromptMessage;
+    if (accepts & kAcceptAngle) return withKeywords ? M::AngleOrKeyword : M::Angle;
+    if ((accepts & kAcceptNumber) && (accepts & kAcceptPoint)) return withKeywords ? M::DistanceOrKeyword : M::Distance;
+    if (accepts & kAcceptNumber) return withKeywords ? M::NumberOrKeyword : M::Number;
+    if (accepts & kAcceptPoint) return withKeywords ? M::PointOrKeyword : M::InvalidPoint;
+    return M::InvalidKeyword;
 }
 
 AcDbObjectId idOfName(const int64_t name[2]) {
@@ -213,7 +224,10 @@ CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigne
     if (accepts & kAcceptPoint) {
         ads_point b = {0, 0, 0}, p = {0, 0, 0};
         if (base) { b[0] = base->x; b[1] = base->y; b[2] = base->z; }
-        acedInitGet(128, kw.empty() ? nullptr : kw.c_str());
+        // A prompt for a point alone refuses other text itself, with its message; one that
+        // also takes a number, an angle, text or an object lets the text through.
+        const bool pointOnly = !(accepts & (kAcceptNumber | kAcceptAngle | kAcceptText | kAcceptEntity));
+        acedInitGet(pointOnly ? 0 : 128, kw.empty() ? nullptr : kw.c_str());
         rc = acedGetPoint(base ? b : nullptr, shown.c_str(), p);
         if (rc == RTNORM) {
             a.kind = CommandAnswer::Kind::Point;
@@ -253,7 +267,10 @@ CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigne
     if (rc == RTKWORD) {
         ACHAR buf[512] = {0};
         acedGetInput(buf, 512);
-        if (auto r = readText(buf, accepts | kAcceptText, keywords)) return *r;
+        if (auto r = readText(buf, accepts, keywords)) return *r;
+        // Text the command cannot read: the prompt's message, and the prompt again.
+        error(L"\n" + promptMessage(refusalFor(accepts, !keywords.empty()), prompt));
+        return answerFromUser(prompt, accepts, keywords, base);
     }
     a.kind = CommandAnswer::Kind::Cancel;
     return a;

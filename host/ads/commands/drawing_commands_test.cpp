@@ -590,6 +590,49 @@ TEST_F(DrawingCommands, ObjectsOnLockedLayersAreLeftOutOfSelections) {
     EXPECT_NE(transcript().find(L"1 was on a locked layer."), std::wstring::npos);
 }
 
+TEST_F(DrawingCommands, ChpropLayerPromptOffersTheSelectedObjectsLayer) {
+    hostSetVarInt(L"CMDECHO", 1);
+    const AcDbObjectId line = addLine(0, 0, 1, 0);
+    ASSERT_EQ(acedCommandS(RTSTR, L"-LAYER", RTSTR, L"N", RTSTR, L"轮廓线", RTSTR, L"", RTNONE), RTNORM);
+    ads_name n;
+    acdbGetAdsName(n, line);
+    ASSERT_EQ(acedCommandS(RTSTR, L"CHPROP", RTENAME, n, RTSTR, L"", RTSTR, L"LA", RTSTR, L"轮廓线", RTSTR, L"", RTNONE),
+              RTNORM);
+    EXPECT_NE(transcript().find(L"Enter new layer name <0>: 轮廓线"), std::wstring::npos);
+    // Asked again, the prompt offers the layer the object is on, and Enter keeps it.
+    ASSERT_EQ(acedCommandS(RTSTR, L"CHPROP", RTENAME, n, RTSTR, L"", RTSTR, L"LA", RTSTR, L"", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_NE(transcript().find(L"Enter new layer name <轮廓线>: "), std::wstring::npos);
+    inspect<AcDbEntity>(line, [](AcDbEntity* e) { EXPECT_EQ(layerOf(e), L"轮廓线"); });
+}
+
+// A user's answer that a command's prompt cannot read is refused with the host's message
+// and the prompt is asked again; it is never taken as some other point.
+TEST_F(DrawingCommands, WronglyTypedAnswersAreRefusedAndAskedAgain) {
+    hostSetVarInt(L"CMDECHO", 1);
+    for (const InputEntry& e : {InputEntry::makeText(L"abc"), InputEntry::makePoint(1, 1), InputEntry::makeText(L"xyz"),
+                                InputEntry::makePoint(11, 1), InputEntry::makeEnter()}) {
+        currentInputQueue().push(e);
+    }
+    ASSERT_EQ(acedCommandS(RTSTR, L"LINE", RTNONE), RTNORM);
+    ASSERT_EQ(entitiesOf<AcDbLine>().size(), 1u);
+    inspect<AcDbLine>(only(entitiesOf<AcDbLine>()), [](AcDbLine* l) {
+        expectPoint(l->startPoint(), 1, 1);
+        expectPoint(l->endPoint(), 11, 1);
+    });
+    EXPECT_NE(transcript().find(L"\nSpecify first point: abc\nInvalid point.\nSpecify first point: 1,1"), std::wstring::npos);
+    EXPECT_NE(transcript().find(L"xyz\nPoint or option keyword required.\nSpecify next point or [Undo]: 11,1"),
+              std::wstring::npos);
+
+    // A prompt that takes a point or a number.
+    for (const InputEntry& e : {InputEntry::makePoint(5, 5), InputEntry::makeText(L"big"), InputEntry::makeText(L"3")}) {
+        currentInputQueue().push(e);
+    }
+    ASSERT_EQ(acedCommandS(RTSTR, L"CIRCLE", RTNONE), RTNORM);
+    inspect<AcDbCircle>(only(entitiesOf<AcDbCircle>()), [](AcDbCircle* c) { EXPECT_DOUBLE_EQ(c->radius(), 3); });
+    EXPECT_NE(transcript().find(L"big\nRequires numeric distance, two points, or option keyword.\nSpecify radius"),
+              std::wstring::npos);
+}
+
 TEST_F(DrawingCommands, MirrorLineSeenEndOnIsRefused) {
     const AcDbObjectId line = addLine(0, 0, 1, 0);
     ads_name n;

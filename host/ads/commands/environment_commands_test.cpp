@@ -87,6 +87,30 @@ TEST_F(EnvironmentCommands, UndoTakesBackAWholeGroupAsOneStep) {
     EXPECT_TRUE(entitiesOf<AcDbLine>().empty());
 }
 
+TEST_F(EnvironmentCommands, UTakesBackOneStepWithoutAPrompt) {
+    drawLine(0);
+    beginGroup();
+    drawLine(10);
+    drawLine(20);
+    endGroup(21);
+    drawLine(30);
+    EXPECT_EQ(acedCommandS(RTSTR, L"U", RTNONE), RTNORM);
+    EXPECT_EQ(entitiesOf<AcDbLine>().size(), 3u);
+    EXPECT_EQ(acedCommandS(RTSTR, L"_u", RTSTR, L"", RTNONE), RTNORM) << "U asks nothing; the Enter after it is no answer";
+    EXPECT_EQ(entitiesOf<AcDbLine>().size(), 1u) << "the group went as one step";
+    EXPECT_EQ(acedCommandS(RTSTR, L"U", RTNONE), RTNORM);
+    EXPECT_EQ(acedCommandS(RTSTR, L"U", RTNONE), RTNORM);
+    EXPECT_TRUE(entitiesOf<AcDbLine>().empty());
+    EXPECT_NE(transcript().find(L"Everything has been undone"), std::wstring::npos);
+
+    // With undo turned off, U says so and takes nothing back.
+    ASSERT_EQ(acedCommandS(RTSTR, L"UNDO", RTSTR, L"C", RTSTR, L"N", RTNONE), RTNORM);
+    drawLine(40);
+    EXPECT_EQ(acedCommandS(RTSTR, L"U", RTNONE), RTNORM);
+    EXPECT_EQ(entitiesOf<AcDbLine>().size(), 1u);
+    EXPECT_NE(transcript().find(L"U command disabled. Use UNDO command to turn it on."), std::wstring::npos);
+}
+
 TEST_F(EnvironmentCommands, UndoOldGroupAliasAndMarkBack) {
     EXPECT_EQ(acedCommandS(RTSTR, L"UNDO", RTSTR, L"G", RTNONE), RTNORM);
     EXPECT_EQ(hostGetVarInt(L"UNDOCTL") & 8, 8);
@@ -357,10 +381,13 @@ TEST_F(EnvironmentCommands, StyleRunMakesAVariableHeightStyleCurrent) {
     resbuf* style = acdbTblSearch(L"STYLE", L"hz", 0);
     ASSERT_NE(style, nullptr);
     for (resbuf* rb = style; rb; rb = rb->rbnext) {
-        if (rb->restype == 3) EXPECT_STREQ(rb->resval.rstring, L"txt");
-        if (rb->restype == 4) EXPECT_STREQ(rb->resval.rstring, L"hztxt");
-        if (rb->restype == 40) EXPECT_DOUBLE_EQ(rb->resval.rreal, 0.0);
-        if (rb->restype == 41) EXPECT_DOUBLE_EQ(rb->resval.rreal, 1.0);
+        switch (rb->restype) {
+        case 3: EXPECT_STREQ(rb->resval.rstring, L"txt"); break;
+        case 4: EXPECT_STREQ(rb->resval.rstring, L"hztxt"); break;
+        case 40: EXPECT_DOUBLE_EQ(rb->resval.rreal, 0.0); break;
+        case 41: EXPECT_DOUBLE_EQ(rb->resval.rreal, 1.0); break;
+        default: break;
+        }
     }
     acutRelRb(style);
     // Changing it: fixed height, width, oblique, backwards.

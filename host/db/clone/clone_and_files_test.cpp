@@ -48,7 +48,9 @@ protected:
         m->setLabel(label);
         AcDbObjectId id;
         EXPECT_EQ(ms->appendAcDbEntity(id, m), Acad::eOk);
-        if (layer) EXPECT_EQ(m->setLayer(layer), Acad::eOk);
+        if (layer) {
+            EXPECT_EQ(m->setLayer(layer), Acad::eOk);
+        }
         m->close();
         ms->close();
         return id;

@@ -124,7 +124,6 @@ Acad::ErrorStatus AcDbFcf::subExplode(AcDbVoidPtrArray& entitySet) const {
     const double h = vars.dimtxt() * vars.dimscale();
     const AcGeVector3d xAxis = m_direction, yAxis = m_normal.crossProduct(m_direction).normal();
     auto world = [&](const AcGePoint2d& p) { return m_location + xAxis * p.x + yAxis * p.y; };
-    AcDbDatabase* db = database();
     const FramePiece frame = layout(m_text, h);
     for (const auto& [a, b] : frame.lines) {
         auto* line = new AcDbLine(world(a), world(b));

@@ -1,0 +1,158 @@
+// Drawing frames collected by selection or by a model-space walk, with their extents and
+// drawing numbers.
+#include "annocore/frame/drawing_frames.h"
+
+#include <memory>
+
+#include "ads/selection/selection_sets.h"
+#include "annocore/frame/drawing_databases.h"
+#include "annocore/frame/selection_ids.h"
+#include "annocore/frame/support_folders.h"
+#include "db/db.h"
+#include "db/entities/block_reference.h"
+#include "draftlib/profile_settings.h"
+#include "draftlib/string_split.h"
+
+namespace {
+
+constexpr const ACHAR* kFrameApp = L"qdn_tk_data";
+constexpr const ACHAR* kTitleApp = L"qdn_title_table_data";
+constexpr const ACHAR* kSettingsFile = L"\\ZRVKavel.ini";
+constexpr const ACHAR* kDefaultNumberField = L"图样代号";
+constexpr short kTitleItemCode = 1000;
+
+struct FrameLists {
+    CStringArray& handles;
+    AcGePoint3dArray& minimums;
+    AcGePoint3dArray& maximums;
+
+    void clear() {
+        handles.RemoveAll();
+        minimums.setLogicalLength(0);
+        maximums.setLogicalLength(0);
+    }
+};
+
+bool hasXData(const AcDbEntity* entity, const ACHAR* app) {
+    resbuf* data = entity->xData(app);
+    acutRelRb(data);
+    return data != nullptr;
+}
+
+// Appends the entity when it is a frame; true when it was.
+bool takeFrame(AcDbEntity* entity, FrameLists& lists) {
+    if (!AcDbBlockReference::cast(entity) || !hasXData(entity, kFrameApp)) return false;
+    AcDbExtents extents;
+    entity->getGeomExtents(extents);
+    lists.handles.Add(GetHandleString(entity->objectId()));
+    lists.minimums.append(extents.minPoint());
+    lists.maximums.append(extents.maxPoint());
+    return true;
+}
+
+bool framesIgnored() {
+    int ignore = 0;
+    CString file = GetUserDataFolder() + kSettingsFile;
+    return ReadProfileInt(file, L"DimDoRev", L"IgnoreBorder", ignore) == 0 && ignore == 1;
+}
+
+void numberFieldNames(CStringArray& names) {
+    CString setting;
+    ReadProfileString(GetSupportFolder() + kSettingsFile, L"Publish", L"MarkNameBorder", setting);
+    if (setting.IsEmpty()) setting = kDefaultNumberField;
+    SplitString(setting, L'|', names);
+    if (names.IsEmpty()) names.Add(setting);
+}
+
+// The value of the first title item named by one of the names with a non-empty value.
+CString drawingNumber(const resbuf* title, const CStringArray& names) {
+    for (const resbuf* item = title; item; item = item->rbnext) {
+        if (item->restype != kTitleItemCode || !item->resval.rstring) continue;
+        CString text(item->resval.rstring);
+        text.Trim(L" ");
+        CString name = text;
+        CString value;
+        int space = text.Find(L' ');
+        if (space >= 0) {
+            name = text.Left(space);
+            value = text.Mid(space + 1);
+            value.Trim(L" ");
+        }
+        if (!value.IsEmpty() && FindStringInArray(names, name) >= 0) return value;
+    }
+    return CString();
+}
+
+}  // namespace
+
+AcDbObjectIdArray SelectFrameReferences() {
+    AcDbObjectIdArray ids;
+    resbuf* filter = acutBuildList(RTDXF0, L"Insert", 1001, kFrameApp, 0);
+    ads_name selection;
+    if (acedSSGet(L"X", nullptr, nullptr, filter, selection) == RTNORM) {
+        AppendSelectionSetIds(selection, ids);
+        acedSSFree(selection);
+    }
+    acutRelRb(filter);
+    return ids;
+}
+
+int CollectFrames(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums) {
+    FrameLists lists{handles, minimums, maximums};
+    lists.clear();
+    if (framesIgnored()) return 0;
+    for (const AcDbObjectId& id : SelectFrameReferences()) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        takeFrame(entity, lists);
+        entity->close();
+    }
+    return static_cast<int>(handles.GetSize());
+}
+
+int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums) {
+    FrameLists lists{handles, minimums, maximums};
+    lists.clear();
+    if (framesIgnored()) return 0;
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!database || database->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return 0;
+    AcDbBlockTableRecord* space = nullptr;
+    Acad::ErrorStatus es = table->getAt(L"*Model_Space", space, AcDb::kForRead);
+    table->close();
+    if (es != Acad::eOk) return 0;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (space->newIterator(it) != Acad::eOk) {
+        space->close();
+        return 0;
+    }
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        takeFrame(entity, lists);
+        entity->close();
+    }
+    delete it;
+    space->close();
+    return static_cast<int>(handles.GetSize());
+}
+
+int CollectFramesWithNumbers(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums,
+                             CStringArray& numbers) {
+    FrameLists lists{handles, minimums, maximums};
+    lists.clear();
+    CStringArray names;
+    numberFieldNames(names);
+    for (const AcDbObjectId& id : SelectFrameReferences()) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (takeFrame(entity, lists)) {
+            if (resbuf* title = entity->xData(kTitleApp)) {
+                numbers.Add(drawingNumber(title, names));
+                acutRelRb(title);
+            }
+        }
+        entity->close();
+    }
+    return static_cast<int>(handles.GetSize());
+}
