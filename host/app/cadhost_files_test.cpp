@@ -17,41 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "app/cadhost_main.h"
+#include "app/cadhost_capture.h"
 #include "db/testing/python_check.h"
 #include "win/test_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CadhostRun {
-    int status = -1;
-    std::string output;  // the transcript
-    std::string errors;  // cadhost's own messages
-};
-
-std::string readAll(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
-
-CadhostRun cadhost(const std::vector<std::string>& args) {
-    std::vector<const char*> argv{"cadhost"};
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    CadhostRun run;
-    run.status = cadhostRun(static_cast<int>(argv.size()), argv.data(), out, err);
-    run.output = readAll(out);
-    run.errors = readAll(err);
-    return run;
-}
 
 std::string bytesOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -80,7 +52,7 @@ protected:
     // A drawing with a few lines, saved by cadhost as DXF.
     std::string goodDxf() {
         const std::string file = path("good.dxf");
-        CadhostRun made = cadhost({"--script", script("line 0,0 100,50 100,0 0,0 \"\"\n"), "--save", file});
+        CadhostRun made = runCadhost({"--script", script("line 0,0 100,50 100,0 0,0 \"\"\n"), "--save", file});
         EXPECT_EQ(made.status, 0) << made.output << made.errors;
         return bytesOf(file);
     }
@@ -95,7 +67,7 @@ TEST_F(CadhostFiles, WriteIntoAMissingFolderFailsWithTheSystemsReason) {
     for (const auto& [option, name] : kOutputs) {
         SCOPED_TRACE(name);
         const std::string target = path("missing/" + name);
-        CadhostRun run = cadhost({"--script", script("line 0,0 10,10 \"\"\n"), option, target});
+        CadhostRun run = runCadhost({"--script", script("line 0,0 10,10 \"\"\n"), option, target});
         EXPECT_EQ(run.status, 5) << run.output << run.errors;
         EXPECT_TRUE(contains(run.errors, "cadhost: cannot write")) << run.errors;
         EXPECT_TRUE(contains(run.errors, target + ": ")) << run.errors;
@@ -133,7 +105,7 @@ TEST_F(CadhostFiles, WriteIntoAReadOnlyFolderLeavesTheOldFiles) {
     for (const auto& [option, name] : kOutputs) {
         SCOPED_TRACE(name);
         const std::string target = (*locked / name).string();
-        CadhostRun run = cadhost({"--script", script("line 0,0 10,10 \"\"\n"), option, target});
+        CadhostRun run = runCadhost({"--script", script("line 0,0 10,10 \"\"\n"), option, target});
         EXPECT_EQ(run.status, 5) << run.output << run.errors;
         EXPECT_TRUE(contains(run.errors, "cadhost: cannot write " + target + ": ")) << run.errors;
         EXPECT_TRUE(contains(run.errors, "Permission denied")) << run.errors;
@@ -202,7 +174,7 @@ TEST_F(CadhostFiles, DrawingsThatCannotBeReadAreRefusedAndNothingIsSaved) {
         {"half.dwg", "", "eDwgObjectImproperlyRead (the drawing file is damaged): the drawing file is damaged or cut short"},
     };
     // A drawing file of this host, cut in half.
-    CadhostRun made = cadhost({"--script", script("line 0,0 10,10 \"\"\n"), "--save", path("whole.dwg")});
+    CadhostRun made = runCadhost({"--script", script("line 0,0 10,10 \"\"\n"), "--save", path("whole.dwg")});
     ASSERT_EQ(made.status, 0);
     const std::string whole = bytesOf(path("whole.dwg"));
 
@@ -211,7 +183,7 @@ TEST_F(CadhostFiles, DrawingsThatCannotBeReadAreRefusedAndNothingIsSaved) {
         SCOPED_TRACE(c.file);
         if (c.file == "half.dwg") c.bytes = whole.substr(0, whole.size() / 2);
         if (!c.bytes.empty()) std::ofstream(path(c.file), std::ios::binary) << c.bytes;
-        CadhostRun run = cadhost({"--open", path(c.file), "--script", script("(princ \"\\nthe script ran\")\n"), "--save",
+        CadhostRun run = runCadhost({"--open", path(c.file), "--script", script("(princ \"\\nthe script ran\")\n"), "--save",
                            path("keep.dxf"), "--png", path("keep.png")});
         EXPECT_EQ(run.status, 4) << run.output << run.errors;
         EXPECT_TRUE(contains(run.errors, "cadhost: cannot open " + path(c.file) + ": ")) << run.errors;
@@ -233,7 +205,7 @@ TEST_F(CadhostFiles, BinaryDxfIsRefusedWithItsName) {
     ASSERT_EQ(made.code, 0) << made.output;
     for (const std::string& name : {file, path("binary.dwg")}) {
         if (name != file) fs::copy_file(file, name);
-        CadhostRun run = cadhost({"--open", name, "--save", path("out.dxf")});
+        CadhostRun run = runCadhost({"--open", name, "--save", path("out.dxf")});
         EXPECT_EQ(run.status, 4);
         EXPECT_TRUE(contains(run.errors, "cannot open " + name + ": eDxfReadAborted (the DXF file could not be read): "
                                          "a binary DXF file, which this host does not read"))

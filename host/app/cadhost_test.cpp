@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ads/input_queue.h"
-#include "app/cadhost_main.h"
+#include "app/cadhost_capture.h"
 #include "db/testing/python_check.h"
 #include "ed/transcript.h"
 #include "ed/wait_input.h"
@@ -23,34 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CadhostRun {
-    int status = 0;
-    std::string output;  // standard output: the transcript
-    std::string errors;  // standard error: cadhost's own messages
-};
-
-std::string readAll(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
-
-CadhostRun runCadhost(std::vector<std::string> args) {
-    std::vector<const char*> argv{"cadhost"};
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    CadhostRun run;
-    run.status = cadhostRun(static_cast<int>(argv.size()), argv.data(), out, err);
-    run.output = readAll(out);
-    run.errors = readAll(err);
-    return run;
-}
 
 // A command that takes two answers as a prompt takes them and prints what they were.
 int takeTwoAnswers(const resbuf*, resbuf**) {
@@ -112,12 +84,16 @@ TEST_F(CadhostTest, QueuedAnswersServeTheNextLispExpression) {
         "(princ (strcat \"\\ncolour: \" (itoa (acad_colordlg 1))))\n"
         "> 7 8\n"
         "(princ \"\\nnothing read\")\n"
-        "(princ (if (acad_colordlg 1) \"\\nleaked\" \"\\ncancelled\"))\n");
+        "(princ (if (acad_colordlg 1) \"\\nleaked\" \"\\ncancelled\"))\n"
+        "; the script's typing never reaches a dialog: the dialog above is cancelled, the\n"
+        "; command below runs\n"
+        "zrvtake 1,2 3\n");
     CadhostRun run = runCadhost({"--script", script});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("colour: 5"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("; 2 unused input(s) dropped."), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\ncancelled"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("taken: point 1,2 number 3"), std::string::npos) << run.output;
 }
 
 TEST_F(CadhostTest, FailuresGiveTheirExitStatus) {

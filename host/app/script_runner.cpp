@@ -58,9 +58,18 @@ std::vector<std::wstring> nonEmptyLines(const std::wstring& text) {
     return lines;
 }
 
+// The text's last line that is not blank, read from the end (the transcript grows long).
 std::wstring lastLine(const std::wstring& text) {
-    std::vector<std::wstring> lines = nonEmptyLines(text);
-    return lines.empty() ? L"" : lines.back();
+    size_t end = text.size();
+    while (end > 0) {
+        const size_t start = text.rfind(L'\n', end - 1);
+        const size_t from = start == std::wstring::npos ? 0 : start + 1;
+        std::wstring line = hostTrimBlanks(std::wstring_view(text).substr(from, end - from));
+        if (!line.empty()) return line;
+        if (start == std::wstring::npos) break;
+        end = start;
+    }
+    return L"";
 }
 
 // What went wrong in a step: the prompt the script left unanswered, a LISP error as it
@@ -81,10 +90,11 @@ std::wstring failureMessage(const std::wstring& output, int status, const std::w
 std::wstring expressionName(const std::wstring& text) {
     constexpr size_t kLongest = 60;
     std::wstring name;
-    for (const ScriptToken& word : tokenizeCommandLine(text)) {
-        if (!name.empty()) name += L' ';
-        name += word.quoted ? L"\"" + word.text + L"\"" : word.text;
+    for (wchar_t ch : text) {
+        if (!isScriptBlank(ch)) name += ch;
+        else if (!name.empty() && name.back() != L' ') name += L' ';
     }
+    while (!name.empty() && name.back() == L' ') name.pop_back();
     if (name.size() > kLongest) name = name.substr(0, kLongest) + L"...";
     return name;
 }

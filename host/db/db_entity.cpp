@@ -324,7 +324,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         case 370: m_lineWeight = static_cast<AcDb::LineWeight>(rb.resval.rint); break;
         case 48: m_linetypeScale = rb.resval.rreal; break;
         case 60: m_visibility = rb.resval.rint ? AcDb::kInvisible : AcDb::kVisible; break;
-        case 67: case 410: case 347: case 390: case 420: case 430: case 440: case 284: case 92: case 310: break;
+        case 67: case 410: case 347: case 390: case 420: case 430: case 440: case 284: case 92: case 160: case 310: break;
         default:
             filer->pushBackItem();
             return filer->filerStatus();

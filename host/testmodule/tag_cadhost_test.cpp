@@ -93,4 +93,15 @@ TEST_F(TagCadhostTest, ScriptMakesAndCopiesATagThatTheSavedFilesKeep) {
     EXPECT_EQ(tagsOfDxf("again.dxf"), expected) << "opened and saved without the module";
 }
 
+// The modules load before --open's drawing is read, so its tags are read as tags.
+TEST_F(TagCadhostTest, TagsOfAnOpenedDrawingFileAreLiveEntities) {
+    const std::string withModule = installFolder("with", true);
+    std::ofstream(folder.native() + "/tag.scr") << "(testtag_make '(50 50 0) \"标签\" 20)\n";
+    Run made = cadhost("--install " + withModule + " --script tag.scr --save tag.dwg");
+    ASSERT_EQ(made.status, 0) << made.output;
+    Run opened = cadhost("--install " + withModule + " --open tag.dwg --save again.dxf");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(tagsOfDxf("again.dxf"), (std::vector<std::pair<std::wstring, double>>{{L"标签", 50.0}}));
+}
+
 }  // namespace

@@ -108,6 +108,42 @@ protected:
         EXPECT_EQ(run.code, 0) << run.output;
     }
 
+    // An entity's list as text, with the entity names it holds as the handles they name
+    // (so that lists of two databases compare).
+    static std::wstring listText(const Name& name) {
+        auto list = get(name);
+        std::wstring text;
+        for (const resbuf* rb = list->get(); rb; rb = rb->rbnext) {
+            text += std::to_wstring(rb->restype) + L"=";
+            switch (acutValueKind(rb->restype)) {
+            case ResbufValueKind::Name: {
+                AcDbObjectId id;
+                acdbGetObjectId(id, rb->resval.rlname);
+                text += id.handle().text();
+                break;
+            }
+            case ResbufValueKind::String: text += rb->resval.rstring ? rb->resval.rstring : L""; break;
+            case ResbufValueKind::Real: text += std::to_wstring(rb->resval.rreal); break;
+            case ResbufValueKind::Point:
+                for (double v : rb->resval.rpoint) text += std::to_wstring(v) + L",";
+                break;
+            default: text += std::to_wstring(rb->resval.rlong); break;
+            }
+            text += L"; ";
+        }
+        return text;
+    }
+    std::wstring onlyTagList(AcDbDatabase* read) {
+        std::vector<AcDbObjectId> tags = entitiesNamed(L"TESTTAG", read);
+        return tags.size() == 1 ? listText(nameOf(tags[0])) : L"tags: " + std::to_wstring(tags.size());
+    }
+    // The ezdxf decoding of the proxy graphics of the entities of a DXF name in a file.
+    static PythonCheckRun decodedGraphics(const std::wstring& path, const std::string& dxfName) {
+        const std::string script =
+            std::string(std::getenv("SUITE_SOURCE_DIR")) + "/host/testmodule/proxy_graphics_check.py";
+        return runPythonCheck(script, {winNativePath(path), dxfName});
+    }
+
     TestFolder folder;
     AcDbObjectId lineId;
     Name tag;
@@ -217,6 +253,68 @@ TEST_F(TagFileTest, DxfReadWithoutTheModuleKeepsTheTagAsAProxyAndWritesItBack) {
         SCOPED_TRACE(std::string(path.begin(), path.end()));
         reopenWithModule(path);
         expectTagIn(db);
+    }
+}
+
+
+TEST_F(TagFileTest, ProxyGraphicsOfTheTagDecodeInAnotherReader) {
+    fillDrawing();
+    // Saved with the module: the tag under its own DXF name with its graphics.
+    const std::wstring live = folder.path(L"live.dxf");
+    ASSERT_EQ(db->dxfOut(live.c_str()), Acad::eOk);
+    PythonCheckRun run = decodedGraphics(live, "TESTTAG");
+    if (run.ezdxfMissing()) GTEST_SKIP() << run.output;
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("CIRCLE 50 50 20"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("TEXT 38 45 10 标签A"), std::string::npos) << run.output;
+
+    // A proxy of a drawing file written as ACAD_PROXY_ENTITY: the same graphics.
+    const std::wstring drawing = folder.path(L"live.dwg");
+    ASSERT_EQ(db->saveAs(drawing.c_str()), Acad::eOk);
+    reopenWithoutModule(drawing);
+    const std::wstring proxies = folder.path(L"proxies.dxf");
+    ASSERT_EQ(db->dxfOut(proxies.c_str()), Acad::eOk);
+    run = decodedGraphics(proxies, "ACAD_PROXY_ENTITY");
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("CIRCLE 50 50 20"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("TEXT 38 45 10 标签A"), std::string::npos) << run.output;
+    const std::string audit = std::string(std::getenv("SUITE_SOURCE_DIR")) + "/host/db/entities/ezdxf_check.py";
+    run = runPythonCheck(audit, {winNativePath(proxies), "ACAD_PROXY_ENTITY", "LINE"});
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(run.output.find("fixed:"), std::string::npos) << run.output;
+}
+
+// Saved as DXF or as a drawing file with the module, opened without it, saved again as
+// either, then opened with the module: the tag itself with an equal entity list. Without
+// the module the proxy draws the tag's graphics, from either kind of file.
+TEST_F(TagFileTest, TagsComeBackAliveThroughEveryPairOfFilesWithoutTheModule) {
+    fillDrawing();
+    const std::wstring original = listText(tag);
+    ASSERT_EQ(db->dxfOut(folder.path(L"first.dxf").c_str()), Acad::eOk);
+    ASSERT_EQ(db->saveAs(folder.path(L"first.dwg").c_str()), Acad::eOk);
+    for (const wchar_t* first : {L"dxf", L"dwg"}) {
+        const std::wstring saved = folder.path(std::wstring(L"first.") + first);
+        for (const wchar_t* second : {L"dxf", L"dwg"}) {
+            SCOPED_TRACE(std::wstring(first) + L" then " + second);
+            reopenWithoutModule(saved);
+            std::vector<AcDbObjectId> proxies = entitiesNamed(L"ACAD_PROXY_ENTITY");
+            ASSERT_EQ(proxies.size(), 1u);
+            AcDbProxyEntity* proxy = nullptr;
+            ASSERT_EQ(acdbOpenObject(proxy, proxies[0], AcDb::kForRead), Acad::eOk);
+            EXPECT_EQ(proxy->graphicsMetafileType(), AcDbProxyEntity::kFullGraphics);
+            AcDbExtents box;
+            EXPECT_EQ(proxy->getGeomExtents(box), Acad::eOk);
+            EXPECT_NEAR(box.minPoint().x, 30.0, 1e-6) << "the circle of radius 20 around (50, 50)";
+            proxy->close();
+            ASSERT_EQ(renderPicture(L"proxy.png"), Acad::eOk);
+            EXPECT_TRUE(pictureHasInkNear(L"proxy.png", 70, 50)) << "the proxy graphics are drawn";
+
+            const std::wstring again = folder.path(std::wstring(L"second.") + second);
+            ASSERT_EQ(std::wstring(second) == L"dxf" ? db->dxfOut(again.c_str()) : db->saveAs(again.c_str()), Acad::eOk);
+            reopenWithModule(again);
+            EXPECT_EQ(onlyTagList(db), original);
+            expectTagIn(db);
+        }
     }
 }
 

@@ -125,7 +125,7 @@ std::vector<KindCase> kindCases() {
              return new AcDbSpline(fit);
          },
          {100, 210, 70, 71, 72, 73, 74, 42, 43, 44, 40, 40, 40, 40, 40, 40, 40, 40, 10, 10, 10, 10, 11, 11, 11, 11}},
-        {"proxy", [](AcDbDatabase*) { return new AcDbProxyEntity(); }, {100, 90, 91, 92, 93, 95, 70, 94}},
+        {"proxy", [](AcDbDatabase*) { return new AcDbProxyEntity(); }, {100, 90, 91, 94, 95, 70}},
     };
 }
 

@@ -2,6 +2,9 @@
 // filing (the graphics go into the DWG stream by class name and fields).
 #include "db/entities/proxy_entity.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "db/filers/dwg_tape_filer.h"
 #include "db/files/proxy_graphics.h"
 #include "rx/rx_class.h"
@@ -88,13 +91,45 @@ Acad::ErrorStatus AcDbProxyEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     if (es != Acad::eOk) return es;
     filer->writeString(AcDb::kDxfSubclass, L"AcDbProxyEntity");
     filer->writeInt32(static_cast<AcDb::DxfCode>(90), 498);
+    // The class id is the place of the class in the file's CLASSES section, which the
+    // file writer sets; proxy graphics follow it there.
     filer->writeInt32(static_cast<AcDb::DxfCode>(91), 500);
-    filer->writeInt32(static_cast<AcDb::DxfCode>(92), 0);
-    filer->writeInt32(static_cast<AcDb::DxfCode>(93), 0);
+    const std::string data = hostEntityData();
+    if (!data.empty()) {
+        filer->writeInt64(static_cast<AcDb::DxfCode>(161), static_cast<Adesk::Int64>(data.size()) * 8);
+        for (size_t at = 0; at < data.size(); at += 127) {
+            ads_binary chunk;
+            chunk.clen = static_cast<short>(std::min<size_t>(127, data.size() - at));
+            chunk.buf = const_cast<char*>(data.data() + at);
+            filer->writeBChunk(AcDb::kDxfBinaryChunk, chunk);
+        }
+    }
+    filer->writeInt32(static_cast<AcDb::DxfCode>(94), 0);
     filer->writeInt32(static_cast<AcDb::DxfCode>(95), 0);
     filer->writeInt16(static_cast<AcDb::DxfCode>(70), 0);
-    filer->writeInt32(static_cast<AcDb::DxfCode>(94), 0);
     return filer->filerStatus();
+}
+
+namespace {
+const char kTapeMark[] = "GBDRAFT-TAPE 1";
+}
+
+std::string AcDbProxyEntity::hostEntityData() const {
+    if (m_originalValueCount == 0) return {};
+    std::string data(kTapeMark, sizeof kTapeMark);
+    const uint64_t count = m_originalValueCount;
+    data.append(reinterpret_cast<const char*>(&count), sizeof count);
+    return data + m_originalValues;
+}
+
+bool hostTapeOfEntityData(const std::string& data, std::string& values, size_t& count) {
+    if (data.size() < sizeof kTapeMark + 8 || data.compare(0, sizeof kTapeMark, std::string(kTapeMark, sizeof kTapeMark)) != 0)
+        return false;
+    uint64_t n = 0;
+    memcpy(&n, data.data() + sizeof kTapeMark, sizeof n);
+    values = data.substr(sizeof kTapeMark + 8);
+    count = static_cast<size_t>(n);
+    return true;
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dxfInFields(AcDbDxfFiler* filer) {

@@ -5,9 +5,10 @@
 // drawing file also keeps the entity's filed values, which the file writer writes back
 // unchanged under the original class name; one read from a DXF file keeps its groups,
 // which the DXF writer writes back unchanged under the original DXF name.
-// DXF (ACAD_PROXY_ENTITY): subclass AcDbProxyEntity with 90 (498), 91 class id, 92 (0:
-// the graphics are not written in the binary form), 93 (0), 95 original format, 70 (0),
-// 94 (0).
+// DXF (ACAD_PROXY_ENTITY): subclass AcDbProxyEntity with 90 (498), 91 class id (set by
+// the file writer, which puts the proxy graphics after it as 160 and 310 groups), then,
+// for a proxy of a drawing file, 161 and 310 groups with the entity's filed values
+// (hostEntityData), 94 (0), 95 (0) and 70 (0).
 #pragma once
 
 #include <memory>
@@ -17,6 +18,10 @@
 #include "db/entities/entity_support.h"
 
 class DwgTapeFiler;
+
+// The values' byte form and count of entity data that hostEntityData made; false for
+// data of any other kind.
+HOST_API bool hostTapeOfEntityData(const std::string& data, std::string& values, size_t& count);
 
 class HOST_API AcDbProxyEntity : public AcDbEntity {
 public:
@@ -45,6 +50,10 @@ public:
     // the tape has no trailer.
     Acad::ErrorStatus hostReadOriginal(const std::wstring& className, DwgTapeFiler& tape);
     bool hostHasOriginalValues() const { return m_originalValueCount > 0; }
+    void hostSetOriginalValues(std::string values, size_t count) {
+        m_originalValues = std::move(values);
+        m_originalValueCount = count;
+    }
     // The values in their byte form (DwgTapeFiler::serialize) and their count.
     const std::string& hostOriginalValues() const { return m_originalValues; }
     size_t hostOriginalValueCount() const { return m_originalValueCount; }
@@ -52,6 +61,9 @@ public:
     // (UTF-8 code and value lines), which the DXF writer writes back unchanged.
     void hostSetOriginalDxf(std::string groupsText) { m_originalDxf = std::move(groupsText); }
     const std::string& hostOriginalDxf() const { return m_originalDxf; }
+    // The filed values as the entity data of a DXF proxy record: a mark of this host,
+    // the value count and the values' byte form; "" when the proxy has none.
+    std::string hostEntityData() const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -4,6 +4,7 @@
 #include "db/files/dxf_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/proxy_graphics.h"
+#include "db/files/proxy_graphics_groups.h"
 
 #include <cstring>
 #include <vector>
@@ -188,7 +189,6 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         if (read != Acad::eOk) status = Acad::eDwgObjectImproperlyRead;
     }
     for (Loaded& l : loaded) l.object->hostForceClose();
-
     DwgTapeFiler head(AcDb::kFileFiler, db);
     head.values() = std::move(header);
     head.setIdTranslator(byHandle);
@@ -219,6 +219,28 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->setUcs(origin, xAxis, yAxis);
     db->setLtscale(ltscale);
     db->hostSetHandseed(seed);
+    // Entities kept as proxies of a DXF file whose class a module gives now come back as
+    // themselves, read from the groups the proxies kept (once the tables are known).
+    for (Loaded& l : loaded) {
+        auto* proxy = AcDbProxyEntity::cast(l.object);
+        if (!proxy || proxy->hostOriginalDxf().empty() || hostIsProxyRecordText(proxy->hostOriginalDxf())) continue;
+        ACHAR* className = proxy->originalClassName();
+        AcRxClass* cls = acrxFindClass(className);
+        acutDelString(className);
+        AcRxObject* made = cls && cls != AcDbProxyEntity::desc() ? cls->create() : nullptr;
+        auto* live = AcDbEntity::cast(made);
+        if (!live) {
+            delete made;
+            continue;
+        }
+        const std::string groups = proxy->hostOriginalDxf();
+        delete proxy;
+        l.object = live;
+        if (db->hostAddAt(l.stub, live) != Acad::eOk || hostReadDxfGroupsText(live, groups) != Acad::eOk)
+            status = Acad::eDwgObjectImproperlyRead;
+        live->hostForceClose();
+    }
+
     db->undoController().resume();
     db->undoController().clear();
     if (status == Acad::eOk) hostSetDrawingFileProblem(L"");

@@ -15,6 +15,10 @@
 #include "db/entlist/list_support.h"
 #include "db/files/dxf_file.h"
 #include "db/files/drawing_file_io.h"
+#include "db/files/primitive_entities.h"
+#include "db/files/proxy_graphics_codec.h"
+#include "db/files/proxy_graphics_groups.h"
+#include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dxf_group_filer.h"
 #include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
@@ -198,6 +202,25 @@ private:
     bool m_utf8;
 };
 
+// Reads groups into an object through its dxfInFields, then the extended data after them;
+// handles resolve to the entries of db.
+Acad::ErrorStatus readGroupsInto(AcDbDatabase* db, AcDbObject* object, const std::vector<DxfGroup>& groups) {
+    DxfGroupFiler filer(db, false, AcDb::kFileFiler);
+    filer.setHandleResolver([db](uint64_t h) {
+        AcDbStub* stub = db->hostStubAt(h);
+        return stub ? AcDbObjectId(stub) : AcDbObjectId();
+    });
+    filer.groups() = groups;
+    const Acad::ErrorStatus es = object->dxfInFields(&filer);
+    while (!filer.atEOF() && !filer.atExtendedData()) filer.next();
+    if (!filer.atEOF()) {
+        resbuf* xdata = filer.toResbufs(filer.position());
+        object->setXData(xdata);
+        acutRelRb(xdata);
+    }
+    return es;
+}
+
 struct Section {
     std::string name;
     size_t begin, end;  // raw groups after "2 name", up to "0 ENDSEC"
@@ -240,6 +263,7 @@ public:
             }
         if (tables) readTables();
         ensureBlockTableAndDictionary();
+        m_tables = hostProxyGraphicsTables(m_db);
         readBlocks();
         readEntities(m_records["ENTITIES"], m_db->modelSpaceId());
         readObjects();
@@ -270,24 +294,81 @@ private:
         }
     }
 
-    // An entity of a DXF name no registered class has: a proxy that keeps the record's
-    // groups (all but the handle) for the next DXF save.
-    AcDbObject* makeProxy(Record& r) {
+    // The class a record of the DXF name declares, or the class an ACAD_PROXY_ENTITY
+    // names by its id (91: 500 and up, the place of its class in CLASSES).
+    DeclaredClass declaredClassOf(const Record& r) const {
         DeclaredClass declared;
         declared.className = r.type;
+        declared.dxfName = r.type;
+        if (isProxyRecord(r)) {
+            declared = DeclaredClass();
+            for (const DxfGroup& g : r.groups)
+                if (g.code == 91 && g.integer >= 500 && g.integer - 500 < static_cast<int64_t>(m_classes.size()))
+                    declared = m_classes[static_cast<size_t>(g.integer - 500)];
+            return declared;
+        }
         for (const DeclaredClass& c : m_classes)
             if (winEqualNoCase(c.dxfName, r.type)) declared = c;
+        return declared;
+    }
+
+    static bool isProxyRecord(const Record& r) { return winEqualNoCase(r.type, L"ACAD_PROXY_ENTITY"); }
+
+    // An entity of a DXF name no registered class has, or an ACAD_PROXY_ENTITY: a proxy
+    // that keeps the record's groups (all but the handle) for the next DXF save, and
+    // draws its proxy graphics.
+    AcDbObject* makeProxy(Record& r) {
+        const DeclaredClass declared = declaredClassOf(r);
         auto* proxy = new AcDbProxyEntity();
         if (m_db->hostAddAt(r.stub, proxy) != Acad::eOk) {
             delete proxy;
             return nullptr;
         }
-        proxy->hostSetOriginal(declared.className, r.type, declared.appName, declared.proxyFlags);
+        proxy->hostSetOriginal(declared.className, declared.dxfName, declared.appName, declared.proxyFlags);
         std::string text;
         for (const DxfGroup& g : r.groups)
             if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
         proxy->hostSetOriginalDxf(std::move(text));
+        const auto [from, to] = hostSubclassRange(r.groups, isProxyRecord(r) ? L"AcDbProxyEntity" : L"AcDbEntity");
+        // The filed values an ACAD_PROXY_ENTITY of this host carries go to a drawing file
+        // under the entity's own class.
+        std::string values;
+        size_t count = 0;
+        if (isProxyRecord(r) && hostTapeOfEntityData(hostProxyBytesOfGroups(r.groups, from, to, true), values, count))
+            proxy->hostSetOriginalValues(std::move(values), count);
+        const std::string graphics = hostProxyBytesOfGroups(r.groups, from, to, false);
+        if (!graphics.empty()) {
+            AcDbVoidPtrArray entities;
+            for (AcDbEntity* e : hostEntitiesFromPrimitives(hostDecodeProxyGraphics(graphics, m_tables)))
+                entities.append(e);
+            proxy->hostSetGraphics(entities);
+        }
         return proxy;
+    }
+
+    // An ACAD_PROXY_ENTITY that this host wrote for an entity of a drawing file whose
+    // class is loaded now: the entity itself, read from the filed values it carries.
+    AcDbObject* liveFromProxyRecord(Record& r) {
+        if (!isProxyRecord(r)) return nullptr;
+        const DeclaredClass declared = declaredClassOf(r);
+        AcRxClass* cls = declared.className.empty() ? nullptr : acrxFindClass(declared.className.c_str());
+        if (!cls || AcDbProxyEntity::desc() == cls) return nullptr;
+        const auto [from, to] = hostSubclassRange(r.groups, L"AcDbProxyEntity");
+        std::string values;
+        size_t count = 0;
+        if (!hostTapeOfEntityData(hostProxyBytesOfGroups(r.groups, from, to, true), values, count)) return nullptr;
+        DwgTapeFiler tape(AcDb::kFileFiler, m_db);
+        size_t pos = 0;
+        if (!tape.deserialize(values, pos, count)) return nullptr;
+        AcDbObject* object = make(cls, r);
+        if (!object) return nullptr;
+        tape.setIdTranslator([this](const TapeValue& v) {
+            AcDbStub* stub = v.integer ? m_db->hostStubAt(static_cast<uint64_t>(v.integer)) : nullptr;
+            return stub ? AcDbObjectId(stub) : AcDbObjectId();
+        });
+        tape.rewind();
+        if (object->dwgInFields(&tape) != Acad::eOk) m_status = Acad::eDxfPartiallyRead;
+        return object;
     }
 
     void splitRecords(const Section& s) {
@@ -315,26 +396,9 @@ private:
         }
     }
 
-    DxfGroupFiler filerFor(const Record& r) {
-        DxfGroupFiler filer(m_db, false, AcDb::kFileFiler);
-        filer.setHandleResolver([this](uint64_t h) {
-            AcDbStub* stub = m_db->hostStubAt(h);
-            return stub ? AcDbObjectId(stub) : AcDbObjectId();
-        });
-        filer.groups() = r.groups;
-        return filer;
-    }
-
     // Reads the record into the resident object, then its extended data.
     void readInto(AcDbObject* object, const Record& r) {
-        DxfGroupFiler filer = filerFor(r);
-        if (object->dxfInFields(&filer) != Acad::eOk) m_status = Acad::eDxfPartiallyRead;
-        while (!filer.atEOF() && !filer.atExtendedData()) filer.next();
-        if (!filer.atEOF()) {
-            resbuf* xdata = filer.toResbufs(filer.position());
-            object->setXData(xdata);
-            acutRelRb(xdata);
-        }
+        if (readGroupsInto(m_db, object, r.groups) != Acad::eOk) m_status = Acad::eDxfPartiallyRead;
     }
 
     AcDbObject* make(AcRxClass* cls, Record& r) {
@@ -463,14 +527,18 @@ private:
                 }
                 continue;
             }
-            AcRxClass* cls = classForType(r.type, flags);
-            AcDbObject* object = cls ? make(cls, r) : makeProxy(r);
+            AcDbObject* object = liveFromProxyRecord(r);
+            const bool read = object != nullptr;
+            if (!object) {
+                AcRxClass* cls = isProxyRecord(r) ? nullptr : classForType(r.type, flags);
+                object = cls ? make(cls, r) : makeProxy(r);
+            }
             auto* entity = AcDbEntity::cast(object);
             if (!entity) {
                 if (object) object->hostForceClose();
                 continue;
             }
-            readInto(entity, r);
+            if (!read) readInto(entity, r);
             if (complex) complex->hostForceClose();
             complex = nullptr;
             AcDbObjectId owner = defaultOwner;
@@ -615,6 +683,7 @@ private:
     }
 
     std::vector<DeclaredClass> m_classes;
+    ProxyGraphicsTables m_tables;
     AcDbDatabase* m_db;
     const std::vector<RawGroup>& m_raw;
     Decoder m_decode;
@@ -661,4 +730,12 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
     es = hostReadDxfText(this, text);
     if (es == Acad::eOk || es == Acad::eDxfPartiallyRead) m_fileName = fileName;
     return es;
+}
+
+Acad::ErrorStatus hostReadDxfGroupsText(AcDbObject* object, const std::string& groupsText) {
+    std::vector<RawGroup> raw;
+    std::wstring problem;
+    if (!object || !object->database() || !splitGroups(groupsText, raw, problem) || !checkValues(raw, problem))
+        return Acad::eDxfReadAborted;
+    return readGroupsInto(object->database(), object, Decoder(true).groups(raw, 0, raw.size()));
 }

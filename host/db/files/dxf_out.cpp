@@ -7,6 +7,9 @@
 #include "db/files/dxf_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/proxy_graphics.h"
+#include "db/files/proxy_graphics_codec.h"
+#include "db/files/proxy_graphics_groups.h"
+#include "gi/entity_picking.h"
 #include "db/db_entity.h"
 #include "db/db_stub.h"
 #include "db/dictionary.h"
@@ -24,7 +27,9 @@ namespace {
 
 class DxfWriter {
 public:
-    explicit DxfWriter(AcDbDatabase* db) : m_db(db), m_nextHandle(db->handseed().value()) {}
+    DxfWriter(AcDbDatabase* db, std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> graphics)
+        : m_db(db), m_nextHandle(db->handseed().value()), m_graphics(std::move(graphics)),
+          m_tables(hostProxyGraphicsTables(db)) {}
 
     std::string write() {
         // Handles of the BLOCK and ENDBLK entities come after the drawing's own.
@@ -138,22 +143,22 @@ private:
         for (auto& [cls, count] : counts)
             classRecord(cls->dxfName(), cls->name(), cls->appName(), cls->proxyFlags(), count,
                         cls->isDerivedFrom(AcDbEntity::desc()));
-        // Entities kept as proxies from a DXF file declare their original class again.
+        // Entities kept as proxies declare their original class again.
         std::map<std::wstring, std::pair<const AcDbProxyEntity*, int>> proxies;
         for (int i = 0; i < ids.length(); ++i) {
             if (ids[i].isErased()) continue;
             auto* proxy = AcDbProxyEntity::cast(ids[i].stub()->object());
-            if (!proxy || proxy->hostOriginalDxf().empty()) continue;
+            if (!proxy) continue;
             ACHAR* dxfName = proxy->originalDxfName();
-            auto& entry = proxies[dxfName];
+            const std::wstring name = dxfName;
             acutDelString(dxfName);
+            if (name.empty()) continue;
+            auto& entry = proxies[name];
             entry.first = proxy;
             ++entry.second;
         }
         for (auto& [dxfName, entry] : proxies) {
-            bool declared = false;
-            for (auto& [cls, count] : counts) declared = declared || dxfName == cls->dxfName();
-            if (declared) continue;
+            if (m_classIds.count(dxfName)) continue;
             ACHAR* className = entry.first->originalClassName();
             ACHAR* appName = entry.first->applicationDescription();
             classRecord(dxfName, className, appName, entry.first->proxyFlags(), entry.second, true);
@@ -165,6 +170,7 @@ private:
 
     void classRecord(const std::wstring& dxfName, const std::wstring& className, const std::wstring& appName,
                      int proxyFlags, int count, bool isEntity) {
+        m_classIds.emplace(dxfName, 500 + static_cast<int>(m_classIds.size()));
         group(0, "CLASS");
         group(1, dxfName);
         group(2, className);
@@ -175,22 +181,60 @@ private:
         groupInt(281, isEntity ? 1 : 0);
     }
 
+    int classIdOf(const AcDbProxyEntity* proxy) const {
+        ACHAR* dxfName = proxy->originalDxfName();
+        auto it = m_classIds.find(dxfName);
+        acutDelString(dxfName);
+        return it == m_classIds.end() ? 499 : it->second;
+    }
+
     void object(const AcDbObject* obj) {
-        // A proxy read from a DXF file is written back as it was read.
-        if (auto* proxy = AcDbProxyEntity::cast(obj); proxy && !proxy->hostOriginalDxf().empty()) {
+        // A proxy read from a DXF file is written back as it was read, under the class id
+        // of its class in this file.
+        auto* proxy = AcDbProxyEntity::cast(obj);
+        if (proxy && !proxy->hostOriginalDxf().empty()) {
+            const bool proxyRecord = hostIsProxyRecordText(proxy->hostOriginalDxf());
             ACHAR* dxfName = proxy->originalDxfName();
-            group(0, std::wstring(dxfName));
+            group(0, proxyRecord ? std::wstring(L"ACAD_PROXY_ENTITY") : std::wstring(dxfName));
             acutDelString(dxfName);
             group(5, obj->handle().text());
-            m_out += proxy->hostOriginalDxf();
+            m_out += proxyRecord ? hostWithProxyClassId(proxy->hostOriginalDxf(), classIdOf(proxy))
+                                 : proxy->hostOriginalDxf();
             return;
         }
         DxfGroupFiler filer(m_db, false);
         filer.writeString(AcDb::kDxfStart, dxfNameOf(obj).c_str());
         obj->dxfOutFields(&filer);
+        if (proxy) addProxyGraphics(proxy, filer.groups());
+        else if (auto it = m_graphics.find(obj); it != m_graphics.end()) addEntityGraphics(it->second, filer.groups());
         // Extended data follows the object's groups, application by application.
         for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) filer.writeResBuf(*rb);
         filer.appendText(m_out);
+    }
+
+    // A module's entity: its graphics close its AcDbEntity subclass.
+    void addEntityGraphics(const std::vector<gi::RecordedPrimitive>& record, std::vector<DxfGroup>& groups) {
+        size_t at = groups.size();
+        int markers = 0;
+        for (size_t i = 0; i < groups.size(); ++i)
+            if (groups[i].code == 100 && ++markers == 2) {
+                at = i;
+                break;
+            }
+        hostInsertProxyGraphicsGroups(groups, at, hostEncodeProxyGraphics(record, m_tables));
+    }
+
+    // A proxy of a drawing file: the class id of its class, then its graphics.
+    void addProxyGraphics(const AcDbProxyEntity* proxy, std::vector<DxfGroup>& groups) {
+        for (size_t i = 0; i < groups.size(); ++i)
+            if (groups[i].code == 91) {
+                groups[i].integer = classIdOf(proxy);
+                auto* drawn = const_cast<AcDbProxyEntity*>(proxy);
+                hostInsertProxyGraphicsGroups(
+                    groups, i + 1,
+                    hostEncodeProxyGraphics(gi::recordEntity(drawn, kAcGiSaveWorldDrawForProxy), m_tables));
+                return;
+            }
     }
 
     void tables() {
@@ -289,6 +333,9 @@ private:
 
     AcDbDatabase* m_db;
     uint64_t m_nextHandle;
+    std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> m_graphics;
+    ProxyGraphicsTables m_tables;
+    std::map<std::wstring, int> m_classIds;  // by DXF name: 500 + place in CLASSES
     std::vector<BlockHandles> m_blockHandles;
     std::string m_out;
 };
@@ -296,8 +343,7 @@ private:
 }  // namespace
 
 std::string hostDxfText(AcDbDatabase* db) {
-    hostSaveProxyGraphics(db);
-    return DxfWriter(db).write();
+    return DxfWriter(db, hostSaveProxyGraphics(db)).write();
 }
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion, bool) {
