@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the host and the tests need, when missing.
+# With --manual-checks also the programs used only to look at the output by hand (another
+# CAD program's headless DXF-to-PDF printer); no build or test needs them.
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
@@ -8,6 +10,9 @@ packages=(
   unixodbc-dev libsqliteodbc libtinyxml2-dev
   python3-ezdxf
 )
+if [ "${1:-}" = "--manual-checks" ]; then
+  packages+=(librecad)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

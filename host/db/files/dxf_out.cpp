@@ -14,6 +14,7 @@
 #include "db/db_stub.h"
 #include "db/dictionary.h"
 #include "db/entities/proxy_entity.h"
+#include "db/proxy_object.h"
 #include "db/entlist/list_support.h"
 #include "db/filers/dxf_group_filer.h"
 #include "db/resident_records.h"
@@ -127,6 +128,7 @@ private:
         groupPoint(10, AcGePoint3d(y.x, y.y, y.z));
         group(9, "$HANDSEED");
         group(5, hex(m_nextHandle));
+        m_out += m_db->hostKeptHeaderDxf();
         endSection();
     }
 
@@ -161,7 +163,8 @@ private:
             if (m_classIds.count(dxfName)) continue;
             ACHAR* className = entry.first->originalClassName();
             ACHAR* appName = entry.first->applicationDescription();
-            classRecord(dxfName, className, appName, entry.first->proxyFlags(), entry.second, true);
+            // Entities of kinds every reader knows (a VIEWPORT ...) have no class record.
+            if (*appName) classRecord(dxfName, className, appName, entry.first->proxyFlags(), entry.second, true);
             acutDelString(className);
             acutDelString(appName);
         }
@@ -202,14 +205,35 @@ private:
                                  : proxy->hostOriginalDxf();
             return;
         }
+        // So is an object of a class the host does not know.
+        if (auto* kept = AcDbProxyObject::cast(obj); kept && !kept->hostOriginalDxf().empty()) {
+            group(0, kept->hostOriginalDxfName());
+            group(5, obj->handle().text());
+            m_out += kept->hostOriginalDxf();
+            return;
+        }
         DxfGroupFiler filer(m_db, false);
         filer.writeString(AcDb::kDxfStart, dxfNameOf(obj).c_str());
         obj->dxfOutFields(&filer);
+        if (m_inPaperSpace && AcDbEntity::cast(obj)) markPaperSpace(filer.groups());
         if (proxy) addProxyGraphics(proxy, filer.groups());
         else if (auto it = m_graphics.find(obj); it != m_graphics.end()) addEntityGraphics(it->second, filer.groups());
         // Extended data follows the object's groups, application by application.
         for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) filer.writeResBuf(*rb);
         filer.appendText(m_out);
+    }
+
+    // An entity of the paper space block, written in the ENTITIES section, says so (67).
+    static void markPaperSpace(std::vector<DxfGroup>& groups) {
+        for (size_t i = 0; i < groups.size(); ++i)
+            if (groups[i].code == 100 && groups[i].text == L"AcDbEntity") {
+                DxfGroup flag;
+                flag.code = 67;
+                flag.kind = ResbufValueKind::Short;
+                flag.integer = 1;
+                groups.insert(groups.begin() + static_cast<long>(i) + 1, flag);
+                return;
+            }
     }
 
     // A module's entity: its graphics close its AcDbEntity subclass.
@@ -286,7 +310,9 @@ private:
             groupPoint(10, btr->origin());
             group(3, btr->hostName());
             group(1, "");
-            if (!btr->isLayout())
+            // The model and the current paper space have theirs in the ENTITIES section; the
+            // other paper space layouts keep theirs in their block.
+            if (bh.record != m_db->modelSpaceId() && bh.record != m_db->paperSpaceId())
                 for (const AcDbObjectId& id : btr->hostEntityIds()) entity(id);
             group(0, "ENDBLK");
             group(5, hex(bh.end));
@@ -304,8 +330,10 @@ private:
         for (const AcDbObjectId& space : {m_db->modelSpaceId(), m_db->paperSpaceId()}) {
             auto* btr = table<AcDbBlockTableRecord>(space);
             if (!btr) continue;
+            m_inPaperSpace = space == m_db->paperSpaceId();
             for (const AcDbObjectId& id : btr->hostEntityIds()) entity(id);
         }
+        m_inPaperSpace = false;
         endSection();
     }
 
@@ -336,6 +364,7 @@ private:
     std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> m_graphics;
     ProxyGraphicsTables m_tables;
     std::map<std::wstring, int> m_classIds;  // by DXF name: 500 + place in CLASSES
+    bool m_inPaperSpace = false;
     std::vector<BlockHandles> m_blockHandles;
     std::string m_out;
 };
