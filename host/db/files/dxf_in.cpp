@@ -483,10 +483,12 @@ private:
         auto nod = m_db->namedObjectsDictionaryId();
         tableIds[L"NOD"] = nod;
         m_db->hostSetTableIds(tableIds);
-        // Linetypes first: layers name theirs.
-        for (int pass = 0; pass < 2; ++pass)
+        // Linetypes first: layers name theirs; dimension styles last: they name their arrow
+        // blocks.
+        auto passOf = [](const std::wstring& table) { return table == L"LTYPE" ? 0 : table == L"DIMSTYLE" ? 2 : 1; };
+        for (int pass = 0; pass < 3; ++pass)
             for (Pending& p : pending)
-                if ((p.table == L"LTYPE") == (pass == 0)) readInto(p.object, *p.record);
+                if (passOf(p.table) == pass) readInto(p.object, *p.record);
         for (Pending& p : pending) {
             if (auto* t = AcDbSymbolTable::cast(p.object)) t->hostSetOwnerId(AcDbObjectId());
             p.object->hostForceClose();

@@ -215,25 +215,11 @@ private:
         DxfGroupFiler filer(m_db, false);
         filer.writeString(AcDb::kDxfStart, dxfNameOf(obj).c_str());
         obj->dxfOutFields(&filer);
-        if (m_inPaperSpace && AcDbEntity::cast(obj)) markPaperSpace(filer.groups());
         if (proxy) addProxyGraphics(proxy, filer.groups());
         else if (auto it = m_graphics.find(obj); it != m_graphics.end()) addEntityGraphics(it->second, filer.groups());
         // Extended data follows the object's groups, application by application.
         for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) filer.writeResBuf(*rb);
         filer.appendText(m_out);
-    }
-
-    // An entity of the paper space block, written in the ENTITIES section, says so (67).
-    static void markPaperSpace(std::vector<DxfGroup>& groups) {
-        for (size_t i = 0; i < groups.size(); ++i)
-            if (groups[i].code == 100 && groups[i].text == L"AcDbEntity") {
-                DxfGroup flag;
-                flag.code = 67;
-                flag.kind = ResbufValueKind::Short;
-                flag.integer = 1;
-                groups.insert(groups.begin() + static_cast<long>(i) + 1, flag);
-                return;
-            }
     }
 
     // A module's entity: its graphics close its AcDbEntity subclass.
@@ -330,10 +316,8 @@ private:
         for (const AcDbObjectId& space : {m_db->modelSpaceId(), m_db->paperSpaceId()}) {
             auto* btr = table<AcDbBlockTableRecord>(space);
             if (!btr) continue;
-            m_inPaperSpace = space == m_db->paperSpaceId();
             for (const AcDbObjectId& id : btr->hostEntityIds()) entity(id);
         }
-        m_inPaperSpace = false;
         endSection();
     }
 
@@ -364,7 +348,6 @@ private:
     std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> m_graphics;
     ProxyGraphicsTables m_tables;
     std::map<std::wstring, int> m_classIds;  // by DXF name: 500 + place in CLASSES
-    bool m_inPaperSpace = false;
     std::vector<BlockHandles> m_blockHandles;
     std::string m_out;
 };
