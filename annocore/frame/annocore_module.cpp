@@ -1,8 +1,12 @@
 // Module start and end of the annotation module.
 #include "annocore/frame/annocore_module.h"
 
+#include "annocore/frame/annocore_resources.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
+#include "annocore/frame/default_context_menu.h"
+#include "ed/context_menu.h"
+#include "mfc/resource_handle.h"
 
 AnnotationModuleState& AnnotationModule() {
     static AnnotationModuleState state;
@@ -11,6 +15,7 @@ AnnotationModuleState& AnnotationModule() {
 
 void InitAnnotationModule() {
     AnnotationModuleState& state = AnnotationModule();
+    RegisterAnnocoreMenus();
     state.hostClassDoubleClickInstalled = GetDblClickEnable() == 1;
     state.reactor = new CEditorReactor(true);
     state.reactor->LoadCommandStartSettings();
@@ -23,4 +28,11 @@ void ShutdownAnnotationModule() {
     state.hostClassDoubleClickInstalled = false;
 }
 
-void RemoveDefaultContextMenu() {}
+void RemoveDefaultContextMenu() {
+    AnnotationModuleState& state = AnnotationModule();
+    if (state.defaultMenu == nullptr) return;
+    CAcModuleResourceOverride resources(AnnocoreResourceModule());
+    acedRemoveDefaultContextMenu(state.defaultMenu);
+    delete state.defaultMenu;
+    state.defaultMenu = nullptr;
+}

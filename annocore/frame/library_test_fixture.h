@@ -106,3 +106,13 @@ protected:
     }
     static CString supportSettingsFile() { return GetSupportFolder() + L"\\ZRVKavel.ini"; }
 };
+
+// A lighter fixture for the geometry routines: one fresh drawing, no modules loaded.
+class AnnoDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_document = acDocManager->createDocument(L"Geometry.dwg"); }
+    void TearDown() override { acDocManager->destroyDocument(m_document); }
+
+private:
+    AcApDocument* m_document = nullptr;
+};

@@ -92,8 +92,7 @@ Acad::ErrorStatus AcDbObject::close() {
         Acad::ErrorStatus es = subClose();
         m_closing = false;
         m_writeOpen = false;
-        delete m_stateBeforeWrite;
-        m_stateBeforeWrite = nullptr;
+        forgetStateBeforeWrite();
         m_newObject = false;
         if (m_notifyOpens > 0) --m_notifyOpens;
         return es;
@@ -116,8 +115,13 @@ void AcDbObject::hostForceClose() {
     m_readers = 0;
     m_notifyOpens = 0;
     m_newObject = false;
+    forgetStateBeforeWrite();
+}
+
+void AcDbObject::forgetStateBeforeWrite() {
     delete m_stateBeforeWrite;
     m_stateBeforeWrite = nullptr;
+    m_lengthBeforeWrite = kNoLength;
 }
 
 Acad::ErrorStatus AcDbObject::cancel() {
@@ -131,6 +135,9 @@ Acad::ErrorStatus AcDbObject::cancel() {
         m_closing = false;
         delete state;
     }
+    // Appends made before any other change of this open are taken back by length.
+    if (m_lengthBeforeWrite != kNoLength) hostTruncateAppended(m_lengthBeforeWrite);
+    m_lengthBeforeWrite = kNoLength;
     Acad::ErrorStatus es = subCancel();
     m_writeOpen = false;
     if (m_notifyOpens > 0) --m_notifyOpens;
@@ -150,8 +157,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
     if (!m_writeOpen) return Acad::eNotOpenForWrite;
     m_writeOpen = false;
     m_readers = 1;
-    delete m_stateBeforeWrite;
-    m_stateBeforeWrite = nullptr;
+    forgetStateBeforeWrite();
     return Acad::eOk;
 }
 
@@ -181,6 +187,18 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
     AcDbUndoController& undo = db->undoController();
     if (!undo.isRecording()) return;
     undo.recordModify(this);
+}
+
+void AcDbObject::assertAppendEnabled(size_t lengthBefore) {
+    m_modified = true;
+    // Cancel needs only the length when nothing else of this open changed before.
+    if (m_writeOpen && m_stub && !m_newObject && !m_stateBeforeWrite && !m_closing &&
+        m_lengthBeforeWrite == kNoLength)
+        m_lengthBeforeWrite = lengthBefore;
+    AcDbDatabase* db = m_stub ? m_stub->database() : nullptr;
+    if (!db) return;
+    AcDbUndoController& undo = db->undoController();
+    if (undo.isRecording()) undo.recordAppend(this, lengthBefore);
 }
 
 void AcDbObject::hostRestoreFromUndo(AcDbDwgFiler* filer) {

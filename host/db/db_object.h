@@ -8,9 +8,14 @@
 //   - erased objects open only when openErased is asked for (else eWasErased).
 // assertWriteEnabled records the object's state (through dwgOutFields on an undo filer)
 // before its first change in an undo step, so that undo can put it back with
-// dwgInFields. The base fields filed by AcDbObject::dwgOutFields are the owner, the
-// extension dictionary and the extended data.
+// dwgInFields. A change that only appends to a list the object keeps (a block record's
+// entities, a table's records) records the list's length instead (assertAppendEnabled),
+// so that a loop of appends costs no copy of the list per append. The base fields filed
+// by AcDbObject::dwgOutFields are the owner, the extension dictionary and the extended
+// data.
 #pragma once
+
+#include <cstddef>
 
 #include "ads/resbuf.h"
 #include "base/error_status.h"
@@ -70,6 +75,10 @@ public:
     void assertReadEnabled() const {}
     void assertWriteEnabled(Adesk::Boolean autoUndo = true, Adesk::Boolean recordModified = true);
     void assertNotifyEnabled() const {}
+    // For a change that only appends to the object's list of lengthBefore items: undo and
+    // cancel take the list back to that length (hostTruncateAppended) instead of putting
+    // back a copy of the whole state.
+    void assertAppendEnabled(size_t lengthBefore);
     void recordGraphicsModified(Adesk::Boolean modified = true) { m_graphicsModified = modified; }
 
     // Erasing.
@@ -111,6 +120,8 @@ public:
     // Opens a resident object for write whatever its state (file reading, cloning).
     void hostForceWriteOpen() { m_writeOpen = true; }
     void hostForceClose();
+    // Takes the appended list back to its first length items (see assertAppendEnabled).
+    virtual void hostTruncateAppended(size_t length) {}
 
 protected:
     virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode) { return Acad::eOk; }
@@ -119,6 +130,8 @@ protected:
     virtual Acad::ErrorStatus subCancel() { return Acad::eOk; }
 
 private:
+    void forgetStateBeforeWrite();
+
     AcDbStub* m_stub = nullptr;
     AcDbObjectId m_ownerId;
     AcDbObjectId m_extensionDictionary;
@@ -131,6 +144,9 @@ private:
     bool m_closing = false;
     bool m_newObject = true;
     DwgTapeFiler* m_stateBeforeWrite = nullptr;  // taken at the first change of a write open
+    // The list's length at the first append of a write open, when no state was taken then.
+    size_t m_lengthBeforeWrite = kNoLength;
+    static constexpr size_t kNoLength = static_cast<size_t>(-1);
 };
 
 // Opening by id. The object stays open until its close().

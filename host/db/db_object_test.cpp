@@ -2,6 +2,7 @@
 // symbol tables and the typed tape filer.
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "db/db.h"
 #include "db/test_marker_entity.h"
 #include "ed/document.h"
@@ -289,6 +290,75 @@ TEST_F(DbObjects, ChangesOutsideAnyStepAreUndoneTogether) {
     EXPECT_TRUE(modelSpaceLabels().empty());
 }
 
+// Appends record only the list's length; a state recorded later in the step (or in the
+// open) is put back first, then the list is cut back to that length.
+TEST_F(DbObjects, UndoAndCancelOfAppendsTakeTheBlockListBack) {
+    auto modelSpaceIds = [&] {
+        AcDbBlockTableRecord* ms = nullptr;
+        EXPECT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+        std::vector<AcDbObjectId> ids = ms->hostEntityIds();
+        ms->close();
+        return ids;
+    };
+    auto setComments = [&](const wchar_t* text) {
+        AcDbBlockTableRecord* ms = nullptr;
+        ASSERT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        ms->setComments(text);
+        ms->close();
+    };
+    auto comments = [&] {
+        AcDbBlockTableRecord* ms = nullptr;
+        EXPECT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+        ACHAR* text = nullptr;
+        ms->comments(text);
+        std::wstring kept = text;
+        acutDelString(text);
+        ms->close();
+        return kept;
+    };
+    AcDbUndoController& undo = db->undoController();
+    undo.beginStep();
+    AcDbObjectId a = addMarker(L"a");
+    setComments(L"first");
+    undo.endStep();
+
+    // Appends, then a change of the whole record, then more appends.
+    undo.beginStep();
+    addMarker(L"b");
+    addMarker(L"c");
+    setComments(L"second");
+    addMarker(L"d");
+    undo.endStep();
+    // A change of the whole record first, then appends.
+    undo.beginStep();
+    setComments(L"third");
+    addMarker(L"e");
+    undo.endStep();
+    EXPECT_EQ(modelSpaceIds().size(), 5u);
+
+    EXPECT_EQ(undo.undo(1), 1);
+    EXPECT_EQ(modelSpaceIds().size(), 4u);
+    EXPECT_EQ(comments(), L"second");
+    EXPECT_EQ(undo.undo(1), 1);
+    EXPECT_EQ(modelSpaceIds(), std::vector<AcDbObjectId>{a});
+    EXPECT_EQ(comments(), L"first");
+    EXPECT_EQ(modelSpaceLabels(), std::vector<std::wstring>{L"a"});
+
+    // Cancel, with the append before and after the other change of the open.
+    for (bool appendFirst : {true, false}) {
+        AcDbBlockTableRecord* ms = nullptr;
+        ASSERT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* m = new TestMarker();
+        if (!appendFirst) ms->setComments(L"discarded");
+        ASSERT_EQ(ms->appendAcDbEntity(m), Acad::eOk);
+        m->close();
+        if (appendFirst) ms->setComments(L"discarded");
+        EXPECT_EQ(ms->cancel(), Acad::eOk);
+        EXPECT_EQ(modelSpaceIds(), std::vector<AcDbObjectId>{a}) << appendFirst;
+        EXPECT_EQ(comments(), L"first") << appendFirst;
+    }
+}
+
 TEST_F(DbObjects, EntitiesWithoutTheirOwnExtentsHaveThoseOfTheirDrawing) {
     AcDbObjectId id = addMarker(L"a", 5);
     AcDbEntity* e = nullptr;
@@ -428,6 +498,78 @@ TEST_F(DbObjects, ErasedRecordsAreFoundOnlyWhenAsked) {
     EXPECT_EQ(lt->add(again), Acad::eOk);
     again->close();
     lt->close();
+}
+
+// Names are found in any letter case through the table's index, which follows renames,
+// erasures, undo of an add and undo of a rename.
+TEST_F(DbObjects, RecordLookupFollowsRenamesErasuresAndUndo) {
+    auto layerId = [&](const wchar_t* name) {
+        AcDbLayerTable* lt = nullptr;
+        EXPECT_EQ(db->getLayerTable(lt), Acad::eOk);
+        AcDbObjectId id;
+        lt->getAt(name, id);
+        lt->close();
+        return id;
+    };
+    auto addLayer = [&](const wchar_t* name) {
+        AcDbLayerTable* lt = nullptr;
+        EXPECT_EQ(db->getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
+        auto* rec = new AcDbLayerTableRecord();
+        rec->setName(name);
+        AcDbObjectId id;
+        EXPECT_EQ(lt->add(id, rec), Acad::eOk);
+        rec->close();
+        lt->close();
+        return id;
+    };
+    auto rename = [&](AcDbObjectId id, const wchar_t* name) {
+        AcDbLayerTableRecord* rec = nullptr;
+        ASSERT_EQ(acdbOpenObject(rec, id, AcDb::kForWrite), Acad::eOk);
+        EXPECT_EQ(rec->setName(name), Acad::eOk);
+        rec->close();
+    };
+    AcDbUndoController& undo = db->undoController();
+    undo.beginStep();
+    std::vector<AcDbObjectId> ids;
+    for (int i = 0; i < 50; ++i) ids.push_back(addLayer(hostFormat(L"Part_%d", i).c_str()));
+    undo.endStep();
+    EXPECT_EQ(layerId(L"PART_7"), ids[7]);
+    EXPECT_EQ(layerId(L"part_49"), ids[49]);
+
+    undo.beginStep();
+    rename(ids[7], L"Seven");
+    undo.endStep();
+    EXPECT_TRUE(layerId(L"Part_7").isNull());
+    EXPECT_EQ(layerId(L"SEVEN"), ids[7]);
+    EXPECT_EQ(undo.undo(1), 1);
+    EXPECT_EQ(layerId(L"part_7"), ids[7]);
+    EXPECT_TRUE(layerId(L"Seven").isNull());
+
+    // An erased record's name is free; the new record is the one found.
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(acdbOpenObject(o, ids[3], AcDb::kForWrite), Acad::eOk);
+    o->erase();
+    o->close();
+    EXPECT_TRUE(layerId(L"Part_3").isNull());
+    AcDbObjectId again = addLayer(L"PART_3");
+    EXPECT_EQ(layerId(L"part_3"), again);
+
+    auto layerCount = [&] {
+        AcDbLayerTable* lt = nullptr;
+        EXPECT_EQ(db->getLayerTable(lt), Acad::eOk);
+        const size_t n = lt->hostRecordIds().size();
+        lt->close();
+        return n;
+    };
+    const size_t before = layerCount();
+    undo.beginStep();
+    AcDbObjectId added = addLayer(L"Late");
+    undo.endStep();
+    EXPECT_EQ(layerId(L"late"), added);
+    EXPECT_EQ(undo.undo(1), 1);
+    EXPECT_TRUE(layerId(L"late").isNull());
+    EXPECT_EQ(layerCount(), before);
+    EXPECT_EQ(layerId(L"part_49"), ids[49]);
 }
 
 // ---- the tape filer ----

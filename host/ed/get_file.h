@@ -5,7 +5,7 @@
 // without an extension gets ".ext" when ext is one plain extension ("dwg"; not empty,
 // "*" or a list) and flag 4 (any extension) is not set. The answer is RTNORM with
 // result an RTSTR holding a copy of the path, allocated as acutNewString does (the
-// caller frees it with free()). Cancel (taken), an empty queue, Enter without a
+// caller frees it with acad_free, ads/host_allocator.h). Cancel (taken), an empty queue, Enter without a
 // default or any other entry (left in the queue) cancel the dialog: RTERROR with result
 // RTNONE. A null result gives RTERROR. The title and the answer go to the transcript.
 #pragma once

@@ -276,6 +276,28 @@ TEST_F(RxClassTest, DictionaryPutsReplacesRemovesAndIterates) {
     EXPECT_STREQ(it2->key(), L"Name");
 }
 
+// Removing the entry the iterator stands on, or entries ahead of it, leaves the walk
+// going over the entries that remain, each once, in key order.
+TEST_F(RxClassTest, DictionaryIteratorSurvivesRemovals) {
+    AcRxDictionary dict;
+    RxTestProtocol objects[5] = {RxTestProtocol(0), RxTestProtocol(1), RxTestProtocol(2), RxTestProtocol(3),
+                                 RxTestProtocol(4)};
+    const wchar_t* keys[] = {L"a", L"b", L"c", L"d", L"e"};
+    for (int i = 0; i < 5; ++i) dict.atPut(keys[i], &objects[i]);
+    std::unique_ptr<AcRxDictionaryIterator> it(dict.newIterator());
+    std::wstring seen;
+    for (; !it->done(); it->next()) {
+        seen += it->key();
+        EXPECT_NE(it->object(), nullptr);
+        if (seen == L"ab") {
+            dict.remove(L"b");  // the current entry
+            dict.remove(L"d");  // one ahead
+            EXPECT_EQ(it->object(), nullptr);
+        }
+    }
+    EXPECT_EQ(seen, L"abce");
+}
+
 TEST_F(RxClassTest, AbortFormatsWideTexts) {
     EXPECT_THROW(acrx_abort(L"%s: %d", L"bad class", 7), AbortCaught);
     EXPECT_EQ(abortMessage, L"bad class: 7");

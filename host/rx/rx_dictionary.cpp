@@ -32,6 +32,7 @@ AcRxObject* AcRxDictionary::atPut(const ACHAR* key, AcRxObject* obj) {
     } else {
         m_entries.erase(normalKey(key));
     }
+    ++m_changes;
     return previous;
 }
 
@@ -41,32 +42,41 @@ AcRxObject* AcRxDictionary::remove(const ACHAR* key) {
     if (it == m_entries.end()) return nullptr;
     AcRxObject* removed = it->second.second;
     m_entries.erase(it);
+    ++m_changes;
     return removed;
 }
 
 AcRxDictionaryIterator* AcRxDictionary::newIterator() const { return new AcRxDictionaryIterator(*this); }
 
-// The iterator walks a snapshot of the keys, so entries may be removed while it runs.
-AcRxDictionaryIterator::AcRxDictionaryIterator(const AcRxDictionary& dict) : m_dict(dict) {
-    for (const auto& [normal, entry] : dict.m_entries) m_keys.emplace(normal, entry.first);
-    m_it = m_keys.begin();
-    while (m_it != m_keys.end() && !object()) ++m_it;
+// The iterator keeps the key of its entry and finds the next one from it, so entries may
+// be removed while it runs.
+AcRxDictionaryIterator::AcRxDictionaryIterator(const AcRxDictionary& dict) : m_dict(dict) { moveAfter(nullptr); }
+
+void AcRxDictionaryIterator::moveAfter(const std::wstring* from) {
+    const auto& entries = m_dict.m_entries;
+    auto it = from ? entries.upper_bound(*from) : entries.begin();
+    while (it != entries.end() && !it->second.second) ++it;
+    m_done = it == entries.end();
+    if (m_done) return;
+    m_normalKey = it->first;
+    m_key = it->second.first;
 }
 
-bool AcRxDictionaryIterator::done() const { return m_it == m_keys.end(); }
+bool AcRxDictionaryIterator::done() const { return m_done; }
 
 bool AcRxDictionaryIterator::next() {
-    if (m_it == m_keys.end()) return false;
-    ++m_it;
-    while (m_it != m_keys.end() && !object()) ++m_it;
-    return m_it != m_keys.end();
+    if (m_done) return false;
+    const std::wstring from = m_normalKey;
+    moveAfter(&from);
+    return !m_done;
 }
 
-const ACHAR* AcRxDictionaryIterator::key() const { return done() ? nullptr : m_it->second.c_str(); }
+const ACHAR* AcRxDictionaryIterator::key() const { return m_done ? nullptr : m_key.c_str(); }
 
 AcRxObject* AcRxDictionaryIterator::object() const {
-    if (m_it == m_keys.end()) return nullptr;
-    return m_dict.at(m_it->second.c_str());
+    if (m_done) return nullptr;
+    auto it = m_dict.m_entries.find(m_normalKey);
+    return it == m_dict.m_entries.end() ? nullptr : it->second.second;
 }
 
 namespace {

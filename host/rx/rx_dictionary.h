@@ -3,6 +3,7 @@
 // "ServiceDictionary" (named services) and "DynamicLinker"; services.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -32,6 +33,9 @@ public:
     bool isCaseSensitive() const { return !m_ignoreCase; }
     // Entries in key order; delete the iterator when done.
     AcRxDictionaryIterator* newIterator() const;
+    // Counts the changes of the entries, so that an index built over them can tell it is
+    // out of date.
+    uint64_t hostChangeCount() const { return m_changes; }
 
 private:
     friend class AcRxDictionaryIterator;
@@ -39,6 +43,7 @@ private:
     bool m_ignoreCase;
     // normalised key -> (key as given, object)
     std::map<std::wstring, std::pair<std::wstring, AcRxObject*>> m_entries;
+    uint64_t m_changes = 0;
 };
 
 class HOST_API AcRxDictionaryIterator {
@@ -50,9 +55,14 @@ public:
     AcRxObject* object() const;
 
 private:
-    std::map<std::wstring, std::wstring> m_keys;  // normalised key -> key as given
-    std::map<std::wstring, std::wstring>::const_iterator m_it;
+    // Moves to the first entry after the normalised key (the first entry when `from` is
+    // null): entries may be added or removed while the iterator runs.
+    void moveAfter(const std::wstring* from);
+
     const AcRxDictionary& m_dict;
+    bool m_done = true;
+    std::wstring m_normalKey;  // of the current entry
+    std::wstring m_key;        // as given
 };
 
 // A named service; modules register one per name to tell others they are present.

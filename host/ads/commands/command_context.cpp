@@ -196,6 +196,15 @@ std::optional<CommandAnswer> CommandContext::answerFromToken(const CommandToken&
 
 CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigned accepts,
                                              const std::wstring& keywords, const AcGePoint3d* base) {
+    // Asked again after each refused answer (every one takes an entry, and an empty queue
+    // cancels), in a loop: a long run of refused answers must not deepen the stack.
+    for (;;) {
+        if (auto a = answerOnceFromUser(prompt, accepts, keywords, base)) return *a;
+    }
+}
+
+std::optional<CommandAnswer> CommandContext::answerOnceFromUser(const std::wstring& prompt, unsigned accepts,
+                                                                const std::wstring& keywords, const AcGePoint3d* base) {
     CommandAnswer a;
     InputQueue& queue = currentInputQueue();
     // Entity picks are taken here; everything else goes through the prompt functions.
@@ -207,7 +216,7 @@ CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigne
             a.entity = resolveUserPick(database(), e);
             if (a.entity.isNull()) {
                 error(L"\n*Invalid selection*");
-                return answerFromUser(prompt, accepts, keywords, base);
+                return std::nullopt;
             }
             a.kind = CommandAnswer::Kind::Entity;
             a.hasPickPoint = true;
@@ -270,7 +279,7 @@ CommandAnswer CommandContext::answerFromUser(const std::wstring& prompt, unsigne
         if (auto r = readText(buf, accepts, keywords)) return *r;
         // Text the command cannot read: the prompt's message, and the prompt again.
         error(L"\n" + promptMessage(refusalFor(accepts, !keywords.empty()), prompt));
-        return answerFromUser(prompt, accepts, keywords, base);
+        return std::nullopt;
     }
     a.kind = CommandAnswer::Kind::Cancel;
     return a;

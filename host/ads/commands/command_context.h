@@ -116,6 +116,9 @@ private:
                                                  const std::wstring& keywords);
     CommandAnswer answerFromUser(const std::wstring& prompt, unsigned accepts, const std::wstring& keywords,
                                  const AcGePoint3d* base);
+    // One answer from the user; nullopt when it was refused and the prompt is asked again.
+    std::optional<CommandAnswer> answerOnceFromUser(const std::wstring& prompt, unsigned accepts,
+                                                    const std::wstring& keywords, const AcGePoint3d* base);
     std::optional<CommandAnswer> readText(const std::wstring& text, unsigned accepts, const std::wstring& keywords);
     void echoAnswer(const std::wstring& prompt, const std::wstring& answer) const;
     // Takes the next token when it is the pause token.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <unordered_set>
 
 #include "ads/commands/command_selection.h"
 #include "ads/input_queue.h"
@@ -238,15 +239,21 @@ private:
             passing.erase(locked, passing.end());
         }
         size_t changed = 0;
-        for (const AcDbObjectId& id : passing) {
-            auto it = std::find(m_ids.begin(), m_ids.end(), id);
-            if (m_removing && it != m_ids.end()) {
-                m_ids.erase(it);
-                ++changed;
-            } else if (!m_removing && it == m_ids.end()) {
-                m_ids.push_back(id);
-                ++changed;
-            }
+        if (m_removing) {
+            std::unordered_set<AcDbObjectId> removed;
+            for (const AcDbObjectId& id : passing)
+                if (m_members.erase(id)) removed.insert(id);
+            changed = removed.size();
+            if (changed > 0)
+                m_ids.erase(std::remove_if(m_ids.begin(), m_ids.end(),
+                                           [&](const AcDbObjectId& id) { return removed.count(id) > 0; }),
+                            m_ids.end());
+        } else {
+            for (const AcDbObjectId& id : passing)
+                if (m_members.insert(id).second) {
+                    m_ids.push_back(id);
+                    ++changed;
+                }
         }
         std::wstring report = hostFormat(L"%d found", static_cast<int>(found.size()));
         if (filteredOut > 0) report += hostFormat(L", %d filtered out", static_cast<int>(filteredOut));
@@ -258,7 +265,8 @@ private:
     const InteractiveOptions& m_options;
     const SelectionFilter& m_filter;
     AcDbDatabase* m_db;
-    std::vector<AcDbObjectId> m_ids;
+    std::vector<AcDbObjectId> m_ids;          // in the order they were selected
+    std::unordered_set<AcDbObjectId> m_members;  // the same, for membership tests
     bool m_removing = false;
     int m_locked = 0;
 };

@@ -279,6 +279,15 @@ std::optional<SelectionFilter> SelectionFilter::compile(const resbuf* filter) {
     if (open.size() != 1 || !pendingOps.empty()) return std::nullopt;
     SelectionFilter compiled;
     if (!root->children.empty()) compiled.m_root = root;
+    for (const resbuf* rb = filter; rb; rb = rb->rbnext) {
+        if (rb->restype == 1001) compiled.m_testsApplications = true;
+        if (rb->restype == -4 || rb->restype == -3 || rb->restype == RTLB || rb->restype == RTLE ||
+            rb->restype == RTDOTE || (rb->restype >= 1000 && rb->restype <= 1071))
+            continue;
+        const int code = rb->restype == RTDXF0 ? 0 : rb->restype;
+        if (std::find(compiled.m_codes.begin(), compiled.m_codes.end(), code) == compiled.m_codes.end())
+            compiled.m_codes.push_back(code);
+    }
     return compiled;
 }
 

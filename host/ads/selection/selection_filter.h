@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ads/resbuf.h"
 
@@ -32,7 +33,13 @@ public:
     // entityList: the entity's data list, with its extended data after a -3 item.
     bool matches(const resbuf* entityList) const;
     bool passesEverything() const { return m_root == nullptr; }
+    // The group codes the filter's tests look at (0 for the type), and whether it tests
+    // the applications of extended data.
+    const std::vector<int>& testedCodes() const { return m_codes; }
+    bool testsApplications() const { return m_testsApplications; }
 
 private:
     std::shared_ptr<const Node> m_root;
+    std::vector<int> m_codes;
+    bool m_testsApplications = false;
 };

@@ -8,6 +8,8 @@
 #include "db/db_entity.h"
 #include "db/entlist/entity_lists.h"
 #include "db/entlist/list_support.h"
+#include "db/filers/dxf_group_filer.h"
+#include "db/xdata.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/layer_table_record.h"
 #include "db/tables/symbol_tables.h"
@@ -161,14 +163,59 @@ AcDbObjectId lastSeenEntity(AcDbDatabase* db) {
     return seen.empty() ? AcDbObjectId() : seen.front();
 }
 
+namespace {
+
+// The beginning of the entity's data list: its name, type, handle, owner and the common
+// entity groups (layer, linetype, colour, space ...), without the entity's own groups;
+// with the extended data of every application when asked. Null when the entity does not
+// open or when a code the filter tests is not among those groups (it may still come in
+// the entity's own groups, which only the whole list shows).
+resbuf* commonGroupsList(AcDbObjectId id, const SelectionFilter& filter) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+    DxfGroupFiler filer(entity->database(), true);
+    filer.writeObjectId(AcDb::kDxfEnd, id);
+    filer.writeString(AcDb::kDxfStart, dxfNameOf(entity).c_str());
+    entity->AcDbEntity::dxfOutFields(&filer);
+    for (int code : filter.testedCodes()) {
+        const bool present = std::any_of(filer.groups().begin(), filer.groups().end(),
+                                         [&](const DxfGroup& g) { return g.code == code; });
+        if (!present) {
+            entity->close();
+            return nullptr;
+        }
+    }
+    resbuf* list = filer.toResbufs();
+    if (filter.testsApplications()) {
+        resbuf apps{};
+        apps.restype = RTSTR;
+        apps.resval.rstring = const_cast<ACHAR*>(L"*");
+        if (resbuf* xdata = xdataSelectApps(entity->hostXDataChain(), &apps)) {
+            resbuf* tail = list;
+            while (tail && tail->rbnext) tail = tail->rbnext;
+            resbuf* marker = acutNewRb(-3);
+            marker->rbnext = xdata;
+            if (tail) tail->rbnext = marker;
+            else list = marker;
+        }
+    }
+    entity->close();
+    return list;
+}
+
+}  // namespace
+
 bool passesFilter(AcDbObjectId id, const SelectionFilter& filter) {
     if (filter.passesEverything()) return true;
-    ads_name name;
-    if (acdbGetAdsName(name, id) != Acad::eOk) return false;
-    resbuf apps{};
-    apps.restype = RTSTR;
-    apps.resval.rstring = const_cast<ACHAR*>(L"*");
-    resbuf* list = acdbEntGetX(name, &apps);
+    resbuf* list = commonGroupsList(id, filter);
+    if (!list) {
+        ads_name name;
+        if (acdbGetAdsName(name, id) != Acad::eOk) return false;
+        resbuf apps{};
+        apps.restype = RTSTR;
+        apps.resval.rstring = const_cast<ACHAR*>(L"*");
+        list = acdbEntGetX(name, &apps);
+    }
     const bool passes = list && filter.matches(list);
     acutRelRb(list);
     return passes;

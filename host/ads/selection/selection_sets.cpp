@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "ads/commands/selection_set_reader.h"
 #include "db/db_entity.h"
@@ -16,9 +17,21 @@ namespace {
 // The second word of every set name; entity names carry 0 there.
 constexpr int64_t kSetTag = 0x5353;
 
+// A set's members in order, and the same members for membership tests.
+struct Set {
+    std::vector<AcDbObjectId> ids;
+    std::unordered_set<AcDbObjectId> members;
+
+    bool add(const AcDbObjectId& id) {
+        if (id.isNull() || !members.insert(id).second) return false;
+        ids.push_back(id);
+        return true;
+    }
+};
+
 struct Registry {
     int64_t nextSerial = 1;
-    std::map<int64_t, std::vector<AcDbObjectId>> sets;
+    std::map<int64_t, Set> sets;
 };
 
 Registry& registry() {
@@ -26,18 +39,18 @@ Registry& registry() {
     return r;
 }
 
-std::vector<AcDbObjectId>* findSet(const ads_name ss) {
+Set* findSet(const ads_name ss) {
     if (!ss || ss[1] != kSetTag) return nullptr;
     auto it = registry().sets.find(ss[0]);
     return it == registry().sets.end() ? nullptr : &it->second;
 }
 
-void newSet(std::vector<AcDbObjectId> ids, ads_name out) {
+Set& newSet(ads_name out) {
     Registry& r = registry();
     const int64_t serial = r.nextSerial++;
-    r.sets[serial] = std::move(ids);
     out[0] = serial;
     out[1] = kSetTag;
+    return r.sets[serial];
 }
 
 // The id of an entity name that names a live (not erased) entity, else null.
@@ -63,17 +76,16 @@ bool isNull(const ads_name n) { return !n || ads_name_nil(n); }
 
 bool hostMakeSelectionSet(const std::vector<AcDbObjectId>& ids, ads_name out) {
     if (!out) return false;
-    std::vector<AcDbObjectId> unique;
-    for (const AcDbObjectId& id : ids)
-        if (!id.isNull() && std::find(unique.begin(), unique.end(), id) == unique.end()) unique.push_back(id);
-    newSet(std::move(unique), out);
+    Set& set = newSet(out);
+    set.members.reserve(ids.size());
+    for (const AcDbObjectId& id : ids) set.add(id);
     return true;
 }
 
 bool hostSelectionSetMembers(const ads_name ss, std::vector<AcDbObjectId>& members) {
-    const std::vector<AcDbObjectId>* set = findSet(ss);
+    const Set* set = findSet(ss);
     if (!set) return false;
-    members = *set;
+    members = set->ids;
     return true;
 }
 
@@ -87,31 +99,29 @@ int acedSSAdd(const ads_name ename, const ads_name ss, ads_name result) {
         if (id.isNull()) return RTERROR;
     }
     if (isNull(ss)) {
-        newSet(id.isNull() ? std::vector<AcDbObjectId>{} : std::vector<AcDbObjectId>{id}, result);
+        newSet(result).add(id);
         return RTNORM;
     }
-    std::vector<AcDbObjectId>* set = findSet(ss);
+    Set* set = findSet(ss);
     if (!set) return RTERROR;
-    if (!id.isNull() && std::find(set->begin(), set->end(), id) == set->end()) set->push_back(id);
+    set->add(id);
     result[0] = ss[0];
     result[1] = ss[1];
     return RTNORM;
 }
 
 int acedSSDel(const ads_name ename, const ads_name ss) {
-    std::vector<AcDbObjectId>* set = findSet(ss);
+    Set* set = findSet(ss);
     AcDbObjectId id;
-    if (!set || !ename || acdbGetObjectId(id, ename) != Acad::eOk) return RTERROR;
-    auto it = std::find(set->begin(), set->end(), id);
-    if (it == set->end()) return RTERROR;
-    set->erase(it);
+    if (!set || !ename || acdbGetObjectId(id, ename) != Acad::eOk || !set->members.erase(id)) return RTERROR;
+    set->ids.erase(std::find(set->ids.begin(), set->ids.end(), id));
     return RTNORM;
 }
 
 int acedSSLength(const ads_name ss, int32_t* length) {
-    const std::vector<AcDbObjectId>* set = findSet(ss);
+    const Set* set = findSet(ss);
     if (!set || !length) return RTERROR;
-    *length = static_cast<int32_t>(set->size());
+    *length = static_cast<int32_t>(set->ids.size());
     return RTNORM;
 }
 
@@ -123,10 +133,10 @@ int acedSSLength(const ads_name ss, long* length) {
 }
 
 int acedSSName(const ads_name ss, int32_t index, ads_name entity) {
-    const std::vector<AcDbObjectId>* set = findSet(ss);
-    if (!set || !entity || index < 0 || index >= static_cast<int32_t>(set->size())) return RTERROR;
+    const Set* set = findSet(ss);
+    if (!set || !entity || index < 0 || index >= static_cast<int32_t>(set->ids.size())) return RTERROR;
     ads_name name;
-    if (acdbGetAdsName(name, (*set)[index]) != Acad::eOk) return RTERROR;
+    if (acdbGetAdsName(name, set->ids[index]) != Acad::eOk) return RTERROR;
     entity[0] = name[0];
     entity[1] = name[1];
     return RTNORM;
@@ -139,20 +149,20 @@ int acedSSFree(const ads_name ss) {
 }
 
 int acedSSMemb(const ads_name ename, const ads_name ss) {
-    const std::vector<AcDbObjectId>* set = findSet(ss);
+    const Set* set = findSet(ss);
     AcDbObjectId id;
     if (!set || !ename || acdbGetObjectId(id, ename) != Acad::eOk) return RTERROR;
-    return std::find(set->begin(), set->end(), id) != set->end() ? RTNORM : RTERROR;
+    return set->members.count(id) ? RTNORM : RTERROR;
 }
 
 int acedXformSS(const ads_name ss, ads_matrix matrix) {
-    const std::vector<AcDbObjectId>* set = findSet(ss);
+    const Set* set = findSet(ss);
     if (!set || !matrix) return RTERROR;
     AcGeMatrix3d transform;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) transform.entry[r][c] = matrix[r][c];
     int status = RTNORM;
-    for (const AcDbObjectId& id : std::vector<AcDbObjectId>(*set)) {
+    for (const AcDbObjectId& id : std::vector<AcDbObjectId>(set->ids)) {
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) {
             status = RTERROR;

@@ -30,6 +30,41 @@ TEST_F(SsGet, AllModeTakesBothSpacesAndHiddenLayersNewestFirst) {
     acutRelRb(filter);
 }
 
+// Tests of the common groups (type, layer, colour, space) and of the entity's own groups
+// (radius, text, block name) give the same sets, alone and mixed in logic groups.
+TEST_F(SsGet, FiltersOnCommonAndOwnGroups) {
+    addLayer(L"QDN_DIM");
+    const double at[3] = {0, 0, 0};
+    const AcDbObjectId red = make(acutBuildList(RTDXF0, L"LINE", 8, L"QDN_DIM", 62, 1, 10, at, 11, at, 0));
+    const AcDbObjectId plain = line(1, 1, 2, 2);
+    const AcDbObjectId small = circle(5, 5, 2);
+    const AcDbObjectId big = circle(5, 5, 8, L"QDN_DIM");
+    const AcDbObjectId label = text(3, 3, L"M10");
+    const AcDbObjectId paper = make(acutBuildList(RTDXF0, L"CIRCLE", 67, 1, 8, L"0", 10, at, 40, 2.0, 0));
+    attachXData(small, L"QDN_APP");
+    struct Case {
+        resbuf* filter;
+        Ids expected;
+    };
+    const Case cases[] = {
+        {acutBuildList(RTDXF0, L"circle", 0), {paper, big, small}},
+        {acutBuildList(8, L"qdn_*", 0), {big, red}},
+        {acutBuildList(62, 256, 0), {paper, label, big, small, plain}},  // colour by layer when absent
+        {acutBuildList(67, 1, 0), {paper}},
+        {acutBuildList(40, 2.0, 0), {paper, small}},
+        {acutBuildList(RTDXF0, L"CIRCLE", -4, L">", 40, 5.0, 0), {big}},
+        {acutBuildList(1, L"M*", 0), {label}},
+        {acutBuildList(-4, L"<OR", 62, 1, 1, L"M10", -4, L"<AND", 8, L"0", 40, 2.0, -4, L"AND>", -4, L"OR>", 0),
+         {paper, label, small, red}},
+        {acutBuildList(-3, 1001, L"QDN_APP", 0), {small}},
+        {acutBuildList(RTDXF0, L"CIRCLE", -4, L"<NOT", 1001, L"QDN_APP", -4, L"NOT>", 0), {paper, big}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ssget(L"X", nullptr, nullptr, c.filter), c.expected) << &c - cases;
+        acutRelRb(c.filter);
+    }
+}
+
 TEST_F(SsGet, FilterThatPassesNothingMakesNoSet) {
     line(0, 0, 10, 10);
     resbuf* filter = acutBuildList(RTDXF0, L"CIRCLE", 0);

@@ -3,7 +3,9 @@
 #include "db/entlist/entity_lists.h"
 
 #include <map>
+#include <memory>
 #include <set>
+#include <unordered_map>
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
@@ -29,19 +31,28 @@ std::wstring dxfNameOf(const AcDbObject* object) {
     return cls->name();
 }
 
+// The classes by case-folded DXF name, built again whenever the class dictionary has
+// changed; where classes share a DXF name, the first in class-name order wins.
 AcRxClass* classForDxfName(const std::wstring& name) {
     AcRxDictionary* classes = acrxClassDictionary;
     if (!classes || name.empty()) return nullptr;
-    AcRxClass* found = nullptr;
-    AcRxDictionaryIterator* it = classes->newIterator();
-    for (; !it->done(); it->next()) {
-        auto* cls = AcRxClass::cast(it->object());
-        if (!cls || !cls->dxfName() || !winEqualNoCase(cls->dxfName(), name)) continue;
-        found = cls;
-        break;
+    static std::unordered_map<std::wstring, AcRxClass*> byDxfName;
+    static uint64_t builtAtChange = static_cast<uint64_t>(-1);
+    auto folded = [](std::wstring text) {
+        for (wchar_t& c : text) c = winFoldCase(c);
+        return text;
+    };
+    if (builtAtChange != classes->hostChangeCount()) {
+        byDxfName.clear();
+        std::unique_ptr<AcRxDictionaryIterator> it(classes->newIterator());
+        for (; !it->done(); it->next()) {
+            auto* cls = AcRxClass::cast(it->object());
+            if (cls && cls->dxfName() && *cls->dxfName()) byDxfName.emplace(folded(cls->dxfName()), cls);
+        }
+        builtAtChange = classes->hostChangeCount();
     }
-    delete it;
-    return found;
+    auto found = byDxfName.find(folded(name));
+    return found == byDxfName.end() ? nullptr : found->second;
 }
 
 AcRxClass* dimensionClassForFlags(int flags) {
@@ -52,6 +63,11 @@ AcRxClass* dimensionClassForFlags(int flags) {
                                            L"AcDbOrdinateDimension"};
     const int kind = flags & 7;
     return kind < 7 ? acrxFindClass(kinds[kind]) : nullptr;
+}
+
+AcRxClass* insertClassFor(bool gridMarker, int columns, int rows) {
+    const bool grid = gridMarker || columns > 1 || rows > 1;
+    return acrxFindClass(grid ? L"AcDbMInsertBlock" : L"AcDbBlockReference");
 }
 
 void writeObjectList(const AcDbObject* object, DxfGroupFiler& filer) {

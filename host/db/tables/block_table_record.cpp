@@ -30,12 +30,16 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
         // Properties given by name before the entity had a database are kept by name.
         entity->setDatabaseDefaults(db);
     }
-    assertWriteEnabled();
+    assertAppendEnabled(m_entities.size());
     Acad::ErrorStatus es = db->addAcDbObject(id, entity);
     if (es != Acad::eOk) return es;
     entity->hostSetOwnerId(objectId());
     m_entities.push_back(id);
     return Acad::eOk;
+}
+
+void AcDbBlockTableRecord::hostTruncateAppended(size_t length) {
+    if (length < m_entities.size()) m_entities.resize(length);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,

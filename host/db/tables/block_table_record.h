@@ -43,6 +43,7 @@ public:
     const std::vector<AcDbObjectId>& hostEntityIds() const { return m_entities; }
     // Takes an entity that is already resident (clones, file reading).
     void hostAppendEntityId(AcDbObjectId id) { m_entities.push_back(id); }
+    void hostTruncateAppended(size_t length) override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

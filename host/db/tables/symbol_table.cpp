@@ -32,6 +32,18 @@ Acad::ErrorStatus acdbSymUtilValidate(const ACHAR* name) {
     return acdbIsValidSymbolName(name) ? Acad::eOk : Acad::eInvalidSymbolTableName;
 }
 
+namespace {
+// Counts renames of resident records; a table's name index is current while it was built
+// at the present count.
+uint64_t g_recordNamesGeneration = 1;
+
+std::wstring foldedName(const ACHAR* name) {
+    std::wstring folded = name ? name : L"";
+    for (wchar_t& c : folded) c = winFoldCase(c);
+    return folded;
+}
+}  // namespace
+
 // ---- records ----
 
 AcDbSymbolTableRecord::AcDbSymbolTableRecord() = default;
@@ -59,7 +71,12 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name) {
     }
     assertWriteEnabled();
     m_name = name;
+    nameChanged();
     return Acad::eOk;
+}
+
+void AcDbSymbolTableRecord::nameChanged() const {
+    if (stub()) ++g_recordNamesGeneration;
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -72,6 +89,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     dwgReadText(filer, m_name);
+    nameChanged();
     filer->readInt16(&m_flags);
     return filer->filerStatus();
 }
@@ -90,6 +108,7 @@ void AcDbSymbolTableRecord::dxfOutNameAndFlags(AcDbDxfFiler* filer) const {
 bool AcDbSymbolTableRecord::dxfInNameOrFlags(const resbuf& rb) {
     if (rb.restype == 2) {
         if (rb.resval.rstring) m_name = rb.resval.rstring;
+        nameChanged();
         return true;
     }
     if (rb.restype == 70) {
@@ -117,18 +136,48 @@ static const AcDbSymbolTableRecord* recordOf(const AcDbObjectId& id) {
     return hostResidentAs<AcDbSymbolTableRecord>(id);
 }
 
+const std::vector<AcDbObjectId>* AcDbSymbolTable::idsNamed(const ACHAR* name) const {
+    if (m_byNameGeneration != g_recordNamesGeneration) {
+        m_byName.clear();
+        m_byNameGeneration = g_recordNamesGeneration;
+        for (const AcDbObjectId& rid : m_records) indexRecord(rid);
+    }
+    auto it = m_byName.find(foldedName(name));
+    return it == m_byName.end() ? nullptr : &it->second;
+}
+
+void AcDbSymbolTable::indexRecord(const AcDbObjectId& id) const {
+    if (const AcDbSymbolTableRecord* rec = recordOf(id)) m_byName[foldedName(rec->hostName())].push_back(id);
+}
+
+void AcDbSymbolTable::hostAppendRecordId(AcDbObjectId id) {
+    m_records.push_back(id);
+    if (m_byNameGeneration != g_recordNamesGeneration) return;
+    if (recordOf(id)) indexRecord(id);
+    else m_byNameGeneration = 0;  // named later: built again at the next lookup
+}
+
+void AcDbSymbolTable::hostTruncateAppended(size_t length) {
+    if (length >= m_records.size()) return;
+    m_records.resize(length);
+    m_byNameGeneration = 0;
+}
+
+// The first record of the name that is not erased; else, when asked, the last erased one.
 Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbObjectId& id, bool getErasedRecord) const {
     id.setNull();
     if (!name) return Acad::eInvalidInput;
     AcDbObjectId erasedMatch;
-    for (const AcDbObjectId& rid : m_records) {
-        const AcDbSymbolTableRecord* rec = recordOf(rid);
-        if (!rec || !winEqualNoCase(rec->hostName(), name)) continue;
-        if (!rid.isErased()) {
-            id = rid;
-            return Acad::eOk;
+    if (const std::vector<AcDbObjectId>* named = idsNamed(name)) {
+        for (const AcDbObjectId& rid : *named) {
+            const AcDbSymbolTableRecord* rec = recordOf(rid);
+            if (!rec || !winEqualNoCase(rec->hostName(), name)) continue;
+            if (!rid.isErased()) {
+                id = rid;
+                return Acad::eOk;
+            }
+            erasedMatch = rid;
         }
-        erasedMatch = rid;
     }
     if (getErasedRecord && !erasedMatch.isNull()) {
         id = erasedMatch;
@@ -172,11 +221,11 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
     if (!acdbIsValidSymbolName(name.c_str(), true)) return Acad::eInvalidSymbolTableName;
     if (has(name.c_str())) return Acad::eDuplicateRecordName;
     if (name != record->hostName()) record->setName(name.c_str());
-    assertWriteEnabled();
+    assertAppendEnabled(m_records.size());
     Acad::ErrorStatus es = database()->addAcDbObject(id, record);
     if (es != Acad::eOk) return es;
     record->hostSetOwnerId(objectId());
-    m_records.push_back(id);
+    hostAppendRecordId(id);
     return Acad::eOk;
 }
 
@@ -204,6 +253,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
         if (!id.isNull()) ids.push_back(id);
     }
     m_records = std::move(ids);
+    m_byNameGeneration = 0;
     return filer->filerStatus();
 }
 

@@ -5,7 +5,9 @@
 // the caller closes them.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "db/db_object.h"
@@ -46,6 +48,8 @@ protected:
     bool dxfInNameOrFlags(const resbuf& rb);
 
 private:
+    void nameChanged() const;
+
     std::wstring m_name;
     Adesk::Int16 m_flags = 0;
 };
@@ -74,7 +78,8 @@ public:
     virtual bool hostAccepts(const AcDbSymbolTableRecord* rec) const { return true; }
     // A name for a record added with an anonymous name ("*U" in the block table).
     virtual std::wstring hostResolveName(const std::wstring& name) const { return name; }
-    void hostAppendRecordId(AcDbObjectId id) { m_records.push_back(id); }
+    void hostAppendRecordId(AcDbObjectId id);
+    void hostTruncateAppended(size_t length) override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -82,7 +87,15 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
+    // The ids of the records of that name (any letter case), in table order.
+    const std::vector<AcDbObjectId>* idsNamed(const ACHAR* name) const;
+    void indexRecord(const AcDbObjectId& id) const;
+
     std::vector<AcDbObjectId> m_records;
+    // Record ids by case-folded name: built at the first lookup, kept up by adds, built
+    // again after a table's list is read back or a record of any table is renamed.
+    mutable std::unordered_map<std::wstring, std::vector<AcDbObjectId>> m_byName;
+    mutable uint64_t m_byNameGeneration = 0;
 };
 
 class HOST_API AcDbSymbolTableIterator {

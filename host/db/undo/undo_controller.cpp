@@ -97,6 +97,17 @@ void AcDbUndoController::recordModify(AcDbObject* object) {
     step.records.push_back({Record::kModified, object->stub(), tape, object->stub()->isErased()});
 }
 
+// The first append of the step records the length; a state recorded before covers the
+// appends, and one recorded later is put back before the length is.
+void AcDbUndoController::recordAppend(AcDbObject* object, size_t lengthBefore) {
+    if (!isRecording() || !object->stub()) return;
+    Step& step = currentStep();
+    if (step.seen.count(object->stub()) || !step.appended.insert(object->stub()).second) return;
+    Record record{Record::kAppended, object->stub(), nullptr, false};
+    record.lengthBefore = lengthBefore;
+    step.records.push_back(std::move(record));
+}
+
 void AcDbUndoController::recordAction(std::function<void()> restore) {
     if (!isRecording() || !restore) return;
     Step& step = currentStep();
@@ -113,6 +124,10 @@ void AcDbUndoController::undoStep(Step& step) {
         AcDbObject* object = stub->object();
         if (it->kind == Record::kCreated) {
             stub->setErased(true);
+            continue;
+        }
+        if (it->kind == Record::kAppended) {
+            if (object) object->hostTruncateAppended(it->lengthBefore);
             continue;
         }
         if (object) {

@@ -1,7 +1,9 @@
 // The undo history of one database. Changes are recorded per step: the state of each
 // object before its first change in the step (taken through dwgOutFields on an undo
-// filer by assertWriteEnabled), and the objects created in the step. Undoing a step puts
-// the recorded states back through dwgInFields and erases the created objects.
+// filer by assertWriteEnabled), the length of a list an object only appended to
+// (assertAppendEnabled), and the objects created in the step. Undoing a step puts the
+// recorded states back through dwgInFields, takes appended lists back to their length and
+// erases the created objects.
 //
 // A step is what one command does: the command processor calls beginStep/endStep around
 // each command. Changes made outside any command open a step of their own, which lasts
@@ -10,6 +12,7 @@
 // every step, kOne only the last, kNone records nothing. Undo of undo is not kept.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,24 +61,27 @@ public:
     // Called by the objects.
     void recordModify(AcDbObject* object);
     void recordCreate(AcDbObject* object);
+    void recordAppend(AcDbObject* object, size_t lengthBefore);
     // For state kept outside objects (system variables, the current UCS): restore runs,
     // in reverse order with the object records, when the step is undone.
     void recordAction(std::function<void()> restore);
 
 private:
     struct Record {
-        enum Kind { kCreated, kModified, kAction } kind;
+        enum Kind { kCreated, kModified, kAppended, kAction } kind;
         AcDbStub* stub;
         std::shared_ptr<DwgTapeFiler> tape;
         bool wasErased = false;
         std::function<void()> restore;
+        size_t lengthBefore = 0;  // kAppended
     };
     struct Step {
         std::wstring name;
         bool isMark = false;
         bool closed = false;
         std::vector<Record> records;
-        std::unordered_set<AcDbStub*> seen;
+        std::unordered_set<AcDbStub*> seen;      // created or state recorded
+        std::unordered_set<AcDbStub*> appended;  // list length recorded
     };
     Step& currentStep();
     void undoStep(Step& step);
