@@ -8,6 +8,7 @@
 
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "annocore/frame/command_start_dialog.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
 #include "draftlib/resbuf_chain.h"
@@ -104,7 +105,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_GetMaxAsmMarkNumber", NotAvailableYet, 2},     // 58
     {"C:ZrvGCPH_DBL", NotAvailableYet, 0},               // 59
     {"C:zrvCjBj", NotAvailableYet, 0},                   // 60
-    {"C:ZrvCommandStart", NotAvailableYet, 0},           // 61
+    {"C:ZrvCommandStart", ZrvCommandStart, 0},           // 61
     {"C:TH2ZRV", NotAvailableYet, 0},                    // 62
     {"C:CoverKV2006", NotAvailableYet, 0},               // 63
     {"C:addXRecord", NotAvailableYet, 0},                // 64

@@ -1,6 +1,7 @@
 // Module start and end of the annotation module.
 #include "annocore/frame/annocore_module.h"
 
+#include "annocore/frame/annocore_resources.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
 
@@ -11,6 +12,7 @@ AnnotationModuleState& AnnotationModule() {
 
 void InitAnnotationModule() {
     AnnotationModuleState& state = AnnotationModule();
+    RegisterAnnocoreMenus();
     state.hostClassDoubleClickInstalled = GetDblClickEnable() == 1;
     state.reactor = new CEditorReactor(true);
     state.reactor->LoadCommandStartSettings();

@@ -89,8 +89,12 @@ protected:                                             \
     static const AFX_MSGMAP* GetThisMessageMap();      \
     const AFX_MSGMAP* GetMessageMap() const override;
 
+// Handlers of every signature are stored in one generic member-function type (and
+// called back through their real type), so the table silences the cast warning.
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                    \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+    _Pragma("GCC diagnostic push")                                                \
+    _Pragma("GCC diagnostic ignored \"-Wcast-function-type\"")                    \
     const AFX_MSGMAP* theClass::GetThisMessageMap() {                             \
         typedef theClass ThisClass;                                               \
         typedef baseClass TheBaseClass;                                           \
@@ -101,7 +105,8 @@ protected:                                             \
         {0, 0, 0, 0, AfxSig_end, nullptr}};                                       \
         static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &messageEntries[0]}; \
         return &messageMap;                                                       \
-    }
+    }                                                                             \
+    _Pragma("GCC diagnostic pop")
 
 // A handler checked against its expected type, stored in the generic form.
 #define AFX_HANDLER(Type, fn) AfxHandlerCast<AFX_PMSG>(static_cast<Type>(fn))

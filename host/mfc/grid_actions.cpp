@@ -1,0 +1,78 @@
+// The dialog runner's actions on grid controls: moving the focus cell, typing a cell's
+// text and choosing a cell's item from its drop-down list, the cell named "row,column".
+#include <cwchar>
+#include <string>
+
+#include "ed/transcript.h"
+#include "mfc/dialog_actions.h"
+#include "mfc/grid_ctrl.h"
+#include "mfc/window_system.h"
+#include "win/case_fold.h"
+
+namespace {
+
+void note(const std::wstring& text) { currentTranscript().append(L"\n[Dialog] " + text); }
+
+// "r,c" or "r,c text": the cell and what follows the first blank.
+bool parseCellAndText(const std::wstring& value, CCellID& cell, std::wstring& text) {
+    size_t blank = value.find(L' ');
+    std::wstring place = value.substr(0, blank);
+    int row = 0, column = 0;
+    wchar_t rest = 0;
+    if (swscanf(place.c_str(), L"%d,%d%lc", &row, &column, &rest) != 2) return false;
+    cell = CCellID(row, column);
+    text = blank == std::wstring::npos ? L"" : value.substr(blank + 1);
+    return true;
+}
+
+bool gridAction(CWnd*, HWND control, const InputEntry& e) {
+    auto* grid = dynamic_cast<CGridCtrl*>(CWnd::FromHandle(control));
+    if (grid == nullptr) return false;
+    bool focus = winEqualNoCase(e.text, L"focus"), set = winEqualNoCase(e.text, L"set"),
+         select = winEqualNoCase(e.text, L"select");
+    if (!focus && !set && !select) return false;
+    if (focus && e.value.empty()) return false;  // the keyboard focus only, as for any window
+    CCellID cell;
+    std::wstring text;
+    if (!parseCellAndText(e.value, cell, text) || !grid->IsValid(cell)) {
+        note(e.text + L" " + e.target + L": no cell \"" + e.value + L"\"");
+        return true;
+    }
+    moveFocus(control);
+    if (focus) {
+        grid->SetFocusCell(cell);
+        return true;
+    }
+    if (!grid->IsCellEditable(cell.row, cell.col)) {
+        note(e.text + L" " + e.target + L": the cell " + e.value.substr(0, e.value.find(L' ')) + L" cannot be edited");
+        return true;
+    }
+    grid->EditCell(cell.row, cell.col);
+    CWnd* editor = grid->GetInPlaceEditor();
+    if (editor == nullptr) return true;  // the parent refused the edit
+    if (select) {
+        auto* list = dynamic_cast<CInPlaceList*>(editor);
+        int index = -1;
+        for (int i = 0; list && index < 0 && i < list->GetCount(); ++i) {
+            CString item;
+            list->GetLBText(i, item);
+            if (std::wstring(item.GetString()) == text) index = i;
+        }
+        if (index < 0) {
+            note(L"select " + e.target + L": no item \"" + text + L"\" in the cell's list");
+            editor->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+            pumpPostedMessages();
+            return true;
+        }
+        list->SetCurSel(index);
+    } else {
+        editor->SetWindowText(text.c_str());
+    }
+    editor->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    pumpPostedMessages();
+    return true;
+}
+
+const bool registered = (registerCustomDialogAction(GRIDCTRL_CLASSNAME, gridAction), true);
+
+}  // namespace

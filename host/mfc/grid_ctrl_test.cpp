@@ -1,0 +1,186 @@
+// The grid control kit: rows, columns and cells with their fields, the focus cell, in-place
+// editing driven by the dialog runner's cell actions (edit box and drop-down list), and
+// the grid painted into the dialog's picture.
+#include "mfc/grid_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/input_queue.h"
+#include "ed/transcript.h"
+#include "mfc/cdialog.h"
+#include "mfc/dialog_template.h"
+#include "mfc/window_painter.h"
+#include "win/system_metrics.h"
+
+namespace {
+
+enum { IDD_GRID = 9301, IDC_PLACE = 1001, IDC_GRID = 101 };
+
+const DialogTemplate kGridDialog = {
+    L"表格", 200, 120, L"宋体", 9, 0,
+    {
+        {IDC_PLACE, DialogControlKind::LText, L"", 4, 4, 192, 90},
+        {IDOK, DialogControlKind::DefPushButton, L"确定", 86, 100, 50, 14},
+        {IDCANCEL, DialogControlKind::PushButton, L"取消", 143, 100, 50, 14},
+    }};
+DialogTemplateRegistration registerGridDialog(IDD_GRID, kGridDialog);
+
+// A grid whose column 2 is edited with a drop-down list.
+class ListColumnGrid : public CGridCtrl {
+protected:
+    void CreateInPlaceEditControl(CRect& rect, DWORD style, UINT id, int row, int column, LPCTSTR text,
+                                  int startChar) override {
+        if (column != 2) return CGridCtrl::CreateInPlaceEditControl(rect, style, id, row, column, text, startChar);
+        CStringArray items;
+        items.Add(L"不设置");
+        items.Add(L"开");
+        items.Add(L"关");
+        new CInPlaceList(this, rect, CBS_DROPDOWNLIST, id, row, column, items, text, static_cast<UINT>(startChar));
+    }
+};
+
+class GridDialog : public CDialog {
+public:
+    GridDialog() : CDialog(IDD_GRID) {}
+    ListColumnGrid grid;
+    int endEdits = 0;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        CRect place;
+        GetDlgItem(IDC_PLACE)->GetWindowRect(&place);
+        ScreenToClient(&place);
+        grid.Create(place, this, IDC_GRID);
+        grid.SetFont(GetFont());
+        for (const wchar_t* heading : {L"序号", L"名称", L"方式"}) grid.InsertColumn(heading);
+        grid.SetFixedRowCount(1);
+        grid.SetFixedColumnCount(1);
+        grid.SetColumnWidth(1, 120);
+        grid.SetRowCount(3);
+        grid.SetItemText(1, 1, L"螺栓");
+        grid.SetItemText(2, 2, L"开");
+        return TRUE;
+    }
+    void OnGridEndEdit(NMHDR*, LRESULT*) { ++endEdits; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(GridDialog, CDialog)
+    ON_NOTIFY(GVN_ENDLABELEDIT, IDC_GRID, &GridDialog::OnGridEndEdit)
+END_MESSAGE_MAP()
+
+class GridCtrlTest : public ::testing::Test {
+protected:
+    void SetUp() override { currentInputQueue().clear(); }
+    static void act(const wchar_t* verb, const wchar_t* target, const wchar_t* value) {
+        currentInputQueue().push(InputEntry::makeDialogAction(verb, target, value));
+    }
+};
+
+TEST_F(GridCtrlTest, RowsColumnsAndCellFields) {
+    CGridCtrl grid;
+    EXPECT_EQ(grid.InsertColumn(L"A"), 0);
+    EXPECT_EQ(grid.GetRowCount(), 1) << "a heading needs a row";
+    EXPECT_EQ(grid.InsertColumn(L"C"), 1);
+    EXPECT_EQ(grid.InsertColumn(L"B", DT_LEFT, 1), 1);
+    EXPECT_EQ(grid.GetItemText(0, 1), L"B");
+    EXPECT_EQ(grid.GetItemText(0, 2), L"C");
+    EXPECT_EQ(grid.GetItemFormat(0, 1), static_cast<UINT>(DT_LEFT));
+    grid.SetFixedRowCount(1);
+    EXPECT_EQ(grid.InsertRow(L"1"), 1);
+    EXPECT_EQ(grid.InsertRow(L"0", 1), 1);
+    EXPECT_EQ(grid.GetItemText(2, 0), L"1");
+    EXPECT_TRUE(grid.SetItemText(2, 2, L"x"));
+    EXPECT_FALSE(grid.SetItemText(3, 0, L"x")) << "no such row";
+
+    GV_ITEM item;
+    item.row = 2;
+    item.col = 1;
+    item.mask = GVIF_TEXT | GVIF_FGCLR | GVIF_PARAM;
+    item.strText = L"螺母";
+    item.crFgClr = RGB(255, 0, 0);
+    item.crBkClr = RGB(0, 255, 0);  // not in the mask
+    item.lParam = 42;
+    EXPECT_TRUE(grid.SetItem(&item));
+    EXPECT_EQ(grid.GetItemText(2, 1), L"螺母");
+    EXPECT_EQ(grid.GetItemFgColour(2, 1), RGB(255, 0, 0));
+    EXPECT_EQ(grid.GetItemBkColour(2, 1), CLR_DEFAULT);
+    EXPECT_EQ(grid.GetItemData(2, 1), 42);
+    GV_ITEM read;
+    read.row = 2;
+    read.col = 1;
+    read.mask = GVIF_TEXT;
+    EXPECT_TRUE(grid.GetItem(&read));
+    EXPECT_EQ(read.strText, L"螺母");
+    item.row = 9;
+    EXPECT_FALSE(grid.SetItem(&item));
+    EXPECT_FALSE(grid.SetItem(nullptr));
+
+    grid.SetRowHeight(1, 27);
+    grid.SetColumnWidth(0, 40);
+    CRect rect;
+    ASSERT_TRUE(grid.GetCellRect(2, 1, &rect));
+    EXPECT_EQ(rect, CRect(40, 47, 104, 67));
+    EXPECT_EQ(grid.GetCellFromPt(CPoint(41, 50)), CCellID(2, 1));
+
+    grid.SetFocusCell(2, 1);
+    EXPECT_TRUE(grid.DeleteRow(1));
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 1)) << "the focus moves up with its row";
+    EXPECT_TRUE(grid.DeleteRow(1));
+    EXPECT_FALSE(grid.GetFocusCell().IsValid());
+    EXPECT_FALSE(grid.IsCellEditable(0, 1)) << "fixed cells are not edited";
+}
+
+TEST_F(GridCtrlTest, CellActionsEditThroughTheInPlaceEditors) {
+    act(L"set", L"101", L"1,1 六角螺栓");
+    act(L"set", L"101", L"2,1");            // clears the cell
+    act(L"select", L"101", L"1,2 关");
+    act(L"select", L"101", L"2,2 半开");     // not in the list: noted, unchanged
+    act(L"set", L"101", L"0,1 标题");        // a fixed cell: noted
+    act(L"set", L"101", L"7,1 x");           // no such cell: noted
+    act(L"focus", L"101", L"2,2");
+    act(L"click", L"IDOK", L"");
+    GridDialog dlg;
+    currentTranscript().takeNew();
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    std::wstring said = currentTranscript().takeNew();
+    EXPECT_EQ(dlg.grid.GetItemText(1, 1), L"六角螺栓");
+    EXPECT_EQ(dlg.grid.GetItemText(2, 1), L"");
+    EXPECT_EQ(dlg.grid.GetItemText(1, 2), L"关");
+    EXPECT_EQ(dlg.grid.GetItemText(2, 2), L"开");
+    EXPECT_EQ(dlg.grid.GetItemText(0, 1), L"名称");
+    EXPECT_EQ(dlg.grid.GetFocusCell(), CCellID(2, 2));
+    EXPECT_EQ(dlg.endEdits, 4) << "each finished edit tells the dialog, the refused choice too";
+    EXPECT_NE(said.find(L"no item \"半开\""), std::wstring::npos);
+    EXPECT_NE(said.find(L"the cell 0,1 cannot be edited"), std::wstring::npos);
+    EXPECT_NE(said.find(L"no cell \"7,1 x\""), std::wstring::npos);
+}
+
+TEST_F(GridCtrlTest, GridPaintsItsCellsIntoTheDialogPicture) {
+    GridDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_GRID));
+    dlg.ShowWindow(SW_SHOW);
+    dlg.grid.SetItemBkColour(1, 2, RGB(0, 0, 255));
+    dlg.grid.SetFocusCell(2, 1);
+    std::string path = ::testing::TempDir() + "/grid_dialog.png";
+    ASSERT_TRUE(renderWindowToPng(dlg.m_hWnd, path));
+    CClientDC dc(&dlg);
+    auto pixelInGrid = [&](int row, int column, int dx, int dy) {
+        CRect cell;
+        dlg.grid.GetCellRect(row, column, &cell);
+        CPoint at(cell.left + dx, cell.top + dy);
+        dlg.grid.ClientToScreen(&at);
+        dlg.ScreenToClient(&at);
+        return dc.GetPixel(at.x, at.y);
+    };
+    EXPECT_EQ(pixelInGrid(0, 2, 30, 3), GetSysColor(COLOR_BTNFACE)) << "the header row";
+    EXPECT_EQ(pixelInGrid(1, 2, 30, 3), RGB(0, 0, 255)) << "a cell's own background";
+    EXPECT_EQ(pixelInGrid(2, 2, 30, 3), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(pixelInGrid(2, 1, 1, 10), GetSysColor(COLOR_WINDOWTEXT)) << "the focus frame";
+    dlg.DestroyWindow();
+}
+
+}  // namespace

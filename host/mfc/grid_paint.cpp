@@ -1,0 +1,66 @@
+// Painting of the grid control: fixed cells in the button face colour with a raised
+// edge, other cells in the window colour, grey grid lines, each cell's text in its
+// format and colour with a two-pixel margin, and the focus cell framed.
+#include "mfc/grid_ctrl.h"
+
+#include "mfc/gdi_api.h"
+#include "win/system_metrics.h"
+
+namespace {
+constexpr COLORREF kGridLineColour = RGB(192, 192, 192);
+constexpr int kTextMargin = 2;
+
+COLORREF OrDefault(COLORREF colour, COLORREF fallback) { return colour == CLR_DEFAULT ? fallback : colour; }
+}  // namespace
+
+BOOL CGridCtrl::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CGridCtrl::OnPaint() {
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, GetSysColor(COLOR_WINDOW));
+    CFont* oldFont = GetFont() ? dc.SelectObject(GetFont()) : nullptr;
+    for (int r = 0; r < GetRowCount(); ++r) {
+        for (int c = 0; c < GetColumnCount(); ++c) {
+            CRect rect;
+            GetCellRect(r, c, &rect);
+            if (rect.left >= client.right || rect.top >= client.bottom) continue;
+            PaintCell(dc, r, c, rect);
+        }
+    }
+    if (oldFont) dc.SelectObject(oldFont);
+}
+
+void CGridCtrl::PaintCell(CDC& dc, int row, int column, const CRect& rect) const {
+    const CGridCell* cell = GetCell(row, column);
+    bool fixed = IsCellFixed(row, column);
+    dc.FillSolidRect(&rect, OrDefault(cell->bkColour, GetSysColor(fixed ? COLOR_BTNFACE : COLOR_WINDOW)));
+    if (fixed) {
+        dc.Draw3dRect(&rect, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+    } else {
+        CPen line(PS_SOLID, 1, kGridLineColour);
+        CPen* oldPen = dc.SelectObject(&line);
+        dc.MoveTo(rect.left, rect.bottom - 1);
+        dc.LineTo(rect.right - 1, rect.bottom - 1);
+        dc.LineTo(rect.right - 1, rect.top - 1);
+        dc.SelectObject(oldPen);
+    }
+    CFont cellFont;
+    CFont* oldFont = nullptr;
+    if (cell->hasFont && cellFont.CreateFontIndirect(&cell->font)) oldFont = dc.SelectObject(&cellFont);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(OrDefault(cell->fgColour, GetSysColor(COLOR_WINDOWTEXT)));
+    CRect textRect = rect;
+    textRect.DeflateRect(kTextMargin, 0);
+    dc.DrawText(cell->text, &textRect, cell->format);
+    if (oldFont) dc.SelectObject(oldFont);
+    if (CCellID(row, column) == m_focus) {
+        CPen frame(PS_SOLID, 2, GetSysColor(COLOR_WINDOWTEXT));
+        CPen* oldPen = dc.SelectObject(&frame);
+        CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+        dc.Rectangle(rect.left + 1, rect.top + 1, rect.right, rect.bottom);
+        dc.SelectObject(oldPen);
+        dc.SelectObject(oldBrush);
+    }
+}
