@@ -11,6 +11,7 @@
 #include "annocore/frame/command_start_dialog.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
+#include "annocore/frame/startup_commands.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
 #include "lispkit/command_environment_kit.h"
@@ -60,7 +61,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:YJGDH", NotAvailableYet, 0},                     // 13
     {"C:YJSJ", NotAvailableYet, 0},                      // 14
     {"C:DQHZB", NotAvailableYet, 2},                     // 15
-    {"Zrv_Set_Mech_Classics", NotAvailableYet, 2},       // 16
+    {"Zrv_Set_Mech_Classics", Zrv_Set_Mech_Classics, 2},     // 16
     {"C:TestRead", NotAvailableYet, 2},                  // 17
     {"C:ZRV_ONREACTOR", ZrvReactorOn, 0},                // 18
     {"C:ZRV_OFFREACTOR", ZrvReactorOff, 0},              // 19
@@ -112,9 +113,9 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:ReadFromXML", NotAvailableYet, 0},               // 65
     {"C:PublishToXML", NotAvailableYet, 0},              // 66
     {"C:WriteToExcel", NotAvailableYet, 0},              // 67
-    {"C:ZRVYongHuFanKui", NotAvailableYet, 0},           // 68
+    {"C:ZRVYongHuFanKui", ZRVYongHuFanKui, 0},           // 68
     {"C:ZRVHuiFuYinXian", NotAvailableYet, 0},           // 69
-    {"C:CustomStart", NotAvailableYet, 0},               // 70
+    {"C:CustomStart", CustomStart, 0},                   // 70
     {"C:testplotset", NotAvailableYet, 0},               // 71
 };
 

@@ -4,6 +4,9 @@
 #include "annocore/frame/annocore_resources.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
+#include "annocore/frame/default_context_menu.h"
+#include "ed/context_menu.h"
+#include "mfc/resource_handle.h"
 
 AnnotationModuleState& AnnotationModule() {
     static AnnotationModuleState state;
@@ -25,4 +28,11 @@ void ShutdownAnnotationModule() {
     state.hostClassDoubleClickInstalled = false;
 }
 
-void RemoveDefaultContextMenu() {}
+void RemoveDefaultContextMenu() {
+    AnnotationModuleState& state = AnnotationModule();
+    if (state.defaultMenu == nullptr) return;
+    CAcModuleResourceOverride resources(AnnocoreResourceModule());
+    acedRemoveDefaultContextMenu(state.defaultMenu);
+    delete state.defaultMenu;
+    state.defaultMenu = nullptr;
+}

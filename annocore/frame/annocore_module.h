@@ -4,10 +4,12 @@
 #pragma once
 
 class CEditorReactor;
+class defaultContext;
 
 struct AnnotationModuleState {
     CEditorReactor* reactor = nullptr;
     bool hostClassDoubleClickInstalled = false;
+    defaultContext* defaultMenu = nullptr;  // never installed by module start
 };
 
 // The one state of the loaded module.
