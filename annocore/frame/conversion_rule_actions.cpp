@@ -11,7 +11,6 @@
 #include "db/entities/block_reference.h"
 #include "db/entities/mtext.h"
 #include "db/entities/text.h"
-#include "db/entlist/entity_lists.h"
 #include "db/tables/layer_table_record.h"
 #include "db/tables/style_table_records.h"
 #include "rx/rx_class.h"
@@ -107,19 +106,9 @@ bool GetTextStyleIdIfExists(const CString& name, AcDbObjectId& id) {
     return !id.isNull();
 }
 
-CString GetEntityTypeName(AcDbEntity* entity) {
-    ads_name name;
-    if (acdbGetAdsName(name, entity->objectId()) != Acad::eOk) return CString();
-    resbuf* data = acdbEntGet(name);
-    CString type;
-    for (resbuf* rb = data; rb; rb = rb->rbnext)
-        if (rb->restype == 0 && rb->resval.rstring) {
-            type = rb->resval.rstring;
-            break;
-        }
-    acutRelRb(data);
-    return type;
-}
+// The type name group 0 of the entity's data list holds, taken from its class: the
+// rules run on entities open for write, which the entity-list reader cannot open again.
+CString GetEntityTypeName(AcDbEntity* entity) { return CString(entity->isA()->dxfName()); }
 
 bool ChangeBlockLayersByColour(const std::vector<ChangeRule>& rules, AcDbObjectId blockId) {
     return ForEachBlockEntity(blockId, [&](AcDbEntity* entity) {

@@ -82,7 +82,7 @@ void FreeChangeEntityList(ChangeEntityList* list);
 bool LayerExists(const CString& name);
 bool GetDimStyleIdIfExists(const CString& name, AcDbObjectId& id);
 bool GetTextStyleIdIfExists(const CString& name, AcDbObjectId& id);
-// Group 0 of the entity's entity data list ("LINE", "CIRCLE"...).
+// The type name of group 0 of the entity's data list ("LINE", "CIRCLE"...).
 CString GetEntityTypeName(AcDbEntity* entity);
 // False when the layer table could not be opened for writing.
 bool ChangeBlockLayersByColour(const std::vector<ChangeRule>& rules, AcDbObjectId blockId);
