@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the host and the tests need, when missing.
+# With --fuzz, also what scripts/run-fuzz.sh needs (clang and its libFuzzer runtime);
+# the normal build and CI do not need them.
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
@@ -8,6 +10,9 @@ packages=(
   unixodbc-dev libsqliteodbc libtinyxml2-dev
   python3-ezdxf
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -87,6 +87,7 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         hostUnloadAllModules();
         return 4;
     }
+    if (!problem.empty()) print(err, L"cadhost: " + problem + L"\n");
 
     ScriptRunResult result = runScript(script, [&](const std::wstring& text) { print(out, text); });
     print(out, currentTranscript().takeNew());

@@ -27,7 +27,7 @@ AcDbDatabase* readDrawingFile(const std::wstring& path, Acad::ErrorStatus* statu
     auto* db = new AcDbDatabase(false);
     Acad::ErrorStatus es = winExtensionIs(path, L"dxf") ? db->dxfIn(path.c_str()) : db->readDwgFile(path.c_str());
     if (status) *status = es;
-    if (es != Acad::eOk) {
+    if (es != Acad::eOk && es != Acad::eDxfPartiallyRead) {
         delete db;
         return nullptr;
     }
@@ -44,6 +44,10 @@ AcApDocument* openFirstDocument(const std::wstring& path, std::wstring* problem)
     if (!read) {
         if (problem) *problem = L"cannot open " + path + L": " + reasonText(es, hostDrawingFileProblem());
         return nullptr;
+    }
+    // Records the reader could not take are left out and named; the rest is the drawing.
+    if (es == Acad::eDxfPartiallyRead && problem) {
+        *problem = L"opened " + path + L" without what could not be read: " + hostDrawingFileProblem();
     }
     if (doc) doc->setFileName(path);
     else doc = acDocManager->createDocument(path);

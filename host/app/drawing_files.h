@@ -14,11 +14,13 @@ class AcApDocument;
 class AcDbDatabase;
 
 // A new database read from a DXF file (by extension) or a drawing file of the
-// stand-in's own format; null with *status set when it cannot be read.
+// stand-in's own format; null with *status set when it cannot be read. A DXF file with
+// records the reader left out is read (*status eDxfPartiallyRead).
 AcDbDatabase* readDrawingFile(const std::wstring& path, Acad::ErrorStatus* status);
 
 // The first document: a new drawing, or the drawing read from path when one is given;
-// null when that drawing cannot be read (no document is made then).
+// null when that drawing cannot be read (no document is made then). When records of the
+// file were left out, the document is made and *problem names them.
 AcApDocument* openFirstDocument(const std::wstring& path, std::wstring* problem);
 bool saveDrawing(AcApDocument* doc, const std::wstring& path, std::wstring* problem);
 bool renderDrawing(AcApDocument* doc, const std::wstring& path, const std::wstring& format, std::wstring* problem);

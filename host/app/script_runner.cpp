@@ -169,14 +169,13 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
 bool readScriptFile(const std::wstring& path, std::wstring& text) {
     std::string bytes;
     if (!winReadFileBytes(path, bytes)) return false;
+    text = decodeScriptBytes(bytes);
+    return true;
+}
+
+std::wstring decodeScriptBytes(const std::string& bytes) {
     bool utf8Mark = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
     bool utf16Mark = bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0;
-    if (utf8Mark || utf16Mark) {
-        text = winDecodeText(bytes);
-    } else if (validUtf8(bytes)) {
-        text = winUtf8ToWide(bytes);
-    } else {
-        text = winAnsiToWide(bytes);
-    }
-    return true;
+    if (utf8Mark || utf16Mark) return winDecodeText(bytes);
+    return validUtf8(bytes) ? winUtf8ToWide(bytes) : winAnsiToWide(bytes);
 }

@@ -26,3 +26,5 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
 // Reads a script file: UTF-8 (with or without a byte-order mark), UTF-16LE with a mark,
 // else GBK. False when the file cannot be read.
 bool readScriptFile(const std::wstring& path, std::wstring& text);
+// The text of a script file's bytes, decoded as readScriptFile does.
+std::wstring decodeScriptBytes(const std::string& bytes);

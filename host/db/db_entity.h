@@ -98,8 +98,11 @@ public:
     // Host side: complex entities of the entity-list interface. A POLYLINE takes its
     // VERTEXes and an INSERT its ATTRIBs through appendSubentity (the SEQEND closes the
     // sequence); getSubentityIds lists them (SEQEND last) for acdbEntNext.
+    // When the owner holds another kind than the one given (a VERTEX of the other
+    // dimension), it appends a converted copy, deletes the one given and points
+    // subentity at the copy; on failure subentity is unchanged and still the caller's.
     virtual bool hostTakesSubentities() const { return false; }
-    virtual Acad::ErrorStatus hostAppendSubentity(AcDbEntity* subentity) { return Acad::eNotApplicable; }
+    virtual Acad::ErrorStatus hostAppendSubentity(AcDbEntity*& subentity) { return Acad::eNotApplicable; }
     virtual void hostGetSubentityIds(AcDbObjectIdArray& ids) const {}
     // Sub-entities take the properties set with doSubents.
     virtual void subSetPropertiesOnSubents(const AcDbEntity* from) {}

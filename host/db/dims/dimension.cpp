@@ -9,6 +9,7 @@
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
+#include "db/entities/block_draw_guard.h"
 #include "db/entities/entity_support.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/other_table_records.h"
@@ -246,10 +247,15 @@ Acad::ErrorStatus AcDbDimension::subClose() {
 // ---- the entity protocol ----
 
 Adesk::Boolean AcDbDimension::subWorldDraw(AcGiWorldDraw* mode) {
+    BlockDrawGuard guard(m_block);
+    if (!guard.mayEnter()) return Adesk::kTrue;
     std::vector<AcDbEntity*> entities;
     if (blockEntities(entities)) {
-        for (AcDbEntity* entity : entities)
-            if (entity->visibility() == AcDb::kVisible) mode->geometry().draw(entity);
+        for (AcDbEntity* entity : entities) {
+            if (entity->visibility() != AcDb::kVisible) continue;
+            if (!guard.spendEntity()) break;
+            mode->geometry().draw(entity);
+        }
         return Adesk::kTrue;
     }
     AcDbVoidPtrArray made;
@@ -272,6 +278,8 @@ void AcDbDimension::subList() const {
 }
 
 Acad::ErrorStatus AcDbDimension::subGetGeomExtents(AcDbExtents& extents) const {
+    BlockDrawGuard guard(m_block);
+    if (!guard.mayEnter()) return Acad::eInvalidExtents;
     AcDbVoidPtrArray pieces;
     Acad::ErrorStatus es = subExplode(pieces);
     if (es != Acad::eOk) return es;

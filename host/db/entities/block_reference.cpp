@@ -7,6 +7,7 @@
 #include "db/db_stub.h"
 #include "db/entities/attribute.h"
 #include "db/entities/attribute_definition.h"
+#include "db/entities/block_draw_guard.h"
 #include "db/resident_records.h"
 #include "db/tables/block_table_record.h"
 
@@ -16,17 +17,6 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, 0, 0
 ACRX_HOST_CLASS_REGISTRATION(AcDbBlockReference)
 
 namespace {
-
-// References nested deeper than this (a block that contains itself) stop drawing and
-// measuring there instead of recursing without end.
-constexpr int kMaxNesting = 64;
-thread_local int t_nesting = 0;
-
-struct NestingGuard {
-    NestingGuard() { ++t_nesting; }
-    ~NestingGuard() { --t_nesting; }
-    bool tooDeep() const { return t_nesting > kMaxNesting; }
-};
 
 const AcDbBlockTableRecord* residentBlock(const AcDbObjectId& id) {
     return hostResidentAs<AcDbBlockTableRecord>(id);
@@ -132,7 +122,7 @@ AcDbObjectIterator* AcDbBlockReference::attributeIterator() const {
     return m_attributes.newIterator();
 }
 
-Acad::ErrorStatus AcDbBlockReference::hostAppendSubentity(AcDbEntity* subentity) {
+Acad::ErrorStatus AcDbBlockReference::hostAppendSubentity(AcDbEntity*& subentity) {
     if (auto* attribute = AcDbAttribute::cast(subentity)) return appendAttribute(attribute);
     return Acad::eIllegalEntityType;
 }
@@ -163,11 +153,12 @@ std::vector<AcDbEntity*> AcDbBlockReference::blockEntities() const {
 }
 
 Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
-    const NestingGuard guard;
-    if (guard.tooDeep()) return Adesk::kTrue;
+    BlockDrawGuard guard(m_block);
+    if (!guard.mayEnter()) return Adesk::kTrue;
     mode->geometry().pushModelTransform(blockTransform());
     for (AcDbEntity* entity : blockEntities()) {
         if (entity->visibility() != AcDb::kVisible) continue;
+        if (!guard.spendEntity()) break;
         // A reference shows the text of its block's constant attribute definitions (the
         // others become attributes of their own); definitions are not drawn as tags.
         if (const auto* def = AcDbAttributeDefinition::cast(entity)) {
@@ -198,12 +189,13 @@ void AcDbBlockReference::subList() const {
 
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
     assertReadEnabled();
-    const NestingGuard guard;
-    if (guard.tooDeep()) return Acad::eInvalidExtents;
+    BlockDrawGuard guard(m_block);
+    if (!guard.mayEnter()) return Acad::eInvalidExtents;
     const AcGeMatrix3d xform = blockTransform();
     AcDbExtents box;
     for (AcDbEntity* entity : blockEntities()) {
         if (AcDbAttributeDefinition::cast(entity)) continue;
+        if (!guard.spendEntity()) break;
         AcDbEntity* copy = nullptr;
         AcDbExtents part;
         if (entity->getTransformedCopy(xform, copy) == Acad::eOk && copy) {
@@ -298,9 +290,13 @@ Acad::ErrorStatus AcDbBlockReference::copyFrom(const AcRxObject* other) {
 }
 
 Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
+    return dxfOutReference(filer, L"AcDbBlockReference");
+}
+
+Acad::ErrorStatus AcDbBlockReference::dxfOutReference(AcDbDxfFiler* filer, const ACHAR* marker) const {
     Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
     if (es != Acad::eOk) return es;
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbBlockReference");
+    filer->writeString(AcDb::kDxfSubclass, marker);
     if (!m_attributes.entries().empty()) filer->writeInt16(AcDb::kDxfHasSubentities, 1);
     for (const Group<AcDbBlockReference>& g : dxfLayout().front().groups) writeGroup(filer, *this, g);
     return filer->filerStatus();
@@ -308,9 +304,14 @@ Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
 
 // A reference must name a block the drawing has.
 Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
+    return dxfInReference(filer, dxfLayout(), {});
+}
+
+Acad::ErrorStatus AcDbBlockReference::dxfInReference(AcDbDxfFiler* filer, const Layout<AcDbBlockReference>& layout,
+                                                     const std::function<void(const resbuf&)>& other) {
     assertWriteEnabled();
     Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-    if (es == Acad::eOk) es = readLayout(filer, *this, dxfLayout());
+    if (es == Acad::eOk) es = readLayout(filer, *this, layout, other);
     if (es == Acad::eOk && m_block.isNull()) es = Acad::eInvalidBlockName;
     return es;
 }

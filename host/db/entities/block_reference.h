@@ -45,11 +45,17 @@ public:
     static const dxftable::Layout<AcDbBlockReference>& dxfLayout();
 
     bool hostTakesSubentities() const override { return true; }
-    Acad::ErrorStatus hostAppendSubentity(AcDbEntity* subentity) override;
+    Acad::ErrorStatus hostAppendSubentity(AcDbEntity*& subentity) override;
     void hostGetSubentityIds(AcDbObjectIdArray& ids) const override { m_attributes.ids(ids); }
     void subSetPropertiesOnSubents(const AcDbEntity* from) override;
 
 protected:
+    // The DXF filing of the reference's groups under a subclass marker (a MINSERT writes
+    // its own); groups the reference does not know go to other.
+    Acad::ErrorStatus dxfOutReference(AcDbDxfFiler* filer, const ACHAR* marker) const;
+    Acad::ErrorStatus dxfInReference(AcDbDxfFiler* filer, const dxftable::Layout<AcDbBlockReference>& layout,
+                                     const std::function<void(const resbuf&)>& other);
+
     Acad::ErrorStatus subClose() override;
     // The sub-entities go and come back with their owner (not while undoing, which puts
     // each object back by itself).

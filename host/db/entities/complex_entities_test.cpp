@@ -4,6 +4,7 @@
 
 #include "db/entities/entities.h"
 #include "db/entities/entity_test_support.h"
+#include "gi/entity_picking.h"
 
 using namespace entitytest;
 
@@ -251,18 +252,24 @@ TEST_F(ComplexEntities, UndoRestoresEntitiesAndTheirSubentities) {
 
 namespace {
 
+// A block that inserts itself (here twice, which a depth limit alone would let grow to
+// 2^64 draws) is measured and drawn once: the references inside it to the block being
+// drawn are left out.
 TEST_F(ComplexEntities, ABlockThatContainsItselfIsMeasuredAndDrawnWithoutEndlessNesting) {
     const AcDbObjectId block = makeBlock();
     AcDbBlockTableRecord* rec = nullptr;
     ASSERT_EQ(acdbOpenObject(rec, block, AcDb::kForWrite), Acad::eOk);
-    auto* inner = new AcDbBlockReference(AcGePoint3d(5, 0, 0), block);
-    ASSERT_EQ(rec->appendAcDbEntity(inner), Acad::eOk);
-    inner->close();
+    for (const AcGePoint3d& at : {AcGePoint3d(5, 0, 0), AcGePoint3d(0, 5, 0)}) {
+        auto* inner = new AcDbBlockReference(at, block);
+        ASSERT_EQ(rec->appendAcDbEntity(inner), Acad::eOk);
+        inner->close();
+    }
     rec->close();
     AcDbBlockReference outer(AcGePoint3d(0, 0, 0), block);
     AcDbExtents ext;
     EXPECT_EQ(outer.getGeomExtents(ext), Acad::eOk);
-    EXPECT_GE(ext.maxPoint().x, 7.0);  // the line (to x = 2 past the origin) and the first nested copy
+    EXPECT_TRUE(nearPoint(ext.maxPoint(), AcGePoint3d(2, 0, 0)));  // the line alone
+    EXPECT_EQ(gi::recordEntity(&outer).size(), 1u);
 }
 
 }  // namespace

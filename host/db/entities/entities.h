@@ -9,6 +9,7 @@
 #include "db/entities/ellipse.h"
 #include "db/entities/face.h"
 #include "db/entities/line.h"
+#include "db/entities/minsert_block.h"
 #include "db/entities/mtext.h"
 #include "db/entities/point.h"
 #include "db/entities/polyline.h"

@@ -94,14 +94,20 @@ AcGePoint3d AcDb2dPolyline::vertexPosition(const AcDb2dVertex& vertex) const {
     return entitysupport::toWorld(AcGePoint3d(p.x, p.y, m_elevation), m_normal);
 }
 
-Acad::ErrorStatus AcDb2dPolyline::hostAppendSubentity(AcDbEntity* subentity) {
+Acad::ErrorStatus AcDb2dPolyline::hostAppendSubentity(AcDbEntity*& subentity) {
     if (auto* vertex = AcDb2dVertex::cast(subentity)) return appendVertex(vertex);
     if (auto* vertex3d = AcDb3dPolylineVertex::cast(subentity)) {
         // A VERTEX made by name as the other kind: take its position.
         auto* vertex = new AcDb2dVertex(vertex3d->position());
         vertex->setPropertiesFrom(vertex3d);
+        const Acad::ErrorStatus es = appendVertex(vertex);
+        if (es != Acad::eOk) {
+            delete vertex;
+            return es;
+        }
         delete vertex3d;
-        return appendVertex(vertex);
+        subentity = vertex;
+        return Acad::eOk;
     }
     return Acad::eIllegalEntityType;
 }

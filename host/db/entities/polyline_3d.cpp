@@ -29,13 +29,20 @@ Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDbObjectId& id, AcDb3dPolylineV
 
 AcDbObjectIterator* AcDb3dPolyline::vertexIterator() const { assertReadEnabled(); return m_vertices.newIterator(); }
 
-Acad::ErrorStatus AcDb3dPolyline::hostAppendSubentity(AcDbEntity* subentity) {
+Acad::ErrorStatus AcDb3dPolyline::hostAppendSubentity(AcDbEntity*& subentity) {
     if (auto* vertex = AcDb3dPolylineVertex::cast(subentity)) return appendVertex(vertex);
     if (auto* vertex2d = AcDb2dVertex::cast(subentity)) {
+        // A VERTEX made by name as the other kind: take its position.
         auto* vertex = new AcDb3dPolylineVertex(vertex2d->position());
         vertex->setPropertiesFrom(vertex2d);
+        const Acad::ErrorStatus es = appendVertex(vertex);
+        if (es != Acad::eOk) {
+            delete vertex;
+            return es;
+        }
         delete vertex2d;
-        return appendVertex(vertex);
+        subentity = vertex;
+        return Acad::eOk;
     }
     return Acad::eIllegalEntityType;
 }

@@ -39,7 +39,7 @@ public:
     Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
     bool hostTakesSubentities() const override { return true; }
-    Acad::ErrorStatus hostAppendSubentity(AcDbEntity* subentity) override;
+    Acad::ErrorStatus hostAppendSubentity(AcDbEntity*& subentity) override;
     void hostGetSubentityIds(AcDbObjectIdArray& ids) const override { m_vertices.ids(ids); }
     void subSetPropertiesOnSubents(const AcDbEntity* from) override;
 

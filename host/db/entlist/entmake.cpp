@@ -90,6 +90,14 @@ AcRxClass* classForList(const resbuf* list) {
         if (AcRxClass* c = acrxFindClass(L"AcDb2dPolyline")) return c;
     }
     if (winEqualNoCase(type, L"DIMENSION")) return dimensionClassForFlags(f);
+    if (winEqualNoCase(type, L"INSERT")) {
+        bool marker = false;
+        for (const resbuf* rb = list; rb && rb->restype != -3; rb = rb->rbnext) {
+            marker = marker || (rb->restype == 100 && rb->resval.rstring && std::wstring(rb->resval.rstring) == L"AcDbMInsertBlock");
+        }
+        const resbuf* rows = findGroup(list, 71);
+        return insertClassFor(marker, f, rows ? rows->resval.rint : 1);
+    }
     return classForDxfName(type);
 }
 

@@ -65,6 +65,11 @@ AcRxClass* dimensionClassForFlags(int flags) {
     return kind < 7 ? acrxFindClass(kinds[kind]) : nullptr;
 }
 
+AcRxClass* insertClassFor(bool gridMarker, int columns, int rows) {
+    const bool grid = gridMarker || columns > 1 || rows > 1;
+    return acrxFindClass(grid ? L"AcDbMInsertBlock" : L"AcDbBlockReference");
+}
+
 void writeObjectList(const AcDbObject* object, DxfGroupFiler& filer) {
     filer.writeObjectId(AcDb::kDxfEnd, object->objectId());
     filer.writeString(AcDb::kDxfStart, dxfNameOf(object).c_str());

@@ -20,6 +20,9 @@ std::wstring dxfNameOf(const AcDbObject* object);
 AcRxClass* classForDxfName(const std::wstring& name);
 // The dimension class of a DIMENSION record by its kind (group 70); null for kinds the host lacks.
 AcRxClass* dimensionClassForFlags(int flags);
+// The class of an INSERT record: a grid of references (AcDbMInsertBlock) when it carries
+// that subclass marker or more than one column (70) or row (71), else one reference.
+AcRxClass* insertClassFor(bool gridMarker, int columns, int rows);
 // (-1 . name) (0 . type) and the object's own groups (dxfOutFields on a list filer).
 void writeObjectList(const AcDbObject* object, DxfGroupFiler& filer);
 // Puts the groups of a list into the subclass sections the object writes, in the

@@ -7,11 +7,14 @@
 #include "db/files/proxy_graphics_groups.h"
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "db/db_database.h"
 #include "db/db_object.h"
 #include "db/db_stub.h"
+#include "db/dictionary.h"
+#include "db/tables/symbol_table.h"
 #include "db/entities/proxy_entity.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/undo/undo_controller.h"
@@ -21,6 +24,46 @@
 #include "win/path_parts.h"
 
 namespace {
+
+// The header's tables are what they claim: each is a symbol table whose records are all
+// in the file and of the table's record class, and the named-objects dictionary is a
+// dictionary. A file that lists a record it does not hold is damaged (writing it
+// would follow a missing object); says which table.
+bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, std::wstring& problem) {
+    static const std::map<std::wstring, const wchar_t*> recordClasses = {
+        {L"BLOCK_RECORD", L"AcDbBlockTableRecord"}, {L"LAYER", L"AcDbLayerTableRecord"},
+        {L"LTYPE", L"AcDbLinetypeTableRecord"},     {L"STYLE", L"AcDbTextStyleTableRecord"},
+        {L"DIMSTYLE", L"AcDbDimStyleTableRecord"},  {L"UCS", L"AcDbUCSTableRecord"},
+        {L"VIEW", L"AcDbViewTableRecord"},          {L"VPORT", L"AcDbViewportTableRecord"},
+        {L"APPID", L"AcDbRegAppTableRecord"}};
+    for (const auto& [name, id] : tables) {
+        if (id.isNull()) continue;
+        const AcDbObject* object = id.stub()->object();
+        if (name == L"NOD") {
+            if (!AcDbDictionary::cast(object)) {
+                problem = L"its named-objects dictionary is not in the file";
+                return false;
+            }
+            continue;
+        }
+        const auto* table = AcDbSymbolTable::cast(object);
+        const auto recordClass = recordClasses.find(name);
+        if (!table || recordClass == recordClasses.end()) {
+            problem = L"its " + name + L" table is not in the file";
+            return false;
+        }
+        const AcRxClass* expected = acrxFindClass(recordClass->second);
+        for (const AcDbObjectId& record : table->hostRecordIds()) {
+            const AcDbObject* held = record.stub()->object();
+            if (!held || !held->isKindOf(expected)) {
+                problem = L"its " + name + L" table lists a record that is not in the file";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 const char kMagic[] = "GBDRAFT-DRAWING 1\n";
 
 void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
@@ -212,6 +255,15 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     head.readVector3d(&yAxis);
     head.readDouble(&ltscale);
     head.readUInt64(&seed);
+    std::wstring damage;
+    if (!tablesAreWhole(tables, damage)) {
+        // Nothing of the file is kept: the drawing would refer to what is not there.
+        db->hostClear();
+        db->undoController().resume();
+        db->undoController().clear();
+        hostSetDrawingFileProblem(damage);
+        return Acad::eDwgObjectImproperlyRead;
+    }
     db->hostSetTableIds(tables);
     db->hostSetCurrentIds(current[0], current[1], current[2], current[3]);
     db->hostSetStandardIds();

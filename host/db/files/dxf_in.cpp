@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "base/error_status_text.h"
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/db_stub.h"
@@ -41,6 +42,7 @@ struct Record {
     std::vector<DxfGroup> groups;
     uint64_t handle = 0;
     AcDbStub* stub = nullptr;
+    size_t line = 0;  // the line of its "0" group, from 1
 };
 
 std::string trim(const std::string& s) {
@@ -272,6 +274,9 @@ public:
         return m_status;
     }
 
+    // The records left out, one line each, when read() gave eDxfPartiallyRead.
+    const std::vector<std::wstring>& problems() const { return m_problems; }
+
 private:
     static const Section* find(const std::vector<Section>& sections, const char* name) {
         for (const Section& s : sections)
@@ -382,6 +387,7 @@ private:
             size_t j = i + 1;
             while (j < s.end && m_raw[j].code != 0) ++j;
             Record r;
+            r.line = m_raw[i].line;
             r.type = m_decode.text(trim(m_raw[i].value));
             r.groups = m_decode.groups(m_raw, i + 1, j);
             for (const DxfGroup& g : r.groups) {
@@ -396,9 +402,20 @@ private:
         }
     }
 
-    // Reads the record into the resident object, then its extended data.
-    void readInto(AcDbObject* object, const Record& r) {
-        if (readGroupsInto(m_db, object, r.groups) != Acad::eOk) m_status = Acad::eDxfPartiallyRead;
+    // Reads the record into the resident object, then its extended data. False (with a
+    // problem noted) when the object refuses the record.
+    bool readInto(AcDbObject* object, const Record& r) {
+        const Acad::ErrorStatus es = readGroupsInto(m_db, object, r.groups);
+        if (es == Acad::eOk) return true;
+        noteProblem(r, L"could not be read (" + std::wstring(acadErrorStatusText(es)) + L")");
+        return false;
+    }
+
+    // A record the reader cannot take: "line 42: the INSERT record could not be read
+    // (eInvalidBlockName)". The drawing is read without it.
+    void noteProblem(const Record& r, const std::wstring& what) {
+        m_status = Acad::eDxfPartiallyRead;
+        m_problems.push_back(L"line " + std::to_wstring(r.line) + L": the " + r.type + L" record " + what);
     }
 
     AcDbObject* make(AcRxClass* cls, Record& r) {
@@ -511,7 +528,7 @@ private:
             bool isSub = winEqualNoCase(r.type, L"VERTEX") || winEqualNoCase(r.type, L"ATTRIB");
             if (complex && isSub) {
                 // The owner takes its vertex or attribute as a new object of its own.
-                AcRxClass* cls = classForType(r.type, flags);
+                AcRxClass* cls = classForType(r.type, flags, r);
                 AcRxObject* made = cls ? cls->create() : nullptr;
                 auto* sub = AcDbEntity::cast(made);
                 if (!sub) {
@@ -519,18 +536,21 @@ private:
                     continue;
                 }
                 sub->setDatabaseDefaults(m_db);
-                readInto(sub, r);
-                if (complex->hostAppendSubentity(sub) == Acad::eOk) {
+                if (readInto(sub, r) && complex->hostAppendSubentity(sub) == Acad::eOk) {
                     if (sub->objectId().isValid()) sub->hostForceClose();
                 } else {
                     delete sub;
                 }
                 continue;
             }
+            if (isSub) {
+                noteProblem(r, L"is left out: it follows no entity that owns it");
+                continue;
+            }
             AcDbObject* object = liveFromProxyRecord(r);
             const bool read = object != nullptr;
             if (!object) {
-                AcRxClass* cls = isProxyRecord(r) ? nullptr : classForType(r.type, flags);
+                AcRxClass* cls = isProxyRecord(r) ? nullptr : classForType(r.type, flags, r);
                 object = cls ? make(cls, r) : makeProxy(r);
             }
             auto* entity = AcDbEntity::cast(object);
@@ -538,9 +558,14 @@ private:
                 if (object) object->hostForceClose();
                 continue;
             }
-            if (!read) readInto(entity, r);
             if (complex) complex->hostForceClose();
             complex = nullptr;
+            if (!read && !readInto(entity, r)) {
+                // Left out rather than kept half read.
+                entity->erase();
+                entity->hostForceClose();
+                continue;
+            }
             AcDbObjectId owner = defaultOwner;
             for (const DxfGroup& g : r.groups)
                 if (g.code == 67 && g.integer == 1 && defaultOwner == m_db->modelSpaceId()) owner = m_db->paperSpaceId();
@@ -560,7 +585,16 @@ private:
         if (complex) complex->hostForceClose();
     }
 
-    static AcRxClass* classForType(const std::wstring& type, int flags) {
+    static AcRxClass* classForType(const std::wstring& type, int flags, const Record& r) {
+        if (winEqualNoCase(type, L"INSERT")) {
+            bool marker = false;
+            int rows = 1;
+            for (const DxfGroup& g : r.groups) {
+                marker = marker || (g.code == 100 && g.text == L"AcDbMInsertBlock");
+                if (g.code == 71) rows = static_cast<int>(g.integer);
+            }
+            return insertClassFor(marker, flags, rows);
+        }
         if (winEqualNoCase(type, L"POLYLINE"))
             return acrxFindClass((flags & 8) ? L"AcDb3dPolyline" : L"AcDb2dPolyline");
         if (winEqualNoCase(type, L"VERTEX"))
@@ -569,10 +603,17 @@ private:
         return classForDxfName(type);
     }
 
+    // Every block's record is made (or found) first, so that an INSERT of a block names a
+    // block defined later in the file too; then each block's entities are read.
     void readBlocks() {
         std::vector<Record>& records = m_records["BLOCKS"];
         AcDbBlockTable* bt = nullptr;
         if (m_db->getBlockTable(bt, AcDb::kForWrite) != Acad::eOk) return;
+        struct Contents {
+            AcDbObjectId owner;
+            size_t from, to;
+        };
+        std::vector<Contents> contents;
         size_t i = 0;
         while (i < records.size()) {
             if (records[i].type != L"BLOCK") {
@@ -604,11 +645,12 @@ private:
                 if (!name.empty() && !winEqualNoCase(btr->hostName(), name)) btr->setName(name.c_str());
                 btr->setOrigin(origin);
                 btr->hostForceClose();
-                appendEntities(records, i + 1, j, owner);
+                contents.push_back({owner, i + 1, j});
             }
             i = j + 1;
         }
         bt->close();
+        for (const Contents& c : contents) appendEntities(records, c.from, c.to, c.owner);
     }
 
     void readEntities(std::vector<Record>& records, AcDbObjectId space) { appendEntities(records, 0, records.size(), space); }
@@ -689,6 +731,7 @@ private:
     Decoder m_decode;
     std::map<std::string, std::vector<Record>> m_records;
     Acad::ErrorStatus m_status = Acad::eOk;
+    std::vector<std::wstring> m_problems;
 };
 
 }  // namespace
@@ -715,10 +758,15 @@ Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text) {
     }
     db->hostClear();
     db->undoController().suspend();
-    Acad::ErrorStatus es = DxfReader(db, raw, utf8).read();
+    DxfReader reader(db, raw, utf8);
+    Acad::ErrorStatus es = reader.read();
     db->undoController().resume();
     db->undoController().clear();
-    if (es != Acad::eOk) hostSetDrawingFileProblem(L"some objects could not be read");
+    if (es != Acad::eOk) {
+        std::wstring problems;
+        for (const std::wstring& p : reader.problems()) problems += (problems.empty() ? L"" : L"; ") + p;
+        hostSetDrawingFileProblem(problems.empty() ? L"some objects could not be read" : problems);
+    }
     return es;
 }
 

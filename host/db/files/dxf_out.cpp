@@ -136,7 +136,7 @@ private:
         AcDbObjectIdArray ids;
         m_db->getAllObjectIds(ids);
         for (int i = 0; i < ids.length(); ++i) {
-            if (ids[i].isErased()) continue;
+            if (ids[i].isErased() || !ids[i].stub()->object()) continue;
             AcRxClass* cls = ids[i].stub()->object()->isA();
             if (cls && hostIsCustomClass(cls)) ++counts[cls];
         }
@@ -189,6 +189,7 @@ private:
     }
 
     void object(const AcDbObject* obj) {
+        if (!obj) return;  // an id without its object (a damaged drawing): nothing to write
         // A proxy read from a DXF file is written back as it was read, under the class id
         // of its class in this file.
         auto* proxy = AcDbProxyEntity::cast(obj);

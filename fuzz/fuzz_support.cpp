@@ -1,0 +1,90 @@
+// What the fuzzing harnesses share (see fuzz_support.h).
+#include "fuzz_support.h"
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "ads/find_file.h"
+#include "app/script_runner.h"
+#include "db/db_database.h"
+#include "db/files/drawing_file.h"
+#include "db/files/drawing_file_io.h"
+#include "db/files/dxf_file.h"
+#include "ed/document.h"
+#include "gi/render_database.h"
+#include "gi/renderer.h"
+#include "gi/view_mapping.h"
+#include "win/code_pages.h"
+
+namespace fuzz {
+
+namespace {
+
+std::wstring installSupportFolder() {
+    const char* env = std::getenv("SUITE_INSTALL_DIR");
+    const std::string install = env && *env ? env : SUITE_INSTALL_DIR_VALUE;
+    return std::filesystem::path(install + "/support").wstring();
+}
+
+// Draws the recorded drawing on a small picture, as --png does; cairo keeps the first
+// failure on the context.
+void paint(AcDbDatabase* db) {
+    const std::vector<gi::RecordedPrimitive> record = gi::recordModelSpace(db);
+    gi::RenderOptions options;
+    options.width = options.height = 48;
+    options.resolveStyle = [db](const gi::PrimitiveTraits& traits) { return gi::resolveDrawingStyle(db, traits); };
+    const auto [windowMin, windowMax] = gi::renderWindow(record, options);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, options.width, options.height);
+    cairo_t* cr = cairo_create(surface);
+    gi::paintPrimitives(cr, record, gi::ViewMapping::fit(windowMin, windowMax, options.width, options.height), options);
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) fail(std::string("painting the drawing failed: ") + cairo_status_to_string(status));
+}
+
+}  // namespace
+
+void prepareHost() {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    hostSetSupportPath({installSupportFolder()});
+}
+
+AcApDocument* freshDocument() {
+    acDocManager->destroyAllDocuments();
+    return acDocManager->createDocument(L"Drawing1.dwg");
+}
+
+std::string bytesOf(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+
+std::wstring textOf(const uint8_t* data, size_t size) { return decodeScriptBytes(bytesOf(data, size)); }
+
+void exerciseDrawing(AcDbDatabase* db) {
+    paint(db);
+    const std::string dxf = hostDxfText(db);
+    std::string drawing;
+    if (hostWriteDrawing(db, drawing) != Acad::eOk) fail("the drawing file could not be written");
+
+    AcDbDatabase dxfCopy(false);
+    const Acad::ErrorStatus dxfRead = hostReadDxfText(&dxfCopy, dxf);
+    if (dxfRead != Acad::eOk) {
+        fail("the DXF written was not read back (status " + std::to_string(dxfRead) +
+             "): " + winWideToUtf8(hostDrawingFileProblem()));
+    }
+    AcDbDatabase drawingCopy(false);
+    if (hostReadDrawing(&drawingCopy, drawing) != Acad::eOk) fail("the drawing file written was not read back");
+    paint(&dxfCopy);
+}
+
+void fail(const std::string& what) {
+    std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,36 @@
+// What the fuzzing harnesses share: the host set up once, a fresh document per input, the
+// bytes of an input as text, and the checks run on every drawing a reader accepted.
+// Harnesses run in a scratch working folder (scripts/run-fuzz.sh and the replay tests
+// choose one), since what a script or LISP does may write files there.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class AcApDocument;
+class AcDbDatabase;
+
+namespace fuzz {
+
+// Once per process: the host searches the built install folder's support folder
+// ($SUITE_INSTALL_DIR, else the build's); modules are not loaded.
+void prepareHost();
+
+// Closes every document and makes a new empty current one.
+AcApDocument* freshDocument();
+
+std::string bytesOf(const uint8_t* data, size_t size);
+// The input as a script or source file is read: UTF-8 when it is valid UTF-8, else GBK.
+std::wstring textOf(const uint8_t* data, size_t size);
+
+// Everything a user does with a drawing after opening it: draws it (recorded and painted
+// on a small picture), writes it as DXF and as the drawing file, and reads both back.
+// Aborts with a message when a writer makes a file its own reader refuses, or when the
+// picture cannot be painted.
+void exerciseDrawing(AcDbDatabase* db);
+
+// Ends the process with a message on standard error (libFuzzer keeps the input).
+[[noreturn]] void fail(const std::string& what);
+
+}  // namespace fuzz

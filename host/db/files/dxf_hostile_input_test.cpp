@@ -1,0 +1,151 @@
+// DXF files made to break the reader, kept as the fuzzing regression inputs
+// (fuzz/regressions/dxf): each is read, drawn and measured, and what the reader made of
+// it is checked.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "db/db.h"
+#include "db/db_stub.h"
+#include "db/entities/entities.h"
+#include "db/files/drawing_file_io.h"
+#include "db/files/dxf_file.h"
+#include "gi/render_database.h"
+#include "rx/rx_class.h"
+#include "win/code_pages.h"
+
+namespace {
+
+std::string regressionInput(const std::string& name) {
+    const char* source = std::getenv("SUITE_SOURCE_DIR");
+    std::ifstream in(std::string(source ? source : ".") + "/fuzz/regressions/dxf/" + name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class DxfHostileInput : public ::testing::Test {
+protected:
+    void SetUp() override { db = new AcDbDatabase(false); }
+    void TearDown() override { delete db; }
+
+    Acad::ErrorStatus read(const std::string& name) { return hostReadDxfText(db, regressionInput(name)); }
+
+    // The model space's entities by class name, in order.
+    std::vector<std::wstring> modelSpaceClasses() const {
+        std::vector<std::wstring> names;
+        const auto* ms = AcDbBlockTableRecord::cast(db->modelSpaceId().stub()->object());
+        for (const AcDbObjectId& id : ms->hostEntityIds()) {
+            if (!id.isErased()) names.push_back(id.stub()->object()->isA()->name());
+        }
+        return names;
+    }
+
+    template <class T>
+    T* first() const {
+        const auto* ms = AcDbBlockTableRecord::cast(db->modelSpaceId().stub()->object());
+        for (const AcDbObjectId& id : ms->hostEntityIds()) {
+            if (auto* t = T::cast(id.stub()->object()); t && !id.isErased()) return t;
+        }
+        return nullptr;
+    }
+
+    AcDbDatabase* db = nullptr;
+};
+
+// A VERTEX of the other dimension than its POLYLINE is converted; the polyline keeps it.
+TEST_F(DxfHostileInput, AVertexOfTheOtherDimensionJoinsItsPolyline) {
+    ASSERT_EQ(read("polyline-3d-with-2d-vertex.dxf"), Acad::eOk);
+    auto* p3 = first<AcDb3dPolyline>();
+    ASSERT_NE(p3, nullptr);
+    ASSERT_EQ(p3->points().size(), 1u);
+    EXPECT_TRUE(p3->points().front().isEqualTo(AcGePoint3d(1, 2, 3)));
+
+    ASSERT_EQ(read("polyline-2d-with-3d-vertex.dxf"), Acad::eOk);
+    auto* p2 = first<AcDb2dPolyline>();
+    ASSERT_NE(p2, nullptr);
+    AcDbObjectIterator* it = p2->vertexIterator();
+    it->start();
+    ASSERT_FALSE(it->done());
+    AcDb2dVertex* vertex = nullptr;
+    ASSERT_EQ(acdbOpenObject(vertex, it->objectId(), AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(vertex->position().isEqualTo(AcGePoint3d(1, 2, 0)));
+    vertex->close();
+    delete it;
+}
+
+// Blocks that hold themselves are drawn and measured in bounded time.
+TEST_F(DxfHostileInput, SelfHoldingBlocksAndDimensionsAreDrawnOnce) {
+    struct Case {
+        const char* file;
+        const wchar_t* entityClass;
+        size_t primitives;  // what one draw of the model space gives
+    } cases[] = {
+        {"block-inserts-itself-twice.dxf", L"AcDbBlockReference", 1},
+        {"dimension-block-holds-dimension.dxf", L"AcDbRotatedDimension", 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(read(c.file), Acad::eOk) << c.file;
+        EXPECT_EQ(modelSpaceClasses(), std::vector<std::wstring>{c.entityClass}) << c.file;
+        EXPECT_EQ(gi::recordModelSpace(db).size(), c.primitives) << c.file;
+        AcDbExtents ext;
+        auto* entity = first<AcDbEntity>();
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->getGeomExtents(ext), Acad::eOk) << c.file;
+    }
+}
+
+// An INSERT of the grid subclass reads as a grid of references and draws every cell.
+TEST_F(DxfHostileInput, AGridInsertIsReadWithItsRowsColumnsAndSpacing) {
+    ASSERT_EQ(read("minsert-grid.dxf"), Acad::eOk);
+    auto* grid = first<AcDbMInsertBlock>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->columns(), 3);
+    EXPECT_EQ(grid->rows(), 2);
+    EXPECT_DOUBLE_EQ(grid->columnSpacing(), 12.0);
+    EXPECT_DOUBLE_EQ(grid->rowSpacing(), 10.0);
+    EXPECT_EQ(gi::recordModelSpace(db).size(), 6u);
+    AcDbExtents ext;
+    ASSERT_EQ(grid->getGeomExtents(ext), Acad::eOk);
+    EXPECT_TRUE(ext.maxPoint().isEqualTo(AcGePoint3d(28, 10, 0)));  // the last cell's line ends at 24 + 4
+
+    // Written and read back, it stays a grid.
+    AcDbDatabase copy(false);
+    ASSERT_EQ(hostReadDxfText(&copy, hostDxfText(db)), Acad::eOk);
+    const auto* ms = AcDbBlockTableRecord::cast(copy.modelSpaceId().stub()->object());
+    ASSERT_EQ(ms->hostEntityIds().size(), 1u);
+    auto* back = AcDbMInsertBlock::cast(ms->hostEntityIds().front().stub()->object());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->columns(), 3);
+    EXPECT_EQ(back->rows(), 2);
+}
+
+// Bytes of a code point beyond Unicode read as U+FFFD and go out as valid UTF-8.
+TEST_F(DxfHostileInput, TextBeyondUnicodeIsReadAsTheReplacementCharacter) {
+    ASSERT_EQ(read("text-beyond-unicode.dxf"), Acad::eOk);
+    auto* text = first<AcDbText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::wstring(text->textStringConst()), L"A\xFFFD" L"B");
+    const std::string written = hostDxfText(db);
+    EXPECT_EQ(written.find("\xF4\x90"), std::string::npos);
+    EXPECT_NE(written.find("A\xEF\xBF\xBD" "B"), std::string::npos);
+}
+
+TEST_F(DxfHostileInput, ABlockInsertsABlockDefinedLaterInTheFile) {
+    ASSERT_EQ(read("r12-block-inserts-later-block.dxf"), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_EQ(gi::recordModelSpace(db).size(), 1u);  // OUTER's reference to INNER draws INNER's circle
+}
+
+// A record the reader cannot take is left out and named with its line; the rest is read.
+TEST_F(DxfHostileInput, ARefusedRecordIsNamedAndTheRestIsRead) {
+    ASSERT_EQ(read("record-refused-among-good-ones.dxf"), Acad::eDxfPartiallyRead);
+    EXPECT_EQ(modelSpaceClasses(), (std::vector<std::wstring>{L"AcDbLine", L"AcDbCircle"}));
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("line 21: the INSERT record could not be read"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("line 33: the VERTEX record is left out"), std::string::npos) << problem;
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the fuzzing harnesses of fuzz/ with clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-fuzz/ (or $BUILD_DIR) and runs every harness for
+# SECONDS (default 60), all at once, sharing the workers among them. Each harness keeps
+# its growing corpus, its log and the inputs that crashed or hung under
+# fuzz-out/<harness>/ (git ignores fuzz-out/); the seed corpora of the build are read but
+# never changed. The summary gives each harness's executions, coverage and findings.
+#
+# Usage: scripts/run-fuzz.sh [SECONDS] [HARNESS...]
+#   FUZZ_WORKERS (default: the machine's cores) is the number of fuzzing processes in
+#   all; BUILD_JOBS (default 12) bounds the build.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-60}"
+shift || true
+harnesses=("$@")
+[ ${#harnesses[@]} -gt 0 ] || harnesses=(dxf drawing script lisp dcl settings_text)
+build="${BUILD_DIR:-$root/build-fuzz}"
+out="$root/fuzz-out"
+workers="${FUZZ_WORKERS:-$(nproc)}"
+
+"$root/scripts/setup.sh" --fuzz
+
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1 -g"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DSUITE_LIBFUZZER=ON -DSUITE_WARNINGS_AS_ERRORS=OFF \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+targets=(fuzz_seeds)
+for h in "${harnesses[@]}"; do targets+=("fuzz_$h"); done
+cmake --build "$build" -j "${BUILD_JOBS:-12}" --target "${targets[@]}"
+
+# Reports end the input that caused them; libFuzzer keeps it and, in fork mode, goes on.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:symbolize=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export SUITE_INSTALL_DIR="$build/install"
+
+count=${#harnesses[@]}
+pids=()
+for i in "${!harnesses[@]}"; do
+  h="${harnesses[$i]}"
+  # The workers shared out as evenly as they go, at least one each.
+  jobs=$(( workers / count + (i < workers % count ? 1 : 0) ))
+  [ "$jobs" -ge 1 ] || jobs=1
+  mkdir -p "$out/$h/corpus" "$out/$h/crashes" "$out/$h/work"
+  dict=()
+  [ -f "$root/fuzz/dicts/$h.dict" ] && dict=(-dict="$root/fuzz/dicts/$h.dict")
+  (
+    cd "$out/$h/work"
+    "$build/fuzz/fuzz_$h" "$out/$h/corpus" "$build/fuzz-seeds/$h" "$root/fuzz/regressions/$h" \
+      -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+      -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
+      -artifact_prefix="$out/$h/crashes/" "${dict[@]}" >"$out/$h/log" 2>&1 || true
+  ) &
+  pids+=($!)
+  echo "fuzz_$h: $jobs worker(s) for ${seconds}s, log in fuzz-out/$h/log"
+done
+for pid in "${pids[@]}"; do wait "$pid"; done
+
+echo
+printf '%-14s %12s %8s %8s %8s\n' harness executions cov ft findings
+status=0
+for h in "${harnesses[@]}"; do
+  last=$(grep -E '^#[0-9]+' "$out/$h/log" | tail -1 || true)
+  execs=$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$last")
+  cov=$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$last")
+  ft=$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$last")
+  findings=$(find "$out/$h/crashes" -type f | wc -l)
+  printf '%-14s %12s %8s %8s %8s\n' "$h" "${execs:-?}" "${cov:-?}" "${ft:-?}" "$findings"
+  [ "$findings" -eq 0 ] || status=1
+done
+[ "$status" -eq 0 ] || echo "Findings are in fuzz-out/<harness>/crashes/ (see the README: turning a crash into a regression test)."
+exit "$status"
