@@ -70,7 +70,11 @@ protected:
         table->add(id, block);
         table->close();
         const AcGePoint3d corners[4] = {{0, 0, 0}, {width, 0, 0}, {width, height, 0}, {0, height, 0}};
-        for (int i = 0; i < 4; ++i) block->appendAcDbEntity(new AcDbLine(corners[i], corners[(i + 1) % 4]));
+        for (int i = 0; i < 4; ++i) {
+            auto* side = new AcDbLine(corners[i], corners[(i + 1) % 4]);
+            block->appendAcDbEntity(side);
+            side->close();
+        }
         block->close();
         return id;
     }
