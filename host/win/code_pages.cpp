@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -13,6 +14,14 @@
 namespace {
 
 constexpr wchar_t kReplacementChar = 0xFFFD;
+
+// A code point of Unicode that text may hold: not beyond U+10FFFF and not a surrogate.
+// iconv's UTF-8 decoder takes 4-byte sequences up to U+1FFFFF, and its encoder writes
+// them back, which no other reader takes.
+bool isUnicodeScalar(wchar_t c) {
+    const auto u = static_cast<uint32_t>(c);
+    return u <= 0x10FFFF && (u < 0xD800 || u > 0xDFFF);
+}
 
 // The iconv name of a code page, or nothing if the stand-in does not know it.
 std::optional<std::string> iconvName(UINT codePage) {
@@ -78,7 +87,13 @@ DecodeResult decodeBytes(UINT codePage, std::string_view bytes) {
         size_t outLeft = sizeof(chunk);
         size_t rc = iconv(cd, &in, &inLeft, &out, &outLeft);
         int err = errno;
-        result.text.append(chunk, (sizeof(chunk) - outLeft) / sizeof(wchar_t));
+        const size_t decoded = (sizeof(chunk) - outLeft) / sizeof(wchar_t);
+        for (size_t k = 0; k < decoded; ++k) {
+            if (isUnicodeScalar(chunk[k])) continue;
+            chunk[k] = kReplacementChar;
+            result.hadInvalid = true;
+        }
+        result.text.append(chunk, decoded);
         if (rc != static_cast<size_t>(-1)) continue;
         if (err == E2BIG) continue;
         // An invalid or truncated sequence: one replacement character per bad byte run
@@ -98,8 +113,17 @@ struct EncodeResult {
     bool usedDefault = false;
 };
 
-EncodeResult encodeText(UINT codePage, std::wstring_view text, const char* defaultChar) {
+EncodeResult encodeText(UINT codePage, std::wstring_view original, const char* defaultChar) {
     EncodeResult result;
+    // Code points beyond Unicode go out as the replacement character.
+    std::wstring checked;
+    std::wstring_view text = original;
+    for (size_t k = 0; k < original.size(); ++k) {
+        if (isUnicodeScalar(original[k])) continue;
+        if (checked.empty()) checked.assign(original);
+        checked[k] = kReplacementChar;
+    }
+    if (!checked.empty()) text = checked;
     auto name = iconvName(codePage);
     iconv_t cd = name ? converter(*name, "WCHAR_T") : reinterpret_cast<iconv_t>(-1);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
