@@ -19,6 +19,7 @@
 #include "db/filers/dwg_tape_filer.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
+#include "win/code_pages.h"
 #include "win/file_replace.h"
 #include "win/file_system.h"
 #include "win/path_parts.h"
@@ -64,7 +65,10 @@ bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, std::wst
     return true;
 }
 
-const char kMagic[] = "GBDRAFT-DRAWING 1\n";
+const char kMagic[] = "GBDRAFT-DRAWING 2\n";
+// Files of the first version have no kept header variables, and their entities no true
+// colours: those without entities read as they are.
+const char kMagicVersion1[] = "GBDRAFT-DRAWING 1\n";
 
 void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
     for (AcDbObjectId id : {db->blockTableId(), db->layerTableId(), db->linetypeTableId(), db->textStyleTableId(),
@@ -78,6 +82,7 @@ void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
     out.writeVector3d(db->ucsydir());
     out.writeDouble(db->ltscale());
     out.writeUInt64(db->handseed().value());
+    out.writeString(winUtf8ToWide(db->hostKeptHeaderDxf()).c_str());
 }
 
 // A proxy read from a drawing file goes back under its original class with the values
@@ -138,19 +143,21 @@ Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
 
 Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     size_t magicLength = strlen(kMagic);
-    if (bytes.size() < magicLength + 8 || bytes.compare(0, magicLength, kMagic) != 0) {
+    const bool version1 = bytes.compare(0, magicLength, kMagicVersion1) == 0;
+    if (bytes.size() < magicLength + 8 || (bytes.compare(0, magicLength, kMagic) != 0 && !version1)) {
         hostSetDrawingFileProblem(L"not a drawing: neither DXF text nor a drawing file of this host");
         return Acad::eInvalidDwgVersion;
     }
     // A damaged or cut file is named as such; the reader below says no more.
-    hostSetDrawingFileProblem(L"the drawing file is damaged or cut short");
+    hostSetDrawingFileProblem(version1 ? L"a drawing file of an older version of this host, damaged or not readable"
+                                       : L"the drawing file is damaged or cut short");
     uint64_t count = 0;
     memcpy(&count, bytes.data() + magicLength, sizeof count);
     size_t pos = magicLength + sizeof count;
     DwgTapeFiler stream(AcDb::kFileFiler, db);
     if (count > bytes.size() || !stream.deserialize(bytes, pos, count)) return Acad::eDwgObjectImproperlyRead;
     // The header's values come first; the ids in it resolve once every entry exists.
-    const size_t headerValues = 14 + 4 + 2;
+    const size_t headerValues = 14 + 4 + 2 + (version1 ? 0 : 1);
     if (stream.values().size() < headerValues + 1) return Acad::eDwgObjectImproperlyRead;
 
     db->hostClear();
@@ -255,6 +262,8 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     head.readVector3d(&yAxis);
     head.readDouble(&ltscale);
     head.readUInt64(&seed);
+    std::wstring keptHeader;
+    if (!version1) head.readString(keptHeader);
     std::wstring damage;
     if (!tablesAreWhole(tables, damage)) {
         // Nothing of the file is kept: the drawing would refer to what is not there.
@@ -271,6 +280,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->setUcs(origin, xAxis, yAxis);
     db->setLtscale(ltscale);
     db->hostSetHandseed(seed);
+    db->hostSetKeptHeaderDxf(winWideToUtf8(keptHeader));
     // Entities kept as proxies of a DXF file whose class a module gives now come back as
     // themselves, read from the groups the proxies kept (once the tables are known).
     for (Loaded& l : loaded) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "base/error_status_text.h"
@@ -14,6 +15,7 @@
 #include "db/db_stub.h"
 #include "db/dictionary.h"
 #include "db/entities/proxy_entity.h"
+#include "db/proxy_object.h"
 #include "db/entlist/list_support.h"
 #include "db/files/dxf_file.h"
 #include "db/files/drawing_file_io.h"
@@ -357,6 +359,21 @@ private:
         return proxy;
     }
 
+    // An object of a class the host does not know: kept as its groups (all but the handle)
+    // for the next DXF save.
+    AcDbObject* makeProxyObject(Record& r) {
+        auto* proxy = new AcDbProxyObject();
+        if (m_db->hostAddAt(r.stub, proxy) != Acad::eOk) {
+            delete proxy;
+            return nullptr;
+        }
+        std::string text;
+        for (const DxfGroup& g : r.groups)
+            if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
+        proxy->hostSetOriginal(r.type, std::move(text));
+        return proxy;
+    }
+
     // An ACAD_PROXY_ENTITY that this host wrote for an entity of a drawing file whose
     // class is loaded now: the entity itself, read from the filed values it carries.
     AcDbObject* liveFromProxyRecord(Record& r) {
@@ -489,10 +506,12 @@ private:
         auto nod = m_db->namedObjectsDictionaryId();
         tableIds[L"NOD"] = nod;
         m_db->hostSetTableIds(tableIds);
-        // Linetypes first: layers name theirs.
-        for (int pass = 0; pass < 2; ++pass)
+        // Linetypes first: layers name theirs; dimension styles last: they name their arrow
+        // blocks.
+        auto passOf = [](const std::wstring& table) { return table == L"LTYPE" ? 0 : table == L"DIMSTYLE" ? 2 : 1; };
+        for (int pass = 0; pass < 3; ++pass)
             for (Pending& p : pending)
-                if ((p.table == L"LTYPE") == (pass == 0)) readInto(p.object, *p.record);
+                if (passOf(p.table) == pass) readInto(p.object, *p.record);
         for (Pending& p : pending) {
             if (auto* t = AcDbSymbolTable::cast(p.object)) t->hostSetOwnerId(AcDbObjectId());
             p.object->hostForceClose();
@@ -665,7 +684,8 @@ private:
         std::vector<Record>& records = m_records["OBJECTS"];
         bool first = true;
         for (Record& r : records) {
-            AcDbObject* object = make(classForDxfName(r.type), r);
+            AcRxClass* cls = winEqualNoCase(r.type, L"ACAD_PROXY_OBJECT") ? nullptr : classForDxfName(r.type);
+            AcDbObject* object = cls ? make(cls, r) : makeProxyObject(r);
             if (!object) continue;
             readInto(object, r);
             if (first && AcDbDictionary::cast(object)) {
@@ -706,12 +726,20 @@ private:
         auto record = [](AcDbObjectId tableId, const std::wstring& name) { return hostFindRecordId(tableId, name.c_str()); };
         AcGePoint3d ucsOrigin = m_db->ucsorg();
         AcGeVector3d ucsX = m_db->ucsxdir(), ucsY = m_db->ucsydir();
+        // The variables the database holds itself are read below; the others are kept as
+        // they are and written back.
+        static const std::set<std::wstring> held = {L"$ACADVER", L"$DWGCODEPAGE", L"$INSBASE", L"$LTSCALE",
+                                                    L"$CLAYER",  L"$CELTYPE",     L"$TEXTSTYLE", L"$DIMSTYLE",
+                                                    L"$UCSORG",  L"$UCSXDIR",     L"$UCSYDIR",   L"$HANDSEED"};
+        std::string kept;
         for (const DxfGroup& g : groups) {
             if (g.code == 9) {
                 var = g.text;
+                if (!held.count(var)) DxfGroupFiler::appendGroupText(kept, g);
                 continue;
             }
             if (!finitePoint(g)) continue;  // a setting that is not a finite number keeps its default
+            if (!held.count(var) && !var.empty()) DxfGroupFiler::appendGroupText(kept, g);
             AcGePoint3d p(g.reals[0], g.reals[1], g.reals[2]);
             if (var == L"$CLAYER") clayer = record(m_db->layerTableId(), g.text);
             else if (var == L"$CELTYPE") celtype = record(m_db->linetypeTableId(), g.text);
@@ -729,6 +757,7 @@ private:
         }
         m_db->hostSetCurrentIds(clayer, celtype, textstyle, dimstyle);
         m_db->setUcs(ucsOrigin, ucsX, ucsY);
+        m_db->hostSetKeptHeaderDxf(std::move(kept));
     }
 
     std::vector<DeclaredClass> m_classes;

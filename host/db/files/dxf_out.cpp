@@ -14,6 +14,7 @@
 #include "db/db_stub.h"
 #include "db/dictionary.h"
 #include "db/entities/proxy_entity.h"
+#include "db/proxy_object.h"
 #include "db/entlist/list_support.h"
 #include "db/filers/dxf_group_filer.h"
 #include "db/resident_records.h"
@@ -127,6 +128,7 @@ private:
         groupPoint(10, AcGePoint3d(y.x, y.y, y.z));
         group(9, "$HANDSEED");
         group(5, hex(m_nextHandle));
+        m_out += m_db->hostKeptHeaderDxf();
         endSection();
     }
 
@@ -161,7 +163,8 @@ private:
             if (m_classIds.count(dxfName)) continue;
             ACHAR* className = entry.first->originalClassName();
             ACHAR* appName = entry.first->applicationDescription();
-            classRecord(dxfName, className, appName, entry.first->proxyFlags(), entry.second, true);
+            // Entities of kinds every reader knows (a VIEWPORT ...) have no class record.
+            if (*appName) classRecord(dxfName, className, appName, entry.first->proxyFlags(), entry.second, true);
             acutDelString(className);
             acutDelString(appName);
         }
@@ -201,6 +204,13 @@ private:
             group(5, obj->handle().text());
             m_out += proxyRecord ? hostWithProxyClassId(proxy->hostOriginalDxf(), classIdOf(proxy))
                                  : proxy->hostOriginalDxf();
+            return;
+        }
+        // So is an object of a class the host does not know.
+        if (auto* kept = AcDbProxyObject::cast(obj); kept && !kept->hostOriginalDxf().empty()) {
+            group(0, kept->hostOriginalDxfName());
+            group(5, obj->handle().text());
+            m_out += kept->hostOriginalDxf();
             return;
         }
         DxfGroupFiler filer(m_db, false);
@@ -287,7 +297,9 @@ private:
             groupPoint(10, btr->origin());
             group(3, btr->hostName());
             group(1, "");
-            if (!btr->isLayout())
+            // The model and the current paper space have theirs in the ENTITIES section; the
+            // other paper space layouts keep theirs in their block.
+            if (bh.record != m_db->modelSpaceId() && bh.record != m_db->paperSpaceId())
                 for (const AcDbObjectId& id : btr->hostEntityIds()) entity(id);
             group(0, "ENDBLK");
             group(5, hex(bh.end));
