@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-wqy-microhei
   unixodbc-dev libsqliteodbc libtinyxml2-dev
   python3-ezdxf

@@ -161,3 +161,9 @@ int NotAvailableYet() {
     acutPrintf(L"\n%s: 此功能尚未提供。", WideName(name).c_str());
     return RTERROR;
 }
+
+int NoSupport64BitStub() {
+    acutPrintf(L"\nNo Support 64Bit");
+    acedRetVoid();
+    return RTNORM;
+}

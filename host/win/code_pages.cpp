@@ -3,6 +3,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -210,7 +211,27 @@ UINT GetOEMCP() { return CP_GBK; }
 
 std::wstring winDecode(UINT codePage, std::string_view bytes) { return decodeBytes(codePage, bytes).text; }
 std::string winEncode(UINT codePage, std::wstring_view text) { return encodeText(codePage, text, nullptr).bytes; }
-std::wstring winAnsiToWide(std::string_view gbk) { return winDecode(CP_ACP, gbk); }
-std::string winWideToAnsi(std::wstring_view text) { return winEncode(CP_ACP, text); }
-std::wstring winUtf8ToWide(std::string_view utf8) { return winDecode(CP_UTF8, utf8); }
-std::string winWideToUtf8(std::wstring_view text) { return winEncode(CP_UTF8, text); }
+
+// Plain ASCII is the same in UTF-8, GBK and UTF-32, so most names and numbers of a
+// drawing are widened or narrowed character by character, without the converter.
+namespace {
+bool isAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+bool isAscii(std::wstring_view text) {
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0 && c < 0x80; });
+}
+}  // namespace
+
+std::wstring winAnsiToWide(std::string_view gbk) {
+    return isAscii(gbk) ? std::wstring(gbk.begin(), gbk.end()) : winDecode(CP_ACP, gbk);
+}
+std::string winWideToAnsi(std::wstring_view text) {
+    return isAscii(text) ? std::string(text.begin(), text.end()) : winEncode(CP_ACP, text);
+}
+std::wstring winUtf8ToWide(std::string_view utf8) {
+    return isAscii(utf8) ? std::wstring(utf8.begin(), utf8.end()) : winDecode(CP_UTF8, utf8);
+}
+std::string winWideToUtf8(std::wstring_view text) {
+    return isAscii(text) ? std::string(text.begin(), text.end()) : winEncode(CP_UTF8, text);
+}

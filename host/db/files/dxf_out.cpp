@@ -2,6 +2,7 @@
 // BLOCKS, ENTITIES and OBJECTS, every object through its own dxfOutFields on a file
 // filer, with handles and owner references.
 #include <set>
+#include <unordered_map>
 
 #include "db/db_database.h"
 #include "db/files/dxf_file.h"
@@ -26,6 +27,10 @@
 
 namespace {
 
+// The ids the writer walks come from the drawing's own lists: their entries live as long
+// as the drawing, so they are asked directly rather than looked up among live entries.
+bool erasedEntry(const AcDbObjectId& id) { return !id.stub() || id.stub()->isErased(); }
+
 class DxfWriter {
 public:
     DxfWriter(AcDbDatabase* db, std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> graphics)
@@ -36,7 +41,7 @@ public:
         // Handles of the BLOCK and ENDBLK entities come after the drawing's own.
         AcDbBlockTable* bt = table<AcDbBlockTable>(m_db->blockTableId());
         for (const AcDbObjectId& id : bt ? bt->hostRecordIds() : std::vector<AcDbObjectId>()) {
-            if (id.isErased()) continue;
+            if (erasedEntry(id)) continue;
             m_blockHandles.push_back({id, m_nextHandle, m_nextHandle + 1});
             m_nextHandle += 2;
         }
@@ -135,12 +140,16 @@ private:
     void classes() {
         beginSection("CLASSES");
         std::map<AcRxClass*, int> counts;
+        std::unordered_map<AcRxClass*, bool> custom;  // asked once per class
         AcDbObjectIdArray ids;
         m_db->getAllObjectIds(ids);
         for (int i = 0; i < ids.length(); ++i) {
-            if (ids[i].isErased() || !ids[i].stub()->object()) continue;
+            if (erasedEntry(ids[i]) || !ids[i].stub()->object()) continue;
             AcRxClass* cls = ids[i].stub()->object()->isA();
-            if (cls && hostIsCustomClass(cls)) ++counts[cls];
+            if (!cls) continue;
+            auto known = custom.find(cls);
+            if (known == custom.end()) known = custom.emplace(cls, hostIsCustomClass(cls)).first;
+            if (known->second) ++counts[cls];
         }
         for (auto& [cls, count] : counts)
             classRecord(cls->dxfName(), cls->name(), cls->appName(), cls->proxyFlags(), count,
@@ -148,7 +157,7 @@ private:
         // Entities kept as proxies declare their original class again.
         std::map<std::wstring, std::pair<const AcDbProxyEntity*, int>> proxies;
         for (int i = 0; i < ids.length(); ++i) {
-            if (ids[i].isErased()) continue;
+            if (erasedEntry(ids[i])) continue;
             auto* proxy = AcDbProxyEntity::cast(ids[i].stub()->object());
             if (!proxy) continue;
             ACHAR* dxfName = proxy->originalDxfName();
@@ -262,7 +271,7 @@ private:
             t->dxfOutFields(&filer);
             filer.appendText(m_out);
             for (const AcDbObjectId& rid : t->hostRecordIds())
-                if (!rid.isErased()) object(rid.stub()->object());
+                if (!erasedEntry(rid)) object(rid.stub()->object());
             group(0, "ENDTAB");
         }
         endSection();
@@ -270,7 +279,7 @@ private:
 
     // An entity and, for complex ones, its vertices or attributes and SEQEND.
     void entity(const AcDbObjectId& id) {
-        if (id.isErased() || !id.stub()->object()) return;
+        if (erasedEntry(id) || !id.stub()->object()) return;
         object(id.stub()->object());
         if (auto* e = AcDbEntity::cast(id.stub()->object())) {
             AcDbObjectIdArray subs;
@@ -336,7 +345,7 @@ private:
         m_db->getAllObjectIds(ids);
         for (int i = 0; i < ids.length(); ++i) {
             const AcDbObjectId& id = ids[i];
-            if (id.isErased() || written.count(id.stub())) continue;
+            if (erasedEntry(id) || written.count(id.stub())) continue;
             AcDbObject* obj = id.stub()->object();
             if (AcDbEntity::cast(obj) || AcDbSymbolTable::cast(obj) || AcDbSymbolTableRecord::cast(obj)) continue;
             object(obj);

@@ -67,8 +67,9 @@ bool AcDbBlockTableRecord::isLayout() const {
 bool AcDbBlockTableRecord::hasAttributeDefinitions() const {
     AcRxClass* attdef = acrxFindClass(L"AcDbAttributeDefinition");
     if (!attdef) return false;
+    // The record's own entries live as long as its drawing: asked directly.
     for (const AcDbObjectId& id : m_entities) {
-        if (id.isErased() || !id.stub()->object()) continue;
+        if (!id.stub() || id.stub()->isErased() || !id.stub()->object()) continue;
         if (id.stub()->object()->isKindOf(attdef)) return true;
     }
     return false;
