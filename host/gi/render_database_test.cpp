@@ -260,6 +260,37 @@ TEST_F(DrawingRender, TrueColoursAreDrawnAsTheyAre) {
     cairo_surface_destroy(surface);
 }
 
+TEST_F(DrawingRender, XlinesAndRaysAreDrawnAcrossTheView) {
+    const AcDbObjectId red = addLayer(L"GI_RED", 1, AcDb::kLnWt100);
+    auto* xline = new AcDbXline;
+    xline->setBasePoint(AcGePoint3d(5, 5, 0));
+    xline->setUnitDir(AcGeVector3d(1, 0, 0));
+    append(xline, red, 256);
+    auto* ray = new AcDbRay;
+    ray->setBasePoint(AcGePoint3d(8, 7, 0));
+    ray->setUnitDir(AcGeVector3d(0, 1, 0));
+    append(ray, red, 256);
+
+    TestFolder folder;
+    const std::string png = folder.native() + "/infinite.png";
+    gi::RenderOptions options;
+    options.window = std::make_pair(AcGePoint2d(-1, -1), AcGePoint2d(11, 11));
+    options.width = 120;
+    ASSERT_EQ(gi::renderDatabase(db, png, gi::RenderFormat::Png, options), Acad::eOk);
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    const auto pixel = [&](int x, int y) {
+        return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                  y * cairo_image_surface_get_stride(surface) + x * 4) & 0xFFFFFF;
+    };
+    // The xline at y = 5 (row 60) from edge to edge; the ray at x = 8 (column 90) from
+    // y = 7 (row 40) up to the top edge, and nothing below its base.
+    for (int x : {0, 1, 60, 118, 119}) EXPECT_EQ(pixel(x, 60), 0xFF0000u) << x;
+    for (int y : {0, 1, 20, 38}) EXPECT_EQ(pixel(90, y), 0xFF0000u) << y;
+    for (int y : {50, 100, 119}) EXPECT_EQ(pixel(90, y), 0xFFFFFFu) << y;
+    cairo_surface_destroy(surface);
+}
+
 TEST_F(DrawingRender, WidePolylineSegmentsAreFilledBandsInThePolylinesPlane) {
     AcDbPolyline polyline;
     polyline.addVertexAt(0, AcGePoint2d(0, 0), 0.0, 1.0, 1.0);

@@ -760,7 +760,8 @@ private:
         // they are and written back.
         static const std::set<std::wstring> held = {L"$ACADVER", L"$DWGCODEPAGE", L"$INSBASE", L"$LTSCALE",
                                                     L"$CLAYER",  L"$CELTYPE",     L"$TEXTSTYLE", L"$DIMSTYLE",
-                                                    L"$UCSORG",  L"$UCSXDIR",     L"$UCSYDIR",   L"$HANDSEED"};
+                                                    L"$UCSORG",  L"$UCSXDIR",     L"$UCSYDIR",   L"$HANDSEED",
+                                                    L"$LIMMIN",  L"$LIMMAX",      L"$INSUNITS"};
         std::string kept;
         for (const DxfGroup& g : groups) {
             if (g.code == 9) {
@@ -776,6 +777,9 @@ private:
             else if (var == L"$DIMSTYLE") dimstyle = record(m_db->dimStyleTableId(), g.text);
             else if (var == L"$INSBASE") m_db->setInsbase(p);
             else if (var == L"$LTSCALE") m_db->setLtscale(g.reals[0]);
+            else if (var == L"$LIMMIN") m_db->setLimmin(AcGePoint2d(p.x, p.y));
+            else if (var == L"$LIMMAX") m_db->setLimmax(AcGePoint2d(p.x, p.y));
+            else if (var == L"$INSUNITS") m_db->setInsunits(static_cast<Adesk::Int16>(g.integer));
             else if (var == L"$UCSORG") ucsOrigin = p;
             else if (var == L"$UCSXDIR") ucsX.set(p.x, p.y, p.z);
             else if (var == L"$UCSYDIR") ucsY.set(p.x, p.y, p.z);
