@@ -229,7 +229,7 @@ bool parseWhole(const std::wstring& text, double& out) {
     wchar_t* end = nullptr;
     out = std::wcstod(text.c_str(), &end);
     while (end && *end && std::iswspace(*end)) ++end;
-    return end && *end == 0 && end != text.c_str();
+    return end && *end == 0 && end != text.c_str() && std::isfinite(out);
 }
 
 std::optional<SysVarValue> fromText(const SysVarDef* def, const std::wstring& text) {

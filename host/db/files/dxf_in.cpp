@@ -3,6 +3,7 @@
 // in any order), then tables and records, blocks, entities and objects are made and
 // read through their own dxfInFields, with extended data and the header settings.
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -175,6 +176,11 @@ bool checkStructure(const std::vector<RawGroup>& raw, std::wstring& problem) {
     return false;
 }
 
+
+// The real values of a group (x, y, z of a point) are finite numbers.
+bool finitePoint(const DxfGroup& g) {
+    return std::isfinite(g.reals[0]) && std::isfinite(g.reals[1]) && std::isfinite(g.reals[2]);
+}
 
 bool isPointX(int code) {
     return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
@@ -681,7 +687,7 @@ private:
             AcGePoint3d origin;
             AcDbObjectId owner;
             for (const DxfGroup& g : begin.groups()) {
-                if (g.code == 10) origin.set(g.reals[0], g.reals[1], g.reals[2]);
+                if (g.code == 10 && finitePoint(g)) origin.set(g.reals[0], g.reals[1], g.reals[2]);
                 if (g.code == 330) {
                     AcDbStub* stub = m_db->hostStubAt(static_cast<uint64_t>(g.integer));
                     if (stub && stub->object() && AcDbBlockTableRecord::cast(stub->object())) owner = AcDbObjectId(stub);
@@ -769,6 +775,7 @@ private:
                 if (!held.count(var)) DxfGroupFiler::appendGroupText(kept, g);
                 continue;
             }
+            if (!finitePoint(g)) continue;  // a setting that is not a finite number keeps its default
             if (!held.count(var) && !var.empty()) DxfGroupFiler::appendGroupText(kept, g);
             AcGePoint3d p(g.reals[0], g.reals[1], g.reals[2]);
             if (var == L"$CLAYER") clayer = record(m_db->layerTableId(), g.text);
