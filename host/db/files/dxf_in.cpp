@@ -468,7 +468,7 @@ private:
         if (!isProxyRecord(r)) return nullptr;
         const DeclaredClass declared = declaredClassOf(r);
         AcRxClass* cls = declared.className.empty() ? nullptr : acrxFindClass(declared.className.c_str());
-        if (!cls || AcDbProxyEntity::desc() == cls) return nullptr;
+        if (!cls || AcDbProxyEntity::desc() == cls || !cls->isDerivedFrom(AcDbEntity::desc())) return nullptr;
         const auto [from, to] = hostSubclassRange(r.groups(), L"AcDbProxyEntity");
         std::string values;
         size_t count = 0;
