@@ -185,6 +185,15 @@ void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, 
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // Outlines in a row that share their stroke are stroked as one path: the same picture
+    // (each outline is a sub-path of its own, where dashes start again) with one set of
+    // stroke settings and one stroke operation instead of one per primitive.
+    bool strokePending = false;
+    Stroke pending;
+    auto flushStroke = [&] {
+        if (strokePending) cairo_stroke(cr);
+        strokePending = false;
+    };
     for (const RecordedPrimitive& p : record) {
         const ResolvedStyle style =
             options.resolveStyle ? options.resolveStyle(p.traits) : defaultResolvedStyle(p.traits);
@@ -199,6 +208,22 @@ void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, 
         stroke.dashes = pictureDashes(style.dashes, p.traits.lineTypeScale, map.scale, stroke.width);
         const bool filled = p.traits.fillType == kAcGiFillAlways;
 
+        const bool outline =
+            p.kind == PrimitiveKind::Polyline || p.kind == PrimitiveKind::Polygon || p.kind == PrimitiveKind::Arc;
+        const bool outlineOnly = outline && !(filled && p.kind != PrimitiveKind::Polyline);
+        if (outlineOnly) {
+            if (!strokePending || pending.color != stroke.color || pending.width != stroke.width ||
+                pending.dashes != stroke.dashes) {
+                flushStroke();
+                applyStroke(cr, stroke);
+                pending = stroke;
+                strokePending = true;
+            }
+            for (const OutlineChain& c : primitiveOutlines(p))
+                addChain(cr, map, c);
+            continue;
+        }
+        flushStroke();
         switch (p.kind) {
         case PrimitiveKind::Text:
             paintText(cr, p, map, stroke.color, std::max(options.minLineWidth, 0.05 * p.height * map.scale),
@@ -235,6 +260,7 @@ void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, 
         }
         }
     }
+    flushStroke();
     cairo_restore(cr);
 }
 
