@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "db/filers/dwg_tape_filer.h"
+#include "db/filers/dxf_group_filer.h"
 #include "db/files/proxy_graphics.h"
 #include "rx/rx_class.h"
 
@@ -177,16 +178,18 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::UInt64 count = 0, size = 0;
     filer->readUInt64(&count);
     filer->readUInt64(&size);
-    if (filer->filerStatus() != Acad::eOk || size > (Adesk::UInt64(1) << 32)) return Acad::eFilerError;
+    // Sizes are checked against the bytes that follow before anything is allocated.
+    if (filer->filerStatus() != Acad::eOk || size > filer->hostBytesAhead()) return Acad::eFilerError;
     std::string values(static_cast<size_t>(size), '\0');
     if (size) filer->readBytes(values.data(), values.size());
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     Adesk::UInt64 dxfSize = 0;
     filer->readUInt64(&dxfSize);
-    if (filer->filerStatus() != Acad::eOk || dxfSize > (Adesk::UInt64(1) << 32)) return Acad::eFilerError;
+    if (filer->filerStatus() != Acad::eOk || dxfSize > filer->hostBytesAhead()) return Acad::eFilerError;
     std::string dxf(static_cast<size_t>(dxfSize), '\0');
     if (dxfSize) filer->readBytes(dxf.data(), dxf.size());
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (!DxfGroupFiler::isGroupText(dxf)) return Acad::eFilerError;  // not the groups of one record
     m_originalValues = std::move(values);
     m_originalValueCount = static_cast<size_t>(count);
     m_originalDxf = std::move(dxf);
@@ -197,7 +200,7 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbProxyEntity::readGraphics(AcDbDwgFiler* filer) {
     Adesk::Int32 count = 0;
     filer->readInt32(&count);
-    if (filer->filerStatus() != Acad::eOk || count < 0 || count > (1 << 20)) return Acad::eFilerError;
+    if (filer->filerStatus() != Acad::eOk || !hostCountFits(filer, count, 1)) return Acad::eFilerError;
     m_graphics.clear();
     for (Adesk::Int32 i = 0; i < count; ++i) {
         const std::wstring name = dxftable::readDwgString(filer);
