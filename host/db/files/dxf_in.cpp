@@ -2,7 +2,9 @@
 // into records per section, every handle gets its entry first (so references resolve
 // in any order), then tables and records, blocks, entities and objects are made and
 // read through their own dxfInFields, with extended data and the header settings.
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -37,8 +39,8 @@ namespace {
 // A code and its value line, which stays in the file's text.
 struct RawGroup {
     int code;
+    uint32_t line;  // the line of the group code, from 1
     std::string_view value;
-    size_t line;  // the line of the group code, from 1
 };
 
 class Decoder;
@@ -55,6 +57,12 @@ struct Record {
     size_t from = 0, to = 0;
 
     const std::vector<DxfGroup>& groups() const;
+    // The decoded groups, taken out of the record (a later groups() decodes them again).
+    std::vector<DxfGroup> takeGroups() {
+        groups();
+        m_decoded = false;
+        return std::move(m_groups);
+    }
     void release() {
         std::vector<DxfGroup>().swap(m_groups);
         m_decoded = false;
@@ -101,6 +109,8 @@ bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstri
         ++line;
         return true;
     };
+    // Room for every group at once: two lines make a group.
+    out.reserve(out.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 1);
     std::string_view codeLine, valueLine;
     while (nextLine(codeLine)) {
         std::string c = trim(codeLine);
@@ -117,18 +127,67 @@ bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstri
             problem = atLine(codeAt) + L"group code " + std::to_wstring(code) + L" has no value (the file ends)";
             return false;
         }
-        out.push_back({static_cast<int>(code), valueLine, codeAt});
+        out.push_back({static_cast<int>(code), static_cast<uint32_t>(codeAt), valueLine});
     }
     return true;
 }
 
-bool isNumber(std::string_view text, bool integer) {
-    const std::string t = trim(text);
-    if (t.empty()) return false;
+std::string_view trimmedView(std::string_view s) {
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string_view::npos) return {};
+    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+// Numbers of value lines: std::from_chars where it reads the whole text (the usual case,
+// and much the quicker), else the C library, which also takes what from_chars does not (a
+// leading '+', hexadecimal, a number followed by other text) and reads the same value
+// where both read one. whole: the text is that number and nothing else.
+double realOf(std::string_view text, bool* whole = nullptr) {
+    const std::string_view t = trimmedView(text);
+    double value = 0;
+    const auto read = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (!t.empty() && read.ec == std::errc() && read.ptr == t.data() + t.size()) {
+        if (whole) *whole = true;
+        return value;
+    }
+    const std::string copy(t);
     char* end = nullptr;
-    if (integer) strtoll(t.c_str(), &end, 10);
-    else strtod(t.c_str(), &end);
-    return *end == 0;
+    value = strtod(copy.c_str(), &end);
+    if (whole) *whole = !copy.empty() && *end == 0;
+    return value;
+}
+
+int64_t integerOf(std::string_view text, int base, bool* whole = nullptr) {
+    const std::string_view t = trimmedView(text);
+    const auto* last = t.data() + t.size();
+    if (base == 10) {
+        int64_t value = 0;
+        const auto read = std::from_chars(t.data(), last, value, 10);
+        if (!t.empty() && read.ec == std::errc() && read.ptr == last) {
+            if (whole) *whole = true;
+            return value;
+        }
+    } else {
+        uint64_t value = 0;
+        const auto read = std::from_chars(t.data(), last, value, base);
+        if (!t.empty() && read.ec == std::errc() && read.ptr == last) {
+            if (whole) *whole = true;
+            return static_cast<int64_t>(value);
+        }
+    }
+    const std::string copy(t);
+    char* end = nullptr;
+    const int64_t value = base == 10 ? strtoll(copy.c_str(), &end, base)
+                                     : static_cast<int64_t>(strtoull(copy.c_str(), &end, base));
+    if (whole) *whole = !copy.empty() && *end == 0;
+    return value;
+}
+
+bool isNumber(std::string_view text, bool integer) {
+    bool whole = false;
+    if (integer) integerOf(text, 10, &whole);
+    else realOf(text, &whole);
+    return whole;
 }
 
 // Numbers where the group code asks for one; says which group is wrong.
@@ -199,29 +258,29 @@ public:
             DxfGroup g;
             g.code = static_cast<short>(r.code);
             g.kind = acutValueKind(r.code);
-            std::string v = trim(r.value);
+            const std::string_view v = trimmedView(r.value);
             switch (g.kind) {
             case ResbufValueKind::Point:
-                g.reals[0] = strtod(v.c_str(), nullptr);
+                g.reals[0] = realOf(v);
                 g.dims = 2;
                 if (isPointX(r.code)) {
-                    if (i + 1 < to && raw[i + 1].code == r.code + 10) g.reals[1] = strtod(trim(raw[++i].value).c_str(), nullptr);
+                    if (i + 1 < to && raw[i + 1].code == r.code + 10) g.reals[1] = realOf(raw[++i].value);
                     if (i + 1 < to && raw[i + 1].code == r.code + 20) {
-                        g.reals[2] = strtod(trim(raw[++i].value).c_str(), nullptr);
+                        g.reals[2] = realOf(raw[++i].value);
                         g.dims = 3;
                     }
                 }
                 break;
-            case ResbufValueKind::Real: g.reals[0] = strtod(v.c_str(), nullptr); break;
+            case ResbufValueKind::Real: g.reals[0] = realOf(v); break;
             case ResbufValueKind::Short: case ResbufValueKind::Long: case ResbufValueKind::Int64:
-                g.integer = strtoll(v.c_str(), nullptr, 10);
+                g.integer = integerOf(v, 10);
                 break;
             case ResbufValueKind::Name: case ResbufValueKind::Handle:
-                g.integer = static_cast<int64_t>(strtoull(v.c_str(), nullptr, 16));
+                g.integer = integerOf(v, 16);
                 break;
             case ResbufValueKind::Binary:
                 for (size_t k = 0; k + 1 < v.size(); k += 2)
-                    g.bytes.push_back(static_cast<uint8_t>(strtoul(v.substr(k, 2).c_str(), nullptr, 16)));
+                    g.bytes.push_back(static_cast<uint8_t>(integerOf(v.substr(k, 2), 16)));
                 break;
             case ResbufValueKind::String: g.text = text(r.value); break;
             case ResbufValueKind::None: break;
@@ -243,13 +302,13 @@ const std::vector<DxfGroup>& Record::groups() const {
 
 // Reads groups into an object through its dxfInFields, then the extended data after them;
 // handles resolve to the entries of db.
-Acad::ErrorStatus readGroupsInto(AcDbDatabase* db, AcDbObject* object, const std::vector<DxfGroup>& groups) {
+Acad::ErrorStatus readGroupsInto(AcDbDatabase* db, AcDbObject* object, std::vector<DxfGroup> groups) {
     DxfGroupFiler filer(db, false, AcDb::kFileFiler);
     filer.setHandleResolver([db](uint64_t h) {
         AcDbStub* stub = db->hostStubAt(h);
         return stub ? AcDbObjectId(stub) : AcDbObjectId();
     });
-    filer.groups() = groups;
+    filer.groups() = std::move(groups);
     const Acad::ErrorStatus es = object->dxfInFields(&filer);
     while (!filer.atEOF() && !filer.atExtendedData()) filer.next();
     if (!filer.atEOF()) {
@@ -409,7 +468,7 @@ private:
         if (!isProxyRecord(r)) return nullptr;
         const DeclaredClass declared = declaredClassOf(r);
         AcRxClass* cls = declared.className.empty() ? nullptr : acrxFindClass(declared.className.c_str());
-        if (!cls || AcDbProxyEntity::desc() == cls) return nullptr;
+        if (!cls || AcDbProxyEntity::desc() == cls || !cls->isDerivedFrom(AcDbEntity::desc())) return nullptr;
         const auto [from, to] = hostSubclassRange(r.groups(), L"AcDbProxyEntity");
         std::string values;
         size_t count = 0;
@@ -459,8 +518,8 @@ private:
 
     // Reads the record into the resident object, then its extended data. False (with a
     // problem noted) when the object refuses the record.
-    bool readInto(AcDbObject* object, const Record& r) {
-        const Acad::ErrorStatus es = readGroupsInto(m_db, object, r.groups());
+    bool readInto(AcDbObject* object, Record& r) {
+        const Acad::ErrorStatus es = readGroupsInto(m_db, object, r.takeGroups());
         if (es == Acad::eOk) return true;
         noteProblem(r, L"could not be read (" + std::wstring(acadErrorStatusText(es)) + L")");
         return false;
@@ -619,15 +678,18 @@ private:
             }
             if (complex) complex->hostForceClose();
             complex = nullptr;
+            AcDbObjectId owner = defaultOwner;
+            bool follows = false;
+            for (const DxfGroup& g : r.groups()) {
+                if (g.code == 67 && g.integer == 1 && defaultOwner == m_db->modelSpaceId()) owner = m_db->paperSpaceId();
+                if (g.code == 66 && g.integer == 1) follows = true;
+            }
             if (!read && !readInto(entity, r)) {
                 // Left out rather than kept half read.
                 entity->erase();
                 entity->hostForceClose();
                 continue;
             }
-            AcDbObjectId owner = defaultOwner;
-            for (const DxfGroup& g : r.groups())
-                if (g.code == 67 && g.integer == 1 && defaultOwner == m_db->modelSpaceId()) owner = m_db->paperSpaceId();
             auto* btr = owner.isValid() ? AcDbBlockTableRecord::cast(owner.stub()->object()) : nullptr;
             if (!btr) {
                 entity->hostForceClose();
@@ -635,9 +697,6 @@ private:
             }
             entity->hostSetOwnerId(owner);
             btr->hostAppendEntityId(entity->objectId());
-            bool follows = false;
-            for (const DxfGroup& g : r.groups())
-                if (g.code == 66 && g.integer == 1) follows = true;
             if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type, L"POLYLINE"))) complex = entity;
             else entity->hostForceClose();
         }

@@ -81,22 +81,6 @@ private:
         g.integer = value;
         DxfGroupFiler::appendGroupText(m_out, g);
     }
-    void groupShort(int code, int value) {
-        DxfGroup g;
-        g.code = static_cast<short>(code);
-        g.kind = ResbufValueKind::Short;
-        g.integer = value;
-        DxfGroupFiler::appendGroupText(m_out, g);
-    }
-    void groupPoint2d(int code, const AcGePoint2d& p) {
-        DxfGroup g;
-        g.code = static_cast<short>(code);
-        g.kind = ResbufValueKind::Point;
-        g.reals[0] = p.x;
-        g.reals[1] = p.y;
-        g.dims = 2;
-        DxfGroupFiler::appendGroupText(m_out, g);
-    }
     void groupReal(int code, double value) {
         DxfGroup g;
         g.code = static_cast<short>(code);
@@ -104,15 +88,17 @@ private:
         g.reals[0] = value;
         DxfGroupFiler::appendGroupText(m_out, g);
     }
-    void groupPoint(int code, const AcGePoint3d& p) {
+    void groupPoint(int code, const AcGePoint3d& p, int dims = 3) {
         DxfGroup g;
         g.code = static_cast<short>(code);
         g.kind = ResbufValueKind::Point;
         g.reals[0] = p.x;
         g.reals[1] = p.y;
         g.reals[2] = p.z;
+        g.dims = dims;
         DxfGroupFiler::appendGroupText(m_out, g);
     }
+    void groupPoint2d(int code, const AcGePoint2d& p) { groupPoint(code, AcGePoint3d(p.x, p.y, 0.0), 2); }
     static std::wstring hex(uint64_t h) { return AcDbHandle(h).text(); }
     static std::wstring nameOf(const AcDbObjectId& id, const wchar_t* fallback) { return hostRecordName(id, fallback); }
 
@@ -137,7 +123,7 @@ private:
         group(9, "$LIMMAX");
         groupPoint2d(10, m_db->limmax());
         group(9, "$INSUNITS");
-        groupShort(70, m_db->insunits());
+        groupInt(70, m_db->insunits());
         group(9, "$CLAYER");
         group(8, nameOf(m_db->clayer(), L"0"));
         group(9, "$CELTYPE");
