@@ -19,6 +19,7 @@
 #include "db/db_arrays.h"
 #include "db/db_enums.h"
 #include "db/db_object_id.h"
+#include "ge/point2d.h"
 #include "rx/rx_object.h"
 
 class AcDbObject;
@@ -132,6 +133,14 @@ public:
     AcGePoint3d insbase() const { return m_insbase; }
     void setInsbase(const AcGePoint3d& p) { m_insbase = p; }
     void setLtscale(double scale) { m_ltscale = scale; }
+    // The drawing limits (LIMMIN, LIMMAX: the paper in drawing units) and the drawing's
+    // units (INSUNITS: 4 millimetres, 1 inches, 0 none ...).
+    AcGePoint2d limmin() const { return m_limmin; }
+    AcGePoint2d limmax() const { return m_limmax; }
+    void setLimmin(const AcGePoint2d& p) { m_limmin = p; }
+    void setLimmax(const AcGePoint2d& p) { m_limmax = p; }
+    Adesk::Int16 insunits() const { return m_insunits; }
+    void setInsunits(Adesk::Int16 units) { m_insunits = units; }
 
     // Files.
     Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shareMode = _SH_DENYWR,
@@ -211,6 +220,10 @@ private:
     AcDbObjectId m_modelSpace, m_paperSpace, m_currentSpace, m_clayer, m_celtype, m_textstyle, m_dimstyle;
     AcDbObjectId m_byLayerLinetype, m_byBlockLinetype, m_continuousLinetype, m_layerZero;
     double m_ltscale = 1.0;
+    // A metric drawing on A3 paper.
+    AcGePoint2d m_limmin{0, 0};
+    AcGePoint2d m_limmax{420, 297};
+    Adesk::Int16 m_insunits = 4;
     AcGePoint3d m_insbase;
     double m_ucs[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     std::wstring m_fileName;

@@ -114,6 +114,19 @@ ResolvedStyle resolveDrawingStyle(AcDbDatabase* database, const PrimitiveTraits&
     return style;
 }
 
+RenderOptions paperRenderOptions(AcDbDatabase* database) {
+    RenderOptions options;
+    constexpr Adesk::Int16 kMillimetres = 4;
+    if (!database || database->insunits() != kMillimetres) return options;
+    const AcGePoint2d low = database->limmin(), high = database->limmax();
+    const double width = high.x - low.x, height = high.y - low.y;
+    if (!(width > 0.0) || !(height > 0.0)) return options;
+    constexpr double kPointsPerMm = 72.0 / 25.4;
+    options.window = std::make_pair(low, high);
+    options.pagePoints = std::make_pair(width * kPointsPerMm, height * kPointsPerMm);
+    return options;
+}
+
 Acad::ErrorStatus renderDatabase(AcDbDatabase* database, const std::string& path, RenderFormat format,
                                  const RenderOptions& options) {
     if (database == nullptr)

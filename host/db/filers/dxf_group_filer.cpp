@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,12 @@ Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* rb) {
     rb->rbnext = nullptr;
     rb->restype = g->code;
     memset(&rb->resval, 0, sizeof(rb->resval));
+    // A value that no object can hold makes the record bad: reals that are not finite,
+    // integers beyond the group's width.
+    const bool finite = std::isfinite(g->reals[0]) && std::isfinite(g->reals[1]) && std::isfinite(g->reals[2]);
+    if ((g->kind == ResbufValueKind::Real || g->kind == ResbufValueKind::Point) && !finite) return setError(Acad::eOutOfRange);
+    if (g->kind == ResbufValueKind::Short && (g->integer < INT16_MIN || g->integer > INT16_MAX)) return setError(Acad::eOutOfRange);
+    if (g->kind == ResbufValueKind::Long && (g->integer < INT32_MIN || g->integer > INT32_MAX)) return setError(Acad::eOutOfRange);
     switch (g->kind) {
     case ResbufValueKind::Real: rb->resval.rreal = g->reals[0]; break;
     case ResbufValueKind::Point:

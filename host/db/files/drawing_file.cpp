@@ -83,6 +83,9 @@ void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
     out.writeDouble(db->ltscale());
     out.writeUInt64(db->handseed().value());
     out.writeString(winUtf8ToWide(db->hostKeptHeaderDxf()).c_str());
+    out.writePoint2d(db->limmin());
+    out.writePoint2d(db->limmax());
+    out.writeInt16(db->insunits());
 }
 
 // A proxy read from a drawing file goes back under its original class with the values
@@ -157,7 +160,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     DwgTapeFiler stream(AcDb::kFileFiler, db);
     if (count > bytes.size() || !stream.deserialize(bytes, pos, count)) return Acad::eDwgObjectImproperlyRead;
     // The header's values come first; the ids in it resolve once every entry exists.
-    const size_t headerValues = 14 + 4 + 2 + (version1 ? 0 : 1);
+    const size_t headerValues = 14 + 4 + 2 + (version1 ? 0 : 4);
     if (stream.values().size() < headerValues + 1) return Acad::eDwgObjectImproperlyRead;
 
     db->hostClear();
@@ -263,7 +266,14 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     head.readDouble(&ltscale);
     head.readUInt64(&seed);
     std::wstring keptHeader;
-    if (!version1) head.readString(keptHeader);
+    AcGePoint2d limmin = db->limmin(), limmax = db->limmax();
+    Adesk::Int16 insunits = db->insunits();
+    if (!version1) {
+        head.readString(keptHeader);
+        head.readPoint2d(&limmin);
+        head.readPoint2d(&limmax);
+        head.readInt16(&insunits);
+    }
     std::wstring damage;
     if (!tablesAreWhole(tables, damage)) {
         // Nothing of the file is kept: the drawing would refer to what is not there.
@@ -281,6 +291,9 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->setLtscale(ltscale);
     db->hostSetHandseed(seed);
     db->hostSetKeptHeaderDxf(winWideToUtf8(keptHeader));
+    db->setLimmin(limmin);
+    db->setLimmax(limmax);
+    db->setInsunits(insunits);
     // Entities kept as proxies of a DXF file whose class a module gives now come back as
     // themselves, read from the groups the proxies kept (once the tables are known).
     for (Loaded& l : loaded) {

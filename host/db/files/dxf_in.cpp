@@ -3,6 +3,7 @@
 // in any order), then tables and records, blocks, entities and objects are made and
 // read through their own dxfInFields, with extended data and the header settings.
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -175,6 +176,11 @@ bool checkStructure(const std::vector<RawGroup>& raw, std::wstring& problem) {
     return false;
 }
 
+
+// The real values of a group (x, y, z of a point) are finite numbers.
+bool finitePoint(const DxfGroup& g) {
+    return std::isfinite(g.reals[0]) && std::isfinite(g.reals[1]) && std::isfinite(g.reals[2]);
+}
 
 bool isPointX(int code) {
     return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
@@ -403,7 +409,7 @@ private:
         if (!isProxyRecord(r)) return nullptr;
         const DeclaredClass declared = declaredClassOf(r);
         AcRxClass* cls = declared.className.empty() ? nullptr : acrxFindClass(declared.className.c_str());
-        if (!cls || AcDbProxyEntity::desc() == cls) return nullptr;
+        if (!cls || AcDbProxyEntity::desc() == cls || !cls->isDerivedFrom(AcDbEntity::desc())) return nullptr;
         const auto [from, to] = hostSubclassRange(r.groups(), L"AcDbProxyEntity");
         std::string values;
         size_t count = 0;
@@ -681,7 +687,7 @@ private:
             AcGePoint3d origin;
             AcDbObjectId owner;
             for (const DxfGroup& g : begin.groups()) {
-                if (g.code == 10) origin.set(g.reals[0], g.reals[1], g.reals[2]);
+                if (g.code == 10 && finitePoint(g)) origin.set(g.reals[0], g.reals[1], g.reals[2]);
                 if (g.code == 330) {
                     AcDbStub* stub = m_db->hostStubAt(static_cast<uint64_t>(g.integer));
                     if (stub && stub->object() && AcDbBlockTableRecord::cast(stub->object())) owner = AcDbObjectId(stub);
@@ -760,7 +766,8 @@ private:
         // they are and written back.
         static const std::set<std::wstring> held = {L"$ACADVER", L"$DWGCODEPAGE", L"$INSBASE", L"$LTSCALE",
                                                     L"$CLAYER",  L"$CELTYPE",     L"$TEXTSTYLE", L"$DIMSTYLE",
-                                                    L"$UCSORG",  L"$UCSXDIR",     L"$UCSYDIR",   L"$HANDSEED"};
+                                                    L"$UCSORG",  L"$UCSXDIR",     L"$UCSYDIR",   L"$HANDSEED",
+                                                    L"$LIMMIN",  L"$LIMMAX",      L"$INSUNITS"};
         std::string kept;
         for (const DxfGroup& g : groups) {
             if (g.code == 9) {
@@ -768,6 +775,7 @@ private:
                 if (!held.count(var)) DxfGroupFiler::appendGroupText(kept, g);
                 continue;
             }
+            if (!finitePoint(g)) continue;  // a setting that is not a finite number keeps its default
             if (!held.count(var) && !var.empty()) DxfGroupFiler::appendGroupText(kept, g);
             AcGePoint3d p(g.reals[0], g.reals[1], g.reals[2]);
             if (var == L"$CLAYER") clayer = record(m_db->layerTableId(), g.text);
@@ -776,6 +784,9 @@ private:
             else if (var == L"$DIMSTYLE") dimstyle = record(m_db->dimStyleTableId(), g.text);
             else if (var == L"$INSBASE") m_db->setInsbase(p);
             else if (var == L"$LTSCALE") m_db->setLtscale(g.reals[0]);
+            else if (var == L"$LIMMIN") m_db->setLimmin(AcGePoint2d(p.x, p.y));
+            else if (var == L"$LIMMAX") m_db->setLimmax(AcGePoint2d(p.x, p.y));
+            else if (var == L"$INSUNITS") m_db->setInsunits(static_cast<Adesk::Int16>(g.integer));
             else if (var == L"$UCSORG") ucsOrigin = p;
             else if (var == L"$UCSXDIR") ucsX.set(p.x, p.y, p.z);
             else if (var == L"$UCSYDIR") ucsY.set(p.x, p.y, p.z);

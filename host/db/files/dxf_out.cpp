@@ -88,15 +88,17 @@ private:
         g.reals[0] = value;
         DxfGroupFiler::appendGroupText(m_out, g);
     }
-    void groupPoint(int code, const AcGePoint3d& p) {
+    void groupPoint(int code, const AcGePoint3d& p, int dims = 3) {
         DxfGroup g;
         g.code = static_cast<short>(code);
         g.kind = ResbufValueKind::Point;
         g.reals[0] = p.x;
         g.reals[1] = p.y;
         g.reals[2] = p.z;
+        g.dims = dims;
         DxfGroupFiler::appendGroupText(m_out, g);
     }
+    void groupPoint2d(int code, const AcGePoint2d& p) { groupPoint(code, AcGePoint3d(p.x, p.y, 0.0), 2); }
     static std::wstring hex(uint64_t h) { return AcDbHandle(h).text(); }
     static std::wstring nameOf(const AcDbObjectId& id, const wchar_t* fallback) { return hostRecordName(id, fallback); }
 
@@ -116,6 +118,12 @@ private:
         groupPoint(10, m_db->insbase());
         group(9, "$LTSCALE");
         groupReal(40, m_db->ltscale());
+        group(9, "$LIMMIN");
+        groupPoint2d(10, m_db->limmin());
+        group(9, "$LIMMAX");
+        groupPoint2d(10, m_db->limmax());
+        group(9, "$INSUNITS");
+        groupInt(70, m_db->insunits());
         group(9, "$CLAYER");
         group(8, nameOf(m_db->clayer(), L"0"));
         group(9, "$CELTYPE");
