@@ -49,6 +49,22 @@ TEST(DrawingConversionThroughCadhost, BlockContentsAndTopLevelEntitiesFollowTheC
               "PART|LINE|OTHER|256\nPART|CIRCLE|OTHER|256\n");
 }
 
+TEST(DrawingConversionThroughCadhost, OneUndoRevertsTheWholeConversion) {
+    std::filesystem::path install = copyInstallFolder();
+    std::ofstream(install / "UserDef" / "UserData" / "ZRVChangeDwgEntity.ini", std::ios::binary)
+        << winWideToAnsi(L"[图层转换]\r\n7=OUTLINE\r\n256=OTHER\r\n1=RED\r\n");
+    std::string dxf = (install / "undone.dxf").string();
+    CadhostOutcome run = runCadhostWith(install, std::string(kDrawingScript) + "U\n", {"--save", dxf});
+    EXPECT_EQ(run.status, 0) << run.output;
+    bool skip = false;
+    std::string entities = listEntities(dxf, &skip);
+    std::filesystem::remove_all(install);
+    if (skip) GTEST_SKIP() << entities;
+    EXPECT_EQ(entities,
+              "MODEL|INSERT|0|256\nMODEL|INSERT|0|256\nMODEL|LINE|0|1\n"
+              "PART|LINE|0|7\nPART|CIRCLE|0|256\n");
+}
+
 TEST(DrawingConversionThroughCadhost, WithoutTheRulesFileNothingIsConvertedAndTheCommandSaysSo) {
     std::filesystem::path install = copyInstallFolder();
     std::string dxf = (install / "unchanged.dxf").string();

@@ -7,8 +7,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "base/error_status_text.h"
@@ -45,16 +47,18 @@ struct RawGroup {
 
 class Decoder;
 
-// A record of a section: its raw groups, decoded when first looked at and let go once the
-// object is read, so that only the records being read hold decoded groups.
+// A record of a section: its text, split into groups and decoded when first looked at and
+// let go once the object is read, so that only the records being read hold their groups.
 struct Record {
-    std::wstring type;
     uint64_t handle = 0;
     AcDbStub* stub = nullptr;
-    size_t line = 0;  // the line of its "0" group, from 1
-    const std::vector<RawGroup>* raw = nullptr;
+    uint32_t line = 0;       // the line of its "0" group, from 1
+    std::string_view text;   // its groups' lines after the "0" group, in the file's text
     const Decoder* decoder = nullptr;
-    size_t from = 0, to = 0;
+
+    // The type ("LINE", "BLOCK" ...), kept once per reader for all records of the type.
+    const std::wstring& type() const { return *m_type; }
+    void setType(const std::wstring* type) { m_type = type; }
 
     const std::vector<DxfGroup>& groups() const;
     // The decoded groups, taken out of the record (a later groups() decodes them again).
@@ -69,6 +73,7 @@ struct Record {
     }
 
 private:
+    const std::wstring* m_type = nullptr;
     mutable std::vector<DxfGroup> m_groups;
     mutable bool m_decoded = false;
 };
@@ -294,8 +299,30 @@ private:
     bool m_utf8;
 };
 
+// The groups of a record's text, split again when the record is read (the whole text was
+// checked when the file was first split).
+std::vector<RawGroup> splitRecordText(std::string_view text, uint32_t firstLine) {
+    std::vector<RawGroup> out;
+    size_t pos = 0;
+    auto nextLine = [&](std::string_view& read) {
+        if (pos >= text.size()) return false;
+        const size_t nl = text.find('\n', pos);
+        read = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        pos = nl == std::string_view::npos ? text.size() : nl + 1;
+        if (!read.empty() && read.back() == '\r') read.remove_suffix(1);
+        return true;
+    };
+    std::string_view codeLine, valueLine;
+    for (uint32_t line = firstLine; nextLine(codeLine) && nextLine(valueLine); line += 2)
+        out.push_back({static_cast<int>(integerOf(codeLine, 10)), line, valueLine});
+    return out;
+}
+
 const std::vector<DxfGroup>& Record::groups() const {
-    if (!m_decoded && raw && decoder) m_groups = decoder->groups(*raw, from, to);
+    if (!m_decoded && decoder) {
+        const std::vector<RawGroup> raw = splitRecordText(text, line + 2);
+        m_groups = decoder->groups(raw, 0, raw.size());
+    }
     m_decoded = true;
     return m_groups;
 }
@@ -331,7 +358,7 @@ struct DeclaredClass {
 
 class DxfReader {
 public:
-    DxfReader(AcDbDatabase* db, const std::vector<RawGroup>& raw, bool utf8) : m_db(db), m_raw(raw), m_decode(utf8) {}
+    DxfReader(AcDbDatabase* db, std::vector<RawGroup>& raw, bool utf8) : m_db(db), m_raw(raw), m_decode(utf8) {}
 
     Acad::ErrorStatus read() {
         std::vector<Section> sections;
@@ -353,6 +380,10 @@ public:
             if (s.name == "TABLES" || s.name == "BLOCKS" || s.name == "ENTITIES" || s.name == "OBJECTS")
                 splitRecords(s);
         }
+        if (header) m_headerGroups = m_decode.groups(m_raw, header->begin, header->end);
+        // The records keep their own text: the group index of the whole file goes before
+        // the objects are made.
+        std::vector<RawGroup>().swap(m_raw);
         // Every handle gets its entry before anything is read.
         for (auto& [name, records] : m_records)
             for (Record& r : records) {
@@ -365,7 +396,7 @@ public:
         readBlocks();
         readEntities(m_records["ENTITIES"], m_db->modelSpaceId());
         readObjects();
-        if (header) readHeader(*header);
+        if (header) readHeader();
         m_db->hostSetStandardIds();
         return m_status;
     }
@@ -399,8 +430,8 @@ private:
     // names by its id (91: 500 and up, the place of its class in CLASSES).
     DeclaredClass declaredClassOf(const Record& r) const {
         DeclaredClass declared;
-        declared.className = r.type;
-        declared.dxfName = r.type;
+        declared.className = r.type();
+        declared.dxfName = r.type();
         if (isProxyRecord(r)) {
             declared = DeclaredClass();
             for (const DxfGroup& g : r.groups())
@@ -409,11 +440,11 @@ private:
             return declared;
         }
         for (const DeclaredClass& c : m_classes)
-            if (winEqualNoCase(c.dxfName, r.type)) declared = c;
+            if (winEqualNoCase(c.dxfName, r.type())) declared = c;
         return declared;
     }
 
-    static bool isProxyRecord(const Record& r) { return winEqualNoCase(r.type, L"ACAD_PROXY_ENTITY"); }
+    static bool isProxyRecord(const Record& r) { return winEqualNoCase(r.type(), L"ACAD_PROXY_ENTITY"); }
 
     // An entity of a DXF name no registered class has, or an ACAD_PROXY_ENTITY: a proxy
     // that keeps the record's groups (all but the handle) for the next DXF save, and
@@ -458,7 +489,7 @@ private:
         std::string text;
         for (const DxfGroup& g : r.groups())
             if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
-        proxy->hostSetOriginal(r.type, std::move(text));
+        proxy->hostSetOriginal(r.type(), std::move(text));
         return proxy;
     }
 
@@ -499,11 +530,16 @@ private:
             while (j < s.end && m_raw[j].code != 0) ++j;
             Record r;
             r.line = m_raw[i].line;
-            r.type = m_decode.text(trim(m_raw[i].value));
-            r.raw = &m_raw;
+            r.setType(&*m_typeNames.insert(m_decode.text(trim(m_raw[i].value))).first);
             r.decoder = &m_decode;
-            r.from = i + 1;
-            r.to = j;
+            if (j > i + 1) {
+                // From the line after the type's value line to the end of the last value line.
+                const std::string_view typeLine = m_raw[i].value;
+                const char* begin = static_cast<const char*>(
+                    std::memchr(typeLine.data() + typeLine.size(), '\n', static_cast<size_t>(m_raw[j - 1].value.data() - typeLine.data())));
+                const char* end = m_raw[j - 1].value.data() + m_raw[j - 1].value.size();
+                if (begin) r.text = std::string_view(begin + 1, static_cast<size_t>(end - (begin + 1)));
+            }
             for (size_t k = i + 1; k < j; ++k) {
                 if (m_raw[k].code == 5 || m_raw[k].code == 105) {
                     uint64_t h = 0;
@@ -529,7 +565,7 @@ private:
     // (eInvalidBlockName)". The drawing is read without it.
     void noteProblem(const Record& r, const std::wstring& what) {
         m_status = Acad::eDxfPartiallyRead;
-        m_problems.push_back(L"line " + std::to_wstring(r.line) + L": the " + r.type + L" record " + what);
+        m_problems.push_back(L"line " + std::to_wstring(r.line) + L": the " + r.type() + L" record " + what);
     }
 
     AcDbObject* make(AcRxClass* cls, Record& r) {
@@ -573,7 +609,7 @@ private:
         AcDbSymbolTable* current = nullptr;
         std::wstring currentName;
         for (Record& r : records) {
-            if (r.type == L"TABLE") {
+            if (r.type() == L"TABLE") {
                 currentName = textOf(r, 2);
                 AcDbObject* t = make(tableClass(currentName), r);
                 current = AcDbSymbolTable::cast(t);
@@ -583,12 +619,12 @@ private:
                 }
                 continue;
             }
-            if (r.type == L"ENDTAB") {
+            if (r.type() == L"ENDTAB") {
                 current = nullptr;
                 continue;
             }
             if (!current) continue;
-            AcDbObject* rec = make(classForDxfName(r.type), r);
+            AcDbObject* rec = make(classForDxfName(r.type()), r);
             if (!rec) continue;
             rec->hostSetOwnerId(current->objectId());
             current->hostAppendRecordId(rec->objectId());
@@ -635,7 +671,7 @@ private:
         for (size_t i = from; i < to; ++i) {
             Record& r = records[i];
             ReleaseAtEnd release{r};
-            if (winEqualNoCase(r.type, L"SEQEND")) {
+            if (winEqualNoCase(r.type(), L"SEQEND")) {
                 if (complex) complex->hostForceClose();
                 complex = nullptr;
                 continue;
@@ -643,10 +679,10 @@ private:
             int flags = 0;
             for (const DxfGroup& g : r.groups())
                 if (g.code == 70) flags = static_cast<int>(g.integer);
-            bool isSub = winEqualNoCase(r.type, L"VERTEX") || winEqualNoCase(r.type, L"ATTRIB");
+            bool isSub = winEqualNoCase(r.type(), L"VERTEX") || winEqualNoCase(r.type(), L"ATTRIB");
             if (complex && isSub) {
                 // The owner takes its vertex or attribute as a new object of its own.
-                AcRxClass* cls = classForType(r.type, flags, r);
+                AcRxClass* cls = classForType(r.type(), flags, r);
                 AcRxObject* made = cls ? cls->create() : nullptr;
                 auto* sub = AcDbEntity::cast(made);
                 if (!sub) {
@@ -668,7 +704,7 @@ private:
             AcDbObject* object = liveFromProxyRecord(r);
             const bool read = object != nullptr;
             if (!object) {
-                AcRxClass* cls = isProxyRecord(r) ? nullptr : classForType(r.type, flags, r);
+                AcRxClass* cls = isProxyRecord(r) ? nullptr : classForType(r.type(), flags, r);
                 object = cls ? make(cls, r) : makeProxy(r);
             }
             auto* entity = AcDbEntity::cast(object);
@@ -697,7 +733,7 @@ private:
             }
             entity->hostSetOwnerId(owner);
             btr->hostAppendEntityId(entity->objectId());
-            if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type, L"POLYLINE"))) complex = entity;
+            if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type(), L"POLYLINE"))) complex = entity;
             else entity->hostForceClose();
         }
         if (complex) complex->hostForceClose();
@@ -734,14 +770,14 @@ private:
         std::vector<Contents> contents;
         size_t i = 0;
         while (i < records.size()) {
-            if (records[i].type != L"BLOCK") {
+            if (records[i].type() != L"BLOCK") {
                 ++i;
                 continue;
             }
             Record& begin = records[i];
             ReleaseAtEnd releaseBegin{begin};
             size_t j = i + 1;
-            while (j < records.size() && records[j].type != L"ENDBLK") ++j;
+            while (j < records.size() && records[j].type() != L"ENDBLK") ++j;
             std::wstring name = textOf(begin, 2);
             AcGePoint3d origin;
             AcDbObjectId owner;
@@ -779,7 +815,7 @@ private:
         bool first = true;
         for (Record& r : records) {
             ReleaseAtEnd release{r};
-            AcRxClass* cls = winEqualNoCase(r.type, L"ACAD_PROXY_OBJECT") ? nullptr : classForDxfName(r.type);
+            AcRxClass* cls = winEqualNoCase(r.type(), L"ACAD_PROXY_OBJECT") ? nullptr : classForDxfName(r.type());
             AcDbObject* object = cls ? make(cls, r) : makeProxyObject(r);
             if (!object) continue;
             readInto(object, r);
@@ -814,8 +850,8 @@ private:
                 {L"APPID", m_db->regAppTableId()},       {L"NOD", m_db->namedObjectsDictionaryId()}};
     }
 
-    void readHeader(const Section& s) {
-        std::vector<DxfGroup> groups = m_decode.groups(m_raw, s.begin, s.end);
+    void readHeader() {
+        const std::vector<DxfGroup>& groups = m_headerGroups;
         std::wstring var;
         AcDbObjectId clayer, celtype, textstyle, dimstyle;
         auto record = [](AcDbObjectId tableId, const std::wstring& name) { return hostFindRecordId(tableId, name.c_str()); };
@@ -862,8 +898,10 @@ private:
     std::vector<DeclaredClass> m_classes;
     ProxyGraphicsTables m_tables;
     AcDbDatabase* m_db;
-    const std::vector<RawGroup>& m_raw;
+    std::vector<RawGroup>& m_raw;  // let go once the records are split
     Decoder m_decode;
+    std::unordered_set<std::wstring> m_typeNames;  // the records' types, each kept once
+    std::vector<DxfGroup> m_headerGroups;
     std::map<std::string, std::vector<Record>> m_records;
     Acad::ErrorStatus m_status = Acad::eOk;
     std::vector<std::wstring> m_problems;
