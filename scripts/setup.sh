@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the host and the tests need, when missing.
 # With --fuzz, also what scripts/run-fuzz.sh needs (clang and its libFuzzer runtime);
-# the normal build and CI do not need them.
+# with --manual-checks, the programs used only to look at the output by hand (another CAD
+# program's headless DXF-to-PDF printer). The normal build and CI need neither.
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-wqy-microhei
   unixodbc-dev libsqliteodbc libtinyxml2-dev
   python3-ezdxf
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+for option in "$@"; do
+  case "$option" in
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --manual-checks) packages+=(librecad) ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

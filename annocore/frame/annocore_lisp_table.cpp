@@ -11,6 +11,7 @@
 #include "annocore/frame/command_start_dialog.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
+#include "annocore/frame/drawing_conversion.h"
 #include "annocore/frame/startup_commands.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -47,7 +48,7 @@ void HandStatusList(int status) {
 const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"", nullptr, 0},
     {"C:FDTK", NotAvailableYet, 0},                      // 1
-    {"C:TXZH", NotAvailableYet, 0},                      // 2
+    {"C:TXZH", TXZH, 0},                                  // 2
     {"ZrvWriteDataCall", NotAvailableYet, 3},            // 3
     {"C:ZrvGetData", NotAvailableYet, 0},                // 4
     {"PlmGetData", NotAvailableYet, 0},                  // 5
@@ -159,4 +160,10 @@ int NotAvailableYet() {
     const char* name = code >= 1 && code <= kLispFunctionCount ? kLispFunctionTable[code].name : "?";
     acutPrintf(L"\n%s: 此功能尚未提供。", WideName(name).c_str());
     return RTERROR;
+}
+
+int NoSupport64BitStub() {
+    acutPrintf(L"\nNo Support 64Bit");
+    acedRetVoid();
+    return RTNORM;
 }

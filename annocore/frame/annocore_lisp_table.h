@@ -35,6 +35,10 @@ int UndefineLispFunctions();
 // outside 1..71 runs nothing. Answers the handler's status, RTERROR for a bad code.
 int DispatchLispFunction();
 
+// A handler that prints "\nNo Support 64Bit" and gives LISP no value; RTNORM. No row of
+// the table uses it.
+int NoSupport64BitStub();
+
 // The handler of the rows whose functions come with later parts of the module: prints
 // one line naming the function and saying it is not available yet; RTERROR.
 int NotAvailableYet();

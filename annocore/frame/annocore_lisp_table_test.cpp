@@ -34,6 +34,8 @@ TEST(AnnocoreLispTable, RowsAreNumberedAndKindedAsTheTableSays) {
     EXPECT_EQ(own, 14);
     EXPECT_FALSE(LispRowHandsOwnResult(0));
     EXPECT_FALSE(LispRowHandsOwnResult(72));
+    for (int code = 1; code <= kLispFunctionCount; ++code)
+        EXPECT_NE(kLispFunctionTable[code].handler, NoSupport64BitStub) << "no row uses the 64-bit stub";
 }
 
 TEST_F(AnnocoreLispTableTest, EveryRowIsDefinedInEveryDrawingWithItsCode) {

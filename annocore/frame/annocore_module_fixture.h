@@ -1,8 +1,8 @@
 // Fixtures for tests of the annotation module as the host loads it, each with a private
 // copy of the install folder (so that settings files written by a test stay its own):
 // AnnocoreModuleTest loads the copy's modules into the test process with a fresh drawing
-// (the LISP-tool module first, then annocore) and calls LISP functions by name;
-// runCadhostWith runs the cadhost program on the copy with a script.
+// (the LISP-tool module first, then annocore); runCadhostWith runs the cadhost program on
+// the copy with a script.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/input_queue.h"
 #include "ads/lisp_function_table.h"
+#include "app/module_test_fixture.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "rx/dynamic_linker.h"
@@ -70,7 +71,9 @@ inline CadhostOutcome runCadhostWith(const std::filesystem::path& install, const
     return outcome;
 }
 
-class AnnocoreModuleTest : public ::testing::Test {
+// The host's module fixture (its helpers call functions and commands by name) over a
+// private install copy instead of the built install folder.
+class AnnocoreModuleTest : public SuiteModuleTest {
 protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("SUITE_INSTALL_DIR"), nullptr) << "tests run with the install folder in the environment";
@@ -82,8 +85,7 @@ protected:
         loadedModules = hostLoadModulesInFolder(support().wstring());
     }
     void TearDown() override {
-        acDocManager->destroyAllDocuments();
-        hostUnloadAllModules();
+        SuiteModuleTest::TearDown();
         hostSetModuleFolder(previousModuleFolder);
         std::filesystem::remove_all(installCopy);
     }
@@ -93,26 +95,6 @@ protected:
     std::filesystem::path support() const { return installCopy / "support"; }
     std::filesystem::path userData() const { return installCopy / "UserDef" / "UserData"; }
 
-    // Calls a LISP function by name; *result as acedInvoke gives it (the caller
-    // releases it), may be null.
-    static int invoke(const std::wstring& name, const resbuf* args = nullptr, resbuf** result = nullptr) {
-        resbuf* call = acutBuildList(RTSTR, name.c_str(), 0);
-        call->rbnext = args ? acutCopyRbList(args) : nullptr;
-        int status = acedInvoke(call, result);
-        acutRelRb(call);
-        return status;
-    }
-    // Runs a "C:" function as typed on the command line.
-    static int command(const std::wstring& name) {
-        resbuf* result = nullptr;
-        int status = hostCallDefunFunction(L"C:" + name, nullptr, &result);
-        acutRelRb(result);
-        return status;
-    }
-    static void answer(std::initializer_list<InputEntry> entries) {
-        for (const auto& e : entries) currentInputQueue().push(e);
-    }
-    static std::wstring transcript() { return currentTranscript().text(); }
     // The UNDO groups opened by the command runs recorded so far.
     static int undoGroupsOpened() {
         int groups = 0;
@@ -133,5 +115,4 @@ protected:
 
     std::filesystem::path installCopy;
     std::wstring previousModuleFolder;
-    int loadedModules = 0;
 };

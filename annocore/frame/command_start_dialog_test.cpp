@@ -163,3 +163,29 @@ TEST_F(CommandStartDialogTest, DialogPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same dialog through cadhost: a script's dialog actions add a copy of the last row
+// and press OK.
+TEST(CommandStartDialogThroughCadhost, ScriptAddsARowAndSaves) {
+    std::filesystem::path install = copyInstallFolder();
+    std::filesystem::path settings = install / "UserDef" / "UserData" / "CommandStart.xml";
+    std::ofstream(settings, std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CommandStart>\n"
+           "  <Command ID=\"1\" CMD=\"LINE\" Layer=\"0\" Ortho=\"1\" Snap=\"-1\"/>\n"
+           "  <Command ID=\"2\" CMD=\"CIRCLE\" Layer=\"\" Ortho=\"0\" Snap=\"1\"/>\n"
+           "  <Command ID=\"3\" CMD=\"ARC\" Layer=\"0\" Ortho=\"-1\" Snap=\"0\"/>\n"
+           "</CommandStart>\n";
+    CadhostOutcome run = runCadhostWith(install, ">> click 206\n>> click IDOK\nZrvCommandStart\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::ifstream in(settings, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("<Command ID=\"3\" CMD=\"ARC\" Layer=\"0\" Ortho=\"-1\" Snap=\"0\"/>\n"
+                        "    <Command ID=\"4\" CMD=\"ARC\" Layer=\"0\" Ortho=\"-1\" Snap=\"0\"/>"),
+              std::string::npos)
+        << text << run.output;
+    std::filesystem::remove_all(install);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,40 @@ protected:
         table->add(id, block);
         table->close();
         const AcGePoint3d corners[4] = {{0, 0, 0}, {width, 0, 0}, {width, height, 0}, {0, height, 0}};
-        for (int i = 0; i < 4; ++i) block->appendAcDbEntity(new AcDbLine(corners[i], corners[(i + 1) % 4]));
+        for (int i = 0; i < 4; ++i) {
+            auto* side = new AcDbLine(corners[i], corners[(i + 1) % 4]);
+            block->appendAcDbEntity(side);
+            side->close();
+        }
         block->close();
         return id;
+    }
+
+    // A block of the given entities (appended and closed), defined once per name.
+    static AcDbObjectId defineBlock(const ACHAR* name, std::initializer_list<AcDbEntity*> entities) {
+        AcDbBlockTable* table = nullptr;
+        db()->getBlockTable(table, AcDb::kForWrite);
+        AcDbObjectId id;
+        if (table->getAt(name, id) == Acad::eOk) {
+            table->close();
+            for (AcDbEntity* entity : entities) delete entity;
+            return id;
+        }
+        auto* block = new AcDbBlockTableRecord();
+        block->setName(name);
+        table->add(id, block);
+        table->close();
+        for (AcDbEntity* entity : entities) {
+            block->appendAcDbEntity(entity);
+            entity->close();
+        }
+        block->close();
+        return id;
+    }
+    static AcDbObjectId insertBlock(AcDbObjectId block, AcGePoint3d at, double rotation = 0) {
+        auto* reference = new AcDbBlockReference(at, block);
+        reference->setRotation(rotation);
+        return add(reference);
     }
 
     // A drawing frame: an A4-sized rectangle block inserted at the point, carrying the

@@ -33,6 +33,7 @@ void AcDbDatabase::hostClear() {
     }
     m_stubs.clear();
     m_foreign.clear();
+    m_keptHeaderDxf.clear();
     m_nextHandle = 1;
     m_blockTable = m_layerTable = m_linetypeTable = m_textStyleTable = m_dimStyleTable = m_ucsTable = m_viewTable =
         m_viewportTable = m_regAppTable = m_namedObjects = AcDbObjectId();

@@ -186,6 +186,10 @@ public:
     };
     const std::vector<ForeignObject>& hostForeignObjects() const { return m_foreign; }
     void hostKeepForeignObject(ForeignObject object) { m_foreign.push_back(std::move(object)); }
+    // Header variables of a DXF file that the database does not hold itself, as their
+    // DXF groups text (9 name, then its value groups), written back with the drawing.
+    const std::string& hostKeptHeaderDxf() const { return m_keptHeaderDxf; }
+    void hostSetKeptHeaderDxf(std::string text) { m_keptHeaderDxf = std::move(text); }
     void hostSetHandseed(uint64_t next) { if (next > m_nextHandle) m_nextHandle = next; }
     void hostSetCurrentIds(AcDbObjectId clayer, AcDbObjectId celtype, AcDbObjectId textstyle, AcDbObjectId dimstyle) {
         m_clayer = clayer;
@@ -212,6 +216,7 @@ private:
     std::wstring m_fileName;
     std::unique_ptr<AcDbUndoController> m_undo;
     std::vector<ForeignObject> m_foreign;
+    std::string m_keptHeaderDxf;
 };
 
 // The services of the host application the database asks for.

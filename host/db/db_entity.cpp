@@ -59,6 +59,7 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 colorIndex, Adesk::Boo
     if (colorIndex > 257) return Acad::eOutOfRange;
     assertWriteEnabled();
     m_colorIndex = colorIndex;
+    m_trueColor = -1;
     if (doSubents) subSetPropertiesOnSubents(this);
     return Acad::eOk;
 }
@@ -66,11 +67,17 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 colorIndex, Adesk::Boo
 AcCmColor AcDbEntity::color() const {
     AcCmColor c;
     c.setColorIndex(m_colorIndex);
+    if (m_trueColor >= 0)
+        c.setRGB(static_cast<Adesk::UInt8>(m_trueColor >> 16), static_cast<Adesk::UInt8>(m_trueColor >> 8),
+                 static_cast<Adesk::UInt8>(m_trueColor));
     return c;
 }
 
 Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, Adesk::Boolean doSubents) {
-    return setColorIndex(color.colorIndex(), doSubents);
+    Acad::ErrorStatus es = setColorIndex(color.colorIndex(), doSubents);
+    if (es == Acad::eOk && color.isByColor())
+        m_trueColor = (static_cast<Adesk::Int32>(color.red()) << 16) | (color.green() << 8) | color.blue();
+    return es;
 }
 
 ACHAR* AcDbEntity::linetype() const { return acdbNewText(hostRecordName(m_linetype, L"ByLayer")); }
@@ -126,6 +133,7 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, Adesk::
     if (!layer.isNull()) m_layer = layer;
     if (!linetype.isNull()) m_linetype = linetype;
     m_colorIndex = other->m_colorIndex;
+    m_trueColor = other->m_trueColor;
     m_linetypeScale = other->m_linetypeScale;
     m_lineWeight = other->m_lineWeight;
     m_visibility = other->m_visibility;
@@ -237,6 +245,7 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeHardPointerId(m_layer);
     filer->writeHardPointerId(m_linetype);
     filer->writeInt16(static_cast<Adesk::Int16>(m_colorIndex));
+    filer->writeInt32(m_trueColor);
     filer->writeDouble(m_linetypeScale);
     filer->writeInt16(static_cast<Adesk::Int16>(m_lineWeight));
     filer->writeInt16(static_cast<Adesk::Int16>(m_visibility));
@@ -248,10 +257,12 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     if (es != Acad::eOk) return es;
     AcDbHardPointerId layer, linetype;
     Adesk::Int16 color = 256, weight = -1, visibility = 0;
+    Adesk::Int32 trueColor = -1;
     double scale = 1.0;
     filer->readHardPointerId(&layer);
     filer->readHardPointerId(&linetype);
     filer->readInt16(&color);
+    filer->readInt32(&trueColor);
     filer->readDouble(&scale);
     filer->readInt16(&weight);
     filer->readInt16(&visibility);
@@ -259,6 +270,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     m_layer = layer;
     m_linetype = linetype;
     m_colorIndex = static_cast<Adesk::UInt16>(color);
+    m_trueColor = trueColor;
     m_linetypeScale = scale;
     m_lineWeight = static_cast<AcDb::LineWeight>(weight);
     m_visibility = static_cast<AcDb::Visibility>(visibility);
@@ -275,6 +287,7 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     if (m_linetype.isValid() && !(db && m_linetype == db->byLayerLinetype()))
         filer->writeString(AcDb::kDxfLinetypeName, hostRecordName(m_linetype, L"ByLayer"));
     if (m_colorIndex != 256) filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(m_colorIndex));
+    if (m_trueColor >= 0) filer->writeInt32(static_cast<AcDb::DxfCode>(420), m_trueColor);
     if (m_lineWeight != AcDb::kLnWtByLayer) filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));
     if (m_linetypeScale != 1.0) filer->writeDouble(static_cast<AcDb::DxfCode>(48), m_linetypeScale);
     if (m_visibility == AcDb::kInvisible) filer->writeInt16(AcDb::kDxfVisibility, 1);
@@ -324,7 +337,8 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         case 370: m_lineWeight = static_cast<AcDb::LineWeight>(rb.resval.rint); break;
         case 48: m_linetypeScale = rb.resval.rreal; break;
         case 60: m_visibility = rb.resval.rint ? AcDb::kInvisible : AcDb::kVisible; break;
-        case 67: case 410: case 347: case 390: case 420: case 430: case 440: case 284: case 92: case 160: case 310: break;
+        case 420: m_trueColor = rb.resval.rlong & 0xFFFFFF; break;
+        case 67: case 410: case 347: case 390: case 430: case 440: case 284: case 92: case 160: case 310: break;
         default:
             filer->pushBackItem();
             return filer->filerStatus();

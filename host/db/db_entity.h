@@ -37,6 +37,8 @@ public:
     Adesk::UInt16 colorIndex() const { return m_colorIndex; }
     // The colour as a colour object (the index; true colours are kept by index only).
     AcCmColor color() const;
+    // The true colour as 0xRRGGBB (DXF group 420), or -1 when the entity has none.
+    Adesk::Int32 hostTrueColor() const { return m_trueColor; }
     Acad::ErrorStatus setColor(const AcCmColor& color, Adesk::Boolean doSubents = true);
     Acad::ErrorStatus setColorIndex(Adesk::UInt16 colorIndex, Adesk::Boolean doSubents = true);
     ACHAR* linetype() const;
@@ -135,6 +137,7 @@ private:
     AcDbObjectId m_layer;
     AcDbObjectId m_linetype;
     Adesk::UInt16 m_colorIndex = 256;
+    Adesk::Int32 m_trueColor = -1;  // 0xRRGGBB, or -1 when the colour is the index
     double m_linetypeScale = 1.0;
     AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLayer;
     AcDb::Visibility m_visibility = AcDb::kVisible;

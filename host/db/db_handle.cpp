@@ -30,9 +30,16 @@ AcDbHandle::AcDbHandle(const char* hexText) {
 }
 
 std::wstring AcDbHandle::text() const {
-    wchar_t buf[24];
-    swprintf(buf, 24, L"%llX", static_cast<unsigned long long>(m_value));
-    return buf;
+    static const wchar_t digits[] = L"0123456789ABCDEF";
+    wchar_t buf[20];
+    wchar_t* end = buf + 20;
+    wchar_t* at = end;
+    uint64_t v = m_value;
+    do {
+        *--at = digits[v & 15];
+        v >>= 4;
+    } while (v != 0);
+    return std::wstring(at, end);
 }
 
 bool AcDbHandle::getIntoAsciiBuffer(ACHAR* buffer, size_t bufferLength) const {

@@ -11,6 +11,7 @@ bool applyEntityTraits(const AcGiDrawable* drawable, PrimitiveTraits& traits) {
     if (entity == nullptr)
         return false;
     traits.color = entity->colorIndex();
+    traits.trueColor = entity->hostTrueColor();
     traits.layerId = entity->layerId();
     traits.lineTypeId = entity->linetypeId();
     traits.lineTypeScale = entity->linetypeScale();
@@ -20,8 +21,10 @@ bool applyEntityTraits(const AcGiDrawable* drawable, PrimitiveTraits& traits) {
 
 void inheritByBlockTraits(PrimitiveTraits& traits, const PrimitiveTraits& outer, AcDbObjectId layerZero,
                           AcDbObjectId byBlockLinetype) {
-    if (traits.color == 0)
+    if (traits.color == 0 && traits.trueColor < 0) {
         traits.color = outer.color;
+        traits.trueColor = outer.trueColor;
+    }
     if (traits.lineWeight == AcDb::kLnWtByBlock)
         traits.lineWeight = outer.lineWeight;
     if (!byBlockLinetype.isNull() && traits.lineTypeId == byBlockLinetype)

@@ -28,6 +28,7 @@ enum class PrimitiveKind {
 // ByBlock colour 0 and the lineweight codes are kept; the renderer resolves them).
 struct PrimitiveTraits {
     Adesk::UInt16 color = 256;
+    Adesk::Int32 trueColor = -1;  // 0xRRGGBB of a true colour, which wins over the index; -1 none
     AcDbObjectId layerId;
     AcDbObjectId lineTypeId;
     double lineTypeScale = 1.0;

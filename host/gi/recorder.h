@@ -15,7 +15,10 @@ namespace gi {
 
 class RecordingTraits : public AcGiDrawableTraits {
 public:
-    void setColor(Adesk::UInt16 colorIndex) override { values.color = colorIndex; }
+    void setColor(Adesk::UInt16 colorIndex) override {
+        values.color = colorIndex;
+        values.trueColor = -1;
+    }
     void setLayer(AcDbObjectId layerId) override { values.layerId = layerId; }
     void setLineType(AcDbObjectId lineTypeId) override { values.lineTypeId = lineTypeId; }
     void setSelectionMarker(Adesk::LongPtr marker) override { values.selectionMarker = marker; }

@@ -98,6 +98,7 @@ ResolvedStyle resolveDrawingStyle(AcDbDatabase* database, const PrimitiveTraits&
         style.colorIndex = 7;
     if (style.colorIndex < 1 || style.colorIndex > 255)
         style.colorIndex = 7;
+    style.trueColor = traits.trueColor;
 
     style.lineWeightMm = lineWeightMm(traits.lineWeight == -1 ? layer.lineWeight : traits.lineWeight);
 

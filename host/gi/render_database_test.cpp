@@ -2,6 +2,7 @@
 // values come from their layer, layers that are off hide their entities, linetype dashes
 // follow LTSCALE; a text style record fills a text style description.
 #include "gi/render_database.h"
+#include "win/test_folder.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -231,6 +232,32 @@ TEST_F(DrawingRender, RenderedPictureShowsLayerColoursAndHidesLayersThatAreOff) 
 
     EXPECT_EQ(gi::renderDatabase(nullptr, png, gi::RenderFormat::Png), Acad::eNullObjectPointer);
     EXPECT_EQ(gi::renderDatabase(db, "/nonexistent-dir/d.png", gi::RenderFormat::Png), Acad::eFileAccessErr);
+}
+
+TEST_F(DrawingRender, TrueColoursAreDrawnAsTheyAre) {
+    const AcDbObjectId red = addLayer(L"GI_RED", 1, AcDb::kLnWt100);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 10, 0));
+    append(line, red, 5);
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, line->objectId(), AcDb::kForWrite), Acad::eOk);
+    AcCmColor orange;
+    orange.setRGB(255, 128, 0);
+    ASSERT_EQ(entity->setColor(orange), Acad::eOk);
+    EXPECT_EQ(entity->hostTrueColor(), 0xFF8000);
+    entity->close();
+
+    TestFolder folder;
+    const std::string png = folder.native() + "/true.png";
+    gi::RenderOptions options;
+    options.window = std::make_pair(AcGePoint2d(-1, -1), AcGePoint2d(11, 11));
+    options.width = 120;
+    ASSERT_EQ(gi::renderDatabase(db, png, gi::RenderFormat::Png, options), Acad::eOk);
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    const uint32_t onLine = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                               60 * cairo_image_surface_get_stride(surface) + 10 * 4);
+    EXPECT_EQ(onLine & 0xFFFFFF, 0xFF8000u) << "neither the index (blue) nor the layer's red";
+    cairo_surface_destroy(surface);
 }
 
 TEST_F(DrawingRender, WidePolylineSegmentsAreFilledBandsInThePolylinesPlane) {

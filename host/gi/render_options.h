@@ -23,6 +23,7 @@ HOST_API std::optional<RenderFormat> renderFormatForPath(const std::string& path
 struct ResolvedStyle {
     bool visible = true;
     int colorIndex = 7;
+    int trueColor = -1;  // 0xRRGGBB drawn as it is, instead of the index; -1 none
     double lineWeightMm = 0.25;
     // Dash pattern in drawing units, as linetypes give it: positive dashes, negative gaps,
     // 0 dots. Empty is a continuous line.

@@ -110,6 +110,7 @@ std::optional<RenderFormat> renderFormatForPath(const std::string& path) {
 ResolvedStyle defaultResolvedStyle(const PrimitiveTraits& traits) {
     ResolvedStyle s;
     s.colorIndex = (traits.color >= 1 && traits.color <= 255) ? traits.color : 7;
+    s.trueColor = traits.trueColor;
     s.lineWeightMm = traits.lineWeight >= 0 ? traits.lineWeight / 100.0 : 0.25;
     return s;
 }
@@ -159,7 +160,10 @@ void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, 
         if (!style.visible)
             continue;
         StrokeStyle stroke;
-        stroke.color = aciColorOnBackground(style.colorIndex, options.background);
+        stroke.color = style.trueColor >= 0 ? Rgb{static_cast<Adesk::UInt8>(style.trueColor >> 16),
+                                                  static_cast<Adesk::UInt8>(style.trueColor >> 8),
+                                                  static_cast<Adesk::UInt8>(style.trueColor)}
+                                            : aciColorOnBackground(style.colorIndex, options.background);
         stroke.width = std::max(options.minLineWidth, style.lineWeightMm * unitsPerMm);
         stroke.dashes = pictureDashes(style.dashes, p.traits.lineTypeScale, map.scale, stroke.width);
         const bool filled = p.traits.fillType == kAcGiFillAlways;

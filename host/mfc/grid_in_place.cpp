@@ -19,6 +19,24 @@ void ReportEnd(CWnd* editor, int row, int column, const CString& text) {
     grid->SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
 }
 
+// Ends an editor once: reports its text, then closes it (the window goes when the
+// posted close is delivered).
+void EndOnce(CWnd* editor, int row, int column, bool& ended) {
+    if (ended) return;
+    ended = true;
+    CString text;
+    editor->GetWindowText(text);
+    ReportEnd(editor, row, column, text);
+    editor->PostMessage(WM_CLOSE);
+}
+
+// Enter and Tab end the edit, Escape ends it with the text it started with; other keys go
+// on to the control. True when the edit ended.
+bool EndsOnKey(CWnd* editor, UINT key, const CString& initialText) {
+    if (key == VK_ESCAPE) editor->SetWindowText(initialText);
+    return key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB;
+}
+
 // The text an editor starts with: the cell's, or the character that started the edit.
 CString StartText(const CString& initialText, UINT startChar) {
     if (startChar >= 0x20 && startChar != 0x7F) return CString(static_cast<wchar_t>(startChar));
@@ -40,20 +58,12 @@ CInPlaceEdit::CInPlaceEdit(CWnd* parent, CRect& rect, DWORD style, UINT id, int 
     SetWindowText(StartText(initialText, startChar));
 }
 
-void CInPlaceEdit::EndEdit() {
-    if (m_ended) return;
-    m_ended = true;
-    CString text;
-    GetWindowText(text);
-    ReportEnd(this, m_row, m_column, text);
-    PostMessage(WM_CLOSE);
-}
+void CInPlaceEdit::EndEdit() { EndOnce(this, m_row, m_column, m_ended); }
 
 void CInPlaceEdit::OnKillFocus(CWnd*) { EndEdit(); }
 
 void CInPlaceEdit::OnKeyDown(UINT key, UINT, UINT) {
-    if (key == VK_ESCAPE) SetWindowText(m_initialText);
-    if (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB) EndEdit();
+    if (EndsOnKey(this, key, m_initialText)) EndEdit();
     else Default();
 }
 
@@ -77,19 +87,11 @@ CInPlaceList::CInPlaceList(CWnd* parent, CRect& rect, DWORD style, UINT id, int 
     else if ((style & 0x3) == CBS_DROPDOWN) SetWindowText(start);
 }
 
-void CInPlaceList::EndEdit() {
-    if (m_ended) return;
-    m_ended = true;
-    CString text;
-    GetWindowText(text);
-    ReportEnd(this, m_row, m_column, text);
-    PostMessage(WM_CLOSE);
-}
+void CInPlaceList::EndEdit() { EndOnce(this, m_row, m_column, m_ended); }
 
 void CInPlaceList::OnKillFocus(CWnd*) { EndEdit(); }
 
 void CInPlaceList::OnKeyDown(UINT key, UINT, UINT) {
-    if (key == VK_ESCAPE) SetWindowText(m_initialText);
-    if (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB) EndEdit();
+    if (EndsOnKey(this, key, m_initialText)) EndEdit();
     else Default();
 }

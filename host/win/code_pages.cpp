@@ -3,7 +3,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -13,6 +15,14 @@
 namespace {
 
 constexpr wchar_t kReplacementChar = 0xFFFD;
+
+// A code point of Unicode that text may hold: not beyond U+10FFFF and not a surrogate.
+// iconv's UTF-8 decoder takes 4-byte sequences up to U+1FFFFF, and its encoder writes
+// them back, which no other reader takes.
+bool isUnicodeScalar(wchar_t c) {
+    const auto u = static_cast<uint32_t>(c);
+    return u <= 0x10FFFF && (u < 0xD800 || u > 0xDFFF);
+}
 
 // The iconv name of a code page, or nothing if the stand-in does not know it.
 std::optional<std::string> iconvName(UINT codePage) {
@@ -78,7 +88,13 @@ DecodeResult decodeBytes(UINT codePage, std::string_view bytes) {
         size_t outLeft = sizeof(chunk);
         size_t rc = iconv(cd, &in, &inLeft, &out, &outLeft);
         int err = errno;
-        result.text.append(chunk, (sizeof(chunk) - outLeft) / sizeof(wchar_t));
+        const size_t decoded = (sizeof(chunk) - outLeft) / sizeof(wchar_t);
+        for (size_t k = 0; k < decoded; ++k) {
+            if (isUnicodeScalar(chunk[k])) continue;
+            chunk[k] = kReplacementChar;
+            result.hadInvalid = true;
+        }
+        result.text.append(chunk, decoded);
         if (rc != static_cast<size_t>(-1)) continue;
         if (err == E2BIG) continue;
         // An invalid or truncated sequence: one replacement character per bad byte run
@@ -98,8 +114,17 @@ struct EncodeResult {
     bool usedDefault = false;
 };
 
-EncodeResult encodeText(UINT codePage, std::wstring_view text, const char* defaultChar) {
+EncodeResult encodeText(UINT codePage, std::wstring_view original, const char* defaultChar) {
     EncodeResult result;
+    // Code points beyond Unicode go out as the replacement character.
+    std::wstring checked;
+    std::wstring_view text = original;
+    for (size_t k = 0; k < original.size(); ++k) {
+        if (isUnicodeScalar(original[k])) continue;
+        if (checked.empty()) checked.assign(original);
+        checked[k] = kReplacementChar;
+    }
+    if (!checked.empty()) text = checked;
     auto name = iconvName(codePage);
     iconv_t cd = name ? converter(*name, "WCHAR_T") : reinterpret_cast<iconv_t>(-1);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
@@ -186,7 +211,27 @@ UINT GetOEMCP() { return CP_GBK; }
 
 std::wstring winDecode(UINT codePage, std::string_view bytes) { return decodeBytes(codePage, bytes).text; }
 std::string winEncode(UINT codePage, std::wstring_view text) { return encodeText(codePage, text, nullptr).bytes; }
-std::wstring winAnsiToWide(std::string_view gbk) { return winDecode(CP_ACP, gbk); }
-std::string winWideToAnsi(std::wstring_view text) { return winEncode(CP_ACP, text); }
-std::wstring winUtf8ToWide(std::string_view utf8) { return winDecode(CP_UTF8, utf8); }
-std::string winWideToUtf8(std::wstring_view text) { return winEncode(CP_UTF8, text); }
+
+// Plain ASCII is the same in UTF-8, GBK and UTF-32, so most names and numbers of a
+// drawing are widened or narrowed character by character, without the converter.
+namespace {
+bool isAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+bool isAscii(std::wstring_view text) {
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0 && c < 0x80; });
+}
+}  // namespace
+
+std::wstring winAnsiToWide(std::string_view gbk) {
+    return isAscii(gbk) ? std::wstring(gbk.begin(), gbk.end()) : winDecode(CP_ACP, gbk);
+}
+std::string winWideToAnsi(std::wstring_view text) {
+    return isAscii(text) ? std::string(text.begin(), text.end()) : winEncode(CP_ACP, text);
+}
+std::wstring winUtf8ToWide(std::string_view utf8) {
+    return isAscii(utf8) ? std::wstring(utf8.begin(), utf8.end()) : winDecode(CP_UTF8, utf8);
+}
+std::string winWideToUtf8(std::wstring_view text) {
+    return isAscii(text) ? std::string(text.begin(), text.end()) : winEncode(CP_UTF8, text);
+}

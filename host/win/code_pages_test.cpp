@@ -58,6 +58,25 @@ TEST(CodePages, BadInputIsReplacedOrRefused) {
     EXPECT_EQ(MultiByteToWideChar(12345, 0, "x", 1, wide, 8), 0);  // unknown code page
 }
 
+// UTF-8 sequences of code points beyond Unicode (or of surrogates) decode to U+FFFD, and
+// such code points in wide text are written as U+FFFD: what goes out is valid UTF-8.
+TEST(CodePages, CodePointsBeyondUnicodeBecomeTheReplacementCharacter) {
+    struct Case {
+        const char* utf8;
+        std::wstring wide;
+    } decoded[] = {
+        {"a\xF4\x90\x80\x80z", L"a\xFFFDz"},  // U+110000
+        {"\xF7\xBF\xBF\xBF", L"\xFFFD"},      // U+1FFFFF
+        {"\xF4\x8F\xBF\xBF", std::wstring(1, static_cast<wchar_t>(0x10FFFF))},
+    };
+    for (const Case& c : decoded) EXPECT_EQ(winUtf8ToWide(c.utf8), c.wide) << c.utf8;
+    wchar_t wide[4];
+    EXPECT_EQ(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, "\xF4\x90\x80\x80", 4, wide, 4), 0);
+
+    const std::wstring beyond = {L'a', static_cast<wchar_t>(0x110000), static_cast<wchar_t>(0xD800), L'z'};
+    EXPECT_EQ(winWideToUtf8(beyond), "a\xEF\xBF\xBD\xEF\xBF\xBDz");
+}
+
 TEST(TextFiles, ReadsGbkAndByteOrderMarkedFilesAndWritesGbk) {
     TestFolder dir;
     struct Case {

@@ -68,18 +68,16 @@ void CImgButton::Redraw() {
 }
 
 BOOL CImgButton::SetIconFromResource(UINT iconId, int width, int height) {
-    FreeImages();
-    m_icon = loadIconPicture(AfxGetResourceHandle(), MAKEINTRESOURCE(iconId), width, height, false);
-    if (m_icon == nullptr) return FALSE;
-    m_imageWidth = width;
-    m_imageHeight = height;
-    Redraw();
-    return TRUE;
+    return UseIcon(loadIconPicture(AfxGetResourceHandle(), MAKEINTRESOURCE(iconId), width, height, false), width, height);
 }
 
 BOOL CImgButton::SetIconFromFile(LPCTSTR path, int width, int height) {
+    return UseIcon(loadIconPicture(nullptr, path, width, height, true), width, height);
+}
+
+BOOL CImgButton::UseIcon(HICON icon, int width, int height) {
     FreeImages();
-    m_icon = loadIconPicture(nullptr, path, width, height, true);
+    m_icon = icon;
     if (m_icon == nullptr) return FALSE;
     m_imageWidth = width;
     m_imageHeight = height;
@@ -88,25 +86,16 @@ BOOL CImgButton::SetIconFromFile(LPCTSTR path, int width, int height) {
 }
 
 BOOL CImgButton::SetBitmaps(UINT bitmapId, int width, int height) {
-    HBITMAP normal = LoadMappedBitmap(bitmapId, width, height, nullptr, 0);
-    HBITMAP disabled = LoadMappedBitmap(bitmapId, width, height, nullptr, 0);
-    if (normal == nullptr || disabled == nullptr) {
-        if (normal) DeleteObject(normal);
-        if (disabled) DeleteObject(disabled);
-        return FALSE;
-    }
-    FreeImages();
-    m_bitmap = normal;
-    m_disabledBitmap = disabled;
-    m_imageWidth = width;
-    m_imageHeight = height;
-    Redraw();
-    return TRUE;
+    return LoadBitmapPair(bitmapId, width, height, nullptr);
 }
 
 BOOL CImgButton::SetBitmaps(UINT bitmapId, int width, int height, COLORREF mask) {
-    HBITMAP normal = LoadMappedBitmap(bitmapId, width, height, &mask, GetSysColor(COLOR_BTNFACE));
-    HBITMAP disabled = LoadMappedBitmap(bitmapId, width, height, &mask, RGB(255, 255, 255));
+    return LoadBitmapPair(bitmapId, width, height, &mask);
+}
+
+BOOL CImgButton::LoadBitmapPair(UINT bitmapId, int width, int height, const COLORREF* mask) {
+    HBITMAP normal = LoadMappedBitmap(bitmapId, width, height, mask, GetSysColor(COLOR_BTNFACE));
+    HBITMAP disabled = LoadMappedBitmap(bitmapId, width, height, mask, RGB(255, 255, 255));
     if (normal == nullptr || disabled == nullptr) {
         if (normal) DeleteObject(normal);
         if (disabled) DeleteObject(disabled);
@@ -121,37 +110,13 @@ BOOL CImgButton::SetBitmaps(UINT bitmapId, int width, int height, COLORREF mask)
     return TRUE;
 }
 
-int CImgButton::SetImageMargin(int margin) {
-    int old = m_imageMargin;
-    m_imageMargin = margin;
-    m_autoLayout = TRUE;
-    Redraw();
-    return old;
-}
+int CImgButton::SetImageMargin(int margin) { return ChangeLayout(m_imageMargin, margin, TRUE); }
 
-int CImgButton::SetTextGap(int gap) {
-    int old = m_textGap;
-    m_textGap = gap;
-    m_autoLayout = TRUE;
-    Redraw();
-    return old;
-}
+int CImgButton::SetTextGap(int gap) { return ChangeLayout(m_textGap, gap, TRUE); }
 
-POINT CImgButton::SetImagePosition(POINT position) {
-    POINT old = m_imagePosition;
-    m_imagePosition = position;
-    m_autoLayout = FALSE;
-    Redraw();
-    return old;
-}
+POINT CImgButton::SetImagePosition(POINT position) { return ChangeLayout(m_imagePosition, position, FALSE); }
 
-POINT CImgButton::SetTextPosition(POINT position) {
-    POINT old = m_textPosition;
-    m_textPosition = position;
-    m_autoLayout = FALSE;
-    Redraw();
-    return old;
-}
+POINT CImgButton::SetTextPosition(POINT position) { return ChangeLayout(m_textPosition, position, FALSE); }
 
 void CImgButton::SetTextColor(COLORREF colour) {
     m_normalTextColour = colour;

@@ -53,6 +53,20 @@ protected:
 
 private:
     void InitTooltip();
+    BOOL UseIcon(HICON icon, int width, int height);
+    // Sets a layout field, switches between automatic and manual layout, redraws and
+    // returns the old value.
+    template <class T>
+    T ChangeLayout(T& field, T value, BOOL automatic) {
+        T old = field;
+        field = value;
+        m_autoLayout = automatic;
+        Redraw();
+        return old;
+    }
+    // The bitmap for the enabled and the disabled state; the mask colour (when given)
+    // mapped to the button face and to white.
+    BOOL LoadBitmapPair(UINT bitmapId, int width, int height, const COLORREF* mask);
     void Redraw();
     void FreeImages();
 

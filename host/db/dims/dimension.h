@@ -116,6 +116,8 @@ public:
     // the kind's subclasses.
     template <class E>
     Acad::ErrorStatus dxfOutDimension(AcDbDxfFiler* filer, const dxftable::Layout<E>& layout) const {
+        // Group 42 gives what the dimension measures now.
+        if (database()) m_measurement = computePicture(dimVars()).measurement;
         Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
         for (size_t i = 0; i < layout.size() && es == Acad::eOk; ++i) {
             es = dxftable::writeSubclass(filer, static_cast<const E&>(*this), layout[i]);
@@ -170,7 +172,7 @@ protected:
     AcGePoint3d m_textPosition;
     Adesk::Int16 m_flags = kBlockReferenceOnly;
     Adesk::Int16 m_attachment = 5;
-    double m_measurement = 0.0;
+    mutable double m_measurement = 0.0;  // what the dimension measured when last built or written
     std::wstring m_userText;
     double m_textRotation = 0.0;
     double m_horizontalRotation = 0.0;

@@ -274,8 +274,8 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
             filer->writeString(AcDb::kDxfText, m_contents.substr(pos).c_str());
             continue;
         }
-        // Lists carry the rotation in radians; files give the direction (11) alone.
-        if (g.code == 73 && filer->isEntityList()) filer->writeDouble(AcDb::kDxfAngle, rotation());
+        // The rotation beside the direction (11): radians in lists, degrees in files.
+        if (g.code == 73) dxftable::writeAngleGroup(filer, AcDb::kDxfAngle, rotation());
         writeGroup(filer, *this, g);
     }
     return filer->filerStatus();
@@ -288,7 +288,8 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
     std::wstring leading;
     es = readLayout(filer, *this, dxfLayout(), [&](const resbuf& item) {
         if (item.restype == 3 && item.resval.rstring) leading += item.resval.rstring;
-        else if (item.restype == AcDb::kDxfAngle) m_direction = entitysupport::ocsDirection(item.resval.rreal, m_normal);
+        else if (item.restype == AcDb::kDxfAngle)
+            m_direction = entitysupport::ocsDirection(dxftable::readAngleGroup(filer, item.resval.rreal), m_normal);
     });
     if (!leading.empty()) m_contents = leading + m_contents;
     updateActualSize();

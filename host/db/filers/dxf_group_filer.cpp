@@ -1,6 +1,8 @@
 // The group filer: writing and reading groups, entity-list conversion and DXF text.
 #include "db/filers/dxf_group_filer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -275,34 +277,54 @@ Acad::ErrorStatus DxfGroupFiler::writeXDataStart() {
 // ---- DXF text ----
 
 namespace {
-std::string formatReal(double v) {
-    if (std::fabs(v) < 1e-300) v = 0.0;
-    char buf[64];
-    snprintf(buf, sizeof buf, "%.15g", v);
-    std::string s = buf;
-    if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
-    return s;
+// The shortest text that reads back as the same double; whole numbers keep a ".0".
+void appendReal(std::string& out, double v) {
+    char buf[32];
+    const auto result = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, result.ptr);
+    if (std::find_if(buf, result.ptr, [](char c) { return c == '.' || c == 'e' || c == 'n'; }) == result.ptr)
+        out += ".0";
+}
+
+void appendInteger(std::string& out, int64_t v) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// The group code right-aligned in three places, as DXF writers do.
+void appendCode(std::string& out, int code) {
+    char buf[16];
+    char* end = std::to_chars(buf, buf + sizeof buf, code).ptr;
+    for (long pad = 3 - (end - buf); pad > 0; --pad) out += ' ';
+    out.append(buf, end);
+    out += '\n';
 }
 
 void line(std::string& out, int code, const std::string& value) {
-    char buf[16];
-    snprintf(buf, sizeof buf, "%3d\n", code);
-    out += buf;
+    appendCode(out, code);
     out += value;
+    out += '\n';
+}
+
+void realLine(std::string& out, int code, double value) {
+    appendCode(out, code);
+    appendReal(out, value);
     out += '\n';
 }
 }  // namespace
 
 void DxfGroupFiler::appendGroupText(std::string& out, const DxfGroup& g) {
     switch (g.kind) {
-    case ResbufValueKind::Real: line(out, g.code, formatReal(g.reals[0])); break;
+    case ResbufValueKind::Real: realLine(out, g.code, g.reals[0]); break;
     case ResbufValueKind::Point:
-        line(out, g.code, formatReal(g.reals[0]));
-        line(out, g.code + 10, formatReal(g.reals[1]));
-        if (g.dims == 3) line(out, g.code + 20, formatReal(g.reals[2]));
+        realLine(out, g.code, g.reals[0]);
+        realLine(out, g.code + 10, g.reals[1]);
+        if (g.dims == 3) realLine(out, g.code + 20, g.reals[2]);
         break;
     case ResbufValueKind::Short: case ResbufValueKind::Long: case ResbufValueKind::Int64:
-        line(out, g.code, std::to_string(g.integer));
+        appendCode(out, g.code);
+        appendInteger(out, g.integer);
+        out += '\n';
         break;
     case ResbufValueKind::String: {
         std::string text = winWideToUtf8(g.text);

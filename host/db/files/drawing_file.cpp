@@ -7,21 +7,68 @@
 #include "db/files/proxy_graphics_groups.h"
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "db/db_database.h"
 #include "db/db_object.h"
 #include "db/db_stub.h"
+#include "db/dictionary.h"
+#include "db/tables/symbol_table.h"
 #include "db/entities/proxy_entity.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
+#include "win/code_pages.h"
 #include "win/file_replace.h"
 #include "win/file_system.h"
 #include "win/path_parts.h"
 
 namespace {
-const char kMagic[] = "GBDRAFT-DRAWING 1\n";
+
+// The header's tables are what they claim: each is a symbol table whose records are all
+// in the file and of the table's record class, and the named-objects dictionary is a
+// dictionary. A file that lists a record it does not hold is damaged (writing it
+// would follow a missing object); says which table.
+bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, std::wstring& problem) {
+    static const std::map<std::wstring, const wchar_t*> recordClasses = {
+        {L"BLOCK_RECORD", L"AcDbBlockTableRecord"}, {L"LAYER", L"AcDbLayerTableRecord"},
+        {L"LTYPE", L"AcDbLinetypeTableRecord"},     {L"STYLE", L"AcDbTextStyleTableRecord"},
+        {L"DIMSTYLE", L"AcDbDimStyleTableRecord"},  {L"UCS", L"AcDbUCSTableRecord"},
+        {L"VIEW", L"AcDbViewTableRecord"},          {L"VPORT", L"AcDbViewportTableRecord"},
+        {L"APPID", L"AcDbRegAppTableRecord"}};
+    for (const auto& [name, id] : tables) {
+        if (id.isNull()) continue;
+        const AcDbObject* object = id.stub()->object();
+        if (name == L"NOD") {
+            if (!AcDbDictionary::cast(object)) {
+                problem = L"its named-objects dictionary is not in the file";
+                return false;
+            }
+            continue;
+        }
+        const auto* table = AcDbSymbolTable::cast(object);
+        const auto recordClass = recordClasses.find(name);
+        if (!table || recordClass == recordClasses.end()) {
+            problem = L"its " + name + L" table is not in the file";
+            return false;
+        }
+        const AcRxClass* expected = acrxFindClass(recordClass->second);
+        for (const AcDbObjectId& record : table->hostRecordIds()) {
+            const AcDbObject* held = record.stub()->object();
+            if (!held || !held->isKindOf(expected)) {
+                problem = L"its " + name + L" table lists a record that is not in the file";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+const char kMagic[] = "GBDRAFT-DRAWING 2\n";
+// Files of the first version have no kept header variables, and their entities no true
+// colours: those without entities read as they are.
+const char kMagicVersion1[] = "GBDRAFT-DRAWING 1\n";
 
 void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
     for (AcDbObjectId id : {db->blockTableId(), db->layerTableId(), db->linetypeTableId(), db->textStyleTableId(),
@@ -35,6 +82,7 @@ void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
     out.writeVector3d(db->ucsydir());
     out.writeDouble(db->ltscale());
     out.writeUInt64(db->handseed().value());
+    out.writeString(winUtf8ToWide(db->hostKeptHeaderDxf()).c_str());
 }
 
 // A proxy read from a drawing file goes back under its original class with the values
@@ -95,19 +143,21 @@ Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
 
 Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     size_t magicLength = strlen(kMagic);
-    if (bytes.size() < magicLength + 8 || bytes.compare(0, magicLength, kMagic) != 0) {
+    const bool version1 = bytes.compare(0, magicLength, kMagicVersion1) == 0;
+    if (bytes.size() < magicLength + 8 || (bytes.compare(0, magicLength, kMagic) != 0 && !version1)) {
         hostSetDrawingFileProblem(L"not a drawing: neither DXF text nor a drawing file of this host");
         return Acad::eInvalidDwgVersion;
     }
     // A damaged or cut file is named as such; the reader below says no more.
-    hostSetDrawingFileProblem(L"the drawing file is damaged or cut short");
+    hostSetDrawingFileProblem(version1 ? L"a drawing file of an older version of this host, damaged or not readable"
+                                       : L"the drawing file is damaged or cut short");
     uint64_t count = 0;
     memcpy(&count, bytes.data() + magicLength, sizeof count);
     size_t pos = magicLength + sizeof count;
     DwgTapeFiler stream(AcDb::kFileFiler, db);
     if (count > bytes.size() || !stream.deserialize(bytes, pos, count)) return Acad::eDwgObjectImproperlyRead;
     // The header's values come first; the ids in it resolve once every entry exists.
-    const size_t headerValues = 14 + 4 + 2;
+    const size_t headerValues = 14 + 4 + 2 + (version1 ? 0 : 1);
     if (stream.values().size() < headerValues + 1) return Acad::eDwgObjectImproperlyRead;
 
     db->hostClear();
@@ -212,6 +262,17 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     head.readVector3d(&yAxis);
     head.readDouble(&ltscale);
     head.readUInt64(&seed);
+    std::wstring keptHeader;
+    if (!version1) head.readString(keptHeader);
+    std::wstring damage;
+    if (!tablesAreWhole(tables, damage)) {
+        // Nothing of the file is kept: the drawing would refer to what is not there.
+        db->hostClear();
+        db->undoController().resume();
+        db->undoController().clear();
+        hostSetDrawingFileProblem(damage);
+        return Acad::eDwgObjectImproperlyRead;
+    }
     db->hostSetTableIds(tables);
     db->hostSetCurrentIds(current[0], current[1], current[2], current[3]);
     db->hostSetStandardIds();
@@ -219,6 +280,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->setUcs(origin, xAxis, yAxis);
     db->setLtscale(ltscale);
     db->hostSetHandseed(seed);
+    db->hostSetKeptHeaderDxf(winWideToUtf8(keptHeader));
     // Entities kept as proxies of a DXF file whose class a module gives now come back as
     // themselves, read from the groups the proxies kept (once the tables are known).
     for (Loaded& l : loaded) {

@@ -123,6 +123,17 @@ TEST_F(DxfHostileInput, AGridInsertIsReadWithItsRowsColumnsAndSpacing) {
     EXPECT_EQ(back->rows(), 2);
 }
 
+// Bytes of a code point beyond Unicode read as U+FFFD and go out as valid UTF-8.
+TEST_F(DxfHostileInput, TextBeyondUnicodeIsReadAsTheReplacementCharacter) {
+    ASSERT_EQ(read("text-beyond-unicode.dxf"), Acad::eOk);
+    auto* text = first<AcDbText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::wstring(text->textStringConst()), L"A\xFFFD" L"B");
+    const std::string written = hostDxfText(db);
+    EXPECT_EQ(written.find("\xF4\x90"), std::string::npos);
+    EXPECT_NE(written.find("A\xEF\xBF\xBD" "B"), std::string::npos);
+}
+
 TEST_F(DxfHostileInput, ABlockInsertsABlockDefinedLaterInTheFile) {
     ASSERT_EQ(read("r12-block-inserts-later-block.dxf"), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
     EXPECT_EQ(gi::recordModelSpace(db).size(), 1u);  // OUTER's reference to INNER draws INNER's circle

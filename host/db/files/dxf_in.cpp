@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "base/error_status_text.h"
@@ -13,6 +14,7 @@
 #include "db/db_stub.h"
 #include "db/dictionary.h"
 #include "db/entities/proxy_entity.h"
+#include "db/proxy_object.h"
 #include "db/entlist/list_support.h"
 #include "db/files/dxf_file.h"
 #include "db/files/drawing_file_io.h"
@@ -31,29 +33,52 @@
 
 namespace {
 
+// A code and its value line, which stays in the file's text.
 struct RawGroup {
     int code;
-    std::string value;
+    std::string_view value;
     size_t line;  // the line of the group code, from 1
 };
 
+class Decoder;
+
+// A record of a section: its raw groups, decoded when first looked at and let go once the
+// object is read, so that only the records being read hold decoded groups.
 struct Record {
     std::wstring type;
-    std::vector<DxfGroup> groups;
     uint64_t handle = 0;
     AcDbStub* stub = nullptr;
     size_t line = 0;  // the line of its "0" group, from 1
+    const std::vector<RawGroup>* raw = nullptr;
+    const Decoder* decoder = nullptr;
+    size_t from = 0, to = 0;
+
+    const std::vector<DxfGroup>& groups() const;
+    void release() {
+        std::vector<DxfGroup>().swap(m_groups);
+        m_decoded = false;
+    }
+
+private:
+    mutable std::vector<DxfGroup> m_groups;
+    mutable bool m_decoded = false;
 };
 
-std::string trim(const std::string& s) {
+// Lets the record's decoded groups go when the scope ends.
+struct ReleaseAtEnd {
+    Record& record;
+    ~ReleaseAtEnd() { record.release(); }
+};
+
+std::string trim(std::string_view s) {
     size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return "";
     size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
+    return std::string(s.substr(a, b - a + 1));
 }
 
-std::wstring quoted(const std::string& bytes) {
-    std::string shown = bytes.size() > 40 ? bytes.substr(0, 40) + "..." : bytes;
+std::wstring quoted(std::string_view bytes) {
+    std::string shown = bytes.size() > 40 ? std::string(bytes.substr(0, 40)) + "..." : std::string(bytes);
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 32) c = '?';
     return L"\"" + winUtf8ToWide(shown) + L"\"";
@@ -66,16 +91,16 @@ bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstri
     size_t pos = 0;
     size_t line = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
-    auto nextLine = [&](std::string& read) {
+    auto nextLine = [&](std::string_view& read) {
         if (pos >= text.size()) return false;
         size_t nl = text.find('\n', pos);
-        read = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+        read = std::string_view(text).substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
         pos = nl == std::string::npos ? text.size() : nl + 1;
-        if (!read.empty() && read.back() == '\r') read.pop_back();
+        if (!read.empty() && read.back() == '\r') read.remove_suffix(1);
         ++line;
         return true;
     };
-    std::string codeLine, valueLine;
+    std::string_view codeLine, valueLine;
     while (nextLine(codeLine)) {
         std::string c = trim(codeLine);
         if (c.empty() && pos >= text.size()) break;
@@ -96,7 +121,7 @@ bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstri
     return true;
 }
 
-bool isNumber(const std::string& text, bool integer) {
+bool isNumber(std::string_view text, bool integer) {
     const std::string t = trim(text);
     if (t.empty()) return false;
     char* end = nullptr;
@@ -158,7 +183,7 @@ bool isPointX(int code) {
 class Decoder {
 public:
     explicit Decoder(bool utf8) : m_utf8(utf8) {}
-    std::wstring text(const std::string& bytes) const { return m_utf8 ? winUtf8ToWide(bytes) : winAnsiToWide(bytes); }
+    std::wstring text(std::string_view bytes) const { return m_utf8 ? winUtf8ToWide(bytes) : winAnsiToWide(bytes); }
 
     // The raw groups from..to as typed groups (points joined from their x, y, z).
     std::vector<DxfGroup> groups(const std::vector<RawGroup>& raw, size_t from, size_t to) const {
@@ -203,6 +228,12 @@ public:
 private:
     bool m_utf8;
 };
+
+const std::vector<DxfGroup>& Record::groups() const {
+    if (!m_decoded && raw && decoder) m_groups = decoder->groups(*raw, from, to);
+    m_decoded = true;
+    return m_groups;
+}
 
 // Reads groups into an object through its dxfInFields, then the extended data after them;
 // handles resolve to the entries of db.
@@ -307,7 +338,7 @@ private:
         declared.dxfName = r.type;
         if (isProxyRecord(r)) {
             declared = DeclaredClass();
-            for (const DxfGroup& g : r.groups)
+            for (const DxfGroup& g : r.groups())
                 if (g.code == 91 && g.integer >= 500 && g.integer - 500 < static_cast<int64_t>(m_classes.size()))
                     declared = m_classes[static_cast<size_t>(g.integer - 500)];
             return declared;
@@ -331,23 +362,38 @@ private:
         }
         proxy->hostSetOriginal(declared.className, declared.dxfName, declared.appName, declared.proxyFlags);
         std::string text;
-        for (const DxfGroup& g : r.groups)
+        for (const DxfGroup& g : r.groups())
             if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
         proxy->hostSetOriginalDxf(std::move(text));
-        const auto [from, to] = hostSubclassRange(r.groups, isProxyRecord(r) ? L"AcDbProxyEntity" : L"AcDbEntity");
+        const auto [from, to] = hostSubclassRange(r.groups(), isProxyRecord(r) ? L"AcDbProxyEntity" : L"AcDbEntity");
         // The filed values an ACAD_PROXY_ENTITY of this host carries go to a drawing file
         // under the entity's own class.
         std::string values;
         size_t count = 0;
-        if (isProxyRecord(r) && hostTapeOfEntityData(hostProxyBytesOfGroups(r.groups, from, to, true), values, count))
+        if (isProxyRecord(r) && hostTapeOfEntityData(hostProxyBytesOfGroups(r.groups(), from, to, true), values, count))
             proxy->hostSetOriginalValues(std::move(values), count);
-        const std::string graphics = hostProxyBytesOfGroups(r.groups, from, to, false);
+        const std::string graphics = hostProxyBytesOfGroups(r.groups(), from, to, false);
         if (!graphics.empty()) {
             AcDbVoidPtrArray entities;
             for (AcDbEntity* e : hostEntitiesFromPrimitives(hostDecodeProxyGraphics(graphics, m_tables)))
                 entities.append(e);
             proxy->hostSetGraphics(entities);
         }
+        return proxy;
+    }
+
+    // An object of a class the host does not know: kept as its groups (all but the handle)
+    // for the next DXF save.
+    AcDbObject* makeProxyObject(Record& r) {
+        auto* proxy = new AcDbProxyObject();
+        if (m_db->hostAddAt(r.stub, proxy) != Acad::eOk) {
+            delete proxy;
+            return nullptr;
+        }
+        std::string text;
+        for (const DxfGroup& g : r.groups())
+            if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
+        proxy->hostSetOriginal(r.type, std::move(text));
         return proxy;
     }
 
@@ -358,10 +404,10 @@ private:
         const DeclaredClass declared = declaredClassOf(r);
         AcRxClass* cls = declared.className.empty() ? nullptr : acrxFindClass(declared.className.c_str());
         if (!cls || AcDbProxyEntity::desc() == cls) return nullptr;
-        const auto [from, to] = hostSubclassRange(r.groups, L"AcDbProxyEntity");
+        const auto [from, to] = hostSubclassRange(r.groups(), L"AcDbProxyEntity");
         std::string values;
         size_t count = 0;
-        if (!hostTapeOfEntityData(hostProxyBytesOfGroups(r.groups, from, to, true), values, count)) return nullptr;
+        if (!hostTapeOfEntityData(hostProxyBytesOfGroups(r.groups(), from, to, true), values, count)) return nullptr;
         DwgTapeFiler tape(AcDb::kFileFiler, m_db);
         size_t pos = 0;
         if (!tape.deserialize(values, pos, count)) return nullptr;
@@ -389,11 +435,14 @@ private:
             Record r;
             r.line = m_raw[i].line;
             r.type = m_decode.text(trim(m_raw[i].value));
-            r.groups = m_decode.groups(m_raw, i + 1, j);
-            for (const DxfGroup& g : r.groups) {
-                if (g.code == 5 || g.code == 105) {
+            r.raw = &m_raw;
+            r.decoder = &m_decode;
+            r.from = i + 1;
+            r.to = j;
+            for (size_t k = i + 1; k < j; ++k) {
+                if (m_raw[k].code == 5 || m_raw[k].code == 105) {
                     uint64_t h = 0;
-                    if (AcDbHandle::parse(g.text, h)) r.handle = h;
+                    if (AcDbHandle::parse(m_decode.text(m_raw[k].value), h)) r.handle = h;
                     break;
                 }
             }
@@ -405,7 +454,7 @@ private:
     // Reads the record into the resident object, then its extended data. False (with a
     // problem noted) when the object refuses the record.
     bool readInto(AcDbObject* object, const Record& r) {
-        const Acad::ErrorStatus es = readGroupsInto(m_db, object, r.groups);
+        const Acad::ErrorStatus es = readGroupsInto(m_db, object, r.groups());
         if (es == Acad::eOk) return true;
         noteProblem(r, L"could not be read (" + std::wstring(acadErrorStatusText(es)) + L")");
         return false;
@@ -442,7 +491,7 @@ private:
     }
 
     static std::wstring textOf(const Record& r, int code) {
-        for (const DxfGroup& g : r.groups)
+        for (const DxfGroup& g : r.groups())
             if (g.code == code) return g.text;
         return L"";
     }
@@ -483,13 +532,16 @@ private:
         auto nod = m_db->namedObjectsDictionaryId();
         tableIds[L"NOD"] = nod;
         m_db->hostSetTableIds(tableIds);
-        // Linetypes first: layers name theirs.
-        for (int pass = 0; pass < 2; ++pass)
+        // Linetypes first: layers name theirs; dimension styles last: they name their arrow
+        // blocks.
+        auto passOf = [](const std::wstring& table) { return table == L"LTYPE" ? 0 : table == L"DIMSTYLE" ? 2 : 1; };
+        for (int pass = 0; pass < 3; ++pass)
             for (Pending& p : pending)
-                if ((p.table == L"LTYPE") == (pass == 0)) readInto(p.object, *p.record);
+                if (passOf(p.table) == pass) readInto(p.object, *p.record);
         for (Pending& p : pending) {
             if (auto* t = AcDbSymbolTable::cast(p.object)) t->hostSetOwnerId(AcDbObjectId());
             p.object->hostForceClose();
+            p.record->release();
         }
         m_db->hostSetStandardIds();
     }
@@ -517,13 +569,14 @@ private:
         AcDbEntity* complex = nullptr;
         for (size_t i = from; i < to; ++i) {
             Record& r = records[i];
+            ReleaseAtEnd release{r};
             if (winEqualNoCase(r.type, L"SEQEND")) {
                 if (complex) complex->hostForceClose();
                 complex = nullptr;
                 continue;
             }
             int flags = 0;
-            for (const DxfGroup& g : r.groups)
+            for (const DxfGroup& g : r.groups())
                 if (g.code == 70) flags = static_cast<int>(g.integer);
             bool isSub = winEqualNoCase(r.type, L"VERTEX") || winEqualNoCase(r.type, L"ATTRIB");
             if (complex && isSub) {
@@ -567,7 +620,7 @@ private:
                 continue;
             }
             AcDbObjectId owner = defaultOwner;
-            for (const DxfGroup& g : r.groups)
+            for (const DxfGroup& g : r.groups())
                 if (g.code == 67 && g.integer == 1 && defaultOwner == m_db->modelSpaceId()) owner = m_db->paperSpaceId();
             auto* btr = owner.isValid() ? AcDbBlockTableRecord::cast(owner.stub()->object()) : nullptr;
             if (!btr) {
@@ -577,7 +630,7 @@ private:
             entity->hostSetOwnerId(owner);
             btr->hostAppendEntityId(entity->objectId());
             bool follows = false;
-            for (const DxfGroup& g : r.groups)
+            for (const DxfGroup& g : r.groups())
                 if (g.code == 66 && g.integer == 1) follows = true;
             if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type, L"POLYLINE"))) complex = entity;
             else entity->hostForceClose();
@@ -589,7 +642,7 @@ private:
         if (winEqualNoCase(type, L"INSERT")) {
             bool marker = false;
             int rows = 1;
-            for (const DxfGroup& g : r.groups) {
+            for (const DxfGroup& g : r.groups()) {
                 marker = marker || (g.code == 100 && g.text == L"AcDbMInsertBlock");
                 if (g.code == 71) rows = static_cast<int>(g.integer);
             }
@@ -621,12 +674,13 @@ private:
                 continue;
             }
             Record& begin = records[i];
+            ReleaseAtEnd releaseBegin{begin};
             size_t j = i + 1;
             while (j < records.size() && records[j].type != L"ENDBLK") ++j;
             std::wstring name = textOf(begin, 2);
             AcGePoint3d origin;
             AcDbObjectId owner;
-            for (const DxfGroup& g : begin.groups) {
+            for (const DxfGroup& g : begin.groups()) {
                 if (g.code == 10) origin.set(g.reals[0], g.reals[1], g.reals[2]);
                 if (g.code == 330) {
                     AcDbStub* stub = m_db->hostStubAt(static_cast<uint64_t>(g.integer));
@@ -659,7 +713,9 @@ private:
         std::vector<Record>& records = m_records["OBJECTS"];
         bool first = true;
         for (Record& r : records) {
-            AcDbObject* object = make(classForDxfName(r.type), r);
+            ReleaseAtEnd release{r};
+            AcRxClass* cls = winEqualNoCase(r.type, L"ACAD_PROXY_OBJECT") ? nullptr : classForDxfName(r.type);
+            AcDbObject* object = cls ? make(cls, r) : makeProxyObject(r);
             if (!object) continue;
             readInto(object, r);
             if (first && AcDbDictionary::cast(object)) {
@@ -700,11 +756,19 @@ private:
         auto record = [](AcDbObjectId tableId, const std::wstring& name) { return hostFindRecordId(tableId, name.c_str()); };
         AcGePoint3d ucsOrigin = m_db->ucsorg();
         AcGeVector3d ucsX = m_db->ucsxdir(), ucsY = m_db->ucsydir();
+        // The variables the database holds itself are read below; the others are kept as
+        // they are and written back.
+        static const std::set<std::wstring> held = {L"$ACADVER", L"$DWGCODEPAGE", L"$INSBASE", L"$LTSCALE",
+                                                    L"$CLAYER",  L"$CELTYPE",     L"$TEXTSTYLE", L"$DIMSTYLE",
+                                                    L"$UCSORG",  L"$UCSXDIR",     L"$UCSYDIR",   L"$HANDSEED"};
+        std::string kept;
         for (const DxfGroup& g : groups) {
             if (g.code == 9) {
                 var = g.text;
+                if (!held.count(var)) DxfGroupFiler::appendGroupText(kept, g);
                 continue;
             }
+            if (!held.count(var) && !var.empty()) DxfGroupFiler::appendGroupText(kept, g);
             AcGePoint3d p(g.reals[0], g.reals[1], g.reals[2]);
             if (var == L"$CLAYER") clayer = record(m_db->layerTableId(), g.text);
             else if (var == L"$CELTYPE") celtype = record(m_db->linetypeTableId(), g.text);
@@ -722,6 +786,7 @@ private:
         }
         m_db->hostSetCurrentIds(clayer, celtype, textstyle, dimstyle);
         m_db->setUcs(ucsOrigin, ucsX, ucsY);
+        m_db->hostSetKeptHeaderDxf(std::move(kept));
     }
 
     std::vector<DeclaredClass> m_classes;

@@ -2,6 +2,7 @@
 // BLOCKS, ENTITIES and OBJECTS, every object through its own dxfOutFields on a file
 // filer, with handles and owner references.
 #include <set>
+#include <unordered_map>
 
 #include "db/db_database.h"
 #include "db/files/dxf_file.h"
@@ -14,6 +15,7 @@
 #include "db/db_stub.h"
 #include "db/dictionary.h"
 #include "db/entities/proxy_entity.h"
+#include "db/proxy_object.h"
 #include "db/entlist/list_support.h"
 #include "db/filers/dxf_group_filer.h"
 #include "db/resident_records.h"
@@ -25,6 +27,10 @@
 
 namespace {
 
+// The ids the writer walks come from the drawing's own lists: their entries live as long
+// as the drawing, so they are asked directly rather than looked up among live entries.
+bool erasedEntry(const AcDbObjectId& id) { return !id.stub() || id.stub()->isErased(); }
+
 class DxfWriter {
 public:
     DxfWriter(AcDbDatabase* db, std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> graphics)
@@ -35,7 +41,7 @@ public:
         // Handles of the BLOCK and ENDBLK entities come after the drawing's own.
         AcDbBlockTable* bt = table<AcDbBlockTable>(m_db->blockTableId());
         for (const AcDbObjectId& id : bt ? bt->hostRecordIds() : std::vector<AcDbObjectId>()) {
-            if (id.isErased()) continue;
+            if (erasedEntry(id)) continue;
             m_blockHandles.push_back({id, m_nextHandle, m_nextHandle + 1});
             m_nextHandle += 2;
         }
@@ -127,18 +133,23 @@ private:
         groupPoint(10, AcGePoint3d(y.x, y.y, y.z));
         group(9, "$HANDSEED");
         group(5, hex(m_nextHandle));
+        m_out += m_db->hostKeptHeaderDxf();
         endSection();
     }
 
     void classes() {
         beginSection("CLASSES");
         std::map<AcRxClass*, int> counts;
+        std::unordered_map<AcRxClass*, bool> custom;  // asked once per class
         AcDbObjectIdArray ids;
         m_db->getAllObjectIds(ids);
         for (int i = 0; i < ids.length(); ++i) {
-            if (ids[i].isErased()) continue;
+            if (erasedEntry(ids[i]) || !ids[i].stub()->object()) continue;
             AcRxClass* cls = ids[i].stub()->object()->isA();
-            if (cls && hostIsCustomClass(cls)) ++counts[cls];
+            if (!cls) continue;
+            auto known = custom.find(cls);
+            if (known == custom.end()) known = custom.emplace(cls, hostIsCustomClass(cls)).first;
+            if (known->second) ++counts[cls];
         }
         for (auto& [cls, count] : counts)
             classRecord(cls->dxfName(), cls->name(), cls->appName(), cls->proxyFlags(), count,
@@ -146,7 +157,7 @@ private:
         // Entities kept as proxies declare their original class again.
         std::map<std::wstring, std::pair<const AcDbProxyEntity*, int>> proxies;
         for (int i = 0; i < ids.length(); ++i) {
-            if (ids[i].isErased()) continue;
+            if (erasedEntry(ids[i])) continue;
             auto* proxy = AcDbProxyEntity::cast(ids[i].stub()->object());
             if (!proxy) continue;
             ACHAR* dxfName = proxy->originalDxfName();
@@ -161,7 +172,8 @@ private:
             if (m_classIds.count(dxfName)) continue;
             ACHAR* className = entry.first->originalClassName();
             ACHAR* appName = entry.first->applicationDescription();
-            classRecord(dxfName, className, appName, entry.first->proxyFlags(), entry.second, true);
+            // Entities of kinds every reader knows (a VIEWPORT ...) have no class record.
+            if (*appName) classRecord(dxfName, className, appName, entry.first->proxyFlags(), entry.second, true);
             acutDelString(className);
             acutDelString(appName);
         }
@@ -189,6 +201,7 @@ private:
     }
 
     void object(const AcDbObject* obj) {
+        if (!obj) return;  // an id without its object (a damaged drawing): nothing to write
         // A proxy read from a DXF file is written back as it was read, under the class id
         // of its class in this file.
         auto* proxy = AcDbProxyEntity::cast(obj);
@@ -200,6 +213,13 @@ private:
             group(5, obj->handle().text());
             m_out += proxyRecord ? hostWithProxyClassId(proxy->hostOriginalDxf(), classIdOf(proxy))
                                  : proxy->hostOriginalDxf();
+            return;
+        }
+        // So is an object of a class the host does not know.
+        if (auto* kept = AcDbProxyObject::cast(obj); kept && !kept->hostOriginalDxf().empty()) {
+            group(0, kept->hostOriginalDxfName());
+            group(5, obj->handle().text());
+            m_out += kept->hostOriginalDxf();
             return;
         }
         DxfGroupFiler filer(m_db, false);
@@ -251,7 +271,7 @@ private:
             t->dxfOutFields(&filer);
             filer.appendText(m_out);
             for (const AcDbObjectId& rid : t->hostRecordIds())
-                if (!rid.isErased()) object(rid.stub()->object());
+                if (!erasedEntry(rid)) object(rid.stub()->object());
             group(0, "ENDTAB");
         }
         endSection();
@@ -259,7 +279,7 @@ private:
 
     // An entity and, for complex ones, its vertices or attributes and SEQEND.
     void entity(const AcDbObjectId& id) {
-        if (id.isErased() || !id.stub()->object()) return;
+        if (erasedEntry(id) || !id.stub()->object()) return;
         object(id.stub()->object());
         if (auto* e = AcDbEntity::cast(id.stub()->object())) {
             AcDbObjectIdArray subs;
@@ -286,7 +306,9 @@ private:
             groupPoint(10, btr->origin());
             group(3, btr->hostName());
             group(1, "");
-            if (!btr->isLayout())
+            // The model and the current paper space have theirs in the ENTITIES section; the
+            // other paper space layouts keep theirs in their block.
+            if (bh.record != m_db->modelSpaceId() && bh.record != m_db->paperSpaceId())
                 for (const AcDbObjectId& id : btr->hostEntityIds()) entity(id);
             group(0, "ENDBLK");
             group(5, hex(bh.end));
@@ -323,7 +345,7 @@ private:
         m_db->getAllObjectIds(ids);
         for (int i = 0; i < ids.length(); ++i) {
             const AcDbObjectId& id = ids[i];
-            if (id.isErased() || written.count(id.stub())) continue;
+            if (erasedEntry(id) || written.count(id.stub())) continue;
             AcDbObject* obj = id.stub()->object();
             if (AcDbEntity::cast(obj) || AcDbSymbolTable::cast(obj) || AcDbSymbolTableRecord::cast(obj)) continue;
             object(obj);

@@ -107,7 +107,10 @@ class TraitsWriter {
 public:
     TraitsWriter(Writer& out, const ProxyGraphicsTables& tables) : m_out(out), m_tables(tables) {}
     void write(const gi::PrimitiveTraits& t) {
-        if (m_first || t.color != m_last.color) chunkU32(kColor, t.color);
+        if (m_first || t.color != m_last.color || t.trueColor != m_last.trueColor) {
+            if (t.trueColor >= 0) chunkU32(kTrueColor, 0xC2000000u | static_cast<uint32_t>(t.trueColor));
+            else chunkU32(kColor, t.color);
+        }
         if (m_first || t.layerId != m_last.layerId)
             if (int index = indexOf(m_tables.layers, t.layerId); index >= 0) chunkU32(kLayer, static_cast<uint32_t>(index));
         if (m_first || t.lineTypeId != m_last.lineTypeId)
@@ -396,13 +399,19 @@ std::vector<gi::RecordedPrimitive> hostDecodeProxyGraphics(const std::string& by
         case kColor: {
             const uint32_t color = in.u32();
             if (color <= 256) traits.color = static_cast<Adesk::UInt16>(color);
+            traits.trueColor = -1;
             break;
         }
         case kTrueColor: {
-            // A colour given by index keeps it; an RGB colour shows as the nearest index
-            // is not worked out here: it is drawn as ByLayer.
+            // An RGB colour (kind 0xC2), or a colour index (0xC3), ByLayer (0xC0), ByBlock (0xC1).
             const uint32_t raw = in.u32();
-            traits.color = (raw >> 24) == 0xC3 ? static_cast<Adesk::UInt16>(raw & 0xFF) : 256;
+            traits.trueColor = -1;
+            switch (raw >> 24) {
+            case 0xC2: traits.trueColor = static_cast<Adesk::Int32>(raw & 0xFFFFFF); break;
+            case 0xC3: traits.color = static_cast<Adesk::UInt16>(raw & 0xFF); break;
+            case 0xC1: traits.color = 0; break;
+            default: traits.color = 256; break;
+            }
             break;
         }
         case kLayer: {

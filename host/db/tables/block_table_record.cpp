@@ -67,8 +67,9 @@ bool AcDbBlockTableRecord::isLayout() const {
 bool AcDbBlockTableRecord::hasAttributeDefinitions() const {
     AcRxClass* attdef = acrxFindClass(L"AcDbAttributeDefinition");
     if (!attdef) return false;
+    // The record's own entries live as long as its drawing: asked directly.
     for (const AcDbObjectId& id : m_entities) {
-        if (id.isErased() || !id.stub()->object()) continue;
+        if (!id.stub() || id.stub()->isErased() || !id.stub()->object()) continue;
         if (id.stub()->object()->isKindOf(attdef)) return true;
     }
     return false;
@@ -98,6 +99,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
     filer->writeString(m_comments.c_str());
     filer->writeInt32(static_cast<Adesk::Int32>(m_entities.size()));
     for (const AcDbObjectId& id : m_entities) filer->writeHardOwnershipId(id);
+    filer->writeHardPointerId(m_layoutId);
     return filer->filerStatus();
 }
 
@@ -114,6 +116,9 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
         if (!id.isNull()) ids.push_back(id);
     }
     m_entities = std::move(ids);
+    AcDbHardPointerId layout;
+    if (filer->readHardPointerId(&layout) != Acad::eOk) return filer->filerStatus();
+    m_layoutId = layout;
     return filer->filerStatus();
 }
 
@@ -127,7 +132,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
         filer->writeInt16(AcDb::kDxfInt16, dxfFlags());
         filer->writePoint3d(AcDb::kDxfXCoord, m_origin);
     } else {
-        filer->writeObjectId(static_cast<AcDb::DxfCode>(340), AcDbObjectId());
+        filer->writeObjectId(static_cast<AcDb::DxfCode>(340), m_layoutId);
         filer->writeInt16(static_cast<AcDb::DxfCode>(70), 0);
         filer->writeInt16(static_cast<AcDb::DxfCode>(280), 1);
         filer->writeInt16(static_cast<AcDb::DxfCode>(281), 0);
@@ -144,6 +149,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
         if (rb.restype == 2) dxfInNameOrFlags(rb);
         else if (rb.restype == 10) m_origin.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
         else if (rb.restype == 4) m_comments = rb.resval.rstring ? rb.resval.rstring : L"";
+        else if (rb.restype == 340 && !filer->isEntityList()) m_layoutId = AcDbObjectId().setFromOldId(rb.resval.rlname[0]);
     }
     return filer->filerStatus();
 }

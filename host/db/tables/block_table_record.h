@@ -24,6 +24,13 @@ public:
                                   bool skipDeleted = true) const;
 
     AcGePoint3d origin() const { return m_origin; }
+    // The layout (a LAYOUT object) of a model or paper space record; null for others.
+    AcDbObjectId getLayoutId() const { assertReadEnabled(); return m_layoutId; }
+    Acad::ErrorStatus setLayoutId(const AcDbObjectId& id) {
+        assertWriteEnabled();
+        m_layoutId = id;
+        return Acad::eOk;
+    }
     Acad::ErrorStatus setOrigin(const AcGePoint3d& origin);
     bool isAnonymous() const;
     bool isLayout() const;
@@ -50,6 +57,7 @@ private:
     std::vector<AcDbObjectId> m_entities;
     AcGePoint3d m_origin;
     std::wstring m_comments;
+    AcDbObjectId m_layoutId;
 };
 
 class HOST_API AcDbBlockTableRecordIterator {

@@ -4,6 +4,7 @@
 #include "db/db_database.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
+#include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "rx/rx_class.h"
 
@@ -176,6 +177,12 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
         else if (rb.restype == 340) {
             AcDbObjectId id;
             m_textStyle = id.setFromOldId(rb.resval.rlname[0]);
+        } else if (rb.restype >= 341 && rb.restype <= 344) {
+            // Files name the arrow blocks by handle: the style keeps the block's name.
+            AcDbObjectId id;
+            id.setFromOldId(rb.resval.rlname[0]);
+            const std::wstring name = hostRecordName(id, L"");
+            if (!name.empty()) m_texts[rb.restype] = name;
         }
     }
     return filer->filerStatus();

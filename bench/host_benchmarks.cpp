@@ -1,0 +1,116 @@
+// Benchmarks of the paths that grow with the drawing: appending entities with undo
+// recording, selection sets and filtered selection over the whole drawing, and DXF
+// writing and reading. Each runs at several sizes and reports its growth (BigO).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/selection/selection_sets.h"
+#include "db/db.h"
+#include "db/entities/entities.h"
+#include "db/entlist/entity_lists.h"
+#include "db/files/dxf_file.h"
+#include "ed/document.h"
+
+namespace {
+
+// Appends n lines and circles to model space, each append its own undo step as a
+// command's would be.
+void appendEntities(AcDbDatabase* db, int64_t n) {
+    AcDbUndoController& undo = db->undoController();
+    for (int64_t i = 0; i < n; ++i) {
+        undo.beginStep(L"BENCH");
+        AcDbBlockTableRecord* ms = nullptr;
+        acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite);
+        const double x = static_cast<double>(i % 1000), y = static_cast<double>(i / 1000);
+        AcDbEntity* entity = i % 2 ? static_cast<AcDbEntity*>(new AcDbCircle(AcGePoint3d(x, y, 0), AcGeVector3d::kZAxis, 0.4))
+                                   : new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + 0.5, y + 0.5, 0));
+        ms->appendAcDbEntity(entity);
+        entity->close();
+        ms->close();
+        undo.endStep();
+    }
+}
+
+std::vector<AcDbObjectId> modelSpaceIds(AcDbDatabase* db) {
+    AcDbBlockTableRecord* ms = nullptr;
+    acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForRead);
+    std::vector<AcDbObjectId> ids = ms->hostEntityIds();
+    ms->close();
+    return ids;
+}
+
+void BM_AppendWithUndo(benchmark::State& state) {
+    for (auto _ : state) {
+        AcDbDatabase db(true);
+        appendEntities(&db, state.range(0));
+        benchmark::DoNotOptimize(db.undoController().stepCount());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AppendWithUndo)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_SelectionSetOfAll(benchmark::State& state) {
+    AcDbDatabase db(true);
+    appendEntities(&db, state.range(0));
+    std::vector<AcDbObjectId> ids = modelSpaceIds(&db);
+    ids.insert(ids.end(), ids.begin(), ids.begin() + static_cast<long>(ids.size() / 2));  // duplicates go
+    for (auto _ : state) {
+        ads_name ss;
+        hostMakeSelectionSet(ids, ss);
+        ads_name member;
+        acdbGetAdsName(member, ids.back());
+        benchmark::DoNotOptimize(acedSSMemb(member, ss));
+        acedSSFree(ss);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SelectionSetOfAll)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_SsGetFilteredByType(benchmark::State& state) {
+    AcApDocument* doc = acDocManager->createDocument(L"Bench.dwg");
+    appendEntities(doc->database(), state.range(0));
+    resbuf* filter = acutBuildList(RTDXF0, L"CIRCLE", 8, L"0", 0);
+    for (auto _ : state) {
+        ads_name ss;
+        acedSSGet(L"X", nullptr, nullptr, filter, ss);
+        acedSSFree(ss);
+    }
+    acutRelRb(filter);
+    acDocManager->destroyDocument(doc);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SsGetFilteredByType)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_DxfWrite(benchmark::State& state) {
+    AcDbDatabase db(true);
+    appendEntities(&db, state.range(0));
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = hostDxfText(&db);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DxfWrite)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_DxfRead(benchmark::State& state) {
+    std::string text;
+    {
+        AcDbDatabase source(true);
+        appendEntities(&source, state.range(0));
+        text = hostDxfText(&source);
+    }
+    for (auto _ : state) {
+        AcDbDatabase db(false);
+        benchmark::DoNotOptimize(hostReadDxfText(&db, text));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DxfRead)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace

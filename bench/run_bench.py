@@ -1,0 +1,221 @@
+#!/usr/bin/python3
+"""Times cadhost against ezdxf (a pure-Python DXF library) on drawings of mixed entities.
+
+Makes the drawings with ezdxf (LINE, CIRCLE, ARC, TEXT and LWPOLYLINE in equal parts) at
+each size, then runs the programs in alternating order, several times each, and prints the
+medians, the ratios, the peak memory of opening a DXF against the file's size and the
+growth exponent between sizes (1.0 is linear: doubling the size doubles the time). Also
+times the LISP workload entmake / ssget "X" / ERASE / UNDO, LINE commands typed into a
+script, a drawing of many blocks, and PDF output (beside LibreCAD's dxf2pdf with
+--librecad, when it is installed). Finally checks that cadhost's saved DXF reads back in ezdxf with the same
+entities and with no owner handle that points nowhere.
+
+    bench/run_bench.py --sizes 10000,100000,1000000 --runs 3
+
+Run it with /usr/bin/python3 (where python3-ezdxf lives), from a built tree (build/).
+"""
+import argparse
+import math
+import os
+import random
+import statistics
+import subprocess
+import sys
+import time
+from collections import Counter
+
+import ezdxf
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def make_drawing(path, n):
+    random.seed(n)
+    doc = ezdxf.new("R2013")
+    msp = doc.modelspace()
+    for i in range(n):
+        x, y = random.uniform(0, 1000), random.uniform(0, 1000)
+        kind = i % 5
+        if kind == 0:
+            msp.add_line((x, y), (x + random.uniform(-50, 50), y + random.uniform(-50, 50)))
+        elif kind == 1:
+            msp.add_circle((x, y), random.uniform(1, 20))
+        elif kind == 2:
+            msp.add_arc((x, y), random.uniform(1, 20), random.uniform(0, 360), random.uniform(0, 360))
+        elif kind == 3:
+            msp.add_text("T%d" % i, dxfattribs={"insert": (x, y), "height": 2.5})
+        else:
+            msp.add_lwpolyline([(x, y), (x + 5, y), (x + 5, y + 5), (x, y + 5)], close=True)
+    doc.saveas(path)
+
+
+def make_block_drawing(path, blocks):
+    doc = ezdxf.new("R2013")
+    msp = doc.modelspace()
+    for i in range(blocks):
+        name = "PART_%d" % i
+        block = doc.blocks.new(name)
+        block.add_line((0, 0), (1, i % 7))
+        msp.add_blockref(name, (i % 100, i // 100))
+    doc.saveas(path)
+
+
+def entmake_script(path, n):
+    with open(path, "w") as f:
+        f.write("(setq i 0)\n")
+        f.write("(while (< i %d) (entmake (list '(0 . \"LINE\") (list 10 (* i 1.0) 0.0 0.0)"
+                " (list 11 (* i 1.0) 5.0 0.0))) (setq i (1+ i)))\n" % n)
+        f.write("(setq ss (ssget \"X\"))\n(command \"_.ERASE\" ss \"\")\n(command \"_.UNDO\" \"1\")\n")
+
+
+def line_commands_script(path, n):
+    with open(path, "w") as f:
+        for i in range(n):
+            f.write("LINE %d,%d %d,%d \"\"\n" % (i % 100, i // 100, i % 100 + 1, i // 100 + 1))
+
+
+def run(cmd, out=None):
+    """Runs cmd; returns (seconds, peak resident kilobytes)."""
+    start = time.perf_counter()
+    with open(out or os.devnull, "wb") as sink:
+        proc = subprocess.Popen(cmd, stdout=sink, stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(proc.pid, 0)
+    elapsed = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError("failed: %s" % " ".join(cmd))
+    return elapsed, usage.ru_maxrss
+
+
+def timed(jobs, runs):
+    """jobs: name -> command (or (command, stdout file)). Alternates the order between runs;
+    returns name -> (median seconds, median peak kB)."""
+    names = list(jobs)
+    samples = {name: [] for name in names}
+    for r in range(runs):
+        order = names if r % 2 == 0 else list(reversed(names))
+        for name in order:
+            job = jobs[name]
+            cmd, out = job if isinstance(job, tuple) else (job, None)
+            samples[name].append(run(cmd, out))
+    return {name: (statistics.median(s[0] for s in samples[name]), statistics.median(s[1] for s in samples[name]))
+            for name in names}
+
+
+def growth(sizes, times):
+    return ["%.2f" % (math.log(times[b] / times[a]) / math.log(sizes[b] / sizes[a]))
+            if times[a] > 0 and times[b] > 0 else "-" for a, b in zip(range(len(sizes) - 1), range(1, len(sizes)))]
+
+
+def check_saved(original, saved):
+    """The saved DXF reads in ezdxf with the same model-space entities and no owner handle
+    that points nowhere; returns a list of problems."""
+    before = Counter(e.dxftype() for e in ezdxf.readfile(original).modelspace())
+    doc = ezdxf.readfile(saved)
+    after = Counter(e.dxftype() for e in doc.modelspace())
+    problems = []
+    if before != after:
+        problems.append("entities differ: %s vs %s" % (dict(before), dict(after)))
+    handles = set(doc.entitydb.keys())
+    # Objects ezdxf adds itself while loading take handles from $HANDSEED on.
+    seed = int(doc.header.get("$HANDSEED", "0"), 16)
+    dangling = [e.dxf.handle for e in doc.entitydb.values()
+                if int(e.dxf.handle, 16) < seed and e.dxf.hasattr("owner") and e.dxf.owner not in ("0", None)
+                and e.dxf.owner not in handles]
+    if dangling:
+        problems.append("%d owner handles point nowhere (first %s)" % (len(dangling), dangling[0]))
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--sizes", default="10000,100000")
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--work", default="/tmp/cadhost-bench")
+    parser.add_argument("--librecad", action="store_true",
+                        help="also time LibreCAD's dxf2pdf (when installed; slow on large drawings)")
+    args = parser.parse_args()
+    sizes = [int(s) for s in args.sizes.split(",")]
+    os.makedirs(args.work, exist_ok=True)
+    cadhost = [os.path.join(args.build, "bin", "cadhost"), "--install", os.path.join(args.build, "install")]
+    py = "/usr/bin/python3"
+    librecad = "/usr/bin/librecad" if args.librecad and os.path.exists("/usr/bin/librecad") else None
+    w = lambda name: os.path.join(args.work, name)
+
+    rows = {}
+    problems = []
+    _, empty_peak = run(cadhost)  # the program with its modules and no drawing
+    for n in sizes:
+        dxf = w("mixed_%d.dxf" % n)
+        if not os.path.exists(dxf):
+            make_drawing(dxf, n)
+        run(cadhost + ["--open", dxf, "--save", w("own_%d.dwg" % n)])
+        jobs = {
+            "cad_open": cadhost + ["--open", dxf],
+            "cad_open_save": cadhost + ["--open", dxf, "--save", w("saved_%d.dxf" % n)],
+            "ez_read": [py, "-c", "import ezdxf,sys; ezdxf.readfile(sys.argv[1])", dxf],
+            "ez_read_save": [py, "-c", "import ezdxf,sys; ezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])", dxf,
+                             w("ez_saved_%d.dxf" % n)],
+            "cat": (["cat", w("saved_%d.dxf" % n)], w("copy_%d.dxf" % n)),
+            "cad_open_own": cadhost + ["--open", w("own_%d.dwg" % n)],
+            "cad_pdf": cadhost + ["--open", dxf, "--pdf", w("cad_%d.pdf" % n)],
+        }
+        if librecad:
+            os.environ["QT_QPA_PLATFORM"] = "offscreen"
+            jobs["lc_pdf"] = [librecad, "dxf2pdf", "-a", dxf]  # writes mixed_N.pdf beside the drawing
+        run(jobs["cad_open_save"])  # the saved file for cat
+        t = timed(jobs, args.runs)
+        script = w("entmake_%d.scr" % n)
+        entmake_script(script, n)
+        lines = w("lines_%d.scr" % (n // 10))
+        line_commands_script(lines, n // 10)
+        blocks = w("blocks_%d.dxf" % (n // 20))
+        if not os.path.exists(blocks):
+            make_block_drawing(blocks, n // 20)
+        t.update(timed({"entmake": cadhost + ["--script", script], "line_cmds": cadhost + ["--script", lines],
+                        "blocks_open": cadhost + ["--open", blocks]}, 1))
+        size = os.path.getsize(dxf)
+        rows[n] = dict(t=t, size=size, own=os.path.getsize(w("own_%d.dwg" % n)),
+                       pdf=os.path.getsize(w("cad_%d.pdf" % n)),
+                       lc_pdf=os.path.getsize(w("mixed_%d.pdf" % n)) if librecad else None)
+        problems += ["%d: %s" % (n, p) for p in check_saved(dxf, w("saved_%d.dxf" % n))]
+
+    def line(label, values):
+        print("| %s | %s |" % (label, " | ".join(values)))
+
+    print("| work | %s |" % " | ".join("%dk" % (n // 1000) for n in sizes))
+    print("|---|" + "---|" * len(sizes))
+    med = lambda n, k: rows[n]["t"][k][0]
+    peak = lambda n, k: rows[n]["t"][k][1]
+    line("cadhost DXF open (s)", ["%.3f" % med(n, "cad_open") for n in sizes])
+    line("ezdxf readfile (s)", ["%.3f" % med(n, "ez_read") for n in sizes])
+    line("ezdxf readfile / cadhost open", ["%.1f" % (med(n, "ez_read") / med(n, "cad_open")) for n in sizes])
+    line("ezdxf readfile+saveas / cadhost open+save",
+         ["%.1f" % (med(n, "ez_read_save") / med(n, "cad_open_save")) for n in sizes])
+    line("cadhost save / cat of the same bytes",
+         ["%.1f" % (max(med(n, "cad_open_save") - med(n, "cad_open"), 0) / max(med(n, "cat"), 1e-6)) for n in sizes])
+    line("peak memory of open / DXF size", ["%.1f" % (peak(n, "cad_open") * 1024 / rows[n]["size"]) for n in sizes])
+    line("(peak of open - peak of an empty run) / DXF size",
+         ["%.1f" % ((peak(n, "cad_open") - empty_peak) * 1024 / rows[n]["size"]) for n in sizes])
+    line("DXF open / own-format open", ["%.1f" % (med(n, "cad_open") / med(n, "cad_open_own")) for n in sizes])
+    line("own-format size / DXF size", ["%.2f" % (rows[n]["own"] / rows[n]["size"]) for n in sizes])
+    line("entmake N, ssget X, ERASE, UNDO (s)", ["%.2f" % med(n, "entmake") for n in sizes])
+    line("N/10 LINE commands (s)", ["%.2f" % med(n, "line_cmds") for n in sizes])
+    line("open of a DXF of N/20 blocks (s)", ["%.2f" % med(n, "blocks_open") for n in sizes])
+    line("cadhost PDF (s)", ["%.2f" % med(n, "cad_pdf") for n in sizes])
+    if librecad:
+        line("LibreCAD dxf2pdf (s)", ["%.2f" % med(n, "lc_pdf") for n in sizes])
+        line("PDF size cadhost / LibreCAD", ["%.2f" % (rows[n]["pdf"] / rows[n]["lc_pdf"]) for n in sizes])
+    if len(sizes) > 1:
+        print()
+        print("growth exponents between sizes (1.0 = linear):")
+        for key, label in [("cad_open", "DXF open"), ("cad_open_save", "DXF open+save"), ("entmake", "entmake workload"),
+                           ("line_cmds", "LINE commands"), ("blocks_open", "blocks DXF open")]:
+            print("  %-18s %s" % (label, " ".join(growth(sizes, [med(n, key) for n in sizes]))))
+    print()
+    print("saved DXF read back by ezdxf:", "same entities, no dangling owner" if not problems else "; ".join(problems))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
