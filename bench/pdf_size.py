@@ -28,7 +28,7 @@ import ezdxf
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def make_mixed(path, n):
+def make_mixed(path, n):  # within the A3 limits ezdxf writes
     random.seed(n)
     doc = ezdxf.new("R2013", setup=True, units=4)
     doc.layers.add("CENTER", color=1, linetype="CENTER")
@@ -52,6 +52,16 @@ def make_mixed(path, n):
     doc.saveas(path)
 
 
+def set_limits(path, width, height):
+    """cadhost's page is the drawing's limits; ezdxf writes its own (420 x 297), so the
+    saved file is changed to limits that hold the whole drawing."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    text = text.replace("$LIMMAX\n 10\n420.0\n 20\n297.0\n", "$LIMMAX\n 10\n%g\n 20\n%g\n" % (width, height), 1)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
 def make_text(path, n):
     random.seed(n + 1)
     doc = ezdxf.new("R2013", units=4)
@@ -60,6 +70,7 @@ def make_text(path, n):
         x, y = (i % 20) * 20.0, (i // 20) * 4.0
         msp.add_text("Part %d 齿轮轴 M10x1.5" % i, dxfattribs={"insert": (x, y), "height": 2.5})
     doc.saveas(path)
+    set_limits(path, 420, max(297, (n // 20) * 4.0 + 10))
 
 
 def timed(cmd, env=None):

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/drawing_sysvars.h"
 #include "ads/find_file.h"
 #include "ed/document.h"
 #include "win/case_fold.h"
@@ -105,6 +106,7 @@ std::optional<SysVarValue> computedValue(const SysVarDef* def) {
 
 SysVarValue currentValue(const SysVarDef* def) {
     if (auto computed = computedValue(def)) return *computed;
+    if (auto held = drawingSysVarValue(def)) return *held;
     ValueMap& values = valuesFor(def);
     auto it = values.find(def);
     return it == values.end() ? defaultValue(def) : it->second;
@@ -143,6 +145,11 @@ bool store(const SysVarDef* def, SysVarValue value) {
     }
     if (def->type == SysVarType::Long && (value.number < INT32_MIN || value.number > INT32_MAX)) return false;
     if (def->type == SysVarType::Point2d) value.point[2] = 0.0;
+    if (auto taken = storeDrawingSysVar(def, value)) {
+        if (!*taken) return false;
+        notify(def);
+        return true;
+    }
     valuesFor(def)[def] = value;
     notify(def);
     return true;

@@ -2,6 +2,7 @@
 // linetype settings (see render_database.h).
 #include "gi/render_database.h"
 
+#include <algorithm>
 #include <map>
 
 #include "db/db_database.h"
@@ -10,6 +11,7 @@
 #include "db/tables/block_table_record.h"
 #include "db/tables/layer_table_record.h"
 #include "db/tables/style_table_records.h"
+#include "gi/drawing_paper.h"
 #include "gi/recording_world_draw.h"
 #include "gi/renderer.h"
 
@@ -17,6 +19,7 @@ namespace gi {
 namespace {
 
 constexpr double kDefaultLineWeightMm = 0.25;
+constexpr double kThinnestLineMm = 0.13;
 
 struct LayerLook {
     bool visible = true;
@@ -121,6 +124,15 @@ Acad::ErrorStatus renderDatabase(AcDbDatabase* database, const std::string& path
     RenderOptions effective = options;
     if (!effective.resolveStyle)
         effective.resolveStyle = [database](const PrimitiveTraits& t) { return resolveDrawingStyle(database, t); };
+    // A page is the drawing's paper at 1:1, its lines as wide as their lineweights (the
+    // thinnest at the smallest lineweight, 0.13 mm).
+    if (format != RenderFormat::Png && !effective.window && !effective.pageMm) {
+        if (const auto paper = drawingPaper(database->limmin(), database->limmax(), database->insunits())) {
+            effective.window = paper->window;
+            effective.pageMm = std::make_pair(paper->widthMm, paper->heightMm);
+            effective.minLineWidth = std::min(effective.minLineWidth, kThinnestLineMm * 72.0 / 25.4);
+        }
+    }
     const std::vector<RecordedPrimitive> record = recordModelSpace(database);
     return renderPrimitives(record, path, format, effective) ? Acad::eOk : Acad::eFileAccessErr;
 }

@@ -223,13 +223,20 @@ cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned 
 bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::string& path, RenderFormat format,
                       const RenderOptions& options) {
     const auto [wmin, wmax] = renderWindow(record, options);
-    const int width = std::clamp(options.width, 1, 20000);
-    int height = options.height;
-    if (height <= 0) {
-        const double aspect = (wmax.y - wmin.y) / std::max(wmax.x - wmin.x, 1e-12);
-        height = static_cast<int>(std::lround(width * aspect));
+    // A page of paper (vector formats) is measured in points, 72 to the inch.
+    const bool paper = options.pageMm && format != RenderFormat::Png;
+    double width = std::clamp(options.width, 1, 20000);
+    double height = options.height;
+    if (paper) {
+        width = options.pageMm->first * 72.0 / 25.4;
+        height = options.pageMm->second * 72.0 / 25.4;
+    } else {
+        if (height <= 0) {
+            const double aspect = (wmax.y - wmin.y) / std::max(wmax.x - wmin.x, 1e-12);
+            height = static_cast<double>(std::lround(width * aspect));
+        }
+        height = std::clamp(height, 1.0, 20000.0);
     }
-    height = std::clamp(height, 1, 20000);
 
     RenderOptions effective = options;
     if (effective.unitsPerMm <= 0.0)
@@ -240,7 +247,9 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     std::string bytes;
     cairo_surface_t* surface = nullptr;
     switch (format) {
-    case RenderFormat::Png: surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height); break;
+    case RenderFormat::Png:
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
+        break;
     case RenderFormat::Svg: surface = cairo_svg_surface_create_for_stream(appendToBytes, &bytes, width, height); break;
     case RenderFormat::Pdf: surface = cairo_pdf_surface_create_for_stream(appendToBytes, &bytes, width, height); break;
     }

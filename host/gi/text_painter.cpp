@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "gi/stroke_paths.h"
 #include "gi/text_metrics.h"
 
 namespace gi {
@@ -200,6 +201,9 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
     const double a12 = p.yAxis.x * map.scale, a22 = -p.yAxis.y * map.scale;
     const double slant = std::tan(p.oblique);
 
+    // Vector pages show glyphs of one shape as one run; raster pictures place each glyph
+    // on its own, which keeps their pixel rounding as it was.
+    const bool vector = isVectorTarget(cr);
     GlyphRun run(cr);
 
     for (const PlacedChar& c : placed) {
@@ -237,7 +241,7 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
         if (!fitsRaster(m)) {
             run.flush();
             showGlyphOutline(cr, m, utf8);
-        } else if (!run.add(m, utf8)) {
+        } else if (!vector || !run.add(m, utf8)) {
             run.flush();
             cairo_set_matrix(cr, &m);
             cairo_move_to(cr, 0.0, 0.0);

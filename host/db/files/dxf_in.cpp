@@ -758,9 +758,10 @@ private:
         AcGeVector3d ucsX = m_db->ucsxdir(), ucsY = m_db->ucsydir();
         // The variables the database holds itself are read below; the others are kept as
         // they are and written back.
-        static const std::set<std::wstring> held = {L"$ACADVER", L"$DWGCODEPAGE", L"$INSBASE", L"$LTSCALE",
-                                                    L"$CLAYER",  L"$CELTYPE",     L"$TEXTSTYLE", L"$DIMSTYLE",
-                                                    L"$UCSORG",  L"$UCSXDIR",     L"$UCSYDIR",   L"$HANDSEED"};
+        static const std::set<std::wstring> held = {
+            L"$ACADVER", L"$DWGCODEPAGE", L"$INSBASE",   L"$LTSCALE",  L"$LIMMIN",  L"$LIMMAX",
+            L"$INSUNITS", L"$CLAYER",     L"$CELTYPE",   L"$TEXTSTYLE", L"$DIMSTYLE", L"$UCSORG",
+            L"$UCSXDIR", L"$UCSYDIR",     L"$HANDSEED"};
         std::string kept;
         for (const DxfGroup& g : groups) {
             if (g.code == 9) {
@@ -776,6 +777,9 @@ private:
             else if (var == L"$DIMSTYLE") dimstyle = record(m_db->dimStyleTableId(), g.text);
             else if (var == L"$INSBASE") m_db->setInsbase(p);
             else if (var == L"$LTSCALE") m_db->setLtscale(g.reals[0]);
+            else if (var == L"$LIMMIN") m_db->setLimmin(AcGePoint2d(p.x, p.y));
+            else if (var == L"$LIMMAX") m_db->setLimmax(AcGePoint2d(p.x, p.y));
+            else if (var == L"$INSUNITS") m_db->setInsunits(static_cast<AcDb::UnitsValue>(g.integer));
             else if (var == L"$UCSORG") ucsOrigin = p;
             else if (var == L"$UCSXDIR") ucsX.set(p.x, p.y, p.z);
             else if (var == L"$UCSYDIR") ucsY.set(p.x, p.y, p.z);

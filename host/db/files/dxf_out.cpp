@@ -97,6 +97,15 @@ private:
         g.reals[2] = p.z;
         DxfGroupFiler::appendGroupText(m_out, g);
     }
+    void groupPoint2d(int code, const AcGePoint2d& p) {
+        DxfGroup g;
+        g.code = static_cast<short>(code);
+        g.kind = ResbufValueKind::Point;
+        g.reals[0] = p.x;
+        g.reals[1] = p.y;
+        g.dims = 2;
+        DxfGroupFiler::appendGroupText(m_out, g);
+    }
     static std::wstring hex(uint64_t h) { return AcDbHandle(h).text(); }
     static std::wstring nameOf(const AcDbObjectId& id, const wchar_t* fallback) { return hostRecordName(id, fallback); }
 
@@ -116,6 +125,12 @@ private:
         groupPoint(10, m_db->insbase());
         group(9, "$LTSCALE");
         groupReal(40, m_db->ltscale());
+        group(9, "$LIMMIN");
+        groupPoint2d(10, m_db->limmin());
+        group(9, "$LIMMAX");
+        groupPoint2d(10, m_db->limmax());
+        group(9, "$INSUNITS");
+        groupInt(70, m_db->insunits());
         group(9, "$CLAYER");
         group(8, nameOf(m_db->clayer(), L"0"));
         group(9, "$CELTYPE");
