@@ -57,6 +57,10 @@ bool readUnsigned(Reader& r, double& out, bool allowExponent) {
     }
     std::wstring part = r.s.substr(start, r.i - start);
     out = std::wcstod(part.c_str(), nullptr);
+    if (!std::isfinite(out)) {  // beyond the range of reals (1e380): not a number here
+        r.i = start;
+        return false;
+    }
     return true;
 }
 
@@ -65,6 +69,10 @@ bool readInteger(Reader& r, double& out) {
     while (std::iswdigit(r.peek())) ++r.i;
     if (r.i == start) return false;
     out = std::wcstod(r.s.substr(start, r.i - start).c_str(), nullptr);
+    if (!std::isfinite(out)) {
+        r.i = start;
+        return false;
+    }
     return true;
 }
 

@@ -7,12 +7,13 @@
 #include <cwchar>
 #include <cwctype>
 #include <filesystem>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "ads/drawing_sysvars.h"
 #include "ads/find_file.h"
+#include "db/db_database.h"
 #include "ed/document.h"
 #include "win/case_fold.h"
 #include "win/file_system.h"
@@ -104,9 +105,45 @@ std::optional<SysVarValue> computedValue(const SysVarDef* def) {
     return v;
 }
 
+// Variables the drawing itself holds (saved with it): read from and written to the
+// current document's database.
+AcDbDatabase* drawingOf(const SysVarDef* def) {
+    static const std::set<std::wstring> held = {L"LTSCALE", L"LIMMIN", L"LIMMAX", L"INSUNITS"};
+    return held.count(def->name) ? curDoc()->database() : nullptr;
+}
+
+SysVarValue drawingValue(const SysVarDef* def, AcDbDatabase* db) {
+    SysVarValue v = defaultValue(def);
+    const std::wstring name = def->name;
+    if (name == L"LTSCALE") v.number = db->ltscale();
+    if (name == L"INSUNITS") v.number = db->insunits();
+    const AcGePoint2d p = name == L"LIMMIN" ? db->limmin() : db->limmax();
+    if (name == L"LIMMIN" || name == L"LIMMAX") {
+        v.point[0] = p.x;
+        v.point[1] = p.y;
+    }
+    return v;
+}
+
+// False for a value the drawing refuses (LTSCALE must be a positive number).
+bool storeInDrawing(const SysVarDef* def, AcDbDatabase* db, const SysVarValue& value) {
+    const std::wstring name = def->name;
+    if (name == L"LTSCALE") {
+        if (!(value.number > 0.0) || !std::isfinite(value.number)) return false;
+        db->setLtscale(value.number);
+    } else if (name == L"INSUNITS") {
+        db->setInsunits(static_cast<Adesk::Int16>(value.number));
+    } else if (name == L"LIMMIN") {
+        db->setLimmin(AcGePoint2d(value.point[0], value.point[1]));
+    } else if (name == L"LIMMAX") {
+        db->setLimmax(AcGePoint2d(value.point[0], value.point[1]));
+    }
+    return true;
+}
+
 SysVarValue currentValue(const SysVarDef* def) {
     if (auto computed = computedValue(def)) return *computed;
-    if (auto held = drawingSysVarValue(def)) return *held;
+    if (AcDbDatabase* db = drawingOf(def)) return drawingValue(def, db);
     ValueMap& values = valuesFor(def);
     auto it = values.find(def);
     return it == values.end() ? defaultValue(def) : it->second;
@@ -145,12 +182,11 @@ bool store(const SysVarDef* def, SysVarValue value) {
     }
     if (def->type == SysVarType::Long && (value.number < INT32_MIN || value.number > INT32_MAX)) return false;
     if (def->type == SysVarType::Point2d) value.point[2] = 0.0;
-    if (auto taken = storeDrawingSysVar(def, value)) {
-        if (!*taken) return false;
-        notify(def);
-        return true;
+    if (AcDbDatabase* db = drawingOf(def)) {
+        if (!storeInDrawing(def, db, value)) return false;
+    } else {
+        valuesFor(def)[def] = value;
     }
-    valuesFor(def)[def] = value;
     notify(def);
     return true;
 }
@@ -193,7 +229,7 @@ bool parseWhole(const std::wstring& text, double& out) {
     wchar_t* end = nullptr;
     out = std::wcstod(text.c_str(), &end);
     while (end && *end && std::iswspace(*end)) ++end;
-    return end && *end == 0 && end != text.c_str();
+    return end && *end == 0 && end != text.c_str() && std::isfinite(out);
 }
 
 std::optional<SysVarValue> fromText(const SysVarDef* def, const std::wstring& text) {

@@ -159,7 +159,7 @@ TEST_F(SysVars, VariablesTheDrawingHoldsAreItsDatabasesValues) {
     EXPECT_EQ(hostSetVarFromText(L"LIMMAX", L"210,297"), RTNORM);
     EXPECT_EQ(db->limmax(), AcGePoint2d(210, 297));
     EXPECT_EQ(hostSetVarFromText(L"INSUNITS", L"1"), RTNORM);
-    EXPECT_EQ(db->insunits(), AcDb::kUnitsInches);
+    EXPECT_EQ(db->insunits(), 1);
 
     db->setLimmin(AcGePoint2d(-10, -5));
     db->setLtscale(0.5);

@@ -10,20 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/cadhost_main.h"
+#include "app/cadhost_capture.h"
 #include "db/testing/python_check.h"
 #include "win/test_folder.h"
 
 namespace {
 
-int cadhost(std::vector<std::string> args) {
-    std::vector<const char*> argv{"cadhost"};
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::FILE* out = std::tmpfile();
-    const int status = cadhostRun(static_cast<int>(argv.size()), argv.data(), out, out);
-    std::fclose(out);
-    return status;
-}
+int cadhost(const std::vector<std::string>& args) { return runCadhost(args).status; }
 
 TEST(CadhostDxfFidelity, DrawingsOfAnotherProgramComeBackTheSame) {
     const std::string script = std::string(std::getenv("SUITE_SOURCE_DIR")) + "/host/db/files/dxf_fidelity_check.py";

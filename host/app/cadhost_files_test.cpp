@@ -214,4 +214,45 @@ TEST_F(CadhostFiles, BinaryDxfIsRefusedWithItsName) {
     }
 }
 
+// SVG and PDF pages are the drawing's paper at 1:1 when its units are millimetres: an A4
+// drawing prints on an A4 page at true size. A PNG picture keeps its pixel size.
+TEST_F(CadhostFiles, PagesAreTheDrawingsPaperAtTrueSize) {
+    const std::string svg = path("a4.svg"), pdf = path("a4.pdf"), png = path("a4.png");
+    CadhostRun run = runCadhost({"--script", script("limmax 210,297\nline 0,0 105,0 \"\"\n"), "--svg", svg, "--pdf", pdf,
+                              "--png", png});
+    ASSERT_EQ(run.status, 0) << run.output << run.errors;
+    EXPECT_TRUE(contains(bytesOf(svg), "width=\"595.275591pt\" height=\"841.889764pt\"")) << bytesOf(svg).substr(0, 300);
+    EXPECT_TRUE(contains(bytesOf(pdf), "/MediaBox [ 0 0 595.275591 841.889764 ]"));
+    // The line of 105 mm from the lower left corner runs half the page's width.
+    EXPECT_TRUE(contains(bytesOf(svg), "M 0 841.890625 L 297.636719 841.890625")) << bytesOf(svg);
+    const std::string picture = bytesOf(png);
+    ASSERT_GT(picture.size(), 24u);
+    const auto byte = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(picture[i])); };
+    EXPECT_EQ((byte(16) << 24) | (byte(17) << 16) | (byte(18) << 8) | byte(19), 1200u) << "the PNG width";
+
+    // A drawing in inches is fitted to the default page, as before.
+    run = runCadhost({"--script", script("insunits 1\nline 0,0 105,0 \"\"\n"), "--svg", svg});
+    ASSERT_EQ(run.status, 0) << run.output << run.errors;
+    EXPECT_TRUE(contains(bytesOf(svg), "width=\"1200pt\"")) << bytesOf(svg).substr(0, 300);
+}
+
+// LTSCALE set by its command or by setvar is the drawing's: saved in the header and
+// read back with the drawing.
+TEST_F(CadhostFiles, LtscaleSetInAScriptIsSavedWithTheDrawing) {
+    for (const std::string& line : {std::string("ltscale 2.5"), std::string("(setvar \"LTSCALE\" 2.5)")}) {
+        SCOPED_TRACE(line);
+        const std::string saved = path("lt.dxf"), drawing = path("lt.dwg");
+        CadhostRun run = runCadhost({"--script", script(line + "\n"), "--save", saved});
+        ASSERT_EQ(run.status, 0) << run.output << run.errors;
+        EXPECT_TRUE(contains(bytesOf(saved), "$LTSCALE\n 40\n2.5\n")) << "the header holds it";
+        run = runCadhost({"--open", saved, "--script", script("(princ (strcat \"\\nltscale \" (rtos (getvar \"LTSCALE\") 2 2)))\n"),
+                       "--save", drawing});
+        EXPECT_TRUE(contains(run.output, "ltscale 2.5")) << run.output;
+        run = runCadhost({"--open", drawing, "--script", script("(princ (strcat \"\\nltscale \" (rtos (getvar \"LTSCALE\") 2 2)))\n")});
+        EXPECT_TRUE(contains(run.output, "ltscale 2.5")) << run.output;
+    }
+    CadhostRun refused = runCadhost({"--script", script("(setvar \"LTSCALE\" 0)\n")});
+    EXPECT_EQ(refused.status, 3) << "a zero scale is refused";
+}
+
 }  // namespace

@@ -73,7 +73,9 @@ bool renderDrawing(AcApDocument* doc, const std::wstring& path, const std::wstri
                             : format == L"PDF" ? gi::RenderFormat::Pdf
                                                : gi::RenderFormat::Png;
     winClearSystemError();
-    Acad::ErrorStatus es = db ? gi::renderDatabase(db, winNativePath(path), kind) : Acad::eNoDatabase;
+    // Pictures keep their pixel size; pages are the drawing's paper.
+    const gi::RenderOptions options = kind == gi::RenderFormat::Png ? gi::RenderOptions() : gi::paperRenderOptions(db);
+    Acad::ErrorStatus es = db ? gi::renderDatabase(db, winNativePath(path), kind, options) : Acad::eNoDatabase;
     if (es == Acad::eOk) return true;
     if (problem)
         *problem = L"cannot write " + path + L": " + reasonText(es, winLastSystemErrorText());

@@ -2,6 +2,7 @@
 // tokens into input entries.
 #include "app/script_syntax.h"
 
+#include <cmath>
 #include <cwchar>
 #include <optional>
 
@@ -20,7 +21,8 @@ std::optional<double> plainNumber(const std::wstring& text) {
     if (text.find_first_of(L"0123456789") == std::wstring::npos) return std::nullopt;
     wchar_t* end = nullptr;
     double value = std::wcstod(text.c_str(), &end);
-    if (!end || *end != 0) return std::nullopt;
+    // A number beyond the range of reals is typed text, which the prompt refuses.
+    if (!end || *end != 0 || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

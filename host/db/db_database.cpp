@@ -176,12 +176,6 @@ Acad::ErrorStatus checkedRecord(AcDbObjectId id) {
 }
 }  // namespace
 
-Acad::ErrorStatus AcDbDatabase::setInsunits(AcDb::UnitsValue units) {
-    if (units < AcDb::kUnitsUndefined || units > AcDb::kUnitsMax) return Acad::eOutOfRange;
-    m_insunits = units;
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId id) {
     Acad::ErrorStatus es = checkedRecord<AcDbLayerTableRecord>(id);
     if (es == Acad::eOk) m_clayer = id;

@@ -19,6 +19,7 @@
 #include "db/db_arrays.h"
 #include "db/db_enums.h"
 #include "db/db_object_id.h"
+#include "ge/point2d.h"
 #include "rx/rx_object.h"
 
 class AcDbObject;
@@ -37,7 +38,6 @@ class AcDbRegAppTable;
 class AcDbDictionary;
 class AcDbIdMapping;
 class AcDbUndoController;
-#include "ge/point2d.h"
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 class AcGeMatrix3d;
@@ -133,13 +133,14 @@ public:
     AcGePoint3d insbase() const { return m_insbase; }
     void setInsbase(const AcGePoint3d& p) { m_insbase = p; }
     void setLtscale(double scale) { m_ltscale = scale; }
-    // The drawing's paper: its limits (LIMMIN, LIMMAX) and the unit of its coordinates.
+    // The drawing limits (LIMMIN, LIMMAX: the paper in drawing units) and the drawing's
+    // units (INSUNITS: 4 millimetres, 1 inches, 0 none ...).
     AcGePoint2d limmin() const { return m_limmin; }
     AcGePoint2d limmax() const { return m_limmax; }
-    Acad::ErrorStatus setLimmin(const AcGePoint2d& p) { m_limmin = p; return Acad::eOk; }
-    Acad::ErrorStatus setLimmax(const AcGePoint2d& p) { m_limmax = p; return Acad::eOk; }
-    AcDb::UnitsValue insunits() const { return m_insunits; }
-    Acad::ErrorStatus setInsunits(AcDb::UnitsValue units);
+    void setLimmin(const AcGePoint2d& p) { m_limmin = p; }
+    void setLimmax(const AcGePoint2d& p) { m_limmax = p; }
+    Adesk::Int16 insunits() const { return m_insunits; }
+    void setInsunits(Adesk::Int16 units) { m_insunits = units; }
 
     // Files.
     Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shareMode = _SH_DENYWR,
@@ -219,10 +220,10 @@ private:
     AcDbObjectId m_modelSpace, m_paperSpace, m_currentSpace, m_clayer, m_celtype, m_textstyle, m_dimstyle;
     AcDbObjectId m_byLayerLinetype, m_byBlockLinetype, m_continuousLinetype, m_layerZero;
     double m_ltscale = 1.0;
-    // A3 landscape in millimetres, as the host's metric template.
-    AcGePoint2d m_limmin{0.0, 0.0};
-    AcGePoint2d m_limmax{420.0, 297.0};
-    AcDb::UnitsValue m_insunits = AcDb::kUnitsMillimeters;
+    // A metric drawing on A3 paper.
+    AcGePoint2d m_limmin{0, 0};
+    AcGePoint2d m_limmax{420, 297};
+    Adesk::Int16 m_insunits = 4;
     AcGePoint3d m_insbase;
     double m_ucs[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     std::wstring m_fileName;

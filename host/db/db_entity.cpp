@@ -3,6 +3,7 @@
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
+#include "db/file_values.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
 #include "db/resident_records.h"
@@ -267,6 +268,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt16(&weight);
     filer->readInt16(&visibility);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (!hostIsColorIndex(color) || !hostIsLineWeight(weight) || !hostIsVisibility(visibility)) return Acad::eOutOfRange;
     m_layer = layer;
     m_linetype = linetype;
     m_colorIndex = static_cast<Adesk::UInt16>(color);
@@ -333,10 +335,21 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
             m_linetype = id;
             break;
         }
-        case 62: m_colorIndex = static_cast<Adesk::UInt16>(rb.resval.rint < 0 ? -rb.resval.rint : rb.resval.rint); break;
-        case 370: m_lineWeight = static_cast<AcDb::LineWeight>(rb.resval.rint); break;
+        case 62: {
+            const int color = rb.resval.rint < 0 ? -rb.resval.rint : rb.resval.rint;
+            if (!hostIsColorIndex(color)) return filer->setError(Acad::eOutOfRange);
+            m_colorIndex = static_cast<Adesk::UInt16>(color);
+            break;
+        }
+        case 370:
+            if (!hostIsLineWeight(rb.resval.rint)) return filer->setError(Acad::eOutOfRange);
+            m_lineWeight = static_cast<AcDb::LineWeight>(rb.resval.rint);
+            break;
         case 48: m_linetypeScale = rb.resval.rreal; break;
-        case 60: m_visibility = rb.resval.rint ? AcDb::kInvisible : AcDb::kVisible; break;
+        case 60:
+            if (!hostIsVisibility(rb.resval.rint)) return filer->setError(Acad::eOutOfRange);
+            m_visibility = static_cast<AcDb::Visibility>(rb.resval.rint);
+            break;
         case 420: m_trueColor = rb.resval.rlong & 0xFFFFFF; break;
         case 67: case 410: case 347: case 390: case 430: case 440: case 284: case 92: case 160: case 310: break;
         default:

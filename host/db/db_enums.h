@@ -73,36 +73,6 @@ enum AcDbDwgVersion {
 
 enum SaveType { kR12Save = 0, kR13Save = 1, kR14Save = 2, k2000Save = 3, k2004Save = 4 };
 
-// Drawing units (INSUNITS): what one drawing unit measures.
-enum UnitsValue {
-    kUnitsUndefined = 0,
-    kUnitsInches = 1,
-    kUnitsFeet = 2,
-    kUnitsMiles = 3,
-    kUnitsMillimeters = 4,
-    kUnitsCentimeters = 5,
-    kUnitsMeters = 6,
-    kUnitsKilometers = 7,
-    kUnitsMicroinches = 8,
-    kUnitsMils = 9,
-    kUnitsYards = 10,
-    kUnitsAngstroms = 11,
-    kUnitsNanometers = 12,
-    kUnitsMicrons = 13,
-    kUnitsDecimeters = 14,
-    kUnitsDekameters = 15,
-    kUnitsHectometers = 16,
-    kUnitsGigameters = 17,
-    kUnitsAstronomical = 18,
-    kUnitsLightYears = 19,
-    kUnitsParsecs = 20,
-    kUnitsUSSurveyFeet = 21,
-    kUnitsUSSurveyInch = 22,
-    kUnitsUSSurveyYard = 23,
-    kUnitsUSSurveyMile = 24,
-    kUnitsMax = kUnitsUSSurveyMile
-};
-
 enum ColorMethod { kByLayer = 0xC0, kByBlock = 0xC1, kByColor = 0xC2, kByACI = 0xC3, kNone = 0xC8 };
 
 enum DxfCode {

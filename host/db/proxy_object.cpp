@@ -30,9 +30,7 @@ Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
     filer->writeString(m_dxfName.c_str());
-    filer->writeUInt64(m_originalDxf.size());
-    if (!m_originalDxf.empty()) filer->writeBytes(m_originalDxf.data(), m_originalDxf.size());
-    return filer->filerStatus();
+    return dxftable::writeDwgBytes(filer, m_originalDxf);
 }
 
 Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
@@ -40,12 +38,5 @@ Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
     Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     m_dxfName = dxftable::readDwgString(filer);
-    Adesk::UInt64 size = 0;
-    filer->readUInt64(&size);
-    if (filer->filerStatus() != Acad::eOk || size > (Adesk::UInt64(1) << 32)) return Acad::eFilerError;
-    std::string text(static_cast<size_t>(size), '\0');
-    if (size) filer->readBytes(text.data(), text.size());
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    m_originalDxf = std::move(text);
-    return Acad::eOk;
+    return dxftable::readDwgBytes(filer, m_originalDxf);
 }

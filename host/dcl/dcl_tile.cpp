@@ -1,6 +1,7 @@
 // Tile state and the value rules of each kind.
 #include "dcl/dcl_tile.h"
 
+#include <climits>
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
@@ -15,7 +16,16 @@ constexpr double kPixelsPerHeightUnit = 16.0;
 
 double number(const DclValue* v) {
     if (!v || v->kind != DclValue::Kind::Number) return 0.0;
-    return std::wcstod(v->text.c_str(), nullptr);
+    const double n = std::wcstod(v->text.c_str(), nullptr);
+    return std::isfinite(n) ? n : 0.0;
+}
+
+// A size in pixels, checked before the cast: the screen's 1920 x 1080 is far below the
+// limit, and a size from a file that is negative or not a number is none.
+int pixels(double value) {
+    constexpr double kLargest = 1e6;
+    if (!(value > 0)) return 0;
+    return static_cast<int>(std::lround(std::min(value, kLargest)));
 }
 
 bool isOn(const std::wstring& value) {
@@ -33,7 +43,7 @@ std::vector<int> dclParseIndices(const std::wstring& text) {
     while (in >> word) {
         wchar_t* end = nullptr;
         long n = std::wcstol(word.c_str(), &end, 10);
-        if (*end == L'\0' && n >= 0) out.push_back(static_cast<int>(n));
+        if (*end == L'\0' && n >= 0 && n <= INT_MAX) out.push_back(static_cast<int>(n));
     }
     return out;
 }
@@ -184,19 +194,19 @@ void DclTile::changeItem(int index, const std::wstring& item) {
 
 int DclTile::widthPixels() const {
     const DclValue* w = attribute(L"width");
-    if (w) return static_cast<int>(std::lround(number(w) * kPixelsPerWidthUnit));
+    if (w) return pixels(number(w) * kPixelsPerWidthUnit);
     const DclValue* h = attribute(L"height");
     double aspect = number(attribute(L"aspect_ratio"));
-    if (h && aspect > 0) return static_cast<int>(std::lround(number(h) * kPixelsPerHeightUnit / aspect));
+    if (h && aspect > 0) return pixels(number(h) * kPixelsPerHeightUnit / aspect);
     return 0;
 }
 
 int DclTile::heightPixels() const {
     const DclValue* h = attribute(L"height");
-    if (h) return static_cast<int>(std::lround(number(h) * kPixelsPerHeightUnit));
+    if (h) return pixels(number(h) * kPixelsPerHeightUnit);
     const DclValue* w = attribute(L"width");
     double aspect = number(attribute(L"aspect_ratio"));
-    if (w && aspect > 0) return static_cast<int>(std::lround(number(w) * kPixelsPerWidthUnit * aspect));
+    if (w && aspect > 0) return pixels(number(w) * kPixelsPerWidthUnit * aspect);
     return 0;
 }
 

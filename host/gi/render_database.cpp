@@ -2,7 +2,6 @@
 // linetype settings (see render_database.h).
 #include "gi/render_database.h"
 
-#include <algorithm>
 #include <map>
 
 #include "db/db_database.h"
@@ -11,7 +10,6 @@
 #include "db/tables/block_table_record.h"
 #include "db/tables/layer_table_record.h"
 #include "db/tables/style_table_records.h"
-#include "gi/drawing_paper.h"
 #include "gi/recording_world_draw.h"
 #include "gi/renderer.h"
 
@@ -19,7 +17,6 @@ namespace gi {
 namespace {
 
 constexpr double kDefaultLineWeightMm = 0.25;
-constexpr double kThinnestLineMm = 0.13;
 
 struct LayerLook {
     bool visible = true;
@@ -117,6 +114,26 @@ ResolvedStyle resolveDrawingStyle(AcDbDatabase* database, const PrimitiveTraits&
     return style;
 }
 
+RenderOptions paperRenderOptions(AcDbDatabase* database) {
+    RenderOptions options;
+    constexpr Adesk::Int16 kMillimetres = 4;
+    if (!database || database->insunits() != kMillimetres) return options;
+    const AcGePoint2d low = database->limmin(), high = database->limmax();
+    const double width = high.x - low.x, height = high.y - low.y;
+    if (!(width > 0.0) || !(height > 0.0)) return options;
+    constexpr double kPointsPerMm = 72.0 / 25.4;
+    // PDF readers take pages of 3 to 14400 points a side; other limits are fitted.
+    const auto readable = [](double side) { return side >= 3.0 && side <= 14400.0; };
+    if (!readable(width * kPointsPerMm) || !readable(height * kPointsPerMm)) return options;
+    options.window = std::make_pair(low, high);
+    options.pagePoints = std::make_pair(width * kPointsPerMm, height * kPointsPerMm);
+    // On paper lines are as wide as their lineweights, the thinnest as the smallest
+    // lineweight (a picture's minimum of one point would widen 0.25 mm lines to 0.35 mm).
+    constexpr double kThinnestLineMm = 0.13;
+    options.minLineWidth = kThinnestLineMm * kPointsPerMm;
+    return options;
+}
+
 Acad::ErrorStatus renderDatabase(AcDbDatabase* database, const std::string& path, RenderFormat format,
                                  const RenderOptions& options) {
     if (database == nullptr)
@@ -124,15 +141,6 @@ Acad::ErrorStatus renderDatabase(AcDbDatabase* database, const std::string& path
     RenderOptions effective = options;
     if (!effective.resolveStyle)
         effective.resolveStyle = [database](const PrimitiveTraits& t) { return resolveDrawingStyle(database, t); };
-    // A page is the drawing's paper at 1:1, its lines as wide as their lineweights (the
-    // thinnest at the smallest lineweight, 0.13 mm).
-    if (format != RenderFormat::Png && !effective.window && !effective.pageMm) {
-        if (const auto paper = drawingPaper(database->limmin(), database->limmax(), database->insunits())) {
-            effective.window = paper->window;
-            effective.pageMm = std::make_pair(paper->widthMm, paper->heightMm);
-            effective.minLineWidth = std::min(effective.minLineWidth, kThinnestLineMm * 72.0 / 25.4);
-        }
-    }
     const std::vector<RecordedPrimitive> record = recordModelSpace(database);
     return renderPrimitives(record, path, format, effective) ? Acad::eOk : Acad::eFileAccessErr;
 }

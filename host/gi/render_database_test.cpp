@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "db/db.h"
 #include "db/entities/entities.h"
@@ -122,6 +123,28 @@ protected:
         auto* square = new GiTestSquare;
         square->corner = corner;
         return append(square, layer, color);
+    }
+
+    // The drawing's window -1..11 rendered to a PNG of 120 x 120 pixels (10 a unit),
+    // read back.
+    struct Picture {
+        std::shared_ptr<cairo_surface_t> surface;
+        bool valid() const { return surface && cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS; }
+        // The RGB of a pixel (column x, row y).
+        uint32_t pixel(int x, int y) const {
+            return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get()) +
+                                                      y * cairo_image_surface_get_stride(surface.get()) + x * 4) &
+                   0xFFFFFF;
+        }
+    };
+    Picture renderWindow() {
+        TestFolder folder;
+        const std::string png = folder.native() + "/window.png";
+        gi::RenderOptions options;
+        options.window = std::make_pair(AcGePoint2d(-1, -1), AcGePoint2d(11, 11));
+        options.width = 120;
+        if (gi::renderDatabase(db, png, gi::RenderFormat::Png, options) != Acad::eOk) return {};
+        return {std::shared_ptr<cairo_surface_t>(cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy)};
     }
 
     AcDbDatabase* db = nullptr;
@@ -246,18 +269,29 @@ TEST_F(DrawingRender, TrueColoursAreDrawnAsTheyAre) {
     EXPECT_EQ(entity->hostTrueColor(), 0xFF8000);
     entity->close();
 
-    TestFolder folder;
-    const std::string png = folder.native() + "/true.png";
-    gi::RenderOptions options;
-    options.window = std::make_pair(AcGePoint2d(-1, -1), AcGePoint2d(11, 11));
-    options.width = 120;
-    ASSERT_EQ(gi::renderDatabase(db, png, gi::RenderFormat::Png, options), Acad::eOk);
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
-    ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
-    const uint32_t onLine = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                               60 * cairo_image_surface_get_stride(surface) + 10 * 4);
-    EXPECT_EQ(onLine & 0xFFFFFF, 0xFF8000u) << "neither the index (blue) nor the layer's red";
-    cairo_surface_destroy(surface);
+    const Picture picture = renderWindow();
+    ASSERT_TRUE(picture.valid());
+    EXPECT_EQ(picture.pixel(10, 60), 0xFF8000u) << "neither the index (blue) nor the layer's red";
+}
+
+TEST_F(DrawingRender, XlinesAndRaysAreDrawnAcrossTheView) {
+    const AcDbObjectId red = addLayer(L"GI_RED", 1, AcDb::kLnWt100);
+    auto* xline = new AcDbXline;
+    xline->setBasePoint(AcGePoint3d(5, 5, 0));
+    xline->setUnitDir(AcGeVector3d(1, 0, 0));
+    append(xline, red, 256);
+    auto* ray = new AcDbRay;
+    ray->setBasePoint(AcGePoint3d(8, 7, 0));
+    ray->setUnitDir(AcGeVector3d(0, 1, 0));
+    append(ray, red, 256);
+
+    const Picture picture = renderWindow();
+    ASSERT_TRUE(picture.valid());
+    // The xline at y = 5 (row 60) from edge to edge; the ray at x = 8 (column 90) from
+    // y = 7 (row 40) up to the top edge, and nothing below its base.
+    for (int x : {0, 1, 60, 118, 119}) EXPECT_EQ(picture.pixel(x, 60), 0xFF0000u) << x;
+    for (int y : {0, 1, 20, 38}) EXPECT_EQ(picture.pixel(90, y), 0xFF0000u) << y;
+    for (int y : {50, 100, 119}) EXPECT_EQ(picture.pixel(90, y), 0xFFFFFFu) << y;
 }
 
 TEST_F(DrawingRender, WidePolylineSegmentsAreFilledBandsInThePolylinesPlane) {

@@ -38,9 +38,9 @@ struct RenderOptions {
     // the window's aspect.
     int width = 1200;
     int height = 0;
-    // SVG and PDF: a page of paper of this width and height in millimetres instead (the
-    // window fills it); PNG keeps width and height.
-    std::optional<std::pair<double, double>> pageMm;
+    // SVG and PDF: the page size in points, which then wins over width and height (a
+    // drawing printed at a scale).
+    std::optional<std::pair<double, double>> pagePoints;
     Rgb background{255, 255, 255};
     // Line widths: a lineweight in millimetres times unitsPerMm, at least minLineWidth.
     // Zero unitsPerMm takes 96 dpi for PNG and 72 dpi for SVG and PDF.

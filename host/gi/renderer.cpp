@@ -223,19 +223,16 @@ cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned 
 bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::string& path, RenderFormat format,
                       const RenderOptions& options) {
     const auto [wmin, wmax] = renderWindow(record, options);
-    // A page of paper (vector formats) is measured in points, 72 to the inch.
-    const bool paper = options.pageMm && format != RenderFormat::Png;
     double width = std::clamp(options.width, 1, 20000);
     double height = options.height;
-    if (paper) {
-        width = options.pageMm->first * 72.0 / 25.4;
-        height = options.pageMm->second * 72.0 / 25.4;
-    } else {
-        if (height <= 0) {
-            const double aspect = (wmax.y - wmin.y) / std::max(wmax.x - wmin.x, 1e-12);
-            height = static_cast<double>(std::lround(width * aspect));
-        }
-        height = std::clamp(height, 1.0, 20000.0);
+    if (height <= 0) {
+        const double aspect = (wmax.y - wmin.y) / std::max(wmax.x - wmin.x, 1e-12);
+        height = static_cast<double>(std::lround(width * aspect));
+    }
+    height = std::clamp(height, 1.0, 20000.0);
+    if (options.pagePoints && format != RenderFormat::Png) {
+        width = std::clamp(options.pagePoints->first, 1.0, 20000.0);
+        height = std::clamp(options.pagePoints->second, 1.0, 20000.0);
     }
 
     RenderOptions effective = options;

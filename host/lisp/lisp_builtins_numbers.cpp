@@ -6,6 +6,7 @@
 #include "lisp/lisp_builtins.h"
 #include "lisp/lisp_error.h"
 #include "lisp/lisp_machine.h"
+#include "lisp/lisp_printer.h"
 
 namespace {
 
@@ -102,7 +103,10 @@ LispRef max_(LispMachine&, const Args& a) { return extreme(a, true); }
 LispRef fix(LispMachine&, const Args& a) {
     double x = lispArgNumber(a[0]);
     if (a[0]->kind == LispKind::Integer) return a[0];
-    return lispInteger(wrap(static_cast<int64_t>(std::trunc(x))));
+    // Checked before the cast: a real beyond 64 bits has no integer part to wrap.
+    const double whole = std::trunc(x);
+    if (!(whole > -9.2e18 && whole < 9.2e18)) throw LispError(L"bad argument value: " + lispToText(a[0]));
+    return lispInteger(wrap(static_cast<int64_t>(whole)));
 }
 
 LispRef float_(LispMachine&, const Args& a) { return lispReal(lispArgNumber(a[0])); }
@@ -111,7 +115,11 @@ LispRef atoi(LispMachine&, const Args& a) {
     return lispInteger(wrap(std::wcstoll(lispArgString(a[0]).c_str(), nullptr, 10)));
 }
 
-LispRef atof(LispMachine&, const Args& a) { return lispReal(std::wcstod(lispArgString(a[0]).c_str(), nullptr)); }
+LispRef atof(LispMachine&, const Args& a) {
+    const double x = std::wcstod(lispArgString(a[0]).c_str(), nullptr);
+    if (!std::isfinite(x)) throw LispError(L"bad argument value: " + lispToText(a[0]));
+    return lispReal(x);
+}
 
 LispRef itoa(LispMachine&, const Args& a) { return lispString(std::to_wstring(lispArgInteger(a[0]))); }
 

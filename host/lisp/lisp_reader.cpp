@@ -2,6 +2,7 @@
 #include "lisp/lisp_reader.h"
 
 #include <cerrno>
+#include <cmath>
 #include <climits>
 #include <cstdlib>
 #include <cwctype>
@@ -53,7 +54,9 @@ bool parseNumber(const std::wstring& token, LispRef* out) {
         }
         // Integers beyond 32 bits are read as reals.
     }
-    *out = lispReal(std::wcstod(token.c_str(), nullptr));
+    const double value = std::wcstod(token.c_str(), nullptr);
+    if (!std::isfinite(value)) throw LispError(L"number out of range: " + token);
+    *out = lispReal(value);
     return true;
 }
 

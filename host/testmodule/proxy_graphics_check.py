@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Loads a DXF file with ezdxf and decodes the proxy graphics of every model-space
 entity of a DXF name with ezdxf's proxy-graphics decoder, printing one line per decoded
-entity: "CIRCLE x y radius", "TEXT x y height text", "LINE x1 y1 x2 y2", or its type.
+entity: "CIRCLE x y radius", "TEXT x y height text", "LINE x1 y1 x2 y2", or its type; for
+an ACAD_PROXY_ENTITY also "class NAME", the CLASSES entry its class id points at.
 
 Usage: proxy_graphics_check.py FILE DXFNAME
 Exit status: 0 when every such entity decodes into something, 1 when not, 77 when ezdxf
@@ -43,6 +44,12 @@ def main(argv):
         if not decoded:
             ok = False
         print(f"{dxfname} {entity.dxf.handle}")
+        if dxfname == "ACAD_PROXY_ENTITY":
+            # Group 91 is the place of the entity's class in CLASSES, from 500.
+            class_id = entity.acdb_proxy_entity.get_first_value(91, 0)
+            classes = list(doc.classes)
+            name = classes[class_id - 500].dxf.name if 0 <= class_id - 500 < len(classes) else "none"
+            print(f"  class {name}")
         for e in decoded:
             print("  " + describe(e))
     return 0 if ok else 1

@@ -276,8 +276,27 @@ TEST_F(TagFileTest, ProxyGraphicsOfTheTagDecodeInAnotherReader) {
     ASSERT_EQ(db->dxfOut(proxies.c_str()), Acad::eOk);
     run = decodedGraphics(proxies, "ACAD_PROXY_ENTITY");
     EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("class TESTTAG"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("CIRCLE 50 50 20"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("TEXT 38 45 10 标签A"), std::string::npos) << run.output;
+
+    // Read without the module, the ACAD_PROXY_ENTITY knows its class, draws its graphics
+    // and is written back with them and its class id.
+    reopenWithoutModule(proxies);
+    std::vector<AcDbObjectId> kept = entitiesNamed(L"ACAD_PROXY_ENTITY");
+    ASSERT_EQ(kept.size(), 1u);
+    AcDbProxyEntity* proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, kept[0], AcDb::kForRead), Acad::eOk);
+    ACHAR* className = proxy->originalClassName();
+    EXPECT_STREQ(className, L"CTestTagEntity");
+    acutDelString(className);
+    EXPECT_EQ(proxy->graphicsMetafileType(), AcDbProxyEntity::kFullGraphics);
+    proxy->close();
+    const std::wstring again = folder.path(L"proxies-again.dxf");
+    ASSERT_EQ(db->dxfOut(again.c_str()), Acad::eOk);
+    run = decodedGraphics(again, "ACAD_PROXY_ENTITY");
+    EXPECT_NE(run.output.find("class TESTTAG"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("CIRCLE 50 50 20"), std::string::npos) << run.output;
     const std::string audit = std::string(std::getenv("SUITE_SOURCE_DIR")) + "/host/db/entities/ezdxf_check.py";
     run = runPythonCheck(audit, {winNativePath(proxies), "ACAD_PROXY_ENTITY", "LINE"});
     EXPECT_EQ(run.code, 0) << run.output;

@@ -34,8 +34,7 @@ CommandResult runChprop(CommandContext& ctx) {
             CommandAnswer c = ctx.ask(L"New color [Truecolor/COlorbook] <BYLAYER>: ", kAcceptNumber | kAcceptText);
             if (c.isCancel()) return CommandResult::Cancelled;
             if (c.isEnter()) continue;
-            auto color = c.kind == CommandAnswer::Kind::Number ? std::optional<int>(static_cast<int>(c.number))
-                                                               : parseColorText(c.text);
+            auto color = c.kind == CommandAnswer::Kind::Number ? colorOfNumber(c.number) : parseColorText(c.text);
             if (!color || *color < 0 || *color > 256) {
                 ctx.error(L"\nInvalid color.");
                 continue;
@@ -70,8 +69,14 @@ CommandResult runChprop(CommandContext& ctx) {
             CommandAnswer w = ctx.ask(L"Enter new lineweight <ByLayer>: ", kAcceptNumber, L"ByLayer ByBlock Default");
             if (w.isCancel()) return CommandResult::Cancelled;
             AcDb::LineWeight weight = AcDb::kLnWtByLayer;
-            if (w.kind == CommandAnswer::Kind::Number) weight = static_cast<AcDb::LineWeight>(static_cast<int>(w.number * 100 + 0.5));
-            else if (w.isKeyword(L"ByBlock")) weight = AcDb::kLnWtByBlock;
+            if (w.kind == CommandAnswer::Kind::Number) {
+                const std::optional<AcDb::LineWeight> typed = lineWeightOfMillimetres(w.number);
+                if (!typed) {
+                    ctx.error(L"\nInvalid lineweight.");
+                    continue;
+                }
+                weight = *typed;
+            } else if (w.isKeyword(L"ByBlock")) weight = AcDb::kLnWtByBlock;
             else if (w.isKeyword(L"Default")) weight = AcDb::kLnWtByLwDefault;
             forEachEntity(*selection, [&](AcDbEntity* e) { e->setLineWeight(weight); });
         } else {

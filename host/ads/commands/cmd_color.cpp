@@ -14,7 +14,7 @@ CommandResult runColor(CommandContext& ctx) {
         if (a.isCancel()) return CommandResult::Cancelled;
         if (a.isEnter()) return CommandResult::Ended;
         std::optional<int> color = a.kind == CommandAnswer::Kind::Number
-                                       ? std::optional<int>(static_cast<int>(a.number))
+                                       ? colorOfNumber(a.number)
                                        : parseColorText(a.text);
         if (color && *color >= 0 && *color <= 256 &&
             (a.kind != CommandAnswer::Kind::Number || (*color >= 1 && *color <= 255))) {

@@ -159,8 +159,7 @@ CommandResult runLayer(CommandContext& ctx) {
                                           kAcceptNumber | kAcceptText);
                 if (c.isCancel()) return CommandResult::Cancelled;
                 if (c.isEnter()) break;
-                color = c.kind == CommandAnswer::Kind::Number ? std::optional<int>(static_cast<int>(c.number))
-                                                              : parseColorText(c.text);
+                color = c.kind == CommandAnswer::Kind::Number ? colorOfNumber(c.number) : parseColorText(c.text);
                 if (color && (*color < 1 || *color > 255)) color.reset();
                 if (!color) ctx.error(L"\nInvalid color.");
             }
@@ -188,12 +187,14 @@ CommandResult runLayer(CommandContext& ctx) {
             CommandAnswer w = ctx.number(L"Enter lineweight (0.0mm - 2.11mm): ");
             if (w.isCancel()) return CommandResult::Cancelled;
             if (w.kind != CommandAnswer::Kind::Number) continue;
+            const std::optional<AcDb::LineWeight> weight = lineWeightOfMillimetres(w.number);
+            if (!weight) {
+                ctx.error(L"\nInvalid lineweight.");
+                continue;
+            }
             auto names = askNames(ctx, L"Enter name list of layers(s) for lineweight <" + current + L">: ");
             if (!names) return CommandResult::Cancelled;
-            const int hundredths = static_cast<int>(w.number * 100.0 + 0.5);
-            forLayers(db, *names, [&](AcDbLayerTableRecord* layer) {
-                layer->setLineWeight(static_cast<AcDb::LineWeight>(hundredths));
-            });
+            forLayers(db, *names, [&](AcDbLayerTableRecord* layer) { layer->setLineWeight(*weight); });
         } else if (option == L"Plot") {
             CommandAnswer p = ctx.keyword(L"Enter a plotting preference [Plot/No plot] <Plot>: ", L"Plot No");
             if (p.isCancel()) return CommandResult::Cancelled;

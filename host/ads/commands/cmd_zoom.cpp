@@ -97,7 +97,7 @@ bool applyScale(const std::wstring& text) {
     else if (t.ends_with(L"x")) { t.pop_back(); relative = true; }
     wchar_t* end = nullptr;
     const double n = std::wcstod(t.c_str(), &end);
-    if (t.empty() || *end != L'\0' || n <= 0) return false;
+    if (t.empty() || *end != L'\0' || !(n > 0) || !std::isfinite(n)) return false;
     View v = currentView();
     if (relative) {
         v.height /= n;
@@ -174,7 +174,7 @@ CommandResult runZoom(CommandContext& ctx) {
                 std::wstring t = m.text;
                 if (!t.empty() && (t.back() == L'x' || t.back() == L'X')) {
                     const double n = std::wcstod(t.c_str(), nullptr);
-                    if (n > 0) v.height /= n;
+                    if (n > 0 && std::isfinite(n)) v.height /= n;
                 }
             }
             setView(v);

@@ -1,6 +1,7 @@
 // Answers of built-in commands: tokens first, then the user through the prompt functions.
 #include "ads/commands/command_context.h"
 
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
 
@@ -36,7 +37,7 @@ std::optional<double> parseNumber(const std::wstring& text) {
     if (text.empty()) return std::nullopt;
     wchar_t* end = nullptr;
     const double v = std::wcstod(text.c_str(), &end);
-    if (end == text.c_str() || *end != L'\0') return std::nullopt;
+    if (end == text.c_str() || *end != L'\0' || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

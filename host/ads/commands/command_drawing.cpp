@@ -9,6 +9,7 @@
 #include "ads/sysvars.h"
 #include "db/db_database.h"
 #include "db/db_entity.h"
+#include "db/file_values.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/symbol_tables.h"
 #include "win/case_fold.h"
@@ -87,6 +88,18 @@ std::wstring recordName(AcDbObjectId id) {
     std::wstring name = record->hostName();
     record->close();
     return name;
+}
+
+std::optional<int> colorOfNumber(double number) {
+    if (!(number >= 0 && number < 257)) return std::nullopt;
+    return static_cast<int>(number);  // the whole part, as typed numbers are taken
+}
+
+std::optional<AcDb::LineWeight> lineWeightOfMillimetres(double millimetres) {
+    if (!(millimetres >= 0 && millimetres <= 2.11)) return std::nullopt;
+    const int hundredths = static_cast<int>(std::lround(millimetres * 100));
+    if (!hostIsLineWeight(hundredths)) return std::nullopt;
+    return static_cast<AcDb::LineWeight>(hundredths);
 }
 
 std::optional<int> parseColorText(const std::wstring& text) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "db/db_enums.h"
 #include "db/db_object_id.h"
 #include "ge/point3d.h"
 
@@ -31,6 +32,12 @@ std::wstring recordName(AcDbObjectId id);
 // A colour answer: "BYLAYER" 256, "BYBLOCK" 0, a number 0..256, or one of the seven
 // named colours ("red" .. "white"); nullopt otherwise.
 std::optional<int> parseColorText(const std::wstring& text);
+// A colour answered as a number: its whole part when that is 0..256 (checked before the
+// cast); nullopt otherwise.
+std::optional<int> colorOfNumber(double number);
+// A lineweight answered in millimetres: one of the standard weights 0.00 .. 2.11 mm;
+// nullopt otherwise.
+std::optional<AcDb::LineWeight> lineWeightOfMillimetres(double millimetres);
 // The CECOLOR text of a colour index: "BYLAYER", "BYBLOCK" or the number.
 std::wstring colorVariableText(int index);
 

@@ -71,7 +71,7 @@ std::vector<LinetypeDefinition> parseLinetypeFile(const std::wstring& text) {
             }
             wchar_t* end = nullptr;
             const double v = std::wcstod(fields[i].c_str(), &end);
-            if (end != fields[i].c_str()) result.back().dashes.push_back(v);
+            if (end != fields[i].c_str() && std::isfinite(v)) result.back().dashes.push_back(v);
         }
     }
     return result;

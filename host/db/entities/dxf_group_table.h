@@ -167,7 +167,7 @@ Acad::ErrorStatus readLayout(AcDbDxfFiler* filer, E& entity, const Layout<E>& la
             other(item);
         }
     }
-    return Acad::eOk;
+    return filer->filerStatus();  // a value the filer refused makes the record bad
 }
 
 // The DWG stream of the table's members, in table order.

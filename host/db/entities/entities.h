@@ -20,5 +20,6 @@
 #include "db/entities/text.h"
 #include "db/entities/vertex.h"
 #include "db/entities/hatch.h"
+#include "db/entities/infinite_lines.h"
 #include "db/entities/proxy_entity.h"
 #include "db/entities/spline.h"

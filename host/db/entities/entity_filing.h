@@ -21,6 +21,25 @@ inline std::wstring readDwgString(AcDbDwgFiler* filer) {
     return value;
 }
 
+// A run of bytes kept whole (a proxy's kept record, say): its size, then the bytes.
+// Reading refuses a size over 4 GiB and gives eFilerError or the filer's status.
+inline Acad::ErrorStatus writeDwgBytes(AcDbDwgFiler* filer, const std::string& bytes) {
+    filer->writeUInt64(bytes.size());
+    if (!bytes.empty()) filer->writeBytes(bytes.data(), bytes.size());
+    return filer->filerStatus();
+}
+inline Acad::ErrorStatus readDwgBytes(AcDbDwgFiler* filer, std::string& bytes) {
+    Adesk::UInt64 size = 0;
+    filer->readUInt64(&size);
+    // The size is checked against the bytes that follow before anything is allocated.
+    if (filer->filerStatus() != Acad::eOk || size > filer->hostBytesAhead()) return Acad::eFilerError;
+    std::string read(static_cast<size_t>(size), '\0');
+    if (size) filer->readBytes(read.data(), read.size());
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    bytes = std::move(read);
+    return Acad::eOk;
+}
+
 // Angles: entity lists carry radians, DXF files degrees (groups 50-58 of the built-in
 // entities). These write and read an angle kept in radians accordingly.
 Acad::ErrorStatus writeAngleGroup(AcDbDxfFiler* filer, short code, double radians);

@@ -110,6 +110,14 @@ protected:
         AcGePoint3dArray fit;
         for (double x : {0.0, 3.0, 6.0, 9.0, 12.0}) fit.append(AcGePoint3d(x, 90 + std::sin(x), 0));
         appendAndClose(new AcDbSpline(fit));
+        auto* xline = new AcDbXline();
+        xline->setBasePoint(AcGePoint3d(120, 0, 0));
+        xline->setUnitDir(AcGeVector3d(1, 1, 0));
+        appendAndClose(xline);
+        auto* ray = new AcDbRay();
+        ray->setBasePoint(AcGePoint3d(130, 0, 0));
+        ray->setUnitDir(AcGeVector3d(0, 1, 0));
+        appendAndClose(ray);
         auto* proxy = new AcDbProxyEntity();
         proxy->hostSetOriginal(L"AcDbForeign", L"FOREIGN", L"Some application", 1);
         AcDbVoidPtrArray graphics;
@@ -138,7 +146,7 @@ TEST_F(EzdxfInterchange, EveryEntityKindLoadsWithoutAuditErrors) {
     const PythonCheckRun run =
         runPythonCheck(script.string(), {file.string(), "LINE", "CIRCLE", "ARC", "ELLIPSE", "LWPOLYLINE", "POLYLINE",
                                          "POINT", "SOLID", "3DFACE", "TEXT", "MTEXT", "INSERT", "HATCH", "SPLINE",
-                                         "ACAD_PROXY_ENTITY"});
+                                         "XLINE", "RAY", "ACAD_PROXY_ENTITY"});
     std::filesystem::remove_all(dir);
     if (run.ezdxfMissing()) GTEST_SKIP() << run.output;
     EXPECT_EQ(run.code, 0) << run.output;

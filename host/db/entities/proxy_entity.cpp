@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "db/filers/dwg_tape_filer.h"
+#include "db/filers/dxf_group_filer.h"
 #include "db/files/proxy_graphics.h"
 #include "rx/rx_class.h"
 
@@ -155,11 +156,8 @@ Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const {
         e->dwgOutFields(filer);
     }
     filer->writeUInt64(m_originalValueCount);
-    filer->writeUInt64(m_originalValues.size());
-    if (!m_originalValues.empty()) filer->writeBytes(m_originalValues.data(), m_originalValues.size());
-    filer->writeUInt64(m_originalDxf.size());
-    if (!m_originalDxf.empty()) filer->writeBytes(m_originalDxf.data(), m_originalDxf.size());
-    return filer->filerStatus();
+    dxftable::writeDwgBytes(filer, m_originalValues);
+    return dxftable::writeDwgBytes(filer, m_originalDxf);
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
@@ -174,19 +172,12 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
     m_proxyFlags = flags;
     es = readGraphics(filer);
     if (es != Acad::eOk) return es;
-    Adesk::UInt64 count = 0, size = 0;
+    Adesk::UInt64 count = 0;
     filer->readUInt64(&count);
-    filer->readUInt64(&size);
-    if (filer->filerStatus() != Acad::eOk || size > (Adesk::UInt64(1) << 32)) return Acad::eFilerError;
-    std::string values(static_cast<size_t>(size), '\0');
-    if (size) filer->readBytes(values.data(), values.size());
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    Adesk::UInt64 dxfSize = 0;
-    filer->readUInt64(&dxfSize);
-    if (filer->filerStatus() != Acad::eOk || dxfSize > (Adesk::UInt64(1) << 32)) return Acad::eFilerError;
-    std::string dxf(static_cast<size_t>(dxfSize), '\0');
-    if (dxfSize) filer->readBytes(dxf.data(), dxf.size());
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    std::string values, dxf;
+    if ((es = dxftable::readDwgBytes(filer, values)) != Acad::eOk) return es;
+    if ((es = dxftable::readDwgBytes(filer, dxf)) != Acad::eOk) return es;
+    if (!DxfGroupFiler::isGroupText(dxf)) return Acad::eFilerError;  // not the groups of one record
     m_originalValues = std::move(values);
     m_originalValueCount = static_cast<size_t>(count);
     m_originalDxf = std::move(dxf);
@@ -197,7 +188,7 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbProxyEntity::readGraphics(AcDbDwgFiler* filer) {
     Adesk::Int32 count = 0;
     filer->readInt32(&count);
-    if (filer->filerStatus() != Acad::eOk || count < 0 || count > (1 << 20)) return Acad::eFilerError;
+    if (filer->filerStatus() != Acad::eOk || !hostCountFits(filer, count, 1)) return Acad::eFilerError;
     m_graphics.clear();
     for (Adesk::Int32 i = 0; i < count; ++i) {
         const std::wstring name = dxftable::readDwgString(filer);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,12 @@ Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* rb) {
     rb->rbnext = nullptr;
     rb->restype = g->code;
     memset(&rb->resval, 0, sizeof(rb->resval));
+    // A value that no object can hold makes the record bad: reals that are not finite,
+    // integers beyond the group's width.
+    const bool finite = std::isfinite(g->reals[0]) && std::isfinite(g->reals[1]) && std::isfinite(g->reals[2]);
+    if ((g->kind == ResbufValueKind::Real || g->kind == ResbufValueKind::Point) && !finite) return setError(Acad::eOutOfRange);
+    if (g->kind == ResbufValueKind::Short && (g->integer < INT16_MIN || g->integer > INT16_MAX)) return setError(Acad::eOutOfRange);
+    if (g->kind == ResbufValueKind::Long && (g->integer < INT32_MIN || g->integer > INT32_MAX)) return setError(Acad::eOutOfRange);
     switch (g->kind) {
     case ResbufValueKind::Real: rb->resval.rreal = g->reals[0]; break;
     case ResbufValueKind::Point:
@@ -312,6 +319,28 @@ void realLine(std::string& out, int code, double value) {
     out += '\n';
 }
 }  // namespace
+
+bool DxfGroupFiler::isGroupText(std::string_view text) {
+    if (text.empty()) return true;
+    if (text.back() != '\n') return false;
+    bool codeLine = true;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!codeLine) {
+            codeLine = true;
+            continue;
+        }
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        if (!line.empty() && line.front() == '-') line.remove_prefix(1);
+        if (line.empty() || line.size() > 4 || line.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        if (std::stoi(std::string(line)) == 0) return false;
+        codeLine = false;
+    }
+    return codeLine;  // every code has its value
+}
 
 void DxfGroupFiler::appendGroupText(std::string& out, const DxfGroup& g) {
     switch (g.kind) {

@@ -65,9 +65,7 @@ bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, std::wst
     return true;
 }
 
-const char kMagic[] = "GBDRAFT-DRAWING 3\n";
-// Files of the second version have no limits and units in their header.
-const char kMagicVersion2[] = "GBDRAFT-DRAWING 2\n";
+const char kMagic[] = "GBDRAFT-DRAWING 2\n";
 // Files of the first version have no kept header variables, and their entities no true
 // colours: those without entities read as they are.
 const char kMagicVersion1[] = "GBDRAFT-DRAWING 1\n";
@@ -87,7 +85,7 @@ void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
     out.writeString(winUtf8ToWide(db->hostKeptHeaderDxf()).c_str());
     out.writePoint2d(db->limmin());
     out.writePoint2d(db->limmax());
-    out.writeInt16(static_cast<Adesk::Int16>(db->insunits()));
+    out.writeInt16(db->insunits());
 }
 
 // A proxy read from a drawing file goes back under its original class with the values
@@ -149,8 +147,7 @@ Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
 Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     size_t magicLength = strlen(kMagic);
     const bool version1 = bytes.compare(0, magicLength, kMagicVersion1) == 0;
-    const bool version2 = bytes.compare(0, magicLength, kMagicVersion2) == 0;
-    if (bytes.size() < magicLength + 8 || (bytes.compare(0, magicLength, kMagic) != 0 && !version1 && !version2)) {
+    if (bytes.size() < magicLength + 8 || (bytes.compare(0, magicLength, kMagic) != 0 && !version1)) {
         hostSetDrawingFileProblem(L"not a drawing: neither DXF text nor a drawing file of this host");
         return Acad::eInvalidDwgVersion;
     }
@@ -163,7 +160,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     DwgTapeFiler stream(AcDb::kFileFiler, db);
     if (count > bytes.size() || !stream.deserialize(bytes, pos, count)) return Acad::eDwgObjectImproperlyRead;
     // The header's values come first; the ids in it resolve once every entry exists.
-    const size_t headerValues = 14 + 4 + 2 + (version1 ? 0 : 1) + (version1 || version2 ? 0 : 3);
+    const size_t headerValues = 14 + 4 + 2 + (version1 ? 0 : 4);
     if (stream.values().size() < headerValues + 1) return Acad::eDwgObjectImproperlyRead;
 
     db->hostClear();
@@ -269,10 +266,10 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     head.readDouble(&ltscale);
     head.readUInt64(&seed);
     std::wstring keptHeader;
-    if (!version1) head.readString(keptHeader);
     AcGePoint2d limmin = db->limmin(), limmax = db->limmax();
-    Adesk::Int16 insunits = static_cast<Adesk::Int16>(db->insunits());
-    if (!version1 && !version2) {
+    Adesk::Int16 insunits = db->insunits();
+    if (!version1) {
+        head.readString(keptHeader);
         head.readPoint2d(&limmin);
         head.readPoint2d(&limmax);
         head.readInt16(&insunits);
@@ -292,11 +289,11 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->setInsbase(insbase);
     db->setUcs(origin, xAxis, yAxis);
     db->setLtscale(ltscale);
-    db->setLimmin(limmin);
-    db->setLimmax(limmax);
-    db->setInsunits(static_cast<AcDb::UnitsValue>(insunits));
     db->hostSetHandseed(seed);
     db->hostSetKeptHeaderDxf(winWideToUtf8(keptHeader));
+    db->setLimmin(limmin);
+    db->setLimmax(limmax);
+    db->setInsunits(insunits);
     // Entities kept as proxies of a DXF file whose class a module gives now come back as
     // themselves, read from the groups the proxies kept (once the tables are known).
     for (Loaded& l : loaded) {

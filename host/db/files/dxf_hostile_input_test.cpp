@@ -134,6 +134,22 @@ TEST_F(DxfHostileInput, TextBeyondUnicodeIsReadAsTheReplacementCharacter) {
     EXPECT_NE(written.find("A\xEF\xBF\xBD" "B"), std::string::npos);
 }
 
+// Numbers that are not finite, and colours, lineweights and visibilities outside their
+// sets, make their records bad; a setting that is not finite keeps its default.
+TEST_F(DxfHostileInput, ValuesNoEntityHoldsMakeTheirRecordsBad) {
+    ASSERT_EQ(read("values-no-entity-holds.dxf"), Acad::eDxfPartiallyRead);
+    EXPECT_EQ(modelSpaceClasses(), std::vector<std::wstring>{L"AcDbLine"});
+    EXPECT_EQ(first<AcDbLine>()->colorIndex(), 3);
+    EXPECT_DOUBLE_EQ(db->ltscale(), 1.0);
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    for (const char* refused : {"line 15: the LINE", "line 31: the CIRCLE", "line 43: the LINE", "line 61: the LINE",
+                                "line 79: the LINE"}) {
+        EXPECT_NE(problem.find(refused), std::string::npos) << refused << " in " << problem;
+    }
+    const std::string written = hostDxfText(db);
+    for (const char* word : {"nan", "inf"}) EXPECT_EQ(written.find(word), std::string::npos) << word;
+}
+
 TEST_F(DxfHostileInput, ABlockInsertsABlockDefinedLaterInTheFile) {
     ASSERT_EQ(read("r12-block-inserts-later-block.dxf"), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
     EXPECT_EQ(gi::recordModelSpace(db).size(), 1u);  // OUTER's reference to INNER draws INNER's circle

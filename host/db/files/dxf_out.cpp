@@ -88,24 +88,17 @@ private:
         g.reals[0] = value;
         DxfGroupFiler::appendGroupText(m_out, g);
     }
-    void groupPoint(int code, const AcGePoint3d& p) {
+    void groupPoint(int code, const AcGePoint3d& p, int dims = 3) {
         DxfGroup g;
         g.code = static_cast<short>(code);
         g.kind = ResbufValueKind::Point;
         g.reals[0] = p.x;
         g.reals[1] = p.y;
         g.reals[2] = p.z;
+        g.dims = dims;
         DxfGroupFiler::appendGroupText(m_out, g);
     }
-    void groupPoint2d(int code, const AcGePoint2d& p) {
-        DxfGroup g;
-        g.code = static_cast<short>(code);
-        g.kind = ResbufValueKind::Point;
-        g.reals[0] = p.x;
-        g.reals[1] = p.y;
-        g.dims = 2;
-        DxfGroupFiler::appendGroupText(m_out, g);
-    }
+    void groupPoint2d(int code, const AcGePoint2d& p) { groupPoint(code, AcGePoint3d(p.x, p.y, 0.0), 2); }
     static std::wstring hex(uint64_t h) { return AcDbHandle(h).text(); }
     static std::wstring nameOf(const AcDbObjectId& id, const wchar_t* fallback) { return hostRecordName(id, fallback); }
 
@@ -220,7 +213,7 @@ private:
         // A proxy read from a DXF file is written back as it was read, under the class id
         // of its class in this file.
         auto* proxy = AcDbProxyEntity::cast(obj);
-        if (proxy && !proxy->hostOriginalDxf().empty()) {
+        if (proxy && !proxy->hostOriginalDxf().empty() && DxfGroupFiler::isGroupText(proxy->hostOriginalDxf())) {
             const bool proxyRecord = hostIsProxyRecordText(proxy->hostOriginalDxf());
             ACHAR* dxfName = proxy->originalDxfName();
             group(0, proxyRecord ? std::wstring(L"ACAD_PROXY_ENTITY") : std::wstring(dxfName));

@@ -107,9 +107,10 @@ class TraitsWriter {
 public:
     TraitsWriter(Writer& out, const ProxyGraphicsTables& tables) : m_out(out), m_tables(tables) {}
     void write(const gi::PrimitiveTraits& t) {
+        // The index first, then a true colour, which readers take over the index.
         if (m_first || t.color != m_last.color || t.trueColor != m_last.trueColor) {
+            chunkU32(kColor, t.color);
             if (t.trueColor >= 0) chunkU32(kTrueColor, 0xC2000000u | static_cast<uint32_t>(t.trueColor));
-            else chunkU32(kColor, t.color);
         }
         if (m_first || t.layerId != m_last.layerId)
             if (int index = indexOf(m_tables.layers, t.layerId); index >= 0) chunkU32(kLayer, static_cast<uint32_t>(index));

@@ -5,6 +5,7 @@
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
+#include "db/file_values.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
 #include "db/resident_records.h"
@@ -88,6 +89,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt16(&weight);
     const std::wstring description = dwgReadText(filer);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (!hostIsColorIndex(color) || !hostIsLineWeight(weight)) return Acad::eOutOfRange;
     setDxfFlags(flags);
     m_color.setColorIndex(static_cast<Adesk::UInt16>(color));
     m_linetype = lt;
@@ -119,10 +121,13 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     while (!filer->atEndOfObject() && filer->readItem(&rb) == Acad::eOk) {
         if (dxfInNameOrFlags(rb)) continue;
         switch (rb.restype) {
-        case 62:
+        case 62: {
+            const int color = std::abs(static_cast<int>(rb.resval.rint));
+            if (!hostIsColorIndex(color)) return filer->setError(Acad::eOutOfRange);
             m_off = rb.resval.rint < 0;
-            m_color.setColorIndex(static_cast<Adesk::UInt16>(std::abs(rb.resval.rint)));
+            m_color.setColorIndex(static_cast<Adesk::UInt16>(color));
             break;
+        }
         case 6: {
             // The linetype table is looked at without opening it: while a file is read
             // the tables are still open for write.
@@ -133,7 +138,10 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
             break;
         }
         case 290: m_plottable = rb.resval.rint != 0; break;
-        case 370: m_lineWeight = static_cast<AcDb::LineWeight>(rb.resval.rint); break;
+        case 370:
+            if (!hostIsLineWeight(rb.resval.rint)) return filer->setError(Acad::eOutOfRange);
+            m_lineWeight = static_cast<AcDb::LineWeight>(rb.resval.rint);
+            break;
         default: break;
         }
     }
