@@ -77,7 +77,8 @@ void CDLGCommandStart::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDLGCommandStart::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetIcon(loadIconPicture(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_ANNOCORE_SMALL), 16, 16, false), FALSE);
+    m_smallIcon = loadIconPicture(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_ANNOCORE_SMALL), 16, 16, false);
+    SetIcon(m_smallIcon, FALSE);
 
     CRect place;
     GetDlgItem(IDC_GRID_PLACEHOLDER)->GetWindowRect(&place);
@@ -219,6 +220,8 @@ void CDLGCommandStart::OnDestroy() {
     CDialog::OnDestroy();
     delete m_grid;
     m_grid = nullptr;
+    if (m_smallIcon) DestroyIcon(m_smallIcon);
+    m_smallIcon = nullptr;
 }
 
 int ZrvCommandStart() {

@@ -35,6 +35,7 @@ private:
     CImgButton m_okButton;
     CImgButton m_cancelButton;
     CComboGridCtrl* m_grid = nullptr;
+    HICON m_smallIcon = nullptr;  // loaded for the dialog, freed with its window
 };
 
 // Mapping of the mode columns: "开" "1", "关" "0", anything else (不设置, empty) "-1";

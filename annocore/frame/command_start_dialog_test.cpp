@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -49,9 +48,8 @@ protected:
     std::vector<std::string> savedCommands() const {
         std::string text = readFile(settingsFile());
         std::vector<std::string> found;
-        std::regex element("<Command [^>]*/>");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), element); it != std::sregex_iterator(); ++it)
-            found.push_back(it->str());
+        for (size_t at = text.find("<Command "); at != std::string::npos; at = text.find("<Command ", at + 1))
+            found.push_back(text.substr(at, text.find("/>", at) + 2 - at));
         return found;
     }
 };

@@ -108,7 +108,9 @@ protected:
         for (; !it->done(); it->step()) {
             AcDbEntity* entity = nullptr;
             it->getEntity(entity, AcDb::kForRead);
-            text += std::wstring(entity->layer()) + L"/" + std::to_wstring(entity->colorIndex()) + L" ";
+            ACHAR* layer = entity->layer();
+            text += std::wstring(layer) + L"/" + std::to_wstring(entity->colorIndex()) + L" ";
+            acutDelString(layer);
             entity->close();
         }
         delete it;

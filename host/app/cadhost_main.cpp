@@ -14,7 +14,9 @@
 #include "app/drawing_files.h"
 #include "app/script_runner.h"
 #include "ed/document.h"
+#include "ed/host_windows.h"
 #include "ed/transcript.h"
+#include "mfc/cwnd.h"
 #include "rx/dynamic_linker.h"
 #include "win/code_pages.h"
 #include "win/modules.h"
@@ -110,6 +112,9 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     reportFailures(err, options->scriptFile, result.failures);
 
     acDocManager->destroyAllDocuments();
+    // The host's windows (made when a module's dialog had the main window as parent)
+    // close before the modules that drew into them go.
+    if (HWND main = hostMainWindowIfCreated()) DestroyWindow(main);
     hostUnloadAllModules();
     if (writeFailed) return 5;
     return result.failures.empty() ? 0 : 3;

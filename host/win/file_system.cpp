@@ -291,6 +291,11 @@ bool winReadFileBytes(std::wstring_view path, std::string& bytes) {
     FILE* file = winOpenFile(path, "rb");
     if (!file) return false;
     bytes.clear();
+    // The file's size up front, so that a large file is read without growing (and copying)
+    // the buffer; what a file that grows meanwhile adds is still read.
+    struct stat info {};
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<size_t>(info.st_size));
     char chunk[65536];
     size_t got;
     while ((got = std::fread(chunk, 1, sizeof(chunk), file)) > 0) bytes.append(chunk, got);

@@ -2,11 +2,15 @@
 // into records per section, every handle gets its entry first (so references resolve
 // in any order), then tables and records, blocks, entities and objects are made and
 // read through their own dxfInFields, with extended data and the header settings.
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "base/error_status_text.h"
@@ -37,30 +41,39 @@ namespace {
 // A code and its value line, which stays in the file's text.
 struct RawGroup {
     int code;
+    uint32_t line;  // the line of the group code, from 1
     std::string_view value;
-    size_t line;  // the line of the group code, from 1
 };
 
 class Decoder;
 
-// A record of a section: its raw groups, decoded when first looked at and let go once the
-// object is read, so that only the records being read hold decoded groups.
+// A record of a section: its text, split into groups and decoded when first looked at and
+// let go once the object is read, so that only the records being read hold their groups.
 struct Record {
-    std::wstring type;
     uint64_t handle = 0;
     AcDbStub* stub = nullptr;
-    size_t line = 0;  // the line of its "0" group, from 1
-    const std::vector<RawGroup>* raw = nullptr;
+    uint32_t line = 0;       // the line of its "0" group, from 1
+    std::string_view text;   // its groups' lines after the "0" group, in the file's text
     const Decoder* decoder = nullptr;
-    size_t from = 0, to = 0;
+
+    // The type ("LINE", "BLOCK" ...), kept once per reader for all records of the type.
+    const std::wstring& type() const { return *m_type; }
+    void setType(const std::wstring* type) { m_type = type; }
 
     const std::vector<DxfGroup>& groups() const;
+    // The decoded groups, taken out of the record (a later groups() decodes them again).
+    std::vector<DxfGroup> takeGroups() {
+        groups();
+        m_decoded = false;
+        return std::move(m_groups);
+    }
     void release() {
         std::vector<DxfGroup>().swap(m_groups);
         m_decoded = false;
     }
 
 private:
+    const std::wstring* m_type = nullptr;
     mutable std::vector<DxfGroup> m_groups;
     mutable bool m_decoded = false;
 };
@@ -101,6 +114,8 @@ bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstri
         ++line;
         return true;
     };
+    // Room for every group at once: two lines make a group.
+    out.reserve(out.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 1);
     std::string_view codeLine, valueLine;
     while (nextLine(codeLine)) {
         std::string c = trim(codeLine);
@@ -117,18 +132,67 @@ bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstri
             problem = atLine(codeAt) + L"group code " + std::to_wstring(code) + L" has no value (the file ends)";
             return false;
         }
-        out.push_back({static_cast<int>(code), valueLine, codeAt});
+        out.push_back({static_cast<int>(code), static_cast<uint32_t>(codeAt), valueLine});
     }
     return true;
 }
 
-bool isNumber(std::string_view text, bool integer) {
-    const std::string t = trim(text);
-    if (t.empty()) return false;
+std::string_view trimmedView(std::string_view s) {
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string_view::npos) return {};
+    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+// Numbers of value lines: std::from_chars where it reads the whole text (the usual case,
+// and much the quicker), else the C library, which also takes what from_chars does not (a
+// leading '+', hexadecimal, a number followed by other text) and reads the same value
+// where both read one. whole: the text is that number and nothing else.
+double realOf(std::string_view text, bool* whole = nullptr) {
+    const std::string_view t = trimmedView(text);
+    double value = 0;
+    const auto read = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (!t.empty() && read.ec == std::errc() && read.ptr == t.data() + t.size()) {
+        if (whole) *whole = true;
+        return value;
+    }
+    const std::string copy(t);
     char* end = nullptr;
-    if (integer) strtoll(t.c_str(), &end, 10);
-    else strtod(t.c_str(), &end);
-    return *end == 0;
+    value = strtod(copy.c_str(), &end);
+    if (whole) *whole = !copy.empty() && *end == 0;
+    return value;
+}
+
+int64_t integerOf(std::string_view text, int base, bool* whole = nullptr) {
+    const std::string_view t = trimmedView(text);
+    const auto* last = t.data() + t.size();
+    if (base == 10) {
+        int64_t value = 0;
+        const auto read = std::from_chars(t.data(), last, value, 10);
+        if (!t.empty() && read.ec == std::errc() && read.ptr == last) {
+            if (whole) *whole = true;
+            return value;
+        }
+    } else {
+        uint64_t value = 0;
+        const auto read = std::from_chars(t.data(), last, value, base);
+        if (!t.empty() && read.ec == std::errc() && read.ptr == last) {
+            if (whole) *whole = true;
+            return static_cast<int64_t>(value);
+        }
+    }
+    const std::string copy(t);
+    char* end = nullptr;
+    const int64_t value = base == 10 ? strtoll(copy.c_str(), &end, base)
+                                     : static_cast<int64_t>(strtoull(copy.c_str(), &end, base));
+    if (whole) *whole = !copy.empty() && *end == 0;
+    return value;
+}
+
+bool isNumber(std::string_view text, bool integer) {
+    bool whole = false;
+    if (integer) integerOf(text, 10, &whole);
+    else realOf(text, &whole);
+    return whole;
 }
 
 // Numbers where the group code asks for one; says which group is wrong.
@@ -199,29 +263,29 @@ public:
             DxfGroup g;
             g.code = static_cast<short>(r.code);
             g.kind = acutValueKind(r.code);
-            std::string v = trim(r.value);
+            const std::string_view v = trimmedView(r.value);
             switch (g.kind) {
             case ResbufValueKind::Point:
-                g.reals[0] = strtod(v.c_str(), nullptr);
+                g.reals[0] = realOf(v);
                 g.dims = 2;
                 if (isPointX(r.code)) {
-                    if (i + 1 < to && raw[i + 1].code == r.code + 10) g.reals[1] = strtod(trim(raw[++i].value).c_str(), nullptr);
+                    if (i + 1 < to && raw[i + 1].code == r.code + 10) g.reals[1] = realOf(raw[++i].value);
                     if (i + 1 < to && raw[i + 1].code == r.code + 20) {
-                        g.reals[2] = strtod(trim(raw[++i].value).c_str(), nullptr);
+                        g.reals[2] = realOf(raw[++i].value);
                         g.dims = 3;
                     }
                 }
                 break;
-            case ResbufValueKind::Real: g.reals[0] = strtod(v.c_str(), nullptr); break;
+            case ResbufValueKind::Real: g.reals[0] = realOf(v); break;
             case ResbufValueKind::Short: case ResbufValueKind::Long: case ResbufValueKind::Int64:
-                g.integer = strtoll(v.c_str(), nullptr, 10);
+                g.integer = integerOf(v, 10);
                 break;
             case ResbufValueKind::Name: case ResbufValueKind::Handle:
-                g.integer = static_cast<int64_t>(strtoull(v.c_str(), nullptr, 16));
+                g.integer = integerOf(v, 16);
                 break;
             case ResbufValueKind::Binary:
                 for (size_t k = 0; k + 1 < v.size(); k += 2)
-                    g.bytes.push_back(static_cast<uint8_t>(strtoul(v.substr(k, 2).c_str(), nullptr, 16)));
+                    g.bytes.push_back(static_cast<uint8_t>(integerOf(v.substr(k, 2), 16)));
                 break;
             case ResbufValueKind::String: g.text = text(r.value); break;
             case ResbufValueKind::None: break;
@@ -235,21 +299,43 @@ private:
     bool m_utf8;
 };
 
+// The groups of a record's text, split again when the record is read (the whole text was
+// checked when the file was first split).
+std::vector<RawGroup> splitRecordText(std::string_view text, uint32_t firstLine) {
+    std::vector<RawGroup> out;
+    size_t pos = 0;
+    auto nextLine = [&](std::string_view& read) {
+        if (pos >= text.size()) return false;
+        const size_t nl = text.find('\n', pos);
+        read = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        pos = nl == std::string_view::npos ? text.size() : nl + 1;
+        if (!read.empty() && read.back() == '\r') read.remove_suffix(1);
+        return true;
+    };
+    std::string_view codeLine, valueLine;
+    for (uint32_t line = firstLine; nextLine(codeLine) && nextLine(valueLine); line += 2)
+        out.push_back({static_cast<int>(integerOf(codeLine, 10)), line, valueLine});
+    return out;
+}
+
 const std::vector<DxfGroup>& Record::groups() const {
-    if (!m_decoded && raw && decoder) m_groups = decoder->groups(*raw, from, to);
+    if (!m_decoded && decoder) {
+        const std::vector<RawGroup> raw = splitRecordText(text, line + 2);
+        m_groups = decoder->groups(raw, 0, raw.size());
+    }
     m_decoded = true;
     return m_groups;
 }
 
 // Reads groups into an object through its dxfInFields, then the extended data after them;
 // handles resolve to the entries of db.
-Acad::ErrorStatus readGroupsInto(AcDbDatabase* db, AcDbObject* object, const std::vector<DxfGroup>& groups) {
+Acad::ErrorStatus readGroupsInto(AcDbDatabase* db, AcDbObject* object, std::vector<DxfGroup> groups) {
     DxfGroupFiler filer(db, false, AcDb::kFileFiler);
     filer.setHandleResolver([db](uint64_t h) {
         AcDbStub* stub = db->hostStubAt(h);
         return stub ? AcDbObjectId(stub) : AcDbObjectId();
     });
-    filer.groups() = groups;
+    filer.groups() = std::move(groups);
     const Acad::ErrorStatus es = object->dxfInFields(&filer);
     while (!filer.atEOF() && !filer.atExtendedData()) filer.next();
     if (!filer.atEOF()) {
@@ -272,7 +358,7 @@ struct DeclaredClass {
 
 class DxfReader {
 public:
-    DxfReader(AcDbDatabase* db, const std::vector<RawGroup>& raw, bool utf8) : m_db(db), m_raw(raw), m_decode(utf8) {}
+    DxfReader(AcDbDatabase* db, std::vector<RawGroup>& raw, bool utf8) : m_db(db), m_raw(raw), m_decode(utf8) {}
 
     Acad::ErrorStatus read() {
         std::vector<Section> sections;
@@ -294,6 +380,10 @@ public:
             if (s.name == "TABLES" || s.name == "BLOCKS" || s.name == "ENTITIES" || s.name == "OBJECTS")
                 splitRecords(s);
         }
+        if (header) m_headerGroups = m_decode.groups(m_raw, header->begin, header->end);
+        // The records keep their own text: the group index of the whole file goes before
+        // the objects are made.
+        std::vector<RawGroup>().swap(m_raw);
         // Every handle gets its entry before anything is read.
         for (auto& [name, records] : m_records)
             for (Record& r : records) {
@@ -306,7 +396,7 @@ public:
         readBlocks();
         readEntities(m_records["ENTITIES"], m_db->modelSpaceId());
         readObjects();
-        if (header) readHeader(*header);
+        if (header) readHeader();
         m_db->hostSetStandardIds();
         return m_status;
     }
@@ -340,8 +430,8 @@ private:
     // names by its id (91: 500 and up, the place of its class in CLASSES).
     DeclaredClass declaredClassOf(const Record& r) const {
         DeclaredClass declared;
-        declared.className = r.type;
-        declared.dxfName = r.type;
+        declared.className = r.type();
+        declared.dxfName = r.type();
         if (isProxyRecord(r)) {
             declared = DeclaredClass();
             for (const DxfGroup& g : r.groups())
@@ -350,11 +440,11 @@ private:
             return declared;
         }
         for (const DeclaredClass& c : m_classes)
-            if (winEqualNoCase(c.dxfName, r.type)) declared = c;
+            if (winEqualNoCase(c.dxfName, r.type())) declared = c;
         return declared;
     }
 
-    static bool isProxyRecord(const Record& r) { return winEqualNoCase(r.type, L"ACAD_PROXY_ENTITY"); }
+    static bool isProxyRecord(const Record& r) { return winEqualNoCase(r.type(), L"ACAD_PROXY_ENTITY"); }
 
     // An entity of a DXF name no registered class has, or an ACAD_PROXY_ENTITY: a proxy
     // that keeps the record's groups (all but the handle) for the next DXF save, and
@@ -399,7 +489,7 @@ private:
         std::string text;
         for (const DxfGroup& g : r.groups())
             if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
-        proxy->hostSetOriginal(r.type, std::move(text));
+        proxy->hostSetOriginal(r.type(), std::move(text));
         return proxy;
     }
 
@@ -440,11 +530,16 @@ private:
             while (j < s.end && m_raw[j].code != 0) ++j;
             Record r;
             r.line = m_raw[i].line;
-            r.type = m_decode.text(trim(m_raw[i].value));
-            r.raw = &m_raw;
+            r.setType(&*m_typeNames.insert(m_decode.text(trim(m_raw[i].value))).first);
             r.decoder = &m_decode;
-            r.from = i + 1;
-            r.to = j;
+            if (j > i + 1) {
+                // From the line after the type's value line to the end of the last value line.
+                const std::string_view typeLine = m_raw[i].value;
+                const char* begin = static_cast<const char*>(
+                    std::memchr(typeLine.data() + typeLine.size(), '\n', static_cast<size_t>(m_raw[j - 1].value.data() - typeLine.data())));
+                const char* end = m_raw[j - 1].value.data() + m_raw[j - 1].value.size();
+                if (begin) r.text = std::string_view(begin + 1, static_cast<size_t>(end - (begin + 1)));
+            }
             for (size_t k = i + 1; k < j; ++k) {
                 if (m_raw[k].code == 5 || m_raw[k].code == 105) {
                     uint64_t h = 0;
@@ -459,8 +554,8 @@ private:
 
     // Reads the record into the resident object, then its extended data. False (with a
     // problem noted) when the object refuses the record.
-    bool readInto(AcDbObject* object, const Record& r) {
-        const Acad::ErrorStatus es = readGroupsInto(m_db, object, r.groups());
+    bool readInto(AcDbObject* object, Record& r) {
+        const Acad::ErrorStatus es = readGroupsInto(m_db, object, r.takeGroups());
         if (es == Acad::eOk) return true;
         noteProblem(r, L"could not be read (" + std::wstring(acadErrorStatusText(es)) + L")");
         return false;
@@ -470,7 +565,7 @@ private:
     // (eInvalidBlockName)". The drawing is read without it.
     void noteProblem(const Record& r, const std::wstring& what) {
         m_status = Acad::eDxfPartiallyRead;
-        m_problems.push_back(L"line " + std::to_wstring(r.line) + L": the " + r.type + L" record " + what);
+        m_problems.push_back(L"line " + std::to_wstring(r.line) + L": the " + r.type() + L" record " + what);
     }
 
     AcDbObject* make(AcRxClass* cls, Record& r) {
@@ -514,7 +609,7 @@ private:
         AcDbSymbolTable* current = nullptr;
         std::wstring currentName;
         for (Record& r : records) {
-            if (r.type == L"TABLE") {
+            if (r.type() == L"TABLE") {
                 currentName = textOf(r, 2);
                 AcDbObject* t = make(tableClass(currentName), r);
                 current = AcDbSymbolTable::cast(t);
@@ -524,12 +619,12 @@ private:
                 }
                 continue;
             }
-            if (r.type == L"ENDTAB") {
+            if (r.type() == L"ENDTAB") {
                 current = nullptr;
                 continue;
             }
             if (!current) continue;
-            AcDbObject* rec = make(classForDxfName(r.type), r);
+            AcDbObject* rec = make(classForDxfName(r.type()), r);
             if (!rec) continue;
             rec->hostSetOwnerId(current->objectId());
             current->hostAppendRecordId(rec->objectId());
@@ -576,7 +671,7 @@ private:
         for (size_t i = from; i < to; ++i) {
             Record& r = records[i];
             ReleaseAtEnd release{r};
-            if (winEqualNoCase(r.type, L"SEQEND")) {
+            if (winEqualNoCase(r.type(), L"SEQEND")) {
                 if (complex) complex->hostForceClose();
                 complex = nullptr;
                 continue;
@@ -584,10 +679,10 @@ private:
             int flags = 0;
             for (const DxfGroup& g : r.groups())
                 if (g.code == 70) flags = static_cast<int>(g.integer);
-            bool isSub = winEqualNoCase(r.type, L"VERTEX") || winEqualNoCase(r.type, L"ATTRIB");
+            bool isSub = winEqualNoCase(r.type(), L"VERTEX") || winEqualNoCase(r.type(), L"ATTRIB");
             if (complex && isSub) {
                 // The owner takes its vertex or attribute as a new object of its own.
-                AcRxClass* cls = classForType(r.type, flags, r);
+                AcRxClass* cls = classForType(r.type(), flags, r);
                 AcRxObject* made = cls ? cls->create() : nullptr;
                 auto* sub = AcDbEntity::cast(made);
                 if (!sub) {
@@ -609,7 +704,7 @@ private:
             AcDbObject* object = liveFromProxyRecord(r);
             const bool read = object != nullptr;
             if (!object) {
-                AcRxClass* cls = isProxyRecord(r) ? nullptr : classForType(r.type, flags, r);
+                AcRxClass* cls = isProxyRecord(r) ? nullptr : classForType(r.type(), flags, r);
                 object = cls ? make(cls, r) : makeProxy(r);
             }
             auto* entity = AcDbEntity::cast(object);
@@ -619,15 +714,18 @@ private:
             }
             if (complex) complex->hostForceClose();
             complex = nullptr;
+            AcDbObjectId owner = defaultOwner;
+            bool follows = false;
+            for (const DxfGroup& g : r.groups()) {
+                if (g.code == 67 && g.integer == 1 && defaultOwner == m_db->modelSpaceId()) owner = m_db->paperSpaceId();
+                if (g.code == 66 && g.integer == 1) follows = true;
+            }
             if (!read && !readInto(entity, r)) {
                 // Left out rather than kept half read.
                 entity->erase();
                 entity->hostForceClose();
                 continue;
             }
-            AcDbObjectId owner = defaultOwner;
-            for (const DxfGroup& g : r.groups())
-                if (g.code == 67 && g.integer == 1 && defaultOwner == m_db->modelSpaceId()) owner = m_db->paperSpaceId();
             auto* btr = owner.isValid() ? AcDbBlockTableRecord::cast(owner.stub()->object()) : nullptr;
             if (!btr) {
                 entity->hostForceClose();
@@ -635,10 +733,7 @@ private:
             }
             entity->hostSetOwnerId(owner);
             btr->hostAppendEntityId(entity->objectId());
-            bool follows = false;
-            for (const DxfGroup& g : r.groups())
-                if (g.code == 66 && g.integer == 1) follows = true;
-            if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type, L"POLYLINE"))) complex = entity;
+            if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type(), L"POLYLINE"))) complex = entity;
             else entity->hostForceClose();
         }
         if (complex) complex->hostForceClose();
@@ -675,14 +770,14 @@ private:
         std::vector<Contents> contents;
         size_t i = 0;
         while (i < records.size()) {
-            if (records[i].type != L"BLOCK") {
+            if (records[i].type() != L"BLOCK") {
                 ++i;
                 continue;
             }
             Record& begin = records[i];
             ReleaseAtEnd releaseBegin{begin};
             size_t j = i + 1;
-            while (j < records.size() && records[j].type != L"ENDBLK") ++j;
+            while (j < records.size() && records[j].type() != L"ENDBLK") ++j;
             std::wstring name = textOf(begin, 2);
             AcGePoint3d origin;
             AcDbObjectId owner;
@@ -720,7 +815,7 @@ private:
         bool first = true;
         for (Record& r : records) {
             ReleaseAtEnd release{r};
-            AcRxClass* cls = winEqualNoCase(r.type, L"ACAD_PROXY_OBJECT") ? nullptr : classForDxfName(r.type);
+            AcRxClass* cls = winEqualNoCase(r.type(), L"ACAD_PROXY_OBJECT") ? nullptr : classForDxfName(r.type());
             AcDbObject* object = cls ? make(cls, r) : makeProxyObject(r);
             if (!object) continue;
             readInto(object, r);
@@ -755,8 +850,8 @@ private:
                 {L"APPID", m_db->regAppTableId()},       {L"NOD", m_db->namedObjectsDictionaryId()}};
     }
 
-    void readHeader(const Section& s) {
-        std::vector<DxfGroup> groups = m_decode.groups(m_raw, s.begin, s.end);
+    void readHeader() {
+        const std::vector<DxfGroup>& groups = m_headerGroups;
         std::wstring var;
         AcDbObjectId clayer, celtype, textstyle, dimstyle;
         auto record = [](AcDbObjectId tableId, const std::wstring& name) { return hostFindRecordId(tableId, name.c_str()); };
@@ -803,8 +898,10 @@ private:
     std::vector<DeclaredClass> m_classes;
     ProxyGraphicsTables m_tables;
     AcDbDatabase* m_db;
-    const std::vector<RawGroup>& m_raw;
+    std::vector<RawGroup>& m_raw;  // let go once the records are split
     Decoder m_decode;
+    std::unordered_set<std::wstring> m_typeNames;  // the records' types, each kept once
+    std::vector<DxfGroup> m_headerGroups;
     std::map<std::string, std::vector<Record>> m_records;
     Acad::ErrorStatus m_status = Acad::eOk;
     std::vector<std::wstring> m_problems;
