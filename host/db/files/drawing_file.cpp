@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "db/db_database.h"
@@ -219,8 +220,10 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     Adesk::UInt32 objects = 0;
     stream.readUInt32(&objects);
     bool cut = false;
+    DwgTapeFiler entry(AcDb::kFileFiler, db);
+    std::unordered_map<std::wstring, AcRxClass*> classes;  // looked up once per class name
     for (Adesk::UInt32 i = 0; i < objects; ++i) {
-        DwgTapeFiler entry(AcDb::kFileFiler, db);
+        entry.clear();
         std::wstring className;
         Adesk::UInt64 handle = 0;
         Adesk::UInt32 n = 0;
@@ -238,7 +241,9 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         }
         valuesLeft -= n;
         const size_t valuesAt = pos;
-        AcRxClass* cls = acrxFindClass(className.c_str());
+        auto known = classes.find(className);
+        if (known == classes.end()) known = classes.emplace(className, acrxFindClass(className.c_str())).first;
+        AcRxClass* cls = known->second;
         AcRxObject* made = cls ? cls->create() : nullptr;
         auto* object = AcDbObject::cast(made);
         if (!object) {
