@@ -17,6 +17,8 @@
 #include "db/dictionary.h"
 #include "db/tables/symbol_table.h"
 #include "db/entities/proxy_entity.h"
+#include "db/entlist/list_support.h"
+#include "db/proxy_object.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
@@ -99,6 +101,25 @@ void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
     out.writePoint2d(db->limmin());
     out.writePoint2d(db->limmax());
     out.writeInt16(db->insunits());
+}
+
+// The class that a proxy of a DXF record (an entity's or an object's) stands for, when a
+// module registers it now, with the record's groups; null otherwise.
+AcRxClass* revivableClass(const AcDbObject* object, std::string& groups) {
+    AcRxClass* cls = nullptr;
+    if (auto* proxy = AcDbProxyEntity::cast(object)) {
+        if (proxy->hostOriginalDxf().empty() || hostIsProxyRecordText(proxy->hostOriginalDxf())) return nullptr;
+        ACHAR* className = proxy->originalClassName();
+        cls = acrxFindClass(className);
+        acutDelString(className);
+        groups = proxy->hostOriginalDxf();
+    } else if (auto* kept = AcDbProxyObject::cast(object)) {
+        if (kept->hostOriginalDxf().empty()) return nullptr;
+        cls = classForDxfName(kept->hostOriginalDxfName());
+        groups = kept->hostOriginalDxf();
+    }
+    if (!cls || cls == AcDbProxyEntity::desc() || cls == AcDbProxyObject::desc()) return nullptr;
+    return cls;
 }
 
 // A proxy read from a drawing file goes back under its original class with the values
@@ -309,22 +330,21 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->setLimmin(limmin);
     db->setLimmax(limmax);
     db->setInsunits(insunits);
-    // Entities kept as proxies of a DXF file whose class a module gives now come back as
-    // themselves, read from the groups the proxies kept (once the tables are known).
+    // Entities and objects kept as proxies of a DXF file whose class a module gives now
+    // come back as themselves, read from the groups the proxies kept (once the tables are
+    // known).
     for (Loaded& l : loaded) {
-        auto* proxy = AcDbProxyEntity::cast(l.object);
-        if (!proxy || proxy->hostOriginalDxf().empty() || hostIsProxyRecordText(proxy->hostOriginalDxf())) continue;
-        ACHAR* className = proxy->originalClassName();
-        AcRxClass* cls = acrxFindClass(className);
-        acutDelString(className);
-        AcRxObject* made = cls && cls != AcDbProxyEntity::desc() ? cls->create() : nullptr;
-        auto* live = AcDbEntity::cast(made);
-        if (!live) {
+        std::string groups;
+        AcRxClass* cls = revivableClass(l.object, groups);
+        AcRxObject* made = cls ? cls->create() : nullptr;
+        auto* live = AcDbObject::cast(made);
+        // An entity stays an entity, an object an object.
+        const bool wasEntity = AcDbProxyEntity::cast(l.object) != nullptr;
+        if (!live || (AcDbEntity::cast(live) != nullptr) != wasEntity) {
             delete made;
             continue;
         }
-        const std::string groups = proxy->hostOriginalDxf();
-        delete proxy;
+        delete l.object;
         l.object = live;
         if (db->hostAddAt(l.stub, live) != Acad::eOk || hostReadDxfGroupsText(live, groups) != Acad::eOk)
             status = Acad::eDwgObjectImproperlyRead;
