@@ -17,6 +17,7 @@
 #include "gi/render_database.h"
 #include "gi/renderer.h"
 #include "gi/view_mapping.h"
+#include "lisp/lisp_engine.h"
 #include "win/code_pages.h"
 
 namespace fuzz {
@@ -53,6 +54,8 @@ void prepareHost() {
     if (prepared) return;
     prepared = true;
     hostSetSupportPath({installSupportFolder()});
+    // A script that loops without end stops with a LISP error instead of hanging the run.
+    lispSetStepLimit(200000);
 }
 
 AcApDocument* freshDocument() {

@@ -14,7 +14,8 @@ class AcDbDatabase;
 namespace fuzz {
 
 // Once per process: the host searches the built install folder's support folder
-// ($SUITE_INSTALL_DIR, else the build's); modules are not loaded.
+// ($SUITE_INSTALL_DIR, else the build's), LISP forms have a step limit; modules are not
+// loaded.
 void prepareHost();
 
 // Closes every document and makes a new empty current one.

@@ -11,6 +11,7 @@
 // RTLB ... RTLE; dotted pairs with RTDOTE; 2 or 3 numbers with a real as a point).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -46,3 +47,8 @@ HOST_API int lispCallFunction(const std::wstring& name, const resbuf* args, resb
 // transcript as the host prints them ("; error: ...") and give RTERROR; an error aborts
 // only its own top-level form, malformed text ends the reading.
 HOST_API int lispEvaluate(const std::wstring& source, resbuf** lastValue = nullptr);
+
+// Caps the evaluation steps of each top-level form (0, the default: no cap). A host that
+// runs scripts nobody watches (the fuzzing harnesses) sets one, so that a form that loops
+// without end stops with the error "evaluation step limit reached".
+HOST_API void lispSetStepLimit(uint64_t steps);

@@ -2,6 +2,7 @@
 // enter (read, atof), a real too large for an integer is refused by fix, and entity lists
 // with values no entity can hold make nothing. The same forms are a fuzzing regression
 // input (fuzz/regressions/lisp/numbers-beyond-range.lsp).
+#include "lisp/lisp_engine.h"
 #include "lisp/lisp_test_support.h"
 
 namespace {
@@ -37,6 +38,20 @@ TEST_F(LispHostileInput, EntityListsWithValuesNoEntityHoldsMakeNothing) {
          L"((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (62 . 3) (370 . 25) (60 . 1))"},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+}
+
+// A host that runs scripts unattended caps the steps of each top-level form; loops that
+// never end, even with an empty body, stop with an error.
+TEST_F(LispHostileInput, AStepLimitEndsLoopsThatNeverEnd) {
+    lispSetStepLimit(10000);
+    for (const wchar_t* source : {L"(while t)", L"(repeat 2000000000)", L"(defun f (n) (f n) (f n)) (f 1)"}) {
+        const std::wstring result = run(source);
+        EXPECT_TRUE(result == L"error: evaluation step limit reached" || result == L"error: stack overflow")
+            << source << ": " << result;
+    }
+    EXPECT_EQ(run(L"(setq n 0) (repeat 100 (setq n (1+ n))) n"), L"100");  // each form has its own budget
+    lispSetStepLimit(0);
+    EXPECT_EQ(run(L"(setq n 0) (repeat 20000 (setq n (1+ n))) n"), L"20000");
 }
 
 }  // namespace

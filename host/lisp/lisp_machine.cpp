@@ -5,6 +5,7 @@
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_builtins.h"
+#include "lisp/lisp_engine.h"
 #include "lisp/lisp_error.h"
 #include "lisp/lisp_natives.h"
 #include "lisp/lisp_printer.h"
@@ -26,8 +27,23 @@ struct DepthGuard {
     ~DepthGuard() { --t_depth; }
 };
 
+// The steps of the current top-level form, and the cap a host set (0: none).
+thread_local uint64_t t_stepLimit = 0;
+thread_local uint64_t t_steps = 0;
+
+void countStep() {
+    if (t_depth == 0) t_steps = 0;  // a new top-level form
+    if (t_stepLimit != 0 && ++t_steps > t_stepLimit) throw LispError(L"evaluation step limit reached");
+}
+
 // Functions that modules define live in the C interface's LISP function table.
 bool moduleHasFunction(const std::wstring& name) { return hostHasDefunFunction(name); }
+
+}  // namespace
+
+void lispSetStepLimit(uint64_t steps) { t_stepLimit = steps; }
+
+namespace {
 
 // Calls a function that takes and gives resbuf chains (registered or module function).
 template <class Call>
@@ -75,6 +91,7 @@ void LispMachine::setSymbolValue(const std::wstring& upperName, const LispRef& v
 }
 
 LispRef LispMachine::eval(const LispRef& form) {
+    countStep();
     if (!form) return nullptr;
     switch (form->kind) {
     case LispKind::Symbol: {
@@ -92,6 +109,7 @@ LispRef LispMachine::eval(const LispRef& form) {
 }
 
 LispRef LispMachine::evalBody(const LispRef& forms) {
+    countStep();
     LispRef value;
     for (const LispRef& form : lispItems(forms)) value = eval(form);
     return value;

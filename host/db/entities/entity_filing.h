@@ -31,7 +31,8 @@ inline Acad::ErrorStatus writeDwgBytes(AcDbDwgFiler* filer, const std::string& b
 inline Acad::ErrorStatus readDwgBytes(AcDbDwgFiler* filer, std::string& bytes) {
     Adesk::UInt64 size = 0;
     filer->readUInt64(&size);
-    if (filer->filerStatus() != Acad::eOk || size > (Adesk::UInt64(1) << 32)) return Acad::eFilerError;
+    // The size is checked against the bytes that follow before anything is allocated.
+    if (filer->filerStatus() != Acad::eOk || size > filer->hostBytesAhead()) return Acad::eFilerError;
     std::string read(static_cast<size_t>(size), '\0');
     if (size) filer->readBytes(read.data(), read.size());
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();

@@ -645,7 +645,7 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
     filer->readVector3d(&m_normal);
     Adesk::Int32 loopCount = 0;
     filer->readInt32(&loopCount);
-    if (filer->filerStatus() != Acad::eOk || loopCount < 0 || loopCount > (1 << 20)) return Acad::eFilerError;
+    if (filer->filerStatus() != Acad::eOk || !hostCountFits(filer, loopCount, 4)) return Acad::eFilerError;
     std::vector<Loop> loops(static_cast<size_t>(loopCount));
     for (Loop& loop : loops) {
         Adesk::Int32 n = 0;
@@ -653,7 +653,7 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
         filer->readBoolean(&loop.isPolyline);
         filer->readBoolean(&loop.closed);
         filer->readInt32(&n);
-        if (filer->filerStatus() != Acad::eOk || n < 0 || n > (1 << 24)) return Acad::eFilerError;
+        if (filer->filerStatus() != Acad::eOk || !hostCountFits(filer, n, 2)) return Acad::eFilerError;
         loop.vertices.resize(static_cast<size_t>(n));
         loop.bulges.resize(static_cast<size_t>(n));
         for (Adesk::Int32 i = 0; i < n; ++i) {
@@ -661,7 +661,7 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
             filer->readDouble(&loop.bulges[i]);
         }
         filer->readInt32(&n);
-        if (filer->filerStatus() != Acad::eOk || n < 0 || n > (1 << 24)) return Acad::eFilerError;
+        if (filer->filerStatus() != Acad::eOk || !hostCountFits(filer, n, 1)) return Acad::eFilerError;
         loop.edges.resize(static_cast<size_t>(n));
         for (Edge& e : loop.edges) {
             Adesk::Int16 kind = 0;

@@ -348,7 +348,8 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
     filer->readVector3d(&m_normal);
     Adesk::Int32 count = 0;
     filer->readInt32(&count);
-    if (filer->filerStatus() != Acad::eOk || count < 0 || count > (1 << 24)) return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : Acad::eFilerError;
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (!hostCountFits(filer, count, 4)) return Acad::eFilerError;  // more vertices than the data holds
     m_vertices.assign(static_cast<size_t>(count), Vertex{});
     for (Vertex& v : m_vertices) {
         filer->readPoint2d(&v.point);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "db/filers/dwg_tape_filer.h"
+#include "db/filers/dxf_group_filer.h"
 #include "db/files/proxy_graphics.h"
 #include "rx/rx_class.h"
 
@@ -176,6 +177,7 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
     std::string values, dxf;
     if ((es = dxftable::readDwgBytes(filer, values)) != Acad::eOk) return es;
     if ((es = dxftable::readDwgBytes(filer, dxf)) != Acad::eOk) return es;
+    if (!DxfGroupFiler::isGroupText(dxf)) return Acad::eFilerError;  // not the groups of one record
     m_originalValues = std::move(values);
     m_originalValueCount = static_cast<size_t>(count);
     m_originalDxf = std::move(dxf);
@@ -186,7 +188,7 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbProxyEntity::readGraphics(AcDbDwgFiler* filer) {
     Adesk::Int32 count = 0;
     filer->readInt32(&count);
-    if (filer->filerStatus() != Acad::eOk || count < 0 || count > (1 << 20)) return Acad::eFilerError;
+    if (filer->filerStatus() != Acad::eOk || !hostCountFits(filer, count, 1)) return Acad::eFilerError;
     m_graphics.clear();
     for (Adesk::Int32 i = 0; i < count; ++i) {
         const std::wstring name = dxftable::readDwgString(filer);

@@ -254,7 +254,7 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* filer) {
     if (es != Acad::eOk) return es;
     auto readCount = [&](Adesk::Int32& n) {
         filer->readInt32(&n);
-        return filer->filerStatus() == Acad::eOk && n >= 0 && n <= (1 << 24);
+        return filer->filerStatus() == Acad::eOk && hostCountFits(filer, n, 1);
     };
     splinemath::Spline s;
     Adesk::Int32 n = 0;

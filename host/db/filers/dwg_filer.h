@@ -4,6 +4,8 @@
 // the list allocator; free them with acutDelString (or free()).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "base/error_status.h"
@@ -22,12 +24,22 @@ struct ads_binary;
 
 HOST_API void acutDelString(ACHAR*& text);
 
+class AcDbDwgFiler;
+// True when count items of valuesEach values each can still be read from the filer.
+inline bool hostCountFits(const AcDbDwgFiler* filer, int64_t count, size_t valuesEach);
+
 class HOST_API AcDbDwgFiler {
 public:
     virtual ~AcDbDwgFiler() = default;
 
     virtual Acad::ErrorStatus filerStatus() const = 0;
     virtual AcDb::FilerType filerType() const = 0;
+    // Host side, for readers of counts and sizes from a file: how many values are left to
+    // read, and how many bytes the next value holds (0 when it holds none), so that a
+    // count is checked against the data before anything is allocated for it. A filer that
+    // cannot tell says SIZE_MAX.
+    virtual size_t hostValuesLeft() const { return SIZE_MAX; }
+    virtual size_t hostBytesAhead() const { return SIZE_MAX; }
     virtual void setFilerStatus(Acad::ErrorStatus status) = 0;
     virtual void resetFilerStatus() = 0;
     virtual AcDbDatabase* database() const = 0;
@@ -103,4 +115,10 @@ inline std::wstring dwgReadText(AcDbDwgFiler* filer) {
     std::wstring text;
     dwgReadText(filer, text);
     return text;
+}
+
+inline bool hostCountFits(const AcDbDwgFiler* filer, int64_t count, size_t valuesEach) {
+    if (count < 0) return false;
+    const size_t left = filer->hostValuesLeft();
+    return valuesEach == 0 || static_cast<uint64_t>(count) <= left / valuesEach;
 }

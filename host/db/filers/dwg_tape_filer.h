@@ -55,6 +55,10 @@ public:
     // Reading starts again from the first value; the status is reset.
     void rewind() { m_cursor = 0; m_status = Acad::eOk; }
     bool atEnd() const { return m_cursor >= m_values.size(); }
+    size_t hostValuesLeft() const override { return m_cursor < m_values.size() ? m_values.size() - m_cursor : 0; }
+    size_t hostBytesAhead() const override {
+        return m_cursor < m_values.size() ? m_values[m_cursor].bytes.size() : 0;
+    }
     size_t position() const { return m_cursor; }
     void setPosition(size_t position) { m_cursor = position; }
     const std::vector<TapeValue>& values() const { return m_values; }

@@ -320,6 +320,28 @@ void realLine(std::string& out, int code, double value) {
 }
 }  // namespace
 
+bool DxfGroupFiler::isGroupText(std::string_view text) {
+    if (text.empty()) return true;
+    if (text.back() != '\n') return false;
+    bool codeLine = true;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!codeLine) {
+            codeLine = true;
+            continue;
+        }
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        if (!line.empty() && line.front() == '-') line.remove_prefix(1);
+        if (line.empty() || line.size() > 4 || line.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        if (std::stoi(std::string(line)) == 0) return false;
+        codeLine = false;
+    }
+    return codeLine;  // every code has its value
+}
+
 void DxfGroupFiler::appendGroupText(std::string& out, const DxfGroup& g) {
     switch (g.kind) {
     case ResbufValueKind::Real: realLine(out, g.code, g.reals[0]); break;

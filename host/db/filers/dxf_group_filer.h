@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/resbuf.h"
@@ -49,6 +50,10 @@ public:
     // DXF file text: the code/value lines of the groups (UTF-8 text).
     void appendText(std::string& out) const;
     static void appendGroupText(std::string& out, const DxfGroup& g);
+    // Whether text is what appendGroupText makes: pairs of a code line and a value line,
+    // each code a group code within an object (not 0, which starts a record or ends a
+    // section or the file). Kept text is checked with it before it goes into a file.
+    static bool isGroupText(std::string_view text);
 
     Acad::ErrorStatus filerStatus() const override { return m_status; }
     AcDb::FilerType filerType() const override { return m_type; }

@@ -10,6 +10,7 @@
 
 #include "db/db.h"
 #include "db/db_stub.h"
+#include "db/entities/proxy_entity.h"
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
@@ -32,6 +33,37 @@ TEST(DrawingFileHostileInput, ATableListingARecordTheFileLacksIsRefused) {
     AcDbDatabase db(false);
     EXPECT_EQ(hostReadDrawing(&db, bytes), Acad::eDwgObjectImproperlyRead);
     EXPECT_EQ(winWideToUtf8(hostDrawingFileProblem()), "its LAYER table lists a record that is not in the file");
+}
+
+// Counts, sizes, codes and kept text that the file does not back up make it damaged:
+// nothing is allocated for a declared size and nothing is kept.
+TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
+    for (const char* name : {"polyline-declares-huge-vertex-count.dwg", "proxy-declares-huge-size.dwg",
+                             "proxy-kept-text-ends-the-file.dwg", "dimstyle-setting-code-0.dwg"}) {
+        const std::string bytes = regressionInput(name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        AcDbDatabase db(false);
+        EXPECT_EQ(hostReadDrawing(&db, bytes), Acad::eDwgObjectImproperlyRead) << name;
+    }
+}
+
+// Kept DXF text of a proxy that is not the groups of one record is not written as it is:
+// the file keeps one end.
+TEST(DrawingFileHostileInput, KeptTextThatWouldEndTheFileIsNotWritten) {
+    AcDbDatabase db(true);
+    auto* proxy = new AcDbProxyEntity();
+    proxy->hostSetOriginal(L"FOOBAR", L"FOOBAR", L"", 0);
+    proxy->hostSetOriginalDxf("  8\n0\n  0\nENDSEC\n  0\nEOF\n");
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(ms->appendAcDbEntity(proxy), Acad::eOk);
+    proxy->close();
+    ms->close();
+    const std::string dxf = hostDxfText(&db);
+    EXPECT_EQ(dxf.find("EOF"), dxf.rfind("EOF"));
+    EXPECT_EQ(dxf.find("ENDSEC\n  0\nEOF"), dxf.rfind("ENDSEC\n  0\nEOF"));
+    AcDbDatabase back(false);
+    EXPECT_EQ(hostReadDxfText(&back, dxf), Acad::eOk);
 }
 
 // A table entry whose object is gone is passed over by both writers.

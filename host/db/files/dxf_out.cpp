@@ -214,7 +214,7 @@ private:
         // A proxy read from a DXF file is written back as it was read, under the class id
         // of its class in this file.
         auto* proxy = AcDbProxyEntity::cast(obj);
-        if (proxy && !proxy->hostOriginalDxf().empty()) {
+        if (proxy && !proxy->hostOriginalDxf().empty() && DxfGroupFiler::isGroupText(proxy->hostOriginalDxf())) {
             const bool proxyRecord = hostIsProxyRecordText(proxy->hostOriginalDxf());
             ACHAR* dxfName = proxy->originalDxfName();
             group(0, proxyRecord ? std::wstring(L"ACAD_PROXY_ENTITY") : std::wstring(dxfName));

@@ -108,6 +108,7 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
         double v = 0;
         filer->readInt16(&code);
         filer->readDouble(&v);
+        if (!isRealCode(code)) return Acad::eInvalidDxfCode;  // a damaged file: no such setting
         m_reals[code] = v;
     }
     filer->readInt32(&n);
@@ -117,6 +118,7 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
         Adesk::Int32 v = 0;
         filer->readInt16(&code);
         filer->readInt32(&v);
+        if (!isIntCode(code) || code == 70) return Acad::eInvalidDxfCode;
         m_ints[code] = v;
     }
     AcDbHardPointerId ts;
@@ -127,6 +129,7 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
         Adesk::Int16 code = 0;
         filer->readInt16(&code);
+        if (!isTextCode(code)) return Acad::eInvalidDxfCode;
         m_texts[code] = dwgReadText(filer);
     }
     return filer->filerStatus();
