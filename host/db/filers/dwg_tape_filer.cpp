@@ -317,7 +317,7 @@ bool readSerializedValue(const std::string& data, size_t& pos, TapeByteForm form
     switch (type) {
     case TapeValueType::String: {
         size_t n = 0;
-        if (!getCount(data, pos, form, n)) return false;
+        if (!getCount(data, pos, form, n) || (wide && 4 * n > data.size() - pos)) return false;
         if (v) v->text.reserve(n);
         for (size_t k = 0; k < n; ++k) {
             uint64_t c = 0;
@@ -328,7 +328,9 @@ bool readSerializedValue(const std::string& data, size_t& pos, TapeByteForm form
             } else if (!getVarint(data, pos, c)) {
                 return false;
             }
-            if (v) v->text.push_back(static_cast<wchar_t>(c));
+            // A code point beyond Unicode (or a surrogate) is read as U+FFFD.
+            const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+            if (v) v->text.push_back(scalar ? static_cast<wchar_t>(c) : L'\xFFFD');
         }
         return true;
     }
