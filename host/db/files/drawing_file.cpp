@@ -178,11 +178,19 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     uint64_t count = 0;
     memcpy(&count, bytes.data() + magicLength, sizeof count);
     size_t pos = magicLength + sizeof count;
-    DwgTapeFiler stream(AcDb::kFileFiler, db);
-    if (count > bytes.size() || !stream.deserialize(bytes, pos, count)) return Acad::eDwgObjectImproperlyRead;
-    // The header's values come first; the ids in it resolve once every entry exists.
+    // The header's values come first (their ids resolve once every entry exists), then
+    // the number of objects and each object as its class name, handle, number of values
+    // and values. The whole byte form is checked before anything changes; an object's
+    // values are read into it one object at a time, once every entry exists.
     const size_t headerValues = 14 + 4 + 2 + (version1 ? 0 : 4);
-    if (stream.values().size() < headerValues + 1) return Acad::eDwgObjectImproperlyRead;
+    {
+        size_t check = pos;
+        if (count > bytes.size() || count < headerValues + 1 || !DwgTapeFiler::skipSerialized(bytes, check, count))
+            return Acad::eDwgObjectImproperlyRead;
+    }
+    DwgTapeFiler stream(AcDb::kFileFiler, db);
+    stream.deserialize(bytes, pos, headerValues + 1);
+    size_t valuesLeft = count - headerValues - 1;
 
     db->hostClear();
     db->undoController().suspend();
@@ -198,32 +206,41 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     struct Loaded {
         AcDbStub* stub;
         AcDbObject* object;
-        DwgTapeFiler tape;
+        DwgTapeFiler tape;     // read already (proxies), else filled from valuesAt when read
         std::wstring proxyOf;  // the class of an entity kept as a proxy
+        size_t valuesAt = 0;
+        size_t valueCount = 0;
     };
     std::vector<Loaded> loaded;
     Adesk::UInt32 objects = 0;
     stream.readUInt32(&objects);
-    size_t index = 1;
-    for (Adesk::UInt32 i = 0; i < objects && stream.filerStatus() == Acad::eOk; ++i) {
+    bool cut = false;
+    for (Adesk::UInt32 i = 0; i < objects; ++i) {
+        DwgTapeFiler entry(AcDb::kFileFiler, db);
         std::wstring className;
         Adesk::UInt64 handle = 0;
         Adesk::UInt32 n = 0;
-        stream.readString(className);
-        stream.readUInt64(&handle);
-        stream.readUInt32(&n);
-        index += 3;
-        if (stream.filerStatus() != Acad::eOk || index + n > stream.values().size()) break;
-        DwgTapeFiler tape(AcDb::kFileFiler, db);
-        tape.values().assign(stream.values().begin() + static_cast<long>(index),
-                             stream.values().begin() + static_cast<long>(index + n));
-        index += n;
-        stream.setPosition(index);
+        if (valuesLeft < 3 || !entry.deserialize(bytes, pos, 3)) {
+            cut = true;
+            break;
+        }
+        valuesLeft -= 3;
+        entry.readString(className);
+        entry.readUInt64(&handle);
+        entry.readUInt32(&n);
+        if (entry.filerStatus() != Acad::eOk || n > valuesLeft) {
+            cut = true;
+            break;
+        }
+        valuesLeft -= n;
+        const size_t valuesAt = pos;
         AcRxClass* cls = acrxFindClass(className.c_str());
         AcRxObject* made = cls ? cls->create() : nullptr;
         auto* object = AcDbObject::cast(made);
         if (!object) {
             delete made;
+            DwgTapeFiler tape(AcDb::kFileFiler, db);
+            tape.deserialize(bytes, pos, n);
             // An entity of a class no loaded module provides becomes a proxy; any other
             // object's values are kept for the next save.
             if (hostFindProxyTrailer(tape)) {
@@ -239,9 +256,10 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
             db->hostKeepForeignObject(std::move(foreign));
             continue;
         }
-        loaded.push_back({db->hostNewStub(handle), object, std::move(tape)});
+        DwgTapeFiler::skipSerialized(bytes, pos, n);
+        loaded.push_back({db->hostNewStub(handle), object, DwgTapeFiler(AcDb::kFileFiler, db), {}, valuesAt, n});
     }
-    Acad::ErrorStatus status = stream.filerStatus() == Acad::eOk ? Acad::eOk : Acad::eDwgObjectImproperlyRead;
+    Acad::ErrorStatus status = cut ? Acad::eDwgObjectImproperlyRead : Acad::eOk;
     // An object whose handle an earlier object of the file took is left out (the file is
     // damaged): nothing else owns it, so it is deleted here.
     std::vector<Loaded> added;
@@ -255,12 +273,17 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     }
     loaded = std::move(added);
     for (Loaded& l : loaded) {
+        if (l.valueCount > 0) {
+            size_t at = l.valuesAt;
+            l.tape.deserialize(bytes, at, l.valueCount);
+        }
         l.tape.setIdTranslator(byHandle);
         l.tape.rewind();
         Acad::ErrorStatus read = l.proxyOf.empty()
                                      ? l.object->dwgInFields(&l.tape)
                                      : static_cast<AcDbProxyEntity*>(l.object)->hostReadOriginal(l.proxyOf, l.tape);
         if (read != Acad::eOk) status = Acad::eDwgObjectImproperlyRead;
+        std::vector<TapeValue>().swap(l.tape.values());
     }
     for (Loaded& l : loaded) l.object->hostForceClose();
     DwgTapeFiler head(AcDb::kFileFiler, db);
