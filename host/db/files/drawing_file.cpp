@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "db/db_database.h"
@@ -29,10 +30,13 @@
 namespace {
 
 // The header's tables are what they claim: each is a symbol table whose records are all
-// in the file and of the table's record class, and the named-objects dictionary is a
-// dictionary. A file that lists a record it does not hold is damaged (writing it
-// would follow a missing object); says which table.
-bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, std::wstring& problem) {
+// in the file and of the table's record class, every record of the file is listed by a
+// table, and the named-objects dictionary is a dictionary. A file that lists a record it
+// does not hold, or holds one no table lists, is damaged (writing it would follow a
+// missing object or leave a referenced block out); says which table.
+bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, const std::vector<const AcDbObject*>& objects,
+                    std::wstring& problem) {
+    std::set<const AcDbObject*> listed;
     static const std::map<std::wstring, const wchar_t*> recordClasses = {
         {L"BLOCK_RECORD", L"AcDbBlockTableRecord"}, {L"LAYER", L"AcDbLayerTableRecord"},
         {L"LTYPE", L"AcDbLinetypeTableRecord"},     {L"STYLE", L"AcDbTextStyleTableRecord"},
@@ -62,6 +66,15 @@ bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, std::wst
                 problem = L"its " + name + L" table lists a record that is not in the file";
                 return false;
             }
+            listed.insert(held);
+        }
+    }
+    for (const AcDbObject* object : objects) {
+        const auto* record = AcDbSymbolTableRecord::cast(object);
+        if (record && !listed.count(record)) {
+            problem = L"it holds a " + std::wstring(object->isA()->dxfName() ? object->isA()->dxfName() : L"") +
+                      L" record that no table lists";
+            return false;
         }
     }
     return true;
@@ -319,7 +332,9 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         head.readInt16(&insunits);
     }
     std::wstring damage;
-    if (!tablesAreWhole(tables, damage)) {
+    std::vector<const AcDbObject*> read;
+    for (const Loaded& l : loaded) read.push_back(l.object);
+    if (!tablesAreWhole(tables, read, damage)) {
         // Nothing of the file is kept: the drawing would refer to what is not there.
         db->hostClear();
         db->undoController().resume();

@@ -35,11 +35,13 @@ TEST(DrawingFileHostileInput, ATableListingARecordTheFileLacksIsRefused) {
     EXPECT_EQ(winWideToUtf8(hostDrawingFileProblem()), "its LAYER table lists a record that is not in the file");
 }
 
-// Counts, sizes, codes and kept text that the file does not back up make it damaged:
-// nothing is allocated for a declared size and nothing is kept.
+// Counts, sizes, codes and kept text that the file does not back up, a block record no
+// table lists and a reference to a block the file lacks make it damaged: nothing is
+// allocated for a declared size and nothing is kept.
 TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
     for (const char* name : {"polyline-declares-huge-vertex-count.dwg", "proxy-declares-huge-size.dwg",
-                             "proxy-kept-text-ends-the-file.dwg", "dimstyle-setting-code-0.dwg"}) {
+                             "proxy-kept-text-ends-the-file.dwg", "dimstyle-setting-code-0.dwg",
+                             "block-record-no-table-lists.dwg", "reference-to-a-block-not-in-the-file.dwg"}) {
         const std::string bytes = regressionInput(name);
         ASSERT_FALSE(bytes.empty()) << name;
         AcDbDatabase db(false);
