@@ -69,7 +69,8 @@ const FontCalibration& calibrationFor(cairo_t* cr, const std::string& family) {
 
 std::string toUtf8(wchar_t ch) {
     std::string s;
-    const auto c = static_cast<uint32_t>(ch);
+    auto c = static_cast<uint32_t>(ch);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;  // no character: shown as U+FFFD
     if (c < 0x80) {
         s += static_cast<char>(c);
     } else if (c < 0x800) {

@@ -294,7 +294,9 @@ bool readSerializedValue(const std::string& data, size_t& pos, TapeValue* v) {
         for (uint32_t k = 0; k < n; ++k) {
             uint32_t c = 0;
             if (!get(data, pos, c)) return false;
-            v->text.push_back(static_cast<wchar_t>(c));
+            // A code point beyond Unicode (or a surrogate) is read as U+FFFD.
+            const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+            v->text.push_back(scalar ? static_cast<wchar_t>(c) : L'\xFFFD');
         }
         return true;
     }

@@ -10,7 +10,7 @@
 
 #include "db/db.h"
 #include "db/db_stub.h"
-#include "db/entities/proxy_entity.h"
+#include "db/entities/entities.h"
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
@@ -47,6 +47,16 @@ TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
         AcDbDatabase db(false);
         EXPECT_EQ(hostReadDrawing(&db, bytes), Acad::eDwgObjectImproperlyRead) << name;
     }
+}
+
+// Characters of a drawing file's text beyond Unicode are read as U+FFFD, so the DXF
+// written from it is valid UTF-8.
+TEST(DrawingFileHostileInput, TextBeyondUnicodeIsReadAsTheReplacementCharacter) {
+    AcDbDatabase db(false);
+    ASSERT_EQ(hostReadDrawing(&db, regressionInput("text-beyond-unicode.dwg")), Acad::eOk);
+    const std::string dxf = hostDxfText(&db);
+    EXPECT_NE(dxf.find("\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_EQ(winWideToUtf8(winUtf8ToWide(dxf)), dxf);  // decodes and encodes back unchanged
 }
 
 // Kept DXF text of a proxy that is not the groups of one record is not written as it is:
