@@ -75,15 +75,21 @@ def line_commands_script(path, n):
 
 
 def run(cmd, out=None):
-    """Runs cmd; returns (seconds, peak resident kilobytes)."""
+    """Runs cmd; returns (seconds, peak resident kilobytes). The peak is taken by
+    /usr/bin/time: a child forked from this (large) Python process would count the
+    parent's pages as its own."""
+    peak_file = os.path.join(os.environ.get("TMPDIR", "/tmp"), "cadhost-bench-peak-%d" % os.getpid())
     start = time.perf_counter()
     with open(out or os.devnull, "wb") as sink:
-        proc = subprocess.Popen(cmd, stdout=sink, stderr=subprocess.DEVNULL)
-        _, status, usage = os.wait4(proc.pid, 0)
+        status = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak_file] + cmd, stdout=sink,
+                                stderr=subprocess.DEVNULL).returncode
     elapsed = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
+    if status != 0:
         raise RuntimeError("failed: %s" % " ".join(cmd))
-    return elapsed, usage.ru_maxrss
+    with open(peak_file) as f:
+        peak = int(f.read().split()[-1])
+    os.unlink(peak_file)
+    return elapsed, peak
 
 
 def timed(jobs, runs):

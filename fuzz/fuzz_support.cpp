@@ -80,7 +80,9 @@ void exerciseDrawing(AcDbDatabase* db) {
              "): " + winWideToUtf8(hostDrawingFileProblem()));
     }
     AcDbDatabase drawingCopy(false);
-    if (hostReadDrawing(&drawingCopy, drawing) != Acad::eOk) fail("the drawing file written was not read back");
+    if (hostReadDrawing(&drawingCopy, drawing) != Acad::eOk) {
+        fail("the drawing file written was not read back: " + winWideToUtf8(hostDrawingFileProblem()));
+    }
     paint(&dxfCopy);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "db/db_database.h"
 #include "ed/document.h"
 
 namespace {
@@ -145,6 +146,36 @@ TEST_F(SysVars, ComputedVariablesFollowTheDocument) {
     double date = hostGetVarReal(L"DATE");
     EXPECT_GT(date, 2459000.0);  // a Julian day after 2020
     EXPECT_LT(date, 2500000.0);
+}
+
+// LTSCALE, the limits and the units are the drawing's own: set through the variables they
+// change the database (which pictures and files use), read they follow it, and values the
+// drawing cannot hold are refused.
+TEST_F(SysVars, VariablesTheDrawingHoldsAreItsDatabasesValues) {
+    acDocManager->setCurDocument(first);
+    AcDbDatabase* db = first->database();
+    EXPECT_EQ(hostSetVarFromText(L"LTSCALE", L"2.5"), RTNORM);
+    EXPECT_EQ(db->ltscale(), 2.5);
+    EXPECT_EQ(hostSetVarFromText(L"LIMMAX", L"210,297"), RTNORM);
+    EXPECT_EQ(db->limmax(), AcGePoint2d(210, 297));
+    EXPECT_EQ(hostSetVarFromText(L"INSUNITS", L"1"), RTNORM);
+    EXPECT_EQ(db->insunits(), 1);
+
+    db->setLimmin(AcGePoint2d(-10, -5));
+    db->setLtscale(0.5);
+    double limmin[3] = {0, 0, 0};
+    ASSERT_TRUE(hostGetVarPoint(L"LIMMIN", limmin));
+    EXPECT_EQ(limmin[0], -10.0);
+    EXPECT_EQ(limmin[1], -5.0);
+    EXPECT_EQ(hostGetVarReal(L"LTSCALE"), 0.5);
+
+    for (const wchar_t* refused : {L"0", L"-1"}) EXPECT_EQ(hostSetVarFromText(L"LTSCALE", refused), RTERROR) << refused;
+    EXPECT_EQ(db->ltscale(), 0.5);
+
+    // Each document has its own drawing.
+    acDocManager->setCurDocument(second);
+    EXPECT_EQ(hostGetVarReal(L"LTSCALE"), 1.0);
+    EXPECT_EQ(hostGetVarInt(L"INSUNITS"), 4);
 }
 
 TEST_F(SysVars, WatchersHearChanges) {

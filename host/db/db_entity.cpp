@@ -128,7 +128,9 @@ Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, Adesk::
 Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, Adesk::Boolean doSubents) {
     if (!other) return Acad::eNullEntityPointer;
     assertWriteEnabled();
-    AcDbDatabase* db = contextDatabase(this);
+    // An entity not yet in a drawing takes the records of the drawing it copies from, not
+    // those of the working drawing (which may be another one, as while a file is read).
+    AcDbDatabase* db = database() ? database() : other->database() ? other->database() : contextDatabase(this);
     AcDbObjectId layer = db ? sameRecordIn(db, db->layerTableId(), other->m_layer) : other->m_layer;
     AcDbObjectId linetype = db ? sameRecordIn(db, db->linetypeTableId(), other->m_linetype) : other->m_linetype;
     if (!layer.isNull()) m_layer = layer;
@@ -269,6 +271,8 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt16(&visibility);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (!hostIsColorIndex(color) || !hostIsLineWeight(weight) || !hostIsVisibility(visibility)) return Acad::eOutOfRange;
+    if (!hostIdIsNullOr<AcDbLayerTableRecord>(layer) || !hostIdIsNullOr<AcDbLinetypeTableRecord>(linetype))
+        return Acad::eWrongObjectType;
     m_layer = layer;
     m_linetype = linetype;
     m_colorIndex = static_cast<Adesk::UInt16>(color);

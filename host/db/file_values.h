@@ -3,6 +3,8 @@
 #pragma once
 
 #include "db/db_enums.h"
+#include "db/db_object_id.h"
+#include "db/db_stub.h"
 
 // A lineweight the platform knows (0.00 to 2.11 mm, ByLayer, ByBlock, Default).
 inline bool hostIsLineWeight(int value) {
@@ -19,8 +21,17 @@ inline bool hostIsLineWeight(int value) {
     }
 }
 
-// A colour number: 0 ByBlock, 1 to 255, 256 ByLayer.
-inline bool hostIsColorIndex(int value) { return value >= 0 && value <= 256; }
+// A colour number: 0 ByBlock, 1 to 255, 256 ByLayer, 257 ByEntity (as AcDbEntity takes).
+inline bool hostIsColorIndex(int value) { return value >= 0 && value <= 257; }
 
 // An entity's visibility as files keep it: 0 visible, 1 invisible.
 inline bool hostIsVisibility(int value) { return value == AcDb::kVisible || value == AcDb::kInvisible; }
+
+// An id read from a file that must stand for an object of class T: none, or one of that
+// class (a reference to any other object means the file is damaged).
+template <class T>
+bool hostIdIsNullOr(const AcDbObjectId& id) {
+    if (id.isNull()) return true;
+    AcDbObject* object = id.stub()->object();
+    return object && T::cast(object);
+}

@@ -122,8 +122,15 @@ RenderOptions paperRenderOptions(AcDbDatabase* database) {
     const double width = high.x - low.x, height = high.y - low.y;
     if (!(width > 0.0) || !(height > 0.0)) return options;
     constexpr double kPointsPerMm = 72.0 / 25.4;
+    // PDF readers take pages of 3 to 14400 points a side; other limits are fitted.
+    const auto readable = [](double side) { return side >= 3.0 && side <= 14400.0; };
+    if (!readable(width * kPointsPerMm) || !readable(height * kPointsPerMm)) return options;
     options.window = std::make_pair(low, high);
     options.pagePoints = std::make_pair(width * kPointsPerMm, height * kPointsPerMm);
+    // On paper lines are as wide as their lineweights, the thinnest as the smallest
+    // lineweight (a picture's minimum of one point would widen 0.25 mm lines to 0.35 mm).
+    constexpr double kThinnestLineMm = 0.13;
+    options.minLineWidth = kThinnestLineMm * kPointsPerMm;
     return options;
 }
 

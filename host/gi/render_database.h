@@ -28,8 +28,10 @@ HOST_API std::vector<RecordedPrimitive> recordModelSpace(AcDbDatabase* database,
 HOST_API ResolvedStyle resolveDrawingStyle(AcDbDatabase* database, const PrimitiveTraits& traits);
 
 // Options that print a drawing on its paper (SVG and PDF): when its units are
-// millimetres, the window is its limits (LIMMIN..LIMMAX) and the page their size at 1:1;
-// otherwise the defaults (the window fits what is drawn).
+// millimetres, the window is its limits (LIMMIN..LIMMAX), the page their size at 1:1
+// and lines as wide as their lineweights (at least 0.13 mm); otherwise, and for limits
+// without an area or a page PDF readers refuse (a side below 3 or above 14400 points),
+// the defaults (the window fits what is drawn).
 HOST_API RenderOptions paperRenderOptions(AcDbDatabase* database);
 
 // Renders the model space of a drawing to a file. options.resolveStyle, when not set,

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "gi/primitive_queries.h"
+#include "gi/stroke_paths.h"
 #include "gi/text_painter.h"
 #include "win/file_replace.h"
 
@@ -17,36 +18,6 @@ namespace gi {
 namespace {
 
 constexpr double kMargin = 0.05;
-
-struct Stroke {
-    Rgb color;
-    double width = 1.0;
-    std::vector<double> dashes;  // picture units, cairo form
-};
-
-void setColor(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
-
-void applyStroke(cairo_t* cr, const Stroke& s) {
-    setColor(cr, s.color);
-    cairo_set_line_width(cr, s.width);
-    cairo_set_dash(cr, s.dashes.empty() ? nullptr : s.dashes.data(), static_cast<int>(s.dashes.size()), 0.0);
-}
-
-void addChain(cairo_t* cr, const ViewMapping& map, const OutlineChain& chain) {
-    if (chain.points.empty())
-        return;
-    const AcGePoint2d first = map.toPicture(chain.points.front());
-    cairo_move_to(cr, first.x, first.y);
-    if (chain.points.size() == 1) {
-        cairo_line_to(cr, first.x, first.y);  // a dot, shown by the round cap
-    }
-    for (size_t i = 1; i < chain.points.size(); ++i) {
-        const AcGePoint2d q = map.toPicture(chain.points[i]);
-        cairo_line_to(cr, q.x, q.y);
-    }
-    if (chain.closed)
-        cairo_close_path(cr);
-}
 
 // Linetype dashes in drawing units to cairo's alternating on/off lengths in picture units.
 std::vector<double> pictureDashes(const std::vector<double>& dashes, double lineTypeScale, double scale,
@@ -73,9 +44,10 @@ std::vector<double> pictureDashes(const std::vector<double>& dashes, double line
     return out;
 }
 
-void paintShell(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, const Stroke& stroke,
-                bool filled, Rgb background) {
+void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, const ViewMapping& map,
+                const StrokeStyle& stroke, bool filled, Rgb background) {
     if (filled) {
+        strokes.flush();
         // Each face with the holes that follow it, filled even-odd in its own colour.
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         size_t faceIndex = 0;
@@ -90,9 +62,9 @@ void paintShell(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map,
             for (int k = 1; k <= std::abs(n); ++k)
                 chain.points.push_back(p.points[p.faceList[i + k]]);
             if (n > 0)
-                setColor(cr, faceIndex < p.faceColors.size()
-                                 ? aciColorOnBackground(p.faceColors[faceIndex], background)
-                                 : stroke.color);
+                setSourceColor(cr, faceIndex < p.faceColors.size()
+                                       ? aciColorOnBackground(p.faceColors[faceIndex], background)
+                                       : stroke.color);
             addChain(cr, map, chain);
             i += 1 + std::abs(n);
         }
@@ -104,34 +76,18 @@ void paintShell(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map,
         for (int k = 0; k < n; ++k, ++edge) {
             if (edge < p.edgeVisibility.size() && p.edgeVisibility[edge] == kAcGiInvisible)
                 continue;
-            Stroke s = stroke;
+            StrokeStyle s = stroke;
             if (edge < p.edgeColors.size())
                 s.color = aciColorOnBackground(p.edgeColors[edge], background);
-            applyStroke(cr, s);
+            strokes.begin(s);
             const AcGePoint2d a = map.toPicture(p.points[p.faceList[i + 1 + k]]);
             const AcGePoint2d b = map.toPicture(p.points[p.faceList[i + 1 + (k + 1) % n]]);
             cairo_move_to(cr, a.x, a.y);
             cairo_line_to(cr, b.x, b.y);
-            cairo_stroke(cr);
+            strokes.end();
         }
         i += 1 + n;
     }
-}
-
-void paintInfinite(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, double reach) {
-    const AcGePoint2d a = map.toPicture(p.points[0]);
-    const AcGePoint2d b = map.toPicture(p.points[1]);
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length = std::hypot(dx, dy);
-    if (length == 0.0)
-        return;
-    const double far = reach + std::hypot(a.x, a.y);
-    const double ux = dx / length * far, uy = dy / length * far;
-    if (p.kind == PrimitiveKind::Xline)
-        cairo_move_to(cr, a.x - ux, a.y - uy);
-    else
-        cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, a.x + ux, a.y + uy);
 }
 
 }  // namespace
@@ -180,17 +136,30 @@ void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, 
     const double unitsPerMm = options.unitsPerMm > 0.0 ? options.unitsPerMm : 96.0 / 25.4;
     double clipX0, clipY0, clipX1, clipY1;
     cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
-    const double reach = std::hypot(clipX1 - clipX0, clipY1 - clipY0) + std::hypot(clipX0, clipY0);
+    // Vector pages take arcs as curves and one stroke per run of like outlines; raster
+    // pictures stroke each flattened outline on its own.
+    const bool vector = isVectorTarget(cr);
 
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    StrokeRun strokes(cr, vector);
+    auto addOutlines = [&](const RecordedPrimitive& p, bool closeAll, bool join) {
+        if (vector && p.kind == PrimitiveKind::Arc) {
+            addArcCurves(cr, map, p, closeAll);
+            return;
+        }
+        for (OutlineChain c : primitiveOutlines(p)) {
+            c.closed = c.closed || closeAll;
+            addChain(cr, map, c, join);
+        }
+    };
     for (const RecordedPrimitive& p : record) {
         const ResolvedStyle style =
             options.resolveStyle ? options.resolveStyle(p.traits) : defaultResolvedStyle(p.traits);
         if (!style.visible)
             continue;
-        Stroke stroke;
+        StrokeStyle stroke;
         stroke.color = style.trueColor >= 0 ? Rgb{static_cast<Adesk::UInt8>(style.trueColor >> 16),
                                                   static_cast<Adesk::UInt8>(style.trueColor >> 8),
                                                   static_cast<Adesk::UInt8>(style.trueColor)}
@@ -201,40 +170,46 @@ void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, 
 
         switch (p.kind) {
         case PrimitiveKind::Text:
+            strokes.flush();
             paintText(cr, p, map, stroke.color, std::max(options.minLineWidth, 0.05 * p.height * map.scale),
                       options.fontFamily);
             break;
         case PrimitiveKind::Shell:
-            paintShell(cr, p, map, stroke, filled, options.background);
+            paintShell(cr, strokes, p, map, stroke, filled, options.background);
             break;
         case PrimitiveKind::Xline:
-        case PrimitiveKind::Ray:
-            applyStroke(cr, stroke);
-            paintInfinite(cr, p, map, reach);
-            cairo_stroke(cr);
+        case PrimitiveKind::Ray: {
+            // Cut to the picture, widened by the line's width so that its caps stay outside.
+            const double pad = stroke.width;
+            const auto part = clipInfiniteLine(map.toPicture(p.points[0]), map.toPicture(p.points[1]),
+                                               p.kind == PrimitiveKind::Ray, clipX0 - pad, clipY0 - pad,
+                                               clipX1 + pad, clipY1 + pad);
+            if (!part)
+                break;
+            strokes.begin(stroke);
+            cairo_move_to(cr, part->first.x, part->first.y);
+            cairo_line_to(cr, part->second.x, part->second.y);
+            strokes.end();
             break;
+        }
         case PrimitiveKind::Polyline:
         case PrimitiveKind::Polygon:
         case PrimitiveKind::Arc: {
-            std::vector<OutlineChain> chains = primitiveOutlines(p);
-            const bool area = filled && p.kind != PrimitiveKind::Polyline;
-            if (area) {
-                setColor(cr, stroke.color);
+            if (filled && p.kind != PrimitiveKind::Polyline) {
+                strokes.flush();
+                setSourceColor(cr, stroke.color);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-                for (OutlineChain c : chains) {
-                    c.closed = true;
-                    addChain(cr, map, c);
-                }
+                addOutlines(p, true, false);
                 cairo_fill(cr);
             }
-            applyStroke(cr, stroke);
-            for (const OutlineChain& c : chains)
-                addChain(cr, map, c);
-            cairo_stroke(cr);
+            strokes.begin(stroke);
+            addOutlines(p, false, vector && stroke.dashes.empty());
+            strokes.end();
             break;
         }
         }
     }
+    strokes.flush();
     cairo_restore(cr);
 }
 
@@ -280,7 +255,7 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
         return false;
     }
     cairo_t* cr = cairo_create(surface);
-    setColor(cr, options.background);
+    setSourceColor(cr, options.background);
     cairo_paint(cr);
     paintPrimitives(cr, record, ViewMapping::fit(wmin, wmax, width, height), effective);
     bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;

@@ -201,6 +201,46 @@ TEST(Renderer, SvgAndPdfAreWrittenAsSuchFiles) {
     EXPECT_GT(fs::file_size(pdf), 1000u);
 }
 
+// Outlines in a row with the same stroke go out as one path; a change of colour starts
+// another, and every outline still shows in its own colour.
+TEST(Renderer, OutlinesOfOneStrokeAreDrawnAsOnePath) {
+    gi::RecordingWorldDraw draw;
+    auto& g = draw.geometry();
+    auto& t = draw.subEntityTraits();
+    const short colors[] = {1, 1, 1, 5, 5, 1};  // red, red, red, blue, blue, red
+    t.setLineWeight(AcDb::LineWeight(100));      // wide enough to sample a pixel of full ink
+    for (int i = 0; i < 6; ++i) {
+        t.setColor(colors[i]);
+        const AcGePoint3d line[2] = {{0, i * 10.0, 0}, {100, i * 10.0, 0}};
+        g.polyline(2, line);
+    }
+    const auto record = draw.takePrimitives();
+    gi::RenderOptions options;
+    options.window = std::make_pair(AcGePoint2d(-5, -5), AcGePoint2d(105, 55));
+    options.width = 1100;
+
+    const fs::path svg = outputDir() / "one_stroke.svg";
+    ASSERT_TRUE(gi::renderPrimitives(record, svg.string(), gi::RenderFormat::Svg, options));
+    std::ifstream in(svg);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t paths = 0;
+    for (size_t at = text.find("<path"); at != std::string::npos; at = text.find("<path", at + 1)) ++paths;
+    EXPECT_EQ(paths, 3u);
+
+    const fs::path png = outputDir() / "one_stroke.png";
+    ASSERT_TRUE(gi::renderPrimitives(record, png.string(), gi::RenderFormat::Png, options));
+    Picture pic;
+    pic.surface = cairo_image_surface_create_from_png(png.string().c_str());
+    ASSERT_EQ(cairo_surface_status(pic.surface), CAIRO_STATUS_SUCCESS);
+    const gi::ViewMapping map = gi::ViewMapping::fit({-5, -5}, {105, 55}, 1100, cairo_image_surface_get_height(pic.surface));
+    for (int i = 0; i < 6; ++i) {
+        const AcGePoint2d q = map.toPicture(AcGePoint3d(50, i * 10.0, 0));
+        EXPECT_EQ(pic.at(static_cast<int>(q.x), static_cast<int>(q.y)),
+                  colors[i] == 1 ? (gi::Rgb{255, 0, 0}) : (gi::Rgb{0, 0, 255}))
+            << i;
+    }
+}
+
 TEST(Renderer, UnwritablePathFails) {
     EXPECT_FALSE(gi::renderPrimitives(samplePicture(), "/nonexistent-dir/x.png", gi::RenderFormat::Png));
     EXPECT_FALSE(gi::renderPrimitives(samplePicture(), "/nonexistent-dir/x.pdf", gi::RenderFormat::Pdf));

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <vector>
 
+#include "gi/stroke_paths.h"
 #include "gi/text_metrics.h"
 
 namespace gi {
@@ -67,7 +69,8 @@ const FontCalibration& calibrationFor(cairo_t* cr, const std::string& family) {
 
 std::string toUtf8(wchar_t ch) {
     std::string s;
-    const auto c = static_cast<uint32_t>(ch);
+    auto c = static_cast<uint32_t>(ch);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;  // no character: shown as U+FFFD
     if (c < 0x80) {
         s += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -92,17 +95,13 @@ std::string toUtf8(wchar_t ch) {
 constexpr double kLargestRasterGlyph = 16384.0;
 constexpr double kOutlineSize = 1024.0;
 
-// Draws one glyph whose glyph space (size 1) maps to the picture by m. The context's font
-// size must be 1.
-void showGlyph(cairo_t* cr, const cairo_matrix_t& m, const std::string& utf8) {
-    const double pixelsPerEm = std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
-    if (pixelsPerEm <= kLargestRasterGlyph) {
-        cairo_set_matrix(cr, &m);
-        cairo_move_to(cr, 0.0, 0.0);
-        cairo_show_text(cr, utf8.c_str());
-        cairo_new_path(cr);
-        return;
-    }
+bool fitsRaster(const cairo_matrix_t& m) {
+    return std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx)) <= kLargestRasterGlyph;
+}
+
+// Draws one glyph whose glyph space (size 1) maps to the picture by m, as its outline.
+// The context's font size must be 1.
+void showGlyphOutline(cairo_t* cr, const cairo_matrix_t& m, const std::string& utf8) {
     cairo_identity_matrix(cr);
     cairo_set_font_size(cr, kOutlineSize);
     cairo_new_path(cr);
@@ -118,6 +117,59 @@ void showGlyph(cairo_t* cr, const cairo_matrix_t& m, const std::string& utf8) {
     cairo_fill(cr);
     cairo_path_destroy(outline);
 }
+
+// Glyphs that share one glyph-space-to-picture shape (all but the offset), shown by one
+// call: a page gets one text run for them instead of a text object per glyph.
+class GlyphRun {
+public:
+    explicit GlyphRun(cairo_t* cr) : m_cr(cr) {}
+    ~GlyphRun() { flush(); }
+
+    // Adds the glyph whose glyph space maps to the picture by m; false when the character
+    // is not one glyph of the font (the caller shows it on its own).
+    bool add(const cairo_matrix_t& m, const std::string& utf8) {
+        cairo_glyph_t* glyphs = nullptr;
+        int count = 0;
+        cairo_scaled_font_t* font = cairo_get_scaled_font(m_cr);
+        const bool one = cairo_scaled_font_text_to_glyphs(font, 0.0, 0.0, utf8.data(), static_cast<int>(utf8.size()),
+                                                          &glyphs, &count, nullptr, nullptr, nullptr) ==
+                             CAIRO_STATUS_SUCCESS &&
+                         count == 1;
+        const unsigned long index = one ? glyphs[0].index : 0;
+        cairo_glyph_free(glyphs);
+        if (!one)
+            return false;
+        if (!m_glyphs.empty() && !(m.xx == m_first.xx && m.xy == m_first.xy && m.yx == m_first.yx &&
+                                   m.yy == m_first.yy))
+            flush();
+        if (m_glyphs.empty())
+            m_first = m;
+        // The glyph's origin in the first glyph's glyph space.
+        const double dx = m.x0 - m_first.x0, dy = m.y0 - m_first.y0;
+        const double det = m_first.xx * m_first.yy - m_first.xy * m_first.yx;
+        double gx = (m_first.yy * dx - m_first.xy * dy) / det;
+        double gy = (m_first.xx * dy - m_first.yx * dx) / det;
+        // Glyphs of one baseline stay on it exactly, so that a run needs no vertical moves.
+        if (std::fabs(gy) < 1e-9 * (1.0 + std::fabs(gx)))
+            gy = 0.0;
+        m_glyphs.push_back({index, gx, gy});
+        return true;
+    }
+
+    void flush() {
+        if (m_glyphs.empty())
+            return;
+        cairo_set_matrix(m_cr, &m_first);
+        cairo_show_glyphs(m_cr, m_glyphs.data(), static_cast<int>(m_glyphs.size()));
+        cairo_new_path(m_cr);
+        m_glyphs.clear();
+    }
+
+private:
+    cairo_t* m_cr;
+    cairo_matrix_t m_first{};
+    std::vector<cairo_glyph_t> m_glyphs;
+};
 
 // Characters the font lacks, drawn with a look-alike.
 wchar_t displayCharacter(wchar_t ch) {
@@ -149,6 +201,11 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
     const double a11 = p.xAxis.x * map.scale, a21 = -p.xAxis.y * map.scale;
     const double a12 = p.yAxis.x * map.scale, a22 = -p.yAxis.y * map.scale;
     const double slant = std::tan(p.oblique);
+
+    // Vector pages show glyphs of one shape as one run; raster pictures place each glyph
+    // on its own, which keeps their pixel rounding as it was.
+    const bool vector = isVectorTarget(cr);
+    GlyphRun run(cr);
 
     for (const PlacedChar& c : placed) {
         if (characterClass(c.ch) == CharClass::None || c.advance <= 0.0)
@@ -182,8 +239,18 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
         if (std::fabs(m.xx * m.yy - m.xy * m.yx) < 1e-18 || !std::isfinite(m.xx * m.yy - m.xy * m.yx) ||
             !std::isfinite(m.x0) || !std::isfinite(m.y0))
             continue;
-        showGlyph(cr, m, utf8);
+        if (!fitsRaster(m)) {
+            run.flush();
+            showGlyphOutline(cr, m, utf8);
+        } else if (!vector || !run.add(m, utf8)) {
+            run.flush();
+            cairo_set_matrix(cr, &m);
+            cairo_move_to(cr, 0.0, 0.0);
+            cairo_show_text(cr, utf8.c_str());
+            cairo_new_path(cr);
+        }
     }
+    run.flush();
 
     // Decorations: lines in the text frame, drawn in picture space.
     cairo_identity_matrix(cr);

@@ -34,6 +34,8 @@ TEST_F(LispHostileInput, EntityListsWithValuesNoEntityHoldsMakeNothing) {
         {L"(entmake '((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (370 . 17)))", L"nil"},
         {L"(entmake '((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (60 . 7)))", L"nil"},
         {L"(entmake (list '(0 . \"CIRCLE\") '(10 0 0 0) (cons 40 (* 1e300 1e300))))", L"nil"},
+        {L"(entmake '((0 . \"VERTEX\") (10 1 2 0)))", L"nil"},  // no POLYLINE before it
+        {L"(entmake '((0 . \"ATTRIB\") (10 1 2 0) (1 . \"x\") (2 . \"T\") (40 . 1)))", L"nil"},
         {L"(entmake '((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (62 . 3) (370 . 25) (60 . 1)))",
          L"((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (62 . 3) (370 . 25) (60 . 1))"},
     };

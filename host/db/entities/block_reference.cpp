@@ -328,5 +328,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     es = dwgInLayout(filer, *this, dxfLayout());
+    // A reference in a drawing file names a block of the file (as in DXF).
+    if (es == Acad::eOk && filer->filerType() == AcDb::kFileFiler && m_block.isNull()) return Acad::eInvalidBlockName;
     return es == Acad::eOk ? m_attributes.dwgIn(filer) : es;
 }

@@ -208,6 +208,7 @@ Acad::ErrorStatus dwgInLayout(AcDbDwgFiler* filer, E& entity, const Layout<E>& l
                         AcDbHardPointerId id;
                         filer->readHardPointerId(&id);
                         value = id;
+                        if (!symbolIdFits(value, g.symbol)) filer->setFilerStatus(Acad::eWrongObjectType);
                     } else value = readDwgString(filer);
                 },
                 g.member);

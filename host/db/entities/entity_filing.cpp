@@ -3,7 +3,10 @@
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
+#include "db/file_values.h"
 #include "db/resident_records.h"
+#include "db/tables/block_table_record.h"
+#include "db/tables/style_table_records.h"
 #include "db/tables/symbol_table.h"
 
 namespace dxftable {
@@ -16,6 +19,14 @@ double readAngleGroup(AcDbDxfFiler* filer, double value) { return filer->isEntit
 
 std::wstring symbolName(const AcDbObjectId& id, Symbol table) {
     return hostRecordName(id, table == Symbol::TextStyle ? L"Standard" : L"");
+}
+
+bool symbolIdFits(const AcDbObjectId& id, Symbol table) {
+    switch (table) {
+    case Symbol::TextStyle: return hostIdIsNullOr<AcDbTextStyleTableRecord>(id);
+    case Symbol::Block: return hostIdIsNullOr<AcDbBlockTableRecord>(id);
+    default: return true;
+    }
 }
 
 AcDbObjectId symbolId(AcDbDatabase* db, Symbol table, const ACHAR* name) {

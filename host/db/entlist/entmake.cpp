@@ -274,6 +274,12 @@ int acdbEntMakeX(const resbuf* list, ads_name result) {
         state.complex.subs.push_back(entity);
         return RTNORM;
     }
+    // A VERTEX or ATTRIB belongs to the POLYLINE or INSERT before it: alone it is refused
+    // (a drawing file could not hold it).
+    if (winEqualNoCase(type, L"VERTEX") || winEqualNoCase(type, L"ATTRIB")) {
+        delete entity;
+        return RTERROR;
+    }
     // POLYLINE always heads a sequence; an INSERT only with (66 . 1).
     bool takesSubentities = entity->hostTakesSubentities();
     const resbuf* follow = findGroup(list, 66);

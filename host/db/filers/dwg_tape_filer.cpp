@@ -1,6 +1,7 @@
 // The typed value tape: writing, strict reading, id translation and the byte form.
 #include "db/filers/dwg_tape_filer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -267,41 +268,67 @@ void DwgTapeFiler::serialize(std::string& out) const {
     }
 }
 
+namespace {
+// Reads one value of the byte form at pos into v, or only passes over it when v is null.
+bool readSerializedValue(const std::string& data, size_t& pos, TapeValue* v) {
+    uint8_t tag = 0;
+    if (!get(data, pos, tag) || tag > static_cast<uint8_t>(TapeValueType::Address)) return false;
+    const auto type = static_cast<TapeValueType>(tag);
+    if (v) v->type = type;
+    switch (type) {
+    case TapeValueType::Double: case TapeValueType::Point2d: case TapeValueType::Point3d:
+    case TapeValueType::Vector2d: case TapeValueType::Vector3d: case TapeValueType::Scale3d: {
+        double reals[3];
+        if (!get(data, pos, reals[0]) || !get(data, pos, reals[1]) || !get(data, pos, reals[2])) return false;
+        if (v) std::copy(reals, reals + 3, v->reals);
+        return true;
+    }
+    case TapeValueType::String: {
+        uint32_t n = 0;
+        if (!get(data, pos, n) || n > data.size() || pos + 4 * static_cast<size_t>(n) > data.size()) return false;
+        if (!v) {
+            pos += 4 * static_cast<size_t>(n);
+            return true;
+        }
+        v->text.reserve(n);
+        for (uint32_t k = 0; k < n; ++k) {
+            uint32_t c = 0;
+            if (!get(data, pos, c)) return false;
+            // A code point beyond Unicode (or a surrogate) is read as U+FFFD.
+            const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+            v->text.push_back(scalar ? static_cast<wchar_t>(c) : L'\xFFFD');
+        }
+        return true;
+    }
+    case TapeValueType::Bytes: case TapeValueType::BChunk: {
+        uint32_t n = 0;
+        if (!get(data, pos, n) || pos + n > data.size()) return false;
+        if (v) v->bytes.assign(data.begin() + static_cast<long>(pos), data.begin() + static_cast<long>(pos + n));
+        pos += n;
+        return true;
+    }
+    default: {
+        int64_t integer = 0;
+        if (!get(data, pos, integer)) return false;
+        if (v) v->integer = integer;
+        return true;
+    }
+    }
+}
+}  // namespace
+
 bool DwgTapeFiler::deserialize(const std::string& data, size_t& pos, size_t count) {
     for (size_t i = 0; i < count; ++i) {
-        uint8_t tag = 0;
-        if (!get(data, pos, tag) || tag > static_cast<uint8_t>(TapeValueType::Address)) return false;
         TapeValue v;
-        v.type = static_cast<TapeValueType>(tag);
-        switch (v.type) {
-        case TapeValueType::Double: case TapeValueType::Point2d: case TapeValueType::Point3d:
-        case TapeValueType::Vector2d: case TapeValueType::Vector3d: case TapeValueType::Scale3d:
-            if (!get(data, pos, v.reals[0]) || !get(data, pos, v.reals[1]) || !get(data, pos, v.reals[2])) return false;
-            break;
-        case TapeValueType::String: {
-            uint32_t n = 0;
-            if (!get(data, pos, n) || n > data.size()) return false;
-            v.text.reserve(n);
-            for (uint32_t k = 0; k < n; ++k) {
-                uint32_t c = 0;
-                if (!get(data, pos, c)) return false;
-                v.text.push_back(static_cast<wchar_t>(c));
-            }
-            break;
-        }
-        case TapeValueType::Bytes: case TapeValueType::BChunk: {
-            uint32_t n = 0;
-            if (!get(data, pos, n) || pos + n > data.size()) return false;
-            v.bytes.assign(data.begin() + static_cast<long>(pos), data.begin() + static_cast<long>(pos + n));
-            pos += n;
-            break;
-        }
-        default:
-            if (!get(data, pos, v.integer)) return false;
-            break;
-        }
+        if (!readSerializedValue(data, pos, &v)) return false;
         m_values.push_back(std::move(v));
     }
+    return true;
+}
+
+bool DwgTapeFiler::skipSerialized(const std::string& data, size_t& pos, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (!readSerializedValue(data, pos, nullptr)) return false;
     return true;
 }
 

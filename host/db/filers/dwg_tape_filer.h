@@ -136,6 +136,8 @@ public:
     void serialize(std::string& out) const;
     // Appends the values read from data at pos; false on a damaged tape.
     bool deserialize(const std::string& data, size_t& pos, size_t count);
+    // Passes over count values of the byte form at pos (checking them as deserialize does).
+    static bool skipSerialized(const std::string& data, size_t& pos, size_t count);
 
 private:
     const TapeValue* take(TapeValueType type);

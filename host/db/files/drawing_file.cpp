@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "db/db_database.h"
@@ -16,6 +17,8 @@
 #include "db/dictionary.h"
 #include "db/tables/symbol_table.h"
 #include "db/entities/proxy_entity.h"
+#include "db/entlist/list_support.h"
+#include "db/proxy_object.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
@@ -27,10 +30,13 @@
 namespace {
 
 // The header's tables are what they claim: each is a symbol table whose records are all
-// in the file and of the table's record class, and the named-objects dictionary is a
-// dictionary. A file that lists a record it does not hold is damaged (writing it
-// would follow a missing object); says which table.
-bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, std::wstring& problem) {
+// in the file and of the table's record class, every record of the file is listed by a
+// table, and the named-objects dictionary is a dictionary. A file that lists a record it
+// does not hold, or holds one no table lists, is damaged (writing it would follow a
+// missing object or leave a referenced block out); says which table.
+bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, const std::vector<const AcDbObject*>& objects,
+                    std::wstring& problem) {
+    std::set<const AcDbObject*> listed;
     static const std::map<std::wstring, const wchar_t*> recordClasses = {
         {L"BLOCK_RECORD", L"AcDbBlockTableRecord"}, {L"LAYER", L"AcDbLayerTableRecord"},
         {L"LTYPE", L"AcDbLinetypeTableRecord"},     {L"STYLE", L"AcDbTextStyleTableRecord"},
@@ -60,6 +66,15 @@ bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, std::wst
                 problem = L"its " + name + L" table lists a record that is not in the file";
                 return false;
             }
+            listed.insert(held);
+        }
+    }
+    for (const AcDbObject* object : objects) {
+        const auto* record = AcDbSymbolTableRecord::cast(object);
+        if (record && !listed.count(record)) {
+            problem = L"it holds a " + std::wstring(object->isA()->dxfName() ? object->isA()->dxfName() : L"") +
+                      L" record that no table lists";
+            return false;
         }
     }
     return true;
@@ -86,6 +101,25 @@ void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
     out.writePoint2d(db->limmin());
     out.writePoint2d(db->limmax());
     out.writeInt16(db->insunits());
+}
+
+// The class that a proxy of a DXF record (an entity's or an object's) stands for, when a
+// module registers it now, with the record's groups; null otherwise.
+AcRxClass* revivableClass(const AcDbObject* object, std::string& groups) {
+    AcRxClass* cls = nullptr;
+    if (auto* proxy = AcDbProxyEntity::cast(object)) {
+        if (proxy->hostOriginalDxf().empty() || hostIsProxyRecordText(proxy->hostOriginalDxf())) return nullptr;
+        ACHAR* className = proxy->originalClassName();
+        cls = acrxFindClass(className);
+        acutDelString(className);
+        groups = proxy->hostOriginalDxf();
+    } else if (auto* kept = AcDbProxyObject::cast(object)) {
+        if (kept->hostOriginalDxf().empty()) return nullptr;
+        cls = classForDxfName(kept->hostOriginalDxfName());
+        groups = kept->hostOriginalDxf();
+    }
+    if (!cls || cls == AcDbProxyEntity::desc() || cls == AcDbProxyObject::desc()) return nullptr;
+    return cls;
 }
 
 // A proxy read from a drawing file goes back under its original class with the values
@@ -157,11 +191,19 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     uint64_t count = 0;
     memcpy(&count, bytes.data() + magicLength, sizeof count);
     size_t pos = magicLength + sizeof count;
-    DwgTapeFiler stream(AcDb::kFileFiler, db);
-    if (count > bytes.size() || !stream.deserialize(bytes, pos, count)) return Acad::eDwgObjectImproperlyRead;
-    // The header's values come first; the ids in it resolve once every entry exists.
+    // The header's values come first (their ids resolve once every entry exists), then
+    // the number of objects and each object as its class name, handle, number of values
+    // and values. The whole byte form is checked before anything changes; an object's
+    // values are read into it one object at a time, once every entry exists.
     const size_t headerValues = 14 + 4 + 2 + (version1 ? 0 : 4);
-    if (stream.values().size() < headerValues + 1) return Acad::eDwgObjectImproperlyRead;
+    {
+        size_t check = pos;
+        if (count > bytes.size() || count < headerValues + 1 || !DwgTapeFiler::skipSerialized(bytes, check, count))
+            return Acad::eDwgObjectImproperlyRead;
+    }
+    DwgTapeFiler stream(AcDb::kFileFiler, db);
+    stream.deserialize(bytes, pos, headerValues + 1);
+    size_t valuesLeft = count - headerValues - 1;
 
     db->hostClear();
     db->undoController().suspend();
@@ -177,32 +219,41 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     struct Loaded {
         AcDbStub* stub;
         AcDbObject* object;
-        DwgTapeFiler tape;
+        DwgTapeFiler tape;     // read already (proxies), else filled from valuesAt when read
         std::wstring proxyOf;  // the class of an entity kept as a proxy
+        size_t valuesAt = 0;
+        size_t valueCount = 0;
     };
     std::vector<Loaded> loaded;
     Adesk::UInt32 objects = 0;
     stream.readUInt32(&objects);
-    size_t index = 1;
-    for (Adesk::UInt32 i = 0; i < objects && stream.filerStatus() == Acad::eOk; ++i) {
+    bool cut = false;
+    for (Adesk::UInt32 i = 0; i < objects; ++i) {
+        DwgTapeFiler entry(AcDb::kFileFiler, db);
         std::wstring className;
         Adesk::UInt64 handle = 0;
         Adesk::UInt32 n = 0;
-        stream.readString(className);
-        stream.readUInt64(&handle);
-        stream.readUInt32(&n);
-        index += 3;
-        if (stream.filerStatus() != Acad::eOk || index + n > stream.values().size()) break;
-        DwgTapeFiler tape(AcDb::kFileFiler, db);
-        tape.values().assign(stream.values().begin() + static_cast<long>(index),
-                             stream.values().begin() + static_cast<long>(index + n));
-        index += n;
-        stream.setPosition(index);
+        if (valuesLeft < 3 || !entry.deserialize(bytes, pos, 3)) {
+            cut = true;
+            break;
+        }
+        valuesLeft -= 3;
+        entry.readString(className);
+        entry.readUInt64(&handle);
+        entry.readUInt32(&n);
+        if (entry.filerStatus() != Acad::eOk || n > valuesLeft) {
+            cut = true;
+            break;
+        }
+        valuesLeft -= n;
+        const size_t valuesAt = pos;
         AcRxClass* cls = acrxFindClass(className.c_str());
         AcRxObject* made = cls ? cls->create() : nullptr;
         auto* object = AcDbObject::cast(made);
         if (!object) {
             delete made;
+            DwgTapeFiler tape(AcDb::kFileFiler, db);
+            tape.deserialize(bytes, pos, n);
             // An entity of a class no loaded module provides becomes a proxy; any other
             // object's values are kept for the next save.
             if (hostFindProxyTrailer(tape)) {
@@ -218,9 +269,10 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
             db->hostKeepForeignObject(std::move(foreign));
             continue;
         }
-        loaded.push_back({db->hostNewStub(handle), object, std::move(tape)});
+        DwgTapeFiler::skipSerialized(bytes, pos, n);
+        loaded.push_back({db->hostNewStub(handle), object, DwgTapeFiler(AcDb::kFileFiler, db), {}, valuesAt, n});
     }
-    Acad::ErrorStatus status = stream.filerStatus() == Acad::eOk ? Acad::eOk : Acad::eDwgObjectImproperlyRead;
+    Acad::ErrorStatus status = cut ? Acad::eDwgObjectImproperlyRead : Acad::eOk;
     // An object whose handle an earlier object of the file took is left out (the file is
     // damaged): nothing else owns it, so it is deleted here.
     std::vector<Loaded> added;
@@ -234,12 +286,17 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     }
     loaded = std::move(added);
     for (Loaded& l : loaded) {
+        if (l.valueCount > 0) {
+            size_t at = l.valuesAt;
+            l.tape.deserialize(bytes, at, l.valueCount);
+        }
         l.tape.setIdTranslator(byHandle);
         l.tape.rewind();
         Acad::ErrorStatus read = l.proxyOf.empty()
                                      ? l.object->dwgInFields(&l.tape)
                                      : static_cast<AcDbProxyEntity*>(l.object)->hostReadOriginal(l.proxyOf, l.tape);
         if (read != Acad::eOk) status = Acad::eDwgObjectImproperlyRead;
+        std::vector<TapeValue>().swap(l.tape.values());
     }
     for (Loaded& l : loaded) l.object->hostForceClose();
     DwgTapeFiler head(AcDb::kFileFiler, db);
@@ -275,7 +332,9 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         head.readInt16(&insunits);
     }
     std::wstring damage;
-    if (!tablesAreWhole(tables, damage)) {
+    std::vector<const AcDbObject*> read;
+    for (const Loaded& l : loaded) read.push_back(l.object);
+    if (!tablesAreWhole(tables, read, damage)) {
         // Nothing of the file is kept: the drawing would refer to what is not there.
         db->hostClear();
         db->undoController().resume();
@@ -294,22 +353,21 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->setLimmin(limmin);
     db->setLimmax(limmax);
     db->setInsunits(insunits);
-    // Entities kept as proxies of a DXF file whose class a module gives now come back as
-    // themselves, read from the groups the proxies kept (once the tables are known).
+    // Entities and objects kept as proxies of a DXF file whose class a module gives now
+    // come back as themselves, read from the groups the proxies kept (once the tables are
+    // known).
     for (Loaded& l : loaded) {
-        auto* proxy = AcDbProxyEntity::cast(l.object);
-        if (!proxy || proxy->hostOriginalDxf().empty() || hostIsProxyRecordText(proxy->hostOriginalDxf())) continue;
-        ACHAR* className = proxy->originalClassName();
-        AcRxClass* cls = acrxFindClass(className);
-        acutDelString(className);
-        AcRxObject* made = cls && cls != AcDbProxyEntity::desc() ? cls->create() : nullptr;
-        auto* live = AcDbEntity::cast(made);
-        if (!live) {
+        std::string groups;
+        AcRxClass* cls = revivableClass(l.object, groups);
+        AcRxObject* made = cls ? cls->create() : nullptr;
+        auto* live = AcDbObject::cast(made);
+        // An entity stays an entity, an object an object.
+        const bool wasEntity = AcDbProxyEntity::cast(l.object) != nullptr;
+        if (!live || (AcDbEntity::cast(live) != nullptr) != wasEntity) {
             delete made;
             continue;
         }
-        const std::string groups = proxy->hostOriginalDxf();
-        delete proxy;
+        delete l.object;
         l.object = live;
         if (db->hostAddAt(l.stub, live) != Acad::eOk || hostReadDxfGroupsText(live, groups) != Acad::eOk)
             status = Acad::eDwgObjectImproperlyRead;

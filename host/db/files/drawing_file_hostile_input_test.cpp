@@ -10,7 +10,7 @@
 
 #include "db/db.h"
 #include "db/db_stub.h"
-#include "db/entities/proxy_entity.h"
+#include "db/entities/entities.h"
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
@@ -35,16 +35,28 @@ TEST(DrawingFileHostileInput, ATableListingARecordTheFileLacksIsRefused) {
     EXPECT_EQ(winWideToUtf8(hostDrawingFileProblem()), "its LAYER table lists a record that is not in the file");
 }
 
-// Counts, sizes, codes and kept text that the file does not back up make it damaged:
-// nothing is allocated for a declared size and nothing is kept.
+// Counts, sizes, codes and kept text that the file does not back up, a block record no
+// table lists and a reference to a block the file lacks make it damaged: nothing is
+// allocated for a declared size and nothing is kept.
 TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
     for (const char* name : {"polyline-declares-huge-vertex-count.dwg", "proxy-declares-huge-size.dwg",
-                             "proxy-kept-text-ends-the-file.dwg", "dimstyle-setting-code-0.dwg"}) {
+                             "proxy-kept-text-ends-the-file.dwg", "dimstyle-setting-code-0.dwg",
+                             "block-record-no-table-lists.dwg", "reference-to-a-block-not-in-the-file.dwg"}) {
         const std::string bytes = regressionInput(name);
         ASSERT_FALSE(bytes.empty()) << name;
         AcDbDatabase db(false);
         EXPECT_EQ(hostReadDrawing(&db, bytes), Acad::eDwgObjectImproperlyRead) << name;
     }
+}
+
+// Characters of a drawing file's text beyond Unicode are read as U+FFFD, so the DXF
+// written from it is valid UTF-8.
+TEST(DrawingFileHostileInput, TextBeyondUnicodeIsReadAsTheReplacementCharacter) {
+    AcDbDatabase db(false);
+    ASSERT_EQ(hostReadDrawing(&db, regressionInput("text-beyond-unicode.dwg")), Acad::eOk);
+    const std::string dxf = hostDxfText(&db);
+    EXPECT_NE(dxf.find("\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_EQ(winWideToUtf8(winUtf8ToWide(dxf)), dxf);  // decodes and encodes back unchanged
 }
 
 // Kept DXF text of a proxy that is not the groups of one record is not written as it is:

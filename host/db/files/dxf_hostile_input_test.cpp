@@ -13,6 +13,7 @@
 #include "db/entities/entities.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
+#include "db/resident_records.h"
 #include "gi/render_database.h"
 #include "rx/rx_class.h"
 #include "win/code_pages.h"
@@ -148,6 +149,22 @@ TEST_F(DxfHostileInput, ValuesNoEntityHoldsMakeTheirRecordsBad) {
     }
     const std::string written = hostDxfText(db);
     for (const char* word : {"nan", "inf"}) EXPECT_EQ(written.find(word), std::string::npos) << word;
+}
+
+// A record in a table of another kind, and a second table of a kind with its records,
+// are left out and named.
+TEST_F(DxfHostileInput, RecordsOutsideTheirOwnTableAreLeftOut) {
+    ASSERT_EQ(read("records-in-the-wrong-table.dxf"), Acad::eDxfPartiallyRead);
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("line 11: the BLOCK_RECORD record is left out: it is in the LAYER table"), std::string::npos)
+        << problem;
+    EXPECT_NE(problem.find("line 29: the TABLE record is left out: the file has a LAYER table before it"),
+              std::string::npos)
+        << problem;
+    auto* line = first<AcDbLine>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(std::wstring(hostRecordName(line->layerId(), L"")), L"EDGES");
+    EXPECT_TRUE(hostFindRecordId(db->layerTableId(), L"SECOND").isNull());
 }
 
 TEST_F(DxfHostileInput, ABlockInsertsABlockDefinedLaterInTheFile) {

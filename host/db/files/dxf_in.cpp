@@ -611,6 +611,12 @@ private:
         for (Record& r : records) {
             if (r.type() == L"TABLE") {
                 currentName = textOf(r, 2);
+                current = nullptr;
+                if (tableIds.count(currentName)) {
+                    // A second table of a kind is left out with its records.
+                    noteProblem(r, L"is left out: the file has a " + currentName + L" table before it");
+                    continue;
+                }
                 AcDbObject* t = make(tableClass(currentName), r);
                 current = AcDbSymbolTable::cast(t);
                 if (current) {
@@ -624,6 +630,11 @@ private:
                 continue;
             }
             if (!current) continue;
+            // A table holds records of its own kind only (its name is their DXF name).
+            if (!winEqualNoCase(r.type(), currentName)) {
+                noteProblem(r, L"is left out: it is in the " + currentName + L" table");
+                continue;
+            }
             AcDbObject* rec = make(classForDxfName(r.type()), r);
             if (!rec) continue;
             rec->hostSetOwnerId(current->objectId());

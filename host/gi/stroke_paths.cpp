@@ -1,0 +1,126 @@
+// Renderer paths and stroke runs (see stroke_paths.h).
+#include "gi/stroke_paths.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace gi {
+
+void setSourceColor(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+
+bool isVectorTarget(cairo_t* cr) {
+    const cairo_surface_type_t type = cairo_surface_get_type(cairo_get_target(cr));
+    return type == CAIRO_SURFACE_TYPE_PDF || type == CAIRO_SURFACE_TYPE_SVG;
+}
+
+void addChain(cairo_t* cr, const ViewMapping& map, const OutlineChain& chain, bool join) {
+    if (chain.points.empty())
+        return;
+    const AcGePoint2d first = map.toPicture(chain.points.front());
+    double x = 0.0, y = 0.0;
+    if (join && !chain.closed && chain.points.size() > 1 && cairo_has_current_point(cr))
+        cairo_get_current_point(cr, &x, &y);
+    // An open chain that starts where the path stands goes on from there (cairo keeps path
+    // points to 1/256 of a unit).
+    constexpr double kSamePoint = 1.0 / 512.0;
+    if (!(join && !chain.closed && chain.points.size() > 1 && cairo_has_current_point(cr) &&
+          std::fabs(x - first.x) < kSamePoint && std::fabs(y - first.y) < kSamePoint))
+        cairo_move_to(cr, first.x, first.y);
+    if (chain.points.size() == 1) {
+        cairo_line_to(cr, first.x, first.y);  // a dot, shown by the round cap
+    }
+    for (size_t i = 1; i < chain.points.size(); ++i) {
+        const AcGePoint2d q = map.toPicture(chain.points[i]);
+        cairo_line_to(cr, q.x, q.y);
+    }
+    if (chain.closed)
+        cairo_close_path(cr);
+}
+
+void addArcCurves(cairo_t* cr, const ViewMapping& map, const RecordedPrimitive& arc, bool closeAlways) {
+    // The arc in the picture: O + cos t X + sin t Y, the mapping being affine.
+    const AcGePoint2d o = map.toPicture(arc.origin);
+    const double xx = arc.xAxis.x * map.scale, xy = -arc.xAxis.y * map.scale;
+    const double yx = arc.yAxis.x * map.scale, yy = -arc.yAxis.y * map.scale;
+    auto point = [&](double t) {
+        return AcGePoint2d(o.x + std::cos(t) * xx + std::sin(t) * yx, o.y + std::cos(t) * xy + std::sin(t) * yy);
+    };
+    auto tangent = [&](double t) {
+        return AcGePoint2d(-std::sin(t) * xx + std::cos(t) * yx, -std::sin(t) * xy + std::cos(t) * yy);
+    };
+    const bool circle = arc.isCircle();
+    const double sweep = circle ? 2.0 * std::numbers::pi : arc.sweep;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(sweep / (std::numbers::pi / 2.0) - 1e-9)));
+    const double step = sweep / pieces;
+    const double handle = 4.0 / 3.0 * std::tan(step / 4.0);
+
+    const AcGePoint2d start = point(0.0);
+    cairo_move_to(cr, start.x, start.y);
+    for (int i = 0; i < pieces; ++i) {
+        const double a = step * i, b = step * (i + 1);
+        const AcGePoint2d pa = point(a), pb = point(b), ta = tangent(a), tb = tangent(b);
+        cairo_curve_to(cr, pa.x + handle * ta.x, pa.y + handle * ta.y, pb.x - handle * tb.x, pb.y - handle * tb.y,
+                       pb.x, pb.y);
+    }
+    if (!circle && arc.arcType == kAcGiArcSector)
+        cairo_line_to(cr, o.x, o.y);
+    if (circle || closeAlways || arc.arcType == kAcGiArcSector || arc.arcType == kAcGiArcChord)
+        cairo_close_path(cr);
+}
+
+std::optional<std::pair<AcGePoint2d, AcGePoint2d>> clipInfiniteLine(const AcGePoint2d& a, const AcGePoint2d& b,
+                                                                   bool ray, double x0, double y0, double x1,
+                                                                   double y1) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    if (dx == 0.0 && dy == 0.0)
+        return std::nullopt;
+    // The line is a + t (b - a); each side of the rectangle bounds t from one side.
+    double lo = ray ? 0.0 : -HUGE_VAL, hi = HUGE_VAL;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return std::nullopt;  // parallel to this side and outside it
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            lo = std::max(lo, t);
+        else
+            hi = std::min(hi, t);
+    }
+    if (!(lo <= hi) || !std::isfinite(lo) || !std::isfinite(hi))
+        return std::nullopt;
+    return std::make_pair(AcGePoint2d(a.x + lo * dx, a.y + lo * dy), AcGePoint2d(a.x + hi * dx, a.y + hi * dy));
+}
+
+void StrokeRun::begin(const StrokeStyle& style) {
+    if (m_batch && m_style && *m_style == style)
+        return;
+    flush();
+    setSourceColor(m_cr, style.color);
+    cairo_set_line_width(m_cr, style.width);
+    cairo_set_dash(m_cr, style.dashes.empty() ? nullptr : style.dashes.data(), static_cast<int>(style.dashes.size()),
+                   0.0);
+    m_style = style;
+}
+
+void StrokeRun::end() {
+    m_pending = true;
+    if (!m_batch)
+        flush();
+}
+
+void StrokeRun::flush() {
+    if (m_pending)
+        cairo_stroke(m_cr);
+    m_pending = false;
+    // What is painted next may change the source colour and line state.
+    m_style.reset();
+}
+
+}  // namespace gi

@@ -1,0 +1,74 @@
+// Paths of the renderer on a cairo context: chains of points, arcs as cubic curves,
+// infinite lines cut to the picture, and the stroke runs that stroke them. On a vector
+// surface (PDF, SVG) outlines that share one stroke state are collected on one path and
+// stroked once, so a page holds one stroke per run of like primitives; on a raster
+// surface each outline is stroked on its own, as it always was. Internal to the renderer.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "gi/aci_colors.h"
+#include "gi/primitive_queries.h"
+#include "gi/recorded_primitive.h"
+#include "gi/view_mapping.h"
+
+typedef struct _cairo cairo_t;
+
+namespace gi {
+
+// How an outline is stroked: colour, width and dashes in picture units (cairo's form).
+struct StrokeStyle {
+    Rgb color;
+    double width = 1.0;
+    std::vector<double> dashes;
+
+    bool operator==(const StrokeStyle& other) const {
+        return color.r == other.color.r && color.g == other.color.g && color.b == other.color.b &&
+               width == other.width && dashes == other.dashes;
+    }
+};
+
+void setSourceColor(cairo_t* cr, Rgb color);
+
+// True when the context draws onto a PDF or SVG surface.
+bool isVectorTarget(cairo_t* cr);
+
+// Adds the chain as a new sub-path (a single point as a dot shown by the round cap). With
+// join, an open chain that starts where the path stands continues its sub-path instead
+// (with round caps and joins this looks the same; dashed lines must not join, as their
+// pattern starts again at each sub-path).
+void addChain(cairo_t* cr, const ViewMapping& map, const OutlineChain& chain, bool join = false);
+
+// Adds an arc primitive as a new sub-path of cubic curves (at most a quarter turn each),
+// closed for a circle, a sector (through the centre) or a chord.
+void addArcCurves(cairo_t* cr, const ViewMapping& map, const RecordedPrimitive& arc, bool closeAlways = false);
+
+// The part of an xline (both ways from a through b) or a ray (from a through b) inside the
+// rectangle [x0, x1] x [y0, y1]; none when it misses the rectangle or a equals b.
+std::optional<std::pair<AcGePoint2d, AcGePoint2d>> clipInfiniteLine(const AcGePoint2d& a, const AcGePoint2d& b,
+                                                                   bool ray, double x0, double y0, double x1,
+                                                                   double y1);
+
+// Strokes outlines: begin() with the style, add the outline's sub-paths, end(). Between
+// runs, and before anything else is painted, flush() strokes what is collected.
+class StrokeRun {
+public:
+    StrokeRun(cairo_t* cr, bool batch) : m_cr(cr), m_batch(batch) {}
+    ~StrokeRun() { flush(); }
+    StrokeRun(const StrokeRun&) = delete;
+    StrokeRun& operator=(const StrokeRun&) = delete;
+
+    void begin(const StrokeStyle& style);
+    void end();
+    void flush();
+
+private:
+    cairo_t* m_cr;
+    bool m_batch;
+    bool m_pending = false;
+    std::optional<StrokeStyle> m_style;
+};
+
+}  // namespace gi
