@@ -23,3 +23,5 @@
 #include "db/entities/infinite_lines.h"
 #include "db/entities/proxy_entity.h"
 #include "db/entities/spline.h"
+#include "db/entities/region.h"
+#include "db/entities/solid3d.h"
