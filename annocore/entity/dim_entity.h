@@ -85,11 +85,11 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    //DRAW void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType) override;
+    void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType) override;
 
 protected:
-    //DRAW Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-    //DRAW void subViewportDraw(AcGiViewportDraw* mode) override;
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+    void subViewportDraw(AcGiViewportDraw* mode) override;
     void subList() const override;
     Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
