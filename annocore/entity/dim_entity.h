@@ -110,6 +110,7 @@ private:
     void ReleaseProperties();
     void AppendNode(resbuf* node);
     void ApplyDeepCloneRule(AcDbDwgFiler* filer);
+    void KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName);
     int ReadGroupAtCursor(PropertyValueRecord& record);
     int ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record);
     void RebuildDoRevItems(bool reader);
@@ -129,6 +130,9 @@ private:
     TableRowParam m_tableRow;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;
+    // A kind of the eighteen whose routines are not built here: its DXF groups after the
+    // kind name, kept as read so that a DXF file is written back without loss.
+    resbuf* rbKeptGroups = nullptr;
 };
 
 // Builds a group of four nodes from a record (null for a type outside the five).
