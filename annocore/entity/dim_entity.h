@@ -44,6 +44,9 @@ public:
     // does not hold is skipped. Returns what ReplaceProperty returned, 0 when not found.
     int ReplacePointProperty(const CString& key, const AcGePoint3d& point);
     int ReplaceShortProperty(const CString& key, int value);
+    // The start of every kind's list writer: the kind name, the position (the kind's first
+    // base point) and the handle text "0" set, the list emptied and its "EntityName" group.
+    void BeginKindList(const wchar_t* kindName, const AcGePoint3d& basePoint);
 
     // Part-number balloon (kind _ZRV_REG_DOREV).
     void SetDoRevParam(const DoRevParam& param);
