@@ -5,6 +5,7 @@
 #include "annocore/entity/dim_entity_test_fixture.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dxf_group_filer.h"
+#include "rx/rx_class.h"
 
 namespace {
 
@@ -121,6 +122,20 @@ TEST(DimEntityFiling, RowDxfKeepsLow16BitsAndStopsAtAnUnexpectedGroup) {
     EXPECT_EQ(in.TableRowBlock().iDoRev, 0);
     EXPECT_EQ(in.TableRowBlock().sTableName, L"kept");
     EXPECT_EQ(in.TableRowBlock().iXLineColor, 5) << "the text colour held before the read";
+}
+
+TEST_F(DimEntityTest, ModuleRegistersTheClassOnce) {
+    AcRxClass* cls = CZRVDimEntity::desc();
+    ASSERT_NE(cls, nullptr);
+    EXPECT_EQ(std::wstring(cls->dxfName()), L"CZRVDimEntity");
+    EXPECT_EQ(std::wstring(cls->appName()), L"CZRVDimEntity");
+    EXPECT_EQ(std::wstring(cls->parentName()), L"AcDbEntity");
+    EXPECT_EQ(cls->proxyFlags(), 129);
+    int maintenance = 0;
+    EXPECT_EQ(cls->dwgVersion(maintenance), 31);
+    EXPECT_EQ(maintenance, 8);
+    CZRVDimEntity::rxInit();
+    EXPECT_EQ(acrxFindClass(L"CZRVDimEntity"), cls) << "a second registration changes nothing";
 }
 
 TEST_F(DimEntityTest, EntmakeGivesBackTheGroupsGiven) {
