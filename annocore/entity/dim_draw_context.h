@@ -172,6 +172,9 @@ private:
     void previewSegment(const POINT& from, const POINT& to, int penWidth);
     void fillPreviewRegion(const POINT* pixels, int count, COLORREF colour, bool hatched);
     void drawPreviewArc(const AcGePoint3d& centre, double radius, double startAngle, double endAngle);
+    // An arc about its centre on the current target, thin arcs on the given normal.
+    void drawArcByAngles(const AcGePoint3d& centre, double radius, double startAngle, double endAngle,
+                         AcGiArcType arcType, const AcGeVector3d& arcNormal);
     // A polyline of two vertices (their x and y) of constant width: an open segment, or
     // closed (a circle when both bulges are 1).
     static AcDbPolyline* newTwoVertexPolyline(const AcGePoint3d& first, double firstBulge, const AcGePoint3d& second,
