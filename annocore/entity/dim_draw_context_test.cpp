@@ -429,8 +429,12 @@ TEST_F(DimDrawContextTest, PreviewLeavesTheDeviceContextsObjectsAsTheyWere) {
     context.DrawCircle(AcGePoint3d(100, 100, 0), 20.0, 0);
     context.DrawFaces(pointsOf({AcGePoint3d(10, 10, 0), AcGePoint3d(20, 10, 0), AcGePoint3d(20, 20, 0)}),
                       AcGeIntArray());
+    CFont* font = picture.dc.GetCurrentFont();
+    context.textHeight = 10.0;
+    context.DrawText(4, AcGePoint3d(10, 150, 0), AcGeVector3d(1, 0, 0), L"A1", 0.0, 65535);
     EXPECT_EQ(picture.dc.GetCurrentPen()->m_hObject, pen.m_hObject);
     EXPECT_EQ(picture.dc.GetCurrentBrush()->m_hObject, brush.m_hObject);
+    EXPECT_EQ(picture.dc.GetCurrentFont()->m_hObject, font->m_hObject);
 }
 
 }  // namespace
