@@ -10,6 +10,8 @@
 // ellipses in dim_draw_context_curves.cpp, texts in dim_draw_context_text.cpp.
 #pragma once
 
+#include <vector>
+
 #include "db/db_arrays.h"
 #include "db/db_object_id.h"
 #include "ge/ge_arrays.h"
@@ -165,6 +167,9 @@ private:
     bool savingProxyGraphics() const;
     // A new entity on kDrawEntities or kDrawBlock: traits, then collected or appended.
     void addNewEntity(AcDbEntity* entity);
+    // One face of the corners on the display, its edges and face in the current colour,
+    // each edge shown or not by the visibility.
+    void displayFace(const AcGePoint3dArray& corners, const std::vector<Adesk::UInt8>& edgeVisibility);
     // Preview pixel of a drawing point, and the pen width of a line width in pixels.
     POINT previewPixel(const AcGePoint3d& point) const;
     int previewPenWidth(double width) const;
