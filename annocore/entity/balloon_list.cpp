@@ -1,0 +1,209 @@
+// The balloon's property list (30 groups), its reader and writer, the item texts derived
+// from sDoRevDetail (one brace group per item: number|flag|upper|lower|detail), and the
+// setter and getter of its block and linked row ids.
+#include "annocore/entity/dim_entity.h"
+
+#include <cmath>
+
+#include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/kind_list_fields.h"
+#include "annocore/frame/array_texts.h"
+#include "shared/draftlib/string_split.h"
+
+namespace {
+
+using D = DoRevParam;
+// The balloon's groups after "EntityName", in the writer's order.
+const ListField<D> kDoRevListFields[] = {
+    TextField(L"sDesignName", &D::sDesignName), TextField(L"sClassName", &D::sClassName),
+    TextField(L"sTableName", &D::sTableName), IntField(L"iDoRevNums", &D::iDoRevNums),
+    RealField(L"dDrawingScale", &D::dDrawingScale), IntField(L"iDoRevStyle", &D::iDoRevStyle),
+    IntField(L"iLine", &D::iLine), IntField(L"iOrder", &D::iOrder), IntField(L"iArray", &D::iArray),
+    IntField(L"iArrow", &D::iArrow), RealField(L"dDistd", &D::dDistd), RealField(L"dValueD", &D::dValueD),
+    RealField(L"dValueH", &D::dValueH), RealField(L"dValuem", &D::dValuem), RealField(L"dValuen", &D::dValuen),
+    RealField(L"dValues", &D::dValues), IntField(L"iTextColor", &D::iTextColor),
+    IntField(L"iLineColor", &D::iLineColor), IntField(L"iLineHColor", &D::iLineHColor),
+    TextField(L"sTextStyle", &D::sTextStyle), RealField(L"dTextHeight", &D::dTextHeight),
+    TextField(L"sDoRevDetail", &D::sDoRevDetail), TextField(L"sFlag", &D::sFlag),
+    PointField(L"ptBase0", &D::ptBase0), PointField(L"ptBase1", &D::ptBase1), PointField(L"ptBase2", &D::ptBase2),
+    PointField(L"ptBase3", &D::ptBase3), TextField(L"sDoRevFormat", &D::sDoRevFormat),
+    IntField(L"iArrayDirection", &D::iArrayDirection),
+};
+
+// Detail pieces "key=value" joined by "@@"; a piece without "=" or starting with it is
+// dropped. Values "NULL" (any case) read as empty when asked.
+void SplitDetail(const CString& detail, bool nullIsEmpty, CStringArray& keys, CStringArray& values) {
+    keys.RemoveAll();
+    values.RemoveAll();
+    CStringArray pieces;
+    SplitStringBy(detail, L"@@", pieces);
+    for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
+        const CString& piece = pieces[i];
+        const int equals = piece.Find(L'=');
+        if (equals <= 0) continue;
+        CString value = piece.Mid(equals + 1);
+        if (nullIsEmpty && value.CompareNoCase(L"NULL") == 0) value.Empty();
+        keys.Add(piece.Left(equals));
+        values.Add(value);
+    }
+}
+
+void RemoveLeading(CString& text, const wchar_t* chars) { text.TrimLeft(chars); }
+
+// Fills a style-7 template: "=" then placeholders [name] replaced by the value of the
+// first detail key equal to the placeholder or its bare name (without case). A quantity
+// of 0, 1 or nothing removes its placeholder up to the next "[". The scan is bounded
+// (a "[" without "]", or a value that brings its own placeholder back, ends it).
+CString FillTemplate(CString text, const CStringArray& keys, const CStringArray& values, bool trimParen) {
+    if (text.IsEmpty() || text[0] != L'=') return text;
+    text = text.Mid(1);
+    for (int guard = 0; guard < 256; ++guard) {
+        const int open = text.Find(L'[');
+        if (open < 0) break;
+        const int close = text.Find(L']', open);
+        if (close < 0) break;
+        const CString name = text.Mid(open + 1, close - open - 1);
+        const CString placeholder = text.Mid(open, close - open + 1);
+        CString value;
+        for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+            if (keys[k].CompareNoCase(placeholder) == 0 || keys[k].CompareNoCase(name) == 0) {
+                value = values[k];
+                break;
+            }
+        if (name == L"数量" && (value == L"0" || value == L"1" || value.IsEmpty())) {
+            const int next = text.Find(L'[', close + 1);
+            text = text.Left(open) + (next < 0 ? CString() : text.Mid(next));
+        } else {
+            if (value.Find(placeholder) >= 0) value.Replace(placeholder, L"");
+            text.Replace(placeholder, value);
+        }
+    }
+    if (trimParen)
+        while (!text.IsEmpty() && text[text.GetLength() - 1] == L'(') text = text.Left(text.GetLength() - 1);
+    return text;
+}
+
+}  // namespace
+
+void CZRVDimEntity::SetDoRevParam(const DoRevParam& param) {
+    assertWriteEnabled();
+    m_doRev = param;
+    WriteDoRevList();
+}
+
+void CZRVDimEntity::GetDoRevParam(DoRevParam& param) const {
+    assertReadEnabled();
+    param = m_doRev;
+}
+
+void CZRVDimEntity::SetDoRevLinkIds(AcDbObjectIdArray ids) {
+    assertWriteEnabled();
+    idsLinked = ids;
+}
+
+AcDbObjectIdArray CZRVDimEntity::GetDoRevLinkIds() const {
+    assertReadEnabled();
+    return idsLinked;
+}
+
+void CZRVDimEntity::WriteDoRevList() {
+    const DoRevParam& p = m_doRev;
+    BeginKindList(kDoRevKind, p.ptBase0);
+    for (const ListField<DoRevParam>& field : kDoRevListFields) AppendProperty(field.RecordOf(p));
+    RebuildDoRevItems(false);
+}
+
+void CZRVDimEntity::ReadDoRevList() {
+    PropertyValueRecord record;
+    if (!GetFirstProperty(record)) return;
+    DoRevParam& p = m_doRev;
+    p.sFlag.Empty();
+    p.sTableName = kStandardClass;
+    p.sDoRevFormat = L"0";
+    while (GetNextProperty(record))
+        if (const ListField<DoRevParam>* field = FindListField(kDoRevListFields, record.key)) field->Take(record, p);
+    RebuildDoRevItems(true);
+    if (p.iDoRevStyle == 5) p.iArray = p.ptBase1.y > p.ptBase3.y ? 1 : -1;
+}
+
+// The four derived arrays from sDoRevDetail; the reader's and the writer's rules differ
+// in the template values of styles 5 and 6 and in the class prefix.
+void CZRVDimEntity::RebuildDoRevItems(bool reader) {
+    DoRevParam& p = m_doRev;
+    if (p.iDoRevStyle == 3 && std::abs(p.dValueD - p.dValueH) < 1e-6) p.iDoRevStyle = 2;
+    p.ClearDerived();
+    CStringArray items;
+    SplitBraceFields(p.sDoRevDetail, items);
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        CStringArray fields;
+        SplitString(items[i], L'|', fields);
+        if (fields.IsEmpty()) fields.Add(items[i]);
+        CString number = fields[0];
+        const CString flag = fields.GetSize() > 1 ? fields[1] : CString(L"0");
+        CString upper = fields.GetSize() > 2 ? fields[2] : CString();
+        CString lower = fields.GetSize() > 3 ? fields[3] : CString();
+        const CString detail = fields.GetSize() > 4 ? fields[4] : CString();
+        if (!p.sDoRevFormat.IsEmpty())
+            while (number.GetLength() < p.sDoRevFormat.GetLength()) number = L"0" + number;
+
+        CString head;
+        if (p.iDoRevStyle == 5 || p.iDoRevStyle == 6) {
+            head = number;
+            CStringArray keys, values;
+            SplitDetail(detail, reader, keys, values);
+            if (!reader) {
+                for (CString* text : {&upper, &lower}) {
+                    if (text->IsEmpty() || (*text)[0] != L'=') continue;
+                    *text = text->Mid(1);
+                    for (INT_PTR k = 0; k < keys.GetSize(); ++k) text->Replace(keys[k], values[k]);
+                }
+            } else if (!upper.IsEmpty() || !lower.IsEmpty()) {
+                for (INT_PTR k = 0; k < keys.GetSize(); ++k) {
+                    CString value = values[k];
+                    if (keys[k].CompareNoCase(L"[数量]") == 0 && (value == L"0" || value == L"1")) value.Empty();
+                    upper.Replace(keys[k], value);
+                    lower.Replace(keys[k], value);
+                }
+                RemoveLeading(upper, L"=-");
+                RemoveLeading(lower, L"=-");
+            }
+        } else if (!number.IsEmpty() && number[0] == L'-') {
+            upper.Empty();
+            lower.Empty();
+        } else if (p.iDoRevStyle == 7) {
+            if (detail.IsEmpty()) {
+                upper.Empty();
+                lower.Empty();
+            } else {
+                CStringArray keys, values;
+                SplitDetail(detail, true, keys, values);
+                upper = FillTemplate(upper, keys, values, true);
+                lower = FillTemplate(lower, keys, values, false);
+                head = lower.IsEmpty() ? upper : upper + L"|" + lower;
+            }
+        } else {
+            head = flag == L"1" ? upper : upper + number + lower;
+            if (reader && !p.sFlag.IsEmpty() && p.sFlag[0] == L'1' && p.sClassName.CompareNoCase(kStandardClass) != 0)
+                head = p.sClassName + head;
+        }
+        p.saHeadText.Add(head);
+        p.saItemFlag.Add(flag);
+        p.saUpperText.Add(upper);
+        p.saLowerText.Add(lower);
+    }
+    const INT_PTR count = p.saHeadText.GetSize();
+    if (p.iOrder == 1 && count > 1) {
+        ReverseStringArray(p.saHeadText);
+        ReverseStringArray(p.saItemFlag);
+        ReverseStringArray(p.saUpperText);
+        ReverseStringArray(p.saLowerText);
+    }
+    p.iDoRevNums = static_cast<int>(count);
+}
+
+void CZRVDimEntity::DoRevBasePoints(AcGePoint3dArray& points) const {
+    points.append(m_doRev.ptBase0);
+    points.append(m_doRev.ptBase1);
+    points.append(m_doRev.ptBase2);
+    points.append(m_doRev.ptBase3);
+}
