@@ -5,6 +5,7 @@
 #include "annocore/entity/dim_entity_test_fixture.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dxf_group_filer.h"
+#include "rx/rx_class.h"
 
 namespace {
 
@@ -123,6 +124,20 @@ TEST(DimEntityFiling, RowDxfKeepsLow16BitsAndStopsAtAnUnexpectedGroup) {
     EXPECT_EQ(in.TableRowBlock().iXLineColor, 5) << "the text colour held before the read";
 }
 
+TEST_F(DimEntityTest, ModuleRegistersTheClassOnce) {
+    AcRxClass* cls = CZRVDimEntity::desc();
+    ASSERT_NE(cls, nullptr);
+    EXPECT_EQ(std::wstring(cls->dxfName()), L"CZRVDimEntity");
+    EXPECT_EQ(std::wstring(cls->appName()), L"CZRVDimEntity");
+    EXPECT_EQ(std::wstring(cls->parentName()), L"AcDbEntity");
+    EXPECT_EQ(cls->proxyFlags(), 129);
+    int maintenance = 0;
+    EXPECT_EQ(cls->dwgVersion(maintenance), 31);
+    EXPECT_EQ(maintenance, 8);
+    CZRVDimEntity::rxInit();
+    EXPECT_EQ(acrxFindClass(L"CZRVDimEntity"), cls) << "a second registration changes nothing";
+}
+
 TEST_F(DimEntityTest, EntmakeGivesBackTheGroupsGiven) {
     const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
     ASSERT_FALSE(balloon.isNull());
@@ -235,6 +250,17 @@ TEST_F(DimEntityTest, DeepCloneOfALinkedBalloonTellsItsRows) {
     EXPECT_EQ(rowLinks()[0], copy);
     fileInto(AcDb::kDeepCloneFiler);
     EXPECT_EQ(rowLinks().length(), 2) << "appended again, without looking for the id";
+}
+
+TEST_F(DimEntityTest, KindsNotBuiltYetKeepTheirDxfGroups) {
+    const AcDbObjectId leader = Make(
+        L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_zrv_reg_yinxian\") (70 . 2) (1 . \"M8\")"
+        L" (40 . 3.5) (11 1.0 2.0 0.0))");
+    ASSERT_FALSE(leader.isNull());
+    resbuf* list = EntGet(leader);
+    EXPECT_EQ(CodesAfterMarker(list), (std::vector<int>{1, 70, 1, 40, 11}));
+    EXPECT_EQ(Texts(list, 1), (std::vector<std::wstring>{L"_ZRV_REG_YINXIAN", L"M8"}));
+    acutRelRb(list);
 }
 
 }  // namespace
