@@ -42,6 +42,7 @@ TEST(DimEntityFiling, DwgRecordRoundTripsTextsNodesAndLinks) {
     p.iDoRevStyle = 1;
     p.sDoRevDetail = L"{1|0}{2|0}{3|0}";
     p.ptBase0 = AcGePoint3d(5, 6, 0);
+    p.sTextStyle = CString(L'x', 3000);  // longer than the 1024 of the filer buffer: filed whole
     CZRVDimEntity out;
     out.SetDoRevParam(p);
     AcDbObjectIdArray links;
@@ -52,7 +53,7 @@ TEST(DimEntityFiling, DwgRecordRoundTripsTextsNodesAndLinks) {
     ASSERT_EQ(out.dwgOutFields(&tape), Acad::eOk);
     int emptyMarks = 0;
     for (const TapeValue& v : tape.values()) emptyMarks += v.type == TapeValueType::String && v.text == L"<EMPTY>";
-    EXPECT_EQ(emptyMarks, 6) << "the six texts of the block left empty";
+    EXPECT_EQ(emptyMarks, 5) << "the five texts of the block left empty";
 
     tape.rewind();
     CZRVDimEntity in;
@@ -65,6 +66,7 @@ TEST(DimEntityFiling, DwgRecordRoundTripsTextsNodesAndLinks) {
     ASSERT_EQ(in.FindProperty(L"sDesignName", r), 1);
     EXPECT_EQ(r.textValue, L"");
     EXPECT_EQ(in.DoRevBlock().saHeadText.GetSize(), 3);
+    EXPECT_EQ(in.DoRevBlock().sTextStyle.GetLength(), 3000);
 }
 
 TEST(DimEntityFiling, DwgReaderDropsUnknownNodeTypesAndEmptyMarksOfAnyCase) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "annocore/entity/dim_entity_test_fixture.h"
 #include "gi/recording_world_draw.h"
@@ -42,7 +43,8 @@ protected:
         return Draw(e);
     }
     static std::vector<RecordedPrimitive> DrawBalloon(int style, const wchar_t* detail, int array, int order,
-                                                      AcGePoint3d b1, AcGePoint3d b2) {
+                                                      AcGePoint3d b1, AcGePoint3d b2,
+                                                      const std::function<void(DoRevParam&)>& tweak = {}) {
         auto* e = new CZRVDimEntity();
         DoRevParam p;
         p.iDoRevStyle = style;
@@ -63,6 +65,7 @@ protected:
         p.ptBase1 = b1;
         p.ptBase2 = b2;
         p.ptBase3 = b1 - AcGeVector3d(0, 10, 0);
+        if (tweak) tweak(p);
         e->SetDoRevParam(p);
         return Draw(e);
     }
@@ -155,6 +158,32 @@ TEST_F(KindDrawingTest, BareNumbersAreDashedAndDoubleCirclesSplitAtTheBar) {
     const auto divider = Of(ps, PrimitiveKind::Polyline, 3);
     ASSERT_EQ(divider.size(), 1u);
     EXPECT_NEAR(divider[0]->points[0].distanceTo(divider[0]->points[1]), 8.0, 1e-9) << "2 shorter than the diameter";
+}
+
+TEST_F(KindDrawingTest, LeadersOfEllipseAndVHeads) {
+    auto withLeader = [](DoRevParam& p) {
+        p.iLine = 1;
+        p.ptBase0 = AcGePoint3d(0, -30, 0);
+    };
+    // The leader's last piece ends where it meets the ellipse, nearest the knee.
+    std::vector<RecordedPrimitive> ps =
+        DrawBalloon(3, L"{1|0}", 0, 0, AcGePoint3d(), AcGePoint3d(5, 0, 0), withLeader);
+    bool meets = false;
+    for (const RecordedPrimitive* line : Of(ps, PrimitiveKind::Polyline, 1))
+        meets |= line->points[0].isEqualTo(AcGePoint3d(0, -10, 0)) && line->points[1].isEqualTo(AcGePoint3d(0, -4, 0));
+    EXPECT_TRUE(meets);
+
+    // Style 6: a V from the tip to the head, its bend dValuem below the middle; no knee.
+    ps = DrawBalloon(6, L"{1|0|a|b}", 0, 0, AcGePoint3d(20, -30, 0), AcGePoint3d(25, -30, 0), [](DoRevParam& p) {
+        p.iLine = 1;
+        p.ptBase0 = AcGePoint3d(0, -30, 0);
+        p.dValuem = 3;
+    });
+    const auto leader = Of(ps, PrimitiveKind::Polyline, 1);
+    ASSERT_EQ(leader.size(), 2u);
+    EXPECT_TRUE(leader[0]->points[1].isEqualTo(AcGePoint3d(10, -33, 0)));
+    EXPECT_TRUE(leader[1]->points[1].isEqualTo(AcGePoint3d(20, -30, 0)));
+    EXPECT_EQ(Texts(ps), (std::vector<std::wstring>{L"a", L"b"}));
 }
 
 }  // namespace
