@@ -15,8 +15,11 @@ build_jobs="${BUILD_JOBS:-12}"
 test_jobs="${TEST_JOBS:-12}"
 
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+# The sanitizers' instrumentation makes GCC's flow warnings (maybe-uninitialized in the
+# standard library's headers) misfire, so warnings do not stop this build; the plain
+# build keeps them errors.
 cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_BUILD_TYPE=Debug -DSUITE_WARNINGS_AS_ERRORS=OFF \
   -DCMAKE_C_FLAGS="$sanitize -O1" \
   -DCMAKE_CXX_FLAGS="$sanitize -O1" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
