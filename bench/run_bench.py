@@ -6,9 +6,9 @@ each size, then runs the programs in alternating order, several times each, and 
 medians, the ratios, the peak memory of opening a DXF against the file's size and the
 growth exponent between sizes (1.0 is linear: doubling the size doubles the time). Also
 times the LISP workload entmake / ssget "X" / ERASE / UNDO, LINE commands typed into a
-script, a drawing of many blocks, and PDF output (beside LibreCAD's dxf2pdf with
---librecad, when it is installed). Finally checks that cadhost's saved DXF reads back in ezdxf with the same
-entities and with no owner handle that points nowhere.
+script and a drawing of many blocks (PDF output beside LibreCAD is bench/pdf_size.py's).
+Finally checks that cadhost's saved DXF reads back in ezdxf with the same entities and
+with no owner handle that points nowhere.
 
     bench/run_bench.py --sizes 10000,100000,1000000 --runs 3
 
@@ -138,14 +138,11 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--work", default="/tmp/cadhost-bench")
-    parser.add_argument("--librecad", action="store_true",
-                        help="also time LibreCAD's dxf2pdf (when installed; slow on large drawings)")
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
     os.makedirs(args.work, exist_ok=True)
     cadhost = [os.path.join(args.build, "bin", "cadhost"), "--install", os.path.join(args.build, "install")]
     py = "/usr/bin/python3"
-    librecad = "/usr/bin/librecad" if args.librecad and os.path.exists("/usr/bin/librecad") else None
     w = lambda name: os.path.join(args.work, name)
 
     rows = {}
@@ -164,11 +161,7 @@ def main():
                              w("ez_saved_%d.dxf" % n)],
             "cat": (["cat", w("saved_%d.dxf" % n)], w("copy_%d.dxf" % n)),
             "cad_open_own": cadhost + ["--open", w("own_%d.dwg" % n)],
-            "cad_pdf": cadhost + ["--open", dxf, "--pdf", w("cad_%d.pdf" % n)],
         }
-        if librecad:
-            os.environ["QT_QPA_PLATFORM"] = "offscreen"
-            jobs["lc_pdf"] = [librecad, "dxf2pdf", "-a", dxf]  # writes mixed_N.pdf beside the drawing
         run(jobs["cad_open_save"])  # the saved file for cat
         t = timed(jobs, args.runs)
         script = w("entmake_%d.scr" % n)
@@ -181,9 +174,7 @@ def main():
         t.update(timed({"entmake": cadhost + ["--script", script], "line_cmds": cadhost + ["--script", lines],
                         "blocks_open": cadhost + ["--open", blocks]}, 1))
         size = os.path.getsize(dxf)
-        rows[n] = dict(t=t, size=size, own=os.path.getsize(w("own_%d.dwg" % n)),
-                       pdf=os.path.getsize(w("cad_%d.pdf" % n)),
-                       lc_pdf=os.path.getsize(w("mixed_%d.pdf" % n)) if librecad else None)
+        rows[n] = dict(t=t, size=size, own=os.path.getsize(w("own_%d.dwg" % n)))
         problems += ["%d: %s" % (n, p) for p in check_saved(dxf, w("saved_%d.dxf" % n))]
 
     def line(label, values):
@@ -208,10 +199,6 @@ def main():
     line("entmake N, ssget X, ERASE, UNDO (s)", ["%.2f" % med(n, "entmake") for n in sizes])
     line("N/10 LINE commands (s)", ["%.2f" % med(n, "line_cmds") for n in sizes])
     line("open of a DXF of N/20 blocks (s)", ["%.2f" % med(n, "blocks_open") for n in sizes])
-    line("cadhost PDF (s)", ["%.2f" % med(n, "cad_pdf") for n in sizes])
-    if librecad:
-        line("LibreCAD dxf2pdf (s)", ["%.2f" % med(n, "lc_pdf") for n in sizes])
-        line("PDF size cadhost / LibreCAD", ["%.2f" % (rows[n]["pdf"] / rows[n]["lc_pdf"]) for n in sizes])
     if len(sizes) > 1:
         print()
         print("growth exponents between sizes (1.0 = linear):")

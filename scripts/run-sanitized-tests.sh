@@ -15,9 +15,8 @@ build_jobs="${BUILD_JOBS:-12}"
 test_jobs="${TEST_JOBS:-12}"
 
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-# The sanitizers' instrumentation makes GCC's flow warnings (maybe-uninitialized in the
-# standard library's headers) misfire, so warnings do not stop this build; the plain
-# build keeps them errors.
+# Warnings are the plain build's job: at -O1 with sanitizers GCC warns about its own headers
+# (maybe-uninitialized inside std::regex), so they do not stop this build.
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DSUITE_WARNINGS_AS_ERRORS=OFF \
   -DCMAKE_C_FLAGS="$sanitize -O1" \

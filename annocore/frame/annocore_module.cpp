@@ -1,7 +1,9 @@
 // Module start and end of the annotation module.
 #include "annocore/frame/annocore_module.h"
 
+#include "annocore/entity/dim_entity.h"
 #include "annocore/frame/annocore_resources.h"
+#include "rx/rx_class.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
 #include "annocore/frame/default_context_menu.h"
@@ -15,6 +17,8 @@ AnnotationModuleState& AnnotationModule() {
 
 void InitAnnotationModule() {
     AnnotationModuleState& state = AnnotationModule();
+    CZRVDimEntity::rxInit();
+    acrxBuildClassHierarchy();
     RegisterAnnocoreMenus();
     state.hostClassDoubleClickInstalled = GetDblClickEnable() == 1;
     state.reactor = new CEditorReactor(true);
@@ -26,6 +30,8 @@ void ShutdownAnnotationModule() {
     delete state.reactor;
     state.reactor = nullptr;
     state.hostClassDoubleClickInstalled = false;
+    deleteAcRxClass(CZRVDimEntity::desc());
+    CZRVDimEntity::gpDesc = nullptr;
 }
 
 void RemoveDefaultContextMenu() {

@@ -11,18 +11,7 @@
 
 namespace {
 
-class BaseLayerTest : public AnnoLibraryTest {
-protected:
-    static void makeLayer(const ACHAR* name) {
-        AcDbLayerTable* table = nullptr;
-        db()->getLayerTable(table, AcDb::kForWrite);
-        auto* layer = new AcDbLayerTableRecord();
-        layer->setName(name);
-        table->add(layer);
-        layer->close();
-        table->close();
-    }
-};
+class BaseLayerTest : public AnnoLibraryTest {};
 
 TEST_F(BaseLayerTest, TheConstructionLayerIsMadeSwitchedOffAndFrozen) {
     makeLayer(L"Parts");

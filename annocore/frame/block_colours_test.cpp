@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "annocore/frame/block_world_copies.h"
 #include "annocore/frame/library_test_fixture.h"
 #include "db/entities/attribute_definition.h"
 
@@ -10,17 +11,6 @@ namespace {
 
 class BlockColoursTest : public AnnoLibraryTest {
 protected:
-    static AcDbObjectId emptyBlock(const ACHAR* name) {
-        AcDbBlockTable* table = nullptr;
-        db()->getBlockTable(table, AcDb::kForWrite);
-        auto* block = new AcDbBlockTableRecord();
-        block->setName(name);
-        AcDbObjectId id;
-        table->add(id, block);
-        table->close();
-        block->close();
-        return id;
-    }
     static void append(AcDbObjectId block, AcDbEntity* entity, int colour) {
         AcDbBlockTableRecord* record = nullptr;
         acdbOpenObject(record, block, AcDb::kForWrite);
@@ -46,9 +36,9 @@ protected:
 };
 
 TEST_F(BlockColoursTest, DeepColouringReachesNestedBlocks) {
-    AcDbObjectId inner = emptyBlock(L"Inner");
+    AcDbObjectId inner = defineBlock(L"Inner", {});
     append(inner, new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1), 3);
-    AcDbObjectId outer = emptyBlock(L"Outer");
+    AcDbObjectId outer = defineBlock(L"Outer", {});
     append(outer, new AcDbBlockReference(AcGePoint3d(0, 0, 0), inner), 4);
     append(outer, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), 5);
     AcDbObjectId reference = add(new AcDbBlockReference(AcGePoint3d(0, 0, 0), outer));
@@ -62,21 +52,33 @@ TEST_F(BlockColoursTest, DeepColouringReachesNestedBlocks) {
 }
 
 TEST_F(BlockColoursTest, ContentColour) {
-    AcDbObjectId attributesOnly = emptyBlock(L"Tags");
+    AcDbObjectId attributesOnly = defineBlock(L"Tags", {});
     append(attributesOnly, new AcDbAttributeDefinition(AcGePoint3d(0, 0, 0), L"1", L"NO", L"No.?"), 2);
     EXPECT_EQ(GetBlockContentColor(add(new AcDbBlockReference(AcGePoint3d(0, 0, 0), attributesOnly))), -1);
 
-    AcDbObjectId inner = emptyBlock(L"Inner");
+    AcDbObjectId inner = defineBlock(L"Inner", {});
     append(inner, new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1), 3);
-    AcDbObjectId nestedOnly = emptyBlock(L"NestedOnly");
+    AcDbObjectId nestedOnly = defineBlock(L"NestedOnly", {});
     append(nestedOnly, new AcDbBlockReference(AcGePoint3d(0, 0, 0), inner), 4);
     EXPECT_EQ(GetBlockContentColor(add(new AcDbBlockReference(AcGePoint3d(0, 0, 0), nestedOnly))), 3);
-    AcDbObjectId nestedThenPlain = emptyBlock(L"NestedThenPlain");
+    AcDbObjectId nestedThenPlain = defineBlock(L"NestedThenPlain", {});
     append(nestedThenPlain, new AcDbBlockReference(AcGePoint3d(0, 0, 0), inner), 4);
     append(nestedThenPlain, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), 6);
     EXPECT_EQ(GetBlockContentColor(add(new AcDbBlockReference(AcGePoint3d(0, 0, 0), nestedThenPlain))), 6)
         << "a later plain entity decides";
     EXPECT_EQ(GetBlockContentColor(addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))), -1);
+}
+
+TEST_F(BlockColoursTest, ABlockThatContainsItselfEnds) {
+    AcDbObjectId loop = defineBlock(L"Loop", {});
+    append(loop, new AcDbBlockReference(AcGePoint3d(1, 0, 0), loop), 4);
+    AcDbObjectId reference = add(new AcDbBlockReference(AcGePoint3d(0, 0, 0), loop));
+    SetBlockColorDeep(reference, 2);
+    EXPECT_EQ(colourOf(reference), 2);
+    EXPECT_EQ(GetBlockContentColor(reference), -1) << "only itself inside";
+    AcDbVoidPtrArray copies;
+    EXPECT_EQ(ExplodeBlockToWorld(reference, AcGeMatrix3d::kIdentity, copies), 1);
+    EXPECT_TRUE(copies.isEmpty());
 }
 
 }  // namespace

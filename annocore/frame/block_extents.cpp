@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "annocore/frame/block_walk.h"
 #include "db/db.h"
 #include "db/entities/mtext.h"
 #include "draftlib/plane_vectors.h"
@@ -61,18 +62,13 @@ void GetPointsExtents2d(const AcGePoint3dArray& points, AcGePoint2d& minimum, Ac
 }
 
 int GetBlockExtents(AcDbObjectId blockId, AcGePoint2d& minimum, AcGePoint2d& maximum) {
-    AcDbBlockTableRecord* block = nullptr;
-    Acad::ErrorStatus es = acdbOpenObject(block, blockId, AcDb::kForRead);
+    AcDbObjectIdArray ids;
+    const Acad::ErrorStatus es = GetBlockEntityIds(blockId, ids);
     if (es != Acad::eOk) return es;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (block->newIterator(it) != Acad::eOk) {
-        block->close();
-        return Acad::eOk;
-    }
     bool first = true;
-    for (; !it->done(); it->step()) {
+    for (const AcDbObjectId& id : ids) {
         AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
         AcGePoint2d low;
         AcGePoint2d high;
         bool contributes = false;
@@ -98,7 +94,5 @@ int GetBlockExtents(AcDbObjectId blockId, AcGePoint2d& minimum, AcGePoint2d& max
         minimum.set(std::min(minimum.x, low.x), std::min(minimum.y, low.y));
         maximum.set(std::max(maximum.x, high.x), std::max(maximum.y, high.y));
     }
-    delete it;
-    block->close();
     return Acad::eOk;
 }

@@ -16,7 +16,7 @@ protected:
     // A block holding one multiline text at (5, 2); its actual size comes back.
     AcDbObjectId mtextBlock(const ACHAR* name, AcDbMText::AttachmentPoint attachment, double rotation,
                             double& width, double& height) {
-        AcDbObjectId id = defineEmptyBlock(name);
+        AcDbObjectId id = defineBlock(name, {});
         AcDbBlockTableRecord* block = nullptr;
         acdbOpenObject(block, id, AcDb::kForWrite);
         auto* text = new AcDbMText();
@@ -29,17 +29,6 @@ protected:
         width = text->actualWidth();
         height = text->actualHeight();
         text->close();
-        block->close();
-        return id;
-    }
-    static AcDbObjectId defineEmptyBlock(const ACHAR* name) {
-        AcDbBlockTable* table = nullptr;
-        db()->getBlockTable(table, AcDb::kForWrite);
-        auto* block = new AcDbBlockTableRecord();
-        block->setName(name);
-        AcDbObjectId id;
-        table->add(id, block);
-        table->close();
         block->close();
         return id;
     }
@@ -98,7 +87,7 @@ TEST_F(BlockExtentsTest, ARotatedBoxAndOtherEntitiesTogether) {
 TEST_F(BlockExtentsTest, NothingToMeasureKeepsTheCallersCorners) {
     AcGePoint2d low(7, 7);
     AcGePoint2d high(8, 8);
-    EXPECT_EQ(GetBlockExtents(defineEmptyBlock(L"Empty"), low, high), 0);
+    EXPECT_EQ(GetBlockExtents(defineBlock(L"Empty", {}), low, high), 0);
     EXPECT_EQ(low, AcGePoint2d(7, 7));
     EXPECT_EQ(high, AcGePoint2d(8, 8));
     EXPECT_NE(GetBlockExtents(AcDbObjectId(), low, high), 0);

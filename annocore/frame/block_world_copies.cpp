@@ -1,6 +1,7 @@
 // Flattening block references into world copies.
 #include "annocore/frame/block_world_copies.h"
 
+#include "annocore/frame/block_walk.h"
 #include "db/db.h"
 #include "db/entities/block_reference.h"
 #include "db/entities/mtext.h"
@@ -39,38 +40,32 @@ int flatten(AcDbObjectId referenceId, AcGeMatrix3d transform, AcDbVoidPtrArray& 
     transform = transform * reference->blockTransform();
     const AcDbObjectId blockId = reference->blockTableRecord();
     reference->close();
-    AcDbBlockTableRecord* block = nullptr;
-    if (acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk) return 0;
     // The block transform already takes the definition's base point to the insertion
     // point; applying the base point a second time would shift every copy by it.
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (block->newIterator(it) == Acad::eOk) {
-        for (; !it->done(); it->step()) {
-            AcDbEntity* entity = nullptr;
-            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-            if (AcDbBlockReference::cast(entity)) {
-                const AcDbObjectId nested = entity->objectId();
-                entity->close();
-                flatten(nested, transform, copies, depth + 1);
-                continue;
-            }
-            if (AcDb2dPolyline::cast(entity)) {
-                auto* converted = new AcDbPolyline();
-                AcDbEntity* source = entity;
-                if (converted->convertFrom(source, Adesk::kFalse) != Acad::eOk ||
-                    !appendExploded(converted, transform, copies))
-                    appendTransformed(entity, transform, copies);
-                delete converted;
-            } else if (AcDbPolyline::cast(entity) || AcDbMText::cast(entity)) {
-                if (!appendExploded(entity, transform, copies)) appendTransformed(entity, transform, copies);
-            } else {
-                appendTransformed(entity, transform, copies);
-            }
+    AcDbObjectIdArray ids;
+    if (GetBlockEntityIds(blockId, ids) != Acad::eOk) return 0;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (AcDbBlockReference::cast(entity)) {
             entity->close();
+            flatten(id, transform, copies, depth + 1);
+            continue;
         }
-        delete it;
+        if (AcDb2dPolyline::cast(entity)) {
+            auto* converted = new AcDbPolyline();
+            AcDbEntity* source = entity;
+            if (converted->convertFrom(source, Adesk::kFalse) != Acad::eOk ||
+                !appendExploded(converted, transform, copies))
+                appendTransformed(entity, transform, copies);
+            delete converted;
+        } else if (AcDbPolyline::cast(entity) || AcDbMText::cast(entity)) {
+            if (!appendExploded(entity, transform, copies)) appendTransformed(entity, transform, copies);
+        } else {
+            appendTransformed(entity, transform, copies);
+        }
+        entity->close();
     }
-    block->close();
     return 1;
 }
 

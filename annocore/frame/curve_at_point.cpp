@@ -1,6 +1,7 @@
 // The curve of model space at a point, found by crossing a temporary circle.
 #include "annocore/frame/curve_at_point.h"
 
+#include "annocore/frame/block_walk.h"
 #include "db/db.h"
 #include "db/entities/arc.h"
 #include "db/entities/circle.h"
@@ -14,26 +15,16 @@ constexpr int kNothingUsable = 3;
 
 int FindCurveAt(const AcGePoint3d& point, double diameter, int& kind, AcGePoint3d& start, AcGePoint3d& end,
                 AcGePoint3d& centre) {
-    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-    if (!database) return Acad::eNoDatabase;
-    AcDbBlockTable* table = nullptr;
-    Acad::ErrorStatus es = database->getBlockTable(table, AcDb::kForRead);
+    AcDbObjectId modelSpace;
+    Acad::ErrorStatus es = GetModelSpaceId(modelSpace);
     if (es != Acad::eOk) return es;
-    AcDbBlockTableRecord* space = nullptr;
-    es = table->getAt(L"*Model_Space", space, AcDb::kForRead);
-    table->close();
-    if (es != Acad::eOk) return es;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    es = space->newIterator(it);
-    if (es != Acad::eOk) {
-        space->close();
-        return es;
-    }
+    AcDbObjectIdArray ids;
+    if ((es = GetBlockEntityIds(modelSpace, ids)) != Acad::eOk) return es;
     AcDbCircle probe(point, AcGeVector3d::kZAxis, diameter / 2);
     int result = kNothingUsable;
-    for (; !it->done(); it->step()) {
+    for (const AcDbObjectId& id : ids) {
         AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
         AcGePoint3dArray crossings;
         probe.intersectWith(entity, AcDb::kOnBothOperands, crossings);
         if (crossings.isEmpty()) {
@@ -57,7 +48,5 @@ int FindCurveAt(const AcGePoint3d& point, double diameter, int& kind, AcGePoint3
         entity->close();
         break;
     }
-    delete it;
-    space->close();
     return result;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ads/selection/selection_sets.h"
+#include "annocore/frame/block_walk.h"
 #include "annocore/frame/drawing_databases.h"
 #include "annocore/frame/selection_ids.h"
 #include "annocore/frame/support_folders.h"
@@ -114,26 +115,15 @@ int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, A
     FrameLists lists{handles, minimums, maximums};
     lists.clear();
     if (framesIgnored()) return 0;
-    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTable* table = nullptr;
-    if (!database || database->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return 0;
-    AcDbBlockTableRecord* space = nullptr;
-    Acad::ErrorStatus es = table->getAt(L"*Model_Space", space, AcDb::kForRead);
-    table->close();
-    if (es != Acad::eOk) return 0;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (space->newIterator(it) != Acad::eOk) {
-        space->close();
-        return 0;
-    }
-    for (; !it->done(); it->step()) {
+    AcDbObjectId modelSpace;
+    AcDbObjectIdArray ids;
+    if (GetModelSpaceId(modelSpace) != Acad::eOk || GetBlockEntityIds(modelSpace, ids) != Acad::eOk) return 0;
+    for (const AcDbObjectId& id : ids) {
         AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
         takeFrame(entity, lists);
         entity->close();
     }
-    delete it;
-    space->close();
     return static_cast<int>(handles.GetSize());
 }
 

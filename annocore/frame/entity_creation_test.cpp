@@ -29,15 +29,6 @@ protected:
         acutDelString(name);
         return text;
     }
-    static void makeLayer(const ACHAR* name) {
-        AcDbLayerTable* table = nullptr;
-        db()->getLayerTable(table, AcDb::kForWrite);
-        auto* layer = new AcDbLayerTableRecord();
-        layer->setName(name);
-        table->add(layer);
-        layer->close();
-        table->close();
-    }
 };
 
 TEST_F(EntityCreationTest, LinesArePlainOrWideByTheWidth) {

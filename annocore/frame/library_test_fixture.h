@@ -16,6 +16,7 @@
 #include "db/entities/circle.h"
 #include "db/entities/line.h"
 #include "db/entlist/entity_lists.h"
+#include "db/tables/layer_table_record.h"
 #include "draftlib/profile_settings.h"
 
 class AnnoLibraryTest : public AnnocoreModuleTest {
@@ -78,6 +79,18 @@ protected:
         }
         block->close();
         return id;
+    }
+
+    // A layer of the name and colour in the working drawing.
+    static void makeLayer(const ACHAR* name, int colour = 7) {
+        AcDbLayerTable* table = nullptr;
+        db()->getLayerTable(table, AcDb::kForWrite);
+        auto* layer = new AcDbLayerTableRecord();
+        layer->setName(name);
+        layer->setColorIndex(static_cast<Adesk::Int16>(colour));
+        table->add(layer);
+        layer->close();
+        table->close();
     }
 
     // A block of the given entities (appended and closed), defined once per name.

@@ -2,6 +2,7 @@
 #include "annocore/frame/model_space_clones.h"
 
 #include "ads/selection/selection_sets.h"
+#include "annocore/frame/block_walk.h"
 #include "annocore/frame/selection_ids.h"
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
@@ -12,12 +13,8 @@ namespace {
 // when model space cannot be found or the copy fails.
 bool cloneIntoModelSpace(const AcDbObjectIdArray& ids, bool firstOnly, AcDbObjectIdArray& clones) {
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTable* table = nullptr;
-    if (!database || database->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return false;
     AcDbObjectId modelSpace;
-    Acad::ErrorStatus es = table->getAt(L"*Model_Space", modelSpace);
-    table->close();
-    if (es != Acad::eOk) return false;
+    if (!database || GetModelSpaceId(modelSpace) != Acad::eOk) return false;
     AcDbIdMapping mapping;
     if (database->deepCloneObjects(ids, modelSpace, mapping) != Acad::eOk) return false;
     AcDbIdMappingIter it(mapping);

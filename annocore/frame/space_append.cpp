@@ -24,8 +24,10 @@ const ACHAR* currentSpaceName() {
 AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
 // Appends with the alerts of the interactive appenders; the entity stays open, or is
-// deleted when the append itself fails.
-bool appendWithAlerts(AcDbEntity* entity, AcDbDatabase* database, const ACHAR* spaceName) {
+// deleted when the append itself fails (then *deleted is set, when given).
+bool appendWithAlerts(AcDbEntity* entity, AcDbDatabase* database, const ACHAR* spaceName,
+                      bool* deleted = nullptr) {
+    if (deleted) *deleted = false;
     AcDbBlockTable* table = nullptr;
     if (!database || database->getBlockTable(table, AcDb::kForRead) != Acad::eOk) {
         acedAlert(L"Failed to get block table!");
@@ -44,6 +46,7 @@ bool appendWithAlerts(AcDbEntity* entity, AcDbDatabase* database, const ACHAR* s
     if (appended != Acad::eOk) {
         acedAlert(L"Failed to append entity!");
         delete entity;
+        if (deleted) *deleted = true;
         return false;
     }
     return true;
@@ -59,6 +62,10 @@ bool AppendToModelSpace(AcDbEntity* entity, AcDbDatabase* database) {
 
 int AppendToCurrentSpace(AcDbEntity* entity) {
     return appendWithAlerts(entity, workingDatabase(), currentSpaceName()) ? 1 : 0;
+}
+
+int AppendToCurrentSpace(AcDbEntity* entity, bool& entityDeleted) {
+    return appendWithAlerts(entity, workingDatabase(), currentSpaceName(), &entityDeleted) ? 1 : 0;
 }
 
 AcDbObjectId AddToCurrentSpace(AcDbEntity* entity) {

@@ -17,6 +17,9 @@ bool AppendToModelSpace(AcDbEntity* entity, AcDbDatabase* database);
 // 1, else into "*Model_Space"; 1 appended, 0 not (the entity is deleted when the append
 // itself fails).
 int AppendToCurrentSpace(AcDbEntity* entity);
+// The same, saying whether a failed append deleted the entity; when it did not (the
+// table or the space could not be opened), the entity is still the caller's.
+int AppendToCurrentSpace(AcDbEntity* entity, bool& entityDeleted);
 // The same choice of space, quietly: the new entity's id (it stays open for the caller),
 // or the null id, in which case the entity is still the caller's to dispose of.
 AcDbObjectId AddToCurrentSpace(AcDbEntity* entity);

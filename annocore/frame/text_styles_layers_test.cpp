@@ -14,16 +14,6 @@ namespace {
 
 class TextStylesLayersTest : public AnnoLibraryTest {
 protected:
-    static void makeLayer(const ACHAR* name, int colour) {
-        AcDbLayerTable* table = nullptr;
-        db()->getLayerTable(table, AcDb::kForWrite);
-        auto* layer = new AcDbLayerTableRecord();
-        layer->setName(name);
-        layer->setColorIndex(static_cast<Adesk::Int16>(colour));
-        table->add(layer);
-        layer->close();
-        table->close();
-    }
     static std::vector<std::wstring> take(NameList& names) {
         std::vector<std::wstring> out;
         for (ACHAR* name : names) {

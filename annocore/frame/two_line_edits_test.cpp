@@ -105,34 +105,35 @@ TEST_F(TwoLineEditsTest, FilletsThatCannotBeMadeChangeNothing) {
 }
 
 TEST_F(TwoLineEditsTest, CornersExtendOrCutBackTheNearerEnds) {
-    AcDbObjectId a = addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0));
-    AcDbObjectId b = addLine(AcGePoint3d(10, 2, 0), AcGePoint3d(10, 8, 0));
-    ads_name na, nb;
-    nameOf(a, na);
-    nameOf(b, nb);
-    EXPECT_EQ(CornerLines(na, nb), 1);
-    EXPECT_EQ(ends(a), std::make_pair(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0))) << "both extended";
-    EXPECT_EQ(ends(b), std::make_pair(AcGePoint3d(10, 0, 0), AcGePoint3d(10, 8, 0)));
-
-    AcDbObjectId c = addLine(AcGePoint3d(0, 10, 0), AcGePoint3d(20, 10, 0));
-    AcDbObjectId d = addLine(AcGePoint3d(15, 0, 0), AcGePoint3d(15, 12, 0));
-    ads_name nc, nd;
-    nameOf(c, nc);
-    nameOf(d, nd);
-    EXPECT_EQ(CornerLines(nc, nd), 1);
-    EXPECT_EQ(ends(c), std::make_pair(AcGePoint3d(0, 10, 0), AcGePoint3d(15, 10, 0))) << "the nearer end is cut back";
-    EXPECT_EQ(ends(d), std::make_pair(AcGePoint3d(15, 0, 0), AcGePoint3d(15, 10, 0)));
-
-    AcDbObjectId e = addLine(AcGePoint3d(0, 50, 0), AcGePoint3d(5, 50, 0));
-    AcDbObjectId f = addLine(AcGePoint3d(0, 60, 0), AcGePoint3d(5, 60, 0));
-    ads_name ne, nf;
-    nameOf(e, ne);
-    nameOf(f, nf);
-    EXPECT_EQ(CornerLines(ne, nf), 0) << "parallel lines never meet";
-    AcDbObjectId circle = addCircle(AcGePoint3d(0, 0, 0), 1);
-    ads_name ncircle;
-    nameOf(circle, ncircle);
-    EXPECT_EQ(CornerLines(ne, ncircle), 0);
+    using Ends = std::pair<AcGePoint3d, AcGePoint3d>;
+    struct Case {
+        const char* what;
+        Ends line1, line2;
+        int result;
+        Ends after1, after2;
+    } cases[] = {
+        {"both extended", {{0, 0, 0}, {5, 0, 0}}, {{10, 2, 0}, {10, 8, 0}}, 1,
+         {{0, 0, 0}, {10, 0, 0}}, {{10, 0, 0}, {10, 8, 0}}},
+        {"the nearer end cut back", {{0, 10, 0}, {20, 10, 0}}, {{15, 0, 0}, {15, 12, 0}}, 1,
+         {{0, 10, 0}, {15, 10, 0}}, {{15, 0, 0}, {15, 10, 0}}},
+        {"parallel lines never meet", {{0, 50, 0}, {5, 50, 0}}, {{0, 60, 0}, {5, 60, 0}}, 0,
+         {{0, 50, 0}, {5, 50, 0}}, {{0, 60, 0}, {5, 60, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AcDbObjectId a = addLine(c.line1.first, c.line1.second);
+        AcDbObjectId b = addLine(c.line2.first, c.line2.second);
+        ads_name na, nb;
+        nameOf(a, na);
+        nameOf(b, nb);
+        EXPECT_EQ(CornerLines(na, nb), c.result);
+        EXPECT_EQ(ends(a), c.after1);
+        EXPECT_EQ(ends(b), c.after2);
+    }
+    ads_name line, circle;
+    nameOf(addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)), line);
+    nameOf(addCircle(AcGePoint3d(0, 0, 0), 1), circle);
+    EXPECT_EQ(CornerLines(line, circle), 0) << "both must be lines";
 }
 
 TEST_F(TwoLineEditsTest, ParallelLines) {

@@ -70,13 +70,7 @@ protected:
 };
 
 TEST_F(WireTrimmingTest, AWireThroughTheSymbolIsSplitAtItsOutline) {
-    AcDbLayerTable* layers = nullptr;
-    db()->getLayerTable(layers, AcDb::kForWrite);
-    auto* layer = new AcDbLayerTableRecord();
-    layer->setName(L"Wires");
-    layers->add(layer);
-    layer->close();
-    layers->close();
+    makeLayer(L"Wires");
     auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
     line->setColorIndex(3);
     line->setLayer(L"Wires");

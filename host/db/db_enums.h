@@ -52,6 +52,9 @@ enum LineWeight : int {
     kLnWtByLayer = -1, kLnWtByBlock = -2, kLnWtByLwDefault = -3,
 };
 
+// Boolean operations between regions (only subtraction of a region lying inside another
+// is offered by the stand-in).
+enum BoolOperType { kBoolUnite = 0, kBoolIntersect = 1, kBoolSubtract = 2 };
 enum Intersect { kOnBothOperands = 0, kExtendThis = 1, kExtendArg = 2, kExtendBoth = 3 };
 
 enum DuplicateRecordCloning {

@@ -2,6 +2,9 @@
 // symbol tables and the typed tape filer.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "base/format.h"
 #include "db/db.h"
 #include "db/test_marker_entity.h"
@@ -596,7 +599,7 @@ TEST(DwgTapeFiler, RefusesAReadOfAnotherTypeAndStaysFailed) {
     EXPECT_EQ(tape.readDouble(&d), Acad::eEndOfFile);
 }
 
-TEST(DwgTapeFiler, ByteFormKeepsEveryValue) {
+TEST(DwgTapeFiler, ByteFormsKeepEveryValue) {
     DwgTapeFiler tape(AcDb::kFileFiler);
     tape.writeInt32(-5);
     tape.writeString(L"零件 part");
@@ -604,28 +607,54 @@ TEST(DwgTapeFiler, ByteFormKeepsEveryValue) {
     tape.writeBool(true);
     const char bytes[] = {1, 2, 3};
     tape.writeBytes(bytes, 3);
-    std::string data;
-    tape.serialize(data);
-    DwgTapeFiler back(AcDb::kFileFiler);
-    size_t pos = 0;
-    ASSERT_TRUE(back.deserialize(data, pos, tape.values().size()));
-    EXPECT_EQ(pos, data.size());
-    Adesk::Int32 i = 0;
-    back.readInt32(&i);
-    EXPECT_EQ(i, -5);
-    std::wstring s;
-    back.readString(s);
-    EXPECT_EQ(s, L"零件 part");
-    AcGePoint3d p;
-    back.readPoint3d(&p);
-    EXPECT_EQ(p.z, 3.0);
-    bool b = false;
-    back.readBool(&b);
-    EXPECT_TRUE(b);
-    char out[3] = {};
-    EXPECT_EQ(back.readBytes(out, 3), Acad::eOk);
-    EXPECT_EQ(out[2], 3);
-    EXPECT_EQ(back.filerStatus(), Acad::eOk);
+    tape.writeInt64(INT64_MIN);
+    tape.writeUInt64(UINT64_MAX);
+    tape.writeDouble(-0.0);
+    tape.writePoint2d(AcGePoint2d(0.1, -1e300));
+    for (TapeByteForm form : {TapeByteForm::Wide, TapeByteForm::Compact}) {
+        std::string data;
+        tape.serialize(data, form);
+        size_t skipped = 0;
+        EXPECT_TRUE(DwgTapeFiler::skipSerialized(data, skipped, tape.values().size(), form));
+        EXPECT_EQ(skipped, data.size());
+        DwgTapeFiler back(AcDb::kFileFiler);
+        size_t pos = 0;
+        ASSERT_TRUE(back.deserialize(data, pos, tape.values().size(), form));
+        EXPECT_EQ(pos, data.size());
+        Adesk::Int32 i = 0;
+        back.readInt32(&i);
+        EXPECT_EQ(i, -5);
+        std::wstring s;
+        back.readString(s);
+        EXPECT_EQ(s, L"零件 part");
+        AcGePoint3d p;
+        back.readPoint3d(&p);
+        EXPECT_EQ(p.z, 3.0);
+        bool b = false;
+        back.readBool(&b);
+        EXPECT_TRUE(b);
+        char out[3] = {};
+        EXPECT_EQ(back.readBytes(out, 3), Acad::eOk);
+        EXPECT_EQ(out[2], 3);
+        Adesk::Int64 smallest = 0;
+        back.readInt64(&smallest);
+        EXPECT_EQ(smallest, INT64_MIN);
+        Adesk::UInt64 largest = 0;
+        back.readUInt64(&largest);
+        EXPECT_EQ(largest, UINT64_MAX);
+        double zero = 1;
+        back.readDouble(&zero);
+        EXPECT_TRUE(std::signbit(zero));
+        AcGePoint2d q;
+        back.readPoint2d(&q);
+        EXPECT_EQ(q.x, 0.1);
+        EXPECT_EQ(q.y, -1e300);
+        EXPECT_EQ(back.filerStatus(), Acad::eOk);
+        // A cut tape is refused in either form.
+        DwgTapeFiler cut(AcDb::kFileFiler);
+        pos = 0;
+        EXPECT_FALSE(cut.deserialize(data.substr(0, data.size() - 1), pos, tape.values().size(), form));
+    }
 }
 
 TEST(DbHandle, HexTextBothWays) {

@@ -1,6 +1,7 @@
 // Drawing-level recording and rendering: entities draw with their own properties, ByLayer
 // values come from their layer, layers that are off hide their entities, linetype dashes
-// follow LTSCALE; a text style record fills a text style description.
+// follow LTSCALE; meshes draw visible edges only; a text style record fills a text style
+// description.
 #include "gi/render_database.h"
 #include "win/test_folder.h"
 
@@ -292,6 +293,32 @@ TEST_F(DrawingRender, XlinesAndRaysAreDrawnAcrossTheView) {
     for (int x : {0, 1, 60, 118, 119}) EXPECT_EQ(picture.pixel(x, 60), 0xFF0000u) << x;
     for (int y : {0, 1, 20, 38}) EXPECT_EQ(picture.pixel(90, y), 0xFF0000u) << y;
     for (int y : {50, 100, 119}) EXPECT_EQ(picture.pixel(90, y), 0xFFFFFFu) << y;
+}
+
+TEST_F(DrawingRender, MeshesDrawTheirVisibleEdgesAndGridLines) {
+    const AcDbObjectId red = addLayer(L"GI_RED", 1, AcDb::kLnWt100);
+    // A square 0..4 of two triangles whose diagonal (0, 0)-(4, 4) is hidden.
+    auto* faces = new AcDbPolyFaceMesh;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 4.0}, {0.0, 4.0}})
+        ASSERT_EQ(faces->appendVertex(new AcDbPolyFaceMeshVertex(AcGePoint3d(x, y, 0))), Acad::eOk);
+    ASSERT_EQ(faces->appendFaceRecord(new AcDbFaceRecord(1, 2, 3, 0, true, true, false)), Acad::eOk);
+    ASSERT_EQ(faces->appendFaceRecord(new AcDbFaceRecord(1, 3, 4, 0, false, true, true)), Acad::eOk);
+    append(faces, red, 256);
+    // A 3 x 2 grid: rows at x = 6, 8, 10 from y = 0 to y = 4.
+    AcGePoint3dArray grid;
+    for (double x : {6.0, 8.0, 10.0})
+        for (double y : {0.0, 4.0}) grid.append(AcGePoint3d(x, y, 0));
+    append(new AcDbPolygonMesh(AcDb::kSimpleMesh, 3, 2, grid, Adesk::kFalse, Adesk::kFalse), red, 256);
+
+    const Picture picture = renderWindow();
+    ASSERT_TRUE(picture.valid());
+    // Pixel column 10 x + 10, row 110 - 10 y.
+    EXPECT_EQ(picture.pixel(30, 110), 0xFF0000u) << "the square's bottom edge";
+    EXPECT_EQ(picture.pixel(50, 90), 0xFF0000u) << "its right edge";
+    EXPECT_EQ(picture.pixel(30, 90), 0xFFFFFFu) << "the hidden diagonal at (2, 2)";
+    EXPECT_EQ(picture.pixel(90, 90), 0xFF0000u) << "the grid's middle row";
+    EXPECT_EQ(picture.pixel(80, 110), 0xFF0000u) << "the grid's line across the rows at y = 0";
+    EXPECT_EQ(picture.pixel(80, 90), 0xFFFFFFu) << "between the grid's lines";
 }
 
 TEST_F(DrawingRender, WidePolylineSegmentsAreFilledBandsInThePolylinesPlane) {

@@ -584,6 +584,13 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     }
     if (text == nullptr || count == 0) return TRUE;
     applyFont(c.cr, s);
+    // A font's escapement turns the text about its reference point, counter-clockwise on
+    // the screen in tenths of a degree.
+    if (GdiObjectData* turned = gdiData(s->font); turned && turned->font.lfEscapement != 0) {
+        cairo_translate(c.cr, x, y);
+        cairo_rotate(c.cr, -turned->font.lfEscapement * M_PI / 1800.0);
+        cairo_translate(c.cr, -x, -y);
+    }
     FontBox box = fontBox(c.cr);
     std::wstring w(text, count);
     double width = advance(c.cr, w);

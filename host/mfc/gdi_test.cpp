@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -97,6 +98,41 @@ TEST_F(GdiTest, TextIsMeasuredAndDrawnWithTheCjkFont) {
     EXPECT_GT(red, 20);
     EXPECT_GT(leftHalf, 0);
     EXPECT_LT(leftHalf, red);  // centred: ink on both halves
+}
+
+TEST_F(GdiTest, EscapementTurnsTextAboutItsReferencePoint) {
+    // The same text flat, and turned a quarter counter-clockwise (escapement 900): the
+    // flat one is wider than high, the turned one higher than wide and above its point.
+    struct Case {
+        int escapement;
+        bool upright;
+    } cases[] = {{0, false}, {900, true}};
+    for (const Case& c : cases) {
+        dc.FillSolidRect(0, 0, 120, 80, kWhite);
+        CFont font;
+        font.CreateFont(16, 0, c.escapement, c.escapement, 0, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Arial");
+        CFont* previous = dc.SelectObject(&font);
+        dc.SetTextColor(kRed);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+        dc.TextOut(60, 70, L"HHHHHH", 6);
+        dc.SelectObject(previous);
+        int left = 120, right = -1, top = 80, bottom = -1;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (dc.GetPixel(x, y) != kWhite) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << c.escapement;
+        EXPECT_EQ(bottom - top > right - left, c.upright) << c.escapement;
+        EXPECT_LE(bottom, 70) << c.escapement;
+        if (c.upright) {
+            EXPECT_LE(right, 61) << "turned about its lower left corner";
+        }
+    }
 }
 
 TEST_F(GdiTest, CopiesApplyRasterOperationsAndScale) {

@@ -3,6 +3,8 @@
 // and a save/read round trip.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "db/db.h"
 #include "db/entities/proxy_entity.h"
 #include "db/files/drawing_file.h"
@@ -347,7 +349,7 @@ TEST_F(Clones, AHandleTwiceInAFileKeepsTheFirstObjectAndReportsTheDamage) {
         DwgTapeFiler probe(AcDb::kFileFiler, db);
         probe.writeUInt64(id.handle().value());
         std::string out;
-        probe.serialize(out);
+        probe.serialize(out, TapeByteForm::Compact);
         return out;
     };
     const std::string firstHandle = handleBytes(first), secondHandle = handleBytes(second);
@@ -372,6 +374,30 @@ TEST_F(Clones, AFileCutShortInItsHeaderLeavesTheDrawingAlone) {
     bytes.append(8, '\0');  // no values at all
     EXPECT_EQ(hostReadDrawing(db, bytes), Acad::eDwgObjectImproperlyRead);
     EXPECT_EQ(labels(db->modelSpaceId()), std::vector<std::wstring>{L"kept"});
+}
+
+// Files of the second version hold the same values in the wide byte form: they still read.
+TEST_F(Clones, DrawingFilesOfTheWideByteFormStillRead) {
+    addMarker(db, L"\u9F7F\u8F6E m=2");
+    addMarker(db, L"second");
+    std::string compact;
+    ASSERT_EQ(hostWriteDrawing(db, compact), Acad::eOk);
+    const std::string magic = "GBDRAFT-DRAWING 3\n";
+    ASSERT_EQ(compact.compare(0, magic.size(), magic), 0);
+    uint64_t count = 0;
+    memcpy(&count, compact.data() + magic.size(), sizeof count);
+    size_t pos = magic.size() + sizeof count;
+    DwgTapeFiler values;
+    ASSERT_TRUE(values.deserialize(compact, pos, count, TapeByteForm::Compact));
+    EXPECT_EQ(pos, compact.size());
+    std::string wide = "GBDRAFT-DRAWING 2\n";
+    wide.append(reinterpret_cast<const char*>(&count), sizeof count);
+    values.serialize(wide, TapeByteForm::Wide);
+    EXPECT_LT(compact.size() * 2, wide.size());
+
+    AcDbDatabase target(false);
+    ASSERT_EQ(hostReadDrawing(&target, wide), Acad::eOk);
+    EXPECT_EQ(labels(target.modelSpaceId()), (std::vector<std::wstring>{L"\u9F7F\u8F6E m=2", L"second"}));
 }
 
 TEST_F(Clones, ReadingMissingOrForeignFilesFails) {

@@ -1,6 +1,7 @@
 // Entity lists of the built-in complex entities: a 2D polyline made from POLYLINE,
 // VERTEX and SEQEND lists, walked with acdbEntNext through its vertices and SEQEND to
-// the next entity, and block references made inside an anonymous block definition.
+// the next entity, a polyface mesh made and walked the same way, and block references
+// made inside an anonymous block definition.
 #include <gtest/gtest.h>
 
 #include "db/db.h"
@@ -62,6 +63,55 @@ TEST_F(ComplexLists, PolylineFromListsIsWalkedIntoItsVertices) {
     pline->hostGetSubentityIds(vertices);
     EXPECT_GE(vertices.length(), 2);
     pline->close();
+}
+
+TEST_F(ComplexLists, PolyfaceMeshFromListsIsWalkedThroughItsVerticesAndFaces) {
+    const double a[3] = {0, 0, 0}, b[3] = {4, 0, 0}, c[3] = {4, 4, 2};
+    ASSERT_EQ(make(acutBuildList(RTDXF0, L"POLYLINE", 66, 1, 70, 64, 0)), RTNORM);
+    for (const double* p : {a, b, c}) ASSERT_EQ(make(acutBuildList(RTDXF0, L"VERTEX", 10, p, 70, 192, 0)), RTNORM);
+    ASSERT_EQ(make(acutBuildList(RTDXF0, L"VERTEX", 10, a, 70, 128, 71, 1, 72, 2, 73, -3, 0)), RTNORM);
+    ASSERT_EQ(make(acutBuildList(RTDXF0, L"SEQEND", 0)), RTNORM);
+
+    struct Seen {
+        std::wstring type;
+        int flags;
+        std::vector<int> numbers;  // groups 71..74 that are there
+    };
+    auto seenOf = [](const ads_name e) {
+        resbuf* list = acdbEntGet(e);
+        Seen seen{L"", 0, {}};
+        for (resbuf* rb = list; rb; rb = rb->rbnext) {
+            if (rb->restype == 0) seen.type = rb->resval.rstring;
+            if (rb->restype == 70) seen.flags = rb->resval.rint;
+            if (rb->restype >= 71 && rb->restype <= 74) seen.numbers.push_back(rb->resval.rint);
+        }
+        acutRelRb(list);
+        return seen;
+    };
+    std::vector<Seen> walk;
+    ads_name first, e, next;
+    ASSERT_EQ(acdbEntNext(nullptr, first), RTNORM);
+    ads_name_set(first, e);
+    walk.push_back(seenOf(e));
+    while (acdbEntNext(e, next) == RTNORM) {
+        ads_name_set(next, e);
+        walk.push_back(seenOf(e));
+    }
+    ASSERT_EQ(walk.size(), 6u);
+    EXPECT_EQ(walk[0].type, L"POLYLINE");
+    EXPECT_EQ(walk[0].flags, 64);
+    EXPECT_EQ(walk[0].numbers, (std::vector<int>{3, 1})) << "three vertices, one face";
+    for (size_t i = 1; i <= 3; ++i) EXPECT_EQ(walk[i].flags, 192) << i;
+    EXPECT_EQ(walk[4].flags, 128);
+    EXPECT_EQ(walk[4].numbers, (std::vector<int>{1, 2, -3, 0}));
+    EXPECT_EQ(walk[5].type, L"SEQEND");
+
+    AcDbObjectId meshId;
+    ASSERT_EQ(acdbGetObjectId(meshId, first), Acad::eOk);
+    AcDbPolyFaceMesh* mesh = nullptr;
+    ASSERT_EQ(acdbOpenObject(mesh, meshId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(mesh->visibleEdges().size(), 2u) << "the edge from the third corner back is hidden";
+    mesh->close();
 }
 
 TEST_F(ComplexLists, VertexWithoutAPolylineAndStrayListsAreRefused) {

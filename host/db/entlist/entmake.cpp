@@ -71,24 +71,14 @@ std::wstring typeOf(const resbuf* list) {
     return t && t->resval.rstring ? t->resval.rstring : L"";
 }
 
-// The class of a list's type. POLYLINE and VERTEX name two classes each: the flags
-// (group 70) choose the 3D polyline (8) and its vertices (32).
+// The class of a list's type. POLYLINE and VERTEX name several classes each: the flags
+// (group 70) choose.
 AcRxClass* classForList(const resbuf* list) {
     std::wstring type = typeOf(list);
     const resbuf* flags = findGroup(list, 70);
     int f = flags ? flags->resval.rint : 0;
-    if (winEqualNoCase(type, L"POLYLINE") && (f & 8)) {
-        if (AcRxClass* c = acrxFindClass(L"AcDb3dPolyline")) return c;
-    }
-    if (winEqualNoCase(type, L"VERTEX") && (f & 32)) {
-        if (AcRxClass* c = acrxFindClass(L"AcDb3dPolylineVertex")) return c;
-    }
-    if (winEqualNoCase(type, L"VERTEX")) {
-        if (AcRxClass* c = acrxFindClass(L"AcDb2dVertex")) return c;
-    }
-    if (winEqualNoCase(type, L"POLYLINE")) {
-        if (AcRxClass* c = acrxFindClass(L"AcDb2dPolyline")) return c;
-    }
+    if (winEqualNoCase(type, L"POLYLINE") || winEqualNoCase(type, L"VERTEX"))
+        return oldPolylineClassFor(winEqualNoCase(type, L"VERTEX"), f);
     if (winEqualNoCase(type, L"DIMENSION")) return dimensionClassForFlags(f);
     if (winEqualNoCase(type, L"INSERT")) {
         bool marker = false;

@@ -65,6 +65,17 @@ AcRxClass* dimensionClassForFlags(int flags) {
     return kind < 7 ? acrxFindClass(kinds[kind]) : nullptr;
 }
 
+AcRxClass* oldPolylineClassFor(bool vertex, int flags) {
+    if (vertex) {
+        if (flags & 128) return acrxFindClass((flags & 64) ? L"AcDbPolyFaceMeshVertex" : L"AcDbFaceRecord");
+        if (flags & 64) return acrxFindClass(L"AcDbPolygonMeshVertex");
+        return acrxFindClass((flags & 32) ? L"AcDb3dPolylineVertex" : L"AcDb2dVertex");
+    }
+    if (flags & 64) return acrxFindClass(L"AcDbPolyFaceMesh");
+    if (flags & 16) return acrxFindClass(L"AcDbPolygonMesh");
+    return acrxFindClass((flags & 8) ? L"AcDb3dPolyline" : L"AcDb2dPolyline");
+}
+
 AcRxClass* insertClassFor(bool gridMarker, int columns, int rows) {
     const bool grid = gridMarker || columns > 1 || rows > 1;
     return acrxFindClass(grid ? L"AcDbMInsertBlock" : L"AcDbBlockReference");

@@ -20,6 +20,11 @@ std::wstring dxfNameOf(const AcDbObject* object);
 AcRxClass* classForDxfName(const std::wstring& name);
 // The dimension class of a DIMENSION record by its kind (group 70); null for kinds the host lacks.
 AcRxClass* dimensionClassForFlags(int flags);
+// The class of a POLYLINE record (vertex false) or a VERTEX record by its flags (group
+// 70): a polyface mesh (64), a polygon mesh (16), a 3D polyline (8), else a 2D one; a
+// face record (128), a polyface mesh vertex (128 + 64), a polygon mesh vertex (64), a
+// 3D polyline vertex (32), else a 2D vertex.
+AcRxClass* oldPolylineClassFor(bool vertex, int flags);
 // The class of an INSERT record: a grid of references (AcDbMInsertBlock) when it carries
 // that subclass marker or more than one column (70) or row (71), else one reference.
 AcRxClass* insertClassFor(bool gridMarker, int columns, int rows);

@@ -233,7 +233,9 @@ Acad::ErrorStatus DwgTapeFiler::writeAddress(const void* address) {
 }
 
 // Byte form: per value a type byte, then the payload (little-endian as the machine has
-// it; the file is read back by the same program). Strings are UTF-32 code units.
+// it; the file is read back by the same program). Wide: every real value as three doubles,
+// counts as 32 bits, strings as UTF-32 code units, integers as 64 bits. Compact: as many
+// doubles as the value has coordinates, counts, code units and integers as 7-bit groups.
 namespace {
 template <class T>
 void put(std::string& out, const T& v) { out.append(reinterpret_cast<const char*>(&v), sizeof(T)); }
@@ -246,74 +248,112 @@ bool get(const std::string& in, size_t& pos, T& v) {
 }
 }  // namespace
 
-void DwgTapeFiler::serialize(std::string& out) const {
-    for (const TapeValue& v : m_values) {
-        put(out, static_cast<uint8_t>(v.type));
-        switch (v.type) {
-        case TapeValueType::Double: case TapeValueType::Point2d: case TapeValueType::Point3d:
-        case TapeValueType::Vector2d: case TapeValueType::Vector3d: case TapeValueType::Scale3d:
-            put(out, v.reals[0]); put(out, v.reals[1]); put(out, v.reals[2]);
-            break;
-        case TapeValueType::String: {
-            put(out, static_cast<uint32_t>(v.text.size()));
-            for (wchar_t c : v.text) put(out, static_cast<uint32_t>(c));
-            break;
-        }
-        case TapeValueType::Bytes: case TapeValueType::BChunk:
-            put(out, static_cast<uint32_t>(v.bytes.size()));
-            out.append(reinterpret_cast<const char*>(v.bytes.data()), v.bytes.size());
-            break;
-        default:
-            put(out, v.integer);  // integers, handles; ids as their handle
-            break;
-        }
+namespace {
+// The number of coordinates a real value carries.
+int realCount(TapeValueType type) {
+    switch (type) {
+    case TapeValueType::Double: return 1;
+    case TapeValueType::Point2d: case TapeValueType::Vector2d: return 2;
+    default: return 3;
     }
 }
 
-namespace {
+bool isReal(TapeValueType type) {
+    return type == TapeValueType::Double || type == TapeValueType::Point2d || type == TapeValueType::Point3d ||
+           type == TapeValueType::Vector2d || type == TapeValueType::Vector3d || type == TapeValueType::Scale3d;
+}
+
+// Compact form: unsigned numbers in 7-bit groups, low first; signed ones zigzagged first.
+void putVarint(std::string& out, uint64_t v) {
+    while (v >= 0x80) {
+        out += static_cast<char>((v & 0x7F) | 0x80);
+        v >>= 7;
+    }
+    out += static_cast<char>(v);
+}
+
+bool getVarint(const std::string& in, size_t& pos, uint64_t& v) {
+    v = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+        if (pos >= in.size()) return false;
+        const auto byte = static_cast<uint8_t>(in[pos++]);
+        v |= static_cast<uint64_t>(byte & 0x7F) << shift;
+        if (!(byte & 0x80)) return true;
+    }
+    return false;
+}
+
+uint64_t zigzag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
+int64_t unzigzag(uint64_t v) { return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1); }
+
+// A count of the byte form, checked against what is left of the data (each item takes a
+// byte at least).
+bool getCount(const std::string& in, size_t& pos, TapeByteForm form, size_t& n) {
+    if (form == TapeByteForm::Wide) {
+        uint32_t wide = 0;
+        if (!get(in, pos, wide)) return false;
+        n = wide;
+    } else {
+        uint64_t v = 0;
+        if (!getVarint(in, pos, v)) return false;
+        n = static_cast<size_t>(v);
+    }
+    return n <= in.size() - pos;
+}
+
 // Reads one value of the byte form at pos into v, or only passes over it when v is null.
-bool readSerializedValue(const std::string& data, size_t& pos, TapeValue* v) {
+bool readSerializedValue(const std::string& data, size_t& pos, TapeByteForm form, TapeValue* v) {
     uint8_t tag = 0;
     if (!get(data, pos, tag) || tag > static_cast<uint8_t>(TapeValueType::Address)) return false;
     const auto type = static_cast<TapeValueType>(tag);
     if (v) v->type = type;
-    switch (type) {
-    case TapeValueType::Double: case TapeValueType::Point2d: case TapeValueType::Point3d:
-    case TapeValueType::Vector2d: case TapeValueType::Vector3d: case TapeValueType::Scale3d: {
-        double reals[3];
-        if (!get(data, pos, reals[0]) || !get(data, pos, reals[1]) || !get(data, pos, reals[2])) return false;
+    const bool wide = form == TapeByteForm::Wide;
+    if (isReal(type)) {
+        double reals[3] = {0, 0, 0};
+        const int n = wide ? 3 : realCount(type);
+        for (int k = 0; k < n; ++k)
+            if (!get(data, pos, reals[k])) return false;
         // No object holds a number that is not finite: the file is damaged.
         if (!std::isfinite(reals[0]) || !std::isfinite(reals[1]) || !std::isfinite(reals[2])) return false;
         if (v) std::copy(reals, reals + 3, v->reals);
         return true;
     }
+    switch (type) {
     case TapeValueType::String: {
-        uint32_t n = 0;
-        if (!get(data, pos, n) || n > data.size() || pos + 4 * static_cast<size_t>(n) > data.size()) return false;
-        if (!v) {
-            pos += 4 * static_cast<size_t>(n);
-            return true;
-        }
-        v->text.reserve(n);
-        for (uint32_t k = 0; k < n; ++k) {
-            uint32_t c = 0;
-            if (!get(data, pos, c)) return false;
+        size_t n = 0;
+        if (!getCount(data, pos, form, n) || (wide && 4 * n > data.size() - pos)) return false;
+        if (v) v->text.reserve(n);
+        for (size_t k = 0; k < n; ++k) {
+            uint64_t c = 0;
+            if (wide) {
+                uint32_t unit = 0;
+                if (!get(data, pos, unit)) return false;
+                c = unit;
+            } else if (!getVarint(data, pos, c)) {
+                return false;
+            }
             // A code point beyond Unicode (or a surrogate) is read as U+FFFD.
             const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-            v->text.push_back(scalar ? static_cast<wchar_t>(c) : L'\xFFFD');
+            if (v) v->text.push_back(scalar ? static_cast<wchar_t>(c) : L'\xFFFD');
         }
         return true;
     }
     case TapeValueType::Bytes: case TapeValueType::BChunk: {
-        uint32_t n = 0;
-        if (!get(data, pos, n) || pos + n > data.size()) return false;
+        size_t n = 0;
+        if (!getCount(data, pos, form, n)) return false;
         if (v) v->bytes.assign(data.begin() + static_cast<long>(pos), data.begin() + static_cast<long>(pos + n));
         pos += n;
         return true;
     }
     default: {
         int64_t integer = 0;
-        if (!get(data, pos, integer)) return false;
+        if (wide) {
+            if (!get(data, pos, integer)) return false;
+        } else {
+            uint64_t packed = 0;
+            if (!getVarint(data, pos, packed)) return false;
+            integer = unzigzag(packed);
+        }
         // An integer beyond the width of its type is damage too.
         switch (type) {
         case TapeValueType::Bool: if (integer < 0 || integer > 1) return false; break;
@@ -332,18 +372,48 @@ bool readSerializedValue(const std::string& data, size_t& pos, TapeValue* v) {
 }
 }  // namespace
 
-bool DwgTapeFiler::deserialize(const std::string& data, size_t& pos, size_t count) {
+void DwgTapeFiler::serialize(std::string& out, TapeByteForm form) const {
+    const bool wide = form == TapeByteForm::Wide;
+    for (const TapeValue& v : m_values) {
+        put(out, static_cast<uint8_t>(v.type));
+        if (isReal(v.type)) {
+            for (int k = 0, n = wide ? 3 : realCount(v.type); k < n; ++k) put(out, v.reals[k]);
+            continue;
+        }
+        switch (v.type) {
+        case TapeValueType::String:
+            if (wide) put(out, static_cast<uint32_t>(v.text.size()));
+            else putVarint(out, v.text.size());
+            for (wchar_t c : v.text) {
+                if (wide) put(out, static_cast<uint32_t>(c));
+                else putVarint(out, static_cast<uint32_t>(c));
+            }
+            break;
+        case TapeValueType::Bytes: case TapeValueType::BChunk:
+            if (wide) put(out, static_cast<uint32_t>(v.bytes.size()));
+            else putVarint(out, v.bytes.size());
+            out.append(reinterpret_cast<const char*>(v.bytes.data()), v.bytes.size());
+            break;
+        default:  // integers, handles; ids as their handle
+            if (wide) put(out, v.integer);
+            else putVarint(out, zigzag(v.integer));
+            break;
+        }
+    }
+}
+
+bool DwgTapeFiler::deserialize(const std::string& data, size_t& pos, size_t count, TapeByteForm form) {
     for (size_t i = 0; i < count; ++i) {
         TapeValue v;
-        if (!readSerializedValue(data, pos, &v)) return false;
+        if (!readSerializedValue(data, pos, form, &v)) return false;
         m_values.push_back(std::move(v));
     }
     return true;
 }
 
-bool DwgTapeFiler::skipSerialized(const std::string& data, size_t& pos, size_t count) {
+bool DwgTapeFiler::skipSerialized(const std::string& data, size_t& pos, size_t count, TapeByteForm form) {
     for (size_t i = 0; i < count; ++i)
-        if (!readSerializedValue(data, pos, nullptr)) return false;
+        if (!readSerializedValue(data, pos, form, nullptr)) return false;
     return true;
 }
 

@@ -24,6 +24,9 @@ enum class TapeValueType : uint8_t {
 
 HOST_API const char* tapeValueTypeName(TapeValueType type);
 
+// The byte forms of a tape: Wide (fixed sizes) and Compact (sizes as the values need).
+enum class TapeByteForm { Wide, Compact };
+
 struct TapeValue {
     TapeValueType type = TapeValueType::Int32;
     int64_t integer = 0;         // integers, bools, handles, addresses
@@ -132,12 +135,14 @@ public:
         m_failStatus = status;
     }
 
-    // The tape as bytes (ids as handles) and back; used by the drawing file.
-    void serialize(std::string& out) const;
+    // The tape as bytes (ids as handles) and back; used by the drawing file (compact) and
+    // the values kept for proxies and objects of unknown classes (wide).
+    void serialize(std::string& out, TapeByteForm form = TapeByteForm::Wide) const;
     // Appends the values read from data at pos; false on a damaged tape.
-    bool deserialize(const std::string& data, size_t& pos, size_t count);
+    bool deserialize(const std::string& data, size_t& pos, size_t count, TapeByteForm form = TapeByteForm::Wide);
     // Passes over count values of the byte form at pos (checking them as deserialize does).
-    static bool skipSerialized(const std::string& data, size_t& pos, size_t count);
+    static bool skipSerialized(const std::string& data, size_t& pos, size_t count,
+                               TapeByteForm form = TapeByteForm::Wide);
 
 private:
     const TapeValue* take(TapeValueType type);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "db/db_database.h"
@@ -80,7 +81,9 @@ bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, const st
     return true;
 }
 
-const char kMagic[] = "GBDRAFT-DRAWING 2\n";
+const char kMagic[] = "GBDRAFT-DRAWING 3\n";
+// The second version holds the same values in the wide byte form.
+const char kMagicVersion2[] = "GBDRAFT-DRAWING 2\n";
 // Files of the first version have no kept header variables, and their entities no true
 // colours: those without entities read as they are.
 const char kMagicVersion1[] = "GBDRAFT-DRAWING 1\n";
@@ -174,14 +177,16 @@ Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
     bytes.assign(kMagic);
     uint64_t count = stream.values().size();
     bytes.append(reinterpret_cast<const char*>(&count), sizeof count);
-    stream.serialize(bytes);
+    stream.serialize(bytes, TapeByteForm::Compact);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     size_t magicLength = strlen(kMagic);
     const bool version1 = bytes.compare(0, magicLength, kMagicVersion1) == 0;
-    if (bytes.size() < magicLength + 8 || (bytes.compare(0, magicLength, kMagic) != 0 && !version1)) {
+    const bool version2 = bytes.compare(0, magicLength, kMagicVersion2) == 0;
+    const TapeByteForm form = version1 || version2 ? TapeByteForm::Wide : TapeByteForm::Compact;
+    if (bytes.size() < magicLength + 8 || (bytes.compare(0, magicLength, kMagic) != 0 && !version1 && !version2)) {
         hostSetDrawingFileProblem(L"not a drawing: neither DXF text nor a drawing file of this host");
         return Acad::eInvalidDwgVersion;
     }
@@ -198,11 +203,11 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     const size_t headerValues = 14 + 4 + 2 + (version1 ? 0 : 4);
     {
         size_t check = pos;
-        if (count > bytes.size() || count < headerValues + 1 || !DwgTapeFiler::skipSerialized(bytes, check, count))
+        if (count > bytes.size() || count < headerValues + 1 || !DwgTapeFiler::skipSerialized(bytes, check, count, form))
             return Acad::eDwgObjectImproperlyRead;
     }
     DwgTapeFiler stream(AcDb::kFileFiler, db);
-    stream.deserialize(bytes, pos, headerValues + 1);
+    stream.deserialize(bytes, pos, headerValues + 1, form);
     size_t valuesLeft = count - headerValues - 1;
 
     db->hostClear();
@@ -228,12 +233,14 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     Adesk::UInt32 objects = 0;
     stream.readUInt32(&objects);
     bool cut = false;
+    DwgTapeFiler entry(AcDb::kFileFiler, db);
+    std::unordered_map<std::wstring, AcRxClass*> classes;  // looked up once per class name
     for (Adesk::UInt32 i = 0; i < objects; ++i) {
-        DwgTapeFiler entry(AcDb::kFileFiler, db);
+        entry.clear();
         std::wstring className;
         Adesk::UInt64 handle = 0;
         Adesk::UInt32 n = 0;
-        if (valuesLeft < 3 || !entry.deserialize(bytes, pos, 3)) {
+        if (valuesLeft < 3 || !entry.deserialize(bytes, pos, 3, form)) {
             cut = true;
             break;
         }
@@ -247,13 +254,15 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         }
         valuesLeft -= n;
         const size_t valuesAt = pos;
-        AcRxClass* cls = acrxFindClass(className.c_str());
+        auto known = classes.find(className);
+        if (known == classes.end()) known = classes.emplace(className, acrxFindClass(className.c_str())).first;
+        AcRxClass* cls = known->second;
         AcRxObject* made = cls ? cls->create() : nullptr;
         auto* object = AcDbObject::cast(made);
         if (!object) {
             delete made;
             DwgTapeFiler tape(AcDb::kFileFiler, db);
-            tape.deserialize(bytes, pos, n);
+            tape.deserialize(bytes, pos, n, form);
             // An entity of a class no loaded module provides becomes a proxy; any other
             // object's values are kept for the next save.
             if (hostFindProxyTrailer(tape)) {
@@ -269,7 +278,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
             db->hostKeepForeignObject(std::move(foreign));
             continue;
         }
-        DwgTapeFiler::skipSerialized(bytes, pos, n);
+        DwgTapeFiler::skipSerialized(bytes, pos, n, form);
         loaded.push_back({db->hostNewStub(handle), object, DwgTapeFiler(AcDb::kFileFiler, db), {}, valuesAt, n});
     }
     Acad::ErrorStatus status = cut ? Acad::eDwgObjectImproperlyRead : Acad::eOk;
@@ -288,7 +297,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     for (Loaded& l : loaded) {
         if (l.valueCount > 0) {
             size_t at = l.valuesAt;
-            l.tape.deserialize(bytes, at, l.valueCount);
+            l.tape.deserialize(bytes, at, l.valueCount, form);
         }
         l.tape.setIdTranslator(byHandle);
         l.tape.rewind();

@@ -3,7 +3,8 @@
 // objects as their DWG tapes, each with its class name and handle, after a header with
 // the table ids, the current settings and the handle seed. Erased objects are left out.
 //
-//   "GBDRAFT-DRAWING 1\n"
+//   "GBDRAFT-DRAWING 3\n", the number of values (64 bits), then in the compact byte form
+//   of the tape (see DwgTapeFiler::serialize; files of versions 1 and 2 have the wide one):
 //   header tape (handles of the tables, named-objects dictionary, current layer,
 //   linetype, text and dimension style; insertion base; UCS; handle seed)
 //   object count, then per object: class name, handle, value count, the tape's values

@@ -4,7 +4,7 @@
 Usage:
   dxf_fidelity_check.py make FILE VERSION  writes a drawing (DXF version R2000 ... R2018)
                                        with the kinds of content other programs put in
-                                       DXF files
+                                       DXF files (meshes among them)
   dxf_fidelity_check.py compare IN OUT compares OUT (the host's save of IN) with IN
                                        entity by entity and audits OUT
 Exit status: 0 when all holds, 1 when not (each difference is printed), 77 when ezdxf
@@ -41,10 +41,47 @@ def make(path, version):
     ref.add_attrib("NO", "序号 12", (40, 40))
     line = msp.add_line((1, 1), (2, 2))
     line.set_xdata("GBTEST", [(1000, "零件"), (1040, 3.5), (1070, 7)])
+    add_meshes(msp)
     sheet = doc.layouts.new("Sheet2")
     sheet.add_viewport(center=(100, 100), size=(150, 100), view_center_point=(10, 10), view_height=50)
     sheet.add_line((0, 0), (200, 100))
     doc.saveas(path)
+
+
+def add_meshes(msp):
+    """A polyface mesh of two squares, a triangle and a diagonal left invisible, and a
+    polygon mesh closed in M with surface settings."""
+    face = msp.add_polyface()
+    face.append_faces([[(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)],
+                       [(1, 0, 0), (2, 0, 0), (2, 1, 1), (1, 1, 0)],
+                       [(2, 0, 0), (3, 0, 0), (2, 1, 1)]])
+    first = next(v for v in face.vertices if v.is_face_record)
+    first.dxf.vtx1 = -abs(first.dxf.vtx1)  # the edge from its second corner is hidden
+    mesh = msp.add_polymesh((3, 4), dxfattribs={"m_close": True})
+    for m in range(3):
+        for n in range(4):
+            mesh.set_mesh_vertex((m, n), (10 + m, n, 0.5 * m * n))
+    mesh.dxf.m_smooth_density = 6
+    mesh.dxf.n_smooth_density = 8
+    mesh.dxf.smooth_type = 6
+
+
+def compare_mesh(label, old, new):
+    """The mesh groups of two POLYLINE entities: kind, flags, counts, surface settings,
+    each vertex's flags, point and face numbers."""
+    problems = []
+    names = ("flags", "m_count", "n_count", "m_smooth_density", "n_smooth_density", "smooth_type")
+    head_old = [old.get_mode()] + [old.dxf.get(n, 0) for n in names]
+    head_new = [new.get_mode()] + [new.dxf.get(n, 0) for n in names]
+    if head_old != head_new:
+        problems.append(f"{label}: {head_old} became {head_new}")
+
+    def vertices(polyline):
+        return [(v.dxf.flags, tuple(v.dxf.location), tuple(v.dxf.get(k, 0) for k in ("vtx0", "vtx1", "vtx2", "vtx3")))
+                for v in polyline.vertices]
+    if not close(vertices(old), vertices(new)):
+        problems.append(f"{label}: vertices {vertices(old)} became {vertices(new)}")
+    return problems
 
 
 def close(a, b, tol=1e-6):
@@ -113,6 +150,8 @@ def compare(in_path, out_path):
             attribs_new = [(a.dxf.tag, a.dxf.text) for a in new.attribs]
             if attribs_old != attribs_new:
                 problems.append(f"{label}: attributes {attribs_old} became {attribs_new}")
+        if kind == "POLYLINE":
+            problems += compare_mesh(label, old, new)
         if kind == "SPLINE":
             if len(new.control_points) == 0:
                 problems.append(f"{label}: no control points")

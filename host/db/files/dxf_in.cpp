@@ -709,9 +709,16 @@ private:
                     continue;
                 }
                 sub->setDatabaseDefaults(m_db);
-                if (readInto(sub, r) && complex->hostAppendSubentity(sub) == Acad::eOk) {
+                if (!readInto(sub, r)) {
+                    delete sub;
+                    continue;
+                }
+                const Acad::ErrorStatus es = complex->hostAppendSubentity(sub);
+                if (es == Acad::eOk) {
                     if (sub->objectId().isValid()) sub->hostForceClose();
                 } else {
+                    // A face naming a vertex the mesh lacks, a vertex after the faces.
+                    noteProblem(r, L"is left out: " + std::wstring(acadErrorStatusText(es)));
                     delete sub;
                 }
                 continue;
@@ -773,10 +780,8 @@ private:
             }
             return insertClassFor(marker, flags, rows);
         }
-        if (winEqualNoCase(type, L"POLYLINE"))
-            return acrxFindClass((flags & 8) ? L"AcDb3dPolyline" : L"AcDb2dPolyline");
-        if (winEqualNoCase(type, L"VERTEX"))
-            return acrxFindClass((flags & 32) ? L"AcDb3dPolylineVertex" : L"AcDb2dVertex");
+        if (winEqualNoCase(type, L"POLYLINE") || winEqualNoCase(type, L"VERTEX"))
+            return oldPolylineClassFor(winEqualNoCase(type, L"VERTEX"), flags);
         if (winEqualNoCase(type, L"DIMENSION")) return dimensionClassForFlags(flags);
         return classForDxfName(type);
     }

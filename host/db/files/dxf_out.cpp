@@ -14,6 +14,7 @@
 #include "db/db_entity.h"
 #include "db/db_stub.h"
 #include "db/dictionary.h"
+#include "db/entities/modeler_shape.h"
 #include "db/entities/proxy_entity.h"
 #include "db/proxy_object.h"
 #include "db/entlist/list_support.h"
@@ -235,6 +236,9 @@ private:
         obj->dxfOutFields(&filer);
         if (proxy) addProxyGraphics(proxy, filer.groups());
         else if (auto it = m_graphics.find(obj); it != m_graphics.end()) addEntityGraphics(it->second, filer.groups());
+        else if (hostWritesWireframeProxyGraphics(obj))
+            addEntityGraphics(gi::recordEntity(const_cast<AcDbEntity*>(AcDbEntity::cast(obj)), kAcGiSaveWorldDrawForProxy),
+                              filer.groups());
         // Extended data follows the object's groups, application by application.
         for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) filer.writeResBuf(*rb);
         filer.appendText(m_out);

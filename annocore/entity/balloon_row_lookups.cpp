@@ -1,0 +1,269 @@
+// Balloon and row lookups over the working drawing (see balloon_row_lookups.h).
+#include "annocore/entity/balloon_row_lookups.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "ads/selection/selection_sets.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
+#include "annocore/frame/array_texts.h"
+#include "annocore/frame/drawing_frames.h"
+#include "annocore/frame/selection_ids.h"
+#include "db/db.h"
+#include "shared/draftlib/fixed_line.h"
+#include "shared/draftlib/number_text.h"
+
+namespace {
+
+bool IsKind(const CZRVDimEntity* e, const wchar_t* kind) { return e && e->GetKindName().CompareNoCase(kind) == 0; }
+
+// Visits every annotation of model space in order, each open for read while visited.
+void WalkModelSpace(const std::function<void(CZRVDimEntity*)>& visit) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
+    AcDbBlockTableRecord* space = nullptr;
+    const Acad::ErrorStatus es = table->getAt(L"*Model_Space", space, AcDb::kForRead);
+    table->close();
+    if (es != Acad::eOk) return;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (space->newIterator(it, true, true) != Acad::eOk) {
+        space->close();
+        return;
+    }
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        if (CZRVDimEntity* annotation = CZRVDimEntity::cast(entity)) visit(annotation);
+        entity->close();
+    }
+    delete it;
+    space->close();
+}
+
+// The frame window of a point: with two or more frames, the first that holds it.
+// False when there are two or more and none holds it; `windowed` tells whether a
+// window applies.
+bool FrameWindow(const AcGePoint3d& point, bool& windowed, AcGePoint3d& minimum, AcGePoint3d& maximum) {
+    CStringArray handles;
+    AcGePoint3dArray minimums, maximums;
+    windowed = false;
+    if (CollectModelSpaceFrames(handles, minimums, maximums) <= 1) return true;
+    for (int i = 0; i < minimums.length(); ++i)
+        if (IsPointInWindow(point, minimums[i], maximums[i])) {
+            windowed = true;
+            minimum = minimums[i];
+            maximum = maximums[i];
+            return true;
+        }
+    return false;
+}
+
+// The part number of a balloon entry: the text before its first "|" (at position 1 or
+// later), read as a number and cut toward zero.
+bool EntryNumber(const CString& entry, int& number) {
+    const int bar = entry.Find(L'|');
+    double value = 0.0;
+    if (bar < 1 || !TextToDouble(entry.Left(bar), value)) return false;
+    number = static_cast<int>(value);
+    return true;
+}
+
+AcDbObjectIdArray CollectKind(const wchar_t* kind) {
+    AcDbObjectIdArray ids;
+    resbuf* filter = acutBuildList(1, kind, 0);
+    ads_name set;
+    const int status = acedSSGet(L"X", nullptr, nullptr, filter, set);
+    acutRelRb(filter);
+    if (status != RTNORM) return ids;
+    AcDbObjectIdArray members;
+    AppendSelectionSetIds(set, members);
+    acedSSFree(set);
+    for (int i = 0; i < members.length(); ++i) {
+        CZRVDimEntity* e = nullptr;
+        if (acdbOpenObject(e, members[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (IsKind(e, kind)) ids.append(members[i]);
+        e->close();
+    }
+    return ids;
+}
+
+// Order key of a row: iShow when set, else iDoRev, compared unsigned.
+unsigned OrderKey(const TableRowParam& row) {
+    return static_cast<unsigned>(row.iShow != 0 ? row.iShow : row.iDoRev);
+}
+
+// Exchange sort that swaps neighbours only when the first key is greater (stable).
+template <class Item>
+void StableSortByKey(std::vector<Item>& items) {
+    for (size_t pass = 0; pass + 1 < items.size(); ++pass)
+        for (size_t i = 0; i + 1 < items.size() - pass; ++i)
+            if (items[i].key > items[i + 1].key) std::swap(items[i], items[i + 1]);
+}
+
+}  // namespace
+
+AcDbObjectIdArray CollectDoRevIds() { return CollectKind(kDoRevKind); }
+
+AcDbObjectIdArray CollectTableRowIds() { return CollectKind(kTableRowKind); }
+
+int IsPointInWindow(const AcGePoint3d& p, const AcGePoint3d& minimum, const AcGePoint3d& maximum) {
+    return minimum.x <= p.x && p.x <= maximum.x && minimum.y <= p.y && p.y <= maximum.y ? 1 : 0;
+}
+
+int FindDoRevByNumber(const AcGePoint3d& point, int number, CString className, AcDbObjectIdArray& ids,
+                      CUIntArray& indices) {
+    ids.setLogicalLength(0);
+    indices.RemoveAll();
+    bool windowed = false;
+    AcGePoint3d minimum, maximum;
+    if (!FrameWindow(point, windowed, minimum, maximum)) return 0;
+    WalkModelSpace([&](CZRVDimEntity* e) {
+        if (!IsKind(e, kDoRevKind)) return;
+        PropertyValueRecord record;
+        if (!e->FindProperty(L"sClassName", record) || record.textValue.CompareNoCase(className) != 0) return;
+        if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
+        if (!e->FindProperty(L"sDoRevDetail", record)) return;
+        CStringArray entries;
+        SplitBraceFields(record.textValue, entries);
+        for (INT_PTR j = 0; j < entries.GetSize(); ++j) {
+            int entryNumber = 0;
+            if (EntryNumber(entries[j], entryNumber) && entryNumber == number) {
+                ids.append(e->objectId());
+                indices.Add(static_cast<UINT>(j));
+            }
+        }
+    });
+    return ids.length();
+}
+
+AcDbObjectId FindTableRowByNumber(const AcGePoint3d& point, CString className, int number) {
+    bool windowed = false;
+    AcGePoint3d minimum, maximum;
+    AcDbObjectId found;
+    if (!FrameWindow(point, windowed, minimum, maximum)) return found;
+    WalkModelSpace([&](CZRVDimEntity* e) {
+        if (!IsKind(e, kTableRowKind)) return;
+        TableRowParam row;
+        e->GetTableRowParam(row);
+        if (row.iDoRev != number || row.sClassName.CompareNoCase(className) != 0) return;
+        if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
+        found = e->objectId();
+    });
+    return found;
+}
+
+void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, const AcGePoint3d& maximum,
+                              AcGePoint3dArray& bottoms, AcGePoint3dArray& tops, AcDbObjectIdArray& ids) {
+    bottoms.setLogicalLength(0);
+    tops.setLogicalLength(0);
+    ids.setLogicalLength(0);
+    const bool windowed = minimum.distanceTo(maximum) >= 1e-6;
+    struct Row {
+        unsigned key;
+        AcDbObjectId id;
+        AcGePoint3d lowerRight, upperRight;
+    };
+    std::vector<Row> rows;
+    WalkModelSpace([&](CZRVDimEntity* e) {
+        if (!IsKind(e, kTableRowKind)) return;
+        if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
+        PropertyValueRecord record;
+        if (!e->FindProperty(L"sClassName", record)) return;
+        CString rowClass = record.textValue;
+        if (rowClass.IsEmpty() || rowClass == L"NULL") rowClass = kStandardClass;
+        if (rowClass.CompareNoCase(className) != 0) return;
+        TableRowParam row;
+        e->GetTableRowParam(row);
+        rows.push_back({OrderKey(row), e->objectId(), row.ptBase1, row.ptBase2});
+    });
+    StableSortByKey(rows);
+    struct Column {
+        unsigned key;
+        AcGePoint3d bottom, top;
+    };
+    std::vector<Column> columns;
+    for (const Row& row : rows) {
+        ids.append(row.id);
+        Column* column = nullptr;
+        for (Column& c : columns)
+            if (std::abs(c.bottom.x - row.lowerRight.x) < 1.0) {
+                column = &c;
+                break;
+            }
+        if (!column) {
+            columns.push_back({row.key, row.lowerRight, row.upperRight});
+            continue;
+        }
+        if (column->bottom.y > row.lowerRight.y) {
+            column->bottom = row.lowerRight;
+            column->key = row.key;
+        }
+        if (row.upperRight.y > column->top.y) column->top = row.upperRight;
+    }
+    StableSortByKey(columns);
+    for (const Column& c : columns) {
+        bottoms.append(c.bottom);
+        tops.append(c.top);
+    }
+}
+
+int FindTableRowsAtPoint(const AcGePoint3d& point, AcDbObjectIdArray& ids) {
+    ids.setLogicalLength(0);
+    const AcDbObjectIdArray rows = CollectTableRowIds();
+    for (int i = 0; i < rows.length(); ++i) {
+        CZRVDimEntity* e = nullptr;
+        if (acdbOpenObject(e, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (IsKind(e, kTableRowKind)) {
+            TableRowParam row;
+            e->GetTableRowParam(row);
+            const AcGePoint3d corners[4] = {row.ptBase0, row.ptBase1, row.ptBase2, row.ptBase3};
+            for (int k = 0; k < 4; ++k) {
+                AcGeFixedLine edge;
+                edge.InitLine(corners[k], corners[(k + 1) % 4]);
+                if (edge.ClassifyPoint(point) == AcGeFixedLine::kOnSegment) {
+                    ids.append(rows[i]);
+                    break;
+                }
+            }
+        }
+        e->close();
+    }
+    return ids.length();
+}
+
+int CollectDoRevBasePoints(AcGePoint3dArray& points) {
+    points.setLogicalLength(0);
+    WalkModelSpace([&](CZRVDimEntity* e) {
+        PropertyValueRecord record;
+        if (IsKind(e, kDoRevKind) && e->FindProperty(L"ptBase1", record)) points.append(record.pointValue);
+    });
+    return points.length();
+}
+
+void GetTableRowCells(AcDbObjectId rowId, CStringArray& names, CStringArray& values) {
+    names.RemoveAll();
+    values.RemoveAll();
+    CZRVDimEntity* e = nullptr;
+    if (acdbOpenObject(e, rowId, AcDb::kForRead) != Acad::eOk) return;
+    if (IsKind(e, kTableRowKind)) {
+        TableRowParam row;
+        e->GetTableRowParam(row);
+        CStringArray cells;
+        SplitBraceFields(row.sColumnDetail, cells);
+        for (INT_PTR i = 0; i < cells.GetSize(); ++i) {
+            const CString& cell = cells[i];
+            const int first = cell.Find(L'|');
+            if (first < 1) continue;
+            const CString rest = cell.Mid(first + 1);
+            const int second = rest.Find(L'|');
+            if (second < 1) continue;
+            const CString value = rest.Left(second);
+            names.Add(cell.Left(first));
+            values.Add(value == L"NULL" ? CString() : value);
+        }
+    }
+    e->close();
+}

@@ -1,0 +1,137 @@
+// Balloon and row lookups: frame scope, entry numbers, row order and table columns,
+// rows at a point and the cells of a row.
+#include <gtest/gtest.h>
+
+#include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/frame/library_test_fixture.h"
+#include "db/entities/text.h"
+
+namespace {
+
+class LookupTest : public AnnoLibraryTest {
+protected:
+    void SetUp() override {
+        CZRVDimEntity::gpDesc = nullptr;
+        AnnoLibraryTest::SetUp();
+    }
+    void TearDown() override {
+        AnnoLibraryTest::TearDown();
+        CZRVDimEntity::gpDesc = nullptr;
+    }
+    static AcDbObjectId addBalloon(const wchar_t* className, const wchar_t* detail, AcGePoint3d at) {
+        auto* e = new CZRVDimEntity();
+        DoRevParam p;
+        p.sClassName = className;
+        p.sDoRevDetail = detail;
+        p.iDoRevStyle = 1;
+        p.ptBase0 = at;
+        p.ptBase1 = at + AcGeVector3d(10, 10, 0);
+        e->SetDoRevParam(p);
+        return add(e);
+    }
+    static AcDbObjectId addRow(const wchar_t* className, int number, int show, AcGePoint3d at, double width = 40) {
+        auto* e = new CZRVDimEntity();
+        TableRowParam p;
+        p.sClassName = className;
+        p.iDoRev = number;
+        p.iShow = show;
+        p.dRowHeight = 8;
+        p.dDrawingScale = 1;
+        CString columns;
+        columns.Format(L"{[序号]|%d|%.4f|1|1}{[名称]|NULL|0|0|1}{备注||0|0|1}", number, width);
+        p.sColumnDetail = columns;
+        e->SetTableRowParam(p);
+        e->SetTableRowPoints(at);
+        return add(e);
+    }
+};
+
+TEST_F(LookupTest, NumbersAreFoundInTheFrameThatHoldsThePoint) {
+    addFrame(AcGePoint3d(0, 0, 0));
+    addFrame(AcGePoint3d(300, 0, 0));
+    const AcDbObjectId inSecond = addBalloon(L"A", L"{3|0}{5|0}{03|0}{3.7|x}{|3}{x3|0}", AcGePoint3d(350, 100, 0));
+    addBalloon(L"A", L"{3|0}", AcGePoint3d(50, 50, 0));
+    addBalloon(L"B", L"{3|0}", AcGePoint3d(360, 100, 0));
+
+    AcDbObjectIdArray ids;
+    CUIntArray indices;
+    EXPECT_EQ(FindDoRevByNumber(AcGePoint3d(400, 10, 0), 3, L"a", ids, indices), 3);
+    for (int i = 0; i < ids.length(); ++i) EXPECT_EQ(ids[i], inSecond);
+    EXPECT_EQ(indices[0], 0u);
+    EXPECT_EQ(indices[1], 2u);
+    EXPECT_EQ(indices[2], 3u);
+    EXPECT_EQ(FindDoRevByNumber(AcGePoint3d(400, 10, 0), 4, L"A", ids, indices), 0);
+    EXPECT_EQ(FindDoRevByNumber(AcGePoint3d(1000, 1000, 0), 3, L"A", ids, indices), 0) << "no frame holds the point";
+    EXPECT_EQ(FindDoRevByNumber(AcGePoint3d(300, 0, 0), 5, L"A", ids, indices), 1) << "the frame's edge is inside";
+}
+
+TEST_F(LookupTest, OneFrameSearchesAllOfModelSpace) {
+    addFrame(AcGePoint3d(0, 0, 0));
+    addBalloon(L"A", L"{7|0}", AcGePoint3d(5000, 0, 0));
+    const AcDbObjectId first = addRow(L"A", 7, 0, AcGePoint3d(100, 0, 0));
+    const AcDbObjectId second = addRow(L"a", 7, 0, AcGePoint3d(900, 0, 0));
+    AcDbObjectIdArray ids;
+    CUIntArray indices;
+    EXPECT_EQ(FindDoRevByNumber(AcGePoint3d(0, 0, 0), 7, L"A", ids, indices), 1);
+    EXPECT_EQ(FindTableRowByNumber(AcGePoint3d(0, 0, 0), L"A", 7), second) << "the last one in model space";
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(FindTableRowByNumber(AcGePoint3d(0, 0, 0), L"A", 8).isNull());
+}
+
+TEST_F(LookupTest, WholeDrawingSelectionsTakeAnnotationsOnly) {
+    add(new AcDbText(AcGePoint3d(0, 0, 0), L"_ZRV_REG_DOREV", AcDbObjectId::kNull, 2.5, 0.0));
+    const AcDbObjectId balloon = addBalloon(L"A", L"{1|0}", AcGePoint3d(0, 0, 0));
+    const AcDbObjectIdArray balloons = CollectDoRevIds();
+    ASSERT_EQ(balloons.length(), 1);
+    EXPECT_EQ(balloons[0], balloon);
+    AcGePoint3dArray points;
+    EXPECT_EQ(CollectDoRevBasePoints(points), 1);
+    EXPECT_EQ(points[0], AcGePoint3d(10, 10, 0));
+}
+
+TEST_F(LookupTest, RowsOfAClassInTableOrderWithTheirColumns) {
+    addRow(L"<标准>", 3, 0, AcGePoint3d(60, 16, 0));
+    addRow(L"", 1, 0, AcGePoint3d(60, 0, 0));
+    addRow(L"NULL", 2, 0, AcGePoint3d(60.9, 8, 0));
+    addRow(L"null", 4, 0, AcGePoint3d(60, 24, 0));
+    addRow(L"<标准>", 9, 7, AcGePoint3d(200, 0, 0));
+    addRow(L"<标准>", 6, 0, AcGePoint3d(61, 100, 0));  // lower-right x 101: a column of its own
+
+    AcGePoint3dArray bottoms, tops;
+    AcDbObjectIdArray ids;
+    CollectTableRowsInWindow(L"<标准>", AcGePoint3d(), AcGePoint3d(), bottoms, tops, ids);
+    ASSERT_EQ(ids.length(), 5) << "a class stored as null in lower case is another class";
+    ASSERT_EQ(bottoms.length(), 3);
+    EXPECT_EQ(bottoms[0], AcGePoint3d(100, 0, 0));
+    EXPECT_EQ(tops[0], AcGePoint3d(100, 24, 0));
+    EXPECT_EQ(bottoms[1], AcGePoint3d(101, 100, 0));
+    EXPECT_EQ(bottoms[2], AcGePoint3d(240, 0, 0)) << "iShow 7 sorts after number 6";
+
+    CollectTableRowsInWindow(L"", AcGePoint3d(), AcGePoint3d(), bottoms, tops, ids);
+    EXPECT_EQ(ids.length(), 0);
+    CollectTableRowsInWindow(L"<标准>", AcGePoint3d(0, 0, 0), AcGePoint3d(100, 20, 0), bottoms, tops, ids);
+    EXPECT_EQ(ids.length(), 3);
+}
+
+TEST_F(LookupTest, RowsAtAPointAndTheCellsOfARow) {
+    const AcDbObjectId row = addRow(L"A", 5, 0, AcGePoint3d(0, 0, 0));
+    AcDbObjectIdArray ids;
+    EXPECT_EQ(FindTableRowsAtPoint(AcGePoint3d(20, 0, 0), ids), 1);
+    EXPECT_EQ(FindTableRowsAtPoint(AcGePoint3d(0, 0, 0), ids), 0) << "a corner is no point of the outline";
+    EXPECT_EQ(FindTableRowsAtPoint(AcGePoint3d(20, 4, 0), ids), 0);
+
+    CStringArray names, values;
+    GetTableRowCells(row, names, values);
+    ASSERT_EQ(names.GetSize(), 2) << "a cell with an empty value is left out";
+    EXPECT_EQ(names[1], L"[名称]");
+    EXPECT_EQ(values[1], L"");
+    EXPECT_EQ(values[0], L"5");
+}
+
+TEST(LookupWindow, BoundsAreInclusiveAndAnUpsideDownWindowHoldsNothing) {
+    EXPECT_EQ(IsPointInWindow(AcGePoint3d(1, 1, 9), AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), 1);
+    EXPECT_EQ(IsPointInWindow(AcGePoint3d(0.5, 0.5, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(0, 0, 0)), 0);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// CZRVDimEntity: the one custom entity through which the module draws every annotation
+// symbol. Its kind name selects the symbol; its lasting content is its position, the
+// kind name and the kind property list (a chain of resbuf groups of four nodes: key,
+// caption, typed value, flags). Each kind keeps a parameter block as a working copy of
+// its list; balloons and parts-list rows also keep the ids of the entities linked with
+// them. Every virtual operation that depends on the kind dispatches through the kind
+// table (dim_kinds.h) and falls back quietly for a kind that is not listed there.
+#pragma once
+
+#include "annocore/entity/parameter_blocks.h"
+#include "annocore/entity/property_value_record.h"
+#include "db/db.h"
+#include "ge/ge_arrays.h"
+#include "mfc/cstring.h"
+
+class DimDrawContext;
+struct DimKind;
+
+class CZRVDimEntity : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(CZRVDimEntity);
+
+    CZRVDimEntity();
+    ~CZRVDimEntity() override;
+
+    // Position, without an open-mode check.
+    void SetPosition(const AcGePoint3d& point) { ptPosition = point; }
+    AcGePoint3d GetPosition() const { return ptPosition; }
+    CString GetKindName() const { assertReadEnabled(); return sEntityName; }
+    CString GetHandleText() const { assertReadEnabled(); return sEntityHandle; }
+    double GetRotation() const { return dRotation; }
+
+    // The kind property list (annotation_properties.cpp). Results 1 success, 0 failure.
+    int AppendProperty(PropertyValueRecord record);
+    int ReplacePropertyAt(unsigned short index, PropertyValueRecord record);
+    void ClearProperties();
+    int ReplaceProperty(PropertyValueRecord record);
+    int GetFirstProperty(PropertyValueRecord& record);
+    int GetNextProperty(PropertyValueRecord& record);
+    int GetPropertyAt(unsigned short index, PropertyValueRecord& record) const;
+    int FindProperty(CString key, PropertyValueRecord& record) const;
+    int GetPropertyCount() const;
+    // Patches one value found by key (FindProperty, then ReplaceProperty); a key the list
+    // does not hold is skipped. Returns what ReplaceProperty returned, 0 when not found.
+    int ReplacePointProperty(const CString& key, const AcGePoint3d& point);
+    int ReplaceShortProperty(const CString& key, int value);
+
+    // Part-number balloon (kind _ZRV_REG_DOREV).
+    void SetDoRevParam(const DoRevParam& param);
+    void GetDoRevParam(DoRevParam& param) const;
+    void WriteDoRevList();
+    void ReadDoRevList();
+    void SetDoRevLinkIds(AcDbObjectIdArray ids);
+    AcDbObjectIdArray GetDoRevLinkIds() const;
+    void SetDoRevPoints(const AcGePoint3d& leaderStart, const AcGePoint3d& headPoint);
+    int GetDoRevExtents(AcGePoint3d& first, AcGePoint3d& second) const;
+    void DrawDoRev(DimDrawContext& context) const;
+    void DxfOutDoRev(AcDbDxfFiler* filer) const;
+    void DxfInDoRev(AcDbDxfFiler* filer);
+    void DoRevBasePoints(AcGePoint3dArray& points) const;
+    // The derived item arrays as last rebuilt (for tests and the drawing).
+    const DoRevParam& DoRevBlock() const { return m_doRev; }
+
+    // Parts-list row (kind _ZRV_REG_TABLEROW).
+    void SetTableRowParam(const TableRowParam& param);
+    void GetTableRowParam(TableRowParam& param) const;
+    void WriteTableRowList();
+    void ReadTableRowList();
+    void SetTableRowLinkIds(AcDbObjectIdArray ids);
+    AcDbObjectIdArray GetTableRowLinkIds() const;
+    void SetTableRowPoints(const AcGePoint3d& insertion);
+    void DrawTableRow(DimDrawContext& context) const;
+    void DrawTableRowCell(CString text, AcGePoint3d position, int code, AcDbObjectId styleId, double available,
+                          DimDrawContext& context) const;
+    void DxfOutTableRow(AcDbDxfFiler* filer) const;
+    void DxfInTableRow(AcDbDxfFiler* filer);
+    void TableRowBasePoints(AcGePoint3dArray& points) const;
+    double TotalWidth() const { return dTotalWidth; }
+    const TableRowParam& TableRowBlock() const { return m_tableRow; }
+
+    // The drawing of a kind that is not listed: a circle of radius 10 around the position.
+    void DrawUnknownKind(DimDrawContext& context) const;
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    //DRAW void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType) override;
+
+protected:
+    //DRAW Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+    //DRAW void subViewportDraw(AcGiViewportDraw* mode) override;
+    void subList() const override;
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                        AcDbIntArray& geomIds) const override;
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+
+private:
+    // The kind's routines when the kind name is one of the kinds built here, else null
+    // (an unlisted kind).
+    const DimKind* Kind() const;
+    // Fills a context from the entity's display properties (colour, linetype, scale and,
+    // unless told otherwise, lineweight).
+    void SetUpContext(DimDrawContext& context, bool withLineWeight) const;
+    void AttachProxyXData();
+    void ReleaseProperties();
+    void AppendNode(resbuf* node);
+    void ApplyDeepCloneRule(AcDbDwgFiler* filer);
+    int ReadGroupAtCursor(PropertyValueRecord& record);
+    int ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record);
+    void RebuildDoRevItems(bool reader);
+    void RebuildTableRowCells();
+
+    AcGePoint3d ptPosition;
+    double dRotation = 0.0;
+    double dScaleX = 1.0;
+    double dScaleY = 1.0;
+    double dScaleZ = 1.0;
+    CString sEntityHandle = L"0";
+    CString sEntityName = L"NULL";
+    resbuf* rbProperties = nullptr;
+    resbuf* rbCursor = nullptr;
+    YinXianParam m_yinXian;
+    DoRevParam m_doRev;
+    TableRowParam m_tableRow;
+    double dTotalWidth = 0.0;
+    AcDbObjectIdArray idsLinked;
+};
+
+// Builds a group of four nodes from a record (null for a type outside the five).
+resbuf* BuildPropertyGroup(const PropertyValueRecord& record);

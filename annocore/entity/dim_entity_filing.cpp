@@ -1,0 +1,197 @@
+// Filing of CZRVDimEntity: the DWG record (position, kind name, rotation, scales, the
+// property list node by node and, for balloons and rows, the linked ids), the rule that
+// tells a balloon's rows of a deep-cloned copy, and the DXF record (subclass marker,
+// kind name, then the kind's own groups).
+#include "annocore/entity/dim_entity.h"
+
+#include "lisp/lisp_engine.h"
+#include "annocore/entity/dim_kinds.h"
+#include "db/filers/dwg_filer.h"
+#include "db/filers/dxf_filer.h"
+
+namespace {
+
+constexpr const wchar_t* kSubclassMarker = L"ZRVDimEntity";
+constexpr const wchar_t* kEmptyText = L"<EMPTY>";
+
+const wchar_t* FiledText(const resbuf* rb) {
+    const wchar_t* text = rb->resval.rstring;
+    return text && *text ? text : kEmptyText;
+}
+
+CString ReadFiledText(AcDbDwgFiler* filer) {
+    CString text = dwgReadText(filer).c_str();
+    if (text.CompareNoCase(kEmptyText) == 0) text.Empty();
+    return text;
+}
+
+// True when the LISP symbol holds a value whose first 16-bit integer is 1.
+bool SymbolHoldsOne(const wchar_t* name) {
+    resbuf* value = nullptr;
+    if (acedGetSym(name, &value) != RTNORM || !value) return false;
+    const bool one = value->restype == RTSHORT && value->resval.rint == 1;
+    acutRelRb(value);
+    return one;
+}
+
+}  // namespace
+
+Acad::ErrorStatus CZRVDimEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+    assertReadEnabled();
+    Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->writePoint3d(ptPosition);
+    filer->writeString(sEntityName);
+    filer->writeDouble(dRotation);
+    filer->writeDouble(dScaleX);
+    filer->writeDouble(dScaleY);
+    filer->writeDouble(dScaleZ);
+    Adesk::Int32 count = 0;
+    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) ++count;
+    filer->writeInt32(count);
+    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
+        filer->writeInt32(rb->restype == RTDXF0 ? 0 : rb->restype);
+        switch (rb->restype) {
+        case 0:
+        case RTDXF0:
+        case RTSTR: filer->writeString(FiledText(rb)); break;
+        case RTPOINT:
+        case RT3DPOINT: filer->writePoint3d(AcGePoint3d(rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2])); break;
+        case RTREAL: filer->writeDouble(rb->resval.rreal); break;
+        case RTLONG: filer->writeInt32(rb->resval.rlong); break;
+        case RTSHORT: filer->writeInt16(rb->resval.rint); break;
+        default: break;
+        }
+    }
+    const DimKind* kind = FindDimKind(sEntityName);
+    if (kind && kind->filesLinks) {
+        filer->writeInt32(static_cast<Adesk::Int32>(idsLinked.length()));
+        for (int i = 0; i < idsLinked.length(); ++i) filer->writeHardPointerId(idsLinked[i]);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus CZRVDimEntity::dwgInFields(AcDbDwgFiler* filer) {
+    assertWriteEnabled();
+    idsLinked.setLogicalLength(0);
+    Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->readPoint3d(&ptPosition);
+    sEntityName = dwgReadText(filer).c_str();
+    filer->readDouble(&dRotation);
+    filer->readDouble(&dScaleX);
+    filer->readDouble(&dScaleY);
+    filer->readDouble(&dScaleZ);
+    Adesk::Int32 count = 0;
+    filer->readInt32(&count);
+    ReleaseProperties();
+    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        Adesk::Int32 type = 0;
+        if (filer->readInt32(&type) != Acad::eOk) break;
+        resbuf* node = nullptr;
+        switch (type) {
+        case 0:
+        case RTSTR: {
+            const CString text = ReadFiledText(filer);
+            node = acutNewRb(RTSTR);
+            node->resval.rstring = acutNewString(text);
+            node->restype = static_cast<short>(type);
+            break;
+        }
+        case RT3DPOINT:
+        case RTPOINT: {
+            AcGePoint3d point;
+            filer->readPoint3d(&point);
+            node = acutNewRb(RT3DPOINT);
+            node->resval.rpoint[0] = point.x;
+            node->resval.rpoint[1] = point.y;
+            node->resval.rpoint[2] = point.z;
+            break;
+        }
+        case RTREAL:
+            node = acutNewRb(RTREAL);
+            filer->readDouble(&node->resval.rreal);
+            break;
+        case RTLONG: {
+            Adesk::Int32 value = 0;
+            filer->readInt32(&value);
+            node = acutNewRb(RTLONG);
+            node->resval.rlong = value;
+            break;
+        }
+        case RTSHORT: {
+            Adesk::Int16 value = 0;
+            filer->readInt16(&value);
+            node = acutNewRb(RTSHORT);
+            node->resval.rint = value;
+            break;
+        }
+        default: break;  // filed as its type alone: nothing to read, nothing kept
+        }
+        if (node) AppendNode(node);
+    }
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+
+    const DimKind* kind = FindDimKind(sEntityName);
+    if (kind && kind->filesLinks) {
+        Adesk::Int32 links = 0;
+        filer->readInt32(&links);
+        for (Adesk::Int32 i = 0; i < links && filer->filerStatus() == Acad::eOk; ++i) {
+            AcDbHardPointerId id;
+            if (filer->readHardPointerId(&id) == Acad::eOk) idsLinked.append(id);
+        }
+        if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    }
+    if (const DimKind* built = Kind()) (this->*built->readList)();
+    if (sEntityName.CompareNoCase(kDoRevKind) == 0) {
+        while (idsLinked.length() < m_doRev.iDoRevNums) idsLinked.append(AcDbObjectId::kNull);
+        ptPosition = m_doRev.ptBase0;
+        ApplyDeepCloneRule(filer);
+    } else if (sEntityName.CompareNoCase(kTableRowKind) == 0) {
+        ptPosition = m_tableRow.ptBase0;
+    }
+    return filer->filerStatus();
+}
+
+// A balloon read through a deep-clone filer is a copy: each of its rows learns of it,
+// unless ZRV_NO_UPDATE_DOREV holds 1 while another module edits balloons itself.
+void CZRVDimEntity::ApplyDeepCloneRule(AcDbDwgFiler* filer) {
+    if (filer->filerType() != AcDb::kDeepCloneFiler) return;
+    if (SymbolHoldsOne(L"ZRV_NO_UPDATE_DOREV")) return;
+    const AcDbObjectId self = objectId();
+    for (int i = 0; i < idsLinked.length(); ++i) {
+        if (idsLinked[i].isNull() || idsLinked[i] == self) continue;
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, idsLinked[i], AcDb::kForWrite) != Acad::eOk) continue;
+        AcDbObjectIdArray ids = row->GetTableRowLinkIds();
+        ids.append(self);
+        row->SetTableRowLinkIds(ids);
+        row->close();
+    }
+}
+
+Acad::ErrorStatus CZRVDimEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+    assertReadEnabled();
+    const Acad::ErrorStatus base = AcDbEntity::dxfOutFields(filer);
+    filer->writeItem(AcDb::kDxfSubclass, kSubclassMarker);
+    if (const DimKind* kind = Kind()) {
+        filer->writeItem(AcDb::kDxfText, kind->name);
+        (this->*kind->dxfOut)(filer);
+    }
+    return base != Acad::eOk ? base : filer->filerStatus();
+}
+
+Acad::ErrorStatus CZRVDimEntity::dxfInFields(AcDbDxfFiler* filer) {
+    assertWriteEnabled();
+    Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    if (es != Acad::eOk) return es;
+    if (!filer->atSubclassData(kSubclassMarker)) return Acad::eBadDxfSequence;
+    resbuf item;
+    if (filer->readItem(&item) == Acad::eOk && item.restype == AcDb::kDxfText) {
+        if (const DimKind* kind = FindBuiltDimKind(item.resval.rstring ? item.resval.rstring : L"")) {
+            (this->*kind->dxfIn)(filer);
+            (this->*kind->writeList)();
+        }
+    }
+    return filer->filerStatus();
+}

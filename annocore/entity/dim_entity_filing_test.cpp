@@ -1,0 +1,240 @@
+// Filing of the annotation entity: the DWG record through the host's tape filer (texts,
+// node types, links, the deep-clone rule) and the DXF record through entmake / entget.
+#include <gtest/gtest.h>
+
+#include "annocore/entity/dim_entity_test_fixture.h"
+#include "db/filers/dwg_tape_filer.h"
+#include "db/filers/dxf_group_filer.h"
+
+namespace {
+
+using dimtest::DimEntityTest;
+using dimtest::Opened;
+
+std::vector<std::wstring> Texts(const resbuf* list, int code) {
+    std::vector<std::wstring> out;
+    for (const resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == code) out.push_back(rb->resval.rstring ? rb->resval.rstring : L"");
+    return out;
+}
+
+// Groups after the subclass marker, as codes.
+std::vector<int> CodesAfterMarker(const resbuf* list) {
+    std::vector<int> codes;
+    bool after = false;
+    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (rb->restype == -3) break;
+        if (after) codes.push_back(rb->restype);
+        if (rb->restype == 100 && rb->resval.rstring && std::wstring(rb->resval.rstring) == L"ZRVDimEntity") after = true;
+    }
+    return codes;
+}
+
+resbuf* EntGet(AcDbObjectId id) {
+    ads_name name;
+    acdbGetAdsName(name, id);
+    return acdbEntGet(name);
+}
+
+TEST(DimEntityFiling, DwgRecordRoundTripsTextsNodesAndLinks) {
+    DoRevParam p;
+    p.iDoRevStyle = 1;
+    p.sDoRevDetail = L"{1|0}{2|0}{3|0}";
+    p.ptBase0 = AcGePoint3d(5, 6, 0);
+    CZRVDimEntity out;
+    out.SetDoRevParam(p);
+    AcDbObjectIdArray links;
+    links.append(AcDbObjectId::kNull);
+    out.SetDoRevLinkIds(links);
+
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    ASSERT_EQ(out.dwgOutFields(&tape), Acad::eOk);
+    int emptyMarks = 0;
+    for (const TapeValue& v : tape.values()) emptyMarks += v.type == TapeValueType::String && v.text == L"<EMPTY>";
+    EXPECT_EQ(emptyMarks, 6) << "the six texts of the block left empty";
+
+    tape.rewind();
+    CZRVDimEntity in;
+    ASSERT_EQ(in.dwgInFields(&tape), Acad::eOk);
+    EXPECT_EQ(in.GetKindName(), L"_ZRV_REG_DOREV");
+    EXPECT_EQ(in.GetPropertyCount(), 30);
+    EXPECT_EQ(in.GetDoRevLinkIds().length(), 3) << "one slot per head, the missing ones null";
+    EXPECT_EQ(in.GetPosition(), AcGePoint3d(5, 6, 0));
+    PropertyValueRecord r;
+    ASSERT_EQ(in.FindProperty(L"sDesignName", r), 1);
+    EXPECT_EQ(r.textValue, L"");
+    EXPECT_EQ(in.DoRevBlock().saHeadText.GetSize(), 3);
+}
+
+TEST(DimEntityFiling, DwgReaderDropsUnknownNodeTypesAndEmptyMarksOfAnyCase) {
+    CZRVDimEntity base;
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    base.AcDbEntity::dwgOutFields(&tape);
+    tape.writePoint3d(AcGePoint3d(1, 1, 0));
+    tape.writeString(L"_zrv_unknown");
+    for (int i = 0; i < 4; ++i) tape.writeDouble(i == 0 ? 0.0 : 1.0);
+    tape.writeInt32(9);
+    auto group = [&tape](const wchar_t* key, const wchar_t* value) {
+        tape.writeInt32(0), tape.writeString(key);
+        tape.writeInt32(RTSTR), tape.writeString(L"Entity");
+        tape.writeInt32(RTSTR), tape.writeString(value);
+        tape.writeInt32(RTSHORT), tape.writeInt16(0);
+    };
+    group(L"EntityName", L"_zrv_unknown");
+    tape.writeInt32(5004);  // a node type outside the table: filed as its type alone
+    group(L"sNote", L"<empty>");
+    tape.rewind();
+
+    CZRVDimEntity in;
+    ASSERT_EQ(in.dwgInFields(&tape), Acad::eOk);
+    EXPECT_EQ(in.GetPropertyCount(), 2);
+    PropertyValueRecord r;
+    ASSERT_EQ(in.FindProperty(L"sNote", r), 1);
+    EXPECT_EQ(r.textValue, L"");
+}
+
+TEST(DimEntityFiling, RowDxfKeepsLow16BitsAndStopsAtAnUnexpectedGroup) {
+    TableRowParam p;
+    p.iColumns = 70000;
+    p.sClassName = L"A";
+    p.iDoRev = 9;
+    p.sTableName = L"T";
+    CZRVDimEntity out;
+    out.SetTableRowParam(p);
+    DxfGroupFiler filer;
+    out.DxfOutTableRow(&filer);
+    ASSERT_EQ(filer.groups().size(), 26u);
+    EXPECT_EQ(filer.groups()[6].code, 70);
+    EXPECT_EQ(filer.groups()[6].integer, 4464);
+
+    // A group 90 in place of iDoRev: reading stops after sClassName.
+    filer.groups()[4].code = 90;
+    filer.rewindFiler();
+    CZRVDimEntity in;
+    TableRowParam before;
+    before.sTableName = L"kept";
+    before.iTextColor = 5;
+    before.iColumns = 3;
+    in.SetTableRowParam(before);
+    in.DxfInTableRow(&filer);
+    EXPECT_EQ(in.TableRowBlock().sClassName, L"A");
+    EXPECT_EQ(in.TableRowBlock().iDoRev, 0);
+    EXPECT_EQ(in.TableRowBlock().sTableName, L"kept");
+    EXPECT_EQ(in.TableRowBlock().iXLineColor, 5) << "the text colour held before the read";
+}
+
+TEST_F(DimEntityTest, EntmakeGivesBackTheGroupsGiven) {
+    const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
+    ASSERT_FALSE(balloon.isNull());
+    resbuf* list = EntGet(balloon);
+    const std::vector<int> codes = CodesAfterMarker(list);
+    ASSERT_EQ(codes.size(), 29u);
+    EXPECT_EQ(Texts(list, 1).front(), L"_ZRV_REG_DOREV");
+    EXPECT_EQ(Texts(list, 1)[6], L"1") << "sFlag";
+    EXPECT_EQ(Texts(list, 0).front(), L"CZRVDimEntity");
+    acutRelRb(list);
+    Opened b(balloon);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->GetPropertyCount(), 30);
+    EXPECT_EQ(b->GetPosition(), AcGePoint3d(0, 0, 0));
+
+    const AcDbObjectId row = Make(dimtest::kRowRecord);
+    ASSERT_FALSE(row.isNull());
+    list = EntGet(row);
+    EXPECT_EQ(CodesAfterMarker(list).size(), 27u);
+    acutRelRb(list);
+    Opened r(row);
+    EXPECT_EQ(r->GetPropertyCount(), 27);
+}
+
+TEST_F(DimEntityTest, BalloonCountsItsGroupsAndKindNamesInAnyCase) {
+    std::wstring record = dimtest::kBalloonRecord;
+    record.replace(record.find(L"_ZRV_REG_DOREV"), 14, L"_zrv_reg_dorev");
+    const std::wstring item = L"{12|0|||[名称]=轴|}";
+    record.replace(record.find(item), item.size(), L"{1|0}{2|0}{3|0}");
+    record.replace(record.find(L"(70 . 0) (70 . 0) (70 . 1)"), 26, L"(70 . 1) (70 . 0) (70 . 1)");
+    const AcDbObjectId id = Make(record);
+    ASSERT_FALSE(id.isNull());
+    resbuf* list = EntGet(id);
+    EXPECT_EQ(Texts(list, 1).front(), L"_ZRV_REG_DOREV");
+    int count = -1;
+    for (const resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == 70) {
+            count = rb->resval.rint;
+            break;
+        }
+    EXPECT_EQ(count, 3) << "the number of items, not the 1 given";
+    acutRelRb(list);
+}
+
+TEST_F(DimEntityTest, BadRecordsAsTheReaderTakesThem) {
+    std::wstring noMarker = dimtest::kBalloonRecord;
+    noMarker.replace(noMarker.find(L"(100 . \"ZRVDimEntity\") "), 23, L"");
+    EXPECT_TRUE(Make(noMarker).isNull()) << "no subclass marker: no entity";
+
+    const AcDbObjectId unknown =
+        Make(L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_ZRV_REG_FOO\") (70 . 1))");
+    ASSERT_FALSE(unknown.isNull());
+    {
+        Opened e(unknown);
+        EXPECT_EQ(e->GetKindName(), L"NULL");
+        EXPECT_EQ(e->GetPropertyCount(), 0);
+    }
+    resbuf* list = EntGet(unknown);
+    EXPECT_TRUE(CodesAfterMarker(list).empty()) << "an unlisted kind writes the marker only";
+    acutRelRb(list);
+
+    // A row cut short after iTextColor: 16 fields read, the rest as constructed.
+    std::wstring shortRow = dimtest::kRowRecord;
+    shortRow = shortRow.substr(0, shortRow.find(L" (1 . \"standard\")")) + L")";
+    const AcDbObjectId row = Make(shortRow);
+    ASSERT_FALSE(row.isNull());
+    Opened r(row);
+    EXPECT_EQ(r->TableRowBlock().iTextColor, 3);
+    EXPECT_EQ(r->TableRowBlock().iXLineColor, 0) << "the text colour held before the read";
+    EXPECT_EQ(r->GetPropertyCount(), 27);
+    PropertyValueRecord rec;
+    ASSERT_EQ(r->FindProperty(L"sColumnDetail", rec), 1);
+    EXPECT_EQ(rec.textValue, L"");
+}
+
+TEST_F(DimEntityTest, DeepCloneOfALinkedBalloonTellsItsRows) {
+    const AcDbObjectId row = Make(dimtest::kRowRecord);
+    const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
+    const AcDbObjectId copy = Make(dimtest::kBalloonRecord);
+    {
+        Opened b(balloon, AcDb::kForWrite);
+        AcDbObjectIdArray ids;
+        ids.append(row);
+        b->SetDoRevLinkIds(ids);
+    }
+    auto fileInto = [&](AcDb::FilerType type) {
+        AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+        DwgTapeFiler tape(type, db);
+        {
+            Opened b(balloon);
+            b->dwgOutFields(&tape);
+        }
+        tape.rewind();
+        Opened c(copy, AcDb::kForWrite);
+        c->dwgInFields(&tape);
+    };
+    auto rowLinks = [&] {
+        Opened r(row);
+        return r->GetTableRowLinkIds();
+    };
+
+    fileInto(AcDb::kWblockCloneFiler);
+    EXPECT_EQ(rowLinks().length(), 0);
+    Eval(L"(setq ZRV_NO_UPDATE_DOREV 1)");
+    fileInto(AcDb::kDeepCloneFiler);
+    EXPECT_EQ(rowLinks().length(), 0);
+    Eval(L"(setq ZRV_NO_UPDATE_DOREV 0)");
+    fileInto(AcDb::kDeepCloneFiler);
+    ASSERT_EQ(rowLinks().length(), 1);
+    EXPECT_EQ(rowLinks()[0], copy);
+    fileInto(AcDb::kDeepCloneFiler);
+    EXPECT_EQ(rowLinks().length(), 2) << "appended again, without looking for the id";
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The kind property list of CZRVDimEntity: groups of four resbuf nodes (key of type 0,
+// caption 5005, value, flags 5003) appended, replaced in place, walked with a cursor,
+// found by key and counted. Keys and captions are compared exactly.
+#include "annocore/entity/dim_entity.h"
+
+namespace {
+
+bool IsKeyNode(const resbuf* rb) { return rb->restype == 0 || rb->restype == RTDXF0; }
+
+const wchar_t* TextOf(const resbuf* rb) { return rb->resval.rstring ? rb->resval.rstring : L""; }
+
+// Copies the value node into the record's slot of its type; false for other types.
+bool CopyValue(const resbuf* value, PropertyValueRecord& record) {
+    switch (value->restype) {
+    case RTREAL: record.realValue = value->resval.rreal; return true;
+    case RTPOINT:
+    case RT3DPOINT:
+        record.pointValue.set(value->resval.rpoint[0], value->resval.rpoint[1], value->resval.rpoint[2]);
+        return true;
+    case RTSHORT: record.shortValue = value->resval.rint; return true;
+    case RTSTR: record.textValue = TextOf(value); return true;
+    case RTLONG: record.longValue = value->resval.rlong; return true;
+    default: return false;
+    }
+}
+
+resbuf* LastNode(resbuf* rb) {
+    while (rb && rb->rbnext) rb = rb->rbnext;
+    return rb;
+}
+
+}  // namespace
+
+resbuf* BuildPropertyGroup(const PropertyValueRecord& record) {
+    const wchar_t* key = record.key;
+    const wchar_t* caption = record.caption;
+    resbuf* group = nullptr;
+    switch (record.typeCode) {
+    case RTREAL:
+        group = acutBuildList(RTDXF0, key, RTSTR, caption, RTREAL, record.realValue, RTSHORT, record.flags, 0);
+        break;
+    case RTPOINT:
+    case RT3DPOINT: {
+        const double point[3] = {record.pointValue.x, record.pointValue.y, record.pointValue.z};
+        group = acutBuildList(RTDXF0, key, RTSTR, caption, RT3DPOINT, point, RTSHORT, record.flags, 0);
+        break;
+    }
+    case RTSHORT:
+        group = acutBuildList(RTDXF0, key, RTSTR, caption, RTSHORT, record.shortValue, RTSHORT, record.flags, 0);
+        break;
+    case RTSTR:
+        group = acutBuildList(RTDXF0, key, RTSTR, caption, RTSTR, static_cast<const wchar_t*>(record.textValue),
+                              RTSHORT, record.flags, 0);
+        break;
+    case RTLONG:
+        group = acutBuildList(RTDXF0, key, RTSTR, caption, RTLONG, static_cast<int32_t>(record.longValue), RTSHORT,
+                              record.flags, 0);
+        break;
+    default: return nullptr;
+    }
+    // The list builder gives the key node the code 5020 of group 0; the list keeps 0.
+    if (group) group->restype = 0;
+    return group;
+}
+
+void CZRVDimEntity::AppendNode(resbuf* node) {
+    if (!rbProperties) rbProperties = node;
+    else LastNode(rbProperties)->rbnext = node;
+}
+
+int CZRVDimEntity::AppendProperty(PropertyValueRecord record) {
+    resbuf* group = BuildPropertyGroup(record);
+    if (!group) return 0;
+    AppendNode(group);
+    rbCursor = nullptr;
+    return 1;
+}
+
+void CZRVDimEntity::ClearProperties() {
+    assertWriteEnabled();
+    ReleaseProperties();
+}
+
+// Replaces the nodes first..last (last may be null: to the end of the chain) with a
+// group built from the record; the list is unchanged when the record cannot be built.
+int CZRVDimEntity::ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record) {
+    resbuf* group = BuildPropertyGroup(record);
+    if (!group) return 0;
+    resbuf* before = nullptr;
+    if (first != rbProperties)
+        for (before = rbProperties; before && before->rbnext != first; before = before->rbnext) {}
+    if (!last) last = LastNode(first);
+    resbuf* after = last->rbnext;
+    last->rbnext = nullptr;
+    acutRelRb(first);
+    LastNode(group)->rbnext = after;
+    if (before) before->rbnext = group;
+    else rbProperties = group;
+    rbCursor = nullptr;
+    return 1;
+}
+
+int CZRVDimEntity::ReplacePropertyAt(unsigned short index, PropertyValueRecord record) {
+    assertWriteEnabled();
+    int keys = -1;
+    resbuf* first = nullptr;
+    resbuf* last = nullptr;
+    for (resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
+        if (IsKeyNode(rb)) {
+            ++keys;
+            if (keys == index) first = rb;
+            else if (keys == index + 1) break;
+        }
+        if (first) last = rb;
+    }
+    if (!first) return 0;
+    return ReplaceGroup(first, last, record);
+}
+
+int CZRVDimEntity::ReplaceProperty(PropertyValueRecord record) {
+    assertWriteEnabled();
+    for (resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
+        if (!IsKeyNode(rb)) continue;
+        const resbuf* caption = rb->rbnext;
+        if (!caption || caption->restype != RTSTR) return 0;
+        if (record.key.Compare(TextOf(rb)) != 0 || record.caption.Compare(TextOf(caption)) != 0) continue;
+        resbuf* last = rb;
+        for (int i = 0; i < 3 && last->rbnext; ++i) last = last->rbnext;
+        return ReplaceGroup(rb, last, record);
+    }
+    return 0;
+}
+
+int CZRVDimEntity::ReadGroupAtCursor(PropertyValueRecord& record) {
+    while (rbCursor && !IsKeyNode(rbCursor)) rbCursor = rbCursor->rbnext;
+    if (!rbCursor) return 0;
+    record.key = TextOf(rbCursor);
+    rbCursor = rbCursor->rbnext;
+    if (!rbCursor || rbCursor->restype != RTSTR) return 0;
+    record.caption = TextOf(rbCursor);
+    rbCursor = rbCursor->rbnext;
+    if (!rbCursor) return 0;
+    record.typeCode = rbCursor->restype;
+    if (!CopyValue(rbCursor, record)) return 0;
+    rbCursor = rbCursor->rbnext;
+    if (rbCursor) {
+        if (rbCursor->restype == RTSHORT) record.flags = rbCursor->resval.rint;
+        rbCursor = rbCursor->rbnext;
+    }
+    return 1;
+}
+
+int CZRVDimEntity::GetFirstProperty(PropertyValueRecord& record) {
+    if (!rbProperties) return 0;
+    rbCursor = rbProperties;
+    return ReadGroupAtCursor(record);
+}
+
+int CZRVDimEntity::GetNextProperty(PropertyValueRecord& record) { return ReadGroupAtCursor(record); }
+
+int CZRVDimEntity::GetPropertyAt(unsigned short index, PropertyValueRecord& record) const {
+    int keys = -1;
+    const resbuf* rb = rbProperties;
+    for (; rb; rb = rb->rbnext)
+        if (IsKeyNode(rb) && ++keys == index) break;
+    if (!rb) return 0;
+    record.key = TextOf(rb);
+    rb = rb->rbnext;
+    if (!rb || rb->restype != RTSTR) return 0;
+    record.caption = TextOf(rb);
+    rb = rb->rbnext;
+    if (!rb) return 0;
+    record.typeCode = rb->restype;
+    if (!CopyValue(rb, record)) return 0;
+    rb = rb->rbnext;
+    if (!rb || rb->restype != RTSHORT) return 0;
+    record.flags = rb->resval.rint;
+    return 1;
+}
+
+int CZRVDimEntity::FindProperty(CString key, PropertyValueRecord& record) const {
+    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
+        if (!IsKeyNode(rb)) continue;
+        const resbuf* caption = rb->rbnext;
+        if (!caption || caption->restype != RTSTR) return 0;
+        if (key.Compare(TextOf(rb)) != 0) continue;
+        record.key = TextOf(rb);
+        record.caption = TextOf(caption);
+        const resbuf* value = caption->rbnext;
+        if (!value) return 0;
+        record.typeCode = value->restype;
+        return CopyValue(value, record) ? 1 : 0;
+    }
+    return 0;
+}
+
+int CZRVDimEntity::GetPropertyCount() const {
+    int count = 0;
+    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) count += IsKeyNode(rb) ? 1 : 0;
+    return count;
+}
+
+int CZRVDimEntity::ReplacePointProperty(const CString& key, const AcGePoint3d& point) {
+    PropertyValueRecord record;
+    if (!FindProperty(key, record)) return 0;
+    record.pointValue = point;
+    return ReplaceProperty(record);
+}
+
+int CZRVDimEntity::ReplaceShortProperty(const CString& key, int value) {
+    PropertyValueRecord record;
+    if (!FindProperty(key, record)) return 0;
+    record.shortValue = value;
+    return ReplaceProperty(record);
+}

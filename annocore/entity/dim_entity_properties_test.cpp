@@ -1,0 +1,94 @@
+// The kind property list: building, finding, replacing and walking groups.
+#include <gtest/gtest.h>
+
+#include "annocore/entity/dim_entity.h"
+
+namespace {
+
+std::vector<std::wstring> Keys(CZRVDimEntity& e) {
+    std::vector<std::wstring> keys;
+    PropertyValueRecord r;
+    for (int ok = e.GetFirstProperty(r); ok; ok = e.GetNextProperty(r)) keys.push_back(r.key.str());
+    return keys;
+}
+
+TEST(DimEntityProperties, EmptyListAnswersNothing) {
+    CZRVDimEntity e;
+    PropertyValueRecord r;
+    EXPECT_EQ(e.GetFirstProperty(r), 0);
+    EXPECT_EQ(e.FindProperty(L"EntityName", r), 0);
+    EXPECT_EQ(e.GetPropertyAt(0, r), 0);
+    EXPECT_EQ(e.GetPropertyCount(), 0);
+    e.ClearProperties();
+    EXPECT_EQ(e.AppendProperty(PropertyValueRecord::Text(L"EntityName", L"X")), 1);
+    EXPECT_EQ(e.GetPropertyCount(), 1);
+    EXPECT_EQ(e.GetKindName(), L"NULL");
+    EXPECT_EQ(e.GetHandleText(), L"0");
+}
+
+TEST(DimEntityProperties, ValuesComeBackByTypeAsStored) {
+    CZRVDimEntity e;
+    e.AppendProperty(PropertyValueRecord::Point(L"ptBase0", AcGePoint3d(1, 2, 3)));  // given as 5002
+    e.AppendProperty(PropertyValueRecord::Short(L"iBig", 40000));
+    e.AppendProperty(PropertyValueRecord::Real(L"dValue", 2.5));
+    PropertyValueRecord longRecord = PropertyValueRecord::Short(L"lCount", 0);
+    longRecord.typeCode = kPropertyLong;
+    longRecord.longValue = 70000;
+    e.AppendProperty(longRecord);
+    PropertyValueRecord angle = PropertyValueRecord::Real(L"aBad", 1.0);
+    angle.typeCode = 5004;
+    EXPECT_EQ(e.AppendProperty(angle), 0);
+
+    PropertyValueRecord r;
+    ASSERT_EQ(e.GetPropertyAt(0, r), 1);
+    EXPECT_EQ(r.typeCode, kPropertyPoint);
+    EXPECT_EQ(r.pointValue, AcGePoint3d(1, 2, 3));
+    EXPECT_EQ(r.caption, L"Entity");
+    ASSERT_EQ(e.FindProperty(L"iBig", r), 1);
+    EXPECT_EQ(r.shortValue, -25536);
+    ASSERT_EQ(e.FindProperty(L"lCount", r), 1);
+    EXPECT_EQ(r.longValue, 70000);
+    EXPECT_EQ(e.FindProperty(L"ptbase0", r), 0) << "keys are found with their case";
+    EXPECT_EQ(e.GetPropertyCount(), 4);
+    EXPECT_EQ(e.GetPropertyAt(4, r), 0);
+}
+
+TEST(DimEntityProperties, ReplaceKeepsOrderAndMayChangeType) {
+    CZRVDimEntity e;
+    for (const wchar_t* key : {L"a", L"ptAddPoints", L"ptAddPoints", L"b"})
+        e.AppendProperty(PropertyValueRecord::Real(key, 1.0));
+
+    PropertyValueRecord r;
+    ASSERT_EQ(e.FindProperty(L"ptAddPoints", r), 1);
+    r.typeCode = kPropertyText;
+    r.textValue = L"now text";
+    EXPECT_EQ(e.ReplaceProperty(r), 1);
+    ASSERT_EQ(e.GetPropertyAt(1, r), 1);
+    EXPECT_EQ(r.textValue, L"now text");
+    ASSERT_EQ(e.GetPropertyAt(2, r), 1);
+    EXPECT_EQ(r.typeCode, kPropertyReal) << "only the first of equal keys is replaced";
+    EXPECT_EQ(Keys(e), (std::vector<std::wstring>{L"a", L"ptAddPoints", L"ptAddPoints", L"b"}));
+
+    r.typeCode = 5004;
+    EXPECT_EQ(e.ReplaceProperty(r), 0);
+    PropertyValueRecord missing = PropertyValueRecord::Real(L"zz", 1.0);
+    EXPECT_EQ(e.ReplaceProperty(missing), 0);
+    EXPECT_EQ(e.GetPropertyCount(), 4);
+
+    EXPECT_EQ(e.ReplacePropertyAt(3, PropertyValueRecord::Short(L"last", 7)), 1);
+    EXPECT_EQ(e.ReplacePropertyAt(0, PropertyValueRecord::Short(L"first", 8)), 1);
+    EXPECT_EQ(e.ReplacePropertyAt(4, PropertyValueRecord::Short(L"none", 9)), 0);
+    EXPECT_EQ(Keys(e), (std::vector<std::wstring>{L"first", L"ptAddPoints", L"ptAddPoints", L"last"}));
+    ASSERT_EQ(e.GetPropertyAt(3, r), 1);
+    EXPECT_EQ(r.shortValue, 7);
+}
+
+TEST(DimEntityProperties, ReplacingTheOnlyGroupLeavesExactlyTheNewOne) {
+    CZRVDimEntity e;
+    e.AppendProperty(PropertyValueRecord::Real(L"only", 1.0));
+    EXPECT_EQ(e.ReplacePropertyAt(0, PropertyValueRecord::Text(L"new", L"v")), 1);
+    EXPECT_EQ(Keys(e), std::vector<std::wstring>{L"new"});
+    EXPECT_EQ(e.GetPropertyCount(), 1);
+}
+
+}  // namespace

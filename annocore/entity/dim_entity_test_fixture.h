@@ -1,0 +1,78 @@
+// A drawing with the annotation module loaded (its install copy), and helpers to make
+// balloons and rows from their DXF records with entmake and to open them.
+#pragma once
+
+#include <string>
+
+#include "annocore/entity/dim_entity.h"
+#include "annocore/frame/annocore_module_fixture.h"
+#include "db/entlist/entity_lists.h"
+#include "lisp/lisp_engine.h"
+
+namespace dimtest {
+
+// The balloon of style 1 with class A and flag 1, the item 12 of a shaft.
+inline const wchar_t* kBalloonRecord =
+    L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_ZRV_REG_DOREV\")"
+    L" (1 . \"\") (1 . \"A\") (1 . \"<标准>\") (70 . 1) (40 . 1.0) (70 . 1) (70 . 1) (70 . 0) (70 . 0) (70 . 1)"
+    L" (40 . 1.0) (40 . 8.0) (40 . 7.0) (40 . 2.0) (40 . 2.0) (40 . 1.0) (70 . 3) (70 . 1) (70 . 1)"
+    L" (1 . \"standard\") (40 . 3.5) (1 . \"{12|0|||[名称]=轴|}\") (11 0.0 0.0 0.0) (11 30.0 20.0 0.0)"
+    L" (11 34.0 20.0 0.0) (11 15.0 10.0 0.0) (1 . \"1\") (1 . \"0\"))";
+
+// A row of three cells at (100, 0), 7 high.
+inline const wchar_t* kRowRecord =
+    L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_ZRV_REG_TABLEROW\")"
+    L" (70 . 0) (70 . 1) (1 . \"\") (1 . \"<标准>\") (70 . 12) (1 . \"T\") (70 . 3) (40 . 1.0) (40 . 7.0)"
+    L" (40 . 3.5) (40 . 1.0) (40 . 1.0) (70 . 7) (70 . 7) (70 . 7) (70 . 3) (1 . \"standard\")"
+    L" (1 . \"{[序号]|12|8|1|1}{[名称]|轴|40|0|1}{[数量]|2|10|1|1}\") (11 100.0 0.0 0.0) (11 158.0 0.0 0.0)"
+    L" (11 158.0 7.0 0.0) (11 100.0 7.0 0.0) (70 . 0) (70 . 0) (70 . 0) (1 . \"0\"))";
+
+class DimEntityTest : public AnnocoreModuleTest {
+protected:
+    void SetUp() override {
+        // The class of an earlier test's module load is gone: look it up again.
+        CZRVDimEntity::gpDesc = nullptr;
+        AnnocoreModuleTest::SetUp();
+    }
+    void TearDown() override {
+        AnnocoreModuleTest::TearDown();
+        CZRVDimEntity::gpDesc = nullptr;
+    }
+
+    // Evaluates LISP; the value as text, "nil" for none.
+    static std::wstring Eval(const std::wstring& source) {
+        resbuf* value = nullptr;
+        const int status = lispEvaluate(source, &value);
+        std::wstring text = status != RTNORM || !value ? L"nil" : value->restype == RTSTR ? value->resval.rstring : L"value";
+        acutRelRb(value);
+        return text;
+    }
+    // Makes an entity from a quoted entity-list text; its id, null on failure.
+    static AcDbObjectId Make(const std::wstring& list) {
+        if (Eval(L"(entmake " + list + L")") == L"nil") return AcDbObjectId::kNull;
+        ads_name last;
+        acdbEntLast(last);
+        AcDbObjectId id;
+        acdbGetObjectId(id, last);
+        return id;
+    }
+};
+
+// An annotation open for read or write, closed with the holder.
+class Opened {
+public:
+    Opened(AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead) { acdbOpenObject(m_entity, id, mode); }
+    ~Opened() {
+        if (m_entity) m_entity->close();
+    }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+    CZRVDimEntity* operator->() const { return m_entity; }
+    CZRVDimEntity* get() const { return m_entity; }
+    explicit operator bool() const { return m_entity != nullptr; }
+
+private:
+    CZRVDimEntity* m_entity = nullptr;
+};
+
+}  // namespace dimtest

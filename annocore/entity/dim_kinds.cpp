@@ -1,0 +1,46 @@
+// The kind table of the annotation entity: names, kind words, end-point snaps and the
+// routines built so far (balloon and parts-list row; the other kinds come with their
+// own subsystems and fill their row here).
+#include "annocore/entity/dim_kinds.h"
+
+#include "annocore/entity/dim_entity.h"
+
+namespace {
+
+const DimKind kKinds[] = {
+    {kDoRevKind, L"DoRev", 4, true, &CZRVDimEntity::ReadDoRevList, &CZRVDimEntity::WriteDoRevList,
+     nullptr /*DRAW*/, &CZRVDimEntity::DxfOutDoRev, &CZRVDimEntity::DxfInDoRev,
+     &CZRVDimEntity::DoRevBasePoints},
+    {kTableRowKind, L"TableRow", 4, true, &CZRVDimEntity::ReadTableRowList, &CZRVDimEntity::WriteTableRowList,
+     nullptr /*DRAW*/, &CZRVDimEntity::DxfOutTableRow, &CZRVDimEntity::DxfInTableRow,
+     &CZRVDimEntity::TableRowBasePoints},
+    {L"_ZRV_REG_YINXIAN", L"YinXian", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_XINGWEIGONGCHA", L"XingWeiGongCha", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_JIZHUN", L"JiZhun", 3, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_HANJIE", L"HanJie", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_CUCAODO", L"CuCaoDu", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_CUCAODO_V2", L"CuCaoDuV2", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_DAOJIAO", L"DaoJiao", 3, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_FANGDA", L"FangDa", 2, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_XIANGSHITU", L"XiangShiTu", 3, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_ZHUIXIEDU", L"ZhuiDu", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_LUOWEN", L"LuoWen", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_ZUOBIAO", L"ZuoBiao", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_ZHONGXINKONG", L"ZhongXinKong", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_SUOYIN", L"SuoYin", 2, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_BIAOGAO", L"BiaoGao", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_ASMMARK", L"AsmMark", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+}  // namespace
+
+const DimKind* FindDimKind(const CString& name) {
+    for (const DimKind& kind : kKinds)
+        if (name.CompareNoCase(kind.name) == 0) return &kind;
+    return nullptr;
+}
+
+const DimKind* FindBuiltDimKind(const CString& name) {
+    const DimKind* kind = FindDimKind(name);
+    return kind && kind->IsBuilt() ? kind : nullptr;
+}

@@ -1,0 +1,105 @@
+// The parts-list row's property list, its cells read from sColumnDetail and its corner
+// points.
+#include <gtest/gtest.h>
+
+#include "annocore/entity/dim_entity.h"
+
+namespace {
+
+TableRowParam Row(const wchar_t* columns, double scale = 2.0) {
+    TableRowParam p;
+    p.sColumnDetail = columns;
+    p.dDrawingScale = scale;
+    p.dRowHeight = 7;
+    p.sTableName = L"T";
+    p.iTextColor = 3;
+    return p;
+}
+
+TEST(TableRowList, CellsWidthAndCornersFromTheColumns) {
+    TableRowParam p = Row(L"{序号|1|8|1|1}{名称|轴|40|0|1}{备注||20|0|0}");
+    p.ptBase0 = AcGePoint3d(100, 50, 0);
+    CZRVDimEntity e;
+    e.SetTableRowParam(p);
+    e.ReadTableRowList();
+    const TableRowParam& b = e.TableRowBlock();
+    ASSERT_EQ(b.adCellWidth.GetSize(), 3);
+    EXPECT_DOUBLE_EQ(b.adCellWidth[0], 16);
+    EXPECT_DOUBLE_EQ(b.adCellWidth[1], 80);
+    EXPECT_DOUBLE_EQ(b.adCellWidth[2], 0);
+    EXPECT_EQ(b.auCellShow[2], 0u);
+    EXPECT_EQ(b.saCellValue[1], L"轴");
+    EXPECT_DOUBLE_EQ(e.TotalWidth(), 96);
+    EXPECT_EQ(b.ptBase1, AcGePoint3d(196, 50, 0));
+    EXPECT_EQ(b.ptBase2, AcGePoint3d(196, 57, 0));
+    EXPECT_EQ(b.ptBase3, AcGePoint3d(100, 57, 0));
+    EXPECT_EQ(b.iXLineColor, 3) << "an iXLineColor of 0 reads as the text colour";
+    EXPECT_EQ(e.GetPropertyCount(), 27);
+    EXPECT_EQ(e.GetKindName(), L"_ZRV_REG_TABLEROW");
+}
+
+TEST(TableRowList, ShowFieldRules) {
+    struct Case {
+        const wchar_t* columns;
+        unsigned show;
+        double width;
+    } cases[] = {
+        {L"{名称|轴|40|0|}", 0, 0},   // present but empty: hidden
+        {L"{名称|轴|40}", 1, 40},     // absent: shown
+        {L"{名称|NULL|x|y|z}", 1, 0}, // numbers that do not parse keep their start values
+    };
+    for (const Case& c : cases) {
+        CZRVDimEntity e;
+        TableRowParam p = Row(c.columns, 1.0);
+        p.sTableName = L"other";
+        e.SetTableRowParam(p);
+        e.ReadTableRowList();
+        ASSERT_EQ(e.TableRowBlock().auCellShow.GetSize(), 1);
+        EXPECT_EQ(e.TableRowBlock().auCellShow[0], c.show);
+        EXPECT_DOUBLE_EQ(e.TableRowBlock().adCellWidth[0], c.width);
+    }
+}
+
+TEST(TableRowList, PlacingUsesOnlyCellsShownWithOne) {
+    // A new table name makes the setter read the list: a cell shown with 2 counts.
+    CZRVDimEntity read;
+    read.SetTableRowParam(Row(L"{a|1|10|0|1}{b|2|5|0|2}", 1.0));
+    read.SetTableRowPoints(AcGePoint3d(0, 0, 0));
+    EXPECT_DOUBLE_EQ(read.TotalWidth(), 15);
+
+    // Without a read the placement computes the width itself from cells shown with 1.
+    CZRVDimEntity unread;
+    TableRowParam q = Row(L"{a|1|10|0|1}{b|2|5|0|2}", 1.0);
+    q.sTableName = L"";
+    unread.SetTableRowParam(q);
+    unread.SetTableRowPoints(AcGePoint3d(1, 2, 0));
+    EXPECT_DOUBLE_EQ(unread.TotalWidth(), 10);
+    EXPECT_EQ(unread.TableRowBlock().ptBase1, AcGePoint3d(11, 2, 0));
+    PropertyValueRecord r;
+    ASSERT_EQ(unread.FindProperty(L"ptBase2", r), 1);
+    EXPECT_EQ(r.pointValue, AcGePoint3d(11, 9, 0));
+    EXPECT_EQ(unread.GetPosition(), AcGePoint3d(1, 2, 0));
+}
+
+TEST(TableRowList, ChangedColumnsClearTheCachedWidth) {
+    CZRVDimEntity e;
+    e.SetTableRowParam(Row(L"{a|1|10|0|1}", 1.0));
+    e.SetTableRowPoints(AcGePoint3d(0, 0, 0));
+    EXPECT_DOUBLE_EQ(e.TotalWidth(), 10);
+    TableRowParam wider = Row(L"{a|1|30|0|1}", 1.0);
+    e.SetTableRowParam(wider);
+    e.SetTableRowPoints(AcGePoint3d(0, 0, 0));
+    EXPECT_DOUBLE_EQ(e.TotalWidth(), 30) << "corner points never use a stale width";
+    EXPECT_EQ(e.TableRowBlock().ptBase1, AcGePoint3d(30, 0, 0));
+    EXPECT_EQ(e.TableRowBlock().saCellValue.GetSize(), 0) << "same table name: the cells are those the caller gave";
+}
+
+TEST(TableRowList, ScaleOfZeroReadsAsOne) {
+    CZRVDimEntity e;
+    e.SetTableRowParam(Row(L"{a|1|10|0|1}", 0.0));
+    e.ReadTableRowList();
+    EXPECT_DOUBLE_EQ(e.TableRowBlock().dDrawingScale, 1.0);
+    EXPECT_DOUBLE_EQ(e.TotalWidth(), 10);
+}
+
+}  // namespace
