@@ -6,10 +6,29 @@
 #include <cmath>
 
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/kind_list_fields.h"
 #include "annocore/frame/array_texts.h"
 #include "shared/draftlib/string_split.h"
 
 namespace {
+
+using D = DoRevParam;
+// The balloon's groups after "EntityName", in the writer's order.
+const ListField<D> kDoRevListFields[] = {
+    TextField(L"sDesignName", &D::sDesignName), TextField(L"sClassName", &D::sClassName),
+    TextField(L"sTableName", &D::sTableName), IntField(L"iDoRevNums", &D::iDoRevNums),
+    RealField(L"dDrawingScale", &D::dDrawingScale), IntField(L"iDoRevStyle", &D::iDoRevStyle),
+    IntField(L"iLine", &D::iLine), IntField(L"iOrder", &D::iOrder), IntField(L"iArray", &D::iArray),
+    IntField(L"iArrow", &D::iArrow), RealField(L"dDistd", &D::dDistd), RealField(L"dValueD", &D::dValueD),
+    RealField(L"dValueH", &D::dValueH), RealField(L"dValuem", &D::dValuem), RealField(L"dValuen", &D::dValuen),
+    RealField(L"dValues", &D::dValues), IntField(L"iTextColor", &D::iTextColor),
+    IntField(L"iLineColor", &D::iLineColor), IntField(L"iLineHColor", &D::iLineHColor),
+    TextField(L"sTextStyle", &D::sTextStyle), RealField(L"dTextHeight", &D::dTextHeight),
+    TextField(L"sDoRevDetail", &D::sDoRevDetail), TextField(L"sFlag", &D::sFlag),
+    PointField(L"ptBase0", &D::ptBase0), PointField(L"ptBase1", &D::ptBase1), PointField(L"ptBase2", &D::ptBase2),
+    PointField(L"ptBase3", &D::ptBase3), TextField(L"sDoRevFormat", &D::sDoRevFormat),
+    IntField(L"iArrayDirection", &D::iArrayDirection),
+};
 
 // Detail pieces "key=value" joined by "@@"; a piece without "=" or starting with it is
 // dropped. Values "NULL" (any case) read as empty when asked.
@@ -89,40 +108,8 @@ AcDbObjectIdArray CZRVDimEntity::GetDoRevLinkIds() const {
 
 void CZRVDimEntity::WriteDoRevList() {
     const DoRevParam& p = m_doRev;
-    ptPosition = p.ptBase0;
-    sEntityName = kDoRevKind;
-    sEntityHandle = L"0";
-    ClearProperties();
-    AppendProperty(PropertyValueRecord::Text(L"EntityName", kDoRevKind));
-    AppendProperty(PropertyValueRecord::Text(L"sDesignName", p.sDesignName));
-    AppendProperty(PropertyValueRecord::Text(L"sClassName", p.sClassName));
-    AppendProperty(PropertyValueRecord::Text(L"sTableName", p.sTableName));
-    AppendProperty(PropertyValueRecord::Short(L"iDoRevNums", p.iDoRevNums));
-    AppendProperty(PropertyValueRecord::Real(L"dDrawingScale", p.dDrawingScale));
-    AppendProperty(PropertyValueRecord::Short(L"iDoRevStyle", p.iDoRevStyle));
-    AppendProperty(PropertyValueRecord::Short(L"iLine", p.iLine));
-    AppendProperty(PropertyValueRecord::Short(L"iOrder", p.iOrder));
-    AppendProperty(PropertyValueRecord::Short(L"iArray", p.iArray));
-    AppendProperty(PropertyValueRecord::Short(L"iArrow", p.iArrow));
-    AppendProperty(PropertyValueRecord::Real(L"dDistd", p.dDistd));
-    AppendProperty(PropertyValueRecord::Real(L"dValueD", p.dValueD));
-    AppendProperty(PropertyValueRecord::Real(L"dValueH", p.dValueH));
-    AppendProperty(PropertyValueRecord::Real(L"dValuem", p.dValuem));
-    AppendProperty(PropertyValueRecord::Real(L"dValuen", p.dValuen));
-    AppendProperty(PropertyValueRecord::Real(L"dValues", p.dValues));
-    AppendProperty(PropertyValueRecord::Short(L"iTextColor", p.iTextColor));
-    AppendProperty(PropertyValueRecord::Short(L"iLineColor", p.iLineColor));
-    AppendProperty(PropertyValueRecord::Short(L"iLineHColor", p.iLineHColor));
-    AppendProperty(PropertyValueRecord::Text(L"sTextStyle", p.sTextStyle));
-    AppendProperty(PropertyValueRecord::Real(L"dTextHeight", p.dTextHeight));
-    AppendProperty(PropertyValueRecord::Text(L"sDoRevDetail", p.sDoRevDetail));
-    AppendProperty(PropertyValueRecord::Text(L"sFlag", p.sFlag));
-    AppendProperty(PropertyValueRecord::Point(L"ptBase0", p.ptBase0));
-    AppendProperty(PropertyValueRecord::Point(L"ptBase1", p.ptBase1));
-    AppendProperty(PropertyValueRecord::Point(L"ptBase2", p.ptBase2));
-    AppendProperty(PropertyValueRecord::Point(L"ptBase3", p.ptBase3));
-    AppendProperty(PropertyValueRecord::Text(L"sDoRevFormat", p.sDoRevFormat));
-    AppendProperty(PropertyValueRecord::Short(L"iArrayDirection", p.iArrayDirection));
+    BeginKindList(kDoRevKind, p.ptBase0);
+    for (const ListField<DoRevParam>& field : kDoRevListFields) AppendProperty(field.RecordOf(p));
     RebuildDoRevItems(false);
 }
 
@@ -133,39 +120,8 @@ void CZRVDimEntity::ReadDoRevList() {
     p.sFlag.Empty();
     p.sTableName = kStandardClass;
     p.sDoRevFormat = L"0";
-    while (GetNextProperty(record)) {
-        const CString& k = record.key;
-        auto is = [&k](const wchar_t* key) { return k.CompareNoCase(key) == 0; };
-        if (is(L"sDesignName")) p.sDesignName = record.textValue;
-        else if (is(L"sClassName")) p.sClassName = record.textValue;
-        else if (is(L"sTableName")) p.sTableName = record.textValue;
-        else if (is(L"iDoRevNums")) p.iDoRevNums = record.shortValue;
-        else if (is(L"dDrawingScale")) p.dDrawingScale = record.realValue;
-        else if (is(L"iDoRevStyle")) p.iDoRevStyle = record.shortValue;
-        else if (is(L"iLine")) p.iLine = record.shortValue;
-        else if (is(L"iOrder")) p.iOrder = record.shortValue;
-        else if (is(L"iArray")) p.iArray = record.shortValue;
-        else if (is(L"iArrow")) p.iArrow = record.shortValue;
-        else if (is(L"dDistd")) p.dDistd = record.realValue;
-        else if (is(L"dValueD")) p.dValueD = record.realValue;
-        else if (is(L"dValueH")) p.dValueH = record.realValue;
-        else if (is(L"dValuem")) p.dValuem = record.realValue;
-        else if (is(L"dValuen")) p.dValuen = record.realValue;
-        else if (is(L"dValues")) p.dValues = record.realValue;
-        else if (is(L"iTextColor")) p.iTextColor = record.shortValue;
-        else if (is(L"iLineColor")) p.iLineColor = record.shortValue;
-        else if (is(L"iLineHColor")) p.iLineHColor = record.shortValue;
-        else if (is(L"sTextStyle")) p.sTextStyle = record.textValue;
-        else if (is(L"dTextHeight")) p.dTextHeight = record.realValue;
-        else if (is(L"sDoRevDetail")) p.sDoRevDetail = record.textValue;
-        else if (is(L"sFlag")) p.sFlag = record.textValue;
-        else if (is(L"ptBase0")) p.ptBase0 = record.pointValue;
-        else if (is(L"ptBase1")) p.ptBase1 = record.pointValue;
-        else if (is(L"ptBase2")) p.ptBase2 = record.pointValue;
-        else if (is(L"ptBase3")) p.ptBase3 = record.pointValue;
-        else if (is(L"sDoRevFormat")) p.sDoRevFormat = record.textValue;
-        else if (is(L"iArrayDirection")) p.iArrayDirection = record.shortValue;
-    }
+    while (GetNextProperty(record))
+        if (const ListField<DoRevParam>* field = FindListField(kDoRevListFields, record.key)) field->Take(record, p);
     RebuildDoRevItems(true);
     if (p.iDoRevStyle == 5) p.iArray = p.ptBase1.y > p.ptBase3.y ? 1 : -1;
 }

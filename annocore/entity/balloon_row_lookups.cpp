@@ -161,6 +161,8 @@ void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, con
     tops.setLogicalLength(0);
     ids.setLogicalLength(0);
     const bool windowed = minimum.distanceTo(maximum) >= 1e-6;
+    // The class argument is read as the stored classes are: empty or "NULL" is the standard.
+    if (className.IsEmpty() || className == L"NULL") className = kStandardClass;
     struct Row {
         unsigned key;
         AcDbObjectId id;

@@ -19,7 +19,8 @@ int FindDoRevByNumber(const AcGePoint3d& point, int number, CString className, A
                       CUIntArray& indices);
 // The last row in model-space order of that class and number in scope; null when none.
 AcDbObjectId FindTableRowByNumber(const AcGePoint3d& point, CString className, int number);
-// The rows of the class in the window (both corners at one point: everywhere) sorted by
+// The rows of the class (an empty or "NULL" class: the standard one) in the window (both
+// corners at one point: everywhere) sorted by
 // their order key, and per table column its lowest lower-right and highest upper-right
 // corner, columns sorted by the key of their lowest row.
 void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, const AcGePoint3d& maximum,

@@ -109,7 +109,9 @@ TEST_F(LookupTest, RowsOfAClassInTableOrderWithTheirColumns) {
     EXPECT_EQ(bottoms[2], AcGePoint3d(240, 0, 0)) << "iShow 7 sorts after number 6";
 
     CollectTableRowsInWindow(L"", AcGePoint3d(), AcGePoint3d(), bottoms, tops, ids);
-    EXPECT_EQ(ids.length(), 0);
+    EXPECT_EQ(ids.length(), 5) << "an empty class argument stands for the standard class";
+    CollectTableRowsInWindow(L"NULL", AcGePoint3d(), AcGePoint3d(), bottoms, tops, ids);
+    EXPECT_EQ(ids.length(), 5);
     CollectTableRowsInWindow(L"<标准>", AcGePoint3d(0, 0, 0), AcGePoint3d(100, 20, 0), bottoms, tops, ids);
     EXPECT_EQ(ids.length(), 3);
 }

@@ -55,34 +55,34 @@ DimDrawContext::DimDrawContext(const DimDrawContext& other)
     appendedIds.setGrowLength(8);
 }
 
-int DimDrawContext::SetLayerName(CString name) {
+namespace {
+
+// A symbol table record by name: found, the name and its id are kept; not found, the
+// fallback's. The status of the first lookup (0 found).
+int keepNamedRecord(int (*lookup)(CString, AcDbObjectId&), CString name, const ACHAR* fallback, CString& keptName,
+                    AcDbObjectId& keptId) {
     AcDbObjectId id;
-    const int status = GetLayerId(name, id);
+    const int status = lookup(name, id);
     if (status == 0) {
-        layerName = name;
-        layerId = id;
-    } else {
-        layerName = L"0";
-        AcDbObjectId fallback;
-        GetLayerId(layerName, fallback);
-        layerId = fallback;
+        keptName = name;
+        keptId = id;
+        return status;
     }
+    keptName = fallback;
+    AcDbObjectId fallbackId;
+    lookup(keptName, fallbackId);
+    keptId = fallbackId;
     return status;
 }
 
+}  // namespace
+
+int DimDrawContext::SetLayerName(CString name) {
+    return keepNamedRecord(GetLayerId, name, L"0", layerName, layerId);
+}
+
 int DimDrawContext::SetLinetypeName(CString name) {
-    AcDbObjectId id;
-    const int status = GetLinetypeId(name, id);
-    if (status == 0) {
-        linetypeName = name;
-        linetypeId = id;
-    } else {
-        linetypeName = L"Continuous";
-        AcDbObjectId fallback;
-        GetLinetypeId(linetypeName, fallback);
-        linetypeId = fallback;
-    }
-    return status;
+    return keepNamedRecord(GetLinetypeId, name, L"Continuous", linetypeName, linetypeId);
 }
 
 AcGiSubEntityTraits* DimDrawContext::displayTraits() const {

@@ -10,6 +10,8 @@
 // ellipses in dim_draw_context_curves.cpp, texts in dim_draw_context_text.cpp.
 #pragma once
 
+#include <vector>
+
 #include "db/db_arrays.h"
 #include "db/db_object_id.h"
 #include "ge/ge_arrays.h"
@@ -165,6 +167,9 @@ private:
     bool savingProxyGraphics() const;
     // A new entity on kDrawEntities or kDrawBlock: traits, then collected or appended.
     void addNewEntity(AcDbEntity* entity);
+    // One face of the corners on the display, its edges and face in the current colour,
+    // each edge shown or not by the visibility.
+    void displayFace(const AcGePoint3dArray& corners, const std::vector<Adesk::UInt8>& edgeVisibility);
     // Preview pixel of a drawing point, and the pen width of a line width in pixels.
     POINT previewPixel(const AcGePoint3d& point) const;
     int previewPenWidth(double width) const;
@@ -172,6 +177,9 @@ private:
     void previewSegment(const POINT& from, const POINT& to, int penWidth);
     void fillPreviewRegion(const POINT* pixels, int count, COLORREF colour, bool hatched);
     void drawPreviewArc(const AcGePoint3d& centre, double radius, double startAngle, double endAngle);
+    // An arc about its centre on the current target, thin arcs on the given normal.
+    void drawArcByAngles(const AcGePoint3d& centre, double radius, double startAngle, double endAngle,
+                         AcGiArcType arcType, const AcGeVector3d& arcNormal);
     // A polyline of two vertices (their x and y) of constant width: an open segment, or
     // closed (a circle when both bulges are 1).
     static AcDbPolyline* newTwoVertexPolyline(const AcGePoint3d& first, double firstBulge, const AcGePoint3d& second,

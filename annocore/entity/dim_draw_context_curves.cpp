@@ -41,7 +41,6 @@ struct ThreePointArc {
     double radius = 0.0;
     double startAngle = 0.0;
     double endAngle = 0.0;
-    double sweep = 0.0;
 };
 
 bool threePointArc(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, ThreePointArc& arc) {
@@ -49,7 +48,6 @@ bool threePointArc(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint
     arc.radius = arc.start.distanceTo(arc.centre);
     arc.startAngle = GetAngle(arc.centre, arc.start);
     arc.endAngle = GetAngle(arc.centre, arc.end);
-    arc.sweep = GetAngleDelta(arc.startAngle, arc.endAngle);
     return true;
 }
 
@@ -133,6 +131,11 @@ void DimDrawContext::DrawCircle(const AcGePoint3d& centre, double radius, int fi
 
 void DimDrawContext::DrawArc(const AcGePoint3d& centre, double radius, double startAngle, double endAngle,
                              AcGiArcType arcType) {
+    drawArcByAngles(centre, radius, startAngle, endAngle, arcType, normal);
+}
+
+void DimDrawContext::drawArcByAngles(const AcGePoint3d& centre, double radius, double startAngle, double endAngle,
+                                     AcGiArcType arcType, const AcGeVector3d& arcNormal) {
     const double width = savingProxyGraphics() ? 0.0 : lineWidth;
     const double sweep = GetAngleDelta(startAngle, endAngle);
     auto widePolyline = [&]() {
@@ -152,7 +155,7 @@ void DimDrawContext::DrawArc(const AcGePoint3d& centre, double radius, double st
         } else {
             AcGeVector3d startVector;
             GetAngleVector(startVector, startAngle);
-            geometry->circularArc(centre, radius, normal, startVector, sweep, arcType);
+            geometry->circularArc(centre, radius, arcNormal, startVector, sweep, arcType);
         }
         PopTraits();
         return;
@@ -162,7 +165,7 @@ void DimDrawContext::DrawArc(const AcGePoint3d& centre, double radius, double st
         if (width > 0.0)
             addNewEntity(widePolyline());
         else
-            addNewEntity(new AcDbArc(centre, normal, radius, startAngle, endAngle));
+            addNewEntity(new AcDbArc(centre, arcNormal, radius, startAngle, endAngle));
         return;
     case kDrawPreview:
         drawPreviewArc(centre, radius, startAngle, endAngle);
@@ -184,34 +187,11 @@ void DimDrawContext::DrawArc3P(const AcGePoint3d& start, const AcGePoint3d& midd
         PopTraits();
         return;
     }
+    // Every other case draws the arc about the points' centre, counter-clockwise; its
+    // arcs keep the default normal rather than the context's.
     ThreePointArc arc;
     if (!threePointArc(start, middle, end, arc)) return;
-    auto widePolyline = [&]() {
-        return newTwoVertexPolyline(arc.start, std::tan(arc.sweep / 4), arc.end, 0.0, width, false);
-    };
-    switch (mode) {
-    case kDrawDisplay: {
-        AcGiGeometry* geometry = displayGeometry();
-        if (!geometry) return;
-        PushTraits();
-        std::unique_ptr<AcDbPolyline> wide(widePolyline());
-        geometry->pline(*wide, 0, 1);
-        PopTraits();
-        return;
-    }
-    case kDrawEntities:
-    case kDrawBlock:
-        if (width > 0.0)
-            addNewEntity(widePolyline());
-        else
-            addNewEntity(new AcDbArc(arc.centre, arc.radius, arc.startAngle, arc.endAngle));
-        return;
-    case kDrawPreview:
-        drawPreviewArc(arc.centre, arc.radius, arc.startAngle, arc.endAngle);
-        return;
-    default:
-        return;
-    }
+    drawArcByAngles(arc.centre, arc.radius, arc.startAngle, arc.endAngle, kAcGiArcSimple, AcGeVector3d::kZAxis);
 }
 
 void DimDrawContext::GetEllipseArcPoints(const AcGePoint3d& centre, double halfWidth, double halfHeight, double angle,
@@ -220,20 +200,21 @@ void DimDrawContext::GetEllipseArcPoints(const AcGePoint3d& centre, double halfW
     const double B = std::min(halfWidth, halfHeight);
     const AcGeVector3d u = halfWidth >= halfHeight ? AcGeVector3d::kXAxis : AcGeVector3d::kYAxis;
     const AcGeVector3d v = halfWidth >= halfHeight ? AcGeVector3d::kYAxis : -AcGeVector3d::kXAxis;
-    double s = 0.0;
-    double h = 0.0;
-    if (A == B) {
-        // Equal half-axes: the circle through the four axis ends, the junctions halfway.
-        s = h = A * std::sqrt(0.5);
-    } else {
+    // Equal half-axes (to rounding) leave the arcs' centres at 0 / 0: the shape is then the
+    // circle through the four axis ends, its junctions halfway between them.
+    double s = A * std::sqrt(0.5);
+    double h = s;
+    if (B < A * (1.0 - 1e-9)) {
         const double D = std::sqrt(A * A + B * B);
         const double r = ((D - A + B) / 2) / std::cos(std::atan(B / A));
         const double R = ((D + A - B) / 2) / std::cos(std::atan(A / B));
         const double e = A - r;
         const double w = std::sqrt((R - r) * (R - r) - e * e);
         const double phi = std::atan(e / w);
-        s = R * std::sin(phi);
-        h = R * std::cos(phi) - w;
+        if (std::isfinite(phi)) {
+            s = R * std::sin(phi);
+            h = R * std::cos(phi) - w;
+        }
     }
     const AcGePoint3d c(centre.x, centre.y, 0.0);
     points[0] = c + u * s + v * h;

@@ -261,6 +261,11 @@ TEST_F(DimDrawContextTest, EllipseArcPoints) {
           AcGePoint3d(-2, 0, 0), AcGePoint3d(-M_SQRT2, -M_SQRT2, 0), AcGePoint3d(0, -2, 0),
           AcGePoint3d(M_SQRT2, -M_SQRT2, 0), AcGePoint3d(2, 0, 0)}},
     };
+    // Half-axes equal but for rounding give the same circle.
+    AcGePoint3d nearly[8];
+    DimDrawContext::GetEllipseArcPoints(AcGePoint3d(0, 0, 0), 2.0, 2.0 * (1 - 1e-15), 0.0, nearly);
+    EXPECT_NEAR(nearly[0].x, M_SQRT2, 1e-9);
+    EXPECT_NEAR(nearly[0].y, M_SQRT2, 1e-9);
     for (const Case& c : cases) {
         for (const AcGePoint3d centre : {AcGePoint3d(0, 0, 0), AcGePoint3d(10, -5, 3)}) {
             AcGePoint3d points[8];

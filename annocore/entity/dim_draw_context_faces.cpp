@@ -15,6 +15,22 @@ bool isHidden(const AcGeIntArray& hiddenEdges, int edge) { return hiddenEdges.co
 
 }  // namespace
 
+void DimDrawContext::displayFace(const AcGePoint3dArray& corners, const std::vector<Adesk::UInt8>& edgeVisibility) {
+    const int n = corners.length();
+    std::vector<Adesk::Int32> faceList{n};
+    for (int i = 0; i < n; ++i) faceList.push_back(i);
+    std::vector<short> colours(static_cast<size_t>(n), colorIndex);
+    std::vector<Adesk::UInt8> visibility = edgeVisibility;
+    AcGiEdgeData edges;
+    edges.setColors(colours.data());
+    edges.setVisibility(visibility.data());
+    AcGiFaceData face;
+    face.setColors(colours.data());
+    displayGeometry()->shell(static_cast<Adesk::UInt32>(n), corners.asArrayPtr(),
+                             static_cast<Adesk::UInt32>(faceList.size()), faceList.data(), &edges, &face, nullptr,
+                             nullptr, true);
+}
+
 void DimDrawContext::DrawFaces(const AcGePoint3dArray& corners, AcGeIntArray hiddenEdges) {
     const int n = corners.length();
     switch (mode) {
@@ -50,19 +66,10 @@ void DimDrawContext::DrawFaces(const AcGePoint3dArray& corners, AcGeIntArray hid
         if (!geometry) return;
         PushTraits();
         if (n >= 3) {
-            std::vector<Adesk::Int32> faceList{n};
-            for (int i = 0; i < n; ++i) faceList.push_back(i);
-            std::vector<short> colours(static_cast<size_t>(n), colorIndex);
             std::vector<Adesk::UInt8> visibility(static_cast<size_t>(n), kAcGiVisible);
             for (int i = 0; i < n; ++i)
                 if (isHidden(hiddenEdges, i)) visibility[static_cast<size_t>(i)] = kAcGiInvisible;
-            AcGiEdgeData edges;
-            edges.setColors(colours.data());
-            edges.setVisibility(visibility.data());
-            AcGiFaceData face;
-            face.setColors(colours.data());
-            geometry->shell(static_cast<Adesk::UInt32>(n), corners.asArrayPtr(),
-                            static_cast<Adesk::UInt32>(faceList.size()), faceList.data(), &edges, &face);
+            displayFace(corners, visibility);
         }
         PopTraits();
         return;

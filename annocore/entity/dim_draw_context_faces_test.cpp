@@ -10,18 +10,6 @@ namespace {
 using gi::PrimitiveKind;
 using gi::RecordingWorldDraw;
 
-AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points) {
-    AcGePoint3dArray array;
-    for (const AcGePoint3d& p : points) array.append(p);
-    return array;
-}
-
-AcGeIntArray edgesOf(std::initializer_list<int> edges) {
-    AcGeIntArray array;
-    for (int e : edges) array.append(e);
-    return array;
-}
-
 std::vector<bool> visibleEdges(const AcDbFace& face) {
     std::vector<bool> visible;
     for (Adesk::UInt16 i = 0; i < 4; ++i) {
@@ -45,7 +33,7 @@ TEST_F(DimDrawContextTest, HiddenEdgesOfAFaceOnEachTarget) {
     PreviewPicture picture;
     DimDrawContext preview;
     picture.bind(preview);
-    preview.DrawQuadFace(kA, kB, kC, kD, edgesOf({3}));
+    preview.DrawQuadFace(kA, kB, kC, kD, arrayOf({3}));
     EXPECT_GT(picture.paintedInRow(179, 30, 70), 30) << "edge 0 drawn";
     EXPECT_GT(picture.paintedInColumn(81, 130, 170), 30) << "edge 1 drawn";
     EXPECT_EQ(picture.paintedInColumn(21, 130, 170), 0) << "edge 3 hidden";
@@ -56,7 +44,7 @@ TEST_F(DimDrawContextTest, HiddenEdgesOfAFaceOnEachTarget) {
     display.mode = kDrawDisplay;
     display.worldDraw = &draw;
     display.colorIndex = 2;
-    display.DrawQuadFace(kA, kB, kC, kD, edgesOf({3, 7, -1}));
+    display.DrawQuadFace(kA, kB, kC, kD, arrayOf({3, 7, -1}));
     ASSERT_EQ(draw.primitives().size(), 1u);
     const gi::RecordedPrimitive& shell = draw.primitives()[0];
     EXPECT_EQ(shell.kind, PrimitiveKind::Shell);
@@ -70,7 +58,7 @@ TEST_F(DimDrawContextTest, HiddenEdgesOfAFaceOnEachTarget) {
     block.mode = kDrawBlock;
     AcDbObjectId blockId;
     ASSERT_EQ(block.BeginBlock(blockId, L"", AcGePoint3d::kOrigin), 0);
-    block.DrawQuadFace(kA, kB, kC, kD, edgesOf({3, 9}));
+    block.DrawQuadFace(kA, kB, kC, kD, arrayOf({3, 9}));
     block.EndBlock();
     const std::vector<AcDbObjectId> ids = blockContents(blockId);
     ASSERT_EQ(ids.size(), 1u);
@@ -82,7 +70,7 @@ TEST_F(DimDrawContextTest, HiddenEdgesOfAFaceOnEachTarget) {
 
     DimDrawContext loose;
     loose.mode = kDrawEntities;
-    loose.DrawQuadFace(kA, kB, kC, kD, edgesOf({3}));
+    loose.DrawQuadFace(kA, kB, kC, kD, arrayOf({3}));
     std::vector<AcDbEntity*> made = take(loose);
     ASSERT_EQ(made.size(), 1u);
     auto* face = AcDbFace::cast(made[0]);

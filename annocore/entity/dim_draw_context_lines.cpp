@@ -242,20 +242,10 @@ void DimDrawContext::DrawFilledPolygon(AcGePoint3dArray points, int hatch) {
             const AcGePoint3d ends[2] = {points[i], points[(i + 1) % n]};
             if (ends[0].distanceTo(ends[1]) > 1e-6) geometry->polyline(2, ends, nullptr, -1);
         }
-        std::vector<Adesk::Int32> faceList{n};
-        for (int i = 0; i < n; ++i) faceList.push_back(i);
-        std::vector<short> colours(static_cast<size_t>(n), colorIndex);
-        std::vector<Adesk::UInt8> visibility(static_cast<size_t>(n), kAcGiVisible);
-        AcGiEdgeData edges;
-        edges.setColors(colours.data());
-        edges.setVisibility(visibility.data());
-        AcGiFaceData face;
-        face.setColors(colours.data());
         AcGiSubEntityTraits* traits = displayTraits();
         const AcGiFillType fill = traits->fillType();
         traits->setFillType(kAcGiFillAlways);
-        geometry->shell(static_cast<Adesk::UInt32>(n), points.asArrayPtr(), static_cast<Adesk::UInt32>(faceList.size()),
-                        faceList.data(), &edges, &face, nullptr, nullptr, true);
+        displayFace(points, std::vector<Adesk::UInt8>(static_cast<size_t>(n), kAcGiVisible));
         traits->setFillType(fill);
         PopTraits();
         return;

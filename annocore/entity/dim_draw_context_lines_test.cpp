@@ -14,18 +14,6 @@ namespace {
 using gi::PrimitiveKind;
 using gi::RecordingWorldDraw;
 
-AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points) {
-    AcGePoint3dArray array;
-    for (const AcGePoint3d& p : points) array.append(p);
-    return array;
-}
-
-AcGeDoubleArray doublesOf(std::initializer_list<double> values) {
-    AcGeDoubleArray array;
-    for (double v : values) array.append(v);
-    return array;
-}
-
 std::vector<AcGePoint3d> solidCorners(const AcDbSolid& solid) {
     std::vector<AcGePoint3d> corners(4);
     for (Adesk::UInt16 i = 0; i < 4; ++i) solid.getPointAt(i, corners[i]);
@@ -118,7 +106,7 @@ TEST_F(DimDrawContextTest, PolylineEntitiesAreCopiesWithTheLineWidthWhereTheyHav
     context.lineWidth = 0.4;
     context.DrawPolylineEntity(&given);
     context.DrawPolylineBulges(pointsOf({AcGePoint3d(0, 0, 7), AcGePoint3d(5, 0, 7), AcGePoint3d(5, 5, 7)}),
-                               doublesOf({0.5}), 0);
+                               arrayOf({0.5}), 0);
     std::vector<AcDbEntity*> made = take(context);
     ASSERT_EQ(made.size(), 2u);
 
@@ -268,7 +256,7 @@ TEST_F(DimDrawContextTest, PreviewDrawsABulgeAsSixChords) {
     DimDrawContext context;
     picture.bind(context);
     context.DrawPolylineBulges(pointsOf({AcGePoint3d(160, 20, 0), AcGePoint3d(40, 20, 0)}),
-                               doublesOf({1.0}), 0);
+                               arrayOf({1.0}), 0);
     auto pixelAt = [](double angle, double radius) {
         return std::pair<int, int>(static_cast<int>(100 + radius * std::cos(angle)) + 1,
                                    199 - static_cast<int>(20 + radius * std::sin(angle)));

@@ -110,9 +110,8 @@ TEST_F(DimDrawContextTest, DisplayWithoutATargetDrawsNothing) {
     DimDrawContext context;
     context.mode = kDrawDisplay;
     context.lineWidth = 1.0;
-    AcGePoint3dArray square;
-    for (auto p : {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(0, 1, 0)})
-        square.append(p);
+    const AcGePoint3dArray square =
+        pointsOf({AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(0, 1, 0)});
     context.DrawLine(square[0], square[1]);
     context.DrawPolyline(square, 1);
     context.DrawFilledPolygon(square, 0);
@@ -428,11 +427,14 @@ TEST_F(DimDrawContextTest, PreviewLeavesTheDeviceContextsObjectsAsTheyWere) {
     context.DrawLine(AcGePoint3d(0, 0, 0), AcGePoint3d(50, 50, 0));
     context.DrawCircle(AcGePoint3d(100, 100, 0), 10.0, 1);
     context.DrawCircle(AcGePoint3d(100, 100, 0), 20.0, 0);
-    AcGePoint3dArray square;
-    for (auto p : {AcGePoint3d(10, 10, 0), AcGePoint3d(20, 10, 0), AcGePoint3d(20, 20, 0)}) square.append(p);
-    context.DrawFaces(square, AcGeIntArray());
+    context.DrawFaces(pointsOf({AcGePoint3d(10, 10, 0), AcGePoint3d(20, 10, 0), AcGePoint3d(20, 20, 0)}),
+                      AcGeIntArray());
+    CFont* font = picture.dc.GetCurrentFont();
+    context.textHeight = 10.0;
+    context.DrawText(4, AcGePoint3d(10, 150, 0), AcGeVector3d(1, 0, 0), L"A1", 0.0, 65535);
     EXPECT_EQ(picture.dc.GetCurrentPen()->m_hObject, pen.m_hObject);
     EXPECT_EQ(picture.dc.GetCurrentBrush()->m_hObject, brush.m_hObject);
+    EXPECT_EQ(picture.dc.GetCurrentFont()->m_hObject, font->m_hObject);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "annocore/entity/dim_draw_context.h"
@@ -11,6 +12,15 @@
 #include "ed/document.h"
 #include "gi/recording_world_draw.h"
 #include "mfc/cdc.h"
+
+// Arrays of points, reals, indices... written as lists.
+template <class T>
+AcArray<T> arrayOf(std::initializer_list<T> values) {
+    AcArray<T> array;
+    for (const T& value : values) array.append(value);
+    return array;
+}
+inline AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points) { return arrayOf(points); }
 
 class DimDrawContextTest : public ::testing::Test {
 protected:

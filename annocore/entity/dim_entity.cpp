@@ -14,7 +14,10 @@ ACRX_DXF_DEFINE_MEMBERS(CZRVDimEntity, AcDbEntity, kDimEntityDwgVersion, kDimEnt
 
 CZRVDimEntity::CZRVDimEntity() = default;
 
-CZRVDimEntity::~CZRVDimEntity() { ReleaseProperties(); }
+CZRVDimEntity::~CZRVDimEntity() {
+    ReleaseProperties();
+    acutRelRb(rbKeptGroups);
+}
 
 void CZRVDimEntity::ReleaseProperties() {
     if (rbProperties) acutRelRb(rbProperties);

@@ -44,6 +44,9 @@ public:
     // does not hold is skipped. Returns what ReplaceProperty returned, 0 when not found.
     int ReplacePointProperty(const CString& key, const AcGePoint3d& point);
     int ReplaceShortProperty(const CString& key, int value);
+    // The start of every kind's list writer: the kind name, the position (the kind's first
+    // base point) and the handle text "0" set, the list emptied and its "EntityName" group.
+    void BeginKindList(const wchar_t* kindName, const AcGePoint3d& basePoint);
 
     // Part-number balloon (kind _ZRV_REG_DOREV).
     void SetDoRevParam(const DoRevParam& param);
@@ -85,11 +88,11 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    //DRAW void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType) override;
+    void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType) override;
 
 protected:
-    //DRAW Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-    //DRAW void subViewportDraw(AcGiViewportDraw* mode) override;
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+    void subViewportDraw(AcGiViewportDraw* mode) override;
     void subList() const override;
     Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
@@ -110,6 +113,7 @@ private:
     void ReleaseProperties();
     void AppendNode(resbuf* node);
     void ApplyDeepCloneRule(AcDbDwgFiler* filer);
+    void KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName);
     int ReadGroupAtCursor(PropertyValueRecord& record);
     int ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record);
     void RebuildDoRevItems(bool reader);
@@ -129,6 +133,9 @@ private:
     TableRowParam m_tableRow;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;
+    // A kind of the eighteen whose routines are not built here: its DXF groups after the
+    // kind name, kept as read so that a DXF file is written back without loss.
+    resbuf* rbKeptGroups = nullptr;
 };
 
 // Builds a group of four nodes from a record (null for a type outside the five).

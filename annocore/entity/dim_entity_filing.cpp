@@ -177,8 +177,26 @@ Acad::ErrorStatus CZRVDimEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     if (const DimKind* kind = Kind()) {
         filer->writeItem(AcDb::kDxfText, kind->name);
         (this->*kind->dxfOut)(filer);
+    } else if (const DimKind* kept = FindDimKind(sEntityName); kept && rbKeptGroups) {
+        filer->writeItem(AcDb::kDxfText, kept->name);
+        for (const resbuf* rb = rbKeptGroups; rb; rb = rb->rbnext) filer->writeResBuf(*rb);
     }
     return base != Acad::eOk ? base : filer->filerStatus();
+}
+
+// The groups of a kind not built here are kept as read, up to the extended data.
+void CZRVDimEntity::KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName) {
+    acutRelRb(rbKeptGroups);
+    rbKeptGroups = nullptr;
+    resbuf* last = nullptr;
+    sEntityName = kindName;
+    while (!filer->atEndOfObject() && !filer->atExtendedData()) {
+        resbuf item;
+        if (filer->readItem(&item) != Acad::eOk) break;
+        resbuf* copy = acutCopyRb(&item);
+        (last ? last->rbnext : rbKeptGroups) = copy;
+        last = copy;
+    }
 }
 
 Acad::ErrorStatus CZRVDimEntity::dxfInFields(AcDbDxfFiler* filer) {
@@ -188,9 +206,12 @@ Acad::ErrorStatus CZRVDimEntity::dxfInFields(AcDbDxfFiler* filer) {
     if (!filer->atSubclassData(kSubclassMarker)) return Acad::eBadDxfSequence;
     resbuf item;
     if (filer->readItem(&item) == Acad::eOk && item.restype == AcDb::kDxfText) {
-        if (const DimKind* kind = FindBuiltDimKind(item.resval.rstring ? item.resval.rstring : L"")) {
+        const CString name = item.resval.rstring ? item.resval.rstring : L"";
+        if (const DimKind* kind = FindBuiltDimKind(name)) {
             (this->*kind->dxfIn)(filer);
             (this->*kind->writeList)();
+        } else if (const DimKind* listed = FindDimKind(name)) {
+            KeepDxfGroups(filer, listed->name);
         }
     }
     return filer->filerStatus();

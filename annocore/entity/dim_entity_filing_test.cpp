@@ -5,6 +5,7 @@
 #include "annocore/entity/dim_entity_test_fixture.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dxf_group_filer.h"
+#include "rx/rx_class.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST(DimEntityFiling, DwgRecordRoundTripsTextsNodesAndLinks) {
     p.iDoRevStyle = 1;
     p.sDoRevDetail = L"{1|0}{2|0}{3|0}";
     p.ptBase0 = AcGePoint3d(5, 6, 0);
+    p.sTextStyle = CString(L'x', 3000);  // longer than the 1024 of the filer buffer: filed whole
     CZRVDimEntity out;
     out.SetDoRevParam(p);
     AcDbObjectIdArray links;
@@ -51,7 +53,7 @@ TEST(DimEntityFiling, DwgRecordRoundTripsTextsNodesAndLinks) {
     ASSERT_EQ(out.dwgOutFields(&tape), Acad::eOk);
     int emptyMarks = 0;
     for (const TapeValue& v : tape.values()) emptyMarks += v.type == TapeValueType::String && v.text == L"<EMPTY>";
-    EXPECT_EQ(emptyMarks, 6) << "the six texts of the block left empty";
+    EXPECT_EQ(emptyMarks, 5) << "the five texts of the block left empty";
 
     tape.rewind();
     CZRVDimEntity in;
@@ -64,6 +66,7 @@ TEST(DimEntityFiling, DwgRecordRoundTripsTextsNodesAndLinks) {
     ASSERT_EQ(in.FindProperty(L"sDesignName", r), 1);
     EXPECT_EQ(r.textValue, L"");
     EXPECT_EQ(in.DoRevBlock().saHeadText.GetSize(), 3);
+    EXPECT_EQ(in.DoRevBlock().sTextStyle.GetLength(), 3000);
 }
 
 TEST(DimEntityFiling, DwgReaderDropsUnknownNodeTypesAndEmptyMarksOfAnyCase) {
@@ -121,6 +124,20 @@ TEST(DimEntityFiling, RowDxfKeepsLow16BitsAndStopsAtAnUnexpectedGroup) {
     EXPECT_EQ(in.TableRowBlock().iDoRev, 0);
     EXPECT_EQ(in.TableRowBlock().sTableName, L"kept");
     EXPECT_EQ(in.TableRowBlock().iXLineColor, 5) << "the text colour held before the read";
+}
+
+TEST_F(DimEntityTest, ModuleRegistersTheClassOnce) {
+    AcRxClass* cls = CZRVDimEntity::desc();
+    ASSERT_NE(cls, nullptr);
+    EXPECT_EQ(std::wstring(cls->dxfName()), L"CZRVDimEntity");
+    EXPECT_EQ(std::wstring(cls->appName()), L"CZRVDimEntity");
+    EXPECT_EQ(std::wstring(cls->parentName()), L"AcDbEntity");
+    EXPECT_EQ(cls->proxyFlags(), 129);
+    int maintenance = 0;
+    EXPECT_EQ(cls->dwgVersion(maintenance), 31);
+    EXPECT_EQ(maintenance, 8);
+    CZRVDimEntity::rxInit();
+    EXPECT_EQ(acrxFindClass(L"CZRVDimEntity"), cls) << "a second registration changes nothing";
 }
 
 TEST_F(DimEntityTest, EntmakeGivesBackTheGroupsGiven) {
@@ -235,6 +252,17 @@ TEST_F(DimEntityTest, DeepCloneOfALinkedBalloonTellsItsRows) {
     EXPECT_EQ(rowLinks()[0], copy);
     fileInto(AcDb::kDeepCloneFiler);
     EXPECT_EQ(rowLinks().length(), 2) << "appended again, without looking for the id";
+}
+
+TEST_F(DimEntityTest, KindsNotBuiltYetKeepTheirDxfGroups) {
+    const AcDbObjectId leader = Make(
+        L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_zrv_reg_yinxian\") (70 . 2) (1 . \"M8\")"
+        L" (40 . 3.5) (11 1.0 2.0 0.0))");
+    ASSERT_FALSE(leader.isNull());
+    resbuf* list = EntGet(leader);
+    EXPECT_EQ(CodesAfterMarker(list), (std::vector<int>{1, 70, 1, 40, 11}));
+    EXPECT_EQ(Texts(list, 1), (std::vector<std::wstring>{L"_ZRV_REG_YINXIAN", L"M8"}));
+    acutRelRb(list);
 }
 
 }  // namespace

@@ -213,3 +213,11 @@ int CZRVDimEntity::ReplaceShortProperty(const CString& key, int value) {
     record.shortValue = value;
     return ReplaceProperty(record);
 }
+
+void CZRVDimEntity::BeginKindList(const wchar_t* kindName, const AcGePoint3d& basePoint) {
+    ptPosition = basePoint;
+    sEntityName = kindName;
+    sEntityHandle = L"0";
+    ClearProperties();
+    AppendProperty(PropertyValueRecord::Text(L"EntityName", kindName));
+}

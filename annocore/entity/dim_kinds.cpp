@@ -9,10 +9,10 @@ namespace {
 
 const DimKind kKinds[] = {
     {kDoRevKind, L"DoRev", 4, true, &CZRVDimEntity::ReadDoRevList, &CZRVDimEntity::WriteDoRevList,
-     nullptr /*DRAW*/, &CZRVDimEntity::DxfOutDoRev, &CZRVDimEntity::DxfInDoRev,
+     &CZRVDimEntity::DrawDoRev, &CZRVDimEntity::DxfOutDoRev, &CZRVDimEntity::DxfInDoRev,
      &CZRVDimEntity::DoRevBasePoints},
     {kTableRowKind, L"TableRow", 4, true, &CZRVDimEntity::ReadTableRowList, &CZRVDimEntity::WriteTableRowList,
-     nullptr /*DRAW*/, &CZRVDimEntity::DxfOutTableRow, &CZRVDimEntity::DxfInTableRow,
+     &CZRVDimEntity::DrawTableRow, &CZRVDimEntity::DxfOutTableRow, &CZRVDimEntity::DxfInTableRow,
      &CZRVDimEntity::TableRowBasePoints},
     {L"_ZRV_REG_YINXIAN", L"YinXian", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {L"_ZRV_REG_XINGWEIGONGCHA", L"XingWeiGongCha", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},

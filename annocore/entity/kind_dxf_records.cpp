@@ -4,51 +4,52 @@
 // unexpected code; the fields read so far keep their new values.
 #include "annocore/entity/dim_entity.h"
 
+#include "annocore/entity/kind_list_fields.h"
 #include "db/filers/dxf_filer.h"
 
 namespace {
 
-// One field of a record: its group code and where it lives in the block.
-template <class Block>
-struct DxfField {
-    int code;
-    CString Block::*text = nullptr;
-    int Block::*integer = nullptr;
-    double Block::*real = nullptr;
-    AcGePoint3d Block::*point = nullptr;
-};
-
-template <class Block> DxfField<Block> Text(CString Block::*m) { return {AcDb::kDxfText, m}; }
-template <class Block> DxfField<Block> Int(int Block::*m) { return {AcDb::kDxfInt16, nullptr, m}; }
-template <class Block> DxfField<Block> Real(double Block::*m) { return {AcDb::kDxfReal, nullptr, nullptr, m}; }
-template <class Block> DxfField<Block> Point(AcGePoint3d Block::*m) {
-    return {AcDb::kDxfXCoord + 1, nullptr, nullptr, nullptr, m};
-}
-
 using D = DoRevParam;
-const DxfField<D> kDoRevFields[] = {
-    Text(&D::sDesignName), Text(&D::sClassName), Text(&D::sTableName), Int(&D::iDoRevNums),
-    Real(&D::dDrawingScale), Int(&D::iDoRevStyle), Int(&D::iLine), Int(&D::iOrder), Int(&D::iArray),
-    Int(&D::iArrow), Real(&D::dDistd), Real(&D::dValueD), Real(&D::dValueH), Real(&D::dValuem),
-    Real(&D::dValuen), Real(&D::dValues), Int(&D::iTextColor), Int(&D::iLineColor), Int(&D::iLineHColor),
-    Text(&D::sTextStyle), Real(&D::dTextHeight), Text(&D::sDoRevDetail), Point(&D::ptBase0),
-    Point(&D::ptBase1), Point(&D::ptBase2), Point(&D::ptBase3), Text(&D::sFlag), Text(&D::sDoRevFormat),
+const ListField<D> kDoRevFields[] = {
+    TextField(L"sDesignName", &D::sDesignName), TextField(L"sClassName", &D::sClassName),
+    TextField(L"sTableName", &D::sTableName), IntField(L"iDoRevNums", &D::iDoRevNums),
+    RealField(L"dDrawingScale", &D::dDrawingScale), IntField(L"iDoRevStyle", &D::iDoRevStyle),
+    IntField(L"iLine", &D::iLine), IntField(L"iOrder", &D::iOrder), IntField(L"iArray", &D::iArray),
+    IntField(L"iArrow", &D::iArrow), RealField(L"dDistd", &D::dDistd), RealField(L"dValueD", &D::dValueD),
+    RealField(L"dValueH", &D::dValueH), RealField(L"dValuem", &D::dValuem), RealField(L"dValuen", &D::dValuen),
+    RealField(L"dValues", &D::dValues), IntField(L"iTextColor", &D::iTextColor),
+    IntField(L"iLineColor", &D::iLineColor), IntField(L"iLineHColor", &D::iLineHColor),
+    TextField(L"sTextStyle", &D::sTextStyle), RealField(L"dTextHeight", &D::dTextHeight),
+    TextField(L"sDoRevDetail", &D::sDoRevDetail), PointField(L"ptBase0", &D::ptBase0),
+    PointField(L"ptBase1", &D::ptBase1), PointField(L"ptBase2", &D::ptBase2), PointField(L"ptBase3", &D::ptBase3),
+    TextField(L"sFlag", &D::sFlag), TextField(L"sDoRevFormat", &D::sDoRevFormat),
 };
 
 using R = TableRowParam;
-const DxfField<R> kTableRowFields[] = {
-    Int(&R::iRowType), Int(&R::iShow), Text(&R::sDesignName), Text(&R::sClassName), Int(&R::iDoRev),
-    Text(&R::sTableName), Int(&R::iColumns), Real(&R::dDrawingScale), Real(&R::dRowHeight),
-    Real(&R::dTextHeight), Real(&R::dTextDist), Real(&R::dTextOffset), Int(&R::iHLineColor),
-    Int(&R::iVLineColor), Int(&R::iBorderColor), Int(&R::iTextColor), Text(&R::sTextStyle),
-    Text(&R::sColumnDetail), Point(&R::ptBase0), Point(&R::ptBase1), Point(&R::ptBase2), Point(&R::ptBase3),
-    Int(&R::iFlagPos), Int(&R::iFlagCell), Int(&R::iXLineColor), Text(&R::sFlag),
+const ListField<R> kTableRowFields[] = {
+    IntField(L"iRowType", &R::iRowType), IntField(L"iShow", &R::iShow), TextField(L"sDesignName", &R::sDesignName),
+    TextField(L"sClassName", &R::sClassName), IntField(L"iDoRev", &R::iDoRev), TextField(L"sTableName", &R::sTableName),
+    IntField(L"iColumns", &R::iColumns), RealField(L"dDrawingScale", &R::dDrawingScale),
+    RealField(L"dRowHeight", &R::dRowHeight), RealField(L"dTextHeight", &R::dTextHeight),
+    RealField(L"dTextDist", &R::dTextDist), RealField(L"dTextOffset", &R::dTextOffset),
+    IntField(L"iHLineColor", &R::iHLineColor), IntField(L"iVLineColor", &R::iVLineColor),
+    IntField(L"iBorderColor", &R::iBorderColor), IntField(L"iTextColor", &R::iTextColor),
+    TextField(L"sTextStyle", &R::sTextStyle), TextField(L"sColumnDetail", &R::sColumnDetail),
+    PointField(L"ptBase0", &R::ptBase0), PointField(L"ptBase1", &R::ptBase1), PointField(L"ptBase2", &R::ptBase2),
+    PointField(L"ptBase3", &R::ptBase3), IntField(L"iFlagPos", &R::iFlagPos), IntField(L"iFlagCell", &R::iFlagCell),
+    IntField(L"iXLineColor", &R::iXLineColor), TextField(L"sFlag", &R::sFlag),
 };
 
+// Group code of a field: 1 text, 70 integer, 40 real, 11 point.
+template <class Block>
+int CodeOf(const ListField<Block>& f) {
+    return f.text ? AcDb::kDxfText : f.integer ? AcDb::kDxfInt16 : f.real ? AcDb::kDxfReal : AcDb::kDxfXCoord + 1;
+}
+
 template <class Block, size_t N>
-void WriteFields(const Block& block, const DxfField<Block> (&fields)[N], AcDbDxfFiler* filer) {
-    for (const DxfField<Block>& f : fields) {
-        const auto code = static_cast<AcDb::DxfCode>(f.code);
+void WriteFields(const Block& block, const ListField<Block> (&fields)[N], AcDbDxfFiler* filer) {
+    for (const ListField<Block>& f : fields) {
+        const auto code = static_cast<AcDb::DxfCode>(CodeOf(f));
         if (f.text) filer->writeItem(code, static_cast<const wchar_t*>(block.*f.text));
         else if (f.integer) filer->writeInt16(code, static_cast<Adesk::Int16>(block.*f.integer));
         else if (f.real) filer->writeItem(code, block.*f.real);
@@ -58,11 +59,11 @@ void WriteFields(const Block& block, const DxfField<Block> (&fields)[N], AcDbDxf
 
 // Reads fields in order; returns how many were read before the first failure.
 template <class Block, size_t N>
-size_t ReadFields(Block& block, const DxfField<Block> (&fields)[N], AcDbDxfFiler* filer) {
+size_t ReadFields(Block& block, const ListField<Block> (&fields)[N], AcDbDxfFiler* filer) {
     size_t read = 0;
-    for (const DxfField<Block>& f : fields) {
+    for (const ListField<Block>& f : fields) {
         resbuf rb;
-        if (filer->readItem(&rb) != Acad::eOk || rb.restype != f.code) break;
+        if (filer->readItem(&rb) != Acad::eOk || rb.restype != CodeOf(f)) break;
         if (f.text) block.*f.text = rb.resval.rstring ? rb.resval.rstring : L"";
         else if (f.integer) block.*f.integer = rb.resval.rint;
         else if (f.real) block.*f.real = rb.resval.rreal;

@@ -6,11 +6,28 @@
 #include <cmath>
 
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/kind_list_fields.h"
 #include "annocore/frame/array_texts.h"
 #include "shared/draftlib/number_text.h"
 #include "shared/draftlib/string_split.h"
 
 namespace {
+
+using R = TableRowParam;
+// The row's groups after "EntityName", in the writer's order.
+const ListField<R> kTableRowListFields[] = {
+    TextField(L"sDesignName", &R::sDesignName), TextField(L"sClassName", &R::sClassName),
+    TextField(L"sTableName", &R::sTableName), TextField(L"sTextStyle", &R::sTextStyle),
+    TextField(L"sColumnDetail", &R::sColumnDetail), RealField(L"dDrawingScale", &R::dDrawingScale),
+    RealField(L"dRowHeight", &R::dRowHeight), RealField(L"dTextHeight", &R::dTextHeight),
+    RealField(L"dTextDist", &R::dTextDist), RealField(L"dTextOffset", &R::dTextOffset),
+    IntField(L"iRowType", &R::iRowType), IntField(L"iShow", &R::iShow), IntField(L"iDoRev", &R::iDoRev),
+    IntField(L"iColumns", &R::iColumns), IntField(L"iHLineColor", &R::iHLineColor),
+    IntField(L"iVLineColor", &R::iVLineColor), IntField(L"iBorderColor", &R::iBorderColor),
+    IntField(L"iTextColor", &R::iTextColor), PointField(L"ptBase0", &R::ptBase0), PointField(L"ptBase1", &R::ptBase1),
+    PointField(L"ptBase2", &R::ptBase2), PointField(L"ptBase3", &R::ptBase3), IntField(L"iFlagPos", &R::iFlagPos),
+    IntField(L"iFlagCell", &R::iFlagCell), IntField(L"iXLineColor", &R::iXLineColor), TextField(L"sFlag", &R::sFlag),
+};
 
 struct ColumnCell {
     CString content;
@@ -55,49 +72,15 @@ void CZRVDimEntity::GetTableRowParam(TableRowParam& param) const {
     param = m_tableRow;
 }
 
-void CZRVDimEntity::SetTableRowLinkIds(AcDbObjectIdArray ids) {
-    assertWriteEnabled();
-    idsLinked = ids;
-}
+// A row's linked balloons and a balloon's linked rows are the one list of linked ids.
+void CZRVDimEntity::SetTableRowLinkIds(AcDbObjectIdArray ids) { SetDoRevLinkIds(ids); }
 
-AcDbObjectIdArray CZRVDimEntity::GetTableRowLinkIds() const {
-    assertReadEnabled();
-    return idsLinked;
-}
+AcDbObjectIdArray CZRVDimEntity::GetTableRowLinkIds() const { return GetDoRevLinkIds(); }
 
 void CZRVDimEntity::WriteTableRowList() {
     const TableRowParam& p = m_tableRow;
-    ptPosition = p.ptBase0;
-    sEntityName = kTableRowKind;
-    sEntityHandle = L"0";
-    ClearProperties();
-    AppendProperty(PropertyValueRecord::Text(L"EntityName", kTableRowKind));
-    AppendProperty(PropertyValueRecord::Text(L"sDesignName", p.sDesignName));
-    AppendProperty(PropertyValueRecord::Text(L"sClassName", p.sClassName));
-    AppendProperty(PropertyValueRecord::Text(L"sTableName", p.sTableName));
-    AppendProperty(PropertyValueRecord::Text(L"sTextStyle", p.sTextStyle));
-    AppendProperty(PropertyValueRecord::Text(L"sColumnDetail", p.sColumnDetail));
-    AppendProperty(PropertyValueRecord::Real(L"dDrawingScale", p.dDrawingScale));
-    AppendProperty(PropertyValueRecord::Real(L"dRowHeight", p.dRowHeight));
-    AppendProperty(PropertyValueRecord::Real(L"dTextHeight", p.dTextHeight));
-    AppendProperty(PropertyValueRecord::Real(L"dTextDist", p.dTextDist));
-    AppendProperty(PropertyValueRecord::Real(L"dTextOffset", p.dTextOffset));
-    AppendProperty(PropertyValueRecord::Short(L"iRowType", p.iRowType));
-    AppendProperty(PropertyValueRecord::Short(L"iShow", p.iShow));
-    AppendProperty(PropertyValueRecord::Short(L"iDoRev", p.iDoRev));
-    AppendProperty(PropertyValueRecord::Short(L"iColumns", p.iColumns));
-    AppendProperty(PropertyValueRecord::Short(L"iHLineColor", p.iHLineColor));
-    AppendProperty(PropertyValueRecord::Short(L"iVLineColor", p.iVLineColor));
-    AppendProperty(PropertyValueRecord::Short(L"iBorderColor", p.iBorderColor));
-    AppendProperty(PropertyValueRecord::Short(L"iTextColor", p.iTextColor));
-    AppendProperty(PropertyValueRecord::Point(L"ptBase0", p.ptBase0));
-    AppendProperty(PropertyValueRecord::Point(L"ptBase1", p.ptBase1));
-    AppendProperty(PropertyValueRecord::Point(L"ptBase2", p.ptBase2));
-    AppendProperty(PropertyValueRecord::Point(L"ptBase3", p.ptBase3));
-    AppendProperty(PropertyValueRecord::Short(L"iFlagPos", p.iFlagPos));
-    AppendProperty(PropertyValueRecord::Short(L"iFlagCell", p.iFlagCell));
-    AppendProperty(PropertyValueRecord::Short(L"iXLineColor", p.iXLineColor));
-    AppendProperty(PropertyValueRecord::Text(L"sFlag", p.sFlag));
+    BeginKindList(kTableRowKind, p.ptBase0);
+    for (const ListField<TableRowParam>& field : kTableRowListFields) AppendProperty(field.RecordOf(p));
 }
 
 void CZRVDimEntity::ReadTableRowList() {
@@ -108,36 +91,8 @@ void CZRVDimEntity::ReadTableRowList() {
     p.sFlag.Empty();
     PropertyValueRecord record;
     if (!GetFirstProperty(record)) return;
-    while (GetNextProperty(record)) {
-        const CString& k = record.key;
-        auto is = [&k](const wchar_t* key) { return k.CompareNoCase(key) == 0; };
-        if (is(L"sDesignName")) p.sDesignName = record.textValue;
-        else if (is(L"sClassName")) p.sClassName = record.textValue;
-        else if (is(L"sTableName")) p.sTableName = record.textValue;
-        else if (is(L"sTextStyle")) p.sTextStyle = record.textValue;
-        else if (is(L"sColumnDetail")) p.sColumnDetail = record.textValue;
-        else if (is(L"dDrawingScale")) p.dDrawingScale = record.realValue;
-        else if (is(L"dRowHeight")) p.dRowHeight = record.realValue;
-        else if (is(L"dTextHeight")) p.dTextHeight = record.realValue;
-        else if (is(L"dTextDist")) p.dTextDist = record.realValue;
-        else if (is(L"dTextOffset")) p.dTextOffset = record.realValue;
-        else if (is(L"iRowType")) p.iRowType = record.shortValue;
-        else if (is(L"iShow")) p.iShow = record.shortValue;
-        else if (is(L"iDoRev")) p.iDoRev = record.shortValue;
-        else if (is(L"iColumns")) p.iColumns = record.shortValue;
-        else if (is(L"iHLineColor")) p.iHLineColor = record.shortValue;
-        else if (is(L"iVLineColor")) p.iVLineColor = record.shortValue;
-        else if (is(L"iBorderColor")) p.iBorderColor = record.shortValue;
-        else if (is(L"iTextColor")) p.iTextColor = record.shortValue;
-        else if (is(L"ptBase0")) p.ptBase0 = record.pointValue;
-        else if (is(L"ptBase1")) p.ptBase1 = record.pointValue;
-        else if (is(L"ptBase2")) p.ptBase2 = record.pointValue;
-        else if (is(L"ptBase3")) p.ptBase3 = record.pointValue;
-        else if (is(L"iFlagPos")) p.iFlagPos = record.shortValue;
-        else if (is(L"iFlagCell")) p.iFlagCell = record.shortValue;
-        else if (is(L"iXLineColor")) p.iXLineColor = record.shortValue;
-        else if (is(L"sFlag")) p.sFlag = record.textValue;
-    }
+    while (GetNextProperty(record))
+        if (const ListField<TableRowParam>* field = FindListField(kTableRowListFields, record.key)) field->Take(record, p);
     if (p.iXLineColor == 0) p.iXLineColor = p.iTextColor;
     RebuildTableRowCells();
 }

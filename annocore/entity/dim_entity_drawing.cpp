@@ -1,0 +1,68 @@
+// The annotation entity's drawing: world draw (refreshes the kind's block from the list;
+// draws only when the host saves proxy graphics, and then attaches the _ZRV_REG data),
+// viewport draw, the drawing into a given world draw on save, and the circle that
+// stands for a kind that is not listed.
+#include "annocore/entity/dim_entity.h"
+
+#include "annocore/entity/dim_draw_context.h"
+#include "annocore/entity/dim_kinds.h"
+#include "db/entlist/entity_lists.h"
+#include "gi/world_draw.h"
+
+namespace {
+constexpr const wchar_t* kProxyApplication = L"_ZRV_REG";
+constexpr double kUnknownKindRadius = 10.0;
+}  // namespace
+
+void CZRVDimEntity::SetUpContext(DimDrawContext& context, bool withLineWeight) const {
+    context.mode = kDrawDisplay;
+    context.colorIndex = static_cast<Adesk::Int16>(colorIndex());
+    context.linetypeId = linetypeId();
+    context.linetypeScale = linetypeScale();
+    if (withLineWeight) context.lineWeight = lineWeight();
+}
+
+Adesk::Boolean CZRVDimEntity::subWorldDraw(AcGiWorldDraw* mode) {
+    assertReadEnabled();
+    DimDrawContext context;
+    SetUpContext(context, true);
+    context.worldDraw = mode;
+    const DimKind* kind = Kind();
+    if (kind) (this->*kind->readList)();
+    if (mode->regenType() != kAcGiSaveWorldDrawForProxy) return Adesk::kFalse;
+    if (kind) (this->*kind->draw)(context);
+    AttachProxyXData();
+    return Adesk::kTrue;
+}
+
+// Proxy graphics carry the kind and the entry count as extended data, so that a reader
+// without the module still knows what the annotation was.
+void CZRVDimEntity::AttachProxyXData() {
+    resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, kProxyApplication, AcDb::kDxfXdAsciiString,
+                                  static_cast<const wchar_t*>(sEntityName), AcDb::kDxfXdInteger16,
+                                  GetPropertyCount(), 0);
+    acdbRegApp(kProxyApplication);
+    setXData(xdata);
+    acutRelRb(xdata);
+}
+
+void CZRVDimEntity::subViewportDraw(AcGiViewportDraw* mode) {
+    assertReadEnabled();
+    DimDrawContext context;
+    SetUpContext(context, true);
+    context.viewportDraw = mode;
+    if (const DimKind* kind = Kind()) (this->*kind->draw)(context);
+    else DrawUnknownKind(context);
+}
+
+void CZRVDimEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
+    assertReadEnabled();
+    DimDrawContext context;
+    SetUpContext(context, false);
+    context.worldDraw = mode;
+    if (const DimKind* kind = Kind()) (this->*kind->draw)(context);
+}
+
+void CZRVDimEntity::DrawUnknownKind(DimDrawContext& context) const {
+    context.DrawCircle(ptPosition, kUnknownKindRadius, 0);
+}

@@ -1,0 +1,50 @@
+// The fields of a kind's parameter block as its property list holds them: key and member,
+// in the order of the kind's list writer. One table per kind serves the writer (one group
+// per field) and the reader (each group set into the field of its key, keys compared
+// without case, from the record slot of the field's own type).
+#pragma once
+
+#include <initializer_list>
+
+#include "annocore/entity/property_value_record.h"
+#include "ge/point3d.h"
+#include "mfc/cstring.h"
+
+template <class Block>
+struct ListField {
+    const wchar_t* key;
+    CString Block::*text = nullptr;
+    int Block::*integer = nullptr;
+    double Block::*real = nullptr;
+    AcGePoint3d Block::*point = nullptr;
+
+    PropertyValueRecord RecordOf(const Block& block) const {
+        if (text) return PropertyValueRecord::Text(key, block.*text);
+        if (integer) return PropertyValueRecord::Short(key, block.*integer);
+        if (real) return PropertyValueRecord::Real(key, block.*real);
+        return PropertyValueRecord::Point(key, block.*point);
+    }
+    void Take(const PropertyValueRecord& record, Block& block) const {
+        if (text) block.*text = record.textValue;
+        else if (integer) block.*integer = record.shortValue;
+        else if (real) block.*real = record.realValue;
+        else block.*point = record.pointValue;
+    }
+};
+
+template <class Block> ListField<Block> TextField(const wchar_t* key, CString Block::*m) { return {key, m}; }
+template <class Block> ListField<Block> IntField(const wchar_t* key, int Block::*m) { return {key, nullptr, m}; }
+template <class Block> ListField<Block> RealField(const wchar_t* key, double Block::*m) {
+    return {key, nullptr, nullptr, m};
+}
+template <class Block> ListField<Block> PointField(const wchar_t* key, AcGePoint3d Block::*m) {
+    return {key, nullptr, nullptr, nullptr, m};
+}
+
+// The field of the key (without case) in the table, or null.
+template <class Block, size_t N>
+const ListField<Block>* FindListField(const ListField<Block> (&fields)[N], const CString& key) {
+    for (const ListField<Block>& f : fields)
+        if (key.CompareNoCase(f.key) == 0) return &f;
+    return nullptr;
+}
