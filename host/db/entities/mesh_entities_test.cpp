@@ -1,7 +1,8 @@
 // Polyface and polygon meshes: vertices before faces, face numbers within the vertices,
 // only visible edges drawn, grid lines closed where the mesh is, extents and transforms
 // through the vertices, and both meshes back from the stand-in's drawing file and from
-// a DXF file with every setting.
+// a DXF file with every setting; a face or vertex out of place in a file is left out
+// and named.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,8 @@
 #include "db/entities/entities.h"
 #include "db/entities/entity_test_support.h"
 #include "db/db_stub.h"
+#include "db/files/drawing_file_io.h"
+#include "db/files/dxf_file.h"
 #include "gi/entity_picking.h"
 #include "win/test_folder.h"
 
@@ -185,6 +188,33 @@ TEST_F(Meshes, MeshesComeBackFromDrawingFilesAndDxfFiles) {
         EXPECT_TRUE(nearPoint(backGrid->points()[11], AcGePoint3d(12, 3, 3)));
         backGrid->close();
     }
+}
+
+TEST_F(Meshes, FacesAndVerticesOutOfPlaceInADxfFileAreLeftOutAndNamed) {
+    // Three vertices, a good face, a face naming vertex 9, then a vertex after the faces.
+    std::string dxf = "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n";
+    for (const char* x : {"0", "1", "1"})
+        dxf += std::string("0\nVERTEX\n8\n0\n10\n") + x + "\n20\n" + x + "\n30\n0\n70\n192\n";
+    dxf += "0\nVERTEX\n8\n0\n70\n128\n71\n1\n72\n2\n73\n-3\n";
+    dxf += "0\nVERTEX\n8\n0\n70\n128\n71\n1\n72\n9\n73\n3\n";
+    dxf += "0\nVERTEX\n8\n0\n10\n5\n20\n5\n30\n0\n70\n192\n";
+    dxf += "0\nSEQEND\n8\n0\n0\nENDSEC\n0\nEOF\n";
+
+    AcDbDatabase read(false, true);
+    EXPECT_EQ(hostReadDxfText(&read, dxf), Acad::eDxfPartiallyRead);
+    const std::wstring problem = hostDrawingFileProblem();
+    EXPECT_NE(problem.find(L"a face names a vertex the mesh does not have"), std::wstring::npos) << problem.c_str();
+    EXPECT_NE(problem.find(L"a mesh vertex after the mesh's faces"), std::wstring::npos) << problem.c_str();
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, read.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(space->hostEntityIds().size(), 1u);
+    AcDbPolyFaceMesh* mesh = nullptr;
+    ASSERT_EQ(acdbOpenObject(mesh, space->hostEntityIds()[0], AcDb::kForRead), Acad::eOk);
+    space->close();
+    EXPECT_EQ(mesh->numVertices(), 3);
+    EXPECT_EQ(mesh->numFaces(), 1);
+    EXPECT_EQ(faceCorners(*mesh), (std::vector<std::array<Adesk::Int16, 4>>{{1, 2, -3, 0}}));
+    mesh->close();
 }
 
 }  // namespace

@@ -30,18 +30,6 @@ const Layout<AcDbPolyFaceMeshVertex>& AcDbPolyFaceMeshVertex::dxfLayout() {
     return layout;
 }
 
-Acad::ErrorStatus AcDbPolyFaceMeshVertex::setPosition(const AcGePoint3d& position) {
-    assertWriteEnabled();
-    m_position = position;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbPolyFaceMeshVertex::subTransformBy(const AcGeMatrix3d& xform) {
-    assertWriteEnabled();
-    m_position.transformBy(xform);
-    return Acad::eOk;
-}
-
 DXFTABLE_DEFINE_DWG_FILING(AcDbPolyFaceMeshVertex, AcDbVertex)
 DXFTABLE_DEFINE_DXF_OUT(AcDbPolyFaceMeshVertex, AcDbVertex)
 MESH_VERTEX_DXF_IN(AcDbPolyFaceMeshVertex, 128 | 64)
@@ -124,25 +112,6 @@ const Layout<AcDbPolygonMeshVertex>& AcDbPolygonMeshVertex::dxfLayout() {
         {L"AcDbPolygonMeshVertex", {{10, &AcDbPolygonMeshVertex::m_position}, {70, &AcDbPolygonMeshVertex::m_flags}}},
     };
     return layout;
-}
-
-AcDb::Vertex3dType AcDbPolygonMeshVertex::vertexType() const {
-    assertReadEnabled();
-    if (m_flags & 16) return AcDb::k3dControlVertex;
-    if (m_flags & 8) return AcDb::k3dFitVertex;
-    return AcDb::k3dSimpleVertex;
-}
-
-Acad::ErrorStatus AcDbPolygonMeshVertex::setPosition(const AcGePoint3d& position) {
-    assertWriteEnabled();
-    m_position = position;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbPolygonMeshVertex::subTransformBy(const AcGeMatrix3d& xform) {
-    assertWriteEnabled();
-    m_position.transformBy(xform);
-    return Acad::eOk;
 }
 
 DXFTABLE_DEFINE_DWG_FILING(AcDbPolygonMeshVertex, AcDbVertex)

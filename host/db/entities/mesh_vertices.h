@@ -13,28 +13,18 @@
 #include "db/entities/dxf_group_table.h"
 #include "db/entities/vertex.h"
 
-class HOST_API AcDbPolyFaceMeshVertex : public AcDbVertex {
+class HOST_API AcDbPolyFaceMeshVertex : public WorldPointVertex {
 public:
     ACRX_DECLARE_MEMBERS(AcDbPolyFaceMeshVertex);
 
-    AcDbPolyFaceMeshVertex() = default;
-    explicit AcDbPolyFaceMeshVertex(const AcGePoint3d& position) : m_position(position) {}
-
-    AcGePoint3d position() const { assertReadEnabled(); return m_position; }
-    Acad::ErrorStatus setPosition(const AcGePoint3d& position);
+    AcDbPolyFaceMeshVertex() : AcDbPolyFaceMeshVertex(AcGePoint3d::kOrigin) {}
+    explicit AcDbPolyFaceMeshVertex(const AcGePoint3d& position) : WorldPointVertex(position, 128 | 64) {}
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
     static const dxftable::Layout<AcDbPolyFaceMeshVertex>& dxfLayout();
-
-protected:
-    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-
-private:
-    AcGePoint3d m_position;
-    Adesk::Int16 m_flags = 128 | 64;
 };
 
 class HOST_API AcDbFaceRecord : public AcDbVertex {
@@ -77,27 +67,16 @@ private:
     Adesk::Int16 m_vtx0 = 0, m_vtx1 = 0, m_vtx2 = 0, m_vtx3 = 0;
 };
 
-class HOST_API AcDbPolygonMeshVertex : public AcDbVertex {
+class HOST_API AcDbPolygonMeshVertex : public WorldPointVertex {
 public:
     ACRX_DECLARE_MEMBERS(AcDbPolygonMeshVertex);
 
-    AcDbPolygonMeshVertex() = default;
-    explicit AcDbPolygonMeshVertex(const AcGePoint3d& position) : m_position(position) {}
-
-    AcDb::Vertex3dType vertexType() const;
-    AcGePoint3d position() const { assertReadEnabled(); return m_position; }
-    Acad::ErrorStatus setPosition(const AcGePoint3d& position);
+    AcDbPolygonMeshVertex() : AcDbPolygonMeshVertex(AcGePoint3d::kOrigin) {}
+    explicit AcDbPolygonMeshVertex(const AcGePoint3d& position) : WorldPointVertex(position, 64) {}
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
     static const dxftable::Layout<AcDbPolygonMeshVertex>& dxfLayout();
-
-protected:
-    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-
-private:
-    AcGePoint3d m_position;
-    Adesk::Int16 m_flags = 64;
 };

@@ -28,7 +28,7 @@ public:
 
     // The vertex points in order (vertex number n is points[n - 1]) and the faces'
     // visible edges between them.
-    std::vector<AcGePoint3d> points() const;
+    std::vector<AcGePoint3d> points() const override;
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> visibleEdges() const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -40,7 +40,6 @@ public:
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
 private:
     Adesk::Int16 m_flags = 64;

@@ -128,15 +128,6 @@ Adesk::Boolean AcDbPolygonMesh::subWorldDraw(AcGiWorldDraw* mode) {
     return Adesk::kTrue;
 }
 
-Acad::ErrorStatus AcDbPolygonMesh::subGetGeomExtents(AcDbExtents& extents) const {
-    assertReadEnabled();
-    const std::vector<AcGePoint3d> p = points();
-    if (p.empty()) return Acad::eInvalidExtents;
-    extents.set(p.front(), p.front());
-    for (const AcGePoint3d& q : p) extents.addPoint(q);
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbPolygonMesh::dxfOutFields(AcDbDxfFiler* filer) const {
     Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
     if (es != Acad::eOk) return es;

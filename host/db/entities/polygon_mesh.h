@@ -47,7 +47,7 @@ public:
     Acad::ErrorStatus appendVertex(AcDbPolygonMeshVertex* vertex);
     Acad::ErrorStatus appendVertex(AcDbObjectId& id, AcDbPolygonMeshVertex* vertex);
     // The grid's points in order (fit points of a fitted surface left out).
-    std::vector<AcGePoint3d> points() const;
+    std::vector<AcGePoint3d> points() const override;
     // The grid's lines: each M row, then each N column, as point runs (the first point
     // again at the end of a closed one). None when the mesh has fewer points than M x N.
     std::vector<std::vector<AcGePoint3d>> gridLines() const;
@@ -62,7 +62,6 @@ public:
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
 private:
     Acad::ErrorStatus setFlag(Adesk::Int16 bit, bool on);

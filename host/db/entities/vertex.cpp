@@ -78,20 +78,20 @@ const Layout<AcDb3dPolylineVertex>& AcDb3dPolylineVertex::dxfLayout() {
     return layout;
 }
 
-AcDb::Vertex3dType AcDb3dPolylineVertex::vertexType() const {
+AcDb::Vertex3dType WorldPointVertex::vertexType() const {
     assertReadEnabled();
     if (m_flags & 16) return AcDb::k3dControlVertex;
     if (m_flags & 8) return AcDb::k3dFitVertex;
     return AcDb::k3dSimpleVertex;
 }
 
-Acad::ErrorStatus AcDb3dPolylineVertex::setPosition(const AcGePoint3d& position) {
+Acad::ErrorStatus WorldPointVertex::setPosition(const AcGePoint3d& position) {
     assertWriteEnabled();
     m_position = position;
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb3dPolylineVertex::subTransformBy(const AcGeMatrix3d& xform) {
+Acad::ErrorStatus WorldPointVertex::subTransformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     m_position.transformBy(xform);
     return Acad::eOk;

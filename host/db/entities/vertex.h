@@ -64,27 +64,33 @@ private:
     double m_tangent = 0.0;
 };
 
-class HOST_API AcDb3dPolylineVertex : public AcDbVertex {
+// A vertex that is a world point with its flags (group 70): the 3D polyline's and the
+// meshes' vertices. kindBits: the flags every vertex of the kind has.
+class HOST_API WorldPointVertex : public AcDbVertex {
 public:
-    ACRX_DECLARE_MEMBERS(AcDb3dPolylineVertex);
-
-    AcDb3dPolylineVertex() = default;
-    explicit AcDb3dPolylineVertex(const AcGePoint3d& position) : m_position(position) {}
-
+    // 16: a control point of a fitted curve or surface, 8: a point fitted to them.
     AcDb::Vertex3dType vertexType() const;
     AcGePoint3d position() const { assertReadEnabled(); return m_position; }
     Acad::ErrorStatus setPosition(const AcGePoint3d& position);
+
+protected:
+    WorldPointVertex(const AcGePoint3d& position, Adesk::Int16 kindBits) : m_position(position), m_flags(kindBits) {}
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+
+    AcGePoint3d m_position;
+    Adesk::Int16 m_flags;
+};
+
+class HOST_API AcDb3dPolylineVertex : public WorldPointVertex {
+public:
+    ACRX_DECLARE_MEMBERS(AcDb3dPolylineVertex);
+
+    AcDb3dPolylineVertex() : AcDb3dPolylineVertex(AcGePoint3d::kOrigin) {}
+    explicit AcDb3dPolylineVertex(const AcGePoint3d& position) : WorldPointVertex(position, 32) {}
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
     static const dxftable::Layout<AcDb3dPolylineVertex>& dxfLayout();
-
-protected:
-    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-
-private:
-    AcGePoint3d m_position;
-    Adesk::Int16 m_flags = 32;
 };

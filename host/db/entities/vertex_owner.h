@@ -1,9 +1,13 @@
 // VertexOwner: what an entity that owns VERTEX sub-entities and their SEQEND (the
 // polyface and polygon meshes) does with them: it lists their ids for the entity walk,
 // gives them the properties set on it, takes them along when it is erased, copied or
-// moved, and adds the pending ones to its database when it closes.
+// moved, adds the pending ones to its database when it closes, and has their points'
+// extents.
 #pragma once
 
+#include <vector>
+
+#include "db/entities/entity_base.h"
 #include "db/entities/owned_subentities.h"
 
 template <class Base>
@@ -23,6 +27,8 @@ public:
         this->assertReadEnabled();
         return m_vertices.newIterator();
     }
+    // The vertices' points in order.
+    virtual std::vector<AcGePoint3d> points() const = 0;
 
 protected:
     Acad::ErrorStatus subClose() override {
@@ -44,6 +50,14 @@ protected:
             if (es != Acad::eOk) result = es;
         });
         return result;
+    }
+    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override {
+        this->assertReadEnabled();
+        const std::vector<AcGePoint3d> p = points();
+        if (p.empty()) return Acad::eInvalidExtents;
+        extents.set(p.front(), p.front());
+        for (const AcGePoint3d& q : p) extents.addPoint(q);
+        return Acad::eOk;
     }
     // Appends a vertex of this entity with the entity's properties.
     Acad::ErrorStatus appendOwned(AcDbEntity* vertex, AcDbObjectId* id) {

@@ -710,7 +710,7 @@ private:
                     if (sub->objectId().isValid()) sub->hostForceClose();
                 } else {
                     // A face naming a vertex the mesh lacks, a vertex after the faces.
-                    noteProblem(r, L"is left out: " + std::wstring(acadErrorStatusText(es)));
+                    noteProblem(r, L"is left out: " + hostErrorStatusWithMeaning(es));
                     delete sub;
                 }
                 continue;
