@@ -4,9 +4,6 @@
 // the drawing gets only what was valid.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "ads/sysvars.h"
@@ -14,6 +11,7 @@
 #include "db/db.h"
 #include "db/db_stub.h"
 #include "db/entities/entities.h"
+#include "db/testing/regression_inputs.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "win/code_pages.h"
@@ -21,15 +19,12 @@
 namespace {
 
 TEST(ScriptHostileInput, NumbersBeyondRangeAreRefusedAtPrompts) {
-    const char* source = std::getenv("SUITE_SOURCE_DIR");
-    std::ifstream in(std::string(source ? source : ".") + "/fuzz/regressions/script/numbers-beyond-range.scr");
-    std::stringstream script;
-    script << in.rdbuf();
-    ASSERT_FALSE(script.str().empty());
+    const std::string script = fuzzRegressionInput("script", "numbers-beyond-range.scr");
+    ASSERT_FALSE(script.empty());
 
     acDocManager->destroyAllDocuments();
     AcApDocument* doc = acDocManager->createDocument(L"Numbers.dwg");
-    const ScriptRunResult result = runScript(winUtf8ToWide(script.str()), nullptr);
+    const ScriptRunResult result = runScript(winUtf8ToWide(script), nullptr);
     const std::string transcript = winWideToUtf8(currentTranscript().text());
     for (const char* refusal : {"1e380,0\nInvalid point.", "1e400\nRequires numeric distance", "Invalid color.",
                                 "Invalid lineweight.", "; error: bad argument value: 1.0e+300"}) {

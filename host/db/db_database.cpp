@@ -243,43 +243,54 @@ AcDbObjectId addRecord(AcDbObjectId tableId, const ACHAR* name, Fill fill) {
 }
 }  // namespace
 
-void AcDbDatabase::hostBuildDefaultDrawing() {
+void AcDbDatabase::hostBuildDefaultDrawing() { hostAddMissingStandardParts(true); }
+
+void AcDbDatabase::hostAddMissingStandardParts(bool namedObjects) {
     m_undo->suspend();
-    m_blockTable = addTable<AcDbBlockTable>(this, AcDbObjectId());
-    m_layerTable = addTable<AcDbLayerTable>(this, AcDbObjectId());
-    m_linetypeTable = addTable<AcDbLinetypeTable>(this, AcDbObjectId());
-    m_textStyleTable = addTable<AcDbTextStyleTable>(this, AcDbObjectId());
-    m_dimStyleTable = addTable<AcDbDimStyleTable>(this, AcDbObjectId());
-    m_ucsTable = addTable<AcDbUCSTable>(this, AcDbObjectId());
-    m_viewTable = addTable<AcDbViewTable>(this, AcDbObjectId());
-    m_viewportTable = addTable<AcDbViewportTable>(this, AcDbObjectId());
-    m_regAppTable = addTable<AcDbRegAppTable>(this, AcDbObjectId());
+    auto table = [this](AcDbObjectId& id, auto made) {
+        if (id.isNull()) id = made(this, AcDbObjectId());
+    };
+    table(m_blockTable, addTable<AcDbBlockTable>);
+    table(m_layerTable, addTable<AcDbLayerTable>);
+    table(m_linetypeTable, addTable<AcDbLinetypeTable>);
+    table(m_textStyleTable, addTable<AcDbTextStyleTable>);
+    table(m_dimStyleTable, addTable<AcDbDimStyleTable>);
+    table(m_ucsTable, addTable<AcDbUCSTable>);
+    table(m_viewTable, addTable<AcDbViewTable>);
+    table(m_viewportTable, addTable<AcDbViewportTable>);
+    table(m_regAppTable, addTable<AcDbRegAppTable>);
 
-    auto* nod = new AcDbDictionary();
-    addAcDbObject(m_namedObjects, nod);
-    auto* groups = new AcDbDictionary();
-    AcDbObjectId groupsId;
-    nod->setAt(ACDB_GROUP_DICTIONARY, groups, groupsId);
-    groups->close();
-    nod->close();
+    if (namedObjects && m_namedObjects.isNull()) {
+        auto* nod = new AcDbDictionary();
+        addAcDbObject(m_namedObjects, nod);
+        auto* groups = new AcDbDictionary();
+        AcDbObjectId groupsId;
+        nod->setAt(ACDB_GROUP_DICTIONARY, groups, groupsId);
+        groups->close();
+        nod->close();
+    }
 
+    // The records every drawing has, where the drawing lacks them.
+    auto record = [](AcDbObjectId tableId, const ACHAR* name, auto made) {
+        if (hostFindRecordId(tableId, name).isNull()) made(tableId, name);
+    };
     auto none = [](auto*) {};
-    m_byBlockLinetype = addRecord<AcDbLinetypeTableRecord>(m_linetypeTable, L"ByBlock", none);
-    m_byLayerLinetype = addRecord<AcDbLinetypeTableRecord>(m_linetypeTable, L"ByLayer", none);
-    m_continuousLinetype = addRecord<AcDbLinetypeTableRecord>(m_linetypeTable, L"Continuous",
-                                                              [](AcDbLinetypeTableRecord* r) { r->setComments(L"Solid line"); });
-    AcDbObjectId continuous = m_continuousLinetype;
-    m_layerZero = addRecord<AcDbLayerTableRecord>(m_layerTable, L"0", [continuous](AcDbLayerTableRecord* r) {
-        r->setLinetypeObjectId(continuous);
+    record(m_linetypeTable, L"ByBlock", [&](AcDbObjectId t, const ACHAR* n) { addRecord<AcDbLinetypeTableRecord>(t, n, none); });
+    record(m_linetypeTable, L"ByLayer", [&](AcDbObjectId t, const ACHAR* n) { addRecord<AcDbLinetypeTableRecord>(t, n, none); });
+    record(m_linetypeTable, L"Continuous", [&](AcDbObjectId t, const ACHAR* n) {
+        addRecord<AcDbLinetypeTableRecord>(t, n, [](AcDbLinetypeTableRecord* r) { r->setComments(L"Solid line"); });
     });
-    m_textstyle = addRecord<AcDbTextStyleTableRecord>(m_textStyleTable, L"Standard", none);
-    m_dimstyle = addRecord<AcDbDimStyleTableRecord>(m_dimStyleTable, L"Standard", none);
-    addRecord<AcDbRegAppTableRecord>(m_regAppTable, L"ACAD", none);
-    addRecord<AcDbViewportTableRecord>(m_viewportTable, L"*Active", none);
-    m_modelSpace = addRecord<AcDbBlockTableRecord>(m_blockTable, ACDB_MODEL_SPACE, none);
-    m_paperSpace = addRecord<AcDbBlockTableRecord>(m_blockTable, ACDB_PAPER_SPACE, none);
-    m_clayer = m_layerZero;
-    m_celtype = m_byLayerLinetype;
+    const AcDbObjectId continuous = hostFindRecordId(m_linetypeTable, L"Continuous");
+    record(m_layerTable, L"0", [&](AcDbObjectId t, const ACHAR* n) {
+        addRecord<AcDbLayerTableRecord>(t, n, [continuous](AcDbLayerTableRecord* r) { r->setLinetypeObjectId(continuous); });
+    });
+    record(m_textStyleTable, L"Standard", [&](AcDbObjectId t, const ACHAR* n) { addRecord<AcDbTextStyleTableRecord>(t, n, none); });
+    record(m_dimStyleTable, L"Standard", [&](AcDbObjectId t, const ACHAR* n) { addRecord<AcDbDimStyleTableRecord>(t, n, none); });
+    record(m_regAppTable, L"ACAD", [&](AcDbObjectId t, const ACHAR* n) { addRecord<AcDbRegAppTableRecord>(t, n, none); });
+    record(m_viewportTable, L"*Active", [&](AcDbObjectId t, const ACHAR* n) { addRecord<AcDbViewportTableRecord>(t, n, none); });
+    record(m_blockTable, ACDB_MODEL_SPACE, [&](AcDbObjectId t, const ACHAR* n) { addRecord<AcDbBlockTableRecord>(t, n, none); });
+    record(m_blockTable, ACDB_PAPER_SPACE, [&](AcDbObjectId t, const ACHAR* n) { addRecord<AcDbBlockTableRecord>(t, n, none); });
+    hostSetStandardIds();
     m_undo->resume();
 }
 

@@ -208,6 +208,11 @@ public:
     }
     void hostClear();  // drops every object (before a file is read into it)
     void hostBuildDefaultDrawing();
+    // Adds the tables and the records every drawing has (layer 0, the linetypes ByBlock,
+    // ByLayer and Continuous, the Standard text and dimension styles, model and paper
+    // space ...) where the drawing lacks them, as after reading a file that left them out;
+    // the named-objects dictionary too when asked.
+    void hostAddMissingStandardParts(bool namedObjects);
     void hostSetTableIds(const std::map<std::wstring, AcDbObjectId>& ids);
     void hostSetStandardIds();  // finds layer 0, the standard linetypes, model/paper space
     AcDbObjectId hostTableIdOf(const ACHAR* tableName) const;  // "LAYER", "BLOCK_RECORD", ...

@@ -2,6 +2,8 @@
 #include "db/filers/dwg_tape_filer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -311,6 +313,8 @@ bool readSerializedValue(const std::string& data, size_t& pos, TapeByteForm form
         const int n = wide ? 3 : realCount(type);
         for (int k = 0; k < n; ++k)
             if (!get(data, pos, reals[k])) return false;
+        // No object holds a number that is not finite: the file is damaged.
+        if (!std::isfinite(reals[0]) || !std::isfinite(reals[1]) || !std::isfinite(reals[2])) return false;
         if (v) std::copy(reals, reals + 3, v->reals);
         return true;
     }
@@ -349,6 +353,17 @@ bool readSerializedValue(const std::string& data, size_t& pos, TapeByteForm form
             uint64_t packed = 0;
             if (!getVarint(data, pos, packed)) return false;
             integer = unzigzag(packed);
+        }
+        // An integer beyond the width of its type is damage too.
+        switch (type) {
+        case TapeValueType::Bool: if (integer < 0 || integer > 1) return false; break;
+        case TapeValueType::Int8: if (integer < INT8_MIN || integer > INT8_MAX) return false; break;
+        case TapeValueType::UInt8: if (integer < 0 || integer > UINT8_MAX) return false; break;
+        case TapeValueType::Int16: if (integer < INT16_MIN || integer > INT16_MAX) return false; break;
+        case TapeValueType::UInt16: if (integer < 0 || integer > UINT16_MAX) return false; break;
+        case TapeValueType::Int32: if (integer < INT32_MIN || integer > INT32_MAX) return false; break;
+        case TapeValueType::UInt32: if (integer < 0 || integer > UINT32_MAX) return false; break;
+        default: break;
         }
         if (v) v->integer = integer;
         return true;

@@ -3,9 +3,6 @@
 // object is missing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "db/db.h"
@@ -15,17 +12,12 @@
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
 #include "db/tables/symbol_table.h"
+#include "db/testing/regression_inputs.h"
 #include "win/code_pages.h"
 
 namespace {
 
-std::string regressionInput(const std::string& name) {
-    const char* source = std::getenv("SUITE_SOURCE_DIR");
-    std::ifstream in(std::string(source ? source : ".") + "/fuzz/regressions/drawing/" + name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string regressionInput(const std::string& name) { return fuzzRegressionInput("drawing", name); }
 
 TEST(DrawingFileHostileInput, ATableListingARecordTheFileLacksIsRefused) {
     const std::string bytes = regressionInput("table-lists-a-record-that-is-not-there.dwg");
@@ -41,7 +33,8 @@ TEST(DrawingFileHostileInput, ATableListingARecordTheFileLacksIsRefused) {
 TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
     for (const char* name : {"polyline-declares-huge-vertex-count.dwg", "proxy-declares-huge-size.dwg",
                              "proxy-kept-text-ends-the-file.dwg", "dimstyle-setting-code-0.dwg",
-                             "block-record-no-table-lists.dwg", "reference-to-a-block-not-in-the-file.dwg"}) {
+                             "block-record-no-table-lists.dwg", "reference-to-a-block-not-in-the-file.dwg",
+                             "number-not-finite.dwg", "integer-beyond-its-width.dwg"}) {
         const std::string bytes = regressionInput(name);
         ASSERT_FALSE(bytes.empty()) << name;
         AcDbDatabase db(false);

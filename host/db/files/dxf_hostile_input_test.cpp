@@ -3,9 +3,6 @@
 // it is checked.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "db/db.h"
@@ -14,19 +11,14 @@
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
 #include "db/resident_records.h"
+#include "db/testing/regression_inputs.h"
 #include "gi/render_database.h"
 #include "rx/rx_class.h"
 #include "win/code_pages.h"
 
 namespace {
 
-std::string regressionInput(const std::string& name) {
-    const char* source = std::getenv("SUITE_SOURCE_DIR");
-    std::ifstream in(std::string(source ? source : ".") + "/fuzz/regressions/dxf/" + name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string regressionInput(const std::string& name) { return fuzzRegressionInput("dxf", name); }
 
 class DxfHostileInput : public ::testing::Test {
 protected:
@@ -165,6 +157,29 @@ TEST_F(DxfHostileInput, RecordsOutsideTheirOwnTableAreLeftOut) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(std::wstring(hostRecordName(line->layerId(), L"")), L"EDGES");
     EXPECT_TRUE(hostFindRecordId(db->layerTableId(), L"SECOND").isNull());
+}
+
+// Table records among entities, entities among objects and a record that names a class of
+// the host under another DXF name are left out; a file without a LAYER table gets one with
+// layer 0, and the layers its entities name.
+TEST_F(DxfHostileInput, RecordsOutsideTheirSectionAreLeftOutAndMissingTablesAreMade) {
+    ASSERT_EQ(read("records-outside-their-section.dxf"), Acad::eDxfPartiallyRead);
+    EXPECT_EQ(modelSpaceClasses(), std::vector<std::wstring>{L"AcDbLine"});
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    for (const char* named : {"line 5: the LAYER record is left out: it is not an entity",
+                              "line 31: the AcDbAlignedDimension record is left out",
+                              "line 53: the LINE record is left out: it does not belong in the OBJECTS section"}) {
+        EXPECT_NE(problem.find(named), std::string::npos) << named << " in " << problem;
+    }
+    EXPECT_TRUE(hostFindRecordId(db->layerTableId(), L"STRAY").isNull());
+
+    ASSERT_EQ(read("tables-without-a-layer-table.dxf"), Acad::eOk);
+    EXPECT_FALSE(db->layerZero().isNull());
+    EXPECT_FALSE(hostFindRecordId(db->layerTableId(), L"EDGES").isNull());
+    EXPECT_FALSE(db->continuousLinetype().isNull());
+    EXPECT_EQ(modelSpaceClasses(), (std::vector<std::wstring>{L"AcDbLine", L"AcDbLine"}));
+    AcDbDatabase back(false);
+    EXPECT_EQ(hostReadDxfText(&back, hostDxfText(db)), Acad::eOk);
 }
 
 TEST_F(DxfHostileInput, ABlockInsertsABlockDefinedLaterInTheFile) {

@@ -392,6 +392,8 @@ public:
             }
         if (tables) readTables();
         ensureBlockTableAndDictionary();
+        // A file may leave out tables or standard records that entities name.
+        m_db->hostAddMissingStandardParts(false);
         m_tables = hostProxyGraphicsTables(m_db);
         readBlocks();
         readEntities(m_records["ENTITIES"], m_db->modelSpaceId());
@@ -451,6 +453,12 @@ private:
     // draws its proxy graphics.
     AcDbObject* makeProxy(Record& r) {
         const DeclaredClass declared = declaredClassOf(r);
+        // A record kept for a class that is not loaded: a class the host has under another
+        // DXF name cannot be it (the record would not read as that class later).
+        if (AcRxClass* known = acrxFindClass(declared.className.c_str()); known && known != AcDbProxyEntity::desc()) {
+            noteProblem(r, L"is left out: it names the class " + declared.className + L" under another DXF name");
+            return nullptr;
+        }
         auto* proxy = new AcDbProxyEntity();
         if (m_db->hostAddAt(r.stub, proxy) != Acad::eOk) {
             delete proxy;
@@ -727,7 +735,12 @@ private:
             }
             auto* entity = AcDbEntity::cast(object);
             if (!entity) {
-                if (object) object->hostForceClose();
+                if (object) {
+                    // A table record or other object among entities is left out.
+                    noteProblem(r, L"is left out: it is not an entity");
+                    object->erase();
+                    object->hostForceClose();
+                }
                 continue;
             }
             if (complex) complex->hostForceClose();
@@ -832,6 +845,12 @@ private:
         for (Record& r : records) {
             ReleaseAtEnd release{r};
             AcRxClass* cls = winEqualNoCase(r.type(), L"ACAD_PROXY_OBJECT") ? nullptr : classForDxfName(r.type());
+            // Entities, tables and their records have sections of their own.
+            if (cls && (cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbSymbolTable::desc()) ||
+                        cls->isDerivedFrom(AcDbSymbolTableRecord::desc()))) {
+                noteProblem(r, L"is left out: it does not belong in the OBJECTS section");
+                continue;
+            }
             AcDbObject* object = cls ? make(cls, r) : makeProxyObject(r);
             if (!object) continue;
             readInto(object, r);
