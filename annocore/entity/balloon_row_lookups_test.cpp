@@ -19,7 +19,8 @@ protected:
         AnnoLibraryTest::TearDown();
         CZRVDimEntity::gpDesc = nullptr;
     }
-    static AcDbObjectId addBalloon(const wchar_t* className, const wchar_t* detail, AcGePoint3d at) {
+    static AcDbObjectId addBalloon(const wchar_t* className, const wchar_t* detail, AcGePoint3d at,
+                                   const ACHAR* space = L"*Model_Space") {
         auto* e = new CZRVDimEntity();
         DoRevParam p;
         p.sClassName = className;
@@ -28,7 +29,7 @@ protected:
         p.ptBase0 = at;
         p.ptBase1 = at + AcGeVector3d(10, 10, 0);
         e->SetDoRevParam(p);
-        return add(e);
+        return add(e, space);
     }
     static AcDbObjectId addRow(const wchar_t* className, int number, int show, AcGePoint3d at, double width = 40) {
         auto* e = new CZRVDimEntity();
@@ -82,11 +83,15 @@ TEST_F(LookupTest, OneFrameSearchesAllOfModelSpace) {
 TEST_F(LookupTest, WholeDrawingSelectionsTakeAnnotationsOnly) {
     add(new AcDbText(AcGePoint3d(0, 0, 0), L"_ZRV_REG_DOREV", AcDbObjectId::kNull, 2.5, 0.0));
     const AcDbObjectId balloon = addBalloon(L"A", L"{1|0}", AcGePoint3d(0, 0, 0));
+    const AcDbObjectId onPaper = addBalloon(L"A", L"{1|0}", AcGePoint3d(0, 0, 0), L"*Paper_Space");
     const AcDbObjectIdArray balloons = CollectDoRevIds();
-    ASSERT_EQ(balloons.length(), 1);
-    EXPECT_EQ(balloons[0], balloon);
+    ASSERT_EQ(balloons.length(), 2);
+    EXPECT_TRUE((balloons[0] == balloon && balloons[1] == onPaper) || (balloons[0] == onPaper && balloons[1] == balloon));
     AcGePoint3dArray points;
-    EXPECT_EQ(CollectDoRevBasePoints(points), 1);
+    EXPECT_EQ(CollectDoRevBasePoints(points), 1) << "model space only";
+    AcDbObjectIdArray ids;
+    CUIntArray indices;
+    EXPECT_EQ(FindDoRevByNumber(AcGePoint3d(), 1, L"A", ids, indices), 1);
     EXPECT_EQ(points[0], AcGePoint3d(10, 10, 0));
 }
 

@@ -698,12 +698,17 @@ private:
 
     void appendEntities(std::vector<Record>& records, size_t from, size_t to, AcDbObjectId defaultOwner) {
         AcDbEntity* complex = nullptr;
+        // A complex entity is closed as a command closes it, so that it has its SEQEND even
+        // when the file gives it no vertices (other readers need the SEQEND after 66 = 1).
+        auto endComplex = [&complex] {
+            if (complex) complex->close();
+            complex = nullptr;
+        };
         for (size_t i = from; i < to; ++i) {
             Record& r = records[i];
             ReleaseAtEnd release{r};
             if (winEqualNoCase(r.type(), L"SEQEND")) {
-                if (complex) complex->hostForceClose();
-                complex = nullptr;
+                endComplex();
                 continue;
             }
             int flags = 0;
@@ -754,8 +759,7 @@ private:
                 }
                 continue;
             }
-            if (complex) complex->hostForceClose();
-            complex = nullptr;
+            endComplex();
             AcDbObjectId owner = defaultOwner;
             bool follows = false;
             for (const DxfGroup& g : r.groups()) {
@@ -778,7 +782,7 @@ private:
             if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type(), L"POLYLINE"))) complex = entity;
             else entity->hostForceClose();
         }
-        if (complex) complex->hostForceClose();
+        endComplex();
     }
 
     static AcRxClass* classForType(const std::wstring& type, int flags, const Record& r) {
