@@ -253,7 +253,11 @@ bool isPointX(int code) {
 class Decoder {
 public:
     explicit Decoder(bool utf8) : m_utf8(utf8) {}
-    std::wstring text(std::string_view bytes) const { return m_utf8 ? winUtf8ToWide(bytes) : winAnsiToWide(bytes); }
+    // Text ends at a NUL byte, as every user of the text (C strings) sees it.
+    std::wstring text(std::string_view bytes) const {
+        bytes = bytes.substr(0, bytes.find('\0'));
+        return m_utf8 ? winUtf8ToWide(bytes) : winAnsiToWide(bytes);
+    }
 
     // The raw groups from..to as typed groups (points joined from their x, y, z).
     std::vector<DxfGroup> groups(const std::vector<RawGroup>& raw, size_t from, size_t to) const {
@@ -457,6 +461,13 @@ private:
         // DXF name cannot be it (the record would not read as that class later).
         if (AcRxClass* known = acrxFindClass(declared.className.c_str()); known && known != AcDbProxyEntity::desc()) {
             noteProblem(r, L"is left out: it names the class " + declared.className + L" under another DXF name");
+            return nullptr;
+        }
+        // Nor can it go back into a file under the DXF name of a host class.
+        if (!declared.dxfName.empty() && !winEqualNoCase(declared.dxfName, r.type()) &&
+            (classForDxfName(declared.dxfName) || winEqualNoCase(declared.dxfName, L"VERTEX") ||
+             winEqualNoCase(declared.dxfName, L"ATTRIB") || winEqualNoCase(declared.dxfName, L"SEQEND"))) {
+            noteProblem(r, L"is left out: its class is declared under the DXF name " + declared.dxfName);
             return nullptr;
         }
         auto* proxy = new AcDbProxyEntity();

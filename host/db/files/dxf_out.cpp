@@ -232,11 +232,17 @@ private:
             return;
         }
         DxfGroupFiler filer(m_db, false);
+        // Graphics go in among the object's groups; an object without them is written
+        // straight as text.
+        const auto recorded = m_graphics.find(obj);
+        const bool wireframe = !proxy && recorded == m_graphics.end() && hostWritesWireframeProxyGraphics(obj);
+        const bool withGraphics = proxy || recorded != m_graphics.end() || wireframe;
+        if (!withGraphics) filer.writeTextTo(&m_out);
         filer.writeString(AcDb::kDxfStart, dxfNameOf(obj).c_str());
         obj->dxfOutFields(&filer);
         if (proxy) addProxyGraphics(proxy, filer.groups());
-        else if (auto it = m_graphics.find(obj); it != m_graphics.end()) addEntityGraphics(it->second, filer.groups());
-        else if (hostWritesWireframeProxyGraphics(obj))
+        else if (recorded != m_graphics.end()) addEntityGraphics(recorded->second, filer.groups());
+        else if (wireframe)
             addEntityGraphics(gi::recordEntity(const_cast<AcDbEntity*>(AcDbEntity::cast(obj)), kAcGiSaveWorldDrawForProxy),
                               filer.groups());
         // Extended data follows the object's groups, application by application.
@@ -278,10 +284,10 @@ private:
             auto* t = table<AcDbSymbolTable>(tid);
             if (!t) continue;
             DxfGroupFiler filer(m_db, false);
+            filer.writeTextTo(&m_out);
             filer.writeString(AcDb::kDxfStart, L"TABLE");
             filer.writeString(AcDb::kDxfSymbolTableName, t->hostTableName());
             t->dxfOutFields(&filer);
-            filer.appendText(m_out);
             for (const AcDbObjectId& rid : t->hostRecordIds())
                 if (!erasedEntry(rid)) object(rid.stub()->object());
             group(0, "ENDTAB");
