@@ -1,5 +1,6 @@
 """Writes DXF seed files the way another program writes them (python3-ezdxf): an R12
-drawing with 2D and 3D polylines and blocks that insert blocks defined later, and an R2000
+drawing with 2D and 3D polylines, polyface and polygon meshes and blocks that insert
+blocks defined later, and an R2000
 drawing with the common entities, a MINSERT, a dimension, a hatch and an attribute."""
 import math
 import os
@@ -20,6 +21,11 @@ inner.add_attdef("NO", (0, -3), dxfattribs={"height": 2.5})
 msp = doc.modelspace()
 msp.add_polyline2d([(0, 0), (10, 0), (10, 10)], dxfattribs={"closed": True})
 msp.add_polyline3d([(0, 0, 0), (10, 0, 5), (10, 10, 10)])
+msp.add_polyface().append_faces([[(0, 0, 0), (4, 0, 0), (4, 4, 1), (0, 4, 0)], [(4, 0, 0), (8, 0, 0), (4, 4, 1)]])
+grid = msp.add_polymesh((3, 3), dxfattribs={"m_close": True})
+for m in range(3):
+    for n in range(3):
+        grid.set_mesh_vertex((m, n), (40 + m, n, m * n))
 msp.add_blockref("OUTER", (20, 20)).add_attrib("NO", "7", (20, 17))
 msp.add_text("R12 text", dxfattribs={"height": 3.5, "insert": (0, 30)})
 msp.add_line((0, 0), (30, 30), dxfattribs={"layer": "AXIS", "color": 1})

@@ -2,7 +2,7 @@
 // only visible edges drawn, grid lines closed where the mesh is, extents and transforms
 // through the vertices, and both meshes back from the stand-in's drawing file and from
 // a DXF file with every setting; a face or vertex out of place in a file is left out
-// and named.
+// and named; a mesh or polyline a file gives no vertices still ends with its SEQEND.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -190,7 +190,7 @@ TEST_F(Meshes, MeshesComeBackFromDrawingFilesAndDxfFiles) {
     }
 }
 
-TEST_F(Meshes, FacesAndVerticesOutOfPlaceInADxfFileAreLeftOutAndNamed) {
+TEST_F(Meshes, DxfRecordsOutOfPlaceAreLeftOutAndEmptyOnesStillEndInASequenceEnd) {
     // Three vertices, a good face, a face naming vertex 9, then a vertex after the faces.
     std::string dxf = "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n";
     for (const char* x : {"0", "1", "1"})
@@ -198,7 +198,11 @@ TEST_F(Meshes, FacesAndVerticesOutOfPlaceInADxfFileAreLeftOutAndNamed) {
     dxf += "0\nVERTEX\n8\n0\n70\n128\n71\n1\n72\n2\n73\n-3\n";
     dxf += "0\nVERTEX\n8\n0\n70\n128\n71\n1\n72\n9\n73\n3\n";
     dxf += "0\nVERTEX\n8\n0\n10\n5\n20\n5\n30\n0\n70\n192\n";
-    dxf += "0\nSEQEND\n8\n0\n0\nENDSEC\n0\nEOF\n";
+    dxf += "0\nSEQEND\n8\n0\n";
+    // A mesh and a polyline without vertices still get their SEQEND.
+    dxf += "0\nPOLYLINE\n8\n0\n66\n1\n70\n16\n71\n2\n72\n2\n0\nSEQEND\n8\n0\n";
+    dxf += "0\nPOLYLINE\n8\n0\n66\n1\n70\n0\n0\nSEQEND\n8\n0\n";
+    dxf += "0\nENDSEC\n0\nEOF\n";
 
     AcDbDatabase read(false, true);
     EXPECT_EQ(hostReadDxfText(&read, dxf), Acad::eDxfPartiallyRead);
@@ -207,10 +211,20 @@ TEST_F(Meshes, FacesAndVerticesOutOfPlaceInADxfFileAreLeftOutAndNamed) {
     EXPECT_NE(problem.find(L"a mesh vertex after the mesh's faces"), std::wstring::npos) << problem.c_str();
     AcDbBlockTableRecord* space = nullptr;
     ASSERT_EQ(acdbOpenObject(space, read.modelSpaceId(), AcDb::kForRead), Acad::eOk);
-    ASSERT_EQ(space->hostEntityIds().size(), 1u);
-    AcDbPolyFaceMesh* mesh = nullptr;
-    ASSERT_EQ(acdbOpenObject(mesh, space->hostEntityIds()[0], AcDb::kForRead), Acad::eOk);
+    const std::vector<AcDbObjectId> ids = space->hostEntityIds();
     space->close();
+    ASSERT_EQ(ids.size(), 3u);
+    for (size_t i = 1; i < 3; ++i) {
+        AcDbEntity* empty = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(empty, ids[i], AcDb::kForRead), Acad::eOk);
+        AcDbObjectIdArray subs;
+        empty->hostGetSubentityIds(subs);
+        ASSERT_EQ(subs.length(), 1) << i;
+        EXPECT_EQ(subs[0].objectClass(), AcDbSequenceEnd::desc()) << i;
+        empty->close();
+    }
+    AcDbPolyFaceMesh* mesh = nullptr;
+    ASSERT_EQ(acdbOpenObject(mesh, ids[0], AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(mesh->numVertices(), 3);
     EXPECT_EQ(mesh->numFaces(), 1);
     EXPECT_EQ(faceCorners(*mesh), (std::vector<std::array<Adesk::Int16, 4>>{{1, 2, -3, 0}}));

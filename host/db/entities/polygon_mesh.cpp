@@ -44,31 +44,10 @@ Acad::ErrorStatus AcDbPolygonMesh::setPolyMeshType(AcDb::PolyMeshType type) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolygonMesh::setMSize(Adesk::Int16 size) {
-    if (size < 2) return Acad::eInvalidInput;
+Acad::ErrorStatus AcDbPolygonMesh::setSetting(Adesk::Int16& setting, Adesk::Int16 value, Adesk::Int16 least) {
+    if (value < least) return Acad::eInvalidInput;
     assertWriteEnabled();
-    m_mSize = size;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbPolygonMesh::setNSize(Adesk::Int16 size) {
-    if (size < 2) return Acad::eInvalidInput;
-    assertWriteEnabled();
-    m_nSize = size;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbPolygonMesh::setMSurfaceDensity(Adesk::Int16 density) {
-    if (density < 0) return Acad::eInvalidInput;
-    assertWriteEnabled();
-    m_mDensity = density;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbPolygonMesh::setNSurfaceDensity(Adesk::Int16 density) {
-    if (density < 0) return Acad::eInvalidInput;
-    assertWriteEnabled();
-    m_nDensity = density;
+    setting = value;
     return Acad::eOk;
 }
 

@@ -30,9 +30,9 @@ public:
     AcDb::PolyMeshType polyMeshType() const;
     Acad::ErrorStatus setPolyMeshType(AcDb::PolyMeshType type);
     Adesk::Int16 mSize() const { assertReadEnabled(); return m_mSize; }
-    Acad::ErrorStatus setMSize(Adesk::Int16 size);
+    Acad::ErrorStatus setMSize(Adesk::Int16 size) { return setSetting(m_mSize, size, 2); }
     Adesk::Int16 nSize() const { assertReadEnabled(); return m_nSize; }
-    Acad::ErrorStatus setNSize(Adesk::Int16 size);
+    Acad::ErrorStatus setNSize(Adesk::Int16 size) { return setSetting(m_nSize, size, 2); }
     Adesk::Boolean isMClosed() const { assertReadEnabled(); return (m_flags & 1) != 0; }
     Acad::ErrorStatus makeMClosed() { return setFlag(1, true); }
     Acad::ErrorStatus makeMOpen() { return setFlag(1, false); }
@@ -40,9 +40,9 @@ public:
     Acad::ErrorStatus makeNClosed() { return setFlag(32, true); }
     Acad::ErrorStatus makeNOpen() { return setFlag(32, false); }
     Adesk::Int16 mSurfaceDensity() const { assertReadEnabled(); return m_mDensity; }
-    Acad::ErrorStatus setMSurfaceDensity(Adesk::Int16 density);
+    Acad::ErrorStatus setMSurfaceDensity(Adesk::Int16 density) { return setSetting(m_mDensity, density, 0); }
     Adesk::Int16 nSurfaceDensity() const { assertReadEnabled(); return m_nDensity; }
-    Acad::ErrorStatus setNSurfaceDensity(Adesk::Int16 density);
+    Acad::ErrorStatus setNSurfaceDensity(Adesk::Int16 density) { return setSetting(m_nDensity, density, 0); }
 
     Acad::ErrorStatus appendVertex(AcDbPolygonMeshVertex* vertex);
     Acad::ErrorStatus appendVertex(AcDbObjectId& id, AcDbPolygonMeshVertex* vertex);
@@ -65,6 +65,8 @@ protected:
 
 private:
     Acad::ErrorStatus setFlag(Adesk::Int16 bit, bool on);
+    // A size (at least 2) or density (at least 0).
+    Acad::ErrorStatus setSetting(Adesk::Int16& setting, Adesk::Int16 value, Adesk::Int16 least);
 
     Adesk::Int16 m_flags = 16;
     Adesk::Int16 m_mSize = 0;

@@ -182,6 +182,17 @@ TEST_F(DxfHostileInput, RecordsOutsideTheirSectionAreLeftOutAndMissingTablesAreM
     EXPECT_EQ(hostReadDxfText(&back, hostDxfText(db)), Acad::eOk);
 }
 
+// A record type with NUL bytes reads as the text before them; a view whose width overflows
+// (height times ratio) makes its record bad.
+TEST_F(DxfHostileInput, NulBytesEndTextAndOverflowingViewsAreRefused) {
+    ASSERT_EQ(read("nul-bytes-and-an-overflowing-view-ratio.dxf"), Acad::eDxfPartiallyRead);
+    EXPECT_EQ(modelSpaceClasses(), std::vector<std::wstring>{L"AcDbLine"});
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("line 11: the VPORT record could not be read (eOutOfRange)"), std::string::npos) << problem;
+    AcDbDatabase back(false);
+    EXPECT_EQ(hostReadDxfText(&back, hostDxfText(db)), Acad::eOk);
+}
+
 TEST_F(DxfHostileInput, ABlockInsertsABlockDefinedLaterInTheFile) {
     ASSERT_EQ(read("r12-block-inserts-later-block.dxf"), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
     EXPECT_EQ(gi::recordModelSpace(db).size(), 1u);  // OUTER's reference to INNER draws INNER's circle

@@ -253,7 +253,11 @@ bool isPointX(int code) {
 class Decoder {
 public:
     explicit Decoder(bool utf8) : m_utf8(utf8) {}
-    std::wstring text(std::string_view bytes) const { return m_utf8 ? winUtf8ToWide(bytes) : winAnsiToWide(bytes); }
+    // Text ends at a NUL byte, as every user of the text (C strings) sees it.
+    std::wstring text(std::string_view bytes) const {
+        bytes = bytes.substr(0, bytes.find('\0'));
+        return m_utf8 ? winUtf8ToWide(bytes) : winAnsiToWide(bytes);
+    }
 
     // The raw groups from..to as typed groups (points joined from their x, y, z).
     std::vector<DxfGroup> groups(const std::vector<RawGroup>& raw, size_t from, size_t to) const {
@@ -457,6 +461,13 @@ private:
         // DXF name cannot be it (the record would not read as that class later).
         if (AcRxClass* known = acrxFindClass(declared.className.c_str()); known && known != AcDbProxyEntity::desc()) {
             noteProblem(r, L"is left out: it names the class " + declared.className + L" under another DXF name");
+            return nullptr;
+        }
+        // Nor can it go back into a file under the DXF name of a host class.
+        if (!declared.dxfName.empty() && !winEqualNoCase(declared.dxfName, r.type()) &&
+            (classForDxfName(declared.dxfName) || winEqualNoCase(declared.dxfName, L"VERTEX") ||
+             winEqualNoCase(declared.dxfName, L"ATTRIB") || winEqualNoCase(declared.dxfName, L"SEQEND"))) {
+            noteProblem(r, L"is left out: its class is declared under the DXF name " + declared.dxfName);
             return nullptr;
         }
         auto* proxy = new AcDbProxyEntity();
@@ -687,12 +698,17 @@ private:
 
     void appendEntities(std::vector<Record>& records, size_t from, size_t to, AcDbObjectId defaultOwner) {
         AcDbEntity* complex = nullptr;
+        // A complex entity is closed as a command closes it, so that it has its SEQEND even
+        // when the file gives it no vertices (other readers need the SEQEND after 66 = 1).
+        auto endComplex = [&complex] {
+            if (complex) complex->close();
+            complex = nullptr;
+        };
         for (size_t i = from; i < to; ++i) {
             Record& r = records[i];
             ReleaseAtEnd release{r};
             if (winEqualNoCase(r.type(), L"SEQEND")) {
-                if (complex) complex->hostForceClose();
-                complex = nullptr;
+                endComplex();
                 continue;
             }
             int flags = 0;
@@ -743,8 +759,7 @@ private:
                 }
                 continue;
             }
-            if (complex) complex->hostForceClose();
-            complex = nullptr;
+            endComplex();
             AcDbObjectId owner = defaultOwner;
             bool follows = false;
             for (const DxfGroup& g : r.groups()) {
@@ -767,7 +782,7 @@ private:
             if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type(), L"POLYLINE"))) complex = entity;
             else entity->hostForceClose();
         }
-        if (complex) complex->hostForceClose();
+        endComplex();
     }
 
     static AcRxClass* classForType(const std::wstring& type, int flags, const Record& r) {

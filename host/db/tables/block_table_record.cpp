@@ -3,6 +3,8 @@
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
+#include "db/db_entity.h"
+#include "db/file_values.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
 #include "rx/rx_class.h"
@@ -113,6 +115,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     for (Adesk::Int32 i = 0; i < n; ++i) {
         AcDbHardOwnershipId id;
         if (filer->readHardOwnershipId(&id) != Acad::eOk) return filer->filerStatus();
+        // A block of a drawing file holds entities only (the file is damaged otherwise).
+        if (filer->filerType() == AcDb::kFileFiler && !hostIdIsNullOr<AcDbEntity>(id)) return Acad::eWrongObjectType;
         if (!id.isNull()) ids.push_back(id);
     }
     m_entities = std::move(ids);

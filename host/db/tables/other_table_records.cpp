@@ -1,6 +1,8 @@
 // Dimension style, UCS, view, viewport and registered-application records.
 #include "db/tables/other_table_records.h"
 
+#include <cmath>
+
 #include "db/db_database.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
@@ -297,7 +299,15 @@ void AcDbAbstractViewTableRecord::readViewGroups(AcDbDxfFiler* filer, bool viewp
         case 11: if (!viewport) m_direction.set(p[0], p[1], p[2]); break;
         case 16: if (viewport) m_direction.set(p[0], p[1], p[2]); break;
         case 40: m_height = rb.resval.rreal; break;
-        case 41: m_width = viewport ? m_height * rb.resval.rreal : rb.resval.rreal; break;
+        case 41: {
+            const double width = viewport ? m_height * rb.resval.rreal : rb.resval.rreal;
+            if (!std::isfinite(width)) {  // the ratio overflows: the record is bad
+                filer->setError(Acad::eOutOfRange);
+                return;
+            }
+            m_width = width;
+            break;
+        }
         case 50: if (!viewport) m_twist = rb.resval.rreal; break;
         case 51: if (viewport) m_twist = rb.resval.rreal; break;
         default: break;
@@ -326,7 +336,8 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
     filer->writeVector3d(static_cast<AcDb::DxfCode>(16), m_direction);
     filer->writePoint3d(static_cast<AcDb::DxfCode>(17), m_target);
     filer->writeDouble(static_cast<AcDb::DxfCode>(40), m_height);
-    filer->writeDouble(static_cast<AcDb::DxfCode>(41), m_height > 0 ? m_width / m_height : 1.0);
+    const double aspect = m_height > 0 ? m_width / m_height : 1.0;
+    filer->writeDouble(static_cast<AcDb::DxfCode>(41), std::isfinite(aspect) ? aspect : 1.0);
     filer->writeDouble(static_cast<AcDb::DxfCode>(42), 50.0);
     filer->writeDouble(static_cast<AcDb::DxfCode>(43), 0.0);
     filer->writeDouble(static_cast<AcDb::DxfCode>(44), 0.0);
