@@ -34,7 +34,7 @@ void appendInteger(std::string& out, int64_t v) {
 void appendCode(std::string& out, int code) {
     char buf[16];
     char* end = std::to_chars(buf, buf + sizeof buf, code).ptr;
-    for (long pad = 3 - (end - buf); pad > 0; --pad) out += ' ';
+    if (end - buf < 3) out.append(static_cast<size_t>(3 - (end - buf)), ' ');
     out.append(buf, end);
     out += '\n';
 }
@@ -61,7 +61,17 @@ void integerLine(std::string& out, int code, int64_t value) {
 void stringLine(std::string& out, int code, std::wstring_view value) {
     appendCode(out, code);
     const size_t from = out.size();
-    out += winWideToUtf8(value);
+    // Most values are ASCII: copied straight, character by character.
+    out.resize(from + value.size());
+    size_t at = from;
+    for (const wchar_t c : value) {
+        if (c < 0 || c >= 0x80) break;
+        out[at++] = static_cast<char>(c);
+    }
+    if (at != out.size()) {
+        out.resize(from);
+        out += winWideToUtf8(value);
+    }
     for (size_t i = from; i < out.size(); ++i)
         if (out[i] == '\n' || out[i] == '\r') out[i] = ' ';
     out += '\n';

@@ -134,6 +134,8 @@ TEST(DxfGroupFiler, TextModeGivesTheBytesOfTheKeptGroups) {
     acutRelRb(xdata);
     EXPECT_TRUE(textMode.groups().empty());
     EXPECT_EQ(direct, fromGroups);
+    // Line breaks in values become spaces, in ASCII text and in other text.
+    EXPECT_NE(fromGroups.find("1000\nx y\n"), std::string::npos) << fromGroups;
     EXPECT_NE(fromGroups.find("  1\n\xe4\xb8\xa4\xe8\xa1\x8c  \xe6\x96\x87"), std::string::npos) << fromGroups;
 }
 

@@ -42,9 +42,11 @@ struct ClassFacts {
 
 class DxfWriter {
 public:
-    DxfWriter(AcDbDatabase* db, std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> graphics)
+    // allIds: every object of the drawing (getAllObjectIds).
+    DxfWriter(AcDbDatabase* db, AcDbObjectIdArray allIds,
+              std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> graphics)
         : m_db(db), m_nextHandle(db->handseed().value()), m_graphics(std::move(graphics)),
-          m_tables(hostProxyGraphicsTables(db)) {}
+          m_tables(hostProxyGraphicsTables(db)), m_allIds(std::move(allIds)) {}
 
     std::string write() {
         // Handles of the BLOCK and ENDBLK entities come after the drawing's own.
@@ -54,7 +56,6 @@ public:
             m_blockHandles.push_back({id, m_nextHandle, m_nextHandle + 1});
             m_nextHandle += 2;
         }
-        m_db->getAllObjectIds(m_allIds);
         // Room for the usual text of an object (~150-250 bytes), so the text is seldom
         // moved while it grows; pages not written to take no memory.
         m_out.reserve(static_cast<size_t>(m_allIds.length()) * 256 + 65536);
@@ -405,7 +406,10 @@ private:
 }  // namespace
 
 std::string hostDxfText(AcDbDatabase* db) {
-    return DxfWriter(db, hostSaveProxyGraphics(db)).write();
+    AcDbObjectIdArray ids;
+    db->getAllObjectIds(ids);
+    auto graphics = hostSaveProxyGraphics(db, ids);
+    return DxfWriter(db, std::move(ids), std::move(graphics)).write();
 }
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion, bool) {

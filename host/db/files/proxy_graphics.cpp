@@ -24,10 +24,9 @@ bool hostIsCustomClass(const AcRxClass* cls) {
     return !app.empty() && app != L"AcDb" && app != L"AcDbEntity" && app != L"ObjectDBX Classes";
 }
 
-std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> hostSaveProxyGraphics(AcDbDatabase* db) {
+std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> hostSaveProxyGraphics(AcDbDatabase* db,
+                                                                                      const AcDbObjectIdArray& ids) {
     std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> records;
-    AcDbObjectIdArray ids;
-    db->getAllObjectIds(ids);
     db->undoController().suspend();
     std::unordered_map<const AcRxClass*, bool> custom;  // asked once per class
     for (int i = 0; i < ids.length(); ++i) {
