@@ -64,6 +64,23 @@ public:
     // The derived item arrays as last rebuilt (for tests and the drawing).
     const DoRevParam& DoRevBlock() const { return m_doRev; }
 
+    // Leader (kind _ZRV_REG_YINXIAN).
+    void SetYinXianParam(const YinXianParam& param);
+    void GetYinXianParam(YinXianParam& param) const;
+    void WriteYinXianList();
+    // Refills the block; a list without vertices gets ptBase3 as its one vertex and is
+    // rewritten.
+    void ReadYinXianList();
+    // The same for a draw: a list without vertices is not rewritten (the next write
+    // stores the added vertex).
+    void RefillYinXianForDrawing();
+    void SetYinXianPoints(const AcGePoint3d& first, const AcGePoint3d& second);
+    void DrawYinXian(DimDrawContext& context) const;
+    void MoveYinXianGrip(int index, const AcGeVector3d& offset);
+    void DxfOutYinXian(AcDbDxfFiler* filer) const;
+    void DxfInYinXian(AcDbDxfFiler* filer);
+    void YinXianBasePoints(AcGePoint3dArray& points) const;
+
     // Parts-list row (kind _ZRV_REG_TABLEROW).
     void SetTableRowParam(const TableRowParam& param);
     void GetTableRowParam(TableRowParam& param) const;
@@ -117,6 +134,9 @@ private:
     int ReadGroupAtCursor(PropertyValueRecord& record);
     int ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record);
     void RebuildDoRevItems(bool reader);
+    // Fills the leader block from the list; true when the list held no vertices and the
+    // block got ptBase3 as its one vertex.
+    bool FillYinXianBlock();
     void RebuildTableRowCells();
 
     AcGePoint3d ptPosition;

@@ -28,7 +28,7 @@ Adesk::Boolean CZRVDimEntity::subWorldDraw(AcGiWorldDraw* mode) {
     SetUpContext(context, true);
     context.worldDraw = mode;
     const DimKind* kind = Kind();
-    if (kind) (this->*kind->readList)();
+    if (kind) (this->*(kind->drawRefill ? kind->drawRefill : kind->readList))();
     if (mode->regenType() != kAcGiSaveWorldDrawForProxy) return Adesk::kFalse;
     if (kind) (this->*kind->draw)(context);
     AttachProxyXData();

@@ -162,6 +162,20 @@ TEST_F(DimEntityTest, EntmakeGivesBackTheGroupsGiven) {
     acutRelRb(list);
     Opened r(row);
     EXPECT_EQ(r->GetPropertyCount(), 27);
+
+    const AcDbObjectId leader = Make(
+        L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_zrv_reg_yinxian\") (70 . 0) (70 . 2)"
+        L" (1 . \"M10\") (1 . \"\") (40 . 3.5) (1 . \"standard\") (70 . 3) (70 . 1) (40 . 1.0) (40 . 1.0)"
+        L" (40 . 3.0) (11 10.0 0.0 0.0) (11 0.0 10.0 0.0) (11 -9.0 10.0 0.0) (11 5.0 5.0 0.0) (40 . 1.0)"
+        L" (70 . 0) (11 0.0 0.0 0.0) (11 0.0 0.0 0.0) (11 0.0 0.0 0.0) (70 . 1) (11 5.0 5.0 0.0))");
+    ASSERT_FALSE(leader.isNull());
+    list = EntGet(leader);
+    EXPECT_EQ(CodesAfterMarker(list).size(), 23u) << "the kind, 20 fields, the count and one vertex";
+    EXPECT_EQ(Texts(list, 1).front(), L"_ZRV_REG_YINXIAN");
+    acutRelRb(list);
+    Opened y(leader);
+    EXPECT_EQ(y->GetPropertyCount(), 23);
+    EXPECT_EQ(y->GetPosition(), AcGePoint3d(10, 0, 0));
 }
 
 TEST_F(DimEntityTest, BalloonCountsItsGroupsAndKindNamesInAnyCase) {
@@ -255,13 +269,13 @@ TEST_F(DimEntityTest, DeepCloneOfALinkedBalloonTellsItsRows) {
 }
 
 TEST_F(DimEntityTest, KindsNotBuiltYetKeepTheirDxfGroups) {
-    const AcDbObjectId leader = Make(
-        L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_zrv_reg_yinxian\") (70 . 2) (1 . \"M8\")"
+    const AcDbObjectId weld = Make(
+        L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_zrv_reg_hanjie\") (70 . 2) (1 . \"M8\")"
         L" (40 . 3.5) (11 1.0 2.0 0.0))");
-    ASSERT_FALSE(leader.isNull());
-    resbuf* list = EntGet(leader);
+    ASSERT_FALSE(weld.isNull());
+    resbuf* list = EntGet(weld);
     EXPECT_EQ(CodesAfterMarker(list), (std::vector<int>{1, 70, 1, 40, 11}));
-    EXPECT_EQ(Texts(list, 1), (std::vector<std::wstring>{L"_ZRV_REG_YINXIAN", L"M8"}));
+    EXPECT_EQ(Texts(list, 1), (std::vector<std::wstring>{L"_ZRV_REG_HANJIE", L"M8"}));
     acutRelRb(list);
 }
 

@@ -1,5 +1,5 @@
 // The kind table of the annotation entity: names, kind words, end-point snaps and the
-// routines built so far (balloon and parts-list row; the other kinds come with their
+// routines built so far (balloon, parts-list row and leader; the other kinds come with their
 // own subsystems and fill their row here).
 #include "annocore/entity/dim_kinds.h"
 
@@ -14,7 +14,9 @@ const DimKind kKinds[] = {
     {kTableRowKind, L"TableRow", 4, true, &CZRVDimEntity::ReadTableRowList, &CZRVDimEntity::WriteTableRowList,
      &CZRVDimEntity::DrawTableRow, &CZRVDimEntity::DxfOutTableRow, &CZRVDimEntity::DxfInTableRow,
      &CZRVDimEntity::TableRowBasePoints},
-    {L"_ZRV_REG_YINXIAN", L"YinXian", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {kYinXianKind, L"YinXian", 4, false, &CZRVDimEntity::ReadYinXianList, &CZRVDimEntity::WriteYinXianList,
+     &CZRVDimEntity::DrawYinXian, &CZRVDimEntity::DxfOutYinXian, &CZRVDimEntity::DxfInYinXian,
+     &CZRVDimEntity::YinXianBasePoints, &CZRVDimEntity::RefillYinXianForDrawing},
     {L"_ZRV_REG_XINGWEIGONGCHA", L"XingWeiGongCha", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {L"_ZRV_REG_JIZHUN", L"JiZhun", 3, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {L"_ZRV_REG_HANJIE", L"HanJie", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},

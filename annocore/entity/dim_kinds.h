@@ -21,11 +21,14 @@ struct DimKind {
     void (CZRVDimEntity::*dxfOut)(AcDbDxfFiler*) const;
     void (CZRVDimEntity::*dxfIn)(AcDbDxfFiler*);
     void (CZRVDimEntity::*basePoints)(AcGePoint3dArray&) const;
+    // The refill of a world draw when it must not rewrite the list (null: readList).
+    void (CZRVDimEntity::*drawRefill)() = nullptr;
 
     bool IsBuilt() const { return readList != nullptr; }
 };
 
 inline constexpr const wchar_t* kDoRevKind = L"_ZRV_REG_DOREV";
+inline constexpr const wchar_t* kYinXianKind = L"_ZRV_REG_YINXIAN";
 inline constexpr const wchar_t* kTableRowKind = L"_ZRV_REG_TABLEROW";
 inline constexpr const wchar_t* kStandardClass = L"<标准>";
 

@@ -1,10 +1,13 @@
-// The DXF groups of the balloon (28) and the parts-list row (26) after the kind name:
+// The DXF groups of the balloon (28), the parts-list row (26) and the leader (21 and its
+// vertices) after the kind name:
 // the block's fields in order, texts as group 1, integers as 16-bit group 70, reals as
 // group 40, points as group 11. Reading stops at the first group that fails or has an
 // unexpected code; the fields read so far keep their new values.
 #include "annocore/entity/dim_entity.h"
 
 #include "annocore/entity/kind_list_fields.h"
+#include <iterator>
+
 #include "db/filers/dxf_filer.h"
 
 namespace {
@@ -39,6 +42,22 @@ const ListField<R> kTableRowFields[] = {
     PointField(L"ptBase3", &R::ptBase3), IntField(L"iFlagPos", &R::iFlagPos), IntField(L"iFlagCell", &R::iFlagCell),
     IntField(L"iXLineColor", &R::iXLineColor), TextField(L"sFlag", &R::sFlag),
 };
+
+using Y = YinXianParam;
+// The leader's fields before its vertex count and vertices.
+const ListField<Y> kYinXianFields[] = {
+    IntField(L"iType", &Y::iType), IntField(L"iLinType", &Y::iLinType), TextField(L"sDim1", &Y::sDim1),
+    TextField(L"sDim2", &Y::sDim2), RealField(L"dTxtHeight", &Y::dTxtHeight),
+    TextField(L"sTextStyle", &Y::sTextStyle), IntField(L"iTxtColor", &Y::iTxtColor),
+    IntField(L"iLineColor", &Y::iLineColor), RealField(L"dLength1", &Y::dLength1),
+    RealField(L"dLength2", &Y::dLength2), RealField(L"dArrowSize", &Y::dArrowSize),
+    PointField(L"ptBase0", &Y::ptBase0), PointField(L"ptBase1", &Y::ptBase1), PointField(L"ptBase2", &Y::ptBase2),
+    PointField(L"ptBase3", &Y::ptBase3), RealField(L"dDrawingScale", &Y::dDrawingScale),
+    IntField(L"iFaceType", &Y::iFaceType), PointField(L"ptFaceStart", &Y::ptFaceStart),
+    PointField(L"ptFaceEnd", &Y::ptFaceEnd), PointField(L"ptFaceCenter", &Y::ptFaceCenter),
+};
+
+constexpr auto kVertexCode = static_cast<AcDb::DxfCode>(AcDb::kDxfXCoord + 1);
 
 // Group code of a field: 1 text, 70 integer, 40 real, 11 point.
 template <class Block>
@@ -90,4 +109,25 @@ void CZRVDimEntity::DxfInTableRow(AcDbDxfFiler* filer) {
     p.iFlagCell = 0;
     p.iXLineColor = p.iTextColor;
     if (ReadFields(p, kTableRowFields, filer) > 18) ptPosition = p.ptBase0;
+}
+
+void CZRVDimEntity::DxfOutYinXian(AcDbDxfFiler* filer) const {
+    const YinXianParam& p = m_yinXian;
+    WriteFields(p, kYinXianFields, filer);
+    filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(p.ptAddPoints.length()));
+    for (int i = 0; i < p.ptAddPoints.length(); ++i) filer->writeItem(kVertexCode, p.ptAddPoints[i]);
+}
+
+void CZRVDimEntity::DxfInYinXian(AcDbDxfFiler* filer) {
+    YinXianParam& p = m_yinXian;
+    p.ptAddPoints.removeAll();
+    if (ReadFields(p, kYinXianFields, filer) < std::size(kYinXianFields)) return;
+    resbuf rb;
+    if (filer->readItem(&rb) != Acad::eOk || rb.restype != AcDb::kDxfInt16) return;
+    const int count = rb.resval.rint;
+    for (int i = 0; i < count; ++i) {
+        if (filer->readItem(&rb) != Acad::eOk || rb.restype != kVertexCode) break;
+        p.ptAddPoints.append(AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]));
+    }
+    p.iAddPoints = p.ptAddPoints.length();
 }

@@ -13,6 +13,85 @@
 #include "win/code_pages.h"
 #include "ge/geometry.h"
 
+// ---- DXF text lines (shared by text mode and appendGroupText, so both give the same bytes) ----
+
+namespace {
+// The shortest text that reads back as the same double; whole numbers keep a ".0".
+void appendReal(std::string& out, double v) {
+    char buf[32];
+    const auto result = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, result.ptr);
+    if (std::find_if(buf, result.ptr, [](char c) { return c == '.' || c == 'e' || c == 'n'; }) == result.ptr)
+        out += ".0";
+}
+
+void appendInteger(std::string& out, int64_t v) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// The group code right-aligned in three places, as DXF writers do.
+void appendCode(std::string& out, int code) {
+    char buf[16];
+    char* end = std::to_chars(buf, buf + sizeof buf, code).ptr;
+    if (end - buf < 3) out.append(static_cast<size_t>(3 - (end - buf)), ' ');
+    out.append(buf, end);
+    out += '\n';
+}
+
+void line(std::string& out, int code, const std::string& value) {
+    appendCode(out, code);
+    out += value;
+    out += '\n';
+}
+
+void realLine(std::string& out, int code, double value) {
+    appendCode(out, code);
+    appendReal(out, value);
+    out += '\n';
+}
+
+void integerLine(std::string& out, int code, int64_t value) {
+    appendCode(out, code);
+    appendInteger(out, value);
+    out += '\n';
+}
+
+// UTF-8, with line breaks made spaces: a value is one line.
+void stringLine(std::string& out, int code, std::wstring_view value) {
+    appendCode(out, code);
+    const size_t from = out.size();
+    // Most values are ASCII: copied straight, character by character.
+    out.resize(from + value.size());
+    size_t at = from;
+    for (const wchar_t c : value) {
+        if (c < 0 || c >= 0x80) break;
+        out[at++] = static_cast<char>(c);
+    }
+    if (at != out.size()) {
+        out.resize(from);
+        out += winWideToUtf8(value);
+    }
+    for (size_t i = from; i < out.size(); ++i)
+        if (out[i] == '\n' || out[i] == '\r') out[i] = ' ';
+    out += '\n';
+}
+
+// Upper-case hexadecimal without leading zeros, as handles are written.
+void handleLine(std::string& out, int code, uint64_t handle) {
+    static const char digits[] = "0123456789ABCDEF";
+    char buf[20];
+    char* at = buf + sizeof buf;
+    do {
+        *--at = digits[handle & 15];
+        handle >>= 4;
+    } while (handle != 0);
+    appendCode(out, code);
+    out.append(at, buf + sizeof buf);
+    out += '\n';
+}
+}  // namespace
+
 Acad::ErrorStatus DxfGroupFiler::setError(Acad::ErrorStatus status, const ACHAR*, ...) {
     m_status = status;
     return status;
@@ -178,44 +257,63 @@ resbuf* DxfGroupFiler::toResbufs(size_t from, size_t to) const {
     return head;
 }
 
-Acad::ErrorStatus DxfGroupFiler::writeResBuf(const resbuf& rb) {
-    m_groups.push_back(groupFromResbuf(rb));
+Acad::ErrorStatus DxfGroupFiler::put(DxfGroup&& g) {
+    if (m_text) appendGroupText(*m_text, g);
+    else m_groups.push_back(std::move(g));
     return m_status;
 }
 
+Acad::ErrorStatus DxfGroupFiler::writeResBuf(const resbuf& rb) { return put(groupFromResbuf(rb)); }
+
 Acad::ErrorStatus DxfGroupFiler::writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id) {
     if (id.isNull() && m_entityList) return m_status;  // lists leave out null references
+    if (m_text) {
+        handleLine(*m_text, code, id.isNull() ? 0 : id.handle().value());
+        return m_status;
+    }
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::Name;
     g.id = id;
     g.integer = id.isNull() ? 0 : static_cast<int64_t>(id.handle().value());
-    m_groups.push_back(std::move(g));
-    return m_status;
+    return put(std::move(g));
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeInteger(AcDb::DxfCode code, int64_t value) {
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = acutValueKind(code);
+    if (m_text && (g.kind == ResbufValueKind::Short || g.kind == ResbufValueKind::Long ||
+                   g.kind == ResbufValueKind::Int64 || g.kind == ResbufValueKind::None)) {
+        integerLine(*m_text, code, value);
+        return m_status;
+    }
     if (g.kind == ResbufValueKind::Real) g.reals[0] = static_cast<double>(value);
     else if (g.kind == ResbufValueKind::String) g.text = std::to_wstring(value);
     else g.integer = value;
     if (g.kind == ResbufValueKind::None) g.kind = ResbufValueKind::Long;
-    m_groups.push_back(std::move(g));
-    return m_status;
+    return put(std::move(g));
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeDouble(AcDb::DxfCode code, double value, int) {
+    if (m_text) {
+        realLine(*m_text, code, value);
+        return m_status;
+    }
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::Real;
     g.reals[0] = value;
-    m_groups.push_back(std::move(g));
-    return m_status;
+    return put(std::move(g));
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeTriple(AcDb::DxfCode code, double x, double y, double z, int dims) {
+    if (m_text) {
+        realLine(*m_text, code, x);
+        realLine(*m_text, code + 10, y);
+        if (dims == 3) realLine(*m_text, code + 20, z);
+        return m_status;
+    }
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::Point;
@@ -223,8 +321,7 @@ Acad::ErrorStatus DxfGroupFiler::writeTriple(AcDb::DxfCode code, double x, doubl
     g.reals[1] = y;
     g.reals[2] = z;
     g.dims = dims;
-    m_groups.push_back(std::move(g));
-    return m_status;
+    return put(std::move(g));
 }
 
 Acad::ErrorStatus DxfGroupFiler::writePoint2d(AcDb::DxfCode code, const AcGePoint2d& v, int) {
@@ -244,12 +341,15 @@ Acad::ErrorStatus DxfGroupFiler::writeScale3d(AcDb::DxfCode code, const AcGeScal
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeString(AcDb::DxfCode code, const ACHAR* value) {
+    if (m_text) {
+        stringLine(*m_text, code, value ? value : L"");
+        return m_status;
+    }
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::String;
     g.text = value ? value : L"";
-    m_groups.push_back(std::move(g));
-    return m_status;
+    return put(std::move(g));
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeBChunk(AcDb::DxfCode code, const ads_binary& value) {
@@ -257,8 +357,7 @@ Acad::ErrorStatus DxfGroupFiler::writeBChunk(AcDb::DxfCode code, const ads_binar
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::Binary;
     if (value.buf && value.clen > 0) g.bytes.assign(value.buf, value.buf + value.clen);
-    m_groups.push_back(std::move(g));
-    return m_status;
+    return put(std::move(g));
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeAcDbHandle(AcDb::DxfCode code, const AcDbHandle& value) {
@@ -267,8 +366,7 @@ Acad::ErrorStatus DxfGroupFiler::writeAcDbHandle(AcDb::DxfCode code, const AcDbH
     g.kind = acutValueKind(code);
     if (g.kind == ResbufValueKind::String) g.text = value.text();
     else g.integer = static_cast<int64_t>(value.value());
-    m_groups.push_back(std::move(g));
-    return m_status;
+    return put(std::move(g));
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeXDataStart() {
@@ -281,44 +379,6 @@ Acad::ErrorStatus DxfGroupFiler::writeXDataStart() {
     return m_status;
 }
 
-// ---- DXF text ----
-
-namespace {
-// The shortest text that reads back as the same double; whole numbers keep a ".0".
-void appendReal(std::string& out, double v) {
-    char buf[32];
-    const auto result = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, result.ptr);
-    if (std::find_if(buf, result.ptr, [](char c) { return c == '.' || c == 'e' || c == 'n'; }) == result.ptr)
-        out += ".0";
-}
-
-void appendInteger(std::string& out, int64_t v) {
-    char buf[24];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-}
-
-// The group code right-aligned in three places, as DXF writers do.
-void appendCode(std::string& out, int code) {
-    char buf[16];
-    char* end = std::to_chars(buf, buf + sizeof buf, code).ptr;
-    for (long pad = 3 - (end - buf); pad > 0; --pad) out += ' ';
-    out.append(buf, end);
-    out += '\n';
-}
-
-void line(std::string& out, int code, const std::string& value) {
-    appendCode(out, code);
-    out += value;
-    out += '\n';
-}
-
-void realLine(std::string& out, int code, double value) {
-    appendCode(out, code);
-    appendReal(out, value);
-    out += '\n';
-}
-}  // namespace
 
 bool DxfGroupFiler::isGroupText(std::string_view text) {
     if (text.empty()) return true;
@@ -351,24 +411,13 @@ void DxfGroupFiler::appendGroupText(std::string& out, const DxfGroup& g) {
         if (g.dims == 3) realLine(out, g.code + 20, g.reals[2]);
         break;
     case ResbufValueKind::Short: case ResbufValueKind::Long: case ResbufValueKind::Int64:
-        appendCode(out, g.code);
-        appendInteger(out, g.integer);
-        out += '\n';
+        integerLine(out, g.code, g.integer);
         break;
-    case ResbufValueKind::String: {
-        std::string text = winWideToUtf8(g.text);
-        for (char& c : text) if (c == '\n' || c == '\r') c = ' ';
-        line(out, g.code, text);
+    case ResbufValueKind::String: stringLine(out, g.code, g.text); break;
+    case ResbufValueKind::Name:
+        handleLine(out, g.code, g.id.isNull() ? static_cast<uint64_t>(g.integer) : g.id.handle().value());
         break;
-    }
-    case ResbufValueKind::Name: {
-        uint64_t h = g.id.isNull() ? static_cast<uint64_t>(g.integer) : g.id.handle().value();
-        line(out, g.code, winWideToUtf8(AcDbHandle(h).text()));
-        break;
-    }
-    case ResbufValueKind::Handle:
-        line(out, g.code, winWideToUtf8(AcDbHandle(static_cast<uint64_t>(g.integer)).text()));
-        break;
+    case ResbufValueKind::Handle: handleLine(out, g.code, static_cast<uint64_t>(g.integer)); break;
     case ResbufValueKind::Binary: {
         std::string hex;
         char buf[4];

@@ -32,6 +32,10 @@ public:
                   AcDb::FilerType type = AcDb::kFileFiler)
         : m_database(db), m_entityList(entityList), m_type(type) {}
 
+    // Text mode: each group written becomes its DXF text at once, appended to *text, and
+    // is not kept (a file writer that needs no group back saves building them).
+    void writeTextTo(std::string* text) { m_text = text; }
+
     std::vector<DxfGroup>& groups() { return m_groups; }
     const std::vector<DxfGroup>& groups() const { return m_groups; }
     size_t position() const { return m_cursor; }
@@ -102,8 +106,11 @@ public:
 private:
     Acad::ErrorStatus writeInteger(AcDb::DxfCode code, int64_t value);
     Acad::ErrorStatus writeTriple(AcDb::DxfCode code, double x, double y, double z, int dims);
+    // Keeps the group, or in text mode appends its text.
+    Acad::ErrorStatus put(DxfGroup&& g);
 
     std::vector<DxfGroup> m_groups;
+    std::string* m_text = nullptr;
     std::deque<std::wstring> m_readTexts;  // keeps strings handed out by readResBuf alive
     size_t m_cursor = 0;
     size_t m_lastRead = static_cast<size_t>(-1);

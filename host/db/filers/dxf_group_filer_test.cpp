@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "db/db.h"
+#include "db/entities/entities.h"
+#include "ge/geometry.h"
 #include "db/test_marker_entity.h"
 
 namespace {
@@ -72,6 +74,69 @@ TEST(DxfGroupFiler, RealsReadBackBitExact) {
     std::string text;
     filer.appendText(text);
     EXPECT_EQ(text, " 40\n25.0\n 40\n0.1\n");
+}
+
+// Text mode writes each group's text at once; it must give exactly the bytes of keeping
+// the groups and writing them afterwards, for every kind of value and code.
+TEST(DxfGroupFiler, TextModeGivesTheBytesOfTheKeptGroups) {
+    AcDbDatabase db(true);
+    AcDbObjectId erased;
+    {
+        AcDbBlockTableRecord* ms = nullptr;
+        ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+        ASSERT_EQ(ms->appendAcDbEntity(erased, line), Acad::eOk);
+        line->erase();
+        line->close();
+        ms->close();
+    }
+    char bytes[] = {0x00, 0x7f, static_cast<char>(0xff)};
+    ads_binary chunk;
+    chunk.clen = sizeof bytes;
+    chunk.buf = bytes;
+    const AcGePoint3d xdataPoint(1, 2, 3);
+    resbuf* xdata = acutBuildList(1001, L"APP", 1000, L"x\ny", 1040, 0.5, 1010, asDblArray(xdataPoint), 1071, 70000, 0);
+    const auto writeAll = [&](AcDbDxfFiler& f) {
+        f.writeString(AcDb::kDxfStart, L"LINE");
+        f.writeString(AcDb::kDxfText, L"两行\r\n文字 and tabs\t");
+        f.writeString(AcDb::kDxfText, nullptr);
+        f.writeString(AcDb::kDxfText, L"");
+        f.writeDouble(AcDb::kDxfReal, -0.0);
+        f.writeDouble(AcDb::kDxfReal, 1e-310);
+        f.writeAngle(AcDb::kDxfAngle, 3.141592653589793);
+        f.writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(1, 2.5, -3));
+        f.writePoint2d(static_cast<AcDb::DxfCode>(11), AcGePoint2d(0.1, 1e16));
+        f.writeVector3d(AcDb::kDxfNormalX, AcGeVector3d(0, 0, 1));
+        f.writeScale3d(static_cast<AcDb::DxfCode>(41), AcGeScale3d(2, 3, 4));
+        // Integers under codes of every kind: the code decides how the value is written.
+        for (int code : {62, 70, 90, 160, 290, 1071, 1, 5, 40, 310, 330, 1005, 999})
+            f.writeInt32(static_cast<AcDb::DxfCode>(code), -17);
+        f.writeInt64(static_cast<AcDb::DxfCode>(160), INT64_MIN);
+        f.writeUInt32(AcDb::kDxfInt32, 4000000000u);
+        f.writeBoolean(static_cast<AcDb::DxfCode>(290), true);
+        f.writeObjectId(AcDb::kDxfSoftPointerId, db.modelSpaceId());
+        f.writeObjectId(AcDb::kDxfSoftPointerId, AcDbObjectId::kNull);
+        f.writeObjectId(AcDb::kDxfHardOwnershipId, erased);
+        f.writeAcDbHandle(AcDb::kDxfHandle, AcDbHandle(0xBEEF));
+        f.writeAcDbHandle(static_cast<AcDb::DxfCode>(1005), AcDbHandle(0x2A));
+        f.writeBChunk(static_cast<AcDb::DxfCode>(310), chunk);
+        f.writeXDataStart();
+        for (const resbuf* rb = xdata; rb; rb = rb->rbnext) f.writeResBuf(*rb);
+    };
+    DxfGroupFiler kept(&db, false);
+    writeAll(kept);
+    std::string fromGroups;
+    kept.appendText(fromGroups);
+    std::string direct;
+    DxfGroupFiler textMode(&db, false);
+    textMode.writeTextTo(&direct);
+    writeAll(textMode);
+    acutRelRb(xdata);
+    EXPECT_TRUE(textMode.groups().empty());
+    EXPECT_EQ(direct, fromGroups);
+    // Line breaks in values become spaces, in ASCII text and in other text.
+    EXPECT_NE(fromGroups.find("1000\nx y\n"), std::string::npos) << fromGroups;
+    EXPECT_NE(fromGroups.find("  1\n\xe4\xb8\xa4\xe8\xa1\x8c  \xe6\x96\x87"), std::string::npos) << fromGroups;
 }
 
 TEST(DxfGroupFiler, CustomEntityRefusesARecordWithoutItsMarker) {

@@ -144,11 +144,11 @@ bool writeOriginalOfProxy(const AcDbObject* object, DwgTapeFiler& stream) {
 }  // namespace
 
 Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
-    const auto proxyGraphics = hostSaveProxyGraphics(db);
-    DwgTapeFiler stream(AcDb::kFileFiler, db);
-    writeHeader(db, stream);
     AcDbObjectIdArray ids;
     db->getAllObjectIds(ids);
+    const auto proxyGraphics = hostSaveProxyGraphics(db, ids);
+    DwgTapeFiler stream(AcDb::kFileFiler, db);
+    writeHeader(db, stream);
     std::vector<AcDbObject*> objects;
     for (int i = 0; i < ids.length(); ++i)
         if (!ids[i].isErased()) objects.push_back(ids[i].stub()->object());

@@ -115,6 +115,47 @@ protected:
     AcDbObjectId markerId;
 };
 
+// The writer puts objects without graphics straight into the text: every object of the
+// drawing must give the same bytes that way as through its kept groups.
+TEST_F(DxfFiles, EveryObjectWritesTheSameTextStraightAsThroughItsGroups) {
+    {
+        AcDbBlockTableRecord* ms = nullptr;
+        ASSERT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* arc = new AcDbArc(AcGePoint3d(1, 2, 0), 3.25, 0.1, 4.0);
+        auto* outline = new AcDbPolyline();
+        outline->addVertexAt(0, AcGePoint2d(0, 0), 0.5);
+        outline->addVertexAt(1, AcGePoint2d(10, 1.0 / 3));
+        outline->setClosed(true);
+        auto* note = new AcDbMText();
+        note->setContents(L"第一行\\P{\\H2;second}\nline");
+        for (AcDbEntity* e : std::initializer_list<AcDbEntity*>{arc, outline, note}) {
+            ASSERT_EQ(ms->appendAcDbEntity(e), Acad::eOk);
+            e->close();
+        }
+        ms->close();
+    }
+    AcDbObjectIdArray ids;
+    db->getAllObjectIds(ids);
+    ASSERT_GT(ids.length(), 20);
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbObject* obj = nullptr;
+        ASSERT_EQ(acdbOpenObject(obj, ids[i], AcDb::kForRead), Acad::eOk);
+        DxfGroupFiler kept(db, false);
+        obj->dxfOutFields(&kept);
+        for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) kept.writeResBuf(*rb);
+        std::string fromGroups;
+        kept.appendText(fromGroups);
+        std::string direct;
+        DxfGroupFiler textMode(db, false);
+        textMode.writeTextTo(&direct);
+        obj->dxfOutFields(&textMode);
+        for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) textMode.writeResBuf(*rb);
+        EXPECT_EQ(direct, fromGroups) << obj->isA()->name();
+        EXPECT_FALSE(fromGroups.empty()) << obj->isA()->name();
+        obj->close();
+    }
+}
+
 TEST_F(DxfFiles, WrittenDrawingLoadsInEzdxf) {
     TestFolder folder;
     std::wstring path = folder.path(L"drawing.dxf");

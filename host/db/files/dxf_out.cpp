@@ -32,11 +32,21 @@ namespace {
 // as the drawing, so they are asked directly rather than looked up among live entries.
 bool erasedEntry(const AcDbObjectId& id) { return !id.stub() || id.stub()->isErased(); }
 
+// What the writer asks of each object's class, asked once per class: a drawing has many
+// objects and few classes.
+struct ClassFacts {
+    bool custom = false;       // a module's class: counted in CLASSES
+    bool proxyEntity = false;  // an entity kept as a proxy
+    bool entityOrTable = false;  // written in a section of its own, not among the objects
+};
+
 class DxfWriter {
 public:
-    DxfWriter(AcDbDatabase* db, std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> graphics)
+    // allIds: every object of the drawing (getAllObjectIds).
+    DxfWriter(AcDbDatabase* db, AcDbObjectIdArray allIds,
+              std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> graphics)
         : m_db(db), m_nextHandle(db->handseed().value()), m_graphics(std::move(graphics)),
-          m_tables(hostProxyGraphicsTables(db)) {}
+          m_tables(hostProxyGraphicsTables(db)), m_allIds(std::move(allIds)) {}
 
     std::string write() {
         // Handles of the BLOCK and ENDBLK entities come after the drawing's own.
@@ -46,6 +56,9 @@ public:
             m_blockHandles.push_back({id, m_nextHandle, m_nextHandle + 1});
             m_nextHandle += 2;
         }
+        // Room for the usual text of an object (~150-250 bytes), so the text is seldom
+        // moved while it grows; pages not written to take no memory.
+        m_out.reserve(static_cast<size_t>(m_allIds.length()) * 256 + 65536);
         header();
         classes();
         tables();
@@ -53,7 +66,7 @@ public:
         entities();
         objects();
         group(0, "EOF");
-        return m_out;
+        return std::move(m_out);
     }
 
 private:
@@ -146,29 +159,39 @@ private:
         endSection();
     }
 
+    const ClassFacts& factsOf(const AcDbObject* obj) {
+        static const ClassFacts none;
+        AcRxClass* cls = obj ? obj->isA() : nullptr;
+        if (!cls) return none;
+        auto known = m_classFacts.find(cls);
+        if (known == m_classFacts.end()) {
+            ClassFacts facts;
+            facts.custom = hostIsCustomClass(cls);
+            facts.proxyEntity = cls->isDerivedFrom(AcDbProxyEntity::desc());
+            facts.entityOrTable = cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbSymbolTable::desc()) ||
+                                  cls->isDerivedFrom(AcDbSymbolTableRecord::desc());
+            known = m_classFacts.emplace(cls, facts).first;
+        }
+        return known->second;
+    }
+
     void classes() {
         beginSection("CLASSES");
         std::map<AcRxClass*, int> counts;
-        std::unordered_map<AcRxClass*, bool> custom;  // asked once per class
-        AcDbObjectIdArray ids;
-        m_db->getAllObjectIds(ids);
-        for (int i = 0; i < ids.length(); ++i) {
-            if (erasedEntry(ids[i]) || !ids[i].stub()->object()) continue;
-            AcRxClass* cls = ids[i].stub()->object()->isA();
-            if (!cls) continue;
-            auto known = custom.find(cls);
-            if (known == custom.end()) known = custom.emplace(cls, hostIsCustomClass(cls)).first;
-            if (known->second) ++counts[cls];
+        std::vector<const AcDbProxyEntity*> proxyEntities;
+        for (int i = 0; i < m_allIds.length(); ++i) {
+            if (erasedEntry(m_allIds[i]) || !m_allIds[i].stub()->object()) continue;
+            const AcDbObject* obj = m_allIds[i].stub()->object();
+            const ClassFacts& facts = factsOf(obj);
+            if (facts.custom) ++counts[obj->isA()];
+            if (facts.proxyEntity) proxyEntities.push_back(static_cast<const AcDbProxyEntity*>(obj));
         }
         for (auto& [cls, count] : counts)
             classRecord(cls->dxfName(), cls->name(), cls->appName(), cls->proxyFlags(), count,
                         cls->isDerivedFrom(AcDbEntity::desc()));
         // Entities kept as proxies declare their original class again.
         std::map<std::wstring, std::pair<const AcDbProxyEntity*, int>> proxies;
-        for (int i = 0; i < ids.length(); ++i) {
-            if (erasedEntry(ids[i])) continue;
-            auto* proxy = AcDbProxyEntity::cast(ids[i].stub()->object());
-            if (!proxy) continue;
+        for (const AcDbProxyEntity* proxy : proxyEntities) {
             ACHAR* dxfName = proxy->originalDxfName();
             const std::wstring name = dxfName;
             acutDelString(dxfName);
@@ -213,7 +236,7 @@ private:
         if (!obj) return;  // an id without its object (a damaged drawing): nothing to write
         // A proxy read from a DXF file is written back as it was read, under the class id
         // of its class in this file.
-        auto* proxy = AcDbProxyEntity::cast(obj);
+        auto* proxy = factsOf(obj).proxyEntity ? static_cast<const AcDbProxyEntity*>(obj) : nullptr;
         if (proxy && !proxy->hostOriginalDxf().empty() && DxfGroupFiler::isGroupText(proxy->hostOriginalDxf())) {
             const bool proxyRecord = hostIsProxyRecordText(proxy->hostOriginalDxf());
             ACHAR* dxfName = proxy->originalDxfName();
@@ -232,11 +255,17 @@ private:
             return;
         }
         DxfGroupFiler filer(m_db, false);
+        // Graphics go in among the object's groups; an object without them is written
+        // straight as text.
+        const auto recorded = m_graphics.find(obj);
+        const bool wireframe = !proxy && recorded == m_graphics.end() && hostWritesWireframeProxyGraphics(obj);
+        const bool withGraphics = proxy || recorded != m_graphics.end() || wireframe;
+        if (!withGraphics) filer.writeTextTo(&m_out);
         filer.writeString(AcDb::kDxfStart, dxfNameOf(obj).c_str());
         obj->dxfOutFields(&filer);
         if (proxy) addProxyGraphics(proxy, filer.groups());
-        else if (auto it = m_graphics.find(obj); it != m_graphics.end()) addEntityGraphics(it->second, filer.groups());
-        else if (hostWritesWireframeProxyGraphics(obj))
+        else if (recorded != m_graphics.end()) addEntityGraphics(recorded->second, filer.groups());
+        else if (wireframe)
             addEntityGraphics(gi::recordEntity(const_cast<AcDbEntity*>(AcDbEntity::cast(obj)), kAcGiSaveWorldDrawForProxy),
                               filer.groups());
         // Extended data follows the object's groups, application by application.
@@ -278,10 +307,10 @@ private:
             auto* t = table<AcDbSymbolTable>(tid);
             if (!t) continue;
             DxfGroupFiler filer(m_db, false);
+            filer.writeTextTo(&m_out);
             filer.writeString(AcDb::kDxfStart, L"TABLE");
             filer.writeString(AcDb::kDxfSymbolTableName, t->hostTableName());
             t->dxfOutFields(&filer);
-            filer.appendText(m_out);
             for (const AcDbObjectId& rid : t->hostRecordIds())
                 if (!erasedEntry(rid)) object(rid.stub()->object());
             group(0, "ENDTAB");
@@ -353,13 +382,11 @@ private:
             object(nod.stub()->object());
             written.insert(nod.stub());
         }
-        AcDbObjectIdArray ids;
-        m_db->getAllObjectIds(ids);
-        for (int i = 0; i < ids.length(); ++i) {
-            const AcDbObjectId& id = ids[i];
+        for (int i = 0; i < m_allIds.length(); ++i) {
+            const AcDbObjectId& id = m_allIds[i];
             if (erasedEntry(id) || written.count(id.stub())) continue;
             AcDbObject* obj = id.stub()->object();
-            if (AcDbEntity::cast(obj) || AcDbSymbolTable::cast(obj) || AcDbSymbolTableRecord::cast(obj)) continue;
+            if (factsOf(obj).entityOrTable) continue;
             object(obj);
         }
         endSection();
@@ -371,13 +398,18 @@ private:
     ProxyGraphicsTables m_tables;
     std::map<std::wstring, int> m_classIds;  // by DXF name: 500 + place in CLASSES
     std::vector<BlockHandles> m_blockHandles;
+    AcDbObjectIdArray m_allIds;  // every object of the drawing, in handle order
+    std::unordered_map<AcRxClass*, ClassFacts> m_classFacts;
     std::string m_out;
 };
 
 }  // namespace
 
 std::string hostDxfText(AcDbDatabase* db) {
-    return DxfWriter(db, hostSaveProxyGraphics(db)).write();
+    AcDbObjectIdArray ids;
+    db->getAllObjectIds(ids);
+    auto graphics = hostSaveProxyGraphics(db, ids);
+    return DxfWriter(db, std::move(ids), std::move(graphics)).write();
 }
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion, bool) {

@@ -3,6 +3,7 @@
 #include "db/files/proxy_graphics.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "db/db_database.h"
 #include "db/db_entity.h"
@@ -23,15 +24,22 @@ bool hostIsCustomClass(const AcRxClass* cls) {
     return !app.empty() && app != L"AcDb" && app != L"AcDbEntity" && app != L"ObjectDBX Classes";
 }
 
-std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> hostSaveProxyGraphics(AcDbDatabase* db) {
+std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> hostSaveProxyGraphics(AcDbDatabase* db,
+                                                                                      const AcDbObjectIdArray& ids) {
     std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> records;
-    AcDbObjectIdArray ids;
-    db->getAllObjectIds(ids);
     db->undoController().suspend();
+    std::unordered_map<const AcRxClass*, bool> custom;  // asked once per class
     for (int i = 0; i < ids.length(); ++i) {
-        if (ids[i].isErased()) continue;
-        auto* entity = AcDbEntity::cast(ids[i].stub()->object());
-        if (!entity || !hostIsCustomClass(entity->isA())) continue;
+        // The drawing's own entries: asked directly rather than looked up among live ones.
+        if (ids[i].stub()->isErased()) continue;
+        const AcDbObject* object = ids[i].stub()->object();
+        const AcRxClass* cls = object ? object->isA() : nullptr;
+        if (!cls) continue;
+        auto known = custom.find(cls);
+        if (known == custom.end())
+            known = custom.emplace(cls, cls->isDerivedFrom(AcDbEntity::desc()) && hostIsCustomClass(cls)).first;
+        if (!known->second) continue;
+        auto* entity = AcDbEntity::cast(object);
         records[entity] = gi::recordEntity(entity, kAcGiSaveWorldDrawForProxy);
     }
     db->undoController().resume();

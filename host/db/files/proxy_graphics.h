@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "db/db_arrays.h"
 #include "gi/recorded_primitive.h"
 
 class AcDbDatabase;
@@ -27,8 +28,10 @@ class DwgTapeFiler;
 
 // True for classes registered by modules rather than by the host.
 bool hostIsCustomClass(const AcRxClass* cls);
-// Draws every entity of a module class for the save; returns what each drew.
-std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> hostSaveProxyGraphics(AcDbDatabase* db);
+// Draws every entity of a module class for the save; returns what each drew. ids: every
+// object of db (getAllObjectIds), which the caller walks again for the save.
+std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> hostSaveProxyGraphics(AcDbDatabase* db,
+                                                                                      const AcDbObjectIdArray& ids);
 
 // Appends the proxy trailer of entity (its class's names and flags, record as plain
 // entities) to its tape.
