@@ -37,6 +37,8 @@ TEST_F(AnnotationCadhost, AnnotationsMadeListedSavedAndReadBack) {
     const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf, "--png", File("annotations.png")});
     ASSERT_EQ(made.status, 0) << made.output;
     EXPECT_NE(made.output.find("kind=_ZRV_REG_DOREV"), std::string::npos) << made.output;
+    EXPECT_NE(made.output.find("items=3"), std::string::npos) << "the balloon of three items given as one\n"
+                                                              << made.output;
     EXPECT_NE(made.output.find("EntityName=_ZRV_REG_TABLEROW"), std::string::npos) << made.output;
     EXPECT_NE(made.output.find("[20] Entity(ptBase1)=(158.00,0.00,0.00)"), std::string::npos) << made.output;
 

@@ -30,7 +30,7 @@ public:
     CString GetHandleText() const { assertReadEnabled(); return sEntityHandle; }
     double GetRotation() const { return dRotation; }
 
-    // The kind property list (annotation_properties.cpp). Results 1 success, 0 failure.
+    // The kind property list (dim_entity_properties.cpp). Results 1 success, 0 failure.
     int AppendProperty(PropertyValueRecord record);
     int ReplacePropertyAt(unsigned short index, PropertyValueRecord record);
     void ClearProperties();

@@ -8,6 +8,7 @@
 
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "annocore/commands/leader_placement.h"
 #include "annocore/frame/command_start_dialog.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
@@ -95,7 +96,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_CreateXingWeiGongCha", NotAvailableYet, 2},    // 46
     {"zrv_CreateJiZhun", NotAvailableYet, 2},            // 47
     {"zrv_CreateZhuiDu", NotAvailableYet, 2},            // 48
-    {"zrv_CreateYinXian", NotAvailableYet, 2},           // 49
+    {"zrv_CreateYinXian", zrv_CreateYinXian, 2},         // 49
     {"zrv_CreateDoRev", NotAvailableYet, 2},             // 50
     {"zrv_CreateFangDa", NotAvailableYet, 2},            // 51
     {"zrv_CreateXiangShiTu", NotAvailableYet, 2},        // 52

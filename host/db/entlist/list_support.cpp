@@ -24,12 +24,14 @@ void nameFromId(AcDbObjectId id, ads_name name) {
     name[1] = 0;
 }
 
-std::wstring dxfNameOf(const AcDbObject* object) {
+const ACHAR* dxfNameTextOf(const AcDbObject* object) {
     AcRxClass* cls = object ? object->isA() : nullptr;
     if (!cls) return L"";
     if (cls->dxfName() && *cls->dxfName()) return cls->dxfName();
     return cls->name();
 }
+
+std::wstring dxfNameOf(const AcDbObject* object) { return dxfNameTextOf(object); }
 
 // The classes by case-folded DXF name, built again whenever the class dictionary has
 // changed; where classes share a DXF name, the first in class-name order wins.

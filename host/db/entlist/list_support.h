@@ -16,6 +16,8 @@ void nameFromId(AcDbObjectId id, ads_name name);
 // The DXF name of the object's class ("LINE", a custom class's registered DXF name),
 // or its class name when it has none.
 std::wstring dxfNameOf(const AcDbObject* object);
+// The same, as the class keeps it (valid while the class is registered).
+const ACHAR* dxfNameTextOf(const AcDbObject* object);
 // The registered class whose DXF name is name (without regard to case), or null.
 AcRxClass* classForDxfName(const std::wstring& name);
 // The dimension class of a DIMENSION record by its kind (group 70); null for kinds the host lacks.

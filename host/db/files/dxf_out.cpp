@@ -261,7 +261,7 @@ private:
         const bool wireframe = !proxy && recorded == m_graphics.end() && hostWritesWireframeProxyGraphics(obj);
         const bool withGraphics = proxy || recorded != m_graphics.end() || wireframe;
         if (!withGraphics) filer.writeTextTo(&m_out);
-        filer.writeString(AcDb::kDxfStart, dxfNameOf(obj).c_str());
+        filer.writeString(AcDb::kDxfStart, dxfNameTextOf(obj));
         obj->dxfOutFields(&filer);
         if (proxy) addProxyGraphics(proxy, filer.groups());
         else if (recorded != m_graphics.end()) addEntityGraphics(recorded->second, filer.groups());

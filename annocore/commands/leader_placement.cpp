@@ -1,0 +1,97 @@
+// Leader placement from LISP: defaults from the settings file, then the shelf placed to
+// the side the knee (or the side point) lies on, with one vertex halfway up the leader.
+#include "annocore/commands/leader_placement.h"
+
+#include "ads/lisp_function_table.h"
+#include "ads/print.h"
+#include "ads/resbuf.h"
+#include "annocore/commands/placement_settings.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/frame/space_append.h"
+#include "db/entlist/entity_lists.h"
+
+namespace {
+
+// The leader with a filled arrowhead, when the settings do not name a leader type.
+constexpr int kArrowLeader = 2;
+
+AcGePoint3d PointOf(const resbuf* rb) { return AcGePoint3d(rb->resval.rpoint[0], rb->resval.rpoint[1], 0.0); }
+
+}  // namespace
+
+YinXianParam LeaderDefaults(double scale) {
+    YinXianParam p;
+    p.iType = 0;
+    p.iLinType = kArrowLeader;
+    p.dTxtHeight = 3.5 * scale;
+    p.sTextStyle = L"standard";
+    p.iTxtColor = 3;
+    p.iLineColor = 1;
+    p.dLength1 = scale;
+    p.dLength2 = scale;
+    p.dArrowSize = 2 * scale;
+    p.dDrawingScale = scale;
+    p.iFaceType = -1;
+
+    const PlacementSettings settings(L"YinXian");
+    int type = 0;
+    if (settings.Integer(L"Type", type)) p.iType = type != 0 ? 1 : 0;
+    settings.Integer(L"LinType", p.iLinType);
+    settings.TextOrEmpty(L"Dim1", p.sDim1);
+    settings.TextOrEmpty(L"Dim2", p.sDim2);
+    settings.Real(L"L1", p.dLength1, scale);
+    settings.Real(L"L2", p.dLength2, scale);
+    settings.Real(L"ArrowSize", p.dArrowSize, scale);
+    settings.Real(L"TxtHeight", p.dTxtHeight, scale);
+    settings.Text(L"TextStyle", p.sTextStyle);
+    settings.Integer(L"TextColor", p.iTxtColor);
+    settings.Integer(L"LineColor", p.iLineColor);
+    return p;
+}
+
+int zrv_CreateYinXian() {
+    const resbuf* args = acedGetArgs();
+    if (!args) {
+        acutPrintf(L"\n无参数");
+        acedRetNil();
+        return RTNONE;
+    }
+    const resbuf* knee = args->rbnext;
+    if (args->restype != RTPOINT || !knee || knee->restype != RTPOINT) {
+        acedRetNil();
+        return RTNONE;
+    }
+    const resbuf* side = knee->rbnext && knee->rbnext->restype == RTPOINT ? knee->rbnext : nullptr;
+
+    YinXianParam p = LeaderDefaults(KindDrawingScale(false));
+    if (p.sDim1.IsEmpty() && p.sDim2.IsEmpty()) {
+        acedRetNil();
+        return RTNONE;
+    }
+    p.ptBase0 = PointOf(args);
+    p.ptBase1 = PointOf(knee);
+    const double shelf = 2 * p.dLength1 + 2 * p.dTxtHeight;
+    const bool right = side ? PointOf(side).x > p.ptBase1.x : p.ptBase1.x > p.ptBase0.x;
+    p.ptBase2 = p.ptBase1 + AcGeVector3d(right ? shelf : -shelf, 0, 0);
+    p.ptBase3 = p.ptBase0 + (p.ptBase1 - p.ptBase0) / 2;
+    p.ptAddPoints.append(p.ptBase3);
+    p.iAddPoints = 1;
+
+    auto* leader = new CZRVDimEntity();
+    leader->SetYinXianParam(p);
+    bool deleted = false;
+    if (AppendToCurrentSpace(leader, deleted) != 1) {
+        if (!deleted) delete leader;
+        acutPrintf(L"\nappend error");
+        acedRetNil();
+        return RTNONE;
+    }
+    const AcDbObjectId id = leader->objectId();
+    leader->close();
+    ads_name name;
+    acdbGetAdsName(name, id);
+    resbuf* list = acutBuildList(RTENAME, name, 0);
+    acedRetList(list);
+    acutRelRb(list);
+    return RTNORM;
+}
