@@ -34,7 +34,8 @@ TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
     for (const char* name : {"polyline-declares-huge-vertex-count.dwg", "proxy-declares-huge-size.dwg",
                              "proxy-kept-text-ends-the-file.dwg", "dimstyle-setting-code-0.dwg",
                              "block-record-no-table-lists.dwg", "reference-to-a-block-not-in-the-file.dwg",
-                             "number-not-finite.dwg", "integer-beyond-its-width.dwg", "block-holds-a-block-record.dwg"}) {
+                             "number-not-finite.dwg", "integer-beyond-its-width.dwg", "block-holds-a-block-record.dwg",
+                             "block-record-without-a-name.dwg"}) {
         const std::string bytes = regressionInput(name);
         ASSERT_FALSE(bytes.empty()) << name;
         AcDbDatabase db(false);

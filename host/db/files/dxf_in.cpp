@@ -479,6 +479,13 @@ private:
         std::string text;
         for (const DxfGroup& g : r.groups())
             if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
+        // Kept text must be what a drawing file takes back as the groups of one record.
+        if (!DxfGroupFiler::isGroupText(text)) {
+            noteProblem(r, L"is left out: its groups cannot be kept");
+            proxy->erase();
+            proxy->hostForceClose();
+            return nullptr;
+        }
         proxy->hostSetOriginalDxf(std::move(text));
         const auto [from, to] = hostSubclassRange(r.groups(), isProxyRecord(r) ? L"AcDbProxyEntity" : L"AcDbEntity");
         // The filed values an ACAD_PROXY_ENTITY of this host carries go to a drawing file

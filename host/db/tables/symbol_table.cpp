@@ -91,6 +91,9 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     dwgReadText(filer, m_name);
     nameChanged();
     filer->readInt16(&m_flags);
+    // Every record of a drawing file has a name (others name it by that name).
+    if (filer->filerStatus() == Acad::eOk && filer->filerType() == AcDb::kFileFiler && m_name.empty())
+        filer->setFilerStatus(Acad::eInvalidInput);
     return filer->filerStatus();
 }
 
