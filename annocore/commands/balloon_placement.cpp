@@ -5,12 +5,14 @@
 
 #include <cmath>
 
+#include "ads/prompts.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/placement_jig.h"
 #include "annocore/frame/space_append.h"
 #include "db/entlist/entity_lists.h"
 #include "lispkit/ucs_scale_kit.h"
@@ -117,6 +119,19 @@ CString BalloonItemsFromText(const CString& text) {
     }
     if (items.IsEmpty() || !number.IsEmpty() || !detail.IsEmpty()) items += ItemGroup(number, detail);
     return items;
+}
+
+int DragXHBZ() {
+    DoRevParam p = BalloonDefaults(BalloonDrawingScale());
+    ads_point start;
+    if (acedGetPoint(nullptr, L"\n请点取序号引线起点<回车退出>:", start) != RTNORM) return RTNONE;
+    p.ptBase0.set(start[0], start[1], start[2]);
+    CZRVDimEntityJig jig(p);
+    CStringArray prompts;
+    prompts.Add(L"\n请点取序号标注位置<回车退出>:");
+    jig.SetPrompts(prompts);
+    jig.Run();
+    return jig.iResult;
 }
 
 int zrv_CreateDoRev() {

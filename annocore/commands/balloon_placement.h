@@ -17,6 +17,11 @@ double BalloonDrawingScale();
 // "[key]=value" pairs (joined by "@@") to the current item's detail.
 CString BalloonItemsFromText(const CString& text);
 
+// Placement by the user: the leader start is picked, then the balloon dragged into place
+// (lining up with the balloons of model space); 5100 placed, -5002 drag not ended with a
+// point, 5000 no leader start.
+int DragXHBZ();
+
 // (zrv_CreateDoRev start position [side] [text]): LISP gets the new balloon's entity name
 // (not in a list), or nil.
 int zrv_CreateDoRev();

@@ -77,15 +77,15 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragFDBZ", NotAvailableYet, 2},                    // 26
     {"DragXSTBZ", NotAvailableYet, 2},                   // 27
     {"DragZDBZ", NotAvailableYet, 2},                    // 28
-    {"DragYXBZ", NotAvailableYet, 2},                    // 29
-    {"DragYXBZNoTxt", NotAvailableYet, 2},               // 30
+    {"DragYXBZ", DragYXBZ, 2},                           // 29
+    {"DragYXBZNoTxt", DragYXBZNoTxt, 2},                 // 30
     {"DragZXKBZ", NotAvailableYet, 2},                   // 31
     {"DragLwBZ", NotAvailableYet, 2},                    // 32
     {"DragLwBZ_PREV", NotAvailableYet, 3},               // 33
     {"DragSyBZ", NotAvailableYet, 2},                    // 34
     {"DragBGBZ", NotAvailableYet, 2},                    // 35
     {"DragZBBZ", NotAvailableYet, 2},                    // 36
-    {"DragXHBZ", NotAvailableYet, 2},                    // 37
+    {"DragXHBZ", DragXHBZ, 2},                           // 37
     {"DragXHBZ_RB", NotAvailableYet, 2},                 // 38
     {"CreateTableRowEnt", NotAvailableYet, 2},           // 39
     {"DrageAsmMark", NotAvailableYet, 2},                // 40
