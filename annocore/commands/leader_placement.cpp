@@ -2,11 +2,13 @@
 // the side the knee (or the side point) lies on, with one vertex halfway up the leader.
 #include "annocore/commands/leader_placement.h"
 
+#include "ads/prompts.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/placement_jig.h"
 #include "annocore/frame/space_append.h"
 #include "db/entlist/entity_lists.h"
 
@@ -48,6 +50,33 @@ YinXianParam LeaderDefaults(double scale) {
     settings.Integer(L"LineColor", p.iLineColor);
     return p;
 }
+
+namespace {
+
+int DragLeader(bool withTexts, const wchar_t* startPrompt, const wchar_t* positionPrompt) {
+    YinXianParam p = LeaderDefaults(KindDrawingScale(true));
+    if (!withTexts) {
+        p.sDim1.Empty();
+        p.sDim2.Empty();
+    }
+    ads_point start;
+    if (acedGetPoint(nullptr, startPrompt, start) != RTNORM) return RTNONE;
+    p.ptBase0.set(start[0], start[1], start[2]);
+    // Without texts the knee starts 20 units above, until the first sample.
+    if (!withTexts) p.ptBase1 = p.ptBase0 + AcGeVector3d(0, 20, 0);
+    CZRVDimEntityJig jig(p);
+    CStringArray prompts;
+    prompts.Add(positionPrompt);
+    jig.SetPrompts(prompts);
+    jig.Run();
+    return jig.iResult;
+}
+
+}  // namespace
+
+int DragYXBZ() { return DragLeader(true, L"\n请点取标注引出位置<回车退出>:", L"\n请点取标注位置<回车退出>:"); }
+
+int DragYXBZNoTxt() { return DragLeader(false, L"\n请点取引出起点<回车退出>:", L"\n请点取引出终点<回车退出>:"); }
 
 int zrv_CreateYinXian() {
     const resbuf* args = acedGetArgs();

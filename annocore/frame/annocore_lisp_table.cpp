@@ -8,6 +8,7 @@
 
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "annocore/commands/balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
 #include "annocore/frame/command_start_dialog.h"
 #include "annocore/frame/command_start_reactor.h"
@@ -76,15 +77,15 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragFDBZ", NotAvailableYet, 2},                    // 26
     {"DragXSTBZ", NotAvailableYet, 2},                   // 27
     {"DragZDBZ", NotAvailableYet, 2},                    // 28
-    {"DragYXBZ", NotAvailableYet, 2},                    // 29
-    {"DragYXBZNoTxt", NotAvailableYet, 2},               // 30
+    {"DragYXBZ", DragYXBZ, 2},                           // 29
+    {"DragYXBZNoTxt", DragYXBZNoTxt, 2},                 // 30
     {"DragZXKBZ", NotAvailableYet, 2},                   // 31
     {"DragLwBZ", NotAvailableYet, 2},                    // 32
     {"DragLwBZ_PREV", NotAvailableYet, 3},               // 33
     {"DragSyBZ", NotAvailableYet, 2},                    // 34
     {"DragBGBZ", NotAvailableYet, 2},                    // 35
     {"DragZBBZ", NotAvailableYet, 2},                    // 36
-    {"DragXHBZ", NotAvailableYet, 2},                    // 37
+    {"DragXHBZ", DragXHBZ, 2},                           // 37
     {"DragXHBZ_RB", NotAvailableYet, 2},                 // 38
     {"CreateTableRowEnt", NotAvailableYet, 2},           // 39
     {"DrageAsmMark", NotAvailableYet, 2},                // 40
@@ -97,7 +98,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_CreateJiZhun", NotAvailableYet, 2},            // 47
     {"zrv_CreateZhuiDu", NotAvailableYet, 2},            // 48
     {"zrv_CreateYinXian", zrv_CreateYinXian, 2},         // 49
-    {"zrv_CreateDoRev", NotAvailableYet, 2},             // 50
+    {"zrv_CreateDoRev", zrv_CreateDoRev, 2},             // 50
     {"zrv_CreateFangDa", NotAvailableYet, 2},            // 51
     {"zrv_CreateXiangShiTu", NotAvailableYet, 2},        // 52
     {"zrv_CreateHanJie", NotAvailableYet, 2},            // 53

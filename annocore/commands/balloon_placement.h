@@ -1,0 +1,27 @@
+// The balloon functions of LISP: zrv_CreateDoRev builds a part-number balloon from two or
+// three points and an item text of "key=value" pieces, with its other values from the
+// settings section "DimDoRev".
+#pragma once
+
+#include "annocore/entity/parameter_blocks.h"
+#include "mfc/cstring.h"
+
+// A balloon block with the start values and the keys of section "DimDoRev", then the
+// drawing scale applied to its lengths (only when it is not 1).
+DoRevParam BalloonDefaults(double scale);
+
+// The drawing scale of balloons: its magnitude, 1 when below 1e-6.
+double BalloonDrawingScale();
+
+// The balloon's item groups from an item text: "序号" starts an item, other keys add
+// "[key]=value" pairs (joined by "@@") to the current item's detail.
+CString BalloonItemsFromText(const CString& text);
+
+// Placement by the user: the leader start is picked, then the balloon dragged into place
+// (lining up with the balloons of model space); 5100 placed, -5002 drag not ended with a
+// point, 5000 no leader start.
+int DragXHBZ();
+
+// (zrv_CreateDoRev start position [side] [text]): LISP gets the new balloon's entity name
+// (not in a list), or nil.
+int zrv_CreateDoRev();

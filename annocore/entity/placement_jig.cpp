@@ -1,0 +1,141 @@
+// The placement jig: sampling (with the no-change rule and the balloon alignment) and
+// the per-kind update of the entity being dragged.
+#include "annocore/entity/placement_jig.h"
+
+#include <cmath>
+
+#include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
+#include "draftlib/plane_vectors.h"
+#include "draftlib/view_and_ucs.h"
+#include "win/system_metrics.h"
+
+namespace {
+
+// Null response accepted, last point kept, 3D coordinates accepted.
+constexpr int kSampleControls = 138;
+
+// Shared by all jigs for as long as the module is loaded.
+struct SamplerState {
+    AcGePoint3d lastSample;
+    AcGePoint3d snapPoint;
+    bool snapped = false;
+};
+SamplerState& State() {
+    static SamplerState state;
+    return state;
+}
+
+}  // namespace
+
+void ResetPlacementSamplerState() { State() = SamplerState(); }
+
+CZRVDimEntityJig::CZRVDimEntityJig(const DoRevParam& param) : sKind(kDoRevKind), m_doRev(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const YinXianParam& param) : sKind(kYinXianKind), m_yinXian(param) {}
+
+CZRVDimEntityJig::~CZRVDimEntityJig() = default;
+
+void CZRVDimEntityJig::SetPrompts(const CStringArray& prompts) {
+    arPrompts.RemoveAll();
+    for (INT_PTR i = 0; i < prompts.GetSize(); ++i) arPrompts.Add(prompts[i]);
+    iPromptCount = static_cast<int>(prompts.GetSize());
+}
+
+AcDbEntity* CZRVDimEntityJig::entity() const { return pEntity; }
+
+void CZRVDimEntityJig::Run() {
+    iResult = -5002;
+    idEntity = AcDbObjectId::kNull;
+    if (iPromptCount <= 0) return;
+    pEntity = new CZRVDimEntity();
+    if (sKind.CompareNoCase(kDoRevKind) == 0) pEntity->SetDoRevParam(m_doRev);
+    else if (sKind.CompareNoCase(kYinXianKind) == 0) pEntity->SetYinXianParam(m_yinXian);
+
+    iStep = 0;
+    DragStatus status = kNormal;
+    for (int i = 0; i < iPromptCount; ++i) {
+        setDispPrompt(L"%s", static_cast<const wchar_t*>(arPrompts[i]));
+        status = drag();
+        if (status != kNormal) break;
+        ++iStep;
+    }
+    if (status == kNormal) idEntity = append();
+    if (idEntity.isNull()) {
+        // Abandoned (or refused by the drawing): nothing refers to the entity any more.
+        delete pEntity;
+        pEntity = nullptr;
+        return;
+    }
+    pEntity = nullptr;  // the drawing owns it now
+    iResult = 5100;
+}
+
+AcEdJig::DragStatus CZRVDimEntityJig::sampler() {
+    DragStatus status;
+    if (sKind.CompareNoCase(kDoRevKind) == 0) {
+        status = SampleAlignedBalloon();
+    } else {
+        setUserInputControls(static_cast<UserInputControls>(kSampleControls));
+        status = acquirePoint(ptSample);
+    }
+    SamplerState& state = State();
+    if (ptSample.isEqualTo(state.lastSample, AcGeContext::gTol)) return status == kNormal ? kNoChange : status;
+    state.lastSample = ptSample;
+    return status;
+}
+
+AcEdJig::DragStatus CZRVDimEntityJig::SampleAlignedBalloon() {
+    // The point is acquired first: taking the input is what moves the cursor here, so the
+    // cursor read after it is the cursor of this sample.
+    setUserInputControls(static_cast<UserInputControls>(kSampleControls));
+    const DragStatus status = acquirePoint(ptSample);
+
+    const double t = m_doRev.dTextHeight;
+    POINT screen{};
+    GetCursorPos(&screen);
+    AcGePoint3d c;
+    ScreenToWorldPoint(screen, c);
+    c.z = 0;
+
+    SamplerState& state = State();
+    AcGePoint3dArray balloons;
+    CollectDoRevBasePoints(balloons);
+    if (balloons.isEmpty()) state.snapped = false;
+    for (int i = 0; i < balloons.length(); ++i) {
+        const AcGePoint3d& q = balloons[i];
+        if (!(std::fabs(c.x - q.x) < t || std::fabs(c.y - q.y) < t)) continue;
+        if (!state.snapped) {
+            state.snapPoint = q;
+            state.snapped = true;
+        } else if (c.distanceTo(state.snapPoint) > c.distanceTo(q)) {
+            state.snapPoint = q;
+        }
+    }
+    const AcGePoint3d& s = state.snapPoint;
+    const bool nearRow = std::fabs(c.y - s.y) <= 2 * t;
+    const bool nearColumn = std::fabs(c.x - s.x) <= 2 * t;
+    if (status == kNormal && state.snapped && (nearRow || nearColumn)) {
+        if (nearRow) ptSample.y = s.y;  // same row as that balloon
+        else ptSample.x = s.x;          // same column
+    }
+    return status;
+}
+
+Adesk::Boolean CZRVDimEntityJig::update() {
+    if (!pEntity) return true;
+    if (sKind.CompareNoCase(kDoRevKind) == 0) {
+        pEntity->SetDoRevPoints(m_doRev.ptBase0, ptSample);
+    } else if (sKind.CompareNoCase(kYinXianKind) == 0) {
+        pEntity->SetYinXianPoints(m_yinXian.ptBase0, ptSample);
+        // The leader always carries one vertex, halfway up.
+        pEntity->GetYinXianParam(m_yinXian);
+        m_yinXian.ptAddPoints.removeAll();
+        m_yinXian.iAddPoints = 1;
+        AcGePoint3d middle;
+        m_yinXian.ptAddPoints.append(GetMidPoint(middle, m_yinXian.ptBase0, ptSample));
+        pEntity->SetYinXianParam(m_yinXian);
+    }
+    return true;
+}

@@ -1,0 +1,54 @@
+// CZRVDimEntityJig: drags a new annotation into place, one drag per prompt. Run creates
+// the entity from the kind's block, and while the cursor moves the sampler takes a point
+// and update recomputes the entity's points for the kind; after the last prompt the
+// entity joins the current space. Built for balloons and leaders; the other kinds add
+// their constructor, block and update row with their own code.
+#pragma once
+
+#include "annocore/entity/parameter_blocks.h"
+#include "db/db_object_id.h"
+#include "draftlib/fixed_line.h"
+#include "ed/jig.h"
+#include "mfc/collections.h"
+#include "mfc/cstring.h"
+
+class CZRVDimEntity;
+
+class CZRVDimEntityJig : public AcEdJig {
+public:
+    explicit CZRVDimEntityJig(const DoRevParam& param);
+    explicit CZRVDimEntityJig(const YinXianParam& param);
+    ~CZRVDimEntityJig() override;
+
+    void SetPrompts(const CStringArray& prompts);
+    void SetFaceLine(const AcGeFixedLine& line) { faceLine = line; }
+    // Runs the drags. iResult: 5100 with idEntity set when every drag ended with a point;
+    // -5002 otherwise (the entity is deleted, nothing joins the drawing). Without prompts
+    // nothing is dragged or made: -5002.
+    void Run();
+
+    DragStatus sampler() override;
+    Adesk::Boolean update() override;
+    AcDbEntity* entity() const override;
+
+    int iResult = -5002;
+    AcDbObjectId idEntity;
+    CString sKind;
+    int iStep = 0;
+    int iPromptCount = 0;
+    CStringArray arPrompts;
+    CZRVDimEntity* pEntity = nullptr;
+    AcGePoint3d ptSample;
+    AcGeFixedLine faceLine;
+    YinXianParam m_yinXian;
+    DoRevParam m_doRev;
+
+private:
+    // Balloons line up with the balloons of model space: a cursor near one balloon's
+    // row or column takes its y (row first) or its x.
+    DragStatus SampleAlignedBalloon();
+};
+
+// The sampler's state shared by every jig: the last sample and the balloon snap point.
+// Tests start from a known state with this.
+void ResetPlacementSamplerState();
