@@ -10,6 +10,7 @@
 #include "ads/print.h"
 #include "annocore/commands/balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
+#include "annocore/commands/table_row_creation.h"
 #include "annocore/frame/command_start_dialog.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
@@ -87,7 +88,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragZBBZ", NotAvailableYet, 2},                    // 36
     {"DragXHBZ", DragXHBZ, 2},                           // 37
     {"DragXHBZ_RB", NotAvailableYet, 2},                 // 38
-    {"CreateTableRowEnt", NotAvailableYet, 2},           // 39
+    {"CreateTableRowEnt", CreateTableRowEnt, 2},         // 39
     {"DrageAsmMark", NotAvailableYet, 2},                // 40
     {"CoverKV2006_LSP", NotAvailableYet, 0},             // 41
     {"zrv_DimEntity_xgbi_lsp", NotAvailableYet, 2},      // 42

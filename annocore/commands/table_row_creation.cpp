@@ -1,0 +1,117 @@
+// Making a parts-list row from a typed argument list and linking it with its balloon:
+// the row records the balloon, the balloon records the row at its item's entry.
+#include "annocore/commands/table_row_creation.h"
+
+#include <cmath>
+
+#include "ads/lisp_function_table.h"
+#include "ads/print.h"
+#include "ads/resbuf.h"
+#include "annocore/commands/balloon_placement.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/frame/space_append.h"
+#include "db/entlist/entity_lists.h"
+
+namespace {
+
+// Walks the argument list, taking values of the expected group code.
+class TypedArguments {
+public:
+    explicit TypedArguments(const resbuf* first) : m_next(first) {}
+    bool Integer(int& value) { return Take(70, [&](const resbuf* rb) { value = rb->resval.rint; }); }
+    bool Text(CString& value) {
+        return Take(1, [&](const resbuf* rb) { value = rb->resval.rstring ? rb->resval.rstring : L""; });
+    }
+    bool Real(double& value) { return Take(40, [&](const resbuf* rb) { value = rb->resval.rreal; }); }
+    bool Point(AcGePoint3d& value) {
+        return Take(11, [&](const resbuf* rb) { value.set(rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]); });
+    }
+    bool Handle(CString& value) {
+        return Take(5, [&](const resbuf* rb) { value = rb->resval.rstring ? rb->resval.rstring : L""; });
+    }
+
+private:
+    template <class Read>
+    bool Take(int code, Read read) {
+        if (!m_next || m_next->restype != code) return false;
+        read(m_next);
+        m_next = m_next->rbnext;
+        return true;
+    }
+    const resbuf* m_next;
+};
+
+// The balloon of the handle, when it names an entity of the drawing.
+AcDbObjectId BalloonOfHandle(const CString& handle) {
+    ads_name name;
+    AcDbObjectId id;
+    if (handle.IsEmpty() || acdbHandEnt(handle, name) != RTNORM) return id;
+    acdbGetObjectId(id, name);
+    return id;
+}
+
+// Puts the row at the balloon's item entry (-1: a new entry at the end).
+void LinkBalloonToRow(AcDbObjectId balloonId, AcDbObjectId rowId, int item) {
+    CZRVDimEntity* balloon = nullptr;
+    if (acdbOpenObject(balloon, balloonId, AcDb::kForWrite) != Acad::eOk) return;
+    AcDbObjectIdArray rows = balloon->GetDoRevLinkIds();
+    if (item < 0) {
+        rows.append(rowId);
+    } else {
+        while (rows.length() < item + 1) rows.append(AcDbObjectId::kNull);
+        rows[item] = rowId;
+    }
+    balloon->SetDoRevLinkIds(rows);
+    balloon->close();
+}
+
+}  // namespace
+
+int CreateTableRowEnt() {
+    const resbuf* args = acedGetArgs();
+    if (!args) {
+        acutPrintf(L"\n无参数");
+        return RTNONE;
+    }
+    TableRowParam p;
+    TypedArguments a(args);
+    CString handle;
+    const bool complete =
+        a.Integer(p.iRowType) && a.Integer(p.iShow) && a.Text(p.sDesignName) && a.Text(p.sClassName) &&
+        a.Integer(p.iDoRev) && a.Text(p.sTableName) && a.Integer(p.iColumns) && a.Real(p.dDrawingScale) &&
+        a.Real(p.dRowHeight) && a.Real(p.dTextHeight) && a.Real(p.dTextDist) && a.Real(p.dTextOffset) &&
+        a.Integer(p.iHLineColor) && a.Integer(p.iVLineColor) && a.Integer(p.iBorderColor) && a.Integer(p.iTextColor) &&
+        a.Text(p.sTextStyle) && a.Text(p.sColumnDetail) && a.Point(p.ptBase0) && a.Handle(handle);
+    if (!complete) return RTNONE;
+    int item = -1;
+    a.Integer(item);
+    a.Integer(p.iFlagPos);
+    a.Integer(p.iFlagCell);
+    a.Integer(p.iXLineColor);
+    a.Text(p.sFlag);
+
+    const double scale = BalloonDrawingScale();
+    if (std::fabs(scale - 1.0) >= 1e-6) {
+        p.dDrawingScale = scale;
+        for (double* length : {&p.dRowHeight, &p.dTextHeight, &p.dTextDist, &p.dTextOffset}) *length *= scale;
+    }
+
+    auto* row = new CZRVDimEntity();
+    row->SetTableRowParam(p);
+    row->SetTableRowPoints(p.ptBase0);
+    const AcDbObjectId balloonId = BalloonOfHandle(handle);
+    if (!balloonId.isNull()) {
+        AcDbObjectIdArray balloons;
+        balloons.append(balloonId);
+        row->SetTableRowLinkIds(balloons);
+    }
+    bool deleted = false;
+    if (AppendToCurrentSpace(row, deleted) != 1) {
+        if (!deleted) delete row;
+        return RTNONE;
+    }
+    const AcDbObjectId rowId = row->objectId();
+    row->close();
+    if (!balloonId.isNull()) LinkBalloonToRow(balloonId, rowId, item);
+    return RTNORM;
+}
