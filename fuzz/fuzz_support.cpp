@@ -14,10 +14,12 @@
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
 #include "ed/document.h"
+#include "ed/host_windows.h"
 #include "gi/render_database.h"
 #include "gi/renderer.h"
 #include "gi/view_mapping.h"
 #include "lisp/lisp_engine.h"
+#include "mfc/cwnd.h"
 #include "win/code_pages.h"
 
 namespace fuzz {
@@ -47,6 +49,14 @@ void paint(AcDbDatabase* db) {
     if (status != CAIRO_STATUS_SUCCESS) fail(std::string("painting the drawing failed: ") + cairo_status_to_string(status));
 }
 
+// At the end of the process, what the inputs left open goes while the host is whole (the
+// document manager and the window system never close it themselves; leak checks would
+// report it).
+void closeWhatIsOpen() {
+    acDocManager->destroyAllDocuments();
+    if (HWND main = hostMainWindowIfCreated()) DestroyWindow(main);
+}
+
 }  // namespace
 
 void prepareHost() {
@@ -54,6 +64,7 @@ void prepareHost() {
     if (prepared) return;
     prepared = true;
     hostSetSupportPath({installSupportFolder()});
+    std::atexit(closeWhatIsOpen);
     // A script that loops without end stops with a LISP error instead of hanging the run.
     lispSetStepLimit(200000);
 }
