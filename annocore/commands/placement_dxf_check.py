@@ -1,0 +1,44 @@
+#!/usr/bin/python3
+"""Prints the annotations of a DXF file as ezdxf reads them.
+
+  placement_dxf_check.py FILE
+      audits the file, then prints one line per CZRVDimEntity in file order: its kind,
+      the texts (group 1) after the kind, the points (group 11) and the integers
+      (group 70), as  KIND|texts=a;b|points=(x,y,z);...|ints=1;2
+
+Exit status: 0 when the file reads without audit errors, 1 when not, 77 when ezdxf is
+not installed.
+"""
+import sys
+
+try:
+    import ezdxf
+except ImportError:
+    print("ezdxf is not installed")
+    sys.exit(77)
+
+
+def number(v):
+    return ("%g" % v) if v != int(v) else str(int(v))
+
+
+def main(path):
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    if auditor.has_errors:
+        print("audit errors:", [str(e.message) for e in auditor.errors])
+        return 1
+    for e in doc.modelspace():
+        if e.dxftype() != "CZRVDimEntity":
+            continue
+        tags = e.xtags.get_subclass("ZRVDimEntity")[1:]
+        kind = tags[0].value
+        texts = [t.value for t in tags[1:] if t.code == 1]
+        points = ["(%s)" % ",".join(number(c) for c in t.value) for t in tags[1:] if t.code == 11]
+        ints = [str(t.value) for t in tags[1:] if t.code == 70]
+        print("%s|texts=%s|points=%s|ints=%s" % (kind, ";".join(texts), ";".join(points), ";".join(ints)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
