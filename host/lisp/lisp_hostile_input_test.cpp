@@ -7,13 +7,20 @@
 
 namespace {
 
-class LispHostileInput : public LispDocumentTest {};
-
-TEST_F(LispHostileInput, NumbersBeyondRangeAreErrors) {
+class LispHostileInput : public LispDocumentTest {
+protected:
+    // Source text and the printed value (or error) it must give.
     struct Case {
         const wchar_t* source;
         const wchar_t* result;
-    } cases[] = {
+    };
+    void expectResults(std::initializer_list<Case> cases) {
+        for (const Case& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+    }
+};
+
+TEST_F(LispHostileInput, NumbersBeyondRangeAreErrors) {
+    expectResults({
         {L"1e400", L"error: number out of range: 1e400"},
         {L"(atof \"1e400\")", L"error: bad argument value: \"1e400\""},
         {L"(atof \"-inf\")", L"error: bad argument value: \"-inf\""},
@@ -21,15 +28,11 @@ TEST_F(LispHostileInput, NumbersBeyondRangeAreErrors) {
         {L"(fix -1e19)", L"error: bad argument value: -1.0e+19"},
         {L"(fix 4294967297.5)", L"1"},  // within 64 bits: wraps to 32 bits as before
         {L"(atof \"2.5\")", L"2.5"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+    });
 }
 
 TEST_F(LispHostileInput, EntityListsWithValuesNoEntityHoldsMakeNothing) {
-    struct Case {
-        const wchar_t* source;
-        const wchar_t* result;
-    } cases[] = {
+    expectResults({
         {L"(entmake '((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (62 . 300)))", L"nil"},
         {L"(entmake '((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (370 . 17)))", L"nil"},
         {L"(entmake '((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (60 . 7)))", L"nil"},
@@ -38,8 +41,7 @@ TEST_F(LispHostileInput, EntityListsWithValuesNoEntityHoldsMakeNothing) {
         {L"(entmake '((0 . \"ATTRIB\") (10 1 2 0) (1 . \"x\") (2 . \"T\") (40 . 1)))", L"nil"},
         {L"(entmake '((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (62 . 3) (370 . 25) (60 . 1)))",
          L"((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (62 . 3) (370 . 25) (60 . 1))"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(run(c.source), c.result) << c.source;
+    });
 }
 
 // A host that runs scripts unattended caps the steps of each top-level form; loops that
