@@ -201,7 +201,7 @@ Acad::ErrorStatus AcDbDimension::recomputeDimBlock(bool) {
     settleDefinition();
     const DimVars vars = dimVars();
     const dimblock::Picture pic = computePicture(vars);
-    m_measurement = pic.measurement;
+    m_measurement = writableMeasurement(pic.measurement);
     if (pic.label && !(m_flags & kUserTextPosition)) m_textPosition = pic.label->middle;
     m_flags = static_cast<Adesk::Int16>((m_flags & kUserTextPosition) | kBlockReferenceOnly | dimKind());
 

@@ -12,6 +12,7 @@
 // normal, 3 dimension style name; then the kind's own subclass.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "db/dims/dim_variables.h"
@@ -109,6 +110,9 @@ public:
         }();
         return layout;
     }
+    // A measurement that overflows (definition points far apart, each finite) is kept as 0:
+    // files hold finite numbers only, and their readers refuse anything else.
+    static double writableMeasurement(double value) { return std::isfinite(value) ? value : 0.0; }
     Acad::ErrorStatus dwgOutBlock(AcDbDwgFiler* filer) const;
     Acad::ErrorStatus dwgInBlock(AcDbDwgFiler* filer);
 
@@ -117,7 +121,7 @@ public:
     template <class E>
     Acad::ErrorStatus dxfOutDimension(AcDbDxfFiler* filer, const dxftable::Layout<E>& layout) const {
         // Group 42 gives what the dimension measures now.
-        if (database()) m_measurement = computePicture(dimVars()).measurement;
+        if (database()) m_measurement = writableMeasurement(computePicture(dimVars()).measurement);
         Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
         for (size_t i = 0; i < layout.size() && es == Acad::eOk; ++i) {
             es = dxftable::writeSubclass(filer, static_cast<const E&>(*this), layout[i]);
