@@ -32,16 +32,7 @@ constexpr const wchar_t* kSection = L"DoRevDelOption";
 }  // namespace
 
 CDLGDoRevDelOption::CDLGDoRevDelOption(CWnd* parent) : CDialog(IDD_DOREV_DEL_OPTION, parent) {
-    struct Setup {
-        CImgButton& button;
-        UINT icon;
-    } buttons[] = {{m_okButton, IDI_ANNOCORE_OK}, {m_cancelButton, IDI_ANNOCORE_CANCEL}};
-    for (Setup& b : buttons) {
-        b.button.SetIconFromResource(b.icon, 16, 16);
-        b.button.SetImageMargin(8);
-        b.button.SetTextGap(-4);
-        b.button.SetHoverTextColor(0xFF0000);
-    }
+    SetUpOkCancelButtons(m_okButton, m_cancelButton);
 }
 
 CDLGDoRevDelOption::~CDLGDoRevDelOption() {

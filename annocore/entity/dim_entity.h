@@ -98,6 +98,10 @@ public:
     double TotalWidth() const { return dTotalWidth; }
     const TableRowParam& TableRowBlock() const { return m_tableRow; }
 
+    // The annotation drawn as new entities in no database (lines, arcs, circles, texts,
+    // polylines, fills), as an explode would make them; the caller deletes them.
+    void DrawAsEntities(AcDbVoidPtrArray& entities) const;
+
     // The drawing of a kind that is not listed: a circle of radius 10 around the position.
     void DrawUnknownKind(DimDrawContext& context) const;
 

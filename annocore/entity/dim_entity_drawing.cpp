@@ -63,6 +63,16 @@ void CZRVDimEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
     if (const DimKind* kind = Kind()) (this->*kind->draw)(context);
 }
 
+void CZRVDimEntity::DrawAsEntities(AcDbVoidPtrArray& entities) const {
+    DimDrawContext context;
+    SetUpContext(context, false);
+    context.mode = kDrawEntities;
+    if (const DimKind* kind = Kind()) (this->*kind->draw)(context);
+    else DrawUnknownKind(context);
+    entities.append(context.entities);
+    context.entities.removeAll();
+}
+
 void CZRVDimEntity::DrawUnknownKind(DimDrawContext& context) const {
     context.DrawCircle(ptPosition, kUnknownKindRadius, 0);
 }

@@ -8,6 +8,7 @@
 
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "annocore/commands/balloon_hanging.h"
 #include "annocore/commands/balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
 #include "annocore/commands/table_row_creation.h"
@@ -106,7 +107,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_CreateDaoJiao", NotAvailableYet, 2},           // 54
     {"C:ZRVDblClickSet", NotAvailableYet, 0},            // 55
     {"zrv_GetDblClickSet", zrv_GetDblClickSet, 2},       // 56
-    {"zrv_CloseDoRev_RB", NotAvailableYet, 2},           // 57
+    {"zrv_CloseDoRev_RB", zrv_CloseDoRev_RB, 2},         // 57
     {"zrv_GetMaxAsmMarkNumber", NotAvailableYet, 2},     // 58
     {"C:ZrvGCPH_DBL", NotAvailableYet, 0},               // 59
     {"C:zrvCjBj", NotAvailableYet, 0},                   // 60

@@ -4,6 +4,7 @@
 #include "mfc/dialog_template.h"
 #include "mfc/menu.h"
 #include "mfc/win_styles.h"
+#include "partlist/frame/img_button.h"
 #include "win/modules.h"
 
 namespace {
@@ -27,6 +28,19 @@ HINSTANCE AnnocoreResourceModule() {
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        reinterpret_cast<LPCWSTR>(&AnnocoreResourceModule), &module);
     return static_cast<HINSTANCE>(module);
+}
+
+void SetUpOkCancelButtons(CImgButton& ok, CImgButton& cancel) {
+    struct Setup {
+        CImgButton& button;
+        UINT icon;
+    } buttons[] = {{ok, IDI_ANNOCORE_OK}, {cancel, IDI_ANNOCORE_CANCEL}};
+    for (Setup& b : buttons) {
+        b.button.SetIconFromResource(b.icon, 16, 16);
+        b.button.SetImageMargin(8);
+        b.button.SetTextGap(-4);
+        b.button.SetHoverTextColor(0xFF0000);
+    }
 }
 
 void RegisterAnnocoreMenus() {

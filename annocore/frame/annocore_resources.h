@@ -19,6 +19,12 @@ enum AnnocoreResourceId : unsigned {
     ID_PUBLISH_CURRENT_DRAWING = 32768,
 };
 
+class CImgButton;
+
+// The module's OK and Cancel image buttons: icons 201 and 203 at 16 x 16, image margin 8,
+// text gap -4, red text under the cursor.
+void SetUpOkCancelButtons(CImgButton& ok, CImgButton& cancel);
+
 // The module that holds these resources (the loaded annocore file, or the program that
 // links the module's library).
 HINSTANCE AnnocoreResourceModule();

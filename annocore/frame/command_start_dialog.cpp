@@ -55,16 +55,7 @@ BEGIN_MESSAGE_MAP(CDLGCommandStart, CDialog)
 END_MESSAGE_MAP()
 
 CDLGCommandStart::CDLGCommandStart(CWnd* parent) : CDialog(IDD_COMMAND_START, parent) {
-    struct Setup {
-        CImgButton& button;
-        UINT icon;
-    } buttons[] = {{m_okButton, IDI_ANNOCORE_OK}, {m_cancelButton, IDI_ANNOCORE_CANCEL}};
-    for (Setup& b : buttons) {
-        b.button.SetIconFromResource(b.icon, 16, 16);
-        b.button.SetImageMargin(8);
-        b.button.SetTextGap(-4);
-        b.button.SetHoverTextColor(0xFF0000);
-    }
+    SetUpOkCancelButtons(m_okButton, m_cancelButton);
 }
 
 CDLGCommandStart::~CDLGCommandStart() { delete m_grid; }
