@@ -202,8 +202,5 @@ void CZRVDimEntity::RebuildDoRevItems(bool reader) {
 }
 
 void CZRVDimEntity::DoRevBasePoints(AcGePoint3dArray& points) const {
-    points.append(m_doRev.ptBase0);
-    points.append(m_doRev.ptBase1);
-    points.append(m_doRev.ptBase2);
-    points.append(m_doRev.ptBase3);
+    AppendBasePoints(m_doRev, points);
 }

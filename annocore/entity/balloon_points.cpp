@@ -18,10 +18,7 @@ void CZRVDimEntity::SetDoRevPoints(const AcGePoint3d& leaderStart, const AcGePoi
     if (p.iDoRevStyle == 6) p.ptBase1 = p.ptBase0 + AcGeVector3d(side * p.dValuen, 0, 0);
     p.ptBase2 = p.ptBase1 + AcGeVector3d(side * p.dValueD / 2.0, 0, 0);
     GetMidPoint(p.ptBase3, p.ptBase0, p.ptBase1);
-    ReplacePointProperty(L"ptBase0", p.ptBase0);
-    ReplacePointProperty(L"ptBase1", p.ptBase1);
-    ReplacePointProperty(L"ptBase2", p.ptBase2);
-    ReplacePointProperty(L"ptBase3", p.ptBase3);
+    ReplaceBasePointProperties(p);
 }
 
 int CZRVDimEntity::GetDoRevExtents(AcGePoint3d& first, AcGePoint3d& second) const {

@@ -44,6 +44,22 @@ public:
     // does not hold is skipped. Returns what ReplaceProperty returned, 0 when not found.
     int ReplacePointProperty(const CString& key, const AcGePoint3d& point);
     int ReplaceShortProperty(const CString& key, int value);
+    // Patches the four base points "ptBase0".."ptBase3" of a kind's parameter block.
+    template <class Param>
+    void ReplaceBasePointProperties(const Param& p) {
+        ReplacePointProperty(L"ptBase0", p.ptBase0);
+        ReplacePointProperty(L"ptBase1", p.ptBase1);
+        ReplacePointProperty(L"ptBase2", p.ptBase2);
+        ReplacePointProperty(L"ptBase3", p.ptBase3);
+    }
+    // Appends the four base points of a kind's parameter block, in order.
+    template <class Param>
+    static void AppendBasePoints(const Param& p, AcGePoint3dArray& points) {
+        points.append(p.ptBase0);
+        points.append(p.ptBase1);
+        points.append(p.ptBase2);
+        points.append(p.ptBase3);
+    }
     // The start of every kind's list writer: the kind name, the position (the kind's first
     // base point) and the handle text "0" set, the list emptied and its "EntityName" group.
     void BeginKindList(const wchar_t* kindName, const AcGePoint3d& basePoint);

@@ -80,15 +80,9 @@ void CZRVDimEntity::SetYinXianPoints(const AcGePoint3d& first, const AcGePoint3d
     const double shelf = 2.0 * p.dTxtHeight + 2.0 * p.dLength1;
     p.ptBase2 = second + AcGeVector3d(second.x > first.x ? shelf : -shelf, 0, 0);
     GetMidPoint(p.ptBase3, first, second);
-    ReplacePointProperty(L"ptBase0", p.ptBase0);
-    ReplacePointProperty(L"ptBase1", p.ptBase1);
-    ReplacePointProperty(L"ptBase2", p.ptBase2);
-    ReplacePointProperty(L"ptBase3", p.ptBase3);
+    ReplaceBasePointProperties(p);
 }
 
 void CZRVDimEntity::YinXianBasePoints(AcGePoint3dArray& points) const {
-    points.append(m_yinXian.ptBase0);
-    points.append(m_yinXian.ptBase1);
-    points.append(m_yinXian.ptBase2);
-    points.append(m_yinXian.ptBase3);
+    AppendBasePoints(m_yinXian, points);
 }

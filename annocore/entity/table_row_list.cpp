@@ -136,15 +136,9 @@ void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
     p.ptBase1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
     p.ptBase2 = p.ptBase1 + AcGeVector3d(0, p.dRowHeight, 0);
     p.ptBase3 = insertion + AcGeVector3d(0, p.dRowHeight, 0);
-    ReplacePointProperty(L"ptBase0", p.ptBase0);
-    ReplacePointProperty(L"ptBase1", p.ptBase1);
-    ReplacePointProperty(L"ptBase2", p.ptBase2);
-    ReplacePointProperty(L"ptBase3", p.ptBase3);
+    ReplaceBasePointProperties(p);
 }
 
 void CZRVDimEntity::TableRowBasePoints(AcGePoint3dArray& points) const {
-    points.append(m_tableRow.ptBase0);
-    points.append(m_tableRow.ptBase1);
-    points.append(m_tableRow.ptBase2);
-    points.append(m_tableRow.ptBase3);
+    AppendBasePoints(m_tableRow, points);
 }
