@@ -161,6 +161,9 @@ private:
     // Fills a context from the entity's display properties (colour, linetype, scale and,
     // unless told otherwise, lineweight).
     void SetUpContext(DimDrawContext& context, bool withLineWeight) const;
+    // Refills the kind's block (the working copy, derived item texts and cells included)
+    // from the list before a drawing outside the host's world draw, as the world draw does.
+    void RefillBlockForDrawing(const DimKind& kind) const;
     void AttachProxyXData();
     void ReleaseProperties();
     void AppendNode(resbuf* node);

@@ -46,6 +46,7 @@ resbuf* CZRVDimEntity::OldRecordXData() const {
 AcDbBlockReference* CZRVDimEntity::MakeBlockReference(AcDbDatabase* database) const {
     assertReadEnabled();
     const DimKind* kind = Kind();
+    if (kind) RefillBlockForDrawing(*kind);
     resbuf* xdata = kind ? OldRecordXData() : nullptr;
     if (!xdata) return nullptr;
 

@@ -49,3 +49,11 @@ int ReadDoRevEntData(const ads_name entity, DoRevParam& block) { return ReadKind
 int WriteDoRevEntData(const ads_name entity, const DoRevParam& block) {
     return WriteKindRecord(entity, DoRevRecord(), block);
 }
+
+int ReadTableRowData(const ads_name entity, TableRowParam& block) {
+    return ReadKindRecord(entity, TableRowFlatRecord(), block);
+}
+
+int WriteTableRowData(const ads_name entity, const TableRowParam& block) {
+    return WriteKindRecord(entity, TableRowFlatRecord(), block);
+}

@@ -25,3 +25,10 @@ int ReadYinXianEntData(const ads_name entity, YinXianParam& block);
 int WriteYinXianEntData(const ads_name entity, const YinXianParam& block);
 int ReadDoRevEntData(const ads_name entity, DoRevParam& block);
 int WriteDoRevEntData(const ads_name entity, const DoRevParam& block);
+
+// The flat row list (iRowType to ptBase3): from the row's _ZRV_REG_TABLEROW extended data or
+// its DXF groups; RTNORM when all 22 fields were read, RTERROR otherwise (the fields read so
+// far keep their new values). The writer replaces a current row's groups after its kind
+// name by the 22: acdbEntMod's status, RTERROR when the entity is not a row.
+int ReadTableRowData(const ads_name entity, TableRowParam& block);
+int WriteTableRowData(const ads_name entity, const TableRowParam& block);
