@@ -128,17 +128,23 @@ CString BalloonItemsFromText(const CString& text) {
     return items;
 }
 
-int DragXHBZ() {
-    DoRevParam p = BalloonDefaults(BalloonDrawingScale());
-    ads_point start;
-    if (acedGetPoint(nullptr, L"\n请点取序号引线起点<回车退出>:", start) != RTNORM) return RTNONE;
-    p.ptBase0.set(start[0], start[1], start[2]);
+int DragBalloonIntoPlace(const DoRevParam& p, AcDbObjectId& placed) {
     CZRVDimEntityJig jig(p);
     CStringArray prompts;
     prompts.Add(L"\n请点取序号标注位置<回车退出>:");
     jig.SetPrompts(prompts);
     jig.Run();
+    placed = jig.idEntity;
     return jig.iResult;
+}
+
+int DragXHBZ() {
+    DoRevParam p = BalloonDefaults(BalloonDrawingScale());
+    ads_point start;
+    if (acedGetPoint(nullptr, kBalloonLeaderStartPrompt, start) != RTNORM) return RTNONE;
+    p.ptBase0.set(start[0], start[1], start[2]);
+    AcDbObjectId placed;
+    return DragBalloonIntoPlace(p, placed);
 }
 
 int zrv_CreateDoRev() {
