@@ -4,6 +4,7 @@
 #include "annocore/commands/balloon_placement.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "ads/prompts.h"
 #include "ads/lisp_function_table.h"
@@ -34,7 +35,7 @@ double BalloonDrawingScale() {
     return scale < 1e-6 ? 1.0 : scale;
 }
 
-DoRevParam BalloonDefaults(double scale) {
+DoRevParam BalloonDefaults(double scale, BalloonKeys keys) {
     DoRevParam p;
     p.sClassName = kStandardClass;
     p.sTableName = kStandardClass;
@@ -66,8 +67,14 @@ DoRevParam BalloonDefaults(double scale) {
     s.Real(L"Value_N", p.dValuen);
     s.Real(L"Value_S", p.dValues);
     s.Integer(L"iArray", p.iArray);
-    s.Integer(L"iOrder", p.iOrder);
-    s.Integer(L"iArrayDirection", p.iArrayDirection);
+    if (keys == BalloonKeys::Hanging) {
+        p.iArray = std::abs(p.iArray);
+        if (int order = 0; s.Integer(L"iOrder", order))
+            p.iOrder = p.iArray == 1 ? std::abs(1 - std::abs(order)) : std::abs(order);
+    } else {
+        s.Integer(L"iOrder", p.iOrder);
+        s.Integer(L"iArrayDirection", p.iArrayDirection);
+    }
     s.Integer(L"ArrowType", p.iArrow);
     s.Integer(L"iLine", p.iLine);
     s.Integer(L"ColorLine", p.iLineColor);
@@ -117,17 +124,23 @@ CString BalloonItemsFromText(const CString& text) {
     return items;
 }
 
-int DragXHBZ() {
-    DoRevParam p = BalloonDefaults(BalloonDrawingScale());
-    ads_point start;
-    if (acedGetPoint(nullptr, L"\n请点取序号引线起点<回车退出>:", start) != RTNORM) return RTNONE;
-    p.ptBase0.set(start[0], start[1], start[2]);
+int DragBalloonIntoPlace(const DoRevParam& p, AcDbObjectId& placed) {
     CZRVDimEntityJig jig(p);
     CStringArray prompts;
     prompts.Add(L"\n请点取序号标注位置<回车退出>:");
     jig.SetPrompts(prompts);
     jig.Run();
+    placed = jig.idEntity;
     return jig.iResult;
+}
+
+int DragXHBZ() {
+    DoRevParam p = BalloonDefaults(BalloonDrawingScale());
+    ads_point start;
+    if (acedGetPoint(nullptr, kBalloonLeaderStartPrompt, start) != RTNORM) return RTNONE;
+    p.ptBase0.set(start[0], start[1], start[2]);
+    AcDbObjectId placed;
+    return DragBalloonIntoPlace(p, placed);
 }
 
 int zrv_CreateDoRev() {

@@ -86,8 +86,6 @@ TEST_F(PartListSideCadhost, BalloonThroughTheRbPlacement) {
                                               "(princ \"\\n<list balloon>\")\n"
                                               "(command \"_.LIST\" b \"\")\n"
                                               "(princ \"\\n<end>\")\n");
-    if (run.output.find("DragXHBZ_RB: 此功能尚未提供") != std::string::npos)
-        GTEST_SKIP() << "DragXHBZ_RB is not built yet";
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("<current layer 0>"), std::string::npos) << run.output;
     const std::string listing = Between(run.output, "<list balloon>", "<end>");
