@@ -39,12 +39,6 @@ protected:
         acutRelRb(result);
         return status;
     }
-    static AcDbObjectId LastId() {
-        ads_name name;
-        AcDbObjectId id;
-        if (acdbEntLast(name) == RTNORM) acdbGetObjectId(id, name);
-        return id;
-    }
     static std::wstring HandleOf(AcDbObjectId id) {
         AcDbHandle handle = id.handle();
         wchar_t text[32];
@@ -56,13 +50,13 @@ protected:
 TEST_F(TableRowCreationTest, RowsLinkWithTheBalloonAtTheirItem) {
     Eval(L"(setq zidur_scale 1.0)");
     Eval(L"(zrv_CreateDoRev '(0.0 0.0) '(20.0 10.0) \"序号=4\")");
-    const AcDbObjectId balloon = LastId();
+    const AcDbObjectId balloon = LastEntityId();
     const std::wstring handle = HandleOf(balloon);
 
     ASSERT_EQ(Invoke(handle.c_str()), 5100);
-    const AcDbObjectId first = LastId();
+    const AcDbObjectId first = LastEntityId();
     ASSERT_EQ(Invoke(handle.c_str(), 3), 5100);
-    const AcDbObjectId second = LastId();
+    const AcDbObjectId second = LastEntityId();
 
     {
         Opened b(balloon);
@@ -85,16 +79,16 @@ TEST_F(TableRowCreationTest, UnknownHandleScaleAndMissingArguments) {
     Eval(L"(setq zidur_scale 2.0)");
     ASSERT_EQ(Invoke(L"0"), 5100);
     {
-        Opened r(LastId());
+        Opened r(LastEntityId());
         ASSERT_TRUE(r);
         EXPECT_EQ(r->GetTableRowLinkIds().length(), 0) << "a handle naming nothing: no links";
         EXPECT_EQ(r->TableRowBlock().dRowHeight, 14);
         EXPECT_EQ(r->TableRowBlock().dDrawingScale, 2);
     }
 
-    const AcDbObjectId before = LastId();
+    const AcDbObjectId before = LastEntityId();
     EXPECT_EQ(Invoke(L"0", -2, false), 5000);
-    EXPECT_EQ(LastId(), before) << "nothing made";
+    EXPECT_EQ(LastEntityId(), before) << "nothing made";
 }
 
 // The template row: eight columns 190 wide at the origin, the template's values kept as
@@ -102,7 +96,7 @@ TEST_F(TableRowCreationTest, UnknownHandleScaleAndMissingArguments) {
 TEST_F(TableRowCreationTest, DefaultRowOfTheStandardColumns) {
     Eval(L"(setq zidur_scale 2.0)");
     ASSERT_EQ(CreateDefaultTableRowEnt(), RTNORM);
-    Opened r(LastId());
+    Opened r(LastEntityId());
     ASSERT_TRUE(r);
     const TableRowParam& p = r->TableRowBlock();
     EXPECT_EQ(std::wstring(r->GetKindName()), L"_ZRV_REG_TABLEROW");

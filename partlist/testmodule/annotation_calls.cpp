@@ -5,10 +5,8 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
-#include "db/db.h"
+#include "annocore/frame/text_styles_layers.h"
 #include "db/entlist/entity_lists.h"
-#include "db/tables/layer_table_record.h"
-#include "db/tables/symbol_table.h"
 #include "draftlib/install_root.h"
 #include "draftlib/profile_settings.h"
 #include "draftlib/sysvar_access.h"
@@ -22,21 +20,6 @@ CString SettingsFile() {
     ACHAR root[kInstallRootBufferChars] = {};
     if (!GetInstallRoot(root, 1)) return CString();
     return CString(root) + L"\\UserDef\\UserData\\ZRVKavel.ini";
-}
-
-// Creates the layer when the drawing lacks it.
-void EnsureLayer(const wchar_t* name) {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbLayerTable* table = nullptr;
-    if (!db || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return;
-    if (!table->has(name) && table->upgradeOpen() == Acad::eOk) {
-        auto* record = new AcDbLayerTableRecord();
-        record->setName(name);
-        AcDbObjectId id;
-        if (table->add(id, record) == Acad::eOk) record->close();
-        else delete record;
-    }
-    table->close();
 }
 
 // Calls the function with the list on the layer, then sets the layer that was current
