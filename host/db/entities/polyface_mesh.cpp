@@ -126,5 +126,5 @@ Acad::ErrorStatus AcDbPolyFaceMesh::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt16(&m_numFaces);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (m_numVertices < 0 || m_numFaces < 0) return Acad::eFilerError;
-    return m_vertices.dwgIn(filer);
+    return m_vertices.dwgIn(filer, {AcDbPolyFaceMeshVertex::desc(), AcDbFaceRecord::desc()});
 }

@@ -142,5 +142,5 @@ Acad::ErrorStatus AcDbPolygonMesh::dwgInFields(AcDbDwgFiler* filer) {
     Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     es = dwgInLayout(filer, *this, dxfLayout());
-    return es == Acad::eOk ? m_vertices.dwgIn(filer) : es;
+    return es == Acad::eOk ? m_vertices.dwgIn(filer, {AcDbPolygonMeshVertex::desc()}) : es;
 }

@@ -303,5 +303,5 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&m_defaultEndWidth);
     filer->readVector3d(&m_normal);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    return m_vertices.dwgIn(filer);
+    return m_vertices.dwgIn(filer, {AcDb2dVertex::desc()});
 }

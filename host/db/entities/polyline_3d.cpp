@@ -168,5 +168,5 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
     if (es != Acad::eOk) return es;
     filer->readInt16(&m_flags);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    return m_vertices.dwgIn(filer);
+    return m_vertices.dwgIn(filer, {AcDb3dPolylineVertex::desc()});
 }

@@ -7,6 +7,7 @@
 
 #include "db/db.h"
 #include "db/db_stub.h"
+#include "db/dims/dims.h"
 #include "db/entities/entities.h"
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
@@ -28,19 +29,35 @@ TEST(DrawingFileHostileInput, ATableListingARecordTheFileLacksIsRefused) {
 }
 
 // Counts, sizes, codes and kept text that the file does not back up, a block record no
-// table lists and a reference to a block the file lacks make it damaged: nothing is
-// allocated for a declared size and nothing is kept.
+// table lists, a reference to a block the file lacks and an attribute or SEQEND of a
+// reference that is some other object make it damaged: nothing is allocated for a
+// declared size and nothing is kept.
 TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
     for (const char* name : {"polyline-declares-huge-vertex-count.dwg", "proxy-declares-huge-size.dwg",
                              "proxy-kept-text-ends-the-file.dwg", "dimstyle-setting-code-0.dwg",
                              "block-record-no-table-lists.dwg", "reference-to-a-block-not-in-the-file.dwg",
                              "number-not-finite.dwg", "integer-beyond-its-width.dwg", "block-holds-a-block-record.dwg",
-                             "block-record-without-a-name.dwg"}) {
+                             "block-record-without-a-name.dwg", "sequence-end-that-is-a-table.dwg",
+                             "attribute-that-is-a-table.dwg"}) {
         const std::string bytes = regressionInput(name);
         ASSERT_FALSE(bytes.empty()) << name;
         AcDbDatabase db(false);
         EXPECT_EQ(hostReadDrawing(&db, bytes), Acad::eDwgObjectImproperlyRead) << name;
     }
+}
+
+// A dimension whose group 70 names another kind (and bits no kind uses) is read as the
+// kind the file gives its class, so the DXF written from it reads back as that kind.
+TEST(DrawingFileHostileInput, ADimensionsFlagsAreSettledToItsKind) {
+    AcDbDatabase db(false);
+    ASSERT_EQ(hostReadDrawing(&db, regressionInput("dimension-flags-name-another-kind.dwg")), Acad::eOk);
+    AcDbDatabase back(false);
+    ASSERT_EQ(hostReadDxfText(&back, hostDxfText(&db)), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+    const auto* ms = AcDbBlockTableRecord::cast(back.modelSpaceId().stub()->object());
+    ASSERT_NE(ms, nullptr);
+    int rotated = 0;
+    for (const AcDbObjectId& id : ms->hostEntityIds()) rotated += AcDbRotatedDimension::cast(id.stub()->object()) ? 1 : 0;
+    EXPECT_EQ(rotated, 1);
 }
 
 // Characters of a drawing file's text beyond Unicode are read as U+FFFD, so the DXF
