@@ -14,6 +14,7 @@
 #include "db/files/dxf_file.h"
 #include "db/tables/symbol_table.h"
 #include "db/testing/regression_inputs.h"
+#include "rx/rx_class.h"
 #include "win/code_pages.h"
 
 namespace {
@@ -29,16 +30,16 @@ TEST(DrawingFileHostileInput, ATableListingARecordTheFileLacksIsRefused) {
 }
 
 // Counts, sizes, codes and kept text that the file does not back up, a block record no
-// table lists, a reference to a block the file lacks and an attribute or SEQEND of a
-// reference that is some other object make it damaged: nothing is allocated for a
-// declared size and nothing is kept.
+// table lists, a reference to a block the file lacks, an attribute or SEQEND of a
+// reference that is some other object and a vertex that a block lists make it damaged:
+// nothing is allocated for a declared size and nothing is kept.
 TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
     for (const char* name : {"polyline-declares-huge-vertex-count.dwg", "proxy-declares-huge-size.dwg",
                              "proxy-kept-text-ends-the-file.dwg", "dimstyle-setting-code-0.dwg",
                              "block-record-no-table-lists.dwg", "reference-to-a-block-not-in-the-file.dwg",
                              "number-not-finite.dwg", "integer-beyond-its-width.dwg", "block-holds-a-block-record.dwg",
                              "block-record-without-a-name.dwg", "sequence-end-that-is-a-table.dwg",
-                             "attribute-that-is-a-table.dwg"}) {
+                             "attribute-that-is-a-table.dwg", "vertex-listed-by-a-block.dwg"}) {
         const std::string bytes = regressionInput(name);
         ASSERT_FALSE(bytes.empty()) << name;
         AcDbDatabase db(false);
@@ -46,18 +47,30 @@ TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
     }
 }
 
-// A dimension whose group 70 names another kind (and bits no kind uses) is read as the
-// kind the file gives its class, so the DXF written from it reads back as that kind.
-TEST(DrawingFileHostileInput, ADimensionsFlagsAreSettledToItsKind) {
-    AcDbDatabase db(false);
-    ASSERT_EQ(hostReadDrawing(&db, regressionInput("dimension-flags-name-another-kind.dwg")), Acad::eOk);
-    AcDbDatabase back(false);
-    ASSERT_EQ(hostReadDxfText(&back, hostDxfText(&db)), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
-    const auto* ms = AcDbBlockTableRecord::cast(back.modelSpaceId().stub()->object());
-    ASSERT_NE(ms, nullptr);
-    int rotated = 0;
-    for (const AcDbObjectId& id : ms->hostEntityIds()) rotated += AcDbRotatedDimension::cast(id.stub()->object()) ? 1 : 0;
-    EXPECT_EQ(rotated, 1);
+// Group 70 of a dimension, a polyline or a vertex that names another kind (with bits no
+// kind uses) is settled to the kind of the object's class, so the DXF written from the
+// drawing reads back with the same classes.
+TEST(DrawingFileHostileInput, FlagsNamingAnotherKindAreSettledToTheObjectsOwn) {
+    auto classesOf = [](AcDbDatabase& db) {
+        std::vector<std::wstring> names;
+        const auto* ms = AcDbBlockTableRecord::cast(db.modelSpaceId().stub()->object());
+        for (const AcDbObjectId& id : ms->hostEntityIds()) {
+            const auto* entity = AcDbEntity::cast(id.stub()->object());
+            names.push_back(entity->isA()->name());
+            AcDbObjectIdArray subs;
+            entity->hostGetSubentityIds(subs);
+            for (int i = 0; i < subs.length(); ++i) names.push_back(subs[i].stub()->object()->isA()->name());
+        }
+        return names;
+    };
+    for (const char* name : {"dimension-flags-name-another-kind.dwg", "polyline-and-vertex-flags-name-other-kinds.dwg"}) {
+        SCOPED_TRACE(name);
+        AcDbDatabase db(false);
+        ASSERT_EQ(hostReadDrawing(&db, regressionInput(name)), Acad::eOk);
+        AcDbDatabase back(false);
+        ASSERT_EQ(hostReadDxfText(&back, hostDxfText(&db)), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+        EXPECT_EQ(classesOf(back), classesOf(db));
+    }
 }
 
 // Characters of a drawing file's text beyond Unicode are read as U+FFFD, so the DXF
