@@ -17,37 +17,23 @@ namespace {
 
 using dimtest::DimEntityTest;
 
-AcDbObjectId Append(AcDbEntity* entity) {
-    AcDbBlockTable* table = nullptr;
-    acdbHostApplicationServices()->workingDatabase()->getBlockTable(table, AcDb::kForRead);
-    AcDbBlockTableRecord* space = nullptr;
-    table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite);
-    table->close();
-    AcDbObjectId id;
-    space->appendAcDbEntity(id, entity);
-    space->close();
-    entity->close();
-    return id;
-}
-
-void PickThen(AcDbObjectId id, std::initializer_list<InputEntry> points) {
-    AcDbObject* object = nullptr;
-    acdbOpenObject(object, id, AcDb::kForRead);
-    const std::wstring handle = object->handle().text();
-    object->close();
-    currentInputQueue().push(InputEntry::makePickHandle(handle));
-    for (const InputEntry& e : points) currentInputQueue().push(e);
-}
+class DimensionPickTest : public DimEntityTest {
+protected:
+    static void PickThen(AcDbObjectId id, std::initializer_list<InputEntry> points) {
+        QueuePick(id);
+        for (const InputEntry& e : points) currentInputQueue().push(e);
+    }
+};
 
 const std::initializer_list<InputEntry> kThreePoints = {InputEntry::makePoint(1, 2), InputEntry::makePoint(8, 2),
                                                         InputEntry::makePoint(5, 9)};
 
-TEST_F(DimEntityTest, TestDimensionPickReshapesByClass) {
-    const AcDbObjectId line = Append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
-    const AcDbObjectId circle = Append(new AcDbCircle(AcGePoint3d(50, 0, 0), AcGeVector3d::kZAxis, 3));
-    const AcDbObjectId arc = Append(new AcDbArc(AcGePoint3d(80, 0, 0), 3, 1, 2));
+TEST_F(DimensionPickTest, ReshapesByClass) {
+    const AcDbObjectId line = AppendToModel(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    const AcDbObjectId circle = AppendToModel(new AcDbCircle(AcGePoint3d(50, 0, 0), AcGeVector3d::kZAxis, 3));
+    const AcDbObjectId arc = AppendToModel(new AcDbArc(AcGePoint3d(80, 0, 0), 3, 1, 2));
     const AcDbObjectId dimension =
-        Append(new AcDbRotatedDimension(0, AcGePoint3d(0, 20, 0), AcGePoint3d(10, 20, 0), AcGePoint3d(5, 25, 0)));
+        AppendToModel(new AcDbRotatedDimension(0, AcGePoint3d(0, 20, 0), AcGePoint3d(10, 20, 0), AcGePoint3d(5, 25, 0)));
     for (AcDbObjectId id : {line, circle, arc, dimension}) {
         PickThen(id, kThreePoints);
         EXPECT_EQ(TestDimensionPick(), RTNORM);
@@ -76,8 +62,8 @@ TEST_F(DimEntityTest, TestDimensionPickReshapesByClass) {
     d->close();
 }
 
-TEST_F(DimEntityTest, TestDimensionPickWithoutItsPointsChangesNothing) {
-    const AcDbObjectId line = Append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+TEST_F(DimensionPickTest, WithoutItsPointsChangesNothing) {
+    const AcDbObjectId line = AppendToModel(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
     PickThen(line, {InputEntry::makePoint(1, 2), InputEntry::makePoint(8, 2)});  // then a cancel
     EXPECT_EQ(TestDimensionPick(), RTNORM);
     AcDbLine* l = nullptr;

@@ -66,13 +66,6 @@ int EntriesOf(AcDbObjectId id) {
 
 class RowDiagnosticsTest : public DimEntityTest {
 protected:
-    static void Pick(AcDbObjectId id) {
-        AcDbObject* object = nullptr;
-        acdbOpenObject(object, id, AcDb::kForRead);
-        const std::wstring handle = object->handle().text();
-        object->close();
-        answer({InputEntry::makePickHandle(handle)});
-    }
     // Calls a command row as LISP would; its value printed, or "" for none.
     static std::wstring Call(const std::wstring& name) {
         resbuf* result = nullptr;
@@ -83,18 +76,6 @@ protected:
         acutRelRb(result);
         return text;
     }
-    static AcDbObjectId Append(AcDbEntity* entity) {
-        AcDbBlockTable* table = nullptr;
-        acdbHostApplicationServices()->workingDatabase()->getBlockTable(table, AcDb::kForRead);
-        AcDbBlockTableRecord* space = nullptr;
-        table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite);
-        table->close();
-        AcDbObjectId id;
-        space->appendAcDbEntity(id, entity);
-        space->close();
-        entity->close();
-        return id;
-    }
 };
 
 TEST_F(RowDiagnosticsTest, AddXRecordPutsTheRowsCellsIntoItsDictionaryOnce) {
@@ -104,14 +85,14 @@ TEST_F(RowDiagnosticsTest, AddXRecordPutsTheRowsCellsIntoItsDictionaryOnce) {
     const std::vector<std::wstring> expected = {L"10:100,0", L"1:<标准>", L"70:12", L"2:[序号]=12",
                                                 L"2:[名称]=轴", L"2:[数量]="};
     for (int run = 0; run < 2; ++run) {
-        Pick(row);
+        QueuePick(row);
         EXPECT_EQ(Call(L"C:addXRecord"), L"");
         EXPECT_EQ(XRecordOf(row, L"_ZRV_REG_TABLEROW"), expected);
         EXPECT_EQ(EntriesOf(row), 1) << "a second run replaces the entry";
     }
 
     const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
-    Pick(balloon);
+    QueuePick(balloon);
     Call(L"C:addXRecord");
     EXPECT_EQ(EntriesOf(balloon), 0) << "a balloon gets nothing";
     EXPECT_EQ(addXRecord(), RTNONE) << "no pick";
@@ -149,8 +130,8 @@ TEST_F(RowDiagnosticsTest, WholeDrawingWriterTakesEveryRow) {
 }
 
 TEST_F(RowDiagnosticsTest, DateXRecordOnAnyObject) {
-    const AcDbObjectId line = Append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
-    Pick(line);
+    const AcDbObjectId line = AppendToModel(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    QueuePick(line);
     EXPECT_EQ(WriteDateXRecord(), RTNORM);
     const std::vector<std::wstring> data = XRecordOf(line, L"Key_ZRVEntity");
     ASSERT_EQ(data.size(), 1u);
@@ -160,9 +141,9 @@ TEST_F(RowDiagnosticsTest, DateXRecordOnAnyObject) {
 }
 
 TEST_F(RowDiagnosticsTest, TestReadTellsDimensionsOnly) {
-    const AcDbObjectId line = Append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    const AcDbObjectId line = AppendToModel(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
     const AcDbObjectId dimension =
-        Append(new AcDbRotatedDimension(0, AcGePoint3d(0, 20, 0), AcGePoint3d(10, 20, 0), AcGePoint3d(5, 25, 0)));
+        AppendToModel(new AcDbRotatedDimension(0, AcGePoint3d(0, 20, 0), AcGePoint3d(10, 20, 0), AcGePoint3d(5, 25, 0)));
     const AcDbObjectId row = Make(dimtest::kRowRecord);
     struct Case {
         AcDbObjectId id;
@@ -170,7 +151,7 @@ TEST_F(RowDiagnosticsTest, TestReadTellsDimensionsOnly) {
     } cases[] = {{line, false}, {dimension, true}, {row, false}};
     for (const Case& c : cases) {
         const size_t before = transcript().size();
-        Pick(c.id);
+        QueuePick(c.id);
         EXPECT_EQ(Call(L"C:TestRead"), L"5100");
         EXPECT_EQ(transcript().substr(before).find(L"\nAcDbDimension") != std::wstring::npos, c.printed);
     }
