@@ -211,4 +211,65 @@ TEST_F(EraseUpkeepTest, ARestoreOutsideUndoRunsNoUpkeep) {
     EXPECT_EQ(DetailOf(balloons[2]), L"{2|0|||[名称]=轴|}") << "unlinked before the erase";
 }
 
+TEST_F(EraseUpkeepTest, ACopiedBalloonJoinsItsRowAndItsErasureLeavesTheOriginal) {
+    MakeThreeLinked();
+    ASSERT_TRUE(Lisp(L"(command \"_.COPY\" (handent \"" + HandleOf(balloons[2]) + L"\") \"\" \"0,0\" \"50,0\")"));
+    const AcDbObjectId copy = LastId();
+    ASSERT_NE(copy, balloons[2]);
+    AcDbObjectIdArray links = LinksOf(rows[2]);
+    ASSERT_EQ(links.length(), 2);
+    EXPECT_EQ(links[0], balloons[2]);
+    EXPECT_EQ(links[1], copy);
+    ASSERT_TRUE(Lisp(L"(command \"_.LIST\" (handent \"" + HandleOf(rows[2]) + L"\") \"\")"));
+    const std::wstring listed = transcript();
+    EXPECT_NE(listed.find(L"Handle[0] = " + HandleOf(balloons[2])), std::wstring::npos) << listed;
+    EXPECT_NE(listed.find(L"Handle[1] = " + HandleOf(copy)), std::wstring::npos) << listed;
+
+    ASSERT_TRUE(EraseByCommand(copy));
+    links = LinksOf(rows[2]);
+    ASSERT_EQ(links.length(), 1);
+    EXPECT_EQ(links[0], balloons[2]);
+    EXPECT_EQ(DetailOf(balloons[3]), L"{3|0|||[名称]=轴|}") << "nothing renumbered";
+    EXPECT_EQ(RowOf(rows[3]).iDoRev, 3);
+    EXPECT_EQ(SymbolValue(kLastDelDoRevSymbol), L"real");
+}
+
+TEST_F(EraseUpkeepTest, LinksToErasedMissingOrOpenEntitiesArePassedOver) {
+    MakeThreeLinked();
+    const AcDbObjectId line = addLine({0, 0, 0}, {10, 0, 0});
+    ASSERT_TRUE(Erase(rows[1]));
+    const AcDbObjectId gone = rows[1];
+    {
+        // Balloon 2 also points at an erased row, a line and a null id.
+        Opened b(balloons[2], AcDb::kForWrite);
+        AcDbObjectIdArray links = b->GetDoRevLinkIds();
+        links.append(gone);
+        links.append(line);
+        links.append(AcDbObjectId::kNull);
+        b->SetDoRevLinkIds(links);
+    }
+    {
+        // Row 2 is open for read elsewhere while its balloon goes: it is not touched.
+        Opened held(rows[2]);
+        ASSERT_TRUE(EraseByCommand(balloons[2]));
+    }
+    EXPECT_FALSE(rows[2].isErased());
+    ASSERT_EQ(LinksOf(rows[2]).length(), 1);
+    EXPECT_EQ(DetailOf(balloons[3]), L"{2|0|||[名称]=轴|}") << "no row survived: numbers close up";
+
+    // A row whose balloon is open elsewhere, or whose links name a line, still goes.
+    {
+        Opened b(rows[3], AcDb::kForWrite);
+        AcDbObjectIdArray links = b->GetTableRowLinkIds();
+        links.append(line);
+        b->SetTableRowLinkIds(links);
+    }
+    {
+        Opened held(balloons[3]);
+        ASSERT_TRUE(EraseByCommand(rows[3]));
+    }
+    EXPECT_TRUE(rows[3].isErased());
+    EXPECT_EQ(DetailOf(balloons[3]), L"{2|0|||[名称]=轴|}") << "open elsewhere: its detail stays";
+}
+
 }  // namespace
