@@ -6,6 +6,7 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
+#include "ads/selection/entity_picks.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
 #include "db/entities/entities.h"
@@ -68,6 +69,15 @@ int FindNearestEntitySegment(const ads_name entity, AcGeFixedLine& segment, cons
         delete piece;
     }
     return RTNORM;
+}
+
+int PickBalloonSegment(AcGeFixedLine& segment, AcGePoint3d& point, AcDbObjectId& id) {
+    ads_name picked;
+    ads_point at;
+    const int status = acedEntSel(L"\n选择序号标注:", picked, at);
+    if (status != RTNORM) return status;
+    point.set(at[0], at[1], at[2]);
+    return FindNearestEntitySegment(picked, segment, point, id);
 }
 
 AcGePoint3d NearestSegmentEnd(const AcGeFixedLine& segment, const AcGePoint3d& point) {

@@ -4,6 +4,7 @@
 #include "annocore/commands/balloon_placement.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "ads/prompts.h"
 #include "ads/lisp_function_table.h"
@@ -38,7 +39,7 @@ double BalloonDrawingScale() {
     return scale < 1e-6 ? 1.0 : scale;
 }
 
-DoRevParam BalloonDefaults(double scale) {
+DoRevParam BalloonDefaults(double scale, BalloonKeys keys) {
     DoRevParam p;
     p.sClassName = kStandardClass;
     p.sTableName = kStandardClass;
@@ -70,8 +71,14 @@ DoRevParam BalloonDefaults(double scale) {
     s.Real(L"Value_N", p.dValuen);
     s.Real(L"Value_S", p.dValues);
     s.Integer(L"iArray", p.iArray);
-    s.Integer(L"iOrder", p.iOrder);
-    s.Integer(L"iArrayDirection", p.iArrayDirection);
+    if (keys == BalloonKeys::Hanging) {
+        p.iArray = std::abs(p.iArray);
+        if (int order = 0; s.Integer(L"iOrder", order))
+            p.iOrder = p.iArray == 1 ? std::abs(1 - std::abs(order)) : std::abs(order);
+    } else {
+        s.Integer(L"iOrder", p.iOrder);
+        s.Integer(L"iArrayDirection", p.iArrayDirection);
+    }
     s.Integer(L"ArrowType", p.iArrow);
     s.Integer(L"iLine", p.iLine);
     s.Integer(L"ColorLine", p.iLineColor);

@@ -6,9 +6,15 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "mfc/cstring.h"
 
+// How the keys of section "DimDoRev" are read: as they stand (DragXHBZ and the creation
+// from LISP), or for a balloon hung on another annotation (DragXHBZ_RB): iArrayDirection
+// not read, iArray taken as its magnitude, iOrder as its magnitude or, when iArray is 1,
+// as |1 - |iOrder||.
+enum class BalloonKeys { AsStored, Hanging };
+
 // A balloon block with the start values and the keys of section "DimDoRev", then the
 // drawing scale applied to its lengths (only when it is not 1).
-DoRevParam BalloonDefaults(double scale);
+DoRevParam BalloonDefaults(double scale, BalloonKeys keys = BalloonKeys::AsStored);
 
 // The drawing scale of balloons: its magnitude, 1 when below 1e-6.
 double BalloonDrawingScale();
