@@ -87,17 +87,7 @@ int RemoveDoRevEntry(AcDbObjectId balloonId, int position) {
 int RemoveDoRevNumbers(AcDbObjectId balloonId, int position, int fromOthers, int renumber) {
     DoRevParam param;
     AcDbObjectIdArray links;
-    {
-        CZRVDimEntity* balloon = nullptr;
-        if (acdbOpenObject(balloon, balloonId, AcDb::kForRead) != Acad::eOk) return RTNONE;
-        const bool isBalloon = IsAnnotationKind(balloon, kDoRevKind);
-        if (isBalloon) {
-            balloon->GetDoRevParam(param);
-            links = balloon->GetDoRevLinkIds();
-        }
-        balloon->close();
-        if (!isBalloon) return RTNONE;
-    }
+    if (!ReadDoRevOf(balloonId, param, links)) return RTNONE;
     CStringArray entries, remaining;
     SplitBraceFields(param.sDoRevDetail, entries);
     AcDbObjectIdArray remainingLinks, skip;

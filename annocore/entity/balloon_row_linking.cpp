@@ -60,16 +60,9 @@ void LinkRowBack(AcDbObjectId rowId, AcDbObjectId balloonId) {
 }  // namespace
 
 void RefreshDoRevFromRows(AcDbObjectId balloonId) {
-    CZRVDimEntity* balloon = nullptr;
-    if (acdbOpenObject(balloon, balloonId, AcDb::kForRead) != Acad::eOk) return;
-    if (!IsAnnotationKind(balloon, kDoRevKind)) {
-        balloon->close();
-        return;
-    }
     DoRevParam param;
-    balloon->GetDoRevParam(param);
-    const AcDbObjectIdArray links = balloon->GetDoRevLinkIds();
-    balloon->close();
+    AcDbObjectIdArray links;
+    if (!ReadDoRevOf(balloonId, param, links)) return;
 
     CStringArray entries;
     SplitBraceFields(param.sDoRevDetail, entries);
@@ -80,6 +73,7 @@ void RefreshDoRevFromRows(AcDbObjectId balloonId) {
     }
     if (entries.IsEmpty()) return;
     param.sDoRevDetail = JoinBraceFields(entries);
+    CZRVDimEntity* balloon = nullptr;
     if (acdbOpenObject(balloon, balloonId, AcDb::kForWrite) != Acad::eOk) return;
     balloon->SetDoRevParam(param);
     balloon->close();
@@ -88,15 +82,7 @@ void RefreshDoRevFromRows(AcDbObjectId balloonId) {
 void LinkTableRowToDoRev(AcDbObjectId rowId) {
     TableRowParam row;
     AcDbObjectIdArray rowLinks;
-    {
-        CZRVDimEntity* entity = nullptr;
-        if (acdbOpenObject(entity, rowId, AcDb::kForRead) != Acad::eOk) return;
-        if (IsAnnotationKind(entity, kTableRowKind)) {
-            entity->GetTableRowParam(row);
-            rowLinks = entity->GetTableRowLinkIds();
-        }
-        entity->close();
-    }
+    ReadTableRowOf(rowId, row, rowLinks);
     if (row.sColumnDetail.IsEmpty()) return;
     AcDbObjectIdArray balloons;
     CUIntArray positions;
@@ -185,32 +171,20 @@ void RelinkDoRev(AcDbObjectId balloonId) {
         CString pairs;
     };
     std::vector<Numbered> numbered;
-    CString className;
     AcGePoint3d position;
     AcDbObjectIdArray links;
-    {
-        CZRVDimEntity* balloon = nullptr;
-        if (acdbOpenObject(balloon, balloonId, AcDb::kForRead) != Acad::eOk) return;
-        if (!IsAnnotationKind(balloon, kDoRevKind)) {
-            balloon->close();
-            return;
-        }
-        DoRevParam param;
-        balloon->GetDoRevParam(param);
-        className = param.sClassName;
-        position = balloon->GetPosition();
-        links = balloon->GetDoRevLinkIds();
-        PadLinks(links, param.iDoRevNums);
-        balloon->close();
-        CStringArray entries;
-        SplitBraceFields(param.sDoRevDetail, entries);
-        for (int e = 0; e < entries.GetSize(); ++e) {
-            CStringArray fields;
-            SplitEntryFields(entries[e], fields);
-            double value = 0.0;
-            if (fields.GetSize() < 5 || !TextToDouble(fields[0], value) || value <= 0) continue;
-            numbered.push_back({e, static_cast<int>(value), fields[4]});
-        }
+    DoRevParam read;
+    if (!ReadDoRevOf(balloonId, read, links, &position)) return;
+    const CString className = read.sClassName;
+    PadLinks(links, read.iDoRevNums);
+    CStringArray readEntries;
+    SplitBraceFields(read.sDoRevDetail, readEntries);
+    for (int e = 0; e < readEntries.GetSize(); ++e) {
+        CStringArray fields;
+        SplitEntryFields(readEntries[e], fields);
+        double value = 0.0;
+        if (fields.GetSize() < 5 || !TextToDouble(fields[0], value) || value <= 0) continue;
+        numbered.push_back({e, static_cast<int>(value), fields[4]});
     }
 
     for (Numbered& item : numbered) {

@@ -101,6 +101,31 @@ bool ReadEntryNumber(const CString& entry, int& number) {
     return true;
 }
 
+bool ReadDoRevOf(AcDbObjectId id, DoRevParam& param, AcDbObjectIdArray& links, AcGePoint3d* position) {
+    CZRVDimEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
+    const bool balloon = IsAnnotationKind(e, kDoRevKind);
+    if (balloon) {
+        e->GetDoRevParam(param);
+        links = e->GetDoRevLinkIds();
+        if (position) *position = e->GetPosition();
+    }
+    e->close();
+    return balloon;
+}
+
+bool ReadTableRowOf(AcDbObjectId id, TableRowParam& param, AcDbObjectIdArray& links) {
+    CZRVDimEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
+    const bool row = IsAnnotationKind(e, kTableRowKind);
+    if (row) {
+        e->GetTableRowParam(param);
+        links = e->GetDoRevLinkIds();
+    }
+    e->close();
+    return row;
+}
+
 AcDbObjectIdArray CollectDoRevIds() { return CollectKind(kDoRevKind); }
 
 AcDbObjectIdArray CollectTableRowIds() { return CollectKind(kTableRowKind); }

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "annocore/entity/parameter_blocks.h"
 #include "db/db.h"
 #include "db/db_arrays.h"
 #include "ge/ge_arrays.h"
@@ -27,6 +28,12 @@ bool FrameWindowOfPoint(const AcGePoint3d& point, bool& windowed, AcGePoint3d& m
 // The part number of a balloon entry: the text before its first "|" (at position 1 or
 // later) read as a plain number and cut toward zero. False when it has none.
 bool ReadEntryNumber(const CString& entry, int& number);
+
+// Copies of a balloon's block and links (and its position); false, nothing read, when
+// the id opens as no balloon.
+bool ReadDoRevOf(AcDbObjectId id, DoRevParam& param, AcDbObjectIdArray& links, AcGePoint3d* position = nullptr);
+// The same for a row.
+bool ReadTableRowOf(AcDbObjectId id, TableRowParam& param, AcDbObjectIdArray& links);
 
 AcDbObjectIdArray CollectDoRevIds();
 AcDbObjectIdArray CollectTableRowIds();
