@@ -9,6 +9,7 @@
 #include "ads/selection/entity_picks.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/frame/point_arguments.h"
 #include "db/entities/entities.h"
 #include "db/entlist/entity_lists.h"
 #include "draftlib/plane_vectors.h"
@@ -36,8 +37,6 @@ bool SegmentOf(const AcDbEntity* entity, AcGeFixedLine& segment) {
     }
     return false;
 }
-
-bool IsPoint(const resbuf* rb) { return rb && (rb->restype == RTPOINT || rb->restype == RT3DPOINT); }
 
 }  // namespace
 
@@ -103,14 +102,14 @@ int zrv_CloseDoRev_RB() {
         acedRetNil();
         return RTNONE;
     }
-    const resbuf* pointArg = args->rbnext;
-    const resbuf* balloonArg = pointArg ? pointArg->rbnext : nullptr;
+    const PointArgument pointArg = ReadPointArgument(args->rbnext);
+    const resbuf* balloonArg = pointArg.next;
     // The parts-list module passes a 3D point: it is taken as well, its z dropped.
-    if (args->restype != RTENAME || !IsPoint(pointArg) || !balloonArg || balloonArg->restype != RTENAME) {
+    if (args->restype != RTENAME || !pointArg.type || !balloonArg || balloonArg->restype != RTENAME) {
         acutPrintf(L"\n参数不完整");
         return RTNONE;
     }
-    const AcGePoint3d point(pointArg->resval.rpoint[0], pointArg->resval.rpoint[1], 0.0);
+    const AcGePoint3d point = pointArg.PlanePoint();
     AcGeFixedLine segment;
     AcDbObjectId mainId;
     if (FindNearestEntitySegment(args->resval.rlname, segment, point, mainId) != RTNORM) return RTNORM;

@@ -11,7 +11,6 @@
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
-#include "annocore/entity/placement_jig.h"
 #include "annocore/frame/annocore_resources.h"
 #include "db/entlist/entity_lists.h"
 #include "ed/host_windows.h"
@@ -101,19 +100,16 @@ int DragXHBZ_RB() {
             return RTCAN;
         }
     } else {
-        if (acedGetPoint(nullptr, L"\n请点取序号引线起点<回车退出>:", start) != RTNORM) {
+        if (acedGetPoint(nullptr, kBalloonLeaderStartPrompt, start) != RTNORM) {
             HandStatus(RTCAN);
             return RTNONE;
         }
         p.ptBase0.set(start[0], start[1], start[2]);
     }
 
-    CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(L"\n请点取序号标注位置<回车退出>:");
-    jig.SetPrompts(prompts);
-    jig.Run();
-    if (jig.iResult == RTNORM) HandPlacedBalloon(jig.idEntity);
-    else HandStatus(jig.iResult);
-    return jig.iResult;
+    AcDbObjectId placed;
+    const int status = DragBalloonIntoPlace(p, placed);
+    if (status == RTNORM) HandPlacedBalloon(placed);
+    else HandStatus(status);
+    return status;
 }

@@ -47,18 +47,6 @@ protected:
         acutRelRb(value);
         return r;
     }
-    static int Count() {
-        int count = 0;
-        ads_name name;
-        for (int ok = acdbEntNext(nullptr, name); ok == RTNORM; ok = acdbEntNext(name, name)) ++count;
-        return count;
-    }
-    static AcDbObjectId Last() {
-        ads_name name;
-        AcDbObjectId id;
-        if (acdbEntLast(name) == RTNORM) acdbGetObjectId(id, name);
-        return id;
-    }
     static DoRevParam Block(AcDbObjectId id) {
         DoRevParam p;
         Opened balloon(id);
@@ -70,7 +58,7 @@ protected:
     AcDbObjectId MainBalloon(const std::string& keys, const wchar_t* items = L"序号=1") {
         Settings(keys);
         Eval(std::wstring(L"(zrv_CreateDoRev '(0.0 0.0) '(20.0 10.0) \"") + items + L"\")");
-        return Last();
+        return LastEntityId();
     }
     static void EraseAll() {
         ads_name name;
@@ -128,12 +116,12 @@ TEST_F(HungBalloonTest, OtherStylesPickTheLeaderStartAndHandBackTheBalloon) {
         const Result r = Call(c.answers);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.length, 1);
-        EXPECT_EQ(Count(), 0) << "nothing made";
+        EXPECT_EQ(EntityCount(), 0) << "nothing made";
     }
 
     const Result placed = Call({InputEntry::makePoint(0, 0), InputEntry::makePoint(40, 0)});
     EXPECT_EQ(placed.status, 5100);
-    ASSERT_EQ(placed.balloon, Last()) << "the new balloon's name";
+    ASSERT_EQ(placed.balloon, LastEntityId()) << "the new balloon's name";
     const DoRevParam p = Block(placed.balloon);
     EXPECT_EQ(p.iDoRevStyle, 3);
     EXPECT_EQ(p.iArrow, 1) << "a picked start keeps its arrowhead";
@@ -171,7 +159,7 @@ TEST_F(HungBalloonTest, BalloonHungOnAPickedAnnotationTakesTheStyleChosenInTheDi
         answers.push_back(InputEntry::makePoint(x, 30));
         const Result r = Call(answers);
         ASSERT_EQ(r.status, 5100);
-        ASSERT_EQ(r.balloon, Last());
+        ASSERT_EQ(r.balloon, LastEntityId());
         ASSERT_NE(r.balloon, main) << "a balloon of style 1 takes no merge";
         const DoRevParam p = Block(r.balloon);
         EXPECT_EQ(p.iDoRevStyle, c.style);
@@ -190,12 +178,12 @@ TEST_F(HungBalloonTest, BalloonHungOnAPickedAnnotationTakesTheStyleChosenInTheDi
 TEST_F(HungBalloonTest, ItemAddedToAPickedBalloonOfTheSameKind) {
     const AcDbObjectId main = MainBalloon("iDoRevStyle=5\r\n", L"序号=1");
     ASSERT_EQ(std::wstring(Block(main).sDoRevDetail), L"{1|0||||}");
-    const int before = Count();
+    const int before = EntityCount();
     Settings("iDoRevStyle=6\r\nsDoRevDetail={1|0|A|||}\r\n");
     const Result merged = Call({InputEntry::makeKeyword(L"P"), InputEntry::makePoint(4, 2)});
     EXPECT_EQ(merged.status, 5100);
     EXPECT_EQ(merged.balloon, main) << "the name of the balloon merged into";
-    EXPECT_EQ(Count(), before) << "no new balloon";
+    EXPECT_EQ(EntityCount(), before) << "no new balloon";
     DoRevParam p = Block(main);
     EXPECT_EQ(std::wstring(p.sDoRevDetail), L"{1|0||||}{1|0|A|||}") << "appended without a separator";
     EXPECT_EQ(p.iDoRevNums, 2);
@@ -206,7 +194,7 @@ TEST_F(HungBalloonTest, ItemAddedToAPickedBalloonOfTheSameKind) {
     const Result hung = Call({InputEntry::makeKeyword(L"P"), InputEntry::makePoint(4, 2), Click(L"IDOK"),
                               InputEntry::makeCursorMove(-30, 20), InputEntry::makePoint(-30, 20)});
     EXPECT_EQ(hung.status, 5100);
-    EXPECT_EQ(Count(), before + 1);
+    EXPECT_EQ(EntityCount(), before + 1);
     EXPECT_EQ(Block(main).iDoRevNums, 2);
     p = Block(hung.balloon);
     EXPECT_EQ(std::wstring(p.sTableName), L"标准");
@@ -232,7 +220,7 @@ TEST_F(HungBalloonTest, AbandonedPicksAndPromptsGiveCancel) {
         const Result r = Call(c.answers);
         EXPECT_EQ(r.status, -5002);
         EXPECT_EQ(r.length, 1);
-        EXPECT_EQ(Count(), 1) << "the line alone";
+        EXPECT_EQ(EntityCount(), 1) << "the line alone";
     }
 }
 
