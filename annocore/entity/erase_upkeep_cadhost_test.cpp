@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/frame/cadhost_transcript.h"
 #include "db/testing/python_check.h"
 
 namespace {
@@ -21,20 +22,6 @@ std::string SourcePath(const std::string& relative) { return std::string(std::ge
 std::string SourceText(const std::string& relative) {
     std::ifstream in(SourcePath(relative), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> HandleLines(const std::string& listing) {
-    std::vector<std::string> lines;
-    const std::regex line("Handle\\[\\d+\\] = \\w+");
-    for (auto it = std::sregex_iterator(listing.begin(), listing.end(), line); it != std::sregex_iterator(); ++it)
-        lines.push_back(it->str());
-    return lines;
-}
-
-std::string Between(const std::string& text, const std::string& from, const std::string& to) {
-    const size_t start = text.find(from);
-    const size_t end = start == std::string::npos ? start : text.find(to, start);
-    return end == std::string::npos ? std::string() : text.substr(start, end - start);
 }
 
 class EraseUpkeepCadhost : public ::testing::Test {
@@ -93,10 +80,10 @@ TEST_F(EraseUpkeepCadhost, ACopiedBalloonJoinsItsRowUntilItIsErased) {
     std::smatch handles;
     ASSERT_TRUE(std::regex_search(transcript, handles, std::regex("<handles (\\w+) (\\w+)>"))) << transcript;
     const std::string original = handles[1].str(), copy = handles[2].str();
-    EXPECT_EQ(HandleLines(Between(transcript, "<list row>", "<erase copy>")),
+    EXPECT_EQ(listedHandleLines(transcriptBetween(transcript, "<list row>", "<erase copy>")),
               (std::vector<std::string>{"Handle[0] = " + original, "Handle[1] = " + copy}))
         << transcript;
-    EXPECT_EQ(HandleLines(Between(transcript, "<list row again>", "<end>")),
+    EXPECT_EQ(listedHandleLines(transcriptBetween(transcript, "<list row again>", "<end>")),
               std::vector<std::string>{"Handle[0] = " + original})
         << transcript;
     if (read.empty()) GTEST_SKIP() << "ezdxf is missing";

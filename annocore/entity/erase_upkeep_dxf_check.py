@@ -9,33 +9,19 @@
 Exit status: 0 when the file reads without audit errors, 1 when not, 77 when ezdxf is
 not installed.
 """
+import os
 import sys
 
-try:
-    import ezdxf
-except ImportError:
-    print("ezdxf is not installed")
-    sys.exit(77)
-
-
-def number(v):
-    return ("%g" % v) if v != int(v) else str(int(v))
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "commands"))
+from placement_dxf_check import annotations  # noqa: E402  (exits 77 without ezdxf)
 
 
 def main(path):
-    doc = ezdxf.readfile(path)
-    auditor = doc.audit()
-    if auditor.has_errors:
-        print("audit errors:", [str(e.message) for e in auditor.errors])
+    found = annotations(path)
+    if found is None:
         return 1
-    for e in doc.modelspace():
-        if e.dxftype() != "CZRVDimEntity":
-            continue
-        tags = e.xtags.get_subclass("ZRVDimEntity")[1:]
-        kind = tags[0].value
-        texts = [t.value for t in tags[1:] if t.code == 1]
-        points = ["(%s)" % ",".join(number(c) for c in t.value) for t in tags[1:] if t.code == 11]
-        ints = [t.value for t in tags[1:] if t.code == 70]
+    for kind, texts, points, ints in found:
         if kind == "_ZRV_REG_DOREV":
             print("DOREV|%s" % texts[4])
         elif kind == "_ZRV_REG_TABLEROW":
