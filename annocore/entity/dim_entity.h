@@ -153,6 +153,8 @@ protected:
     // One block reference of the older form; a row also switches off the upkeep of its
     // coming erase (ZRV_NO_UPDATE_TABLEROW). A kind without a record does not explode.
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    // Keeps balloons and rows in step (erase_upkeep.h); the erase always goes ahead.
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
     // The kind's routines when the kind name is one of the kinds built here, else null

@@ -8,15 +8,13 @@
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/kind_old_records.h"
+#include "annocore/entity/upkeep_symbols.h"
 #include "annocore/frame/space_append.h"
 #include "db/db.h"
 #include "db/entities/block_reference.h"
 #include "db/entlist/entity_lists.h"
-#include "lispkit/lisp_symbols_kit.h"
 
 namespace {
-
-constexpr const wchar_t* kNoRowUpkeepSymbol = L"ZRV_NO_UPDATE_TABLEROW";
 
 // Registers the application in a database other than the working drawing, so that the
 // reference's extended data names a known application wherever it is appended.
@@ -93,6 +91,6 @@ Acad::ErrorStatus CZRVDimEntity::subExplode(AcDbVoidPtrArray& entitySet) const {
     AcDbBlockReference* reference = MakeBlockReference(acdbHostApplicationServices()->workingDatabase());
     if (!reference) return Acad::eCannotExplodeEntity;
     entitySet.append(reference);
-    if (sEntityName.CompareNoCase(kTableRowKind) == 0) lispkit::PutSymbolShort(kNoRowUpkeepSymbol, 1);
+    if (sEntityName.CompareNoCase(kTableRowKind) == 0) SetUpkeepSymbolInteger(kNoUpdateTableRowSymbol, 1);
     return Acad::eOk;
 }
