@@ -128,10 +128,13 @@ TEST(BalloonGrips, TipAndKneePutTheKneeBackOnTheStraightLeader) {
     Drag(e, {2}, {0, 9, 0});
     EXPECT_EQ(e.DoRevBlock().ptBase3, AcGePoint3d(30, 20, 0));
 
-    // A balloon at its tip (style 6) has no knee to drag.
+    // A balloon at its tip (style 6) has no knee to drag, and its head follows the tip.
     e.SetDoRevParam(Balloon(6, 1));
     Drag(e, {2}, {0, 9, 0});
     EXPECT_EQ(e.DoRevBlock().ptBase3, AcGePoint3d(15, 10, 0));
+    Drag(e, {0}, {5, 5, 0});
+    EXPECT_EQ(ListPoint(e, L"ptBase0"), AcGePoint3d(5, 5, 0));
+    EXPECT_EQ(ListPoint(e, L"ptBase1"), AcGePoint3d(7, 5, 0)) << "the gap beside the tip";
 }
 
 TEST(BalloonGrips, SidePointTurnsRowsIntoColumnsAndLandsHalfAHeadBeside) {

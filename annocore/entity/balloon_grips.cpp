@@ -62,7 +62,8 @@ void CZRVDimEntity::MoveDoRevGrip(int index, const AcGeVector3d& offset) {
         p.ptBase0 += offset;
         p.ptBase3 = Mid(p.ptBase0, p.ptBase1);
         if (p.iDoRevStyle == kStyleAtTip) {
-            SetDoRevPoints(p.ptBase0, p.ptBase1);
+            const AcGePoint3d tip = p.ptBase0, head = p.ptBase1;  // the head follows the tip
+            SetDoRevPoints(tip, head);
         } else {
             ReplacePointProperty(L"ptBase0", p.ptBase0);
             ReplacePointProperty(L"ptBase3", p.ptBase3);
