@@ -6,8 +6,10 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
+#include "ads/selection/entity_picks.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/frame/point_arguments.h"
 #include "db/entities/entities.h"
 #include "db/entlist/entity_lists.h"
 #include "draftlib/plane_vectors.h"
@@ -35,8 +37,6 @@ bool SegmentOf(const AcDbEntity* entity, AcGeFixedLine& segment) {
     }
     return false;
 }
-
-bool IsPoint(const resbuf* rb) { return rb && (rb->restype == RTPOINT || rb->restype == RT3DPOINT); }
 
 }  // namespace
 
@@ -70,6 +70,15 @@ int FindNearestEntitySegment(const ads_name entity, AcGeFixedLine& segment, cons
     return RTNORM;
 }
 
+int PickBalloonSegment(AcGeFixedLine& segment, AcGePoint3d& point, AcDbObjectId& id) {
+    ads_name picked;
+    ads_point at;
+    const int status = acedEntSel(L"\n选择序号标注:", picked, at);
+    if (status != RTNORM) return status;
+    point.set(at[0], at[1], at[2]);
+    return FindNearestEntitySegment(picked, segment, point, id);
+}
+
 AcGePoint3d NearestSegmentEnd(const AcGeFixedLine& segment, const AcGePoint3d& point) {
     AcGePoint3d first, second;
     if (segment.GetType() == AcGeFixedLine::kStraight) {
@@ -93,14 +102,14 @@ int zrv_CloseDoRev_RB() {
         acedRetNil();
         return RTNONE;
     }
-    const resbuf* pointArg = args->rbnext;
-    const resbuf* balloonArg = pointArg ? pointArg->rbnext : nullptr;
+    const PointArgument pointArg = ReadPointArgument(args->rbnext);
+    const resbuf* balloonArg = pointArg.next;
     // The parts-list module passes a 3D point: it is taken as well, its z dropped.
-    if (args->restype != RTENAME || !IsPoint(pointArg) || !balloonArg || balloonArg->restype != RTENAME) {
+    if (args->restype != RTENAME || !pointArg.type || !balloonArg || balloonArg->restype != RTENAME) {
         acutPrintf(L"\n参数不完整");
         return RTNONE;
     }
-    const AcGePoint3d point(pointArg->resval.rpoint[0], pointArg->resval.rpoint[1], 0.0);
+    const AcGePoint3d point = pointArg.PlanePoint();
     AcGeFixedLine segment;
     AcDbObjectId mainId;
     if (FindNearestEntitySegment(args->resval.rlname, segment, point, mainId) != RTNORM) return RTNORM;

@@ -1,6 +1,6 @@
 // Hanging balloons of standard and bought parts on another annotation: the segment of an
-// annotation nearest a point, the end of it a leader starts at, and zrv_CloseDoRev_RB,
-// which re-hangs such a balloon on a main balloon.
+// annotation nearest a point (or a picked one), the end of it a leader starts at, and
+// zrv_CloseDoRev_RB, which re-hangs such a balloon on a main balloon.
 #pragma once
 
 #include "ads/resbuf.h"
@@ -12,6 +12,10 @@
 // when it is not one). Without lines, arcs and circles the segment stays as given.
 int FindNearestEntitySegment(const ads_name entity, AcGeFixedLine& segment, const AcGePoint3d& point,
                              AcDbObjectId& id);
+
+// Asks the user to pick an annotation and finds its segment nearest the pick point: the
+// pick's status (RTNORM, or the prompt's cancel or error), or that of the search.
+int PickBalloonSegment(AcGeFixedLine& segment, AcGePoint3d& point, AcDbObjectId& id);
 
 // Where a leader hung on the segment starts: the nearer of its ends, or for an arc or
 // circle of the points left and right of its centre (the first when equally near).

@@ -105,6 +105,8 @@ TEST_F(BalloonHangingTest, RefusedArgumentsAndEntitiesThatAreNotAnnotations) {
     const std::wstring name = Name(balloon);
     EXPECT_EQ(status(L"(zrv_CloseDoRev_RB " + name + L" \"a\" " + name + L")"), 5000);
     EXPECT_EQ(status(L"(zrv_CloseDoRev_RB (entlast) '(1.0 1.0) " + name + L")"), 5100) << "a line: nothing changes";
+    EXPECT_EQ(status(L"(zrv_CloseDoRev_RB (entlast) '(1 1) " + name + L")"), 5100) << "a point of integers";
+    EXPECT_EQ(status(L"(zrv_CloseDoRev_RB (entlast) '(1) " + name + L")"), 5000) << "one number is no point";
     Opened b(balloon);
     DoRevParam p;
     b->GetDoRevParam(p);

@@ -4,6 +4,7 @@
 #include "annocore/commands/balloon_placement.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "ads/prompts.h"
 #include "ads/lisp_function_table.h"
@@ -13,17 +14,13 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/placement_jig.h"
+#include "annocore/frame/point_arguments.h"
 #include "annocore/frame/space_append.h"
 #include "db/entlist/entity_lists.h"
 #include "lispkit/ucs_scale_kit.h"
 #include "shared/draftlib/string_split.h"
 
 namespace {
-
-bool IsPoint(const resbuf* rb) { return rb && (rb->restype == RTPOINT || rb->restype == RT3DPOINT); }
-
-// z is dropped: balloons lie in the XY plane.
-AcGePoint3d PointOf(const resbuf* rb) { return AcGePoint3d(rb->resval.rpoint[0], rb->resval.rpoint[1], 0.0); }
 
 CString ItemGroup(const CString& number, const CString& detail) {
     CString group;
@@ -38,7 +35,7 @@ double BalloonDrawingScale() {
     return scale < 1e-6 ? 1.0 : scale;
 }
 
-DoRevParam BalloonDefaults(double scale) {
+DoRevParam BalloonDefaults(double scale, BalloonKeys keys) {
     DoRevParam p;
     p.sClassName = kStandardClass;
     p.sTableName = kStandardClass;
@@ -70,8 +67,14 @@ DoRevParam BalloonDefaults(double scale) {
     s.Real(L"Value_N", p.dValuen);
     s.Real(L"Value_S", p.dValues);
     s.Integer(L"iArray", p.iArray);
-    s.Integer(L"iOrder", p.iOrder);
-    s.Integer(L"iArrayDirection", p.iArrayDirection);
+    if (keys == BalloonKeys::Hanging) {
+        p.iArray = std::abs(p.iArray);
+        if (int order = 0; s.Integer(L"iOrder", order))
+            p.iOrder = p.iArray == 1 ? std::abs(1 - std::abs(order)) : std::abs(order);
+    } else {
+        s.Integer(L"iOrder", p.iOrder);
+        s.Integer(L"iArrayDirection", p.iArrayDirection);
+    }
     s.Integer(L"ArrowType", p.iArrow);
     s.Integer(L"iLine", p.iLine);
     s.Integer(L"ColorLine", p.iLineColor);
@@ -121,17 +124,23 @@ CString BalloonItemsFromText(const CString& text) {
     return items;
 }
 
-int DragXHBZ() {
-    DoRevParam p = BalloonDefaults(BalloonDrawingScale());
-    ads_point start;
-    if (acedGetPoint(nullptr, L"\n请点取序号引线起点<回车退出>:", start) != RTNORM) return RTNONE;
-    p.ptBase0.set(start[0], start[1], start[2]);
+int DragBalloonIntoPlace(const DoRevParam& p, AcDbObjectId& placed) {
     CZRVDimEntityJig jig(p);
     CStringArray prompts;
     prompts.Add(L"\n请点取序号标注位置<回车退出>:");
     jig.SetPrompts(prompts);
     jig.Run();
+    placed = jig.idEntity;
     return jig.iResult;
+}
+
+int DragXHBZ() {
+    DoRevParam p = BalloonDefaults(BalloonDrawingScale());
+    ads_point start;
+    if (acedGetPoint(nullptr, kBalloonLeaderStartPrompt, start) != RTNORM) return RTNONE;
+    p.ptBase0.set(start[0], start[1], start[2]);
+    AcDbObjectId placed;
+    return DragBalloonIntoPlace(p, placed);
 }
 
 int zrv_CreateDoRev() {
@@ -141,21 +150,23 @@ int zrv_CreateDoRev() {
         acedRetNil();
         return RTNONE;
     }
-    const resbuf* position = args->rbnext;
-    const resbuf* third = position ? position->rbnext : nullptr;
-    if (!IsPoint(args) || !IsPoint(position) || !third || (!IsPoint(third) && third->restype != RTSTR)) {
+    const PointArgument start = ReadPointArgument(args);
+    const PointArgument position = ReadPointArgument(start.next);
+    const resbuf* third = position.next;
+    const PointArgument side = ReadPointArgument(third);
+    if (!start.type || !position.type || !third || (!side.type && third->restype != RTSTR)) {
         acutPrintf(L"\n参数不完整");
         acedRetNil();
         return RTNONE;
     }
-    const bool threePoints = IsPoint(third);
-    const resbuf* textArg = threePoints ? third->rbnext : third;
+    const bool threePoints = side.type != 0;
+    const resbuf* textArg = threePoints ? side.next : third;
     const CString text = textArg && textArg->restype == RTSTR ? CString(textArg->resval.rstring) : CString();
 
     DoRevParam p = BalloonDefaults(BalloonDrawingScale());
-    p.ptBase0 = PointOf(args);
-    p.ptBase1 = PointOf(position);
-    const bool right = threePoints ? PointOf(third).x > p.ptBase1.x : p.ptBase1.x > p.ptBase0.x;
+    p.ptBase0 = start.PlanePoint();
+    p.ptBase1 = position.PlanePoint();
+    const bool right = threePoints ? side.point.x > p.ptBase1.x : p.ptBase1.x > p.ptBase0.x;
     p.ptBase2 = p.ptBase1 + AcGeVector3d(right ? p.dValueD / 2 : -p.dValueD / 2, 0, 0);
     p.ptBase3 = p.ptBase0 + (p.ptBase1 - p.ptBase0) / 2;
     p.sDoRevDetail = BalloonItemsFromText(text);

@@ -60,6 +60,12 @@ TEST_F(BalloonPlacementTest, MakesABalloonAndHandsBackItsName) {
     p = Block(Create(L"(zrv_CreateDoRev '(50.0 0.0 3.0) '(20.0 10.0 3.0) '(90.0 0.0 0.0))"));
     EXPECT_EQ(p.ptBase2, AcGePoint3d(23.5, 10, 0));
     EXPECT_EQ(std::wstring(p.sDoRevDetail), L"{|0||||}");
+
+    // Lists of integers are points too, and the text after three of them is still read.
+    p = Block(Create(L"(zrv_CreateDoRev '(50 0 3) '(20 10 3) '(90 0 0) \"序号=2\")"));
+    EXPECT_EQ(p.ptBase0, AcGePoint3d(50, 0, 0));
+    EXPECT_EQ(p.ptBase2, AcGePoint3d(23.5, 10, 0));
+    EXPECT_EQ(std::wstring(p.sDoRevDetail), L"{2|0||||}");
 }
 
 TEST_F(BalloonPlacementTest, SettingsAndTheDrawingScale) {
@@ -79,7 +85,9 @@ TEST_F(BalloonPlacementTest, RefusedCallsMakeNothing) {
     Eval(L"(setq zidur_scale 1.0)");
     for (const wchar_t* call : {L"(zrv_CreateDoRev)", L"(zrv_CreateDoRev '(0.0 0.0) '(1.0 1.0))",
                                 L"(zrv_CreateDoRev '(0.0 0.0) \"序号=1\")",
-                                L"(zrv_CreateDoRev '(0.0 0.0) '(1.0 1.0) 5)"}) {
+                                L"(zrv_CreateDoRev '(0.0 0.0) '(1.0 1.0) 5)",
+                                L"(zrv_CreateDoRev '(0 0) '(1) \"序号=1\")",
+                                L"(zrv_CreateDoRev '(0 0) '(1 1 1 1) \"序号=1\")"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(call)));
         EXPECT_TRUE(Create(call).isNull());
     }

@@ -9,6 +9,7 @@
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
+#include "annocore/frame/point_arguments.h"
 #include "annocore/frame/space_append.h"
 #include "db/entlist/entity_lists.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 // The leader with a filled arrowhead, when the settings do not name a leader type.
 constexpr int kArrowLeader = 2;
-
-AcGePoint3d PointOf(const resbuf* rb) { return AcGePoint3d(rb->resval.rpoint[0], rb->resval.rpoint[1], 0.0); }
 
 }  // namespace
 
@@ -85,22 +84,23 @@ int zrv_CreateYinXian() {
         acedRetNil();
         return RTNONE;
     }
-    const resbuf* knee = args->rbnext;
-    if (args->restype != RTPOINT || !knee || knee->restype != RTPOINT) {
+    const PointArgument start = ReadPointArgument(args);
+    const PointArgument knee = ReadPointArgument(start.next);
+    if (start.type != RTPOINT || knee.type != RTPOINT) {
         acedRetNil();
         return RTNONE;
     }
-    const resbuf* side = knee->rbnext && knee->rbnext->restype == RTPOINT ? knee->rbnext : nullptr;
+    const PointArgument side = ReadPointArgument(knee.next);
 
     YinXianParam p = LeaderDefaults(KindDrawingScale(false));
     if (p.sDim1.IsEmpty() && p.sDim2.IsEmpty()) {
         acedRetNil();
         return RTNONE;
     }
-    p.ptBase0 = PointOf(args);
-    p.ptBase1 = PointOf(knee);
+    p.ptBase0 = start.PlanePoint();
+    p.ptBase1 = knee.PlanePoint();
     const double shelf = 2 * p.dLength1 + 2 * p.dTxtHeight;
-    const bool right = side ? PointOf(side).x > p.ptBase1.x : p.ptBase1.x > p.ptBase0.x;
+    const bool right = side.type == RTPOINT ? side.point.x > p.ptBase1.x : p.ptBase1.x > p.ptBase0.x;
     p.ptBase2 = p.ptBase1 + AcGeVector3d(right ? shelf : -shelf, 0, 0);
     p.ptBase3 = p.ptBase0 + (p.ptBase1 - p.ptBase0) / 2;
     p.ptAddPoints.append(p.ptBase3);

@@ -63,6 +63,8 @@ TEST_F(LeaderPlacementTest, MakesALeaderWithItsShelfAndOneVertex) {
 
     // A side point right of the knee turns the shelf right.
     EXPECT_EQ(Block(Create(L"(zrv_CreateYinXian '(10.0 0.0) '(0.0 10.0) '(50.0 0.0))")).ptBase2, AcGePoint3d(9, 10, 0));
+    EXPECT_EQ(Block(Create(L"(zrv_CreateYinXian '(10 0) '(0 10) '(50 0))")).ptBase2, AcGePoint3d(9, 10, 0))
+        << "points as lists of integers";
 }
 
 TEST_F(LeaderPlacementTest, SettingsAtTheDrawingScaleAndJunkValues) {
@@ -85,6 +87,7 @@ TEST_F(LeaderPlacementTest, SettingsAtTheDrawingScaleAndJunkValues) {
 TEST_F(LeaderPlacementTest, RefusedCallsMakeNothing) {
     Settings("Dim1=M10\r\n");
     for (const wchar_t* call : {L"(zrv_CreateYinXian)", L"(zrv_CreateYinXian '(10.0 0.0 0.0) '(0.0 10.0 0.0))",
+                                L"(zrv_CreateYinXian '(10 0 0) '(0 10 0))",
                                 L"(zrv_CreateYinXian '(10.0 0.0))", L"(zrv_CreateYinXian \"a\" '(0.0 10.0))"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(call)));
         EXPECT_TRUE(Create(call).isNull());

@@ -33,12 +33,6 @@ protected:
         acutRelRb(value);
         return status;
     }
-    static int Count() {
-        int count = 0;
-        ads_name name;
-        for (int ok = acdbEntNext(nullptr, name); ok == RTNORM; ok = acdbEntNext(name, name)) ++count;
-        return count;
-    }
     static CZRVDimEntity* Last() {
         ads_name name;
         AcDbObjectId id;
@@ -93,7 +87,7 @@ TEST_F(PlacementDragTest, StatusesOfUnstartedAndCancelledDrags) {
         currentInputQueue().clear();
         for (const InputEntry& e : c.answers) currentInputQueue().push(e);
         EXPECT_EQ(Status(c.call), c.status);
-        EXPECT_EQ(Count(), 0) << "nothing made";
+        EXPECT_EQ(EntityCount(), 0) << "nothing made";
     }
 }
 
@@ -104,7 +98,7 @@ TEST_F(PlacementDragTest, JigWithoutPromptsMakesNothing) {
     jig.Run();
     EXPECT_EQ(jig.iResult, -5002);
     EXPECT_TRUE(jig.idEntity.isNull());
-    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(EntityCount(), 0);
 }
 
 TEST_F(PlacementDragTest, BalloonsLineUpWithTheBalloonsOfModelSpace) {

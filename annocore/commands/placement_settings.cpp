@@ -37,6 +37,10 @@ bool PlacementSettings::Real(const wchar_t* key, double& value, double scale) co
     return true;
 }
 
+bool PlacementSettings::WriteInteger(const wchar_t* key, int value) const {
+    return !m_file.IsEmpty() && WriteProfileInt(m_file, m_section, key, value) == 0;
+}
+
 void PlacementSettings::TextOrEmpty(const wchar_t* key, CString& value) const {
     if (!Text(key, value)) value.Empty();
 }

@@ -16,6 +16,8 @@ public:
     bool Real(const wchar_t* key, double& value, double scale = 1.0) const;
     // Read straight into the field: a missing or empty key empties it.
     void TextOrEmpty(const wchar_t* key, CString& value) const;
+    // Writes an integer key (the style key kept by the balloon style dialog).
+    bool WriteInteger(const wchar_t* key, int value) const;
 
 private:
     CString m_file;

@@ -1,8 +1,9 @@
 // CreateTableRowEnt called as the parts-list module calls it (acedInvoke with a typed
 // list): links with the balloon of the handle, item entries, the drawing scale and the
-// refused argument lists.
+// refused argument lists. CreateDefaultTableRowEnt called directly.
 #include <gtest/gtest.h>
 
+#include "annocore/commands/table_row_creation.h"
 #include "annocore/entity/dim_entity_test_fixture.h"
 #include "db/entlist/entity_lists.h"
 #include "lisp/lisp_engine.h"
@@ -38,12 +39,6 @@ protected:
         acutRelRb(result);
         return status;
     }
-    static AcDbObjectId LastId() {
-        ads_name name;
-        AcDbObjectId id;
-        if (acdbEntLast(name) == RTNORM) acdbGetObjectId(id, name);
-        return id;
-    }
     static std::wstring HandleOf(AcDbObjectId id) {
         AcDbHandle handle = id.handle();
         wchar_t text[32];
@@ -55,13 +50,13 @@ protected:
 TEST_F(TableRowCreationTest, RowsLinkWithTheBalloonAtTheirItem) {
     Eval(L"(setq zidur_scale 1.0)");
     Eval(L"(zrv_CreateDoRev '(0.0 0.0) '(20.0 10.0) \"序号=4\")");
-    const AcDbObjectId balloon = LastId();
+    const AcDbObjectId balloon = LastEntityId();
     const std::wstring handle = HandleOf(balloon);
 
     ASSERT_EQ(Invoke(handle.c_str()), 5100);
-    const AcDbObjectId first = LastId();
+    const AcDbObjectId first = LastEntityId();
     ASSERT_EQ(Invoke(handle.c_str(), 3), 5100);
-    const AcDbObjectId second = LastId();
+    const AcDbObjectId second = LastEntityId();
 
     {
         Opened b(balloon);
@@ -84,16 +79,44 @@ TEST_F(TableRowCreationTest, UnknownHandleScaleAndMissingArguments) {
     Eval(L"(setq zidur_scale 2.0)");
     ASSERT_EQ(Invoke(L"0"), 5100);
     {
-        Opened r(LastId());
+        Opened r(LastEntityId());
         ASSERT_TRUE(r);
         EXPECT_EQ(r->GetTableRowLinkIds().length(), 0) << "a handle naming nothing: no links";
         EXPECT_EQ(r->TableRowBlock().dRowHeight, 14);
         EXPECT_EQ(r->TableRowBlock().dDrawingScale, 2);
     }
 
-    const AcDbObjectId before = LastId();
+    const AcDbObjectId before = LastEntityId();
     EXPECT_EQ(Invoke(L"0", -2, false), 5000);
-    EXPECT_EQ(LastId(), before) << "nothing made";
+    EXPECT_EQ(LastEntityId(), before) << "nothing made";
+}
+
+// The template row: eight columns 190 wide at the origin, the template's values kept as
+// they are whatever the drawing scale (it is made at scale 1), and no links.
+TEST_F(TableRowCreationTest, DefaultRowOfTheStandardColumns) {
+    Eval(L"(setq zidur_scale 2.0)");
+    ASSERT_EQ(CreateDefaultTableRowEnt(), RTNORM);
+    Opened r(LastEntityId());
+    ASSERT_TRUE(r);
+    const TableRowParam& p = r->TableRowBlock();
+    EXPECT_EQ(std::wstring(r->GetKindName()), L"_ZRV_REG_TABLEROW");
+    EXPECT_EQ(p.iShow, 1);
+    EXPECT_EQ(std::wstring(p.sClassName), L"标准");
+    EXPECT_EQ(std::wstring(p.sTableName), L"标准");
+    EXPECT_EQ(p.iColumns, 8);
+    EXPECT_EQ(p.dDrawingScale, 1);
+    EXPECT_EQ(p.dRowHeight, 6);
+    EXPECT_EQ(p.dTextHeight, 3.5);
+    EXPECT_EQ(p.iBorderColor, 1);
+    EXPECT_EQ(p.iTextColor, 3);
+    EXPECT_EQ(p.ptBase0, AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(p.ptBase1, AcGePoint3d(190, 0, 0));
+    EXPECT_EQ(p.ptBase2, AcGePoint3d(190, 6, 0));
+    EXPECT_EQ(p.ptBase3, AcGePoint3d(0, 6, 0));
+    EXPECT_EQ(r->GetTableRowLinkIds().length(), 0);
+    ASSERT_EQ(p.saCellValue.GetSize(), 8);
+    EXPECT_EQ(std::wstring(p.saCellValue[2]), L"GB123");
+    EXPECT_EQ(std::wstring(p.saCellContent[7]), L"[备注]");
 }
 
 }  // namespace

@@ -47,6 +47,19 @@ protected:
         acutRelRb(value);
         return text;
     }
+    // The entities of the drawing, and the last one's id (null when there is none).
+    static int EntityCount() {
+        int count = 0;
+        ads_name name;
+        for (int ok = acdbEntNext(nullptr, name); ok == RTNORM; ok = acdbEntNext(name, name)) ++count;
+        return count;
+    }
+    static AcDbObjectId LastEntityId() {
+        ads_name name;
+        AcDbObjectId id;
+        if (acdbEntLast(name) == RTNORM) acdbGetObjectId(id, name);
+        return id;
+    }
     // Makes an entity from a quoted entity-list text; its id, null on failure.
     static AcDbObjectId Make(const std::wstring& list) {
         if (Eval(L"(entmake " + list + L")") == L"nil") return AcDbObjectId::kNull;

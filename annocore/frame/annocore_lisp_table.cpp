@@ -10,6 +10,7 @@
 #include "ads/print.h"
 #include "annocore/commands/balloon_hanging.h"
 #include "annocore/commands/balloon_placement.h"
+#include "annocore/commands/hung_balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
 #include "annocore/commands/table_row_creation.h"
 #include "annocore/frame/annotation_rescale.h"
@@ -89,7 +90,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragBGBZ", NotAvailableYet, 2},                    // 35
     {"DragZBBZ", NotAvailableYet, 2},                    // 36
     {"DragXHBZ", DragXHBZ, 2},                           // 37
-    {"DragXHBZ_RB", NotAvailableYet, 2},                 // 38
+    {"DragXHBZ_RB", DragXHBZ_RB, 2},                     // 38
     {"CreateTableRowEnt", CreateTableRowEnt, 2},         // 39
     {"DrageAsmMark", NotAvailableYet, 2},                // 40
     {"CoverKV2006_LSP", NotAvailableYet, 0},             // 41

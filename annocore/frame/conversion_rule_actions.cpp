@@ -5,6 +5,7 @@
 
 #include "ads/resbuf.h"
 #include "annocore/frame/symbol_lookups.h"
+#include "annocore/frame/text_styles_layers.h"
 #include "annocore/frame/wildcard_match.h"
 #include "db/db.h"
 #include "db/dims/dimension.h"
@@ -21,21 +22,6 @@ namespace {
 AcDbDatabase* WorkingDrawing() { return acdbHostApplicationServices()->workingDatabase(); }
 
 bool IsInsert(const AcDbEntity* entity) { return winEqualNoCase(entity->isA()->dxfName(), L"INSERT"); }
-
-// Creates the layer when the drawing has none of that name: false when the layer table
-// cannot be opened for writing (the caller gives up that step).
-bool EnsureLayer(const CString& name) {
-    if (LayerExists(name)) return true;
-    AcDbLayerTable* table = nullptr;
-    if (WorkingDrawing()->getLayerTable(table, AcDb::kForWrite) != Acad::eOk) return false;
-    auto* record = new AcDbLayerTableRecord();
-    record->setName(name);
-    AcDbObjectId id;
-    if (table->add(id, record) == Acad::eOk) record->close();
-    else delete record;
-    table->close();
-    return true;
-}
 
 // The entity and its sub-entities on the layer, with the BYLAYER linetype and colour.
 void PutOnLayer(AcDbEntity* entity, const CString& layer) {

@@ -124,3 +124,20 @@ void SetLayerColor(const wchar_t* layer, int colour) {
 void SetLayersColor(NameList layers, int colour) {
     for (const ACHAR* layer : layers) SetLayerColor(layer, colour);
 }
+
+bool EnsureLayer(const wchar_t* name) {
+    AcDbDatabase* database = workingDatabase();
+    AcDbLayerTable* table = nullptr;
+    if (!database || database->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return false;
+    bool present = table->has(name);
+    if (!present && table->upgradeOpen() == Acad::eOk) {
+        auto* record = new AcDbLayerTableRecord();
+        record->setName(name);
+        AcDbObjectId id;
+        if (table->add(id, record) == Acad::eOk) record->close();
+        else delete record;
+        present = true;
+    }
+    table->close();
+    return present;
+}

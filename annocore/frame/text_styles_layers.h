@@ -18,6 +18,9 @@ int ListLayerNames(NameList& names);
 // The entity's layer name as a new string (the caller frees it); null when the entity
 // has no object id or cannot be opened.
 ACHAR* GetEntityLayerName(const ads_name entity);
+// Creates the layer (with the table's defaults) when the working drawing has none of that
+// name; false when the layer table cannot be opened, or must be written and cannot.
+bool EnsureLayer(const wchar_t* name);
 // The layer's colour index; -1 when the table or the layer cannot be opened.
 int GetLayerColor(const wchar_t* layer);
 // Turns the layer off for a non-zero flag, on for 0; a missing layer is passed over.

@@ -65,6 +65,21 @@ TEST_F(TextStylesLayersTest, LayerColourAndState) {
     EXPECT_EQ(GetLayerColor(L"Hidden"), 1);
 }
 
+// A missing layer is made once; an existing one (of any case) is kept as it is.
+TEST_F(TextStylesLayersTest, EnsuredLayers) {
+    makeLayer(L"Parts", 3);
+    NameList names;
+    ASSERT_EQ(ListLayerNames(names), 1);
+    const size_t before = take(names).size();
+    EXPECT_TRUE(EnsureLayer(L"parts"));
+    EXPECT_EQ(GetLayerColor(L"Parts"), 3);
+    EXPECT_TRUE(EnsureLayer(L"明细表层"));
+    EXPECT_TRUE(EnsureLayer(L"明细表层"));
+    ASSERT_EQ(ListLayerNames(names), 1);
+    EXPECT_EQ(take(names).size(), before + 1);
+    EXPECT_NE(GetLayerColor(L"明细表层"), -1);
+}
+
 TEST_F(TextStylesLayersTest, EntityLayerNames) {
     makeLayer(L"Parts", 3);
     auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));

@@ -889,6 +889,16 @@ void CDC::bindToWindow(CWnd* window, bool wholeWindow) {
     area.OffsetRect(-topOrigin.x, -topOrigin.y);
     s->deviceOrigin = area.TopLeft();
     s->clip = area.IsRectEmpty() ? CRect(-2, -2, -1, -1) : area;  // an empty window clips everything away
+    // The static class draws with its parent's clipping (CS_PARENTDC): a client DC of a
+    // static control reaches onto the parent around it.
+    if (!wholeWindow && w->kind == WindowKind::Static && (w->style & WS_CHILD)) {
+        if (WindowRecord* p = findWindowRecord(w->parent)) {
+            CRect parentArea = clientRectOf(*p);
+            parentArea.OffsetRect(clientOriginOnScreen(w->parent));
+            parentArea.OffsetRect(-topOrigin.x, -topOrigin.y);
+            if (!parentArea.IsRectEmpty()) s->clip = parentArea;
+        }
+    }
     if (w->font) s->font = w->font;
 }
 

@@ -5,7 +5,8 @@
 //
 // A DC draws into a bitmap: a memory DC into the bitmap selected in it, a window DC
 // (CPaintDC, CClientDC, CWindowDC) into the top-level window's backing picture
-// (mfc/window_painter.h), offset to the window and clipped to it.
+// (mfc/window_painter.h), offset to the window and clipped to it (a client DC of a
+// static control to its parent's client area, as the static class has CS_PARENTDC).
 #pragma once
 
 #include <vector>

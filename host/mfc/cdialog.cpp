@@ -4,10 +4,36 @@
 #include "mfc/ddx.h"
 #include "mfc/dialog_actions.h"
 #include "mfc/gdi_objects.h"
+#include "mfc/resource_handle.h"
+#include "mfc/win_styles.h"
 #include "mfc/window_system.h"
 #include "ed/transcript.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+namespace {
+
+// The bitmap a picture control of a template names ("#346" or a resource name), loaded
+// from the current resource module as the window system does when it makes the control;
+// the control owns it. Other controls, and pictures of other kinds, show none.
+void loadTemplateBitmap(const DialogControlTemplate& c, WindowRecord& control) {
+    if (c.kind != DialogControlKind::Picture || (c.style & SS_TYPEMASK) != SS_BITMAP || c.caption.empty()) return;
+    std::wstring name = c.caption;
+    HBITMAP bitmap = nullptr;
+    if (name[0] == L'#') {
+        const std::wstring digits = name.substr(1);
+        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of(L"0123456789") != std::wstring::npos) return;
+        const unsigned long id = std::stoul(digits);
+        if (id == 0 || id > 0xFFFF) return;
+        bitmap = LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
+    } else {
+        bitmap = LoadBitmapW(AfxGetResourceHandle(), name.c_str());
+    }
+    control.image = bitmap;
+    control.ownsImage = bitmap != nullptr;
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 END_MESSAGE_MAP()
@@ -47,6 +73,7 @@ BOOL CDialog::createFromTemplate(UINT templateId, CWnd* parent, bool modal) {
                                      static_cast<UINT>(c.id & 0xFFFF));
         WindowRecord* cr = findWindowRecord(ch);
         cr->font = font;
+        loadTemplateBitmap(c, *cr);
         if (c.kind == DialogControlKind::DefPushButton) findWindowRecord(h)->defaultId = static_cast<UINT>(c.id);
     }
     // The first control with a tab stop gets the focus unless OnInitDialog says otherwise.

@@ -30,6 +30,8 @@ HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
     if (w == nullptr) return nullptr;
     HBITMAP old = w->image;
     w->image = bitmap;
+    // The bitmap it held goes to the caller, who frees it (and the new one).
+    w->ownsImage = false;
     return old;
 }
 

@@ -29,7 +29,9 @@ enum class DialogControlKind {
     LText,
     CText,
     RText,
-    Picture,       // a static showing a bitmap or frame (SS_ styles in `style`)
+    Picture,       // a static showing a bitmap or frame (SS_ styles in `style`); with SS_BITMAP
+                   // the caption names the bitmap ("#346"), loaded from the current resource
+                   // module when the dialog is made
     Edit,
     ComboBox,      // drop-down list unless `style` says CBS_DROPDOWN / CBS_SIMPLE
     ListBox,

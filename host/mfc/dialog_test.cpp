@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "ads/input_queue.h"
@@ -12,6 +13,9 @@
 #include "mfc/cdialog.h"
 #include "mfc/controls.h"
 #include "mfc/ddx.h"
+#include "mfc/gdi_objects.h"
+#include "mfc/resource_handle.h"
+#include "mfc/win_styles.h"
 #include "mfc/window_painter.h"
 
 namespace {
@@ -270,6 +274,69 @@ TEST_F(DialogTest, ADialogInItsCurrentStateRendersToPng) {
     dlg.DoModal();
     EXPECT_TRUE(dlg.rendered);
     EXPECT_EQ(dlg.width, 300 + 6);  // 200 dialog units of a 9-point font, and the frame
+}
+
+enum { IDD_PICTURES = 9002, IDC_SHOWN = 1101, IDC_MISSING = 1102, IDB_SHOWN = 240, IDB_MISSING = 241 };
+
+const DialogTemplate kPictures = {
+    L"图片", 100, 60, L"宋体", 9, 0,
+    {
+        {IDC_SHOWN, DialogControlKind::Picture, L"#240", 4, 4, 20, 20, SS_BITMAP | SS_NOTIFY},
+        {IDC_MISSING, DialogControlKind::Picture, L"#241", 40, 4, 20, 20, SS_BITMAP},
+        {IDOK, DialogControlKind::DefPushButton, L"确定", 40, 40, 50, 14},
+    }};
+DialogTemplateRegistration registerPictures(IDD_PICTURES, kPictures);
+
+TEST_F(DialogTest, PicturesShowTheBitmapsTheirTemplateNamesAndDrawOnTheDialogAroundThem) {
+    const std::string folder = ::testing::TempDir() + "/dialog_pictures";
+    std::filesystem::create_directories(folder);
+    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 12, 7);
+    cairo_t* cr = cairo_create(png);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(png, (folder + "/240.png").c_str());
+    cairo_surface_destroy(png);
+    HINSTANCE module = reinterpret_cast<HINSTANCE>(0x4343);
+    setBitmapResourceFolder(module, std::wstring(folder.begin(), folder.end()));
+    CAcModuleResourceOverride use(module);
+
+    struct Pictures : CDialog {
+        Pictures() : CDialog(IDD_PICTURES) {}
+        BOOL OnInitDialog() override {
+            CDialog::OnInitDialog();
+            shown = static_cast<CStatic*>(GetDlgItem(IDC_SHOWN))->GetBitmap();
+            missing = static_cast<CStatic*>(GetDlgItem(IDC_MISSING))->GetBitmap();
+            if (shown) GetObjectW(shown, sizeof(size), &size);
+            // The picture paints its bitmap at its top left corner.
+            paintWindowTree(m_hWnd);
+            CClientDC dc(GetDlgItem(IDC_SHOWN));
+            inside = dc.GetPixel(11, 6);
+            // A static's client DC reaches onto the dialog around it; a button's does not.
+            dc.SetPixel(-1, 3, RGB(255, 0, 0));
+            besideStatic = dc.GetPixel(-1, 3);
+            CClientDC button(GetDlgItem(IDOK));
+            button.SetPixel(-1, 3, RGB(255, 0, 0));
+            besideButton = button.GetPixel(-1, 3);
+            return TRUE;
+        }
+        HBITMAP shown = nullptr;
+        HBITMAP missing = nullptr;
+        BITMAP size{};
+        COLORREF inside = CLR_INVALID;
+        COLORREF besideStatic = CLR_INVALID;
+        COLORREF besideButton = CLR_INVALID;
+    } dlg;
+    queue(L"click", L"IDOK");
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_NE(dlg.shown, nullptr);
+    EXPECT_EQ(dlg.size.bmWidth, 12);
+    EXPECT_EQ(dlg.size.bmHeight, 7);
+    EXPECT_EQ(dlg.inside, RGB(0, 0, 255));
+    EXPECT_EQ(dlg.besideStatic, RGB(255, 0, 0));
+    EXPECT_EQ(dlg.besideButton, CLR_INVALID);
+    EXPECT_EQ(dlg.missing, nullptr) << "no file: no picture";
+    EXPECT_EQ(gdiData(dlg.shown), nullptr) << "the picture's own bitmap goes with it";
 }
 
 }  // namespace

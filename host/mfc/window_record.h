@@ -96,6 +96,7 @@ struct WindowRecord {
     int check = 0;
     bool pushed = false;
     HANDLE image = nullptr;
+    bool ownsImage = false;  // a picture's bitmap loaded from its template: freed with it
 
     // Edits (and the edit part of combo boxes)
     int textLimit = 30000;

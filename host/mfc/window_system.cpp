@@ -9,6 +9,7 @@
 
 #include "mfc/control_procs.h"
 #include "mfc/cwnd.h"
+#include "mfc/gdi_objects.h"
 #include "mfc/list_ctrl.h"
 #include "mfc/tree_ctrl.h"
 #include "mfc/win_styles.h"
@@ -121,6 +122,7 @@ void destroyWindowTree(HWND window) {
     CWnd* attached = w->permanent;
     std::unique_ptr<WindowRecord> record = std::move(table().windows[window]);
     table().windows.erase(window);
+    if (record->ownsImage && record->image) DeleteObject(record->image);
     if (record->temporary) record->temporary->m_hWnd = nullptr;
     if (attached != nullptr) {
         attached->m_hWnd = nullptr;

@@ -1,6 +1,8 @@
 // CLAYER set through the C interface (acedSetVar, SETVAR) must name a layer of the
 // working drawing that is not frozen; the host refuses anything else and keeps the
-// current layer, as it does when a frozen or missing layer is to be made current.
+// current layer, as it does when a frozen or missing layer is to be made current. The
+// working drawing's current layer, which new entities take, follows every change of
+// CLAYER.
 #include "ads/commands/command_drawing.h"
 #include "ads/sysvars.h"
 #include "db/db.h"
@@ -18,6 +20,14 @@ bool canBeCurrentLayer(const SysVarValue& value) {
     return !frozen;
 }
 
+void followCurrentLayer(const std::wstring&) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return;
+    const AcDbObjectId layer = findLayer(db, hostGetVarString(L"CLAYER"));
+    if (!layer.isNull() && layer != db->clayer()) db->setClayer(layer);
+}
+
 const bool currentLayerCheckRegistered = (hostSetVarCheck(L"CLAYER", canBeCurrentLayer), true);
+const int currentLayerFollowRegistered = hostWatchVar(L"CLAYER", followCurrentLayer);
 
 }  // namespace

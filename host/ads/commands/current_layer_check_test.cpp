@@ -1,7 +1,10 @@
-// CLAYER through the C interface takes existing layers that are not frozen only.
+// CLAYER through the C interface takes existing layers that are not frozen only, and
+// the drawing's current layer (the one new entities take) follows it.
 #include <gtest/gtest.h>
 
+#include "ads/commands/command_drawing.h"
 #include "ads/commands/command_test_fixture.h"
+#include "db/entities/line.h"
 #include "db/tables/layer_table_record.h"
 
 namespace {
@@ -42,8 +45,17 @@ TEST_F(CurrentLayerCheckTest, MissingAndFrozenLayersAreRefused) {
     for (const Case& c : cases) {
         EXPECT_EQ(setClayer(c.name), c.status) << c.name;
         EXPECT_EQ(hostGetVarString(L"CLAYER"), c.current) << c.name;
+        EXPECT_EQ(db->clayer(), findLayer(db, c.current)) << c.name;
     }
     EXPECT_EQ(hostSetVarFromText(L"CLAYER", L"Hidden"), RTERROR) << "SETVAR is checked too";
+}
+
+TEST_F(CurrentLayerCheckTest, NewEntitiesTakeTheLayerSetThroughTheVariable) {
+    addLayer(L"Parts", false);
+    ASSERT_EQ(setClayer(L"Parts"), RTNORM);
+    AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    line.setDatabaseDefaults(db);
+    EXPECT_EQ(line.layerId(), findLayer(db, L"Parts"));
 }
 
 }  // namespace

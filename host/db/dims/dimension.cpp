@@ -203,7 +203,7 @@ Acad::ErrorStatus AcDbDimension::recomputeDimBlock(bool) {
     const dimblock::Picture pic = computePicture(vars);
     m_measurement = writableMeasurement(pic.measurement);
     if (pic.label && !(m_flags & kUserTextPosition)) m_textPosition = pic.label->middle;
-    m_flags = static_cast<Adesk::Int16>((m_flags & kUserTextPosition) | kBlockReferenceOnly | dimKind());
+    settleFlags();
 
     AcDbBlockTableRecord* block = nullptr;
     if (AcDbBlockTableRecord::cast(residentObject(m_block)) &&
@@ -374,7 +374,7 @@ void AcDbDimension::readOtherGroup(AcDbDxfFiler* filer, const resbuf& item) {
 }
 
 void AcDbDimension::afterDxfIn(AcDbDxfFiler* filer) {
-    m_flags = static_cast<Adesk::Int16>((m_flags & kUserTextPosition) | kBlockReferenceOnly | dimKind());
+    settleFlags();
     // A list (entmake, entmod) asks for a new picture; a file brings its block along.
     m_blockStale = filer->isEntityList() || !AcDbBlockTableRecord::cast(residentObject(m_block));
 }
@@ -397,6 +397,7 @@ Acad::ErrorStatus AcDbDimension::dwgInBlock(AcDbDwgFiler* filer) {
 }
 
 void AcDbDimension::afterDwgIn(AcDbDwgFiler* filer) {
+    settleFlags();
     if (isCopyFiler(filer->filerType())) {
         m_block = AcDbObjectId::kNull;
         m_blockStale = true;

@@ -150,8 +150,12 @@ protected:
     // What the label needs from the stored text fields.
     dimblock::TextInput textInput() const;
     void markStale() { m_blockStale = true; }
-    // After the kind's DWG fields: a copy gets a block of its own when it is closed.
+    // After the kind's DWG fields: a copy gets a block of its own when it is closed; the
+    // flags are settled as after DXF.
     void afterDwgIn(AcDbDwgFiler* filer);
+    // Group 70 keeps the user's text position bit as it is; the rest always says the kind
+    // (whatever a file held there), so that a reader takes the dimension back as its kind.
+    void settleFlags() { m_flags = static_cast<Adesk::Int16>((m_flags & kUserTextPosition) | kBlockReferenceOnly | dimKind()); }
 
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     void subList() const override;

@@ -330,5 +330,5 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     es = dwgInLayout(filer, *this, dxfLayout());
     // A reference in a drawing file names a block of the file (as in DXF).
     if (es == Acad::eOk && filer->filerType() == AcDb::kFileFiler && m_block.isNull()) return Acad::eInvalidBlockName;
-    return es == Acad::eOk ? m_attributes.dwgIn(filer) : es;
+    return es == Acad::eOk ? m_attributes.dwgIn(filer, {AcDbAttribute::desc()}) : es;
 }

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "db/entities/old_polyline_kinds.h"
+
 using namespace dxftable;
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyFaceMeshVertex, AcDbVertex, AcDb::kDHL_CURRENT, 0, 0, VERTEX, AcDbEntity)
@@ -12,16 +14,6 @@ ACRX_HOST_CLASS_REGISTRATION(AcDbFaceRecord)
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolygonMeshVertex, AcDbVertex, AcDb::kDHL_CURRENT, 0, 0, VERTEX, AcDbEntity)
 ACRX_HOST_CLASS_REGISTRATION(AcDbPolygonMeshVertex)
 
-// The flag bits of a vertex kind stay set whatever a file or list says.
-#define MESH_VERTEX_DXF_IN(CLASS, KIND_BITS)                                       \
-    Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* filer) {                    \
-        assertWriteEnabled();                                                      \
-        Acad::ErrorStatus es = AcDbVertex::dxfInFields(filer);                     \
-        if (es == Acad::eOk) es = readLayout(filer, *this, dxfLayout());           \
-        m_flags = static_cast<Adesk::Int16>(m_flags | (KIND_BITS));                \
-        return es;                                                                 \
-    }
-
 const Layout<AcDbPolyFaceMeshVertex>& AcDbPolyFaceMeshVertex::dxfLayout() {
     static const Layout<AcDbPolyFaceMeshVertex> layout = {
         {L"AcDbVertex", {}},
@@ -30,9 +22,9 @@ const Layout<AcDbPolyFaceMeshVertex>& AcDbPolyFaceMeshVertex::dxfLayout() {
     return layout;
 }
 
-DXFTABLE_DEFINE_DWG_FILING(AcDbPolyFaceMeshVertex, AcDbVertex)
+VERTEX_KIND_DWG_FILING(AcDbPolyFaceMeshVertex, 128 | 64)
 DXFTABLE_DEFINE_DXF_OUT(AcDbPolyFaceMeshVertex, AcDbVertex)
-MESH_VERTEX_DXF_IN(AcDbPolyFaceMeshVertex, 128 | 64)
+VERTEX_KIND_DXF_IN(AcDbPolyFaceMeshVertex, 128 | 64, dxfLayout())
 
 // Face records carry no AcDbVertex marker in files; one that does is read all the same.
 const Layout<AcDbFaceRecord>& AcDbFaceRecord::dxfLayout() {
@@ -94,17 +86,17 @@ Acad::ErrorStatus AcDbFaceRecord::makeEdgeInvisibleAt(Adesk::UInt16 index) {
     return Acad::eOk;
 }
 
-DXFTABLE_DEFINE_DWG_FILING(AcDbFaceRecord, AcDbVertex)
-DXFTABLE_DEFINE_DXF_OUT(AcDbFaceRecord, AcDbVertex)
-
-Acad::ErrorStatus AcDbFaceRecord::dxfInFields(AcDbDxfFiler* filer) {
-    assertWriteEnabled();
-    static const Layout<AcDbFaceRecord> withVertexMarker = {{L"AcDbVertex", {}}, dxfLayout().front()};
-    Acad::ErrorStatus es = AcDbVertex::dxfInFields(filer);
-    if (es == Acad::eOk) es = readLayout(filer, *this, withVertexMarker);
-    m_flags = static_cast<Adesk::Int16>((m_flags | 128) & ~64);
-    return es;
+namespace {
+// What a face record is read by: its layout after an AcDbVertex marker, when there is one.
+const Layout<AcDbFaceRecord>& faceRecordReadLayout() {
+    static const Layout<AcDbFaceRecord> withVertexMarker = {{L"AcDbVertex", {}}, AcDbFaceRecord::dxfLayout().front()};
+    return withVertexMarker;
 }
+}  // namespace
+
+VERTEX_KIND_DWG_FILING(AcDbFaceRecord, 128)
+DXFTABLE_DEFINE_DXF_OUT(AcDbFaceRecord, AcDbVertex)
+VERTEX_KIND_DXF_IN(AcDbFaceRecord, 128, faceRecordReadLayout())
 
 const Layout<AcDbPolygonMeshVertex>& AcDbPolygonMeshVertex::dxfLayout() {
     static const Layout<AcDbPolygonMeshVertex> layout = {
@@ -114,6 +106,6 @@ const Layout<AcDbPolygonMeshVertex>& AcDbPolygonMeshVertex::dxfLayout() {
     return layout;
 }
 
-DXFTABLE_DEFINE_DWG_FILING(AcDbPolygonMeshVertex, AcDbVertex)
+VERTEX_KIND_DWG_FILING(AcDbPolygonMeshVertex, 64)
 DXFTABLE_DEFINE_DXF_OUT(AcDbPolygonMeshVertex, AcDbVertex)
-MESH_VERTEX_DXF_IN(AcDbPolygonMeshVertex, 64)
+VERTEX_KIND_DXF_IN(AcDbPolygonMeshVertex, 64, dxfLayout())

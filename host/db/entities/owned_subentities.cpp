@@ -158,17 +158,32 @@ Acad::ErrorStatus OwnedSubentities::dwgOut(AcDbDwgFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus OwnedSubentities::dwgIn(AcDbDwgFiler* filer) {
+namespace {
+// An id of a drawing file's list of sub-entities: none, or an object of one of the kinds.
+bool isNullOrOneOf(const AcDbObjectId& id, std::initializer_list<const AcRxClass*> kinds) {
+    if (id.isNull()) return true;
+    const AcDbObject* object = id.stub()->object();
+    return object && std::any_of(kinds.begin(), kinds.end(), [&](const AcRxClass* kind) { return object->isKindOf(kind); });
+}
+}  // namespace
+
+Acad::ErrorStatus OwnedSubentities::dwgIn(AcDbDwgFiler* filer, std::initializer_list<const AcRxClass*> kinds) {
     clear();
+    // Every object of a drawing file exists before any is read, so what an id stands for
+    // is known here: the writers would otherwise put a table or another entity among the
+    // owner's vertices or attributes, or in place of its SEQEND.
+    const bool fromFile = filer->filerType() == AcDb::kFileFiler;
     Adesk::Int32 count = 0;
     if (filer->readInt32(&count) != Acad::eOk || count < 0 || count > (1 << 24)) return Acad::eFilerError;
     for (Adesk::Int32 i = 0; i < count; ++i) {
         AcDbHardOwnershipId id;
         if (filer->readHardOwnershipId(&id) != Acad::eOk) return filer->filerStatus();
+        if (fromFile && !isNullOrOneOf(id, kinds)) return Acad::eWrongObjectType;
         m_entries.push_back({id, nullptr});
     }
     AcDbHardOwnershipId seqend;
-    filer->readHardOwnershipId(&seqend);
+    if (filer->readHardOwnershipId(&seqend) != Acad::eOk) return filer->filerStatus();
+    if (fromFile && !isNullOrOneOf(seqend, {AcDbSequenceEnd::desc()})) return Acad::eWrongObjectType;
     m_sequenceEnd = seqend;
     return filer->filerStatus();
 }

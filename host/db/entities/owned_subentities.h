@@ -5,6 +5,7 @@
 // with the owner as their owner, and a SEQEND is made. The owner files their ids.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "db/entities/object_iterator.h"
@@ -47,7 +48,9 @@ public:
     void clear();
 
     Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
-    Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
+    // kinds: the classes a sub-entity of this owner is of. A drawing file that lists any
+    // other object (or a SEQEND that is none) is damaged: eWrongObjectType.
+    Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer, std::initializer_list<const AcRxClass*> kinds);
 
 private:
     std::vector<AcDbObjectIterator::Entry> m_entries;

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "db/entities/old_polyline_kinds.h"
+
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyFaceMesh, AcDbEntity, AcDb::kDHL_CURRENT, 0, 0, POLYLINE, AcDbEntity)
 ACRX_HOST_CLASS_REGISTRATION(AcDbPolyFaceMesh)
 
@@ -103,7 +105,7 @@ Acad::ErrorStatus AcDbPolyFaceMesh::dxfInFields(AcDbDxfFiler* filer) {
         if (item.restype == AcDb::kDxfSubclass && item.resval.rstring &&
             std::wstring(item.resval.rstring) != L"AcDbPolyFaceMesh")
             return Acad::eBadDxfSequence;
-        if (item.restype == 70) m_flags = static_cast<Adesk::Int16>(item.resval.rint | 64);
+        if (item.restype == 70) m_flags = oldpolyline::withKind(item.resval.rint, oldpolyline::kPolylineKindBits, 64);
     }
     return filer->filerStatus();
 }
@@ -122,9 +124,10 @@ Acad::ErrorStatus AcDbPolyFaceMesh::dwgInFields(AcDbDwgFiler* filer) {
     Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     filer->readInt16(&m_flags);
+    m_flags = oldpolyline::withKind(m_flags, oldpolyline::kPolylineKindBits, 64);
     filer->readInt16(&m_numVertices);
     filer->readInt16(&m_numFaces);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (m_numVertices < 0 || m_numFaces < 0) return Acad::eFilerError;
-    return m_vertices.dwgIn(filer);
+    return m_vertices.dwgIn(filer, {AcDbPolyFaceMeshVertex::desc(), AcDbFaceRecord::desc()});
 }

@@ -2,6 +2,8 @@
 // and filing.
 #include "db/entities/polygon_mesh.h"
 
+#include "db/entities/old_polyline_kinds.h"
+
 using namespace dxftable;
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolygonMesh, AcDbEntity, AcDb::kDHL_CURRENT, 0, 0, POLYLINE, AcDbEntity)
@@ -126,7 +128,7 @@ Acad::ErrorStatus AcDbPolygonMesh::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     if (es != Acad::eOk) return es;
     es = readLayout(filer, *this, dxfLayout());
-    m_flags = static_cast<Adesk::Int16>((m_flags | 16) & ~64);
+    m_flags = oldpolyline::withKind(m_flags, oldpolyline::kPolylineKindBits, 16);
     return es;
 }
 
@@ -142,5 +144,6 @@ Acad::ErrorStatus AcDbPolygonMesh::dwgInFields(AcDbDwgFiler* filer) {
     Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     es = dwgInLayout(filer, *this, dxfLayout());
-    return es == Acad::eOk ? m_vertices.dwgIn(filer) : es;
+    m_flags = oldpolyline::withKind(m_flags, oldpolyline::kPolylineKindBits, 16);
+    return es == Acad::eOk ? m_vertices.dwgIn(filer, {AcDbPolygonMeshVertex::desc()}) : es;
 }

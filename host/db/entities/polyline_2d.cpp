@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "db/entities/explode_parts.h"
+#include "db/entities/old_polyline_kinds.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, 0, 0, POLYLINE, AcDbEntity)
 ACRX_HOST_CLASS_REGISTRATION(AcDb2dPolyline)
@@ -266,7 +267,7 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
             break;
         case 10: m_elevation = item.resval.rpoint[2]; break;
         case 39: m_thickness = item.resval.rreal; break;
-        case 70: m_flags = item.resval.rint; break;
+        case 70: m_flags = oldpolyline::withKind(item.resval.rint, oldpolyline::kPolylineKindBits, 0); break;
         case 40: m_defaultStartWidth = item.resval.rreal; break;
         case 41: m_defaultEndWidth = item.resval.rreal; break;
         case 75: m_curveType = item.resval.rint; break;
@@ -296,6 +297,7 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* filer) {
     Acad::ErrorStatus es = AcDbCurve::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     filer->readInt16(&m_flags);
+    m_flags = oldpolyline::withKind(m_flags, oldpolyline::kPolylineKindBits, 0);
     filer->readInt16(&m_curveType);
     filer->readDouble(&m_elevation);
     filer->readDouble(&m_thickness);
@@ -303,5 +305,5 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&m_defaultEndWidth);
     filer->readVector3d(&m_normal);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    return m_vertices.dwgIn(filer);
+    return m_vertices.dwgIn(filer, {AcDb2dVertex::desc()});
 }

@@ -3,6 +3,7 @@
 #include "db/entities/polyline_3d.h"
 
 #include "db/entities/explode_parts.h"
+#include "db/entities/old_polyline_kinds.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, 0, 0, POLYLINE, AcDbEntity)
 ACRX_HOST_CLASS_REGISTRATION(AcDb3dPolyline)
@@ -150,7 +151,7 @@ Acad::ErrorStatus AcDb3dPolyline::dxfInFields(AcDbDxfFiler* filer) {
         if (item.restype == AcDb::kDxfSubclass && item.resval.rstring &&
             std::wstring(item.resval.rstring) != L"AcDb3dPolyline")
             return Acad::eBadDxfSequence;
-        if (item.restype == 70) m_flags = static_cast<Adesk::Int16>(item.resval.rint | 8);
+        if (item.restype == 70) m_flags = oldpolyline::withKind(item.resval.rint, oldpolyline::kPolylineKindBits, 8);
     }
     return Acad::eOk;
 }
@@ -167,6 +168,7 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
     Acad::ErrorStatus es = AcDbCurve::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     filer->readInt16(&m_flags);
+    m_flags = oldpolyline::withKind(m_flags, oldpolyline::kPolylineKindBits, 8);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    return m_vertices.dwgIn(filer);
+    return m_vertices.dwgIn(filer, {AcDb3dPolylineVertex::desc()});
 }

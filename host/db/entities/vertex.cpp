@@ -1,6 +1,8 @@
 // Polyline vertices: accessors, transforms and filing.
 #include "db/entities/vertex.h"
 
+#include "db/entities/old_polyline_kinds.h"
+
 using namespace dxftable;
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbVertex, AcDbEntity)
@@ -68,7 +70,9 @@ Acad::ErrorStatus AcDb2dVertex::subTransformBy(const AcGeMatrix3d& xform) {
     return Acad::eOk;
 }
 
-DXFTABLE_DEFINE_FILING(AcDb2dVertex, AcDbVertex)
+VERTEX_KIND_DWG_FILING(AcDb2dVertex, 0)
+DXFTABLE_DEFINE_DXF_OUT(AcDb2dVertex, AcDbVertex)
+VERTEX_KIND_DXF_IN(AcDb2dVertex, 0, dxfLayout())
 
 const Layout<AcDb3dPolylineVertex>& AcDb3dPolylineVertex::dxfLayout() {
     static const Layout<AcDb3dPolylineVertex> layout = {
@@ -97,4 +101,6 @@ Acad::ErrorStatus WorldPointVertex::subTransformBy(const AcGeMatrix3d& xform) {
     return Acad::eOk;
 }
 
-DXFTABLE_DEFINE_FILING(AcDb3dPolylineVertex, AcDbVertex)
+VERTEX_KIND_DWG_FILING(AcDb3dPolylineVertex, 32)
+DXFTABLE_DEFINE_DXF_OUT(AcDb3dPolylineVertex, AcDbVertex)
+VERTEX_KIND_DXF_IN(AcDb3dPolylineVertex, 32, dxfLayout())

@@ -7,12 +7,14 @@
 
 #include "db/db.h"
 #include "db/db_stub.h"
+#include "db/dims/dims.h"
 #include "db/entities/entities.h"
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
 #include "db/tables/symbol_table.h"
 #include "db/testing/regression_inputs.h"
+#include "rx/rx_class.h"
 #include "win/code_pages.h"
 
 namespace {
@@ -28,18 +30,46 @@ TEST(DrawingFileHostileInput, ATableListingARecordTheFileLacksIsRefused) {
 }
 
 // Counts, sizes, codes and kept text that the file does not back up, a block record no
-// table lists and a reference to a block the file lacks make it damaged: nothing is
-// allocated for a declared size and nothing is kept.
+// table lists, a reference to a block the file lacks and an attribute or SEQEND of a
+// reference that is some other object make it damaged: nothing is allocated for a
+// declared size and nothing is kept.
 TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
     for (const char* name : {"polyline-declares-huge-vertex-count.dwg", "proxy-declares-huge-size.dwg",
                              "proxy-kept-text-ends-the-file.dwg", "dimstyle-setting-code-0.dwg",
                              "block-record-no-table-lists.dwg", "reference-to-a-block-not-in-the-file.dwg",
                              "number-not-finite.dwg", "integer-beyond-its-width.dwg", "block-holds-a-block-record.dwg",
-                             "block-record-without-a-name.dwg"}) {
+                             "block-record-without-a-name.dwg", "sequence-end-that-is-a-table.dwg",
+                             "attribute-that-is-a-table.dwg"}) {
         const std::string bytes = regressionInput(name);
         ASSERT_FALSE(bytes.empty()) << name;
         AcDbDatabase db(false);
         EXPECT_EQ(hostReadDrawing(&db, bytes), Acad::eDwgObjectImproperlyRead) << name;
+    }
+}
+
+// Group 70 of a dimension, a polyline or a vertex that names another kind (with bits no
+// kind uses) is settled to the kind of the object's class, so the DXF written from the
+// drawing reads back with the same classes.
+TEST(DrawingFileHostileInput, FlagsNamingAnotherKindAreSettledToTheObjectsOwn) {
+    auto classesOf = [](AcDbDatabase& db) {
+        std::vector<std::wstring> names;
+        const auto* ms = AcDbBlockTableRecord::cast(db.modelSpaceId().stub()->object());
+        for (const AcDbObjectId& id : ms->hostEntityIds()) {
+            const auto* entity = AcDbEntity::cast(id.stub()->object());
+            names.push_back(entity->isA()->name());
+            AcDbObjectIdArray subs;
+            entity->hostGetSubentityIds(subs);
+            for (int i = 0; i < subs.length(); ++i) names.push_back(subs[i].stub()->object()->isA()->name());
+        }
+        return names;
+    };
+    for (const char* name : {"dimension-flags-name-another-kind.dwg", "polyline-and-vertex-flags-name-other-kinds.dwg"}) {
+        SCOPED_TRACE(name);
+        AcDbDatabase db(false);
+        ASSERT_EQ(hostReadDrawing(&db, regressionInput(name)), Acad::eOk);
+        AcDbDatabase back(false);
+        ASSERT_EQ(hostReadDxfText(&back, hostDxfText(&db)), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+        EXPECT_EQ(classesOf(back), classesOf(db));
     }
 }
 

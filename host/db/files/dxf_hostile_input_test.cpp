@@ -8,6 +8,7 @@
 #include "db/db.h"
 #include "db/db_stub.h"
 #include "db/entities/entities.h"
+#include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
 #include "db/resident_records.h"
@@ -191,6 +192,24 @@ TEST_F(DxfHostileInput, NulBytesEndTextAndOverflowingViewsAreRefused) {
     EXPECT_NE(problem.find("line 11: the VPORT record could not be read (eOutOfRange)"), std::string::npos) << problem;
     AcDbDatabase back(false);
     EXPECT_EQ(hostReadDxfText(&back, hostDxfText(db)), Acad::eOk);
+}
+
+// A table record without a name (group 1 where the name belongs) is left out and named,
+// not kept for a drawing file that no reader would take back; the standard linetype it
+// stood for is made.
+TEST_F(DxfHostileInput, ATableRecordWithoutANameIsLeftOut) {
+    ASSERT_EQ(read("table-record-without-a-name.dxf"), Acad::eDxfPartiallyRead);
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("line 9: the LTYPE record is left out: it has no name"), std::string::npos) << problem;
+    EXPECT_FALSE(db->byLayerLinetype().isNull());
+    const auto* linetypes = AcDbSymbolTable::cast(db->linetypeTableId().stub()->object());
+    ASSERT_NE(linetypes, nullptr);
+    for (const AcDbObjectId& id : linetypes->hostRecordIds())
+        EXPECT_NE(std::wstring(hostRecordName(id, L"")), L"") << "a record without a name is listed";
+    std::string drawing;
+    ASSERT_EQ(hostWriteDrawing(db, drawing), Acad::eOk);
+    AcDbDatabase back(false);
+    EXPECT_EQ(hostReadDrawing(&back, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
 }
 
 TEST_F(DxfHostileInput, ABlockInsertsABlockDefinedLaterInTheFile) {

@@ -630,6 +630,8 @@ private:
             AcDbObject* object;
             Record* record;
             std::wstring table;
+            AcDbSymbolTable* owner = nullptr;  // a record's table (none for a table)
+            bool leftOut = false;
         };
         std::vector<Pending> pending;
         AcDbSymbolTable* current = nullptr;
@@ -664,8 +666,7 @@ private:
             AcDbObject* rec = make(classForDxfName(r.type()), r);
             if (!rec) continue;
             rec->hostSetOwnerId(current->objectId());
-            current->hostAppendRecordId(rec->objectId());
-            pending.push_back({rec, &r, currentName});
+            pending.push_back({rec, &r, currentName, current});
         }
         auto nod = m_db->namedObjectsDictionaryId();
         tableIds[L"NOD"] = nod;
@@ -673,11 +674,25 @@ private:
         // Linetypes first: layers name theirs; dimension styles last: they name their arrow
         // blocks.
         auto passOf = [](const std::wstring& table) { return table == L"LTYPE" ? 0 : table == L"DIMSTYLE" ? 2 : 1; };
+        // A record joins its table once it is read whole and has a name (others name it by
+        // that name, and a drawing file keeps no record without one); any other is left out
+        // rather than kept half read.
         for (int pass = 0; pass < 3; ++pass)
-            for (Pending& p : pending)
-                if (passOf(p.table) == pass) readInto(p.object, *p.record);
+            for (Pending& p : pending) {
+                if (passOf(p.table) != pass) continue;
+                const bool read = readInto(p.object, *p.record);
+                const auto* rec = AcDbSymbolTableRecord::cast(p.object);
+                if (!p.owner || !rec) continue;
+                if (read && *rec->hostName()) {
+                    p.owner->hostAppendRecordId(rec->objectId());
+                    continue;
+                }
+                if (read) noteProblem(*p.record, L"is left out: it has no name");
+                p.leftOut = true;
+            }
         for (Pending& p : pending) {
             if (auto* t = AcDbSymbolTable::cast(p.object)) t->hostSetOwnerId(AcDbObjectId());
+            if (p.leftOut) p.object->erase();
             p.object->hostForceClose();
             p.record->release();
         }
