@@ -1,8 +1,12 @@
 // Benchmarks of the paths that grow with the drawing: appending entities with undo
 // recording, selection sets and filtered selection over the whole drawing, and DXF
-// writing and reading. Each runs at several sizes and reports its growth (BigO).
+// writing and reading, and a DXF save to a file beside a plain write of the same bytes.
+// Each runs at several sizes and reports its growth (BigO).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -96,6 +100,46 @@ void BM_DxfWrite(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_DxfWrite)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The drawing's folder for the file cases: the system's temporary folder.
+std::string benchFile(const char* name) {
+    const char* folder = std::getenv("TMPDIR");
+    return std::string(folder && *folder ? folder : "/tmp") + "/" + name + "-" + std::to_string(::getpid());
+}
+
+// dxfOut of the whole drawing: text, safe write and flush to the disk.
+void BM_DxfSaveToFile(benchmark::State& state) {
+    AcDbDatabase db(true);
+    appendEntities(&db, state.range(0));
+    const std::string path = benchFile("bench-save.dxf");
+    const std::wstring wide(path.begin(), path.end());
+    for (auto _ : state) benchmark::DoNotOptimize(db.dxfOut(wide.c_str()));
+    std::remove(path.c_str());
+    state.SetBytesProcessed(static_cast<int64_t>(hostDxfText(&db).size()) * state.iterations());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DxfSaveToFile)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// What the save is measured against: the same bytes written to a new file as a copy
+// program writes them (no flush to the disk).
+void BM_WriteTheSameBytes(benchmark::State& state) {
+    std::string text;
+    {
+        AcDbDatabase db(true);
+        appendEntities(&db, state.range(0));
+        text = hostDxfText(&db);
+    }
+    const std::string path = benchFile("bench-copy.dxf");
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        benchmark::DoNotOptimize(std::fwrite(text.data(), 1, text.size(), f));
+        std::fclose(f);
+    }
+    std::remove(path.c_str());
+    state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WriteTheSameBytes)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_DxfRead(benchmark::State& state) {
     std::string text;

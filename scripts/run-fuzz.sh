@@ -46,9 +46,12 @@ for i in "${!harnesses[@]}"; do
   mkdir -p "$out/$h/corpus" "$out/$h/crashes" "$out/$h/work"
   dict=()
   [ -f "$root/fuzz/dicts/$h.dict" ] && dict=(-dict="$root/fuzz/dicts/$h.dict")
+  # libFuzzer stops at a corpus folder that is not there: a harness may have no regressions.
+  corpora=("$out/$h/corpus" "$build/fuzz-seeds/$h")
+  [ -d "$root/fuzz/regressions/$h" ] && corpora+=("$root/fuzz/regressions/$h")
   (
     cd "$out/$h/work"
-    "$build/fuzz/fuzz_$h" "$out/$h/corpus" "$build/fuzz-seeds/$h" "$root/fuzz/regressions/$h" \
+    "$build/fuzz/fuzz_$h" "${corpora[@]}" \
       -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
       -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
       -artifact_prefix="$out/$h/crashes/" "${dict[@]}" >"$out/$h/log" 2>&1 || true

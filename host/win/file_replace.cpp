@@ -15,70 +15,116 @@ namespace {
 
 std::atomic<unsigned> g_serial{0};
 
-// Notes err as the failure, removes the new file and closes it when open.
-bool fail(int err, int fd, const std::string& temporary) {
-    if (fd >= 0) ::close(fd);
-    if (!temporary.empty()) ::unlink(temporary.c_str());
-    winNoteSystemError(err);
-    return false;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
+// errno of the failure, 0 when all was written.
+int writeAll(int fd, std::string_view bytes) {
     const char* data = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno;
         }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
+        if (n == 0) return EIO;
         data += n;
         left -= static_cast<size_t>(n);
     }
-    return true;
+    return 0;
 }
 
 }  // namespace
 
-bool winReplaceNativeFileBytes(const std::string& nativePath, std::string_view bytes) {
-    winClearSystemError();
-    if (nativePath.empty()) return fail(ENOENT, -1, "");
+WinFileReplacement::WinFileReplacement(const std::string& nativePath) { open(nativePath); }
+
+WinFileReplacement::WinFileReplacement(std::wstring_view path) {
+    const std::string native = winNativePath(path);
+    if (native.empty()) {
+        fail(ENOENT);
+        m_lastErrorCode = winIsForeignPath(path) ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND;
+        return;
+    }
+    open(native);
+}
+
+WinFileReplacement::~WinFileReplacement() { fail(m_error ? m_error : ECANCELED); }
+
+void WinFileReplacement::open(const std::string& nativePath) {
+    if (nativePath.empty()) {
+        fail(ENOENT);
+        return;
+    }
     struct stat target;
     const bool exists = ::stat(nativePath.c_str(), &target) == 0;
-    if (exists && S_ISDIR(target.st_mode)) return fail(EISDIR, -1, "");
+    if (exists && S_ISDIR(target.st_mode)) {
+        fail(EISDIR);
+        return;
+    }
+    m_target = nativePath;
     const size_t slash = nativePath.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : nativePath.substr(0, slash == 0 ? 1 : slash);
     const std::string base = slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
     // A hidden name beside the target that no other writer picks.
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = (folder == "/" ? "" : folder) + "/." + base + "." + std::to_string(::getpid()) + "." +
-                    std::to_string(g_serial.fetch_add(1)) + ".tmp";
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return fail(errno, -1, "");
+    for (int attempt = 0; m_fd < 0 && attempt < 100; ++attempt) {
+        m_temporary = (folder == "/" ? "" : folder) + "/." + base + "." + std::to_string(::getpid()) + "." +
+                      std::to_string(g_serial.fetch_add(1)) + ".tmp";
+        m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno != EEXIST) {
+            m_temporary.clear();
+            fail(errno);
+            return;
+        }
     }
-    if (fd < 0) return fail(EEXIST, -1, "");
+    if (m_fd < 0) {
+        m_temporary.clear();
+        fail(EEXIST);
+        return;
+    }
     // A replaced file keeps its permissions.
-    if (exists && ::fchmod(fd, target.st_mode & 07777) != 0) return fail(errno, fd, temporary);
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) return fail(errno, fd, temporary);
-    const int closed = ::close(fd);
-    if (closed != 0) return fail(errno, -1, temporary);
-    if (::rename(temporary.c_str(), nativePath.c_str()) != 0) return fail(errno, -1, temporary);
-    return true;
+    if (exists && ::fchmod(m_fd, target.st_mode & 07777) != 0) fail(errno);
+}
+
+bool WinFileReplacement::fail(int err) {
+    if (!m_error) m_error = err;
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+    return false;
+}
+
+bool WinFileReplacement::write(std::string_view bytes) {
+    if (m_error) return false;
+    const int err = writeAll(m_fd, bytes);
+    return err ? fail(err) : true;
+}
+
+bool WinFileReplacement::commit() {
+    if (!m_error) {
+        if (::fsync(m_fd) != 0) {
+            fail(errno);
+        } else {
+            const int closed = ::close(m_fd);
+            m_fd = -1;
+            if (closed != 0) fail(errno);
+            else if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) fail(errno);
+            else m_temporary.clear();  // in place: nothing to remove
+        }
+    }
+    winClearSystemError();
+    if (!m_error) return true;
+    winNoteSystemError(m_error);
+    if (m_lastErrorCode) SetLastError(m_lastErrorCode);
+    return false;
+}
+
+bool winReplaceNativeFileBytes(const std::string& nativePath, std::string_view bytes) {
+    WinFileReplacement file(nativePath);
+    file.write(bytes);
+    return file.commit();
 }
 
 bool winReplaceFileBytes(std::wstring_view path, std::string_view bytes) {
-    const std::string native = winNativePath(path);
-    if (native.empty()) {
-        winClearSystemError();
-        winNoteSystemError(ENOENT);
-        SetLastError(winIsForeignPath(path) ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND);
-        return false;
-    }
-    return winReplaceNativeFileBytes(native, bytes);
+    WinFileReplacement file(path);
+    file.write(bytes);
+    return file.commit();
 }

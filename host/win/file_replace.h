@@ -14,3 +14,35 @@
 HOST_API bool winReplaceFileBytes(std::wstring_view path, std::string_view bytes);
 // A native (UTF-8) path.
 HOST_API bool winReplaceNativeFileBytes(const std::string& nativePath, std::string_view bytes);
+
+// The same for a file whose bytes come in parts, so that a large file need not be held
+// whole: the new file is made at once, each part goes to it as it comes, and commit puts
+// the complete file in place of the target. The first failure is kept (later parts are
+// dropped) and reported by commit, which sets the last error as above. A replacement that
+// is never committed removes its new file and leaves the target untouched.
+class HOST_API WinFileReplacement {
+public:
+    // path in the platform's shape, through the file-system boundary.
+    explicit WinFileReplacement(std::wstring_view path);
+    // A native (UTF-8) path.
+    explicit WinFileReplacement(const std::string& nativePath);
+    ~WinFileReplacement();
+    WinFileReplacement(const WinFileReplacement&) = delete;
+    WinFileReplacement& operator=(const WinFileReplacement&) = delete;
+
+    // False once this or an earlier step has failed.
+    bool write(std::string_view bytes);
+    // Flushes the new file to the disk, closes it and renames it onto the target; false
+    // (with the last error set) when any step failed. Call once.
+    bool commit();
+
+private:
+    void open(const std::string& nativePath);
+    bool fail(int err);  // keeps the first failure, closes and removes the new file
+
+    std::string m_target;
+    std::string m_temporary;
+    int m_fd = -1;
+    int m_error = 0;          // errno of the first failure; 0 while none
+    unsigned long m_lastErrorCode = 0;  // a last-error code that overrides errno's, 0 for none
+};

@@ -16,27 +16,22 @@
 // ---- DXF text lines (shared by text mode and appendGroupText, so both give the same bytes) ----
 
 namespace {
-// The shortest text that reads back as the same double; whole numbers keep a ".0".
-void appendReal(std::string& out, double v) {
-    char buf[32];
-    const auto result = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, result.ptr);
-    if (std::find_if(buf, result.ptr, [](char c) { return c == '.' || c == 'e' || c == 'n'; }) == result.ptr)
-        out += ".0";
+// Each line is put together in a small buffer and appended to the text at once.
+
+// The group code right-aligned in three places, as DXF writers do, and its line break;
+// returns the end (at most 8 characters).
+char* putCode(char* at, int code) {
+    char digits[8];
+    char* end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+    for (ptrdiff_t pad = 3 - (end - digits); pad > 0; --pad) *at++ = ' ';
+    at = std::copy(digits, end, at);
+    *at++ = '\n';
+    return at;
 }
 
-void appendInteger(std::string& out, int64_t v) {
-    char buf[24];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-}
-
-// The group code right-aligned in three places, as DXF writers do.
 void appendCode(std::string& out, int code) {
-    char buf[16];
-    char* end = std::to_chars(buf, buf + sizeof buf, code).ptr;
-    if (end - buf < 3) out.append(static_cast<size_t>(3 - (end - buf)), ' ');
-    out.append(buf, end);
-    out += '\n';
+    char buf[8];
+    out.append(buf, putCode(buf, code));
 }
 
 void line(std::string& out, int code, const std::string& value) {
@@ -45,16 +40,25 @@ void line(std::string& out, int code, const std::string& value) {
     out += '\n';
 }
 
+// The shortest text that reads back as the same double; whole numbers keep a ".0".
 void realLine(std::string& out, int code, double value) {
-    appendCode(out, code);
-    appendReal(out, value);
-    out += '\n';
+    char buf[48];
+    char* at = putCode(buf, code);
+    char* const number = at;
+    at = std::to_chars(at, buf + sizeof buf - 3, value).ptr;
+    if (std::find_if(number, at, [](char c) { return c == '.' || c == 'e' || c == 'n'; }) == at) {
+        *at++ = '.';
+        *at++ = '0';
+    }
+    *at++ = '\n';
+    out.append(buf, at);
 }
 
 void integerLine(std::string& out, int code, int64_t value) {
-    appendCode(out, code);
-    appendInteger(out, value);
-    out += '\n';
+    char buf[40];
+    char* at = std::to_chars(putCode(buf, code), buf + sizeof buf - 1, value).ptr;
+    *at++ = '\n';
+    out.append(buf, at);
 }
 
 // UTF-8, with line breaks made spaces: a value is one line.
@@ -80,15 +84,16 @@ void stringLine(std::string& out, int code, std::wstring_view value) {
 // Upper-case hexadecimal without leading zeros, as handles are written.
 void handleLine(std::string& out, int code, uint64_t handle) {
     static const char digits[] = "0123456789ABCDEF";
-    char buf[20];
-    char* at = buf + sizeof buf;
+    char hex[16];
+    char* first = hex + sizeof hex;
     do {
-        *--at = digits[handle & 15];
+        *--first = digits[handle & 15];
         handle >>= 4;
     } while (handle != 0);
-    appendCode(out, code);
-    out.append(at, buf + sizeof buf);
-    out += '\n';
+    char buf[32];
+    char* at = std::copy(first, hex + sizeof hex, putCode(buf, code));
+    *at++ = '\n';
+    out.append(buf, at);
 }
 }  // namespace
 

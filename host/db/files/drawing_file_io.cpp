@@ -39,7 +39,13 @@ bool hostLooksLikeDxf(const std::string& bytes) {
 }
 
 Acad::ErrorStatus hostWriteDrawingFile(const std::wstring& fileName, const std::string& bytes) {
-    if (winReplaceFileBytes(fileName, bytes)) {
+    WinFileReplacement file(fileName);
+    file.write(bytes);
+    return hostFinishDrawingFile(file);
+}
+
+Acad::ErrorStatus hostFinishDrawingFile(WinFileReplacement& file) {
+    if (file.commit()) {
         hostSetDrawingFileProblem(L"");
         return Acad::eOk;
     }

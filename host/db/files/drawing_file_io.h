@@ -10,6 +10,8 @@
 #include "base/error_status.h"
 #include "base/platform_types.h"
 
+class WinFileReplacement;
+
 HOST_API const std::wstring& hostDrawingFileProblem();
 HOST_API void hostSetDrawingFileProblem(std::wstring text);
 
@@ -20,6 +22,8 @@ HOST_API Acad::ErrorStatus hostReadFileForDrawing(const wchar_t* fileName, std::
 // eOutOfDisk when the disk or the file-size limit is full, with the system's reason as
 // the problem.
 HOST_API Acad::ErrorStatus hostWriteDrawingFile(const std::wstring& fileName, const std::string& bytes);
+// The same for a drawing file written in parts: commits file and reports as above.
+HOST_API Acad::ErrorStatus hostFinishDrawingFile(WinFileReplacement& file);
 // Whether bytes start as a DXF text file does (a 0 group, then SECTION soon after) or
 // as a binary DXF file.
 HOST_API bool hostLooksLikeDxf(const std::string& bytes);

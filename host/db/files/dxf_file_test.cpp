@@ -321,3 +321,43 @@ doc.saveas(sys.argv[1])
 }
 
 }  // namespace
+
+// The 70 groups that follow each "2 name" group of a block: its BLOCK_RECORD's (always 0
+// in a file) and its BLOCK entity's flags.
+std::vector<std::string> blockFlagsOf(const std::string& text, const std::string& name) {
+    std::vector<std::string> flags;
+    const std::string nameGroup = "  2\n" + name + "\n";
+    for (size_t at = text.find(nameGroup); at != std::string::npos; at = text.find(nameGroup, at + 1)) {
+        const size_t flag = text.find(" 70\n", at);
+        if (flag == std::string::npos || text.compare(at + nameGroup.size(), 1, "0") == 0) continue;
+        const size_t value = flag + 4;
+        flags.push_back(text.substr(value, text.find('\n', value) - value));
+    }
+    return flags;
+}
+
+// A block's BLOCK entity says whether the block holds attribute definitions, as each save
+// finds them.
+TEST_F(DxfFiles, BlockFlagsFollowAttributeDefinitionsFromSaveToSave) {
+    AcDbBlockTable* bt = nullptr;
+    ASSERT_EQ(db->getBlockTable(bt, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId blockId;
+    ASSERT_EQ(bt->getAt(L"zrv_gridpoint", blockId), Acad::eOk);
+    bt->close();
+    EXPECT_EQ(blockFlagsOf(hostDxfText(db), "zrv_gridpoint"), (std::vector<std::string>{"0", "0"}));
+
+    AcDbBlockTableRecord* block = nullptr;
+    ASSERT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
+    auto* attdef = new AcDbAttributeDefinition(AcGePoint3d(0, 0, 0), L"1", L"NO", L"Number", AcDbObjectId::kNull);
+    AcDbObjectId attdefId;
+    ASSERT_EQ(block->appendAcDbEntity(attdefId, attdef), Acad::eOk);
+    attdef->close();
+    block->close();
+    EXPECT_EQ(blockFlagsOf(hostDxfText(db), "zrv_gridpoint"), (std::vector<std::string>{"0", "2"}));
+
+    AcDbEntity* erased = nullptr;
+    ASSERT_EQ(acdbOpenObject(erased, attdefId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(erased->erase(), Acad::eOk);
+    erased->close();
+    EXPECT_EQ(blockFlagsOf(hostDxfText(db), "zrv_gridpoint"), (std::vector<std::string>{"0", "0"}));
+}

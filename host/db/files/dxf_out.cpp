@@ -1,6 +1,7 @@
 // Writing a drawing as an ASCII DXF file (AC1027, UTF-8): HEADER, CLASSES, TABLES,
 // BLOCKS, ENTITIES and OBJECTS, every object through its own dxfOutFields on a file
-// filer, with handles and owner references.
+// filer, with handles and owner references. A file is written in parts as the text is
+// made, so a large drawing's text is never held whole.
 #include <set>
 #include <unordered_map>
 
@@ -21,9 +22,11 @@
 #include "db/filers/dxf_group_filer.h"
 #include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
+#include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
 #include "win/code_pages.h"
+#include "win/file_replace.h"
 #include "win/file_system.h"
 
 namespace {
@@ -32,23 +35,49 @@ namespace {
 // as the drawing, so they are asked directly rather than looked up among live entries.
 bool erasedEntry(const AcDbObjectId& id) { return !id.stub() || id.stub()->isErased(); }
 
+// A walk over many objects spends most of its time waiting for each object's memory:
+// the stubs a few places ahead are asked for, and the objects of the stubs asked for
+// before, so that they have arrived when the walk reaches them.
+void prefetchAhead(const AcDbObjectId* ids, size_t at, size_t count) {
+    constexpr size_t kStubsAhead = 64, kObjectsAhead = 32;
+    if (at + kStubsAhead < count) __builtin_prefetch(ids[at + kStubsAhead].stub());
+    if (at + kObjectsAhead < count) {
+        if (const AcDbStub* stub = ids[at + kObjectsAhead].stub()) {
+            const char* object = reinterpret_cast<const char*>(stub->object());
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+        }
+    }
+}
+
 // What the writer asks of each object's class, asked once per class: a drawing has many
 // objects and few classes.
 struct ClassFacts {
     bool custom = false;       // a module's class: counted in CLASSES
+    bool customEntity = false;  // a module's entity: draws its proxy graphics for the save
     bool proxyEntity = false;  // an entity kept as a proxy
     bool entityOrTable = false;  // written in a section of its own, not among the objects
+    bool attributeDefinition = false;
+    bool wireframe = false;  // a solid or region, written with wireframe proxy graphics
 };
+
+// The text goes to the file in parts of about this size: large enough that the system
+// calls cost little, small enough to stay in the processor's caches.
+constexpr size_t kFilePart = size_t(1) << 20;
 
 class DxfWriter {
 public:
-    // allIds: every object of the drawing (getAllObjectIds).
-    DxfWriter(AcDbDatabase* db, AcDbObjectIdArray allIds,
-              std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> graphics)
-        : m_db(db), m_nextHandle(db->handseed().value()), m_graphics(std::move(graphics)),
-          m_tables(hostProxyGraphicsTables(db)), m_allIds(std::move(allIds)) {}
+    // file: where the text goes, in parts as it is made; null to keep it whole for write's
+    // result.
+    DxfWriter(AcDbDatabase* db, WinFileReplacement* file) : m_db(db), m_file(file) {}
 
+    // The drawing's text, or "" once it has gone to the file.
     std::string write() {
+        m_db->getAllObjectIds(m_allIds);
+        survey();
+        // Drawing proxy graphics may have added objects: the handle seed is read after.
+        m_nextHandle = m_db->handseed().value();
+        m_tables = hostProxyGraphicsTables(m_db);
         // Handles of the BLOCK and ENDBLK entities come after the drawing's own.
         AcDbBlockTable* bt = table<AcDbBlockTable>(m_db->blockTableId());
         for (const AcDbObjectId& id : bt ? bt->hostRecordIds() : std::vector<AcDbObjectId>()) {
@@ -58,7 +87,7 @@ public:
         }
         // Room for the usual text of an object (~150-250 bytes), so the text is seldom
         // moved while it grows; pages not written to take no memory.
-        m_out.reserve(static_cast<size_t>(m_allIds.length()) * 256 + 65536);
+        m_out.reserve(m_file ? kFilePart + 65536 : static_cast<size_t>(m_allIds.length()) * 256 + 65536);
         header();
         classes();
         tables();
@@ -66,6 +95,7 @@ public:
         entities();
         objects();
         group(0, "EOF");
+        if (m_file) passToFile();
         return std::move(m_out);
     }
 
@@ -74,6 +104,36 @@ private:
         AcDbObjectId record;
         uint64_t begin, end;
     };
+
+    void passToFile() {
+        m_file->write(m_out);
+        m_out.clear();
+    }
+
+    // One walk over every object before anything is written: module entities draw their
+    // proxy graphics (they may update their own data as they do, so this comes first),
+    // module classes are counted for CLASSES, and entities kept as proxies and the
+    // objects of the OBJECTS section are listed.
+    void survey() {
+        m_db->undoController().suspend();
+        const size_t count = static_cast<size_t>(m_allIds.length());
+        for (int i = 0; i < m_allIds.length(); ++i) {
+            prefetchAhead(m_allIds.asArrayPtr(), static_cast<size_t>(i), count);
+            if (erasedEntry(m_allIds[i]) || !m_allIds[i].stub()->object()) continue;
+            AcDbObject* obj = m_allIds[i].stub()->object();
+            const ClassFacts& facts = factsOf(obj);
+            if (facts.custom) ++m_customCounts[obj->isA()];
+            if (facts.customEntity) {
+                auto* entity = static_cast<AcDbEntity*>(obj);
+                m_graphics[entity] = gi::recordEntity(entity, kAcGiSaveWorldDrawForProxy);
+            }
+            if (facts.proxyEntity) m_proxyEntities.push_back(static_cast<const AcDbProxyEntity*>(obj));
+            if (!facts.entityOrTable) m_objectIds.push_back(m_allIds[i]);
+            m_anyAttributeDefinition = m_anyAttributeDefinition || facts.attributeDefinition;
+        }
+        m_db->undoController().resume();
+    }
+
 
     template <class T>
     T* table(AcDbObjectId id) {
@@ -167,9 +227,12 @@ private:
         if (known == m_classFacts.end()) {
             ClassFacts facts;
             facts.custom = hostIsCustomClass(cls);
+            facts.customEntity = facts.custom && cls->isDerivedFrom(AcDbEntity::desc());
             facts.proxyEntity = cls->isDerivedFrom(AcDbProxyEntity::desc());
             facts.entityOrTable = cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbSymbolTable::desc()) ||
                                   cls->isDerivedFrom(AcDbSymbolTableRecord::desc());
+            facts.attributeDefinition = m_attributeDefinitionClass && cls->isDerivedFrom(m_attributeDefinitionClass);
+            facts.wireframe = hostWritesWireframeProxyGraphics(obj);
             known = m_classFacts.emplace(cls, facts).first;
         }
         return known->second;
@@ -177,21 +240,12 @@ private:
 
     void classes() {
         beginSection("CLASSES");
-        std::map<AcRxClass*, int> counts;
-        std::vector<const AcDbProxyEntity*> proxyEntities;
-        for (int i = 0; i < m_allIds.length(); ++i) {
-            if (erasedEntry(m_allIds[i]) || !m_allIds[i].stub()->object()) continue;
-            const AcDbObject* obj = m_allIds[i].stub()->object();
-            const ClassFacts& facts = factsOf(obj);
-            if (facts.custom) ++counts[obj->isA()];
-            if (facts.proxyEntity) proxyEntities.push_back(static_cast<const AcDbProxyEntity*>(obj));
-        }
-        for (auto& [cls, count] : counts)
+        for (auto& [cls, count] : m_customCounts)
             classRecord(cls->dxfName(), cls->name(), cls->appName(), cls->proxyFlags(), count,
                         cls->isDerivedFrom(AcDbEntity::desc()));
         // Entities kept as proxies declare their original class again.
         std::map<std::wstring, std::pair<const AcDbProxyEntity*, int>> proxies;
-        for (const AcDbProxyEntity* proxy : proxyEntities) {
+        for (const AcDbProxyEntity* proxy : m_proxyEntities) {
             ACHAR* dxfName = proxy->originalDxfName();
             const std::wstring name = dxfName;
             acutDelString(dxfName);
@@ -258,7 +312,7 @@ private:
         // Graphics go in among the object's groups; an object without them is written
         // straight as text.
         const auto recorded = m_graphics.find(obj);
-        const bool wireframe = !proxy && recorded == m_graphics.end() && hostWritesWireframeProxyGraphics(obj);
+        const bool wireframe = !proxy && recorded == m_graphics.end() && factsOf(obj).wireframe;
         const bool withGraphics = proxy || recorded != m_graphics.end() || wireframe;
         if (!withGraphics) filer.writeTextTo(&m_out);
         filer.writeString(AcDb::kDxfStart, dxfNameTextOf(obj));
@@ -271,6 +325,7 @@ private:
         // Extended data follows the object's groups, application by application.
         for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) filer.writeResBuf(*rb);
         filer.appendText(m_out);
+        if (m_file && m_out.size() >= kFilePart) passToFile();
     }
 
     // A module's entity: its graphics close its AcDbEntity subclass.
@@ -329,6 +384,14 @@ private:
         }
     }
 
+    void entitiesOf(const AcDbBlockTableRecord* btr) {
+        const std::vector<AcDbObjectId>& ids = btr->hostEntityIds();
+        for (size_t i = 0; i < ids.size(); ++i) {
+            prefetchAhead(ids.data(), i, ids.size());
+            entity(ids[i]);
+        }
+    }
+
     void blocks() {
         beginSection("BLOCKS");
         for (const BlockHandles& bh : m_blockHandles) {
@@ -343,14 +406,17 @@ private:
             group(8, layerZero);
             group(100, "AcDbBlockBegin");
             group(2, btr->hostName());
-            groupInt(70, (btr->isAnonymous() ? 1 : 0) | (btr->hasAttributeDefinitions() ? 2 : 0));
+            // A block's entities are walked for its attribute definitions only when the
+            // drawing holds any.
+            const bool attributes = m_anyAttributeDefinition && btr->hasAttributeDefinitions();
+            groupInt(70, (btr->isAnonymous() ? 1 : 0) | (attributes ? 2 : 0));
             groupPoint(10, btr->origin());
             group(3, btr->hostName());
             group(1, "");
             // The model and the current paper space have theirs in the ENTITIES section; the
             // other paper space layouts keep theirs in their block.
             if (bh.record != m_db->modelSpaceId() && bh.record != m_db->paperSpaceId())
-                for (const AcDbObjectId& id : btr->hostEntityIds()) entity(id);
+                entitiesOf(btr);
             group(0, "ENDBLK");
             group(5, hex(bh.end));
             group(330, btr->handle().text());
@@ -366,8 +432,7 @@ private:
         beginSection("ENTITIES");
         for (const AcDbObjectId& space : {m_db->modelSpaceId(), m_db->paperSpaceId()}) {
             auto* btr = table<AcDbBlockTableRecord>(space);
-            if (!btr) continue;
-            for (const AcDbObjectId& id : btr->hostEntityIds()) entity(id);
+            if (btr) entitiesOf(btr);
         }
         endSection();
     }
@@ -382,37 +447,37 @@ private:
             object(nod.stub()->object());
             written.insert(nod.stub());
         }
-        for (int i = 0; i < m_allIds.length(); ++i) {
-            const AcDbObjectId& id = m_allIds[i];
+        for (const AcDbObjectId& id : m_objectIds) {
             if (erasedEntry(id) || written.count(id.stub())) continue;
-            AcDbObject* obj = id.stub()->object();
-            if (factsOf(obj).entityOrTable) continue;
-            object(obj);
+            object(id.stub()->object());
         }
         endSection();
     }
 
     AcDbDatabase* m_db;
-    uint64_t m_nextHandle;
-    std::map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> m_graphics;
+    WinFileReplacement* m_file;
+    uint64_t m_nextHandle = 0;
+    std::unordered_map<const AcDbObject*, std::vector<gi::RecordedPrimitive>> m_graphics;
     ProxyGraphicsTables m_tables;
     std::map<std::wstring, int> m_classIds;  // by DXF name: 500 + place in CLASSES
     std::vector<BlockHandles> m_blockHandles;
     AcDbObjectIdArray m_allIds;  // every object of the drawing, in handle order
+    std::map<AcRxClass*, int> m_customCounts;  // objects of each module class
+    std::vector<const AcDbProxyEntity*> m_proxyEntities;
+    std::vector<AcDbObjectId> m_objectIds;  // those of the OBJECTS section, in handle order
     std::unordered_map<AcRxClass*, ClassFacts> m_classFacts;
+    AcRxClass* m_attributeDefinitionClass = acrxFindClass(L"AcDbAttributeDefinition");
+    bool m_anyAttributeDefinition = false;  // a live one anywhere in the drawing
     std::string m_out;
 };
 
 }  // namespace
 
-std::string hostDxfText(AcDbDatabase* db) {
-    AcDbObjectIdArray ids;
-    db->getAllObjectIds(ids);
-    auto graphics = hostSaveProxyGraphics(db, ids);
-    return DxfWriter(db, std::move(ids), std::move(graphics)).write();
-}
+std::string hostDxfText(AcDbDatabase* db) { return DxfWriter(db, nullptr).write(); }
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion, bool) {
     if (!fileName || !*fileName) return Acad::eInvalidInput;
-    return hostWriteDrawingFile(fileName, hostDxfText(this));
+    WinFileReplacement file{std::wstring_view(fileName)};
+    DxfWriter(this, &file).write();
+    return hostFinishDrawingFile(file);
 }

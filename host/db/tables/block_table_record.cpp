@@ -105,6 +105,20 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
     return filer->filerStatus();
 }
 
+namespace {
+// A vertex, an attribute or a SEQEND: entities that their owner lists (writers put them
+// after it), never a block.
+bool isPartOfAnEntity(const AcDbObjectId& id) {
+    static const AcRxClass* const parts[] = {acrxFindClass(L"AcDbVertex"), acrxFindClass(L"AcDbAttribute"),
+                                             acrxFindClass(L"AcDbSequenceEnd")};
+    const AcDbObject* object = id.isNull() ? nullptr : id.stub()->object();
+    if (!object) return false;
+    for (const AcRxClass* part : parts)
+        if (part && object->isKindOf(part)) return true;
+    return false;
+}
+}  // namespace
+
 Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbSymbolTableRecord::dwgInFields(filer);
     filer->readPoint3d(&m_origin);
@@ -115,8 +129,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     for (Adesk::Int32 i = 0; i < n; ++i) {
         AcDbHardOwnershipId id;
         if (filer->readHardOwnershipId(&id) != Acad::eOk) return filer->filerStatus();
-        // A block of a drawing file holds entities only (the file is damaged otherwise).
-        if (filer->filerType() == AcDb::kFileFiler && !hostIdIsNullOr<AcDbEntity>(id)) return Acad::eWrongObjectType;
+        // A block of a drawing file holds entities only, and none that is a part of another
+        // (the file is damaged otherwise).
+        if (filer->filerType() == AcDb::kFileFiler && (!hostIdIsNullOr<AcDbEntity>(id) || isPartOfAnEntity(id)))
+            return Acad::eWrongObjectType;
         if (!id.isNull()) ids.push_back(id);
     }
     m_entities = std::move(ids);

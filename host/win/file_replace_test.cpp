@@ -1,0 +1,96 @@
+// Safe whole-file writes in parts: the target changes only at commit, a failure is kept
+// and reported by commit with the system's reason, and no new file is left behind.
+#include "win/file_replace.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "win/last_error.h"
+#include "win/test_folder.h"
+
+namespace {
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+size_t entriesIn(const std::string& folder) {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+}
+
+TEST(FileReplacement, PartsReplaceTheTargetOnlyAtCommitAndKeepItsPermissions) {
+    TestFolder dir;
+    const std::string target = dir.native() + "/drawing.dxf";
+    std::ofstream(target) << "old";
+    ::chmod(target.c_str(), 0640);
+    {
+        WinFileReplacement file(target);
+        EXPECT_TRUE(file.write("first part, "));
+        EXPECT_TRUE(file.write(""));
+        EXPECT_TRUE(file.write(std::string(100000, 'x')));
+        EXPECT_EQ(bytesOf(target), "old") << "the target is untouched until commit";
+        EXPECT_EQ(entriesIn(dir.native()), 2u) << "the new file beside the target";
+        EXPECT_TRUE(file.commit());
+    }
+    EXPECT_EQ(bytesOf(target), "first part, " + std::string(100000, 'x'));
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(entriesIn(dir.native()), 1u);
+}
+
+TEST(FileReplacement, AReplacementNeverCommittedLeavesTheTargetAndNoNewFile) {
+    TestFolder dir;
+    const std::string target = dir.native() + "/drawing.dxf";
+    std::ofstream(target) << "old";
+    {
+        WinFileReplacement file(target);
+        EXPECT_TRUE(file.write("half a drawing"));
+    }
+    EXPECT_EQ(bytesOf(target), "old");
+    EXPECT_EQ(entriesIn(dir.native()), 1u);
+}
+
+// A failure found when the new file is made is kept: later parts are dropped and commit
+// reports it with the system's reason and last-error code, after any other failure noted
+// on the thread in between.
+TEST(FileReplacement, AFailureIsReportedByCommitWithTheSystemsReason) {
+    TestFolder dir;
+    struct Case {
+        std::string target;
+        DWORD lastError;
+        std::wstring reason;
+    };
+    const Case cases[] = {
+        {dir.native() + "/missing/drawing.dxf", ERROR_FILE_NOT_FOUND, L"No such file or directory"},
+        {dir.native(), ERROR_ACCESS_DENIED, L"Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        WinFileReplacement file(c.target);
+        EXPECT_FALSE(file.write("a part"));
+        winNoteSystemError(ENOSPC);  // another call's failure meanwhile
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(GetLastError(), c.lastError);
+        EXPECT_EQ(winLastSystemErrorText(), c.reason);
+    }
+    EXPECT_EQ(entriesIn(dir.native()), 0u);
+    // The whole-file form reports the same way, and clears an earlier failure on success.
+    EXPECT_FALSE(winReplaceNativeFileBytes(dir.native() + "/missing/d.dxf", "bytes"));
+    EXPECT_EQ(winLastSystemErrorText(), L"No such file or directory");
+    EXPECT_TRUE(winReplaceNativeFileBytes(dir.native() + "/d.dxf", "bytes"));
+    EXPECT_EQ(winLastSystemErrorText(), L"");
+    EXPECT_EQ(bytesOf(dir.native() + "/d.dxf"), "bytes");
+}
+
+}  // namespace
