@@ -14,29 +14,16 @@ using dimtest::Opened;
 
 class BalloonRowLinkingTest : public dimtest::BalloonRowTest {
 protected:
-    static void SetDetail(AcDbObjectId balloon, const wchar_t* detail) {
-        Opened b(balloon, AcDb::kForWrite);
-        DoRevParam p;
-        b->GetDoRevParam(p);
-        p.sDoRevDetail = detail;
-        b->SetDoRevParam(p);
-    }
     static void SetCells(AcDbObjectId row, const wchar_t* cells, int rowType = 1) {
-        Opened r(row, AcDb::kForWrite);
-        TableRowParam p;
-        r->GetTableRowParam(p);
-        p.sColumnDetail = cells;
-        p.iRowType = rowType;
-        r->SetTableRowParam(p);
+        EditTableRow(row, [&](TableRowParam& p) {
+            p.sColumnDetail = cells;
+            p.iRowType = rowType;
+        });
     }
     // A row of the number and class with no balloon linked.
     static AcDbObjectId LooseRow(int number, AcGePoint3d at, const wchar_t* className = L"<标准>") {
         const AcDbObjectId id = MakeRow(AcDbObjectId::kNull, number, at, 0, className);
-        Opened r(id, AcDb::kForWrite);
-        TableRowParam p;
-        r->GetTableRowParam(p);
-        p.iRowType = 1;
-        r->SetTableRowParam(p);
+        EditTableRow(id, [](TableRowParam& p) { p.iRowType = 1; });
         return id;
     }
     static AcDbObjectId Balloon(const wchar_t* detail, AcGePoint3d at = {0, 0, 0}, const wchar_t* className = L"<标准>") {
