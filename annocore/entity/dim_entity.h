@@ -78,6 +78,11 @@ public:
     void DxfOutDoRev(AcDbDxfFiler* filer) const;
     void DxfInDoRev(AcDbDxfFiler* filer);
     void DoRevBasePoints(AcGePoint3dArray& points) const;
+    // Grips (balloon_grips.cpp): the grip list, the mover of one grip, the order grip.
+    void DoRevGripPoints(AcGePoint3dArray& points) const;
+    void MoveDoRevGrip(int index, const AcGeVector3d& offset);
+    void MoveDoRevOrderGrip(const AcGeVector3d& offset);
+    AcGePoint3d DoRevOrderGripPoint() const;
     // The derived item arrays as last rebuilt (for tests and the drawing).
     const DoRevParam& DoRevBlock() const { return m_doRev; }
 
@@ -93,6 +98,7 @@ public:
     void RefillYinXianForDrawing();
     void SetYinXianPoints(const AcGePoint3d& first, const AcGePoint3d& second);
     void DrawYinXian(DimDrawContext& context) const;
+    void YinXianGripPoints(AcGePoint3dArray& points) const;
     void MoveYinXianGrip(int index, const AcGeVector3d& offset);
     void DxfOutYinXian(AcDbDxfFiler* filer) const;
     void DxfInYinXian(AcDbDxfFiler* filer);
@@ -112,6 +118,9 @@ public:
     void DxfOutTableRow(AcDbDxfFiler* filer) const;
     void DxfInTableRow(AcDbDxfFiler* filer);
     void TableRowBasePoints(AcGePoint3dArray& points) const;
+    // Grips (table_row_grips.cpp): the four corners; any of them moves the whole row.
+    void TableRowGripPoints(AcGePoint3dArray& points) const;
+    void MoveTableRowGrip(int index, const AcGeVector3d& offset);
     double TotalWidth() const { return dTotalWidth; }
     const TableRowParam& TableRowBlock() const { return m_tableRow; }
 
@@ -150,6 +159,7 @@ protected:
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                        AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     // One block reference of the older form; a row also switches off the upkeep of its
     // coming erase (ZRV_NO_UPDATE_TABLEROW). A kind without a record does not explode.
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;

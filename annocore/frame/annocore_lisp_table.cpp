@@ -14,6 +14,7 @@
 #include "annocore/commands/leader_placement.h"
 #include "annocore/commands/table_row_creation.h"
 #include "annocore/commands/table_row_xrecords.h"
+#include "annocore/frame/annotation_rescale.h"
 #include "annocore/frame/command_start_dialog.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
@@ -94,7 +95,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"CreateTableRowEnt", CreateTableRowEnt, 2},         // 39
     {"DrageAsmMark", NotAvailableYet, 2},                // 40
     {"CoverKV2006_LSP", NotAvailableYet, 0},             // 41
-    {"zrv_DimEntity_xgbi_lsp", NotAvailableYet, 2},      // 42
+    {"zrv_DimEntity_xgbi_lsp", RescaleAnnotations, 2},   // 42
     {"zrv_dblClick", NotAvailableYet, 2},                // 43
     {"zrv_CreateCuCaoDu", NotAvailableYet, 2},           // 44
     {"zrv_CreateCuCaoDuV2", NotAvailableYet, 2},         // 45
