@@ -40,7 +40,12 @@ TEST(AsmMarkCadhost, DraggedMarksReachTheDxfFileWithEveryGroup) {
     std::filesystem::remove_all(install);
     if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
     ASSERT_EQ(read.code, 0) << read.output;
-    EXPECT_EQ(read.output, "");
+    // The second mark's leader runs to the left: its table and circle stand left of its end.
+    EXPECT_EQ(read.output,
+              "_ZRV_REG_ASMMARK|texts=<标准>;standard;12|3|A;;0;;;|points=(0,0,0);(20,20,0);(27.25,20,0);(10,10,0);"
+              "(10,10,0)|ints=12;1;1;0;0;3;0;1;1;1;0;1\n"
+              "_ZRV_REG_ASMMARK|texts=<标准>;standard;12|3|A;;0;;;|points=(100,0,0);(80,10,0);(71,10,0);(90,5,0);"
+              "(90,5,0)|ints=12;1;1;0;0;3;0;1;1;1;0;1\n");
 }
 
 }  // namespace

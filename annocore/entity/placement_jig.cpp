@@ -140,14 +140,16 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         m_yinXian.ptAddPoints.append(GetMidPoint(middle, m_yinXian.ptBase0, ptSample));
         pEntity->SetYinXianParam(m_yinXian);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) {
-        // While dragged the mark's leader is straight, with one vertex in its middle.
-        pEntity->SetAsmMarkPoints(m_asmMark.ptBase0, ptSample);
+        // While dragged the mark's leader is straight, with one vertex in its middle. The
+        // vertex is put there before the points are placed, so that the side of the circle
+        // follows this leader even on the first sample (the seeded vertex is the origin).
         pEntity->GetAsmMarkParam(m_asmMark);
         m_asmMark.ptAddPoints.removeAll();
         AcGePoint3d middle;
         m_asmMark.ptAddPoints.append(GetMidPoint(middle, m_asmMark.ptBase0, ptSample));
         m_asmMark.iAddPoints = 1;
         pEntity->SetAsmMarkParam(m_asmMark);
+        pEntity->SetAsmMarkPoints(m_asmMark.ptBase0, ptSample);
     }
     return true;
 }

@@ -193,8 +193,8 @@ protected:
     }
     static bool HasSegment(const std::vector<RecordedPrimitive>& ps, AcGePoint3d a, AcGePoint3d b) {
         for (const RecordedPrimitive* p : Of(ps, PrimitiveKind::Polyline))
-            if (p->points.size() == 2 && p->points[0].isEqualTo(a, AcGeTol(1e-6)) &&
-                p->points[1].isEqualTo(b, AcGeTol(1e-6)))
+            if (p->points.size() == 2 && p->points[0].isEqualTo(a, AcGeTol(1e-6, 1e-6)) &&
+                p->points[1].isEqualTo(b, AcGeTol(1e-6, 1e-6)))
                 return true;
         return false;
     }
@@ -285,7 +285,8 @@ TEST_F(AsmMarkTest, DrawsTheLeaderArrowheadCircleAndTexts) {
         size_t arcs;    // the circle and a dot
         size_t shells;  // a filled arrowhead
     } cases[] = {
-        {1, 1, 3, 2, 0}, {1, 2, 5, 1, 0}, {1, 3, 3, 1, 1}, {1, 4, 3, 1, 0}, {0, 1, 1, 1, 0},
+        // The filled arrowhead shows as a face with its three edges.
+        {1, 1, 3, 2, 0}, {1, 2, 5, 1, 0}, {1, 3, 6, 1, 1}, {1, 4, 3, 1, 0}, {0, 1, 1, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "iLine " << c.iLine << " iArrow " << c.iArrow);
