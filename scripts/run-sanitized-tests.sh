@@ -24,7 +24,9 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
   -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
   -DCMAKE_MODULE_LINKER_FLAGS="$sanitize" >/dev/null
-cmake --build "$build" -j "$build_jobs"
+# The build runs tools of its own (pictures, seed drawings); what they leave at exit is
+# not what this run checks (the tests below are), so leaks stop nothing there.
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" -j "$build_jobs"
 
 # Reports go to stderr, which ctest shows for failing tests. Any report fails the test:
 # ASan and UBSan halt on the first error, LSan exits non-zero at the end of the process.
