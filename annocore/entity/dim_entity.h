@@ -138,6 +138,8 @@ protected:
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                        AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    // Keeps balloons and rows in step (erase_upkeep.h); the erase always goes ahead.
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
     // The kind's routines when the kind name is one of the kinds built here, else null
