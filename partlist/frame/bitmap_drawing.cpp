@@ -9,6 +9,12 @@ bool BitmapSize(CBitmap* bitmap, BITMAP& size) {
     return bitmap && bitmap->m_hObject && bitmap->GetBitmap(&size) != 0;
 }
 
+// The dialog's control window of that id, null when there is none.
+CWnd* DialogItem(CWnd* dialog, UINT controlId) {
+    CWnd* control = dialog ? dialog->GetDlgItem(static_cast<int>(controlId)) : nullptr;
+    return control && control->m_hWnd ? control : nullptr;
+}
+
 }  // namespace
 
 void DrawBitmapAt(CBitmap* bitmap, CDC* dc, CPoint at) { DrawBitmapAt(bitmap, dc, at.x, at.y); }
@@ -31,8 +37,8 @@ void DrawBitmapCentered(CBitmap* bitmap, CDC* dc, const CRect& rect) {
 }
 
 void PaintDlgItemBitmap(CWnd* dialog, UINT controlId, UINT bitmapId) {
-    CWnd* control = dialog ? dialog->GetDlgItem(static_cast<int>(controlId)) : nullptr;
-    if (control == nullptr || control->m_hWnd == nullptr) return;
+    CWnd* control = DialogItem(dialog, controlId);
+    if (control == nullptr) return;
     CClientDC dc(control);
     CRect client;
     control->GetClientRect(&client);
@@ -49,8 +55,8 @@ void PaintDlgItemBitmap(CWnd* dialog, UINT controlId, UINT bitmapId) {
 }
 
 void FrameDlgItem(CWnd* dialog, UINT controlId, COLORREF colour) {
-    CWnd* control = dialog ? dialog->GetDlgItem(static_cast<int>(controlId)) : nullptr;
-    if (control == nullptr || control->m_hWnd == nullptr) return;
+    CWnd* control = DialogItem(dialog, controlId);
+    if (control == nullptr) return;
     CClientDC dc(control);
     CRect client;
     control->GetClientRect(&client);

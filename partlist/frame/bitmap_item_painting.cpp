@@ -40,6 +40,16 @@ void BitmapItemSize::Measure(LPMEASUREITEMSTRUCT item) const {
     item->itemHeight = static_cast<UINT>(largestHeight + kMeasureExtra);
 }
 
+int InsertBitmapItem(CComboBox& combo, BitmapItemSize& size, int position, CBitmap* bitmap, LPCTSTR caption) {
+    const int at = static_cast<int>(combo.SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(caption)));
+    if (at == CB_ERR || at == CB_ERRSPACE) return at;
+    combo.SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(bitmap));
+    BITMAP extent{};
+    if (bitmap && bitmap->m_hObject) bitmap->GetBitmap(&extent);
+    size.Fit(combo, extent.bmWidth, extent.bmHeight);
+    return at;
+}
+
 CString ItemCaption(CComboBox& combo, const DRAWITEMSTRUCT& item) {
     CString caption;
     if (item.itemID != static_cast<UINT>(-1)) combo.GetLBText(static_cast<int>(item.itemID), caption);

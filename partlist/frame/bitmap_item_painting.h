@@ -19,6 +19,10 @@ struct BitmapItemSize {
     void Measure(LPMEASUREITEMSTRUCT item) const;
 };
 
+// Inserts the caption at the position (CB_INSERTSTRING) with the bitmap as the item's data
+// and fits the item size to the bitmap; the position or the combo's error.
+int InsertBitmapItem(CComboBox& combo, BitmapItemSize& size, int position, CBitmap* bitmap, LPCTSTR caption);
+
 // An item's data is its bitmap (a CBitmap*); 0 and -1 stand for none.
 inline bool HasItemBitmap(ULONG_PTR data) { return data != 0 && data != static_cast<ULONG_PTR>(-1); }
 // The caption of an item (empty for item id -1).

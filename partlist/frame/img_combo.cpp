@@ -36,14 +36,7 @@ void CImgCombo::AddItem(CBitmap* bitmap, LPCTSTR caption) {
 }
 
 int CImgCombo::InsertItem(int position, CBitmap* bitmap, LPCTSTR caption) {
-    const int at = static_cast<int>(
-        SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(caption ? caption : L"")));
-    if (at == CB_ERR || at == CB_ERRSPACE) return at;
-    SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(bitmap));
-    BITMAP size{};
-    if (bitmap && bitmap->m_hObject) bitmap->GetBitmap(&size);
-    m_size.Fit(*this, size.bmWidth, size.bmHeight);
-    return at;
+    return InsertBitmapItem(*this, m_size, position, bitmap, caption ? caption : L"");
 }
 
 void CImgCombo::ClearItems() {

@@ -90,13 +90,7 @@ void CZrvColorCombo::SelectItemOf(int index) {
 int CZrvColorCombo::AddItem(CBitmap* bitmap, LPCTSTR caption) { return InsertItem(GetCount(), bitmap, caption); }
 
 int CZrvColorCombo::InsertItem(int position, CBitmap* bitmap, LPCTSTR caption) {
-    const int at = static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(caption)));
-    if (at == CB_ERR || at == CB_ERRSPACE) return at;
-    SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(bitmap));
-    BITMAP size{};
-    if (bitmap && bitmap->m_hObject) bitmap->GetBitmap(&size);
-    FitItemSize(size.bmWidth, size.bmHeight);
-    return at;
+    return InsertBitmapItem(*this, m_size, position, bitmap, caption);
 }
 
 void CZrvColorCombo::FitItemSize(int width, int height) { m_size.Fit(*this, width, height); }
