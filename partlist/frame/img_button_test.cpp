@@ -150,6 +150,31 @@ TEST_F(ImgButtonTest, FlatButtonShowsItsFrameOnlyUnderTheMouse) {
     EXPECT_NE(memory.GetPixel(1, 1), RGB(255, 255, 255));
 }
 
+TEST_F(ImgButtonTest, CornerMarkAndDefaultFrame) {
+    constexpr COLORREF kMark = RGB(0, 0, 255);
+    dlg.ok.SetCornerMark(kMark);
+    dlg.ok.SetFlat(TRUE);
+    dlg.ok.SetWindowText(L"");
+    for (UINT state : {0u, static_cast<UINT>(ODS_SELECTED)}) {
+        SCOPED_TRACE(state);
+        Paint(state);
+        const int at = 1 + (state ? 1 : 0);
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(memory.GetPixel(at, at + i), kMark) << "line " << i << " starts at the corner";
+            EXPECT_EQ(memory.GetPixel(at + 6 - i, at + i), kMark) << "line " << i;
+            EXPECT_NE(memory.GetPixel(at + 7 - i, at + i), kMark) << "line " << i << " ends before x0 + 7 - i";
+        }
+        EXPECT_NE(memory.GetPixel(at, at + 7), kMark) << "the eighth line is empty";
+    }
+    dlg.SendMessage(DM_SETDEFID, IDCANCEL);
+    EXPECT_EQ(dlg.ok.SetDefault(TRUE), FALSE);
+    EXPECT_EQ(LOWORD(dlg.SendMessage(DM_GETDEFID)), IDOK) << "the owner hears DM_SETDEFID";
+    Paint();
+    EXPECT_EQ(memory.GetPixel(0, client.Height() / 2), RGB(0, 0, 0)) << "the black default frame at the edge";
+    EXPECT_EQ(memory.GetPixel(2, 2), kMark) << "the mark moves in by the frame";
+    EXPECT_EQ(dlg.ok.SetDefault(FALSE), TRUE);
+}
+
 TEST_F(ImgButtonTest, TheModulesLayoutPutsAWideCaptionRightAfterTheIcon) {
     PartlistTestResources resources;
     SetUpImageButton(dlg.ok, IDI_PARTLIST_OK);
