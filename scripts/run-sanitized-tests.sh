@@ -24,9 +24,10 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
   -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
   -DCMAKE_MODULE_LINKER_FLAGS="$sanitize" >/dev/null
-# Reports go to stderr, which ctest shows for failing tests. Any report fails the test:
-# ASan and UBSan halt on the first error, LSan exits non-zero at the end of the process.
-# The programs the build runs (the picture drawers) run with the same options.
+# The options hold for the build too, which runs programs of its own (the module dialogs'
+# pictures are drawn at build time). Reports go to stderr, which ctest shows for failing
+# tests. Any report fails the test: ASan and UBSan halt on the first error, LSan exits
+# non-zero at the end of the process.
 # fast_unwind_on_malloc=0 keeps leak stacks complete through the dlopen'ed modules, and
 # the modules stay mapped at exit, so their frames are symbolized too.
 supp="$root/scripts/sanitizer-suppressions"
