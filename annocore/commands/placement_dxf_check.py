@@ -22,21 +22,32 @@ def number(v):
     return ("%g" % v) if v != int(v) else str(int(v))
 
 
-def main(path):
+def annotations(path):
+    """Audits the file; None (the errors printed) when it has audit errors, else one
+    (kind, texts, points, ints) per CZRVDimEntity in file order, points as "(x,y,z)"."""
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     if auditor.has_errors:
         print("audit errors:", [str(e.message) for e in auditor.errors])
-        return 1
+        return None
+    found = []
     for e in doc.modelspace():
         if e.dxftype() != "CZRVDimEntity":
             continue
         tags = e.xtags.get_subclass("ZRVDimEntity")[1:]
-        kind = tags[0].value
         texts = [t.value for t in tags[1:] if t.code == 1]
         points = ["(%s)" % ",".join(number(c) for c in t.value) for t in tags[1:] if t.code == 11]
-        ints = [str(t.value) for t in tags[1:] if t.code == 70]
-        print("%s|texts=%s|points=%s|ints=%s" % (kind, ";".join(texts), ";".join(points), ";".join(ints)))
+        ints = [t.value for t in tags[1:] if t.code == 70]
+        found.append((tags[0].value, texts, points, ints))
+    return found
+
+
+def main(path):
+    found = annotations(path)
+    if found is None:
+        return 1
+    for kind, texts, points, ints in found:
+        print("%s|texts=%s|points=%s|ints=%s" % (kind, ";".join(texts), ";".join(points), ";".join(map(str, ints))))
     return 0
 
 

@@ -17,60 +17,6 @@
 
 namespace {
 
-bool IsKind(const CZRVDimEntity* e, const wchar_t* kind) { return e && e->GetKindName().CompareNoCase(kind) == 0; }
-
-// Visits every annotation of model space in order, each open for read while visited.
-void WalkModelSpace(const std::function<void(CZRVDimEntity*)>& visit) {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTable* table = nullptr;
-    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
-    AcDbBlockTableRecord* space = nullptr;
-    const Acad::ErrorStatus es = table->getAt(L"*Model_Space", space, AcDb::kForRead);
-    table->close();
-    if (es != Acad::eOk) return;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (space->newIterator(it, true, true) != Acad::eOk) {
-        space->close();
-        return;
-    }
-    for (; !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-        if (CZRVDimEntity* annotation = CZRVDimEntity::cast(entity)) visit(annotation);
-        entity->close();
-    }
-    delete it;
-    space->close();
-}
-
-// The frame window of a point: with two or more frames, the first that holds it.
-// False when there are two or more and none holds it; `windowed` tells whether a
-// window applies.
-bool FrameWindow(const AcGePoint3d& point, bool& windowed, AcGePoint3d& minimum, AcGePoint3d& maximum) {
-    CStringArray handles;
-    AcGePoint3dArray minimums, maximums;
-    windowed = false;
-    if (CollectModelSpaceFrames(handles, minimums, maximums) <= 1) return true;
-    for (int i = 0; i < minimums.length(); ++i)
-        if (IsPointInWindow(point, minimums[i], maximums[i])) {
-            windowed = true;
-            minimum = minimums[i];
-            maximum = maximums[i];
-            return true;
-        }
-    return false;
-}
-
-// The part number of a balloon entry: the text before its first "|" (at position 1 or
-// later), read as a number and cut toward zero.
-bool EntryNumber(const CString& entry, int& number) {
-    const int bar = entry.Find(L'|');
-    double value = 0.0;
-    if (bar < 1 || !TextToDouble(entry.Left(bar), value)) return false;
-    number = static_cast<int>(value);
-    return true;
-}
-
 AcDbObjectIdArray CollectKind(const wchar_t* kind) {
     AcDbObjectIdArray ids;
     resbuf* filter = acutBuildList(1, kind, 0);
@@ -84,7 +30,7 @@ AcDbObjectIdArray CollectKind(const wchar_t* kind) {
     for (int i = 0; i < members.length(); ++i) {
         CZRVDimEntity* e = nullptr;
         if (acdbOpenObject(e, members[i], AcDb::kForRead) != Acad::eOk) continue;
-        if (IsKind(e, kind)) ids.append(members[i]);
+        if (IsAnnotationKind(e, kind)) ids.append(members[i]);
         e->close();
     }
     return ids;
@@ -105,6 +51,81 @@ void StableSortByKey(std::vector<Item>& items) {
 
 }  // namespace
 
+bool IsAnnotationKind(const CZRVDimEntity* e, const wchar_t* kind) {
+    return e && e->GetKindName().CompareNoCase(kind) == 0;
+}
+
+void WalkModelSpaceAnnotations(const std::function<void(CZRVDimEntity*)>& visit, AcDb::OpenMode mode) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
+    AcDbBlockTableRecord* space = nullptr;
+    const Acad::ErrorStatus es = table->getAt(L"*Model_Space", space, AcDb::kForRead);
+    table->close();
+    if (es != Acad::eOk) return;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (space->newIterator(it, true, true) != Acad::eOk) {
+        space->close();
+        return;
+    }
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, mode) != Acad::eOk) continue;
+        if (CZRVDimEntity* annotation = CZRVDimEntity::cast(entity)) visit(annotation);
+        entity->close();
+    }
+    delete it;
+    space->close();
+}
+
+bool FrameWindowOfPoint(const AcGePoint3d& point, bool& windowed, AcGePoint3d& minimum, AcGePoint3d& maximum) {
+    CStringArray handles;
+    AcGePoint3dArray minimums, maximums;
+    windowed = false;
+    if (CollectModelSpaceFrames(handles, minimums, maximums) <= 1) return true;
+    for (int i = 0; i < minimums.length(); ++i)
+        if (IsPointInWindow(point, minimums[i], maximums[i])) {
+            windowed = true;
+            minimum = minimums[i];
+            maximum = maximums[i];
+            return true;
+        }
+    return false;
+}
+
+bool ReadEntryNumber(const CString& entry, int& number) {
+    const int bar = entry.Find(L'|');
+    double value = 0.0;
+    if (bar < 1 || !TextToDouble(entry.Left(bar), value)) return false;
+    number = static_cast<int>(value);
+    return true;
+}
+
+bool ReadDoRevOf(AcDbObjectId id, DoRevParam& param, AcDbObjectIdArray& links, AcGePoint3d* position) {
+    CZRVDimEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
+    const bool balloon = IsAnnotationKind(e, kDoRevKind);
+    if (balloon) {
+        e->GetDoRevParam(param);
+        links = e->GetDoRevLinkIds();
+        if (position) *position = e->GetPosition();
+    }
+    e->close();
+    return balloon;
+}
+
+bool ReadTableRowOf(AcDbObjectId id, TableRowParam& param, AcDbObjectIdArray& links) {
+    CZRVDimEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
+    const bool row = IsAnnotationKind(e, kTableRowKind);
+    if (row) {
+        e->GetTableRowParam(param);
+        links = e->GetDoRevLinkIds();
+    }
+    e->close();
+    return row;
+}
+
 AcDbObjectIdArray CollectDoRevIds() { return CollectKind(kDoRevKind); }
 
 AcDbObjectIdArray CollectTableRowIds() { return CollectKind(kTableRowKind); }
@@ -119,9 +140,9 @@ int FindDoRevByNumber(const AcGePoint3d& point, int number, CString className, A
     indices.RemoveAll();
     bool windowed = false;
     AcGePoint3d minimum, maximum;
-    if (!FrameWindow(point, windowed, minimum, maximum)) return 0;
-    WalkModelSpace([&](CZRVDimEntity* e) {
-        if (!IsKind(e, kDoRevKind)) return;
+    if (!FrameWindowOfPoint(point, windowed, minimum, maximum)) return 0;
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+        if (!IsAnnotationKind(e, kDoRevKind)) return;
         PropertyValueRecord record;
         if (!e->FindProperty(L"sClassName", record) || record.textValue.CompareNoCase(className) != 0) return;
         if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
@@ -130,7 +151,7 @@ int FindDoRevByNumber(const AcGePoint3d& point, int number, CString className, A
         SplitBraceFields(record.textValue, entries);
         for (INT_PTR j = 0; j < entries.GetSize(); ++j) {
             int entryNumber = 0;
-            if (EntryNumber(entries[j], entryNumber) && entryNumber == number) {
+            if (ReadEntryNumber(entries[j], entryNumber) && entryNumber == number) {
                 ids.append(e->objectId());
                 indices.Add(static_cast<UINT>(j));
             }
@@ -143,9 +164,9 @@ AcDbObjectId FindTableRowByNumber(const AcGePoint3d& point, CString className, i
     bool windowed = false;
     AcGePoint3d minimum, maximum;
     AcDbObjectId found;
-    if (!FrameWindow(point, windowed, minimum, maximum)) return found;
-    WalkModelSpace([&](CZRVDimEntity* e) {
-        if (!IsKind(e, kTableRowKind)) return;
+    if (!FrameWindowOfPoint(point, windowed, minimum, maximum)) return found;
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+        if (!IsAnnotationKind(e, kTableRowKind)) return;
         TableRowParam row;
         e->GetTableRowParam(row);
         if (row.iDoRev != number || row.sClassName.CompareNoCase(className) != 0) return;
@@ -169,8 +190,8 @@ void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, con
         AcGePoint3d lowerRight, upperRight;
     };
     std::vector<Row> rows;
-    WalkModelSpace([&](CZRVDimEntity* e) {
-        if (!IsKind(e, kTableRowKind)) return;
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+        if (!IsAnnotationKind(e, kTableRowKind)) return;
         if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
         PropertyValueRecord record;
         if (!e->FindProperty(L"sClassName", record)) return;
@@ -218,7 +239,7 @@ int FindTableRowsAtPoint(const AcGePoint3d& point, AcDbObjectIdArray& ids) {
     for (int i = 0; i < rows.length(); ++i) {
         CZRVDimEntity* e = nullptr;
         if (acdbOpenObject(e, rows[i], AcDb::kForRead) != Acad::eOk) continue;
-        if (IsKind(e, kTableRowKind)) {
+        if (IsAnnotationKind(e, kTableRowKind)) {
             TableRowParam row;
             e->GetTableRowParam(row);
             const AcGePoint3d corners[4] = {row.ptBase0, row.ptBase1, row.ptBase2, row.ptBase3};
@@ -238,9 +259,9 @@ int FindTableRowsAtPoint(const AcGePoint3d& point, AcDbObjectIdArray& ids) {
 
 int CollectDoRevBasePoints(AcGePoint3dArray& points) {
     points.setLogicalLength(0);
-    WalkModelSpace([&](CZRVDimEntity* e) {
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
         PropertyValueRecord record;
-        if (IsKind(e, kDoRevKind) && e->FindProperty(L"ptBase1", record)) points.append(record.pointValue);
+        if (IsAnnotationKind(e, kDoRevKind) && e->FindProperty(L"ptBase1", record)) points.append(record.pointValue);
     });
     return points.length();
 }
@@ -250,7 +271,7 @@ void GetTableRowCells(AcDbObjectId rowId, CStringArray& names, CStringArray& val
     values.RemoveAll();
     CZRVDimEntity* e = nullptr;
     if (acdbOpenObject(e, rowId, AcDb::kForRead) != Acad::eOk) return;
-    if (IsKind(e, kTableRowKind)) {
+    if (IsAnnotationKind(e, kTableRowKind)) {
         TableRowParam row;
         e->GetTableRowParam(row);
         CStringArray cells;

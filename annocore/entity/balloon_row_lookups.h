@@ -5,9 +5,35 @@
 // They only read the drawing; each opens one entity at a time and closes it again.
 #pragma once
 
+#include <functional>
+
+#include "annocore/entity/parameter_blocks.h"
+#include "db/db.h"
 #include "db/db_arrays.h"
 #include "ge/ge_arrays.h"
 #include "mfc/collections.h"
+
+class CZRVDimEntity;
+
+// True for an annotation of that kind (compared without case).
+bool IsAnnotationKind(const CZRVDimEntity* entity, const wchar_t* kind);
+// Visits every annotation of model space in stored order, erased ones skipped, each open
+// in the given mode while it is visited; one that cannot be opened is passed over.
+void WalkModelSpaceAnnotations(const std::function<void(CZRVDimEntity*)>& visit,
+                               AcDb::OpenMode mode = AcDb::kForRead);
+// The frame window of a point: with two or more drawing frames, the first that holds
+// it (`windowed` true, its corners set). False when there are two or more frames and
+// none holds the point; with fewer, true and no window.
+bool FrameWindowOfPoint(const AcGePoint3d& point, bool& windowed, AcGePoint3d& minimum, AcGePoint3d& maximum);
+// The part number of a balloon entry: the text before its first "|" (at position 1 or
+// later) read as a plain number and cut toward zero. False when it has none.
+bool ReadEntryNumber(const CString& entry, int& number);
+
+// Copies of a balloon's block and links (and its position); false, nothing read, when
+// the id opens as no balloon.
+bool ReadDoRevOf(AcDbObjectId id, DoRevParam& param, AcDbObjectIdArray& links, AcGePoint3d* position = nullptr);
+// The same for a row.
+bool ReadTableRowOf(AcDbObjectId id, TableRowParam& param, AcDbObjectIdArray& links);
 
 AcDbObjectIdArray CollectDoRevIds();
 AcDbObjectIdArray CollectTableRowIds();

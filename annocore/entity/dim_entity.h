@@ -13,6 +13,7 @@
 #include "ge/ge_arrays.h"
 #include "mfc/cstring.h"
 
+class AcDbBlockReference;
 class DimDrawContext;
 struct DimKind;
 
@@ -77,6 +78,11 @@ public:
     void DxfOutDoRev(AcDbDxfFiler* filer) const;
     void DxfInDoRev(AcDbDxfFiler* filer);
     void DoRevBasePoints(AcGePoint3dArray& points) const;
+    // Grips (balloon_grips.cpp): the grip list, the mover of one grip, the order grip.
+    void DoRevGripPoints(AcGePoint3dArray& points) const;
+    void MoveDoRevGrip(int index, const AcGeVector3d& offset);
+    void MoveDoRevOrderGrip(const AcGeVector3d& offset);
+    AcGePoint3d DoRevOrderGripPoint() const;
     // The derived item arrays as last rebuilt (for tests and the drawing).
     const DoRevParam& DoRevBlock() const { return m_doRev; }
 
@@ -92,6 +98,7 @@ public:
     void RefillYinXianForDrawing();
     void SetYinXianPoints(const AcGePoint3d& first, const AcGePoint3d& second);
     void DrawYinXian(DimDrawContext& context) const;
+    void YinXianGripPoints(AcGePoint3dArray& points) const;
     void MoveYinXianGrip(int index, const AcGeVector3d& offset);
     void DxfOutYinXian(AcDbDxfFiler* filer) const;
     void DxfInYinXian(AcDbDxfFiler* filer);
@@ -111,12 +118,26 @@ public:
     void DxfOutTableRow(AcDbDxfFiler* filer) const;
     void DxfInTableRow(AcDbDxfFiler* filer);
     void TableRowBasePoints(AcGePoint3dArray& points) const;
+    // Grips (table_row_grips.cpp): the four corners; any of them moves the whole row.
+    void TableRowGripPoints(AcGePoint3dArray& points) const;
+    void MoveTableRowGrip(int index, const AcGeVector3d& offset);
     double TotalWidth() const { return dTotalWidth; }
     const TableRowParam& TableRowBlock() const { return m_tableRow; }
 
     // The annotation drawn as new entities in no database (lines, arcs, circles, texts,
     // polylines, fills), as an explode would make them; the caller deletes them.
     void DrawAsEntities(AcDbVoidPtrArray& entities) const;
+
+    // The older annotation form (dim_entity_block_form.cpp): a new anonymous block in the
+    // database holding the drawing as plain entities, and a new block reference at the
+    // position carrying the kind's old record as extended data, not appended anywhere (the
+    // caller owns it). Null, with no block made, for a kind without a record.
+    AcDbBlockReference* MakeBlockReference(AcDbDatabase* database) const;
+    // The block form appended to the database's model space: its id, or the null id.
+    AcDbObjectId AppendBlockReference(AcDbDatabase* database) const;
+    // The kind's old record as extended data ((1001 . kind) first); null for a kind
+    // without a record.
+    resbuf* OldRecordXData() const;
 
     // The drawing of a kind that is not listed: a circle of radius 10 around the position.
     void DrawUnknownKind(DimDrawContext& context) const;
@@ -138,6 +159,12 @@ protected:
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                        AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+    // One block reference of the older form; a row also switches off the upkeep of its
+    // coming erase (ZRV_NO_UPDATE_TABLEROW). A kind without a record does not explode.
+    Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    // Keeps balloons and rows in step (erase_upkeep.h); the erase always goes ahead.
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
     // The kind's routines when the kind name is one of the kinds built here, else null
@@ -146,6 +173,9 @@ private:
     // Fills a context from the entity's display properties (colour, linetype, scale and,
     // unless told otherwise, lineweight).
     void SetUpContext(DimDrawContext& context, bool withLineWeight) const;
+    // Refills the kind's block (the working copy, derived item texts and cells included)
+    // from the list before a drawing outside the host's world draw, as the world draw does.
+    void RefillBlockForDrawing(const DimKind& kind) const;
     void AttachProxyXData();
     void ReleaseProperties();
     void AppendNode(resbuf* node);

@@ -28,7 +28,7 @@ Adesk::Boolean CZRVDimEntity::subWorldDraw(AcGiWorldDraw* mode) {
     SetUpContext(context, true);
     context.worldDraw = mode;
     const DimKind* kind = Kind();
-    if (kind) (this->*(kind->drawRefill ? kind->drawRefill : kind->readList))();
+    if (kind) RefillBlockForDrawing(*kind);
     if (mode->regenType() != kAcGiSaveWorldDrawForProxy) return Adesk::kFalse;
     if (kind) (this->*kind->draw)(context);
     AttachProxyXData();
@@ -63,12 +63,23 @@ void CZRVDimEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
     if (const DimKind* kind = Kind()) (this->*kind->draw)(context);
 }
 
+// The block is a working copy of the list, so refilling it changes nothing the entity
+// keeps; the world draw does the same.
+void CZRVDimEntity::RefillBlockForDrawing(const DimKind& kind) const {
+    CZRVDimEntity* self = const_cast<CZRVDimEntity*>(this);
+    (self->*(kind.drawRefill ? kind.drawRefill : kind.readList))();
+}
+
 void CZRVDimEntity::DrawAsEntities(AcDbVoidPtrArray& entities) const {
     DimDrawContext context;
     SetUpContext(context, false);
     context.mode = kDrawEntities;
-    if (const DimKind* kind = Kind()) (this->*kind->draw)(context);
-    else DrawUnknownKind(context);
+    if (const DimKind* kind = Kind()) {
+        RefillBlockForDrawing(*kind);
+        (this->*kind->draw)(context);
+    } else {
+        DrawUnknownKind(context);
+    }
     entities.append(context.entities);
     context.entities.removeAll();
 }

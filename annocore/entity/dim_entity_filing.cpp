@@ -4,8 +4,8 @@
 // kind name, then the kind's own groups).
 #include "annocore/entity/dim_entity.h"
 
-#include "lisp/lisp_engine.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/upkeep_symbols.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
 
@@ -23,15 +23,6 @@ CString ReadFiledText(AcDbDwgFiler* filer) {
     CString text = dwgReadText(filer).c_str();
     if (text.CompareNoCase(kEmptyText) == 0) text.Empty();
     return text;
-}
-
-// True when the LISP symbol holds a value whose first 16-bit integer is 1.
-bool SymbolHoldsOne(const wchar_t* name) {
-    resbuf* value = nullptr;
-    if (acedGetSym(name, &value) != RTNORM || !value) return false;
-    const bool one = value->restype == RTSHORT && value->resval.rint == 1;
-    acutRelRb(value);
-    return one;
 }
 
 }  // namespace
@@ -157,7 +148,7 @@ Acad::ErrorStatus CZRVDimEntity::dwgInFields(AcDbDwgFiler* filer) {
 // unless ZRV_NO_UPDATE_DOREV holds 1 while another module edits balloons itself.
 void CZRVDimEntity::ApplyDeepCloneRule(AcDbDwgFiler* filer) {
     if (filer->filerType() != AcDb::kDeepCloneFiler) return;
-    if (SymbolHoldsOne(L"ZRV_NO_UPDATE_DOREV")) return;
+    if (UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol)) return;
     const AcDbObjectId self = objectId();
     for (int i = 0; i < idsLinked.length(); ++i) {
         if (idsLinked[i].isNull() || idsLinked[i] == self) continue;

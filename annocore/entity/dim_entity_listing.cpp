@@ -1,6 +1,6 @@
 // The annotation entity's answers to inquiries: the LIST text (kind, handle text, every
 // property entry with its type, the linked handles of balloons and rows), end-point and
-// insertion snaps, and the grips of a kind that is not listed.
+// insertion snaps.
 #include "annocore/entity/dim_entity.h"
 
 #include "ads/print.h"
@@ -59,21 +59,5 @@ Acad::ErrorStatus CZRVDimEntity::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ad
     } else if (osnapMode == AcDb::kOsModeIns) {
         snapPoints.append(ptPosition);
     }
-    return Acad::eOk;
-}
-
-// The grip lists of the kinds come with their grip editing; an unlisted kind offers one
-// grip at its position when it carries the handle of an older annotation.
-Acad::ErrorStatus CZRVDimEntity::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
-    assertReadEnabled();
-    if (!Kind() && sEntityHandle != L"0") gripPoints.append(ptPosition);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus CZRVDimEntity::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
-    assertWriteEnabled();
-    if (Kind()) return Acad::eOk;
-    for (int i = 0; i < indices.length(); ++i)
-        if (indices[i] == 0) ptPosition += offset;
     return Acad::eOk;
 }

@@ -69,6 +69,24 @@ protected:
         acdbGetObjectId(id, last);
         return id;
     }
+    // Appends a new entity to model space and closes it; its id.
+    static AcDbObjectId AppendToModel(AcDbEntity* entity) {
+        AcDbBlockTableRecord* space = nullptr;
+        acdbOpenObject(space, acdbHostApplicationServices()->workingDatabase()->modelSpaceId(), AcDb::kForWrite);
+        AcDbObjectId id;
+        space->appendAcDbEntity(id, entity);
+        space->close();
+        entity->close();
+        return id;
+    }
+    // Queues a pick of the entity by its handle.
+    static void QueuePick(AcDbObjectId id) {
+        AcDbObject* object = nullptr;
+        acdbOpenObject(object, id, AcDb::kForRead);
+        const std::wstring handle = object->handle().text();
+        object->close();
+        currentInputQueue().push(InputEntry::makePickHandle(handle));
+    }
 };
 
 // An annotation open for read or write, closed with the holder.

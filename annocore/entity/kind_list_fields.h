@@ -17,6 +17,9 @@ struct ListField {
     int Block::*integer = nullptr;
     double Block::*real = nullptr;
     AcGePoint3d Block::*point = nullptr;
+    // A point of the plain kind: XData 1010 and DXF 10 in an old annotation record, where
+    // other points travel as 1011 and 11.
+    bool plainPoint = false;
 
     PropertyValueRecord RecordOf(const Block& block) const {
         if (text) return PropertyValueRecord::Text(key, block.*text);
@@ -39,6 +42,9 @@ template <class Block> ListField<Block> RealField(const wchar_t* key, double Blo
 }
 template <class Block> ListField<Block> PointField(const wchar_t* key, AcGePoint3d Block::*m) {
     return {key, nullptr, nullptr, nullptr, m};
+}
+template <class Block> ListField<Block> PlainPointField(const wchar_t* key, AcGePoint3d Block::*m) {
+    return {key, nullptr, nullptr, nullptr, m, true};
 }
 
 // The field of the key (without case) in the table, or null.

@@ -1,4 +1,4 @@
-// The leader's grip moves: the whole leader (grip 0), the shelf start (1), the shelf
+// The leader's grips and their moves: the whole leader (grip 0), the shelf start (1), the shelf
 // handle (2) and its bend vertices (3 on). A vertex dragged off the line through its
 // neighbours gains a vertex in the middle of each of its two segments; one dragged back
 // close to that line falls onto it.
@@ -26,6 +26,14 @@ AcGePoint3d Mid(const AcGePoint3d& a, const AcGePoint3d& b) {
 }
 
 }  // namespace
+
+void CZRVDimEntity::YinXianGripPoints(AcGePoint3dArray& points) const {
+    const YinXianParam& p = m_yinXian;
+    points.append(p.ptBase0);
+    points.append(p.ptBase1);
+    points.append(p.ptBase2);
+    points.append(p.ptAddPoints);
+}
 
 void CZRVDimEntity::MoveYinXianGrip(int index, const AcGeVector3d& offset) {
     YinXianParam& p = m_yinXian;

@@ -13,6 +13,8 @@
 #include "annocore/commands/hung_balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
 #include "annocore/commands/table_row_creation.h"
+#include "annocore/commands/table_row_xrecords.h"
+#include "annocore/frame/annotation_rescale.h"
 #include "annocore/frame/command_start_dialog.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
@@ -68,7 +70,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:YJSJ", NotAvailableYet, 0},                      // 14
     {"C:DQHZB", NotAvailableYet, 2},                     // 15
     {"Zrv_Set_Mech_Classics", Zrv_Set_Mech_Classics, 2},     // 16
-    {"C:TestRead", NotAvailableYet, 2},                  // 17
+    {"C:TestRead", TestRead, 2},                         // 17
     {"C:ZRV_ONREACTOR", ZrvReactorOn, 0},                // 18
     {"C:ZRV_OFFREACTOR", ZrvReactorOff, 0},              // 19
     {"DragCCD", NotAvailableYet, 2},                     // 20
@@ -93,7 +95,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"CreateTableRowEnt", CreateTableRowEnt, 2},         // 39
     {"DrageAsmMark", NotAvailableYet, 2},                // 40
     {"CoverKV2006_LSP", NotAvailableYet, 0},             // 41
-    {"zrv_DimEntity_xgbi_lsp", NotAvailableYet, 2},      // 42
+    {"zrv_DimEntity_xgbi_lsp", RescaleAnnotations, 2},   // 42
     {"zrv_dblClick", NotAvailableYet, 2},                // 43
     {"zrv_CreateCuCaoDu", NotAvailableYet, 2},           // 44
     {"zrv_CreateCuCaoDuV2", NotAvailableYet, 2},         // 45
@@ -115,7 +117,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:ZrvCommandStart", ZrvCommandStart, 0},           // 61
     {"C:TH2ZRV", NotAvailableYet, 0},                    // 62
     {"C:CoverKV2006", NotAvailableYet, 0},               // 63
-    {"C:addXRecord", NotAvailableYet, 0},                // 64
+    {"C:addXRecord", addXRecord, 0},                     // 64
     {"C:ReadFromXML", NotAvailableYet, 0},               // 65
     {"C:PublishToXML", NotAvailableYet, 0},              // 66
     {"C:WriteToExcel", NotAvailableYet, 0},              // 67

@@ -60,6 +60,10 @@ bool AppendToModelSpace(AcDbEntity* entity, AcDbDatabase* database) {
     return appendWithAlerts(entity, database, kModelSpace);
 }
 
+bool AppendToModelSpace(AcDbEntity* entity, AcDbDatabase* database, bool& entityDeleted) {
+    return appendWithAlerts(entity, database, kModelSpace, &entityDeleted);
+}
+
 int AppendToCurrentSpace(AcDbEntity* entity) {
     return appendWithAlerts(entity, workingDatabase(), currentSpaceName()) ? 1 : 0;
 }

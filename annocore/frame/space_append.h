@@ -13,6 +13,8 @@ class AcDbEntity;
 // A failure shows an alert ("Failed to get block table!", "Failed to get block table
 // record!" or "Failed to append entity!"); after the last one the entity is deleted.
 bool AppendToModelSpace(AcDbEntity* entity, AcDbDatabase* database);
+// The same, saying whether a failed append deleted the entity.
+bool AppendToModelSpace(AcDbEntity* entity, AcDbDatabase* database, bool& entityDeleted);
 // The same on the working drawing, into "*Paper_Space" when TILEMODE is 0 and CVPORT is
 // 1, else into "*Model_Space"; 1 appended, 0 not (the entity is deleted when the append
 // itself fails).

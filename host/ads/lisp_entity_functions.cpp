@@ -1,6 +1,7 @@
 // LISP functions of the host over entities and selection sets.
 #include "ads/lisp_entity_functions.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "ads/selection/selection_sets.h"
@@ -32,7 +33,9 @@ resbuf* groupItem(int code, const resbuf* value) {
         item->resval.rreal = numberOf(value);
         return item;
     case ResbufValueKind::Short:
+        // A 16-bit group takes no integer beyond its width.
         if (value->restype != RTSHORT && value->restype != RTLONG) break;
+        if (numberOf(value) < INT16_MIN || numberOf(value) > INT16_MAX) break;
         item->resval.rint = static_cast<short>(numberOf(value));
         return item;
     case ResbufValueKind::Long:

@@ -257,6 +257,12 @@ TEST_F(CadhostTest, ClassicScriptsDrawWhatTheySay) {
          "LINE 0,0 100,0\nLINE 0,0 0,50\n"},
         {"a misspelt command after LINE", "LINE 0,0 10,0 \"\"\nCIRLCE 5,5 3\n", 3,
          "2: CIRLCE: Unknown command \"CIRLCE\".", "LINE 0,0 10,0\n"},
+        {"a grip edit stretches the line's end", "LINE 0,0 100,0 \n>> grip 50,0 100,0 100,50\n", 0, "",
+         "LINE 0,0 100,50\n"},
+        {"U takes the grip edit back", "LINE 0,0 100,0 \n>> grip 50,0 100,0 100,50\nU\n", 0, "",
+         "LINE 0,0 100,0\n"},
+        {"a grip edit where nothing is picked", "LINE 0,0 100,0 \n>> grip 50,30 100,0 100,50\n", 3,
+         "2: >> grip 50,30 100,0 100,50: failed: Grip edit: nothing to select at 50,30,0.", "LINE 0,0 100,0\n"},
     };
     for (const auto& c : cases) {
         const std::string script = writeScript(c.script);

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "base/trim_blanks.h"
 #include "win/text_files.h"
 
 ScriptReader::ScriptReader(const std::wstring& script, CommandNameTest isCommandName)
@@ -43,6 +44,12 @@ ScriptStep ScriptReader::nextStep() {
             return step;
         }
         const std::wstring& line = m_lines[m_next++];
+        if (isGripActionLine(line)) {
+            step.kind = ScriptStep::Kind::GripEdit;
+            step.line = static_cast<int>(m_next);
+            step.text = hostTrimBlanks(line);
+            return step;
+        }
         if (isQueuedInputLine(line)) {
             for (const InputEntry& entry : queuedInputEntries(line)) step.queuedAnswers.push_back(entry);
             continue;

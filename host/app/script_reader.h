@@ -7,7 +7,8 @@
 // At the command prompt an Enter does nothing, a word that names no command (a built-in
 // command, a system variable or a "C:" function) is an unknown command and the rest of its
 // line is skipped; a line starting with '(' is a LISP expression (continued until its
-// parentheses balance); '>' and '>>' lines queue answers for the next step. Comment lines
+// parentheses balance); '>' and '>>' lines queue answers for the next step, except a
+// ">> grip" line, which is a grip edit at the command prompt (a step). Comment lines
 // are skipped everywhere. A waiting command is not given a LISP line, a '>' line or the
 // end of the script: it is left to cancel. (Syntax of lines and words: app/script_syntax.h.)
 #pragma once
@@ -22,10 +23,10 @@
 #include "app/script_syntax.h"
 
 struct ScriptStep {
-    enum class Kind { Command, Lisp, UnknownCommand, End };
+    enum class Kind { Command, Lisp, UnknownCommand, GripEdit, End };
     Kind kind = Kind::End;
     int line = 0;       // where the step starts, from 1
-    std::wstring text;  // the command as typed, the LISP text, or the word that names nothing
+    std::wstring text;  // the command as typed, the LISP text, the word that names nothing, or the grip line
     std::vector<InputEntry> queuedAnswers;  // from '>' lines read before the step
 };
 

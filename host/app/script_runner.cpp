@@ -145,7 +145,17 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
         } else {
             int status = RTNORM;
             std::wstring what = step.text;
-            if (step.kind == ScriptStep::Kind::Lisp) {
+            if (step.kind == ScriptStep::Kind::GripEdit) {
+                currentTranscript().append(L"\nCommand: " + step.text);
+                GripAction action;
+                if (gripActionOfLine(step.text, action)) {
+                    status = hostRunGripAction(action);
+                } else {
+                    currentTranscript().append(
+                        L"\nGrip edit: expected \">> grip ENTITY GRIP TO\" (points x,y or x,y,z; ENTITY also #handle).");
+                    status = RTERROR;
+                }
+            } else if (step.kind == ScriptStep::Kind::Lisp) {
                 currentTranscript().append(L"\nCommand: " + step.text);
                 status = lispEvaluate(step.text);
                 what = expressionName(step.text);

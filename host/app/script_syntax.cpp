@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <cwctype>
 #include <optional>
 
 namespace {
@@ -65,6 +66,49 @@ std::vector<InputEntry> queuedInputEntries(const std::wstring& line) {
     for (size_t t = 2; t < tokens.size(); ++t) value += (t > 2 ? L" " : L"") + tokens[t].text;
     entries.push_back(InputEntry::makeDialogAction(tokens[0].text, target, value));
     return entries;
+}
+
+namespace {
+
+// The words of a ">>" line after the two marks.
+std::vector<ScriptToken> queuedActionWords(const std::wstring& line) {
+    size_t i = firstNonBlank(line);
+    if (i == std::wstring::npos || line.compare(i, 2, L">>") != 0) return {};
+    return tokenizeCommandLine(line.substr(i + 2));
+}
+
+bool pointOfWord(const ScriptToken& word, AcGePoint3d& point) {
+    if (word.quoted) return false;
+    const InputEntry entry = inputEntryForToken(word);
+    if (entry.kind != InputEntry::Kind::Point) return false;
+    point.set(entry.point[0], entry.point[1], entry.point[2]);
+    return true;
+}
+
+}  // namespace
+
+bool isGripActionLine(const std::wstring& line) {
+    const std::vector<ScriptToken> words = queuedActionWords(line);
+    if (words.empty() || words[0].quoted || words[0].text.size() != 4) return false;
+    std::wstring verb = words[0].text;
+    for (wchar_t& ch : verb) ch = static_cast<wchar_t>(std::towlower(ch));
+    return verb == L"grip";
+}
+
+bool gripActionOfLine(const std::wstring& line, GripAction& action) {
+    if (!isGripActionLine(line)) return false;
+    const std::vector<ScriptToken> words = queuedActionWords(line);
+    if (words.size() != 4) return false;
+    const ScriptToken& entity = words[1];
+    action = GripAction();
+    if (!entity.quoted && entity.text.size() > 1 && entity.text[0] == L'#') {
+        action.byHandle = true;
+        action.handle = entity.text.substr(1);
+        if (action.handle.find_first_not_of(L"0123456789abcdefABCDEF") != std::wstring::npos) return false;
+    } else if (!pointOfWord(entity, action.pick)) {
+        return false;
+    }
+    return pointOfWord(words[2], action.grip) && pointOfWord(words[3], action.destination);
 }
 
 bool lispTextComplete(const std::wstring& text) {

@@ -12,6 +12,9 @@
 //     a point and a number; ">> verb [target [value]]" queues one dialog action (the
 //     verbs are those of the dialog runners, e.g. ">> set 1001 \"M10\"", ">> click IDOK").
 //     Answers that the next step leaves unread are dropped after it.
+//   - ">> grip ENTITY GRIP TO" is a grip edit by the user at the command prompt, a step of
+//     its own: ENTITY is the point the entity is picked at ("x,y" or "x,y,z") or "#" and
+//     its handle ("#2A"); GRIP the point the grip is taken at; TO where it is dropped.
 // Tokens become input entries: "x,y" or "x,y,z" of plain numbers a point, a plain number
 // a number, "" Enter, anything else typed text (which a prompt reads as a keyword, a
 // relative or polar point or a string, as a user's typing).
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/commands/grip_edit.h"
 #include "ads/input_queue.h"
 
 // The one definition of white space in scripts, for blank lines and word splitting
@@ -32,6 +36,11 @@ bool startsLispExpression(const std::wstring& line);
 bool isQueuedInputLine(const std::wstring& line);
 // The input entries of a '>' or '>>' line.
 std::vector<InputEntry> queuedInputEntries(const std::wstring& line);
+// A ">> grip" line (the verb in any case).
+bool isGripActionLine(const std::wstring& line);
+// The grip edit of such a line; false when its words are not an entity, a grip point and
+// a destination.
+bool gripActionOfLine(const std::wstring& line, GripAction& action);
 // True when the text's parentheses balance, outside strings ("..." with \ escapes) and
 // comments (';' to the end of the line).
 bool lispTextComplete(const std::wstring& text);

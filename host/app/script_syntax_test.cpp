@@ -126,3 +126,33 @@ TEST(ScriptSyntaxTest, QueuedInputLinesGiveAnswersAndDialogActions) {
     EXPECT_EQ(bare[0].text, L"accept");
     EXPECT_TRUE(bare[0].target.empty());
 }
+
+TEST(ScriptSyntaxTest, GripLinesNameAnEntityAGripAndADestination) {
+    GripAction action;
+    ASSERT_TRUE(gripActionOfLine(L" >> grip 5,0 10,0,1 20,5", action));
+    EXPECT_FALSE(action.byHandle);
+    EXPECT_EQ(action.pick, AcGePoint3d(5, 0, 0));
+    EXPECT_EQ(action.grip, AcGePoint3d(10, 0, 1));
+    EXPECT_EQ(action.destination, AcGePoint3d(20, 5, 0));
+    ASSERT_TRUE(gripActionOfLine(L">>GRIP #2a 1,1 2,2", action));
+    EXPECT_TRUE(action.byHandle);
+    EXPECT_EQ(action.handle, L"2a");
+
+    const struct {
+        const wchar_t* line;
+        bool gripLine;
+    } refused[] = {
+        {L">> grip #zz 1,1 2,2", true},       // not a handle
+        {L">> grip 1,1 2,2", true},           // no destination
+        {L">> grip 1,1 2,2 3,3 4,4", true},   // one word too many
+        {L">> grip 1,1 \"2,2\" 3,3", true},   // a quoted word is text
+        {L">> grip # 2,2 3,3", true},         // a handle mark without a handle
+        {L">> gripper 1,1 2,2 3,3", false},
+        {L"> grip 1,1 2,2 3,3", false},
+        {L"grip 1,1 2,2 3,3", false},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(isGripActionLine(c.line), c.gripLine) << std::wstring(c.line).size();
+        EXPECT_FALSE(gripActionOfLine(c.line, action));
+    }
+}

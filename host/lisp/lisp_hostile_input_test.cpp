@@ -1,7 +1,7 @@
 // Numbers a script cannot hold: reals beyond the range of reals are refused where they
 // enter (read, atof), a real too large for an integer is refused by fix, and entity lists
-// with values no entity can hold make nothing. The same forms are a fuzzing regression
-// input (fuzz/regressions/lisp/numbers-beyond-range.lsp).
+// with values no entity can hold make nothing. The same forms are fuzzing regression
+// inputs (fuzz/regressions/lisp/).
 #include "lisp/lisp_engine.h"
 #include "lisp/lisp_test_support.h"
 
@@ -37,6 +37,8 @@ TEST_F(LispHostileInput, EntityListsWithValuesNoEntityHoldsMakeNothing) {
         {L"(entmake '((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (370 . 17)))", L"nil"},
         {L"(entmake '((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (60 . 7)))", L"nil"},
         {L"(entmake (list '(0 . \"CIRCLE\") '(10 0 0 0) (cons 40 (* 1e300 1e300))))", L"nil"},
+        {L"(entmake '((0 . \"BLOCK\") (2 . \"B\") (10 0 0 0) (70 . 327670)))",  // beyond 16 bits
+         L"error: function failed: ENTMAKE"},
         {L"(entmake '((0 . \"VERTEX\") (10 1 2 0)))", L"nil"},  // no POLYLINE before it
         {L"(entmake '((0 . \"ATTRIB\") (10 1 2 0) (1 . \"x\") (2 . \"T\") (40 . 1)))", L"nil"},
         {L"(entmake '((0 . \"LINE\") (10 0 0 0) (11 1 1 0) (62 . 3) (370 . 25) (60 . 1)))",

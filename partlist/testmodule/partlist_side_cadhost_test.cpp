@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/frame/cadhost_transcript.h"
 
 namespace {
 
@@ -18,21 +19,6 @@ namespace fs = std::filesystem;
 std::string SourceFile(const std::string& relative) {
     std::ifstream in(std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The text between two markers of the transcript; empty when either is missing.
-std::string Between(const std::string& text, const std::string& from, const std::string& to) {
-    const size_t start = text.find(from);
-    const size_t end = start == std::string::npos ? start : text.find(to, start);
-    return end == std::string::npos ? std::string() : text.substr(start, end - start);
-}
-
-std::vector<std::string> HandleLines(const std::string& listing) {
-    std::vector<std::string> lines;
-    const std::regex line("Handle\\[\\d+\\] = \\w+");
-    for (auto it = std::sregex_iterator(listing.begin(), listing.end(), line); it != std::sregex_iterator(); ++it)
-        lines.push_back(it->str());
-    return lines;
 }
 
 std::string Captured(const std::string& text, const std::string& pattern) {
@@ -62,12 +48,12 @@ TEST_F(PartListSideCadhost, RowsMadeWithABalloonHandleAreLinkedBothWays) {
     ASSERT_FALSE(balloon.empty() || row4.empty() || row5.empty()) << run.output;
     EXPECT_NE(run.output.find("<current layer 0>"), std::string::npos) << "the layer is put back\n" << run.output;
 
-    const std::string rowListing = Between(run.output, "<list row 4>", "<list balloon>");
-    EXPECT_EQ(HandleLines(rowListing), std::vector<std::string>{"Handle[0] = " + balloon}) << rowListing;
+    const std::string rowListing = transcriptBetween(run.output, "<list row 4>", "<list balloon>");
+    EXPECT_EQ(listedHandleLines(rowListing), std::vector<std::string>{"Handle[0] = " + balloon}) << rowListing;
     EXPECT_NE(rowListing.find("Layer: \"明细表层\""), std::string::npos) << rowListing;
 
-    const std::string balloonListing = Between(run.output, "<list balloon>", "<end>");
-    EXPECT_EQ(HandleLines(balloonListing),
+    const std::string balloonListing = transcriptBetween(run.output, "<list balloon>", "<end>");
+    EXPECT_EQ(listedHandleLines(balloonListing),
               (std::vector<std::string>{"Handle[0] = " + row4, "Handle[1] = " + row5}))
         << balloonListing;
     EXPECT_NE(balloonListing.find("Layer: \"序号层\""), std::string::npos) << balloonListing;
@@ -88,7 +74,7 @@ TEST_F(PartListSideCadhost, BalloonThroughTheRbPlacement) {
                                               "(princ \"\\n<end>\")\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("<current layer 0>"), std::string::npos) << run.output;
-    const std::string listing = Between(run.output, "<list balloon>", "<end>");
+    const std::string listing = transcriptBetween(run.output, "<list balloon>", "<end>");
     EXPECT_NE(listing.find("Layer: \"序号层\""), std::string::npos) << listing;
     EXPECT_NE(listing.find("='{7|0||||}'"), std::string::npos) << listing;
 }

@@ -221,11 +221,13 @@ Acad::ErrorStatus dwgInLayout(AcDbDwgFiler* filer, E& entity, const Layout<E>& l
 
 // The filing members of an entity whose own data is its layout: the base class's fields
 // first, then the layout's. DXFTABLE_DEFINE_FILING defines all four.
-#define DXFTABLE_DEFINE_DWG_FILING(CLASS, BASE)                                           \
+#define DXFTABLE_DEFINE_DWG_OUT(CLASS, BASE)                                              \
     Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                    \
         Acad::ErrorStatus es = BASE::dwgOutFields(filer);                                 \
         return es == Acad::eOk ? dxftable::dwgOutLayout(filer, *this, dxfLayout()) : es;  \
-    }                                                                                     \
+    }
+#define DXFTABLE_DEFINE_DWG_FILING(CLASS, BASE)                                           \
+    DXFTABLE_DEFINE_DWG_OUT(CLASS, BASE)                                                  \
     Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                           \
         assertWriteEnabled();                                                             \
         Acad::ErrorStatus es = BASE::dwgInFields(filer);                                  \

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "base/platform_types.h"
+#include "db/entities/dxf_group_table.h"
 
 namespace oldpolyline {
 
@@ -23,10 +24,7 @@ inline Adesk::Int16 withKind(int flags, int kindBits, int kind) {
 // The DWG filing of a vertex kind whose data is its layout, with its kind bits settled
 // after reading (KIND: the kind's bits of group 70).
 #define VERTEX_KIND_DWG_FILING(CLASS, KIND)                                                      \
-    Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                           \
-        Acad::ErrorStatus es = AcDbVertex::dwgOutFields(filer);                                  \
-        return es == Acad::eOk ? dxftable::dwgOutLayout(filer, *this, dxfLayout()) : es;         \
-    }                                                                                            \
+    DXFTABLE_DEFINE_DWG_OUT(CLASS, AcDbVertex)                                                   \
     Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                                  \
         assertWriteEnabled();                                                                    \
         Acad::ErrorStatus es = AcDbVertex::dwgInFields(filer);                                   \

@@ -142,6 +142,43 @@ void AcDbTextStyleTableRecord::setDxfFlags(Adesk::Int16 flags) {
     m_vertical = (flags & 4) != 0;
 }
 
+namespace {
+constexpr const ACHAR* kFontApplication = L"ACAD";
+constexpr Adesk::Int32 kItalicFlag = 0x1000000;
+constexpr Adesk::Int32 kBoldFlag = 0x2000000;
+}  // namespace
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::font(ACHAR*& typeface, bool& bold, bool& italic, int& charset,
+                                                 int& pitchAndFamily) const {
+    assertReadEnabled();
+    typeface = nullptr;
+    resbuf* data = xData(kFontApplication);
+    const resbuf* name = data ? data->rbnext : nullptr;
+    if (!name || name->restype != 1000 || !name->resval.rstring || !*name->resval.rstring) {
+        acutRelRb(data);
+        return Acad::eKeyNotFound;
+    }
+    const Adesk::Int32 flags = name->rbnext && name->rbnext->restype == 1071 ? name->rbnext->resval.rlong : 0;
+    typeface = acdbNewText(name->resval.rstring);
+    bold = (flags & kBoldFlag) != 0;
+    italic = (flags & kItalicFlag) != 0;
+    charset = (flags >> 8) & 0xFF;
+    pitchAndFamily = flags & 0xFF;
+    acutRelRb(data);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::setFont(const ACHAR* typeface, bool bold, bool italic, int charset,
+                                                    int pitchAndFamily) {
+    assertWriteEnabled();
+    const Adesk::Int32 flags = (pitchAndFamily & 0xFF) | ((charset & 0xFF) << 8) | (italic ? kItalicFlag : 0) |
+                               (bold ? kBoldFlag : 0);
+    resbuf* data = acutBuildList(1001, kFontApplication, 1000, typeface ? typeface : L"", 1071, flags, 0);
+    const Acad::ErrorStatus es = setXData(data);
+    acutRelRb(data);
+    return es;
+}
+
 Acad::ErrorStatus AcDbTextStyleTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbSymbolTableRecord::dwgOutFields(filer);
     filer->writeDouble(m_textSize);

@@ -60,6 +60,13 @@ public:
     Acad::ErrorStatus bigFontFileName(const ACHAR*& name) const { name = m_bigFont.c_str(); return Acad::eOk; }
     Acad::ErrorStatus bigFontFileName(ACHAR*& name) const { name = acdbNewText(m_bigFont.c_str()); return Acad::eOk; }
     Acad::ErrorStatus setBigFontFileName(const ACHAR* name);
+    // The TrueType font, kept as the platform keeps it: extended data of the application
+    // "ACAD" holding the typeface (1000) and one flags group (1071: pitch and family in the
+    // low byte, character set in the next, 0x1000000 italic, 0x2000000 bold), so that it
+    // travels with the record through drawing and DXF files. font() gives a new typeface
+    // text (free with acutDelString) and eKeyNotFound when the style names no typeface.
+    Acad::ErrorStatus font(ACHAR*& typeface, bool& bold, bool& italic, int& charset, int& pitchAndFamily) const;
+    Acad::ErrorStatus setFont(const ACHAR* typeface, bool bold, bool italic, int charset, int pitchAndFamily);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -1,0 +1,68 @@
+// Exporting a drawing's annotations in their block form: the file saved afterwards holds
+// block references in place of the annotations, and each step is logged.
+#include "annocore/commands/annotation_block_export.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "annocore/entity/dim_entity_test_fixture.h"
+#include "db/db.h"
+#include "db/entities/block_reference.h"
+#include "rx/rx_class.h"
+
+namespace {
+
+using dimtest::DimEntityTest;
+
+// The class names of the entities of a database's model space, in order.
+std::wstring ModelSpaceClasses(AcDbDatabase* database) {
+    AcDbBlockTable* table = nullptr;
+    database->getBlockTable(table, AcDb::kForRead);
+    AcDbBlockTableRecord* space = nullptr;
+    table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
+    table->close();
+    std::wstring classes;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    space->newIterator(it);
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        classes += std::wstring(entity->isA()->name()) + L" ";
+        entity->close();
+    }
+    delete it;
+    space->close();
+    return classes;
+}
+
+TEST_F(DimEntityTest, ExportSavesTheDrawingWithBlockFormsInPlaceOfAnnotations) {
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    Make(dimtest::kBalloonRecord);
+    Make(dimtest::kRowRecord);
+    std::wstring unlisted = dimtest::kBalloonRecord;
+    unlisted.replace(unlisted.find(L"_ZRV_REG_DOREV"), 14, L"NULL");
+    Make(unlisted);
+    const std::filesystem::path file = installCopy / "exported.dwg";
+    ASSERT_EQ(working->saveAs(file.wstring().c_str()), Acad::eOk);
+
+    ExportAnnotationsAsBlocks(working);
+
+    AcDbDatabase read(false, true);
+    ASSERT_EQ(read.readDwgFile(file.wstring().c_str()), Acad::eOk);
+    EXPECT_EQ(ModelSpaceClasses(&read), L"CZRVDimEntity AcDbBlockReference AcDbBlockReference ")
+        << "an annotation without a block form is kept";
+    const std::string log = readFile(support() / "Reactor.txt");
+    EXPECT_EQ(log,
+              "\nCreate Insert 0\nCreate Insert 0\nCreate Insert NULL"
+              "\nerase 0\nerase 0\nSave database es=0");
+}
+
+TEST_F(DimEntityTest, ExportOfADrawingWithoutAFileLogsAndChangesNothing) {
+    AcDbDatabase unnamed(true, true);
+    ExportAnnotationsAsBlocks(&unnamed);
+    EXPECT_EQ(readFile(support() / "Reactor.txt").rfind("\ngetFileNameFromDb Error ", 0), 0u);
+}
+
+}  // namespace

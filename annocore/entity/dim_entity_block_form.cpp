@@ -1,0 +1,96 @@
+// The older, block-reference form of an annotation and the explode that makes it: an
+// anonymous block "*U" with its origin at the annotation's position holding what the
+// kind's drawing produces as plain entities, inserted at that position by a block
+// reference (rotation 0, scale 1) whose extended data is the kind's old record under an
+// application named after the kind.
+#include "annocore/entity/dim_entity.h"
+
+#include "annocore/entity/dim_draw_context.h"
+#include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/kind_old_records.h"
+#include "annocore/entity/upkeep_symbols.h"
+#include "annocore/frame/space_append.h"
+#include "db/db.h"
+#include "db/entities/block_reference.h"
+#include "db/entlist/entity_lists.h"
+
+namespace {
+
+// Registers the application in a database other than the working drawing, so that the
+// reference's extended data names a known application wherever it is appended.
+void RegisterApplicationIn(AcDbDatabase* database, const wchar_t* name) {
+    if (!database || database == acdbHostApplicationServices()->workingDatabase()) return;
+    AcDbRegAppTable* table = nullptr;
+    if (database->getRegAppTable(table, AcDb::kForWrite) != Acad::eOk) return;
+    if (!table->has(name)) {
+        auto* record = new AcDbRegAppTableRecord;
+        record->setName(name);
+        if (table->add(record) == Acad::eOk) record->close();
+        else delete record;
+    }
+    table->close();
+}
+
+}  // namespace
+
+resbuf* CZRVDimEntity::OldRecordXData() const {
+    assertReadEnabled();
+    if (sEntityName.CompareNoCase(kDoRevKind) == 0) return BuildKindRecordXData(DoRevRecord(), m_doRev);
+    if (sEntityName.CompareNoCase(kTableRowKind) == 0) return BuildKindRecordXData(TableRowRecord(), m_tableRow);
+    if (sEntityName.CompareNoCase(kYinXianKind) == 0) return BuildKindRecordXData(YinXianRecord(), m_yinXian);
+    return nullptr;
+}
+
+AcDbBlockReference* CZRVDimEntity::MakeBlockReference(AcDbDatabase* database) const {
+    assertReadEnabled();
+    const DimKind* kind = Kind();
+    if (kind) RefillBlockForDrawing(*kind);
+    resbuf* xdata = kind ? OldRecordXData() : nullptr;
+    if (!xdata) return nullptr;
+
+    DimDrawContext context;
+    SetUpContext(context, false);
+    context.mode = kDrawBlock;
+    context.lineWidth = 0.0;
+    context.database = database;
+    AcDbObjectId blockId;
+    if (context.BeginBlock(blockId, L"*U", ptPosition) != Acad::eOk) {
+        acutRelRb(xdata);
+        return nullptr;
+    }
+    (this->*kind->draw)(context);
+    context.EndBlock();
+
+    auto* reference = new AcDbBlockReference;
+    reference->setBlockTableRecord(blockId);
+    reference->setPosition(ptPosition);
+    acdbRegApp(sEntityName);
+    RegisterApplicationIn(database, sEntityName);
+    reference->setXData(xdata);
+    acutRelRb(xdata);
+    return reference;
+}
+
+AcDbObjectId CZRVDimEntity::AppendBlockReference(AcDbDatabase* database) const {
+    AcDbBlockReference* reference = MakeBlockReference(database);
+    if (!reference) return AcDbObjectId();
+    bool deleted = false;
+    if (!AppendToModelSpace(reference, database, deleted)) {
+        if (!deleted) delete reference;
+        return AcDbObjectId();
+    }
+    const AcDbObjectId id = reference->objectId();
+    reference->close();
+    return id;
+}
+
+// A kind without a record, or a block that cannot be made, gives no piece and a failure,
+// so that the host keeps the annotation instead of erasing it with nothing in its place.
+Acad::ErrorStatus CZRVDimEntity::subExplode(AcDbVoidPtrArray& entitySet) const {
+    assertReadEnabled();
+    AcDbBlockReference* reference = MakeBlockReference(acdbHostApplicationServices()->workingDatabase());
+    if (!reference) return Acad::eCannotExplodeEntity;
+    entitySet.append(reference);
+    if (sEntityName.CompareNoCase(kTableRowKind) == 0) SetUpkeepSymbolInteger(kNoUpdateTableRowSymbol, 1);
+    return Acad::eOk;
+}

@@ -1,0 +1,57 @@
+// The annotation entity's transform (move, rotate, scale, mirror): the position and the
+// defining points of the kind's block go through the matrix and are written back into the
+// property list by key; sizes, text heights, angles, texts and colours stay as they are,
+// and the kind redraws its texts upright from the moved points.
+#include "annocore/entity/dim_entity.h"
+
+#include "annocore/entity/dim_kinds.h"
+#include "ge/matrix3d.h"
+
+namespace {
+
+template <class Block>
+struct TransformedPoint {
+    const wchar_t* key;
+    AcGePoint3d Block::*point;
+};
+
+template <class Block>
+constexpr TransformedPoint<Block> kBasePoints[] = {
+    {L"ptBase0", &Block::ptBase0}, {L"ptBase1", &Block::ptBase1},
+    {L"ptBase2", &Block::ptBase2}, {L"ptBase3", &Block::ptBase3}};
+
+using Y = YinXianParam;
+const TransformedPoint<Y> kYinXianPoints[] = {
+    {L"ptBase0", &Y::ptBase0},         {L"ptBase1", &Y::ptBase1},     {L"ptBase2", &Y::ptBase2},
+    {L"ptBase3", &Y::ptBase3},         {L"ptFaceCenter", &Y::ptFaceCenter}, {L"ptFaceStart", &Y::ptFaceStart},
+    {L"ptFaceEnd", &Y::ptFaceEnd}};
+
+// Transforms the listed points of the block in place, then writes each into the list
+// where the list holds its key (a key it does not hold is skipped; the block keeps the
+// transformed point).
+template <class Block, size_t N>
+void TransformPoints(CZRVDimEntity& entity, Block& block, const TransformedPoint<Block> (&points)[N],
+                     const AcGeMatrix3d& xform) {
+    for (const TransformedPoint<Block>& p : points) (block.*p.point).transformBy(xform);
+    for (const TransformedPoint<Block>& p : points) entity.ReplacePointProperty(p.key, block.*p.point);
+}
+
+}  // namespace
+
+// Kinds whose block is not built here move their position only, as an unlisted kind does;
+// each kind's subsystem adds its points and its follow-up here.
+Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
+    assertWriteEnabled();
+    ptPosition.transformBy(xform);
+    if (sEntityName.CompareNoCase(kDoRevKind) == 0) {
+        TransformPoints(*this, m_doRev, kBasePoints<DoRevParam>, xform);
+    } else if (sEntityName.CompareNoCase(kTableRowKind) == 0) {
+        TransformPoints(*this, m_tableRow, kBasePoints<TableRowParam>, xform);
+    } else if (sEntityName.CompareNoCase(kYinXianKind) == 0) {
+        TransformPoints(*this, m_yinXian, kYinXianPoints, xform);
+        for (int i = 0; i < m_yinXian.ptAddPoints.length(); ++i) m_yinXian.ptAddPoints[i].transformBy(xform);
+        // The list writer brings the transformed vertices into the list.
+        WriteYinXianList();
+    }
+    return Acad::eOk;
+}

@@ -1,0 +1,160 @@
+// The erase upkeep of balloons and parts-list rows (see erase_upkeep.h).
+#include "annocore/entity/erase_upkeep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "annocore/entity/balloon_entries.h"
+#include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/row_restacking.h"
+#include "annocore/entity/upkeep_symbols.h"
+#include "annocore/frame/array_texts.h"
+#include "annocore/frame/drawing_frames.h"
+#include "shared/draftlib/number_text.h"
+#include "shared/draftlib/sysvar_access.h"
+
+namespace {
+
+// Takes the balloon out of each linked row; a row left without balloons is erased (its
+// own upkeep runs then). True when a row survived with other balloons.
+bool UnlinkRows(const AcDbObjectIdArray& rows, AcDbObjectId balloonId) {
+    bool survived = false;
+    for (int i = 0; i < rows.length(); ++i) {
+        if (rows[i].isNull() || rows[i].isErased()) continue;
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
+        AcDbObjectIdArray links = row->GetTableRowLinkIds();
+        for (int k = links.length() - 1; k >= 0; --k)
+            if (links[k] == balloonId) links.removeAt(k);
+        if (links.isEmpty()) {
+            row->erase();
+        } else {
+            row->SetTableRowLinkIds(links);
+            survived = true;
+        }
+        row->close();
+    }
+    return survived;
+}
+
+// The numbers of a balloon's entries whose number text begins with a digit, largest
+// first (compared unsigned).
+std::vector<unsigned> NumbersLargestFirst(const CString& detail) {
+    CStringArray entries;
+    SplitBraceFields(detail, entries);
+    std::vector<unsigned> numbers;
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        bool digit = false;
+        const int number = LeadingEntryNumber(entries[i], &digit);
+        if (digit) numbers.push_back(static_cast<unsigned>(number));
+    }
+    std::sort(numbers.begin(), numbers.end(), [](unsigned a, unsigned b) { return a > b; });
+    return numbers;
+}
+
+// Lowers the class's numbers above each of the balloon's numbers that no other balloon
+// shows, from the largest down.
+void CloseNumberGaps(const CZRVDimEntity& balloon, const DoRevParam& param) {
+    const AcGePoint3d position = balloon.GetPosition();
+    for (unsigned number : NumbersLargestFirst(param.sDoRevDetail)) {
+        AcDbObjectIdArray others;
+        CUIntArray indices;
+        if (FindDoRevByNumber(position, static_cast<int>(number), param.sClassName, others, indices) > 0) continue;
+        ShiftDoRevNumbers(position, param.sClassName, static_cast<int>(number), -1, AcDbObjectIdArray());
+    }
+}
+
+// Empties field 4 of the entries that show the number, in a balloon open for write;
+// balloons of style 5 keep their details.
+void BlankNumberInBalloon(CZRVDimEntity* balloon, int number) {
+    DoRevParam param;
+    balloon->GetDoRevParam(param);
+    if (param.iDoRevStyle == 5) return;
+    CStringArray entries;
+    if (SplitBraceFields(param.sDoRevDetail, entries) == 0) return;
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        CStringArray fields;
+        SplitEntryFields(entries[i], fields);
+        double value = 0.0;
+        if (fields.GetSize() < 5 || !TextToDouble(fields[0], value) || static_cast<int>(value) != number) continue;
+        fields[4].Empty();
+        entries[i] = JoinEntryFields(fields);
+    }
+    param.sDoRevDetail = JoinBraceFields(entries);
+    balloon->SetDoRevParam(param);
+}
+
+// The window of the table of a row at the point: the first frame holding it when there
+// are two or more frames; otherwise both corners at the origin (all of model space).
+void TableWindowOf(const AcGePoint3d& point, AcGePoint3d& minimum, AcGePoint3d& maximum) {
+    minimum = maximum = AcGePoint3d::kOrigin;
+    CStringArray handles;
+    AcGePoint3dArray minimums, maximums;
+    if (CollectModelSpaceFrames(handles, minimums, maximums) <= 1) return;
+    for (int i = 0; i < minimums.length(); ++i)
+        if (IsPointInWindow(point, minimums[i], maximums[i])) {
+            minimum = minimums[i];
+            maximum = maximums[i];
+            return;
+        }
+}
+
+// The erased row is open for write, so the search does not see it: its own corners widen
+// the extent of its column, so that a table whose end row goes still starts where it did.
+void WidenColumnByRow(const TableRowParam& row, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops) {
+    for (int c = 0; c < bottoms.length() && c < tops.length(); ++c) {
+        if (std::abs(bottoms[c].x - row.ptBase1.x) >= 1.0) continue;
+        if (bottoms[c].y > row.ptBase1.y) bottoms[c] = row.ptBase1;
+        if (row.ptBase2.y > tops[c].y) tops[c] = row.ptBase2;
+        return;
+    }
+}
+
+}  // namespace
+
+void UnlinkErasedDoRev(CZRVDimEntity& balloon) {
+    if (UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol)) return;
+    DoRevParam param;
+    balloon.GetDoRevParam(param);
+    if (!UnlinkRows(balloon.GetDoRevLinkIds(), balloon.objectId())) CloseNumberGaps(balloon, param);
+    double date = 0.0;
+    GetSysVarReal(L"DATE", date);
+    SetUpkeepSymbolReal(kLastDelDoRevSymbol, date);
+}
+
+void CloseErasedTableRow(CZRVDimEntity& row) {
+    if (UpkeepSymbolHoldsOne(kNoUpdateTableRowSymbol)) {
+        SetUpkeepSymbolInteger(kNoUpdateTableRowSymbol, 0);
+        return;
+    }
+    TableRowParam param;
+    row.GetTableRowParam(param);
+    const AcDbObjectIdArray balloons = row.GetTableRowLinkIds();
+    for (int i = 0; i < balloons.length(); ++i) {
+        if (balloons[i].isNull() || balloons[i].isErased()) continue;
+        CZRVDimEntity* balloon = nullptr;
+        if (acdbOpenObject(balloon, balloons[i], AcDb::kForWrite) != Acad::eOk) continue;
+        BlankNumberInBalloon(balloon, param.iDoRev);
+        balloon->close();
+    }
+    AcGePoint3d minimum, maximum;
+    TableWindowOf(row.GetPosition(), minimum, maximum);
+    AcGePoint3dArray bottoms, tops;
+    AcDbObjectIdArray rows;
+    CollectTableRowsInWindow(param.sClassName, minimum, maximum, bottoms, tops, rows);
+    for (int k = rows.length() - 1; k >= 0; --k)
+        if (rows[k] == row.objectId()) rows.removeAt(k);
+    WidenColumnByRow(param, bottoms, tops);
+    CloseTableRowGap(rows, bottoms, tops);
+}
+
+void RunEraseUpkeep(CZRVDimEntity& entity) {
+    const CString kind = entity.GetKindName();
+    if (kind.CompareNoCase(kDoRevKind) == 0)
+        UnlinkErasedDoRev(entity);
+    else if (kind.CompareNoCase(kTableRowKind) == 0)
+        CloseErasedTableRow(entity);
+}

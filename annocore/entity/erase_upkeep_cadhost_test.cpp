@@ -1,0 +1,99 @@
+// The erase upkeep of balloons and rows through cadhost, with an install copy, the
+// annotation module loaded as the host loads it and the test module that plays the
+// parts-list side making balloons with linked rows; the drawing is saved as DXF and read
+// back by python3-ezdxf.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/frame/cadhost_transcript.h"
+#include "db/testing/python_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SourcePath(const std::string& relative) { return std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative; }
+
+std::string SourceText(const std::string& relative) {
+    std::ifstream in(SourcePath(relative), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class EraseUpkeepCadhost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install = copyInstallFolder();
+        fs::copy_file(TESTPARTLIST_MODULE_PATH, install / "support" / "testpartlist.arx");
+    }
+    void TearDown() override { fs::remove_all(install); }
+
+    // Runs the three linked balloons followed by the scenario; the transcript, and the
+    // balloons and rows of the saved DXF as the check prints them (empty when ezdxf is
+    // missing: the test is skipped).
+    std::string Run(const std::string& scenario, std::string& transcript) {
+        const std::string dxf = (install / (scenario + ".dxf")).string();
+        const std::string script = SourceText("annocore/entity/testdata/balloons_with_rows.scr") +
+                                   SourceText("annocore/entity/testdata/" + scenario + ".scr");
+        const CadhostOutcome run = runCadhostWith(install, script, {"--save", dxf});
+        transcript = run.output;
+        EXPECT_EQ(run.status, 0) << run.output;
+        const PythonCheckRun read = runPythonCheck(SourcePath("annocore/entity/erase_upkeep_dxf_check.py"), {dxf});
+        if (read.ezdxfMissing()) return "";
+        EXPECT_EQ(read.code, 0) << read.output;
+        return read.output;
+    }
+    fs::path install;
+};
+
+TEST_F(EraseUpkeepCadhost, ErasingABalloonClosesUpItsTableAndItsClass) {
+    std::string transcript;
+    const std::string read = Run("erase_balloon", transcript);
+    EXPECT_NE(transcript.find("<last del real>"), std::string::npos) << transcript;
+    if (read.empty()) GTEST_SKIP() << "ezdxf is missing";
+    EXPECT_EQ(read,
+              "DOREV|{1|0|||[名称]=轴|}\n"
+              "DOREV|{2|0|||[名称]=轴|}\n"
+              "ROW|1|{[序号]|1|8|1|1}|(100,0,0)\n"
+              "ROW|2|{[序号]|2|8|1|1}|(100,7,0)\n");
+}
+
+TEST_F(EraseUpkeepCadhost, ErasingARowBlanksItsBalloonUnlessSwitchedOff) {
+    std::string transcript;
+    const std::string read = Run("erase_rows", transcript);
+    EXPECT_NE(transcript.find("<switch 0>"), std::string::npos) << transcript;
+    if (read.empty()) GTEST_SKIP() << "ezdxf is missing";
+    EXPECT_EQ(read,
+              "DOREV|{1|0||||}\n"
+              "DOREV|{2|0|||[名称]=轴|}\n"
+              "DOREV|{3|0|||[名称]=轴|}\n"
+              "ROW|3|{[序号]|3|8|1|1}|(100,7,0)\n");
+}
+
+TEST_F(EraseUpkeepCadhost, ACopiedBalloonJoinsItsRowUntilItIsErased) {
+    std::string transcript;
+    const std::string read = Run("copy_balloon", transcript);
+    std::smatch handles;
+    ASSERT_TRUE(std::regex_search(transcript, handles, std::regex("<handles (\\w+) (\\w+)>"))) << transcript;
+    const std::string original = handles[1].str(), copy = handles[2].str();
+    EXPECT_EQ(listedHandleLines(transcriptBetween(transcript, "<list row>", "<erase copy>")),
+              (std::vector<std::string>{"Handle[0] = " + original, "Handle[1] = " + copy}))
+        << transcript;
+    EXPECT_EQ(listedHandleLines(transcriptBetween(transcript, "<list row again>", "<end>")),
+              std::vector<std::string>{"Handle[0] = " + original})
+        << transcript;
+    if (read.empty()) GTEST_SKIP() << "ezdxf is missing";
+    EXPECT_EQ(read,
+              "DOREV|{1|0|||[名称]=轴|}\n"
+              "DOREV|{2|0|||[名称]=轴|}\n"
+              "DOREV|{3|0|||[名称]=轴|}\n"
+              "ROW|1|{[序号]|1|8|1|1}|(100,0,0)\n"
+              "ROW|2|{[序号]|2|8|1|1}|(100,7,0)\n"
+              "ROW|3|{[序号]|3|8|1|1}|(100,14,0)\n");
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The annotation rescale behind zrv_DimEntity_xgbi_lsp: argument checks, the walk over the
+// selection and the table of kinds with their recorded scale and the lengths that follow it.
+#include "annocore/frame/annotation_rescale.h"
+
+#include <initializer_list>
+
+#include "ads/lisp_function_table.h"
+#include "ads/print.h"
+#include "ads/resbuf.h"
+#include "ads/selection/selection_sets.h"
+#include "annocore/entity/dim_entity.h"
+#include "db/entlist/entity_lists.h"
+
+namespace {
+
+// Replaces each length f by (f / s) * t, s the block's recorded scale and t the new one,
+// and records t. A recorded scale of 0 or below cannot be divided by: the block stays.
+template <class Block>
+bool RescaleBlock(Block& block, double Block::*recorded, std::initializer_list<double Block::*> lengths,
+                  double newScale) {
+    const double scale = block.*recorded;
+    if (!(scale > 0.0)) return false;
+    for (double Block::*length : lengths) block.*length = block.*length / scale * newScale;
+    block.*recorded = newScale;
+    return true;
+}
+
+bool RescaleYinXian(CZRVDimEntity& entity, double newScale) {
+    using Y = YinXianParam;
+    Y block;
+    entity.GetYinXianParam(block);
+    if (!RescaleBlock(block, &Y::dDrawingScale, {&Y::dArrowSize, &Y::dLength1, &Y::dLength2, &Y::dTxtHeight},
+                      newScale))
+        return false;
+    entity.SetYinXianParam(block);
+    return true;
+}
+
+struct RescaledKind {
+    const wchar_t* kind;
+    bool (*rescale)(CZRVDimEntity&, double);
+};
+
+// Balloons and parts-list rows are not rescaled; every other kind adds its row with its
+// subsystem (its block, recorded scale and lengths).
+const RescaledKind kRescaledKinds[] = {
+    {L"_ZRV_REG_YINXIAN", RescaleYinXian},
+};
+
+int Refuse(const wchar_t* message) {
+    acutPrintf(L"%s", message);
+    return RTNONE;
+}
+
+}  // namespace
+
+bool RescaleAnnotation(AcDbObjectId id, double newScale) {
+    AcDbEntity* opened = nullptr;
+    if (acdbOpenObject(opened, id, AcDb::kForWrite) != Acad::eOk) return false;
+    bool done = false;
+    if (CZRVDimEntity* annotation = CZRVDimEntity::cast(opened)) {
+        const CString kind = annotation->GetKindName();
+        for (const RescaledKind& row : kRescaledKinds)
+            if (kind.CompareNoCase(row.kind) == 0) {
+                done = row.rescale(*annotation, newScale);
+                break;
+            }
+    }
+    opened->close();
+    return done;
+}
+
+int RescaleAnnotations() {
+    const resbuf* args = acedGetArgs();
+    if (!args) return Refuse(L"\n参数不能为空");
+    if (args->restype != RTPICKS) return Refuse(L"\n第一个参数错误，应为选择集");
+    const resbuf* scale = args->rbnext;
+    if (!scale) return Refuse(L"\n第二个参数不能为空");
+    // A scale of 0 or below would record a scale no later rescale can divide by.
+    if (scale->restype != RTREAL || !(scale->resval.rreal > 0.0)) return Refuse(L"\n第二个参数错误，应为实数");
+
+    ads_name selection = {args->resval.rlname[0], args->resval.rlname[1]};
+    int32_t length = 0;
+    if (acedSSLength(selection, &length) != RTNORM) length = 0;
+    for (int32_t i = 0; i < length; ++i) {
+        ads_name member;
+        AcDbObjectId id;
+        if (acedSSName(selection, i, member) != RTNORM || acdbGetObjectId(id, member) != Acad::eOk) continue;
+        RescaleAnnotation(id, scale->resval.rreal);
+    }
+    return RTNORM;
+}

@@ -1,0 +1,94 @@
+// zrv_DimEntity_xgbi_lsp: leaders converted to a new drawing scale, balloons, rows and
+// lines of the selection left alone, a recorded scale of 0 left alone, and the argument
+// errors with their messages and (5000).
+#include "annocore/frame/annotation_rescale.h"
+
+#include <gtest/gtest.h>
+
+#include "annocore/entity/dim_entity_test_fixture.h"
+
+namespace {
+
+using dimtest::Opened;
+
+// A leader recorded at the scale given, arrow 2, lengths 1, text height 3.5.
+std::wstring LeaderRecord(const wchar_t* scale) {
+    return std::wstring(
+               L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_ZRV_REG_YINXIAN\") (70 . 0) (70 . 2)"
+               L" (1 . \"M10\") (1 . \"\") (40 . 3.5) (1 . \"standard\") (70 . 3) (70 . 1) (40 . 1.0) (40 . 1.0)"
+               L" (40 . 2.0) (11 10.0 0.0 0.0) (11 0.0 10.0 0.0) (11 -9.0 10.0 0.0) (11 5.0 5.0 0.0) (40 . ") +
+           scale + L") (70 . 0) (11 0.0 0.0 0.0) (11 0.0 0.0 0.0) (11 0.0 0.0 0.0) (70 . 1) (11 5.0 5.0 0.0))";
+}
+
+class RescaleTest : public dimtest::DimEntityTest {
+protected:
+    // The status list the function hands back, as "(5100)".
+    static std::wstring Call(const std::wstring& arguments) {
+        return Eval(L"(strcat \"(\" (itoa (car (zrv_DimEntity_xgbi_lsp" + arguments + L"))) \")\")");
+    }
+    static YinXianParam Leader(AcDbObjectId id) {
+        Opened e(id);
+        YinXianParam p;
+        e->GetYinXianParam(p);
+        return p;
+    }
+};
+
+TEST_F(RescaleTest, LeadersTakeTheNewScaleAndOtherEntitiesStay) {
+    const AcDbObjectId leader = Make(LeaderRecord(L"1.0"));
+    const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
+    const AcDbObjectId zero = Make(LeaderRecord(L"0.0"));
+    ASSERT_FALSE(leader.isNull() || balloon.isNull() || zero.isNull());
+    Eval(L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 1.0 1.0 0.0)))");
+
+    EXPECT_EQ(Call(L" (ssget \"X\") 2.0"), L"(5100)");
+    YinXianParam p = Leader(leader);
+    EXPECT_DOUBLE_EQ(p.dArrowSize, 4);
+    EXPECT_DOUBLE_EQ(p.dLength1, 2);
+    EXPECT_DOUBLE_EQ(p.dLength2, 2);
+    EXPECT_DOUBLE_EQ(p.dTxtHeight, 7);
+    EXPECT_DOUBLE_EQ(p.dDrawingScale, 2);
+    EXPECT_EQ(p.ptBase1, AcGePoint3d(0, 10, 0)) << "points stay";
+    {
+        Opened e(leader);
+        PropertyValueRecord r;
+        ASSERT_EQ(e->FindProperty(L"dTxtHeight", r), 1);
+        EXPECT_DOUBLE_EQ(r.realValue, 7) << "the list follows the block";
+    }
+    EXPECT_DOUBLE_EQ(Leader(zero).dArrowSize, 2) << "a recorded scale of 0 cannot be divided by";
+    EXPECT_DOUBLE_EQ(Leader(zero).dDrawingScale, 0);
+    {
+        Opened b(balloon);
+        EXPECT_DOUBLE_EQ(b->DoRevBlock().dTextHeight, 3.5);
+        EXPECT_DOUBLE_EQ(b->DoRevBlock().dDrawingScale, 1);
+    }
+
+    // Again to 2: nothing changes.
+    EXPECT_EQ(Call(L" (ssget \"X\" '((1 . \"_ZRV_REG_YINXIAN\"))) 2.0"), L"(5100)");
+    EXPECT_DOUBLE_EQ(Leader(leader).dTxtHeight, 7);
+}
+
+TEST_F(RescaleTest, ArgumentErrorsPrintTheirMessageAndChangeNothing) {
+    const AcDbObjectId leader = Make(LeaderRecord(L"1.0"));
+    ASSERT_FALSE(leader.isNull());
+    const struct {
+        const wchar_t* arguments;
+        const wchar_t* message;
+    } cases[] = {
+        {L"", L"\n参数不能为空"},
+        {L" \"all\" 2.0", L"\n第一个参数错误，应为选择集"},
+        {L" (ssget \"X\")", L"\n第二个参数不能为空"},
+        {L" (ssget \"X\") 2", L"\n第二个参数错误，应为实数"},
+        {L" (ssget \"X\") \"2\"", L"\n第二个参数错误，应为实数"},
+        {L" (ssget \"X\") 0.0", L"\n第二个参数错误，应为实数"},
+        {L" (ssget \"X\") -2.0", L"\n第二个参数错误，应为实数"},
+    };
+    for (const auto& c : cases) {
+        currentTranscript().clear();
+        EXPECT_EQ(Call(c.arguments), L"(5000)") << c.message;
+        EXPECT_NE(transcript().find(c.message), std::wstring::npos) << c.message;
+        EXPECT_DOUBLE_EQ(Leader(leader).dArrowSize, 2);
+    }
+}
+
+}  // namespace
