@@ -1,8 +1,9 @@
-// Switching the balloon and row upkeep off and on.
+// Switching the balloon and row upkeep off and on through the annotation entity's upkeep
+// symbols.
 #include "partlist/frame/upkeep_flags.h"
 
-#include "lispkit/lisp_symbols_kit.h"
+#include "annocore/entity/upkeep_symbols.h"
 
-void SetBalloonUpdateFlag(int on) { lispkit::PutSymbolShort(L"ZRV_NO_UPDATE_DOREV", on == 0 ? 1 : 0); }
+void SetBalloonUpdateFlag(int on) { SetUpkeepSymbolInteger(kNoUpdateDoRevSymbol, on == 0 ? 1 : 0); }
 
-void SetTableRowUpdateFlag(int on) { lispkit::PutSymbolShort(L"ZRV_NO_UPDATE_TABLEROW", on == 0 ? 1 : 0); }
+void SetTableRowUpdateFlag(int on) { SetUpkeepSymbolInteger(kNoUpdateTableRowSymbol, on == 0 ? 1 : 0); }
