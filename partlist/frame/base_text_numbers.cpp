@@ -52,14 +52,14 @@ bool MakeBaseText() {
     return true;
 }
 
-const wchar_t* CurrentSpaceName() {
+}  // namespace
+
+const wchar_t* CurrentSpaceNamePart() {
     int tileMode = 1, viewport = 2;
     GetSysVarInt(L"TILEMODE", tileMode);
     GetSysVarInt(L"CVPORT", viewport);
     return tileMode == 0 && viewport == 1 ? L"*Paper_Space" : L"*Model_Space";
 }
-
-}  // namespace
 
 int GetBaseTextNumber(const wchar_t* appName) {
     ads_name text;
@@ -107,7 +107,7 @@ Acad::ErrorStatus AppendToCurrentSpacePart(AcDbEntity* entity) {
     Acad::ErrorStatus es = database->getBlockTable(table, AcDb::kForRead);
     if (es != Acad::eOk) return es;
     AcDbBlockTableRecord* space = nullptr;
-    es = table->getAt(CurrentSpaceName(), space, AcDb::kForWrite);
+    es = table->getAt(CurrentSpaceNamePart(), space, AcDb::kForWrite);
     table->close();
     if (es != Acad::eOk) return es;
     AcDbObjectId id;

@@ -24,3 +24,6 @@ void SetBaseTextNumber(const wchar_t* appName, int number);
 // closes it. On failure the entity stays open and is the caller's; without a working
 // drawing the status is eNoDatabase.
 Acad::ErrorStatus AppendToCurrentSpacePart(AcDbEntity* entity);
+// The space the user works in: "*Paper_Space" while a layout's paper is active (TILEMODE
+// 0, CVPORT 1), else "*Model_Space".
+const wchar_t* CurrentSpaceNamePart();

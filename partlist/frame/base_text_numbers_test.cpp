@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/selection/selection_sets.h"
-#include "annocore/frame/selection_ids.h"
 #include "annocore/frame/symbol_lookups.h"
 #include "db/entities/text.h"
 #include "db/tables/layer_table_record.h"
@@ -17,17 +15,7 @@ namespace {
 class BaseTextNumbersTest : public PartlistTest {
 protected:
     // The base texts of the drawing.
-    static AcDbObjectIdArray BaseTexts() {
-        resbuf* filter = acutBuildList(RTDXF0, L"TEXT", 1, L"PELECBASETEXT1", 0);
-        ads_name set;
-        AcDbObjectIdArray ids;
-        if (acedSSGet(L"X", nullptr, nullptr, filter, set) == RTNORM) {
-            AppendSelectionSetIds(set, ids);
-            acedSSFree(set);
-        }
-        acutRelRb(filter);
-        return ids;
-    }
+    static AcDbObjectIdArray BaseTexts() { return selectAll(acutBuildList(RTDXF0, L"TEXT", 1, L"PELECBASETEXT1", 0)); }
 };
 
 TEST_F(BaseTextNumbersTest, TheFirstNumberMakesTheHiddenLayerAndTheText) {

@@ -10,8 +10,8 @@
 #include "db/entities/block_reference.h"
 #include "db/entlist/entity_lists.h"
 #include "draftlib/resbuf_chain.h"
-#include "draftlib/sysvar_access.h"
 #include "lispkit/ucs_scale_kit.h"
+#include "partlist/frame/base_text_numbers.h"
 #include "partlist/model/balloons_rows_in_box.h"
 
 namespace {
@@ -39,13 +39,6 @@ bool Holds(const Frames& frames, int i, const AcGePoint3d& point) {
 }
 
 void ClearName(ads_name name) { name[0] = name[1] = 0; }
-
-const wchar_t* CurrentSpaceName() {
-    int tileMode = 1, viewport = 2;
-    GetSysVarInt(L"TILEMODE", tileMode);
-    GetSysVarInt(L"CVPORT", viewport);
-    return tileMode == 0 && viewport == 1 ? L"*Paper_Space" : L"*Model_Space";
-}
 
 }  // namespace
 
@@ -105,7 +98,7 @@ int GetFrameTitleStrings(const CString& frameHandle, CStringArray& strings) {
     AcDbBlockTable* table = nullptr;
     if (!database || database->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return 0;
     AcDbBlockTableRecord* space = nullptr;
-    const Acad::ErrorStatus opened = table->getAt(CurrentSpaceName(), space, AcDb::kForRead);
+    const Acad::ErrorStatus opened = table->getAt(CurrentSpaceNamePart(), space, AcDb::kForRead);
     table->close();
     if (opened != Acad::eOk) return 0;
     AcDbBlockTableRecordIterator* walk = nullptr;

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "ads/selection/selection_sets.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/frame/selection_ids.h"
 #include "annocore/frame/library_test_fixture.h"
 #include "lisp/lisp_engine.h"
 
@@ -22,6 +24,17 @@ protected:
         CZRVDimEntity::gpDesc = nullptr;
     }
 
+    // The entities a whole-drawing selection with the filter (released here) gives.
+    static AcDbObjectIdArray selectAll(resbuf* filter) {
+        ads_name set;
+        AcDbObjectIdArray ids;
+        if (acedSSGet(L"X", nullptr, nullptr, filter, set) == RTNORM) {
+            AppendSelectionSetIds(set, ids);
+            acedSSFree(set);
+        }
+        acutRelRb(filter);
+        return ids;
+    }
     // Evaluates LISP and gives the drawing's last entity afterwards.
     static AcDbObjectId lastAfter(const std::wstring& expression) {
         lispEvaluate(expression);

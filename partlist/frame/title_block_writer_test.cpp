@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/selection/selection_sets.h"
-#include "annocore/frame/selection_ids.h"
 #include "db/entities/text.h"
 #include "partlist/frame/partlist_test_fixture.h"
 
@@ -37,17 +35,7 @@ protected:
         acdbGetAdsName(name, frame);
         return SetTitleBlockField(name, field, value);
     }
-    static AcDbObjectIdArray cellTexts() {
-        resbuf* filter = acutBuildList(-3, 1001, L"qdn_tk_table_data", 0);
-        ads_name set;
-        AcDbObjectIdArray ids;
-        if (acedSSGet(L"X", nullptr, nullptr, filter, set) == RTNORM) {
-            AppendSelectionSetIds(set, ids);
-            acedSSFree(set);
-        }
-        acutRelRb(filter);
-        return ids;
-    }
+    static AcDbObjectIdArray cellTexts() { return selectAll(acutBuildList(-3, 1001, L"qdn_tk_table_data", 0)); }
     // The title-block data's items as "code text" lines.
     std::vector<std::wstring> titleData() const {
         std::vector<std::wstring> items;
