@@ -24,15 +24,17 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
   -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
   -DCMAKE_MODULE_LINKER_FLAGS="$sanitize" >/dev/null
-cmake --build "$build" -j "$build_jobs"
-
-# Reports go to stderr, which ctest shows for failing tests. Any report fails the test:
-# ASan and UBSan halt on the first error, LSan exits non-zero at the end of the process.
+# The options hold for the build too, which runs programs of its own (the module dialogs'
+# pictures are drawn at build time). Reports go to stderr, which ctest shows for failing
+# tests. Any report fails the test: ASan and UBSan halt on the first error, LSan exits
+# non-zero at the end of the process.
 # fast_unwind_on_malloc=0 keeps leak stacks complete through the dlopen'ed modules, and
 # the modules stay mapped at exit, so their frames are symbolized too.
 supp="$root/scripts/sanitizer-suppressions"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:detect_odr_violation=1:fast_unwind_on_malloc=0:malloc_context_size=30${ASAN_EXTRA_OPTIONS:+:$ASAN_EXTRA_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
+
+cmake --build "$build" -j "$build_jobs"
 
 ctest --test-dir "$build" --output-on-failure -j "$test_jobs" --timeout 900 "$@"

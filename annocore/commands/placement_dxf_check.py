@@ -22,9 +22,13 @@ def number(v):
     return ("%g" % v) if v != int(v) else str(int(v))
 
 
-def annotations(path):
+def point_text(value):
+    return "(%s)" % ",".join(number(c) for c in value)
+
+
+def annotation_tags(path):
     """Audits the file; None (the errors printed) when it has audit errors, else one
-    (kind, texts, points, ints) per CZRVDimEntity in file order, points as "(x,y,z)"."""
+    (kind, groups after the kind) per CZRVDimEntity in file order."""
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     if auditor.has_errors:
@@ -32,14 +36,22 @@ def annotations(path):
         return None
     found = []
     for e in doc.modelspace():
-        if e.dxftype() != "CZRVDimEntity":
-            continue
-        tags = e.xtags.get_subclass("ZRVDimEntity")[1:]
-        texts = [t.value for t in tags[1:] if t.code == 1]
-        points = ["(%s)" % ",".join(number(c) for c in t.value) for t in tags[1:] if t.code == 11]
-        ints = [t.value for t in tags[1:] if t.code == 70]
-        found.append((tags[0].value, texts, points, ints))
+        if e.dxftype() == "CZRVDimEntity":
+            tags = e.xtags.get_subclass("ZRVDimEntity")[1:]
+            found.append((tags[0].value, tags[1:]))
     return found
+
+
+def annotations(path):
+    """As annotation_tags, but one (kind, texts, points, ints) per annotation, points as
+    "(x,y,z)"."""
+    found = annotation_tags(path)
+    if found is None:
+        return None
+    return [(kind,
+             [t.value for t in tags if t.code == 1],
+             [point_text(t.value) for t in tags if t.code == 11],
+             [t.value for t in tags if t.code == 70]) for kind, tags in found]
 
 
 def main(path):

@@ -19,11 +19,7 @@ protected:
     }
     static AcDbObjectId Balloon(const wchar_t* detail, double y) {
         const AcDbObjectId id = MakeBalloon({0, y, 0}, {20, y + 10, 0}, L"序号=1");
-        Opened b(id, AcDb::kForWrite);
-        DoRevParam p;
-        b->GetDoRevParam(p);
-        p.sDoRevDetail = detail;
-        b->SetDoRevParam(p);
+        SetDetail(id, detail);
         return id;
     }
 };

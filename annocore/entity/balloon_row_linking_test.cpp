@@ -3,6 +3,7 @@
 // relinked to the rows (or the other balloons) of its numbers.
 #include <gtest/gtest.h>
 
+#include "annocore/entity/balloon_number_removal.h"
 #include "annocore/entity/balloon_row_linking.h"
 #include "annocore/entity/balloon_row_test_fixture.h"
 #include "ed/progress_meter.h"
@@ -13,29 +14,16 @@ using dimtest::Opened;
 
 class BalloonRowLinkingTest : public dimtest::BalloonRowTest {
 protected:
-    static void SetDetail(AcDbObjectId balloon, const wchar_t* detail) {
-        Opened b(balloon, AcDb::kForWrite);
-        DoRevParam p;
-        b->GetDoRevParam(p);
-        p.sDoRevDetail = detail;
-        b->SetDoRevParam(p);
-    }
     static void SetCells(AcDbObjectId row, const wchar_t* cells, int rowType = 1) {
-        Opened r(row, AcDb::kForWrite);
-        TableRowParam p;
-        r->GetTableRowParam(p);
-        p.sColumnDetail = cells;
-        p.iRowType = rowType;
-        r->SetTableRowParam(p);
+        EditTableRow(row, [&](TableRowParam& p) {
+            p.sColumnDetail = cells;
+            p.iRowType = rowType;
+        });
     }
     // A row of the number and class with no balloon linked.
     static AcDbObjectId LooseRow(int number, AcGePoint3d at, const wchar_t* className = L"<标准>") {
         const AcDbObjectId id = MakeRow(AcDbObjectId::kNull, number, at, 0, className);
-        Opened r(id, AcDb::kForWrite);
-        TableRowParam p;
-        r->GetTableRowParam(p);
-        p.iRowType = 1;
-        r->SetTableRowParam(p);
+        EditTableRow(id, [](TableRowParam& p) { p.iRowType = 1; });
         return id;
     }
     static AcDbObjectId Balloon(const wchar_t* detail, AcGePoint3d at = {0, 0, 0}, const wchar_t* className = L"<标准>") {
@@ -179,6 +167,43 @@ TEST_F(BalloonRowLinkingTest, RelinkFollowsTheRowOrAnotherBalloon) {
     EXPECT_EQ(RowOf(four).iRowType, 0);
     ASSERT_EQ(LinksOf(rowR).length(), 1);
     EXPECT_EQ(LinksOf(rowR)[0], balloon);
+}
+
+TEST_F(BalloonRowLinkingTest, LinksToErasedMissingOrOpenEntitiesAreSkipped) {
+    const AcDbObjectId balloon = Balloon(L"{3|0|||a=1|}{4|0|||b=2|}{5|0|||c=3|}{6|0|||d=4|}");
+    const AcDbObjectId erased = LooseRow(3, {100, 0, 0});
+    ASSERT_TRUE(Erase(erased));
+    const AcDbObjectId line = addLine({0, 0, 0}, {10, 0, 0});
+    const AcDbObjectId held = LooseRow(6, {100, 7, 0});
+    {
+        Opened b(balloon, AcDb::kForWrite);
+        AcDbObjectIdArray links;
+        links.append(erased);
+        links.append(line);
+        links.append(AcDbObjectId::kNull);
+        links.append(held);
+        b->SetDoRevLinkIds(links);
+    }
+    {
+        Opened open(held, AcDb::kForWrite);
+        RefreshDoRevFromRows(balloon);
+    }
+    EXPECT_EQ(DetailOf(balloon), L"{3|0|||a=1|}{4|0|||b=2|}{5|0|||c=3|}{6|0|||d=4|}");
+
+    // A balloon open elsewhere is passed over and not listed by the row.
+    const AcDbObjectId other = Balloon(L"{6|0||||}", {0, 50, 0});
+    {
+        Opened open(balloon);
+        LinkTableRowToDoRev(held);
+    }
+    EXPECT_EQ(DetailOf(balloon), L"{3|0|||a=1|}{4|0|||b=2|}{5|0|||c=3|}{6|0|||d=4|}");
+    EXPECT_EQ(DetailOf(other), L"{6|0|||[名称]=轴|}");
+    ASSERT_EQ(LinksOf(held).length(), 1);
+    EXPECT_EQ(LinksOf(held)[0], other);
+    // Links that are no rows are not unlinked from.
+    EXPECT_EQ(RemoveDoRevEntry(balloon, 1), RTNORM);
+    EXPECT_EQ(DetailOf(balloon), L"{3|0|||a=1|}{5|0|||c=3|}{6|0|||d=4|}");
+    EXPECT_FALSE(line.isErased());
 }
 
 }  // namespace

@@ -45,19 +45,34 @@ protected:
     }
     static std::wstring Real(double v) { return std::to_wstring(v); }
 
+    // Changes a balloon's or a row's block through `edit` and stores it back.
+    template <class Edit>
+    static void EditDoRev(AcDbObjectId id, Edit edit) {
+        Opened b(id, AcDb::kForWrite);
+        DoRevParam p;
+        b->GetDoRevParam(p);
+        edit(p);
+        b->SetDoRevParam(p);
+    }
+    template <class Edit>
+    static void EditTableRow(AcDbObjectId id, Edit edit) {
+        Opened r(id, AcDb::kForWrite);
+        TableRowParam p;
+        r->GetTableRowParam(p);
+        edit(p);
+        r->SetTableRowParam(p);
+    }
+    static void SetDetail(AcDbObjectId balloon, const wchar_t* detail) {
+        EditDoRev(balloon, [&](DoRevParam& p) { p.sDoRevDetail = detail; });
+    }
+
     // A balloon at `at` with its head at `head` and the item text ("序号=1|名称=轴").
     static AcDbObjectId MakeBalloon(AcGePoint3d at, AcGePoint3d head, const std::wstring& items,
                                     const std::wstring& className = L"<标准>") {
         Lisp(L"(zrv_CreateDoRev '(" + Real(at.x) + L" " + Real(at.y) + L") '(" + Real(head.x) + L" " + Real(head.y) +
              L") \"" + items + L"\")");
         const AcDbObjectId id = LastId();
-        if (className != L"<标准>") {
-            Opened b(id, AcDb::kForWrite);
-            DoRevParam p;
-            b->GetDoRevParam(p);
-            p.sClassName = className.c_str();
-            b->SetDoRevParam(p);
-        }
+        if (className != L"<标准>") EditDoRev(id, [&](DoRevParam& p) { p.sClassName = className.c_str(); });
         return id;
     }
 

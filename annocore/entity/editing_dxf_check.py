@@ -3,39 +3,32 @@
 
   editing_dxf_check.py FILE
       audits the file, then prints one line per CZRVDimEntity in file order: its kind,
-      the points (group 11) and the reals (group 40) after the kind, as
-      KIND|points=(x,y,z);...|reals=1;3.5
+      the points (group 11) and the reals (group 40) after the kind, each rounded to 9
+      decimals, as  KIND|points=(x,y,z);...|reals=1;3.5
 
 Exit status: 0 when the file reads without audit errors, 1 when not, 77 when ezdxf is
 not installed.
 """
+import os
 import sys
 
-try:
-    import ezdxf
-except ImportError:
-    print("ezdxf is not installed")
-    sys.exit(77)
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "commands"))
+from placement_dxf_check import annotation_tags, number, point_text  # noqa: E402  (exits 77 without ezdxf)
 
 
-def number(v):
-    v = round(v, 9) + 0.0
-    return ("%g" % v) if v != int(v) else str(int(v))
+def rounded(v):
+    return round(v, 9) + 0.0  # no -0 and no trace of a rotation's rounding
 
 
 def main(path):
-    doc = ezdxf.readfile(path)
-    auditor = doc.audit()
-    if auditor.has_errors:
-        print("audit errors:", [str(e.message) for e in auditor.errors])
+    found = annotation_tags(path)
+    if found is None:
         return 1
-    for e in doc.modelspace():
-        if e.dxftype() != "CZRVDimEntity":
-            continue
-        tags = e.xtags.get_subclass("ZRVDimEntity")[1:]
-        points = ["(%s)" % ",".join(number(c) for c in t.value) for t in tags[1:] if t.code == 11]
-        reals = [number(t.value) for t in tags[1:] if t.code == 40]
-        print("%s|points=%s|reals=%s" % (tags[0].value, ";".join(points), ";".join(reals)))
+    for kind, tags in found:
+        points = [point_text(rounded(c) for c in t.value) for t in tags if t.code == 11]
+        reals = [number(rounded(t.value)) for t in tags if t.code == 40]
+        print("%s|points=%s|reals=%s" % (kind, ";".join(points), ";".join(reals)))
     return 0
 
 

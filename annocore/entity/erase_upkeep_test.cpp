@@ -125,13 +125,7 @@ TEST_F(EraseUpkeepTest, ItemsWithoutANumberTakeNoPartInRenumbering) {
     const AcDbObjectId one = MakeBalloon({0, 0, 0}, {20, 10, 0}, L"序号=1");
     const AcDbObjectId two = MakeBalloon({0, 30, 0}, {20, 40, 0}, L"序号=2");
     const AcDbObjectId odd = MakeBalloon({0, 60, 0}, {20, 70, 0}, L"序号=1");
-    {
-        Opened b(odd, AcDb::kForWrite);
-        DoRevParam p;
-        b->GetDoRevParam(p);
-        p.sDoRevDetail = L"{A1|0||||}{|0||||}{ 1|0||||}";
-        b->SetDoRevParam(p);
-    }
+    SetDetail(odd, L"{A1|0||||}{|0||||}{ 1|0||||}");
     ASSERT_TRUE(Erase(odd));
     EXPECT_EQ(DetailOf(one), L"{1|0||||}");
     EXPECT_EQ(DetailOf(two), L"{2|0||||}");
@@ -142,20 +136,8 @@ TEST_F(EraseUpkeepTest, RowErasureSparesStyleFiveAndShortEntries) {
     const AcDbObjectId styled = MakeBalloon({0, 0, 0}, {20, 10, 0}, L"序号=1|名称=轴");
     const AcDbObjectId shortEntry = MakeBalloon({0, 30, 0}, {20, 40, 0}, L"序号=1|名称=轴");
     const AcDbObjectId row = MakeRow(styled, 1, {100, 0, 0});
-    {
-        Opened b(styled, AcDb::kForWrite);
-        DoRevParam p;
-        b->GetDoRevParam(p);
-        p.iDoRevStyle = 5;
-        b->SetDoRevParam(p);
-    }
-    {
-        Opened b(shortEntry, AcDb::kForWrite);
-        DoRevParam p;
-        b->GetDoRevParam(p);
-        p.sDoRevDetail = L"{1|0||[名称]=轴}{7|0|||[名称]=轴|}";
-        b->SetDoRevParam(p);
-    }
+    EditDoRev(styled, [](DoRevParam& p) { p.iDoRevStyle = 5; });
+    SetDetail(shortEntry, L"{1|0||[名称]=轴}{7|0|||[名称]=轴|}");
     {
         Opened r(row, AcDb::kForWrite);
         AcDbObjectIdArray links = r->GetTableRowLinkIds();

@@ -18,11 +18,8 @@ protected:
     // 48 wide.
     static AcDbObjectId Row(double x, double y, double height = 8, const wchar_t* flag = L"00", int number = 1) {
         const AcDbObjectId id = MakeRow(AcDbObjectId::kNull, number, {x, y, 0}, 0, L"<标准>", flag);
+        EditTableRow(id, [&](TableRowParam& p) { p.dRowHeight = height; });
         Opened row(id, AcDb::kForWrite);
-        TableRowParam p;
-        row->GetTableRowParam(p);
-        p.dRowHeight = height;
-        row->SetTableRowParam(p);
         row->SetTableRowPoints({x, y, 0});
         return id;
     }
@@ -80,13 +77,7 @@ TEST_F(RowRestackingTest, BadColumnsOrANarrowFirstRowMoveNothing) {
     CloseTableRowGap(Ids({a, b}), Points({}), Points({}));
     CloseTableRowGap(Ids({}), Points({{148, 0, 0}}), Points({{148, 24, 0}}));
     EXPECT_EQ(Y(b), 16);
-    {
-        Opened narrow(a, AcDb::kForWrite);
-        TableRowParam p;
-        narrow->GetTableRowParam(p);
-        p.ptBase1 = p.ptBase0;
-        narrow->SetTableRowParam(p);
-    }
+    EditTableRow(a, [](TableRowParam& p) { p.ptBase1 = p.ptBase0; });
     CloseTableRowGap(Ids({a, b}), Points({{148, 0, 0}}), Points({{148, 24, 0}}));
     EXPECT_EQ(Y(b), 16);
 }
@@ -113,13 +104,7 @@ TEST_F(RowRestackingTest, UpdateTableRowNumberRewritesTheFirstFilledNumberCell) 
     };
     for (const auto& c : cases) {
         const AcDbObjectId id = Row(100, 0);
-        {
-            Opened row(id, AcDb::kForWrite);
-            TableRowParam p;
-            row->GetTableRowParam(p);
-            p.sColumnDetail = c.cells;
-            row->SetTableRowParam(p);
-        }
+        EditTableRow(id, [&](TableRowParam& p) { p.sColumnDetail = c.cells; });
         UpdateTableRowNumber(id, 12);
         EXPECT_EQ(std::wstring(RowOf(id).sColumnDetail.GetString()), c.after);
         EXPECT_EQ(RowOf(id).iDoRev, 12);
@@ -128,13 +113,7 @@ TEST_F(RowRestackingTest, UpdateTableRowNumberRewritesTheFirstFilledNumberCell) 
 
 TEST_F(RowRestackingTest, ShiftDoRevNumbersDownAboveTheStart) {
     const AcDbObjectId balloon = MakeBalloon({0, 0, 0}, {20, 10, 0}, L"序号=3|序号=5|序号=6|序号=9");
-    {
-        Opened b(balloon, AcDb::kForWrite);
-        DoRevParam p;
-        b->GetDoRevParam(p);
-        p.sDoRevDetail = L"{3|0||||}{5|0||||}{6.5|0||||}{9|0||||}";
-        b->SetDoRevParam(p);
-    }
+    SetDetail(balloon, L"{3|0||||}{5|0||||}{6.5|0||||}{9|0||||}");
     const AcDbObjectId otherClass = MakeBalloon({0, 50, 0}, {20, 60, 0}, L"序号=9", L"B");
     ShiftDoRevNumbers({0, 0, 0}, L"<标准>", 5, -1, AcDbObjectIdArray());
     EXPECT_EQ(DetailOf(balloon), L"{3|0||||}{5|0||||}{5|0||||}{8|0||||}");

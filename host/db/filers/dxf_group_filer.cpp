@@ -152,8 +152,9 @@ Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* rb) {
     case ResbufValueKind::Long: rb->resval.rlong = static_cast<int32_t>(g->integer); break;
     case ResbufValueKind::Int64: rb->resval.mnInt64 = g->integer; break;
     case ResbufValueKind::String:
-        m_readTexts.push_back(g->text);
-        rb->resval.rstring = m_readTexts.back().data();
+        if (!m_readTexts) m_readTexts.emplace();
+        m_readTexts->push_back(g->text);
+        rb->resval.rstring = m_readTexts->back().data();
         break;
     case ResbufValueKind::Name: {
         AcDbObjectId id = g->id;

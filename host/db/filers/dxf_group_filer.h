@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -111,7 +112,9 @@ private:
 
     std::vector<DxfGroup> m_groups;
     std::string* m_text = nullptr;
-    std::deque<std::wstring> m_readTexts;  // keeps strings handed out by readResBuf alive
+    // Keeps strings handed out by readResBuf alive; made at the first (an empty deque
+    // takes memory, and the writer makes a filer for every object).
+    std::optional<std::deque<std::wstring>> m_readTexts;
     size_t m_cursor = 0;
     size_t m_lastRead = static_cast<size_t>(-1);
     Acad::ErrorStatus m_status = Acad::eOk;

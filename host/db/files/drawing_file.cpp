@@ -394,7 +394,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     std::string bytes;
     Acad::ErrorStatus es = hostReadFileForDrawing(fileName, bytes);
     if (es != Acad::eOk) return es;
-    es = hostLooksLikeDxf(bytes) ? hostReadDxfText(this, bytes) : hostReadDrawing(this, bytes);
+    es = hostLooksLikeDxf(bytes) ? hostReadDxfTextConsuming(this, std::move(bytes)) : hostReadDrawing(this, bytes);
     if (es == Acad::eOk) m_fileName = fileName;
     return es;
 }

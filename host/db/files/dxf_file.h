@@ -13,6 +13,9 @@ std::string hostDxfText(AcDbDatabase* db);
 // Replaces db's contents with the drawing of a DXF text (R12 and R2000 or later;
 // UTF-8, or the ANSI code page for files before AC1021).
 Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text);
+// The same for a text that is not needed afterwards (a file's, read for this): the parts
+// of it already read are given back to the system while the drawing is made.
+Acad::ErrorStatus hostReadDxfTextConsuming(AcDbDatabase* db, std::string&& text);
 // Reads an object (in a database) from the groups text of one record after its handle,
 // as a proxy keeps it (see AcDbProxyEntity::hostOriginalDxf).
 Acad::ErrorStatus hostReadDxfGroupsText(AcDbObject* object, const std::string& groupsText);

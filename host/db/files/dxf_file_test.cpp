@@ -361,3 +361,42 @@ TEST_F(DxfFiles, BlockFlagsFollowAttributeDefinitionsFromSaveToSave) {
     erased->close();
     EXPECT_EQ(blockFlagsOf(hostDxfText(db), "zrv_gridpoint"), (std::vector<std::string>{"0", "0"}));
 }
+
+// A DXF file read from disk lets the text it has read go while it makes the drawing: the
+// drawing is the one the same text gives when it is kept, also when another section lies
+// between two parts of the entities.
+TEST(DxfFileText, AFileReadsAsItsTextDoesWhileItsReadPartsAreLetGo) {
+    AcDbDatabase source(true);
+    {
+        AcDbBlockTableRecord* ms = nullptr;
+        ASSERT_EQ(acdbOpenObject(ms, source.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        for (int i = 0; i < 30000; ++i) {
+            auto* line = new AcDbLine(AcGePoint3d(i, 0.1 * i, 0), AcGePoint3d(i + 0.5, 1.0 / (i + 1), 0));
+            ASSERT_EQ(ms->appendAcDbEntity(line), Acad::eOk);
+            line->close();
+        }
+        ms->close();
+    }
+    const std::string whole = hostDxfText(&source);
+    // The OBJECTS section moved in between two ENTITIES sections.
+    const size_t entities = whole.find("ENTITIES\n");
+    const size_t middle = whole.find("  0\nLINE\n", entities + (whole.size() - entities) / 3);
+    const size_t objects = whole.rfind("  0\nSECTION\n  2\nOBJECTS\n");
+    const size_t eof = whole.rfind("  0\nEOF\n");
+    ASSERT_TRUE(entities != std::string::npos && middle != std::string::npos && objects != std::string::npos &&
+                eof != std::string::npos && middle < objects);
+    const std::string split = whole.substr(0, middle) + "  0\nENDSEC\n" + whole.substr(objects, eof - objects) +
+                              "  0\nSECTION\n  2\nENTITIES\n" + whole.substr(middle, objects - middle) +
+                              whole.substr(eof);
+    TestFolder folder;
+    for (const std::string& text : {whole, split}) {
+        AcDbDatabase kept(false);
+        ASSERT_EQ(hostReadDxfText(&kept, text), Acad::eOk);
+        const std::string path = folder.native() + "/read.dxf";
+        std::ofstream(path, std::ios::binary) << text;
+        AcDbDatabase fromFile(false);
+        ASSERT_EQ(fromFile.readDwgFile(winPathFromNative(path).c_str()), Acad::eOk);
+        EXPECT_TRUE(hostDxfText(&fromFile) == hostDxfText(&kept));
+        EXPECT_NE(hostDxfText(&fromFile).find("ACAD_GROUP"), std::string::npos) << "the objects are read";
+    }
+}

@@ -2,6 +2,9 @@
 // into records per section, every handle gets its entry first (so references resolve
 // in any order), then tables and records, blocks, entities and objects are made and
 // read through their own dxfInFields, with extended data and the header settings.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -38,50 +41,92 @@
 
 namespace {
 
-// A code and its value line, which stays in the file's text.
+// A code and its value line, which stays in the file's text. Kept small: a file has
+// many groups (the line of a group, needed to name a fault, is counted when needed).
 struct RawGroup {
-    int code;
-    uint32_t line;  // the line of the group code, from 1
-    std::string_view value;
+    RawGroup(int groupCode, std::string_view valueLine)
+        : data(valueLine.data()), size(static_cast<uint32_t>(valueLine.size())), code(static_cast<int16_t>(groupCode)) {}
+    std::string_view value() const { return {data, size}; }
+
+    const char* data;
+    uint32_t size;
+    int16_t code;
+};
+
+// The line (from 1) of the group code whose value starts at value in text.
+size_t codeLineOf(std::string_view text, const char* value) {
+    return static_cast<size_t>(std::count(text.data(), value, '\n'));
+}
+
+// The same for values met in the order of the text, counted on from the last.
+class LineCounter {
+public:
+    explicit LineCounter(std::string_view text) : m_text(text), m_at(text.data()) {}
+    size_t codeLineOf(const char* value) {
+        if (value < m_at) return ::codeLineOf(m_text, value);
+        m_line += static_cast<size_t>(std::count(m_at, value, '\n'));
+        m_at = value;
+        return m_line;
+    }
+
+private:
+    std::string_view m_text;
+    const char* m_at;
+    size_t m_line = 0;
 };
 
 class Decoder;
+struct Record;
+
+// The decoded groups of the records being read, kept beside the records (a drawing has many
+// records and reads few at a time, so the records stay small).
+class DecodedGroups {
+public:
+    explicit DecodedGroups(const Decoder& decoder) : m_decoder(decoder) {}
+    const std::vector<DxfGroup>& of(const Record& r);
+    std::vector<DxfGroup> take(const Record& r);
+    void release(const Record& r) { m_groups.erase(&r); }
+
+private:
+    const Decoder& m_decoder;
+    std::unordered_map<const Record*, std::vector<DxfGroup>> m_groups;
+};
 
 // A record of a section: its text, split into groups and decoded when first looked at and
 // let go once the object is read, so that only the records being read hold their groups.
 struct Record {
     uint64_t handle = 0;
     AcDbStub* stub = nullptr;
-    uint32_t line = 0;       // the line of its "0" group, from 1
-    std::string_view text;   // its groups' lines after the "0" group, in the file's text
-    const Decoder* decoder = nullptr;
+    uint32_t line = 0;  // the line of its "0" group, from 1
+    const char* textStart = nullptr;  // its groups' lines after the "0" group, in the file's text
+    size_t textLength = 0;
+    DecodedGroups* decoded = nullptr;
 
+    std::string_view text() const { return {textStart, textLength}; }
     // The type ("LINE", "BLOCK" ...), kept once per reader for all records of the type.
     const std::wstring& type() const { return *m_type; }
     void setType(const std::wstring* type) { m_type = type; }
 
     const std::vector<DxfGroup>& groups() const;
     // The decoded groups, taken out of the record (a later groups() decodes them again).
-    std::vector<DxfGroup> takeGroups() {
-        groups();
-        m_decoded = false;
-        return std::move(m_groups);
-    }
+    std::vector<DxfGroup> takeGroups();
     void release() {
-        std::vector<DxfGroup>().swap(m_groups);
-        m_decoded = false;
+        if (decoded) decoded->release(*this);
     }
 
 private:
     const std::wstring* m_type = nullptr;
-    mutable std::vector<DxfGroup> m_groups;
-    mutable bool m_decoded = false;
 };
 
-// Lets the record's decoded groups go when the scope ends.
+class ConsumedText;
+
+// Lets the record's decoded groups go when the scope ends, and tells consumed (when
+// given) that the record is read.
 struct ReleaseAtEnd {
     Record& record;
-    ~ReleaseAtEnd() { record.release(); }
+    ConsumedText* consumed = nullptr;
+    const Record* next = nullptr;
+    ~ReleaseAtEnd();
 };
 
 std::string trim(std::string_view s) {
@@ -132,7 +177,11 @@ bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstri
             problem = atLine(codeAt) + L"group code " + std::to_wstring(code) + L" has no value (the file ends)";
             return false;
         }
-        out.push_back({static_cast<int>(code), static_cast<uint32_t>(codeAt), valueLine});
+        if (valueLine.size() > UINT32_MAX) {
+            problem = atLine(codeAt + 1) + L"the value of group code " + std::to_wstring(code) + L" is too long";
+            return false;
+        }
+        out.emplace_back(static_cast<int>(code), valueLine);
     }
     return true;
 }
@@ -196,14 +245,14 @@ bool isNumber(std::string_view text, bool integer) {
 }
 
 // Numbers where the group code asks for one; says which group is wrong.
-bool checkValues(const std::vector<RawGroup>& raw, std::wstring& problem) {
+bool checkValues(std::string_view text, const std::vector<RawGroup>& raw, std::wstring& problem) {
     for (const RawGroup& g : raw) {
         const ResbufValueKind kind = acutValueKind(g.code);
         const bool real = kind == ResbufValueKind::Real || kind == ResbufValueKind::Point;
         const bool integer =
             kind == ResbufValueKind::Short || kind == ResbufValueKind::Long || kind == ResbufValueKind::Int64;
-        if ((real || integer) && !isNumber(g.value, integer && !real)) {
-            problem = atLine(g.line + 1) + L"the value " + quoted(trim(g.value)) + L" of group code " +
+        if ((real || integer) && !isNumber(g.value(), integer && !real)) {
+            problem = atLine(codeLineOf(text, g.data) + 1) + L"the value " + quoted(trim(g.value())) + L" of group code " +
                       std::to_wstring(g.code) + L" is not a number";
             return false;
         }
@@ -213,16 +262,16 @@ bool checkValues(const std::vector<RawGroup>& raw, std::wstring& problem) {
 
 // A whole file: every SECTION closed by ENDSEC and the last group EOF. A file cut short
 // is refused rather than read as a part of a drawing.
-bool checkStructure(const std::vector<RawGroup>& raw, std::wstring& problem) {
+bool checkStructure(std::string_view text, const std::vector<RawGroup>& raw, std::wstring& problem) {
     const RawGroup* open = nullptr;
     std::string openName;
     for (size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].code != 0) continue;
-        const std::string word = trim(raw[i].value);
+        const std::string word = trim(raw[i].value());
         if (word == "SECTION") {
             if (open) break;
             open = &raw[i];
-            openName = i + 1 < raw.size() && raw[i + 1].code == 2 ? trim(raw[i + 1].value) : "";
+            openName = i + 1 < raw.size() && raw[i + 1].code == 2 ? trim(raw[i + 1].value()) : "";
         } else if (word == "ENDSEC") {
             open = nullptr;
         } else if (word == "EOF") {
@@ -231,11 +280,11 @@ bool checkStructure(const std::vector<RawGroup>& raw, std::wstring& problem) {
         }
     }
     if (open) {
-        problem = atLine(open->line) + L"the section " + winUtf8ToWide(openName) +
+        problem = atLine(codeLineOf(text, open->data)) + L"the section " + winUtf8ToWide(openName) +
                   L" is not closed by ENDSEC (the file is cut short)";
         return false;
     }
-    problem = (raw.empty() ? std::wstring() : atLine(raw.back().line)) +
+    problem = (raw.empty() ? std::wstring() : atLine(codeLineOf(text, raw.back().data))) +
               L"the file ends without its EOF group (it is cut short)";
     return false;
 }
@@ -267,15 +316,15 @@ public:
             DxfGroup g;
             g.code = static_cast<short>(r.code);
             g.kind = acutValueKind(r.code);
-            const std::string_view v = trimmedView(r.value);
+            const std::string_view v = trimmedView(r.value());
             switch (g.kind) {
             case ResbufValueKind::Point:
                 g.reals[0] = realOf(v);
                 g.dims = 2;
                 if (isPointX(r.code)) {
-                    if (i + 1 < to && raw[i + 1].code == r.code + 10) g.reals[1] = realOf(raw[++i].value);
+                    if (i + 1 < to && raw[i + 1].code == r.code + 10) g.reals[1] = realOf(raw[++i].value());
                     if (i + 1 < to && raw[i + 1].code == r.code + 20) {
-                        g.reals[2] = realOf(raw[++i].value);
+                        g.reals[2] = realOf(raw[++i].value());
                         g.dims = 3;
                     }
                 }
@@ -291,7 +340,7 @@ public:
                 for (size_t k = 0; k + 1 < v.size(); k += 2)
                     g.bytes.push_back(static_cast<uint8_t>(integerOf(v.substr(k, 2), 16)));
                 break;
-            case ResbufValueKind::String: g.text = text(r.value); break;
+            case ResbufValueKind::String: g.text = text(r.value()); break;
             case ResbufValueKind::None: break;
             }
             out.push_back(std::move(g));
@@ -305,7 +354,7 @@ private:
 
 // The groups of a record's text, split again when the record is read (the whole text was
 // checked when the file was first split).
-std::vector<RawGroup> splitRecordText(std::string_view text, uint32_t firstLine) {
+std::vector<RawGroup> splitRecordText(std::string_view text) {
     std::vector<RawGroup> out;
     size_t pos = 0;
     auto nextLine = [&](std::string_view& read) {
@@ -317,19 +366,32 @@ std::vector<RawGroup> splitRecordText(std::string_view text, uint32_t firstLine)
         return true;
     };
     std::string_view codeLine, valueLine;
-    for (uint32_t line = firstLine; nextLine(codeLine) && nextLine(valueLine); line += 2)
-        out.push_back({static_cast<int>(integerOf(codeLine, 10)), line, valueLine});
+    while (nextLine(codeLine) && nextLine(valueLine))
+        out.emplace_back(static_cast<int>(integerOf(codeLine, 10)), valueLine);
     return out;
 }
 
-const std::vector<DxfGroup>& Record::groups() const {
-    if (!m_decoded && decoder) {
-        const std::vector<RawGroup> raw = splitRecordText(text, line + 2);
-        m_groups = decoder->groups(raw, 0, raw.size());
+const std::vector<DxfGroup>& DecodedGroups::of(const Record& r) {
+    auto [at, added] = m_groups.try_emplace(&r);
+    if (added) {
+        const std::vector<RawGroup> raw = splitRecordText(r.text());
+        at->second = m_decoder.groups(raw, 0, raw.size());
     }
-    m_decoded = true;
-    return m_groups;
+    return at->second;
 }
+
+std::vector<DxfGroup> DecodedGroups::take(const Record& r) {
+    of(r);
+    auto node = m_groups.extract(&r);
+    return std::move(node.mapped());
+}
+
+const std::vector<DxfGroup>& Record::groups() const {
+    static const std::vector<DxfGroup> none;
+    return decoded ? decoded->of(*this) : none;
+}
+
+std::vector<DxfGroup> Record::takeGroups() { return decoded ? decoded->take(*this) : std::vector<DxfGroup>(); }
 
 // Reads groups into an object through its dxfInFields, then the extended data after them;
 // handles resolve to the entries of db.
@@ -360,17 +422,66 @@ struct DeclaredClass {
     int proxyFlags = 0;
 };
 
+// The pages of a file's text that hold records already read are given back to the system
+// while the drawing is made, so that a large file's text and its drawing are not held
+// whole at once. Only what lies between records of one run (records that follow one
+// another in the file, with nothing but their type lines between them) is let go: no
+// record still to be read is there.
+class ConsumedText {
+public:
+    explicit ConsumedText(bool enabled) : m_enabled(enabled), m_page(static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE))) {}
+
+    // The records of a section are read in order: done is read, next is to be read.
+    void read(const Record& done, const Record* next) {
+        if (!m_enabled || !done.textStart) return;
+        if (!m_runStart) m_runStart = m_releasedUpTo = address(done.textStart);
+        const char* doneEnd = done.textStart + done.textLength;
+        if (next && next->textStart && next->textStart > doneEnd &&
+            std::count(doneEnd, next->textStart, '\n') == 3) {  // its "0" group between them
+            if (address(next->textStart) - m_releasedUpTo >= kAtLeast) letGo(address(next->textStart));
+            return;
+        }
+        letGo(address(doneEnd));  // the run ends here
+        m_runStart = 0;
+    }
+
+private:
+    static constexpr uintptr_t kAtLeast = uintptr_t(1) << 20;  // few system calls
+    static uintptr_t address(const char* p) { return reinterpret_cast<uintptr_t>(p); }
+
+    // The whole pages of the run not let go yet, up to before end.
+    void letGo(uintptr_t end) {
+        const uintptr_t runFirstPage = (m_runStart + m_page - 1) / m_page * m_page;
+        const uintptr_t first = std::max(runFirstPage, m_releasedUpTo / m_page * m_page);
+        const uintptr_t last = end / m_page * m_page;
+        if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+        m_releasedUpTo = end;
+    }
+
+    bool m_enabled;
+    uintptr_t m_page;
+    uintptr_t m_runStart = 0;
+    uintptr_t m_releasedUpTo = 0;
+};
+
+ReleaseAtEnd::~ReleaseAtEnd() {
+    record.release();
+    if (consumed) consumed->read(record, next);
+}
+
 class DxfReader {
 public:
-    DxfReader(AcDbDatabase* db, std::vector<RawGroup>& raw, bool utf8) : m_db(db), m_raw(raw), m_decode(utf8) {}
+    // consumeText: the text is not needed afterwards; its pages may go once read.
+    DxfReader(AcDbDatabase* db, std::string_view text, std::vector<RawGroup>& raw, bool utf8, bool consumeText)
+        : m_db(db), m_raw(raw), m_lines(text), m_decode(utf8), m_consumed(consumeText) {}
 
     Acad::ErrorStatus read() {
         std::vector<Section> sections;
         for (size_t i = 0; i + 1 < m_raw.size(); ++i) {
-            if (m_raw[i].code == 0 && trim(m_raw[i].value) == "SECTION" && m_raw[i + 1].code == 2) {
-                Section s{trim(m_raw[i + 1].value), i + 2, i + 2};
+            if (m_raw[i].code == 0 && trim(m_raw[i].value()) == "SECTION" && m_raw[i + 1].code == 2) {
+                Section s{trim(m_raw[i + 1].value()), i + 2, i + 2};
                 size_t j = i + 2;
-                while (j < m_raw.size() && !(m_raw[j].code == 0 && trim(m_raw[j].value) == "ENDSEC")) ++j;
+                while (j < m_raw.size() && !(m_raw[j].code == 0 && trim(m_raw[j].value()) == "ENDSEC")) ++j;
                 s.end = j;
                 sections.push_back(s);
                 i = j;
@@ -422,13 +533,13 @@ private:
         DeclaredClass* current = nullptr;
         for (size_t i = s.begin; i < s.end; ++i) {
             const RawGroup& g = m_raw[i];
-            std::wstring value = m_decode.text(trim(g.value));
+            std::wstring value = m_decode.text(trim(g.value()));
             if (g.code == 0) current = value == L"CLASS" ? &m_classes.emplace_back() : nullptr;
             if (!current) continue;
             if (g.code == 1) current->dxfName = value;
             else if (g.code == 2) current->className = value;
             else if (g.code == 3) current->appName = value;
-            else if (g.code == 90) current->proxyFlags = static_cast<int>(strtol(trim(g.value).c_str(), nullptr, 10));
+            else if (g.code == 90) current->proxyFlags = static_cast<int>(strtol(trim(g.value()).c_str(), nullptr, 10));
         }
     }
 
@@ -546,6 +657,9 @@ private:
 
     void splitRecords(const Section& s) {
         std::vector<Record>& out = m_records[s.name];
+        out.reserve(out.size() + static_cast<size_t>(std::count_if(m_raw.begin() + static_cast<long>(s.begin),
+                                                                    m_raw.begin() + static_cast<long>(s.end),
+                                                                    [](const RawGroup& g) { return g.code == 0; })));
         size_t i = s.begin;
         while (i < s.end) {
             if (m_raw[i].code != 0) {
@@ -555,21 +669,24 @@ private:
             size_t j = i + 1;
             while (j < s.end && m_raw[j].code != 0) ++j;
             Record r;
-            r.line = m_raw[i].line;
-            r.setType(&*m_typeNames.insert(m_decode.text(trim(m_raw[i].value))).first);
-            r.decoder = &m_decode;
+            r.line = static_cast<uint32_t>(m_lines.codeLineOf(m_raw[i].data));
+            r.setType(&*m_typeNames.insert(m_decode.text(trim(m_raw[i].value()))).first);
+            r.decoded = &m_decoded;
             if (j > i + 1) {
                 // From the line after the type's value line to the end of the last value line.
-                const std::string_view typeLine = m_raw[i].value;
+                const std::string_view typeLine = m_raw[i].value();
                 const char* begin = static_cast<const char*>(
-                    std::memchr(typeLine.data() + typeLine.size(), '\n', static_cast<size_t>(m_raw[j - 1].value.data() - typeLine.data())));
-                const char* end = m_raw[j - 1].value.data() + m_raw[j - 1].value.size();
-                if (begin) r.text = std::string_view(begin + 1, static_cast<size_t>(end - (begin + 1)));
+                    std::memchr(typeLine.data() + typeLine.size(), '\n', static_cast<size_t>(m_raw[j - 1].value().data() - typeLine.data())));
+                const char* end = m_raw[j - 1].value().data() + m_raw[j - 1].value().size();
+                if (begin) {
+                    r.textStart = begin + 1;
+                    r.textLength = static_cast<size_t>(end - (begin + 1));
+                }
             }
             for (size_t k = i + 1; k < j; ++k) {
                 if (m_raw[k].code == 5 || m_raw[k].code == 105) {
                     uint64_t h = 0;
-                    if (AcDbHandle::parse(m_decode.text(m_raw[k].value), h)) r.handle = h;
+                    if (AcDbHandle::parse(m_decode.text(m_raw[k].value()), h)) r.handle = h;
                     break;
                 }
             }
@@ -718,7 +835,9 @@ private:
         }
     }
 
-    void appendEntities(std::vector<Record>& records, size_t from, size_t to, AcDbObjectId defaultOwner) {
+    // consumed: told of each record read (the model space's records; a block's are few).
+    void appendEntities(std::vector<Record>& records, size_t from, size_t to, AcDbObjectId defaultOwner,
+                        ConsumedText* consumed = nullptr) {
         AcDbEntity* complex = nullptr;
         // A complex entity is closed as a command closes it, so that it has its SEQEND even
         // when the file gives it no vertices (other readers need the SEQEND after 66 = 1).
@@ -728,7 +847,7 @@ private:
         };
         for (size_t i = from; i < to; ++i) {
             Record& r = records[i];
-            ReleaseAtEnd release{r};
+            ReleaseAtEnd release{r, consumed, i + 1 < to ? &records[i + 1] : nullptr};
             if (winEqualNoCase(r.type(), L"SEQEND")) {
                 endComplex();
                 continue;
@@ -874,7 +993,9 @@ private:
         for (const Contents& c : contents) appendEntities(records, c.from, c.to, c.owner);
     }
 
-    void readEntities(std::vector<Record>& records, AcDbObjectId space) { appendEntities(records, 0, records.size(), space); }
+    void readEntities(std::vector<Record>& records, AcDbObjectId space) {
+        appendEntities(records, 0, records.size(), space, &m_consumed);
+    }
 
     void readObjects() {
         std::vector<Record>& records = m_records["OBJECTS"];
@@ -971,7 +1092,10 @@ private:
     ProxyGraphicsTables m_tables;
     AcDbDatabase* m_db;
     std::vector<RawGroup>& m_raw;  // let go once the records are split
+    LineCounter m_lines;  // of the records, split in the order of the file
     Decoder m_decode;
+    DecodedGroups m_decoded{m_decode};
+    ConsumedText m_consumed;
     std::unordered_set<std::wstring> m_typeNames;  // the records' types, each kept once
     std::vector<DxfGroup> m_headerGroups;
     std::map<std::string, std::vector<Record>> m_records;
@@ -981,14 +1105,15 @@ private:
 
 }  // namespace
 
-Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text) {
+namespace {
+Acad::ErrorStatus readDxfText(AcDbDatabase* db, const std::string& text, bool consume) {
     std::wstring problem;
     if (hostIsBinaryDxf(text)) {
         hostSetDrawingFileProblem(L"a binary DXF file, which this host does not read (save it as ASCII DXF)");
         return Acad::eDxfReadAborted;
     }
     std::vector<RawGroup> raw;
-    if (!splitGroups(text, raw, problem) || !checkValues(raw, problem) || !checkStructure(raw, problem)) {
+    if (!splitGroups(text, raw, problem) || !checkValues(text, raw, problem) || !checkStructure(text, raw, problem)) {
         hostSetDrawingFileProblem(problem);
         return Acad::eDxfReadAborted;
     }
@@ -996,14 +1121,14 @@ Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text) {
     // Drawings of AC1021 and later are UTF-8; older ones are in the ANSI code page.
     bool utf8 = true;
     for (size_t i = 0; i + 1 < raw.size(); ++i) {
-        if (raw[i].code == 9 && trim(raw[i].value) == "$ACADVER") {
-            utf8 = trim(raw[i + 1].value) >= "AC1021";
+        if (raw[i].code == 9 && trim(raw[i].value()) == "$ACADVER") {
+            utf8 = trim(raw[i + 1].value()) >= "AC1021";
             break;
         }
     }
     db->hostClear();
     db->undoController().suspend();
-    DxfReader reader(db, raw, utf8);
+    DxfReader reader(db, text, raw, utf8, consume);
     Acad::ErrorStatus es = reader.read();
     db->undoController().resume();
     db->undoController().clear();
@@ -1014,13 +1139,21 @@ Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text) {
     }
     return es;
 }
+}  // namespace
+
+Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text) { return readDxfText(db, text, false); }
+
+Acad::ErrorStatus hostReadDxfTextConsuming(AcDbDatabase* db, std::string&& text) {
+    const std::string consumed = std::move(text);
+    return readDxfText(db, consumed, true);
+}
 
 Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
     if (!fileName) return Acad::eInvalidInput;
     std::string text;
     Acad::ErrorStatus es = hostReadFileForDrawing(fileName, text);
     if (es != Acad::eOk) return es;
-    es = hostReadDxfText(this, text);
+    es = hostReadDxfTextConsuming(this, std::move(text));
     if (es == Acad::eOk || es == Acad::eDxfPartiallyRead) m_fileName = fileName;
     return es;
 }
@@ -1028,7 +1161,7 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
 Acad::ErrorStatus hostReadDxfGroupsText(AcDbObject* object, const std::string& groupsText) {
     std::vector<RawGroup> raw;
     std::wstring problem;
-    if (!object || !object->database() || !splitGroups(groupsText, raw, problem) || !checkValues(raw, problem))
+    if (!object || !object->database() || !splitGroups(groupsText, raw, problem) || !checkValues(groupsText, raw, problem))
         return Acad::eDxfReadAborted;
     return readGroupsInto(object->database(), object, Decoder(true).groups(raw, 0, raw.size()));
 }
