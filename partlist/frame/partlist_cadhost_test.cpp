@@ -36,6 +36,7 @@ TEST(PartlistCadhost, APlaceholderCommandRunsInsideTheCommandEnvironment) {
     EXPECT_NE(run.output.find("<osmode 37>"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("<clayer 零件图层>"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("<mkzrvdim defined>"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("<annotation module loaded>"), std::string::npos) << run.output;
 }
 
 }  // namespace
