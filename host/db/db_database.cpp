@@ -27,8 +27,8 @@ AcDbDatabase::~AcDbDatabase() {
 void AcDbDatabase::hostClear() {
     m_undo->clear();
     for (auto& [handle, stub] : m_stubs) {
-        AcDbObject* object = stub->object();
-        stub->setObject(nullptr);
+        AcDbObject* object = stub.object();
+        stub.setObject(nullptr);
         delete object;
     }
     m_stubs.clear();
@@ -43,29 +43,25 @@ void AcDbDatabase::hostClear() {
 
 AcDbStub* AcDbDatabase::hostNewStub(uint64_t handleValue) {
     if (handleValue == 0) handleValue = m_nextHandle;
-    auto it = m_stubs.find(handleValue);
-    if (it != m_stubs.end()) return it->second.get();
-    auto stub = std::make_unique<AcDbStub>(this, AcDbHandle(handleValue));
-    AcDbStub* raw = stub.get();
-    m_stubs.emplace(handleValue, std::move(stub));
-    if (handleValue >= m_nextHandle) m_nextHandle = handleValue + 1;
-    return raw;
+    auto [it, added] = m_stubs.try_emplace(handleValue, this, AcDbHandle(handleValue));
+    if (added && handleValue >= m_nextHandle) m_nextHandle = handleValue + 1;
+    return &it->second;
 }
 
 AcDbStub* AcDbDatabase::hostStubAt(uint64_t handleValue) const {
     auto it = m_stubs.find(handleValue);
-    return it == m_stubs.end() ? nullptr : it->second.get();
+    return it == m_stubs.end() ? nullptr : const_cast<AcDbStub*>(&it->second);
 }
 
 AcDbStub* AcDbDatabase::hostStubAfter(uint64_t handleValue) const {
     auto it = m_stubs.upper_bound(handleValue);
-    return it == m_stubs.end() ? nullptr : it->second.get();
+    return it == m_stubs.end() ? nullptr : const_cast<AcDbStub*>(&it->second);
 }
 
 AcDbStub* AcDbDatabase::hostStubBefore(uint64_t handleValue) const {
     auto it = m_stubs.lower_bound(handleValue);
     if (it == m_stubs.begin()) return nullptr;
-    return (--it)->second.get();
+    return const_cast<AcDbStub*>(&(--it)->second);
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object) {
@@ -111,13 +107,13 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
 void AcDbDatabase::getAllObjectIds(AcDbObjectIdArray& ids) const {
     ids.setLogicalLength(0);
     for (auto& [handle, stub] : m_stubs)
-        if (stub->object()) ids.append(AcDbObjectId(stub.get()));
+        if (stub.object()) ids.append(AcDbObjectId(const_cast<AcDbStub*>(&stub)));
 }
 
 void AcDbDatabase::hostOpenObjectIds(AcDbObjectIdArray& ids) const {
     ids.setLogicalLength(0);
     for (auto& [handle, stub] : m_stubs)
-        if (stub->object() && stub->object()->hostOpenCount() > 0) ids.append(AcDbObjectId(stub.get()));
+        if (stub.object() && stub.object()->hostOpenCount() > 0) ids.append(AcDbObjectId(const_cast<AcDbStub*>(&stub)));
 }
 
 namespace {

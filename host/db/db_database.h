@@ -19,6 +19,7 @@
 #include "db/db_arrays.h"
 #include "db/db_enums.h"
 #include "db/db_object_id.h"
+#include "db/db_stub.h"
 #include "ge/point2d.h"
 #include "rx/rx_object.h"
 
@@ -218,7 +219,7 @@ public:
     AcDbObjectId hostTableIdOf(const ACHAR* tableName) const;  // "LAYER", "BLOCK_RECORD", ...
 
 private:
-    std::map<uint64_t, std::unique_ptr<AcDbStub>> m_stubs;
+    std::map<uint64_t, AcDbStub> m_stubs;  // each entry in its node: one allocation an object
     uint64_t m_nextHandle = 1;
     AcDbObjectId m_blockTable, m_layerTable, m_linetypeTable, m_textStyleTable, m_dimStyleTable, m_ucsTable,
         m_viewTable, m_viewportTable, m_regAppTable, m_namedObjects;

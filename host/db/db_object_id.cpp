@@ -1,16 +1,16 @@
 // Object ids and database entries; the registry of live entries.
 #include "db/db_object_id.h"
 
-#include <mutex>
-#include <unordered_set>
-
+#include "base/pointer_set.h"
 #include "db/db_object.h"
 #include "db/db_stub.h"
 
 namespace {
-std::unordered_set<const AcDbStub*>& liveStubs() {
-    static std::unordered_set<const AcDbStub*> stubs;
-    return stubs;
+// Every entry of every open database: one for each object, so kept compact. Never
+// destroyed: databases that outlive static destruction still take their entries out.
+PointerSet& liveStubs() {
+    static auto* stubs = new PointerSet;
+    return *stubs;
 }
 }  // namespace
 
@@ -20,12 +20,13 @@ AcDbStub::AcDbStub(AcDbDatabase* db, AcDbHandle handle) : m_database(db), m_hand
 
 AcDbStub::~AcDbStub() { liveStubs().erase(this); }
 
-bool AcDbStub::isLive(const AcDbStub* stub) { return stub && liveStubs().count(stub) != 0; }
+bool AcDbStub::isLive(const AcDbStub* stub) { return liveStubs().contains(stub); }
 
 bool AcDbStub::anyResidentObject(const std::function<bool(const AcDbObject*)>& visit) {
-    for (const AcDbStub* stub : liveStubs())
-        if (stub->object() && visit(stub->object())) return true;
-    return false;
+    return liveStubs().any([&](const void* entry) {
+        const auto* stub = static_cast<const AcDbStub*>(entry);
+        return stub->object() && visit(stub->object());
+    });
 }
 
 const AcDbObjectId AcDbObjectId::kNull;

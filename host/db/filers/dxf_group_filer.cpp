@@ -367,9 +367,15 @@ Acad::ErrorStatus DxfGroupFiler::writeBChunk(AcDb::DxfCode code, const ads_binar
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeAcDbHandle(AcDb::DxfCode code, const AcDbHandle& value) {
+    const ResbufValueKind kind = acutValueKind(code);
+    // A handle's text is its hexadecimal digits, as handleLine writes them.
+    if (m_text && (kind == ResbufValueKind::String || kind == ResbufValueKind::Name || kind == ResbufValueKind::Handle)) {
+        handleLine(*m_text, code, value.value());
+        return m_status;
+    }
     DxfGroup g;
     g.code = static_cast<short>(code);
-    g.kind = acutValueKind(code);
+    g.kind = kind;
     if (g.kind == ResbufValueKind::String) g.text = value.text();
     else g.integer = static_cast<int64_t>(value.value());
     return put(std::move(g));

@@ -95,11 +95,15 @@ private:
 // A record of a section: its text, split into groups and decoded when first looked at and
 // let go once the object is read, so that only the records being read hold their groups.
 struct Record {
-    uint64_t handle = 0;
-    AcDbStub* stub = nullptr;
-    uint32_t line = 0;  // the line of its "0" group, from 1
+    // Its handle (0 for none) until its entry is made, then the entry: a drawing has many
+    // records, each small.
+    union {
+        uint64_t handle = 0;
+        AcDbStub* stub;
+    };
     const char* textStart = nullptr;  // its groups' lines after the "0" group, in the file's text
-    size_t textLength = 0;
+    uint32_t textLength = 0;
+    uint32_t line = 0;  // the line of its "0" group, from 1
     DecodedGroups* decoded = nullptr;
 
     std::string_view text() const { return {textStart, textLength}; }
@@ -502,8 +506,8 @@ public:
         // Every handle gets its entry before anything is read.
         for (auto& [name, records] : m_records)
             for (Record& r : records) {
-                if (r.handle && !m_db->hostStubAt(r.handle)) r.stub = m_db->hostNewStub(r.handle);
-                else r.stub = m_db->hostNewStub();
+                const uint64_t handle = r.handle;
+                r.stub = handle && !m_db->hostStubAt(handle) ? m_db->hostNewStub(handle) : m_db->hostNewStub();
             }
         if (tables) readTables();
         ensureBlockTableAndDictionary();
@@ -678,9 +682,14 @@ private:
                 const char* begin = static_cast<const char*>(
                     std::memchr(typeLine.data() + typeLine.size(), '\n', static_cast<size_t>(m_raw[j - 1].value().data() - typeLine.data())));
                 const char* end = m_raw[j - 1].value().data() + m_raw[j - 1].value().size();
+                if (begin && end - (begin + 1) > static_cast<ptrdiff_t>(UINT32_MAX)) {
+                    noteProblem(r, L"is left out: it is too long");
+                    i = j;
+                    continue;
+                }
                 if (begin) {
                     r.textStart = begin + 1;
-                    r.textLength = static_cast<size_t>(end - (begin + 1));
+                    r.textLength = static_cast<uint32_t>(end - (begin + 1));
                 }
             }
             for (size_t k = i + 1; k < j; ++k) {
