@@ -59,7 +59,7 @@ BlockContents ContentsOf(AcDbObjectId blockId) {
         AcDbEntity* entity = nullptr;
         if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
         if (entity->isKindOf(AcDbLine::desc())) ++contents.lines;
-        if (auto* text = AcDbText::cast(entity)) contents.texts.push_back(text->textString());
+        if (auto* text = AcDbText::cast(entity)) contents.texts.push_back(text->textStringConst());
         entity->close();
     }
     delete it;

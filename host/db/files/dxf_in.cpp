@@ -1067,6 +1067,12 @@ private:
                                                     L"$LIMMIN",  L"$LIMMAX",      L"$INSUNITS"};
         std::string kept;
         for (const DxfGroup& g : groups) {
+            if (g.code == 0) {
+                // A record start inside the section is no variable's value; what follows it
+                // belongs to no variable until the next name.
+                var.clear();
+                continue;
+            }
             if (g.code == 9) {
                 var = g.text;
                 if (!held.count(var)) DxfGroupFiler::appendGroupText(kept, g);
