@@ -10,6 +10,7 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/entity/property_value_record.h"
 #include "annocore/kinds/asm_mark_param.h"
+#include "annocore/kinds/suoyin_param.h"
 #include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db.h"
 #include "ge/ge_arrays.h"
@@ -173,6 +174,19 @@ public:
     void AsmMarkBasePoints(AcGePoint3dArray& points) const;
     void TransformAsmMark(const AcGeMatrix3d& xform);
 
+    // Index mark (kind _ZRV_REG_SUOYIN; annocore/kinds/suoyin_*.cpp).
+    void SetSuoYinParam(const SuoYinParam& param);
+    void GetSuoYinParam(SuoYinParam& param) const;
+    void WriteSuoYinList();
+    void ReadSuoYinList();
+    void SetSuoYinPoints(const AcGePoint3d& centre);
+    void DrawSuoYin(DimDrawContext& context) const;
+    void SuoYinGripPoints(AcGePoint3dArray& points) const;
+    void MoveSuoYinGrip(int index, const AcGeVector3d& offset);
+    void DxfOutSuoYin(AcDbDxfFiler* filer) const;
+    void DxfInSuoYin(AcDbDxfFiler* filer);
+    void SuoYinBasePoints(AcGePoint3dArray& points) const;
+
     // The annotation drawn as new entities in no database (lines, arcs, circles, texts,
     // polylines, fills), as an explode would make them; the caller deletes them.
     void DrawAsEntities(AcDbVoidPtrArray& entities) const;
@@ -251,6 +265,7 @@ private:
     DoRevParam m_doRev;
     TableRowParam m_tableRow;
     AsmMarkParam m_asmMark;
+    SuoYinParam m_suoYin;
     XingWeiGongChaParam m_xingWeiGongCha;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;

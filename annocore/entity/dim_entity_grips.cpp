@@ -18,6 +18,7 @@ const KindGrips kKindGrips[] = {
     {L"_ZRV_REG_TABLEROW", &CZRVDimEntity::TableRowGripPoints, &CZRVDimEntity::MoveTableRowGrip},
     {L"_ZRV_REG_YINXIAN", &CZRVDimEntity::YinXianGripPoints, &CZRVDimEntity::MoveYinXianGrip},
     {L"_ZRV_REG_ASMMARK", &CZRVDimEntity::AsmMarkGripPoints, &CZRVDimEntity::MoveAsmMarkGrip},
+    {L"_ZRV_REG_SUOYIN", &CZRVDimEntity::SuoYinGripPoints, &CZRVDimEntity::MoveSuoYinGrip},
 };
 
 const KindGrips* GripsOf(const CString& kind) {

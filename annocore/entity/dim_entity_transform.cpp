@@ -32,6 +32,9 @@ const TransformedPoint<Y> kYinXianPoints[] = {
     {L"ptBase3", &Y::ptBase3},         {L"ptFaceCenter", &Y::ptFaceCenter}, {L"ptFaceStart", &Y::ptFaceStart},
     {L"ptFaceEnd", &Y::ptFaceEnd}};
 
+const TransformedPoint<SuoYinParam> kSuoYinPoints[] = {{L"ptBase0", &SuoYinParam::ptBase0},
+                                                      {L"ptBase1", &SuoYinParam::ptBase1}};
+
 // Transforms the listed points of the block in place, then writes each into the list
 // where the list holds its key (a key it does not hold is skipped; the block keeps the
 // transformed point).
@@ -62,6 +65,8 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         WriteYinXianList();
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) {
         TransformAsmMark(xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) {
+        TransformPoints(*this, m_suoYin, kSuoYinPoints, xform);
     }
     return Acad::eOk;
 }

@@ -37,6 +37,8 @@ CZRVDimEntityJig::CZRVDimEntityJig(const YinXianParam& param) : sKind(kYinXianKi
 
 CZRVDimEntityJig::CZRVDimEntityJig(const AsmMarkParam& param) : sKind(L"_ZRV_REG_ASMMARK"), m_asmMark(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const SuoYinParam& param) : sKind(L"_ZRV_REG_SUOYIN"), m_suoYin(param) {}
+
 CZRVDimEntityJig::~CZRVDimEntityJig() = default;
 
 void CZRVDimEntityJig::SetPrompts(const CStringArray& prompts) {
@@ -55,6 +57,7 @@ void CZRVDimEntityJig::Run() {
     if (sKind.CompareNoCase(kDoRevKind) == 0) pEntity->SetDoRevParam(m_doRev);
     else if (sKind.CompareNoCase(kYinXianKind) == 0) pEntity->SetYinXianParam(m_yinXian);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) pEntity->SetAsmMarkParam(m_asmMark);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) pEntity->SetSuoYinParam(m_suoYin);
 
     iStep = 0;
     DragStatus status = kNormal;
@@ -150,6 +153,8 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         m_asmMark.iAddPoints = 1;
         pEntity->SetAsmMarkParam(m_asmMark);
         pEntity->SetAsmMarkPoints(m_asmMark.ptBase0, ptSample);
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) {
+        pEntity->SetSuoYinPoints(ptSample);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
+#include "annocore/kinds/suoyin_param.h"
 #include "db/db_object_id.h"
 #include "draftlib/fixed_line.h"
 #include "ed/jig.h"
@@ -20,6 +21,7 @@ public:
     explicit CZRVDimEntityJig(const DoRevParam& param);
     explicit CZRVDimEntityJig(const YinXianParam& param);
     explicit CZRVDimEntityJig(const AsmMarkParam& param);
+    explicit CZRVDimEntityJig(const SuoYinParam& param);
     ~CZRVDimEntityJig() override;
 
     void SetPrompts(const CStringArray& prompts);
@@ -45,6 +47,7 @@ public:
     YinXianParam m_yinXian;
     DoRevParam m_doRev;
     AsmMarkParam m_asmMark;
+    SuoYinParam m_suoYin;
 
 private:
     // Balloons line up with the balloons of model space: a cursor near one balloon's

@@ -10,6 +10,7 @@
 #include "ads/print.h"
 #include "annocore/commands/asm_mark_placement.h"
 #include "annocore/commands/balloon_hanging.h"
+#include "annocore/commands/index_mark_placement.h"
 #include "annocore/commands/balloon_placement.h"
 #include "annocore/commands/hung_balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
@@ -88,7 +89,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragZXKBZ", NotAvailableYet, 2},                   // 31
     {"DragLwBZ", NotAvailableYet, 2},                    // 32
     {"DragLwBZ_PREV", NotAvailableYet, 3},               // 33
-    {"DragSyBZ", NotAvailableYet, 2},                    // 34
+    {"DragSyBZ", DragSyBZ, 2},                           // 34
     {"DragBGBZ", NotAvailableYet, 2},                    // 35
     {"DragZBBZ", NotAvailableYet, 2},                    // 36
     {"DragXHBZ", DragXHBZ, 2},                           // 37

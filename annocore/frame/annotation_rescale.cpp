@@ -50,6 +50,15 @@ bool RescaleAsmMark(CZRVDimEntity& entity, double newScale) {
     return true;
 }
 
+bool RescaleSuoYin(CZRVDimEntity& entity, double newScale) {
+    using S = SuoYinParam;
+    S block;
+    entity.GetSuoYinParam(block);
+    if (!RescaleBlock(block, &S::dDrawingScale, {&S::dTxtHeight, &S::dLength1, &S::dLengthD}, newScale)) return false;
+    entity.SetSuoYinParam(block);
+    return true;
+}
+
 struct RescaledKind {
     const wchar_t* kind;
     bool (*rescale)(CZRVDimEntity&, double);
@@ -60,6 +69,7 @@ struct RescaledKind {
 const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_YINXIAN", RescaleYinXian},
     {L"_ZRV_REG_ASMMARK", RescaleAsmMark},
+    {L"_ZRV_REG_SUOYIN", RescaleSuoYin},
 };
 
 int Refuse(const wchar_t* message) {

@@ -8,6 +8,7 @@
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/frame/text_extents.h"
 #include "annocore/kinds/asm_mark_measures.h"
+#include "annocore/kinds/marker_text_style.h"
 #include "db/tables/style_table_records.h"
 #include "shared/draftlib/plane_vectors.h"
 
@@ -33,7 +34,7 @@ Adesk::Int16 ColourOf(int colour) { return static_cast<Adesk::Int16>(colour); }
 
 void CZRVDimEntity::DrawAsmMark(DimDrawContext& context) const {
     const AsmMarkParam& p = m_asmMark;
-    const AcDbObjectId style = AsmMarkTextStyle(p.sTextStyle);
+    const AcDbObjectId style = MarkerTextStyle(p.sTextStyle);
     const double factor = WidthFactor(style);
     context.textStyleId = style;
     context.textHeight = p.dTextHeight;

@@ -6,17 +6,11 @@
 
 #include <cmath>
 
-#include "annocore/frame/symbol_lookups.h"
 #include "annocore/frame/text_extents.h"
 #include "annocore/kinds/asm_mark_measures.h"
+#include "annocore/kinds/marker_text_style.h"
 #include "shared/draftlib/plane_vectors.h"
 #include "shared/draftlib/string_split.h"
-
-AcDbObjectId AsmMarkTextStyle(const CString& name) {
-    AcDbObjectId id;
-    if (GetTextStyleId(name, id) == 0 || GetTextStyleId(L"standard", id) == 0) return id;
-    return AcDbObjectId();
-}
 
 double AsmMarkRowPitch(const AsmMarkParam& p) { return 2.0 * p.dTextHeight + 3.0 * p.dDistd; }
 
@@ -27,7 +21,7 @@ AcGePoint3d AsmMarkLastVertex(const AsmMarkParam& p) {
 void CZRVDimEntity::MeasureAsmMarkText(AsmMarkTexts& texts) const {
     const AsmMarkParam& p = m_asmMark;
     texts = AsmMarkTexts();
-    const AcDbObjectId style = AsmMarkTextStyle(p.sTextStyle);
+    const AcDbObjectId style = MarkerTextStyle(p.sTextStyle);
     CStringArray pieces;
     if (p.sDoRevDetail.Find(L'|') < 0) {
         texts.upper = p.sDoRevDetail;

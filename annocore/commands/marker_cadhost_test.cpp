@@ -1,5 +1,6 @@
-// Assembly marks through cadhost: dragged into place with their defaults from the
-// settings file, saved as DXF and read back by python3-ezdxf, and the highest mark number.
+// Marker kinds through cadhost: assembly and index marks dragged into place with their
+// defaults from the settings file, saved as DXF and read back by python3-ezdxf, and the
+// highest assembly mark number.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,7 @@ std::string SourceFile(const std::string& relative) {
     return std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative;
 }
 
-TEST(AsmMarkCadhost, DraggedMarksReachTheDxfFileWithEveryGroup) {
+TEST(MarkerCadhost, DraggedMarksReachTheDxfFileWithEveryGroup) {
     const std::filesystem::path install = copyInstallFolder();
     std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary)
         << "[ASMMARK]\r\nDoRevDetail=12|3|A\r\nTextHeight=2.5\r\nDoRevNumber=12.9\r\nArrow=3\r\n";
@@ -46,6 +47,27 @@ TEST(AsmMarkCadhost, DraggedMarksReachTheDxfFileWithEveryGroup) {
               "(10,10,0)|ints=12;1;1;0;0;3;0;1;1;1;0;1\n"
               "_ZRV_REG_ASMMARK|texts=<标准>;standard;12|3|A;;0;;;|points=(100,0,0);(80,10,0);(71,10,0);(90,5,0);"
               "(90,5,0)|ints=12;1;1;0;0;3;0;1;1;1;0;1\n");
+}
+
+// At drawing scale 5 the index mark's sizes are five times the settings' (or the start
+// values); the texts missing from the settings are empty.
+TEST(MarkerCadhost, DraggedIndexMarksReachTheDxfFile) {
+    const std::filesystem::path install = copyInstallFolder();
+    std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary)
+        << "[Index]\r\nDim1=A\r\nLineW=8\r\n";
+    const std::string script = "(setq zidur_scale 5.0)\n> 10,10\n(princ (DragSyBZ))\n>\n(princ (DragSyBZ))\n";
+    const std::string dxf = (install / "index_marks.dxf").string();
+    const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf});
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_NE(made.output.find("(5100)"), std::string::npos) << made.output;
+    EXPECT_NE(made.output.find("(-5002)"), std::string::npos) << "the drag left without a point\n" << made.output;
+
+    const PythonCheckRun read = runPythonCheck(SourceFile("annocore/commands/placement_dxf_check.py"), {dxf});
+    std::filesystem::remove_all(install);
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    ASSERT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output, "_ZRV_REG_SUOYIN|texts=A;;;standard|points=(10,10,0);(30,10,0)|ints=3;1\n")
+        << "a diameter of 8 x 5";
 }
 
 }  // namespace

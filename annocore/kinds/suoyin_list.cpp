@@ -1,0 +1,99 @@
+// The index mark's property list (12 groups after "EntityName"), its DXF groups (the
+// block's order with dDrawingScale last), the setter and getter of its block, its
+// placement point, its grips (centre moves, size handle resizes) and its transform.
+#include "annocore/entity/dim_entity.h"
+
+#include <iterator>
+
+#include "annocore/entity/kind_dxf_fields.h"
+#include "ge/matrix3d.h"
+
+namespace {
+
+constexpr const wchar_t* kSuoYinKind = L"_ZRV_REG_SUOYIN";
+
+using S = SuoYinParam;
+const ListField<S> kSuoYinListFields[] = {
+    RealField(L"dDrawingScale", &S::dDrawingScale), RealField(L"dLength1", &S::dLength1),
+    RealField(L"dLengthD", &S::dLengthD),           RealField(L"dTxtHeight", &S::dTxtHeight),
+    IntField(L"iLineColor", &S::iLineColor),        IntField(L"iTxtColor", &S::iTxtColor),
+    TextField(L"sDim1", &S::sDim1),                 TextField(L"sDim2", &S::sDim2),
+    TextField(L"sDim3", &S::sDim3),                 TextField(L"sTextStyle", &S::sTextStyle),
+    PointField(L"ptBase0", &S::ptBase0),            PointField(L"ptBase1", &S::ptBase1),
+};
+
+const ListField<S> kSuoYinDxfFields[] = {
+    TextField(L"sDim1", &S::sDim1),           TextField(L"sDim2", &S::sDim2),
+    TextField(L"sDim3", &S::sDim3),           RealField(L"dTxtHeight", &S::dTxtHeight),
+    TextField(L"sTextStyle", &S::sTextStyle), IntField(L"iTxtColor", &S::iTxtColor),
+    IntField(L"iLineColor", &S::iLineColor),  RealField(L"dLength1", &S::dLength1),
+    RealField(L"dLengthD", &S::dLengthD),     PointField(L"ptBase0", &S::ptBase0),
+    PointField(L"ptBase1", &S::ptBase1),      RealField(L"dDrawingScale", &S::dDrawingScale),
+};
+
+}  // namespace
+
+void CZRVDimEntity::SetSuoYinParam(const SuoYinParam& param) {
+    assertWriteEnabled();
+    m_suoYin = param;
+    WriteSuoYinList();
+}
+
+void CZRVDimEntity::GetSuoYinParam(SuoYinParam& param) const {
+    assertReadEnabled();
+    param = m_suoYin;
+}
+
+void CZRVDimEntity::WriteSuoYinList() {
+    BeginKindList(kSuoYinKind, m_suoYin.ptBase0);
+    for (const ListField<S>& field : kSuoYinListFields) AppendProperty(field.RecordOf(m_suoYin));
+}
+
+void CZRVDimEntity::ReadSuoYinList() {
+    PropertyValueRecord record;
+    if (!GetFirstProperty(record)) return;
+    while (GetNextProperty(record))
+        if (const ListField<S>* field = FindListField(kSuoYinListFields, record.key)) field->Take(record, m_suoYin);
+}
+
+void CZRVDimEntity::DxfOutSuoYin(AcDbDxfFiler* filer) const { WriteFields(m_suoYin, kSuoYinDxfFields, filer); }
+
+void CZRVDimEntity::DxfInSuoYin(AcDbDxfFiler* filer) { ReadFields(m_suoYin, kSuoYinDxfFields, filer); }
+
+void CZRVDimEntity::SetSuoYinPoints(const AcGePoint3d& centre) {
+    SuoYinParam& p = m_suoYin;
+    ptPosition = centre;
+    p.ptBase0 = centre;
+    p.ptBase1 = centre + AcGeVector3d(p.dLengthD / 2.0, 0, 0);
+    ReplacePointProperty(L"ptBase0", p.ptBase0);
+    ReplacePointProperty(L"ptBase1", p.ptBase1);
+}
+
+void CZRVDimEntity::SuoYinGripPoints(AcGePoint3dArray& points) const {
+    points.append(m_suoYin.ptBase0);
+    points.append(m_suoYin.ptBase1);
+}
+
+// The size handle returns to the right end of the diameter wherever it is dropped.
+void CZRVDimEntity::MoveSuoYinGrip(int index, const AcGeVector3d& offset) {
+    SuoYinParam& p = m_suoYin;
+    if (index == 0) {
+        ptPosition += offset;
+        p.ptBase0 += offset;
+        p.ptBase1 += offset;
+        ReplacePointProperty(L"ptBase0", p.ptBase0);
+        ReplacePointProperty(L"ptBase1", p.ptBase1);
+    } else if (index == 1) {
+        const double radius = p.ptBase0.distanceTo(p.ptBase1 + offset);
+        p.ptBase1 = p.ptBase0 + AcGeVector3d(radius, 0, 0);
+        p.dLengthD = 2.0 * radius;
+        ReplacePointProperty(L"ptBase1", p.ptBase1);
+        PropertyValueRecord record;
+        if (FindProperty(L"dLengthD", record)) {
+            record.realValue = p.dLengthD;
+            ReplaceProperty(record);
+        }
+    }
+}
+
+void CZRVDimEntity::SuoYinBasePoints(AcGePoint3dArray& points) const { SuoYinGripPoints(points); }
