@@ -9,6 +9,7 @@
 
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/entity/property_value_record.h"
+#include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db.h"
 #include "ge/ge_arrays.h"
@@ -144,6 +145,34 @@ public:
     double TotalWidth() const { return dTotalWidth; }
     const TableRowParam& TableRowBlock() const { return m_tableRow; }
 
+    // Assembly mark (kind _ZRV_REG_ASMMARK; annocore/kinds/asm_mark_*.cpp).
+    void SetAsmMarkParam(const AsmMarkParam& param);
+    void GetAsmMarkParam(AsmMarkParam& param) const;
+    void WriteAsmMarkList();
+    void ReadAsmMarkList();
+    // The world draw's refill: the block from the list, then laid out about its centre.
+    void RefillAsmMarkForDrawing();
+    // The texts of sDoRevDetail and their measures.
+    struct AsmMarkTexts {
+        CString upper;
+        CString lower;
+        CStringArray rows;
+        double upperWidth = 0.0;  // W1
+        double lowerWidth = 0.0;  // W2
+        double tableWidth = 0.0;  // T
+        int rowCount = 0;         // R
+    };
+    void MeasureAsmMarkText(AsmMarkTexts& texts) const;
+    void SetAsmMarkPoints(const AcGePoint3d& leaderStart, const AcGePoint3d& leaderEnd);
+    void LayoutAsmMark(const AcGePoint3d& centre);
+    void DrawAsmMark(DimDrawContext& context) const;
+    void AsmMarkGripPoints(AcGePoint3dArray& points) const;
+    void MoveAsmMarkGrip(int index, const AcGeVector3d& offset);
+    void DxfOutAsmMark(AcDbDxfFiler* filer) const;
+    void DxfInAsmMark(AcDbDxfFiler* filer);
+    void AsmMarkBasePoints(AcGePoint3dArray& points) const;
+    void TransformAsmMark(const AcGeMatrix3d& xform);
+
     // The annotation drawn as new entities in no database (lines, arcs, circles, texts,
     // polylines, fills), as an explode would make them; the caller deletes them.
     void DrawAsEntities(AcDbVoidPtrArray& entities) const;
@@ -221,6 +250,7 @@ private:
     YinXianParam m_yinXian;
     DoRevParam m_doRev;
     TableRowParam m_tableRow;
+    AsmMarkParam m_asmMark;
     XingWeiGongChaParam m_xingWeiGongCha;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;
