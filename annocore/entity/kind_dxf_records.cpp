@@ -4,10 +4,8 @@
 // that fails or has an unexpected code; the fields read so far keep their new values.
 #include "annocore/entity/dim_entity.h"
 
-#include "annocore/entity/kind_record_fields.h"
+#include "annocore/entity/kind_dxf_fields.h"
 #include <iterator>
-
-#include "db/filers/dxf_filer.h"
 
 namespace {
 
@@ -16,33 +14,6 @@ const auto& kTableRowFields = kTableRowRecordFields;
 const auto& kYinXianFields = kYinXianRecordFields;
 
 constexpr auto kVertexCode = static_cast<AcDb::DxfCode>(AcDb::kDxfXCoord + 1);
-
-template <class Block, size_t N>
-void WriteFields(const Block& block, const ListField<Block> (&fields)[N], AcDbDxfFiler* filer) {
-    for (const ListField<Block>& f : fields) {
-        const auto code = static_cast<AcDb::DxfCode>(RecordDxfCode(f));
-        if (f.text) filer->writeItem(code, static_cast<const wchar_t*>(block.*f.text));
-        else if (f.integer) filer->writeInt16(code, static_cast<Adesk::Int16>(block.*f.integer));
-        else if (f.real) filer->writeItem(code, block.*f.real);
-        else filer->writeItem(code, block.*f.point);
-    }
-}
-
-// Reads fields in order; returns how many were read before the first failure.
-template <class Block, size_t N>
-size_t ReadFields(Block& block, const ListField<Block> (&fields)[N], AcDbDxfFiler* filer) {
-    size_t read = 0;
-    for (const ListField<Block>& f : fields) {
-        resbuf rb;
-        if (filer->readItem(&rb) != Acad::eOk || rb.restype != RecordDxfCode(f)) break;
-        if (f.text) block.*f.text = rb.resval.rstring ? rb.resval.rstring : L"";
-        else if (f.integer) block.*f.integer = rb.resval.rint;
-        else if (f.real) block.*f.real = rb.resval.rreal;
-        else (block.*f.point).set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
-        ++read;
-    }
-    return read;
-}
 
 }  // namespace
 

@@ -36,6 +36,17 @@ bool RescaleYinXian(CZRVDimEntity& entity, double newScale) {
     return true;
 }
 
+bool RescaleCuCaoDu(CZRVDimEntity& entity, double newScale) {
+    using C = CuCaoDuParam;
+    C block;
+    entity.GetCuCaoDuParam(block);
+    if (!RescaleBlock(block, &C::dDrawingScale,
+                      {&C::dTxtHeight1, &C::dTxtHeight2, &C::dTxtHeight3, &C::dHeight1, &C::dHeight2}, newScale))
+        return false;
+    entity.SetCuCaoDuParam(block);
+    return true;
+}
+
 struct RescaledKind {
     const wchar_t* kind;
     bool (*rescale)(CZRVDimEntity&, double);
@@ -45,6 +56,7 @@ struct RescaledKind {
 // subsystem (its block, recorded scale and lengths).
 const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_YINXIAN", RescaleYinXian},
+    {L"_ZRV_REG_CUCAODO", RescaleCuCaoDu},
 };
 
 int Refuse(const wchar_t* message) {
