@@ -101,6 +101,13 @@ void BM_DxfWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfWrite)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// The DXF text of a drawing of n appended entities.
+std::string dxfTextOfDrawing(int64_t n) {
+    AcDbDatabase db(true);
+    appendEntities(&db, n);
+    return hostDxfText(&db);
+}
+
 // The drawing's folder for the file cases: the system's temporary folder.
 std::string benchFile(const char* name) {
     const char* folder = std::getenv("TMPDIR");
@@ -123,12 +130,7 @@ BENCHMARK(BM_DxfSaveToFile)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benc
 // What the save is measured against: the same bytes written to a new file as a copy
 // program writes them (no flush to the disk).
 void BM_WriteTheSameBytes(benchmark::State& state) {
-    std::string text;
-    {
-        AcDbDatabase db(true);
-        appendEntities(&db, state.range(0));
-        text = hostDxfText(&db);
-    }
+    const std::string text = dxfTextOfDrawing(state.range(0));
     const std::string path = benchFile("bench-copy.dxf");
     for (auto _ : state) {
         std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -142,12 +144,7 @@ void BM_WriteTheSameBytes(benchmark::State& state) {
 BENCHMARK(BM_WriteTheSameBytes)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_DxfRead(benchmark::State& state) {
-    std::string text;
-    {
-        AcDbDatabase source(true);
-        appendEntities(&source, state.range(0));
-        text = hostDxfText(&source);
-    }
+    const std::string text = dxfTextOfDrawing(state.range(0));
     for (auto _ : state) {
         AcDbDatabase db(false);
         benchmark::DoNotOptimize(hostReadDxfText(&db, text));

@@ -3,21 +3,15 @@
 // the row of a LISP call. Every user-facing entry point of the module is a row here.
 #pragma once
 
-#include <cstdint>
+#include "draftlib/lisp_function_entry.h"
 
-// One row: the function's name (narrow text in the ANSI code page), its handler (takes
-// its arguments itself with acedGetArgs, answers a status) and its kind:
+// The kinds of the rows (LispFunctionEntry::kind):
 //   0  a command: runs inside the command environment (BeginLispCommand/EndLispCommand),
 //      LISP gets no value;
 //   2  a function: runs bare; LISP gets (status) as a list of one 16-bit integer, except
 //      for the rows whose handler hands back its own value (LispRowHandsOwnResult) and
 //      zrv_dblClick, which gives no value;
 //   3  runs bare; the handler alone decides what LISP gets.
-struct LispFunctionEntry {
-    const char* name;
-    int (*handler)();
-    std::int16_t kind;
-};
 
 constexpr int kLispFunctionCount = 71;
 // Row 0 is empty; rows 1 to 71 hold the functions.

@@ -187,6 +187,19 @@ TEST(Renderer, ACloseZoomOnATextDrawsItsGlyphsAndKeepsThePicture) {
     EXPECT_GT(windowsWithInk, 3);
 }
 
+// Characters that are no text to cairo (noncharacters, surrogates, beyond Unicode) are
+// drawn as U+FFFD; cairo would otherwise refuse the string and lose the whole picture.
+TEST(Renderer, TextOfNoncharactersKeepsThePicture) {
+    gi::RecordingWorldDraw draw;
+    const wchar_t text[] = {L'A', static_cast<wchar_t>(0xFFFF), static_cast<wchar_t>(0xFDD0), static_cast<wchar_t>(0x1FFFE),
+                            static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000), L'B', 0};
+    draw.geometry().text(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 10.0, 1.0, 0.0, text);
+    const auto record = draw.takePrimitives();
+    gi::RenderOptions options;
+    options.width = options.height = 64;
+    EXPECT_TRUE(gi::renderPrimitives(record, (outputDir() / "noncharacters.png").string(), gi::RenderFormat::Png, options));
+}
+
 TEST(Renderer, SvgAndPdfAreWrittenAsSuchFiles) {
     const auto record = samplePicture();
     const fs::path svg = outputDir() / "sample.svg";

@@ -70,7 +70,10 @@ const FontCalibration& calibrationFor(cairo_t* cr, const std::string& family) {
 std::string toUtf8(wchar_t ch) {
     std::string s;
     auto c = static_cast<uint32_t>(ch);
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;  // no character: shown as U+FFFD
+    // No character (beyond Unicode, a surrogate) or a noncharacter (U+FDD0..U+FDEF, the
+    // last two of each plane), which cairo refuses as text: shown as U+FFFD.
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE)
+        c = 0xFFFD;
     if (c < 0x80) {
         s += static_cast<char>(c);
     } else if (c < 0x800) {

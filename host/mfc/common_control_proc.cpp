@@ -1,5 +1,5 @@
 // Messages the modules send by number to list views, tree views, up-downs, tabs,
-// progress bars, sliders and tooltips. The rest of these controls' behaviour sits in
+// progress bars and sliders (tooltips: tooltip_proc.cpp). The rest of these controls' behaviour sits in
 // their classes (CListCtrl, CTreeCtrl...), which work on the window record directly.
 #include <algorithm>
 
@@ -178,8 +178,7 @@ LRESULT commonControlProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM l
     case WindowKind::Slider:
         return rangeProc(w, message, wParam, lParam, handled);
     case WindowKind::ToolTip:
-        if (message >= WM_USER && message < WM_USER + 100) return 0;
-        break;
+        return toolTipProc(w, message, wParam, lParam, handled);
     default:
         break;
     }

@@ -21,6 +21,7 @@ LRESULT buttonProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, 
 LRESULT editProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
 LRESULT listProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
 LRESULT commonControlProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+LRESULT toolTipProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
 
 // Text copy into a caller's buffer of `size` characters (NUL included); the length copied.
 int copyTextToBuffer(const std::wstring& text, wchar_t* buffer, int size);

@@ -199,16 +199,47 @@ public:
     }
 };
 
+// A tooltip's tool as the messages carry it.
+#define TTF_IDISHWND 0x0001
+#define TTF_SUBCLASS 0x0010
+#define LPSTR_TEXTCALLBACKW (reinterpret_cast<LPWSTR>(-1))
+struct TOOLINFOW {
+    UINT cbSize = sizeof(TOOLINFOW);
+    UINT uFlags = 0;
+    HWND hwnd = nullptr;
+    UINT_PTR uId = 0;
+    RECT rect{0, 0, 0, 0};
+    HINSTANCE hinst = nullptr;
+    LPWSTR lpszText = nullptr;
+    LPARAM lParam = 0;
+    void* lpReserved = nullptr;
+};
+using TOOLINFO = TOOLINFOW;
+using LPTOOLINFOW = TOOLINFOW*;
+
+// The tooltip control keeps a real list of tools (TTM_ADDTOOL, TTM_DELTOOL,
+// TTM_GETTOOLCOUNT, TTM_UPDATETIPTEXT, TTM_GETTEXT), its active state (TTM_ACTIVATE, on
+// when created) and the messages relayed to it (TTM_RELAYEVENT). Tips are never shown.
 class HOST_API CToolTipCtrl : public CWnd {
 public:
     BOOL Create(CWnd* parent, DWORD style = 0) { return CWnd::CreateEx(0, L"tooltips_class32", L"", style, CRect(0, 0, 0, 0), parent, 0); }
-    BOOL AddTool(CWnd*, LPCTSTR = nullptr, LPCRECT = nullptr, UINT_PTR = 0) { return TRUE; }
-    BOOL AddTool(CWnd*, UINT) { return TRUE; }
-    void UpdateTipText(LPCTSTR, CWnd*, UINT_PTR = 0) {}
-    void RelayEvent(LPMSG) {}
-    void Activate(BOOL) {}
-    void SetDelayTime(UINT) {}
-    int SetMaxTipWidth(int width) { return width; }
+    // A tool of the window over the rectangle of its client area; id 0 names the tool by
+    // the window itself (TTF_IDISHWND).
+    BOOL AddTool(CWnd* window, LPCTSTR text = nullptr, LPCRECT rect = nullptr, UINT_PTR id = 0);
+    BOOL AddTool(CWnd* window, UINT textId, LPCRECT rect = nullptr, UINT_PTR id = 0);
+    void DelTool(CWnd* window, UINT_PTR id = 0);
+    int GetToolCount() const { return static_cast<int>(SendMessageW(m_hWnd, TTM_GETTOOLCOUNT, 0, 0)); }
+    void UpdateTipText(LPCTSTR text, CWnd* window, UINT_PTR id = 0);
+    void GetText(CString& text, CWnd* window, UINT_PTR id = 0) const;
+    void RelayEvent(LPMSG message) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(message)); }
+    void Activate(BOOL activate) { SendMessage(TTM_ACTIVATE, activate); }
+    void SetDelayTime(UINT delay) { SendMessage(TTM_SETDELAYTIME, 0, static_cast<LPARAM>(delay)); }
+    int SetMaxTipWidth(int width) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, width)); }
 };
+
+// The stand-in's view of a tooltip for tests: whether it is active and the messages
+// relayed to it so far.
+HOST_API BOOL toolTipIsActive(HWND toolTip);
+HOST_API std::vector<UINT> toolTipRelayedMessages(HWND toolTip);
 
 class HOST_API CScrollBar : public CWnd {};

@@ -388,6 +388,45 @@ TEST_F(ControlsTest, ModelessDialogsLiveUntilDestroyedAndTakeActionsOneByOne) {
     EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
+TEST_F(ControlsTest, TooltipsKeepTheirToolsAndWhatIsRelayedToThem) {
+    ControlsDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
+    CWnd* button = dlg.GetDlgItem(IDC_OPT_A);
+    CToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(button));
+    EXPECT_TRUE(toolTipIsActive(tip.m_hWnd)) << "active when created";
+    EXPECT_EQ(tip.GetToolCount(), 0);
+
+    CRect area(0, 0, 20, 10);
+    ASSERT_TRUE(tip.AddTool(button, L"导入表头", &area, 1));
+    ASSERT_TRUE(tip.AddTool(dlg.GetDlgItem(IDC_OPT_B), L"移除表头"));
+    EXPECT_EQ(tip.GetToolCount(), 2);
+    tip.UpdateTipText(L"导入", button, 1);
+    tip.UpdateTipText(L"nobody's", button, 2);
+    CString text;
+    tip.GetText(text, button, 1);
+    EXPECT_EQ(text, L"导入");
+    tip.GetText(text, dlg.GetDlgItem(IDC_OPT_B));
+    EXPECT_EQ(text, L"移除表头") << "a tool named by its window";
+    tip.GetText(text, button, 2);
+    EXPECT_EQ(text, L"");
+
+    tip.Activate(FALSE);
+    EXPECT_FALSE(toolTipIsActive(tip.m_hWnd));
+    tip.Activate(TRUE);
+    EXPECT_TRUE(toolTipIsActive(tip.m_hWnd));
+    MSG move{button->m_hWnd, WM_MOUSEMOVE, 0, 0};
+    MSG down{button->m_hWnd, WM_LBUTTONDOWN, 0, 0};
+    tip.RelayEvent(&move);
+    tip.RelayEvent(&down);
+    EXPECT_EQ(toolTipRelayedMessages(tip.m_hWnd), (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN}));
+
+    tip.DelTool(button, 1);
+    EXPECT_EQ(tip.GetToolCount(), 1);
+    tip.DestroyWindow();
+    dlg.DestroyWindow();
+}
+
 TEST(DialogItemInt, ParsesAsThePlatformDoes) {
     struct Case {
         const wchar_t* text;

@@ -1,6 +1,10 @@
 // Handle-level GDI calls over the framework's device contexts.
 #include "mfc/gdi_api.h"
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 
@@ -140,6 +144,41 @@ HBRUSH GetSysColorBrush(int index) {
     gdiData(brush)->stock = true;  // never freed, as the platform's system brushes
     brushes[index] = brush;
     return brush;
+}
+
+HBITMAP CreateMappedBitmap(HINSTANCE module, INT_PTR bitmapId, UINT, LPCOLORMAP colorMap, int mapCount) {
+    HBITMAP bitmap = LoadBitmapW(module, MAKEINTRESOURCE(bitmapId));
+    GdiObjectData* data = gdiData(bitmap);
+    if (data == nullptr || data->surface == nullptr) return bitmap;
+    const COLORMAP platformMap[] = {{RGB(0, 0, 0), GetSysColor(COLOR_BTNTEXT)},
+                                    {RGB(128, 128, 128), GetSysColor(COLOR_BTNSHADOW)},
+                                    {RGB(192, 192, 192), GetSysColor(COLOR_BTNFACE)},
+                                    {RGB(255, 255, 255), GetSysColor(COLOR_BTNHIGHLIGHT)}};
+    const COLORMAP* map = colorMap ? colorMap : platformMap;
+    const int count = colorMap ? std::max(mapCount, 0) : 4;
+    if (count == 0) return bitmap;
+    cairo_surface_t* surface = data->surface;
+    cairo_surface_flush(surface);
+    unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels + y * stride);
+        for (int x = 0; x < width; ++x) {
+            // The surface holds 0x00RRGGBB; a colour reference is 0x00BBGGRR.
+            const uint32_t p = row[x] & 0xFFFFFF;
+            const COLORREF colour = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+            for (int i = 0; i < count; ++i) {
+                if (map[i].from != colour) continue;
+                const COLORREF to = map[i].to;
+                row[x] = (row[x] & 0xFF000000) | (static_cast<uint32_t>(GetRValue(to)) << 16) |
+                         (static_cast<uint32_t>(GetGValue(to)) << 8) | GetBValue(to);
+                break;
+            }
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return bitmap;
 }
 
 HANDLE LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {

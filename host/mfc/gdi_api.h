@@ -1,6 +1,8 @@
 // The platform's GDI calls on device-context handles, over CDC (mfc/cdc.h): for the
 // sources that draw with handles rather than the framework's classes. LoadImageW reads
-// BMP files (LR_LOADFROMFILE) as bitmaps.
+// BMP files (LR_LOADFROMFILE) as bitmaps. CreateMappedBitmap loads a bitmap resource with
+// some of its colours replaced (the colours of a button's picture turned into the
+// system's button colours, say).
 #pragma once
 
 #include "mfc/cdc.h"
@@ -52,6 +54,20 @@ HOST_API BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous);
 HOST_API int GetDeviceCaps(HDC dc, int index);
 HOST_API HBRUSH GetSysColorBrush(int index);
 HOST_API HANDLE LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
+
+// One colour replaced by another.
+struct COLORMAP {
+    COLORREF from;
+    COLORREF to;
+};
+using LPCOLORMAP = COLORMAP*;
+#define CMB_MASKED 0x02
+// The bitmap resource of the module with every pixel of exactly a `from` colour painted
+// its `to` colour (the first pair that matches). Without a map (null) the platform's
+// map: black, dark grey (128), light grey (192) and white become the system's button
+// text, shadow, face and highlight colours; a map of no pairs replaces nothing. Null
+// when the bitmap cannot be loaded.
+HOST_API HBITMAP CreateMappedBitmap(HINSTANCE module, INT_PTR bitmapId, UINT flags, LPCOLORMAP colorMap, int mapCount);
 // The names without W, as functions (macros would rename the classes' members).
 inline BOOL TextOut(HDC dc, int x, int y, LPCWSTR text, int count) { return TextOutW(dc, x, y, text, count); }
 inline BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* widths) {

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -240,31 +241,43 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID out) {
 
 void setBitmapResourceFolder(HINSTANCE module, const std::wstring& folder) { resourceFolders()[module] = folder; }
 
-std::string resourceFilePath(HINSTANCE module, LPCWSTR name) {
+namespace {
+
+std::wstring resourceFolder(HINSTANCE module) {
+    if (auto it = resourceFolders().find(module); it != resourceFolders().end()) return it->second;
+    std::string path = module ? winModuleNativePath(module) : std::string();
+    if (path.empty()) {
+        char self[4096] = {};
+        ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
+        if (n > 0) path.assign(self, static_cast<size_t>(n));
+    }
+    std::wstring wide = winUtf8ToWide(path);
+    size_t slash = wide.find_last_of(L'/');
+    std::wstring dir = slash == std::wstring::npos ? L"." : wide.substr(0, slash);
+    std::wstring base = slash == std::wstring::npos ? wide : wide.substr(slash + 1);
+    if (size_t dot = base.find_last_of(L'.'); dot != std::wstring::npos) base = base.substr(0, dot);
+    return dir + L"/res/" + base;
+}
+
+bool pictureFileExists(const std::string& pathWithoutExtension) {
+    struct stat info;
+    for (const char* extension : {".png", ".bmp"})
+        if (stat((pathWithoutExtension + extension).c_str(), &info) == 0 && S_ISREG(info.st_mode)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string resourceFilePath(HINSTANCE module, LPCWSTR name, ResourceKind kind) {
     auto id = reinterpret_cast<ULONG_PTR>(name);
     std::wstring file = id <= 0xFFFF ? std::to_wstring(id) : std::wstring(name);
-    std::wstring folder;
-    if (auto it = resourceFolders().find(module); it != resourceFolders().end()) {
-        folder = it->second;
-    } else {
-        std::string path = module ? winModuleNativePath(module) : std::string();
-        if (path.empty()) {
-            char self[4096] = {};
-            ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-            if (n > 0) path.assign(self, static_cast<size_t>(n));
-        }
-        std::wstring wide = winUtf8ToWide(path);
-        size_t slash = wide.find_last_of(L'/');
-        std::wstring dir = slash == std::wstring::npos ? L"." : wide.substr(0, slash);
-        std::wstring base = slash == std::wstring::npos ? wide : wide.substr(slash + 1);
-        if (size_t dot = base.find_last_of(L'.'); dot != std::wstring::npos) base = base.substr(0, dot);
-        folder = dir + L"/res/" + base;
-    }
-    return winWideToUtf8(folder + L"/" + file);
+    std::wstring folder = resourceFolder(module);
+    std::string ofKind = winWideToUtf8(folder + (kind == ResourceKind::Icon ? L"/icon/" : L"/bitmap/") + file);
+    return pictureFileExists(ofKind) ? ofKind : winWideToUtf8(folder + L"/" + file);
 }
 
 HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
-    std::string native = resourceFilePath(module, name);
+    std::string native = resourceFilePath(module, name, ResourceKind::Bitmap);
     cairo_surface_t* png = cairo_image_surface_create_from_png((native + ".png").c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(png);

@@ -6,10 +6,12 @@
 // the LOGFONT height is the character height in pixels (negative) or the cell height
 // (positive, the character height being 7/8 of it); 0 means 12 pixels.
 //
-// LoadBitmap(id) reads "<module folder>/res/<module file name less extension>/<id>.png"
-// (or "<id>.bmp") for the module of the resource handle (mfc/resource_handle.h); the
-// host program's folder and name serve for a null handle. setBitmapResourceFolder
-// overrides the folder.
+// LoadBitmap(id) reads "<id>.png" (or "<id>.bmp") of the resource folder of the module of
+// the resource handle (mfc/resource_handle.h): "<module folder>/res/<module file name less
+// extension>", the host program's folder and name for a null handle;
+// setBitmapResourceFolder overrides the folder. Icons and bitmaps of one id are kept apart
+// by kind: a bitmap is read from the folder's "bitmap" subfolder and an icon from its
+// "icon" subfolder when the picture is there, else from the folder itself.
 #pragma once
 
 #include <string>
@@ -150,8 +152,10 @@ HOST_API BOOL PtInRegion(HRGN region, int x, int y);
 HOST_API int GetObjectW(HGDIOBJ object, int size, LPVOID out);
 HOST_API HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name);
 HOST_API void setBitmapResourceFolder(HINSTANCE module, const std::wstring& folder);
-// The file of a resource of a module, without its extension (see LoadBitmap above).
-HOST_API std::string resourceFilePath(HINSTANCE module, LPCWSTR name);
+// The file of a resource of a module, without its extension (see LoadBitmap above): in
+// the kind's subfolder when a .png or .bmp of the name is there, else in the folder.
+enum class ResourceKind { Icon, Bitmap };
+HOST_API std::string resourceFilePath(HINSTANCE module, LPCWSTR name, ResourceKind kind);
 // A bitmap handle owning an RGB24 image surface (ARGB32 for icons).
 HOST_API HBITMAP bitmapFromSurface(cairo_surface_t* surface);
 #define MAKEINTRESOURCE(id) (reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(id))))

@@ -10,7 +10,9 @@
 
 #include "mfc/cdc.h"
 #include "mfc/gdi_api.h"
+#include "mfc/icons.h"
 #include "mfc/resource_handle.h"
+#include "win/system_metrics.h"
 
 namespace {
 
@@ -177,6 +179,97 @@ TEST_F(GdiTest, BitmapsLoadFromTheResourceFolderOfTheResourceModule) {
     CBitmap* previous = dc.SelectObject(&colour);
     EXPECT_EQ(dc.GetPixel(7, 4), kRed);
     dc.SelectObject(previous);
+}
+
+// A w x h PNG of one colour, with a second colour in its top-left pixel.
+void writePicture(const std::string& path, int w, int h, double r, double g, double b, COLORREF corner) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(png);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_paint(cr);
+    cairo_rectangle(cr, 0, 0, 1, 1);
+    cairo_set_source_rgb(cr, GetRValue(corner) / 255.0, GetGValue(corner) / 255.0, GetBValue(corner) / 255.0);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(png, path.c_str());
+    cairo_surface_destroy(png);
+}
+
+// The colour of a pixel of a bitmap.
+COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ old = dc.SelectObject(static_cast<HGDIOBJ>(bitmap));
+    COLORREF c = dc.GetPixel(x, y);
+    dc.SelectObject(old);
+    return c;
+}
+
+TEST_F(GdiTest, IconsAndBitmapsOfOneIdAreKeptApartByKind) {
+    // Icon 203 and bitmap 203 in their kind folders, icon 201 in the folder itself as
+    // the modules without kind folders keep it.
+    std::string folder = ::testing::TempDir() + "/res_kinds";
+    writePicture(folder + "/icon/203.png", 16, 16, 1, 0, 0, kRed);
+    writePicture(folder + "/bitmap/203.png", 30, 12, 0, 0, 1, kBlue);
+    writePicture(folder + "/201.png", 16, 16, 0, 1, 0, RGB(0, 255, 0));
+    HINSTANCE module = reinterpret_cast<HINSTANCE>(0x4343);
+    setBitmapResourceFolder(module, std::wstring(folder.begin(), folder.end()));
+    CAcModuleResourceOverride use(module);
+
+    HICON icon = LoadIconW(module, MAKEINTRESOURCE(203));
+    ASSERT_NE(icon, nullptr);
+    BITMAP bm;
+    GetObjectW(icon, sizeof(bm), &bm);
+    EXPECT_EQ(bm.bmWidth, 16);
+    CBitmap picture;
+    ASSERT_TRUE(picture.LoadBitmap(203));
+    picture.GetBitmap(&bm);
+    EXPECT_EQ(bm.bmWidth, 30) << "the bitmap, not the icon";
+    EXPECT_EQ(PixelOf(static_cast<HBITMAP>(picture.m_hObject), 5, 5), kBlue);
+    HANDLE loaded = LoadImageW(module, MAKEINTRESOURCE(203), IMAGE_ICON, 0, 0, 0);
+    GetObjectW(loaded, sizeof(bm), &bm);
+    EXPECT_EQ(bm.bmWidth, 16);
+
+    HICON flat = LoadIconW(module, MAKEINTRESOURCE(201));
+    EXPECT_NE(flat, nullptr) << "a picture in the folder itself serves either kind";
+    CBitmap flatBitmap;
+    EXPECT_TRUE(flatBitmap.LoadBitmap(201));
+    EXPECT_EQ(LoadIconW(module, MAKEINTRESOURCE(240)), nullptr);
+    DestroyIcon(icon);
+    DestroyIcon(flat);
+    DeleteObject(loaded);
+}
+
+TEST_F(GdiTest, MappedBitmapsReplaceExactColours) {
+    // A blue picture with a red top-left pixel; grey (192) nowhere.
+    std::string folder = ::testing::TempDir() + "/res_mapped";
+    writePicture(folder + "/bitmap/250.png", 15, 9, 0, 0, 1, kRed);
+    writePicture(folder + "/bitmap/251.png", 4, 4, 192 / 255.0, 192 / 255.0, 192 / 255.0, RGB(0, 0, 0));
+    HINSTANCE module = reinterpret_cast<HINSTANCE>(0x4444);
+    setBitmapResourceFolder(module, std::wstring(folder.begin(), folder.end()));
+
+    COLORMAP redToGreen{kRed, RGB(0, 255, 0)};
+    struct Case {
+        const char* what;
+        INT_PTR id;
+        COLORMAP* map;
+        int count;
+        COLORREF corner, body;
+    } cases[] = {
+        {"one pair", 250, &redToGreen, 1, RGB(0, 255, 0), kBlue},
+        {"no pairs", 250, &redToGreen, 0, kRed, kBlue},
+        {"the platform's map", 251, nullptr, 0, GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNFACE)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HBITMAP mapped = CreateMappedBitmap(module, c.id, 0, c.map, c.count);
+        ASSERT_NE(mapped, nullptr);
+        EXPECT_EQ(PixelOf(mapped, 0, 0), c.corner);
+        EXPECT_EQ(PixelOf(mapped, 2, 2), c.body);
+        DeleteObject(mapped);
+    }
+    EXPECT_EQ(CreateMappedBitmap(module, 299, 0, &redToGreen, 1), nullptr);
 }
 
 // A 3x2 bitmap of 4 bits per pixel, bottom row first: palette 0 black, 1 red, 2 blue.

@@ -64,7 +64,7 @@ cairo_surface_t* pictureOf(HGDIOBJ handle) {
 HICON loadIconPicture(HINSTANCE module, LPCWSTR name, int cx, int cy, bool fromFile) {
     auto id = reinterpret_cast<ULONG_PTR>(name);
     if (module == nullptr && id >= 32512 && id <= 32517 && !fromFile) return bitmapFromSurface(scaled(blankIcon(32, 32), cx, cy));
-    std::string path = fromFile ? winNativePath(name) : resourceFilePath(module, name) + ".png";
+    std::string path = fromFile ? winNativePath(name) : resourceFilePath(module, name, ResourceKind::Icon) + ".png";
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(png);

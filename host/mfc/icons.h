@@ -1,6 +1,7 @@
 // Icons and the drawing helpers that take them: an icon is a picture with transparency
-// (an ARGB image). LoadIconW and LoadImageW(IMAGE_ICON) read "<id>.png" from the
-// resource folder of the module (see gdi_objects.h); the platform's standard icons are
+// (an ARGB image). LoadIconW and LoadImageW(IMAGE_ICON) read "<id>.png" from the icon
+// subfolder of the module's resource folder, or from the folder itself (see
+// gdi_objects.h); the platform's standard icons are
 // blank 32x32 pictures. DrawIconEx/DrawState blend them over the DC's pixels;
 // DrawFrameControl draws push buttons, check boxes and radio buttons in the flat look.
 #pragma once

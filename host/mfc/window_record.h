@@ -63,6 +63,16 @@ struct TreeNode {
     int childrenFlag = 0;  // I_CHILDRENCALLBACK-style hint; 1 shows a button without children
 };
 
+// One tool of a tooltip: the window it belongs to with its id (the window itself for
+// TTF_IDISHWND), the area of the window it covers and its text.
+struct ToolTipTool {
+    HWND window = nullptr;
+    UINT_PTR id = 0;
+    UINT flags = 0;
+    CRect rect;
+    std::wstring text;
+};
+
 struct WindowRecord {
     HWND handle = nullptr;
     WindowKind kind = WindowKind::Generic;
@@ -134,4 +144,10 @@ struct WindowRecord {
     int base = 10;
     HWND buddy = nullptr;
     std::vector<ListViewColumn> tabs;  // text of each tab (width unused)
+
+    // Tooltips: the tools in the order they were added, whether the tooltip is active,
+    // and the messages relayed to it (TTM_RELAYEVENT), oldest first.
+    std::vector<ToolTipTool> tools;
+    bool tipActive = true;
+    std::vector<UINT> relayedMessages;
 };

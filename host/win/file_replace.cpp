@@ -95,7 +95,12 @@ bool WinFileReplacement::fail(int err) {
 bool WinFileReplacement::write(std::string_view bytes) {
     if (m_error) return false;
     const int err = writeAll(m_fd, bytes);
-    return err ? fail(err) : true;
+    if (err) return fail(err);
+    // The disk starts taking this part now, so that the flush at commit has little left
+    // to wait for; a system that cannot say so leaves it all to the flush, which reports.
+    ::sync_file_range(m_fd, static_cast<off_t>(m_written), static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+    m_written += bytes.size();
+    return true;
 }
 
 bool WinFileReplacement::commit() {

@@ -43,6 +43,7 @@ private:
     std::string m_target;
     std::string m_temporary;
     int m_fd = -1;
+    size_t m_written = 0;  // bytes in the new file
     int m_error = 0;          // errno of the first failure; 0 while none
     unsigned long m_lastErrorCode = 0;  // a last-error code that overrides errno's, 0 for none
 };

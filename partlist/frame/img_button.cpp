@@ -15,13 +15,18 @@ namespace {
 
 constexpr DWORD kHoverDefault = 0xFFFFFFFF;
 constexpr int kCornerMarkLines = 8;
+constexpr UINT_PTR kToolId = 1;
 
-// A copy of a bitmap resource scaled to the size, the mask colour (when given) mapped to
-// another colour.
+// The bitmap resource loaded as a mapped bitmap (the mask colour, when given, mapped to
+// another colour; otherwise no colour mapped), scaled to the size.
 HBITMAP LoadMappedBitmap(UINT id, int width, int height, const COLORREF* mask, COLORREF mappedTo) {
+    COLORMAP map{mask ? *mask : 0, mappedTo};
+    HBITMAP loaded = CreateMappedBitmap(AfxGetResourceHandle(), id, 0, &map, mask ? 1 : 0);
+    if (loaded == nullptr) return nullptr;
     CBitmap source;
-    if (!source.LoadBitmap(id)) return nullptr;
-    CSize size = source.GetBitmapDimension();
+    source.Attach(loaded);
+    BITMAP size;
+    source.GetBitmap(&size);
     CDC sourceDc, targetDc;
     sourceDc.CreateCompatibleDC(nullptr);
     targetDc.CreateCompatibleDC(nullptr);
@@ -29,12 +34,7 @@ HBITMAP LoadMappedBitmap(UINT id, int width, int height, const COLORREF* mask, C
     target.CreateCompatibleBitmap(&sourceDc, width, height);
     CBitmap* oldSource = sourceDc.SelectObject(&source);
     CBitmap* oldTarget = targetDc.SelectObject(&target);
-    targetDc.StretchBlt(0, 0, width, height, &sourceDc, 0, 0, size.cx, size.cy, SRCCOPY);
-    if (mask) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (targetDc.GetPixel(x, y) == *mask) targetDc.SetPixel(x, y, mappedTo);
-    }
+    targetDc.StretchBlt(0, 0, width, height, &sourceDc, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
     sourceDc.SelectObject(oldSource);
     targetDc.SelectObject(oldTarget);
     return static_cast<HBITMAP>(target.Detach());
@@ -159,14 +159,12 @@ void CImgButton::InitTooltip() {
 void CImgButton::SetTooltipText(LPCTSTR text, BOOL activate) {
     if (text == nullptr || *text == 0) return;
     InitTooltip();
-    if (m_tooltipTools == 0) {
+    if (m_tooltip.GetToolCount() == 0) {
         CRect client;
         GetClientRect(&client);
-        m_tooltip.AddTool(this, text, &client, 1);
-        m_tooltipTools = 1;
+        m_tooltip.AddTool(this, text, &client, kToolId);
     }
-    m_tooltipText = text;
-    m_tooltip.UpdateTipText(text, this, 1);
+    m_tooltip.UpdateTipText(text, this, kToolId);
     m_tooltip.Activate(activate);
 }
 
@@ -176,7 +174,7 @@ void CImgButton::SetTooltipText(UINT stringId, BOOL activate) {
 }
 
 void CImgButton::ActivateTooltip(BOOL activate) {
-    if (m_tooltipTools > 0) m_tooltip.Activate(activate);
+    if (m_tooltip.m_hWnd && m_tooltip.GetToolCount() > 0) m_tooltip.Activate(activate);
 }
 
 void CImgButton::PreSubclassWindow() {
@@ -187,6 +185,7 @@ void CImgButton::PreSubclassWindow() {
 
 BOOL CImgButton::PreTranslateMessage(MSG* msg) {
     InitTooltip();
+    if (msg && m_tooltip.m_hWnd) m_tooltip.RelayEvent(msg);
     if (msg && msg->message == WM_LBUTTONDBLCLK) msg->message = WM_LBUTTONDOWN;
     return CButton::PreTranslateMessage(msg);
 }

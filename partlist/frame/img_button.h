@@ -44,6 +44,7 @@ public:
     // What the last caption was drawn in and the last owner-draw request.
     COLORREF CurrentTextColor() const { return m_currentTextColour; }
     BOOL IsHovering() const { return m_hover; }
+    HWND TooltipWindow() const { return m_tooltip.m_hWnd; }
 
 protected:
     void PreSubclassWindow() override;
@@ -90,7 +91,5 @@ private:
     COLORREF m_normalTextColour = 0;
     COLORREF m_hoverTextColour = 0;
     CToolTipCtrl m_tooltip;
-    CString m_tooltipText;
-    int m_tooltipTools = 0;
     BOOL m_hover = FALSE;
 };

@@ -13,6 +13,9 @@
 #include "mfc/cdialog.h"
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
+#include "mfc/icons.h"
+#include "partlist/frame/image_button_setup.h"
+#include "partlist/frame/test_resources.h"
 #include "win/system_metrics.h"
 
 namespace {
@@ -145,6 +148,80 @@ TEST_F(ImgButtonTest, FlatButtonShowsItsFrameOnlyUnderTheMouse) {
     dlg.ok.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     Paint();
     EXPECT_NE(memory.GetPixel(1, 1), RGB(255, 255, 255));
+}
+
+TEST_F(ImgButtonTest, CornerMarkAndDefaultFrame) {
+    constexpr COLORREF kMark = RGB(0, 0, 255);
+    dlg.ok.SetCornerMark(kMark);
+    dlg.ok.SetFlat(TRUE);
+    dlg.ok.SetWindowText(L"");
+    for (UINT state : {0u, static_cast<UINT>(ODS_SELECTED)}) {
+        SCOPED_TRACE(state);
+        Paint(state);
+        const int at = 1 + (state ? 1 : 0);
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(memory.GetPixel(at, at + i), kMark) << "line " << i << " starts at the corner";
+            EXPECT_EQ(memory.GetPixel(at + 6 - i, at + i), kMark) << "line " << i;
+            EXPECT_NE(memory.GetPixel(at + 7 - i, at + i), kMark) << "line " << i << " ends before x0 + 7 - i";
+        }
+        EXPECT_NE(memory.GetPixel(at, at + 7), kMark) << "the eighth line is empty";
+    }
+    dlg.SendMessage(DM_SETDEFID, IDCANCEL);
+    EXPECT_EQ(dlg.ok.SetDefault(TRUE), FALSE);
+    EXPECT_EQ(LOWORD(dlg.SendMessage(DM_GETDEFID)), IDOK) << "the owner hears DM_SETDEFID";
+    Paint();
+    EXPECT_EQ(memory.GetPixel(0, client.Height() / 2), RGB(0, 0, 0)) << "the black default frame at the edge";
+    EXPECT_EQ(memory.GetPixel(2, 2), kMark) << "the mark moves in by the frame";
+    EXPECT_EQ(dlg.ok.SetDefault(FALSE), TRUE);
+}
+
+TEST_F(ImgButtonTest, TheModulesLayoutPutsAWideCaptionRightAfterTheIcon) {
+    PartlistTestResources resources;
+    SetUpImageButton(dlg.ok, IDI_PARTLIST_OK);
+    dlg.ok.SetWindowText(L"确定确定确定确定");  // wider than the area after the icon
+    Paint();
+    const int area = 8 + 16 - 4;
+    EXPECT_GE(Ink(area).first, area) << "the caption starts where its area starts";
+    EXPECT_LE(Ink(area).first, area + 2);
+    dlg.ok.SetWindowText(L"确定");
+    Paint();
+    EXPECT_NEAR(InkCentre(24), area + (client.Width() - area) / 2.0, 2.0);
+}
+
+TEST_F(ImgButtonTest, BitmapsMapTheMaskToTheFaceAndToWhiteWhenDisabled) {
+    PartlistTestResources resources;
+    // Bitmap 247: a white swatch in a black frame; white is the mask colour.
+    ASSERT_TRUE(dlg.ok.SetBitmaps(247, 15, 9, RGB(255, 255, 255)));
+    dlg.ok.SetWindowText(L"");
+    dlg.ok.SetFlat(TRUE);  // no frame under the picture
+    Paint();
+    const int x = (client.Width() - 15) / 2 + 7, y = (client.Height() - 9) / 2 + 4;
+    EXPECT_EQ(memory.GetPixel(x, y), GetSysColor(COLOR_BTNFACE));
+    Paint(ODS_DISABLED);
+    EXPECT_EQ(memory.GetPixel(x, y), RGB(255, 255, 255)) << "the disabled copy, white for the mask";
+    EXPECT_FALSE(dlg.ok.SetBitmaps(9999, 15, 9));
+}
+
+TEST_F(ImgButtonTest, TooltipKeepsOneToolAndSeesTheButtonsMessages) {
+    dlg.ok.SetTooltipText(L"");
+    EXPECT_EQ(dlg.ok.TooltipWindow(), nullptr) << "an empty text makes no tooltip";
+    dlg.ok.SetTooltipText(L"导入表头");
+    dlg.ok.SetTooltipText(L"移除表头");
+    CToolTipCtrl* tip = static_cast<CToolTipCtrl*>(CWnd::FromHandle(dlg.ok.TooltipWindow()));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetToolCount(), 1);
+    CString text;
+    tip->GetText(text, &dlg.ok, 1);
+    EXPECT_EQ(text, L"移除表头");
+    EXPECT_TRUE(toolTipIsActive(tip->m_hWnd));
+    dlg.ok.ActivateTooltip(FALSE);
+    EXPECT_FALSE(toolTipIsActive(tip->m_hWnd));
+
+    // A double-click is a second click; the tooltip sees each message.
+    MSG doubleClick{dlg.ok.m_hWnd, WM_LBUTTONDBLCLK, 0, 0};
+    dlg.ok.PreTranslateMessage(&doubleClick);
+    EXPECT_EQ(doubleClick.message, static_cast<UINT>(WM_LBUTTONDOWN));
+    EXPECT_EQ(toolTipRelayedMessages(tip->m_hWnd), (std::vector<UINT>{WM_LBUTTONDBLCLK}));
 }
 
 }  // namespace

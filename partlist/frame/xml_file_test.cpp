@@ -44,6 +44,17 @@ TEST_F(XmlFileTest, LoadFailuresGiveTheirCodeAndMessage) {
         EXPECT_EQ(broken.GetRootName(), L"") << "no document is kept";
         EXPECT_EQ(broken.GetChild(nullptr, 0), nullptr);
     }
+
+    // A file that loaded once and is malformed at the next load leaves no document.
+    std::wstring changing = write(L"changing.xml", "<Root><A/><B/></Root>");
+    CXMLFile file(changing.c_str());
+    ASSERT_EQ(file.Load(message), 0);
+    EXPECT_EQ(file.GetChildCount(nullptr), 2);
+    write(L"changing.xml", "<Root><A/><B/>");
+    EXPECT_EQ(file.Load(message), 2);
+    EXPECT_EQ(file.GetRootName(), L"");
+    EXPECT_EQ(file.GetChildCount(nullptr), 0);
+    EXPECT_EQ(file.FindChild(nullptr, L"A"), nullptr);
 }
 
 TEST_F(XmlFileTest, RootChildrenByIndexAndNameWithAttributesInDocumentOrder) {

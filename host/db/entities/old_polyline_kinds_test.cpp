@@ -35,7 +35,8 @@ TEST_F(OldPolylineKinds, AClassKeepsItsKindBitsWhateverGroup70Says) {
             filer.rewindFiler();
             auto* read = AcDbEntity::cast(cls->create());
             ASSERT_EQ(read->dxfInFields(&filer), Acad::eOk);
-            const DxfGroup* flags = findGroup(allGroups(read, db), 70);
+            const std::vector<DxfGroup> written = allGroups(read, db);
+            const DxfGroup* flags = findGroup(written, 70);
             ASSERT_NE(flags, nullptr);
             const AcRxClass* readBackAs = oldPolylineClassFor(kind.vertex, static_cast<int>(flags->integer));
             ASSERT_NE(readBackAs, nullptr);

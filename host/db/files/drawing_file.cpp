@@ -21,6 +21,7 @@
 #include "db/entlist/list_support.h"
 #include "db/proxy_object.h"
 #include "db/filers/dwg_tape_filer.h"
+#include "db/filers/dxf_group_filer.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
 #include "win/code_pages.h"
@@ -343,7 +344,11 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     std::wstring damage;
     std::vector<const AcDbObject*> read;
     for (const Loaded& l : loaded) read.push_back(l.object);
-    if (!tablesAreWhole(tables, read, damage)) {
+    // The kept header variables go back into DXF as they are: text that is not whole
+    // groups (it could end the section or the file there) is damage.
+    const std::string keptHeaderText = winWideToUtf8(keptHeader);
+    if (!DxfGroupFiler::isGroupText(keptHeaderText)) damage = L"its kept header variables are not DXF groups";
+    if (!damage.empty() || !tablesAreWhole(tables, read, damage)) {
         // Nothing of the file is kept: the drawing would refer to what is not there.
         db->hostClear();
         db->undoController().resume();
@@ -358,7 +363,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->setUcs(origin, xAxis, yAxis);
     db->setLtscale(ltscale);
     db->hostSetHandseed(seed);
-    db->hostSetKeptHeaderDxf(winWideToUtf8(keptHeader));
+    db->hostSetKeptHeaderDxf(keptHeaderText);
     db->setLimmin(limmin);
     db->setLimmax(limmax);
     db->setInsunits(insunits);

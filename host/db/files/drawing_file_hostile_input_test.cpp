@@ -31,15 +31,17 @@ TEST(DrawingFileHostileInput, ATableListingARecordTheFileLacksIsRefused) {
 
 // Counts, sizes, codes and kept text that the file does not back up, a block record no
 // table lists, a reference to a block the file lacks, an attribute or SEQEND of a
-// reference that is some other object and a vertex that a block lists make it damaged:
-// nothing is allocated for a declared size and nothing is kept.
+// reference that is some other object, a vertex that a block lists and kept header text
+// that is not whole DXF groups make it damaged: nothing is allocated for a declared size
+// and nothing is kept.
 TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
     for (const char* name : {"polyline-declares-huge-vertex-count.dwg", "proxy-declares-huge-size.dwg",
                              "proxy-kept-text-ends-the-file.dwg", "dimstyle-setting-code-0.dwg",
                              "block-record-no-table-lists.dwg", "reference-to-a-block-not-in-the-file.dwg",
                              "number-not-finite.dwg", "integer-beyond-its-width.dwg", "block-holds-a-block-record.dwg",
                              "block-record-without-a-name.dwg", "sequence-end-that-is-a-table.dwg",
-                             "attribute-that-is-a-table.dwg", "vertex-listed-by-a-block.dwg"}) {
+                             "attribute-that-is-a-table.dwg", "vertex-listed-by-a-block.dwg",
+                             "kept-header-text-that-is-not-groups.dwg"}) {
         const std::string bytes = regressionInput(name);
         ASSERT_FALSE(bytes.empty()) << name;
         AcDbDatabase db(false);

@@ -212,6 +212,29 @@ TEST_F(DxfHostileInput, ATableRecordWithoutANameIsLeftOut) {
     EXPECT_EQ(hostReadDrawing(&back, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
 }
 
+// A record start inside the header section is no variable's value, and a group code of
+// more than four digits no writer gives back: the variables kept for writing back are
+// whole groups, which a drawing file keeps and reads back.
+TEST_F(DxfHostileInput, HeaderGroupsNoWriterGivesBackAreNotKept) {
+    const struct {
+        std::string dxf;
+        std::string kept;
+    } cases[] = {
+        {"  0\nSECTION\n  2\nHEADER\n  9\n$DIMTOFL\n 70\n1\n  0\nENDTAB\n 71\n2\n  0\nENDSEC\n  0\nEOF\n",
+         "  9\n$DIMTOFL\n 70\n1\n"},
+        {regressionInput("header-group-code-beyond-four-digits.dxf"), "  9\n$EXTRA\n  9\n$KEPT\n 70\n1\n"},
+    };
+    for (const auto& c : cases) {
+        AcDbDatabase source(false);
+        ASSERT_EQ(hostReadDxfText(&source, c.dxf), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+        EXPECT_EQ(source.hostKeptHeaderDxf(), c.kept);
+        std::string drawing;
+        ASSERT_EQ(hostWriteDrawing(&source, drawing), Acad::eOk);
+        AcDbDatabase back(false);
+        EXPECT_EQ(hostReadDrawing(&back, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+    }
+}
+
 TEST_F(DxfHostileInput, ABlockInsertsABlockDefinedLaterInTheFile) {
     ASSERT_EQ(read("r12-block-inserts-later-block.dxf"), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
     EXPECT_EQ(gi::recordModelSpace(db).size(), 1u);  // OUTER's reference to INNER draws INNER's circle

@@ -1066,14 +1066,27 @@ private:
                                                     L"$UCSORG",  L"$UCSXDIR",     L"$UCSYDIR",   L"$HANDSEED",
                                                     L"$LIMMIN",  L"$LIMMAX",      L"$INSUNITS"};
         std::string kept;
+        // A group is kept only as text the writers give back and a drawing file keeps (whole
+        // groups of known width); any other is dropped with the variable it belongs to.
+        auto keep = [&kept](const DxfGroup& g) {
+            std::string text;
+            DxfGroupFiler::appendGroupText(text, g);
+            if (DxfGroupFiler::isGroupText(text)) kept += text;
+        };
         for (const DxfGroup& g : groups) {
+            if (g.code == 0) {
+                // A record start inside the section is no variable's value; what follows it
+                // belongs to no variable until the next name.
+                var.clear();
+                continue;
+            }
             if (g.code == 9) {
                 var = g.text;
-                if (!held.count(var)) DxfGroupFiler::appendGroupText(kept, g);
+                if (!held.count(var)) keep(g);
                 continue;
             }
             if (!finitePoint(g)) continue;  // a setting that is not a finite number keeps its default
-            if (!held.count(var) && !var.empty()) DxfGroupFiler::appendGroupText(kept, g);
+            if (!held.count(var) && !var.empty()) keep(g);
             AcGePoint3d p(g.reals[0], g.reals[1], g.reals[2]);
             if (var == L"$CLAYER") clayer = record(m_db->layerTableId(), g.text);
             else if (var == L"$CELTYPE") celtype = record(m_db->linetypeTableId(), g.text);

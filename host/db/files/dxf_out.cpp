@@ -215,7 +215,8 @@ private:
         groupPoint(10, AcGePoint3d(y.x, y.y, y.z));
         group(9, "$HANDSEED");
         group(5, hex(m_nextHandle));
-        m_out += m_db->hostKeptHeaderDxf();
+        // Kept variables are written only as whole groups (never text that ends the section).
+        if (DxfGroupFiler::isGroupText(m_db->hostKeptHeaderDxf())) m_out += m_db->hostKeptHeaderDxf();
         endSection();
     }
 

@@ -1,0 +1,158 @@
+// The 69 functions of the parts-list module's LISP table, their per-drawing definition
+// and the dispatcher with its command environment. Rows whose handlers belong to parts
+// of the module not built yet answer through NotProvidedYet (the README lists them).
+#include "partlist/frame/partlist_lisp_table.h"
+
+#include <cstring>
+#include <vector>
+
+#include "ads/lisp_function_table.h"
+#include "ads/print.h"
+#include "draftlib/resbuf_chain.h"
+#include "draftlib/sysvar_access.h"
+
+namespace {
+
+std::wstring WideName(const char* name) {
+    std::vector<wchar_t> wide(std::strlen(name) + 1);
+    AnsiToWide(name, wide.data());
+    return std::wstring(wide.data());
+}
+
+// What a command row saves before its handler and puts back after it.
+struct CommandEnvironment {
+    int osmode = 0, orthomode = 0, autosnap = 0;
+    CString clayer;
+
+    void Save() {
+        GetSysVarInt(L"OSMODE", osmode);
+        GetSysVarInt(L"ORTHOMODE", orthomode);
+        GetSysVarInt(L"AUTOSNAP", autosnap);
+        GetSysVarString(L"CLAYER", clayer);
+    }
+    void Restore() const {
+        SetSysVarInt(L"OSMODE", osmode);
+        SetSysVarInt(L"ORTHOMODE", orthomode);
+        SetSysVarInt(L"AUTOSNAP", autosnap);
+        SetSysVarString(L"CLAYER", clayer);
+    }
+};
+
+}  // namespace
+
+const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
+    {"", nullptr, 0},
+    {"C:TZML", NotProvidedYet, 0},                           // 1
+    {"ZrvGetMxbDefCaptionAndPara", NotProvidedYet, 2},       // 2
+    {"C:TZZH1", NotProvidedYet, 0},                          // 3
+    {"C:TZZH", NotProvidedYet, 0},                           // 4
+    {"C:ZrvXHYX", NotProvidedYet, 0},                        // 5
+    {"C:ZrvHZYX", NotProvidedYet, 0},                        // 6 (row 5's handler)
+    {"zrvGetItem_lsp", NotProvidedYet, 2},                   // 7
+    {"C:ZrvVHDYMXB", NotProvidedYet, 0},                     // 8
+    {"C:ZrvDYXHFL", NotProvidedYet, 0},                      // 9
+    {"C:ZrvVHXH", NotProvidedYet, 0},                        // 10
+    {"C:ZrvVHXH1", NotProvidedYet, 0},                       // 11
+    {"C:ZrvVHHZXH", NotProvidedYet, 0},                      // 12
+    {"C:ZrvVHCRXH", NotProvidedYet, 0},                      // 13
+    {"C:ZrvVHCRXH1", NotProvidedYet, 0},                     // 14
+    {"C:ZrvVHXGXHYS", NotProvidedYet, 0},                    // 15
+    {"C:ZrvVHXHYX", NotProvidedYet, 0},                      // 16
+    {"C:ZrvVHXHHB", NotProvidedYet, 0},                      // 17
+    {"C:ZrvVHSPHB", NotProvidedYet, 0},                      // 18
+    {"C:ZrvVHCZHB", NotProvidedYet, 0},                      // 19
+    {"C:ZrvVHCFXH", NotProvidedYet, 0},                      // 20
+    {"C:ZrvVHSPDQ", NotProvidedYet, 0},                      // 21
+    {"C:ZrvVHCZDQ", NotProvidedYet, 0},                      // 22
+    {"C:ZrvVHSPJB", NotProvidedYet, 0},                      // 23
+    {"C:ZrvVHCZJB", NotProvidedYet, 0},                      // 24
+    {"C:ZrvVHXHGX", NotProvidedYet, 0},                      // 25
+    {"C:ZrvVhYHSJ", NotProvidedYet, 0},                      // 26
+    {"C:ZrvVHXGXHBL", NotProvidedYet, 0},                    // 27
+    {"C:ZrvVHMXB", NotProvidedYet, 0},                       // 28
+    {"C:ZrvVHGGXH", NotProvidedYet, 0},                      // 29
+    {"C:ZrvVHHHXH", NotProvidedYet, 0},                      // 30
+    {"C:ZrvVHSCXH", NotProvidedYet, 0},                      // 31
+    {"C:ZrvVHSCXH1", NotProvidedYet, 0},                     // 32
+    {"C:ZrvVHXGXHFL", NotProvidedYet, 0},                    // 33
+    {"C:ZrvVhZDBJG", NotProvidedYet, 0},                     // 34
+    {"C:ZrvVHZH2006", NotProvidedYet, 0},                    // 35
+    {"C:ZrvVHJCXHMXB", NotProvidedYet, 0},                   // 36
+    {"C:ZrvVHMXBBK", NotProvidedYet, 0},                     // 37
+    {"C:ZrvCJMXB", NotProvidedYet, 0},                       // 38
+    {"C:ZrvVHMXBFDBJ", NotProvidedYet, 0},                   // 39
+    {"C:ZrvVHMXBXSYC", NotProvidedYet, 0},                   // 40
+    {"C:ZrvVHXGMXBYS", NotProvidedYet, 0},                   // 41
+    {"C:ZrvVHHZZL", NotProvidedYet, 0},                      // 42
+    {"C:ZRVVHHZB", NotProvidedYet, 0},                       // 43
+    {"C:ZRVVHSCHZB", NotProvidedYet, 0},                     // 44
+    {"ZrvVHXGXHBL_Lsp", NotProvidedYet, 2},                  // 45
+    {"ZRV_DimEntity_DoRev_Edit", NotProvidedYet, 2},         // 46
+    {"ZRV_DimEntity_TableRow_Edit", NotProvidedYet, 2},      // 47
+    {"ZRV_GetBorderFromTableRow", NotProvidedYet, 2},        // 48
+    {"ZRV_DimEntity_mxbbi_lsp", NotProvidedYet, 2},          // 49
+    {"ZRV_AutoTableRowLayout", NotProvidedYet, 2},           // 50
+    {"ZRV_AutoCreateStandardTableRow", NotProvidedYet, 2},   // 51
+    {"ZRV_InvokeXHTableInput", NotProvidedYet, 2},           // 52
+    {"ZRV_CreateDoRevTableRow", NotProvidedYet, 2},          // 53
+    {"ZRV_UnionDoRev", NotProvidedYet, 2},                   // 54
+    {"ZRV_CreateTableRowForElec", NotProvidedYet, 2},        // 55
+    {"C:ZrvVHMXB_ELEC", NotProvidedYet, 0},                  // 56
+    {"C:ZrvRBXH", NotProvidedYet, 0},                        // 57
+    {"C:ZrvRBHZXH", NotProvidedYet, 0},                      // 58
+    {"C:ZrvRBCRXH", NotProvidedYet, 0},                      // 59
+    {"C:ZrvRBXGXHYS", NotProvidedYet, 0},                    // 60
+    {"C:ZrvRBCloseDoRev", NotProvidedYet, 0},                // 61
+    {"C:ZrvRBYHSJ", NotProvidedYet, 0},                      // 62
+    {"C:ZrvRBXHMX", NotProvidedYet, 0},                      // 63
+    {"C:TestMat", NotProvidedYet, 0},                        // 64
+    {"C:TestGetDimEnt", NotProvidedYet, 0},                  // 65
+    {"C:TestSelDwg", NotProvidedYet, 0},                     // 66
+    {"C:TestGetTableData", NotProvidedYet, 0},               // 67
+    {"C:TestPickGB", NotProvidedYet, 0},                     // 68
+    {nullptr, nullptr, 0},                                   // 69: no function
+    {"C:MKZRVDIM", NotProvidedYet, 2},                       // 70
+    {nullptr, nullptr, 0},                                   // closes the table
+};
+
+bool IsPartlistLispRow(int code) {
+    return code >= 1 && code <= kPartlistLispRowCount && kPartlistLispTable[code].handler != nullptr;
+}
+
+int DefineLispFunctionsPart() {
+    for (int code = 1; code <= kPartlistLispRowCount; ++code) {
+        if (!IsPartlistLispRow(code)) continue;
+        acedDefun(WideName(kPartlistLispTable[code].name).c_str(), code);
+    }
+    return RTNORM;
+}
+
+int UndefineLispFunctionsPart() {
+    for (int code = 1; code <= kPartlistLispRowCount; ++code) {
+        if (!IsPartlistLispRow(code)) continue;
+        acedUndef(WideName(kPartlistLispTable[code].name).c_str(), code);
+    }
+    return RTNORM;
+}
+
+int DispatchLispRow(const LispFunctionEntry* table, int rowCount) {
+    const int code = acedGetFunCode();
+    if (code < 1 || code > rowCount || table[code].handler == nullptr) return RTNORM;
+    const LispFunctionEntry& row = table[code];
+    CommandEnvironment saved;
+    if (row.kind == 0) {
+        SetSysVarInt(L"CMDECHO", 0);
+        saved.Save();
+    }
+    row.handler();
+    if (row.kind != 2) acedRetVoid();
+    if (row.kind == 0) saved.Restore();
+    return RTNORM;
+}
+
+int DispatchLispFunctionPart() { return DispatchLispRow(kPartlistLispTable, kPartlistLispRowCount); }
+
+int NotProvidedYet() {
+    acutPrintf(L"\n该命令尚未提供。");
+    return RTNORM;
+}

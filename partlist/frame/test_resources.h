@@ -1,0 +1,30 @@
+// For the tests of the module's controls and dialogs: the module's resource pictures of
+// the built install folder (support/res/partlist), made the current resources while an
+// object of this class lives.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "mfc/gdi_objects.h"
+#include "mfc/resource_handle.h"
+#include "win/code_pages.h"
+
+class PartlistTestResources {
+public:
+    PartlistTestResources() : m_override(Module()) {}
+
+    // A module handle of the tests' own whose resource folder is the install's.
+    static HINSTANCE Module() {
+        static const HINSTANCE module = [] {
+            auto handle = reinterpret_cast<HINSTANCE>(0x24B0);
+            const char* install = std::getenv("SUITE_INSTALL_DIR");
+            setBitmapResourceFolder(handle, winUtf8ToWide(std::string(install ? install : "install") + "/support/res/partlist"));
+            return handle;
+        }();
+        return module;
+    }
+
+private:
+    CAcModuleResourceOverride m_override;
+};

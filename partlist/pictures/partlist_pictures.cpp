@@ -1,0 +1,230 @@
+// Draws the pictures of the parts-list module's resources with the framework's drawing
+// calls and writes them as PNG files:
+//   partlist_pictures FOLDER   writes FOLDER/icon/<id>.png and FOLDER/bitmap/<id>.png
+// Icons (16 x 16, transparent around the figure):
+//   201 OK: a green tick;  203 Cancel: a red cross;  296 Cancel, second form: a red ring
+//   with a bar;  202 the dialogs' small icon: a parts-list table with a blue head row;
+//   228: a page with a folded corner and lines of text.
+// Bitmaps of the colour combo's items (15 x 9): 240 other colours (three colour bars),
+// 241-247 the seven standard colours, 248 ByLayer (a stack of layer sheets), 249 ByBlock
+// (a block: a square with its insertion cross); and the line patterns of the image combo
+// (48 x 9): 203 an underline, 204 a dot-dash line.
+// Icons are drawn over a key colour that becomes transparent when written.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "mfc/cdc.h"
+#include "mfc/gdi_objects.h"
+
+namespace {
+
+constexpr COLORREF kKey = RGB(255, 0, 255);  // transparent in icons
+constexpr COLORREF kInk = RGB(0, 0, 0);
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+
+using Painter = std::function<void(CDC&)>;
+
+struct Picture {
+    const char* file;  // relative to the folder
+    int width, height;
+    bool icon;         // the key colour becomes transparent
+    Painter paint;
+};
+
+void ThickLine(CDC& dc, COLORREF colour, int width, std::initializer_list<POINT> points) {
+    CPen pen(PS_SOLID, width, colour);
+    CPen* old = dc.SelectObject(&pen);
+    std::vector<POINT> p(points);
+    dc.Polyline(p.data(), static_cast<int>(p.size()));
+    dc.SelectObject(old);
+}
+
+void Box(CDC& dc, const CRect& r, COLORREF fill, COLORREF border) {
+    CPen pen(PS_SOLID, 1, border);
+    CBrush brush(fill);
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush* oldBrush = dc.SelectObject(&brush);
+    dc.Rectangle(&r);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+void OkIcon(CDC& dc) { ThickLine(dc, RGB(0, 150, 0), 3, {{2, 8}, {6, 12}, {13, 3}}); }
+
+void CancelIcon(CDC& dc) {
+    ThickLine(dc, RGB(210, 0, 0), 3, {{3, 3}, {12, 12}});
+    ThickLine(dc, RGB(210, 0, 0), 3, {{12, 3}, {3, 12}});
+}
+
+void CancelRingIcon(CDC& dc) {
+    CPen pen(PS_SOLID, 2, RGB(210, 0, 0));
+    CPen* oldPen = dc.SelectObject(&pen);
+    CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+    dc.Ellipse(1, 1, 15, 15);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    ThickLine(dc, RGB(210, 0, 0), 2, {{4, 4}, {11, 11}});
+}
+
+void TableIcon(CDC& dc) {
+    Box(dc, CRect(1, 2, 15, 14), kPaper, kInk);
+    Box(dc, CRect(1, 2, 15, 5), RGB(0, 90, 200), kInk);
+    for (int y : {8, 11}) ThickLine(dc, RGB(96, 96, 96), 1, {{2, y}, {14, y}});
+    ThickLine(dc, RGB(96, 96, 96), 1, {{5, 5}, {5, 13}});
+}
+
+void PageIcon(CDC& dc) {
+    POINT outline[] = {{3, 1}, {10, 1}, {13, 4}, {13, 15}, {3, 15}};
+    CPen pen(PS_SOLID, 1, kInk);
+    CBrush brush(kPaper);
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush* oldBrush = dc.SelectObject(&brush);
+    dc.Polygon(outline, 5);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    ThickLine(dc, kInk, 1, {{10, 1}, {10, 4}, {13, 4}});
+    for (int y : {6, 9, 12}) ThickLine(dc, RGB(0, 90, 200), 1, {{5, y}, {11, y}});
+}
+
+// A colour item: the colour in a black frame.
+Painter ColourItem(COLORREF colour) {
+    return [colour](CDC& dc) {
+        dc.FillSolidRect(0, 0, 15, 9, kPaper);
+        Box(dc, CRect(0, 0, 15, 9), colour, kInk);
+    };
+}
+
+void Frame(CDC& dc, const CRect& r) {
+    CPen pen(PS_SOLID, 1, kInk);
+    CPen* oldPen = dc.SelectObject(&pen);
+    CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+    dc.Rectangle(&r);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+void OtherColoursItem(CDC& dc) {
+    const COLORREF bars[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+    for (int i = 0; i < 3; ++i) dc.FillSolidRect(i * 5, 0, 5, 9, bars[i]);
+    Frame(dc, CRect(0, 0, 15, 9));
+}
+
+void ByLayerItem(CDC& dc) {
+    dc.FillSolidRect(0, 0, 15, 9, kPaper);
+    // Three sheets seen from the side, one above the other.
+    for (int y : {1, 4, 7}) {
+        POINT sheet[] = {{4, y - 1}, {14, y - 1}, {10, y + 1}, {0, y + 1}};
+        CPen pen(PS_SOLID, 1, kInk);
+        CBrush brush(RGB(255, 220, 120));
+        CPen* oldPen = dc.SelectObject(&pen);
+        CBrush* oldBrush = dc.SelectObject(&brush);
+        dc.Polygon(sheet, 4);
+        dc.SelectObject(oldBrush);
+        dc.SelectObject(oldPen);
+    }
+}
+
+void ByBlockItem(CDC& dc) {
+    dc.FillSolidRect(0, 0, 15, 9, kPaper);
+    Box(dc, CRect(3, 0, 12, 9), RGB(200, 230, 255), kInk);
+    ThickLine(dc, kInk, 1, {{7, 2}, {7, 7}});
+    ThickLine(dc, kInk, 1, {{5, 4}, {10, 4}});
+}
+
+void UnderlinePattern(CDC& dc) {
+    dc.FillSolidRect(0, 0, 48, 9, kPaper);
+    ThickLine(dc, kInk, 1, {{2, 7}, {46, 7}});
+    ThickLine(dc, kInk, 1, {{2, 7}, {2, 3}});
+    ThickLine(dc, kInk, 1, {{46, 7}, {46, 3}});
+}
+
+void DotDashPattern(CDC& dc) {
+    dc.FillSolidRect(0, 0, 48, 9, kPaper);
+    for (int x = 1; x < 47; x += 15) {
+        ThickLine(dc, kInk, 1, {{x, 4}, {std::min(x + 10, 47), 4}});
+        if (x + 12 < 47) dc.SetPixel(x + 12, 4, kInk);
+    }
+}
+
+// Writes the surface as PNG; for an icon, pixels of the key colour become transparent.
+bool WriteSurface(cairo_surface_t* surface, bool icon, const std::string& path) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    const int inStride = cairo_image_surface_get_stride(surface), outStride = cairo_image_surface_get_stride(out);
+    const unsigned char* in = cairo_image_surface_get_data(surface);
+    unsigned char* pixels = cairo_image_surface_get_data(out);
+    const uint32_t key = (uint32_t{GetRValue(kKey)} << 16) | (uint32_t{GetGValue(kKey)} << 8) | GetBValue(kKey);
+    for (int y = 0; y < height; ++y) {
+        const auto* source = reinterpret_cast<const uint32_t*>(in + y * inStride);
+        auto* target = reinterpret_cast<uint32_t*>(pixels + y * outStride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t rgb = source[x] & 0xFFFFFF;
+            target[x] = icon && rgb == key ? 0 : (0xFF000000 | rgb);
+        }
+    }
+    cairo_surface_mark_dirty(out);
+    const bool written = cairo_surface_write_to_png(out, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(out);
+    return written;
+}
+
+bool WritePicture(const Picture& picture, const std::string& path) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    if (!bitmap.CreateCompatibleBitmap(&dc, picture.width, picture.height)) return false;
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, picture.width, picture.height, picture.icon ? kKey : kPaper);
+    picture.paint(dc);
+    dc.SelectObject(old);
+    GdiObjectData* data = gdiData(bitmap.m_hObject);
+    return data && data->surface && WriteSurface(data->surface, picture.icon, path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: partlist_pictures FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const std::vector<Picture> pictures = {
+        {"icon/201.png", 16, 16, true, OkIcon},
+        {"icon/202.png", 16, 16, true, TableIcon},
+        {"icon/203.png", 16, 16, true, CancelIcon},
+        {"icon/228.png", 16, 16, true, PageIcon},
+        {"icon/296.png", 16, 16, true, CancelRingIcon},
+        {"bitmap/240.png", 15, 9, false, OtherColoursItem},
+        {"bitmap/241.png", 15, 9, false, ColourItem(RGB(255, 0, 0))},
+        {"bitmap/242.png", 15, 9, false, ColourItem(RGB(255, 255, 0))},
+        {"bitmap/243.png", 15, 9, false, ColourItem(RGB(0, 255, 0))},
+        {"bitmap/244.png", 15, 9, false, ColourItem(RGB(0, 255, 255))},
+        {"bitmap/245.png", 15, 9, false, ColourItem(RGB(0, 0, 255))},
+        {"bitmap/246.png", 15, 9, false, ColourItem(RGB(255, 0, 255))},
+        {"bitmap/247.png", 15, 9, false, ColourItem(RGB(255, 255, 255))},
+        {"bitmap/248.png", 15, 9, false, ByLayerItem},
+        {"bitmap/249.png", 15, 9, false, ByBlockItem},
+        {"bitmap/203.png", 48, 9, false, UnderlinePattern},
+        {"bitmap/204.png", 48, 9, false, DotDashPattern},
+    };
+    std::error_code error;
+    for (const char* kind : {"icon", "bitmap"}) std::filesystem::create_directories(folder / kind, error);
+    for (const Picture& picture : pictures) {
+        const std::string path = (folder / picture.file).string();
+        if (!WritePicture(picture, path)) {
+            std::fprintf(stderr, "partlist_pictures: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
