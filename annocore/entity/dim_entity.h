@@ -10,8 +10,10 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/entity/property_value_record.h"
 #include "annocore/kinds/roughness_param.h"
+#include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db.h"
 #include "ge/ge_arrays.h"
+#include "ge/matrix3d.h"
 #include "mfc/cstring.h"
 
 class AcDbBlockReference;
@@ -65,6 +67,24 @@ public:
     // The start of every kind's list writer: the kind name, the position (the kind's first
     // base point) and the handle text "0" set, the list emptied and its "EntityName" group.
     void BeginKindList(const wchar_t* kindName, const AcGePoint3d& basePoint);
+
+    // Geometric tolerance frame (kind _ZRV_REG_XINGWEIGONGCHA).
+    void SetXingWeiGongChaParam(const XingWeiGongChaParam& param);
+    void GetXingWeiGongChaParam(XingWeiGongChaParam& param) const;
+    void WriteXingWeiGongChaList();
+    void ReadXingWeiGongChaList();
+    void DxfOutXingWeiGongCha(AcDbDxfFiler* filer) const;
+    void DxfInXingWeiGongCha(AcDbDxfFiler* filer);
+    void XingWeiGongChaBasePoints(AcGePoint3dArray& points) const;
+    void DrawXingWeiGongCha(DimDrawContext& context) const;
+    // One row: placement carries the row's own frame into the drawing; widths are its
+    // five cells (symbol, value, three datums). Returns 0.
+    int DrawXingWeiGongChaFrame(DimDrawContext& context, int row, AcGeMatrix3d placement, double rowWidth,
+                                const double widths[5], double previousRowWidth) const;
+    // One cell's text (its lower-left corner T/2 below textPoint) and modifier.
+    void DrawXingWeiGongChaCell(DimDrawContext& context, CString text, const AcGePoint3d& textPoint, int modifier,
+                                const AcGePoint3d& modifierPoint, AcGeMatrix3d placement) const;
+    const XingWeiGongChaParam& XingWeiGongChaBlock() const { return m_xingWeiGongCha; }
 
     // Part-number balloon (kind _ZRV_REG_DOREV).
     void SetDoRevParam(const DoRevParam& param);
@@ -232,6 +252,7 @@ private:
     TableRowParam m_tableRow;
     CuCaoDuParam m_cuCaoDu;
     CuCaoDuV2Param m_cuCaoDuV2;
+    XingWeiGongChaParam m_xingWeiGongCha;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;
     // A kind of the eighteen whose routines are not built here: its DXF groups after the

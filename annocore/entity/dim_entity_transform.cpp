@@ -20,6 +20,12 @@ constexpr TransformedPoint<Block> kBasePoints[] = {
     {L"ptBase0", &Block::ptBase0}, {L"ptBase1", &Block::ptBase1},
     {L"ptBase2", &Block::ptBase2}, {L"ptBase3", &Block::ptBase3}};
 
+using X = XingWeiGongChaParam;
+const TransformedPoint<X> kXingWeiGongChaPoints[] = {
+    {L"ptBase0", &X::ptBase0},         {L"ptBase1", &X::ptBase1},     {L"ptBase2", &X::ptBase2},
+    {L"ptBase3", &X::ptBase3},         {L"ptFaceCenter", &X::ptFaceCenter}, {L"ptFaceStart", &X::ptFaceStart},
+    {L"ptFaceEnd", &X::ptFaceEnd}};
+
 using Y = YinXianParam;
 const TransformedPoint<Y> kYinXianPoints[] = {
     {L"ptBase0", &Y::ptBase0},         {L"ptBase1", &Y::ptBase1},     {L"ptBase2", &Y::ptBase2},
@@ -47,6 +53,8 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         TransformPoints(*this, m_doRev, kBasePoints<DoRevParam>, xform);
     } else if (sEntityName.CompareNoCase(kTableRowKind) == 0) {
         TransformPoints(*this, m_tableRow, kBasePoints<TableRowParam>, xform);
+    } else if (sEntityName.CompareNoCase(kXingWeiGongChaKind) == 0) {
+        TransformPoints(*this, m_xingWeiGongCha, kXingWeiGongChaPoints, xform);
     } else if (sEntityName.CompareNoCase(kYinXianKind) == 0) {
         TransformPoints(*this, m_yinXian, kYinXianPoints, xform);
         for (int i = 0; i < m_yinXian.ptAddPoints.length(); ++i) m_yinXian.ptAddPoints[i].transformBy(xform);

@@ -18,6 +18,10 @@ CString GetUserDataFolderPart();
 // value), the support folder less its last 7 characters followed by "Base".
 CString GetBaseFolder();
 
+// The names under which the module's commands ask for the first two.
+inline CString GetPartlistFolder() { return GetSupportFolderPart(); }
+inline void GetPartlistUserDataFolder(CString& folder) { folder = GetUserDataFolderPart(); }
+
 // The same folders for the file of a given module or a given support folder (the
 // lookups above use the module's own handle).
 CString SupportFolderOfModule(HINSTANCE module);

@@ -67,6 +67,10 @@ TEST_F(PartlistFoldersTest, BaseFolderFromRoruziIniOrTheInstallRoot) {
 TEST(PartlistFolders, FoldersOfAModuleFile) {
     EXPECT_EQ(UserDataFolderOfSupport(L"\\opt\\gb\\Support"), L"\\opt\\gb\\UserDef\\UserData");
     EXPECT_EQ(UserDataFolderOfSupport(L"Sup"), L"") << "shorter than the folder name";
+    CString folder = L"x";
+    GetPartlistUserDataFolder(folder);
+    EXPECT_EQ(folder, GetUserDataFolderPart());
+    EXPECT_EQ(GetPartlistFolder(), GetSupportFolderPart());
     EXPECT_EQ(SupportFolderOfModule(nullptr), L"");
 }
 

@@ -31,6 +31,14 @@ void SplitStringBy(CString text, CString separator, CStringArray& parts) {
     if (lastPiece.CompareNoCase(separator) != 0) parts.Add(remainder);
 }
 
+void SplitStringAtEvery(const CString& text, const CString& separator, CStringArray& parts) {
+    parts.RemoveAll();
+    int start = 0;
+    for (int at; !separator.IsEmpty() && (at = text.Find(separator, start)) >= 0; start = at + separator.GetLength())
+        parts.Add(text.Mid(start, at - start));
+    parts.Add(text.Mid(start));
+}
+
 void SplitAtSpaces(CString text, CStringArray& parts) {
     parts.RemoveAll();
     CString word;

@@ -11,6 +11,10 @@ void SplitString(CString text, wchar_t separator, CStringArray& parts);
 // Clears `parts`. Splits while the separator occurs after the start of the remainder; a
 // separator at the very start ends the splitting and stays in the last piece.
 void SplitStringBy(CString text, CString separator, CStringArray& parts);
+// Clears `parts`. Every piece between occurrences of the (non-empty) separator, empty
+// pieces included, and the piece after the last one: n separators give n + 1 pieces, a
+// text without the separator is one piece and an empty text one empty piece.
+void SplitStringAtEvery(const CString& text, const CString& separator, CStringArray& parts);
 // Clears `parts`. The words between blanks (U+0020 only), empty words skipped.
 void SplitAtSpaces(CString text, CStringArray& parts);
 // Appends: each unit below 128 as one piece, two consecutive units of 128 or more as one

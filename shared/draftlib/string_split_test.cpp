@@ -59,6 +59,29 @@ TEST(StringSplit, SplitAtAText) {
     }
 }
 
+TEST(StringSplit, SplitAtEveryOccurrenceKeepsEmptyPieces) {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* separator;
+        Words expected;
+    };
+    const Case cases[] = {
+        {L"a||c", L"|", {L"a", L"", L"c"}},
+        {L"||", L"|", {L"", L"", L""}},
+        {L"abc", L"|", {L"abc"}},
+        {L"", L"|", {L""}},
+        {L"|a", L"|", {L"", L"a"}},
+        {L"0.02|0.05||", L"|", {L"0.02", L"0.05", L"", L""}},
+        {L"x--y----z", L"--", {L"x", L"y", L"", L"z"}},
+    };
+    CStringArray parts;
+    parts.Add(L"stale");
+    for (const Case& c : cases) {
+        SplitStringAtEvery(c.text, c.separator, parts);
+        EXPECT_EQ(items(parts), c.expected) << c.text;
+    }
+}
+
 TEST(StringSplit, SplitAtBlanksOnly) {
     CStringArray parts;
     SplitAtSpaces(L"  粗实线层  0 7\tx  CONTINUOUS ", parts);
