@@ -71,6 +71,9 @@ public:
     void getAllObjectIds(AcDbObjectIdArray& ids) const;
     // The objects that are open now (tests check that callers closed what they opened).
     void hostOpenObjectIds(AcDbObjectIdArray& ids) const;
+    // The entries by handle, for walks over the whole drawing that need no id list (the
+    // file writers).
+    const std::map<uint64_t, AcDbStub>& hostEntries() const { return m_stubs; }
 
     // Tables and dictionaries.
     AcDbObjectId blockTableId() const { return m_blockTable; }

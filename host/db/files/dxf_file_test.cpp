@@ -43,6 +43,10 @@ protected:
         style->setBigFontFileName(L"hztxt");
         style->setXScale(0.8);
         ASSERT_EQ(st->add(style), Acad::eOk);
+        // Extended data on a record of a table written before the APPID table.
+        resbuf* styleData = acutBuildList(1001, L"ACAD", 1000, L"宋体", 1071, 134, 0);
+        ASSERT_EQ(style->setXData(styleData), Acad::eOk);
+        acutRelRb(styleData);
         style->close();
         st->close();
         AcDbRegAppTable* apps = nullptr;
@@ -220,6 +224,18 @@ TEST_F(DxfFiles, HostReadsItsOwnDxfBack) {
     EXPECT_EQ(layer->linetypeObjectId(), back.continuousLinetype());
     layer->close();
     lt->close();
+
+    AcDbTextStyleTable* st = nullptr;
+    ASSERT_EQ(back.getTextStyleTable(st), Acad::eOk);
+    AcDbTextStyleTableRecord* style = nullptr;
+    ASSERT_EQ(st->getAt(L"hz", style, AcDb::kForRead), Acad::eOk);
+    resbuf* font = style->xData(L"ACAD");
+    ASSERT_NE(font, nullptr);
+    EXPECT_STREQ(font->rbnext->resval.rstring, L"宋体");
+    EXPECT_EQ(font->rbnext->rbnext->resval.rlong, 134);
+    acutRelRb(font);
+    style->close();
+    st->close();
 
     AcDbObjectId marker;
     ASSERT_EQ(back.getAcDbObjectId(marker, false, markerId.handle()), Acad::eOk);

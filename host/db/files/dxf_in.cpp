@@ -758,6 +758,7 @@ private:
             std::wstring table;
             AcDbSymbolTable* owner = nullptr;  // a record's table (none for a table)
             bool leftOut = false;
+            bool finished = false;
         };
         std::vector<Pending> pending;
         AcDbSymbolTable* current = nullptr;
@@ -797,13 +798,27 @@ private:
         auto nod = m_db->namedObjectsDictionaryId();
         tableIds[L"NOD"] = nod;
         m_db->hostSetTableIds(tableIds);
-        // Linetypes first: layers name theirs; dimension styles last: they name their arrow
-        // blocks.
-        auto passOf = [](const std::wstring& table) { return table == L"LTYPE" ? 0 : table == L"DIMSTYLE" ? 2 : 1; };
+        // Registered applications first: any record may carry extended data of an
+        // application, and the APPID table comes after most others in a file. Then linetypes:
+        // layers name theirs; dimension styles last: they name their arrow blocks.
+        auto passOf = [](const std::wstring& table) {
+            return table == L"APPID" ? 0 : table == L"LTYPE" ? 1 : table == L"DIMSTYLE" ? 3 : 2;
+        };
+        // Closes a table or record when the reading of its pass is over; the registered
+        // applications are closed before the other tables are read, so their extended data
+        // finds its applications.
+        auto finish = [](Pending& p) {
+            if (p.finished) return;
+            p.finished = true;
+            if (auto* t = AcDbSymbolTable::cast(p.object)) t->hostSetOwnerId(AcDbObjectId());
+            if (p.leftOut) p.object->erase();
+            p.object->hostForceClose();
+            p.record->release();
+        };
         // A record joins its table once it is read whole and has a name (others name it by
         // that name, and a drawing file keeps no record without one); any other is left out
         // rather than kept half read.
-        for (int pass = 0; pass < 3; ++pass)
+        for (int pass = 0; pass < 4; ++pass) {
             for (Pending& p : pending) {
                 if (passOf(p.table) != pass) continue;
                 const bool read = readInto(p.object, *p.record);
@@ -816,12 +831,11 @@ private:
                 if (read) noteProblem(*p.record, L"is left out: it has no name");
                 p.leftOut = true;
             }
-        for (Pending& p : pending) {
-            if (auto* t = AcDbSymbolTable::cast(p.object)) t->hostSetOwnerId(AcDbObjectId());
-            if (p.leftOut) p.object->erase();
-            p.object->hostForceClose();
-            p.record->release();
+            if (pass == 0)
+                for (Pending& p : pending)
+                    if (passOf(p.table) == 0) finish(p);
         }
+        for (Pending& p : pending) finish(p);
         m_db->hostSetStandardIds();
     }
 

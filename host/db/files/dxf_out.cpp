@@ -73,7 +73,6 @@ public:
 
     // The drawing's text, or "" once it has gone to the file.
     std::string write() {
-        m_db->getAllObjectIds(m_allIds);
         survey();
         // Drawing proxy graphics may have added objects: the handle seed is read after.
         m_nextHandle = m_db->handseed().value();
@@ -87,7 +86,7 @@ public:
         }
         // Room for the usual text of an object (~150-250 bytes), so the text is seldom
         // moved while it grows; pages not written to take no memory.
-        m_out.reserve(m_file ? kFilePart + 65536 : static_cast<size_t>(m_allIds.length()) * 256 + 65536);
+        m_out.reserve(m_file ? kFilePart + 65536 : m_objectCount * 256 + 65536);
         header();
         classes();
         tables();
@@ -116,11 +115,22 @@ private:
     // objects of the OBJECTS section are listed.
     void survey() {
         m_db->undoController().suspend();
-        const size_t count = static_cast<size_t>(m_allIds.length());
-        for (int i = 0; i < m_allIds.length(); ++i) {
-            prefetchAhead(m_allIds.asArrayPtr(), static_cast<size_t>(i), count);
-            if (erasedEntry(m_allIds[i]) || !m_allIds[i].stub()->object()) continue;
-            AcDbObject* obj = m_allIds[i].stub()->object();
+        const std::map<uint64_t, AcDbStub>& entries = m_db->hostEntries();
+        // Objects that drawing proxy graphics adds come after the last handle of now and are
+        // not written (as before, when the walk was over a list of the ids of now).
+        const uint64_t last = entries.empty() ? 0 : entries.rbegin()->first;
+        // The objects a few entries ahead are asked for (see prefetchAhead).
+        auto ahead = entries.begin();
+        for (int k = 0; k < 16 && ahead != entries.end(); ++k) ++ahead;
+        for (auto at = entries.begin(); at != entries.end() && at->first <= last; ++at) {
+            if (ahead != entries.end()) {
+                __builtin_prefetch(ahead->second.object());
+                ++ahead;
+            }
+            const AcDbStub& stub = at->second;
+            if (stub.isErased() || !stub.object()) continue;
+            ++m_objectCount;
+            AcDbObject* obj = stub.object();
             const ClassFacts& facts = factsOf(obj);
             if (facts.custom) ++m_customCounts[obj->isA()];
             if (facts.customEntity) {
@@ -128,12 +138,11 @@ private:
                 m_graphics[entity] = gi::recordEntity(entity, kAcGiSaveWorldDrawForProxy);
             }
             if (facts.proxyEntity) m_proxyEntities.push_back(static_cast<const AcDbProxyEntity*>(obj));
-            if (!facts.entityOrTable) m_objectIds.push_back(m_allIds[i]);
+            if (!facts.entityOrTable) m_objectIds.push_back(AcDbObjectId(const_cast<AcDbStub*>(&stub)));
             m_anyAttributeDefinition = m_anyAttributeDefinition || facts.attributeDefinition;
         }
         m_db->undoController().resume();
     }
-
 
     template <class T>
     T* table(AcDbObjectId id) {
@@ -462,7 +471,7 @@ private:
     ProxyGraphicsTables m_tables;
     std::map<std::wstring, int> m_classIds;  // by DXF name: 500 + place in CLASSES
     std::vector<BlockHandles> m_blockHandles;
-    AcDbObjectIdArray m_allIds;  // every object of the drawing, in handle order
+    size_t m_objectCount = 0;  // of the drawing, not erased
     std::map<AcRxClass*, int> m_customCounts;  // objects of each module class
     std::vector<const AcDbProxyEntity*> m_proxyEntities;
     std::vector<AcDbObjectId> m_objectIds;  // those of the OBJECTS section, in handle order
