@@ -3,6 +3,7 @@
 
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/annocore_resources.h"
+#include "annocore/legacy/module_classes.h"
 #include "rx/rx_class.h"
 #include "annocore/frame/command_start_reactor.h"
 #include "annocore/frame/dblclick_setting.h"
@@ -17,8 +18,7 @@ AnnotationModuleState& AnnotationModule() {
 
 void InitAnnotationModule() {
     AnnotationModuleState& state = AnnotationModule();
-    CZRVDimEntity::rxInit();
-    acrxBuildClassHierarchy();
+    RegisterAnnotationModuleClasses();
     RegisterAnnocoreMenus();
     state.hostClassDoubleClickInstalled = GetDblClickEnable() == 1;
     state.reactor = new CEditorReactor(true);
@@ -30,8 +30,7 @@ void ShutdownAnnotationModule() {
     delete state.reactor;
     state.reactor = nullptr;
     state.hostClassDoubleClickInstalled = false;
-    deleteAcRxClass(CZRVDimEntity::desc());
-    CZRVDimEntity::gpDesc = nullptr;
+    UnregisterAnnotationModuleClasses();
 }
 
 void RemoveDefaultContextMenu() {

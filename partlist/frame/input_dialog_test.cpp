@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "mfc/controls.h"
 #include "mfc/resource_handle.h"
 #include "mfc/window_painter.h"
+#include "partlist/frame/partlist_module.h"
 #include "partlist/frame/test_resources.h"
 
 namespace {
@@ -128,15 +130,31 @@ TEST_F(InputDialogTest, CallersTextShownSelectedUnderTheCallersCaption) {
 }
 
 TEST_F(InputDialogTest, TheResourceHandleIsBackAfterEachDialog) {
+    // The module's own resource scope, as its commands hold it around a dialog; its
+    // instance (the test program here) shows the install's pictures.
+    setBitmapResourceFolder(PartlistInstance(), PartlistTestResources::Folder());
     const HINSTANCE before = AfxGetResourceHandle();
-    for (const wchar_t* button : {L"IDOK", L"IDCANCEL"}) {
-        acDocManager->pushResourceHandle(PartlistTestResources::Module());
-        {
+    struct Case {
+        const char* what;
+        std::vector<InputEntry> actions;
+        bool thrown;
+    } cases[] = {
+        {"OK", {Action(L"set", L"201", L"3"), Action(L"click", L"IDOK")}, false},
+        {"Cancel", {Action(L"click", L"IDCANCEL")}, false},
+        {"refused, then Cancel", {Action(L"set", L"201", L"x"), Action(L"click", L"IDOK"), Action(L"click", L"IDCANCEL")}, false},
+        {"an exception after the dialog", {Action(L"click", L"IDOK")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            PartlistResourceScope scope;
+            EXPECT_EQ(AfxGetResourceHandle(), PartlistInstance());
             CDLGInput dialog;
             dialog.m_bNumberOnly = 1;
-            Run(dialog, {Action(L"set", L"201", L"x"), Action(L"click", L"IDOK"), Action(L"click", button)});
+            Run(dialog, c.actions);
+            if (c.thrown) throw std::runtime_error("a failing command");
+        } catch (const std::runtime_error&) {
         }
-        acDocManager->popResourceHandle();
         EXPECT_EQ(AfxGetResourceHandle(), before);
     }
 }

@@ -18,11 +18,15 @@ public:
     static HINSTANCE Module() {
         static const HINSTANCE module = [] {
             auto handle = reinterpret_cast<HINSTANCE>(0x24B0);
-            const char* install = std::getenv("SUITE_INSTALL_DIR");
-            setBitmapResourceFolder(handle, winUtf8ToWide(std::string(install ? install : "install") + "/support/res/partlist"));
+            setBitmapResourceFolder(handle, Folder());
             return handle;
         }();
         return module;
+    }
+    // The module's resource folder of the built install folder.
+    static std::wstring Folder() {
+        const char* install = std::getenv("SUITE_INSTALL_DIR");
+        return winUtf8ToWide(std::string(install ? install : "install") + "/support/res/partlist");
     }
 
 private:

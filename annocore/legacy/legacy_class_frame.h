@@ -1,0 +1,37 @@
+// What the older entity classes of the annotation module have in common: they derive
+// from AcDbEntity and register with the host under the drawing-format version 31,
+// maintenance release 8 and every proxy operation allowed (3071), each with the DXF name
+// and application name of its row below. LEGACY_ENTITY_DEFINE_MEMBERS gives a class its
+// descriptor cache, desc, isA, both rxInit forms and the factory from its row.
+#pragma once
+
+#include <new>
+
+#include "db/db_entity.h"
+#include "rx/rx_class.h"
+
+inline constexpr int kLegacyDwgVersion = 31;
+inline constexpr int kLegacyMaintenanceRelease = 8;
+inline constexpr int kLegacyProxyFlags = 3071;
+
+struct LegacyClassRow {
+    const ACHAR* className;
+    const ACHAR* dxfName;
+    // The whole text as registered, the _T( and the quotes included.
+    const ACHAR* appName;
+};
+
+inline constexpr LegacyClassRow kMXBLineV2Row{L"AcDbMXBLineV2", L"ZrvMXBLineV2", L"_T(\"AutoCAD zrv MXBLineV2\")"};
+// The second-format balloon's DXF name begins with a lower-case letter.
+inline constexpr LegacyClassRow kDoRevV2Row{L"AcDbDoRevV2", L"zrvDoRevV2", L"_T(\"AutoCAD zrv DoRevV2\")"};
+inline constexpr LegacyClassRow kMXBLineRow{L"AcDbMXBLine", L"ZrvMXBLine", L"_T(\"AutoCAD zrv MXBLine\")"};
+inline constexpr LegacyClassRow kDoRevRow{L"AcDbDoRev", L"ZrvDoRev", L"_T(\"AutoCAD zrv DoRev\")"};
+inline constexpr LegacyClassRow kXingWeiV2Row{L"AcDbXingWeiV2", L"ZrvXingWeiV2", L"_T(\"AutoCAD zrv XingWeiV2\")"};
+inline constexpr LegacyClassRow kXingWeiRow{L"AcDbXingWei", L"ZrvXingWei", L"_T(\"AutoCAD zrv XingWei\")"};
+
+// In the class's source file; ROW is its LegacyClassRow, whose class name must be the
+// class's own. The factory gives null when the allocation fails.
+#define LEGACY_ENTITY_DEFINE_MEMBERS(CLASS_NAME, ROW)                                                         \
+    ACRX_DEFINE_MEMBERS_WITH_(CLASS_NAME, AcDbEntity, kLegacyDwgVersion, kLegacyMaintenanceRelease,           \
+                              kLegacyProxyFlags, return new (std::nothrow) CLASS_NAME();,                     \
+                              &CLASS_NAME::pseudoConstructor, (ROW).dxfName, (ROW).appName)

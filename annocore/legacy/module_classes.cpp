@@ -1,0 +1,29 @@
+// Registration and removal of the annotation module's entity classes (see module_classes.h).
+#include "annocore/legacy/module_classes.h"
+
+#include "annocore/entity/dim_entity.h"
+#include "rx/rx_class.h"
+#include "rx/rx_dictionary.h"
+
+namespace {
+const ModuleClass kModuleClasses[] = {
+    {L"CZRVDimEntity", &CZRVDimEntity::rxInit, &CZRVDimEntity::gpDesc},
+};
+}  // namespace
+
+std::span<const ModuleClass> AnnotationModuleClasses() { return kModuleClasses; }
+
+void RegisterAnnotationModuleClasses() {
+    for (const ModuleClass& c : kModuleClasses) c.rxInit();
+    acrxBuildClassHierarchy();
+    for (const ModuleClass& c : kModuleClasses)
+        if (!acrxServiceIsRegistered(c.name)) acrxRegisterService(c.name);
+}
+
+void UnregisterAnnotationModuleClasses() {
+    for (const ModuleClass& c : kModuleClasses) delete acrxServiceDictionary->remove(c.name);
+    for (const ModuleClass& c : kModuleClasses) {
+        deleteAcRxClass(*c.descriptorCache);
+        *c.descriptorCache = nullptr;
+    }
+}

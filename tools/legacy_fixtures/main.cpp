@@ -1,0 +1,55 @@
+// legacy_fixtures: makes drawings of the stand-in's file format from fixture texts, and
+// dumps any drawing back to that text.
+//   legacy_fixtures write FIXTURE.txt DRAWING.dwg
+//   legacy_fixtures dump DRAWING.dwg        (the text on standard output)
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "db/db_database.h"
+#include "db/files/drawing_file.h"
+#include "db/files/drawing_file_io.h"
+#include "fixture_drawing.h"
+#include "win/code_pages.h"
+
+namespace {
+int fail(const std::string& what) {
+    std::cerr << "legacy_fixtures: " << what << "\n";
+    return 1;
+}
+
+int writeDrawing(const char* fixturePath, const char* drawingPath) {
+    std::ifstream in(fixturePath, std::ios::binary);
+    if (!in) return fail(std::string("cannot read ") + fixturePath);
+    std::ostringstream text;
+    text << in.rdbuf();
+    FixtureDrawing fixture;
+    std::string problem;
+    if (!parseFixtureText(text.str(), fixture, problem)) return fail(std::string(fixturePath) + ": " + problem);
+    AcDbDatabase db(true, true);
+    if (!addFixtureToDatabase(fixture, &db, problem)) return fail(std::string(fixturePath) + ": " + problem);
+    std::string bytes;
+    if (hostWriteDrawing(&db, bytes) != Acad::eOk ||
+        hostWriteDrawingFile(winUtf8ToWide(drawingPath), bytes) != Acad::eOk)
+        return fail(std::string("cannot write ") + drawingPath + ": " + winWideToUtf8(hostDrawingFileProblem()));
+    return 0;
+}
+
+int dumpDrawing(const char* drawingPath) {
+    std::string bytes;
+    AcDbDatabase db(false, true);
+    if (hostReadFileForDrawing(winUtf8ToWide(drawingPath).c_str(), bytes) != Acad::eOk ||
+        hostReadDrawing(&db, bytes) != Acad::eOk)
+        return fail(std::string("cannot read ") + drawingPath + ": " + winWideToUtf8(hostDrawingFileProblem()));
+    std::cout << fixtureText(dumpFixtureDatabase(&db));
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "write" && argc == 4) return writeDrawing(argv[2], argv[3]);
+    if (command == "dump" && argc == 3) return dumpDrawing(argv[2]);
+    return fail("usage: legacy_fixtures write FIXTURE.txt DRAWING.dwg | legacy_fixtures dump DRAWING.dwg");
+}
