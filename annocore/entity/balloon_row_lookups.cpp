@@ -55,18 +55,18 @@ bool IsAnnotationKind(const CZRVDimEntity* e, const wchar_t* kind) {
     return e && e->GetKindName().CompareNoCase(kind) == 0;
 }
 
-void WalkModelSpaceAnnotations(const std::function<void(CZRVDimEntity*)>& visit, AcDb::OpenMode mode) {
+bool WalkModelSpaceAnnotations(const std::function<void(CZRVDimEntity*)>& visit, AcDb::OpenMode mode) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbBlockTable* table = nullptr;
-    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
+    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return false;
     AcDbBlockTableRecord* space = nullptr;
     const Acad::ErrorStatus es = table->getAt(L"*Model_Space", space, AcDb::kForRead);
     table->close();
-    if (es != Acad::eOk) return;
+    if (es != Acad::eOk) return false;
     AcDbBlockTableRecordIterator* it = nullptr;
     if (space->newIterator(it, true, true) != Acad::eOk) {
         space->close();
-        return;
+        return false;
     }
     for (; !it->done(); it->step()) {
         AcDbEntity* entity = nullptr;
@@ -76,6 +76,7 @@ void WalkModelSpaceAnnotations(const std::function<void(CZRVDimEntity*)>& visit,
     }
     delete it;
     space->close();
+    return true;
 }
 
 bool FrameWindowOfPoint(const AcGePoint3d& point, bool& windowed, AcGePoint3d& minimum, AcGePoint3d& maximum) {

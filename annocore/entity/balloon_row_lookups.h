@@ -18,8 +18,9 @@ class CZRVDimEntity;
 // True for an annotation of that kind (compared without case).
 bool IsAnnotationKind(const CZRVDimEntity* entity, const wchar_t* kind);
 // Visits every annotation of model space in stored order, erased ones skipped, each open
-// in the given mode while it is visited; one that cannot be opened is passed over.
-void WalkModelSpaceAnnotations(const std::function<void(CZRVDimEntity*)>& visit,
+// in the given mode while it is visited; one that cannot be opened is passed over. False
+// when model space could not be read.
+bool WalkModelSpaceAnnotations(const std::function<void(CZRVDimEntity*)>& visit,
                                AcDb::OpenMode mode = AcDb::kForRead);
 // The frame window of a point: with two or more drawing frames, the first that holds
 // it (`windowed` true, its corners set). False when there are two or more frames and

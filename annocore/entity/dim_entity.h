@@ -10,6 +10,7 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/entity/property_value_record.h"
 #include "annocore/kinds/roughness_param.h"
+#include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db.h"
 #include "ge/ge_arrays.h"
@@ -172,6 +173,33 @@ public:
     // The transform of either layout: its points through the matrix, then the symbol laid
     // out again on its face (grip 1 with a zero offset).
     void TransformCuCaoDu(const AcGeMatrix3d& xform);
+    // Assembly mark (kind _ZRV_REG_ASMMARK; annocore/kinds/asm_mark_*.cpp).
+    void SetAsmMarkParam(const AsmMarkParam& param);
+    void GetAsmMarkParam(AsmMarkParam& param) const;
+    void WriteAsmMarkList();
+    void ReadAsmMarkList();
+    // The world draw's refill: the block from the list, then laid out about its centre.
+    void RefillAsmMarkForDrawing();
+    // The texts of sDoRevDetail and their measures.
+    struct AsmMarkTexts {
+        CString upper;
+        CString lower;
+        CStringArray rows;
+        double upperWidth = 0.0;  // W1
+        double lowerWidth = 0.0;  // W2
+        double tableWidth = 0.0;  // T
+        int rowCount = 0;         // R
+    };
+    void MeasureAsmMarkText(AsmMarkTexts& texts) const;
+    void SetAsmMarkPoints(const AcGePoint3d& leaderStart, const AcGePoint3d& leaderEnd);
+    void LayoutAsmMark(const AcGePoint3d& centre);
+    void DrawAsmMark(DimDrawContext& context) const;
+    void AsmMarkGripPoints(AcGePoint3dArray& points) const;
+    void MoveAsmMarkGrip(int index, const AcGeVector3d& offset);
+    void DxfOutAsmMark(AcDbDxfFiler* filer) const;
+    void DxfInAsmMark(AcDbDxfFiler* filer);
+    void AsmMarkBasePoints(AcGePoint3dArray& points) const;
+    void TransformAsmMark(const AcGeMatrix3d& xform);
 
     // The annotation drawn as new entities in no database (lines, arcs, circles, texts,
     // polylines, fills), as an explode would make them; the caller deletes them.
@@ -252,6 +280,7 @@ private:
     TableRowParam m_tableRow;
     CuCaoDuParam m_cuCaoDu;
     CuCaoDuV2Param m_cuCaoDuV2;
+    AsmMarkParam m_asmMark;
     XingWeiGongChaParam m_xingWeiGongCha;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;

@@ -63,6 +63,8 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO") == 0 ||
                sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO_V2") == 0) {
         TransformCuCaoDu(xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) {
+        TransformAsmMark(xform);
     }
     return Acad::eOk;
 }

@@ -38,7 +38,9 @@ const DimKind kKinds[] = {
     {L"_ZRV_REG_ZHONGXINKONG", L"ZhongXinKong", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {L"_ZRV_REG_SUOYIN", L"SuoYin", 2, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {L"_ZRV_REG_BIAOGAO", L"BiaoGao", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {L"_ZRV_REG_ASMMARK", L"AsmMark", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_ASMMARK", L"AsmMark", 4, false, &CZRVDimEntity::ReadAsmMarkList, &CZRVDimEntity::WriteAsmMarkList,
+     &CZRVDimEntity::DrawAsmMark, &CZRVDimEntity::DxfOutAsmMark, &CZRVDimEntity::DxfInAsmMark,
+     &CZRVDimEntity::AsmMarkBasePoints, &CZRVDimEntity::RefillAsmMarkForDrawing},
 };
 
 }  // namespace

@@ -4,16 +4,17 @@
 // that fails or has an unexpected code; the fields read so far keep their new values.
 #include "annocore/entity/dim_entity.h"
 
-#include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/kind_record_fields.h"
 #include <iterator>
+
+#include "annocore/entity/kind_dxf_fields.h"
+#include "db/filers/dxf_filer.h"
 
 namespace {
 
 const auto& kDoRevFields = kDoRevRecordFields;
 const auto& kTableRowFields = kTableRowRecordFields;
 const auto& kYinXianFields = kYinXianRecordFields;
-
-constexpr auto kVertexCode = static_cast<AcDb::DxfCode>(AcDb::kDxfXCoord + 1);
 
 }  // namespace
 
@@ -35,22 +36,14 @@ void CZRVDimEntity::DxfInTableRow(AcDbDxfFiler* filer) {
 }
 
 void CZRVDimEntity::DxfOutYinXian(AcDbDxfFiler* filer) const {
-    const YinXianParam& p = m_yinXian;
-    WriteFields(p, kYinXianFields, filer);
-    filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(p.ptAddPoints.length()));
-    for (int i = 0; i < p.ptAddPoints.length(); ++i) filer->writeItem(kVertexCode, p.ptAddPoints[i]);
+    WriteFields(m_yinXian, kYinXianFields, filer);
+    WriteDxfVertices(m_yinXian.ptAddPoints, filer);
 }
 
 void CZRVDimEntity::DxfInYinXian(AcDbDxfFiler* filer) {
     YinXianParam& p = m_yinXian;
     p.ptAddPoints.removeAll();
     if (ReadFields(p, kYinXianFields, filer) < std::size(kYinXianFields)) return;
-    resbuf rb;
-    if (filer->readItem(&rb) != Acad::eOk || rb.restype != AcDb::kDxfInt16) return;
-    const int count = rb.resval.rint;
-    for (int i = 0; i < count; ++i) {
-        if (filer->readItem(&rb) != Acad::eOk || rb.restype != kVertexCode) break;
-        p.ptAddPoints.append(AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]));
-    }
+    if (!ReadDxfVertices(p.ptAddPoints, filer)) return;
     p.iAddPoints = p.ptAddPoints.length();
 }

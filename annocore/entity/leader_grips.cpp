@@ -6,19 +6,10 @@
 
 #include <cmath>
 
-#include "shared/draftlib/fixed_line.h"
+#include "annocore/entity/leader_vertex_bend.h"
 #include "shared/draftlib/plane_vectors.h"
 
 namespace {
-
-// Points closer than this to a straight line count as lying on it.
-constexpr double kOnLine = 1.0;
-
-double DistanceFromLine(const AcGePoint3d& point, const AcGePoint3d& start, const AcGePoint3d& end) {
-    AcGeFixedLine line;
-    line.InitLine(start, end);
-    return line.DistanceTo(point);
-}
 
 AcGePoint3d Mid(const AcGePoint3d& a, const AcGePoint3d& b) {
     AcGePoint3d m;
@@ -55,8 +46,7 @@ void CZRVDimEntity::MoveYinXianGrip(int index, const AcGeVector3d& offset) {
         ReplacePointProperty(L"ptFaceEnd", p.ptFaceEnd);
         ReplacePointProperty(L"ptFaceStart", p.ptFaceStart);
     } else if (index == 1) {
-        const bool straight =
-            p.ptAddPoints.length() == 1 && DistanceFromLine(p.ptAddPoints[0], p.ptBase0, p.ptBase1) < kOnLine;
+        const bool straight = IsStraightLeader(p.ptBase0, p.ptAddPoints, p.ptBase1);
         p.ptBase1 += offset;
         p.ptBase2 += offset;
         ReplacePointProperty(L"ptBase1", p.ptBase1);
@@ -79,42 +69,7 @@ void CZRVDimEntity::MoveYinXianGrip(int index, const AcGeVector3d& offset) {
             p.ptBase2 = b + direction * length;
         }
         ReplacePointProperty(L"ptBase2", p.ptBase2);
-    } else if (index >= 3 && index - 3 < p.ptAddPoints.length()) {
-        const AcGePoint3d dragged = p.ptAddPoints[index - 3];
-        AcGePoint3dArray path;
-        path.append(p.ptBase0);
-        path.append(p.ptAddPoints);
-        path.append(p.ptBase1);
-        // Tidy pass: interior points lying on the line through their neighbours go, except
-        // the dragged vertex, which is only marked.
-        AcGePoint3d previous = path[0];
-        int found = 0;
-        for (int j = 1; j < path.length() - 1;) {
-            const AcGePoint3d current = path[j];
-            if (current.distanceTo(dragged) <= 1e-6) {
-                found = j;
-                previous = current;
-                ++j;
-            } else if (DistanceFromLine(current, previous, path[j + 1]) < kOnLine) {
-                path.removeAt(j);
-            } else {
-                previous = current;
-                ++j;
-            }
-        }
-        if (found <= 0 || found >= path.length() - 1) return;
-        const AcGePoint3d moved = path[found] + offset;
-        const AcGePoint3d before = path[found - 1];
-        const AcGePoint3d after = path[found + 1];
-        if (DistanceFromLine(moved, before, after) >= kOnLine) {
-            path[found] = moved;
-            path.insertAt(found + 1, Mid(moved, after));
-            path.insertAt(found, Mid(moved, before));
-        } else {
-            path[found] = Mid(before, after);
-        }
-        p.ptAddPoints.removeAll();
-        for (int j = 1; j < path.length() - 1; ++j) p.ptAddPoints.append(path[j]);
+    } else if (BendLeaderVertex(p.ptBase0, p.ptAddPoints, p.ptBase1, index - 3, offset)) {
         p.iAddPoints = p.ptAddPoints.length();
         WriteYinXianList();
     }

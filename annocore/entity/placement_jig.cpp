@@ -35,6 +35,8 @@ CZRVDimEntityJig::CZRVDimEntityJig(const DoRevParam& param) : sKind(kDoRevKind),
 
 CZRVDimEntityJig::CZRVDimEntityJig(const YinXianParam& param) : sKind(kYinXianKind), m_yinXian(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const AsmMarkParam& param) : sKind(L"_ZRV_REG_ASMMARK"), m_asmMark(param) {}
+
 CZRVDimEntityJig::~CZRVDimEntityJig() = default;
 
 void CZRVDimEntityJig::SetPrompts(const CStringArray& prompts) {
@@ -52,6 +54,7 @@ void CZRVDimEntityJig::Run() {
     pEntity = new CZRVDimEntity();
     if (sKind.CompareNoCase(kDoRevKind) == 0) pEntity->SetDoRevParam(m_doRev);
     else if (sKind.CompareNoCase(kYinXianKind) == 0) pEntity->SetYinXianParam(m_yinXian);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) pEntity->SetAsmMarkParam(m_asmMark);
 
     iStep = 0;
     DragStatus status = kNormal;
@@ -136,6 +139,17 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         AcGePoint3d middle;
         m_yinXian.ptAddPoints.append(GetMidPoint(middle, m_yinXian.ptBase0, ptSample));
         pEntity->SetYinXianParam(m_yinXian);
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) {
+        // While dragged the mark's leader is straight, with one vertex in its middle. The
+        // vertex is put there before the points are placed, so that the side of the circle
+        // follows this leader even on the first sample (the seeded vertex is the origin).
+        pEntity->GetAsmMarkParam(m_asmMark);
+        m_asmMark.ptAddPoints.removeAll();
+        AcGePoint3d middle;
+        m_asmMark.ptAddPoints.append(GetMidPoint(middle, m_asmMark.ptBase0, ptSample));
+        m_asmMark.iAddPoints = 1;
+        pEntity->SetAsmMarkParam(m_asmMark);
+        pEntity->SetAsmMarkPoints(m_asmMark.ptBase0, ptSample);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "annocore/entity/parameter_blocks.h"
+#include "annocore/kinds/asm_mark_param.h"
 #include "db/db_object_id.h"
 #include "draftlib/fixed_line.h"
 #include "ed/jig.h"
@@ -18,6 +19,7 @@ class CZRVDimEntityJig : public AcEdJig {
 public:
     explicit CZRVDimEntityJig(const DoRevParam& param);
     explicit CZRVDimEntityJig(const YinXianParam& param);
+    explicit CZRVDimEntityJig(const AsmMarkParam& param);
     ~CZRVDimEntityJig() override;
 
     void SetPrompts(const CStringArray& prompts);
@@ -42,6 +44,7 @@ public:
     AcGeFixedLine faceLine;
     YinXianParam m_yinXian;
     DoRevParam m_doRev;
+    AsmMarkParam m_asmMark;
 
 private:
     // Balloons line up with the balloons of model space: a cursor near one balloon's

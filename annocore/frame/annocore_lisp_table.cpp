@@ -8,6 +8,7 @@
 
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "annocore/commands/asm_mark_placement.h"
 #include "annocore/commands/balloon_hanging.h"
 #include "annocore/commands/balloon_placement.h"
 #include "annocore/commands/hung_balloon_placement.h"
@@ -94,7 +95,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragXHBZ", DragXHBZ, 2},                           // 37
     {"DragXHBZ_RB", DragXHBZ_RB, 2},                     // 38
     {"CreateTableRowEnt", CreateTableRowEnt, 2},         // 39
-    {"DrageAsmMark", NotAvailableYet, 2},                // 40
+    {"DrageAsmMark", DrageAsmMark, 2},                   // 40
     {"CoverKV2006_LSP", NotAvailableYet, 0},             // 41
     {"zrv_DimEntity_xgbi_lsp", RescaleAnnotations, 2},   // 42
     {"zrv_dblClick", NotAvailableYet, 2},                // 43
@@ -112,7 +113,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:ZRVDblClickSet", NotAvailableYet, 0},            // 55
     {"zrv_GetDblClickSet", zrv_GetDblClickSet, 2},       // 56
     {"zrv_CloseDoRev_RB", zrv_CloseDoRev_RB, 2},         // 57
-    {"zrv_GetMaxAsmMarkNumber", NotAvailableYet, 2},     // 58
+    {"zrv_GetMaxAsmMarkNumber", zrv_GetMaxAsmMarkNumber, 2}, // 58
     {"C:ZrvGCPH_DBL", NotAvailableYet, 0},               // 59
     {"C:zrvCjBj", NotAvailableYet, 0},                   // 60
     {"C:ZrvCommandStart", ZrvCommandStart, 0},           // 61

@@ -47,6 +47,20 @@ bool RescaleCuCaoDu(CZRVDimEntity& entity, double newScale) {
     return true;
 }
 
+// An assembly mark keeps its points; its vertex list is already seeded, so the setter
+// adds no vertex.
+bool RescaleAsmMark(CZRVDimEntity& entity, double newScale) {
+    using A = AsmMarkParam;
+    A block;
+    entity.GetAsmMarkParam(block);
+    if (!RescaleBlock(block, &A::dDrawingScale,
+                      {&A::dDistd, &A::dValueD, &A::dValueH, &A::dValuem, &A::dValuen, &A::dValues, &A::dTextHeight},
+                      newScale))
+        return false;
+    entity.SetAsmMarkParam(block);
+    return true;
+}
+
 struct RescaledKind {
     const wchar_t* kind;
     bool (*rescale)(CZRVDimEntity&, double);
@@ -57,6 +71,7 @@ struct RescaledKind {
 const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_YINXIAN", RescaleYinXian},
     {L"_ZRV_REG_CUCAODO", RescaleCuCaoDu},
+    {L"_ZRV_REG_ASMMARK", RescaleAsmMark},
 };
 
 int Refuse(const wchar_t* message) {
