@@ -4,12 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "annocore/entity/kind_record_fields.h"
 #include "db/filers/dxf_filer.h"
 
-template <class Block, std::size_t N>
-void WriteFields(const Block& block, const ListField<Block> (&fields)[N], AcDbDxfFiler* filer) {
+template <class Block>
+void WriteFieldSpan(const Block& block, std::span<const ListField<Block>> fields, AcDbDxfFiler* filer) {
     for (const ListField<Block>& f : fields) {
         const auto code = static_cast<AcDb::DxfCode>(RecordDxfCode(f));
         if (f.text) filer->writeItem(code, static_cast<const wchar_t*>(block.*f.text));
@@ -20,8 +21,8 @@ void WriteFields(const Block& block, const ListField<Block> (&fields)[N], AcDbDx
 }
 
 // Reads fields in order; returns how many were read before the first failure.
-template <class Block, std::size_t N>
-std::size_t ReadFields(Block& block, const ListField<Block> (&fields)[N], AcDbDxfFiler* filer) {
+template <class Block>
+std::size_t ReadFieldSpan(Block& block, std::span<const ListField<Block>> fields, AcDbDxfFiler* filer) {
     std::size_t read = 0;
     for (const ListField<Block>& f : fields) {
         resbuf rb;
@@ -35,6 +36,15 @@ std::size_t ReadFields(Block& block, const ListField<Block> (&fields)[N], AcDbDx
     return read;
 }
 
+template <class Block, std::size_t N>
+void WriteFields(const Block& block, const ListField<Block> (&fields)[N], AcDbDxfFiler* filer) {
+    WriteFieldSpan(block, std::span<const ListField<Block>>(fields), filer);
+}
+
+template <class Block, std::size_t N>
+std::size_t ReadFields(Block& block, const ListField<Block> (&fields)[N], AcDbDxfFiler* filer) {
+    return ReadFieldSpan(block, std::span<const ListField<Block>>(fields), filer);
+}
 
 // A vertex list as a 16-bit count (group 70) followed by one group 11 per vertex.
 inline void WriteDxfVertices(const AcGePoint3dArray& vertices, AcDbDxfFiler* filer) {

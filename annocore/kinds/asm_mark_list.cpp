@@ -3,7 +3,7 @@
 // over without vertices is seeded with ptBase3 as its one vertex.
 #include "annocore/entity/dim_entity.h"
 
-#include "annocore/entity/kind_list_fields.h"
+#include "annocore/kinds/asm_mark_fields.h"
 
 namespace {
 
@@ -11,9 +11,10 @@ constexpr const wchar_t* kAsmMarkKind = L"_ZRV_REG_ASMMARK";
 constexpr const wchar_t* kVertexCountKey = L"iAddPoints";
 constexpr const wchar_t* kVertexKey = L"ptAddPoints";
 
+}  // namespace
+
 using A = AsmMarkParam;
-// The mark's groups after "EntityName" up to the vertex count, in the writer's order.
-const ListField<A> kAsmMarkListFields[] = {
+const ListField<A> kAsmMarkListFields[kAsmMarkFieldCount] = {
     TextField(L"sClassName", &A::sClassName), IntField(L"iDoRevNums", &A::iDoRevNums),
     RealField(L"dDrawingScale", &A::dDrawingScale), IntField(L"iDoRevStyle", &A::iDoRevStyle),
     IntField(L"iLine", &A::iLine), IntField(L"iOrder", &A::iOrder), IntField(L"iArray", &A::iArray),
@@ -28,8 +29,6 @@ const ListField<A> kAsmMarkListFields[] = {
     TextField(L"sHead", &A::sHead), TextField(L"sLast", &A::sLast), TextField(L"sNodes", &A::sNodes),
     IntField(L"iClassColor", &A::iClassColor), IntField(L"iNodesColor", &A::iNodesColor),
 };
-
-}  // namespace
 
 void CZRVDimEntity::SetAsmMarkParam(const AsmMarkParam& param) {
     assertWriteEnabled();
@@ -49,7 +48,7 @@ void CZRVDimEntity::GetAsmMarkParam(AsmMarkParam& param) const {
 void CZRVDimEntity::WriteAsmMarkList() {
     const AsmMarkParam& p = m_asmMark;
     BeginKindList(kAsmMarkKind, p.ptBase0);
-    for (const ListField<A>& field : kAsmMarkListFields) AppendProperty(field.RecordOf(p));
+    for (const ListField<AsmMarkParam>& field : kAsmMarkListFields) AppendProperty(field.RecordOf(p));
     AppendProperty(PropertyValueRecord::Short(kVertexCountKey, p.ptAddPoints.length()));
     for (int i = 0; i < p.ptAddPoints.length(); ++i)
         AppendProperty(PropertyValueRecord::Point(kVertexKey, p.ptAddPoints[i]));
@@ -65,7 +64,7 @@ void CZRVDimEntity::ReadAsmMarkList() {
     while (GetNextProperty(record)) {
         if (record.key.CompareNoCase(kVertexCountKey) == 0) p.iAddPoints = record.shortValue;
         else if (record.key.CompareNoCase(kVertexKey) == 0) p.ptAddPoints.append(record.pointValue);
-        else if (const ListField<A>* field = FindListField(kAsmMarkListFields, record.key)) field->Take(record, p);
+        else if (const ListField<AsmMarkParam>* field = FindListField(kAsmMarkListFields, record.key)) field->Take(record, p);
     }
 }
 
