@@ -77,6 +77,12 @@ public:
     void DxfOutXingWeiGongCha(AcDbDxfFiler* filer) const;
     void DxfInXingWeiGongCha(AcDbDxfFiler* filer);
     void XingWeiGongChaBasePoints(AcGePoint3dArray& points) const;
+    // The base points from the leader's start on the face and the frame's point (the
+    // direction is not used); the four point groups are replaced in the list.
+    void SetXingWeiGongChaPoints(const AcGePoint3d& start, const AcGePoint3d& framePoint,
+                                 const AcGeVector3d& direction);
+    void XingWeiGongChaGripPoints(AcGePoint3dArray& points) const;
+    void MoveXingWeiGongChaGrip(int index, const AcGeVector3d& offset);
     void DrawXingWeiGongCha(DimDrawContext& context) const;
     // One row: placement carries the row's own frame into the drawing; widths are its
     // five cells (symbol, value, three datums). Returns 0.

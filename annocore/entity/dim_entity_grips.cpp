@@ -19,6 +19,7 @@ const KindGrips kKindGrips[] = {
     {L"_ZRV_REG_YINXIAN", &CZRVDimEntity::YinXianGripPoints, &CZRVDimEntity::MoveYinXianGrip},
     {L"_ZRV_REG_CUCAODO", &CZRVDimEntity::CuCaoDuGripPoints, &CZRVDimEntity::MoveCuCaoDuGrip},
     {L"_ZRV_REG_CUCAODO_V2", &CZRVDimEntity::CuCaoDuV2GripPoints, &CZRVDimEntity::MoveCuCaoDuV2Grip},
+    {kXingWeiGongChaKind, &CZRVDimEntity::XingWeiGongChaGripPoints, &CZRVDimEntity::MoveXingWeiGongChaGrip},
     {L"_ZRV_REG_ASMMARK", &CZRVDimEntity::AsmMarkGripPoints, &CZRVDimEntity::MoveAsmMarkGrip},
 };
 

@@ -15,6 +15,7 @@
 #include "annocore/commands/leader_placement.h"
 #include "annocore/commands/roughness_placement.h"
 #include "annocore/commands/table_row_creation.h"
+#include "annocore/commands/tolerance_placement.h"
 #include "annocore/commands/table_row_xrecords.h"
 #include "annocore/frame/annotation_rescale.h"
 #include "annocore/frame/command_start_dialog.h"
@@ -101,7 +102,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_dblClick", NotAvailableYet, 2},                // 43
     {"zrv_CreateCuCaoDu", zrv_CreateCuCaoDu, 2},         // 44
     {"zrv_CreateCuCaoDuV2", zrv_CreateCuCaoDuV2, 2},     // 45
-    {"zrv_CreateXingWeiGongCha", NotAvailableYet, 2},    // 46
+    {"zrv_CreateXingWeiGongCha", zrv_CreateXingWeiGongCha, 2},    // 46
     {"zrv_CreateJiZhun", NotAvailableYet, 2},            // 47
     {"zrv_CreateZhuiDu", NotAvailableYet, 2},            // 48
     {"zrv_CreateYinXian", zrv_CreateYinXian, 2},         // 49
