@@ -9,6 +9,7 @@
 
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/entity/property_value_record.h"
+#include "annocore/kinds/roughness_param.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/xingweigongcha_param.h"
@@ -161,6 +162,33 @@ public:
     double TotalWidth() const { return dTotalWidth; }
     const TableRowParam& TableRowBlock() const { return m_tableRow; }
 
+    // Surface roughness symbol, first layout (kind _ZRV_REG_CUCAODO) and second layout
+    // (kind _ZRV_REG_CUCAODO_V2): annocore/kinds/roughness_*.cpp.
+    void SetCuCaoDuParam(const CuCaoDuParam& param);
+    void GetCuCaoDuParam(CuCaoDuParam& param) const;
+    void WriteCuCaoDuList();
+    void ReadCuCaoDuList();
+    void DxfOutCuCaoDu(AcDbDxfFiler* filer) const;
+    void DxfInCuCaoDu(AcDbDxfFiler* filer);
+    void SetCuCaoDuPoints(const AcGePoint3d& tip, const AcGeVector3d& direction, int side);
+    void CuCaoDuGripPoints(AcGePoint3dArray& points) const;
+    void MoveCuCaoDuGrip(int index, const AcGeVector3d& offset);
+    void DrawCuCaoDu(DimDrawContext& context) const;
+    void CuCaoDuBasePoints(AcGePoint3dArray& points) const;
+    void SetCuCaoDuV2Param(const CuCaoDuV2Param& param);
+    void GetCuCaoDuV2Param(CuCaoDuV2Param& param) const;
+    void WriteCuCaoDuV2List();
+    void ReadCuCaoDuV2List();
+    void DxfOutCuCaoDuV2(AcDbDxfFiler* filer) const;
+    void DxfInCuCaoDuV2(AcDbDxfFiler* filer);
+    void SetCuCaoDuV2Points(const AcGePoint3d& tip, const AcGeVector3d& direction, int side);
+    void CuCaoDuV2GripPoints(AcGePoint3dArray& points) const;
+    void MoveCuCaoDuV2Grip(int index, const AcGeVector3d& offset);
+    void DrawCuCaoDuV2(DimDrawContext& context) const;
+    void CuCaoDuV2BasePoints(AcGePoint3dArray& points) const;
+    // The transform of either layout: its points through the matrix, then the symbol laid
+    // out again on its face (grip 1 with a zero offset).
+    void TransformCuCaoDu(const AcGeMatrix3d& xform);
     // Assembly mark (kind _ZRV_REG_ASMMARK; annocore/kinds/asm_mark_*.cpp).
     void SetAsmMarkParam(const AsmMarkParam& param);
     void GetAsmMarkParam(AsmMarkParam& param) const;
@@ -266,6 +294,8 @@ private:
     YinXianParam m_yinXian;
     DoRevParam m_doRev;
     TableRowParam m_tableRow;
+    CuCaoDuParam m_cuCaoDu;
+    CuCaoDuV2Param m_cuCaoDuV2;
     AsmMarkParam m_asmMark;
     XingWeiGongChaParam m_xingWeiGongCha;
     JiZhunParam m_jiZhun;

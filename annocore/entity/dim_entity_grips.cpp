@@ -17,6 +17,8 @@ const KindGrips kKindGrips[] = {
     {L"_ZRV_REG_DOREV", &CZRVDimEntity::DoRevGripPoints, &CZRVDimEntity::MoveDoRevGrip},
     {L"_ZRV_REG_TABLEROW", &CZRVDimEntity::TableRowGripPoints, &CZRVDimEntity::MoveTableRowGrip},
     {L"_ZRV_REG_YINXIAN", &CZRVDimEntity::YinXianGripPoints, &CZRVDimEntity::MoveYinXianGrip},
+    {L"_ZRV_REG_CUCAODO", &CZRVDimEntity::CuCaoDuGripPoints, &CZRVDimEntity::MoveCuCaoDuGrip},
+    {L"_ZRV_REG_CUCAODO_V2", &CZRVDimEntity::CuCaoDuV2GripPoints, &CZRVDimEntity::MoveCuCaoDuV2Grip},
     {kXingWeiGongChaKind, &CZRVDimEntity::XingWeiGongChaGripPoints, &CZRVDimEntity::MoveXingWeiGongChaGrip},
     {L"_ZRV_REG_ASMMARK", &CZRVDimEntity::AsmMarkGripPoints, &CZRVDimEntity::MoveAsmMarkGrip},
 };

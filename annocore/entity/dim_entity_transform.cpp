@@ -60,6 +60,9 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         for (int i = 0; i < m_yinXian.ptAddPoints.length(); ++i) m_yinXian.ptAddPoints[i].transformBy(xform);
         // The list writer brings the transformed vertices into the list.
         WriteYinXianList();
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO") == 0 ||
+               sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO_V2") == 0) {
+        TransformCuCaoDu(xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) {
         TransformAsmMark(xform);
     }

@@ -1,6 +1,6 @@
 // The kind table of the annotation entity: names, kind words, end-point snaps and the
-// routines built so far (balloon, parts-list row and leader; the other kinds come with their
-// own subsystems and fill their row here).
+// routines built so far (balloon, parts-list row, leader and roughness symbol; the other
+// kinds come with their own subsystems and fill their row here).
 #include "annocore/entity/dim_kinds.h"
 
 #include "annocore/entity/dim_entity.h"
@@ -23,8 +23,12 @@ const DimKind kKinds[] = {
      &CZRVDimEntity::XingWeiGongChaBasePoints},
     {L"_ZRV_REG_JIZHUN", L"JiZhun", 3, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {L"_ZRV_REG_HANJIE", L"HanJie", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {L"_ZRV_REG_CUCAODO", L"CuCaoDu", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {L"_ZRV_REG_CUCAODO_V2", L"CuCaoDuV2", 4, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {L"_ZRV_REG_CUCAODO", L"CuCaoDu", 4, false, &CZRVDimEntity::ReadCuCaoDuList, &CZRVDimEntity::WriteCuCaoDuList,
+     &CZRVDimEntity::DrawCuCaoDu, &CZRVDimEntity::DxfOutCuCaoDu, &CZRVDimEntity::DxfInCuCaoDu,
+     &CZRVDimEntity::CuCaoDuBasePoints},
+    {L"_ZRV_REG_CUCAODO_V2", L"CuCaoDuV2", 4, false, &CZRVDimEntity::ReadCuCaoDuV2List,
+     &CZRVDimEntity::WriteCuCaoDuV2List, &CZRVDimEntity::DrawCuCaoDuV2, &CZRVDimEntity::DxfOutCuCaoDuV2,
+     &CZRVDimEntity::DxfInCuCaoDuV2, &CZRVDimEntity::CuCaoDuV2BasePoints},
     {L"_ZRV_REG_DAOJIAO", L"DaoJiao", 3, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {L"_ZRV_REG_FANGDA", L"FangDa", 2, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {L"_ZRV_REG_XIANGSHITU", L"XiangShiTu", 3, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},

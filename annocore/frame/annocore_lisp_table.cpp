@@ -13,6 +13,7 @@
 #include "annocore/commands/balloon_placement.h"
 #include "annocore/commands/hung_balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
+#include "annocore/commands/roughness_placement.h"
 #include "annocore/commands/table_row_creation.h"
 #include "annocore/commands/tolerance_placement.h"
 #include "annocore/commands/table_row_xrecords.h"
@@ -99,8 +100,8 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"CoverKV2006_LSP", NotAvailableYet, 0},             // 41
     {"zrv_DimEntity_xgbi_lsp", RescaleAnnotations, 2},   // 42
     {"zrv_dblClick", NotAvailableYet, 2},                // 43
-    {"zrv_CreateCuCaoDu", NotAvailableYet, 2},           // 44
-    {"zrv_CreateCuCaoDuV2", NotAvailableYet, 2},         // 45
+    {"zrv_CreateCuCaoDu", zrv_CreateCuCaoDu, 2},         // 44
+    {"zrv_CreateCuCaoDuV2", zrv_CreateCuCaoDuV2, 2},     // 45
     {"zrv_CreateXingWeiGongCha", zrv_CreateXingWeiGongCha, 2},    // 46
     {"zrv_CreateJiZhun", NotAvailableYet, 2},            // 47
     {"zrv_CreateZhuiDu", NotAvailableYet, 2},            // 48

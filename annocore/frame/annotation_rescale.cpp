@@ -36,6 +36,17 @@ bool RescaleYinXian(CZRVDimEntity& entity, double newScale) {
     return true;
 }
 
+bool RescaleCuCaoDu(CZRVDimEntity& entity, double newScale) {
+    using C = CuCaoDuParam;
+    C block;
+    entity.GetCuCaoDuParam(block);
+    if (!RescaleBlock(block, &C::dDrawingScale,
+                      {&C::dTxtHeight1, &C::dTxtHeight2, &C::dTxtHeight3, &C::dHeight1, &C::dHeight2}, newScale))
+        return false;
+    entity.SetCuCaoDuParam(block);
+    return true;
+}
+
 // An assembly mark keeps its points; its vertex list is already seeded, so the setter
 // adds no vertex.
 bool RescaleAsmMark(CZRVDimEntity& entity, double newScale) {
@@ -59,6 +70,7 @@ struct RescaledKind {
 // subsystem (its block, recorded scale and lengths).
 const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_YINXIAN", RescaleYinXian},
+    {L"_ZRV_REG_CUCAODO", RescaleCuCaoDu},
     {L"_ZRV_REG_ASMMARK", RescaleAsmMark},
 };
 

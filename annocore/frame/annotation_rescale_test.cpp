@@ -68,6 +68,40 @@ TEST_F(RescaleTest, LeadersTakeTheNewScaleAndOtherEntitiesStay) {
     EXPECT_DOUBLE_EQ(Leader(leader).dTxtHeight, 7);
 }
 
+// A roughness symbol of the layout given, recorded at scale 1, its gaps 1 and 0.5.
+std::wstring RoughnessRecord(const wchar_t* kind) {
+    return std::wstring(L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"") + kind +
+           L"\") (70 . 1) (1 . \"Ra\") (1 . \"\") (1 . \"\") (1 . \"\") (1 . \"\") (1 . \"\") (1 . \"\")"
+           L" (70 . 0) (70 . 0) (70 . 1) (70 . 3) (40 . 3.5) (40 . 8.0) (40 . 3.5) (40 . 2.5) (11 0.0 0.0 0.0)"
+           L" (11 -2.0 3.5 0.0) (11 2.0 3.5 0.0) (11 4.6 8.0 0.0) (40 . 1.0) (1 . \"standard\") (70 . 0) (70 . -1)"
+           L" (11 0.0 0.0 0.0) (11 0.0 0.0 0.0) (11 0.0 0.0 0.0) (40 . 1.0) (40 . 0.5))";
+}
+
+TEST_F(RescaleTest, FirstLayoutRoughnessScalesItsHeightsAndGapButNotItsOffset) {
+    const AcDbObjectId first = Make(RoughnessRecord(L"_ZRV_REG_CUCAODO"));
+    const AcDbObjectId second = Make(RoughnessRecord(L"_ZRV_REG_CUCAODO_V2"));
+    ASSERT_FALSE(first.isNull() || second.isNull());
+    EXPECT_EQ(Call(L" (ssget \"X\") 2.0"), L"(5100)");
+    {
+        Opened e(first);
+        CuCaoDuParam p;
+        e->GetCuCaoDuParam(p);
+        EXPECT_DOUBLE_EQ(p.dHeight1, 7);
+        EXPECT_DOUBLE_EQ(p.dHeight2, 16);
+        EXPECT_DOUBLE_EQ(p.dTxtHeight1, 7);
+        EXPECT_DOUBLE_EQ(p.dTxtHeight2, 5);
+        EXPECT_DOUBLE_EQ(p.dTxtHeight3, 2);
+        EXPECT_DOUBLE_EQ(p.dTxtHeight4, 0.5) << "the extra offset stays";
+        EXPECT_DOUBLE_EQ(p.dDrawingScale, 2);
+        EXPECT_EQ(p.ptBase3, AcGePoint3d(4.6, 8, 0)) << "points stay";
+    }
+    Opened e(second);
+    CuCaoDuV2Param p;
+    e->GetCuCaoDuV2Param(p);
+    EXPECT_DOUBLE_EQ(p.dHeight1, 3.5) << "the second layout is not rescaled";
+    EXPECT_DOUBLE_EQ(p.dDrawingScale, 1);
+}
+
 TEST_F(RescaleTest, ArgumentErrorsPrintTheirMessageAndChangeNothing) {
     const AcDbObjectId leader = Make(LeaderRecord(L"1.0"));
     ASSERT_FALSE(leader.isNull());

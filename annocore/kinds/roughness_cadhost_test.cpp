@@ -1,0 +1,66 @@
+// Roughness symbols through cadhost with an install copy: two made from their DXF records,
+// one turned with ROTATE and laid out again on its turned face, one dragged by its bar
+// grip inside its circle face, and one made by zrv_CreateCuCaoDu; saved as DXF, read by
+// python3-ezdxf, opened and saved again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "annocore/frame/annocore_module_fixture.h"
+#include "db/testing/python_check.h"
+
+namespace {
+
+std::string SourceFile(const std::string& relative) {
+    return std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative;
+}
+
+PythonCheckRun Check(const std::vector<std::string>& args) {
+    return runPythonCheck(SourceFile("annocore/kinds/roughness_dxf_check.py"), args);
+}
+
+class RoughnessCadhost : public ::testing::Test {
+protected:
+    void SetUp() override { install = copyInstallFolder(); }
+    void TearDown() override { std::filesystem::remove_all(install); }
+    std::string File(const char* name) const { return (install / name).string(); }
+    std::filesystem::path install;
+};
+
+TEST_F(RoughnessCadhost, RotatedAndGripDraggedSymbolsStayOnTheirFaces) {
+    std::ifstream in(SourceFile("annocore/kinds/testdata/roughness.scr"), std::ios::binary);
+    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string dxf = File("roughness.dxf");
+    const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf, "--png", File("roughness.png")});
+    ASSERT_EQ(made.status, 0) << made.output;
+
+    EXPECT_NE(made.output.find("append success"), std::string::npos) << made.output;
+    EXPECT_NE(made.output.find("\ncreated\n"), std::string::npos) << made.output;
+
+    const PythonCheckRun read = Check({"check", dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    ASSERT_EQ(read.code, 0) << read.output;
+    // Turned with its face: the tip at (0,10), on the left of the face now running along
+    // +y, its long leg still 8 / cos 30° long.
+    EXPECT_NE(read.output.find("tip=(0.000,10.000) top=(-8.000,14.619) long=9.2376\n"), std::string::npos)
+        << read.output;
+    // Dragged inside the circle: the tip stays on it and the symbol points at the centre.
+    EXPECT_NE(read.output.find("tip=(210.000,0.000) top=(202.000,4.619) long=9.2376\n"), std::string::npos)
+        << read.output;
+    // Made from LISP: on the left of its face, at the settings' heights.
+    EXPECT_NE(read.output.find("tip=(300.000,0.000) top=(304.619,8.000) long=9.2376\n"), std::string::npos)
+        << read.output;
+
+    const std::string again = File("again.dxf"), drawing = File("roughness.dwg"), fromDrawing = File("back.dxf");
+    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", again}).status, 0);
+    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", drawing}).status, 0);
+    ASSERT_EQ(runCadhostWith(install, "", {"--open", drawing, "--save", fromDrawing}).status, 0);
+    for (const std::string& other : {again, fromDrawing}) {
+        const PythonCheckRun alike = Check({"same", dxf, other});
+        EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The roughness symbol's data, both layouts: its property list (the "EntityName" group and
+// one group per field), the list's reader (keys matched without case), the block's get
+// and set, and its 29 DXF groups after the kind name, where the two gap heights come last.
+#include "annocore/entity/dim_entity.h"
+
+#include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/kind_list_fields.h"
+
+namespace {
+
+using C = CuCaoDuParam;
+constexpr const wchar_t* kCuCaoDuKind = L"_ZRV_REG_CUCAODO";
+constexpr const wchar_t* kCuCaoDuV2Kind = L"_ZRV_REG_CUCAODO_V2";
+
+// The fields in the block's order, which is the order of the list's groups.
+const ListField<C> kCuCaoDuListFields[] = {
+    IntField(L"iShape", &C::iShape),
+    TextField(L"sValue", &C::sValue),
+    TextField(L"sValueA1", &C::sValueA1),
+    TextField(L"sValueA2", &C::sValueA2),
+    TextField(L"sWork", &C::sWork),
+    TextField(L"sContent", &C::sContent),
+    TextField(L"sPara1", &C::sPara1),
+    TextField(L"sPara2", &C::sPara2),
+    IntField(L"iCornerCircle", &C::iCornerCircle),
+    IntField(L"iWen", &C::iWen),
+    IntField(L"iColor", &C::iColor),
+    IntField(L"iTxtColor", &C::iTxtColor),
+    RealField(L"dHeight1", &C::dHeight1),
+    RealField(L"dHeight2", &C::dHeight2),
+    RealField(L"dTxtHeight1", &C::dTxtHeight1),
+    RealField(L"dTxtHeight2", &C::dTxtHeight2),
+    RealField(L"dTxtHeight3", &C::dTxtHeight3),
+    RealField(L"dTxtHeight4", &C::dTxtHeight4),
+    PointField(L"ptBase0", &C::ptBase0),
+    PointField(L"ptBase1", &C::ptBase1),
+    PointField(L"ptBase2", &C::ptBase2),
+    PointField(L"ptBase3", &C::ptBase3),
+    RealField(L"dDrawingScale", &C::dDrawingScale),
+    TextField(L"sTextStyle", &C::sTextStyle),
+    IntField(L"iPageIndex", &C::iPageIndex),
+    IntField(L"iFaceType", &C::iFaceType),
+    PointField(L"ptFaceStart", &C::ptFaceStart),
+    PointField(L"ptFaceEnd", &C::ptFaceEnd),
+    PointField(L"ptFaceCenter", &C::ptFaceCenter),
+};
+
+// The DXF order: the list's order with the two gap heights moved to the end.
+const ListField<C> kCuCaoDuDxfFields[] = {
+    IntField(L"iShape", &C::iShape),
+    TextField(L"sValue", &C::sValue),
+    TextField(L"sValueA1", &C::sValueA1),
+    TextField(L"sValueA2", &C::sValueA2),
+    TextField(L"sWork", &C::sWork),
+    TextField(L"sContent", &C::sContent),
+    TextField(L"sPara1", &C::sPara1),
+    TextField(L"sPara2", &C::sPara2),
+    IntField(L"iCornerCircle", &C::iCornerCircle),
+    IntField(L"iWen", &C::iWen),
+    IntField(L"iColor", &C::iColor),
+    IntField(L"iTxtColor", &C::iTxtColor),
+    RealField(L"dHeight1", &C::dHeight1),
+    RealField(L"dHeight2", &C::dHeight2),
+    RealField(L"dTxtHeight1", &C::dTxtHeight1),
+    RealField(L"dTxtHeight2", &C::dTxtHeight2),
+    PointField(L"ptBase0", &C::ptBase0),
+    PointField(L"ptBase1", &C::ptBase1),
+    PointField(L"ptBase2", &C::ptBase2),
+    PointField(L"ptBase3", &C::ptBase3),
+    RealField(L"dDrawingScale", &C::dDrawingScale),
+    TextField(L"sTextStyle", &C::sTextStyle),
+    IntField(L"iPageIndex", &C::iPageIndex),
+    IntField(L"iFaceType", &C::iFaceType),
+    PointField(L"ptFaceStart", &C::ptFaceStart),
+    PointField(L"ptFaceEnd", &C::ptFaceEnd),
+    PointField(L"ptFaceCenter", &C::ptFaceCenter),
+    RealField(L"dTxtHeight3", &C::dTxtHeight3),
+    RealField(L"dTxtHeight4", &C::dTxtHeight4),
+};
+
+void WriteList(CZRVDimEntity& entity, const CuCaoDuParam& p, const wchar_t* kindName) {
+    entity.BeginKindList(kindName, p.ptBase0);
+    for (const ListField<C>& field : kCuCaoDuListFields) entity.AppendProperty(field.RecordOf(p));
+}
+
+// The gap heights start as 1 and 0, so a list without their keys reads them so.
+void ReadList(CZRVDimEntity& entity, CuCaoDuParam& p) {
+    p.dTxtHeight3 = 1.0;
+    p.dTxtHeight4 = 0.0;
+    PropertyValueRecord record;
+    if (!entity.GetFirstProperty(record)) return;
+    while (entity.GetNextProperty(record))
+        if (const ListField<C>* field = FindListField(kCuCaoDuListFields, record.key)) field->Take(record, p);
+}
+
+}  // namespace
+
+void CZRVDimEntity::SetCuCaoDuParam(const CuCaoDuParam& param) {
+    assertWriteEnabled();
+    m_cuCaoDu = param;
+    WriteCuCaoDuList();
+}
+
+void CZRVDimEntity::GetCuCaoDuParam(CuCaoDuParam& param) const {
+    assertReadEnabled();
+    param = m_cuCaoDu;
+}
+
+void CZRVDimEntity::WriteCuCaoDuList() { WriteList(*this, m_cuCaoDu, kCuCaoDuKind); }
+
+void CZRVDimEntity::ReadCuCaoDuList() { ReadList(*this, m_cuCaoDu); }
+
+void CZRVDimEntity::DxfOutCuCaoDu(AcDbDxfFiler* filer) const { WriteFields<C>(m_cuCaoDu, kCuCaoDuDxfFields, filer); }
+
+// The first layout keeps its earlier dTxtHeight4 when the stream lacks it.
+void CZRVDimEntity::DxfInCuCaoDu(AcDbDxfFiler* filer) {
+    m_cuCaoDu.dTxtHeight3 = 1.0;
+    ReadFields<C>(m_cuCaoDu, kCuCaoDuDxfFields, filer);
+}
+
+void CZRVDimEntity::CuCaoDuBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_cuCaoDu, points); }
+
+void CZRVDimEntity::CuCaoDuV2BasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_cuCaoDuV2, points); }
+
+void CZRVDimEntity::SetCuCaoDuV2Param(const CuCaoDuV2Param& param) {
+    assertWriteEnabled();
+    m_cuCaoDuV2 = param;
+    WriteCuCaoDuV2List();
+}
+
+void CZRVDimEntity::GetCuCaoDuV2Param(CuCaoDuV2Param& param) const {
+    assertReadEnabled();
+    param = m_cuCaoDuV2;
+}
+
+void CZRVDimEntity::WriteCuCaoDuV2List() { WriteList(*this, m_cuCaoDuV2, kCuCaoDuV2Kind); }
+
+// A second-layout list without a usable sWork height takes the value height.
+void CZRVDimEntity::ReadCuCaoDuV2List() {
+    ReadList(*this, m_cuCaoDuV2);
+    if (m_cuCaoDuV2.dTxtHeight2 < 1e-6) m_cuCaoDuV2.dTxtHeight2 = m_cuCaoDuV2.dTxtHeight1;
+}
+
+void CZRVDimEntity::DxfOutCuCaoDuV2(AcDbDxfFiler* filer) const {
+    WriteFields<C>(m_cuCaoDuV2, kCuCaoDuDxfFields, filer);
+}
+
+void CZRVDimEntity::DxfInCuCaoDuV2(AcDbDxfFiler* filer) {
+    m_cuCaoDuV2.dTxtHeight3 = 1.0;
+    m_cuCaoDuV2.dTxtHeight4 = 0.0;
+    ReadFields<C>(m_cuCaoDuV2, kCuCaoDuDxfFields, filer);
+}
