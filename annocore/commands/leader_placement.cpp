@@ -6,6 +6,7 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
+#include "annocore/commands/created_annotation.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
@@ -108,19 +109,5 @@ int zrv_CreateYinXian() {
 
     auto* leader = new CZRVDimEntity();
     leader->SetYinXianParam(p);
-    bool deleted = false;
-    if (AppendToCurrentSpace(leader, deleted) != 1) {
-        if (!deleted) delete leader;
-        acutPrintf(L"\nappend error");
-        acedRetNil();
-        return RTNONE;
-    }
-    const AcDbObjectId id = leader->objectId();
-    leader->close();
-    ads_name name;
-    acdbGetAdsName(name, id);
-    resbuf* list = acutBuildList(RTENAME, name, 0);
-    acedRetList(list);
-    acutRelRb(list);
-    return RTNORM;
+    return AppendCreatedAnnotation(leader);
 }

@@ -6,11 +6,10 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
+#include "annocore/commands/created_annotation.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/point_arguments.h"
-#include "annocore/frame/space_append.h"
-#include "db/entlist/entity_lists.h"
 #include "shared/draftlib/plane_vectors.h"
 #include "shared/draftlib/turn_direction.h"
 
@@ -105,22 +104,7 @@ int CreateRoughness(const Layout& layout) {
         symbol->SetCuCaoDuParam(p);
         symbol->SetCuCaoDuPoints(tip, d, side);
     }
-    bool deleted = false;
-    if (AppendToCurrentSpace(symbol, deleted) != 1) {
-        if (!deleted) delete symbol;
-        acutPrintf(L"\nappend error");
-        acedRetNil();
-        return RTNONE;
-    }
-    const AcDbObjectId id = symbol->objectId();
-    symbol->close();
-    if (layout.reportsSuccess) acutPrintf(L"\nappend success");
-    ads_name name;
-    acdbGetAdsName(name, id);
-    resbuf* list = acutBuildList(RTENAME, name, 0);
-    acedRetList(list);
-    acutRelRb(list);
-    return RTNORM;
+    return AppendCreatedAnnotation(symbol, layout.reportsSuccess);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "annocore/entity/kind_dxf_fields.h"
 #include "annocore/entity/kind_list_fields.h"
+#include <iterator>
 
 namespace {
 
@@ -12,8 +13,9 @@ using C = CuCaoDuParam;
 constexpr const wchar_t* kCuCaoDuKind = L"_ZRV_REG_CUCAODO";
 constexpr const wchar_t* kCuCaoDuV2Kind = L"_ZRV_REG_CUCAODO_V2";
 
-// The fields in the block's order, which is the order of the list's groups.
-const ListField<C> kCuCaoDuListFields[] = {
+// The fields in three runs: the list holds them in the block's order (head, gaps, tail);
+// DXF moves the two gap heights to the end (head, tail, gaps).
+const ListField<C> kHeadFields[] = {
     IntField(L"iShape", &C::iShape),
     TextField(L"sValue", &C::sValue),
     TextField(L"sValueA1", &C::sValueA1),
@@ -30,8 +32,12 @@ const ListField<C> kCuCaoDuListFields[] = {
     RealField(L"dHeight2", &C::dHeight2),
     RealField(L"dTxtHeight1", &C::dTxtHeight1),
     RealField(L"dTxtHeight2", &C::dTxtHeight2),
+};
+const ListField<C> kGapFields[] = {
     RealField(L"dTxtHeight3", &C::dTxtHeight3),
     RealField(L"dTxtHeight4", &C::dTxtHeight4),
+};
+const ListField<C> kTailFields[] = {
     PointField(L"ptBase0", &C::ptBase0),
     PointField(L"ptBase1", &C::ptBase1),
     PointField(L"ptBase2", &C::ptBase2),
@@ -45,42 +51,30 @@ const ListField<C> kCuCaoDuListFields[] = {
     PointField(L"ptFaceCenter", &C::ptFaceCenter),
 };
 
-// The DXF order: the list's order with the two gap heights moved to the end.
-const ListField<C> kCuCaoDuDxfFields[] = {
-    IntField(L"iShape", &C::iShape),
-    TextField(L"sValue", &C::sValue),
-    TextField(L"sValueA1", &C::sValueA1),
-    TextField(L"sValueA2", &C::sValueA2),
-    TextField(L"sWork", &C::sWork),
-    TextField(L"sContent", &C::sContent),
-    TextField(L"sPara1", &C::sPara1),
-    TextField(L"sPara2", &C::sPara2),
-    IntField(L"iCornerCircle", &C::iCornerCircle),
-    IntField(L"iWen", &C::iWen),
-    IntField(L"iColor", &C::iColor),
-    IntField(L"iTxtColor", &C::iTxtColor),
-    RealField(L"dHeight1", &C::dHeight1),
-    RealField(L"dHeight2", &C::dHeight2),
-    RealField(L"dTxtHeight1", &C::dTxtHeight1),
-    RealField(L"dTxtHeight2", &C::dTxtHeight2),
-    PointField(L"ptBase0", &C::ptBase0),
-    PointField(L"ptBase1", &C::ptBase1),
-    PointField(L"ptBase2", &C::ptBase2),
-    PointField(L"ptBase3", &C::ptBase3),
-    RealField(L"dDrawingScale", &C::dDrawingScale),
-    TextField(L"sTextStyle", &C::sTextStyle),
-    IntField(L"iPageIndex", &C::iPageIndex),
-    IntField(L"iFaceType", &C::iFaceType),
-    PointField(L"ptFaceStart", &C::ptFaceStart),
-    PointField(L"ptFaceEnd", &C::ptFaceEnd),
-    PointField(L"ptFaceCenter", &C::ptFaceCenter),
-    RealField(L"dTxtHeight3", &C::dTxtHeight3),
-    RealField(L"dTxtHeight4", &C::dTxtHeight4),
-};
+const ListField<C>* FindField(const CString& key) {
+    if (const ListField<C>* f = FindListField(kHeadFields, key)) return f;
+    if (const ListField<C>* f = FindListField(kGapFields, key)) return f;
+    return FindListField(kTailFields, key);
+}
+
+void WriteDxf(const CuCaoDuParam& p, AcDbDxfFiler* filer) {
+    WriteFields<C>(p, kHeadFields, filer);
+    WriteFields<C>(p, kTailFields, filer);
+    WriteFields<C>(p, kGapFields, filer);
+}
+
+// Each run is read only when the one before it was read whole.
+void ReadDxf(CuCaoDuParam& p, AcDbDxfFiler* filer) {
+    if (ReadFields<C>(p, kHeadFields, filer) < std::size(kHeadFields)) return;
+    if (ReadFields<C>(p, kTailFields, filer) < std::size(kTailFields)) return;
+    ReadFields<C>(p, kGapFields, filer);
+}
 
 void WriteList(CZRVDimEntity& entity, const CuCaoDuParam& p, const wchar_t* kindName) {
     entity.BeginKindList(kindName, p.ptBase0);
-    for (const ListField<C>& field : kCuCaoDuListFields) entity.AppendProperty(field.RecordOf(p));
+    for (const ListField<C>& field : kHeadFields) entity.AppendProperty(field.RecordOf(p));
+    for (const ListField<C>& field : kGapFields) entity.AppendProperty(field.RecordOf(p));
+    for (const ListField<C>& field : kTailFields) entity.AppendProperty(field.RecordOf(p));
 }
 
 // The gap heights start as 1 and 0, so a list without their keys reads them so.
@@ -90,7 +84,7 @@ void ReadList(CZRVDimEntity& entity, CuCaoDuParam& p) {
     PropertyValueRecord record;
     if (!entity.GetFirstProperty(record)) return;
     while (entity.GetNextProperty(record))
-        if (const ListField<C>* field = FindListField(kCuCaoDuListFields, record.key)) field->Take(record, p);
+        if (const ListField<C>* field = FindField(record.key)) field->Take(record, p);
 }
 
 }  // namespace
@@ -110,12 +104,12 @@ void CZRVDimEntity::WriteCuCaoDuList() { WriteList(*this, m_cuCaoDu, kCuCaoDuKin
 
 void CZRVDimEntity::ReadCuCaoDuList() { ReadList(*this, m_cuCaoDu); }
 
-void CZRVDimEntity::DxfOutCuCaoDu(AcDbDxfFiler* filer) const { WriteFields<C>(m_cuCaoDu, kCuCaoDuDxfFields, filer); }
+void CZRVDimEntity::DxfOutCuCaoDu(AcDbDxfFiler* filer) const { WriteDxf(m_cuCaoDu, filer); }
 
 // The first layout keeps its earlier dTxtHeight4 when the stream lacks it.
 void CZRVDimEntity::DxfInCuCaoDu(AcDbDxfFiler* filer) {
     m_cuCaoDu.dTxtHeight3 = 1.0;
-    ReadFields<C>(m_cuCaoDu, kCuCaoDuDxfFields, filer);
+    ReadDxf(m_cuCaoDu, filer);
 }
 
 void CZRVDimEntity::CuCaoDuBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_cuCaoDu, points); }
@@ -142,11 +136,11 @@ void CZRVDimEntity::ReadCuCaoDuV2List() {
 }
 
 void CZRVDimEntity::DxfOutCuCaoDuV2(AcDbDxfFiler* filer) const {
-    WriteFields<C>(m_cuCaoDuV2, kCuCaoDuDxfFields, filer);
+    WriteDxf(m_cuCaoDuV2, filer);
 }
 
 void CZRVDimEntity::DxfInCuCaoDuV2(AcDbDxfFiler* filer) {
     m_cuCaoDuV2.dTxtHeight3 = 1.0;
     m_cuCaoDuV2.dTxtHeight4 = 0.0;
-    ReadFields<C>(m_cuCaoDuV2, kCuCaoDuDxfFields, filer);
+    ReadDxf(m_cuCaoDuV2, filer);
 }

@@ -1,0 +1,28 @@
+// Appending an annotation made from LISP and handing its name back.
+#include "annocore/commands/created_annotation.h"
+
+#include "ads/lisp_function_table.h"
+#include "ads/print.h"
+#include "ads/resbuf.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/frame/space_append.h"
+#include "db/entlist/entity_lists.h"
+
+int AppendCreatedAnnotation(CZRVDimEntity* annotation, bool reportSuccess) {
+    bool deleted = false;
+    if (AppendToCurrentSpace(annotation, deleted) != 1) {
+        if (!deleted) delete annotation;
+        acutPrintf(L"\nappend error");
+        acedRetNil();
+        return RTNONE;
+    }
+    const AcDbObjectId id = annotation->objectId();
+    annotation->close();
+    if (reportSuccess) acutPrintf(L"\nappend success");
+    ads_name name;
+    acdbGetAdsName(name, id);
+    resbuf* list = acutBuildList(RTENAME, name, 0);
+    acedRetList(list);
+    acutRelRb(list);
+    return RTNORM;
+}
