@@ -6,11 +6,10 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
+#include "annocore/commands/created_annotation.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/point_arguments.h"
-#include "annocore/frame/space_append.h"
-#include "db/entlist/entity_lists.h"
 #include "draftlib/plane_vectors.h"
 
 namespace {
@@ -124,19 +123,5 @@ int zrv_CreateXingWeiGongCha() {
     frame->SetXingWeiGongChaParam(p);
     frame->SetXingWeiGongChaPoints(a, c, AcGeVector3d::kXAxis);
     frame->SetPosition(frame->XingWeiGongChaBlock().ptBase0);
-    bool deleted = false;
-    if (AppendToCurrentSpace(frame, deleted) != 1) {
-        if (!deleted) delete frame;
-        acutPrintf(L"\nappend error");
-        acedRetNil();
-        return RTNONE;
-    }
-    const AcDbObjectId id = frame->objectId();
-    frame->close();
-    ads_name name;
-    acdbGetAdsName(name, id);
-    resbuf* list = acutBuildList(RTENAME, name, 0);
-    acedRetList(list);
-    acutRelRb(list);
-    return RTNORM;
+    return AppendCreatedAnnotation(frame);
 }

@@ -12,6 +12,7 @@
 #include "annocore/kinds/roughness_param.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/suoyin_param.h"
+#include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db.h"
 #include "ge/ge_arrays.h"
@@ -69,6 +70,15 @@ public:
     // The start of every kind's list writer: the kind name, the position (the kind's first
     // base point) and the handle text "0" set, the list emptied and its "EntityName" group.
     void BeginKindList(const wchar_t* kindName, const AcGePoint3d& basePoint);
+
+    // Datum feature symbol (kind _ZRV_REG_JIZHUN).
+    void SetJiZhunParam(const JiZhunParam& param);
+    void GetJiZhunParam(JiZhunParam& param) const;
+    void WriteJiZhunList();
+    void ReadJiZhunList();
+    void DxfOutJiZhun(AcDbDxfFiler* filer) const;
+    void DxfInJiZhun(AcDbDxfFiler* filer);
+    const JiZhunParam& JiZhunBlock() const { return m_jiZhun; }
 
     // Geometric tolerance frame (kind _ZRV_REG_XINGWEIGONGCHA).
     void SetXingWeiGongChaParam(const XingWeiGongChaParam& param);
@@ -303,6 +313,7 @@ private:
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
     XingWeiGongChaParam m_xingWeiGongCha;
+    JiZhunParam m_jiZhun;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;
     // A kind of the eighteen whose routines are not built here: its DXF groups after the

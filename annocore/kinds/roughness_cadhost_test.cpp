@@ -1,7 +1,7 @@
-// Roughness symbols through cadhost with an install copy: two made from their DXF records,
-// one turned with ROTATE and laid out again on its turned face, one dragged by its bar
-// grip inside its circle face, and one made by zrv_CreateCuCaoDu; saved as DXF, read by
-// python3-ezdxf, opened and saved again.
+// Roughness symbols through cadhost with an install copy, made from their DXF records: one
+// turned with ROTATE and laid out again on its turned face, one dragged by its bar grip
+// inside its circle face, one dragged outside its ellipse face; and one made by
+// zrv_CreateCuCaoDu. Saved as DXF, read by python3-ezdxf, opened and saved again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,6 +52,9 @@ TEST_F(RoughnessCadhost, RotatedAndGripDraggedSymbolsStayOnTheirFaces) {
     // Made from LISP: on the left of its face, at the settings' heights.
     EXPECT_NE(read.output.find("tip=(300.000,0.000) top=(304.619,8.000) long=9.2376\n"), std::string::npos)
         << read.output;
+
+    // Dragged outside its ellipse face: the tip on the ellipse, pointing outwards.
+    EXPECT_NE(read.output.find("on-ellipse=yes outward=yes\n"), std::string::npos) << read.output;
 
     const std::string again = File("again.dxf"), drawing = File("roughness.dwg"), fromDrawing = File("back.dxf");
     ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", again}).status, 0);

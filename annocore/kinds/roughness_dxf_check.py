@@ -4,7 +4,9 @@
   roughness_dxf_check.py check FILE
       for every CZRVDimEntity of kind _ZRV_REG_CUCAODO checks that its groups after the
       kind name are the 29 of the kind in their order, and prints one line per symbol:
-      its tip and the top of its long leg (three decimals) and the long leg's length.
+      its tip and the top of its long leg (three decimals) and the long leg's length; on an
+      ellipse face also whether the tip lies on the ellipse (within 1e-6 of its equation)
+      and whether the symbol points away from the centre.
   roughness_dxf_check.py same FILE1 FILE2
       the roughness symbols of both files (by handle) have the same groups.
 
@@ -48,7 +50,19 @@ def check(path):
             problems.append(f"{handle}: groups {codes}")
             continue
         tip, top = values[16][1], values[19][1]
-        print(f"tip={fmt(tip)} top={fmt(top)} long={math.dist(tip[:2], top[:2]):.4f}")
+        line = f"tip={fmt(tip)} top={fmt(top)} long={math.dist(tip[:2], top[:2]):.4f}"
+        if values[23][1] == 2:
+            # An ellipse face: how far the tip is off the ellipse's equation, and whether
+            # the symbol points away from the centre.
+            major, minor, centre = values[24][1], values[25][1], values[26][1]
+            a, b = math.hypot(major[0], major[1]), math.hypot(minor[0], minor[1])
+            dx, dy = tip[0] - centre[0], tip[1] - centre[1]
+            x = (dx * major[0] + dy * major[1]) / a
+            y = (dx * minor[0] + dy * minor[1]) / b
+            off = abs(x * x / (a * a) + y * y / (b * b) - 1)
+            outward = (top[0] - tip[0]) * dx + (top[1] - tip[1]) * dy > 0
+            line += f" on-ellipse={'yes' if off < 1e-6 else off} outward={'yes' if outward else 'no'}"
+        print(line)
     for p in problems:
         print(p)
     return 1 if problems else 0
