@@ -79,6 +79,10 @@ public:
     void DxfOutJiZhun(AcDbDxfFiler* filer) const;
     void DxfInJiZhun(AcDbDxfFiler* filer);
     const JiZhunParam& JiZhunBlock() const { return m_jiZhun; }
+    // The foot on the feature, the bend and the leader end; their list groups replaced.
+    void SetJiZhunPoints(const AcGePoint3d& foot, const AcGePoint3d& bend, const AcGePoint3d& end);
+    void JiZhunGripPoints(AcGePoint3dArray& points) const;
+    void MoveJiZhunGrip(int index, const AcGeVector3d& offset);
 
     // Geometric tolerance frame (kind _ZRV_REG_XINGWEIGONGCHA).
     void SetXingWeiGongChaParam(const XingWeiGongChaParam& param);
