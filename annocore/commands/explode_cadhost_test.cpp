@@ -14,10 +14,6 @@
 
 namespace {
 
-std::string SourceFile(const std::string& relative) {
-    return std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative;
-}
-
 class ExplodeCadhost : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,8 +25,7 @@ protected:
 };
 
 TEST_F(ExplodeCadhost, BlockFormsAndRowXRecordsReachTheDxfFile) {
-    std::ifstream in(SourceFile("annocore/commands/testdata/explode_and_row_records.scr"), std::ios::binary);
-    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string script = SourceText("annocore/commands/testdata/explode_and_row_records.scr");
     const std::string dxf = (install / "explode.dxf").string();
     const CadhostOutcome run = runCadhostWith(install, script, {"--save", dxf});
     ASSERT_EQ(run.status, 0) << run.output;

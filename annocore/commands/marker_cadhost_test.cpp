@@ -12,16 +12,11 @@
 
 namespace {
 
-std::string SourceFile(const std::string& relative) {
-    return std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative;
-}
-
 TEST(MarkerCadhost, DraggedMarksReachTheDxfFileWithEveryGroup) {
     const std::filesystem::path install = copyInstallFolder();
     std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary)
         << "[ASMMARK]\r\nDoRevDetail=12|3|A\r\nTextHeight=2.5\r\nDoRevNumber=12.9\r\nArrow=3\r\n";
-    std::ifstream in(SourceFile("annocore/commands/testdata/asm_marks.scr"), std::ios::binary);
-    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string script = SourceText("annocore/commands/testdata/asm_marks.scr");
     const std::string dxf = (install / "asm_marks.dxf").string();
     const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf});
     ASSERT_EQ(made.status, 0) << made.output;

@@ -12,10 +12,6 @@
 
 namespace {
 
-std::string SourceFile(const std::string& relative) {
-    return std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative;
-}
-
 std::string Script(const std::string& name) {
     std::ifstream in(SourceFile("annocore/commands/testdata/" + name), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

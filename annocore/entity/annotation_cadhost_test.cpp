@@ -14,25 +14,14 @@
 
 namespace {
 
-std::string SourceFile(const std::string& relative) {
-    return std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative;
-}
-
 PythonCheckRun Check(const std::vector<std::string>& args) {
     return runPythonCheck(SourceFile("annocore/entity/annotation_dxf_check.py"), args);
 }
 
-class AnnotationCadhost : public ::testing::Test {
-protected:
-    void SetUp() override { install = copyInstallFolder(); }
-    void TearDown() override { std::filesystem::remove_all(install); }
-    std::string File(const char* name) const { return (install / name).string(); }
-    std::filesystem::path install;
-};
+class AnnotationCadhost : public InstallCopyTest {};
 
 TEST_F(AnnotationCadhost, AnnotationsMadeListedSavedAndReadBack) {
-    std::ifstream in(SourceFile("annocore/entity/testdata/annotations.scr"), std::ios::binary);
-    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string script = SourceText("annocore/entity/testdata/annotations.scr");
     const std::string dxf = File("annotations.dxf");
     const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf, "--png", File("annotations.png")});
     ASSERT_EQ(made.status, 0) << made.output;

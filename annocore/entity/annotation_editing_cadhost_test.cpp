@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string SourceFile(const std::string& relative) {
-    return std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative;
-}
-
 class EditingCadhost : public ::testing::Test {
 protected:
     void SetUp() override { install = copyInstallFolder(); }
@@ -27,8 +23,7 @@ protected:
 TEST_F(EditingCadhost, GripsTransformsAndRescaleReachTheDxfFile) {
     std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary)
         << "[ZRV_System]\r\nDblClickEnable=1\r\n[YinXian]\r\nDim1=M10\r\n";
-    std::ifstream in(SourceFile("annocore/entity/testdata/editing.scr"), std::ios::binary);
-    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string script = SourceText("annocore/entity/testdata/editing.scr");
     const std::string dxf = (install / "editing.dxf").string();
     const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf});
     ASSERT_EQ(made.status, 0) << made.output;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,6 +71,27 @@ inline CadhostOutcome runCadhostWith(const std::filesystem::path& install, const
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
 }
+
+// A file of the source tree, by its path from the tree's top.
+inline std::string SourceFile(const std::string& relative) {
+    const char* top = std::getenv("SUITE_SOURCE_DIR");
+    return std::string(top ? top : "") + "/" + relative;
+}
+
+// The bytes of a file of the source tree (a cadhost script, say).
+inline std::string SourceText(const std::string& relative) {
+    std::ifstream in(SourceFile(relative), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Cadhost tests: a private install copy for each test, and the paths of files in it.
+class InstallCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override { install = copyInstallFolder(); }
+    void TearDown() override { std::filesystem::remove_all(install); }
+    std::string File(const char* name) const { return (install / name).string(); }
+    std::filesystem::path install;
+};
 
 // The host's module fixture (its helpers call functions and commands by name) over a
 // private install copy instead of the built install folder.

@@ -13,25 +13,14 @@
 
 namespace {
 
-std::string SourceFile(const std::string& relative) {
-    return std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative;
-}
-
 PythonCheckRun Check(const std::vector<std::string>& args) {
     return runPythonCheck(SourceFile("annocore/kinds/roughness_dxf_check.py"), args);
 }
 
-class RoughnessCadhost : public ::testing::Test {
-protected:
-    void SetUp() override { install = copyInstallFolder(); }
-    void TearDown() override { std::filesystem::remove_all(install); }
-    std::string File(const char* name) const { return (install / name).string(); }
-    std::filesystem::path install;
-};
+class RoughnessCadhost : public InstallCopyTest {};
 
 TEST_F(RoughnessCadhost, RotatedAndGripDraggedSymbolsStayOnTheirFaces) {
-    std::ifstream in(SourceFile("annocore/kinds/testdata/roughness.scr"), std::ios::binary);
-    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string script = SourceText("annocore/kinds/testdata/roughness.scr");
     const std::string dxf = File("roughness.dxf");
     const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf, "--png", File("roughness.png")});
     ASSERT_EQ(made.status, 0) << made.output;

@@ -13,28 +13,17 @@
 
 namespace {
 
-std::string SourceFile(const std::string& relative) {
-    return std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative;
-}
-
 PythonCheckRun Check(const std::vector<std::string>& args) {
     return runPythonCheck(SourceFile("annocore/kinds/tolerance_dxf_check.py"), args);
 }
 
-class ToleranceCadhost : public ::testing::Test {
-protected:
-    void SetUp() override { install = copyInstallFolder(); }
-    void TearDown() override { std::filesystem::remove_all(install); }
-    std::string File(const char* name) const { return (install / name).string(); }
-    std::filesystem::path install;
-};
+class ToleranceCadhost : public InstallCopyTest {};
 
 TEST_F(ToleranceCadhost, FramesMadeEditedSavedAndReadBack) {
     std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary)
         << "[ZRV_System]\r\nDblClickEnable=1\r\n[XingWeiGongCha]\r\nROW=2\r\nXingWei1=3\r\nValue1=0.02\r\n"
            "ValueF1=1\r\nBase1_0=A\r\nXingWei2=10\r\nValueC2=1\r\nValue2=0.05\r\n";
-    std::ifstream in(SourceFile("annocore/kinds/testdata/tolerance.scr"), std::ios::binary);
-    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string script = SourceText("annocore/kinds/testdata/tolerance.scr");
     const std::string dxf = File("tolerance.dxf");
     const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf, "--png", File("tolerance.png")});
     ASSERT_EQ(made.status, 0) << made.output;

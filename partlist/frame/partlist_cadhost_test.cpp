@@ -12,11 +12,6 @@
 
 namespace {
 
-std::string SourceFile(const std::string& relative) {
-    std::ifstream in(std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 size_t Count(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
@@ -27,7 +22,7 @@ TEST(PartlistCadhost, APlaceholderCommandRunsInsideTheCommandEnvironment) {
     const std::filesystem::path install = copyInstallFolder();
     ASSERT_TRUE(std::filesystem::exists(install / "support" / "partlist.arx"));
     const CadhostOutcome run =
-        runCadhostWith(install, SourceFile("partlist/frame/testdata/placeholder_environment.scr"));
+        runCadhostWith(install, SourceText("partlist/frame/testdata/placeholder_environment.scr"));
     std::filesystem::remove_all(install);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Count(run.output, "该命令尚未提供。"), 1u) << run.output;

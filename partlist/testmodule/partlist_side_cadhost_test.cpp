@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string SourceFile(const std::string& relative) {
-    std::ifstream in(std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 std::string Captured(const std::string& text, const std::string& pattern) {
     std::smatch match;
     return std::regex_search(text, match, std::regex(pattern)) ? match[1].str() : std::string();
@@ -40,7 +35,7 @@ protected:
 };
 
 TEST_F(PartListSideCadhost, RowsMadeWithABalloonHandleAreLinkedBothWays) {
-    const CadhostOutcome run = runCadhostWith(install, SourceFile("partlist/testmodule/testdata/balloon_rows.scr"));
+    const CadhostOutcome run = runCadhostWith(install, SourceText("partlist/testmodule/testdata/balloon_rows.scr"));
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string balloon = Captured(run.output, "<balloon handle (\\w+)>");
     const std::string row4 = Captured(run.output, "<row handles (\\w+) \\w+>");
