@@ -12,10 +12,7 @@
 
 namespace {
 
-std::string Script(const std::string& name) {
-    std::ifstream in(SourceFile("annocore/commands/testdata/" + name), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string Script(const std::string& name) { return SourceText("annocore/commands/testdata/" + name); }
 
 class PlacementCadhost : public ::testing::Test {
 protected:

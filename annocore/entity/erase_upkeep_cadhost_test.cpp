@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string SourcePath(const std::string& relative) { return std::string(std::getenv("SUITE_SOURCE_DIR")) + "/" + relative; }
-
-std::string SourceText(const std::string& relative) {
-    std::ifstream in(SourcePath(relative), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 class EraseUpkeepCadhost : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,7 +35,7 @@ protected:
         const CadhostOutcome run = runCadhostWith(install, script, {"--save", dxf});
         transcript = run.output;
         EXPECT_EQ(run.status, 0) << run.output;
-        const PythonCheckRun read = runPythonCheck(SourcePath("annocore/entity/erase_upkeep_dxf_check.py"), {dxf});
+        const PythonCheckRun read = runPythonCheck(SourceFile("annocore/entity/erase_upkeep_dxf_check.py"), {dxf});
         if (read.ezdxfMissing()) return "";
         EXPECT_EQ(read.code, 0) << read.output;
         return read.output;
