@@ -186,10 +186,7 @@ protected:
         return draw.takePrimitives();
     }
     static std::vector<const RecordedPrimitive*> Of(const std::vector<RecordedPrimitive>& ps, PrimitiveKind kind) {
-        std::vector<const RecordedPrimitive*> out;
-        for (const RecordedPrimitive& p : ps)
-            if (p.kind == kind) out.push_back(&p);
-        return out;
+        return gi::primitivesOfKind(ps, kind);
     }
     static bool HasSegment(const std::vector<RecordedPrimitive>& ps, AcGePoint3d a, AcGePoint3d b) {
         for (const RecordedPrimitive* p : Of(ps, PrimitiveKind::Polyline))

@@ -52,10 +52,7 @@ protected:
         return draw.takePrimitives();
     }
     static std::vector<const RecordedPrimitive*> Of(const std::vector<RecordedPrimitive>& ps, PrimitiveKind kind) {
-        std::vector<const RecordedPrimitive*> out;
-        for (const RecordedPrimitive& p : ps)
-            if (p.kind == kind) out.push_back(&p);
-        return out;
+        return gi::primitivesOfKind(ps, kind);
     }
     static std::vector<std::wstring> Texts(const std::vector<RecordedPrimitive>& ps) {
         std::vector<std::wstring> texts;

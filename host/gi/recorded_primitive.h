@@ -79,4 +79,13 @@ struct RecordedPrimitive {
     bool isCircle() const;
 };
 
+// The primitives of one kind among those recorded, in drawing order.
+inline std::vector<const RecordedPrimitive*> primitivesOfKind(const std::vector<RecordedPrimitive>& recorded,
+                                                              PrimitiveKind kind) {
+    std::vector<const RecordedPrimitive*> out;
+    for (const RecordedPrimitive& p : recorded)
+        if (p.kind == kind) out.push_back(&p);
+    return out;
+}
+
 }  // namespace gi
