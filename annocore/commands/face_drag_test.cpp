@@ -149,7 +149,9 @@ TEST_F(FaceDragTest, OnlyALeftClickInTheDrawingWindowPicks) {
     for (const Case& c : cases) {
         Answers(c.answers);
         EXPECT_EQ(Drag(), c.status) << c.what;
-        if (c.status == RTNONE) EXPECT_DOUBLE_EQ(point[0], -99) << c.what << ": the point is left alone";
+        if (c.status == RTNONE) {
+            EXPECT_DOUBLE_EQ(point[0], -99) << c.what << ": the point is left alone";
+        }
     }
     // A click with no move before it picks where the drag started.
     Answers({Click(30, -20)});

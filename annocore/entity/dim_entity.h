@@ -83,6 +83,8 @@ public:
     void SetJiZhunPoints(const AcGePoint3d& foot, const AcGePoint3d& bend, const AcGePoint3d& end);
     void JiZhunGripPoints(AcGePoint3dArray& points) const;
     void MoveJiZhunGrip(int index, const AcGeVector3d& offset);
+    void JiZhunBasePoints(AcGePoint3dArray& points) const;
+    void DrawJiZhun(DimDrawContext& context) const;
 
     // Geometric tolerance frame (kind _ZRV_REG_XINGWEIGONGCHA).
     void SetXingWeiGongChaParam(const XingWeiGongChaParam& param);

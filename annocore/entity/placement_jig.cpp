@@ -39,6 +39,11 @@ CZRVDimEntityJig::CZRVDimEntityJig(const AsmMarkParam& param) : sKind(L"_ZRV_REG
 
 CZRVDimEntityJig::CZRVDimEntityJig(const SuoYinParam& param) : sKind(L"_ZRV_REG_SUOYIN"), m_suoYin(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const XingWeiGongChaParam& param)
+    : sKind(kXingWeiGongChaKind), m_xingWeiGongCha(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const JiZhunParam& param) : sKind(kJiZhunKind), m_jiZhun(param) {}
+
 CZRVDimEntityJig::~CZRVDimEntityJig() = default;
 
 void CZRVDimEntityJig::SetPrompts(const CStringArray& prompts) {
@@ -58,6 +63,8 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(kYinXianKind) == 0) pEntity->SetYinXianParam(m_yinXian);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) pEntity->SetAsmMarkParam(m_asmMark);
     else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) pEntity->SetSuoYinParam(m_suoYin);
+    else if (sKind.CompareNoCase(kXingWeiGongChaKind) == 0) pEntity->SetXingWeiGongChaParam(m_xingWeiGongCha);
+    else if (sKind.CompareNoCase(kJiZhunKind) == 0) pEntity->SetJiZhunParam(m_jiZhun);
 
     iStep = 0;
     DragStatus status = kNormal;
@@ -155,6 +162,15 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         pEntity->SetAsmMarkPoints(m_asmMark.ptBase0, ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) {
         pEntity->SetSuoYinPoints(ptSample);
+    } else if (sKind.CompareNoCase(kXingWeiGongChaKind) == 0) {
+        // The frame is laid out along X from the leader's start on the face.
+        pEntity->SetXingWeiGongChaPoints(m_xingWeiGongCha.ptBase0, ptSample, AcGeVector3d::kXAxis);
+        pEntity->SetPosition(pEntity->XingWeiGongChaBlock().ptBase0);
+    } else if (sKind.CompareNoCase(kJiZhunKind) == 0) {
+        // The foot on the picked face nearest the cursor; a straight leader to the cursor.
+        AcGePoint3d foot, bend;
+        faceLine.GetClosestPoint(foot, ptSample);
+        pEntity->SetJiZhunPoints(foot, GetMidPoint(bend, foot, ptSample), ptSample);
     }
     return true;
 }

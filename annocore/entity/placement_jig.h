@@ -7,7 +7,9 @@
 
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
+#include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/suoyin_param.h"
+#include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db_object_id.h"
 #include "draftlib/fixed_line.h"
 #include "ed/jig.h"
@@ -22,6 +24,8 @@ public:
     explicit CZRVDimEntityJig(const YinXianParam& param);
     explicit CZRVDimEntityJig(const AsmMarkParam& param);
     explicit CZRVDimEntityJig(const SuoYinParam& param);
+    explicit CZRVDimEntityJig(const XingWeiGongChaParam& param);
+    explicit CZRVDimEntityJig(const JiZhunParam& param);
     ~CZRVDimEntityJig() override;
 
     void SetPrompts(const CStringArray& prompts);
@@ -48,6 +52,8 @@ public:
     DoRevParam m_doRev;
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
+    XingWeiGongChaParam m_xingWeiGongCha;
+    JiZhunParam m_jiZhun;
 
 private:
     // Balloons line up with the balloons of model space: a cursor near one balloon's
