@@ -43,6 +43,10 @@ CZRVDimEntityJig::CZRVDimEntityJig(const XingWeiGongChaParam& param)
     : sKind(kXingWeiGongChaKind), m_xingWeiGongCha(param) {}
 
 CZRVDimEntityJig::CZRVDimEntityJig(const JiZhunParam& param) : sKind(kJiZhunKind), m_jiZhun(param) {}
+CZRVDimEntityJig::CZRVDimEntityJig(const FangDaParam& param) : sKind(L"_ZRV_REG_FANGDA"), m_fangDa(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const XiangShiTuParam& param)
+    : sKind(L"_ZRV_REG_XIANGSHITU"), m_xiangShiTu(param) {}
 
 CZRVDimEntityJig::~CZRVDimEntityJig() = default;
 
@@ -65,6 +69,8 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) pEntity->SetSuoYinParam(m_suoYin);
     else if (sKind.CompareNoCase(kXingWeiGongChaKind) == 0) pEntity->SetXingWeiGongChaParam(m_xingWeiGongCha);
     else if (sKind.CompareNoCase(kJiZhunKind) == 0) pEntity->SetJiZhunParam(m_jiZhun);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) pEntity->SetFangDaParam(m_fangDa);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) pEntity->SetXiangShiTuParam(m_xiangShiTu);
 
     iStep = 0;
     DragStatus status = kNormal;
@@ -89,6 +95,9 @@ AcEdJig::DragStatus CZRVDimEntityJig::sampler() {
     DragStatus status;
     if (sKind.CompareNoCase(kDoRevKind) == 0) {
         status = SampleAlignedBalloon();
+    } else if (const AcGePoint3d* base = RubberBandBase()) {
+        setUserInputControls(static_cast<UserInputControls>(kSampleControls));
+        status = acquirePoint(ptSample, *base);
     } else {
         setUserInputControls(static_cast<UserInputControls>(kSampleControls));
         status = acquirePoint(ptSample);
@@ -136,6 +145,12 @@ AcEdJig::DragStatus CZRVDimEntityJig::SampleAlignedBalloon() {
     return status;
 }
 
+// The kinds dragged from a fixed first point show a rubber band from it.
+const AcGePoint3d* CZRVDimEntityJig::RubberBandBase() const {
+    if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) return &m_xiangShiTu.ptBase0;
+    return nullptr;
+}
+
 Adesk::Boolean CZRVDimEntityJig::update() {
     if (!pEntity) return true;
     if (sKind.CompareNoCase(kDoRevKind) == 0) {
@@ -171,6 +186,11 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         AcGePoint3d foot, bend;
         faceLine.GetClosestPoint(foot, ptSample);
         pEntity->SetJiZhunPoints(foot, GetMidPoint(bend, foot, ptSample), ptSample);
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
+        // A label placed by hand is always horizontal.
+        pEntity->SetFangDaPoints(ptSample, ptSample + AcGeVector3d(10, 0, 0));
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) {
+        pEntity->SetXiangShiTuPoints(m_xiangShiTu.ptBase0, ptSample);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/jizhun_param.h"
+#include "annocore/kinds/callout_params.h"
 #include "annocore/kinds/suoyin_param.h"
 #include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db_object_id.h"
@@ -26,6 +27,8 @@ public:
     explicit CZRVDimEntityJig(const SuoYinParam& param);
     explicit CZRVDimEntityJig(const XingWeiGongChaParam& param);
     explicit CZRVDimEntityJig(const JiZhunParam& param);
+    explicit CZRVDimEntityJig(const FangDaParam& param);
+    explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
 
     void SetPrompts(const CStringArray& prompts);
@@ -54,8 +57,12 @@ public:
     SuoYinParam m_suoYin;
     XingWeiGongChaParam m_xingWeiGongCha;
     JiZhunParam m_jiZhun;
+    FangDaParam m_fangDa;
+    XiangShiTuParam m_xiangShiTu;
 
 private:
+    // The first point of a kind dragged with a rubber band, or null.
+    const AcGePoint3d* RubberBandBase() const;
     // Balloons line up with the balloons of model space: a cursor near one balloon's
     // row or column takes its y (row first) or its x.
     DragStatus SampleAlignedBalloon();
