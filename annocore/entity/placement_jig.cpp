@@ -43,6 +43,9 @@ CZRVDimEntityJig::CZRVDimEntityJig(const XingWeiGongChaParam& param)
     : sKind(kXingWeiGongChaKind), m_xingWeiGongCha(param) {}
 
 CZRVDimEntityJig::CZRVDimEntityJig(const JiZhunParam& param) : sKind(kJiZhunKind), m_jiZhun(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const DaoJiaoParam& param) : sKind(L"_ZRV_REG_DAOJIAO"), m_daoJiao(param) {}
+
 CZRVDimEntityJig::CZRVDimEntityJig(const FangDaParam& param) : sKind(L"_ZRV_REG_FANGDA"), m_fangDa(param) {}
 
 CZRVDimEntityJig::CZRVDimEntityJig(const XiangShiTuParam& param)
@@ -69,6 +72,7 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) pEntity->SetSuoYinParam(m_suoYin);
     else if (sKind.CompareNoCase(kXingWeiGongChaKind) == 0) pEntity->SetXingWeiGongChaParam(m_xingWeiGongCha);
     else if (sKind.CompareNoCase(kJiZhunKind) == 0) pEntity->SetJiZhunParam(m_jiZhun);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) pEntity->SetDaoJiaoParam(m_daoJiao);
     else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) pEntity->SetFangDaParam(m_fangDa);
     else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) pEntity->SetXiangShiTuParam(m_xiangShiTu);
 
@@ -186,6 +190,8 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         AcGePoint3d foot, bend;
         faceLine.GetClosestPoint(foot, ptSample);
         pEntity->SetJiZhunPoints(foot, GetMidPoint(bend, foot, ptSample), ptSample);
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) {
+        pEntity->SetDaoJiaoPoints(m_daoJiao.ptBase0, ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
         // A label placed by hand is always horizontal.
         pEntity->SetFangDaPoints(ptSample, ptSample + AcGeVector3d(10, 0, 0));

@@ -7,8 +7,8 @@
 
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
-#include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/callout_params.h"
+#include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/suoyin_param.h"
 #include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db_object_id.h"
@@ -27,6 +27,7 @@ public:
     explicit CZRVDimEntityJig(const SuoYinParam& param);
     explicit CZRVDimEntityJig(const XingWeiGongChaParam& param);
     explicit CZRVDimEntityJig(const JiZhunParam& param);
+    explicit CZRVDimEntityJig(const DaoJiaoParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
     explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
@@ -57,6 +58,7 @@ public:
     SuoYinParam m_suoYin;
     XingWeiGongChaParam m_xingWeiGongCha;
     JiZhunParam m_jiZhun;
+    DaoJiaoParam m_daoJiao;
     FangDaParam m_fangDa;
     XiangShiTuParam m_xiangShiTu;
 
