@@ -28,6 +28,7 @@ public:
     explicit CZRVDimEntityJig(const XingWeiGongChaParam& param);
     explicit CZRVDimEntityJig(const JiZhunParam& param);
     explicit CZRVDimEntityJig(const DaoJiaoParam& param);
+    explicit CZRVDimEntityJig(const ZhuiDuParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
     explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
@@ -59,6 +60,7 @@ public:
     XingWeiGongChaParam m_xingWeiGongCha;
     JiZhunParam m_jiZhun;
     DaoJiaoParam m_daoJiao;
+    ZhuiDuParam m_zhuiDu;
     FangDaParam m_fangDa;
     XiangShiTuParam m_xiangShiTu;
 
