@@ -45,6 +45,8 @@
 //   menu    - id|text     a command from the dialog's menu (WM_COMMAND)
 //   wait    - ms          advance the window clock: due timers fire (WM_TIMER)
 //   close                 the close box (WM_CLOSE: IDCANCEL for a dialog)
+//   show    target        writes the control's text to the transcript as a line
+//                         "[Dialog] show <target>: "<text>"" (what a user would read)
 // Other entries: Enter and Cancel act as the Enter and Escape keys, a key press as
 // "key", a cursor move sets the cursor position (GetCursorPos), a mouse button entry
 // is dropped; any other entry (a point, a text...) belongs to a later prompt: it is left
