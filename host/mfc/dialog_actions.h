@@ -47,6 +47,9 @@
 //   close                 the close box (WM_CLOSE: IDCANCEL for a dialog)
 //   show    target        writes the control's text to the transcript as a line
 //                         "[Dialog] show <target>: "<text>"" (what a user would read)
+//   picture file.png      writes the dialog as it looks now (frame, caption, controls) as
+//                         a PNG file (a relative name is taken from the working folder);
+//                         a file that cannot be written is noted
 // Other entries: Enter and Cancel act as the Enter and Escape keys, a key press as
 // "key", a cursor move sets the cursor position (GetCursorPos), a mouse button entry
 // is dropped; any other entry (a point, a text...) belongs to a later prompt: it is left
