@@ -24,6 +24,7 @@ public:
     explicit CZRVDimEntityJig(const AsmMarkParam& param);
     explicit CZRVDimEntityJig(const SuoYinParam& param);
     explicit CZRVDimEntityJig(const DaoJiaoParam& param);
+    explicit CZRVDimEntityJig(const ZhuiDuParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
     explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
@@ -53,6 +54,7 @@ public:
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
     DaoJiaoParam m_daoJiao;
+    ZhuiDuParam m_zhuiDu;
     FangDaParam m_fangDa;
     XiangShiTuParam m_xiangShiTu;
 
