@@ -20,10 +20,12 @@ const KindGrips kKindGrips[] = {
     {L"_ZRV_REG_CUCAODO", &CZRVDimEntity::CuCaoDuGripPoints, &CZRVDimEntity::MoveCuCaoDuGrip},
     {L"_ZRV_REG_CUCAODO_V2", &CZRVDimEntity::CuCaoDuV2GripPoints, &CZRVDimEntity::MoveCuCaoDuV2Grip},
     {kXingWeiGongChaKind, &CZRVDimEntity::XingWeiGongChaGripPoints, &CZRVDimEntity::MoveXingWeiGongChaGrip},
+    {kJiZhunKind, &CZRVDimEntity::JiZhunGripPoints, &CZRVDimEntity::MoveJiZhunGrip},
     {kHanJieKind, &CZRVDimEntity::HanJieGripPoints, &CZRVDimEntity::MoveHanJieGrip},
     {L"_ZRV_REG_ASMMARK", &CZRVDimEntity::AsmMarkGripPoints, &CZRVDimEntity::MoveAsmMarkGrip},
     {L"_ZRV_REG_SUOYIN", &CZRVDimEntity::SuoYinGripPoints, &CZRVDimEntity::MoveSuoYinGrip},
     {L"_ZRV_REG_DAOJIAO", &CZRVDimEntity::DaoJiaoGripPoints, &CZRVDimEntity::MoveDaoJiaoGrip},
+    {L"_ZRV_REG_ZHUIXIEDU", &CZRVDimEntity::ZhuiDuGripPoints, &CZRVDimEntity::MoveZhuiDuGrip},
     {L"_ZRV_REG_FANGDA", &CZRVDimEntity::FangDaGripPoints, &CZRVDimEntity::MoveFangDaGrip},
     {L"_ZRV_REG_XIANGSHITU", &CZRVDimEntity::XiangShiTuGripPoints, &CZRVDimEntity::MoveXiangShiTuGrip},
 };

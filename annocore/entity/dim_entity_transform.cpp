@@ -26,6 +26,11 @@ const TransformedPoint<X> kXingWeiGongChaPoints[] = {
     {L"ptBase3", &X::ptBase3},         {L"ptFaceCenter", &X::ptFaceCenter}, {L"ptFaceStart", &X::ptFaceStart},
     {L"ptFaceEnd", &X::ptFaceEnd}};
 
+using J = JiZhunParam;
+const TransformedPoint<J> kJiZhunPoints[] = {
+    {L"ptBase0", &J::ptBase0},         {L"ptBase1", &J::ptBase1},         {L"ptBase2", &J::ptBase2},
+    {L"ptFaceCenter", &J::ptFaceCenter}, {L"ptFaceStart", &J::ptFaceStart}, {L"ptFaceEnd", &J::ptFaceEnd}};
+
 using Y = YinXianParam;
 const TransformedPoint<Y> kYinXianPoints[] = {
     {L"ptBase0", &Y::ptBase0},         {L"ptBase1", &Y::ptBase1},     {L"ptBase2", &Y::ptBase2},
@@ -36,6 +41,12 @@ using DJ = DaoJiaoParam;
 const TransformedPoint<DJ> kDaoJiaoPoints[] = {
     {L"ptBase0", &DJ::ptBase0},         {L"ptBase1", &DJ::ptBase1},         {L"ptBase2", &DJ::ptBase2},
     {L"ptFaceCenter", &DJ::ptFaceCenter}, {L"ptFaceStart", &DJ::ptFaceStart}, {L"ptFaceEnd", &DJ::ptFaceEnd}};
+
+using ZD = ZhuiDuParam;
+const TransformedPoint<ZD> kZhuiDuPoints[] = {
+    {L"ptBase0", &ZD::ptBase0},         {L"ptBase1", &ZD::ptBase1},     {L"ptBase2", &ZD::ptBase2},
+    {L"ptBase3", &ZD::ptBase3},         {L"ptFaceCenter", &ZD::ptFaceCenter}, {L"ptFaceStart", &ZD::ptFaceStart},
+    {L"ptFaceEnd", &ZD::ptFaceEnd}};
 
 using FD = FangDaParam;
 const TransformedPoint<FD> kFangDaPoints[] = {{L"ptBase0", &FD::ptBase0}, {L"ptBase1", &FD::ptBase1}};
@@ -76,6 +87,8 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         TransformPoints(*this, m_tableRow, kBasePoints<TableRowParam>, xform);
     } else if (sEntityName.CompareNoCase(kXingWeiGongChaKind) == 0) {
         TransformPoints(*this, m_xingWeiGongCha, kXingWeiGongChaPoints, xform);
+    } else if (sEntityName.CompareNoCase(kJiZhunKind) == 0) {
+        TransformPoints(*this, m_jiZhun, kJiZhunPoints, xform);
     } else if (sEntityName.CompareNoCase(kYinXianKind) == 0) {
         TransformPoints(*this, m_yinXian, kYinXianPoints, xform);
         for (int i = 0; i < m_yinXian.ptAddPoints.length(); ++i) m_yinXian.ptAddPoints[i].transformBy(xform);
@@ -94,6 +107,8 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         TransformPoints(*this, m_suoYin, kSuoYinPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) {
         TransformPoints(*this, m_daoJiao, kDaoJiaoPoints, xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) {
+        TransformPoints(*this, m_zhuiDu, kZhuiDuPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
         TransformPoints(*this, m_fangDa, kFangDaPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) {
