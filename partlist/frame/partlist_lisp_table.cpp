@@ -13,6 +13,7 @@
 #include "partlist/balloons/rows_from_balloons.h"
 #include "partlist/balloons/standard_part_data.h"
 #include "partlist/balloons/table_captions.h"
+#include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
 
 namespace {
@@ -109,7 +110,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvRBCloseDoRev", NotProvidedYet, 0},                // 61
     {"C:ZrvRBYHSJ", NotProvidedYet, 0},                      // 62
     {"C:ZrvRBXHMX", NotProvidedYet, 0},                      // 63
-    {"C:TestMat", NotProvidedYet, 0},                        // 64
+    {"C:TestMat", TestMatCommand, 0},                        // 64
     {"C:TestGetDimEnt", TestGetDimEnt, 0},                   // 65
     {"C:TestSelDwg", NotProvidedYet, 0},                     // 66
     {"C:TestGetTableData", NotProvidedYet, 0},               // 67
