@@ -12,6 +12,8 @@
 #include "annocore/kinds/roughness_param.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/suoyin_param.h"
+#include "annocore/kinds/zhongxinkong_param.h"
+#include "annocore/kinds/zuobiao_param.h"
 #include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db.h"
@@ -235,6 +237,34 @@ public:
     void DxfInSuoYin(AcDbDxfFiler* filer);
     void SuoYinBasePoints(AcGePoint3dArray& points) const;
 
+    // Coordinate label (kind _ZRV_REG_ZUOBIAO; annocore/kinds/zuobiao_*.cpp).
+    void SetZuoBiaoParam(const ZuoBiaoParam& param);
+    void GetZuoBiaoParam(ZuoBiaoParam& param) const;
+    void WriteZuoBiaoList();
+    void ReadZuoBiaoList();
+    // The fixed text, else the switched-on coordinate differences joined by ",".
+    CString GetZuoBiaoText() const;
+    void SetZuoBiaoPoints(const AcGePoint3d& marked, const AcGePoint3d& shelfStart);
+    void DrawZuoBiao(DimDrawContext& context) const;
+    void ZuoBiaoGripPoints(AcGePoint3dArray& points) const;
+    void MoveZuoBiaoGrip(int index, const AcGeVector3d& offset);
+    void DxfOutZuoBiao(AcDbDxfFiler* filer) const;
+    void DxfInZuoBiao(AcDbDxfFiler* filer);
+    void ZuoBiaoBasePoints(AcGePoint3dArray& points) const;
+
+    // Centre-hole symbol (kind _ZRV_REG_ZHONGXINKONG; annocore/kinds/zhongxinkong_*.cpp).
+    void SetZhongXinKongParam(const ZhongXinKongParam& param);
+    void GetZhongXinKongParam(ZhongXinKongParam& param) const;
+    void WriteZhongXinKongList();
+    void ReadZhongXinKongList();
+    void SetZhongXinKongPoints(const AcGePoint3d& picked, const AcGePoint3d& second);
+    void DrawZhongXinKong(DimDrawContext& context) const;
+    void ZhongXinKongGripPoints(AcGePoint3dArray& points) const;
+    void MoveZhongXinKongGrip(int index, const AcGeVector3d& offset);
+    void DxfOutZhongXinKong(AcDbDxfFiler* filer) const;
+    void DxfInZhongXinKong(AcDbDxfFiler* filer);
+    void ZhongXinKongBasePoints(AcGePoint3dArray& points) const;
+
     // The annotation drawn as new entities in no database (lines, arcs, circles, texts,
     // polylines, fills), as an explode would make them; the caller deletes them.
     void DrawAsEntities(AcDbVoidPtrArray& entities) const;
@@ -316,6 +346,8 @@ private:
     CuCaoDuV2Param m_cuCaoDuV2;
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
+    ZuoBiaoParam m_zuoBiao;
+    ZhongXinKongParam m_zhongXinKong;
     XingWeiGongChaParam m_xingWeiGongCha;
     JiZhunParam m_jiZhun;
     double dTotalWidth = 0.0;

@@ -22,6 +22,8 @@ const KindGrips kKindGrips[] = {
     {kXingWeiGongChaKind, &CZRVDimEntity::XingWeiGongChaGripPoints, &CZRVDimEntity::MoveXingWeiGongChaGrip},
     {L"_ZRV_REG_ASMMARK", &CZRVDimEntity::AsmMarkGripPoints, &CZRVDimEntity::MoveAsmMarkGrip},
     {L"_ZRV_REG_SUOYIN", &CZRVDimEntity::SuoYinGripPoints, &CZRVDimEntity::MoveSuoYinGrip},
+    {L"_ZRV_REG_ZUOBIAO", &CZRVDimEntity::ZuoBiaoGripPoints, &CZRVDimEntity::MoveZuoBiaoGrip},
+    {L"_ZRV_REG_ZHONGXINKONG", &CZRVDimEntity::ZhongXinKongGripPoints, &CZRVDimEntity::MoveZhongXinKongGrip},
 };
 
 const KindGrips* GripsOf(const CString& kind) {

@@ -39,6 +39,11 @@ CZRVDimEntityJig::CZRVDimEntityJig(const AsmMarkParam& param) : sKind(L"_ZRV_REG
 
 CZRVDimEntityJig::CZRVDimEntityJig(const SuoYinParam& param) : sKind(L"_ZRV_REG_SUOYIN"), m_suoYin(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const ZuoBiaoParam& param) : sKind(L"_ZRV_REG_ZUOBIAO"), m_zuoBiao(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const ZhongXinKongParam& param)
+    : sKind(L"_ZRV_REG_ZHONGXINKONG"), m_zhongXinKong(param) {}
+
 CZRVDimEntityJig::~CZRVDimEntityJig() = default;
 
 void CZRVDimEntityJig::SetPrompts(const CStringArray& prompts) {
@@ -58,6 +63,8 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(kYinXianKind) == 0) pEntity->SetYinXianParam(m_yinXian);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) pEntity->SetAsmMarkParam(m_asmMark);
     else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) pEntity->SetSuoYinParam(m_suoYin);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) pEntity->SetZuoBiaoParam(m_zuoBiao);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) pEntity->SetZhongXinKongParam(m_zhongXinKong);
 
     iStep = 0;
     DragStatus status = kNormal;
@@ -84,12 +91,25 @@ AcEdJig::DragStatus CZRVDimEntityJig::sampler() {
         status = SampleAlignedBalloon();
     } else {
         setUserInputControls(static_cast<UserInputControls>(kSampleControls));
-        status = acquirePoint(ptSample);
+        AcGePoint3d base;
+        status = SamplesFromBase(base) ? acquirePoint(ptSample, base) : acquirePoint(ptSample);
     }
     SamplerState& state = State();
     if (ptSample.isEqualTo(state.lastSample, AcGeContext::gTol)) return status == kNormal ? kNoChange : status;
     state.lastSample = ptSample;
     return status;
+}
+
+bool CZRVDimEntityJig::SamplesFromBase(AcGePoint3d& base) const {
+    if (iStep >= 1 && sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) {
+        base = m_zuoBiao.ptBase0;
+        return true;
+    }
+    if (iStep >= 1 && sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0 && m_zhongXinKong.iType == 2) {
+        base = m_zhongXinKong.ptBase0;
+        return true;
+    }
+    return false;
 }
 
 AcEdJig::DragStatus CZRVDimEntityJig::SampleAlignedBalloon() {
@@ -155,6 +175,40 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         pEntity->SetAsmMarkPoints(m_asmMark.ptBase0, ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) {
         pEntity->SetSuoYinPoints(ptSample);
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) {
+        UpdateZuoBiao();
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) {
+        UpdateZhongXinKong();
     }
     return true;
+}
+
+// Step 0 drags the marked point with the label 3 text heights off at 45 degrees (the whole
+// block is handed over each time); step 1 drags the shelf start.
+void CZRVDimEntityJig::UpdateZuoBiao() {
+    ZuoBiaoParam& p = m_zuoBiao;
+    if (iStep == 0) {
+        p.ptDim = ptSample;
+        p.ptBase0 = ptSample;
+        GetPolarPoint(p.ptBase1, ptSample, M_PI / 4, 3 * p.dTxtHeight);
+        p.ptBase2 = p.ptBase1 + AcGeVector3d(p.dLength1, 0, 0);
+        GetMidPoint(p.ptBase3, p.ptBase0, p.ptBase1);
+        pEntity->SetPosition(ptSample);
+        pEntity->SetZuoBiaoParam(p);
+    } else if (iStep == 1) {
+        pEntity->SetZuoBiaoPoints(p.ptBase0, ptSample);
+    }
+}
+
+// Step 0 drags the picked point with the second point 2 text heights off, at 45 degrees
+// for the leader form, along X for the symbol forms; later steps drag the second point.
+void CZRVDimEntityJig::UpdateZhongXinKong() {
+    ZhongXinKongParam& p = m_zhongXinKong;
+    if (iStep == 0) {
+        p.ptBase0 = ptSample;
+        GetPolarPoint(p.ptBase1, ptSample, p.iType == 2 ? M_PI / 4 : 0.0, 2 * p.dTxtHeight);
+        pEntity->SetZhongXinKongPoints(p.ptBase0, p.ptBase1);
+    } else {
+        pEntity->SetZhongXinKongPoints(p.ptBase0, ptSample);
+    }
 }

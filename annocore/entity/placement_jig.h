@@ -8,6 +8,8 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/suoyin_param.h"
+#include "annocore/kinds/zhongxinkong_param.h"
+#include "annocore/kinds/zuobiao_param.h"
 #include "db/db_object_id.h"
 #include "draftlib/fixed_line.h"
 #include "ed/jig.h"
@@ -22,6 +24,8 @@ public:
     explicit CZRVDimEntityJig(const YinXianParam& param);
     explicit CZRVDimEntityJig(const AsmMarkParam& param);
     explicit CZRVDimEntityJig(const SuoYinParam& param);
+    explicit CZRVDimEntityJig(const ZuoBiaoParam& param);
+    explicit CZRVDimEntityJig(const ZhongXinKongParam& param);
     ~CZRVDimEntityJig() override;
 
     void SetPrompts(const CStringArray& prompts);
@@ -48,8 +52,16 @@ public:
     DoRevParam m_doRev;
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
+    ZuoBiaoParam m_zuoBiao;
+    ZhongXinKongParam m_zhongXinKong;
 
 private:
+    // Whether this step samples with a rubber band from the block's ptBase0 (the label
+    // position of a coordinate label, the shelf start of a centre-hole leader), and that
+    // point.
+    bool SamplesFromBase(AcGePoint3d& base) const;
+    void UpdateZuoBiao();
+    void UpdateZhongXinKong();
     // Balloons line up with the balloons of model space: a cursor near one balloon's
     // row or column takes its y (row first) or its x.
     DragStatus SampleAlignedBalloon();
