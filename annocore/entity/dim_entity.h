@@ -14,6 +14,7 @@
 #include "annocore/kinds/suoyin_param.h"
 #include "annocore/kinds/zhongxinkong_param.h"
 #include "annocore/kinds/zuobiao_param.h"
+#include "annocore/kinds/hanjie_param.h"
 #include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db.h"
@@ -85,6 +86,37 @@ public:
     void SetJiZhunPoints(const AcGePoint3d& foot, const AcGePoint3d& bend, const AcGePoint3d& end);
     void JiZhunGripPoints(AcGePoint3dArray& points) const;
     void MoveJiZhunGrip(int index, const AcGeVector3d& offset);
+
+    // Weld symbol (kind _ZRV_REG_HANJIE; annocore/kinds/hanjie_*.cpp).
+    void SetHanJieParam(const HanJieParam& param);
+    void GetHanJieParam(HanJieParam& param) const;
+    void WriteHanJieList();
+    // Refills the block; a list without bends gets ptBase3 as its one bend and is rewritten.
+    void ReadHanJieList();
+    // The same for a draw: the bend is seeded in the block only, nothing stored changes.
+    void RefillHanJieForDrawing();
+    void DxfOutHanJie(AcDbDxfFiler* filer) const;
+    void DxfInHanJie(AcDbDxfFiler* filer);
+    // DXF input of the entity: as DxfInHanJie, then a symbol without bends gets its seeded
+    // bend, which the list written next stores.
+    void DxfInHanJieSeeded(AcDbDxfFiler* filer);
+    const HanJieParam& HanJieBlock() const { return m_hanJie; }
+    // The arrow tip, the first bend, the junction and the direction point; the four base
+    // point groups are replaced in the list, the bends stay.
+    void SetHanJiePoints(const AcGePoint3d& tip, const AcGePoint3d& bend, const AcGePoint3d& junction,
+                         const AcGePoint3d& direction);
+    void HanJieBasePoints(AcGePoint3dArray& points) const;
+    void HanJieGripPoints(AcGePoint3dArray& points) const;
+    void MoveHanJieGrip(int index, const AcGeVector3d& offset);
+    double CalcHanJieLineLength() const;
+    void DrawHanJie(DimDrawContext& context) const;
+    // The row along the reference line in its frame (placement: the frame into the
+    // drawing); leaderAtRight 1 when the leader meets the line at its right end.
+    void DrawHanJieSymbols(DimDrawContext& context, const AcGeMatrix3d& placement, int leaderAtRight) const;
+    // One basic mark, code 1-24 (other codes draw nothing), from its base point in the
+    // line's frame on side +1 (above) or -1 (below); the context's colour is left at colour.
+    static void DrawHanJieMark(DimDrawContext& context, AcGeMatrix3d placement, int code, double height,
+                               AcGePoint3d base, Adesk::UInt16 colour, int side, int hiddenLine);
 
     // Geometric tolerance frame (kind _ZRV_REG_XINGWEIGONGCHA).
     void SetXingWeiGongChaParam(const XingWeiGongChaParam& param);
@@ -328,6 +360,9 @@ private:
     // Fills the leader block from the list; true when the list held no vertices and the
     // block got ptBase3 as its one vertex.
     bool FillYinXianBlock();
+    // Fills the weld block from the list, seeding a bend at ptBase3 when it has none;
+    // true when it seeded one.
+    bool FillHanJieBlock();
     void RebuildTableRowCells();
 
     AcGePoint3d ptPosition;
@@ -350,6 +385,7 @@ private:
     ZhongXinKongParam m_zhongXinKong;
     XingWeiGongChaParam m_xingWeiGongCha;
     JiZhunParam m_jiZhun;
+    HanJieParam m_hanJie;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;
     // A kind of the eighteen whose routines are not built here: its DXF groups after the

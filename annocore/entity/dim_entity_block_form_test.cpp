@@ -176,7 +176,7 @@ TEST_F(BlockFormTest, LeaderFormHasItsTwentyGroupsWithoutPointsAndCutsIntegers) 
 TEST_F(BlockFormTest, KindsWithoutARecordMakeNothing) {
     std::wstring unlisted = dimtest::kBalloonRecord;
     unlisted.replace(unlisted.find(L"_ZRV_REG_DOREV"), 14, L"NULL");
-    std::wstring unbuilt = L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_ZRV_REG_HANJIE\") (70 . 1))";
+    std::wstring unbuilt = L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_ZRV_REG_LUOWEN\") (70 . 1))";
     for (const std::wstring& record : {unlisted, unbuilt}) {
         const AcDbObjectId id = Make(record);
         ASSERT_FALSE(id.isNull());

@@ -32,6 +32,12 @@ const TransformedPoint<Y> kYinXianPoints[] = {
     {L"ptBase3", &Y::ptBase3},         {L"ptFaceCenter", &Y::ptFaceCenter}, {L"ptFaceStart", &Y::ptFaceStart},
     {L"ptFaceEnd", &Y::ptFaceEnd}};
 
+using HJ = HanJieParam;
+const TransformedPoint<HJ> kHanJiePoints[] = {
+    {L"ptBase0", &HJ::ptBase0},         {L"ptBase1", &HJ::ptBase1},     {L"ptBase2", &HJ::ptBase2},
+    {L"ptBase3", &HJ::ptBase3},         {L"ptFaceCenter", &HJ::ptFaceCenter}, {L"ptFaceStart", &HJ::ptFaceStart},
+    {L"ptFaceEnd", &HJ::ptFaceEnd}};
+
 const TransformedPoint<SuoYinParam> kSuoYinPoints[] = {{L"ptBase0", &SuoYinParam::ptBase0},
                                                       {L"ptBase1", &SuoYinParam::ptBase1}};
 
@@ -75,6 +81,10 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         for (int i = 0; i < m_yinXian.ptAddPoints.length(); ++i) m_yinXian.ptAddPoints[i].transformBy(xform);
         // The list writer brings the transformed vertices into the list.
         WriteYinXianList();
+    } else if (sEntityName.CompareNoCase(kHanJieKind) == 0) {
+        TransformPoints(*this, m_hanJie, kHanJiePoints, xform);
+        for (int i = 0; i < m_hanJie.ptAddPoints.length(); ++i) m_hanJie.ptAddPoints[i].transformBy(xform);
+        WriteHanJieList();
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO") == 0 ||
                sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO_V2") == 0) {
         TransformCuCaoDu(xform);
