@@ -1,5 +1,5 @@
-// Marker kinds through cadhost: assembly marks, index marks, coordinate labels and
-// centre-hole symbols dragged into place with their defaults from the settings file,
+// Marker kinds through cadhost: assembly marks, index marks, coordinate labels,
+// centre-hole symbols and elevation marks dragged into place with their defaults from the settings file,
 // saved as DXF and read back by python3-ezdxf, and the highest assembly mark number.
 #include <gtest/gtest.h>
 
@@ -125,6 +125,22 @@ TEST(MarkerCadhost, CentreHoleWithoutTextsAsksNothing) {
     EXPECT_NE(run.transcript.find("(5000)"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.transcript.find("请点取标注点"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.annotations, "");
+}
+
+// Two marks with the automatic value (Y less the base Y 500 of section "BiaoGoa", in
+// metres, 3 decimals) after the prefix "+", which a negative value replaces; then a drag
+// left without a point ends the command.
+TEST(MarkerCadhost, DraggedElevationMarksTakeTheirValues) {
+    const MarkerRun run = RunMarkers(
+        "[BiaoGao]\r\nType=2\r\nAutoDim=1\r\nUnit=0\r\nPrec=3\r\nBaseType=2\r\nBaseY=7\r\n[BiaoGoa]\r\nBaseY=500\r\n",
+        "(setq zidur_scale 1.0)\n> 0,-1000 10,-980 50,2000 60,2030\n(princ (DragBGBZ \"+\"))\n");
+    EXPECT_NE(run.transcript.find("(-5002)"), std::string::npos) << run.transcript;
+    if (run.ezdxfMissing) GTEST_SKIP() << run.annotations;
+    EXPECT_EQ(run.annotations,
+              "_ZRV_REG_BIAOGAO|1=-1.500;standard|70=2;0;3;1|40=3.5;6;6;3;1;1|11=(0,-1000,0);(3,-980,0);"
+              "(-3,-1000,0);(3,-1000,0)\n"
+              "_ZRV_REG_BIAOGAO|1=+1.500;standard|70=2;0;3;1|40=3.5;6;6;3;1;1|11=(50,2000,0);(53,2030,0);"
+              "(47,2000,0);(53,2000,0)\n");
 }
 
 }  // namespace

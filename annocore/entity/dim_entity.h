@@ -12,6 +12,7 @@
 #include "annocore/kinds/roughness_param.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/suoyin_param.h"
+#include "annocore/kinds/biaogao_param.h"
 #include "annocore/kinds/zhongxinkong_param.h"
 #include "annocore/kinds/zuobiao_param.h"
 #include "annocore/kinds/hanjie_param.h"
@@ -297,6 +298,20 @@ public:
     void DxfInZhongXinKong(AcDbDxfFiler* filer);
     void ZhongXinKongBasePoints(AcGePoint3dArray& points) const;
 
+    // Elevation mark (kind _ZRV_REG_BIAOGAO; annocore/kinds/biaogao_*.cpp).
+    void SetBiaoGaoParam(const BiaoGaoParam& param);
+    void GetBiaoGaoParam(BiaoGaoParam& param) const;
+    void WriteBiaoGaoList();
+    void ReadBiaoGaoList();
+    // The apex and the shelf handle derived from the second point; the face line stays.
+    void SetBiaoGaoPoints(const AcGePoint3d& apex, const AcGePoint3d& second);
+    void DrawBiaoGao(DimDrawContext& context) const;
+    void BiaoGaoGripPoints(AcGePoint3dArray& points) const;
+    void MoveBiaoGaoGrip(int index, const AcGeVector3d& offset);
+    void DxfOutBiaoGao(AcDbDxfFiler* filer) const;
+    void DxfInBiaoGao(AcDbDxfFiler* filer);
+    void BiaoGaoBasePoints(AcGePoint3dArray& points) const;
+
     // The annotation drawn as new entities in no database (lines, arcs, circles, texts,
     // polylines, fills), as an explode would make them; the caller deletes them.
     void DrawAsEntities(AcDbVoidPtrArray& entities) const;
@@ -383,6 +398,7 @@ private:
     SuoYinParam m_suoYin;
     ZuoBiaoParam m_zuoBiao;
     ZhongXinKongParam m_zhongXinKong;
+    BiaoGaoParam m_biaoGao;
     XingWeiGongChaParam m_xingWeiGongCha;
     JiZhunParam m_jiZhun;
     HanJieParam m_hanJie;

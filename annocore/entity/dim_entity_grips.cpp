@@ -25,6 +25,7 @@ const KindGrips kKindGrips[] = {
     {L"_ZRV_REG_SUOYIN", &CZRVDimEntity::SuoYinGripPoints, &CZRVDimEntity::MoveSuoYinGrip},
     {L"_ZRV_REG_ZUOBIAO", &CZRVDimEntity::ZuoBiaoGripPoints, &CZRVDimEntity::MoveZuoBiaoGrip},
     {L"_ZRV_REG_ZHONGXINKONG", &CZRVDimEntity::ZhongXinKongGripPoints, &CZRVDimEntity::MoveZhongXinKongGrip},
+    {L"_ZRV_REG_BIAOGAO", &CZRVDimEntity::BiaoGaoGripPoints, &CZRVDimEntity::MoveBiaoGaoGrip},
 };
 
 const KindGrips* GripsOf(const CString& kind) {

@@ -96,6 +96,8 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         TransformPoints(*this, m_zuoBiao, kZuoBiaoPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) {
         TransformPoints(*this, m_zhongXinKong, kZhongXinKongPoints, xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) {
+        TransformPoints(*this, m_biaoGao, kBasePoints<BiaoGaoParam>, xform);
     }
     return Acad::eOk;
 }

@@ -7,6 +7,7 @@
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/kinds/biaogao_rules.h"
 #include "draftlib/plane_vectors.h"
 #include "draftlib/view_and_ucs.h"
 #include "win/system_metrics.h"
@@ -44,6 +45,8 @@ CZRVDimEntityJig::CZRVDimEntityJig(const ZuoBiaoParam& param) : sKind(L"_ZRV_REG
 CZRVDimEntityJig::CZRVDimEntityJig(const ZhongXinKongParam& param)
     : sKind(L"_ZRV_REG_ZHONGXINKONG"), m_zhongXinKong(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const BiaoGaoParam& param) : sKind(L"_ZRV_REG_BIAOGAO"), m_biaoGao(param) {}
+
 CZRVDimEntityJig::~CZRVDimEntityJig() = default;
 
 void CZRVDimEntityJig::SetPrompts(const CStringArray& prompts) {
@@ -65,6 +68,7 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) pEntity->SetSuoYinParam(m_suoYin);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) pEntity->SetZuoBiaoParam(m_zuoBiao);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) pEntity->SetZhongXinKongParam(m_zhongXinKong);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) pEntity->SetBiaoGaoParam(m_biaoGao);
 
     iStep = 0;
     DragStatus status = kNormal;
@@ -179,6 +183,8 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         UpdateZuoBiao();
     } else if (sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) {
         UpdateZhongXinKong();
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) {
+        UpdateBiaoGao();
     }
     return true;
 }
@@ -210,5 +216,32 @@ void CZRVDimEntityJig::UpdateZhongXinKong() {
         pEntity->SetZhongXinKongPoints(p.ptBase0, p.ptBase1);
     } else {
         pEntity->SetZhongXinKongPoints(p.ptBase0, ptSample);
+    }
+}
+
+// Step 0 drags the apex with a horizontal face line as long as the base and the base line
+// above the apex, and takes the text; step 1 derives the shelf handle from the cursor.
+void CZRVDimEntityJig::UpdateBiaoGao() {
+    BiaoGaoParam& p = m_biaoGao;
+    if (iStep == 0) {
+        if (iElevAutoDim == 1) {
+            const double value = iElevBaseType == 1   ? ptSample.x - ptElevBase.x
+                                 : iElevBaseType == 3 ? ptSample.z - ptElevBase.z
+                                                      : ptSample.y - ptElevBase.y;
+            p.sDim = BiaoGaoAutoText(sElevPrefix, iElevUnit == 0 ? value / 1000 : value, iElevPrec);
+        } else {
+            p.sDim = sElevPrefix;
+        }
+        const double halfBase = p.dLengthA / 2;
+        p.ptBase0 = ptSample;
+        p.ptBase2 = ptSample - AcGeVector3d(halfBase, 0, 0);
+        p.ptBase3 = ptSample + AcGeVector3d(halfBase, 0, 0);
+        if (p.iType == 2 || p.iType == 4) p.ptBase1 = ptSample + AcGeVector3d(halfBase, 2 * p.dLengthC, 0);
+        else if (p.iType == 3) p.ptBase1 = ptSample + AcGeVector3d(0, p.dLengthC, 0);
+        else p.ptBase1 = ptSample + AcGeVector3d(halfBase, p.dLengthC, 0);
+        pEntity->SetPosition(ptSample);
+        pEntity->SetBiaoGaoParam(p);
+    } else if (iStep == 1) {
+        pEntity->SetBiaoGaoPoints(p.ptBase0, ptSample);
     }
 }

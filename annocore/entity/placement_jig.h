@@ -8,6 +8,7 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/suoyin_param.h"
+#include "annocore/kinds/biaogao_param.h"
 #include "annocore/kinds/zhongxinkong_param.h"
 #include "annocore/kinds/zuobiao_param.h"
 #include "db/db_object_id.h"
@@ -26,6 +27,7 @@ public:
     explicit CZRVDimEntityJig(const SuoYinParam& param);
     explicit CZRVDimEntityJig(const ZuoBiaoParam& param);
     explicit CZRVDimEntityJig(const ZhongXinKongParam& param);
+    explicit CZRVDimEntityJig(const BiaoGaoParam& param);
     ~CZRVDimEntityJig() override;
 
     void SetPrompts(const CStringArray& prompts);
@@ -54,6 +56,16 @@ public:
     SuoYinParam m_suoYin;
     ZuoBiaoParam m_zuoBiao;
     ZhongXinKongParam m_zhongXinKong;
+    BiaoGaoParam m_biaoGao;
+    // The elevation mark's placement settings: with iElevAutoDim 1 the text is the prefix
+    // and the picked point's coordinate on axis iElevBaseType (1 X, 3 Z, else Y) less that
+    // of ptElevBase, divided by 1000 when iElevUnit is 0, with iElevPrec decimals.
+    int iElevAutoDim = 0;
+    int iElevBaseType = 2;
+    int iElevUnit = 0;
+    int iElevPrec = 0;
+    AcGePoint3d ptElevBase;
+    CString sElevPrefix;
 
 private:
     // Whether this step samples with a rubber band from the block's ptBase0 (the label
@@ -62,6 +74,7 @@ private:
     bool SamplesFromBase(AcGePoint3d& base) const;
     void UpdateZuoBiao();
     void UpdateZhongXinKong();
+    void UpdateBiaoGao();
     // Balloons line up with the balloons of model space: a cursor near one balloon's
     // row or column takes its y (row first) or its x.
     DragStatus SampleAlignedBalloon();

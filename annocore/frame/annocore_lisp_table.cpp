@@ -14,6 +14,7 @@
 #include "annocore/commands/balloon_placement.h"
 #include "annocore/commands/centre_hole_placement.h"
 #include "annocore/commands/coordinate_label_placement.h"
+#include "annocore/commands/elevation_mark_placement.h"
 #include "annocore/commands/hung_balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
 #include "annocore/commands/roughness_placement.h"
@@ -94,7 +95,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragLwBZ", NotAvailableYet, 2},                    // 32
     {"DragLwBZ_PREV", NotAvailableYet, 3},               // 33
     {"DragSyBZ", DragSyBZ, 2},                           // 34
-    {"DragBGBZ", NotAvailableYet, 2},                    // 35
+    {"DragBGBZ", DragBGBZ, 2},                           // 35
     {"DragZBBZ", DragZBBZ, 2},                           // 36
     {"DragXHBZ", DragXHBZ, 2},                           // 37
     {"DragXHBZ_RB", DragXHBZ_RB, 2},                     // 38

@@ -86,6 +86,12 @@ bool RescaleZhongXinKong(CZRVDimEntity& entity, double newScale) {
                                {&K::dTxtHeight, &K::dLength1, &K::dLength2, &K::dLengthD, &K::dArrowSize}, newScale);
 }
 
+bool RescaleBiaoGao(CZRVDimEntity& entity, double newScale) {
+    using B = BiaoGaoParam;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetBiaoGaoParam, &CZRVDimEntity::SetBiaoGaoParam,
+                               {&B::dTxtHeight, &B::dLengthA, &B::dLengthB, &B::dLengthC, &B::dLengthD}, newScale);
+}
+
 bool RescaleZuoBiao(CZRVDimEntity& entity, double newScale) {
     using Z = ZuoBiaoParam;
     return RescaleThroughBlock(entity, &CZRVDimEntity::GetZuoBiaoParam, &CZRVDimEntity::SetZuoBiaoParam,
@@ -106,6 +112,7 @@ const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_SUOYIN", RescaleSuoYin},
     {L"_ZRV_REG_ZUOBIAO", RescaleZuoBiao},
     {L"_ZRV_REG_ZHONGXINKONG", RescaleZhongXinKong},
+    {L"_ZRV_REG_BIAOGAO", RescaleBiaoGao},
 };
 
 int Refuse(const wchar_t* message) {
