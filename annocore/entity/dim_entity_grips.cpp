@@ -26,6 +26,8 @@ const KindGrips kKindGrips[] = {
     {L"_ZRV_REG_ZUOBIAO", &CZRVDimEntity::ZuoBiaoGripPoints, &CZRVDimEntity::MoveZuoBiaoGrip},
     {L"_ZRV_REG_ZHONGXINKONG", &CZRVDimEntity::ZhongXinKongGripPoints, &CZRVDimEntity::MoveZhongXinKongGrip},
     {L"_ZRV_REG_BIAOGAO", &CZRVDimEntity::BiaoGaoGripPoints, &CZRVDimEntity::MoveBiaoGaoGrip},
+    {L"_ZRV_REG_FANGDA", &CZRVDimEntity::FangDaGripPoints, &CZRVDimEntity::MoveFangDaGrip},
+    {L"_ZRV_REG_XIANGSHITU", &CZRVDimEntity::XiangShiTuGripPoints, &CZRVDimEntity::MoveXiangShiTuGrip},
 };
 
 const KindGrips* GripsOf(const CString& kind) {

@@ -47,6 +47,11 @@ CZRVDimEntityJig::CZRVDimEntityJig(const ZhongXinKongParam& param)
 
 CZRVDimEntityJig::CZRVDimEntityJig(const BiaoGaoParam& param) : sKind(L"_ZRV_REG_BIAOGAO"), m_biaoGao(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const FangDaParam& param) : sKind(L"_ZRV_REG_FANGDA"), m_fangDa(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const XiangShiTuParam& param)
+    : sKind(L"_ZRV_REG_XIANGSHITU"), m_xiangShiTu(param) {}
+
 CZRVDimEntityJig::~CZRVDimEntityJig() = default;
 
 void CZRVDimEntityJig::SetPrompts(const CStringArray& prompts) {
@@ -69,6 +74,8 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) pEntity->SetZuoBiaoParam(m_zuoBiao);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) pEntity->SetZhongXinKongParam(m_zhongXinKong);
     else if (sKind.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) pEntity->SetBiaoGaoParam(m_biaoGao);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) pEntity->SetFangDaParam(m_fangDa);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) pEntity->SetXiangShiTuParam(m_xiangShiTu);
 
     iStep = 0;
     DragStatus status = kNormal;
@@ -93,27 +100,17 @@ AcEdJig::DragStatus CZRVDimEntityJig::sampler() {
     DragStatus status;
     if (sKind.CompareNoCase(kDoRevKind) == 0) {
         status = SampleAlignedBalloon();
+    } else if (const AcGePoint3d* base = RubberBandBase()) {
+        setUserInputControls(static_cast<UserInputControls>(kSampleControls));
+        status = acquirePoint(ptSample, *base);
     } else {
         setUserInputControls(static_cast<UserInputControls>(kSampleControls));
-        AcGePoint3d base;
-        status = SamplesFromBase(base) ? acquirePoint(ptSample, base) : acquirePoint(ptSample);
+        status = acquirePoint(ptSample);
     }
     SamplerState& state = State();
     if (ptSample.isEqualTo(state.lastSample, AcGeContext::gTol)) return status == kNormal ? kNoChange : status;
     state.lastSample = ptSample;
     return status;
-}
-
-bool CZRVDimEntityJig::SamplesFromBase(AcGePoint3d& base) const {
-    if (iStep >= 1 && sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) {
-        base = m_zuoBiao.ptBase0;
-        return true;
-    }
-    if (iStep >= 1 && sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0 && m_zhongXinKong.iType == 2) {
-        base = m_zhongXinKong.ptBase0;
-        return true;
-    }
-    return false;
 }
 
 AcEdJig::DragStatus CZRVDimEntityJig::SampleAlignedBalloon() {
@@ -153,6 +150,16 @@ AcEdJig::DragStatus CZRVDimEntityJig::SampleAlignedBalloon() {
     return status;
 }
 
+// The kinds dragged from a fixed first point show a rubber band from it: the coordinate
+// label and the centre-hole leader from their second step on.
+const AcGePoint3d* CZRVDimEntityJig::RubberBandBase() const {
+    if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) return &m_xiangShiTu.ptBase0;
+    if (iStep >= 1 && sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) return &m_zuoBiao.ptBase0;
+    if (iStep >= 1 && sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0 && m_zhongXinKong.iType == 2)
+        return &m_zhongXinKong.ptBase0;
+    return nullptr;
+}
+
 Adesk::Boolean CZRVDimEntityJig::update() {
     if (!pEntity) return true;
     if (sKind.CompareNoCase(kDoRevKind) == 0) {
@@ -185,6 +192,11 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         UpdateZhongXinKong();
     } else if (sKind.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) {
         UpdateBiaoGao();
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
+        // A label placed by hand is always horizontal.
+        pEntity->SetFangDaPoints(ptSample, ptSample + AcGeVector3d(10, 0, 0));
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) {
+        pEntity->SetXiangShiTuPoints(m_xiangShiTu.ptBase0, ptSample);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
+#include "annocore/kinds/callout_params.h"
 #include "annocore/kinds/suoyin_param.h"
 #include "annocore/kinds/biaogao_param.h"
 #include "annocore/kinds/zhongxinkong_param.h"
@@ -28,6 +29,8 @@ public:
     explicit CZRVDimEntityJig(const ZuoBiaoParam& param);
     explicit CZRVDimEntityJig(const ZhongXinKongParam& param);
     explicit CZRVDimEntityJig(const BiaoGaoParam& param);
+    explicit CZRVDimEntityJig(const FangDaParam& param);
+    explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
 
     void SetPrompts(const CStringArray& prompts);
@@ -66,12 +69,12 @@ public:
     int iElevPrec = 0;
     AcGePoint3d ptElevBase;
     CString sElevPrefix;
+    FangDaParam m_fangDa;
+    XiangShiTuParam m_xiangShiTu;
 
 private:
-    // Whether this step samples with a rubber band from the block's ptBase0 (the label
-    // position of a coordinate label, the shelf start of a centre-hole leader), and that
-    // point.
-    bool SamplesFromBase(AcGePoint3d& base) const;
+    // The first point of a kind dragged with a rubber band, or null.
+    const AcGePoint3d* RubberBandBase() const;
     void UpdateZuoBiao();
     void UpdateZhongXinKong();
     void UpdateBiaoGao();

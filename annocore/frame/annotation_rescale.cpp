@@ -98,6 +98,28 @@ bool RescaleZuoBiao(CZRVDimEntity& entity, double newScale) {
                                {&Z::dTxtHeight, &Z::dLength1, &Z::dLength2, &Z::dArrowSize}, newScale);
 }
 
+bool RescaleFangDa(CZRVDimEntity& entity, double newScale) {
+    using F = FangDaParam;
+    F block;
+    entity.GetFangDaParam(block);
+    if (!RescaleBlock(block, &F::dDrawingScale, {&F::dTxtHeight, &F::dLength1, &F::dLength2, &F::dLineWidth},
+                      newScale))
+        return false;
+    entity.SetFangDaParam(block);
+    return true;
+}
+
+bool RescaleXiangShiTu(CZRVDimEntity& entity, double newScale) {
+    using X = XiangShiTuParam;
+    X block;
+    entity.GetXiangShiTuParam(block);
+    if (!RescaleBlock(block, &X::dDrawingScale, {&X::dTxtHeight, &X::dLength1, &X::dLineLength, &X::dArrowSize},
+                      newScale))
+        return false;
+    entity.SetXiangShiTuParam(block);
+    return true;
+}
+
 struct RescaledKind {
     const wchar_t* kind;
     bool (*rescale)(CZRVDimEntity&, double);
@@ -113,6 +135,8 @@ const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_ZUOBIAO", RescaleZuoBiao},
     {L"_ZRV_REG_ZHONGXINKONG", RescaleZhongXinKong},
     {L"_ZRV_REG_BIAOGAO", RescaleBiaoGao},
+    {L"_ZRV_REG_FANGDA", RescaleFangDa},
+    {L"_ZRV_REG_XIANGSHITU", RescaleXiangShiTu},
 };
 
 int Refuse(const wchar_t* message) {
