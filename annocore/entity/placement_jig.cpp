@@ -47,6 +47,8 @@ CZRVDimEntityJig::CZRVDimEntityJig(const ZhongXinKongParam& param)
 
 CZRVDimEntityJig::CZRVDimEntityJig(const BiaoGaoParam& param) : sKind(L"_ZRV_REG_BIAOGAO"), m_biaoGao(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const DaoJiaoParam& param) : sKind(L"_ZRV_REG_DAOJIAO"), m_daoJiao(param) {}
+
 CZRVDimEntityJig::CZRVDimEntityJig(const FangDaParam& param) : sKind(L"_ZRV_REG_FANGDA"), m_fangDa(param) {}
 
 CZRVDimEntityJig::CZRVDimEntityJig(const XiangShiTuParam& param)
@@ -74,6 +76,7 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) pEntity->SetZuoBiaoParam(m_zuoBiao);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) pEntity->SetZhongXinKongParam(m_zhongXinKong);
     else if (sKind.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) pEntity->SetBiaoGaoParam(m_biaoGao);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) pEntity->SetDaoJiaoParam(m_daoJiao);
     else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) pEntity->SetFangDaParam(m_fangDa);
     else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) pEntity->SetXiangShiTuParam(m_xiangShiTu);
 
@@ -192,6 +195,8 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         UpdateZhongXinKong();
     } else if (sKind.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) {
         UpdateBiaoGao();
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) {
+        pEntity->SetDaoJiaoPoints(m_daoJiao.ptBase0, ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
         // A label placed by hand is always horizontal.
         pEntity->SetFangDaPoints(ptSample, ptSample + AcGeVector3d(10, 0, 0));

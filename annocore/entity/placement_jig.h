@@ -29,6 +29,7 @@ public:
     explicit CZRVDimEntityJig(const ZuoBiaoParam& param);
     explicit CZRVDimEntityJig(const ZhongXinKongParam& param);
     explicit CZRVDimEntityJig(const BiaoGaoParam& param);
+    explicit CZRVDimEntityJig(const DaoJiaoParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
     explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
@@ -69,6 +70,7 @@ public:
     int iElevPrec = 0;
     AcGePoint3d ptElevBase;
     CString sElevPrefix;
+    DaoJiaoParam m_daoJiao;
     FangDaParam m_fangDa;
     XiangShiTuParam m_xiangShiTu;
 

@@ -98,6 +98,17 @@ bool RescaleZuoBiao(CZRVDimEntity& entity, double newScale) {
                                {&Z::dTxtHeight, &Z::dLength1, &Z::dLength2, &Z::dArrowSize}, newScale);
 }
 
+bool RescaleDaoJiao(CZRVDimEntity& entity, double newScale) {
+    using D = DaoJiaoParam;
+    D block;
+    entity.GetDaoJiaoParam(block);
+    if (!RescaleBlock(block, &D::dDrawingScale,
+                      {&D::dTxtHeight, &D::dLength1, &D::dLength2, &D::dLength3, &D::dArrowSize}, newScale))
+        return false;
+    entity.SetDaoJiaoParam(block);
+    return true;
+}
+
 bool RescaleFangDa(CZRVDimEntity& entity, double newScale) {
     using F = FangDaParam;
     F block;
@@ -135,6 +146,7 @@ const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_ZUOBIAO", RescaleZuoBiao},
     {L"_ZRV_REG_ZHONGXINKONG", RescaleZhongXinKong},
     {L"_ZRV_REG_BIAOGAO", RescaleBiaoGao},
+    {L"_ZRV_REG_DAOJIAO", RescaleDaoJiao},
     {L"_ZRV_REG_FANGDA", RescaleFangDa},
     {L"_ZRV_REG_XIANGSHITU", RescaleXiangShiTu},
 };
