@@ -49,6 +49,8 @@ CZRVDimEntityJig::CZRVDimEntityJig(const BiaoGaoParam& param) : sKind(L"_ZRV_REG
 
 CZRVDimEntityJig::CZRVDimEntityJig(const DaoJiaoParam& param) : sKind(L"_ZRV_REG_DAOJIAO"), m_daoJiao(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const ZhuiDuParam& param) : sKind(L"_ZRV_REG_ZHUIXIEDU"), m_zhuiDu(param) {}
+
 CZRVDimEntityJig::CZRVDimEntityJig(const FangDaParam& param) : sKind(L"_ZRV_REG_FANGDA"), m_fangDa(param) {}
 
 CZRVDimEntityJig::CZRVDimEntityJig(const XiangShiTuParam& param)
@@ -77,6 +79,7 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) pEntity->SetZhongXinKongParam(m_zhongXinKong);
     else if (sKind.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) pEntity->SetBiaoGaoParam(m_biaoGao);
     else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) pEntity->SetDaoJiaoParam(m_daoJiao);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) pEntity->SetZhuiDuParam(m_zhuiDu);
     else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) pEntity->SetFangDaParam(m_fangDa);
     else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) pEntity->SetXiangShiTuParam(m_xiangShiTu);
 
@@ -160,6 +163,7 @@ const AcGePoint3d* CZRVDimEntityJig::RubberBandBase() const {
     if (iStep >= 1 && sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) return &m_zuoBiao.ptBase0;
     if (iStep >= 1 && sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0 && m_zhongXinKong.iType == 2)
         return &m_zhongXinKong.ptBase0;
+    if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) return &m_zhuiDu.ptBase0;
     return nullptr;
 }
 
@@ -197,6 +201,8 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         UpdateBiaoGao();
     } else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) {
         pEntity->SetDaoJiaoPoints(m_daoJiao.ptBase0, ptSample);
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) {
+        pEntity->SetZhuiDuPoints(m_zhuiDu.ptBase0, ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
         // A label placed by hand is always horizontal.
         pEntity->SetFangDaPoints(ptSample, ptSample + AcGeVector3d(10, 0, 0));

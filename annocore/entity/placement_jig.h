@@ -30,6 +30,7 @@ public:
     explicit CZRVDimEntityJig(const ZhongXinKongParam& param);
     explicit CZRVDimEntityJig(const BiaoGaoParam& param);
     explicit CZRVDimEntityJig(const DaoJiaoParam& param);
+    explicit CZRVDimEntityJig(const ZhuiDuParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
     explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
@@ -71,6 +72,7 @@ public:
     AcGePoint3d ptElevBase;
     CString sElevPrefix;
     DaoJiaoParam m_daoJiao;
+    ZhuiDuParam m_zhuiDu;
     FangDaParam m_fangDa;
     XiangShiTuParam m_xiangShiTu;
 
