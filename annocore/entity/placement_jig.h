@@ -8,10 +8,12 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/callout_params.h"
+#include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/suoyin_param.h"
 #include "annocore/kinds/biaogao_param.h"
 #include "annocore/kinds/zhongxinkong_param.h"
 #include "annocore/kinds/zuobiao_param.h"
+#include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db_object_id.h"
 #include "draftlib/fixed_line.h"
 #include "ed/jig.h"
@@ -29,6 +31,8 @@ public:
     explicit CZRVDimEntityJig(const ZuoBiaoParam& param);
     explicit CZRVDimEntityJig(const ZhongXinKongParam& param);
     explicit CZRVDimEntityJig(const BiaoGaoParam& param);
+    explicit CZRVDimEntityJig(const XingWeiGongChaParam& param);
+    explicit CZRVDimEntityJig(const JiZhunParam& param);
     explicit CZRVDimEntityJig(const DaoJiaoParam& param);
     explicit CZRVDimEntityJig(const ZhuiDuParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
@@ -71,6 +75,8 @@ public:
     int iElevPrec = 0;
     AcGePoint3d ptElevBase;
     CString sElevPrefix;
+    XingWeiGongChaParam m_xingWeiGongCha;
+    JiZhunParam m_jiZhun;
     DaoJiaoParam m_daoJiao;
     ZhuiDuParam m_zhuiDu;
     FangDaParam m_fangDa;
