@@ -23,6 +23,7 @@
 #include "annocore/commands/hung_balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
 #include "annocore/commands/leader_restore.h"
+#include "annocore/commands/old_annotation_conversion.h"
 #include "annocore/commands/roughness_placement.h"
 #include "annocore/commands/table_row_creation.h"
 #include "annocore/commands/taper_placement.h"
@@ -110,7 +111,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragXHBZ_RB", DragXHBZ_RB, 2},                     // 38
     {"CreateTableRowEnt", CreateTableRowEnt, 2},         // 39
     {"DrageAsmMark", DrageAsmMark, 2},                   // 40
-    {"CoverKV2006_LSP", NotAvailableYet, 0},             // 41
+    {"CoverKV2006_LSP", ConvertOldAnnotations, 0},       // 41
     {"zrv_DimEntity_xgbi_lsp", RescaleAnnotations, 2},   // 42
     {"zrv_dblClick", zrv_dblClick, 2},                   // 43
     {"zrv_CreateCuCaoDu", zrv_CreateCuCaoDu, 2},         // 44
@@ -132,7 +133,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:zrvCjBj", zrvCjBj, 0},                           // 60
     {"C:ZrvCommandStart", ZrvCommandStart, 0},           // 61
     {"C:TH2ZRV", ConvertTHAnnotations, 0},               // 62
-    {"C:CoverKV2006", NotAvailableYet, 0},               // 63
+    {"C:CoverKV2006", ConvertOldAnnotations, 0},         // 63
     {"C:addXRecord", addXRecord, 0},                     // 64
     {"C:ReadFromXML", NotAvailableYet, 0},               // 65
     {"C:PublishToXML", NotAvailableYet, 0},              // 66
