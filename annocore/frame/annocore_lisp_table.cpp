@@ -15,8 +15,11 @@
 #include "annocore/commands/detail_label_placement.h"
 #include "annocore/commands/index_mark_placement.h"
 #include "annocore/commands/balloon_placement.h"
+#include "annocore/commands/centre_hole_placement.h"
+#include "annocore/commands/coordinate_label_placement.h"
 #include "annocore/commands/dblclick_setting_dialog.h"
 #include "annocore/commands/edit_dispatch.h"
+#include "annocore/commands/elevation_mark_placement.h"
 #include "annocore/commands/hung_balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
 #include "annocore/commands/leader_restore.h"
@@ -98,12 +101,12 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragZDBZ", DragZDBZ, 2},                           // 28
     {"DragYXBZ", DragYXBZ, 2},                           // 29
     {"DragYXBZNoTxt", DragYXBZNoTxt, 2},                 // 30
-    {"DragZXKBZ", NotAvailableYet, 2},                   // 31
+    {"DragZXKBZ", DragZXKBZ, 2},                         // 31
     {"DragLwBZ", NotAvailableYet, 2},                    // 32
     {"DragLwBZ_PREV", NotAvailableYet, 3},               // 33
     {"DragSyBZ", DragSyBZ, 2},                           // 34
-    {"DragBGBZ", NotAvailableYet, 2},                    // 35
-    {"DragZBBZ", NotAvailableYet, 2},                    // 36
+    {"DragBGBZ", DragBGBZ, 2},                           // 35
+    {"DragZBBZ", DragZBBZ, 2},                           // 36
     {"DragXHBZ", DragXHBZ, 2},                           // 37
     {"DragXHBZ_RB", DragXHBZ_RB, 2},                     // 38
     {"CreateTableRowEnt", CreateTableRowEnt, 2},         // 39
