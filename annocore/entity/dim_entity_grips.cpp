@@ -25,6 +25,7 @@ const KindGrips kKindGrips[] = {
     {L"_ZRV_REG_SUOYIN", &CZRVDimEntity::SuoYinGripPoints, &CZRVDimEntity::MoveSuoYinGrip},
     {L"_ZRV_REG_DAOJIAO", &CZRVDimEntity::DaoJiaoGripPoints, &CZRVDimEntity::MoveDaoJiaoGrip},
     {L"_ZRV_REG_ZHUIXIEDU", &CZRVDimEntity::ZhuiDuGripPoints, &CZRVDimEntity::MoveZhuiDuGrip},
+    {L"_ZRV_REG_LUOWEN", &CZRVDimEntity::LuoWenGripPoints, &CZRVDimEntity::MoveLuoWenGrip},
     {L"_ZRV_REG_FANGDA", &CZRVDimEntity::FangDaGripPoints, &CZRVDimEntity::MoveFangDaGrip},
     {L"_ZRV_REG_XIANGSHITU", &CZRVDimEntity::XiangShiTuGripPoints, &CZRVDimEntity::MoveXiangShiTuGrip},
 };

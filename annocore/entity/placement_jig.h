@@ -25,6 +25,7 @@ public:
     explicit CZRVDimEntityJig(const SuoYinParam& param);
     explicit CZRVDimEntityJig(const DaoJiaoParam& param);
     explicit CZRVDimEntityJig(const ZhuiDuParam& param);
+    explicit CZRVDimEntityJig(const LuoWenParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
     explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
@@ -55,6 +56,7 @@ public:
     SuoYinParam m_suoYin;
     DaoJiaoParam m_daoJiao;
     ZhuiDuParam m_zhuiDu;
+    LuoWenParam m_luoWen;
     FangDaParam m_fangDa;
     XiangShiTuParam m_xiangShiTu;
 

@@ -21,6 +21,7 @@
 #include "annocore/commands/leader_restore.h"
 #include "annocore/commands/roughness_placement.h"
 #include "annocore/commands/table_row_creation.h"
+#include "annocore/commands/thread_placement.h"
 #include "annocore/commands/taper_placement.h"
 #include "annocore/commands/tolerance_placement.h"
 #include "annocore/commands/view_arrow_placement.h"
@@ -96,8 +97,8 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragYXBZ", DragYXBZ, 2},                           // 29
     {"DragYXBZNoTxt", DragYXBZNoTxt, 2},                 // 30
     {"DragZXKBZ", NotAvailableYet, 2},                   // 31
-    {"DragLwBZ", NotAvailableYet, 2},                    // 32
-    {"DragLwBZ_PREV", NotAvailableYet, 3},               // 33
+    {"DragLwBZ", DragLwBZ, 2},                           // 32
+    {"DragLwBZ_PREV", DragLwBZ_PREV, 3},                 // 33
     {"DragSyBZ", DragSyBZ, 2},                           // 34
     {"DragBGBZ", NotAvailableYet, 2},                    // 35
     {"DragZBBZ", NotAvailableYet, 2},                    // 36
