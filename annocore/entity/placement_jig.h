@@ -8,7 +8,9 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/callout_params.h"
+#include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/suoyin_param.h"
+#include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db_object_id.h"
 #include "draftlib/fixed_line.h"
 #include "ed/jig.h"
@@ -23,6 +25,8 @@ public:
     explicit CZRVDimEntityJig(const YinXianParam& param);
     explicit CZRVDimEntityJig(const AsmMarkParam& param);
     explicit CZRVDimEntityJig(const SuoYinParam& param);
+    explicit CZRVDimEntityJig(const XingWeiGongChaParam& param);
+    explicit CZRVDimEntityJig(const JiZhunParam& param);
     explicit CZRVDimEntityJig(const DaoJiaoParam& param);
     explicit CZRVDimEntityJig(const ZhuiDuParam& param);
     explicit CZRVDimEntityJig(const LuoWenParam& param);
@@ -54,6 +58,8 @@ public:
     DoRevParam m_doRev;
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
+    XingWeiGongChaParam m_xingWeiGongCha;
+    JiZhunParam m_jiZhun;
     DaoJiaoParam m_daoJiao;
     ZhuiDuParam m_zhuiDu;
     LuoWenParam m_luoWen;
