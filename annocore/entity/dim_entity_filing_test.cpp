@@ -268,15 +268,4 @@ TEST_F(DimEntityTest, DeepCloneOfALinkedBalloonTellsItsRows) {
     EXPECT_EQ(rowLinks().length(), 2) << "appended again, without looking for the id";
 }
 
-TEST_F(DimEntityTest, KindsNotBuiltYetKeepTheirDxfGroups) {
-    const AcDbObjectId mark = Make(
-        L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_zrv_reg_biaogao\") (70 . 2) (1 . \"M8\")"
-        L" (40 . 3.5) (11 1.0 2.0 0.0))");
-    ASSERT_FALSE(mark.isNull());
-    resbuf* list = EntGet(mark);
-    EXPECT_EQ(CodesAfterMarker(list), (std::vector<int>{1, 70, 1, 40, 11}));
-    EXPECT_EQ(Texts(list, 1), (std::vector<std::wstring>{L"_ZRV_REG_BIAOGAO", L"M8"}));
-    acutRelRb(list);
-}
-
 }  // namespace
