@@ -7,6 +7,7 @@
 
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
+#include "annocore/kinds/hanjie_param.h"
 #include "annocore/kinds/suoyin_param.h"
 #include "db/db_object_id.h"
 #include "draftlib/fixed_line.h"
@@ -22,6 +23,7 @@ public:
     explicit CZRVDimEntityJig(const YinXianParam& param);
     explicit CZRVDimEntityJig(const AsmMarkParam& param);
     explicit CZRVDimEntityJig(const SuoYinParam& param);
+    explicit CZRVDimEntityJig(const HanJieParam& param);
     ~CZRVDimEntityJig() override;
 
     void SetPrompts(const CStringArray& prompts);
@@ -48,11 +50,14 @@ public:
     DoRevParam m_doRev;
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
+    HanJieParam m_hanJie;
 
 private:
     // Balloons line up with the balloons of model space: a cursor near one balloon's
     // row or column takes its y (row first) or its x.
     DragStatus SampleAlignedBalloon();
+    // The weld symbol's points and its one bend from the tip and the cursor.
+    void UpdateHanJie();
 };
 
 // The sampler's state shared by every jig: the last sample and the balloon snap point.

@@ -17,6 +17,7 @@
 #include "annocore/commands/roughness_placement.h"
 #include "annocore/commands/table_row_creation.h"
 #include "annocore/commands/tolerance_placement.h"
+#include "annocore/commands/weld_placement.h"
 #include "annocore/commands/table_row_xrecords.h"
 #include "annocore/frame/annotation_rescale.h"
 #include "annocore/frame/command_start_dialog.h"
@@ -80,7 +81,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragCCD", NotAvailableYet, 2},                     // 20
     {"DragCCDV2", NotAvailableYet, 2},                   // 21
     {"DragXWGC", NotAvailableYet, 2},                    // 22
-    {"DragHJBZ", NotAvailableYet, 2},                    // 23
+    {"DragHJBZ", DragHJBZ, 2},                           // 23
     {"DragJZBZ", NotAvailableYet, 2},                    // 24
     {"DragDJBZ", NotAvailableYet, 2},                    // 25
     {"DragFDBZ", NotAvailableYet, 2},                    // 26
@@ -110,7 +111,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_CreateDoRev", zrv_CreateDoRev, 2},             // 50
     {"zrv_CreateFangDa", NotAvailableYet, 2},            // 51
     {"zrv_CreateXiangShiTu", NotAvailableYet, 2},        // 52
-    {"zrv_CreateHanJie", NotAvailableYet, 2},            // 53
+    {"zrv_CreateHanJie", zrv_CreateHanJie, 2},           // 53
     {"zrv_CreateDaoJiao", NotAvailableYet, 2},           // 54
     {"C:ZRVDblClickSet", NotAvailableYet, 0},            // 55
     {"zrv_GetDblClickSet", zrv_GetDblClickSet, 2},       // 56
