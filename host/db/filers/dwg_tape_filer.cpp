@@ -411,6 +411,25 @@ bool DwgTapeFiler::deserialize(const std::string& data, size_t& pos, size_t coun
     return true;
 }
 
+bool DwgTapeFiler::deserializeReplacing(const std::string& data, size_t& pos, size_t count, TapeByteForm form) {
+    rewind();
+    if (m_values.size() > count) m_values.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (i == m_values.size()) m_values.emplace_back();
+        TapeValue& v = m_values[i];
+        v.integer = 0;
+        v.reals[0] = v.reals[1] = v.reals[2] = 0;
+        v.text.clear();
+        v.bytes.clear();
+        v.id = AcDbObjectId();
+        if (!readSerializedValue(data, pos, form, &v)) {
+            m_values.resize(i);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool DwgTapeFiler::skipSerialized(const std::string& data, size_t& pos, size_t count, TapeByteForm form) {
     for (size_t i = 0; i < count; ++i)
         if (!readSerializedValue(data, pos, form, nullptr)) return false;

@@ -140,6 +140,9 @@ public:
     void serialize(std::string& out, TapeByteForm form = TapeByteForm::Wide) const;
     // Appends the values read from data at pos; false on a damaged tape.
     bool deserialize(const std::string& data, size_t& pos, size_t count, TapeByteForm form = TapeByteForm::Wide);
+    // Replaces the tape by count values read at pos, reusing the room of the values it held
+    // (a reader of many objects keeps one filer); reading starts again from the first value.
+    bool deserializeReplacing(const std::string& data, size_t& pos, size_t count, TapeByteForm form);
     // Passes over count values of the byte form at pos (checking them as deserialize does).
     static bool skipSerialized(const std::string& data, size_t& pos, size_t count,
                                TapeByteForm form = TapeByteForm::Wide);

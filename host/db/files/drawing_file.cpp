@@ -7,7 +7,9 @@
 #include "db/files/proxy_graphics_groups.h"
 
 #include <cstring>
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -71,9 +73,12 @@ bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, const st
             listed.insert(held);
         }
     }
+    std::unordered_map<const AcRxClass*, bool> recordClass;  // asked once per class
     for (const AcDbObject* object : objects) {
-        const auto* record = AcDbSymbolTableRecord::cast(object);
-        if (record && !listed.count(record)) {
+        auto known = recordClass.find(object->isA());
+        if (known == recordClass.end())
+            known = recordClass.emplace(object->isA(), AcDbSymbolTableRecord::cast(object) != nullptr).first;
+        if (known->second && !listed.count(object)) {
             problem = L"it holds a " + std::wstring(object->isA()->dxfName() ? object->isA()->dxfName() : L"") +
                       L" record that no table lists";
             return false;
@@ -142,6 +147,63 @@ bool writeOriginalOfProxy(const AcDbObject* object, DwgTapeFiler& stream) {
     for (TapeValue& v : tape.values()) stream.values().push_back(std::move(v));
     return true;
 }
+
+// Where each object of a drawing file lies: its class (an index into the distinct class
+// names), its handle and the place and number of its values.
+struct FoundObject {
+    uint32_t classIndex;
+    uint64_t handle;
+    size_t valuesAt;
+    size_t valueCount;
+};
+struct ObjectDirectory {
+    std::vector<std::wstring> classNames;
+    std::vector<FoundObject> objects;
+    bool cut = false;  // the objects end before the number the file gives (damage)
+};
+
+// One pass over the count values that follow pos: checks every value (false when one is
+// damaged, before anything of the drawing changes) and finds the objects that follow the
+// header's values and the number of objects: each as its class name, handle, number of
+// values and values.
+bool findObjects(const std::string& bytes, size_t pos, uint64_t count, TapeByteForm form, size_t headerValues,
+                 ObjectDirectory& directory) {
+    if (!DwgTapeFiler::skipSerialized(bytes, pos, headerValues, form)) return false;
+    DwgTapeFiler entry(AcDb::kFileFiler);
+    if (!entry.deserializeReplacing(bytes, pos, 1, form)) return false;
+    Adesk::UInt32 objects = 0;
+    entry.readUInt32(&objects);
+    uint64_t valuesLeft = count - headerValues - 1;
+    std::unordered_map<std::wstring, uint32_t> classIndex;
+    directory.objects.reserve(std::min<uint64_t>(objects, valuesLeft / 3));
+    std::wstring className;
+    for (Adesk::UInt32 i = 0; i < objects; ++i) {
+        if (valuesLeft < 3) {
+            directory.cut = true;
+            break;
+        }
+        if (!entry.deserializeReplacing(bytes, pos, 3, form)) return false;
+        valuesLeft -= 3;
+        Adesk::UInt64 handle = 0;
+        Adesk::UInt32 n = 0;
+        entry.readString(className);
+        entry.readUInt64(&handle);
+        entry.readUInt32(&n);
+        if (entry.filerStatus() != Acad::eOk || n > valuesLeft) {
+            directory.cut = true;
+            break;
+        }
+        valuesLeft -= n;
+        auto known = classIndex.find(className);
+        if (known == classIndex.end()) {
+            known = classIndex.emplace(className, static_cast<uint32_t>(directory.classNames.size())).first;
+            directory.classNames.push_back(className);
+        }
+        directory.objects.push_back({known->second, handle, pos, n});
+        if (!DwgTapeFiler::skipSerialized(bytes, pos, n, form)) return false;
+    }
+    return DwgTapeFiler::skipSerialized(bytes, pos, valuesLeft, form);
+}
 }  // namespace
 
 Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
@@ -202,14 +264,11 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     // and values. The whole byte form is checked before anything changes; an object's
     // values are read into it one object at a time, once every entry exists.
     const size_t headerValues = 14 + 4 + 2 + (version1 ? 0 : 4);
-    {
-        size_t check = pos;
-        if (count > bytes.size() || count < headerValues + 1 || !DwgTapeFiler::skipSerialized(bytes, check, count, form))
-            return Acad::eDwgObjectImproperlyRead;
-    }
+    if (count > bytes.size() || count < headerValues + 1) return Acad::eDwgObjectImproperlyRead;
+    ObjectDirectory directory;
+    if (!findObjects(bytes, pos, count, form, headerValues, directory)) return Acad::eDwgObjectImproperlyRead;
     DwgTapeFiler stream(AcDb::kFileFiler, db);
-    stream.deserialize(bytes, pos, headerValues + 1, form);
-    size_t valuesLeft = count - headerValues - 1;
+    stream.deserialize(bytes, pos, headerValues, form);
 
     db->hostClear();
     db->undoController().suspend();
@@ -217,96 +276,82 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         AcDbStub* stub = v.integer ? db->hostStubAt(static_cast<uint64_t>(v.integer)) : nullptr;
         return stub ? AcDbObjectId(stub) : AcDbObjectId();
     };
+    std::vector<TapeValue> header = std::move(stream.values());
 
-    std::vector<TapeValue> header(stream.values().begin(), stream.values().begin() + headerValues);
-    stream.values().erase(stream.values().begin(), stream.values().begin() + headerValues);
-    stream.rewind();
-
+    // An entity of a class no loaded module provides is read at once into a proxy's tape.
+    struct ProxyRead {
+        DwgTapeFiler tape;
+        std::wstring className;
+    };
     struct Loaded {
         AcDbStub* stub;
         AcDbObject* object;
-        DwgTapeFiler tape;     // read already (proxies), else filled from valuesAt when read
-        std::wstring proxyOf;  // the class of an entity kept as a proxy
+        std::unique_ptr<ProxyRead> proxy;
         size_t valuesAt = 0;
         size_t valueCount = 0;
     };
     std::vector<Loaded> loaded;
-    Adesk::UInt32 objects = 0;
-    stream.readUInt32(&objects);
-    bool cut = false;
-    DwgTapeFiler entry(AcDb::kFileFiler, db);
-    std::unordered_map<std::wstring, AcRxClass*> classes;  // looked up once per class name
-    for (Adesk::UInt32 i = 0; i < objects; ++i) {
-        entry.clear();
-        std::wstring className;
-        Adesk::UInt64 handle = 0;
-        Adesk::UInt32 n = 0;
-        if (valuesLeft < 3 || !entry.deserialize(bytes, pos, 3, form)) {
-            cut = true;
-            break;
-        }
-        valuesLeft -= 3;
-        entry.readString(className);
-        entry.readUInt64(&handle);
-        entry.readUInt32(&n);
-        if (entry.filerStatus() != Acad::eOk || n > valuesLeft) {
-            cut = true;
-            break;
-        }
-        valuesLeft -= n;
-        const size_t valuesAt = pos;
-        auto known = classes.find(className);
-        if (known == classes.end()) known = classes.emplace(className, acrxFindClass(className.c_str())).first;
-        AcRxClass* cls = known->second;
+    loaded.reserve(directory.objects.size());
+    std::vector<AcRxClass*> classes;  // looked up once per class name
+    classes.reserve(directory.classNames.size());
+    for (const std::wstring& name : directory.classNames) classes.push_back(acrxFindClass(name.c_str()));
+    for (const FoundObject& found : directory.objects) {
+        AcRxClass* cls = classes[found.classIndex];
         AcRxObject* made = cls ? cls->create() : nullptr;
         auto* object = AcDbObject::cast(made);
-        if (!object) {
-            delete made;
-            DwgTapeFiler tape(AcDb::kFileFiler, db);
-            tape.deserialize(bytes, pos, n, form);
-            // An entity of a class no loaded module provides becomes a proxy; any other
-            // object's values are kept for the next save.
-            if (hostFindProxyTrailer(tape)) {
-                loaded.push_back({db->hostNewStub(handle), new AcDbProxyEntity(), std::move(tape), className});
-                continue;
-            }
-            AcDbDatabase::ForeignObject foreign;
-            foreign.className = className;
-            foreign.handle = handle;
-            foreign.valueCount = tape.values().size();
-            tape.serialize(foreign.values);
-            db->hostNewStub(handle);
-            db->hostKeepForeignObject(std::move(foreign));
+        if (object) {
+            loaded.push_back({db->hostNewStub(found.handle), object, nullptr, found.valuesAt, found.valueCount});
             continue;
         }
-        DwgTapeFiler::skipSerialized(bytes, pos, n, form);
-        loaded.push_back({db->hostNewStub(handle), object, DwgTapeFiler(AcDb::kFileFiler, db), {}, valuesAt, n});
+        delete made;
+        const std::wstring& className = directory.classNames[found.classIndex];
+        auto proxy = std::make_unique<ProxyRead>(ProxyRead{DwgTapeFiler(AcDb::kFileFiler, db), className});
+        size_t at = found.valuesAt;
+        proxy->tape.deserialize(bytes, at, found.valueCount, form);
+        // An entity of a class no loaded module provides becomes a proxy; any other
+        // object's values are kept for the next save.
+        if (hostFindProxyTrailer(proxy->tape)) {
+            loaded.push_back({db->hostNewStub(found.handle), new AcDbProxyEntity(), std::move(proxy)});
+            continue;
+        }
+        AcDbDatabase::ForeignObject foreign;
+        foreign.className = className;
+        foreign.handle = found.handle;
+        foreign.valueCount = proxy->tape.values().size();
+        proxy->tape.serialize(foreign.values);
+        db->hostNewStub(found.handle);
+        db->hostKeepForeignObject(std::move(foreign));
     }
-    Acad::ErrorStatus status = cut ? Acad::eDwgObjectImproperlyRead : Acad::eOk;
+    Acad::ErrorStatus status = directory.cut ? Acad::eDwgObjectImproperlyRead : Acad::eOk;
     // An object whose handle an earlier object of the file took is left out (the file is
     // damaged): nothing else owns it, so it is deleted here.
-    std::vector<Loaded> added;
+    size_t kept = 0;
     for (Loaded& l : loaded) {
         if (db->hostAddAt(l.stub, l.object) == Acad::eOk) {
-            added.push_back(std::move(l));
+            if (&loaded[kept] != &l) loaded[kept] = std::move(l);
+            ++kept;
         } else {
             delete l.object;
             status = Acad::eDwgObjectImproperlyRead;
         }
     }
-    loaded = std::move(added);
+    loaded.resize(kept);
+    // One filer reads every object in turn, its room reused from object to object.
+    DwgTapeFiler reader(AcDb::kFileFiler, db);
+    reader.setIdTranslator(byHandle);
     for (Loaded& l : loaded) {
-        if (l.valueCount > 0) {
+        Acad::ErrorStatus read;
+        if (l.proxy) {
+            l.proxy->tape.setIdTranslator(byHandle);
+            l.proxy->tape.rewind();
+            read = static_cast<AcDbProxyEntity*>(l.object)->hostReadOriginal(l.proxy->className, l.proxy->tape);
+            l.proxy.reset();
+        } else {
             size_t at = l.valuesAt;
-            l.tape.deserialize(bytes, at, l.valueCount, form);
+            reader.deserializeReplacing(bytes, at, l.valueCount, form);
+            read = l.object->dwgInFields(&reader);
         }
-        l.tape.setIdTranslator(byHandle);
-        l.tape.rewind();
-        Acad::ErrorStatus read = l.proxyOf.empty()
-                                     ? l.object->dwgInFields(&l.tape)
-                                     : static_cast<AcDbProxyEntity*>(l.object)->hostReadOriginal(l.proxyOf, l.tape);
         if (read != Acad::eOk) status = Acad::eDwgObjectImproperlyRead;
-        std::vector<TapeValue>().swap(l.tape.values());
     }
     for (Loaded& l : loaded) l.object->hostForceClose();
     DwgTapeFiler head(AcDb::kFileFiler, db);
@@ -371,6 +416,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     // come back as themselves, read from the groups the proxies kept (once the tables are
     // known).
     for (Loaded& l : loaded) {
+        if (l.object->isA() != AcDbProxyEntity::desc() && l.object->isA() != AcDbProxyObject::desc()) continue;
         std::string groups;
         AcRxClass* cls = revivableClass(l.object, groups);
         AcRxObject* made = cls ? cls->create() : nullptr;
