@@ -657,6 +657,54 @@ TEST(DwgTapeFiler, ByteFormsKeepEveryValue) {
     }
 }
 
+// A reader that keeps one filer for many objects hands each object only its own values:
+// nothing of a longer object read before it shows through.
+TEST(DwgTapeFiler, ReplacingValuesLeavesNothingOfThePreviousObject) {
+    DwgTapeFiler longer(AcDb::kFileFiler);
+    longer.writeString(L"a longer text");
+    const char three[] = {7, 8, 9};
+    longer.writeBytes(three, 3);
+    longer.writePoint3d(AcGePoint3d(1, 2, 3));
+    longer.writeInt32(99);
+    DwgTapeFiler shorter(AcDb::kFileFiler);
+    shorter.writeString(L"x");
+    const char one[] = {5};
+    shorter.writeBytes(one, 1);
+    shorter.writePoint2d(AcGePoint2d(4, 5));
+    for (TapeByteForm form : {TapeByteForm::Wide, TapeByteForm::Compact}) {
+        std::string data;
+        longer.serialize(data, form);
+        const size_t shorterAt = data.size();
+        shorter.serialize(data, form);
+        DwgTapeFiler reader(AcDb::kFileFiler);
+        size_t pos = 0;
+        ASSERT_TRUE(reader.deserializeReplacing(data, pos, 4, form));
+        Adesk::Int32 skipped = 0;
+        reader.readInt32(&skipped);  // a read in the middle of the first object's values
+        ASSERT_TRUE(reader.deserializeReplacing(data, pos, 3, form));
+        EXPECT_EQ(pos, data.size());
+        ASSERT_EQ(reader.values().size(), 3u);
+        std::wstring text;
+        EXPECT_EQ(reader.readString(text), Acad::eOk);  // reading starts again at the first value
+        EXPECT_EQ(text, L"x");
+        EXPECT_EQ(reader.hostBytesAhead(), 1u);
+        char byte[1] = {};
+        EXPECT_EQ(reader.readBytes(byte, 1), Acad::eOk);
+        EXPECT_EQ(byte[0], 5);
+        AcGePoint2d p;
+        EXPECT_EQ(reader.readPoint2d(&p), Acad::eOk);
+        EXPECT_EQ(p, AcGePoint2d(4, 5));
+        EXPECT_EQ(reader.values()[2].reals[2], 0.0);
+        Adesk::Int32 past = 0;
+        EXPECT_EQ(reader.readInt32(&past), Acad::eEndOfFile);
+        // A damaged value ends the replacement with only the values before it.
+        std::string cut = data.substr(0, data.size() - 1);
+        pos = shorterAt;
+        EXPECT_FALSE(reader.deserializeReplacing(cut, pos, 3, form));
+        EXPECT_EQ(reader.values().size(), 2u);
+    }
+}
+
 TEST(DbHandle, HexTextBothWays) {
     EXPECT_EQ(AcDbHandle(0x2F).text(), L"2F");
     EXPECT_EQ(AcDbHandle(L"2f").value(), 0x2Fu);

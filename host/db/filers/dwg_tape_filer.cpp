@@ -239,13 +239,6 @@ Acad::ErrorStatus DwgTapeFiler::writeAddress(const void* address) {
 namespace {
 template <class T>
 void put(std::string& out, const T& v) { out.append(reinterpret_cast<const char*>(&v), sizeof(T)); }
-template <class T>
-bool get(const std::string& in, size_t& pos, T& v) {
-    if (pos + sizeof(T) > in.size()) return false;
-    memcpy(&v, in.data() + pos, sizeof(T));
-    pos += sizeof(T);
-    return true;
-}
 }  // namespace
 
 namespace {
@@ -272,103 +265,169 @@ void putVarint(std::string& out, uint64_t v) {
     out += static_cast<char>(v);
 }
 
-bool getVarint(const std::string& in, size_t& pos, uint64_t& v) {
-    v = 0;
-    for (int shift = 0; shift < 64; shift += 7) {
-        if (pos >= in.size()) return false;
-        const auto byte = static_cast<uint8_t>(in[pos++]);
-        v |= static_cast<uint64_t>(byte & 0x7F) << shift;
-        if (!(byte & 0x80)) return true;
-    }
-    return false;
-}
-
 uint64_t zigzag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
 int64_t unzigzag(uint64_t v) { return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1); }
 
-// A count of the byte form, checked against what is left of the data (each item takes a
-// byte at least).
-bool getCount(const std::string& in, size_t& pos, TapeByteForm form, size_t& n) {
-    if (form == TapeByteForm::Wide) {
-        uint32_t wide = 0;
-        if (!get(in, pos, wide)) return false;
-        n = wide;
-    } else {
-        uint64_t v = 0;
-        if (!getVarint(in, pos, v)) return false;
-        n = static_cast<size_t>(v);
-    }
-    return n <= in.size() - pos;
-}
+// Reads values of the byte form from a run of bytes; each read fails, consuming an unknown
+// part, when the bytes end early or hold what no writer writes.
+class ByteFormReader {
+public:
+    ByteFormReader(const std::string& data, size_t pos)
+        : m_begin(data.data()), m_p(data.data() + std::min(pos, data.size())), m_end(data.data() + data.size()) {}
+    size_t pos() const { return static_cast<size_t>(m_p - m_begin); }
 
-// Reads one value of the byte form at pos into v, or only passes over it when v is null.
-bool readSerializedValue(const std::string& data, size_t& pos, TapeByteForm form, TapeValue* v) {
-    uint8_t tag = 0;
-    if (!get(data, pos, tag) || tag > static_cast<uint8_t>(TapeValueType::Address)) return false;
-    const auto type = static_cast<TapeValueType>(tag);
-    if (v) v->type = type;
-    const bool wide = form == TapeByteForm::Wide;
-    if (isReal(type)) {
-        double reals[3] = {0, 0, 0};
-        const int n = wide ? 3 : realCount(type);
-        for (int k = 0; k < n; ++k)
-            if (!get(data, pos, reals[k])) return false;
-        // No object holds a number that is not finite: the file is damaged.
-        if (!std::isfinite(reals[0]) || !std::isfinite(reals[1]) || !std::isfinite(reals[2])) return false;
-        if (v) std::copy(reals, reals + 3, v->reals);
+    // Reads one value into v, or only passes over it when v is null.
+    template <bool Wide>
+    bool value(TapeValue* v) {
+        uint8_t tag = 0;
+        if (!fixed(tag) || tag > static_cast<uint8_t>(TapeValueType::Address)) return false;
+        const auto type = static_cast<TapeValueType>(tag);
+        if (v) v->type = type;
+        if (isReal(type)) {
+            double reals[3] = {0, 0, 0};
+            const int n = Wide ? 3 : realCount(type);
+            if (static_cast<size_t>(m_end - m_p) < n * sizeof(double)) return false;
+            memcpy(reals, m_p, n * sizeof(double));
+            m_p += n * sizeof(double);
+            // No object holds a number that is not finite: the file is damaged.
+            if (!std::isfinite(reals[0]) || !std::isfinite(reals[1]) || !std::isfinite(reals[2])) return false;
+            if (v) std::copy(reals, reals + 3, v->reals);
+            return true;
+        }
+        switch (type) {
+        case TapeValueType::String: return text<Wide>(v ? &v->text : nullptr);
+        case TapeValueType::Bytes: case TapeValueType::BChunk: {
+            size_t n = 0;
+            if (!count<Wide>(n)) return false;
+            if (v) v->bytes.assign(reinterpret_cast<const uint8_t*>(m_p), reinterpret_cast<const uint8_t*>(m_p + n));
+            m_p += n;
+            return true;
+        }
+        default: {
+            int64_t integer = 0;
+            if (Wide) {
+                if (!fixed(integer)) return false;
+            } else {
+                uint64_t packed = 0;
+                if (!varint(packed)) return false;
+                integer = unzigzag(packed);
+            }
+            if (!fitsItsType(type, integer)) return false;
+            if (v) v->integer = integer;
+            return true;
+        }
+        }
+    }
+
+private:
+    template <class T>
+    bool fixed(T& v) {
+        if (static_cast<size_t>(m_end - m_p) < sizeof(T)) return false;
+        memcpy(&v, m_p, sizeof(T));
+        m_p += sizeof(T);
         return true;
     }
-    switch (type) {
-    case TapeValueType::String: {
+
+    // Compact form: unsigned numbers in 7-bit groups, low first.
+    bool varint(uint64_t& v) {
+        if (m_p < m_end && !(static_cast<uint8_t>(*m_p) & 0x80)) {  // most numbers take one byte
+            v = static_cast<uint8_t>(*m_p++);
+            return true;
+        }
+        v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (m_p >= m_end) return false;
+            const auto byte = static_cast<uint8_t>(*m_p++);
+            v |= static_cast<uint64_t>(byte & 0x7F) << shift;
+            if (!(byte & 0x80)) return true;
+        }
+        return false;
+    }
+
+    // A count, checked against what is left of the data (each item takes a byte at least).
+    template <bool Wide>
+    bool count(size_t& n) {
+        if (Wide) {
+            uint32_t wide = 0;
+            if (!fixed(wide)) return false;
+            n = wide;
+        } else {
+            uint64_t v = 0;
+            if (!varint(v)) return false;
+            n = static_cast<size_t>(v);
+        }
+        return n <= static_cast<size_t>(m_end - m_p);
+    }
+
+    template <bool Wide>
+    bool text(std::wstring* out) {
         size_t n = 0;
-        if (!getCount(data, pos, form, n) || (wide && 4 * n > data.size() - pos)) return false;
-        if (v) v->text.reserve(n);
+        if (!count<Wide>(n) || (Wide && 4 * n > static_cast<size_t>(m_end - m_p))) return false;
+        if (out) {
+            out->clear();
+            out->reserve(n);
+        }
         for (size_t k = 0; k < n; ++k) {
             uint64_t c = 0;
-            if (wide) {
+            if (Wide) {
                 uint32_t unit = 0;
-                if (!get(data, pos, unit)) return false;
+                if (!fixed(unit)) return false;
                 c = unit;
-            } else if (!getVarint(data, pos, c)) {
+            } else if (!varint(c)) {
                 return false;
             }
             // A code point beyond Unicode (or a surrogate) is read as U+FFFD.
             const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-            if (v) v->text.push_back(scalar ? static_cast<wchar_t>(c) : L'\xFFFD');
+            if (out) out->push_back(scalar ? static_cast<wchar_t>(c) : L'\xFFFD');
         }
         return true;
     }
-    case TapeValueType::Bytes: case TapeValueType::BChunk: {
-        size_t n = 0;
-        if (!getCount(data, pos, form, n)) return false;
-        if (v) v->bytes.assign(data.begin() + static_cast<long>(pos), data.begin() + static_cast<long>(pos + n));
-        pos += n;
-        return true;
-    }
-    default: {
-        int64_t integer = 0;
-        if (wide) {
-            if (!get(data, pos, integer)) return false;
-        } else {
-            uint64_t packed = 0;
-            if (!getVarint(data, pos, packed)) return false;
-            integer = unzigzag(packed);
-        }
-        // An integer beyond the width of its type is damage too.
+
+    // An integer beyond the width of its type is damage.
+    static bool fitsItsType(TapeValueType type, int64_t integer) {
         switch (type) {
-        case TapeValueType::Bool: if (integer < 0 || integer > 1) return false; break;
-        case TapeValueType::Int8: if (integer < INT8_MIN || integer > INT8_MAX) return false; break;
-        case TapeValueType::UInt8: if (integer < 0 || integer > UINT8_MAX) return false; break;
-        case TapeValueType::Int16: if (integer < INT16_MIN || integer > INT16_MAX) return false; break;
-        case TapeValueType::UInt16: if (integer < 0 || integer > UINT16_MAX) return false; break;
-        case TapeValueType::Int32: if (integer < INT32_MIN || integer > INT32_MAX) return false; break;
-        case TapeValueType::UInt32: if (integer < 0 || integer > UINT32_MAX) return false; break;
-        default: break;
+        case TapeValueType::Bool: return integer >= 0 && integer <= 1;
+        case TapeValueType::Int8: return integer >= INT8_MIN && integer <= INT8_MAX;
+        case TapeValueType::UInt8: return integer >= 0 && integer <= UINT8_MAX;
+        case TapeValueType::Int16: return integer >= INT16_MIN && integer <= INT16_MAX;
+        case TapeValueType::UInt16: return integer >= 0 && integer <= UINT16_MAX;
+        case TapeValueType::Int32: return integer >= INT32_MIN && integer <= INT32_MAX;
+        case TapeValueType::UInt32: return integer >= 0 && integer <= UINT32_MAX;
+        default: return true;
         }
-        if (v) v->integer = integer;
-        return true;
     }
+
+    const char* m_begin;
+    const char* m_p;
+    const char* m_end;
+};
+
+// Reads count values at pos into (or, with no filer, only over) the values from first on,
+// reusing what room they have; pos moves past what was read. False on a damaged value.
+template <bool Wide>
+bool readValues(const std::string& data, size_t& pos, size_t count, std::vector<TapeValue>* values, size_t first) {
+    ByteFormReader reader(data, pos);
+    bool ok = true;
+    for (size_t i = 0; i < count && ok; ++i) {
+        if (!values) {
+            ok = reader.value<Wide>(nullptr);
+            continue;
+        }
+        if (first + i == values->size()) values->emplace_back();
+        TapeValue& v = (*values)[first + i];
+        v.integer = 0;
+        v.id = AcDbObjectId();
+        ok = reader.value<Wide>(&v);
+        if (!ok) values->resize(first + i);
     }
+    pos = reader.pos();
+    return ok;
+}
+
+bool readValues(const std::string& data, size_t& pos, size_t count, TapeByteForm form,
+                std::vector<TapeValue>* values, size_t first) {
+    return form == TapeByteForm::Wide ? readValues<true>(data, pos, count, values, first)
+                                      : readValues<false>(data, pos, count, values, first);
 }
 }  // namespace
 
@@ -403,37 +462,18 @@ void DwgTapeFiler::serialize(std::string& out, TapeByteForm form) const {
 }
 
 bool DwgTapeFiler::deserialize(const std::string& data, size_t& pos, size_t count, TapeByteForm form) {
-    for (size_t i = 0; i < count; ++i) {
-        TapeValue v;
-        if (!readSerializedValue(data, pos, form, &v)) return false;
-        m_values.push_back(std::move(v));
-    }
-    return true;
+    return readValues(data, pos, count, form, &m_values, m_values.size());
 }
 
 bool DwgTapeFiler::deserializeReplacing(const std::string& data, size_t& pos, size_t count, TapeByteForm form) {
     rewind();
     if (m_values.size() > count) m_values.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        if (i == m_values.size()) m_values.emplace_back();
-        TapeValue& v = m_values[i];
-        v.integer = 0;
-        v.reals[0] = v.reals[1] = v.reals[2] = 0;
-        v.text.clear();
-        v.bytes.clear();
-        v.id = AcDbObjectId();
-        if (!readSerializedValue(data, pos, form, &v)) {
-            m_values.resize(i);
-            return false;
-        }
-    }
-    return true;
+    m_values.reserve(count);
+    return readValues(data, pos, count, form, &m_values, 0);
 }
 
 bool DwgTapeFiler::skipSerialized(const std::string& data, size_t& pos, size_t count, TapeByteForm form) {
-    for (size_t i = 0; i < count; ++i)
-        if (!readSerializedValue(data, pos, form, nullptr)) return false;
-    return true;
+    return readValues(data, pos, count, form, nullptr, 0);
 }
 
 AcDbObject* hostObjectFromTape(const ACHAR* className, DwgTapeFiler& tape, Acad::ErrorStatus* status) {

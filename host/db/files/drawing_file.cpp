@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,10 +36,11 @@ namespace {
 
 // The header's tables are what they claim: each is a symbol table whose records are all
 // in the file and of the table's record class, every record of the file is listed by a
-// table, and the named-objects dictionary is a dictionary. A file that lists a record it
+// table, and the named-objects dictionary is a dictionary. records holds at least every
+// symbol-table record of the file. A file that lists a record it
 // does not hold, or holds one no table lists, is damaged (writing it would follow a
 // missing object or leave a referenced block out); says which table.
-bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, const std::vector<const AcDbObject*>& objects,
+bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, const std::vector<const AcDbObject*>& records,
                     std::wstring& problem) {
     std::set<const AcDbObject*> listed;
     static const std::map<std::wstring, const wchar_t*> recordClasses = {
@@ -73,12 +75,9 @@ bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, const st
             listed.insert(held);
         }
     }
-    std::unordered_map<const AcRxClass*, bool> recordClass;  // asked once per class
-    for (const AcDbObject* object : objects) {
-        auto known = recordClass.find(object->isA());
-        if (known == recordClass.end())
-            known = recordClass.emplace(object->isA(), AcDbSymbolTableRecord::cast(object) != nullptr).first;
-        if (known->second && !listed.count(object)) {
+    for (const AcDbObject* object : records) {
+        const auto* record = AcDbSymbolTableRecord::cast(object);
+        if (record && !listed.count(record)) {
             problem = L"it holds a " + std::wstring(object->isA()->dxfName() ? object->isA()->dxfName() : L"") +
                       L" record that no table lists";
             return false;
@@ -174,7 +173,8 @@ bool findObjects(const std::string& bytes, size_t pos, uint64_t count, TapeByteF
     Adesk::UInt32 objects = 0;
     entry.readUInt32(&objects);
     uint64_t valuesLeft = count - headerValues - 1;
-    std::unordered_map<std::wstring, uint32_t> classIndex;
+    // Class names are told apart by their bytes; each is decoded once.
+    std::unordered_map<std::string_view, uint32_t> classIndex;
     directory.objects.reserve(std::min<uint64_t>(objects, valuesLeft / 3));
     std::wstring className;
     for (Adesk::UInt32 i = 0; i < objects; ++i) {
@@ -182,21 +182,27 @@ bool findObjects(const std::string& bytes, size_t pos, uint64_t count, TapeByteF
             directory.cut = true;
             break;
         }
-        if (!entry.deserializeReplacing(bytes, pos, 3, form)) return false;
+        const size_t nameAt = pos;
+        if (!DwgTapeFiler::skipSerialized(bytes, pos, 1, form)) return false;
+        const std::string_view nameBytes(bytes.data() + nameAt, pos - nameAt);
+        if (!entry.deserializeReplacing(bytes, pos, 2, form)) return false;
         valuesLeft -= 3;
         Adesk::UInt64 handle = 0;
         Adesk::UInt32 n = 0;
-        entry.readString(className);
         entry.readUInt64(&handle);
         entry.readUInt32(&n);
-        if (entry.filerStatus() != Acad::eOk || n > valuesLeft) {
+        const bool isName = static_cast<uint8_t>(nameBytes[0]) == static_cast<uint8_t>(TapeValueType::String);
+        if (!isName || entry.filerStatus() != Acad::eOk || n > valuesLeft) {
             directory.cut = true;
             break;
         }
         valuesLeft -= n;
-        auto known = classIndex.find(className);
+        auto known = classIndex.find(nameBytes);
         if (known == classIndex.end()) {
-            known = classIndex.emplace(className, static_cast<uint32_t>(directory.classNames.size())).first;
+            size_t at = nameAt;
+            entry.deserializeReplacing(bytes, at, 1, form);
+            entry.readString(className);
+            known = classIndex.emplace(nameBytes, static_cast<uint32_t>(directory.classNames.size())).first;
             directory.classNames.push_back(className);
         }
         directory.objects.push_back({known->second, handle, pos, n});
@@ -272,9 +278,22 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
 
     db->hostClear();
     db->undoController().suspend();
-    auto byHandle = [db](const TapeValue& v) {
-        AcDbStub* stub = v.integer ? db->hostStubAt(static_cast<uint64_t>(v.integer)) : nullptr;
-        return stub ? AcDbObjectId(stub) : AcDbObjectId();
+    // Ids read in a row mostly name entries that follow one another (a block's entities):
+    // the entry after the last one found is tried before a search.
+    const std::map<uint64_t, AcDbStub>& entries = db->hostEntries();
+    auto lastFound = entries.end();
+    auto byHandle = [&entries, &lastFound](const TapeValue& v) {
+        if (!v.integer) return AcDbObjectId();
+        const auto handle = static_cast<uint64_t>(v.integer);
+        auto next = lastFound == entries.end() ? entries.end() : std::next(lastFound);
+        if (next != entries.end() && next->first == handle) {
+            lastFound = next;
+        } else {
+            auto found = entries.find(handle);
+            if (found == entries.end()) return AcDbObjectId();
+            lastFound = found;
+        }
+        return AcDbObjectId(const_cast<AcDbStub*>(&lastFound->second));
     };
     std::vector<TapeValue> header = std::move(stream.values());
 
@@ -289,18 +308,28 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         std::unique_ptr<ProxyRead> proxy;
         size_t valuesAt = 0;
         size_t valueCount = 0;
+        bool mayRevive = true;  // a proxy, which a module loaded now may bring back
+        bool isRecord = false;  // a symbol-table record
     };
     std::vector<Loaded> loaded;
     loaded.reserve(directory.objects.size());
     std::vector<AcRxClass*> classes;  // looked up once per class name
+    std::vector<bool> proxyClasses, recordClasses;
     classes.reserve(directory.classNames.size());
-    for (const std::wstring& name : directory.classNames) classes.push_back(acrxFindClass(name.c_str()));
+    for (const std::wstring& name : directory.classNames) {
+        AcRxClass* cls = acrxFindClass(name.c_str());
+        classes.push_back(cls);
+        proxyClasses.push_back(cls && (cls->isDerivedFrom(AcDbProxyEntity::desc()) ||
+                                       cls->isDerivedFrom(AcDbProxyObject::desc())));
+        recordClasses.push_back(cls && cls->isDerivedFrom(AcDbSymbolTableRecord::desc()));
+    }
     for (const FoundObject& found : directory.objects) {
         AcRxClass* cls = classes[found.classIndex];
         AcRxObject* made = cls ? cls->create() : nullptr;
         auto* object = AcDbObject::cast(made);
         if (object) {
-            loaded.push_back({db->hostNewStub(found.handle), object, nullptr, found.valuesAt, found.valueCount});
+            loaded.push_back({db->hostNewStub(found.handle), object, nullptr, found.valuesAt, found.valueCount,
+                              proxyClasses[found.classIndex], recordClasses[found.classIndex]});
             continue;
         }
         delete made;
@@ -387,13 +416,14 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         head.readInt16(&insunits);
     }
     std::wstring damage;
-    std::vector<const AcDbObject*> read;
-    for (const Loaded& l : loaded) read.push_back(l.object);
+    std::vector<const AcDbObject*> records;
+    for (const Loaded& l : loaded)
+        if (l.isRecord) records.push_back(l.object);
     // The kept header variables go back into DXF as they are: text that is not whole
     // groups (it could end the section or the file there) is damage.
     const std::string keptHeaderText = winWideToUtf8(keptHeader);
     if (!DxfGroupFiler::isGroupText(keptHeaderText)) damage = L"its kept header variables are not DXF groups";
-    if (!damage.empty() || !tablesAreWhole(tables, read, damage)) {
+    if (!damage.empty() || !tablesAreWhole(tables, records, damage)) {
         // Nothing of the file is kept: the drawing would refer to what is not there.
         db->hostClear();
         db->undoController().resume();
@@ -416,7 +446,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     // come back as themselves, read from the groups the proxies kept (once the tables are
     // known).
     for (Loaded& l : loaded) {
-        if (l.object->isA() != AcDbProxyEntity::desc() && l.object->isA() != AcDbProxyObject::desc()) continue;
+        if (!l.mayRevive) continue;
         std::string groups;
         AcRxClass* cls = revivableClass(l.object, groups);
         AcRxObject* made = cls ? cls->create() : nullptr;

@@ -1,6 +1,8 @@
 // Block table records: appending entities, iteration, origin and filing.
 #include "db/tables/block_table_record.h"
 
+#include <algorithm>
+
 #include "db/db_database.h"
 #include "db/db_stub.h"
 #include "db/db_entity.h"
@@ -126,14 +128,23 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::Int32 n = 0;
     if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
     std::vector<AcDbObjectId> ids;
+    ids.reserve(static_cast<size_t>(std::max<Adesk::Int32>(n, 0)));
+    const AcRxClass* lastAccepted = nullptr;  // a block's entities are mostly of a few classes
     for (Adesk::Int32 i = 0; i < n; ++i) {
         AcDbHardOwnershipId id;
         if (filer->readHardOwnershipId(&id) != Acad::eOk) return filer->filerStatus();
+        if (id.isNull()) continue;
         // A block of a drawing file holds entities only, and none that is a part of another
         // (the file is damaged otherwise).
-        if (filer->filerType() == AcDb::kFileFiler && (!hostIdIsNullOr<AcDbEntity>(id) || isPartOfAnEntity(id)))
-            return Acad::eWrongObjectType;
-        if (!id.isNull()) ids.push_back(id);
+        if (filer->filerType() == AcDb::kFileFiler) {
+            const AcDbObject* object = id.stub()->object();
+            if (!object) return Acad::eWrongObjectType;
+            if (object->isA() != lastAccepted) {
+                if (!hostIdIsNullOr<AcDbEntity>(id) || isPartOfAnEntity(id)) return Acad::eWrongObjectType;
+                lastAccepted = object->isA();
+            }
+        }
+        ids.push_back(id);
     }
     m_entities = std::move(ids);
     AcDbHardPointerId layout;
