@@ -5,6 +5,8 @@
 #include "ads/selection/entity_picks.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/legacy/mxb_line_v2.h"
+#include "annocore/legacy/resbuf_chain_builder.h"
 #include "db/db.h"
 #include "db/dims/dimension.h"
 #include "db/entlist/entity_lists.h"
@@ -147,6 +149,24 @@ int WriteDateXRecord() {
     return status;
 }
 
+namespace {
+
+// Every text of the row's style list, then every cell text, each numbered from 0.
+void PrintRowOfOlderFormat(AcDbMXBLineV2* row) {
+    resbuf* style = row->GetStyleList();
+    int index = 0;
+    for (const resbuf* item = style; item; item = item->rbnext)
+        if (item->restype == RTSTR) acutPrintf(L"\n[ParamData %d]=%s", index++, item->resval.rstring);
+    acutRelRb(style);
+    resbuf* cells = row->GetCellTexts();
+    index = 0;
+    for (const resbuf* item = cells; item; item = item->rbnext)
+        acutPrintf(L"\n[ListValue %d]=%s", index++, ResbufText(item));
+    acutRelRb(cells);
+}
+
+}  // namespace
+
 int TestRead() {
     ads_name picked;
     ads_point at;
@@ -156,7 +176,11 @@ int TestRead() {
     AcDbEntity* entity = nullptr;
     if (acdbGetObjectId(id, picked) != Acad::eOk || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
         return status;
-    if (entity->isKindOf(AcDbDimension::desc())) acutPrintf(L"\nAcDbDimension");
+    if (auto* row = AcDbMXBLineV2::cast(entity)) {
+        PrintRowOfOlderFormat(row);
+    } else if (entity->isKindOf(AcDbDimension::desc())) {
+        acutPrintf(L"\nAcDbDimension");
+    }
     entity->close();
     return status;
 }

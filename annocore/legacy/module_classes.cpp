@@ -2,12 +2,16 @@
 #include "annocore/legacy/module_classes.h"
 
 #include "annocore/entity/dim_entity.h"
+#include "annocore/legacy/mxb_line.h"
+#include "annocore/legacy/mxb_line_v2.h"
 #include "rx/rx_class.h"
 #include "rx/rx_dictionary.h"
 
 namespace {
 const ModuleClass kModuleClasses[] = {
     {L"CZRVDimEntity", &CZRVDimEntity::rxInit, &CZRVDimEntity::gpDesc},
+    {L"AcDbMXBLine", &AcDbMXBLine::rxInit, &AcDbMXBLine::gpDesc},
+    {L"AcDbMXBLineV2", &AcDbMXBLineV2::rxInit, &AcDbMXBLineV2::gpDesc},
 };
 }  // namespace
 

@@ -1,0 +1,80 @@
+// For tests of the older entity classes: the checked-in fixture texts, an entity read
+// from a fixture entity's tape (as the host reads it from a drawing), the values an
+// entity files after the common fields in the fixture's text form, and a fresh document
+// whose working drawing the classes measure and look styles up in.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "db/db.h"
+#include "ed/document.h"
+#include "fixture_drawing.h"
+#include "fixture_text.h"
+
+namespace legacytest {
+
+inline FixtureDrawing LoadFixture(const std::string& name) {
+    const std::filesystem::path path =
+        std::filesystem::path(std::getenv("SUITE_SOURCE_DIR")) / "annocore" / "legacy" / "testdata" / (name + ".fixture");
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    FixtureDrawing drawing;
+    std::string problem;
+    EXPECT_TRUE(parseFixtureText(text.str(), drawing, problem)) << path << ": " << problem;
+    return drawing;
+}
+
+// The entity of class T read from the fixture entity's tape; its dwgInFields status in
+// `status`.
+template <class T>
+std::unique_ptr<T> ReadFixtureEntity(const FixtureEntity& entity, Acad::ErrorStatus* status = nullptr) {
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    writeFixtureTape(entity, tape);
+    tape.rewind();
+    auto object = std::make_unique<T>();
+    const Acad::ErrorStatus read = object->dwgInFields(&tape);
+    if (status) *status = read;
+    return object;
+}
+
+// The values the object files after the common entity fields, as a fixture entity of the
+// same class.
+inline FixtureEntity FiledValues(const AcDbObject& object, const std::wstring& className) {
+    DwgTapeFiler common(AcDb::kFileFiler);
+    hostWriteDefaultEntityFields(&common);
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    EXPECT_EQ(object.dwgOutFields(&tape), Acad::eOk);
+    FixtureEntity filed;
+    filed.className = className;
+    filed.values.assign(tape.values().begin() + static_cast<long>(common.values().size()), tape.values().end());
+    return filed;
+}
+
+// The fixture text of one entity, for comparisons.
+inline std::string TextOf(const FixtureEntity& entity) {
+    FixtureDrawing drawing;
+    FixtureEntity plain = entity;
+    plain.dxfName.clear();
+    plain.layer = L"0";
+    plain.colour = 256;
+    drawing.entities.push_back(plain);
+    return fixtureText(drawing);
+}
+
+// A fresh document (its drawing the working one) for the test's life.
+class LegacyDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override { doc = acDocManager->createDocument(L"Legacy.dwg"); }
+    void TearDown() override { acDocManager->destroyDocument(doc); }
+    AcApDocument* doc = nullptr;
+};
+
+}  // namespace legacytest
