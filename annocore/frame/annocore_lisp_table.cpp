@@ -12,8 +12,11 @@
 #include "annocore/commands/balloon_hanging.h"
 #include "annocore/commands/index_mark_placement.h"
 #include "annocore/commands/balloon_placement.h"
+#include "annocore/commands/dblclick_setting_dialog.h"
+#include "annocore/commands/edit_dispatch.h"
 #include "annocore/commands/hung_balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
+#include "annocore/commands/leader_restore.h"
 #include "annocore/commands/roughness_placement.h"
 #include "annocore/commands/table_row_creation.h"
 #include "annocore/commands/tolerance_placement.h"
@@ -101,7 +104,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DrageAsmMark", DrageAsmMark, 2},                   // 40
     {"CoverKV2006_LSP", NotAvailableYet, 0},             // 41
     {"zrv_DimEntity_xgbi_lsp", RescaleAnnotations, 2},   // 42
-    {"zrv_dblClick", NotAvailableYet, 2},                // 43
+    {"zrv_dblClick", zrv_dblClick, 2},                   // 43
     {"zrv_CreateCuCaoDu", zrv_CreateCuCaoDu, 2},         // 44
     {"zrv_CreateCuCaoDuV2", zrv_CreateCuCaoDuV2, 2},     // 45
     {"zrv_CreateXingWeiGongCha", zrv_CreateXingWeiGongCha, 2},    // 46
@@ -113,12 +116,12 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_CreateXiangShiTu", NotAvailableYet, 2},        // 52
     {"zrv_CreateHanJie", zrv_CreateHanJie, 2},           // 53
     {"zrv_CreateDaoJiao", NotAvailableYet, 2},           // 54
-    {"C:ZRVDblClickSet", NotAvailableYet, 0},            // 55
+    {"C:ZRVDblClickSet", ZRVDblClickSet, 0},             // 55
     {"zrv_GetDblClickSet", zrv_GetDblClickSet, 2},       // 56
     {"zrv_CloseDoRev_RB", zrv_CloseDoRev_RB, 2},         // 57
     {"zrv_GetMaxAsmMarkNumber", zrv_GetMaxAsmMarkNumber, 2}, // 58
-    {"C:ZrvGCPH_DBL", NotAvailableYet, 0},               // 59
-    {"C:zrvCjBj", NotAvailableYet, 0},                   // 60
+    {"C:ZrvGCPH_DBL", ZrvGCPH_DBL, 0},                   // 59
+    {"C:zrvCjBj", zrvCjBj, 0},                           // 60
     {"C:ZrvCommandStart", ZrvCommandStart, 0},           // 61
     {"C:TH2ZRV", NotAvailableYet, 0},                    // 62
     {"C:CoverKV2006", NotAvailableYet, 0},               // 63
@@ -127,7 +130,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:PublishToXML", NotAvailableYet, 0},              // 66
     {"C:WriteToExcel", NotAvailableYet, 0},              // 67
     {"C:ZRVYongHuFanKui", ZRVYongHuFanKui, 0},           // 68
-    {"C:ZRVHuiFuYinXian", NotAvailableYet, 0},           // 69
+    {"C:ZRVHuiFuYinXian", ZRVHuiFuYinXian, 0},           // 69
     {"C:CustomStart", CustomStart, 0},                   // 70
     {"C:testplotset", NotAvailableYet, 0},               // 71
 };

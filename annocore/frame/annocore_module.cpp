@@ -1,12 +1,12 @@
 // Module start and end of the annotation module.
 #include "annocore/frame/annocore_module.h"
 
+#include "annocore/commands/double_click_extensions.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/annocore_resources.h"
 #include "annocore/legacy/module_classes.h"
 #include "rx/rx_class.h"
 #include "annocore/frame/command_start_reactor.h"
-#include "annocore/frame/dblclick_setting.h"
 #include "annocore/frame/default_context_menu.h"
 #include "ed/context_menu.h"
 #include "mfc/resource_handle.h"
@@ -20,16 +20,16 @@ void InitAnnotationModule() {
     AnnotationModuleState& state = AnnotationModule();
     RegisterAnnotationModuleClasses();
     RegisterAnnocoreMenus();
-    state.hostClassDoubleClickInstalled = GetDblClickEnable() == 1;
+    AttachDoubleClickExtensions();
     state.reactor = new CEditorReactor(true);
     state.reactor->LoadCommandStartSettings();
 }
 
 void ShutdownAnnotationModule() {
     AnnotationModuleState& state = AnnotationModule();
+    DetachDoubleClickExtensions();
     delete state.reactor;
     state.reactor = nullptr;
-    state.hostClassDoubleClickInstalled = false;
     UnregisterAnnotationModuleClasses();
 }
 

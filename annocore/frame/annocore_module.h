@@ -15,10 +15,12 @@ struct AnnotationModuleState {
 // The one state of the loaded module.
 AnnotationModuleState& AnnotationModule();
 
-// Module start after the host's own handling: reads the double-click setting and creates
-// the editor reactor with its command-start settings loaded.
+// Module start after the host's own handling: registers the classes, attaches the
+// double-click extensions (reading the double-click setting) and creates the editor
+// reactor with its command-start settings loaded.
 void InitAnnotationModule();
-// Module end: deletes the editor reactor when there is one.
+// Module end: removes the double-click extensions, then deletes the editor reactor when
+// there is one.
 void ShutdownAnnotationModule();
 // Removes and deletes the default context menu when one is installed (module start never
 // installs it).

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ads/selection/pickfirst.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
 #include "lisp/lisp_engine.h"
@@ -270,6 +271,64 @@ int ssname(const resbuf* args, resbuf** result) {
     return RTNORM;
 }
 
+// A set argument of sssetfirst: nil, or a selection set (an entity name is taken as a
+// set of that one entity).
+bool takeSetOrNil(const resbuf* arg, std::vector<AcDbObjectId>& members, bool& given) {
+    given = false;
+    if (!arg || arg->restype == RTNIL || arg->restype == RTNONE) return true;
+    if (arg->restype == RTPICKS) {
+        given = true;
+        return hostSelectionSetMembers(arg->resval.rlname, members);
+    }
+    if (arg->restype == RTENAME) {
+        AcDbObjectId id;
+        if (acdbGetObjectId(id, arg->resval.rlname) != Acad::eOk) return false;
+        members.push_back(id);
+        given = true;
+        return true;
+    }
+    return false;
+}
+
+resbuf* listItem(resbuf* rb) {
+    if (rb) return rb;
+    return acutNewRb(RTNIL);
+}
+
+// (sssetfirst gripset [pickset]): the pick-first selection becomes the members of
+// pickset, else of gripset (the stand-in grips what is selected); nil nil clears it. The
+// value is the list of the two arguments as given.
+int sssetfirst(const resbuf* args, resbuf** result) {
+    std::vector<AcDbObjectId> grips, picks;
+    bool gripsGiven = false, picksGiven = false;
+    const resbuf* second = args ? args->rbnext : nullptr;
+    if (!takeSetOrNil(args, grips, gripsGiven) || !takeSetOrNil(second, picks, picksGiven)) return RTERROR;
+    hostSetPickfirstSelection(picksGiven ? picks : grips);
+    resbuf* head = acutNewRb(RTLB);
+    resbuf* tail = head;
+    for (const resbuf* arg : {args, second}) {
+        tail->rbnext = arg && arg->restype != RTNONE ? acutCopyRb(arg) : acutNewRb(RTNIL);
+        tail = tail->rbnext;
+    }
+    tail->rbnext = acutNewRb(RTLE);
+    *result = head;
+    return RTNORM;
+}
+
+// (ssgetfirst): a list of the gripped and the pick-first set (the same entities here);
+// nil in place of an empty one.
+int ssgetfirst(const resbuf*, resbuf** result) {
+    resbuf* gripped = nullptr;
+    resbuf* picked = nullptr;
+    acedSSGetFirst(&gripped, &picked);
+    resbuf* head = acutNewRb(RTLB);
+    head->rbnext = listItem(gripped);
+    head->rbnext->rbnext = listItem(picked);
+    head->rbnext->rbnext->rbnext = acutNewRb(RTLE);
+    *result = head;
+    return RTNORM;
+}
+
 }  // namespace
 
 resbuf* hostDxfChainFromLispList(const resbuf* lispList, std::wstring* error) {
@@ -321,6 +380,8 @@ void hostRegisterEntityLispFunctions() {
     lispRegisterFunction(L"ssget", ssget);
     lispRegisterFunction(L"sslength", sslength);
     lispRegisterFunction(L"ssname", ssname);
+    lispRegisterFunction(L"sssetfirst", sssetfirst);
+    lispRegisterFunction(L"ssgetfirst", ssgetfirst);
 }
 
 namespace {

@@ -40,6 +40,24 @@ TEST_F(LispEntityFunctions, MakeReadModifyAndSelectALine) {
     EXPECT_EQ(printed(L"(prin1 (ssget \"X\" '((0 . \"ARC\"))))"), L"nil");
 }
 
+TEST_F(LispEntityFunctions, PickFirstSelectionIsSetAndRead) {
+    EXPECT_EQ(printed(L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 10.0 0.0 0.0)))"
+                      L"(entmake '((0 . \"LINE\") (10 0.0 5.0 0.0) (11 10.0 5.0 0.0)))"
+                      L"(prin1 (ssgetfirst))"),
+              L"(nil nil)");
+    EXPECT_EQ(printed(L"(setq ss (ssget \"X\"))"
+                      L"(setq back (sssetfirst nil ss))"
+                      L"(prin1 (list (car back) (equal (cadr back) ss)))"),
+              L"(nil T)");
+    EXPECT_EQ(printed(L"(setq got (ssgetfirst))"
+                      L"(prin1 (list (sslength (car got)) (sslength (cadr got))))"),
+              L"(2 2)");
+    EXPECT_EQ(printed(L"(sssetfirst (entlast)) (prin1 (sslength (cadr (ssgetfirst))))"), L"1")
+        << "an entity name alone grips and selects that entity";
+    EXPECT_EQ(printed(L"(sssetfirst nil nil) (prin1 (ssgetfirst))"), L"(nil nil)");
+    EXPECT_NE(lispEvaluate(L"(sssetfirst \"no set\")"), RTNORM);
+}
+
 TEST_F(LispEntityFunctions, NotAnEntityListIsAnError) {
     EXPECT_NE(lispEvaluate(L"(entmake '(1 2 3))"), RTNORM);
     EXPECT_NE(lispEvaluate(L"(entmod \"LINE\")"), RTNORM);

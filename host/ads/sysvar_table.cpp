@@ -65,6 +65,7 @@ const SysVarDef kSysVars[] = {
     textVar(L"CMDNAMES", Doc, L"").readOnlyVar(),  // kept by the command processor
     shortVar(L"CVPORT", Doc, 2),
     realVar(L"DATE", Ses, 0.0).readOnlyVar(),  // computed on reading
+    shortVar(L"DBLCLKEDIT", Ses, 1).range(0, 1),
     shortVar(L"DBMOD", Doc, 0).readOnlyVar(),
     shortVar(L"DIMADEC", Doc, 0).range(-1, 8),
     realVar(L"DIMASZ", Doc, 2.5),
@@ -124,6 +125,7 @@ const SysVarDef kSysVars[] = {
     shortVar(L"OSMODE", Ses, 4133).range(0, 32767),
     shortVar(L"PDMODE", Doc, 0),
     shortVar(L"PICKBOX", Ses, 3).range(0, 50),
+    shortVar(L"PICKFIRST", Ses, 1).range(0, 1),
     realVar(L"PLINEWID", Doc, 0.0),
     shortVar(L"REGENMODE", Doc, 1).range(0, 1),
     point2Var(L"SCREENSIZE", Doc, 1280, 800).readOnlyVar(),

@@ -44,6 +44,12 @@ ScriptStep ScriptReader::nextStep() {
             return step;
         }
         const std::wstring& line = m_lines[m_next++];
+        if (isUserActionLine(line)) {
+            step.kind = ScriptStep::Kind::UserAction;
+            step.line = static_cast<int>(m_next);
+            step.text = hostTrimBlanks(line);
+            return step;
+        }
         if (isGripActionLine(line)) {
             step.kind = ScriptStep::Kind::GripEdit;
             step.line = static_cast<int>(m_next);

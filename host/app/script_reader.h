@@ -8,7 +8,8 @@
 // command, a system variable or a "C:" function) is an unknown command and the rest of its
 // line is skipped; a line starting with '(' is a LISP expression (continued until its
 // parentheses balance); '>' and '>>' lines queue answers for the next step, except a
-// ">> grip" line, which is a grip edit at the command prompt (a step). Comment lines
+// ">> grip" line, which is a grip edit at the command prompt (a step), and a ">!" line,
+// a user action at the command prompt such as a double-click (a step). Comment lines
 // are skipped everywhere. A waiting command is not given a LISP line, a '>' line or the
 // end of the script: it is left to cancel. (Syntax of lines and words: app/script_syntax.h.)
 #pragma once
@@ -23,7 +24,7 @@
 #include "app/script_syntax.h"
 
 struct ScriptStep {
-    enum class Kind { Command, Lisp, UnknownCommand, GripEdit, End };
+    enum class Kind { Command, Lisp, UnknownCommand, GripEdit, UserAction, End };
     Kind kind = Kind::End;
     int line = 0;       // where the step starts, from 1
     std::wstring text;  // the command as typed, the LISP text, the word that names nothing, or the grip line

@@ -57,6 +57,10 @@ std::wstring walk(const std::wstring& script) {
             steps += L"grip:" + step.text + L" | ";
             continue;
         }
+        if (step.kind == ScriptStep::Kind::UserAction) {
+            steps += L"user:" + step.text + L" | ";
+            continue;
+        }
         const int count = kAnswerCounts.at(winUpperCase(step.text));
         std::wstring answers;
         for (int taken = 0; count < 0 || taken < count; ++taken) {
@@ -110,6 +114,8 @@ TEST(ScriptReaderTest, ClassicScriptsGiveTheirCommandsAndAnswers) {
          L"1 LINE(0,0 ✗) | queued(5) 3 U() | "},
         {"a grip line is a step of its own, not an answer", L"LINE 0,0\n  >> grip 1,1 2,2 3,3\nU\n",
          L"1 LINE(0,0 ✗) | 2 grip:>> grip 1,1 2,2 3,3 | 3 U() | "},
+        {"a user action is a step of its own that takes the answers queued before it",
+         L"> 7\n >! dblclick 1,1\nU\n", L"queued(7) 2 user:>! dblclick 1,1 | 3 U() | "},
         {"a blank inside a quote left open is text", L"TEXT 0,0 5 0 \"a b \nU",
          L"1 TEXT(0,0 5 0 [a b ]) | 2 U() | "},
     };

@@ -8,6 +8,7 @@
 #include "ads/commands/command_context.h"
 #include "ads/commands/command_processor.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/double_click.h"
 #include "ads/input_queue.h"
 #include "ads/lisp_function_table.h"
 #include "ads/sysvar_table.h"
@@ -153,6 +154,15 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
                 } else {
                     currentTranscript().append(
                         L"\nGrip edit: expected \">> grip ENTITY GRIP TO\" (points x,y or x,y,z; ENTITY also #handle).");
+                    status = RTERROR;
+                }
+            } else if (step.kind == ScriptStep::Kind::UserAction) {
+                currentTranscript().append(L"\nCommand: " + step.text);
+                AcGePoint3d point;
+                if (doubleClickPointOfLine(step.text, point)) {
+                    status = hostRunDoubleClick(point);
+                } else {
+                    currentTranscript().append(L"\nUser action: expected \">! dblclick x,y\" (or x,y,z).");
                     status = RTERROR;
                 }
             } else if (step.kind == ScriptStep::Kind::Lisp) {

@@ -111,6 +111,20 @@ bool gripActionOfLine(const std::wstring& line, GripAction& action) {
     return pointOfWord(words[2], action.grip) && pointOfWord(words[3], action.destination);
 }
 
+bool isUserActionLine(const std::wstring& line) {
+    size_t i = firstNonBlank(line);
+    return i != std::wstring::npos && line.compare(i, 2, L">!") == 0;
+}
+
+bool doubleClickPointOfLine(const std::wstring& line, AcGePoint3d& point) {
+    if (!isUserActionLine(line)) return false;
+    const std::vector<ScriptToken> words = tokenizeCommandLine(line.substr(firstNonBlank(line) + 2));
+    if (words.size() != 2 || words[0].quoted) return false;
+    std::wstring verb = words[0].text;
+    for (wchar_t& ch : verb) ch = static_cast<wchar_t>(std::towlower(ch));
+    return verb == L"dblclick" && pointOfWord(words[1], point);
+}
+
 bool lispTextComplete(const std::wstring& text) {
     int depth = 0;
     bool inString = false;

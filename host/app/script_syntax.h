@@ -15,6 +15,9 @@
 //   - ">> grip ENTITY GRIP TO" is a grip edit by the user at the command prompt, a step of
 //     its own: ENTITY is the point the entity is picked at ("x,y" or "x,y,z") or "#" and
 //     its handle ("#2A"); GRIP the point the grip is taken at; TO where it is dropped.
+//   - a line whose first non-blank characters are ">!" is a user action at the command
+//     prompt, a step of its own: ">! dblclick x,y" (or x,y,z) is a double-click at the
+//     point (ads/commands/double_click.h).
 // Tokens become input entries: "x,y" or "x,y,z" of plain numbers a point, a plain number
 // a number, "" Enter, anything else typed text (which a prompt reads as a keyword, a
 // relative or polar point or a string, as a user's typing).
@@ -41,6 +44,10 @@ bool isGripActionLine(const std::wstring& line);
 // The grip edit of such a line; false when its words are not an entity, a grip point and
 // a destination.
 bool gripActionOfLine(const std::wstring& line, GripAction& action);
+// A ">!" line (a user action).
+bool isUserActionLine(const std::wstring& line);
+// The point of a ">! dblclick POINT" line (the verb in any case); false for another line.
+bool doubleClickPointOfLine(const std::wstring& line, AcGePoint3d& point);
 // True when the text's parentheses balance, outside strings ("..." with \ escapes) and
 // comments (';' to the end of the line).
 bool lispTextComplete(const std::wstring& text);

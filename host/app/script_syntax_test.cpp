@@ -127,6 +127,20 @@ TEST(ScriptSyntaxTest, QueuedInputLinesGiveAnswersAndDialogActions) {
     EXPECT_TRUE(bare[0].target.empty());
 }
 
+TEST(ScriptSyntaxTest, DoubleClickLinesNameAPoint) {
+    AcGePoint3d point;
+    ASSERT_TRUE(doubleClickPointOfLine(L" >! dblclick 5,2", point));
+    EXPECT_EQ(point, AcGePoint3d(5, 2, 0));
+    ASSERT_TRUE(doubleClickPointOfLine(L">!DBLCLICK 1,2,3", point));
+    EXPECT_EQ(point, AcGePoint3d(1, 2, 3));
+    for (const wchar_t* line : {L">! dblclick", L">! dblclick abc", L">! dblclick 1,1 2,2", L">! click 1,1",
+                                L">> dblclick 1,1", L"> dblclick 1,1"}) {
+        EXPECT_FALSE(doubleClickPointOfLine(line, point)) << std::wstring(line).size();
+    }
+    EXPECT_TRUE(isUserActionLine(L"  >! anything"));
+    EXPECT_FALSE(isUserActionLine(L">> grip 1,1 2,2 3,3"));
+}
+
 TEST(ScriptSyntaxTest, GripLinesNameAnEntityAGripAndADestination) {
     GripAction action;
     ASSERT_TRUE(gripActionOfLine(L" >> grip 5,0 10,0,1 20,5", action));

@@ -38,6 +38,15 @@ ACHAR* AcDbEntity::layer() const { return acdbNewText(hostRecordName(m_layer, L"
 
 AcDbObjectId AcDbEntity::layerId() const { return m_layer; }
 
+Acad::ErrorStatus AcDbEntity::hostWriteRefusal() const {
+    // The layer record is read in place: it may be open for write itself (the LAYER
+    // command changing it) while its entities are looked at.
+    const AcDbStub* stub = m_layer.stub();
+    if (!AcDbStub::isLive(stub)) return Acad::eOk;
+    const auto* layer = AcDbLayerTableRecord::cast(stub->object());
+    return layer && layer->isLocked() ? Acad::eOnLockedLayer : Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, Adesk::Boolean doSubents, bool allowHiddenLayer) {
     AcDbDatabase* db = contextDatabase(this);
     if (!db) return Acad::eNoDatabase;

@@ -111,6 +111,8 @@ public:
 
 protected:
     friend class AcGiDrawable;
+    // An entity on a locked layer is not opened for write (eOnLockedLayer).
+    Acad::ErrorStatus hostWriteRefusal() const override;
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     void subViewportDraw(AcGiViewportDraw* mode) override;
     // Prints the class, layer, space and handle on the command line.

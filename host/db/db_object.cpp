@@ -64,6 +64,10 @@ Acad::ErrorStatus AcDbObject::hostOpen(AcDb::OpenMode mode) {
         if (m_writeOpen) return Acad::eWasOpenForWrite;
         if (m_readers > 0) return Acad::eWasOpenForRead;
         if (m_notifyOpens > 0) return Acad::eWasOpenForNotify;
+        if (!isUndoing()) {
+            const Acad::ErrorStatus refused = hostWriteRefusal();
+            if (refused != Acad::eOk) return refused;
+        }
         m_writeOpen = true;
         break;
     case AcDb::kForNotify:
@@ -148,6 +152,10 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
     if (m_writeOpen) return Acad::eWasOpenForWrite;
     if (m_readers == 0) return Acad::eNotOpenForRead;
     if (m_readers > 1) return Acad::eHadMultipleReaders;
+    if (!isUndoing()) {
+        const Acad::ErrorStatus refused = hostWriteRefusal();
+        if (refused != Acad::eOk) return refused;
+    }
     m_readers = 0;
     m_writeOpen = true;
     return Acad::eOk;

@@ -125,6 +125,9 @@ public:
 
 protected:
     virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode) { return Acad::eOk; }
+    // Why the object may not be opened for write now (an entity on a locked layer gives
+    // eOnLockedLayer); eOk when it may. Undo puts states back whatever it says.
+    virtual Acad::ErrorStatus hostWriteRefusal() const { return Acad::eOk; }
     virtual Acad::ErrorStatus subClose() { return Acad::eOk; }
     virtual Acad::ErrorStatus subErase(Adesk::Boolean erasing) { return Acad::eOk; }
     virtual Acad::ErrorStatus subCancel() { return Acad::eOk; }

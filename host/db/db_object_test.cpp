@@ -757,4 +757,55 @@ TEST(TapeObjects, AnEntityIsReadFromAnAuthoredTapeAndFailuresPassThrough) {
     EXPECT_EQ(es, Acad::eNotThatKindOfClass);
 }
 
+TEST_F(DbObjects, EntitiesOnLockedLayersAreNotOpenedForWrite) {
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(acdbOpenObject(layers, db->layerTableId(), AcDb::kForWrite), Acad::eOk);
+    auto* locked = new AcDbLayerTableRecord();
+    locked->setName(L"locked");
+    AcDbObjectId lockedLayer;
+    ASSERT_EQ(layers->add(lockedLayer, locked), Acad::eOk);
+    locked->close();
+    layers->close();
+
+    AcDbUndoController& undo = db->undoController();
+    undo.beginStep(L"add");
+    const AcDbObjectId id = addMarker(L"m");
+    TestMarker* m = nullptr;
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(m->setLayer(lockedLayer), Acad::eOk);
+    m->close();
+    undo.endStep();
+    undo.beginStep(L"move");
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+    m->setPosition(AcGePoint3d(5, 0, 0));
+    m->close();
+    undo.endStep();
+
+    AcDbLayerTableRecord* layer = nullptr;
+    undo.suspend();  // the lock is no step: undo below takes back the move
+    ASSERT_EQ(acdbOpenObject(layer, lockedLayer, AcDb::kForWrite), Acad::eOk);
+    layer->setIsLocked(true);
+    // While the layer record itself is open for write its entities are still refused.
+    EXPECT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOnLockedLayer);
+    layer->close();
+    undo.resume();
+
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForRead), Acad::eOk) << "reading is allowed";
+    EXPECT_EQ(m->upgradeOpen(), Acad::eOnLockedLayer);
+    EXPECT_TRUE(m->isReadEnabled());
+    EXPECT_FALSE(m->isWriteEnabled());
+    m->close();
+
+    EXPECT_EQ(undo.undo(1), 1) << "undo puts the state back whatever the layer";
+    ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(m->position().x, 0.0);
+    m->close();
+
+    ASSERT_EQ(acdbOpenObject(layer, lockedLayer, AcDb::kForWrite), Acad::eOk);
+    layer->setIsLocked(false);
+    layer->close();
+    EXPECT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+    m->close();
+}
+
 }  // namespace

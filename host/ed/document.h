@@ -17,6 +17,7 @@
 
 class AcDbDatabase;
 class AcApDocumentIterator;
+class AcTransactionManager;
 
 namespace AcAp {
 // How a document is locked (ed/doc_services.h keeps the locks).
@@ -44,6 +45,8 @@ public:
 
     AcDbDatabase* database() const { return m_database; }
     void setDatabase(AcDbDatabase* db) { m_database = db; }
+    // The document's transaction manager (ed/transaction_manager.h).
+    AcTransactionManager* transactionManager();
 
     // The per-document state of type T, created on first use.
     template <class T>

@@ -9,8 +9,10 @@
 #include "mfc/list_ctrl.h"
 #include "mfc/tree_ctrl.h"
 #include "mfc/tree_nodes.h"
+#include "mfc/window_painter.h"
 #include "mfc/window_system.h"
 #include "win/case_fold.h"
+#include "win/code_pages.h"
 #include "win/message_box.h"
 #include "win/system_metrics.h"
 
@@ -343,6 +345,11 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
     }
     if (is(L"close")) {
         deliverWindowMessage(dialog->m_hWnd, WM_CLOSE, 0, 0);
+        return;
+    }
+    if (is(L"picture")) {
+        const std::wstring file = e.value.empty() ? e.target : e.value;
+        if (file.empty() || !renderWindowToPng(dialog->m_hWnd, winWideToUtf8(file))) note(L"picture " + file + L": not written");
         return;
     }
     if (is(L"menu")) {

@@ -45,6 +45,9 @@
 //   menu    - id|text     a command from the dialog's menu (WM_COMMAND)
 //   wait    - ms          advance the window clock: due timers fire (WM_TIMER)
 //   close                 the close box (WM_CLOSE: IDCANCEL for a dialog)
+//   picture file.png      writes the dialog as it looks now (frame, caption, controls) as
+//                         a PNG file (a relative name is taken from the working folder);
+//                         a file that cannot be written is noted
 // Other entries: Enter and Cancel act as the Enter and Escape keys, a key press as
 // "key", a cursor move sets the cursor position (GetCursorPos), a mouse button entry
 // is dropped; any other entry (a point, a text...) belongs to a later prompt: it is left

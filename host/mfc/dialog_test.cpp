@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
 #include "mfc/window_painter.h"
+#include "win/code_pages.h"
 
 namespace {
 
@@ -274,6 +276,23 @@ TEST_F(DialogTest, ADialogInItsCurrentStateRendersToPng) {
     dlg.DoModal();
     EXPECT_TRUE(dlg.rendered);
     EXPECT_EQ(dlg.width, 300 + 6);  // 200 dialog units of a 9-point font, and the frame
+}
+
+TEST_F(DialogTest, ThePictureActionWritesTheDialogAsItIsNow) {
+    const std::string path = std::string(::testing::TempDir()) + "/picture_action.png";
+    std::remove(path.c_str());
+    const std::wstring file(path.begin(), path.end());
+    queue(L"picture", file.c_str());
+    queue(L"picture", L"/no/such/folder/x.png");
+    queue(L"key", L"", L"Escape");
+    SampleDialog dlg;
+    dlg.DoModal();
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png), 300 + 6);
+    cairo_surface_destroy(png);
+    EXPECT_NE(currentTranscript().text().find(L"[Dialog] picture /no/such/folder/x.png: not written"), std::wstring::npos)
+        << winWideToUtf8(currentTranscript().text());
 }
 
 enum { IDD_PICTURES = 9002, IDC_SHOWN = 1101, IDC_MISSING = 1102, IDB_SHOWN = 240, IDB_MISSING = 241 };

@@ -1,0 +1,129 @@
+// Double-clicks at the command prompt: the extension of the nearest class gets the
+// entity open for read and the point, text it queues runs afterwards, the pick-first
+// selection holds the entity; without an extension the Properties palette is asked for;
+// DBLCLKEDIT 0, an empty spot and a running command edit nothing.
+#include "ads/commands/double_click.h"
+
+#include "ads/commands/command_test_fixture.h"
+#include "ads/selection/pickfirst.h"
+#include "ed/doc_services.h"
+#include "ed/double_click_edit.h"
+#include "ed/ui_requests.h"
+#include "ed/virtual_view.h"
+#include "lisp/lisp_engine.h"
+
+namespace {
+
+// An extension that notes what it was handed and queues a command text.
+class RecordingEdit : public AcDbDoubleClickEdit {
+public:
+    explicit RecordingEdit(const wchar_t* queued = nullptr) : m_queued(queued) {}
+    void startEdit(AcDbEntity* entity, AcGePoint3d point) override {
+        className = entity->isA()->name();
+        openForRead = entity->isReadEnabled() && !entity->isWriteEnabled();
+        picked = point;
+        pickfirstDuring = hostPickfirstSelection().size();
+        if (m_queued) acDocManager->sendStringToExecute(curDoc(), m_queued, false, false, false);
+        ++starts;
+    }
+    void finishEdit() override { ++finishes; }
+
+    std::wstring className;
+    bool openForRead = false;
+    AcGePoint3d picked;
+    size_t pickfirstDuring = 0;
+    int starts = 0;
+    int finishes = 0;
+
+private:
+    const wchar_t* m_queued;
+};
+
+class DoubleClick : public CommandTest {
+public:
+    void SetUp() override {
+        CommandTest::SetUp();
+        hostSetScreenSize(1000, 1000);
+        hostSetView(0, 0, 100);
+        hostClearUiRequests();
+    }
+    void TearDown() override {
+        for (AcRxClass* cls : attached) cls->delX(AcDbDoubleClickEdit::desc());
+        CommandTest::TearDown();
+    }
+    void attach(AcRxClass* cls, AcDbDoubleClickEdit* edit) {
+        cls->addX(AcDbDoubleClickEdit::desc(), edit);
+        attached.push_back(cls);
+    }
+
+    std::vector<AcRxClass*> attached;
+};
+
+TEST_F(DoubleClick, TheNearestClassExtensionEditsAndQueuedTextRunsAfterIt) {
+    RecordingEdit curves;
+    RecordingEdit lines(L"(setq ran 1)\n");
+    attach(AcDbCurve::desc(), &curves);
+    attach(AcDbLine::desc(), &lines);
+    const AcDbObjectId line = addLine(0, 0, 10, 0);
+
+    ASSERT_EQ(hostRunDoubleClick({5, 0, 0}), RTNORM);
+    EXPECT_EQ(lines.starts, 1);
+    EXPECT_EQ(lines.finishes, 1);
+    EXPECT_EQ(curves.starts, 0) << "the line's own extension comes first";
+    EXPECT_EQ(lines.className, L"AcDbLine");
+    EXPECT_TRUE(lines.openForRead);
+    EXPECT_EQ(lines.picked, AcGePoint3d(5, 0, 0));
+    EXPECT_EQ(lines.pickfirstDuring, 1u);
+    EXPECT_EQ(hostPickfirstSelection(), std::vector<AcDbObjectId>{line});
+    resbuf* ran = nullptr;
+    ASSERT_EQ(acedGetSym(L"ran", &ran), RTNORM);
+    ASSERT_NE(ran, nullptr) << "the queued expression ran when the double-click was over";
+    EXPECT_EQ(ran->resval.rint, 1);
+    acutRelRb(ran);
+    inspect<AcDbLine>(line, [](AcDbLine* l) { EXPECT_EQ(l->hostOpenCount(), 1) << "closed by the host"; });
+
+    // An arc has only the curve's extension: the base class's is found.
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* arc = new AcDbArc(AcGePoint3d(0, 50, 0), 10, 0, 3.14159);
+    AcDbObjectId arcId;
+    space->appendAcDbEntity(arcId, arc);
+    arc->close();
+    space->close();
+    ASSERT_EQ(hostRunDoubleClick({0, 60, 0}), RTNORM);
+    EXPECT_EQ(curves.starts, 1);
+    EXPECT_EQ(curves.className, L"AcDbArc");
+}
+
+TEST_F(DoubleClick, WithoutAnExtensionThePropertiesPaletteOpens) {
+    addLine(0, 0, 10, 0);
+    ASSERT_EQ(hostRunDoubleClick({5, 0, 0}), RTNORM);
+    const std::vector<HostUiRequest> requests = hostUiRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].what, L"PROPERTIES");
+    EXPECT_EQ(requests[0].detail, L"1");
+    EXPECT_NE(transcript().find(L"[Properties] 1 objects"), std::wstring::npos);
+}
+
+TEST_F(DoubleClick, SettingsEmptySpotsAndRunningCommandsEditNothing) {
+    RecordingEdit lines;
+    attach(AcDbLine::desc(), &lines);
+    addLine(0, 0, 10, 0);
+
+    EXPECT_EQ(hostRunDoubleClick({5, 30, 0}), RTERROR);
+    EXPECT_NE(transcript().find(L"nothing to select at 5,30,0"), std::wstring::npos);
+
+    hostSetVarInt(L"DBLCLKEDIT", 0);
+    EXPECT_EQ(hostRunDoubleClick({5, 0, 0}), RTNORM);
+    EXPECT_EQ(lines.starts, 0);
+    EXPECT_TRUE(hostUiRequests().empty());
+    hostSetVarInt(L"DBLCLKEDIT", 1);
+
+    hostSetVarInt(L"PICKFIRST", 0);
+    hostSetPickfirstSelection(entities());
+    ASSERT_EQ(hostRunDoubleClick({5, 0, 0}), RTNORM);
+    EXPECT_EQ(lines.starts, 1);
+    EXPECT_EQ(lines.pickfirstDuring, 0u) << "PICKFIRST 0 leaves no pick-first selection";
+}
+
+}  // namespace
