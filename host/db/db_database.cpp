@@ -43,7 +43,11 @@ void AcDbDatabase::hostClear() {
 
 AcDbStub* AcDbDatabase::hostNewStub(uint64_t handleValue) {
     if (handleValue == 0) handleValue = m_nextHandle;
-    auto [it, added] = m_stubs.try_emplace(handleValue, this, AcDbHandle(handleValue));
+    // Handles mostly come in rising order (objects read from a file, new objects): the
+    // end of the map is tried first, which spares a search from the root.
+    const size_t before = m_stubs.size();
+    auto it = m_stubs.try_emplace(m_stubs.end(), handleValue, this, AcDbHandle(handleValue));
+    const bool added = m_stubs.size() != before;
     if (added && handleValue >= m_nextHandle) m_nextHandle = handleValue + 1;
     return &it->second;
 }

@@ -705,6 +705,54 @@ TEST(DwgTapeFiler, ReplacingValuesLeavesNothingOfThePreviousObject) {
     }
 }
 
+// A filer reading straight from the bytes answers every read as a filer holding the
+// decoded tape does: values, refusals of another type (nothing consumed), bytes ahead,
+// values left, positions and the end.
+TEST(DwgTapeFiler, ReadingStraightFromBytesAnswersAsTheDecodedTape) {
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    tape.writeInt16(7);
+    tape.writeString(L"图号 A1");
+    const char bytes[] = {4, 5};
+    tape.writeBytes(bytes, 2);
+    tape.writeVector3d(AcGeVector3d(0, 0, 1));
+    tape.writeUInt64(42);
+    for (TapeByteForm form : {TapeByteForm::Wide, TapeByteForm::Compact}) {
+        std::string data = "prefix";
+        const size_t at = data.size();
+        tape.serialize(data, form);
+        DwgTapeFiler decoded(AcDb::kFileFiler), straight(AcDb::kFileFiler);
+        size_t pos = at;
+        ASSERT_TRUE(decoded.deserialize(data, pos, 5, form));
+        straight.readFromBytes(data, at, 5, form);
+        for (DwgTapeFiler* filer : {&decoded, &straight}) {
+            SCOPED_TRACE(filer == &straight ? "straight" : "decoded");
+            EXPECT_EQ(filer->hostValuesLeft(), 5u);
+            Adesk::Int16 i = 0;
+            EXPECT_EQ(filer->readInt16(&i), Acad::eOk);
+            EXPECT_EQ(i, 7);
+            Adesk::Int32 wrong = 0;
+            EXPECT_EQ(filer->readInt32(&wrong), Acad::eDwgObjectImproperlyRead);
+            filer->resetFilerStatus();
+            std::wstring text;
+            EXPECT_EQ(filer->readString(text), Acad::eOk);
+            EXPECT_EQ(text, L"图号 A1");
+            EXPECT_EQ(filer->hostBytesAhead(), 2u);
+            filer->setPosition(4);
+            Adesk::UInt64 last = 0;
+            EXPECT_EQ(filer->readUInt64(&last), Acad::eOk);
+            EXPECT_EQ(last, 42u);
+            EXPECT_TRUE(filer->atEnd());
+            EXPECT_EQ(filer->readUInt64(&last), Acad::eEndOfFile);
+            filer->rewind();
+            filer->setPosition(3);
+            AcGeVector3d v;
+            EXPECT_EQ(filer->readVector3d(&v), Acad::eOk);
+            EXPECT_EQ(v.z, 1.0);
+            EXPECT_EQ(filer->hostValuesLeft(), 1u);
+        }
+    }
+}
+
 TEST(DbHandle, HexTextBothWays) {
     EXPECT_EQ(AcDbHandle(0x2F).text(), L"2F");
     EXPECT_EQ(AcDbHandle(L"2f").value(), 0x2Fu);

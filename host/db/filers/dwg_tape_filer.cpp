@@ -38,17 +38,54 @@ const TapeValue* DwgTapeFiler::take(TapeValueType type) {
         m_status = m_failStatus;
         return nullptr;
     }
-    if (m_cursor >= m_values.size()) {
+    if (m_cursor >= valueCount()) {
         m_status = Acad::eEndOfFile;
         return nullptr;
     }
-    const TapeValue& v = m_values[m_cursor];
+    size_t next = 0;
+    if (m_source && !decodeCurrent(next)) {
+        m_status = Acad::eDwgObjectImproperlyRead;
+        return nullptr;
+    }
+    const TapeValue& v = m_source ? m_current : m_values[m_cursor];
     if (v.type != type) {
         m_status = Acad::eDwgObjectImproperlyRead;
         return nullptr;
     }
+    if (m_source) m_sourceAt = next;
     ++m_cursor;
     return &v;
+}
+
+size_t DwgTapeFiler::hostBytesAhead() const {
+    if (m_cursor >= valueCount()) return 0;
+    if (!m_source) return m_values[m_cursor].bytes.size();
+    size_t next = 0;
+    return decodeCurrent(next) ? m_current.bytes.size() : 0;
+}
+
+void DwgTapeFiler::setPosition(size_t position) {
+    if (!m_source) {
+        m_cursor = position;
+        return;
+    }
+    // Values of the byte form are found from the first one on.
+    rewind();
+    size_t at = m_sourceStart;
+    const size_t count = std::min(position, m_sourceCount);
+    if (skipSerialized(*m_source, at, count, m_sourceForm)) {
+        m_sourceAt = at;
+        m_cursor = count;
+    }
+}
+
+void DwgTapeFiler::readFromBytes(const std::string& data, size_t pos, size_t count, TapeByteForm form) {
+    m_values.clear();
+    m_source = &data;
+    m_sourceStart = pos;
+    m_sourceCount = count;
+    m_sourceForm = form;
+    rewind();
 }
 
 void DwgTapeFiler::writeId(TapeValueType type, const AcDbObjectId& id) {
@@ -424,12 +461,26 @@ bool readValues(const std::string& data, size_t& pos, size_t count, std::vector<
     return ok;
 }
 
+bool readValue(const std::string& data, size_t& pos, TapeByteForm form, TapeValue* v) {
+    ByteFormReader reader(data, pos);
+    const bool ok = form == TapeByteForm::Wide ? reader.value<true>(v) : reader.value<false>(v);
+    pos = reader.pos();
+    return ok;
+}
+
 bool readValues(const std::string& data, size_t& pos, size_t count, TapeByteForm form,
                 std::vector<TapeValue>* values, size_t first) {
     return form == TapeByteForm::Wide ? readValues<true>(data, pos, count, values, first)
                                       : readValues<false>(data, pos, count, values, first);
 }
 }  // namespace
+
+bool DwgTapeFiler::decodeCurrent(size_t& next) const {
+    next = m_sourceAt;
+    m_current.integer = 0;
+    m_current.id = AcDbObjectId();
+    return readValue(*m_source, next, m_sourceForm, &m_current);
+}
 
 void DwgTapeFiler::serialize(std::string& out, TapeByteForm form) const {
     const bool wide = form == TapeByteForm::Wide;

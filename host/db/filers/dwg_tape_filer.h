@@ -56,17 +56,24 @@ public:
     void setDatabase(AcDbDatabase* db) { m_database = db; }
 
     // Reading starts again from the first value; the status is reset.
-    void rewind() { m_cursor = 0; m_status = Acad::eOk; }
-    bool atEnd() const { return m_cursor >= m_values.size(); }
-    size_t hostValuesLeft() const override { return m_cursor < m_values.size() ? m_values.size() - m_cursor : 0; }
-    size_t hostBytesAhead() const override {
-        return m_cursor < m_values.size() ? m_values[m_cursor].bytes.size() : 0;
+    void rewind() {
+        m_cursor = 0;
+        m_sourceAt = m_sourceStart;
+        m_status = Acad::eOk;
     }
+    bool atEnd() const { return m_cursor >= valueCount(); }
+    size_t hostValuesLeft() const override { return m_cursor < valueCount() ? valueCount() - m_cursor : 0; }
+    size_t hostBytesAhead() const override;
     size_t position() const { return m_cursor; }
-    void setPosition(size_t position) { m_cursor = position; }
+    void setPosition(size_t position);
+    // The tape's values; empty while the filer reads from bytes.
     const std::vector<TapeValue>& values() const { return m_values; }
     std::vector<TapeValue>& values() { return m_values; }
-    void clear() { m_values.clear(); rewind(); }
+    void clear() {
+        m_values.clear();
+        m_source = nullptr;
+        rewind();
+    }
 
     Acad::ErrorStatus filerStatus() const override { return m_status; }
     AcDb::FilerType filerType() const override { return m_type; }
@@ -140,6 +147,10 @@ public:
     void serialize(std::string& out, TapeByteForm form = TapeByteForm::Wide) const;
     // Appends the values read from data at pos; false on a damaged tape.
     bool deserialize(const std::string& data, size_t& pos, size_t count, TapeByteForm form = TapeByteForm::Wide);
+    // Reads the count values of the byte form that start at pos of data straight from the
+    // bytes, each decoded as it is read (no tape is kept): for bytes checked already, which
+    // must stay in place while the filer reads them. Reading starts at the first value.
+    void readFromBytes(const std::string& data, size_t pos, size_t count, TapeByteForm form);
     // Replaces the tape by count values read at pos, reusing the room of the values it held
     // (a reader of many objects keeps one filer); reading starts again from the first value.
     bool deserializeReplacing(const std::string& data, size_t& pos, size_t count, TapeByteForm form);
@@ -153,8 +164,19 @@ private:
     void writeId(TapeValueType type, const AcDbObjectId& id);
     TapeValue& push(TapeValueType type);
 
+    size_t valueCount() const { return m_source ? m_sourceCount : m_values.size(); }
+    // Decodes the value at the source's read position into m_current; false when damaged.
+    bool decodeCurrent(size_t& next) const;
+
     std::vector<TapeValue> m_values;
     size_t m_cursor = 0;
+    // Reading from bytes: the data, where its values start, the read position and count.
+    const std::string* m_source = nullptr;
+    size_t m_sourceStart = 0;
+    size_t m_sourceAt = 0;
+    size_t m_sourceCount = 0;
+    TapeByteForm m_sourceForm = TapeByteForm::Compact;
+    mutable TapeValue m_current;
     Acad::ErrorStatus m_status = Acad::eOk;
     AcDb::FilerType m_type;
     AcDbDatabase* m_database;

@@ -365,7 +365,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         }
     }
     loaded.resize(kept);
-    // One filer reads every object in turn, its room reused from object to object.
+    // One filer reads every object in turn, straight from the checked bytes.
     DwgTapeFiler reader(AcDb::kFileFiler, db);
     reader.setIdTranslator(byHandle);
     for (Loaded& l : loaded) {
@@ -376,8 +376,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
             read = static_cast<AcDbProxyEntity*>(l.object)->hostReadOriginal(l.proxy->className, l.proxy->tape);
             l.proxy.reset();
         } else {
-            size_t at = l.valuesAt;
-            reader.deserializeReplacing(bytes, at, l.valueCount, form);
+            reader.readFromBytes(bytes, l.valuesAt, l.valueCount, form);
             read = l.object->dwgInFields(&reader);
         }
         if (read != Acad::eOk) status = Acad::eDwgObjectImproperlyRead;
