@@ -8,7 +8,7 @@
 #include "annocore/frame/space_append.h"
 #include "db/entlist/entity_lists.h"
 
-int AppendCreatedAnnotation(CZRVDimEntity* annotation, bool reportSuccess) {
+int AppendCreatedAnnotation(CZRVDimEntity* annotation, bool reportSuccess, bool nameInList) {
     bool deleted = false;
     if (AppendToCurrentSpace(annotation, deleted) != 1) {
         if (!deleted) delete annotation;
@@ -21,6 +21,10 @@ int AppendCreatedAnnotation(CZRVDimEntity* annotation, bool reportSuccess) {
     if (reportSuccess) acutPrintf(L"\nappend success");
     ads_name name;
     acdbGetAdsName(name, id);
+    if (!nameInList) {
+        acedRetName(name, RTENAME);
+        return RTNORM;
+    }
     resbuf* list = acutBuildList(RTENAME, name, 0);
     acedRetList(list);
     acutRelRb(list);

@@ -150,8 +150,9 @@ public:
 
     // Texts: alignment code 0-8 (which point of the text's box lies on the position),
     // wanted width 0 for the natural width, background colour index 0-256 or above 256
-    // for none.
-    void DrawText(int alignment, const AcGePoint3d& position, const AcGeVector3d& direction, const wchar_t* text,
+    // for none. Returns the width drawn (the wanted width, or the natural width with the
+    // style's width factor; 0 for a text that measures nothing stretched to a width).
+    double DrawText(int alignment, const AcGePoint3d& position, const AcGeVector3d& direction, const wchar_t* text,
                   double wantedWidth, Adesk::UInt16 background);
     // Measures the text as DrawText places it: its width and height, and the offset from
     // the position of the box's corner to where the text starts, turned to the reading

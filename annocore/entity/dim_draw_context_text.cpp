@@ -80,7 +80,7 @@ void DimDrawContext::MakeText(int alignment, const AcGeVector3d& direction, cons
     offset.rotateBy(readingAngle(readingDirection(direction)), AcGeVector3d::kZAxis);
 }
 
-void DimDrawContext::DrawText(int alignment, const AcGePoint3d& position, const AcGeVector3d& direction,
+double DimDrawContext::DrawText(int alignment, const AcGePoint3d& position, const AcGeVector3d& direction,
                               const wchar_t* text, double wantedWidth, Adesk::UInt16 background) {
     if (!text) text = L"";
     double width = 0.0;
@@ -94,7 +94,7 @@ void DimDrawContext::DrawText(int alignment, const AcGePoint3d& position, const 
         width *= widthFactor;
     } else {
         // A text that measures nothing cannot be stretched to a width.
-        if (width <= 0.0) return;
+        if (width <= 0.0) return 0.0;
         widthFactor = wantedWidth / width;
         width = wantedWidth;
     }
@@ -109,7 +109,7 @@ void DimDrawContext::DrawText(int alignment, const AcGePoint3d& position, const 
     switch (mode) {
     case kDrawDisplay: {
         AcGiGeometry* geometry = displayGeometry();
-        if (!geometry) return;
+        if (!geometry) return width;
         if (withBackground) {
             AcGePoint3dArray box;
             box.append(start);
@@ -130,7 +130,7 @@ void DimDrawContext::DrawText(int alignment, const AcGePoint3d& position, const 
         geometry->text(start, AcGeVector3d::kZAxis, along, text, static_cast<Adesk::Int32>(std::wcslen(text)),
                        Adesk::kFalse, style);
         PopTraits();
-        return;
+        return width;
     }
     case kDrawEntities:
     case kDrawBlock: {
@@ -143,10 +143,10 @@ void DimDrawContext::DrawText(int alignment, const AcGePoint3d& position, const 
         if (!textStyleId.isNull()) entity->setTextStyle(textStyleId);
         entity->setWidthFactor(widthFactor);
         addNewEntity(entity);
-        return;
+        return width;
     }
     case kDrawPreview: {
-        if (!previewDc) return;
+        if (!previewDc) return width;
         const double scale = previewMatrix.scale();
         const size_t characters = std::wcslen(text);
         const int fontHeight = static_cast<int>(std::trunc(height * scale));
@@ -170,9 +170,9 @@ void DimDrawContext::DrawText(int alignment, const AcGePoint3d& position, const 
         previewDc->ExtTextOut(at.x, at.y, ETO_CLIPPED, &previewRect, text, static_cast<UINT>(characters), nullptr);
         previewDc->SelectObject(previous);
         DeleteObject(font);
-        return;
+        return width;
     }
     default:
-        return;
+        return width;
     }
 }

@@ -32,7 +32,7 @@ protected:
         context.mode = kDrawEntities;
         context.textHeight = 5.0;
         context.textStyleId = style.isNull() ? standard : style;
-        context.DrawText(alignment, position, direction, kText, wantedWidth, 65535);
+        lastWidth = context.DrawText(alignment, position, direction, kText, wantedWidth, 65535);
         std::vector<AcDbEntity*> made = take(context);
         if (made.size() != 1) return nullptr;
         return AcDbText::cast(made[0]);
@@ -59,6 +59,7 @@ protected:
         return id;
     }
     AcDbObjectId standard;
+    double lastWidth = -1;  // what the last drawOne's DrawText returned
 };
 
 // The box of a text entity as the host measures it.
@@ -138,6 +139,7 @@ TEST_F(DimDrawTextTest, WantedWidthsAndTheStylesWidthFactor) {
         ASSERT_NE(text, nullptr);
         EXPECT_NEAR(text->widthFactor(), c.factor, 1e-9) << c.wanted << " / " << c.factor;
         EXPECT_NEAR(text->position().x, offset.x - c.boxWidth, 1e-9) << c.wanted << " / " << c.factor;
+        EXPECT_NEAR(lastWidth, c.boxWidth, 1e-9) << "the drawn width is handed back";
     }
 
     // An empty text cannot be stretched: nothing is drawn. At its natural width it is.
@@ -145,7 +147,7 @@ TEST_F(DimDrawTextTest, WantedWidthsAndTheStylesWidthFactor) {
     context.mode = kDrawEntities;
     context.textHeight = 5.0;
     context.textStyleId = standard;
-    context.DrawText(0, AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), L"", 30.0, 65535);
+    EXPECT_EQ(context.DrawText(0, AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), L"", 30.0, 65535), 0.0);
     EXPECT_EQ(context.entities.length(), 0);
     context.DrawText(0, AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), L"", 0.0, 65535);
     EXPECT_EQ(take(context).size(), 1u);

@@ -10,6 +10,7 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/entity/property_value_record.h"
 #include "annocore/kinds/roughness_param.h"
+#include "annocore/kinds/callout_params.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/suoyin_param.h"
 #include "annocore/kinds/hanjie_param.h"
@@ -254,6 +255,66 @@ public:
     void AsmMarkBasePoints(AcGePoint3dArray& points) const;
     void TransformAsmMark(const AcGeMatrix3d& xform);
 
+    // Callouts (annocore/kinds/daojiao_*, luowen_*, zhuidu_*, fangda_*, xiangshitu_*):
+    // chamfer _ZRV_REG_DAOJIAO, thread and hole _ZRV_REG_LUOWEN, taper and slope
+    // _ZRV_REG_ZHUIXIEDU, enlarged-detail label _ZRV_REG_FANGDA, view-direction arrow
+    // _ZRV_REG_XIANGSHITU.
+    void SetDaoJiaoParam(const DaoJiaoParam& param);
+    void GetDaoJiaoParam(DaoJiaoParam& param) const;
+    void WriteDaoJiaoList();
+    void ReadDaoJiaoList();
+    void DxfOutDaoJiao(AcDbDxfFiler* filer) const;
+    void DxfInDaoJiao(AcDbDxfFiler* filer);
+    void SetDaoJiaoPoints(const AcGePoint3d& anchor, const AcGePoint3d& wanted);
+    void DrawDaoJiao(DimDrawContext& context) const;
+    void DaoJiaoGripPoints(AcGePoint3dArray& points) const;
+    void MoveDaoJiaoGrip(int index, const AcGeVector3d& offset);
+    void DaoJiaoBasePoints(AcGePoint3dArray& points) const;
+    void SetLuoWenParam(const LuoWenParam& param);
+    void GetLuoWenParam(LuoWenParam& param) const;
+    void WriteLuoWenList();
+    void ReadLuoWenList();
+    void DxfOutLuoWen(AcDbDxfFiler* filer) const;
+    void DxfInLuoWen(AcDbDxfFiler* filer);
+    void SetLuoWenPoints(const AcGePoint3d& anchor, const AcGePoint3d& cursor);
+    void DrawLuoWen(DimDrawContext& context) const;
+    void LuoWenGripPoints(AcGePoint3dArray& points) const;
+    void MoveLuoWenGrip(int index, const AcGeVector3d& offset);
+    void LuoWenBasePoints(AcGePoint3dArray& points) const;
+    void SetZhuiDuParam(const ZhuiDuParam& param);
+    void GetZhuiDuParam(ZhuiDuParam& param) const;
+    void WriteZhuiDuList();
+    void ReadZhuiDuList();
+    void DxfOutZhuiDu(AcDbDxfFiler* filer) const;
+    void DxfInZhuiDu(AcDbDxfFiler* filer);
+    void SetZhuiDuPoints(const AcGePoint3d& start, const AcGePoint3d& knee);
+    void DrawZhuiDu(DimDrawContext& context) const;
+    void ZhuiDuGripPoints(AcGePoint3dArray& points) const;
+    void MoveZhuiDuGrip(int index, const AcGeVector3d& offset);
+    void ZhuiDuBasePoints(AcGePoint3dArray& points) const;
+    void SetFangDaParam(const FangDaParam& param);
+    void GetFangDaParam(FangDaParam& param) const;
+    void WriteFangDaList();
+    void ReadFangDaList();
+    void DxfOutFangDa(AcDbDxfFiler* filer) const;
+    void DxfInFangDa(AcDbDxfFiler* filer);
+    void SetFangDaPoints(const AcGePoint3d& base, const AcGePoint3d& direction);
+    void DrawFangDa(DimDrawContext& context) const;
+    void FangDaGripPoints(AcGePoint3dArray& points) const;
+    void MoveFangDaGrip(int index, const AcGeVector3d& offset);
+    void FangDaBasePoints(AcGePoint3dArray& points) const;
+    void SetXiangShiTuParam(const XiangShiTuParam& param);
+    void GetXiangShiTuParam(XiangShiTuParam& param) const;
+    void WriteXiangShiTuList();
+    void ReadXiangShiTuList();
+    void DxfOutXiangShiTu(AcDbDxfFiler* filer) const;
+    void DxfInXiangShiTu(AcDbDxfFiler* filer);
+    void SetXiangShiTuPoints(const AcGePoint3d& tip, const AcGePoint3d& direction);
+    void DrawXiangShiTu(DimDrawContext& context) const;
+    void XiangShiTuGripPoints(AcGePoint3dArray& points) const;
+    void MoveXiangShiTuGrip(int index, const AcGeVector3d& offset);
+    void XiangShiTuBasePoints(AcGePoint3dArray& points) const;
+
     // Index mark (kind _ZRV_REG_SUOYIN; annocore/kinds/suoyin_*.cpp).
     void SetSuoYinParam(const SuoYinParam& param);
     void GetSuoYinParam(SuoYinParam& param) const;
@@ -349,6 +410,11 @@ private:
     TableRowParam m_tableRow;
     CuCaoDuParam m_cuCaoDu;
     CuCaoDuV2Param m_cuCaoDuV2;
+    DaoJiaoParam m_daoJiao;
+    LuoWenParam m_luoWen;
+    ZhuiDuParam m_zhuiDu;
+    FangDaParam m_fangDa;
+    XiangShiTuParam m_xiangShiTu;
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
     XingWeiGongChaParam m_xingWeiGongCha;

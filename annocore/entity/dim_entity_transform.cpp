@@ -32,6 +32,13 @@ const TransformedPoint<Y> kYinXianPoints[] = {
     {L"ptBase3", &Y::ptBase3},         {L"ptFaceCenter", &Y::ptFaceCenter}, {L"ptFaceStart", &Y::ptFaceStart},
     {L"ptFaceEnd", &Y::ptFaceEnd}};
 
+using FD = FangDaParam;
+const TransformedPoint<FD> kFangDaPoints[] = {{L"ptBase0", &FD::ptBase0}, {L"ptBase1", &FD::ptBase1}};
+
+using XS = XiangShiTuParam;
+const TransformedPoint<XS> kXiangShiTuPoints[] = {
+    {L"ptBase0", &XS::ptBase0}, {L"ptBase1", &XS::ptBase1}, {L"ptBase2", &XS::ptBase2}};
+
 using HJ = HanJieParam;
 const TransformedPoint<HJ> kHanJiePoints[] = {
     {L"ptBase0", &HJ::ptBase0},         {L"ptBase1", &HJ::ptBase1},     {L"ptBase2", &HJ::ptBase2},
@@ -80,6 +87,10 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         TransformAsmMark(xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) {
         TransformPoints(*this, m_suoYin, kSuoYinPoints, xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
+        TransformPoints(*this, m_fangDa, kFangDaPoints, xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) {
+        TransformPoints(*this, m_xiangShiTu, kXiangShiTuPoints, xform);
     }
     return Acad::eOk;
 }

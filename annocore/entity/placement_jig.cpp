@@ -41,6 +41,11 @@ CZRVDimEntityJig::CZRVDimEntityJig(const SuoYinParam& param) : sKind(L"_ZRV_REG_
 
 CZRVDimEntityJig::CZRVDimEntityJig(const HanJieParam& param) : sKind(kHanJieKind), m_hanJie(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const FangDaParam& param) : sKind(L"_ZRV_REG_FANGDA"), m_fangDa(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const XiangShiTuParam& param)
+    : sKind(L"_ZRV_REG_XIANGSHITU"), m_xiangShiTu(param) {}
+
 CZRVDimEntityJig::~CZRVDimEntityJig() = default;
 
 void CZRVDimEntityJig::SetPrompts(const CStringArray& prompts) {
@@ -61,6 +66,8 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) pEntity->SetAsmMarkParam(m_asmMark);
     else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) pEntity->SetSuoYinParam(m_suoYin);
     else if (sKind.CompareNoCase(kHanJieKind) == 0) pEntity->SetHanJieParam(m_hanJie);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) pEntity->SetFangDaParam(m_fangDa);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) pEntity->SetXiangShiTuParam(m_xiangShiTu);
 
     iStep = 0;
     DragStatus status = kNormal;
@@ -85,6 +92,9 @@ AcEdJig::DragStatus CZRVDimEntityJig::sampler() {
     DragStatus status;
     if (sKind.CompareNoCase(kDoRevKind) == 0) {
         status = SampleAlignedBalloon();
+    } else if (const AcGePoint3d* base = RubberBandBase()) {
+        setUserInputControls(static_cast<UserInputControls>(kSampleControls));
+        status = acquirePoint(ptSample, *base);
     } else {
         setUserInputControls(static_cast<UserInputControls>(kSampleControls));
         status = acquirePoint(ptSample);
@@ -132,6 +142,12 @@ AcEdJig::DragStatus CZRVDimEntityJig::SampleAlignedBalloon() {
     return status;
 }
 
+// The kinds dragged from a fixed first point show a rubber band from it.
+const AcGePoint3d* CZRVDimEntityJig::RubberBandBase() const {
+    if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) return &m_xiangShiTu.ptBase0;
+    return nullptr;
+}
+
 Adesk::Boolean CZRVDimEntityJig::update() {
     if (!pEntity) return true;
     if (sKind.CompareNoCase(kDoRevKind) == 0) {
@@ -160,6 +176,11 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         pEntity->SetSuoYinPoints(ptSample);
     } else if (sKind.CompareNoCase(kHanJieKind) == 0) {
         UpdateHanJie();
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
+        // A label placed by hand is always horizontal.
+        pEntity->SetFangDaPoints(ptSample, ptSample + AcGeVector3d(10, 0, 0));
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) {
+        pEntity->SetXiangShiTuPoints(m_xiangShiTu.ptBase0, ptSample);
     }
     return true;
 }

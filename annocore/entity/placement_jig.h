@@ -8,6 +8,7 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/hanjie_param.h"
+#include "annocore/kinds/callout_params.h"
 #include "annocore/kinds/suoyin_param.h"
 #include "db/db_object_id.h"
 #include "draftlib/fixed_line.h"
@@ -24,6 +25,8 @@ public:
     explicit CZRVDimEntityJig(const AsmMarkParam& param);
     explicit CZRVDimEntityJig(const SuoYinParam& param);
     explicit CZRVDimEntityJig(const HanJieParam& param);
+    explicit CZRVDimEntityJig(const FangDaParam& param);
+    explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
 
     void SetPrompts(const CStringArray& prompts);
@@ -51,8 +54,12 @@ public:
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
     HanJieParam m_hanJie;
+    FangDaParam m_fangDa;
+    XiangShiTuParam m_xiangShiTu;
 
 private:
+    // The first point of a kind dragged with a rubber band, or null.
+    const AcGePoint3d* RubberBandBase() const;
     // Balloons line up with the balloons of model space: a cursor near one balloon's
     // row or column takes its y (row first) or its x.
     DragStatus SampleAlignedBalloon();

@@ -10,6 +10,7 @@
 #include "ads/print.h"
 #include "annocore/commands/asm_mark_placement.h"
 #include "annocore/commands/balloon_hanging.h"
+#include "annocore/commands/detail_label_placement.h"
 #include "annocore/commands/index_mark_placement.h"
 #include "annocore/commands/balloon_placement.h"
 #include "annocore/commands/dblclick_setting_dialog.h"
@@ -21,6 +22,7 @@
 #include "annocore/commands/table_row_creation.h"
 #include "annocore/commands/tolerance_placement.h"
 #include "annocore/commands/weld_placement.h"
+#include "annocore/commands/view_arrow_placement.h"
 #include "annocore/commands/table_row_xrecords.h"
 #include "annocore/frame/annotation_rescale.h"
 #include "annocore/frame/command_start_dialog.h"
@@ -87,8 +89,8 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragHJBZ", DragHJBZ, 2},                           // 23
     {"DragJZBZ", NotAvailableYet, 2},                    // 24
     {"DragDJBZ", NotAvailableYet, 2},                    // 25
-    {"DragFDBZ", NotAvailableYet, 2},                    // 26
-    {"DragXSTBZ", NotAvailableYet, 2},                   // 27
+    {"DragFDBZ", DragFDBZ, 2},                           // 26
+    {"DragXSTBZ", DragXSTBZ, 2},                         // 27
     {"DragZDBZ", NotAvailableYet, 2},                    // 28
     {"DragYXBZ", DragYXBZ, 2},                           // 29
     {"DragYXBZNoTxt", DragYXBZNoTxt, 2},                 // 30
@@ -112,8 +114,8 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_CreateZhuiDu", NotAvailableYet, 2},            // 48
     {"zrv_CreateYinXian", zrv_CreateYinXian, 2},         // 49
     {"zrv_CreateDoRev", zrv_CreateDoRev, 2},             // 50
-    {"zrv_CreateFangDa", NotAvailableYet, 2},            // 51
-    {"zrv_CreateXiangShiTu", NotAvailableYet, 2},        // 52
+    {"zrv_CreateFangDa", zrv_CreateFangDa, 2},           // 51
+    {"zrv_CreateXiangShiTu", zrv_CreateXiangShiTu, 2},   // 52
     {"zrv_CreateHanJie", zrv_CreateHanJie, 2},           // 53
     {"zrv_CreateDaoJiao", NotAvailableYet, 2},           // 54
     {"C:ZRVDblClickSet", ZRVDblClickSet, 0},             // 55

@@ -70,6 +70,28 @@ bool RescaleSuoYin(CZRVDimEntity& entity, double newScale) {
     return true;
 }
 
+bool RescaleFangDa(CZRVDimEntity& entity, double newScale) {
+    using F = FangDaParam;
+    F block;
+    entity.GetFangDaParam(block);
+    if (!RescaleBlock(block, &F::dDrawingScale, {&F::dTxtHeight, &F::dLength1, &F::dLength2, &F::dLineWidth},
+                      newScale))
+        return false;
+    entity.SetFangDaParam(block);
+    return true;
+}
+
+bool RescaleXiangShiTu(CZRVDimEntity& entity, double newScale) {
+    using X = XiangShiTuParam;
+    X block;
+    entity.GetXiangShiTuParam(block);
+    if (!RescaleBlock(block, &X::dDrawingScale, {&X::dTxtHeight, &X::dLength1, &X::dLineLength, &X::dArrowSize},
+                      newScale))
+        return false;
+    entity.SetXiangShiTuParam(block);
+    return true;
+}
+
 struct RescaledKind {
     const wchar_t* kind;
     bool (*rescale)(CZRVDimEntity&, double);
@@ -82,6 +104,8 @@ const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_CUCAODO", RescaleCuCaoDu},
     {L"_ZRV_REG_ASMMARK", RescaleAsmMark},
     {L"_ZRV_REG_SUOYIN", RescaleSuoYin},
+    {L"_ZRV_REG_FANGDA", RescaleFangDa},
+    {L"_ZRV_REG_XIANGSHITU", RescaleXiangShiTu},
 };
 
 int Refuse(const wchar_t* message) {

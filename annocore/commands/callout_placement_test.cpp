@@ -1,0 +1,138 @@
+// The callouts' LISP functions with the module loaded: what they take from the settings
+// file and their arguments, what LISP gets back, and the statuses of a placed, cancelled
+// and refused placement; the answers of the drags come from the input queue.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/input_queue.h"
+#include "annocore/entity/dim_entity_test_fixture.h"
+#include "annocore/entity/placement_jig.h"
+#include "db/entlist/entity_lists.h"
+#include "lisp/lisp_engine.h"
+
+namespace {
+
+class CalloutPlacementTest : public dimtest::DimEntityTest {
+protected:
+    void SetUp() override {
+        DimEntityTest::SetUp();
+        ResetPlacementSamplerState();
+        Eval(L"(setq zidur_scale 2.0)");
+    }
+    void Settings(const std::string& text) const { writeFile(userData() / "ZRVKavel.ini", text); }
+    static void Answers(std::initializer_list<InputEntry> entries) {
+        currentInputQueue().clear();
+        for (const InputEntry& e : entries) currentInputQueue().push(e);
+    }
+    // What LISP gets: "(status)" for a status list, "name", "(name)" or "nil".
+    static std::string Result(const std::wstring& call) {
+        resbuf* value = nullptr;
+        EXPECT_EQ(lispEvaluate(call, &value), RTNORM);
+        std::string result = "nil";
+        if (value && value->restype == RTENAME) result = "name";
+        if (value && value->restype == RTLB && value->rbnext) {
+            if (value->rbnext->restype == RTSHORT) result = "(" + std::to_string(value->rbnext->resval.rint) + ")";
+            if (value->rbnext->restype == RTENAME) result = "(name)";
+        }
+        acutRelRb(value);
+        return result;
+    }
+    // The last entity of the drawing as an annotation open for read (closed by the caller).
+    static CZRVDimEntity* Last() {
+        ads_name name;
+        AcDbObjectId id;
+        CZRVDimEntity* e = nullptr;
+        if (acdbEntLast(name) == RTNORM && acdbGetObjectId(id, name) == Acad::eOk)
+            acdbOpenObject(e, id, AcDb::kForRead);
+        return e;
+    }
+    template <class Param>
+    static Param LastBlock(void (CZRVDimEntity::*get)(Param&) const) {
+        Param p;
+        if (CZRVDimEntity* e = Last()) {
+            (e->*get)(p);
+            e->close();
+        }
+        return p;
+    }
+};
+
+TEST_F(CalloutPlacementTest, DetailLabelTextsComeFromTheSettingsOrTheArguments) {
+    Settings("[FangDaTu]\r\nArrowSize=0.5\r\n");
+    EXPECT_EQ(Result(L"(DragFDBZ)"), "(5000)") << "no text in the settings";
+    const int before = EntityCount();
+
+    Settings("[FangDaTu]\r\nDim2=2:1\r\nArrowSize=0.5\r\nTextStyle=\r\n");
+    Answers({InputEntry::makeCursorMove(5, 5), InputEntry::makePoint(30, 40)});
+    EXPECT_EQ(Result(L"(DragFDBZ)"), "(5100)");
+    FangDaParam p = LastBlock(&CZRVDimEntity::GetFangDaParam);
+    EXPECT_TRUE(p.sText.IsEmpty());
+    EXPECT_EQ(std::wstring(p.sScale), L"2:1");
+    EXPECT_EQ(p.dLineWidth, 1.0) << "0.5 at scale 2";
+    EXPECT_EQ(p.dTxtHeight, 7.0);
+    EXPECT_EQ(std::wstring(p.sTextStyle), L"standard");
+    EXPECT_EQ(p.ptBase0, AcGePoint3d(30, 40, 0));
+    EXPECT_EQ(p.ptBase1, AcGePoint3d(40, 40, 0)) << "a dragged label is horizontal";
+    Answers({InputEntry::makeEnter()});
+    EXPECT_EQ(Result(L"(DragFDBZ)"), "(-5002)");
+    EXPECT_EQ(EntityCount(), before + 1);
+
+    struct Case {
+        const wchar_t* call;
+        const char* result;
+        const wchar_t* name;
+        const wchar_t* scale;
+    } cases[] = {
+        {L"(zrv_CreateFangDa '(0 0) '(0 10) \"A\" \"5:1\")", "name", L"A", L"5:1"},
+        {L"(zrv_CreateFangDa '(0 0) '(0 10) \"A\")", "name", L"A", L""},
+        {L"(zrv_CreateFangDa '(0 0) '(0 10) 3 \"5:1\")", "nil", nullptr, nullptr},  // a lone scale is no text
+        {L"(zrv_CreateFangDa '(0 0) '(0 10))", "nil", nullptr, nullptr},
+        {L"(zrv_CreateFangDa '(0 0) \"A\")", "nil", nullptr, nullptr},
+        {L"(zrv_CreateFangDa)", "nil", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << &c - cases);
+        const int count = EntityCount();
+        EXPECT_EQ(Result(c.call), c.result);
+        EXPECT_EQ(EntityCount(), count + (c.name ? 1 : 0));
+        if (!c.name) continue;
+        p = LastBlock(&CZRVDimEntity::GetFangDaParam);
+        EXPECT_EQ(std::wstring(p.sText), c.name);
+        EXPECT_EQ(std::wstring(p.sScale), c.scale);
+        EXPECT_EQ(p.ptBase1, AcGePoint3d(0, 10, 0));
+    }
+    Result(L"(zrv_CreateFangDa '(5 5) '(5 5) \"B\")");
+    EXPECT_EQ(LastBlock(&CZRVDimEntity::GetFangDaParam).ptBase1, AcGePoint3d(15, 5, 0)) << "no direction: +X";
+}
+
+TEST_F(CalloutPlacementTest, ViewArrowPicksItsTipThenDragsItsTail) {
+    Settings("[XiangShiTu]\r\nArrowSize=3\r\n");
+    EXPECT_EQ(Result(L"(DragXSTBZ)"), "(5000)") << "no letter in the settings";
+
+    Settings("[XiangShiTu]\r\nDim1=B\r\nArrowSize=3\r\nArrowLenght=10\r\n");
+    const int before = EntityCount();
+    Answers({InputEntry::makeEnter()});
+    EXPECT_EQ(Result(L"(DragXSTBZ)"), "(5100)") << "no tip: nothing made, yet 5100";
+    Answers({InputEntry::makePoint(0, 0), InputEntry::makeEnter()});
+    EXPECT_EQ(Result(L"(DragXSTBZ)"), "(-5002)");
+    EXPECT_EQ(EntityCount(), before);
+
+    Answers({InputEntry::makePoint(10, 10), InputEntry::makePoint(10.5, 40)});
+    EXPECT_EQ(Result(L"(DragXSTBZ)"), "(5100)");
+    XiangShiTuParam p = LastBlock(&CZRVDimEntity::GetXiangShiTuParam);
+    EXPECT_EQ(std::wstring(p.sText), L"B");
+    EXPECT_EQ(p.dArrowSize, 6.0) << "3 at scale 2";
+    EXPECT_TRUE(p.ptBase1.isEqualTo({10, 30, 0})) << "snapped vertical, 20 long";
+
+    EXPECT_EQ(Result(L"(zrv_CreateXiangShiTu '(0 0) '(-30 0) \"C\")"), "(name)");
+    p = LastBlock(&CZRVDimEntity::GetXiangShiTuParam);
+    EXPECT_EQ(std::wstring(p.sText), L"C");
+    EXPECT_TRUE(p.ptBase1.isEqualTo({-20, 0, 0}));
+    EXPECT_EQ(Result(L"(zrv_CreateXiangShiTu '(0 0) '(30 0))"), "(name)") << "a letter is not needed";
+    EXPECT_EQ(Result(L"(zrv_CreateXiangShiTu '(0 0 0) '(30 0 0) \"C\")"), "nil") << "3D points are refused";
+    EXPECT_EQ(Result(L"(zrv_CreateXiangShiTu '(0 0))"), "nil");
+}
+
+}  // namespace
