@@ -135,4 +135,34 @@ TEST_F(CalloutPlacementTest, ViewArrowPicksItsTipThenDragsItsTail) {
     EXPECT_EQ(Result(L"(zrv_CreateXiangShiTu '(0 0))"), "nil");
 }
 
+TEST_F(CalloutPlacementTest, ChamferOnAnEdgeOfTwoPoints) {
+    Settings("[DaoJiao]\r\nType=1\r\n");
+    EXPECT_EQ(Result(L"(DragDJBZ '(0 0) '(2 2))"), "(5000)") << "neither angle nor length";
+    EXPECT_EQ(Result(L"(zrv_CreateDaoJiao '(0 0) '(2 2))"), "nil");
+
+    Settings("[DaoJiao]\r\nType=1\r\nDimAngle=45\r\nDimLength=2\r\nTextColor=5\r\n");
+    const int before = EntityCount();
+    for (const wchar_t* call : {L"(DragDJBZ)", L"(DragDJBZ '(0 0 0) '(2 2))", L"(DragDJBZ '(0 0))",
+                                L"(DragDJBZ '(0 0) \"A\")"})
+        EXPECT_EQ(Result(call), "(5000)") << call;
+    EXPECT_EQ(EntityCount(), before);
+
+    Answers({InputEntry::makeCursorMove(3, 9), InputEntry::makePoint(10, 5)});
+    EXPECT_EQ(Result(L"(DragDJBZ '(0 0) '(2 2) '(7 7))"), "(5100)");
+    DaoJiaoParam p = LastBlock(&CZRVDimEntity::GetDaoJiaoParam);
+    EXPECT_EQ(p.ptBase0, AcGePoint3d(1, 1, 0)) << "the leader starts at the edge's middle";
+    EXPECT_EQ(p.ptFaceEnd, AcGePoint3d(2, 2, 0));
+    EXPECT_EQ(p.iTxtColor, 5);
+    EXPECT_EQ(p.dTxtHeight, 7.0);
+    EXPECT_NEAR(p.ptBase1.y, 5.0, 1e-9) << "the label on the shelf through the pick";
+
+    EXPECT_EQ(Result(L"(zrv_CreateDaoJiao '(0 0) '(2 2))"), "(name)");
+    p = LastBlock(&CZRVDimEntity::GetDaoJiaoParam);
+    EXPECT_EQ(p.ptBase0, AcGePoint3d(0, 0, 0)) << "the leader starts at the first point";
+    EXPECT_NEAR(p.ptBase1.y, 2.0, 1e-9) << "the label towards P2 + (10, 0)";
+    EXPECT_GT(p.ptBase1.x, 2.0);
+    EXPECT_EQ(Result(L"(zrv_CreateDaoJiao '(0 0) '(2 2) \"x\")"), "(name)") << "a third argument not a point";
+    EXPECT_EQ(Result(L"(zrv_CreateDaoJiao '(0 0))"), "nil");
+}
+
 }  // namespace

@@ -32,6 +32,11 @@ const TransformedPoint<Y> kYinXianPoints[] = {
     {L"ptBase3", &Y::ptBase3},         {L"ptFaceCenter", &Y::ptFaceCenter}, {L"ptFaceStart", &Y::ptFaceStart},
     {L"ptFaceEnd", &Y::ptFaceEnd}};
 
+using DJ = DaoJiaoParam;
+const TransformedPoint<DJ> kDaoJiaoPoints[] = {
+    {L"ptBase0", &DJ::ptBase0},         {L"ptBase1", &DJ::ptBase1},         {L"ptBase2", &DJ::ptBase2},
+    {L"ptFaceCenter", &DJ::ptFaceCenter}, {L"ptFaceStart", &DJ::ptFaceStart}, {L"ptFaceEnd", &DJ::ptFaceEnd}};
+
 using FD = FangDaParam;
 const TransformedPoint<FD> kFangDaPoints[] = {{L"ptBase0", &FD::ptBase0}, {L"ptBase1", &FD::ptBase1}};
 
@@ -87,6 +92,8 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         TransformAsmMark(xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) {
         TransformPoints(*this, m_suoYin, kSuoYinPoints, xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) {
+        TransformPoints(*this, m_daoJiao, kDaoJiaoPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
         TransformPoints(*this, m_fangDa, kFangDaPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) {

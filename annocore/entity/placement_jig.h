@@ -25,6 +25,7 @@ public:
     explicit CZRVDimEntityJig(const AsmMarkParam& param);
     explicit CZRVDimEntityJig(const SuoYinParam& param);
     explicit CZRVDimEntityJig(const HanJieParam& param);
+    explicit CZRVDimEntityJig(const DaoJiaoParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
     explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
@@ -54,6 +55,7 @@ public:
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
     HanJieParam m_hanJie;
+    DaoJiaoParam m_daoJiao;
     FangDaParam m_fangDa;
     XiangShiTuParam m_xiangShiTu;
 

@@ -10,6 +10,7 @@
 #include "ads/print.h"
 #include "annocore/commands/asm_mark_placement.h"
 #include "annocore/commands/balloon_hanging.h"
+#include "annocore/commands/chamfer_placement.h"
 #include "annocore/commands/detail_label_placement.h"
 #include "annocore/commands/index_mark_placement.h"
 #include "annocore/commands/balloon_placement.h"
@@ -88,7 +89,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragXWGC", NotAvailableYet, 2},                    // 22
     {"DragHJBZ", DragHJBZ, 2},                           // 23
     {"DragJZBZ", NotAvailableYet, 2},                    // 24
-    {"DragDJBZ", NotAvailableYet, 2},                    // 25
+    {"DragDJBZ", DragDJBZ, 2},                           // 25
     {"DragFDBZ", DragFDBZ, 2},                           // 26
     {"DragXSTBZ", DragXSTBZ, 2},                         // 27
     {"DragZDBZ", NotAvailableYet, 2},                    // 28
@@ -117,7 +118,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_CreateFangDa", zrv_CreateFangDa, 2},           // 51
     {"zrv_CreateXiangShiTu", zrv_CreateXiangShiTu, 2},   // 52
     {"zrv_CreateHanJie", zrv_CreateHanJie, 2},           // 53
-    {"zrv_CreateDaoJiao", NotAvailableYet, 2},           // 54
+    {"zrv_CreateDaoJiao", zrv_CreateDaoJiao, 2},         // 54
     {"C:ZRVDblClickSet", ZRVDblClickSet, 0},             // 55
     {"zrv_GetDblClickSet", zrv_GetDblClickSet, 2},       // 56
     {"zrv_CloseDoRev_RB", zrv_CloseDoRev_RB, 2},         // 57

@@ -70,6 +70,17 @@ bool RescaleSuoYin(CZRVDimEntity& entity, double newScale) {
     return true;
 }
 
+bool RescaleDaoJiao(CZRVDimEntity& entity, double newScale) {
+    using D = DaoJiaoParam;
+    D block;
+    entity.GetDaoJiaoParam(block);
+    if (!RescaleBlock(block, &D::dDrawingScale,
+                      {&D::dTxtHeight, &D::dLength1, &D::dLength2, &D::dLength3, &D::dArrowSize}, newScale))
+        return false;
+    entity.SetDaoJiaoParam(block);
+    return true;
+}
+
 bool RescaleFangDa(CZRVDimEntity& entity, double newScale) {
     using F = FangDaParam;
     F block;
@@ -104,6 +115,7 @@ const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_CUCAODO", RescaleCuCaoDu},
     {L"_ZRV_REG_ASMMARK", RescaleAsmMark},
     {L"_ZRV_REG_SUOYIN", RescaleSuoYin},
+    {L"_ZRV_REG_DAOJIAO", RescaleDaoJiao},
     {L"_ZRV_REG_FANGDA", RescaleFangDa},
     {L"_ZRV_REG_XIANGSHITU", RescaleXiangShiTu},
 };

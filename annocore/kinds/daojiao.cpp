@@ -1,0 +1,69 @@
+// The chamfer callout's data (kind _ZRV_REG_DAOJIAO): its property list (22 groups after
+// "EntityName", grouped by type), its DXF groups (the block's order with the drawing scale
+// after the base points) and the block's get and set.
+#include "annocore/entity/dim_entity.h"
+
+#include "annocore/entity/kind_dxf_fields.h"
+
+namespace {
+
+constexpr const wchar_t* kDaoJiaoKind = L"_ZRV_REG_DAOJIAO";
+
+using D = DaoJiaoParam;
+const ListField<D> kDaoJiaoListFields[] = {
+    RealField(L"dArrowSize", &D::dArrowSize),   RealField(L"dDrawingScale", &D::dDrawingScale),
+    RealField(L"dLength1", &D::dLength1),       RealField(L"dLength2", &D::dLength2),
+    RealField(L"dLength3", &D::dLength3),       RealField(L"dTxtHeight", &D::dTxtHeight),
+    IntField(L"iAxis", &D::iAxis),              IntField(L"iLineColor", &D::iLineColor),
+    IntField(L"iShape", &D::iShape),            IntField(L"iTextType", &D::iTextType),
+    IntField(L"iTxtColor", &D::iTxtColor),      TextField(L"sAngle", &D::sAngle),
+    TextField(L"sHead", &D::sHead),             TextField(L"sLength", &D::sLength),
+    TextField(L"sTextStyle", &D::sTextStyle),   PointField(L"ptBase0", &D::ptBase0),
+    PointField(L"ptBase1", &D::ptBase1),        PointField(L"ptBase2", &D::ptBase2),
+    IntField(L"iFaceType", &D::iFaceType),      PointField(L"ptFaceStart", &D::ptFaceStart),
+    PointField(L"ptFaceEnd", &D::ptFaceEnd),    PointField(L"ptFaceCenter", &D::ptFaceCenter),
+};
+
+const ListField<D> kDaoJiaoDxfFields[] = {
+    IntField(L"iTextType", &D::iTextType),     IntField(L"iShape", &D::iShape),
+    IntField(L"iAxis", &D::iAxis),             TextField(L"sHead", &D::sHead),
+    TextField(L"sAngle", &D::sAngle),          TextField(L"sLength", &D::sLength),
+    RealField(L"dTxtHeight", &D::dTxtHeight),  TextField(L"sTextStyle", &D::sTextStyle),
+    IntField(L"iTxtColor", &D::iTxtColor),     IntField(L"iLineColor", &D::iLineColor),
+    RealField(L"dLength1", &D::dLength1),      RealField(L"dLength2", &D::dLength2),
+    RealField(L"dLength3", &D::dLength3),      RealField(L"dArrowSize", &D::dArrowSize),
+    PointField(L"ptBase0", &D::ptBase0),       PointField(L"ptBase1", &D::ptBase1),
+    PointField(L"ptBase2", &D::ptBase2),       RealField(L"dDrawingScale", &D::dDrawingScale),
+    IntField(L"iFaceType", &D::iFaceType),     PointField(L"ptFaceStart", &D::ptFaceStart),
+    PointField(L"ptFaceEnd", &D::ptFaceEnd),   PointField(L"ptFaceCenter", &D::ptFaceCenter),
+};
+
+}  // namespace
+
+void CZRVDimEntity::SetDaoJiaoParam(const DaoJiaoParam& param) {
+    assertWriteEnabled();
+    m_daoJiao = param;
+    WriteDaoJiaoList();
+}
+
+void CZRVDimEntity::GetDaoJiaoParam(DaoJiaoParam& param) const {
+    assertReadEnabled();
+    param = m_daoJiao;
+}
+
+void CZRVDimEntity::WriteDaoJiaoList() {
+    assertWriteEnabled();
+    BeginKindList(kDaoJiaoKind, m_daoJiao.ptBase0);
+    for (const ListField<D>& field : kDaoJiaoListFields) AppendProperty(field.RecordOf(m_daoJiao));
+}
+
+void CZRVDimEntity::ReadDaoJiaoList() {
+    PropertyValueRecord record;
+    if (!GetFirstProperty(record)) return;
+    while (GetNextProperty(record))
+        if (const ListField<D>* field = FindListField(kDaoJiaoListFields, record.key)) field->Take(record, m_daoJiao);
+}
+
+void CZRVDimEntity::DxfOutDaoJiao(AcDbDxfFiler* filer) const { WriteFields(m_daoJiao, kDaoJiaoDxfFields, filer); }
+
+void CZRVDimEntity::DxfInDaoJiao(AcDbDxfFiler* filer) { ReadFields(m_daoJiao, kDaoJiaoDxfFields, filer); }
