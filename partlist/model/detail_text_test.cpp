@@ -1,0 +1,65 @@
+// Item groups, detail pairs and field names as balloons and rows store them, and the
+// texts refused because they would break those formats.
+#include "partlist/model/detail_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DetailTextTest, GroupsSplitIntoSixFields) {
+    const struct {
+        const wchar_t* group;
+        const wchar_t* fields[kItemFieldCount];
+    } cases[] = {
+        {L"5", {L"5", L"0", L"", L"", L"", L""}},
+        {L"5|1", {L"5", L"1", L"", L"", L"", L""}},
+        {L"5||", {L"5", L"", L"", L"", L"", L""}},  // two "|": the number and two empty fields
+        {L"1|0|a|b|c|d|seventh", {L"1", L"0", L"a", L"b", L"c", L"d"}},
+        {L"", {L"", L"0", L"", L"", L"", L""}},
+    };
+    for (const auto& c : cases) {
+        CString fields[kItemFieldCount];
+        SplitItemGroup(c.group, fields);
+        for (int i = 0; i < kItemFieldCount; ++i) {
+            EXPECT_EQ(fields[i], c.fields[i]) << CString(c.group).GetString() << " field " << i;
+        }
+    }
+    const CString six[kItemFieldCount] = {L"3", L"0", L"A", L"", L"[名称]=轴", L""};
+    EXPECT_EQ(JoinItemGroup(six), L"{3|0|A||[名称]=轴|}");
+}
+
+TEST(DetailTextTest, DetailValuesAreFoundWithOrWithoutBrackets) {
+    const CString detail = L"[数量]=2@@[名称]=NULL@@代号=A1@@=nokey@@novalue";
+    const struct {
+        const wchar_t* key;
+        bool found;
+        const wchar_t* value;
+    } cases[] = {
+        {L"数量", true, L"2"},      {L"[名称]", true, L""},  {L"名称", true, L""},
+        {L"[代号]", true, L"A1"},   {L"代号", true, L"A1"},  {L"novalue", false, L""},
+        {L"", false, L""},          {L"材料", false, L""},
+    };
+    for (const auto& c : cases) {
+        CString value = L"stale";
+        EXPECT_EQ(FindDetailValue(detail, c.key, value), c.found) << CString(c.key).GetString();
+        EXPECT_EQ(value, c.value) << CString(c.key).GetString();
+    }
+    // A detail that begins with "@@" is one pair, its key beginning with "@@".
+    CString value;
+    EXPECT_TRUE(FindDetailValue(L"@@a=1@@b=2", L"@@a", value));
+    EXPECT_EQ(value, L"1@@b=2");
+}
+
+TEST(DetailTextTest, TextsThatWouldBreakTheFormatsAreRefused) {
+    EXPECT_TRUE(IsStorableField(L"M10x20 螺栓"));
+    for (const wchar_t* bad : {L"a|b", L"{x", L"y}"}) {
+        EXPECT_FALSE(IsStorableField(bad)) << bad;
+        EXPECT_FALSE(IsStorableDetailKey(bad)) << bad;
+        EXPECT_FALSE(IsStorableDetailValue(bad)) << bad;
+    }
+    EXPECT_FALSE(IsStorableDetailKey(L"a=b"));
+    EXPECT_TRUE(IsStorableDetailValue(L"a=b"));
+    EXPECT_FALSE(IsStorableDetailValue(L"a@@b"));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// Finding, reading, appending, rewriting and erasing the POINTs of drawing copies.
+#include "partlist/model/drawing_copies.h"
+
+#include "ads/selection/selection_sets.h"
+#include "annocore/frame/base_layer.h"
+#include "annocore/frame/drawing_databases.h"
+#include "annocore/frame/space_append.h"
+#include "annocore/frame/symbol_lookups.h"
+#include "db/db.h"
+#include "db/entities/point.h"
+#include "db/entlist/entity_lists.h"
+
+namespace {
+
+AcDbObjectId IdOfHandle(const CString& handle) {
+    ads_name name;
+    AcDbObjectId id;
+    if (handle.IsEmpty() || acdbHandEnt(handle, name) != RTNORM) return id;
+    acdbGetObjectId(id, name);
+    return id;
+}
+
+}  // namespace
+
+bool FindDrawingCopy(const wchar_t* app, const CString& name, CString& handle) {
+    acdbRegApp(app);
+    resbuf* filter = acutBuildList(0, L"POINT", -3, 1001, app, 0);
+    ads_name set;
+    const int status = acedSSGet(L"X", nullptr, nullptr, filter, set);
+    acutRelRb(filter);
+    if (status != RTNORM) return false;
+    Adesk::Int32 length = 0;
+    acedSSLength(set, &length);
+    bool found = false;
+    for (Adesk::Int32 i = 0; i < length && !found; ++i) {
+        ads_name member;
+        AcDbObjectId id;
+        AcDbObject* object = nullptr;
+        if (acedSSName(set, i, member) != RTNORM || acdbGetObjectId(id, member) != Acad::eOk) continue;
+        if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) continue;
+        resbuf* data = object->xData(app);
+        object->close();
+        const resbuf* first = data ? data->rbnext : nullptr;
+        if (first && first->restype == 1000 && name.CompareNoCase(first->resval.rstring) == 0) {
+            handle = GetHandleString(id);
+            found = true;
+        }
+        acutRelRb(data);
+    }
+    acedSSFree(set);
+    return found;
+}
+
+resbuf* ReadDrawingCopy(const wchar_t* app, const CString& handle) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, IdOfHandle(handle), AcDb::kForRead) != Acad::eOk) return nullptr;
+    resbuf* data = object->xData(app);
+    object->close();
+    return data;
+}
+
+bool AppendDrawingCopy(const resbuf* data, CString& handle) {
+    AcDbObjectId layer;
+    if (GetLayerId(L"QDN_BASE", layer) != Acad::eOk) {
+        HideBaseLayer();
+        GetLayerId(L"QDN_BASE", layer);
+    }
+    auto* point = new AcDbPoint(AcGePoint3d::kOrigin);
+    if (!layer.isNull()) point->setLayer(layer);
+    point->setXData(data);
+    bool deleted = false;
+    if (!AppendToCurrentSpace(point, deleted)) {
+        if (!deleted) delete point;
+        return false;
+    }
+    handle = GetHandleString(point->objectId());
+    point->close();
+    return true;
+}
+
+bool RewriteDrawingCopy(const CString& handle, const resbuf* data, AcDbObjectId layer) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, IdOfHandle(handle), AcDb::kForWrite) != Acad::eOk) return false;
+    if (!layer.isNull()) entity->setLayer(layer);
+    entity->setXData(data);
+    entity->close();
+    return true;
+}
+
+void EraseDrawingCopy(const CString& handle) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, IdOfHandle(handle), AcDb::kForWrite) != Acad::eOk) return;
+    entity->erase();
+    entity->close();
+}

@@ -1,0 +1,92 @@
+// The fixture of the parts-list data-model tests: the parts-list fixture with balloons
+// made through the annotation module's zrv_CreateDoRev at drawing scale 1, rows made
+// through its CreateTableRowEnt, and block references of the older balloon and row forms.
+#pragma once
+
+#include <string>
+
+#include "annocore/frame/drawing_databases.h"
+#include "db/entlist/entity_lists.h"
+#include "partlist/frame/partlist_test_fixture.h"
+#include "partlist/model/row_entities.h"
+
+class ModelTest : public PartlistTest {
+protected:
+    void SetUp() override {
+        PartlistTest::SetUp();
+        lispEvaluate(L"(setq zidur_scale 1.0)");
+    }
+
+    // A balloon with leader start `from`, head at `to` and the items of a text of
+    // key=value pieces joined by "|" (each "序号=" piece starting an item).
+    static AcDbObjectId makeBalloon(const std::wstring& items, AcGePoint3d from = {10, 10, 0},
+                                    AcGePoint3d to = {40, 40, 0}) {
+        wchar_t source[512];
+        swprintf(source, 512, L"(zrv_CreateDoRev '(%g %g) '(%g %g) \"%ls\")", from.x, from.y, to.x, to.y,
+                 items.c_str());
+        return lastAfter(source);
+    }
+    // A balloon whose detail text is set as it stands (through its parameter block).
+    static AcDbObjectId makeBalloonWithDetail(const CString& detail, const CString& className = L"<标准>") {
+        const AcDbObjectId id = makeBalloon(L"序号=1");
+        CZRVDimEntity* balloon = nullptr;
+        acdbOpenObject(balloon, id, AcDb::kForWrite);
+        DoRevParam p;
+        balloon->GetDoRevParam(p);
+        p.sDoRevDetail = detail;
+        p.sClassName = className;
+        balloon->SetDoRevParam(p);
+        balloon->close();
+        return id;
+    }
+    // An entity name held by value.
+    struct Name {
+        ads_name n = {0, 0};
+    };
+    static Name nameOf(AcDbObjectId id) {
+        Name name;
+        acdbGetAdsName(name.n, id);
+        return name;
+    }
+    static DoRevParam balloonBlock(AcDbObjectId id) {
+        DoRevParam p;
+        CZRVDimEntity* balloon = nullptr;
+        if (acdbOpenObject(balloon, id, AcDb::kForRead) == Acad::eOk) {
+            balloon->GetDoRevParam(p);
+            balloon->close();
+        }
+        return p;
+    }
+    static TableRowParam rowBlock(AcDbObjectId id) {
+        TableRowParam p;
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, id, AcDb::kForRead) == Acad::eOk) {
+            row->GetTableRowParam(p);
+            row->close();
+        }
+        return p;
+    }
+    static AcDbObjectIdArray linksOf(AcDbObjectId id) {
+        AcDbObjectIdArray links;
+        CZRVDimEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) == Acad::eOk) {
+            links = entity->GetDoRevLinkIds();
+            entity->close();
+        }
+        return links;
+    }
+    // A block reference carrying the items as the extended data of the application.
+    AcDbObjectId addOlderForm(const wchar_t* app, resbuf* items) {
+        acdbRegApp(app);
+        resbuf* data = acutBuildList(1001, app, 0);
+        data->rbnext = items;
+        const AcDbObjectId id =
+            add(new AcDbBlockReference(AcGePoint3d(5, 5, 0), defineRectangleBlock(L"OLDFORM", 10, 5)));
+        AcDbObject* reference = nullptr;
+        acdbOpenObject(reference, id, AcDb::kForWrite);
+        reference->setXData(data);
+        reference->close();
+        acutRelRb(data);
+        return id;
+    }
+};

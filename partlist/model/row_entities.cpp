@@ -1,0 +1,99 @@
+// Row recognition, row blocks, row creation through the annotation module and link ids.
+#include "partlist/model/row_entities.h"
+
+#include "ads/lisp_function_table.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/kind_old_records.h"
+#include "db/db.h"
+#include "db/entities/block_reference.h"
+#include "db/entlist/entity_lists.h"
+#include "draftlib/sysvar_access.h"
+#include "partlist/frame/player_layers.h"
+
+namespace {
+
+constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
+
+bool EntityNameIsRow(const CZRVDimEntity* entity) {
+    PropertyValueRecord record;
+    return entity->FindProperty(L"EntityName", record) && record.textValue.CompareNoCase(kRowKind) == 0;
+}
+
+}  // namespace
+
+int IsTableRowEntity(AcDbObjectId id) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return RTERROR;
+    const CZRVDimEntity* annotation = CZRVDimEntity::cast(entity);
+    const bool row = annotation && EntityNameIsRow(annotation);
+    entity->close();
+    return row ? int{RTNORM} : int{RTERROR};
+}
+
+int ReadRowParams(AcDbObjectId id, TableRowParam& block) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return RTERROR;
+    if (const CZRVDimEntity* annotation = CZRVDimEntity::cast(entity)) {
+        const bool row = EntityNameIsRow(annotation);
+        if (row) annotation->GetTableRowParam(block);
+        entity->close();
+        return row ? int{RTNORM} : int{RTERROR};
+    }
+    const bool reference = AcDbBlockReference::cast(entity) != nullptr;
+    entity->close();
+    if (!reference) return RTERROR;
+    ads_name name;
+    if (acdbGetAdsName(name, id) != Acad::eOk) return RTERROR;
+    return ReadKindRecord(name, TableRowRecord(), block);
+}
+
+AcDbObjectId LastEntityId() {
+    ads_name last;
+    AcDbObjectId id;
+    if (acdbEntLast(last) == RTNORM) acdbGetObjectId(id, last);
+    return id;
+}
+
+AcDbObjectId NewLastEntity(AcDbObjectId before, int (*accepts)(AcDbObjectId)) {
+    const AcDbObjectId last = LastEntityId();
+    if (last.isNull() || last == before || accepts(last) != RTNORM) return AcDbObjectId();
+    return last;
+}
+
+int InvokeCreateTableRowEnt(int index, const AcGePoint3d& point, const TableRowParam& p, const CString& handle,
+                            AcDbObjectId& row) {
+    const double insertion[3] = {point.x, point.y, point.z};
+    resbuf* call = acutBuildList(
+        RTSTR, L"CreateTableRowEnt", 70, p.iRowType, 70, p.iShow, 1, p.sDesignName.GetString(), 1,
+        p.sClassName.GetString(), 70, p.iDoRev, 1, p.sTableName.GetString(), 70, p.iColumns, 40, p.dDrawingScale, 40,
+        p.dRowHeight, 40, p.dTextHeight, 40, p.dTextDist, 40, p.dTextOffset, 70, p.iHLineColor, 70, p.iVLineColor, 70,
+        p.iBorderColor, 70, p.iTextColor, 1, p.sTextStyle.GetString(), 1, p.sColumnDetail.GetString(), 11, insertion, 5,
+        handle.GetString(), 70, index, 70, p.iFlagPos, 70, p.iFlagCell, 70, p.iXLineColor, 1, p.sFlag.GetString(), 0);
+    CString layer;
+    GetSysVarString(L"CLayer", layer);
+    CreateLayerFromPlayerDat(L"明细表层");
+    const AcDbObjectId before = LastEntityId();
+    resbuf* result = nullptr;
+    int status = acedInvoke(call, &result);
+    acutRelRb(call);
+    SetSysVarString(L"CLayer", layer);
+    acutRelRb(result);
+    if (status == RTNORM) {
+        const AcDbObjectId created = NewLastEntity(before, IsTableRowEntity);
+        if (created.isNull()) status = RTERROR;
+        else row = created;
+    }
+    return status;
+}
+
+AcDbObjectId GetLinkedObjectIdAt(AcDbObjectId id, int index) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return AcDbObjectId();
+    AcDbObjectId linked;
+    if (const CZRVDimEntity* annotation = CZRVDimEntity::cast(entity)) {
+        const AcDbObjectIdArray links = annotation->GetDoRevLinkIds();
+        if (index >= 0 && index < links.length()) linked = links[index];
+    }
+    entity->close();
+    return linked;
+}

@@ -1,0 +1,35 @@
+// Parts-list row entities as the parts-list module sees them: recognising a row, reading
+// a row's parameter block (also from the older block-reference form carrying
+// "_ZRV_REG_TABLEROW" extended data), creating a row through the annotation module's
+// LISP function "CreateTableRowEnt" on the parts-list layer, and one id of an
+// annotation's link list.
+#pragma once
+
+#include "annocore/entity/parameter_blocks.h"
+#include "db/db_object_id.h"
+#include "ge/point3d.h"
+#include "mfc/cstring.h"
+
+// RTNORM when the object is an annotation whose EntityName property is
+// "_ZRV_REG_TABLEROW" (without case), else RTERROR.
+int IsTableRowEntity(AcDbObjectId id);
+// Fills the block from a row entity (opened for writing, so a row on a locked layer does
+// not read) or from the older form (26 values, each with one of its two codes). RTNORM
+// or RTERROR; a broken older form leaves the values read before the fault.
+int ReadRowParams(AcDbObjectId id, TableRowParam& block);
+// Creates a row through the annotation module: the typed argument list of the block, the
+// insertion point, the balloon handle ("0" or empty: no balloon) and the link index (-1
+// appends), on the layer player.dat maps to "明细表层", the current layer set back
+// afterwards. The status of the call; on RTNORM `row` is the new row. The new row is taken
+// as the drawing's last entity only when that entity changed and is a row; otherwise the
+// answer is RTERROR.
+int InvokeCreateTableRowEnt(int index, const AcGePoint3d& point, const TableRowParam& block, const CString& handle,
+                            AcDbObjectId& row);
+// The index-th id of an annotation entity's link list, or the null id.
+AcDbObjectId GetLinkedObjectIdAt(AcDbObjectId id, int index);
+
+// The drawing's last entity (null when there is none).
+AcDbObjectId LastEntityId();
+// The new entity an acedInvoke left as the drawing's last one, when it differs from the
+// one noted before the call and the test accepts it; null otherwise.
+AcDbObjectId NewLastEntity(AcDbObjectId before, int (*accepts)(AcDbObjectId));
