@@ -165,4 +165,34 @@ TEST_F(CalloutPlacementTest, ChamferOnAnEdgeOfTwoPoints) {
     EXPECT_EQ(Result(L"(zrv_CreateDaoJiao '(0 0))"), "nil");
 }
 
+TEST_F(CalloutPlacementTest, TaperSwitchesAndTheSlopeFormWithoutASecondText) {
+    Settings("[ZhuiDu]\r\nType=1\r\nDim2=30\r\n");
+    EXPECT_EQ(Result(L"(DragZDBZ '(0 0))"), "(5000)") << "the slope drops Dim2: no text left";
+    EXPECT_EQ(Result(L"(zrv_CreateZhuiDu '(0 0) '(10 10))"), "nil");
+
+    Settings("[ZhuiDu]\r\nType=7\r\nDim1=1:10\r\nDim2=30\r\nAngleType=7\r\nLineType=0\r\nA1=3\r\n");
+    EXPECT_EQ(Result(L"(zrv_CreateZhuiDu '(0 0) '(10 10))"), "(name)");
+    ZhuiDuParam p = LastBlock(&CZRVDimEntity::GetZhuiDuParam);
+    EXPECT_EQ(p.iType, 1);
+    EXPECT_TRUE(p.sDim2.IsEmpty());
+    EXPECT_EQ(p.iDimAngle, 0);
+    EXPECT_EQ(p.iDimLine, 0);
+    EXPECT_EQ(p.iDimLineArrow, 1) << "a missing switch is on";
+    EXPECT_EQ(p.iFaceType, -1);
+    EXPECT_EQ(p.dArrowSize, 6.0) << "A1 at the stored scale 2";
+    EXPECT_EQ(Result(L"(zrv_CreateZhuiDu '(0 0 0) '(10 10 0))"), "nil");
+
+    Settings("[ZhuiDu]\r\nDim1=1:10\r\nAngleType=0\r\n");
+    EXPECT_EQ(Result(L"(DragZDBZ)"), "(5000)");
+    EXPECT_EQ(Result(L"(DragZDBZ \"A\")"), "(5000)");
+    Answers({InputEntry::makeCursorMove(3, 9), InputEntry::makePoint(-10, 10)});
+    EXPECT_EQ(Result(L"(DragZDBZ '(0 0))"), "(5100)");
+    p = LastBlock(&CZRVDimEntity::GetZhuiDuParam);
+    EXPECT_EQ(p.iType, 0);
+    EXPECT_EQ(p.iDimAngle, 0);
+    EXPECT_EQ(p.ptBase1, AcGePoint3d(-10, 10, 0));
+    EXPECT_EQ(p.ptBase3, AcGePoint3d(-5, 5, 0));
+    EXPECT_LT(p.ptBase2.x, -10.0);
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ const KindGrips kKindGrips[] = {
     {L"_ZRV_REG_ASMMARK", &CZRVDimEntity::AsmMarkGripPoints, &CZRVDimEntity::MoveAsmMarkGrip},
     {L"_ZRV_REG_SUOYIN", &CZRVDimEntity::SuoYinGripPoints, &CZRVDimEntity::MoveSuoYinGrip},
     {L"_ZRV_REG_DAOJIAO", &CZRVDimEntity::DaoJiaoGripPoints, &CZRVDimEntity::MoveDaoJiaoGrip},
+    {L"_ZRV_REG_ZHUIXIEDU", &CZRVDimEntity::ZhuiDuGripPoints, &CZRVDimEntity::MoveZhuiDuGrip},
     {L"_ZRV_REG_FANGDA", &CZRVDimEntity::FangDaGripPoints, &CZRVDimEntity::MoveFangDaGrip},
     {L"_ZRV_REG_XIANGSHITU", &CZRVDimEntity::XiangShiTuGripPoints, &CZRVDimEntity::MoveXiangShiTuGrip},
 };

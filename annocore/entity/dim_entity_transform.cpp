@@ -37,6 +37,12 @@ const TransformedPoint<DJ> kDaoJiaoPoints[] = {
     {L"ptBase0", &DJ::ptBase0},         {L"ptBase1", &DJ::ptBase1},         {L"ptBase2", &DJ::ptBase2},
     {L"ptFaceCenter", &DJ::ptFaceCenter}, {L"ptFaceStart", &DJ::ptFaceStart}, {L"ptFaceEnd", &DJ::ptFaceEnd}};
 
+using ZD = ZhuiDuParam;
+const TransformedPoint<ZD> kZhuiDuPoints[] = {
+    {L"ptBase0", &ZD::ptBase0},         {L"ptBase1", &ZD::ptBase1},     {L"ptBase2", &ZD::ptBase2},
+    {L"ptBase3", &ZD::ptBase3},         {L"ptFaceCenter", &ZD::ptFaceCenter}, {L"ptFaceStart", &ZD::ptFaceStart},
+    {L"ptFaceEnd", &ZD::ptFaceEnd}};
+
 using FD = FangDaParam;
 const TransformedPoint<FD> kFangDaPoints[] = {{L"ptBase0", &FD::ptBase0}, {L"ptBase1", &FD::ptBase1}};
 
@@ -94,6 +100,8 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         TransformPoints(*this, m_suoYin, kSuoYinPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) {
         TransformPoints(*this, m_daoJiao, kDaoJiaoPoints, xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) {
+        TransformPoints(*this, m_zhuiDu, kZhuiDuPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
         TransformPoints(*this, m_fangDa, kFangDaPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) {

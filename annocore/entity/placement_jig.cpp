@@ -43,6 +43,8 @@ CZRVDimEntityJig::CZRVDimEntityJig(const HanJieParam& param) : sKind(kHanJieKind
 
 CZRVDimEntityJig::CZRVDimEntityJig(const DaoJiaoParam& param) : sKind(L"_ZRV_REG_DAOJIAO"), m_daoJiao(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const ZhuiDuParam& param) : sKind(L"_ZRV_REG_ZHUIXIEDU"), m_zhuiDu(param) {}
+
 CZRVDimEntityJig::CZRVDimEntityJig(const FangDaParam& param) : sKind(L"_ZRV_REG_FANGDA"), m_fangDa(param) {}
 
 CZRVDimEntityJig::CZRVDimEntityJig(const XiangShiTuParam& param)
@@ -69,6 +71,7 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) pEntity->SetSuoYinParam(m_suoYin);
     else if (sKind.CompareNoCase(kHanJieKind) == 0) pEntity->SetHanJieParam(m_hanJie);
     else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) pEntity->SetDaoJiaoParam(m_daoJiao);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) pEntity->SetZhuiDuParam(m_zhuiDu);
     else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) pEntity->SetFangDaParam(m_fangDa);
     else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) pEntity->SetXiangShiTuParam(m_xiangShiTu);
 
@@ -148,6 +151,7 @@ AcEdJig::DragStatus CZRVDimEntityJig::SampleAlignedBalloon() {
 // The kinds dragged from a fixed first point show a rubber band from it.
 const AcGePoint3d* CZRVDimEntityJig::RubberBandBase() const {
     if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) return &m_xiangShiTu.ptBase0;
+    if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) return &m_zhuiDu.ptBase0;
     return nullptr;
 }
 
@@ -181,6 +185,8 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         UpdateHanJie();
     } else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) {
         pEntity->SetDaoJiaoPoints(m_daoJiao.ptBase0, ptSample);
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) {
+        pEntity->SetZhuiDuPoints(m_zhuiDu.ptBase0, ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
         // A label placed by hand is always horizontal.
         pEntity->SetFangDaPoints(ptSample, ptSample + AcGeVector3d(10, 0, 0));

@@ -26,6 +26,7 @@ public:
     explicit CZRVDimEntityJig(const SuoYinParam& param);
     explicit CZRVDimEntityJig(const HanJieParam& param);
     explicit CZRVDimEntityJig(const DaoJiaoParam& param);
+    explicit CZRVDimEntityJig(const ZhuiDuParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
     explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
@@ -56,6 +57,7 @@ public:
     SuoYinParam m_suoYin;
     HanJieParam m_hanJie;
     DaoJiaoParam m_daoJiao;
+    ZhuiDuParam m_zhuiDu;
     FangDaParam m_fangDa;
     XiangShiTuParam m_xiangShiTu;
 

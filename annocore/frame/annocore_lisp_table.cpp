@@ -21,6 +21,7 @@
 #include "annocore/commands/leader_restore.h"
 #include "annocore/commands/roughness_placement.h"
 #include "annocore/commands/table_row_creation.h"
+#include "annocore/commands/taper_placement.h"
 #include "annocore/commands/tolerance_placement.h"
 #include "annocore/commands/weld_placement.h"
 #include "annocore/commands/view_arrow_placement.h"
@@ -92,7 +93,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragDJBZ", DragDJBZ, 2},                           // 25
     {"DragFDBZ", DragFDBZ, 2},                           // 26
     {"DragXSTBZ", DragXSTBZ, 2},                         // 27
-    {"DragZDBZ", NotAvailableYet, 2},                    // 28
+    {"DragZDBZ", DragZDBZ, 2},                           // 28
     {"DragYXBZ", DragYXBZ, 2},                           // 29
     {"DragYXBZNoTxt", DragYXBZNoTxt, 2},                 // 30
     {"DragZXKBZ", NotAvailableYet, 2},                   // 31
@@ -112,7 +113,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_CreateCuCaoDuV2", zrv_CreateCuCaoDuV2, 2},     // 45
     {"zrv_CreateXingWeiGongCha", zrv_CreateXingWeiGongCha, 2},    // 46
     {"zrv_CreateJiZhun", NotAvailableYet, 2},            // 47
-    {"zrv_CreateZhuiDu", NotAvailableYet, 2},            // 48
+    {"zrv_CreateZhuiDu", zrv_CreateZhuiDu, 2},           // 48
     {"zrv_CreateYinXian", zrv_CreateYinXian, 2},         // 49
     {"zrv_CreateDoRev", zrv_CreateDoRev, 2},             // 50
     {"zrv_CreateFangDa", zrv_CreateFangDa, 2},           // 51

@@ -81,6 +81,17 @@ bool RescaleDaoJiao(CZRVDimEntity& entity, double newScale) {
     return true;
 }
 
+bool RescaleZhuiDu(CZRVDimEntity& entity, double newScale) {
+    using Z = ZhuiDuParam;
+    Z block;
+    entity.GetZhuiDuParam(block);
+    if (!RescaleBlock(block, &Z::dDrawingScale, {&Z::dTxtHeight, &Z::dLength1, &Z::dLength2, &Z::dArrowSize},
+                      newScale))
+        return false;
+    entity.SetZhuiDuParam(block);
+    return true;
+}
+
 bool RescaleFangDa(CZRVDimEntity& entity, double newScale) {
     using F = FangDaParam;
     F block;
@@ -116,6 +127,7 @@ const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_ASMMARK", RescaleAsmMark},
     {L"_ZRV_REG_SUOYIN", RescaleSuoYin},
     {L"_ZRV_REG_DAOJIAO", RescaleDaoJiao},
+    {L"_ZRV_REG_ZHUIXIEDU", RescaleZhuiDu},
     {L"_ZRV_REG_FANGDA", RescaleFangDa},
     {L"_ZRV_REG_XIANGSHITU", RescaleXiangShiTu},
 };
