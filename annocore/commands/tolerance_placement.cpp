@@ -1,16 +1,22 @@
-// Tolerance frame placement from LISP: defaults from the settings file, a straight face 20
-// units long through the face point across the direction to the second point, then the
-// leader points from the face point to the frame point.
+// Tolerance frame placement: defaults from the settings file. The drag picks the face
+// under the user's point and drags the frame with the leader leaving the face square to
+// it; from LISP the face is a straight one 20 units long through the face point across the
+// direction to the second point, then the leader runs from the face point to the frame
+// point.
 #include "annocore/commands/tolerance_placement.h"
 
 #include "ads/lisp_function_table.h"
+#include "ads/prompts.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
 #include "annocore/commands/created_annotation.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/placement_jig.h"
 #include "annocore/frame/point_arguments.h"
 #include "draftlib/plane_vectors.h"
+#include "draftlib/segment_picking.h"
+#include "ge/ads_conversions.h"
 
 namespace {
 
@@ -85,6 +91,57 @@ XingWeiGongChaParam XingWeiGongChaDefaults(double scale) {
     p.dMarkDia *= scale;
     p.iFaceType = -1;
     return p;
+}
+
+int DragXWGC() {
+    P p = XingWeiGongChaDefaults(KindDrawingScale(true));
+    p.ptFaceStart = p.ptFaceEnd = p.ptFaceCenter = AcGePoint3d::kOrigin;
+    AcGeFixedLine face;
+    if (p.iYinXian == 1) {
+        ads_point picked;
+        if (acedGetPoint(nullptr, L"\n请点取标注面<回车退出>:", picked) != RTNORM) return RTNONE;
+        AcGePoint3d start, end, centre;
+        AcGePoint3d at = asPnt3d(picked);
+        int kind = -1;
+        if (GetSegmentAtPoint(at, kind, start, end, centre) == RTNORM) {
+            p.iFaceType = kind;
+            p.ptFaceStart = start;
+            p.ptFaceEnd = end;
+            p.ptFaceCenter = centre;
+            AcGeVector3d n;
+            if (kind == 1) {
+                GetUnitVector3d(n, centre, at);
+                face.InitArc(centre, start, end);
+            } else {
+                GetUnitVector3d(n, start, end);
+                n = AcGeVector3d(-n.y, n.x, 0);
+                face.InitLine(start, end);
+            }
+            p.ptBase0 = at;
+            p.ptBase1 = at + n * (3 * p.dHeight);
+        } else {
+            // No face there: a level one at the point, the leader straight up.
+            p.iFaceType = 0;
+            p.ptBase0 = at;
+            p.ptFaceStart = at;
+            p.ptFaceEnd = at + AcGeVector3d(10, 0, 0);
+            face.InitLine(p.ptFaceStart, p.ptFaceEnd);
+            p.ptBase1 = at + AcGeVector3d(0, 20, 0);
+        }
+        p.ptBase2 = p.ptBase1 + AcGeVector3d(3 * p.dHeight, 0, 0);
+        GetMidPoint(p.ptBase3, p.ptBase0, p.ptBase1);
+    } else {
+        p.iFaceType = 0;
+        p.ptFaceEnd = AcGePoint3d(10, 0, 0);
+    }
+
+    CZRVDimEntityJig jig(p);
+    CStringArray prompts;
+    prompts.Add(L"\n请点取标注位置<回车退出>:");
+    jig.SetPrompts(prompts);
+    jig.SetFaceLine(face);
+    jig.Run();
+    return jig.iResult;
 }
 
 int zrv_CreateXingWeiGongCha() {

@@ -1,10 +1,15 @@
-// zrv_CreateXingWeiGongCha through LISP with the module loaded: the settings section
-// "XingWeiGongCha" (sizes at the drawing scale, rows numbered from 1, texts holding "|"
-// refused), the frame point from the second or third argument, and the refused calls.
+// zrv_CreateXingWeiGongCha and DragXWGC through LISP with the module loaded: the settings
+// section "XingWeiGongCha" (sizes at the drawing scale, rows numbered from 1, texts holding
+// "|" refused), the frame point from the second or third argument, the refused calls; the
+// face picked under the point (or a level one where there is none), the frame dragged from
+// it, and the statuses of an unanswered face prompt and an abandoned drag.
 #include <gtest/gtest.h>
 
+#include "ads/input_queue.h"
 #include "annocore/entity/dim_entity_test_fixture.h"
+#include "annocore/entity/placement_jig.h"
 #include "db/entlist/entity_lists.h"
+#include "ed/virtual_view.h"
 #include "lisp/lisp_engine.h"
 
 namespace {
@@ -23,6 +28,18 @@ protected:
         if (item && item->restype == RTENAME) acdbGetObjectId(id, item->resval.rlname);
         acutRelRb(value);
         return id;
+    }
+    // The status in the list LISP gets from a drag.
+    static int Status(const std::wstring& call, std::initializer_list<InputEntry> answers) {
+        currentInputQueue().clear();
+        for (const InputEntry& e : answers) currentInputQueue().push(e);
+        resbuf* value = nullptr;
+        EXPECT_EQ(lispEvaluate(call, &value), RTNORM);
+        int status = 0;
+        if (value && value->restype == RTLB && value->rbnext && value->rbnext->restype == RTSHORT)
+            status = value->rbnext->resval.rint;
+        acutRelRb(value);
+        return status;
     }
     static XingWeiGongChaParam Block(AcDbObjectId id) {
         CZRVDimEntity* frame = nullptr;
@@ -86,3 +103,62 @@ TEST_F(TolerancePlacementTest, RefusedCallsMakeNothing) {
 }
 
 }  // namespace
+
+TEST_F(TolerancePlacementTest, DraggedFramesStartOnTheFaceUnderThePoint) {
+    Eval(L"(setq zidur_scale 1.0)");
+    ResetPlacementSamplerState();
+    hostSetView(50, 0, 200);
+    Settings("Height=5\r\nROW=1\r\n");
+    Make(L"'((0 . \"LINE\") (10 0.0 0.0 0.0) (11 100.0 0.0 0.0))");
+    Make(L"'((0 . \"CIRCLE\") (10 0.0 80.0 0.0) (40 . 10.0))");
+    const AcDbObjectId circle = LastEntityId();
+    using E = InputEntry;
+    ASSERT_EQ(Status(L"(DragXWGC)", {E::makePoint(50, 0.5), E::makeCursorMove(70, 40), E::makePoint(80, 30)}), 5100);
+    XingWeiGongChaParam p = Block(LastEntityId());
+    EXPECT_EQ(p.iFaceType, 0);
+    EXPECT_TRUE(p.ptFaceStart.isEqualTo({0, 0, 0}));
+    EXPECT_TRUE(p.ptFaceEnd.isEqualTo({100, 0, 0}));
+    EXPECT_TRUE(p.ptBase0.isEqualTo({50, 0, 0})) << "snapped onto the face";
+    EXPECT_TRUE(p.ptBase2.isEqualTo({80, 30, 0})) << "the frame at the picked position";
+    EXPECT_TRUE(p.ptBase1.isEqualTo({50, 30, 0})) << "the leader leaves the face square to it";
+    CZRVDimEntity* frame = nullptr;
+    ASSERT_EQ(acdbOpenObject(frame, LastEntityId(), AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(frame->GetPosition().isEqualTo({50, 0, 0}));
+    frame->close();
+
+    // On a circle the face is its arc; the leader leaves it along the radius.
+    ASSERT_EQ(Status(L"(DragXWGC)", {E::makePoint(10.2, 80), E::makePoint(40, 80)}), 5100);
+    p = Block(LastEntityId());
+    EXPECT_EQ(p.iFaceType, 1);
+    EXPECT_TRUE(p.ptFaceCenter.isEqualTo({0, 80, 0}));
+    EXPECT_TRUE(p.ptBase0.isEqualTo({10, 80, 0}));
+    EXPECT_NE(LastEntityId(), circle);
+
+    // Nothing under the point: a level face at it.
+    ASSERT_EQ(Status(L"(DragXWGC)", {E::makePoint(60, -60), E::makePoint(90, -40)}), 5100);
+    p = Block(LastEntityId());
+    EXPECT_EQ(p.iFaceType, 0);
+    EXPECT_TRUE(p.ptFaceStart.isEqualTo({60, -60, 0}));
+    EXPECT_TRUE(p.ptFaceEnd.isEqualTo({70, -60, 0}));
+
+    // Without a leader no face is asked for: the frame goes where it is dropped.
+    Settings("Height=5\r\nROW=1\r\nYinXian=0\r\n");
+    ASSERT_EQ(Status(L"(DragXWGC)", {E::makePoint(30, 40)}), 5100);
+    p = Block(LastEntityId());
+    EXPECT_TRUE(p.ptBase0.isEqualTo({30, 40, 0}) && p.ptBase2.isEqualTo({30, 40, 0}));
+    ASSERT_EQ(acdbOpenObject(frame, LastEntityId(), AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(frame->GetPosition().isEqualTo({30, 40, 0}));
+    frame->close();
+}
+
+TEST_F(TolerancePlacementTest, AnUnansweredFaceOrAnAbandonedDragMakesNothing) {
+    Eval(L"(setq zidur_scale 1.0)");
+    Settings("ROW=1\r\n");
+    const int before = EntityCount();
+    using E = InputEntry;
+    EXPECT_EQ(Status(L"(DragXWGC)", {E::makeEnter()}), 5000);
+    EXPECT_EQ(Status(L"(DragXWGC)", {E::makeCancel()}), 5000);
+    EXPECT_EQ(Status(L"(DragXWGC)", {E::makePoint(0, 0), E::makeEnter()}), -5002);
+    EXPECT_EQ(Status(L"(DragXWGC)", {E::makePoint(0, 0), E::makeCancel()}), -5002);
+    EXPECT_EQ(EntityCount(), before);
+}

@@ -85,6 +85,8 @@ public:
     void SetJiZhunPoints(const AcGePoint3d& foot, const AcGePoint3d& bend, const AcGePoint3d& end);
     void JiZhunGripPoints(AcGePoint3dArray& points) const;
     void MoveJiZhunGrip(int index, const AcGeVector3d& offset);
+    void JiZhunBasePoints(AcGePoint3dArray& points) const;
+    void DrawJiZhun(DimDrawContext& context) const;
 
     // Weld symbol (kind _ZRV_REG_HANJIE; annocore/kinds/hanjie_*.cpp).
     void SetHanJieParam(const HanJieParam& param);

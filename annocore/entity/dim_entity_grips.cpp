@@ -20,6 +20,7 @@ const KindGrips kKindGrips[] = {
     {L"_ZRV_REG_CUCAODO", &CZRVDimEntity::CuCaoDuGripPoints, &CZRVDimEntity::MoveCuCaoDuGrip},
     {L"_ZRV_REG_CUCAODO_V2", &CZRVDimEntity::CuCaoDuV2GripPoints, &CZRVDimEntity::MoveCuCaoDuV2Grip},
     {kXingWeiGongChaKind, &CZRVDimEntity::XingWeiGongChaGripPoints, &CZRVDimEntity::MoveXingWeiGongChaGrip},
+    {kJiZhunKind, &CZRVDimEntity::JiZhunGripPoints, &CZRVDimEntity::MoveJiZhunGrip},
     {kHanJieKind, &CZRVDimEntity::HanJieGripPoints, &CZRVDimEntity::MoveHanJieGrip},
     {L"_ZRV_REG_ASMMARK", &CZRVDimEntity::AsmMarkGripPoints, &CZRVDimEntity::MoveAsmMarkGrip},
     {L"_ZRV_REG_SUOYIN", &CZRVDimEntity::SuoYinGripPoints, &CZRVDimEntity::MoveSuoYinGrip},

@@ -26,6 +26,11 @@ const TransformedPoint<X> kXingWeiGongChaPoints[] = {
     {L"ptBase3", &X::ptBase3},         {L"ptFaceCenter", &X::ptFaceCenter}, {L"ptFaceStart", &X::ptFaceStart},
     {L"ptFaceEnd", &X::ptFaceEnd}};
 
+using J = JiZhunParam;
+const TransformedPoint<J> kJiZhunPoints[] = {
+    {L"ptBase0", &J::ptBase0},         {L"ptBase1", &J::ptBase1},         {L"ptBase2", &J::ptBase2},
+    {L"ptFaceCenter", &J::ptFaceCenter}, {L"ptFaceStart", &J::ptFaceStart}, {L"ptFaceEnd", &J::ptFaceEnd}};
+
 using Y = YinXianParam;
 const TransformedPoint<Y> kYinXianPoints[] = {
     {L"ptBase0", &Y::ptBase0},         {L"ptBase1", &Y::ptBase1},     {L"ptBase2", &Y::ptBase2},
@@ -82,6 +87,8 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         TransformPoints(*this, m_tableRow, kBasePoints<TableRowParam>, xform);
     } else if (sEntityName.CompareNoCase(kXingWeiGongChaKind) == 0) {
         TransformPoints(*this, m_xingWeiGongCha, kXingWeiGongChaPoints, xform);
+    } else if (sEntityName.CompareNoCase(kJiZhunKind) == 0) {
+        TransformPoints(*this, m_jiZhun, kJiZhunPoints, xform);
     } else if (sEntityName.CompareNoCase(kYinXianKind) == 0) {
         TransformPoints(*this, m_yinXian, kYinXianPoints, xform);
         for (int i = 0; i < m_yinXian.ptAddPoints.length(); ++i) m_yinXian.ptAddPoints[i].transformBy(xform);

@@ -41,6 +41,11 @@ CZRVDimEntityJig::CZRVDimEntityJig(const SuoYinParam& param) : sKind(L"_ZRV_REG_
 
 CZRVDimEntityJig::CZRVDimEntityJig(const HanJieParam& param) : sKind(kHanJieKind), m_hanJie(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const XingWeiGongChaParam& param)
+    : sKind(kXingWeiGongChaKind), m_xingWeiGongCha(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const JiZhunParam& param) : sKind(kJiZhunKind), m_jiZhun(param) {}
+
 CZRVDimEntityJig::CZRVDimEntityJig(const DaoJiaoParam& param) : sKind(L"_ZRV_REG_DAOJIAO"), m_daoJiao(param) {}
 
 CZRVDimEntityJig::CZRVDimEntityJig(const ZhuiDuParam& param) : sKind(L"_ZRV_REG_ZHUIXIEDU"), m_zhuiDu(param) {}
@@ -70,6 +75,8 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) pEntity->SetAsmMarkParam(m_asmMark);
     else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) pEntity->SetSuoYinParam(m_suoYin);
     else if (sKind.CompareNoCase(kHanJieKind) == 0) pEntity->SetHanJieParam(m_hanJie);
+    else if (sKind.CompareNoCase(kXingWeiGongChaKind) == 0) pEntity->SetXingWeiGongChaParam(m_xingWeiGongCha);
+    else if (sKind.CompareNoCase(kJiZhunKind) == 0) pEntity->SetJiZhunParam(m_jiZhun);
     else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) pEntity->SetDaoJiaoParam(m_daoJiao);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) pEntity->SetZhuiDuParam(m_zhuiDu);
     else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) pEntity->SetFangDaParam(m_fangDa);
@@ -183,6 +190,15 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         pEntity->SetSuoYinPoints(ptSample);
     } else if (sKind.CompareNoCase(kHanJieKind) == 0) {
         UpdateHanJie();
+    } else if (sKind.CompareNoCase(kXingWeiGongChaKind) == 0) {
+        // The frame is laid out along X from the leader's start on the face.
+        pEntity->SetXingWeiGongChaPoints(m_xingWeiGongCha.ptBase0, ptSample, AcGeVector3d::kXAxis);
+        pEntity->SetPosition(pEntity->XingWeiGongChaBlock().ptBase0);
+    } else if (sKind.CompareNoCase(kJiZhunKind) == 0) {
+        // The foot on the picked face nearest the cursor; a straight leader to the cursor.
+        AcGePoint3d foot, bend;
+        faceLine.GetClosestPoint(foot, ptSample);
+        pEntity->SetJiZhunPoints(foot, GetMidPoint(bend, foot, ptSample), ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) {
         pEntity->SetDaoJiaoPoints(m_daoJiao.ptBase0, ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) {

@@ -9,7 +9,9 @@
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/hanjie_param.h"
 #include "annocore/kinds/callout_params.h"
+#include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/suoyin_param.h"
+#include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db_object_id.h"
 #include "draftlib/fixed_line.h"
 #include "ed/jig.h"
@@ -25,6 +27,8 @@ public:
     explicit CZRVDimEntityJig(const AsmMarkParam& param);
     explicit CZRVDimEntityJig(const SuoYinParam& param);
     explicit CZRVDimEntityJig(const HanJieParam& param);
+    explicit CZRVDimEntityJig(const XingWeiGongChaParam& param);
+    explicit CZRVDimEntityJig(const JiZhunParam& param);
     explicit CZRVDimEntityJig(const DaoJiaoParam& param);
     explicit CZRVDimEntityJig(const ZhuiDuParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
@@ -56,6 +60,8 @@ public:
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
     HanJieParam m_hanJie;
+    XingWeiGongChaParam m_xingWeiGongCha;
+    JiZhunParam m_jiZhun;
     DaoJiaoParam m_daoJiao;
     ZhuiDuParam m_zhuiDu;
     FangDaParam m_fangDa;

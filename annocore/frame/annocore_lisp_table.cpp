@@ -11,6 +11,7 @@
 #include "annocore/commands/asm_mark_placement.h"
 #include "annocore/commands/balloon_hanging.h"
 #include "annocore/commands/chamfer_placement.h"
+#include "annocore/commands/datum_placement.h"
 #include "annocore/commands/detail_label_placement.h"
 #include "annocore/commands/index_mark_placement.h"
 #include "annocore/commands/balloon_placement.h"
@@ -87,9 +88,9 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:ZRV_OFFREACTOR", ZrvReactorOff, 0},              // 19
     {"DragCCD", NotAvailableYet, 2},                     // 20
     {"DragCCDV2", NotAvailableYet, 2},                   // 21
-    {"DragXWGC", NotAvailableYet, 2},                    // 22
+    {"DragXWGC", DragXWGC, 2},                           // 22
     {"DragHJBZ", DragHJBZ, 2},                           // 23
-    {"DragJZBZ", NotAvailableYet, 2},                    // 24
+    {"DragJZBZ", DragJZBZ, 2},                           // 24
     {"DragDJBZ", DragDJBZ, 2},                           // 25
     {"DragFDBZ", DragFDBZ, 2},                           // 26
     {"DragXSTBZ", DragXSTBZ, 2},                         // 27
@@ -112,7 +113,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_CreateCuCaoDu", zrv_CreateCuCaoDu, 2},         // 44
     {"zrv_CreateCuCaoDuV2", zrv_CreateCuCaoDuV2, 2},     // 45
     {"zrv_CreateXingWeiGongCha", zrv_CreateXingWeiGongCha, 2},    // 46
-    {"zrv_CreateJiZhun", NotAvailableYet, 2},            // 47
+    {"zrv_CreateJiZhun", zrv_CreateJiZhun, 2},           // 47
     {"zrv_CreateZhuiDu", zrv_CreateZhuiDu, 2},           // 48
     {"zrv_CreateYinXian", zrv_CreateYinXian, 2},         // 49
     {"zrv_CreateDoRev", zrv_CreateDoRev, 2},             // 50

@@ -38,6 +38,12 @@ void CZRVDimEntity::SetJiZhunPoints(const AcGePoint3d& foot, const AcGePoint3d& 
     ReplacePointProperty(L"ptBase2", p.ptBase2);
 }
 
+void CZRVDimEntity::JiZhunBasePoints(AcGePoint3dArray& points) const {
+    points.append(m_jiZhun.ptBase0);
+    points.append(m_jiZhun.ptBase1);
+    points.append(m_jiZhun.ptBase2);
+}
+
 void CZRVDimEntity::JiZhunGripPoints(AcGePoint3dArray& points) const {
     points.append(m_jiZhun.ptBase0);
     points.append(m_jiZhun.ptBase1);

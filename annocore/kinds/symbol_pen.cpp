@@ -43,8 +43,18 @@ void SymbolPen::SolidTriangle(const AcGePoint3d& a, const AcGePoint3d& b, const 
     m_context.DrawSolidTriangle(m_solid.corners[0], m_solid.corners[1], m_solid.corners[2]);
 }
 
+void SymbolPen::SolidQuad(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d) {
+    m_solid.corners.removeAll();
+    m_solid.corners.append(a);
+    m_solid.corners.append(b);
+    m_solid.corners.append(c);
+    m_solid.corners.append(d);
+    m_solid.TransformBy(m_placement);
+    m_context.DrawSolidQuad(m_solid.corners[0], m_solid.corners[1], m_solid.corners[2], m_solid.corners[3]);
+}
+
 void SymbolPen::Text(int alignment, const AcGePoint3d& position, const CString& text, const CString& styleName,
-                     double height) {
+                     double height, double fitWidth) {
     m_text.styleName = styleName;
     // The transform carries the direction through a point one height along it.
     m_text.height = height > 0.0 ? height : 1.0;
@@ -54,5 +64,5 @@ void SymbolPen::Text(int alignment, const AcGePoint3d& position, const CString& 
     m_text.TransformBy(m_placement);
     AcGeVector3d direction;
     GetAngleVector(direction, m_text.rotation);
-    m_context.DrawText(alignment, m_text.position, direction, text, 0.0, static_cast<Adesk::UInt16>(-1));
+    m_context.DrawText(alignment, m_text.position, direction, text, fitWidth, static_cast<Adesk::UInt16>(-1));
 }

@@ -22,9 +22,13 @@ public:
     // The arc through three points; nothing when they admit no circle.
     void Arc3P(const AcGePoint3d& first, const AcGePoint3d& middle, const AcGePoint3d& last);
     void SolidTriangle(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
+    // A filled quadrilateral, corners in ring order.
+    void SolidQuad(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d);
     // One line of text at the context's text height: the reference point of its box given
-    // by the alignment code on the position, written along the frame's x axis.
-    void Text(int alignment, const AcGePoint3d& position, const CString& text, const CString& styleName, double height);
+    // by the alignment code on the position, written along the frame's x axis; a fit width
+    // other than 0 squeezes or stretches it to that width.
+    void Text(int alignment, const AcGePoint3d& position, const CString& text, const CString& styleName, double height,
+              double fitWidth = 0.0);
 
 private:
     DimDrawContext& m_context;

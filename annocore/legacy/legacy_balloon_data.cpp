@@ -236,6 +236,11 @@ private:
 
     void oval(const AcGePoint3d& centre) {
         const auto q = LegacyOvalPoints(b_, centre);
+        if (!std::isfinite(q[0].x) || !std::isfinite(q[0].y)) {
+            // No wider than high: the four-centre construction has no oval to give.
+            roundOutline(centre);
+            return;
+        }
         const int arcs[4][3] = {{0, 1, 2}, {2, 3, 4}, {4, 5, 6}, {6, 7, 0}};
         for (const auto& arc : arcs) {
             LegacyPrimitive piece;
@@ -246,18 +251,19 @@ private:
         }
     }
 
+    void roundOutline(const AcGePoint3d& centre) {
+        LegacyPrimitive circle;
+        circle.kind = LegacyPrimitive::Kind::Circle;
+        circle.colour = b_.m_iLineColor;
+        circle.centre = centre;
+        circle.radius = b_.m_dHeadSize / 2.0;
+        circle.normal = b_.m_vNormal;
+        out_.picture.push_back(circle);
+    }
+
     void roundHead(bool oval, const AcGePoint3d& centre, int entry) {
-        if (oval) {
-            this->oval(centre);
-        } else {
-            LegacyPrimitive circle;
-            circle.kind = LegacyPrimitive::Kind::Circle;
-            circle.colour = b_.m_iLineColor;
-            circle.centre = centre;
-            circle.radius = b_.m_dHeadSize / 2.0;
-            circle.normal = b_.m_vNormal;
-            out_.picture.push_back(circle);
-        }
+        if (oval) this->oval(centre);
+        else roundOutline(centre);
         centredLabel(entry, centre);
         out_.arrayGrip = centre;
         out_.hasArrayGrip = true;

@@ -2,6 +2,8 @@
 #include "annocore/legacy/module_classes.h"
 
 #include "annocore/entity/dim_entity.h"
+#include "annocore/legacy/do_rev.h"
+#include "annocore/legacy/do_rev_v2.h"
 #include "annocore/legacy/mxb_line.h"
 #include "annocore/legacy/mxb_line_v2.h"
 #include "rx/rx_class.h"
@@ -10,7 +12,9 @@
 namespace {
 const ModuleClass kModuleClasses[] = {
     {L"CZRVDimEntity", &CZRVDimEntity::rxInit, &CZRVDimEntity::gpDesc},
+    {L"AcDbDoRev", &AcDbDoRev::rxInit, &AcDbDoRev::gpDesc},
     {L"AcDbMXBLine", &AcDbMXBLine::rxInit, &AcDbMXBLine::gpDesc},
+    {L"AcDbDoRevV2", &AcDbDoRevV2::rxInit, &AcDbDoRevV2::gpDesc},
     {L"AcDbMXBLineV2", &AcDbMXBLineV2::rxInit, &AcDbMXBLineV2::gpDesc},
 };
 }  // namespace

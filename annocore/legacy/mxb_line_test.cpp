@@ -30,9 +30,9 @@ TEST(MXBLineRecord, OlderWordsReadByTheirRulesAndAreWrittenBackInTheCurrentForm)
     };
     const Case cases[] = {
         {0, 0.0,
-         "I16 20031\nI16 1\nV 0 0 1\nP 180 40 0\nI16 2\nI16 1\nS \"1\"\nS \"轴\"\nD 0\nD 0\nD 0\nD 0\nD 0\nD 0\n"},
+         "I16 20031\nI16 1\nV 0 0 1\nP 180 70 0\nI16 2\nI16 1\nS \"1\"\nS \"轴\"\nD 0\nD 0\nD 0\nD 0\nD 0\nD 0\n"},
         {1, 2.2,
-         "I16 20031\nI16 1\nV 0 0 1\nP 180 47 0\nI16 2\nI16 0\nS \"2\"\nS \"套筒\"\nD 0\nD 2.2\nD 0\nD 0\nD 5.5\nD 0\n"},
+         "I16 20031\nI16 1\nV 0 0 1\nP 180 77 0\nI16 2\nI16 0\nS \"2\"\nS \"套筒\"\nD 0\nD 2.2\nD 0\nD 0\nD 5.5\nD 0\n"},
     };
     for (const Case& c : cases) {
         Acad::ErrorStatus status = Acad::eNotImplementedYet;
@@ -86,7 +86,7 @@ TEST_F(MXBLineStyle, TheDrawingsRowStyleIsLoadedAndReportedInTheStyleListForm) {
     auto other = ReadFixtureEntity<AcDbMXBLine>(Rows().entities[0]);
     other->LoadRowStyle();
     other->transformBy(AcGeMatrix3d::scaling(2.0));
-    EXPECT_EQ(other->GetPosition(), AcGePoint3d(360, 80, 0));
+    EXPECT_EQ(other->GetPosition(), AcGePoint3d(360, 140, 0));
     EXPECT_EQ(other->rowData().m_dColWidth[1], 45.0);
     EXPECT_EQ(other->GetRowHeight(), 7.0);
 }

@@ -36,7 +36,7 @@ LegacyTextMeasure StandardTextMeasure() {
         AcGeVector3d toInsertion;
         const AcGePoint2d size = MeasureText(CString(text.c_str()), standard, height, toInsertion);
         if (size.x <= 0.0) return 0.0;
-        offset = -toInsertion.x;
+        offset = 0.0 - toInsertion.x;
         return size.x;
     };
 }

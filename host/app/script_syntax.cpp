@@ -7,6 +7,8 @@
 #include <cwctype>
 #include <optional>
 
+#include "mfc/win_messages.h"
+
 namespace {
 
 size_t firstNonBlank(const std::wstring& line) {
@@ -28,6 +30,21 @@ std::optional<double> plainNumber(const std::wstring& text) {
 }
 
 }  // namespace
+
+std::optional<InputEntry> mouseEntryOfWord(const ScriptToken& word) {
+    if (word.quoted) return std::nullopt;
+    const size_t colon = word.text.find(L':');
+    if (colon == std::wstring::npos) return std::nullopt;
+    std::wstring verb = word.text.substr(0, colon);
+    for (wchar_t& ch : verb) ch = static_cast<wchar_t>(std::towlower(ch));
+    if (verb != L"move" && verb != L"click" && verb != L"rclick") return std::nullopt;
+    const InputEntry at = inputEntryForToken(ScriptToken{word.text.substr(colon + 1), false});
+    if (at.kind != InputEntry::Kind::Point) return std::nullopt;
+    const double* p = at.point;
+    if (verb == L"move") return InputEntry::makeCursorMove(p[0], p[1], p[2]);
+    if (verb == L"click") return InputEntry::makePickAt(p[0], p[1], p[2]);
+    return InputEntry::makeMouseButton(WM_RBUTTONDOWN, p[0], p[1]);
+}
 
 bool isScriptBlank(wchar_t ch) {
     return ch == L' ' || ch == L'\t' || ch == L'\f' || ch == L'\v' || ch == L'\r' || ch == L'\n';
@@ -57,7 +74,10 @@ std::vector<InputEntry> queuedInputEntries(const std::wstring& line) {
     bool dialogAction = i + 1 < line.size() && line[i + 1] == L'>';
     std::vector<ScriptToken> tokens = tokenizeCommandLine(line.substr(i + (dialogAction ? 2 : 1)));
     if (!dialogAction) {
-        for (const auto& token : tokens) entries.push_back(inputEntryForToken(token));
+        for (const auto& token : tokens) {
+            if (auto mouse = mouseEntryOfWord(token)) entries.push_back(*mouse);
+            else entries.push_back(inputEntryForToken(token));
+        }
         return entries;
     }
     if (tokens.empty()) return entries;

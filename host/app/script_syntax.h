@@ -11,7 +11,11 @@
 //     LISP expression or command asks, without running anything: "> 10,20 5" queues
 //     a point and a number; ">> verb [target [value]]" queues one dialog action (the
 //     verbs are those of the dialog runners, e.g. ">> set 1001 \"M10\"", ">> click IDOK").
-//     Answers that the next step leaves unread are dropped after it.
+//     Answers that the next step leaves unread are dropped after it. In a '>' line the
+//     words "move:X,Y", "click:X,Y" and "rclick:X,Y" are the mouse in the drawing window:
+//     the cursor moves to the point, the left button clicks there (a pick), the right
+//     button is pressed there. A point outside the current view lies outside the drawing
+//     window, as a move over another window would.
 //   - ">> grip ENTITY GRIP TO" is a grip edit by the user at the command prompt, a step of
 //     its own: ENTITY is the point the entity is picked at ("x,y" or "x,y,z") or "#" and
 //     its handle ("#2A"); GRIP the point the grip is taken at; TO where it is dropped.
@@ -23,6 +27,7 @@
 // relative or polar point or a string, as a user's typing).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,3 +67,6 @@ std::vector<ScriptToken> tokenizeCommandLine(const std::wstring& line);
 std::vector<ScriptToken> typedLineTokens(const std::wstring& line);
 bool isEnterToken(const ScriptToken& token);
 InputEntry inputEntryForToken(const ScriptToken& token);
+// The mouse entry of a "move:", "click:" or "rclick:" word (the verb in any case) with a
+// point after the colon; nothing for any other word.
+std::optional<InputEntry> mouseEntryOfWord(const ScriptToken& word);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/script_syntax.h"
+#include "mfc/win_messages.h"
 
 namespace {
 
@@ -125,6 +126,28 @@ TEST(ScriptSyntaxTest, QueuedInputLinesGiveAnswersAndDialogActions) {
     ASSERT_EQ(bare.size(), 1u);
     EXPECT_EQ(bare[0].text, L"accept");
     EXPECT_TRUE(bare[0].target.empty());
+}
+
+TEST(ScriptSyntaxTest, MouseWordsOfQueuedLinesMoveAndClickInTheDrawingWindow) {
+    using K = InputEntry::Kind;
+    auto entries = queuedInputEntries(L"> move:10,20 Click:10,20,1 rclick:-3,4 move:abc \"move:1,2\" 7,8");
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries[0].kind, K::CursorMove);
+    EXPECT_DOUBLE_EQ(entries[0].point[1], 20);
+    EXPECT_EQ(entries[1].kind, K::PickAt);
+    EXPECT_DOUBLE_EQ(entries[1].point[2], 1);
+    EXPECT_EQ(entries[2].kind, K::MouseButton);
+    EXPECT_EQ(entries[2].code, WM_RBUTTONDOWN);
+    EXPECT_DOUBLE_EQ(entries[2].point[0], -3);
+    // Without a point, or quoted, the word is typed text; a plain point stays typed.
+    EXPECT_EQ(entries[3].kind, K::Text);
+    EXPECT_EQ(entries[4].kind, K::Text);
+    EXPECT_EQ(entries[4].text, L"move:1,2");
+    EXPECT_EQ(entries[5].kind, K::Point);
+    // A dialog action line keeps its words.
+    auto action = queuedInputEntries(L">> set 1001 move:1,2");
+    ASSERT_EQ(action.size(), 1u);
+    EXPECT_EQ(action[0].value, L"move:1,2");
 }
 
 TEST(ScriptSyntaxTest, DoubleClickLinesNameAPoint) {

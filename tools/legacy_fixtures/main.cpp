@@ -1,11 +1,13 @@
 // legacy_fixtures: makes drawings of the stand-in's file format from fixture texts, and
 // dumps any drawing back to that text.
-//   legacy_fixtures write FIXTURE.txt DRAWING.dwg
+//   legacy_fixtures write FIXTURE.txt [MORE.txt ...] DRAWING.dwg
+//                                           (several texts make one drawing, in order)
 //   legacy_fixtures dump DRAWING.dwg        (the text on standard output)
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "db/db_database.h"
 #include "db/files/drawing_file.h"
@@ -19,16 +21,18 @@ int fail(const std::string& what) {
     return 1;
 }
 
-int writeDrawing(const char* fixturePath, const char* drawingPath) {
-    std::ifstream in(fixturePath, std::ios::binary);
-    if (!in) return fail(std::string("cannot read ") + fixturePath);
-    std::ostringstream text;
-    text << in.rdbuf();
-    FixtureDrawing fixture;
-    std::string problem;
-    if (!parseFixtureText(text.str(), fixture, problem)) return fail(std::string(fixturePath) + ": " + problem);
+int writeDrawing(const std::vector<const char*>& fixturePaths, const char* drawingPath) {
     AcDbDatabase db(true, true);
-    if (!addFixtureToDatabase(fixture, &db, problem)) return fail(std::string(fixturePath) + ": " + problem);
+    for (const char* fixturePath : fixturePaths) {
+        std::ifstream in(fixturePath, std::ios::binary);
+        if (!in) return fail(std::string("cannot read ") + fixturePath);
+        std::ostringstream text;
+        text << in.rdbuf();
+        FixtureDrawing fixture;
+        std::string problem;
+        if (!parseFixtureText(text.str(), fixture, problem)) return fail(std::string(fixturePath) + ": " + problem);
+        if (!addFixtureToDatabase(fixture, &db, problem)) return fail(std::string(fixturePath) + ": " + problem);
+    }
     std::string bytes;
     if (hostWriteDrawing(&db, bytes) != Acad::eOk ||
         hostWriteDrawingFile(winUtf8ToWide(drawingPath), bytes) != Acad::eOk)
@@ -49,7 +53,7 @@ int dumpDrawing(const char* drawingPath) {
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "write" && argc == 4) return writeDrawing(argv[2], argv[3]);
+    if (command == "write" && argc >= 4) return writeDrawing({argv + 2, argv + argc - 1}, argv[argc - 1]);
     if (command == "dump" && argc == 3) return dumpDrawing(argv[2]);
-    return fail("usage: legacy_fixtures write FIXTURE.txt DRAWING.dwg | legacy_fixtures dump DRAWING.dwg");
+    return fail("usage: legacy_fixtures write FIXTURE.txt [MORE.txt ...] DRAWING.dwg | legacy_fixtures dump DRAWING.dwg");
 }

@@ -1,0 +1,122 @@
+// Drawings of older rows and balloons through cadhost with the module loaded as the host
+// loads it: counting them, C:TestRead on a row, LIST on a first-format balloon, EXPLODE
+// refused for it and done for second-format balloons (whose pieces cover the same
+// picture), the saved DXF read back by python3-ezdxf, and a drawing saved again holding
+// the records it was read with (but for what its draw measured).
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/legacy/legacy_test_support.h"
+#include "db/files/drawing_file.h"
+#include "db/testing/python_check.h"
+
+namespace {
+
+std::string Fixture(const char* name) {
+    return (std::filesystem::path(std::getenv("SUITE_BINARY_DIR")) / "fixtures" / "legacy" / name).string();
+}
+
+// Pixels that are not the white background.
+long InkOf(const std::string& png) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    long ink = 0;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
+            for (int x = 0; x < cairo_image_surface_get_width(surface); ++x)
+                ink += (*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF) != 0xFFFFFF;
+    }
+    cairo_surface_destroy(surface);
+    return ink;
+}
+
+// The entity without the values a draw refreshes: measured widths and offsets, the width
+// factor and the grip points the balloon draw writes.
+FixtureEntity WithoutDrawCaches(FixtureEntity entity) {
+    std::vector<TapeValue>& v = entity.values;
+    if (entity.className == L"AcDbMXBLineV2") {
+        const size_t n = static_cast<size_t>(v[7].integer);
+        const size_t measuresFrom = 12 + n, styleFrom = v.size() - 12 - 4 * n;
+        v.erase(v.begin() + static_cast<long>(measuresFrom), v.begin() + static_cast<long>(styleFrom));
+    } else if (entity.className == L"AcDbDoRevV2") {
+        const size_t n = static_cast<size_t>(v[16].integer);
+        for (size_t i : {size_t{8}, size_t{10}, size_t{19}}) v[i].reals[0] = v[i].reals[1] = v[i].reals[2] = 0;
+        for (size_t i = 33; i < 33 + 2 * n; ++i) v[i].reals[0] = 0;
+    }
+    entity.dxfName.clear();
+    return entity;
+}
+
+using LegacyCadhost = InstallCopyTest;
+
+TEST_F(LegacyCadhost, LookingAtOlderRowsAndBalloons) {
+    const std::string dxf = File("look.dxf");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("annocore/legacy/testdata/look.scr"),
+                                              {"--open", Fixture("legacy.dwg"), "--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* expected : {"<second-format rows 2>", "[ParamData 0]=序号", "[ParamData 5]=45.000000",
+                                 "[ListValue 0]=12", "[ListValue 1]=M10#<+0.1#/-0.2#>", "\n\t1\tA\n\t2\tB",
+                                 "该实体为ZRV自定义实体，请使用'ZRV实体炸开'命令!", "1 was not able to be exploded.",
+                                 "<first-format balloons 3>"})
+        EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+
+    const PythonCheckRun read = runPythonCheck(SourceFile("annocore/legacy/legacy_dxf_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    ASSERT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output,
+              "classes: ZrvDoRev ZrvMXBLine ZrvMXBLineV2 zrvDoRevV2\n"
+              "entities: ZrvDoRev=3 ZrvMXBLine=3 ZrvMXBLineV2=2 zrvDoRevV2=5\n"
+              "audit: clean\n");
+}
+
+TEST_F(LegacyCadhost, ExplodedSecondFormatBalloonsCoverTheirPicture) {
+    const std::string before = File("before.png"), after = File("after.png"), dxf = File("exploded.dxf");
+    const CadhostOutcome drawn = runCadhostWith(install, "", {"--open", Fixture("dorev_v2_balloons.dwg"), "--png", before});
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+    const CadhostOutcome run = runCadhostWith(install, SourceText("annocore/legacy/testdata/explode_all.scr"),
+                                              {"--open", Fixture("dorev_v2_balloons.dwg"), "--png", after, "--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("<balloons left 0>"), std::string::npos) << run.output;
+    const long inkBefore = InkOf(before), inkAfter = InkOf(after);
+    ASSERT_GT(inkBefore, 1000);
+    EXPECT_LT(std::fabs(static_cast<double>(inkAfter - inkBefore)) / inkBefore, 0.05)
+        << inkBefore << " before, " << inkAfter << " after";
+
+    const PythonCheckRun read = runPythonCheck(SourceFile("annocore/legacy/legacy_dxf_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.output,
+              "classes: \n"
+              "entities: ARC=8 CIRCLE=2 HATCH=3 LINE=11 TEXT=7\n"
+              "audit: clean\n");
+}
+
+TEST_F(LegacyCadhost, ADrawingSavedAgainHoldsTheRecordsItWasReadWith) {
+    for (const char* name : {"mxbline_v2_rows", "dorev_v2_balloons"}) {
+        const std::string again = File("again.dwg");
+        const CadhostOutcome run =
+            runCadhostWith(install, "", {"--open", Fixture((std::string(name) + ".dwg").c_str()), "--save", again});
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::ifstream file(again, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        AcDbDatabase db(false, true);
+        ASSERT_EQ(hostReadDrawing(&db, bytes.str()), Acad::eOk) << name;
+        FixtureDrawing expected = legacytest::LoadFixture(name);
+        FixtureDrawing saved = dumpFixtureDatabase(&db);
+        ASSERT_EQ(saved.entities.size(), expected.entities.size());
+        for (size_t i = 0; i < saved.entities.size(); ++i)
+            EXPECT_EQ(legacytest::TextOf(WithoutDrawCaches(saved.entities[i])),
+                      legacytest::TextOf(WithoutDrawCaches(expected.entities[i])))
+                << name << " " << i;
+    }
+}
+
+}  // namespace
