@@ -1,13 +1,13 @@
 # Copies the repository's install/ data into the build's install folder, leaving out
 # the build scripts that live beside the data.
 #
-# Text data the suite reads as "ANSI" text (.dat .cfg .dcl .lin .ini) is kept in the
+# Text data the suite reads as "ANSI" text (.dat .cfg .dcl .lin .ini .lst) is kept in the
 # repository as UTF-8 and laid out as the users' machines have it: GBK with CR LF line
 # ends. A file that does not convert stops the build. Every other file (the tolerance
 # tables among them) is copied byte for byte.
 cmake_policy(VERSION 3.22)
 
-set(ansi_text_extensions .dat .cfg .dcl .lin .ini)
+set(ansi_text_extensions .dat .cfg .dcl .lin .ini .lst)
 
 find_program(ICONV iconv REQUIRED)
 

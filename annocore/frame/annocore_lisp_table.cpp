@@ -23,6 +23,7 @@
 #include "annocore/commands/roughness_placement.h"
 #include "annocore/commands/table_row_creation.h"
 #include "annocore/commands/taper_placement.h"
+#include "annocore/commands/th_conversion.h"
 #include "annocore/commands/tolerance_placement.h"
 #include "annocore/commands/weld_placement.h"
 #include "annocore/commands/view_arrow_placement.h"
@@ -128,7 +129,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:ZrvGCPH_DBL", ZrvGCPH_DBL, 0},                   // 59
     {"C:zrvCjBj", zrvCjBj, 0},                           // 60
     {"C:ZrvCommandStart", ZrvCommandStart, 0},           // 61
-    {"C:TH2ZRV", NotAvailableYet, 0},                    // 62
+    {"C:TH2ZRV", ConvertTHAnnotations, 0},               // 62
     {"C:CoverKV2006", NotAvailableYet, 0},               // 63
     {"C:addXRecord", addXRecord, 0},                     // 64
     {"C:ReadFromXML", NotAvailableYet, 0},               // 65

@@ -146,6 +146,8 @@ public:
     int SetTopIndex(int index) { return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index))); }
     int GetItemRect(int index, LPRECT rect) const { return static_cast<int>(SendMessageW(m_hWnd, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect))); }
     int SetItemHeight(int index, UINT height) { return static_cast<int>(SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(index), height)); }
+    void SetHorizontalExtent(int extent) { SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent)); }
+    int GetHorizontalExtent() const { return static_cast<int>(SendMessageW(m_hWnd, LB_GETHORIZONTALEXTENT, 0, 0)); }
 };
 
 #define UD_MAXVAL 0x7fff

@@ -361,6 +361,12 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
     WindowRecord* w = findControl(dialog, e.target);
     if (!usable(w, verb, e.target)) return;
     HWND h = w->handle;
+    if (is(L"show")) {
+        std::wstring text(static_cast<size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
+        text.resize(static_cast<size_t>(GetWindowTextW(h, text.data(), static_cast<int>(text.size()))));
+        note(L"show " + e.target + L": \"" + text + L"\"");
+        return;
+    }
     for (const auto& [name, handler] : customHandlers()) {
         if (winEqualNoCase(name, w->className) && handler(dialog, h, e)) return;
     }

@@ -45,6 +45,8 @@
 //   menu    - id|text     a command from the dialog's menu (WM_COMMAND)
 //   wait    - ms          advance the window clock: due timers fire (WM_TIMER)
 //   close                 the close box (WM_CLOSE: IDCANCEL for a dialog)
+//   show    target        writes the control's text to the transcript as a line
+//                         "[Dialog] show <target>: "<text>"" (what a user would read)
 //   picture file.png      writes the dialog as it looks now (frame, caption, controls) as
 //                         a PNG file (a relative name is taken from the working folder);
 //                         a file that cannot be written is noted

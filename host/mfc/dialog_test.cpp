@@ -124,9 +124,11 @@ TEST_F(DialogTest, QueuedActionsRunHandlersAndValuesComeBackThroughDataExchange)
     queue(L"select", L"1003", L"虚线");
     queue(L"check", L"1004");
     queue(L"click", L"1005");
+    queue(L"show", L"1001");
     queue(L"click", L"IDOK");
     SampleDialog dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_NE(currentTranscript().text().find(L"[Dialog] show 1001: \"42\""), std::wstring::npos);
     EXPECT_EQ(dlg.m_count, 42);
     EXPECT_EQ(dlg.m_bold, 1);
     EXPECT_EQ(dlg.m_side, 0);

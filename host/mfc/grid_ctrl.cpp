@@ -17,6 +17,7 @@ BEGIN_MESSAGE_MAP(CGridCtrl, CWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_NOTIFY(GVN_ENDLABELEDIT, IDC_INPLACE_CONTROL, &CGridCtrl::OnEndInPlaceEdit)
+    ON_NOTIFY(GVN_EDITDBLCLK, IDC_INPLACE_CONTROL, &CGridCtrl::OnInPlaceEditDblClk)
 END_MESSAGE_MAP()
 
 CGridCtrl::CGridCtrl(int rows, int columns, int fixedRows, int fixedColumns) {
@@ -344,4 +345,20 @@ void CGridCtrl::OnLButtonDown(UINT, CPoint point) {
 void CGridCtrl::OnLButtonDblClk(UINT, CPoint point) {
     CCellID cell = GetCellFromPt(point);
     if (cell.IsValid()) EditCell(cell.row, cell.col);
+}
+
+void CGridCtrl::OnInPlaceEditDblClk(NMHDR*, LRESULT* result) {
+    NotifyParent(GVN_EDITDBLCLK, m_editing.row, m_editing.col);
+    if (result) *result = 0;
+}
+
+void CGridCtrl::SetSelectedRange(int minRow, int minColumn, int maxRow, int maxColumn, BOOL forceRepaint) {
+    for (int r = 0; r < GetRowCount(); ++r)
+        for (int c = 0; c < GetColumnCount(); ++c) {
+            CGridCell* cell = GetCell(r, c);
+            bool inside = r >= minRow && r <= maxRow && c >= minColumn && c <= maxColumn;
+            cell->state = inside ? cell->state | GVIS_SELECTED : cell->state & ~GVIS_SELECTED;
+        }
+    Invalidate();
+    if (forceRepaint) UpdateWindow();
 }

@@ -4,6 +4,10 @@
 // (or, from a subclass's CreateInPlaceEditControl, a CInPlaceList drop-down), whose end
 // stores the text through SetItemText and tells the grid's parent (GVN_ENDLABELEDIT).
 //
+// The grid never scrolls here: its scroll-bar mode is kept for whoever sets it, and
+// ResetScrollBars has nothing to recompute. AutoSizeColumns fits each column to the
+// widest text of its cells in the grid's font.
+//
 // Geometry (client pixels, no scrolling): column c starts at the sum of the widths of
 // the columns before it, row r at the sum of the heights of the rows above it; new rows
 // are 20 pixels high and new columns 64 pixels wide.
@@ -49,6 +53,8 @@
 #define GVN_BEGINLABELEDIT LVN_BEGINLABELEDIT
 #define GVN_ENDLABELEDIT LVN_ENDLABELEDIT
 #define GVN_SELCHANGED LVN_ITEMCHANGED
+// A double-click inside the in-place edit box, passed on to the grid's parent.
+#define GVN_EDITDBLCLK (0U - 323)
 // The control id of the in-place editor.
 #define IDC_INPLACE_CONTROL 8
 // The grid's window class.
@@ -173,6 +179,18 @@ public:
     CCellID GetCellFromPt(CPoint point) const;
     void Refresh() { Invalidate(); }
     BOOL AutoSizeRows() { return TRUE; }
+    // Each column as wide as its widest cell text with the margins; a column without
+    // text keeps its width.
+    void AutoSizeColumns();
+    BOOL AutoSizeColumn(int column);
+    // Marks the cells of the range selected and every other cell not selected.
+    void SetSelectedRange(int minRow, int minColumn, int maxRow, int maxColumn, BOOL forceRepaint = FALSE);
+
+    // Which scroll bars the grid shows as its content needs (0 both, the platform's
+    // SB_HORZ / SB_VERT / SB_BOTH otherwise).
+    void SetScrollBarMode(int mode) { m_scrollBarMode = mode; }
+    int GetScrollBarMode() const { return m_scrollBarMode; }
+    void ResetScrollBars() {}
 
     // Editing: starts the in-place editor of an editable cell (the parent may refuse
     // with a non-zero answer to GVN_BEGINLABELEDIT); ends the one open, if any.
@@ -192,6 +210,7 @@ protected:
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     afx_msg void OnEndInPlaceEdit(NMHDR* header, LRESULT* result);
+    afx_msg void OnInPlaceEditDblClk(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -208,6 +227,7 @@ private:
     BOOL m_editable = TRUE;
     BOOL m_rowResize = TRUE;
     BOOL m_columnResize = TRUE;
+    int m_scrollBarMode = 0;
 };
 
 // The in-place edit box of a cell: created over the cell with its text (or the starting
@@ -226,6 +246,8 @@ protected:
     void PostNcDestroy() override { delete this; }
     afx_msg void OnKillFocus(CWnd* newWindow);
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    // Tells the grid (GVN_EDITDBLCLK), which tells its parent.
+    afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -233,6 +255,14 @@ private:
     int m_column;
     CString m_initialText;
     bool m_ended = false;
+};
+
+// The kit's tip window that shows a cut cell text in full: nothing is shown here.
+class HOST_API CTitleTip : public CWnd {
+public:
+    BOOL Create(CWnd*) { return TRUE; }
+    void Show(CRect, LPCTSTR, int = 0, LPRECT = nullptr, const LOGFONTW* = nullptr) {}
+    void Hide() {}
 };
 
 // The in-place drop-down list of a cell: a combo box over the cell holding the strings,

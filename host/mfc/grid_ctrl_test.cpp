@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ads/input_queue.h"
 #include "ed/transcript.h"
@@ -65,11 +66,19 @@ protected:
         return TRUE;
     }
     void OnGridEndEdit(NMHDR*, LRESULT*) { ++endEdits; }
+    void OnGridEditDblClk(NMHDR* header, LRESULT*) {
+        auto* nm = reinterpret_cast<NM_GRIDVIEW*>(header);
+        editDoubleClicks.push_back(CCellID(nm->iRow, nm->iColumn));
+    }
     DECLARE_MESSAGE_MAP()
+
+public:
+    std::vector<CCellID> editDoubleClicks;
 };
 
 BEGIN_MESSAGE_MAP(GridDialog, CDialog)
     ON_NOTIFY(GVN_ENDLABELEDIT, IDC_GRID, &GridDialog::OnGridEndEdit)
+    ON_NOTIFY(GVN_EDITDBLCLK, IDC_GRID, &GridDialog::OnGridEditDblClk)
 END_MESSAGE_MAP()
 
 class GridCtrlTest : public ::testing::Test {
@@ -157,6 +166,38 @@ TEST_F(GridCtrlTest, CellActionsEditThroughTheInPlaceEditors) {
     EXPECT_NE(said.find(L"no item \"半开\""), std::wstring::npos);
     EXPECT_NE(said.find(L"the cell 0,1 cannot be edited"), std::wstring::npos);
     EXPECT_NE(said.find(L"no cell \"7,1 x\""), std::wstring::npos);
+}
+
+TEST_F(GridCtrlTest, ColumnsFitTheirTextsAndTheEditorPassesDoubleClicksOn) {
+    GridDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_GRID));
+    dlg.grid.SetItemText(2, 1, L"六角头螺栓 GB/T 5782 M12×80");
+    int before = dlg.grid.GetColumnWidth(1), empty = dlg.grid.GetColumnWidth(2);
+    dlg.grid.SetItemText(0, 2, L"");
+    dlg.grid.SetItemText(2, 2, L"");
+    dlg.grid.AutoSizeColumns();
+    CClientDC dc(&dlg.grid);
+    dc.SelectObject(dlg.grid.GetFont());
+    int text = dc.GetTextExtent(CString(L"六角头螺栓 GB/T 5782 M12×80")).cx;
+    EXPECT_GT(dlg.grid.GetColumnWidth(1), text);
+    EXPECT_LT(dlg.grid.GetColumnWidth(1), text + 20);
+    EXPECT_NE(dlg.grid.GetColumnWidth(1), before);
+    EXPECT_EQ(dlg.grid.GetColumnWidth(2), empty) << "a column without text keeps its width";
+    EXPECT_EQ(dlg.grid.GetScrollBarMode(), 0);
+    dlg.grid.SetScrollBarMode(3);
+    EXPECT_EQ(dlg.grid.GetScrollBarMode(), 3);
+
+    dlg.grid.SetSelectedRange(1, 1, 2, 1);
+    EXPECT_TRUE(dlg.grid.GetItemState(2, 1) & GVIS_SELECTED);
+    EXPECT_FALSE(dlg.grid.GetItemState(2, 2) & GVIS_SELECTED);
+
+    dlg.grid.EditCell(2, 1);
+    CWnd* editor = dlg.grid.GetInPlaceEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SendMessage(WM_LBUTTONDBLCLK, 0, 0);
+    ASSERT_EQ(dlg.editDoubleClicks.size(), 1u);
+    EXPECT_EQ(dlg.editDoubleClicks[0], CCellID(2, 1));
+    dlg.DestroyWindow();
 }
 
 TEST_F(GridCtrlTest, GridPaintsItsCellsIntoTheDialogPicture) {

@@ -48,6 +48,7 @@ CString StartText(const CString& initialText, UINT startChar) {
 BEGIN_MESSAGE_MAP(CInPlaceEdit, CEdit)
     ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
+    ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 CInPlaceEdit::CInPlaceEdit(CWnd* parent, CRect& rect, DWORD style, UINT id, int row, int column, CString initialText,
@@ -65,6 +66,16 @@ void CInPlaceEdit::OnKillFocus(CWnd*) { EndEdit(); }
 void CInPlaceEdit::OnKeyDown(UINT key, UINT, UINT) {
     if (EndsOnKey(this, key, m_initialText)) EndEdit();
     else Default();
+}
+
+void CInPlaceEdit::OnLButtonDblClk(UINT, CPoint) {
+    CWnd* grid = GetParent();
+    if (grid == nullptr) return;
+    NMHDR header{};
+    header.hwndFrom = m_hWnd;
+    header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    header.code = GVN_EDITDBLCLK;
+    grid->SendMessage(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
 BEGIN_MESSAGE_MAP(CInPlaceList, CComboBox)

@@ -3,6 +3,8 @@
 // format and colour with a two-pixel margin, and the focus cell framed.
 #include "mfc/grid_ctrl.h"
 
+#include <algorithm>
+
 #include "mfc/gdi_api.h"
 #include "win/system_metrics.h"
 
@@ -63,4 +65,22 @@ void CGridCtrl::PaintCell(CDC& dc, int row, int column, const CRect& rect) const
         dc.SelectObject(oldPen);
         dc.SelectObject(oldBrush);
     }
+}
+
+BOOL CGridCtrl::AutoSizeColumn(int column) {
+    if (column < 0 || column >= GetColumnCount()) return FALSE;
+    CClientDC dc(this);
+    CFont* oldFont = GetFont() ? dc.SelectObject(GetFont()) : nullptr;
+    int widest = 0;
+    for (int r = 0; r < GetRowCount(); ++r) {
+        const CString& text = GetCell(r, column)->text;
+        if (!text.IsEmpty()) widest = std::max(widest, static_cast<int>(dc.GetTextExtent(text).cx));
+    }
+    if (oldFont) dc.SelectObject(oldFont);
+    if (widest > 0) SetColumnWidth(column, widest + 4 * kTextMargin);
+    return TRUE;
+}
+
+void CGridCtrl::AutoSizeColumns() {
+    for (int c = 0; c < GetColumnCount(); ++c) AutoSizeColumn(c);
 }

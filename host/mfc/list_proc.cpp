@@ -118,6 +118,11 @@ LRESULT listProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bo
         default: break;
         }
     }
+    if (message == LB_SETHORIZONTALEXTENT && !isCombo(w)) {
+        w.horizontalExtent = static_cast<int>(wParam);
+        return 0;
+    }
+    if (message == LB_GETHORIZONTALEXTENT && !isCombo(w)) return w.horizontalExtent;
     switch (m) {
     case CB_ADDSTRING:
         return insertItem(w, isSorted(w) ? sortedPosition(w, argText(lParam)) : count, argText(lParam));

@@ -119,6 +119,8 @@ struct WindowRecord {
     int curSel = -1;
     int topIndex = 0;
     int itemHeight = 0;
+    // The width the list box scrolls over horizontally (LB_SETHORIZONTALEXTENT).
+    int horizontalExtent = 0;
     int droppedWidth = 0;
     int listHeight = 0;  // a drop-down combo box: the height given for it, list included
     bool droppedDown = false;

@@ -10,6 +10,7 @@
 #include "ads/print.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
+#include "partlist/material/material_commands.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvRBCloseDoRev", NotProvidedYet, 0},                // 61
     {"C:ZrvRBYHSJ", NotProvidedYet, 0},                      // 62
     {"C:ZrvRBXHMX", NotProvidedYet, 0},                      // 63
-    {"C:TestMat", NotProvidedYet, 0},                        // 64
+    {"C:TestMat", TestMatCommand, 0},                        // 64
     {"C:TestGetDimEnt", NotProvidedYet, 0},                  // 65
     {"C:TestSelDwg", NotProvidedYet, 0},                     // 66
     {"C:TestGetTableData", NotProvidedYet, 0},               // 67

@@ -3,17 +3,41 @@
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/entlist/entity_lists.h"
+#include "db/entities/proxy_entity.h"
 #include "db/entlist/list_support.h"
+#include "db/files/dxf_file.h"
+#include "db/files/proxy_graphics_groups.h"
+#include "db/filers/dxf_group_filer.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/xdata.h"
 #include "win/case_fold.h"
 
 namespace {
+// A proxy read from a DXF file answers with its original groups: group 0 is its original
+// DXF name, the groups kept follow (handles of other objects are left out: they are not
+// resolved). False for other objects and for proxy records (ACAD_PROXY_ENTITY).
+bool writeOriginalGroups(const AcDbObject* object, DxfGroupFiler& filer) {
+    const auto* proxy = AcDbProxyEntity::cast(object);
+    if (!proxy || proxy->hostOriginalDxf().empty() || hostIsProxyRecordText(proxy->hostOriginalDxf())) return false;
+    ACHAR* dxfName = proxy->originalDxfName();
+    ACHAR* className = proxy->originalClassName();
+    const std::wstring name = dxfName && *dxfName ? dxfName : className ? className : L"";
+    acutDelString(dxfName);
+    acutDelString(className);
+    filer.writeObjectId(AcDb::kDxfEnd, object->objectId());
+    filer.writeString(AcDb::kDxfStart, name.c_str());
+    for (DxfGroup& group : hostDxfGroupsOfText(proxy->hostOriginalDxf())) {
+        if (group.kind == ResbufValueKind::Name) continue;
+        filer.appendGroup(std::move(group));
+    }
+    return true;
+}
+
 resbuf* listOf(const ads_name ent, const resbuf* apps, bool withXData) {
     AcDbObject* object = nullptr;
     if (acdbOpenObject(object, idFromName(ent), AcDb::kForRead) != Acad::eOk) return nullptr;
     DxfGroupFiler filer(object->database(), true);
-    writeObjectList(object, filer);
+    if (!writeOriginalGroups(object, filer)) writeObjectList(object, filer);
     resbuf* list = filer.toResbufs();
     if (withXData && apps) {
         resbuf* xdata = xdataSelectApps(object->hostXDataChain(), apps);

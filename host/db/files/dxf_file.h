@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/error_status.h"
 
 class AcDbDatabase;
 class AcDbObject;
+struct DxfGroup;
 
 // The drawing as ASCII DXF text (AC1027, UTF-8).
 std::string hostDxfText(AcDbDatabase* db);
@@ -19,3 +21,6 @@ Acad::ErrorStatus hostReadDxfTextConsuming(AcDbDatabase* db, std::string&& text)
 // Reads an object (in a database) from the groups text of one record after its handle,
 // as a proxy keeps it (see AcDbProxyEntity::hostOriginalDxf).
 Acad::ErrorStatus hostReadDxfGroupsText(AcDbObject* object, const std::string& groupsText);
+// The groups of such a text, decoded (handles stay unresolved); empty when the text is
+// not groups text.
+std::vector<DxfGroup> hostDxfGroupsOfText(const std::string& groupsText);

@@ -416,3 +416,37 @@ TEST(DxfFileText, AFileReadsAsItsTextDoesWhileItsReadPartsAreLetGo) {
         EXPECT_NE(hostDxfText(&fromFile).find("ACAD_GROUP"), std::string::npos) << "the objects are read";
     }
 }
+
+// An entity of a class no module provides, read from DXF, answers acdbEntGet with the
+// groups it was read with under its own DXF name; its handles to other objects are left
+// out.
+TEST(DxfFileText, AForeignEntityListsItsOriginalGroups) {
+    AcDbDatabase source(true);
+    std::string text = hostDxfText(&source);
+    const std::string classEntry =
+        "  0\nCLASS\n  1\nFOREIGN_NOTE\n  2\nForeignNote\n  3\nanother program\n 90\n0\n 91\n1\n280\n0\n281\n1\n";
+    text.insert(text.find("CLASSES\n") + 8, classEntry);
+    const std::string entity =
+        "  0\nFOREIGN_NOTE\n  5\nF00\n330\n1F\n100\nAcDbEntity\n  8\n0\n 76\n2\n 10\n1.0\n 20\n2.0\n 30\n0.0\n"
+        " 10\n3.0\n 20\n4.0\n 30\n0.0\n100\nForeignNote\n303\nA\n 99\n9\n";
+    text.insert(text.find("  0\nENDSEC\n", text.find("ENTITIES\n")), entity);
+    AcDbDatabase db(false);
+    ASSERT_EQ(hostReadDxfText(&db, text), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(db.getAcDbObjectId(id, false, AcDbHandle(L"F00")), Acad::eOk);
+    ads_name name;
+    ASSERT_EQ(acdbGetAdsName(name, id), Acad::eOk);
+    resbuf* list = acdbEntGet(name);
+    std::wstring seen;
+    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (rb->restype == -1) continue;
+        seen += std::to_wstring(rb->restype) + L"=";
+        if (acutValueKind(rb->restype) == ResbufValueKind::String) seen += rb->resval.rstring;
+        else if (acutValueKind(rb->restype) == ResbufValueKind::Point) seen += std::to_wstring(int(rb->resval.rpoint[0]));
+        else if (acutValueKind(rb->restype) == ResbufValueKind::Short) seen += std::to_wstring(rb->resval.rint);
+        else if (acutValueKind(rb->restype) == ResbufValueKind::Long) seen += std::to_wstring(rb->resval.rlong);
+        seen += L" ";
+    }
+    acutRelRb(list);
+    EXPECT_EQ(seen, L"0=FOREIGN_NOTE 100=AcDbEntity 8=0 76=2 10=1 10=3 100=ForeignNote 303=A 99=9 ");
+}

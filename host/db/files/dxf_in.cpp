@@ -1201,3 +1201,10 @@ Acad::ErrorStatus hostReadDxfGroupsText(AcDbObject* object, const std::string& g
         return Acad::eDxfReadAborted;
     return readGroupsInto(object->database(), object, Decoder(true).groups(raw, 0, raw.size()));
 }
+
+std::vector<DxfGroup> hostDxfGroupsOfText(const std::string& groupsText) {
+    std::vector<RawGroup> raw;
+    std::wstring problem;
+    if (!splitGroups(groupsText, raw, problem) || !checkValues(groupsText, raw, problem)) return {};
+    return Decoder(true).groups(raw, 0, raw.size());
+}

@@ -1,0 +1,8 @@
+// LISP C:TH2ZRV: converts another add-on's annotations in the drawing. The balloon-class
+// point of the standard class is written first; then every tolerance frame proxy
+// ("TH_TOLERANCEENT") of model space becomes a host leader with feature control frames,
+// and each proxy that produced frames is erased.
+#pragma once
+
+// Always RTNORM; prints no summary.
+int ConvertTHAnnotations();

@@ -1,0 +1,38 @@
+// The driver boundary of the database classes: connection strings are kept in the forms
+// the modules build for the platform's Access drivers and providers, and mapped here to
+// a driver of this machine by what the named file holds:
+//   - "DRIVER={...Access...};...;DBQ=path" and "Provider=Microsoft.Jet.OLEDB.4.0;Data
+//     Source=path" (or the ACE provider) name a database file. A SQLite file goes to the
+//     driver "SQLite3"; a Jet or ACE file goes to "MDBTools", read-only (every statement
+//     that is not a query is refused). A missing or empty file, a file of any other
+//     content, or a path with ";" (which would add driver options) fails to open.
+//   - The SQL Server provider forms ("Provider=SQLOLEDB...") find no driver and fail.
+//   - Any other ODBC string ("DRIVER={SQLite3};Database=...", "DSN=...") goes to the
+//     driver manager as it is.
+// A password of the module's string is never handed on: neither driver has one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/platform_types.h"
+
+struct DatabaseTarget {
+    bool ok = false;
+    // What the driver manager is given.
+    std::string odbcString;
+    // The driver chosen ("SQLite3", "MDBTools"), empty for a string passed on as it is.
+    std::wstring driver;
+    // The native path of the file, for the file forms.
+    std::string nativePath;
+    // A Jet or ACE file: only queries run on it.
+    bool fileReadOnly = false;
+    // Why the string cannot be opened.
+    std::wstring reason;
+};
+
+HOST_API DatabaseTarget mapDatabaseConnectString(std::wstring_view connect);
+
+// The value of a key of a "key=value;..." string (case-blind key, braces around the
+// value removed); empty when the key is missing.
+HOST_API std::wstring connectStringValue(std::wstring_view connect, std::wstring_view key);
