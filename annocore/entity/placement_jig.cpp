@@ -253,6 +253,8 @@ void CZRVDimEntityJig::UpdateHanJie() {
     p.iAddPoints = 1;
     pEntity->SetHanJieParam(p);
     pEntity->SetHanJiePoints(tip, middle, ptSample, p.ptBase2);
+}
+
 // Step 0 drags the marked point with the label 3 text heights off at 45 degrees (the whole
 // block is handed over each time); step 1 drags the shelf start.
 void CZRVDimEntityJig::UpdateZuoBiao() {
