@@ -9,6 +9,8 @@
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/kind_old_records.h"
 #include "annocore/entity/upkeep_symbols.h"
+#include "annocore/kinds/jizhun_record.h"
+#include "annocore/kinds/xingweigongcha_record.h"
 #include "annocore/frame/space_append.h"
 #include "db/db.h"
 #include "db/entities/block_reference.h"
@@ -38,6 +40,8 @@ resbuf* CZRVDimEntity::OldRecordXData() const {
     if (sEntityName.CompareNoCase(kDoRevKind) == 0) return BuildKindRecordXData(DoRevRecord(), m_doRev);
     if (sEntityName.CompareNoCase(kTableRowKind) == 0) return BuildKindRecordXData(TableRowRecord(), m_tableRow);
     if (sEntityName.CompareNoCase(kYinXianKind) == 0) return BuildKindRecordXData(YinXianRecord(), m_yinXian);
+    if (sEntityName.CompareNoCase(kJiZhunKind) == 0) return BuildKindRecordXData(JiZhunRecord(), m_jiZhun);
+    if (sEntityName.CompareNoCase(kXingWeiGongChaKind) == 0) return BuildXingWeiGongChaRecordXData(m_xingWeiGongCha);
     return nullptr;
 }
 
