@@ -35,7 +35,7 @@ double BalloonDrawingScale() {
     return scale < 1e-6 ? 1.0 : scale;
 }
 
-DoRevParam BalloonDefaults(double scale, BalloonKeys keys) {
+DoRevParam BalloonStartValues() {
     DoRevParam p;
     p.sClassName = kStandardClass;
     p.sTableName = kStandardClass;
@@ -57,7 +57,11 @@ DoRevParam BalloonDefaults(double scale, BalloonKeys keys) {
     p.dTextHeight = 3.5;
     p.sDoRevDetail = L"{1|0|A|||}";
     p.sDoRevFormat = L"0";
+    return p;
+}
 
+DoRevParam BalloonDefaults(double scale, BalloonKeys keys) {
+    DoRevParam p = BalloonStartValues();
     const PlacementSettings s(L"DimDoRev");
     s.Real(L"Dist_D", p.dDistd);
     s.Real(L"Txtheight", p.dTextHeight);

@@ -13,6 +13,8 @@
 // as |1 - |iOrder||.
 enum class BalloonKeys { AsStored, Hanging };
 
+// A balloon block with the start values of placement only (no settings read).
+DoRevParam BalloonStartValues();
 // A balloon block with the start values and the keys of section "DimDoRev", then the
 // drawing scale applied to its lengths (only when it is not 1).
 DoRevParam BalloonDefaults(double scale, BalloonKeys keys = BalloonKeys::AsStored);

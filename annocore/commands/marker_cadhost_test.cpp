@@ -1,6 +1,6 @@
-// Marker kinds through cadhost: assembly and index marks dragged into place with their
-// defaults from the settings file, saved as DXF and read back by python3-ezdxf, and the
-// highest assembly mark number.
+// Marker kinds through cadhost: assembly marks, index marks, coordinate labels,
+// centre-hole symbols and elevation marks dragged into place with their defaults from the settings file,
+// saved as DXF and read back by python3-ezdxf, and the highest assembly mark number.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,6 +63,84 @@ TEST(MarkerCadhost, DraggedIndexMarksReachTheDxfFile) {
     ASSERT_EQ(read.code, 0) << read.output;
     EXPECT_EQ(read.output, "_ZRV_REG_SUOYIN|texts=A;;;standard|points=(10,10,0);(30,10,0)|ints=3;1\n")
         << "a diameter of 8 x 5";
+}
+
+// Runs the script in a fresh install whose settings file holds `settings`, saves the
+// drawing as DXF and gives the transcript and the annotations as the marker check prints
+// them (empty when ezdxf is missing).
+struct MarkerRun {
+    std::string transcript;
+    std::string annotations;
+    bool ezdxfMissing = false;
+};
+MarkerRun RunMarkers(const std::string& settings, const std::string& script) {
+    const std::filesystem::path install = copyInstallFolder();
+    std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary) << settings;
+    const std::string dxf = (install / "markers.dxf").string();
+    const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf});
+    MarkerRun run;
+    run.transcript = made.output;
+    EXPECT_EQ(made.status, 0) << made.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("annocore/commands/marker_dxf_check.py"), {dxf});
+    std::filesystem::remove_all(install);
+    run.ezdxfMissing = read.ezdxfMissing();
+    EXPECT_TRUE(run.ezdxfMissing || read.code == 0) << read.output;
+    run.annotations = read.output;
+    return run;
+}
+
+// Two labels at drawing scale 2, then a drag left without a point: the command ends with
+// (-5002). With AutoUpdate 0 each label's coordinates (from the unscaled origin X 100)
+// are frozen into its fixed text; Type 5 gives the stub layout.
+TEST(MarkerCadhost, DraggedCoordinateLabelsFreezeTheirTexts) {
+    const MarkerRun run = RunMarkers(
+        "[ZuoBiao]\r\nType=5\r\nLinType=2\r\nPrec=1\r\nOrgX=100\r\nDimX=1\r\nDimY=1\r\nAutoUpdate=0\r\n",
+        "(setq zidur_scale 2.0)\n> 10,10 30,20 100,50 80,60\n(princ (DragZBBZ))\n");
+    EXPECT_NE(run.transcript.find("(-5002)"), std::string::npos) << run.transcript;
+    if (run.ezdxfMissing) GTEST_SKIP() << run.annotations;
+    EXPECT_EQ(run.annotations,
+              "_ZRV_REG_ZUOBIAO|70=1;2;1;3;1;-1;0|11=(10,10,0);(100,0,0);(10,10,0);(30,20,0);(48,20,0);(20,15,0);"
+              "(0,0,0);(0,0,0);(0,0,0)|40=7;2;2;4;2|1=standard;-90.0,10.0|10=(1,1,0)\n"
+              "_ZRV_REG_ZUOBIAO|70=1;2;1;3;1;-1;0|11=(100,50,0);(100,0,0);(100,50,0);(80,60,0);(62,60,0);(90,55,0);"
+              "(0,0,0);(0,0,0);(0,0,0)|40=7;2;2;4;2|1=standard;0.0,50.0|10=(1,1,0)\n");
+}
+
+// The leader form at drawing scale 2: the shelf start as dragged, the shelf pointing away
+// from the picked point; then Enter in the second drag places nothing.
+TEST(MarkerCadhost, DraggedCentreHoleSymbolsReachTheDxfFile) {
+    const MarkerRun run = RunMarkers("[ZhongXinKong]\r\nType=2\r\nDim1=A3.15\r\nDim2=GB/T\r\nShowDim2=1\r\n",
+                                     "(setq zidur_scale 2.0)\n> 0,0 20,20\n(princ (DragZXKBZ))\n> 5,5\n"
+                                     "(princ (DragZXKBZ))\n");
+    EXPECT_NE(run.transcript.find("(5100)"), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("(-5002)"), std::string::npos) << run.transcript;
+    if (run.ezdxfMissing) GTEST_SKIP() << run.annotations;
+    EXPECT_EQ(run.annotations,
+              "_ZRV_REG_ZHONGXINKONG|70=2;0;1;3;1;-1|1=A3.15;GB/T;standard|40=7;2;2;2;4;2|11=(0,0,0);(20,20,0);"
+              "(38,20,0);(10,10,0);(0,0,0);(0,0,0);(0,0,0)\n");
+}
+
+// Without settings both texts are empty: nothing is asked.
+TEST(MarkerCadhost, CentreHoleWithoutTextsAsksNothing) {
+    const MarkerRun run = RunMarkers("", "(princ (DragZXKBZ))\n");
+    EXPECT_NE(run.transcript.find("(5000)"), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.transcript.find("请点取标注点"), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.annotations, "");
+}
+
+// Two marks with the automatic value (Y less the base Y 500 of section "BiaoGoa", in
+// metres, 3 decimals) after the prefix "+", which a negative value replaces; then a drag
+// left without a point ends the command.
+TEST(MarkerCadhost, DraggedElevationMarksTakeTheirValues) {
+    const MarkerRun run = RunMarkers(
+        "[BiaoGao]\r\nType=2\r\nAutoDim=1\r\nUnit=0\r\nPrec=3\r\nBaseType=2\r\nBaseY=7\r\n[BiaoGoa]\r\nBaseY=500\r\n",
+        "(setq zidur_scale 1.0)\n> 0,-1000 10,-980 50,2000 60,2030\n(princ (DragBGBZ \"+\"))\n");
+    EXPECT_NE(run.transcript.find("(-5002)"), std::string::npos) << run.transcript;
+    if (run.ezdxfMissing) GTEST_SKIP() << run.annotations;
+    EXPECT_EQ(run.annotations,
+              "_ZRV_REG_BIAOGAO|1=-1.500;standard|70=2;0;3;1|40=3.5;6;6;3;1;1|11=(0,-1000,0);(3,-980,0);"
+              "(-3,-1000,0);(3,-1000,0)\n"
+              "_ZRV_REG_BIAOGAO|1=+1.500;standard|70=2;0;3;1|40=3.5;6;6;3;1;1|11=(50,2000,0);(53,2030,0);"
+              "(47,2000,0);(53,2000,0)\n");
 }
 
 }  // namespace

@@ -67,13 +67,12 @@ void LinkBalloonToRow(AcDbObjectId balloonId, AcDbObjectId rowId, int item) {
 
 }  // namespace
 
-int CreateDefaultTableRowEnt() {
+TableRowParam TableRowStartValues() {
     TableRowParam p;
     p.iRowType = 0;
     p.iShow = 1;
     p.sClassName = L"标准";
     p.sTableName = L"标准";
-    p.iColumns = 8;
     p.dDrawingScale = 1.0;
     p.dRowHeight = 6.0;
     p.dTextHeight = 3.5;
@@ -84,6 +83,12 @@ int CreateDefaultTableRowEnt() {
     p.iBorderColor = 1;
     p.iTextColor = 3;
     p.sTextStyle = L"standard";
+    return p;
+}
+
+int CreateDefaultTableRowEnt() {
+    TableRowParam p = TableRowStartValues();
+    p.iColumns = 8;
     p.sColumnDetail =
         L"{[序号]|1|8|1|1}{[名称]|Name|44|0|1}{[代号]|GB123|40|0|1}{[数量]|1|8|1|1}{[材料]|mat|20|0|1}"
         L"{[单重]|NULL|15|0|1}{[总重]|NULL|15|0|1}{[备注]|NULL|40|0|1}";

@@ -4,6 +4,11 @@
 // CreateDefaultTableRowEnt: a row of the eight standard columns at the origin, unlinked.
 #pragma once
 
+#include "annocore/entity/parameter_blocks.h"
+
+// The style of a standard row at scale 1 (sizes, colours, text style), no columns.
+TableRowParam TableRowStartValues();
+
 // 5100 when the row was made, 5000 when an argument was missing or of another type.
 int CreateTableRowEnt();
 

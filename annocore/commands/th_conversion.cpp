@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "annocore/commands/th_balloon_conversion.h"
 #include "annocore/commands/th_tolerance_conversion.h"
 #include "annocore/entity/definition_points.h"
 #include "annocore/entity/dim_kinds.h"
@@ -40,6 +41,14 @@ void Erase(AcDbObjectId id) {
 
 int ConvertTHAnnotations() {
     SaveDoRevClassPoint(kStandardClass, kStandardClass);
+    std::vector<THBalloonPiece> balloons, boxes;
+    for (const AcDbObjectId& id : CollectTHDoRev()) {
+        THBalloonPiece piece;
+        const int kind = ConvertTHDoRev(id, piece);
+        if (kind == 0) balloons.push_back(piece);
+        else if (kind > 0) boxes.push_back(piece);
+    }
+    MergeTHNumberBoxes(balloons, boxes);
     for (const AcDbObjectId& id : ModelSpaceProxies()) {
         ads_name name;
         if (acdbGetAdsName(name, id) != Acad::eOk) continue;

@@ -1,5 +1,6 @@
 // LISP C:TH2ZRV: converts another add-on's annotations in the drawing. The balloon-class
-// point of the standard class is written first; then every tolerance frame proxy
+// point of the standard class is written first; then the balloon proxies become balloons
+// with the number boxes merged in (th_balloon_conversion.h); then every tolerance frame proxy
 // ("TH_TOLERANCEENT") of model space becomes a host leader with feature control frames,
 // and each proxy that produced frames is erased.
 #pragma once

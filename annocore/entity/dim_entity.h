@@ -13,6 +13,9 @@
 #include "annocore/kinds/callout_params.h"
 #include "annocore/kinds/asm_mark_param.h"
 #include "annocore/kinds/suoyin_param.h"
+#include "annocore/kinds/biaogao_param.h"
+#include "annocore/kinds/zhongxinkong_param.h"
+#include "annocore/kinds/zuobiao_param.h"
 #include "annocore/kinds/hanjie_param.h"
 #include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/xingweigongcha_param.h"
@@ -330,6 +333,48 @@ public:
     void DxfInSuoYin(AcDbDxfFiler* filer);
     void SuoYinBasePoints(AcGePoint3dArray& points) const;
 
+    // Coordinate label (kind _ZRV_REG_ZUOBIAO; annocore/kinds/zuobiao_*.cpp).
+    void SetZuoBiaoParam(const ZuoBiaoParam& param);
+    void GetZuoBiaoParam(ZuoBiaoParam& param) const;
+    void WriteZuoBiaoList();
+    void ReadZuoBiaoList();
+    // The fixed text, else the switched-on coordinate differences joined by ",".
+    CString GetZuoBiaoText() const;
+    void SetZuoBiaoPoints(const AcGePoint3d& marked, const AcGePoint3d& shelfStart);
+    void DrawZuoBiao(DimDrawContext& context) const;
+    void ZuoBiaoGripPoints(AcGePoint3dArray& points) const;
+    void MoveZuoBiaoGrip(int index, const AcGeVector3d& offset);
+    void DxfOutZuoBiao(AcDbDxfFiler* filer) const;
+    void DxfInZuoBiao(AcDbDxfFiler* filer);
+    void ZuoBiaoBasePoints(AcGePoint3dArray& points) const;
+
+    // Centre-hole symbol (kind _ZRV_REG_ZHONGXINKONG; annocore/kinds/zhongxinkong_*.cpp).
+    void SetZhongXinKongParam(const ZhongXinKongParam& param);
+    void GetZhongXinKongParam(ZhongXinKongParam& param) const;
+    void WriteZhongXinKongList();
+    void ReadZhongXinKongList();
+    void SetZhongXinKongPoints(const AcGePoint3d& picked, const AcGePoint3d& second);
+    void DrawZhongXinKong(DimDrawContext& context) const;
+    void ZhongXinKongGripPoints(AcGePoint3dArray& points) const;
+    void MoveZhongXinKongGrip(int index, const AcGeVector3d& offset);
+    void DxfOutZhongXinKong(AcDbDxfFiler* filer) const;
+    void DxfInZhongXinKong(AcDbDxfFiler* filer);
+    void ZhongXinKongBasePoints(AcGePoint3dArray& points) const;
+
+    // Elevation mark (kind _ZRV_REG_BIAOGAO; annocore/kinds/biaogao_*.cpp).
+    void SetBiaoGaoParam(const BiaoGaoParam& param);
+    void GetBiaoGaoParam(BiaoGaoParam& param) const;
+    void WriteBiaoGaoList();
+    void ReadBiaoGaoList();
+    // The apex and the shelf handle derived from the second point; the face line stays.
+    void SetBiaoGaoPoints(const AcGePoint3d& apex, const AcGePoint3d& second);
+    void DrawBiaoGao(DimDrawContext& context) const;
+    void BiaoGaoGripPoints(AcGePoint3dArray& points) const;
+    void MoveBiaoGaoGrip(int index, const AcGeVector3d& offset);
+    void DxfOutBiaoGao(AcDbDxfFiler* filer) const;
+    void DxfInBiaoGao(AcDbDxfFiler* filer);
+    void BiaoGaoBasePoints(AcGePoint3dArray& points) const;
+
     // The annotation drawn as new entities in no database (lines, arcs, circles, texts,
     // polylines, fills), as an explode would make them; the caller deletes them.
     void DrawAsEntities(AcDbVoidPtrArray& entities) const;
@@ -419,6 +464,9 @@ private:
     XiangShiTuParam m_xiangShiTu;
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
+    ZuoBiaoParam m_zuoBiao;
+    ZhongXinKongParam m_zhongXinKong;
+    BiaoGaoParam m_biaoGao;
     XingWeiGongChaParam m_xingWeiGongCha;
     JiZhunParam m_jiZhun;
     HanJieParam m_hanJie;

@@ -64,6 +64,18 @@ const TransformedPoint<HJ> kHanJiePoints[] = {
 const TransformedPoint<SuoYinParam> kSuoYinPoints[] = {{L"ptBase0", &SuoYinParam::ptBase0},
                                                       {L"ptBase1", &SuoYinParam::ptBase1}};
 
+using Z = ZuoBiaoParam;
+const TransformedPoint<Z> kZuoBiaoPoints[] = {
+    {L"ptDim", &Z::ptDim},           {L"ptBase0", &Z::ptBase0},       {L"ptBase1", &Z::ptBase1},
+    {L"ptBase2", &Z::ptBase2},       {L"ptBase3", &Z::ptBase3},       {L"ptFaceCenter", &Z::ptFaceCenter},
+    {L"ptFaceStart", &Z::ptFaceStart}, {L"ptFaceEnd", &Z::ptFaceEnd}, {L"ptOrg", &Z::ptOrg}};
+
+using K = ZhongXinKongParam;
+const TransformedPoint<K> kZhongXinKongPoints[] = {
+    {L"ptBase0", &K::ptBase0},         {L"ptBase1", &K::ptBase1},     {L"ptBase2", &K::ptBase2},
+    {L"ptBase3", &K::ptBase3},         {L"ptFaceCenter", &K::ptFaceCenter}, {L"ptFaceStart", &K::ptFaceStart},
+    {L"ptFaceEnd", &K::ptFaceEnd}};
+
 // Transforms the listed points of the block in place, then writes each into the list
 // where the list holds its key (a key it does not hold is skipped; the block keeps the
 // transformed point).
@@ -105,6 +117,12 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         TransformAsmMark(xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) {
         TransformPoints(*this, m_suoYin, kSuoYinPoints, xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) {
+        TransformPoints(*this, m_zuoBiao, kZuoBiaoPoints, xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) {
+        TransformPoints(*this, m_zhongXinKong, kZhongXinKongPoints, xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) {
+        TransformPoints(*this, m_biaoGao, kBasePoints<BiaoGaoParam>, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) {
         TransformPoints(*this, m_daoJiao, kDaoJiaoPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) {

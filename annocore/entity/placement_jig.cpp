@@ -7,6 +7,7 @@
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/kinds/biaogao_rules.h"
 #include "draftlib/plane_vectors.h"
 #include "draftlib/view_and_ucs.h"
 #include "win/system_metrics.h"
@@ -38,6 +39,13 @@ CZRVDimEntityJig::CZRVDimEntityJig(const YinXianParam& param) : sKind(kYinXianKi
 CZRVDimEntityJig::CZRVDimEntityJig(const AsmMarkParam& param) : sKind(L"_ZRV_REG_ASMMARK"), m_asmMark(param) {}
 
 CZRVDimEntityJig::CZRVDimEntityJig(const SuoYinParam& param) : sKind(L"_ZRV_REG_SUOYIN"), m_suoYin(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const ZuoBiaoParam& param) : sKind(L"_ZRV_REG_ZUOBIAO"), m_zuoBiao(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const ZhongXinKongParam& param)
+    : sKind(L"_ZRV_REG_ZHONGXINKONG"), m_zhongXinKong(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const BiaoGaoParam& param) : sKind(L"_ZRV_REG_BIAOGAO"), m_biaoGao(param) {}
 
 CZRVDimEntityJig::CZRVDimEntityJig(const XingWeiGongChaParam& param)
     : sKind(kXingWeiGongChaKind), m_xingWeiGongCha(param) {}
@@ -72,6 +80,9 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(kYinXianKind) == 0) pEntity->SetYinXianParam(m_yinXian);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) pEntity->SetAsmMarkParam(m_asmMark);
     else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) pEntity->SetSuoYinParam(m_suoYin);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) pEntity->SetZuoBiaoParam(m_zuoBiao);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) pEntity->SetZhongXinKongParam(m_zhongXinKong);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) pEntity->SetBiaoGaoParam(m_biaoGao);
     else if (sKind.CompareNoCase(kXingWeiGongChaKind) == 0) pEntity->SetXingWeiGongChaParam(m_xingWeiGongCha);
     else if (sKind.CompareNoCase(kJiZhunKind) == 0) pEntity->SetJiZhunParam(m_jiZhun);
     else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) pEntity->SetDaoJiaoParam(m_daoJiao);
@@ -152,9 +163,13 @@ AcEdJig::DragStatus CZRVDimEntityJig::SampleAlignedBalloon() {
     return status;
 }
 
-// The kinds dragged from a fixed first point show a rubber band from it.
+// The kinds dragged from a fixed first point show a rubber band from it: the coordinate
+// label and the centre-hole leader from their second step on.
 const AcGePoint3d* CZRVDimEntityJig::RubberBandBase() const {
     if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) return &m_xiangShiTu.ptBase0;
+    if (iStep >= 1 && sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) return &m_zuoBiao.ptBase0;
+    if (iStep >= 1 && sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0 && m_zhongXinKong.iType == 2)
+        return &m_zhongXinKong.ptBase0;
     if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) return &m_zhuiDu.ptBase0;
     return nullptr;
 }
@@ -185,6 +200,12 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         pEntity->SetAsmMarkPoints(m_asmMark.ptBase0, ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) {
         pEntity->SetSuoYinPoints(ptSample);
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) {
+        UpdateZuoBiao();
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) {
+        UpdateZhongXinKong();
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) {
+        UpdateBiaoGao();
     } else if (sKind.CompareNoCase(kXingWeiGongChaKind) == 0) {
         // The frame is laid out along X from the leader's start on the face.
         pEntity->SetXingWeiGongChaPoints(m_xingWeiGongCha.ptBase0, ptSample, AcGeVector3d::kXAxis);
@@ -205,4 +226,61 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         pEntity->SetXiangShiTuPoints(m_xiangShiTu.ptBase0, ptSample);
     }
     return true;
+}
+
+// Step 0 drags the marked point with the label 3 text heights off at 45 degrees (the whole
+// block is handed over each time); step 1 drags the shelf start.
+void CZRVDimEntityJig::UpdateZuoBiao() {
+    ZuoBiaoParam& p = m_zuoBiao;
+    if (iStep == 0) {
+        p.ptDim = ptSample;
+        p.ptBase0 = ptSample;
+        GetPolarPoint(p.ptBase1, ptSample, M_PI / 4, 3 * p.dTxtHeight);
+        p.ptBase2 = p.ptBase1 + AcGeVector3d(p.dLength1, 0, 0);
+        GetMidPoint(p.ptBase3, p.ptBase0, p.ptBase1);
+        pEntity->SetPosition(ptSample);
+        pEntity->SetZuoBiaoParam(p);
+    } else if (iStep == 1) {
+        pEntity->SetZuoBiaoPoints(p.ptBase0, ptSample);
+    }
+}
+
+// Step 0 drags the picked point with the second point 2 text heights off, at 45 degrees
+// for the leader form, along X for the symbol forms; later steps drag the second point.
+void CZRVDimEntityJig::UpdateZhongXinKong() {
+    ZhongXinKongParam& p = m_zhongXinKong;
+    if (iStep == 0) {
+        p.ptBase0 = ptSample;
+        GetPolarPoint(p.ptBase1, ptSample, p.iType == 2 ? M_PI / 4 : 0.0, 2 * p.dTxtHeight);
+        pEntity->SetZhongXinKongPoints(p.ptBase0, p.ptBase1);
+    } else {
+        pEntity->SetZhongXinKongPoints(p.ptBase0, ptSample);
+    }
+}
+
+// Step 0 drags the apex with a horizontal face line as long as the base and the base line
+// above the apex, and takes the text; step 1 derives the shelf handle from the cursor.
+void CZRVDimEntityJig::UpdateBiaoGao() {
+    BiaoGaoParam& p = m_biaoGao;
+    if (iStep == 0) {
+        if (iElevAutoDim == 1) {
+            const double value = iElevBaseType == 1   ? ptSample.x - ptElevBase.x
+                                 : iElevBaseType == 3 ? ptSample.z - ptElevBase.z
+                                                      : ptSample.y - ptElevBase.y;
+            p.sDim = BiaoGaoAutoText(sElevPrefix, iElevUnit == 0 ? value / 1000 : value, iElevPrec);
+        } else {
+            p.sDim = sElevPrefix;
+        }
+        const double halfBase = p.dLengthA / 2;
+        p.ptBase0 = ptSample;
+        p.ptBase2 = ptSample - AcGeVector3d(halfBase, 0, 0);
+        p.ptBase3 = ptSample + AcGeVector3d(halfBase, 0, 0);
+        if (p.iType == 2 || p.iType == 4) p.ptBase1 = ptSample + AcGeVector3d(halfBase, 2 * p.dLengthC, 0);
+        else if (p.iType == 3) p.ptBase1 = ptSample + AcGeVector3d(0, p.dLengthC, 0);
+        else p.ptBase1 = ptSample + AcGeVector3d(halfBase, p.dLengthC, 0);
+        pEntity->SetPosition(ptSample);
+        pEntity->SetBiaoGaoParam(p);
+    } else if (iStep == 1) {
+        pEntity->SetBiaoGaoPoints(p.ptBase0, ptSample);
+    }
 }

@@ -10,6 +10,9 @@
 #include "annocore/kinds/callout_params.h"
 #include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/suoyin_param.h"
+#include "annocore/kinds/biaogao_param.h"
+#include "annocore/kinds/zhongxinkong_param.h"
+#include "annocore/kinds/zuobiao_param.h"
 #include "annocore/kinds/xingweigongcha_param.h"
 #include "db/db_object_id.h"
 #include "draftlib/fixed_line.h"
@@ -25,6 +28,9 @@ public:
     explicit CZRVDimEntityJig(const YinXianParam& param);
     explicit CZRVDimEntityJig(const AsmMarkParam& param);
     explicit CZRVDimEntityJig(const SuoYinParam& param);
+    explicit CZRVDimEntityJig(const ZuoBiaoParam& param);
+    explicit CZRVDimEntityJig(const ZhongXinKongParam& param);
+    explicit CZRVDimEntityJig(const BiaoGaoParam& param);
     explicit CZRVDimEntityJig(const XingWeiGongChaParam& param);
     explicit CZRVDimEntityJig(const JiZhunParam& param);
     explicit CZRVDimEntityJig(const DaoJiaoParam& param);
@@ -57,6 +63,18 @@ public:
     DoRevParam m_doRev;
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
+    ZuoBiaoParam m_zuoBiao;
+    ZhongXinKongParam m_zhongXinKong;
+    BiaoGaoParam m_biaoGao;
+    // The elevation mark's placement settings: with iElevAutoDim 1 the text is the prefix
+    // and the picked point's coordinate on axis iElevBaseType (1 X, 3 Z, else Y) less that
+    // of ptElevBase, divided by 1000 when iElevUnit is 0, with iElevPrec decimals.
+    int iElevAutoDim = 0;
+    int iElevBaseType = 2;
+    int iElevUnit = 0;
+    int iElevPrec = 0;
+    AcGePoint3d ptElevBase;
+    CString sElevPrefix;
     XingWeiGongChaParam m_xingWeiGongCha;
     JiZhunParam m_jiZhun;
     DaoJiaoParam m_daoJiao;
@@ -67,6 +85,9 @@ public:
 private:
     // The first point of a kind dragged with a rubber band, or null.
     const AcGePoint3d* RubberBandBase() const;
+    void UpdateZuoBiao();
+    void UpdateZhongXinKong();
+    void UpdateBiaoGao();
     // Balloons line up with the balloons of model space: a cursor near one balloon's
     // row or column takes its y (row first) or its x.
     DragStatus SampleAlignedBalloon();

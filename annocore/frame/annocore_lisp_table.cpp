@@ -15,11 +15,15 @@
 #include "annocore/commands/detail_label_placement.h"
 #include "annocore/commands/index_mark_placement.h"
 #include "annocore/commands/balloon_placement.h"
+#include "annocore/commands/centre_hole_placement.h"
+#include "annocore/commands/coordinate_label_placement.h"
 #include "annocore/commands/dblclick_setting_dialog.h"
 #include "annocore/commands/edit_dispatch.h"
+#include "annocore/commands/elevation_mark_placement.h"
 #include "annocore/commands/hung_balloon_placement.h"
 #include "annocore/commands/leader_placement.h"
 #include "annocore/commands/leader_restore.h"
+#include "annocore/commands/old_annotation_conversion.h"
 #include "annocore/commands/roughness_placement.h"
 #include "annocore/commands/table_row_creation.h"
 #include "annocore/commands/taper_placement.h"
@@ -97,17 +101,17 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragZDBZ", DragZDBZ, 2},                           // 28
     {"DragYXBZ", DragYXBZ, 2},                           // 29
     {"DragYXBZNoTxt", DragYXBZNoTxt, 2},                 // 30
-    {"DragZXKBZ", NotAvailableYet, 2},                   // 31
+    {"DragZXKBZ", DragZXKBZ, 2},                         // 31
     {"DragLwBZ", NotAvailableYet, 2},                    // 32
     {"DragLwBZ_PREV", NotAvailableYet, 3},               // 33
     {"DragSyBZ", DragSyBZ, 2},                           // 34
-    {"DragBGBZ", NotAvailableYet, 2},                    // 35
-    {"DragZBBZ", NotAvailableYet, 2},                    // 36
+    {"DragBGBZ", DragBGBZ, 2},                           // 35
+    {"DragZBBZ", DragZBBZ, 2},                           // 36
     {"DragXHBZ", DragXHBZ, 2},                           // 37
     {"DragXHBZ_RB", DragXHBZ_RB, 2},                     // 38
     {"CreateTableRowEnt", CreateTableRowEnt, 2},         // 39
     {"DrageAsmMark", DrageAsmMark, 2},                   // 40
-    {"CoverKV2006_LSP", NotAvailableYet, 0},             // 41
+    {"CoverKV2006_LSP", ConvertOldAnnotations, 0},       // 41
     {"zrv_DimEntity_xgbi_lsp", RescaleAnnotations, 2},   // 42
     {"zrv_dblClick", zrv_dblClick, 2},                   // 43
     {"zrv_CreateCuCaoDu", zrv_CreateCuCaoDu, 2},         // 44
@@ -129,7 +133,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:zrvCjBj", zrvCjBj, 0},                           // 60
     {"C:ZrvCommandStart", ZrvCommandStart, 0},           // 61
     {"C:TH2ZRV", ConvertTHAnnotations, 0},               // 62
-    {"C:CoverKV2006", NotAvailableYet, 0},               // 63
+    {"C:CoverKV2006", ConvertOldAnnotations, 0},         // 63
     {"C:addXRecord", addXRecord, 0},                     // 64
     {"C:ReadFromXML", NotAvailableYet, 0},               // 65
     {"C:PublishToXML", NotAvailableYet, 0},              // 66

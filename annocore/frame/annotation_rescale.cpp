@@ -61,13 +61,41 @@ bool RescaleAsmMark(CZRVDimEntity& entity, double newScale) {
     return true;
 }
 
+// The rescale of a kind whose block records its scale in dDrawingScale: read the block,
+// rescale the lengths, write it back (the list is rebuilt; the points stay).
+template <class Block>
+bool RescaleThroughBlock(CZRVDimEntity& entity, void (CZRVDimEntity::*get)(Block&) const,
+                         void (CZRVDimEntity::*set)(const Block&), std::initializer_list<double Block::*> lengths,
+                         double newScale) {
+    Block block;
+    (entity.*get)(block);
+    if (!RescaleBlock(block, &Block::dDrawingScale, lengths, newScale)) return false;
+    (entity.*set)(block);
+    return true;
+}
+
 bool RescaleSuoYin(CZRVDimEntity& entity, double newScale) {
     using S = SuoYinParam;
-    S block;
-    entity.GetSuoYinParam(block);
-    if (!RescaleBlock(block, &S::dDrawingScale, {&S::dTxtHeight, &S::dLength1, &S::dLengthD}, newScale)) return false;
-    entity.SetSuoYinParam(block);
-    return true;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetSuoYinParam, &CZRVDimEntity::SetSuoYinParam,
+                               {&S::dTxtHeight, &S::dLength1, &S::dLengthD}, newScale);
+}
+
+bool RescaleZhongXinKong(CZRVDimEntity& entity, double newScale) {
+    using K = ZhongXinKongParam;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetZhongXinKongParam, &CZRVDimEntity::SetZhongXinKongParam,
+                               {&K::dTxtHeight, &K::dLength1, &K::dLength2, &K::dLengthD, &K::dArrowSize}, newScale);
+}
+
+bool RescaleBiaoGao(CZRVDimEntity& entity, double newScale) {
+    using B = BiaoGaoParam;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetBiaoGaoParam, &CZRVDimEntity::SetBiaoGaoParam,
+                               {&B::dTxtHeight, &B::dLengthA, &B::dLengthB, &B::dLengthC, &B::dLengthD}, newScale);
+}
+
+bool RescaleZuoBiao(CZRVDimEntity& entity, double newScale) {
+    using Z = ZuoBiaoParam;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetZuoBiaoParam, &CZRVDimEntity::SetZuoBiaoParam,
+                               {&Z::dTxtHeight, &Z::dLength1, &Z::dLength2, &Z::dArrowSize}, newScale);
 }
 
 bool RescaleDaoJiao(CZRVDimEntity& entity, double newScale) {
@@ -126,6 +154,9 @@ const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_CUCAODO", RescaleCuCaoDu},
     {L"_ZRV_REG_ASMMARK", RescaleAsmMark},
     {L"_ZRV_REG_SUOYIN", RescaleSuoYin},
+    {L"_ZRV_REG_ZUOBIAO", RescaleZuoBiao},
+    {L"_ZRV_REG_ZHONGXINKONG", RescaleZhongXinKong},
+    {L"_ZRV_REG_BIAOGAO", RescaleBiaoGao},
     {L"_ZRV_REG_DAOJIAO", RescaleDaoJiao},
     {L"_ZRV_REG_ZHUIXIEDU", RescaleZhuiDu},
     {L"_ZRV_REG_FANGDA", RescaleFangDa},

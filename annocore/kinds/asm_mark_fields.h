@@ -1,6 +1,6 @@
 // The assembly mark's fields after "EntityName" up to the vertex count, in the order of
-// its property list: the one table of the kind, which its list routines and its DXF
-// routines (which move sFlag behind the four points) both read.
+// its property list, which its list routines read (its DXF order is that of
+// marker_record_fields.h).
 #pragma once
 
 #include <cstddef>
@@ -9,7 +9,5 @@
 #include "annocore/kinds/asm_mark_param.h"
 
 inline constexpr std::size_t kAsmMarkFieldCount = 31;
-inline constexpr std::size_t kAsmMarkFlagField = 20;   // sFlag
-inline constexpr std::size_t kAsmMarkPointFields = 21;  // ptBase0 .. ptBase3
 
 extern const ListField<AsmMarkParam> kAsmMarkListFields[kAsmMarkFieldCount];

@@ -1,11 +1,12 @@
 // The index mark's property list (12 groups after "EntityName"), its DXF groups (the
-// block's order with dDrawingScale last), the setter and getter of its block, its
+// record order: the block's with dDrawingScale last), the setter and getter of its block, its
 // placement point, its grips (centre moves, size handle resizes) and its transform.
 #include "annocore/entity/dim_entity.h"
 
 #include <iterator>
 
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/marker_record_fields.h"
 #include "ge/matrix3d.h"
 
 namespace {
@@ -20,15 +21,6 @@ const ListField<S> kSuoYinListFields[] = {
     TextField(L"sDim1", &S::sDim1),                 TextField(L"sDim2", &S::sDim2),
     TextField(L"sDim3", &S::sDim3),                 TextField(L"sTextStyle", &S::sTextStyle),
     PointField(L"ptBase0", &S::ptBase0),            PointField(L"ptBase1", &S::ptBase1),
-};
-
-const ListField<S> kSuoYinDxfFields[] = {
-    TextField(L"sDim1", &S::sDim1),           TextField(L"sDim2", &S::sDim2),
-    TextField(L"sDim3", &S::sDim3),           RealField(L"dTxtHeight", &S::dTxtHeight),
-    TextField(L"sTextStyle", &S::sTextStyle), IntField(L"iTxtColor", &S::iTxtColor),
-    IntField(L"iLineColor", &S::iLineColor),  RealField(L"dLength1", &S::dLength1),
-    RealField(L"dLengthD", &S::dLengthD),     PointField(L"ptBase0", &S::ptBase0),
-    PointField(L"ptBase1", &S::ptBase1),      RealField(L"dDrawingScale", &S::dDrawingScale),
 };
 
 }  // namespace
@@ -56,9 +48,9 @@ void CZRVDimEntity::ReadSuoYinList() {
         if (const ListField<S>* field = FindListField(kSuoYinListFields, record.key)) field->Take(record, m_suoYin);
 }
 
-void CZRVDimEntity::DxfOutSuoYin(AcDbDxfFiler* filer) const { WriteFields(m_suoYin, kSuoYinDxfFields, filer); }
+void CZRVDimEntity::DxfOutSuoYin(AcDbDxfFiler* filer) const { WriteFields(m_suoYin, kSuoYinRecordFields, filer); }
 
-void CZRVDimEntity::DxfInSuoYin(AcDbDxfFiler* filer) { ReadFields(m_suoYin, kSuoYinDxfFields, filer); }
+void CZRVDimEntity::DxfInSuoYin(AcDbDxfFiler* filer) { ReadFields(m_suoYin, kSuoYinRecordFields, filer); }
 
 void CZRVDimEntity::SetSuoYinPoints(const AcGePoint3d& centre) {
     SuoYinParam& p = m_suoYin;

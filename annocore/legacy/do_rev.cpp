@@ -43,7 +43,7 @@ bool AcDbDoRev::LoadBalloonStyle() {
     return true;
 }
 
-void AcDbDoRev::GetStyle(ACHAR* className, ACHAR* prefix, ACHAR* suffix, int integers[8], double reals[8]) {
+bool AcDbDoRev::GetStyle(ACHAR* className, ACHAR* prefix, ACHAR* suffix, int integers[8], double reals[8]) {
     if (!m_bStyleLoaded) LoadBalloonStyle();
     assertReadEnabled();
     GetAll(className, prefix, suffix, integers[0], integers[1], integers[2], integers[3], integers[4]);
@@ -53,6 +53,7 @@ void AcDbDoRev::GetStyle(ACHAR* className, ACHAR* prefix, ACHAR* suffix, int int
     const double lengths[7] = {m_dTextGap, m_dHeadHeight, m_dLabelMargin, m_dHeadGap,
                                m_dHeadSize, m_dTextHeight, m_dArrowSize};
     for (int i = 0; i < 7; ++i) reals[i + 1] = lengths[i];
+    return m_bStyleLoaded;
 }
 
 void AcDbDoRev::prepareGripMove() {

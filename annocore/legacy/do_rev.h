@@ -20,8 +20,9 @@ public:
     // flags, shape, count, line colour, text colour, end mark; reals: [0] left as it is,
     // then text gap, head height, label margin, head gap, head size, text height, end-mark
     // size. The style comes from the drawing when it was not loaded since the record was
-    // read, so that a conversion before any draw gets the stored sizes.
-    void GetStyle(ACHAR* className, ACHAR* prefix, ACHAR* suffix, int integers[8], double reals[8]);
+    // read, so that a conversion before any draw gets the stored sizes. True when the
+    // style values came from the drawing's style record (false: none was ever loaded).
+    bool GetStyle(ACHAR* className, ACHAR* prefix, ACHAR* suffix, int integers[8], double reals[8]);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -1,7 +1,8 @@
 // Drawings of older rows and balloons through cadhost with the module loaded as the host
 // loads it: counting them, C:TestRead on a row, LIST on a first-format balloon, EXPLODE
 // refused for it and done for second-format balloons (whose pieces cover the same
-// picture), the saved DXF read back by python3-ezdxf, and a drawing saved again holding
+// picture), the conversion and its undo, the saved DXF read back by python3-ezdxf, and a
+// drawing saved again holding
 // the records it was read with (but for what its draw measured).
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -95,6 +96,23 @@ TEST_F(LegacyCadhost, ExplodedSecondFormatBalloonsCoverTheirPicture) {
     EXPECT_EQ(read.output,
               "classes: \n"
               "entities: ARC=8 CIRCLE=2 HATCH=3 LINE=11 TEXT=7\n"
+              "audit: clean\n");
+}
+
+TEST_F(LegacyCadhost, ConversionReplacesTheOlderEntitiesInOneUndoStep) {
+    const std::string dxf = File("converted.dxf"), png = File("converted.png");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("annocore/legacy/testdata/convert.scr"),
+                                              {"--open", Fixture("legacy.dwg"), "--save", dxf, "--png", png});
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* expected : {"转换序号标注8处，明细表5行", "<old 0 new 13>", "<after undo: old 13 new 0>"})
+        EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    EXPECT_GT(InkOf(png), 1000);
+
+    const PythonCheckRun read = runPythonCheck(SourceFile("annocore/legacy/legacy_dxf_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.output,
+              "classes: CZRVDimEntity\n"
+              "entities: CZRVDimEntity=13 POINT=2\n"
               "audit: clean\n");
 }
 

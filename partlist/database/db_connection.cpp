@@ -1,23 +1,11 @@
 // DbConnection (see db_connection.h).
 #include "partlist/database/db_connection.h"
 
+#include "partlist/database/database_exceptions.h"
+
 namespace {
 
 const wchar_t* const defaultDriver = L"MICROSOFT Access Driver (*.mdb)";
-
-// Runs a database-class call; false when it threw (the exception is freed).
-template <class Call>
-bool succeeds(Call call) {
-    try {
-        return call();
-    } catch (CDBException* e) {
-        e->Delete();
-        return false;
-    } catch (CException* e) {
-        e->Delete();
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -94,13 +82,13 @@ int DbConnection::Connect() {
     if (m_nMode == 0) {
         Close();
         auto source = std::make_shared<CDatabase>();
-        if (!succeeds([&] { return source->OpenEx(m_strConnect, CDatabase::noOdbcDialog) != FALSE; })) return -1;
+        if (!SucceedsWithoutException([&] { return source->OpenEx(m_strConnect, CDatabase::noOdbcDialog) != FALSE; })) return -1;
         m_dataSource = std::move(source);
         return 0;
     }
     if (m_nMode == 1) {
         DWORD options = m_bReadOnly ? CDatabase::openReadOnly | CDatabase::noOdbcDialog : CDatabase::noOdbcDialog;
-        return succeeds([&] { return m_database.OpenEx(m_strConnect, options) != FALSE; }) ? 0 : -1;
+        return SucceedsWithoutException([&] { return m_database.OpenEx(m_strConnect, options) != FALSE; }) ? 0 : -1;
     }
     return 0;
 }
@@ -114,20 +102,10 @@ int DbConnection::Execute(const CString& sql) { return Execute(sql, {}); }
 
 int DbConnection::Execute(const CString& sql, const std::vector<CDBVariant>& parameters) {
     if (m_nMode == 1)
-        return succeeds([&] {
-                   m_database.ExecuteSQL(sql, parameters);
-                   return true;
-               })
-                   ? 0
-                   : -1;
+        return SucceedsWithoutException([&] { m_database.ExecuteSQL(sql, parameters); }) ? 0 : -1;
     if (m_nMode == 0) {
         if (!m_dataSource) return -1;
-        return succeeds([&] {
-                   m_dataSource->ExecuteSQL(sql, parameters);
-                   return true;
-               })
-                   ? 0
-                   : -2;
+        return SucceedsWithoutException([&] { m_dataSource->ExecuteSQL(sql, parameters); }) ? 0 : -2;
     }
     return 0;
 }
@@ -154,7 +132,7 @@ void DbConnection::CopyFrom(const DbConnection& other) {
 CString DbConnection::PromptDataSource() {
     if (m_nMode == 1) {
         CDatabase prompted;
-        bool chosen = succeeds([&] { return prompted.OpenEx(m_strConnect, CDatabase::forceOdbcDialog) != FALSE; });
+        bool chosen = SucceedsWithoutException([&] { return prompted.OpenEx(m_strConnect, CDatabase::forceOdbcDialog) != FALSE; });
         return chosen ? prompted.GetConnect() : CString();
     }
     return CString();

@@ -5,22 +5,12 @@
 #include <cstdlib>
 #include <functional>
 
+#include "partlist/database/database_exceptions.h"
 #include "partlist/database/db_rowset.h"
 #include "win/case_fold.h"
 #include "win/code_pages.h"
 
 namespace {
-
-template <class Call>
-bool succeeds(Call call) {
-    try {
-        call();
-        return true;
-    } catch (CException* e) {
-        e->Delete();
-        return false;
-    }
-}
 
 bool isOneOf(DbColumnType type, std::initializer_list<DbColumnType> types) {
     for (DbColumnType t : types)
@@ -57,10 +47,10 @@ int DbRecordset::Open(const CString& sql, DbConnection& connection) { return Ope
 int DbRecordset::Open(const CString& sql, DbConnection& connection, const std::vector<CDBVariant>& parameters) {
     m_nMode = connection.m_nMode;
     if (m_nMode == 1) {
-        succeeds([&] { m_odbc.Close(); });
+        SucceedsWithoutException([&] { m_odbc.Close(); });
         m_odbc.m_pDatabase = connection.OpenDatabase();
         bool opened = false;
-        if (!succeeds([&] {
+        if (!SucceedsWithoutException([&] {
                 opened = m_odbc.Open(AFX_DB_USE_DEFAULT_TYPE, sql, CRecordset::none, parameters) != FALSE;
             }) ||
             !opened)
@@ -116,7 +106,7 @@ int DbRecordset::OpenRowset(const CString& sql, const std::vector<CDBVariant>& p
 
 void DbRecordset::Close() {
     if (m_nMode == 0) m_rowset.reset();
-    if (m_nMode == 1) succeeds([&] { m_odbc.Close(); });
+    if (m_nMode == 1) SucceedsWithoutException([&] { m_odbc.Close(); });
     m_bOpen = 0;
     m_bEOF = m_bBOF = true;
 }
@@ -134,7 +124,7 @@ int DbRecordset::MoveFirst() {
         m_rowset->loadBuffer();
         moved = true;
     }
-    if (m_nMode == 1) moved = succeeds([&] { m_odbc.MoveFirst(); });
+    if (m_nMode == 1) moved = SucceedsWithoutException([&] { m_odbc.MoveFirst(); });
     m_bEOF = m_bBOF = !moved;
     return moved ? 0 : -1;
 }
@@ -146,7 +136,7 @@ int DbRecordset::MoveLast() {
         m_rowset->loadBuffer();
         moved = true;
     }
-    if (m_nMode == 1) moved = succeeds([&] { m_odbc.MoveLast(); });
+    if (m_nMode == 1) moved = SucceedsWithoutException([&] { m_odbc.MoveLast(); });
     m_bEOF = m_bBOF = !moved;
     return moved ? 0 : -1;
 }
@@ -164,7 +154,7 @@ int DbRecordset::MoveNext() {
         }
         m_rowset->loadBuffer();
     }
-    if (m_nMode == 1) moved = succeeds([&] { m_odbc.MoveNext(); });
+    if (m_nMode == 1) moved = SucceedsWithoutException([&] { m_odbc.MoveNext(); });
     if (moved) {
         m_bEOF = m_bBOF = false;
         return 0;
@@ -185,7 +175,7 @@ int DbRecordset::MovePrev() {
         }
         m_rowset->loadBuffer();
     }
-    if (m_nMode == 1) moved = succeeds([&] { m_odbc.MovePrev(); });
+    if (m_nMode == 1) moved = SucceedsWithoutException([&] { m_odbc.MovePrev(); });
     if (moved) {
         m_bEOF = m_bBOF = false;
         return 0;
@@ -225,7 +215,7 @@ int DbRecordset::GetRecordCount() {
     if (m_nMode == 1) {
         if (m_odbc.IsEOF()) return 0;
         int count = 0;
-        succeeds([&] {
+        SucceedsWithoutException([&] {
             m_odbc.MoveFirst();
             while (!m_odbc.IsEOF()) {
                 ++count;
@@ -300,7 +290,7 @@ CString DbRecordset::GetColumnName(int ordinal) {
 }
 
 bool DbRecordset::fetch(const CString& name, CDBVariant& value) {
-    return succeeds([&] { m_odbc.GetFieldValue(name, value); });
+    return SucceedsWithoutException([&] { m_odbc.GetFieldValue(name, value); });
 }
 
 int DbRecordset::GetFieldType(const CString& name) {
@@ -406,6 +396,17 @@ int DbRecordset::fetchByName(const CString& name, int& ordinal, CDBVariant& fetc
     return fetch(name, fetched) ? -1 : DB_FIELD_ERROR;
 }
 
+template <class T>
+int DbRecordset::numberByName(const CString& name, T& value, int (DbRecordset::*byOrdinal)(int, T&)) {
+    int ordinal = 0;
+    CDBVariant fetched;
+    int check = fetchByName(name, ordinal, fetched);
+    if (check >= 0) return check;
+    if (m_nMode == 0) return (this->*byOrdinal)(ordinal, value);
+    value = 0;
+    return numericOf(fetched, value);
+}
+
 int DbRecordset::GetShortValue(int ordinal, int& value) {
     using T = DbColumnType;
     int check = readable(ordinal, {T::Int16, T::Int8, T::UInt8, T::UInt16});
@@ -415,13 +416,7 @@ int DbRecordset::GetShortValue(int ordinal, int& value) {
 }
 
 int DbRecordset::GetShortValue(const CString& name, int& value) {
-    int ordinal = 0;
-    CDBVariant fetched;
-    int check = fetchByName(name, ordinal, fetched);
-    if (check >= 0) return check;
-    if (m_nMode == 0) return GetShortValue(ordinal, value);
-    value = 0;
-    return numericOf(fetched, value);
+    return numberByName<int>(name, value, &DbRecordset::GetShortValue);
 }
 
 int DbRecordset::GetIntValue(int ordinal, int& value) {
@@ -432,13 +427,7 @@ int DbRecordset::GetIntValue(int ordinal, int& value) {
 }
 
 int DbRecordset::GetIntValue(const CString& name, int& value) {
-    int ordinal = 0;
-    CDBVariant fetched;
-    int check = fetchByName(name, ordinal, fetched);
-    if (check >= 0) return check;
-    if (m_nMode == 0) return GetIntValue(ordinal, value);
-    value = 0;
-    return numericOf(fetched, value);
+    return numberByName<int>(name, value, &DbRecordset::GetIntValue);
 }
 
 int DbRecordset::GetDoubleValue(int ordinal, double& value) {
@@ -450,13 +439,7 @@ int DbRecordset::GetDoubleValue(int ordinal, double& value) {
 }
 
 int DbRecordset::GetDoubleValue(const CString& name, double& value) {
-    int ordinal = 0;
-    CDBVariant fetched;
-    int check = fetchByName(name, ordinal, fetched);
-    if (check >= 0) return check;
-    if (m_nMode == 0) return GetDoubleValue(ordinal, value);
-    value = 0;
-    return numericOf(fetched, value);
+    return numberByName<double>(name, value, &DbRecordset::GetDoubleValue);
 }
 
 int DbRecordset::GetFloatValue(int ordinal, float& value) {
@@ -467,13 +450,7 @@ int DbRecordset::GetFloatValue(int ordinal, float& value) {
 }
 
 int DbRecordset::GetFloatValue(const CString& name, float& value) {
-    int ordinal = 0;
-    CDBVariant fetched;
-    int check = fetchByName(name, ordinal, fetched);
-    if (check >= 0) return check;
-    if (m_nMode == 0) return GetFloatValue(ordinal, value);
-    value = 0;
-    return numericOf(fetched, value);
+    return numberByName<float>(name, value, &DbRecordset::GetFloatValue);
 }
 
 int DbRecordset::GetStringValue(int ordinal, CString& value) {

@@ -132,6 +132,9 @@ private:
     int writable(int ordinal, std::initializer_list<DbColumnType> accepted);
     // The ordinal (mode 0) or the fetched value (mode 1) of a named column; -1 to go on.
     int fetchByName(const CString& name, int& ordinal, CDBVariant& fetched);
+    // A numeric read by name: mode 0 through the ordinal read, mode 1 from the fetched value.
+    template <class T>
+    int numberByName(const CString& name, T& value, int (DbRecordset::*byOrdinal)(int, T&));
     int store(int ordinal, std::initializer_list<DbColumnType> accepted, const OdbcValue& value);
     int storeByName(const CString& name, const std::function<int(int)>& byOrdinal);
 

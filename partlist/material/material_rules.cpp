@@ -144,6 +144,8 @@ double EvaluateMaterialRules(DbConnection& connection, const CString& materialNa
     return weight;
 }
 
+CString MaterialRuleDatabasePath(const CString& supportFolder) { return supportFolder + L"\\MatWeight.mdb"; }
+
 int OpenMaterialRuleDatabase(DbConnection& connection, const CString& supportFolder) {
-    return connection.Open(supportFolder + L"\\MatWeight.mdb", CString(), 1);
+    return connection.Open(MaterialRuleDatabasePath(supportFolder), CString(), 1);
 }

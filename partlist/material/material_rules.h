@@ -55,5 +55,7 @@ struct MaterialRuleStep {
 double EvaluateMaterialRules(DbConnection& connection, const CString& materialName, RuleWalkEnd end,
                              std::vector<MaterialRuleStep>* steps = nullptr);
 
+// The rule database of a support folder: its "\MatWeight.mdb".
+CString MaterialRuleDatabasePath(const CString& supportFolder);
 // Opens the support folder's MatWeight.mdb read-only for the rules; 0 opened, -1 not.
 int OpenMaterialRuleDatabase(DbConnection& connection, const CString& supportFolder);

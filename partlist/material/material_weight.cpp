@@ -38,12 +38,6 @@ CString afterEquals(const CString& text) {
 // A length or width factor: only a non-empty text that reads as a number counts.
 bool factorOf(const CString& text, double& value) { return !text.IsEmpty() && TextToDouble(text, value); }
 
-CString fieldPlaceholder(INT_PTR n) {
-    CString placeholder;
-    placeholder.Format(L"\\%d\\", static_cast<int>(n));
-    return placeholder;
-}
-
 // Matches a row of a kind's table against the specification; on a match the weight per
 // unit from the weight expression.
 bool matchRow(const CStringArray& fields, const CString& namePattern, const CString& weightExpression,
@@ -51,7 +45,7 @@ bool matchRow(const CStringArray& fields, const CString& namePattern, const CStr
     CString text = namePattern;
     bool match = false;
     for (INT_PTR n = 1; n <= fields.GetSize() && !match; ++n) {
-        text.Replace(fieldPlaceholder(n), fields[n - 1]);
+        text.Replace(MaterialFieldPlaceholder(static_cast<int>(n)), fields[n - 1]);
         match = text.CompareNoCase(specification) == 0;
     }
     if (!match && !length.IsEmpty()) {
@@ -66,7 +60,7 @@ bool matchRow(const CStringArray& fields, const CString& namePattern, const CStr
     unitWeight = 0;
     CString expression = weightExpression;
     for (INT_PTR n = 1; n <= fields.GetSize(); ++n) {
-        expression.Replace(fieldPlaceholder(n), fields[n - 1]);
+        expression.Replace(MaterialFieldPlaceholder(static_cast<int>(n)), fields[n - 1]);
         double value = 0;
         if (TextToDouble(expression, value)) {
             unitWeight = value;
@@ -98,6 +92,12 @@ void SplitSpecTokens(const CString& text, CStringArray& tokens) {
         token += ch;
     }
     if (!token.IsEmpty()) tokens.Add(token);
+}
+
+CString MaterialFieldPlaceholder(int n) {
+    CString placeholder;
+    placeholder.Format(L"\\%d\\", n);
+    return placeholder;
 }
 
 bool SplitMaterialKindLine(const CString& line, CString& displayName, CString& kind) {

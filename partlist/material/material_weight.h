@@ -29,6 +29,8 @@ int CalcMaterialWeight(CString specification, CString standard, CString length, 
 int CalcMaterialWeightIn(const CString& baseFolder, CString specification, CString standard, CString length,
                          CString width, double& unitWeight, double& weight);
 
+// The placeholder of field n of a size row: "\n\".
+CString MaterialFieldPlaceholder(int n);
 // One line of MatDefine.lst: its display name and kind; false for a line whose first "|"
 // is missing or stands first.
 bool SplitMaterialKindLine(const CString& line, CString& displayName, CString& kind);

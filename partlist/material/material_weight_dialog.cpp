@@ -30,7 +30,8 @@ BEGIN_MESSAGE_MAP(CDLGMatWeight, CDialog)
     ON_BN_CLICKED(IDC_MATW_CAL, &CDLGMatWeight::OnCal)
 END_MESSAGE_MAP()
 
-CDLGMatWeight::CDLGMatWeight(CWnd* parent) : CDialog(IDD_DLG_MAT_WEIGHT, parent) {}
+CDLGMatWeight::CDLGMatWeight(CWnd* parent)
+    : CDialog(IDD_DLG_MAT_WEIGHT, parent), m_strSupportFolder(GetSupportFolderPart()) {}
 
 void CDLGMatWeight::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
@@ -43,9 +44,9 @@ void CDLGMatWeight::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDLGMatWeight::OnInitDialog() {
     CDialog::OnInitDialog();
-    CString support = GetSupportFolderPart();
-    m_nOpenResult = OpenMaterialRuleDatabase(m_connection, support);
-    if (m_nOpenResult != 0) ::MessageBoxW(m_hWnd, L"Error open " + support + L"\\MatWeight.mdb", L"MatWeight", MB_OK);
+    m_nOpenResult = OpenMaterialRuleDatabase(m_connection, m_strSupportFolder);
+    if (m_nOpenResult != 0)
+        ::MessageBoxW(m_hWnd, L"Error open " + MaterialRuleDatabasePath(m_strSupportFolder), L"MatWeight", MB_OK);
     m_listSteps.SetHorizontalExtent(50);
     return TRUE;
 }

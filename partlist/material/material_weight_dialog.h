@@ -31,6 +31,8 @@ public:
     CString m_strQuery;
     DbConnection m_connection;
     int m_nOpenResult = -1;
+    // The folder of MatWeight.mdb (the module's support folder at construction).
+    CString m_strSupportFolder;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

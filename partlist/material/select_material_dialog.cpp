@@ -42,12 +42,6 @@ constexpr const wchar_t* kPlateKind = L"GangBan";
 
 CString SettingsFile() { return GetUserDataFolderPart() + L"\\ZRVKavel.ini"; }
 
-CString FieldPlaceholder(int n) {
-    CString placeholder;
-    placeholder.Format(L"\\%d\\", n);
-    return placeholder;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDLGSelectMat, CDialog)
@@ -186,8 +180,8 @@ void CDLGSelectMat::UpdateMaterialWeight() {
     int focusRow = m_pSizeGrid->GetFocusCell().row;
     for (int n = 1; n < m_pSizeGrid->GetColumnCount(); ++n) {
         CString field = focusRow >= 0 ? m_pSizeGrid->GetItemText(focusRow, n) : CString();
-        name.Replace(FieldPlaceholder(n), field);
-        expression.Replace(FieldPlaceholder(n), field);
+        name.Replace(MaterialFieldPlaceholder(n), field);
+        expression.Replace(MaterialFieldPlaceholder(n), field);
     }
     name.Replace(L"\\L\\", m_strLength);
     if (withWidth) name.Replace(L"\\W\\", m_strWidth);

@@ -2,6 +2,9 @@
 // filing (the graphics go into the DWG stream by class name and fields).
 #include "db/entities/proxy_entity.h"
 
+#include "db/entities/polyline.h"
+#include "db/entities/polyline_2d.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -69,10 +72,38 @@ Acad::ErrorStatus AcDbProxyEntity::subTransformBy(const AcGeMatrix3d& xform) {
     return Acad::eOk;
 }
 
+namespace {
+
+// A polyline of the graphics explodes as the graphics metafile holds it: an old-style 2D
+// polyline (POLYLINE, VERTEX..., SEQEND in entity lists) with the same vertices, bulges
+// and elevation.
+AcDbEntity* ExplodedPolyline(const AcDbPolyline& polyline) {
+    AcGePoint3dArray vertices;
+    AcGeDoubleArray bulges;
+    for (unsigned int i = 0; i < polyline.numVerts(); ++i) {
+        AcGePoint2d p;
+        double bulge = 0;
+        polyline.getPointAt(i, p);
+        polyline.getBulgeAt(i, bulge);
+        vertices.append(AcGePoint3d(p.x, p.y, 0));
+        bulges.append(bulge);
+    }
+    auto* exploded = new AcDb2dPolyline(AcDb::k2dSimplePoly, vertices, polyline.elevation(), polyline.isClosed(), 0.0,
+                                        0.0, &bulges);
+    exploded->setPropertiesFrom(&polyline);
+    return exploded;
+}
+
+}  // namespace
+
 Acad::ErrorStatus AcDbProxyEntity::subExplode(AcDbVoidPtrArray& entitySet) const {
     assertReadEnabled();
     if (m_graphics.empty()) return Acad::eNotApplicable;
     for (const auto& e : m_graphics) {
+        if (const auto* polyline = AcDbPolyline::cast(e.get())) {
+            entitySet.append(ExplodedPolyline(*polyline));
+            continue;
+        }
         auto* copy = AcDbEntity::cast(e->clone());
         if (!copy) continue;
         copy->setPropertiesFrom(e.get());

@@ -1,0 +1,125 @@
+// Another add-on's balloon proxies: the shapes their graphics classify as, and a drawing
+// of proxies converted by C:TH2ZRV's handler: a balloon with a box stacked under it and a
+// second box under that one, a side-by-side box, an orphan box and an unrecognised shape.
+#include "annocore/commands/th_balloon_conversion.h"
+
+#include "annocore/commands/th_conversion.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/frame/library_test_fixture.h"
+#include "db/entities/proxy_entity.h"
+#include "db/entities/polyline.h"
+#include "db/entities/text.h"
+
+namespace {
+
+THBalloonGraphics Shape(std::initializer_list<AcGePoint3d> vertices, bool head, const wchar_t* text = L"7") {
+    THBalloonGraphics g;
+    g.vertices = vertices;
+    g.head = head;
+    g.hasText = text != nullptr;
+    g.text = text ? text : L"";
+    return g;
+}
+
+TEST(THBalloonShapes, VertexCountsHeadsAndPositionsDecide) {
+    const AcGePoint3d p1(0, 0, 0), p2(10, 10, 0), p3(20, 10, 0), below(0.5, -10, 0), left(-10, 0, 0);
+    const struct {
+        THBalloonGraphics graphics;
+        int kind;
+        AcGePoint3d a, b;
+    } cases[] = {
+        {Shape({p1, p2, p3}, true), 0, p2, p3},
+        {Shape({p1, below, p3}, false), 1, p1, below},
+        {Shape({below, p1, p3}, false), 2, below, p1},
+        {Shape({p1, p2, p3}, false), 3, p1, p3},
+        {Shape({p1, left, p3}, false), 4, p1, p3},
+        {Shape({p1, p2, p3, below}, true), 3, p1, below},
+        {Shape({p1, p2}, true), -1, {}, {}},
+        {Shape({p1, p2, p3}, true, L""), -1, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const THBalloonShape shape = ClassifyTHBalloon(c.graphics);
+        EXPECT_EQ(shape.kind, c.kind);
+        if (c.kind < 0) continue;
+        EXPECT_EQ(shape.a, c.a) << c.kind;
+        EXPECT_EQ(shape.b, c.b) << c.kind;
+    }
+    EXPECT_EQ(THPartNumber(L"12.7"), 12);
+    EXPECT_EQ(THPartNumber(L"A"), 0);
+}
+
+class THBalloonConversion : public AnnoLibraryTest {
+protected:
+    // A proxy whose graphics are a polyline through the points, a head circle when asked
+    // and the number text.
+    static AcDbObjectId Proxy(std::initializer_list<AcGePoint2d> points, bool head, const wchar_t* number,
+                              AcGePoint3d textAt) {
+        auto* proxy = new AcDbProxyEntity();
+        proxy->hostSetOriginal(L"TH_XHEntity", L"TH_XHENTITY", L"TH add-on", 0);
+        auto* outline = new AcDbPolyline();
+        unsigned i = 0;
+        for (const AcGePoint2d& p : points) outline->addVertexAt(i++, p);
+        outline->setColorIndex(2);
+        AcDbVoidPtrArray graphics;
+        graphics.append(outline);
+        if (head) graphics.append(new AcDbCircle(textAt, AcGeVector3d::kZAxis, 4));
+        auto* text = new AcDbText(textAt, number, AcDbObjectId::kNull, 3.5, 0);
+        text->setColorIndex(3);
+        graphics.append(text);
+        proxy->hostSetGraphics(graphics);
+        return add(proxy);
+    }
+    static DoRevParam BalloonOf(AcDbObjectId id) {
+        DoRevParam p;
+        CZRVDimEntity* balloon = nullptr;
+        EXPECT_EQ(acdbOpenObject(balloon, id, AcDb::kForRead), Acad::eOk);
+        if (balloon) {
+            balloon->GetDoRevParam(p);
+            balloon->close();
+        }
+        return p;
+    }
+};
+
+TEST_F(THBalloonConversion, BalloonsTakeTheirBoxesAndOrphansStay) {
+    // The balloon's leader from (0,0) to the shelf (10,10)-(20,10), its number 3 above it.
+    const AcDbObjectId balloonProxy = Proxy({{0, 0}, {10, 10}, {20, 10}}, true, L"3", {15, 12, 0});
+    // Stacked under its shelf end (20,10) down to (20,0), then a second one under that.
+    const AcDbObjectId stacked = Proxy({{20, 10}, {20, 0}, {10, 0}}, false, L"4", {15, 2, 0});
+    const AcDbObjectId stackedAgain = Proxy({{20, 0}, {20, -10}, {10, -10}}, false, L"5", {15, -8, 0});
+    // Far from every balloon: an orphan, and a shape of two vertices.
+    const AcDbObjectId orphan = Proxy({{100, 0}, {110, 0}, {110, -10}}, false, L"9", {105, -5, 0});
+    const AcDbObjectId unknown = Proxy({{200, 0}, {210, 0}}, true, L"8", {205, 0, 0});
+
+    EXPECT_EQ(ConvertTHAnnotations(), RTNORM);
+    EXPECT_TRUE(balloonProxy.isErased());
+    EXPECT_TRUE(stacked.isErased());
+    EXPECT_TRUE(stackedAgain.isErased());
+    EXPECT_FALSE(orphan.isErased()) << "a box that joined no balloon stays";
+    EXPECT_FALSE(unknown.isErased());
+    const std::wstring said = transcript();
+    EXPECT_NE(said.find(L"\nLine[0]=(200 0)\nLine[1]=(210 0)\nDoRev=8"), std::wstring::npos);
+
+    std::vector<AcDbObjectId> balloons;
+    ads_name last;
+    for (int found = acdbEntNext(nullptr, last); found == RTNORM; found = acdbEntNext(last, last)) {
+        AcDbObjectId id;
+        acdbGetObjectId(id, last);
+        if (!id.isErased() && id.objectClass() == CZRVDimEntity::desc()) balloons.push_back(id);
+    }
+    ASSERT_EQ(balloons.size(), 1u);
+    const DoRevParam p = BalloonOf(balloons[0]);
+    EXPECT_EQ(p.iDoRevNums, 3);
+    EXPECT_EQ(p.iArray, 1);
+    EXPECT_EQ(p.sDoRevDetail, L"{3|0||||}{4|0||||}{5|0||||}");
+    EXPECT_EQ(p.ptBase0, AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(p.ptBase2, AcGePoint3d(15, 10, 0));
+    EXPECT_NEAR(p.dDistd, 2, 1e-9) << "the text 2 above the shelf";
+    EXPECT_NEAR(p.dValueD, 10, 1e-9);
+    EXPECT_NEAR(p.dValues, 4, 1e-9);
+    EXPECT_EQ(p.iLineColor, 2);
+    EXPECT_EQ(p.iTextColor, 3);
+    EXPECT_EQ(p.sClassName, L"<标准>");
+}
+
+}  // namespace

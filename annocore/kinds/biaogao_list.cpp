@@ -1,0 +1,81 @@
+// The elevation mark's property list (16 groups after "EntityName"), its DXF groups (the
+// record order, dDrawingScale last), the setter and getter of its block, its point rule
+// (the shelf handle derived from a second point) and its grips.
+#include "annocore/entity/dim_entity.h"
+
+#include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/marker_record_fields.h"
+#include "annocore/kinds/biaogao_rules.h"
+
+namespace {
+
+constexpr const wchar_t* kBiaoGaoKind = L"_ZRV_REG_BIAOGAO";
+
+using B = BiaoGaoParam;
+const ListField<B> kBiaoGaoListFields[] = {
+    RealField(L"dDrawingScale", &B::dDrawingScale), RealField(L"dLengthA", &B::dLengthA),
+    RealField(L"dLengthB", &B::dLengthB),           RealField(L"dLengthC", &B::dLengthC),
+    RealField(L"dLengthD", &B::dLengthD),           RealField(L"dTxtHeight", &B::dTxtHeight),
+    IntField(L"iLineColor", &B::iLineColor),        IntField(L"iTxtColor", &B::iTxtColor),
+    IntField(L"iType", &B::iType),                  IntField(L"iShowLine", &B::iShowLine),
+    TextField(L"sDim", &B::sDim),                   TextField(L"sTextStyle", &B::sTextStyle),
+    PointField(L"ptBase0", &B::ptBase0),            PointField(L"ptBase1", &B::ptBase1),
+    PointField(L"ptBase2", &B::ptBase2),            PointField(L"ptBase3", &B::ptBase3),
+};
+
+}  // namespace
+
+void CZRVDimEntity::SetBiaoGaoParam(const BiaoGaoParam& param) {
+    assertWriteEnabled();
+    m_biaoGao = param;
+    WriteBiaoGaoList();
+}
+
+void CZRVDimEntity::GetBiaoGaoParam(BiaoGaoParam& param) const {
+    assertReadEnabled();
+    param = m_biaoGao;
+}
+
+void CZRVDimEntity::WriteBiaoGaoList() {
+    BeginKindList(kBiaoGaoKind, m_biaoGao.ptBase0);
+    for (const ListField<BiaoGaoParam>& field : kBiaoGaoListFields) AppendProperty(field.RecordOf(m_biaoGao));
+}
+
+void CZRVDimEntity::ReadBiaoGaoList() {
+    PropertyValueRecord record;
+    if (!GetFirstProperty(record)) return;
+    while (GetNextProperty(record))
+        if (const ListField<BiaoGaoParam>* field = FindListField(kBiaoGaoListFields, record.key))
+            field->Take(record, m_biaoGao);
+}
+
+void CZRVDimEntity::DxfOutBiaoGao(AcDbDxfFiler* filer) const { WriteFields(m_biaoGao, kBiaoGaoRecordFields, filer); }
+
+void CZRVDimEntity::DxfInBiaoGao(AcDbDxfFiler* filer) { ReadFields(m_biaoGao, kBiaoGaoRecordFields, filer); }
+
+void CZRVDimEntity::SetBiaoGaoPoints(const AcGePoint3d& apex, const AcGePoint3d& second) {
+    BiaoGaoParam& p = m_biaoGao;
+    ptPosition = apex;
+    p.ptBase0 = apex;
+    p.ptBase1 = BiaoGaoShelfHandle(p, second);
+    ReplacePointProperty(L"ptBase0", p.ptBase0);
+    ReplacePointProperty(L"ptBase1", p.ptBase1);
+}
+
+void CZRVDimEntity::BiaoGaoGripPoints(AcGePoint3dArray& points) const {
+    points.append(m_biaoGao.ptBase0);
+    points.append(m_biaoGao.ptBase1);
+}
+
+void CZRVDimEntity::MoveBiaoGaoGrip(int index, const AcGeVector3d& offset) {
+    BiaoGaoParam& p = m_biaoGao;
+    if (index == 0) {
+        ptPosition += offset;
+        for (AcGePoint3d* point : {&p.ptBase0, &p.ptBase1, &p.ptBase2, &p.ptBase3}) *point += offset;
+        ReplaceBasePointProperties(p);
+    } else if (index == 1) {
+        SetBiaoGaoPoints(p.ptBase0, p.ptBase1 + offset);
+    }
+}
+
+void CZRVDimEntity::BiaoGaoBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_biaoGao, points); }
