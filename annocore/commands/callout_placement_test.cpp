@@ -195,4 +195,65 @@ TEST_F(CalloutPlacementTest, TaperSwitchesAndTheSlopeFormWithoutASecondText) {
     EXPECT_LT(p.ptBase2.x, -10.0);
 }
 
+TEST_F(CalloutPlacementTest, ThreadCalloutsDraggedOrMadeFromFivePoints) {
+    Settings("[LuoWen]\r\nDim=M8\r\nSize=8\r\nL3=2\r\n");
+    const int before = EntityCount();
+    for (const wchar_t* call : {L"(DragLwBZ)", L"(DragLwBZ '(0 0) '(1 1))", L"(DragLwBZ 0)",
+                                L"(DragLwBZ 0 '(0 0 0) '(1 1))", L"(DragLwBZ 0 '(0 0))", L"(DragLwBZ 0 '(0 0) 5)",
+                                L"(DragLwBZ -1 1 '(0 0) '(0 0) '(0 0) '(0 0))", L"(DragLwBZ -1 '(0 0))"})
+        EXPECT_EQ(Result(call), "(5000)") << call;
+    EXPECT_EQ(EntityCount(), before) << "nothing made by a wrong call";
+
+    EXPECT_EQ(Result(L"(DragLwBZ -1 2 '(5 0) '(5 9) '(5 9) '(0 0) '(10 0))"), "(5000)");
+    EXPECT_EQ(EntityCount(), before + 1) << "five points make the callout, the status stays 5000";
+    LuoWenParam p = LastBlock(&CZRVDimEntity::GetLuoWenParam);
+    EXPECT_EQ(p.iArrayType, 2);
+    EXPECT_EQ(p.ptBase4, AcGePoint3d(10, 0, 0));
+    EXPECT_EQ(std::wstring(p.sDim), L"M8");
+    EXPECT_EQ(p.dLW_Size, 8.0) << "the size is not scaled";
+    EXPECT_EQ(p.dLength3, 4.0);
+
+    Answers({InputEntry::makePoint(20, 20)});
+    EXPECT_EQ(Result(L"(DragLwBZ 1 '(0 0) '(3 4))"), "(5100)");
+    p = LastBlock(&CZRVDimEntity::GetLuoWenParam);
+    EXPECT_EQ(p.iFaceType, 1);
+    EXPECT_EQ(p.ptBase3, AcGePoint3d(-5, 0, 0));
+    EXPECT_EQ(p.ptBase4, AcGePoint3d(5, 0, 0));
+    EXPECT_EQ(p.ptBase1, AcGePoint3d(20, 20, 0)) << "a hole of type 0 gets a leader";
+
+    Answers({InputEntry::makeEnter()});
+    EXPECT_EQ(Result(L"(DragLwBZ 0 '(0 0) '(10 0))"), "(-5002)");
+    Answers({InputEntry::makePoint(5, 12)});
+    EXPECT_EQ(Result(L"(DragLwBZ 0 '(0 0) '(10 0))"), "(5100)");
+    p = LastBlock(&CZRVDimEntity::GetLuoWenParam);
+    EXPECT_EQ(p.ptBase0, AcGePoint3d(5, 0, 0));
+    EXPECT_EQ(p.iFaceType, -1);
+    EXPECT_EQ(p.ptBase2, AcGePoint3d(5, 12, 0));
+}
+
+TEST_F(CalloutPlacementTest, ThreadExtentPickLeavesNothingInTheDrawing) {
+    Settings("[LuoWen]\r\nDim=M8\r\n");
+    const int before = EntityCount();
+    Answers({InputEntry::makePoint(0, 0), InputEntry::makePoint(10, 0)});
+    resbuf* value = nullptr;
+    ASSERT_EQ(lispEvaluate(L"(DragLwBZ_PREV)", &value), RTNORM);
+    ASSERT_TRUE(value && value->restype == RTLB && value->rbnext->restype == RTREAL);
+    EXPECT_EQ(value->rbnext->resval.rreal, 10.0) << "axis-aligned: no drag";
+    acutRelRb(value);
+
+    Answers({InputEntry::makePoint(0, 0), InputEntry::makePoint(3, 4), InputEntry::makeCursorMove(1.5, 2),
+             InputEntry::makePoint(9, 2)});
+    value = nullptr;
+    ASSERT_EQ(lispEvaluate(L"(DragLwBZ_PREV)", &value), RTNORM);
+    ASSERT_TRUE(value && value->restype == RTLB && value->rbnext->restype == RTREAL);
+    EXPECT_EQ(value->rbnext->resval.rreal, 4.0) << "left through the side: the Y extent";
+    acutRelRb(value);
+    EXPECT_EQ(EntityCount(), before);
+
+    Answers({InputEntry::makePoint(1, 1), InputEntry::makePoint(1, 1)});
+    EXPECT_EQ(Result(L"(DragLwBZ_PREV)"), "nil") << "two equal points";
+    Answers({InputEntry::makeEnter()});
+    EXPECT_EQ(Result(L"(DragLwBZ_PREV)"), "nil");
+}
+
 }  // namespace

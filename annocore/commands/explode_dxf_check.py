@@ -53,7 +53,7 @@ def xrecord(entity):
 def describe(doc, e):
     kind = e.dxftype()
     if kind == "INSERT":
-        apps = [app for app in ("_ZRV_REG_DOREV", "_ZRV_REG_TABLEROW", "_ZRV_REG_YINXIAN") if e.has_xdata(app)]
+        apps = sorted(app for app in (e.xdata.data.keys() if e.xdata else []) if app.startswith("_ZRV_REG_"))
         groups = list(e.get_xdata(apps[0])) if apps else []
         block = doc.blocks.get(e.dxf.name)
         types = sorted({b.dxftype() for b in block})

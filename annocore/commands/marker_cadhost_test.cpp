@@ -143,4 +143,28 @@ TEST(MarkerCadhost, DraggedElevationMarksTakeTheirValues) {
               "(47,2000,0);(53,2000,0)\n");
 }
 
+// The new marker kinds explode into their block-reference form: a block reference at
+// the marker's position carrying the kind's record (24, 22 and 16 groups).
+TEST(MarkerCadhost, NewMarkersExplodeIntoTheirBlockForm) {
+    const std::filesystem::path install = copyInstallFolder();
+    std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary)
+        << "[ZuoBiao]\r\nDimX=1\r\nDimY=1\r\n[ZhongXinKong]\r\nDim1=A\r\n";
+    const std::string script =
+        "(setq zidur_scale 1.0)\n> 10,10 30,20\n(DragZBBZ)\n(command \"_.EXPLODE\" (entlast) \"\")\n"
+        "> 0,0 20,20\n(DragZXKBZ)\n(command \"_.EXPLODE\" (entlast) \"\")\n"
+        "> 50,50 60,70\n(DragBGBZ \"EL\")\n(command \"_.EXPLODE\" (entlast) \"\")\n";
+    const std::string dxf = (install / "exploded.dxf").string();
+    const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf});
+    ASSERT_EQ(made.status, 0) << made.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("annocore/commands/explode_dxf_check.py"), {dxf});
+    std::filesystem::remove_all(install);
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    ASSERT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output,
+              "INSERT app=_ZRV_REG_ZUOBIAO groups=24 last=1 at=(10,10) block=LINE TEXT texts=10.000,10.000\n"
+              "INSERT app=_ZRV_REG_ZHONGXINKONG groups=22 last=(0,0) at=(0,0) block=LINE TEXT texts=A\n"
+              "INSERT app=_ZRV_REG_BIAOGAO groups=16 last=1 at=(50,50) block=LINE TEXT texts=EL\n")
+        << made.output;
+}
+
 }  // namespace

@@ -8,7 +8,7 @@
 #include "annocore/frame/library_test_fixture.h"
 #include "db/entities/proxy_entity.h"
 #include "db/entities/polyline.h"
-#include "db/entities/text.h"
+#include "db/entities/entities.h"
 
 namespace {
 
@@ -120,6 +120,115 @@ TEST_F(THBalloonConversion, BalloonsTakeTheirBoxesAndOrphansStay) {
     EXPECT_EQ(p.iLineColor, 2);
     EXPECT_EQ(p.iTextColor, 3);
     EXPECT_EQ(p.sClassName, L"<标准>");
+}
+
+// The add-on's row block: a left border, two inner column lines and the bottom line, the
+// insertion point at the lower right; a reference per row with its attributes.
+class THTableConversion : public THBalloonConversion {
+protected:
+    AcDbObjectId DefineRowBlock() {
+        AcDbBlockTable* table = nullptr;
+        db()->getBlockTable(table, AcDb::kForWrite);
+        auto* block = new AcDbBlockTableRecord();
+        block->setName(L"PC_MXB_BLOCK");
+        AcDbObjectId id;
+        table->add(id, block);
+        table->close();
+        for (double x : {-100.0, -80.0, -40.0}) {
+            auto* line = new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 8, 0));
+            line->setColorIndex(x < -90 ? 1 : 4);
+            block->appendAcDbEntity(line);
+            line->close();
+        }
+        auto* bottom = new AcDbLine(AcGePoint3d(-100, 0, 0), AcGePoint3d(0, 0, 0));
+        bottom->setColorIndex(5);
+        block->appendAcDbEntity(bottom);
+        bottom->close();
+        block->close();
+        return id;
+    }
+    AcDbObjectId Row(AcDbObjectId block, double y, const wchar_t* number, const wchar_t* name, const wchar_t* count) {
+        auto* reference = new AcDbBlockReference(AcGePoint3d(0, y, 0), block);
+        const AcDbObjectId id = add(reference);
+        AcDbBlockReference* open = nullptr;
+        acdbOpenObject(open, id, AcDb::kForWrite);
+        const struct {
+            const wchar_t* tag;
+            const wchar_t* text;
+            double x;
+        } cells[] = {{L"名称", name, -60}, {L"序号", number, -90}, {L"数量", count, -20}};
+        for (const auto& c : cells) {
+            auto* attribute = new AcDbAttribute(AcGePoint3d(c.x, y + 2, 0), c.text, c.tag);
+            attribute->setHorizontalMode(AcDb::kTextCenter);
+            attribute->setAlignmentPoint(AcGePoint3d(c.x, y + 2, 0));
+            attribute->setHeight(3.5);
+            attribute->setColorIndex(6);
+            open->appendAttribute(attribute);
+            attribute->close();
+        }
+        open->close();
+        return id;
+    }
+};
+
+TEST_F(THTableConversion, RowsAreMadeFromTheBlocksAndLinkedToBalloonsByNumber) {
+    const AcDbObjectId block = DefineRowBlock();
+    const AcDbObjectId first = Row(block, 0, L"3", L"轴", L"2");
+    const AcDbObjectId second = Row(block, 8, L"", L"垫圈", L"");
+    Proxy({{0, 50}, {10, 60}, {20, 60}}, true, L"3", {15, 62, 0});
+
+    EXPECT_EQ(ConvertTHAnnotations(), RTNORM);
+    EXPECT_TRUE(first.isErased());
+    EXPECT_TRUE(second.isErased());
+    std::vector<AcDbObjectId> rows, balloons;
+    ads_name at;
+    for (int found = acdbEntNext(nullptr, at); found == RTNORM; found = acdbEntNext(at, at)) {
+        CZRVDimEntity* entity = nullptr;
+        AcDbObjectId id;
+        acdbGetObjectId(id, at);
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        (entity->GetKindName() == L"_ZRV_REG_TABLEROW" ? rows : balloons).push_back(id);
+        entity->close();
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(balloons.size(), 1u);
+    // The row of the reference at y 0 first.
+    auto lowerY = [&](AcDbObjectId id) {
+        CZRVDimEntity* e = nullptr;
+        TableRowParam t;
+        if (acdbOpenObject(e, id, AcDb::kForRead) == Acad::eOk) {
+            e->GetTableRowParam(t);
+            e->close();
+        }
+        return t.ptBase0.y;
+    };
+    if (lowerY(rows[0]) > lowerY(rows[1])) std::swap(rows[0], rows[1]);
+    CZRVDimEntity* row = nullptr;
+    ASSERT_EQ(acdbOpenObject(row, rows[0], AcDb::kForRead), Acad::eOk);
+    TableRowParam r;
+    row->GetTableRowParam(r);
+    const AcDbObjectIdArray rowLinks = row->GetTableRowLinkIds();
+    row->close();
+    EXPECT_EQ(r.iDoRev, 3);
+    EXPECT_EQ(r.iColumns, 3);
+    EXPECT_EQ(r.sColumnDetail, L"{序号|3|20.00|1|1}{名称|轴|40.00|1|1}{数量|2|40.00|1|1}");
+    EXPECT_EQ(r.ptBase0, AcGePoint3d(-100, 0, 0));
+    EXPECT_EQ(r.ptBase2, AcGePoint3d(0, 8, 0));
+    EXPECT_EQ(r.iBorderColor, 1);
+    EXPECT_EQ(r.iVLineColor, 4);
+    EXPECT_EQ(r.iHLineColor, 5);
+    EXPECT_EQ(r.iTextColor, 6);
+    ASSERT_EQ(rowLinks.length(), 1);
+    EXPECT_EQ(rowLinks[0], balloons[0]);
+
+    ASSERT_EQ(acdbOpenObject(row, rows[1], AcDb::kForRead), Acad::eOk);
+    row->GetTableRowParam(r);
+    row->close();
+    EXPECT_EQ(r.iDoRev, 0) << "an empty number";
+    EXPECT_EQ(r.sColumnDetail, L"{序号|NULL|20.00|1|1}{名称|垫圈|40.00|1|1}{数量|NULL|40.00|1|1}");
+
+    const DoRevParam p = BalloonOf(balloons[0]);
+    EXPECT_EQ(std::wstring(p.sDoRevDetail), L"{3|0|||名称=轴@@数量=2|}") << "the fifth field holds the detail";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "annocore/commands/th_balloon_conversion.h"
+#include "annocore/commands/th_table_conversion.h"
 #include "annocore/commands/th_tolerance_conversion.h"
 #include "annocore/entity/definition_points.h"
 #include "annocore/entity/dim_kinds.h"
@@ -41,6 +42,7 @@ void Erase(AcDbObjectId id) {
 
 int ConvertTHAnnotations() {
     SaveDoRevClassPoint(kStandardClass, kStandardClass);
+    const std::vector<AcDbObjectId> rows = ConvertTHTableRows();
     std::vector<THBalloonPiece> balloons, boxes;
     for (const AcDbObjectId& id : CollectTHDoRev()) {
         THBalloonPiece piece;
@@ -49,6 +51,9 @@ int ConvertTHAnnotations() {
         else if (kind > 0) boxes.push_back(piece);
     }
     MergeTHNumberBoxes(balloons, boxes);
+    std::vector<AcDbObjectId> balloonIds;
+    for (const THBalloonPiece& piece : balloons) balloonIds.push_back(piece.balloon);
+    LinkTHDoRevToRows(balloonIds, rows);
     for (const AcDbObjectId& id : ModelSpaceProxies()) {
         ads_name name;
         if (acdbGetAdsName(name, id) != Acad::eOk) continue;

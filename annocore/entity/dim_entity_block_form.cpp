@@ -8,6 +8,7 @@
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/kind_old_records.h"
+#include "annocore/entity/marker_old_records.h"
 #include "annocore/entity/upkeep_symbols.h"
 #include "annocore/kinds/jizhun_record.h"
 #include "annocore/kinds/xingweigongcha_record.h"
@@ -42,6 +43,13 @@ resbuf* CZRVDimEntity::OldRecordXData() const {
     if (sEntityName.CompareNoCase(kYinXianKind) == 0) return BuildKindRecordXData(YinXianRecord(), m_yinXian);
     if (sEntityName.CompareNoCase(kJiZhunKind) == 0) return BuildKindRecordXData(JiZhunRecord(), m_jiZhun);
     if (sEntityName.CompareNoCase(kXingWeiGongChaKind) == 0) return BuildXingWeiGongChaRecordXData(m_xingWeiGongCha);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) return BuildKindRecordXData(ZuoBiaoRecord(), m_zuoBiao);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0)
+        return BuildKindRecordXData(ZhongXinKongRecord(), m_zhongXinKong);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) return BuildKindRecordXData(BiaoGaoRecord(), m_biaoGao);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) return BuildKindRecordXData(SuoYinRecord(), m_suoYin);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0)
+        return BuildKindRecordXData(AsmMarkBlockFormRecord(), m_asmMark);
     return nullptr;
 }
 

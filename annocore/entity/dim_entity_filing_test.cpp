@@ -268,15 +268,4 @@ TEST_F(DimEntityTest, DeepCloneOfALinkedBalloonTellsItsRows) {
     EXPECT_EQ(rowLinks().length(), 2) << "appended again, without looking for the id";
 }
 
-TEST_F(DimEntityTest, KindsNotBuiltYetKeepTheirDxfGroups) {
-    const AcDbObjectId thread = Make(
-        L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_zrv_reg_luowen\") (70 . 2) (1 . \"M8\")"
-        L" (40 . 3.5) (11 1.0 2.0 0.0))");
-    ASSERT_FALSE(thread.isNull());
-    resbuf* list = EntGet(thread);
-    EXPECT_EQ(CodesAfterMarker(list), (std::vector<int>{1, 70, 1, 40, 11}));
-    EXPECT_EQ(Texts(list, 1), (std::vector<std::wstring>{L"_ZRV_REG_LUOWEN", L"M8"}));
-    acutRelRb(list);
-}
-
 }  // namespace

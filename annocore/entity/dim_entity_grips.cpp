@@ -29,6 +29,7 @@ const KindGrips kKindGrips[] = {
     {L"_ZRV_REG_BIAOGAO", &CZRVDimEntity::BiaoGaoGripPoints, &CZRVDimEntity::MoveBiaoGaoGrip},
     {L"_ZRV_REG_DAOJIAO", &CZRVDimEntity::DaoJiaoGripPoints, &CZRVDimEntity::MoveDaoJiaoGrip},
     {L"_ZRV_REG_ZHUIXIEDU", &CZRVDimEntity::ZhuiDuGripPoints, &CZRVDimEntity::MoveZhuiDuGrip},
+    {L"_ZRV_REG_LUOWEN", &CZRVDimEntity::LuoWenGripPoints, &CZRVDimEntity::MoveLuoWenGrip},
     {L"_ZRV_REG_FANGDA", &CZRVDimEntity::FangDaGripPoints, &CZRVDimEntity::MoveFangDaGrip},
     {L"_ZRV_REG_XIANGSHITU", &CZRVDimEntity::XiangShiTuGripPoints, &CZRVDimEntity::MoveXiangShiTuGrip},
 };

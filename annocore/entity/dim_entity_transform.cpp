@@ -48,6 +48,12 @@ const TransformedPoint<ZD> kZhuiDuPoints[] = {
     {L"ptBase3", &ZD::ptBase3},         {L"ptFaceCenter", &ZD::ptFaceCenter}, {L"ptFaceStart", &ZD::ptFaceStart},
     {L"ptFaceEnd", &ZD::ptFaceEnd}};
 
+using LW = LuoWenParam;
+const TransformedPoint<LW> kLuoWenPoints[] = {
+    {L"ptBase0", &LW::ptBase0},         {L"ptBase1", &LW::ptBase1},           {L"ptBase2", &LW::ptBase2},
+    {L"ptBase3", &LW::ptBase3},         {L"ptBase4", &LW::ptBase4},           {L"ptFaceCenter", &LW::ptFaceCenter},
+    {L"ptFaceStart", &LW::ptFaceStart}, {L"ptFaceEnd", &LW::ptFaceEnd}};
+
 using FD = FangDaParam;
 const TransformedPoint<FD> kFangDaPoints[] = {{L"ptBase0", &FD::ptBase0}, {L"ptBase1", &FD::ptBase1}};
 
@@ -127,6 +133,8 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
         TransformPoints(*this, m_daoJiao, kDaoJiaoPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) {
         TransformPoints(*this, m_zhuiDu, kZhuiDuPoints, xform);
+    } else if (sEntityName.CompareNoCase(L"_ZRV_REG_LUOWEN") == 0) {
+        TransformPoints(*this, m_luoWen, kLuoWenPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
         TransformPoints(*this, m_fangDa, kFangDaPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) {

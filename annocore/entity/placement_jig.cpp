@@ -56,6 +56,8 @@ CZRVDimEntityJig::CZRVDimEntityJig(const DaoJiaoParam& param) : sKind(L"_ZRV_REG
 
 CZRVDimEntityJig::CZRVDimEntityJig(const ZhuiDuParam& param) : sKind(L"_ZRV_REG_ZHUIXIEDU"), m_zhuiDu(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const LuoWenParam& param) : sKind(L"_ZRV_REG_LUOWEN"), m_luoWen(param) {}
+
 CZRVDimEntityJig::CZRVDimEntityJig(const FangDaParam& param) : sKind(L"_ZRV_REG_FANGDA"), m_fangDa(param) {}
 
 CZRVDimEntityJig::CZRVDimEntityJig(const XiangShiTuParam& param)
@@ -87,6 +89,7 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(kJiZhunKind) == 0) pEntity->SetJiZhunParam(m_jiZhun);
     else if (sKind.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) pEntity->SetDaoJiaoParam(m_daoJiao);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) pEntity->SetZhuiDuParam(m_zhuiDu);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_LUOWEN") == 0) pEntity->SetLuoWenParam(m_luoWen);
     else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) pEntity->SetFangDaParam(m_fangDa);
     else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) pEntity->SetXiangShiTuParam(m_xiangShiTu);
 
@@ -171,6 +174,7 @@ const AcGePoint3d* CZRVDimEntityJig::RubberBandBase() const {
     if (iStep >= 1 && sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0 && m_zhongXinKong.iType == 2)
         return &m_zhongXinKong.ptBase0;
     if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) return &m_zhuiDu.ptBase0;
+    if (sKind.CompareNoCase(L"_ZRV_REG_LUOWEN") == 0 && m_luoWen.iType == 0) return &m_luoWen.ptBase0;
     return nullptr;
 }
 
@@ -219,6 +223,8 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         pEntity->SetDaoJiaoPoints(m_daoJiao.ptBase0, ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) {
         pEntity->SetZhuiDuPoints(m_zhuiDu.ptBase0, ptSample);
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_LUOWEN") == 0) {
+        pEntity->SetLuoWenPoints(m_luoWen.ptBase0, ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
         // A label placed by hand is always horizontal.
         pEntity->SetFangDaPoints(ptSample, ptSample + AcGeVector3d(10, 0, 0));

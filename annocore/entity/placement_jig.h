@@ -35,6 +35,7 @@ public:
     explicit CZRVDimEntityJig(const JiZhunParam& param);
     explicit CZRVDimEntityJig(const DaoJiaoParam& param);
     explicit CZRVDimEntityJig(const ZhuiDuParam& param);
+    explicit CZRVDimEntityJig(const LuoWenParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
     explicit CZRVDimEntityJig(const XiangShiTuParam& param);
     ~CZRVDimEntityJig() override;
@@ -79,6 +80,7 @@ public:
     JiZhunParam m_jiZhun;
     DaoJiaoParam m_daoJiao;
     ZhuiDuParam m_zhuiDu;
+    LuoWenParam m_luoWen;
     FangDaParam m_fangDa;
     XiangShiTuParam m_xiangShiTu;
 

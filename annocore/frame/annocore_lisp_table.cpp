@@ -26,6 +26,7 @@
 #include "annocore/commands/old_annotation_conversion.h"
 #include "annocore/commands/roughness_placement.h"
 #include "annocore/commands/table_row_creation.h"
+#include "annocore/commands/thread_placement.h"
 #include "annocore/commands/taper_placement.h"
 #include "annocore/commands/th_conversion.h"
 #include "annocore/commands/tolerance_placement.h"
@@ -102,8 +103,8 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragYXBZ", DragYXBZ, 2},                           // 29
     {"DragYXBZNoTxt", DragYXBZNoTxt, 2},                 // 30
     {"DragZXKBZ", DragZXKBZ, 2},                         // 31
-    {"DragLwBZ", NotAvailableYet, 2},                    // 32
-    {"DragLwBZ_PREV", NotAvailableYet, 3},               // 33
+    {"DragLwBZ", DragLwBZ, 2},                           // 32
+    {"DragLwBZ_PREV", DragLwBZ_PREV, 3},                 // 33
     {"DragSyBZ", DragSyBZ, 2},                           // 34
     {"DragBGBZ", DragBGBZ, 2},                           // 35
     {"DragZBBZ", DragZBBZ, 2},                           // 36

@@ -120,6 +120,17 @@ bool RescaleZhuiDu(CZRVDimEntity& entity, double newScale) {
     return true;
 }
 
+bool RescaleLuoWen(CZRVDimEntity& entity, double newScale) {
+    using L = LuoWenParam;
+    L block;
+    entity.GetLuoWenParam(block);
+    if (!RescaleBlock(block, &L::dDrawingScale,
+                      {&L::dTxtHeight, &L::dLength1, &L::dLength2, &L::dLength3, &L::dArrowSize}, newScale))
+        return false;
+    entity.SetLuoWenParam(block);
+    return true;
+}
+
 bool RescaleFangDa(CZRVDimEntity& entity, double newScale) {
     using F = FangDaParam;
     F block;
@@ -159,6 +170,7 @@ const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_BIAOGAO", RescaleBiaoGao},
     {L"_ZRV_REG_DAOJIAO", RescaleDaoJiao},
     {L"_ZRV_REG_ZHUIXIEDU", RescaleZhuiDu},
+    {L"_ZRV_REG_LUOWEN", RescaleLuoWen},
     {L"_ZRV_REG_FANGDA", RescaleFangDa},
     {L"_ZRV_REG_XIANGSHITU", RescaleXiangShiTu},
 };

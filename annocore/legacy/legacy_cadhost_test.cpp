@@ -3,7 +3,8 @@
 // refused for it and done for second-format balloons (whose pieces cover the same
 // picture), the conversion and its undo, the saved DXF read back by python3-ezdxf, and a
 // drawing saved again holding
-// the records it was read with (but for what its draw measured).
+// the records it was read with (but for what its draw measured) or, for a record its class
+// cannot read, as a proxy of what the file held.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -114,6 +115,32 @@ TEST_F(LegacyCadhost, ConversionReplacesTheOlderEntitiesInOneUndoStep) {
               "classes: CZRVDimEntity\n"
               "entities: CZRVDimEntity=13 POINT=2\n"
               "audit: clean\n");
+}
+
+TEST_F(LegacyCadhost, ARecordOfAWrongTypeLeavesTheEntityAProxyAndTheDrawingOpen) {
+    // The first row's column count filed as an Int32 where its class reads an Int16.
+    FixtureDrawing spoilt = legacytest::LoadFixture("mxbline_v2_rows");
+    spoilt.entities[0].values[7].type = TapeValueType::Int32;
+    const std::string bad = File("bad.dwg"), again = File("again.dwg");
+    {
+        AcDbDatabase db(true, true);
+        std::string problem, bytes;
+        ASSERT_TRUE(addFixtureToDatabase(spoilt, &db, problem)) << problem;
+        ASSERT_EQ(hostWriteDrawing(&db, bytes), Acad::eOk);
+        std::ofstream(bad, std::ios::binary) << bytes;
+    }
+    const CadhostOutcome run =
+        runCadhostWith(install, "(princ (strcat \"\\n<rows \" (itoa (sslength (ssget \"X\"))) \">\"))\n",
+                       {"--open", bad, "--save", again});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("<rows 2>"), std::string::npos) << run.output;
+    std::ifstream file(again, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(hostReadDrawing(&db, bytes.str()), Acad::eOk);
+    EXPECT_EQ(legacytest::TextOf(dumpFixtureDatabase(&db).entities[0]), legacytest::TextOf(spoilt.entities[0]))
+        << "kept as the file held it";
 }
 
 TEST_F(LegacyCadhost, ADrawingSavedAgainHoldsTheRecordsItWasReadWith) {

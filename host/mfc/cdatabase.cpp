@@ -6,6 +6,7 @@
 #include "mfc/crecordset.h"
 #include "mfc/db_boundary.h"
 #include "mfc/odbc_link.h"
+#include "mfc/odbc_order.h"
 #include "win/case_fold.h"
 #include "win/code_pages.h"
 
@@ -83,6 +84,12 @@ void CDatabase::Close() {
 }
 
 BOOL CDatabase::CanUpdate() const { return IsOpen() && !m_readOnly; }
+
+bool CDatabase::QueryRows(const std::string& sql, const std::vector<OdbcValue>& parameters, OdbcRows& rows,
+                          std::string& error) const {
+    if (m_target && m_target->driver == L"MDBTools") return odbcQueryOrdered(m_hdbc, sql, parameters, rows, error);
+    return odbcQuery(m_hdbc, sql, parameters, rows, error);
+}
 
 CString CDatabase::GetDriverName() const { return m_target ? CString(m_target->driver.c_str()) : CString(); }
 

@@ -40,6 +40,8 @@ public:
 
 class CDBVariant;
 class OdbcLink;
+struct OdbcRows;
+struct OdbcValue;
 struct DatabaseTarget;
 
 class HOST_API CDatabase {
@@ -73,6 +75,11 @@ public:
     const CString& GetConnect() const { return m_strConnect; }
     // The driver the boundary chose ("SQLite3", "MDBTools"; empty when named by the string).
     CString GetDriverName() const;
+    // Reads the whole result of a query with bound parameters (a host addition that the
+    // record sets share); on MDB Tools, whose SQL has no ORDER BY, a trailing ORDER BY is
+    // done here (mfc/odbc_order.h). False with the driver's diagnostic when it fails.
+    bool QueryRows(const std::string& sql, const std::vector<OdbcValue>& parameters, OdbcRows& rows,
+                   std::string& error) const;
 
     // The ODBC connection handle (SQLHDBC), null while closed.
     void* m_hdbc = nullptr;

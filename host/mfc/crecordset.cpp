@@ -132,7 +132,7 @@ BOOL CRecordset::Open(UINT, LPCTSTR sql, DWORD, const std::vector<CDBVariant>& p
     for (const CDBVariant& p : parameters) values.push_back(odbcValueOf(p));
     auto rows = std::make_unique<OdbcRows>();
     std::string error;
-    if (!odbcQuery(m_pDatabase->m_hdbc, winWideToUtf8(sql), values, *rows, error)) throwDatabaseError(error);
+    if (!m_pDatabase->QueryRows(winWideToUtf8(sql), values, *rows, error)) throwDatabaseError(error);
     m_rows = std::move(rows);
     m_strSQL = sql;
     m_open = true;

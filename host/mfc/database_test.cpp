@@ -5,6 +5,7 @@
 #include "mfc/crecordset.h"
 #include "mfc/db_boundary.h"
 #include "mfc/odbc_link.h"
+#include "mfc/odbc_order.h"
 
 #include <fstream>
 
@@ -294,4 +295,46 @@ TEST(COleDateTime, PartsAndOleDatesAgree) {
     }
     EXPECT_EQ(COleDateTime(2023, 2, 29, 0, 0, 0).GetStatus(), COleDateTime::invalid);
     EXPECT_EQ(COleDateTime(2024, 13, 1, 0, 0, 0).GetStatus(), COleDateTime::invalid);
+}
+
+TEST(OdbcOrder, TrailingOrderByIsSplitOffAndRowsAreSortedByTheColumn) {
+    struct Case {
+        const char* sql;
+        bool split;
+        const char* rest;
+        const char* column;
+        bool descending;
+    };
+    const Case cases[] = {
+        {"Select * from MatRule Order By ID", true, "Select * from MatRule", "ID", false},
+        {"SELECT a FROM t WHERE b = 'x' ORDER BY [Row No] DESC;", true, "SELECT a FROM t WHERE b = 'x'", "Row No", true},
+        {"select * from t order by id asc ", true, "select * from t", "id", false},
+        {"select * from t order by a, b", false, "", "", false},
+        {"select * from t order by a + 1", false, "", "", false},
+        {"select * from t", false, "", "", false},
+    };
+    for (const Case& c : cases) {
+        std::string rest, column;
+        bool descending = false;
+        EXPECT_EQ(splitTrailingOrderBy(c.sql, rest, column, descending), c.split) << c.sql;
+        if (!c.split) continue;
+        EXPECT_EQ(rest, c.rest);
+        EXPECT_EQ(column, c.column);
+        EXPECT_EQ(descending, c.descending);
+    }
+
+    OdbcRows rows;
+    rows.columns = {{"ID", 4, 0, 0, 0}, {"Name", 12, 0, 0, 0}};
+    auto row = [](OdbcValue id, const char* name) { return std::vector<OdbcValue>{id, OdbcValue::ofText(name)}; };
+    rows.rows = {row(OdbcValue::ofInteger(3), "c"), row(OdbcValue::ofReal(1.5), "b"), row(OdbcValue(), "n"),
+                 row(OdbcValue::ofInteger(1), "a"), row(OdbcValue::ofInteger(3), "d")};
+    ASSERT_TRUE(sortRowsByColumn(rows, "id", false));
+    std::string order;
+    for (const auto& r : rows.rows) order += r[1].text;
+    EXPECT_EQ(order, "nabcd") << "nulls first, numbers by value, equal keys in their order";
+    ASSERT_TRUE(sortRowsByColumn(rows, "Name", true));
+    order.clear();
+    for (const auto& r : rows.rows) order += r[1].text;
+    EXPECT_EQ(order, "ndcba");
+    EXPECT_FALSE(sortRowsByColumn(rows, "Weight", false));
 }

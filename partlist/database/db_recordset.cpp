@@ -86,7 +86,7 @@ int DbRecordset::OpenRowset(const CString& sql, const std::vector<CDBVariant>& p
     OdbcRows result;
     std::string error;
     std::wstring text = sql.GetString();
-    if (!odbcQuery(source->m_hdbc, winWideToUtf8(text), values, result, error)) return -1;
+    if (!source->QueryRows(winWideToUtf8(text), values, result, error)) return -1;
     auto rowset = std::make_unique<DbRowset>();
     rowset->columns.push_back({L"Bookmark", DbColumnType::Bookmark, 0});
     for (const OdbcColumn& c : result.columns)

@@ -10,7 +10,11 @@
 #include "ads/print.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
+#include "partlist/balloons/rows_from_balloons.h"
+#include "partlist/balloons/standard_part_data.h"
+#include "partlist/balloons/table_captions.h"
 #include "partlist/material/material_commands.h"
+#include "partlist/model/electrical_rows.h"
 
 namespace {
 
@@ -44,7 +48,7 @@ struct CommandEnvironment {
 const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"", nullptr, 0},
     {"C:TZML", NotProvidedYet, 0},                           // 1
-    {"ZrvGetMxbDefCaptionAndPara", NotProvidedYet, 2},       // 2
+    {"ZrvGetMxbDefCaptionAndPara", ZrvGetMxbDefCaptionAndPara, 2}, // 2
     {"C:TZZH1", NotProvidedYet, 0},                          // 3
     {"C:TZZH", NotProvidedYet, 0},                           // 4
     {"C:ZrvXHYX", NotProvidedYet, 0},                        // 5
@@ -80,7 +84,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVHZH2006", NotProvidedYet, 0},                    // 35
     {"C:ZrvVHJCXHMXB", NotProvidedYet, 0},                   // 36
     {"C:ZrvVHMXBBK", NotProvidedYet, 0},                     // 37
-    {"C:ZrvCJMXB", NotProvidedYet, 0},                       // 38
+    {"C:ZrvCJMXB", ZrvCJMXB, 0},                             // 38
     {"C:ZrvVHMXBFDBJ", NotProvidedYet, 0},                   // 39
     {"C:ZrvVHMXBXSYC", NotProvidedYet, 0},                   // 40
     {"C:ZrvVHXGMXBYS", NotProvidedYet, 0},                   // 41
@@ -95,9 +99,9 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"ZRV_AutoTableRowLayout", NotProvidedYet, 2},           // 50
     {"ZRV_AutoCreateStandardTableRow", NotProvidedYet, 2},   // 51
     {"ZRV_InvokeXHTableInput", NotProvidedYet, 2},           // 52
-    {"ZRV_CreateDoRevTableRow", NotProvidedYet, 2},          // 53
+    {"ZRV_CreateDoRevTableRow", ZRV_CreateDoRevTableRow, 2}, // 53
     {"ZRV_UnionDoRev", NotProvidedYet, 2},                   // 54
-    {"ZRV_CreateTableRowForElec", NotProvidedYet, 2},        // 55
+    {"ZRV_CreateTableRowForElec", ZRV_CreateTableRowForElec, 2}, // 55
     {"C:ZrvVHMXB_ELEC", NotProvidedYet, 0},                  // 56
     {"C:ZrvRBXH", NotProvidedYet, 0},                        // 57
     {"C:ZrvRBHZXH", NotProvidedYet, 0},                      // 58
@@ -107,12 +111,12 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvRBYHSJ", NotProvidedYet, 0},                      // 62
     {"C:ZrvRBXHMX", NotProvidedYet, 0},                      // 63
     {"C:TestMat", TestMatCommand, 0},                        // 64
-    {"C:TestGetDimEnt", NotProvidedYet, 0},                  // 65
+    {"C:TestGetDimEnt", TestGetDimEnt, 0},                   // 65
     {"C:TestSelDwg", NotProvidedYet, 0},                     // 66
     {"C:TestGetTableData", NotProvidedYet, 0},               // 67
-    {"C:TestPickGB", NotProvidedYet, 0},                     // 68
+    {"C:TestPickGB", TestPickGB, 0},                         // 68
     {nullptr, nullptr, 0},                                   // 69: no function
-    {"C:MKZRVDIM", NotProvidedYet, 2},                       // 70
+    {"C:MKZRVDIM", MKZRVDIM, 2},                             // 70
     {nullptr, nullptr, 0},                                   // closes the table
 };
 

@@ -13,6 +13,7 @@
 #include "db/entities/point.h"
 #include "partlist/model/class_define.h"
 #include "partlist/model/model_test_fixture.h"
+#include "db/testing/python_check.h"
 #include "win/code_pages.h"
 
 namespace {
@@ -239,6 +240,28 @@ TEST_F(TableDefineTest, FilesAreWrittenListedAndKeptInsideTheFolder) {
         EXPECT_EQ(unsafe.Load(name), RTNONE) << CString(name).GetString();
         EXPECT_EQ(unsafe.iColumnNums, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing copy written in replace mode, saved as DXF and read by python3-ezdxf: one
+// POINT at the origin on QDN_BASE, off and frozen, with the definition's items.
+TEST_F(TableDefineTest, TheSavedDrawingCopyReadsBackInOtherSoftware) {
+    CKVDoRevTableDefine define;
+    ASSERT_EQ(define.Load(L"<标准>"), RTNORM);
+    ASSERT_EQ(define.SaveToDrawing(1), RTNORM);
+    ASSERT_EQ(define.SaveToDrawing(1), RTNORM);
+    const std::string dxf = (installCopy / "copy.dxf").string();
+    ASSERT_EQ(db()->dxfOut(CString(dxf.c_str())), Acad::eOk);
+    const PythonCheckRun read = runPythonCheck(SourceFile("partlist/model/rows_dxf_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output,
+              "TABLEDEFINE|(0,0,0)|QDN_BASE|True|True|<标准>|1.0|5.5|3.5|1.0|1.0|1|1|1|7|standard|7|standard|"
+              "{BeginColumn}|8|序号|8|1|序号|1|代号|40|0|代号|1|名称|44|0|名称|1|数量|8|0|数量|1|材料|38|0|材料|1|"
+              "单重|10|0|单重|1|总重|12|0|总重|1|备注|20|0|备注|1|{EndColumn}|7|0|\n");
 }
 
 }  // namespace

@@ -310,6 +310,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         size_t valueCount = 0;
         bool mayRevive = true;  // a proxy, which a module loaded now may bring back
         bool isRecord = false;  // a symbol-table record
+        size_t classIndex = 0;
     };
     std::vector<Loaded> loaded;
     loaded.reserve(directory.objects.size());
@@ -329,7 +330,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         auto* object = AcDbObject::cast(made);
         if (object) {
             loaded.push_back({db->hostNewStub(found.handle), object, nullptr, found.valuesAt, found.valueCount,
-                              proxyClasses[found.classIndex], recordClasses[found.classIndex]});
+                              proxyClasses[found.classIndex], recordClasses[found.classIndex], found.classIndex});
             continue;
         }
         delete made;
@@ -378,6 +379,26 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         } else {
             reader.readFromBytes(bytes, l.valuesAt, l.valueCount, form);
             read = l.object->dwgInFields(&reader);
+            // An entity whose class cannot read its record (a value of another type, a
+            // count the record does not hold) stays in the drawing as a proxy of what the
+            // file holds, its values and graphics kept for the next save.
+            if (read != Acad::eOk && AcDbEntity::cast(l.object)) {
+                DwgTapeFiler original(AcDb::kFileFiler, db);
+                size_t at = l.valuesAt;
+                original.deserialize(bytes, at, l.valueCount, form);
+                original.setIdTranslator(byHandle);
+                if (hostFindProxyTrailer(original)) {
+                    auto* proxy = new AcDbProxyEntity();
+                    original.rewind();
+                    if (proxy->hostReadOriginal(directory.classNames[l.classIndex], original) == Acad::eOk) {
+                        delete l.object;
+                        l.object = proxy;
+                        read = db->hostAddAt(l.stub, proxy);
+                    } else {
+                        delete proxy;
+                    }
+                }
+            }
         }
         if (read != Acad::eOk) status = Acad::eDwgObjectImproperlyRead;
     }
