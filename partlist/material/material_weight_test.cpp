@@ -23,6 +23,26 @@ void writeLines(const std::wstring& path, std::initializer_list<const wchar_t*> 
     ASSERT_EQ(WriteTextFileLines(path.c_str(), items), 1);
 }
 
+// One weighing: the arguments, the result and the two weights it gives.
+struct WeighingCase {
+    const wchar_t* specification;
+    const wchar_t* standard;
+    const wchar_t* length;
+    const wchar_t* width;
+    int result;
+    double unitWeight;
+    double weight;
+};
+
+void expectWeighing(const CString& baseFolder, const WeighingCase& c) {
+    double unitWeight = -1, weight = -1;
+    EXPECT_EQ(CalcMaterialWeightIn(baseFolder, c.specification, c.standard, c.length, c.width, unitWeight, weight),
+              c.result)
+        << c.specification;
+    EXPECT_NEAR(unitWeight, c.unitWeight, 1e-9) << c.specification;
+    EXPECT_NEAR(weight, c.weight, 1e-6) << c.specification;
+}
+
 }  // namespace
 
 TEST(SplitSpecTokens, SplitsNumbersFromTextAndDropsSeparators) {
@@ -47,16 +67,7 @@ TEST(SplitSpecTokens, SplitsNumbersFromTextAndDropsSeparators) {
 }
 
 TEST(CalcMaterialWeight, WeighsPipesPlatesAndTheInstalledKinds) {
-    struct Case {
-        const wchar_t* specification;
-        const wchar_t* standard;
-        const wchar_t* length;
-        const wchar_t* width;
-        int result;
-        double unitWeight;
-        double weight;
-    };
-    const Case cases[] = {
+    const WeighingCase cases[] = {
         {L"φ60X3", L"GB/T 3091-1993", L"L=1000", L"", 5100, 0.0042171169, 4.2171169},
         {L"φ60X3.5", L"gb/t 8162-2008", L"1000", L"", 5100, 0.0042171169, 0},  // "." is a third number, 0
         {L"φ60", L"GB/T 8162-2008", L"", L"", 5100, 0, 0},
@@ -71,14 +82,7 @@ TEST(CalcMaterialWeight, WeighsPipesPlatesAndTheInstalledKinds) {
         {L"圆钢φ20", L"", L"abc", L"", 5100, 2.47, 2.47},  // a length that is no number is not applied
         {L"螺栓M10", L"", L"1000", L"", 5000, 0, 0},
     };
-    for (const Case& c : cases) {
-        double unitWeight = -1, weight = -1;
-        int result = CalcMaterialWeightIn(installedBaseFolder(), c.specification, c.standard, c.length, c.width,
-                                          unitWeight, weight);
-        EXPECT_EQ(result, c.result) << c.specification;
-        EXPECT_NEAR(unitWeight, c.unitWeight, 1e-9) << c.specification;
-        EXPECT_NEAR(weight, c.weight, 1e-6) << c.specification;
-    }
+    for (const WeighingCase& c : cases) expectWeighing(installedBaseFolder(), c);
 }
 
 TEST(CalcMaterialWeight, KindTablesMatchFieldsThenLengthThenWidth) {
@@ -102,30 +106,14 @@ TEST(CalcMaterialWeight, KindTablesMatchFieldsThenLengthThenWidth) {
     ReadMaterialKindConfigIn(base, L"Missing", pattern, code, expression);
     EXPECT_TRUE(pattern.IsEmpty() && code.IsEmpty() && expression.IsEmpty());
 
-    struct Case {
-        const wchar_t* specification;
-        const wchar_t* standard;
-        const wchar_t* length;
-        const wchar_t* width;
-        int result;
-        double weight;
+    const WeighingCase cases[] = {
+        {L"扁钢3X20", L"gb/t 702", L"1000", L"", 5100, 0.47, 0.47},
+        {L"扁钢4X20", L"", L"1000", L"", 5000, 0, 0},  // a line without "|" has no fields
+        {L"棒8L500", L"", L"500", L"", 5100, 0.395, 0.1975},
+        {L"棒8L500", L"", L"", L"", 5000, 0, 0},  // the pattern needs a length
+        {L"板2W300", L"S", L"1000", L"300", 5100, 15.7, 4.71},
+        {L"板2W300", L"S", L"", L"300", 5100, 15.7, 4.71},
     };
-    const Case cases[] = {
-        {L"扁钢3X20", L"gb/t 702", L"1000", L"", 5100, 0.47},
-        {L"扁钢4X20", L"", L"1000", L"", 5000, 0},  // a line without "|" has no fields
-        {L"棒8L500", L"", L"500", L"", 5100, 0.1975},
-        {L"棒8L500", L"", L"", L"", 5000, 0},  // the pattern needs a length
-        {L"板2W300", L"S", L"1000", L"300", 5100, 4.71},
-        {L"板2W300", L"S", L"", L"300", 5100, 4.71},
-    };
-    for (const Case& c : cases) {
-        double unitWeight = 0, weight = 0;
-        EXPECT_EQ(CalcMaterialWeightIn(base, c.specification, c.standard, c.length, c.width, unitWeight, weight),
-                  c.result)
-            << c.specification;
-        EXPECT_NEAR(weight, c.weight, 1e-9) << c.specification;
-    }
-    double unitWeight = 0, weight = 0;
-    EXPECT_EQ(CalcMaterialWeightIn(folder.path(L"none").c_str(), L"扁钢3X20", L"", L"1000", L"", unitWeight, weight),
-              5000);
+    for (const WeighingCase& c : cases) expectWeighing(base, c);
+    expectWeighing(folder.path(L"none").c_str(), {L"扁钢3X20", L"", L"1000", L"", 5000, 0, 0});
 }
