@@ -1,4 +1,6 @@
-// C:TH2ZRV through cadhost on a DXF fixture made here: "TH_TOLERANCEENT" proxies (a class
+// C:TH2ZRV through cadhost on fixtures made here: the add-on's balloons and row blocks in a
+// drawing of the stand-in's own format (balloons merged, an orphan box and an unknown
+// shape left, U restoring everything), and a DXF fixture of "TH_TOLERANCEENT" proxies (a class
 // entry, one and three rows, two leader vertices) become host leaders and feature
 // control frames that python3-ezdxf reads with their GD&T codes and "%%v" separators; a
 // proxy whose data lacks its marker stays; U takes the whole conversion back.
@@ -6,9 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "annocore/frame/annocore_module_fixture.h"
 #include "db/db.h"
+#include "db/entities/entities.h"
+#include "db/entities/proxy_entity.h"
 #include "db/files/dxf_file.h"
 #include "db/testing/python_check.h"
 
@@ -55,7 +60,102 @@ std::string ForeignFixture() {
     return text;
 }
 
+// A drawing in the stand-in's own format with the add-on's balloon proxies (a balloon, a
+// box stacked under it, an orphan box and a shape of two vertices) and two row blocks.
+void AddTo(AcDbDatabase& db, AcDbEntity* entity) {
+    AcDbBlockTableRecord* space = nullptr;
+    acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+    space->appendAcDbEntity(entity);
+    entity->close();
+    space->close();
+}
+
+void AddBalloonProxy(AcDbDatabase& db, std::initializer_list<AcGePoint2d> points, bool head, const wchar_t* number,
+                     AcGePoint3d textAt) {
+    auto* proxy = new AcDbProxyEntity();
+    proxy->hostSetOriginal(L"TH_XHEntity", L"TH_XHENTITY", L"TH add-on", 0);
+    auto* outline = new AcDbPolyline();
+    unsigned i = 0;
+    for (const AcGePoint2d& p : points) outline->addVertexAt(i++, p);
+    AcDbVoidPtrArray graphics;
+    graphics.append(outline);
+    if (head) graphics.append(new AcDbCircle(textAt, AcGeVector3d::kZAxis, 4));
+    graphics.append(new AcDbText(textAt, number, AcDbObjectId::kNull, 3.5, 0));
+    proxy->hostSetGraphics(graphics);
+    AddTo(db, proxy);
+}
+
+void AddRowBlocks(AcDbDatabase& db) {
+    AcDbBlockTable* table = nullptr;
+    db.getBlockTable(table, AcDb::kForWrite);
+    auto* block = new AcDbBlockTableRecord();
+    block->setName(L"PC_MXB_BLOCK");
+    AcDbObjectId blockId;
+    table->add(blockId, block);
+    table->close();
+    for (double x : {-100.0, -80.0, -40.0}) {
+        auto* line = new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 8, 0));
+        block->appendAcDbEntity(line);
+        line->close();
+    }
+    auto* bottom = new AcDbLine(AcGePoint3d(-100, 0, 0), AcGePoint3d(0, 0, 0));
+    block->appendAcDbEntity(bottom);
+    bottom->close();
+    block->close();
+    for (const auto& [y, number, name] : {std::tuple{0.0, L"3", L"轴"}, std::tuple{8.0, L"4", L"套"}}) {
+        auto* reference = new AcDbBlockReference(AcGePoint3d(0, y, 0), blockId);
+        AcDbBlockTableRecord* space = nullptr;
+        acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+        space->appendAcDbEntity(reference);
+        space->close();
+        for (const auto& [tag, text, x] : {std::tuple{L"序号", number, -90.0}, std::tuple{L"名称", name, -60.0}}) {
+            auto* attribute = new AcDbAttribute(AcGePoint3d(x, y + 2, 0), text, tag);
+            reference->appendAttribute(attribute);
+            attribute->close();
+        }
+        reference->close();
+    }
+}
+
 class THConversionCadhost : public InstallCopyTest {};
+
+TEST_F(THConversionCadhost, BalloonProxiesAndRowBlocksAndTheirUndo) {
+    const std::string fixture = File("foreign.dwg");
+    {
+        AcDbDatabase db(true);
+        AddBalloonProxy(db, {{0, 50}, {10, 60}, {20, 60}}, true, L"3", {15, 62, 0});
+        AddBalloonProxy(db, {{20, 60}, {20, 50}, {10, 50}}, false, L"4", {15, 52, 0});
+        AddBalloonProxy(db, {{100, 50}, {110, 50}, {110, 40}}, false, L"9", {105, 45, 0});
+        AddBalloonProxy(db, {{200, 50}, {210, 50}}, true, L"8", {205, 50, 0});
+        AddRowBlocks(db);
+        std::wstring path(fixture.begin(), fixture.end());
+        ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk);
+    }
+    const std::string script =
+        "(princ (list \"before\" (sslength (ssget \"X\"))))\n"
+        "TH2ZRV\n"
+        "(setq b (entlast))\n"
+        "(princ (list \"after\" (sslength (ssget \"X\"))))\n"
+        "U\n"
+        "(princ (list \"undone\" (sslength (ssget \"X\"))))\n";
+    const std::string converted = File("converted.dxf");
+    const CadhostOutcome run = runCadhostWith(install, script, {"--open", fixture});
+    ASSERT_EQ(run.status, 0) << run.output;
+    // 4 proxies and 2 row blocks; then 2 rows, 1 balloon, the orphan box, the two-vertex
+    // shape and the balloon-class and table-definition points; then all as before.
+    EXPECT_NE(run.output.find("(before 6)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(after 7)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(undone 6)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Line[0]=(200 50)"), std::string::npos) << run.output;
+
+    const CadhostOutcome saved = runCadhostWith(install, "TH2ZRV\n", {"--open", fixture, "--save", converted});
+    ASSERT_EQ(saved.status, 0) << saved.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("annocore/commands/th_conversion_dxf_check.py"), {converted});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    ASSERT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output,
+              "ACAD_PROXY_ENTITY\nACAD_PROXY_ENTITY\nPOINT\nCZRVDimEntity\nCZRVDimEntity\nPOINT\nCZRVDimEntity\n");
+}
 
 TEST_F(THConversionCadhost, ToleranceProxiesBecomeLeadersAndFrames) {
     const std::string fixture = File("foreign.dxf");

@@ -15,6 +15,7 @@
 #include "partlist/balloons/table_captions.h"
 #include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
+#include "partlist/model/standard_rows.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"ZRV_GetBorderFromTableRow", NotProvidedYet, 2},        // 48
     {"ZRV_DimEntity_mxbbi_lsp", NotProvidedYet, 2},          // 49
     {"ZRV_AutoTableRowLayout", NotProvidedYet, 2},           // 50
-    {"ZRV_AutoCreateStandardTableRow", NotProvidedYet, 2},   // 51
+    {"ZRV_AutoCreateStandardTableRow", ZRV_AutoCreateStandardTableRow, 2},// 51
     {"ZRV_InvokeXHTableInput", NotProvidedYet, 2},           // 52
     {"ZRV_CreateDoRevTableRow", ZRV_CreateDoRevTableRow, 2}, // 53
     {"ZRV_UnionDoRev", NotProvidedYet, 2},                   // 54

@@ -4,7 +4,10 @@
 // read back by python3-ezdxf.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/frame/cadhost_transcript.h"
@@ -17,7 +20,7 @@ namespace fs = std::filesystem;
 TEST(PartlistRowsCadhost, ABalloonsRowTheUpkeepAndTheTestEntries) {
     const fs::path install = copyInstallFolder();
     const std::string parts = (install / "parts.dxf").string();
-    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_standard_parts.py"), {parts});
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {parts});
     if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
     ASSERT_EQ(made.code, 0) << made.output;
     const std::string dxf = (install / "rows.dxf").string();
@@ -49,6 +52,26 @@ TEST(PartlistRowsCadhost, ABalloonsRowTheUpkeepAndTheTestEntries) {
     EXPECT_NE(read.output.find("DOREV|{1|0|||[代号]=a@@[名称]=b@@[材料]=c@@[数量]=1@@[单重]=10@@[总重]=10@@[备注]=d|}"),
               std::string::npos)
         << read.output;
+
+    // The flat bar's weights are those of the rule database, as sqlite3 reads it.
+    const std::string database = std::string(std::getenv("SUITE_INSTALL_DIR")) + "/support/MatWeight.mdb";
+    const std::string query = "sqlite3 '" + database + "' 'select Weight from BianGang where T=5 and B=40'";
+    std::string weight;
+    if (FILE* pipe = popen(query.c_str(), "r")) {
+        char line[64] = {};
+        if (fgets(line, sizeof line, pipe)) weight = line;
+        pclose(pipe);
+    }
+    ASSERT_FALSE(weight.empty()) << "sqlite3 reads the rule database";
+    char unit[64], total[64];
+    snprintf(unit, sizeof unit, "[单重]=%.3f@@", std::stod(weight));
+    snprintf(total, sizeof total, "[总重]=%.3f@@", std::stod(weight) * 2);
+    EXPECT_NE(read.output.find(std::string("DOREV|{7|0|||[名称]=扁钢5x40@@[数量]=2@@") + unit + total + "[备注]=|}"),
+              std::string::npos)
+        << read.output;
+    EXPECT_NE(read.output.find("ROW|7|"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("ROW|1|"), std::string::npos) << "MKZRVDIM's balloon gets its row too\n" << read.output;
+    EXPECT_NE(run.output.find("请点取一个起点(明细表右下角点):150,0"), std::string::npos) << run.output;
 }
 
 }  // namespace
