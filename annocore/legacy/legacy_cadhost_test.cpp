@@ -113,7 +113,7 @@ TEST_F(LegacyCadhost, ConversionReplacesTheOlderEntitiesInOneUndoStep) {
     if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
     EXPECT_EQ(read.output,
               "classes: CZRVDimEntity\n"
-              "entities: CZRVDimEntity=13 POINT=2\n"
+              "entities: CZRVDimEntity:_ZRV_REG_DOREV=8 CZRVDimEntity:_ZRV_REG_TABLEROW=5 POINT=2\n"
               "audit: clean\n");
 }
 

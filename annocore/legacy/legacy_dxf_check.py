@@ -5,7 +5,8 @@
       audits the file, then prints:
         classes: NAME ... (the DXF names of the CLASSES section of the older classes
                  and of the annotation entity, sorted)
-        entities: TYPE=COUNT ... (model space, sorted by type)
+        entities: TYPE=COUNT ... (model space, sorted by type; an annotation counts
+                  as CZRVDimEntity:KIND, its kind group)
         audit: clean | N errors
 
 Exit status: 0 when the file reads, 1 when not, 77 when ezdxf is not installed.
@@ -31,7 +32,11 @@ def main(path):
     names = sorted(c.dxf.name for c in doc.classes if c.dxf.name in WATCHED)
     counts = {}
     for entity in doc.modelspace():
-        counts[entity.dxftype()] = counts.get(entity.dxftype(), 0) + 1
+        name = entity.dxftype()
+        if name == "CZRVDimEntity":
+            tags = entity.xtags.get_subclass("ZRVDimEntity")
+            name += ":" + (str(tags[1].value) if len(tags) > 1 and tags[1].code == 1 else "?")
+        counts[name] = counts.get(name, 0) + 1
     print("classes: " + " ".join(names))
     print("entities: " + " ".join(f"{k}={counts[k]}" for k in sorted(counts)))
     print("audit: " + ("clean" if not auditor.has_errors else f"{len(auditor.errors)} errors"))

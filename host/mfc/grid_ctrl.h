@@ -179,8 +179,8 @@ public:
     CCellID GetCellFromPt(CPoint point) const;
     void Refresh() { Invalidate(); }
     BOOL AutoSizeRows() { return TRUE; }
-    // Each column as wide as its widest cell text with the margins; a column without
-    // text keeps its width.
+    // Each column as wide as its widest cell text with the margins (a column without
+    // text keeps the margins only).
     void AutoSizeColumns();
     BOOL AutoSizeColumn(int column);
     // Marks the cells of the range selected and every other cell not selected.

@@ -182,7 +182,8 @@ TEST_F(GridCtrlTest, ColumnsFitTheirTextsAndTheEditorPassesDoubleClicksOn) {
     EXPECT_GT(dlg.grid.GetColumnWidth(1), text);
     EXPECT_LT(dlg.grid.GetColumnWidth(1), text + 20);
     EXPECT_NE(dlg.grid.GetColumnWidth(1), before);
-    EXPECT_EQ(dlg.grid.GetColumnWidth(2), empty) << "a column without text keeps its width";
+    EXPECT_LT(dlg.grid.GetColumnWidth(2), empty) << "a column without text keeps the margins only";
+    EXPECT_GT(dlg.grid.GetColumnWidth(2), 0);
     EXPECT_EQ(dlg.grid.GetScrollBarMode(), 0);
     dlg.grid.SetScrollBarMode(3);
     EXPECT_EQ(dlg.grid.GetScrollBarMode(), 3);

@@ -77,7 +77,7 @@ BOOL CGridCtrl::AutoSizeColumn(int column) {
         if (!text.IsEmpty()) widest = std::max(widest, static_cast<int>(dc.GetTextExtent(text).cx));
     }
     if (oldFont) dc.SelectObject(oldFont);
-    if (widest > 0) SetColumnWidth(column, widest + 4 * kTextMargin);
+    SetColumnWidth(column, widest + 4 * kTextMargin);
     return TRUE;
 }
 
