@@ -1,0 +1,235 @@
+// Renumbering balloons and rows, row order and rows rebuilt from a definition.
+#include "partlist/model/balloon_renumbering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/row_restacking.h"
+#include "annocore/frame/array_texts.h"
+#include "draftlib/number_text.h"
+#include "partlist/model/detail_text.h"
+#include "partlist/model/table_define.h"
+
+namespace {
+
+constexpr const wchar_t* kBalloonKind = L"_ZRV_REG_DOREV";
+constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
+
+CString RowClassOf(const CZRVDimEntity* row) {
+    PropertyValueRecord record;
+    row->FindProperty(L"sClassName", record);
+    return record.textValue.IsEmpty() || record.textValue == L"NULL" ? CString(L"<标准>") : record.textValue;
+}
+
+bool InFrame(const AcGePoint3d& position, bool windowed, const AcGePoint3d& minimum, const AcGePoint3d& maximum) {
+    return !windowed || IsPointInWindow(position, minimum, maximum) == 1;
+}
+
+bool InRange(int n, int lower, int upper) {
+    const bool hasLower = lower >= 0, hasUpper = upper >= 0;
+    if (hasLower && hasUpper) return lower < n && n < upper;
+    if (hasLower) return n > lower;
+    if (hasUpper) return n < upper;
+    return false;
+}
+
+}  // namespace
+
+int CollectRowsOfClassInFrame(AcDbObjectIdArray& rows, const AcGePoint3d& point, const CString& className) {
+    rows.setLogicalLength(0);
+    bool windowed = false;
+    AcGePoint3d minimum, maximum;
+    if (!FrameWindowOfPoint(point, windowed, minimum, maximum)) return 0;
+    const CString wanted = className.IsEmpty() || className == L"NULL" ? CString(L"<标准>") : className;
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+        if (IsAnnotationKind(e, kRowKind) && RowClassOf(e).CompareNoCase(wanted) == 0 &&
+            InFrame(e->GetPosition(), windowed, minimum, maximum))
+            rows.append(e->objectId());
+    });
+    return rows.length();
+}
+
+int GetRowNumberAndOrder(AcDbObjectId id, int& number, int& order) {
+    CZRVDimEntity* row = nullptr;
+    if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return RTNONE;
+    const bool isRow = IsAnnotationKind(row, kRowKind);
+    if (isRow) {
+        number = row->TableRowBlock().iDoRev;
+        order = row->TableRowBlock().iShow != 0 ? row->TableRowBlock().iShow : number;
+    }
+    row->close();
+    return isRow ? int{RTNORM} : int{RTNONE};
+}
+
+int SetRowOrder(AcDbObjectId id, int order) {
+    CZRVDimEntity* row = nullptr;
+    if (acdbOpenObject(row, id, AcDb::kForWrite) != Acad::eOk) return RTNONE;
+    const bool isRow = IsAnnotationKind(row, kRowKind);
+    if (isRow) {
+        TableRowParam p;
+        row->GetTableRowParam(p);
+        p.iShow = order;
+        row->SetTableRowParam(p);
+    }
+    row->close();
+    return isRow ? int{RTNORM} : int{RTNONE};
+}
+
+void CollectRowSegmentPoints(const AcDbObjectIdArray& rows, AcGePoint3dArray& starts, AcGePoint3dArray& ends) {
+    starts.setLogicalLength(0);
+    ends.setLogicalLength(0);
+    struct Row {
+        AcGePoint3d lowerRight, upperRight;
+        unsigned key;
+    };
+    std::vector<Row> read;
+    for (int i = 0; i < rows.length(); ++i) {
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        const TableRowParam& p = row->TableRowBlock();
+        read.push_back({p.ptBase1, p.ptBase2, static_cast<unsigned>(p.iShow != 0 ? p.iShow : p.iDoRev)});
+        row->close();
+    }
+    std::stable_sort(read.begin(), read.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+    for (const Row& r : read) {
+        int column = -1;
+        for (int c = 0; c < starts.length() && column < 0; ++c)
+            if (std::fabs(starts[c].x - r.lowerRight.x) < 1e-6) column = c;
+        if (column < 0) {
+            starts.append(r.lowerRight);
+            ends.append(r.upperRight);
+            continue;
+        }
+        if (r.lowerRight.y < starts[column].y) starts[column] = r.lowerRight;
+        if (r.upperRight.y > ends[column].y) ends[column] = r.upperRight;
+    }
+}
+
+void RenumberRowOrder(const AcGePoint3d& point, const CString& className) {
+    AcDbObjectIdArray rows;
+    if (CollectRowsOfClassInFrame(rows, point, className) < 2) return;
+    AcGePoint3dArray starts, ends;
+    CollectRowSegmentPoints(rows, starts, ends);
+    if (starts.isEmpty()) return;
+    struct Row {
+        AcDbObjectId id;
+        int number;
+        int order;
+        bool read;
+    };
+    std::vector<Row> numbered, unnumbered;
+    for (int i = 0; i < rows.length(); ++i) {
+        Row r{rows[i], 0, 0, false};
+        r.read = GetRowNumberAndOrder(rows[i], r.number, r.order) == RTNORM;
+        (r.read && r.number <= 0 ? unnumbered : numbered).push_back(r);
+    }
+    for (size_t pass = 0; pass + 1 < numbered.size(); ++pass)
+        for (size_t i = 0; i + 1 < numbered.size() - pass; ++i) {
+            const Row& a = numbered[i];
+            const Row& b = numbered[i + 1];
+            if (a.read && b.read && a.number > 0 && b.number > 0 && b.number < a.number)
+                std::swap(numbered[i], numbered[i + 1]);
+        }
+    // An unnumbered row goes back at its order; one whose order names no place goes last.
+    for (const Row& r : unnumbered) {
+        const bool placed = r.order >= 1 && r.order <= static_cast<int>(numbered.size()) + 1;
+        numbered.insert(placed ? numbered.begin() + (r.order - 1) : numbered.end(), r);
+    }
+    AcDbObjectIdArray ordered;
+    for (size_t i = 0; i < numbered.size(); ++i) {
+        SetRowOrder(numbered[i].id, static_cast<int>(i) + 1);
+        ordered.append(numbered[i].id);
+    }
+    CloseTableRowGap(ordered, starts, ends);
+}
+
+void RenumberBalloons(const AcGePoint3d& point, const CString& className, int lower, int upper, int delta,
+                      const AcDbObjectIdArray& excludedBalloons, const CUIntArray& excludedItems) {
+    bool windowed = false;
+    AcGePoint3d minimum, maximum;
+    if (!FrameWindowOfPoint(point, windowed, minimum, maximum)) return;
+    AcDbObjectIdArray renumbered;
+    WalkModelSpaceAnnotations(
+        [&](CZRVDimEntity* e) {
+            if (!IsAnnotationKind(e, kBalloonKind)) return;
+            DoRevParam p;
+            e->GetDoRevParam(p);
+            if (p.sClassName.CompareNoCase(className) != 0 || !InFrame(e->GetPosition(), windowed, minimum, maximum))
+                return;
+            const AcDbObjectIdArray links = e->GetDoRevLinkIds();
+            CStringArray groups;
+            SplitBraceFields(p.sDoRevDetail, groups);
+            const int excluded = excludedBalloons.find(e->objectId());
+            bool changed = false;
+            for (int g = 0; g < groups.GetSize(); ++g) {
+                if (excluded >= 0 && (excluded >= excludedItems.GetSize() || static_cast<int>(excludedItems[excluded]) == g))
+                    continue;
+                int n = 0;
+                if (!ReadEntryNumber(groups[g], n) || !InRange(n, lower, upper)) continue;
+                CString renamed;
+                renamed.Format(L"%d", n + delta);
+                groups[g] = renamed + groups[g].Mid(groups[g].Find(L'|'));
+                changed = true;
+                if (g < links.length() && !links[g].isNull()) {
+                    UpdateTableRowNumber(links[g], n + delta);
+                    renumbered.append(links[g]);
+                }
+            }
+            if (!changed) return;
+            p.sDoRevDetail.Empty();
+            for (int g = 0; g < groups.GetSize(); ++g) p.sDoRevDetail += L"{" + groups[g] + L"}";
+            p.iDoRevNums = static_cast<int>(groups.GetSize());
+            e->SetDoRevParam(p);
+        },
+        AcDb::kForWrite);
+    AcDbObjectIdArray rows;
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+        if (!IsAnnotationKind(e, kRowKind) || renumbered.find(e->objectId()) >= 0) return;
+        const TableRowParam& p = e->TableRowBlock();
+        if (p.sClassName.CompareNoCase(className) == 0 && InFrame(e->GetPosition(), windowed, minimum, maximum) &&
+            p.iDoRev != 0 && InRange(p.iDoRev, lower, upper))
+            rows.append(e->objectId());
+    });
+    for (int i = 0; i < rows.length(); ++i) {
+        int number = 0, order = 0;
+        if (GetRowNumberAndOrder(rows[i], number, order) == RTNORM) UpdateTableRowNumber(rows[i], number + delta);
+    }
+}
+
+void ApplyTableDefineToRow(AcDbObjectId rowId, CKVDoRevTableDefine& define, const CString& className) {
+    CStringArray names, values;
+    GetTableRowCells(rowId, names, values);
+    CString cells;
+    for (int i = 0; i < define.iColumnNums; ++i) {
+        if (define.GetColumn(i) != RTNORM) continue;
+        CString value;
+        for (int c = 0; c < names.GetSize(); ++c) {
+            const CString& name = names[c];
+            if (name.CompareNoCase(define.sColField) == 0 || name.CompareNoCase(define.sColTitle) == 0 ||
+                name.CompareNoCase(L"[" + define.sColField + L"]") == 0 ||
+                (L"[" + name + L"]").CompareNoCase(define.sColField) == 0) {
+                value = values[c];
+                break;
+            }
+        }
+        const CString content = define.sColField.IsEmpty() ? define.sColTitle : L"[" + define.sColField + L"]";
+        CString cell;
+        cell.Format(L"{%s|%s|%.4f|%d|%d}", content.GetString(), value.IsEmpty() ? L"NULL" : value.GetString(),
+                    define.dColWidth, define.iColAlign, define.iColShow);
+        cells += cell;
+    }
+    CZRVDimEntity* row = nullptr;
+    if (acdbOpenObject(row, rowId, AcDb::kForWrite) != Acad::eOk) return;
+    if (IsAnnotationKind(row, kRowKind)) {
+        TableRowParam p;
+        row->GetTableRowParam(p);
+        p.sTableName = define.sTableName;
+        p.sColumnDetail = cells;
+        if (!className.IsEmpty()) p.sClassName = className;
+        row->SetTableRowParam(p);
+    }
+    row->close();
+}

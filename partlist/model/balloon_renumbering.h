@@ -1,0 +1,29 @@
+// Giving balloon items new numbers and keeping the rows in step: the numbers between two
+// bounds move by a delta in the balloons and rows of a class in the drawing frame at a
+// point, the rows of a table are put back in number order and laid out again, and a
+// row's cells are rebuilt from a table definition keeping the values entered.
+#pragma once
+
+#include "db/db_arrays.h"
+#include "ge/ge_arrays.h"
+#include "ge/point3d.h"
+#include "mfc/collections.h"
+
+class CKVDoRevTableDefine;
+
+// The rows of the class (an empty or "NULL" class reads as "<标准>") in the frame at the
+// point, in model-space order; the count.
+int CollectRowsOfClassInFrame(AcDbObjectIdArray& rows, const AcGePoint3d& point, const CString& className);
+// RTNORM with the row's number and display order (the number when the order is 0), RTNONE
+// for anything but a row.
+int GetRowNumberAndOrder(AcDbObjectId row, int& number, int& order);
+int SetRowOrder(AcDbObjectId row, int order);
+// Per column of the rows, its lowest lower-right and highest upper-right corner, columns
+// in the order of their first row (display order, else number).
+void CollectRowSegmentPoints(const AcDbObjectIdArray& rows, AcGePoint3dArray& starts, AcGePoint3dArray& ends);
+void RenumberRowOrder(const AcGePoint3d& point, const CString& className);
+// Numbers strictly between the bounds (a bound counts when it is 0 or more) move by the
+// delta; the k-th excluded balloon keeps its item of the k-th excluded index.
+void RenumberBalloons(const AcGePoint3d& point, const CString& className, int lower, int upper, int delta,
+                      const AcDbObjectIdArray& excludedBalloons, const CUIntArray& excludedItems);
+void ApplyTableDefineToRow(AcDbObjectId row, CKVDoRevTableDefine& define, const CString& className);
