@@ -78,10 +78,10 @@ TEST_F(WeldCadhost, SymbolsMadeEditedSavedAndReadBack) {
     // grip snapped level 2 h from the junction, moved down by 100 and scaled by 2 about its
     // tip; the third turned by 90 degrees about its tip; the mirrored copy of the first.
     const std::string expected =
-        "shapes=3,10 points=(0,-60);(20,-30);(60,-30) bends=(10,-45)\n"
-        "shapes=3,10 points=(100,-160);(140,-120);(160,-120) bends=(120,-140)\n"
-        "shapes=3,10 points=(200,0);(180,-20);(180,-50) bends=(190,-10)\n"
-        "shapes=3,10 points=(-100,-60);(-120,-30);(-160,-30) bends=(-110,-45)\n";
+        "shapes=3,10 points=(0,-60);(20,-30);(60,-30) bends=1:(10,-45)\n"
+        "shapes=3,10 points=(100,-160);(140,-120);(160,-120) bends=1:(120,-140)\n"
+        "shapes=3,10 points=(200,0);(180,-20);(180,-50) bends=1:(190,-10)\n"
+        "shapes=3,10 points=(-100,-60);(-120,-30);(-160,-30) bends=1:(-110,-45)\n";
     EXPECT_EQ(read.output, expected);
 
     const Picture picture(png, {-300, -300, 0}, {401, 200, 0});
