@@ -22,6 +22,7 @@
 #include "db/db.h"
 #include "ge/ge_arrays.h"
 #include "ge/matrix3d.h"
+#include "ge/scale3d.h"
 #include "mfc/cstring.h"
 
 class AcDbBlockReference;
@@ -389,6 +390,14 @@ public:
     // The kind's old record as extended data ((1001 . kind) first); null for a kind
     // without a record.
     resbuf* OldRecordXData() const;
+
+    // The converter of old annotations (old_annotation_converter.cpp): the handle text "0"
+    // and no kind name before a conversion; the placement and handle an old block
+    // reference without a kind's record leaves.
+    void BeginConversion();
+    void SetReferencePlacement(const AcGePoint3d& position, double rotation, const AcGeScale3d& scale);
+    void SetOldAnnotationHandle(const CString& handle);
+    AcGeScale3d GetScales() const { return AcGeScale3d(dScaleX, dScaleY, dScaleZ); }
 
     // The drawing of a kind that is not listed: a circle of radius 10 around the position.
     void DrawUnknownKind(DimDrawContext& context) const;

@@ -73,13 +73,16 @@ resbuf* NewRecordItem(const ListField<Block>& f, const Block& block, bool asXDat
 
 // Fills the block from a record's run (the first item; null for an empty run): RTNORM
 // once the required fields were read, RTERROR otherwise. A kind with a tail first empties
-// its added points; the tail is read only after the last field.
+// its added points; the tail is read only after the last field. `fieldsRead`, when given,
+// receives how many fields were taken (for kinds that fill what a short record lacks).
 template <class Block>
-int ReadRecordRun(const resbuf* first, const KindRecord<Block>& record, Block& block);
+int ReadRecordRun(const resbuf* first, const KindRecord<Block>& record, Block& block,
+                  std::size_t* fieldsRead = nullptr);
 // Fills the block from the entity's record: RTNORM once the required fields were read,
 // RTERROR otherwise (the fields before the failing position are already written).
 template <class Block>
-int ReadKindRecord(const ads_name entity, const KindRecord<Block>& record, Block& block);
+int ReadKindRecord(const ads_name entity, const KindRecord<Block>& record, Block& block,
+                   std::size_t* fieldsRead = nullptr);
 // Pushes the block into a current annotation of the kind through its entity data list:
 // acdbEntMod's status, or RTERROR (nothing changed) when the entity is not one.
 template <class Block>

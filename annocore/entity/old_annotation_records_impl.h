@@ -57,7 +57,7 @@ resbuf* BuildRecordItems(const KindRecord<Block>& record, const Block& block, bo
 }
 
 template <class Block>
-int ReadRecordRun(const resbuf* first, const KindRecord<Block>& record, Block& block) {
+int ReadRecordRun(const resbuf* first, const KindRecord<Block>& record, Block& block, std::size_t* fieldsRead) {
     int status = RTERROR;
     if (record.addedPoints) {
         (block.*record.addedPoints).removeAll();
@@ -72,15 +72,16 @@ int ReadRecordRun(const resbuf* first, const KindRecord<Block>& record, Block& b
     }
     if (read == record.fields.size() && record.addedPoints)
         ReadAddedPointsTail(item, block.*record.addedCount, block.*record.addedPoints);
+    if (fieldsRead) *fieldsRead = read;
     return status;
 }
 
 template <class Block>
-int ReadKindRecord(const ads_name entity, const KindRecord<Block>& record, Block& block) {
+int ReadKindRecord(const ads_name entity, const KindRecord<Block>& record, Block& block, std::size_t* fieldsRead) {
     resbuf* first = nullptr;
     resbuf* run = GetRecordRun(entity, record.kindName, first);
     // Without a run, `first` is null and the walk fails at once.
-    const int status = ReadRecordRun(first, record, block);
+    const int status = ReadRecordRun(first, record, block, fieldsRead);
     acutRelRb(run);
     return status;
 }

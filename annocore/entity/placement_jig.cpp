@@ -40,6 +40,8 @@ CZRVDimEntityJig::CZRVDimEntityJig(const AsmMarkParam& param) : sKind(L"_ZRV_REG
 
 CZRVDimEntityJig::CZRVDimEntityJig(const SuoYinParam& param) : sKind(L"_ZRV_REG_SUOYIN"), m_suoYin(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const HanJieParam& param) : sKind(kHanJieKind), m_hanJie(param) {}
+
 CZRVDimEntityJig::CZRVDimEntityJig(const ZuoBiaoParam& param) : sKind(L"_ZRV_REG_ZUOBIAO"), m_zuoBiao(param) {}
 
 CZRVDimEntityJig::CZRVDimEntityJig(const ZhongXinKongParam& param)
@@ -82,6 +84,7 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(kYinXianKind) == 0) pEntity->SetYinXianParam(m_yinXian);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) pEntity->SetAsmMarkParam(m_asmMark);
     else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) pEntity->SetSuoYinParam(m_suoYin);
+    else if (sKind.CompareNoCase(kHanJieKind) == 0) pEntity->SetHanJieParam(m_hanJie);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) pEntity->SetZuoBiaoParam(m_zuoBiao);
     else if (sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) pEntity->SetZhongXinKongParam(m_zhongXinKong);
     else if (sKind.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) pEntity->SetBiaoGaoParam(m_biaoGao);
@@ -204,6 +207,8 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         pEntity->SetAsmMarkPoints(m_asmMark.ptBase0, ptSample);
     } else if (sKind.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) {
         pEntity->SetSuoYinPoints(ptSample);
+    } else if (sKind.CompareNoCase(kHanJieKind) == 0) {
+        UpdateHanJie();
     } else if (sKind.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) {
         UpdateZuoBiao();
     } else if (sKind.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) {
@@ -232,6 +237,28 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         pEntity->SetXiangShiTuPoints(m_xiangShiTu.ptBase0, ptSample);
     }
     return true;
+}
+
+// The cursor is the junction; the reference line leaves it two symbol heights along +X or
+// -X when the cursor lies more than a height right or left of the tip, else up or down;
+// the leader is straight with its one bend halfway.
+void CZRVDimEntityJig::UpdateHanJie() {
+    HanJieParam& p = m_hanJie;
+    const AcGePoint3d& tip = p.ptBase0;
+    const double h = p.dHeight;
+    AcGeVector3d along = ptSample.y > tip.y ? AcGeVector3d::kYAxis : -AcGeVector3d::kYAxis;
+    if (ptSample.x - tip.x > h) along = AcGeVector3d::kXAxis;
+    else if (tip.x - ptSample.x > h) along = -AcGeVector3d::kXAxis;
+    AcGePoint3d middle;
+    GetMidPoint(middle, tip, ptSample);
+    p.ptBase1 = ptSample;
+    p.ptBase2 = ptSample + along * (2 * h);
+    p.ptBase3 = middle;
+    p.ptAddPoints.removeAll();
+    p.ptAddPoints.append(middle);
+    p.iAddPoints = 1;
+    pEntity->SetHanJieParam(p);
+    pEntity->SetHanJiePoints(tip, middle, ptSample, p.ptBase2);
 }
 
 // Step 0 drags the marked point with the label 3 text heights off at 45 degrees (the whole

@@ -7,6 +7,7 @@
 
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/kinds/asm_mark_param.h"
+#include "annocore/kinds/hanjie_param.h"
 #include "annocore/kinds/callout_params.h"
 #include "annocore/kinds/jizhun_param.h"
 #include "annocore/kinds/suoyin_param.h"
@@ -28,6 +29,7 @@ public:
     explicit CZRVDimEntityJig(const YinXianParam& param);
     explicit CZRVDimEntityJig(const AsmMarkParam& param);
     explicit CZRVDimEntityJig(const SuoYinParam& param);
+    explicit CZRVDimEntityJig(const HanJieParam& param);
     explicit CZRVDimEntityJig(const ZuoBiaoParam& param);
     explicit CZRVDimEntityJig(const ZhongXinKongParam& param);
     explicit CZRVDimEntityJig(const BiaoGaoParam& param);
@@ -64,6 +66,7 @@ public:
     DoRevParam m_doRev;
     AsmMarkParam m_asmMark;
     SuoYinParam m_suoYin;
+    HanJieParam m_hanJie;
     ZuoBiaoParam m_zuoBiao;
     ZhongXinKongParam m_zhongXinKong;
     BiaoGaoParam m_biaoGao;
@@ -93,6 +96,8 @@ private:
     // Balloons line up with the balloons of model space: a cursor near one balloon's
     // row or column takes its y (row first) or its x.
     DragStatus SampleAlignedBalloon();
+    // The weld symbol's points and its one bend from the tip and the cursor.
+    void UpdateHanJie();
 };
 
 // The sampler's state shared by every jig: the last sample and the balloon snap point.

@@ -30,6 +30,7 @@
 #include "annocore/commands/taper_placement.h"
 #include "annocore/commands/th_conversion.h"
 #include "annocore/commands/tolerance_placement.h"
+#include "annocore/commands/weld_placement.h"
 #include "annocore/commands/view_arrow_placement.h"
 #include "annocore/commands/table_row_xrecords.h"
 #include "annocore/frame/annotation_rescale.h"
@@ -94,7 +95,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"DragCCD", NotAvailableYet, 2},                     // 20
     {"DragCCDV2", NotAvailableYet, 2},                   // 21
     {"DragXWGC", DragXWGC, 2},                           // 22
-    {"DragHJBZ", NotAvailableYet, 2},                    // 23
+    {"DragHJBZ", DragHJBZ, 2},                           // 23
     {"DragJZBZ", DragJZBZ, 2},                           // 24
     {"DragDJBZ", DragDJBZ, 2},                           // 25
     {"DragFDBZ", DragFDBZ, 2},                           // 26
@@ -124,7 +125,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"zrv_CreateDoRev", zrv_CreateDoRev, 2},             // 50
     {"zrv_CreateFangDa", zrv_CreateFangDa, 2},           // 51
     {"zrv_CreateXiangShiTu", zrv_CreateXiangShiTu, 2},   // 52
-    {"zrv_CreateHanJie", NotAvailableYet, 2},            // 53
+    {"zrv_CreateHanJie", zrv_CreateHanJie, 2},           // 53
     {"zrv_CreateDaoJiao", zrv_CreateDaoJiao, 2},         // 54
     {"C:ZRVDblClickSet", ZRVDblClickSet, 0},             // 55
     {"zrv_GetDblClickSet", zrv_GetDblClickSet, 2},       // 56

@@ -1,4 +1,5 @@
-// Datum symbols through cadhost with an install copy: made by zrv_CreateJiZhun and by
+// Datum symbols through cadhost with an install copy: made by zrv_CreateJiZhun (its snap
+// points read with osnap) and by
 // DragJZBZ with the mouse lines of a script (moves, a click on a line and on a circle, a
 // right button that places nothing), a tolerance frame dragged out from a face picked by
 // DragXWGC, a grip drag, MOVE, ROTATE, SCALE and MIRROR; saved as DXF and read by
@@ -33,6 +34,7 @@ TEST_F(DatumCadhost, SymbolsPlacedByMouseAndFromLispEditedSavedAndReadBack) {
     EXPECT_NE(made.output.find("请点取标注位置<回车退出>:100,-20(5100)"), std::string::npos) << made.output;
     EXPECT_NE(made.output.find("(entget (entlast)))))(80.0 -50.0 0.0)"), std::string::npos) << made.output;
     EXPECT_NE(made.output.find("grip 1 at 100,20,0 moved to 101,30,0"), std::string::npos) << made.output;
+    EXPECT_NE(made.output.find("\"ins\")))((100.0 20.0 0.0) (100.0 0.0 0.0))"), std::string::npos) << made.output;
 
     const PythonCheckRun read = Check({"check", dxf});
     if (read.ezdxfMissing()) GTEST_SKIP() << read.output;

@@ -5,6 +5,7 @@
 
 #include "annocore/entity/kind_dxf_fields.h"
 #include "annocore/entity/kind_list_fields.h"
+#include "annocore/kinds/jizhun_record.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ const ListField<J> kJiZhunDxfFields[] = {
 };
 
 }  // namespace
+
+// The old record is the DXF sequence: its first 11 fields, up to dDrawScale, are required.
+const KindRecord<JiZhunParam>& JiZhunRecord() {
+    static const KindRecord<JiZhunParam> record{kJiZhunKind, kJiZhunDxfFields, 11};
+    return record;
+}
 
 void CZRVDimEntity::SetJiZhunParam(const JiZhunParam& param) {
     assertWriteEnabled();

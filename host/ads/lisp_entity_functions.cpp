@@ -1,9 +1,10 @@
-// LISP functions of the host over entities and selection sets.
+// LISP functions of the host over entities and selection sets, and the object snap.
 #include "ads/lisp_entity_functions.h"
 
 #include <cstdint>
 #include <cstring>
 
+#include "ads/selection/object_snap.h"
 #include "ads/selection/pickfirst.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
@@ -369,6 +370,19 @@ resbuf* hostDxfChainFromLispList(const resbuf* lispList, std::wstring* error) {
     return out.head;
 }
 
+// (osnap point mode): the point the snap modes ("end", "ins", "mid,cen" ...) find nearest
+// the point, as a 3D point; nil when nothing snaps there.
+int osnap(const resbuf* args, resbuf** result) {
+    if (!args || (args->restype != RTPOINT && args->restype != RT3DPOINT)) return RTERROR;
+    const resbuf* mode = args->rbnext;
+    if (!mode || mode->restype != RTSTR || mode->rbnext) return RTERROR;
+    const ads_point at = {args->resval.rpoint[0], args->resval.rpoint[1],
+                          args->restype == RT3DPOINT ? args->resval.rpoint[2] : 0.0};
+    ads_point snapped;
+    if (acedOsnap(at, mode->resval.rstring, snapped) == RTNORM) *result = acutBuildList(RT3DPOINT, snapped, 0);
+    return RTNORM;
+}
+
 void hostRegisterEntityLispFunctions() {
     lispRegisterFunction(L"entlast", entlast);
     lispRegisterFunction(L"entnext", entnext);
@@ -382,6 +396,7 @@ void hostRegisterEntityLispFunctions() {
     lispRegisterFunction(L"ssname", ssname);
     lispRegisterFunction(L"sssetfirst", sssetfirst);
     lispRegisterFunction(L"ssgetfirst", ssgetfirst);
+    lispRegisterFunction(L"osnap", osnap);
 }
 
 namespace {

@@ -94,3 +94,14 @@ TEST_F(LispEntityFunctions, ListFormsBecomeGroupItems) {
 }
 
 }  // namespace
+
+TEST_F(LispEntityFunctions, OsnapFindsTheSnapPointsOfTheModes) {
+    EXPECT_EQ(printed(L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 10.0 0.0 0.0)))"
+                      L"(prin1 (list (osnap '(9.8 0.1) \"end\") (osnap '(4.9 0.1 0.0) \"MID\")"
+                      L" (osnap '(4.9 0.1) \"_end,mid\")))"),
+              L"((10.0 0.0 0.0) (5.0 0.0 0.0) (5.0 0.0 0.0))");
+    EXPECT_EQ(printed(L"(prin1 (list (osnap '(50.0 50.0) \"end\") (osnap '(9.8 0.1) \"cen\")))"), L"(nil nil)")
+        << "nothing within the aperture, or no snap of that mode";
+    EXPECT_NE(lispEvaluate(L"(osnap \"end\" '(1.0 1.0))"), RTNORM);
+    EXPECT_NE(lispEvaluate(L"(osnap '(1.0 1.0))"), RTNORM);
+}

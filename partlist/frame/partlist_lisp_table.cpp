@@ -10,6 +10,7 @@
 #include "ads/print.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
+#include "partlist/balloons/balloon_merge.h"
 #include "partlist/balloons/rows_from_balloons.h"
 #include "partlist/balloons/standard_part_data.h"
 #include "partlist/balloons/table_captions.h"
@@ -64,10 +65,10 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVHCRXH1", NotProvidedYet, 0},                     // 14
     {"C:ZrvVHXGXHYS", NotProvidedYet, 0},                    // 15
     {"C:ZrvVHXHYX", NotProvidedYet, 0},                      // 16
-    {"C:ZrvVHXHHB", NotProvidedYet, 0},                      // 17
-    {"C:ZrvVHSPHB", NotProvidedYet, 0},                      // 18
-    {"C:ZrvVHCZHB", NotProvidedYet, 0},                      // 19
-    {"C:ZrvVHCFXH", NotProvidedYet, 0},                      // 20
+    {"C:ZrvVHXHHB", ZrvVHXHHB, 0},                           // 17
+    {"C:ZrvVHSPHB", ZrvVHSPHB, 0},                           // 18
+    {"C:ZrvVHCZHB", ZrvVHCZHB, 0},                           // 19
+    {"C:ZrvVHCFXH", ZrvVHCFXH, 0},                           // 20
     {"C:ZrvVHSPDQ", NotProvidedYet, 0},                      // 21
     {"C:ZrvVHCZDQ", NotProvidedYet, 0},                      // 22
     {"C:ZrvVHSPJB", NotProvidedYet, 0},                      // 23
@@ -101,7 +102,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"ZRV_AutoCreateStandardTableRow", ZRV_AutoCreateStandardTableRow, 2},// 51
     {"ZRV_InvokeXHTableInput", NotProvidedYet, 2},           // 52
     {"ZRV_CreateDoRevTableRow", ZRV_CreateDoRevTableRow, 2}, // 53
-    {"ZRV_UnionDoRev", NotProvidedYet, 2},                   // 54
+    {"ZRV_UnionDoRev", ZRV_UnionDoRev, 2},                   // 54
     {"ZRV_CreateTableRowForElec", ZRV_CreateTableRowForElec, 2}, // 55
     {"C:ZrvVHMXB_ELEC", NotProvidedYet, 0},                  // 56
     {"C:ZrvRBXH", NotProvidedYet, 0},                        // 57
