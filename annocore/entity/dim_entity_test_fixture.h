@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/annocore_module_fixture.h"
 #include "db/entlist/entity_lists.h"
+#include "gi/recording_world_draw.h"
 #include "lisp/lisp_engine.h"
 
 namespace dimtest {
@@ -105,5 +107,14 @@ public:
 private:
     CZRVDimEntity* m_entity = nullptr;
 };
+
+// Whether a two-point line from a to b (within 1e-6) is among the drawn primitives.
+inline bool HasSegment(const std::vector<gi::RecordedPrimitive>& drawn, const AcGePoint3d& a, const AcGePoint3d& b) {
+    for (const gi::RecordedPrimitive* p : gi::primitivesOfKind(drawn, gi::PrimitiveKind::Polyline))
+        if (p->points.size() == 2 && p->points[0].isEqualTo(a, AcGeTol(1e-6, 1e-6)) &&
+            p->points[1].isEqualTo(b, AcGeTol(1e-6, 1e-6)))
+            return true;
+    return false;
+}
 
 }  // namespace dimtest

@@ -66,7 +66,9 @@ int WriteBiaoGaoEntData(const ads_name entity, const BiaoGaoParam& block) {
     return WriteKindRecord(entity, BiaoGaoRecord(), block);
 }
 
-int ReadSuoYinEntData(const ads_name entity, SuoYinParam& block) { return ReadKindRecord(entity, SuoYinRecord(), block); }
+int ReadSuoYinEntData(const ads_name entity, SuoYinParam& block) {
+    return ReadKindRecord(entity, SuoYinRecord(), block);
+}
 
 int WriteSuoYinEntData(const ads_name entity, const SuoYinParam& block) {
     return WriteKindRecord(entity, SuoYinRecord(), block);

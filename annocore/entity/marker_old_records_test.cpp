@@ -179,7 +179,9 @@ TEST_F(MarkerRecordTest, EveryMarkerReadsFromBothCarriersAndWritesBack) {
         [](BiaoGaoParam& p) { p.dDrawingScale = 2; });
     CheckCarriers(
         Index(), &CZRVDimEntity::SetSuoYinParam, ReadSuoYinEntData, WriteSuoYinEntData,
-        [](const SuoYinParam& a, const SuoYinParam& b) { return a.sDim2 == b.sDim2 && a.dDrawingScale == b.dDrawingScale; },
+        [](const SuoYinParam& a, const SuoYinParam& b) {
+            return a.sDim2 == b.sDim2 && a.dDrawingScale == b.dDrawingScale;
+        },
         [](SuoYinParam& p) { p.sDim2 = L"7"; });
     CheckCarriers(
         Mark(), &CZRVDimEntity::SetAsmMarkParam, ReadAsmMarkEntData, WriteAsmMarkEntData,

@@ -42,7 +42,9 @@ protected:
     static std::wstring Handle(const wchar_t* symbol) {
         return Eval(L"(cdr (assoc 5 (entget " + std::wstring(symbol) + L")))");
     }
-    static bool Erased(const wchar_t* symbol) { return Eval(L"(if (entget " + std::wstring(symbol) + L") \"no\" \"yes\")") == L"yes"; }
+    static bool Erased(const wchar_t* symbol) {
+        return Eval(L"(if (entget " + std::wstring(symbol) + L") \"no\" \"yes\")") == L"yes";
+    }
 };
 
 TEST_F(ConverterTest, OldRecordsConvertInTheKindOrderAndEraseOnlyWhenAsked) {

@@ -17,6 +17,7 @@
 namespace {
 
 using dimtest::DimEntityTest;
+using dimtest::HasSegment;
 using gi::PrimitiveKind;
 using gi::RecordedPrimitive;
 
@@ -187,13 +188,6 @@ protected:
     }
     static std::vector<const RecordedPrimitive*> Of(const std::vector<RecordedPrimitive>& ps, PrimitiveKind kind) {
         return gi::primitivesOfKind(ps, kind);
-    }
-    static bool HasSegment(const std::vector<RecordedPrimitive>& ps, AcGePoint3d a, AcGePoint3d b) {
-        for (const RecordedPrimitive* p : Of(ps, PrimitiveKind::Polyline))
-            if (p->points.size() == 2 && p->points[0].isEqualTo(a, AcGeTol(1e-6, 1e-6)) &&
-                p->points[1].isEqualTo(b, AcGeTol(1e-6, 1e-6)))
-                return true;
-        return false;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "annocore/entity/dim_entity.h"
 
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/entity/marker_record_fields.h"
 #include "annocore/kinds/biaogao_rules.h"
 
@@ -37,17 +38,10 @@ void CZRVDimEntity::GetBiaoGaoParam(BiaoGaoParam& param) const {
 }
 
 void CZRVDimEntity::WriteBiaoGaoList() {
-    BeginKindList(kBiaoGaoKind, m_biaoGao.ptBase0);
-    for (const ListField<BiaoGaoParam>& field : kBiaoGaoListFields) AppendProperty(field.RecordOf(m_biaoGao));
+    WriteKindList(*this, kBiaoGaoKind, m_biaoGao.ptBase0, kBiaoGaoListFields, m_biaoGao);
 }
 
-void CZRVDimEntity::ReadBiaoGaoList() {
-    PropertyValueRecord record;
-    if (!GetFirstProperty(record)) return;
-    while (GetNextProperty(record))
-        if (const ListField<BiaoGaoParam>* field = FindListField(kBiaoGaoListFields, record.key))
-            field->Take(record, m_biaoGao);
-}
+void CZRVDimEntity::ReadBiaoGaoList() { ReadKindList(*this, kBiaoGaoListFields, m_biaoGao); }
 
 void CZRVDimEntity::DxfOutBiaoGao(AcDbDxfFiler* filer) const { WriteFields(m_biaoGao, kBiaoGaoRecordFields, filer); }
 

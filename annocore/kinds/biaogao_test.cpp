@@ -16,6 +16,7 @@
 namespace {
 
 using dimtest::DimEntityTest;
+using dimtest::HasSegment;
 using gi::PrimitiveKind;
 using gi::RecordedPrimitive;
 
@@ -133,13 +134,6 @@ protected:
         GetTextStyleId(L"standard", id);
         AcGeVector3d offset;
         return MeasureText(text, id, 2, offset).x;
-    }
-    static bool HasSegment(const std::vector<RecordedPrimitive>& ps, AcGePoint3d a, AcGePoint3d b) {
-        for (const RecordedPrimitive* p : Of(ps, PrimitiveKind::Polyline))
-            if (p->points.size() == 2 && p->points[0].isEqualTo(a, AcGeTol(1e-6, 1e-6)) &&
-                p->points[1].isEqualTo(b, AcGeTol(1e-6, 1e-6)))
-                return true;
-        return false;
     }
 };
 

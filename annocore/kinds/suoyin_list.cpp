@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/entity/marker_record_fields.h"
 #include "ge/matrix3d.h"
 
@@ -37,16 +38,10 @@ void CZRVDimEntity::GetSuoYinParam(SuoYinParam& param) const {
 }
 
 void CZRVDimEntity::WriteSuoYinList() {
-    BeginKindList(kSuoYinKind, m_suoYin.ptBase0);
-    for (const ListField<S>& field : kSuoYinListFields) AppendProperty(field.RecordOf(m_suoYin));
+    WriteKindList(*this, kSuoYinKind, m_suoYin.ptBase0, kSuoYinListFields, m_suoYin);
 }
 
-void CZRVDimEntity::ReadSuoYinList() {
-    PropertyValueRecord record;
-    if (!GetFirstProperty(record)) return;
-    while (GetNextProperty(record))
-        if (const ListField<S>* field = FindListField(kSuoYinListFields, record.key)) field->Take(record, m_suoYin);
-}
+void CZRVDimEntity::ReadSuoYinList() { ReadKindList(*this, kSuoYinListFields, m_suoYin); }
 
 void CZRVDimEntity::DxfOutSuoYin(AcDbDxfFiler* filer) const { WriteFields(m_suoYin, kSuoYinRecordFields, filer); }
 

@@ -5,6 +5,7 @@
 #include "annocore/entity/dim_entity.h"
 
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/entity/marker_record_fields.h"
 #include "annocore/kinds/marker_leader_shelf.h"
 #include "annocore/kinds/marker_whole_move.h"
@@ -61,17 +62,10 @@ void CZRVDimEntity::GetZhongXinKongParam(ZhongXinKongParam& param) const {
 }
 
 void CZRVDimEntity::WriteZhongXinKongList() {
-    BeginKindList(kZhongXinKongKind, m_zhongXinKong.ptBase0);
-    for (const ListField<K>& field : kZhongXinKongListFields) AppendProperty(field.RecordOf(m_zhongXinKong));
+    WriteKindList(*this, kZhongXinKongKind, m_zhongXinKong.ptBase0, kZhongXinKongListFields, m_zhongXinKong);
 }
 
-void CZRVDimEntity::ReadZhongXinKongList() {
-    PropertyValueRecord record;
-    if (!GetFirstProperty(record)) return;
-    while (GetNextProperty(record))
-        if (const ListField<K>* field = FindListField(kZhongXinKongListFields, record.key))
-            field->Take(record, m_zhongXinKong);
-}
+void CZRVDimEntity::ReadZhongXinKongList() { ReadKindList(*this, kZhongXinKongListFields, m_zhongXinKong); }
 
 void CZRVDimEntity::DxfOutZhongXinKong(AcDbDxfFiler* filer) const {
     WriteFields(m_zhongXinKong, kZhongXinKongRecordFields, filer);

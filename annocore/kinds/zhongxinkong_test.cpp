@@ -171,7 +171,8 @@ TEST_F(ZhongXinKongTest, FormsDrawTheirLinesAndTheLeaderItsArrow) {
     // Form 3 draws as form 0; form 1 adds the tick dLengthD along the axis.
     const auto lines = [](const std::vector<RecordedPrimitive>& drawn) {
         std::vector<std::vector<AcGePoint3d>> out;
-        for (const RecordedPrimitive* p : gi::primitivesOfKind(drawn, PrimitiveKind::Polyline)) out.push_back(p->points);
+        for (const RecordedPrimitive* p : gi::primitivesOfKind(drawn, PrimitiveKind::Polyline))
+            out.push_back(p->points);
         return out;
     };
     const auto form0 = lines(Draw(Symbol(0)));

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/entity/marker_record_fields.h"
 #include "annocore/kinds/marker_leader_shelf.h"
 #include "annocore/kinds/marker_whole_move.h"
@@ -48,16 +49,10 @@ void CZRVDimEntity::GetZuoBiaoParam(ZuoBiaoParam& param) const {
 }
 
 void CZRVDimEntity::WriteZuoBiaoList() {
-    BeginKindList(kZuoBiaoKind, m_zuoBiao.ptBase0);
-    for (const ListField<ZuoBiaoParam>& field : kZuoBiaoListFields) AppendProperty(field.RecordOf(m_zuoBiao));
+    WriteKindList(*this, kZuoBiaoKind, m_zuoBiao.ptBase0, kZuoBiaoListFields, m_zuoBiao);
 }
 
-void CZRVDimEntity::ReadZuoBiaoList() {
-    PropertyValueRecord record;
-    if (!GetFirstProperty(record)) return;
-    while (GetNextProperty(record))
-        if (const ListField<ZuoBiaoParam>* field = FindListField(kZuoBiaoListFields, record.key)) field->Take(record, m_zuoBiao);
-}
+void CZRVDimEntity::ReadZuoBiaoList() { ReadKindList(*this, kZuoBiaoListFields, m_zuoBiao); }
 
 CString CZRVDimEntity::GetZuoBiaoText() const {
     const ZuoBiaoParam& p = m_zuoBiao;

@@ -16,6 +16,7 @@
 namespace {
 
 using dimtest::DimEntityTest;
+using dimtest::HasSegment;
 using gi::PrimitiveKind;
 using gi::RecordedPrimitive;
 
@@ -145,13 +146,6 @@ protected:
         AcDbObjectId id;
         GetTextStyleId(L"standard", id);
         return GetTextExtentsW(text, id, 3.5).x;
-    }
-    static bool HasSegment(const std::vector<RecordedPrimitive>& ps, AcGePoint3d a, AcGePoint3d b) {
-        for (const RecordedPrimitive* p : Of(ps, PrimitiveKind::Polyline))
-            if (p->points.size() == 2 && p->points[0].isEqualTo(a, AcGeTol(1e-6, 1e-6)) &&
-                p->points[1].isEqualTo(b, AcGeTol(1e-6, 1e-6)))
-                return true;
-        return false;
     }
 };
 
