@@ -8,6 +8,7 @@
 #include "ads/print.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/frame/block_walk.h"
 #include "annocore/frame/space_append.h"
 #include "db/db.h"
 #include "db/entities/proxy_entity.h"
@@ -227,24 +228,20 @@ void MergeTHNumberBoxes(std::vector<THBalloonPiece>& balloons, std::vector<THBal
     }
 }
 
-std::vector<AcDbObjectId> CollectTHDoRev() {
-    std::vector<AcDbObjectId> ids;
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTableRecord* space = nullptr;
-    if (!db || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return ids;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    space->newIterator(it);
-    for (; it && !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity) != Acad::eOk) continue;
-        if (const auto* proxy = AcDbProxyEntity::cast(entity)) {
-            ACHAR* name = proxy->originalClassName();
-            if (name && winEqualNoCase(name, L"TH_XHEntity")) ids.push_back(entity->objectId());
-            acutDelString(name);
-        }
-        entity->close();
+std::vector<AcDbObjectId> ModelSpaceProxies(const wchar_t* className) {
+    std::vector<AcDbObjectId> proxies;
+    AcDbObjectId modelSpace;
+    AcDbObjectIdArray ids;
+    if (GetModelSpaceId(modelSpace) != Acad::eOk || GetBlockEntityIds(modelSpace, ids) != Acad::eOk) return proxies;
+    for (const AcDbObjectId& id : ids) {
+        AcDbProxyEntity* proxy = nullptr;
+        if (acdbOpenObject(proxy, id, AcDb::kForRead) != Acad::eOk) continue;
+        ACHAR* name = proxy->originalClassName();
+        if (!className || (name && winEqualNoCase(name, className))) proxies.push_back(id);
+        acutDelString(name);
+        proxy->close();
     }
-    delete it;
-    space->close();
-    return ids;
+    return proxies;
 }
+
+std::vector<AcDbObjectId> CollectTHDoRev() { return ModelSpaceProxies(L"TH_XHEntity"); }

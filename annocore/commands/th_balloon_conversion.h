@@ -56,5 +56,8 @@ void AppendNumberToDoRev(AcDbObjectId balloon, int number, int arrangement);
 // each merged box's proxy; the boxes that touch no balloon stay in the list and in the
 // drawing.
 void MergeTHNumberBoxes(std::vector<THBalloonPiece>& balloons, std::vector<THBalloonPiece>& boxes);
-// The model-space proxies of class "TH_XHEntity", in database order.
+// The proxies of model space in database order: all, or those whose recorded class name
+// is className (compared without regard to case).
+std::vector<AcDbObjectId> ModelSpaceProxies(const wchar_t* className = nullptr);
+// The model-space proxies of class "TH_XHEntity".
 std::vector<AcDbObjectId> CollectTHDoRev();

@@ -3,6 +3,7 @@
 // second box under that one, a side-by-side box, an orphan box and an unrecognised shape.
 #include "annocore/commands/th_balloon_conversion.h"
 
+#include "annocore/commands/th_balloon_proxy_fixture.h"
 #include "annocore/commands/th_conversion.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/library_test_fixture.h"
@@ -50,24 +51,9 @@ TEST(THBalloonShapes, VertexCountsHeadsAndPositionsDecide) {
 
 class THBalloonConversion : public AnnoLibraryTest {
 protected:
-    // A proxy whose graphics are a polyline through the points, a head circle when asked
-    // and the number text.
     static AcDbObjectId Proxy(std::initializer_list<AcGePoint2d> points, bool head, const wchar_t* number,
                               AcGePoint3d textAt) {
-        auto* proxy = new AcDbProxyEntity();
-        proxy->hostSetOriginal(L"TH_XHEntity", L"TH_XHENTITY", L"TH add-on", 0);
-        auto* outline = new AcDbPolyline();
-        unsigned i = 0;
-        for (const AcGePoint2d& p : points) outline->addVertexAt(i++, p);
-        outline->setColorIndex(2);
-        AcDbVoidPtrArray graphics;
-        graphics.append(outline);
-        if (head) graphics.append(new AcDbCircle(textAt, AcGeVector3d::kZAxis, 4));
-        auto* text = new AcDbText(textAt, number, AcDbObjectId::kNull, 3.5, 0);
-        text->setColorIndex(3);
-        graphics.append(text);
-        proxy->hostSetGraphics(graphics);
-        return add(proxy);
+        return add(NewTHBalloonProxy(points, head, number, textAt));
     }
     static DoRevParam BalloonOf(AcDbObjectId id) {
         DoRevParam p;

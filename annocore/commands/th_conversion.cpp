@@ -8,37 +8,9 @@
 #include "annocore/commands/th_tolerance_conversion.h"
 #include "annocore/entity/definition_points.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/frame/entity_state.h"
 #include "db/db.h"
-#include "db/entities/proxy_entity.h"
 #include "db/entlist/entity_lists.h"
-
-namespace {
-
-// The proxies of model space, in database order.
-std::vector<AcDbObjectId> ModelSpaceProxies() {
-    std::vector<AcDbObjectId> ids;
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTableRecord* space = nullptr;
-    if (!db || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return ids;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    space->newIterator(it);
-    for (; it && !it->done(); it->step()) {
-        AcDbObjectId id;
-        if (it->getEntityId(id) == Acad::eOk && id.objectClass() == AcDbProxyEntity::desc()) ids.push_back(id);
-    }
-    delete it;
-    space->close();
-    return ids;
-}
-
-void Erase(AcDbObjectId id) {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return;
-    entity->erase();
-    entity->close();
-}
-
-}  // namespace
 
 int ConvertTHAnnotations() {
     SaveDoRevClassPoint(kStandardClass, kStandardClass);
@@ -57,7 +29,7 @@ int ConvertTHAnnotations() {
     for (const AcDbObjectId& id : ModelSpaceProxies()) {
         ads_name name;
         if (acdbGetAdsName(name, id) != Acad::eOk) continue;
-        if (ConvertTHTolerance(name)) Erase(id);
+        if (ConvertTHTolerance(name)) EraseEntity(id);
     }
     return RTNORM;
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "annocore/commands/th_balloon_proxy_fixture.h"
 #include "annocore/frame/annocore_module_fixture.h"
 #include "db/db.h"
 #include "db/entities/entities.h"
@@ -72,17 +73,7 @@ void AddTo(AcDbDatabase& db, AcDbEntity* entity) {
 
 void AddBalloonProxy(AcDbDatabase& db, std::initializer_list<AcGePoint2d> points, bool head, const wchar_t* number,
                      AcGePoint3d textAt) {
-    auto* proxy = new AcDbProxyEntity();
-    proxy->hostSetOriginal(L"TH_XHEntity", L"TH_XHENTITY", L"TH add-on", 0);
-    auto* outline = new AcDbPolyline();
-    unsigned i = 0;
-    for (const AcGePoint2d& p : points) outline->addVertexAt(i++, p);
-    AcDbVoidPtrArray graphics;
-    graphics.append(outline);
-    if (head) graphics.append(new AcDbCircle(textAt, AcGeVector3d::kZAxis, 4));
-    graphics.append(new AcDbText(textAt, number, AcDbObjectId::kNull, 3.5, 0));
-    proxy->hostSetGraphics(graphics);
-    AddTo(db, proxy);
+    AddTo(db, NewTHBalloonProxy(points, head, number, textAt));
 }
 
 void AddRowBlocks(AcDbDatabase& db) {
