@@ -10,6 +10,7 @@
 #include "annocore/entity/kind_old_records.h"
 #include "annocore/entity/marker_old_records.h"
 #include "annocore/entity/upkeep_symbols.h"
+#include "annocore/kinds/hanjie_record.h"
 #include "annocore/kinds/jizhun_record.h"
 #include "annocore/kinds/xingweigongcha_record.h"
 #include "annocore/frame/space_append.h"
@@ -42,6 +43,7 @@ resbuf* CZRVDimEntity::OldRecordXData() const {
     if (sEntityName.CompareNoCase(kTableRowKind) == 0) return BuildKindRecordXData(TableRowRecord(), m_tableRow);
     if (sEntityName.CompareNoCase(kYinXianKind) == 0) return BuildKindRecordXData(YinXianRecord(), m_yinXian);
     if (sEntityName.CompareNoCase(kJiZhunKind) == 0) return BuildKindRecordXData(JiZhunRecord(), m_jiZhun);
+    if (sEntityName.CompareNoCase(kHanJieKind) == 0) return BuildKindRecordXData(HanJieXDataRecord(), m_hanJie);
     if (sEntityName.CompareNoCase(kXingWeiGongChaKind) == 0) return BuildXingWeiGongChaRecordXData(m_xingWeiGongCha);
     if (sEntityName.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) return BuildKindRecordXData(ZuoBiaoRecord(), m_zuoBiao);
     if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0)

@@ -153,6 +153,20 @@ bool RescaleXiangShiTu(CZRVDimEntity& entity, double newScale) {
     return true;
 }
 
+// The Z mark's sizes stay.
+bool RescaleHanJie(CZRVDimEntity& entity, double newScale) {
+    using H = HanJieParam;
+    H block;
+    entity.GetHanJieParam(block);
+    if (!RescaleBlock(block, &H::dDrawingScale,
+                      {&H::dArrowSize, &H::dHeight, &H::dTextX, &H::dTextY, &H::dTxtHeight, &H::dDiameter,
+                       &H::dTextX1, &H::dDistJ},
+                      newScale))
+        return false;
+    entity.SetHanJieParam(block);
+    return true;
+}
+
 struct RescaledKind {
     const wchar_t* kind;
     bool (*rescale)(CZRVDimEntity&, double);
@@ -173,6 +187,7 @@ const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_LUOWEN", RescaleLuoWen},
     {L"_ZRV_REG_FANGDA", RescaleFangDa},
     {L"_ZRV_REG_XIANGSHITU", RescaleXiangShiTu},
+    {kHanJieKind, RescaleHanJie},
 };
 
 int Refuse(const wchar_t* message) {

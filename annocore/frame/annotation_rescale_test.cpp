@@ -1,6 +1,6 @@
-// zrv_DimEntity_xgbi_lsp: leaders converted to a new drawing scale, balloons, rows and
-// lines of the selection left alone, a recorded scale of 0 left alone, and the argument
-// errors with their messages and (5000).
+// zrv_DimEntity_xgbi_lsp: leaders, roughness and weld symbols converted to a new drawing
+// scale, balloons, rows and lines of the selection left alone, a recorded scale of 0 left
+// alone, and the argument errors with their messages and (5000).
 #include "annocore/frame/annotation_rescale.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +100,28 @@ TEST_F(RescaleTest, FirstLayoutRoughnessScalesItsHeightsAndGapButNotItsOffset) {
     e->GetCuCaoDuV2Param(p);
     EXPECT_DOUBLE_EQ(p.dHeight1, 3.5) << "the second layout is not rescaled";
     EXPECT_DOUBLE_EQ(p.dDrawingScale, 1);
+}
+
+TEST_F(RescaleTest, WeldSymbolsScaleTheirSizesButNotTheirZMark) {
+    Eval(L"(setq zidur_scale 1.0)");
+    Eval(L"(zrv_CreateHanJie '(0 0) '(20 20))");
+    const AcDbObjectId weld = LastEntityId();
+    EXPECT_EQ(Call(L" (ssget \"X\") 2.0"), L"(5100)");
+    Opened e(weld);
+    HanJieParam p;
+    e->GetHanJieParam(p);
+    EXPECT_DOUBLE_EQ(p.dHeight, 10);
+    EXPECT_DOUBLE_EQ(p.dTxtHeight, 6);
+    EXPECT_DOUBLE_EQ(p.dArrowSize, 6);
+    EXPECT_DOUBLE_EQ(p.dTextX, 2);
+    EXPECT_DOUBLE_EQ(p.dTextY, 2);
+    EXPECT_DOUBLE_EQ(p.dDiameter, 4);
+    EXPECT_DOUBLE_EQ(p.dTextX1, 2);
+    EXPECT_DOUBLE_EQ(p.dDistJ, 1);
+    EXPECT_DOUBLE_EQ(p.dDistHz, 3.5) << "the Z mark stays";
+    EXPECT_DOUBLE_EQ(p.dDistHw, 3);
+    EXPECT_DOUBLE_EQ(p.dDrawingScale, 2);
+    EXPECT_EQ(p.ptBase1, AcGePoint3d(20, 20, 0));
 }
 
 TEST_F(RescaleTest, ArgumentErrorsPrintTheirMessageAndChangeNothing) {
