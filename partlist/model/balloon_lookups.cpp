@@ -1,0 +1,151 @@
+// Balloon and row searches over model space.
+#include "partlist/model/balloon_lookups.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "draftlib/number_text.h"
+#include "partlist/model/balloon_record.h"
+#include "partlist/model/balloons_rows_in_box.h"
+
+namespace {
+
+constexpr const wchar_t* kBalloonKind = L"_ZRV_REG_DOREV";
+constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
+
+bool EmptyBox(const AcGePoint3d& first, const AcGePoint3d& second) { return first.distanceTo(second) < 1e-6; }
+
+bool InBox(const AcGePoint3d& point, const AcGePoint3d& first, const AcGePoint3d& second, bool emptyMeansAll) {
+    if (emptyMeansAll && EmptyBox(first, second)) return true;
+    return IsPointInWindow(point, first, second) == 1;
+}
+
+// The balloons (class matching, an empty class every class) in the box, in model-space order.
+AcDbObjectIdArray BalloonsOf(const AcGePoint3d& first, const AcGePoint3d& second, bool whole, const CString& className) {
+    AcDbObjectIdArray ids;
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+        if (!IsAnnotationKind(e, kBalloonKind)) return;
+        if (!whole && IsPointInWindow(e->GetPosition(), first, second) != 1) return;
+        if (!className.IsEmpty() && e->DoRevBlock().sClassName.CompareNoCase(className) != 0) return;
+        ids.append(e->objectId());
+    });
+    return ids;
+}
+
+int MaxNumber(const AcDbObjectIdArray& balloons) {
+    int maximum = 0;
+    for (int i = 0; i < balloons.length(); ++i) {
+        CKVDoRev record;
+        if (record.LoadFromId(balloons[i]) != RTNORM) continue;
+        for (int k = 0; k < record.iItemCount; ++k) {
+            CString number, upper, lower, extra;
+            int flag = 0;
+            double value = 0;
+            record.GetItemNoDetail(k, number, flag, upper, lower, extra);
+            if (TextToDouble(number, value) && value > 0 && value > maximum) maximum = static_cast<int>(value);
+        }
+    }
+    return maximum;
+}
+
+CString RowClass(const CZRVDimEntity* row, bool& present) {
+    PropertyValueRecord record;
+    present = row->FindProperty(L"sClassName", record) != 0;
+    return record.textValue;
+}
+
+}  // namespace
+
+int GetMaxBalloonNumberInModelSpace(const CString& className) {
+    return MaxNumber(BalloonsOf(AcGePoint3d(), AcGePoint3d(), true, className));
+}
+
+int GetMaxBalloonNumberInBox(const AcGePoint3d& first, const AcGePoint3d& second, const CString& className) {
+    if (EmptyBox(first, second)) return GetMaxBalloonNumberInModelSpace(className);
+    return MaxNumber(BalloonsOf(first, second, false, className));
+}
+
+int CollectBalloonNumbersInBox(AcDbObjectIdArray& balloons, CUIntArray& items, const AcGePoint3d& first,
+                               const AcGePoint3d& second, const CString& className) {
+    balloons.setLogicalLength(0);
+    items.RemoveAll();
+    struct Entry {
+        AcDbObjectId id;
+        UINT item;
+        unsigned key;
+    };
+    std::vector<Entry> entries;
+    const AcDbObjectIdArray found = BalloonsOf(first, second, EmptyBox(first, second), className);
+    for (int i = 0; i < found.length(); ++i) {
+        CKVDoRev record;
+        if (record.LoadFromId(found[i]) != RTNORM) continue;
+        for (int k = 0; k < record.iItemCount; ++k) {
+            CString number, upper, lower, extra;
+            int flag = 0;
+            double value = 0;
+            record.GetItemNoDetail(k, number, flag, upper, lower, extra);
+            const int n = TextToDouble(number, value) ? static_cast<int>(value) : 0;
+            entries.push_back({found[i], static_cast<UINT>(k), static_cast<unsigned>(n)});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    for (const Entry& e : entries) {
+        balloons.append(e.id);
+        items.Add(e.item);
+    }
+    return balloons.length();
+}
+
+int CollectAllBalloonsAndRows(AcDbObjectIdArray& balloons, AcDbObjectIdArray& rows) {
+    return CollectBalloonsAndRowsInBox(balloons, rows, AcGePoint3d(-1e300, -1e300, 0), AcGePoint3d(1e300, 1e300, 0));
+}
+
+int CollectRowsInBox(AcDbObjectIdArray& rows, CUIntArray& numbers, AcGePoint3dArray& positions,
+                     const AcGePoint3d& first, const AcGePoint3d& second, const CString& className) {
+    rows.setLogicalLength(0);
+    numbers.RemoveAll();
+    positions.setLogicalLength(0);
+    struct Entry {
+        AcDbObjectId id;
+        int number;
+        AcGePoint3d position;
+        unsigned key;
+    };
+    std::vector<Entry> entries;
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+        if (!IsAnnotationKind(e, kRowKind) || !InBox(e->GetPosition(), first, second, true)) return;
+        bool present = false;
+        CString stored = RowClass(e, present);
+        if (!present) return;
+        if (stored.IsEmpty() || stored == L"NULL") stored = L"<标准>";
+        if (stored.CompareNoCase(className) != 0) return;
+        PropertyValueRecord number, show;
+        e->FindProperty(L"iDoRev", number);
+        e->FindProperty(L"iShow", show);
+        const int key = show.shortValue != 0 ? show.shortValue : number.shortValue;
+        entries.push_back({e->objectId(), number.shortValue, e->GetPosition(), static_cast<unsigned>(key)});
+    });
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    for (const Entry& e : entries) {
+        rows.append(e.id);
+        numbers.Add(static_cast<UINT>(e.number));
+        positions.append(e.position);
+    }
+    return rows.length();
+}
+
+int CollectRowClassesInBox(CStringArray& classes, const AcGePoint3d& first, const AcGePoint3d& second) {
+    classes.RemoveAll();
+    CString seen = L"{";
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+        if (!IsAnnotationKind(e, kRowKind) || !InBox(e->GetPosition(), first, second, true)) return;
+        bool present = false;
+        const CString stored = RowClass(e, present);
+        if (!present || seen.Find(L"{" + stored + L"}") >= 0) return;
+        classes.Add(stored);
+        seen += stored + L"}{";
+    });
+    return static_cast<int>(classes.GetSize());
+}

@@ -1,0 +1,86 @@
+// Balloon and row searches: the largest number (negatives, letters and decimals), boxes
+// (corner order, edges), items sorted by unsigned number, rows by display order and the
+// row classes as stored.
+#include "partlist/model/balloon_lookups.h"
+
+#include <gtest/gtest.h>
+
+#include "partlist/model/model_test_fixture.h"
+#include "partlist/model/table_define.h"
+#include "partlist/model/table_row_record.h"
+
+namespace {
+
+class BalloonLookupsTest : public ModelTest {
+protected:
+    static AcDbObjectId addRow(int number, int show, const wchar_t* className, AcGePoint3d at) {
+        CKVDoRevTableDefine define;
+        define.Load(L"<标准>");
+        CKVDoRevTableRow row;
+        row.InitFromDefine(define);
+        row.iDoRev = number;
+        row.iShow = show;
+        row.sClassName = className;
+        ads_name name;
+        AcDbObjectId id;
+        row.CreateEntity(name, at, id);
+        return id;
+    }
+};
+
+TEST_F(BalloonLookupsTest, LargestNumbers) {
+    makeBalloonWithDetail(L"{-2|0||||}{A|0||||}");
+    EXPECT_EQ(GetMaxBalloonNumberInModelSpace(L""), 0);
+    makeBalloonWithDetail(L"{3|0||||}{12|0||||}");
+    makeBalloonWithDetail(L"{15.9|0||||}", L"外购件");
+    EXPECT_EQ(GetMaxBalloonNumberInModelSpace(L"<标准>"), 12);
+    EXPECT_EQ(GetMaxBalloonNumberInModelSpace(L""), 15) << "every class; 15.9 counts 15";
+    EXPECT_EQ(GetMaxBalloonNumberInBox(AcGePoint3d(), AcGePoint3d(), L"外购件"), 15) << "an empty box: everywhere";
+    // The balloons stand at (10,10): a box with the corners swapped finds nothing; an edge counts.
+    EXPECT_EQ(GetMaxBalloonNumberInBox(AcGePoint3d(20, 20, 0), AcGePoint3d(0, 0, 0), L""), 0);
+    EXPECT_EQ(GetMaxBalloonNumberInBox(AcGePoint3d(10, 0, 0), AcGePoint3d(20, 10, 0), L""), 15);
+}
+
+TEST_F(BalloonLookupsTest, ItemsSortedByUnsignedNumber) {
+    const AcDbObjectId a = makeBalloonWithDetail(L"{5|0||||}{-1|0||||}");
+    const AcDbObjectId b = makeBalloonWithDetail(L"{2|0||||}{5|0||||}");
+    AcDbObjectIdArray ids;
+    CUIntArray items;
+    ASSERT_EQ(CollectBalloonNumbersInBox(ids, items, AcGePoint3d(), AcGePoint3d(), L""), 4);
+    const AcDbObjectId expectedIds[] = {b, a, b, a};
+    const UINT expectedItems[] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ids[i], expectedIds[i]) << i;
+        EXPECT_EQ(items[i], expectedItems[i]) << i;
+    }
+}
+
+TEST_F(BalloonLookupsTest, RowsByDisplayOrderAndTheirClasses) {
+    const AcDbObjectId first = addRow(4, 0, L"<标准>", {0, 0, 0});
+    const AcDbObjectId second = addRow(1, 2, L"NULL", {0, 10, 0});
+    const AcDbObjectId third = addRow(3, 0, L"", {0, 20, 0});
+    addRow(1, 0, L"外购件", {0, 30, 0});
+    AcDbObjectIdArray rows;
+    CUIntArray numbers;
+    AcGePoint3dArray positions;
+    ASSERT_EQ(CollectRowsInBox(rows, numbers, positions, AcGePoint3d(), AcGePoint3d(), L"<标准>"), 3);
+    EXPECT_EQ(rows[0], second) << "keys 4, 2, 3";
+    EXPECT_EQ(rows[1], third);
+    EXPECT_EQ(rows[2], first);
+    EXPECT_EQ(numbers[0], 1u);
+    EXPECT_TRUE(positions[1].isEqualTo(AcGePoint3d(0, 20, 0)));
+    EXPECT_EQ(CollectRowsInBox(rows, numbers, positions, AcGePoint3d(), AcGePoint3d(), L""), 0);
+    EXPECT_EQ(CollectRowsInBox(rows, numbers, positions, AcGePoint3d(0, 5, 0), AcGePoint3d(1, 20, 0), L"<标准>"), 2);
+
+    CStringArray classes;
+    ASSERT_EQ(CollectRowClassesInBox(classes, AcGePoint3d(), AcGePoint3d()), 4);
+    EXPECT_EQ(classes[1], L"NULL") << "listed as stored";
+    EXPECT_EQ(classes[2], L"");
+
+    AcDbObjectIdArray balloons, allRows;
+    makeBalloon(L"序号=1");
+    EXPECT_EQ(CollectAllBalloonsAndRows(balloons, allRows), 4);
+    EXPECT_EQ(balloons.length(), 1);
+}
+
+}  // namespace
