@@ -129,18 +129,22 @@ TEST(MarkerCadhost, CentreHoleWithoutTextsAsksNothing) {
 
 // Two marks with the automatic value (Y less the base Y 500 of section "BiaoGoa", in
 // metres, 3 decimals) after the prefix "+", which a negative value replaces; then a drag
-// left without a point ends the command.
+// left without a point ends the command. A third call with a number gives no prefix.
 TEST(MarkerCadhost, DraggedElevationMarksTakeTheirValues) {
     const MarkerRun run = RunMarkers(
         "[BiaoGao]\r\nType=2\r\nAutoDim=1\r\nUnit=0\r\nPrec=3\r\nBaseType=2\r\nBaseY=7\r\n[BiaoGoa]\r\nBaseY=500\r\n",
-        "(setq zidur_scale 1.0)\n> 0,-1000 10,-980 50,2000 60,2030\n(princ (DragBGBZ \"+\"))\n");
+        "(setq zidur_scale 1.0)\n> 0,-1000 10,-980 50,2000 60,2030\n(princ (DragBGBZ \"+\"))\n"
+        "> 0,10 1,15\n(princ (DragBGBZ 5))\n");
     EXPECT_NE(run.transcript.find("(-5002)"), std::string::npos) << run.transcript;
     if (run.ezdxfMissing) GTEST_SKIP() << run.annotations;
     EXPECT_EQ(run.annotations,
               "_ZRV_REG_BIAOGAO|1=-1.500;standard|70=2;0;3;1|40=3.5;6;6;3;1;1|11=(0,-1000,0);(3,-980,0);"
               "(-3,-1000,0);(3,-1000,0)\n"
               "_ZRV_REG_BIAOGAO|1=+1.500;standard|70=2;0;3;1|40=3.5;6;6;3;1;1|11=(50,2000,0);(53,2030,0);"
-              "(47,2000,0);(53,2000,0)\n");
+              "(47,2000,0);(53,2000,0)\n"
+              "_ZRV_REG_BIAOGAO|1=-0.490;standard|70=2;0;3;1|40=3.5;6;6;3;1;1|11=(0,10,0);(3,15,0);(-3,10,0);"
+              "(3,10,0)\n")
+        << "a number as the first argument gives no prefix";
 }
 
 // The new marker kinds explode into their block-reference form: a block reference at

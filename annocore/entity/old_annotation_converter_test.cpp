@@ -1,7 +1,8 @@
 // The converter of old annotations: a handle that names nothing, old block references
 // with one kind's record or two (the first kind in the order wins), a plain block
 // reference (kept as an annotation of no kind with its handle and placement, never
-// erased), a current annotation copied through its DXF groups, and the erase flag.
+// erased), a current annotation copied through its DXF groups (tolerance frames and
+// datums among them), and the erase flag.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "annocore/commands/datum_placement.h"
+#include "annocore/commands/tolerance_placement.h"
 #include "annocore/entity/dim_entity_test_fixture.h"
 #include "annocore/entity/old_annotation_converter.h"
 #include "win/code_pages.h"
@@ -113,6 +116,32 @@ TEST_F(ConverterTest, CurrentAnnotationIsCopiedThroughItsDxfGroups) {
     EXPECT_EQ(std::wstring(copied.sDim1), L"3");
     EXPECT_EQ(copied.ptBase1, AcGePoint3d(15, 20, 0));
     EXPECT_TRUE(Erased(L"current"));
+}
+
+// Tolerance frames and datums come before the leader and the markers in the order; a
+// current one converts as its own kind.
+TEST_F(ConverterTest, TolerancesAndDatumsConvertAsTheirKinds) {
+    XingWeiGongChaParam frame = XingWeiGongChaDefaults(1.0);
+    frame.ptBase0 = {0, 0, 0};
+    frame.ptBase1 = {0, 10, 0};
+    frame.ptBase2 = {40, 30, 0};
+    JiZhunParam datum = JiZhunDefaults(1.0, true);
+    datum.ptBase0 = {100, 0, 0};
+    datum.ptBase1 = {100, 10, 0};
+    struct Case {
+        CZRVDimEntity* current;
+        const wchar_t* kind;
+    } cases[] = {{new CZRVDimEntity, L"_ZRV_REG_XINGWEIGONGCHA"}, {new CZRVDimEntity, L"_ZRV_REG_JIZHUN"}};
+    cases[0].current->SetXingWeiGongChaParam(frame);
+    cases[1].current->SetJiZhunParam(datum);
+    for (const Case& c : cases) {
+        AppendToModel(c.current);
+        ASSERT_EQ(Eval(L"(progn (setq current (entlast)) \"\")"), L"");
+        auto entity = std::make_unique<CZRVDimEntity>();
+        ConvertOldAnnotation(entity.get(), Handle(L"current").c_str(), 0);
+        EXPECT_EQ(std::wstring(entity->GetKindName()), c.kind);
+        EXPECT_FALSE(Erased(L"current"));
+    }
 }
 
 }  // namespace

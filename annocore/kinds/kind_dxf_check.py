@@ -1,6 +1,7 @@
 """What the DXF checks of the annotation kinds share (run through one of them).
 
-A check names its kind, the group codes that follow the kind name in their order and how
+A check names its kind, the group codes that follow the kind name in their order (a list,
+or a function of the groups' codes for a kind whose groups end in a counted run) and how
 one annotation is told in a line; `main` then runs
 
   check FILE       audits the file; for every CZRVDimEntity of the kind checks that the
@@ -51,8 +52,9 @@ def check(path, kind, codes, describe):
     if audit.errors:
         print("audit errors:", [str(e) for e in audit.errors])
     for handle, groups in sorted(found.items(), key=lambda item: int(item[0], 16)):
-        if [code for code, _ in groups] != codes:
-            print(handle, "codes", [code for code, _ in groups])
+        found_codes = [code for code, _ in groups]
+        if found_codes != (codes(found_codes) if callable(codes) else codes):
+            print(handle, "codes", found_codes)
             ok = False
             continue
         print(describe([value for _, value in groups]))

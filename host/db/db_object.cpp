@@ -2,6 +2,8 @@
 #include "db/db_object.h"
 
 #include <cstring>
+#include <limits>
+#include <memory>
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
@@ -16,6 +18,17 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject)
 ACRX_HOST_CLASS_REGISTRATION(AcDbObject)
 
 ACHAR* acdbNewText(const ACHAR* text) { return acutNewString(text ? text : L""); }
+
+struct AcDbObject::StateBeforeWrite {
+    std::unique_ptr<DwgTapeFiler> state;
+    static constexpr size_t kNoLength = static_cast<size_t>(-1);
+    size_t length = kNoLength;
+};
+
+AcDbObject::StateBeforeWrite& AcDbObject::stateBeforeWrite() {
+    if (!m_stateBeforeWrite) m_stateBeforeWrite = new StateBeforeWrite;
+    return *m_stateBeforeWrite;
+}
 
 AcDbObject::AcDbObject() = default;
 
@@ -58,6 +71,7 @@ Acad::ErrorStatus AcDbObject::hostOpen(AcDb::OpenMode mode) {
     switch (mode) {
     case AcDb::kForRead:
         if (m_writeOpen) return Acad::eWasOpenForWrite;
+        if (m_readers == std::numeric_limits<decltype(m_readers)>::max()) return Acad::eAtMaxReaders;
         ++m_readers;
         break;
     case AcDb::kForWrite:
@@ -71,6 +85,7 @@ Acad::ErrorStatus AcDbObject::hostOpen(AcDb::OpenMode mode) {
         m_writeOpen = true;
         break;
     case AcDb::kForNotify:
+        if (m_notifyOpens == std::numeric_limits<decltype(m_notifyOpens)>::max()) return Acad::eAtMaxReaders;
         ++m_notifyOpens;
         break;
     default:
@@ -125,23 +140,22 @@ void AcDbObject::hostForceClose() {
 void AcDbObject::forgetStateBeforeWrite() {
     delete m_stateBeforeWrite;
     m_stateBeforeWrite = nullptr;
-    m_lengthBeforeWrite = kNoLength;
 }
 
 Acad::ErrorStatus AcDbObject::cancel() {
     if (!m_writeOpen) return close();
     if (m_stateBeforeWrite) {
-        DwgTapeFiler* state = m_stateBeforeWrite;
+        std::unique_ptr<StateBeforeWrite> before(m_stateBeforeWrite);
         m_stateBeforeWrite = nullptr;
-        state->rewind();
-        m_closing = true;  // putting the state back takes no new snapshot
-        dwgInFields(state);
-        m_closing = false;
-        delete state;
+        if (before->state) {
+            before->state->rewind();
+            m_closing = true;  // putting the state back takes no new snapshot
+            dwgInFields(before->state.get());
+            m_closing = false;
+        }
+        // Appends made before any other change of this open are taken back by length.
+        if (before->length != StateBeforeWrite::kNoLength) hostTruncateAppended(before->length);
     }
-    // Appends made before any other change of this open are taken back by length.
-    if (m_lengthBeforeWrite != kNoLength) hostTruncateAppended(m_lengthBeforeWrite);
-    m_lengthBeforeWrite = kNoLength;
     Acad::ErrorStatus es = subCancel();
     m_writeOpen = false;
     if (m_notifyOpens > 0) --m_notifyOpens;
@@ -185,9 +199,10 @@ Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
 void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified) {
     if (recordModified) m_modified = true;
     // The state this write open started from, for cancel() (objects just added have none).
-    if (m_writeOpen && m_stub && !m_newObject && !m_stateBeforeWrite && !m_closing) {
-        m_stateBeforeWrite = new DwgTapeFiler(AcDb::kUndoFiler, m_stub->database());
-        dwgOutFields(m_stateBeforeWrite);
+    if (m_writeOpen && m_stub && !m_newObject && !(m_stateBeforeWrite && m_stateBeforeWrite->state) && !m_closing) {
+        StateBeforeWrite& before = stateBeforeWrite();
+        before.state = std::make_unique<DwgTapeFiler>(AcDb::kUndoFiler, m_stub->database());
+        dwgOutFields(before.state.get());
     }
     if (!autoUndo || !m_stub) return;
     AcDbDatabase* db = m_stub->database();
@@ -200,9 +215,8 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
 void AcDbObject::assertAppendEnabled(size_t lengthBefore) {
     m_modified = true;
     // Cancel needs only the length when nothing else of this open changed before.
-    if (m_writeOpen && m_stub && !m_newObject && !m_stateBeforeWrite && !m_closing &&
-        m_lengthBeforeWrite == kNoLength)
-        m_lengthBeforeWrite = lengthBefore;
+    if (m_writeOpen && m_stub && !m_newObject && !m_stateBeforeWrite && !m_closing)
+        stateBeforeWrite().length = lengthBefore;
     AcDbDatabase* db = m_stub ? m_stub->database() : nullptr;
     if (!db) return;
     AcDbUndoController& undo = db->undoController();

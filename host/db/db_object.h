@@ -135,21 +135,25 @@ protected:
 private:
     void forgetStateBeforeWrite();
 
+    // What cancel() puts back of the present write open: the state taken at its first
+    // change, or the list's length at its first append when no state was taken then.
+    struct StateBeforeWrite;
+    StateBeforeWrite& stateBeforeWrite();
+
+    // Every object of a drawing carries these, so they are kept small: the counts of
+    // opens are held at their type's range (a further open answers eAtMaxReaders).
     AcDbStub* m_stub = nullptr;
     AcDbObjectId m_ownerId;
     AcDbObjectId m_extensionDictionary;
     resbuf* m_xdata = nullptr;
-    int m_readers = 0;
-    bool m_writeOpen = false;
-    int m_notifyOpens = 0;
-    bool m_modified = false;
-    bool m_graphicsModified = false;
-    bool m_closing = false;
-    bool m_newObject = true;
-    DwgTapeFiler* m_stateBeforeWrite = nullptr;  // taken at the first change of a write open
-    // The list's length at the first append of a write open, when no state was taken then.
-    size_t m_lengthBeforeWrite = kNoLength;
-    static constexpr size_t kNoLength = static_cast<size_t>(-1);
+    Adesk::UInt16 m_readers = 0;
+    Adesk::UInt16 m_notifyOpens = 0;
+    bool m_writeOpen : 1 = false;
+    bool m_modified : 1 = false;
+    bool m_graphicsModified : 1 = false;
+    bool m_closing : 1 = false;
+    bool m_newObject : 1 = true;
+    StateBeforeWrite* m_stateBeforeWrite = nullptr;  // only while a write open has changed something
 };
 
 // Opening by id. The object stays open until its close().

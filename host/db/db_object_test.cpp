@@ -134,6 +134,26 @@ TEST_F(DbObjects, OpenRulesForAnObjectAlreadyOpen) {
     }
 }
 
+// Read opens are counted in a small field: the one past its range is refused, not wrapped
+// round (which would let a write open through while readers hold the object).
+TEST_F(DbObjects, ReadOpensStopAtTheirCount) {
+    AcDbObjectId id = addMarker(L"a");
+    AcDbObject* object = nullptr;
+    int opened = 0;
+    Acad::ErrorStatus es = Acad::eOk;
+    for (AcDbObject* reader = nullptr; opened < 70000; ++opened) {
+        if ((es = acdbOpenObject(reader, id, AcDb::kForRead)) != Acad::eOk) break;
+        object = reader;
+    }
+    EXPECT_EQ(es, Acad::eAtMaxReaders);
+    EXPECT_EQ(opened, 65535);
+    AcDbObject* writer = nullptr;
+    EXPECT_EQ(acdbOpenObject(writer, id, AcDb::kForWrite), Acad::eWasOpenForRead);
+    for (int i = 0; i < opened; ++i) object->close();
+    ASSERT_EQ(acdbOpenObject(writer, id, AcDb::kForWrite), Acad::eOk);
+    writer->close();
+}
+
 TEST_F(DbObjects, UpgradeAndDowngrade) {
     AcDbObjectId id = addMarker(L"a");
     AcDbObject* a = nullptr;

@@ -122,9 +122,9 @@ protected:
     double m_widthFactor = 1.0;
     double m_oblique = 0.0;
     AcDbObjectId m_style;
-    Adesk::Int16 m_generation = 0;
-    Adesk::Int16 m_horizontal = AcDb::kTextLeft;
     AcGePoint3d m_alignment;  // entity coordinates
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
+    Adesk::Int16 m_generation = 0;
+    Adesk::Int16 m_horizontal = AcDb::kTextLeft;
     Adesk::Int16 m_vertical = AcDb::kTextBase;
 };

@@ -104,19 +104,12 @@ struct Record {
     const char* textStart = nullptr;  // its groups' lines after the "0" group, in the file's text
     uint32_t textLength = 0;
     uint32_t line = 0;  // the line of its "0" group, from 1
-    DecodedGroups* decoded = nullptr;
+    // (Its groups are asked of the reader's DecodedGroups.)
 
     std::string_view text() const { return {textStart, textLength}; }
     // The type ("LINE", "BLOCK" ...), kept once per reader for all records of the type.
     const std::wstring& type() const { return *m_type; }
     void setType(const std::wstring* type) { m_type = type; }
-
-    const std::vector<DxfGroup>& groups() const;
-    // The decoded groups, taken out of the record (a later groups() decodes them again).
-    std::vector<DxfGroup> takeGroups();
-    void release() {
-        if (decoded) decoded->release(*this);
-    }
 
 private:
     const std::wstring* m_type = nullptr;
@@ -127,6 +120,7 @@ class ConsumedText;
 // Lets the record's decoded groups go when the scope ends, and tells consumed (when
 // given) that the record is read.
 struct ReleaseAtEnd {
+    DecodedGroups& decoded;
     Record& record;
     ConsumedText* consumed = nullptr;
     const Record* next = nullptr;
@@ -390,12 +384,6 @@ std::vector<DxfGroup> DecodedGroups::take(const Record& r) {
     return std::move(node.mapped());
 }
 
-const std::vector<DxfGroup>& Record::groups() const {
-    static const std::vector<DxfGroup> none;
-    return decoded ? decoded->of(*this) : none;
-}
-
-std::vector<DxfGroup> Record::takeGroups() { return decoded ? decoded->take(*this) : std::vector<DxfGroup>(); }
 
 // Reads groups into an object through its dxfInFields, then the extended data after them;
 // handles resolve to the entries of db.
@@ -469,7 +457,7 @@ private:
 };
 
 ReleaseAtEnd::~ReleaseAtEnd() {
-    record.release();
+    decoded.release(record);
     if (consumed) consumed->read(record, next);
 }
 
@@ -555,7 +543,7 @@ private:
         declared.dxfName = r.type();
         if (isProxyRecord(r)) {
             declared = DeclaredClass();
-            for (const DxfGroup& g : r.groups())
+            for (const DxfGroup& g : m_decoded.of(r))
                 if (g.code == 91 && g.integer >= 500 && g.integer - 500 < static_cast<int64_t>(m_classes.size()))
                     declared = m_classes[static_cast<size_t>(g.integer - 500)];
             return declared;
@@ -592,7 +580,7 @@ private:
         }
         proxy->hostSetOriginal(declared.className, declared.dxfName, declared.appName, declared.proxyFlags);
         std::string text;
-        for (const DxfGroup& g : r.groups())
+        for (const DxfGroup& g : m_decoded.of(r))
             if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
         // Kept text must be what a drawing file takes back as the groups of one record.
         if (!DxfGroupFiler::isGroupText(text)) {
@@ -602,14 +590,14 @@ private:
             return nullptr;
         }
         proxy->hostSetOriginalDxf(std::move(text));
-        const auto [from, to] = hostSubclassRange(r.groups(), isProxyRecord(r) ? L"AcDbProxyEntity" : L"AcDbEntity");
+        const auto [from, to] = hostSubclassRange(m_decoded.of(r), isProxyRecord(r) ? L"AcDbProxyEntity" : L"AcDbEntity");
         // The filed values an ACAD_PROXY_ENTITY of this host carries go to a drawing file
         // under the entity's own class.
         std::string values;
         size_t count = 0;
-        if (isProxyRecord(r) && hostTapeOfEntityData(hostProxyBytesOfGroups(r.groups(), from, to, true), values, count))
+        if (isProxyRecord(r) && hostTapeOfEntityData(hostProxyBytesOfGroups(m_decoded.of(r), from, to, true), values, count))
             proxy->hostSetOriginalValues(std::move(values), count);
-        const std::string graphics = hostProxyBytesOfGroups(r.groups(), from, to, false);
+        const std::string graphics = hostProxyBytesOfGroups(m_decoded.of(r), from, to, false);
         if (!graphics.empty()) {
             AcDbVoidPtrArray entities;
             for (AcDbEntity* e : hostEntitiesFromPrimitives(hostDecodeProxyGraphics(graphics, m_tables)))
@@ -628,7 +616,7 @@ private:
             return nullptr;
         }
         std::string text;
-        for (const DxfGroup& g : r.groups())
+        for (const DxfGroup& g : m_decoded.of(r))
             if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
         proxy->hostSetOriginal(r.type(), std::move(text));
         return proxy;
@@ -641,10 +629,10 @@ private:
         const DeclaredClass declared = declaredClassOf(r);
         AcRxClass* cls = declared.className.empty() ? nullptr : acrxFindClass(declared.className.c_str());
         if (!cls || AcDbProxyEntity::desc() == cls || !cls->isDerivedFrom(AcDbEntity::desc())) return nullptr;
-        const auto [from, to] = hostSubclassRange(r.groups(), L"AcDbProxyEntity");
+        const auto [from, to] = hostSubclassRange(m_decoded.of(r), L"AcDbProxyEntity");
         std::string values;
         size_t count = 0;
-        if (!hostTapeOfEntityData(hostProxyBytesOfGroups(r.groups(), from, to, true), values, count)) return nullptr;
+        if (!hostTapeOfEntityData(hostProxyBytesOfGroups(m_decoded.of(r), from, to, true), values, count)) return nullptr;
         DwgTapeFiler tape(AcDb::kFileFiler, m_db);
         size_t pos = 0;
         if (!tape.deserialize(values, pos, count)) return nullptr;
@@ -675,7 +663,6 @@ private:
             Record r;
             r.line = static_cast<uint32_t>(m_lines.codeLineOf(m_raw[i].data));
             r.setType(&*m_typeNames.insert(m_decode.text(trim(m_raw[i].value()))).first);
-            r.decoded = &m_decoded;
             if (j > i + 1) {
                 // From the line after the type's value line to the end of the last value line.
                 const std::string_view typeLine = m_raw[i].value();
@@ -707,7 +694,7 @@ private:
     // Reads the record into the resident object, then its extended data. False (with a
     // problem noted) when the object refuses the record.
     bool readInto(AcDbObject* object, Record& r) {
-        const Acad::ErrorStatus es = readGroupsInto(m_db, object, r.takeGroups());
+        const Acad::ErrorStatus es = readGroupsInto(m_db, object, m_decoded.take(r));
         if (es == Acad::eOk) return true;
         noteProblem(r, L"could not be read (" + std::wstring(acadErrorStatusText(es)) + L")");
         return false;
@@ -743,8 +730,8 @@ private:
         return it == classes.end() ? nullptr : acrxFindClass(it->second);
     }
 
-    static std::wstring textOf(const Record& r, int code) {
-        for (const DxfGroup& g : r.groups())
+    std::wstring textOf(const Record& r, int code) const {
+        for (const DxfGroup& g : m_decoded.of(r))
             if (g.code == code) return g.text;
         return L"";
     }
@@ -807,13 +794,13 @@ private:
         // Closes a table or record when the reading of its pass is over; the registered
         // applications are closed before the other tables are read, so their extended data
         // finds its applications.
-        auto finish = [](Pending& p) {
+        auto finish = [this](Pending& p) {
             if (p.finished) return;
             p.finished = true;
             if (auto* t = AcDbSymbolTable::cast(p.object)) t->hostSetOwnerId(AcDbObjectId());
             if (p.leftOut) p.object->erase();
             p.object->hostForceClose();
-            p.record->release();
+            m_decoded.release(*p.record);
         };
         // A record joins its table once it is read whole and has a name (others name it by
         // that name, and a drawing file keeps no record without one); any other is left out
@@ -870,13 +857,13 @@ private:
         };
         for (size_t i = from; i < to; ++i) {
             Record& r = records[i];
-            ReleaseAtEnd release{r, consumed, i + 1 < to ? &records[i + 1] : nullptr};
+            ReleaseAtEnd release{m_decoded, r, consumed, i + 1 < to ? &records[i + 1] : nullptr};
             if (winEqualNoCase(r.type(), L"SEQEND")) {
                 endComplex();
                 continue;
             }
             int flags = 0;
-            for (const DxfGroup& g : r.groups())
+            for (const DxfGroup& g : m_decoded.of(r))
                 if (g.code == 70) flags = static_cast<int>(g.integer);
             bool isSub = winEqualNoCase(r.type(), L"VERTEX") || winEqualNoCase(r.type(), L"ATTRIB");
             if (complex && isSub) {
@@ -926,7 +913,7 @@ private:
             endComplex();
             AcDbObjectId owner = defaultOwner;
             bool follows = false;
-            for (const DxfGroup& g : r.groups()) {
+            for (const DxfGroup& g : m_decoded.of(r)) {
                 if (g.code == 67 && g.integer == 1 && defaultOwner == m_db->modelSpaceId()) owner = m_db->paperSpaceId();
                 if (g.code == 66 && g.integer == 1) follows = true;
             }
@@ -949,11 +936,11 @@ private:
         endComplex();
     }
 
-    static AcRxClass* classForType(const std::wstring& type, int flags, const Record& r) {
+    AcRxClass* classForType(const std::wstring& type, int flags, const Record& r) const {
         if (winEqualNoCase(type, L"INSERT")) {
             bool marker = false;
             int rows = 1;
-            for (const DxfGroup& g : r.groups()) {
+            for (const DxfGroup& g : m_decoded.of(r)) {
                 marker = marker || (g.code == 100 && g.text == L"AcDbMInsertBlock");
                 if (g.code == 71) rows = static_cast<int>(g.integer);
             }
@@ -983,13 +970,13 @@ private:
                 continue;
             }
             Record& begin = records[i];
-            ReleaseAtEnd releaseBegin{begin};
+            ReleaseAtEnd releaseBegin{m_decoded, begin};
             size_t j = i + 1;
             while (j < records.size() && records[j].type() != L"ENDBLK") ++j;
             std::wstring name = textOf(begin, 2);
             AcGePoint3d origin;
             AcDbObjectId owner;
-            for (const DxfGroup& g : begin.groups()) {
+            for (const DxfGroup& g : m_decoded.of(begin)) {
                 if (g.code == 10 && finitePoint(g)) origin.set(g.reals[0], g.reals[1], g.reals[2]);
                 if (g.code == 330) {
                     AcDbStub* stub = m_db->hostStubAt(static_cast<uint64_t>(g.integer));
@@ -1024,7 +1011,7 @@ private:
         std::vector<Record>& records = m_records["OBJECTS"];
         bool first = true;
         for (Record& r : records) {
-            ReleaseAtEnd release{r};
+            ReleaseAtEnd release{m_decoded, r};
             AcRxClass* cls = winEqualNoCase(r.type(), L"ACAD_PROXY_OBJECT") ? nullptr : classForDxfName(r.type());
             // Entities, tables and their records have sections of their own.
             if (cls && (cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbSymbolTable::desc()) ||
@@ -1130,7 +1117,7 @@ private:
     std::vector<RawGroup>& m_raw;  // let go once the records are split
     LineCounter m_lines;  // of the records, split in the order of the file
     Decoder m_decode;
-    DecodedGroups m_decoded{m_decode};
+    mutable DecodedGroups m_decoded{m_decode};  // the groups of the records being read
     ConsumedText m_consumed;
     std::unordered_set<std::wstring> m_typeNames;  // the records' types, each kept once
     std::vector<DxfGroup> m_headerGroups;
