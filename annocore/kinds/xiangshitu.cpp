@@ -10,6 +10,7 @@
 
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/kinds/callout_records.h"
 #include "annocore/frame/text_extents.h"
 #include "annocore/kinds/marker_text_style.h"
 #include "shared/draftlib/plane_vectors.h"
@@ -40,6 +41,12 @@ const ListField<XA> kXiangShiTuDxfFields[] = {
 };
 
 }  // namespace
+
+// The old record is the DXF sequence, every field required.
+const KindRecord<XiangShiTuParam>& XiangShiTuRecord() {
+    static const KindRecord<XiangShiTuParam> record{kXiangShiTuKind, kXiangShiTuDxfFields, std::size(kXiangShiTuDxfFields)};
+    return record;
+}
 
 void CZRVDimEntity::SetXiangShiTuParam(const XiangShiTuParam& param) {
     assertWriteEnabled();
