@@ -13,7 +13,6 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
 #include "annocore/frame/ellipse_at_point.h"
-#include "annocore/frame/space_append.h"
 #include "annocore/kinds/roughness_ellipse.h"
 #include "annocore/kinds/roughness_face.h"
 #include "db/entlist/entity_lists.h"
@@ -138,17 +137,8 @@ int DragRoughness(const Layout& layout) {
     auto* temporary = new CZRVDimEntity();
     SetBlock(*temporary, p, layout.second);
     SetPoints(*temporary, AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, 0, layout.second);
-    bool deleted = false;
-    if (AppendToCurrentSpace(temporary, deleted) != 1) {
-        if (!deleted) delete temporary;
-        acutPrintf(L"\nappend error");
-        return RTNONE;
-    }
-    temporary->close();
     ads_name name;
-    acdbEntLast(name);
-    acdbEntDel(name);
-    acdbEntDel(name);
+    if (!AddTemporarySymbol(temporary, name)) return RTNONE;
 
     ads_point picked;
     AcGeFixedLine face;

@@ -32,17 +32,6 @@ protected:
         Make(L"'((0 . \"CIRCLE\") (10 0.0 60.0 0.0) (40 . 10.0))");
         Make(L"'((0 . \"ELLIPSE\") (10 0.0 -60.0 0.0) (11 20.0 0.0 0.0) (40 . 0.5))");
     }
-    static int Status(const std::wstring& call, const std::vector<InputEntry>& answers) {
-        currentInputQueue().clear();
-        for (const InputEntry& e : answers) currentInputQueue().push(e);
-        resbuf* value = nullptr;
-        EXPECT_EQ(lispEvaluate(call, &value), RTNORM);
-        int status = 0;
-        if (value && value->restype == RTLB && value->rbnext && value->rbnext->restype == RTSHORT)
-            status = value->rbnext->resval.rint;
-        acutRelRb(value);
-        return status;
-    }
     // The last annotation's kind and block (either layout).
     static CuCaoDuParam Last(CString* kind = nullptr) {
         CZRVDimEntity* symbol = nullptr;
@@ -58,20 +47,6 @@ protected:
         }
         symbol->close();
         return p;
-    }
-    static int Annotations() {
-        int count = 0;
-        ads_name name;
-        for (int ok = acdbEntNext(nullptr, name); ok == RTNORM; ok = acdbEntNext(name, name)) {
-            AcDbObjectId id;
-            acdbGetObjectId(id, name);
-            CZRVDimEntity* e = nullptr;
-            if (acdbOpenObject(e, id, AcDb::kForRead) == Acad::eOk) {
-                ++count;
-                e->close();
-            }
-        }
-        return count;
     }
 };
 

@@ -70,11 +70,9 @@ TEST_F(Kinds2Cadhost, RoughnessAndCalloutsReachTheDxfFileAndThePicture) {
     for (const auto& c : callouts) EXPECT_GT(picture.InkIn(c.a, c.b), 20) << c.what;
     EXPECT_EQ(picture.InkIn({120, 60, 0}, {180, 100, 0}), 0) << "and none where nothing is drawn";
 
-    const std::string again = File("again.dxf"), drawing = File("kinds2.dwg"), fromDrawing = File("back.dxf");
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", again}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", drawing}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", drawing, "--save", fromDrawing}).status, 0);
-    for (const std::string& other : {again, fromDrawing}) {
+    const std::vector<std::string> copies = SavedAgain(dxf);
+    ASSERT_EQ(copies.size(), 2u);
+    for (const std::string& other : copies) {
         const PythonCheckRun alike = Check({"same", dxf, other});
         EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
     }
