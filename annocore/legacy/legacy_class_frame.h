@@ -31,6 +31,8 @@ inline constexpr LegacyClassRow kHanJieV2Row{L"AcDbHanJieV2", L"ZrvHanJieV2", L"
 inline constexpr LegacyClassRow kHanJieV3Row{L"AcDbHanJieV3", L"ZrvHanJieV3", L"_T(\"AutoCAD zrv HanJieV3\")"};
 inline constexpr LegacyClassRow kXingWeiV2Row{L"AcDbXingWeiV2", L"ZrvXingWeiV2", L"_T(\"AutoCAD zrv XingWeiV2\")"};
 inline constexpr LegacyClassRow kXingWeiRow{L"AcDbXingWei", L"ZrvXingWei", L"_T(\"AutoCAD zrv XingWei\")"};
+inline constexpr LegacyClassRow kJiZhunV2Row{L"AcDbJiZhunV2", L"ZrvJiZhunV2", L"_T(\"AutoCAD zrv JiZhunV2\")"};
+inline constexpr LegacyClassRow kJiZhunRow{L"AcDbJiZhun", L"ZrvJiZhun", L"_T(\"AutoCAD zrv JiZhun\")"};
 
 // In the class's source file; ROW is its LegacyClassRow, whose class name must be the
 // class's own. The factory gives null when the allocation fails.

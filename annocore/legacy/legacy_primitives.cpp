@@ -82,7 +82,7 @@ void DrawLegacyPicture(const LegacyPicture& picture, AcGiWorldDraw* mode, const 
                 break;
             case Kind::FilledTriangle:
                 traits.setFillType(kAcGiFillAlways);
-                geometry.polygon(3, p.points.data());
+                geometry.polygon(static_cast<Adesk::UInt32>(p.points.size()), p.points.data());
                 traits.setFillType(kAcGiFillNever);
                 break;
             case Kind::Dot:
@@ -138,7 +138,9 @@ void ExplodeLegacyPicture(const LegacyPicture& picture, AcDbVoidPtrArray& entiti
                 break;
             }
             case Kind::FilledTriangle: {
-                auto* solid = new AcDbSolid(p.points[0], p.points[1], p.points[2]);
+                // A solid's third and fourth corners run the other way round than a polygon's.
+                auto* solid = p.points.size() == 4 ? new AcDbSolid(p.points[0], p.points[1], p.points[3], p.points[2])
+                                                   : new AcDbSolid(p.points[0], p.points[1], p.points[2]);
                 solid->setColorIndex(colour);
                 entities.append(solid);
                 break;

@@ -20,7 +20,7 @@ struct LegacyPrimitive {
         Circle,          // centre, radius, normal
         Arc3P,           // points: start, a point on the arc, end
         Text,            // points[0] the insertion point; text, height, widthFactor, rotation
-        FilledTriangle,  // points: three corners (exploded as a solid)
+        FilledTriangle,  // points: three or four corners around (exploded as a solid)
         Dot,             // centre, radius, normal: a filled circle (exploded as a hatch)
     };
     Kind kind = Kind::Lines;
@@ -37,7 +37,7 @@ struct LegacyPrimitive {
     std::wstring text;
     double height = 0.0;
     double widthFactor = 1.0;
-    double rotation = 0.0;  // texts: the baseline's angle from +X, in the plane z = 0
+    double rotation = 0.0;  // of a text: its reading direction, from the X axis
 };
 
 using LegacyPicture = std::vector<LegacyPrimitive>;
@@ -49,7 +49,7 @@ LegacyPrimitive LegacyText(const AcGePoint3d& at, const std::wstring& text, doub
                            Adesk::Int16 colour);
 
 // Draws the picture: colour before each primitive, the fill type around filled ones,
-// texts along their rotation with the normal given.
+// texts along +X with the normal given.
 void DrawLegacyPicture(const LegacyPicture& picture, AcGiWorldDraw* mode, const AcGeVector3d& normal);
 // Appends one new entity per element (lines per segment, circles, arcs, texts with no
 // style of their own, a solid, a SOLID hatch) to the caller's array.
