@@ -95,6 +95,8 @@ public:
     CuCaoDuV2Param m_cuCaoDuV2;
 
 private:
+    // Set once the current drag has taken its first sample.
+    bool bDragSampled = false;
     // The first point of a kind dragged with a rubber band, or null.
     const AcGePoint3d* RubberBandBase() const;
     void UpdateZuoBiao();
