@@ -27,6 +27,7 @@ TEST_F(ToleranceCadhost, FramesMadeEditedSavedAndReadBack) {
     const std::string dxf = File("tolerance.dxf");
     const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf, "--png", File("tolerance.png")});
     ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_NE(made.output.find("(cut record changed 2 T)"), std::string::npos) << "two groups: " << made.output;
     EXPECT_NE(made.output.find("grip 1 at 40,30,0 moved to 50,40,0"), std::string::npos) << made.output;
     EXPECT_NE(made.output.find("(entget f))))_ZRV_REG_XINGWEIGONGCHA"), std::string::npos) << made.output;
 
@@ -43,11 +44,9 @@ TEST_F(ToleranceCadhost, FramesMadeEditedSavedAndReadBack) {
         "iCad_D=0 iRow=2 values=0.02|0.05|| base0=A|| points=(0,0);(0,80);(-100,80)\n";
     EXPECT_EQ(read.output, expected);
 
-    const std::string again = File("again.dxf"), drawing = File("tolerance.dwg"), fromDrawing = File("back.dxf");
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", again}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", drawing}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", drawing, "--save", fromDrawing}).status, 0);
-    for (const std::string& other : {again, fromDrawing}) {
+    const std::vector<std::string> copies = SavedAgain(dxf);
+    ASSERT_EQ(copies.size(), 2u);
+    for (const std::string& other : copies) {
         const PythonCheckRun alike = Check({"same", dxf, other});
         EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
     }
