@@ -2,6 +2,8 @@
 #include "annocore/legacy/module_classes.h"
 
 #include "annocore/entity/dim_entity.h"
+#include "annocore/legacy/cu_cao.h"
+#include "annocore/legacy/cu_cao_v2.h"
 #include "annocore/legacy/do_rev.h"
 #include "annocore/legacy/do_rev_v2.h"
 #include "annocore/legacy/ji_zhun.h"
@@ -16,6 +18,8 @@
 namespace {
 const ModuleClass kModuleClasses[] = {
     {L"CZRVDimEntity", &CZRVDimEntity::rxInit, &CZRVDimEntity::gpDesc},
+    {L"AcDbCucaoV2", &AcDbCucaoV2::rxInit, &AcDbCucaoV2::gpDesc},
+    {L"AcDbCucao", &AcDbCucao::rxInit, &AcDbCucao::gpDesc},
     {L"AcDbJiZhun", &AcDbJiZhun::rxInit, &AcDbJiZhun::gpDesc},
     {L"AcDbJiZhunV2", &AcDbJiZhunV2::rxInit, &AcDbJiZhunV2::gpDesc},
     {L"AcDbXingWei", &AcDbXingWei::rxInit, &AcDbXingWei::gpDesc},
