@@ -67,7 +67,7 @@ Acad::ErrorStatus LegacyRoughnessEntity::subExplode(AcDbVoidPtrArray& entities) 
         self->m_bLaidOut = true;
     }
     const int from = entities.length();
-    ExplodeLegacyPicture(figure(true), entities);
+    ExplodeLegacyPicture(WithoutInvisibleTexts(figure(true)), entities);
     finishExploded(entities, from);
     return Acad::eOk;
 }
