@@ -6,6 +6,9 @@
 #include "annocore/legacy/cu_cao_v2.h"
 #include "annocore/legacy/do_rev.h"
 #include "annocore/legacy/do_rev_v2.h"
+#include "annocore/legacy/han_jie.h"
+#include "annocore/legacy/han_jie_v2.h"
+#include "annocore/legacy/han_jie_v3.h"
 #include "annocore/legacy/ji_zhun.h"
 #include "annocore/legacy/ji_zhun_v2.h"
 #include "annocore/legacy/mxb_line.h"
@@ -20,6 +23,9 @@ const ModuleClass kModuleClasses[] = {
     {L"CZRVDimEntity", &CZRVDimEntity::rxInit, &CZRVDimEntity::gpDesc},
     {L"AcDbCucaoV2", &AcDbCucaoV2::rxInit, &AcDbCucaoV2::gpDesc},
     {L"AcDbCucao", &AcDbCucao::rxInit, &AcDbCucao::gpDesc},
+    {L"AcDbHanJie", &AcDbHanJie::rxInit, &AcDbHanJie::gpDesc},
+    {L"AcDbHanJieV2", &AcDbHanJieV2::rxInit, &AcDbHanJieV2::gpDesc},
+    {L"AcDbHanJieV3", &AcDbHanJieV3::rxInit, &AcDbHanJieV3::gpDesc},
     {L"AcDbJiZhun", &AcDbJiZhun::rxInit, &AcDbJiZhun::gpDesc},
     {L"AcDbJiZhunV2", &AcDbJiZhunV2::rxInit, &AcDbJiZhunV2::gpDesc},
     {L"AcDbXingWei", &AcDbXingWei::rxInit, &AcDbXingWei::gpDesc},

@@ -15,18 +15,7 @@ class RowSegmentsTest : public ModelTest {
 protected:
     // A standard row (180 wide, 5.5 high) with its lower-left corner at the point.
     static AcDbObjectId addRow(int number, int show, AcGePoint3d at) {
-        CKVDoRevTableDefine define;
-        define.Load(L"<标准>");
-        CKVDoRevTableRow row;
-        row.InitFromDefine(define);
-        row.iDoRev = number;
-        row.iShow = show;
-        row.sFlag = L"00";
-        row.sClassName = L"<标准>";
-        ads_name name;
-        AcDbObjectId id;
-        row.CreateEntity(name, at, id);
-        return id;
+        return addStandardRow(number, show, L"<标准>", at);
     }
 };
 
