@@ -5,6 +5,7 @@
 
 #include "annocore/entity/kind_old_records.h"
 #include "annocore/entity/marker_old_records.h"
+#include "annocore/kinds/hanjie_record.h"
 #include "annocore/kinds/jizhun_record.h"
 #include "annocore/kinds/xingweigongcha_record.h"
 #include "db/entities/block_reference.h"
@@ -23,12 +24,13 @@ bool ConvertKind(const ads_name old, CZRVDimEntity& entity) {
     return true;
 }
 
-// Roughness (both layouts) come before the tolerance frame, weld, chamfer, enlarged
-// detail, view direction and taper after the datum, and the thread callout after the
-// centre-hole symbol, once their readers exist. The parts-list row is never tried.
+// Roughness (both layouts) come before the tolerance frame, chamfer, enlarged detail, view
+// direction and taper after the weld, and the thread callout after the centre-hole
+// symbol, once their readers exist. The parts-list row is never tried.
 const KindConversion kKindOrder[] = {
     ConvertKind<XingWeiGongChaParam, ReadXingWeiGongChaEntData, &CZRVDimEntity::SetXingWeiGongChaParam>,
     ConvertKind<JiZhunParam, ReadJiZhunEntData, &CZRVDimEntity::SetJiZhunParam>,
+    ConvertKind<HanJieParam, ReadHanJieEntData, &CZRVDimEntity::SetHanJieParam>,
     ConvertKind<YinXianParam, ReadYinXianEntData, &CZRVDimEntity::SetYinXianParam>,
     ConvertKind<ZhongXinKongParam, ReadZhongXinKongEntData, &CZRVDimEntity::SetZhongXinKongParam>,
     ConvertKind<SuoYinParam, ReadSuoYinEntData, &CZRVDimEntity::SetSuoYinParam>,
