@@ -1,13 +1,16 @@
 # Copies the repository's install/ data into the build's install folder, leaving out
 # the build scripts that live beside the data.
 #
-# Text data the suite reads as "ANSI" text (.dat .cfg .dcl .lin .ini .lst) is kept in the
-# repository as UTF-8 and laid out as the users' machines have it: GBK with CR LF line
-# ends. A file that does not convert stops the build. Every other file (the tolerance
-# tables among them) is copied byte for byte.
+# Text data the suite reads as "ANSI" text (.dat .cfg .dcl .lin .ini .lst, and the .txt
+# phrase files of base/2008/UsefulPart/Wzbz/phrase) is kept in the repository as UTF-8
+# and laid out as the users' machines have it: GBK with CR LF line ends. A file that does
+# not convert stops the build. Every other file (the tolerance tables among them) is
+# copied byte for byte.
 cmake_policy(VERSION 3.22)
 
 set(ansi_text_extensions .dat .cfg .dcl .lin .ini .lst)
+# Folders whose .txt files are such text too: the phrase files of the phrase library.
+set(ansi_text_folder_files "^base/2008/UsefulPart/Wzbz/phrase/[^/]*\\.[Tt][Xx][Tt]$")
 
 find_program(ICONV iconv REQUIRED)
 
@@ -44,7 +47,7 @@ foreach(rel IN LISTS entries)
   file(MAKE_DIRECTORY ${dir})
   get_filename_component(extension ${rel} LAST_EXT)
   string(TOLOWER "${extension}" extension)
-  if(extension IN_LIST ansi_text_extensions)
+  if(extension IN_LIST ansi_text_extensions OR rel MATCHES "${ansi_text_folder_files}")
     install_ansi_text(${SRC}/${rel} ${DST}/${rel})
   else()
     file(COPY_FILE ${SRC}/${rel} ${DST}/${rel} ONLY_IF_DIFFERENT)

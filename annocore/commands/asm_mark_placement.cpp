@@ -4,6 +4,7 @@
 #include "ads/lisp_function_table.h"
 #include "ads/prompts.h"
 #include "ads/resbuf.h"
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
@@ -73,11 +74,7 @@ int DrageAsmMark() {
     if (acedGetPoint(nullptr, L"\n请点取标注引出位置<回车退出>:", start) != RTNORM) return RTNONE;
     p.ptBase0.set(start[0], start[1], start[2]);
     CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(L"\n请点取标注位置<回车退出>:");
-    jig.SetPrompts(prompts);
-    jig.Run();
-    return jig.iResult;
+    return DragWithOnePrompt(jig);
 }
 
 int zrv_GetMaxAsmMarkNumber() {

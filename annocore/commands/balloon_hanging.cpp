@@ -7,6 +7,7 @@
 #include "ads/print.h"
 #include "ads/resbuf.h"
 #include "ads/selection/entity_picks.h"
+#include "annocore/commands/created_annotation.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/frame/point_arguments.h"
@@ -96,12 +97,8 @@ AcGePoint3d NearestSegmentEnd(const AcGeFixedLine& segment, const AcGePoint3d& p
 }
 
 int zrv_CloseDoRev_RB() {
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n无参数");
-        acedRetNil();
-        return RTNONE;
-    }
+    const resbuf* args = RequiredArguments();
+    if (!args) return RTNONE;
     const PointArgument pointArg = ReadPointArgument(args->rbnext);
     const resbuf* balloonArg = pointArg.next;
     // The parts-list module passes a 3D point: it is taken as well, its z dropped.

@@ -10,6 +10,8 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
+#include "annocore/commands/created_annotation.h"
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
@@ -130,12 +132,9 @@ CString BalloonItemsFromText(const CString& text) {
 
 int DragBalloonIntoPlace(const DoRevParam& p, AcDbObjectId& placed) {
     CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(L"\n请点取序号标注位置<回车退出>:");
-    jig.SetPrompts(prompts);
-    jig.Run();
+    const int result = DragWithOnePrompt(jig, L"\n请点取序号标注位置<回车退出>:");
     placed = jig.idEntity;
-    return jig.iResult;
+    return result;
 }
 
 int DragXHBZ() {
@@ -148,12 +147,8 @@ int DragXHBZ() {
 }
 
 int zrv_CreateDoRev() {
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n无参数");
-        acedRetNil();
-        return RTNONE;
-    }
+    const resbuf* args = RequiredArguments();
+    if (!args) return RTNONE;
     const PointArgument start = ReadPointArgument(args);
     const PointArgument position = ReadPointArgument(start.next);
     const resbuf* third = position.next;

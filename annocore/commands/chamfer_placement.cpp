@@ -5,6 +5,7 @@
 #include "ads/print.h"
 #include "ads/resbuf.h"
 #include "annocore/commands/created_annotation.h"
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
@@ -71,34 +72,20 @@ int DragDJBZ() {
     p.ptFaceEnd = second.point;
     GetMidPoint(p.ptBase0, first.point, second.point);
     CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(L"\n请点取标注位置<回车退出>:");
-    jig.SetPrompts(prompts);
-    jig.Run();
-    return jig.iResult;
+    return DragWithOnePrompt(jig);
 }
 
 int zrv_CreateDaoJiao() {
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n无参数");
-        acedRetNil();
-        return RTNONE;
-    }
+    const resbuf* args = RequiredArguments();
+    if (!args) return RTNONE;
     const PointArgument first = ReadPointArgument(args);
     const PointArgument second = first.type == RTPOINT ? ReadPointArgument(first.next) : PointArgument();
-    if (second.type != RTPOINT) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (second.type != RTPOINT) return NothingCreated();
     const PointArgument third = ReadPointArgument(second.next);
     const AcGePoint3d label = third.type == RTPOINT ? third.point : second.point + AcGeVector3d(10, 0, 0);
 
     DaoJiaoParam p = ChamferDefaults(KindDrawingScale(true));
-    if (!HasLabel(p)) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (!HasLabel(p)) return NothingCreated();
     p.ptFaceStart = first.point;
     p.ptFaceEnd = second.point;
     auto* callout = new CZRVDimEntity();

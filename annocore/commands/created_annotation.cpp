@@ -1,4 +1,4 @@
-// Appending an annotation made from LISP and handing its name back.
+// The arguments of an annotation made from LISP, and its append with its name handed back.
 #include "annocore/commands/created_annotation.h"
 
 #include "ads/lisp_function_table.h"
@@ -8,13 +8,26 @@
 #include "annocore/frame/space_append.h"
 #include "db/entlist/entity_lists.h"
 
+const resbuf* RequiredArguments() {
+    const resbuf* args = acedGetArgs();
+    if (!args) {
+        acutPrintf(L"\n无参数");
+        acedRetNil();
+    }
+    return args;
+}
+
+int NothingCreated() {
+    acedRetNil();
+    return RTNONE;
+}
+
 int AppendCreatedAnnotation(CZRVDimEntity* annotation, bool reportSuccess, bool nameInList) {
     bool deleted = false;
     if (AppendToCurrentSpace(annotation, deleted) != 1) {
         if (!deleted) delete annotation;
         acutPrintf(L"\nappend error");
-        acedRetNil();
-        return RTNONE;
+        return NothingCreated();
     }
     const AcDbObjectId id = annotation->objectId();
     annotation->close();

@@ -9,6 +9,7 @@
 #include "ads/resbuf.h"
 #include "annocore/commands/created_annotation.h"
 #include "annocore/commands/face_drag.h"
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
@@ -108,26 +109,15 @@ int DragJZBZ() {
     p.ptFaceCenter = centre;
 
     CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(L"\n请点取标注位置<回车退出>:");
-    jig.SetPrompts(prompts);
     jig.SetFaceLine(face);
-    jig.Run();
-    return jig.iResult;
+    return DragWithOnePrompt(jig);
 }
 
 int zrv_CreateJiZhun() {
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n无参数");
-        acedRetNil();
-        return RTNONE;
-    }
+    const resbuf* args = RequiredArguments();
+    if (!args) return RTNONE;
     const PointArgument foot = ReadPointArgument(args);
-    if (foot.type != RTPOINT) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (foot.type != RTPOINT) return NothingCreated();
     JiZhunParam p = JiZhunDefaults(KindDrawingScale(false), false);
     const AcGePoint3d a = foot.PlanePoint();
     AcGePoint3d b = a;

@@ -5,6 +5,7 @@
 #include "ads/print.h"
 #include "ads/resbuf.h"
 #include "annocore/commands/created_annotation.h"
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
@@ -41,26 +42,15 @@ int DragFDBZ() {
     const FangDaParam p = DetailLabelDefaults(KindDrawingScale(true), true);
     if (p.sText.IsEmpty() && p.sScale.IsEmpty()) return RTNONE;
     CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(L"\n请点取标注位置<回车退出>:");
-    jig.SetPrompts(prompts);
-    jig.Run();
-    return jig.iResult;
+    return DragWithOnePrompt(jig);
 }
 
 int zrv_CreateFangDa() {
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n无参数");
-        acedRetNil();
-        return RTNONE;
-    }
+    const resbuf* args = RequiredArguments();
+    if (!args) return RTNONE;
     const PointArgument centre = ReadPointArgument(args);
     const PointArgument direction = centre.type == RTPOINT ? ReadPointArgument(centre.next) : PointArgument();
-    if (direction.type != RTPOINT) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (direction.type != RTPOINT) return NothingCreated();
     // A scale text is taken only after a name text.
     CString name, scaleText;
     const resbuf* item = direction.next;
@@ -73,10 +63,7 @@ int zrv_CreateFangDa() {
     FangDaParam p = DetailLabelDefaults(KindDrawingScale(true), false);
     p.sText = name;
     p.sScale = scaleText;
-    if (p.sText.IsEmpty() && p.sScale.IsEmpty()) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (p.sText.IsEmpty() && p.sScale.IsEmpty()) return NothingCreated();
     p.ptBase0 = centre.point;
     // Two equal points give no direction: the label lies along +X, as a dragged one.
     p.ptBase1 = centre.point.distanceTo(direction.point) > 1e-6 ? direction.point

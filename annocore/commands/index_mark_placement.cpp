@@ -2,6 +2,7 @@
 // fills the text gap, LineW the diameter), then one drag that puts the centre.
 #include "annocore/commands/index_mark_placement.h"
 
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/placement_jig.h"
 
@@ -30,9 +31,5 @@ SuoYinParam IndexMarkDefaults(double scale) {
 
 int DragSyBZ() {
     CZRVDimEntityJig jig(IndexMarkDefaults(KindDrawingScale(true)));
-    CStringArray prompts;
-    prompts.Add(L"\n请点取标注位置<回车退出>:");
-    jig.SetPrompts(prompts);
-    jig.Run();
-    return jig.iResult;
+    return DragWithOnePrompt(jig);
 }

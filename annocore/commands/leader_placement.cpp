@@ -7,6 +7,7 @@
 #include "ads/print.h"
 #include "ads/resbuf.h"
 #include "annocore/commands/created_annotation.h"
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
@@ -65,11 +66,7 @@ int DragLeader(bool withTexts, const wchar_t* startPrompt, const wchar_t* positi
     // Without texts the knee starts 20 units above, until the first sample.
     if (!withTexts) p.ptBase1 = p.ptBase0 + AcGeVector3d(0, 20, 0);
     CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(positionPrompt);
-    jig.SetPrompts(prompts);
-    jig.Run();
-    return jig.iResult;
+    return DragWithOnePrompt(jig, positionPrompt);
 }
 
 }  // namespace
@@ -79,25 +76,15 @@ int DragYXBZ() { return DragLeader(true, L"\n请点取标注引出位置<回车�
 int DragYXBZNoTxt() { return DragLeader(false, L"\n请点取引出起点<回车退出>:", L"\n请点取引出终点<回车退出>:"); }
 
 int zrv_CreateYinXian() {
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n无参数");
-        acedRetNil();
-        return RTNONE;
-    }
+    const resbuf* args = RequiredArguments();
+    if (!args) return RTNONE;
     const PointArgument start = ReadPointArgument(args);
     const PointArgument knee = ReadPointArgument(start.next);
-    if (start.type != RTPOINT || knee.type != RTPOINT) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (start.type != RTPOINT || knee.type != RTPOINT) return NothingCreated();
     const PointArgument side = ReadPointArgument(knee.next);
 
     YinXianParam p = LeaderDefaults(KindDrawingScale(false));
-    if (p.sDim1.IsEmpty() && p.sDim2.IsEmpty()) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (p.sDim1.IsEmpty() && p.sDim2.IsEmpty()) return NothingCreated();
     p.ptBase0 = start.PlanePoint();
     p.ptBase1 = knee.PlanePoint();
     const double shelf = 2 * p.dLength1 + 2 * p.dTxtHeight;

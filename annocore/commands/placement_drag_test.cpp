@@ -69,6 +69,35 @@ TEST_F(PlacementDragTest, LeaderDraggedIntoPlaceHasOneVertexHalfway) {
     EXPECT_EQ(p.ptBase2, AcGePoint3d(-29, 20, 0));
 }
 
+TEST_F(PlacementDragTest, FirstPointOfADragIsTakenWhereverTheLastDragStopped) {
+    writeFile(userData() / "ZRVKavel.ini", "[YinXian]\r\nDim1=M10\r\n");
+    Answers({InputEntry::makePoint(0, 0), InputEntry::makePoint(20, 20)});
+    ASSERT_EQ(Status(L"(DragYXBZ)"), 5100);
+    // The second leader ends where the first did: its only sample must still lay it out.
+    Answers({InputEntry::makePoint(4, 6), InputEntry::makePoint(20, 20)});
+    ASSERT_EQ(Status(L"(DragYXBZ)"), 5100);
+    CZRVDimEntity* leader = Last();
+    ASSERT_NE(leader, nullptr);
+    YinXianParam p;
+    leader->GetYinXianParam(p);
+    leader->close();
+    EXPECT_EQ(p.ptBase0, AcGePoint3d(4, 6, 0));
+    EXPECT_EQ(p.ptBase1, AcGePoint3d(20, 20, 0));
+    ASSERT_EQ(p.ptAddPoints.length(), 1);
+    EXPECT_EQ(p.ptAddPoints[0], AcGePoint3d(12, 13, 0));
+
+    // A cancelled drag stores no point: the next drag's sample at its cursor still counts.
+    Answers({InputEntry::makePoint(0, 0), InputEntry::makeCursorMove(30, 30)});
+    ASSERT_EQ(Status(L"(DragYXBZ)"), -5002);
+    Answers({InputEntry::makePoint(0, 0), InputEntry::makeCursorMove(30, 30), InputEntry::makePoint(30, 30)});
+    ASSERT_EQ(Status(L"(DragYXBZ)"), 5100);
+    leader = Last();
+    ASSERT_NE(leader, nullptr);
+    leader->GetYinXianParam(p);
+    leader->close();
+    EXPECT_EQ(p.ptBase1, AcGePoint3d(30, 30, 0));
+}
+
 TEST_F(PlacementDragTest, StatusesOfUnstartedAndCancelledDrags) {
     writeFile(userData() / "ZRVKavel.ini", "[YinXian]\r\nDim1=M10\r\n");
     struct Case {

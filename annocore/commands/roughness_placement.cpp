@@ -64,17 +64,10 @@ struct Layout {
 };
 
 int CreateRoughness(const Layout& layout) {
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n无参数");
-        acedRetNil();
-        return RTNONE;
-    }
+    const resbuf* args = RequiredArguments();
+    if (!args) return RTNONE;
     const PointArgument a = ReadPointArgument(args);
-    if (a.type != RTPOINT) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (a.type != RTPOINT) return NothingCreated();
     // B and C are taken while the arguments are 2D points; they default to A.
     AcGePoint3d b = a.PlanePoint(), c = a.PlanePoint();
     const PointArgument second = ReadPointArgument(a.next);

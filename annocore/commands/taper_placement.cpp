@@ -5,6 +5,7 @@
 #include "ads/print.h"
 #include "ads/resbuf.h"
 #include "annocore/commands/created_annotation.h"
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
@@ -75,31 +76,17 @@ int DragZDBZ() {
     if (!HasText(p)) return RTNONE;
     p.ptBase0 = start.point;
     CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(L"\n请点取标注位置<回车退出>:");
-    jig.SetPrompts(prompts);
-    jig.Run();
-    return jig.iResult;
+    return DragWithOnePrompt(jig);
 }
 
 int zrv_CreateZhuiDu() {
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n无参数");
-        acedRetNil();
-        return RTNONE;
-    }
+    const resbuf* args = RequiredArguments();
+    if (!args) return RTNONE;
     const PointArgument start = ReadPointArgument(args);
     const PointArgument knee = start.type == RTPOINT ? ReadPointArgument(start.next) : PointArgument();
-    if (knee.type != RTPOINT) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (knee.type != RTPOINT) return NothingCreated();
     const ZhuiDuParam p = TaperDefaults(KindDrawingScale(false));
-    if (!HasText(p)) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (!HasText(p)) return NothingCreated();
     auto* symbol = new CZRVDimEntity();
     symbol->SetZhuiDuParam(p);
     symbol->SetZhuiDuPoints(start.point, knee.point);

@@ -8,6 +8,7 @@
 #include "ads/print.h"
 #include "ads/prompts.h"
 #include "ads/resbuf.h"
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
@@ -64,12 +65,9 @@ int Refuse(const wchar_t* message) {
 // Drags the callout with one prompt; the status, and the callout made (null if none).
 int RunThreadJig(LuoWenParam& p, const wchar_t* prompt, AcDbObjectId& made) {
     CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(prompt);
-    jig.SetPrompts(prompts);
-    jig.Run();
+    const int result = DragWithOnePrompt(jig, prompt);
     made = jig.idEntity;
-    return jig.iResult;
+    return result;
 }
 
 // The negative form: the five points as they are, appended at once.
@@ -135,7 +133,7 @@ int DragLwBZ() {
     }
     p.iArrayType = 1;
     AcDbObjectId made;
-    return RunThreadJig(p, L"\n请点取标注位置<回车退出>:", made);
+    return RunThreadJig(p, kPositionPrompt, made);
 }
 
 int DragLwBZ_PREV() {

@@ -10,6 +10,7 @@
 #include "ads/print.h"
 #include "ads/resbuf.h"
 #include "annocore/commands/created_annotation.h"
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
@@ -136,26 +137,15 @@ int DragXWGC() {
     }
 
     CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(L"\n请点取标注位置<回车退出>:");
-    jig.SetPrompts(prompts);
     jig.SetFaceLine(face);
-    jig.Run();
-    return jig.iResult;
+    return DragWithOnePrompt(jig);
 }
 
 int zrv_CreateXingWeiGongCha() {
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n无参数");
-        acedRetNil();
-        return RTNONE;
-    }
+    const resbuf* args = RequiredArguments();
+    if (!args) return RTNONE;
     const PointArgument face = ReadPointArgument(args);
-    if (face.type != RTPOINT) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (face.type != RTPOINT) return NothingCreated();
     const AcGePoint3d a = face.PlanePoint();
     AcGePoint3d b = a, c = a;
     const PointArgument second = ReadPointArgument(face.next);

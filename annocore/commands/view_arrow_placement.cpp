@@ -6,6 +6,7 @@
 #include "ads/prompts.h"
 #include "ads/resbuf.h"
 #include "annocore/commands/created_annotation.h"
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
@@ -41,26 +42,15 @@ int DragXSTBZ() {
     if (acedGetPoint(nullptr, L"\n请点取标注点<回车退出>:", tip) != RTNORM) return RTNORM;
     p.ptBase0.set(tip[0], tip[1], tip[2]);
     CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(L"\n请点取标注位置<回车退出>:");
-    jig.SetPrompts(prompts);
-    jig.Run();
-    return jig.iResult;
+    return DragWithOnePrompt(jig);
 }
 
 int zrv_CreateXiangShiTu() {
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n无参数");
-        acedRetNil();
-        return RTNONE;
-    }
+    const resbuf* args = RequiredArguments();
+    if (!args) return RTNONE;
     const PointArgument tip = ReadPointArgument(args);
     const PointArgument direction = tip.type == RTPOINT ? ReadPointArgument(tip.next) : PointArgument();
-    if (direction.type != RTPOINT) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (direction.type != RTPOINT) return NothingCreated();
     XiangShiTuParam p = ViewArrowDefaults(KindDrawingScale(true), false);
     const resbuf* letter = direction.next;
     if (letter && letter->restype == RTSTR && letter->resval.rstring) p.sText = letter->resval.rstring;

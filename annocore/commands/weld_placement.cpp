@@ -8,6 +8,7 @@
 #include "ads/prompts.h"
 #include "ads/resbuf.h"
 #include "annocore/commands/created_annotation.h"
+#include "annocore/commands/one_prompt_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
@@ -134,27 +135,16 @@ int DragHJBZ() {
     p.ptBase3 = Mid(p.ptBase0, p.ptBase1);
 
     CZRVDimEntityJig jig(p);
-    CStringArray prompts;
-    prompts.Add(L"\n请点取标注位置<回车退出>:");
-    jig.SetPrompts(prompts);
     jig.SetFaceLine(face);
-    jig.Run();
-    return jig.iResult;
+    return DragWithOnePrompt(jig);
 }
 
 int zrv_CreateHanJie() {
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n无参数");
-        acedRetNil();
-        return RTNONE;
-    }
+    const resbuf* args = RequiredArguments();
+    if (!args) return RTNONE;
     const PointArgument tip = ReadPointArgument(args);
     const PointArgument knee = tip.type == RTPOINT ? ReadPointArgument(tip.next) : PointArgument();
-    if (knee.type != RTPOINT) {
-        acedRetNil();
-        return RTNONE;
-    }
+    if (knee.type != RTPOINT) return NothingCreated();
     const AcGePoint3d p0 = tip.PlanePoint(), p1 = knee.PlanePoint();
     const PointArgument direction = ReadPointArgument(knee.next);
     const AcGePoint3d p2 = direction.type == RTPOINT ? direction.PlanePoint() : p1 + AcGeVector3d(10, 0, 0);

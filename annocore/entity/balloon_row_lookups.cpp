@@ -204,13 +204,24 @@ void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, con
         rows.push_back({OrderKey(row), e->objectId(), row.ptBase1, row.ptBase2});
     });
     StableSortByKey(rows);
+    std::vector<RowCorners> corners;
+    for (const Row& row : rows) {
+        ids.append(row.id);
+        corners.push_back({row.key, row.lowerRight, row.upperRight});
+    }
+    GroupRowsIntoColumns(corners, bottoms, tops);
+}
+
+void GroupRowsIntoColumns(std::vector<RowCorners> rows, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops) {
+    bottoms.setLogicalLength(0);
+    tops.setLogicalLength(0);
+    StableSortByKey(rows);
     struct Column {
         unsigned key;
         AcGePoint3d bottom, top;
     };
     std::vector<Column> columns;
-    for (const Row& row : rows) {
-        ids.append(row.id);
+    for (const RowCorners& row : rows) {
         Column* column = nullptr;
         for (Column& c : columns)
             if (std::abs(c.bottom.x - row.lowerRight.x) < 1.0) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "annocore/entity/parameter_blocks.h"
 #include "db/db.h"
@@ -52,6 +53,16 @@ AcDbObjectId FindTableRowByNumber(const AcGePoint3d& point, CString className, i
 // corner, columns sorted by the key of their lowest row.
 void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, const AcGePoint3d& maximum,
                               AcGePoint3dArray& bottoms, AcGePoint3dArray& tops, AcDbObjectIdArray& ids);
+// A placed row as the column measure reads it: its order key (display order, else number,
+// compared unsigned) and its lower-right and upper-right corners.
+struct RowCorners {
+    unsigned key;
+    AcGePoint3d lowerRight, upperRight;
+};
+// Per table column, its lowest lower-right and highest upper-right corner: the rows, taken
+// in key order, join the first column whose bottom lies less than 1 beside them in x; a
+// column takes the key of its lowest row, and the columns are sorted by those keys.
+void GroupRowsIntoColumns(std::vector<RowCorners> rows, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops);
 int FindTableRowsAtPoint(const AcGePoint3d& point, AcDbObjectIdArray& ids);
 int CollectDoRevBasePoints(AcGePoint3dArray& points);
 void GetTableRowCells(AcDbObjectId rowId, CStringArray& names, CStringArray& values);

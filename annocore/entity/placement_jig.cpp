@@ -100,6 +100,7 @@ void CZRVDimEntityJig::Run() {
     DragStatus status = kNormal;
     for (int i = 0; i < iPromptCount; ++i) {
         setDispPrompt(L"%s", static_cast<const wchar_t*>(arPrompts[i]));
+        bDragSampled = false;
         status = drag();
         if (status != kNormal) break;
         ++iStep;
@@ -126,8 +127,14 @@ AcEdJig::DragStatus CZRVDimEntityJig::sampler() {
         setUserInputControls(static_cast<UserInputControls>(kSampleControls));
         status = acquirePoint(ptSample);
     }
+    // The first sample of a drag always lays the entity out, even where the last drag
+    // stopped: nothing has been laid out for this step yet. A sample that ended the drag
+    // without a point leaves the last sample as it was.
+    const bool firstOfDrag = !bDragSampled;
+    bDragSampled = true;
+    if (status != kNormal) return status;
     SamplerState& state = State();
-    if (ptSample.isEqualTo(state.lastSample, AcGeContext::gTol)) return status == kNormal ? kNoChange : status;
+    if (!firstOfDrag && ptSample.isEqualTo(state.lastSample, AcGeContext::gTol)) return kNoChange;
     state.lastSample = ptSample;
     return status;
 }

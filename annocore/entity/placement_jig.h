@@ -88,6 +88,8 @@ public:
     XiangShiTuParam m_xiangShiTu;
 
 private:
+    // Set once the current drag has taken its first sample.
+    bool bDragSampled = false;
     // The first point of a kind dragged with a rubber band, or null.
     const AcGePoint3d* RubberBandBase() const;
     void UpdateZuoBiao();

@@ -25,146 +25,131 @@ bool RescaleBlock(Block& block, double Block::*recorded, std::initializer_list<d
     return true;
 }
 
+// The rescale of one kind: read its block, rescale the lengths from the scale the block
+// records, write it back (the list is rebuilt; the points stay).
+template <class Block>
+bool RescaleThroughBlock(CZRVDimEntity& entity, void (CZRVDimEntity::*get)(Block&) const,
+                         void (CZRVDimEntity::*set)(const Block&), double Block::*recorded,
+                         std::initializer_list<double Block::*> lengths, double newScale) {
+    Block block;
+    (entity.*get)(block);
+    if (!RescaleBlock(block, recorded, lengths, newScale)) return false;
+    (entity.*set)(block);
+    return true;
+}
+
 bool RescaleYinXian(CZRVDimEntity& entity, double newScale) {
     using Y = YinXianParam;
-    Y block;
-    entity.GetYinXianParam(block);
-    if (!RescaleBlock(block, &Y::dDrawingScale, {&Y::dArrowSize, &Y::dLength1, &Y::dLength2, &Y::dTxtHeight},
-                      newScale))
-        return false;
-    entity.SetYinXianParam(block);
-    return true;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetYinXianParam, &CZRVDimEntity::SetYinXianParam,
+                               &Y::dDrawingScale, {&Y::dArrowSize, &Y::dLength1, &Y::dLength2, &Y::dTxtHeight},
+                               newScale);
 }
 
 bool RescaleCuCaoDu(CZRVDimEntity& entity, double newScale) {
     using C = CuCaoDuParam;
-    C block;
-    entity.GetCuCaoDuParam(block);
-    if (!RescaleBlock(block, &C::dDrawingScale,
-                      {&C::dTxtHeight1, &C::dTxtHeight2, &C::dTxtHeight3, &C::dHeight1, &C::dHeight2}, newScale))
-        return false;
-    entity.SetCuCaoDuParam(block);
-    return true;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetCuCaoDuParam, &CZRVDimEntity::SetCuCaoDuParam,
+                               &C::dDrawingScale,
+                               {&C::dTxtHeight1, &C::dTxtHeight2, &C::dTxtHeight3, &C::dHeight1, &C::dHeight2},
+                               newScale);
 }
 
 // An assembly mark keeps its points; its vertex list is already seeded, so the setter
 // adds no vertex.
 bool RescaleAsmMark(CZRVDimEntity& entity, double newScale) {
     using A = AsmMarkParam;
-    A block;
-    entity.GetAsmMarkParam(block);
-    if (!RescaleBlock(block, &A::dDrawingScale,
-                      {&A::dDistd, &A::dValueD, &A::dValueH, &A::dValuem, &A::dValuen, &A::dValues, &A::dTextHeight},
-                      newScale))
-        return false;
-    entity.SetAsmMarkParam(block);
-    return true;
-}
-
-// The rescale of a kind whose block records its scale in dDrawingScale: read the block,
-// rescale the lengths, write it back (the list is rebuilt; the points stay).
-template <class Block>
-bool RescaleThroughBlock(CZRVDimEntity& entity, void (CZRVDimEntity::*get)(Block&) const,
-                         void (CZRVDimEntity::*set)(const Block&), std::initializer_list<double Block::*> lengths,
-                         double newScale) {
-    Block block;
-    (entity.*get)(block);
-    if (!RescaleBlock(block, &Block::dDrawingScale, lengths, newScale)) return false;
-    (entity.*set)(block);
-    return true;
+    return RescaleThroughBlock(
+        entity, &CZRVDimEntity::GetAsmMarkParam, &CZRVDimEntity::SetAsmMarkParam, &A::dDrawingScale,
+        {&A::dDistd, &A::dValueD, &A::dValueH, &A::dValuem, &A::dValuen, &A::dValues, &A::dTextHeight}, newScale);
 }
 
 bool RescaleSuoYin(CZRVDimEntity& entity, double newScale) {
     using S = SuoYinParam;
     return RescaleThroughBlock(entity, &CZRVDimEntity::GetSuoYinParam, &CZRVDimEntity::SetSuoYinParam,
-                               {&S::dTxtHeight, &S::dLength1, &S::dLengthD}, newScale);
+                               &S::dDrawingScale, {&S::dTxtHeight, &S::dLength1, &S::dLengthD}, newScale);
 }
 
 bool RescaleZhongXinKong(CZRVDimEntity& entity, double newScale) {
     using K = ZhongXinKongParam;
     return RescaleThroughBlock(entity, &CZRVDimEntity::GetZhongXinKongParam, &CZRVDimEntity::SetZhongXinKongParam,
+                               &K::dDrawingScale,
                                {&K::dTxtHeight, &K::dLength1, &K::dLength2, &K::dLengthD, &K::dArrowSize}, newScale);
 }
 
 bool RescaleBiaoGao(CZRVDimEntity& entity, double newScale) {
     using B = BiaoGaoParam;
     return RescaleThroughBlock(entity, &CZRVDimEntity::GetBiaoGaoParam, &CZRVDimEntity::SetBiaoGaoParam,
+                               &B::dDrawingScale,
                                {&B::dTxtHeight, &B::dLengthA, &B::dLengthB, &B::dLengthC, &B::dLengthD}, newScale);
 }
 
 bool RescaleZuoBiao(CZRVDimEntity& entity, double newScale) {
     using Z = ZuoBiaoParam;
     return RescaleThroughBlock(entity, &CZRVDimEntity::GetZuoBiaoParam, &CZRVDimEntity::SetZuoBiaoParam,
-                               {&Z::dTxtHeight, &Z::dLength1, &Z::dLength2, &Z::dArrowSize}, newScale);
+                               &Z::dDrawingScale, {&Z::dTxtHeight, &Z::dLength1, &Z::dLength2, &Z::dArrowSize},
+                               newScale);
 }
 
 bool RescaleDaoJiao(CZRVDimEntity& entity, double newScale) {
     using D = DaoJiaoParam;
-    D block;
-    entity.GetDaoJiaoParam(block);
-    if (!RescaleBlock(block, &D::dDrawingScale,
-                      {&D::dTxtHeight, &D::dLength1, &D::dLength2, &D::dLength3, &D::dArrowSize}, newScale))
-        return false;
-    entity.SetDaoJiaoParam(block);
-    return true;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetDaoJiaoParam, &CZRVDimEntity::SetDaoJiaoParam,
+                               &D::dDrawingScale,
+                               {&D::dTxtHeight, &D::dLength1, &D::dLength2, &D::dLength3, &D::dArrowSize}, newScale);
 }
 
 bool RescaleZhuiDu(CZRVDimEntity& entity, double newScale) {
     using Z = ZhuiDuParam;
-    Z block;
-    entity.GetZhuiDuParam(block);
-    if (!RescaleBlock(block, &Z::dDrawingScale, {&Z::dTxtHeight, &Z::dLength1, &Z::dLength2, &Z::dArrowSize},
-                      newScale))
-        return false;
-    entity.SetZhuiDuParam(block);
-    return true;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetZhuiDuParam, &CZRVDimEntity::SetZhuiDuParam,
+                               &Z::dDrawingScale, {&Z::dTxtHeight, &Z::dLength1, &Z::dLength2, &Z::dArrowSize},
+                               newScale);
 }
 
 bool RescaleLuoWen(CZRVDimEntity& entity, double newScale) {
     using L = LuoWenParam;
-    L block;
-    entity.GetLuoWenParam(block);
-    if (!RescaleBlock(block, &L::dDrawingScale,
-                      {&L::dTxtHeight, &L::dLength1, &L::dLength2, &L::dLength3, &L::dArrowSize}, newScale))
-        return false;
-    entity.SetLuoWenParam(block);
-    return true;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetLuoWenParam, &CZRVDimEntity::SetLuoWenParam,
+                               &L::dDrawingScale,
+                               {&L::dTxtHeight, &L::dLength1, &L::dLength2, &L::dLength3, &L::dArrowSize}, newScale);
 }
 
 bool RescaleFangDa(CZRVDimEntity& entity, double newScale) {
     using F = FangDaParam;
-    F block;
-    entity.GetFangDaParam(block);
-    if (!RescaleBlock(block, &F::dDrawingScale, {&F::dTxtHeight, &F::dLength1, &F::dLength2, &F::dLineWidth},
-                      newScale))
-        return false;
-    entity.SetFangDaParam(block);
-    return true;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetFangDaParam, &CZRVDimEntity::SetFangDaParam,
+                               &F::dDrawingScale, {&F::dTxtHeight, &F::dLength1, &F::dLength2, &F::dLineWidth},
+                               newScale);
 }
 
 bool RescaleXiangShiTu(CZRVDimEntity& entity, double newScale) {
     using X = XiangShiTuParam;
-    X block;
-    entity.GetXiangShiTuParam(block);
-    if (!RescaleBlock(block, &X::dDrawingScale, {&X::dTxtHeight, &X::dLength1, &X::dLineLength, &X::dArrowSize},
-                      newScale))
-        return false;
-    entity.SetXiangShiTuParam(block);
-    return true;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetXiangShiTuParam, &CZRVDimEntity::SetXiangShiTuParam,
+                               &X::dDrawingScale, {&X::dTxtHeight, &X::dLength1, &X::dLineLength, &X::dArrowSize},
+                               newScale);
 }
 
 // The Z mark's sizes stay.
 bool RescaleHanJie(CZRVDimEntity& entity, double newScale) {
     using H = HanJieParam;
-    H block;
-    entity.GetHanJieParam(block);
-    if (!RescaleBlock(block, &H::dDrawingScale,
-                      {&H::dArrowSize, &H::dHeight, &H::dTextX, &H::dTextY, &H::dTxtHeight, &H::dDiameter,
-                       &H::dTextX1, &H::dDistJ},
-                      newScale))
-        return false;
-    entity.SetHanJieParam(block);
-    return true;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetHanJieParam, &CZRVDimEntity::SetHanJieParam,
+                               &H::dDrawingScale,
+                               {&H::dArrowSize, &H::dHeight, &H::dTextX, &H::dTextY, &H::dTxtHeight, &H::dDiameter,
+                                &H::dTextX1, &H::dDistJ},
+                               newScale);
+}
+
+bool RescaleXingWeiGongCha(CZRVDimEntity& entity, double newScale) {
+    using X = XingWeiGongChaParam;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetXingWeiGongChaParam,
+                               &CZRVDimEntity::SetXingWeiGongChaParam, &X::dDrawingScale,
+                               {&X::dArrowSize, &X::dHeight, &X::dTxtHeight, &X::dMarkDia}, newScale);
+}
+
+// A datum symbol records its scale in dDrawScale; its line width, thickness and offset
+// follow it too.
+bool RescaleJiZhun(CZRVDimEntity& entity, double newScale) {
+    using J = JiZhunParam;
+    return RescaleThroughBlock(entity, &CZRVDimEntity::GetJiZhunParam, &CZRVDimEntity::SetJiZhunParam,
+                               &J::dDrawScale,
+                               {&J::dArrowSize, &J::dHeight, &J::dTxtHeight, &J::dDiameter, &J::dLinWidth,
+                                &J::dLinThick, &J::dLinOffset},
+                               newScale);
 }
 
 struct RescaledKind {
@@ -188,6 +173,8 @@ const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_FANGDA", RescaleFangDa},
     {L"_ZRV_REG_XIANGSHITU", RescaleXiangShiTu},
     {kHanJieKind, RescaleHanJie},
+    {kJiZhunKind, RescaleJiZhun},
+    {kXingWeiGongChaKind, RescaleXingWeiGongCha},
 };
 
 int Refuse(const wchar_t* message) {

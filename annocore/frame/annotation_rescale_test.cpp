@@ -1,4 +1,5 @@
-// zrv_DimEntity_xgbi_lsp: leaders, roughness and weld symbols converted to a new drawing
+// zrv_DimEntity_xgbi_lsp: leaders, roughness, weld symbols, tolerance frames and datum
+// symbols converted to a new drawing
 // scale, balloons, rows and lines of the selection left alone, a recorded scale of 0 left
 // alone, and the argument errors with their messages and (5000).
 #include "annocore/frame/annotation_rescale.h"
@@ -122,6 +123,43 @@ TEST_F(RescaleTest, WeldSymbolsScaleTheirSizesButNotTheirZMark) {
     EXPECT_DOUBLE_EQ(p.dDistHw, 3);
     EXPECT_DOUBLE_EQ(p.dDrawingScale, 2);
     EXPECT_EQ(p.ptBase1, AcGePoint3d(20, 20, 0));
+}
+
+TEST_F(RescaleTest, ToleranceFramesAndDatumSymbolsScaleTheirSizesAndKeepTheirPoints) {
+    Eval(L"(setq zidur_scale 1.0)");
+    Eval(L"(zrv_CreateXingWeiGongCha '(0 0) '(0 10) '(40 30))");
+    const AcDbObjectId frame = LastEntityId();
+    Eval(L"(zrv_CreateJiZhun '(100 0) '(100 20) \"A\")");
+    const AcDbObjectId datum = LastEntityId();
+    XingWeiGongChaParam f0, f;
+    JiZhunParam d0, d;
+    {
+        Opened e(frame);
+        e->GetXingWeiGongChaParam(f0);
+        Opened g(datum);
+        g->GetJiZhunParam(d0);
+    }
+    ASSERT_EQ(f0.dDrawingScale, 1);
+    ASSERT_EQ(d0.dDrawScale, 1);
+
+    EXPECT_EQ(Call(L" (ssget \"X\") 2.0"), L"(5100)");
+    {
+        Opened e(frame);
+        e->GetXingWeiGongChaParam(f);
+        Opened g(datum);
+        g->GetJiZhunParam(d);
+    }
+    for (auto field : {&XingWeiGongChaParam::dArrowSize, &XingWeiGongChaParam::dHeight,
+                       &XingWeiGongChaParam::dTxtHeight, &XingWeiGongChaParam::dMarkDia})
+        EXPECT_DOUBLE_EQ(f.*field, 2 * (f0.*field));
+    EXPECT_DOUBLE_EQ(f.dDrawingScale, 2);
+    EXPECT_EQ(f.ptBase2, f0.ptBase2) << "points stay";
+    for (auto field : {&JiZhunParam::dArrowSize, &JiZhunParam::dHeight, &JiZhunParam::dTxtHeight,
+                       &JiZhunParam::dDiameter, &JiZhunParam::dLinWidth, &JiZhunParam::dLinThick,
+                       &JiZhunParam::dLinOffset})
+        EXPECT_DOUBLE_EQ(d.*field, 2 * (d0.*field));
+    EXPECT_DOUBLE_EQ(d.dDrawScale, 2);
+    EXPECT_EQ(d.ptBase1, d0.ptBase1) << "points stay";
 }
 
 TEST_F(RescaleTest, ArgumentErrorsPrintTheirMessageAndChangeNothing) {

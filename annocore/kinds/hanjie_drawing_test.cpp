@@ -1,7 +1,8 @@
 // Weld symbol pictures: basic marks of both sides (lines, arcs through three points,
 // circles; code 1's fixed bow; code 17's three forms; turned frames), the reference line's
 // length from its texts and marks, the row along it (mark column, dashes, stacks and
-// surface marks), and whole symbols with leader, arrowhead, tail, circle and flag.
+// surface marks; dashed-line values and mark codes out of range laid out as none), and
+// whole symbols with leader, arrowhead, tail, circle and flag.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -304,6 +305,37 @@ TEST_F(WeldDrawingTest, DashesFillTheLineExactly) {
 
     p.iHidenLine = 0;
     EXPECT_TRUE(Lines(Row(p), 4).empty());
+}
+
+TEST_F(WeldDrawingTest, UnsettledValuesLayOutAsNone) {
+    // A dashed-line value other than -1, 0 and 1 places the rows, the Z mark and the marks
+    // as 0 does.
+    H p = Bare();
+    p.iShape0 = 3;
+    p.iShape1 = 3;
+    p.sMarkD0 = L"A";
+    p.sMarkD1 = L"B";
+    p.sMarkH0 = L"C";
+    const std::vector<RecordedPrimitive> none = Row(p);
+    p.iHidenLine = 2;
+    const std::vector<RecordedPrimitive> two = Row(p);
+    const std::vector<Segment> marks = Lines(none, 1), marksTwo = Lines(two, 1);
+    ASSERT_EQ(marksTwo.size(), marks.size());
+    for (const Segment& s : marks) EXPECT_TRUE(HasLine(marksTwo, s.a, s.b)) << s.a.x << "," << s.a.y;
+    const auto texts = Texts(none), textsTwo = Texts(two);
+    ASSERT_EQ(textsTwo.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_TRUE(Same(textsTwo[i]->origin, texts[i]->origin)) << i;
+
+    // A mark code outside 1-24 has no height: its R text stands on the line itself.
+    H r = Bare();
+    r.iShape0 = 3;
+    r.sMarkR0 = L"R";
+    const auto onV = Texts(Row(r));
+    r.iShape0 = 25;
+    const auto onNothing = Texts(Row(r));
+    ASSERT_EQ(onV.size(), 1u);
+    ASSERT_EQ(onNothing.size(), 1u);
+    EXPECT_NEAR(onV[0]->origin.y - onNothing[0]->origin.y, 0.8 * 4, 1e-9) << "the V's layout height";
 }
 
 TEST_F(WeldDrawingTest, SurfaceMarksStackOnTheMark) {

@@ -27,6 +27,7 @@ TEST_F(ToleranceCadhost, FramesMadeEditedSavedAndReadBack) {
     const std::string dxf = File("tolerance.dxf");
     const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf, "--png", File("tolerance.png")});
     ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_NE(made.output.find("(cut record changed 2 T)"), std::string::npos) << "two groups: " << made.output;
     EXPECT_NE(made.output.find("grip 1 at 40,30,0 moved to 50,40,0"), std::string::npos) << made.output;
     EXPECT_NE(made.output.find("(entget f))))_ZRV_REG_XINGWEIGONGCHA"), std::string::npos) << made.output;
 

@@ -1,8 +1,10 @@
 // Tolerance frame pictures: a row's outline, separators and characteristic symbol; rows of
-// one characteristic sharing a merged symbol cell; the value cell's modifier place; the
-// bracketed modifiers; and whole frames placed from their leader.
+// one characteristic sharing a merged symbol cell (a stored row count above four drawn as
+// four); the value cell's modifier place; the bracketed modifiers; whole frames placed from
+// their leader; and the least cell widths when no text style can be found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "annocore/entity/dim_entity_test_fixture.h"
 #include "annocore/frame/symbol_lookups.h"
 #include "annocore/frame/text_extents.h"
+#include "db/tables/style_table_records.h"
 #include "gi/recording_world_draw.h"
 
 namespace {
@@ -172,6 +175,24 @@ TEST_F(ToleranceDrawingTest, RowsOfOneCharacteristicShareTheirSymbolCell) {
     EXPECT_TRUE(circles[1]->origin.isEqualTo({5, -15, 0}));
 }
 
+TEST_F(ToleranceDrawingTest, AStoredRowCountAboveFourDrawsAsFour) {
+    // One characteristic in all four rows: the merged cell looks ahead to the last row.
+    P p = Frame(4);
+    for (int r = 0; r < 4; ++r) p.*P::kXingWei[r] = 7;
+    const std::vector<std::vector<double>> widths(4, {10, 30});
+    const std::vector<Segment> four = Lines(DrawRows(p, widths), 2);
+    const std::vector<Segment> fourSymbol = Lines(DrawRows(p, widths), 1);
+    p.iRow = 9;
+    const std::vector<RecordedPrimitive> nine = DrawRows(p, widths);
+    const std::vector<Segment> border = Lines(nine, 2);
+    EXPECT_TRUE(HasLine(border, {0, -35, 0}, {40, -35, 0})) << "the fourth row closes the frame";
+    ASSERT_EQ(border.size(), four.size());
+    for (const Segment& s : four) EXPECT_TRUE(HasLine(border, s.a, s.b)) << s.a.x << "," << s.a.y;
+    const std::vector<Segment> symbol = Lines(nine, 1);
+    ASSERT_EQ(symbol.size(), fourSymbol.size());
+    for (const Segment& s : fourSymbol) EXPECT_TRUE(HasLine(symbol, s.a, s.b)) << "the symbol of the merged cell";
+}
+
 TEST_F(ToleranceDrawingTest, ValueCellPlacesItsModifierInsideTheCentredGroup) {
     P p = Frame(1);
     p.sValue0 = L"0.02";
@@ -291,6 +312,33 @@ TEST_F(ToleranceDrawingTest, ArrowheadAndAllAroundCircle) {
     EXPECT_TRUE(HasLine(Lines(ps, 4), {0, 0, 0}, AcGePoint3d(0, 0, 0) + AcGeVector3d(5, 10, 0).normal() * 4 +
                                                      AcGeVector3d(-10, 5, 0).normal() * (4.0 / 6)))
         << "one line of the open head";
+}
+
+TEST_F(ToleranceDrawingTest, WithoutTheStyleOrTheStandardStyleCellsKeepTheirLeastWidths) {
+    // The drawing's one text style renamed: neither the frame's style nor "standard" is found.
+    AcDbObjectId standard;
+    ASSERT_EQ(GetTextStyleId(L"standard", standard), 0);
+    {
+        AcDbTextStyleTableRecord* style = nullptr;
+        ASSERT_EQ(acdbOpenObject(style, standard, AcDb::kForWrite), Acad::eOk);
+        EXPECT_EQ(style->setName(L"Other"), Acad::eOk);
+        style->close();
+    }
+    AcDbObjectId none;
+    ASSERT_NE(GetTextStyleId(L"standard", none), 0);
+
+    P p = Frame(1);
+    p.sTextStyle = L"nosuch";
+    p.iXingWei0 = 1;
+    p.sValue0 = L"0.02";
+    p.sBase00 = L"A";
+    double left = 1e9, right = -1e9;
+    for (const Segment& s : Lines(DrawWhole(p), 2)) {
+        left = std::min({left, s.a.x, s.b.x});
+        right = std::max({right, s.a.x, s.b.x});
+    }
+    // Symbol cell H, value cell 2H, datum cell H.
+    EXPECT_NEAR(right - left, 40, kTol);
 }
 
 }  // namespace

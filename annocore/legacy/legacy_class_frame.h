@@ -26,8 +26,13 @@ inline constexpr LegacyClassRow kMXBLineV2Row{L"AcDbMXBLineV2", L"ZrvMXBLineV2",
 inline constexpr LegacyClassRow kDoRevV2Row{L"AcDbDoRevV2", L"zrvDoRevV2", L"_T(\"AutoCAD zrv DoRevV2\")"};
 inline constexpr LegacyClassRow kMXBLineRow{L"AcDbMXBLine", L"ZrvMXBLine", L"_T(\"AutoCAD zrv MXBLine\")"};
 inline constexpr LegacyClassRow kDoRevRow{L"AcDbDoRev", L"ZrvDoRev", L"_T(\"AutoCAD zrv DoRev\")"};
+inline constexpr LegacyClassRow kHanJieRow{L"AcDbHanJie", L"ZrvHanJie", L"_T(\"AutoCAD zrv HanJie\")"};
+inline constexpr LegacyClassRow kHanJieV2Row{L"AcDbHanJieV2", L"ZrvHanJieV2", L"_T(\"AutoCAD zrv HanJieV2\")"};
+inline constexpr LegacyClassRow kHanJieV3Row{L"AcDbHanJieV3", L"ZrvHanJieV3", L"_T(\"AutoCAD zrv HanJieV3\")"};
 inline constexpr LegacyClassRow kXingWeiV2Row{L"AcDbXingWeiV2", L"ZrvXingWeiV2", L"_T(\"AutoCAD zrv XingWeiV2\")"};
 inline constexpr LegacyClassRow kXingWeiRow{L"AcDbXingWei", L"ZrvXingWei", L"_T(\"AutoCAD zrv XingWei\")"};
+inline constexpr LegacyClassRow kJiZhunV2Row{L"AcDbJiZhunV2", L"ZrvJiZhunV2", L"_T(\"AutoCAD zrv JiZhunV2\")"};
+inline constexpr LegacyClassRow kJiZhunRow{L"AcDbJiZhun", L"ZrvJiZhun", L"_T(\"AutoCAD zrv JiZhun\")"};
 
 // In the class's source file; ROW is its LegacyClassRow, whose class name must be the
 // class's own. The factory gives null when the allocation fails.

@@ -1,6 +1,7 @@
 // Replaying a legacy picture on the world draw, and making entities of it for explode.
 #include "annocore/legacy/legacy_primitives.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "annocore/frame/symbol_lookups.h"
@@ -42,7 +43,7 @@ namespace {
 // at their own height and width factor.
 void DrawText(const AcGiWorldGeometry& geometry, const LegacyPrimitive& p, const AcGeVector3d& normal,
               const AcDbObjectId& standard) {
-    const AcGeVector3d along(1, 0, 0);
+    const AcGeVector3d along(std::cos(p.rotation), std::sin(p.rotation), 0);
     AcGiTextStyle style;
     if (standard.isNull() || fromAcDbTextStyle(style, standard) != Acad::eOk) {
         geometry.text(p.points[0], normal, along, p.height, p.widthFactor, 0.0, p.text.c_str());
@@ -81,7 +82,7 @@ void DrawLegacyPicture(const LegacyPicture& picture, AcGiWorldDraw* mode, const 
                 break;
             case Kind::FilledTriangle:
                 traits.setFillType(kAcGiFillAlways);
-                geometry.polygon(3, p.points.data());
+                geometry.polygon(static_cast<Adesk::UInt32>(p.points.size()), p.points.data());
                 traits.setFillType(kAcGiFillNever);
                 break;
             case Kind::Dot:
@@ -130,14 +131,16 @@ void ExplodeLegacyPicture(const LegacyPicture& picture, AcDbVoidPtrArray& entiti
                 AddArcEntity3P(p.points[0], p.points[1], p.points[2], colour, entities);
                 break;
             case Kind::Text: {
-                auto* text = new AcDbText(p.points[0], p.text.c_str(), AcDbObjectId::kNull, p.height, 0.0);
+                auto* text = new AcDbText(p.points[0], p.text.c_str(), AcDbObjectId::kNull, p.height, p.rotation);
                 text->setWidthFactor(p.widthFactor);
                 text->setColorIndex(colour);
                 entities.append(text);
                 break;
             }
             case Kind::FilledTriangle: {
-                auto* solid = new AcDbSolid(p.points[0], p.points[1], p.points[2]);
+                // A solid's third and fourth corners run the other way round than a polygon's.
+                auto* solid = p.points.size() == 4 ? new AcDbSolid(p.points[0], p.points[1], p.points[3], p.points[2])
+                                                   : new AcDbSolid(p.points[0], p.points[1], p.points[2]);
                 solid->setColorIndex(colour);
                 entities.append(solid);
                 break;

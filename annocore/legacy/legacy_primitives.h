@@ -19,8 +19,8 @@ struct LegacyPrimitive {
         Lines,           // points: a chain; drawn as one polyline, exploded into lines
         Circle,          // centre, radius, normal
         Arc3P,           // points: start, a point on the arc, end
-        Text,            // points[0] the insertion point; text, height, widthFactor
-        FilledTriangle,  // points: three corners (exploded as a solid)
+        Text,            // points[0] the insertion point; text, height, widthFactor, rotation
+        FilledTriangle,  // points: three or four corners around (exploded as a solid)
         Dot,             // centre, radius, normal: a filled circle (exploded as a hatch)
     };
     Kind kind = Kind::Lines;
@@ -37,6 +37,7 @@ struct LegacyPrimitive {
     std::wstring text;
     double height = 0.0;
     double widthFactor = 1.0;
+    double rotation = 0.0;  // of a text: its reading direction, from the X axis
 };
 
 using LegacyPicture = std::vector<LegacyPrimitive>;

@@ -4,14 +4,28 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/legacy/do_rev.h"
 #include "annocore/legacy/do_rev_v2.h"
+#include "annocore/legacy/han_jie.h"
+#include "annocore/legacy/han_jie_v2.h"
+#include "annocore/legacy/han_jie_v3.h"
+#include "annocore/legacy/ji_zhun.h"
+#include "annocore/legacy/ji_zhun_v2.h"
 #include "annocore/legacy/mxb_line.h"
 #include "annocore/legacy/mxb_line_v2.h"
+#include "annocore/legacy/xing_wei.h"
+#include "annocore/legacy/xing_wei_v2.h"
 #include "rx/rx_class.h"
 #include "rx/rx_dictionary.h"
 
 namespace {
 const ModuleClass kModuleClasses[] = {
     {L"CZRVDimEntity", &CZRVDimEntity::rxInit, &CZRVDimEntity::gpDesc},
+    {L"AcDbHanJie", &AcDbHanJie::rxInit, &AcDbHanJie::gpDesc},
+    {L"AcDbHanJieV2", &AcDbHanJieV2::rxInit, &AcDbHanJieV2::gpDesc},
+    {L"AcDbHanJieV3", &AcDbHanJieV3::rxInit, &AcDbHanJieV3::gpDesc},
+    {L"AcDbJiZhun", &AcDbJiZhun::rxInit, &AcDbJiZhun::gpDesc},
+    {L"AcDbJiZhunV2", &AcDbJiZhunV2::rxInit, &AcDbJiZhunV2::gpDesc},
+    {L"AcDbXingWei", &AcDbXingWei::rxInit, &AcDbXingWei::gpDesc},
+    {L"AcDbXingWeiV2", &AcDbXingWeiV2::rxInit, &AcDbXingWeiV2::gpDesc},
     {L"AcDbDoRev", &AcDbDoRev::rxInit, &AcDbDoRev::gpDesc},
     {L"AcDbMXBLine", &AcDbMXBLine::rxInit, &AcDbMXBLine::gpDesc},
     {L"AcDbDoRevV2", &AcDbDoRevV2::rxInit, &AcDbDoRevV2::gpDesc},

@@ -830,6 +830,33 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
     return BitBlt(x, y, width, height, nullptr, 0, 0, rop);
 }
 
+// Inverts the pixels of the rectangle's border of the given thickness where the
+// halftone pattern (a checkerboard of the device's pixels) is set.
+static void invertHalftoneBorder(DcState* d, const RECT& rect, SIZE size) {
+    CRect outer(rect);
+    outer.NormalizeRect();
+    CRect inner(outer);
+    inner.DeflateRect(size.cx, size.cy);
+    const bool hollow = inner.left < inner.right && inner.top < inner.bottom;
+    for (int y = outer.top; y < outer.bottom; ++y) {
+        for (int x = outer.left; x < outer.right; ++x) {
+            if (hollow && inner.PtInRect(CPoint(x, y))) continue;
+            CPoint dp = toDevice(d, x, y);
+            if (((dp.x + dp.y) & 1) != 0 || !insideClip(d, dp)) continue;
+            if (uint32_t* pixel = pixelAt(d->target, dp.x, dp.y)) *pixel ^= 0xFFFFFF;
+        }
+    }
+}
+
+void CDC::DrawDragRect(LPCRECT rect, SIZE size, LPCRECT lastRect, SIZE lastSize, CBrush*, CBrush*) {
+    DcState* d = state();
+    if (d == nullptr || d->target == nullptr) return;
+    cairo_surface_flush(d->target);
+    if (lastRect) invertHalftoneBorder(d, *lastRect, lastSize);
+    if (rect) invertHalftoneBorder(d, *rect, size);
+    cairo_surface_mark_dirty(d->target);
+}
+
 COLORREF CDC::GetPixel(int x, int y) const {
     DcState* s = state();
     if (s == nullptr || s->target == nullptr) return CLR_INVALID;

@@ -185,6 +185,11 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth, int srcHeight,
                     DWORD rop);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
+    // Drag feedback: the border of the rectangle, `size` thick (the whole rectangle when
+    // that leaves no inside), inverted through the halftone pattern; the last feedback's
+    // border is inverted first, which erases it. The brushes are always the halftone one.
+    void DrawDragRect(LPCRECT rect, SIZE size, LPCRECT lastRect, SIZE lastSize, CBrush* brush = nullptr,
+                      CBrush* lastBrush = nullptr);
     COLORREF GetPixel(int x, int y) const;
     COLORREF GetPixel(POINT p) const { return GetPixel(p.x, p.y); }
     COLORREF SetPixel(int x, int y, COLORREF color);

@@ -2,6 +2,7 @@
 // progress bars and sliders (tooltips: tooltip_proc.cpp). The rest of these controls' behaviour sits in
 // their classes (CListCtrl, CTreeCtrl...), which work on the window record directly.
 #include <algorithm>
+#include <vector>
 
 #include "mfc/control_procs.h"
 #include "mfc/tree_nodes.h"
@@ -146,12 +147,28 @@ LRESULT commonControlProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM l
         case TVM_SORTCHILDREN:
             sortTreeChildren(w, reinterpret_cast<HTREEITEM>(lParam), wParam != 0);
             return TRUE;
-        case TVM_ENSUREVISIBLE:
+        case TVM_ENSUREVISIBLE: {
+            // Collapsed ancestors are opened, each with its expand notifications, as the
+            // control does; the outermost first.
+            TreeNode* node = findTreeNode(w, reinterpret_cast<HTREEITEM>(lParam));
+            if (node == nullptr) return FALSE;
+            std::vector<TreeNode*> closed;
+            for (TreeNode* p = node->parent; p; p = p->parent) {
+                if (!(p->state & TVIS_EXPANDED)) closed.insert(closed.begin(), p);
+            }
+            HWND self = w.handle;
+            for (TreeNode* p : closed) {
+                WindowRecord* again = findWindowRecord(self);
+                if (again == nullptr || findTreeNode(*again, treeHandle(p)) == nullptr) break;
+                expandTreeNode(*again, treeHandle(p), TVE_EXPAND, true);
+            }
             return TRUE;
+        }
         case TVM_EXPAND:
             return expandTreeNode(w, reinterpret_cast<HTREEITEM>(lParam), static_cast<UINT>(wParam), false);
         case TVM_SELECTITEM:
-            return selectTreeNode(w, reinterpret_cast<HTREEITEM>(lParam), false);
+            // Selecting by message notifies the parent as a user's selection does.
+            return selectTreeNode(w, reinterpret_cast<HTREEITEM>(lParam), true);
         default:
             break;
         }

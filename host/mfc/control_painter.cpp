@@ -8,6 +8,8 @@
 
 #include "mfc/cdc.h"
 #include "mfc/cwnd.h"
+#include "mfc/image_list.h"
+#include "mfc/list_ctrl.h"
 #include "mfc/tree_nodes.h"
 #include "mfc/window_system.h"
 
@@ -313,8 +315,11 @@ void paintListView(WindowRecord& w, CDC& dc, const CRect& r) {
             std::wstring s = c < row.texts.size() ? row.texts[c] : L"";
             int left = c == 0 ? textLeft : xs[c] + 6;
             bool white = selected && (fullRow || c == 0);
-            text(dc, s, CRect(left, y, xs[c + 1] - 2, y + rowHeight), DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS,
-                 white ? kWhite : kText);
+            // Column 0 is always left-aligned, as in the control; the others follow their format.
+            const int format = c > 0 && c < w.columns.size() ? w.columns[c].format & 0x3 : LVCFMT_LEFT;
+            const UINT align = format == LVCFMT_RIGHT ? DT_RIGHT : (format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT);
+            text(dc, s, CRect(left, y, xs[c + 1] - (format == LVCFMT_RIGHT ? 6 : 2), y + rowHeight),
+                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | align, white ? kWhite : kText);
         }
         if (grid) dc.FillSolidRect(r.left + 1, y + rowHeight - 1, r.Width() - 2, 1, RGB(240, 240, 240));
         y += rowHeight;
@@ -328,7 +333,8 @@ void paintTreeNodes(WindowRecord& w, CDC& dc, const CRect& r, const std::vector<
     const int rowHeight = 18;
     for (const auto& node : nodes) {
         if (y >= r.bottom - 1) return;
-        int x = r.left + 3 + depth * w.treeIndent + ((w.style & TVS_LINESATROOT) ? w.treeIndent : 0);
+        const TreeRowLayout layout = treeRowLayout(w, *node, depth);
+        int x = r.left + layout.stateLeft;
         bool hasChildren = !node->children.empty() || node->childrenFlag;
         bool expanded = node->state & TVIS_EXPANDED;
         if ((w.style & TVS_HASBUTTONS) && hasChildren) {
@@ -338,10 +344,14 @@ void paintTreeNodes(WindowRecord& w, CDC& dc, const CRect& r, const std::vector<
             dc.FillSolidRect(box.left + 2, box.top + 4, 5, 1, kText);
             if (!expanded) dc.FillSolidRect(box.left + 4, box.top + 2, 1, 5, kText);
         }
-        if (w.style & TVS_CHECKBOXES) {
-            checkBox(dc, CRect(x, y + 2, x + 13, y + 15), ((node->state & TVIS_STATEIMAGEMASK) >> 12) == 2 ? 1 : 0, true);
-            x += 16;
+        const int stateImage = static_cast<int>((node->state & TVIS_STATEIMAGEMASK) >> 12);
+        if (w.style & TVS_CHECKBOXES) checkBox(dc, CRect(x, y + 2, x + 13, y + 15), stateImage == 2 ? 1 : 0, true);
+        else if (w.stateImages && stateImage) w.stateImages->Draw(&dc, stateImage, CPoint(x, y + 1), ILD_TRANSPARENT);
+        if (w.normalImages) {
+            const int image = w.selectedNode == node.get() ? node->selectedImage : node->image;
+            w.normalImages->Draw(&dc, image, CPoint(r.left + layout.iconLeft, y + 1), ILD_TRANSPARENT);
         }
+        x = r.left + layout.textLeft;
         bool selected = w.selectedNode == node.get();
         CSize ext = dc.GetTextExtent(node->text.c_str(), static_cast<int>(node->text.size()));
         if (selected) dc.FillSolidRect(x, y, ext.cx + 4, rowHeight, kSelect);

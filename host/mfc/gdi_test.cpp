@@ -155,6 +155,25 @@ TEST_F(GdiTest, CopiesApplyRasterOperationsAndScale) {
     EXPECT_EQ(other.GetPixel(5, 5), kBlue);
 }
 
+TEST_F(GdiTest, DragRectanglesInvertAHalftoneBorderAndEraseTheLastOne) {
+    const CRect first(10, 10, 30, 20), second(40, 10, 60, 20);
+    dc.DrawDragRect(&first, CSize(2, 2), nullptr, CSize(0, 0));
+    // The border's pixels of the pattern are inverted, the others and the inside kept.
+    EXPECT_EQ(dc.GetPixel(10, 10), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(11, 10), kWhite);
+    EXPECT_EQ(dc.GetPixel(11, 11), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(14, 14), kWhite) << "inside the border";
+    EXPECT_EQ(dc.GetPixel(29, 19), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(30, 20), kWhite) << "outside";
+    // A border as thick as the rectangle covers it whole; the last one is erased.
+    dc.DrawDragRect(&second, CSize(20, 10), &first, CSize(2, 2));
+    for (int x = 10; x < 30; ++x) {
+        for (int y = 10; y < 20; ++y) ASSERT_EQ(dc.GetPixel(x, y), kWhite) << x << "," << y;
+    }
+    EXPECT_EQ(dc.GetPixel(50, 14), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(51, 14), kWhite);
+}
+
 TEST_F(GdiTest, BitmapsLoadFromTheResourceFolderOfTheResourceModule) {
     std::string folder = ::testing::TempDir() + "/res_bitmaps";
     std::filesystem::create_directories(folder);

@@ -344,7 +344,12 @@ void CGridCtrl::OnLButtonDown(UINT, CPoint point) {
 
 void CGridCtrl::OnLButtonDblClk(UINT, CPoint point) {
     CCellID cell = GetCellFromPt(point);
-    if (cell.IsValid()) EditCell(cell.row, cell.col);
+    if (!cell.IsValid()) return;
+    // The parent hears of the double-click on the cell first, as the grid tells it; when
+    // its answer closes the grid's window nothing more happens.
+    const HWND self = m_hWnd;
+    NotifyParent(NM_DBLCLK, cell.row, cell.col);
+    if (::IsWindow(self) && CWnd::FromHandlePermanent(self) == this) EditCell(cell.row, cell.col);
 }
 
 void CGridCtrl::OnInPlaceEditDblClk(NMHDR*, LRESULT* result) {

@@ -3,6 +3,8 @@
 // colours, painted through the GDI stand-in; cells are edited in place by a CInPlaceEdit
 // (or, from a subclass's CreateInPlaceEditControl, a CInPlaceList drop-down), whose end
 // stores the text through SetItemText and tells the grid's parent (GVN_ENDLABELEDIT).
+// A click on another cell moves the focus cell (GVN_SELCHANGED to the parent); a
+// double-click on a cell tells the parent (NM_DBLCLK with the cell) and then edits it.
 //
 // The grid never scrolls here: its scroll-bar mode is kept for whoever sets it, and
 // ResetScrollBars has nothing to recompute. AutoSizeColumns fits each column to the
@@ -137,6 +139,9 @@ public:
     int GetColumnWidth(int column) const;
     BOOL SetRowHeight(int row, int height);
     int GetRowHeight(int row) const;
+    // Whether the user may select ranges of cells (kept; a click still moves the focus cell).
+    void EnableSelection(BOOL enable = TRUE) { m_selectionEnabled = enable; }
+    BOOL IsSelectable() const { return m_selectionEnabled; }
     void SetRowResize(BOOL allow) { m_rowResize = allow; }
     BOOL GetRowResize() const { return m_rowResize; }
     void SetColumnResize(BOOL allow) { m_columnResize = allow; }
@@ -226,6 +231,7 @@ private:
     CCellID m_editing;
     BOOL m_editable = TRUE;
     BOOL m_rowResize = TRUE;
+    BOOL m_selectionEnabled = TRUE;
     BOOL m_columnResize = TRUE;
     int m_scrollBarMode = 0;
 };

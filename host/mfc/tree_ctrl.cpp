@@ -288,7 +288,7 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const {
     for (size_t i = 0; i < rows.size(); ++i) {
         if (treeHandle(rows[i].first) != item) continue;
         int top = static_cast<int>(i) * kRowHeight;
-        int left = 3 + (rows[i].second + ((r->style & TVS_LINESATROOT) ? 1 : 0)) * r->treeIndent + ((r->style & TVS_CHECKBOXES) ? 16 : 0);
+        int left = treeRowLayout(*r, *rows[i].first, rows[i].second).textLeft;
         int width = 6 * static_cast<int>(rows[i].first->text.size()) + 4;
         for (wchar_t ch : rows[i].first->text) width += ch >= 0x2E80 ? 6 : 0;
         *rect = textOnly ? CRect(left, top, left + width, top + kRowHeight) : CRect(0, top, clientRectOf(*r).Width(), top + kRowHeight);
@@ -305,11 +305,12 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
     visibleNodes(r->roots, 0, rows);
     size_t index = static_cast<size_t>(point.y / kRowHeight);
     if (index >= rows.size()) return nullptr;
-    int left = 3 + (rows[index].second + ((r->style & TVS_LINESATROOT) ? 1 : 0)) * r->treeIndent;
+    TreeRowLayout layout = treeRowLayout(*r, *rows[index].first, rows[index].second);
     if (flags) {
-        if (point.x < left - 14) *flags = TVHT_ONITEMINDENT;
-        else if (point.x < left) *flags = TVHT_ONITEMBUTTON;
-        else if ((r->style & TVS_CHECKBOXES) && point.x < left + 16) *flags = TVHT_ONITEMSTATEICON;
+        if (point.x < layout.stateLeft - 14) *flags = TVHT_ONITEMINDENT;
+        else if (point.x < layout.stateLeft) *flags = TVHT_ONITEMBUTTON;
+        else if (point.x < layout.iconLeft) *flags = TVHT_ONITEMSTATEICON;
+        else if (point.x < layout.textLeft) *flags = TVHT_ONITEMICON;
         else *flags = TVHT_ONITEMLABEL;
     }
     return treeHandle(rows[index].first);

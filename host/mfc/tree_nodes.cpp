@@ -4,11 +4,24 @@
 #include <algorithm>
 #include <functional>
 
+#include "mfc/image_list.h"
+#include "mfc/win_styles.h"
 #include "mfc/window_system.h"
 #include "win/case_fold.h"
 
 static std::vector<std::unique_ptr<TreeNode>>* childListOf(WindowRecord& tree, TreeNode* node) {
     return node ? &node->children : &tree.roots;
+}
+
+TreeRowLayout treeRowLayout(const WindowRecord& tree, const TreeNode& node, int depth) {
+    TreeRowLayout layout;
+    layout.stateLeft = 3 + (depth + ((tree.style & TVS_LINESATROOT) ? 1 : 0)) * tree.treeIndent;
+    const bool stateImage = (tree.style & TVS_CHECKBOXES) || (tree.stateImages && (node.state & TVIS_STATEIMAGEMASK));
+    layout.iconLeft = layout.stateLeft + (stateImage ? 16 : 0);
+    int cx = 0, cy = 0;
+    if (tree.normalImages) tree.normalImages->GetIconSize(&cx, &cy);
+    layout.textLeft = layout.iconLeft + (tree.normalImages ? cx + 2 : 0);
+    return layout;
 }
 
 TreeNode* findTreeNode(const WindowRecord& tree, HTREEITEM item) {

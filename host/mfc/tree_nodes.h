@@ -52,6 +52,17 @@ using LPNMTREEVIEW = NMTREEVIEW*;
 inline TreeNode* treeNode(HTREEITEM item) { return reinterpret_cast<TreeNode*>(item); }
 inline HTREEITEM treeHandle(TreeNode* node) { return reinterpret_cast<HTREEITEM>(node); }
 
+// Where the parts of an item's row begin, in client x: the expand button ends at
+// `stateLeft`; a state image (a check box with TVS_CHECKBOXES, or the item's state image
+// from the state image list) is 16 pixels from there; the item's image from the normal
+// image list follows, as wide as that list's images plus 2; then the text.
+struct TreeRowLayout {
+    int stateLeft = 0;
+    int iconLeft = 0;
+    int textLeft = 0;
+};
+HOST_API TreeRowLayout treeRowLayout(const WindowRecord& tree, const TreeNode& node, int depth);
+
 // The node of a handle if it belongs to this tree.
 HOST_API TreeNode* findTreeNode(const WindowRecord& tree, HTREEITEM item);
 HOST_API void sortTreeChildren(WindowRecord& tree, HTREEITEM parent, bool recurse);

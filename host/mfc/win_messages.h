@@ -60,6 +60,8 @@ using LPINT = int*;
 #define WM_CONTEXTMENU 0x007B
 #define WM_SETICON 0x0080
 #define WM_NCHITTEST 0x0084
+#define HTNOWHERE 0
+#define HTCLIENT 1
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "mfc/control_procs.h"
+#include "mfc/resource_handle.h"
 #include "mfc/window_system.h"
 #include "win/case_fold.h"
 
@@ -117,6 +118,15 @@ HCURSOR LoadCursorW(HINSTANCE, LPCWSTR name) {
     // A distinct handle for each standard cursor or resource name.
     return reinterpret_cast<HCURSOR>(0x7F000000u + (reinterpret_cast<uintptr_t>(name) & 0xFFFFFF));
 }
+HINSTANCE afxFrameworkResources() { return reinterpret_cast<HINSTANCE>(0x4AF0); }
+
+HINSTANCE AfxFindResourceHandle(LPCWSTR name, LPCWSTR type) {
+    const auto id = reinterpret_cast<uintptr_t>(name);
+    if ((type == RT_GROUP_CURSOR || type == RT_CURSOR) && (id == AFX_IDC_VSPLITBAR || id == AFX_IDC_HSPLITBAR))
+        return afxFrameworkResources();
+    return AfxGetResourceHandle();
+}
+
 HCURSOR SetCursor(HCURSOR cursor) { return std::exchange(g_cursor, cursor); }
 HCURSOR GetCursor() { return g_cursor; }
 BOOL DestroyCursor(HCURSOR) { return TRUE; }

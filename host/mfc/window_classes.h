@@ -54,6 +54,16 @@ HOST_API WNDPROC registeredClassProcedure(const std::wstring& className);
 #define IDC_SIZEALL (reinterpret_cast<LPCWSTR>(32646))
 #define IDC_HAND (reinterpret_cast<LPCWSTR>(32649))
 HOST_API HCURSOR LoadCursorW(HINSTANCE module, LPCWSTR name);
+// The framework's own cursors: the splitter bars' arrows left and right (30980) and up
+// and down (30981), in the framework's resources.
+#define AFX_IDC_VSPLITBAR 30980
+#define AFX_IDC_HSPLITBAR 30981
+#define RT_CURSOR (reinterpret_cast<LPCWSTR>(1))
+#define RT_GROUP_CURSOR (reinterpret_cast<LPCWSTR>(12))
+// The module whose resources hold the named resource: the framework's module for its own
+// cursors, otherwise the current resource module (AfxGetResourceHandle).
+HOST_API HINSTANCE AfxFindResourceHandle(LPCWSTR name, LPCWSTR type);
+HOST_API HINSTANCE afxFrameworkResources();
 HOST_API HCURSOR SetCursor(HCURSOR cursor);
 HOST_API HCURSOR GetCursor();
 HOST_API BOOL DestroyCursor(HCURSOR cursor);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "win/code_pages.h"
 #include "win/file_system.h"
 #include "win/last_error.h"
 
@@ -21,6 +22,7 @@ struct FindState {
 void fill(const WinDirEntry& entry, WIN32_FIND_DATAW* found) {
     *found = WIN32_FIND_DATAW{};
     found->dwFileAttributes = entry.isDirectory ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+    if (winIsHiddenName(entry.name)) found->dwFileAttributes |= FILE_ATTRIBUTE_HIDDEN;
     found->ftLastWriteTime = winFileTimeFromUnix(entry.modifiedTime);
     found->ftCreationTime = found->ftLastWriteTime;
     found->ftLastAccessTime = found->ftLastWriteTime;
@@ -32,6 +34,8 @@ void fill(const WinDirEntry& entry, WIN32_FIND_DATAW* found) {
 bool hasWildcard(std::wstring_view name) { return name.find_first_of(L"*?") != std::wstring_view::npos; }
 
 }  // namespace
+
+bool winIsHiddenName(std::wstring_view name) { return name.size() > 1 && name[0] == L'.' && name != L".."; }
 
 FILETIME winFileTimeFromUnix(int64_t seconds) {
     const uint64_t ticks = (static_cast<uint64_t>(seconds) + 11644473600ULL) * 10000000ULL;
@@ -99,8 +103,12 @@ DWORD GetFileAttributesW(LPCWSTR path) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return INVALID_FILE_ATTRIBUTES;
     }
-    if (S_ISDIR(st.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
-    return (st.st_mode & S_IWUSR) ? FILE_ATTRIBUTE_ARCHIVE : (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
+    size_t slash = native.find_last_of('/');
+    DWORD hidden = winIsHiddenName(winUtf8ToWide(slash == std::string::npos ? native : native.substr(slash + 1)))
+                       ? FILE_ATTRIBUTE_HIDDEN
+                       : 0;
+    if (S_ISDIR(st.st_mode)) return FILE_ATTRIBUTE_DIRECTORY | hidden;
+    return hidden | ((st.st_mode & S_IWUSR) ? FILE_ATTRIBUTE_ARCHIVE : (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY));
 }
 
 BOOL CreateDirectoryW(LPCWSTR path, void*) { return path && winCreateDirectory(path) ? TRUE : FALSE; }

@@ -3,6 +3,8 @@
 // is mapped the same way. Failures set the last-error code.
 #pragma once
 
+#include <string_view>
+
 #include "base/platform_types.h"
 
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)))
@@ -35,6 +37,11 @@ struct WIN32_FIND_DATAW {
 using LPWIN32_FIND_DATAW = WIN32_FIND_DATAW*;
 using WIN32_FIND_DATA = WIN32_FIND_DATAW;
 using LPWIN32_FIND_DATA = WIN32_FIND_DATAW*;
+
+// The hidden attribute: the native file systems have none, so a name that begins with "."
+// (".." and "." excepted) counts as hidden, as such names are hidden in native listings.
+// Found entries and GetFileAttributesW carry FILE_ATTRIBUTE_HIDDEN for them.
+HOST_API bool winIsHiddenName(std::wstring_view name);
 
 // A pattern is "folder\\name" where the name may hold '*' and '?'. Matches come sorted by
 // name; "*" and "*.*" also give "." and ".." first, as the platform does.

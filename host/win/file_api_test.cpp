@@ -73,3 +73,21 @@ TEST(FileApi, AttributesFoldersAndMoves) {
 }
 
 }  // namespace
+
+TEST(FileApi, NamesBeginningWithADotAreHidden) {
+    TestFolder dir;
+    std::filesystem::create_directories(dir.native() + "/.cache");
+    std::ofstream(dir.native() + "/.profile") << "";
+    std::ofstream(dir.native() + "/plain.txt") << "";
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW(dir.path(L"*").c_str(), &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    std::wstring hidden;
+    do {
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) hidden += std::wstring(data.cFileName) + L" ";
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    EXPECT_EQ(hidden, L".cache .profile ") << "'.' and '..' are not hidden";
+    EXPECT_EQ(GetFileAttributesW(dir.path(L".cache").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_FALSE(GetFileAttributesW(dir.path(L"plain.txt").c_str()) & FILE_ATTRIBUTE_HIDDEN);
+}

@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <cwctype>
+#include <optional>
 
 #include "win/case_fold.h"
 #include "win/code_pages.h"
+#include "win/drives.h"
 #include "win/last_error.h"
 
 namespace {
@@ -70,19 +72,45 @@ bool failMissing(std::wstring_view path) {
 
 }  // namespace
 
-bool winIsForeignPath(std::wstring_view path) {
-    if (path.size() >= 2 && path[1] == L':' && ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z'))) {
-        return true;
-    }
+namespace {
+
+bool isDrivePath(std::wstring_view path) {
+    return path.size() >= 2 && path[1] == L':' && ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z'));
+}
+
+bool isNetworkPath(std::wstring_view path) {
     return path.size() >= 2 && (path[0] == L'\\' || path[0] == L'/') && (path[1] == L'\\' || path[1] == L'/');
 }
 
+// The native folder a drive path's drive stands for; empty when the drive is not in the
+// drive table or holds no medium.
+std::string driveNativeRoot(std::wstring_view path) {
+    std::optional<WinDrive> drive = winFindDrive(path[0]);
+    return drive ? drive->nativeRoot : std::string();
+}
+
+}  // namespace
+
+bool winIsForeignPath(std::wstring_view path) {
+    if (isNetworkPath(path)) return true;
+    return isDrivePath(path) && driveNativeRoot(path).empty();
+}
+
 std::string winNativePath(std::wstring_view windowsPath) {
-    if (windowsPath.empty() || winIsForeignPath(windowsPath)) return {};
+    if (windowsPath.empty() || isNetworkPath(windowsPath)) return {};
+    // A drive path is taken from its drive's native folder, which ".." never leaves.
+    std::string base;
+    const bool onDrive = isDrivePath(windowsPath);
+    if (onDrive) {
+        base = driveNativeRoot(windowsPath);
+        if (base.empty()) return {};
+        windowsPath.remove_prefix(2);
+    }
     std::wstring slashed(windowsPath);
     std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
     std::string native = winWideToUtf8(slashed);
-    bool absolute = native.front() == '/';
+    bool absolute = onDrive || (!native.empty() && native.front() == '/');
+    if (!onDrive && absolute) base.assign(1, '/');
 
     // "." and "name\.." fold away by text, as the platform folds them, whether or not
     // the folders exist.
@@ -96,12 +124,12 @@ std::string winNativePath(std::wstring_view windowsPath) {
         if (part == ".." && absolute) continue;
         parts.push_back(std::move(part));
     }
-    std::string normalised = absolute ? "/" : "";
+    std::string normalised = base;
     for (const auto& part : parts) normalised = joinNative(normalised, part);
     if (normalised.empty()) return ".";
     if (nativeExists(normalised)) return normalised;
 
-    std::string resolved = absolute ? "/" : "";
+    std::string resolved = base;
     size_t i = 0;
     for (; i < parts.size(); ++i) {
         const std::string& part = parts[i];

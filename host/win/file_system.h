@@ -6,8 +6,11 @@
 //   - where the exact path does not exist, each component is matched against the
 //     folder's entries without regard to letter case (as the platform does); components
 //     that match nothing are kept as written, so a new file gets the name asked for;
-//   - a drive-letter ("C:\\x") or network ("\\\\server\\share") path does not exist here
-//     and maps to "", which every call treats as a missing file.
+//   - a drive-letter path ("D:\\x") resolves under the native folder of its drive in
+//     the drive table (win/drives.h; by default C: over the native root), and ".." never
+//     leaves that folder; a path on a drive that is not in the table or holds no medium,
+//     and a network path ("\\\\server\\share"), map to "", which every call treats as
+//     a missing file.
 // Paths the host hands to modules (module file names, found files) are in the
 // platform's shape too, with '\' separators: winPathFromNative gives that shape.
 // Native paths are UTF-8.
@@ -24,7 +27,8 @@
 HOST_API std::string winNativePath(std::wstring_view windowsPath);
 HOST_API std::wstring winPathFromNative(std::string_view nativePath);
 
-// True for "X:..." and "\\\\..." paths, which never exist on this machine.
+// True for network paths ("\\\\...") and paths on drives that are not in the drive table
+// or hold no medium: none of them exists on this machine.
 HOST_API bool winIsForeignPath(std::wstring_view windowsPath);
 
 HOST_API bool winPathExists(std::wstring_view path);

@@ -60,8 +60,8 @@ TEST(FileSystem, ChineseNamesResolveAndRoundTrip) {
     EXPECT_EQ(winPathFromNative(dir.native() + "/图库"), dir.path(L"图库"));
 }
 
-TEST(FileSystem, DriveLetterAndNetworkPathsAreMissing) {
-    for (const wchar_t* path : {L"C:\\Windows\\win.ini", L"c:/tmp", L"\\\\server\\share\\a.txt"}) {
+TEST(FileSystem, PathsOnDrivesNotInTheTableAndNetworkPathsAreMissing) {
+    for (const wchar_t* path : {L"Q:\\Windows\\win.ini", L"q:/tmp", L"\\\\server\\share\\a.txt"}) {
         EXPECT_EQ(winNativePath(path), "");
         EXPECT_FALSE(winPathExists(path));
         EXPECT_EQ(winOpenFile(path, "wb"), nullptr);

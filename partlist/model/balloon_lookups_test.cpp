@@ -11,22 +11,7 @@
 
 namespace {
 
-class BalloonLookupsTest : public ModelTest {
-protected:
-    static AcDbObjectId addRow(int number, int show, const wchar_t* className, AcGePoint3d at) {
-        CKVDoRevTableDefine define;
-        define.Load(L"<标准>");
-        CKVDoRevTableRow row;
-        row.InitFromDefine(define);
-        row.iDoRev = number;
-        row.iShow = show;
-        row.sClassName = className;
-        ads_name name;
-        AcDbObjectId id;
-        row.CreateEntity(name, at, id);
-        return id;
-    }
-};
+using BalloonLookupsTest = ModelTest;
 
 TEST_F(BalloonLookupsTest, LargestNumbers) {
     makeBalloonWithDetail(L"{-2|0||||}{A|0||||}");
@@ -56,10 +41,10 @@ TEST_F(BalloonLookupsTest, ItemsSortedByUnsignedNumber) {
 }
 
 TEST_F(BalloonLookupsTest, RowsByDisplayOrderAndTheirClasses) {
-    const AcDbObjectId first = addRow(4, 0, L"<标准>", {0, 0, 0});
-    const AcDbObjectId second = addRow(1, 2, L"NULL", {0, 10, 0});
-    const AcDbObjectId third = addRow(3, 0, L"", {0, 20, 0});
-    addRow(1, 0, L"外购件", {0, 30, 0});
+    const AcDbObjectId first = addStandardRow(4, 0, L"<标准>", {0, 0, 0});
+    const AcDbObjectId second = addStandardRow(1, 2, L"NULL", {0, 10, 0});
+    const AcDbObjectId third = addStandardRow(3, 0, L"", {0, 20, 0});
+    addStandardRow(1, 0, L"外购件", {0, 30, 0});
     AcDbObjectIdArray rows;
     CUIntArray numbers;
     AcGePoint3dArray positions;

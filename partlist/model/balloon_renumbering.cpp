@@ -11,6 +11,7 @@
 #include "annocore/frame/array_texts.h"
 #include "draftlib/number_text.h"
 #include "partlist/model/detail_text.h"
+#include "partlist/model/row_segments.h"
 #include "partlist/model/table_define.h"
 
 namespace {
@@ -76,36 +77,6 @@ int SetRowOrder(AcDbObjectId id, int order) {
     }
     row->close();
     return isRow ? int{RTNORM} : int{RTNONE};
-}
-
-void CollectRowSegmentPoints(const AcDbObjectIdArray& rows, AcGePoint3dArray& starts, AcGePoint3dArray& ends) {
-    starts.setLogicalLength(0);
-    ends.setLogicalLength(0);
-    struct Row {
-        AcGePoint3d lowerRight, upperRight;
-        unsigned key;
-    };
-    std::vector<Row> read;
-    for (int i = 0; i < rows.length(); ++i) {
-        CZRVDimEntity* row = nullptr;
-        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
-        const TableRowParam& p = row->TableRowBlock();
-        read.push_back({p.ptBase1, p.ptBase2, static_cast<unsigned>(p.iShow != 0 ? p.iShow : p.iDoRev)});
-        row->close();
-    }
-    std::stable_sort(read.begin(), read.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
-    for (const Row& r : read) {
-        int column = -1;
-        for (int c = 0; c < starts.length() && column < 0; ++c)
-            if (std::fabs(starts[c].x - r.lowerRight.x) < 1e-6) column = c;
-        if (column < 0) {
-            starts.append(r.lowerRight);
-            ends.append(r.upperRight);
-            continue;
-        }
-        if (r.lowerRight.y < starts[column].y) starts[column] = r.lowerRight;
-        if (r.upperRight.y > ends[column].y) ends[column] = r.upperRight;
-    }
 }
 
 void RenumberRowOrder(const AcGePoint3d& point, const CString& className) {

@@ -18,9 +18,6 @@ int CollectRowsOfClassInFrame(AcDbObjectIdArray& rows, const AcGePoint3d& point,
 // for anything but a row.
 int GetRowNumberAndOrder(AcDbObjectId row, int& number, int& order);
 int SetRowOrder(AcDbObjectId row, int order);
-// Per column of the rows, its lowest lower-right and highest upper-right corner, columns
-// in the order of their first row (display order, else number).
-void CollectRowSegmentPoints(const AcDbObjectIdArray& rows, AcGePoint3dArray& starts, AcGePoint3dArray& ends);
 void RenumberRowOrder(const AcGePoint3d& point, const CString& className);
 // Numbers strictly between the bounds (a bound counts when it is 0 or more) move by the
 // delta; the k-th excluded balloon keeps its item of the k-th excluded index.

@@ -17,19 +17,10 @@ namespace {
 class RenumberingTest : public ModelTest {
 protected:
     static AcDbObjectId addRow(int number, int show, AcGePoint3d at) {
-        CKVDoRevTableDefine define;
-        define.Load(L"<标准>");
-        CKVDoRevTableRow row;
-        row.InitFromDefine(define);
-        row.iDoRev = number;
-        row.iShow = show;
-        row.sClassName = L"<标准>";
-        if (number > 0) row.SetCellValue(L"序号", std::to_wstring(number).c_str());
-        row.SetCellValue(L"[数量]", L"2");
-        ads_name name;
-        AcDbObjectId id;
-        row.CreateEntity(name, at, id);
-        return id;
+        return addStandardRow(number, show, L"<标准>", at, [number](CKVDoRevTableRow& row) {
+            if (number > 0) row.SetCellValue(L"序号", std::to_wstring(number).c_str());
+            row.SetCellValue(L"[数量]", L"2");
+        });
     }
 };
 

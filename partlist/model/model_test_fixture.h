@@ -3,12 +3,15 @@
 // through its CreateTableRowEnt, and block references of the older balloon and row forms.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "annocore/frame/drawing_databases.h"
 #include "db/entlist/entity_lists.h"
 #include "partlist/frame/partlist_test_fixture.h"
 #include "partlist/model/row_entities.h"
+#include "partlist/model/table_define.h"
+#include "partlist/model/table_row_record.h"
 
 class ModelTest : public PartlistTest {
 protected:
@@ -37,6 +40,23 @@ protected:
         p.sClassName = className;
         balloon->SetDoRevParam(p);
         balloon->close();
+        return id;
+    }
+    // A row of the standard table with the number, display order and class, linked to
+    // nothing, made through the row record; `adjust` changes the record before it is made.
+    static AcDbObjectId addStandardRow(int number, int show, const wchar_t* className, AcGePoint3d at,
+                                       const std::function<void(CKVDoRevTableRow&)>& adjust = nullptr) {
+        CKVDoRevTableDefine define;
+        define.Load(L"<标准>");
+        CKVDoRevTableRow row;
+        row.InitFromDefine(define);
+        row.iDoRev = number;
+        row.iShow = show;
+        row.sClassName = className;
+        if (adjust) adjust(row);
+        ads_name name;
+        AcDbObjectId id;
+        row.CreateEntity(name, at, id);
         return id;
     }
     // An entity name held by value.

@@ -18,19 +18,10 @@ class RowStacksTest : public ModelTest {
 protected:
     static AcDbObjectId addRow(int number, AcGePoint3d at, int show = 0, double height = 5.5,
                                const wchar_t* flag = L"00") {
-        CKVDoRevTableDefine define;
-        define.Load(L"<标准>");
-        CKVDoRevTableRow row;
-        row.InitFromDefine(define);
-        row.iDoRev = number;
-        row.iShow = show;
-        row.dRowHeight = height;
-        row.sFlag = flag;
-        row.sClassName = L"<标准>";
-        ads_name name;
-        AcDbObjectId id;
-        row.CreateEntity(name, at, id);
-        return id;
+        return addStandardRow(number, show, L"<标准>", at, [&](CKVDoRevTableRow& row) {
+            row.dRowHeight = height;
+            row.sFlag = flag;
+        });
     }
     // The numbers of the rows from the lowest base point up.
     static std::vector<int> numbersBottomUp(const AcDbObjectIdArray& rows) {

@@ -13,6 +13,7 @@
 #include "partlist/material/material_rules.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloon_rows.h"
+#include "partlist/model/frame_row_layout.h"
 #include "partlist/model/table_row_record.h"
 #include "partlist/model/table_rows_generation.h"
 
@@ -20,9 +21,6 @@ namespace {
 
 constexpr const wchar_t* kManualLayout =
     L"\n当前没有图框或生成非标准分类的明细表，请手工指定明细表设置布局。";
-
-// The layout of rows inside the frame is not built yet: it answers "no usable layout".
-int LayoutRowsInFrame(AcDbObjectIdArray, AcDbObjectId, const AcGePoint3d&, const AcGePoint3d&) { return -1; }
 
 void SetVisible(const AcDbObjectIdArray& rows, bool visible) {
     for (int i = 0; i < rows.length(); ++i) {

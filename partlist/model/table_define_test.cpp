@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "annocore/frame/support_folders.h"
@@ -39,6 +40,22 @@ TEST_F(TableDefineTest, FirstUseWritesTheStandardFilesInGbk) {
     EXPECT_EQ(bytes.substr(0, expected.size()), expected) << "GBK: 标准 is B1EA D7BC";
     EXPECT_NE(bytes.find("ColDef1=\xd0\xf2\xba\xc5|8|1|\xd0\xf2\xba\xc5|1"), std::string::npos);  // 序号
     EXPECT_TRUE(std::filesystem::exists(folder() / "\xe6\xa0\x87\xe5\x87\x86.cls"));
+
+    // Read through iconv from GBK, the file is the standard definition line by line.
+    const std::string command = "iconv -f GBK -t UTF-8 '" + (folder() / "\xe6\xa0\x87\xe5\x87\x86.tbl").string() + "'";
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
+        EXPECT_EQ(pclose(pipe), 0) << "iconv reads every byte as GBK";
+    }
+    EXPECT_EQ(text,
+              "[TableDefine]\r\nTableName=<标准>\r\nScale=1.000000\r\nRowHeight=5.500000\r\nTextHeight=3.500000\r\n"
+              "Bottom=1.000000\r\nSide=1.000000\r\nHLColor=1\r\nVLColor=1\r\nBColor=1\r\nTColor=7\r\n"
+              "TStyle=standard\r\nHTColor=7\r\nHTStyle=standard\r\nColumnNums=8\r\n[ColumnDefine]\r\n"
+              "ColDef1=序号|8|1|序号|1\r\nColDef2=代号|40|0|代号|1\r\nColDef3=名称|44|0|名称|1\r\n"
+              "ColDef4=数量|8|0|数量|1\r\nColDef5=材料|38|0|材料|1\r\nColDef6=单重|10|0|单重|1\r\n"
+              "ColDef7=总重|12|0|总重|1\r\nColDef8=备注|20|0|备注|1\r\n");
 
     // Deleted files come back with the next use of the folder.
     std::filesystem::remove(folder() / "\xe6\xa0\x87\xe5\x87\x86.tbl");

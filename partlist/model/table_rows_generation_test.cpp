@@ -14,27 +14,11 @@
 
 namespace {
 
-class TableRowsGenerationTest : public ModelTest {
-protected:
-    // A row of the standard table with the number, display order and class, linked to nothing.
-    static AcDbObjectId addRow(int number, int show, const wchar_t* className, AcGePoint3d at) {
-        CKVDoRevTableDefine define;
-        define.Load(L"<标准>");
-        CKVDoRevTableRow row;
-        row.InitFromDefine(define);
-        row.iDoRev = number;
-        row.iShow = show;
-        row.sClassName = className;
-        ads_name name;
-        AcDbObjectId id;
-        row.CreateEntity(name, at, id);
-        return id;
-    }
-};
+using TableRowsGenerationTest = ModelTest;
 
 TEST_F(TableRowsGenerationTest, EntriesAreRowsAndItemsWithoutRowsInOrder) {
-    const AcDbObjectId row4 = addRow(4, 0, L"<标准>", {0, 0, 0});
-    const AcDbObjectId row1shown3 = addRow(1, 3, L"", {0, 10, 0});
+    const AcDbObjectId row4 = addStandardRow(4, 0, L"<标准>", {0, 0, 0});
+    const AcDbObjectId row1shown3 = addStandardRow(1, 3, L"", {0, 10, 0});
     // A balloon of three items whose rows are made, then the second row erased.
     const AcDbObjectId balloon = makeBalloon(L"序号=3|名称=a|序号=2|名称=b|序号=5|名称=c");
     CKVDoRevTableRow record;
@@ -99,7 +83,7 @@ TEST_F(TableRowsGenerationTest, RowsPerColumn) {
 
 TEST_F(TableRowsGenerationTest, PlacedByHandInColumns) {
     AcDbObjectIdArray rows;
-    for (int i = 0; i < 5; ++i) rows.append(addRow(i + 1, 0, L"<标准>", {0, 100.0 * i, 0}));
+    for (int i = 0; i < 5; ++i) rows.append(addStandardRow(i + 1, 0, L"<标准>", {0, 100.0 * i, 0}));
     const double W = rowBlock(rows[0]).ptBase0.distanceTo(rowBlock(rows[0]).ptBase1);
     ASSERT_NEAR(W, 180, 1e-9);
     answer({InputEntry::makePoint(500, 0), InputEntry::makeText(L"2"), InputEntry::makeEnter(),

@@ -8,7 +8,8 @@
 // Bitmaps of the colour combo's items (15 x 9): 240 other colours (three colour bars),
 // 241-247 the seven standard colours, 248 ByLayer (a stack of layer sheets), 249 ByBlock
 // (a block: a square with its insertion cross); and the line patterns of the image combo
-// (48 x 9): 203 an underline, 204 a dot-dash line.
+// (48 x 9): 203 an underline, 204 a dot-dash line. Bitmap 271 (128 x 16): the folder
+// tree's eight images, 16 pixels each.
 // Icons are drawn over a key colour that becomes transparent when written.
 #include <cairo.h>
 
@@ -154,6 +155,80 @@ void DotDashPattern(CDC& dc) {
     }
 }
 
+// The folder tree's images, 16 pixels each on white (the tree's mask colour): folder,
+// open folder, fixed disk (normal, selected), CD-ROM (normal, selected), removable disk
+// (normal, selected). A selected drive is drawn with a blue frame around it.
+void FilledPolygon(CDC& dc, std::initializer_list<POINT> points, COLORREF fill, COLORREF border) {
+    CPen pen(PS_SOLID, 1, border);
+    CBrush brush(fill);
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush* oldBrush = dc.SelectObject(&brush);
+    std::vector<POINT> p(points);
+    dc.Polygon(p.data(), static_cast<int>(p.size()));
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+void ClosedFolder(CDC& dc, int x) {
+    const COLORREF edge = RGB(150, 110, 0);
+    FilledPolygon(dc, {{x + 1, 3}, {x + 6, 3}, {x + 7, 5}, {x + 14, 5}, {x + 14, 13}, {x + 1, 13}}, RGB(255, 210, 80), edge);
+    ThickLine(dc, edge, 1, {{x + 1, 6}, {x + 14, 6}});
+}
+
+void OpenFolder(CDC& dc, int x) {
+    const COLORREF edge = RGB(150, 110, 0);
+    FilledPolygon(dc, {{x + 1, 3}, {x + 6, 3}, {x + 7, 5}, {x + 13, 5}, {x + 13, 13}, {x + 1, 13}}, RGB(230, 180, 40), edge);
+    FilledPolygon(dc, {{x + 4, 7}, {x + 15, 7}, {x + 12, 13}, {x + 1, 13}}, RGB(255, 225, 120), edge);
+}
+
+void FixedDisk(CDC& dc, int x) {
+    Box(dc, CRect(x + 1, 6, x + 15, 12), RGB(190, 190, 190), RGB(64, 64, 64));
+    ThickLine(dc, RGB(255, 255, 255), 1, {{x + 2, 7}, {x + 14, 7}});
+    dc.FillSolidRect(x + 11, 9, 2, 2, RGB(0, 190, 0));
+}
+
+void CdRom(CDC& dc, int x) {
+    Box(dc, CRect(x + 1, 9, x + 15, 14), RGB(190, 190, 190), RGB(64, 64, 64));
+    CPen pen(PS_SOLID, 1, RGB(64, 64, 64));
+    CBrush brush(RGB(200, 230, 255));
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush* oldBrush = dc.SelectObject(&brush);
+    dc.Ellipse(x + 3, 1, x + 13, 11);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    dc.FillSolidRect(x + 7, 5, 2, 2, RGB(64, 64, 64));
+}
+
+void RemovableDisk(CDC& dc, int x) {
+    Box(dc, CRect(x + 4, 2, x + 12, 14), RGB(70, 110, 200), RGB(30, 50, 120));
+    dc.FillSolidRect(x + 6, 3, 4, 3, RGB(220, 220, 220));
+    dc.FillSolidRect(x + 6, 9, 4, 4, RGB(255, 255, 255));
+}
+
+void SelectedFrame(CDC& dc, int x) {
+    CPen pen(PS_SOLID, 1, RGB(0, 90, 200));
+    CPen* oldPen = dc.SelectObject(&pen);
+    CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+    dc.Rectangle(x, 0, x + 16, 16);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+void FolderTreeImages(CDC& dc) {
+    dc.FillSolidRect(0, 0, 128, 16, kPaper);
+    ClosedFolder(dc, 0);
+    OpenFolder(dc, 16);
+    FixedDisk(dc, 32);
+    FixedDisk(dc, 48);
+    SelectedFrame(dc, 48);
+    CdRom(dc, 64);
+    CdRom(dc, 80);
+    SelectedFrame(dc, 80);
+    RemovableDisk(dc, 96);
+    RemovableDisk(dc, 112);
+    SelectedFrame(dc, 112);
+}
+
 // Writes the surface as PNG; for an icon, pixels of the key colour become transparent.
 bool WriteSurface(cairo_surface_t* surface, bool icon, const std::string& path) {
     cairo_surface_flush(surface);
@@ -216,6 +291,7 @@ int main(int argc, char** argv) {
         {"bitmap/249.png", 15, 9, false, ByBlockItem},
         {"bitmap/203.png", 48, 9, false, UnderlinePattern},
         {"bitmap/204.png", 48, 9, false, DotDashPattern},
+        {"bitmap/271.png", 128, 16, false, FolderTreeImages},
     };
     std::error_code error;
     for (const char* kind : {"icon", "bitmap"}) std::filesystem::create_directories(folder / kind, error);

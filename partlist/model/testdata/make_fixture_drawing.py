@@ -7,8 +7,13 @@
     names ignore letter case, so this is also the frame's qdn_tk_data) with its scale 1
     (the fifth item after the 1002 item), a QDN_TITLE_TABLE cell and its
     QDN_TITLE_TABLE_DATA entry.
+With a second file, also writes there the older block-reference forms of a balloon and
+of a parts-list row (their values as _ZRV_REG_DOREV and _ZRV_REG_TABLEROW extended data,
+under the extended-data codes, the only ones a file can hold), each beside broken
+variants: a value under a wrong code, and a list cut short. The references stand at
+x = 0, 20, 40 ... in that order, balloons first.
 
-  make_fixture_drawing.py FILE
+  make_fixture_drawing.py FILE [OLDER_FILE]
 
 Exit status: 0 written, 77 when ezdxf is not installed.
 """
@@ -43,5 +48,44 @@ def main(path):
     return 0
 
 
+def older_balloon():
+    return ([(1000, "设计"), (1000, "外购件"), (1000, "表A"), (1070, 2), (1040, 2.0)] +
+            [(1070, v) for v in (1, 0, 1, 0, 1)] + [(1040, v) for v in (1.0, 7.0, 5.0, 1.0, 1.0, 1.0)] +
+            [(1070, 3), (1070, 1), (1070, 2), (1000, "standard"), (1040, 3.5),
+             (1000, "{7|0|||[名称]=轴|}{8|0||||}")] +
+            [(1011, p) for p in ((1, 2, 0), (3, 4, 0), (5, 4, 0), (2, 3, 0))] + [(1000, "0")])
+
+
+def older_row():
+    cells = "{[序号]|4|8.0000|1|1}{[名称]|套|44.0000|0|1}"
+    return ([(1070, 0), (1070, 2), (1000, "设计"), (1000, "<标准>"), (1070, 4), (1000, "<标准>"), (1070, 2)] +
+            [(1040, v) for v in (1.0, 7.0, 3.5, 1.0, 1.0)] + [(1070, v) for v in (1, 1, 1, 7)] +
+            [(1000, "standard"), (1000, cells)] +
+            [(1011, p) for p in ((0, 0, 0), (52, 0, 0), (52, 7, 0), (0, 7, 0))] +
+            [(1070, 0), (1070, 0), (1070, 7), (1000, "00")])
+
+
+def older_forms(path):
+    doc = ezdxf.new("R2010")
+    for app in ("_ZRV_REG_DOREV", "_ZRV_REG_TABLEROW"):
+        doc.appids.new(app)
+    block = doc.blocks.new("OLDFORM")
+    block.add_lwpolyline([(0, 0), (10, 0), (10, 5), (0, 5)], close=True)
+    msp = doc.modelspace()
+    balloon_wrong = older_balloon()
+    balloon_wrong[3] = (1040, 2.0)  # the item count as a real
+    row_wrong = older_row()
+    row_wrong[1] = (1040, 2.0)  # the display order as a real
+    forms = [("_ZRV_REG_DOREV", older_balloon()), ("_ZRV_REG_DOREV", balloon_wrong),
+             ("_ZRV_REG_DOREV", older_balloon()[:2]), ("_ZRV_REG_TABLEROW", older_row()),
+             ("_ZRV_REG_TABLEROW", row_wrong), ("_ZRV_REG_TABLEROW", older_row()[:-1])]
+    for i, (app, items) in enumerate(forms):
+        msp.add_blockref("OLDFORM", (20 * i, 0)).set_xdata(app, items)
+    doc.saveas(path)
+
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    status = main(sys.argv[1])
+    if len(sys.argv) > 2:
+        older_forms(sys.argv[2])
+    sys.exit(status)

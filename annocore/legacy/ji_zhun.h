@@ -1,0 +1,22 @@
+// AcDbJiZhun: the datum feature symbol of the first stored format. It keeps the marker its
+// record was read with: with one (above 2003) it writes the marked block back and draws
+// with measured text widths as the second format does; without one it writes the older
+// record and places its texts by character count with its stored normal. The host makes
+// it through the registered factory (DXF name "ZrvJiZhun"); no command creates one.
+#pragma once
+
+#include "annocore/legacy/legacy_datum_entity.h"
+
+class AcDbJiZhun : public LegacyDatumEntity {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbJiZhun);
+
+    AcDbJiZhun() = default;
+
+    // One width factor for both texts from their character counts.
+    double GetTextWidthFactorByCount() const;
+
+protected:
+    bool writesMarkedBlock() const override { return m_iFormat > kLegacyFormatBoundary; }
+    bool placesByCount() const override { return m_iFormat <= kLegacyFormatBoundary; }
+};

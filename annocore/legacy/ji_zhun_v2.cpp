@@ -1,0 +1,11 @@
+// The second-format datum symbol: registration and its listing.
+#include "annocore/legacy/ji_zhun_v2.h"
+
+#include "annocore/legacy/legacy_class_frame.h"
+
+LEGACY_ENTITY_DEFINE_MEMBERS(AcDbJiZhunV2, kJiZhunV2Row)
+
+void AcDbJiZhunV2::subList() const {
+    assertReadEnabled();
+    AcDbEntity::subList();
+}

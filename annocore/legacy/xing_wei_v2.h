@@ -1,0 +1,78 @@
+// AcDbXingWeiV2: the geometric tolerance frame of the second stored format. Drawings of
+// earlier releases hold it; the host makes it through the registered factory (DXF name
+// "ZrvXingWeiV2") and reads its record in either form; it writes the form with the
+// marker. Its world draw only prepares (unpacks and lays out) and asks for a viewport
+// draw, which draws the frame through a DimDrawContext; explode draws the same into new
+// entities. No command creates one.
+#pragma once
+
+#include "annocore/legacy/legacy_tolerance_data.h"
+#include "db/db_entity.h"
+
+class DimDrawContext;
+
+class AcDbXingWeiV2 : public AcDbEntity, protected LegacyToleranceData {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbXingWeiV2);
+
+    AcDbXingWeiV2() = default;
+    AcDbXingWeiV2(const ACHAR* cellTexts, const ACHAR* rowCodes, const ACHAR* cellWidths, const ACHAR* extra1,
+                  const ACHAR* extra2, Adesk::Int32 rowCount, double angle, const AcGePoint3d& arrow,
+                  double rowHeight, double textHeight, Adesk::Int32 arrowKind, Adesk::Int32 borderColour,
+                  Adesk::Int32 textColour, Adesk::Int32 diameterForm, Adesk::Int32 allAround,
+                  const AcGeVector3d& normal);
+
+    void SetStyle(Adesk::Int32 borderColour, Adesk::Int32 textColour, Adesk::Int32 arrowKind, double rowHeight,
+                  double textHeight);
+    Acad::ErrorStatus SetAngle(double angle);
+    Acad::ErrorStatus SetBasePoint(const AcGePoint3d& base);
+    AcGePoint3d GetBasePoint() const;
+    void SetData(const ACHAR* cellTexts, const ACHAR* rowCodes, const ACHAR* cellWidths, Adesk::Int32 rowCount,
+                 double rowHeight, double textHeight, Adesk::Int32 arrowKind, Adesk::Int32 borderColour,
+                 Adesk::Int32 textColour, Adesk::Int32 diameterForm, Adesk::Int32 allAround);
+    // The two texts into the caller's buffers (room for the whole texts); the further
+    // texts as reals (0 when a text does not begin with a number).
+    void GetData(ACHAR* cellTexts, ACHAR* rowCodes, Adesk::Int32& rowCount, double& extra1, double& extra2,
+                 Adesk::Int32& arrowKind, Adesk::Int32& borderColour, Adesk::Int32& textColour,
+                 Adesk::Int32& diameterForm, Adesk::Int32& allAround) const;
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+    const LegacyToleranceData& toleranceData() const { return *this; }
+
+    // The whole picture through the context: leader, arrowhead, all-around circle, frame
+    // lines, symbols, modifiers and texts.
+    void DrawFrame(DimDrawContext& context) const;
+    // The characteristic symbol centred on a symbol cell; `along` the reading direction,
+    // `up` across the row towards its top.
+    void DrawSymbol(DimDrawContext& context, const AcGePoint3d& centre, int code, const AcGeVector3d& along,
+                    const AcGeVector3d& up) const;
+    // A modifier mark: a circled letter, or brackets with a sign inside.
+    void DrawModifier(DimDrawContext& context, const AcGePoint3d& centre, int code, const AcGeVector3d& along,
+                      const AcGeVector3d& up) const;
+
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+    void subViewportDraw(AcGiViewportDraw* mode) override;
+    void subList() const override;
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                        AcDbIntArray& geomIds) const override;
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& transform) override;
+    Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+
+private:
+    // Unpacks and lays out, as every world draw does first.
+    void prepare();
+    // False after reading or any change until the next preparation: explode then
+    // prepares itself, so that it never works on an empty layout.
+    bool m_bPrepared = false;
+    // Filled from a record or by the constructor with values: an entity made for a DXF
+    // file carries only the common entity data and draws and explodes to nothing.
+    bool m_bHasData = false;
+};

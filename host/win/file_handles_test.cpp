@@ -1,0 +1,113 @@
+// Files opened as handles for their size and times, and the conversions of file times.
+#include "win/file_handles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "win/kernel_objects.h"
+#include "win/last_error.h"
+#include "win/test_folder.h"
+
+namespace {
+
+void writeBytes(const std::string& path, size_t count) { std::ofstream(path, std::ios::binary) << std::string(count, 'x'); }
+
+// Sets the file's last-write time to a local calendar time.
+void setLocalWriteTime(const std::string& path, int year, int month, int day, int hour, int minute) {
+    struct tm fields {};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_isdst = -1;
+    const time_t when = std::mktime(&fields);
+    struct timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+}  // namespace
+
+TEST(FileHandles, SizeAndLocalWriteTimeOfAnOpenFile) {
+    TestFolder dir;
+    writeBytes(dir.native() + "/part.dwg", 1536);
+    setLocalWriteTime(dir.native() + "/part.dwg", 2024, 3, 5, 9, 7);
+
+    HANDLE file = CreateFileW(dir.path(L"PART.DWG").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD high = 9;
+    EXPECT_EQ(GetFileSize(file, &high), 1536u);
+    EXPECT_EQ(high, 0u);
+    FILETIME written{}, local{};
+    ASSERT_TRUE(GetFileTime(file, nullptr, nullptr, &written));
+    ASSERT_TRUE(FileTimeToLocalFileTime(&written, &local));
+    SYSTEMTIME fields{};
+    ASSERT_TRUE(FileTimeToSystemTime(&local, &fields));
+    EXPECT_EQ(fields.wYear, 2024);
+    EXPECT_EQ(fields.wMonth, 3);
+    EXPECT_EQ(fields.wDay, 5);
+    EXPECT_EQ(fields.wHour, 9);
+    EXPECT_EQ(fields.wMinute, 7);
+    EXPECT_EQ(fields.wDayOfWeek, 2) << "a Tuesday";
+    EXPECT_TRUE(CloseHandle(file));
+    EXPECT_EQ(GetFileSize(file, nullptr), INVALID_FILE_SIZE) << "a closed handle";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+TEST(FileHandles, SystemTimeOfKnownFileTimes) {
+    const FILETIME epoch = winFileTimeFromUnix(0);
+    SYSTEMTIME fields{};
+    ASSERT_TRUE(FileTimeToSystemTime(&epoch, &fields));
+    EXPECT_EQ(fields.wYear, 1970);
+    EXPECT_EQ(fields.wMonth, 1);
+    EXPECT_EQ(fields.wDay, 1);
+    EXPECT_EQ(fields.wDayOfWeek, 4);
+    const FILETIME start{0, 0};
+    ASSERT_TRUE(FileTimeToSystemTime(&start, &fields));
+    EXPECT_EQ(fields.wYear, 1601);
+    const FILETIME beyond{0, 0x80000000u};
+    EXPECT_FALSE(FileTimeToSystemTime(&beyond, &fields));
+}
+
+TEST(FileHandles, OpeningFollowsTheDisposition) {
+    TestFolder dir;
+    writeBytes(dir.native() + "/old.txt", 10);
+    struct Case {
+        const wchar_t* name;
+        DWORD disposition;
+        bool opens;
+        DWORD error;
+        DWORD sizeAfter;
+    };
+    const Case cases[] = {
+        {L"missing.txt", OPEN_EXISTING, false, ERROR_FILE_NOT_FOUND, 0},
+        {L"missing.txt", TRUNCATE_EXISTING, false, ERROR_FILE_NOT_FOUND, 0},
+        {L"old.txt", CREATE_NEW, false, ERROR_FILE_EXISTS, 0},
+        {L"old.txt", OPEN_EXISTING, true, 0, 10},
+        {L"old.txt", OPEN_ALWAYS, true, 0, 10},
+        {L"old.txt", CREATE_ALWAYS, true, 0, 0},
+        {L"new.txt", CREATE_NEW, true, 0, 0},
+        {L"", OPEN_EXISTING, false, ERROR_ACCESS_DENIED, 0},  // the folder itself
+        {L"nofolder\\x.txt", CREATE_ALWAYS, false, ERROR_PATH_NOT_FOUND, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.disposition) << " " << std::string(c.name, c.name + wcslen(c.name)));
+        std::wstring path = *c.name ? dir.path(c.name) : dir.path();
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, c.disposition, 0, nullptr);
+        EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.opens);
+        if (file == INVALID_HANDLE_VALUE) {
+            EXPECT_EQ(GetLastError(), c.error);
+            continue;
+        }
+        EXPECT_EQ(GetFileSize(file, nullptr), c.sizeAfter);
+        CloseHandle(file);
+    }
+    EXPECT_EQ(CreateFileW(L"Q:\\x.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE)
+        << "a drive not in the drive table";
+}
