@@ -40,11 +40,9 @@ long InkOf(const std::string& png) {
     return ink;
 }
 
-// The entity without the values a draw refreshes (measured widths and offsets, the width
-// factor and the grip points the balloon draw writes) and without what it drew, which a
-// module's save keeps as its proxy graphics.
+// The entity without the values a draw refreshes: measured widths and offsets, the width
+// factor and the grip points the balloon draw writes.
 FixtureEntity WithoutDrawCaches(FixtureEntity entity) {
-    entity.graphics.clear();
     std::vector<TapeValue>& v = entity.values;
     if (entity.className == L"AcDbMXBLineV2") {
         const size_t n = static_cast<size_t>(v[7].integer);
