@@ -350,6 +350,20 @@ TEST_F(HanJieV3, AxisRoutinesDrawAndExplodeTheBody) {
     EXPECT_EQ(drawn[2].kind, gi::PrimitiveKind::Polygon);
     EXPECT_EQ(drawn[2].traits.fillType, kAcGiFillAlways);
     ExpectNear(drawn[2].points[1], {h, h, 0}, "the flag hangs from the pole's top toward +X");
+
+    auto fillet = std::make_unique<AcDbHanJieV3>(L"", Marks({{kUpperSymbol, 10}}).c_str(), AcGePoint3d(0, -10, 0), h,
+                                                 th, 1, 1, 3, 5, 2, AcGeVector3d::kZAxis);
+    fillet->SetBasePoint(AcGePoint3d(0, 0, 0));
+    fillet->ParseStrings();
+    fillet->CalcLayout();
+    gi::RecordingWorldDraw upright;
+    fillet->DrawSymbolVertical(&upright);
+    ASSERT_EQ(upright.primitives().size(), 2u);
+    const gi::RecordedPrimitive& triangle = upright.primitives()[1];
+    const double am = 0.5 * h;
+    ASSERT_EQ(triangle.points.size(), 4u);
+    const AcGePoint3d corners[4] = {{0, am, 0}, {0, am + h, 0}, {h, am, 0}, {0, am, 0}};
+    for (int i = 0; i < 4; ++i) ExpectNear(triangle.points[static_cast<size_t>(i)], corners[i], "on the right of the line");
 }
 
 }  // namespace
