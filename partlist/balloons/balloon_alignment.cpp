@@ -123,6 +123,8 @@ int DistributeCommand(bool horizontal) {
         entity->ReplacePointProperty(L"ptBase1", points.base1);
         entity->ReplacePointProperty(L"ptBase2", points.base2);
         if (points.base3 != block.ptBase3) entity->ReplacePointProperty(L"ptBase3", points.base3);
+        // The block the drawing reads follows the list.
+        entity->ReadDoRevList();
         entity->close();
     }
     EndLispCommand();
