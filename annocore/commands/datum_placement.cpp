@@ -14,7 +14,6 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/placement_jig.h"
 #include "annocore/frame/point_arguments.h"
-#include "annocore/frame/space_append.h"
 #include "db/entlist/entity_lists.h"
 #include "draftlib/plane_vectors.h"
 
@@ -70,17 +69,8 @@ int DragJZBZ() {
     auto* temporary = new CZRVDimEntity();
     temporary->SetJiZhunParam(p);
     temporary->SetJiZhunPoints(AcGePoint3d::kOrigin, AcGePoint3d(0, h, 0), AcGePoint3d(0, 2 * h, 0));
-    bool deleted = false;
-    if (AppendToCurrentSpace(temporary, deleted) != 1) {
-        if (!deleted) delete temporary;
-        acutPrintf(L"\nappend error");
-        return RTNONE;
-    }
-    temporary->close();
     ads_name name;
-    acdbEntLast(name);
-    acdbEntDel(name);
-    acdbEntDel(name);
+    if (!AddTemporarySymbol(temporary, name)) return RTNONE;
 
     ads_point picked;
     AcGeFixedLine face;

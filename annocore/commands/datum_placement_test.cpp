@@ -36,17 +36,6 @@ protected:
         acutRelRb(value);
         return id;
     }
-    static int Status(const std::wstring& call, std::initializer_list<InputEntry> answers) {
-        currentInputQueue().clear();
-        for (const InputEntry& e : answers) currentInputQueue().push(e);
-        resbuf* value = nullptr;
-        EXPECT_EQ(lispEvaluate(call, &value), RTNORM);
-        int status = 0;
-        if (value && value->restype == RTLB && value->rbnext && value->rbnext->restype == RTSHORT)
-            status = value->rbnext->resval.rint;
-        acutRelRb(value);
-        return status;
-    }
     static JiZhunParam Block(AcDbObjectId id) {
         CZRVDimEntity* symbol = nullptr;
         JiZhunParam p;
@@ -54,21 +43,6 @@ protected:
         symbol->GetJiZhunParam(p);
         symbol->close();
         return p;
-    }
-    // The annotations left in the drawing (erased ones are not walked).
-    static int Annotations() {
-        int count = 0;
-        ads_name name;
-        for (int ok = acdbEntNext(nullptr, name); ok == RTNORM; ok = acdbEntNext(name, name)) {
-            AcDbObjectId id;
-            acdbGetObjectId(id, name);
-            CZRVDimEntity* e = nullptr;
-            if (acdbOpenObject(e, id, AcDb::kForRead) == Acad::eOk) {
-                ++count;
-                e->close();
-            }
-        }
-        return count;
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include "ads/print.h"
 #include "ads/selection/selection_sets.h"
+#include "annocore/frame/space_append.h"
+#include "db/entlist/entity_lists.h"
 #include "draftlib/plane_vectors.h"
 #include "draftlib/segment_picking.h"
 #include "ed/drag_gen.h"
@@ -126,4 +128,18 @@ void FaceDragWatchMsg(const MSG* message) {
     case WM_RBUTTONDOWN: state.iSampleCount = kRightPressed; break;
     default: break;
     }
+}
+
+bool AddTemporarySymbol(AcDbEntity* symbol, ads_name name) {
+    bool deleted = false;
+    if (AppendToCurrentSpace(symbol, deleted) != 1) {
+        if (!deleted) delete symbol;
+        acutPrintf(L"\nappend error");
+        return false;
+    }
+    symbol->close();
+    acdbEntLast(name);
+    acdbEntDel(name);
+    acdbEntDel(name);
+    return true;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ads/resbuf.h"
+#include "db/db_entity.h"
 #include "draftlib/fixed_line.h"
 #include "ge/point3d.h"
 #include "mfc/win_messages.h"
@@ -27,6 +28,11 @@ FaceDragState& TheFaceDragState();
 // ended with a left click in the drawing window; RTNONE otherwise (Enter, Esc, right
 // button, a typed point), `point` untouched.
 int DragOnFace(const ads_name entity, const ACHAR* prompt, ads_point point, int lookUpFace, AcGeFixedLine& face);
+
+// Adds the temporary symbol of a face pick to the current space and closes it; `name` is
+// then the drawing's last entity, erased and restored at once, as the drag expects it.
+// False, with "\nappend error" printed and the symbol disposed of, when it cannot be added.
+bool AddTemporarySymbol(AcDbEntity* symbol, ads_name name);
 
 // The transform of the drag: the preview turned by the face angle and moved to the
 // cursor; RTERROR ends a pass so that the face is looked up again.

@@ -1,14 +1,21 @@
-// Roughness symbols made from LISP: the block from the settings file at the drawing scale,
-// a straight face 20 long through the first point along the direction to the third, and
-// the symbol on the side of the second point.
+// Roughness symbols placed by picking a face and dragging, or made from LISP: the block
+// from the settings file at the drawing scale; from LISP a straight face 20 long through
+// the first point along the direction to the third, and the symbol on the side of the
+// second point.
 #include "annocore/commands/roughness_placement.h"
 
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
 #include "annocore/commands/created_annotation.h"
+#include "annocore/commands/face_drag.h"
 #include "annocore/commands/placement_settings.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/placement_jig.h"
+#include "annocore/frame/ellipse_at_point.h"
+#include "annocore/kinds/roughness_ellipse.h"
+#include "annocore/kinds/roughness_face.h"
+#include "db/entlist/entity_lists.h"
 #include "annocore/frame/point_arguments.h"
 #include "shared/draftlib/plane_vectors.h"
 #include "shared/draftlib/turn_direction.h"
@@ -63,6 +70,107 @@ struct Layout {
     bool reportsSuccess;  // only the first layout prints "append success"
 };
 
+void SetBlock(CZRVDimEntity& symbol, const CuCaoDuParam& p, bool second) {
+    if (second) {
+        CuCaoDuV2Param v2;
+        static_cast<CuCaoDuParam&>(v2) = p;
+        symbol.SetCuCaoDuV2Param(v2);
+    } else {
+        symbol.SetCuCaoDuParam(p);
+    }
+}
+
+void SetPoints(CZRVDimEntity& symbol, const AcGePoint3d& tip, const AcGeVector3d& d, int side, bool second) {
+    if (second) symbol.SetCuCaoDuV2Points(tip, d, side);
+    else symbol.SetCuCaoDuPoints(tip, d, side);
+}
+
+void GetBlock(const CZRVDimEntity& symbol, CuCaoDuParam& p, bool second) {
+    if (second) {
+        CuCaoDuV2Param v2;
+        symbol.GetCuCaoDuV2Param(v2);
+        p = v2;
+    } else {
+        symbol.GetCuCaoDuParam(p);
+    }
+}
+
+// The direction along the picked face at the point; a straight face with an ellipse under
+// the point becomes that ellipse's face (centre, major and minor axis vectors).
+AcGeVector3d FaceDirection(AcGeFixedLine& face, const AcGePoint3d& at) {
+    AcGePoint3d start, end, centre;
+    face.GetStartPoint(start);
+    face.GetEndPoint(end);
+    face.GetCenter(centre);
+    AcGeVector3d d;
+    if (face.GetType() == AcGeFixedLine::kArc) {
+        GetUnitVector3d(d, centre, at);
+        return AcGeVector3d(d.y, -d.x, d.z);
+    }
+    AcGeVector3d major, minor;
+    if (FindEllipseAtPoint(at, centre, major, minor)) {
+        face.SetType(kEllipseFace);
+        face.SetCenter(centre);
+        face.SetStartPoint(AcGePoint3d::kOrigin + major);
+        face.SetEndPoint(AcGePoint3d::kOrigin + minor);
+        return GetEllipseNormal(at, centre, major, minor);
+    }
+    return GetUnitVector3d(d, start, end);
+}
+
+// The jig drags the symbol along the face; its result.
+template <class Block>
+int PlaceOnFace(const Block& block, const AcGeFixedLine& face) {
+    CZRVDimEntityJig jig(block);
+    CStringArray prompts;
+    prompts.Add(L"\n请点取标注位置<回车退出>:");
+    jig.SetPrompts(prompts);
+    jig.SetFaceLine(face);
+    jig.Run();
+    return jig.iResult;
+}
+
+int DragRoughness(const Layout& layout) {
+    CuCaoDuParam p = RoughnessDefaults(layout.section, KindDrawingScale(true));
+
+    // The temporary symbol stands at the origin above the X axis.
+    auto* temporary = new CZRVDimEntity();
+    SetBlock(*temporary, p, layout.second);
+    SetPoints(*temporary, AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, 0, layout.second);
+    ads_name name;
+    if (!AddTemporarySymbol(temporary, name)) return RTNONE;
+
+    ads_point picked;
+    AcGeFixedLine face;
+    const int status = DragOnFace(name, L"\n请点取标注面<回车退出>:", picked, 1, face);
+    if (status != RTNORM) {
+        acdbEntDel(name);
+        return status;
+    }
+    const AcGePoint3d at(picked[0], picked[1], picked[2]);
+    const AcGeVector3d d = FaceDirection(face, at);
+    p.iFaceType = face.GetType();
+    face.GetStartPoint(p.ptFaceStart);
+    face.GetEndPoint(p.ptFaceEnd);
+    face.GetCenter(p.ptFaceCenter);
+
+    // The block takes its base points at the picked point from the temporary symbol.
+    AcDbObjectId id;
+    CZRVDimEntity* opened = nullptr;
+    if (acdbGetObjectId(id, name) == Acad::eOk && acdbOpenObject(opened, id, AcDb::kForWrite) == Acad::eOk) {
+        SetBlock(*opened, p, layout.second);
+        SetPoints(*opened, at, d, 0, layout.second);
+        GetBlock(*opened, p, layout.second);
+        opened->close();
+    }
+    acdbEntDel(name);
+
+    if (!layout.second) return PlaceOnFace(p, face);
+    CuCaoDuV2Param v2;
+    static_cast<CuCaoDuParam&>(v2) = p;
+    return PlaceOnFace(v2, face);
+}
+
 int CreateRoughness(const Layout& layout) {
     const resbuf* args = RequiredArguments();
     if (!args) return RTNONE;
@@ -88,19 +196,16 @@ int CreateRoughness(const Layout& layout) {
     const int side = GetSignedArea2x(tip, c, b) >= 0 ? 0 : 1;
 
     auto* symbol = new CZRVDimEntity();
-    if (layout.second) {
-        CuCaoDuV2Param v2;
-        static_cast<CuCaoDuParam&>(v2) = p;
-        symbol->SetCuCaoDuV2Param(v2);
-        symbol->SetCuCaoDuV2Points(tip, d, side);
-    } else {
-        symbol->SetCuCaoDuParam(p);
-        symbol->SetCuCaoDuPoints(tip, d, side);
-    }
+    SetBlock(*symbol, p, layout.second);
+    SetPoints(*symbol, tip, d, side, layout.second);
     return AppendCreatedAnnotation(symbol, layout.reportsSuccess);
 }
 
 }  // namespace
+
+int DragCCD() { return DragRoughness({L"CuCaoDu", false, true}); }
+
+int DragCCDV2() { return DragRoughness({L"CuCaoDuV2", true, false}); }
 
 int zrv_CreateCuCaoDu() { return CreateRoughness({L"CuCaoDu", false, true}); }
 

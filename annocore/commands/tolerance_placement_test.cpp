@@ -29,18 +29,6 @@ protected:
         acutRelRb(value);
         return id;
     }
-    // The status in the list LISP gets from a drag.
-    static int Status(const std::wstring& call, std::initializer_list<InputEntry> answers) {
-        currentInputQueue().clear();
-        for (const InputEntry& e : answers) currentInputQueue().push(e);
-        resbuf* value = nullptr;
-        EXPECT_EQ(lispEvaluate(call, &value), RTNORM);
-        int status = 0;
-        if (value && value->restype == RTLB && value->rbnext && value->rbnext->restype == RTSHORT)
-            status = value->rbnext->resval.rint;
-        acutRelRb(value);
-        return status;
-    }
     static XingWeiGongChaParam Block(AcDbObjectId id) {
         CZRVDimEntity* frame = nullptr;
         XingWeiGongChaParam p;

@@ -316,6 +316,7 @@ public:
     void DxfOutXiangShiTu(AcDbDxfFiler* filer) const;
     void DxfInXiangShiTu(AcDbDxfFiler* filer);
     void SetXiangShiTuPoints(const AcGePoint3d& tip, const AcGePoint3d& direction);
+    void PlaceXiangShiTu(const AcGePoint3d& tip, const AcGeVector3d& unitDirection);
     void DrawXiangShiTu(DimDrawContext& context) const;
     void XiangShiTuGripPoints(AcGePoint3dArray& points) const;
     void MoveXiangShiTuGrip(int index, const AcGeVector3d& offset);

@@ -10,8 +10,10 @@
 #include "annocore/entity/kind_old_records.h"
 #include "annocore/entity/marker_old_records.h"
 #include "annocore/entity/upkeep_symbols.h"
+#include "annocore/kinds/callout_records.h"
 #include "annocore/kinds/hanjie_record.h"
 #include "annocore/kinds/jizhun_record.h"
+#include "annocore/kinds/roughness_record.h"
 #include "annocore/kinds/xingweigongcha_record.h"
 #include "annocore/frame/space_append.h"
 #include "db/db.h"
@@ -52,6 +54,15 @@ resbuf* CZRVDimEntity::OldRecordXData() const {
     if (sEntityName.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) return BuildKindRecordXData(SuoYinRecord(), m_suoYin);
     if (sEntityName.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0)
         return BuildKindRecordXData(AsmMarkBlockFormRecord(), m_asmMark);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO") == 0) return BuildKindRecordXData(CuCaoDuRecord(), m_cuCaoDu);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO_V2") == 0)
+        return BuildKindRecordXData<CuCaoDuParam>(CuCaoDuV2Record(), m_cuCaoDuV2);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) return BuildKindRecordXData(DaoJiaoRecord(), m_daoJiao);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) return BuildKindRecordXData(FangDaRecord(), m_fangDa);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0)
+        return BuildKindRecordXData(XiangShiTuRecord(), m_xiangShiTu);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_LUOWEN") == 0) return BuildKindRecordXData(LuoWenRecord(), m_luoWen);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) return BuildKindRecordXData(ZhuiDuRecord(), m_zhuiDu);
     return nullptr;
 }
 

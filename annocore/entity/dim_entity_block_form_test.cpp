@@ -174,10 +174,11 @@ TEST_F(BlockFormTest, LeaderFormHasItsTwentyGroupsWithoutPointsAndCutsIntegers) 
 }
 
 TEST_F(BlockFormTest, KindsWithoutARecordMakeNothing) {
+    // Every kind of the eighteen has its record; an annotation of no known kind has none.
     std::wstring unlisted = dimtest::kBalloonRecord;
     unlisted.replace(unlisted.find(L"_ZRV_REG_DOREV"), 14, L"NULL");
-    std::wstring unbuilt = L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_ZRV_REG_LUOWEN\") (70 . 1))";
-    for (const std::wstring& record : {unlisted, unbuilt}) {
+    std::wstring unknown = L"'((0 . \"CZRVDimEntity\") (100 . \"ZRVDimEntity\") (1 . \"_ZRV_REG_OTHER\") (70 . 1))";
+    for (const std::wstring& record : {unlisted, unknown}) {
         const AcDbObjectId id = Make(record);
         ASSERT_FALSE(id.isNull());
         const int blocks = BlockCount();

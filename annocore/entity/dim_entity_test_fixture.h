@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/input_queue.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/annocore_module_fixture.h"
 #include "db/entlist/entity_lists.h"
@@ -80,6 +81,34 @@ protected:
         space->close();
         entity->close();
         return id;
+    }
+    // Queues the answers, evaluates the call and gives the status in the one-element list
+    // LISP gets (0 for any other value), as a drag function hands it back.
+    static int Status(const std::wstring& call, const std::vector<InputEntry>& answers) {
+        currentInputQueue().clear();
+        for (const InputEntry& e : answers) currentInputQueue().push(e);
+        resbuf* value = nullptr;
+        EXPECT_EQ(lispEvaluate(call, &value), RTNORM);
+        int status = 0;
+        if (value && value->restype == RTLB && value->rbnext && value->rbnext->restype == RTSHORT)
+            status = value->rbnext->resval.rint;
+        acutRelRb(value);
+        return status;
+    }
+    // The annotations left in the drawing (erased ones are not walked).
+    static int Annotations() {
+        int count = 0;
+        ads_name name;
+        for (int ok = acdbEntNext(nullptr, name); ok == RTNORM; ok = acdbEntNext(name, name)) {
+            AcDbObjectId id;
+            acdbGetObjectId(id, name);
+            CZRVDimEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForRead) == Acad::eOk) {
+                ++count;
+                e->close();
+            }
+        }
+        return count;
     }
     // Queues a pick of the entity by its handle.
     static void QueuePick(AcDbObjectId id) {

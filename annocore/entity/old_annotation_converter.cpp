@@ -1,11 +1,13 @@
 // The converter of old annotations (old_annotation_converter.h): the kinds in the order
-// they are tried, each with its record reader and its block setter. The kinds whose old
-// record readers are not built yet are not tried; each adds its row at its place.
+// they are tried, each with its record reader and its block setter.
 #include "annocore/entity/old_annotation_converter.h"
 
 #include "annocore/entity/kind_old_records.h"
 #include "annocore/entity/marker_old_records.h"
+#include "annocore/kinds/callout_records.h"
+#include "annocore/kinds/hanjie_record.h"
 #include "annocore/kinds/jizhun_record.h"
+#include "annocore/kinds/roughness_record.h"
 #include "annocore/kinds/xingweigongcha_record.h"
 #include "db/entities/block_reference.h"
 #include "db/entlist/entity_lists.h"
@@ -23,14 +25,20 @@ bool ConvertKind(const ads_name old, CZRVDimEntity& entity) {
     return true;
 }
 
-// Roughness (both layouts) come before the tolerance frame, weld, chamfer, enlarged
-// detail, view direction and taper after the datum, and the thread callout after the
-// centre-hole symbol, once their readers exist. The parts-list row is never tried.
+// The parts-list row is never tried.
 const KindConversion kKindOrder[] = {
+    ConvertKind<CuCaoDuParam, ReadCuCaoDuEntData, &CZRVDimEntity::SetCuCaoDuParam>,
+    ConvertKind<CuCaoDuV2Param, ReadCuCaoDuV2EntData, &CZRVDimEntity::SetCuCaoDuV2Param>,
     ConvertKind<XingWeiGongChaParam, ReadXingWeiGongChaEntData, &CZRVDimEntity::SetXingWeiGongChaParam>,
     ConvertKind<JiZhunParam, ReadJiZhunEntData, &CZRVDimEntity::SetJiZhunParam>,
+    ConvertKind<HanJieParam, ReadHanJieEntData, &CZRVDimEntity::SetHanJieParam>,
+    ConvertKind<DaoJiaoParam, ReadDaoJiaoEntData, &CZRVDimEntity::SetDaoJiaoParam>,
+    ConvertKind<FangDaParam, ReadFangDaEntData, &CZRVDimEntity::SetFangDaParam>,
+    ConvertKind<XiangShiTuParam, ReadXiangShiTuEntData, &CZRVDimEntity::SetXiangShiTuParam>,
+    ConvertKind<ZhuiDuParam, ReadZhuiDuEntData, &CZRVDimEntity::SetZhuiDuParam>,
     ConvertKind<YinXianParam, ReadYinXianEntData, &CZRVDimEntity::SetYinXianParam>,
     ConvertKind<ZhongXinKongParam, ReadZhongXinKongEntData, &CZRVDimEntity::SetZhongXinKongParam>,
+    ConvertKind<LuoWenParam, ReadLuoWenEntData, &CZRVDimEntity::SetLuoWenParam>,
     ConvertKind<SuoYinParam, ReadSuoYinEntData, &CZRVDimEntity::SetSuoYinParam>,
     ConvertKind<BiaoGaoParam, ReadBiaoGaoEntData, &CZRVDimEntity::SetBiaoGaoParam>,
     ConvertKind<ZuoBiaoParam, ReadZuoBiaoEntData, &CZRVDimEntity::SetZuoBiaoParam>,

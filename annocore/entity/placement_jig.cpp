@@ -8,6 +8,7 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/kinds/biaogao_rules.h"
+#include "annocore/kinds/roughness_face.h"
 #include "draftlib/plane_vectors.h"
 #include "draftlib/view_and_ucs.h"
 #include "win/system_metrics.h"
@@ -65,6 +66,11 @@ CZRVDimEntityJig::CZRVDimEntityJig(const FangDaParam& param) : sKind(L"_ZRV_REG_
 CZRVDimEntityJig::CZRVDimEntityJig(const XiangShiTuParam& param)
     : sKind(L"_ZRV_REG_XIANGSHITU"), m_xiangShiTu(param) {}
 
+CZRVDimEntityJig::CZRVDimEntityJig(const CuCaoDuParam& param) : sKind(L"_ZRV_REG_CUCAODO"), m_cuCaoDu(param) {}
+
+CZRVDimEntityJig::CZRVDimEntityJig(const CuCaoDuV2Param& param)
+    : sKind(L"_ZRV_REG_CUCAODO_V2"), m_cuCaoDuV2(param) {}
+
 CZRVDimEntityJig::~CZRVDimEntityJig() = default;
 
 void CZRVDimEntityJig::SetPrompts(const CStringArray& prompts) {
@@ -95,6 +101,8 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(L"_ZRV_REG_LUOWEN") == 0) pEntity->SetLuoWenParam(m_luoWen);
     else if (sKind.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) pEntity->SetFangDaParam(m_fangDa);
     else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) pEntity->SetXiangShiTuParam(m_xiangShiTu);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_CUCAODO") == 0) pEntity->SetCuCaoDuParam(m_cuCaoDu);
+    else if (sKind.CompareNoCase(L"_ZRV_REG_CUCAODO_V2") == 0) pEntity->SetCuCaoDuV2Param(m_cuCaoDuV2);
 
     iStep = 0;
     DragStatus status = kNormal;
@@ -242,8 +250,21 @@ Adesk::Boolean CZRVDimEntityJig::update() {
         pEntity->SetFangDaPoints(ptSample, ptSample + AcGeVector3d(10, 0, 0));
     } else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) {
         pEntity->SetXiangShiTuPoints(m_xiangShiTu.ptBase0, ptSample);
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_CUCAODO") == 0) {
+        UpdateCuCaoDu(false);
+    } else if (sKind.CompareNoCase(L"_ZRV_REG_CUCAODO_V2") == 0) {
+        UpdateCuCaoDu(true);
     }
     return true;
+}
+
+void CZRVDimEntityJig::UpdateCuCaoDu(bool secondLayout) {
+    AcGePoint3d foot;
+    AcGeVector3d direction;
+    int side = 0;
+    if (!RoughnessOnFace(faceLine, ptSample, foot, direction, side)) return;
+    if (secondLayout) pEntity->SetCuCaoDuV2Points(foot, direction, side);
+    else pEntity->SetCuCaoDuPoints(foot, direction, side);
 }
 
 // The cursor is the junction; the reference line leaves it two symbol heights along +X or

@@ -10,6 +10,7 @@
 #include "annocore/kinds/hanjie_param.h"
 #include "annocore/kinds/callout_params.h"
 #include "annocore/kinds/jizhun_param.h"
+#include "annocore/kinds/roughness_param.h"
 #include "annocore/kinds/suoyin_param.h"
 #include "annocore/kinds/biaogao_param.h"
 #include "annocore/kinds/zhongxinkong_param.h"
@@ -40,9 +41,13 @@ public:
     explicit CZRVDimEntityJig(const LuoWenParam& param);
     explicit CZRVDimEntityJig(const FangDaParam& param);
     explicit CZRVDimEntityJig(const XiangShiTuParam& param);
+    explicit CZRVDimEntityJig(const CuCaoDuParam& param);
+    explicit CZRVDimEntityJig(const CuCaoDuV2Param& param);
     ~CZRVDimEntityJig() override;
 
     void SetPrompts(const CStringArray& prompts);
+    // The face a symbol that stands on a face is laid out on; kind 2 is an ellipse whose
+    // start and end hold its major and minor axis vectors.
     void SetFaceLine(const AcGeFixedLine& line) { faceLine = line; }
     // Runs the drags. iResult: 5100 with idEntity set when every drag ended with a point;
     // -5002 otherwise (the entity is deleted, nothing joins the drawing). Without prompts
@@ -86,6 +91,8 @@ public:
     LuoWenParam m_luoWen;
     FangDaParam m_fangDa;
     XiangShiTuParam m_xiangShiTu;
+    CuCaoDuParam m_cuCaoDu;
+    CuCaoDuV2Param m_cuCaoDuV2;
 
 private:
     // Set once the current drag has taken its first sample.
@@ -100,6 +107,8 @@ private:
     DragStatus SampleAlignedBalloon();
     // The weld symbol's points and its one bend from the tip and the cursor.
     void UpdateHanJie();
+    // The roughness symbol on the face line at the cursor; no change off any face.
+    void UpdateCuCaoDu(bool secondLayout);
 };
 
 // The sampler's state shared by every jig: the last sample and the balloon snap point.

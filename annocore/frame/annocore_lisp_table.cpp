@@ -92,8 +92,8 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:TestRead", TestRead, 2},                         // 17
     {"C:ZRV_ONREACTOR", ZrvReactorOn, 0},                // 18
     {"C:ZRV_OFFREACTOR", ZrvReactorOff, 0},              // 19
-    {"DragCCD", NotAvailableYet, 2},                     // 20
-    {"DragCCDV2", NotAvailableYet, 2},                   // 21
+    {"DragCCD", DragCCD, 2},                             // 20
+    {"DragCCDV2", DragCCDV2, 2},                         // 21
     {"DragXWGC", DragXWGC, 2},                           // 22
     {"DragHJBZ", DragHJBZ, 2},                           // 23
     {"DragJZBZ", DragJZBZ, 2},                           // 24

@@ -66,7 +66,7 @@ TEST_F(AnnocoreLispTableTest, WhatEachKindOfRowHandsBack) {
 
     // A status row gives a list of one integer: the placeholder's RTERROR here.
     result = nullptr;
-    ASSERT_EQ(hostCallDefunFunction(L"DragCCD", nullptr, &result), RTNORM);
+    ASSERT_EQ(hostCallDefunFunction(L"C:DQHZB", nullptr, &result), RTNORM);
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(result->restype, RTLB);
     ASSERT_NE(result->rbnext, nullptr);
@@ -92,7 +92,7 @@ TEST_F(AnnocoreLispTableTest, CommandsRunInsideAnUndoGroupOtherRowsRunBare) {
         int groups;
     } cases[] = {
         {L"DragLwBZ_PREV", 0}, {L"C:PublishAll", 0}, {L"ZrvWriteDataCall", 0},  // kind 3
-        {L"DragCCD", 0},                                                        // kind 2
+        {L"C:DQHZB", 0},                                                        // kind 2
         {L"C:FDTK", 1},        {L"PlmGetData", 1},                              // kind 0
     };
     for (const Case& c : cases) {

@@ -90,6 +90,17 @@ protected:
     void SetUp() override { install = copyInstallFolder(); }
     void TearDown() override { std::filesystem::remove_all(install); }
     std::string File(const char* name) const { return (install / name).string(); }
+    // The DXF file opened and saved again as DXF, and saved as a drawing file that is then
+    // saved back as DXF: the two DXF files that should hold what the first one holds. Empty
+    // when a run fails.
+    std::vector<std::string> SavedAgain(const std::string& dxf) const {
+        const std::string again = File("again.dxf"), drawing = File("again.dwg"), back = File("back.dxf");
+        if (runCadhostWith(install, "", {"--open", dxf, "--save", again}).status != 0 ||
+            runCadhostWith(install, "", {"--open", dxf, "--save", drawing}).status != 0 ||
+            runCadhostWith(install, "", {"--open", drawing, "--save", back}).status != 0)
+            return {};
+        return {again, back};
+    }
     std::filesystem::path install;
 };
 

@@ -4,6 +4,9 @@
 #include "annocore/entity/dim_entity.h"
 
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/kinds/callout_records.h"
+
+#include <iterator>
 
 namespace {
 
@@ -39,6 +42,12 @@ const ListField<D> kDaoJiaoDxfFields[] = {
 };
 
 }  // namespace
+
+// The old record is the DXF sequence, every field required.
+const KindRecord<DaoJiaoParam>& DaoJiaoRecord() {
+    static const KindRecord<DaoJiaoParam> record{kDaoJiaoKind, kDaoJiaoDxfFields, std::size(kDaoJiaoDxfFields)};
+    return record;
+}
 
 void CZRVDimEntity::SetDaoJiaoParam(const DaoJiaoParam& param) {
     assertWriteEnabled();

@@ -50,11 +50,9 @@ TEST_F(DatumCadhost, SymbolsPlacedByMouseAndFromLispEditedSavedAndReadBack) {
         "shape=1 text=B face=1 points=(360,0);(300,0);(330,0) face=(360,0);(360,0);(400,0)\n";
     EXPECT_EQ(read.output, expected);
 
-    const std::string again = File("again.dxf"), drawing = File("datum.dwg"), fromDrawing = File("back.dxf");
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", again}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", drawing}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", drawing, "--save", fromDrawing}).status, 0);
-    for (const std::string& other : {again, fromDrawing}) {
+    const std::vector<std::string> copies = SavedAgain(dxf);
+    ASSERT_EQ(copies.size(), 2u);
+    for (const std::string& other : copies) {
         const PythonCheckRun alike = Check({"same", dxf, other});
         EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
     }

@@ -5,9 +5,11 @@
 #include "annocore/entity/dim_entity.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/kinds/callout_records.h"
 #include "annocore/frame/text_extents.h"
 #include "annocore/kinds/marker_text_style.h"
 #include "shared/draftlib/plane_vectors.h"
@@ -43,6 +45,12 @@ double TextWidth(const CString& text, AcDbObjectId style, double height) {
 }
 
 }  // namespace
+
+// The old record is the DXF sequence, every field required.
+const KindRecord<FangDaParam>& FangDaRecord() {
+    static const KindRecord<FangDaParam> record{kFangDaKind, kFangDaDxfFields, std::size(kFangDaDxfFields)};
+    return record;
+}
 
 void CZRVDimEntity::SetFangDaParam(const FangDaParam& param) {
     assertWriteEnabled();

@@ -4,6 +4,9 @@
 #include "annocore/entity/dim_entity.h"
 
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/kinds/callout_records.h"
+
+#include <iterator>
 
 namespace {
 
@@ -79,6 +82,12 @@ const ListField<LW> kLuoWenDxfFields[] = {
 };
 
 }  // namespace
+
+// The old record is the DXF sequence, every field required.
+const KindRecord<LuoWenParam>& LuoWenRecord() {
+    static const KindRecord<LuoWenParam> record{kLuoWenKind, kLuoWenDxfFields, std::size(kLuoWenDxfFields)};
+    return record;
+}
 
 void CZRVDimEntity::SetLuoWenParam(const LuoWenParam& param) {
     assertWriteEnabled();

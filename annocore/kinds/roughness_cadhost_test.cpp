@@ -45,11 +45,9 @@ TEST_F(RoughnessCadhost, RotatedAndGripDraggedSymbolsStayOnTheirFaces) {
     // Dragged outside its ellipse face: the tip on the ellipse, pointing outwards.
     EXPECT_NE(read.output.find("on-ellipse=yes outward=yes\n"), std::string::npos) << read.output;
 
-    const std::string again = File("again.dxf"), drawing = File("roughness.dwg"), fromDrawing = File("back.dxf");
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", again}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", drawing}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", drawing, "--save", fromDrawing}).status, 0);
-    for (const std::string& other : {again, fromDrawing}) {
+    const std::vector<std::string> copies = SavedAgain(dxf);
+    ASSERT_EQ(copies.size(), 2u);
+    for (const std::string& other : copies) {
         const PythonCheckRun alike = Check({"same", dxf, other});
         EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
     }

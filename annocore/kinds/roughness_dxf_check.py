@@ -42,6 +42,24 @@ def fmt(p):
     return f"({p[0]:.3f},{p[1]:.3f})"
 
 
+def describe(values):
+    """One symbol's line from its 29 groups after the kind name."""
+    tip, top = values[16][1], values[19][1]
+    line = f"tip={fmt(tip)} top={fmt(top)} long={math.dist(tip[:2], top[:2]):.4f}"
+    if values[23][1] == 2:
+        # An ellipse face: how far the tip is off the ellipse's equation, and whether
+        # the symbol points away from the centre.
+        major, minor, centre = values[24][1], values[25][1], values[26][1]
+        a, b = math.hypot(major[0], major[1]), math.hypot(minor[0], minor[1])
+        dx, dy = tip[0] - centre[0], tip[1] - centre[1]
+        x = (dx * major[0] + dy * major[1]) / a
+        y = (dx * minor[0] + dy * minor[1]) / b
+        off = abs(x * x / (a * a) + y * y / (b * b) - 1)
+        outward = (top[0] - tip[0]) * dx + (top[1] - tip[1]) * dy > 0
+        line += f" on-ellipse={'yes' if off < 1e-6 else off} outward={'yes' if outward else 'no'}"
+    return line
+
+
 def check(path):
     problems = []
     for handle, values in symbols(path).items():
@@ -49,20 +67,7 @@ def check(path):
         if codes != CUCAODO:
             problems.append(f"{handle}: groups {codes}")
             continue
-        tip, top = values[16][1], values[19][1]
-        line = f"tip={fmt(tip)} top={fmt(top)} long={math.dist(tip[:2], top[:2]):.4f}"
-        if values[23][1] == 2:
-            # An ellipse face: how far the tip is off the ellipse's equation, and whether
-            # the symbol points away from the centre.
-            major, minor, centre = values[24][1], values[25][1], values[26][1]
-            a, b = math.hypot(major[0], major[1]), math.hypot(minor[0], minor[1])
-            dx, dy = tip[0] - centre[0], tip[1] - centre[1]
-            x = (dx * major[0] + dy * major[1]) / a
-            y = (dx * minor[0] + dy * minor[1]) / b
-            off = abs(x * x / (a * a) + y * y / (b * b) - 1)
-            outward = (top[0] - tip[0]) * dx + (top[1] - tip[1]) * dy > 0
-            line += f" on-ellipse={'yes' if off < 1e-6 else off} outward={'yes' if outward else 'no'}"
-        print(line)
+        print(describe(values))
     for p in problems:
         print(p)
     return 1 if problems else 0

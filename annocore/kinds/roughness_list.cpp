@@ -5,7 +5,9 @@
 
 #include "annocore/entity/kind_dxf_fields.h"
 #include "annocore/entity/kind_list_fields.h"
-#include <iterator>
+#include "annocore/kinds/roughness_record.h"
+
+#include <span>
 
 namespace {
 
@@ -13,9 +15,10 @@ using C = CuCaoDuParam;
 constexpr const wchar_t* kCuCaoDuKind = L"_ZRV_REG_CUCAODO";
 constexpr const wchar_t* kCuCaoDuV2Kind = L"_ZRV_REG_CUCAODO_V2";
 
-// The fields in three runs: the list holds them in the block's order (head, gaps, tail);
-// DXF moves the two gap heights to the end (head, tail, gaps).
-const ListField<C> kHeadFields[] = {
+// The fields in DXF order: the head (iShape to dTxtHeight2), the tail (ptBase0 to
+// ptFaceCenter) and last the two gap heights. The list holds them in the block's order,
+// with the gap heights between the head and the tail.
+const ListField<C> kDxfFields[] = {
     IntField(L"iShape", &C::iShape),
     TextField(L"sValue", &C::sValue),
     TextField(L"sValueA1", &C::sValueA1),
@@ -32,12 +35,6 @@ const ListField<C> kHeadFields[] = {
     RealField(L"dHeight2", &C::dHeight2),
     RealField(L"dTxtHeight1", &C::dTxtHeight1),
     RealField(L"dTxtHeight2", &C::dTxtHeight2),
-};
-const ListField<C> kGapFields[] = {
-    RealField(L"dTxtHeight3", &C::dTxtHeight3),
-    RealField(L"dTxtHeight4", &C::dTxtHeight4),
-};
-const ListField<C> kTailFields[] = {
     PointField(L"ptBase0", &C::ptBase0),
     PointField(L"ptBase1", &C::ptBase1),
     PointField(L"ptBase2", &C::ptBase2),
@@ -49,32 +46,19 @@ const ListField<C> kTailFields[] = {
     PointField(L"ptFaceStart", &C::ptFaceStart),
     PointField(L"ptFaceEnd", &C::ptFaceEnd),
     PointField(L"ptFaceCenter", &C::ptFaceCenter),
+    RealField(L"dTxtHeight3", &C::dTxtHeight3),
+    RealField(L"dTxtHeight4", &C::dTxtHeight4),
 };
-
-const ListField<C>* FindField(const CString& key) {
-    if (const ListField<C>* f = FindListField(kHeadFields, key)) return f;
-    if (const ListField<C>* f = FindListField(kGapFields, key)) return f;
-    return FindListField(kTailFields, key);
-}
-
-void WriteDxf(const CuCaoDuParam& p, AcDbDxfFiler* filer) {
-    WriteFields<C>(p, kHeadFields, filer);
-    WriteFields<C>(p, kTailFields, filer);
-    WriteFields<C>(p, kGapFields, filer);
-}
-
-// Each run is read only when the one before it was read whole.
-void ReadDxf(CuCaoDuParam& p, AcDbDxfFiler* filer) {
-    if (ReadFields<C>(p, kHeadFields, filer) < std::size(kHeadFields)) return;
-    if (ReadFields<C>(p, kTailFields, filer) < std::size(kTailFields)) return;
-    ReadFields<C>(p, kGapFields, filer);
-}
+constexpr std::size_t kHeadCount = 16, kGapsAt = 27;
+const std::span<const ListField<C>> kAllFields(kDxfFields);
+const std::span<const ListField<C>> kHeadFields = kAllFields.first(kHeadCount);
+const std::span<const ListField<C>> kTailFields = kAllFields.subspan(kHeadCount, kGapsAt - kHeadCount);
+const std::span<const ListField<C>> kGapFields = kAllFields.subspan(kGapsAt);
 
 void WriteList(CZRVDimEntity& entity, const CuCaoDuParam& p, const wchar_t* kindName) {
     entity.BeginKindList(kindName, p.ptBase0);
-    for (const ListField<C>& field : kHeadFields) entity.AppendProperty(field.RecordOf(p));
-    for (const ListField<C>& field : kGapFields) entity.AppendProperty(field.RecordOf(p));
-    for (const ListField<C>& field : kTailFields) entity.AppendProperty(field.RecordOf(p));
+    for (const auto run : {kHeadFields, kGapFields, kTailFields})
+        for (const ListField<C>& field : run) entity.AppendProperty(field.RecordOf(p));
 }
 
 // The gap heights start as 1 and 0, so a list without their keys reads them so.
@@ -84,7 +68,7 @@ void ReadList(CZRVDimEntity& entity, CuCaoDuParam& p) {
     PropertyValueRecord record;
     if (!entity.GetFirstProperty(record)) return;
     while (entity.GetNextProperty(record))
-        if (const ListField<C>* field = FindField(record.key)) field->Take(record, p);
+        if (const ListField<C>* field = FindListField(kDxfFields, record.key)) field->Take(record, p);
 }
 
 }  // namespace
@@ -104,12 +88,12 @@ void CZRVDimEntity::WriteCuCaoDuList() { WriteList(*this, m_cuCaoDu, kCuCaoDuKin
 
 void CZRVDimEntity::ReadCuCaoDuList() { ReadList(*this, m_cuCaoDu); }
 
-void CZRVDimEntity::DxfOutCuCaoDu(AcDbDxfFiler* filer) const { WriteDxf(m_cuCaoDu, filer); }
+void CZRVDimEntity::DxfOutCuCaoDu(AcDbDxfFiler* filer) const { WriteFields<C>(m_cuCaoDu, kDxfFields, filer); }
 
 // The first layout keeps its earlier dTxtHeight4 when the stream lacks it.
 void CZRVDimEntity::DxfInCuCaoDu(AcDbDxfFiler* filer) {
     m_cuCaoDu.dTxtHeight3 = 1.0;
-    ReadDxf(m_cuCaoDu, filer);
+    ReadFields<C>(m_cuCaoDu, kDxfFields, filer);
 }
 
 void CZRVDimEntity::CuCaoDuBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_cuCaoDu, points); }
@@ -136,11 +120,24 @@ void CZRVDimEntity::ReadCuCaoDuV2List() {
 }
 
 void CZRVDimEntity::DxfOutCuCaoDuV2(AcDbDxfFiler* filer) const {
-    WriteDxf(m_cuCaoDuV2, filer);
+    WriteFields<C>(m_cuCaoDuV2, kDxfFields, filer);
 }
 
 void CZRVDimEntity::DxfInCuCaoDuV2(AcDbDxfFiler* filer) {
     m_cuCaoDuV2.dTxtHeight3 = 1.0;
     m_cuCaoDuV2.dTxtHeight4 = 0.0;
-    ReadDxf(m_cuCaoDuV2, filer);
+    ReadFields<C>(m_cuCaoDuV2, kDxfFields, filer);
+}
+
+// Both layouts' old record is their DXF sequence. Explodes of earlier releases stopped
+// after dTxtHeight3, so the record is whole from there on and dTxtHeight4 is read when
+// present.
+const KindRecord<CuCaoDuParam>& CuCaoDuRecord() {
+    static const KindRecord<CuCaoDuParam> record{kCuCaoDuKind, kAllFields, kRoughnessRequiredFields};
+    return record;
+}
+
+const KindRecord<CuCaoDuParam>& CuCaoDuV2Record() {
+    static const KindRecord<CuCaoDuParam> record{kCuCaoDuV2Kind, kAllFields, kRoughnessRequiredFields};
+    return record;
 }

@@ -44,11 +44,9 @@ TEST_F(ToleranceCadhost, FramesMadeEditedSavedAndReadBack) {
         "iCad_D=0 iRow=2 values=0.02|0.05|| base0=A|| points=(0,0);(0,80);(-100,80)\n";
     EXPECT_EQ(read.output, expected);
 
-    const std::string again = File("again.dxf"), drawing = File("tolerance.dwg"), fromDrawing = File("back.dxf");
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", again}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", drawing}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", drawing, "--save", fromDrawing}).status, 0);
-    for (const std::string& other : {again, fromDrawing}) {
+    const std::vector<std::string> copies = SavedAgain(dxf);
+    ASSERT_EQ(copies.size(), 2u);
+    for (const std::string& other : copies) {
         const PythonCheckRun alike = Check({"same", dxf, other});
         EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
     }

@@ -61,11 +61,9 @@ TEST_F(WeldCadhost, SymbolsMadeEditedSavedAndReadBack) {
     for (const auto& s : symbols) EXPECT_GT(picture.InkIn(s.a, s.b), 50) << s.what;
     EXPECT_EQ(picture.InkIn({-250, 50, 0}, {-150, 150, 0}), 0) << "and none where nothing is drawn";
 
-    const std::string again = File("again.dxf"), drawing = File("weld.dwg"), fromDrawing = File("back.dxf");
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", again}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", dxf, "--save", drawing}).status, 0);
-    ASSERT_EQ(runCadhostWith(install, "", {"--open", drawing, "--save", fromDrawing}).status, 0);
-    for (const std::string& other : {again, fromDrawing}) {
+    const std::vector<std::string> copies = SavedAgain(dxf);
+    ASSERT_EQ(copies.size(), 2u);
+    for (const std::string& other : copies) {
         const PythonCheckRun alike = Check({"same", dxf, other});
         EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
     }

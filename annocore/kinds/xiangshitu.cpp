@@ -10,6 +10,7 @@
 
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/kinds/callout_records.h"
 #include "annocore/frame/text_extents.h"
 #include "annocore/kinds/marker_text_style.h"
 #include "shared/draftlib/plane_vectors.h"
@@ -41,6 +42,12 @@ const ListField<XA> kXiangShiTuDxfFields[] = {
 
 }  // namespace
 
+// The old record is the DXF sequence, every field required.
+const KindRecord<XiangShiTuParam>& XiangShiTuRecord() {
+    static const KindRecord<XiangShiTuParam> record{kXiangShiTuKind, kXiangShiTuDxfFields, std::size(kXiangShiTuDxfFields)};
+    return record;
+}
+
 void CZRVDimEntity::SetXiangShiTuParam(const XiangShiTuParam& param) {
     assertWriteEnabled();
     m_xiangShiTu = param;
@@ -70,26 +77,36 @@ void CZRVDimEntity::DxfOutXiangShiTu(AcDbDxfFiler* filer) const {
     WriteFields(m_xiangShiTu, kXiangShiTuDxfFields, filer);
 }
 
-// A complete record places the arrow again: the tail back at its length, the letter at
-// its computed place.
+// A complete record places the arrow again: the tail back at its length along the stored
+// direction (not snapped: a short tail would snap to another axis or onto the tip), the
+// letter at its computed place.
 void CZRVDimEntity::DxfInXiangShiTu(AcDbDxfFiler* filer) {
     if (ReadFields(m_xiangShiTu, kXiangShiTuDxfFields, filer) < std::size(kXiangShiTuDxfFields)) return;
-    SetXiangShiTuPoints(m_xiangShiTu.ptBase0, m_xiangShiTu.ptBase1);
+    AcGeVector3d u;
+    PlaceXiangShiTu(m_xiangShiTu.ptBase0, GetUnitVector3d(u, m_xiangShiTu.ptBase0, m_xiangShiTu.ptBase1));
 }
 
+// A direction point near the tip's row or column snaps onto it, the row first; a snap that
+// would bring the point onto the tip is not made, so that a short direction keeps its way.
 void CZRVDimEntity::SetXiangShiTuPoints(const AcGePoint3d& tip, const AcGePoint3d& direction) {
+    const XiangShiTuParam& p = m_xiangShiTu;
+    AcGeVector3d u;
+    if (tip.distanceTo(direction) > 1e-6) {
+        AcGePoint3d a = direction;
+        if (std::fabs(tip.y - a.y) < p.dTxtHeight / 2.0) a.y = tip.y;
+        else if (std::fabs(tip.x - a.x) < p.dTxtHeight / 2.0) a.x = tip.x;
+        GetUnitVector3d(u, tip, tip.distanceTo(a) > 1e-6 ? a : direction);
+    }
+    PlaceXiangShiTu(tip, u);
+}
+
+// The tail dLineLength from the tip along u (+X for a zero u), the letter beside the shaft
+// or the tail.
+void CZRVDimEntity::PlaceXiangShiTu(const AcGePoint3d& tip, const AcGeVector3d& u) {
     XiangShiTuParam& p = m_xiangShiTu;
     ptPosition = tip;
     p.ptBase0 = tip;
-    AcGePoint3d a = direction;
-    if (tip.distanceTo(a) > 1e-6) {
-        if (std::fabs(tip.y - a.y) < p.dTxtHeight / 2.0) a.y = tip.y;
-        else if (std::fabs(tip.x - a.x) < p.dTxtHeight / 2.0) a.x = tip.x;
-        AcGeVector3d u;
-        p.ptBase1 = tip + GetUnitVector3d(u, tip, a) * p.dLineLength;
-    } else {
-        p.ptBase1 = tip + AcGeVector3d(p.dLineLength, 0, 0);
-    }
+    p.ptBase1 = tip + (u.isZeroLength() ? AcGeVector3d::kXAxis : u) * p.dLineLength;
     if (!p.sText.IsEmpty()) {
         const AcGePoint2d size = GetTextExtentsAnno(p.sText, MarkerTextStyle(p.sTextStyle), p.dTxtHeight);
         AcGeVector3d v;

@@ -1,6 +1,7 @@
 // The view-direction arrow: where the tail and the letter go for a direction point that
-// snaps horizontal or vertical, a slanted one and none; its DXF groups (a full record
-// places the letter again), its three grips, and the arrowhead and shaft it draws.
+// snaps horizontal or vertical, a slanted one, one a snap would put on the tip, and none;
+// its DXF groups (a full record places the letter again and keeps a short arrow's way),
+// its three grips, and the arrowhead and shaft it draws.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,6 +64,9 @@ TEST_F(XiangShiTuTest, TailSnapsAndLetterStandsBesideTheShaftOrTail) {
         {{10, 10, 0}, {15 / std::sqrt(2.0), 15 / std::sqrt(2.0), 0}, {15 / std::sqrt(2.0) + 1 + w / 2, 15 / std::sqrt(2.0), 0}},
         {{-10, 10, 0}, {-15 / std::sqrt(2.0), 15 / std::sqrt(2.0), 0}, {-15 / std::sqrt(2.0) - 1 - w / 2, 15 / std::sqrt(2.0), 0}},
         {{0, 0, 0}, {15, 0, 0}, {8.5, 1 + h / 2, 0}},      // no direction: the tail along +X
+        // Within half a text height of the tip's row and column: a snap would put the
+        // point on the tip, so none is made and the arrow keeps its way.
+        {{0, 1, 0}, {0, 15, 0}, {-1 - w / 2, 8.5, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << &c - cases);
@@ -98,6 +102,23 @@ TEST_F(XiangShiTuTest, GripsTurnTheArrowAndMoveTheLetterUntilDxfPlacesItAgain) {
     in.SetXiangShiTuParam(Arrow(L""));
     in.DxfInXiangShiTu(&filer);
     EXPECT_TRUE(Block(in).ptBase2.isEqualTo(placed)) << "a full record places the letter again";
+
+    // An arrow shorter than half a text height comes back from DXF as it went, vertical or
+    // slanted: the stored direction is not snapped again.
+    for (const AcGePoint3d direction : {AcGePoint3d(0, -20, 0), AcGePoint3d(10, 10, 0)}) {
+        CZRVDimEntity shortArrow;
+        shortArrow.SetXiangShiTuParam(Arrow(L"A", 1));
+        shortArrow.SetXiangShiTuPoints({0, 0, 0}, direction);
+        DxfGroupFiler out;
+        shortArrow.DxfOutXiangShiTu(&out);
+        out.rewindFiler();
+        CZRVDimEntity back;
+        back.SetXiangShiTuParam(Arrow(L""));
+        back.DxfInXiangShiTu(&out);
+        EXPECT_TRUE(Block(back).ptBase1.isEqualTo(Block(shortArrow).ptBase1)) << Block(back).ptBase1.x << ","
+                                                                             << Block(back).ptBase1.y;
+        EXPECT_TRUE(Block(back).ptBase2.isEqualTo(Block(shortArrow).ptBase2));
+    }
 
     e.MoveXiangShiTuGrip(1, {-15, 15, 0});  // the tail dragged straight above the tip
     EXPECT_TRUE(Block(e).ptBase1.isEqualTo({0, 15, 0}));

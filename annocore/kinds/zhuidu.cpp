@@ -6,8 +6,10 @@
 #include "annocore/entity/dim_entity.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/kinds/callout_records.h"
 #include "shared/draftlib/plane_vectors.h"
 
 namespace {
@@ -57,6 +59,12 @@ AcGePoint3d HorizontalDirectionPoint(const ZhuiDuParam& p) {
 }
 
 }  // namespace
+
+// The old record is the DXF sequence, every field required.
+const KindRecord<ZhuiDuParam>& ZhuiDuRecord() {
+    static const KindRecord<ZhuiDuParam> record{kZhuiDuKind, kZhuiDuDxfFields, std::size(kZhuiDuDxfFields)};
+    return record;
+}
 
 void CZRVDimEntity::SetZhuiDuParam(const ZhuiDuParam& param) {
     assertWriteEnabled();

@@ -21,9 +21,6 @@ LEGACY_ENTITY_DEFINE_MEMBERS(AcDbHanJieV3, kHanJieV3Row)
 namespace {
 
 constexpr Adesk::Int32 kRecordWord = 2005;
-// The widths string of a symbol made by its constructor, until its first display.
-constexpr const ACHAR* kUnmeasuredWidthsNote =
-    L"临时的字符串，将要保存文本的长度,目的是因为在移动夹点时不能使用Wqx_GetTextLength()21341234123412341234123";
 
 }  // namespace
 
@@ -58,7 +55,7 @@ AcDbHanJieV3::AcDbHanJieV3(const ACHAR* texts, const ACHAR* marks, const AcGePoi
     m_vNormal = normal;
     m_iDirection = 1;
     ParseStrings();
-    m_pszTextWidths = kUnmeasuredWidthsNote;
+    m_pszTextWidths = kWeldUnmeasuredWidthsNote;
 }
 
 void AcDbHanJieV3::ParseStrings() { ParseHanJieV3Strings(*this); }
@@ -114,12 +111,7 @@ Acad::ErrorStatus AcDbHanJieV3::getOsnapPoints(AcDb::OsnapMode osnapMode, int, c
                                                const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snapPoints,
                                                AcDbIntArray&) const {
     assertReadEnabled();
-    if (osnapMode == AcDb::kOsModeEnd) {
-        snapPoints.append(m_ptArrow);
-        snapPoints.append(m_ptBase);
-    } else if (osnapMode == AcDb::kOsModeMid) {
-        snapPoints.append(m_ptBend);
-    }
+    AppendWeldSnapPoints(osnapMode, m_ptArrow, m_ptBase, m_ptBend, snapPoints);
     return Acad::eOk;
 }
 

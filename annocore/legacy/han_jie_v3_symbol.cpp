@@ -9,11 +9,11 @@
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/frame/symbol_lookups.h"
 #include "annocore/legacy/han_jie_v3.h"
+#include "annocore/legacy/weld_axis_row.h"
 #include "draftlib/plane_vectors.h"
 
 namespace {
 
-constexpr int kMaxDashes = 100000;
 constexpr Adesk::UInt16 kNoBackground = 65535;
 
 AcGeVector3d Unit(const AcGePoint3d& from, const AcGePoint3d& to) {
@@ -32,14 +32,6 @@ AcGeVector3d Turned(AcGeVector3d v, double angle) { return v.rotateBy(angle, AcG
 
 void SetColour(DimDrawContext& context, Adesk::Int32 colour) {
     context.colorIndex = static_cast<Adesk::Int16>(static_cast<Adesk::UInt16>(colour));
-}
-
-// The number of dashes along a line of length L for symbol height h (L / h whole
-// dashes); 0 when that is not finite, below 1 or unreasonably many.
-int DashCount(double length, double h) {
-    const double count = length / h;
-    if (!std::isfinite(count) || count < 1.0 || count > kMaxDashes) return 0;
-    return static_cast<int>(count);
 }
 
 // The height of a contour over a weld symbol, in units of h.
@@ -99,7 +91,7 @@ void DrawHanJieV3Symbol(const HanJieV3Data& weld, AcDbObjectId linetype, DimDraw
     const double up = dashed == 1 ? 0.2 * h : 0.0, down = dashed == -1 ? 0.2 * h : 0.0;
     if (dashed == 1 || dashed == -1) {
         const AcGePoint3d start = o + (dashed == 1 ? 0.2 * h : -0.2 * h) * n;
-        const int count = DashCount(length, h);
+        const int count = WeldDashCount(length, h);
         const double pitch = count > 1 ? length / (count - 0.25) : h;
         for (int i = 0; i < count; ++i)
             context.DrawLine(start + i * pitch * d, start + (i * pitch + 0.75 * pitch) * d);

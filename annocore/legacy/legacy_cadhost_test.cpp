@@ -5,7 +5,6 @@
 // drawing saved again holding
 // the records it was read with (but for what its draw measured) or, for a record its class
 // cannot read, as a proxy of what the file held.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,24 +20,9 @@
 
 namespace {
 
-std::string Fixture(const char* name) {
-    return (std::filesystem::path(std::getenv("SUITE_BINARY_DIR")) / "fixtures" / "legacy" / name).string();
-}
+using legacytest::InkOf;
 
-// Pixels that are not the white background.
-long InkOf(const std::string& png) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
-    long ink = 0;
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
-            for (int x = 0; x < cairo_image_surface_get_width(surface); ++x)
-                ink += (*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF) != 0xFFFFFF;
-    }
-    cairo_surface_destroy(surface);
-    return ink;
-}
+std::string Fixture(const char* name) { return legacytest::FixtureDrawingPath(name); }
 
 // The entity without the values a draw refreshes: measured widths and offsets, the width
 // factor and the grip points the balloon draw writes.

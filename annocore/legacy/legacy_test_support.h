@@ -1,9 +1,11 @@
-// For tests of the older entity classes: the checked-in fixture texts, an entity read
+// For tests of the older entity classes: the checked-in fixture texts, the built fixture
+// drawings and the ink of a rendered picture, an entity read
 // from a fixture entity's tape (as the host reads it from a drawing), the values an
 // entity files after the common fields in the fixture's text form, and a fresh document
 // whose working drawing the classes measure and look styles up in.
 #pragma once
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +34,26 @@ inline FixtureDrawing LoadFixture(const std::string& name) {
     return drawing;
 }
 
+// The path of a fixture drawing the build made (fixtures/legacy/NAME).
+inline std::string FixtureDrawingPath(const char* name) {
+    return (std::filesystem::path(std::getenv("SUITE_BINARY_DIR")) / "fixtures" / "legacy" / name).string();
+}
+
+// Pixels of a PNG picture that are not the white background.
+inline long InkOf(const std::string& png) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    long ink = 0;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
+            for (int x = 0; x < cairo_image_surface_get_width(surface); ++x)
+                ink += (*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF) != 0xFFFFFF;
+    }
+    cairo_surface_destroy(surface);
+    return ink;
+}
+
 // The entity of class T read from the fixture entity's tape; its dwgInFields status in
 // `status`.
 template <class T>
@@ -58,11 +80,13 @@ inline FixtureEntity FiledValues(const AcDbObject& object, const std::wstring& c
     return filed;
 }
 
-// The fixture text of one entity, for comparisons.
+// The fixture text of one entity's record, for comparisons: without its DXF name, layer,
+// colour and what it draws (which a module's save keeps as proxy graphics).
 inline std::string TextOf(const FixtureEntity& entity) {
     FixtureDrawing drawing;
     FixtureEntity plain = entity;
     plain.dxfName.clear();
+    plain.graphics.clear();
     plain.layer = L"0";
     plain.colour = 256;
     drawing.entities.push_back(plain);

@@ -44,6 +44,16 @@ int WeldLeaderSector(double angle) {
     return 4;
 }
 
+void AppendWeldSnapPoints(AcDb::OsnapMode mode, const AcGePoint3d& arrow, const AcGePoint3d& joint,
+                          const AcGePoint3d& bend, AcGePoint3dArray& snapPoints) {
+    if (mode == AcDb::kOsModeEnd) {
+        snapPoints.append(arrow);
+        snapPoints.append(joint);
+    } else if (mode == AcDb::kOsModeMid) {
+        snapPoints.append(bend);
+    }
+}
+
 void ParseWeldStrings(LegacyWeldData& weld) {
     weld.m_aTexts = ParseWeldTexts(weld.m_sTexts);
     weld.m_aMarks = ParseWeldMarks(weld.m_sMarks);

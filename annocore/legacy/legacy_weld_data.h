@@ -10,6 +10,8 @@
 
 #include "annocore/legacy/legacy_primitives.h"
 #include "annocore/legacy/legacy_weld_strings.h"
+#include "db/db_enums.h"
+#include "ge/ge_arrays.h"
 #include "ge/matrix3d.h"
 
 struct LegacyWeldData {
@@ -50,6 +52,11 @@ int WeldDirectionSector(double angle);
 // The direction code of a leader's angle as a new joint sets it: the horizontal sectors
 // 144 degrees wide, each sector closed at its lower bound.
 int WeldLeaderSector(double angle);
+
+// The older object-snap query of every weld format: end points give the arrow tip and
+// the joint (base), mid points the bend, other modes nothing.
+void AppendWeldSnapPoints(AcDb::OsnapMode mode, const AcGePoint3d& arrow, const AcGePoint3d& joint,
+                          const AcGePoint3d& bend, AcGePoint3dArray& snapPoints);
 
 // Texts and marks from the two strings.
 void ParseWeldStrings(LegacyWeldData& weld);

@@ -11,9 +11,6 @@
 namespace {
 
 constexpr Adesk::Int32 kColourBlockWord = 2003;
-// The widths string of a symbol made by its constructor, until its first display.
-constexpr const ACHAR* kUnmeasuredWidthsNote =
-    L"临时的字符串，将要保存文本的长度,目的是因为在移动夹点时不能使用Wqx_GetTextLength()21341234123412341234123";
 
 double MeasureInStandard(const std::wstring& text, double height) {
     return GetTextExtents(text.c_str(), nullptr, height);
@@ -36,7 +33,7 @@ LegacyWeldEntity::LegacyWeldEntity(const ACHAR* texts, const ACHAR* marks, const
     m_sTexts = texts ? texts : L"";
     m_sMarks = marks ? marks : L"";
     ParseStrings();
-    m_sWidths = kUnmeasuredWidthsNote;
+    m_sWidths = kWeldUnmeasuredWidthsNote;
 }
 
 void LegacyWeldEntity::ParseStrings() { ParseWeldStrings(*this); }
@@ -71,12 +68,7 @@ Acad::ErrorStatus LegacyWeldEntity::getOsnapPoints(AcDb::OsnapMode osnapMode, in
                                                    const AcGePoint3d&, const AcGeMatrix3d&,
                                                    AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
     assertReadEnabled();
-    if (osnapMode == AcDb::kOsModeEnd) {
-        snapPoints.append(m_ptArrow);
-        snapPoints.append(m_ptJoint);
-    } else if (osnapMode == AcDb::kOsModeMid) {
-        snapPoints.append(m_ptBend);
-    }
+    AppendWeldSnapPoints(osnapMode, m_ptArrow, m_ptJoint, m_ptBend, snapPoints);
     return Acad::eOk;
 }
 

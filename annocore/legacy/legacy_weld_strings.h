@@ -29,6 +29,14 @@ enum WeldMark : int {
     kDashedLine,      // identification line: 1 upper side, -1 lower side (-2: symbols straddle the line)
 };
 
+// The widths string of a symbol made by a constructor, until its first display measures
+// the texts.
+inline constexpr const wchar_t* kWeldUnmeasuredWidthsNote =
+    L"临时的字符串，将要保存文本的长度,目的是因为在移动夹点时不能使用Wqx_GetTextLength()21341234123412341234123";
+// More identification dashes than this along one line are not drawn at all: so many
+// would come only from a symbol height far too small for its line.
+inline constexpr int kMaxWeldDashes = 100000;
+
 using WeldTexts = std::array<std::wstring, kWeldTextCount>;
 using WeldMarks = std::array<int, kWeldMarkCount>;
 using WeldTextWidths = std::array<double, kWeldTextCount>;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kMaxDashes = 100000;
 
 // Points of a weld symbol figure in units of h: u along the line from the symbol cell's
 // start, v away from the line on the side drawn.
@@ -131,7 +130,7 @@ private:
 void RowBuilder::dashes() {
     const int line = mark(kDashedLine);
     if (line != 1 && line != -1) return;
-    const int n = WeldAxisDashCount(length_, h_);
+    const int n = WeldDashCount(length_, 0.5 * h_);
     if (n < 1) return;
     const double q = length_ / n;
     const double pitch = q + 0.3 * q / n;
@@ -276,9 +275,9 @@ double WeldAxisRowLength(const WeldAxisRowInput& row) {
     return s[0] + s[1] + s[2] + s[3] + s[4] + s[5];
 }
 
-int WeldAxisDashCount(double length, double h) {
-    const double count = length / (0.5 * h);
-    if (!std::isfinite(count) || count < 1.0 || count > kMaxDashes) return 0;
+int WeldDashCount(double length, double unit) {
+    const double count = length / unit;
+    if (!std::isfinite(count) || count < 1.0 || count > kMaxWeldDashes) return 0;
     return static_cast<int>(count);
 }
 

@@ -37,8 +37,9 @@ struct WeldAxisRowInput {
 // The line's length: the first part alone when it is three symbol heights (within 0.01
 // drawing units: a row of nothing but weld symbols), else the sum of the six parts.
 double WeldAxisRowLength(const WeldAxisRowInput& row);
-// The number of identification dashes along a line of length L for symbol height h
-// (L / 0.5 h whole dashes); 0 when that is below 1, not finite or unreasonably many.
-int WeldAxisDashCount(double length, double h);
+// The number of identification dashes along a line: whole units of `unit` in `length`
+// (0.5 h here, h in the third format's own drawing); 0 when that is below 1, not finite
+// or more than kMaxWeldDashes.
+int WeldDashCount(double length, double unit);
 // The primitives in drawing order; texts carry rotation 0 (horizontal) or pi/2.
 LegacyPicture WeldAxisRowPicture(const WeldAxisRowInput& row);

@@ -2,7 +2,6 @@
 // loaded as the host loads it: counting and LIST, grip drags and a rotation saved and
 // read back, a drawing saved again holding the records it was read with, and everything
 // exploded into plain entities that python3-ezdxf reads where the symbols drew them.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,24 +17,9 @@
 
 namespace {
 
-std::string Fixture(const char* name) {
-    return (std::filesystem::path(std::getenv("SUITE_BINARY_DIR")) / "fixtures" / "legacy" / name).string();
-}
+using legacytest::InkOf;
 
-// Pixels that are not the white background.
-long InkOf(const std::string& png) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
-    long ink = 0;
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
-            for (int x = 0; x < cairo_image_surface_get_width(surface); ++x)
-                ink += (*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF) != 0xFFFFFF;
-    }
-    cairo_surface_destroy(surface);
-    return ink;
-}
+std::string Fixture(const char* name) { return legacytest::FixtureDrawingPath(name); }
 
 FixtureDrawing ReadBack(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -65,9 +49,10 @@ const FixtureEntity* Find(const FixtureDrawing& drawing, const wchar_t* classNam
 
 using OlderWeldCadhost = InstallCopyTest;
 
-TEST_F(OlderWeldCadhost, CountsAndListsTheSymbols) {
-    const CadhostOutcome run =
-        runCadhostWith(install, SourceText("annocore/legacy/testdata/weld_look.scr"), {"--open", Fixture("welds.dwg")});
+TEST_F(OlderWeldCadhost, CountsListsAndSavesTheSymbolsAsDxfEntitiesOfTheirClasses) {
+    const std::string dxf = File("look.dxf");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("annocore/legacy/testdata/weld_look.scr"),
+                                              {"--open", Fixture("welds.dwg"), "--save", dxf});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("<welds 5 3 2>"), std::string::npos) << run.output;
     size_t listed = 0;
@@ -75,6 +60,11 @@ TEST_F(OlderWeldCadhost, CountsAndListsTheSymbols) {
          at = run.output.find("\n\n                  ZrvHanJieV3", at + 1))
         ++listed;
     EXPECT_EQ(listed, 5u) << run.output;
+
+    const PythonCheckRun read = runPythonCheck(SourceFile("annocore/legacy/weld_dxf_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    ASSERT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output, "entities: ZrvHanJie=2 ZrvHanJieV2=3 ZrvHanJieV3=5\naudit: clean\n");
 }
 
 TEST_F(OlderWeldCadhost, GripDragsAndARotationAreSavedInTheRecords) {

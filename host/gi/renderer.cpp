@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "gi/page_font.h"
 #include "gi/primitive_queries.h"
 #include "gi/stroke_paths.h"
 #include "gi/text_painter.h"
@@ -144,6 +145,14 @@ void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     StrokeRun strokes(cr, vector);
+    // A PDF page embeds the font its text is shown in: a font cut to the page's characters
+    // keeps that to the outlines shown.
+    cairo_font_face_t* pageFace = nullptr;
+    if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PDF) {
+        const std::vector<char32_t> shown = shownCharacters(record);
+        if (!shown.empty())
+            pageFace = compactFontFace(options.fontFamily, shown);
+    }
     auto addOutlines = [&](const RecordedPrimitive& p, bool closeAll, bool join) {
         if (vector && p.kind == PrimitiveKind::Arc) {
             addArcCurves(cr, map, p, closeAll);
@@ -172,7 +181,7 @@ void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, 
         case PrimitiveKind::Text:
             strokes.flush();
             paintText(cr, p, map, stroke.color, std::max(options.minLineWidth, 0.05 * p.height * map.scale),
-                      options.fontFamily);
+                      options.fontFamily, pageFace);
             break;
         case PrimitiveKind::Shell:
             paintShell(cr, strokes, p, map, stroke, filled, options.background);
@@ -211,6 +220,8 @@ void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, 
     }
     strokes.flush();
     cairo_restore(cr);
+    if (pageFace)
+        cairo_font_face_destroy(pageFace);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -57,23 +58,39 @@ FontCalibration calibrate(cairo_t* cr) {
     return c;
 }
 
+// Measured in the family's own face (a page's compact face holds only the page's
+// characters).
 const FontCalibration& calibrationFor(cairo_t* cr, const std::string& family) {
     static std::mutex lock;
     static std::map<std::string, FontCalibration> cache;
     std::lock_guard<std::mutex> guard(lock);
     auto it = cache.find(family);
-    if (it == cache.end())
+    if (it == cache.end()) {
+        cairo_save(cr);
+        cairo_select_font_face(cr, family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         it = cache.emplace(family, calibrate(cr)).first;
+        cairo_restore(cr);
+    }
     return it->second;
 }
 
-std::string toUtf8(wchar_t ch) {
-    std::string s;
-    auto c = static_cast<uint32_t>(ch);
-    // No character (beyond Unicode, a surrogate) or a noncharacter (U+FDD0..U+FDEF, the
-    // last two of each plane), which cairo refuses as text: shown as U+FFFD.
+// Characters the font lacks, drawn with a look-alike.
+wchar_t displayCharacter(wchar_t ch) {
+    return ch == L'\u2300' ? L'\u2205' : ch;
+}
+
+// The character shown for ch: no character (beyond Unicode, a surrogate) or a
+// noncharacter (U+FDD0..U+FDEF, the last two of each plane), which cairo refuses as
+// text, is shown as U+FFFD.
+char32_t shownCharacter(wchar_t ch) {
+    auto c = static_cast<uint32_t>(displayCharacter(ch));
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE)
         c = 0xFFFD;
+    return c;
+}
+
+std::string toUtf8(char32_t c) {
+    std::string s;
     if (c < 0x80) {
         s += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -174,21 +191,33 @@ private:
     std::vector<cairo_glyph_t> m_glyphs;
 };
 
-// Characters the font lacks, drawn with a look-alike.
-wchar_t displayCharacter(wchar_t ch) {
-    return ch == L'\u2300' ? L'\u2205' : ch;
-}
-
 }  // namespace
 
+std::vector<char32_t> shownCharacters(const std::vector<RecordedPrimitive>& record) {
+    std::vector<char32_t> shown;
+    for (const RecordedPrimitive& p : record) {
+        if (p.kind != PrimitiveKind::Text || p.height <= 0.0)
+            continue;
+        for (const PlacedChar& c : layoutText(p.text, p.height, p.widthFactor, p.raw))
+            if (characterClass(c.ch) != CharClass::None && c.advance > 0.0)
+                shown.push_back(shownCharacter(c.ch));
+    }
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    return shown;
+}
+
 void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, Rgb color,
-               double decorationWidth, const std::string& fontFamily) {
+               double decorationWidth, const std::string& fontFamily, cairo_font_face_t* face) {
     const std::vector<PlacedChar> placed = layoutText(p.text, p.height, p.widthFactor, p.raw);
     if (placed.empty() || p.height <= 0.0)
         return;
 
     cairo_save(cr);
-    cairo_select_font_face(cr, fontFamily.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    if (face)
+        cairo_set_font_face(cr, face);
+    else
+        cairo_select_font_face(cr, fontFamily.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     // Outlines as designed: no snapping of metrics or shapes to the pixel grid.
     cairo_font_options_t* fontOptions = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(fontOptions, CAIRO_HINT_METRICS_OFF);
@@ -217,7 +246,7 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
         const double inkHeight = wide ? cal.ideographTop + cal.ideographBottom : cal.capHeight;
         const double fontSize = p.height / std::max(inkHeight, 1e-6);
         const double lift = wide ? cal.ideographBottom * fontSize : 0.0;
-        const std::string utf8 = toUtf8(displayCharacter(c.ch));
+        const std::string utf8 = toUtf8(shownCharacter(c.ch));
 
         const GlyphMeasure glyph = measureGlyph(cr, utf8.c_str());
         double sx = fontSize * p.widthFactor;

@@ -4,16 +4,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gi/aci_colors.h"
 #include "gi/recorded_primitive.h"
 #include "gi/view_mapping.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace gi {
 
+// Glyphs come from face when one is given (it must hold the text's characters), else from
+// the family's own face.
 void paintText(cairo_t* cr, const RecordedPrimitive& text, const ViewMapping& mapping, Rgb color,
-               double decorationWidth, const std::string& fontFamily);
+               double decorationWidth, const std::string& fontFamily, cairo_font_face_t* face = nullptr);
+
+// The characters the text primitives of the record show, each once, in code order.
+std::vector<char32_t> shownCharacters(const std::vector<RecordedPrimitive>& record);
 
 }  // namespace gi

@@ -1,0 +1,123 @@
+// Compact font faces for PDF pages (see page_font.h).
+#include "gi/page_font.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+
+#include "gi/compact_font.h"
+
+namespace gi {
+namespace {
+
+// FreeType's library object is shared by every compact face; it is not safe to make or
+// drop faces of it from two threads at once.
+std::mutex g_freeTypeLock;
+
+FT_Library freeTypeLibrary() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        return FT_Init_FreeType(&made) == 0 ? made : nullptr;
+    }();
+    return library;
+}
+
+struct FontSource {
+    std::string path;
+    int faceIndex = 0;
+};
+
+// The file and face fontconfig picks for the family (regular weight, upright).
+std::optional<FontSource> fontOfFamily(const std::string& family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return std::nullopt;
+    FcChar8* file = nullptr;
+    FontSource source;
+    const bool found = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
+    if (found) source.path = reinterpret_cast<const char*>(file);
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &source.faceIndex) != FcResultMatch) source.faceIndex = 0;
+    FcPatternDestroy(match);
+    if (!found) return std::nullopt;
+    return source;
+}
+
+// The bytes of a font file, read once per program run (fonts do not change under it).
+std::shared_ptr<const std::string> fontBytes(const std::string& path) {
+    static std::mutex lock;
+    static std::map<std::string, std::shared_ptr<const std::string>> cache;
+    std::lock_guard<std::mutex> guard(lock);
+    auto& bytes = cache[path];
+    if (!bytes) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return nullptr;
+        std::ostringstream all;
+        all << in.rdbuf();
+        bytes = std::make_shared<const std::string>(all.str());
+    }
+    return bytes;
+}
+
+// What a compact face holds on to: the font's bytes and FreeType's face of them, both
+// released when cairo drops the face.
+struct HeldFace {
+    std::string bytes;
+    FT_Face face = nullptr;
+};
+
+void releaseHeldFace(void* data) {
+    auto* held = static_cast<HeldFace*>(data);
+    {
+        std::lock_guard<std::mutex> guard(g_freeTypeLock);
+        FT_Done_Face(held->face);
+    }
+    delete held;
+}
+
+const cairo_user_data_key_t kHeldFaceKey{};
+
+}  // namespace
+
+cairo_font_face_t* compactFontFace(const std::string& family, const std::vector<char32_t>& characters) {
+    const auto source = fontOfFamily(family);
+    if (!source) return nullptr;
+    const auto bytes = fontBytes(source->path);
+    if (!bytes) return nullptr;
+    auto held = std::make_unique<HeldFace>();
+    held->bytes = compactTrueTypeFont(*bytes, static_cast<unsigned>(source->faceIndex), characters);
+    if (held->bytes.empty()) return nullptr;
+    {
+        std::lock_guard<std::mutex> guard(g_freeTypeLock);
+        FT_Library library = freeTypeLibrary();
+        if (!library || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(held->bytes.data()),
+                                           static_cast<FT_Long>(held->bytes.size()), 0, &held->face) != 0)
+            return nullptr;
+    }
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(held->face, 0);
+    if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS ||
+        cairo_font_face_set_user_data(face, &kHeldFaceKey, held.get(), releaseHeldFace) != CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(face);
+        std::lock_guard<std::mutex> guard(g_freeTypeLock);
+        FT_Done_Face(held->face);
+        return nullptr;
+    }
+    held.release();
+    return face;
+}
+
+}  // namespace gi
