@@ -1,20 +1,20 @@
-// C:TH2ZRV through cadhost on fixtures made here: the add-on's balloons and row blocks in a
-// drawing of the stand-in's own format (balloons merged, an orphan box and an unknown
-// shape left, U restoring everything), and a DXF fixture of "TH_TOLERANCEENT" proxies (a class
+// C:TH2ZRV through cadhost on fixtures made here: the add-on's balloons (proxies with their
+// graphics, from a fixture text) and row blocks (written by python3-ezdxf) in a drawing of
+// the stand-in's own format (a stacked and a side box merged into their balloons, rows
+// linked by number, an orphan box and a shape of five vertices left, U restoring every entity by
+// its handle), and a DXF fixture of "TH_TOLERANCEENT" proxies (a class
 // entry, one and three rows, two leader vertices) become host leaders and feature
 // control frames that python3-ezdxf reads with their GD&T codes and "%%v" separators; a
 // proxy whose data lacks its marker stays; U takes the whole conversion back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
 
-#include "annocore/commands/th_balloon_proxy_fixture.h"
 #include "annocore/frame/annocore_module_fixture.h"
 #include "db/db.h"
-#include "db/entities/entities.h"
-#include "db/entities/proxy_entity.h"
 #include "db/files/dxf_file.h"
 #include "db/testing/python_check.h"
 
@@ -61,83 +61,63 @@ std::string ForeignFixture() {
     return text;
 }
 
-// A drawing in the stand-in's own format with the add-on's balloon proxies (a balloon, a
-// box stacked under it, an orphan box and a shape of two vertices) and two row blocks.
-void AddTo(AcDbDatabase& db, AcDbEntity* entity) {
-    AcDbBlockTableRecord* space = nullptr;
-    acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
-    space->appendAcDbEntity(entity);
-    entity->close();
-    space->close();
-}
-
-void AddBalloonProxy(AcDbDatabase& db, std::initializer_list<AcGePoint2d> points, bool head, const wchar_t* number,
-                     AcGePoint3d textAt) {
-    AddTo(db, NewTHBalloonProxy(points, head, number, textAt));
-}
-
-void AddRowBlocks(AcDbDatabase& db) {
-    AcDbBlockTable* table = nullptr;
-    db.getBlockTable(table, AcDb::kForWrite);
-    auto* block = new AcDbBlockTableRecord();
-    block->setName(L"PC_MXB_BLOCK");
-    AcDbObjectId blockId;
-    table->add(blockId, block);
-    table->close();
-    for (double x : {-100.0, -80.0, -40.0}) {
-        auto* line = new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 8, 0));
-        block->appendAcDbEntity(line);
-        line->close();
+// The add-on's drawing in the stand-in's own format: its row blocks as python3-ezdxf
+// writes them, with the balloon proxies of the fixture text added by the fixture writer.
+// Empty with the reason when python3-ezdxf is missing.
+std::string MakeForeignDrawing(const std::string& folder, std::string& missing) {
+    const std::string rows = folder + "/th_rows.dxf";
+    const std::string drawing = folder + "/foreign.dwg";
+    const PythonCheckRun made = runPythonCheck(SourceFile("annocore/commands/th_row_blocks.py"), {rows});
+    if (made.ezdxfMissing()) {
+        missing = made.output;
+        return "";
     }
-    auto* bottom = new AcDbLine(AcGePoint3d(-100, 0, 0), AcGePoint3d(0, 0, 0));
-    block->appendAcDbEntity(bottom);
-    bottom->close();
-    block->close();
-    for (const auto& [y, number, name] : {std::tuple{0.0, L"3", L"轴"}, std::tuple{8.0, L"4", L"套"}}) {
-        auto* reference = new AcDbBlockReference(AcGePoint3d(0, y, 0), blockId);
-        AcDbBlockTableRecord* space = nullptr;
-        acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
-        space->appendAcDbEntity(reference);
-        space->close();
-        for (const auto& [tag, text, x] : {std::tuple{L"序号", number, -90.0}, std::tuple{L"名称", name, -60.0}}) {
-            auto* attribute = new AcDbAttribute(AcGePoint3d(x, y + 2, 0), text, tag);
-            reference->appendAttribute(attribute);
-            attribute->close();
-        }
-        reference->close();
-    }
+    EXPECT_EQ(made.code, 0) << made.output;
+    const std::string command = std::string("'") + LEGACY_FIXTURES_PATH + "' write --onto '" + rows + "' '" +
+                                SourceFile("annocore/commands/testdata/th_balloons.fixture") + "' '" + drawing + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return drawing;
 }
 
 class THConversionCadhost : public InstallCopyTest {};
 
 TEST_F(THConversionCadhost, BalloonProxiesAndRowBlocksAndTheirUndo) {
-    const std::string fixture = File("foreign.dwg");
-    {
-        AcDbDatabase db(true);
-        AddBalloonProxy(db, {{0, 50}, {10, 60}, {20, 60}}, true, L"3", {15, 62, 0});
-        AddBalloonProxy(db, {{20, 60}, {20, 50}, {10, 50}}, false, L"4", {15, 52, 0});
-        AddBalloonProxy(db, {{100, 50}, {110, 50}, {110, 40}}, false, L"9", {105, 45, 0});
-        AddBalloonProxy(db, {{200, 50}, {210, 50}}, true, L"8", {205, 50, 0});
-        AddRowBlocks(db);
-        std::wstring path(fixture.begin(), fixture.end());
-        ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk);
-    }
+    std::string missing;
+    const std::string fixture = MakeForeignDrawing(install.string(), missing);
+    if (fixture.empty()) GTEST_SKIP() << missing;
+    // kind: an annotation's groups after its subclass marker (the kind name first);
+    // listing: every entity's type and handle, in drawing order.
     const std::string script =
-        "(princ (list \"before\" (sslength (ssget \"X\"))))\n"
+        "(defun kind (e) (cdr (member '(100 . \"ZRVDimEntity\") (entget e))))\n"
+        "(defun listing (/ ss i out) (setq ss (ssget \"X\") i 0)\n"
+        "  (while (< i (sslength ss)) (setq out (cons (list (cdr (assoc 0 (entget (ssname ss i))))\n"
+        "    (cdr (assoc 5 (entget (ssname ss i))))) out) i (1+ i))) (reverse out))\n"
+        "(setq before (listing))\n"
+        "(princ (list \"before\" (length before)))\n"
         "TH2ZRV\n"
-        "(setq b (entlast))\n"
         "(princ (list \"after\" (sslength (ssget \"X\"))))\n"
+        "(setq ss (ssget \"X\" '((0 . \"CZRVDimEntity\"))) i 0)\n"
+        "(while (< i (sslength ss)) (setq g (kind (ssname ss i)) i (1+ i))\n"
+        "  (if (= (cdr (car g)) \"_ZRV_REG_DOREV\") (princ (list \"balloon\" (cdr (nth 4 g)) (cdr (nth 9 g))\n"
+        "    (cdr (nth 22 g))))))\n"
         "U\n"
-        "(princ (list \"undone\" (sslength (ssget \"X\"))))\n";
+        "(princ (list \"undone\" (length (listing)) (equal before (listing))))\n";
     const std::string converted = File("converted.dxf");
     const CadhostOutcome run = runCadhostWith(install, script, {"--open", fixture});
     ASSERT_EQ(run.status, 0) << run.output;
-    // 4 proxies and 2 row blocks; then 2 rows, 1 balloon, the orphan box, the two-vertex
-    // shape and the balloon-class and table-definition points; then all as before.
-    EXPECT_NE(run.output.find("(before 6)"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("(after 7)"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("(undone 6)"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Line[0]=(200 50)"), std::string::npos) << run.output;
+    // 6 proxies and 2 row blocks; then 2 rows, 2 balloons, the orphan box, the unknown
+    // shape (its vertices printed) and the balloon-class and table-definition points; then all as before.
+    const char* expected[] = {
+        "(before 8)",
+        "(after 8)",
+        // The box stacked under balloon 3 joins it in a column, the one beside balloon 5
+        // in a row; each number's entry takes the cells of the row of that number.
+        "(balloon 2 1 {3|0|||名称=轴@@数量=1|}{4|0||||})",
+        "(balloon 2 0 {5|0|||名称=套@@数量=2|}{6|0||||})",
+        "Line[0]=(300 50)\nLine[1]=(310 50)\nLine[2]=(310 40)\nLine[3]=(300 40)\nLine[4]=(300 45)\nDoRev=8",
+        "(undone 8 T)",
+    };
+    for (const char* text : expected) EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
 
     const CadhostOutcome saved = runCadhostWith(install, "TH2ZRV\n", {"--open", fixture, "--save", converted});
     ASSERT_EQ(saved.status, 0) << saved.output;
@@ -145,7 +125,8 @@ TEST_F(THConversionCadhost, BalloonProxiesAndRowBlocksAndTheirUndo) {
     if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
     ASSERT_EQ(read.code, 0) << read.output;
     EXPECT_EQ(read.output,
-              "ACAD_PROXY_ENTITY\nACAD_PROXY_ENTITY\nPOINT\nCZRVDimEntity\nCZRVDimEntity\nPOINT\nCZRVDimEntity\n");
+              "ACAD_PROXY_ENTITY\nACAD_PROXY_ENTITY\nPOINT\nCZRVDimEntity\nCZRVDimEntity\nPOINT\nCZRVDimEntity\n"
+              "CZRVDimEntity\n");
 }
 
 TEST_F(THConversionCadhost, ToleranceProxiesBecomeLeadersAndFrames) {

@@ -5,6 +5,7 @@
 #include "annocore/entity/kind_old_records.h"
 #include "annocore/entity/marker_old_records.h"
 #include "annocore/kinds/callout_records.h"
+#include "annocore/kinds/hanjie_record.h"
 #include "annocore/kinds/jizhun_record.h"
 #include "annocore/kinds/roughness_record.h"
 #include "annocore/kinds/xingweigongcha_record.h"
@@ -24,13 +25,13 @@ bool ConvertKind(const ads_name old, CZRVDimEntity& entity) {
     return true;
 }
 
-// The weld comes after the datum, once its reader exists. The parts-list row is never
-// tried.
+// The parts-list row is never tried.
 const KindConversion kKindOrder[] = {
     ConvertKind<CuCaoDuParam, ReadCuCaoDuEntData, &CZRVDimEntity::SetCuCaoDuParam>,
     ConvertKind<CuCaoDuV2Param, ReadCuCaoDuV2EntData, &CZRVDimEntity::SetCuCaoDuV2Param>,
     ConvertKind<XingWeiGongChaParam, ReadXingWeiGongChaEntData, &CZRVDimEntity::SetXingWeiGongChaParam>,
     ConvertKind<JiZhunParam, ReadJiZhunEntData, &CZRVDimEntity::SetJiZhunParam>,
+    ConvertKind<HanJieParam, ReadHanJieEntData, &CZRVDimEntity::SetHanJieParam>,
     ConvertKind<DaoJiaoParam, ReadDaoJiaoEntData, &CZRVDimEntity::SetDaoJiaoParam>,
     ConvertKind<FangDaParam, ReadFangDaEntData, &CZRVDimEntity::SetFangDaParam>,
     ConvertKind<XiangShiTuParam, ReadXiangShiTuEntData, &CZRVDimEntity::SetXiangShiTuParam>,

@@ -1,17 +1,19 @@
 // The converter of old annotations: a handle that names nothing, old block references
 // with one kind's record or two (the first kind in the order wins), a plain block
 // reference (kept as an annotation of no kind with its handle and placement, never
-// erased), a current annotation copied through its DXF groups (tolerance frames and
-// datums among them), and the erase flag.
+// erased), a current annotation copied through its DXF groups and an exploded one through
+// its extended data (tolerance frames, datums and welds among them), and the erase flag.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include "annocore/commands/datum_placement.h"
 #include "annocore/commands/tolerance_placement.h"
+#include "annocore/commands/weld_placement.h"
 #include "annocore/entity/dim_entity_test_fixture.h"
 #include "annocore/entity/old_annotation_converter.h"
 #include "win/code_pages.h"
@@ -118,9 +120,10 @@ TEST_F(ConverterTest, CurrentAnnotationIsCopiedThroughItsDxfGroups) {
     EXPECT_TRUE(Erased(L"current"));
 }
 
-// Tolerance frames and datums come before the leader and the markers in the order; a
-// current one converts as its own kind.
-TEST_F(ConverterTest, TolerancesAndDatumsConvertAsTheirKinds) {
+// Tolerance frames, datums and welds come before the leader and the markers in the order;
+// each converts as its own kind from a current annotation (kept without the erase flag)
+// and from the block reference its explode makes (erased with the flag).
+TEST_F(ConverterTest, TolerancesDatumsAndWeldsConvertAsTheirKinds) {
     XingWeiGongChaParam frame = XingWeiGongChaDefaults(1.0);
     frame.ptBase0 = {0, 0, 0};
     frame.ptBase1 = {0, 10, 0};
@@ -128,20 +131,49 @@ TEST_F(ConverterTest, TolerancesAndDatumsConvertAsTheirKinds) {
     JiZhunParam datum = JiZhunDefaults(1.0, true);
     datum.ptBase0 = {100, 0, 0};
     datum.ptBase1 = {100, 10, 0};
+    HanJieParam weld = HanJieDefaults(1.0);
+    weld.ptBase0 = {200, 0, 0};
+    weld.ptBase1 = {220, 20, 0};
+    weld.ptBase2 = {240, 20, 0};
+    weld.ptBase3 = {210, 10, 0};
+    weld.sMarkG0 = L"6";
     struct Case {
-        CZRVDimEntity* current;
         const wchar_t* kind;
-    } cases[] = {{new CZRVDimEntity, L"_ZRV_REG_XINGWEIGONGCHA"}, {new CZRVDimEntity, L"_ZRV_REG_JIZHUN"}};
-    cases[0].current->SetXingWeiGongChaParam(frame);
-    cases[1].current->SetJiZhunParam(datum);
+        std::function<void(CZRVDimEntity&)> set;
+    } cases[] = {
+        {L"_ZRV_REG_XINGWEIGONGCHA", [&](CZRVDimEntity& e) { e.SetXingWeiGongChaParam(frame); }},
+        {L"_ZRV_REG_JIZHUN", [&](CZRVDimEntity& e) { e.SetJiZhunParam(datum); }},
+        {L"_ZRV_REG_HANJIE", [&](CZRVDimEntity& e) { e.SetHanJieParam(weld); }},
+    };
+    std::unique_ptr<CZRVDimEntity> fromReference;
     for (const Case& c : cases) {
-        AppendToModel(c.current);
+        SCOPED_TRACE(testing::Message() << std::wstring(c.kind));
+        auto* current = new CZRVDimEntity;
+        c.set(*current);
+        const AcDbObjectId currentId = AppendToModel(current);
         ASSERT_EQ(Eval(L"(progn (setq current (entlast)) \"\")"), L"");
         auto entity = std::make_unique<CZRVDimEntity>();
         ConvertOldAnnotation(entity.get(), Handle(L"current").c_str(), 0);
         EXPECT_EQ(std::wstring(entity->GetKindName()), c.kind);
         EXPECT_FALSE(Erased(L"current"));
+
+        CZRVDimEntity* opened = nullptr;
+        ASSERT_EQ(acdbOpenObject(opened, currentId, AcDb::kForRead), Acad::eOk);
+        const AcDbObjectId referenceId = opened->AppendBlockReference(acdbHostApplicationServices()->workingDatabase());
+        opened->close();
+        ASSERT_FALSE(referenceId.isNull());
+        ASSERT_EQ(Eval(L"(progn (setq exploded (entlast)) \"\")"), L"");
+        fromReference = std::make_unique<CZRVDimEntity>();
+        ConvertOldAnnotation(fromReference.get(), Handle(L"exploded").c_str(), 1);
+        EXPECT_EQ(std::wstring(fromReference->GetKindName()), c.kind);
+        EXPECT_EQ(std::wstring(fromReference->GetHandleText()), L"0");
+        EXPECT_TRUE(Erased(L"exploded"));
     }
+    // The exploded weld's values come through its extended data (items 1 to 45).
+    HanJieParam back;
+    fromReference->GetHanJieParam(back);
+    EXPECT_EQ(std::wstring(back.sMarkG0), L"6");
+    EXPECT_EQ(back.ptBase3, AcGePoint3d(210, 10, 0));
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ protected:
         EXPECT_EQ(read.*k.text, L"A");
         EXPECT_TRUE(read.ptBase0.isEqualTo({10, 20, 0}));
 
-        // Written back with a new text, the callout takes it.
-        read.*k.text = L"B";
+        // Written back with a new text, the callout takes it; control codes and a lone "%"
+        // pass unchanged.
+        read.*k.text = L"B%%D 5%";
         ASSERT_EQ(k.write(current, read), RTNORM);
         AcDbObjectId id;
         acdbGetObjectId(id, current);
@@ -71,7 +72,7 @@ protected:
         (e->*k.get)(written);
         AcDbBlockReference* reference = e->MakeBlockReference(acdbHostApplicationServices()->workingDatabase());
         e->close();
-        EXPECT_EQ(written.*k.text, L"B");
+        EXPECT_EQ(written.*k.text, L"B%%D 5%");
 
         // The block-reference form carries the whole record; one item short, it fails.
         ASSERT_NE(reference, nullptr);
@@ -88,7 +89,7 @@ protected:
         LineWith(copy, shorter);
         Block carried;
         ASSERT_EQ(k.read(whole, carried), RTNORM);
-        EXPECT_EQ(carried.*k.text, L"B");
+        EXPECT_EQ(carried.*k.text, L"B%%D 5%");
         EXPECT_EQ(k.read(shorter, carried), RTERROR);
 
         // Nothing is written into a line or a callout of another kind.

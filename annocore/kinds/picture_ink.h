@@ -30,6 +30,13 @@ public:
     int InkIn(AcGePoint3d a, AcGePoint3d b) const {
         const int x0 = PixelX(std::min(a.x, b.x)), x1 = PixelX(std::max(a.x, b.x));
         const int y0 = PixelY(std::max(a.y, b.y)), y1 = PixelY(std::min(a.y, b.y));
+        return InkInPixels(x0, y0, x1, y1);
+    }
+    // Every drawn pixel of the picture.
+    int Ink() const { return InkInPixels(0, 0, Width() - 1, Height() - 1); }
+
+private:
+    int InkInPixels(int x0, int y0, int x1, int y1) const {
         const unsigned char* data = cairo_image_surface_get_data(m_surface);
         const int stride = cairo_image_surface_get_stride(m_surface);
         int ink = 0;
@@ -38,8 +45,6 @@ public:
                 if ((*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF) != 0xFFFFFF) ++ink;
         return ink;
     }
-
-private:
     int PixelX(double x) const { return static_cast<int>(m_offsetX + (x - m_min.x) * m_scale); }
     int PixelY(double y) const { return static_cast<int>(Height() - m_offsetY - (y - m_min.y) * m_scale); }
     cairo_surface_t* m_surface;

@@ -156,6 +156,50 @@ TEST_F(HanJieV3, FullSymbolExplodesInItsStepOrder) {
     EXPECT_EQ(Kinds(pieces), "LSL" "LS" "C" "LLLLLL" "TT" "AL" "C" "LLL" "TT" "LLL" "TT" "LL" "T");
 }
 
+TEST_F(HanJieV3, AnExplodeAfterADisplayMakesWhatTheDisplayDrew) {
+    // Open arrowhead and no flag: the display fills a solid with a shell and its edges.
+    const std::wstring marks = Marks({{kAllAround, 1}, {kUpperLeftText, 1}, {kUpperContour, 3}, {kUpperSymbol, 7},
+                                      {kLowerSymbol, 12}, {kTail, 1}, {kDashedLine, -1}});
+    auto weld = Symbol(marks, L"6\t\t\t\t\t\tGB\t", 0);
+    gi::RecordingWorldDraw draw;
+    draw.drawDrawable(weld.get());
+    std::string drawn;
+    for (const gi::RecordedPrimitive& p : draw.primitives()) {
+        switch (p.kind) {
+            case gi::PrimitiveKind::Polyline: drawn += 'L'; break;
+            case gi::PrimitiveKind::Polygon: drawn += 'S'; break;
+            case gi::PrimitiveKind::Arc: drawn += p.isCircle() ? 'C' : 'A'; break;
+            case gi::PrimitiveKind::Text: drawn += 'T'; break;
+            default: drawn += '?'; break;
+        }
+    }
+    EXPECT_EQ(drawn, Kinds(Explode(*weld)));
+    EXPECT_EQ(draw.primitives().front().traits.color, 5) << "the leader in the line colour";
+    EXPECT_EQ(draw.primitives().back().traits.color, 3) << "the tail's text in the text colour";
+    EXPECT_EQ(weld->weldData().m_dWidthFactor, 1.0) << "the drawing's standard style";
+}
+
+TEST_F(HanJieV3, ALineAlmostStraightDownIsDrawnUpwardFromItsLowerEnd) {
+    struct Case {
+        double dx;  // of the direction (dx, -1)
+        bool reversed;
+    };
+    for (const Case& c : {Case{0.005, true}, Case{-0.005, true}, Case{0.02, false}, Case{-0.02, true}}) {
+        FixtureEntity entity = Weld(4);  // base (500, 50), open arrowhead, no marks that move the line
+        entity.values[4].reals[0] = 500 + 5 * c.dx;
+        entity.values[4].reals[1] = 50 - 5;
+        const Exploded pieces = Explode(*ReadFixtureEntity<AcDbHanJieV3>(entity));
+        const AcDbLine& line = LineAt(pieces, 3);
+        if (c.reversed) {
+            EXPECT_LT(line.startPoint().y, 50 - 1) << c.dx << ": from the lower end";
+            ExpectNear(line.endPoint(), {500, 50, 0}, "up to the base", 1e-9);
+        } else {
+            ExpectNear(line.startPoint(), {500, 50, 0}, "down from the base", 1e-9);
+            EXPECT_LT(line.endPoint().y, 50 - 1) << c.dx;
+        }
+    }
+}
+
 TEST_F(HanJieV3, DashesRunFromTheLinesStartAndTheLastEndsAtItsEnd) {
     const Exploded four = Explode(*Symbol(Marks({{kDashedLine, 1}}, L" 7.0, 1.0")));  // L = 2 h + 7 = 4 h
     ASSERT_EQ(Kinds(four), "LSLLLLL");

@@ -33,6 +33,9 @@ inline constexpr LegacyClassRow kXingWeiV2Row{L"AcDbXingWeiV2", L"ZrvXingWeiV2",
 inline constexpr LegacyClassRow kXingWeiRow{L"AcDbXingWei", L"ZrvXingWei", L"_T(\"AutoCAD zrv XingWei\")"};
 inline constexpr LegacyClassRow kJiZhunV2Row{L"AcDbJiZhunV2", L"ZrvJiZhunV2", L"_T(\"AutoCAD zrv JiZhunV2\")"};
 inline constexpr LegacyClassRow kJiZhunRow{L"AcDbJiZhun", L"ZrvJiZhun", L"_T(\"AutoCAD zrv JiZhun\")"};
+// Both roughness formats register under one application name.
+inline constexpr LegacyClassRow kCucaoRow{L"AcDbCucao", L"ZrvCucao", L"_T(\"AutoCAD zrv CuCaoDu\")"};
+inline constexpr LegacyClassRow kCucaoV2Row{L"AcDbCucaoV2", L"ZrvCucaoV2", L"_T(\"AutoCAD zrv CuCaoDu\")"};
 
 // In the class's source file; ROW is its LegacyClassRow, whose class name must be the
 // class's own. The factory gives null when the allocation fails.

@@ -85,7 +85,7 @@ Acad::ErrorStatus LegacyDatumEntity::subExplode(AcDbVoidPtrArray& entities) cons
         textFactor = subFactor = DatumTextWidthFactorByCount(*this, styleFactor);
     else
         textFactor = DatumTextWidthFactors(*this, styleFactor, subFactor);
-    ExplodeLegacyPicture(DatumPicture(*this, placesByCount(), textFactor, subFactor), entities);
+    ExplodeLegacyPicture(WithoutInvisibleTexts(DatumPicture(*this, placesByCount(), textFactor, subFactor)), entities);
     return Acad::eOk;
 }
 

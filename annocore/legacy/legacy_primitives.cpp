@@ -151,3 +151,10 @@ void ExplodeLegacyPicture(const LegacyPicture& picture, AcDbVoidPtrArray& entiti
         }
     }
 }
+
+LegacyPicture WithoutInvisibleTexts(LegacyPicture picture) {
+    std::erase_if(picture, [](const LegacyPrimitive& p) {
+        return p.kind == LegacyPrimitive::Kind::Text && !(p.widthFactor > 0.0);
+    });
+    return picture;
+}

@@ -54,3 +54,6 @@ void DrawLegacyPicture(const LegacyPicture& picture, AcGiWorldDraw* mode, const 
 // Appends one new entity per element (lines per segment, circles, arcs, texts with no
 // style of their own, a solid, a SOLID hatch) to the caller's array.
 void ExplodeLegacyPicture(const LegacyPicture& picture, AcDbVoidPtrArray& entities);
+// The picture without its texts of width factor 0 or less, which draw nothing and which
+// no text entity can hold; for explodes that must vanish as such texts do on the display.
+LegacyPicture WithoutInvisibleTexts(LegacyPicture picture);

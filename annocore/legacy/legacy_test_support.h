@@ -80,11 +80,13 @@ inline FixtureEntity FiledValues(const AcDbObject& object, const std::wstring& c
     return filed;
 }
 
-// The fixture text of one entity, for comparisons.
+// The fixture text of one entity's record, for comparisons: without its DXF name, layer,
+// colour and what it draws (which a module's save keeps as proxy graphics).
 inline std::string TextOf(const FixtureEntity& entity) {
     FixtureDrawing drawing;
     FixtureEntity plain = entity;
     plain.dxfName.clear();
+    plain.graphics.clear();
     plain.layer = L"0";
     plain.colour = 256;
     drawing.entities.push_back(plain);

@@ -166,6 +166,9 @@ bool MoveBaseGrip(LegacyToleranceData& d, const AcGePoint3d& P) {
     const double a3 = ToleranceAngle(M, B);  // last leg
     double swing = std::fabs(a3 - a1);
     if (swing >= kPi) swing = 2 * kPi - swing;
+    // A base dragged onto the middle point (a snap to it) lies on the last leg, whichever
+    // way the leg runs; the checks then refuse it with their message.
+    if (std::fabs(P.x - M.x) < kDirectionTolerance && std::fabs(P.y - M.y) < kDirectionTolerance) swing = 0.0;
     const bool bent = std::fabs(a2 - a3) > 0.1;
     if (swing <= 0.175) {  // along the last leg: B slides on it
         bool slid = true;

@@ -75,6 +75,18 @@ TEST(ToleranceLeaderGrips, BentLeaderWithTheFrameToTheRight) {
                  });
 }
 
+TEST(ToleranceLeaderGrips, BentLeaderWithTheFrameToTheLeft) {
+    const AcGePoint3d A(0, 0, 0), M(5, 10, 0), B(-10, 10, 0);
+    using R = LeaderGripResult;
+    RunGripCases(Leader(A, M, B, 1),
+                 {
+                     // Exactly onto the middle point, as a snap to it puts it.
+                     {"base onto the bend is undone", 0, {15, 0, 0}, R::UndoneSame, 1, M, B, A},
+                     {"base nearly onto the bend is undone", 0, {14.999999, 0, 0}, R::UndoneSame, 1, M, B, A},
+                     {"base past the bend flips the frame", 0, {20, 1, 0}, R::Moved, 3, M, {10, 10, 0}, A},
+                 });
+}
+
 TEST(ToleranceLeaderGrips, StraightLeader) {
     const AcGePoint3d A(0, 0, 0), M(10, 0, 0), B(20, 0, 0);
     using R = LeaderGripResult;

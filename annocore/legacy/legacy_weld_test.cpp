@@ -13,6 +13,7 @@
 #include "annocore/legacy/legacy_weld_test_support.h"
 #include "annocore/legacy/weld_axis_row.h"
 #include "ge/plane.h"
+#include "gi/recording_world_draw.h"
 
 namespace {
 
@@ -257,6 +258,35 @@ TEST_F(LegacyWeldExplode, AVerticalRowIsTheMirrorImageOfTheHorizontalOneTextsApa
     }
 }
 
+TEST_F(LegacyWeldExplode, TheDisplayTakesTheStandardStylesWidthFactorAndExplodedTextsKeepOne) {
+    AcDbTextStyleTable* table = nullptr;
+    ASSERT_EQ(acdbHostApplicationServices()->workingDatabase()->getTextStyleTable(table, AcDb::kForRead), Acad::eOk);
+    AcDbTextStyleTableRecord* standard = nullptr;
+    ASSERT_EQ(table->getAt(L"standard", standard, AcDb::kForWrite), Acad::eOk);
+    table->close();
+    standard->setXScale(0.8);
+    standard->close();
+
+    auto weld = Symbol(L"0 0 0 0 1 0 0 0 0 0 0 0 0 0 0", 1, L"M10\t");
+    gi::RecordingWorldDraw draw;
+    draw.drawDrawable(weld.get());
+    const std::vector<gi::RecordedPrimitive>& drawn = draw.primitives();
+    ASSERT_EQ(drawn.size(), 4u) << "leader, filled arrowhead, line, text 0";
+    EXPECT_EQ(drawn[0].kind, gi::PrimitiveKind::Polyline);
+    EXPECT_EQ(drawn[0].points.size(), 3u) << "arrow tip, bend, joint";
+    EXPECT_EQ(drawn[1].kind, gi::PrimitiveKind::Polygon);
+    EXPECT_EQ(drawn[1].traits.fillType, kAcGiFillAlways);
+    EXPECT_EQ(drawn[3].kind, gi::PrimitiveKind::Text);
+    EXPECT_EQ(drawn[3].traits.color, 3);
+    EXPECT_NEAR(drawn[3].widthFactor, 0.8, 1e-12);
+    EXPECT_NEAR(weld->weldData().m_dWidthFactor, 0.8, 1e-12) << "filed with the record";
+
+    const Exploded pieces = Explode(*weld);
+    ASSERT_EQ(Kinds(pieces), "LLSLT");
+    EXPECT_EQ(TextAt(pieces, 4).widthFactor(), 1.0);
+    ExpectNear(TextAt(pieces, 4).position(), {0.8 * h, 0.3 * h, 0}, "text 0 above the line");
+}
+
 class LegacyWeldGrips : public legacytest::LegacyDocumentTest {};
 
 TEST_F(LegacyWeldGrips, TheDirectionGripTurnsTheRowExceptOntoABoundary) {
@@ -280,6 +310,17 @@ TEST_F(LegacyWeldGrips, TheDirectionGripTurnsTheRowExceptOntoABoundary) {
         EXPECT_EQ(data.m_nDirection, c.turned ? c.turned : c.direction) << c.degrees;
         EXPECT_EQ(data.m_bWidthsValid, c.turned ? 1 : 0) << c.degrees;
     }
+}
+
+TEST_F(LegacyWeldGrips, GripsAreHandledInTheirOwnOrderWhateverTheListsOrder) {
+    auto weld = Symbol(L"");  // joint at the origin, direction point 1.5 h to the right
+    AcDbIntArray grips;
+    grips.append(3);
+    grips.append(0);
+    grips.append(3);
+    weld->moveGripPointsAt(grips, AcGeVector3d(0, 20, 0));
+    EXPECT_EQ(weld->weldData().m_nDirection, 2) << "the turn judged from the joint before the whole symbol moved";
+    EXPECT_EQ(weld->weldData().m_ptJoint, AcGePoint3d(0, 20, 0)) << "moved once";
 }
 
 TEST_F(LegacyWeldGrips, JointBendAndArrowGrips) {

@@ -2,6 +2,8 @@
 #include "annocore/legacy/module_classes.h"
 
 #include "annocore/entity/dim_entity.h"
+#include "annocore/legacy/cu_cao.h"
+#include "annocore/legacy/cu_cao_v2.h"
 #include "annocore/legacy/do_rev.h"
 #include "annocore/legacy/do_rev_v2.h"
 #include "annocore/legacy/han_jie.h"
@@ -19,6 +21,8 @@
 namespace {
 const ModuleClass kModuleClasses[] = {
     {L"CZRVDimEntity", &CZRVDimEntity::rxInit, &CZRVDimEntity::gpDesc},
+    {L"AcDbCucaoV2", &AcDbCucaoV2::rxInit, &AcDbCucaoV2::gpDesc},
+    {L"AcDbCucao", &AcDbCucao::rxInit, &AcDbCucao::gpDesc},
     {L"AcDbHanJie", &AcDbHanJie::rxInit, &AcDbHanJie::gpDesc},
     {L"AcDbHanJieV2", &AcDbHanJieV2::rxInit, &AcDbHanJieV2::gpDesc},
     {L"AcDbHanJieV3", &AcDbHanJieV3::rxInit, &AcDbHanJieV3::gpDesc},

@@ -136,7 +136,7 @@ Acad::ErrorStatus AcDbXingWei::subExplode(AcDbVoidPtrArray& entities) const {
         self->prepare();
         self->m_iGripEdited = 0;
     }
-    ExplodeLegacyPicture(ToleranceFirstFormatPicture(*this, true), entities);
+    ExplodeLegacyPicture(WithoutInvisibleTexts(ToleranceFirstFormatPicture(*this, true)), entities);
     return Acad::eOk;
 }
 

@@ -290,4 +290,30 @@ TEST_F(XingWeiTest, FirstFormatPicturesOfBothRecordForms) {
     }
 }
 
+TEST_F(XingWeiTest, WithoutTheStyleStandardTextsGetWidthFactor0AndNothingFails) {
+    AcDbTextStyleTable* table = nullptr;
+    ASSERT_EQ(acdbHostApplicationServices()->workingDatabase()->getSymbolTable(table, AcDb::kForRead), Acad::eOk);
+    AcDbSymbolTableRecord* standard = nullptr;
+    ASSERT_EQ(table->getAt(L"Standard", standard, AcDb::kForWrite), Acad::eOk);
+    standard->setName(L"Plain");
+    standard->close();
+    table->close();
+    auto first = ReadFixtureEntity<AcDbXingWei>(Frame(3));
+    auto second = ReadFixtureEntity<AcDbXingWeiV2>(Frame(1));
+    for (AcDbEntity* frame : {static_cast<AcDbEntity*>(first.get()), static_cast<AcDbEntity*>(second.get())}) {
+        gi::RecordingWorldDraw display;
+        display.drawDrawable(frame);
+        EXPECT_FALSE(display.primitives().empty());
+        Entities exploded;
+        EXPECT_EQ(frame->explode(exploded.array), Acad::eOk);
+        EXPECT_GT(exploded.array.length(), 5);
+    }
+    EXPECT_EQ(first->toleranceData().m_dWidthFactor, 0.0);
+    EXPECT_EQ(second->toleranceData().m_dWidthFactor, 0.0);
+    // The first format's cell texts vanish from its explode as from its display.
+    Entities exploded;
+    first->explode(exploded.array);
+    for (int i = 0; i < exploded.array.length(); ++i) EXPECT_EQ(AcDbText::cast(exploded.at(i)), nullptr) << i;
+}
+
 }  // namespace

@@ -7,11 +7,13 @@
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/dictionary.h"
+#include "db/entities/entities.h"
 #include "db/entities/proxy_entity.h"
 #include "db/files/proxy_graphics.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/layer_table_record.h"
 #include "db/tables/symbol_tables.h"
+#include "gi/recording_world_draw.h"
 #include "rx/rx_class.h"
 #include "win/code_pages.h"
 
@@ -33,11 +35,13 @@ void writeValue(AcDbDwgFiler* filer, const TapeValue& value) {
     }
 }
 
-// An entity that stands for an object of a fixture's class: it answers as that class and
-// files the common entity fields followed by the fixture's values.
+// An entity that stands for an object of a fixture's class: it answers as that class,
+// files the common entity fields followed by the fixture's values, and draws the
+// fixture's graphics (which the drawing file keeps as its proxy graphics).
 class FixtureTapeEntity : public AcDbEntity {
 public:
-    FixtureTapeEntity(AcRxClass* cls, std::vector<TapeValue> values) : m_class(cls), m_values(std::move(values)) {}
+    FixtureTapeEntity(AcRxClass* cls, std::vector<TapeValue> values, std::vector<FixtureGraphic> graphics)
+        : m_class(cls), m_values(std::move(values)), m_graphics(std::move(graphics)) {}
     AcRxClass* isA() const override { return m_class; }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
@@ -61,9 +65,35 @@ public:
         return Acad::eOk;
     }
 
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override {
+        const AcGeVector3d normal = AcGeVector3d::kZAxis;
+        for (const FixtureGraphic& g : m_graphics) {
+            mode->subEntityTraits().setColor(static_cast<Adesk::UInt16>(g.colour));
+            const std::vector<double>& n = g.numbers;
+            switch (g.kind) {
+            case FixtureGraphic::Kind::Polyline: {
+                std::vector<AcGePoint3d> points;
+                for (size_t i = 0; i + 1 < n.size(); i += 2) points.emplace_back(n[i], n[i + 1], 0.0);
+                mode->geometry().polyline(static_cast<Adesk::UInt32>(points.size()), points.data());
+                break;
+            }
+            case FixtureGraphic::Kind::Circle:
+                mode->geometry().circle(AcGePoint3d(n[0], n[1], 0.0), n[2], normal);
+                break;
+            case FixtureGraphic::Kind::Text:
+                mode->geometry().text(AcGePoint3d(n[0], n[1], 0.0), normal, AcGeVector3d::kXAxis, n[2], 1.0, 0.0,
+                                      g.text.c_str());
+                break;
+            }
+        }
+        return Adesk::kTrue;
+    }
+
 private:
     AcRxClass* m_class;
     std::vector<TapeValue> m_values;
+    std::vector<FixtureGraphic> m_graphics;
 };
 
 // The class of that name: the registered one, or one registered here as an entity class
@@ -154,6 +184,72 @@ std::vector<TapeValue> ownValues(DwgTapeFiler& tape) {
             tape.values().begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
+// A fixture graphic of one plain entity: a polyline (its points at its whole parameters),
+// circle or text; false for other entities.
+bool graphicOf(const AcDbEntity* entity, FixtureGraphic& g) {
+    g = FixtureGraphic();
+    g.colour = entity->colorIndex();
+    if (const auto* circle = AcDbCircle::cast(entity)) {
+        g.kind = FixtureGraphic::Kind::Circle;
+        g.numbers = {circle->center().x, circle->center().y, circle->radius()};
+        return true;
+    }
+    if (const auto* text = AcDbText::cast(entity)) {
+        g.kind = FixtureGraphic::Kind::Text;
+        g.numbers = {text->position().x, text->position().y, text->height()};
+        g.text = text->textStringConst();
+        return true;
+    }
+    const auto* curve = AcDbCurve::cast(entity);
+    double end = 0;
+    if (!curve || (!AcDb2dPolyline::cast(entity) && !AcDbPolyline::cast(entity)) || curve->getEndParam(end) != Acad::eOk)
+        return false;
+    g.kind = FixtureGraphic::Kind::Polyline;
+    for (int i = 0; i <= static_cast<int>(end + 0.5); ++i) {
+        AcGePoint3d point;
+        if (curve->getPointAtParam(i, point) != Acad::eOk) return false;
+        g.numbers.insert(g.numbers.end(), {point.x, point.y});
+    }
+    return true;
+}
+
+// What an entity draws as fixture graphics: the polylines, circles and texts its explode
+// gives (a proxy's graphics), or that it draws (a fixture's own entity before the save).
+std::vector<FixtureGraphic> dumpGraphics(const AcDbEntity* entity) {
+    std::vector<FixtureGraphic> graphics;
+    AcDbVoidPtrArray pieces;
+    if (AcDbProxyEntity::cast(entity) && entity->explode(pieces) == Acad::eOk) {
+        for (int i = 0; i < pieces.length(); ++i) {
+            auto* piece = static_cast<AcDbEntity*>(pieces[i]);
+            FixtureGraphic g;
+            if (graphicOf(piece, g)) graphics.push_back(std::move(g));
+            delete piece;
+        }
+        return graphics;
+    }
+    gi::RecordingWorldDraw draw;
+    draw.drawDrawable(const_cast<AcDbEntity*>(entity));
+    for (const gi::RecordedPrimitive& p : draw.takePrimitives()) {
+        FixtureGraphic g;
+        g.colour = p.traits.color;
+        if (p.kind == gi::PrimitiveKind::Polyline) {
+            g.kind = FixtureGraphic::Kind::Polyline;
+            for (const AcGePoint3d& point : p.points) g.numbers.insert(g.numbers.end(), {point.x, point.y});
+        } else if (p.isCircle()) {
+            g.kind = FixtureGraphic::Kind::Circle;
+            g.numbers = {p.origin.x, p.origin.y, p.xAxis.length()};
+        } else if (p.kind == gi::PrimitiveKind::Text) {
+            g.kind = FixtureGraphic::Kind::Text;
+            g.numbers = {p.origin.x, p.origin.y, p.height};
+            g.text = p.text;
+        } else {
+            continue;
+        }
+        graphics.push_back(std::move(g));
+    }
+    return graphics;
+}
+
 FixtureEntity dumpEntity(const AcDbEntity* entity) {
     FixtureEntity out;
     DwgTapeFiler tape;
@@ -164,9 +260,12 @@ FixtureEntity dumpEntity(const AcDbEntity* entity) {
         acutDelString(name);
         size_t pos = 0;
         tape.deserialize(proxy->hostOriginalValues(), pos, proxy->hostOriginalValueCount());
+        out.graphics = dumpGraphics(proxy);
     } else {
         out.className = entity->isA()->name();
         entity->dwgOutFields(&tape);
+        // A module's entity (or a fixture's) draws what its proxy would show.
+        if (hostIsCustomClass(entity->isA())) out.graphics = dumpGraphics(entity);
     }
     ACHAR* layer = entity->layer();
     out.layer = layer ? layer : L"0";
@@ -226,7 +325,7 @@ bool addFixtureToDatabase(const FixtureDrawing& fixture, AcDbDatabase* db, std::
     for (const FixtureEntity& fixtureEntity : fixture.entities) {
         AcRxClass* cls = fixtureClass(fixtureEntity);
         const AcDbObjectId layer = layerId(db, fixtureEntity.layer);
-        auto* entity = new FixtureTapeEntity(cls, fixtureEntity.values);
+        auto* entity = new FixtureTapeEntity(cls, fixtureEntity.values, fixtureEntity.graphics);
         if (!cls || layer.isNull() || modelSpace->appendAcDbEntity(entity) != Acad::eOk) {
             delete entity;
             modelSpace->close();

@@ -1,6 +1,6 @@
 // Fixture drawings: a fixture's entities are filed under their own class names after the
-// common entity fields, survive the stand-in's drawing file, and dump back to the text
-// they were made from.
+// common entity fields, keep what they draw as proxy graphics, survive the stand-in's
+// drawing file, and dump back to the text they were made from.
 #include "fixture_drawing.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +36,10 @@ entity AcDbFixtureBalloon
 layer 序号层
 colour 1
 S ""
+entity TH_FixtureBalloon
+graphic polyline 2 0 0 10 10 20 10
+graphic circle 256 15 12 4
+graphic text 3 15 12 3.5 "12"
 dictionary ZRV_XUHAOPARAM
 xrecord ZRV_XUPARAM_STRUCT
 1 "style"

@@ -174,6 +174,72 @@ std::string valueText(const TapeValue& value) {
     }
 }
 
+struct GraphicWord {
+    const char* word;
+    FixtureGraphic::Kind kind;
+};
+constexpr GraphicWord kGraphicWords[] = {
+    {"polyline", FixtureGraphic::Kind::Polyline},
+    {"circle", FixtureGraphic::Kind::Circle},
+    {"text", FixtureGraphic::Kind::Text},
+};
+
+// "KIND COLOUR numbers... ["text"]" after the word graphic.
+bool readGraphic(LineReader& line, FixtureGraphic& graphic, std::string& why) {
+    const std::string_view kindWord = line.word();
+    const GraphicWord* found = nullptr;
+    for (const GraphicWord& g : kGraphicWords)
+        if (kindWord == g.word) found = &g;
+    if (!found) {
+        why = "a graphic is a polyline, circle or text";
+        return false;
+    }
+    graphic = FixtureGraphic();
+    graphic.kind = found->kind;
+    int64_t colour = 0;
+    if (!line.integer(colour) || colour < 0 || colour > 256) {
+        why = "a graphic's colour is an index from 0 to 256";
+        return false;
+    }
+    graphic.colour = static_cast<int>(colour);
+    const size_t wanted = graphic.kind == FixtureGraphic::Kind::Polyline ? 0 : 3;
+    for (;;) {
+        line.skipBlanks();
+        if (line.atEnd() || line.rest.front() == '"') break;
+        double value = 0;
+        if (!line.real(value)) {
+            why = "a graphic's numbers are not numbers";
+            return false;
+        }
+        graphic.numbers.push_back(value);
+    }
+    if (graphic.kind == FixtureGraphic::Kind::Text) {
+        std::string text;
+        if (!line.quoted(text)) {
+            why = "a text graphic ends with a quoted text";
+            return false;
+        }
+        graphic.text = winUtf8ToWide(text);
+    }
+    const size_t count = graphic.numbers.size();
+    const bool counted = wanted == 0 ? count >= 4 && count % 2 == 0 : count == wanted;
+    if (!counted || !line.atEnd()) {
+        why = wanted == 0 ? "a polyline takes two points or more, x y each" : "a circle or text takes x y and one size";
+        return false;
+    }
+    return true;
+}
+
+std::string graphicText(const FixtureGraphic& graphic) {
+    std::string out = "graphic ";
+    for (const GraphicWord& g : kGraphicWords)
+        if (g.kind == graphic.kind) out += g.word;
+    out += " " + std::to_string(graphic.colour);
+    for (double n : graphic.numbers) out += " " + number(n);
+    if (graphic.kind == FixtureGraphic::Kind::Text) out += " " + quoted(graphic.text);
+    return out + "\n";
+}
+
 }  // namespace
 
 bool parseFixtureText(const std::string& text, FixtureDrawing& drawing, std::string& problem) {
@@ -213,6 +279,13 @@ bool parseFixtureText(const std::string& text, FixtureDrawing& drawing, std::str
                 std::wstring name = winUtf8ToWide(line.tail());
                 if (name.empty()) return fail("a name is missing");
                 (word == "layer" ? entity.layer : entity.dxfName) = name;
+                continue;
+            }
+            if (word == "graphic") {
+                FixtureGraphic graphic;
+                std::string why;
+                if (!readGraphic(line, graphic, why)) return fail(why);
+                entity.graphics.push_back(std::move(graphic));
                 continue;
             }
             if (word == "colour") {
@@ -264,6 +337,7 @@ std::string fixtureText(const FixtureDrawing& drawing) {
                 if (v.type == value.type) word = v.word;
             out += std::string(word) + " " + valueText(value) + "\n";
         }
+        for (const FixtureGraphic& graphic : entity.graphics) out += graphicText(graphic);
         out += "\n";
     }
     for (const FixtureDictionary& dictionary : drawing.dictionaries) {

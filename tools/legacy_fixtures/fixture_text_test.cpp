@@ -1,5 +1,5 @@
-// Fixture texts: every value kind reads as typed and writes back to the same text;
-// lines that are not understood are refused with their line number.
+// Fixture texts: every value kind and graphic reads as typed and writes back to the same
+// text; lines that are not understood are refused with their line number.
 #include "fixture_text.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,10 @@ S "tab\there \"quoted\" \\ 序号"
 P 1 -2.25 0
 V 0 0 1
 entity AcDbMXBLineV2
+entity TH_XHEntity         # another add-on's balloon, known by what it draws
+graphic polyline 2 0 0 10 10 20.5 10
+graphic circle 256 15 12 4 # head
+graphic text 3 15 12 3.5 "1#2 \"序\""
 dictionary ZRV_MINGXIBIAOLINE
 xrecord ZRV_MXBL_STRUCT
 1 "序号"
@@ -32,7 +36,7 @@ TEST(FixtureText, ReadsEveryValueKindAndWritesTheSameValuesBack) {
     FixtureDrawing drawing;
     std::string problem;
     ASSERT_TRUE(parseFixtureText(kFixture, drawing, problem)) << problem;
-    ASSERT_EQ(drawing.entities.size(), 2u);
+    ASSERT_EQ(drawing.entities.size(), 3u);
     const FixtureEntity& row = drawing.entities[0];
     EXPECT_EQ(row.className, L"AcDbMXBLineV2");
     EXPECT_EQ(row.dxfName, L"ZrvMXBLineV2");
@@ -54,6 +58,17 @@ TEST(FixtureText, ReadsEveryValueKindAndWritesTheSameValuesBack) {
     EXPECT_EQ(drawing.entities[1].layer, L"0");
     EXPECT_EQ(drawing.entities[1].colour, 256);
     EXPECT_TRUE(drawing.entities[1].values.empty());
+    EXPECT_TRUE(drawing.entities[1].graphics.empty());
+    const std::vector<FixtureGraphic>& graphics = drawing.entities[2].graphics;
+    ASSERT_EQ(graphics.size(), 3u);
+    EXPECT_EQ(graphics[0].kind, FixtureGraphic::Kind::Polyline);
+    EXPECT_EQ(graphics[0].colour, 2);
+    EXPECT_EQ(graphics[0].numbers, (std::vector<double>{0, 0, 10, 10, 20.5, 10}));
+    EXPECT_EQ(graphics[1].kind, FixtureGraphic::Kind::Circle);
+    EXPECT_EQ(graphics[1].numbers, (std::vector<double>{15, 12, 4}));
+    EXPECT_EQ(graphics[2].kind, FixtureGraphic::Kind::Text);
+    EXPECT_EQ(graphics[2].numbers, (std::vector<double>{15, 12, 3.5}));
+    EXPECT_EQ(graphics[2].text, L"1#2 \"序\"");
 
     ASSERT_EQ(drawing.dictionaries.size(), 1u);
     ASSERT_EQ(drawing.dictionaries[0].xrecords.size(), 1u);
@@ -101,6 +116,13 @@ TEST(FixtureText, LinesNotUnderstoodAreRefusedWithTheirNumber) {
         {"entity A\nI16 1 2\n", "line 2: more than one value"},
         {"entity A\ncolour 300\n", "line 2: a colour is an index from 0 to 256"},
         {"entity\n", "line 1: a name is missing"},
+        {"entity A\ngraphic arc 1 0 0 5\n", "line 2: a graphic is a polyline, circle or text"},
+        {"entity A\ngraphic circle 257 0 0 5\n", "line 2: a graphic's colour is an index from 0 to 256"},
+        {"entity A\ngraphic polyline 1 0 0\n", "line 2: a polyline takes two points or more, x y each"},
+        {"entity A\ngraphic polyline 1 0 0 1 1 2\n", "line 2: a polyline takes two points or more, x y each"},
+        {"entity A\ngraphic circle 1 0 0\n", "line 2: a circle or text takes x y and one size"},
+        {"entity A\ngraphic text 1 0 0 2.5\n", "line 2: a text graphic ends with a quoted text"},
+        {"entity A\ngraphic circle 1 0 x 5\n", "line 2: a graphic's numbers are not numbers"},
         {"xrecord X\n", "line 1: an xrecord outside a dictionary"},
         {"dictionary D\nxrecord X\n330 1\n", "line 3: \"330\" is not a group code of a text, number or point"},
         {"dictionary D\nxrecord X\n70 70000\n", "line 3: not an integer of that size"},

@@ -2,6 +2,9 @@
 // dumps any drawing back to that text.
 //   legacy_fixtures write FIXTURE.txt [MORE.txt ...] DRAWING.dwg
 //                                           (several texts make one drawing, in order)
+//   legacy_fixtures write --onto BASE.dxf FIXTURE.txt [...] DRAWING.dwg
+//                                           (the texts' objects added to a DXF drawing
+//                                           made elsewhere)
 //   legacy_fixtures dump DRAWING.dwg        (the text on standard output)
 #include <cstdio>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include "db/db_database.h"
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
+#include "db/files/dxf_file.h"
 #include "fixture_drawing.h"
 #include "win/code_pages.h"
 
@@ -21,8 +25,15 @@ int fail(const std::string& what) {
     return 1;
 }
 
-int writeDrawing(const std::vector<const char*>& fixturePaths, const char* drawingPath) {
-    AcDbDatabase db(true, true);
+int writeDrawing(const char* basePath, const std::vector<const char*>& fixturePaths, const char* drawingPath) {
+    AcDbDatabase db(basePath == nullptr, true);
+    if (basePath) {
+        std::ifstream in(basePath, std::ios::binary);
+        if (!in) return fail(std::string("cannot read ") + basePath);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (hostReadDxfText(&db, text.str()) != Acad::eOk) return fail(std::string(basePath) + " is no DXF drawing");
+    }
     for (const char* fixturePath : fixturePaths) {
         std::ifstream in(fixturePath, std::ios::binary);
         if (!in) return fail(std::string("cannot read ") + fixturePath);
@@ -53,7 +64,10 @@ int dumpDrawing(const char* drawingPath) {
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "write" && argc >= 4) return writeDrawing({argv + 2, argv + argc - 1}, argv[argc - 1]);
+    if (command == "write" && argc >= 6 && std::string(argv[2]) == "--onto")
+        return writeDrawing(argv[3], {argv + 4, argv + argc - 1}, argv[argc - 1]);
+    if (command == "write" && argc >= 4) return writeDrawing(nullptr, {argv + 2, argv + argc - 1}, argv[argc - 1]);
     if (command == "dump" && argc == 3) return dumpDrawing(argv[2]);
-    return fail("usage: legacy_fixtures write FIXTURE.txt [MORE.txt ...] DRAWING.dwg | legacy_fixtures dump DRAWING.dwg");
+    return fail("usage: legacy_fixtures write [--onto BASE.dxf] FIXTURE.txt [MORE.txt ...] DRAWING.dwg | "
+                "legacy_fixtures dump DRAWING.dwg");
 }

@@ -138,6 +138,29 @@ TEST_F(EntityLists, MakeTakesListsWithoutSubclassMarkersInAnyOrder) {
     acutRelRb(rec);
 }
 
+TEST_F(EntityLists, AListTakenFromAnEntityMakesACopyWithItsCommonGroups) {
+    // The list of an existing entity carries its handle and owner before its first
+    // marker; the copy keeps the layer and the colour, by block included.
+    for (int colour : {0, 3}) {
+        double from[3] = {0, 0, 0}, to[3] = {5, 0, 0};
+        resbuf* line = acutBuildList(RTDXF0, L"LINE", 8, L"QDN_COPY", 62, colour, 10, from, 11, to, 0);
+        ASSERT_EQ(acdbEntMake(line), RTNORM);
+        acutRelRb(line);
+        ads_name original, copy;
+        acdbEntLast(original);
+        resbuf* list = acdbEntGet(original);
+        ASSERT_NE(group(list, 5), nullptr);
+        ASSERT_EQ(acdbEntMake(list), RTNORM);
+        acutRelRb(list);
+        acdbEntLast(copy);
+        resbuf* copied = acdbEntGet(copy);
+        ASSERT_NE(group(copied, 62), nullptr) << colour;
+        EXPECT_EQ(group(copied, 62)->resval.rint, colour);
+        EXPECT_STREQ(group(copied, 8)->resval.rstring, L"QDN_COPY");
+        acutRelRb(copied);
+    }
+}
+
 TEST_F(EntityLists, MakeRefusesUnknownTypesAndLinetypes) {
     resbuf* unknown = acutBuildList(RTDXF0, L"NO_SUCH_THING", 0);
     EXPECT_EQ(acdbEntMake(unknown), RTERROR);

@@ -125,6 +125,10 @@ void arrangeBySubclass(const AcDbObject* object, std::vector<DxfGroup>& groups) 
         }
     }
     if (sections.size() == 1) return;  // an object without subclass markers
+    // The object's own groups (handle, owner, reactors and extension dictionary) come
+    // before the first marker even where a new object writes none, so that a list taken
+    // from an existing object (with them) keeps its common entity groups in their section.
+    sections[0].codes.insert({5, 102, 105, 330, 360});
     size_t current = 1;
     for (DxfGroup& g : groups) {
         if (g.code == 100) {

@@ -1,0 +1,68 @@
+// The first-format roughness symbol: construction, setters, record, layout and transform.
+#include "annocore/legacy/cu_cao.h"
+
+#include "annocore/legacy/legacy_class_frame.h"
+#include "annocore/legacy/legacy_roughness_layout.h"
+#include "annocore/legacy/legacy_tolerance_rules.h"
+#include "db/filers/dwg_filer.h"
+
+LEGACY_ENTITY_DEFINE_MEMBERS(AcDbCucao, kCucaoRow)
+
+AcDbCucao::AcDbCucao(const ACHAR* const texts[6], const ACHAR* layout, double rotation, int layKind, int baseKind,
+                     int allRound, double h1, double h2, int colour, double textHeight, int textColour,
+                     double textHeight0, const AcGeVector3d& normal)
+    : LegacyRoughnessEntity(texts, layout, rotation, layKind, baseKind, allRound, h1, h2, colour, textHeight,
+                            textColour, textHeight0, normal) {}
+
+void AcDbCucao::SetDrawValues(int colour, int textColour, double h1, double h2, double textHeight,
+                              double textHeight0) {
+    assertWriteEnabled();
+    m_iColor = colour;
+    m_iTextColor = textColour;
+    m_dShortHeight = h1;
+    m_dLongHeight = h2;
+    m_dTextHeight = textHeight;
+    m_dTextHeight0 = m_iFormat == kRoughnessFormatWord ? textHeight0 : textHeight;
+    markChanged();
+}
+
+Acad::ErrorStatus AcDbCucao::SetPlacement(const AcGePoint3d& point, int side, double rotation) {
+    assertWriteEnabled();
+    m_ptPosition = point;
+    if (side != -1) m_iSide = side;
+    if (rotation > 0) m_dRotation = rotation;
+    markChanged();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCucao::dwgOutFields(AcDbDwgFiler* filer) const {
+    assertReadEnabled();
+    const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+    if (es != Acad::eOk) return es;
+    WriteRoughnessRecord(filer, *this);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbCucao::dwgInFields(AcDbDwgFiler* filer) {
+    assertWriteEnabled();
+    const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+    if (es != Acad::eOk) return es;
+    // The record is read into a copy, taken only when it was read whole.
+    LegacyRoughnessData read = roughnessData();
+    if (ReadRoughnessRecord(filer, read) != Acad::eOk) return filer->filerStatus();
+    static_cast<LegacyRoughnessData&>(*this) = read;
+    markRead();
+    return Acad::eOk;
+}
+
+void AcDbCucao::prepare() {
+    m_dWidthFactor = StandardWidthFactorOrZero();
+    LayoutRoughness(*this, StandardRoughnessMeasure(), false);
+}
+
+Acad::ErrorStatus AcDbCucao::subTransformBy(const AcGeMatrix3d& transform) {
+    assertWriteEnabled();
+    TransformRoughness(*this, transform);
+    markChanged();
+    return Acad::eOk;
+}

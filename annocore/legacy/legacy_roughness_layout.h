@@ -1,0 +1,24 @@
+// The figure of the older roughness symbol, shared by both stored formats: the layout that
+// every draw runs first (text widths measured or taken from the layout string, the top
+// line's length, the outline points, the text anchors and the lay mark in the symbol's
+// frame) and the list of its parts, which the draw and explode both use.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "annocore/legacy/legacy_primitives.h"
+#include "annocore/legacy/legacy_roughness_data.h"
+
+// The width of a text at a height.
+using RoughnessMeasure = std::function<double(const std::wstring& text, double height)>;
+// Widths of texts in the working drawing's style "Standard" (no style when it is missing).
+RoughnessMeasure StandardRoughnessMeasure();
+
+// Lays the symbol out; the layout string written carries F as its second word when
+// withScale.
+void LayoutRoughness(LegacyRoughnessData& data, const RoughnessMeasure& measure, bool withScale);
+
+// The parts in drawing order: inscribed circle, outline, all-round circle, texts, lay
+// mark. The draw sets the lay letter with width factor 1, explode with the symbol's.
+LegacyPicture RoughnessPicture(const LegacyRoughnessData& data, bool forExplode);
