@@ -258,4 +258,12 @@ TEST_F(CucaoTest, ExplodeGivesThePartsOfTheLastLayout) {
     EXPECT_EQ(texts, 1);
 }
 
+TEST_F(CucaoTest, TextExtentsInANamedStyle) {
+    EXPECT_NEAR(GetCucaoTextExtents(L"Ra", nullptr, 5).x, 7, 1e-9) << "two narrow characters";
+    EXPECT_GT(GetCucaoTextExtents(L"Ra", L"Standard", 5).y, 0);
+    for (const AcGePoint2d& none : {GetCucaoTextExtents(L"", nullptr, 5), GetCucaoTextExtents(nullptr, nullptr, 5),
+                                    GetCucaoTextExtents(L"Ra", nullptr, 0.1), GetCucaoTextExtents(L"Ra", L"Nosuch", 5)})
+        EXPECT_TRUE(none.x == 0 && none.y == 0);
+}
+
 }  // namespace

@@ -292,4 +292,42 @@ TEST_F(JiZhunTest, AnEntityWithoutARecordDrawsAndExplodesToNothing) {
     EXPECT_EQ(exploded.array.length(), 0);
 }
 
+TEST(JiZhunPlacement, LeadersSquareToTheFeatureLineFromAPick) {
+    // A horizontal feature line through the origin.
+    enum class Way { OnFeature, SecondFormat, FirstFormat };
+    struct Case {
+        const char* what;
+        Way way;
+        int shape;
+        AcGePoint3d picked;
+        int side;
+        AcGePoint3d foot;
+        AcGePoint3d frame;
+    };
+    const Case cases[] = {
+        {"above the line", Way::OnFeature, 2, {5, 10, 0}, 2, {0, 0, 0}, {0, 10, 0}},
+        {"too close: pushed 8 up", Way::OnFeature, 2, {5, 1, 0}, 2, {0, 0, 0}, {0, 9, 0}},
+        {"below, a foot bar 0.8 off the line", Way::OnFeature, 1, {5, -10, 0}, 1, {0, -0.8, 0}, {0, -10, 0}},
+        {"second format: the foot under the pick", Way::SecondFormat, 2, {7, 10, 0}, 2, {7, 0, 0}, {7, 10, 0}},
+        {"second format: too close is refused", Way::SecondFormat, 2, {3, 1, 0}, 2, {30, 0, 0}, {40, 5, 0}},
+        {"first format: the foot slides to the pick", Way::FirstFormat, 2, {7, 10, 0}, 2, {7, 0, 0}, {7, 10, 0}},
+        {"first format: too close is pushed off", Way::FirstFormat, 2, {7, 1, 0}, 2, {0, 0, 0}, {0, 9, 0}},
+    };
+    for (const Case& c : cases) {
+        LegacyDatumData d = Symbol({30, 0, 0}, {40, 0, 0}, {40, 5, 0}, 0);
+        d.m_iShape = c.shape;
+        if (c.way == Way::OnFeature)
+            PlaceDatumOnFeature(d, c.picked, 0, AcGePoint3d::kOrigin);
+        else if (c.way == Way::SecondFormat)
+            PlaceDatumFrameSecondFormat(d, c.picked);
+        else
+            PlaceDatumFrameFirstFormat(d, c.picked);
+        EXPECT_EQ(d.m_iSide, c.side) << c.what;
+        EXPECT_TRUE(d.m_ptFoot.isEqualTo(c.foot)) << c.what << ": foot " << d.m_ptFoot.x << "," << d.m_ptFoot.y;
+        EXPECT_TRUE(d.m_ptFrame.isEqualTo(c.frame)) << c.what << ": frame " << d.m_ptFrame.x << "," << d.m_ptFrame.y;
+        const AcGePoint3d halfway((d.m_ptFoot.x + d.m_ptFrame.x) / 2, (d.m_ptFoot.y + d.m_ptFrame.y) / 2, 0);
+        EXPECT_TRUE(d.m_ptBend.isEqualTo(halfway)) << c.what;
+    }
+}
+
 }  // namespace

@@ -235,3 +235,117 @@ bool MoveDatumGrips(LegacyDatumData& d, const AcDbIntArray& indices, const AcGeV
     if (Near(ToleranceAngle(d.m_ptBend, F), ToleranceAngle(d.m_ptBend, d.m_ptFrame))) restore();
     return false;
 }
+
+namespace {
+
+AcGeVector3d Dir(double angle) { return AcGeVector3d(std::cos(angle), std::sin(angle), 0); }
+
+// The direction from the feature line towards the symbol.
+double TowardsSymbol(const LegacyDatumData& d) {
+    return d.m_iSide == 1 ? d.m_dFeatureAngle - kPi / 2 : d.m_dFeatureAngle + kPi / 2;
+}
+
+// Whether a pick lies within 2 drawing units of the feature line.
+bool TooClose(const LegacyDatumData& d, const AcGePoint3d& q, bool horizontal) {
+    const AcGePoint3d& f = d.m_ptFeature;
+    if (horizontal) return std::fabs(q.y - f.y) <= 2;
+    const double phi = d.m_dFeatureAngle;
+    const double x0 = f.x + (q.y - f.y) / std::tan(phi);
+    const double reach = 2 / std::cos(phi - kPi / 2);
+    return (x0 <= q.x && q.x <= x0 + reach) || (x0 - reach <= q.x && q.x <= x0);
+}
+
+// The foot on the feature line: the feature point, or for shape 1 0.8 units towards
+// the symbol.
+void PlaceFoot(LegacyDatumData& d) {
+    const AcGePoint3d& f = d.m_ptFeature;
+    d.m_ptFoot = d.m_iShape == 1 ? AcGePoint3d(f.x, f.y, 0) + Dir(TowardsSymbol(d)) * 0.8 : f;
+}
+
+// The feature point slid along the line to the pick's x (a flat line) or y (a steep one).
+void SlideFeaturePoint(LegacyDatumData& d, const AcGePoint3d& q) {
+    AcGePoint3d& f = d.m_ptFeature;
+    const double phi = d.m_dFeatureAngle;
+    if (phi <= kPi / 4 || phi >= 3 * kPi / 4) {
+        f.y += (q.x - f.x) * std::tan(phi);
+        f.x = q.x;
+    } else {
+        f.x += (q.y - f.y) / std::tan(phi);
+        f.y = q.y;
+    }
+    f.z = 0;
+}
+
+// The frame point on the leader from the foot, at the pick's height (a flat feature
+// line) or x (a steep one); the bend halfway.
+void PlaceFrameFromFoot(LegacyDatumData& d, const AcGePoint3d& q) {
+    const AcGePoint3d& F = d.m_ptFoot;
+    const double phi = d.m_dFeatureAngle;
+    const double t = std::tan(TowardsSymbol(d));
+    if (phi <= kPi / 4 || phi >= 3 * kPi / 4)
+        d.m_ptFrame = AcGePoint3d(F.x + (q.y - F.y) / t, q.y, 0);
+    else
+        d.m_ptFrame = AcGePoint3d(q.x, F.y + (q.x - F.x) * t, 0);
+}
+
+void PlaceBendHalfway(LegacyDatumData& d) {
+    d.m_ptBend = AcGePoint3d((d.m_ptFrame.x + d.m_ptFoot.x) / 2, (d.m_ptFrame.y + d.m_ptFoot.y) / 2, 0);
+}
+
+// A pick too close to the line pushed 8 units off it, towards the symbol's side.
+AcGePoint3d PushedOff(const LegacyDatumData& d, AcGePoint3d q, bool horizontal) {
+    if (horizontal) {
+        q.y += d.m_iSide == 1 ? -8 : 8;
+        return q;
+    }
+    const AcGePoint3d& f = d.m_ptFeature;
+    return AcGePoint3d(f.x, f.y, 0) + Dir(TowardsSymbol(d)) * 8;
+}
+
+}  // namespace
+
+void PlaceDatumOnFeature(LegacyDatumData& d, const AcGePoint3d& picked, double featureAngle,
+                         const AcGePoint3d& featurePoint) {
+    d.m_ptFeature = featurePoint;
+    d.m_dFeatureAngle = featureAngle;
+    AcGePoint3d q = picked;
+    SetDatumSideFromPoint(d, q);
+    const bool horizontal = d.m_dFeatureAngle == 0.0;
+    if (TooClose(d, q, horizontal))
+        q = PushedOff(d, q, horizontal);
+    else
+        SetDatumSideFromPoint(d, q);
+    PlaceFoot(d);
+    PlaceFrameFromFoot(d, q);
+    PlaceBendHalfway(d);
+}
+
+void PlaceDatumFrameSecondFormat(LegacyDatumData& d, const AcGePoint3d& picked) {
+    SetDatumSideFromPoint(d, picked);
+    if (!TooClose(d, picked, std::fabs(d.m_dFeatureAngle) < kDirectionTolerance)) {
+        SlideFeaturePoint(d, picked);
+        SetDatumSideFromPoint(d, picked);
+        d.m_ptFrame = picked;
+        // The foot of the perpendicular from the frame point on the feature line.
+        const AcGeVector3d along = Dir(d.m_dFeatureAngle);
+        const AcGePoint3d f = d.m_ptFeature;
+        d.m_ptFeature = f + along * ((d.m_ptFrame - f).dotProduct(along));
+        PlaceFoot(d);
+    }
+    PlaceBendHalfway(d);
+}
+
+void PlaceDatumFrameFirstFormat(LegacyDatumData& d, const AcGePoint3d& picked) {
+    AcGePoint3d q = picked;
+    SetDatumSideFromPoint(d, q);
+    const bool horizontal = d.m_dFeatureAngle == 0.0;
+    if (TooClose(d, q, horizontal)) {
+        q = PushedOff(d, q, horizontal);
+    } else {
+        SlideFeaturePoint(d, q);
+        SetDatumSideFromPoint(d, q);
+    }
+    PlaceFoot(d);
+    PlaceFrameFromFoot(d, q);
+    PlaceBendHalfway(d);
+}

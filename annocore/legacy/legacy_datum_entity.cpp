@@ -29,6 +29,13 @@ double LegacyDatumEntity::GetTextWidthFactors(double& subFactor) const {
     return DatumTextWidthFactors(*this, StandardStyleWidthFactor(), subFactor);
 }
 
+Acad::ErrorStatus LegacyDatumEntity::SetFeatureAndFramePoint(const AcGePoint3d& picked, double featureAngle,
+                                                             const AcGePoint3d& featurePoint) {
+    assertWriteEnabled();
+    PlaceDatumOnFeature(*this, picked, featureAngle, featurePoint);
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus LegacyDatumEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);

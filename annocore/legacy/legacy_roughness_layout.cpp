@@ -7,6 +7,8 @@
 
 #include "annocore/frame/symbol_lookups.h"
 #include "annocore/frame/text_extents.h"
+#include "draftlib/entity_services.h"
+#include "gi/text_style.h"
 
 namespace {
 
@@ -44,6 +46,19 @@ RoughnessMeasure StandardRoughnessMeasure() {
         AcGeVector3d offset;
         return MeasureText(CString(text.c_str()), standard, height, offset).x;
     };
+}
+
+AcGePoint2d GetCucaoTextExtents(const ACHAR* text, const ACHAR* styleName, double height) {
+    AcDbObjectId styleId;
+    if (!text || !*text || height < 0.2 || GetTextStyleId(styleName ? styleName : L"standard", styleId) != Acad::eOk)
+        return AcGePoint2d(0, 0);
+    AcGiTextStyle style;
+    if (LoadCucaoTextStyle(style, styleId, height) != Acad::eOk) return AcGePoint2d(0, 0);
+    return style.extents(text, Adesk::kFalse, -1, Adesk::kFalse, nullptr);
+}
+
+Acad::ErrorStatus LoadCucaoTextStyle(AcGiTextStyle& style, AcDbObjectId styleId, double size) {
+    return LoadGiTextStyle(style, styleId, size);
 }
 
 void LayoutRoughness(LegacyRoughnessData& d, const RoughnessMeasure& measure, bool withScale) {
