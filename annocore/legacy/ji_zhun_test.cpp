@@ -20,6 +20,7 @@
 
 namespace {
 
+using legacytest::ExplodedEntities;
 using legacytest::FiledValues;
 using legacytest::LegacyDocumentTest;
 using legacytest::LoadFixture;
@@ -40,14 +41,6 @@ std::unique_ptr<LegacyDatumEntity> Read(const FixtureEntity& entity, Acad::Error
     if (entity.className == L"AcDbJiZhunV2") return ReadFixtureEntity<AcDbJiZhunV2>(entity, status);
     return ReadFixtureEntity<AcDbJiZhun>(entity, status);
 }
-
-struct Entities {
-    AcDbVoidPtrArray array;
-    ~Entities() {
-        for (int i = 0; i < array.length(); ++i) delete static_cast<AcDbEntity*>(array[i]);
-    }
-    AcDbEntity* at(int i) const { return static_cast<AcDbEntity*>(array[i]); }
-};
 
 TEST(JiZhunRecord, TheSecondFormatAlwaysWritesTheMarkedBlockTheFirstOnlyWhenItReadOne) {
     for (int i = 0; i < 6; ++i) {
@@ -238,7 +231,7 @@ TEST_F(JiZhunTest, ExplodeGivesTheEntitiesOfEachShape) {
     };
     for (const Case& c : cases) {
         auto datum = Read(Datum(c.fixture));
-        Entities exploded;
+        ExplodedEntities exploded;
         ASSERT_EQ(datum->explode(exploded.array), Acad::eOk);
         ASSERT_EQ(exploded.array.length(), static_cast<int>(c.kinds.size())) << c.fixture;
         for (int i = 0; i < exploded.array.length(); ++i) {
@@ -253,7 +246,7 @@ TEST_F(JiZhunTest, ExplodeGivesTheEntitiesOfEachShape) {
 TEST_F(JiZhunTest, TextsAreCentredOnTheCircleByWidthOrByCount) {
     // Marked: measured width 2.45 centred on the circle above the frame point (0,15).
     auto marked = ReadFixtureEntity<AcDbJiZhunV2>(Datum(0));
-    Entities exploded;
+    ExplodedEntities exploded;
     marked->explode(exploded.array);
     auto* text = AcDbText::cast(exploded.at(4));
     ASSERT_NE(text, nullptr);
@@ -262,7 +255,7 @@ TEST_F(JiZhunTest, TextsAreCentredOnTheCircleByWidthOrByCount) {
     EXPECT_EQ(text->colorIndex(), 3);
     // Unmarked first format: one character taken as w h (1 - 0.32) wide.
     auto counted = ReadFixtureEntity<AcDbJiZhun>(Datum(4));
-    Entities pieces;
+    ExplodedEntities pieces;
     counted->explode(pieces.array);
     auto* letter = AcDbText::cast(pieces.at(4));
     ASSERT_NE(letter, nullptr);
@@ -287,7 +280,7 @@ TEST_F(JiZhunTest, AnEntityWithoutARecordDrawsAndExplodesToNothing) {
     gi::RecordingWorldDraw draw;
     EXPECT_TRUE(draw.drawDrawable(&empty));
     EXPECT_TRUE(draw.primitives().empty());
-    Entities exploded;
+    ExplodedEntities exploded;
     EXPECT_EQ(empty.explode(exploded.array), Acad::eOk);
     EXPECT_EQ(exploded.array.length(), 0);
 }

@@ -2,7 +2,6 @@
 #include "annocore/legacy/legacy_datum_entity.h"
 
 #include "annocore/legacy/legacy_datum_picture.h"
-#include "annocore/legacy/legacy_tolerance_rules.h"
 #include "annocore/legacy/working_drawing_lookups.h"
 #include "db/filers/dwg_filer.h"
 #include "gi/world_draw.h"

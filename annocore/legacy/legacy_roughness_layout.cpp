@@ -153,22 +153,9 @@ LegacyPicture RoughnessPicture(const LegacyRoughnessData& d, bool forExplode) {
     const auto textColour = static_cast<Adesk::Int16>(d.m_iTextColor);
     const double rotation = d.m_dRotation <= kPi / 2 ? d.m_dRotation : d.m_dRotation + kPi;
     auto circle = [&](const AcGePoint3d& centre, double radius) {
-        LegacyPrimitive p;
-        p.kind = LegacyPrimitive::Kind::Circle;
-        p.colour = colour;
-        p.centre = centre;
-        p.radius = radius;
-        p.normal = d.m_vNormal;
-        picture.push_back(std::move(p));
+        picture.push_back(LegacyCircle(centre, radius, d.m_vNormal, colour));
     };
-    auto lines = [&](std::vector<AcGePoint3d> points) {
-        LegacyPrimitive p;
-        p.kind = LegacyPrimitive::Kind::Lines;
-        p.colour = colour;
-        p.withNormal = false;
-        p.points = std::move(points);
-        picture.push_back(std::move(p));
-    };
+    auto lines = [&](std::vector<AcGePoint3d> points) { picture.push_back(LegacyChain(std::move(points), colour)); };
     auto text = [&](const AcGePoint3d& at, const std::wstring& value, double height, double factor,
                     Adesk::Int16 inColour) {
         LegacyPrimitive p = LegacyText(at, value, height, factor, inColour);
