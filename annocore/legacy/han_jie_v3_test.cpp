@@ -179,6 +179,27 @@ TEST_F(HanJieV3, AnExplodeAfterADisplayMakesWhatTheDisplayDrew) {
     EXPECT_EQ(weld->weldData().m_dWidthFactor, 1.0) << "the drawing's standard style";
 }
 
+TEST_F(HanJieV3, ALineAlmostStraightDownIsDrawnUpwardFromItsLowerEnd) {
+    struct Case {
+        double dx;  // of the direction (dx, -1)
+        bool reversed;
+    };
+    for (const Case& c : {Case{0.005, true}, Case{-0.005, true}, Case{0.02, false}, Case{-0.02, true}}) {
+        FixtureEntity entity = Weld(4);  // base (500, 50), open arrowhead, no marks that move the line
+        entity.values[4].reals[0] = 500 + 5 * c.dx;
+        entity.values[4].reals[1] = 50 - 5;
+        const Exploded pieces = Explode(*ReadFixtureEntity<AcDbHanJieV3>(entity));
+        const AcDbLine& line = LineAt(pieces, 3);
+        if (c.reversed) {
+            EXPECT_LT(line.startPoint().y, 50 - 1) << c.dx << ": from the lower end";
+            ExpectNear(line.endPoint(), {500, 50, 0}, "up to the base", 1e-9);
+        } else {
+            ExpectNear(line.startPoint(), {500, 50, 0}, "down from the base", 1e-9);
+            EXPECT_LT(line.endPoint().y, 50 - 1) << c.dx;
+        }
+    }
+}
+
 TEST_F(HanJieV3, DashesRunFromTheLinesStartAndTheLastEndsAtItsEnd) {
     const Exploded four = Explode(*Symbol(Marks({{kDashedLine, 1}}, L" 7.0, 1.0")));  // L = 2 h + 7 = 4 h
     ASSERT_EQ(Kinds(four), "LSLLLLL");

@@ -34,7 +34,21 @@ CString UserDataFolderOfSupport(const CString& supportFolder) {
     return WithoutSupportName(supportFolder) + L"UserDef\\UserData";
 }
 
-CString GetSupportFolderPart() { return SupportFolderOfModule(PartlistInstance()); }
+namespace {
+
+CString& SupportFolderInstead() {
+    static CString folder;
+    return folder;
+}
+
+}  // namespace
+
+CString GetSupportFolderPart() {
+    const CString& instead = SupportFolderInstead();
+    return instead.IsEmpty() ? SupportFolderOfModule(PartlistInstance()) : instead;
+}
+
+void SetSupportFolderPart(const CString& folder) { SupportFolderInstead() = folder; }
 
 CString GetUserDataFolderPart() { return UserDataFolderOfSupport(GetSupportFolderPart()); }
 

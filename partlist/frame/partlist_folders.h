@@ -10,6 +10,10 @@
 // The folder of the module's own file, found from the module's instance handle; empty
 // when the handle names no loaded file.
 CString GetSupportFolderPart();
+// Makes the module's code take another folder as its support folder (empty: its own
+// file's folder again). A program that links the module's code, as its tests do, points
+// it at the install folder it works with.
+void SetSupportFolderPart(const CString& folder);
 // The support folder with its last 7 characters (the length of "Support") removed,
 // followed by "UserDef\UserData".
 CString GetUserDataFolderPart();

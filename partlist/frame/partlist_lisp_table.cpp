@@ -10,10 +10,19 @@
 #include "ads/print.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
+#include "partlist/balloons/balloon_alignment.h"
+#include "partlist/balloons/balloon_class_change.h"
+#include "partlist/balloons/balloon_deletion.h"
+#include "partlist/balloons/balloon_detail_edit.h"
 #include "partlist/balloons/balloon_merge.h"
+#include "partlist/balloons/balloon_placement_commands.h"
+#include "partlist/balloons/balloon_scaling.h"
+#include "partlist/balloons/older_conversion.h"
 #include "partlist/balloons/rows_from_balloons.h"
 #include "partlist/balloons/standard_part_data.h"
 #include "partlist/balloons/table_captions.h"
+#include "partlist/lists/parts_list_checks.h"
+#include "partlist/lists/parts_list_command.h"
 #include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
@@ -58,59 +67,59 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"zrvGetItem_lsp", NotProvidedYet, 2},                   // 7
     {"C:ZrvVHDYMXB", NotProvidedYet, 0},                     // 8
     {"C:ZrvDYXHFL", NotProvidedYet, 0},                      // 9
-    {"C:ZrvVHXH", NotProvidedYet, 0},                        // 10
-    {"C:ZrvVHXH1", NotProvidedYet, 0},                       // 11
-    {"C:ZrvVHHZXH", NotProvidedYet, 0},                      // 12
-    {"C:ZrvVHCRXH", NotProvidedYet, 0},                      // 13
-    {"C:ZrvVHCRXH1", NotProvidedYet, 0},                     // 14
-    {"C:ZrvVHXGXHYS", NotProvidedYet, 0},                    // 15
-    {"C:ZrvVHXHYX", NotProvidedYet, 0},                      // 16
+    {"C:ZrvVHXH", ZrvVHXH, 0},                               // 10
+    {"C:ZrvVHXH1", ZrvVHXH1, 0},                             // 11
+    {"C:ZrvVHHZXH", ZrvVHHZXH, 0},                           // 12
+    {"C:ZrvVHCRXH", ZrvVHCRXH, 0},                           // 13
+    {"C:ZrvVHCRXH1", ZrvVHCRXH1, 0},                         // 14
+    {"C:ZrvVHXGXHYS", ZrvVHXGXHYS, 0},                       // 15
+    {"C:ZrvVHXHYX", ZrvVHXHYX, 0},                           // 16
     {"C:ZrvVHXHHB", ZrvVHXHHB, 0},                           // 17
     {"C:ZrvVHSPHB", ZrvVHSPHB, 0},                           // 18
     {"C:ZrvVHCZHB", ZrvVHCZHB, 0},                           // 19
     {"C:ZrvVHCFXH", ZrvVHCFXH, 0},                           // 20
-    {"C:ZrvVHSPDQ", NotProvidedYet, 0},                      // 21
-    {"C:ZrvVHCZDQ", NotProvidedYet, 0},                      // 22
-    {"C:ZrvVHSPJB", NotProvidedYet, 0},                      // 23
-    {"C:ZrvVHCZJB", NotProvidedYet, 0},                      // 24
+    {"C:ZrvVHSPDQ", ZrvVHSPDQ, 0},                           // 21
+    {"C:ZrvVHCZDQ", ZrvVHCZDQ, 0},                           // 22
+    {"C:ZrvVHSPJB", ZrvVHSPJB, 0},                           // 23
+    {"C:ZrvVHCZJB", ZrvVHCZJB, 0},                           // 24
     {"C:ZrvVHXHGX", NotProvidedYet, 0},                      // 25
-    {"C:ZrvVhYHSJ", NotProvidedYet, 0},                      // 26
-    {"C:ZrvVHXGXHBL", NotProvidedYet, 0},                    // 27
-    {"C:ZrvVHMXB", NotProvidedYet, 0},                       // 28
+    {"C:ZrvVhYHSJ", ZrvVhYHSJ, 0},                           // 26
+    {"C:ZrvVHXGXHBL", ZrvVHXGXHBL, 0},                       // 27
+    {"C:ZrvVHMXB", ZrvVHMXB, 0},                             // 28
     {"C:ZrvVHGGXH", NotProvidedYet, 0},                      // 29
     {"C:ZrvVHHHXH", NotProvidedYet, 0},                      // 30
-    {"C:ZrvVHSCXH", NotProvidedYet, 0},                      // 31
-    {"C:ZrvVHSCXH1", NotProvidedYet, 0},                     // 32
-    {"C:ZrvVHXGXHFL", NotProvidedYet, 0},                    // 33
+    {"C:ZrvVHSCXH", ZrvVHSCXH, 0},                           // 31
+    {"C:ZrvVHSCXH1", ZrvVHSCXH1, 0},                         // 32
+    {"C:ZrvVHXGXHFL", ZrvVHXGXHFL, 0},                       // 33
     {"C:ZrvVhZDBJG", NotProvidedYet, 0},                     // 34
-    {"C:ZrvVHZH2006", NotProvidedYet, 0},                    // 35
-    {"C:ZrvVHJCXHMXB", NotProvidedYet, 0},                   // 36
+    {"C:ZrvVHZH2006", ZrvVHZH2006, 0},                       // 35
+    {"C:ZrvVHJCXHMXB", ZrvVHJCXHMXB, 0},                     // 36
     {"C:ZrvVHMXBBK", NotProvidedYet, 0},                     // 37
     {"C:ZrvCJMXB", ZrvCJMXB, 0},                             // 38
     {"C:ZrvVHMXBFDBJ", NotProvidedYet, 0},                   // 39
-    {"C:ZrvVHMXBXSYC", NotProvidedYet, 0},                   // 40
+    {"C:ZrvVHMXBXSYC", ZrvVHMXBXSYC, 0},                     // 40
     {"C:ZrvVHXGMXBYS", NotProvidedYet, 0},                   // 41
-    {"C:ZrvVHHZZL", NotProvidedYet, 0},                      // 42
+    {"C:ZrvVHHZZL", ZrvVHHZZL, 0},                           // 42
     {"C:ZRVVHHZB", NotProvidedYet, 0},                       // 43
     {"C:ZRVVHSCHZB", NotProvidedYet, 0},                     // 44
-    {"ZrvVHXGXHBL_Lsp", NotProvidedYet, 2},                  // 45
+    {"ZrvVHXGXHBL_Lsp", ZrvVHXGXHBL_Lsp, 2},                 // 45
     {"ZRV_DimEntity_DoRev_Edit", NotProvidedYet, 2},         // 46
-    {"ZRV_DimEntity_TableRow_Edit", NotProvidedYet, 2},      // 47
+    {"ZRV_DimEntity_TableRow_Edit", ZRV_DimEntity_TableRow_Edit, 2},// 47
     {"ZRV_GetBorderFromTableRow", NotProvidedYet, 2},        // 48
-    {"ZRV_DimEntity_mxbbi_lsp", NotProvidedYet, 2},          // 49
+    {"ZRV_DimEntity_mxbbi_lsp", ZRV_DimEntity_mxbbi_lsp, 2}, // 49
     {"ZRV_AutoTableRowLayout", NotProvidedYet, 2},           // 50
     {"ZRV_AutoCreateStandardTableRow", ZRV_AutoCreateStandardTableRow, 2},// 51
     {"ZRV_InvokeXHTableInput", NotProvidedYet, 2},           // 52
     {"ZRV_CreateDoRevTableRow", ZRV_CreateDoRevTableRow, 2}, // 53
     {"ZRV_UnionDoRev", ZRV_UnionDoRev, 2},                   // 54
     {"ZRV_CreateTableRowForElec", ZRV_CreateTableRowForElec, 2}, // 55
-    {"C:ZrvVHMXB_ELEC", NotProvidedYet, 0},                  // 56
-    {"C:ZrvRBXH", NotProvidedYet, 0},                        // 57
-    {"C:ZrvRBHZXH", NotProvidedYet, 0},                      // 58
-    {"C:ZrvRBCRXH", NotProvidedYet, 0},                      // 59
-    {"C:ZrvRBXGXHYS", NotProvidedYet, 0},                    // 60
-    {"C:ZrvRBCloseDoRev", NotProvidedYet, 0},                // 61
-    {"C:ZrvRBYHSJ", NotProvidedYet, 0},                      // 62
+    {"C:ZrvVHMXB_ELEC", ZrvVHMXB_ELEC, 0},                   // 56
+    {"C:ZrvRBXH", ZrvRBXH, 0},                               // 57
+    {"C:ZrvRBHZXH", ZrvRBHZXH, 0},                           // 58
+    {"C:ZrvRBCRXH", ZrvRBCRXH, 0},                           // 59
+    {"C:ZrvRBXGXHYS", ZrvRBXGXHYS, 0},                       // 60
+    {"C:ZrvRBCloseDoRev", ZrvRBCloseDoRev, 0},               // 61
+    {"C:ZrvRBYHSJ", ZrvRBYHSJ, 0},                           // 62
     {"C:ZrvRBXHMX", NotProvidedYet, 0},                      // 63
     {"C:TestMat", TestMatCommand, 0},                        // 64
     {"C:TestGetDimEnt", TestGetDimEnt, 0},                   // 65

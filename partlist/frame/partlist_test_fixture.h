@@ -12,14 +12,20 @@
 #include "annocore/frame/selection_ids.h"
 #include "annocore/frame/library_test_fixture.h"
 #include "lisp/lisp_engine.h"
+#include "partlist/frame/partlist_folders.h"
+#include "win/file_system.h"
 
 class PartlistTest : public AnnoLibraryTest {
 protected:
     void SetUp() override {
         CZRVDimEntity::gpDesc = nullptr;
         AnnoLibraryTest::SetUp();
+        // The module's code linked into the test program works in the install copy, as
+        // the annotation module does: its ZRVKavel.ini is the copy's.
+        SetSupportFolderPart(winPathFromNative(support().string()).c_str());
     }
     void TearDown() override {
+        SetSupportFolderPart(L"");
         AnnoLibraryTest::TearDown();
         CZRVDimEntity::gpDesc = nullptr;
     }

@@ -1,0 +1,58 @@
+// The placement loop the balloon commands share: for each balloon the items' detail text
+// goes to [DimDoRev], the annotation module drags (or makes) the balloon, which may take
+// over standard-part data and get its row contents, a number collision is resolved
+// (repeat, insert, or ask), the balloon is linked to its rows and its parts-list rows
+// are made; the loop runs until a placement is not completed.
+#pragma once
+
+#include <vector>
+
+#include "ads/resbuf.h"
+#include "db/db_arrays.h"
+#include "ge/point3d.h"
+#include "mfc/cstring.h"
+#include "partlist/balloons/balloon_settings.h"
+#include "partlist/balloons/standard_part_data.h"
+
+// Which command family runs the loop: the dialog commands, the typed-number commands, or
+// the RB commands with their fixed classes.
+enum class PlacementVariant { Dialog, ByNumber, RB };
+
+struct PlacementRun {
+    PlacementVariant variant = PlacementVariant::Dialog;
+    int mode = 0;
+    AcGePoint3d windowMin, windowMax;
+    bool hasFrame = false;
+    AcDbObjectId frameId;
+    double drawingScale = 1.0;
+    int defaultLayout = 0;
+    BalloonSettings values;
+    // The dialog's items per balloon (its list index plus one).
+    int itemsPerBalloon = 1;
+    // The item count each balloon starts with.
+    int runItemCount = 1;
+    int standardFlag = 0;
+    // Typed-number insertion: the picked balloon and the point it was picked at.
+    AcDbObjectId pickedBalloon;
+    AcGePoint3d pickPoint;
+    // The standard parts taken in this run.
+    CString takenParts;
+};
+
+// One item's text: "{number|flag|upper|lower|detail|}" in the variant's and style's form
+// (a hidden number written negative).
+CString ComposeBalloonItem(PlacementVariant variant, const BalloonSettings& values, int number, int flag,
+                           const CString& detail);
+// "[名称]=..@@[代号]=..@@[数量]=..@@[单重]=.." of the values that are not empty.
+CString StandardPartDetail(const StandardPartValues& part);
+
+// Sets the style-5 forcing (standard-part flag, data and fill-in) of the run's values.
+void ApplyStyleForcing(PlacementRun& run);
+// Writes [DimDoRev] ClassName and TableName, makes the rows of the class known, runs the
+// loop inside the command environment (object snap kept) and refreshes the rows' border
+// marks unless `borderStyle` is off. RTNORM.
+int RunPlacementLoop(PlacementRun& run, bool borderStyle);
+
+// The frame of a placement: its id (null without one), its default-layout flag and the
+// run's drawing scale (the frame's, stored as the drawing scale, when `frameScale`).
+void SetUpPlacementFrame(PlacementRun& run, const ads_name frame, bool frameScale);

@@ -1,0 +1,34 @@
+// The not-built forms of the dialog seams: one line naming the dialog, then cancel.
+#include "partlist/dialogs/dialog_seams.h"
+
+#include "ads/print.h"
+#include "mfc/win_styles.h"
+
+namespace {
+
+int NotBuilt(int dialog) {
+    acutPrintf(L"\n对话框%d尚未提供。", dialog);
+    return IDCANCEL;
+}
+
+PartlistSeams NotBuiltSeams() {
+    PartlistSeams seams;
+    seams.balloonDialog = [](BalloonDialogRun& run) { return NotBuilt(run.rb ? 342 : 211); };
+    seams.rowInputDialog = [](RowInputRun& run) { return NotBuilt(run.rb ? 345 : 235); };
+    seams.partsListEditor = [](PartsListEditorRun& run) { return NotBuilt(run.common ? 341 : 236); };
+    seams.mergeClassesDialog = [](MergeClassesRun&) { return NotBuilt(332); };
+    seams.buildMergedClassTable = [](const CStringArray&, int, const AcGePoint3d&, AcDbObjectId, int,
+                                     const CString&) { acutPrintf(L"\n合并分类明细表尚未提供。"); };
+    seams.layoutInDialog = [](LayoutInRun&) { return NotBuilt(321); };
+    seams.layoutOutDialog = [] { return NotBuilt(325); };
+    return seams;
+}
+
+}  // namespace
+
+PartlistSeams& Seams() {
+    static PartlistSeams seams = NotBuiltSeams();
+    return seams;
+}
+
+void ResetSeams() { Seams() = NotBuiltSeams(); }

@@ -1,0 +1,19 @@
+// Setting the rows of one stack one above the other again after their row height
+// changed, and marking the top row of every stack for its border.
+#pragma once
+
+#include "db/db_arrays.h"
+#include "ge/ge_arrays.h"
+
+// Nothing for fewer than two rows. Otherwise the rows are ordered by the y of their
+// positions (equal y keeps the order); each row's dRowHeight becomes the unit height
+// times its drawing scale (1 when not above 0); the lowest row keeps its place, and
+// every further row stands one (its own) row height above the one before, unless its x
+// differs from the previous row's by 1 or more, when it starts a new stack at its own
+// position. Rows that do not open as annotations are skipped.
+void RestackTableRows(AcDbObjectIdArray ids, AcGePoint3dArray points, double unitRowHeight);
+
+// Reads BorderStyle of section DoRevTableSet of ZRVKavel.ini (0 when missing). Not 0:
+// every row of model space gets iFlagPos 1 when no other row's ptBase0 lies within 1e-6
+// of its ptBase3 (nothing stacked on it), else 0. 0: every row gets iFlagPos 0.
+void ApplyTableRowBorderStyle();
