@@ -1,6 +1,7 @@
 // Another add-on's balloon proxies: the shapes their graphics classify as, and a drawing
 // of proxies converted by C:TH2ZRV's handler: a balloon with a box stacked under it and a
-// second box under that one, a side-by-side box, an orphan box and an unrecognised shape.
+// second box under that one, a side-by-side box, an orphan box and an unrecognised shape;
+// a proxy without graphics after a converted balloon.
 #include "annocore/commands/th_balloon_conversion.h"
 
 #include "annocore/commands/th_balloon_proxy_fixture.h"
@@ -106,6 +107,29 @@ TEST_F(THBalloonConversion, BalloonsTakeTheirBoxesAndOrphansStay) {
     EXPECT_EQ(p.iLineColor, 2);
     EXPECT_EQ(p.iTextColor, 3);
     EXPECT_EQ(p.sClassName, L"<标准>");
+}
+
+// A proxy whose graphics give nothing to explode: nothing is taken back, so the balloon
+// converted before it and a line drawn before everything stay, and the proxy stays too.
+TEST_F(THBalloonConversion, AProxyThatExplodesIntoNothingTakesNothingBack) {
+    const AcDbObjectId line = addLine({0, -50, 0}, {10, -50, 0});
+    const AcDbObjectId balloonProxy = Proxy({{0, 0}, {10, 10}, {20, 10}}, true, L"3", {15, 12, 0});
+    auto* empty = new AcDbProxyEntity();
+    empty->hostSetOriginal(L"TH_XHEntity", L"TH_XHENTITY", L"TH add-on", 0);
+    const AcDbObjectId emptyProxy = add(empty);
+
+    EXPECT_EQ(ConvertTHAnnotations(), RTNORM);
+    EXPECT_TRUE(balloonProxy.isErased());
+    EXPECT_FALSE(emptyProxy.isErased());
+    EXPECT_FALSE(line.isErased());
+    int balloons = 0;
+    ads_name walk;
+    for (int found = acdbEntNext(nullptr, walk); found == RTNORM; found = acdbEntNext(walk, walk)) {
+        AcDbObjectId id;
+        acdbGetObjectId(id, walk);
+        balloons += !id.isErased() && id.objectClass() == CZRVDimEntity::desc();
+    }
+    EXPECT_EQ(balloons, 1) << "the balloon made before the empty proxy stays";
 }
 
 // The add-on's row block: a left border, two inner column lines and the bottom line, the
