@@ -312,6 +312,17 @@ TEST_F(LegacyWeldGrips, TheDirectionGripTurnsTheRowExceptOntoABoundary) {
     }
 }
 
+TEST_F(LegacyWeldGrips, GripsAreHandledInTheirOwnOrderWhateverTheListsOrder) {
+    auto weld = Symbol(L"");  // joint at the origin, direction point 1.5 h to the right
+    AcDbIntArray grips;
+    grips.append(3);
+    grips.append(0);
+    grips.append(3);
+    weld->moveGripPointsAt(grips, AcGeVector3d(0, 20, 0));
+    EXPECT_EQ(weld->weldData().m_nDirection, 2) << "the turn judged from the joint before the whole symbol moved";
+    EXPECT_EQ(weld->weldData().m_ptJoint, AcGePoint3d(0, 20, 0)) << "moved once";
+}
+
 TEST_F(LegacyWeldGrips, JointBendAndArrowGrips) {
     auto weld = Symbol(L"");  // arrow (-10, -10), joint and bend on a straight leader
     const LegacyWeldData& data = weld->weldData();

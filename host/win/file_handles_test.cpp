@@ -1,10 +1,7 @@
 // Files opened as handles for their size and times, and the conversions of file times.
 #include "win/file_handles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 
-#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -18,26 +15,13 @@ namespace {
 
 void writeBytes(const std::string& path, size_t count) { std::ofstream(path, std::ios::binary) << std::string(count, 'x'); }
 
-// Sets the file's last-write time to a local calendar time.
-void setLocalWriteTime(const std::string& path, int year, int month, int day, int hour, int minute) {
-    struct tm fields {};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_isdst = -1;
-    const time_t when = std::mktime(&fields);
-    struct timespec times[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
 
 }  // namespace
 
 TEST(FileHandles, SizeAndLocalWriteTimeOfAnOpenFile) {
     TestFolder dir;
     writeBytes(dir.native() + "/part.dwg", 1536);
-    setLocalWriteTime(dir.native() + "/part.dwg", 2024, 3, 5, 9, 7);
+    ASSERT_TRUE(setLocalWriteTime(dir.native() + "/part.dwg", 2024, 3, 5, 9, 7));
 
     HANDLE file = CreateFileW(dir.path(L"PART.DWG").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);

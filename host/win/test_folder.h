@@ -1,12 +1,30 @@
 // A fresh temporary folder for a test, removed with everything in it afterwards.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "win/file_system.h"
+
+// Sets a native file's times of last write and access to a local calendar time; false
+// when that fails.
+inline bool setLocalWriteTime(const std::string& path, int year, int month, int day, int hour, int minute) {
+    struct tm fields {};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_isdst = -1;
+    const time_t when = std::mktime(&fields);
+    struct timespec times[2] = {{when, 0}, {when, 0}};
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
 
 class TestFolder {
 public:

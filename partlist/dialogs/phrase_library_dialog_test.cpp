@@ -261,8 +261,8 @@ TEST_F(PhraseLibraryTest, StoredSettingsShapeTheOpening) {
     }
     Store(L"Column", L"5");
 
-    // The window's place: the Part's two checks, the horizontal one against the minimised
-    // height (28) and the vertical one against the minimised width (160).
+    // The window's place: two checks, the horizontal one against the minimised height
+    // (28) and the vertical one against the minimised width (160).
     struct Case {
         const wchar_t *left, *top, *width, *height;
         CRect expected;

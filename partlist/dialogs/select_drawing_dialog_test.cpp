@@ -3,10 +3,7 @@
 // times, ticking, the chosen files on OK, bad start folders, and its picture.
 #include "partlist/dialogs/select_drawing_dialog.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -25,18 +22,6 @@ namespace {
 
 void WriteFile(const std::string& path, size_t bytes) { std::ofstream(path, std::ios::binary) << std::string(bytes, 'x'); }
 
-void SetLocalTime(const std::string& path, int year, int month, int day, int hour, int minute) {
-    struct tm fields {};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_isdst = -1;
-    const time_t when = std::mktime(&fields);
-    struct timespec times[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
 
 InputEntry Action(const wchar_t* verb, const wchar_t* target, const wchar_t* value = L"") {
     return InputEntry::makeDialogAction(verb, target, value);
@@ -66,7 +51,7 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(c.native() + "/Drawings/Sub");
         WriteFile(c.native() + "/Drawings/B.dwg", 1536);
-        SetLocalTime(c.native() + "/Drawings/B.dwg", 2024, 3, 5, 9, 7);
+        ASSERT_TRUE(setLocalWriteTime(c.native() + "/Drawings/B.dwg", 2024, 3, 5, 9, 7));
         WriteFile(c.native() + "/Drawings/a.dwg", 1000);
         WriteFile(c.native() + "/Drawings/C.dwg", 0);
         WriteFile(c.native() + "/Drawings/notes.txt", 10);

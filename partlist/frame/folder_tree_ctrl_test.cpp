@@ -195,7 +195,8 @@ TEST_F(FolderTreeTest, MarksSpreadDownAndUpAndGiveTheMarkedFolders) {
     HTREEITEM part = Child(drawings, L"Part"), assembly = Child(drawings, L"Assembly");
     tree().Expand(part, TVE_EXPAND);
 
-    // A press on Part's state icon marks it and its sub-folders; Drawings is partly marked.
+    // A press on the state icon of the folder Part marks it and its sub-folders; Drawings
+    // is partly marked.
     CRect rect;
     ASSERT_TRUE(tree().GetItemRect(part, &rect, TRUE));
     tree().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.left - 8, rect.CenterPoint().y));
