@@ -3,7 +3,7 @@
 
 #include "annocore/legacy/legacy_class_frame.h"
 #include "annocore/legacy/legacy_roughness_layout.h"
-#include "annocore/legacy/legacy_tolerance_rules.h"
+#include "annocore/legacy/working_drawing_lookups.h"
 #include "db/filers/dwg_filer.h"
 
 LEGACY_ENTITY_DEFINE_MEMBERS(AcDbCucao, kCucaoRow)
@@ -16,22 +16,12 @@ AcDbCucao::AcDbCucao(const ACHAR* const texts[6], const ACHAR* layout, double ro
 
 void AcDbCucao::SetDrawValues(int colour, int textColour, double h1, double h2, double textHeight,
                               double textHeight0) {
-    assertWriteEnabled();
-    m_iColor = colour;
-    m_iTextColor = textColour;
-    m_dShortHeight = h1;
-    m_dLongHeight = h2;
-    m_dTextHeight = textHeight;
-    m_dTextHeight0 = m_iFormat == kRoughnessFormatWord ? textHeight0 : textHeight;
-    markChanged();
+    setDrawValues(colour, textColour, h1, h2, textHeight,
+                  m_iFormat == kRoughnessFormatWord ? textHeight0 : textHeight);
 }
 
 Acad::ErrorStatus AcDbCucao::SetPlacement(const AcGePoint3d& point, int side, double rotation) {
-    assertWriteEnabled();
-    m_ptPosition = point;
-    if (side != -1) m_iSide = side;
-    if (rotation > 0) m_dRotation = rotation;
-    markChanged();
+    setPlacement(point, side, rotation, false);
     return Acad::eOk;
 }
 
@@ -56,7 +46,7 @@ Acad::ErrorStatus AcDbCucao::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 void AcDbCucao::prepare() {
-    m_dWidthFactor = StandardWidthFactorOrZero();
+    m_dWidthFactor = StandardStyleWidthFactorOrZero();
     LayoutRoughness(*this, StandardRoughnessMeasure(), false);
 }
 

@@ -18,6 +18,7 @@
 
 namespace {
 
+using legacytest::ExplodedEntities;
 using legacytest::FiledValues;
 using legacytest::LegacyDocumentTest;
 using legacytest::LoadFixture;
@@ -35,14 +36,6 @@ std::unique_ptr<LegacyRoughnessEntity> Read(int index, Acad::ErrorStatus* status
     if (Symbol(index).className == L"AcDbCucao") return ReadFixtureEntity<AcDbCucao>(Symbol(index), status);
     return ReadFixtureEntity<AcDbCucaoV2>(Symbol(index), status);
 }
-
-struct Entities {
-    AcDbVoidPtrArray array;
-    ~Entities() {
-        for (int i = 0; i < array.length(); ++i) delete static_cast<AcDbEntity*>(array[i]);
-    }
-    AcDbEntity* at(int i) const { return static_cast<AcDbEntity*>(array[i]); }
-};
 
 void ExpectPoint(const AcGePoint3d& actual, double x, double y, const char* what) {
     EXPECT_NEAR(actual.x, x, 1e-6) << what;
@@ -231,7 +224,7 @@ TEST(CucaoScaleWord, TheSecondWordOfTheLayoutStringIsTheScale) {
 TEST_F(CucaoTest, ExplodeGivesThePartsOfTheLastLayout) {
     // Inscribed circle, outline E-T-B-P-S, all-round circle, three texts, the letter.
     auto first = Read(0);
-    Entities parts;
+    ExplodedEntities parts;
     ASSERT_EQ(first->explode(parts.array), Acad::eOk);
     ASSERT_EQ(parts.array.length(), 10);
     const char* kinds[] = {"circle", "line", "line", "line", "line", "circle", "text", "text", "text", "text"};
@@ -241,12 +234,14 @@ TEST_F(CucaoTest, ExplodeGivesThePartsOfTheLastLayout) {
         EXPECT_STREQ(kind, kinds[i]) << i;
     }
     EXPECT_NEAR(AcDbCircle::cast(parts.at(0))->radius(), 0.33564850240713606 * 15, 1e-12);
-    EXPECT_STREQ(AcDbText::cast(parts.at(9))->textString(), L"M");
+    ACHAR* mark = AcDbText::cast(parts.at(9))->textString();
+    EXPECT_STREQ(mark, L"M");
+    acutDelString(mark);
     EXPECT_TRUE(AcDbText::cast(parts.at(9))->textStyle().isNull());
 
     // The second format at F 2: texts twice the stored height, in the style "Standard".
     auto second = Read(3);
-    Entities scaled;
+    ExplodedEntities scaled;
     second->explode(scaled.array);
     int texts = 0;
     for (int i = 0; i < scaled.array.length(); ++i)
@@ -256,6 +251,14 @@ TEST_F(CucaoTest, ExplodeGivesThePartsOfTheLastLayout) {
             EXPECT_FALSE(text->textStyle().isNull());
         }
     EXPECT_EQ(texts, 1);
+}
+
+TEST_F(CucaoTest, TextExtentsInANamedStyle) {
+    EXPECT_NEAR(GetCucaoTextExtents(L"Ra", nullptr, 5).x, 7, 1e-9) << "two narrow characters";
+    EXPECT_GT(GetCucaoTextExtents(L"Ra", L"Standard", 5).y, 0);
+    for (const AcGePoint2d& none : {GetCucaoTextExtents(L"", nullptr, 5), GetCucaoTextExtents(nullptr, nullptr, 5),
+                                    GetCucaoTextExtents(L"Ra", nullptr, 0.1), GetCucaoTextExtents(L"Ra", L"Nosuch", 5)})
+        EXPECT_TRUE(none.x == 0 && none.y == 0);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "annocore/frame/symbol_lookups.h"
 #include "annocore/legacy/legacy_class_frame.h"
 #include "annocore/legacy/legacy_roughness_layout.h"
-#include "annocore/legacy/legacy_tolerance_rules.h"
+#include "annocore/legacy/working_drawing_lookups.h"
 #include "db/entities/text.h"
 #include "db/filers/dwg_filer.h"
 
@@ -19,23 +19,12 @@ AcDbCucaoV2::AcDbCucaoV2(const ACHAR* const texts[6], const ACHAR* layout, doubl
 
 void AcDbCucaoV2::SetDrawValues(int colour, int textColour, double h1, double h2, double textHeight,
                                 double textHeight0) {
-    assertWriteEnabled();
-    m_iColor = colour;
-    m_iTextColor = textColour;
-    m_dShortHeight = h1;
-    m_dLongHeight = h2;
-    m_dTextHeight = textHeight;
-    m_dTextHeight0 = textHeight0;
+    setDrawValues(colour, textColour, h1, h2, textHeight, textHeight0);
     m_dScale = RoughnessScaleOfLayout(m_sLayout);
-    markChanged();
 }
 
 Acad::ErrorStatus AcDbCucaoV2::SetPlacement(const AcGePoint3d& point, int side, double rotation) {
-    assertWriteEnabled();
-    m_ptPosition = point;
-    if (side != -1) m_iSide = side;
-    if (rotation >= 0) m_dRotation = rotation;
-    markChanged();
+    setPlacement(point, side, rotation, true);
     return Acad::eOk;
 }
 
@@ -85,7 +74,7 @@ Acad::ErrorStatus AcDbCucaoV2::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 void AcDbCucaoV2::prepare() {
-    m_dWidthFactor = StandardWidthFactorOrZero();
+    m_dWidthFactor = StandardStyleWidthFactorOrZero();
     // Laid out at drawing scale; the stored sizes and widths go back to scale 1.
     Rescale(m_dScale);
     LayoutRoughness(*this, StandardRoughnessMeasure(), true);

@@ -7,6 +7,12 @@
 
 LEGACY_ENTITY_DEFINE_MEMBERS(AcDbJiZhun, kJiZhunRow)
 
+Acad::ErrorStatus AcDbJiZhun::SetFramePoint(const AcGePoint3d& picked) {
+    assertWriteEnabled();
+    PlaceDatumFrameFirstFormat(*this, picked);
+    return Acad::eOk;
+}
+
 double AcDbJiZhun::GetTextWidthFactorByCount() const {
     return DatumTextWidthFactorByCount(*this, StandardStyleWidthFactor());
 }

@@ -13,6 +13,9 @@ public:
 
     AcDbJiZhun() = default;
 
+    // The foot slid along the feature line to a picked point, the leader square to the
+    // line up to the pick; a pick within 2 units of the line is pushed 8 units off it.
+    Acad::ErrorStatus SetFramePoint(const AcGePoint3d& picked);
     // One width factor for both texts from their character counts.
     double GetTextWidthFactorByCount() const;
 

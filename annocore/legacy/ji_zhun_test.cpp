@@ -20,6 +20,7 @@
 
 namespace {
 
+using legacytest::ExplodedEntities;
 using legacytest::FiledValues;
 using legacytest::LegacyDocumentTest;
 using legacytest::LoadFixture;
@@ -40,14 +41,6 @@ std::unique_ptr<LegacyDatumEntity> Read(const FixtureEntity& entity, Acad::Error
     if (entity.className == L"AcDbJiZhunV2") return ReadFixtureEntity<AcDbJiZhunV2>(entity, status);
     return ReadFixtureEntity<AcDbJiZhun>(entity, status);
 }
-
-struct Entities {
-    AcDbVoidPtrArray array;
-    ~Entities() {
-        for (int i = 0; i < array.length(); ++i) delete static_cast<AcDbEntity*>(array[i]);
-    }
-    AcDbEntity* at(int i) const { return static_cast<AcDbEntity*>(array[i]); }
-};
 
 TEST(JiZhunRecord, TheSecondFormatAlwaysWritesTheMarkedBlockTheFirstOnlyWhenItReadOne) {
     for (int i = 0; i < 6; ++i) {
@@ -238,7 +231,7 @@ TEST_F(JiZhunTest, ExplodeGivesTheEntitiesOfEachShape) {
     };
     for (const Case& c : cases) {
         auto datum = Read(Datum(c.fixture));
-        Entities exploded;
+        ExplodedEntities exploded;
         ASSERT_EQ(datum->explode(exploded.array), Acad::eOk);
         ASSERT_EQ(exploded.array.length(), static_cast<int>(c.kinds.size())) << c.fixture;
         for (int i = 0; i < exploded.array.length(); ++i) {
@@ -253,7 +246,7 @@ TEST_F(JiZhunTest, ExplodeGivesTheEntitiesOfEachShape) {
 TEST_F(JiZhunTest, TextsAreCentredOnTheCircleByWidthOrByCount) {
     // Marked: measured width 2.45 centred on the circle above the frame point (0,15).
     auto marked = ReadFixtureEntity<AcDbJiZhunV2>(Datum(0));
-    Entities exploded;
+    ExplodedEntities exploded;
     marked->explode(exploded.array);
     auto* text = AcDbText::cast(exploded.at(4));
     ASSERT_NE(text, nullptr);
@@ -262,7 +255,7 @@ TEST_F(JiZhunTest, TextsAreCentredOnTheCircleByWidthOrByCount) {
     EXPECT_EQ(text->colorIndex(), 3);
     // Unmarked first format: one character taken as w h (1 - 0.32) wide.
     auto counted = ReadFixtureEntity<AcDbJiZhun>(Datum(4));
-    Entities pieces;
+    ExplodedEntities pieces;
     counted->explode(pieces.array);
     auto* letter = AcDbText::cast(pieces.at(4));
     ASSERT_NE(letter, nullptr);
@@ -287,9 +280,47 @@ TEST_F(JiZhunTest, AnEntityWithoutARecordDrawsAndExplodesToNothing) {
     gi::RecordingWorldDraw draw;
     EXPECT_TRUE(draw.drawDrawable(&empty));
     EXPECT_TRUE(draw.primitives().empty());
-    Entities exploded;
+    ExplodedEntities exploded;
     EXPECT_EQ(empty.explode(exploded.array), Acad::eOk);
     EXPECT_EQ(exploded.array.length(), 0);
+}
+
+TEST(JiZhunPlacement, LeadersSquareToTheFeatureLineFromAPick) {
+    // A horizontal feature line through the origin.
+    enum class Way { OnFeature, SecondFormat, FirstFormat };
+    struct Case {
+        const char* what;
+        Way way;
+        int shape;
+        AcGePoint3d picked;
+        int side;
+        AcGePoint3d foot;
+        AcGePoint3d frame;
+    };
+    const Case cases[] = {
+        {"above the line", Way::OnFeature, 2, {5, 10, 0}, 2, {0, 0, 0}, {0, 10, 0}},
+        {"too close: pushed 8 up", Way::OnFeature, 2, {5, 1, 0}, 2, {0, 0, 0}, {0, 9, 0}},
+        {"below, a foot bar 0.8 off the line", Way::OnFeature, 1, {5, -10, 0}, 1, {0, -0.8, 0}, {0, -10, 0}},
+        {"second format: the foot under the pick", Way::SecondFormat, 2, {7, 10, 0}, 2, {7, 0, 0}, {7, 10, 0}},
+        {"second format: too close is refused", Way::SecondFormat, 2, {3, 1, 0}, 2, {30, 0, 0}, {40, 5, 0}},
+        {"first format: the foot slides to the pick", Way::FirstFormat, 2, {7, 10, 0}, 2, {7, 0, 0}, {7, 10, 0}},
+        {"first format: too close is pushed off", Way::FirstFormat, 2, {7, 1, 0}, 2, {0, 0, 0}, {0, 9, 0}},
+    };
+    for (const Case& c : cases) {
+        LegacyDatumData d = Symbol({30, 0, 0}, {40, 0, 0}, {40, 5, 0}, 0);
+        d.m_iShape = c.shape;
+        if (c.way == Way::OnFeature)
+            PlaceDatumOnFeature(d, c.picked, 0, AcGePoint3d::kOrigin);
+        else if (c.way == Way::SecondFormat)
+            PlaceDatumFrameSecondFormat(d, c.picked);
+        else
+            PlaceDatumFrameFirstFormat(d, c.picked);
+        EXPECT_EQ(d.m_iSide, c.side) << c.what;
+        EXPECT_TRUE(d.m_ptFoot.isEqualTo(c.foot)) << c.what << ": foot " << d.m_ptFoot.x << "," << d.m_ptFoot.y;
+        EXPECT_TRUE(d.m_ptFrame.isEqualTo(c.frame)) << c.what << ": frame " << d.m_ptFrame.x << "," << d.m_ptFrame.y;
+        const AcGePoint3d halfway((d.m_ptFoot.x + d.m_ptFrame.x) / 2, (d.m_ptFoot.y + d.m_ptFrame.y) / 2, 0);
+        EXPECT_TRUE(d.m_ptBend.isEqualTo(halfway)) << c.what;
+    }
 }
 
 }  // namespace

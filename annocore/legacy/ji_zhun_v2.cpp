@@ -5,6 +5,12 @@
 
 LEGACY_ENTITY_DEFINE_MEMBERS(AcDbJiZhunV2, kJiZhunV2Row)
 
+Acad::ErrorStatus AcDbJiZhunV2::SetFramePoint(const AcGePoint3d& picked) {
+    assertWriteEnabled();
+    PlaceDatumFrameSecondFormat(*this, picked);
+    return Acad::eOk;
+}
+
 void AcDbJiZhunV2::subList() const {
     assertReadEnabled();
     AcDbEntity::subList();

@@ -12,6 +12,10 @@ public:
 
     AcDbJiZhunV2() = default;
 
+    // The frame point at a picked point, the foot square below it on the feature line; a
+    // pick within 2 units of the line is refused.
+    Acad::ErrorStatus SetFramePoint(const AcGePoint3d& picked);
+
 protected:
     bool writesMarkedBlock() const override { return true; }
     bool placesByCount() const override { return false; }

@@ -60,6 +60,19 @@ void TransformDatum(LegacyDatumData& data, const AcGeMatrix3d& transform);
 // m_iSide from a point's position against the feature line through m_ptFeature.
 void SetDatumSideFromPoint(LegacyDatumData& data, const AcGePoint3d& point);
 
+// Placement from a picked point q (the foot of a straight leader square to the feature
+// line; a pick within 2 units of the line is pushed 8 units off it first). The feature
+// line given, through its point and at its angle:
+void PlaceDatumOnFeature(LegacyDatumData& data, const AcGePoint3d& picked, double featureAngle,
+                         const AcGePoint3d& featurePoint);
+// The feature line kept, the second format's way: a pick too close to the line is
+// refused (only the bend is set again), else the frame point is the pick and the foot
+// the pick's perpendicular foot on the line.
+void PlaceDatumFrameSecondFormat(LegacyDatumData& data, const AcGePoint3d& picked);
+// The first format's way: a pick too close is pushed off the line; the foot slides along
+// the line to the pick and the leader leaves it square.
+void PlaceDatumFrameFirstFormat(LegacyDatumData& data, const AcGePoint3d& picked);
+
 // The grip move of the frame point (0) and the bend (1), with its checks; other indices
 // are ignored. True when the foot (2) is to be moved as well, which moves the whole
 // symbol: the caller applies its own transform with that translation. A refused or

@@ -2,7 +2,6 @@
 #include "annocore/legacy/legacy_datum_entity.h"
 
 #include "annocore/legacy/legacy_datum_picture.h"
-#include "annocore/legacy/legacy_tolerance_rules.h"
 #include "annocore/legacy/working_drawing_lookups.h"
 #include "db/filers/dwg_filer.h"
 #include "gi/world_draw.h"
@@ -27,6 +26,13 @@ void LegacyDatumEntity::SetSideFromPoint(const AcGePoint3d& point) { SetDatumSid
 
 double LegacyDatumEntity::GetTextWidthFactors(double& subFactor) const {
     return DatumTextWidthFactors(*this, StandardStyleWidthFactor(), subFactor);
+}
+
+Acad::ErrorStatus LegacyDatumEntity::SetFeatureAndFramePoint(const AcGePoint3d& picked, double featureAngle,
+                                                             const AcGePoint3d& featurePoint) {
+    assertWriteEnabled();
+    PlaceDatumOnFeature(*this, picked, featureAngle, featurePoint);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus LegacyDatumEntity::dwgOutFields(AcDbDwgFiler* filer) const {

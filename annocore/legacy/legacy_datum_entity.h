@@ -20,6 +20,9 @@ public:
     void SetSideFromPoint(const AcGePoint3d& point);
     // The width factor of the text and (shape 4) of the sub-text, from the measured widths.
     double GetTextWidthFactors(double& subFactor) const;
+    // A straight leader square to the given feature line, from a picked point.
+    Acad::ErrorStatus SetFeatureAndFramePoint(const AcGePoint3d& picked, double featureAngle,
+                                              const AcGePoint3d& featurePoint);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

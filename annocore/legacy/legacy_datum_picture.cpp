@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "annocore/legacy/legacy_tolerance_data.h"
+#include "annocore/legacy/legacy_leader_angles.h"
 
 namespace {
 
@@ -73,33 +73,12 @@ LegacyPicture DatumPicture(const LegacyDatumData& d, bool byCount, double textFa
     const double T = d.m_dTargetSize;
     const double h = d.m_dTextHeight;
     const double phi = d.m_dFeatureAngle;
-    const double a = ToleranceAngle(Flat(B), Flat(P));
+    const double a = LeaderAngle(Flat(B), Flat(P));
     const AcGePoint3d C = Flat(P) + Dir(a) * (d.m_iShape == 4 ? T / 2 : S / 2);
 
-    auto lines = [&](std::vector<AcGePoint3d> points) {
-        LegacyPrimitive p;
-        p.kind = LegacyPrimitive::Kind::Lines;
-        p.colour = colour;
-        p.withNormal = false;
-        p.points = std::move(points);
-        picture.push_back(std::move(p));
-    };
-    auto filled = [&](std::vector<AcGePoint3d> points) {
-        LegacyPrimitive p;
-        p.kind = LegacyPrimitive::Kind::FilledTriangle;
-        p.colour = colour;
-        p.points = std::move(points);
-        picture.push_back(std::move(p));
-    };
-    auto circle = [&](double radius) {
-        LegacyPrimitive p;
-        p.kind = LegacyPrimitive::Kind::Circle;
-        p.colour = colour;
-        p.centre = C;
-        p.radius = radius;
-        p.normal = d.m_vNormal;
-        picture.push_back(std::move(p));
-    };
+    auto lines = [&](std::vector<AcGePoint3d> points) { picture.push_back(LegacyChain(std::move(points), colour)); };
+    auto filled = [&](std::vector<AcGePoint3d> points) { picture.push_back(LegacyFilled(std::move(points), colour)); };
+    auto circle = [&](double radius) { picture.push_back(LegacyCircle(C, radius, d.m_vNormal, colour)); };
     // A text centred on C: by its measured width and offset, or by its character count.
     auto text = [&](const std::wstring& value, double width, double offset, double factor, double y) {
         const double x = byCount ? C.x - (factor * h * DatumCharacterCount(value) - 0.32 * factor * h) / 2
@@ -127,7 +106,7 @@ LegacyPicture DatumPicture(const LegacyDatumData& d, bool byCount, double textFa
         text(d.m_sText, d.m_dTextWidth, d.m_dTextOffset, textFactor, -0.5 * h);
     }
     if (d.m_iShape != 1) {
-        const double lambda = ToleranceAngle(Flat(F), Flat(B));
+        const double lambda = LeaderAngle(Flat(F), Flat(B));
         const AcGePoint3d W1 = Flat(F) + Dir(lambda + 0.175) * (0.4 * S);
         const AcGePoint3d W2 = Flat(F) + Dir(lambda - 0.175) * (0.4 * S);
         if (d.m_iFilled == 1)

@@ -25,6 +25,33 @@ LegacyPrimitive LegacyLine(const AcGePoint3d& from, const AcGePoint3d& to, Adesk
     return line;
 }
 
+LegacyPrimitive LegacyChain(std::vector<AcGePoint3d> points, Adesk::Int16 colour) {
+    LegacyPrimitive chain;
+    chain.kind = LegacyPrimitive::Kind::Lines;
+    chain.colour = colour;
+    chain.points = std::move(points);
+    return chain;
+}
+
+LegacyPrimitive LegacyCircle(const AcGePoint3d& centre, double radius, const AcGeVector3d& normal,
+                             Adesk::Int16 colour) {
+    LegacyPrimitive circle;
+    circle.kind = LegacyPrimitive::Kind::Circle;
+    circle.colour = colour;
+    circle.centre = centre;
+    circle.radius = radius;
+    circle.normal = normal;
+    return circle;
+}
+
+LegacyPrimitive LegacyFilled(std::vector<AcGePoint3d> corners, Adesk::Int16 colour) {
+    LegacyPrimitive area;
+    area.kind = LegacyPrimitive::Kind::FilledTriangle;
+    area.colour = colour;
+    area.points = std::move(corners);
+    return area;
+}
+
 LegacyPrimitive LegacyText(const AcGePoint3d& at, const std::wstring& text, double height, double widthFactor,
                            Adesk::Int16 colour) {
     LegacyPrimitive label;

@@ -45,6 +45,12 @@ using LegacyPicture = std::vector<LegacyPrimitive>;
 // Small builders for the layouts.
 LegacyPrimitive LegacyLine(const AcGePoint3d& from, const AcGePoint3d& to, Adesk::Int16 colour,
                            bool withNormal = true);
+// A chain of lines drawn without a normal.
+LegacyPrimitive LegacyChain(std::vector<AcGePoint3d> points, Adesk::Int16 colour);
+LegacyPrimitive LegacyCircle(const AcGePoint3d& centre, double radius, const AcGeVector3d& normal,
+                             Adesk::Int16 colour);
+// A filled area of three or four corners around.
+LegacyPrimitive LegacyFilled(std::vector<AcGePoint3d> corners, Adesk::Int16 colour);
 LegacyPrimitive LegacyText(const AcGePoint3d& at, const std::wstring& text, double height, double widthFactor,
                            Adesk::Int16 colour);
 

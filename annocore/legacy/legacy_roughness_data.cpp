@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <numbers>
 
-#include "annocore/legacy/legacy_tolerance_data.h"
+#include "annocore/legacy/legacy_leader_angles.h"
 #include "db/filers/dwg_filer.h"
 
 namespace {
@@ -141,7 +141,7 @@ void MoveRoughnessGrip(LegacyRoughnessData& d, const AcGeVector3d& offset) {
         d.m_iSide = Q.x > P.x ? 2 : 1;
         P.y = Q.y;
     } else {
-        const double e = ToleranceAngle(P, Q);
+        const double e = LeaderAngle(P, Q);
         const double t = std::tan(a);
         const bool alongX = (a >= 0 && a <= kPi / 4) || (a >= 3 * kPi / 4 && a <= kPi);
         // A surface line the slide cannot follow (a rotation outside 0 to pi with a zero
@@ -171,7 +171,7 @@ void TransformRoughness(LegacyRoughnessData& d, const AcGeMatrix3d& transform) {
     d.m_ptPosition.transformBy(transform);
     d.m_ptBar.transformBy(transform);
     // The rotation kept between 0 and 180 degrees; the side tells where the V opens.
-    const double dir = ToleranceAngle(d.m_ptPosition, d.m_ptBar);
+    const double dir = LeaderAngle(d.m_ptPosition, d.m_ptBar);
     if (d.m_iSide == 1) {
         if (dir > k60 && dir < k240) {
             d.m_dRotation = dir - k60;
@@ -209,7 +209,7 @@ void TransformRoughnessV2(LegacyRoughnessData& d, const AcGeMatrix3d& transform)
     d.m_ptBar.transformBy(transform);
     S.transformBy(transform);
     const int side = d.m_iSide;
-    double a = side == 2 ? ToleranceAngle(d.m_ptBar, S) : ToleranceAngle(S, d.m_ptBar);
+    double a = side == 2 ? LeaderAngle(d.m_ptBar, S) : LeaderAngle(S, d.m_ptBar);
     if (a > kPi) a -= kPi;
     d.m_dRotation = a;
     const AcGePoint3d m((S.x + d.m_ptBar.x) / 2, (S.y + d.m_ptBar.y) / 2, 0);

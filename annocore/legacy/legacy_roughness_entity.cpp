@@ -25,6 +25,27 @@ LegacyRoughnessEntity::LegacyRoughnessEntity(const ACHAR* const texts[6], const 
     m_bHasData = true;
 }
 
+void LegacyRoughnessEntity::setDrawValues(int colour, int textColour, double h1, double h2, double textHeight,
+                                          double textHeight0) {
+    assertWriteEnabled();
+    m_iColor = colour;
+    m_iTextColor = textColour;
+    m_dShortHeight = h1;
+    m_dLongHeight = h2;
+    m_dTextHeight = textHeight;
+    m_dTextHeight0 = textHeight0;
+    markChanged();
+}
+
+void LegacyRoughnessEntity::setPlacement(const AcGePoint3d& point, int side, double rotation,
+                                         bool zeroRotationTaken) {
+    assertWriteEnabled();
+    m_ptPosition = point;
+    if (side != -1) m_iSide = side;
+    if (rotation > 0 || (zeroRotationTaken && rotation == 0)) m_dRotation = rotation;
+    markChanged();
+}
+
 AcGePoint3d LegacyRoughnessEntity::GetPosition() const {
     assertReadEnabled();
     return m_ptPosition;

@@ -36,6 +36,12 @@ protected:
                           int baseKind, int allRound, double h1, double h2, int colour, double textHeight,
                           int textColour, double textHeight0, const AcGeVector3d& normal);
 
+    // The colours and sizes; th0 as given.
+    void setDrawValues(int colour, int textColour, double h1, double h2, double textHeight, double textHeight0);
+    // P; the side unless it is -1; the rotation when it is above the lowest value taken
+    // (0 excluded or not, by format).
+    void setPlacement(const AcGePoint3d& point, int side, double rotation, bool zeroRotationTaken);
+
     // The width factor and the layout, as every draw runs them first.
     virtual void prepare() = 0;
     // The parts of the figure of the last layout, to draw or to explode.

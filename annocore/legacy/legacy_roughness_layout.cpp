@@ -7,6 +7,8 @@
 
 #include "annocore/frame/symbol_lookups.h"
 #include "annocore/frame/text_extents.h"
+#include "draftlib/entity_services.h"
+#include "gi/text_style.h"
 
 namespace {
 
@@ -44,6 +46,19 @@ RoughnessMeasure StandardRoughnessMeasure() {
         AcGeVector3d offset;
         return MeasureText(CString(text.c_str()), standard, height, offset).x;
     };
+}
+
+AcGePoint2d GetCucaoTextExtents(const ACHAR* text, const ACHAR* styleName, double height) {
+    AcDbObjectId styleId;
+    if (!text || !*text || height < 0.2 || GetTextStyleId(styleName ? styleName : L"standard", styleId) != Acad::eOk)
+        return AcGePoint2d(0, 0);
+    AcGiTextStyle style;
+    if (LoadCucaoTextStyle(style, styleId, height) != Acad::eOk) return AcGePoint2d(0, 0);
+    return style.extents(text, Adesk::kFalse, -1, Adesk::kFalse, nullptr);
+}
+
+Acad::ErrorStatus LoadCucaoTextStyle(AcGiTextStyle& style, AcDbObjectId styleId, double size) {
+    return LoadGiTextStyle(style, styleId, size);
 }
 
 void LayoutRoughness(LegacyRoughnessData& d, const RoughnessMeasure& measure, bool withScale) {
@@ -138,22 +153,9 @@ LegacyPicture RoughnessPicture(const LegacyRoughnessData& d, bool forExplode) {
     const auto textColour = static_cast<Adesk::Int16>(d.m_iTextColor);
     const double rotation = d.m_dRotation <= kPi / 2 ? d.m_dRotation : d.m_dRotation + kPi;
     auto circle = [&](const AcGePoint3d& centre, double radius) {
-        LegacyPrimitive p;
-        p.kind = LegacyPrimitive::Kind::Circle;
-        p.colour = colour;
-        p.centre = centre;
-        p.radius = radius;
-        p.normal = d.m_vNormal;
-        picture.push_back(std::move(p));
+        picture.push_back(LegacyCircle(centre, radius, d.m_vNormal, colour));
     };
-    auto lines = [&](std::vector<AcGePoint3d> points) {
-        LegacyPrimitive p;
-        p.kind = LegacyPrimitive::Kind::Lines;
-        p.colour = colour;
-        p.withNormal = false;
-        p.points = std::move(points);
-        picture.push_back(std::move(p));
-    };
+    auto lines = [&](std::vector<AcGePoint3d> points) { picture.push_back(LegacyChain(std::move(points), colour)); };
     auto text = [&](const AcGePoint3d& at, const std::wstring& value, double height, double factor,
                     Adesk::Int16 inColour) {
         LegacyPrimitive p = LegacyText(at, value, height, factor, inColour);

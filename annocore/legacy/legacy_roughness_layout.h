@@ -9,11 +9,23 @@
 
 #include "annocore/legacy/legacy_primitives.h"
 #include "annocore/legacy/legacy_roughness_data.h"
+#include "db/db_object_id.h"
+#include "ge/point2d.h"
+
+class AcGiTextStyle;
 
 // The width of a text at a height.
 using RoughnessMeasure = std::function<double(const std::wstring& text, double height)>;
 // Widths of texts in the working drawing's style "Standard" (no style when it is missing).
 RoughnessMeasure StandardRoughnessMeasure();
+
+// The extents (width, height) of a text at a height in the named text style of the
+// working drawing ("standard" for none); (0, 0) for an empty text, a height below 0.2 or
+// a style that is missing or cannot be loaded.
+AcGePoint2d GetCucaoTextExtents(const ACHAR* text, const ACHAR* styleName, double height);
+// A host text style from a text-style record at a size: its fonts, width factor and
+// obliquing angle; the status of opening the record or reading its fonts.
+Acad::ErrorStatus LoadCucaoTextStyle(AcGiTextStyle& style, AcDbObjectId styleId, double size);
 
 // Lays the symbol out; the layout string written carries F as its second word when
 // withScale.

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "db/db.h"
+#include "db/files/drawing_file.h"
 #include "ed/document.h"
 #include "fixture_drawing.h"
 #include "fixture_text.h"
@@ -37,6 +38,16 @@ inline FixtureDrawing LoadFixture(const std::string& name) {
 // The path of a fixture drawing the build made (fixtures/legacy/NAME).
 inline std::string FixtureDrawingPath(const char* name) {
     return (std::filesystem::path(std::getenv("SUITE_BINARY_DIR")) / "fixtures" / "legacy" / name).string();
+}
+
+// What a drawing file the host saved holds, in the fixture form.
+inline FixtureDrawing ReadSavedDrawing(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    AcDbDatabase db(false, true);
+    EXPECT_EQ(hostReadDrawing(&db, bytes.str()), Acad::eOk) << path;
+    return dumpFixtureDatabase(&db);
 }
 
 // Pixels of a PNG picture that are not the white background.
@@ -92,6 +103,25 @@ inline std::string TextOf(const FixtureEntity& entity) {
     drawing.entities.push_back(plain);
     return fixtureText(drawing);
 }
+
+// The entities an explode made, deleted with the holder.
+struct ExplodedEntities {
+    AcDbVoidPtrArray array;
+    ExplodedEntities() = default;
+    ExplodedEntities(const ExplodedEntities&) = delete;
+    ExplodedEntities& operator=(const ExplodedEntities&) = delete;
+    ~ExplodedEntities() {
+        for (int i = 0; i < array.length(); ++i) delete static_cast<AcDbEntity*>(array[i]);
+    }
+    AcDbEntity* at(int i) const { return static_cast<AcDbEntity*>(array[i]); }
+    // How many of them are of class T.
+    template <class T>
+    int count() const {
+        int n = 0;
+        for (int i = 0; i < array.length(); ++i) n += T::cast(at(i)) ? 1 : 0;
+        return n;
+    }
+};
 
 // A fresh document (its drawing the working one) for the test's life.
 class LegacyDocumentTest : public ::testing::Test {

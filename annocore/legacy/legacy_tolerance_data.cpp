@@ -6,18 +6,13 @@
 #include <cwchar>
 #include <numbers>
 
-#include "ads/conversions.h"
+#include "annocore/legacy/legacy_leader_angles.h"
 #include "db/filers/dwg_filer.h"
-#include "ge/ads_conversions.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kDirectionTolerance = 1e-5;
 
-bool Near(double a, double b) { return std::fabs(a - b) < kDirectionTolerance; }
-bool Horizontal(double angle) { return Near(angle, 0.0) || Near(angle, kPi); }
-bool Vertical(double angle) { return Near(angle, kPi / 2) || Near(angle, 3 * kPi / 2); }
 bool Finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 // The numbers of a comma-separated text in the manner of a scanf pattern of "%d," or
@@ -49,10 +44,6 @@ void ScanNumbers(const std::wstring& text, int count, bool integers, Store store
 }  // namespace
 
 int LegacyToleranceData::rowsInUse() const { return std::clamp<int>(m_iRowCount, 0, kToleranceRows); }
-
-double ToleranceAngle(const AcGePoint3d& from, const AcGePoint3d& to) {
-    return acutAngle(asDblArray(from), asDblArray(to));
-}
 
 void WriteToleranceRecord(AcDbDwgFiler* filer, const LegacyToleranceData& d, bool withMarker) {
     filer->writeVector3d(d.m_vecNormal);
@@ -105,7 +96,7 @@ void PlaceToleranceLeader(LegacyToleranceData& d, const AcGePoint3d& base) {
     const AcGePoint3d& A = d.m_ptArrow;
     AcGePoint3d& B = d.m_ptBase;
     const double theta = d.m_dAngle;
-    const double a = ToleranceAngle(A, B);
+    const double a = LeaderAngle(A, B);
     const bool half2 = theta < a && a < theta + kPi;
     double phi = half2 ? theta + kPi / 2 : theta - kPi / 2;
     if (phi < 0) phi += 2 * kPi;
@@ -117,7 +108,7 @@ void PlaceToleranceLeader(LegacyToleranceData& d, const AcGePoint3d& base) {
         if (B.x < A.x) d.m_iSide = 1;
         if (B.x != A.x) d.m_ptMid = mid;
     };
-    if (Near(theta, 0.0) || Near(theta, kPi)) {
+    if (AnglesNear(theta, 0.0) || AnglesNear(theta, kPi)) {
         if (nearPerpendicular) {
             B.x = A.x;
             d.m_ptMid = AcGePoint3d(A.x, A.y + (B.y - A.y) / 2, 0);
@@ -127,7 +118,7 @@ void PlaceToleranceLeader(LegacyToleranceData& d, const AcGePoint3d& base) {
         }
         return;
     }
-    if (Near(theta, kPi / 2)) {
+    if (AnglesNear(theta, kPi / 2)) {
         if (nearPerpendicular) {
             B.y = A.y;
             d.m_ptMid = AcGePoint3d(A.x + (B.x - A.x) / 2, A.y, 0);
@@ -161,24 +152,24 @@ bool MoveBaseGrip(LegacyToleranceData& d, const AcGePoint3d& P) {
     const AcGePoint3d& A = d.m_ptArrow;
     AcGePoint3d& M = d.m_ptMid;
     AcGePoint3d& B = d.m_ptBase;
-    const double a1 = ToleranceAngle(M, P);
-    const double a2 = ToleranceAngle(A, M);  // first leg
-    const double a3 = ToleranceAngle(M, B);  // last leg
+    const double a1 = LeaderAngle(M, P);
+    const double a2 = LeaderAngle(A, M);  // first leg
+    const double a3 = LeaderAngle(M, B);  // last leg
     double swing = std::fabs(a3 - a1);
     if (swing >= kPi) swing = 2 * kPi - swing;
     // A base dragged onto the middle point (a snap to it) lies on the last leg, whichever
     // way the leg runs; the checks then refuse it with their message.
-    if (std::fabs(P.x - M.x) < kDirectionTolerance && std::fabs(P.y - M.y) < kDirectionTolerance) swing = 0.0;
+    if (std::fabs(P.x - M.x) < kLeaderAngleTolerance && std::fabs(P.y - M.y) < kLeaderAngleTolerance) swing = 0.0;
     const bool bent = std::fabs(a2 - a3) > 0.1;
     if (swing <= 0.175) {  // along the last leg: B slides on it
         bool slid = true;
-        if (Horizontal(a3))
+        if (IsHorizontal(a3))
             B.x = P.x;
-        else if (Vertical(a3))
+        else if (IsUpright(a3))
             B.y = P.y;
         else
             slid = false;
-        if (slid && Near(a2, a3)) {
+        if (slid && AnglesNear(a2, a3)) {
             M.x = (A.x + B.x) / 2;
             M.y = (A.y + B.y) / 2;
         }
@@ -196,11 +187,11 @@ bool MoveBaseGrip(LegacyToleranceData& d, const AcGePoint3d& P) {
         if (P.y == M.y) return true;
         B.y = P.y;
         // The last leg turns upright: M moves along the first leg to below or above P.
-        if (Horizontal(a2)) {
+        if (IsHorizontal(a2)) {
             B.x = P.x;
             M.x = P.x;
             M.y = A.y;
-        } else if (Vertical(a2)) {
+        } else if (IsUpright(a2)) {
             B.x = A.x;
             M.x = A.x;
         } else {
@@ -221,10 +212,10 @@ bool MoveBaseGrip(LegacyToleranceData& d, const AcGePoint3d& P) {
     if (d.m_iSide != 1 && d.m_iSide != 3) return true;
     B.x = P.x;
     // The last leg turns across: M moves along the first leg to the height of P.
-    if (Horizontal(a2)) {
+    if (IsHorizontal(a2)) {
         B.y = A.y;
         M.y = A.y;
-    } else if (Vertical(a2)) {
+    } else if (IsUpright(a2)) {
         B.y = P.y;
         M.y = P.y;
         M.x = A.x;
@@ -243,15 +234,15 @@ bool MoveMiddleGrip(LegacyToleranceData& d, const AcGePoint3d& P) {
     const AcGePoint3d& A = d.m_ptArrow;
     AcGePoint3d& M = d.m_ptMid;
     AcGePoint3d& B = d.m_ptBase;
-    const double a2 = ToleranceAngle(A, M);
-    const double a3 = ToleranceAngle(M, B);
+    const double a2 = LeaderAngle(A, M);
+    const double a3 = LeaderAngle(M, B);
     if (a3 == a2 || (B.x != M.x && B.y != M.y)) return false;
-    if (Horizontal(a3)) {
-        if (Horizontal(a2)) return false;  // both legs horizontal: no height to slide to
+    if (IsHorizontal(a3)) {
+        if (IsHorizontal(a2)) return false;  // both legs horizontal: no height to slide to
         M = AcGePoint3d(A.x + (P.y - A.y) / std::tan(a2), P.y, 0);
         B.y = P.y;
-    } else if (Vertical(a3)) {
-        if (Vertical(a2)) return false;  // both legs upright
+    } else if (IsUpright(a3)) {
+        if (IsUpright(a2)) return false;  // both legs upright
         M = AcGePoint3d(P.x, A.y + (P.x - A.x) * std::tan(a2), 0);
         B.x = P.x;
     }
@@ -291,13 +282,13 @@ LeaderGripResult MoveToleranceLeaderGrips(LegacyToleranceData& d, const AcDbIntA
     const AcGePoint3d& A = d.m_ptArrow;
     const AcGePoint3d& M = d.m_ptMid;
     const AcGePoint3d& B = d.m_ptBase;
-    const double toArrow = ToleranceAngle(M, A);
-    if (Near(toArrow, ToleranceAngle(M, B)))
+    const double toArrow = LeaderAngle(M, A);
+    if (AnglesNear(toArrow, LeaderAngle(M, B)))
         undo();  // the two legs fold onto each other
-    else if (Near(toArrow, ToleranceAngle(A, savedMid)))
+    else if (AnglesNear(toArrow, LeaderAngle(A, savedMid)))
         undo();  // the middle point was pushed through the arrow point
-    if (std::fabs(d.m_ptBase.x - d.m_ptMid.x) < kDirectionTolerance &&
-        std::fabs(d.m_ptBase.y - d.m_ptMid.y) < kDirectionTolerance) {
+    if (std::fabs(d.m_ptBase.x - d.m_ptMid.x) < kLeaderAngleTolerance &&
+        std::fabs(d.m_ptBase.y - d.m_ptMid.y) < kLeaderAngleTolerance) {
         undo();
         return LeaderGripResult::UndoneSame;
     }

@@ -74,9 +74,6 @@ void WriteToleranceRecord(AcDbDwgFiler* filer, const LegacyToleranceData& data, 
 // text measures keep their values). Returns the filer's status.
 Acad::ErrorStatus ReadToleranceRecord(AcDbDwgFiler* filer, LegacyToleranceData& data, Adesk::Int32& marker);
 
-// Angle of the line from one point to another in the XY plane, 0 to 2pi.
-double ToleranceAngle(const AcGePoint3d& from, const AcGePoint3d& to);
-
 // Places the leader for a base point: sets B, then M and m_iSide from the frame's
 // direction m_dAngle. A placement that would need an infinite or undefined coordinate
 // keeps M and the side.

@@ -6,38 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 
 #include "annocore/frame/annocore_module_fixture.h"
-#include "annocore/kinds/picture_ink.h"
 #include "annocore/legacy/legacy_test_support.h"
-#include "db/files/drawing_file.h"
 #include "db/testing/python_check.h"
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-    return (std::filesystem::path(std::getenv("SUITE_BINARY_DIR")) / "fixtures" / "legacy" / (name + ".dwg")).string();
-}
-
-FixtureDrawing Dump(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    AcDbDatabase db(false, true);
-    EXPECT_EQ(hostReadDrawing(&db, bytes.str()), Acad::eOk) << path;
-    return dumpFixtureDatabase(&db);
-}
-
-// Every drawn pixel of a picture (the extents play no part in the count).
-long TotalInk(const std::string& png) {
-    const Picture picture(png, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
-    return picture.Ok() ? picture.Ink() : 0;
-}
+std::string Fixture(const std::string& name) { return legacytest::FixtureDrawingPath((name + ".dwg").c_str()); }
 
 AcGePoint3d PointOf(const FixtureEntity& entity, size_t index) {
     const TapeValue& v = entity.values.at(index);
@@ -54,7 +31,7 @@ TEST_F(OlderSymbolsCadhost, SavedAgainEachRecordComesBackInTheFormItsClassKeeps)
         const CadhostOutcome run = runCadhostWith(install, "", {"--open", Fixture(name), "--save", again});
         ASSERT_EQ(run.status, 0) << run.output;
         const FixtureDrawing expected = legacytest::LoadFixture(name);
-        const FixtureDrawing saved = Dump(again);
+        const FixtureDrawing saved = legacytest::ReadSavedDrawing(again);
         ASSERT_EQ(saved.entities.size(), expected.entities.size()) << name;
         for (size_t i = 0; i < saved.entities.size(); ++i) {
             const FixtureEntity& was = expected.entities[i];
@@ -79,7 +56,7 @@ TEST_F(OlderSymbolsCadhost, EditedSymbolsAreSavedWithTheirEdits) {
                                                     {"--open", Fixture("xingwei_frames"), "--save", frames});
     ASSERT_EQ(framesRun.status, 0) << framesRun.output;
     EXPECT_NE(framesRun.output.find("形位公差符号的基点和中点不能位于同一点!"), std::string::npos) << framesRun.output;
-    const FixtureDrawing f = Dump(frames);
+    const FixtureDrawing f = legacytest::ReadSavedDrawing(frames);
     ASSERT_EQ(f.entities.size(), 4u);
     // Scaled by 2 about the origin: points and the widths the next draw measured.
     EXPECT_TRUE(PointOf(f.entities[0], 2).isEqualTo(AcGePoint3d(40, 20, 0)));
@@ -100,7 +77,7 @@ TEST_F(OlderSymbolsCadhost, EditedSymbolsAreSavedWithTheirEdits) {
     const CadhostOutcome datumsRun = runCadhostWith(install, SourceText("annocore/legacy/testdata/jizhun_edits.scr"),
                                                     {"--open", Fixture("jizhun_datums"), "--save", datums});
     ASSERT_EQ(datumsRun.status, 0) << datumsRun.output;
-    const FixtureDrawing d = Dump(datums);
+    const FixtureDrawing d = legacytest::ReadSavedDrawing(datums);
     ASSERT_EQ(d.entities.size(), 6u);
     // The bend past the foot undone, then the frame point dragged along the leader.
     EXPECT_TRUE(PointOf(d.entities[1], 1).isEqualTo(AcGePoint3d(44, 0, 0)));
@@ -114,7 +91,7 @@ TEST_F(OlderSymbolsCadhost, EditedSymbolsAreSavedWithTheirEdits) {
     const CadhostOutcome symbolsRun = runCadhostWith(install, SourceText("annocore/legacy/testdata/cucao_edits.scr"),
                                                      {"--open", Fixture("cucao_symbols"), "--save", symbols});
     ASSERT_EQ(symbolsRun.status, 0) << symbolsRun.output;
-    const FixtureDrawing r = Dump(symbols);
+    const FixtureDrawing r = legacytest::ReadSavedDrawing(symbols);
     ASSERT_EQ(r.entities.size(), 4u);
     EXPECT_TRUE(PointOf(r.entities[0], 1).isEqualTo(AcGePoint3d(5, 0, 0))) << "the tip slid to the cursor's x";
     EXPECT_EQ(r.entities[1].values[20].text, L"0.000000,0.000000,21.000000,0.000000,0.000000,0.000000 2.000000");
@@ -143,7 +120,7 @@ TEST_F(OlderSymbolsCadhost, ExplodedSymbolsKeepTheirPicture) {
                            {"--open", Fixture(c.drawing), "--png", after, "--save", dxf});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("<left 0>"), std::string::npos) << run.output;
-        const long inkBefore = TotalInk(before), inkAfter = TotalInk(after);
+        const long inkBefore = legacytest::InkOf(before), inkAfter = legacytest::InkOf(after);
         ASSERT_GT(inkBefore, 1000) << c.drawing;
         EXPECT_LT(std::fabs(static_cast<double>(inkAfter - inkBefore)) / inkBefore, 0.05)
             << c.drawing << ": " << inkBefore << " before, " << inkAfter << " after";

@@ -18,17 +18,9 @@
 namespace {
 
 using legacytest::InkOf;
+using legacytest::ReadSavedDrawing;
 
 std::string Fixture(const char* name) { return legacytest::FixtureDrawingPath(name); }
-
-FixtureDrawing ReadBack(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    AcDbDatabase db(false, true);
-    EXPECT_EQ(hostReadDrawing(&db, bytes.str()), Acad::eOk) << path;
-    return dumpFixtureDatabase(&db);
-}
 
 // The entity without what a display refreshes: the widths string and the width factor.
 FixtureEntity WithoutDrawCaches(FixtureEntity entity) {
@@ -72,7 +64,7 @@ TEST_F(OlderWeldCadhost, GripDragsAndARotationAreSavedInTheRecords) {
     const CadhostOutcome run = runCadhostWith(install, SourceText("annocore/legacy/testdata/weld_edit.scr"),
                                               {"--open", Fixture("welds.dwg"), "--save", saved});
     ASSERT_EQ(run.status, 0) << run.output;
-    const FixtureDrawing drawing = ReadBack(saved);
+    const FixtureDrawing drawing = ReadSavedDrawing(saved);
 
     const FixtureEntity* third = Find(drawing, L"AcDbHanJieV3", AcGePoint3d(100, 60, 0));
     ASSERT_NE(third, nullptr) << "the base dragged up by 10";
@@ -98,7 +90,7 @@ TEST_F(OlderWeldCadhost, ADrawingSavedAgainHoldsTheRecordsItWasReadWith) {
     FixtureDrawing expected;
     for (const char* part : {"hanjie_v3_welds", "hanjie_v2_welds", "hanjie_welds"})
         for (const FixtureEntity& e : legacytest::LoadFixture(part).entities) expected.entities.push_back(e);
-    const FixtureDrawing saved = ReadBack(again);
+    const FixtureDrawing saved = ReadSavedDrawing(again);
     ASSERT_EQ(saved.entities.size(), expected.entities.size());
     for (size_t i = 0; i < saved.entities.size(); ++i)
         EXPECT_EQ(legacytest::TextOf(WithoutDrawCaches(saved.entities[i])),

@@ -17,6 +17,11 @@ double StandardStyleWidthFactor() {
     return factor;
 }
 
+double StandardStyleWidthFactorOrZero() {
+    const double factor = StandardStyleWidthFactor();
+    return factor < 0.0 ? 0.0 : factor;
+}
+
 void SetContinuousLinetype(AcGiWorldDraw* mode) {
     AcDbObjectId id;
     AcDbLinetypeTable* table = nullptr;

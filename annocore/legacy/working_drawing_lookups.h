@@ -12,6 +12,8 @@ class AcGiWorldDraw;
 // The x scale of the text style "standard"; a negative value when the table or the style
 // cannot be opened.
 double StandardStyleWidthFactor();
+// The same, 0 when it cannot be read.
+double StandardStyleWidthFactorOrZero();
 // Sets "continuous" as the sub-entity linetype; nothing when the table cannot be opened.
 void SetContinuousLinetype(AcGiWorldDraw* mode);
 // Measures texts in "standard": the width of a text's box and its left offset from the

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "annocore/legacy/legacy_leader_angles.h"
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -53,23 +55,9 @@ private:
     const AcGePoint3d& corner(int r, int k) const { return d_.m_ptRow[r][k]; }
     double textRotation() const { return upright_ ? kPi / 2 : 0.0; }
 
-    void lines(std::vector<AcGePoint3d> points, Adesk::Int16 colour) {
-        LegacyPrimitive p;
-        p.kind = LegacyPrimitive::Kind::Lines;
-        p.colour = colour;
-        p.withNormal = false;
-        p.points = std::move(points);
-        picture_.push_back(std::move(p));
-    }
-    void lines(std::vector<AcGePoint3d> points) { lines(std::move(points), border_); }
+    void lines(std::vector<AcGePoint3d> points) { picture_.push_back(LegacyChain(std::move(points), border_)); }
     void circle(const AcGePoint3d& centre, double radius) {
-        LegacyPrimitive p;
-        p.kind = LegacyPrimitive::Kind::Circle;
-        p.colour = border_;
-        p.centre = centre;
-        p.radius = radius;
-        p.normal = d_.m_vecNormal;
-        picture_.push_back(std::move(p));
+        picture_.push_back(LegacyCircle(centre, radius, d_.m_vecNormal, border_));
     }
     void arc(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c) {
         LegacyPrimitive p;
@@ -133,18 +121,14 @@ private:
 
     void arrowhead() {
         const AcGePoint3d& A = d_.m_ptArrow;
-        const double alpha = ToleranceAngle(AcGePoint3d(A.x, A.y, 0), AcGePoint3d(d_.m_ptMid.x, d_.m_ptMid.y, 0));
+        const double alpha = LeaderAngle(AcGePoint3d(A.x, A.y, 0), AcGePoint3d(d_.m_ptMid.x, d_.m_ptMid.y, 0));
         const AcGePoint3d w1(A.x + 0.4 * h_ * std::cos(alpha + 0.175), A.y + 0.4 * h_ * std::sin(alpha + 0.175), 0);
         const AcGePoint3d w2(A.x + 0.4 * h_ * std::cos(alpha - 0.175), A.y + 0.4 * h_ * std::sin(alpha - 0.175), 0);
         if (d_.m_iArrow != 1) {
             lines({w1, A, w2});
             return;
         }
-        LegacyPrimitive head;
-        head.kind = LegacyPrimitive::Kind::FilledTriangle;
-        head.colour = border_;
-        head.points = {w1, A, w2};
-        picture_.push_back(std::move(head));
+        picture_.push_back(LegacyFilled({w1, A, w2}, border_));
     }
 
     void symbol(int r) {

@@ -19,6 +19,7 @@
 
 namespace {
 
+using legacytest::ExplodedEntities;
 using legacytest::FiledValues;
 using legacytest::LegacyDocumentTest;
 using legacytest::LoadFixture;
@@ -40,20 +41,6 @@ FixtureEntity As(FixtureEntity entity, const wchar_t* className) {
 
 // Where the marker (or, in the older form, the arrowhead kind) stands in the record.
 constexpr size_t kMarkerIndex = 17;
-
-struct Entities {
-    AcDbVoidPtrArray array;
-    ~Entities() {
-        for (int i = 0; i < array.length(); ++i) delete static_cast<AcDbEntity*>(array[i]);
-    }
-    AcDbEntity* at(int i) const { return static_cast<AcDbEntity*>(array[i]); }
-    template <class T>
-    int count() const {
-        int n = 0;
-        for (int i = 0; i < array.length(); ++i) n += T::cast(at(i)) ? 1 : 0;
-        return n;
-    }
-};
 
 class XingWeiTest : public LegacyDocumentTest {};
 
@@ -231,7 +218,7 @@ TEST_F(XingWeiTest, SecondFormatDrawsPerViewportExceptForProxyGraphics) {
 
 TEST_F(XingWeiTest, SecondFormatExplodeAppendsTheDrawnEntitiesBeforeAnyDraw) {
     auto frame = ReadFixtureEntity<AcDbXingWeiV2>(Frame(0));
-    Entities exploded;
+    ExplodedEntities exploded;
     exploded.array.append(new AcDbLine(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0)));
     ASSERT_EQ(frame->explode(exploded.array), Acad::eOk);
     // Kept: the caller's line. Then: two leader lines, the arrowhead, the near edge, the
@@ -242,7 +229,9 @@ TEST_F(XingWeiTest, SecondFormatExplodeAppendsTheDrawnEntitiesBeforeAnyDraw) {
     EXPECT_EQ(exploded.count<AcDbCircle>(), 1);
     auto* text = AcDbText::cast(exploded.at(10));
     ASSERT_NE(text, nullptr);
-    EXPECT_STREQ(text->textString(), L"0.01");
+    ACHAR* value = text->textString();
+    EXPECT_STREQ(value, L"0.01");
+    acutDelString(value);
     EXPECT_EQ(text->colorIndex(), 3);
     // The value text starts half a text height into the value cell, on the row's middle.
     EXPECT_NEAR(text->position().x, 25 + 1.75, 1e-6);
@@ -253,7 +242,7 @@ TEST_F(XingWeiTest, SecondFormatExplodeAppendsTheDrawnEntitiesBeforeAnyDraw) {
 TEST_F(XingWeiTest, FirstFormatExplodeGivesTheEntitiesOfItsPicture) {
     // One row right of the base point, circularity, value 0.01, filled arrowhead.
     auto frame = ReadFixtureEntity<AcDbXingWei>(As(Frame(0), L"AcDbXingWei"));
-    Entities exploded;
+    ExplodedEntities exploded;
     ASSERT_EQ(frame->explode(exploded.array), Acad::eOk);
     ASSERT_EQ(exploded.array.length(), 10);
     // Leader (2), top, end, bottom, start lines of cells 0 and 1, text, solid, circle.
@@ -273,7 +262,7 @@ TEST_F(XingWeiTest, FirstFormatPicturesOfBothRecordForms) {
         auto frame = ReadFixtureEntity<AcDbXingWei>(Frame(fixture));
         gi::RecordingWorldDraw display;
         EXPECT_TRUE(display.drawDrawable(frame.get()));
-        Entities exploded;
+        ExplodedEntities exploded;
         frame->explode(exploded.array);
         int texts = 0;
         for (const gi::RecordedPrimitive& p : display.primitives())
@@ -304,14 +293,14 @@ TEST_F(XingWeiTest, WithoutTheStyleStandardTextsGetWidthFactor0AndNothingFails) 
         gi::RecordingWorldDraw display;
         display.drawDrawable(frame);
         EXPECT_FALSE(display.primitives().empty());
-        Entities exploded;
+        ExplodedEntities exploded;
         EXPECT_EQ(frame->explode(exploded.array), Acad::eOk);
         EXPECT_GT(exploded.array.length(), 5);
     }
     EXPECT_EQ(first->toleranceData().m_dWidthFactor, 0.0);
     EXPECT_EQ(second->toleranceData().m_dWidthFactor, 0.0);
     // The first format's cell texts vanish from its explode as from its display.
-    Entities exploded;
+    ExplodedEntities exploded;
     first->explode(exploded.array);
     for (int i = 0; i < exploded.array.length(); ++i) EXPECT_EQ(AcDbText::cast(exploded.at(i)), nullptr) << i;
 }

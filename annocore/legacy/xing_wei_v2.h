@@ -6,40 +6,28 @@
 // entities. No command creates one.
 #pragma once
 
-#include "annocore/legacy/legacy_tolerance_data.h"
-#include "db/db_entity.h"
+#include "annocore/legacy/legacy_tolerance_entity.h"
 
 class DimDrawContext;
 
-class AcDbXingWeiV2 : public AcDbEntity, protected LegacyToleranceData {
+class AcDbXingWeiV2 : public LegacyToleranceEntity {
 public:
     ACRX_DECLARE_MEMBERS(AcDbXingWeiV2);
 
     AcDbXingWeiV2() = default;
+    // As the base's, then the leader placed for a base point a row height right of and a
+    // text height above the arrow point.
     AcDbXingWeiV2(const ACHAR* cellTexts, const ACHAR* rowCodes, const ACHAR* cellWidths, const ACHAR* extra1,
                   const ACHAR* extra2, Adesk::Int32 rowCount, double angle, const AcGePoint3d& arrow,
                   double rowHeight, double textHeight, Adesk::Int32 arrowKind, Adesk::Int32 borderColour,
                   Adesk::Int32 textColour, Adesk::Int32 diameterForm, Adesk::Int32 allAround,
                   const AcGeVector3d& normal);
 
+    // The base's, and the graphics marked changed.
     void SetStyle(Adesk::Int32 borderColour, Adesk::Int32 textColour, Adesk::Int32 arrowKind, double rowHeight,
                   double textHeight);
+    // The frame's direction, then the leader placed again from the current base point.
     Acad::ErrorStatus SetAngle(double angle);
-    Acad::ErrorStatus SetBasePoint(const AcGePoint3d& base);
-    AcGePoint3d GetBasePoint() const;
-    void SetData(const ACHAR* cellTexts, const ACHAR* rowCodes, const ACHAR* cellWidths, Adesk::Int32 rowCount,
-                 double rowHeight, double textHeight, Adesk::Int32 arrowKind, Adesk::Int32 borderColour,
-                 Adesk::Int32 textColour, Adesk::Int32 diameterForm, Adesk::Int32 allAround);
-    // The two texts into the caller's buffers (room for the whole texts); the further
-    // texts as reals (0 when a text does not begin with a number).
-    void GetData(ACHAR* cellTexts, ACHAR* rowCodes, Adesk::Int32& rowCount, double& extra1, double& extra2,
-                 Adesk::Int32& arrowKind, Adesk::Int32& borderColour, Adesk::Int32& textColour,
-                 Adesk::Int32& diameterForm, Adesk::Int32& allAround) const;
-
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-
-    const LegacyToleranceData& toleranceData() const { return *this; }
 
     // The whole picture through the context: leader, arrowhead, all-around circle, frame
     // lines, symbols, modifiers and texts.
@@ -53,6 +41,9 @@ public:
                       const AcGeVector3d& up) const;
 
 protected:
+    bool writesMarker() const override { return true; }
+    bool keepsMarker() const override { return false; }
+
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     void subViewportDraw(AcGiViewportDraw* mode) override;
     void subList() const override;
@@ -62,17 +53,8 @@ protected:
                                         AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& transform) override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
-    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                       AcDbIntArray& geomIds) const override;
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
     // Unpacks and lays out, as every world draw does first.
     void prepare();
-    // False after reading or any change until the next preparation: explode then
-    // prepares itself, so that it never works on an empty layout.
-    bool m_bPrepared = false;
-    // Filled from a record or by the constructor with values: an entity made for a DXF
-    // file carries only the common entity data and draws and explodes to nothing.
-    bool m_bHasData = false;
 };
