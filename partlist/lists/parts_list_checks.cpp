@@ -86,7 +86,7 @@ int ZrvVHJCXHMXB() {
 }
 
 AcDbObjectIdArray CollectFrameInsertIds() {
-    resbuf* filter = acutBuildList(0, L"Insert", 1001, L"qdn_tk_data", 0);
+    resbuf* filter = acutBuildList(RTDXF0, L"Insert", 1001, L"qdn_tk_data", 0);
     ads_name set;
     AcDbObjectIdArray ids;
     if (acedSSGet(L"X", nullptr, nullptr, filter, set) == RTNORM) {
