@@ -143,6 +143,23 @@ void BM_WriteTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteTheSameBytes)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// The same bytes written as a save writes them: to a new file, flushed to the disk.
+void BM_WriteTheSameBytesFlushed(benchmark::State& state) {
+    const std::string text = dxfTextOfDrawing(state.range(0));
+    const std::string path = benchFile("bench-copy-flushed.dxf");
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        benchmark::DoNotOptimize(std::fwrite(text.data(), 1, text.size(), f));
+        std::fflush(f);
+        ::fsync(::fileno(f));
+        std::fclose(f);
+    }
+    std::remove(path.c_str());
+    state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WriteTheSameBytesFlushed)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
 void BM_DxfRead(benchmark::State& state) {
     const std::string text = dxfTextOfDrawing(state.range(0));
     for (auto _ : state) {

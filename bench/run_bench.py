@@ -160,6 +160,9 @@ def main():
             "ez_read_save": [py, "-c", "import ezdxf,sys; ezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])", dxf,
                              w("ez_saved_%d.dxf" % n)],
             "cat": (["cat", w("saved_%d.dxf" % n)], w("copy_%d.dxf" % n)),
+            # The same bytes written as a save writes them: to a new file, flushed to the disk.
+            "cat_flushed": ["dd", "if=" + w("saved_%d.dxf" % n), "of=" + w("copy_flushed_%d.dxf" % n), "bs=4M",
+                            "conv=fsync", "status=none"],
             "cad_open_own": cadhost + ["--open", w("own_%d.dwg" % n)],
         }
         run(jobs["cad_open_save"])  # the saved file for cat
@@ -191,6 +194,9 @@ def main():
          ["%.1f" % (med(n, "ez_read_save") / med(n, "cad_open_save")) for n in sizes])
     line("cadhost save / cat of the same bytes",
          ["%.1f" % (max(med(n, "cad_open_save") - med(n, "cad_open"), 0) / max(med(n, "cat"), 1e-6)) for n in sizes])
+    line("cadhost save / the same bytes written and flushed (dd conv=fsync)",
+         ["%.1f" % (max(med(n, "cad_open_save") - med(n, "cad_open"), 0) / max(med(n, "cat_flushed"), 1e-6))
+          for n in sizes])
     line("peak memory of open / DXF size", ["%.1f" % (peak(n, "cad_open") * 1024 / rows[n]["size"]) for n in sizes])
     line("(peak of open - peak of an empty run) / DXF size",
          ["%.1f" % ((peak(n, "cad_open") - empty_peak) * 1024 / rows[n]["size"]) for n in sizes])

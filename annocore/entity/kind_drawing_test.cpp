@@ -82,6 +82,7 @@ protected:
             if (p.kind == kind && p.traits.color == colour) out.push_back(&p);
         return out;
     }
+    static std::vector<const RecordedPrimitive*> Of(std::vector<RecordedPrimitive>&&, PrimitiveKind kind, int colour) = delete;
 };
 
 TEST_F(KindDrawingTest, CellMarkupSplitsLinesGroupsAndStackedPairs) {
@@ -116,7 +117,8 @@ TEST_F(KindDrawingTest, EmptyCellMarksAndTheNumberCircle) {
     ps = DrawRow(L"{a|7|30|1|10}");
     ASSERT_EQ(Of(ps, PrimitiveKind::Arc, 3).size(), 1u);
     EXPECT_NEAR(Of(ps, PrimitiveKind::Arc, 3)[0]->xAxis.length(), 2.8, 1e-9) << "0.4 of the row height";
-    EXPECT_TRUE(Of(DrawRow(L"{a|7\\n8|30|1|10}"), PrimitiveKind::Arc, 3).empty()) << "none for several lines";
+    const auto severalLines = DrawRow(L"{a|7\\n8|30|1|10}");
+    EXPECT_TRUE(Of(severalLines, PrimitiveKind::Arc, 3).empty()) << "none for several lines";
 }
 
 TEST_F(KindDrawingTest, HeadTextsInRowsAndColumns) {

@@ -189,6 +189,7 @@ protected:
     static std::vector<const RecordedPrimitive*> Of(const std::vector<RecordedPrimitive>& ps, PrimitiveKind kind) {
         return gi::primitivesOfKind(ps, kind);
     }
+    static std::vector<const RecordedPrimitive*> Of(std::vector<RecordedPrimitive>&&, PrimitiveKind kind) = delete;
 };
 
 TEST_F(AsmMarkTest, SplitsTheDetailIntoUpperLowerAndRowTexts) {
@@ -319,7 +320,8 @@ TEST_F(AsmMarkTest, RowTableHasOneLinePerRowAndAnOuterLineFromTwoRows) {
     // One row: no outer line.
     e.SetAsmMarkParam(Mark(L"12|3|A", {0, 0, 0}, {0, 0, 0}, {{10, 10, 0}}));
     e.SetAsmMarkPoints({0, 0, 0}, {20, 20, 0});
-    EXPECT_EQ(Of(Draw(), PrimitiveKind::Polyline).size(), 4u) << "two leader segments, diameter, one row line";
+    const auto drawn = Draw();
+    EXPECT_EQ(Of(drawn, PrimitiveKind::Polyline).size(), 4u) << "two leader segments, diameter, one row line";
 }
 
 TEST_F(AsmMarkTest, GripsMoveBendAndStraightenTheLeader) {

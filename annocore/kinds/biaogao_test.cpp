@@ -129,6 +129,7 @@ protected:
     static std::vector<const RecordedPrimitive*> Of(const std::vector<RecordedPrimitive>& ps, PrimitiveKind kind) {
         return gi::primitivesOfKind(ps, kind);
     }
+    static std::vector<const RecordedPrimitive*> Of(std::vector<RecordedPrimitive>&&, PrimitiveKind kind) = delete;
     static double Width(const wchar_t* text) {
         AcDbObjectId id;
         GetTextStyleId(L"standard", id);
@@ -150,16 +151,19 @@ TEST_F(BiaoGaoTest, VariantsDrawTheirLinesAndShowTheFaceLineWhenAsked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "iType " << c.type);
         BiaoGaoParam p = Mark(c.type, c.handle);
-        EXPECT_EQ(Of(Draw(p), PrimitiveKind::Polyline).size(), c.lines);
+        const auto drawn = Draw(p);
+        EXPECT_EQ(Of(drawn, PrimitiveKind::Polyline).size(), c.lines);
         p.iShowLine = 1;
         const std::vector<RecordedPrimitive> ps = Draw(p);
         EXPECT_EQ(HasSegment(ps, {-3, 0, 0}, {3, 0, 0}), c.faceLine);
         EXPECT_EQ(Of(ps, PrimitiveKind::Text).size(), 1u);
         p.sDim = L"";
-        EXPECT_EQ(Of(Draw(p), PrimitiveKind::Text).size(), 0u);
+        const auto withoutText = Draw(p);
+        EXPECT_EQ(Of(withoutText, PrimitiveKind::Text).size(), 0u);
     }
     // Variant 5 without a text: the base line only.
-    EXPECT_EQ(Of(Draw(Mark(5, {23, 20, 0}, L"")), PrimitiveKind::Polyline).size(), 1u);
+    const auto bare = Draw(Mark(5, {23, 20, 0}, L""));
+    EXPECT_EQ(Of(bare, PrimitiveKind::Polyline).size(), 1u);
 }
 
 TEST_F(BiaoGaoTest, ShelvesRunTowardTheHandleAndReachAsFarAsTheText) {
@@ -185,7 +189,8 @@ TEST_F(BiaoGaoTest, ShelvesRunTowardTheHandleAndReachAsFarAsTheText) {
     EXPECT_TRUE(HasSegment(ps, {0, 0, 0}, {10, 10, 0}));
     EXPECT_TRUE(HasSegment(ps, {10, 10, 0}, {10 + narrow, 10, 0}));
     // Variant 6: the text starts dLengthA/2 + dLengthD along world X from the base middle.
-    const std::vector<const RecordedPrimitive*> texts = Of(Draw(Mark(6, {0, -3, 0})), PrimitiveKind::Text);
+    const std::vector<RecordedPrimitive> variant6 = Draw(Mark(6, {0, -3, 0}));
+    const std::vector<const RecordedPrimitive*> texts = Of(variant6, PrimitiveKind::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NEAR(texts[0]->origin.x, 4, 0.5);
 }

@@ -230,6 +230,7 @@ protected:
     static std::vector<const RecordedPrimitive*> Texts(const std::vector<RecordedPrimitive>& ps) {
         return gi::primitivesOfKind(ps, PrimitiveKind::Text);
     }
+    static std::vector<const RecordedPrimitive*> Texts(std::vector<RecordedPrimitive>&&) = delete;
 };
 
 TEST_F(WeldDrawingTest, ReferenceLineLengthFollowsMarksAndTexts) {
@@ -282,7 +283,8 @@ TEST_F(WeldDrawingTest, TheRowPlacesTheMarkColumnAndAdvancesByTheWiderMark) {
     // With the leader at the right and only a D text the row starts at gx + 0.2 h.
     H d = Bare();
     d.sMarkD0 = L"A";
-    const auto texts = Texts(Row(d, 1));
+    const auto onlyD = Row(d, 1);
+    const auto texts = Texts(onlyD);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NEAR(texts[0]->origin.x, 1 + 0.8, 0.2);
 }
@@ -330,9 +332,11 @@ TEST_F(WeldDrawingTest, UnsettledValuesLayOutAsNone) {
     H r = Bare();
     r.iShape0 = 3;
     r.sMarkR0 = L"R";
-    const auto onV = Texts(Row(r));
+    const auto rowOnV = Row(r);
+    const auto onV = Texts(rowOnV);
     r.iShape0 = 25;
-    const auto onNothing = Texts(Row(r));
+    const auto rowOnNothing = Row(r);
+    const auto onNothing = Texts(rowOnNothing);
     ASSERT_EQ(onV.size(), 1u);
     ASSERT_EQ(onNothing.size(), 1u);
     EXPECT_NEAR(onV[0]->origin.y - onNothing[0]->origin.y, 0.8 * 4, 1e-9) << "the V's layout height";

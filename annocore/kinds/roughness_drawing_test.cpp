@@ -54,6 +54,7 @@ protected:
     static std::vector<const RecordedPrimitive*> Of(const std::vector<RecordedPrimitive>& ps, PrimitiveKind kind) {
         return gi::primitivesOfKind(ps, kind);
     }
+    static std::vector<const RecordedPrimitive*> Of(std::vector<RecordedPrimitive>&&, PrimitiveKind kind) = delete;
     static std::vector<std::wstring> Texts(const std::vector<RecordedPrimitive>& ps) {
         std::vector<std::wstring> texts;
         for (const RecordedPrimitive* p : Of(ps, PrimitiveKind::Text)) texts.push_back(p->text);

@@ -65,6 +65,7 @@ std::vector<const RecordedPrimitive*> Arcs(const std::vector<RecordedPrimitive>&
         if (p.kind == PrimitiveKind::Arc && p.traits.color == colour) out.push_back(&p);
     return out;
 }
+std::vector<const RecordedPrimitive*> Arcs(std::vector<RecordedPrimitive>&&, int colour) = delete;
 
 class ToleranceDrawingTest : public DimEntityTest {
 protected:
@@ -170,7 +171,8 @@ TEST_F(ToleranceDrawingTest, RowsOfOneCharacteristicShareTheirSymbolCell) {
     p = Frame(3);
     p.iXingWei0 = 3;
     p.iXingWei1 = p.iXingWei2 = 4;
-    const auto circles = Arcs(DrawRows(p, {{10, 30}, {10, 30}, {10, 30}}), 1);
+    const auto grouped = DrawRows(p, {{10, 30}, {10, 30}, {10, 30}});
+    const auto circles = Arcs(grouped, 1);
     ASSERT_EQ(circles.size(), 2u);
     EXPECT_TRUE(circles[1]->origin.isEqualTo({5, -15, 0}));
 }

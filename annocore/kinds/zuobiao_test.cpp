@@ -142,6 +142,7 @@ protected:
     static std::vector<const RecordedPrimitive*> Of(const std::vector<RecordedPrimitive>& ps, PrimitiveKind kind) {
         return gi::primitivesOfKind(ps, kind);
     }
+    static std::vector<const RecordedPrimitive*> Of(std::vector<RecordedPrimitive>&&, PrimitiveKind kind) = delete;
     static double Width(const wchar_t* text) {
         AcDbObjectId id;
         GetTextStyleId(L"standard", id);
@@ -207,7 +208,8 @@ TEST_F(ZuoBiaoTest, ShelfAndStubLayoutsReadLeftToRightOrUpward) {
     ZuoBiaoParam p = Label();
     p.ptBase2 = {50, 20, 0};
     e.SetZuoBiaoParam(p);
-    EXPECT_LT(Of(Draw(), PrimitiveKind::Text)[0]->origin.x, 50);
+    const auto drawn = Draw();
+    EXPECT_LT(Of(drawn, PrimitiveKind::Text)[0]->origin.x, 50);
 }
 
 TEST_F(ZuoBiaoTest, GripsMoveTurnTheShelfAndStraightenTheLeader) {

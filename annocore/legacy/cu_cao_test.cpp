@@ -234,7 +234,9 @@ TEST_F(CucaoTest, ExplodeGivesThePartsOfTheLastLayout) {
         EXPECT_STREQ(kind, kinds[i]) << i;
     }
     EXPECT_NEAR(AcDbCircle::cast(parts.at(0))->radius(), 0.33564850240713606 * 15, 1e-12);
-    EXPECT_STREQ(AcDbText::cast(parts.at(9))->textString(), L"M");
+    ACHAR* mark = AcDbText::cast(parts.at(9))->textString();
+    EXPECT_STREQ(mark, L"M");
+    acutDelString(mark);
     EXPECT_TRUE(AcDbText::cast(parts.at(9))->textStyle().isNull());
 
     // The second format at F 2: texts twice the stored height, in the style "Standard".

@@ -229,7 +229,9 @@ TEST_F(XingWeiTest, SecondFormatExplodeAppendsTheDrawnEntitiesBeforeAnyDraw) {
     EXPECT_EQ(exploded.count<AcDbCircle>(), 1);
     auto* text = AcDbText::cast(exploded.at(10));
     ASSERT_NE(text, nullptr);
-    EXPECT_STREQ(text->textString(), L"0.01");
+    ACHAR* value = text->textString();
+    EXPECT_STREQ(value, L"0.01");
+    acutDelString(value);
     EXPECT_EQ(text->colorIndex(), 3);
     // The value text starts half a text height into the value cell, on the row's middle.
     EXPECT_NEAR(text->position().x, 25 + 1.75, 1e-6);

@@ -14,6 +14,7 @@
 
 #include "app/cadhost_capture.h"
 #include "db/testing/python_check.h"
+#include "gi/testing/pdf_text.h"
 #include "gi/view_mapping.h"
 #include "win/test_folder.h"
 
@@ -54,7 +55,7 @@ struct Png {
 // The page of a PDF (MediaBox) and of an SVG (width and height), in points.
 std::pair<double, double> pdfPage(const std::string& path) {
     std::smatch m;
-    const std::string text = readFile(path);
+    const std::string text = hostPdfTextWithObjectStreams(readFile(path));
     if (!std::regex_search(text, m, std::regex(R"(/MediaBox \[ *0 0 ([0-9.]+) ([0-9.]+) *\])"))) return {0, 0};
     return {std::stod(m[1]), std::stod(m[2])};
 }

@@ -87,5 +87,7 @@ inline std::vector<const RecordedPrimitive*> primitivesOfKind(const std::vector<
         if (p.kind == kind) out.push_back(&p);
     return out;
 }
+// The pointers point into the recorded list, so it must outlive them: never a temporary.
+std::vector<const RecordedPrimitive*> primitivesOfKind(std::vector<RecordedPrimitive>&&, PrimitiveKind) = delete;
 
 }  // namespace gi

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "gi/page_font.h"
+#include "gi/pdf_packing.h"
 #include "gi/primitive_queries.h"
 #include "gi/stroke_paths.h"
 #include "gi/text_painter.h"
@@ -276,6 +277,8 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     cairo_surface_finish(surface);
     ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
+    if (ok && format == RenderFormat::Pdf)
+        bytes = packPdfObjects(bytes);
     return ok && winReplaceNativeFileBytes(path, bytes);
 }
 

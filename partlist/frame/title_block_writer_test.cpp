@@ -63,7 +63,9 @@ TEST_F(TitleBlockWriterTest, TheFirstWriteMakesTheCellTextAndTheDataTheSecondRep
     EXPECT_EQ(text->horizontalMode(), AcDb::kTextMid);
     EXPECT_TRUE(text->alignmentPoint().isEqualTo(AcGePoint3d(160, 4, 0)));
     EXPECT_DOUBLE_EQ(text->widthFactor(), 1.0) << "a short value keeps the style's factor";
-    EXPECT_EQ(std::wstring(text->layer()), L"border");
+    ACHAR* layer = text->layer();
+    EXPECT_STREQ(layer, L"border");
+    acutDelString(layer);
     text->close();
     const std::vector<std::wstring> made = {L"1001 QDN_TITLE_TABLE_DATA", L"1002 {", L"1000 名称", L"1000 重量 12.5",
                                             L"1002 }"};

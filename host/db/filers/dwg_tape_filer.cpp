@@ -42,17 +42,24 @@ const TapeValue* DwgTapeFiler::take(TapeValueType type) {
         m_status = Acad::eEndOfFile;
         return nullptr;
     }
-    size_t next = 0;
-    if (m_source && !decodeCurrent(next)) {
-        m_status = Acad::eDwgObjectImproperlyRead;
-        return nullptr;
+    if (m_source) {
+        // The type byte leads each value: a value of another type fails the read as a
+        // damaged one does, without being decoded.
+        size_t next = 0;
+        if (m_sourceAt >= m_source->size() ||
+            static_cast<uint8_t>((*m_source)[m_sourceAt]) != static_cast<uint8_t>(type) || !decodeCurrent(next)) {
+            m_status = Acad::eDwgObjectImproperlyRead;
+            return nullptr;
+        }
+        m_sourceAt = next;
+        ++m_cursor;
+        return &m_current;
     }
-    const TapeValue& v = m_source ? m_current : m_values[m_cursor];
+    const TapeValue& v = m_values[m_cursor];
     if (v.type != type) {
         m_status = Acad::eDwgObjectImproperlyRead;
         return nullptr;
     }
-    if (m_source) m_sourceAt = next;
     ++m_cursor;
     return &v;
 }
@@ -313,36 +320,22 @@ public:
         : m_begin(data.data()), m_p(data.data() + std::min(pos, data.size())), m_end(data.data() + data.size()) {}
     size_t pos() const { return static_cast<size_t>(m_p - m_begin); }
 
-    // Reads one value into v, or only passes over it when v is null.
-    template <bool Wide>
+    // Reads one value into v (Store), or only passes over it (v may then be null).
+    template <bool Wide, bool Store>
     bool value(TapeValue* v) {
-        uint8_t tag = 0;
-        if (!fixed(tag) || tag > static_cast<uint8_t>(TapeValueType::Address)) return false;
-        const auto type = static_cast<TapeValueType>(tag);
-        if (v) v->type = type;
-        if (isReal(type)) {
-            double reals[3] = {0, 0, 0};
-            const int n = Wide ? 3 : realCount(type);
-            if (static_cast<size_t>(m_end - m_p) < n * sizeof(double)) return false;
-            memcpy(reals, m_p, n * sizeof(double));
-            m_p += n * sizeof(double);
-            // No object holds a number that is not finite: the file is damaged.
-            if (!std::isfinite(reals[0]) || !std::isfinite(reals[1]) || !std::isfinite(reals[2])) return false;
-            if (v) std::copy(reals, reals + 3, v->reals);
-            return true;
-        }
+        if (m_p == m_end || static_cast<uint8_t>(*m_p) > static_cast<uint8_t>(TapeValueType::Address)) return false;
+        const auto type = static_cast<TapeValueType>(*m_p++);
+        if constexpr (Store) v->type = type;
         switch (type) {
-        case TapeValueType::String: return text<Wide>(v ? &v->text : nullptr);
-        case TapeValueType::Bytes: case TapeValueType::BChunk: {
-            size_t n = 0;
-            if (!count<Wide>(n)) return false;
-            if (v) v->bytes.assign(reinterpret_cast<const uint8_t*>(m_p), reinterpret_cast<const uint8_t*>(m_p + n));
-            m_p += n;
-            return true;
-        }
+        case TapeValueType::Double: return reals<Wide, Store>(1, v);
+        case TapeValueType::Point2d: case TapeValueType::Vector2d: return reals<Wide, Store>(2, v);
+        case TapeValueType::Point3d: case TapeValueType::Vector3d: case TapeValueType::Scale3d:
+            return reals<Wide, Store>(3, v);
+        case TapeValueType::String: return text<Wide>(Store ? &v->text : nullptr);
+        case TapeValueType::Bytes: case TapeValueType::BChunk: return bytes<Wide>(Store ? &v->bytes : nullptr);
         default: {
             int64_t integer = 0;
-            if (Wide) {
+            if constexpr (Wide) {
                 if (!fixed(integer)) return false;
             } else {
                 uint64_t packed = 0;
@@ -350,7 +343,7 @@ public:
                 integer = unzigzag(packed);
             }
             if (!fitsItsType(type, integer)) return false;
-            if (v) v->integer = integer;
+            if constexpr (Store) v->integer = integer;
             return true;
         }
         }
@@ -362,6 +355,29 @@ private:
         if (static_cast<size_t>(m_end - m_p) < sizeof(T)) return false;
         memcpy(&v, m_p, sizeof(T));
         m_p += sizeof(T);
+        return true;
+    }
+
+    // The coordinates of a real value (the wide form always holds three); no object
+    // holds a number that is not finite, so one is damage.
+    template <bool Wide, bool Store>
+    bool reals(int n, TapeValue* v) {
+        const size_t stored = Wide ? 3 : static_cast<size_t>(n);
+        if (static_cast<size_t>(m_end - m_p) < stored * sizeof(double)) return false;
+        double r[3] = {0, 0, 0};
+        memcpy(r, m_p, stored * sizeof(double));
+        m_p += stored * sizeof(double);
+        if (!std::isfinite(r[0]) || !std::isfinite(r[1]) || !std::isfinite(r[2])) return false;
+        if constexpr (Store) std::copy(r, r + 3, v->reals);
+        return true;
+    }
+
+    template <bool Wide>
+    [[gnu::noinline]] bool bytes(std::vector<uint8_t>* out) {
+        size_t n = 0;
+        if (!count<Wide>(n)) return false;
+        if (out) out->assign(reinterpret_cast<const uint8_t*>(m_p), reinterpret_cast<const uint8_t*>(m_p + n));
+        m_p += n;
         return true;
     }
 
@@ -397,7 +413,7 @@ private:
     }
 
     template <bool Wide>
-    bool text(std::wstring* out) {
+    [[gnu::noinline]] bool text(std::wstring* out) {
         size_t n = 0;
         if (!count<Wide>(n) || (Wide && 4 * n > static_cast<size_t>(m_end - m_p))) return false;
         if (out) {
@@ -447,14 +463,14 @@ bool readValues(const std::string& data, size_t& pos, size_t count, std::vector<
     bool ok = true;
     for (size_t i = 0; i < count && ok; ++i) {
         if (!values) {
-            ok = reader.value<Wide>(nullptr);
+            ok = reader.value<Wide, false>(nullptr);
             continue;
         }
         if (first + i == values->size()) values->emplace_back();
         TapeValue& v = (*values)[first + i];
         v.integer = 0;
         v.id = AcDbObjectId();
-        ok = reader.value<Wide>(&v);
+        ok = reader.value<Wide, true>(&v);
         if (!ok) values->resize(first + i);
     }
     pos = reader.pos();
@@ -463,7 +479,7 @@ bool readValues(const std::string& data, size_t& pos, size_t count, std::vector<
 
 bool readValue(const std::string& data, size_t& pos, TapeByteForm form, TapeValue* v) {
     ByteFormReader reader(data, pos);
-    const bool ok = form == TapeByteForm::Wide ? reader.value<true>(v) : reader.value<false>(v);
+    const bool ok = form == TapeByteForm::Wide ? reader.value<true, true>(v) : reader.value<false, true>(v);
     pos = reader.pos();
     return ok;
 }

@@ -1,0 +1,19 @@
+// Packing of a finished PDF file: the same document in fewer bytes. Every object that is
+// not a stream goes into one compressed object stream, stream lengths are written in
+// their streams' dictionaries instead of as objects of their own, and the
+// cross-reference table becomes a compressed stream. On a small page, such as a title
+// block with a few texts, the dictionaries of the fonts and the page are a large part of
+// the file. Internal to the renderer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gi {
+
+// The packed file of pdf: a PDF 1.5 file with a classic cross-reference table and no
+// encryption, as cairo writes it. Anything else (or anything this cannot read) comes back
+// unchanged.
+std::string packPdfObjects(std::string_view pdf);
+
+}  // namespace gi
