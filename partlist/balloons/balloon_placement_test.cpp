@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ads/input_queue.h"
+#include "ads/lisp_function_table.h"
 #include "annocore/frame/drawing_databases.h"
 #include "draftlib/profile_settings.h"
 #include "ed/transcript.h"
@@ -211,6 +212,39 @@ TEST_F(BalloonPlacementTest, TypedNumbersRepeatExistingOnesOnTheBalloonLayer) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(U(layer->resval.rstring), "序号") << "the layer player.dat gives the balloon layer";
     acutRelRb(layer);
+}
+
+TEST_F(BalloonPlacementTest, ZeroOrNegativeTypedNumbersTakeTheOfferedOneAndAMissingDragEndsTheRun) {
+    makeBalloon(L"序号=1", {0, 0, 0}, {0, 30, 0});
+    WriteProfileInt(userSettingsFile(), L"DimDoRev", L"CreateTable", 0);
+    WriteProfileString(userSettingsFile(), L"DimDoRev", L"ClassName", L"<标准>");
+    for (double typed : {0.0, -2.0}) {
+        answer({InputEntry::makeNumber(typed), InputEntry::makePoint(50, 0), InputEntry::makePoint(70, 20),
+                InputEntry::makeEnter()});
+        ZrvVHXH1();
+    }
+    EXPECT_EQ(U(detailsInOrder()), "{1|0||||}{2|0||||}{3|0||||}")
+        << "each run offers the next free number";
+
+    // Without the drag function: the load error, the balloons so far stay, the upkeep on.
+    acedUndef(L"DragXHBZ", 37);  // the annotation module's row of the drag
+    if (hostHasDefunFunction(L"dragXHBZ")) GTEST_SKIP() << "the drag function cannot be taken away here";
+    answer({InputEntry::makeEnter()});
+    currentTranscript().takeNew();
+    EXPECT_EQ(ZrvVHXH1(), RTNORM);
+    EXPECT_NE(currentTranscript().takeNew().find(L"程序加载错误:函数不存在!\n"), std::wstring::npos);
+    EXPECT_EQ(balloons().length(), 3);
+}
+
+TEST_F(BalloonPlacementTest, APointOutsideEveryFrameEndsTheCommandUntouched) {
+    addFrame({0, 0, 0});
+    addFrame({1000, 0, 0});
+    scriptBalloonDialog(1, 1);
+    answer({InputEntry::makePoint(5000, 5000)});
+    EXPECT_EQ(ZrvVHXH(), RTNONE);
+    answer({InputEntry::makeCancel()});
+    EXPECT_EQ(ZrvVHXH1(), RTCAN);
+    EXPECT_EQ(balloons().length(), 0);
 }
 
 }  // namespace
