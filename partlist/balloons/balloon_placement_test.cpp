@@ -285,6 +285,29 @@ TEST_F(BalloonPlacementRunTest, PlainLeaderBalloonsAndTheBorrowedPartClass) {
     EXPECT_EQ(U(borrowed.sClassName), "借用件");
 }
 
+TEST_F(BalloonPlacementRunTest, OnlyStandardOrBoughtPartBalloonsAreAttachedToAMainBalloon) {
+    const AcDbObjectId main = makeBalloon(L"序号=1", {0, 0, 0}, {40, 40, 0});
+    const AcDbObjectId part = makeBalloon(L"序号=2", {100, 0, 0}, {120, 20, 0});
+    const AcDbObjectId plain = makeBalloon(L"序号=3", {200, 0, 0}, {220, 20, 0});
+    CZRVDimEntity* entity = nullptr;
+    acdbOpenObject(entity, part, AcDb::kForWrite);
+    DoRevParam p;
+    entity->GetDoRevParam(p);
+    p.iDoRevStyle = 5;
+    entity->SetDoRevParam(p);
+    entity->close();
+    auto pick = [](AcDbObjectId id, double x, double y) {
+        return InputEntry::makePickHandle(GetHandleString(id).GetString(), x, y);
+    };
+    const DoRevParam plainBefore = balloonBlock(plain);
+    answer({pick(main, 20, 20), pick(plain, 200, 0), pick(part, 100, 0), InputEntry::makeEnter(),
+            InputEntry::makeEnter()});
+    EXPECT_EQ(ZrvRBCloseDoRev(), RTNORM);
+    EXPECT_EQ(balloonBlock(part).iDoRevStyle, 6) << "attached";
+    EXPECT_EQ(balloonBlock(plain).iDoRevStyle, plainBefore.iDoRevStyle) << "style 1 is passed over";
+    EXPECT_TRUE(balloonBlock(plain).ptBase0.isEqualTo(plainBefore.ptBase0));
+}
+
 TEST_F(BalloonPlacementRunTest, APointOutsideEveryFrameEndsTheCommandUntouched) {
     addFrame({0, 0, 0});
     addFrame({1000, 0, 0});
