@@ -2,8 +2,6 @@
 #include "annocore/legacy/cu_cao.h"
 
 #include "annocore/legacy/legacy_class_frame.h"
-#include "annocore/legacy/legacy_roughness_layout.h"
-#include "annocore/legacy/working_drawing_lookups.h"
 #include "db/filers/dwg_filer.h"
 
 LEGACY_ENTITY_DEFINE_MEMBERS(AcDbCucao, kCucaoRow)
@@ -46,8 +44,8 @@ Acad::ErrorStatus AcDbCucao::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 void AcDbCucao::prepare() {
-    m_dWidthFactor = StandardStyleWidthFactorOrZero();
-    LayoutRoughness(*this, StandardRoughnessMeasure(), false);
+    m_dWidthFactor = GetStandardWidthFactor();
+    UpdateLayout();
 }
 
 Acad::ErrorStatus AcDbCucao::subTransformBy(const AcGeMatrix3d& transform) {

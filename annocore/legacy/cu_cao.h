@@ -26,6 +26,7 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    bool layoutCarriesScale() const override { return false; }
     void prepare() override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& transform) override;
 };

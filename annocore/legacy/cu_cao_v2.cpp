@@ -5,7 +5,6 @@
 #include "annocore/frame/symbol_lookups.h"
 #include "annocore/legacy/legacy_class_frame.h"
 #include "annocore/legacy/legacy_roughness_layout.h"
-#include "annocore/legacy/working_drawing_lookups.h"
 #include "db/entities/text.h"
 #include "db/filers/dwg_filer.h"
 
@@ -74,10 +73,10 @@ Acad::ErrorStatus AcDbCucaoV2::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 void AcDbCucaoV2::prepare() {
-    m_dWidthFactor = StandardStyleWidthFactorOrZero();
+    m_dWidthFactor = GetStandardWidthFactor();
     // Laid out at drawing scale; the stored sizes and widths go back to scale 1.
     Rescale(m_dScale);
-    LayoutRoughness(*this, StandardRoughnessMeasure(), true);
+    UpdateLayout();
     Rescale(1.0 / m_dScale);
 }
 

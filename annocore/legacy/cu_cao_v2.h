@@ -33,6 +33,7 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    bool layoutCarriesScale() const override { return true; }
     void prepare() override;
     LegacyPicture figure(bool forExplode) const override;
     void finishExploded(AcDbVoidPtrArray& entities, int from) const override;

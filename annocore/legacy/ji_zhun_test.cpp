@@ -253,6 +253,13 @@ TEST_F(JiZhunTest, TextsAreCentredOnTheCircleByWidthOrByCount) {
     EXPECT_NEAR(text->position().x, -1.225, 1e-9);
     EXPECT_NEAR(text->position().y, 20 - 1.75, 1e-9);
     EXPECT_EQ(text->colorIndex(), 3);
+    // A second-format record without measures: explode measures first, as a display would.
+    auto unmeasured = ReadFixtureEntity<AcDbJiZhunV2>(Datum(1));
+    ExplodedEntities measured;
+    unmeasured->explode(measured.array);
+    auto* centred = AcDbText::cast(measured.at(3));
+    ASSERT_NE(centred, nullptr);
+    EXPECT_NEAR(centred->position().x, 40 - 1.225, 1e-9);
     // Unmarked first format: one character taken as w h (1 - 0.32) wide.
     auto counted = ReadFixtureEntity<AcDbJiZhun>(Datum(4));
     ExplodedEntities pieces;

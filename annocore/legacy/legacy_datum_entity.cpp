@@ -15,6 +15,7 @@ void LegacyDatumEntity::SetDrawValues(Adesk::Int32 colour, Adesk::Int32 textColo
     m_dSize = size;
     m_dTextHeight = textHeight;
     m_dTargetSize = targetSize;
+    m_bPrepared = false;
 }
 
 AcGePoint3d LegacyDatumEntity::GetFramePoint() const {
@@ -32,6 +33,7 @@ Acad::ErrorStatus LegacyDatumEntity::SetFeatureAndFramePoint(const AcGePoint3d& 
                                                              const AcGePoint3d& featurePoint) {
     assertWriteEnabled();
     PlaceDatumOnFeature(*this, picked, featureAngle, featurePoint);
+    m_bPrepared = false;
     return Acad::eOk;
 }
 
@@ -55,43 +57,49 @@ Acad::ErrorStatus LegacyDatumEntity::dwgInFields(AcDbDwgFiler* filer) {
     if (marker != 0) read.m_iFormat = marker;
     static_cast<LegacyDatumData&>(*this) = read;
     m_bHasData = true;
+    m_bPrepared = false;
     return Acad::eOk;
+}
+
+void LegacyDatumEntity::prepare() {
+    m_bPrepared = true;
+    // A symbol read without its measures places its texts by count and keeps its normal.
+    if (placesByCount()) return;
+    if (m_bSkipMeasure) {
+        m_bSkipMeasure = 0;
+    } else {
+        const LegacyTextMeasure measure = StandardTextMeasure();
+        m_dTextWidth = measure(m_sText, m_dTextHeight, m_dTextOffset);
+        m_dSubTextWidth = measure(m_sSubText, m_dTextHeight, m_dSubTextOffset);
+    }
+    m_vNormal = AcGeVector3d::kZAxis;
+}
+
+LegacyPicture LegacyDatumEntity::picture() const {
+    const double styleFactor = StandardStyleWidthFactor();
+    double textFactor = 0.0, subFactor = 0.0;
+    if (placesByCount())
+        textFactor = subFactor = DatumTextWidthFactorByCount(*this, styleFactor);
+    else
+        textFactor = DatumTextWidthFactors(*this, styleFactor, subFactor);
+    return DatumPicture(*this, placesByCount(), textFactor, subFactor);
 }
 
 Adesk::Boolean LegacyDatumEntity::subWorldDraw(AcGiWorldDraw* mode) {
     if (!m_bHasData) return Adesk::kTrue;
     // The draw refreshes its measures although the host opened the symbol for reading only.
-    const double styleFactor = StandardStyleWidthFactor();
-    double textFactor = 0.0, subFactor = 0.0;
-    if (placesByCount()) {
-        textFactor = subFactor = DatumTextWidthFactorByCount(*this, styleFactor);
-    } else {
-        if (m_bSkipMeasure) {
-            m_bSkipMeasure = 0;
-        } else {
-            const LegacyTextMeasure measure = StandardTextMeasure();
-            m_dTextWidth = measure(m_sText, m_dTextHeight, m_dTextOffset);
-            m_dSubTextWidth = measure(m_sSubText, m_dTextHeight, m_dSubTextOffset);
-        }
-        textFactor = DatumTextWidthFactors(*this, styleFactor, subFactor);
-        m_vNormal = AcGeVector3d::kZAxis;
-    }
-    DrawLegacyPicture(DatumPicture(*this, placesByCount(), textFactor, subFactor), mode, m_vNormal);
+    prepare();
+    DrawLegacyPicture(picture(), mode, m_vNormal);
     return Adesk::kTrue;
 }
 
 Acad::ErrorStatus LegacyDatumEntity::subExplode(AcDbVoidPtrArray& entities) const {
     assertReadEnabled();
     if (!m_bHasData) return Acad::eOk;
-    const double styleFactor = StandardStyleWidthFactor();
-    double textFactor = 0.0, subFactor = 0.0;
-    // The stored measures as they are; a symbol read without them places its texts by
-    // count, as its display does.
-    if (placesByCount())
-        textFactor = subFactor = DatumTextWidthFactorByCount(*this, styleFactor);
-    else
-        textFactor = DatumTextWidthFactors(*this, styleFactor, subFactor);
-    ExplodeLegacyPicture(WithoutInvisibleTexts(DatumPicture(*this, placesByCount(), textFactor, subFactor)), entities);
+    // The stored measures, after the measuring a display would run when none has run
+    // since the symbol was read or changed.
+    if (!m_bPrepared) const_cast<LegacyDatumEntity*>(this)->prepare();
+    ExplodeLegacyPicture(WithoutInvisibleTexts(picture()), entities);
     return Acad::eOk;
 }
 
@@ -111,6 +119,7 @@ Acad::ErrorStatus LegacyDatumEntity::getOsnapPoints(AcDb::OsnapMode osnapMode, A
 Acad::ErrorStatus LegacyDatumEntity::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
     TransformDatum(*this, transform);
+    m_bPrepared = false;
     return Acad::eOk;
 }
 
@@ -127,5 +136,6 @@ Acad::ErrorStatus LegacyDatumEntity::subMoveGripPointsAt(const AcDbIntArray& ind
     assertWriteEnabled();
     // Moving the foot moves the whole symbol, through the entity's own transform.
     if (MoveDatumGrips(*this, indices, offset)) transformBy(AcGeMatrix3d::translation(offset));
+    m_bPrepared = false;
     return Acad::eOk;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "annocore/legacy/legacy_datum_data.h"
+#include "annocore/legacy/legacy_primitives.h"
 #include "db/db_entity.h"
 
 class LegacyDatumEntity : public AcDbEntity, protected LegacyDatumData {
@@ -52,7 +53,15 @@ protected:
                                        AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
+    // The measuring every draw runs first (none for a symbol placed by count), and the
+    // picture from the measures stored.
+    void prepare();
+    LegacyPicture picture() const;
+
     // Read from a record: an entity made for a DXF file carries only the common entity
     // data and draws and explodes to nothing.
     bool m_bHasData = false;
+    // False after reading or any change until the next measuring: explode then measures
+    // first, as a display would.
+    bool m_bPrepared = false;
 };

@@ -2,6 +2,7 @@
 #include "annocore/legacy/legacy_roughness_entity.h"
 
 #include "annocore/legacy/legacy_roughness_layout.h"
+#include "annocore/legacy/working_drawing_lookups.h"
 #include "gi/world_draw.h"
 
 LegacyRoughnessEntity::LegacyRoughnessEntity(const ACHAR* const texts[6], const ACHAR* layout, double rotation,
@@ -45,6 +46,10 @@ void LegacyRoughnessEntity::setPlacement(const AcGePoint3d& point, int side, dou
     if (rotation > 0 || (zeroRotationTaken && rotation == 0)) m_dRotation = rotation;
     markChanged();
 }
+
+void LegacyRoughnessEntity::UpdateLayout() { LayoutRoughness(*this, StandardRoughnessMeasure(), layoutCarriesScale()); }
+
+double LegacyRoughnessEntity::GetStandardWidthFactor() const { return StandardStyleWidthFactorOrZero(); }
 
 AcGePoint3d LegacyRoughnessEntity::GetPosition() const {
     assertReadEnabled();

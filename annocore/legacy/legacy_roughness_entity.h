@@ -29,6 +29,11 @@ public:
 
     const LegacyRoughnessData& roughnessData() const { return *this; }
 
+    // The layout every draw runs first (widths, outline, anchors, lay mark).
+    void UpdateLayout();
+    // The width factor of the text style "standard"; 0 when it cannot be read.
+    double GetStandardWidthFactor() const;
+
 protected:
     LegacyRoughnessEntity() = default;
     // A constructed symbol: texts 0-5, layout string, the values given, side 1.
@@ -42,6 +47,8 @@ protected:
     // (0 excluded or not, by format).
     void setPlacement(const AcGePoint3d& point, int side, double rotation, bool zeroRotationTaken);
 
+    // Whether the layout string carries the scale factor as its second word.
+    virtual bool layoutCarriesScale() const = 0;
     // The width factor and the layout, as every draw runs them first.
     virtual void prepare() = 0;
     // The parts of the figure of the last layout, to draw or to explode.

@@ -39,13 +39,15 @@ struct SymbolFrame {
 
 }  // namespace
 
+double GetCucaoTextWidth(const ACHAR* text, const ACHAR*, double height) {
+    AcDbObjectId standard;
+    GetTextStyleId(L"Standard", standard);
+    AcGeVector3d offset;
+    return MeasureText(CString(text ? text : L""), standard, height, offset).x;
+}
+
 RoughnessMeasure StandardRoughnessMeasure() {
-    return [](const std::wstring& text, double height) {
-        AcDbObjectId standard;
-        GetTextStyleId(L"Standard", standard);
-        AcGeVector3d offset;
-        return MeasureText(CString(text.c_str()), standard, height, offset).x;
-    };
+    return [](const std::wstring& text, double height) { return GetCucaoTextWidth(text.c_str(), L"standard", height); };
 }
 
 AcGePoint2d GetCucaoTextExtents(const ACHAR* text, const ACHAR* styleName, double height) {

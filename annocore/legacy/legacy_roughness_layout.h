@@ -16,7 +16,10 @@ class AcGiTextStyle;
 
 // The width of a text at a height.
 using RoughnessMeasure = std::function<double(const std::wstring& text, double height)>;
-// Widths of texts in the working drawing's style "Standard" (no style when it is missing).
+// The width of a text at a height in the working drawing's style "Standard" (measured
+// with no style when it is missing); the style name given is not used.
+double GetCucaoTextWidth(const ACHAR* text, const ACHAR* styleName, double height);
+// GetCucaoTextWidth as the layout's measure.
 RoughnessMeasure StandardRoughnessMeasure();
 
 // The extents (width, height) of a text at a height in the named text style of the

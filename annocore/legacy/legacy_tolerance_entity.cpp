@@ -3,6 +3,7 @@
 
 #include <cwchar>
 
+#include "annocore/legacy/working_drawing_lookups.h"
 #include "ads/print.h"
 #include "db/filers/dwg_filer.h"
 
@@ -106,6 +107,10 @@ Acad::ErrorStatus LegacyToleranceEntity::dwgInFields(AcDbDwgFiler* filer) {
     m_bHasData = true;
     return Acad::eOk;
 }
+
+void LegacyToleranceEntity::ParseCellStrings() { ParseToleranceCellStrings(*this, readsWidths()); }
+
+double LegacyToleranceEntity::GetStandardWidthFactor() const { return StandardStyleWidthFactorOrZero(); }
 
 void LegacyToleranceEntity::appendSnapPoints(int mode, AcGePoint3dArray& snapPoints) const {
     if (mode == 1) {

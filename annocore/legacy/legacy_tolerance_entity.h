@@ -43,13 +43,21 @@ public:
 
     const LegacyToleranceData& toleranceData() const { return *this; }
 
+    // The draw's preparation, run first by every world draw: the codes, cells (with the
+    // diameter prefix) and, in the first format, widths unpacked from the packed strings,
+    // and the width factor of the text style "standard" (0 when it cannot be read).
+    void ParseCellStrings();
+    double GetStandardWidthFactor() const;
+
 protected:
     LegacyToleranceEntity() = default;
 
     // Whether the record written carries the marker and the three text measures.
     virtual bool writesMarker() const = 0;
-    // Whether the marker read is kept as the format word.
+    // Whether the marker read is kept as the format word; whether the widths string is
+    // unpacked too (the second format lays out every width again).
     virtual bool keepsMarker() const = 0;
+    virtual bool readsWidths() const = 0;
     // End snap: the arrow point, then the base point; midpoint and centre: the middle point.
     void appendSnapPoints(int mode, AcGePoint3dArray& snapPoints) const;
 

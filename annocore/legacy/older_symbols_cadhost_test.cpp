@@ -102,14 +102,19 @@ TEST_F(OlderSymbolsCadhost, EditedSymbolsAreSavedWithTheirEdits) {
 }
 
 TEST_F(OlderSymbolsCadhost, ExplodedSymbolsKeepTheirPicture) {
+    // The pieces of each symbol, the last in the drawing first: the frames' records from
+    // the older first-format one back; the datums' from the first format's shape 4 (7,
+    // filled) and shape 1 (5) to the second format's shape 4 (8, open arrowhead), shape 2
+    // (5, filled) and shape 1 (5); the roughness symbols' from F 2 back.
     struct Case {
         const char* drawing;
+        const char* pieces;
         const char* entities;
     };
     const Case cases[] = {
-        {"xingwei_frames", "entities: ARC=2 CIRCLE=5 LINE=53 SOLID=3 TEXT=12\n"},
-        {"jizhun_datums", "entities: CIRCLE=6 LINE=18 SOLID=4 TEXT=8\n"},
-        {"cucao_symbols", "entities: CIRCLE=2 LINE=18 TEXT=8\n"},
+        {"xingwei_frames", "<pieces 19 18 28 10>", "entities: ARC=2 CIRCLE=5 LINE=53 SOLID=3 TEXT=12\n"},
+        {"jizhun_datums", "<pieces 7 5 6 8 5 5>", "entities: CIRCLE=6 LINE=18 SOLID=4 TEXT=8\n"},
+        {"cucao_symbols", "<pieces 6 4 8 10>", "entities: CIRCLE=2 LINE=18 TEXT=8\n"},
     };
     for (const Case& c : cases) {
         const std::string before = File("before.png"), after = File("after.png"), dxf = File("exploded.dxf");
@@ -120,6 +125,7 @@ TEST_F(OlderSymbolsCadhost, ExplodedSymbolsKeepTheirPicture) {
                            {"--open", Fixture(c.drawing), "--png", after, "--save", dxf});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("<left 0>"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.pieces), std::string::npos) << c.pieces << "\n" << run.output;
         const long inkBefore = legacytest::InkOf(before), inkAfter = legacytest::InkOf(after);
         ASSERT_GT(inkBefore, 1000) << c.drawing;
         EXPECT_LT(std::fabs(static_cast<double>(inkAfter - inkBefore)) / inkBefore, 0.05)

@@ -8,7 +8,6 @@
 #include "annocore/legacy/legacy_class_frame.h"
 #include "annocore/legacy/legacy_leader_angles.h"
 #include "annocore/legacy/legacy_tolerance_layout.h"
-#include "annocore/legacy/working_drawing_lookups.h"
 #include "annocore/legacy/xing_wei_picture.h"
 #include "gi/world_draw.h"
 
@@ -18,18 +17,59 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 }
 
+void AcDbXingWei::LayoutCells() { LayoutToleranceCellsFirstFormat(*this, StandardToleranceMeasures(), true); }
+
+void AcDbXingWei::LayoutCellsOld() { LayoutToleranceCellsFirstFormat(*this, StandardToleranceMeasures(), false); }
+
 void AcDbXingWei::prepare() {
-    m_dWidthFactor = StandardStyleWidthFactorOrZero();
-    ParseToleranceCellStrings(*this, true);
-    LayoutToleranceCellsFirstFormat(*this, StandardToleranceMeasures(), m_iFormat > kLegacyFormatBoundary);
+    m_dWidthFactor = GetStandardWidthFactor();
+    ParseCellStrings();
+    if (m_iFormat > kLegacyFormatBoundary)
+        LayoutCells();
+    else
+        LayoutCellsOld();
     m_bPrepared = true;
+}
+
+void AcDbXingWei::DrawCellMarksH(AcGiWorldDraw* mode) const {
+    DrawLegacyPicture(ToleranceFirstFormatMarks(*this, true, true), mode, m_vecNormal);
+}
+
+void AcDbXingWei::DrawCellMarksV(AcGiWorldDraw* mode) const {
+    DrawLegacyPicture(ToleranceFirstFormatMarks(*this, false, true), mode, m_vecNormal);
+}
+
+void AcDbXingWei::DrawCellMarksH2003(AcGiWorldDraw* mode) const {
+    DrawLegacyPicture(ToleranceFirstFormatMarks(*this, true, false), mode, m_vecNormal);
+}
+
+void AcDbXingWei::DrawCellMarksV2003(AcGiWorldDraw* mode) const {
+    DrawLegacyPicture(ToleranceFirstFormatMarks(*this, false, false), mode, m_vecNormal);
+}
+
+void AcDbXingWei::ExplodeSymbolsAcross(AcDbVoidPtrArray& entities) const {
+    ExplodeLegacyPicture(ToleranceFirstFormatMarks(*this, true, true), entities);
+}
+
+void AcDbXingWei::ExplodeSymbolsUpright(AcDbVoidPtrArray& entities) const {
+    ExplodeLegacyPicture(ToleranceFirstFormatMarks(*this, false, true), entities);
 }
 
 Adesk::Boolean AcDbXingWei::subWorldDraw(AcGiWorldDraw* mode) {
     if (!m_bHasData) return Adesk::kTrue;
     // The draw refreshes its caches although the host opened the frame for reading only.
     prepare();
-    DrawLegacyPicture(ToleranceFirstFormatPicture(*this, false), mode, m_vecNormal);
+    DrawLegacyPicture(ToleranceFirstFormatFrame(*this, false), mode, m_vecNormal);
+    const bool across = m_iSide == 1 || m_iSide == 3;
+    const bool newer = m_iFormat > kLegacyFormatBoundary;
+    if (across && newer)
+        DrawCellMarksH(mode);
+    else if (newer)
+        DrawCellMarksV(mode);
+    else if (across)
+        DrawCellMarksH2003(mode);
+    else
+        DrawCellMarksV2003(mode);
     m_iGripEdited = 0;
     return Adesk::kTrue;
 }
@@ -42,7 +82,11 @@ Acad::ErrorStatus AcDbXingWei::subExplode(AcDbVoidPtrArray& entities) const {
         self->prepare();
         self->m_iGripEdited = 0;
     }
-    ExplodeLegacyPicture(WithoutInvisibleTexts(ToleranceFirstFormatPicture(*this, true)), entities);
+    ExplodeLegacyPicture(WithoutInvisibleTexts(ToleranceFirstFormatFrame(*this, true)), entities);
+    if (m_iSide == 1 || m_iSide == 3)
+        ExplodeSymbolsAcross(entities);
+    else
+        ExplodeSymbolsUpright(entities);
     return Acad::eOk;
 }
 

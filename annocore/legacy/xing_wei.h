@@ -26,9 +26,28 @@ public:
                                              const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                              AcDbIntArray& geomIds) const;
 
+    // The layouts (with the format word above 2003, and the older one): unless a grip
+    // edit or transform asked to keep them, the samples measured (the older layout leaves
+    // the letters' measures) and the widths recomputed when the character width changed;
+    // then the corner points of every cell.
+    void LayoutCells();
+    void LayoutCellsOld();
+
+    // The cell marks of every row (symbols, value-cell and datum-cell modifiers) drawn
+    // straight: rows along x or along y (read upward), letters centred by the measured
+    // widths, or at the older fixed offsets (the 2003 forms).
+    void DrawCellMarksH(AcGiWorldDraw* mode) const;
+    void DrawCellMarksV(AcGiWorldDraw* mode) const;
+    void DrawCellMarksH2003(AcGiWorldDraw* mode) const;
+    void DrawCellMarksV2003(AcGiWorldDraw* mode) const;
+    // The same marks as new entities appended to the array, rows along x or along y.
+    void ExplodeSymbolsAcross(AcDbVoidPtrArray& entities) const;
+    void ExplodeSymbolsUpright(AcDbVoidPtrArray& entities) const;
+
 protected:
     bool writesMarker() const override { return m_iFormat > kLegacyFormatBoundary; }
     bool keepsMarker() const override { return true; }
+    bool readsWidths() const override { return true; }
 
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& transform) override;

@@ -25,25 +25,33 @@ struct RowAxes {
 
 class FirstFormatPainter {
 public:
-    FirstFormatPainter(const LegacyToleranceData& d, bool forExplode)
+    // The marks are drawn with rows along x (else along y, read upward) and with their
+    // letters centred by the measured widths (else at the older fixed offsets).
+    FirstFormatPainter(const LegacyToleranceData& d, bool forExplode, bool marksAlongX, bool measuredLetters)
         : d_(d),
           explode_(forExplode),
           newer_(d.m_iFormat > kLegacyFormatBoundary),
           across_(d.m_iSide == 1 || d.m_iSide == 3),
           upright_(d.m_iSide == 2 || d.m_iSide == 4),
+          marksAlongX_(marksAlongX),
+          measuredLetters_(measuredLetters),
           rows_(d.rowsInUse()),
           h_(d.m_dRowHeight),
           t_(d.m_dTxtHeight),
           border_(static_cast<Adesk::Int16>(d.m_iBorColor)),
-          axes_{across_ ? AcGeVector3d(1, 0, 0) : AcGeVector3d(0, 1, 0),
-                across_ ? AcGeVector3d(0, 1, 0) : AcGeVector3d(-1, 0, 0), d.m_dRowHeight} {}
+          axes_{marksAlongX ? AcGeVector3d(1, 0, 0) : AcGeVector3d(0, 1, 0),
+                marksAlongX ? AcGeVector3d(0, 1, 0) : AcGeVector3d(-1, 0, 0), d.m_dRowHeight} {}
 
-    LegacyPicture paint() {
+    LegacyPicture paintFrame() {
         lines({d_.m_ptArrow, d_.m_ptMid, d_.m_ptBase});
         if (d_.m_iAllAround == 1) circle(d_.m_ptMid, 0.4 * h_);
         frame();
         texts();
         arrowhead();
+        return std::move(picture_);
+    }
+
+    LegacyPicture paintMarks() {
         for (int r = 0; r < rows_; ++r) symbol(r);
         for (int r = 0; r < rows_; ++r) valueModifier(r);
         for (int r = 0; r < rows_; ++r)
@@ -136,7 +144,7 @@ private:
         auto at = [&](double x, double y) { return axes_.at(C, x, y); };
         auto line = [&](double x1, double y1, double x2, double y2) { lines({at(x1, y1), at(x2, y2)}); };
         // Rows along y have a shorter perpendicularity base and higher run-out corners.
-        const double low = across_ ? -0.35 : -0.3;
+        const double low = marksAlongX_ ? -0.35 : -0.3;
         switch (d_.m_iRowCode[r][0]) {
             case 1: line(-0.32, 0, 0.32, 0); break;
             case 2: lines({at(-0.3, -0.2), at(-0.2, 0.2), at(0.3, 0.2), at(0.2, -0.2), at(-0.3, -0.2)}); break;
@@ -197,7 +205,7 @@ private:
         const AcGePoint3d centre = axes_.at(E, -0.55, -0.5);
         circle(centre, 0.38 * h_);
         AcGePoint3d at;
-        if (newer_ || explode_) {
+        if (measuredLetters_) {
             const double width = code == 1 ? d_.m_dMWidth : d_.m_dRWidth;
             at = centre - axes_.X * (0.5 * width + d_.m_dROffset) - axes_.Y * (0.5 * t_);
             at.z = 0.0;
@@ -213,7 +221,8 @@ private:
         if (code == 0) return;
         const AcGePoint3d& E = corner(r, 2);
         if (code >= 1 && code <= 6) {
-            circledLetter(E, corner(r, 8), code, kLetters[code - 1], across_ ? -0.73 : -0.70, across_ ? 0.28 : 0.26);
+            circledLetter(E, corner(r, 8), code, kLetters[code - 1], marksAlongX_ ? -0.73 : -0.70,
+                          marksAlongX_ ? 0.28 : 0.26);
             return;
         }
         auto at = [&](double x, double y) { return axes_.at(E, x, y); };
@@ -238,8 +247,7 @@ private:
         const int code = d_.m_iRowCode[r][2 + j];
         if (code == 0) return;
         const wchar_t* letter = code >= 1 && code <= 5 ? kLetters[code - 1] : L"";
-        circledLetter(corner(r, 2 + j), corner(r, 8 + j), code, letter, -0.70,
-                      across_ ? 0.24 : 0.26);
+        circledLetter(corner(r, 2 + j), corner(r, 8 + j), code, letter, -0.70, marksAlongX_ ? 0.24 : 0.26);
     }
 
     const LegacyToleranceData& d_;
@@ -247,6 +255,8 @@ private:
     const bool newer_;
     const bool across_;
     const bool upright_;
+    const bool marksAlongX_;
+    const bool measuredLetters_;
     const int rows_;
     const double h_;
     const double t_;
@@ -257,6 +267,10 @@ private:
 
 }  // namespace
 
-LegacyPicture ToleranceFirstFormatPicture(const LegacyToleranceData& data, bool forExplode) {
-    return FirstFormatPainter(data, forExplode).paint();
+LegacyPicture ToleranceFirstFormatFrame(const LegacyToleranceData& data, bool forExplode) {
+    return FirstFormatPainter(data, forExplode, true, true).paintFrame();
+}
+
+LegacyPicture ToleranceFirstFormatMarks(const LegacyToleranceData& data, bool rowsAlongX, bool measuredLetters) {
+    return FirstFormatPainter(data, false, rowsAlongX, measuredLetters).paintMarks();
 }

@@ -305,4 +305,30 @@ TEST_F(XingWeiTest, WithoutTheStyleStandardTextsGetWidthFactor0AndNothingFails) 
     for (int i = 0; i < exploded.array.length(); ++i) EXPECT_EQ(AcDbText::cast(exploded.at(i)), nullptr) << i;
 }
 
+TEST(XingWeiAccessors, FramesMadeWithValuesAndTheirData) {
+    const AcGePoint3d arrow(0, 0, 0);
+    AcDbXingWeiV2 placed(L"0.01\t\t\t\t", L"3,0,0,0,0,0", nullptr, L"1.5", L"abc", 1, 0, arrow, 5, 3.5, 1, 2, 3, 0,
+                         0, AcGeVector3d::kZAxis);
+    // The leader placed for a base point a row height right and a text height up.
+    EXPECT_TRUE(placed.GetBasePoint().isEqualTo(AcGePoint3d(5, 3.5, 0)));
+    EXPECT_TRUE(placed.toleranceData().m_ptMid.isEqualTo(AcGePoint3d(0, 3.5, 0)));
+    EXPECT_EQ(placed.toleranceData().m_iSide, 3);
+    AcDbXingWei unplaced(L"0.01\t\t\t\t", L"3,0,0,0,0,0", nullptr, nullptr, nullptr, 1, 0, arrow, 5, 3.5, 1, 2, 3, 0,
+                         0, AcGeVector3d::kZAxis);
+    EXPECT_TRUE(unplaced.GetBasePoint().isEqualTo(AcGePoint3d::kOrigin)) << "the first format places no leader";
+    ACHAR cells[64], codes[64];
+    Adesk::Int32 rows = 0, arrowKind = 0, border = 0, text = 0, diameter = 0, allAround = 0;
+    double extra1 = -1, extra2 = -1;
+    placed.GetData(cells, codes, rows, extra1, extra2, arrowKind, border, text, diameter, allAround);
+    EXPECT_STREQ(cells, L"0.01\t\t\t\t");
+    EXPECT_STREQ(codes, L"3,0,0,0,0,0");
+    EXPECT_EQ(extra1, 1.5);
+    EXPECT_EQ(extra2, 0) << "a text that does not begin with a number";
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(border, 2);
+    // A second-format frame turned by SetAngle places its leader again.
+    placed.SetAngle(std::numbers::pi / 2);
+    EXPECT_EQ(placed.toleranceData().m_iSide, 2);
+}
+
 }  // namespace

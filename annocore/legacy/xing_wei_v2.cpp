@@ -5,7 +5,6 @@
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/legacy/legacy_class_frame.h"
 #include "annocore/legacy/legacy_tolerance_layout.h"
-#include "annocore/legacy/working_drawing_lookups.h"
 #include "gi/world_draw.h"
 
 LEGACY_ENTITY_DEFINE_MEMBERS(AcDbXingWeiV2, kXingWeiV2Row)
@@ -31,10 +30,12 @@ Acad::ErrorStatus AcDbXingWeiV2::SetAngle(double angle) {
     return SetBasePoint(m_ptBase);
 }
 
+void AcDbXingWeiV2::LayoutCells() { LayoutToleranceCells(*this, StandardToleranceMeasures()); }
+
 void AcDbXingWeiV2::prepare() {
-    m_dWidthFactor = StandardStyleWidthFactorOrZero();
-    ParseToleranceCellStrings(*this, false);
-    LayoutToleranceCells(*this, StandardToleranceMeasures());
+    m_dWidthFactor = GetStandardWidthFactor();
+    ParseCellStrings();
+    LayoutCells();
     m_bPrepared = true;
 }
 

@@ -29,6 +29,10 @@ public:
     // The frame's direction, then the leader placed again from the current base point.
     Acad::ErrorStatus SetAngle(double angle);
 
+    // The layout of every world draw: the sample texts measured, the widths of the rows in
+    // use, aligned by column, and the widths string rewritten.
+    void LayoutCells();
+
     // The whole picture through the context: leader, arrowhead, all-around circle, frame
     // lines, symbols, modifiers and texts.
     void DrawFrame(DimDrawContext& context) const;
@@ -43,6 +47,7 @@ public:
 protected:
     bool writesMarker() const override { return true; }
     bool keepsMarker() const override { return false; }
+    bool readsWidths() const override { return false; }
 
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     void subViewportDraw(AcGiViewportDraw* mode) override;

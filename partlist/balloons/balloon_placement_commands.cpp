@@ -114,13 +114,10 @@ int PlaceWithDialog(PlacementVariant variant, int mode, const CString& caption, 
 int RestyleCommand(PlacementVariant variant) {
     acutPrintf(L"\n请选择要修改样式的序号标注:");
     resbuf* filter = acutBuildList(1, L"_ZRV_REG_DOREV", 0);
-    ads_name set;
-    const int status = acedSSGet(nullptr, nullptr, nullptr, filter, set);
+    AcDbObjectIdArray selected, balloons;
+    const int status = SelectIds(nullptr, filter, selected);
     acutRelRb(filter);
     if (status != RTNORM) return status;
-    AcDbObjectIdArray selected, balloons;
-    AppendSelectionSetIds(set, selected);
-    acedSSFree(set);
     for (int i = 0; i < selected.length(); ++i)
         if (IsBalloonEntity(selected[i]) == RTNORM) balloons.append(selected[i]);
     if (balloons.isEmpty()) return status;

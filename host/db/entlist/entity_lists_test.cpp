@@ -421,6 +421,36 @@ TEST_F(EntityLists, TableRecordsChangeThroughTheirLists) {
     acutRelRb(found);
 }
 
+TEST_F(EntityLists, MakeAddsTableRecordsToTheirTablesWithTheirFlags) {
+    resbuf* locked = acutBuildList(RTDXF0, L"LAYER", 2, L"Held", 70, 4, 62, 5, 0);
+    ASSERT_EQ(acdbEntMake(locked), RTNORM);
+    EXPECT_EQ(acdbEntMake(locked), RTERROR) << "the name is taken";
+    acutRelRb(locked);
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db->getLayerTable(layers, AcDb::kForRead), Acad::eOk);
+    AcDbLayerTableRecord* rec = nullptr;
+    ASSERT_EQ(layers->getAt(L"Held", rec, AcDb::kForRead), Acad::eOk);
+    layers->close();
+    EXPECT_TRUE(rec->isLocked());
+    EXPECT_EQ(rec->colorIndex(), 5);
+    rec->close();
+    resbuf* found = acdbTblSearch(L"LAYER", L"Held", 0);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(group(found, 70)->resval.rint, 4);
+    acutRelRb(found);
+
+    resbuf* unnamed = acutBuildList(RTDXF0, L"LAYER", 70, 0, 0);
+    EXPECT_EQ(acdbEntMake(unnamed), RTERROR);
+    acutRelRb(unnamed);
+    resbuf* style = acutBuildList(RTDXF0, L"STYLE", 2, L"Narrow", 40, 0.0, 41, 0.7, 0);
+    EXPECT_EQ(acdbEntMake(style), RTNORM);
+    acutRelRb(style);
+    resbuf* styleFound = acdbTblSearch(L"STYLE", L"Narrow", 0);
+    ASSERT_NE(styleFound, nullptr);
+    EXPECT_DOUBLE_EQ(group(styleFound, 41)->resval.rreal, 0.7);
+    acutRelRb(styleFound);
+}
+
 struct IntersCase {
     double p1[3], p2[3], p3[3], p4[3];
     int testOn;

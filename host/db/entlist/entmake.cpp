@@ -190,6 +190,23 @@ int endBlock(AcDbDatabase* db, EntMakeState& state, ads_name result) {
     return RTNORM;
 }
 
+// A table record (LAYER, STYLE, LTYPE ...) joins its own table under its name; a name the
+// table already holds, or an empty one, is refused.
+int addTableRecord(AcDbDatabase* db, const std::wstring& type, AcDbSymbolTableRecord* record, ads_name result) {
+    std::unique_ptr<AcDbSymbolTableRecord> owned(record);
+    const ACHAR* name = nullptr;
+    if (record->getName(name) != Acad::eOk || !name || !*name) return RTERROR;
+    AcDbSymbolTable* table = nullptr;
+    if (acdbOpenObject(table, db->hostTableIdOf(type.c_str()), AcDb::kForWrite) != Acad::eOk) return RTERROR;
+    AcDbObjectId id;
+    const bool added = !table->has(name) && table->add(id, record) == Acad::eOk;
+    table->close();
+    if (!added) return RTERROR;
+    owned.release()->close();
+    if (result) nameFromId(id, result);
+    return RTNORM;
+}
+
 }  // namespace
 
 int acdbEntMakeX(const resbuf* list, ads_name result) {
@@ -239,6 +256,13 @@ int acdbEntMakeX(const resbuf* list, ads_name result) {
         return RTERROR;
     }
     auto* entity = AcDbEntity::cast(object);
+    if (auto* record = AcDbSymbolTableRecord::cast(object)) {
+        if (state.inBlock || state.hasComplex) {
+            delete record;
+            return RTERROR;
+        }
+        return addTableRecord(db, type, record, result);
+    }
     if (!entity) {
         // Objects that are not entities are made without an owner (entmakex only).
         if (!result || state.inBlock || state.hasComplex) {

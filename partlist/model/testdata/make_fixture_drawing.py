@@ -3,7 +3,8 @@
   - a nut drawn by a part tool: its carrier circle holding NUTGB data (name, code, unit
     weight, a field not read, quantity) and a line drawn for the same nut pointing to the
     carrier through _ZRV_REG_DRVDATAENT, with ZRV_REG_COMMONLIB items on the line;
-  - a drawing frame: an A3 border inserted at (0,0) carrying QDN_TK_DATA (application
+  - a drawing frame: an A3 border inserted at (0,0) (with the layer "border" of its title
+    texts) carrying QDN_TK_DATA (application
     names ignore letter case, so this is also the frame's qdn_tk_data) with its scale 1
     (the fifth item after the 1002 item), a QDN_TITLE_TABLE cell and its
     QDN_TITLE_TABLE_DATA entry.
@@ -37,6 +38,7 @@ def main(path):
     pointer = msp.add_line((320, 300), (330, 300))
     pointer.set_xdata("_ZRV_REG_DRVDATAENT", [(1005, carrier.dxf.handle)])
     pointer.set_xdata("ZRV_REG_COMMONLIB", [(1000, "材料=35")])
+    doc.layers.add("border")  # the layer of the title block's cell texts
     border = doc.blocks.new("TK_A3")
     border.add_lwpolyline([(0, 0), (420, 0), (420, 297), (0, 297)], close=True)
     frame = msp.add_blockref("TK_A3", (0, 0))

@@ -1,0 +1,142 @@
+// The balloon and parts-list commands through cadhost on a copy of the install folder
+// with the check's settings and the fixture frame; the saved drawings read back by
+// python3-ezdxf (rows hidden in the first, shown again in the second).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/frame/cadhost_transcript.h"
+#include "db/testing/python_check.h"
+#include "win/code_pages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+std::vector<std::string> Lines(const std::string& text, const std::string& start) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(start, 0) == 0) found.push_back(line);
+    return found;
+}
+
+// The settings of the check, written in GBK as the suite keeps its settings.
+void WriteSettings(const fs::path& install) {
+    const std::wstring text =
+        L"[DimDoRev]\r\nClassName=<标准>\r\nTableName=<标准>\r\niDoRevStyle=1\r\nShowXH=1\r\nCreateTable=1\r\n"
+        L"CreateDetail=0\r\nXHNums=1\r\nCalWeightBit=2\r\n[DoRevTableSet]\r\nBorderStyle=1\r\n"
+        L"[DoRevClassDefine]\r\nClass0=甲|甲表\r\n";
+    fs::create_directories(install / "UserDef" / "UserData");
+    std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary) << winWideToAnsi(text);
+}
+
+TEST(BalloonCommandsCadhost, PlacementCheckAlignmentDeletionClassScaleWeightAndVisibility) {
+    const fs::path install = copyInstallFolder();
+    WriteSettings(install);
+    const std::string parts = (install / "parts.dxf").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {parts});
+    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(made.code, 0) << made.output;
+    const std::string hidden = (install / "hidden.dxf").string(), shown = (install / "shown.dxf").string();
+    const CadhostOutcome run = runCadhostWith(install, SourceText("partlist/balloons/testdata/balloon_commands.scr"),
+                                              {"--open", parts, "--save", hidden});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const CadhostOutcome again = runCadhostWith(install, SourceText("partlist/balloons/testdata/rows_shown.scr"),
+                                                {"--open", hidden, "--save", shown});
+    ASSERT_EQ(again.status, 0) << again.output;
+    const PythonCheckRun before = runPythonCheck(SourceFile("partlist/balloons/balloon_commands_dxf_check.py"), {hidden});
+    const PythonCheckRun after = runPythonCheck(SourceFile("partlist/balloons/balloon_commands_dxf_check.py"), {shown});
+    fs::remove_all(install);
+    ASSERT_EQ(before.code, 0) << before.output;
+    ASSERT_EQ(after.code, 0) << after.output;
+    const std::string& out = run.output;
+
+    // Placement: 3 typed beside 1 to 6 gives a second 3 and 4, nothing renumbered; the
+    // corner asked once; the rows stand at it in number order, 4 above 3.
+    EXPECT_NE(out.find("当前序号分类:<标准>,输入序号[设置序号(S)]<7>:3"), std::string::npos) << out;
+    EXPECT_EQ(Count(out, "请点取序号明细表的右下角插入点"), 1u) << out;
+    const std::vector<std::string> balloons = Lines(before.output, "DOREV|");
+    const std::vector<std::string> rows = Lines(before.output, "ROW|");
+    auto countDetail = [&](const std::string& detail) {
+        size_t n = 0;
+        for (const std::string& line : balloons) n += line.find("|" + detail + "|") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(countDetail("{3|0||||}"), 2u) << before.output;
+    EXPECT_EQ(countDetail("{4|0||||}"), 2u) << before.output;
+    EXPECT_EQ(countDetail("{6|0||||}"), 1u) << before.output;
+    EXPECT_EQ(countDetail("{7|0||||}"), 0u) << "nothing renumbered\n" << before.output;
+    const std::string placed = transcriptBetween(out, "<placed>", "<end placed>");
+    for (const std::string& row : Lines(placed, "((-1")) {
+        if (row.find("{[序号]|3|") != std::string::npos) {
+            EXPECT_NE(row.find("(11 220.0 20.0 0.0) (11 400.0 20.0 0.0)"), std::string::npos) << row;
+        }
+        if (row.find("{[序号]|4|") != std::string::npos) {
+            EXPECT_NE(row.find("(11 220.0 25.5 0.0) (11 400.0 25.5 0.0)"), std::string::npos) << row;
+        }
+    }
+    EXPECT_EQ(Count(placed, "((-1"), 2u) << placed;
+
+    // Check, alignment, deletion, class change.
+    EXPECT_NE(out.find("检查完成，删除重复的明细表行1行。"), std::string::npos) << out;
+    const std::string aligned = transcriptBetween(out, "<aligned ", ">").substr(std::string("<aligned ").size());
+    std::istringstream handles(aligned);
+    for (std::string handle; handles >> handle;) {
+        bool found = false;
+        for (const std::string& line : balloons)
+            if (line.rfind("DOREV|" + handle + "|", 0) == 0) {
+                found = true;
+                EXPECT_NE(line.find(",165,0)"), std::string::npos) << "the head end on the pick's y\n" << line;
+            }
+        EXPECT_TRUE(found) << handle;
+    }
+    const std::string merged = transcriptBetween(out, "<merged ", ">").substr(std::string("<merged ").size());
+    bool mergedFound = false;
+    for (const std::string& line : balloons)
+        if (line.rfind("DOREV|" + merged + "|", 0) == 0) {
+            mergedFound = true;
+            EXPECT_NE(line.find("|{8|0||||}|"), std::string::npos) << "8 went, 9 closed up to 8\n" << line;
+        }
+    EXPECT_TRUE(mergedFound) << before.output;
+    size_t eights = 0, nines = 0;
+    for (const std::string& row : rows) {
+        eights += row.find("{[序号]|8|") != std::string::npos;
+        nines += row.find("{[序号]|9|") != std::string::npos;
+    }
+    EXPECT_EQ(eights, 1u) << "only the picked number's row went\n" << before.output;
+    EXPECT_EQ(nines, 0u);
+    EXPECT_EQ(countDetail("{30|0||||}"), 0u);
+    bool moved = false;
+    for (const std::string& line : balloons)
+        moved = moved || (line.find("|旧层|") != std::string::npos && line.find("|甲|甲表|") != std::string::npos &&
+                          line.find("|{201|0||||}|") != std::string::npos);
+    EXPECT_TRUE(moved) << "the new class on the old layer\n" << before.output;
+
+    // Weight, scale, visibility, upkeep switch.
+    EXPECT_NE(out.find("填写标题栏 重量=3.75。"), std::string::npos) << out;
+    EXPECT_NE(before.output.find("TEXT|border|3.75"), std::string::npos) << before.output;
+    for (const std::string& line : balloons)
+        EXPECT_NE(line.find(")|2|"), std::string::npos) << "scale 2 after the last point\n" << line;
+    for (const std::string& row : rows) {
+        EXPECT_NE(row.find(")|2|11|"), std::string::npos) << "scale 2, row height 11\n" << row;
+        EXPECT_NE(row.find("|明细表|True|"), std::string::npos) << "hidden\n" << row;
+    }
+    for (const std::string& row : Lines(after.output, "ROW|"))
+        EXPECT_NE(row.find("|明细表|False|"), std::string::npos) << "shown again\n" << row;
+    EXPECT_EQ(Lines(after.output, "ROW|").size(), rows.size());
+    EXPECT_NE(out.find("<upkeep flag off>"), std::string::npos) << out;
+}
+
+}  // namespace
