@@ -461,11 +461,12 @@ template <bool Wide>
 bool readValues(const std::string& data, size_t& pos, size_t count, std::vector<TapeValue>* values, size_t first) {
     ByteFormReader reader(data, pos);
     bool ok = true;
+    if (!values) {
+        for (size_t i = 0; i < count && ok; ++i) ok = reader.value<Wide, false>(nullptr);
+        pos = reader.pos();
+        return ok;
+    }
     for (size_t i = 0; i < count && ok; ++i) {
-        if (!values) {
-            ok = reader.value<Wide, false>(nullptr);
-            continue;
-        }
         if (first + i == values->size()) values->emplace_back();
         TapeValue& v = (*values)[first + i];
         v.integer = 0;
