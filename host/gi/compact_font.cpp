@@ -137,6 +137,7 @@ struct Source {
     std::string_view loca, glyf;
     bool longOffsets = false;
     uint32_t glyphCount = 0;
+    bool damagedGlyphs = false;  // a glyph's place lies outside the glyph table
 
     explicit Source(std::string_view font) : in(font) {}
 
@@ -146,7 +147,7 @@ struct Source {
         const size_t start = longOffsets ? offsets.u32(4 * index) : 2u * offsets.u16(2 * index);
         const size_t end = longOffsets ? offsets.u32(4 * index + 4) : 2u * offsets.u16(2 * index + 2);
         if (!offsets.ok() || end < start || end > glyf.size()) {
-            in.has(glyf.size(), 1);  // marks the source bad
+            damagedGlyphs = true;
             return {};
         }
         return glyf.substr(start, end - start);
@@ -281,7 +282,7 @@ std::string compactTrueTypeFont(std::string_view font, unsigned faceIndex, const
             forEachComponent(g, glyph.size(), [&](size_t at) { keep(g.u16(at)); }) == 0)
             return {};
     }
-    if (!in.ok() || !cmap.ok()) return {};
+    if (!in.ok() || !cmap.ok() || src.damagedGlyphs) return {};
 
     std::string glyf, loca, metrics;
     put32(loca, 0);
@@ -294,7 +295,7 @@ std::string compactTrueTypeFont(std::string_view font, unsigned faceIndex, const
         put16(metrics, hmtx.u16(4 * m));
         put16(metrics, old < metricCount ? hmtx.u16(4 * old + 2) : hmtx.u16(4 * metricCount + 2 * (old - metricCount)));
     }
-    if (!ok || !in.ok() || !hmtx.ok()) return {};
+    if (!ok || !in.ok() || !hmtx.ok() || src.damagedGlyphs) return {};
 
     std::map<uint32_t, std::string> tables;
     const auto count = static_cast<uint32_t>(kept.size());

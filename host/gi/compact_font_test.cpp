@@ -113,6 +113,25 @@ TEST(CompactFont, DamagedOrForeignFontsGiveNoFont) {
     EXPECT_TRUE(gi::compactTrueTypeFont("OTTO" + std::string(200, '\0'), 0, characters).empty()) << "CFF outlines";
     if (font.bytes.empty()) GTEST_SKIP() << "the CJK font is not installed";
     EXPECT_TRUE(gi::compactTrueTypeFont(font.bytes, 1000, characters).empty()) << "a face the file does not hold";
+    // A cut font is a font to cut again; with its glyph offsets pointing past its glyph
+    // table it is damaged.
+    const std::string cut = gi::compactTrueTypeFont(font.bytes, static_cast<unsigned>(font.faceIndex), characters);
+    ASSERT_FALSE(cut.empty());
+    EXPECT_FALSE(gi::compactTrueTypeFont(cut, 0, characters).empty());
+    std::string misplaced = cut;
+    const auto u32 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(misplaced[at])) << 24 |
+               static_cast<uint32_t>(static_cast<uint8_t>(misplaced[at + 1])) << 16 |
+               static_cast<uint32_t>(static_cast<uint8_t>(misplaced[at + 2])) << 8 |
+               static_cast<uint8_t>(misplaced[at + 3]);
+    };
+    for (size_t record = 12; record + 16 <= 12 + 16 * static_cast<size_t>(misplaced[5]); record += 16)
+        if (misplaced.compare(record, 4, "loca") == 0) {
+            const size_t lastOffset = u32(record + 8) + u32(record + 12) - 4;
+            misplaced.replace(lastOffset, 4, "\x7F\xFF\xFF\xF0");
+        }
+    ASSERT_NE(misplaced, cut);
+    EXPECT_TRUE(gi::compactTrueTypeFont(misplaced, 0, characters).empty());
     // Cut short anywhere: the table directory, the tables, the glyphs.
     for (size_t length : {size_t{8}, size_t{16}, size_t{100}, size_t{4000}, font.bytes.size() / 2}) {
         SCOPED_TRACE(length);
