@@ -63,7 +63,7 @@ int PlaceWithDialog(PlacementVariant variant, int mode, const CString& caption, 
     run.windowMax = windowMax;
     const bool rb = variant == PlacementVariant::RB;
     // The RB commands work at the current drawing scale, asked after the dialog.
-    SetUpPlacementFrame(run, frame, !rb);
+    SetUpPlacementFrame(run, frame, rb ? FrameScale::Later : FrameScale::FromFrame);
     BalloonDialogRun dialog;
     dialog.rb = rb;
     dialog.mode = mode;
@@ -71,29 +71,10 @@ int PlaceWithDialog(PlacementVariant variant, int mode, const CString& caption, 
     dialog.picked = picked;
     dialog.windowMin = windowMin;
     dialog.windowMax = windowMax;
-    if (rb) {
-        dialog.classNames.Add(L"<标准>");
-        dialog.classNames.Add(L"外购件");
-        dialog.classNames.Add(L"标准件");
-        dialog.classNames.Add(L"借用件");
-        CStringArray found, tables, fixed;
-        CollectBalloonClasses(windowMin, windowMax, found, tables, fixed);
-        for (INT_PTR i = 0; i < 4; ++i) {
-            dialog.tableNames.Add(L"<标准>");
-            dialog.fixedTables.Add(L"");
-        }
-        for (INT_PTR i = 1; i < found.GetSize(); ++i) {
-            bool listed = false;
-            for (INT_PTR k = 0; k < dialog.classNames.GetSize(); ++k)
-                listed = listed || dialog.classNames[k].CompareNoCase(found[i]) == 0;
-            if (listed) continue;
-            dialog.classNames.Add(found[i]);
-            dialog.tableNames.Add(tables[i]);
-            dialog.fixedTables.Add(fixed[i]);
-        }
-    } else {
+    if (rb)
+        CollectBalloonClassesRB(windowMin, windowMax, dialog.classNames, dialog.tableNames, dialog.fixedTables);
+    else
         CollectBalloonClasses(windowMin, windowMax, dialog.classNames, dialog.tableNames, dialog.fixedTables);
-    }
     if (Seams().balloonDialog(dialog) != IDOK) return RTNONE;
     TakeDialogValues(run, dialog);
     if (rb) run.drawingScale = GetDrawingScaleAsk();
@@ -178,7 +159,7 @@ int PlaceBalloonsByNumber(int mode, const CString& caption, const AcGePoint3d& w
     run.mode = mode;
     run.windowMin = windowMin;
     run.windowMax = windowMax;
-    SetUpPlacementFrame(run, frame, true);
+    SetUpPlacementFrame(run, frame, FrameScale::FromFrame);
     CStringArray classes, tables, fixed;
     CollectBalloonClasses(windowMin, windowMax, classes, tables, fixed);
     FillBalloonParamsFromSettings(windowMin, windowMax, mode, AcDbObjectIdArray(), classes, tables, run.values);

@@ -209,12 +209,13 @@ void ApplyStyleForcing(PlacementRun& run) {
     }
 }
 
-void SetUpPlacementFrame(PlacementRun& run, const ads_name frame, bool frameScale) {
+void SetUpPlacementFrame(PlacementRun& run, const ads_name frame, FrameScale scale) {
     run.hasFrame = frame[0] != 0 || frame[1] != 0;
     run.frameId = AcDbObjectId();
     if (run.hasFrame) acdbGetObjectId(run.frameId, frame);
     run.defaultLayout = run.frameId.isNull() ? 0 : HasDefaultTableLayout(run.frameId);
-    if (frameScale && !run.frameId.isNull()) {
+    if (scale == FrameScale::Later) return;
+    if (!run.frameId.isNull()) {
         run.drawingScale = GetFrameScale(run.frameId);
         SetDrawingScale(run.drawingScale);
     } else {

@@ -53,6 +53,9 @@ void ApplyStyleForcing(PlacementRun& run);
 // marks unless `borderStyle` is off. RTNORM.
 int RunPlacementLoop(PlacementRun& run, bool borderStyle);
 
+// Where a run's drawing scale comes from: the frame's own (stored as the drawing scale;
+// the current one without a frame), or left for the caller to take later.
+enum class FrameScale { FromFrame, Later };
 // The frame of a placement: its id (null without one), its default-layout flag and the
-// run's drawing scale (the frame's, stored as the drawing scale, when `frameScale`).
-void SetUpPlacementFrame(PlacementRun& run, const ads_name frame, bool frameScale);
+// run's drawing scale.
+void SetUpPlacementFrame(PlacementRun& run, const ads_name frame, FrameScale scale);
