@@ -32,7 +32,6 @@
 namespace {
 
 constexpr const wchar_t* kSection = L"DimDoRev";
-constexpr const wchar_t* kLoadError = L"程序加载错误:函数不存在!\n";
 
 struct Placed {
     bool invoked = false;
@@ -148,6 +147,12 @@ bool ChooseInsert(const PlacementRun& run, bool& cancelled) {
 }
 
 }  // namespace
+
+PlacementFrame PickPlacementFrame(const wchar_t* prompt) {
+    PlacementFrame choice;
+    choice.status = PickFrameAtPoint(prompt, choice.minimum, choice.maximum, choice.frame);
+    return choice;
+}
 
 CString StandardPartDetail(const StandardPartValues& part) {
     CString detail;
@@ -275,7 +280,7 @@ int RunPlacementLoop(PlacementRun& run, bool borderStyle) {
 
         const Placed placed = PlaceOne(run);
         if (!placed.invoked) {
-            acutPrintf(L"%s", kLoadError);
+            acutPrintf(L"%s", kPlacementLoadError);
             break;
         }
         if (!placed.balloon.isNull()) {

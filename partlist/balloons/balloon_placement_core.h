@@ -14,6 +14,20 @@
 #include "partlist/balloons/balloon_settings.h"
 #include "partlist/balloons/standard_part_data.h"
 
+// What a placement says when the annotation module's function cannot be invoked.
+inline constexpr const wchar_t* kPlacementLoadError = L"程序加载错误:函数不存在!\n";
+// The frame prompts of the placement commands.
+inline constexpr const wchar_t* kDrawFramePrompt = L"\n当前图中有多个图框，请点取要标注序号的图框内任意一点:";
+inline constexpr const wchar_t* kInsertFramePrompt = L"\n当前图中有多个图框，请点取要插入序号标注的图框内任意一点:";
+
+// The frame a placement command works in, as PickFrameAtPoint gives it.
+struct PlacementFrame {
+    int status = RTNORM;
+    AcGePoint3d minimum, maximum;
+    ads_name frame = {0, 0};
+};
+PlacementFrame PickPlacementFrame(const wchar_t* prompt);
+
 // Which command family runs the loop: the dialog commands, the typed-number commands, or
 // the RB commands with their fixed classes.
 enum class PlacementVariant { Dialog, ByNumber, RB };

@@ -2,6 +2,7 @@
 // three balloons whose rows start at a table corner asked once and follow in number
 // order, an inserted number that moves the later balloons and rows up, the typed-number
 // run that repeats numbers, and the cancelled or missing steps that end a run.
+#include "partlist/balloons/balloon_number_placement.h"
 #include "partlist/balloons/balloon_placement_commands.h"
 
 #include <gtest/gtest.h>
