@@ -15,3 +15,12 @@ void AppendSelectionSetIds(const ads_name selection, AcDbObjectIdArray& ids) {
         ids.append(id);
     }
 }
+
+int SelectIds(const ACHAR* mode, const resbuf* filter, AcDbObjectIdArray& ids) {
+    ads_name set;
+    const int status = acedSSGet(mode, nullptr, nullptr, filter, set);
+    if (status != RTNORM) return status;
+    AppendSelectionSetIds(set, ids);
+    acedSSFree(set);
+    return status;
+}

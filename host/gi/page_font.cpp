@@ -2,16 +2,19 @@
 #include "gi/page_font.h"
 
 #include <cairo-ft.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
+#include <string_view>
 
 #include "gi/compact_font.h"
 
@@ -57,19 +60,23 @@ std::optional<FontSource> fontOfFamily(const std::string& family) {
     return source;
 }
 
-// The bytes of a font file, read once per program run (fonts do not change under it).
-std::shared_ptr<const std::string> fontBytes(const std::string& path) {
+// The bytes of a font file, mapped once per program run (fonts do not change under it):
+// only the pages of the tables and glyphs a cut reads are ever read from the disk.
+std::string_view fontBytes(const std::string& path) {
     static std::mutex lock;
-    static std::map<std::string, std::shared_ptr<const std::string>> cache;
+    static std::map<std::string, std::string_view> cache;
     std::lock_guard<std::mutex> guard(lock);
-    auto& bytes = cache[path];
-    if (!bytes) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return nullptr;
-        std::ostringstream all;
-        all << in.rdbuf();
-        bytes = std::make_shared<const std::string>(all.str());
+    auto found = cache.find(path);
+    if (found != cache.end()) return found->second;
+    std::string_view bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        void* mapped = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped != MAP_FAILED) bytes = std::string_view(static_cast<const char*>(mapped), static_cast<size_t>(info.st_size));
     }
+    if (fd >= 0) ::close(fd);
+    if (!bytes.empty()) cache.emplace(path, bytes);
     return bytes;
 }
 
@@ -96,10 +103,10 @@ const cairo_user_data_key_t kHeldFaceKey{};
 cairo_font_face_t* compactFontFace(const std::string& family, const std::vector<char32_t>& characters) {
     const auto source = fontOfFamily(family);
     if (!source) return nullptr;
-    const auto bytes = fontBytes(source->path);
-    if (!bytes) return nullptr;
+    const std::string_view bytes = fontBytes(source->path);
+    if (bytes.empty()) return nullptr;
     auto held = std::make_unique<HeldFace>();
-    held->bytes = compactTrueTypeFont(*bytes, static_cast<unsigned>(source->faceIndex), characters);
+    held->bytes = compactTrueTypeFont(bytes, static_cast<unsigned>(source->faceIndex), characters);
     if (held->bytes.empty()) return nullptr;
     {
         std::lock_guard<std::mutex> guard(g_freeTypeLock);

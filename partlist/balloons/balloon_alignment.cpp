@@ -29,13 +29,10 @@ double Along(const AcGePoint3d& p, bool horizontal) { return horizontal ? p.x : 
 bool SelectBalloons(const wchar_t* prompt, AcDbObjectIdArray& balloons) {
     acutPrintf(L"%s", prompt);
     resbuf* filter = acutBuildList(1, kBalloonKind, 0);
-    ads_name set;
-    const int status = acedSSGet(nullptr, nullptr, nullptr, filter, set);
+    AcDbObjectIdArray selected;
+    const int status = SelectIds(nullptr, filter, selected);
     acutRelRb(filter);
     if (status != RTNORM) return false;
-    AcDbObjectIdArray selected;
-    AppendSelectionSetIds(set, selected);
-    acedSSFree(set);
     for (int i = 0; i < selected.length(); ++i) {
         CZRVDimEntity* entity = nullptr;
         if (acdbOpenObject(entity, selected[i], AcDb::kForRead) != Acad::eOk) continue;

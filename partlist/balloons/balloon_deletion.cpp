@@ -48,13 +48,10 @@ int ZrvVHSCXH() {
     PartlistResourceScope resources;
     acutPrintf(L"\n请选择要删除的序号标注:");
     resbuf* filter = acutBuildList(1, kBalloonKind, 0);
-    ads_name set;
-    const int status = acedSSGet(nullptr, nullptr, nullptr, filter, set);
+    AcDbObjectIdArray selected, balloons;
+    const int status = SelectIds(nullptr, filter, selected);
     acutRelRb(filter);
     if (status != RTNORM) return status;
-    AcDbObjectIdArray selected, balloons;
-    AppendSelectionSetIds(set, selected);
-    acedSSFree(set);
     CString detail;
     for (int i = 0; i < selected.length(); ++i) {
         CZRVDimEntity* entity = nullptr;

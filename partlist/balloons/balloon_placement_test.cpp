@@ -2,6 +2,7 @@
 // three balloons whose rows start at a table corner asked once and follow in number
 // order, an inserted number that moves the later balloons and rows up, the typed-number
 // run that repeats numbers, and the cancelled or missing steps that end a run.
+#include "partlist/balloons/balloon_number_placement.h"
 #include "partlist/balloons/balloon_placement_commands.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 #include "ads/input_queue.h"
+#include "ads/lisp_function_table.h"
 #include "annocore/frame/drawing_databases.h"
 #include "draftlib/profile_settings.h"
 #include "ed/transcript.h"
@@ -85,7 +87,7 @@ TEST(BalloonRowPlace, NumbersFindTheirPlaceAmongTheDisplayOrders) {
 
 // The commands run from the module's code linked into the test (the seams are this
 // program's), not through the loaded module's LISP functions.
-class BalloonPlacementTest : public ModelTest {
+class BalloonPlacementRunTest : public ModelTest {
 protected:
     void TearDown() override {
         ResetSeams();
@@ -125,7 +127,7 @@ protected:
     }
 };
 
-TEST_F(BalloonPlacementTest, ThreeBalloonsGetTheirRowsAtOneCornerInNumberOrder) {
+TEST_F(BalloonPlacementRunTest, ThreeBalloonsGetTheirRowsAtOneCornerInNumberOrder) {
     scriptBalloonDialog(1, 1);
     answer({InputEntry::makePoint(0, 0), InputEntry::makePoint(20, 20), InputEntry::makePoint(300, 0),
             InputEntry::makePoint(10, 0), InputEntry::makePoint(30, 30), InputEntry::makePoint(20, 0),
@@ -163,7 +165,7 @@ TEST_F(BalloonPlacementTest, ThreeBalloonsGetTheirRowsAtOneCornerInNumberOrder) 
     EXPECT_EQ(rowNumbered(4).iShow, 4);
 }
 
-TEST_F(BalloonPlacementTest, RunsThatEndEarlyChangeNothingMore) {
+TEST_F(BalloonPlacementRunTest, RunsThatEndEarlyChangeNothingMore) {
     // Dialog cancelled: nothing placed.
     currentTranscript().takeNew();
     ZrvVHXH();
@@ -187,7 +189,7 @@ TEST_F(BalloonPlacementTest, RunsThatEndEarlyChangeNothingMore) {
     EXPECT_EQ(U(detailsInOrder()), "{1|0||||}");
 }
 
-TEST_F(BalloonPlacementTest, TypedNumbersRepeatExistingOnesOnTheBalloonLayer) {
+TEST_F(BalloonPlacementRunTest, TypedNumbersRepeatExistingOnesOnTheBalloonLayer) {
     for (int n = 1; n <= 6; ++n) makeBalloon(L"序号=" + std::to_wstring(n), {n * 10.0, 0, 0}, {n * 10.0, 30, 0});
     const CString settings = userSettingsFile();
     WriteProfileString(settings, L"DimDoRev", L"ClassName", L"<标准>");
@@ -211,6 +213,137 @@ TEST_F(BalloonPlacementTest, TypedNumbersRepeatExistingOnesOnTheBalloonLayer) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(U(layer->resval.rstring), "序号") << "the layer player.dat gives the balloon layer";
     acutRelRb(layer);
+}
+
+TEST_F(BalloonPlacementRunTest, ZeroOrNegativeTypedNumbersTakeTheOfferedOneAndAMissingDragEndsTheRun) {
+    makeBalloon(L"序号=1", {0, 0, 0}, {0, 30, 0});
+    WriteProfileInt(userSettingsFile(), L"DimDoRev", L"CreateTable", 0);
+    WriteProfileString(userSettingsFile(), L"DimDoRev", L"ClassName", L"<标准>");
+    for (double typed : {0.0, -2.0}) {
+        answer({InputEntry::makeNumber(typed), InputEntry::makePoint(50, 0), InputEntry::makePoint(70, 20),
+                InputEntry::makeEnter()});
+        ZrvVHXH1();
+    }
+    EXPECT_EQ(U(detailsInOrder()), "{1|0||||}{2|0||||}{3|0||||}")
+        << "each run offers the next free number";
+
+    // Without the drag function: the load error, the balloons so far stay, the upkeep on.
+    acedUndef(L"DragXHBZ", 37);  // the annotation module's row of the drag
+    if (hostHasDefunFunction(L"dragXHBZ")) GTEST_SKIP() << "the drag function cannot be taken away here";
+    answer({InputEntry::makeEnter()});
+    currentTranscript().takeNew();
+    EXPECT_EQ(ZrvVHXH1(), RTNORM);
+    EXPECT_NE(currentTranscript().takeNew().find(L"程序加载错误:函数不存在!\n"), std::wstring::npos);
+    EXPECT_EQ(balloons().length(), 3);
+}
+
+TEST_F(BalloonPlacementRunTest, AnInsertedNumberJoinsThePickedBalloonAndMovesTheLaterOnesUp) {
+    std::vector<AcDbObjectId> made;
+    for (int n = 1; n <= 8; ++n) made.push_back(makeBalloon(L"序号=" + std::to_wstring(n), {n * 20.0, 0, 0}, {n * 20.0, 30, 0}));
+    WriteProfileInt(userSettingsFile(), L"DimDoRev", L"CreateTable", 0);
+    WriteProfileString(userSettingsFile(), L"DimDoRev", L"ClassName", L"<标准>");
+    const AcDbObjectId four = made[3];
+    answer({InputEntry::makePickHandle(GetHandleString(four).GetString(), 80, 0)});
+    EXPECT_EQ(ZrvVHCRXH1(), RTNORM);
+    EXPECT_EQ(balloons().length(), 8) << "the new balloon went into the picked one";
+    const std::string picked = U(balloonBlock(four).sDoRevDetail);
+    EXPECT_EQ(picked.substr(0, 3), "{4|");
+    EXPECT_NE(picked.find("}{5|0|"), std::string::npos) << picked;
+    EXPECT_EQ(U(balloonBlock(made[4]).sDoRevDetail).substr(0, 3), "{6|") << "5 moved up to 6";
+    EXPECT_EQ(U(balloonBlock(made[7]).sDoRevDetail).substr(0, 3), "{9|");
+    EXPECT_EQ(U(balloonBlock(made[2]).sDoRevDetail).substr(0, 3), "{3|");
+
+    // A balloon with hidden numbers only: nothing happens.
+    const AcDbObjectId hidden = makeBalloonWithDetail(L"{-1|0||||}");
+    answer({InputEntry::makePickHandle(GetHandleString(hidden).GetString(), 10, 10)});
+    EXPECT_EQ(ZrvVHCRXH1(), RTNONE);
+    EXPECT_EQ(balloons().length(), 9);
+}
+
+TEST_F(BalloonPlacementRunTest, PlainLeaderBalloonsAndTheBorrowedPartClass) {
+    answer({InputEntry::makePoint(0, 0), InputEntry::makePoint(20, 20), InputEntry::makePoint(40, 0),
+            InputEntry::makePoint(60, 20), InputEntry::makeEnter()});
+    EXPECT_EQ(ZrvVHXHYX(), RTNORM);
+    EXPECT_EQ(U(detailsInOrder()), "{-1|0||||}{-1|0||||}");
+
+    // The RB dialog with the borrowed-part class: items of that form, style 7.
+    Seams().balloonDialog = [](BalloonDialogRun& run) {
+        EXPECT_TRUE(run.rb);
+        EXPECT_EQ(U(run.classNames[3]), "借用件");
+        run.values.className = L"借用件";
+        run.values.tableName = L"<标准>";
+        run.values.startNumber = run.values.nextFreeNumber = 1;
+        run.values.showNumbers = 1;
+        return IDOK;
+    };
+    answer({InputEntry::makePoint(100, 0), InputEntry::makePoint(120, 20), InputEntry::makeEnter()});
+    EXPECT_EQ(ZrvRBXH(), RTNORM);
+    const AcDbObjectIdArray all = balloons();
+    ASSERT_EQ(all.length(), 3);
+    const DoRevParam borrowed = balloonBlock(all[2]);
+    EXPECT_EQ(U(borrowed.sDoRevDetail), "{1|0|=[编号]|=[借用产品代号]||}");
+    EXPECT_EQ(borrowed.iDoRevStyle, 7);
+    EXPECT_EQ(U(borrowed.sClassName), "借用件");
+}
+
+TEST_F(BalloonPlacementRunTest, OnlyStandardOrBoughtPartBalloonsAreAttachedToAMainBalloon) {
+    const AcDbObjectId main = makeBalloon(L"序号=1", {0, 0, 0}, {40, 40, 0});
+    const AcDbObjectId part = makeBalloon(L"序号=2", {100, 0, 0}, {120, 20, 0});
+    const AcDbObjectId plain = makeBalloon(L"序号=3", {200, 0, 0}, {220, 20, 0});
+    CZRVDimEntity* entity = nullptr;
+    acdbOpenObject(entity, part, AcDb::kForWrite);
+    DoRevParam p;
+    entity->GetDoRevParam(p);
+    p.iDoRevStyle = 5;
+    entity->SetDoRevParam(p);
+    entity->close();
+    auto pick = [](AcDbObjectId id, double x, double y) {
+        return InputEntry::makePickHandle(GetHandleString(id).GetString(), x, y);
+    };
+    const DoRevParam plainBefore = balloonBlock(plain);
+    answer({pick(main, 20, 20), pick(plain, 200, 0), pick(part, 100, 0), InputEntry::makeEnter(),
+            InputEntry::makeEnter()});
+    EXPECT_EQ(ZrvRBCloseDoRev(), RTNORM);
+    EXPECT_EQ(balloonBlock(part).iDoRevStyle, 6) << "attached";
+    EXPECT_EQ(balloonBlock(plain).iDoRevStyle, plainBefore.iDoRevStyle) << "style 1 is passed over";
+    EXPECT_TRUE(balloonBlock(plain).ptBase0.isEqualTo(plainBefore.ptBase0));
+}
+
+TEST_F(BalloonPlacementRunTest, TheStandardPartStyleAsksForPartsAndForTheRowContents) {
+    Seams().balloonDialog = [](BalloonDialogRun& run) {
+        run.values.className = L"标准件";
+        run.values.tableName = L"<标准>";
+        run.values.style = 5;
+        run.values.startNumber = run.values.nextFreeNumber = 1;
+        run.itemsLessOne = 1;
+        return IDOK;
+    };
+    int rowInputs = 0;
+    Seams().rowInputDialog = [&](RowInputRun& run) {
+        ++rowInputs;
+        EXPECT_EQ(run.extraControls, 0) << "no section-steel inputs with style 5";
+        EXPECT_EQ(run.passOn, 1);
+        return IDCANCEL;
+    };
+    answer({InputEntry::makeEnter(), InputEntry::makePoint(0, 0), InputEntry::makePoint(20, 20),
+            InputEntry::makeEnter(), InputEntry::makeEnter()});
+    currentTranscript().takeNew();
+    EXPECT_EQ(ZrvVHXH(), RTNORM);
+    EXPECT_NE(currentTranscript().takeNew().find(L"\n请选择标准件:"), std::wstring::npos);
+    EXPECT_EQ(rowInputs, 1) << "fill-in is forced on";
+    EXPECT_EQ(U(detailsInOrder()), "{1|1|=[数量]-[名称]|=[代号]||}{2|1|=[数量]-[名称]|=[代号]||}")
+        << "no part picked: the items per balloon, empty details";
+}
+
+TEST_F(BalloonPlacementRunTest, APointOutsideEveryFrameEndsTheCommandUntouched) {
+    addFrame({0, 0, 0});
+    addFrame({1000, 0, 0});
+    scriptBalloonDialog(1, 1);
+    answer({InputEntry::makePoint(5000, 5000)});
+    EXPECT_EQ(ZrvVHXH(), RTNONE);
+    answer({InputEntry::makeCancel()});
+    EXPECT_EQ(ZrvVHXH1(), RTCAN);
+    EXPECT_EQ(balloons().length(), 0);
 }
 
 }  // namespace

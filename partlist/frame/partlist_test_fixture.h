@@ -32,12 +32,8 @@ protected:
 
     // The entities a whole-drawing selection with the filter (released here) gives.
     static AcDbObjectIdArray selectAll(resbuf* filter) {
-        ads_name set;
         AcDbObjectIdArray ids;
-        if (acedSSGet(L"X", nullptr, nullptr, filter, set) == RTNORM) {
-            AppendSelectionSetIds(set, ids);
-            acedSSFree(set);
-        }
+        SelectIds(L"X", filter, ids);
         acutRelRb(filter);
         return ids;
     }

@@ -87,12 +87,8 @@ int ZrvVHJCXHMXB() {
 
 AcDbObjectIdArray CollectFrameInsertIds() {
     resbuf* filter = acutBuildList(RTDXF0, L"Insert", 1001, L"qdn_tk_data", 0);
-    ads_name set;
     AcDbObjectIdArray ids;
-    if (acedSSGet(L"X", nullptr, nullptr, filter, set) == RTNORM) {
-        AppendSelectionSetIds(set, ids);
-        acedSSFree(set);
-    }
+    SelectIds(L"X", filter, ids);
     acutRelRb(filter);
     return ids;
 }

@@ -23,7 +23,7 @@ protected:
     }
     // The editor generates the rows of every balloon entry at the origin and answers as
     // the generate button does.
-    void scriptEditor(CStringArray* offered, bool electrical = false) {
+    void scriptEditor(CStringArray* offered, bool electrical = false, int layoutChoice = 0) {
         Seams().partsListEditor = [=](PartsListEditorRun& run) {
             EXPECT_EQ(run.common, electrical);
             if (offered) offered->Copy(run.classNames);
@@ -36,7 +36,7 @@ protected:
                 run.rows.append(made);
             }
             run.className = run.tableName = L"<标准>";
-            run.layoutChoice = 0;
+            run.layoutChoice = layoutChoice;
             run.listExisted = 0;
             run.writeWeight = 0;
             return IDOK;
@@ -88,6 +88,38 @@ TEST_F(PartsListCommandTest, WithoutBalloonsOrRowsTheEditorIsOfferedTheClassDefi
     EXPECT_NE(currentTranscript().takeNew().find(L"\n对话框236尚未提供。"), std::wstring::npos);
     EXPECT_EQ(ZrvVHMXB_ELEC(), RTNORM);
     EXPECT_NE(currentTranscript().takeNew().find(L"\n对话框341尚未提供。"), std::wstring::npos);
+}
+
+TEST_F(PartsListCommandTest, AnInFrameLayoutTurnsTheRowsUpwardAndACancelPlacesThemByHand) {
+    makeBalloon(L"序号=1|名称=轴", {20, 20, 0}, {40, 60, 0});
+    scriptEditor(nullptr, false, 1);
+    bool asked = false;
+    Seams().layoutInDialog = [&](LayoutInRun& run) {
+        asked = true;
+        EXPECT_EQ(run.rows.length(), 1);
+        EXPECT_GT(run.rowWidth, 0);
+        EXPECT_TRUE(run.starts.isEmpty()) << "a new list without a frame gets no proposal";
+        return IDCANCEL;
+    };
+    answer({InputEntry::makePoint(300, 0), InputEntry::makeEnter()});
+    EXPECT_EQ(ZrvVHMXB(), RTNORM);
+    EXPECT_TRUE(asked);
+    const AcDbObjectIdArray rows = selectAll(acutBuildList(1, L"_ZRV_REG_TABLEROW", 0));
+    ASSERT_EQ(rows.length(), 1);
+    EXPECT_EQ(rowBlock(rows[0]).sFlag.Mid(1, 1), CString(L"0"));
+    EXPECT_NEAR(rowBlock(rows[0]).ptBase1.x, 300, 1e-9);
+}
+
+TEST_F(PartsListCommandTest, PagesOutsideTheDrawingLeaveOnlyExplodedCopiesOfANewList) {
+    const AcDbObjectId balloon = makeBalloon(L"序号=1|名称=轴", {20, 20, 0}, {40, 60, 0});
+    makeBalloon(L"序号=2|名称=套", {60, 20, 0}, {80, 60, 0});
+    scriptEditor(nullptr, false, 2);
+    Seams().layoutOutDialog = [] { return IDOK; };
+    EXPECT_EQ(ZrvVHMXB(), RTNORM);
+    EXPECT_EQ(selectAll(acutBuildList(1, L"_ZRV_REG_TABLEROW", 0)).length(), 0) << "the new rows went";
+    EXPECT_EQ(selectAll(acutBuildList(RTDXF0, L"INSERT", -3, 1001, L"_ZRV_REG_TABLEROW", 0)).length(), 2)
+        << "each copy exploded into its block reference";
+    EXPECT_EQ(balloonBlock(balloon).sClassName, CString(L"<标准>")) << "the balloons stay";
 }
 
 TEST_F(PartsListCommandTest, TheElectricalListHangsFromItsUpperLeftCorner) {

@@ -80,7 +80,7 @@ int CKVDoRevClassDefine::FindPoint(CString name, CString& handle) const {
 int CKVDoRevClassDefine::Load(CString name) {
     // Every POINT of the application, in selection order, until one gives a whole class.
     acdbRegApp(kClassDefineApp);
-    resbuf* filter = acutBuildList(0, L"POINT", -3, 1001, kClassDefineApp, 0);
+    resbuf* filter = acutBuildList(RTDXF0, L"POINT", -3, 1001, kClassDefineApp, 0);
     ads_name set;
     const int selected = acedSSGet(L"X", nullptr, nullptr, filter, set);
     acutRelRb(filter);

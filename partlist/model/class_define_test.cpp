@@ -23,7 +23,7 @@ protected:
     }
     std::filesystem::path folder() const { return userData() / "MingXiBiao"; }
     static AcDbObjectIdArray classPoints() {
-        return selectAll(acutBuildList(0, L"POINT", -3, 1001, kClassDefineApp, 0));
+        return selectAll(acutBuildList(RTDXF0, L"POINT", -3, 1001, kClassDefineApp, 0));
     }
     // A POINT carrying the items after the application item.
     AcDbObjectId addCopy(resbuf* items) {

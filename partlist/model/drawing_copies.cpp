@@ -24,7 +24,7 @@ AcDbObjectId IdOfHandle(const CString& handle) {
 
 bool FindDrawingCopy(const wchar_t* app, const CString& name, CString& handle) {
     acdbRegApp(app);
-    resbuf* filter = acutBuildList(0, L"POINT", -3, 1001, app, 0);
+    resbuf* filter = acutBuildList(RTDXF0, L"POINT", -3, 1001, app, 0);
     ads_name set;
     const int status = acedSSGet(L"X", nullptr, nullptr, filter, set);
     acutRelRb(filter);

@@ -20,7 +20,7 @@ class OlderFormsTest : public ModelTest {
 protected:
     // The block references of the drawing from left to right.
     static std::vector<AcDbObjectId> referencesByX() {
-        const AcDbObjectIdArray found = selectAll(acutBuildList(0, L"INSERT", 0));
+        const AcDbObjectIdArray found = selectAll(acutBuildList(RTDXF0, L"INSERT", 0));
         std::vector<std::pair<double, AcDbObjectId>> placed;
         for (int i = 0; i < found.length(); ++i) {
             AcDbBlockReference* reference = nullptr;

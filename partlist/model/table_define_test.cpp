@@ -23,7 +23,7 @@ class TableDefineTest : public ModelTest {
 protected:
     std::filesystem::path folder() const { return userData() / "MingXiBiao"; }
     AcDbObjectIdArray definitionPoints() const {
-        return selectAll(acutBuildList(0, L"POINT", -3, 1001, kTableDefineApp, 0));
+        return selectAll(acutBuildList(RTDXF0, L"POINT", -3, 1001, kTableDefineApp, 0));
     }
 };
 

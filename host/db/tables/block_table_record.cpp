@@ -2,6 +2,7 @@
 #include "db/tables/block_table_record.h"
 
 #include <algorithm>
+#include <array>
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
@@ -129,7 +130,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
     std::vector<AcDbObjectId> ids;
     ids.reserve(static_cast<size_t>(std::max<Adesk::Int32>(n, 0)));
-    const AcRxClass* lastAccepted = nullptr;  // a block's entities are mostly of a few classes
+    // A block's entities are mostly of a few classes: the last few classes found fit are
+    // kept, so that each class is looked at once.
+    std::array<const AcRxClass*, 8> accepted{};
+    size_t acceptedCount = 0;
     for (Adesk::Int32 i = 0; i < n; ++i) {
         AcDbHardOwnershipId id;
         if (filer->readHardOwnershipId(&id) != Acad::eOk) return filer->filerStatus();
@@ -139,9 +143,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
         if (filer->filerType() == AcDb::kFileFiler) {
             const AcDbObject* object = id.stub()->object();
             if (!object) return Acad::eWrongObjectType;
-            if (object->isA() != lastAccepted) {
+            const AcRxClass* cls = object->isA();
+            if (std::find(accepted.begin(), accepted.end(), cls) == accepted.end()) {
                 if (!hostIdIsNullOr<AcDbEntity>(id) || isPartOfAnEntity(id)) return Acad::eWrongObjectType;
-                lastAccepted = object->isA();
+                accepted[acceptedCount++ % accepted.size()] = cls;
             }
         }
         ids.push_back(id);
