@@ -115,6 +115,9 @@ inline FixtureEntity FiledValues(const AcDbObject& object, const std::wstring& c
     return filed;
 }
 
+// The point a filed value holds.
+inline AcGePoint3d PointOf(const TapeValue& value) { return {value.reals[0], value.reals[1], value.reals[2]}; }
+
 // The fixture text of one entity's record, for comparisons: without its DXF name, layer,
 // colour and what it draws (which a module's save keeps as proxy graphics).
 inline std::string TextOf(const FixtureEntity& entity) {

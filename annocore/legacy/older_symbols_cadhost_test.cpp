@@ -15,10 +15,7 @@ namespace {
 
 std::string Fixture(const std::string& name) { return legacytest::FixtureDrawingPath((name + ".dwg").c_str()); }
 
-AcGePoint3d PointOf(const FixtureEntity& entity, size_t index) {
-    const TapeValue& v = entity.values.at(index);
-    return AcGePoint3d(v.reals[0], v.reals[1], v.reals[2]);
-}
+AcGePoint3d PointOf(const FixtureEntity& entity, size_t index) { return legacytest::PointOf(entity.values.at(index)); }
 
 const char* const kDrawings[] = {"xingwei_frames", "jizhun_datums", "cucao_symbols"};
 

@@ -17,6 +17,7 @@
 namespace {
 
 using legacytest::ExpectInkKept;
+using legacytest::PointOf;
 using legacytest::ReadSavedDrawing;
 
 std::string Fixture(const char* name) { return legacytest::FixtureDrawingPath(name); }
@@ -28,8 +29,6 @@ FixtureEntity WithoutDrawCaches(FixtureEntity entity) {
     entity.dxfName.clear();
     return entity;
 }
-
-AcGePoint3d PointOf(const TapeValue& value) { return {value.reals[0], value.reals[1], value.reals[2]}; }
 
 // The symbol of the class whose first point (base or joint) is `first`.
 const FixtureEntity* Find(const FixtureDrawing& drawing, const wchar_t* className, const AcGePoint3d& first) {
