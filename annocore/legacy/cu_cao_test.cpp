@@ -23,6 +23,7 @@ using legacytest::FiledValues;
 using legacytest::FixtureEntityAt;
 using legacytest::LegacyDocumentTest;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
 using legacytest::TextOf;
 
 constexpr double kPi = std::numbers::pi;
@@ -63,10 +64,7 @@ TEST(CucaoRecord, TruncatedRecordsFailAndLeaveTheSymbolAsItWas) {
             FixtureEntity cut = Symbol(i);
             cut.values.resize(keep);
             auto symbol = Read(i);
-            DwgTapeFiler tape(AcDb::kFileFiler);
-            writeFixtureTape(cut, tape);
-            tape.rewind();
-            EXPECT_NE(symbol->dwgInFields(&tape), Acad::eOk) << i << " kept " << keep;
+            EXPECT_NE(ReadInto(*symbol, cut), Acad::eOk) << i << " kept " << keep;
             EXPECT_EQ(TextOf(FiledValues(*symbol, Symbol(i).className)), TextOf(Symbol(i))) << i << " kept " << keep;
         }
     }

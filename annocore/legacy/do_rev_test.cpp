@@ -16,6 +16,7 @@ namespace {
 
 using legacytest::FiledValues;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
 using legacytest::SharedFixture;
 using legacytest::TextOf;
 
@@ -54,10 +55,7 @@ TEST(DoRevV2Record, BadRecordsFailAndLeaveTheBalloonAsItWas) {
         FixtureEntity spoilt = SecondFormat().entities[0];
         c.spoil(spoilt);
         auto balloon = ReadFixtureEntity<AcDbDoRevV2>(SecondFormat().entities[1]);
-        DwgTapeFiler tape(AcDb::kFileFiler);
-        writeFixtureTape(spoilt, tape);
-        tape.rewind();
-        EXPECT_NE(balloon->dwgInFields(&tape), Acad::eOk) << c.what;
+        EXPECT_NE(ReadInto(*balloon, spoilt), Acad::eOk) << c.what;
         EXPECT_EQ(TextOf(FiledValues(*balloon, L"AcDbDoRevV2")), TextOf(SecondFormat().entities[1])) << c.what;
     }
 }

@@ -20,6 +20,7 @@ namespace {
 using legacytest::FiledValues;
 using legacytest::FixtureEntityAt;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
 using legacytest::TextOf;
 using namespace weldtest;
 
@@ -109,10 +110,7 @@ TEST_F(HanJieV3, RecordsAreWrittenBackAsReadWithTheFormatWord2005) {
     FixtureEntity cut = Weld(0);
     cut.values.resize(10);
     auto weld = ReadFixtureEntity<AcDbHanJieV3>(Weld(1));
-    DwgTapeFiler tape(AcDb::kFileFiler);
-    writeFixtureTape(cut, tape);
-    tape.rewind();
-    EXPECT_NE(weld->dwgInFields(&tape), Acad::eOk);
+    EXPECT_NE(ReadInto(*weld, cut), Acad::eOk);
     EXPECT_EQ(TextOf(FiledValues(*weld, L"AcDbHanJieV3")), TextOf(Weld(1))) << "a truncated record changes nothing";
 }
 

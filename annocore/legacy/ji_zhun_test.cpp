@@ -25,6 +25,7 @@ using legacytest::FiledValues;
 using legacytest::FixtureEntityAt;
 using legacytest::LegacyDocumentTest;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
 using legacytest::TextOf;
 
 constexpr double kPi = std::numbers::pi;
@@ -70,10 +71,7 @@ TEST(JiZhunRecord, TruncatedRecordsFailAndLeaveTheSymbolAsItWas) {
         FixtureEntity cut = Datum(0);
         cut.values.resize(keep);
         auto datum = ReadFixtureEntity<AcDbJiZhun>(Datum(4));
-        DwgTapeFiler tape(AcDb::kFileFiler);
-        writeFixtureTape(cut, tape);
-        tape.rewind();
-        EXPECT_NE(datum->dwgInFields(&tape), Acad::eOk) << keep;
+        EXPECT_NE(ReadInto(*datum, cut), Acad::eOk) << keep;
         EXPECT_EQ(TextOf(FiledValues(*datum, L"AcDbJiZhun")), TextOf(Datum(4))) << keep;
     }
 }

@@ -89,15 +89,20 @@ inline void ExpectInkKept(const std::string& before, const std::string& after, c
         << what << inkBefore << " before, " << inkAfter << " after";
 }
 
+// The fixture entity's tape read into the object: its dwgInFields status.
+inline Acad::ErrorStatus ReadInto(AcDbObject& object, const FixtureEntity& entity) {
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    writeFixtureTape(entity, tape);
+    tape.rewind();
+    return object.dwgInFields(&tape);
+}
+
 // The entity of class T read from the fixture entity's tape; its dwgInFields status in
 // `status`.
 template <class T>
 std::unique_ptr<T> ReadFixtureEntity(const FixtureEntity& entity, Acad::ErrorStatus* status = nullptr) {
-    DwgTapeFiler tape(AcDb::kFileFiler);
-    writeFixtureTape(entity, tape);
-    tape.rewind();
     auto object = std::make_unique<T>();
-    const Acad::ErrorStatus read = object->dwgInFields(&tape);
+    const Acad::ErrorStatus read = ReadInto(*object, entity);
     if (status) *status = read;
     return object;
 }

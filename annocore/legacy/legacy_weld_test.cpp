@@ -20,6 +20,7 @@ namespace {
 using legacytest::FiledValues;
 using legacytest::FixtureEntityAt;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
 using legacytest::TextOf;
 using namespace weldtest;
 
@@ -98,10 +99,7 @@ TEST(LegacyWeldRecord, TheSecondFormatAlwaysFilesTheFormatWord) {
 
 TEST(LegacyWeldRecord, TheFirstFormatKeepsTheWordOnceItHasReadIt) {
     auto weld = ReadFixtureEntity<AcDbHanJie>(V1Weld(0));
-    DwgTapeFiler tape(AcDb::kFileFiler);
-    writeFixtureTape(V1Weld(1), tape);
-    tape.rewind();
-    ASSERT_EQ(weld->dwgInFields(&tape), Acad::eOk);
+    ASSERT_EQ(ReadInto(*weld, V1Weld(1)), Acad::eOk);
     EXPECT_EQ(weld->version(), 2003);
     const FixtureEntity filed = FiledValues(*weld, L"AcDbHanJie");
     EXPECT_EQ(filed.values[12].integer, 2003);
@@ -119,10 +117,7 @@ TEST(LegacyWeldRecord, ATruncatedRecordFailsAndLeavesTheSymbolAsItWas) {
     FixtureEntity cut = V2Weld(0);
     cut.values.resize(12);
     auto weld = ReadFixtureEntity<AcDbHanJieV2>(V2Weld(1));
-    DwgTapeFiler tape(AcDb::kFileFiler);
-    writeFixtureTape(cut, tape);
-    tape.rewind();
-    EXPECT_NE(weld->dwgInFields(&tape), Acad::eOk);
+    EXPECT_NE(ReadInto(*weld, cut), Acad::eOk);
     EXPECT_EQ(TextOf(FiledValues(*weld, L"AcDbHanJieV2")), TextOf(V2Weld(1)));
 }
 

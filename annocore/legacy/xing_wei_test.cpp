@@ -24,6 +24,7 @@ using legacytest::FiledValues;
 using legacytest::FixtureEntityAt;
 using legacytest::LegacyDocumentTest;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
 using legacytest::TextOf;
 
 constexpr double kPi = std::numbers::pi;
@@ -98,10 +99,7 @@ TEST(XingWeiRecord, TruncatedRecordsFailAndLeaveTheFrameAsItWas) {
         auto frame = ReadFixtureEntity<AcDbXingWei>(Frame(3));
         auto frameV2 = ReadFixtureEntity<AcDbXingWeiV2>(Frame(0));
         for (AcDbObject* object : {static_cast<AcDbObject*>(frame.get()), static_cast<AcDbObject*>(frameV2.get())}) {
-            DwgTapeFiler tape(AcDb::kFileFiler);
-            writeFixtureTape(cut, tape);
-            tape.rewind();
-            EXPECT_NE(object->dwgInFields(&tape), Acad::eOk) << "kept " << keep;
+            EXPECT_NE(ReadInto(*object, cut), Acad::eOk) << "kept " << keep;
         }
         EXPECT_EQ(TextOf(FiledValues(*frame, L"AcDbXingWei")), TextOf(Frame(3))) << "kept " << keep;
         EXPECT_EQ(TextOf(FiledValues(*frameV2, L"AcDbXingWeiV2")), TextOf(Frame(0))) << "kept " << keep;
