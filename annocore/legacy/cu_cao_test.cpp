@@ -20,17 +20,14 @@ namespace {
 
 using legacytest::ExplodedEntities;
 using legacytest::FiledValues;
+using legacytest::FixtureEntityAt;
 using legacytest::LegacyDocumentTest;
-using legacytest::LoadFixture;
 using legacytest::ReadFixtureEntity;
 using legacytest::TextOf;
 
 constexpr double kPi = std::numbers::pi;
 
-const FixtureEntity& Symbol(int index) {
-    static const FixtureDrawing symbols = LoadFixture("cucao_symbols");
-    return symbols.entities.at(static_cast<size_t>(index));
-}
+const FixtureEntity& Symbol(int index) { return FixtureEntityAt("cucao_symbols", index); }
 
 std::unique_ptr<LegacyRoughnessEntity> Read(int index, Acad::ErrorStatus* status = nullptr) {
     if (Symbol(index).className == L"AcDbCucao") return ReadFixtureEntity<AcDbCucao>(Symbol(index), status);

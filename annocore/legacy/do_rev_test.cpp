@@ -15,18 +15,12 @@
 namespace {
 
 using legacytest::FiledValues;
-using legacytest::LoadFixture;
 using legacytest::ReadFixtureEntity;
+using legacytest::SharedFixture;
 using legacytest::TextOf;
 
-const FixtureDrawing& SecondFormat() {
-    static const FixtureDrawing balloons = LoadFixture("dorev_v2_balloons");
-    return balloons;
-}
-const FixtureDrawing& FirstFormat() {
-    static const FixtureDrawing balloons = LoadFixture("dorev_balloons");
-    return balloons;
-}
+const FixtureDrawing& SecondFormat() { return SharedFixture("dorev_v2_balloons"); }
+const FixtureDrawing& FirstFormat() { return SharedFixture("dorev_balloons"); }
 
 TEST(DoRevV2Record, EveryFixtureBalloonIsWrittenBackAsItWasRead) {
     for (const FixtureEntity& fixture : SecondFormat().entities) {

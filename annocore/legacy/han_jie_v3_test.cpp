@@ -18,7 +18,7 @@
 namespace {
 
 using legacytest::FiledValues;
-using legacytest::LoadFixture;
+using legacytest::FixtureEntityAt;
 using legacytest::ReadFixtureEntity;
 using legacytest::TextOf;
 using namespace weldtest;
@@ -27,10 +27,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double h = 3.5;
 constexpr double th = 2.5;
 
-const FixtureEntity& Weld(int index) {
-    static const FixtureDrawing welds = LoadFixture("hanjie_v3_welds");
-    return welds.entities.at(static_cast<size_t>(index));
-}
+const FixtureEntity& Weld(int index) { return FixtureEntityAt("hanjie_v3_welds", index); }
 
 // Marks of the given values at the given positions, TAB-separated, then `tail`.
 std::wstring Marks(std::initializer_list<std::pair<int, int>> set, const std::wstring& tail = L"") {

@@ -22,18 +22,15 @@ namespace {
 
 using legacytest::ExplodedEntities;
 using legacytest::FiledValues;
+using legacytest::FixtureEntityAt;
 using legacytest::LegacyDocumentTest;
-using legacytest::LoadFixture;
 using legacytest::ReadFixtureEntity;
 using legacytest::TextOf;
 
 constexpr double kPi = std::numbers::pi;
 constexpr size_t kShapeIndex = 7;  // where the marker or the shape stands
 
-const FixtureEntity& Datum(int index) {
-    static const FixtureDrawing datums = LoadFixture("jizhun_datums");
-    return datums.entities.at(static_cast<size_t>(index));
-}
+const FixtureEntity& Datum(int index) { return FixtureEntityAt("jizhun_datums", index); }
 
 bool IsV2(int index) { return Datum(index).className == L"AcDbJiZhunV2"; }
 

@@ -8,9 +8,11 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -33,6 +35,19 @@ inline FixtureDrawing LoadFixture(const std::string& name) {
     std::string problem;
     EXPECT_TRUE(parseFixtureText(text.str(), drawing, problem)) << path << ": " << problem;
     return drawing;
+}
+
+// The checked-in fixture NAME, read once for the whole test program.
+inline const FixtureDrawing& SharedFixture(const std::string& name) {
+    static std::map<std::string, FixtureDrawing> loaded;
+    auto found = loaded.find(name);
+    if (found == loaded.end()) found = loaded.emplace(name, LoadFixture(name)).first;
+    return found->second;
+}
+
+// Entity INDEX of the checked-in fixture NAME.
+inline const FixtureEntity& FixtureEntityAt(const std::string& name, int index) {
+    return SharedFixture(name).entities.at(static_cast<size_t>(index));
 }
 
 // The path of a fixture drawing the build made (fixtures/legacy/NAME).
@@ -63,6 +78,15 @@ inline long InkOf(const std::string& png) {
     }
     cairo_surface_destroy(surface);
     return ink;
+}
+
+// That the picture AFTER holds nearly the ink of BEFORE (within 5 %), and BEFORE shows a
+// drawing at all: an explode that keeps what is seen. WHAT leads the failure messages.
+inline void ExpectInkKept(const std::string& before, const std::string& after, const std::string& what = "") {
+    const long inkBefore = InkOf(before), inkAfter = InkOf(after);
+    ASSERT_GT(inkBefore, 1000) << what;
+    EXPECT_LT(std::fabs(static_cast<double>(inkAfter - inkBefore)) / inkBefore, 0.05)
+        << what << inkBefore << " before, " << inkAfter << " after";
 }
 
 // The entity of class T read from the fixture entity's tape; its dwgInFields status in
@@ -102,6 +126,13 @@ inline std::string TextOf(const FixtureEntity& entity) {
     plain.colour = 256;
     drawing.entities.push_back(plain);
     return fixtureText(drawing);
+}
+
+// Each coordinate of ACTUAL within TOL of EXPECTED; WHAT names the point in a failure.
+inline void ExpectNear(const AcGePoint3d& actual, const AcGePoint3d& expected, const char* what, double tol = 1e-9) {
+    EXPECT_NEAR(actual.x, expected.x, tol) << what;
+    EXPECT_NEAR(actual.y, expected.y, tol) << what;
+    EXPECT_NEAR(actual.z, expected.z, tol) << what;
 }
 
 // The entities an explode made, deleted with the holder.

@@ -18,7 +18,7 @@
 namespace {
 
 using legacytest::FiledValues;
-using legacytest::LoadFixture;
+using legacytest::FixtureEntityAt;
 using legacytest::ReadFixtureEntity;
 using legacytest::TextOf;
 using namespace weldtest;
@@ -26,14 +26,8 @@ using namespace weldtest;
 constexpr double kPi = std::numbers::pi;
 constexpr double h = 3.5;
 
-const FixtureEntity& V2Weld(int index) {
-    static const FixtureDrawing welds = LoadFixture("hanjie_v2_welds");
-    return welds.entities.at(static_cast<size_t>(index));
-}
-const FixtureEntity& V1Weld(int index) {
-    static const FixtureDrawing welds = LoadFixture("hanjie_welds");
-    return welds.entities.at(static_cast<size_t>(index));
-}
+const FixtureEntity& V2Weld(int index) { return FixtureEntityAt("hanjie_v2_welds", index); }
+const FixtureEntity& V1Weld(int index) { return FixtureEntityAt("hanjie_welds", index); }
 
 // A symbol of the given marks with its arrow at (0, -10) and joint at the origin, laid out.
 std::unique_ptr<AcDbHanJieV2> Symbol(const wchar_t* marks, int fill = 1, const wchar_t* texts = L"") {

@@ -21,17 +21,14 @@ namespace {
 
 using legacytest::ExplodedEntities;
 using legacytest::FiledValues;
+using legacytest::FixtureEntityAt;
 using legacytest::LegacyDocumentTest;
-using legacytest::LoadFixture;
 using legacytest::ReadFixtureEntity;
 using legacytest::TextOf;
 
 constexpr double kPi = std::numbers::pi;
 
-const FixtureEntity& Frame(int index) {
-    static const FixtureDrawing frames = LoadFixture("xingwei_frames");
-    return frames.entities.at(static_cast<size_t>(index));
-}
+const FixtureEntity& Frame(int index) { return FixtureEntityAt("xingwei_frames", index); }
 
 // A fixture entity filed under another class.
 FixtureEntity As(FixtureEntity entity, const wchar_t* className) {
