@@ -17,7 +17,7 @@ void SlantedPair(CharacteristicStrokeSink& sink) {
 
 void TraceCharacteristicSymbol(int code, CharacteristicStrokeSink& sink) {
     switch (code) {
-        case 1: sink.Line(0.16, 0, -0.16, 0); break;
+        case 1: sink.CentredBar(6.25); break;
         case 2:
             sink.Line(-0.2, 0.2, 0.3, 0.2);
             sink.Line(0.3, 0.2, 0.2, -0.2);

@@ -13,6 +13,10 @@ class CharacteristicStrokeSink {
 public:
     virtual ~CharacteristicStrokeSink() = default;
     virtual void Line(double x1, double y1, double x2, double y2) = 0;
+    // The straightness bar: along the row through the symbol's centre, from the row height
+    // over DIVISOR ahead of it to as far behind. Its length is given as a divisor because
+    // the two frame drawings compute it from the height in those terms.
+    virtual void CentredBar(double divisor) = 0;
     // A circle about the symbol's centre.
     virtual void Circle(double radius) = 0;
     // The half of the circle about (x, y) that bows towards the row's upper edge.

@@ -29,6 +29,9 @@ public:
     void Line(double x1, double y1, double x2, double y2) override {
         m_pen.Line(At(m_s, m_h, x1, y1), At(m_s, m_h, x2, y2));
     }
+    void CentredBar(double divisor) override {
+        m_pen.Line(m_s + AcGeVector3d(m_h / divisor, 0, 0), m_s - AcGeVector3d(m_h / divisor, 0, 0));
+    }
     void Circle(double radius) override { m_pen.Circle(m_s, radius * m_h); }
     void UpperHalfCircle(double x, double y, double radius) override {
         m_pen.Arc(At(m_s, m_h, x, y), radius * m_h, 0.0, M_PI);

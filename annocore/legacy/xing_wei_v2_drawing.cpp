@@ -36,6 +36,10 @@ public:
     void Line(double x1, double y1, double x2, double y2) override {
         m_context.DrawLine(m_f.at(x1, y1), m_f.at(x2, y2));
     }
+    void CentredBar(double divisor) override {
+        const double half = 1 / divisor;
+        Line(half, 0, -half, 0);
+    }
     void Circle(double radius) override { m_context.DrawCircle(m_f.centre, radius * m_f.h, 0); }
     // The arc bows towards `up` whichever way the row reads.
     void UpperHalfCircle(double x, double y, double radius) override {
