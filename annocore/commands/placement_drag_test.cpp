@@ -19,20 +19,6 @@ protected:
         ResetPlacementSamplerState();
         Eval(L"(setq zidur_scale 1.0)");
     }
-    static void Answers(std::initializer_list<InputEntry> entries) {
-        currentInputQueue().clear();
-        for (const InputEntry& e : entries) currentInputQueue().push(e);
-    }
-    // The status in the list LISP gets.
-    static int Status(const std::wstring& call) {
-        resbuf* value = nullptr;
-        EXPECT_EQ(lispEvaluate(call, &value), RTNORM);
-        int status = 0;
-        if (value && value->restype == RTLB && value->rbnext && value->rbnext->restype == RTSHORT)
-            status = value->rbnext->resval.rint;
-        acutRelRb(value);
-        return status;
-    }
     static CZRVDimEntity* Last() {
         ads_name name;
         AcDbObjectId id;

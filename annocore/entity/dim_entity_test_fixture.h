@@ -82,11 +82,19 @@ protected:
         entity->close();
         return id;
     }
+    // The input queue holding only these answers.
+    static void Answers(const std::vector<InputEntry>& answers) {
+        currentInputQueue().clear();
+        for (const InputEntry& e : answers) currentInputQueue().push(e);
+    }
     // Queues the answers, evaluates the call and gives the status in the one-element list
     // LISP gets (0 for any other value), as a drag function hands it back.
     static int Status(const std::wstring& call, const std::vector<InputEntry>& answers) {
-        currentInputQueue().clear();
-        for (const InputEntry& e : answers) currentInputQueue().push(e);
+        Answers(answers);
+        return Status(call);
+    }
+    // The status of the call with the answers already queued.
+    static int Status(const std::wstring& call) {
         resbuf* value = nullptr;
         EXPECT_EQ(lispEvaluate(call, &value), RTNORM);
         int status = 0;

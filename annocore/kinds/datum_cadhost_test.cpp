@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/kinds/saved_again_check.h"
 #include "db/testing/python_check.h"
 
 namespace {
@@ -50,12 +51,7 @@ TEST_F(DatumCadhost, SymbolsPlacedByMouseAndFromLispEditedSavedAndReadBack) {
         "shape=1 text=B face=1 points=(360,0);(300,0);(330,0) face=(360,0);(360,0);(400,0)\n";
     EXPECT_EQ(read.output, expected);
 
-    const std::vector<std::string> copies = SavedAgain(dxf);
-    ASSERT_EQ(copies.size(), 2u);
-    for (const std::string& other : copies) {
-        const PythonCheckRun alike = Check({"same", dxf, other});
-        EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
-    }
+    ExpectCopiesAlike(Check, dxf, SavedAgain(dxf));
 }
 
 }  // namespace

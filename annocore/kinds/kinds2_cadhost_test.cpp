@@ -11,6 +11,7 @@
 
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/kinds/picture_ink.h"
+#include "annocore/kinds/saved_again_check.h"
 #include "db/testing/python_check.h"
 
 namespace {
@@ -70,12 +71,7 @@ TEST_F(Kinds2Cadhost, RoughnessAndCalloutsReachTheDxfFileAndThePicture) {
     for (const auto& c : callouts) EXPECT_GT(picture.InkIn(c.a, c.b), 20) << c.what;
     EXPECT_EQ(picture.InkIn({120, 60, 0}, {180, 100, 0}), 0) << "and none where nothing is drawn";
 
-    const std::vector<std::string> copies = SavedAgain(dxf);
-    ASSERT_EQ(copies.size(), 2u);
-    for (const std::string& other : copies) {
-        const PythonCheckRun alike = Check({"same", dxf, other});
-        EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
-    }
+    ExpectCopiesAlike(Check, dxf, SavedAgain(dxf));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/kinds/saved_again_check.h"
 #include "db/testing/python_check.h"
 
 namespace {
@@ -45,12 +46,7 @@ TEST_F(RoughnessCadhost, RotatedAndGripDraggedSymbolsStayOnTheirFaces) {
     // Dragged outside its ellipse face: the tip on the ellipse, pointing outwards.
     EXPECT_NE(read.output.find("on-ellipse=yes outward=yes\n"), std::string::npos) << read.output;
 
-    const std::vector<std::string> copies = SavedAgain(dxf);
-    ASSERT_EQ(copies.size(), 2u);
-    for (const std::string& other : copies) {
-        const PythonCheckRun alike = Check({"same", dxf, other});
-        EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
-    }
+    ExpectCopiesAlike(Check, dxf, SavedAgain(dxf));
 }
 
 }  // namespace

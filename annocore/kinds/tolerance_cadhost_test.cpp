@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/kinds/saved_again_check.h"
 #include "db/testing/python_check.h"
 
 namespace {
@@ -44,12 +45,7 @@ TEST_F(ToleranceCadhost, FramesMadeEditedSavedAndReadBack) {
         "iCad_D=0 iRow=2 values=0.02|0.05|| base0=A|| points=(0,0);(0,80);(-100,80)\n";
     EXPECT_EQ(read.output, expected);
 
-    const std::vector<std::string> copies = SavedAgain(dxf);
-    ASSERT_EQ(copies.size(), 2u);
-    for (const std::string& other : copies) {
-        const PythonCheckRun alike = Check({"same", dxf, other});
-        EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
-    }
+    ExpectCopiesAlike(Check, dxf, SavedAgain(dxf));
 }
 
 }  // namespace

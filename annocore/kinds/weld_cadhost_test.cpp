@@ -11,6 +11,7 @@
 
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/kinds/picture_ink.h"
+#include "annocore/kinds/saved_again_check.h"
 #include "db/testing/python_check.h"
 #include "ge/point3d.h"
 
@@ -61,12 +62,7 @@ TEST_F(WeldCadhost, SymbolsMadeEditedSavedAndReadBack) {
     for (const auto& s : symbols) EXPECT_GT(picture.InkIn(s.a, s.b), 50) << s.what;
     EXPECT_EQ(picture.InkIn({-250, 50, 0}, {-150, 150, 0}), 0) << "and none where nothing is drawn";
 
-    const std::vector<std::string> copies = SavedAgain(dxf);
-    ASSERT_EQ(copies.size(), 2u);
-    for (const std::string& other : copies) {
-        const PythonCheckRun alike = Check({"same", dxf, other});
-        EXPECT_EQ(alike.code, 0) << other << "\n" << alike.output;
-    }
+    ExpectCopiesAlike(Check, dxf, SavedAgain(dxf));
 }
 
 }  // namespace

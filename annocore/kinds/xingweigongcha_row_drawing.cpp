@@ -9,6 +9,7 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/symbol_lookups.h"
 #include "annocore/frame/text_extents.h"
+#include "annocore/kinds/characteristic_strokes.h"
 #include "annocore/kinds/symbol_pen.h"
 #include "annocore/kinds/xingweigongcha_texts.h"
 #include "draftlib/plane_vectors.h"
@@ -19,83 +20,41 @@ using P = XingWeiGongChaParam;
 
 AcGePoint3d At(const AcGePoint3d& s, double h, double x, double y) { return s + AcGeVector3d(x * h, y * h, 0); }
 
-// The filled head on the upper end p of a slanted line ending at q.
-void RunOutArrow(SymbolPen& pen, const AcGePoint3d& p, const AcGePoint3d& q, double h) {
-    AcGeVector3d d;
-    GetUnitVector3d(d, p, q);
-    const AcGePoint3d base = p + d * (0.3 * h);
-    const AcGeVector3d n = AcGeVector3d(-d.y, d.x, 0) * (0.047 * h);
-    pen.SolidTriangle(base + n, p, base - n);
-}
+// The characteristic symbols' strokes carried into the row's frame about the symbol's
+// centre s, through the pen's placement.
+class RowSymbolSink : public CharacteristicStrokeSink {
+public:
+    RowSymbolSink(SymbolPen& pen, const AcGePoint3d& s, double h) : m_pen(pen), m_s(s), m_h(h) {}
+
+    void Line(double x1, double y1, double x2, double y2) override {
+        m_pen.Line(At(m_s, m_h, x1, y1), At(m_s, m_h, x2, y2));
+    }
+    void CentredBar(double divisor) override {
+        m_pen.Line(m_s + AcGeVector3d(m_h / divisor, 0, 0), m_s - AcGeVector3d(m_h / divisor, 0, 0));
+    }
+    void Circle(double radius) override { m_pen.Circle(m_s, radius * m_h); }
+    void UpperHalfCircle(double x, double y, double radius) override {
+        m_pen.Arc(At(m_s, m_h, x, y), radius * m_h, 0.0, M_PI);
+    }
+    void RunOutHead(double tipX, double tipY, double tailX, double tailY) override {
+        const AcGePoint3d p = At(m_s, m_h, tipX, tipY);
+        AcGeVector3d d;
+        GetUnitVector3d(d, p, At(m_s, m_h, tailX, tailY));
+        const AcGePoint3d base = p + d * (kRunOutHeadLength * m_h);
+        const AcGeVector3d n = AcGeVector3d(-d.y, d.x, 0) * (kRunOutHeadHalfWidth * m_h);
+        m_pen.SolidTriangle(base + n, p, base - n);
+    }
+
+private:
+    SymbolPen& m_pen;
+    const AcGePoint3d m_s;
+    const double m_h;
+};
 
 // The symbol of characteristic code 1-14 centred on s; other codes draw nothing.
 void DrawCharacteristicSymbol(SymbolPen& pen, int code, const AcGePoint3d& s, double h) {
-    auto line = [&](double x1, double y1, double x2, double y2) { pen.Line(At(s, h, x1, y1), At(s, h, x2, y2)); };
-    constexpr double kProfileRadius = 0.3713;
-    constexpr double kProfileDrop = -0.1713;
-    switch (code) {
-    case 1:
-        pen.Line(s + AcGeVector3d(h / 6.25, 0, 0), s - AcGeVector3d(h / 6.25, 0, 0));
-        break;
-    case 2:
-        line(-0.2, 0.2, 0.3, 0.2);
-        line(0.3, 0.2, 0.2, -0.2);
-        line(0.2, -0.2, -0.3, -0.2);
-        line(-0.3, -0.2, -0.2, 0.2);
-        break;
-    case 3:
-        pen.Circle(s, 0.32 * h);
-        break;
-    case 4:
-        pen.Circle(s, 0.2 * h);
-        line(-0.1, 0.35, -0.3, -0.35);
-        line(0.3, 0.35, 0.1, -0.35);
-        break;
-    case 5:
-    case 6:
-        pen.Arc(At(s, h, 0, kProfileDrop), kProfileRadius * h, 0.0, M_PI);
-        if (code == 6) line(-kProfileRadius, kProfileDrop, kProfileRadius, kProfileDrop);
-        break;
-    case 7:
-        line(-0.1, 0.35, -0.3, -0.35);
-        line(0.3, 0.35, 0.1, -0.35);
-        break;
-    case 8:
-        line(-0.35, -0.3, 0.35, -0.3);
-        line(0, -0.3, 0, 0.3);
-        break;
-    case 9:
-        line(-0.3, -0.3, 0.3, 0.3);
-        line(-0.3, -0.3, 0.3, -0.3);
-        break;
-    case 10:
-        line(-0.35, 0, 0.35, 0);
-        line(0, -0.35, 0, 0.35);
-        pen.Circle(s, 0.2 * h);
-        break;
-    case 11:
-        pen.Circle(s, 0.2 * h);
-        pen.Circle(s, 0.35 * h);
-        break;
-    case 12:
-        line(-0.35, 0, 0.35, 0);
-        line(-0.17, 0.18, 0.17, 0.18);
-        line(-0.17, -0.18, 0.17, -0.18);
-        break;
-    case 13:
-        line(0.1, 0.35, -0.1, -0.35);
-        RunOutArrow(pen, At(s, h, 0.1, 0.35), At(s, h, -0.1, -0.35), h);
-        break;
-    case 14:
-        line(-0.125, 0.35, -0.325, -0.35);
-        line(-0.325, -0.35, 0.125, -0.35);
-        RunOutArrow(pen, At(s, h, -0.125, 0.35), At(s, h, -0.325, -0.35), h);
-        line(0.325, 0.35, 0.125, -0.35);
-        RunOutArrow(pen, At(s, h, 0.325, 0.35), At(s, h, 0.125, -0.35), h);
-        break;
-    default:
-        break;
-    }
+    RowSymbolSink sink(pen, s, h);
+    TraceCharacteristicSymbol(code, sink);
 }
 
 }  // namespace

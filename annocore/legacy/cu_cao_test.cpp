@@ -20,17 +20,15 @@ namespace {
 
 using legacytest::ExplodedEntities;
 using legacytest::FiledValues;
+using legacytest::FixtureEntityAt;
 using legacytest::LegacyDocumentTest;
-using legacytest::LoadFixture;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
 using legacytest::TextOf;
 
 constexpr double kPi = std::numbers::pi;
 
-const FixtureEntity& Symbol(int index) {
-    static const FixtureDrawing symbols = LoadFixture("cucao_symbols");
-    return symbols.entities.at(static_cast<size_t>(index));
-}
+const FixtureEntity& Symbol(int index) { return FixtureEntityAt("cucao_symbols", index); }
 
 std::unique_ptr<LegacyRoughnessEntity> Read(int index, Acad::ErrorStatus* status = nullptr) {
     if (Symbol(index).className == L"AcDbCucao") return ReadFixtureEntity<AcDbCucao>(Symbol(index), status);
@@ -66,10 +64,7 @@ TEST(CucaoRecord, TruncatedRecordsFailAndLeaveTheSymbolAsItWas) {
             FixtureEntity cut = Symbol(i);
             cut.values.resize(keep);
             auto symbol = Read(i);
-            DwgTapeFiler tape(AcDb::kFileFiler);
-            writeFixtureTape(cut, tape);
-            tape.rewind();
-            EXPECT_NE(symbol->dwgInFields(&tape), Acad::eOk) << i << " kept " << keep;
+            EXPECT_NE(ReadInto(*symbol, cut), Acad::eOk) << i << " kept " << keep;
             EXPECT_EQ(TextOf(FiledValues(*symbol, Symbol(i).className)), TextOf(Symbol(i))) << i << " kept " << keep;
         }
     }

@@ -15,18 +15,13 @@
 namespace {
 
 using legacytest::FiledValues;
-using legacytest::LoadFixture;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
+using legacytest::SharedFixture;
 using legacytest::TextOf;
 
-const FixtureDrawing& SecondFormat() {
-    static const FixtureDrawing balloons = LoadFixture("dorev_v2_balloons");
-    return balloons;
-}
-const FixtureDrawing& FirstFormat() {
-    static const FixtureDrawing balloons = LoadFixture("dorev_balloons");
-    return balloons;
-}
+const FixtureDrawing& SecondFormat() { return SharedFixture("dorev_v2_balloons"); }
+const FixtureDrawing& FirstFormat() { return SharedFixture("dorev_balloons"); }
 
 TEST(DoRevV2Record, EveryFixtureBalloonIsWrittenBackAsItWasRead) {
     for (const FixtureEntity& fixture : SecondFormat().entities) {
@@ -60,10 +55,7 @@ TEST(DoRevV2Record, BadRecordsFailAndLeaveTheBalloonAsItWas) {
         FixtureEntity spoilt = SecondFormat().entities[0];
         c.spoil(spoilt);
         auto balloon = ReadFixtureEntity<AcDbDoRevV2>(SecondFormat().entities[1]);
-        DwgTapeFiler tape(AcDb::kFileFiler);
-        writeFixtureTape(spoilt, tape);
-        tape.rewind();
-        EXPECT_NE(balloon->dwgInFields(&tape), Acad::eOk) << c.what;
+        EXPECT_NE(ReadInto(*balloon, spoilt), Acad::eOk) << c.what;
         EXPECT_EQ(TextOf(FiledValues(*balloon, L"AcDbDoRevV2")), TextOf(SecondFormat().entities[1])) << c.what;
     }
 }

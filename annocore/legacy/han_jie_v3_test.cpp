@@ -18,8 +18,9 @@
 namespace {
 
 using legacytest::FiledValues;
-using legacytest::LoadFixture;
+using legacytest::FixtureEntityAt;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
 using legacytest::TextOf;
 using namespace weldtest;
 
@@ -27,10 +28,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double h = 3.5;
 constexpr double th = 2.5;
 
-const FixtureEntity& Weld(int index) {
-    static const FixtureDrawing welds = LoadFixture("hanjie_v3_welds");
-    return welds.entities.at(static_cast<size_t>(index));
-}
+const FixtureEntity& Weld(int index) { return FixtureEntityAt("hanjie_v3_welds", index); }
 
 // Marks of the given values at the given positions, TAB-separated, then `tail`.
 std::wstring Marks(std::initializer_list<std::pair<int, int>> set, const std::wstring& tail = L"") {
@@ -112,10 +110,7 @@ TEST_F(HanJieV3, RecordsAreWrittenBackAsReadWithTheFormatWord2005) {
     FixtureEntity cut = Weld(0);
     cut.values.resize(10);
     auto weld = ReadFixtureEntity<AcDbHanJieV3>(Weld(1));
-    DwgTapeFiler tape(AcDb::kFileFiler);
-    writeFixtureTape(cut, tape);
-    tape.rewind();
-    EXPECT_NE(weld->dwgInFields(&tape), Acad::eOk);
+    EXPECT_NE(ReadInto(*weld, cut), Acad::eOk);
     EXPECT_EQ(TextOf(FiledValues(*weld, L"AcDbHanJieV3")), TextOf(Weld(1))) << "a truncated record changes nothing";
 }
 

@@ -22,18 +22,16 @@ namespace {
 
 using legacytest::ExplodedEntities;
 using legacytest::FiledValues;
+using legacytest::FixtureEntityAt;
 using legacytest::LegacyDocumentTest;
-using legacytest::LoadFixture;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
 using legacytest::TextOf;
 
 constexpr double kPi = std::numbers::pi;
 constexpr size_t kShapeIndex = 7;  // where the marker or the shape stands
 
-const FixtureEntity& Datum(int index) {
-    static const FixtureDrawing datums = LoadFixture("jizhun_datums");
-    return datums.entities.at(static_cast<size_t>(index));
-}
+const FixtureEntity& Datum(int index) { return FixtureEntityAt("jizhun_datums", index); }
 
 bool IsV2(int index) { return Datum(index).className == L"AcDbJiZhunV2"; }
 
@@ -73,10 +71,7 @@ TEST(JiZhunRecord, TruncatedRecordsFailAndLeaveTheSymbolAsItWas) {
         FixtureEntity cut = Datum(0);
         cut.values.resize(keep);
         auto datum = ReadFixtureEntity<AcDbJiZhun>(Datum(4));
-        DwgTapeFiler tape(AcDb::kFileFiler);
-        writeFixtureTape(cut, tape);
-        tape.rewind();
-        EXPECT_NE(datum->dwgInFields(&tape), Acad::eOk) << keep;
+        EXPECT_NE(ReadInto(*datum, cut), Acad::eOk) << keep;
         EXPECT_EQ(TextOf(FiledValues(*datum, L"AcDbJiZhun")), TextOf(Datum(4))) << keep;
     }
 }

@@ -7,7 +7,6 @@
 // cannot read, as a proxy of what the file held.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +19,7 @@
 
 namespace {
 
+using legacytest::ExpectInkKept;
 using legacytest::InkOf;
 
 std::string Fixture(const char* name) { return legacytest::FixtureDrawingPath(name); }
@@ -71,10 +71,7 @@ TEST_F(LegacyCadhost, ExplodedSecondFormatBalloonsCoverTheirPicture) {
                                               {"--open", Fixture("dorev_v2_balloons.dwg"), "--png", after, "--save", dxf});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("<balloons left 0>"), std::string::npos) << run.output;
-    const long inkBefore = InkOf(before), inkAfter = InkOf(after);
-    ASSERT_GT(inkBefore, 1000);
-    EXPECT_LT(std::fabs(static_cast<double>(inkAfter - inkBefore)) / inkBefore, 0.05)
-        << inkBefore << " before, " << inkAfter << " after";
+    ASSERT_NO_FATAL_FAILURE(ExpectInkKept(before, after));
 
     const PythonCheckRun read = runPythonCheck(SourceFile("annocore/legacy/legacy_dxf_check.py"), {dxf});
     if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
@@ -118,12 +115,9 @@ TEST_F(LegacyCadhost, ARecordOfAWrongTypeLeavesTheEntityAProxyAndTheDrawingOpen)
                        {"--open", bad, "--save", again});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("<rows 2>"), std::string::npos) << run.output;
-    std::ifstream file(again, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    AcDbDatabase db(false, true);
-    ASSERT_EQ(hostReadDrawing(&db, bytes.str()), Acad::eOk);
-    EXPECT_EQ(legacytest::TextOf(dumpFixtureDatabase(&db).entities[0]), legacytest::TextOf(spoilt.entities[0]))
+    const FixtureDrawing saved = legacytest::ReadSavedDrawing(again);
+    ASSERT_FALSE(saved.entities.empty());
+    EXPECT_EQ(legacytest::TextOf(saved.entities[0]), legacytest::TextOf(spoilt.entities[0]))
         << "kept as the file held it";
 }
 
@@ -133,13 +127,8 @@ TEST_F(LegacyCadhost, ADrawingSavedAgainHoldsTheRecordsItWasReadWith) {
         const CadhostOutcome run =
             runCadhostWith(install, "", {"--open", Fixture((std::string(name) + ".dwg").c_str()), "--save", again});
         ASSERT_EQ(run.status, 0) << run.output;
-        std::ifstream file(again, std::ios::binary);
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        AcDbDatabase db(false, true);
-        ASSERT_EQ(hostReadDrawing(&db, bytes.str()), Acad::eOk) << name;
         FixtureDrawing expected = legacytest::LoadFixture(name);
-        FixtureDrawing saved = dumpFixtureDatabase(&db);
+        FixtureDrawing saved = legacytest::ReadSavedDrawing(again);
         ASSERT_EQ(saved.entities.size(), expected.entities.size());
         for (size_t i = 0; i < saved.entities.size(); ++i)
             EXPECT_EQ(legacytest::TextOf(WithoutDrawCaches(saved.entities[i])),

@@ -13,22 +13,15 @@ Exit status: 0 when the file reads, 1 when not, 77 when ezdxf is not installed.
 """
 import sys
 
-try:
-    import ezdxf
-except ImportError:
-    print("ezdxf is not installed")
-    sys.exit(77)
+from legacy_dxf_reading import audit_line, entities_line, read_audited
 
 WATCHED = {"ZrvMXBLineV2", "ZrvMXBLine", "zrvDoRevV2", "ZrvDoRev", "CZRVDimEntity"}
 
 
 def main(path):
-    try:
-        doc = ezdxf.readfile(path)
-    except Exception as error:  # noqa: BLE001 - any read failure is the answer
-        print(f"not read: {error}")
+    doc, auditor = read_audited(path)
+    if doc is None:
         return 1
-    auditor = doc.audit()
     names = sorted(c.dxf.name for c in doc.classes if c.dxf.name in WATCHED)
     counts = {}
     for entity in doc.modelspace():
@@ -38,8 +31,8 @@ def main(path):
             name += ":" + (str(tags[1].value) if len(tags) > 1 and tags[1].code == 1 else "?")
         counts[name] = counts.get(name, 0) + 1
     print("classes: " + " ".join(names))
-    print("entities: " + " ".join(f"{k}={counts[k]}" for k in sorted(counts)))
-    print("audit: " + ("clean" if not auditor.has_errors else f"{len(auditor.errors)} errors"))
+    print(entities_line(counts))
+    print(audit_line(auditor))
     return 0
 
 

@@ -8,9 +8,11 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -33,6 +35,19 @@ inline FixtureDrawing LoadFixture(const std::string& name) {
     std::string problem;
     EXPECT_TRUE(parseFixtureText(text.str(), drawing, problem)) << path << ": " << problem;
     return drawing;
+}
+
+// The checked-in fixture NAME, read once for the whole test program.
+inline const FixtureDrawing& SharedFixture(const std::string& name) {
+    static std::map<std::string, FixtureDrawing> loaded;
+    auto found = loaded.find(name);
+    if (found == loaded.end()) found = loaded.emplace(name, LoadFixture(name)).first;
+    return found->second;
+}
+
+// Entity INDEX of the checked-in fixture NAME.
+inline const FixtureEntity& FixtureEntityAt(const std::string& name, int index) {
+    return SharedFixture(name).entities.at(static_cast<size_t>(index));
 }
 
 // The path of a fixture drawing the build made (fixtures/legacy/NAME).
@@ -65,15 +80,29 @@ inline long InkOf(const std::string& png) {
     return ink;
 }
 
+// That the picture AFTER holds nearly the ink of BEFORE (within 5 %), and BEFORE shows a
+// drawing at all: an explode that keeps what is seen. WHAT leads the failure messages.
+inline void ExpectInkKept(const std::string& before, const std::string& after, const std::string& what = "") {
+    const long inkBefore = InkOf(before), inkAfter = InkOf(after);
+    ASSERT_GT(inkBefore, 1000) << what;
+    EXPECT_LT(std::fabs(static_cast<double>(inkAfter - inkBefore)) / inkBefore, 0.05)
+        << what << inkBefore << " before, " << inkAfter << " after";
+}
+
+// The fixture entity's tape read into the object: its dwgInFields status.
+inline Acad::ErrorStatus ReadInto(AcDbObject& object, const FixtureEntity& entity) {
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    writeFixtureTape(entity, tape);
+    tape.rewind();
+    return object.dwgInFields(&tape);
+}
+
 // The entity of class T read from the fixture entity's tape; its dwgInFields status in
 // `status`.
 template <class T>
 std::unique_ptr<T> ReadFixtureEntity(const FixtureEntity& entity, Acad::ErrorStatus* status = nullptr) {
-    DwgTapeFiler tape(AcDb::kFileFiler);
-    writeFixtureTape(entity, tape);
-    tape.rewind();
     auto object = std::make_unique<T>();
-    const Acad::ErrorStatus read = object->dwgInFields(&tape);
+    const Acad::ErrorStatus read = ReadInto(*object, entity);
     if (status) *status = read;
     return object;
 }
@@ -91,6 +120,9 @@ inline FixtureEntity FiledValues(const AcDbObject& object, const std::wstring& c
     return filed;
 }
 
+// The point a filed value holds.
+inline AcGePoint3d PointOf(const TapeValue& value) { return {value.reals[0], value.reals[1], value.reals[2]}; }
+
 // The fixture text of one entity's record, for comparisons: without its DXF name, layer,
 // colour and what it draws (which a module's save keeps as proxy graphics).
 inline std::string TextOf(const FixtureEntity& entity) {
@@ -102,6 +134,13 @@ inline std::string TextOf(const FixtureEntity& entity) {
     plain.colour = 256;
     drawing.entities.push_back(plain);
     return fixtureText(drawing);
+}
+
+// Each coordinate of ACTUAL within TOL of EXPECTED; WHAT names the point in a failure.
+inline void ExpectNear(const AcGePoint3d& actual, const AcGePoint3d& expected, const char* what, double tol = 1e-9) {
+    EXPECT_NEAR(actual.x, expected.x, tol) << what;
+    EXPECT_NEAR(actual.y, expected.y, tol) << what;
+    EXPECT_NEAR(actual.z, expected.z, tol) << what;
 }
 
 // The entities an explode made, deleted with the holder.

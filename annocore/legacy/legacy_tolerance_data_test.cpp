@@ -7,9 +7,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "annocore/legacy/legacy_test_support.h"
 #include "annocore/legacy/legacy_tolerance_layout.h"
 
 namespace {
+
+using legacytest::ExpectNear;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -28,12 +31,6 @@ AcDbIntArray Grips(std::initializer_list<int> indices) {
     return array;
 }
 
-void ExpectPoint(const AcGePoint3d& actual, const AcGePoint3d& expected, const char* what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-9) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-9) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-9) << what;
-}
-
 struct GripCase {
     const char* what;
     int grip;
@@ -50,9 +47,9 @@ void RunGripCases(const LegacyToleranceData& start, const std::vector<GripCase>&
         LegacyToleranceData d = start;
         EXPECT_EQ(MoveToleranceLeaderGrips(d, Grips({c.grip}), c.offset), c.result) << c.what;
         EXPECT_EQ(d.m_iSide, c.side) << c.what;
-        ExpectPoint(d.m_ptMid, c.mid, c.what);
-        ExpectPoint(d.m_ptBase, c.base, c.what);
-        ExpectPoint(d.m_ptArrow, c.arrow, c.what);
+        ExpectNear(d.m_ptMid, c.mid, c.what);
+        ExpectNear(d.m_ptBase, c.base, c.what);
+        ExpectNear(d.m_ptArrow, c.arrow, c.what);
     }
 }
 
@@ -103,12 +100,12 @@ TEST(ToleranceLeaderGrips, MovesWithoutAFiniteResultAreRefused) {
     // along the first leg would divide by its zero tangent.
     LegacyToleranceData folded = Leader({0, 0, 0}, {10, 0, 0}, {4, 0, 0}, 1);
     EXPECT_EQ(MoveToleranceLeaderGrips(folded, Grips({1}), {0, 5, 0}), LeaderGripResult::Refused);
-    ExpectPoint(folded.m_ptMid, {10, 0, 0}, "bend kept");
-    ExpectPoint(folded.m_ptBase, {4, 0, 0}, "base kept");
+    ExpectNear(folded.m_ptMid, {10, 0, 0}, "bend kept");
+    ExpectNear(folded.m_ptBase, {4, 0, 0}, "base kept");
     // Both legs upright: the slide would multiply by an infinite tangent.
     LegacyToleranceData upright = Leader({0, 0, 0}, {0, 10, 0}, {0, 4, 0}, 4);
     EXPECT_EQ(MoveToleranceLeaderGrips(upright, Grips({1}), {5, 0, 0}), LeaderGripResult::Refused);
-    ExpectPoint(upright.m_ptMid, {0, 10, 0}, "bend kept");
+    ExpectNear(upright.m_ptMid, {0, 10, 0}, "bend kept");
 }
 
 TEST(ToleranceLeaderPlacement, BaseSetsTheBendAndTheSide) {
@@ -134,8 +131,8 @@ TEST(ToleranceLeaderPlacement, BaseSetsTheBendAndTheSide) {
         d.m_dAngle = c.angle;
         PlaceToleranceLeader(d, c.base);
         EXPECT_EQ(d.m_iSide, c.side) << c.what;
-        ExpectPoint(d.m_ptMid, c.mid, c.what);
-        ExpectPoint(d.m_ptBase, c.placedBase, c.what);
+        ExpectNear(d.m_ptMid, c.mid, c.what);
+        ExpectNear(d.m_ptBase, c.placedBase, c.what);
     }
 }
 
@@ -214,13 +211,13 @@ TEST(ToleranceLayout, FirstFormatCornersCentreTheRowsOnTheBasePoint) {
     }
     d.m_iSide = 1;  // frame left of the base point: the longest rows end at it
     PlaceToleranceCorners(d);
-    ExpectPoint(d.m_ptRow[0][0], {60, 57.5, 0}, "first row's start, top edge");
-    ExpectPoint(d.m_ptRow[1][5], {85, 52.5, 0}, "the middle row ends 15 short");
-    ExpectPoint(d.m_ptRow[2][11], {100, 42.5, 0}, "last row's end, lower edge");
+    ExpectNear(d.m_ptRow[0][0], {60, 57.5, 0}, "first row's start, top edge");
+    ExpectNear(d.m_ptRow[1][5], {85, 52.5, 0}, "the middle row ends 15 short");
+    ExpectNear(d.m_ptRow[2][11], {100, 42.5, 0}, "last row's end, lower edge");
     d.m_iSide = 2;  // rows along y, left to right, from the base point up
     PlaceToleranceCorners(d);
-    ExpectPoint(d.m_ptRow[0][0], {92.5, 50, 0}, "first row's start");
-    ExpectPoint(d.m_ptRow[0][8], {97.5, 90, 0}, "first row's value cell end, far edge");
+    ExpectNear(d.m_ptRow[0][0], {92.5, 50, 0}, "first row's start");
+    ExpectNear(d.m_ptRow[0][8], {97.5, 90, 0}, "first row's value cell end, far edge");
 }
 
 }  // namespace

@@ -18,22 +18,17 @@
 namespace {
 
 using legacytest::FiledValues;
-using legacytest::LoadFixture;
+using legacytest::FixtureEntityAt;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
 using legacytest::TextOf;
 using namespace weldtest;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double h = 3.5;
 
-const FixtureEntity& V2Weld(int index) {
-    static const FixtureDrawing welds = LoadFixture("hanjie_v2_welds");
-    return welds.entities.at(static_cast<size_t>(index));
-}
-const FixtureEntity& V1Weld(int index) {
-    static const FixtureDrawing welds = LoadFixture("hanjie_welds");
-    return welds.entities.at(static_cast<size_t>(index));
-}
+const FixtureEntity& V2Weld(int index) { return FixtureEntityAt("hanjie_v2_welds", index); }
+const FixtureEntity& V1Weld(int index) { return FixtureEntityAt("hanjie_welds", index); }
 
 // A symbol of the given marks with its arrow at (0, -10) and joint at the origin, laid out.
 std::unique_ptr<AcDbHanJieV2> Symbol(const wchar_t* marks, int fill = 1, const wchar_t* texts = L"") {
@@ -104,10 +99,7 @@ TEST(LegacyWeldRecord, TheSecondFormatAlwaysFilesTheFormatWord) {
 
 TEST(LegacyWeldRecord, TheFirstFormatKeepsTheWordOnceItHasReadIt) {
     auto weld = ReadFixtureEntity<AcDbHanJie>(V1Weld(0));
-    DwgTapeFiler tape(AcDb::kFileFiler);
-    writeFixtureTape(V1Weld(1), tape);
-    tape.rewind();
-    ASSERT_EQ(weld->dwgInFields(&tape), Acad::eOk);
+    ASSERT_EQ(ReadInto(*weld, V1Weld(1)), Acad::eOk);
     EXPECT_EQ(weld->version(), 2003);
     const FixtureEntity filed = FiledValues(*weld, L"AcDbHanJie");
     EXPECT_EQ(filed.values[12].integer, 2003);
@@ -125,10 +117,7 @@ TEST(LegacyWeldRecord, ATruncatedRecordFailsAndLeavesTheSymbolAsItWas) {
     FixtureEntity cut = V2Weld(0);
     cut.values.resize(12);
     auto weld = ReadFixtureEntity<AcDbHanJieV2>(V2Weld(1));
-    DwgTapeFiler tape(AcDb::kFileFiler);
-    writeFixtureTape(cut, tape);
-    tape.rewind();
-    EXPECT_NE(weld->dwgInFields(&tape), Acad::eOk);
+    EXPECT_NE(ReadInto(*weld, cut), Acad::eOk);
     EXPECT_EQ(TextOf(FiledValues(*weld, L"AcDbHanJieV2")), TextOf(V2Weld(1)));
 }
 

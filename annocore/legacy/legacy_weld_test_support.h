@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "annocore/legacy/legacy_test_support.h"
 #include "db/entities/arc.h"
 #include "db/entities/circle.h"
 #include "db/entities/line.h"
@@ -59,10 +60,6 @@ inline const AcDbText& TextAt(const Exploded& entities, size_t i) {
     return text ? *text : none;
 }
 
-inline void ExpectNear(const AcGePoint3d& actual, const AcGePoint3d& expected, const char* what, double tol = 1e-9) {
-    EXPECT_NEAR(actual.x, expected.x, tol) << what;
-    EXPECT_NEAR(actual.y, expected.y, tol) << what;
-    EXPECT_NEAR(actual.z, expected.z, tol) << what;
-}
+using legacytest::ExpectNear;
 
 }  // namespace weldtest

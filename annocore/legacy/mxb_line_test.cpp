@@ -12,14 +12,11 @@
 namespace {
 
 using legacytest::FiledValues;
-using legacytest::LoadFixture;
 using legacytest::ReadFixtureEntity;
+using legacytest::SharedFixture;
 using legacytest::TextOf;
 
-const FixtureDrawing& Rows() {
-    static const FixtureDrawing rows = LoadFixture("mxbline_rows");
-    return rows;
-}
+const FixtureDrawing& Rows() { return SharedFixture("mxbline_rows"); }
 
 TEST(MXBLineRecord, OlderWordsReadByTheirRulesAndAreWrittenBackInTheCurrentForm) {
     // word, measured width of column 0 after the read, what is written back

@@ -16,14 +16,11 @@
 namespace {
 
 using legacytest::FiledValues;
-using legacytest::LoadFixture;
+using legacytest::FixtureEntityAt;
 using legacytest::ReadFixtureEntity;
 using legacytest::TextOf;
 
-const FixtureEntity& Row(int index) {
-    static const FixtureDrawing rows = LoadFixture("mxbline_v2_rows");
-    return rows.entities.at(static_cast<size_t>(index));
-}
+const FixtureEntity& Row(int index) { return FixtureEntityAt("mxbline_v2_rows", index); }
 
 TEST(MXBLineV2Record, EveryFixtureRowIsWrittenBackAsItWasRead) {
     for (int i = 0; i < 2; ++i) {

@@ -5,7 +5,6 @@
 // keeps its ink.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <numbers>
 
 #include "annocore/frame/annocore_module_fixture.h"
@@ -16,10 +15,7 @@ namespace {
 
 std::string Fixture(const std::string& name) { return legacytest::FixtureDrawingPath((name + ".dwg").c_str()); }
 
-AcGePoint3d PointOf(const FixtureEntity& entity, size_t index) {
-    const TapeValue& v = entity.values.at(index);
-    return AcGePoint3d(v.reals[0], v.reals[1], v.reals[2]);
-}
+AcGePoint3d PointOf(const FixtureEntity& entity, size_t index) { return legacytest::PointOf(entity.values.at(index)); }
 
 const char* const kDrawings[] = {"xingwei_frames", "jizhun_datums", "cucao_symbols"};
 
@@ -126,10 +122,7 @@ TEST_F(OlderSymbolsCadhost, ExplodedSymbolsKeepTheirPicture) {
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("<left 0>"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.pieces), std::string::npos) << c.pieces << "\n" << run.output;
-        const long inkBefore = legacytest::InkOf(before), inkAfter = legacytest::InkOf(after);
-        ASSERT_GT(inkBefore, 1000) << c.drawing;
-        EXPECT_LT(std::fabs(static_cast<double>(inkAfter - inkBefore)) / inkBefore, 0.05)
-            << c.drawing << ": " << inkBefore << " before, " << inkAfter << " after";
+        ASSERT_NO_FATAL_FAILURE(legacytest::ExpectInkKept(before, after, std::string(c.drawing) + ": "));
 
         const PythonCheckRun read = runPythonCheck(SourceFile("annocore/legacy/legacy_dxf_check.py"), {dxf});
         if (read.ezdxfMissing()) GTEST_SKIP() << read.output;

@@ -4,7 +4,6 @@
 // exploded into plain entities that python3-ezdxf reads where the symbols drew them.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +16,8 @@
 
 namespace {
 
-using legacytest::InkOf;
+using legacytest::ExpectInkKept;
+using legacytest::PointOf;
 using legacytest::ReadSavedDrawing;
 
 std::string Fixture(const char* name) { return legacytest::FixtureDrawingPath(name); }
@@ -29,8 +29,6 @@ FixtureEntity WithoutDrawCaches(FixtureEntity entity) {
     entity.dxfName.clear();
     return entity;
 }
-
-AcGePoint3d PointOf(const TapeValue& value) { return {value.reals[0], value.reals[1], value.reals[2]}; }
 
 // The symbol of the class whose first point (base or joint) is `first`.
 const FixtureEntity* Find(const FixtureDrawing& drawing, const wchar_t* className, const AcGePoint3d& first) {
@@ -106,10 +104,7 @@ TEST_F(OlderWeldCadhost, ExplodedSymbolsCoverTheirPictureWithPlainEntities) {
                                               {"--open", Fixture("welds.dwg"), "--save", dxf, "--png", after});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("<welds left 0>"), std::string::npos) << run.output;
-    const long inkBefore = InkOf(before), inkAfter = InkOf(after);
-    ASSERT_GT(inkBefore, 1000);
-    EXPECT_LT(std::fabs(static_cast<double>(inkAfter - inkBefore)) / inkBefore, 0.05)
-        << inkBefore << " before, " << inkAfter << " after";
+    ASSERT_NO_FATAL_FAILURE(ExpectInkKept(before, after));
 
     const PythonCheckRun read = runPythonCheck(SourceFile("annocore/legacy/weld_dxf_check.py"), {dxf});
     if (read.ezdxfMissing()) GTEST_SKIP() << read.output;

@@ -13,11 +13,7 @@ Exit status: 0 when the file reads, 1 when not, 77 when ezdxf is not installed.
 """
 import sys
 
-try:
-    import ezdxf
-except ImportError:
-    print("ezdxf is not installed")
-    sys.exit(77)
+from legacy_dxf_reading import audit_line, entities_line, read_audited
 
 
 def point(p):
@@ -25,12 +21,9 @@ def point(p):
 
 
 def main(path):
-    try:
-        doc = ezdxf.readfile(path)
-    except Exception as error:  # noqa: BLE001 - any read failure is the answer
-        print(f"not read: {error}")
+    doc, auditor = read_audited(path)
+    if doc is None:
         return 1
-    auditor = doc.audit()
     counts = {}
     shapes = []
     for entity in doc.modelspace():
@@ -40,10 +33,10 @@ def main(path):
             shapes.append(f"LINE {point(entity.dxf.start)} {point(entity.dxf.end)} {entity.dxf.color}")
         elif name == "CIRCLE":
             shapes.append(f"CIRCLE {point(entity.dxf.center)} {entity.dxf.radius:.3f} {entity.dxf.color}")
-    print("entities: " + " ".join(f"{k}={counts[k]}" for k in sorted(counts)))
+    print(entities_line(counts))
     for shape in shapes:
         print(shape)
-    print("audit: " + ("clean" if not auditor.has_errors else f"{len(auditor.errors)} errors"))
+    print(audit_line(auditor))
     return 0
 
 

@@ -21,17 +21,15 @@ namespace {
 
 using legacytest::ExplodedEntities;
 using legacytest::FiledValues;
+using legacytest::FixtureEntityAt;
 using legacytest::LegacyDocumentTest;
-using legacytest::LoadFixture;
 using legacytest::ReadFixtureEntity;
+using legacytest::ReadInto;
 using legacytest::TextOf;
 
 constexpr double kPi = std::numbers::pi;
 
-const FixtureEntity& Frame(int index) {
-    static const FixtureDrawing frames = LoadFixture("xingwei_frames");
-    return frames.entities.at(static_cast<size_t>(index));
-}
+const FixtureEntity& Frame(int index) { return FixtureEntityAt("xingwei_frames", index); }
 
 // A fixture entity filed under another class.
 FixtureEntity As(FixtureEntity entity, const wchar_t* className) {
@@ -101,10 +99,7 @@ TEST(XingWeiRecord, TruncatedRecordsFailAndLeaveTheFrameAsItWas) {
         auto frame = ReadFixtureEntity<AcDbXingWei>(Frame(3));
         auto frameV2 = ReadFixtureEntity<AcDbXingWeiV2>(Frame(0));
         for (AcDbObject* object : {static_cast<AcDbObject*>(frame.get()), static_cast<AcDbObject*>(frameV2.get())}) {
-            DwgTapeFiler tape(AcDb::kFileFiler);
-            writeFixtureTape(cut, tape);
-            tape.rewind();
-            EXPECT_NE(object->dwgInFields(&tape), Acad::eOk) << "kept " << keep;
+            EXPECT_NE(ReadInto(*object, cut), Acad::eOk) << "kept " << keep;
         }
         EXPECT_EQ(TextOf(FiledValues(*frame, L"AcDbXingWei")), TextOf(Frame(3))) << "kept " << keep;
         EXPECT_EQ(TextOf(FiledValues(*frameV2, L"AcDbXingWeiV2")), TextOf(Frame(0))) << "kept " << keep;

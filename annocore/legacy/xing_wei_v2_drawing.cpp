@@ -7,6 +7,7 @@
 
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/frame/symbol_lookups.h"
+#include "annocore/kinds/characteristic_strokes.h"
 #include "annocore/legacy/xing_wei_v2.h"
 #include "draftlib/plane_vectors.h"
 #include "draftlib/turn_direction.h"
@@ -27,87 +28,49 @@ struct CellFrame {
     AcGePoint3d at(double x, double y) const { return centre + along * (x * h) + up * (y * h); }
 };
 
+// The characteristic symbols' strokes carried into a cell's frame.
+class CellSymbolSink : public CharacteristicStrokeSink {
+public:
+    CellSymbolSink(DimDrawContext& context, const CellFrame& f) : m_context(context), m_f(f) {}
+
+    void Line(double x1, double y1, double x2, double y2) override {
+        m_context.DrawLine(m_f.at(x1, y1), m_f.at(x2, y2));
+    }
+    void CentredBar(double divisor) override {
+        const double half = 1 / divisor;
+        Line(half, 0, -half, 0);
+    }
+    void Circle(double radius) override { m_context.DrawCircle(m_f.centre, radius * m_f.h, 0); }
+    // The arc bows towards `up` whichever way the row reads.
+    void UpperHalfCircle(double x, double y, double radius) override {
+        const AcGeVector3d& along = m_f.along;
+        const AcGeVector3d& up = m_f.up;
+        const AcGeVector3d start = along.x * up.y - along.y * up.x > 0 ? along : -along;
+        const double s = std::atan2(start.y, start.x);
+        m_context.DrawArc(m_f.at(x, y), radius * m_f.h, s, s + kPi);
+    }
+    void RunOutHead(double tipX, double tipY, double tailX, double tailY) override {
+        const double h = m_f.h;
+        const AcGePoint3d tip = m_f.at(tipX, tipY);
+        AcGeVector3d n;
+        GetUnitVector3d(n, tip, m_f.at(tailX, tailY));
+        const AcGeVector3d m = TurnedLeft(n);
+        m_context.DrawSolidTriangle(tip + n * (kRunOutHeadLength * h) + m * (kRunOutHeadHalfWidth * h), tip,
+                                    tip + n * (kRunOutHeadLength * h) - m * (kRunOutHeadHalfWidth * h));
+    }
+
+private:
+    DimDrawContext& m_context;
+    const CellFrame m_f;
+};
+
 }  // namespace
 
 void AcDbXingWeiV2::DrawSymbol(DimDrawContext& context, const AcGePoint3d& centre, int code,
                                const AcGeVector3d& along, const AcGeVector3d& up) const {
     context.colorIndex = static_cast<Adesk::Int16>(m_iBorColor);
-    const double h = m_dRowHeight;
-    const CellFrame f{centre, along, up, h};
-    auto line = [&](double x1, double y1, double x2, double y2) { context.DrawLine(f.at(x1, y1), f.at(x2, y2)); };
-    auto circle = [&](double radius) { context.DrawCircle(centre, radius * h, 0); };
-    // The profile arc bows towards `up` whichever way the row reads.
-    auto profileArc = [&] {
-        const AcGeVector3d start = along.x * up.y - along.y * up.x > 0 ? along : -along;
-        const double s = std::atan2(start.y, start.x);
-        context.DrawArc(f.at(0, -0.1713), 0.3713 * h, s, s + kPi);
-    };
-    // A filled head at the tip of a line drawn from the tip T to S.
-    auto arrowhead = [&](double tx, double ty, double sx, double sy) {
-        const AcGePoint3d tip = f.at(tx, ty);
-        AcGeVector3d n;
-        GetUnitVector3d(n, tip, f.at(sx, sy));
-        const AcGeVector3d m = TurnedLeft(n);
-        context.DrawSolidTriangle(tip + n * (0.3 * h) + m * (0.047 * h), tip, tip + n * (0.3 * h) - m * (0.047 * h));
-    };
-    switch (code) {
-        case 1: line(0.16, 0, -0.16, 0); break;
-        case 2:
-            line(-0.2, 0.2, 0.3, 0.2);
-            line(0.3, 0.2, 0.2, -0.2);
-            line(0.2, -0.2, -0.3, -0.2);
-            line(-0.3, -0.2, -0.2, 0.2);
-            break;
-        case 3: circle(0.32); break;
-        case 4:
-            circle(0.2);
-            line(-0.1, 0.35, -0.3, -0.35);
-            line(0.3, 0.35, 0.1, -0.35);
-            break;
-        case 5: profileArc(); break;
-        case 6:
-            profileArc();
-            line(-0.3713, -0.1713, 0.3713, -0.1713);
-            break;
-        case 7:
-            line(-0.1, 0.35, -0.3, -0.35);
-            line(0.3, 0.35, 0.1, -0.35);
-            break;
-        case 8:
-            line(-0.35, -0.3, 0.35, -0.3);
-            line(0, -0.3, 0, 0.3);
-            break;
-        case 9:
-            line(-0.3, -0.3, 0.3, 0.3);
-            line(-0.3, -0.3, 0.3, -0.3);
-            break;
-        case 10:
-            line(-0.35, 0, 0.35, 0);
-            line(0, -0.35, 0, 0.35);
-            circle(0.2);
-            break;
-        case 11:
-            circle(0.2);
-            circle(0.35);
-            break;
-        case 12:
-            line(-0.35, 0, 0.35, 0);
-            line(-0.17, 0.18, 0.17, 0.18);
-            line(-0.17, -0.18, 0.17, -0.18);
-            break;
-        case 13:
-            line(0.1, 0.35, -0.1, -0.35);
-            arrowhead(0.1, 0.35, -0.1, -0.35);
-            break;
-        case 14:
-            line(-0.125, 0.35, -0.325, -0.35);
-            line(-0.325, -0.35, 0.125, -0.35);
-            arrowhead(-0.125, 0.35, -0.325, -0.35);
-            line(0.325, 0.35, 0.125, -0.35);
-            arrowhead(0.325, 0.35, 0.125, -0.35);
-            break;
-        default: break;
-    }
+    CellSymbolSink sink(context, CellFrame{centre, along, up, m_dRowHeight});
+    TraceCharacteristicSymbol(code, sink);
 }
 
 void AcDbXingWeiV2::DrawModifier(DimDrawContext& context, const AcGePoint3d& centre, int code,

@@ -32,7 +32,6 @@
 namespace {
 
 constexpr const wchar_t* kSection = L"DimDoRev";
-constexpr const wchar_t* kLoadError = L"程序加载错误:函数不存在!\n";
 
 struct Placed {
     bool invoked = false;
@@ -149,6 +148,12 @@ bool ChooseInsert(const PlacementRun& run, bool& cancelled) {
 
 }  // namespace
 
+PlacementFrame PickPlacementFrame(const wchar_t* prompt) {
+    PlacementFrame choice;
+    choice.status = PickFrameAtPoint(prompt, choice.minimum, choice.maximum, choice.frame);
+    return choice;
+}
+
 CString StandardPartDetail(const StandardPartValues& part) {
     CString detail;
     const struct {
@@ -209,12 +214,13 @@ void ApplyStyleForcing(PlacementRun& run) {
     }
 }
 
-void SetUpPlacementFrame(PlacementRun& run, const ads_name frame, bool frameScale) {
+void SetUpPlacementFrame(PlacementRun& run, const ads_name frame, FrameScale scale) {
     run.hasFrame = frame[0] != 0 || frame[1] != 0;
     run.frameId = AcDbObjectId();
     if (run.hasFrame) acdbGetObjectId(run.frameId, frame);
     run.defaultLayout = run.frameId.isNull() ? 0 : HasDefaultTableLayout(run.frameId);
-    if (frameScale && !run.frameId.isNull()) {
+    if (scale == FrameScale::Later) return;
+    if (!run.frameId.isNull()) {
         run.drawingScale = GetFrameScale(run.frameId);
         SetDrawingScale(run.drawingScale);
     } else {
@@ -274,7 +280,7 @@ int RunPlacementLoop(PlacementRun& run, bool borderStyle) {
 
         const Placed placed = PlaceOne(run);
         if (!placed.invoked) {
-            acutPrintf(L"%s", kLoadError);
+            acutPrintf(L"%s", kPlacementLoadError);
             break;
         }
         if (!placed.balloon.isNull()) {

@@ -14,6 +14,20 @@
 #include "partlist/balloons/balloon_settings.h"
 #include "partlist/balloons/standard_part_data.h"
 
+// What a placement says when the annotation module's function cannot be invoked.
+inline constexpr const wchar_t* kPlacementLoadError = L"程序加载错误:函数不存在!\n";
+// The frame prompts of the placement commands.
+inline constexpr const wchar_t* kDrawFramePrompt = L"\n当前图中有多个图框，请点取要标注序号的图框内任意一点:";
+inline constexpr const wchar_t* kInsertFramePrompt = L"\n当前图中有多个图框，请点取要插入序号标注的图框内任意一点:";
+
+// The frame a placement command works in, as PickFrameAtPoint gives it.
+struct PlacementFrame {
+    int status = RTNORM;
+    AcGePoint3d minimum, maximum;
+    ads_name frame = {0, 0};
+};
+PlacementFrame PickPlacementFrame(const wchar_t* prompt);
+
 // Which command family runs the loop: the dialog commands, the typed-number commands, or
 // the RB commands with their fixed classes.
 enum class PlacementVariant { Dialog, ByNumber, RB };
@@ -53,6 +67,9 @@ void ApplyStyleForcing(PlacementRun& run);
 // marks unless `borderStyle` is off. RTNORM.
 int RunPlacementLoop(PlacementRun& run, bool borderStyle);
 
+// Where a run's drawing scale comes from: the frame's own (stored as the drawing scale;
+// the current one without a frame), or left for the caller to take later.
+enum class FrameScale { FromFrame, Later };
 // The frame of a placement: its id (null without one), its default-layout flag and the
-// run's drawing scale (the frame's, stored as the drawing scale, when `frameScale`).
-void SetUpPlacementFrame(PlacementRun& run, const ads_name frame, bool frameScale);
+// run's drawing scale.
+void SetUpPlacementFrame(PlacementRun& run, const ads_name frame, FrameScale scale);

@@ -2,6 +2,7 @@
 // three balloons whose rows start at a table corner asked once and follow in number
 // order, an inserted number that moves the later balloons and rows up, the typed-number
 // run that repeats numbers, and the cancelled or missing steps that end a run.
+#include "partlist/balloons/balloon_number_placement.h"
 #include "partlist/balloons/balloon_placement_commands.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +307,32 @@ TEST_F(BalloonPlacementRunTest, OnlyStandardOrBoughtPartBalloonsAreAttachedToAMa
     EXPECT_EQ(balloonBlock(part).iDoRevStyle, 6) << "attached";
     EXPECT_EQ(balloonBlock(plain).iDoRevStyle, plainBefore.iDoRevStyle) << "style 1 is passed over";
     EXPECT_TRUE(balloonBlock(plain).ptBase0.isEqualTo(plainBefore.ptBase0));
+}
+
+TEST_F(BalloonPlacementRunTest, TheStandardPartStyleAsksForPartsAndForTheRowContents) {
+    Seams().balloonDialog = [](BalloonDialogRun& run) {
+        run.values.className = L"标准件";
+        run.values.tableName = L"<标准>";
+        run.values.style = 5;
+        run.values.startNumber = run.values.nextFreeNumber = 1;
+        run.itemsLessOne = 1;
+        return IDOK;
+    };
+    int rowInputs = 0;
+    Seams().rowInputDialog = [&](RowInputRun& run) {
+        ++rowInputs;
+        EXPECT_EQ(run.extraControls, 0) << "no section-steel inputs with style 5";
+        EXPECT_EQ(run.passOn, 1);
+        return IDCANCEL;
+    };
+    answer({InputEntry::makeEnter(), InputEntry::makePoint(0, 0), InputEntry::makePoint(20, 20),
+            InputEntry::makeEnter(), InputEntry::makeEnter()});
+    currentTranscript().takeNew();
+    EXPECT_EQ(ZrvVHXH(), RTNORM);
+    EXPECT_NE(currentTranscript().takeNew().find(L"\n请选择标准件:"), std::wstring::npos);
+    EXPECT_EQ(rowInputs, 1) << "fill-in is forced on";
+    EXPECT_EQ(U(detailsInOrder()), "{1|1|=[数量]-[名称]|=[代号]||}{2|1|=[数量]-[名称]|=[代号]||}")
+        << "no part picked: the items per balloon, empty details";
 }
 
 TEST_F(BalloonPlacementRunTest, APointOutsideEveryFrameEndsTheCommandUntouched) {

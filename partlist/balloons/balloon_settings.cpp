@@ -152,6 +152,26 @@ void CollectBalloonClasses(const AcGePoint3d& windowMin, const AcGePoint3d& wind
     }
 }
 
+void CollectBalloonClassesRB(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, CStringArray& classNames,
+                             CStringArray& tableNames, CStringArray& fixedTables) {
+    CStringArray found, tables, fixed;
+    CollectBalloonClasses(windowMin, windowMax, found, tables, fixed);
+    classNames.RemoveAll();
+    tableNames.RemoveAll();
+    fixedTables.RemoveAll();
+    for (const wchar_t* className : {kStandard, L"外购件", L"标准件", L"借用件"}) {
+        classNames.Add(className);
+        tableNames.Add(kStandard);
+        fixedTables.Add(L"");
+    }
+    for (INT_PTR i = 1; i < found.GetSize(); ++i) {
+        if (FindClass(classNames, found[i]) >= 0) continue;
+        classNames.Add(found[i]);
+        tableNames.Add(tables[i]);
+        fixedTables.Add(fixed[i]);
+    }
+}
+
 void FillBalloonParamsFromSettings(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, int mode,
                                    const AcDbObjectIdArray& picked, const CStringArray& classNames,
                                    const CStringArray& tableNames, BalloonSettings& values) {

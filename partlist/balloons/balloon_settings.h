@@ -28,6 +28,11 @@ struct BalloonSettings {
 void CollectBalloonClasses(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, CStringArray& classNames,
                            CStringArray& tableNames, CStringArray& fixedTables);
 
+// The RB run's classes: "<标准>", "外购件", "标准件", "借用件" (tables "<标准>"), then the other
+// classes CollectBalloonClasses finds, each once (letter case ignored).
+void CollectBalloonClassesRB(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, CStringArray& classNames,
+                             CStringArray& tableNames, CStringArray& fixedTables);
+
 // Restyling (mode 3 with picked balloons): the values of the first picked balloon (and
 // its sizes, colours and flags written back to [DimDoRev]); otherwise the values read
 // from [DimDoRev]. Then the table of the class and the next free number of the class in

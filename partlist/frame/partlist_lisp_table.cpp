@@ -15,6 +15,7 @@
 #include "partlist/balloons/balloon_deletion.h"
 #include "partlist/balloons/balloon_detail_edit.h"
 #include "partlist/balloons/balloon_merge.h"
+#include "partlist/balloons/balloon_number_placement.h"
 #include "partlist/balloons/balloon_placement_commands.h"
 #include "partlist/balloons/balloon_scaling.h"
 #include "partlist/balloons/older_conversion.h"
