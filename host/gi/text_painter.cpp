@@ -32,6 +32,7 @@ struct GlyphMeasure {
     double xAdvance = 0.0;
     double yBearing = 0.0;
     double height = 0.0;
+    bool blank = false;  // no ink at all (a space)
 };
 
 // Measures of a glyph at size 1. The context's font face must be selected.
@@ -42,7 +43,8 @@ GlyphMeasure measureGlyph(cairo_t* cr, const char* utf8) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, utf8, &e);
     cairo_restore(cr);
-    return {e.x_advance / kMeasureSize, e.y_bearing / kMeasureSize, e.height / kMeasureSize};
+    return {e.x_advance / kMeasureSize, e.y_bearing / kMeasureSize, e.height / kMeasureSize,
+            e.width <= 0.0 && e.height <= 0.0};
 }
 
 FontCalibration calibrate(cairo_t* cr) {
@@ -249,6 +251,8 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
         const std::string utf8 = toUtf8(shownCharacter(c.ch));
 
         const GlyphMeasure glyph = measureGlyph(cr, utf8.c_str());
+        if (glyph.blank)  // nothing to show: a page gets no text object for it
+            continue;
         double sx = fontSize * p.widthFactor;
         const double natural = glyph.xAdvance * sx;
         if (natural > c.advance && natural > 0.0)
