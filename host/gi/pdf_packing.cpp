@@ -74,11 +74,25 @@ public:
         if (c == '[') return skipUntil(1, "]");
         if (c == '/') {
             ++m_at;
-            token();
+            skipRegular();
             return;
         }
         if (isDelimiter(c)) return fail();
-        token();
+        skipRegular();
+    }
+
+    // Passes over one lexical token: a value of one piece, or a mark that opens or
+    // closes an array or a dictionary.
+    void skipToken() {
+        if (m_at < m_text.size() && (startsWith("<<") || startsWith(">>"))) {
+            m_at += 2;
+            return;
+        }
+        if (m_at < m_text.size() && std::strchr("[]{}", m_text[m_at]) && m_text[m_at] != '\0') {
+            ++m_at;
+            return;
+        }
+        skipValue();
     }
 
     // A dictionary entry's value: one value, or a reference ("n g R").
@@ -90,6 +104,10 @@ public:
 
 private:
     void fail() { m_ok = false; }
+
+    void skipRegular() {
+        while (m_at < m_text.size() && !isSpace(m_text[m_at]) && !isDelimiter(m_text[m_at])) ++m_at;
+    }
 
     // Values up to the closing mark (the opening one is opening long).
     void skipUntil(size_t opening, std::string_view closing) {
@@ -179,6 +197,21 @@ std::optional<PdfObject> readObject(std::string_view pdf, size_t offset, uint64_
         if (!entries.ok()) return std::nullopt;
     }
     return found ? std::optional<PdfObject>(object) : std::nullopt;
+}
+
+// The object's text with each run of white space and comments made one space.
+std::string compacted(std::string_view body) {
+    std::string out;
+    Scanner s(body);
+    for (;;) {
+        s.skipSpace();
+        if (s.at() >= body.size()) return out;
+        const size_t start = s.at();
+        s.skipToken();
+        if (!s.ok() || s.at() == start) return std::string(body);
+        if (!out.empty()) out += ' ';
+        out.append(body.substr(start, s.at() - start));
+    }
 }
 
 void putBigEndian(std::string& out, uint64_t v, int bytes) {
@@ -319,7 +352,7 @@ std::optional<std::string> pack(std::string_view pdf) {
         } else {
             entriesOf[number] = {2, place++};
             index += std::to_string(number) + " " + std::to_string(bodies.size()) + " ";
-            bodies += object.body;
+            bodies += compacted(object.body);
             bodies += '\n';
         }
     }

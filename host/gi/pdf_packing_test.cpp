@@ -101,7 +101,7 @@ std::string classicFile(const std::string& version = "1.5") {
     std::vector<std::string> bodies = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Contents 4 0 R >>",
+        "<< /Type /Page % 1\n   /Parent 2 0 R\n   /MediaBox [ 0 0 100 100 ]\n   /Contents 4 0 R\n>>",
         "",
         std::to_string(content.size()),
         "<< /Title (a \\) (nested) string with endobj and >> in it) /Producer <FEFF0041> >>"};
@@ -136,7 +136,8 @@ TEST(PdfPacking, EveryObjectIsFoundThroughTheCrossReferenceStream) {
     EXPECT_EQ(packed.find("\nxref\n"), std::string::npos);
     const auto objects = readPacked(packed);
     EXPECT_NE(objects.at(1).find("/Type /Catalog"), std::string::npos);
-    EXPECT_NE(objects.at(3).find("/Contents 4 0 R"), std::string::npos);
+    EXPECT_EQ(objects.at(3), "<< /Type /Page /Parent 2 0 R /MediaBox [ 0 0 100 100 ] /Contents 4 0 R >>\n")
+        << "white space and comments of a packed object made single spaces";
     EXPECT_NE(objects.at(4).find("BT /F1 12 Tf (endobj >> endstream) Tj ET"), std::string::npos)
         << "the stream's data whole, its length given directly";
     EXPECT_NE(objects.at(6).find("(a \\) (nested) string with endobj and >> in it)"), std::string::npos);
