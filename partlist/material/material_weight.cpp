@@ -17,10 +17,10 @@ bool isSeparator(wchar_t ch) {
     return ch == L'-' || ch == L'_' || ch == L'*' || ch == L' ' || ch == L'\u00D7' || ch == L'\u00B7';
 }
 
-// The number tokens of a specification, in order ("." reads as 0).
-std::vector<double> numbersOf(const CString& specification) {
+// The number tokens of a size designation, in order ("." reads as 0).
+std::vector<double> numbersOf(const CString& sizeText) {
     CStringArray tokens;
-    SplitSpecTokens(specification, tokens);
+    SplitSpecTokens(sizeText, tokens);
     std::vector<double> numbers;
     for (INT_PTR i = 0; i < tokens.GetSize(); ++i) {
         double value = 0;
@@ -38,23 +38,23 @@ CString afterEquals(const CString& text) {
 // A length or width factor: only a non-empty text that reads as a number counts.
 bool factorOf(const CString& text, double& value) { return !text.IsEmpty() && TextToDouble(text, value); }
 
-// Matches a row of a kind's table against the specification; on a match the weight per
+// Matches a row of a kind's table against the size designation; on a match the weight per
 // unit from the weight expression.
 bool matchRow(const CStringArray& fields, const CString& namePattern, const CString& weightExpression,
-              const CString& specification, const CString& length, const CString& width, double& unitWeight) {
+              const CString& sizeText, const CString& length, const CString& width, double& unitWeight) {
     CString text = namePattern;
     bool match = false;
     for (INT_PTR n = 1; n <= fields.GetSize() && !match; ++n) {
         text.Replace(MaterialFieldPlaceholder(static_cast<int>(n)), fields[n - 1]);
-        match = text.CompareNoCase(specification) == 0;
+        match = text.CompareNoCase(sizeText) == 0;
     }
     if (!match && !length.IsEmpty()) {
         text.Replace(L"\\L\\", length);
-        match = text.CompareNoCase(specification) == 0;
+        match = text.CompareNoCase(sizeText) == 0;
     }
     if (!match && !width.IsEmpty()) {
         text.Replace(L"\\W\\", width);
-        match = text.CompareNoCase(specification) == 0;
+        match = text.CompareNoCase(sizeText) == 0;
     }
     if (!match) return false;
     unitWeight = 0;
@@ -134,7 +134,7 @@ void ReadMaterialKindConfig(const CString& kind, CString& namePattern, CString& 
     ReadMaterialKindConfigIn(GetBaseFolder(), kind, namePattern, standardCode, weightExpression);
 }
 
-int CalcMaterialWeightIn(const CString& baseFolder, CString specification, CString standard, CString length,
+int CalcMaterialWeightIn(const CString& baseFolder, CString sizeText, CString standard, CString length,
                          CString width, double& unitWeight, double& weight) {
     length = afterEquals(length);
     width = afterEquals(width);
@@ -142,7 +142,7 @@ int CalcMaterialWeightIn(const CString& baseFolder, CString specification, CStri
     if (standard.CompareNoCase(L"GB/T 3091-1993") == 0 || standard.CompareNoCase(L"GB/T 8162-2008") == 0) {
         double pipeLength = 0;
         if (!TextToDouble(length, pipeLength)) pipeLength = 0;
-        std::vector<double> numbers = numbersOf(specification);
+        std::vector<double> numbers = numbersOf(sizeText);
         double diameter = numbers.size() > 0 ? numbers[0] : 0, wall = numbers.size() > 1 ? numbers[1] : 0;
         if (numbers.size() > 2) pipeLength = numbers[2];
         unitWeight = std::numbers::pi * (diameter - wall) * wall * kSteelDensity / 1000000;
@@ -150,8 +150,8 @@ int CalcMaterialWeightIn(const CString& baseFolder, CString specification, CStri
         return kMaterialWeightFound;
     }
 
-    if (specification.Left(1) == L"-") {
-        std::vector<double> numbers = numbersOf(specification);
+    if (sizeText.Left(1) == L"-") {
+        std::vector<double> numbers = numbersOf(sizeText);
         numbers.resize(std::max<size_t>(numbers.size(), 3), 0);
         double thickness = numbers[0], a = numbers[1], b = numbers[2];
         if (std::fabs(thickness) >= 0.000001 && std::fabs(a) >= 0.000001 && std::fabs(b) >= 0.000001) {
@@ -175,7 +175,7 @@ int CalcMaterialWeightIn(const CString& baseFolder, CString specification, CStri
             CStringArray fields;
             SplitString(rows[r], L'|', fields);
             double perUnit = 0;
-            if (!matchRow(fields, namePattern, weightExpression, specification, length, width, perUnit)) continue;
+            if (!matchRow(fields, namePattern, weightExpression, sizeText, length, width, perUnit)) continue;
             unitWeight = weight = perUnit;
             double factor = 0;
             if (factorOf(length, factor)) weight = weight * factor / 1000;
@@ -186,7 +186,7 @@ int CalcMaterialWeightIn(const CString& baseFolder, CString specification, CStri
     return kMaterialWeightNotFound;
 }
 
-int CalcMaterialWeight(CString specification, CString standard, CString length, CString width, double& unitWeight,
+int CalcMaterialWeight(CString sizeText, CString standard, CString length, CString width, double& unitWeight,
                        double& weight) {
-    return CalcMaterialWeightIn(GetBaseFolder(), specification, standard, length, width, unitWeight, weight);
+    return CalcMaterialWeightIn(GetBaseFolder(), sizeText, standard, length, width, unitWeight, weight);
 }

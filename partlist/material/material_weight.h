@@ -1,4 +1,4 @@
-// The weight of a material piece from its specification: steel pipes of two standards
+// The weight of a material piece from its size designation: steel pipes of two standards
 // and plates ("-t X a X b") by formula, every other material from the kind tables of the
 // base folder's MatWeight folder (MatDefine.lst, one <kind>.cfg and <kind>.dat per kind).
 #pragma once
@@ -10,7 +10,7 @@
 constexpr int kMaterialWeightFound = 5100;
 constexpr int kMaterialWeightNotFound = 5000;
 
-// Splits a specification into number and text tokens: "-", "_", "*", " ", "×" and "·"
+// Splits a size designation into number and text tokens: "-", "_", "*", " ", "×" and "·"
 // separate and are dropped; digits make number tokens, every other character (the
 // decimal point too) text tokens. "φ60X3.5" gives φ 60 X 3 . 5.
 void SplitSpecTokens(const CString& text, CStringArray& tokens);
@@ -24,9 +24,9 @@ void ReadMaterialKindConfigIn(const CString& baseFolder, const CString& kind, CS
 
 // The weight per unit and of the piece (kg): 5100 found, 5000 not (both outputs 0).
 // Length and width may carry a prefix up to "=" ("L=1000").
-int CalcMaterialWeight(CString specification, CString standard, CString length, CString width, double& unitWeight,
+int CalcMaterialWeight(CString sizeText, CString standard, CString length, CString width, double& unitWeight,
                        double& weight);
-int CalcMaterialWeightIn(const CString& baseFolder, CString specification, CString standard, CString length,
+int CalcMaterialWeightIn(const CString& baseFolder, CString sizeText, CString standard, CString length,
                          CString width, double& unitWeight, double& weight);
 
 // The placeholder of field n of a size row: "\n\".

@@ -25,7 +25,7 @@ void writeLines(const std::wstring& path, std::initializer_list<const wchar_t*> 
 
 // One weighing: the arguments, the result and the two weights it gives.
 struct WeighingCase {
-    const wchar_t* specification;
+    const wchar_t* sizeText;
     const wchar_t* standard;
     const wchar_t* length;
     const wchar_t* width;
@@ -36,11 +36,11 @@ struct WeighingCase {
 
 void expectWeighing(const CString& baseFolder, const WeighingCase& c) {
     double unitWeight = -1, weight = -1;
-    EXPECT_EQ(CalcMaterialWeightIn(baseFolder, c.specification, c.standard, c.length, c.width, unitWeight, weight),
+    EXPECT_EQ(CalcMaterialWeightIn(baseFolder, c.sizeText, c.standard, c.length, c.width, unitWeight, weight),
               c.result)
-        << c.specification;
-    EXPECT_NEAR(unitWeight, c.unitWeight, 1e-9) << c.specification;
-    EXPECT_NEAR(weight, c.weight, 1e-6) << c.specification;
+        << c.sizeText;
+    EXPECT_NEAR(unitWeight, c.unitWeight, 1e-9) << c.sizeText;
+    EXPECT_NEAR(weight, c.weight, 1e-6) << c.sizeText;
 }
 
 }  // namespace
