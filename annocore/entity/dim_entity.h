@@ -7,6 +7,8 @@
 // table (dim_kinds.h) and falls back quietly for a kind that is not listed there.
 #pragma once
 
+#include <initializer_list>
+
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/entity/property_value_record.h"
 #include "annocore/kinds/roughness_param.h"
@@ -57,6 +59,14 @@ public:
     // does not hold is skipped. Returns what ReplaceProperty returned, 0 when not found.
     int ReplacePointProperty(const CString& key, const AcGePoint3d& point);
     int ReplaceShortProperty(const CString& key, int value);
+    // A point of a kind's parameter block with the key it has in the property list.
+    struct NamedPoint {
+        const wchar_t* key;
+        AcGePoint3d* point;
+    };
+    // Moves the whole annotation: the position and each named point shift by offset, and
+    // each point is patched in the property list.
+    void ShiftNamedPoints(const AcGeVector3d& offset, std::initializer_list<NamedPoint> points);
     // Patches the four base points "ptBase0".."ptBase3" of a kind's parameter block.
     template <class Param>
     void ReplaceBasePointProperties(const Param& p) {

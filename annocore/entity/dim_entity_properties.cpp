@@ -214,6 +214,14 @@ int CZRVDimEntity::ReplaceShortProperty(const CString& key, int value) {
     return ReplaceProperty(record);
 }
 
+void CZRVDimEntity::ShiftNamedPoints(const AcGeVector3d& offset, std::initializer_list<NamedPoint> points) {
+    ptPosition += offset;
+    for (const NamedPoint& named : points) {
+        *named.point += offset;
+        ReplacePointProperty(named.key, *named.point);
+    }
+}
+
 void CZRVDimEntity::BeginKindList(const wchar_t* kindName, const AcGePoint3d& basePoint) {
     ptPosition = basePoint;
     sEntityName = kindName;

@@ -64,9 +64,8 @@ void CZRVDimEntity::BiaoGaoGripPoints(AcGePoint3dArray& points) const {
 void CZRVDimEntity::MoveBiaoGaoGrip(int index, const AcGeVector3d& offset) {
     BiaoGaoParam& p = m_biaoGao;
     if (index == 0) {
-        ptPosition += offset;
-        for (AcGePoint3d* point : {&p.ptBase0, &p.ptBase1, &p.ptBase2, &p.ptBase3}) *point += offset;
-        ReplaceBasePointProperties(p);
+        ShiftNamedPoints(offset,
+                         {{L"ptBase0", &p.ptBase0}, {L"ptBase1", &p.ptBase1}, {L"ptBase2", &p.ptBase2}, {L"ptBase3", &p.ptBase3}});
     } else if (index == 1) {
         SetBiaoGaoPoints(p.ptBase0, p.ptBase1 + offset);
     }

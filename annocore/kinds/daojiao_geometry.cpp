@@ -129,19 +129,12 @@ void CZRVDimEntity::DaoJiaoBasePoints(AcGePoint3dArray& points) const {
 void CZRVDimEntity::MoveDaoJiaoGrip(int index, const AcGeVector3d& offset) {
     DaoJiaoParam& p = m_daoJiao;
     if (index == 0) {
-        ptPosition += offset;
-        p.ptBase0 += offset;
-        p.ptBase1 += offset;
-        p.ptBase2 += offset;
-        ReplacePointProperty(L"ptBase0", p.ptBase0);
-        ReplacePointProperty(L"ptBase1", p.ptBase1);
-        ReplacePointProperty(L"ptBase2", p.ptBase2);
-        p.ptFaceCenter += offset;
-        p.ptFaceEnd += offset;
-        p.ptFaceStart += offset;
-        ReplacePointProperty(L"ptFaceCenter", p.ptFaceCenter);
-        ReplacePointProperty(L"ptFaceStart", p.ptFaceStart);
-        ReplacePointProperty(L"ptFaceEnd", p.ptFaceEnd);
+        ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0},
+                                  {L"ptBase1", &p.ptBase1},
+                                  {L"ptBase2", &p.ptBase2},
+                                  {L"ptFaceCenter", &p.ptFaceCenter},
+                                  {L"ptFaceStart", &p.ptFaceStart},
+                                  {L"ptFaceEnd", &p.ptFaceEnd}});
     } else if (index == 1) {
         const AcGePoint3d wanted = p.ptBase1 + offset;
         p.ptBase2 += offset;

@@ -54,15 +54,12 @@ void CZRVDimEntity::MoveJiZhunGrip(int index, const AcGeVector3d& offset) {
     JiZhunParam& p = m_jiZhun;
     const AcGePoint3d p0 = p.ptBase0, p1 = p.ptBase1, p2 = p.ptBase2;
     if (index == 0) {
-        ptPosition += offset;
-        for (AcGePoint3d* point : {&p.ptBase0, &p.ptBase1, &p.ptBase2, &p.ptFaceStart, &p.ptFaceEnd, &p.ptFaceCenter})
-            *point += offset;
-        ReplacePointProperty(L"ptBase0", p.ptBase0);
-        ReplacePointProperty(L"ptBase1", p.ptBase1);
-        ReplacePointProperty(L"ptBase2", p.ptBase2);
-        ReplacePointProperty(L"ptFaceCenter", p.ptFaceCenter);
-        ReplacePointProperty(L"ptFaceStart", p.ptFaceStart);
-        ReplacePointProperty(L"ptFaceEnd", p.ptFaceEnd);
+        ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0},
+                                  {L"ptBase1", &p.ptBase1},
+                                  {L"ptBase2", &p.ptBase2},
+                                  {L"ptFaceCenter", &p.ptFaceCenter},
+                                  {L"ptFaceStart", &p.ptFaceStart},
+                                  {L"ptFaceEnd", &p.ptFaceEnd}});
     } else if (index == 1) {
         AcGeFixedLine leader;
         leader.InitLine(p0, p2);

@@ -78,18 +78,14 @@ void CZRVDimEntity::LuoWenBasePoints(AcGePoint3dArray& points) const { AppendBas
 void CZRVDimEntity::MoveLuoWenGrip(int index, const AcGeVector3d& offset) {
     LuoWenParam& p = m_luoWen;
     if (index == 0) {
-        ptPosition += offset;
-        for (AcGePoint3d* point : {&p.ptBase0, &p.ptBase1, &p.ptBase2, &p.ptBase3, &p.ptBase4, &p.ptFaceCenter,
-                                   &p.ptFaceStart, &p.ptFaceEnd})
-            *point += offset;
-        ReplacePointProperty(L"ptBase0", p.ptBase0);
-        ReplacePointProperty(L"ptBase1", p.ptBase1);
-        ReplacePointProperty(L"ptBase2", p.ptBase2);
-        ReplacePointProperty(L"ptBase3", p.ptBase3);
-        ReplacePointProperty(L"ptBase4", p.ptBase4);
-        ReplacePointProperty(L"ptFaceCenter", p.ptFaceCenter);
-        ReplacePointProperty(L"ptFaceStart", p.ptFaceStart);
-        ReplacePointProperty(L"ptFaceEnd", p.ptFaceEnd);
+        ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0},
+                                  {L"ptBase1", &p.ptBase1},
+                                  {L"ptBase2", &p.ptBase2},
+                                  {L"ptBase3", &p.ptBase3},
+                                  {L"ptBase4", &p.ptBase4},
+                                  {L"ptFaceCenter", &p.ptFaceCenter},
+                                  {L"ptFaceStart", &p.ptFaceStart},
+                                  {L"ptFaceEnd", &p.ptFaceEnd}});
     } else if (index == 1) {
         SetLuoWenPoints(p.ptBase0, (p.iType != 0 ? p.ptBase2 : p.ptBase1) + offset);
     } else if (index == 2 && p.iType == 0) {

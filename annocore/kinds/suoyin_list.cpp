@@ -65,11 +65,7 @@ void CZRVDimEntity::SuoYinGripPoints(AcGePoint3dArray& points) const {
 void CZRVDimEntity::MoveSuoYinGrip(int index, const AcGeVector3d& offset) {
     SuoYinParam& p = m_suoYin;
     if (index == 0) {
-        ptPosition += offset;
-        p.ptBase0 += offset;
-        p.ptBase1 += offset;
-        ReplacePointProperty(L"ptBase0", p.ptBase0);
-        ReplacePointProperty(L"ptBase1", p.ptBase1);
+        ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0}, {L"ptBase1", &p.ptBase1}});
     } else if (index == 1) {
         const double radius = p.ptBase0.distanceTo(p.ptBase1 + offset);
         p.ptBase1 = p.ptBase0 + AcGeVector3d(radius, 0, 0);

@@ -134,13 +134,7 @@ void CZRVDimEntity::XiangShiTuGripPoints(AcGePoint3dArray& points) const {
 void CZRVDimEntity::MoveXiangShiTuGrip(int index, const AcGeVector3d& offset) {
     XiangShiTuParam& p = m_xiangShiTu;
     if (index == 0) {
-        ptPosition += offset;
-        p.ptBase0 += offset;
-        p.ptBase1 += offset;
-        p.ptBase2 += offset;
-        ReplacePointProperty(L"ptBase0", p.ptBase0);
-        ReplacePointProperty(L"ptBase1", p.ptBase1);
-        ReplacePointProperty(L"ptBase2", p.ptBase2);
+        ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0}, {L"ptBase1", &p.ptBase1}, {L"ptBase2", &p.ptBase2}});
     } else if (index == 1) {
         SetXiangShiTuPoints(p.ptBase0, p.ptBase1 + offset);
     } else if (index == 2) {

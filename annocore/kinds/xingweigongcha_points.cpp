@@ -107,11 +107,11 @@ void CZRVDimEntity::MoveXingWeiGongChaGrip(int index, const AcGeVector3d& offset
         return;
     }
     if (p.iYinXian == 1 && index != 2) return;
-    ptPosition += offset;
-    for (AcGePoint3d* point : {&p.ptBase0, &p.ptBase1, &p.ptBase2, &p.ptBase3}) *point += offset;
-    ReplaceBasePointProperties(p);
-    for (AcGePoint3d* point : {&p.ptFaceCenter, &p.ptFaceEnd, &p.ptFaceStart}) *point += offset;
-    ReplacePointProperty(L"ptFaceCenter", p.ptFaceCenter);
-    ReplacePointProperty(L"ptFaceStart", p.ptFaceStart);
-    ReplacePointProperty(L"ptFaceEnd", p.ptFaceEnd);
+    ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0},
+                              {L"ptBase1", &p.ptBase1},
+                              {L"ptBase2", &p.ptBase2},
+                              {L"ptBase3", &p.ptBase3},
+                              {L"ptFaceCenter", &p.ptFaceCenter},
+                              {L"ptFaceStart", &p.ptFaceStart},
+                              {L"ptFaceEnd", &p.ptFaceEnd}});
 }

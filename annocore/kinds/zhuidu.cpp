@@ -115,14 +115,13 @@ void CZRVDimEntity::ZhuiDuBasePoints(AcGePoint3dArray& points) const { AppendBas
 void CZRVDimEntity::MoveZhuiDuGrip(int index, const AcGeVector3d& offset) {
     ZhuiDuParam& p = m_zhuiDu;
     if (index == 0) {
-        ptPosition += offset;
-        for (AcGePoint3d* point : {&p.ptBase0, &p.ptBase1, &p.ptBase2, &p.ptBase3, &p.ptFaceCenter, &p.ptFaceEnd,
-                                   &p.ptFaceStart})
-            *point += offset;
-        ReplaceBasePointProperties(p);
-        ReplacePointProperty(L"ptFaceCenter", p.ptFaceCenter);
-        ReplacePointProperty(L"ptFaceStart", p.ptFaceStart);
-        ReplacePointProperty(L"ptFaceEnd", p.ptFaceEnd);
+        ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0},
+                                  {L"ptBase1", &p.ptBase1},
+                                  {L"ptBase2", &p.ptBase2},
+                                  {L"ptBase3", &p.ptBase3},
+                                  {L"ptFaceCenter", &p.ptFaceCenter},
+                                  {L"ptFaceStart", &p.ptFaceStart},
+                                  {L"ptFaceEnd", &p.ptFaceEnd}});
     } else if (index == 1) {
         SetZhuiDuPoints(p.ptBase0, p.ptBase1 + offset);
     } else if (index == 2) {
