@@ -118,6 +118,34 @@ protected:
         }
         return count;
     }
+    // Appends a new annotation to model space and gives it the parameter block through the
+    // kind's setter, with the annotation open for write as a command would have it.
+    template <class Param>
+    static AcDbObjectId AppendAnnotation(void (CZRVDimEntity::*set)(const Param&), const Param& param) {
+        const AcDbObjectId id = AppendToModel(new CZRVDimEntity);
+        CZRVDimEntity* annotation = nullptr;
+        if (acdbOpenObject(annotation, id, AcDb::kForWrite) == Acad::eOk) {
+            (annotation->*set)(param);
+            annotation->close();
+        }
+        return id;
+    }
+    // An annotation's parameter block, read through the kind's getter.
+    template <class Param>
+    static Param ParamOf(AcDbObjectId id, void (CZRVDimEntity::*get)(Param&) const) {
+        Param param;
+        CZRVDimEntity* annotation = nullptr;
+        if (acdbOpenObject(annotation, id, AcDb::kForRead) == Acad::eOk) {
+            (annotation->*get)(param);
+            annotation->close();
+        }
+        return param;
+    }
+    // Rescales every annotation of the drawing to the scale through the LISP entry; the
+    // status it answers, as "(5100)".
+    static std::wstring RescaleAll(const std::wstring& scale) {
+        return Eval(L"(strcat \"(\" (itoa (car (zrv_DimEntity_xgbi_lsp (ssget \"X\") " + scale + L"))) \")\")");
+    }
     // Queues a pick of the entity by its handle.
     static void QueuePick(AcDbObjectId id) {
         AcDbObject* object = nullptr;

@@ -367,10 +367,8 @@ const wchar_t* kMarkRecord =
 TEST_F(AsmMarkTest, MadeFromItsRecordAndRescaledWithItsPointsKept) {
     const AcDbObjectId id = Make(kMarkRecord);
     ASSERT_FALSE(id.isNull());
-    EXPECT_EQ(Eval(L"(strcat \"(\" (itoa (car (zrv_DimEntity_xgbi_lsp (ssget \"X\") 2.0))) \")\")"), L"(5100)");
-    dimtest::Opened mark(id);
-    AsmMarkParam p;
-    mark->GetAsmMarkParam(p);
+    EXPECT_EQ(RescaleAll(L"2.0"), L"(5100)");
+    const AsmMarkParam p = ParamOf(id, &CZRVDimEntity::GetAsmMarkParam);
     EXPECT_EQ(p.iDoRevNums, 3);
     EXPECT_DOUBLE_EQ(p.dDrawingScale, 2);
     EXPECT_DOUBLE_EQ(p.dTextHeight, 7);

@@ -215,15 +215,9 @@ TEST_F(BiaoGaoTest, HandleGripTurnsTheTriangleOverAndRescaleKeepsThePoints) {
     EXPECT_EQ(Block(e).ptBase3, AcGePoint3d(4, 2, 0));
     EXPECT_EQ(e.GetPosition(), AcGePoint3d(1, 2, 0));
 
-    const AcDbObjectId id = AppendToModel(new CZRVDimEntity);
-    {
-        dimtest::Opened mark(id, AcDb::kForWrite);
-        mark->SetBiaoGaoParam(p);
-    }
-    EXPECT_EQ(Eval(L"(strcat \"(\" (itoa (car (zrv_DimEntity_xgbi_lsp (ssget \"X\") 2.0))) \")\")"), L"(5100)");
-    dimtest::Opened mark(id);
-    BiaoGaoParam scaled;
-    mark->GetBiaoGaoParam(scaled);
+    const AcDbObjectId id = AppendAnnotation(&CZRVDimEntity::SetBiaoGaoParam, p);
+    EXPECT_EQ(RescaleAll(L"2.0"), L"(5100)");
+    const BiaoGaoParam scaled = ParamOf(id, &CZRVDimEntity::GetBiaoGaoParam);
     EXPECT_DOUBLE_EQ(scaled.dLengthA, 12);
     EXPECT_DOUBLE_EQ(scaled.dLengthB, 12);
     EXPECT_DOUBLE_EQ(scaled.dTxtHeight, 4);

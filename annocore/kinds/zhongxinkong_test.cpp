@@ -221,15 +221,9 @@ TEST_F(ZhongXinKongTest, GripsOfTheLeaderFormTurnTheShelfAndRescaleFollows) {
     EXPECT_EQ(e.GetPosition(), AcGePoint3d(11, 21, 0));
     EXPECT_TRUE(Block(e).ptBase2.isEqualTo({21 + 1.732 * 2 + 2, 31, 0}));
 
-    const AcDbObjectId id = AppendToModel(new CZRVDimEntity);
-    {
-        dimtest::Opened symbol(id, AcDb::kForWrite);
-        symbol->SetZhongXinKongParam(p);
-    }
-    EXPECT_EQ(Eval(L"(strcat \"(\" (itoa (car (zrv_DimEntity_xgbi_lsp (ssget \"X\") 2.0))) \")\")"), L"(5100)");
-    dimtest::Opened symbol(id);
-    ZhongXinKongParam scaled;
-    symbol->GetZhongXinKongParam(scaled);
+    const AcDbObjectId id = AppendAnnotation(&CZRVDimEntity::SetZhongXinKongParam, p);
+    EXPECT_EQ(RescaleAll(L"2.0"), L"(5100)");
+    const ZhongXinKongParam scaled = ParamOf(id, &CZRVDimEntity::GetZhongXinKongParam);
     EXPECT_DOUBLE_EQ(scaled.dTxtHeight, 4);
     EXPECT_DOUBLE_EQ(scaled.dLengthD, 6);
     EXPECT_DOUBLE_EQ(scaled.dArrowSize, 4);

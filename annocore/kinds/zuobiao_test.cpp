@@ -254,15 +254,9 @@ TEST_F(ZuoBiaoTest, TranslationKeepsTheTextAndTheRescaleFollowsTheScale) {
     EXPECT_EQ(Text(e), L"30.00,20.00");
     EXPECT_EQ(Block(e).ptOrg, AcGePoint3d(110, 5, 0));
 
-    const AcDbObjectId id = AppendToModel(new CZRVDimEntity);
-    {
-        dimtest::Opened label(id, AcDb::kForWrite);
-        label->SetZuoBiaoParam(p);
-    }
-    EXPECT_EQ(Eval(L"(strcat \"(\" (itoa (car (zrv_DimEntity_xgbi_lsp (ssget \"X\") 2.0))) \")\")"), L"(5100)");
-    dimtest::Opened label(id);
-    ZuoBiaoParam scaled;
-    label->GetZuoBiaoParam(scaled);
+    const AcDbObjectId id = AppendAnnotation(&CZRVDimEntity::SetZuoBiaoParam, p);
+    EXPECT_EQ(RescaleAll(L"2.0"), L"(5100)");
+    const ZuoBiaoParam scaled = ParamOf(id, &CZRVDimEntity::GetZuoBiaoParam);
     EXPECT_DOUBLE_EQ(scaled.dDrawingScale, 2);
     EXPECT_DOUBLE_EQ(scaled.dTxtHeight, 7);
     EXPECT_DOUBLE_EQ(scaled.dArrowSize, 4);
