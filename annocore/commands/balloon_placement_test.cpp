@@ -37,12 +37,7 @@ protected:
         return id;
     }
     static DoRevParam Block(AcDbObjectId id) {
-        CZRVDimEntity* balloon = nullptr;
-        DoRevParam p;
-        if (acdbOpenObject(balloon, id, AcDb::kForRead) != Acad::eOk) return p;
-        balloon->GetDoRevParam(p);
-        balloon->close();
-        return p;
+        return ParamOf(id, &CZRVDimEntity::GetDoRevParam);
     }
 };
 

@@ -37,12 +37,7 @@ protected:
         return id;
     }
     static JiZhunParam Block(AcDbObjectId id) {
-        CZRVDimEntity* symbol = nullptr;
-        JiZhunParam p;
-        if (acdbOpenObject(symbol, id, AcDb::kForRead) != Acad::eOk) return p;
-        symbol->GetJiZhunParam(p);
-        symbol->close();
-        return p;
+        return ParamOf(id, &CZRVDimEntity::GetJiZhunParam);
     }
 };
 

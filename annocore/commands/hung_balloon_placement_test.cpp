@@ -48,10 +48,7 @@ protected:
         return r;
     }
     static DoRevParam Block(AcDbObjectId id) {
-        DoRevParam p;
-        Opened balloon(id);
-        if (balloon) balloon->GetDoRevParam(p);
-        return p;
+        return ParamOf(id, &CZRVDimEntity::GetDoRevParam);
     }
     // A balloon from (0,0) to (20,10) of the style in the settings: its leader runs
     // through (10,5), its shelf from (20,10) to (27,10).

@@ -30,12 +30,7 @@ protected:
         return id;
     }
     static YinXianParam Block(AcDbObjectId id) {
-        CZRVDimEntity* leader = nullptr;
-        YinXianParam p;
-        if (acdbOpenObject(leader, id, AcDb::kForRead) != Acad::eOk) return p;
-        leader->GetYinXianParam(p);
-        leader->close();
-        return p;
+        return ParamOf(id, &CZRVDimEntity::GetYinXianParam);
     }
     static int Leaders() {
         int count = 0;

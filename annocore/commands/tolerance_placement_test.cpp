@@ -30,12 +30,7 @@ protected:
         return id;
     }
     static XingWeiGongChaParam Block(AcDbObjectId id) {
-        CZRVDimEntity* frame = nullptr;
-        XingWeiGongChaParam p;
-        if (acdbOpenObject(frame, id, AcDb::kForRead) != Acad::eOk) return p;
-        frame->GetXingWeiGongChaParam(p);
-        frame->close();
-        return p;
+        return ParamOf(id, &CZRVDimEntity::GetXingWeiGongChaParam);
     }
 };
 

@@ -48,12 +48,7 @@ protected:
         return status;
     }
     static H Block(AcDbObjectId id) {
-        CZRVDimEntity* weld = nullptr;
-        H p;
-        if (acdbOpenObject(weld, id, AcDb::kForRead) != Acad::eOk) return p;
-        weld->GetHanJieParam(p);
-        weld->close();
-        return p;
+        return ParamOf(id, &CZRVDimEntity::GetHanJieParam);
     }
 };
 
