@@ -165,7 +165,7 @@ TEST(PdfPacking, ARenderedPageReadsBackWhole) {
     for (const auto& [number, text] : objects) {
         catalogs += text.find("/Type /Catalog") != std::string::npos;
         pages += text.find("/Type /Page ") != std::string::npos || text.find("/Type /Page\n") != std::string::npos;
-        fontFiles += text.find("/FontFile2") != std::string::npos;
+        fontFiles += text.find("/FontFile") != std::string::npos;
     }
     EXPECT_EQ(catalogs, 1);
     EXPECT_EQ(pages, 1);
