@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "gi/font_tables.h"
+#include "gi/type2_charstring.h"
 
 namespace gi {
 namespace {
@@ -24,17 +25,8 @@ constexpr int kFirstOwnString = 391;
 class Dict {
 public:
     Dict& number(int v) {
-        if (v >= -107 && v <= 107) {
-            m_out += static_cast<char>(v + 139);
-        } else if (v >= 108 && v <= 1131) {
-            m_out += static_cast<char>(((v - 108) >> 8) + 247);
-            m_out += static_cast<char>((v - 108) & 0xFF);
-        } else if (v >= -1131 && v <= -108) {
-            m_out += static_cast<char>(((-v - 108) >> 8) + 251);
-            m_out += static_cast<char>((-v - 108) & 0xFF);
-        } else {
-            offset(v);
-        }
+        if (v >= -32768 && v <= 32767) putCffInteger(m_out, v);
+        else offset(v);
         return *this;
     }
     // Always five bytes, so a dictionary's size is known before the offsets it holds.

@@ -16,22 +16,6 @@ enum Operator : int {
 // Operands an operator may take at most (the interpreter's stack).
 constexpr size_t kMaxOperands = 48;
 
-void putNumber(std::string& out, int v) {
-    if (v >= -107 && v <= 107) {
-        out += static_cast<char>(v + 139);
-    } else if (v >= 108 && v <= 1131) {
-        out += static_cast<char>(((v - 108) >> 8) + 247);
-        out += static_cast<char>((v - 108) & 0xFF);
-    } else if (v >= -1131 && v <= -108) {
-        out += static_cast<char>(((-v - 108) >> 8) + 251);
-        out += static_cast<char>((-v - 108) & 0xFF);
-    } else {
-        out += static_cast<char>(28);
-        out += static_cast<char>(v >> 8 & 0xFF);
-        out += static_cast<char>(v & 0xFF);
-    }
-}
-
 struct Point {
     double x, y;
 };
@@ -157,7 +141,7 @@ private:
     }
 
     void emit(const std::vector<int>& operands, int op) {
-        for (int v : operands) putNumber(m_out, v);
+        for (int v : operands) putCffInteger(m_out, v);
         m_out += static_cast<char>(op);
     }
 
@@ -211,6 +195,22 @@ void drawContour(const Contour& contour, CharstringWriter& out) {
 }
 
 }  // namespace
+
+void putCffInteger(std::string& out, int v) {
+    if (v >= -107 && v <= 107) {
+        out += static_cast<char>(v + 139);
+    } else if (v >= 108 && v <= 1131) {
+        out += static_cast<char>(((v - 108) >> 8) + 247);
+        out += static_cast<char>((v - 108) & 0xFF);
+    } else if (v >= -1131 && v <= -108) {
+        out += static_cast<char>(((-v - 108) >> 8) + 251);
+        out += static_cast<char>((-v - 108) & 0xFF);
+    } else {
+        out += static_cast<char>(28);
+        out += static_cast<char>(v >> 8 & 0xFF);
+        out += static_cast<char>(v & 0xFF);
+    }
+}
 
 std::string type2Charstring(const std::vector<Contour>& contours, std::optional<int> widthOperand) {
     CharstringWriter out(widthOperand);

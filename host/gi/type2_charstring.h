@@ -16,4 +16,8 @@ namespace gi {
 // nominal width, written only when the advance is not the font's default one.
 std::string type2Charstring(const std::vector<Contour>& contours, std::optional<int> widthOperand);
 
+// An integer from -32768 to 32767 in the form charstrings and CFF dictionaries share: one
+// byte near zero, two up to 1131 from zero, else three.
+void putCffInteger(std::string& out, int v);
+
 }  // namespace gi
