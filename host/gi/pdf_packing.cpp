@@ -219,11 +219,13 @@ void putBigEndian(std::string& out, uint64_t v, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-// The data deflated at the smallest setting; strategy Z_FILTERED suits page contents (runs
-// of numbers and operators) better than the default one.
-std::optional<std::string> deflated(std::string_view data, int strategy = Z_DEFAULT_STRATEGY) {
+// The data deflated. Strategy Z_FILTERED suits page contents (runs of numbers and
+// operators) better than the default one; on them the best level gains little over the
+// default level and takes twice the time.
+std::optional<std::string> deflated(std::string_view data, int level = Z_BEST_COMPRESSION,
+                                    int strategy = Z_DEFAULT_STRATEGY) {
     z_stream z{};
-    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9, strategy) != Z_OK) return std::nullopt;
+    if (deflateInit2(&z, level, Z_DEFLATED, 15, 9, strategy) != Z_OK) return std::nullopt;
     std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     z.avail_in = static_cast<uInt>(data.size());
@@ -262,7 +264,7 @@ std::optional<std::string> deflatedAgain(std::string_view data) {
     if (data.size() > UINT32_MAX / 64) return std::nullopt;
     const auto plain = inflated(data, 64 * data.size() + 65536);
     if (!plain) return std::nullopt;
-    auto again = deflated(*plain, Z_FILTERED);
+    auto again = deflated(*plain, Z_DEFAULT_COMPRESSION, Z_FILTERED);
     if (!again || again->size() >= data.size()) return std::nullopt;
     return again;
 }
