@@ -16,6 +16,12 @@ constexpr double kPowersOfTen[kMaxPlaces + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
 // the one that reads back as the value is its shortest text.
 constexpr double kDigitsLimit = 1e15;
 
+int digitCount(uint64_t r) {
+    int count = 1;
+    for (uint64_t bound = 10; count < 16 && r >= bound; bound *= 10) ++count;
+    return count;
+}
+
 }  // namespace
 
 char* putShortestReal(char* at, double value, bool& digitsOnly) {
@@ -29,37 +35,32 @@ char* putShortestReal(char* at, double value, bool& digitsOnly) {
         for (int places = 0; places <= kMaxPlaces; ++places) {
             const double scaled = magnitude * kPowersOfTen[places];
             if (scaled >= kDigitsLimit) break;
-            uint64_t r = static_cast<uint64_t>(scaled + 0.5);
+            uint64_t r = static_cast<uint64_t>(static_cast<int64_t>(scaled + 0.5));
             const double whole = static_cast<double>(r);
             if (std::fabs(scaled - whole) > scaled * 0x1p-50 || whole / kPowersOfTen[places] != magnitude) continue;
-            char digits[16];
-            char* first = digits + sizeof digits;
-            do {
-                *--first = static_cast<char>('0' + r % 10);
-                r /= 10;
-            } while (r != 0);
-            const ptrdiff_t count = digits + sizeof digits - first;
             // to_chars prefers scientific notation when it is strictly shorter: "1e+06" for a
             // million, "1e-04" for 0.0001 (the exponent has two digits here). With the fewest
             // places the last digit is not 0 unless there are no places.
-            ptrdiff_t significant = count;
+            const int count = digitCount(r);
+            int significant = count;
             if (places == 0)
-                while (significant > 1 && first[significant - 1] == '0') --significant;
-            const ptrdiff_t scientific = significant + (significant > 1 ? 1 : 0) + 4;
-            const ptrdiff_t fixed = places == 0 ? count : std::max<ptrdiff_t>(count, places + 1) + 1;
+                for (uint64_t rest = r; significant > 1 && rest % 10 == 0; rest /= 10) --significant;
+            const int scientific = significant + (significant > 1 ? 1 : 0) + 4;
+            const int fixed = places == 0 ? count : std::max(count, places + 1) + 1;
             if (fixed > scientific) break;
             if (value < 0) *at++ = '-';
             digitsOnly = places == 0;
-            if (places == 0) return std::copy(first, digits + sizeof digits, at);
-            if (count <= places) {
-                *at++ = '0';
-                *at++ = '.';
-                at = std::fill_n(at, places - count, '0');
-                return std::copy(first, digits + sizeof digits, at);
-            }
-            at = std::copy(first, digits + sizeof digits - places, at);
-            *at++ = '.';
-            return std::copy(digits + sizeof digits - places, digits + sizeof digits, at);
+            // Written from the end: the places (with their leading zeros), the point, then
+            // the whole part (at least "0").
+            char* const end = at + fixed;
+            char* digit = end;
+            for (int i = 0; i < places; ++i, r /= 10) *--digit = static_cast<char>('0' + r % 10);
+            if (places > 0) *--digit = '.';
+            do {
+                *--digit = static_cast<char>('0' + r % 10);
+                r /= 10;
+            } while (r != 0);
+            return end;
         }
     }
     char* const end = std::to_chars(at, at + kShortestRealTextMax, value).ptr;

@@ -127,24 +127,24 @@ void DxfTextOut::integer(int code, int64_t value) {
 
 void DxfTextOut::handle(int code, uint64_t handle) {
     static const char digits[] = "0123456789ABCDEF";
-    char hex[16];
-    char* first = hex + sizeof hex;
-    do {
-        *--first = digits[handle & 15];
-        handle >>= 4;
-    } while (handle != 0);
-    char* at = std::copy(first, hex + sizeof hex, putCode(room(kCodeLineMax + 17), code));
-    *at++ = '\n';
-    m_at = at;
+    int count = 1;
+    while (count < 16 && (handle >> (4 * count)) != 0) ++count;
+    char* const end = putCode(room(kCodeLineMax + 17), code) + count;
+    for (char* digit = end; digit != end - count; handle >>= 4) *--digit = digits[handle & 15];
+    *end = '\n';
+    m_at = end + 1;
 }
 
 void DxfTextOut::string(int code, std::wstring_view value) {
-    // Most values are ASCII: narrowed straight; other text is converted whole.
-    uint32_t anyBits = 0;
-    for (const wchar_t c : value) anyBits |= static_cast<uint32_t>(c);
-    if (anyBits >= 0x80) return utf8(code, winWideToUtf8(value));
+    // Most values are ASCII: narrowed straight as they are checked; other text is
+    // converted whole (what was narrowed is left behind, not counted as written).
     char* at = putCode(room(kCodeLineMax + value.size() + 1), code);
-    for (const wchar_t c : value) *at++ = c == L'\n' || c == L'\r' ? ' ' : static_cast<char>(c);
+    uint32_t anyBits = 0;
+    for (const wchar_t c : value) {
+        anyBits |= static_cast<uint32_t>(c);
+        *at++ = c == L'\n' || c == L'\r' ? ' ' : static_cast<char>(c);
+    }
+    if (anyBits >= 0x80) return utf8(code, winWideToUtf8(value));
     *at++ = '\n';
     m_at = at;
 }
