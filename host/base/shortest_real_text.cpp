@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +16,33 @@ constexpr double kPowersOfTen[kMaxPlaces + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
 // Decimals of up to 15 significant digits: no two of them read back as the same double, so
 // the one that reads back as the value is its shortest text.
 constexpr double kDigitsLimit = 1e15;
+
+struct DigitPairs {
+    char text[200];
+};
+constexpr DigitPairs makeDigitPairs() {
+    DigitPairs pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs.text[2 * i] = static_cast<char>('0' + i / 10);
+        pairs.text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}
+constexpr DigitPairs kDigitPairs = makeDigitPairs();
+
+// Writes the last `count` digits of r (leading zeros kept) so that they end at `end`, two at a
+// time; returns r without them.
+uint64_t putLastDigits(char* end, uint64_t r, int count) {
+    for (; count >= 2; count -= 2, r /= 100) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs.text[2 * (r % 100)], 2);
+    }
+    if (count == 1) {
+        *--end = static_cast<char>('0' + r % 10);
+        r /= 10;
+    }
+    return r;
+}
 
 int digitCount(uint64_t r) {
     int count = 1;
@@ -50,17 +78,12 @@ char* putShortestReal(char* at, double value, bool& digitsOnly) {
             if (fixed > scientific) break;
             if (value < 0) *at++ = '-';
             digitsOnly = places == 0;
-            // Written from the end: the places (with their leading zeros), the point, then
-            // the whole part (at least "0").
-            char* const end = at + fixed;
-            char* digit = end;
-            for (int i = 0; i < places; ++i, r /= 10) *--digit = static_cast<char>('0' + r % 10);
-            if (places > 0) *--digit = '.';
-            do {
-                *--digit = static_cast<char>('0' + r % 10);
-                r /= 10;
-            } while (r != 0);
-            return end;
+            // The whole part (at least "0"), the point, the places with their leading zeros.
+            const int wholeDigits = places == 0 ? fixed : fixed - places - 1;
+            r = putLastDigits(at + fixed, r, places);
+            if (places > 0) at[wholeDigits] = '.';
+            putLastDigits(at + wholeDigits, r, wholeDigits);
+            return at + fixed;
         }
     }
     char* const end = std::to_chars(at, at + kShortestRealTextMax, value).ptr;

@@ -230,9 +230,7 @@ Acad::ErrorStatus DxfGroupFiler::writeDouble(AcDb::DxfCode code, double value, i
 
 Acad::ErrorStatus DxfGroupFiler::writeTriple(AcDb::DxfCode code, double x, double y, double z, int dims) {
     if (m_text) {
-        m_text->real(code, x);
-        m_text->real(code + 10, y);
-        if (dims == 3) m_text->real(code + 20, z);
+        m_text->point(code, x, y, z, dims);
         return m_status;
     }
     DxfGroup g;

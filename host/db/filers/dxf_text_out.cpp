@@ -49,6 +49,20 @@ char* putCode(char* at, int code) {
     return at;
 }
 
+// A real's code line and value line: the shortest round-trip text, whole numbers with a
+// ".0" as DXF readers expect of a real.
+constexpr size_t kRealLineMax = kCodeLineMax + kShortestRealTextMax + 3;
+char* putRealLine(char* at, int code, double value) {
+    bool digitsOnly = false;
+    at = putShortestReal(putCode(at, code), value, digitsOnly);
+    if (digitsOnly) {
+        *at++ = '.';
+        *at++ = '0';
+    }
+    *at++ = '\n';
+    return at;
+}
+
 // Copies a value's text, line breaks made spaces, and ends its line.
 char* putValueLine(char* at, std::string_view value) {
     for (const char c : value) *at++ = c == '\n' || c == '\r' ? ' ' : c;
@@ -107,15 +121,12 @@ void DxfTextOut::finish() {
     }
 }
 
-void DxfTextOut::real(int code, double value) {
-    bool digitsOnly = false;
-    char* at = putShortestReal(putCode(room(kCodeLineMax + kShortestRealTextMax + 3), code), value, digitsOnly);
-    if (digitsOnly) {
-        *at++ = '.';
-        *at++ = '0';
-    }
-    *at++ = '\n';
-    m_at = at;
+void DxfTextOut::real(int code, double value) { m_at = putRealLine(room(kRealLineMax), code, value); }
+
+void DxfTextOut::point(int code, double x, double y, double z, int dims) {
+    char* at = putRealLine(room(3 * kRealLineMax), code, x);
+    at = putRealLine(at, code + 10, y);
+    m_at = dims == 3 ? putRealLine(at, code + 20, z) : at;
 }
 
 void DxfTextOut::integer(int code, int64_t value) {
@@ -136,15 +147,19 @@ void DxfTextOut::handle(int code, uint64_t handle) {
 }
 
 void DxfTextOut::string(int code, std::wstring_view value) {
-    // Most values are ASCII: narrowed straight as they are checked; other text is
-    // converted whole (what was narrowed is left behind, not counted as written).
-    char* at = putCode(room(kCodeLineMax + value.size() + 1), code);
-    uint32_t anyBits = 0;
+    // Most values are ASCII without control characters: narrowed straight as they are
+    // checked. Line breaks are made spaces afterwards; other text is converted whole (what
+    // was narrowed is left behind, not counted as written).
+    char* const text = putCode(room(kCodeLineMax + value.size() + 1), code);
+    char* at = text;
+    uint32_t anyBits = 0, lowest = 0x20;
     for (const wchar_t c : value) {
         anyBits |= static_cast<uint32_t>(c);
-        *at++ = c == L'\n' || c == L'\r' ? ' ' : static_cast<char>(c);
+        lowest = std::min(lowest, static_cast<uint32_t>(c));
+        *at++ = static_cast<char>(c);
     }
     if (anyBits >= 0x80) return utf8(code, winWideToUtf8(value));
+    if (lowest < 0x20) std::replace_if(text, at, [](char c) { return c == '\n' || c == '\r'; }, ' ');
     *at++ = '\n';
     m_at = at;
 }
@@ -162,11 +177,7 @@ void DxfTextOut::lines(std::string_view text) {
 void DxfTextOut::group(const DxfGroup& g) {
     switch (g.kind) {
     case ResbufValueKind::Real: real(g.code, g.reals[0]); break;
-    case ResbufValueKind::Point:
-        real(g.code, g.reals[0]);
-        real(g.code + 10, g.reals[1]);
-        if (g.dims == 3) real(g.code + 20, g.reals[2]);
-        break;
+    case ResbufValueKind::Point: point(g.code, g.reals[0], g.reals[1], g.reals[2], g.dims); break;
     case ResbufValueKind::Short: case ResbufValueKind::Long: case ResbufValueKind::Int64:
         integer(g.code, g.integer);
         break;

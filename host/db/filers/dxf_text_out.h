@@ -28,6 +28,8 @@ public:
 
     // A real in its shortest round-trip form; whole numbers keep a ".0".
     void real(int code, double value);
+    // A point or vector: reals under code, code + 10 and, with three dimensions, code + 20.
+    void point(int code, double x, double y, double z, int dims = 3);
     void integer(int code, int64_t value);
     // Upper-case hexadecimal without leading zeros.
     void handle(int code, uint64_t handle);

@@ -155,11 +155,7 @@ private:
     void group(int code, const std::wstring& value) { m_out.string(code, value); }
     void groupInt(int code, int64_t value) { m_out.integer(code, value); }
     void groupReal(int code, double value) { m_out.real(code, value); }
-    void groupPoint(int code, const AcGePoint3d& p, int dims = 3) {
-        m_out.real(code, p.x);
-        m_out.real(code + 10, p.y);
-        if (dims == 3) m_out.real(code + 20, p.z);
-    }
+    void groupPoint(int code, const AcGePoint3d& p, int dims = 3) { m_out.point(code, p.x, p.y, p.z, dims); }
     void groupPoint2d(int code, const AcGePoint2d& p) { groupPoint(code, AcGePoint3d(p.x, p.y, 0.0), 2); }
     static std::wstring hex(uint64_t h) { return AcDbHandle(h).text(); }
     static std::wstring nameOf(const AcDbObjectId& id, const wchar_t* fallback) { return hostRecordName(id, fallback); }
