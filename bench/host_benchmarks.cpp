@@ -20,14 +20,16 @@
 namespace {
 
 // Appends n lines and circles to model space, each append its own undo step as a
-// command's would be.
-void appendEntities(AcDbDatabase* db, int64_t n) {
+// command's would be. Coordinates are whole and half units, or with fullPrecision of 16-17
+// significant digits, as computed geometry has them.
+void appendEntities(AcDbDatabase* db, int64_t n, bool fullPrecision = false) {
     AcDbUndoController& undo = db->undoController();
     for (int64_t i = 0; i < n; ++i) {
         undo.beginStep(L"BENCH");
         AcDbBlockTableRecord* ms = nullptr;
         acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite);
-        const double x = static_cast<double>(i % 1000), y = static_cast<double>(i / 1000);
+        const double scale = fullPrecision ? 1.0 / 3 : 1.0;
+        const double x = static_cast<double>(i % 1000) * scale, y = static_cast<double>(i / 1000) * scale;
         AcDbEntity* entity = i % 2 ? static_cast<AcDbEntity*>(new AcDbCircle(AcGePoint3d(x, y, 0), AcGeVector3d::kZAxis, 0.4))
                                    : new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + 0.5, y + 0.5, 0));
         ms->appendAcDbEntity(entity);
@@ -87,9 +89,10 @@ void BM_SsGetFilteredByType(benchmark::State& state) {
 }
 BENCHMARK(BM_SsGetFilteredByType)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
-void BM_DxfWrite(benchmark::State& state) {
+// The DXF text of n appended entities, made again and again.
+void writeDxfTextCase(benchmark::State& state, bool fullPrecision) {
     AcDbDatabase db(true);
-    appendEntities(&db, state.range(0));
+    appendEntities(&db, state.range(0), fullPrecision);
     size_t bytes = 0;
     for (auto _ : state) {
         const std::string text = hostDxfText(&db);
@@ -99,7 +102,13 @@ void BM_DxfWrite(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
     state.SetComplexityN(state.range(0));
 }
+
+void BM_DxfWrite(benchmark::State& state) { writeDxfTextCase(state, false); }
 BENCHMARK(BM_DxfWrite)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same with coordinates of full precision: numbers that need 16 or 17 digits.
+void BM_DxfWriteFullPrecision(benchmark::State& state) { writeDxfTextCase(state, true); }
+BENCHMARK(BM_DxfWriteFullPrecision)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The DXF text of a drawing of n appended entities.
 std::string dxfTextOfDrawing(int64_t n) {

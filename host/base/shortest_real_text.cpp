@@ -10,12 +10,15 @@
 
 namespace {
 
-constexpr int kMaxPlaces = 15;
-constexpr double kPowersOfTen[kMaxPlaces + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMaxPlaces = 20;
+constexpr double kPowersOfTen[kMaxPlaces + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                                  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                                  1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
 // Decimals of up to 15 significant digits: no two of them read back as the same double, so
 // the one that reads back as the value is its shortest text.
 constexpr double kDigitsLimit = 1e15;
+// Below this to_chars always prefers scientific notation ("1.5e-05").
+constexpr double kSmallestFixed = 1e-5;
 
 struct DigitPairs {
     char text[200];
@@ -50,41 +53,87 @@ int digitCount(uint64_t r) {
     return count;
 }
 
+// floor(log10(m)) or one less, from m's binary exponent (m a positive normal double).
+int decimalExponentAtMost(double m) {
+    uint64_t bits;
+    std::memcpy(&bits, &m, sizeof bits);
+    const int binaryExponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    return (binaryExponent * 78913) >> 18;  // floor(binaryExponent * log10(2))
+}
+
+// Removes up to `places` trailing zeros of r, one place each.
+void dropTrailingZeros(uint64_t& r, int& places) {
+    if (places >= 8 && r % 100000000 == 0) r /= 100000000, places -= 8;
+    if (places >= 4 && r % 10000 == 0) r /= 10000, places -= 4;
+    if (places >= 2 && r % 100 == 0) r /= 100, places -= 2;
+    if (places >= 1 && r % 10 == 0) r /= 10, places -= 1;
+}
+
+// The text of r / 10^places in fixed notation, when to_chars would choose it; else null.
+char* putFixed(char* at, uint64_t r, int places, bool negative) {
+    // to_chars prefers scientific notation when it is strictly shorter: "1e+06" for a
+    // million, "1e-04" for 0.0001 (the exponent has two digits here). With places the last
+    // digit is not 0.
+    const int count = digitCount(r);
+    int significant = count;
+    if (places == 0)
+        for (uint64_t rest = r; significant > 1 && rest % 10 == 0; rest /= 10) --significant;
+    const int scientific = significant + (significant > 1 ? 1 : 0) + 4;
+    const int fixed = places == 0 ? count : std::max(count, places + 1) + 1;
+    if (fixed > scientific) return nullptr;
+    if (negative) *at++ = '-';
+    // The whole part (at least "0"), the point, the places with their leading zeros.
+    const int wholeDigits = places == 0 ? fixed : fixed - places - 1;
+    r = putLastDigits(at + fixed, r, places);
+    if (places > 0) at[wholeDigits] = '.';
+    putLastDigits(at + wholeDigits, r, wholeDigits);
+    return at + fixed;
+}
+
 }  // namespace
 
 char* putShortestReal(char* at, double value, bool& digitsOnly) {
     const double magnitude = std::fabs(value);
-    // NaN fails the comparison; -0 is written by to_chars with its sign.
-    if (magnitude < kDigitsLimit && !(value == 0 && std::signbit(value))) {
-        // The fewest decimal places whose text reads back as the value: magnitude * 10^places
-        // must be within rounding of a whole number r, and r / 10^places (correctly rounded,
-        // as reading the text is) must be the value itself. Rounding errors are below a
-        // quarter here, so r is the scaled value rounded.
-        for (int places = 0; places <= kMaxPlaces; ++places) {
+    if (value == 0 && !std::signbit(value)) {
+        *at = '0';
+        digitsOnly = true;
+        return at + 1;
+    }
+    // NaN fails the comparisons; -0 is written by to_chars with its sign.
+    if (magnitude >= kSmallestFixed && magnitude < kDigitsLimit) {
+        // r / 10^places, correctly rounded as reading the text is, must be the value itself.
+        // Rounding errors of the scaled value are below a quarter here, so r is the scaled
+        // value rounded (and nothing with places reads back as the value when it is further
+        // from a whole number than that).
+        const auto readsBack = [magnitude](int places, uint64_t& r) {
             const double scaled = magnitude * kPowersOfTen[places];
-            if (scaled >= kDigitsLimit) break;
-            uint64_t r = static_cast<uint64_t>(static_cast<int64_t>(scaled + 0.5));
+            r = static_cast<uint64_t>(static_cast<int64_t>(scaled + 0.5));
             const double whole = static_cast<double>(r);
-            if (std::fabs(scaled - whole) > scaled * 0x1p-50 || whole / kPowersOfTen[places] != magnitude) continue;
-            // to_chars prefers scientific notation when it is strictly shorter: "1e+06" for a
-            // million, "1e-04" for 0.0001 (the exponent has two digits here). With the fewest
-            // places the last digit is not 0 unless there are no places.
-            const int count = digitCount(r);
-            int significant = count;
-            if (places == 0)
-                for (uint64_t rest = r; significant > 1 && rest % 10 == 0; rest /= 10) --significant;
-            const int scientific = significant + (significant > 1 ? 1 : 0) + 4;
-            const int fixed = places == 0 ? count : std::max(count, places + 1) + 1;
-            if (fixed > scientific) break;
-            if (value < 0) *at++ = '-';
-            digitsOnly = places == 0;
-            // The whole part (at least "0"), the point, the places with their leading zeros.
-            const int wholeDigits = places == 0 ? fixed : fixed - places - 1;
-            r = putLastDigits(at + fixed, r, places);
-            if (places > 0) at[wholeDigits] = '.';
-            putLastDigits(at + wholeDigits, r, wholeDigits);
-            return at + fixed;
+            const bool nearWhole = scaled < kDigitsLimit && std::fabs(scaled - whole) <= scaled * 0x1p-50;
+            // With few places most values are far from a whole number; with 15 digits about
+            // half of the values of many digits are near one, unforeseeably, so the division
+            // is made for all (no branch between the tests).
+            return places <= 2 ? nearWhole && whole / kPowersOfTen[places] == magnitude
+                               : nearWhole & (whole / kPowersOfTen[places] == magnitude);
+        };
+        // Whole numbers and decimals of one or two places, the most common, are tried first;
+        // then the value's 15 significant digits: if they do not read back as the value, it
+        // needs 16 or 17 digits (to_chars' work); if they do, they are its shortest text
+        // without their trailing zeros.
+        uint64_t r = 0;
+        int places = 0;
+        while (places <= 2 && !readsBack(places, r)) ++places;
+        if (places > 2) {
+            places = 14 - decimalExponentAtMost(magnitude);
+            places -= magnitude * kPowersOfTen[places] >= kDigitsLimit ? 1 : 0;  // as often as not: no branch
+            if (!readsBack(places, r)) places = -1;
+            else dropTrailingZeros(r, places);
         }
+        if (places >= 0)
+            if (char* end = putFixed(at, r, places, value < 0)) {
+                digitsOnly = places == 0;
+                return end;
+            }
     }
     char* const end = std::to_chars(at, at + kShortestRealTextMax, value).ptr;
     digitsOnly = std::none_of(at, end, [](char c) { return c == '.' || c == 'e' || c == 'n'; });

@@ -53,7 +53,10 @@ TEST(ShortestRealText, EdgeValuesGiveTheBytesOfToChars) {
                           5e-324, std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
                           std::nextafter(1.0, 2.0), std::nextafter(1.0, 0.0), std::nextafter(100.0, 0.0),
                           std::nextafter(0.1, 1.0), 0.30000000000000004, 4.35, 1234.5678, 0.000001, 1e-15,
-                          1.000000000000001, 123456789012345.6, inf, std::nan("")}),
+                          1.000000000000001, 123456789012345.6, 123456789012345.0, 0.123456789012345,
+                          1.23456789012345, 0.1234567890123456, 99999.99999999999, 1e-5, 9.99999e-6,
+                          std::nextafter(1e-5, 0.0), std::nextafter(10.0, 0.0), std::nextafter(1e-4, 1.0),
+                          std::nextafter(1e15, 0.0), 0.000099999, 0.00099999999999999, inf, std::nan("")}),
               0);
     EXPECT_EQ(quick(-0.0), "-0");
 }
@@ -68,6 +71,19 @@ TEST(ShortestRealText, ManyValuesGiveTheBytesOfToChars) {
     for (int places = 1; places <= 17; ++places)
         for (int i = 0; i < 4000; ++i)
             values.push_back(static_cast<double>(random() % 100000000) / std::pow(10.0, places + (i % 9)));
+    // Decimals of 14 to 16 significant digits, the values next to short decimals (which
+    // need 16 or 17), and values next to powers of ten.
+    for (int i = 0; i < 20000; ++i) {
+        const double digits = static_cast<double>(random() % 9000000000000000 + 100000000000000) / 10;
+        const double decimal = digits / std::pow(10.0, static_cast<int>(random() % 30));
+        values.push_back(decimal);
+        values.push_back(std::nextafter(decimal, 0.0));
+        const double shortDecimal = static_cast<double>(random() % 100000) / 1000;
+        values.push_back(std::nextafter(shortDecimal, 1e300));
+        const double power = std::pow(10.0, static_cast<int>(random() % 30) - 10);
+        values.push_back(std::nextafter(power, 0.0));
+        values.push_back(power * (1 + static_cast<double>(random() % 1000) * 1e-15));
+    }
     // Values of full precision and any bit pattern.
     std::uniform_real_distribution<double> coordinate(-1000, 1000);
     for (int i = 0; i < 20000; ++i) {

@@ -14,8 +14,8 @@ namespace {
 
 // A code line is at most "-2147483648\n".
 constexpr size_t kCodeLineMax = 12;
-// Text mode grows its string by at least this much at a time (and at most the part
-// limit below): a short text costs little, a long one few steps.
+// Text mode grows its string by half of what it holds, at least kFirstGrowth and at most
+// kLargestGrowth at a time: a short text costs little, a long one few steps.
 constexpr size_t kFirstGrowth = 256;
 constexpr size_t kLargestGrowth = size_t(1) << 20;
 
@@ -75,9 +75,9 @@ char* putValueLine(char* at, std::string_view value) {
 DxfTextOut::DxfTextOut(std::string& text) : m_buffer(text) {}
 
 DxfTextOut::DxfTextOut(std::string& buffer, Drain drain, size_t partSize)
-    : m_buffer(buffer), m_drain(std::move(drain)), m_partSize(std::max<size_t>(partSize, 1)) {
-    buffer.resize(m_partSize);
-    useUpTo(0, m_partSize);
+    : m_buffer(buffer), m_drain(std::move(drain)) {
+    buffer.resize(std::max<size_t>(partSize, 1));
+    useUpTo(0, buffer.size());
 }
 
 void DxfTextOut::useUpTo(size_t used, size_t size) {

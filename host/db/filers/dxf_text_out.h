@@ -4,6 +4,7 @@
 // part that goes to a drain (a file) whenever the next line does not fit.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -56,7 +57,6 @@ private:
 
     std::string& m_buffer;
     Drain m_drain;
-    size_t m_partSize = 0;
     // Where the next line goes and the end of the room; none in text mode while the
     // string is exactly the text.
     char* m_at = nullptr;
