@@ -24,10 +24,13 @@ uint64_t handleOrZero(const AcDbStub* stub) { return stub ? stub->handle().value
 // Each arrival order against a std::set of the same handles: the walk, every step
 // after and before a handle (present or not), and lookups.
 TEST(EntryStore, WalksAndStepsInHandleOrderHoweverHandlesArrive) {
-    std::vector<uint64_t> manyRising, manyWithLateOnes;
+    std::vector<uint64_t> manyRising, manyWithLateOnes, reachedLater = {5000};
     for (uint64_t h = 1; h <= 3000; ++h) manyRising.push_back(h * 3);
     manyWithLateOnes = manyRising;
     for (uint64_t h = 2; h < 9000; h += 97) manyWithLateOnes.push_back(h * 3 + 1);  // forward references' entries
+    // A handle far beyond the others, which the rising ones then pass.
+    for (uint64_t h = 1; h <= 6000; ++h)
+        if (h != 5000) reachedLater.push_back(h);
     const std::vector<std::vector<uint64_t>> arrivals = {
         {},
         {7},
@@ -38,6 +41,7 @@ TEST(EntryStore, WalksAndStepsInHandleOrderHoweverHandlesArrive) {
         {0x10000000000ull, 3, 0xFFFFFFFFFFFFull, 4},
         manyRising,
         manyWithLateOnes,
+        reachedLater,
     };
     for (const std::vector<uint64_t>& arrival : arrivals) {
         SCOPED_TRACE(::testing::Message() << arrival.size() << " handles, first " << (arrival.empty() ? 0 : arrival[0]));

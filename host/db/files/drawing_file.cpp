@@ -279,20 +279,10 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
 
     db->hostClear();
     db->undoController().suspend();
-    // Ids are found through the drawing's handle index; the few entries most ids name (an
-    // entity's owner, layer and linetype) are kept at hand by their handle.
     const EntryStore& entries = db->hostEntries();
-    std::array<AcDbStub*, 64> recent{};
-    auto byHandle = [&entries, &recent](const TapeValue& v) {
-        if (!v.integer) return AcDbObjectId();
-        const auto handle = static_cast<uint64_t>(v.integer);
-        AcDbStub*& kept = recent[handle % recent.size()];
-        if (!kept || kept->handle().value() != handle) {
-            AcDbStub* found = entries.find(handle);
-            if (!found) return AcDbObjectId();
-            kept = found;
-        }
-        return AcDbObjectId(kept);
+    auto byHandle = [&entries](const TapeValue& v) {
+        AcDbStub* stub = v.integer ? entries.find(static_cast<uint64_t>(v.integer)) : nullptr;
+        return AcDbObjectId(stub);
     };
     std::vector<TapeValue> header = std::move(stream.values());
 
