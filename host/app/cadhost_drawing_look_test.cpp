@@ -55,7 +55,7 @@ struct Png {
 // The page of a PDF (MediaBox) and of an SVG (width and height), in points.
 std::pair<double, double> pdfPage(const std::string& path) {
     std::smatch m;
-    const std::string text = hostPdfTextWithObjectStreams(readFile(path));
+    const std::string text = hostPdfTextWithStreamsInflated(readFile(path));
     if (!std::regex_search(text, m, std::regex(R"(/MediaBox \[ *0 0 ([0-9.]+) ([0-9.]+) *\])"))) return {0, 0};
     return {std::stod(m[1]), std::stod(m[2])};
 }

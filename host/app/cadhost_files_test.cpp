@@ -223,7 +223,7 @@ TEST_F(CadhostFiles, PagesAreTheDrawingsPaperAtTrueSize) {
                               "--png", png});
     ASSERT_EQ(run.status, 0) << run.output << run.errors;
     EXPECT_TRUE(contains(bytesOf(svg), "width=\"595.275591pt\" height=\"841.889764pt\"")) << bytesOf(svg).substr(0, 300);
-    EXPECT_TRUE(contains(hostPdfTextWithObjectStreams(bytesOf(pdf)), "/MediaBox [ 0 0 595.275591 841.889764 ]"));
+    EXPECT_TRUE(contains(hostPdfTextWithStreamsInflated(bytesOf(pdf)), "/MediaBox [ 0 0 595.275591 841.889764 ]"));
     // The line of 105 mm from the lower left corner runs half the page's width.
     EXPECT_TRUE(contains(bytesOf(svg), "M 0 841.890625 L 297.636719 841.890625")) << bytesOf(svg);
     const std::string picture = bytesOf(png);

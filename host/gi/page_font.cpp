@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 
+#include "gi/cid_keyed_font.h"
 #include "gi/compact_font.h"
 
 namespace gi {
@@ -98,16 +99,11 @@ void releaseHeldFace(void* data) {
 
 const cairo_user_data_key_t kHeldFaceKey{};
 
-}  // namespace
-
-cairo_font_face_t* compactFontFace(const std::string& family, const std::vector<char32_t>& characters) {
-    const auto source = fontOfFamily(family);
-    if (!source) return nullptr;
-    const std::string_view bytes = fontBytes(source->path);
-    if (bytes.empty()) return nullptr;
+// A cairo face of the font file's bytes (held until cairo drops the face); null when
+// FreeType cannot read them.
+cairo_font_face_t* faceOfFont(std::string bytes) {
     auto held = std::make_unique<HeldFace>();
-    held->bytes = compactTrueTypeFont(bytes, static_cast<unsigned>(source->faceIndex), characters);
-    if (held->bytes.empty()) return nullptr;
+    held->bytes = std::move(bytes);
     {
         std::lock_guard<std::mutex> guard(g_freeTypeLock);
         FT_Library library = freeTypeLibrary();
@@ -125,6 +121,23 @@ cairo_font_face_t* compactFontFace(const std::string& family, const std::vector<
     }
     held.release();
     return face;
+}
+
+}  // namespace
+
+cairo_font_face_t* compactFontFace(const std::string& family, const std::vector<char32_t>& characters) {
+    const auto source = fontOfFamily(family);
+    if (!source) return nullptr;
+    const std::string_view bytes = fontBytes(source->path);
+    if (bytes.empty()) return nullptr;
+    std::string cut = compactTrueTypeFont(bytes, static_cast<unsigned>(source->faceIndex), characters);
+    if (cut.empty()) return nullptr;
+    // With CFF outlines the PDF holds one font for all the characters, not a Latin font
+    // beside a CID font; the cut TrueType font serves when they cannot be made.
+    std::string cidKeyed = cidKeyedFontFromTrueType(cut);
+    if (!cidKeyed.empty())
+        if (cairo_font_face_t* face = faceOfFont(std::move(cidKeyed))) return face;
+    return faceOfFont(std::move(cut));
 }
 
 }  // namespace gi

@@ -1,6 +1,7 @@
 // The font face a PDF page shows its text in: the family's font, as fontconfig finds it
 // for the family (the font cairo would pick), cut down to the characters the page shows
-// (gi/compact_font.h), so that the page embeds no more of a large CJK font than it uses.
+// (gi/compact_font.h) and given CFF outlines (gi/cid_keyed_font.h), so that the page
+// embeds no more of a large CJK font than it uses, all its characters in one font.
 // Internal to the renderer.
 #pragma once
 

@@ -147,6 +147,7 @@ private:
 struct PdfObject {
     std::string_view body;       // the value, or a stream's dictionary
     std::string_view data;       // a stream's data
+    std::optional<std::string> ownData;  // the data deflated again, when that is smaller
     bool stream = false;
     std::optional<uint64_t> lengthObject;  // a stream's length given as an object
     uint64_t directLength = 0;
@@ -218,33 +219,86 @@ void putBigEndian(std::string& out, uint64_t v, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-std::optional<std::string> deflated(std::string_view data) {
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    std::string out(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-                  static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK)
-        return std::nullopt;
-    out.resize(size);
+// The data deflated. Strategy Z_FILTERED suits page contents (runs of numbers and
+// operators) better than the default one; on them the best level gains little over the
+// default level and takes twice the time.
+std::optional<std::string> deflated(std::string_view data, int level = Z_BEST_COMPRESSION,
+                                    int strategy = Z_DEFAULT_STRATEGY) {
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, 15, 9, strategy) != Z_OK) return std::nullopt;
+    std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    if (status != Z_STREAM_END) return std::nullopt;
     return out;
 }
 
-// The stream's dictionary with its length given directly.
-std::string withDirectLength(std::string_view dict, uint64_t length) {
+// The data of a deflated stream; nullopt when it does not inflate whole or would grow
+// past limit bytes.
+std::optional<std::string> inflated(std::string_view data, size_t limit) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return std::nullopt;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    std::string out;
+    char buffer[65536];
+    int status = Z_OK;
+    while (status == Z_OK && out.size() <= limit) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        status = inflate(&z, Z_NO_FLUSH);
+        out.append(buffer, sizeof buffer - z.avail_out);
+    }
+    inflateEnd(&z);
+    if (status != Z_STREAM_END || out.size() > limit) return std::nullopt;
+    return out;
+}
+
+// A deflated stream's data deflated again for pages' contents, when that is smaller.
+std::optional<std::string> deflatedAgain(std::string_view data) {
+    if (data.size() > UINT32_MAX / 64) return std::nullopt;
+    const auto plain = inflated(data, 64 * data.size() + 65536);
+    if (!plain) return std::nullopt;
+    auto again = deflated(*plain, Z_DEFAULT_COMPRESSION, Z_FILTERED);
+    if (!again || again->size() >= data.size()) return std::nullopt;
+    return again;
+}
+
+// Where the value of key lies in a dictionary; nullopt when the dictionary has no key.
+std::optional<std::pair<size_t, size_t>> entryValue(std::string_view dict, std::string_view key) {
     Scanner entries(dict);
     entries.skipSpace();
     entries = Scanner(dict, entries.at() + 2);
     for (;;) {
         entries.skipSpace();
-        if (!entries.ok() || entries.startsWith(">>")) return std::string(dict);
+        if (!entries.ok() || entries.startsWith(">>")) return std::nullopt;
         const size_t keyAt = entries.at();
         entries.skipValue();
-        const bool isLength = dict.substr(keyAt, entries.at() - keyAt) == "/Length";
+        const bool isKey = dict.substr(keyAt, entries.at() - keyAt) == key;
         const size_t valueAt = entries.at();
         entries.skipEntryValue();
-        if (isLength)
-            return std::string(dict.substr(0, valueAt)) + " " + std::to_string(length) +
-                   std::string(dict.substr(entries.at()));
+        if (isKey) return std::pair{valueAt, entries.at()};
     }
+}
+
+// The stream's dictionary with its length given directly.
+std::string withDirectLength(std::string_view dict, uint64_t length) {
+    const auto value = entryValue(dict, "/Length");
+    if (!value) return std::string(dict);
+    return std::string(dict.substr(0, value->first)) + " " + std::to_string(length) +
+           std::string(dict.substr(value->second));
+}
+
+// Whether the stream's data is deflated and nothing else (no other filter, no predictor).
+bool deflatedOnly(std::string_view dict) {
+    const auto filter = entryValue(dict, "/Filter");
+    return filter && compacted(dict.substr(filter->first, filter->second - filter->first)) == "/FlateDecode" &&
+           !entryValue(dict, "/DecodeParms");
 }
 
 std::optional<std::string> pack(std::string_view pdf) {
@@ -330,7 +384,8 @@ std::optional<std::string> pack(std::string_view pdf) {
         object.data = pdf.substr(dataAt, length);
         Scanner after(pdf, dataAt + length);
         if (after.token() != "endstream" || after.token() != "endobj") return std::nullopt;
-        object.directLength = length;
+        if (deflatedOnly(object.body))
+            if (auto again = deflatedAgain(object.data)) object.ownData = std::move(*again);
     }
 
     // Streams stay objects of their own; every other object goes into the object stream.
@@ -345,9 +400,10 @@ std::optional<std::string> pack(std::string_view pdf) {
         if (object.stream) {
             entriesOf[number] = {1, out.size()};
             out += std::to_string(number) + " 0 obj\n";
-            out += object.lengthObject ? withDirectLength(object.body, object.directLength) : std::string(object.body);
-            out += "stream\n";
-            out += object.data;
+            const std::string_view data = object.ownData ? std::string_view(*object.ownData) : object.data;
+            out += compacted(withDirectLength(object.body, data.size()));
+            out += "\nstream\n";
+            out += data;
             out += "\nendstream\nendobj\n";
         } else {
             entriesOf[number] = {2, place++};

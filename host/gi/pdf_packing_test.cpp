@@ -93,11 +93,22 @@ std::map<uint64_t, std::string> readPacked(const std::string& pdf) {
     return objects;
 }
 
+// Page content as a quick deflate leaves it.
+std::string quicklyDeflated(const std::string& data) {
+    std::string out(compressBound(data.size()), '\0');
+    uLongf size = out.size();
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()), data.size(), 1);
+    out.resize(size);
+    return out;
+}
+
 // A classic file: a catalog, a page tree, an info dictionary whose strings hold what
-// looks like keywords, a stream whose length is an object of its own, and as many font
-// dictionaries as a page of several fonts holds (so that packing gains).
-std::string classicFile(const std::string& version = "1.5") {
-    const std::string content = "BT /F1 12 Tf (endobj >> endstream) Tj ET";
+// looks like keywords, a stream whose length is an object of its own (its content and
+// the entries after the length given), and as many font dictionaries as a page of several
+// fonts holds (so that packing gains).
+std::string classicFile(const std::string& version = "1.5",
+                        const std::string& content = "BT /F1 12 Tf (endobj >> endstream) Tj ET",
+                        const std::string& streamEntries = "") {
     std::vector<std::string> bodies = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
@@ -113,7 +124,8 @@ std::string classicFile(const std::string& version = "1.5") {
     for (size_t i = 0; i < bodies.size(); ++i) {
         offsets.push_back(pdf.size());
         pdf += std::to_string(i + 1) + " 0 obj\n";
-        pdf += i == 3 ? "<< /Length 5 0 R >>\nstream\n" + content + "\nendstream\n" : bodies[i] + "\n";
+        pdf += i == 3 ? "<< /Length 5 0 R" + streamEntries + " >>\nstream\n" + content + "\nendstream\n"
+                      : bodies[i] + "\n";
         pdf += "endobj\n";
     }
     const size_t xref = pdf.size();
@@ -147,6 +159,38 @@ TEST(PdfPacking, EveryObjectIsFoundThroughTheCrossReferenceStream) {
     EXPECT_NE(packed.find("/Info 6 0 R", trailerAt), std::string::npos);
 }
 
+TEST(PdfPacking, DeflatedStreamsAreDeflatedAgainOnlyWhenThatIsSmaller) {
+    std::string page;
+    for (int i = 0; i < 400; ++i)
+        page += std::to_string(i * 7 % 500) + "." + std::to_string(i % 13) + " " + std::to_string(i * 3 % 400) + " m " +
+                std::to_string(i * 11 % 600) + " " + std::to_string(i % 97) + ".5 l S\n";
+    const std::string quick = quicklyDeflated(page);
+    const struct {
+        const char* entries;
+        bool again;
+    } cases[] = {
+        {"\n   /Filter /FlateDecode\n", true},
+        {" /Filter [ /FlateDecode /ASCIIHexDecode ]", false},  // another filter after it
+        {" /Filter /FlateDecode /DecodeParms << /Predictor 12 >>", false},
+        {"", false},  // not deflated at all
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        const auto objects = readPacked(gi::packPdfObjects(classicFile("1.5", quick, c.entries)));
+        ASSERT_TRUE(objects.count(4));
+        const std::string& stream = objects.at(4);
+        const size_t dictAt = stream.find("obj\n") + 4, dataAt = stream.find(">>\n") + 3;
+        ASSERT_GT(dataAt, dictAt);
+        EXPECT_EQ(stream.find('\n', dictAt), dataAt - 1) << "the dictionary on one line";
+        if (c.again) {
+            EXPECT_LT(stream.size() - dataAt, quick.size());
+            EXPECT_EQ(inflated(stream.substr(dataAt)), page);
+        } else {
+            EXPECT_EQ(stream.substr(dataAt), quick);
+        }
+    }
+}
+
 TEST(PdfPacking, ARenderedPageReadsBackWhole) {
     gi::RecordingWorldDraw draw;
     draw.geometry().text(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5.0, 1.0, 0.0,
@@ -165,7 +209,7 @@ TEST(PdfPacking, ARenderedPageReadsBackWhole) {
     for (const auto& [number, text] : objects) {
         catalogs += text.find("/Type /Catalog") != std::string::npos;
         pages += text.find("/Type /Page ") != std::string::npos || text.find("/Type /Page\n") != std::string::npos;
-        fontFiles += text.find("/FontFile2") != std::string::npos;
+        fontFiles += text.find("/FontFile") != std::string::npos;
     }
     EXPECT_EQ(catalogs, 1);
     EXPECT_EQ(pages, 1);

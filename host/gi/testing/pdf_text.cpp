@@ -1,14 +1,18 @@
-// For tests: PDF text with object streams inflated (see pdf_text.h).
+// For tests: PDF text with its streams inflated (see pdf_text.h).
 #include "gi/testing/pdf_text.h"
 
 #include <zlib.h>
 
-std::string hostPdfTextWithObjectStreams(const std::string& pdf) {
+std::string hostPdfTextWithStreamsInflated(const std::string& pdf) {
     std::string text = pdf;
-    for (size_t at = pdf.find("/Type /ObjStm"); at != std::string::npos; at = pdf.find("/Type /ObjStm", at + 1)) {
-        const size_t lengthAt = pdf.find("/Length ", at), dataAt = pdf.find("stream\n", at);
-        if (lengthAt == std::string::npos || dataAt == std::string::npos || lengthAt > dataAt) continue;
-        const size_t length = std::stoul(pdf.substr(lengthAt + 8, 20));
+    for (size_t dataAt = pdf.find("stream\n"); dataAt != std::string::npos; dataAt = pdf.find("stream\n", dataAt + 1)) {
+        if (dataAt >= 3 && pdf.compare(dataAt - 3, 3, "end") == 0) continue;
+        const size_t objectAt = pdf.rfind(" obj", dataAt);
+        if (objectAt == std::string::npos) continue;
+        const std::string dict = pdf.substr(objectAt, dataAt - objectAt);
+        const size_t lengthAt = dict.find("/Length ");
+        if (lengthAt == std::string::npos || dict.find("/FlateDecode") == std::string::npos) continue;
+        const size_t length = std::stoul(dict.substr(lengthAt + 8, 20));
         if (dataAt + 7 + length > pdf.size()) continue;
         z_stream z{};
         if (inflateInit(&z) != Z_OK) continue;
