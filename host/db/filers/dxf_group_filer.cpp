@@ -2,7 +2,6 @@
 #include "db/filers/dxf_group_filer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdarg>
@@ -10,92 +9,8 @@
 #include <cstring>
 
 #include "db/db_stub.h"
-#include "win/code_pages.h"
+#include "db/filers/dxf_text_out.h"
 #include "ge/geometry.h"
-
-// ---- DXF text lines (shared by text mode and appendGroupText, so both give the same bytes) ----
-
-namespace {
-// Each line is put together in a small buffer and appended to the text at once.
-
-// The group code right-aligned in three places, as DXF writers do, and its line break;
-// returns the end (at most 8 characters).
-char* putCode(char* at, int code) {
-    char digits[8];
-    char* end = std::to_chars(digits, digits + sizeof digits, code).ptr;
-    for (ptrdiff_t pad = 3 - (end - digits); pad > 0; --pad) *at++ = ' ';
-    at = std::copy(digits, end, at);
-    *at++ = '\n';
-    return at;
-}
-
-void appendCode(std::string& out, int code) {
-    char buf[8];
-    out.append(buf, putCode(buf, code));
-}
-
-void line(std::string& out, int code, const std::string& value) {
-    appendCode(out, code);
-    out += value;
-    out += '\n';
-}
-
-// The shortest text that reads back as the same double; whole numbers keep a ".0".
-void realLine(std::string& out, int code, double value) {
-    char buf[48];
-    char* at = putCode(buf, code);
-    char* const number = at;
-    at = std::to_chars(at, buf + sizeof buf - 3, value).ptr;
-    if (std::find_if(number, at, [](char c) { return c == '.' || c == 'e' || c == 'n'; }) == at) {
-        *at++ = '.';
-        *at++ = '0';
-    }
-    *at++ = '\n';
-    out.append(buf, at);
-}
-
-void integerLine(std::string& out, int code, int64_t value) {
-    char buf[40];
-    char* at = std::to_chars(putCode(buf, code), buf + sizeof buf - 1, value).ptr;
-    *at++ = '\n';
-    out.append(buf, at);
-}
-
-// UTF-8, with line breaks made spaces: a value is one line.
-void stringLine(std::string& out, int code, std::wstring_view value) {
-    appendCode(out, code);
-    const size_t from = out.size();
-    // Most values are ASCII: copied straight, character by character.
-    out.resize(from + value.size());
-    size_t at = from;
-    for (const wchar_t c : value) {
-        if (c < 0 || c >= 0x80) break;
-        out[at++] = static_cast<char>(c);
-    }
-    if (at != out.size()) {
-        out.resize(from);
-        out += winWideToUtf8(value);
-    }
-    for (size_t i = from; i < out.size(); ++i)
-        if (out[i] == '\n' || out[i] == '\r') out[i] = ' ';
-    out += '\n';
-}
-
-// Upper-case hexadecimal without leading zeros, as handles are written.
-void handleLine(std::string& out, int code, uint64_t handle) {
-    static const char digits[] = "0123456789ABCDEF";
-    char hex[16];
-    char* first = hex + sizeof hex;
-    do {
-        *--first = digits[handle & 15];
-        handle >>= 4;
-    } while (handle != 0);
-    char buf[32];
-    char* at = std::copy(first, hex + sizeof hex, putCode(buf, code));
-    *at++ = '\n';
-    out.append(buf, at);
-}
-}  // namespace
 
 Acad::ErrorStatus DxfGroupFiler::setError(Acad::ErrorStatus status, const ACHAR*, ...) {
     m_status = status;
@@ -264,7 +179,7 @@ resbuf* DxfGroupFiler::toResbufs(size_t from, size_t to) const {
 }
 
 Acad::ErrorStatus DxfGroupFiler::put(DxfGroup&& g) {
-    if (m_text) appendGroupText(*m_text, g);
+    if (m_text) m_text->group(g);
     else m_groups.push_back(std::move(g));
     return m_status;
 }
@@ -274,7 +189,7 @@ Acad::ErrorStatus DxfGroupFiler::writeResBuf(const resbuf& rb) { return put(grou
 Acad::ErrorStatus DxfGroupFiler::writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id) {
     if (id.isNull() && m_entityList) return m_status;  // lists leave out null references
     if (m_text) {
-        handleLine(*m_text, code, id.isNull() ? 0 : id.handle().value());
+        m_text->handle(code, id.isNull() ? 0 : id.handle().value());
         return m_status;
     }
     DxfGroup g;
@@ -291,7 +206,7 @@ Acad::ErrorStatus DxfGroupFiler::writeInteger(AcDb::DxfCode code, int64_t value)
     g.kind = acutValueKind(code);
     if (m_text && (g.kind == ResbufValueKind::Short || g.kind == ResbufValueKind::Long ||
                    g.kind == ResbufValueKind::Int64 || g.kind == ResbufValueKind::None)) {
-        integerLine(*m_text, code, value);
+        m_text->integer(code, value);
         return m_status;
     }
     if (g.kind == ResbufValueKind::Real) g.reals[0] = static_cast<double>(value);
@@ -303,7 +218,7 @@ Acad::ErrorStatus DxfGroupFiler::writeInteger(AcDb::DxfCode code, int64_t value)
 
 Acad::ErrorStatus DxfGroupFiler::writeDouble(AcDb::DxfCode code, double value, int) {
     if (m_text) {
-        realLine(*m_text, code, value);
+        m_text->real(code, value);
         return m_status;
     }
     DxfGroup g;
@@ -315,9 +230,9 @@ Acad::ErrorStatus DxfGroupFiler::writeDouble(AcDb::DxfCode code, double value, i
 
 Acad::ErrorStatus DxfGroupFiler::writeTriple(AcDb::DxfCode code, double x, double y, double z, int dims) {
     if (m_text) {
-        realLine(*m_text, code, x);
-        realLine(*m_text, code + 10, y);
-        if (dims == 3) realLine(*m_text, code + 20, z);
+        m_text->real(code, x);
+        m_text->real(code + 10, y);
+        if (dims == 3) m_text->real(code + 20, z);
         return m_status;
     }
     DxfGroup g;
@@ -348,7 +263,7 @@ Acad::ErrorStatus DxfGroupFiler::writeScale3d(AcDb::DxfCode code, const AcGeScal
 
 Acad::ErrorStatus DxfGroupFiler::writeString(AcDb::DxfCode code, const ACHAR* value) {
     if (m_text) {
-        stringLine(*m_text, code, value ? value : L"");
+        m_text->string(code, value ? value : L"");
         return m_status;
     }
     DxfGroup g;
@@ -368,9 +283,9 @@ Acad::ErrorStatus DxfGroupFiler::writeBChunk(AcDb::DxfCode code, const ads_binar
 
 Acad::ErrorStatus DxfGroupFiler::writeAcDbHandle(AcDb::DxfCode code, const AcDbHandle& value) {
     const ResbufValueKind kind = acutValueKind(code);
-    // A handle's text is its hexadecimal digits, as handleLine writes them.
+    // A handle's text is its hexadecimal digits, as DxfTextOut::handle writes them.
     if (m_text && (kind == ResbufValueKind::String || kind == ResbufValueKind::Name || kind == ResbufValueKind::Handle)) {
-        handleLine(*m_text, code, value.value());
+        m_text->handle(code, value.value());
         return m_status;
     }
     DxfGroup g;
@@ -414,33 +329,13 @@ bool DxfGroupFiler::isGroupText(std::string_view text) {
     return codeLine;  // every code has its value
 }
 
-void DxfGroupFiler::appendGroupText(std::string& out, const DxfGroup& g) {
-    switch (g.kind) {
-    case ResbufValueKind::Real: realLine(out, g.code, g.reals[0]); break;
-    case ResbufValueKind::Point:
-        realLine(out, g.code, g.reals[0]);
-        realLine(out, g.code + 10, g.reals[1]);
-        if (g.dims == 3) realLine(out, g.code + 20, g.reals[2]);
-        break;
-    case ResbufValueKind::Short: case ResbufValueKind::Long: case ResbufValueKind::Int64:
-        integerLine(out, g.code, g.integer);
-        break;
-    case ResbufValueKind::String: stringLine(out, g.code, g.text); break;
-    case ResbufValueKind::Name:
-        handleLine(out, g.code, g.id.isNull() ? static_cast<uint64_t>(g.integer) : g.id.handle().value());
-        break;
-    case ResbufValueKind::Handle: handleLine(out, g.code, static_cast<uint64_t>(g.integer)); break;
-    case ResbufValueKind::Binary: {
-        std::string hex;
-        char buf[4];
-        for (uint8_t b : g.bytes) { snprintf(buf, sizeof buf, "%02X", b); hex += buf; }
-        line(out, g.code, hex);
-        break;
-    }
-    case ResbufValueKind::None: line(out, g.code, ""); break;
-    }
-}
+void DxfGroupFiler::appendGroupText(std::string& out, const DxfGroup& g) { DxfTextOut(out).group(g); }
 
 void DxfGroupFiler::appendText(std::string& out) const {
-    for (const DxfGroup& g : m_groups) appendGroupText(out, g);
+    DxfTextOut text(out);
+    appendText(text);
+}
+
+void DxfGroupFiler::appendText(DxfTextOut& out) const {
+    for (const DxfGroup& g : m_groups) out.group(g);
 }

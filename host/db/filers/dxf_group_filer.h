@@ -16,6 +16,8 @@
 #include "ads/resbuf.h"
 #include "db/filers/dxf_filer.h"
 
+class DxfTextOut;
+
 struct DxfGroup {
     short code = 0;
     ResbufValueKind kind = ResbufValueKind::None;
@@ -33,9 +35,9 @@ public:
                   AcDb::FilerType type = AcDb::kFileFiler)
         : m_database(db), m_entityList(entityList), m_type(type) {}
 
-    // Text mode: each group written becomes its DXF text at once, appended to *text, and
+    // Text mode: each group written becomes its DXF text at once, written to *text, and
     // is not kept (a file writer that needs no group back saves building them).
-    void writeTextTo(std::string* text) { m_text = text; }
+    void writeTextTo(DxfTextOut* text) { m_text = text; }
 
     std::vector<DxfGroup>& groups() { return m_groups; }
     const std::vector<DxfGroup>& groups() const { return m_groups; }
@@ -54,6 +56,7 @@ public:
 
     // DXF file text: the code/value lines of the groups (UTF-8 text).
     void appendText(std::string& out) const;
+    void appendText(DxfTextOut& out) const;
     static void appendGroupText(std::string& out, const DxfGroup& g);
     // Whether text is what appendGroupText makes: pairs of a code line and a value line,
     // each code a group code within an object (not 0, which starts a record or ends a
@@ -111,7 +114,7 @@ private:
     Acad::ErrorStatus put(DxfGroup&& g);
 
     std::vector<DxfGroup> m_groups;
-    std::string* m_text = nullptr;
+    DxfTextOut* m_text = nullptr;
     // Keeps strings handed out by readResBuf alive; made at the first (an empty deque
     // takes memory, and the writer makes a filer for every object).
     std::optional<std::deque<std::wstring>> m_readTexts;

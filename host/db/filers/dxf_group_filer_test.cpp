@@ -10,6 +10,7 @@
 #include "db/db.h"
 #include "db/entities/entities.h"
 #include "ge/geometry.h"
+#include "db/filers/dxf_text_out.h"
 #include "db/test_marker_entity.h"
 
 namespace {
@@ -128,9 +129,11 @@ TEST(DxfGroupFiler, TextModeGivesTheBytesOfTheKeptGroups) {
     std::string fromGroups;
     kept.appendText(fromGroups);
     std::string direct;
+    DxfTextOut directText(direct);
     DxfGroupFiler textMode(&db, false);
-    textMode.writeTextTo(&direct);
+    textMode.writeTextTo(&directText);
     writeAll(textMode);
+    directText.finish();
     acutRelRb(xdata);
     EXPECT_TRUE(textMode.groups().empty());
     EXPECT_EQ(direct, fromGroups);

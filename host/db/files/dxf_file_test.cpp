@@ -14,6 +14,7 @@
 #include "db/entities/entities.h"
 #include "db/entlist/entity_lists.h"
 #include "db/files/dxf_file.h"
+#include "db/filers/dxf_text_out.h"
 #include "db/test_marker_entity.h"
 #include "rx/rx_class.h"
 #include "win/test_folder.h"
@@ -150,10 +151,12 @@ TEST_F(DxfFiles, EveryObjectWritesTheSameTextStraightAsThroughItsGroups) {
         std::string fromGroups;
         kept.appendText(fromGroups);
         std::string direct;
+        DxfTextOut directText(direct);
         DxfGroupFiler textMode(db, false);
-        textMode.writeTextTo(&direct);
+        textMode.writeTextTo(&directText);
         obj->dxfOutFields(&textMode);
         for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) textMode.writeResBuf(*rb);
+        directText.finish();
         EXPECT_EQ(direct, fromGroups) << obj->isA()->name();
         EXPECT_FALSE(fromGroups.empty()) << obj->isA()->name();
         obj->close();

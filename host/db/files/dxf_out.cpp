@@ -2,6 +2,7 @@
 // BLOCKS, ENTITIES and OBJECTS, every object through its own dxfOutFields on a file
 // filer, with handles and owner references. A file is written in parts as the text is
 // made, so a large drawing's text is never held whole.
+#include <array>
 #include <set>
 #include <unordered_map>
 
@@ -20,12 +21,12 @@
 #include "db/proxy_object.h"
 #include "db/entlist/list_support.h"
 #include "db/filers/dxf_group_filer.h"
+#include "db/filers/dxf_text_out.h"
 #include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
-#include "win/code_pages.h"
 #include "win/file_replace.h"
 #include "win/file_system.h"
 
@@ -56,6 +57,8 @@ struct ClassFacts {
     bool custom = false;       // a module's class: counted in CLASSES
     bool customEntity = false;  // a module's entity: draws its proxy graphics for the save
     bool proxyEntity = false;  // an entity kept as a proxy
+    bool proxyObject = false;  // an object of a class the host does not know
+    bool entity = false;
     bool entityOrTable = false;  // written in a section of its own, not among the objects
     bool attributeDefinition = false;
     bool wireframe = false;  // a solid or region, written with wireframe proxy graphics
@@ -69,7 +72,11 @@ class DxfWriter {
 public:
     // file: where the text goes, in parts as it is made; null to keep it whole for write's
     // result.
-    DxfWriter(AcDbDatabase* db, WinFileReplacement* file) : m_db(db), m_file(file) {}
+    DxfWriter(AcDbDatabase* db, WinFileReplacement* file)
+        : m_db(db),
+          m_file(file),
+          m_out(file ? DxfTextOut(m_text, [file](std::string_view part) { file->write(part); }, kFilePart)
+                     : DxfTextOut(m_text)) {}
 
     // The drawing's text, or "" once it has gone to the file.
     std::string write() {
@@ -86,7 +93,7 @@ public:
         }
         // Room for the usual text of an object (~150-250 bytes), so the text is seldom
         // moved while it grows; pages not written to take no memory.
-        m_out.reserve(m_file ? kFilePart + 65536 : m_objectCount * 256 + 65536);
+        if (!m_file) m_out.reserve(m_objectCount * 256 + 65536);
         header();
         classes();
         tables();
@@ -94,8 +101,8 @@ public:
         entities();
         objects();
         group(0, "EOF");
-        if (m_file) passToFile();
-        return std::move(m_out);
+        m_out.finish();
+        return m_file ? std::string() : std::move(m_text);
     }
 
 private:
@@ -103,11 +110,6 @@ private:
         AcDbObjectId record;
         uint64_t begin, end;
     };
-
-    void passToFile() {
-        m_file->write(m_out);
-        m_out.clear();
-    }
 
     // One walk over every object before anything is written: module entities draw their
     // proxy graphics (they may update their own data as they do, so this comes first),
@@ -149,37 +151,14 @@ private:
         return hostResidentAs<T>(id);
     }
 
-    void group(int code, const std::string& value) { group(code, winUtf8ToWide(value)); }
-    void group(int code, const std::wstring& value) {
-        DxfGroup g;
-        g.code = static_cast<short>(code);
-        g.kind = ResbufValueKind::String;
-        g.text = value;
-        DxfGroupFiler::appendGroupText(m_out, g);
-    }
-    void groupInt(int code, int64_t value) {
-        DxfGroup g;
-        g.code = static_cast<short>(code);
-        g.kind = ResbufValueKind::Long;
-        g.integer = value;
-        DxfGroupFiler::appendGroupText(m_out, g);
-    }
-    void groupReal(int code, double value) {
-        DxfGroup g;
-        g.code = static_cast<short>(code);
-        g.kind = ResbufValueKind::Real;
-        g.reals[0] = value;
-        DxfGroupFiler::appendGroupText(m_out, g);
-    }
+    void group(int code, const char* ascii) { m_out.utf8(code, ascii); }
+    void group(int code, const std::wstring& value) { m_out.string(code, value); }
+    void groupInt(int code, int64_t value) { m_out.integer(code, value); }
+    void groupReal(int code, double value) { m_out.real(code, value); }
     void groupPoint(int code, const AcGePoint3d& p, int dims = 3) {
-        DxfGroup g;
-        g.code = static_cast<short>(code);
-        g.kind = ResbufValueKind::Point;
-        g.reals[0] = p.x;
-        g.reals[1] = p.y;
-        g.reals[2] = p.z;
-        g.dims = dims;
-        DxfGroupFiler::appendGroupText(m_out, g);
+        m_out.real(code, p.x);
+        m_out.real(code + 10, p.y);
+        if (dims == 3) m_out.real(code + 20, p.z);
     }
     void groupPoint2d(int code, const AcGePoint2d& p) { groupPoint(code, AcGePoint3d(p.x, p.y, 0.0), 2); }
     static std::wstring hex(uint64_t h) { return AcDbHandle(h).text(); }
@@ -225,7 +204,7 @@ private:
         group(9, "$HANDSEED");
         group(5, hex(m_nextHandle));
         // Kept variables are written only as whole groups (never text that ends the section).
-        if (DxfGroupFiler::isGroupText(m_db->hostKeptHeaderDxf())) m_out += m_db->hostKeptHeaderDxf();
+        if (DxfGroupFiler::isGroupText(m_db->hostKeptHeaderDxf())) m_out.lines(m_db->hostKeptHeaderDxf());
         endSection();
     }
 
@@ -233,13 +212,22 @@ private:
         static const ClassFacts none;
         AcRxClass* cls = obj ? obj->isA() : nullptr;
         if (!cls) return none;
+        // The classes met lately, by their address: most objects find theirs here.
+        KnownClass& recent = m_recentClasses[(reinterpret_cast<uintptr_t>(cls) >> 4) % m_recentClasses.size()];
+        if (recent.cls != cls) recent = {cls, &classFactsOf(obj, cls)};
+        return *recent.facts;
+    }
+
+    const ClassFacts& classFactsOf(const AcDbObject* obj, AcRxClass* cls) {
         auto known = m_classFacts.find(cls);
         if (known == m_classFacts.end()) {
             ClassFacts facts;
             facts.custom = hostIsCustomClass(cls);
-            facts.customEntity = facts.custom && cls->isDerivedFrom(AcDbEntity::desc());
+            facts.entity = cls->isDerivedFrom(AcDbEntity::desc());
+            facts.customEntity = facts.custom && facts.entity;
             facts.proxyEntity = cls->isDerivedFrom(AcDbProxyEntity::desc());
-            facts.entityOrTable = cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbSymbolTable::desc()) ||
+            facts.proxyObject = cls->isDerivedFrom(AcDbProxyObject::desc());
+            facts.entityOrTable = facts.entity || cls->isDerivedFrom(AcDbSymbolTable::desc()) ||
                                   cls->isDerivedFrom(AcDbSymbolTableRecord::desc());
             facts.attributeDefinition = m_attributeDefinitionClass && cls->isDerivedFrom(m_attributeDefinitionClass);
             facts.wireframe = hostWritesWireframeProxyGraphics(obj);
@@ -298,31 +286,36 @@ private:
 
     void object(const AcDbObject* obj) {
         if (!obj) return;  // an id without its object (a damaged drawing): nothing to write
+        object(obj, factsOf(obj));
+    }
+
+    void object(const AcDbObject* obj, const ClassFacts& facts) {
         // A proxy read from a DXF file is written back as it was read, under the class id
         // of its class in this file.
-        auto* proxy = factsOf(obj).proxyEntity ? static_cast<const AcDbProxyEntity*>(obj) : nullptr;
+        auto* proxy = facts.proxyEntity ? static_cast<const AcDbProxyEntity*>(obj) : nullptr;
         if (proxy && !proxy->hostOriginalDxf().empty() && DxfGroupFiler::isGroupText(proxy->hostOriginalDxf())) {
             const bool proxyRecord = hostIsProxyRecordText(proxy->hostOriginalDxf());
             ACHAR* dxfName = proxy->originalDxfName();
             group(0, proxyRecord ? std::wstring(L"ACAD_PROXY_ENTITY") : std::wstring(dxfName));
             acutDelString(dxfName);
             group(5, obj->handle().text());
-            m_out += proxyRecord ? hostWithProxyClassId(proxy->hostOriginalDxf(), classIdOf(proxy))
-                                 : proxy->hostOriginalDxf();
+            m_out.lines(proxyRecord ? hostWithProxyClassId(proxy->hostOriginalDxf(), classIdOf(proxy))
+                                    : proxy->hostOriginalDxf());
             return;
         }
         // So is an object of a class the host does not know.
-        if (auto* kept = AcDbProxyObject::cast(obj); kept && !kept->hostOriginalDxf().empty()) {
+        if (auto* kept = facts.proxyObject ? static_cast<const AcDbProxyObject*>(obj) : nullptr;
+            kept && !kept->hostOriginalDxf().empty()) {
             group(0, kept->hostOriginalDxfName());
             group(5, obj->handle().text());
-            m_out += kept->hostOriginalDxf();
+            m_out.lines(kept->hostOriginalDxf());
             return;
         }
         DxfGroupFiler filer(m_db, false);
         // Graphics go in among the object's groups; an object without them is written
         // straight as text.
         const auto recorded = m_graphics.find(obj);
-        const bool wireframe = !proxy && recorded == m_graphics.end() && factsOf(obj).wireframe;
+        const bool wireframe = !proxy && recorded == m_graphics.end() && facts.wireframe;
         const bool withGraphics = proxy || recorded != m_graphics.end() || wireframe;
         if (!withGraphics) filer.writeTextTo(&m_out);
         filer.writeString(AcDb::kDxfStart, dxfNameTextOf(obj));
@@ -335,7 +328,6 @@ private:
         // Extended data follows the object's groups, application by application.
         for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) filer.writeResBuf(*rb);
         filer.appendText(m_out);
-        if (m_file && m_out.size() >= kFilePart) passToFile();
     }
 
     // A module's entity: its graphics close its AcDbEntity subclass.
@@ -386,8 +378,11 @@ private:
     // An entity and, for complex ones, its vertices or attributes and SEQEND.
     void entity(const AcDbObjectId& id) {
         if (erasedEntry(id) || !id.stub()->object()) return;
-        object(id.stub()->object());
-        if (auto* e = AcDbEntity::cast(id.stub()->object())) {
+        const AcDbObject* obj = id.stub()->object();
+        const ClassFacts& facts = factsOf(obj);
+        object(obj, facts);
+        if (facts.entity) {
+            auto* e = static_cast<const AcDbEntity*>(obj);
             AcDbObjectIdArray subs;
             e->hostGetSubentityIds(subs);
             for (int i = 0; i < subs.length(); ++i) entity(subs[i]);
@@ -476,9 +471,15 @@ private:
     std::vector<const AcDbProxyEntity*> m_proxyEntities;
     std::vector<AcDbObjectId> m_objectIds;  // those of the OBJECTS section, in handle order
     std::unordered_map<AcRxClass*, ClassFacts> m_classFacts;
+    struct KnownClass {
+        AcRxClass* cls = nullptr;
+        const ClassFacts* facts = nullptr;
+    };
+    std::array<KnownClass, 16> m_recentClasses;
     AcRxClass* m_attributeDefinitionClass = acrxFindClass(L"AcDbAttributeDefinition");
     bool m_anyAttributeDefinition = false;  // a live one anywhere in the drawing
-    std::string m_out;
+    std::string m_text;  // the whole text, or the part on its way to the file
+    DxfTextOut m_out;
 };
 
 }  // namespace

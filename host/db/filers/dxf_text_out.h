@@ -1,0 +1,62 @@
+// DxfTextOut: the code/value lines of DXF text, written straight into one large buffer.
+// Each line is formatted in place (numbers with to_chars' shortest round-trip text, wide
+// text as UTF-8); the buffer is either the caller's string, which grows as needed, or a
+// part that goes to a drain (a file) whenever the next line does not fit.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/platform_types.h"
+
+struct DxfGroup;
+
+class HOST_API DxfTextOut {
+public:
+    using Drain = std::function<void(std::string_view)>;
+
+    // Appends to text; the text has exactly what was written after finish() (or when this
+    // goes), its spare room is used meanwhile. After finish() the text is the caller's again
+    // (it may be moved away); writing more appends to it.
+    explicit DxfTextOut(std::string& text);
+    // Passes the text to drain in parts of about partSize bytes, made in buffer.
+    DxfTextOut(std::string& buffer, Drain drain, size_t partSize);
+    ~DxfTextOut() { finish(); }
+    DxfTextOut(const DxfTextOut&) = delete;
+    DxfTextOut& operator=(const DxfTextOut&) = delete;
+
+    // A real in its shortest round-trip form; whole numbers keep a ".0".
+    void real(int code, double value);
+    void integer(int code, int64_t value);
+    // Upper-case hexadecimal without leading zeros.
+    void handle(int code, uint64_t handle);
+    // UTF-8, with line breaks made spaces: a value is one line.
+    void string(int code, std::wstring_view value);
+    // Text that is already UTF-8.
+    void utf8(int code, std::string_view value);
+    // The line or lines of a group, by its kind.
+    void group(const DxfGroup& g);
+    // Lines already made.
+    void lines(std::string_view text);
+
+    // Makes sure the text can grow by `bytes` without moving (a hint; text mode only).
+    void reserve(size_t bytes);
+    // Trims the caller's text to what was written, or passes the rest to the drain.
+    void finish();
+
+private:
+    // Room for `bytes` more characters at m_at.
+    char* room(size_t bytes) { return static_cast<size_t>(m_end - m_at) >= bytes ? m_at : makeRoom(bytes); }
+    char* makeRoom(size_t bytes);
+    void useUpTo(size_t used, size_t size);
+    size_t used() const;
+
+    std::string& m_buffer;
+    Drain m_drain;
+    size_t m_partSize = 0;
+    // Where the next line goes and the end of the room; none in text mode while the
+    // string is exactly the text.
+    char* m_at = nullptr;
+    char* m_end = nullptr;
+};
