@@ -117,19 +117,16 @@ private:
     // objects of the OBJECTS section are listed.
     void survey() {
         m_db->undoController().suspend();
-        const std::map<uint64_t, AcDbStub>& entries = m_db->hostEntries();
-        // Objects that drawing proxy graphics adds come after the last handle of now and are
-        // not written (as before, when the walk was over a list of the ids of now).
-        const uint64_t last = entries.empty() ? 0 : entries.rbegin()->first;
+        const EntryStore& entries = m_db->hostEntries();
+        // Objects that drawing proxy graphics adds take handles after the last of now, so
+        // they come after the entries of now and are not written (as before, when the walk
+        // was over a list of the ids of now).
+        const size_t count = entries.size();
         // The objects a few entries ahead are asked for (see prefetchAhead).
-        auto ahead = entries.begin();
-        for (int k = 0; k < 16 && ahead != entries.end(); ++k) ++ahead;
-        for (auto at = entries.begin(); at != entries.end() && at->first <= last; ++at) {
-            if (ahead != entries.end()) {
-                __builtin_prefetch(ahead->second.object());
-                ++ahead;
-            }
-            const AcDbStub& stub = at->second;
+        constexpr size_t kObjectsAhead = 16;
+        for (size_t at = 0; at < count; ++at) {
+            if (at + kObjectsAhead < count) __builtin_prefetch(entries.inHandleOrder(at + kObjectsAhead)->object());
+            const AcDbStub& stub = *entries.inHandleOrder(at);
             if (stub.isErased() || !stub.object()) continue;
             ++m_objectCount;
             AcDbObject* obj = stub.object();
