@@ -1,6 +1,6 @@
 // EntryStore: the entries (AcDbStub) of one database. Entries are made in large chunks
-// and never move, since ids hold their addresses; they are found by handle through a
-// hash index, and walked in handle order through a list that is appended to while handles
+// and never move, since ids hold their addresses; they are found by handle through an
+// index (handle_index.h), and walked in handle order through a list that is appended to while handles
 // arrive rising (new objects, most files) and sorted when next asked for after one came
 // out of order (a file's forward references). Entries are only dropped all together, when
 // the database closes or is read anew; an erased object keeps its entry.
@@ -54,7 +54,7 @@ public:
 private:
     void addChunk();
     void sortByHandle() const;
-    // The position of the entry the last step (after, before) gave when it has handle.
+    // Whether the entry the last step (after, before) gave has handle.
     bool cursorAt(uint64_t handle) const;
 
     AcDbDatabase* m_db;
