@@ -21,6 +21,12 @@ std::vector<LiveChunk>& liveChunks() {
     return *chunks;
 }
 
+// The chunk the last check found an entry's address in, if it is still registered.
+LiveChunk& lastFound() {
+    static LiveChunk last{0, nullptr};
+    return last;
+}
+
 // The first chunk that starts after address.
 std::vector<LiveChunk>::iterator firstAfter(std::vector<LiveChunk>& chunks, uintptr_t address) {
     return std::upper_bound(chunks.begin(), chunks.end(), address,
@@ -38,17 +44,23 @@ void unregisterEntryChunk(const EntryChunk* chunk) {
     std::vector<LiveChunk>& chunks = liveChunks();
     auto it = firstAfter(chunks, addressOf(chunk->stubs));
     if (it != chunks.begin() && (--it)->chunk == chunk) chunks.erase(it);
+    if (lastFound().chunk == chunk) lastFound() = LiveChunk{0, nullptr};
 }
 
 bool isLiveEntry(const AcDbStub* stub) {
     if (!stub) return false;
-    std::vector<LiveChunk>& chunks = liveChunks();
     const uintptr_t address = addressOf(stub);
-    auto it = firstAfter(chunks, address);
-    if (it == chunks.begin()) return false;
-    --it;
-    const uintptr_t offset = address - it->begin;
-    return offset % sizeof(AcDbStub) == 0 && offset / sizeof(AcDbStub) < it->chunk->used;
+    // Most checks in a row name entries of the chunk the last one found (a drawing's
+    // layers and linetypes sit in its first chunk).
+    LiveChunk& last = lastFound();
+    if (!last.chunk || address - last.begin >= last.chunk->capacity * sizeof(AcDbStub)) {
+        std::vector<LiveChunk>& chunks = liveChunks();
+        auto it = firstAfter(chunks, address);
+        if (it == chunks.begin()) return false;
+        last = *--it;
+    }
+    const uintptr_t offset = address - last.begin;
+    return offset % sizeof(AcDbStub) == 0 && offset / sizeof(AcDbStub) < last.chunk->used;
 }
 
 bool anyLiveEntry(const std::function<bool(const AcDbStub&)>& visit) {

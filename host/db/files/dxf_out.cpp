@@ -38,8 +38,10 @@ bool erasedEntry(const AcDbObjectId& id) { return !id.stub() || id.stub()->isEra
 
 // A walk over many objects spends most of its time waiting for each object's memory:
 // the stubs a few places ahead are asked for, and the objects of the stubs asked for
-// before, so that they have arrived when the walk reaches them.
-void prefetchAhead(const AcDbObjectId* ids, size_t at, size_t count) {
+// before, so that they have arrived when the walk reaches them. Always inlined: the
+// compiler takes a call to a function that only reads memory for one without effect and
+// drops it, prefetches and all.
+inline __attribute__((always_inline)) void prefetchAhead(const AcDbObjectId* ids, size_t at, size_t count) {
     constexpr size_t kStubsAhead = 64, kObjectsAhead = 32;
     if (at + kStubsAhead < count) __builtin_prefetch(ids[at + kStubsAhead].stub());
     if (at + kObjectsAhead < count) {
