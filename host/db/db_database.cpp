@@ -26,12 +26,12 @@ AcDbDatabase::~AcDbDatabase() {
 
 void AcDbDatabase::hostClear() {
     m_undo->clear();
-    for (auto& [handle, stub] : m_stubs) {
+    m_entries.forEach([](AcDbStub& stub) {
         AcDbObject* object = stub.object();
         stub.setObject(nullptr);
         delete object;
-    }
-    m_stubs.clear();
+    });
+    m_entries.clear();
     m_foreign.clear();
     m_keptHeaderDxf.clear();
     m_nextHandle = 1;
@@ -43,30 +43,16 @@ void AcDbDatabase::hostClear() {
 
 AcDbStub* AcDbDatabase::hostNewStub(uint64_t handleValue) {
     if (handleValue == 0) handleValue = m_nextHandle;
-    // Handles mostly come in rising order (objects read from a file, new objects): the
-    // end of the map is tried first, which spares a search from the root.
-    const size_t before = m_stubs.size();
-    auto it = m_stubs.try_emplace(m_stubs.end(), handleValue, this, AcDbHandle(handleValue));
-    const bool added = m_stubs.size() != before;
-    if (added && handleValue >= m_nextHandle) m_nextHandle = handleValue + 1;
-    return &it->second;
+    AcDbStub* stub = m_entries.findOrAdd(handleValue);
+    if (handleValue >= m_nextHandle) m_nextHandle = handleValue + 1;
+    return stub;
 }
 
-AcDbStub* AcDbDatabase::hostStubAt(uint64_t handleValue) const {
-    auto it = m_stubs.find(handleValue);
-    return it == m_stubs.end() ? nullptr : const_cast<AcDbStub*>(&it->second);
-}
+AcDbStub* AcDbDatabase::hostStubAt(uint64_t handleValue) const { return m_entries.find(handleValue); }
 
-AcDbStub* AcDbDatabase::hostStubAfter(uint64_t handleValue) const {
-    auto it = m_stubs.upper_bound(handleValue);
-    return it == m_stubs.end() ? nullptr : const_cast<AcDbStub*>(&it->second);
-}
+AcDbStub* AcDbDatabase::hostStubAfter(uint64_t handleValue) const { return m_entries.after(handleValue); }
 
-AcDbStub* AcDbDatabase::hostStubBefore(uint64_t handleValue) const {
-    auto it = m_stubs.lower_bound(handleValue);
-    if (it == m_stubs.begin()) return nullptr;
-    return const_cast<AcDbStub*>(&(--it)->second);
-}
+AcDbStub* AcDbDatabase::hostStubBefore(uint64_t handleValue) const { return m_entries.before(handleValue); }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object) {
     AcDbObjectId id;
@@ -110,14 +96,18 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
 
 void AcDbDatabase::getAllObjectIds(AcDbObjectIdArray& ids) const {
     ids.setLogicalLength(0);
-    for (auto& [handle, stub] : m_stubs)
-        if (stub.object()) ids.append(AcDbObjectId(const_cast<AcDbStub*>(&stub)));
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        AcDbStub* stub = m_entries.inHandleOrder(i);
+        if (stub->object()) ids.append(AcDbObjectId(stub));
+    }
 }
 
 void AcDbDatabase::hostOpenObjectIds(AcDbObjectIdArray& ids) const {
     ids.setLogicalLength(0);
-    for (auto& [handle, stub] : m_stubs)
-        if (stub.object() && stub.object()->hostOpenCount() > 0) ids.append(AcDbObjectId(const_cast<AcDbStub*>(&stub)));
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        AcDbStub* stub = m_entries.inHandleOrder(i);
+        if (stub->object() && stub->object()->hostOpenCount() > 0) ids.append(AcDbObjectId(stub));
+    }
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "db/db_enums.h"
 #include "db/db_object_id.h"
 #include "db/db_stub.h"
+#include "db/entry_store.h"
 #include "ge/point2d.h"
 #include "rx/rx_object.h"
 
@@ -71,9 +72,9 @@ public:
     void getAllObjectIds(AcDbObjectIdArray& ids) const;
     // The objects that are open now (tests check that callers closed what they opened).
     void hostOpenObjectIds(AcDbObjectIdArray& ids) const;
-    // The entries by handle, for walks over the whole drawing that need no id list (the
-    // file writers).
-    const std::map<uint64_t, AcDbStub>& hostEntries() const { return m_stubs; }
+    // The entries, for walks over the whole drawing in handle order that need no id list
+    // (the file writers) and lookups by handle (the file readers).
+    const EntryStore& hostEntries() const { return m_entries; }
 
     // Tables and dictionaries.
     AcDbObjectId blockTableId() const { return m_blockTable; }
@@ -222,7 +223,7 @@ public:
     AcDbObjectId hostTableIdOf(const ACHAR* tableName) const;  // "LAYER", "BLOCK_RECORD", ...
 
 private:
-    std::map<uint64_t, AcDbStub> m_stubs;  // each entry in its node: one allocation an object
+    EntryStore m_entries{this};
     uint64_t m_nextHandle = 1;
     AcDbObjectId m_blockTable, m_layerTable, m_linetypeTable, m_textStyleTable, m_dimStyleTable, m_ucsTable,
         m_viewTable, m_viewportTable, m_regAppTable, m_namedObjects;

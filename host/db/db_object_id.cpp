@@ -1,32 +1,14 @@
 // Object ids and database entries; the registry of live entries.
 #include "db/db_object_id.h"
 
-#include "base/pointer_set.h"
 #include "db/db_object.h"
 #include "db/db_stub.h"
+#include "db/live_entry_chunks.h"
 
-namespace {
-// Every entry of every open database: one for each object, so kept compact. Never
-// destroyed: databases that outlive static destruction still take their entries out.
-PointerSet& liveStubs() {
-    static auto* stubs = new PointerSet;
-    return *stubs;
-}
-}  // namespace
-
-AcDbStub::AcDbStub(AcDbDatabase* db, AcDbHandle handle) : m_database(db), m_handle(handle) {
-    liveStubs().insert(this);
-}
-
-AcDbStub::~AcDbStub() { liveStubs().erase(this); }
-
-bool AcDbStub::isLive(const AcDbStub* stub) { return liveStubs().contains(stub); }
+bool AcDbStub::isLive(const AcDbStub* stub) { return isLiveEntry(stub); }
 
 bool AcDbStub::anyResidentObject(const std::function<bool(const AcDbObject*)>& visit) {
-    return liveStubs().any([&](const void* entry) {
-        const auto* stub = static_cast<const AcDbStub*>(entry);
-        return stub->object() && visit(stub->object());
-    });
+    return anyLiveEntry([&](const AcDbStub& stub) { return stub.object() && visit(stub.object()); });
 }
 
 const AcDbObjectId AcDbObjectId::kNull;

@@ -1,7 +1,8 @@
 // AcDbStub: a database's entry for one object: its handle, the object itself and its
 // erased state. Entries are owned by their database and outlive erasure, so ids stay
-// comparable and openable (with openErased) after an erase. The registry of live entries
-// lets the C interface check an entity name before it trusts it.
+// comparable and openable (with openErased) after an erase. Entries sit in their
+// database's chunks (see entry_store.h), whose registry lets the C interface check an
+// entity name before it trusts it.
 #pragma once
 
 #include <functional>
@@ -14,8 +15,7 @@ class AcDbObject;
 
 class HOST_API AcDbStub {
 public:
-    AcDbStub(AcDbDatabase* db, AcDbHandle handle);
-    ~AcDbStub();
+    AcDbStub(AcDbDatabase* db, AcDbHandle handle) : m_database(db), m_handle(handle) {}
     AcDbStub(const AcDbStub&) = delete;
     AcDbStub& operator=(const AcDbStub&) = delete;
 

@@ -120,7 +120,9 @@ std::string cidKeyedCffTable(const CffOutlines& outlines) {
     };
     std::string head = {1, 0, 4, 4};  // version 1.0, header size, offset size
     head += index({outlines.name});
-    const std::string strings = index({"Adobe", "Identity"}) + index({});  // strings, no global subroutines
+    // The strings the ROS entry names (the registry and ordering of fonts whose CIDs are
+    // their glyph numbers), then no global subroutines.
+    const std::string strings = index({"Adobe", "Identity"}) + index({});
     const size_t topSize = index({topDict(0, 0, 0, 0)}).size();
     const size_t charsetAt = head.size() + topSize + strings.size(), fdSelectAt = charsetAt + charset.size(),
                  charstringsAt = fdSelectAt + fdSelect.size(), fdArrayAt = charstringsAt + charstrings.size();

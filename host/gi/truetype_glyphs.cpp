@@ -12,9 +12,13 @@ constexpr uint8_t kOnCurve = 0x01, kXShort = 0x02, kYShort = 0x04, kRepeat = 0x0
 
 // Composites deeper than this are taken as damage (a glyph that contains itself).
 constexpr int kMaxComponentDepth = 8;
+// A glyph of more points than a glyph's point numbers can count is taken as damage (parts
+// used over and over by composites of composites).
+constexpr size_t kMaxGlyphPoints = 0xFFFF;
 
-// The contours of a simple glyph with `contourCount` contours; false when damaged.
-bool appendSimpleContours(Bytes& in, size_t contourCount, std::vector<Contour>& out) {
+// The contours of a simple glyph with `contourCount` contours, taking their points from
+// pointsLeft; false when damaged or there are more points than that.
+bool appendSimpleContours(Bytes& in, size_t contourCount, std::vector<Contour>& out, size_t& pointsLeft) {
     std::vector<size_t> ends(contourCount);
     size_t pointCount = 0;
     for (size_t i = 0; i < contourCount; ++i) {
@@ -23,6 +27,8 @@ bool appendSimpleContours(Bytes& in, size_t contourCount, std::vector<Contour>& 
         pointCount = ends[i] + 1;
     }
     if (contourCount == 0) return in.ok();
+    if (pointCount > pointsLeft) return false;
+    pointsLeft -= pointCount;
     size_t at = 10 + 2 * contourCount;
     at += 2 + in.u16(at);  // past the instructions
     std::vector<uint8_t> flags;
@@ -89,18 +95,19 @@ std::optional<std::string_view> TrueTypeGlyphs::glyph(uint32_t index) const {
 
 std::optional<std::vector<Contour>> TrueTypeGlyphs::contours(uint32_t index) const {
     std::vector<Contour> out;
-    if (!appendContours(index, 0, out)) return std::nullopt;
+    size_t pointsLeft = kMaxGlyphPoints;
+    if (!appendContours(index, 0, out, pointsLeft)) return std::nullopt;
     return out;
 }
 
-bool TrueTypeGlyphs::appendContours(uint32_t index, int depth, std::vector<Contour>& out) const {
+bool TrueTypeGlyphs::appendContours(uint32_t index, int depth, std::vector<Contour>& out, size_t& pointsLeft) const {
     const auto bytes = glyph(index);
     if (!bytes || depth > kMaxComponentDepth) return false;
     if (bytes->empty()) return true;
     Bytes in(*bytes);
     const int16_t contourCount = in.s16(0);
     if (!in.ok()) return false;
-    if (contourCount >= 0) return appendSimpleContours(in, static_cast<size_t>(contourCount), out);
+    if (contourCount >= 0) return appendSimpleContours(in, static_cast<size_t>(contourCount), out, pointsLeft);
     bool ok = true;
     const size_t end = forEachComponent(in, [&](size_t at) {
         const uint16_t flags = in.u16(at - 2);
@@ -134,7 +141,7 @@ bool TrueTypeGlyphs::appendContours(uint32_t index, int depth, std::vector<Conto
             dy = yx * x + yy * dy;
         }
         const size_t firstNew = out.size();
-        if (!ok || !appendContours(in.u16(at), depth + 1, out)) {
+        if (!ok || !appendContours(in.u16(at), depth + 1, out, pointsLeft)) {
             ok = false;
             return;
         }

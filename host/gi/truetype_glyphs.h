@@ -54,12 +54,12 @@ public:
     std::optional<std::string_view> glyph(uint32_t index) const;
 
     // The contours of glyph index in font units, composites flattened through their
-    // transforms; nullopt when the glyph is damaged, nests too deep or places a part by
-    // matching points (which this does not do).
+    // transforms; nullopt when the glyph is damaged, nests too deep, comes to more than
+    // 65535 points or places a part by matching points (which this does not do).
     std::optional<std::vector<Contour>> contours(uint32_t index) const;
 
 private:
-    bool appendContours(uint32_t index, int depth, std::vector<Contour>& out) const;
+    bool appendContours(uint32_t index, int depth, std::vector<Contour>& out, size_t& pointsLeft) const;
     std::string_view m_loca, m_glyf;
     bool m_longOffsets = false;
     uint32_t m_count = 0;

@@ -156,22 +156,31 @@ private:
 
 Point at(const OutlinePoint& p) { return {p.x, p.y}; }
 
-// One contour: started where FreeType starts it (the first on-curve point, else the last
-// point when it is on the curve, else between the two), closed by the implied line back.
+// Where a contour starts: at the end of its longest line, where there is a line, since
+// the line back to the start is left out; else at an on-curve point; nullopt when every
+// point is off the curve.
+std::optional<size_t> contourStart(const Contour& contour) {
+    std::optional<size_t> start;
+    double longest = -1;
+    for (size_t i = 0; i < contour.size(); ++i) {
+        if (!contour[i].onCurve) continue;
+        const OutlinePoint& before = contour[(i + contour.size() - 1) % contour.size()];
+        const double length = before.onCurve ? std::fabs(contour[i].x - before.x) + std::fabs(contour[i].y - before.y) : 0;
+        if (length > longest) {
+            start = i;
+            longest = length;
+        }
+    }
+    return start;
+}
+
+// One contour, closed by the implied line back to its start.
 void drawContour(const Contour& contour, CharstringWriter& out) {
     if (contour.empty()) return;
-    size_t first = 0, count = contour.size();
-    Point start;
-    if (contour.front().onCurve) {
-        start = at(contour.front());
-        first = 1;
-        count -= 1;
-    } else if (contour.back().onCurve) {
-        start = at(contour.back());
-        count -= 1;
-    } else {
-        start = mid(at(contour.back()), at(contour.front()));
-    }
+    const size_t n = contour.size();
+    const std::optional<size_t> onCurveStart = contourStart(contour);
+    const size_t first = onCurveStart ? *onCurveStart + 1 : 0, count = onCurveStart ? n - 1 : n;
+    const Point start = onCurveStart ? at(contour[*onCurveStart]) : mid(at(contour.back()), at(contour.front()));
     out.moveTo(start);
     Point current = start;
     std::optional<Point> control;
@@ -180,7 +189,7 @@ void drawContour(const Contour& contour, CharstringWriter& out) {
         current = to;
     };
     for (size_t k = 0; k < count; ++k) {
-        const OutlinePoint& p = contour[first + k];
+        const OutlinePoint& p = contour[(first + k) % n];
         if (p.onCurve) {
             if (control) quadTo(*control, at(p));
             else out.lineTo(at(p));

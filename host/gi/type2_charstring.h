@@ -1,7 +1,9 @@
 // A glyph drawn as a Type 2 charstring (the glyph programs of CFF fonts) from TrueType
 // contours: each quadratic piece becomes the cubic curve of the same shape (control points
 // at two thirds of the way from each end to the quadratic's control point), points rounded
-// to whole font units, lines and curves along an axis written in their shorter forms.
+// to whole font units, lines and curves along an axis written in their shorter forms, each
+// contour started at the end of its longest line, since the line back to the start is
+// implied.
 #pragma once
 
 #include <optional>

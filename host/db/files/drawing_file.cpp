@@ -279,32 +279,10 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
 
     db->hostClear();
     db->undoController().suspend();
-    // Ids read in a row mostly name entries that follow one another (a block's entities):
-    // the entry after the last one found is tried before a search. The few entries most
-    // ids name (an entity's owner, layer and linetype) are kept at hand by their handle.
-    using Entry = std::map<uint64_t, AcDbStub>::const_iterator;
-    const std::map<uint64_t, AcDbStub>& entries = db->hostEntries();
-    Entry lastFound = entries.end();
-    std::array<Entry, 64> recent;
-    recent.fill(entries.end());
-    auto byHandle = [&entries, &lastFound, &recent](const TapeValue& v) {
-        if (!v.integer) return AcDbObjectId();
-        const auto handle = static_cast<uint64_t>(v.integer);
-        Entry& kept = recent[handle % recent.size()];
-        if (kept != entries.end() && kept->first == handle) {
-            lastFound = kept;
-        } else {
-            const Entry next = lastFound == entries.end() ? entries.end() : std::next(lastFound);
-            if (next != entries.end() && next->first == handle) {
-                lastFound = next;
-            } else {
-                const Entry found = entries.find(handle);
-                if (found == entries.end()) return AcDbObjectId();
-                lastFound = found;
-            }
-            kept = lastFound;
-        }
-        return AcDbObjectId(const_cast<AcDbStub*>(&lastFound->second));
+    const EntryStore& entries = db->hostEntries();
+    auto byHandle = [&entries](const TapeValue& v) {
+        AcDbStub* stub = v.integer ? entries.find(static_cast<uint64_t>(v.integer)) : nullptr;
+        return AcDbObjectId(stub);
     };
     std::vector<TapeValue> header = std::move(stream.values());
 

@@ -38,8 +38,10 @@ bool erasedEntry(const AcDbObjectId& id) { return !id.stub() || id.stub()->isEra
 
 // A walk over many objects spends most of its time waiting for each object's memory:
 // the stubs a few places ahead are asked for, and the objects of the stubs asked for
-// before, so that they have arrived when the walk reaches them.
-void prefetchAhead(const AcDbObjectId* ids, size_t at, size_t count) {
+// before, so that they have arrived when the walk reaches them. Always inlined: the
+// compiler takes a call to a function that only reads memory for one without effect and
+// drops it, prefetches and all.
+inline __attribute__((always_inline)) void prefetchAhead(const AcDbObjectId* ids, size_t at, size_t count) {
     constexpr size_t kStubsAhead = 64, kObjectsAhead = 32;
     if (at + kStubsAhead < count) __builtin_prefetch(ids[at + kStubsAhead].stub());
     if (at + kObjectsAhead < count) {
@@ -117,19 +119,16 @@ private:
     // objects of the OBJECTS section are listed.
     void survey() {
         m_db->undoController().suspend();
-        const std::map<uint64_t, AcDbStub>& entries = m_db->hostEntries();
-        // Objects that drawing proxy graphics adds come after the last handle of now and are
-        // not written (as before, when the walk was over a list of the ids of now).
-        const uint64_t last = entries.empty() ? 0 : entries.rbegin()->first;
+        const EntryStore& entries = m_db->hostEntries();
+        // Objects that drawing proxy graphics adds take handles after the last of now, so
+        // they come after the entries of now and are not written (as before, when the walk
+        // was over a list of the ids of now).
+        const size_t count = entries.size();
         // The objects a few entries ahead are asked for (see prefetchAhead).
-        auto ahead = entries.begin();
-        for (int k = 0; k < 16 && ahead != entries.end(); ++k) ++ahead;
-        for (auto at = entries.begin(); at != entries.end() && at->first <= last; ++at) {
-            if (ahead != entries.end()) {
-                __builtin_prefetch(ahead->second.object());
-                ++ahead;
-            }
-            const AcDbStub& stub = at->second;
+        constexpr size_t kObjectsAhead = 16;
+        for (size_t at = 0; at < count; ++at) {
+            if (at + kObjectsAhead < count) __builtin_prefetch(entries.inHandleOrder(at + kObjectsAhead)->object());
+            const AcDbStub& stub = *entries.inHandleOrder(at);
             if (stub.isErased() || !stub.object()) continue;
             ++m_objectCount;
             AcDbObject* obj = stub.object();
