@@ -1,12 +1,16 @@
-// Shortest round-trip text of doubles: a direct path for values of at most 15 significant
-// digits in fixed notation, std::to_chars for the rest.
+// Shortest round-trip text of doubles: a direct path for values in fixed notation (of at
+// most 15 significant digits, or 16 and 17 found exactly), std::to_chars for the rest.
 #include "base/shortest_real_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include "base/decimal_powers.h"
+#include "base/full_precision_digits.h"
 
 namespace {
 
@@ -33,9 +37,16 @@ constexpr DigitPairs makeDigitPairs() {
 }
 constexpr DigitPairs kDigitPairs = makeDigitPairs();
 
-// Writes the last `count` digits of r (leading zeros kept) so that they end at `end`, two at a
-// time; returns r without them.
-uint64_t putLastDigits(char* end, uint64_t r, int count) {
+// Writes the last `count` digits of r (leading zeros kept) so that they end at `end`, four
+// and then two at a time; returns r without them.
+[[gnu::always_inline]] inline uint64_t putLastDigits(char* end, uint64_t r, int count) {
+    for (; count >= 4; count -= 4, r /= 10000) {
+        const auto four = static_cast<uint32_t>(r % 10000);
+        const uint32_t high = (four * 5243) >> 19;  // four / 100, exact below 43699
+        end -= 4;
+        std::memcpy(end, &kDigitPairs.text[2 * high], 2);
+        std::memcpy(end + 2, &kDigitPairs.text[2 * (four - 100 * high)], 2);
+    }
     for (; count >= 2; count -= 2, r /= 100) {
         end -= 2;
         std::memcpy(end, &kDigitPairs.text[2 * (r % 100)], 2);
@@ -47,10 +58,11 @@ uint64_t putLastDigits(char* end, uint64_t r, int count) {
     return r;
 }
 
+// The number of digits of r (below 10^17): its bit width times log10(2) gives it or one
+// less, and one comparison tells which.
 int digitCount(uint64_t r) {
-    int count = 1;
-    for (uint64_t bound = 10; count < 16 && r >= bound; bound *= 10) ++count;
-    return count;
+    const int estimate = ((64 - std::countl_zero(r | 1)) * 1233) >> 12;
+    return estimate + (r >= kDecimalPowers[estimate] ? 1 : 0);
 }
 
 // floor(log10(m)) or one less, from m's binary exponent (m a positive normal double).
@@ -117,17 +129,19 @@ char* putShortestReal(char* at, double value, bool& digitsOnly) {
                                : nearWhole & (whole / kPowersOfTen[places] == magnitude);
         };
         // Whole numbers and decimals of one or two places, the most common, are tried first;
-        // then the value's 15 significant digits: if they do not read back as the value, it
-        // needs 16 or 17 digits (to_chars' work); if they do, they are its shortest text
-        // without their trailing zeros.
+        // then the value's 15 significant digits: if they read back as the value, they are
+        // its shortest text without their trailing zeros; if not, it needs 16 or 17 digits.
         uint64_t r = 0;
         int places = 0;
         while (places <= 2 && !readsBack(places, r)) ++places;
         if (places > 2) {
             places = 14 - decimalExponentAtMost(magnitude);
             places -= magnitude * kPowersOfTen[places] >= kDigitsLimit ? 1 : 0;  // as often as not: no branch
-            if (!readsBack(places, r)) places = -1;
-            else dropTrailingZeros(r, places);
+            if (!readsBack(places, r)) {
+                if (!fullPrecisionDigits(magnitude, r, places)) places = -1;
+            } else {
+                dropTrailingZeros(r, places);
+            }
         }
         if (places >= 0)
             if (char* end = putFixed(at, r, places, value < 0)) {

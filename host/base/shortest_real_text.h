@@ -1,7 +1,7 @@
 // The shortest text that reads back as the same double, exactly as std::to_chars(first,
 // last, value) writes it (fixed or scientific, whichever is shorter, fixed on a tie),
-// made quick for the values drawings are full of: whole numbers and decimals of a few
-// places. Every other value is left to std::to_chars.
+// made quick for the values drawings are full of: whole numbers, decimals of a few places
+// and full-precision coordinates. Every other value is left to std::to_chars.
 #pragma once
 
 #include <cstddef>

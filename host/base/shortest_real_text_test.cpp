@@ -96,4 +96,42 @@ TEST(ShortestRealText, ManyValuesGiveTheBytesOfToChars) {
     EXPECT_EQ(mismatches(values), 0);
 }
 
+// Values of 16 and 17 significant digits, which the quick path finds by exact arithmetic
+// in [1e-5, 1e15): the ends of that range, the smallest significand of every binade in it
+// (where the gap to the next lower double is half as wide), values next to powers of ten,
+// and random values, uniform in each decade and as random bit patterns.
+TEST(ShortestRealText, FullPrecisionValuesGiveTheBytesOfToChars) {
+    std::vector<double> values = {0.1 + 0.2, 1.0 / 3, 2.0 / 3, 0.1 * 3, 1e15 - 0.125, 1e15 - 0.25, 1e-5, 1e-4,
+                                  123456789012345.67, 12345678901234.567, 1.2345678901234567, 9.999999999999998,
+                                  0.000099999999999999991, 0.000010000000000000001};
+    const auto addAround = [&values](double v) {
+        double below = v, above = v;
+        for (int i = 0; i < 3; ++i) {
+            values.push_back(below = std::nextafter(below, 0.0));
+            values.push_back(above = std::nextafter(above, 1e300));
+        }
+        values.push_back(v);
+    };
+    for (int exponent = -18; exponent <= 50; ++exponent) addAround(std::ldexp(1.0, exponent));
+    for (int exponent = -6; exponent <= 15; ++exponent) addAround(std::pow(10.0, exponent));
+
+    std::mt19937_64 random(20261219);
+    for (int decade = -5; decade < 15; ++decade) {
+        std::uniform_real_distribution<double> inDecade(std::pow(10.0, decade), std::pow(10.0, decade + 1));
+        for (int i = 0; i < 25000; ++i) values.push_back(inDecade(random));
+    }
+    uint64_t lowest, highest;  // bit patterns of 1e-5 and 1e15
+    const double lowestValue = 1e-5, highestValue = 1e15;
+    std::memcpy(&lowest, &lowestValue, sizeof lowest);
+    std::memcpy(&highest, &highestValue, sizeof highest);
+    std::uniform_int_distribution<uint64_t> pattern(lowest, highest);
+    for (int i = 0; i < 500000; ++i) {
+        const uint64_t bits = pattern(random);
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+    }
+    EXPECT_EQ(mismatches(values), 0);
+}
+
 }  // namespace
