@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <system_error>
+#include <utility>
 
 #include "win/file_system.h"
 #include "win/last_error.h"
@@ -46,7 +48,10 @@ WinFileReplacement::WinFileReplacement(std::wstring_view path) {
     open(native);
 }
 
-WinFileReplacement::~WinFileReplacement() { fail(m_error ? m_error : ECANCELED); }
+WinFileReplacement::~WinFileReplacement() {
+    stopWriter();
+    fail(m_error ? m_error : ECANCELED);
+}
 
 void WinFileReplacement::open(const std::string& nativePath) {
     if (nativePath.empty()) {
@@ -92,18 +97,79 @@ bool WinFileReplacement::fail(int err) {
     return false;
 }
 
-bool WinFileReplacement::write(std::string_view bytes) {
-    if (m_error) return false;
-    const int err = writeAll(m_fd, bytes);
-    if (err) return fail(err);
+int WinFileReplacement::writeNow(std::string_view bytes) {
+    if (const int err = writeAll(m_fd, bytes)) return err;
     // The disk starts taking this part now, so that the flush at commit has little left
     // to wait for; a system that cannot say so leaves it all to the flush, which reports.
     ::sync_file_range(m_fd, static_cast<off_t>(m_written), static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
     m_written += bytes.size();
-    return true;
+    return 0;
+}
+
+bool WinFileReplacement::write(std::string_view bytes) {
+    if (!waitForWriter()) return false;
+    const int err = writeNow(bytes);
+    return err ? fail(err) : true;
+}
+
+std::string WinFileReplacement::writeBehind(std::string part) {
+    if (!waitForWriter()) return part;  // dropped: the failure is already kept
+    if (!m_writer.joinable()) {
+        try {
+            m_writer = std::thread(&WinFileReplacement::writeHandedParts, this);
+        } catch (const std::system_error&) {
+            write(part);  // no thread to be had: written here instead
+            return part;
+        }
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        std::swap(part, m_handed);
+        m_partWaiting = true;
+    }
+    m_changed.notify_all();
+    return part;
+}
+
+void WinFileReplacement::writeHandedParts() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_partWaiting || m_stopping; });
+        if (!m_partWaiting) return;
+        // The caller touches neither the part nor the file until m_partWaiting is cleared.
+        lock.unlock();
+        const int err = writeNow(m_handed);
+        lock.lock();
+        m_writerError = err;
+        m_partWaiting = false;
+        m_changed.notify_all();
+    }
+}
+
+bool WinFileReplacement::waitForWriter() {
+    int err = 0;
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_partWaiting; });
+        err = std::exchange(m_writerError, 0);
+    }
+    return err ? fail(err) : !m_error;
+}
+
+void WinFileReplacement::stopWriter() {
+    if (!m_writer.joinable()) return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_writer.join();
+    m_stopping = false;
+    if (m_writerError) fail(std::exchange(m_writerError, 0));
 }
 
 bool WinFileReplacement::commit() {
+    stopWriter();
     if (!m_error) {
         if (::fsync(m_fd) != 0) {
             fail(errno);

@@ -5,8 +5,11 @@
 // last-error code and the system's reason (winLastSystemErrorText) are set.
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "base/platform_types.h"
 
@@ -32,6 +35,11 @@ public:
 
     // False once this or an earlier step has failed.
     bool write(std::string_view bytes);
+    // Hands the whole of part to this file's own writing thread, which writes it after the
+    // parts before while the caller makes the next one, and gives back a buffer free for
+    // that: the part handed over before, once written (empty the first time). Waits only
+    // while that part is still being written. A failure is kept and reported as above.
+    std::string writeBehind(std::string part);
     // Flushes the new file to the disk, closes it and renames it onto the target; false
     // (with the last error set) when any step failed. Call once.
     bool commit();
@@ -39,6 +47,10 @@ public:
 private:
     void open(const std::string& nativePath);
     bool fail(int err);  // keeps the first failure, closes and removes the new file
+    int writeNow(std::string_view bytes);  // errno of the failure, 0 when written
+    void writeHandedParts();               // the writing thread's loop
+    bool waitForWriter();  // until the handed part is written; false once anything failed
+    void stopWriter();     // writes what was handed over and joins the writing thread
 
     std::string m_target;
     std::string m_temporary;
@@ -46,4 +58,13 @@ private:
     size_t m_written = 0;  // bytes in the new file
     int m_error = 0;          // errno of the first failure; 0 while none
     unsigned long m_lastErrorCode = 0;  // a last-error code that overrides errno's, 0 for none
+
+    // The hand-off to the writing thread: m_handed is the part it owns while m_partWaiting.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_handed;
+    bool m_partWaiting = false;
+    bool m_stopping = false;
+    int m_writerError = 0;  // errno of the writing thread's failure, taken by the caller's thread
+    std::thread m_writer;
 };

@@ -2,7 +2,10 @@
 // and reported by commit with the system's reason, and no new file is left behind.
 #include "win/file_replace.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -56,6 +59,8 @@ TEST(FileReplacement, AReplacementNeverCommittedLeavesTheTargetAndNoNewFile) {
     {
         WinFileReplacement file(target);
         EXPECT_TRUE(file.write("half a drawing"));
+        file.writeBehind(std::string(1 << 20, 'x'));
+        file.writeBehind(std::string(1 << 20, 'y'));  // may still be being written when this goes
     }
     EXPECT_EQ(bytesOf(target), "old");
     EXPECT_EQ(entriesIn(dir.native()), 1u);
@@ -91,6 +96,57 @@ TEST(FileReplacement, AFailureIsReportedByCommitWithTheSystemsReason) {
     EXPECT_TRUE(winReplaceNativeFileBytes(dir.native() + "/d.dxf", "bytes"));
     EXPECT_EQ(winLastSystemErrorText(), L"");
     EXPECT_EQ(bytesOf(dir.native() + "/d.dxf"), "bytes");
+}
+
+// Parts handed to the writing thread land in order, each once, among parts written at
+// once; each call gives back the part handed over before.
+TEST(FileReplacement, PartsWrittenBehindLandInOrderAsIfWrittenAtOnce) {
+    TestFolder dir;
+    const std::string target = dir.native() + "/drawing.dxf";
+    WinFileReplacement file(target);
+    std::string expected, buffer, handedBefore;
+    for (int i = 0; i < 200; ++i) {
+        std::string part(static_cast<size_t>(i * 997 % 70000), static_cast<char>('a' + i % 26));
+        part += std::to_string(i) + "\n";
+        expected += part;
+        if (i % 50 == 49) {
+            EXPECT_TRUE(file.write(part));
+            continue;
+        }
+        buffer = file.writeBehind(part);
+        EXPECT_EQ(buffer, handedBefore);
+        handedBefore = part;
+    }
+    EXPECT_TRUE(file.commit());
+    EXPECT_TRUE(bytesOf(target) == expected);
+    EXPECT_EQ(entriesIn(dir.native()), 1u);
+}
+
+// A part that cannot be written (here: past the largest file the process may make) fails
+// the commit with the system's reason; the target is untouched and no new file is left.
+TEST(FileReplacement, APartThatCannotBeWrittenBehindFailsTheCommit) {
+    TestFolder dir;
+    const std::string target = dir.native() + "/drawing.dxf";
+    std::ofstream(target) << "old";
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 256 * 1024;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool committed = true;
+    {
+        WinFileReplacement file(target);
+        for (int i = 0; i < 20; ++i) file.writeBehind(std::string(64 * 1024, 'x'));
+        committed = file.commit();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_TOO_LARGE);
+    EXPECT_EQ(winLastSystemErrorText(), L"File too large");
+    EXPECT_EQ(bytesOf(target), "old");
+    EXPECT_EQ(entriesIn(dir.native()), 1u);
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ public:
     // goes), its spare room is used meanwhile. After finish() the text is the caller's again
     // (it may be moved away); writing more appends to it.
     explicit DxfTextOut(std::string& text);
-    // Passes the text to drain in parts of about partSize bytes, made in buffer.
+    // Passes the text to drain in parts of about partSize bytes, made in buffer. A part is
+    // the head of buffer; the drain may give buffer other contents (another buffer of
+    // partSize bytes to fill while the part is written elsewhere), as the next part is
+    // made in whatever buffer then holds.
     DxfTextOut(std::string& buffer, Drain drain, size_t partSize);
     ~DxfTextOut() { finish(); }
     DxfTextOut(const DxfTextOut&) = delete;

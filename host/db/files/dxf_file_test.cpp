@@ -381,21 +381,28 @@ TEST_F(DxfFiles, BlockFlagsFollowAttributeDefinitionsFromSaveToSave) {
     EXPECT_EQ(blockFlagsOf(hostDxfText(db), "zrv_gridpoint"), (std::vector<std::string>{"0", "0"}));
 }
 
+namespace {
+
+// n lines in the model space, their coordinates of many digits.
+void appendLines(AcDbDatabase& db, int n) {
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    for (int i = 0; i < n; ++i) {
+        auto* line = new AcDbLine(AcGePoint3d(i, 0.1 * i, 0), AcGePoint3d(i + 0.5, 1.0 / (i + 1), 0));
+        ASSERT_EQ(ms->appendAcDbEntity(line), Acad::eOk);
+        line->close();
+    }
+    ms->close();
+}
+
+}  // namespace
+
 // A DXF file read from disk lets the text it has read go while it makes the drawing: the
 // drawing is the one the same text gives when it is kept, also when another section lies
 // between two parts of the entities.
 TEST(DxfFileText, AFileReadsAsItsTextDoesWhileItsReadPartsAreLetGo) {
     AcDbDatabase source(true);
-    {
-        AcDbBlockTableRecord* ms = nullptr;
-        ASSERT_EQ(acdbOpenObject(ms, source.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-        for (int i = 0; i < 30000; ++i) {
-            auto* line = new AcDbLine(AcGePoint3d(i, 0.1 * i, 0), AcGePoint3d(i + 0.5, 1.0 / (i + 1), 0));
-            ASSERT_EQ(ms->appendAcDbEntity(line), Acad::eOk);
-            line->close();
-        }
-        ms->close();
-    }
+    appendLines(source, 30000);
     const std::string whole = hostDxfText(&source);
     // The OBJECTS section moved in between two ENTITIES sections.
     const size_t entities = whole.find("ENTITIES\n");
@@ -452,4 +459,19 @@ TEST(DxfFileText, AForeignEntityListsItsOriginalGroups) {
     }
     acutRelRb(list);
     EXPECT_EQ(seen, L"0=FOREIGN_NOTE 100=AcDbEntity 8=0 76=2 10=1 10=3 100=ForeignNote 303=A 99=9 ");
+}
+
+// A save of several parts, written on the file's own thread while the next is made, holds
+// exactly the drawing's text.
+TEST(DxfFileText, ASaveInManyPartsHoldsTheDrawingsText) {
+    AcDbDatabase db(true);
+    appendLines(db, 40000);
+    const std::string text = hostDxfText(&db);
+    ASSERT_GT(text.size(), size_t(5) << 20);
+    TestFolder folder;
+    const std::string path = folder.native() + "/saved.dxf";
+    ASSERT_EQ(db.dxfOut(std::wstring(path.begin(), path.end()).c_str()), Acad::eOk);
+    std::stringstream saved;
+    saved << std::ifstream(path, std::ios::binary).rdbuf();
+    EXPECT_TRUE(saved.str() == text);
 }

@@ -77,7 +77,7 @@ public:
     DxfWriter(AcDbDatabase* db, WinFileReplacement* file)
         : m_db(db),
           m_file(file),
-          m_out(file ? DxfTextOut(m_text, [file](std::string_view part) { file->write(part); }, kFilePart)
+          m_out(file ? DxfTextOut(m_text, [this](std::string_view part) { writeBehind(part.size()); }, kFilePart)
                      : DxfTextOut(m_text)) {}
 
     // The drawing's text, or "" once it has gone to the file.
@@ -435,6 +435,14 @@ private:
             if (btr) entitiesOf(btr);
         }
         endSection();
+    }
+
+    // The part at the head of m_text goes to the file's writing thread; the next part is
+    // made meanwhile in the buffer that thread is done with.
+    void writeBehind(size_t partSize) {
+        m_text.resize(partSize);
+        m_text = m_file->writeBehind(std::move(m_text));
+        m_text.resize(kFilePart);
     }
 
     void objects() {
