@@ -128,13 +128,17 @@ char* putShortestReal(char* at, double value, bool& digitsOnly) {
             return places <= 2 ? nearWhole && whole / kPowersOfTen[places] == magnitude
                                : nearWhole & (whole / kPowersOfTen[places] == magnitude);
         };
-        // Whole numbers and decimals of one or two places, the most common, are tried first;
-        // then the value's 15 significant digits: if they read back as the value, they are
-        // its shortest text without their trailing zeros; if not, it needs 16 or 17 digits.
+        // Whole numbers and decimals of one or two places, the most common, are tried first,
+        // all at once with two places (below 1e13 they have at most 15 digits then, and no
+        // other decimal of that few digits reads back as the value); then the value's 15
+        // significant digits: if they read back as the value, they are its shortest text
+        // without their trailing zeros; if not, it needs 16 or 17 digits.
         uint64_t r = 0;
-        int places = 0;
-        while (places <= 2 && !readsBack(places, r)) ++places;
-        if (places > 2) {
+        int places = 2;
+        if (readsBack(places, r)) {
+            if (r % 10 == 0) r /= 10, --places;
+            if (r % 10 == 0) r /= 10, --places;
+        } else {
             places = 14 - decimalExponentAtMost(magnitude);
             places -= magnitude * kPowersOfTen[places] >= kDigitsLimit ? 1 : 0;  // as often as not: no branch
             if (!readsBack(places, r)) {
