@@ -104,13 +104,8 @@ char* putFixed(char* at, uint64_t r, int places, bool negative) {
 
 }  // namespace
 
-char* putShortestReal(char* at, double value, bool& digitsOnly) {
+char* putShortestRealOtherThanZero(char* at, double value, bool& digitsOnly) {
     const double magnitude = std::fabs(value);
-    if (value == 0 && !std::signbit(value)) {
-        *at = '0';
-        digitsOnly = true;
-        return at + 1;
-    }
     // NaN fails the comparisons; -0 is written by to_chars with its sign.
     if (magnitude >= kSmallestFixed && magnitude < kDigitsLimit) {
         // r / 10^places, correctly rounded as reading the text is, must be the value itself.
