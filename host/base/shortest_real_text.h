@@ -10,8 +10,10 @@
 
 #include "base/platform_types.h"
 
-// Room putShortestReal may need: "-2.2250738585072014e-308".
-inline constexpr size_t kShortestRealTextMax = 24;
+// Room putShortestReal may need: the longest text is 24 characters
+// ("-2.2250738585072014e-308"), but fixed notation is written in whole words and may
+// write up to 33 bytes ("-123456789012345.6" followed by 15 more).
+inline constexpr size_t kShortestRealTextMax = 34;
 
 // putShortestReal for every value but +0 (-0 included).
 HOST_API char* putShortestRealOtherThanZero(char* at, double value, bool& digitsOnly);
