@@ -47,7 +47,7 @@ struct PaddedDigits {
         std::memcpy(text + 16, &low, 8);
         const uint64_t high = r / 100000000;
         const uint64_t middle = high ? eightDigitCharacters(static_cast<uint32_t>(high % 100000000)) : kZeros;
-        const uint64_t top = high >= 100000000 ? eightDigitCharacters(static_cast<uint32_t>(high / 100000000)) : kZeros;
+        const uint64_t top = kZeros + (high / 100000000 << 56);  // one digit at most: its last character
         std::memcpy(text + 8, &middle, 8);
         std::memcpy(text, &top, 8);
     }
