@@ -24,39 +24,36 @@ constexpr double kDigitsLimit = 1e15;
 // Below this to_chars always prefers scientific notation ("1.5e-05").
 constexpr double kSmallestFixed = 1e-5;
 
-struct DigitPairs {
-    char text[200];
-};
-constexpr DigitPairs makeDigitPairs() {
-    DigitPairs pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs.text[2 * i] = static_cast<char>('0' + i / 10);
-        pairs.text[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
+// The eight digits of v (below 10^8, leading zeros kept) as the characters of a 64-bit
+// little-endian word: split into halves of four, those into pairs, the pairs into digits,
+// every lane at once (each split multiplies by a reciprocal exact for its lane's range).
+[[gnu::always_inline]] inline uint64_t eightDigitCharacters(uint32_t v) {
+    const uint32_t high = v / 10000;
+    const uint64_t fours = high | (uint64_t{v - 10000 * high} << 32);
+    const uint64_t hundreds = ((fours * 5243) >> 19) & 0x0000007f0000007f;  // lane / 100
+    const uint64_t pairs = hundreds | ((fours - 100 * hundreds) << 16);
+    const uint64_t tens = ((pairs * 103) >> 10) & 0x000f000f000f000f;  // lane / 10
+    return (tens | ((pairs - 10 * tens) << 8)) + 0x3030303030303030;
 }
-constexpr DigitPairs kDigitPairs = makeDigitPairs();
 
-// Writes the last `count` digits of r (leading zeros kept) so that they end at `end`, four
-// and then two at a time; returns r without them.
-[[gnu::always_inline]] inline uint64_t putLastDigits(char* end, uint64_t r, int count) {
-    for (; count >= 4; count -= 4, r /= 10000) {
-        const auto four = static_cast<uint32_t>(r % 10000);
-        const uint32_t high = (four * 5243) >> 19;  // four / 100, exact below 43699
-        end -= 4;
-        std::memcpy(end, &kDigitPairs.text[2 * high], 2);
-        std::memcpy(end + 2, &kDigitPairs.text[2 * (four - 100 * high)], 2);
+// r (below 10^17) as 24 digits with leading zeros, in whole words, followed by 24 bytes
+// that copies of 16 or 24 bytes from within the digits may read.
+struct PaddedDigits {
+    char text[48] = {};
+    static constexpr int kEnd = 24;
+    explicit PaddedDigits(uint64_t r) {
+        constexpr uint64_t kZeros = 0x3030303030303030;
+        const uint64_t low = eightDigitCharacters(static_cast<uint32_t>(r % 100000000));
+        std::memcpy(text + 16, &low, 8);
+        const uint64_t high = r / 100000000;
+        const uint64_t middle = high ? eightDigitCharacters(static_cast<uint32_t>(high % 100000000)) : kZeros;
+        const uint64_t top = kZeros + (high / 100000000 << 56);  // one digit at most: its last character
+        std::memcpy(text + 8, &middle, 8);
+        std::memcpy(text, &top, 8);
     }
-    for (; count >= 2; count -= 2, r /= 100) {
-        end -= 2;
-        std::memcpy(end, &kDigitPairs.text[2 * (r % 100)], 2);
-    }
-    if (count == 1) {
-        *--end = static_cast<char>('0' + r % 10);
-        r /= 10;
-    }
-    return r;
-}
+    // The last `count` digits.
+    const char* last(int count) const { return text + kEnd - count; }
+};
 
 // The number of digits of r (below 10^17): its bit width times log10(2) gives it or one
 // less, and one comparison tells which.
@@ -94,23 +91,27 @@ char* putFixed(char* at, uint64_t r, int places, bool negative) {
     const int fixed = places == 0 ? count : std::max(count, places + 1) + 1;
     if (fixed > scientific) return nullptr;
     if (negative) *at++ = '-';
-    // The whole part (at least "0"), the point, the places with their leading zeros.
-    const int wholeDigits = places == 0 ? fixed : fixed - places - 1;
-    r = putLastDigits(at + fixed, r, places);
-    if (places > 0) at[wholeDigits] = '.';
-    putLastDigits(at + wholeDigits, r, wholeDigits);
+    // The whole part (at least "0"), the point, the places with their leading zeros, each
+    // copied in whole words: the bytes past the text are left for the caller to overwrite.
+    const PaddedDigits digits(r);
+    if (places == 0) {
+        std::memcpy(at, digits.last(count), 16);  // count <= 15 below 10^15
+    } else if (count > places) {
+        const int wholeDigits = count - places;  // at most 15, and places at most 16 then
+        std::memcpy(at, digits.last(count), 16);
+        at[wholeDigits] = '.';
+        std::memcpy(at + wholeDigits + 1, digits.last(places), 16);
+    } else {
+        std::memcpy(at, "0.", 2);
+        std::memcpy(at + 2, digits.last(places), 24);  // places <= count + 3 <= 20
+    }
     return at + fixed;
 }
 
 }  // namespace
 
-char* putShortestReal(char* at, double value, bool& digitsOnly) {
+char* putShortestRealOtherThanZero(char* at, double value, bool& digitsOnly) {
     const double magnitude = std::fabs(value);
-    if (value == 0 && !std::signbit(value)) {
-        *at = '0';
-        digitsOnly = true;
-        return at + 1;
-    }
     // NaN fails the comparisons; -0 is written by to_chars with its sign.
     if (magnitude >= kSmallestFixed && magnitude < kDigitsLimit) {
         // r / 10^places, correctly rounded as reading the text is, must be the value itself.
@@ -128,13 +129,17 @@ char* putShortestReal(char* at, double value, bool& digitsOnly) {
             return places <= 2 ? nearWhole && whole / kPowersOfTen[places] == magnitude
                                : nearWhole & (whole / kPowersOfTen[places] == magnitude);
         };
-        // Whole numbers and decimals of one or two places, the most common, are tried first;
-        // then the value's 15 significant digits: if they read back as the value, they are
-        // its shortest text without their trailing zeros; if not, it needs 16 or 17 digits.
+        // Whole numbers and decimals of one or two places, the most common, are tried first,
+        // all at once with two places (below 1e13 they have at most 15 digits then, and no
+        // other decimal of that few digits reads back as the value); then the value's 15
+        // significant digits: if they read back as the value, they are its shortest text
+        // without their trailing zeros; if not, it needs 16 or 17 digits.
         uint64_t r = 0;
-        int places = 0;
-        while (places <= 2 && !readsBack(places, r)) ++places;
-        if (places > 2) {
+        int places = 2;
+        if (readsBack(places, r)) {
+            if (r % 10 == 0) r /= 10, --places;
+            if (r % 10 == 0) r /= 10, --places;
+        } else {
             places = 14 - decimalExponentAtMost(magnitude);
             places -= magnitude * kPowersOfTen[places] >= kDigitsLimit ? 1 : 0;  // as often as not: no branch
             if (!readsBack(places, r)) {

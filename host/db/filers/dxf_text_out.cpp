@@ -52,7 +52,7 @@ char* putCode(char* at, int code) {
 // A real's code line and value line: the shortest round-trip text, whole numbers with a
 // ".0" as DXF readers expect of a real.
 constexpr size_t kRealLineMax = kCodeLineMax + kShortestRealTextMax + 3;
-char* putRealLine(char* at, int code, double value) {
+[[gnu::always_inline]] inline char* putRealLine(char* at, int code, double value) {
     bool digitsOnly = false;
     at = putShortestReal(putCode(at, code), value, digitsOnly);
     if (digitsOnly) {
