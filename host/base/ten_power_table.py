@@ -19,23 +19,22 @@ LEAST_EXPONENT, GREATEST_EXPONENT = -1074, 971  # q of the subnormals and of the
 PRODUCT_LIMIT = 2**55  # four times a significand plus two stays below this
 
 
-def floor_log2(x):
-    """floor(log2 x) for a positive Fraction."""
-    e = x.numerator.bit_length() - x.denominator.bit_length()
-    while Fraction(2) ** e > x:
+def floor_log(base, x, estimate):
+    """floor(log_base x) for a positive Fraction, from an estimate near it."""
+    e = estimate
+    while Fraction(base) ** e > x:
         e -= 1
-    while Fraction(2) ** (e + 1) <= x:
+    while Fraction(base) ** (e + 1) <= x:
         e += 1
     return e
+
+
+def floor_log2(x):
+    return floor_log(2, x, x.numerator.bit_length() - x.denominator.bit_length())
 
 
 def floor_log10(x):
-    e = int((x.numerator.bit_length() - x.denominator.bit_length()) * 0.30103)
-    while Fraction(10) ** e > x:
-        e -= 1
-    while Fraction(10) ** (e + 1) <= x:
-        e += 1
-    return e
+    return floor_log(10, x, int((x.numerator.bit_length() - x.denominator.bit_length()) * 0.30103))
 
 
 def scaled_power(n):
