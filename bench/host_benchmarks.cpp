@@ -140,6 +140,29 @@ void BM_DxfSaveToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfSaveToFile)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// dxfOut of a drawing opened from the DXF file that CADHOST_BENCH_DXF names (bench/run_bench.py
+// sets it to its drawings): the save alone, without the open that a run of the program
+// spends most of its time on. Skipped when the variable is not set.
+void BM_DxfSaveOfOpenedFile(benchmark::State& state) {
+    const char* source = std::getenv("CADHOST_BENCH_DXF");
+    if (!source || !*source) {
+        state.SkipWithError("CADHOST_BENCH_DXF names no DXF file");
+        return;
+    }
+    const std::string sourcePath(source);
+    AcDbDatabase db(false);
+    if (db.dxfIn(std::wstring(sourcePath.begin(), sourcePath.end()).c_str()) != Acad::eOk) {
+        state.SkipWithError("the DXF file cannot be opened");
+        return;
+    }
+    const std::string path = benchFile("bench-save-opened.dxf");
+    const std::wstring wide(path.begin(), path.end());
+    for (auto _ : state) benchmark::DoNotOptimize(db.dxfOut(wide.c_str()));
+    std::remove(path.c_str());
+    state.SetBytesProcessed(static_cast<int64_t>(hostDxfText(&db).size()) * state.iterations());
+}
+BENCHMARK(BM_DxfSaveOfOpenedFile)->Unit(benchmark::kMillisecond);
+
 // What the save is measured against: the same bytes written to a new file as a copy
 // program writes them (no flush to the disk).
 void BM_WriteTheSameBytes(benchmark::State& state) {
