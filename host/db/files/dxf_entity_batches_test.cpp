@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "db/entities/entities.h"
 #include "db/files/dxf_file.h"
 #include "db/test_marker_entity.h"
+#include "db/testing/regression_inputs.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -258,6 +260,26 @@ TEST_F(DxfEntityBatches, SmallAndEmptyDrawings) {
     const std::string smallText = textWith(&small, kOneThread);
     EXPECT_EQ(textWith(&small, {1000000, 4, 2}), smallText);
     EXPECT_EQ(textWith(&small, {1, 4, 2}), smallText);
+}
+
+// Damaged drawings of the fuzzing regressions (entities that insert their own block,
+// vertices of the wrong kind, refused records) read and written again.
+TEST_F(DxfEntityBatches, DamagedDrawingsReadBackAreWrittenTheSame) {
+    const char* source = std::getenv("SUITE_SOURCE_DIR");
+    const std::filesystem::path folder = std::filesystem::path(source ? source : ".") / "fuzz/regressions/dxf";
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << folder << " is missing";
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        AcDbDatabase db(false);
+        if (hostReadDxfText(&db, fuzzRegressionInput("dxf", name)) != Acad::eOk) continue;
+        ++read;
+        const std::string expected = textWith(&db, kOneThread);
+        const std::string text = textWith(&db, {1, 1, 2});
+        EXPECT_TRUE(text == expected) << firstDifference(text, expected);
+    }
+    EXPECT_GT(read, 5);
 }
 
 }  // namespace
