@@ -39,7 +39,19 @@ namespace {
 // written one place on, and then the first word again with the point put in and the
 // digits after it moved up one place.
 [[gnu::always_inline]] inline void putWithPoint(char* at, uint64_t r, int count, int before) {
-    const uint64_t first = putLeading(at + 1, r, count);
+    uint64_t first;
+    if (r >= kDecimalPowers[15]) {
+        // 16 or 17 digits, the most common with places: r's 17 digits (the first 0 when it
+        // has 16) one place on or in place, from splits of r that need not wait for count.
+        const uint64_t high = r / 100000000, top = r / kDecimalPowers[16];
+        const bool sixteen = top == 0;
+        char* const digitsAt = at + (sixteen ? 0 : 1);
+        *digitsAt = static_cast<char>('0' + top);
+        const uint64_t next = putSixteenDigitCharacters(digitsAt + 1, high - top * 100000000, r - high * 100000000);
+        first = sixteen ? next : ('0' + top) | next << 8;
+    } else {
+        first = putLeading(at + 1, r, count);
+    }
     const int shift = 8 * before;
     const uint64_t kept = first & ((uint64_t{1} << shift) - 1);
     const uint64_t moved = (first << 8) & (~uint64_t{0} << 8 << shift);
@@ -149,11 +161,16 @@ bool isOfTwoPlaces(double magnitude, Decimal& decimal) {
     const double whole = static_cast<double>(r);
     if (!(magnitude < 1e13 && std::fabs(scaled - whole) <= scaled * 0x1p-50 && whole / 100 == magnitude && r != 0))
         return false;
+    // Trailing zeros dropped by branches: waiting for a selection without one would hold
+    // up the rest, and a wrong guess costs less here.
     decimal = {static_cast<uint64_t>(r), -2};
-    shortest_decimal::dropZeros<10, 1>(decimal.digits, decimal.exponent);
-    shortest_decimal::dropZeros<10, 1>(decimal.digits, decimal.exponent);
-    if (decimal.exponent == 0 && decimal.digits % 10 == 0)
-        shortest_decimal::dropTrailingZeros(decimal.digits, decimal.exponent);
+    if (decimal.digits % 10 == 0) {
+        decimal.digits /= 10, decimal.exponent = -1;
+        if (decimal.digits % 10 == 0) {
+            decimal.digits /= 10, decimal.exponent = 0;
+            if (decimal.digits % 10 == 0) shortest_decimal::dropTrailingZeros(decimal.digits, decimal.exponent);
+        }
+    }
     return true;
 }
 
