@@ -13,6 +13,7 @@
 #endif
 
 #include "base/platform_types.h"
+#include "base/shortest_real_text.h"
 
 namespace dxftext {
 
@@ -79,6 +80,20 @@ inline char* putHandleValue(char* at, uint64_t handle) {
     }
     if (digit != at) *at = kHexPairs.pairs[handle & 15][1];
     return end;
+}
+
+// A real's code line and value line: the shortest round-trip text, whole numbers with a
+// ".0" as DXF readers expect of a real.
+inline constexpr size_t kRealLineMax = kCodeLineMax + kShortestRealTextMax + 3;
+inline char* putRealLine(char* at, int code, double value) {
+    bool digitsOnly = false;
+    at = putShortestReal(putCode(at, code), value, digitsOnly);
+    if (digitsOnly) {
+        *at++ = '.';
+        *at++ = '0';
+    }
+    *at++ = '\n';
+    return at;
 }
 
 // Printable ASCII and DEL go into a line as they are; controls and other characters are

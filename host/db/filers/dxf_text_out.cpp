@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "base/shortest_real_text.h"
 #include "db/filers/dxf_group_filer.h"
 #include "win/code_pages.h"
 
@@ -20,20 +19,6 @@ using dxftext::putCode;
 // kLargestGrowth at a time: a short text costs little, a long one few steps.
 constexpr size_t kFirstGrowth = 256;
 constexpr size_t kLargestGrowth = size_t(1) << 20;
-
-// A real's code line and value line: the shortest round-trip text, whole numbers with a
-// ".0" as DXF readers expect of a real.
-constexpr size_t kRealLineMax = kCodeLineMax + kShortestRealTextMax + 3;
-[[gnu::always_inline]] inline char* putRealLine(char* at, int code, double value) {
-    bool digitsOnly = false;
-    at = putShortestReal(putCode(at, code), value, digitsOnly);
-    if (digitsOnly) {
-        *at++ = '.';
-        *at++ = '0';
-    }
-    *at++ = '\n';
-    return at;
-}
 
 // Copies a value's text, line breaks made spaces, and ends its line.
 char* putValueLine(char* at, std::string_view value) {
@@ -100,14 +85,6 @@ void DxfTextOut::finish() {
         m_buffer.resize(used);
         m_at = m_end = nullptr;
     }
-}
-
-void DxfTextOut::real(int code, double value) { m_at = putRealLine(room(kRealLineMax), code, value); }
-
-void DxfTextOut::point(int code, double x, double y, double z, int dims) {
-    char* at = putRealLine(room(3 * kRealLineMax), code, x);
-    at = putRealLine(at, code + 10, y);
-    m_at = dims == 3 ? putRealLine(at, code + 20, z) : at;
 }
 
 void DxfTextOut::convertedString(int code, std::wstring_view value) {

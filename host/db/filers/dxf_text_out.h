@@ -33,9 +33,13 @@ public:
     DxfTextOut& operator=(const DxfTextOut&) = delete;
 
     // A real in its shortest round-trip form; whole numbers keep a ".0".
-    void real(int code, double value);
+    void real(int code, double value) { m_at = dxftext::putRealLine(room(dxftext::kRealLineMax), code, value); }
     // A point or vector: reals under code, code + 10 and, with three dimensions, code + 20.
-    void point(int code, double x, double y, double z, int dims = 3);
+    void point(int code, double x, double y, double z, int dims = 3) {
+        char* at = dxftext::putRealLine(room(3 * dxftext::kRealLineMax), code, x);
+        at = dxftext::putRealLine(at, code + 10, y);
+        m_at = dims == 3 ? dxftext::putRealLine(at, code + 20, z) : at;
+    }
     void integer(int code, int64_t value) {
         char* at = dxftext::putCode(room(dxftext::kIntegerLineMax), code);
         at = std::to_chars(at, at + 20, value).ptr;
