@@ -1,16 +1,20 @@
 // Benchmarks of the paths that grow with the drawing: appending entities with undo
 // recording, selection sets and filtered selection over the whole drawing, and DXF
 // writing and reading, and a DXF save to a file beside a plain write of the same bytes.
-// Each runs at several sizes and reports its growth (BigO).
+// Each runs at several sizes and reports its growth (BigO). Also the shortest text of
+// reals of two kinds beside std::to_chars.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "ads/selection/selection_sets.h"
+#include "base/shortest_real_text.h"
 #include "db/db.h"
 #include "db/entities/entities.h"
 #include "db/entlist/entity_lists.h"
@@ -136,6 +140,29 @@ void BM_DxfSaveToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfSaveToFile)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// dxfOut of a drawing opened from the DXF file that CADHOST_BENCH_DXF names (bench/run_bench.py
+// sets it to its drawings): the save alone, without the open that a run of the program
+// spends most of its time on. Skipped when the variable is not set.
+void BM_DxfSaveOfOpenedFile(benchmark::State& state) {
+    const char* source = std::getenv("CADHOST_BENCH_DXF");
+    if (!source || !*source) {
+        state.SkipWithError("CADHOST_BENCH_DXF names no DXF file");
+        return;
+    }
+    const std::string sourcePath(source);
+    AcDbDatabase db(false);
+    if (db.dxfIn(std::wstring(sourcePath.begin(), sourcePath.end()).c_str()) != Acad::eOk) {
+        state.SkipWithError("the DXF file cannot be opened");
+        return;
+    }
+    const std::string path = benchFile("bench-save-opened.dxf");
+    const std::wstring wide(path.begin(), path.end());
+    for (auto _ : state) benchmark::DoNotOptimize(db.dxfOut(wide.c_str()));
+    std::remove(path.c_str());
+    state.SetBytesProcessed(static_cast<int64_t>(hostDxfText(&db).size()) * state.iterations());
+}
+BENCHMARK(BM_DxfSaveOfOpenedFile)->Unit(benchmark::kMillisecond);
+
 // What the save is measured against: the same bytes written to a new file as a copy
 // program writes them (no flush to the disk).
 void BM_WriteTheSameBytes(benchmark::State& state) {
@@ -168,6 +195,47 @@ void BM_WriteTheSameBytesFlushed(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_WriteTheSameBytesFlushed)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Reals as drawings hold them: of full precision (uniform in [0, 1000), 16-17 digits) or
+// short decimals and whole numbers (12.5, 0.25, 100, -3.75).
+std::vector<double> realsOfKind(bool fullPrecision) {
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> uniform(0, 1000);
+    std::vector<double> values(4096);
+    for (double& v : values)
+        v = fullPrecision ? uniform(random) : static_cast<double>(static_cast<int64_t>(random() % 80000) - 20000) / 4;
+    return values;
+}
+
+// Texts of the reals of a kind, by putShortestReal or std::to_chars.
+void writeRealsCase(benchmark::State& state, bool fullPrecision, bool byToChars) {
+    const std::vector<double> values = realsOfKind(fullPrecision);
+    std::vector<char> text(values.size() * kShortestRealTextMax);
+    for (auto _ : state) {
+        char* at = text.data();
+        for (double v : values) {
+            if (byToChars) {
+                at = std::to_chars(at, at + kShortestRealTextMax, v).ptr;
+            } else {
+                bool digitsOnly = false;
+                at = putShortestReal(at, v, digitsOnly);
+                benchmark::DoNotOptimize(digitsOnly);
+            }
+        }
+        benchmark::DoNotOptimize(text.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(values.size()) * state.iterations());
+}
+
+void BM_ShortestRealFullPrecision(benchmark::State& state) { writeRealsCase(state, true, false); }
+BENCHMARK(BM_ShortestRealFullPrecision);
+void BM_ToCharsFullPrecision(benchmark::State& state) { writeRealsCase(state, true, true); }
+BENCHMARK(BM_ToCharsFullPrecision);
+void BM_ShortestRealShortDecimals(benchmark::State& state) { writeRealsCase(state, false, false); }
+BENCHMARK(BM_ShortestRealShortDecimals);
+void BM_ToCharsShortDecimals(benchmark::State& state) { writeRealsCase(state, false, true); }
+BENCHMARK(BM_ToCharsShortDecimals);
 
 void BM_DxfRead(benchmark::State& state) {
     const std::string text = dxfTextOfDrawing(state.range(0));

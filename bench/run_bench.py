@@ -4,7 +4,8 @@
 Makes the drawings with ezdxf (LINE, CIRCLE, ARC, TEXT and LWPOLYLINE in equal parts) at
 each size, then runs the programs in alternating order, several times each, and prints the
 medians, the ratios, the peak memory of opening a DXF against the file's size and the
-growth exponent between sizes (1.0 is linear: doubling the size doubles the time). Also
+growth exponent between sizes (1.0 is linear: doubling the size doubles the time); the save
+alone is timed in process too (host_benchmarks' BM_DxfSaveOfOpenedFile on the same file). Also
 times the LISP workload entmake / ssget "X" / ERASE / UNDO, LINE commands typed into a
 script and a drawing of many blocks (PDF output beside LibreCAD is bench/pdf_size.py's).
 Finally checks that cadhost's saved DXF reads back in ezdxf with the same entities and
@@ -15,6 +16,7 @@ with no owner handle that points nowhere.
 Run it with /usr/bin/python3 (where python3-ezdxf lives), from a built tree (build/).
 """
 import argparse
+import json
 import math
 import os
 import random
@@ -107,6 +109,21 @@ def timed(jobs, runs):
             for name in names}
 
 
+def save_in_process(build, dxf, runs):
+    """Median seconds of a DXF save alone: host_benchmarks' BM_DxfSaveOfOpenedFile opens dxf
+    once and times saves of it (to a new file, flushed, put in place), without the open
+    that a run of the program spends most of its time on. None without the benchmarks."""
+    program = os.path.join(build, "bin", "host_benchmarks")
+    if not os.path.exists(program):
+        return None
+    result = subprocess.run([program, "--benchmark_filter=^BM_DxfSaveOfOpenedFile$", "--benchmark_format=json",
+                             "--benchmark_repetitions=%d" % max(runs, 1)],
+                            env=dict(os.environ, CADHOST_BENCH_DXF=dxf), capture_output=True, text=True, check=True)
+    times = [b["real_time"] / 1000.0 for b in json.loads(result.stdout)["benchmarks"]
+             if b.get("run_type") == "iteration" and b.get("time_unit") == "ms"]
+    return statistics.median(times) if times else None
+
+
 def growth(sizes, times):
     return ["%.2f" % (math.log(times[b] / times[a]) / math.log(sizes[b] / sizes[a]))
             if times[a] > 0 and times[b] > 0 else "-" for a, b in zip(range(len(sizes) - 1), range(1, len(sizes)))]
@@ -167,6 +184,7 @@ def main():
         }
         run(jobs["cad_open_save"])  # the saved file for cat
         t = timed(jobs, args.runs)
+        t["cad_save_alone"] = (save_in_process(args.build, dxf, args.runs), 0)
         script = w("entmake_%d.scr" % n)
         entmake_script(script, n)
         lines = w("lines_%d.scr" % (n // 10))
@@ -192,8 +210,12 @@ def main():
     line("ezdxf readfile / cadhost open", ["%.1f" % (med(n, "ez_read") / med(n, "cad_open")) for n in sizes])
     line("ezdxf readfile+saveas / cadhost open+save",
          ["%.1f" % (med(n, "ez_read_save") / med(n, "cad_open_save")) for n in sizes])
-    line("cadhost save / cat of the same bytes",
+    line("cadhost save (run of open+save - run of open) / cat of the same bytes",
          ["%.1f" % (max(med(n, "cad_open_save") - med(n, "cad_open"), 0) / max(med(n, "cat"), 1e-6)) for n in sizes])
+    if all(med(n, "cad_save_alone") for n in sizes):
+        line("cadhost save alone, in process (s)", ["%.3f" % med(n, "cad_save_alone") for n in sizes])
+        line("cadhost save alone, in process / cat of the same bytes",
+             ["%.1f" % (med(n, "cad_save_alone") / max(med(n, "cat"), 1e-6)) for n in sizes])
     line("cadhost save / the same bytes written and flushed (dd conv=fsync)",
          ["%.1f" % (max(med(n, "cad_open_save") - med(n, "cad_open"), 0) / max(med(n, "cat_flushed"), 1e-6))
           for n in sizes])

@@ -1,5 +1,7 @@
-// Shortest round-trip text of doubles: a direct path for values in fixed notation (of at
-// most 15 significant digits, or 16 and 17 found exactly), std::to_chars for the rest.
+// Shortest round-trip text of doubles: the shortest decimal (shortestDecimal), laid out in
+// fixed or scientific notation as std::to_chars chooses; std::to_chars itself for -0,
+// infinities, NaN and whole numbers from 2^53 up written in fixed notation (whose text is
+// the exact value rather than the shortest digits followed by zeros).
 #include "base/shortest_real_text.h"
 
 #include <algorithm>
@@ -10,149 +12,162 @@
 #include <cstring>
 
 #include "base/decimal_powers.h"
-#include "base/full_precision_digits.h"
+#include "base/digit_characters.h"
+#include "base/shortest_decimal.h"
 
 namespace {
 
-constexpr int kMaxPlaces = 20;
-constexpr double kPowersOfTen[kMaxPlaces + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
-                                                  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
-                                                  1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
-// Decimals of up to 15 significant digits: no two of them read back as the same double, so
-// the one that reads back as the value is its shortest text.
-constexpr double kDigitsLimit = 1e15;
-// Below this to_chars always prefers scientific notation ("1.5e-05").
-constexpr double kSmallestFixed = 1e-5;
-
-// The eight digits of v (below 10^8, leading zeros kept) as the characters of a 64-bit
-// little-endian word: split into halves of four, those into pairs, the pairs into digits,
-// every lane at once (each split multiplies by a reciprocal exact for its lane's range).
-[[gnu::always_inline]] inline uint64_t eightDigitCharacters(uint32_t v) {
-    const uint32_t high = v / 10000;
-    const uint64_t fours = high | (uint64_t{v - 10000 * high} << 32);
-    const uint64_t hundreds = ((fours * 5243) >> 19) & 0x0000007f0000007f;  // lane / 100
-    const uint64_t pairs = hundreds | ((fours - 100 * hundreds) << 16);
-    const uint64_t tens = ((pairs * 103) >> 10) & 0x000f000f000f000f;  // lane / 10
-    return (tens | ((pairs - 10 * tens) << 8)) + 0x3030303030303030;
+// The `count` digits of r (the first not 0) at `at`, followed by zeros up to 8, 16 or 17
+// bytes in all, for the caller to overwrite; returns the first eight characters as a word.
+// Every copy is of a whole word from a register: nothing written is read back.
+[[gnu::always_inline]] inline uint64_t putLeading(char* at, uint64_t r, int count) {
+    if (count <= 8) {
+        const uint64_t word = eightDigitCharacters(static_cast<uint32_t>(r * kDecimalPowers[8 - count]));
+        std::memcpy(at, &word, 8);
+        return word;
+    }
+    if (count <= 16) return putSixteenDigitCharacters(at, r * kDecimalPowers[16 - count]);
+    const uint64_t first = '0' + r / kDecimalPowers[16];
+    at[0] = static_cast<char>(first);
+    return first | putSixteenDigitCharacters(at + 1, r % kDecimalPowers[16]) << 8;
 }
 
-// r (below 10^17) as 24 digits with leading zeros, in whole words, followed by 24 bytes
-// that copies of 16 or 24 bytes from within the digits may read.
-struct PaddedDigits {
-    char text[48] = {};
-    static constexpr int kEnd = 24;
-    explicit PaddedDigits(uint64_t r) {
-        constexpr uint64_t kZeros = 0x3030303030303030;
-        const uint64_t low = eightDigitCharacters(static_cast<uint32_t>(r % 100000000));
-        std::memcpy(text + 16, &low, 8);
-        const uint64_t high = r / 100000000;
-        const uint64_t middle = high ? eightDigitCharacters(static_cast<uint32_t>(high % 100000000)) : kZeros;
-        const uint64_t top = kZeros + (high / 100000000 << 56);  // one digit at most: its last character
-        std::memcpy(text + 8, &middle, 8);
-        std::memcpy(text, &top, 8);
-    }
-    // The last `count` digits.
-    const char* last(int count) const { return text + kEnd - count; }
-};
+// The `count` digits of r (the first not 0) with a point after the first `before` of them
+// (1 to 7, fewer than count): the digits are written one place on, and then the first
+// word again with the point put in and the digits after it moved up one place.
+[[gnu::always_inline]] inline void putWithPoint(char* at, uint64_t r, int count, int before) {
+    const uint64_t first = putLeading(at + 1, r, count);
+    const int shift = 8 * before;
+    const uint64_t kept = first & ((uint64_t{1} << shift) - 1);
+    const uint64_t moved = (first << 8) & (~uint64_t{0} << 8 << shift);
+    const uint64_t word = kept | uint64_t{'.'} << shift | moved;
+    std::memcpy(at, &word, 8);
+}
 
-// The number of digits of r (below 10^17): its bit width times log10(2) gives it or one
-// less, and one comparison tells which.
+// The number of digits of r (1 to 10^17): that of the least number of its bit width, or
+// one more, which one comparison tells.
 int digitCount(uint64_t r) {
-    const int estimate = ((64 - std::countl_zero(r | 1)) * 1233) >> 12;
-    return estimate + (r >= kDecimalPowers[estimate] ? 1 : 0);
+    // The digits of 2^(width-1), the least number of each bit width.
+    static constexpr uint8_t kLeastDigits[65] = {
+        1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7,
+        7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10, 10, 10, 11, 11, 11, 12, 12, 12, 13, 13, 13,
+        13, 14, 14, 14, 15, 15, 15, 16, 16, 16, 16, 17, 17, 17, 18, 18, 18, 19, 19, 19, 19};
+    const int least = kLeastDigits[64 - std::countl_zero(r)];
+    return least + (r >= kDecimalPowers[least] ? 1 : 0);
 }
 
-// floor(log10(m)) or one less, from m's binary exponent (m a positive normal double).
-int decimalExponentAtMost(double m) {
-    uint64_t bits;
-    std::memcpy(&bits, &m, sizeof bits);
-    const int binaryExponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
-    return (binaryExponent * 78913) >> 18;  // floor(binaryExponent * log10(2))
-}
+constexpr uint64_t kExactWholeLimit = uint64_t{1} << 53;
 
-// Removes up to `places` trailing zeros of r, one place each.
-void dropTrailingZeros(uint64_t& r, int& places) {
-    if (places >= 8 && r % 100000000 == 0) r /= 100000000, places -= 8;
-    if (places >= 4 && r % 10000 == 0) r /= 10000, places -= 4;
-    if (places >= 2 && r % 100 == 0) r /= 100, places -= 2;
-    if (places >= 1 && r % 10 == 0) r /= 10, places -= 1;
-}
-
-// The text of r / 10^places in fixed notation, when to_chars would choose it; else null.
-char* putFixed(char* at, uint64_t r, int places, bool negative) {
-    // to_chars prefers scientific notation when it is strictly shorter: "1e+06" for a
-    // million, "1e-04" for 0.0001 (the exponent has two digits here). With places the last
-    // digit is not 0.
-    const int count = digitCount(r);
-    int significant = count;
-    if (places == 0)
-        for (uint64_t rest = r; significant > 1 && rest % 10 == 0; rest /= 10) --significant;
-    const int scientific = significant + (significant > 1 ? 1 : 0) + 4;
-    const int fixed = places == 0 ? count : std::max(count, places + 1) + 1;
-    if (fixed > scientific) return nullptr;
-    if (negative) *at++ = '-';
-    // The whole part (at least "0"), the point, the places with their leading zeros, each
-    // copied in whole words: the bytes past the text are left for the caller to overwrite.
-    const PaddedDigits digits(r);
-    if (places == 0) {
-        std::memcpy(at, digits.last(count), 16);  // count <= 15 below 10^15
-    } else if (count > places) {
-        const int wholeDigits = count - places;  // at most 15, and places at most 16 then
-        std::memcpy(at, digits.last(count), 16);
-        at[wholeDigits] = '.';
-        std::memcpy(at + wholeDigits + 1, digits.last(places), 16);
+// r / 10^places (count digits, places from 1, r below 10^17) in fixed notation, `length`
+// characters; whole is its whole part.
+char* putFixedWithPlaces(char* at, uint64_t r, int count, int places, uint64_t whole, int length) {
+    const int wholeDigits = count - places;
+    if (wholeDigits <= 0) {
+        // "0.", the zeros after the point (at most 3 here), the digits.
+        std::memcpy(at, "0.000000", 8);
+        putLeading(at + 2 + places - count, r, count);
+    } else if (wholeDigits < 8) {
+        putWithPoint(at, r, count, wholeDigits);
     } else {
-        std::memcpy(at, "0.", 2);
-        std::memcpy(at + 2, digits.last(places), 24);  // places <= count + 3 <= 20
+        // The whole part, the point, the places (at most 9: the whole part has 8 digits).
+        putLeading(at, whole, wholeDigits);
+        at[wholeDigits] = '.';
+        putSixteenDigitCharacters(at + wholeDigits + 1, (r - whole * kDecimalPowers[places]) * kDecimalPowers[16 - places]);
     }
-    return at + fixed;
+    return at + length;
+}
+
+// r * 10^exponent as "d.ddde+XX" (count digits, the first of them not 0).
+char* putScientific(char* at, uint64_t r, int count, int exponent) {
+    if (count > 1) {
+        putWithPoint(at, r, count, 1);
+        at += count + 1;
+    } else {
+        *at++ = static_cast<char>('0' + r);
+    }
+    *at++ = 'e';
+    *at++ = exponent < 0 ? '-' : '+';
+    unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+    if (magnitude >= 100) {
+        *at++ = static_cast<char>('0' + magnitude / 100);
+        magnitude %= 100;
+    }
+    at[0] = static_cast<char>('0' + magnitude / 10);
+    at[1] = static_cast<char>('0' + magnitude % 10);
+    return at + 2;
+}
+
+// The text of digits * 10^exponent (digits without trailing zeros; magnitude its value
+// as a double) in the notation to_chars chooses: fixed unless scientific is strictly
+// shorter. Null for a whole number from 2^53 up in fixed notation.
+[[gnu::always_inline]] inline char* putDecimal(char* at, Decimal decimal, double magnitude, bool negative,
+                                              bool& digitsOnly) {
+    const int count = digitCount(decimal.digits);
+    const int exponent = decimal.exponent;
+    const int scientificExponent = count - 1 + exponent;
+    const int scientific = count + (count > 1 ? 1 : 0) + (scientificExponent <= -100 || scientificExponent >= 100 ? 5 : 4);
+    if (exponent >= 0) {
+        const int fixed = count + exponent;
+        if (fixed <= scientific) {
+            if (scientificExponent >= 16) return nullptr;
+            const uint64_t whole = decimal.digits * kDecimalPowers[exponent];
+            if (whole >= kExactWholeLimit) return nullptr;
+            if (negative) *at++ = '-';
+            digitsOnly = true;
+            putLeading(at, whole, fixed);
+            return at + fixed;
+        }
+    } else {
+        const int fixed = scientificExponent >= 0 ? count + 1 : 2 - exponent;
+        if (fixed <= scientific) {
+            if (negative) *at++ = '-';
+            digitsOnly = false;
+            // The whole part of a decimal with places is that of the value: a whole number
+            // between them would read back as the value too, and be shorter.
+            const uint64_t whole = scientificExponent >= 0 ? static_cast<uint64_t>(magnitude) : 0;
+            return putFixedWithPlaces(at, decimal.digits, count, -exponent, whole, fixed);
+        }
+    }
+    if (negative) *at++ = '-';
+    digitsOnly = false;
+    return putScientific(at, decimal.digits, count, scientificExponent);
+}
+
+// Whole numbers and decimals of one or two places, the most common reals in drawings:
+// their text without a search. Below 10^13 they have at most 15 significant digits, and
+// no other decimal of that few digits reads back as the same double, so if r / 100 reads
+// back as the value it is its shortest text (without r's trailing zeros). The scaled
+// value's rounding error is below a quarter here, so r is the scaled value rounded, and a
+// value further from a decimal of two places than that is not one.
+bool isOfTwoPlaces(double magnitude, Decimal& decimal) {
+    const double scaled = magnitude * 100;
+    const int64_t r = static_cast<int64_t>(scaled + 0.5);
+    const double whole = static_cast<double>(r);
+    if (!(magnitude < 1e13 && std::fabs(scaled - whole) <= scaled * 0x1p-50 && whole / 100 == magnitude && r != 0))
+        return false;
+    decimal = {static_cast<uint64_t>(r), -2};
+    shortest_decimal::dropZeros<10, 1>(decimal.digits, decimal.exponent);
+    shortest_decimal::dropZeros<10, 1>(decimal.digits, decimal.exponent);
+    if (decimal.exponent == 0 && decimal.digits % 10 == 0)
+        shortest_decimal::dropTrailingZeros(decimal.digits, decimal.exponent);
+    return true;
 }
 
 }  // namespace
 
 char* putShortestRealOtherThanZero(char* at, double value, bool& digitsOnly) {
     const double magnitude = std::fabs(value);
-    // NaN fails the comparisons; -0 is written by to_chars with its sign.
-    if (magnitude >= kSmallestFixed && magnitude < kDigitsLimit) {
-        // r / 10^places, correctly rounded as reading the text is, must be the value itself.
-        // Rounding errors of the scaled value are below a quarter here, so r is the scaled
-        // value rounded (and nothing with places reads back as the value when it is further
-        // from a whole number than that).
-        const auto readsBack = [magnitude](int places, uint64_t& r) {
-            const double scaled = magnitude * kPowersOfTen[places];
-            r = static_cast<uint64_t>(static_cast<int64_t>(scaled + 0.5));
-            const double whole = static_cast<double>(r);
-            const bool nearWhole = scaled < kDigitsLimit && std::fabs(scaled - whole) <= scaled * 0x1p-50;
-            // With few places most values are far from a whole number; with 15 digits about
-            // half of the values of many digits are near one, unforeseeably, so the division
-            // is made for all (no branch between the tests).
-            return places <= 2 ? nearWhole && whole / kPowersOfTen[places] == magnitude
-                               : nearWhole & (whole / kPowersOfTen[places] == magnitude);
-        };
-        // Whole numbers and decimals of one or two places, the most common, are tried first,
-        // all at once with two places (below 1e13 they have at most 15 digits then, and no
-        // other decimal of that few digits reads back as the value); then the value's 15
-        // significant digits: if they read back as the value, they are its shortest text
-        // without their trailing zeros; if not, it needs 16 or 17 digits.
-        uint64_t r = 0;
-        int places = 2;
-        if (readsBack(places, r)) {
-            if (r % 10 == 0) r /= 10, --places;
-            if (r % 10 == 0) r /= 10, --places;
-        } else {
-            places = 14 - decimalExponentAtMost(magnitude);
-            places -= magnitude * kPowersOfTen[places] >= kDigitsLimit ? 1 : 0;  // as often as not: no branch
-            if (!readsBack(places, r)) {
-                if (!fullPrecisionDigits(magnitude, r, places)) places = -1;
-            } else {
-                dropTrailingZeros(r, places);
-            }
-        }
-        if (places >= 0)
-            if (char* end = putFixed(at, r, places, value < 0)) {
-                digitsOnly = places == 0;
-                return end;
-            }
+    const bool negative = std::signbit(value);
+    Decimal decimal;
+    if (isOfTwoPlaces(magnitude, decimal)) return putDecimal(at, decimal, magnitude, negative, digitsOnly);
+    const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+    const int biasedExponent = static_cast<int>(bits >> 52);
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    // Infinities, NaN and -0 (+0 never comes here) are left to to_chars.
+    if (biasedExponent != 0x7ff && bits != 0) {
+        const uint64_t c = biasedExponent ? fraction | uint64_t{1} << 52 : fraction;
+        const int q = biasedExponent ? biasedExponent - 1075 : -1074;
+        if (char* end = putDecimal(at, shortestDecimal(c, q), magnitude, negative, digitsOnly)) return end;
     }
     char* const end = std::to_chars(at, at + kShortestRealTextMax, value).ptr;
     digitsOnly = std::none_of(at, end, [](char c) { return c == '.' || c == 'e' || c == 'n'; });

@@ -1,7 +1,7 @@
 // The shortest text that reads back as the same double, exactly as std::to_chars(first,
 // last, value) writes it (fixed or scientific, whichever is shorter, fixed on a tie),
-// made quick for the values drawings are full of: whole numbers, decimals of a few places
-// and full-precision coordinates. Every other value is left to std::to_chars.
+// made quick for the values drawings are full of: zero, whole numbers, decimals of a few
+// places and full-precision coordinates.
 #pragma once
 
 #include <bit>
@@ -11,8 +11,8 @@
 #include "base/platform_types.h"
 
 // Room putShortestReal may need: the longest text is 24 characters
-// ("-2.2250738585072014e-308"), but fixed notation is written in whole words and may
-// write up to 33 bytes ("-123456789012345.6" followed by 15 more).
+// ("-2.2250738585072014e-308"), but digits are written in whole words and may be
+// followed by up to 16 more bytes ("-1234567890123456.5" followed by 15).
 inline constexpr size_t kShortestRealTextMax = 34;
 
 // putShortestReal for every value but +0 (-0 included).

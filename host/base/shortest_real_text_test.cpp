@@ -1,9 +1,10 @@
-// The quick path of the shortest double text must give to_chars' bytes for every value:
-// whole numbers and short decimals (where it answers itself, choosing between fixed and
-// scientific notation) and everything else (where it hands over); and it tells rightly
-// whether the text is digits only.
+// The shortest double text must give to_chars' bytes for every value: whole numbers and
+// short decimals (found without a search), values of many digits, tiny and huge ones in
+// scientific notation, and those it hands over; and it tells rightly whether the text is
+// digits only.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -93,6 +94,28 @@ TEST(ShortestRealText, ManyValuesGiveTheBytesOfToChars) {
         std::memcpy(&any, &bits, sizeof any);
         values.push_back(any);
     }
+    EXPECT_EQ(mismatches(values), 0);
+}
+
+// Every binary exponent, subnormals included, with the significands where the search's
+// cases turn: the smallest of a binade (the gap below it is half as wide), the next, the
+// greatest, and random ones; all small subnormals; and the value whose scaled significand
+// comes nearest to a whole number without being one (2^-65 from it).
+TEST(ShortestRealText, EveryBinaryExponentGivesTheBytesOfToChars) {
+    std::mt19937_64 random(20261220);
+    const auto fromFields = [](uint64_t biasedExponent, uint64_t fraction) {
+        return std::bit_cast<double>(biasedExponent << 52 | fraction);
+    };
+    constexpr uint64_t kFractionMask = (uint64_t{1} << 52) - 1;
+    std::vector<double> values;
+    for (uint64_t biasedExponent = 0; biasedExponent < 0x7ff; ++biasedExponent) {
+        for (uint64_t fraction : {uint64_t{0}, uint64_t{1}, uint64_t{2}, kFractionMask, kFractionMask - 1})
+            values.push_back(fromFields(biasedExponent, fraction));
+        for (int i = 0; i < 40; ++i) values.push_back(fromFields(biasedExponent, random() & kFractionMask));
+    }
+    for (uint64_t fraction = 1; fraction <= 20000; ++fraction) values.push_back(fromFields(0, fraction));
+    values.push_back(fromFields(664 + 1075, 8887055249355788 & kFractionMask));
+    values.push_back(std::numeric_limits<double>::denorm_min());
     EXPECT_EQ(mismatches(values), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "db/live_entry_chunks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -21,9 +22,12 @@ std::vector<LiveChunk>& liveChunks() {
     return *chunks;
 }
 
-// The chunk the last check found an entry's address in, if it is still registered.
-LiveChunk& lastFound() {
-    static LiveChunk last{0, nullptr};
+// The chunk the last check found an entry's address in, if it is still registered. Checks
+// run on several threads at once while a save writes entities on worker threads, so the
+// chunk is one atomic pointer (read and written without ordering: any chunk it names is
+// registered, and the chunks do not change while a save runs).
+std::atomic<const EntryChunk*>& lastFound() {
+    static std::atomic<const EntryChunk*> last{nullptr};
     return last;
 }
 
@@ -44,7 +48,7 @@ void unregisterEntryChunk(const EntryChunk* chunk) {
     std::vector<LiveChunk>& chunks = liveChunks();
     auto it = firstAfter(chunks, addressOf(chunk->stubs));
     if (it != chunks.begin() && (--it)->chunk == chunk) chunks.erase(it);
-    if (lastFound().chunk == chunk) lastFound() = LiveChunk{0, nullptr};
+    if (lastFound().load(std::memory_order_relaxed) == chunk) lastFound().store(nullptr, std::memory_order_relaxed);
 }
 
 bool isLiveEntry(const AcDbStub* stub) {
@@ -52,15 +56,16 @@ bool isLiveEntry(const AcDbStub* stub) {
     const uintptr_t address = addressOf(stub);
     // Most checks in a row name entries of the chunk the last one found (a drawing's
     // layers and linetypes sit in its first chunk).
-    LiveChunk& last = lastFound();
-    if (!last.chunk || address - last.begin >= last.chunk->capacity * sizeof(AcDbStub)) {
+    const EntryChunk* chunk = lastFound().load(std::memory_order_relaxed);
+    if (!chunk || address - addressOf(chunk->stubs) >= chunk->capacity * sizeof(AcDbStub)) {
         std::vector<LiveChunk>& chunks = liveChunks();
         auto it = firstAfter(chunks, address);
         if (it == chunks.begin()) return false;
-        last = *--it;
+        chunk = (--it)->chunk;
+        lastFound().store(chunk, std::memory_order_relaxed);
     }
-    const uintptr_t offset = address - last.begin;
-    return offset % sizeof(AcDbStub) == 0 && offset / sizeof(AcDbStub) < last.chunk->used;
+    const uintptr_t offset = address - addressOf(chunk->stubs);
+    return offset % sizeof(AcDbStub) == 0 && offset / sizeof(AcDbStub) < chunk->used;
 }
 
 bool anyLiveEntry(const std::function<bool(const AcDbStub&)>& visit) {

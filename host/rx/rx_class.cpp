@@ -40,12 +40,12 @@ AcRxClass* AcRxClass::myParent() const {
     return m_parent;
 }
 
+// Writes only a changed parent: classes whose parent stays unknown (the root) are asked
+// again and again, from several threads at once while a save writes on worker threads.
 void AcRxClass::resolveParent() const {
-    if (m_parentName.empty() || m_parentName == m_name) {
-        m_parent = nullptr;
-        return;
-    }
-    m_parent = acrxFindClass(m_parentName.c_str());
+    AcRxClass* parent =
+        m_parentName.empty() || m_parentName == m_name ? nullptr : acrxFindClass(m_parentName.c_str());
+    if (parent != m_parent) m_parent = parent;
 }
 
 void AcRxClass::forgetParent(const AcRxClass* parent) const {

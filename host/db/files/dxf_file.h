@@ -1,6 +1,7 @@
 // DXF files of a database (dxfOut / dxfIn): the text of a drawing, and reading one.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,17 @@ struct DxfGroup;
 
 // The drawing as ASCII DXF text (AC1027, UTF-8).
 std::string hostDxfText(AcDbDatabase* db);
+// How a drawing's model and paper space entities are written on several threads: from
+// `fromEntities` entities on, in batches of `batchEntities`, on `threads` worker threads
+// (0: one less than the processor's, at most a few). The text is the same either way.
+struct DxfEntityBatching {
+    size_t fromEntities = 4096;
+    size_t batchEntities = 1024;
+    unsigned threads = 0;
+};
+// Sets how, for saves that start afterwards; returns the setting before. For tests,
+// which make small drawings take the threaded path.
+DxfEntityBatching hostSetDxfEntityBatching(const DxfEntityBatching& batching);
 // Replaces db's contents with the drawing of a DXF text (R12 and R2000 or later;
 // UTF-8, or the ANSI code page for files before AC1021).
 Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text);

@@ -2,13 +2,18 @@
 // BLOCKS, ENTITIES and OBJECTS, every object through its own dxfOutFields on a file
 // filer, with handles and owner references. A file is written in parts as the text is
 // made, so a large drawing's text is never held whole.
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "db/db_database.h"
 #include "db/files/dxf_file.h"
 #include "db/files/drawing_file_io.h"
+#include "db/files/ordered_batches.h"
 #include "db/files/proxy_graphics.h"
 #include "db/files/proxy_graphics_codec.h"
 #include "db/files/proxy_graphics_groups.h"
@@ -64,11 +69,80 @@ struct ClassFacts {
     bool entityOrTable = false;  // written in a section of its own, not among the objects
     bool attributeDefinition = false;
     bool wireframe = false;  // a solid or region, written with wireframe proxy graphics
+    bool onWorkers = false;  // an entity worker threads may write (see entitiesInBatches)
 };
+
+// The facts of the classes met lately, by the class's address: most objects find theirs
+// here. Each thread that writes keeps its own.
+class RecentClasses {
+public:
+    template <class Find>
+    const ClassFacts& of(AcRxClass* cls, Find find) {
+        KnownClass& recent = m_slots[(reinterpret_cast<uintptr_t>(cls) >> 4) % m_slots.size()];
+        if (recent.cls != cls) recent = {cls, &find(cls)};
+        return *recent.facts;
+    }
+
+private:
+    struct KnownClass {
+        AcRxClass* cls = nullptr;
+        const ClassFacts* facts = nullptr;
+    };
+    std::array<KnownClass, 16> m_slots;
+};
+
+// The host's entity kinds that worker threads write: writing one reads the entity, its
+// vertices or attributes, the names of the table records it refers to and the class
+// registry, and changes nothing. Exact classes: a module's subclass of one is not among
+// them.
+constexpr const wchar_t* kEntityKindsOnWorkers[] = {
+    L"AcDbLine",        L"AcDbCircle",     L"AcDbArc",         L"AcDbEllipse",    L"AcDbPolyline",
+    L"AcDb2dPolyline",  L"AcDb2dVertex",   L"AcDb3dPolyline",  L"AcDb3dPolylineVertex", L"AcDbSequenceEnd",
+    L"AcDbPoint",       L"AcDbSolid",      L"AcDbTrace",       L"AcDbFace",       L"AcDbText",
+    L"AcDbMText",       L"AcDbBlockReference", L"AcDbAttribute", L"AcDbHatch",    L"AcDbSpline",
+    L"AcDbXline",       L"AcDbRay"};
+
+// How the entities of the ENTITIES section are spread over threads.
+DxfEntityBatching g_entityBatching;
+constexpr unsigned kMostEntityThreads = 6;
 
 // The text goes to the file in parts of about this size: large enough that the system
 // calls cost little, small enough to stay in the processor's caches.
 constexpr size_t kFilePart = size_t(1) << 20;
+// A worker thread's text is made in parts of this size.
+constexpr size_t kBatchPart = size_t(64) << 10;
+
+// Entities written on a worker thread: the text in parts, and the entities the thread
+// left to the main thread with where their text goes.
+struct EntityBatch {
+    struct Cut {
+        size_t beforePart;  // the entity's text goes before this part
+        AcDbObjectId id;    // written with its vertices or attributes on the main thread
+    };
+    // parts[0, partCount) hold the batch's text in order; the rest are spare buffers.
+    std::vector<std::string> parts;
+    size_t partCount = 0;
+    std::vector<Cut> cuts;
+    std::string buffer;  // the part being made
+
+    void clear() {
+        partCount = 0;
+        cuts.clear();
+    }
+    // The made part at the head of buffer joins the parts; buffer becomes a spare one.
+    void takePart(size_t size) {
+        buffer.resize(size);
+        if (partCount == parts.size()) parts.emplace_back();
+        std::swap(buffer, parts[partCount++]);
+        buffer.resize(kBatchPart);
+    }
+};
+
+// A run of ids written as one batch.
+struct EntityRun {
+    const AcDbObjectId* ids;
+    size_t count;
+};
 
 class DxfWriter {
 public:
@@ -207,28 +281,35 @@ private:
         static const ClassFacts none;
         AcRxClass* cls = obj ? obj->isA() : nullptr;
         if (!cls) return none;
-        // The classes met lately, by their address: most objects find theirs here.
-        KnownClass& recent = m_recentClasses[(reinterpret_cast<uintptr_t>(cls) >> 4) % m_recentClasses.size()];
-        if (recent.cls != cls) recent = {cls, &classFactsOf(obj, cls)};
-        return *recent.facts;
+        return m_recentClasses.of(cls, [&](AcRxClass*) -> const ClassFacts& { return classFactsOf(obj, cls); });
     }
 
     const ClassFacts& classFactsOf(const AcDbObject* obj, AcRxClass* cls) {
+        if (auto found = m_classFacts.find(cls); found != m_classFacts.end()) return found->second;
+        // While worker threads read the facts, those of a class met only now (of an object
+        // drawing proxy graphics made) are kept apart.
+        auto& known = m_workersRunning ? m_lateClassFacts : m_classFacts;
+        if (auto found = known.find(cls); found != known.end()) return found->second;
+        ClassFacts facts;
+        facts.custom = hostIsCustomClass(cls);
+        facts.entity = cls->isDerivedFrom(AcDbEntity::desc());
+        facts.customEntity = facts.custom && facts.entity;
+        facts.proxyEntity = cls->isDerivedFrom(AcDbProxyEntity::desc());
+        facts.proxyObject = cls->isDerivedFrom(AcDbProxyObject::desc());
+        facts.entityOrTable = facts.entity || cls->isDerivedFrom(AcDbSymbolTable::desc()) ||
+                              cls->isDerivedFrom(AcDbSymbolTableRecord::desc());
+        facts.attributeDefinition = m_attributeDefinitionClass && cls->isDerivedFrom(m_attributeDefinitionClass);
+        facts.wireframe = hostWritesWireframeProxyGraphics(obj);
+        facts.onWorkers = facts.entity && !facts.custom &&
+                          std::find(m_kindsOnWorkers.begin(), m_kindsOnWorkers.end(), cls) != m_kindsOnWorkers.end();
+        return known.emplace(cls, facts).first->second;
+    }
+
+    // The facts of a class for a worker thread: those the survey found, read only.
+    const ClassFacts& surveyedFactsOf(AcRxClass* cls) const {
+        static const ClassFacts mainThreadOnly;
         auto known = m_classFacts.find(cls);
-        if (known == m_classFacts.end()) {
-            ClassFacts facts;
-            facts.custom = hostIsCustomClass(cls);
-            facts.entity = cls->isDerivedFrom(AcDbEntity::desc());
-            facts.customEntity = facts.custom && facts.entity;
-            facts.proxyEntity = cls->isDerivedFrom(AcDbProxyEntity::desc());
-            facts.proxyObject = cls->isDerivedFrom(AcDbProxyObject::desc());
-            facts.entityOrTable = facts.entity || cls->isDerivedFrom(AcDbSymbolTable::desc()) ||
-                                  cls->isDerivedFrom(AcDbSymbolTableRecord::desc());
-            facts.attributeDefinition = m_attributeDefinitionClass && cls->isDerivedFrom(m_attributeDefinitionClass);
-            facts.wireframe = hostWritesWireframeProxyGraphics(obj);
-            known = m_classFacts.emplace(cls, facts).first;
-        }
-        return known->second;
+        return known == m_classFacts.end() ? mainThreadOnly : known->second;
     }
 
     void classes() {
@@ -306,13 +387,12 @@ private:
             m_out.lines(kept->hostOriginalDxf());
             return;
         }
-        DxfGroupFiler filer(m_db, false);
         // Graphics go in among the object's groups; an object without them is written
         // straight as text.
         const auto recorded = m_graphics.find(obj);
         const bool wireframe = !proxy && recorded == m_graphics.end() && facts.wireframe;
-        const bool withGraphics = proxy || recorded != m_graphics.end() || wireframe;
-        if (!withGraphics) filer.writeTextTo(&m_out);
+        if (!proxy && recorded == m_graphics.end() && !wireframe) return writeStraight(m_out, obj);
+        DxfGroupFiler filer(m_db, false);
         filer.writeString(AcDb::kDxfStart, dxfNameTextOf(obj));
         obj->dxfOutFields(&filer);
         if (proxy) addProxyGraphics(proxy, filer.groups());
@@ -323,6 +403,15 @@ private:
         // Extended data follows the object's groups, application by application.
         for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) filer.writeResBuf(*rb);
         filer.appendText(m_out);
+    }
+
+    // An object without graphics: its groups, then its extended data, as text to out.
+    void writeStraight(DxfTextOut& out, const AcDbObject* obj) const {
+        DxfGroupFiler filer(m_db, false);
+        filer.writeTextTo(&out);
+        filer.writeString(AcDb::kDxfStart, dxfNameTextOf(obj));
+        obj->dxfOutFields(&filer);
+        for (const resbuf* rb = obj->hostXDataChain(); rb; rb = rb->rbnext) filer.writeResBuf(*rb);
     }
 
     // A module's entity: its graphics close its AcDbEntity subclass.
@@ -384,10 +473,9 @@ private:
         }
     }
 
-    void entitiesOf(const AcDbBlockTableRecord* btr) {
-        const std::vector<AcDbObjectId>& ids = btr->hostEntityIds();
-        for (size_t i = 0; i < ids.size(); ++i) {
-            prefetchAhead(ids.data(), i, ids.size());
+    void entitiesOf(const AcDbObjectId* ids, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            prefetchAhead(ids, i, count);
             entity(ids[i]);
         }
     }
@@ -416,7 +504,7 @@ private:
             // The model and the current paper space have theirs in the ENTITIES section; the
             // other paper space layouts keep theirs in their block.
             if (bh.record != m_db->modelSpaceId() && bh.record != m_db->paperSpaceId())
-                entitiesOf(btr);
+                entitiesOf(btr->hostEntityIds().data(), btr->hostEntityIds().size());
             group(0, "ENDBLK");
             group(5, hex(bh.end));
             group(330, btr->handle().text());
@@ -430,11 +518,95 @@ private:
 
     void entities() {
         beginSection("ENTITIES");
-        for (const AcDbObjectId& space : {m_db->modelSpaceId(), m_db->paperSpaceId()}) {
-            auto* btr = table<AcDbBlockTableRecord>(space);
-            if (btr) entitiesOf(btr);
-        }
+        std::vector<EntityRun> spaces;
+        for (const AcDbObjectId& space : {m_db->modelSpaceId(), m_db->paperSpaceId()})
+            if (auto* btr = table<AcDbBlockTableRecord>(space))
+                spaces.push_back({btr->hostEntityIds().data(), btr->hostEntityIds().size()});
+        if (!entitiesInBatches(spaces))
+            for (const EntityRun& space : spaces) entitiesOf(space.ids, space.count);
         endSection();
+    }
+
+    // A large drawing's model and paper space entities are written in batches on a few
+    // worker threads; the main thread passes the batches' text on in order, so the text
+    // is the same as when one thread writes it all. The rule that keeps this safe:
+    // workers only read, and write only their own batch. A worker writes an entity only
+    // if it is of one of the host's kinds in kEntityKindsOnWorkers (and so are its
+    // vertices or attributes, each checked the same way). Anything else (a module's
+    // entity, whose own code writes it and whose graphics were drawn for the save; a
+    // proxy; a solid or region, drawn as wireframe as it is written; a dimension, which
+    // measures itself; a kind the survey did not meet) is left as a cut in the batch and
+    // written, with its vertices or attributes, by the main thread in its place when it
+    // passes the batch on. The state workers read is made ready before they start: the
+    // facts of every class the survey met (read only while they run; classes met later
+    // are kept apart), the drawn graphics, the handle order.
+    bool entitiesInBatches(const std::vector<EntityRun>& spaces) {
+        const DxfEntityBatching settings = g_entityBatching;
+        size_t total = 0;
+        for (const EntityRun& space : spaces) total += space.count;
+        const unsigned hardware = std::thread::hardware_concurrency();
+        const unsigned threads =
+            settings.threads ? settings.threads : std::min(hardware > 1 ? hardware - 1 : 0u, kMostEntityThreads);
+        if (threads == 0 || total < std::max<size_t>(settings.fromEntities, 1)) return false;
+        const size_t batchEntities = std::max<size_t>(settings.batchEntities, 1);
+        std::vector<EntityRun> runs;
+        for (const EntityRun& space : spaces)
+            for (size_t at = 0; at < space.count; at += batchEntities)
+                runs.push_back({space.ids + at, std::min(batchEntities, space.count - at)});
+        // A few batches per thread in flight: enough that no worker waits for the main
+        // thread, few enough that little text is held.
+        std::vector<EntityBatch> slots(2 * static_cast<size_t>(threads) + 2);
+        m_workersRunning = true;
+        struct Running {
+            bool& flag;
+            ~Running() { flag = false; }
+        } running{m_workersRunning};
+        std::optional<OrderedBatches> workers;
+        try {
+            workers.emplace(runs.size(), threads, slots.size(),
+                            [&](size_t job) { writeBatch(runs[job], slots[job % slots.size()]); });
+        } catch (const std::system_error&) {
+            return false;  // no threads to be had: one thread writes it all
+        }
+        for (size_t job = 0; job < runs.size(); ++job) {
+            workers->waitFor(job);
+            EntityBatch& batch = slots[job % slots.size()];
+            auto cut = batch.cuts.begin();
+            for (size_t part = 0; part <= batch.partCount; ++part) {
+                for (; cut != batch.cuts.end() && cut->beforePart == part; ++cut) entity(cut->id);
+                if (part < batch.partCount) m_out.lines(batch.parts[part]);
+            }
+            workers->release(job);
+        }
+        return true;
+    }
+
+    // On a worker thread: a batch's entities as text, in parts.
+    void writeBatch(const EntityRun& run, EntityBatch& batch) const {
+        batch.clear();
+        RecentClasses recent;
+        DxfTextOut out(batch.buffer, [&batch](std::string_view part) { batch.takePart(part.size()); }, kBatchPart);
+        for (size_t i = 0; i < run.count; ++i) {
+            prefetchAhead(run.ids, i, run.count);
+            entityOnWorker(run.ids[i], out, batch, recent);
+        }
+        out.finish();
+    }
+
+    void entityOnWorker(const AcDbObjectId& id, DxfTextOut& out, EntityBatch& batch, RecentClasses& recent) const {
+        if (erasedEntry(id) || !id.stub()->object()) return;
+        const AcDbObject* obj = id.stub()->object();
+        AcRxClass* cls = obj->isA();
+        const ClassFacts& facts = recent.of(cls, [this](AcRxClass* c) -> const ClassFacts& { return surveyedFactsOf(c); });
+        if (!facts.onWorkers) {
+            out.finish();
+            batch.cuts.push_back({batch.partCount, id});
+            return;
+        }
+        writeStraight(out, obj);
+        AcDbObjectIdArray subs;
+        static_cast<const AcDbEntity*>(obj)->hostGetSubentityIds(subs);
+        for (int i = 0; i < subs.length(); ++i) entityOnWorker(subs[i], out, batch, recent);
     }
 
     // The part at the head of m_text goes to the file's writing thread; the next part is
@@ -474,11 +646,15 @@ private:
     std::vector<const AcDbProxyEntity*> m_proxyEntities;
     std::vector<AcDbObjectId> m_objectIds;  // those of the OBJECTS section, in handle order
     std::unordered_map<AcRxClass*, ClassFacts> m_classFacts;
-    struct KnownClass {
-        AcRxClass* cls = nullptr;
-        const ClassFacts* facts = nullptr;
-    };
-    std::array<KnownClass, 16> m_recentClasses;
+    std::unordered_map<AcRxClass*, ClassFacts> m_lateClassFacts;  // met while workers ran
+    RecentClasses m_recentClasses;  // the main thread's
+    std::vector<AcRxClass*> m_kindsOnWorkers = [] {
+        std::vector<AcRxClass*> kinds;
+        for (const wchar_t* name : kEntityKindsOnWorkers)
+            if (AcRxClass* cls = acrxFindClass(name)) kinds.push_back(cls);
+        return kinds;
+    }();
+    bool m_workersRunning = false;
     AcRxClass* m_attributeDefinitionClass = acrxFindClass(L"AcDbAttributeDefinition");
     bool m_anyAttributeDefinition = false;  // a live one anywhere in the drawing
     std::string m_text;  // the whole text, or the part on its way to the file
@@ -488,6 +664,10 @@ private:
 }  // namespace
 
 std::string hostDxfText(AcDbDatabase* db) { return DxfWriter(db, nullptr).write(); }
+
+DxfEntityBatching hostSetDxfEntityBatching(const DxfEntityBatching& batching) {
+    return std::exchange(g_entityBatching, batching);
+}
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion, bool) {
     if (!fileName || !*fileName) return Acad::eInvalidInput;
