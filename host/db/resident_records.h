@@ -21,7 +21,8 @@ template <class Likely>
 const ACHAR* hostRecordName(const AcDbObjectId& id, const ACHAR* fallback) {
     const AcDbObject* object = id.isValid() ? id.stub()->object() : nullptr;
     if (!object) return fallback;
-    if (object->isA() == Likely::desc()) return static_cast<const Likely*>(object)->hostName();
+    if (const AcRxClass* cls = object->isA(); cls && cls == Likely::desc())
+        return static_cast<const Likely*>(object)->hostName();
     return hostRecordName(id, fallback);
 }
 // The record of that name (letter case ignored, erased ones passed over) in a resident
