@@ -12,31 +12,10 @@
 #include <cstring>
 
 #include "base/decimal_powers.h"
+#include "base/digit_characters.h"
 #include "base/shortest_decimal.h"
 
 namespace {
-
-// The eight digits of v (below 10^8, leading zeros kept) as the characters of a 64-bit
-// little-endian word: split into halves of four, those into pairs, the pairs into digits,
-// every lane at once (each split multiplies by a reciprocal exact for its lane's range).
-[[gnu::always_inline]] inline uint64_t eightDigitCharacters(uint32_t v) {
-    const uint32_t high = v / 10000;
-    const uint64_t fours = high | (uint64_t{v - 10000 * high} << 32);
-    const uint64_t hundreds = ((fours * 5243) >> 19) & 0x0000007f0000007f;  // lane / 100
-    const uint64_t pairs = hundreds | ((fours - 100 * hundreds) << 16);
-    const uint64_t tens = ((pairs * 103) >> 10) & 0x000f000f000f000f;  // lane / 10
-    return (tens | ((pairs - 10 * tens) << 8)) + 0x3030303030303030;
-}
-
-// The 16 digits of v (below 10^16, leading zeros kept) at `at`; returns the first eight
-// as a word.
-[[gnu::always_inline]] inline uint64_t putSixteenDigits(char* at, uint64_t v) {
-    const uint64_t high = eightDigitCharacters(static_cast<uint32_t>(v / 100000000));
-    const uint64_t low = eightDigitCharacters(static_cast<uint32_t>(v % 100000000));
-    std::memcpy(at, &high, 8);
-    std::memcpy(at + 8, &low, 8);
-    return high;
-}
 
 // The `count` digits of r (the first not 0) at `at`, followed by zeros up to 8, 16 or 17
 // bytes in all, for the caller to overwrite; returns the first eight characters as a word.
@@ -47,10 +26,10 @@ namespace {
         std::memcpy(at, &word, 8);
         return word;
     }
-    if (count <= 16) return putSixteenDigits(at, r * kDecimalPowers[16 - count]);
+    if (count <= 16) return putSixteenDigitCharacters(at, r * kDecimalPowers[16 - count]);
     const uint64_t first = '0' + r / kDecimalPowers[16];
     at[0] = static_cast<char>(first);
-    return first | putSixteenDigits(at + 1, r % kDecimalPowers[16]) << 8;
+    return first | putSixteenDigitCharacters(at + 1, r % kDecimalPowers[16]) << 8;
 }
 
 // The `count` digits of r (the first not 0) with a point after the first `before` of them
@@ -65,11 +44,16 @@ namespace {
     std::memcpy(at, &word, 8);
 }
 
-// The number of digits of r (below 10^17): its bit width times log10(2) gives it or one
-// less, and one comparison tells which.
+// The number of digits of r (1 to 10^17): that of the least number of its bit width, or
+// one more, which one comparison tells.
 int digitCount(uint64_t r) {
-    const int estimate = ((64 - std::countl_zero(r | 1)) * 1233) >> 12;
-    return estimate + (r >= kDecimalPowers[estimate] ? 1 : 0);
+    // The digits of 2^(width-1), the least number of each bit width.
+    static constexpr uint8_t kLeastDigits[65] = {
+        1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7,
+        7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10, 10, 10, 11, 11, 11, 12, 12, 12, 13, 13, 13,
+        13, 14, 14, 14, 15, 15, 15, 16, 16, 16, 16, 17, 17, 17, 18, 18, 18, 19, 19, 19, 19};
+    const int least = kLeastDigits[64 - std::countl_zero(r)];
+    return least + (r >= kDecimalPowers[least] ? 1 : 0);
 }
 
 constexpr uint64_t kExactWholeLimit = uint64_t{1} << 53;
@@ -88,7 +72,7 @@ char* putFixedWithPlaces(char* at, uint64_t r, int count, int places, uint64_t w
         // The whole part, the point, the places (at most 9: the whole part has 8 digits).
         putLeading(at, whole, wholeDigits);
         at[wholeDigits] = '.';
-        putSixteenDigits(at + wholeDigits + 1, (r - whole * kDecimalPowers[places]) * kDecimalPowers[16 - places]);
+        putSixteenDigitCharacters(at + wholeDigits + 1, (r - whole * kDecimalPowers[places]) * kDecimalPowers[16 - places]);
     }
     return at + length;
 }
@@ -116,7 +100,8 @@ char* putScientific(char* at, uint64_t r, int count, int exponent) {
 // The text of digits * 10^exponent (digits without trailing zeros; magnitude its value
 // as a double) in the notation to_chars chooses: fixed unless scientific is strictly
 // shorter. Null for a whole number from 2^53 up in fixed notation.
-char* putDecimal(char* at, Decimal decimal, double magnitude, bool negative, bool& digitsOnly) {
+[[gnu::always_inline]] inline char* putDecimal(char* at, Decimal decimal, double magnitude, bool negative,
+                                              bool& digitsOnly) {
     const int count = digitCount(decimal.digits);
     const int exponent = decimal.exponent;
     const int scientificExponent = count - 1 + exponent;
@@ -156,11 +141,11 @@ char* putDecimal(char* at, Decimal decimal, double magnitude, bool negative, boo
 // value further from a decimal of two places than that is not one.
 bool isOfTwoPlaces(double magnitude, Decimal& decimal) {
     const double scaled = magnitude * 100;
-    const uint64_t r = static_cast<uint64_t>(static_cast<int64_t>(scaled + 0.5));
+    const int64_t r = static_cast<int64_t>(scaled + 0.5);
     const double whole = static_cast<double>(r);
     if (!(magnitude < 1e13 && std::fabs(scaled - whole) <= scaled * 0x1p-50 && whole / 100 == magnitude && r != 0))
         return false;
-    decimal = {r, -2};
+    decimal = {static_cast<uint64_t>(r), -2};
     shortest_decimal::dropZeros<10, 1>(decimal.digits, decimal.exponent);
     shortest_decimal::dropZeros<10, 1>(decimal.digits, decimal.exponent);
     if (decimal.exponent == 0 && decimal.digits % 10 == 0)
