@@ -6,21 +6,10 @@
 #include <cstring>
 #include <cwchar>
 
-ResbufValueKind acutValueKind(int t) {
-    switch (t) {
-    case RTREAL: case RTANG: case RTORINT: return ResbufValueKind::Real;
-    case RTPOINT: case RT3DPOINT: return ResbufValueKind::Point;
-    case RTSHORT: return ResbufValueKind::Short;
-    case RTLONG: return ResbufValueKind::Long;
-    case RTINT64: return ResbufValueKind::Int64;
-    case RTSTR: case RTDXF0: return ResbufValueKind::String;
-    case RTENAME: case RTPICKS: return ResbufValueKind::Name;
-    case RTNONE: case RTVOID: case RTLB: case RTLE: case RTDOTE: case RTNIL: case RTT:
-    case RTRESBUF: case RTMODELESS: return ResbufValueKind::None;
-    default: break;
-    }
-    if (t >= 5000) return ResbufValueKind::None;
-    // DXF group codes.
+namespace {
+
+// The kind of value of a DXF group code (every code the table below covers).
+constexpr ResbufValueKind groupCodeKind(int t) {
     if (t == -1 || t == -2) return ResbufValueKind::Name;
     if (t == -3 || t == -5) return ResbufValueKind::None;
     if (t == -4) return ResbufValueKind::String;
@@ -62,6 +51,35 @@ ResbufValueKind acutValueKind(int t) {
     if (t >= 1060 && t <= 1070) return ResbufValueKind::Short;
     if (t == 1071) return ResbufValueKind::Long;
     return ResbufValueKind::None;
+}
+
+// The kinds of the group codes from -5 to 1071, looked up by every group a filer writes.
+constexpr int kFirstGroupCode = -5;
+constexpr int kLastGroupCode = 1071;
+struct GroupCodeKinds {
+    ResbufValueKind kinds[kLastGroupCode - kFirstGroupCode + 1];
+};
+constexpr GroupCodeKinds makeGroupCodeKinds() {
+    GroupCodeKinds table{};
+    for (int t = kFirstGroupCode; t <= kLastGroupCode; ++t) table.kinds[t - kFirstGroupCode] = groupCodeKind(t);
+    return table;
+}
+constexpr GroupCodeKinds kGroupCodeKinds = makeGroupCodeKinds();
+
+}  // namespace
+
+ResbufValueKind acutValueKind(int t) {
+    if (t >= kFirstGroupCode && t <= kLastGroupCode) return kGroupCodeKinds.kinds[t - kFirstGroupCode];
+    switch (t) {
+    case RTREAL: case RTANG: case RTORINT: return ResbufValueKind::Real;
+    case RTPOINT: case RT3DPOINT: return ResbufValueKind::Point;
+    case RTSHORT: return ResbufValueKind::Short;
+    case RTLONG: return ResbufValueKind::Long;
+    case RTINT64: return ResbufValueKind::Int64;
+    case RTSTR: case RTDXF0: return ResbufValueKind::String;
+    case RTENAME: case RTPICKS: return ResbufValueKind::Name;
+    default: return ResbufValueKind::None;
+    }
 }
 
 ACHAR* acutNewString(const ACHAR* text) {

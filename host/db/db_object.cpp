@@ -327,14 +327,15 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
-    if (!filer->isEntityList()) filer->writeAcDbHandle(AcDb::kDxfHandle, handle());
+    const bool entityList = filer->isEntityList();
+    if (!entityList) filer->writeAcDbHandle(AcDb::kDxfHandle, handle());
     else if (m_stub) filer->writeString(AcDb::kDxfHandle, handle().text().c_str());
-    if (!m_extensionDictionary.isNull() && !filer->isEntityList()) {
+    if (!m_extensionDictionary.isNull() && !entityList) {
         filer->writeString(AcDb::kDxfControlString, L"{ACAD_XDICTIONARY");
         filer->writeObjectId(AcDb::kDxfHardOwnershipId, m_extensionDictionary);
         filer->writeString(AcDb::kDxfControlString, L"}");
     }
-    if (!filer->isEntityList() || !m_ownerId.isNull()) filer->writeObjectId(AcDb::kDxfSoftPointerId, m_ownerId);
+    if (!entityList || !m_ownerId.isNull()) filer->writeObjectId(AcDb::kDxfSoftPointerId, m_ownerId);
     return filer->filerStatus();
 }
 

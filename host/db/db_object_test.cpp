@@ -7,6 +7,7 @@
 
 #include "base/format.h"
 #include "db/db.h"
+#include "db/resident_records.h"
 #include "db/test_marker_entity.h"
 #include "ed/document.h"
 
@@ -770,6 +771,28 @@ TEST(DwgTapeFiler, ReadingStraightFromBytesAnswersAsTheDecodedTape) {
             EXPECT_EQ(v.z, 1.0);
             EXPECT_EQ(filer->hostValuesLeft(), 1u);
         }
+    }
+}
+
+// Record names read without opening: the check of the likely record class first must give
+// what the general look-up gives, for records of that class, of another and for ids of
+// anything else.
+TEST_F(DbObjects, RecordNamesWithAndWithoutTheLikelyClass) {
+    const AcDbObjectId marker = addMarker(L"m");
+    const struct {
+        AcDbObjectId id;
+        const wchar_t* name;
+    } cases[] = {
+        {db->layerZero(), L"0"},
+        {db->continuousLinetype(), L"Continuous"},
+        {db->byLayerLinetype(), L"ByLayer"},
+        {marker, L"fallback"},
+        {AcDbObjectId::kNull, L"fallback"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(hostRecordName(c.id, L"fallback"), c.name);
+        EXPECT_STREQ(hostRecordName<AcDbLayerTableRecord>(c.id, L"fallback"), c.name);
+        EXPECT_STREQ(hostRecordName<AcDbLinetypeTableRecord>(c.id, L"fallback"), c.name);
     }
 }
 

@@ -17,8 +17,9 @@ Acad::ErrorStatus writeAngleGroup(AcDbDxfFiler* filer, short code, double radian
 
 double readAngleGroup(AcDbDxfFiler* filer, double value) { return filer->isEntityList() ? value : toRadians(value); }
 
-std::wstring symbolName(const AcDbObjectId& id, Symbol table) {
-    return hostRecordName(id, table == Symbol::TextStyle ? L"Standard" : L"");
+const ACHAR* symbolName(const AcDbObjectId& id, Symbol table) {
+    if (table == Symbol::TextStyle) return hostRecordName<AcDbTextStyleTableRecord>(id, L"Standard");
+    return hostRecordName(id, L"");
 }
 
 bool symbolIdFits(const AcDbObjectId& id, Symbol table) {

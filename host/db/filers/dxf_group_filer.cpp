@@ -188,10 +188,12 @@ Acad::ErrorStatus DxfGroupFiler::writeResBuf(const resbuf& rb) { return put(grou
 
 Acad::ErrorStatus DxfGroupFiler::writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id) {
     if (id.isNull() && m_entityList) return m_status;  // lists leave out null references
-    if (m_text) {
-        m_text->handle(code, id.isNull() ? 0 : id.handle().value());
-        return m_status;
-    }
+    if (!m_text) return keepObjectId(code, id);
+    m_text->handle(code, id.isNull() ? 0 : id.handle().value());
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::keepObjectId(AcDb::DxfCode code, const AcDbObjectId& id) {
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::Name;
@@ -201,14 +203,19 @@ Acad::ErrorStatus DxfGroupFiler::writeObjectId(AcDb::DxfCode code, const AcDbObj
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeInteger(AcDb::DxfCode code, int64_t value) {
-    DxfGroup g;
-    g.code = static_cast<short>(code);
-    g.kind = acutValueKind(code);
-    if (m_text && (g.kind == ResbufValueKind::Short || g.kind == ResbufValueKind::Long ||
-                   g.kind == ResbufValueKind::Int64 || g.kind == ResbufValueKind::None)) {
+    const ResbufValueKind kind = acutValueKind(code);
+    if (m_text && (kind == ResbufValueKind::Short || kind == ResbufValueKind::Long || kind == ResbufValueKind::Int64 ||
+                   kind == ResbufValueKind::None)) {
         m_text->integer(code, value);
         return m_status;
     }
+    return keepInteger(code, kind, value);
+}
+
+Acad::ErrorStatus DxfGroupFiler::keepInteger(AcDb::DxfCode code, ResbufValueKind kind, int64_t value) {
+    DxfGroup g;
+    g.code = static_cast<short>(code);
+    g.kind = kind;
     if (g.kind == ResbufValueKind::Real) g.reals[0] = static_cast<double>(value);
     else if (g.kind == ResbufValueKind::String) g.text = std::to_wstring(value);
     else g.integer = value;
@@ -217,10 +224,12 @@ Acad::ErrorStatus DxfGroupFiler::writeInteger(AcDb::DxfCode code, int64_t value)
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeDouble(AcDb::DxfCode code, double value, int) {
-    if (m_text) {
-        m_text->real(code, value);
-        return m_status;
-    }
+    if (!m_text) return keepDouble(code, value);
+    m_text->real(code, value);
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::keepDouble(AcDb::DxfCode code, double value) {
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::Real;
@@ -228,11 +237,13 @@ Acad::ErrorStatus DxfGroupFiler::writeDouble(AcDb::DxfCode code, double value, i
     return put(std::move(g));
 }
 
-Acad::ErrorStatus DxfGroupFiler::writeTriple(AcDb::DxfCode code, double x, double y, double z, int dims) {
-    if (m_text) {
-        m_text->point(code, x, y, z, dims);
-        return m_status;
-    }
+inline Acad::ErrorStatus DxfGroupFiler::writeTriple(AcDb::DxfCode code, double x, double y, double z, int dims) {
+    if (!m_text) return keepTriple(code, x, y, z, dims);
+    m_text->point(code, x, y, z, dims);
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::keepTriple(AcDb::DxfCode code, double x, double y, double z, int dims) {
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::Point;
@@ -260,10 +271,12 @@ Acad::ErrorStatus DxfGroupFiler::writeScale3d(AcDb::DxfCode code, const AcGeScal
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeString(AcDb::DxfCode code, const ACHAR* value) {
-    if (m_text) {
-        m_text->string(code, value ? value : L"");
-        return m_status;
-    }
+    if (!m_text) return keepString(code, value);
+    m_text->string(code, value ? value : L"");
+    return m_status;
+}
+
+Acad::ErrorStatus DxfGroupFiler::keepString(AcDb::DxfCode code, const ACHAR* value) {
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::String;
@@ -286,6 +299,10 @@ Acad::ErrorStatus DxfGroupFiler::writeAcDbHandle(AcDb::DxfCode code, const AcDbH
         m_text->handle(code, value.value());
         return m_status;
     }
+    return keepHandle(code, kind, value);
+}
+
+Acad::ErrorStatus DxfGroupFiler::keepHandle(AcDb::DxfCode code, ResbufValueKind kind, const AcDbHandle& value) {
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = kind;

@@ -110,6 +110,13 @@ public:
 private:
     Acad::ErrorStatus writeInteger(AcDb::DxfCode code, int64_t value);
     Acad::ErrorStatus writeTriple(AcDb::DxfCode code, double x, double y, double z, int dims);
+    // Groups kept (out of the way of text mode's short paths).
+    Acad::ErrorStatus keepString(AcDb::DxfCode code, const ACHAR* value);
+    Acad::ErrorStatus keepInteger(AcDb::DxfCode code, ResbufValueKind kind, int64_t value);
+    Acad::ErrorStatus keepHandle(AcDb::DxfCode code, ResbufValueKind kind, const AcDbHandle& value);
+    Acad::ErrorStatus keepObjectId(AcDb::DxfCode code, const AcDbObjectId& id);
+    Acad::ErrorStatus keepDouble(AcDb::DxfCode code, double value);
+    Acad::ErrorStatus keepTriple(AcDb::DxfCode code, double x, double y, double z, int dims);
     // Keeps the group, or in text mode appends its text.
     Acad::ErrorStatus put(DxfGroup&& g);
 

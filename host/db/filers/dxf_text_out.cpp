@@ -6,62 +6,19 @@
 #include <cstdint>
 #include <cstring>
 
-#include "base/shortest_real_text.h"
 #include "db/filers/dxf_group_filer.h"
 #include "win/code_pages.h"
 
 namespace {
 
-// A code line is at most "-2147483648\n".
-constexpr size_t kCodeLineMax = 12;
+using dxftext::kCodeLineMax;
+using dxftext::kHexPairs;
+using dxftext::putCode;
+
 // Text mode grows its string by half of what it holds, at least kFirstGrowth and at most
 // kLargestGrowth at a time: a short text costs little, a long one few steps.
 constexpr size_t kFirstGrowth = 256;
 constexpr size_t kLargestGrowth = size_t(1) << 20;
-
-// The code lines of codes 0-999: the code right-aligned in three places, as DXF writers
-// do, and its line break.
-struct ShortCodeLines {
-    char lines[1000][4];
-};
-constexpr ShortCodeLines makeShortCodeLines() {
-    ShortCodeLines table{};
-    for (int code = 0; code < 1000; ++code) {
-        table.lines[code][0] = code >= 100 ? static_cast<char>('0' + code / 100) : ' ';
-        table.lines[code][1] = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
-        table.lines[code][2] = static_cast<char>('0' + code % 10);
-        table.lines[code][3] = '\n';
-    }
-    return table;
-}
-constexpr ShortCodeLines kShortCodeLines = makeShortCodeLines();
-
-char* putCode(char* at, int code) {
-    if (static_cast<unsigned>(code) < 1000) {
-        std::memcpy(at, kShortCodeLines.lines[code], 4);
-        return at + 4;
-    }
-    char digits[kCodeLineMax];
-    char* end = std::to_chars(digits, digits + sizeof digits, code).ptr;
-    for (ptrdiff_t pad = 3 - (end - digits); pad > 0; --pad) *at++ = ' ';
-    at = std::copy(digits, end, at);
-    *at++ = '\n';
-    return at;
-}
-
-// A real's code line and value line: the shortest round-trip text, whole numbers with a
-// ".0" as DXF readers expect of a real.
-constexpr size_t kRealLineMax = kCodeLineMax + kShortestRealTextMax + 3;
-[[gnu::always_inline]] inline char* putRealLine(char* at, int code, double value) {
-    bool digitsOnly = false;
-    at = putShortestReal(putCode(at, code), value, digitsOnly);
-    if (digitsOnly) {
-        *at++ = '.';
-        *at++ = '0';
-    }
-    *at++ = '\n';
-    return at;
-}
 
 // Copies a value's text, line breaks made spaces, and ends its line.
 char* putValueLine(char* at, std::string_view value) {
@@ -71,6 +28,15 @@ char* putValueLine(char* at, std::string_view value) {
 }
 
 }  // namespace
+
+char* dxftext::putLongCode(char* at, int code) {
+    char digits[kCodeLineMax];
+    char* end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+    for (ptrdiff_t pad = 3 - (end - digits); pad > 0; --pad) *at++ = ' ';
+    at = std::copy(digits, end, at);
+    *at++ = '\n';
+    return at;
+}
 
 DxfTextOut::DxfTextOut(std::string& text) : m_buffer(text) {}
 
@@ -121,45 +87,11 @@ void DxfTextOut::finish() {
     }
 }
 
-void DxfTextOut::real(int code, double value) { m_at = putRealLine(room(kRealLineMax), code, value); }
-
-void DxfTextOut::point(int code, double x, double y, double z, int dims) {
-    char* at = putRealLine(room(3 * kRealLineMax), code, x);
-    at = putRealLine(at, code + 10, y);
-    m_at = dims == 3 ? putRealLine(at, code + 20, z) : at;
-}
-
-void DxfTextOut::integer(int code, int64_t value) {
-    char* at = putCode(room(kCodeLineMax + 21), code);
-    at = std::to_chars(at, at + 20, value).ptr;
-    *at++ = '\n';
-    m_at = at;
-}
-
-void DxfTextOut::handle(int code, uint64_t handle) {
-    static const char digits[] = "0123456789ABCDEF";
-    int count = 1;
-    while (count < 16 && (handle >> (4 * count)) != 0) ++count;
-    char* const end = putCode(room(kCodeLineMax + 17), code) + count;
-    for (char* digit = end; digit != end - count; handle >>= 4) *--digit = digits[handle & 15];
-    *end = '\n';
-    m_at = end + 1;
-}
-
-void DxfTextOut::string(int code, std::wstring_view value) {
-    // Most values are ASCII without control characters: narrowed straight as they are
-    // checked. Line breaks are made spaces afterwards; other text is converted whole (what
-    // was narrowed is left behind, not counted as written).
-    char* const text = putCode(room(kCodeLineMax + value.size() + 1), code);
-    char* at = text;
-    uint32_t anyBits = 0, lowest = 0x20;
-    for (const wchar_t c : value) {
-        anyBits |= static_cast<uint32_t>(c);
-        lowest = std::min(lowest, static_cast<uint32_t>(c));
-        *at++ = static_cast<char>(c);
-    }
-    if (anyBits >= 0x80) return utf8(code, winWideToUtf8(value));
-    if (lowest < 0x20) std::replace_if(text, at, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+void DxfTextOut::convertedString(int code, std::wstring_view value) {
+    if (std::any_of(value.begin(), value.end(), [](wchar_t c) { return static_cast<uint32_t>(c) >= 0x80; }))
+        return utf8(code, winWideToUtf8(value));
+    char* at = putCode(room(kCodeLineMax + value.size() + 1), code);
+    for (const wchar_t c : value) *at++ = c == L'\n' || c == L'\r' ? ' ' : static_cast<char>(c);
     *at++ = '\n';
     m_at = at;
 }
@@ -187,11 +119,10 @@ void DxfTextOut::group(const DxfGroup& g) {
         break;
     case ResbufValueKind::Handle: handle(g.code, static_cast<uint64_t>(g.integer)); break;
     case ResbufValueKind::Binary: {
-        static const char digits[] = "0123456789ABCDEF";
         char* at = putCode(room(kCodeLineMax + 2 * g.bytes.size() + 1), g.code);
         for (const uint8_t b : g.bytes) {
-            *at++ = digits[b >> 4];
-            *at++ = digits[b & 15];
+            std::memcpy(at, kHexPairs.pairs[b], 2);
+            at += 2;
         }
         *at++ = '\n';
         m_at = at;

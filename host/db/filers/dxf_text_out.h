@@ -4,12 +4,14 @@
 // part that goes to a drain (a file) whenever the next line does not fit.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "base/platform_types.h"
+#include "db/filers/dxf_text_lines.h"
 
 struct DxfGroup;
 
@@ -31,14 +33,31 @@ public:
     DxfTextOut& operator=(const DxfTextOut&) = delete;
 
     // A real in its shortest round-trip form; whole numbers keep a ".0".
-    void real(int code, double value);
+    void real(int code, double value) { m_at = dxftext::putRealLine(room(dxftext::kRealLineMax), code, value); }
     // A point or vector: reals under code, code + 10 and, with three dimensions, code + 20.
-    void point(int code, double x, double y, double z, int dims = 3);
-    void integer(int code, int64_t value);
+    void point(int code, double x, double y, double z, int dims = 3) {
+        char* at = dxftext::putRealLine(room(3 * dxftext::kRealLineMax), code, x);
+        at = dxftext::putRealLine(at, code + 10, y);
+        m_at = dims == 3 ? dxftext::putRealLine(at, code + 20, z) : at;
+    }
+    void integer(int code, int64_t value) {
+        char* at = dxftext::putCode(room(dxftext::kIntegerLineMax), code);
+        at = std::to_chars(at, at + 20, value).ptr;
+        *at = '\n';
+        m_at = at + 1;
+    }
     // Upper-case hexadecimal without leading zeros.
-    void handle(int code, uint64_t handle);
+    void handle(int code, uint64_t handle) {
+        m_at = dxftext::putHandleValue(dxftext::putCode(room(dxftext::kHandleLineMax), code), handle);
+    }
     // UTF-8, with line breaks made spaces: a value is one line.
-    void string(int code, std::wstring_view value);
+    void string(int code, std::wstring_view value) {
+        char* const text = dxftext::putCode(room(dxftext::kCodeLineMax + value.size() + 1), code);
+        const size_t narrowed = dxftext::narrowPlainAscii(value.data(), value.size(), text);
+        if (narrowed != value.size()) return convertedString(code, value);
+        text[narrowed] = '\n';
+        m_at = text + narrowed + 1;
+    }
     // Text that is already UTF-8.
     void utf8(int code, std::string_view value);
     // The line or lines of a group, by its kind.
@@ -55,6 +74,8 @@ private:
     // Room for `bytes` more characters at m_at.
     char* room(size_t bytes) { return static_cast<size_t>(m_end - m_at) >= bytes ? m_at : makeRoom(bytes); }
     char* makeRoom(size_t bytes);
+    // A value with line breaks or other controls, or characters beyond ASCII.
+    void convertedString(int code, std::wstring_view value);
     void useUpTo(size_t used, size_t size);
     size_t used() const;
 

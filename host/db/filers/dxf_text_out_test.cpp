@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "db/filers/dxf_group_filer.h"
 #include "db/filers/dxf_text_out.h"
+#include "win/code_pages.h"
 
 namespace {
 
@@ -79,6 +81,40 @@ TEST(DxfTextOut, TextModeLeavesTheStringExactAfterFinish) {
     text.clear();
     out.finish();  // nothing pending: the moved-from string is left alone
     EXPECT_EQ(moved, " 70\n1\n  2\nA\n");
+}
+
+// Text is narrowed several characters at a time: a character that is not plain ASCII at
+// any place of a value of any length must still be converted (UTF-8, line breaks made
+// spaces), and the characters around it kept.
+TEST(DxfTextOut, WritesEveryCharacterOfAValueWhereverItStands) {
+    const wchar_t specials[] = {L'\n', L'\r', L'\x01', L'\x1F', L'\x7F', L'\xE9', L'\x80', L'\x4E2D',
+                                static_cast<wchar_t>(0x1F600), L'\0', static_cast<wchar_t>(0x12000 + 'A')};
+    for (size_t length = 1; length <= 19; ++length)
+        for (size_t at = 0; at < length; ++at)
+            for (const wchar_t special : specials) {
+                std::wstring value;
+                for (size_t i = 0; i < length; ++i) value += static_cast<wchar_t>(L'a' + i);
+                value[at] = special;
+                std::wstring lineValue = value;
+                std::replace(lineValue.begin(), lineValue.end(), L'\n', L' ');
+                std::replace(lineValue.begin(), lineValue.end(), L'\r', L' ');
+                std::string text;
+                DxfTextOut(text).string(1, value);
+                EXPECT_EQ(text, "  1\n" + winWideToUtf8(lineValue) + "\n")
+                    << "length " << length << " at " << at << " character " << static_cast<uint32_t>(special);
+            }
+}
+
+TEST(DxfTextOut, WritesHandlesInHexadecimalWithoutLeadingZeros) {
+    for (const uint64_t handle : {uint64_t(0), uint64_t(1), uint64_t(0xF), uint64_t(0x10), uint64_t(0xFF),
+                                  uint64_t(0x100), uint64_t(0xABC), uint64_t(0x1000), uint64_t(0x12345),
+                                  uint64_t(0x8000000000000000), ~uint64_t(0)}) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "330\n%llX\n", static_cast<unsigned long long>(handle));
+        std::string text;
+        DxfTextOut(text).handle(330, handle);
+        EXPECT_EQ(text, expected);
+    }
 }
 
 }  // namespace

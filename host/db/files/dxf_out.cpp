@@ -109,33 +109,19 @@ constexpr unsigned kMostEntityThreads = 6;
 // The text goes to the file in parts of about this size: large enough that the system
 // calls cost little, small enough to stay in the processor's caches.
 constexpr size_t kFilePart = size_t(1) << 20;
-// A worker thread's text is made in parts of this size.
-constexpr size_t kBatchPart = size_t(64) << 10;
+// A worker thread's text is made in a buffer of this size before it joins its batch's.
+constexpr size_t kBatchPart = size_t(16) << 10;
 
-// Entities written on a worker thread: the text in parts, and the entities the thread
-// left to the main thread with where their text goes.
+// Entities written on a worker thread: their text, and the entities the thread left to
+// the main thread with where their text goes.
 struct EntityBatch {
     struct Cut {
-        size_t beforePart;  // the entity's text goes before this part
-        AcDbObjectId id;    // written with its vertices or attributes on the main thread
+        size_t at;        // where in text the entity's text goes
+        AcDbObjectId id;  // written with its vertices or attributes on the main thread
     };
-    // parts[0, partCount) hold the batch's text in order; the rest are spare buffers.
-    std::vector<std::string> parts;
-    size_t partCount = 0;
+    std::string text;
     std::vector<Cut> cuts;
-    std::string buffer;  // the part being made
-
-    void clear() {
-        partCount = 0;
-        cuts.clear();
-    }
-    // The made part at the head of buffer joins the parts; buffer becomes a spare one.
-    void takePart(size_t size) {
-        buffer.resize(size);
-        if (partCount == parts.size()) parts.emplace_back();
-        std::swap(buffer, parts[partCount++]);
-        buffer.resize(kBatchPart);
-    }
+    std::string buffer;  // where the text is made
 };
 
 // A run of ids written as one batch.
@@ -570,22 +556,26 @@ private:
         }
         for (size_t job = 0; job < runs.size(); ++job) {
             workers->waitFor(job);
-            EntityBatch& batch = slots[job % slots.size()];
-            auto cut = batch.cuts.begin();
-            for (size_t part = 0; part <= batch.partCount; ++part) {
-                for (; cut != batch.cuts.end() && cut->beforePart == part; ++cut) entity(cut->id);
-                if (part < batch.partCount) m_out.lines(batch.parts[part]);
+            const EntityBatch& batch = slots[job % slots.size()];
+            const std::string_view text = batch.text;
+            size_t from = 0;
+            for (const EntityBatch::Cut& cut : batch.cuts) {
+                m_out.lines(text.substr(from, cut.at - from));
+                entity(cut.id);
+                from = cut.at;
             }
+            m_out.lines(text.substr(from));
             workers->release(job);
         }
         return true;
     }
 
-    // On a worker thread: a batch's entities as text, in parts.
+    // On a worker thread: a batch's entities as text.
     void writeBatch(const EntityRun& run, EntityBatch& batch) const {
-        batch.clear();
+        batch.text.clear();
+        batch.cuts.clear();
         RecentClasses recent;
-        DxfTextOut out(batch.buffer, [&batch](std::string_view part) { batch.takePart(part.size()); }, kBatchPart);
+        DxfTextOut out(batch.buffer, [&batch](std::string_view part) { batch.text.append(part); }, kBatchPart);
         for (size_t i = 0; i < run.count; ++i) {
             prefetchAhead(run.ids, i, run.count);
             entityOnWorker(run.ids[i], out, batch, recent);
@@ -600,7 +590,7 @@ private:
         const ClassFacts& facts = recent.of(cls, [this](AcRxClass* c) -> const ClassFacts& { return surveyedFactsOf(c); });
         if (!facts.onWorkers) {
             out.finish();
-            batch.cuts.push_back({batch.partCount, id});
+            batch.cuts.push_back({batch.text.size(), id});
             return;
         }
         writeStraight(out, obj);
