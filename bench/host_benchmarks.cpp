@@ -197,11 +197,12 @@ void BM_WriteTheSameBytesFlushed(benchmark::State& state) {
 BENCHMARK(BM_WriteTheSameBytesFlushed)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Reals as drawings hold them: of full precision (uniform in [0, 1000), 16-17 digits) or
-// short decimals and whole numbers (12.5, 0.25, 100, -3.75).
+// short decimals and whole numbers (12.5, 0.25, 100, -3.75). So many that the processor
+// cannot learn the outcome of every branch for them, as it could for a few thousand.
 std::vector<double> realsOfKind(bool fullPrecision) {
     std::mt19937_64 random(20261218);
     std::uniform_real_distribution<double> uniform(0, 1000);
-    std::vector<double> values(4096);
+    std::vector<double> values(size_t{1} << 16);
     for (double& v : values)
         v = fullPrecision ? uniform(random) : static_cast<double>(static_cast<int64_t>(random() % 80000) - 20000) / 4;
     return values;

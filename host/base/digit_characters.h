@@ -21,10 +21,9 @@
     return (tens | ((pairs - 10 * tens) << 8)) + 0x3030303030303030;
 }
 
-// The sixteen digits of v (below 10^16) written at `at`; returns the first eight of them
-// as a word, as eightDigitCharacters gives them.
-[[gnu::always_inline]] inline uint64_t putSixteenDigitCharacters(char* at, uint64_t v) {
-    const uint64_t high = v / 100000000, low = v % 100000000;
+// The eight digits of high and the eight of low (both below 10^8) written at `at`;
+// returns the first eight as a word, as eightDigitCharacters gives them.
+[[gnu::always_inline]] inline uint64_t putSixteenDigitCharacters(char* at, uint64_t high, uint64_t low) {
 #if defined(__SSE2__)
     // The two halves of eight digits in two 64-bit lanes; their halves of four (x / 10^4 is
     // x * 3518437209 >> 45 below 2^27) in four 32-bit lanes, in the order of the digits.
@@ -52,4 +51,9 @@
     std::memcpy(at + 8, &second, 8);
     return first;
 #endif
+}
+
+// The sixteen digits of v (below 10^16) written at `at`; returns the first eight.
+[[gnu::always_inline]] inline uint64_t putSixteenDigitCharacters(char* at, uint64_t v) {
+    return putSixteenDigitCharacters(at, v / 100000000, v % 100000000);
 }

@@ -51,8 +51,9 @@ template <uint64_t kPower, int kZeros>
 [[gnu::always_inline]] inline void dropZeros(uint64_t& digits, int& exponent) {
     const uint64_t quotient = digits / kPower;
     const bool whole = quotient * kPower == digits;
-    digits = whole ? quotient : digits;
-    exponent += whole ? kZeros : 0;
+    const uint64_t pickQuotient = uint64_t{0} - whole;  // all ones or none
+    digits = (quotient & pickQuotient) | (digits & ~pickQuotient);
+    exponent += kZeros & static_cast<int>(pickQuotient);
 }
 [[gnu::always_inline]] inline void dropTrailingZeros(uint64_t& digits, int& exponent) {
     dropZeros<100000000, 8>(digits, exponent);
@@ -97,7 +98,8 @@ template <uint64_t kPower, int kZeros>
     const bool belowNearer = (middle < halfway) | ((middle == halfway) & ((below & 1) == 0));
     const bool takeBelow = belowIn & (!aboveIn | belowNearer);
     const bool shorter = tenBelowIn != tenAboveIn;
-    Decimal decimal{shorter ? tens + (tenBelowIn ? 0 : 1) : below + (takeBelow ? 0 : 1), k + (shorter ? 1 : 0)};
+    const uint64_t pickShorter = uint64_t{0} - shorter;  // all ones or none: no branch
+    Decimal decimal{((tens + !tenBelowIn) & pickShorter) | ((below + !takeBelow) & ~pickShorter), k + shorter};
     if (decimal.digits % 10 == 0) dropTrailingZeros(decimal.digits, decimal.exponent);
     return decimal;
 }

@@ -17,26 +17,41 @@
 
 namespace {
 
-// The `count` digits of r (the first not 0) at `at`, followed by zeros up to 8, 16 or 17
-// bytes in all, for the caller to overwrite; returns the first eight characters as a word.
-// Every copy is of a whole word from a register: nothing written is read back.
+// The `count` digits of r (the first not 0) at `at`, followed by zeros up to 8 or 17 bytes
+// in all, for the caller to overwrite; returns the first eight characters as a word. Every
+// copy is of a whole word from a register: nothing written is read back. Numbers of more
+// than 8 digits are made 17 digits long: whether a value of many digits needs 16 or 17 is
+// as good as random, and no branch asks.
 [[gnu::always_inline]] inline uint64_t putLeading(char* at, uint64_t r, int count) {
     if (count <= 8) {
         const uint64_t word = eightDigitCharacters(static_cast<uint32_t>(r * kDecimalPowers[8 - count]));
         std::memcpy(at, &word, 8);
         return word;
     }
-    if (count <= 16) return putSixteenDigitCharacters(at, r * kDecimalPowers[16 - count]);
-    const uint64_t first = '0' + r / kDecimalPowers[16];
+    const uint64_t seventeen = r * kDecimalPowers[17 - count];
+    const uint64_t first = '0' + seventeen / kDecimalPowers[16];
     at[0] = static_cast<char>(first);
-    return first | putSixteenDigitCharacters(at + 1, r % kDecimalPowers[16]) << 8;
+    return first | putSixteenDigitCharacters(at + 1, seventeen % kDecimalPowers[16]) << 8;
 }
 
 // The `count` digits of r (the first not 0) with a point after the first `before` of them
-// (1 to 7, fewer than count): the digits are written one place on, and then the first
-// word again with the point put in and the digits after it moved up one place.
+// (1 to 7, at most count; after all of them the point is past the end): the digits are
+// written one place on, and then the first word again with the point put in and the
+// digits after it moved up one place.
 [[gnu::always_inline]] inline void putWithPoint(char* at, uint64_t r, int count, int before) {
-    const uint64_t first = putLeading(at + 1, r, count);
+    uint64_t first;
+    if (r >= kDecimalPowers[15]) {
+        // 16 or 17 digits, the most common with places: r's 17 digits (the first 0 when it
+        // has 16) one place on or in place, from splits of r that need not wait for count.
+        const uint64_t high = r / 100000000, top = r / kDecimalPowers[16];
+        const bool sixteen = top == 0;
+        char* const digitsAt = at + (sixteen ? 0 : 1);
+        *digitsAt = static_cast<char>('0' + top);
+        const uint64_t next = putSixteenDigitCharacters(digitsAt + 1, high - top * 100000000, r - high * 100000000);
+        first = sixteen ? next : ('0' + top) | next << 8;
+    } else {
+        first = putLeading(at + 1, r, count);
+    }
     const int shift = 8 * before;
     const uint64_t kept = first & ((uint64_t{1} << shift) - 1);
     const uint64_t moved = (first << 8) & (~uint64_t{0} << 8 << shift);
@@ -58,23 +73,13 @@ int digitCount(uint64_t r) {
 
 constexpr uint64_t kExactWholeLimit = uint64_t{1} << 53;
 
-// r / 10^places (count digits, places from 1, r below 10^17) in fixed notation, `length`
-// characters; whole is its whole part.
-char* putFixedWithPlaces(char* at, uint64_t r, int count, int places, uint64_t whole, int length) {
-    const int wholeDigits = count - places;
-    if (wholeDigits <= 0) {
-        // "0.", the zeros after the point (at most 3 here), the digits.
-        std::memcpy(at, "0.000000", 8);
-        putLeading(at + 2 + places - count, r, count);
-    } else if (wholeDigits < 8) {
-        putWithPoint(at, r, count, wholeDigits);
-    } else {
-        // The whole part, the point, the places (at most 9: the whole part has 8 digits).
-        putLeading(at, whole, wholeDigits);
-        at[wholeDigits] = '.';
-        putSixteenDigitCharacters(at + wholeDigits + 1, (r - whole * kDecimalPowers[places]) * kDecimalPowers[16 - places]);
-    }
-    return at + length;
+// r / 10^places (places from 1, whole part of 8 digits or more, r below 10^17) in fixed
+// notation: the whole part, the point, the places (at most 9).
+char* putWholeAndPlaces(char* at, uint64_t r, int wholeDigits, int places, uint64_t whole) {
+    putLeading(at, whole, wholeDigits);
+    at[wholeDigits] = '.';
+    putSixteenDigitCharacters(at + wholeDigits + 1, (r - whole * kDecimalPowers[places]) * kDecimalPowers[16 - places]);
+    return at + wholeDigits + 1 + places;
 }
 
 // r * 10^exponent as "d.ddde+XX" (count digits, the first of them not 0).
@@ -105,31 +110,42 @@ char* putScientific(char* at, uint64_t r, int count, int exponent) {
     const int count = digitCount(decimal.digits);
     const int exponent = decimal.exponent;
     const int scientificExponent = count - 1 + exponent;
-    const int scientific = count + (count > 1 ? 1 : 0) + (scientificExponent <= -100 || scientificExponent >= 100 ? 5 : 4);
-    if (exponent >= 0) {
-        const int fixed = count + exponent;
-        if (fixed <= scientific) {
-            if (scientificExponent >= 16) return nullptr;
-            const uint64_t whole = decimal.digits * kDecimalPowers[exponent];
-            if (whole >= kExactWholeLimit) return nullptr;
-            if (negative) *at++ = '-';
-            digitsOnly = true;
-            putLeading(at, whole, fixed);
-            return at + fixed;
-        }
-    } else {
-        const int fixed = scientificExponent >= 0 ? count + 1 : 2 - exponent;
-        if (fixed <= scientific) {
-            if (negative) *at++ = '-';
-            digitsOnly = false;
-            // The whole part of a decimal with places is that of the value: a whole number
-            // between them would read back as the value too, and be shorter.
-            const uint64_t whole = scientificExponent >= 0 ? static_cast<uint64_t>(magnitude) : 0;
-            return putFixedWithPlaces(at, decimal.digits, count, -exponent, whole, fixed);
-        }
+    // The sign without a branch: the '-' is overwritten when there is none.
+    *at = '-';
+    at += negative ? 1 : 0;
+    const bool whole = exponent >= 0;
+    if (scientificExponent >= 0 && scientificExponent < (whole ? 5 : 7)) {
+        // The most common: a whole number of up to 5 digits, or a whole part of up to 7
+        // digits and places; fixed notation is never longer. Both are written alike (the
+        // point after a whole number is past its end), so that a mix of them does not
+        // make the processor guess.
+        const int wholeDigits = scientificExponent + 1;
+        const int written = whole ? wholeDigits : count;
+        putWithPoint(at, whole ? decimal.digits * kDecimalPowers[exponent] : decimal.digits, written, wholeDigits);
+        digitsOnly = whole;
+        return at + written + (whole ? 0 : 1);
     }
-    if (negative) *at++ = '-';
     digitsOnly = false;
+    if (!whole && scientificExponent >= 0) {
+        // The whole part of a decimal with places is that of the value: a whole number
+        // between them would read back as the value too, and be shorter.
+        return putWholeAndPlaces(at, decimal.digits, scientificExponent + 1, -exponent, static_cast<uint64_t>(magnitude));
+    }
+    const int scientific = count + (count > 1 ? 1 : 0) + (scientificExponent <= -100 || scientificExponent >= 100 ? 5 : 4);
+    if (whole && count + exponent <= scientific) {
+        if (scientificExponent >= 16) return nullptr;
+        const uint64_t digits = decimal.digits * kDecimalPowers[exponent];
+        if (digits >= kExactWholeLimit) return nullptr;
+        digitsOnly = true;
+        putLeading(at, digits, count + exponent);
+        return at + count + exponent;
+    }
+    if (!whole && 2 - exponent <= scientific) {
+        // "0.", the zeros after the point (at most 3 here), the digits.
+        std::memcpy(at, "0.000000", 8);
+        putLeading(at - scientificExponent + 1, decimal.digits, count);
+        return at + 2 - exponent;
+    }
     return putScientific(at, decimal.digits, count, scientificExponent);
 }
 
@@ -145,11 +161,16 @@ bool isOfTwoPlaces(double magnitude, Decimal& decimal) {
     const double whole = static_cast<double>(r);
     if (!(magnitude < 1e13 && std::fabs(scaled - whole) <= scaled * 0x1p-50 && whole / 100 == magnitude && r != 0))
         return false;
+    // Trailing zeros dropped by branches: waiting for a selection without one would hold
+    // up the rest, and a wrong guess costs less here.
     decimal = {static_cast<uint64_t>(r), -2};
-    shortest_decimal::dropZeros<10, 1>(decimal.digits, decimal.exponent);
-    shortest_decimal::dropZeros<10, 1>(decimal.digits, decimal.exponent);
-    if (decimal.exponent == 0 && decimal.digits % 10 == 0)
-        shortest_decimal::dropTrailingZeros(decimal.digits, decimal.exponent);
+    if (decimal.digits % 10 == 0) {
+        decimal.digits /= 10, decimal.exponent = -1;
+        if (decimal.digits % 10 == 0) {
+            decimal.digits /= 10, decimal.exponent = 0;
+            if (decimal.digits % 10 == 0) shortest_decimal::dropTrailingZeros(decimal.digits, decimal.exponent);
+        }
+    }
     return true;
 }
 
