@@ -298,9 +298,9 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeString(AcDb::kDxfSubclass, L"AcDbEntity");
     AcDbDatabase* db = database();
     if (db && ownerId() == db->paperSpaceId()) filer->writeInt16(AcDb::kDxfViewportVisibility, 1);
-    filer->writeString(AcDb::kDxfLayerName, hostRecordName<AcDbLayerTableRecord>(m_layer, L"0"));
+    filer->hostWriteRecordName(AcDb::kDxfLayerName, m_layer, L"0");
     if (!(db && m_linetype == db->byLayerLinetype()) && m_linetype.isValid())
-        filer->writeString(AcDb::kDxfLinetypeName, hostRecordName<AcDbLinetypeTableRecord>(m_linetype, L"ByLayer"));
+        filer->hostWriteRecordName(AcDb::kDxfLinetypeName, m_linetype, L"ByLayer");
     if (m_colorIndex != 256) filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(m_colorIndex));
     if (m_trueColor >= 0) filer->writeInt32(static_cast<AcDb::DxfCode>(420), m_trueColor);
     if (m_lineWeight != AcDb::kLnWtByLayer) filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));

@@ -774,10 +774,9 @@ TEST(DwgTapeFiler, ReadingStraightFromBytesAnswersAsTheDecodedTape) {
     }
 }
 
-// Record names read without opening: the check of the likely record class first must give
-// what the general look-up gives, for records of that class, of another and for ids of
-// anything else.
-TEST_F(DbObjects, RecordNamesWithAndWithoutTheLikelyClass) {
+// Record names read without opening: of records of every table, or the fallback for ids
+// of anything else.
+TEST_F(DbObjects, RecordNamesWithoutOpening) {
     const AcDbObjectId marker = addMarker(L"m");
     const struct {
         AcDbObjectId id;
@@ -789,11 +788,7 @@ TEST_F(DbObjects, RecordNamesWithAndWithoutTheLikelyClass) {
         {marker, L"fallback"},
         {AcDbObjectId::kNull, L"fallback"},
     };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(hostRecordName(c.id, L"fallback"), c.name);
-        EXPECT_STREQ(hostRecordName<AcDbLayerTableRecord>(c.id, L"fallback"), c.name);
-        EXPECT_STREQ(hostRecordName<AcDbLinetypeTableRecord>(c.id, L"fallback"), c.name);
-    }
+    for (const auto& c : cases) EXPECT_STREQ(hostRecordName(c.id, L"fallback"), c.name);
 }
 
 TEST(DbHandle, HexTextBothWays) {

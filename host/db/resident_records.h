@@ -15,16 +15,6 @@ T* hostResidentAs(const AcDbObjectId& id) {
 
 // The name of the symbol table record an id stands for, or fallback.
 HOST_API const ACHAR* hostRecordName(const AcDbObjectId& id, const ACHAR* fallback);
-// The same, for ids that stand for records of class Likely: that class is checked first,
-// without a walk up the class tree (files name a record for every entity).
-template <class Likely>
-const ACHAR* hostRecordName(const AcDbObjectId& id, const ACHAR* fallback) {
-    const AcDbObject* object = id.isValid() ? id.stub()->object() : nullptr;
-    if (!object) return fallback;
-    if (const AcRxClass* cls = object->isA(); cls && cls == Likely::desc())
-        return static_cast<const Likely*>(object)->hostName();
-    return hostRecordName(id, fallback);
-}
 // The record of that name (letter case ignored, erased ones passed over) in a resident
 // table, or a null id.
 HOST_API AcDbObjectId hostFindRecordId(const AcDbObjectId& tableId, const ACHAR* name);

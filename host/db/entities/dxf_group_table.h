@@ -66,7 +66,7 @@ Acad::ErrorStatus writeGroup(AcDbDxfFiler* filer, const E& entity, const Group<E
                 if (g.emit == Emit::NonZero && value == 0) return Acad::eOk;
                 return filer->writeInt32(static_cast<AcDb::DxfCode>(g.code), value);
             } else if constexpr (std::is_same_v<V, AcDbObjectId>) {
-                return filer->writeString(static_cast<AcDb::DxfCode>(g.code), symbolName(value, g.symbol));
+                return filer->hostWriteRecordName(static_cast<AcDb::DxfCode>(g.code), value, symbolFallback(g.symbol));
             } else {
                 if (g.emit == Emit::NonZero && value.empty()) return Acad::eOk;
                 return filer->writeString(static_cast<AcDb::DxfCode>(g.code), value.c_str());

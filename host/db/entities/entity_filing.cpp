@@ -18,8 +18,11 @@ Acad::ErrorStatus writeAngleGroup(AcDbDxfFiler* filer, short code, double radian
 double readAngleGroup(AcDbDxfFiler* filer, double value) { return filer->isEntityList() ? value : toRadians(value); }
 
 const ACHAR* symbolName(const AcDbObjectId& id, Symbol table) {
-    if (table == Symbol::TextStyle) return hostRecordName<AcDbTextStyleTableRecord>(id, L"Standard");
-    return hostRecordName(id, L"");
+    return hostRecordName(id, symbolFallback(table));
+}
+
+const ACHAR* symbolFallback(Symbol table) {
+    return table == Symbol::TextStyle ? L"Standard" : L"";
 }
 
 bool symbolIdFits(const AcDbObjectId& id, Symbol table) {

@@ -49,9 +49,10 @@ inline double toDegrees(double radians) { return radians * 57.295779513082320876
 inline double toRadians(double degrees) { return degrees / 57.295779513082320876798; }
 
 enum class Symbol;
-// The name of the record an id group stands for ("Standard" for a null text style): the
-// record's own text, valid while the record is unchanged.
+// The name of the record an id group stands for, or symbolFallback(table) ("Standard"
+// for a null text style): the record's own text, valid while the record is unchanged.
 const ACHAR* symbolName(const AcDbObjectId& id, Symbol table);
+const ACHAR* symbolFallback(Symbol table);
 // Whether an id read from a file stands for a record of the table (or for none).
 bool symbolIdFits(const AcDbObjectId& id, Symbol table);
 // The record of that name in the database (the working database when db is null); null

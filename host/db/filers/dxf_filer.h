@@ -69,6 +69,11 @@ public:
     virtual Acad::ErrorStatus writeBChunk(AcDb::DxfCode code, const ads_binary& value) = 0;
     virtual Acad::ErrorStatus writeAcDbHandle(AcDb::DxfCode code, const AcDbHandle& value) = 0;
     virtual Acad::ErrorStatus writeXDataStart() = 0;
+    // The name of the symbol table record an id stands for (a layer, linetype, text
+    // style ...), or fallback when it stands for none. A file's writer may keep the text
+    // of the names it has written, as records do not change while a file is written.
+    virtual Acad::ErrorStatus hostWriteRecordName(AcDb::DxfCode code, const AcDbObjectId& record,
+                                                  const ACHAR* fallback);
 
     // Item forms of the writers.
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ACHAR* value) { return writeString(code, value); }

@@ -284,6 +284,13 @@ Acad::ErrorStatus DxfGroupFiler::keepString(AcDb::DxfCode code, const ACHAR* val
     return put(std::move(g));
 }
 
+Acad::ErrorStatus DxfGroupFiler::hostWriteRecordName(AcDb::DxfCode code, const AcDbObjectId& record,
+                                                     const ACHAR* fallback) {
+    if (!m_text) return AcDbDxfFiler::hostWriteRecordName(code, record, fallback);
+    m_text->recordName(code, record, fallback);
+    return m_status;
+}
+
 Acad::ErrorStatus DxfGroupFiler::writeBChunk(AcDb::DxfCode code, const ads_binary& value) {
     DxfGroup g;
     g.code = static_cast<short>(code);

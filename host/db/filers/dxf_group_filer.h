@@ -104,6 +104,7 @@ public:
     Acad::ErrorStatus writeBChunk(AcDb::DxfCode code, const ads_binary& value) override;
     Acad::ErrorStatus writeAcDbHandle(AcDb::DxfCode code, const AcDbHandle& value) override;
     Acad::ErrorStatus writeXDataStart() override;
+    Acad::ErrorStatus hostWriteRecordName(AcDb::DxfCode code, const AcDbObjectId& record, const ACHAR* fallback) override;
 
     void appendGroup(DxfGroup g) { m_groups.push_back(std::move(g)); }
 

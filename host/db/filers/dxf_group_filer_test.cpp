@@ -121,6 +121,16 @@ TEST(DxfGroupFiler, TextModeGivesTheBytesOfTheKeptGroups) {
         f.writeAcDbHandle(AcDb::kDxfHandle, AcDbHandle(0xBEEF));
         f.writeAcDbHandle(static_cast<AcDb::DxfCode>(1005), AcDbHandle(0x2A));
         f.writeBChunk(static_cast<AcDb::DxfCode>(310), chunk);
+        // Record names: of records (twice, also under another code), of what is no
+        // record, of nothing.
+        for (int round = 0; round < 2; ++round) {
+            f.hostWriteRecordName(AcDb::kDxfLayerName, db.layerZero(), L"fallback");
+            f.hostWriteRecordName(AcDb::kDxfLinetypeName, db.continuousLinetype(), L"fallback");
+            f.hostWriteRecordName(AcDb::kDxfLayerName, db.continuousLinetype(), L"fallback");
+            f.hostWriteRecordName(AcDb::kDxfTextStyleName, db.modelSpaceId(), L"fallback");
+            f.hostWriteRecordName(AcDb::kDxfLayerName, erased, L"fallback");
+            f.hostWriteRecordName(AcDb::kDxfLayerName, AcDbObjectId::kNull, L"fallback");
+        }
         f.writeXDataStart();
         for (const resbuf* rb = xdata; rb; rb = rb->rbnext) f.writeResBuf(*rb);
     };
@@ -140,6 +150,37 @@ TEST(DxfGroupFiler, TextModeGivesTheBytesOfTheKeptGroups) {
     // Line breaks in values become spaces, in ASCII text and in other text.
     EXPECT_NE(fromGroups.find("1000\nx y\n"), std::string::npos) << fromGroups;
     EXPECT_NE(fromGroups.find("  1\n\xe4\xb8\xa4\xe8\xa1\x8c  \xe6\x96\x87"), std::string::npos) << fromGroups;
+    const std::string names = "  8\n0\n  6\nContinuous\n  8\nContinuous\n  7\n*Model_Space\n  8\nfallback\n  8\nfallback\n";
+    EXPECT_NE(fromGroups.find(names + names), std::string::npos) << fromGroups;
+}
+
+// A text writer keeps the lines of the record names it wrote; a new one reads the
+// records again (a renamed layer goes out under its new name).
+TEST(DxfGroupFiler, RecordNamesAreReadAgainByANewTextWriter) {
+    AcDbDatabase db(true);
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* layer = new AcDbLayerTableRecord();
+    layer->setName(L"轮廓");
+    AcDbObjectId id;
+    ASSERT_EQ(layers->add(id, layer), Acad::eOk);
+    layer->close();
+    layers->close();
+    const auto nameLines = [&] {
+        std::string text;
+        DxfTextOut out(text);
+        DxfGroupFiler filer(&db, false);
+        filer.writeTextTo(&out);
+        filer.hostWriteRecordName(AcDb::kDxfLayerName, id, L"0");
+        filer.hostWriteRecordName(AcDb::kDxfLayerName, id, L"0");
+        out.finish();
+        return text;
+    };
+    EXPECT_EQ(nameLines(), "  8\n\xe8\xbd\xae\xe5\xbb\x93\n  8\n\xe8\xbd\xae\xe5\xbb\x93\n");
+    ASSERT_EQ(acdbOpenObject(layer, id, AcDb::kForWrite), Acad::eOk);
+    layer->setName(L"Outline");
+    layer->close();
+    EXPECT_EQ(nameLines(), "  8\nOutline\n  8\nOutline\n");
 }
 
 TEST(DxfGroupFiler, CustomEntityRefusesARecordWithoutItsMarker) {

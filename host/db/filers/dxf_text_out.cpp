@@ -2,11 +2,13 @@
 #include "db/filers/dxf_text_out.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 
 #include "db/filers/dxf_group_filer.h"
+#include "db/resident_records.h"
 #include "win/code_pages.h"
 
 namespace {
@@ -38,7 +40,25 @@ char* dxftext::putLongCode(char* at, int code) {
     return at;
 }
 
+// The lines of record names written lately, by the record's entry and the code.
+struct DxfTextOut::RecordLines {
+    struct Line {
+        const AcDbStub* record = nullptr;
+        int code = 0;
+        std::string text;
+    };
+    static constexpr int kSlotBits = 3;
+    std::array<Line, 1 << kSlotBits> lines;
+
+    Line& slotOf(const AcDbStub* record) {
+        const uint64_t address = reinterpret_cast<uintptr_t>(record);
+        return lines[(address * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
+    }
+};
+
 DxfTextOut::DxfTextOut(std::string& text) : m_buffer(text) {}
+
+DxfTextOut::~DxfTextOut() { finish(); }
 
 DxfTextOut::DxfTextOut(std::string& buffer, Drain drain, size_t partSize)
     : m_buffer(buffer), m_drain(std::move(drain)) {
@@ -94,6 +114,20 @@ void DxfTextOut::convertedString(int code, std::wstring_view value) {
     for (const wchar_t c : value) *at++ = c == L'\n' || c == L'\r' ? ' ' : static_cast<char>(c);
     *at++ = '\n';
     m_at = at;
+}
+
+void DxfTextOut::recordName(int code, const AcDbObjectId& record, const wchar_t* fallback) {
+    if (!m_recordLines) m_recordLines = std::make_unique<RecordLines>();
+    RecordLines::Line& known = m_recordLines->slotOf(record.stub());
+    if (known.record != record.stub() || known.code != code || !known.record) {
+        const ACHAR* name = hostRecordName(record, nullptr);
+        if (!name) return string(code, fallback ? fallback : L"");  // no record: not kept
+        known.record = record.stub();
+        known.code = code;
+        known.text.clear();
+        DxfTextOut(known.text).string(code, name);
+    }
+    lines(known.text);
 }
 
 void DxfTextOut::utf8(int code, std::string_view value) {

@@ -7,12 +7,14 @@
 #include <charconv>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "base/platform_types.h"
 #include "db/filers/dxf_text_lines.h"
 
+class AcDbObjectId;
 struct DxfGroup;
 
 class HOST_API DxfTextOut {
@@ -28,7 +30,7 @@ public:
     // partSize bytes to fill while the part is written elsewhere), as the next part is
     // made in whatever buffer then holds.
     DxfTextOut(std::string& buffer, Drain drain, size_t partSize);
-    ~DxfTextOut() { finish(); }
+    ~DxfTextOut();
     DxfTextOut(const DxfTextOut&) = delete;
     DxfTextOut& operator=(const DxfTextOut&) = delete;
 
@@ -58,6 +60,10 @@ public:
         text[narrowed] = '\n';
         m_at = text + narrowed + 1;
     }
+    // The name of the symbol table record an id stands for, or fallback when it stands for
+    // none. The lines of the records named lately are kept and written again as they are:
+    // records must not be renamed while a DxfTextOut writes (as during a save).
+    void recordName(int code, const AcDbObjectId& record, const wchar_t* fallback);
     // Text that is already UTF-8.
     void utf8(int code, std::string_view value);
     // The line or lines of a group, by its kind.
@@ -81,6 +87,8 @@ private:
 
     std::string& m_buffer;
     Drain m_drain;
+    struct RecordLines;
+    std::unique_ptr<RecordLines> m_recordLines;  // made at the first record name
     // Where the next line goes and the end of the room; none in text mode while the
     // string is exactly the text.
     char* m_at = nullptr;
