@@ -37,12 +37,20 @@ namespace shortest_decimal {
 // exact scaled power by at most 1, so c * g exceeds c times it by at most c: the bits below
 // 2^128 are at most c exactly when the value is whole (the table's generator proves that
 // the values it scales are otherwise at least 2^-68 from a whole number, and c < 2^59).
+// Mostly the product of g's high half tells alone: c * g.low / 2^64 is below c < 2^59, so
+// when the bits below 2^64 of c * g.high are at least 2^59 from 0 and from 2^64, adding it
+// carries nothing into the top, and the bits below 2^128 exceed c.
 [[gnu::always_inline]] inline uint64_t scaledRoundedToOdd(const TenPower& g, uint64_t c) {
     using u128 = unsigned __int128;
+    const u128 high = u128{g.high} * c;
+    const uint64_t fraction = static_cast<uint64_t>(high);
+    constexpr uint64_t kMargin = uint64_t{1} << 59;
+    if (__builtin_expect(fraction - kMargin <= ~uint64_t{0} - 2 * kMargin, 1))
+        return static_cast<uint64_t>(high >> 64) | 1;
     const u128 low = u128{g.low} * c;
-    const u128 high = u128{g.high} * c + (low >> 64);
-    const u128 rest = (high << 64) | static_cast<uint64_t>(low);
-    return static_cast<uint64_t>(high >> 64) | (rest > c ? 1 : 0);
+    const u128 whole = high + (low >> 64);
+    const u128 rest = (whole << 64) | static_cast<uint64_t>(low);
+    return static_cast<uint64_t>(whole >> 64) | (rest > c ? 1 : 0);
 }
 
 // Removes the trailing zeros of digits (not 0, at most 15 of them), counting them in
