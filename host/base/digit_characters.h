@@ -31,17 +31,22 @@
     const __m128i highFours = _mm_srli_epi64(_mm_mul_epu32(eights, _mm_set1_epi64x(3518437209)), 45);
     const __m128i lowFours = _mm_sub_epi64(eights, _mm_mul_epu32(highFours, _mm_set1_epi64x(10000)));
     const __m128i fours = _mm_or_si128(highFours, _mm_slli_epi64(lowFours, 32));
-    // Each four twice, in the two 16-bit halves of its lane; then the first gets its higher
-    // pair (x / 100 is x * 5243 >> 19 below 10^4) and the second its lower pair.
+    // Each four in four 16-bit lanes (two fours a register), divided by 1000, 100, 10 and
+    // 1 (x / 10^j is (x * m >> 16) >> s below 10^4, the shift made by a multiplication);
+    // a digit is its lane less ten times the lane before.
     const __m128i twice = _mm_or_si128(fours, _mm_slli_epi32(fours, 16));
-    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(twice, _mm_set1_epi16(5243)), 3);
-    const __m128i pairs = _mm_sub_epi16(_mm_and_si128(twice, _mm_set1_epi32(static_cast<int>(0xffff0000))),
-                                        _mm_mullo_epi16(hundreds, _mm_set1_epi32(100 << 16 | 0xffff)));
-    // Each pair's tens (x / 10 is x * 6554 >> 16 below 100) in its first byte, its ones in
-    // the second, as characters.
-    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
-    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
-    const __m128i characters = _mm_or_si128(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
+    const __m128i multipliers = _mm_setr_epi16(8389, 5243, static_cast<int16_t>(52429), 0, 8389, 5243,
+                                               static_cast<int16_t>(52429), 0);
+    const __m128i shifts = _mm_setr_epi16(1 << 9, 1 << 13, 1 << 13, 0, 1 << 9, 1 << 13, 1 << 13, 0);
+    const __m128i ones = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const auto digits = [&](__m128i four) {
+        const __m128i quotients =
+            _mm_or_si128(_mm_mulhi_epu16(_mm_mulhi_epu16(four, multipliers), shifts), _mm_and_si128(four, ones));
+        return _mm_sub_epi16(quotients, _mm_mullo_epi16(_mm_slli_epi64(quotients, 16), _mm_set1_epi16(10)));
+    };
+    const __m128i characters = _mm_or_si128(
+        _mm_packus_epi16(digits(_mm_unpacklo_epi32(twice, twice)), digits(_mm_unpackhi_epi32(twice, twice))),
+        _mm_set1_epi8('0'));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at), characters);
     return static_cast<uint64_t>(_mm_cvtsi128_si64(characters));
 #else
