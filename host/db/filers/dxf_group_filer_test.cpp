@@ -158,29 +158,27 @@ TEST(DxfGroupFiler, TextModeGivesTheBytesOfTheKeptGroups) {
 // records again (a renamed layer goes out under its new name).
 TEST(DxfGroupFiler, RecordNamesAreReadAgainByANewTextWriter) {
     AcDbDatabase db(true);
-    AcDbLayerTable* layers = nullptr;
-    ASSERT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
-    auto* layer = new AcDbLayerTableRecord();
-    layer->setName(L"轮廓");
-    AcDbObjectId id;
-    ASSERT_EQ(layers->add(id, layer), Acad::eOk);
-    layer->close();
-    layers->close();
+    const AcDbObjectId id = db.textstyle();
+    const auto rename = [&](const wchar_t* name) {
+        AcDbTextStyleTableRecord* style = nullptr;
+        ASSERT_EQ(acdbOpenObject(style, id, AcDb::kForWrite), Acad::eOk);
+        EXPECT_EQ(style->setName(name), Acad::eOk);
+        style->close();
+    };
     const auto nameLines = [&] {
         std::string text;
         DxfTextOut out(text);
         DxfGroupFiler filer(&db, false);
         filer.writeTextTo(&out);
-        filer.hostWriteRecordName(AcDb::kDxfLayerName, id, L"0");
-        filer.hostWriteRecordName(AcDb::kDxfLayerName, id, L"0");
+        filer.hostWriteRecordName(AcDb::kDxfTextStyleName, id, L"Standard");
+        filer.hostWriteRecordName(AcDb::kDxfTextStyleName, id, L"Standard");
         out.finish();
         return text;
     };
-    EXPECT_EQ(nameLines(), "  8\n\xe8\xbd\xae\xe5\xbb\x93\n  8\n\xe8\xbd\xae\xe5\xbb\x93\n");
-    ASSERT_EQ(acdbOpenObject(layer, id, AcDb::kForWrite), Acad::eOk);
-    layer->setName(L"Outline");
-    layer->close();
-    EXPECT_EQ(nameLines(), "  8\nOutline\n  8\nOutline\n");
+    rename(L"轮廓");
+    EXPECT_EQ(nameLines(), "  7\n\xe8\xbd\xae\xe5\xbb\x93\n  7\n\xe8\xbd\xae\xe5\xbb\x93\n");
+    rename(L"Outline");
+    EXPECT_EQ(nameLines(), "  7\nOutline\n  7\nOutline\n");
 }
 
 TEST(DxfGroupFiler, CustomEntityRefusesARecordWithoutItsMarker) {
