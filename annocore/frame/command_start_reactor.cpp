@@ -7,7 +7,7 @@
 #include "annocore/frame/support_folders.h"
 #include "draftlib/sysvar_access.h"
 #include "draftlib/tab_records.h"
-#include "partlist/frame/xml_file.h"
+#include "widgets/xml_file.h"
 #include "rx/rx_dictionary.h"
 
 CEditorReactor::CEditorReactor(bool autoAttach) {

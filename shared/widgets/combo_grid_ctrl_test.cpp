@@ -1,7 +1,7 @@
 // The grid with drop-down columns: lists only on non-fixed columns, the checked item
 // setter against the unchecked text setters, removal of one column's list, and which
 // in-place editor a cell gets.
-#include "partlist/frame/combo_grid_ctrl.h"
+#include "widgets/combo_grid_ctrl.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // module at 16 x 16, image margin 8, text gap -4 and a blue caption under the mouse.
 #pragma once
 
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 
 enum PartlistButtonIcon : unsigned {
     IDI_PARTLIST_OK = 201,

@@ -1,7 +1,7 @@
 // The colour combo in a dialog: the items FillColors makes and selects, indexes set
 // from outside, the colour dialog behind "其它" (a standard colour, another index, a
 // cancel), the swatches its items paint, and the refused string operations.
-#include "partlist/frame/zrv_color_combo.h"
+#include "widgets/zrv_color_combo.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "mfc/dialog_template.h"
 #include "mfc/win_styles.h"
 #include "mfc/window_painter.h"
-#include "partlist/frame/test_resources.h"
+#include "widgets/test_resources.h"
 
 namespace {
 

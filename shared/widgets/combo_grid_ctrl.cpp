@@ -1,6 +1,6 @@
 // The grid with drop-down columns: its column lists, the checked item setter and the
 // drop-down editor of list columns.
-#include "partlist/frame/combo_grid_ctrl.h"
+#include "widgets/combo_grid_ctrl.h"
 
 BEGIN_MESSAGE_MAP(CComboGridCtrl, CGridCtrl)
 END_MESSAGE_MAP()

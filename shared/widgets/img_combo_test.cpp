@@ -2,7 +2,7 @@
 // selection kept only in range, items painted with their bitmap beside the caption or
 // centred without one, a disabled combo painted without highlight; bitmaps copied to a
 // point or centred, and a missing bitmap drawing nothing.
-#include "partlist/frame/img_combo.h"
+#include "widgets/img_combo.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
 #include "mfc/win_styles.h"
-#include "partlist/frame/bitmap_drawing.h"
-#include "partlist/frame/test_resources.h"
+#include "widgets/bitmap_drawing.h"
+#include "widgets/test_resources.h"
 #include "win/system_metrics.h"
 
 namespace {

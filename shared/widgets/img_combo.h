@@ -9,7 +9,7 @@
 #include "mfc/collections.h"
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
-#include "partlist/frame/bitmap_item_painting.h"
+#include "widgets/bitmap_item_painting.h"
 
 class CImgCombo : public CComboBox {
 public:

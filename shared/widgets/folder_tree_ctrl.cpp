@@ -1,6 +1,6 @@
 // The folder tree: drives and folders filled on opening, the selection walk of
 // InitTree, and the three-state marks.
-#include "partlist/frame/folder_tree_ctrl.h"
+#include "widgets/folder_tree_ctrl.h"
 
 #include "mfc/file_find.h"
 #include "win/drives.h"

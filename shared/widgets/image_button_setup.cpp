@@ -1,5 +1,5 @@
 // The parts-list dialogs' image-button set-up.
-#include "partlist/frame/image_button_setup.h"
+#include "widgets/image_button_setup.h"
 
 namespace {
 

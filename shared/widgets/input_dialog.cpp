@@ -1,6 +1,6 @@
 // The number-entry dialog: its template, the caption and text put in at start, the text
 // selected when shown, and OK's number check through the host's distance conversion.
-#include "partlist/frame/input_dialog.h"
+#include "widgets/input_dialog.h"
 
 #include "ads/conversions.h"
 #include "ads/resbuf.h"
@@ -9,7 +9,7 @@
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
-#include "partlist/frame/image_button_setup.h"
+#include "widgets/image_button_setup.h"
 #include "win/message_box.h"
 
 namespace {

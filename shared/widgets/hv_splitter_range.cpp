@@ -1,6 +1,6 @@
 // The splitter bar: layout of the bar and its panes in the range, and the drag with its
 // halftone feedback on the parent.
-#include "partlist/frame/hv_splitter_range.h"
+#include "widgets/hv_splitter_range.h"
 
 #include <algorithm>
 #include <cstdlib>

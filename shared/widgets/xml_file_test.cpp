@@ -1,7 +1,7 @@
 // The XML file wrapper: loading (missing, malformed, UTF-8 and GBK files), walking the
 // root's children by index and name, attributes in document order, and a new document
 // built and saved as UTF-8.
-#include "partlist/frame/xml_file.h"
+#include "widgets/xml_file.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

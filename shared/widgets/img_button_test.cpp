@@ -2,7 +2,7 @@
 // caption as the layout settings say (pressed one pixel right and down), draws the
 // caption in the hover colour while the mouse is over it and leaves a focus-only request
 // unpainted.
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
 #include "mfc/icons.h"
-#include "partlist/frame/image_button_setup.h"
-#include "partlist/frame/test_resources.h"
+#include "widgets/image_button_setup.h"
+#include "widgets/test_resources.h"
 #include "win/system_metrics.h"
 
 namespace {

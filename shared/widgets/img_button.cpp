@@ -1,6 +1,6 @@
 // The image button: its settings and the owner-drawn painting of frame, corner mark,
 // image and caption.
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 
 #include <algorithm>
 

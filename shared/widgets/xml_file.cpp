@@ -1,6 +1,6 @@
 // CXMLFile over tinyxml2, with the file read and written through the platform's file
 // calls and GBK-declared files converted to UTF-8 before parsing.
-#include "partlist/frame/xml_file.h"
+#include "widgets/xml_file.h"
 
 #include <tinyxml2.h>
 

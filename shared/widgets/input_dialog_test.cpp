@@ -1,11 +1,10 @@
 // The number-entry dialog run modally as a user would: numbers and letters with the
 // number check, an empty text without it, the caller's text shown selected, the caption,
-// the image buttons' layout, the resource handle after the dialog, and its picture.
-#include "partlist/frame/input_dialog.h"
+// the image buttons' layout and its picture.
+#include "widgets/input_dialog.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,7 @@
 #include "mfc/controls.h"
 #include "mfc/resource_handle.h"
 #include "mfc/window_painter.h"
-#include "partlist/frame/partlist_module.h"
-#include "partlist/frame/test_resources.h"
+#include "widgets/test_resources.h"
 
 namespace {
 
@@ -126,36 +124,6 @@ TEST_F(InputDialogTest, CallersTextShownSelectedUnderTheCallersCaption) {
         EXPECT_EQ(dialog.selEnd, c.selEnd) << "the whole text selected, so typing replaces it";
         EXPECT_EQ(dialog.m_strText, c.text);
         EXPECT_NE(dialog.smallIcon, nullptr) << "icon 202";
-    }
-}
-
-TEST_F(InputDialogTest, TheResourceHandleIsBackAfterEachDialog) {
-    // The module's own resource scope, as its commands hold it around a dialog; its
-    // instance (the test program here) shows the install's pictures.
-    setBitmapResourceFolder(PartlistInstance(), PartlistTestResources::Folder());
-    const HINSTANCE before = AfxGetResourceHandle();
-    struct Case {
-        const char* what;
-        std::vector<InputEntry> actions;
-        bool thrown;
-    } cases[] = {
-        {"OK", {Action(L"set", L"201", L"3"), Action(L"click", L"IDOK")}, false},
-        {"Cancel", {Action(L"click", L"IDCANCEL")}, false},
-        {"refused, then Cancel", {Action(L"set", L"201", L"x"), Action(L"click", L"IDOK"), Action(L"click", L"IDCANCEL")}, false},
-        {"an exception after the dialog", {Action(L"click", L"IDOK")}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            PartlistResourceScope scope;
-            EXPECT_EQ(AfxGetResourceHandle(), PartlistInstance());
-            CDLGInput dialog;
-            dialog.m_bNumberOnly = 1;
-            Run(dialog, c.actions);
-            if (c.thrown) throw std::runtime_error("a failing command");
-        } catch (const std::runtime_error&) {
-        }
-        EXPECT_EQ(AfxGetResourceHandle(), before);
     }
 }
 

@@ -1,5 +1,5 @@
 // The bitmap and frame drawing helpers of the dialogs.
-#include "partlist/frame/bitmap_drawing.h"
+#include "widgets/bitmap_drawing.h"
 
 #include "win/system_metrics.h"
 

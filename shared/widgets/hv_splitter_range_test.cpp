@@ -1,6 +1,6 @@
 // The splitter bar in a dialog with two panes: the layout for bar positions, ranges and
 // shown panes, the drag with its limits and notification, and the cursor.
-#include "partlist/frame/hv_splitter_range.h"
+#include "widgets/hv_splitter_range.h"
 
 #include <gtest/gtest.h>
 

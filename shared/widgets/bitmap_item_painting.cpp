@@ -1,5 +1,5 @@
 // The item size and the painting frame of the owner-drawn combos with bitmap items.
-#include "partlist/frame/bitmap_item_painting.h"
+#include "widgets/bitmap_item_painting.h"
 
 #include <algorithm>
 

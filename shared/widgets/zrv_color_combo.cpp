@@ -1,6 +1,6 @@
 // The colour combo: its ten items, the colour dialog for other colours, and the items
 // painted as a colour swatch beside the caption.
-#include "partlist/frame/zrv_color_combo.h"
+#include "widgets/zrv_color_combo.h"
 
 #include "ads/lisp_function_table.h"
 #include "ads/resbuf.h"

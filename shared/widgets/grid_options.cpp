@@ -1,5 +1,5 @@
 // SetGridOptionAndRefresh (see grid_options.h).
-#include "partlist/frame/grid_options.h"
+#include "widgets/grid_options.h"
 
 void SetGridOptionAndRefresh(CGridCtrl* grid, int value) {
     if (grid == nullptr) return;

@@ -1,6 +1,6 @@
 // The mouse-hook drag of a selection set: the module-wide state of the one drag, the
 // hook and the moves.
-#include "partlist/frame/selection_drag.h"
+#include "widgets/selection_drag.h"
 
 #include <climits>
 

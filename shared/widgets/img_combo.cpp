@@ -1,10 +1,10 @@
 // The image combo: items given by caption and bitmap, painted with their bitmap beside
 // the caption (centred when there is no caption).
-#include "partlist/frame/img_combo.h"
+#include "widgets/img_combo.h"
 
 #include <algorithm>
 
-#include "partlist/frame/bitmap_drawing.h"
+#include "widgets/bitmap_drawing.h"
 
 BEGIN_MESSAGE_MAP(CImgCombo, CComboBox)
 END_MESSAGE_MAP()

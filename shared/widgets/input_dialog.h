@@ -7,7 +7,7 @@
 
 #include "mfc/cdialog.h"
 #include "mfc/message_map.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 
 enum InputDialogResource : unsigned {
     IDD_DLG_INPUT = 244,

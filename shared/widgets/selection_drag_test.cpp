@@ -2,7 +2,7 @@
 // the set follows the cursor over the drawing view only, once per new position, lands
 // on the picked point, and is erased or left on a cancel; other mouse hooks still see
 // every message.
-#include "partlist/frame/selection_drag.h"
+#include "widgets/selection_drag.h"
 
 #include <gtest/gtest.h>
 

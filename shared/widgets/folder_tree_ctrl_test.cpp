@@ -1,6 +1,6 @@
 // The folder tree over a drive table of temporary folders: drive labels and images,
 // folders read on opening, the selection walk, three-state marks and the path helpers.
-#include "partlist/frame/folder_tree_ctrl.h"
+#include "widgets/folder_tree_ctrl.h"
 
 #include <filesystem>
 #include <fstream>
