@@ -5,36 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ads/input_queue.h"
-#include "ed/document.h"
-#include "ed/transcript.h"
 #include "mfc/resource_handle.h"
 #include "partlist/frame/partlist_module.h"
-#include "widgets/input_dialog.h"
+#include "widgets/input_dialog_test_fixture.h"
 #include "widgets/test_resources.h"
 
 namespace {
-
-InputEntry Action(const wchar_t* verb, const wchar_t* target, const wchar_t* value = L"") {
-    return InputEntry::makeDialogAction(verb, target, value);
-}
-
-class InputDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        acDocManager->createDocument(L"input.dwg");
-        currentInputQueue().clear();
-        currentTranscript().clear();
-    }
-    void TearDown() override {
-        currentInputQueue().clear();
-        acDocManager->destroyAllDocuments();
-    }
-    static INT_PTR Run(CDLGInput& dialog, const std::vector<InputEntry>& actions) {
-        for (const InputEntry& a : actions) currentInputQueue().push(a);
-        return dialog.DoModal();
-    }
-};
 
 TEST_F(InputDialogTest, TheResourceHandleIsBackAfterEachDialog) {
     // The module's own resource scope, as its commands hold it around a dialog; its

@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "ads/input_queue.h"
-#include "ed/document.h"
 #include "ed/transcript.h"
 #include "mfc/cdc.h"
 #include "mfc/controls.h"
 #include "mfc/resource_handle.h"
 #include "mfc/window_painter.h"
+#include "widgets/input_dialog_test_fixture.h"
 #include "widgets/test_resources.h"
 
 namespace {
@@ -33,29 +32,6 @@ protected:
         static_cast<CEdit*>(GetDlgItem(IDC_INPUT_TEXT))->GetSel(selStart, selEnd);
         smallIcon = GetIcon(FALSE);
         CDLGInput::OnOK();
-    }
-};
-
-InputEntry Action(const wchar_t* verb, const wchar_t* target, const wchar_t* value = L"") {
-    return InputEntry::makeDialogAction(verb, target, value);
-}
-
-class InputDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        acDocManager->createDocument(L"input.dwg");
-        currentInputQueue().clear();
-        currentTranscript().clear();
-    }
-    void TearDown() override {
-        currentInputQueue().clear();
-        acDocManager->destroyAllDocuments();
-    }
-    // Runs the dialog with the module's resources pushed on the document manager, as the
-    // module's commands do.
-    static INT_PTR Run(CDLGInput& dialog, const std::vector<InputEntry>& actions) {
-        for (const InputEntry& a : actions) currentInputQueue().push(a);
-        return dialog.DoModal();
     }
 };
 
