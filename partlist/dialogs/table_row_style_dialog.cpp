@@ -13,13 +13,13 @@
 #include "mfc/dialog_template.h"
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
-#include "win/system_metrics.h"
 #include "mfc/win_styles.h"
 #include "partlist/dialogs/table_struct_dialog.h"
-#include "partlist/frame/bitmap_drawing.h"
-#include "partlist/frame/image_button_setup.h"
 #include "partlist/frame/partlist_module.h"
 #include "partlist/model/row_entities.h"
+#include "widgets/bitmap_drawing.h"
+#include "widgets/image_button_setup.h"
+#include "win/system_metrics.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "mfc/cdialog.h"
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
-#include "partlist/frame/img_button.h"
-#include "partlist/frame/zrv_color_combo.h"
 #include "partlist/model/row_style.h"
+#include "widgets/img_button.h"
+#include "widgets/zrv_color_combo.h"
 
 enum TableRowStyleResource : unsigned {
     IDD_DLG_TABLE_ROW_STYLE = 337,

@@ -10,12 +10,12 @@
 #include "mfc/dialog_template.h"
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
-#include "win/system_metrics.h"
 #include "mfc/win_styles.h"
-#include "partlist/frame/bitmap_drawing.h"
-#include "partlist/frame/grid_options.h"
-#include "partlist/frame/image_button_setup.h"
+#include "widgets/bitmap_drawing.h"
+#include "widgets/grid_options.h"
+#include "widgets/image_button_setup.h"
 #include "win/message_box.h"
+#include "win/system_metrics.h"
 
 namespace {
 

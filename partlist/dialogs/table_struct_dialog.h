@@ -11,10 +11,10 @@
 #include "mfc/collections.h"
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
-#include "partlist/frame/combo_grid_ctrl.h"
-#include "partlist/frame/img_button.h"
-#include "partlist/frame/zrv_color_combo.h"
 #include "partlist/model/table_structure_form.h"
+#include "widgets/combo_grid_ctrl.h"
+#include "widgets/img_button.h"
+#include "widgets/zrv_color_combo.h"
 
 enum TableStructResource : unsigned {
     IDD_DLG_TABLE_STRUCT = 227,

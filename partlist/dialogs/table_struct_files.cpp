@@ -4,9 +4,9 @@
 #include "partlist/dialogs/table_struct_dialog.h"
 
 #include "ads/resbuf.h"
-#include "partlist/frame/input_dialog.h"
 #include "partlist/model/table_define.h"
 #include "partlist/model/table_name_list.h"
+#include "widgets/input_dialog.h"
 #include "win/file_api.h"
 #include "win/message_box.h"
 
