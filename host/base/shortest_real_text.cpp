@@ -156,11 +156,12 @@ char* putScientific(char* at, uint64_t r, int count, int exponent) {
 // value's rounding error is below a quarter here, so r is the scaled value rounded, and a
 // value further from a decimal of two places than that is not one.
 bool isOfTwoPlaces(double magnitude, Decimal& decimal) {
+    // The range first: converting a scaled value beyond int64_t (or NaN) is undefined.
+    if (!(magnitude < 1e13)) return false;
     const double scaled = magnitude * 100;
     const int64_t r = static_cast<int64_t>(scaled + 0.5);
     const double whole = static_cast<double>(r);
-    if (!(magnitude < 1e13 && std::fabs(scaled - whole) <= scaled * 0x1p-50 && whole / 100 == magnitude && r != 0))
-        return false;
+    if (!(std::fabs(scaled - whole) <= scaled * 0x1p-50 && whole / 100 == magnitude && r != 0)) return false;
     // Trailing zeros dropped by branches: waiting for a selection without one would hold
     // up the rest, and a wrong guess costs less here.
     decimal = {static_cast<uint64_t>(r), -2};
