@@ -214,7 +214,8 @@ TEST_F(DxfHostileInput, ATableRecordWithoutANameIsLeftOut) {
 
 // A record start inside the header section is no variable's value, and a group code of
 // more than four digits no writer gives back: the variables kept for writing back are
-// whole groups, which a drawing file keeps and reads back.
+// whole groups, which a drawing file keeps and reads back. A variable none of whose values
+// is kept is left out with its name (other readers refuse a name without a value).
 TEST_F(DxfHostileInput, HeaderGroupsNoWriterGivesBackAreNotKept) {
     const struct {
         std::string dxf;
@@ -222,7 +223,10 @@ TEST_F(DxfHostileInput, HeaderGroupsNoWriterGivesBackAreNotKept) {
     } cases[] = {
         {"  0\nSECTION\n  2\nHEADER\n  9\n$DIMTOFL\n 70\n1\n  0\nENDTAB\n 71\n2\n  0\nENDSEC\n  0\nEOF\n",
          "  9\n$DIMTOFL\n 70\n1\n"},
-        {regressionInput("header-group-code-beyond-four-digits.dxf"), "  9\n$EXTRA\n  9\n$KEPT\n 70\n1\n"},
+        {regressionInput("header-group-code-beyond-four-digits.dxf"), "  9\n$KEPT\n 70\n1\n"},
+        {"  0\nSECTION\n  2\nHEADER\n  9\n$EXTMIN\n 10\nnan\n 20\n0\n 30\n0\n  9\n$ANGBASE\n 50\n1e999\n"
+         "  9\n$PDSIZE\n 40\ninf\n 40\n2.5\n  0\nENDSEC\n  0\nEOF\n",
+         "  9\n$PDSIZE\n 40\n2.5\n"},
     };
     for (const auto& c : cases) {
         AcDbDatabase source(false);

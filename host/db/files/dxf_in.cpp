@@ -1068,26 +1068,35 @@ private:
                                                     L"$LIMMIN",  L"$LIMMAX",      L"$INSUNITS"};
         std::string kept;
         // A group is kept only as text the writers give back and a drawing file keeps (whole
-        // groups of known width); any other is dropped with the variable it belongs to.
-        auto keep = [&kept](const DxfGroup& g) {
+        // groups of known width); any other is dropped. A variable's name goes in with its
+        // first kept value, so a variable none of whose values is kept is left out whole.
+        std::string pendingName;
+        bool keeping = false;
+        auto keepValue = [&](const DxfGroup& g) {
             std::string text;
             DxfGroupFiler::appendGroupText(text, g);
-            if (DxfGroupFiler::isGroupText(text)) kept += text;
+            if (!DxfGroupFiler::isGroupText(text)) return;
+            kept += pendingName;
+            pendingName.clear();
+            kept += text;
         };
         for (const DxfGroup& g : groups) {
             if (g.code == 0) {
                 // A record start inside the section is no variable's value; what follows it
                 // belongs to no variable until the next name.
                 var.clear();
+                keeping = false;
                 continue;
             }
             if (g.code == 9) {
                 var = g.text;
-                if (!held.count(var)) keep(g);
+                pendingName.clear();
+                if (!var.empty() && !held.count(var)) DxfGroupFiler::appendGroupText(pendingName, g);
+                keeping = !pendingName.empty() && DxfGroupFiler::isGroupText(pendingName);
                 continue;
             }
             if (!finitePoint(g)) continue;  // a setting that is not a finite number keeps its default
-            if (!held.count(var) && !var.empty()) keep(g);
+            if (keeping) keepValue(g);
             AcGePoint3d p(g.reals[0], g.reals[1], g.reals[2]);
             if (var == L"$CLAYER") clayer = record(m_db->layerTableId(), g.text);
             else if (var == L"$CELTYPE") celtype = record(m_db->linetypeTableId(), g.text);
