@@ -3,6 +3,7 @@
 // it is checked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "db/db.h"
@@ -251,6 +252,22 @@ TEST_F(DxfHostileInput, ARefusedRecordIsNamedAndTheRestIsRead) {
     const std::string problem = winWideToUtf8(hostDrawingFileProblem());
     EXPECT_NE(problem.find("line 21: the INSERT record could not be read"), std::string::npos) << problem;
     EXPECT_NE(problem.find("line 33: the VERTEX record is left out"), std::string::npos) << problem;
+}
+
+// A proxy whose entity data is of this host's form but damaged is left out with its line:
+// kept, it would make the drawing file saved from it unreadable as a whole.
+TEST_F(DxfHostileInput, AProxyWhoseDataCannotBeKeptIsLeftOut) {
+    ASSERT_EQ(read("proxy-entity-data-damaged.dxf"), Acad::eDxfPartiallyRead);
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("line 605: the ACAD_PROXY_ENTITY record is left out: its entity data is damaged"),
+              std::string::npos)
+        << problem;
+    const std::vector<std::wstring> classes = modelSpaceClasses();
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), L"AcDbProxyEntity"), 2);
+    std::string drawing;
+    ASSERT_EQ(hostWriteDrawing(db, drawing), Acad::eOk);
+    AcDbDatabase back(false);
+    EXPECT_EQ(hostReadDrawing(&back, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
 }
 
 }  // namespace
