@@ -3,7 +3,9 @@
 #   host/             nothing of the suite (no shared library, no module);
 #   shared/<library>/ no module;
 #   annocore/         nothing of partlist/ (the parts-list module calls the annotation
-#                     module, never the other way round).
+#                     module, never the other way round) nor of draftcmd/;
+#   partlist/         nothing of draftcmd/;
+#   draftcmd/         nothing of another module (it meets them at run time only).
 # Prints each offending include as file:line: text and fails when there is one.
 # Usage: check-includes.sh [repository root]
 set -euo pipefail
@@ -11,7 +13,7 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 
 shared_libraries=$(find shared -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort | paste -sd'|')
-modules="annocore|partlist"
+modules="annocore|partlist|draftcmd"
 
 found=0
 # Lists the includes under a folder whose path starts with one of the given prefixes.
@@ -28,7 +30,9 @@ forbid() {
 
 forbid host "shared|${shared_libraries}|${modules}"
 forbid shared "${modules}"
-forbid annocore "partlist"
+forbid annocore "partlist|draftcmd"
+forbid partlist "draftcmd"
+forbid draftcmd "annocore|partlist"
 
 if [[ $found -ne 0 ]]; then
     exit 1
