@@ -73,5 +73,5 @@ for h in "${harnesses[@]}"; do
   printf '%-14s %12s %8s %8s %8s\n' "$h" "${execs:-?}" "${cov:-?}" "${ft:-?}" "$findings"
   [ "$findings" -eq 0 ] || status=1
 done
-[ "$status" -eq 0 ] || echo "Findings are in fuzz-out/<harness>/crashes/ (see the README: turning a crash into a regression test)."
+[ "$status" -eq 0 ] || echo "Findings are in fuzz-out/<harness>/crashes/ (see docs/checks.md: turning a crash into a regression test)."
 exit "$status"

@@ -144,4 +144,25 @@ TEST(BalloonCommandsCadhost, PlacementCheckAlignmentDeletionClassScaleWeightAndV
     }
 }
 
+// With ZRVKavel.ini as shipped, the typed-number commands work in the standard class: the
+// next number offered is the standard class's, and an inserted number moves the later
+// standard numbers up, not those of another class.
+TEST(BalloonCommandsCadhost, TheShippedSettingsPlaceNumbersInTheStandardClass) {
+    const fs::path install = copyInstallFolder();
+    const CadhostOutcome run = runCadhostWith(install, SourceText("partlist/balloons/testdata/shipped_class.scr"), {});
+    fs::remove_all(install);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string& out = run.output;
+    EXPECT_NE(out.find("当前序号分类:<标准>,输入序号[设置序号(S)]<6>:"), std::string::npos) << out;
+    const std::vector<std::string> balloons = Lines(out, "<balloon ");
+    EXPECT_EQ(balloons.size(), 7u) << out;
+    for (int number = 1; number <= 7; ++number) {
+        const std::string item = "{" + std::to_string(number) + "|0|";
+        size_t found = 0;
+        for (const std::string& line : balloons) found += line.rfind("<balloon <标准> ", 0) == 0 && Count(line, item);
+        EXPECT_EQ(found, 1u) << number << "\n" << out;
+    }
+    EXPECT_NE(out.find("<balloon 甲 {9|0||||}>"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -55,6 +55,8 @@ void ReadPlacementSettings(const CString& file, BalloonSettings& values) {
     if (ReadProfileInt(file, kSection, L"GetGB", value) == 0) values.standardData = value == 1 ? 1 : 0;
     if (ReadProfileInt(file, kSection, L"NOCLASS", value) == 0) values.noClass = value == 0 ? 0 : 1;
     ReadText(file, L"Type5_T", values.separator);
+    // Every balloon carries a class: the standard one when the file names none.
+    values.className = kStandard;
     ReadText(file, L"ClassName", values.className);
 }
 
@@ -94,7 +96,7 @@ bool ReadRestyledBalloon(const CString& file, const AcDbObjectIdArray& picked, B
     WriteProfileInt(file, kSection, L"ColorText", balloon.iTextColor);
     WriteProfileInt(file, kSection, L"ArrowType", balloon.iArrow);
     WriteProfileString(file, kSection, L"sFlag", balloon.sFlag.Left(1) == L"1" ? L"1" : L"0");
-    values.className = balloon.sClassName;
+    values.className = OrStandard(balloon.sClassName);
     values.tableName = balloon.sTableName;
     return true;
 }

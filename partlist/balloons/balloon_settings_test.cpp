@@ -93,4 +93,18 @@ TEST_F(BalloonSettingsTest, ARunReadsItsValuesAndTheNextFreeNumberOfItsClass) {
     EXPECT_EQ(other.style, 1);
 }
 
+TEST_F(BalloonSettingsTest, ARunWithoutAClassInTheFileWorksInTheStandardClass) {
+    balloonOfTable(L"{3|0||||}", L"<标准>", L"");
+    balloonOfTable(L"{9|0||||}", L"甲", L"甲表");
+    WriteProfileString(userSettingsFile(), L"DimDoRev", L"iDoRevStyle", L"1");
+    WriteProfileString(userSettingsFile(), L"DimDoRev", L"ClassName", L"");
+    CStringArray classes, tables, fixed;
+    CollectBalloonClasses({0, 0, 0}, {0, 0, 0}, classes, tables, fixed);
+    BalloonSettings values;
+    FillBalloonParamsFromSettings({0, 0, 0}, {0, 0, 0}, 1, AcDbObjectIdArray(), classes, tables, values);
+    EXPECT_EQ(U(values.className), "<标准>");
+    EXPECT_EQ(values.noClass, 0);
+    EXPECT_EQ(values.nextFreeNumber, 4) << "the other class's 9 does not count";
+}
+
 }  // namespace

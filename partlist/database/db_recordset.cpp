@@ -36,6 +36,40 @@ OdbcTimestamp stampOf(const COleDateTime& date) {
 
 std::string bracketed(const std::wstring& name) { return "[" + winWideToUtf8(name) + "]"; }
 
+// Runs the query with its table's rowid read first and keeps the rowids apart from the
+// result; false (nothing kept) when the table gives none, as a view or a driver without
+// rowids does.
+bool queryWithRowIds(const CDatabase& source, const std::wstring& sql, const std::vector<OdbcValue>& parameters,
+                     OdbcRows& result, DbRowset& rowset) {
+    OdbcRows read;
+    std::string error;
+    if (!source.QueryRows(winWideToUtf8(withRowIdOf(sql)), parameters, read, error) || read.columns.empty())
+        return false;
+    std::vector<OdbcValue> ids;
+    for (std::vector<OdbcValue>& row : read.rows) {
+        if (row.empty() || row.front().kind == OdbcValue::Null) return false;
+        ids.push_back(std::move(row.front()));
+        row.erase(row.begin());
+    }
+    read.columns.erase(read.columns.begin());
+    result = std::move(read);
+    rowset.rowIds = std::move(ids);
+    return true;
+}
+
+// The number of rows of the table that the condition (with its parameters) selects; -1
+// when it cannot be counted.
+long long countRows(void* connection, const std::string& table, const std::string& where,
+                    const std::vector<OdbcValue>& parameters) {
+    OdbcRows counted;
+    std::string error;
+    if (!odbcQuery(connection, "SELECT COUNT(*) FROM " + table + where, parameters, counted, error) ||
+        counted.rows.size() != 1 || counted.rows[0].size() != 1)
+        return -1;
+    const OdbcValue& n = counted.rows[0][0];
+    return n.kind == OdbcValue::Integer ? n.integer : static_cast<long long>(numberOf(n));
+}
+
 }  // namespace
 
 DbRecordset::DbRecordset() = default;
@@ -83,18 +117,20 @@ int DbRecordset::OpenRowset(const CString& sql, const std::vector<CDBVariant>& p
     if (!source || !source->IsOpen()) return -9;
     std::vector<OdbcValue> values;
     for (const CDBVariant& p : parameters) values.push_back(odbcValueOf(p));
+    std::wstring text = sql.GetString();
+    auto rowset = std::make_unique<DbRowset>();
+    rowset->changeable = m_bReadOnly != 1 && source->CanUpdate();
+    rowset->table = singleTableOf(text);
     OdbcRows result;
     std::string error;
-    std::wstring text = sql.GetString();
-    if (!source->QueryRows(winWideToUtf8(text), values, result, error)) return -1;
-    auto rowset = std::make_unique<DbRowset>();
+    if (!(rowset->changeable && !rowset->table.empty() && queryWithRowIds(*source, text, values, result, *rowset)) &&
+        !source->QueryRows(winWideToUtf8(text), values, result, error))
+        return -1;
     rowset->columns.push_back({L"Bookmark", DbColumnType::Bookmark, 0});
     for (const OdbcColumn& c : result.columns)
         rowset->columns.push_back({winUtf8ToWide(c.name), columnTypeOfSql(c.sqlType), static_cast<size_t>(c.precision)});
     rowset->rows = std::move(result.rows);
     rowset->connection = source->m_hdbc;
-    rowset->changeable = m_bReadOnly != 1 && source->CanUpdate();
-    rowset->table = singleTableOf(text);
     m_rowset = std::move(rowset);
     m_bOpen = 1;
     m_rowset->current = m_rowset->rows.empty() ? -1 : 0;
@@ -229,32 +265,38 @@ int DbRecordset::GetRecordCount() {
     return 0;
 }
 
-// Writes the row buffer back: 0 update, 1 insert, 2 delete; the current row is found by
-// its values as they were read.
+// Writes the row buffer back: 0 update, 1 insert, 2 delete. The current row is found by
+// its rowid; without one, by its values as they were read, and only when no other row of
+// the table holds the same values.
 int DbRecordset::sendRow(int kind) {
     if (m_nMode != 0 || !m_bOpen || !m_rowset || !m_rowset->changeable || m_rowset->table.empty()) return -1;
     DbRowset& r = *m_rowset;
     bool onRow = r.current >= 0 && r.current < static_cast<long>(r.rows.size());
     if (kind != 1 && !onRow) return -1;
     std::string sql, list, marks, where;
-    std::vector<OdbcValue> values;
+    std::vector<OdbcValue> values, keys;
     for (size_t i = 1; i < r.columns.size(); ++i) {
         std::string column = bracketed(r.columns[i].name);
         list += (list.empty() ? "" : ", ") + column + (kind == 0 ? " = ?" : "");
         marks += marks.empty() ? "?" : ", ?";
         if (kind != 2) values.push_back(r.buffer[i]);
     }
-    // The row is found by the values it was read with; dates are left out, since the
-    // driver may write a date back in another text form than the one stored.
-    if (kind != 1)
+    std::string table = bracketed(r.table);
+    if (kind != 1 && static_cast<size_t>(r.current) < r.rowIds.size()) {
+        where = " WHERE rowid = ?";
+        keys.push_back(r.rowIds[r.current]);
+    } else if (kind != 1) {
+        // Dates are left out, since the driver may write a date back in another text
+        // form than the one stored.
         for (size_t i = 1; i < r.columns.size(); ++i) {
             DbColumnType type = r.columns[i].type;
             if (type == DbColumnType::Timestamp || type == DbColumnType::Date || type == DbColumnType::Other) continue;
             where += (where.empty() ? " WHERE " : " AND ") + bracketed(r.columns[i].name) + " IS ?";
-            values.push_back(r.rows[r.current][i - 1]);
+            keys.push_back(r.rows[r.current][i - 1]);
         }
-    if (kind != 1 && where.empty()) return -1;
-    std::string table = bracketed(r.table);
+        if (where.empty() || countRows(r.connection, table, where, keys) != 1) return -1;
+    }
+    values.insert(values.end(), keys.begin(), keys.end());
     if (kind == 0) sql = "UPDATE " + table + " SET " + list + where;
     if (kind == 1) sql = "INSERT INTO " + table + " (" + list + ") VALUES (" + marks + ")";
     if (kind == 2) sql = "DELETE FROM " + table + where;

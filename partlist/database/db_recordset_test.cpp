@@ -201,3 +201,46 @@ TEST(DbRecordsetWrites, AChangeableRowsetWritesItsRowBufferBack) {
     EXPECT_EQ(odbcSet.SetDoubleValue(L"Weight", 1), 0);
     EXPECT_EQ(odbcSet.Update(), -1);
 }
+
+// A write reaches the current row alone, also where other rows hold the same values: by
+// the row's rowid, and for a table without rowids by its values only when they are its
+// own (else the write is refused rather than reaching every equal row).
+TEST(DbRecordsetWrites, AWriteReachesTheCurrentRowAloneAmongEqualRows) {
+    TestFolder folder;
+    std::wstring path = makeDatabaseFile(folder, L"equal.mdb",
+                                         {L"CREATE TABLE T (N INTEGER, Name VARCHAR(10))",
+                                          L"INSERT INTO T VALUES (1, 'x')", L"INSERT INTO T VALUES (1, 'x')",
+                                          L"INSERT INTO T VALUES (2, 'y')",
+                                          L"CREATE TABLE K (ID INTEGER PRIMARY KEY, Name VARCHAR(10)) WITHOUT ROWID",
+                                          L"INSERT INTO K VALUES (1, 'x')", L"INSERT INTO K VALUES (2, 'x')"});
+    DbConnection connection;
+    connection.m_nMode = 0;
+    ASSERT_EQ(connection.Open(path.c_str(), L"", 0), 0);
+    auto count = [&](const wchar_t* sql) {
+        DbRecordset check;
+        return check.Open(sql, connection) == 0 ? check.GetRecordCount() : -1;
+    };
+
+    DbRecordset rs;
+    ASSERT_EQ(rs.OpenWithOptions(L"Select * from T Order By N", connection, 0), 0);
+    EXPECT_EQ(rs.GetColumnCount(), 3) << "the rowid is no column of the result";
+    ASSERT_EQ(rs.MoveNext(), 0);
+    EXPECT_EQ(rs.SetStringValue(L"Name", L"z"), 1000);
+    ASSERT_EQ(rs.Update(), 0);
+    EXPECT_EQ(count(L"Select * from T where Name = 'z'"), 1);
+    EXPECT_EQ(count(L"Select * from T where Name = 'x'"), 1);
+    ASSERT_EQ(rs.MoveFirst(), 0);
+    ASSERT_EQ(rs.Delete(), 0);
+    EXPECT_EQ(count(L"Select * from T"), 2);
+    EXPECT_EQ(count(L"Select * from T where Name = 'z'"), 1) << "the other equal row is kept";
+
+    DbRecordset keyed;
+    ASSERT_EQ(keyed.OpenWithOptions(L"Select Name from K", connection, 0), 0);
+    EXPECT_EQ(keyed.Delete(), -1) << "both rows read as 'x'";
+    EXPECT_EQ(count(L"Select * from K"), 2);
+    ASSERT_EQ(keyed.OpenWithOptions(L"Select * from K where ID = 2", connection, 0), 0);
+    EXPECT_EQ(keyed.SetStringValue(L"Name", L"w"), 1000);
+    ASSERT_EQ(keyed.Update(), 0);
+    ASSERT_EQ(keyed.Delete(), 0);
+    EXPECT_EQ(count(L"Select * from K"), 1);
+}

@@ -35,13 +35,29 @@ void DbRowset::loadBuffer() {
     for (size_t i = 1; i < columns.size(); ++i) buffer[i] = rows[current][i - 1];
 }
 
-std::wstring singleTableOf(const std::wstring& sql) {
+namespace {
+
+// "SELECT <list> FROM <table> [WHERE|ORDER BY|GROUP BY|HAVING ...]": the opening
+// "SELECT " and the table.
+bool matchSingleTableQuery(const std::wstring& sql, std::wsmatch& match) {
     static const std::wregex query(
-        LR"(^\s*select\s+[\s\S]+?\s+from\s+(\[[^\]]+\]|[^\s,;()\[\]]+)\s*(?:$|;\s*$|\s(?:where|order\s+by|group\s+by|having)\s[\s\S]*$))",
+        LR"(^(\s*select\s+)[\s\S]+?\s+from\s+(\[[^\]]+\]|[^\s,;()\[\]]+)\s*(?:$|;\s*$|\s(?:where|order\s+by|group\s+by|having)\s[\s\S]*$))",
         std::regex::icase);
+    return std::regex_match(sql, match, query);
+}
+
+}  // namespace
+
+std::wstring withRowIdOf(const std::wstring& sql) {
     std::wsmatch match;
-    if (!std::regex_match(sql, match, query)) return L"";
-    std::wstring table = match[1].str();
+    if (!matchSingleTableQuery(sql, match)) return L"";
+    return match[1].str() + L"rowid, " + sql.substr(match[1].length());
+}
+
+std::wstring singleTableOf(const std::wstring& sql) {
+    std::wsmatch match;
+    if (!matchSingleTableQuery(sql, match)) return L"";
+    std::wstring table = match[2].str();
     if (table.size() >= 2 && table.front() == L'[') table = table.substr(1, table.size() - 2);
     return table;
 }

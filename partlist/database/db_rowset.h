@@ -27,6 +27,9 @@ struct DbRowset {
     // Ordinal 0 is the bookmark column.
     std::vector<DbRowsetColumn> columns;
     std::vector<std::vector<OdbcValue>> rows;
+    // Each row's rowid in its table, so that a write reaches that row alone even where
+    // other rows hold the same values; empty when the table gives none.
+    std::vector<OdbcValue> rowIds;
     // The current row, -1 before the first, rows.size() after the last.
     long current = -1;
     // The current row's values (slot 0 unused); the setters change it.
@@ -42,3 +45,7 @@ struct DbRowset {
 // The one table of "SELECT ... FROM table [WHERE|ORDER BY|GROUP BY ...]", empty when
 // the statement reads from more than one table or is no such query.
 std::wstring singleTableOf(const std::wstring& sql);
+
+// The same query with the rowid of its table read as the first column; empty when the
+// statement is no such query.
+std::wstring withRowIdOf(const std::wstring& sql);

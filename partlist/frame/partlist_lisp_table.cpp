@@ -1,6 +1,6 @@
 // The 69 functions of the parts-list module's LISP table, their per-drawing definition
 // and the dispatcher with its command environment. Rows whose handlers belong to parts
-// of the module not built yet answer through NotProvidedYet (the README lists them).
+// of the module not built yet answer through NotProvidedYet (docs/modules.md lists them).
 #include "partlist/frame/partlist_lisp_table.h"
 
 #include <cstring>
