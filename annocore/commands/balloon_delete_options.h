@@ -6,7 +6,7 @@
 #include "mfc/cdialog.h"
 #include "mfc/collections.h"
 #include "mfc/controls.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 
 enum DoRevDelOptionId : unsigned {
     IDD_DOREV_DEL_OPTION = 201,

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "mfc/cdialog.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 
 enum XHStyleDialogId : unsigned {
     IDD_XHSTYLE_RB = 348,

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "mfc/cdialog.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 
 enum DblClickSetDialogId : unsigned {
     IDD_DBLCLICK_SET = 202,

@@ -15,6 +15,9 @@ namespace {
 
 class EditDispatchTest : public AnnocoreModuleTest {
 protected:
+    // The drafting-command module defines ZrvXgBg and C:ZRVBTL itself, and a module's
+    // function is found before a LISP one: the stand-ins need an install without it.
+    void PrepareInstall() override { std::filesystem::remove(support() / "draftcmd24.arx"); }
     void SetUp() override {
         AnnocoreModuleTest::SetUp();
         for (const wchar_t* app : {L"ZrvYaLiTable", L"ZRV_GKB_DATA", L"QDN_TITLE_TABLE"}) acdbRegApp(app);

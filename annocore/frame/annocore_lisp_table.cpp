@@ -1,6 +1,6 @@
 // The 71 rows of the annotation module's LISP table, their per-drawing definition and the
 // dispatcher. Rows whose handlers belong to parts of the module not built yet answer
-// through NotAvailableYet (the README lists them).
+// through NotAvailableYet (docs/modules.md lists them).
 #include "annocore/frame/annocore_lisp_table.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "mfc/dialog_template.h"
 #include "mfc/menu.h"
 #include "mfc/win_styles.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 #include "win/modules.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "mfc/ddx.h"
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
-#include "partlist/frame/xml_file.h"
+#include "widgets/xml_file.h"
 #include "win/system_metrics.h"
 
 namespace {

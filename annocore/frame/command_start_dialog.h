@@ -5,8 +5,8 @@
 #pragma once
 
 #include "mfc/cdialog.h"
-#include "partlist/frame/combo_grid_ctrl.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/combo_grid_ctrl.h"
+#include "widgets/img_button.h"
 
 class CDLGCommandStart : public CDialog {
 public:

@@ -7,8 +7,8 @@
 #include "annocore/frame/support_folders.h"
 #include "draftlib/sysvar_access.h"
 #include "draftlib/tab_records.h"
-#include "partlist/frame/xml_file.h"
 #include "rx/rx_dictionary.h"
+#include "widgets/xml_file.h"
 
 CEditorReactor::CEditorReactor(bool autoAttach) {
     if (autoAttach) Attach();

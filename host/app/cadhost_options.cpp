@@ -25,7 +25,7 @@ const char* const kCadhostHelp =
     "  --install DIR  install folder (default: $SUITE_INSTALL_DIR, else \"install\" beside the\n"
     "                 program's bin folder; the build's is build/install)\n"
     "  --open FILE    drawing to start from: DXF for a .dxf name, else the host's own drawing file\n"
-    "  --script FILE  script to run (UTF-8, or GBK); its rules are in the README\n"
+    "  --script FILE  script to run (UTF-8, or GBK); its rules are in docs/cadhost.md\n"
     "  --save FILE    save the drawing: DXF for a .dxf name, else the host's own drawing file\n"
     "  --png FILE     render the drawing to a PNG picture (--svg, --pdf: SVG, PDF)\n"
     "  -h, --help     print this help\n"

@@ -280,8 +280,8 @@ TEST_F(CadhostTest, ClassicScriptsDrawWhatTheySay) {
 }
 
 TEST_F(CadhostTest, DemoScriptRunsCleanly) {
-    // The repository's demo script, found from this file's place in the tree.
-    fs::path demo = fs::path(__FILE__).parent_path().parent_path().parent_path() / "demo" / "demo.scr";
+    // The repository's demo script, under the source folder the test is told of.
+    fs::path demo = fs::path(std::getenv("SUITE_SOURCE_DIR")) / "demo" / "demo.scr";
     ASSERT_TRUE(fs::exists(demo)) << demo;
     std::string dxf = (folder / "demo.dxf").string();
     CadhostRun run = runCadhost({"--script", demo.string(), "--save", dxf});

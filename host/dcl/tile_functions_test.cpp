@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -62,7 +63,7 @@ class TileFunctions : public ::testing::Test {
 protected:
     void SetUp() override {
         savedPath = hostSupportPath();
-        std::filesystem::path data = std::filesystem::path(__FILE__).parent_path() / "testdata";
+        std::filesystem::path data = std::filesystem::path(std::getenv("SUITE_SOURCE_DIR")) / "host" / "dcl" / "testdata";
         hostSetSupportPath({winPathFromNative(data.string())});
         acDocManager->createDocument(L"Drawing1.dwg");
         dclReset();

@@ -7,8 +7,8 @@
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
-#include "partlist/frame/image_button_setup.h"
 #include "partlist/frame/partlist_folders.h"
+#include "widgets/image_button_setup.h"
 
 namespace {
 

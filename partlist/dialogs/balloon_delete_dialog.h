@@ -8,7 +8,7 @@
 #include "mfc/cdialog.h"
 #include "mfc/collections.h"
 #include "mfc/controls.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 
 enum BalloonDeleteResource : unsigned {
     IDD_DLG_DOREV_DEL = 280,

@@ -10,9 +10,9 @@
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
 #include "partlist/dialogs/new_class_dialog.h"
-#include "partlist/frame/image_button_setup.h"
 #include "partlist/frame/partlist_folders.h"
 #include "partlist/model/balloon_lookups.h"
+#include "widgets/image_button_setup.h"
 #include "win/message_box.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "mfc/cdialog.h"
 #include "mfc/collections.h"
 #include "mfc/controls.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 
 enum ChangeClassResource : unsigned {
     IDD_DLG_CHANGE_CLASS = 241,

@@ -8,8 +8,8 @@
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
-#include "partlist/frame/image_button_setup.h"
 #include "partlist/model/table_define.h"
+#include "widgets/image_button_setup.h"
 #include "win/message_box.h"
 
 namespace {

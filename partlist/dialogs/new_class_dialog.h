@@ -7,7 +7,7 @@
 #include "mfc/cdialog.h"
 #include "mfc/collections.h"
 #include "mfc/controls.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 
 enum NewClassResource : unsigned {
     IDD_DLG_NEW_CLASS = 327,

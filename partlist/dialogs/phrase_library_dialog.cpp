@@ -10,10 +10,10 @@
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
 #include "partlist/dialogs/phrase_files.h"
-#include "partlist/frame/grid_options.h"
-#include "partlist/frame/image_button_setup.h"
 #include "partlist/frame/partlist_folders.h"
 #include "partlist/frame/partlist_module.h"
+#include "widgets/grid_options.h"
+#include "widgets/image_button_setup.h"
 #include "win/system_metrics.h"
 
 namespace {

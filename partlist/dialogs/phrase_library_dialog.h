@@ -14,8 +14,8 @@
 #include "mfc/grid_ctrl.h"
 #include "mfc/message_map.h"
 #include "mfc/tree_ctrl.h"
-#include "partlist/frame/hv_splitter_range.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/hv_splitter_range.h"
+#include "widgets/img_button.h"
 
 enum PhraseLibraryResource : unsigned {
     IDD_DLG_PHRASE_LIB = 329,

@@ -18,7 +18,7 @@
 #include "mfc/dialog_actions.h"
 #include "mfc/gdi_objects.h"
 #include "partlist/frame/partlist_module.h"
-#include "partlist/frame/test_resources.h"
+#include "widgets/test_resources.h"
 #include "win/code_pages.h"
 #include "win/system_metrics.h"
 #include "win/test_folder.h"

@@ -10,9 +10,9 @@
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
 #include "partlist/dialogs/segment_line_drawing.h"
-#include "partlist/frame/img_button.h"
-#include "partlist/frame/img_combo.h"
-#include "partlist/frame/zrv_color_combo.h"
+#include "widgets/img_button.h"
+#include "widgets/img_combo.h"
+#include "widgets/zrv_color_combo.h"
 
 enum SegmentLineResource : unsigned {
     IDD_DLG_DRAW_LINE = 200,

@@ -20,7 +20,7 @@
 #include "ge/ads_conversions.h"
 #include "mfc/gdi_objects.h"
 #include "partlist/frame/partlist_module.h"
-#include "partlist/frame/test_resources.h"
+#include "widgets/test_resources.h"
 #include "win/code_pages.h"
 #include "win/test_folder.h"
 

@@ -11,7 +11,7 @@
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
-#include "partlist/frame/image_button_setup.h"
+#include "widgets/image_button_setup.h"
 #include "win/file_handles.h"
 #include "win/kernel_objects.h"
 

@@ -11,8 +11,8 @@
 #include "mfc/image_list.h"
 #include "mfc/list_ctrl.h"
 #include "mfc/message_map.h"
-#include "partlist/frame/folder_tree_ctrl.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/folder_tree_ctrl.h"
+#include "widgets/img_button.h"
 
 enum SelectDrawingResource : unsigned {
     IDD_DLG_SELECT_DWG = 291,

@@ -13,7 +13,7 @@
 #include "ads/input_queue.h"
 #include "ed/document.h"
 #include "mfc/window_painter.h"
-#include "partlist/frame/test_resources.h"
+#include "widgets/test_resources.h"
 #include "win/code_pages.h"
 #include "win/drives.h"
 #include "win/test_folder.h"

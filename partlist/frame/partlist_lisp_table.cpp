@@ -1,6 +1,6 @@
 // The 69 functions of the parts-list module's LISP table, their per-drawing definition
 // and the dispatcher with its command environment. Rows whose handlers belong to parts
-// of the module not built yet answer through NotProvidedYet (the README lists them).
+// of the module not built yet answer through NotProvidedYet (docs/modules.md lists them).
 #include "partlist/frame/partlist_lisp_table.h"
 
 #include <cstring>
@@ -22,8 +22,10 @@
 #include "partlist/balloons/rows_from_balloons.h"
 #include "partlist/balloons/standard_part_data.h"
 #include "partlist/balloons/table_captions.h"
+#include "partlist/dialogs/table_row_style_dialog.h"
 #include "partlist/lists/parts_list_checks.h"
 #include "partlist/lists/parts_list_command.h"
+#include "partlist/lists/table_definition_command.h"
 #include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
@@ -66,7 +68,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvXHYX", NotProvidedYet, 0},                        // 5
     {"C:ZrvHZYX", NotProvidedYet, 0},                        // 6 (row 5's handler)
     {"zrvGetItem_lsp", NotProvidedYet, 2},                   // 7
-    {"C:ZrvVHDYMXB", NotProvidedYet, 0},                     // 8
+    {"C:ZrvVHDYMXB", ZrvVHDYMXB, 0},                         // 8
     {"C:ZrvDYXHFL", NotProvidedYet, 0},                      // 9
     {"C:ZrvVHXH", ZrvVHXH, 0},                               // 10
     {"C:ZrvVHXH1", ZrvVHXH1, 0},                             // 11
@@ -99,7 +101,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvCJMXB", ZrvCJMXB, 0},                             // 38
     {"C:ZrvVHMXBFDBJ", NotProvidedYet, 0},                   // 39
     {"C:ZrvVHMXBXSYC", ZrvVHMXBXSYC, 0},                     // 40
-    {"C:ZrvVHXGMXBYS", NotProvidedYet, 0},                   // 41
+    {"C:ZrvVHXGMXBYS", ZrvVHXGMXBYS, 0},                     // 41
     {"C:ZrvVHHZZL", ZrvVHHZZL, 0},                           // 42
     {"C:ZRVVHHZB", NotProvidedYet, 0},                       // 43
     {"C:ZRVVHSCHZB", NotProvidedYet, 0},                     // 44

@@ -11,10 +11,10 @@
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
-#include "partlist/frame/grid_options.h"
-#include "partlist/frame/image_button_setup.h"
 #include "partlist/frame/partlist_folders.h"
 #include "partlist/material/material_weight.h"
+#include "widgets/grid_options.h"
+#include "widgets/image_button_setup.h"
 #include "win/system_metrics.h"
 
 namespace {

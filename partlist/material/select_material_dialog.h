@@ -12,7 +12,7 @@
 #include "mfc/controls.h"
 #include "mfc/grid_ctrl.h"
 #include "mfc/message_map.h"
-#include "partlist/frame/img_button.h"
+#include "widgets/img_button.h"
 
 enum SelectMaterialResource : unsigned {
     IDD_DLG_SELECT_MAT = 335,

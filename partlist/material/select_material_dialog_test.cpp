@@ -10,7 +10,7 @@
 #include "ads/input_queue.h"
 #include "mfc/dialog_actions.h"
 #include "mfc/window_painter.h"
-#include "partlist/frame/test_resources.h"
+#include "widgets/test_resources.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
 

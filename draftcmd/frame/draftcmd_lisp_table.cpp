@@ -1,0 +1,442 @@
+// The 363 rows of the drafting-command module's LISP table, their per-drawing definition
+// and the dispatcher with the module's command environment. Rows whose handlers belong to
+// parts of the module not built yet answer through NotProvidedYet (the README lists them).
+#include "draftcmd/frame/draftcmd_lisp_table.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ads/commands/command_processor.h"
+#include "ads/lisp_function_table.h"
+#include "ads/print.h"
+#include "draftcmd/frame/forwarding_rows.h"
+#include "draftlib/resbuf_chain.h"
+#include "draftlib/sysvar_access.h"
+#include "lispkit/anonymous_block_kit.h"
+
+namespace {
+
+std::wstring WideName(const char* name) {
+    std::vector<wchar_t> wide(std::strlen(name) + 1);
+    AnsiToWide(name, wide.data());
+    return std::wstring(wide.data());
+}
+
+// The command environment of a flag-0 row: what the dispatcher runs before and after
+// the handler. Only object snap is saved; CMDECHO stays 0 afterwards.
+int OpenCommandEnvironment() {
+    SetSysVarInt(L"CMDECHO", 0);
+    acedCommandS(RTSTR, L"UNDO", RTSTR, L"G", RTNONE);
+    int osmode = 0;
+    GetSysVarInt(L"OSMODE", osmode);
+    SetSysVarInt(L"CMDECHO", 0);
+    return osmode;
+}
+
+void CloseCommandEnvironment(int osmode) {
+    SetSysVarInt(L"OSMODE", osmode);
+    acedCommandS(RTSTR, L"UNDO", RTSTR, L"E", RTNONE);
+}
+
+}  // namespace
+
+const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
+    {"", nullptr, 0},
+    {"ZrvAddDhlDataToBorder", NotProvidedYet, 0},           // 1
+    {"ZrvAddBtlDataToBorder", NotProvidedYet, 0},           // 2
+    {"ZrvAddFjlDataToBorder", NotProvidedYet, 0},           // 3
+    {"ZrvAddCslDataToBorder", NotProvidedYet, 0},           // 4
+    {"c:CCWZJZ", NotProvidedYet, 0},                        // 5
+    {"c:CCWZJY", NotProvidedYet, 0},                        // 6
+    {"c:Publish", NotProvidedYet, 0},                              // 7
+    {"ChangeDim", NotProvidedYet, 0},                            // 8
+    {"ChangeText", NotProvidedYet, 0},                          // 9
+    {"C:HDPTX", NotProvidedYet, 0},                         // 10
+    {"c:BLHY", NotProvidedYet, 0},                          // 11
+    {"c:XXHY", NotProvidedYet, 0},                          // 12
+    {"c:JXHY", NotProvidedYet, 0},                          // 13
+    {"c:CCJC", NotProvidedYet, 0},                          // 14
+    {"c:QCGS", NotProvidedYet, 0},                          // 15
+    {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
+    {"c:XYHQD", NotProvidedYet, 0},                         // 17
+    {"c:ZKSXK", NotProvidedYet, 0},                                  // 18
+    {"c:getbox", NotProvidedYet, 0},                        // 19
+    {"c:tjy", NotProvidedYet, 0},                           // 20
+    {"c:tzxk", NotProvidedYet, 0},                          // 21
+    {"c:tiqu", NotProvidedYet, 0},                          // 22
+    {"c:CPT", NotProvidedYet, 0},                           // 23
+    {"c:CNE", NotProvidedYet, 0},                           // 24
+    {"c:DDC", NotProvidedYet, 0},                           // 25
+    {"c:insertfangwei", NotProvidedYet, 0},                 // 26
+    {"c:NFL", NotProvidedYet, 0},                           // 27
+    {"c:FL", NotProvidedYet, 0},                            // 28
+    {"c:DAL", NotProvidedYet, 0},                           // 29
+    {"c:PLTK", NotProvidedYet, 0},                          // 30
+    {"c:ITMD", NotProvidedYet, 0},                          // 31
+    {"c:RNDN", NotProvidedYet, 0},                          // 32
+    {"c:PLBCBTL", NotProvidedYet, 0},                       // 33
+    {"TJ_LSP", NotProvidedYet, 0},                          // 34
+    {"CountMingXiBiao_LSP", NotProvidedYet, 0},             // 35
+    {"CountMingXiBiao_1_LSP", NotProvidedYet, 0},           // 36
+    {"HuiTuLeiXing0_LSP", NotProvidedYet, 0},               // 37
+    {"HuiTuLeiXing1_LSP", NotProvidedYet, 0},               // 38
+    {"HuiTuLeiXing2_LSP", NotProvidedYet, 0},               // 39
+    {"HuiTuLeiXing3_LSP", NotProvidedYet, 0},               // 40
+    {"ReplaceFile_LSP", NotProvidedYet, 0},                 // 41
+    {"c:CFTZ", NotProvidedYet, 0},                          // 42
+    {"c:TTK", NotProvidedYet, 0},                           // 43
+    {"jmsstfs2_lsp", NotProvidedYet, 0},                    // 44
+    {"jmsstcs2_lsp", NotProvidedYet, 0},                    // 45
+    {"TJZB_lsp", NotProvidedYet, 0},                        // 46
+    {"jmsstcs1_lsp", NotProvidedYet, 0},                    // 47
+    {"jmsstfs1_lsp", NotProvidedYet, 0},                    // 48
+    {"ZJB_lsp", NotProvidedYet, 0},                         // 49
+    {"c:YHJMSSTFS", NotProvidedYet, 0},                     // 50
+    {"c:YHJMSSTCS", NotProvidedYet, 0},                     // 51
+    {"c:TQTX", NotProvidedYet, 0},                          // 52
+    {"ZL22_LSP", NotProvidedYet, 0},                        // 53
+    {"XGZL_LSP", NotProvidedYet, 0},                        // 54
+    {"c:CFTC", NotProvidedYet, 0},                          // 55
+    {"ITK_LSP", NotProvidedYet, 0},                         // 56
+    {"c:CFTZ", NotProvidedYet, 0},                          // 57
+    {"erasedrawing_LSP", NotProvidedYet, 0},                // 58
+    {"ZrvSaveAs_LSP", NotProvidedYet, 0},                   // 59
+    {"ITK_LSP", NotProvidedYet, 0},                         // 60
+    {"c:TQTX", NotProvidedYet, 0},                          // 61
+    {"ZL22_LSP", NotProvidedYet, 0},                        // 62
+    {"XGZL_LSP", NotProvidedYet, 0},                        // 63
+    {"c:SFZLT", NotProvidedYet, 0},                         // 64
+    {"c:SFDYT", NotProvidedYet, 0},                         // 65
+    {"c:JCCD", NotProvidedYet, 0},                          // 66
+    {"c:JCBH", NotProvidedYet, 0},                          // 67
+    {"c:SLJS", NotProvidedYet, 0},                          // 68
+    {"c:LTPL", NotProvidedYet, 0},                          // 69
+    {"PL_Plot_LSP", NotProvidedYet, 0},                     // 70
+    {"ChuLiShuJu_LSP", NotProvidedYet, 0},                  // 71
+    {"c:YHZY", NotProvidedYet, 0},                          // 72
+    {"c:CFX", NotProvidedYet, 0},                           // 73
+    {"c:BJ", NotProvidedYet, 0},                            // 74
+    {"c:JM", NotProvidedYet, 0},                            // 75
+    {"SDTET_LSP", NotProvidedYet, 0},                       // 76
+    {"c:QYTC2", NotProvidedYet, 0},                         // 77
+    {"c:pbscsst", NotProvidedYet, 0},                       // 78
+    {"c:autodraw", NotProvidedYet, 0},                      // 79
+    {"c:ZKTBLOCK", NotProvidedYet, 0},                      // 80
+    {"c:xgy", NotProvidedYet, 0},                           // 81
+    {"c:LSC", NotProvidedYet, 0},                           // 82
+    {"c:plsbx", NotProvidedYet, 0},                         // 83
+    {"c:sbxcc", NotProvidedYet, 0},                         // 84
+    {"c:dec", NotProvidedYet, 0},                           // 85
+    {"c:CT", NotProvidedYet, 0},                            // 86
+    {"c:FT", NotProvidedYet, 0},                            // 87
+    {"c:CVV", NotProvidedYet, 0},                           // 88
+    {"c:TTR", NotProvidedYet, 0},                           // 89
+    {"c:VW", NotProvidedYet, 0},                            // 90
+    {"c:VE", NotProvidedYet, 0},                            // 91
+    {"c:CW", NotProvidedYet, 0},                            // 92
+    {"c:CE", NotProvidedYet, 0},                            // 93
+    {"c:WW", NotProvidedYet, 0},                            // 94
+    {"c:EE", NotProvidedYet, 0},                            // 95
+    {"c:SELC", NotProvidedYet, 0},                          // 96
+    {"c:BM", NotProvidedYet, 0},                            // 97
+    {"c:YM", NotProvidedYet, 0},                            // 98
+    {"c:CY", NotProvidedYet, 0},                            // 99
+    {"c:SEA", NotProvidedYet, 0},                           // 100
+    {"c:SFA", NotProvidedYet, 0},                           // 101
+    {"c:GAT", NotProvidedYet, 0},                           // 102
+    {"c:XAA", NotProvidedYet, 0},                           // 103
+    {"c:XV", NotProvidedYet, 0},                            // 104
+    {"c:XH", NotProvidedYet, 0},                            // 105
+    {"c:FF", NotProvidedYet, 0},                            // 106
+    {"c:BB", NotProvidedYet, 0},                            // 107
+    {"c:ERY", NotProvidedYet, 0},                           // 108
+    {"c:ERN", NotProvidedYet, 0},                           // 109
+    {"c:WE", NotProvidedYet, 0},                            // 110
+    {"c:SC1", NotProvidedYet, 0},                           // 111
+    {"c:CAV", NotProvidedYet, 0},                           // 112
+    {"c:GE", NotProvidedYet, 0},                            // 113
+    {"c:ZO", NotProvidedYet, 0},                            // 114
+    {"c:PAG", NotProvidedYet, 0},                           // 115
+    {"c:A1", NotProvidedYet, 0},                            // 116
+    {"c:A2", NotProvidedYet, 0},                            // 117
+    {"c:A3", NotProvidedYet, 0},                            // 118
+    {"c:DA1", NotProvidedYet, 0},                           // 119
+    {"c:QQ", NotProvidedYet, 0},                            // 120
+    {"c:XG", NotProvidedYet, 0},                            // 121
+    {"c:WQ", NotProvidedYet, 0},                            // 122
+    {"c:DIVCRV", NotProvidedYet, 0},                        // 123
+    {"c:tlt1", NotProvidedYet, 0},                          // 124
+    {"ZrvSaveAs_1_LSP", NotProvidedYet, 0},                 // 125
+    {"c:jmsstfs", NotProvidedYet, 0},                       // 126
+    {"c:MQFG", NotProvidedYet, 0},                          // 127
+    {"c:MQDB", NotProvidedYet, 0},                          // 128
+    {"CRJMK_arx_Lsp", NotProvidedYet, 0},                   // 129
+    {"c:CRZB", NotProvidedYet, 0},                          // 130
+    {"c:ZBBSB", NotProvidedYet, 0},                         // 131
+    {"c:ZrvCutTool", NotProvidedYet, 0},                    // 132
+    {"c:ZrvCutTool2", NotProvidedYet, 0},                   // 133
+    {"c:ZrvCutTool3", NotProvidedYet, 0},                   // 134
+    {"PLSCLB_lsp", NotProvidedYet, 0},                      // 135
+    {"PLSCLB_lsp", NotProvidedYet, 0},                      // 136
+    {"ZBZK_lsp", NotProvidedYet, 0},                        // 137
+    {"DYDBSX_LSP", NotProvidedYet, 0},                      // 138
+    {"XGDBC_lsp", NotProvidedYet, 0},                       // 139
+    {"XGDBQ_LSP", NotProvidedYet, 0},                       // 140
+    {"SDTE_LSP", NotProvidedYet, 0},                        // 141
+    {"GTDA_LSP", NotProvidedYet, 0},                        // 142
+    {"c:ZrvCutTool", NotProvidedYet, 0},                    // 143
+    {"c:ZrvCutTool2", NotProvidedYet, 0},                   // 144
+    {"c:ZrvCutTool3", NotProvidedYet, 0},                   // 145
+    {"c:SJCC", NotProvidedYet, 0},                          // 146
+    {"c:QYHF", NotProvidedYet, 0},                          // 147
+    {"c:QYTC", NotProvidedYet, 0},                          // 148
+    {"SDTET_LSP2", NotProvidedYet, 0},                      // 149
+    {"PL_Plot_1_LSP", NotProvidedYet, 0},                   // 150
+    {"ExcelDataToAtt_LSP1", NotProvidedYet, 0},             // 151
+    {"SDTT_LSP1", NotProvidedYet, 0},                       // 152
+    {"SDTT_LSP2", NotProvidedYet, 0},                       // 153
+    {"CRTX_LSP", NotProvidedYet, 0},                        // 154
+    {"ZrvPIDDataCount_lsp", NotProvidedYet, 0},             // 155
+    {"ZrvPIDSaveData_lsp", NotProvidedYet, 0},              // 156
+    {"SetTKTextByTitle_Lsp", NotProvidedYet, 0},            // 157
+    {"c:ZrvCLCSB1", ForwardToLispCommand, 0},               // 158
+    {"c:ZrvBWXS1", ForwardToLispCommand, 0},                // 159
+    {"c:ZrvCLCK21", ForwardToLispCommand, 0},               // 160
+    {"c:ZRVccd1", ForwardToLispCommand, 0},                 // 161
+    {"c:ZRVccdv21", ForwardToLispCommand, 0},               // 162
+    {"c:ZRVjzbz1", ForwardToLispCommand, 0},                // 163
+    {"c:ZRVhjbz1", ForwardToLispCommand, 0},                // 164
+    {"c:ZRVyxbz1", ForwardToLispCommand, 0},                // 165
+    {"c:ZRVxwgc1", ForwardToLispCommand, 0},                // 166
+    {"c:ZRVgcph1", ForwardToLispCommand, 0},                // 167
+    {"c:ZrvTK1", ForwardToLispCommand, 0},                  // 168
+    {"qdn_kvdata11", qdn_kvdata11, 0},                      // 169
+    {"C:KxJt", NotProvidedYet, 0},                          // 170
+    {"C:XXQD", NotProvidedYet, 0},                          // 171
+    {"C:DCQD", NotProvidedYet, 0},                          // 172
+    {"C:JXQD", NotProvidedYet, 0},                          // 173
+    {"upd_bolt_nut_e_data", NotProvidedYet, 2},        // 174
+    {"ZrvCallWindowsSytem", NotProvidedYet, 0},        // 175
+    {"ZrvOpenHtml", NotProvidedYet, 0},                        // 176
+    {"Zrv_Upd_Steel_Weight", NotProvidedYet, 2},            // 177
+    {"qdn_angle_steel", NotProvidedYet, 2},                 // 178
+    {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
+    {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
+    {"qdn_channel_steel", NotProvidedYet, 2},               // 181
+    {"c:zsttzx", NotProvidedYet, 0},                        // 182
+    {"c:fsttzx", NotProvidedYet, 0},                        // 183
+    {"c:csttzx", NotProvidedYet, 0},                        // 184
+    {"c:cctzx", NotProvidedYet, 0},                         // 185
+    {"C:yztyt", NotProvidedYet, 0},                         // 186
+    {"C:xgyz", NotProvidedYet, 0},                          // 187
+    {"C:ZKT1", NotProvidedYet, 0},                          // 188
+    {"C:ZKT2", NotProvidedYet, 0},                          // 189
+    {"C:ZKT3", NotProvidedYet, 0},                          // 190
+    {"C:ZKT4", NotProvidedYet, 0},                          // 191
+    {"c:djyg", NotProvidedYet, 0},                          // 192
+    {"ZrvSetDimTextHeight", NotProvidedYet, 2},             // 193
+    {"c:dytk_class", NotProvidedYet, 0},                        // 194
+    {"ZRV_first_use", NotProvidedYet, 2},                    // 195
+    {"c:ZRVdy", NotProvidedYet, 0},                                  // 196
+    {"c:zrvgbzxcd", NotProvidedYet, 0},                     // 197
+    {"c:zrvyzxfz", NotProvidedYet, 0},                      // 198
+    {"c:zrvyyzfz", NotProvidedYet, 0},                      // 199
+    {"c:zrvspyd", NotProvidedYet, 0},                       // 200
+    {"c:zrvczyd", NotProvidedYet, 0},                       // 201
+    {"c:zrvxfxdw", NotProvidedYet, 0},                      // 202
+    {"c:zrvyfxdw", NotProvidedYet, 0},                      // 203
+    {"c:zrvrxfxdw", NotProvidedYet, 0},                     // 204
+    {"c:ZRXTextAlongLineDim", NotProvidedYet, 0},           // 205
+    {"c:ZRVTextHorDim", NotProvidedYet, 0},                 // 206
+    {"c:ZRVMechArrowDim", NotProvidedYet, 0},               // 207
+    {"c:ArchArrowDim", NotProvidedYet, 0},                  // 208
+    {"c:ZRVDotArrowDim", NotProvidedYet, 0},                // 209
+    {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 210
+    {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 211
+    {"c:ZRVzxcc1", NotProvidedYet, 0},                      // 212
+    {"c:ZRVzxcc2", NotProvidedYet, 0},                      // 213
+    {"c:ZRVzxcc3", NotProvidedYet, 0},                      // 214
+    {"c:ZRVzxcc4", NotProvidedYet, 0},                      // 215
+    {"c:ZRVzxcc5", NotProvidedYet, 0},                      // 216
+    {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
+    {"c:ZRVhj", NotProvidedYet, 0},                         // 218
+    {"c:ZRVjzcc", NotProvidedYet, 0},                       // 219
+    {"c:ZRVspdq", NotProvidedYet, 0},                       // 220
+    {"c:ZRVczdq", NotProvidedYet, 0},                       // 221
+    {"c:ZRVydbzwz", NotProvidedYet, 0},                     // 222
+    {"c:ZRVydycwz", NotProvidedYet, 0},                     // 223
+    {"c:ZRVhhxh", NotProvidedYet, 0},                       // 224
+    {"c:ZRVcrxh", NotProvidedYet, 0},                       // 225
+    {"c:ZRVTextAlongLineDim", NotProvidedYet, 0},           // 226
+    {"c:ZRVTextHorDim", NotProvidedYet, 0},                 // 227
+    {"c:ZRVMechArrowDim", NotProvidedYet, 0},               // 228
+    {"c:ZRVArchArrowDim", NotProvidedYet, 0},               // 229
+    {"c:ZRVDotArrowDim", NotProvidedYet, 0},                // 230
+    {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 231
+    {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 232
+    {"get_dim_va_lsp", NotProvidedYet, 2},                  // 233
+    {"qdnmakelist", NotProvidedYet, 2},                        // 234
+    {"qdnmakelist2", NotProvidedYet, 2},                      // 235
+    {"c:ZRVqcccwz", NotProvidedYet, 0},                     // 236
+    {"c:ZRVyzjt", NotProvidedYet, 0},                       // 237
+    {"c:ZRVyzyd", NotProvidedYet, 0},                       // 238
+    {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
+    {"c:ZRVcchb", NotProvidedYet, 0},                       // 240
+    {"C:ZRVhbl", NotProvidedYet, 0},                        // 241
+    {"arx_yzcl", NotProvidedYet, 2},                        // 242
+    {"arx_wl", NotProvidedYet, 2},                          // 243
+    {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
+    {"qdn_delete_lsp", NotProvidedYet, 2},                  // 245
+    {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
+    {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
+    {"c:ZrvXGX", NotProvidedYet, 0},                        // 248
+    {"qdngear_tooth", NotProvidedYet, 2},                   // 249
+    {"qdngear3", NotProvidedYet, 2},                        // 250
+    {"qdngear4", NotProvidedYet, 2},                        // 251
+    {"qdngear5", NotProvidedYet, 2},                        // 252
+    {"qdngear6", NotProvidedYet, 2},                        // 253
+    {"qdngear7", NotProvidedYet, 2},                        // 254
+    {"qdnsprocket_tooth", NotProvidedYet, 2},               // 255
+    {"qdnsprocket3", NotProvidedYet, 2},                    // 256
+    {"qdnsprocket4", NotProvidedYet, 2},                    // 257
+    {"qdnsprocket5", NotProvidedYet, 2},                    // 258
+    {"qdnsprocket6", NotProvidedYet, 2},                    // 259
+    {"c:ZRVctz", NotProvidedYet, 0},                        // 260
+    {"c:ZRVtjzd", NotProvidedYet, 0},                       // 261
+    {"c:ZRVxgzd", NotProvidedYet, 0},                       // 262
+    {"c:ZRVsczd", NotProvidedYet, 0},                       // 263
+    {"c:ZRVzddj", NotProvidedYet, 0},                       // 264
+    {"c:ZRVscdj", NotProvidedYet, 0},                       // 265
+    {"c:ZRVykdj", NotProvidedYet, 0},                       // 266
+    {"c:ZRVzddy", NotProvidedYet, 0},                       // 267
+    {"c:ZRVscdy", NotProvidedYet, 0},                       // 268
+    {"c:ZRVbzzdcc", NotProvidedYet, 0},                     // 269
+    {"c:ZRVzdny", NotProvidedYet, 0},                       // 270
+    {"c:ZRVzcst", NotProvidedYet, 0},                       // 271
+    {"c:ZRVzsj", NotProvidedYet, 0},                        // 272
+    {"c:ZRVqbdj", NotProvidedYet, 0},                       // 273
+    {"c:ZRVqbdy", NotProvidedYet, 0},                       // 274
+    {"c:ZRVJTDC", NotProvidedYet, 0},                       // 275
+    {"c:ZRVJDQC", NotProvidedYet, 0},                       // 276
+    {"c:ZRVQBBZ", NotProvidedYet, 0},                       // 277
+    {"c:ZRVJJC", NotProvidedYet, 0},                        // 278
+    {"c:ZRVDDZ", NotProvidedYet, 0},                        // 279
+    {"c:ZRVJLW", NotProvidedYet, 0},                        // 280
+    {"c:ZRVJZXK", NotProvidedYet, 0},                       // 281
+    {"c:ZRVJCL", NotProvidedYet, 0},                        // 282
+    {"c:ZRVJWG", NotProvidedYet, 0},                        // 283
+    {"c:ZRVJJXHJ", NotProvidedYet, 0},                      // 284
+    {"c:ZRVSCJC", NotProvidedYet, 0},                       // 285
+    {"c:ZRVSCDD", NotProvidedYet, 0},                       // 286
+    {"c:ZRVSCLW", NotProvidedYet, 0},                       // 287
+    {"c:ZRVSCZXK", NotProvidedYet, 0},                      // 288
+    {"c:ZRVSCCL", NotProvidedYet, 0},                       // 289
+    {"c:ZRVSCWG", NotProvidedYet, 0},                       // 290
+    {"c:ZRVSCJXHJ", NotProvidedYet, 0},                     // 291
+    {"ins_dwg_two_line_1", NotProvidedYet, 2},              // 292
+    {"ins_dwg_two_line", NotProvidedYet, 2},                // 293
+    {"ins_dwg_three_line", NotProvidedYet, 2},              // 294
+    {"c:ZRVcczdtx", NotProvidedYet, 0},                     // 295
+    {"c:ZRVlkzdtx", NotProvidedYet, 0},                     // 296
+    {"qdn_text_edit", NotProvidedYet, 2},                   // 297
+    {"c:pzcs", NotProvidedYet, 2},                          // 298
+    {"c:tsj", NotProvidedYet, 2},                           // 299
+    {"change_layer", NotProvidedYet, 2},                    // 300
+    {"qdn_save_str_xdata_ads", NotProvidedYet, 2},  // 301
+    {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
+    {"c:ZRVljg", NotProvidedYet, 0},                        // 303
+    {"c:ZRVbtl", NotProvidedYet, 0},                        // 304
+    {"arx_ZRVbtl", NotProvidedYet, 0},                      // 305
+    {"c:ZRVfjl", NotProvidedYet, 0},                        // 306
+    {"c:ZRVcsl", NotProvidedYet, 0},                        // 307
+    {"c:ZRVdhl", NotProvidedYet, 0},                        // 308
+    {"arx_xgtk", NotProvidedYet, 2},                        // 309
+    {"zrv_txbtl_scale_lsp", NotProvidedYet, 2},             // 310
+    {"ZrvTxBg", NotProvidedYet, 0},                         // 311
+    {"ZrvXgBg", NotProvidedYet, 0},                         // 312
+    {"qdn_make_unnamed_blk", qdn_make_unnamed_blk, 2},      // 313
+    {"c:ZrvZXXJ", NotProvidedYet, 0},                       // 314
+    {"c:ZRVzxxsx", NotProvidedYet, 0},                      // 315
+    {"kv_auto_load_arg", NotProvidedYet, 2},                // 316
+    {"psubstr_xhbz", NotProvidedYet, 2},                      // 317
+    {"psubstr", NotProvidedYet, 2},                                // 318
+    {"qdnwaveline", NotProvidedYet, 2},                     // 319
+    {"change_layer", NotProvidedYet, 2},                    // 320
+    {"c:ZRVxgbl", NotProvidedYet, 0},                       // 321
+    {"c:ZRVxgtc", NotProvidedYet, 0},                       // 322
+    {"c:ZRVxgys", NotProvidedYet, 0},                       // 323
+    {"c:ZRVxgxx", NotProvidedYet, 0},                       // 324
+    {"c:ZRVxgbl1", NotProvidedYet, 0},                      // 325
+    {"c:ZRVxgtc1", NotProvidedYet, 0},                      // 326
+    {"c:ZRVxgys1", NotProvidedYet, 0},                      // 327
+    {"c:ZRVxgxx1", NotProvidedYet, 0},                      // 328
+    {"qdn_change_blk_ltscale", NotProvidedYet, 2},          // 329
+    {"arx_save_osmode", NotProvidedYet, 2},                // 330
+    {"arx_restore_osmode", NotProvidedYet, 2},          // 331
+    {"C:ZrvJlsj", NotProvidedYet, 0},                       // 332
+    {"C:ZrvClsj", NotProvidedYet, 0},                       // 333
+    {"C:ZrvLsth", NotProvidedYet, 0},                       // 334
+    {"C:ZrvYsth", NotProvidedYet, 0},                       // 335
+    {"C:ZrvVDLC", NotProvidedYet, 0},                       // 336
+    {"C:ZrvSXV2", NotProvidedYet, 0},                       // 337
+    {"C:ZrvSXV1", NotProvidedYet, 0},                       // 338
+    {"C:ZrvVXDL", NotProvidedYet, 0},                       // 339
+    {"C:ZrvTBDL", NotProvidedYet, 0},                       // 340
+    {"C:ZrvTBDL1", NotProvidedYet, 0},                      // 341
+    {"C:ZrvTBDL2", NotProvidedYet, 0},                      // 342
+    {"C:ZrvTBDL3", NotProvidedYet, 0},                      // 343
+    {"C:ZrvJZCL", NotProvidedYet, 0},                       // 344
+    {"C:ZrvDZCL", NotProvidedYet, 0},                       // 345
+    {"C:ZrvSZCL", NotProvidedYet, 0},                       // 346
+    {"C:ZrvFZCL", NotProvidedYet, 0},                       // 347
+    {"c:ZrvJBYHCL", NotProvidedYet, 0},                     // 348
+    {"c:ZrvSXYHCL", NotProvidedYet, 0},                     // 349
+    {"c:ZrvFBYHCL", NotProvidedYet, 0},                     // 350
+    {"c:ZrvJBCL", NotProvidedYet, 0},                       // 351
+    {"c:ZrvSXCL", NotProvidedYet, 0},                       // 352
+    {"c:ZrvFBCL", NotProvidedYet, 0},                       // 353
+    {"c:ZrvJBWL", NotProvidedYet, 0},                       // 354
+    {"c:ZrvSXWL", NotProvidedYet, 0},                       // 355
+    {"c:ZrvJBLL", NotProvidedYet, 0},                       // 356
+    {"c:ZrvDCLL", NotProvidedYet, 0},                       // 357
+    {"c:ZrvSCLL", NotProvidedYet, 0},                       // 358
+    {"c:ZrvJBLL1", NotProvidedYet, 0},                      // 359
+    {"c:ZrvDCLL1", NotProvidedYet, 0},                      // 360
+    {"c:ZrvLLCK", NotProvidedYet, 0},                       // 361
+    {"c:ZrvNLJ", NotProvidedYet, 0},                        // 362
+    {"c:ZrvWLJ", NotProvidedYet, 0},                        // 363
+};
+
+int DefineDraftLispFunctions() {
+    int status = RTNORM;
+    for (int code = 1; code <= kDraftLispFunctionCount; ++code) {
+        const std::wstring name = WideName(kDraftLispFunctionTable[code].name);
+        if (acedDefun(name.c_str(), code) == RTNORM) continue;
+        acutPrintf(L"\n定义函数%s失败。", name.c_str());
+        status = RTERROR;
+    }
+    return status;
+}
+
+int UndefineDraftLispFunctions() {
+    for (int code = 1; code <= kDraftLispFunctionCount; ++code)
+        acedUndef(WideName(kDraftLispFunctionTable[code].name).c_str(), code);
+    return RTNORM;
+}
+
+int DispatchDraftLispFunction() {
+    const int code = acedGetFunCode();
+    if (code < 1 || code > kDraftLispFunctionCount) return RTERROR;
+    const LispFunctionEntry& row = kDraftLispFunctionTable[code];
+    const bool command = row.kind == 0;
+    const int osmode = command ? OpenCommandEnvironment() : 0;
+    row.handler();
+    if (command) CloseCommandEnvironment(osmode);
+    return 1;
+}
+
+int NotProvidedYet() {
+    acutPrintf(L"\n该命令尚未提供。");
+    return RTNORM;
+}

@@ -1,0 +1,32 @@
+// The drafting-command module's LISP function table: 363 rows whose row number is the
+// function code given to the host, their definition in each drawing and the dispatcher
+// that runs the row of a LISP call. Every user-facing entry point of the module is a row.
+#pragma once
+
+#include "draftlib/lisp_function_entry.h"
+
+// The flags of the rows (LispFunctionEntry::kind):
+//   0  a command: runs inside the module's command environment (CMDECHO 0, an UNDO
+//      group, OSMODE kept and set back);
+//   2  a function: runs bare; LISP gets what its handler handed back, nil otherwise.
+// The flag belongs to the row, not to the name: c:ZrvTKK, c:ZrvDKX, c:pzcs and c:tsj run
+// bare. Some names stand twice (the later row's code wins in the host); both rows of such
+// a name, and the rows of a few pairs of different names, share one handler.
+
+constexpr int kDraftLispFunctionCount = 363;
+// Row 0 is empty; rows 1 to 363 hold the functions.
+extern const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1];
+
+// Defines rows 1..363 in table order in the current drawing. A name the host refuses is
+// reported ("\n定义函数%s失败。") and the rest are still defined; RTNORM when all were,
+// else RTERROR.
+int DefineDraftLispFunctions();
+// Undefines rows 1..363; RTNORM.
+int UndefineDraftLispFunctions();
+// Runs the row of the current LISP call (the command environment around flag-0 rows). 1
+// when a handler ran, RTERROR for a code outside 1..363.
+int DispatchDraftLispFunction();
+
+// The handler of the rows whose functions come with later parts of the module: one line
+// saying the command is not available yet; no LISP value.
+int NotProvidedYet();

@@ -1,9 +1,0 @@
-// SetGridOptionAndRefresh (see grid_options.h).
-#include "partlist/frame/grid_options.h"
-
-void SetGridOptionAndRefresh(CGridCtrl* grid, int value) {
-    if (grid == nullptr) return;
-    grid->SetScrollBarMode(value);
-    if (grid->m_hWnd != nullptr && ::IsWindow(grid->m_hWnd)) grid->Invalidate();
-    grid->ResetScrollBars();
-}
