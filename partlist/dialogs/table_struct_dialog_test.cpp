@@ -104,6 +104,17 @@ TEST_F(TableStructDialogTest, WhatCountsAsAChangeOfTheStructure) {
     }
 }
 
+TEST_F(TableStructDialogTest, TheArrowsMoveTheFocusColumn) {
+    addRow(1, {0, 0, 0});
+    Run({Action(L"focus", L"101", L"2,1"), Action(L"spin", L"247", L"down"), Action(L"focus", L"101", L"8,1"),
+         Action(L"spin", L"247", L"up"), Action(L"focus", L"101", L"8,1"), Action(L"click", L"257"),
+         Action(L"click", L"237")});
+    const std::vector<std::pair<const wchar_t*, const wchar_t*>> expected = {
+        {L"ColDef2", L"名称|44|0|名称|1"}, {L"ColDef3", L"代号|40|0|代号|1"}, {L"ColDef7", L"备注|20|0|备注|1"},
+        {L"ColDef8", L"总重|12|0|总重|1"}};
+    for (const auto& [key, column] : expected) EXPECT_EQ(TableValue(L"<标准>", L"ColumnDefine", key), column) << key;
+}
+
 TEST_F(TableStructDialogTest, AnAddedColumnNeedsItsTitleBeforeTheSave) {
     EXPECT_EQ(Run({Action(L"click", L"248"), Action(L"click", L"237"), Action(L"set", L"101", L"9,1 图号"),
                    Action(L"click", L"237")}),
