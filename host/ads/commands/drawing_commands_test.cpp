@@ -2,6 +2,7 @@
 // drawing afterwards and taken back by UNDO.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -281,6 +282,38 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
                  expectPoint(l->startPoint(), 0, 20);
                  expectPoint(l->endPoint(), 100, 20);
              });
+         }},
+        {"ARRAY of 2 rows and 3 columns, a refused count asked again",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"._ARRAY"), line, T::s(L""), T::s(L"R"), T::i(0), T::i(2),
+                                              T::r(2.5), T::i(3), T::r(-10), T::r(200)};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 6u);
+             std::vector<std::pair<double, double>> starts;
+             for (const AcDbObjectId& id : lines)
+                 t.inspect<AcDbLine>(id, [&](AcDbLine* l) { starts.emplace_back(l->startPoint().x, l->startPoint().y); });
+             std::sort(starts.begin(), starts.end());
+             const std::vector<std::pair<double, double>> expected{{0, -10}, {0, 0}, {200, -10},
+                                                                   {200, 0}, {400, -10}, {400, 0}};
+             EXPECT_EQ(starts, expected);
+             EXPECT_NE(t.transcript().find(L"Requires an integer between 1 and 32767."), std::wstring::npos);
+         }},
+        {"ARRAY of one row at distance 0 stacks the copies, a unit cell gives both distances",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"._ARRAY"), line, T::s(L""), T::s(L"R"), T::i(1), T::i(5),
+                                              T::r(0),           T::s(L"._ARRAY"), line, T::s(L""), T::s(L"R"),
+                                              T::i(2),           T::i(2),          T::p(0, 0), T::p(30, 40)};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 8u) << "five at the origin, then the original's cell copies";
+             int atOrigin = 0;
+             for (const AcDbObjectId& id : lines)
+                 t.inspect<AcDbLine>(id, [&](AcDbLine* l) { atOrigin += l->startPoint() == AcGePoint3d(0, 0, 0); });
+             EXPECT_EQ(atOrigin, 5);
+             t.inspect<AcDbLine>(lines.back(), [](AcDbLine* l) { expectPoint(l->startPoint(), 30, 40); });
          }},
         {"ROTATE by degrees",
          [](const CommandToken& line) {

@@ -1,0 +1,95 @@
+// ARRAY: copies of the selected objects in a rectangular grid of rows and columns (the
+// originals are the lower-left cell). Rows and columns are whole numbers from 1 to 32767;
+// the distance between rows is asked only for more than one row and the distance between
+// columns only for more than one column. A point at the row-distance prompt starts a unit
+// cell whose other corner gives both distances. Polar arrays are not offered here.
+#include <cmath>
+
+#include "ads/commands/command_edits.h"
+#include "ads/commands/command_registry.h"
+#include "ge/matrix3d.h"
+
+namespace {
+
+constexpr long kMostCells = 100000;
+
+// A whole count from 1 to 32767; asked again when the answer is anything else.
+std::optional<long> askCount(CommandContext& ctx, const std::wstring& prompt, bool& cancelled) {
+    for (;;) {
+        CommandAnswer a = ctx.number(prompt);
+        if (a.isCancel()) {
+            cancelled = true;
+            return std::nullopt;
+        }
+        if (a.isEnter()) return 1;
+        if (a.kind == CommandAnswer::Kind::Number && a.number == std::floor(a.number) && a.number >= 1 &&
+            a.number <= 32767)
+            return static_cast<long>(a.number);
+        ctx.error(L"\nRequires an integer between 1 and 32767.");
+    }
+}
+
+// Row and column distances; false when cancelled.
+bool askDistances(CommandContext& ctx, long rows, long columns, double& rowDistance, double& columnDistance) {
+    if (rows > 1) {
+        const unsigned accepts = columns > 1 ? (kAcceptNumber | kAcceptPoint) : kAcceptNumber;
+        CommandAnswer a = ctx.ask(L"Enter the distance between rows or specify unit cell (---): ", accepts);
+        if (a.kind == CommandAnswer::Kind::Point) {
+            CommandAnswer corner = ctx.point(L"Specify other corner: ", L"", &a.point);
+            if (corner.kind != CommandAnswer::Kind::Point) return false;
+            rowDistance = corner.point.y - a.point.y;
+            columnDistance = corner.point.x - a.point.x;
+            return true;
+        }
+        if (a.kind != CommandAnswer::Kind::Number) return false;
+        rowDistance = a.number;
+    }
+    if (columns > 1) {
+        CommandAnswer a = ctx.number(L"Specify the distance between columns (|||): ");
+        if (a.kind != CommandAnswer::Kind::Number) return false;
+        columnDistance = a.number;
+    }
+    return true;
+}
+
+CommandResult runArray(CommandContext& ctx) {
+    auto selection = ctx.selectObjects();
+    if (!selection) return CommandResult::Cancelled;
+    if (selection->empty()) return CommandResult::Ended;
+    CommandAnswer type = ctx.keyword(L"Enter the type of array [Rectangular/Polar] <R>: ", L"Rectangular Polar");
+    if (type.isCancel()) return CommandResult::Cancelled;
+    if (type.isKeyword(L"Polar")) {
+        ctx.error(L"\nPolar arrays are not available.");
+        return CommandResult::Failed;
+    }
+    bool cancelled = false;
+    auto rows = askCount(ctx, L"Enter the number of rows (---) <1>: ", cancelled);
+    if (!rows) return CommandResult::Cancelled;
+    auto columns = askCount(ctx, L"Enter the number of columns (|||) <1>: ", cancelled);
+    if (!columns) return CommandResult::Cancelled;
+    if (*rows == 1 && *columns == 1) {
+        ctx.error(L"\nOne-element array, nothing to do.");
+        return CommandResult::Ended;
+    }
+    if (*rows * *columns > kMostCells) {
+        ctx.error(L"\nArray too large.");
+        return CommandResult::Failed;
+    }
+    double rowDistance = 0.0, columnDistance = 0.0;
+    if (!askDistances(ctx, *rows, *columns, rowDistance, columnDistance)) return CommandResult::Cancelled;
+    for (long row = 0; row < *rows; ++row) {
+        for (long column = 0; column < *columns; ++column) {
+            if (row == 0 && column == 0) continue;
+            std::vector<AcDbObjectId> made;
+            for (const AcDbObjectId& id : copyEntities(ctx.database(), *selection))
+                if (!id.isNull()) made.push_back(id);
+            transformEntities(made, AcGeMatrix3d::translation(
+                                        AcGeVector3d(column * columnDistance, row * rowDistance, 0.0)));
+        }
+    }
+    return CommandResult::Ended;
+}
+
+}  // namespace
+
+HOST_BUILT_IN_COMMAND(L"ARRAY", runArray);
