@@ -159,6 +159,28 @@ TEST_F(TableStructDialogTest, TheSavedTablesRowsAreRebuiltAndRestacked) {
     EXPECT_DOUBLE_EQ(rowBlock(unnamed).dRowHeight, 5.5) << "a row without a table name is not the standard table's";
 }
 
+TEST_F(TableStructDialogTest, RowsStayAsTheyWereWhenTheDefinitionCannotBeStored) {
+    // A table whose definition is more than the drawing's point can carry.
+    const CString path = TableFilePath(L"大表");
+    WriteDefaultTableFile(path, L"大表");
+    WriteProfileString(path, L"TableDefine", L"ColumnNums", L"100");
+    for (int i = 2; i <= 100; ++i) {
+        CString key, column;
+        key.Format(L"ColDef%d", i);
+        column.Format(L"%s%d|10|0|NULL|1", std::wstring(200, L'x').c_str(), i);
+        WriteProfileString(path, L"ColumnDefine", key, column);
+    }
+    const AcDbObjectId a = addRow(1, {0, 0, 0}, L"大表");
+    const AcDbObjectId b = addRow(2, {0, 5.5, 0}, L"大表");
+    EXPECT_EQ(Run({Action(L"select", L"241", L"大表"), Action(L"set", L"251", L"7"), Action(L"click", L"237")}), RTNORM);
+    EXPECT_TRUE(Printed(L"closed with 1")) << currentTranscript().text();
+    EXPECT_EQ(TableValue(L"大表", L"TableDefine", L"RowHeight"), L"7.000000") << "the file is written";
+    EXPECT_TRUE(selectAll(acutBuildList(RTDXF0, L"POINT", -3, 1001, kTableDefineApp, 0)).isEmpty());
+    EXPECT_DOUBLE_EQ(rowBlock(b).dRowHeight, 5.5);
+    EXPECT_DOUBLE_EQ(rowBlock(b).ptBase0.y, 5.5);
+    EXPECT_EQ(rowBlock(a).sColumnDetail.Find(L"xxxx"), -1);
+}
+
 TEST(MeasuredWidth, FourDecimalsWithoutTrailingZeros) {
     EXPECT_EQ(MeasuredWidthText(12.34567), L"12.3457");
     EXPECT_EQ(MeasuredWidthText(30), L"30");
