@@ -21,4 +21,4 @@ if ! "$build/bin/cadhost" --install "$install" --script "$root/demo/demo.scr" --
   exit 1
 fi
 "$build/bin/cadhost" --install "$install" --open "$out/demo.dwg" --save "$out/demo.dxf" > /dev/null
-grep '^\[' "$out/demo-transcript.txt"
+grep '^\[[0-9]' "$out/demo-transcript.txt"

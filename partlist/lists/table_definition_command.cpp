@@ -44,7 +44,8 @@ int ZrvVHDYMXB() {
     {
         PartlistResourceScope resources;
         CDLGTableStruct dialog(CWnd::FromHandle(adsw_acadMainWnd()));
-        if (dialog.DoModal() != IDOK) return RTNORM;
+        // A definition that could not be stored leaves every row as it was.
+        if (dialog.DoModal() != IDOK || !dialog.m_bStoredInDrawing) return RTNORM;
         tableName = dialog.m_strTableName;
     }
     EnvironmentScope environment;
