@@ -190,7 +190,7 @@ int zrvGetItem_lsp() {
     style.styleFilePath = SimpleBalloonStyleFilePath();
     ReadSimpleBalloonColours(style.styleFilePath, style);
     resbuf* list = acutBuildList(RTSHORT, style.leaderColor, RTSHORT, style.textColor, RTSTR,
-                                 style.textStyle.GetString(), RTSHORT, style.lineColor, RTNONE);
+                                 style.textStyle.GetString(), RTSHORT, style.lineColor, 0);
     acedRetList(list);
     acutRelRb(list);
     return RTNORM;

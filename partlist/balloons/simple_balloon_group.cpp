@@ -49,7 +49,10 @@ bool NameOf(const CString& handle, ads_name name) {
 
 void LinkBalloon(const MadePieces& made) {
     const SimpleBalloonSession& session = GetSimpleBalloonSession();
-    ads_name line, text;
+    ads_name line, text, connector;
+    // The connectors carry the mark only, so that every piece of the group is found by it.
+    for (const CString& handle : {made.ownNotch, made.connector})
+        if (NameOf(handle, connector)) WriteSimpleBalloonMark(connector);
     if (NameOf(made.line, line)) {
         WriteSimpleBalloonMark(line);
         WriteSimpleBalloonLink(line, L"EP_DIM", session.leaderHandle);
@@ -160,13 +163,13 @@ int BuildPreview() {
 
 void WriteSimpleBalloonLink(const ads_name entity, const wchar_t* app, const CString& handle) {
     if (handle.IsEmpty() || handle == L"0") return;
-    SetXData(entity, acutBuildList(1001, app, 1005, handle.GetString(), RTNONE));
+    SetXData(entity, acutBuildList(1001, app, 1005, handle.GetString(), 0));
 }
 
 void WriteSimpleBalloonMark(const ads_name entity) {
     const LeaderParameters& lengths = GetLeaderParameters();
     SetXData(entity, acutBuildList(1001, L"zrv_mech", 1000, L"zrv_zrvhzyx", 1040, lengths.textHeight, 1040,
-                                   lengths.textClearance, 1040, lengths.lineLength, 1040, lengths.dotSize, RTNONE));
+                                   lengths.textClearance, 1040, lengths.lineLength, 1040, lengths.dotSize, 0));
 }
 
 int BuildSimpleBalloonGroup(const AcGePoint3d& firstCentre, SimpleBalloonForm form) {
