@@ -1,20 +1,16 @@
 // Benchmarks of the paths that grow with the drawing: appending entities with undo
 // recording, selection sets and filtered selection over the whole drawing, and DXF
 // writing and reading, and a DXF save to a file beside a plain write of the same bytes.
-// Each runs at several sizes and reports its growth (BigO). Also the shortest text of
-// reals of two kinds beside std::to_chars.
+// Each runs at several sizes and reports its growth (BigO).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "ads/selection/selection_sets.h"
-#include "base/shortest_real_text.h"
 #include "db/db.h"
 #include "db/entities/entities.h"
 #include "db/entlist/entity_lists.h"
@@ -196,47 +192,7 @@ void BM_WriteTheSameBytesFlushed(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteTheSameBytesFlushed)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
-// Reals as drawings hold them: of full precision (uniform in [0, 1000), 16-17 digits) or
-// short decimals and whole numbers (12.5, 0.25, 100, -3.75). So many that the processor
-// cannot learn the outcome of every branch for them, as it could for a few thousand.
-std::vector<double> realsOfKind(bool fullPrecision) {
-    std::mt19937_64 random(20261218);
-    std::uniform_real_distribution<double> uniform(0, 1000);
-    std::vector<double> values(size_t{1} << 16);
-    for (double& v : values)
-        v = fullPrecision ? uniform(random) : static_cast<double>(static_cast<int64_t>(random() % 80000) - 20000) / 4;
-    return values;
-}
 
-// Texts of the reals of a kind, by putShortestReal or std::to_chars.
-void writeRealsCase(benchmark::State& state, bool fullPrecision, bool byToChars) {
-    const std::vector<double> values = realsOfKind(fullPrecision);
-    std::vector<char> text(values.size() * kShortestRealTextMax);
-    for (auto _ : state) {
-        char* at = text.data();
-        for (double v : values) {
-            if (byToChars) {
-                at = std::to_chars(at, at + kShortestRealTextMax, v).ptr;
-            } else {
-                bool digitsOnly = false;
-                at = putShortestReal(at, v, digitsOnly);
-                benchmark::DoNotOptimize(digitsOnly);
-            }
-        }
-        benchmark::DoNotOptimize(text.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(values.size()) * state.iterations());
-}
-
-void BM_ShortestRealFullPrecision(benchmark::State& state) { writeRealsCase(state, true, false); }
-BENCHMARK(BM_ShortestRealFullPrecision);
-void BM_ToCharsFullPrecision(benchmark::State& state) { writeRealsCase(state, true, true); }
-BENCHMARK(BM_ToCharsFullPrecision);
-void BM_ShortestRealShortDecimals(benchmark::State& state) { writeRealsCase(state, false, false); }
-BENCHMARK(BM_ShortestRealShortDecimals);
-void BM_ToCharsShortDecimals(benchmark::State& state) { writeRealsCase(state, false, true); }
-BENCHMARK(BM_ToCharsShortDecimals);
 
 void BM_DxfRead(benchmark::State& state) {
     const std::string text = dxfTextOfDrawing(state.range(0));

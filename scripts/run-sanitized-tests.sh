@@ -14,7 +14,10 @@ build="${BUILD_DIR:-$root/build-asan}"
 build_jobs="${BUILD_JOBS:-12}"
 test_jobs="${TEST_JOBS:-12}"
 
-sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+# GCC's "undefined" leaves out float-cast-overflow (a real converted to an integer type
+# that cannot hold it): asked for by name, and kept fatal like the rest.
+sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer"
+sanitize+=" -fno-sanitize-recover=undefined,float-cast-overflow"
 # Warnings are the plain build's job: at -O1 with sanitizers GCC warns about its own headers
 # (maybe-uninitialized inside std::regex), so they do not stop this build.
 cmake -S "$root" -B "$build" -G Ninja \

@@ -11,6 +11,10 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/frame/forwarding_rows.h"
+#include "draftcmd/tools/help_page_rows.h"
+#include "draftcmd/tools/marker_blocks.h"
+#include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
 #include "lispkit/anonymous_block_kit.h"
@@ -218,7 +222,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:JXQD", NotProvidedYet, 0},                          // 173
     {"upd_bolt_nut_e_data", NotProvidedYet, 2},        // 174
     {"ZrvCallWindowsSytem", NotProvidedYet, 0},        // 175
-    {"ZrvOpenHtml", NotProvidedYet, 0},                        // 176
+    {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
     {"Zrv_Upd_Steel_Weight", NotProvidedYet, 2},            // 177
     {"qdn_angle_steel", NotProvidedYet, 2},                 // 178
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
@@ -343,7 +347,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:pzcs", NotProvidedYet, 2},                          // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299
     {"change_layer", NotProvidedYet, 2},                    // 300
-    {"qdn_save_str_xdata_ads", NotProvidedYet, 2},  // 301
+    {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
     {"c:ZRVbtl", NotProvidedYet, 0},                        // 304
@@ -359,8 +363,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZrvZXXJ", NotProvidedYet, 0},                       // 314
     {"c:ZRVzxxsx", NotProvidedYet, 0},                      // 315
     {"kv_auto_load_arg", NotProvidedYet, 2},                // 316
-    {"psubstr_xhbz", NotProvidedYet, 2},                      // 317
-    {"psubstr", NotProvidedYet, 2},                                // 318
+    {"psubstr_xhbz", psubstr, 2},                      // 317
+    {"psubstr", psubstr, 2},                                // 318
     {"qdnwaveline", NotProvidedYet, 2},                     // 319
     {"change_layer", NotProvidedYet, 2},                    // 320
     {"c:ZRVxgbl", NotProvidedYet, 0},                       // 321
@@ -372,8 +376,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVxgys1", NotProvidedYet, 0},                      // 327
     {"c:ZRVxgxx1", NotProvidedYet, 0},                      // 328
     {"qdn_change_blk_ltscale", NotProvidedYet, 2},          // 329
-    {"arx_save_osmode", NotProvidedYet, 2},                // 330
-    {"arx_restore_osmode", NotProvidedYet, 2},          // 331
+    {"arx_save_osmode", arx_save_osmode, 2},                // 330
+    {"arx_restore_osmode", arx_restore_osmode, 2},          // 331
     {"C:ZrvJlsj", NotProvidedYet, 0},                       // 332
     {"C:ZrvClsj", NotProvidedYet, 0},                       // 333
     {"C:ZrvLsth", NotProvidedYet, 0},                       // 334

@@ -117,7 +117,8 @@ bool validUtf8(const std::string& bytes) {
 
 }  // namespace
 
-ScriptRunResult runScript(const std::wstring& script, const std::function<void(const std::wstring&)>& output) {
+ScriptRunResult runScript(const std::wstring& script, const std::function<void(const std::wstring&)>& output,
+                          ScriptFailureAction onFailure) {
     ScriptRunResult result;
     ScriptReader reader(script, isCommandName);
     auto flush = [&] {
@@ -166,8 +167,7 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
                     status = RTERROR;
                 }
             } else if (step.kind == ScriptStep::Kind::Lisp) {
-                currentTranscript().append(L"\nCommand: " + step.text);
-                status = lispEvaluate(step.text);
+                status = hostEvaluateLispInput(step.text);
                 what = expressionName(step.text);
             } else {
                 status = hostRunCommandTokens({CommandToken::makeText(step.text)}, true);
@@ -180,6 +180,7 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
         }
         dropUnreadInput();
         flush();
+        if (!result.failures.empty() && onFailure == ScriptFailureAction::Stop) break;
     }
     dropUnreadInput();
     flush();

@@ -67,6 +67,15 @@ bool isArea(const RecordedPrimitive& p) {
            p.kind == PrimitiveKind::Arc;
 }
 
+// Chain pieces for an arc of `sweep` radians: one per step, at least 4, and no more than a
+// full turn at the finest step needs (a sweep read from a file may be huge, or not a number).
+int arcStepCount(double sweep, double arcStep) {
+    constexpr double kTurn = 2.0 * std::numbers::pi;
+    constexpr double kFinestStep = kTurn / 4096;
+    const double turned = sweep >= 0.0 ? std::min(sweep, kTurn) : 0.0;
+    return std::max(4, static_cast<int>(std::ceil(turned / std::max(arcStep, kFinestStep))));
+}
+
 }  // namespace
 
 void WorldExtents::add(const AcGePoint3d& p) {
@@ -98,8 +107,8 @@ std::vector<OutlineChain> primitiveOutlines(const RecordedPrimitive& p, double a
         break;
     case PrimitiveKind::Arc: {
         OutlineChain chain;
-        const int steps = std::max(4, static_cast<int>(std::ceil(p.sweep / std::max(arcStep, 1e-6))));
         const bool full = p.isCircle();
+        const int steps = arcStepCount(full ? 2.0 * std::numbers::pi : p.sweep, arcStep);
         for (int i = 0; i < (full ? steps : steps + 1); ++i)
             chain.points.push_back(arcPointAt(p, p.sweep * i / steps));
         if (full) {

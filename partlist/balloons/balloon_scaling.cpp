@@ -16,7 +16,7 @@
 #include "db/db_entity.h"
 #include "lispkit/command_environment_kit.h"
 #include "lispkit/ucs_scale_kit.h"
-#include "partlist/model/frame_row_layout.h"
+#include "partlist/layout/frame_row_layout.h"
 #include "partlist/model/table_row_restack.h"
 
 namespace {

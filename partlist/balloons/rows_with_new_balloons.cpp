@@ -13,7 +13,7 @@
 #include "ed/temp_graphics.h"
 #include "partlist/model/balloon_lookups.h"
 #include "partlist/model/balloon_rows.h"
-#include "partlist/model/frame_row_layout.h"
+#include "partlist/layout/class_rows.h"
 #include "partlist/model/table_define.h"
 #include "partlist/model/table_layout_readers.h"
 

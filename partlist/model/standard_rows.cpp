@@ -13,7 +13,7 @@
 #include "partlist/material/material_rules.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloon_rows.h"
-#include "partlist/model/frame_row_layout.h"
+#include "partlist/layout/frame_row_layout.h"
 #include "partlist/model/table_row_record.h"
 #include "partlist/model/table_rows_generation.h"
 

@@ -55,8 +55,8 @@ CString GetTableStandardFolder() {
     return folder;
 }
 
-void WriteDefaultTableFile(CString path) {
-    WriteProfileString(path, kDefineSection, L"TableName", kStandardName);
+void WriteDefaultTableFile(CString path, CString tableName) {
+    WriteProfileString(path, kDefineSection, L"TableName", tableName);
     WriteProfileDouble(path, kDefineSection, L"Scale", 1.0);
     WriteProfileDouble(path, kDefineSection, L"RowHeight", 5.5);
     WriteProfileDouble(path, kDefineSection, L"TextHeight", 3.5);
@@ -99,16 +99,17 @@ int ListTableDefines(CStringArray& names, CStringArray& paths) {
     return static_cast<int>(names.GetSize());
 }
 
+CString TableFilePath(const CString& name) {
+    const bool standard = name.IsEmpty() || name.CompareNoCase(kStandardName) == 0;
+    if (!standard && !IsSafeStandardFileName(name)) return CString();
+    return GetTableStandardFolder() + L"\\" + (standard ? CString(L"标准") : name) + L".tbl";
+}
+
 int CKVDoRevTableDefine::LoadFromFile(CString name) {
     asColumns.RemoveAll();
-    CString fileName = name;
-    if (name == kStandardName || name.IsEmpty()) {
-        fileName = L"标准";
-        name = kStandardName;
-    }
-    if (!IsSafeStandardFileName(fileName)) return RTNONE;
-    const CString path = GetTableStandardFolder() + L"\\" + fileName + L".tbl";
-    if (!FileExists(path)) return RTNONE;
+    if (name == kStandardName || name.IsEmpty()) name = kStandardName;
+    const CString path = TableFilePath(name);
+    if (path.IsEmpty() || !FileExists(path)) return RTNONE;
     sTableName = name;
     iColumnNums = 0;
     ReadDouble(path, L"RowHeight", dRowHeight, 5.5);

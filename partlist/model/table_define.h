@@ -71,7 +71,11 @@ private:
 CString GetTableStandardFolder();
 // "<标准>" first, then the title of every other ".tbl" file of the folder.
 int ListTableDefines(CStringArray& names, CStringArray& paths);
-void WriteDefaultTableFile(CString path);
+// The default structure; the key TableName holds the name given.
+void WriteDefaultTableFile(CString path, CString tableName = kStandardName);
+// The ".tbl" file of a table ("<标准>" or an empty name: "标准.tbl"), in the folder;
+// empty when the name would leave the folder.
+CString TableFilePath(const CString& name);
 
 // Whether a table or class name may become a file name in the table-standard folder.
 bool IsSafeStandardFileName(const CString& name);

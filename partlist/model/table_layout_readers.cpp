@@ -66,28 +66,54 @@ int HasDefaultTableLayout(AcDbObjectId frame) {
     return ReadBasePoints(records.base, base, second) ? 1 : 0;
 }
 
+int ReadTableLayout(AcDbObjectId frame, TableLayoutRecord& layout) {
+    layout = TableLayoutRecord();
+    FrameRecords records;
+    ReadRecords(frame, records);
+    int mode = records.layout ? LayoutMode(records.layout) : (records.base ? 1 : -1);
+    if (records.layout) {
+        // The two header paths follow the mode, each only when it is a text.
+        const resbuf* item = FirstOfCode(records.layout, 1070);
+        item = item ? item->rbnext : nullptr;
+        if (item && item->restype == 1000) {
+            layout.firstHeader = item->resval.rstring;
+            item = item->rbnext;
+            if (item && item->restype == 1000) layout.otherHeader = item->resval.rstring;
+        }
+        if (const resbuf* direction = FirstOfCode(records.layout, 1071))
+            layout.direction = static_cast<short>(direction->resval.rlong) == 1 ? 1 : 0;
+    }
+    if (mode == 1) {
+        layout.direction = 0;
+        if (!ReadBasePoints(records.base, layout.base, layout.second)) mode = -1;
+    } else if (mode == 0) {
+        // Consecutive triples from the first 1011 item; an incomplete last one is dropped.
+        for (const resbuf* item = FirstOfCode(records.layout, 1011); item && item->rbnext && item->rbnext->rbnext;
+             item = item->rbnext->rbnext->rbnext) {
+            layout.starts.append(PointOf(item));
+            layout.ends.append(PointOf(item->rbnext));
+            layout.headerFlags.Add(static_cast<unsigned>(item->rbnext->rbnext->resval.rint));
+        }
+        if (layout.starts.isEmpty()) mode = -1;
+    }
+    layout.mode = mode;
+    return mode;
+}
+
 int ReadTableLayoutSegments(AcDbObjectId frame, AcGePoint3dArray& starts, AcGePoint3dArray& ends,
                             CUIntArray& headerFlags) {
+    TableLayoutRecord layout;
+    const int mode = ReadTableLayout(frame, layout);
     starts.setLogicalLength(0);
     ends.setLogicalLength(0);
     headerFlags.RemoveAll();
-    FrameRecords records;
-    ReadRecords(frame, records);
-    const int mode = records.layout ? LayoutMode(records.layout) : (records.base ? 1 : -1);
     if (mode == 1) {
-        AcGePoint3d base, second;
-        if (!ReadBasePoints(records.base, base, second)) return -1;
-        starts.append(base);
-        ends.append(second);
-        return 1;
+        starts.append(layout.base);
+        ends.append(layout.second);
+    } else if (mode == 0) {
+        starts = layout.starts;
+        ends = layout.ends;
+        headerFlags.Copy(layout.headerFlags);
     }
-    if (mode != 0) return -1;
-    // Consecutive triples from the first 1011 item; an incomplete last one is dropped.
-    for (const resbuf* item = FirstOfCode(records.layout, 1011); item && item->rbnext && item->rbnext->rbnext;
-         item = item->rbnext->rbnext->rbnext) {
-        starts.append(PointOf(item));
-        ends.append(PointOf(item->rbnext));
-        headerFlags.Add(static_cast<unsigned>(item->rbnext->rbnext->resval.rint));
-    }
-    return starts.isEmpty() ? -1 : 0;
+    return mode;
 }

@@ -7,7 +7,25 @@
 
 #include "db/db_object_id.h"
 #include "ge/ge_arrays.h"
+#include "ge/point3d.h"
 #include "mfc/collections.h"
+#include "mfc/cstring.h"
+
+// A frame's layout as read: mode -1 none, 0 segments, 1 the default position.
+struct TableLayoutRecord {
+    int mode = -1;
+    CString firstHeader, otherHeader;
+    AcGePoint3dArray starts, ends;
+    CUIntArray headerFlags;
+    int direction = 0;  // 1 top-down, 0 bottom-up
+    AcGePoint3d base, second;  // the default position's two points
+};
+
+// Reads the frame's records, the frame closed again before the chains are walked. The
+// default position takes its points from the base-point record and is bottom-up; a
+// default position without them, or segments without one complete triple, is no layout.
+// Returns the mode.
+int ReadTableLayout(AcDbObjectId frame, TableLayoutRecord& layout);
 
 // 1 when the layout record has mode 1, or, without a layout record, when the base-point
 // record holds a 1011 point followed by a further item; else 0 (also for a frame that

@@ -26,7 +26,7 @@ public:
     int iDoRev = 0;
     CString sTableName;
     int iColumns = 0;
-    double dDrawingScale = 1.0;
+    double dDrawingScale = 0;
     double dRowHeight = 0, dTextHeight = 0, dTextDist = 0, dTextOffset = 0;
     int iHLineColor = 0, iVLineColor = 0, iBorderColor = 0, iTextColor = 0;
     CString sTextStyle;

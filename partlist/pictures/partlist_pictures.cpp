@@ -9,7 +9,8 @@
 // 241-247 the seven standard colours, 248 ByLayer (a stack of layer sheets), 249 ByBlock
 // (a block: a square with its insertion cross); and the line patterns of the image combo
 // (48 x 9): 203 an underline, 204 a dot-dash line. Bitmap 271 (128 x 16): the folder
-// tree's eight images, 16 pixels each.
+// tree's eight images, 16 pixels each. The table-structure and row-style dialogs' icons
+// 205, 206, 312 and 313 and bitmaps 226, 298-300.
 // Icons are drawn over a key colour that becomes transparent when written.
 #include <cairo.h>
 
@@ -229,6 +230,63 @@ void FolderTreeImages(CDC& dc) {
     SelectedFrame(dc, 112);
 }
 
+// The column buttons of the table-structure dialog: a column of cells with a green plus
+// (205) or a red minus (206), and a blue arrow up (312) or down (313).
+void ColumnIcon(CDC& dc) {
+    Box(dc, CRect(2, 1, 8, 15), kPaper, kInk);
+    for (int y : {5, 10}) ThickLine(dc, kInk, 1, {{2, y}, {7, y}});
+}
+
+void AddColumnIcon(CDC& dc) {
+    ColumnIcon(dc);
+    ThickLine(dc, RGB(0, 150, 0), 2, {{9, 8}, {15, 8}});
+    ThickLine(dc, RGB(0, 150, 0), 2, {{12, 5}, {12, 11}});
+}
+
+void DeleteColumnIcon(CDC& dc) {
+    ColumnIcon(dc);
+    ThickLine(dc, RGB(210, 0, 0), 2, {{9, 8}, {15, 8}});
+}
+
+void ArrowIcon(CDC& dc, bool up) {
+    const int tip = up ? 2 : 13, base = up ? 8 : 7, tail = up ? 14 : 1;
+    FilledPolygon(dc, {{8, tip}, {14, base}, {2, base}}, RGB(0, 90, 200), RGB(0, 60, 150));
+    ThickLine(dc, RGB(0, 90, 200), 3, {{8, base}, {8, tail}});
+}
+
+// Bitmap 226: a parts-list row with its row height H, text height h, lower offset D and
+// side offset d marked by dimension lines.
+void RowSampleBitmap(CDC& dc) {
+    dc.FillSolidRect(0, 0, 341, 84, kPaper);
+    Box(dc, CRect(40, 20, 300, 66), kPaper, kInk);
+    ThickLine(dc, kInk, 1, {{120, 20}, {120, 66}});
+    const COLORREF text = RGB(0, 120, 0);
+    dc.FillSolidRect(140, 34, 90, 22, RGB(200, 235, 200));  // the cell text
+    ThickLine(dc, text, 1, {{140, 56}, {230, 56}});
+    const COLORREF dimension = RGB(200, 0, 0);
+    ThickLine(dc, dimension, 1, {{20, 20}, {20, 66}});      // H
+    ThickLine(dc, dimension, 1, {{236, 34}, {236, 56}});    // h
+    ThickLine(dc, dimension, 1, {{260, 56}, {260, 66}});    // D
+    ThickLine(dc, dimension, 1, {{120, 45}, {140, 45}});    // d
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(dimension);
+    dc.TextOut(8, 36, CString(L"H"));
+    dc.TextOut(240, 38, CString(L"h"));
+    dc.TextOut(264, 54, CString(L"D"));
+    dc.TextOut(126, 28, CString(L"d"));
+}
+
+// The empty-cell styles (15 x 8): a blank cell (298), a diagonal rising to the right
+// (299), a diagonal falling to the right (300).
+Painter EmptyCellBitmap(int style) {
+    return [style](CDC& dc) {
+        dc.FillSolidRect(0, 0, 15, 8, kPaper);
+        Frame(dc, CRect(0, 0, 15, 8));
+        if (style == 1) ThickLine(dc, kInk, 1, {{0, 7}, {14, 0}});
+        if (style == 2) ThickLine(dc, kInk, 1, {{0, 0}, {14, 7}});
+    };
+}
+
 // Writes the surface as PNG; for an icon, pixels of the key colour become transparent.
 bool WriteSurface(cairo_surface_t* surface, bool icon, const std::string& path) {
     cairo_surface_flush(surface);
@@ -292,6 +350,14 @@ int main(int argc, char** argv) {
         {"bitmap/203.png", 48, 9, false, UnderlinePattern},
         {"bitmap/204.png", 48, 9, false, DotDashPattern},
         {"bitmap/271.png", 128, 16, false, FolderTreeImages},
+        {"icon/205.png", 16, 16, true, AddColumnIcon},
+        {"icon/206.png", 16, 16, true, DeleteColumnIcon},
+        {"icon/312.png", 16, 16, true, [](CDC& dc) { ArrowIcon(dc, true); }},
+        {"icon/313.png", 16, 16, true, [](CDC& dc) { ArrowIcon(dc, false); }},
+        {"bitmap/226.png", 341, 84, false, RowSampleBitmap},
+        {"bitmap/298.png", 15, 8, false, EmptyCellBitmap(0)},
+        {"bitmap/299.png", 15, 8, false, EmptyCellBitmap(1)},
+        {"bitmap/300.png", 15, 8, false, EmptyCellBitmap(2)},
     };
     std::error_code error;
     for (const char* kind : {"icon", "bitmap"}) std::filesystem::create_directories(folder / kind, error);

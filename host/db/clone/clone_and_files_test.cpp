@@ -191,6 +191,32 @@ TEST_F(Clones, WblockThenInsertAsABlock) {
     delete part;
 }
 
+TEST_F(Clones, InsertAsAnonymousBlockMakesANewBlockEachTime) {
+    AcDbObjectIdArray ids;
+    ids.append(addMarker(db, L"a"));
+    AcDbDatabase* part = nullptr;
+    ASSERT_EQ(db->wblock(part, ids, AcGePoint3d(0, 0, 0)), Acad::eOk);
+    AcDbDatabase host(true);
+    AcDbObjectId first, second;
+    ASSERT_EQ(host.insert(first, L"*U", part), Acad::eOk);
+    ASSERT_EQ(host.insert(second, L"*u", part), Acad::eOk);
+    EXPECT_NE(first, second);
+    std::vector<std::wstring> names;
+    for (AcDbObjectId id : {first, second}) {
+        AcDbBlockTableRecord* block = nullptr;
+        ASSERT_EQ(acdbOpenObject(block, id, AcDb::kForRead), Acad::eOk);
+        const ACHAR* name = nullptr;
+        block->getName(name);
+        names.push_back(name);
+        block->close();
+        EXPECT_EQ(labels(id), (std::vector<std::wstring>{L"a"}));
+    }
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"*U1", L"*U2"}));
+    AcDbObjectId refused;
+    EXPECT_EQ(host.insert(refused, L"*X", part), Acad::eInvalidBlockName);
+    delete part;
+}
+
 TEST_F(Clones, DrawingFileRoundTrip) {
     addLayer(db, L"零件", 2);
     AcDbObjectId a = addMarker(db, L"first", L"零件");

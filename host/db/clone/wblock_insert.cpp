@@ -6,6 +6,7 @@
 #include "db/db_stub.h"
 #include "db/tables/symbol_tables.h"
 #include "db/undo/undo_controller.h"
+#include "win/case_fold.h"
 
 Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output, const AcDbObjectIdArray& entityIds,
                                        const AcGePoint3d& basePoint) {
@@ -39,12 +40,15 @@ Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output, AcDbObjectId block
 Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const ACHAR* blockName, AcDbDatabase* source, bool) {
     blockId.setNull();
     if (!source || source == this) return Acad::eSelfReference;
-    if (!acdbIsValidSymbolName(blockName)) return Acad::eInvalidBlockName;
+    // "*U" makes a new anonymous block each time (the table numbers it); other names
+    // starting with "*" are refused.
+    const bool anonymous = blockName && winEqualNoCase(blockName, L"*U");
+    if (!anonymous && !acdbIsValidSymbolName(blockName)) return Acad::eInvalidBlockName;
     AcDbBlockTable* table = nullptr;
     Acad::ErrorStatus es = getBlockTable(table, AcDb::kForWrite);
     if (es != Acad::eOk) return es;
     AcDbBlockTableRecord* block = nullptr;
-    if (table->getAt(blockName, block, AcDb::kForWrite) == Acad::eOk) {
+    if (!anonymous && table->getAt(blockName, block, AcDb::kForWrite) == Acad::eOk) {
         // Inserting under the name of an existing block redefines it.
         for (const AcDbObjectId& id : block->hostEntityIds()) {
             AcDbEntity* old = nullptr;

@@ -164,6 +164,16 @@ bool hostTapeOfEntityData(const std::string& data, std::string& values, size_t& 
     return true;
 }
 
+bool hostProxyValuesReadBack(AcDbDatabase* db, const std::wstring& className, const std::string& values,
+                             size_t count) {
+    DwgTapeFiler tape(AcDb::kFileFiler, db);
+    size_t pos = 0;
+    if (!tape.deserialize(values, pos, count)) return false;
+    tape.rewind();
+    AcDbProxyEntity probe;
+    return probe.hostReadOriginal(className, tape) == Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbProxyEntity::dxfInFields(AcDbDxfFiler* filer) {
     assertWriteEnabled();
     Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);

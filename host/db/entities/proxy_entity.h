@@ -22,6 +22,10 @@ class DwgTapeFiler;
 // The values' byte form and count of entity data that hostEntityData made; false for
 // data of any other kind.
 HOST_API bool hostTapeOfEntityData(const std::string& data, std::string& values, size_t& count);
+// Whether such values read back as a proxy of className, as a drawing file written with
+// them is read where that class is not loaded (and where its class cannot read them).
+HOST_API bool hostProxyValuesReadBack(AcDbDatabase* db, const std::wstring& className, const std::string& values,
+                                      size_t count);
 
 class HOST_API AcDbProxyEntity : public AcDbEntity {
 public:

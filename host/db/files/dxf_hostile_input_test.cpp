@@ -3,6 +3,7 @@
 // it is checked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "db/db.h"
@@ -214,7 +215,8 @@ TEST_F(DxfHostileInput, ATableRecordWithoutANameIsLeftOut) {
 
 // A record start inside the header section is no variable's value, and a group code of
 // more than four digits no writer gives back: the variables kept for writing back are
-// whole groups, which a drawing file keeps and reads back.
+// whole groups, which a drawing file keeps and reads back. A variable none of whose values
+// is kept is left out with its name (other readers refuse a name without a value).
 TEST_F(DxfHostileInput, HeaderGroupsNoWriterGivesBackAreNotKept) {
     const struct {
         std::string dxf;
@@ -222,7 +224,10 @@ TEST_F(DxfHostileInput, HeaderGroupsNoWriterGivesBackAreNotKept) {
     } cases[] = {
         {"  0\nSECTION\n  2\nHEADER\n  9\n$DIMTOFL\n 70\n1\n  0\nENDTAB\n 71\n2\n  0\nENDSEC\n  0\nEOF\n",
          "  9\n$DIMTOFL\n 70\n1\n"},
-        {regressionInput("header-group-code-beyond-four-digits.dxf"), "  9\n$EXTRA\n  9\n$KEPT\n 70\n1\n"},
+        {regressionInput("header-group-code-beyond-four-digits.dxf"), "  9\n$KEPT\n 70\n1\n"},
+        {"  0\nSECTION\n  2\nHEADER\n  9\n$EXTMIN\n 10\nnan\n 20\n0\n 30\n0\n  9\n$ANGBASE\n 50\n1e999\n"
+         "  9\n$PDSIZE\n 40\ninf\n 40\n2.5\n  0\nENDSEC\n  0\nEOF\n",
+         "  9\n$PDSIZE\n 40\n2.5\n"},
     };
     for (const auto& c : cases) {
         AcDbDatabase source(false);
@@ -247,6 +252,22 @@ TEST_F(DxfHostileInput, ARefusedRecordIsNamedAndTheRestIsRead) {
     const std::string problem = winWideToUtf8(hostDrawingFileProblem());
     EXPECT_NE(problem.find("line 21: the INSERT record could not be read"), std::string::npos) << problem;
     EXPECT_NE(problem.find("line 33: the VERTEX record is left out"), std::string::npos) << problem;
+}
+
+// A proxy whose entity data is of this host's form but damaged is left out with its line:
+// kept, it would make the drawing file saved from it unreadable as a whole.
+TEST_F(DxfHostileInput, AProxyWhoseDataCannotBeKeptIsLeftOut) {
+    ASSERT_EQ(read("proxy-entity-data-damaged.dxf"), Acad::eDxfPartiallyRead);
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("line 605: the ACAD_PROXY_ENTITY record is left out: its entity data is damaged"),
+              std::string::npos)
+        << problem;
+    const std::vector<std::wstring> classes = modelSpaceClasses();
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), L"AcDbProxyEntity"), 2);
+    std::string drawing;
+    ASSERT_EQ(hostWriteDrawing(db, drawing), Acad::eOk);
+    AcDbDatabase back(false);
+    EXPECT_EQ(hostReadDrawing(&back, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
 }
 
 }  // namespace

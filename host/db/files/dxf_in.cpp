@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/error_status_text.h"
+#include "base/unicode_escape.h"
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/db_stub.h"
@@ -27,6 +28,7 @@
 #include "db/files/dxf_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/primitive_entities.h"
+#include "db/files/proxy_graphics.h"
 #include "db/files/proxy_graphics_codec.h"
 #include "db/files/proxy_graphics_groups.h"
 #include "db/filers/dwg_tape_filer.h"
@@ -300,10 +302,12 @@ bool isPointX(int code) {
 class Decoder {
 public:
     explicit Decoder(bool utf8) : m_utf8(utf8) {}
-    // Text ends at a NUL byte, as every user of the text (C strings) sees it.
+    // Text ends at a NUL byte, as every user of the text (C strings) sees it. Files in a
+    // code page write the characters it lacks as "\U+XXXX": read as those characters, so
+    // that they are written as themselves in UTF-8 files.
     std::wstring text(std::string_view bytes) const {
         bytes = bytes.substr(0, bytes.find('\0'));
-        return m_utf8 ? winUtf8ToWide(bytes) : winAnsiToWide(bytes);
+        return m_utf8 ? winUtf8ToWide(bytes) : hostDecodeUnicodeEscapes(winAnsiToWide(bytes));
     }
 
     // The raw groups from..to as typed groups (points joined from their x, y, z).
@@ -561,13 +565,20 @@ private:
     AcDbObject* makeProxy(Record& r) {
         const DeclaredClass declared = declaredClassOf(r);
         // A record kept for a class that is not loaded: a class the host has under another
-        // DXF name cannot be it (the record would not read as that class later).
-        if (AcRxClass* known = acrxFindClass(declared.className.c_str()); known && known != AcDbProxyEntity::desc()) {
+        // DXF name cannot be it (the record would not read as that class later). An
+        // ACAD_PROXY_ENTITY of a loaded class, declared under that class's own DXF name, is
+        // what the writers make of an entity its class could not read: it stays a proxy, as
+        // it was when written, and its class entry is the loaded class's own (the writer
+        // declares such a proxy under it).
+        AcRxClass* const known = acrxFindClass(declared.className.c_str());
+        const bool loadedClassProxy = known && hostIsCustomClass(known) && isProxyRecord(r) &&
+                                      classForDxfName(declared.dxfName) == known;
+        if (known && known != AcDbProxyEntity::desc() && !loadedClassProxy) {
             noteProblem(r, L"is left out: it names the class " + declared.className + L" under another DXF name");
             return nullptr;
         }
         // Nor can it go back into a file under the DXF name of a host class.
-        if (!declared.dxfName.empty() && !winEqualNoCase(declared.dxfName, r.type()) &&
+        if (!loadedClassProxy && !declared.dxfName.empty() && !winEqualNoCase(declared.dxfName, r.type()) &&
             (classForDxfName(declared.dxfName) || winEqualNoCase(declared.dxfName, L"VERTEX") ||
              winEqualNoCase(declared.dxfName, L"ATTRIB") || winEqualNoCase(declared.dxfName, L"SEQEND"))) {
             noteProblem(r, L"is left out: its class is declared under the DXF name " + declared.dxfName);
@@ -595,8 +606,16 @@ private:
         // under the entity's own class.
         std::string values;
         size_t count = 0;
-        if (isProxyRecord(r) && hostTapeOfEntityData(hostProxyBytesOfGroups(m_decoded.of(r), from, to, true), values, count))
+        if (isProxyRecord(r) && hostTapeOfEntityData(hostProxyBytesOfGroups(m_decoded.of(r), from, to, true), values, count)) {
+            // Values a drawing file would not read back would make the whole file unreadable.
+            if (!hostProxyValuesReadBack(m_db, declared.className, values, count)) {
+                noteProblem(r, L"is left out: its entity data is damaged");
+                proxy->erase();
+                proxy->hostForceClose();
+                return nullptr;
+            }
             proxy->hostSetOriginalValues(std::move(values), count);
+        }
         const std::string graphics = hostProxyBytesOfGroups(m_decoded.of(r), from, to, false);
         if (!graphics.empty()) {
             AcDbVoidPtrArray entities;
@@ -1068,26 +1087,35 @@ private:
                                                     L"$LIMMIN",  L"$LIMMAX",      L"$INSUNITS"};
         std::string kept;
         // A group is kept only as text the writers give back and a drawing file keeps (whole
-        // groups of known width); any other is dropped with the variable it belongs to.
-        auto keep = [&kept](const DxfGroup& g) {
+        // groups of known width); any other is dropped. A variable's name goes in with its
+        // first kept value, so a variable none of whose values is kept is left out whole.
+        std::string pendingName;
+        bool keeping = false;
+        auto keepValue = [&](const DxfGroup& g) {
             std::string text;
             DxfGroupFiler::appendGroupText(text, g);
-            if (DxfGroupFiler::isGroupText(text)) kept += text;
+            if (!DxfGroupFiler::isGroupText(text)) return;
+            kept += pendingName;
+            pendingName.clear();
+            kept += text;
         };
         for (const DxfGroup& g : groups) {
             if (g.code == 0) {
                 // A record start inside the section is no variable's value; what follows it
                 // belongs to no variable until the next name.
                 var.clear();
+                keeping = false;
                 continue;
             }
             if (g.code == 9) {
                 var = g.text;
-                if (!held.count(var)) keep(g);
+                pendingName.clear();
+                if (!var.empty() && !held.count(var)) DxfGroupFiler::appendGroupText(pendingName, g);
+                keeping = !pendingName.empty() && DxfGroupFiler::isGroupText(pendingName);
                 continue;
             }
             if (!finitePoint(g)) continue;  // a setting that is not a finite number keeps its default
-            if (!held.count(var) && !var.empty()) keep(g);
+            if (keeping) keepValue(g);
             AcGePoint3d p(g.reals[0], g.reals[1], g.reals[2]);
             if (var == L"$CLAYER") clayer = record(m_db->layerTableId(), g.text);
             else if (var == L"$CELTYPE") celtype = record(m_db->linetypeTableId(), g.text);

@@ -306,9 +306,7 @@ private:
         // Entities kept as proxies declare their original class again.
         std::map<std::wstring, std::pair<const AcDbProxyEntity*, int>> proxies;
         for (const AcDbProxyEntity* proxy : m_proxyEntities) {
-            ACHAR* dxfName = proxy->originalDxfName();
-            const std::wstring name = dxfName;
-            acutDelString(dxfName);
+            const std::wstring name = declaredDxfName(proxy);
             if (name.empty()) continue;
             auto& entry = proxies[name];
             entry.first = proxy;
@@ -339,10 +337,22 @@ private:
         groupInt(281, isEntity ? 1 : 0);
     }
 
-    int classIdOf(const AcDbProxyEntity* proxy) const {
+    // The DXF name a proxy is declared under: that of its class when a module has it loaded
+    // (the reader keeps a proxy of a loaded class only under the class's own name), else
+    // the one it was read with.
+    static std::wstring declaredDxfName(const AcDbProxyEntity* proxy) {
+        ACHAR* className = proxy->originalClassName();
+        const AcRxClass* loaded = acrxFindClass(className);
+        acutDelString(className);
+        if (loaded && hostIsCustomClass(loaded)) return loaded->dxfName();
         ACHAR* dxfName = proxy->originalDxfName();
-        auto it = m_classIds.find(dxfName);
+        std::wstring name = dxfName;
         acutDelString(dxfName);
+        return name;
+    }
+
+    int classIdOf(const AcDbProxyEntity* proxy) const {
+        auto it = m_classIds.find(declaredDxfName(proxy));
         return it == m_classIds.end() ? 499 : it->second;
     }
 

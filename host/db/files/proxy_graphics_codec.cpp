@@ -331,7 +331,8 @@ gi::RecordedPrimitive arc(const AcGePoint3d& centre, double radius, const AcGeVe
     if (x.length() < 1e-12) x = normal.perpVector();
     p.xAxis = x.normal() * radius;
     p.yAxis = normal.crossProduct(p.xAxis.normal()) * radius;
-    p.sweep = sweep;
+    // More than a full turn draws the circle; a sweep that is not a number draws nothing.
+    p.sweep = std::isnan(sweep) ? 0.0 : std::min(sweep, 2 * std::numbers::pi);
     return p;
 }
 

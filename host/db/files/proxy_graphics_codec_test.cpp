@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "db/files/proxy_graphics_codec.h"
+#include "gi/primitive_queries.h"
 
 namespace {
 
@@ -117,6 +119,33 @@ TEST(ProxyGraphicsCodec, OtherProgramsChunksAndDamagedData) {
     ASSERT_EQ(cut.size(), 1u);
     EXPECT_TRUE(cut[0].isCircle());
     EXPECT_TRUE(hostDecodeProxyGraphics("", {}).empty());
+}
+
+// An arc's sweep comes from the file: one beyond a full turn (huge, or too large for any
+// count of steps) reads as the circle, one that is not a number as nothing, and the arc's
+// outline stays a few thousand points at most.
+TEST(ProxyGraphicsCodec, ArcSweepsFromTheFileAreBounded) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double sweep : {7e276, 1e9, -1e9, 7.0, inf, nan}) {
+        SCOPED_TRACE(sweep);
+        const std::string bytes = hostEncodeProxyGraphics({arc({1, 2, 0}, 4, 0.25, sweep)}, {});
+        const std::vector<gi::RecordedPrimitive> back = hostDecodeProxyGraphics(bytes, {});
+        for (const gi::RecordedPrimitive& p : back) {
+            EXPECT_TRUE(p.sweep >= 0 && p.sweep <= 2 * std::numbers::pi);
+            for (const gi::OutlineChain& chain : gi::primitiveOutlines(p)) EXPECT_LE(chain.points.size(), 4098u);
+        }
+        if (!std::isnan(sweep)) {
+            ASSERT_EQ(back.size(), 1u);
+            EXPECT_TRUE(back[0].isCircle());
+        }
+    }
+    // Outlines of recorded arcs are bounded too, at the finest step asked for.
+    for (double sweep : {7e276, 1e9, inf, nan, -1.0}) {
+        SCOPED_TRACE(sweep);
+        for (const gi::OutlineChain& chain : gi::primitiveOutlines(arc({0, 0, 0}, 1, 0, sweep), 1e-12))
+            EXPECT_LE(chain.points.size(), 4098u);
+    }
 }
 
 }  // namespace

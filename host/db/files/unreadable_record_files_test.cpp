@@ -7,7 +7,10 @@
 #include "db/db.h"
 #include "db/entities/proxy_entity.h"
 #include "db/files/drawing_file.h"
+#include "db/files/drawing_file_io.h"
+#include "db/files/dxf_file.h"
 #include "rx/rx_class.h"
+#include "win/code_pages.h"
 
 namespace {
 
@@ -100,6 +103,31 @@ TEST_F(UnreadableRecords, StayProxiesOfTheFilesValuesAndTheDrawingOpens) {
     ASSERT_NE(counter, nullptr) << "saved back as the file held it";
     EXPECT_EQ(counter->count, 42);
     back->close();
+}
+
+// An ACAD_PROXY_ENTITY of a loaded class without values its class could read (the form
+// the writers give an entity its class could not read, or another program's data) stays a
+// proxy through every save and open: the DXF writer declares it as the reader keeps it.
+TEST_F(UnreadableRecords, AProxyOfALoadedClassKeepsThroughBothFormats) {
+    const std::string dxf =
+        "  0\nSECTION\n  2\nCLASSES\n  0\nCLASS\n  1\nFILETESTCOUNTER\n  2\nFileTestCounter\n  3\nFileTestApp\n"
+        " 90\n0\n 91\n1\n280\n0\n281\n1\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nACAD_PROXY_ENTITY\n  5\n2A\n"
+        "100\nAcDbEntity\n  8\n0\n100\nAcDbProxyEntity\n 90\n498\n 91\n500\n 70\n0\n  0\nENDSEC\n  0\nEOF\n";
+    std::string text = dxf;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        AcDbDatabase db(false, true);
+        ASSERT_EQ(hostReadDxfText(&db, text), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+        AcDbEntity* kept = firstEntity(db);
+        ASSERT_NE(kept, nullptr);
+        ASSERT_NE(AcDbProxyEntity::cast(kept), nullptr) << kept->isA()->name();
+        kept->close();
+        std::string drawing;
+        ASSERT_EQ(hostWriteDrawing(&db, drawing), Acad::eOk);
+        AcDbDatabase opened(false, true);
+        ASSERT_EQ(hostReadDrawing(&opened, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+        text = hostDxfText(&opened);
+    }
 }
 
 }  // namespace

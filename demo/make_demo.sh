@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs the demo with a built tree: cadhost draws demo/demo.scr on a copy of the install
+# folder that holds the demo's settings (demo/ZRVKavel.ini, laid out as GBK with CR LF
+# line ends as the suite keeps its settings), then opens the saved drawing file again and
+# writes it as DXF. Prints the demo's step lines; the whole transcript stays in OUT.
+#   demo/make_demo.sh BUILD_DIR OUT_DIR
+# Writes OUT_DIR/demo.dwg (the host stand-in's drawing file), demo.dxf, demo.png,
+# demo.pdf (an A3 page at 1:1) and demo-transcript.txt.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "$1" && pwd)"
+mkdir -p "$2"
+out="$(cd "$2" && pwd)"
+install="$out/demo-install"
+rm -rf "$install"
+cp -r "$build/install" "$install"
+iconv -f UTF-8 -t GBK "$root/demo/ZRVKavel.ini" | sed 's/$/\r/' > "$install/UserDef/UserData/ZRVKavel.ini"
+if ! "$build/bin/cadhost" --install "$install" --script "$root/demo/demo.scr" --save "$out/demo.dwg" \
+    --png "$out/demo.png" --pdf "$out/demo.pdf" > "$out/demo-transcript.txt"; then
+  echo "The demo failed; its transcript is $out/demo-transcript.txt" >&2
+  exit 1
+fi
+"$build/bin/cadhost" --install "$install" --open "$out/demo.dwg" --save "$out/demo.dxf" > /dev/null
+grep '^\[[0-9]' "$out/demo-transcript.txt"

@@ -1,0 +1,87 @@
+// The default-position layout: before each row a crossing selection over its room, shrunk
+// by one row height at the left and the right and reaching half a row above it.
+#include "partlist/layout/base_point_layout.h"
+
+#include <set>
+#include <vector>
+
+#include "ads/resbuf.h"
+#include "lisp/lisp_engine.h"
+#include "partlist/layout/header_inserts.h"
+#include "partlist/layout/layout_rows.h"
+#include "partlist/layout/layout_settings.h"
+#include "partlist/layout/room_search.h"
+
+namespace {
+
+// The running totals of the 1070 counts of the column-break list.
+std::set<long> ForcedBreaks() {
+    std::set<long> breaks;
+    resbuf* list = nullptr;
+    if (acedGetSym(L"Zrv_Mxb_Colmnun_Number_Data", &list) != RTNORM) return breaks;
+    long total = 0;
+    for (const resbuf* item = list; item; item = item->rbnext) {
+        if (item->restype != 1070) continue;
+        total += item->resval.rint;
+        breaks.insert(total);
+    }
+    acutRelRb(list);
+    return breaks;
+}
+
+}  // namespace
+
+void LayoutRowsAtBasePoint(const AcDbObjectIdArray& rows, AcDbObjectId frame, const AcGePoint3d& base,
+                           const AcGePoint3d& second, AcDbObjectId firstHeader, AcDbObjectId laterHeader) {
+    const HeaderMeasure first = MeasureHeader(firstHeader);
+    PlaceHeaderAt(firstHeader, base, false);
+    PlaceHeaderAt(laterHeader, second, false);
+    const HeaderMeasure later = MeasureHeader(laterHeader);  // its transform as it now stands
+
+    LayoutRow firstRow;
+    if (rows.isEmpty() || !ReadLayoutRow(rows[0], firstRow) || firstRow.height < 1e-6) return;
+    const double w = firstRow.width;
+    const std::set<long> breaks = ForcedBreaks();
+    const bool search = ReadLayoutInt(L"RowSearch", 1) != 0;
+    const std::set<AcDbObjectId> ownRows(rows.asArrayPtr(), rows.asArrayPtr() + rows.length());
+
+    AcGePoint3d cursor = base + AcGeVector3d(0, first.height, 0);
+    int column = 1;
+    bool columnBegun = true;
+    for (int j = 0; j < rows.length(); ++j) {
+        LayoutRow row;
+        if (!ReadLayoutRow(rows[j], row)) continue;
+        const double h = row.rowHeight;
+        bool newColumn = breaks.count(j) > 0;
+        if (!newColumn && search) {
+            const bool begun = columnBegun;
+            newColumn = CountCrossing(cursor + AcGeVector3d(-w + h, 0, 0), cursor + AcGeVector3d(-h, 1.5 * h, 0),
+                                      [&](AcDbObjectId id) {
+                                          if (ownRows.count(id)) return false;
+                                          if (begun && (id == frame || id == firstHeader || id == laterHeader ||
+                                                        CarriesXData(id, L"QDN_TITLE_TABLE")))
+                                              return false;
+                                          return true;
+                                      }) > 0;
+        }
+        AcGePoint3d place;
+        if (newColumn) {
+            cursor = second - AcGeVector3d((column - 1) * w, 0, 0);
+            place = cursor - AcGeVector3d(w, 0, 0);
+            columnBegun = true;
+            ++column;
+            if (column >= 3) CopyHeaderAt(later, firstRow.className, cursor, false);
+        } else {
+            place = cursor - AcGeVector3d(w, 0, 0);
+            columnBegun = false;
+        }
+        if (columnBegun) {
+            place += AcGeVector3d(0, later.height, 0);
+            cursor += AcGeVector3d(0, h + later.height, 0);
+        } else {
+            cursor += AcGeVector3d(0, h, 0);
+        }
+        PlaceLayoutRow(rows[j], place, false);
+    }
+    if (column == 1) EraseEntity(laterHeader);
+}

@@ -1,0 +1,111 @@
+// The in-frame layout engine and the default position's segments.
+#include "partlist/layout/frame_row_layout.h"
+
+#include <set>
+
+#include "annocore/frame/selection_ids.h"
+#include "db/db.h"
+#include "db/entities/block_reference.h"
+#include "draftlib/path_text.h"
+#include "partlist/layout/base_point_layout.h"
+#include "partlist/layout/header_inserts.h"
+#include "partlist/layout/layout_rows.h"
+#include "partlist/layout/room_search.h"
+#include "partlist/layout/segment_filling.h"
+#include "partlist/model/table_layout_readers.h"
+
+namespace {
+
+bool Inside(const AcGePoint3d& p, const AcGePoint3d& low, const AcGePoint3d& high) {
+    return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
+}
+
+// Erases the header inserts of the class, in the window when it is one.
+void EraseClassHeaders(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
+    AcDbObjectIdArray tagged;
+    resbuf* filter = acutBuildList(1001, kHeaderTagApp, 0);
+    SelectIds(L"X", filter, tagged);
+    acutRelRb(filter);
+    const bool window = windowMin.distanceTo(windowMax) >= 1e-6;
+    for (int i = 0; i < tagged.length(); ++i) {
+        CString tagClass;
+        int later = 0;
+        if (!ReadHeaderTag(tagged[i], tagClass, later) || tagClass.CompareNoCase(className) != 0) continue;
+        if (window) {
+            AcDbBlockReference* reference = nullptr;
+            if (acdbOpenObject(reference, tagged[i], AcDb::kForRead) != Acad::eOk) continue;
+            AcDbExtents extents;
+            reference->getGeomExtents(extents);
+            reference->close();
+            const AcGePoint3d middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
+            if (!Inside(middle, windowMin, windowMax)) continue;
+        }
+        EraseEntity(tagged[i]);
+    }
+}
+
+// A header path of the frame's record as far as it may be opened; one outside the support
+// folder is looked for by its title only.
+CString RecordedHeaderPath(const CString& stored) {
+    const CString path = HeaderPathFromDrawing(stored);
+    if (!path.IsEmpty() || stored.IsEmpty()) return path;
+    return HeaderPathFromDrawing(GetFileTitle(stored) + L".dwg");
+}
+
+}  // namespace
+
+int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoint3d& windowMin,
+                      const AcGePoint3d& windowMax) {
+    TableLayoutRecord layout;
+    if (ReadTableLayout(frame, layout) < 0) return -1;
+    LayoutRow first;
+    if (rows.isEmpty() || !ReadLayoutRow(rows[0], first)) return -1;
+    const CString className = GatheredClassName(first.className);
+
+    EraseClassHeaders(className, windowMin, windowMax);
+    const AcDbObjectId firstHeader = InsertHeaderDrawing(RecordedHeaderPath(layout.firstHeader), className, 0,
+                                                         first.scale, true);
+    const AcDbObjectId laterHeader = InsertHeaderDrawing(RecordedHeaderPath(layout.otherHeader), className, 1,
+                                                         first.scale, true);
+    if (layout.mode == 1)
+        LayoutRowsAtBasePoint(rows, frame, layout.base, layout.second, firstHeader, laterHeader);
+    else
+        LayoutRowsInSegments(rows, layout.starts, layout.ends, firstHeader, laterHeader, layout.headerFlags,
+                             layout.direction);
+    return layout.mode;
+}
+
+void ComputeLayoutSegments(const AcDbObjectIdArray& rows, AcDbObjectId frame, AcDbObjectId firstHeader,
+                           AcDbObjectId laterHeader, const AcGePoint3d& base, const AcGePoint3d& second,
+                           AcGePoint3dArray& starts, AcGePoint3dArray& ends) {
+    const double firstHeight = MeasureHeader(firstHeader).height, laterHeight = MeasureHeader(laterHeader).height;
+    starts.setLogicalLength(0);
+    ends.setLogicalLength(0);
+    LayoutRow row;
+    if (rows.isEmpty() || !ReadLayoutRow(rows[0], row) || row.height < 1e-6) return;
+    const double h = row.height, w = row.width;
+    const std::set<AcDbObjectId> ownRows(rows.asArrayPtr(), rows.asArrayPtr() + rows.length());
+
+    AcGePoint3d start = base, cursor = base + AcGeVector3d(0, h + firstHeight, 0);
+    bool columnBegun = true;
+    for (int j = 0; j < rows.length(); ++j) {
+        const bool begun = columnBegun;
+        const int blocked = CountCrossing(cursor + AcGeVector3d(-h, h / 4, 0), cursor + AcGeVector3d(-w + h, 1.5 * h, 0),
+                                          [&](AcDbObjectId id) {
+                                              if (begun && id == frame) return false;
+                                              return !ownRows.count(id) && !CarriesXData(id, kHeaderTagApp);
+                                          });
+        if (blocked > 0) {
+            starts.append(start);
+            ends.append(cursor - AcGeVector3d(0, h, 0));
+            start = starts.length() == 1 ? second : start - AcGeVector3d(w, 0, 0);
+            cursor = start + AcGeVector3d(0, h + laterHeight, 0);
+            columnBegun = true;
+        } else {
+            cursor += AcGeVector3d(0, h, 0);
+            columnBegun = false;
+        }
+    }
+    starts.append(start);
+    ends.append(cursor - AcGeVector3d(0, h, 0));
+}

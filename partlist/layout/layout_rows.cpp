@@ -1,0 +1,71 @@
+// Reading and moving parts-list rows for a layout.
+#include "partlist/layout/layout_rows.h"
+
+#include <cmath>
+
+#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
+#include "db/db.h"
+
+namespace {
+
+CZRVDimEntity* OpenRow(AcDbObjectId id, AcDb::OpenMode mode) {
+    CZRVDimEntity* row = nullptr;
+    if (id.isNull() || acdbOpenObject(row, id, mode) != Acad::eOk) return nullptr;
+    if (row->GetKindName().CompareNoCase(kTableRowKind) != 0) {
+        row->close();
+        return nullptr;
+    }
+    return row;
+}
+
+}  // namespace
+
+CString WithDirectionCharacter(const CString& flag, bool downward) {
+    const CString first = flag.IsEmpty() ? CString(L"0") : flag.Left(1);
+    return first + (downward ? L"1" : L"0") + (flag.GetLength() > 2 ? flag.Mid(2) : CString());
+}
+
+bool ReadLayoutRow(AcDbObjectId id, LayoutRow& row) {
+    CZRVDimEntity* entity = OpenRow(id, AcDb::kForRead);
+    if (!entity) return false;
+    TableRowParam p;
+    entity->GetTableRowParam(p);
+    entity->close();
+    row.width = p.ptBase0.distanceTo(p.ptBase1);
+    row.height = p.ptBase0.distanceTo(p.ptBase3);
+    row.rowHeight = p.dRowHeight;
+    row.scale = std::abs(p.dDrawingScale) < 1e-6 ? 1.0 : p.dDrawingScale;
+    row.className = p.sClassName;
+    row.flag = p.sFlag;
+    return true;
+}
+
+bool PlaceLayoutRow(AcDbObjectId id, const AcGePoint3d& lowerLeft, bool downward, bool writeDirection) {
+    CZRVDimEntity* entity = OpenRow(id, AcDb::kForWrite);
+    if (!entity) return false;
+    if (writeDirection) {
+        TableRowParam p;
+        entity->GetTableRowParam(p);
+        p.sFlag = WithDirectionCharacter(p.sFlag, downward);
+        entity->SetTableRowParam(p);
+    }
+    entity->SetTableRowPoints(lowerLeft);
+    entity->close();
+    return true;
+}
+
+bool SetRowDirection(AcDbObjectId id, bool downward) {
+    CZRVDimEntity* entity = OpenRow(id, AcDb::kForWrite);
+    if (!entity) return false;
+    TableRowParam p;
+    entity->GetTableRowParam(p);
+    p.sFlag = WithDirectionCharacter(p.sFlag, downward);
+    entity->SetTableRowParam(p);
+    entity->close();
+    return true;
+}
+
+CString GatheredClassName(const CString& className) {
+    return className.IsEmpty() || className == L"NULL" ? CString(L"<标准>") : className;
+}

@@ -1,0 +1,34 @@
+// Crossing selections through the host's selection sets.
+#include "partlist/layout/room_search.h"
+
+#include "ads/selection/selection_sets.h"
+#include "db/db.h"
+#include "db/entlist/entity_lists.h"
+
+int CountCrossing(const AcGePoint3d& corner1, const AcGePoint3d& corner2,
+                  const std::function<bool(AcDbObjectId)>& counts) {
+    ads_point a = {corner1.x, corner1.y, corner1.z}, b = {corner2.x, corner2.y, corner2.z};
+    ads_name set;
+    if (acedSSGet(L"C", a, b, nullptr, set) != RTNORM) return 0;
+    int32_t length = 0;
+    acedSSLength(set, &length);
+    int found = 0;
+    for (int32_t i = 0; i < length; ++i) {
+        ads_name name;
+        AcDbObjectId id;
+        if (acedSSName(set, i, name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk) continue;
+        if (counts(id)) ++found;
+    }
+    acedSSFree(set);
+    return found;
+}
+
+bool CarriesXData(AcDbObjectId id, const wchar_t* app) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return false;
+    resbuf* data = object->xData(app);
+    object->close();
+    if (!data) return false;
+    acutRelRb(data);
+    return true;
+}
