@@ -158,6 +158,7 @@ CDLGTableStruct::CDLGTableStruct(CWnd* parent) : CDialog(IDD_DLG_TABLE_STRUCT, p
 }
 
 CDLGTableStruct::~CDLGTableStruct() {
+    delete m_pGrid;  // already gone when the window was destroyed
     if (m_hSmallIcon) DestroyIcon(m_hSmallIcon);
 }
 
