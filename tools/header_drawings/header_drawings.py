@@ -6,6 +6,8 @@ under the drawings' own names (the drawing reader takes DXF as well):
                                        the standard table (widths of 标准.tbl), one title
                                        attribute definition per column
   图纸外第一段表头.dwg, 图纸外其余段表头.dwg   pages outside the drawing: one A4 frame insert
+                                       with the inner border's upper-right corner on the
+                                       origin
                                        carrying the title data QDN_TK_DATA with its scale
                                        (which also marks it as a frame)
 
@@ -47,7 +49,9 @@ def page_drawing():
     frame.add_lwpolyline([(25, 5), (205, 5), (205, 292), (25, 292)], close=True)
     frame.add_lwpolyline([(25, 5), (205, 5), (205, 61), (25, 61)], close=True)  # title block
     msp = doc.modelspace()
-    insert = msp.add_blockref("A4_FRAME", (0, 0))
+    # The drawing's origin is where the parts list's upper-right corner goes: the upper
+    # right corner of the frame's inner border (rows hang down and to the left from it).
+    insert = msp.add_blockref("A4_FRAME", (-205, -292))
     # Application names ignore letter case: QDN_TK_DATA is also the frame's qdn_tk_data.
     # After the 1002 item: size, orientation, a real, the scale text and the scale.
     doc.appids.new("QDN_TK_DATA")
