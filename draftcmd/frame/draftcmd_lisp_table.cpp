@@ -11,6 +11,7 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/frame/forwarding_rows.h"
+#include "draftcmd/frame/standard_part_rows.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
@@ -220,7 +221,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:XXQD", NotProvidedYet, 0},                          // 171
     {"C:DCQD", NotProvidedYet, 0},                          // 172
     {"C:JXQD", NotProvidedYet, 0},                          // 173
-    {"upd_bolt_nut_e_data", NotProvidedYet, 2},        // 174
+    {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
     {"ZrvCallWindowsSytem", NotProvidedYet, 0},        // 175
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
     {"Zrv_Upd_Steel_Weight", NotProvidedYet, 2},            // 177
