@@ -10,6 +10,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/forwarding_rows.h"
 #include "draftcmd/frame/standard_part_rows.h"
 #include "draftcmd/tools/help_page_rows.h"
@@ -280,7 +281,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVDotArrowDim", NotProvidedYet, 0},                // 230
     {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 231
     {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 232
-    {"get_dim_va_lsp", NotProvidedYet, 2},                  // 233
+    {"get_dim_va_lsp", get_dim_va_lsp, 2},                  // 233
     {"qdnmakelist", NotProvidedYet, 2},                        // 234
     {"qdnmakelist2", NotProvidedYet, 2},                      // 235
     {"c:ZRVqcccwz", NotProvidedYet, 0},                     // 236
@@ -292,7 +293,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"arx_yzcl", NotProvidedYet, 2},                        // 242
     {"arx_wl", NotProvidedYet, 2},                          // 243
     {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
-    {"qdn_delete_lsp", NotProvidedYet, 2},                  // 245
+    {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
     {"c:ZrvXGX", NotProvidedYet, 0},                        // 248
