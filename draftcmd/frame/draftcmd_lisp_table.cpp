@@ -13,6 +13,7 @@
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/forwarding_rows.h"
 #include "draftcmd/frame/standard_part_rows.h"
+#include "draftcmd/frame/table_cells.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
@@ -282,8 +283,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 231
     {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 232
     {"get_dim_va_lsp", get_dim_va_lsp, 2},                  // 233
-    {"qdnmakelist", NotProvidedYet, 2},                        // 234
-    {"qdnmakelist2", NotProvidedYet, 2},                      // 235
+    {"qdnmakelist", qdnmakelist, 2},                        // 234
+    {"qdnmakelist2", qdnmakelist2, 2},                      // 235
     {"c:ZRVqcccwz", NotProvidedYet, 0},                     // 236
     {"c:ZRVyzjt", NotProvidedYet, 0},                       // 237
     {"c:ZRVyzyd", NotProvidedYet, 0},                       // 238
