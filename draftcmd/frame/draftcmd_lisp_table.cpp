@@ -11,9 +11,12 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/frame/dim_value_text.h"
+#include "draftcmd/frame/drawing_library.h"
+#include "draftcmd/frame/first_use.h"
 #include "draftcmd/frame/forwarding_rows.h"
 #include "draftcmd/frame/standard_part_rows.h"
 #include "draftcmd/frame/table_cells.h"
+#include "draftcmd/frame/windows_command.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
@@ -224,7 +227,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:DCQD", NotProvidedYet, 0},                          // 172
     {"C:JXQD", NotProvidedYet, 0},                          // 173
     {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
-    {"ZrvCallWindowsSytem", NotProvidedYet, 0},        // 175
+    {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
     {"Zrv_Upd_Steel_Weight", NotProvidedYet, 2},            // 177
     {"qdn_angle_steel", NotProvidedYet, 2},                 // 178
@@ -243,9 +246,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:ZKT4", NotProvidedYet, 0},                          // 191
     {"c:djyg", NotProvidedYet, 0},                          // 192
     {"ZrvSetDimTextHeight", NotProvidedYet, 2},             // 193
-    {"c:dytk_class", NotProvidedYet, 0},                        // 194
-    {"ZRV_first_use", NotProvidedYet, 2},                    // 195
-    {"c:ZRVdy", NotProvidedYet, 0},                                  // 196
+    {"c:dytk_class", dytk_class, 0},                        // 194
+    {"ZRV_first_use", ZRV_first_use, 2},                    // 195
+    {"c:ZRVdy", ZRVdy, 0},                                  // 196
     {"c:zrvgbzxcd", NotProvidedYet, 0},                     // 197
     {"c:zrvyzxfz", NotProvidedYet, 0},                      // 198
     {"c:zrvyyzfz", NotProvidedYet, 0},                      // 199
