@@ -10,12 +10,14 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
 #include "draftcmd/frame/first_use.h"
 #include "draftcmd/frame/forwarding_rows.h"
 #include "draftcmd/frame/standard_part_rows.h"
 #include "draftcmd/frame/table_cells.h"
+#include "draftcmd/frame/text_replacement.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/marker_blocks.h"
@@ -59,9 +61,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvAddCslDataToBorder", NotProvidedYet, 0},           // 4
     {"c:CCWZJZ", NotProvidedYet, 0},                        // 5
     {"c:CCWZJY", NotProvidedYet, 0},                        // 6
-    {"c:Publish", NotProvidedYet, 0},                              // 7
-    {"ChangeDim", NotProvidedYet, 0},                            // 8
-    {"ChangeText", NotProvidedYet, 0},                          // 9
+    {"c:Publish", Publish, 0},                              // 7
+    {"ChangeDim", ChangeDim, 0},                            // 8
+    {"ChangeText", ChangeText, 0},                          // 9
     {"C:HDPTX", NotProvidedYet, 0},                         // 10
     {"c:BLHY", NotProvidedYet, 0},                          // 11
     {"c:XXHY", NotProvidedYet, 0},                          // 12
@@ -70,7 +72,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:QCGS", NotProvidedYet, 0},                          // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
     {"c:XYHQD", NotProvidedYet, 0},                         // 17
-    {"c:ZKSXK", NotProvidedYet, 0},                                  // 18
+    {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", NotProvidedYet, 0},                        // 19
     {"c:tjy", NotProvidedYet, 0},                           // 20
     {"c:tzxk", NotProvidedYet, 0},                          // 21
