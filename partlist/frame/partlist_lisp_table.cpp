@@ -20,6 +20,7 @@
 #include "partlist/balloons/balloon_scaling.h"
 #include "partlist/balloons/older_conversion.h"
 #include "partlist/balloons/rows_from_balloons.h"
+#include "partlist/balloons/simple_balloon_commands.h"
 #include "partlist/balloons/standard_part_data.h"
 #include "partlist/balloons/table_captions.h"
 #include "partlist/dialogs/table_row_style_dialog.h"
@@ -66,9 +67,9 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"ZrvGetMxbDefCaptionAndPara", ZrvGetMxbDefCaptionAndPara, 2}, // 2
     {"C:TZZH1", NotProvidedYet, 0},                          // 3
     {"C:TZZH", NotProvidedYet, 0},                           // 4
-    {"C:ZrvXHYX", NotProvidedYet, 0},                        // 5
-    {"C:ZrvHZYX", NotProvidedYet, 0},                        // 6 (row 5's handler)
-    {"zrvGetItem_lsp", NotProvidedYet, 2},                   // 7
+    {"C:ZrvXHYX", ZrvXHYX, 0},                               // 5
+    {"C:ZrvHZYX", ZrvXHYX, 0},                               // 6 (row 5's handler)
+    {"zrvGetItem_lsp", zrvGetItem_lsp, 2},                   // 7
     {"C:ZrvVHDYMXB", ZrvVHDYMXB, 0},                         // 8
     {"C:ZrvDYXHFL", NotProvidedYet, 0},                      // 9
     {"C:ZrvVHXH", ZrvVHXH, 0},                               // 10
