@@ -21,7 +21,6 @@ PartlistSeams NotBuiltSeams() {
                                      const CString&) { acutPrintf(L"\n合并分类明细表尚未提供。"); };
     seams.layoutInDialog = [](LayoutInRun&) { return NotBuilt(321); };
     seams.layoutOutDialog = [] { return NotBuilt(325); };
-    seams.tableColumnDialog = [](TableColumnRun&) { return NotBuilt(307); };
     return seams;
 }
 

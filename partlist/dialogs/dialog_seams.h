@@ -77,20 +77,6 @@ struct LayoutInRun {
     CString firstHeader, otherHeader;
 };
 
-// The segment layout dialog (307) of one parts list.
-struct TableColumnRun {
-    AcDbObjectId frame;
-    double tableWidth = 0, rowHeight = 0;
-    AcGePoint3d firstSegmentPoint;
-    AcDbObjectIdArray rows;
-    AcGePoint3dArray starts, ends;
-    CUIntArray headerFlags;
-    int autoLayout = 0;
-    int outOfDrawingOnly = 0;
-    // Out after IDOK (the segments above edited).
-    int outOfDrawing = 0;
-};
-
 struct PartlistSeams {
     std::function<int(BalloonDialogRun&)> balloonDialog;
     std::function<int(RowInputRun&)> rowInputDialog;
@@ -104,7 +90,6 @@ struct PartlistSeams {
     std::function<int(LayoutInRun&)> layoutInDialog;
     // The page-layout settings dialog (325).
     std::function<int()> layoutOutDialog;
-    std::function<int(TableColumnRun&)> tableColumnDialog;
 };
 
 // The seams in force (the not-built forms until a test or a built dialog replaces them).

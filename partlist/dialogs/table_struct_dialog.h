@@ -129,6 +129,7 @@ protected:
     afx_msg void OnShowVerticalLines();
     afx_msg void OnShowFrame();
     afx_msg void OnReadSystemDefault();
+    afx_msg void OnExtractFromDrawing();
     afx_msg void OnCellStyleClicked();
     afx_msg void OnValueChanged();
     DECLARE_MESSAGE_MAP()

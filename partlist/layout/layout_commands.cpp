@@ -16,7 +16,6 @@
 #include "lisp/lisp_engine.h"
 #include "mfc/win_styles.h"
 #include "lispkit/command_environment_kit.h"
-#include "partlist/dialogs/dialog_seams.h"
 #include "partlist/frame/frame_lookup.h"
 #include "partlist/frame/partlist_module.h"
 #include "partlist/layout/class_rows.h"
@@ -27,6 +26,7 @@
 #include "partlist/layout/page_layout.h"
 #include "partlist/layout/room_search.h"
 #include "partlist/layout/segment_application.h"
+#include "partlist/layout/table_column_dialog.h"
 #include "partlist/model/balloon_lookups.h"
 #include "partlist/model/row_segments.h"
 #include "partlist/model/table_layout_readers.h"
@@ -54,15 +54,6 @@ void WriteDefaultPositionRecord(AcDbObjectId frame) {
     object->setXData(record);
     acutRelRb(record);
     object->close();
-}
-
-void SetRowsVisible(const AcDbObjectIdArray& rows) {
-    for (int i = 0; i < rows.length(); ++i) {
-        AcDbEntity* row = nullptr;
-        if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
-        row->setVisibility(AcDb::kVisible);
-        row->close();
-    }
 }
 
 // The class of the list to lay out: the only one, or the one of the row the user picks.
@@ -178,8 +169,7 @@ int ZrvVHMXBFDBJ() {
     }
 
     BeginLispCommand();
-    const int answer = Seams().tableColumnDialog(run);
-    SetRowsVisible(run.rows);
+    const int answer = RunTableColumnDialog(run);
     if (answer == IDOK) {
         AcDbObjectIdArray added;
         if (run.outOfDrawing)
