@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::prepareHost();
     AcApDocument* doc = fuzz::freshDocument();
-    runScript(fuzz::textOf(data, size), nullptr);
+    runScript(fuzz::textOf(data, size), nullptr, ScriptFailureAction::KeepGoing);
     AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
     fuzz::exerciseDrawing(current->database());
     return 0;

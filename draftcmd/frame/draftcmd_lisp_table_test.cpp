@@ -10,22 +10,14 @@
 
 #include "ads/commands/command_processor.h"
 #include "ads/sysvars.h"
-#include "app/install_copy_fixture.h"
 #include "draftcmd/frame/draftcmd_lisp_table.h"
+#include "draftcmd/frame/draftcmd_module_fixture.h"
 #include "draftcmd/frame/draftcmd_module.h"
 #include "draftcmd/frame/forwarding_rows.h"
 #include "lisp/lisp_engine.h"
 #include "win/code_pages.h"
 
 namespace {
-
-// True when the LISP expression gives a value other than nil.
-bool LispHolds(const wchar_t* expression) {
-    resbuf* value = nullptr;
-    const bool holds = lispEvaluate(expression, &value) == RTNORM && value && value->restype != RTNIL;
-    acutRelRb(value);
-    return holds;
-}
 
 std::wstring RowName(int code) { return winUtf8ToWide(kDraftLispFunctionTable[code].name); }
 
@@ -101,16 +93,6 @@ TEST(DraftLispTable, RowsOfOneFunctionShareTheirHandler) {
                   ForwardingTarget(kDraftLispFunctionTable[code].name) != nullptr)
             << code;
 }
-
-class DraftModuleTest : public InstallCopyModuleTest {
-protected:
-    static int undoRuns(const wchar_t* option) {
-        int runs = 0;
-        for (const CommandRunRecord& run : hostCommandRuns())
-            runs += run.text() == std::wstring(L"\"UNDO\" \"") + option + L"\"";
-        return runs;
-    }
-};
 
 TEST_F(DraftModuleTest, EveryRowIsDefinedInEveryDrawingAndGoesWithTheModule) {
     ASSERT_TRUE(acrxDynamicLinker->isModuleLoaded(kDraftModuleFileName));

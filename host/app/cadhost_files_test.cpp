@@ -5,6 +5,7 @@
 // drawing, a DXF syntax error) is refused with a message that says what is wrong, and
 // nothing is run, saved or rendered.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +64,38 @@ protected:
 // Every kind of file cadhost writes.
 const std::vector<std::pair<std::string, std::string>> kOutputs = {
     {"--save", "a.dxf"}, {"--save", "a.dwg"}, {"--png", "a.png"}, {"--svg", "a.svg"}, {"--pdf", "a.pdf"}};
+
+// A write onto a symbolic link replaces the file it leads to (also through a relative
+// link, and one whose file is still to be made) and leaves the link a link; a write onto
+// something that is not a regular file (here a pipe) is refused and leaves it as it was.
+TEST_F(CadhostFiles, WritesGoThroughLinksAndNeverOntoOtherKindsOfFile) {
+    fs::create_directory(fs::path(folder.native()) / "real");
+    for (const auto& [option, name] : kOutputs) {
+        SCOPED_TRACE(name);
+        const fs::path target = fs::path(folder.native()) / "real" / name;
+        std::ofstream(target) << "old";
+        const fs::path link = fs::path(folder.native()) / ("link-" + name);
+        fs::create_symlink(fs::path("real") / name, link);
+        const fs::path toMissing = fs::path(folder.native()) / ("new-link-" + name);
+        fs::create_symlink(fs::path(folder.native()) / "real" / ("new-" + name), toMissing);
+        for (const fs::path& written : {link, toMissing}) {
+            CadhostRun run = runCadhost({"--script", script("line 0,0 10,10 \"\"\n"), option, written.string()});
+            EXPECT_EQ(run.status, 0) << run.output << run.errors;
+            EXPECT_TRUE(fs::is_symlink(written));
+        }
+        EXPECT_NE(bytesOf(target), "old");
+        EXPECT_GT(fs::file_size(fs::path(folder.native()) / "real" / ("new-" + name)), 100u);
+
+        const fs::path pipe = fs::path(folder.native()) / ("pipe-" + name);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        CadhostRun refused = runCadhost({"--script", script("line 0,0 10,10 \"\"\n"), option, pipe.string()});
+        EXPECT_EQ(refused.status, 5) << refused.output << refused.errors;
+        EXPECT_TRUE(contains(refused.errors, "cannot write " + pipe.string() + ": ")) << refused.errors;
+        EXPECT_TRUE(contains(refused.errors, "not a regular file")) << refused.errors;
+        EXPECT_TRUE(fs::is_fifo(pipe));
+    }
+    EXPECT_FALSE(fs::exists(fs::path(folder.native()) / "a.bak"));
+}
 
 TEST_F(CadhostFiles, WriteIntoAMissingFolderFailsWithTheSystemsReason) {
     for (const auto& [option, name] : kOutputs) {

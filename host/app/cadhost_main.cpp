@@ -91,25 +91,32 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     }
     if (!problem.empty()) print(err, L"cadhost: " + problem + L"\n");
 
-    ScriptRunResult result = runScript(script, [&](const std::wstring& text) { print(out, text); });
+    ScriptRunResult result = runScript(script, [&](const std::wstring& text) { print(out, text); },
+                                       options->keepGoing ? ScriptFailureAction::KeepGoing : ScriptFailureAction::Stop);
     print(out, currentTranscript().takeNew());
     print(out, L"\n");
 
     // cadhost's own messages: a line for each file written, or what kept it from being
-    // written; then the script's failures.
+    // written; then the script's failures. A script that failed leaves the files as they
+    // were (what it got so far is not the drawing it was meant to make).
     AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
+    const bool writes = result.failures.empty() || options->keepGoing;
+    const bool anyOutput = !options->saveFile.empty() || !options->pngFile.empty() || !options->svgFile.empty() ||
+                           !options->pdfFile.empty();
     bool writeFailed = false;
     auto written = [&](bool ok, const wchar_t* verb, const std::wstring& path) {
         if (ok) print(err, verb + (L" " + path) + L"\n");
         else print(err, L"cadhost: " + problem + L"\n");
         writeFailed = writeFailed || !ok;
     };
+    if (!writes) options->saveFile = options->pngFile = options->svgFile = options->pdfFile = L"";
     if (!options->saveFile.empty()) written(saveDrawing(current, options->saveFile, &problem), L"Saved", options->saveFile);
     if (!options->pngFile.empty()) written(renderDrawing(current, options->pngFile, L"PNG", &problem), L"Wrote", options->pngFile);
     if (!options->svgFile.empty()) written(renderDrawing(current, options->svgFile, L"SVG", &problem), L"Wrote", options->svgFile);
     if (!options->pdfFile.empty()) written(renderDrawing(current, options->pdfFile, L"PDF", &problem), L"Wrote", options->pdfFile);
     print(out, currentTranscript().takeNew());
     reportFailures(err, options->scriptFile, result.failures);
+    if (!writes && anyOutput) print(err, L"cadhost: nothing saved or rendered after the script's failure\n");
 
     acDocManager->destroyAllDocuments();
     // The host's windows (made when a module's dialog had the main window as parent)

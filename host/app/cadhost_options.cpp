@@ -8,12 +8,12 @@
 
 const char* const kCadhostUsage =
     "usage: cadhost [--install DIR] [--open FILE] [--script FILE] [--save FILE.dxf] [--png FILE] [--svg FILE] "
-    "[--pdf FILE]\n"
+    "[--pdf FILE] [--keep-going]\n"
     "       cadhost --help\n";
 
 const char* const kCadhostHelp =
     "usage: cadhost [--install DIR] [--open FILE] [--script FILE] [--save FILE.dxf] [--png FILE] [--svg FILE] "
-    "[--pdf FILE]\n"
+    "[--pdf FILE] [--keep-going]\n"
     "       cadhost --help\n"
     "\n"
     "Loads the modules of the install folder's support folder, starts a drawing (a new one, or\n"
@@ -28,6 +28,7 @@ const char* const kCadhostHelp =
     "  --script FILE  script to run (UTF-8, or GBK); its rules are in docs/cadhost.md\n"
     "  --save FILE    save the drawing: DXF for a .dxf name, else the host's own drawing file\n"
     "  --png FILE     render the drawing to a PNG picture (--svg, --pdf: SVG, PDF)\n"
+    "  --keep-going   run the rest of the script after a failure, and save and render anyway\n"
     "  -h, --help     print this help\n"
     "\n"
     "Exit status:\n"
@@ -35,7 +36,8 @@ const char* const kCadhostHelp =
     "  1  bad command line\n"
     "  2  the script file cannot be read\n"
     "  3  the script had failures (a LISP error; an unknown, cancelled or failed command),\n"
-    "     each listed on standard error with its line number\n"
+    "     each listed on standard error with its line number; the script stops at the\n"
+    "     first and nothing is saved or rendered (unless --keep-going)\n"
     "  4  the drawing to open cannot be read (nothing is run, saved or rendered)\n"
     "  5  a file could not be written (the old file is left as it was)\n";
 
@@ -51,6 +53,10 @@ std::optional<CadhostOptions> parseCadhostOptions(int argc, const char* const* a
         const char* arg = argv[i];
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             options.help = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--keep-going") == 0) {
+            options.keepGoing = true;
             continue;
         }
         bool known = false;

@@ -1,6 +1,6 @@
 // The command line of cadhost:
 //   cadhost [--install DIR] [--open FILE] [--script FILE] [--save FILE.dxf]
-//           [--png FILE] [--svg FILE] [--pdf FILE]
+//           [--png FILE] [--svg FILE] [--pdf FILE] [--keep-going]
 //   cadhost --help | -h
 #pragma once
 
@@ -16,6 +16,7 @@ struct CadhostOptions {
     std::wstring svgFile;
     std::wstring pdfFile;
     bool help = false;  // --help or -h: print the usage and do nothing else
+    bool keepGoing = false;  // --keep-going: run the whole script and write the files despite failures
 };
 
 // The options, or nullopt with *error set for an unknown option or a missing value.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,10 +98,15 @@ TEST_F(CadhostTest, QueuedAnswersServeTheNextLispExpression) {
 }
 
 TEST_F(CadhostTest, FailuresGiveTheirExitStatus) {
-    CadhostRun unknown = runCadhost({"--script", writeScript("nosuchcommand 1,2\n(princ \"\\nstill runs\")\n")});
-    EXPECT_EQ(unknown.status, 3);
-    EXPECT_NE(unknown.output.find("Unknown command \"nosuchcommand\"."), std::string::npos) << unknown.output;
-    EXPECT_NE(unknown.output.find("still runs"), std::string::npos) << unknown.output;
+    // The script stops at its first failure, unless --keep-going.
+    const std::string unknownScript = writeScript("nosuchcommand 1,2\n(princ \"\\nstill runs\")\n");
+    for (bool keepGoing : {false, true}) {
+        CadhostRun unknown = keepGoing ? runCadhost({"--script", unknownScript, "--keep-going"})
+                                       : runCadhost({"--script", unknownScript});
+        EXPECT_EQ(unknown.status, 3);
+        EXPECT_NE(unknown.output.find("Unknown command \"nosuchcommand\"."), std::string::npos) << unknown.output;
+        EXPECT_EQ(unknown.output.find("still runs") != std::string::npos, keepGoing) << unknown.output;
+    }
 
     CadhostRun lispError = runCadhost({"--script", writeScript("(car 1)\n")});
     EXPECT_EQ(lispError.status, 3);
@@ -134,7 +140,7 @@ TEST_F(CadhostTest, ScriptFailuresAreListedOnStandardError) {
     };
     for (const auto& c : cases) {
         const std::string script = writeScript(c.script);
-        CadhostRun run = runCadhost({"--script", script});
+        CadhostRun run = runCadhost({"--script", script, "--keep-going"});
         EXPECT_EQ(run.status, 3) << c.script;
         std::string expected;
         for (const std::string& f : c.failures) expected += script + ":" + f + "\n";
@@ -241,9 +247,42 @@ std::string modelSpaceByEzdxf(const fs::path& folder, const std::string& dxf, bo
     return run.code == 0 ? run.output : "python: " + run.output;
 }
 
+// A script that fails leaves every file it was to write as it was: what it got so far is
+// not the drawing it was meant to make. One line says so; --keep-going writes them anyway.
+TEST_F(CadhostTest, AFailedScriptWritesNoFiles) {
+    const std::string script = writeScript("LINE 0,0 10,0 \"\"\n(car 1)\nCIRCLE 5,5 3\n");
+    std::vector<std::string> outputs;
+    for (const char* name : {"kept.dxf", "kept.dwg", "kept.png", "kept.svg", "kept.pdf"}) {
+        outputs.push_back((folder / name).string());
+        std::ofstream(outputs.back()) << "old";
+    }
+    const std::vector<std::string> options = {"--save", outputs[0], "--png", outputs[2], "--svg", outputs[3],
+                                              "--pdf", outputs[4]};
+    std::vector<std::string> args = {"--script", script};
+    args.insert(args.end(), options.begin(), options.end());
+    CadhostRun run = runCadhost(args);
+    EXPECT_EQ(run.status, 3) << run.errors;
+    EXPECT_EQ(run.errors, script + ":2: (car 1): error: bad argument type: listp: 1\ncadhost: 1 failure in " + script +
+                              "\ncadhost: nothing saved or rendered after the script's failure\n");
+    EXPECT_EQ(run.output.find("CIRCLE"), std::string::npos) << "the script stopped at the failure\n" << run.output;
+    CadhostRun drawingFile = runCadhost({"--script", script, "--save", outputs[1]});
+    EXPECT_EQ(drawingFile.status, 3);
+    for (const std::string& output : outputs) {
+        std::ifstream in(output);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "old") << output;
+    }
+
+    args.push_back("--keep-going");
+    CadhostRun keptGoing = runCadhost(args);
+    EXPECT_EQ(keptGoing.status, 3);
+    EXPECT_NE(keptGoing.errors.find("Saved " + outputs[0]), std::string::npos) << keptGoing.errors;
+    EXPECT_NE(keptGoing.output.find("CIRCLE"), std::string::npos) << keptGoing.output;
+}
+
 // Scripts written as for the host: a blank line and a line's closing blank are Enters,
 // U takes back the last command, a misspelt command after another is reported on
-// standard error and fails the run; the drawing is saved either way.
+// standard error and fails the run; with --keep-going the drawing is saved either way.
 TEST_F(CadhostTest, ClassicScriptsDrawWhatTheySay) {
     struct Case {
         const char* name;
@@ -267,7 +306,7 @@ TEST_F(CadhostTest, ClassicScriptsDrawWhatTheySay) {
     for (const auto& c : cases) {
         const std::string script = writeScript(c.script);
         const std::string dxf = (folder / "classic.dxf").string();
-        CadhostRun run = runCadhost({"--script", script, "--save", dxf});
+        CadhostRun run = runCadhost({"--script", script, "--save", dxf, "--keep-going"});
         EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.output;
         std::string errors = std::string(*c.failure ? script + ":" + c.failure + "\ncadhost: 1 failure in " + script + "\n" : "");
         EXPECT_EQ(run.errors, "Saved " + dxf + "\n" + errors) << c.name;

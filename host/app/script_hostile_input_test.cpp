@@ -24,7 +24,7 @@ TEST(ScriptHostileInput, NumbersBeyondRangeAreRefusedAtPrompts) {
 
     acDocManager->destroyAllDocuments();
     AcApDocument* doc = acDocManager->createDocument(L"Numbers.dwg");
-    const ScriptRunResult result = runScript(winUtf8ToWide(script), nullptr);
+    const ScriptRunResult result = runScript(winUtf8ToWide(script), nullptr, ScriptFailureAction::KeepGoing);
     const std::string transcript = winWideToUtf8(currentTranscript().text());
     for (const char* refusal : {"1e380,0\nInvalid point.", "1e400\nRequires numeric distance", "Invalid color.",
                                 "Invalid lineweight.", "; error: bad argument value: 1.0e+300"}) {

@@ -117,7 +117,8 @@ bool validUtf8(const std::string& bytes) {
 
 }  // namespace
 
-ScriptRunResult runScript(const std::wstring& script, const std::function<void(const std::wstring&)>& output) {
+ScriptRunResult runScript(const std::wstring& script, const std::function<void(const std::wstring&)>& output,
+                          ScriptFailureAction onFailure) {
     ScriptRunResult result;
     ScriptReader reader(script, isCommandName);
     auto flush = [&] {
@@ -179,6 +180,7 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
         }
         dropUnreadInput();
         flush();
+        if (!result.failures.empty() && onFailure == ScriptFailureAction::Stop) break;
     }
     dropUnreadInput();
     flush();

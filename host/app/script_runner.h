@@ -20,8 +20,13 @@ struct ScriptRunResult {
     std::vector<ScriptFailure> failures;  // LISP errors, unknown, cancelled and failed commands
 };
 
+// What a script does at a failed step: stop there, as the host stops a script file, or go
+// on with the next step.
+enum class ScriptFailureAction { Stop, KeepGoing };
+
 // output gets the transcript's new text after each step.
-ScriptRunResult runScript(const std::wstring& script, const std::function<void(const std::wstring&)>& output);
+ScriptRunResult runScript(const std::wstring& script, const std::function<void(const std::wstring&)>& output,
+                          ScriptFailureAction onFailure = ScriptFailureAction::Stop);
 
 // Reads a script file: UTF-8 (with or without a byte-order mark), UTF-16LE with a mark,
 // else GBK. False when the file cannot be read.

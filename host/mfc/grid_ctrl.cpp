@@ -234,6 +234,7 @@ GRID_CELL_FIELD_ACCESSORS(SetItemBkColour, GetItemBkColour, COLORREF, bkColour, 
 GRID_CELL_FIELD_ACCESSORS(SetItemFormat, GetItemFormat, UINT, format, 0)
 GRID_CELL_FIELD_ACCESSORS(SetItemState, GetItemState, UINT, state, 0)
 GRID_CELL_FIELD_ACCESSORS(SetItemData, GetItemData, LPARAM, data, 0)
+GRID_CELL_FIELD_ACCESSORS(SetItemImage, GetItemImage, int, image, -1)
 #undef GRID_CELL_FIELD_ACCESSORS
 
 CCellID CGridCtrl::SetFocusCell(int row, int column) {

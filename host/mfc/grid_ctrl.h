@@ -29,6 +29,7 @@
 #include "mfc/cdc.h"
 #include "mfc/collections.h"
 #include "mfc/controls.h"
+#include "mfc/image_list.h"
 #include "mfc/message_map.h"
 
 // Fields of a cell set or read through GV_ITEM.
@@ -172,6 +173,12 @@ public:
     UINT GetItemState(int row, int column) const;
     BOOL SetItemData(int row, int column, LPARAM data);
     LPARAM GetItemData(int row, int column) const;
+    // A cell's image: an index into the grid's image list (-1: none), drawn before its
+    // text, centred in the cell when the cell has no text.
+    BOOL SetItemImage(int row, int column, int image);
+    int GetItemImage(int row, int column) const;
+    void SetImageList(CImageList* images) { m_images = images; }
+    CImageList* GetImageList() const { return m_images; }
 
     // The focus cell ((-1,-1): none). Moving it ends an edit and tells the parent
     // GVN_SELCHANGED.
@@ -234,6 +241,7 @@ private:
     BOOL m_selectionEnabled = TRUE;
     BOOL m_columnResize = TRUE;
     int m_scrollBarMode = 0;
+    CImageList* m_images = nullptr;  // not owned
 };
 
 // The in-place edit box of a cell: created over the cell with its text (or the starting

@@ -225,4 +225,37 @@ TEST_F(GridCtrlTest, GridPaintsItsCellsIntoTheDialogPicture) {
     dlg.DestroyWindow();
 }
 
+TEST_F(GridCtrlTest, CellImagesComeFromTheGridsImageList) {
+    GridDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_GRID));
+    dlg.ShowWindow(SW_SHOW);
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1));
+    std::vector<uint32_t> red(16 * 16, 0x00FF0000);
+    CBitmap picture;
+    ASSERT_TRUE(picture.CreateBitmap(16, 16, 1, 32, red.data()));
+    ASSERT_EQ(images.Add(&picture, CLR_INVALID), 0);
+    dlg.grid.SetImageList(&images);
+    EXPECT_TRUE(dlg.grid.SetItemImage(2, 2, 0));
+    EXPECT_TRUE(dlg.grid.SetItemImage(1, 2, 5));  // past the list: no image drawn
+    EXPECT_EQ(dlg.grid.GetItemImage(2, 2), 0);
+    EXPECT_EQ(dlg.grid.GetItemImage(2, 1), -1);
+    EXPECT_FALSE(dlg.grid.SetItemImage(99, 0, 0));
+    dlg.grid.SetItemText(2, 2, L"");
+    dlg.grid.SetItemText(1, 2, L"");
+    ASSERT_TRUE(renderWindowToPng(dlg.m_hWnd, ::testing::TempDir() + "/grid_images.png"));
+    CClientDC dc(&dlg);
+    auto centreOf = [&](int row, int column) {
+        CRect cell;
+        dlg.grid.GetCellRect(row, column, &cell);
+        CPoint at = cell.CenterPoint();
+        dlg.grid.ClientToScreen(&at);
+        dlg.ScreenToClient(&at);
+        return dc.GetPixel(at.x, at.y);
+    };
+    EXPECT_EQ(centreOf(2, 2), RGB(255, 0, 0)) << "the image, centred in a cell without text";
+    EXPECT_EQ(centreOf(1, 2), GetSysColor(COLOR_WINDOW));
+    dlg.DestroyWindow();
+}
+
 }  // namespace

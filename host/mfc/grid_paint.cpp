@@ -55,6 +55,13 @@ void CGridCtrl::PaintCell(CDC& dc, int row, int column, const CRect& rect) const
     dc.SetTextColor(OrDefault(cell->fgColour, GetSysColor(COLOR_WINDOWTEXT)));
     CRect textRect = rect;
     textRect.DeflateRect(kTextMargin, 0);
+    int imageWidth = 0, imageHeight = 0;
+    if (m_images && cell->image >= 0 && cell->image < m_images->GetImageCount()) {
+        m_images->GetIconSize(&imageWidth, &imageHeight);
+        const int x = cell->text.IsEmpty() ? rect.CenterPoint().x - imageWidth / 2 : textRect.left;
+        m_images->Draw(&dc, cell->image, CPoint(x, rect.CenterPoint().y - imageHeight / 2), ILD_TRANSPARENT);
+        textRect.left += imageWidth + kTextMargin;
+    }
     dc.DrawText(cell->text, &textRect, cell->format);
     if (oldFont) dc.SelectObject(oldFont);
     if (CCellID(row, column) == m_focus) {

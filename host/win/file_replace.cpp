@@ -34,6 +34,26 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// The file a path names once its symbolic links are followed, so far as they lead (the
+// last may name a file still to be made): errno of the failure, 0 when found.
+int linkTarget(const std::string& path, std::string& target) {
+    target = path;
+    for (int links = 0; links < 40; ++links) {
+        struct stat st;
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        std::string next(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), next.data(), next.size());
+        if (n < 0) return errno;
+        if (static_cast<size_t>(n) >= next.size()) return ENAMETOOLONG;  // changed while read
+        next.resize(static_cast<size_t>(n));
+        // A relative target is relative to the link's folder.
+        const size_t slash = target.find_last_of('/');
+        if (next.empty() || next[0] != '/') next = (slash == std::string::npos ? "" : target.substr(0, slash + 1)) + next;
+        target = std::move(next);
+    }
+    return ELOOP;
+}
+
 }  // namespace
 
 WinFileReplacement::WinFileReplacement(const std::string& nativePath) { open(nativePath); }
@@ -53,15 +73,27 @@ WinFileReplacement::~WinFileReplacement() {
     fail(m_error ? m_error : ECANCELED);
 }
 
-void WinFileReplacement::open(const std::string& nativePath) {
-    if (nativePath.empty()) {
+void WinFileReplacement::open(const std::string& path) {
+    if (path.empty()) {
         fail(ENOENT);
+        return;
+    }
+    // A symbolic link stays and its target is replaced (the new file goes beside the target).
+    std::string nativePath;
+    if (const int err = linkTarget(path, nativePath)) {
+        fail(err);
         return;
     }
     struct stat target;
     const bool exists = ::stat(nativePath.c_str(), &target) == 0;
     if (exists && S_ISDIR(target.st_mode)) {
         fail(EISDIR);
+        return;
+    }
+    // A device, pipe or socket is never replaced by a file, nor written to.
+    if (exists && !S_ISREG(target.st_mode)) {
+        m_reason = L"not a regular file";
+        fail(EINVAL);
         return;
     }
     m_target = nativePath;
@@ -183,7 +215,8 @@ bool WinFileReplacement::commit() {
     }
     winClearSystemError();
     if (!m_error) return true;
-    winNoteSystemError(m_error);
+    if (m_reason.empty()) winNoteSystemError(m_error);
+    else winNoteSystemError(m_error, m_reason);
     if (m_lastErrorCode) SetLastError(m_lastErrorCode);
     return false;
 }

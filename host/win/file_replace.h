@@ -2,7 +2,9 @@
 // a new file in the target's folder, every write, the flush to the disk and the close are
 // checked, and only the complete file replaces the target (a rename, which the system
 // does at once). On failure the target is untouched, the new file is removed, and the
-// last-error code and the system's reason (winLastSystemErrorText) are set.
+// last-error code and the system's reason (winLastSystemErrorText) are set. A symbolic
+// link stays in place and the file it leads to is replaced; a target that is not a
+// regular file (a device, a pipe) is refused.
 #pragma once
 
 #include <condition_variable>
@@ -45,7 +47,7 @@ public:
     bool commit();
 
 private:
-    void open(const std::string& nativePath);
+    void open(const std::string& path);
     bool fail(int err);  // keeps the first failure, closes and removes the new file
     int writeNow(std::string_view bytes);  // errno of the failure, 0 when written
     void writeHandedParts();               // the writing thread's loop
@@ -58,6 +60,7 @@ private:
     size_t m_written = 0;  // bytes in the new file
     int m_error = 0;          // errno of the first failure; 0 while none
     unsigned long m_lastErrorCode = 0;  // a last-error code that overrides errno's, 0 for none
+    std::wstring m_reason;               // the host's own reason for the failure, "" for errno's
 
     // The hand-off to the writing thread: m_handed is the part it owns while m_partWaiting.
     std::mutex m_mutex;

@@ -9,6 +9,7 @@
 namespace {
 thread_local DWORD t_lastError = ERROR_SUCCESS;
 thread_local int t_systemError = 0;
+thread_local std::wstring t_systemReason;  // the host's own reason; "" for the system's
 }
 
 DWORD GetLastError() { return t_lastError; }
@@ -35,15 +36,25 @@ DWORD winErrorFromErrno(int err) {
 
 void winNoteSystemError(int err) {
     t_systemError = err;
+    t_systemReason.clear();
     SetLastError(winErrorFromErrno(err));
+}
+
+void winNoteSystemError(int err, std::wstring reason) {
+    winNoteSystemError(err);
+    t_systemReason = std::move(reason);
 }
 
 std::wstring winLastSystemErrorText() {
     if (t_systemError == 0) return L"";
+    if (!t_systemReason.empty()) return t_systemReason;
     char buffer[256];
     // The GNU form returns the text, which may or may not be in the buffer.
     const char* text = strerror_r(t_systemError, buffer, sizeof buffer);
     return winUtf8ToWide(text ? text : "");
 }
 
-void winClearSystemError() { t_systemError = 0; }
+void winClearSystemError() {
+    t_systemError = 0;
+    t_systemReason.clear();
+}

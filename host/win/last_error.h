@@ -35,6 +35,9 @@ HOST_API DWORD winErrorFromErrno(int err);
 // A failed file call of the host notes the system's errno here as well as the
 // last-error code, so that a message can give the system's own reason.
 HOST_API void winNoteSystemError(int err);
+// The same with the host's own reason for a failure the system has no words for ("not a
+// regular file"); err gives the last-error code.
+HOST_API void winNoteSystemError(int err, std::wstring reason);
 // The system's reason for the last file failure noted on this thread ("No space left on
 // device"); "" when none was noted since winClearSystemError.
 HOST_API std::wstring winLastSystemErrorText();

@@ -165,4 +165,17 @@ TEST(BalloonCommandsCadhost, TheShippedSettingsPlaceNumbersInTheStandardClass) {
     EXPECT_NE(out.find("<balloon 甲 {9|0||||}>"), std::string::npos) << out;
 }
 
+// ZRV_UnionDoRev refuses the same balloon twice and a row with nil, changing nothing.
+TEST(BalloonCommandsCadhost, UnionRefusesARepeatedBalloonAndARow) {
+    const fs::path install = copyInstallFolder();
+    const CadhostOutcome run = runCadhostWith(install, SourceText("partlist/balloons/testdata/union_refusals.scr"), {});
+    fs::remove_all(install);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string& out = run.output;
+    EXPECT_NE(out.find("重复nil>"), std::string::npos) << out;
+    EXPECT_NE(out.find("不是序号nil>"), std::string::npos) << out;
+    EXPECT_NE(out.find("<after refusals {1|0||||} {2|0||||}>"), std::string::npos) << out;
+    EXPECT_NE(out.find("<merged (5100) {1|0||||}{2|0||||}>"), std::string::npos) << out;
+}
+
 }  // namespace

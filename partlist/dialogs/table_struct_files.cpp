@@ -57,7 +57,7 @@ void CDLGTableStruct::SaveTableToDrawing() {
     UpdateData(TRUE);
     CKVDoRevTableDefine define;
     MakeDefineFromForm(CurrentForm(), SelectedTableName(), define);
-    define.SaveToDrawing(1);
+    m_bStoredInDrawing = define.SaveToDrawing(1) == RTNORM;
 }
 
 void CDLGTableStruct::OnDeleteTable() {

@@ -10,7 +10,9 @@
 // (a block: a square with its insertion cross); and the line patterns of the image combo
 // (48 x 9): 203 an underline, 204 a dot-dash line. Bitmap 271 (128 x 16): the folder
 // tree's eight images, 16 pixels each. The table-structure and row-style dialogs' icons
-// 205, 206, 312 and 313 and bitmaps 226, 298-300.
+// 205, 206, 312 and 313 and bitmaps 226, 298-300. The layout dialogs' icons: 271 a ticked
+// check box, 272 an empty one (the header flags of their segment grids), 308 a
+// magnifier over a table (viewing the layout).
 // Icons are drawn over a key colour that becomes transparent when written.
 #include <cairo.h>
 
@@ -276,6 +278,26 @@ void RowSampleBitmap(CDC& dc) {
     dc.TextOut(126, 28, CString(L"d"));
 }
 
+// A check box, ticked or not.
+Painter CheckBoxIcon(bool ticked) {
+    return [ticked](CDC& dc) {
+        Box(dc, CRect(2, 2, 14, 14), kPaper, kInk);
+        if (ticked) ThickLine(dc, RGB(0, 120, 0), 2, {{4, 8}, {7, 11}, {12, 4}});
+    };
+}
+
+void ViewLayoutIcon(CDC& dc) {
+    Box(dc, CRect(1, 1, 11, 11), kPaper, kInk);
+    for (int y : {4, 7}) ThickLine(dc, RGB(96, 96, 96), 1, {{2, y}, {10, y}});
+    CPen pen(PS_SOLID, 2, RGB(0, 90, 200));
+    CPen* oldPen = dc.SelectObject(&pen);
+    CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+    dc.Ellipse(6, 6, 13, 13);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    ThickLine(dc, RGB(0, 90, 200), 2, {{12, 12}, {15, 15}});
+}
+
 // The empty-cell styles (15 x 8): a blank cell (298), a diagonal rising to the right
 // (299), a diagonal falling to the right (300).
 Painter EmptyCellBitmap(int style) {
@@ -337,6 +359,9 @@ int main(int argc, char** argv) {
         {"icon/203.png", 16, 16, true, CancelIcon},
         {"icon/228.png", 16, 16, true, PageIcon},
         {"icon/296.png", 16, 16, true, CancelRingIcon},
+        {"icon/271.png", 16, 16, true, CheckBoxIcon(true)},
+        {"icon/272.png", 16, 16, true, CheckBoxIcon(false)},
+        {"icon/308.png", 16, 16, true, ViewLayoutIcon},
         {"bitmap/240.png", 15, 9, false, OtherColoursItem},
         {"bitmap/241.png", 15, 9, false, ColourItem(RGB(255, 0, 0))},
         {"bitmap/242.png", 15, 9, false, ColourItem(RGB(255, 255, 0))},

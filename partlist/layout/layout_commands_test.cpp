@@ -1,0 +1,97 @@
+// The layout function for LISP callers and the page layout: a frame's standard rows laid
+// out at its default position with the chosen header, bad arguments changing nothing,
+// and thirty rows on two pages with the last page filled with empty rows.
+#include "partlist/layout/layout_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "draftlib/profile_settings.h"
+#include "lisp/lisp_engine.h"
+#include "partlist/layout/layout_settings.h"
+#include "partlist/layout/page_layout.h"
+#include "partlist/layout/layout_test_fixture.h"
+#include "partlist/model/table_layout_readers.h"
+
+namespace {
+
+class LayoutCommandsTest : public LayoutTest {
+protected:
+    static bool isNil(const std::wstring& expression) {
+        resbuf* value = nullptr;
+        lispEvaluate(expression, &value);
+        const bool nil = value == nullptr || value->restype == RTNIL;
+        if (value) acutRelRb(value);
+        return nil;
+    }
+    static long number(const std::wstring& expression) {
+        resbuf* value = nullptr;
+        lispEvaluate(expression, &value);
+        long n = -1;
+        if (value && value->restype == RTSHORT) n = value->resval.rint;
+        if (value && value->restype == RTLONG) n = value->resval.rlong;
+        if (value) acutRelRb(value);
+        return n;
+    }
+};
+
+TEST_F(LayoutCommandsTest, AutoLayoutPutsTheFramesStandardRowsAtItsBasePoint) {
+    const CString header = writeHeaderDrawing(L"head_auto", 180, 10);
+    WriteLayoutString(L"FileTitleMain", header);
+    WriteLayoutString(L"FileTitleOther", header);
+    const AcDbObjectId frame = addFrame({0, 0, 0});
+    const double base[3] = {205, 60, 0}, second[3] = {205, 200, 0};
+    setFrameData(frame, acutBuildList(1001, L"QDN_MXB_BASE", 1011, base, 1011, second, 0));
+    const AcDbObjectIdArray rows = makeRows(3, {20, 250, 0});
+    const double h = rowHeight(rows[0]), w = rowWidth(rows[0]);
+    const AcDbObjectId line = addLine({5, 5, 0}, {6, 6, 0});
+
+    // A number, or the only frame's neighbour, changes nothing.
+    for (const wchar_t* call : {L"(ZRV_AutoTableRowLayout 5)", L"(ZRV_AutoTableRowLayout (handent \"0\"))"})
+        EXPECT_TRUE(isNil(call)) << call;
+    wchar_t call[128];
+    swprintf(call, 128, L"(ZRV_AutoTableRowLayout (handent \"%ls\"))", GetHandleString(line).GetString());
+    EXPECT_TRUE(isNil(call));
+    EXPECT_EQ(HasDefaultTableLayout(frame), 1);  // the base record alone
+    TableLayoutRecord record;
+    ReadTableLayout(line, record);
+    EXPECT_EQ(record.mode, -1);
+    EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo({20, 250, 0}));
+
+    swprintf(call, 128, L"(ZRV_AutoTableRowLayout (handent \"%ls\"))", GetHandleString(frame).GetString());
+    EXPECT_TRUE(isNil(call));
+    ASSERT_EQ(ReadTableLayout(frame, record), 1);
+    EXPECT_EQ(record.firstHeader, header);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(lowerLeft(rows[i]).isEqualTo(AcGePoint3d(205 - w, 70 + i * h, 0))) << "row " << i;
+    ASSERT_EQ(headers().size(), 1u);  // the later header is erased in one column
+    EXPECT_NEAR(headers()[0].max.x, 205, 1e-9);
+    EXPECT_NEAR(headers()[0].min.y, 60, 1e-9);
+}
+
+TEST_F(LayoutCommandsTest, ThirtyRowsGoOnTwoPagesAndEmptyRowsFillTheSecond) {
+    const CString page = writeHeaderDrawing(L"page_a4", 210, 297, false);
+    WriteLayoutString(L"FileTitleMain_out", page);
+    WriteLayoutString(L"FileTitleOther_out", page);
+    WriteLayoutInt(L"AddEmptyRow", 1);
+    const AcDbObjectIdArray rows = makeRows(30, {3000, 0, 0});
+    const double h = rowHeight(rows[0]), w = rowWidth(rows[0]);
+    AcDbObjectIdArray added;
+    LayoutRowsOnPages(L"<标准>", rows, added, {0, 0, 0});
+    EXPECT_EQ(added.length(), 25);
+    EXPECT_EQ(number(L"ZrvMxbPage"), 2);
+    EXPECT_EQ(number(L"(length ZrvMxbPageBorder)"), 2);
+    // Downward from the first page's point, the list moved with the first page's corner.
+    EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo(AcGePoint3d(-w, -h, 0)));
+    EXPECT_TRUE(lowerLeft(rows[26]).isEqualTo(AcGePoint3d(-w, -27 * h, 0)));
+    EXPECT_TRUE(lowerLeft(rows[27]).isEqualTo(AcGePoint3d(210 + 100 - w, -h, 0)));
+    EXPECT_EQ(rowBlock(added[0]).iShow, 31);
+    EXPECT_TRUE(lowerLeft(added[0]).isEqualTo(AcGePoint3d(210 + 100 - w, -4 * h, 0)));
+
+    // Twenty-seven rows: one page, no empty rows.
+    const AcDbObjectIdArray few = makeRows(27, {5000, 0, 0});
+    LayoutRowsOnPages(L"<标准>", few, added, {1000, 0, 0});
+    EXPECT_EQ(added.length(), 0);
+    EXPECT_EQ(number(L"ZrvMxbPage"), 1);
+}
+
+}  // namespace

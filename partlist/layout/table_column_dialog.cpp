@@ -1,0 +1,607 @@
+// The segment layout dialog: its template, settings, header lists, segment grid, the
+// picks in the drawing and the layout record written on OK.
+#include "partlist/layout/table_column_dialog.h"
+
+#include "ads/prompts.h"
+#include "ads/prompt_keywords.h"
+#include "ads/commands/command_processor.h"
+#include "db/db.h"
+#include "db/entlist/entity_lists.h"
+#include "draftlib/sysvar_access.h"
+#include "ed/host_windows.h"
+#include "ge/ads_conversions.h"
+#include "mfc/ddx.h"
+#include "mfc/dialog_template.h"
+#include "mfc/file_dialog.h"
+#include "mfc/gdi_api.h"
+#include "mfc/icons.h"
+#include "mfc/resource_handle.h"
+#include "mfc/win_styles.h"
+#include "partlist/frame/partlist_folders.h"
+#include "partlist/frame/partlist_module.h"
+#include "partlist/layout/header_lists.h"
+#include "partlist/layout/header_preview.h"
+#include "partlist/layout/layout_settings.h"
+#include "partlist/layout/segment_markers.h"
+#include "widgets/image_button_setup.h"
+#include "win/message_box.h"
+#include "win/system_metrics.h"
+
+namespace {
+
+constexpr const wchar_t* kStandardHeader = L"标准明细表表头";
+constexpr const wchar_t* kPickHint = L"双击定义该段位置";
+constexpr DWORD kOwnerDrawn = BS_OWNERDRAW;
+constexpr DWORD kOwnGroup = WS_GROUP | BS_AUTORADIOBUTTON;
+
+const DialogTemplate kTableColumnDialog = {
+    L"明细表分段布局", 360, 251, L"宋体", 9, 0,
+    {
+        {-1, DialogControlKind::GroupBox, L"明细表表头", 4, 3, 174, 224},
+        {IDC_TC_FIRST_CHECK, DialogControlKind::CheckBox, L"第一段插入表头", 10, 15, 80, 10},
+        {IDC_TC_FIRST_HEADER, DialogControlKind::ComboBox, L"", 10, 28, 96, 80, CBS_DROPDOWNLIST | WS_VSCROLL},
+        {IDC_TC_IMPORT_FIRST, DialogControlKind::PushButton, L"导入", 108, 27, 32, 14, kOwnerDrawn},
+        {IDC_TC_REMOVE_FIRST, DialogControlKind::PushButton, L"移除", 142, 27, 32, 14, kOwnerDrawn},
+        {IDC_TC_FIRST_PREVIEW, DialogControlKind::Picture, L"", 10, 44, 164, 66, SS_BLACKFRAME},
+        {IDC_TC_OTHER_CHECK, DialogControlKind::CheckBox, L"其余段插入表头", 10, 116, 80, 10},
+        {IDC_TC_OTHER_HEADER, DialogControlKind::ComboBox, L"", 10, 129, 96, 80, CBS_DROPDOWNLIST | WS_VSCROLL},
+        {IDC_TC_IMPORT_OTHER, DialogControlKind::PushButton, L"导入", 108, 128, 32, 14, kOwnerDrawn},
+        {IDC_TC_REMOVE_OTHER, DialogControlKind::PushButton, L"移除", 142, 128, 32, 14, kOwnerDrawn},
+        {IDC_TC_OTHER_PREVIEW, DialogControlKind::Picture, L"", 10, 145, 164, 66, SS_BLACKFRAME},
+        {IDC_TC_AUTO, DialogControlKind::CheckBox, L"自动布局", 184, 6, 60, 10},
+        {IDC_TC_OUT_DRAWING, DialogControlKind::CheckBox, L"图纸外生成", 290, 6, 64, 10},
+        {IDC_TC_GRID_PLACE, DialogControlKind::LText, L"Static", 184, 20, 170, 180},
+        {IDC_TC_DIRECTION_GROUP, DialogControlKind::GroupBox, L"生成方向", 184, 20, 170, 30},
+        {IDC_TC_BOTTOM_UP, DialogControlKind::RadioButton, L"由下向上生成", 192, 33, 70, 10, kOwnGroup},
+        {IDC_TC_TOP_DOWN, DialogControlKind::RadioButton, L"由上向下生成", 270, 33, 70, 10, kOwnGroup},
+        {IDC_TC_ALIGN_GROUP, DialogControlKind::GroupBox, L"段对齐方式", 184, 54, 170, 30},
+        {IDC_TC_HORIZONTAL, DialogControlKind::RadioButton, L"各段水平对齐", 192, 67, 70, 10, kOwnGroup},
+        {IDC_TC_VERTICAL, DialogControlKind::RadioButton, L"各段垂直对齐", 270, 67, 70, 10, kOwnGroup},
+        {IDC_TC_ROWS_GROUP, DialogControlKind::GroupBox, L"段的行数", 184, 88, 170, 62},
+        {IDC_TC_FIRST_ROWS_LABEL, DialogControlKind::LText, L"第一段行数:", 192, 102, 50, 8},
+        {IDC_TC_FIRST_ROWS, DialogControlKind::Edit, L"", 244, 100, 40, 12, ES_AUTOHSCROLL},
+        {IDC_TC_OTHER_ROWS_LABEL, DialogControlKind::LText, L"其余段行数:", 192, 118, 50, 8},
+        {IDC_TC_OTHER_ROWS, DialogControlKind::Edit, L"", 244, 116, 40, 12, ES_AUTOHSCROLL},
+        {IDC_TC_EMPTY_ROW, DialogControlKind::CheckBox, L"末段加空行", 192, 134, 60, 10},
+        {IDC_TC_GAP_LABEL, DialogControlKind::RText, L"段间隔:", 184, 158, 40, 8},
+        {IDC_TC_GAP, DialogControlKind::Edit, L"", 226, 156, 50, 12, ES_AUTOHSCROLL},
+        {IDC_TC_ADD_SEGMENT, DialogControlKind::PushButton, L"新增一段", 184, 206, 50, 14},
+        {IDC_TC_DELETE_SEGMENT, DialogControlKind::PushButton, L"删除一段", 240, 206, 50, 14},
+        {IDC_TC_VIEW, DialogControlKind::PushButton, L"查看图形", 296, 206, 58, 14, kOwnerDrawn},
+        {IDOK, DialogControlKind::PushButton, L"确定", 230, 232, 58, 15, kOwnerDrawn},
+        {IDCANCEL, DialogControlKind::PushButton, L"放弃", 296, 232, 58, 15, kOwnerDrawn},
+    }};
+DialogTemplateRegistration registerTableColumnDialog(IDD_TABLE_COLUMN, kTableColumnDialog);
+
+const UINT kOutOfDrawingControls[] = {IDC_TC_DIRECTION_GROUP, IDC_TC_BOTTOM_UP, IDC_TC_TOP_DOWN,
+                                      IDC_TC_ALIGN_GROUP, IDC_TC_HORIZONTAL, IDC_TC_VERTICAL,
+                                      IDC_TC_GAP_LABEL, IDC_TC_GAP, IDC_TC_ROWS_GROUP, IDC_TC_FIRST_ROWS,
+                                      IDC_TC_OTHER_ROWS, IDC_TC_EMPTY_ROW, IDC_TC_FIRST_ROWS_LABEL,
+                                      IDC_TC_OTHER_ROWS_LABEL};
+const UINT kInDrawingControls[] = {IDC_TC_GRID, IDC_TC_AUTO, IDC_TC_ADD_SEGMENT, IDC_TC_DELETE_SEGMENT};
+
+void Show(CWnd* dialog, UINT id, bool show) {
+    if (CWnd* control = dialog->GetDlgItem(id)) control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void Enable(CWnd* dialog, UINT id, bool enable) {
+    if (CWnd* control = dialog->GetDlgItem(id)) control->EnableWindow(enable ? TRUE : FALSE);
+}
+
+}  // namespace
+
+int RunTableColumnDialog(TableColumnRun& run) {
+    PartlistResourceScope resources;
+    CDLGTableColumn dialog(CWnd::FromHandle(adsw_acadMainWnd()));
+    dialog.m_frame = run.frame;
+    dialog.m_tableWidth = run.tableWidth;
+    dialog.m_rowHeight = run.rowHeight;
+    dialog.m_firstSegmentPoint = run.firstSegmentPoint;
+    dialog.m_rows = run.rows;
+    dialog.m_starts = run.starts;
+    dialog.m_ends = run.ends;
+    dialog.m_headerFlags.Copy(run.headerFlags);
+    dialog.m_autoLayout = run.autoLayout;
+    dialog.m_outOfDrawingOnly = run.outOfDrawingOnly;
+    const int answer = static_cast<int>(dialog.DoModal());
+    dialog.EraseTempEntities();
+    dialog.SetRowsVisibility(AcDb::kVisible);
+    if (answer == IDOK) {
+        run.outOfDrawing = dialog.m_outDrawing;
+        run.starts = dialog.m_starts;
+        run.ends = dialog.m_ends;
+        run.headerFlags.Copy(dialog.m_headerFlags);
+    }
+    return answer;
+}
+
+BEGIN_MESSAGE_MAP(CDLGTableColumn, CDialog)
+    ON_WM_DESTROY()
+    ON_WM_PAINT()
+    ON_BN_CLICKED(IDC_TC_IMPORT_FIRST, &CDLGTableColumn::OnImportFirstHeader)
+    ON_BN_CLICKED(IDC_TC_IMPORT_OTHER, &CDLGTableColumn::OnImportOtherHeader)
+    ON_CBN_SELCHANGE(IDC_TC_FIRST_HEADER, &CDLGTableColumn::OnSelchangeFirstHeader)
+    ON_CBN_SELCHANGE(IDC_TC_OTHER_HEADER, &CDLGTableColumn::OnSelchangeOtherHeader)
+    ON_BN_CLICKED(IDC_TC_BOTTOM_UP, &CDLGTableColumn::OnBottomUp)
+    ON_BN_CLICKED(IDC_TC_TOP_DOWN, &CDLGTableColumn::OnTopDown)
+    ON_BN_CLICKED(IDC_TC_HORIZONTAL, &CDLGTableColumn::OnAlignHorizontal)
+    ON_BN_CLICKED(IDC_TC_VERTICAL, &CDLGTableColumn::OnAlignVertical)
+    ON_BN_CLICKED(IDC_TC_REMOVE_FIRST, &CDLGTableColumn::OnRemoveFirstHeader)
+    ON_BN_CLICKED(IDC_TC_REMOVE_OTHER, &CDLGTableColumn::OnRemoveOtherHeader)
+    ON_BN_CLICKED(IDC_TC_OUT_DRAWING, &CDLGTableColumn::OnOutDrawing)
+    ON_NOTIFY(GVN_SELCHANGED, IDC_TC_GRID, &CDLGTableColumn::OnGridSelChanged)
+    ON_NOTIFY(NM_DBLCLK, IDC_TC_GRID, &CDLGTableColumn::OnGridDblClk)
+    ON_BN_CLICKED(IDC_TC_VIEW, &CDLGTableColumn::OnViewLayout)
+    ON_BN_CLICKED(IDC_TC_FIRST_CHECK, &CDLGTableColumn::OnFirstHeaderCheck)
+    ON_BN_CLICKED(IDC_TC_OTHER_CHECK, &CDLGTableColumn::OnOtherHeaderCheck)
+    ON_BN_CLICKED(IDC_TC_AUTO, &CDLGTableColumn::OnAutoLayout)
+    ON_BN_CLICKED(IDC_TC_ADD_SEGMENT, &CDLGTableColumn::OnAddSegment)
+    ON_BN_CLICKED(IDC_TC_DELETE_SEGMENT, &CDLGTableColumn::OnDeleteSegment)
+END_MESSAGE_MAP()
+
+CDLGTableColumn::CDLGTableColumn(CWnd* parent) : CDialog(IDD_TABLE_COLUMN, parent) {
+    SetUpImageButton(m_btnOK, IDI_PARTLIST_OK);
+    SetUpImageButton(m_btnCancel, IDI_PARTLIST_CANCEL);
+    SetUpImageButton(m_btnView, IDI_TC_VIEW);
+}
+
+CDLGTableColumn::~CDLGTableColumn() {
+    if (m_smallIcon) DestroyIcon(m_smallIcon);
+}
+
+void CDLGTableColumn::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDOK, m_btnOK);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, IDC_TC_VIEW, m_btnView);
+    DDX_Control(dx, IDC_TC_IMPORT_FIRST, m_btnImportFirst);
+    DDX_Control(dx, IDC_TC_IMPORT_OTHER, m_btnImportOther);
+    DDX_Control(dx, IDC_TC_REMOVE_FIRST, m_btnRemoveFirst);
+    DDX_Control(dx, IDC_TC_REMOVE_OTHER, m_btnRemoveOther);
+    DDX_Control(dx, IDC_TC_FIRST_HEADER, m_firstList);
+    DDX_Control(dx, IDC_TC_OTHER_HEADER, m_otherList);
+    DDX_Check(dx, IDC_TC_OUT_DRAWING, m_outDrawing);
+    DDX_Check(dx, IDC_TC_FIRST_CHECK, m_firstHeader);
+    DDX_Check(dx, IDC_TC_OTHER_CHECK, m_otherHeader);
+    DDX_Text(dx, IDC_TC_GAP, m_gap);
+    DDX_Radio(dx, IDC_TC_HORIZONTAL, m_horizontal);
+    DDX_Radio(dx, IDC_TC_VERTICAL, m_vertical);
+    DDX_Radio(dx, IDC_TC_TOP_DOWN, m_topDown);
+    DDX_Radio(dx, IDC_TC_BOTTOM_UP, m_bottomUp);
+    DDX_Check(dx, IDC_TC_EMPTY_ROW, m_emptyLastRow);
+    DDX_Text(dx, IDC_TC_FIRST_ROWS, m_firstRows);
+    DDX_Text(dx, IDC_TC_OTHER_ROWS, m_otherRows);
+    DDX_Check(dx, IDC_TC_AUTO, m_autoLayout);
+}
+
+BOOL CDLGTableColumn::PreTranslateMessage(MSG* message) {
+    if (m_tooltip) m_tooltip->RelayEvent(message);
+    return CDialog::PreTranslateMessage(message);
+}
+
+BOOL CDLGTableColumn::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_smallIcon = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_PARTLIST_SMALL));
+    SetIcon(m_smallIcon, FALSE);
+
+    CWnd* place = GetDlgItem(IDC_TC_GRID_PLACE);
+    CRect rect;
+    place->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    m_grid = new CGridCtrl;
+    m_grid->Create(rect, this, IDC_TC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+    m_grid->SetFont(GetFont());
+    m_grid->SetEditable(FALSE);
+    m_grid->EnableSelection(FALSE);
+    m_grid->SetRowResize(FALSE);
+    for (const wchar_t* heading : {L"段", L"表头", L""}) m_grid->InsertColumn(heading, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    m_grid->SetFixedRowCount(1);
+    m_grid->SetFixedColumnCount(1);
+    m_grid->SetRowHeight(0, GetSystemMetrics(SM_CYCAPTION));
+    place->DestroyWindow();
+
+    m_images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 0);
+    for (UINT icon : {IDI_TC_UNTICKED, IDI_TC_TICKED}) {
+        HICON picture = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCE(icon));
+        m_images.Add(picture);
+        if (picture) DestroyIcon(picture);
+    }
+    m_grid->SetImageList(&m_images);
+
+    for (CImgButton* button : {&m_btnImportFirst, &m_btnImportOther}) button->SetTooltipText(L"导入表头");
+    for (CImgButton* button : {&m_btnRemoveFirst, &m_btnRemoveOther}) button->SetTooltipText(L"移除表头");
+    for (CComboBox* list : {&m_firstList, &m_otherList}) {
+        list->AddString(kStandardHeader);
+        list->SetCurSel(0);
+    }
+    m_supportFolder = GetSupportFolderPart();
+    LoadSettings();
+
+    for (int n = 1; n <= m_starts.length(); ++n) {
+        int flag = -1;
+        if (n - 1 < m_headerFlags.GetSize())
+            flag = static_cast<int>(m_headerFlags[n - 1]);
+        else if (m_autoLayout)
+            flag = n == 1 ? m_firstHeader : m_otherHeader;
+        AddGridRow(n, flag);
+    }
+    m_grid->AutoSizeColumns();
+    m_grid->SetColumnWidth(2, 120);
+    Enable(this, IDC_TC_ADD_SEGMENT, !m_autoLayout);
+    Enable(this, IDC_TC_DELETE_SEGMENT, !m_autoLayout);
+    m_grid->EnableWindow(!m_autoLayout);
+    ColourGridTexts();
+    if (m_frame.isNull()) Enable(this, IDC_TC_AUTO, false);
+    if (m_outOfDrawingOnly) {
+        Enable(this, IDC_TC_OUT_DRAWING, false);
+        m_outDrawing = 1;
+        UpdateData(FALSE);
+        OnOutDrawing();
+    }
+    return TRUE;
+}
+
+void CDLGTableColumn::AddGridRow(int segment, int flag) {
+    CString number;
+    number.Format(L"%d", segment);
+    const int row = m_grid->InsertRow(number);
+    m_grid->SetRowHeight(row, GetSystemMetrics(SM_CYCAPTION));
+    m_grid->SetItemImage(row, 1, flag);
+    m_grid->SetItemText(row, 2, kPickHint);
+    m_grid->SetItemFgColour(row, 2, GetSysColor(COLOR_WINDOWTEXT));
+    for (int column : {1, 2}) m_grid->SetItemState(row, column, m_grid->GetItemState(row, column) | GVIS_READONLY);
+}
+
+void CDLGTableColumn::ColourGridTexts() {
+    const COLORREF colour = GetSysColor(m_autoLayout ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
+    for (int r = 0; r < m_grid->GetRowCount(); ++r)
+        for (int c = 0; c < m_grid->GetColumnCount(); ++c) m_grid->SetItemFgColour(r, c, colour);
+    m_grid->Invalidate();
+}
+
+void CDLGTableColumn::LoadSettings() {
+    m_firstHeader = ReadLayoutInt(L"DrawTitleMain", 1) == 0 ? 0 : 1;
+    m_otherHeader = ReadLayoutInt(L"DrawTitleOther", 1) == 0 ? 0 : 1;
+    m_outDrawing = ReadLayoutInt(L"OutDrawing", 0) == 1 ? 1 : 0;
+    const bool topDown = ReadLayoutInt(L"Direction", 1) == 0;
+    m_topDown = topDown ? 0 : -1;
+    m_bottomUp = topDown ? -1 : 0;
+    const bool vertical = ReadLayoutInt(L"Alignment", 1) == 0;
+    m_vertical = vertical ? 0 : -1;
+    m_horizontal = vertical ? -1 : 0;
+    m_firstRows = ReadLayoutInt(L"FirstRow", 27);
+    m_otherRows = ReadLayoutInt(L"OtherRow", 28);
+    m_emptyLastRow = ReadLayoutInt(L"AddEmptyRow", 0) == 1 ? 1 : 0;
+    m_gap = ReadLayoutDouble(L"LayoutDist", m_gap);
+    for (auto [key, list] : {std::pair{L"TitleMain", &m_firstList}, std::pair{L"TitleOther", &m_otherList}}) {
+        CStringArray entries;
+        ReadLayoutList(key, entries);
+        for (INT_PTR i = 0; i < entries.GetSize(); ++i) list->AddString(entries[i]);
+    }
+    SelectStoredIndexes();
+    UpdateData(FALSE);
+    ShowModeControls();
+    RefreshPreviews();
+    UpdateHeaderTooltips();
+}
+
+// The index keys of the mode in force select the entries (position 0 otherwise).
+void CDLGTableColumn::SelectStoredIndexes() {
+    const bool out = m_outDrawing != 0;
+    const int first = ReadLayoutInt(out ? L"TitleMainIndex_out" : L"TitleMainIndex", 0);
+    const int other = ReadLayoutInt(out ? L"TitleOtherIndex_out" : L"TitleOtherIndex", 0);
+    m_firstList.SetCurSel(IndexInRange(first, m_firstList.GetCount()));
+    m_otherList.SetCurSel(IndexInRange(other, m_otherList.GetCount()));
+}
+
+void CDLGTableColumn::SaveSettings() {
+    UpdateData(TRUE);
+    WriteLayoutInt(L"DrawTitleMain", m_firstHeader ? 1 : 0);
+    WriteLayoutInt(L"DrawTitleOther", m_otherHeader ? 1 : 0);
+    WriteLayoutInt(L"OutDrawing", m_outDrawing ? 1 : 0);
+    WriteLayoutInt(L"Direction", m_bottomUp == 0 ? 1 : 0);
+    WriteLayoutInt(L"Alignment", m_horizontal == 0 ? 1 : 0);
+    WriteLayoutInt(L"FirstRow", m_firstRows);
+    WriteLayoutInt(L"OtherRow", m_otherRows);
+    WriteLayoutInt(L"AddEmptyRow", m_emptyLastRow ? 1 : 0);
+    WriteLayoutDouble(L"LayoutDist", m_gap);
+    for (auto [key, list] : {std::pair{L"TitleMain", &m_firstList}, std::pair{L"TitleOther", &m_otherList}}) {
+        CStringArray entries;
+        ComboEntries(*list, entries);
+        if (!entries.IsEmpty()) entries.RemoveAt(0);  // the standard header is not stored
+        WriteLayoutList(key, entries);
+    }
+    const bool out = m_outDrawing != 0;
+    WriteLayoutInt(out ? L"TitleMainIndex_out" : L"TitleMainIndex", m_firstList.GetCurSel());
+    WriteLayoutInt(out ? L"TitleOtherIndex_out" : L"TitleOtherIndex", m_otherList.GetCurSel());
+    WriteLayoutString(out ? L"FileTitleMain_out" : L"FileTitleMain", HeaderFileOf(m_firstList));
+    WriteLayoutString(out ? L"FileTitleOther_out" : L"FileTitleOther", HeaderFileOf(m_otherList));
+}
+
+CString CDLGTableColumn::HeaderFileOf(CComboBox& list) const {
+    const int selected = list.GetCurSel();
+    if (selected < 0) return CString();
+    if (selected == 0) return m_supportFolder + L"\\zrv_mxbhead.dwg";
+    CString entry;
+    list.GetLBText(selected, entry);
+    return entry;
+}
+
+void CDLGTableColumn::ShowModeControls() {
+    UpdateData(TRUE);
+    const bool out = m_outDrawing != 0;
+    for (UINT id : kOutOfDrawingControls) Show(this, id, out);
+    for (UINT id : kInDrawingControls) Show(this, id, !out);
+    Enable(this, IDC_TC_FIRST_CHECK, !out);
+    Enable(this, IDC_TC_OTHER_CHECK, !out);
+}
+
+void CDLGTableColumn::OnOutDrawing() {
+    UpdateData(TRUE);
+    if (m_outDrawing) {
+        m_firstHeader = m_otherHeader = 1;
+        UpdateData(FALSE);
+    }
+    SelectStoredIndexes();
+    ShowModeControls();
+    RefreshPreviews();
+    UpdateHeaderTooltips();
+}
+
+void CDLGTableColumn::RefreshPreviews() {
+    DrawHeaderPreview(this, IDC_TC_FIRST_PREVIEW, HeaderFileOf(m_firstList));
+    DrawHeaderPreview(this, IDC_TC_OTHER_PREVIEW, HeaderFileOf(m_otherList));
+}
+
+void CDLGTableColumn::UpdateHeaderTooltips() {
+    delete m_tooltip;
+    m_tooltip = new CToolTipCtrl;
+    m_tooltip->Create(this);
+    for (CComboBox* list : {&m_firstList, &m_otherList}) {
+        if (list->GetCurSel() < 0) continue;
+        CString text;
+        list->GetLBText(list->GetCurSel(), text);
+        m_tooltip->AddTool(list, text);
+    }
+}
+
+void CDLGTableColumn::OnPaint() {
+    Default();
+    RefreshPreviews();
+}
+
+void CDLGTableColumn::OnBottomUp() {
+    UpdateData(TRUE);
+    m_bottomUp = 0;
+    m_topDown = -1;
+    UpdateData(FALSE);
+}
+
+void CDLGTableColumn::OnTopDown() {
+    UpdateData(TRUE);
+    m_topDown = 0;
+    m_bottomUp = -1;
+    UpdateData(FALSE);
+}
+
+void CDLGTableColumn::OnAlignHorizontal() {
+    UpdateData(TRUE);
+    m_horizontal = 0;
+    m_vertical = -1;
+    UpdateData(FALSE);
+}
+
+void CDLGTableColumn::OnAlignVertical() {
+    UpdateData(TRUE);
+    m_vertical = 0;
+    m_horizontal = -1;
+    UpdateData(FALSE);
+}
+
+void CDLGTableColumn::ImportHeader(CComboBox& list) {
+    CFileDialog chooser(TRUE, L"dwg", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, L"AutoCAD 图形 (*.dwg) |*.dwg||",
+                        this);
+    if (chooser.DoModal() != IDOK) return;
+    const CString path = chooser.GetPathName();
+    int found = -1;
+    for (int i = 1; i < list.GetCount() && found < 0; ++i) {
+        CString entry;
+        list.GetLBText(i, entry);
+        if (entry.CompareNoCase(path) == 0) found = i;
+    }
+    list.SetCurSel(found >= 0 ? found : list.AddString(path));
+    &list == &m_firstList ? OnSelchangeFirstHeader() : OnSelchangeOtherHeader();
+}
+
+void CDLGTableColumn::OnImportFirstHeader() { ImportHeader(m_firstList); }
+void CDLGTableColumn::OnImportOtherHeader() { ImportHeader(m_otherList); }
+
+void CDLGTableColumn::RemoveHeader(CComboBox& list, unsigned previewId) {
+    const int selected = list.GetCurSel();
+    if (selected == 0) {
+        MessageBox(L"标准明细表表头不能被移除。", L"移除表头", MB_ICONINFORMATION);
+        return;
+    }
+    if (selected < 0) return;
+    CString entry;
+    list.GetLBText(selected, entry);
+    if (MessageBox(L"是否要移除表头" + entry + L"?", L"移除表头", MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+    list.DeleteString(selected);
+    list.SetCurSel(selected < list.GetCount() ? selected : 0);
+    DrawHeaderPreview(this, previewId, HeaderFileOf(list));
+}
+
+void CDLGTableColumn::OnRemoveFirstHeader() { RemoveHeader(m_firstList, IDC_TC_FIRST_PREVIEW); }
+void CDLGTableColumn::OnRemoveOtherHeader() { RemoveHeader(m_otherList, IDC_TC_OTHER_PREVIEW); }
+
+void CDLGTableColumn::OnSelchangeFirstHeader() {
+    DrawHeaderPreview(this, IDC_TC_FIRST_PREVIEW, HeaderFileOf(m_firstList));
+    UpdateHeaderTooltips();
+}
+
+void CDLGTableColumn::OnSelchangeOtherHeader() {
+    DrawHeaderPreview(this, IDC_TC_OTHER_PREVIEW, HeaderFileOf(m_otherList));
+    UpdateHeaderTooltips();
+}
+
+void CDLGTableColumn::OnGridSelChanged(NMHDR*, LRESULT* result) {
+    const CCellID cell = m_grid->GetFocusCell();
+    if (cell.col == 1 && cell.row >= 1 && cell.row < m_grid->GetRowCount()) {
+        m_grid->SetItemImage(cell.row, 1, m_grid->GetItemImage(cell.row, 1) == 0 ? 1 : 0);
+        m_grid->Invalidate();
+    }
+    *result = 0;
+}
+
+void CDLGTableColumn::OnAutoLayout() {
+    UpdateData(TRUE);
+    Enable(this, IDC_TC_ADD_SEGMENT, !m_autoLayout);
+    Enable(this, IDC_TC_DELETE_SEGMENT, !m_autoLayout);
+    m_grid->EnableWindow(!m_autoLayout);
+    ColourGridTexts();
+}
+
+void CDLGTableColumn::OnFirstHeaderCheck() {
+    UpdateData(TRUE);
+    if (!m_autoLayout || m_outDrawing || m_grid->GetRowCount() < 2) return;
+    m_grid->SetItemImage(1, 1, m_firstHeader ? 1 : 0);
+    m_grid->Invalidate();
+}
+
+void CDLGTableColumn::OnOtherHeaderCheck() {
+    UpdateData(TRUE);
+    if (!m_autoLayout || m_outDrawing) return;
+    for (int row = 2; row < m_grid->GetRowCount(); ++row) m_grid->SetItemImage(row, 1, m_otherHeader ? 1 : 0);
+    m_grid->Invalidate();
+}
+
+void CDLGTableColumn::OnAddSegment() {
+    UpdateData(TRUE);
+    AddGridRow(m_grid->GetRowCount(), m_otherHeader ? 1 : 0);
+    m_grid->AutoSizeColumn(2);
+    m_grid->Invalidate();
+    if (m_starts.isEmpty()) {
+        m_starts.append(m_firstSegmentPoint);
+        m_ends.append(m_firstSegmentPoint + AcGeVector3d(0, 20 * m_rowHeight, 0));
+    } else {
+        const AcGeVector3d left(m_tableWidth, 0, 0);
+        const AcGePoint3d start = m_starts.last() - left, end = m_ends.isEmpty() ? start : m_ends.last() - left;
+        m_starts.append(start);
+        m_ends.append(end);
+    }
+}
+
+void CDLGTableColumn::OnDeleteSegment() {
+    if (m_grid->GetRowCount() <= 2) {
+        MessageBox(L"第一段布局不能删除。", L"删除一段布局", MB_ICONWARNING);
+        return;
+    }
+    m_grid->DeleteRow(m_grid->GetRowCount() - 1);
+    if (!m_starts.isEmpty()) m_starts.removeLast();
+    if (!m_ends.isEmpty()) m_ends.removeLast();
+    m_grid->Invalidate();
+}
+
+void CDLGTableColumn::EraseTempEntities() { ::EraseTempEntities(m_markers); }
+void CDLGTableColumn::SetRowsVisibility(int visibility) { ::SetRowsVisibility(m_rows, visibility); }
+void CDLGTableColumn::DrawSegmentMarkers() { ::DrawSegmentMarkers(m_starts, m_ends, m_tableWidth, m_markers); }
+
+void CDLGTableColumn::OnGridDblClk(NMHDR*, LRESULT* result) {
+    *result = 0;
+    const CCellID cell = m_grid->GetFocusCell();
+    const int n = cell.row;
+    if (cell.col != 2 || n < 1 || n >= m_grid->GetRowCount()) return;
+    {
+        DrawingPickScope aside(this);
+        EraseTempEntities();
+        SetRowsVisibility(AcDb::kInvisible);
+        DrawSegmentMarkers();
+        const int k = n - 1;
+        AcGePoint3d start = k < m_starts.length() ? m_starts[k] : m_firstSegmentPoint;
+        CString prompt;
+        prompt.Format(L"\n请点取第%d段起点<回车取默认位置>:", n);
+        ads_point picked;
+        if (acedGetPoint(nullptr, prompt, picked) == RTNORM) start = asPnt3d(picked);
+        int ortho = 0;
+        GetSysVarInt(L"ORTHOMODE", ortho);
+        SetSysVarInt(L"ORTHOMODE", 1);
+        prompt.Format(L"\n请点取第%d段终点<回车放弃>:", n);
+        ads_point from = {start.x, start.y, start.z};
+        if (acedGetPoint(from, prompt, picked) == RTNORM) {
+            AcGePoint3d end = asPnt3d(picked);
+            end.x = start.x;
+            while (m_starts.length() <= k) m_starts.append(AcGePoint3d::kOrigin);
+            while (m_ends.length() <= k) m_ends.append(AcGePoint3d::kOrigin);
+            m_starts[k] = start;
+            m_ends[k] = end;
+        }
+        SetSysVarInt(L"ORTHOMODE", ortho);
+        EraseTempEntities();
+        SetRowsVisibility(AcDb::kVisible);
+        acedCommandS(RTSTR, L"_Select", RTSTR, L"ALL", RTSTR, L"", RTNONE);
+    }
+    UpdateData(FALSE);
+    Invalidate();
+    UpdateWindow();
+}
+
+void CDLGTableColumn::OnViewLayout() {
+    {
+        DrawingPickScope aside(this);
+        EraseTempEntities();
+        SetRowsVisibility(AcDb::kInvisible);
+        DrawSegmentMarkers();
+        ACHAR answer[512] = {};
+        acedInitGet(0, nullptr);
+        acedGetKword(L"\n按任意键返回...", answer);
+        EraseTempEntities();
+        SetRowsVisibility(AcDb::kVisible);
+        acedCommandS(RTSTR, L"_Select", RTSTR, L"ALL", RTSTR, L"", RTNONE);
+    }
+    UpdateData(FALSE);
+}
+
+void CDLGTableColumn::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    SaveSettings();
+    if (!m_outDrawing) WriteLayoutRecord();
+    EndDialog(IDOK);
+}
+
+void CDLGTableColumn::WriteLayoutRecord() {
+    m_headerFlags.RemoveAll();
+    if (m_frame.isNull()) return;
+    const CString first = HeaderFileOf(m_firstList), other = HeaderFileOf(m_otherList);
+    resbuf* record = nullptr;
+    if (m_autoLayout) {
+        record = acutBuildList(1001, L"_ZRV_TABLE_LAYOUT", 1070, 1, 1000, m_firstHeader ? first.GetString() : L"",
+                               1000, m_otherHeader ? other.GetString() : L"", 0);
+    } else {
+        record = acutBuildList(1001, L"_ZRV_TABLE_LAYOUT", 1070, 0, 1000, first.GetString(), 1000, other.GetString(), 0);
+        resbuf* tail = record;
+        while (tail->rbnext) tail = tail->rbnext;
+        for (int n = 1; n < m_grid->GetRowCount() && n <= m_starts.length() && n <= m_ends.length(); ++n) {
+            const int flag = m_grid->GetItemImage(n, 1);
+            const double s[3] = {m_starts[n - 1].x, m_starts[n - 1].y, m_starts[n - 1].z};
+            const double e[3] = {m_ends[n - 1].x, m_ends[n - 1].y, m_ends[n - 1].z};
+            tail->rbnext = acutBuildList(1011, s, 1011, e, 1070, flag, 0);
+            while (tail->rbnext) tail = tail->rbnext;
+            m_headerFlags.Add(static_cast<unsigned>(flag));
+        }
+    }
+    acdbRegApp(L"_ZRV_TABLE_LAYOUT");
+    AcDbObject* frame = nullptr;
+    if (acdbOpenObject(frame, m_frame, AcDb::kForWrite) == Acad::eOk) {
+        frame->setXData(record);
+        frame->close();
+    }
+    acutRelRb(record);
+}
+
+void CDLGTableColumn::OnDestroy() {
+    CDialog::OnDestroy();
+    delete m_grid;
+    m_grid = nullptr;
+    delete m_tooltip;
+    m_tooltip = nullptr;
+}
