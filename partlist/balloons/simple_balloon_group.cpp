@@ -19,28 +19,25 @@ struct MadePieces {
     CString line = L"0", text = L"0", ownNotch = L"0", connector = L"0";
 };
 
-// Makes the line; its handle, or "0" when the host refused it.
-CString MakeLinePiece(const SimpleBalloonLine& line, int colour) {
-    if (MakeLine(line.start, line.end, colour) != RTNORM) return L"0";
+// The handle of the entity just made, or "0" when the host refused to make it.
+CString HandleOfMade(int status) {
     ads_name made;
-    if (acdbEntLast(made) != RTNORM) return L"0";
+    if (status != RTNORM || acdbEntLast(made) != RTNORM) return L"0";
     CString handle;
     GetEntityHandle(handle, made);
     return handle;
+}
+
+CString MakeLinePiece(const SimpleBalloonLine& line, int colour) {
+    return HandleOfMade(MakeLine(line.start, line.end, colour));
 }
 
 CString MakeTextPiece(const SimpleBalloonPlanItem& item, const SimpleBalloonStyle& style,
                       const LeaderParameters& lengths) {
     CString number;
     number.Format(L"%d", item.number);
-    if (MakeTextEntity(number, item.textPoint, lengths.textHeight, AcGeVector3d::kXAxis, style.textStyle,
-                       style.textColor) != RTNORM)
-        return L"0";
-    ads_name made;
-    if (acdbEntLast(made) != RTNORM) return L"0";
-    CString handle;
-    GetEntityHandle(handle, made);
-    return handle;
+    return HandleOfMade(MakeTextEntity(number, item.textPoint, lengths.textHeight, AcGeVector3d::kXAxis,
+                                       style.textStyle, style.textColor));
 }
 
 bool NameOf(const CString& handle, ads_name name) {
