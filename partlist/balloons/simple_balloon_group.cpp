@@ -50,22 +50,20 @@ void LinkBalloon(const MadePieces& made) {
     // The connectors carry the mark only, so that every piece of the group is found by it.
     for (const CString& handle : {made.ownNotch, made.connector})
         if (NameOf(handle, connector)) WriteSimpleBalloonMark(connector);
+    // Line and text both link the leader, the balloon's line and text, and the dot.
+    auto linkBalloonPiece = [&](const ads_name piece) {
+        WriteSimpleBalloonMark(piece);
+        WriteSimpleBalloonLink(piece, L"EP_DIM", session.leaderHandle);
+        WriteSimpleBalloonLink(piece, L"EP_DIM1", made.line);
+        WriteSimpleBalloonLink(piece, L"EP_DIM2", made.text);
+        WriteSimpleBalloonLink(piece, L"EP_DIM5", session.dotHandle);
+    };
     if (NameOf(made.line, line)) {
-        WriteSimpleBalloonMark(line);
-        WriteSimpleBalloonLink(line, L"EP_DIM", session.leaderHandle);
-        WriteSimpleBalloonLink(line, L"EP_DIM1", made.line);
-        WriteSimpleBalloonLink(line, L"EP_DIM2", made.text);
+        linkBalloonPiece(line);
         WriteSimpleBalloonLink(line, L"EP_DIM3", made.connector);
         WriteSimpleBalloonLink(line, L"EP_DIM4", made.ownNotch);
-        WriteSimpleBalloonLink(line, L"EP_DIM5", session.dotHandle);
     }
-    if (NameOf(made.text, text)) {
-        WriteSimpleBalloonMark(text);
-        WriteSimpleBalloonLink(text, L"EP_DIM", session.leaderHandle);
-        WriteSimpleBalloonLink(text, L"EP_DIM1", made.line);
-        WriteSimpleBalloonLink(text, L"EP_DIM2", made.text);
-        WriteSimpleBalloonLink(text, L"EP_DIM5", session.dotHandle);
-    }
+    if (NameOf(made.text, text)) linkBalloonPiece(text);
 }
 
 SimpleBalloonGroupInputs GroupInputs(const AcGePoint3d& firstCentre) {
