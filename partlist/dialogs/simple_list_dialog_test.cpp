@@ -143,13 +143,16 @@ TEST_F(SimpleListDialogTest, RowsAddedAfterARowDeletedAndMoved) {
     EXPECT_EQ(Column(added, 0), (std::vector<std::wstring>{L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8"}));
     EXPECT_EQ(Column(added, 1), (std::vector<std::wstring>{L"N1", L"N2", L"", L"", L"", L"N3", L"N4", L"N5"}));
 
+    // The five rows, then a deletion through the row dialog from the focused row.
+    auto deleting = [&](const wchar_t* focus, const wchar_t* count) {
+        actions.resize(9);
+        for (const InputEntry& e : {Action(L"focus", L"101", focus), Action(L"click", L"267"),
+                                    Action(L"select", L"244", count), Action(L"click", L"262"),
+                                    Action(L"answer", L"IDYES")})
+            actions.push_back(e);
+    };
     // Two rows deleted from row 2; row 1 cannot move up, row 2 moves down.
-    actions.resize(9);
-    actions.push_back(Action(L"focus", L"101", L"2,1"));
-    actions.push_back(Action(L"click", L"267"));
-    actions.push_back(Action(L"select", L"244", L"2"));
-    actions.push_back(Action(L"click", L"262"));
-    actions.push_back(Action(L"answer", L"IDYES"));
+    deleting(L"2,1", L"2");
     actions.push_back(Action(L"focus", L"101", L"1,1"));
     actions.push_back(Action(L"spin", L"247", L"up"));
     actions.push_back(Action(L"focus", L"101", L"2,1"));
@@ -160,12 +163,7 @@ TEST_F(SimpleListDialogTest, RowsAddedAfterARowDeletedAndMoved) {
     EXPECT_EQ(Column(deleted, 0), (std::vector<std::wstring>{L"1", L"2", L"3"}));
 
     // "全部" deletes every row, whatever the start.
-    actions.resize(9);
-    actions.push_back(Action(L"focus", L"101", L"4,1"));
-    actions.push_back(Action(L"click", L"267"));
-    actions.push_back(Action(L"select", L"244", L"全部"));
-    actions.push_back(Action(L"click", L"262"));
-    actions.push_back(Action(L"answer", L"IDYES"));
+    deleting(L"4,1", L"全部");
     WatchedSimpleList cleared;
     Run(cleared, actions);
     EXPECT_EQ(cleared.rows.size(), 1u) << "only the header is left";
