@@ -23,6 +23,7 @@
 #include "partlist/lists/simple_list_data.h"
 #include "widgets/test_resources.h"
 #include "win/code_pages.h"
+#include "win/system_metrics.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -96,7 +97,10 @@ protected:
 TEST_F(SimpleListDialogTest, StandardColumnsAndOneEmptyRowWithoutStructureOrRows) {
     const std::string picture = Picture("simple_list_dialog.png");
     WatchedSimpleList dialog;
-    Run(dialog, {Action(L"picture", L"", winUtf8ToWide(picture).c_str())});
+    const int rowHeight = GetSystemMetrics(SM_CYCAPTION);
+    const std::wstring firstCell = L"60," + std::to_wstring(rowHeight + rowHeight / 2);
+    Run(dialog, {Action(L"picture", L"", winUtf8ToWide(picture).c_str()), Action(L"rbutton", L"101", firstCell.c_str())});
+    EXPECT_NE(currentTranscript().text().find(L"[明细表] R1C1"), std::wstring::npos) << "a right click tells the cell";
     ASSERT_EQ(dialog.rows.size(), 2u);
     EXPECT_EQ(dialog.rows[0], (std::vector<std::wstring>{L"序号", L"代号", L"名称", L"数量", L"材料", L"单重", L"总重",
                                                           L"备注"}));
