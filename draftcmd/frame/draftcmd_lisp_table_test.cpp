@@ -113,6 +113,17 @@ TEST_F(DraftModuleTest, EveryRowIsDefinedInEveryDrawingAndGoesWithTheModule) {
     EXPECT_TRUE(GetModuleFolder().IsEmpty());
 }
 
+TEST_F(DraftModuleTest, UndefiningTakesOutEveryRowAndARefusedDefinitionIsReported) {
+    EXPECT_EQ(UndefineDraftLispFunctions(), RTNORM);
+    for (int code = 1; code <= kDraftLispFunctionCount; ++code) EXPECT_FALSE(hostHasDefunFunction(RowName(code))) << code;
+    EXPECT_TRUE(hostHasDefunFunction(L"DragXHBZ")) << "the annotation module's functions stay";
+    // Outside the module's own start the host refuses every definition: each refusal is
+    // reported and the loop goes on to the last row.
+    EXPECT_EQ(DefineDraftLispFunctions(), RTERROR);
+    EXPECT_NE(transcript().find(L"\n定义函数ZrvAddDhlDataToBorder失败。"), std::wstring::npos);
+    EXPECT_NE(transcript().find(L"\n定义函数c:ZrvWLJ失败。"), std::wstring::npos);
+}
+
 TEST_F(DraftModuleTest, ANameStandingTwiceArrivesWithItsLaterCode) {
     resbuf* value = nullptr;
     ASSERT_EQ(lispEvaluate(L"(type C:ZRVTEXTHORDIM)", &value), RTNORM);

@@ -140,6 +140,17 @@ TEST_F(SimpleBalloonCommandTest, PanelSetsARowOfThreeThenALeaderPlacesItWithItsL
     acutRelRb(result);
 }
 
+TEST_F(SimpleBalloonCommandTest, WithoutNumbersTheNumberIsKeptButNotAdvanced) {
+    Queue({Action(L"uncheck", L"268"), Action(L"move", L"dialog", L"-40,-40"), Action(L"wait", L"-", L"200"),
+           InputEntry::makePoint(10, 10, 0), InputEntry::makePoint(30, 20, 0), InputEntry::makePoint(10, 50, 0),
+           InputEntry::makePoint(30, 60, 0), InputEntry::makeEnter()});
+    lispEvaluate(L"(C:ZrvXHYX)");
+    EXPECT_TRUE(currentInputQueue().empty());
+    EXPECT_EQ(Of(L"LINE").length(), 4) << "two leaders and two lines";
+    EXPECT_EQ(Of(L"TEXT").length(), 1) << "only the hidden base text";
+    EXPECT_EQ(GetBaseTextNumber(L"qdn_xh_data"), 1) << "the same number both times";
+}
+
 TEST_F(SimpleBalloonCommandTest, MissingParameterFileAlertsAndDrawsNothing) {
     std::filesystem::remove(support() / "XHBZ.CFG");
     Queue({InputEntry::makePoint(10, 10, 0), InputEntry::makePoint(30, 20, 0)});
