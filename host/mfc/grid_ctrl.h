@@ -4,7 +4,9 @@
 // (or, from a subclass's CreateInPlaceEditControl, a CInPlaceList drop-down), whose end
 // stores the text through SetItemText and tells the grid's parent (GVN_ENDLABELEDIT).
 // A click on another cell moves the focus cell (GVN_SELCHANGED to the parent); a
-// double-click on a cell tells the parent (NM_DBLCLK with the cell) and then edits it.
+// double-click on a cell tells the parent (NM_DBLCLK with the cell) and then edits it; a
+// right click moves the focus to a cell that is not fixed and tells the parent (NM_RCLICK
+// with the cell, -1 -1 outside the cells).
 //
 // AutoSizeColumns fits each column to the widest text of its cells in the grid's font.
 //
@@ -235,6 +237,8 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg void OnRButtonUp(UINT flags, CPoint point);
     afx_msg void OnEndInPlaceEdit(NMHDR* header, LRESULT* result);
     afx_msg void OnInPlaceEditDblClk(NMHDR* header, LRESULT* result);
     afx_msg void OnVScroll(UINT code, UINT position, CScrollBar* bar);
@@ -290,6 +294,8 @@ protected:
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
     // Tells the grid (GVN_EDITDBLCLK), which tells its parent.
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg void OnRButtonUp(UINT flags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:
