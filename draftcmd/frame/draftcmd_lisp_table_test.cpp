@@ -64,6 +64,7 @@ TEST(DraftLispTable, RowsStandInTheirOrderWithTheirFlags) {
     for (const auto& [name, count] : counts) twice += count == 2;
     EXPECT_EQ(twice, 15);
     EXPECT_EQ(counts.size(), 348u);
+    EXPECT_EQ(DispatchDraftLispFunction(), RTERROR) << "no call, no code: nothing runs";
 }
 
 TEST(DraftLispTable, RowsOfOneFunctionShareTheirHandler) {
@@ -110,6 +111,17 @@ TEST_F(DraftModuleTest, EveryRowIsDefinedInEveryDrawingAndGoesWithTheModule) {
     EXPECT_EQ(acedArxUnload(kDraftModuleFileName), RTNORM);
     for (int code = 1; code <= kDraftLispFunctionCount; ++code) EXPECT_FALSE(hostHasDefunFunction(RowName(code))) << code;
     EXPECT_TRUE(GetModuleFolder().IsEmpty());
+}
+
+TEST_F(DraftModuleTest, UndefiningTakesOutEveryRowAndARefusedDefinitionIsReported) {
+    EXPECT_EQ(UndefineDraftLispFunctions(), RTNORM);
+    for (int code = 1; code <= kDraftLispFunctionCount; ++code) EXPECT_FALSE(hostHasDefunFunction(RowName(code))) << code;
+    EXPECT_TRUE(hostHasDefunFunction(L"DragXHBZ")) << "the annotation module's functions stay";
+    // Outside the module's own start the host refuses every definition: each refusal is
+    // reported and the loop goes on to the last row.
+    EXPECT_EQ(DefineDraftLispFunctions(), RTERROR);
+    EXPECT_NE(transcript().find(L"\n定义函数ZrvAddDhlDataToBorder失败。"), std::wstring::npos);
+    EXPECT_NE(transcript().find(L"\n定义函数c:ZrvWLJ失败。"), std::wstring::npos);
 }
 
 TEST_F(DraftModuleTest, ANameStandingTwiceArrivesWithItsLaterCode) {

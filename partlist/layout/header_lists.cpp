@@ -5,7 +5,9 @@
 #include "ads/resbuf.h"
 #include "draftlib/path_text.h"
 #include "mfc/controls.h"
+#include "mfc/file_dialog.h"
 #include "partlist/frame/partlist_folders.h"
+#include "partlist/layout/layout_settings.h"
 #include "win/file_api.h"
 
 CString HeaderEntryShown(const CString& entry) {
@@ -33,4 +35,64 @@ void ComboEntries(CComboBox& combo, CStringArray& entries) {
         combo.GetLBText(i, text);
         entries.Add(text);
     }
+}
+
+void LoadHeaderCombo(CComboBox& combo, const wchar_t* listKey, const wchar_t* indexKey,
+                     const std::vector<const wchar_t*>& defaults, int defaultSelection, int writtenIndex) {
+    CStringArray entries;
+    ReadLayoutList(listKey, entries);
+    if (entries.GetSize() >= static_cast<INT_PTR>(defaults.size())) {
+        for (INT_PTR i = 0; i < entries.GetSize(); ++i) combo.AddString(HeaderEntryShown(entries[i]));
+        combo.SetCurSel(IndexInRange(ReadLayoutInt(indexKey, 0), combo.GetCount()));
+        return;
+    }
+    entries.RemoveAll();
+    for (const wchar_t* entry : defaults) {
+        combo.AddString(entry);
+        entries.Add(entry);
+    }
+    combo.SetCurSel(defaultSelection);
+    WriteLayoutList(listKey, entries);
+    WriteLayoutInt(indexKey, writtenIndex);
+}
+
+void ReloadHeaderCombo(CComboBox& combo, const wchar_t* listKey, const wchar_t* indexKey) {
+    combo.ResetContent();
+    CStringArray entries;
+    ReadLayoutList(listKey, entries);
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) combo.AddString(entries[i]);
+    combo.SetCurSel(IndexInRange(ReadLayoutInt(indexKey, 0), combo.GetCount()));
+}
+
+void RebuildHeaderTooltip(CToolTipCtrl*& tooltip, CWnd* dialog, std::initializer_list<CComboBox*> combos) {
+    delete tooltip;
+    tooltip = new CToolTipCtrl;
+    tooltip->Create(dialog);
+    for (CComboBox* combo : combos) {
+        if (combo->GetCurSel() < 0) continue;
+        CString text;
+        combo->GetLBText(combo->GetCurSel(), text);
+        tooltip->AddTool(combo, text);
+    }
+}
+
+int SelectOrAddEntry(CComboBox& combo, const CString& path, int from) {
+    for (int i = from; i < combo.GetCount(); ++i) {
+        CString entry;
+        combo.GetLBText(i, entry);
+        if (entry.CompareNoCase(path) != 0) continue;
+        combo.SetCurSel(i);
+        return i;
+    }
+    const int added = combo.AddString(path);
+    combo.SetCurSel(added);
+    return added;
+}
+
+bool ChooseDrawingFile(CWnd* owner, CString& path) {
+    CFileDialog chooser(TRUE, L"dwg", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, L"AutoCAD 图形 (*.dwg) |*.dwg||",
+                        owner);
+    if (chooser.DoModal() != IDOK) return false;
+    path = chooser.GetPathName();
+    return true;
 }
