@@ -21,7 +21,7 @@ import grades  # noqa: E402
 import published_reference as published  # noqa: E402
 from generate import DEFAULT_OUT, write_files  # noqa: E402
 from limits import GRADES, delta, limits  # noqa: E402
-from steps import FINE_STEPS, MAIN_STEPS, main_index  # noqa: E402
+from steps import FINE_STEPS, LARGE_STEPS, MAIN_STEPS, main_index  # noqa: E402
 from table_files import all_files, file_name  # noqa: E402
 
 failures = []
@@ -49,6 +49,11 @@ def check_grades():
     for grade, row in published.DELTA.items():
         for step, value in zip(MAIN_STEPS, row):
             expect('delta IT%d %s' % (grade, step), delta(grade, step), value)
+    for grade, row in published.IT_ABOVE_500.items():
+        for step, value in zip(LARGE_STEPS, row):
+            expect('IT%d %s' % (grade, step), grades.it(grade, step), value)
+    for step, value in published.IT11_SPROCKET_COLUMN.items():
+        expect('IT11 %s of the sprocket table' % (step,), grades.it(11, step), value)
 
 
 def check_shaft_deviations():
@@ -140,6 +145,9 @@ def check_exceptions_needed():
         else:
             rule = grades.rounded(grade, step)
         if rule == value:
+            failures.append('IT exception %s %s equals the formula' % (grade, step))
+    for (grade, step), value in grades.PUBLISHED_LARGE_EXCEPTIONS.items():
+        if grades.large_rounded(grade, step) == value:
             failures.append('IT exception %s %s equals the formula' % (grade, step))
     for (letter, step), value in fundamental.PUBLISHED_EXCEPTIONS.items():
         if fundamental.rounded(letter, step) == value:
