@@ -11,7 +11,6 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -21,25 +20,9 @@ import grades  # noqa: E402
 import published_reference as published  # noqa: E402
 from generate import DEFAULT_OUT, write_files  # noqa: E402
 from limits import GRADES, delta, limits  # noqa: E402
+from mismatches import check_files_match_generator, expect, failures, report  # noqa: E402
 from steps import FINE_STEPS, LARGE_STEPS, MAIN_STEPS, main_index  # noqa: E402
 from table_files import all_files, file_name  # noqa: E402
-
-failures = []
-
-
-def same(got, want):
-    """Equal, numbers within 1e-9 (values are sums of decimal fractions)."""
-    if isinstance(got, (tuple, list)) and isinstance(want, (tuple, list)):
-        return len(got) == len(want) and all(same(g, w) for g, w in zip(got, want))
-    if isinstance(got, (int, float)) and isinstance(want, (int, float)) \
-            and not isinstance(got, bool) and not isinstance(want, bool):
-        return abs(got - want) < 1e-9
-    return got == want
-
-
-def expect(what, got, want):
-    if not same(got, want):
-        failures.append('%s: got %r, published %r' % (what, got, want))
 
 
 def check_grades():
@@ -223,20 +206,6 @@ def check_file_format(folder):
         expect('file of %s' % grade_text, file_name(letters).lower(), file_wanted.lower())
 
 
-def check_files_match_generator(folder):
-    with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as second:
-        write_files(first)
-        write_files(second)
-        for name in sorted(os.listdir(first)):
-            data = open(os.path.join(first, name), 'rb').read()
-            if data != open(os.path.join(second, name), 'rb').read():
-                failures.append('%s: two runs of the generator differ' % name)
-            path = os.path.join(folder, name)
-            if not os.path.exists(path) or open(path, 'rb').read() != data:
-                failures.append('%s in %s differs from the generator output; run generate.py'
-                                % (name, folder))
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--installed', help='an install support folder to check as well')
@@ -247,15 +216,12 @@ def main():
     check_tolerance_sizes()
     check_classes()
     check_exceptions_needed()
-    check_files_match_generator(DEFAULT_OUT)
+    check_files_match_generator(DEFAULT_OUT, write_files)
     check_file_format(DEFAULT_OUT)
     if args.installed:
-        check_files_match_generator(args.installed)
+        check_files_match_generator(args.installed, write_files)
         check_file_format(args.installed)
-    for failure in failures:
-        print('MISMATCH', failure)
-    print('%d mismatches' % len(failures))
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == '__main__':
