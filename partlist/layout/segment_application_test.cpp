@@ -69,4 +69,31 @@ TEST_F(SegmentApplicationTest, HeadersAreInsertedWhereWantedAndFoundAgain) {
     EXPECT_TRUE(found[0].isEqualTo(AcGePoint3d(400, 0, 0))) << "the segment starts at the header's lower edge";
 }
 
+TEST_F(SegmentApplicationTest, RestackedColumnsKeepTheFirstRowsDirection) {
+    const AcDbObjectIdArray rows = makeRows(4);
+    const double h = rowHeight(rows[0]), w = rowWidth(rows[0]);
+    AcGePoint3dArray starts, ends;
+    starts.append(AcGePoint3d(0, 0, 0));
+    ends.append(AcGePoint3d(0, 2 * h, 0));
+    starts.append(AcGePoint3d(-300, 0, 0));
+    ends.append(AcGePoint3d(-300, 2 * h, 0));
+    const CString lastFlag = rowBlock(rows[3]).sFlag;
+    // Upward (no direction recorded): two rows fill the first column up to its end.
+    ApplySegmentsToRows(rows, starts, ends);
+    EXPECT_TRUE(lowerLeft(rows[1]).isEqualTo(AcGePoint3d(-w, h, 0)));
+    EXPECT_TRUE(lowerLeft(rows[2]).isEqualTo(AcGePoint3d(-300 - w, 0, 0)));
+    // Downward ("01" on the first row): hanging from each end down to its start.
+    CZRVDimEntity* first = nullptr;
+    acdbOpenObject(first, rows[0], AcDb::kForWrite);
+    TableRowParam p;
+    first->GetTableRowParam(p);
+    p.sFlag = L"01";
+    first->SetTableRowParam(p);
+    first->close();
+    ApplySegmentsToRows(rows, starts, ends);
+    EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo(AcGePoint3d(-w, h, 0)));
+    EXPECT_TRUE(lowerLeft(rows[2]).isEqualTo(AcGePoint3d(-300 - w, h, 0)));
+    EXPECT_EQ(rowBlock(rows[3]).sFlag, lastFlag) << "the other rows' flags are left alone";
+}
+
 }  // namespace
