@@ -39,6 +39,7 @@
 #include "annocore/frame/dblclick_setting.h"
 #include "annocore/frame/drawing_conversion.h"
 #include "annocore/frame/startup_commands.h"
+#include "annocore/publish/batch_publish.h"
 #include "annocore/publish/publish_dialogs.h"
 #include "annocore/publish/publish_to_xml.h"
 #include "draftlib/resbuf_chain.h"
@@ -80,9 +81,9 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"ZrvWriteDataCall", NotAvailableYet, 3},            // 3
     {"C:ZrvGetData", NotAvailableYet, 0},                // 4
     {"PlmGetData", NotAvailableYet, 0},                  // 5
-    {"C:PublishAll", NotAvailableYet, 3},                // 6
-    {"C:ZrvPLFB", NotAvailableYet, 3},                   // 7
-    {"ZrvSelectFolder", NotAvailableYet, 0},             // 8
+    {"C:PublishAll", PublishAll, 3},                     // 6
+    {"C:ZrvPLFB", PublishAll, 3},                        // 7
+    {"ZrvSelectFolder", ZrvSelectFolder, 0},             // 8
     {"C:XGJD", NotAvailableYet, 0},                      // 9
     {"C:SBSX", NotAvailableYet, 0},                      // 10
     {"C:XSSJ", NotAvailableYet, 0},                      // 11
