@@ -50,6 +50,7 @@ void AcDbCucao::prepare() {
 
 Acad::ErrorStatus AcDbCucao::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     TransformRoughness(*this, transform);
     markChanged();
     return Acad::eOk;

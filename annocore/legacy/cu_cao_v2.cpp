@@ -99,6 +99,7 @@ void AcDbCucaoV2::finishExploded(AcDbVoidPtrArray& entities, int from) const {
 
 Acad::ErrorStatus AcDbCucaoV2::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     TransformRoughnessV2(*this, transform);
     markChanged();
     return Acad::eOk;

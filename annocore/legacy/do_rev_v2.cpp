@@ -91,6 +91,7 @@ Acad::ErrorStatus AcDbDoRevV2::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus AcDbDoRevV2::subExplode(AcDbVoidPtrArray& entities) const {
     assertReadEnabled();
+    if (m_dxfGraphics.IsReadFromDxf()) return Acad::eOk;
     ExplodeLegacyPicture(LayoutLegacyBalloon(*this, rules()).picture, entities);
     return Acad::eOk;
 }

@@ -116,6 +116,7 @@ Acad::ErrorStatus AcDbHanJieV3::getOsnapPoints(AcDb::OsnapMode osnapMode, int, c
 }
 
 Adesk::Boolean AcDbHanJieV3::subWorldDraw(AcGiWorldDraw* mode) {
+    if (m_dxfGraphics.IsReadFromDxf()) return m_dxfGraphics.Draw(mode);
     m_dWidthFactor = GetStyleWidthFactor();
     ParseStrings();
     CalcLayout();
@@ -130,6 +131,7 @@ Adesk::Boolean AcDbHanJieV3::subWorldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbHanJieV3::subExplode(AcDbVoidPtrArray& entities) const {
     assertReadEnabled();
+    if (m_dxfGraphics.IsReadFromDxf()) return Acad::eOk;
     // Prepared afresh, so that a symbol not displayed since it was read explodes as it
     // would display; the entity itself is left as it is.
     HanJieV3Data prepared = weldData();
@@ -151,6 +153,7 @@ void AcDbHanJieV3::subList() const {
 
 Acad::ErrorStatus AcDbHanJieV3::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     for (AcGePoint3d* point : {&m_ptArrow, &m_ptBase, &m_ptBend, &m_ptDirection}) point->transformBy(transform);
     const double s = transform.scale();
     m_dSymbolHeight *= s;

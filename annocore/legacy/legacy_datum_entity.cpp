@@ -86,7 +86,7 @@ LegacyPicture LegacyDatumEntity::picture() const {
 }
 
 Adesk::Boolean LegacyDatumEntity::subWorldDraw(AcGiWorldDraw* mode) {
-    if (!m_bHasData) return Adesk::kTrue;
+    if (!m_bHasData) return m_dxfGraphics.Draw(mode);
     // The draw refreshes its measures although the host opened the symbol for reading only.
     prepare();
     DrawLegacyPicture(picture(), mode, m_vNormal);
@@ -118,6 +118,7 @@ Acad::ErrorStatus LegacyDatumEntity::getOsnapPoints(AcDb::OsnapMode osnapMode, A
 
 Acad::ErrorStatus LegacyDatumEntity::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     TransformDatum(*this, transform);
     m_bPrepared = false;
     return Acad::eOk;

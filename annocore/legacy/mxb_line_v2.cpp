@@ -222,6 +222,7 @@ Acad::ErrorStatus AcDbMXBLineV2::subTransformBy(const AcGeMatrix3d& transform) {
 
 Acad::ErrorStatus AcDbMXBLineV2::subExplode(AcDbVoidPtrArray& entities) const {
     assertReadEnabled();
+    if (m_dxfGraphics.IsReadFromDxf()) return Acad::eOk;
     ExplodeLegacyPicture(storedPicture(), entities);
     return Acad::eOk;
 }

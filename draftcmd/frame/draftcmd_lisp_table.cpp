@@ -10,7 +10,15 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "draftcmd/frame/attribute_explode.h"
+#include "draftcmd/frame/dim_value_text.h"
+#include "draftcmd/frame/drawing_library.h"
+#include "draftcmd/frame/first_use.h"
 #include "draftcmd/frame/forwarding_rows.h"
+#include "draftcmd/frame/standard_part_rows.h"
+#include "draftcmd/frame/table_cells.h"
+#include "draftcmd/frame/text_replacement.h"
+#include "draftcmd/frame/windows_command.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
@@ -53,9 +61,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvAddCslDataToBorder", NotProvidedYet, 0},           // 4
     {"c:CCWZJZ", NotProvidedYet, 0},                        // 5
     {"c:CCWZJY", NotProvidedYet, 0},                        // 6
-    {"c:Publish", NotProvidedYet, 0},                              // 7
-    {"ChangeDim", NotProvidedYet, 0},                            // 8
-    {"ChangeText", NotProvidedYet, 0},                          // 9
+    {"c:Publish", Publish, 0},                              // 7
+    {"ChangeDim", ChangeDim, 0},                            // 8
+    {"ChangeText", ChangeText, 0},                          // 9
     {"C:HDPTX", NotProvidedYet, 0},                         // 10
     {"c:BLHY", NotProvidedYet, 0},                          // 11
     {"c:XXHY", NotProvidedYet, 0},                          // 12
@@ -64,7 +72,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:QCGS", NotProvidedYet, 0},                          // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
     {"c:XYHQD", NotProvidedYet, 0},                         // 17
-    {"c:ZKSXK", NotProvidedYet, 0},                                  // 18
+    {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", NotProvidedYet, 0},                        // 19
     {"c:tjy", NotProvidedYet, 0},                           // 20
     {"c:tzxk", NotProvidedYet, 0},                          // 21
@@ -220,8 +228,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:XXQD", NotProvidedYet, 0},                          // 171
     {"C:DCQD", NotProvidedYet, 0},                          // 172
     {"C:JXQD", NotProvidedYet, 0},                          // 173
-    {"upd_bolt_nut_e_data", NotProvidedYet, 2},        // 174
-    {"ZrvCallWindowsSytem", NotProvidedYet, 0},        // 175
+    {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
+    {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
     {"Zrv_Upd_Steel_Weight", NotProvidedYet, 2},            // 177
     {"qdn_angle_steel", NotProvidedYet, 2},                 // 178
@@ -240,9 +248,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:ZKT4", NotProvidedYet, 0},                          // 191
     {"c:djyg", NotProvidedYet, 0},                          // 192
     {"ZrvSetDimTextHeight", NotProvidedYet, 2},             // 193
-    {"c:dytk_class", NotProvidedYet, 0},                        // 194
-    {"ZRV_first_use", NotProvidedYet, 2},                    // 195
-    {"c:ZRVdy", NotProvidedYet, 0},                                  // 196
+    {"c:dytk_class", dytk_class, 0},                        // 194
+    {"ZRV_first_use", ZRV_first_use, 2},                    // 195
+    {"c:ZRVdy", ZRVdy, 0},                                  // 196
     {"c:zrvgbzxcd", NotProvidedYet, 0},                     // 197
     {"c:zrvyzxfz", NotProvidedYet, 0},                      // 198
     {"c:zrvyyzfz", NotProvidedYet, 0},                      // 199
@@ -279,9 +287,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVDotArrowDim", NotProvidedYet, 0},                // 230
     {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 231
     {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 232
-    {"get_dim_va_lsp", NotProvidedYet, 2},                  // 233
-    {"qdnmakelist", NotProvidedYet, 2},                        // 234
-    {"qdnmakelist2", NotProvidedYet, 2},                      // 235
+    {"get_dim_va_lsp", get_dim_va_lsp, 2},                  // 233
+    {"qdnmakelist", qdnmakelist, 2},                        // 234
+    {"qdnmakelist2", qdnmakelist2, 2},                      // 235
     {"c:ZRVqcccwz", NotProvidedYet, 0},                     // 236
     {"c:ZRVyzjt", NotProvidedYet, 0},                       // 237
     {"c:ZRVyzyd", NotProvidedYet, 0},                       // 238
@@ -291,7 +299,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"arx_yzcl", NotProvidedYet, 2},                        // 242
     {"arx_wl", NotProvidedYet, 2},                          // 243
     {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
-    {"qdn_delete_lsp", NotProvidedYet, 2},                  // 245
+    {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
     {"c:ZrvXGX", NotProvidedYet, 0},                        // 248

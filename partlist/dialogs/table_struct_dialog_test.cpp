@@ -75,6 +75,46 @@ TEST_F(TableStructDialogTest, AChangedStructureAsksBeforeItIsLeft) {
     EXPECT_EQ(TableValue(L"<标准>", L"TableDefine", L"RowHeight"), L"5.500000") << "nothing stored";
 }
 
+TEST_F(TableStructDialogTest, WhatCountsAsAChangeOfTheStructure) {
+    struct Case {
+        std::vector<InputEntry> actions;
+        bool asks;
+    } cases[] = {
+        {{Action(L"select", L"1400", L"#2")}, true},
+        {{Action(L"select", L"245", L"#0")}, true},
+        {{Action(L"select", L"362", L"#4")}, true},
+        {{Action(L"click", L"402")}, true},
+        {{Action(L"check", L"319")}, true},
+        {{Action(L"uncheck", L"345")}, true},
+        {{Action(L"set", L"101", L"2,1 图号")}, true},
+        {{Action(L"focus", L"101", L"2,1"), Action(L"click", L"257")}, true},
+        {{Action(L"focus", L"101", L"2,1"), Action(L"spin", L"247", L"down")}, false},
+        {{Action(L"focus", L"101", L"1,1"), Action(L"click", L"256")}, false},  // 上移 on the first column
+        {{Action(L"uncheck", L"373"), Action(L"check", L"403")}, false},
+    };
+    for (const Case& c : cases) {
+        currentTranscript().clear();
+        std::vector<InputEntry> entries = c.actions;
+        entries.push_back(Action(L"click", L"IDCANCEL"));
+        entries.push_back(Action(L"answer", L"", L"IDYES"));
+        Run(entries);
+        EXPECT_EQ(Printed(L"明细表结构已经修改,是否要退出?"), c.asks) << c.actions.front().text << " "
+                                                                       << c.actions.back().target;
+        currentInputQueue().clear();
+    }
+}
+
+TEST_F(TableStructDialogTest, TheArrowsMoveTheFocusColumn) {
+    addRow(1, {0, 0, 0});
+    Run({Action(L"focus", L"101", L"2,1"), Action(L"spin", L"247", L"down"), Action(L"focus", L"101", L"8,1"),
+         Action(L"spin", L"247", L"up"), Action(L"focus", L"101", L"8,1"), Action(L"click", L"257"),
+         Action(L"click", L"237")});
+    const std::vector<std::pair<const wchar_t*, const wchar_t*>> expected = {
+        {L"ColDef2", L"名称|44|0|名称|1"}, {L"ColDef3", L"代号|40|0|代号|1"}, {L"ColDef7", L"备注|20|0|备注|1"},
+        {L"ColDef8", L"总重|12|0|总重|1"}};
+    for (const auto& [key, column] : expected) EXPECT_EQ(TableValue(L"<标准>", L"ColumnDefine", key), column) << key;
+}
+
 TEST_F(TableStructDialogTest, AnAddedColumnNeedsItsTitleBeforeTheSave) {
     EXPECT_EQ(Run({Action(L"click", L"248"), Action(L"click", L"237"), Action(L"set", L"101", L"9,1 图号"),
                    Action(L"click", L"237")}),
@@ -255,6 +295,39 @@ TEST_F(TableStructDialogTest, TheStructureTakenFromADrawnRow) {
     nothing.DoModal();
     EXPECT_TRUE(Printed(L"[提取明细表] 未选择到明细表。")) << currentTranscript().text();
     EXPECT_EQ(nothing.cells.size(), 8u) << "the standard table as it was";
+}
+
+// The dialog that measures the width of column 2 as it opens, as a double-click inside the
+// width cell's editor does, and notes the cell and whether it is shown again.
+class MeasuringTableStruct : public CDLGTableStruct {
+public:
+    std::wstring width;
+    bool shown = false;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDLGTableStruct::OnInitDialog();
+        m_pGrid->SetFocusCell(2, 2);
+        OnGridEditDblClick(nullptr, nullptr);
+        width = m_pGrid->GetItemText(2, 2).GetString();
+        shown = IsWindowVisible() != FALSE;
+        return TRUE;
+    }
+};
+
+TEST_F(TableStructDialogTest, AWidthMeasuredInTheDrawing) {
+    for (auto [answer, expected] : {std::pair{InputEntry::makeNumber(25.4), L"25.4"},
+                                    std::pair{InputEntry::makeNumber(12.34567), L"12.3457"},
+                                    std::pair{InputEntry::makeCancel(), L"40"}}) {
+        currentTranscript().clear();
+        currentInputQueue().clear();
+        currentInputQueue().push(answer);
+        MeasuringTableStruct dialog;
+        dialog.DoModal();
+        EXPECT_EQ(dialog.width, expected);
+        EXPECT_TRUE(dialog.shown);
+        EXPECT_TRUE(Printed(L"请从屏幕点取两点确定距离:")) << currentTranscript().text();
+    }
 }
 
 TEST(MeasuredWidth, FourDecimalsWithoutTrailingZeros) {

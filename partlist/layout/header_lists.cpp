@@ -6,6 +6,7 @@
 #include "draftlib/path_text.h"
 #include "mfc/controls.h"
 #include "partlist/frame/partlist_folders.h"
+#include "partlist/layout/layout_settings.h"
 #include "win/file_api.h"
 
 CString HeaderEntryShown(const CString& entry) {
@@ -32,5 +33,44 @@ void ComboEntries(CComboBox& combo, CStringArray& entries) {
         CString text;
         combo.GetLBText(i, text);
         entries.Add(text);
+    }
+}
+
+void LoadHeaderCombo(CComboBox& combo, const wchar_t* listKey, const wchar_t* indexKey,
+                     const std::vector<const wchar_t*>& defaults, int defaultSelection, int writtenIndex) {
+    CStringArray entries;
+    ReadLayoutList(listKey, entries);
+    if (entries.GetSize() >= static_cast<INT_PTR>(defaults.size())) {
+        for (INT_PTR i = 0; i < entries.GetSize(); ++i) combo.AddString(HeaderEntryShown(entries[i]));
+        combo.SetCurSel(IndexInRange(ReadLayoutInt(indexKey, 0), combo.GetCount()));
+        return;
+    }
+    entries.RemoveAll();
+    for (const wchar_t* entry : defaults) {
+        combo.AddString(entry);
+        entries.Add(entry);
+    }
+    combo.SetCurSel(defaultSelection);
+    WriteLayoutList(listKey, entries);
+    WriteLayoutInt(indexKey, writtenIndex);
+}
+
+void ReloadHeaderCombo(CComboBox& combo, const wchar_t* listKey, const wchar_t* indexKey) {
+    combo.ResetContent();
+    CStringArray entries;
+    ReadLayoutList(listKey, entries);
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) combo.AddString(entries[i]);
+    combo.SetCurSel(IndexInRange(ReadLayoutInt(indexKey, 0), combo.GetCount()));
+}
+
+void RebuildHeaderTooltip(CToolTipCtrl*& tooltip, CWnd* dialog, std::initializer_list<CComboBox*> combos) {
+    delete tooltip;
+    tooltip = new CToolTipCtrl;
+    tooltip->Create(dialog);
+    for (CComboBox* combo : combos) {
+        if (combo->GetCurSel() < 0) continue;
+        CString text;
+        combo->GetLBText(combo->GetCurSel(), text);
+        tooltip->AddTool(combo, text);
     }
 }

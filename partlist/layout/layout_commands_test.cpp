@@ -7,6 +7,7 @@
 
 #include "draftlib/profile_settings.h"
 #include "lisp/lisp_engine.h"
+#include "partlist/layout/header_inserts.h"
 #include "partlist/layout/layout_settings.h"
 #include "partlist/layout/page_layout.h"
 #include "partlist/layout/layout_test_fixture.h"
@@ -92,6 +93,43 @@ TEST_F(LayoutCommandsTest, ThirtyRowsGoOnTwoPagesAndEmptyRowsFillTheSecond) {
     LayoutRowsOnPages(L"<标准>", few, added, {1000, 0, 0});
     EXPECT_EQ(added.length(), 0);
     EXPECT_EQ(number(L"ZrvMxbPage"), 1);
+}
+
+TEST_F(LayoutCommandsTest, TheInstalledDrawingsGiveAHeaderWithItsTitlesAndAnExplodedPage) {
+    const AcDbObjectId header =
+        InsertHeaderDrawing(GetSupportFolderPart() + L"\\zrv_mxbhead.dwg", L"<标准>", 0, 1.0, false);
+    ASSERT_FALSE(header.isNull());
+    ASSERT_EQ(headers().size(), 1u);
+    EXPECT_EQ(headers()[0].attributes, 8);
+    EXPECT_NEAR(headers()[0].max.x - headers()[0].min.x, 180.0, 1e-9);
+
+    lispEvaluate(L"(setq zidur_scale 2.0)");
+    WriteLayoutString(L"FileTitleMain_out", L"图纸外第一段表头");
+    WriteLayoutString(L"FileTitleOther_out", L"图纸外其余段表头");
+    const AcDbObjectIdArray rows = makeRows(3, {3000, 0, 0});
+    AcDbObjectIdArray added;
+    LayoutRowsOnPages(L"<标准>", rows, added, {0, 0, 0});
+    EXPECT_EQ(number(L"ZrvMxbPage"), 1);
+    // The page was one title-block insert: exploded, the list names the title block.
+    resbuf* border = nullptr;
+    lispEvaluate(L"(car ZrvMxbPageBorder)", &border);
+    ASSERT_TRUE(border && border->restype == RTENAME);
+    AcDbObjectId titleBlock;
+    acdbGetObjectId(titleBlock, border->resval.rlname);
+    acutRelRb(border);
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, titleBlock, AcDb::kForRead), Acad::eOk);
+    resbuf* data = object->xData(L"QDN_TK_DATA");
+    object->close();
+    std::wstring scaleText;
+    double scale = 0;
+    for (resbuf* item = data; item; item = item->rbnext) {
+        if (item->restype == 1000) scaleText = item->resval.rstring;
+        if (item->restype == 1040) scale = item->resval.rreal;
+    }
+    acutRelRb(data);
+    EXPECT_EQ(scaleText, L"1:2");
+    EXPECT_DOUBLE_EQ(scale, 2.0);
 }
 
 }  // namespace

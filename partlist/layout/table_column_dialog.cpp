@@ -353,17 +353,7 @@ void CDLGTableColumn::RefreshPreviews() {
     DrawHeaderPreview(this, IDC_TC_OTHER_PREVIEW, HeaderFileOf(m_otherList));
 }
 
-void CDLGTableColumn::UpdateHeaderTooltips() {
-    delete m_tooltip;
-    m_tooltip = new CToolTipCtrl;
-    m_tooltip->Create(this);
-    for (CComboBox* list : {&m_firstList, &m_otherList}) {
-        if (list->GetCurSel() < 0) continue;
-        CString text;
-        list->GetLBText(list->GetCurSel(), text);
-        m_tooltip->AddTool(list, text);
-    }
-}
+void CDLGTableColumn::UpdateHeaderTooltips() { RebuildHeaderTooltip(m_tooltip, this, {&m_firstList, &m_otherList}); }
 
 void CDLGTableColumn::OnPaint() {
     Default();

@@ -61,7 +61,10 @@ TEST_F(TableColumnDialogTest, AnAddedAndPickedSegmentReLaysTheListInTwoColumns) 
     EXPECT_EQ(record.headerFlags[1], 1u);  // "其余段插入表头" ticked by default
     for (int i = 0; i < 10; ++i) {
         const int column = i < 6 ? 0 : 1, place = i < 6 ? i : i - 6;
-        EXPECT_TRUE(lowerLeft(rows[i]).isEqualTo(AcGePoint3d(205 - w - column * w, 10 + place * h, 0))) << "row " << i;
+        // The second segment starts with the standard header (10 high).
+        const double header = column ? 10.0 : 0.0;
+        EXPECT_TRUE(lowerLeft(rows[i]).isEqualTo(AcGePoint3d(205 - w - column * w, 10 + header + place * h, 0)))
+            << "row " << i;
         AcDbEntity* row = nullptr;
         acdbOpenObject(row, rows[i], AcDb::kForRead);
         EXPECT_EQ(row->visibility(), AcDb::kVisible);
@@ -94,10 +97,11 @@ TEST_F(TableColumnDialogTest, OutOfDrawingStoresThePageSettingsAndLaysOutPages) 
     EXPECT_EQ(ReadLayoutInt(L"OutDrawing", 0), 1);
     EXPECT_EQ(ReadLayoutInt(L"FirstRow", 0), 4);
     EXPECT_EQ(ReadLayoutInt(L"Direction", 5), 0);
-    // No page drawing is set: rows go downward from the point, and after four rows the
-    // next column starts one table width and the gap (0 here) left of the cursor.
+    // Both lists hold only the standard header, which serves as page drawing: pages side
+    // by side from the point (the header's width apart, the gap 0), rows hanging down.
     EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo(AcGePoint3d(1000 - w, -h, 0)));
-    EXPECT_TRUE(lowerLeft(rows[4]).isEqualTo(AcGePoint3d(1000 - 2 * w, -5 * h, 0)));
+    EXPECT_TRUE(lowerLeft(rows[4]).isEqualTo(AcGePoint3d(1000 + 180 - w, -h, 0)));
+    EXPECT_EQ(ReadLayoutString(L"FileTitleMain_out"), GetSupportFolderPart() + L"\\zrv_mxbhead.dwg");
     TableLayoutRecord record;
     ReadTableLayout(frame, record);
     EXPECT_EQ(record.starts.length(), 1) << "no record is written out of the drawing";
