@@ -1,9 +1,12 @@
 #include "annocore/publish/batch_publish.h"
 
+#include <cwchar>
+
 #include "ads/commands/command_processor.h"
 #include "ads/find_file.h"
 #include "ads/print.h"
 #include "ads/resbuf.h"
+#include "ads/sysvars.h"
 #include "ads/selection/selection_sets.h"
 #include "annocore/frame/annocore_resources.h"
 #include "annocore/frame/space_append.h"
@@ -13,6 +16,7 @@
 #include "annocore/publish/publish_order.h"
 #include "annocore/publish/publish_settings.h"
 #include "db/db.h"
+#include "db/entlist/entity_lists.h"
 #include "db/entities/text.h"
 #include "draftlib/string_split.h"
 #include "draftlib/sysvar_access.h"
@@ -185,11 +189,11 @@ int PublishAll() {
         for (int k = 0; k < reg.paths.GetSize() && entry < 0; ++k)
             if (reg.paths[k] == paths[i]) entry = k;
         EraseSerialTexts();
-        const int number = _wtoi(serials[i].GetString());
+        const int number = static_cast<int>(std::wcstol(serials[i].GetString(), nullptr, 10));
         CString shown = serials[i];
         if (!options.serialPrefix.IsEmpty() && number >= 1) shown.Format(L"%s-%s", options.serialPrefix.GetString(), serials[i].GetString());
         if (number > 0 && entry >= 0)
-            WriteSerialText(shown, AcGePoint3d(reg.maxes[entry].x, reg.mins[entry].y, 0), _wtof(reg.scales[entry].GetString()));
+            WriteSerialText(shown, AcGePoint3d(reg.maxes[entry].x, reg.mins[entry].y, 0), std::wcstod(reg.scales[entry].GetString(), nullptr));
         PublishCurrentDrawing(tifDevice, options.makePdf, options.makeTif, imagePdf, serials[i], shown);
         EnumWindows(CloseViewerWindowProc, 0);
     }

@@ -2,6 +2,7 @@
 // backslash) and its title (DWGNAME less its last extension).
 #pragma once
 
+#include "mfc/collections.h"
 #include "mfc/cstring.h"
 
 CString CurrentDrawingFolder();

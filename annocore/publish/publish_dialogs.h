@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mfc/cdialog.h"
+#include "mfc/collections.h"
 #include "widgets/img_button.h"
 
 enum PublishDialogId : unsigned {

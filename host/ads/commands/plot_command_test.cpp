@@ -9,6 +9,7 @@
 #include "ads/commands/command_test_fixture.h"
 #include "db/plot/plot_settings.h"
 #include "gi/testing/pdf_text.h"
+#include "win/code_pages.h"
 #include "win/test_folder.h"
 
 namespace {
