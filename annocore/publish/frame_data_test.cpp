@@ -90,11 +90,11 @@ TEST_F(FrameDataTest, PublishFrameXmlPlacesRowsUnderTheFirstFrameThatHoldsThem) 
     ASSERT_EQ(WriteFrameXml(path.c_str(), data, FrameXmlOptions()), 5100);
     const std::string xml = readFile(path);
     EXPECT_EQ(xml.rfind("<Design><Border ID=\"7\" 图样名称=\"齿轮轴\" Handle=", 0), 0u) << xml;
-    EXPECT_NE(xml.find("BorderSize=\"A3|420|297.5\"><TableRow ID=\"0\" ClassName=\"&lt;标准&gt;\" TableName=\"T\" 名称=\" 销 \" Handle="),
+    EXPECT_NE(xml.find("BorderSize=\"A3|420|297.5\"><TableRow ID=\"0\" ClassName=\"&lt;标准&gt;\" TableName=\"T\" 名称=\" 销 \" K=\"a=b=v\" Handle="),
               std::string::npos)
         << xml;
     EXPECT_EQ(std::regex_search(xml, std::regex("<Border ID=\"1\"[^>]*/>")), true) << "the second frame is empty";
-    EXPECT_NE(xml.find("</Border><TableRow ID=\"2\""), std::string::npos) << "the row outside follows the Borders";
+    EXPECT_NE(xml.find("/><TableRow ID=\"2\""), std::string::npos) << "the row outside follows the Borders";
     EXPECT_NE(xml.find(" K=\"a=b=v\""), std::string::npos) << "the key ends at the first \"=\"";
     EXPECT_EQ(xml.find("=X"), std::string::npos) << "no attribute without a key";
     EXPECT_EQ(xml.find("<?xml"), std::string::npos);

@@ -69,11 +69,13 @@ TEST_F(DrawingFileCommands, FileOpenInSingleDocumentModeReplacesTheDrawing) {
     EXPECT_EQ(drawingMessages, (std::vector<int>{AcRx::kUnloadDwgMsg, AcRx::kLoadDwgMsg}));
 
     // A changed drawing: "N" leaves the file as it was, "Y" saves it first.
+    db = curDoc()->database();
     addLine(0, 0, 1, 1);
     ASSERT_EQ(acedCommandS(RTSTR, L"fileopen", RTSTR, L"N", RTSTR, gear.c_str(), RTNONE), RTNORM);
     EXPECT_EQ(firstLineLength(), 50);
     ASSERT_EQ(acedCommandS(RTSTR, L"fileopen", RTSTR, shaft.c_str(), RTNONE), RTNORM);
     EXPECT_EQ(currentSpaceEntities(curDoc()->database()).size(), 1u) << "the change was not saved";
+    db = curDoc()->database();
     addLine(0, 0, 1, 1);
     ASSERT_EQ(acedCommandS(RTSTR, L"fileopen", RTSTR, L"Y", RTSTR, gear.c_str(), RTNONE), RTNORM);
     ASSERT_EQ(acedCommandS(RTSTR, L"fileopen", RTSTR, shaft.c_str(), RTNONE), RTNORM);
@@ -83,6 +85,7 @@ TEST_F(DrawingFileCommands, FileOpenInSingleDocumentModeReplacesTheDrawing) {
     EXPECT_EQ(hostGetVarString(L"DWGNAME"), L"shaft.dwg") << "a missing file leaves the drawing";
 
     // NEW: the question, then the template; the document stays.
+    db = curDoc()->database();
     addLine(5, 5, 6, 6);
     ASSERT_EQ(acedCommandS(RTSTR, L"new", RTSTR, L"N", RTSTR, L"", RTNONE), RTNORM);
     EXPECT_EQ(curDoc(), doc);

@@ -34,7 +34,7 @@ TEST_F(PlotCommand, PdfPlotOfTheExtentsOnTheChosenPaper) {
     addLine(0, 0, 0, 280);
     const std::wstring pdf = folder.path(L"PDF.pdf");
     currentTranscript().takeNew();
-    ASSERT_EQ(plot({L"Y", L"", L"DWG To PDF.pc3", L"ISO full bleed A3 (420.00 x 297.00 毫米)", L"M", L"L", L"N", L"E",
+    ASSERT_EQ(plot({L"Y", L"", L"DWG To PDF.pc3", L"ISO 全页 A3 (420.00 x 297.00 毫米)", L"M", L"L", L"N", L"E",
                     L"F", L"C", L"Y", L"monochrome.ctb", L"N", L"A", pdf, L"N", L"Y"}),
               RTNORM);
     const std::wstring said = currentTranscript().takeNew();
