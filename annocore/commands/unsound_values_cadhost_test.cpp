@@ -55,4 +55,17 @@ TEST(UnsoundValuesCadhost, AreRefusedAndNeverReachAFile) {
     EXPECT_FALSE(HoldsUndefinedNumbers(written));
 }
 
+// A placement whose settings give a negative size places nothing: the file it would go to
+// could not be read back.
+TEST(UnsoundValuesCadhost, APlacementWithANegativeSizeFromTheSettingsPlacesNothing) {
+    const fs::path install = copyInstallFolder();
+    std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary) << "[Index]\r\nLineW=-8\r\n";
+    const CadhostOutcome run = runCadhostWith(
+        install, "(setq zidur_scale 1.0)\n> 10,10\n(princ (DragSyBZ))\n(princ (strcat \"\\n<marks \" (itoa (if (ssget \"X\") 1 0)) \">\"))\n");
+    fs::remove_all(install);
+    EXPECT_NE(run.output.find("标注参数无效"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(-5002)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("<marks 0>"), std::string::npos) << run.output;
+}
+
 }  // namespace

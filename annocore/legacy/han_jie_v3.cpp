@@ -232,6 +232,7 @@ Acad::ErrorStatus AcDbHanJieV3::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeInt32(kRecordWord);
     for (Adesk::Int32 colour : {m_iSymbolColor, m_iTextColor, m_iLineColor, m_iDashColor}) filer->writeInt32(colour);
     filer->writeDouble(m_dWidthFactor);
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -259,5 +260,5 @@ Acad::ErrorStatus AcDbHanJieV3::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&read.m_dWidthFactor);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     static_cast<HanJieV3Data&>(*this) = std::move(read);
-    return Acad::eOk;
+    return m_dxfGraphics.DwgIn(filer);
 }

@@ -42,6 +42,7 @@ Acad::ErrorStatus LegacyDatumEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
     WriteDatumRecord(filer, *this, writesMarkedBlock());
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -58,6 +59,9 @@ Acad::ErrorStatus LegacyDatumEntity::dwgInFields(AcDbDwgFiler* filer) {
     static_cast<LegacyDatumData&>(*this) = read;
     m_bHasData = true;
     m_bPrepared = false;
+    if (m_dxfGraphics.DwgIn(filer) != Acad::eOk) return filer->filerStatus();
+    // A symbol read from DXF stays without values of its own through undo and copies.
+    if (m_dxfGraphics.IsReadFromDxf()) m_bHasData = false;
     return Acad::eOk;
 }
 

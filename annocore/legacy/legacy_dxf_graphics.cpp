@@ -1,11 +1,14 @@
 // Reading, moving and drawing again the proxy graphics an older entity's DXF record held.
 #include "annocore/legacy/legacy_dxf_graphics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 
 #include "db/files/proxy_graphics_codec.h"
+#include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
 #include "ge/matrix3d.h"
 #include "gi/world_draw.h"
@@ -36,6 +39,9 @@ std::string GraphicsBytes(AcDbDxfFiler* filer) {
     if (count >= 0 && bytes.size() > static_cast<size_t>(count)) bytes.resize(static_cast<size_t>(count));
     return bytes;
 }
+
+// A chunk of filed bytes holds at most this many.
+constexpr size_t kChunkBytes = 32000;
 
 // The primitive drawn again as it was recorded: its traits, then its geometry.
 void Redraw(const gi::RecordedPrimitive& p, AcGiWorldDraw* mode) {
@@ -102,4 +108,39 @@ void LegacyDxfGraphics::TransformBy(const AcGeMatrix3d& transform) {
         p.yAxis.transformBy(transform);
         p.height *= scale;
     }
+}
+
+void LegacyDxfGraphics::DwgOut(AcDbDwgFiler* filer) const {
+    if (filer->filerType() == AcDb::kFileFiler) return;
+    filer->writeBoolean(m_readFromDxf ? Adesk::kTrue : Adesk::kFalse);
+    if (!m_readFromDxf) return;
+    const std::string bytes = hostEncodeProxyGraphics(m_graphics, hostProxyGraphicsTables(filer->database()));
+    filer->writeInt32(static_cast<Adesk::Int32>(bytes.size()));
+    for (size_t at = 0; at < bytes.size(); at += kChunkBytes) {
+        ads_binary chunk;
+        chunk.clen = static_cast<short>(std::min(kChunkBytes, bytes.size() - at));
+        chunk.buf = const_cast<char*>(bytes.data() + at);
+        filer->writeBChunk(chunk);
+    }
+}
+
+Acad::ErrorStatus LegacyDxfGraphics::DwgIn(AcDbDwgFiler* filer) {
+    if (filer->filerType() == AcDb::kFileFiler) return filer->filerStatus();
+    Adesk::Boolean fromDxf = Adesk::kFalse;
+    filer->readBoolean(&fromDxf);
+    m_readFromDxf = fromDxf != Adesk::kFalse;
+    m_graphics.clear();
+    if (!m_readFromDxf) return filer->filerStatus();
+    Adesk::Int32 size = 0;
+    filer->readInt32(&size);
+    std::string bytes;
+    while (filer->filerStatus() == Acad::eOk && bytes.size() < static_cast<size_t>(std::max(size, 0))) {
+        ads_binary chunk{0, nullptr};
+        const bool read = filer->readBChunk(&chunk) == Acad::eOk && chunk.clen > 0;
+        if (read) bytes.append(chunk.buf, static_cast<size_t>(chunk.clen));
+        std::free(chunk.buf);  // the filer's copy
+        if (!read) break;
+    }
+    if (filer->filerStatus() == Acad::eOk) m_graphics = hostDecodeProxyGraphics(bytes, hostProxyGraphicsTables(filer->database()));
+    return filer->filerStatus();
 }

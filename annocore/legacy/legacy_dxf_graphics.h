@@ -10,6 +10,7 @@
 #include "db/db_entity.h"
 #include "gi/recorded_primitive.h"
 
+class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcGiWorldDraw;
 class AcGeMatrix3d;
@@ -23,6 +24,12 @@ public:
     // The kept graphics on a draw that saves proxy graphics; nothing on any other draw.
     Adesk::Boolean Draw(AcGiWorldDraw* mode) const;
     void TransformBy(const AcGeMatrix3d& transform);
+
+    // After the record, for every filer but a drawing file's (undo, copies, clones): whether
+    // the entity was read from DXF and, if so, its graphics, so that an undo or a copy keeps
+    // them. A drawing file's record stays as the class has always filed it.
+    void DwgOut(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus DwgIn(AcDbDwgFiler* filer);
 
 private:
     bool m_readFromDxf = false;

@@ -141,6 +141,7 @@ Acad::ErrorStatus LegacyWeldEntity::dwgOutFields(AcDbDwgFiler* filer) const {
         filer->writeInt32(m_nTextColor);
     }
     filer->writeDouble(m_dWidthFactor);
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -175,5 +176,5 @@ Acad::ErrorStatus LegacyWeldEntity::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     static_cast<LegacyWeldData&>(*this) = std::move(read);
     if (word) formatWordRead();
-    return Acad::eOk;
+    return m_dxfGraphics.DwgIn(filer);
 }

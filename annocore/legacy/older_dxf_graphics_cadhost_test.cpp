@@ -1,15 +1,28 @@
 // Older symbols opened from DXF with the module loaded: the classes file no DXF fields,
 // so each symbol draws and explodes to nothing, but the proxy graphics the file held are
-// written back by the next save, unchanged.
+// written back by the next save, unchanged, and go with the symbol through copies, moves
+// and undo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/legacy/legacy_test_support.h"
 #include "db/testing/python_check.h"
 
 namespace {
+
+// The lines of a text, sorted.
+std::vector<std::string> SortedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
 
 using OlderDxfGraphicsCadhost = InstallCopyTest;
 
@@ -36,6 +49,15 @@ TEST_F(OlderDxfGraphicsCadhost, SymbolsReadFromDxfKeepTheirGraphicsAndExplodeToN
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("<read 0>"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("<pieces 0>"), std::string::npos) << run.output;
+
+        // Copied onto themselves, then moved with the move taken back: each copy carries
+        // its source's graphics, and the undo puts every graphic back.
+        const std::string copied = File("copied.dxf");
+        const CadhostOutcome copy = runCadhostWith(install, SourceText("annocore/legacy/testdata/copy_from_dxf.scr"),
+                                                   {"--open", first, "--save", copied});
+        ASSERT_EQ(copy.status, 0) << copy.output;
+        EXPECT_EQ(SortedLines(runPythonCheck(SourceFile("annocore/legacy/proxy_graphics_check.py"), {copied}).output),
+                  SortedLines(read.output + read.output));
     }
 }
 

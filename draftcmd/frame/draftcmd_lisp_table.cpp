@@ -371,7 +371,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZrvZXXJ", NotProvidedYet, 0},                       // 314
     {"c:ZRVzxxsx", NotProvidedYet, 0},                      // 315
     {"kv_auto_load_arg", NotProvidedYet, 2},                // 316
-    {"psubstr_xhbz", psubstr, 2},                      // 317
+    {"psubstr_xhbz", psubstr, 2},                           // 317
     {"psubstr", psubstr, 2},                                // 318
     {"qdnwaveline", NotProvidedYet, 2},                     // 319
     {"change_layer", NotProvidedYet, 2},                    // 320

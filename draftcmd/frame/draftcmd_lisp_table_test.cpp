@@ -64,6 +64,7 @@ TEST(DraftLispTable, RowsStandInTheirOrderWithTheirFlags) {
     for (const auto& [name, count] : counts) twice += count == 2;
     EXPECT_EQ(twice, 15);
     EXPECT_EQ(counts.size(), 348u);
+    EXPECT_EQ(DispatchDraftLispFunction(), RTERROR) << "no call, no code: nothing runs";
 }
 
 TEST(DraftLispTable, RowsOfOneFunctionShareTheirHandler) {

@@ -100,6 +100,15 @@ TEST_F(InsertJigTest, TypedAndRepeatedAnglesTurnTheGroup) {
     EXPECT_NE(transcript().find(L"\n请输入旋转角度<30.00>:"), std::wstring::npos);
 }
 
+TEST_F(InsertJigTest, APickedAngleTurnsByTheDirectionFromTheDragPoint) {
+    answer({InputEntry::makeCursorMove(0, 0)});
+    Key('F');
+    answer({InputEntry::makeCursorMove(0, 10), InputEntry::makePoint(0, 10), InputEntry::makePoint(0, 0)});
+    ads_point placed;
+    ASSERT_EQ(RunInsertJig(set, base, L"", 1, placed), RTNORM);
+    EXPECT_EQ(Line(), L"0,0 0,10") << "a quarter turn: the pick lies straight above the drag point";
+}
+
 TEST_F(InsertJigTest, ANewBaseAndAResetAndBlockScales) {
     // D: the far end of the line becomes the base point that lands on the pick.
     answer({InputEntry::makeCursorMove(50, 50)});

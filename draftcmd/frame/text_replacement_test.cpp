@@ -95,6 +95,18 @@ TEST_F(TextReplacementTest, AttributeValuesStayAsTexts) {
     EXPECT_EQ(texts, L"45@140/3.5;GB-01@120/3.5;轴@100/3.5;");
 }
 
+TEST_F(TextReplacementTest, ABlockWithoutAttributesIsJustExploded) {
+    ASSERT_TRUE(LispHolds(L"(entmake '((0 . \"BLOCK\") (2 . \"B\") (10 0.0 0.0 0.0) (70 . 0)))"));
+    ASSERT_TRUE(LispHolds(L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 60.0 0.0 0.0)))"));
+    ASSERT_TRUE(LispHolds(L"(entmake '((0 . \"ENDBLK\")))"));
+    ASSERT_TRUE(LispHolds(L"(entmake '((0 . \"INSERT\") (2 . \"B\") (10 100.0 0.0 0.0)))"));
+    answer({InputEntry::makePickAt(130, 0)});
+    EXPECT_EQ(command(L"ZKSXK"), RTNORM);
+    EXPECT_TRUE(LispHolds(L"(null (ssget \"X\" '((0 . \"INSERT\"))))"));
+    EXPECT_TRUE(LispHolds(L"(= (sslength (ssget \"X\")) 1)"));
+    EXPECT_TRUE(LispHolds(L"(equal (cdr (assoc 11 (entget (entlast)))) '(160.0 0.0 0.0) 1e-9)"));
+}
+
 TEST_F(TextReplacementTest, OtherPicksAreRefused) {
     ASSERT_TRUE(LispHolds(L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 10.0 0.0 0.0)))"));
     answer({InputEntry::makePickAt(5, 0)});

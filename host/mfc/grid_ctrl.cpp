@@ -16,6 +16,8 @@ BEGIN_MESSAGE_MAP(CGridCtrl, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
     ON_NOTIFY(GVN_ENDLABELEDIT, IDC_INPLACE_CONTROL, &CGridCtrl::OnEndInPlaceEdit)
     ON_NOTIFY(GVN_EDITDBLCLK, IDC_INPLACE_CONTROL, &CGridCtrl::OnInPlaceEditDblClk)
 END_MESSAGE_MAP()
@@ -351,6 +353,17 @@ void CGridCtrl::OnLButtonDblClk(UINT, CPoint point) {
     const HWND self = m_hWnd;
     NotifyParent(NM_DBLCLK, cell.row, cell.col);
     if (::IsWindow(self) && CWnd::FromHandlePermanent(self) == this) EditCell(cell.row, cell.col);
+}
+
+void CGridCtrl::OnRButtonDown(UINT, CPoint point) {
+    CCellID cell = GetCellFromPt(point);
+    SetFocus();
+    if (cell.IsValid() && !IsCellFixed(cell.row, cell.col) && !(cell == m_focus)) SetFocusCell(cell);
+}
+
+void CGridCtrl::OnRButtonUp(UINT, CPoint point) {
+    CCellID cell = GetCellFromPt(point);
+    NotifyParent(NM_RCLICK, cell.row, cell.col);
 }
 
 void CGridCtrl::OnInPlaceEditDblClk(NMHDR*, LRESULT* result) {

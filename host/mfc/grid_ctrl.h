@@ -4,7 +4,9 @@
 // (or, from a subclass's CreateInPlaceEditControl, a CInPlaceList drop-down), whose end
 // stores the text through SetItemText and tells the grid's parent (GVN_ENDLABELEDIT).
 // A click on another cell moves the focus cell (GVN_SELCHANGED to the parent); a
-// double-click on a cell tells the parent (NM_DBLCLK with the cell) and then edits it.
+// double-click on a cell tells the parent (NM_DBLCLK with the cell) and then edits it; a
+// right click moves the focus to a cell that is not fixed and tells the parent (NM_RCLICK
+// with the cell, -1 -1 outside the cells).
 //
 // The grid never scrolls here: its scroll-bar mode is kept for whoever sets it, and
 // ResetScrollBars has nothing to recompute. AutoSizeColumns fits each column to the
@@ -221,6 +223,8 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg void OnRButtonUp(UINT flags, CPoint point);
     afx_msg void OnEndInPlaceEdit(NMHDR* header, LRESULT* result);
     afx_msg void OnInPlaceEditDblClk(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
@@ -262,6 +266,8 @@ protected:
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
     // Tells the grid (GVN_EDITDBLCLK), which tells its parent.
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg void OnRButtonUp(UINT flags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:

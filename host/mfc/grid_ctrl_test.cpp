@@ -11,6 +11,7 @@
 #include "ads/input_queue.h"
 #include "ed/transcript.h"
 #include "mfc/cdialog.h"
+#include "mfc/dialog_actions.h"
 #include "mfc/dialog_template.h"
 #include "mfc/window_painter.h"
 #include "win/system_metrics.h"
@@ -70,15 +71,21 @@ protected:
         auto* nm = reinterpret_cast<NM_GRIDVIEW*>(header);
         editDoubleClicks.push_back(CCellID(nm->iRow, nm->iColumn));
     }
+    void OnGridRightClick(NMHDR* header, LRESULT*) {
+        auto* nm = reinterpret_cast<NM_GRIDVIEW*>(header);
+        rightClicks.push_back(CCellID(nm->iRow, nm->iColumn));
+    }
     DECLARE_MESSAGE_MAP()
 
 public:
     std::vector<CCellID> editDoubleClicks;
+    std::vector<CCellID> rightClicks;
 };
 
 BEGIN_MESSAGE_MAP(GridDialog, CDialog)
     ON_NOTIFY(GVN_ENDLABELEDIT, IDC_GRID, &GridDialog::OnGridEndEdit)
     ON_NOTIFY(GVN_EDITDBLCLK, IDC_GRID, &GridDialog::OnGridEditDblClk)
+    ON_NOTIFY(NM_RCLICK, IDC_GRID, &GridDialog::OnGridRightClick)
 END_MESSAGE_MAP()
 
 class GridCtrlTest : public ::testing::Test {
@@ -198,6 +205,20 @@ TEST_F(GridCtrlTest, ColumnsFitTheirTextsAndTheEditorPassesDoubleClicksOn) {
     editor->SendMessage(WM_LBUTTONDBLCLK, 0, 0);
     ASSERT_EQ(dlg.editDoubleClicks.size(), 1u);
     EXPECT_EQ(dlg.editDoubleClicks[0], CCellID(2, 1));
+    dlg.grid.EndEditing();
+
+    // A right click on a cell moves the focus there and tells the parent; on the header it
+    // only tells.
+    dlg.ShowWindow(SW_SHOW);
+    CRect cell;
+    dlg.grid.GetCellRect(1, 2, &cell);
+    const std::wstring inCell = std::to_wstring(cell.left + 2) + L"," + std::to_wstring(cell.top + 2);
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"rbutton", L"101", inCell));
+    dlg.grid.GetCellRect(0, 1, &cell);
+    const std::wstring inHeader = std::to_wstring(cell.left + 2) + L"," + std::to_wstring(cell.top + 2);
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"rbutton", L"101", inHeader));
+    EXPECT_EQ(dlg.rightClicks, (std::vector<CCellID>{CCellID(1, 2), CCellID(0, 1)}));
+    EXPECT_EQ(dlg.grid.GetFocusCell(), CCellID(1, 2));
     dlg.DestroyWindow();
 }
 

@@ -170,12 +170,19 @@ int ZrvXHYX() {
         style.dialog->ShowWindow(SW_SHOWNORMAL);
     } else {
         style.dialog = new CDLGSimXH(CWnd::FromHandle(adsw_acadMainWnd()));
-        style.dialog->Create(IDD_DLG_SIM_XH, CWnd::FromHandle(adsw_acadMainWnd()));
-        style.dialog->ShowWindow(SW_SHOW);
+        if (style.dialog->Create(IDD_DLG_SIM_XH, CWnd::FromHandle(adsw_acadMainWnd()))) {
+            style.dialog->ShowWindow(SW_SHOW);
+        } else {
+            // Without its panel the command still places balloons with the style it has.
+            delete style.dialog;
+            style.dialog = nullptr;
+        }
     }
-    style.dialog->LoadStyleSettings();
-    style.dialog->UpdateData(FALSE);
-    style.dialog->EnableNumberField();
+    if (style.dialog) {
+        style.dialog->LoadStyleSettings();
+        style.dialog->UpdateData(FALSE);
+        style.dialog->EnableNumberField();
+    }
     ::SetFocus(adsw_acadMainWnd());
     PlaceSimpleBalloons();
     if (style.dialog && style.dialog->m_hWnd && style.dialog->DestroyWindow()) {

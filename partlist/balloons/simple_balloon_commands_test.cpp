@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ads/input_queue.h"
+#include "ads/sysvars.h"
 #include "draftlib/entity_access.h"
 #include "ed/transcript.h"
 #include "ge/ads_conversions.h"
@@ -80,6 +81,7 @@ TEST_F(SimpleBalloonCommandTest, PanelSetsARowOfThreeThenALeaderPlacesItWithItsL
            InputEntry::makeEnter()});
     lispEvaluate(L"(C:ZrvXHYX)");
     EXPECT_TRUE(currentInputQueue().empty()) << currentTranscript().text();
+    EXPECT_EQ(GetBaseTextNumber(L"qdn_xh_data"), 1) << "the group's first number is kept";
 
     const AcDbObjectIdArray texts = Of(L"TEXT");
     std::vector<std::wstring> numbers;
@@ -118,7 +120,13 @@ TEST_F(SimpleBalloonCommandTest, PanelSetsARowOfThreeThenALeaderPlacesItWithItsL
         ++chained;
     }
     EXPECT_EQ(chained, 3) << "three lines in one chain";
-    EXPECT_EQ(GetBaseTextNumber(L"qdn_xh_data"), 1) << "the group's first number is kept";
+
+    // The next run's panel starts after the kept number; the style record keeps what the
+    // last commit gave it (a row of three) until the new panel commits.
+    Queue({InputEntry::makePoint(100, 10, 0), InputEntry::makePoint(120, 20, 0), InputEntry::makeEnter()});
+    lispEvaluate(L"(C:ZrvXHYX)");
+    EXPECT_EQ(TextOf(Of(L"TEXT").last()), L"6");
+    EXPECT_EQ(GetBaseTextNumber(L"qdn_xh_data"), 4);
 
     // The panel's settings went to the style file, read back by zrvGetItem_lsp.
     resbuf* result = nullptr;
@@ -132,6 +140,17 @@ TEST_F(SimpleBalloonCommandTest, PanelSetsARowOfThreeThenALeaderPlacesItWithItsL
     acutRelRb(result);
 }
 
+TEST_F(SimpleBalloonCommandTest, WithoutNumbersTheNumberIsKeptButNotAdvanced) {
+    Queue({Action(L"uncheck", L"268"), Action(L"move", L"dialog", L"-40,-40"), Action(L"wait", L"-", L"200"),
+           InputEntry::makePoint(10, 10, 0), InputEntry::makePoint(30, 20, 0), InputEntry::makePoint(10, 50, 0),
+           InputEntry::makePoint(30, 60, 0), InputEntry::makeEnter()});
+    lispEvaluate(L"(C:ZrvXHYX)");
+    EXPECT_TRUE(currentInputQueue().empty());
+    EXPECT_EQ(Of(L"LINE").length(), 4) << "two leaders and two lines";
+    EXPECT_EQ(Of(L"TEXT").length(), 1) << "only the hidden base text";
+    EXPECT_EQ(GetBaseTextNumber(L"qdn_xh_data"), 1) << "the same number both times";
+}
+
 TEST_F(SimpleBalloonCommandTest, MissingParameterFileAlertsAndDrawsNothing) {
     std::filesystem::remove(support() / "XHBZ.CFG");
     Queue({InputEntry::makePoint(10, 10, 0), InputEntry::makePoint(30, 20, 0)});
@@ -143,8 +162,10 @@ TEST_F(SimpleBalloonCommandTest, MissingParameterFileAlertsAndDrawsNothing) {
 }
 
 TEST_F(SimpleBalloonCommandTest, EscInTheDragLeavesNothingAndEnterTwiceTurnsTheSideBack) {
+    hostSetVarInt(L"OSMODE", 33);
     Queue({InputEntry::makePoint(10, 10, 0), InputEntry::makeCancel()});
     lispEvaluate(L"(C:ZrvHZYX)");
+    EXPECT_EQ(hostGetVarInt(L"OSMODE"), 33) << "object snap back after Esc in the drag";
     EXPECT_TRUE(Of(L"LINE").isEmpty());
     EXPECT_TRUE(Of(L"LWPOLYLINE").isEmpty());
     EXPECT_TRUE(Of(L"INSERT").isEmpty());

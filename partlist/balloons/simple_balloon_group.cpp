@@ -19,28 +19,25 @@ struct MadePieces {
     CString line = L"0", text = L"0", ownNotch = L"0", connector = L"0";
 };
 
-// Makes the line; its handle, or "0" when the host refused it.
-CString MakeLinePiece(const SimpleBalloonLine& line, int colour) {
-    if (MakeLine(line.start, line.end, colour) != RTNORM) return L"0";
+// The handle of the entity just made, or "0" when the host refused to make it.
+CString HandleOfMade(int status) {
     ads_name made;
-    if (acdbEntLast(made) != RTNORM) return L"0";
+    if (status != RTNORM || acdbEntLast(made) != RTNORM) return L"0";
     CString handle;
     GetEntityHandle(handle, made);
     return handle;
+}
+
+CString MakeLinePiece(const SimpleBalloonLine& line, int colour) {
+    return HandleOfMade(MakeLine(line.start, line.end, colour));
 }
 
 CString MakeTextPiece(const SimpleBalloonPlanItem& item, const SimpleBalloonStyle& style,
                       const LeaderParameters& lengths) {
     CString number;
     number.Format(L"%d", item.number);
-    if (MakeTextEntity(number, item.textPoint, lengths.textHeight, AcGeVector3d::kXAxis, style.textStyle,
-                       style.textColor) != RTNORM)
-        return L"0";
-    ads_name made;
-    if (acdbEntLast(made) != RTNORM) return L"0";
-    CString handle;
-    GetEntityHandle(handle, made);
-    return handle;
+    return HandleOfMade(MakeTextEntity(number, item.textPoint, lengths.textHeight, AcGeVector3d::kXAxis,
+                                       style.textStyle, style.textColor));
 }
 
 bool NameOf(const CString& handle, ads_name name) {
@@ -53,22 +50,20 @@ void LinkBalloon(const MadePieces& made) {
     // The connectors carry the mark only, so that every piece of the group is found by it.
     for (const CString& handle : {made.ownNotch, made.connector})
         if (NameOf(handle, connector)) WriteSimpleBalloonMark(connector);
+    // Line and text both link the leader, the balloon's line and text, and the dot.
+    auto linkBalloonPiece = [&](const ads_name piece) {
+        WriteSimpleBalloonMark(piece);
+        WriteSimpleBalloonLink(piece, L"EP_DIM", session.leaderHandle);
+        WriteSimpleBalloonLink(piece, L"EP_DIM1", made.line);
+        WriteSimpleBalloonLink(piece, L"EP_DIM2", made.text);
+        WriteSimpleBalloonLink(piece, L"EP_DIM5", session.dotHandle);
+    };
     if (NameOf(made.line, line)) {
-        WriteSimpleBalloonMark(line);
-        WriteSimpleBalloonLink(line, L"EP_DIM", session.leaderHandle);
-        WriteSimpleBalloonLink(line, L"EP_DIM1", made.line);
-        WriteSimpleBalloonLink(line, L"EP_DIM2", made.text);
+        linkBalloonPiece(line);
         WriteSimpleBalloonLink(line, L"EP_DIM3", made.connector);
         WriteSimpleBalloonLink(line, L"EP_DIM4", made.ownNotch);
-        WriteSimpleBalloonLink(line, L"EP_DIM5", session.dotHandle);
     }
-    if (NameOf(made.text, text)) {
-        WriteSimpleBalloonMark(text);
-        WriteSimpleBalloonLink(text, L"EP_DIM", session.leaderHandle);
-        WriteSimpleBalloonLink(text, L"EP_DIM1", made.line);
-        WriteSimpleBalloonLink(text, L"EP_DIM2", made.text);
-        WriteSimpleBalloonLink(text, L"EP_DIM5", session.dotHandle);
-    }
+    if (NameOf(made.text, text)) linkBalloonPiece(text);
 }
 
 SimpleBalloonGroupInputs GroupInputs(const AcGePoint3d& firstCentre) {

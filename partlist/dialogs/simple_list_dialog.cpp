@@ -148,7 +148,7 @@ void CDLGSimXHTable::FillGrid() {
     int cell = 0;
     for (const resbuf* rb = rows; rb; rb = rb->rbnext) {
         if (rb->restype == RTLB) {
-            AppendEmptyRow();
+            InsertEmptyRow(-1);
             cell = 0;
         } else if (rb->restype == RTSTR) {
             if (cell > 0 && cell < columns)
@@ -157,7 +157,7 @@ void CDLGSimXHTable::FillGrid() {
         }
     }
     acutRelRb(rows);
-    if (m_pGrid->GetRowCount() < 2) AppendEmptyRow();
+    if (m_pGrid->GetRowCount() < 2) InsertEmptyRow(-1);
     m_pGrid->SetFixedColumnCount(columns > 0 ? 1 : 0);
     NumberRows();
 
@@ -168,13 +168,6 @@ void CDLGSimXHTable::FillGrid() {
     if (columns == 1) m_pGrid->SetColumnWidth(0, client.Width());
     for (int c = 1; c < columns; ++c) m_pGrid->SetColumnWidth(c, (client.Width() - 50) / (columns - 1));
     m_pGrid->Invalidate();
-}
-
-int CDLGSimXHTable::AppendEmptyRow() {
-    const int row = m_pGrid->InsertRow(L"");
-    m_pGrid->SetRowHeight(row, m_pGrid->GetRowHeight(0));
-    for (int c = 1; c < m_pGrid->GetColumnCount(); ++c) m_pGrid->SetItemFgColour(row, c, GetSysColor(COLOR_WINDOWTEXT));
-    return row;
 }
 
 void CDLGSimXHTable::InsertEmptyRow(int before) {
@@ -194,7 +187,7 @@ void CDLGSimXHTable::NumberRows() {
 }
 
 void CDLGSimXHTable::OnAppendRow() {
-    AppendEmptyRow();
+    InsertEmptyRow(-1);
     NumberRows();
     m_pGrid->Invalidate();
 }
@@ -207,7 +200,7 @@ void CDLGSimXHTable::OnRowOperations() {
     if (rows.m_nAction == 0) {
         const bool append = rows.m_nStart == -1 || rows.m_nStart >= last;
         for (int i = 0; i < rows.m_nCount; ++i) {
-            if (append) AppendEmptyRow();
+            if (append) InsertEmptyRow(-1);
             else InsertEmptyRow(rows.m_nStart + 1);
         }
     } else if (rows.m_nAction == 1) {

@@ -64,7 +64,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int AppendEmptyRow();
+    // An empty row before the given one (-1: after the last), as high as the header.
     void InsertEmptyRow(int before);
 };
 

@@ -23,6 +23,7 @@
 #include "partlist/lists/simple_list_data.h"
 #include "widgets/test_resources.h"
 #include "win/code_pages.h"
+#include "win/system_metrics.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -96,7 +97,10 @@ protected:
 TEST_F(SimpleListDialogTest, StandardColumnsAndOneEmptyRowWithoutStructureOrRows) {
     const std::string picture = Picture("simple_list_dialog.png");
     WatchedSimpleList dialog;
-    Run(dialog, {Action(L"picture", L"", winUtf8ToWide(picture).c_str())});
+    const int rowHeight = GetSystemMetrics(SM_CYCAPTION);
+    const std::wstring firstCell = L"60," + std::to_wstring(rowHeight + rowHeight / 2);
+    Run(dialog, {Action(L"picture", L"", winUtf8ToWide(picture).c_str()), Action(L"rbutton", L"101", firstCell.c_str())});
+    EXPECT_NE(currentTranscript().text().find(L"[明细表] R1C1"), std::wstring::npos) << "a right click tells the cell";
     ASSERT_EQ(dialog.rows.size(), 2u);
     EXPECT_EQ(dialog.rows[0], (std::vector<std::wstring>{L"序号", L"代号", L"名称", L"数量", L"材料", L"单重", L"总重",
                                                           L"备注"}));
@@ -143,13 +147,16 @@ TEST_F(SimpleListDialogTest, RowsAddedAfterARowDeletedAndMoved) {
     EXPECT_EQ(Column(added, 0), (std::vector<std::wstring>{L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8"}));
     EXPECT_EQ(Column(added, 1), (std::vector<std::wstring>{L"N1", L"N2", L"", L"", L"", L"N3", L"N4", L"N5"}));
 
+    // The five rows, then a deletion through the row dialog from the focused row.
+    auto deleting = [&](const wchar_t* focus, const wchar_t* count) {
+        actions.resize(9);
+        for (const InputEntry& e : {Action(L"focus", L"101", focus), Action(L"click", L"267"),
+                                    Action(L"select", L"244", count), Action(L"click", L"262"),
+                                    Action(L"answer", L"IDYES")})
+            actions.push_back(e);
+    };
     // Two rows deleted from row 2; row 1 cannot move up, row 2 moves down.
-    actions.resize(9);
-    actions.push_back(Action(L"focus", L"101", L"2,1"));
-    actions.push_back(Action(L"click", L"267"));
-    actions.push_back(Action(L"select", L"244", L"2"));
-    actions.push_back(Action(L"click", L"262"));
-    actions.push_back(Action(L"answer", L"IDYES"));
+    deleting(L"2,1", L"2");
     actions.push_back(Action(L"focus", L"101", L"1,1"));
     actions.push_back(Action(L"spin", L"247", L"up"));
     actions.push_back(Action(L"focus", L"101", L"2,1"));
@@ -160,12 +167,7 @@ TEST_F(SimpleListDialogTest, RowsAddedAfterARowDeletedAndMoved) {
     EXPECT_EQ(Column(deleted, 0), (std::vector<std::wstring>{L"1", L"2", L"3"}));
 
     // "全部" deletes every row, whatever the start.
-    actions.resize(9);
-    actions.push_back(Action(L"focus", L"101", L"4,1"));
-    actions.push_back(Action(L"click", L"267"));
-    actions.push_back(Action(L"select", L"244", L"全部"));
-    actions.push_back(Action(L"click", L"262"));
-    actions.push_back(Action(L"answer", L"IDYES"));
+    deleting(L"4,1", L"全部");
     WatchedSimpleList cleared;
     Run(cleared, actions);
     EXPECT_EQ(cleared.rows.size(), 1u) << "only the header is left";

@@ -2,6 +2,8 @@
 // user's actions: what each writes to the settings and the frame, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ads/input_queue.h"
 #include "draftlib/path_text.h"
 #include "ed/transcript.h"
@@ -12,6 +14,7 @@
 #include "partlist/layout/layout_test_fixture.h"
 #include "partlist/layout/select_title_head_dialog.h"
 #include "partlist/model/table_layout_readers.h"
+#include "widgets/test_resources.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ protected:
     static void act(const std::wstring& verb, const std::wstring& target = L"", const std::wstring& value = L"") {
         currentInputQueue().push(InputEntry::makeDialogAction(verb, target, value));
     }
+    PartlistTestResources resources;  // the module's pictures, as the install has them
+
     static CString listEntry(const wchar_t* key, int n) {
         CString name;
         name.Format(L"%s%d", key, n);
@@ -35,7 +40,13 @@ protected:
     }
 };
 
+// Where the dialogs' pictures go, to be looked at.
+std::wstring PicturePath(const char* name) {
+    return std::filesystem::path(::testing::TempDir() + name).wstring();
+}
+
 TEST_F(LayoutDialogsTest, PageDialogWritesItsDefaultsAndRefusesAHeaderItCannotFind) {
+    act(L"picture", PicturePath("dialog325.png"));
     act(L"click", L"IDOK");
     EXPECT_EQ(RunLayoutOutDialog(), IDOK);
     EXPECT_EQ(ReadLayoutInt(L"Direction", -1), 1);
@@ -66,6 +77,7 @@ TEST_F(LayoutDialogsTest, HeaderChooserKeepsItsDefaultsAndTheirOrder) {
     chooser.m_listKey = L"TitleOther";
     chooser.m_indexKey = L"TitleOtherIndex";
     act(L"select", L"325", L"#1");
+    act(L"picture", PicturePath("dialog322.png"));
     act(L"click", L"331");
     act(L"answer", L"", L"IDOK");  // the default cannot be removed
     act(L"click", L"IDOK");
@@ -95,6 +107,7 @@ TEST_F(LayoutDialogsTest, InFrameDialogWantsEveryPositionAndWritesTheRecord) {
     run.starts.append(AcGePoint3d(205, 60, 0));
     run.ends.append(AcGePoint3d(205, 200, 0));
     run.defaultLayout = 1;
+    act(L"picture", PicturePath("dialog321.png"));
     act(L"click", L"IDOK");
     EXPECT_EQ(RunLayoutInDialog(run), IDOK);
     TableLayoutRecord record;

@@ -18,6 +18,7 @@
 #include "ed/editor_reactor.h"
 #include "ed/idle_work.h"
 #include "ed/transcript.h"
+#include "gi/display_update.h"
 #include "lisp/lisp_engine.h"
 
 namespace {
@@ -70,6 +71,7 @@ int evaluateLispInput(const std::wstring& firstLine, const std::function<int()>&
         if (rc == RTNORM) editor->hostLispEnded();
         else editor->hostLispCancelled();
     }
+    gi::drawChangedEntities(curDoc()->database());
     return rc;
 }
 
@@ -140,6 +142,8 @@ int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t run
             case CommandResult::Failed: editor->hostCommandFailed(name.c_str()); break;
         }
     }
+    // What the command (and what its reactors) changed is displayed.
+    gi::drawChangedEntities(curDoc()->database());
     if (result == CommandResult::Cancelled) {
         currentTranscript().append(L"\n*Cancel*");
         return RTCAN;

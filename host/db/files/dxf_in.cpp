@@ -1183,6 +1183,7 @@ Acad::ErrorStatus readDxfText(AcDbDatabase* db, const std::string& text, bool co
     Acad::ErrorStatus es = reader.read();
     db->undoController().resume();
     db->undoController().clear();
+    db->hostTakeChangedForDisplay();  // what was read is no change to show
     if (es != Acad::eOk) {
         std::wstring problems;
         for (const std::wstring& p : reader.problems()) problems += (problems.empty() ? L"" : L"; ") + p;
