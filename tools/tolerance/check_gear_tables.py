@@ -24,7 +24,8 @@ from gear_database import database_columns  # noqa: E402
 from gear_files import FA_GRADES, TABLES_2008, centre_distance_steps, fa, gear_tables  # noqa: E402
 from gear_reader import lookup_one_range, lookup_two_ranges, read_table  # noqa: E402
 from generate import DEFAULT_GEAR_OUT, write_gear_files  # noqa: E402
-from mismatches import check_files_match_generator, expect, failures, report  # noqa: E402
+from mismatches import (check_ascii_crlf, check_files_match_generator, expect, failures,  # noqa: E402
+                        report)
 
 QUANTITY = {name: quantity for name, quantity, _, _, _ in TABLES_2008}
 GRADES_OF = {name: grades for name, _, _, _, grades in TABLES_2008}
@@ -76,12 +77,7 @@ def check_file_format(folder):
         if not os.path.exists(path):
             failures.append('%s.txt: missing in %s' % (name, folder))
             continue
-        data = open(path, 'rb').read()
-        if any(byte > 127 for byte in data):
-            failures.append('%s.txt: not ASCII' % name)
-        bare = data.replace(b'\r\n', b'')
-        if b'\n' in bare or b'\r' in bare or not data.endswith(b'\r\n'):
-            failures.append('%s.txt: a line does not end with CR LF' % name)
+        check_ascii_crlf(name + '.txt', open(path, 'rb').read())
 
 
 def check_lookups(folder):

@@ -20,7 +20,7 @@ import grades  # noqa: E402
 import published_reference as published  # noqa: E402
 from generate import DEFAULT_OUT, write_files  # noqa: E402
 from limits import GRADES, delta, limits  # noqa: E402
-from mismatches import check_files_match_generator, expect, failures, report  # noqa: E402
+from mismatches import check_ascii_crlf, check_files_match_generator, expect, failures, report  # noqa: E402
 from steps import FINE_STEPS, LARGE_STEPS, MAIN_STEPS, main_index  # noqa: E402
 from table_files import all_files, file_name  # noqa: E402
 
@@ -177,10 +177,7 @@ def check_file_format(folder):
             failures.append('%s: missing in %s' % (name, folder))
             continue
         data = open(path, 'rb').read()
-        if any(byte > 127 for byte in data):
-            failures.append('%s: not ASCII' % name)
-        if data.replace(b'\r\n', b'').find(b'\n') >= 0 or data.replace(b'\r\n', b'').find(b'\r') >= 0:
-            failures.append('%s: a line does not end with CR LF' % name)
+        check_ascii_crlf(name, data)
         lines = data.decode('ascii', 'replace').split('\r\n')[:-1]
         if len(lines) % 2:
             failures.append('%s: odd number of lines' % name)

@@ -10,14 +10,16 @@ dj0..dj12, so that table names them so.
 """
 
 import os
-import sqlite3
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 
 from gear_files import gear_tables  # noqa: E402
+from sqlite_output import new_database  # noqa: E402
 from table_files import format_value  # noqa: E402
 
 # Tables whose value columns the queries read under another prefix.
@@ -33,22 +35,14 @@ def database_columns(table, header):
 
 
 def write_database(path):
-    folder = os.path.dirname(os.path.abspath(path))
-    os.makedirs(folder, exist_ok=True)
-    temporary = path + '.tmp'
-    if os.path.exists(temporary):
-        os.remove(temporary)
-    db = sqlite3.connect(temporary)
-    for table, (header, rows) in sorted(gear_tables().items()):
-        columns = database_columns(table, header)
-        declared = ', '.join('%s DOUBLE' % column for column in columns)
-        db.execute('CREATE TABLE %s (%s)' % (table, declared))
-        markers = ', '.join('?' * len(columns))
-        db.executemany('INSERT INTO %s VALUES (%s)' % (table, markers),
-                       [[float(format_value(value)) for value in row] for row in rows])
-    db.commit()
-    db.close()
-    os.replace(temporary, path)
+    with new_database(path) as db:
+        for table, (header, rows) in sorted(gear_tables().items()):
+            columns = database_columns(table, header)
+            declared = ', '.join('%s DOUBLE' % column for column in columns)
+            db.execute('CREATE TABLE %s (%s)' % (table, declared))
+            markers = ', '.join('?' * len(columns))
+            db.executemany('INSERT INTO %s VALUES (%s)' % (table, markers),
+                           [[float(format_value(value)) for value in row] for row in rows])
 
 
 def main():

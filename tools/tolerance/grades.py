@@ -111,11 +111,15 @@ def _computed_table():
         for step in MAIN_STEPS:
             value = geometric_between_it1_and_it5(grade, table[1, step], table[5, step])
             table[grade, step] = PUBLISHED_EXCEPTIONS.get((grade, step), value)
-    # Above IT11 each grade is ten times the grade five below it.
-    for grade in range(12, 19):
-        for step in MAIN_STEPS:
-            table[grade, step] = 10 * table[grade - 5, step]
+    _add_coarse_grades(table, MAIN_STEPS)
     return table
+
+
+def _add_coarse_grades(table, steps):
+    """Above IT11 each grade is ten times the grade five below it."""
+    for grade in range(12, 19):
+        for step in steps:
+            table[grade, step] = 10 * table[grade - 5, step]
 
 
 # Above 500 mm: IT = multiplier * I for grades 1..11.
@@ -167,9 +171,7 @@ def _large_table():
         for grade in LARGE_MULTIPLIER:
             table[grade, step] = PUBLISHED_LARGE_EXCEPTIONS.get((grade, step),
                                                                 large_rounded(grade, step))
-        # Above IT11 each grade is ten times the grade five below it.
-        for grade in range(12, 19):
-            table[grade, step] = 10 * table[grade - 5, step]
+    _add_coarse_grades(table, LARGE_STEPS)
     return table
 
 

@@ -38,6 +38,15 @@ def check_files_match_generator(folder, write):
                                 % (name, folder))
 
 
+def check_ascii_crlf(name, data):
+    """The bytes of a table file are ASCII and every line ends with CR LF."""
+    if any(byte > 127 for byte in data):
+        failures.append('%s: not ASCII' % name)
+    bare = data.replace(b'\r\n', b'')
+    if b'\n' in bare or b'\r' in bare or not data.endswith(b'\r\n'):
+        failures.append('%s: a line does not end with CR LF' % name)
+
+
 def report():
     """Prints the mismatches; the exit status of the check."""
     for failure in failures:
