@@ -2,7 +2,6 @@
 #include "draftcmd/parts/spline_dialog.h"
 
 #include <cwchar>
-#include <vector>
 
 #include "ads/commands/command_processor.h"
 #include "ads/find_file.h"
@@ -11,14 +10,13 @@
 #include "ads/prompts.h"
 #include "ads/selection/selection_sets.h"
 #include "draftcmd/parts/part_dialog_rows.h"
+#include "draftcmd/parts/part_dialog_tiles.h"
 #include "draftcmd/parts/spline_drawings.h"
 #include "draftcmd/parts/spline_geometry.h"
 #include "draftlib/sysvar_access.h"
 #include "lispkit/command_environment_kit.h"
-#include "lispkit/dcl_dialogs_kit.h"
 #include "lispkit/entity_queries_kit.h"
 #include "lispkit/line_files_kit.h"
-#include "lispkit/line_words_kit.h"
 #include "lispkit/selection_sets_kit.h"
 #include "lispkit/undo_osnap_kit.h"
 
@@ -27,35 +25,6 @@ namespace {
 constexpr const ACHAR* kDialogFile = L"mspline.dcl";
 constexpr const ACHAR* kDialogName = L"mspline2";
 constexpr const ACHAR* kDataError = L"\n数据不能小于等于零.";
-
-std::wstring Word(const std::wstring& row, int n) {
-    std::vector<wchar_t> word(row.size() + 1);
-    GetNthWord(row.c_str(), n, word.data());
-    return word.data();
-}
-
-std::wstring Tile(ads_hdlg dialog, const ACHAR* key, int length) {
-    std::vector<wchar_t> value(length + 1);
-    ads_get_tile(dialog, key, value.data(), length);
-    return value.data();
-}
-
-// The leading number of the tile's text; 0 for a text that is no number.
-double TileReal(ads_hdlg dialog, const ACHAR* key) { return std::wcstod(Tile(dialog, key, 255).c_str(), nullptr); }
-int TileInt(ads_hdlg dialog, const ACHAR* key) {
-    return static_cast<int>(std::wcstol(Tile(dialog, key, 50).c_str(), nullptr, 10));
-}
-
-// Shows the picture tile's slide fitted to the tile.
-void FillPictureTile(ads_hdlg dialog, int number) {
-    const std::wstring key = L"image" + std::to_wstring(number);
-    const std::wstring slide = L"msplin2" + std::to_wstring(number);
-    short width = 0, height = 0;
-    ads_dimensions_tile(dialog, key.c_str(), &width, &height);
-    ads_start_image(dialog, key.c_str());
-    ShowSlideInTile(slide.c_str(), L"sldlib", width, height);
-    ads_end_image();
-}
 
 // The drawing after the dialog closed with OK, inside the command environment.
 void DrawChosenSpline() {
@@ -113,23 +82,14 @@ void LoadDataRowList(const ACHAR* file, const ACHAR* title, ads_hdlg dialog) {
     PartDialogRows& data = CurrentPartDialogRows();
     if (acedFindFile(file, found) == RTNORM) {
         data.rows.clear();
-        resbuf* lines = ReadLinesOnPath(found);
+        resbuf* lines = ReadLinesSupport(found);
         for (const resbuf* rb = lines; rb && rb->restype == RTSTR; rb = rb->rbnext) data.rows.emplace_back(rb->resval.rstring);
         acutRelRb(lines);
     } else {
         acutPrintf(L"\n找不到文件%s.", file);
     }
     ads_start_list(dialog, L"list_box", 3, 0);
-    for (const std::wstring& row : data.rows) {
-        std::wstring shown;
-        for (int n = 1; n <= 4; ++n) {
-            const std::wstring word = Word(row, n);
-            if (word.empty()) continue;
-            if (!shown.empty()) shown += L'\t';
-            shown += word;
-        }
-        ads_add_list(shown.c_str());
-    }
+    for (const std::wstring& row : data.rows) ads_add_list(RowWordsForList(row, 4).c_str());
     ads_end_list();
     ads_set_tile(dialog, L"list_box", L"0");
     ads_set_tile(dialog, L"pkvbolt", title);
@@ -147,11 +107,7 @@ void OnDataRowPick(ads_callback_packet* packet) {
 
 void OnSplinePicture(ads_callback_packet* packet) {
     SplineDialogState& s = CurrentSplineDialog();
-    ads_mode_tile(packet->dialog, s.picture.c_str(), 4);
-    ACHAR key[16] = L"";
-    ads_get_attr_string(packet->tile, L"key", key, 16);
-    s.picture = key;
-    ads_mode_tile(packet->dialog, s.picture.c_str(), 4);
+    SwitchPicture(packet, s.picture);
     const short lengthMode = (s.picture == L"image1" || s.picture == L"image3") ? 1 : 0;
     ads_mode_tile(packet->dialog, L"edit_box5", lengthMode);
     ads_mode_tile(packet->dialog, L"edit_box6", lengthMode);
@@ -176,26 +132,10 @@ void RunSplineDialog() {
     SplineCenterLineSetting() = 1;
     CurrentPartDialogRows() = PartDialogRows{};
 
-    ACHAR path[1024] = L"";
-    if (acedFindFile(kDialogFile, path) != RTNORM) {
-        acutPrintf(L"\n找不到对话文件%s.", kDialogFile);
-        return;
-    }
-    int dclId = -1;
-    if (ads_load_dialog(path, &dclId) != RTNORM || dclId < 0) {
-        acutPrintf(L"\n对话文件%s加载失败.", path);
-        return;
-    }
-    ads_hdlg dialog = nullptr;
-    if (ads_new_dialog(kDialogName, dclId, NULLCB, &dialog) != RTNORM || !dialog) {
-        acutPrintf(L"\n没有载入对话框%s->%s.", path, kDialogName);
-        ads_unload_dialog(dclId);
-        return;
-    }
-    for (int n = 1; n <= 4; ++n) {
-        FillPictureTile(dialog, n);
-        ads_action_tile(dialog, (L"image" + std::to_wstring(n)).c_str(), OnSplinePicture);
-    }
+    PartDialog part;
+    if (!part.Open(kDialogFile, kDialogName)) return;
+    ads_hdlg dialog = part.dialog;
+    FillPictureTiles(dialog, L"msplin2", 4, OnSplinePicture);
     LoadDataRowList(L"mspline3.dat", L"花键(轻系列)(GB1144-2001)", dialog);
     for (const ACHAR* key : {L"edit_box5", L"edit_box6", L"left", L"right"}) ads_mode_tile(dialog, key, 1);
     ads_mode_tile(dialog, L"image1", 4);
@@ -205,7 +145,7 @@ void RunSplineDialog() {
     ads_action_tile(dialog, L"accept", OnSplineAccept);
     int status = 0;
     ads_start_dialog(dialog, &status);
-    ads_unload_dialog(dclId);
+    part.Close();
     CurrentPartDialogRows() = PartDialogRows{};
     if (status != 1) return;
 

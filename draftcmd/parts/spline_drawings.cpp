@@ -105,11 +105,11 @@ void DrawSplineSection(const ads_point centre, double d, double n, double D, dou
                  L"non", RT3DPOINT, p1, RTNONE);
     acedCommandS(RTSTR, L"._arc", RTSTR, L"non", RT3DPOINT, p3, RTSTR, L"C", RTSTR, L"non", RT3DPOINT, centre, RTSTR,
                  L"A", RTREAL, tooth.rootAngle, RTNONE);
-    ads_name tooth_and_root;
-    SelectEntitiesAfter(mark, tooth_and_root);
-    acedCommandS(RTSTR, L"._ARRAY", RTPICKS, tooth_and_root, RTSTR, kEnter, RTSTR, L"P", RTSTR, L"non", RT3DPOINT,
+    ads_name toothAndRoot;
+    SelectEntitiesAfter(mark, toothAndRoot);
+    acedCommandS(RTSTR, L"._ARRAY", RTPICKS, toothAndRoot, RTSTR, kEnter, RTSTR, L"P", RTSTR, L"non", RT3DPOINT,
                  centre, RTSHORT, static_cast<int>(n), RTREAL, 360.0, RTSTR, L"Y", RTNONE);
-    acedSSFree(tooth_and_root);
+    acedSSFree(toothAndRoot);
 
     if (centerLines == 1) {
         UseKey(L"点划线层", L"center", visible);
