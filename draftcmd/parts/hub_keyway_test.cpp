@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/input_queue.h"
-#include "draftcmd/frame/draftcmd_module_fixture.h"
-#include "ed/transcript.h"
+#include "draftcmd/parts/part_drawing_fixture.h"
 
 namespace {
 
@@ -48,19 +46,8 @@ TEST(HubKeyRows, KeywayPointsAndWhatCannotBeDrawn) {
     EXPECT_FALSE(HubKeywayDrawable(-10, 5));
 }
 
-class HubKeywayTest : public DraftModuleTest {
+class HubKeywayTest : public PartDrawingTest {
 protected:
-    void SetUp() override {
-        DraftModuleTest::SetUp();
-        lispEvaluate(L"(setq zidur_scale 1.0)", nullptr);
-        hostSetVarReal(L"DIMTXT", 2.5);
-    }
-    static void answer(std::initializer_list<InputEntry> entries) {
-        for (const auto& e : entries) currentInputQueue().push(e);
-    }
-    static InputEntry dialog(const wchar_t* verb, const wchar_t* key = L"", const wchar_t* value = L"") {
-        return InputEntry::makeDialogAction(verb, key, value);
-    }
     // The three reals the sub-dialog hands back, or empty.
     static std::vector<double> run() {
         resbuf* args = acutBuildList(RTSTR, L"gear", RTSHORT, 1, RTSHORT, 2, RTSHORT, 3, 0);
@@ -72,16 +59,6 @@ protected:
         acutRelRb(result);
         return values;
     }
-    static long count(const wchar_t* type) {
-        resbuf* value = nullptr;
-        lispEvaluate(std::wstring(L"(if (setq ss (ssget \"X\" '((0 . \"") + type + L"\")))) (sslength ss) 0)"), &value);
-        const long n = value && value->restype == RTSHORT ? value->resval.rint
-                       : value && value->restype == RTLONG ? value->resval.rlong
-                                                            : -1;
-        acutRelRb(value);
-        return n;
-    }
-    static std::wstring transcript() { return currentTranscript().text(); }
 };
 
 TEST_F(HubKeywayTest, DialogHandsBackTheKeyOfATypedDiameter) {
@@ -126,9 +103,8 @@ TEST_F(HubKeywayTest, KeywayDrawingWithChamferCentreLinesAndDimensions) {
     EXPECT_EQ(count(L"ARC"), 1) << "no chamfer: the bore alone";
     EXPECT_EQ(count(L"LINE"), 3 + 2);
     EXPECT_EQ(count(L"DIMENSION"), 2);
-    EXPECT_TRUE(LispHolds(L"(and (ssget \"X\" '((0 . \"DIMENSION\") (1 . \"12.000\"))) "
-                          L"(ssget \"X\" '((0 . \"DIMENSION\") (1 . \"43.300\"))))"))
-        << "width and bore plus depth, three places, no diameter sign";
+    EXPECT_EQ(groupValues(L"DIMENSION", 1), (std::vector<std::wstring>{L"12", L"43.3"}))
+        << "width and bore plus depth, up to three places, no diameter sign";
     // The horizontal centre line: r + m to the right, 0.6 D + m to the left.
     EXPECT_TRUE(LispHolds(L"(ssget \"X\" '((0 . \"LINE\") (-4 . \"=,=,*\") (10 122.5 0.0 0.0) "
                           L"(-4 . \"=,=,*\") (11 73.5 0.0 0.0)))"))

@@ -8,36 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "ads/input_queue.h"
-#include "draftcmd/frame/draftcmd_module_fixture.h"
-#include "ed/transcript.h"
+#include "draftcmd/parts/part_drawing_fixture.h"
 
 namespace {
 
-class SplineCommandTest : public DraftModuleTest {
-protected:
-    void SetUp() override {
-        DraftModuleTest::SetUp();
-        lispEvaluate(L"(setq zidur_scale 1.0)", nullptr);
-        hostSetVarReal(L"DIMTXT", 2.5);
-    }
-    static void answer(std::initializer_list<InputEntry> entries) {
-        for (const auto& e : entries) currentInputQueue().push(e);
-    }
-    static InputEntry dialog(const wchar_t* verb, const wchar_t* key = L"", const wchar_t* value = L"") {
-        return InputEntry::makeDialogAction(verb, key, value);
-    }
-    // How many entities of the type the drawing holds.
-    static long count(const wchar_t* type) {
-        resbuf* value = nullptr;
-        lispEvaluate(std::wstring(L"(if (setq ss (ssget \"X\" '((0 . \"") + type + L"\")))) (sslength ss) 0)"), &value);
-        const long n = value && value->restype == RTSHORT ? value->resval.rint
-                       : value && value->restype == RTLONG ? value->resval.rlong
-                                                            : -1;
-        acutRelRb(value);
-        return n;
-    }
-    static std::wstring transcript() { return currentTranscript().text(); }
+class SplineCommandTest : public PartDrawingTest {
 };
 
 TEST_F(SplineCommandTest, SectionDrawsEveryToothByOneArrayAndItsDimensions) {
@@ -70,10 +45,10 @@ TEST_F(SplineCommandTest, HiddenVariantDrawsEveryLineDashedInTheHiddenLineColour
     const ads_point centre = {0, 0, 0};
     DrawSplineSection(centre, 23, 6, 26, 6, L"0", 0, 0, 1, 0, nullptr, nullptr, nullptr);
     // "虚线层" has colour 2 in the shipped player.dat.
-    EXPECT_TRUE(LispHolds(L"(progn (setq ok T ss (ssget \"X\" '((-4 . \"<OR\") (0 . \"LINE\") (0 . \"ARC\") "
-                          L"(-4 . \"OR>\"))) i 0) (repeat (sslength ss) (setq e (entget (ssname ss i)) i (1+ i)) "
-                          L"(if (not (and (= (cdr (assoc 62 e)) 2) (wcmatch (strcase (cdr (assoc 6 e))) \"*DASHED\"))) "
-                          L"(setq ok nil))) ok)"));
+    for (const wchar_t* type : {L"LINE", L"ARC"}) {
+        EXPECT_EQ(groupValues(type, 62), std::vector<std::wstring>(type[0] == L'L' ? 14 : 12, L"2")) << type;
+        for (const std::wstring& linetype : groupValues(type, 6)) EXPECT_EQ(linetype, L"DASHED") << type;
+    }
 }
 
 TEST_F(SplineCommandTest, CommandDrawsTheChosenSizeAndTurnsItIntoPlace) {
@@ -136,8 +111,7 @@ TEST_F(SplineCommandTest, ShaftEndWithItsLengthDimension) {
             dialog(L"accept"), InputEntry::makePoint(0, 0), InputEntry::makeText(L""), InputEntry::makeNumber(0)});
     ASSERT_TRUE(LispHolds(L"(null (c:ZRVhj))"));
     EXPECT_EQ(count(L"DIMENSION"), 1);
-    EXPECT_TRUE(LispHolds(L"(wcmatch (cdr (assoc 1 (entget (ssname (ssget \"X\" '((0 . \"DIMENSION\"))) 0)))) \"30*\")"))
-        << transcript();
+    EXPECT_EQ(groupValues(L"DIMENSION", 1), std::vector<std::wstring>{L"30"});
 }
 
 }  // namespace
