@@ -5,14 +5,12 @@
 #include <cwchar>
 #include <vector>
 
-#include "ads/find_file.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/frame/draftcmd_lisp_table.h"
 #include "draftcmd/parts/part_dialog_tiles.h"
 #include "draftlib/resbuf_chain.h"
 #include "lispkit/current_props_kit.h"
-#include "lispkit/line_files_kit.h"
 
 namespace {
 
@@ -89,26 +87,13 @@ void ShowKeyRow(ads_hdlg dialog, int index) {
 
 void LoadKeyRowList(const ACHAR* file, const ACHAR* title, ads_hdlg dialog) {
     HubKeyDialogState& s = CurrentHubKeyDialog();
-    ACHAR found[1024] = L"";
-    if (acedFindFile(file, found) == RTNORM) {
-        s.rows.clear();
-        s.lengthSeries.clear();
-        resbuf* lines = ReadLinesSupport(found);
-        const resbuf* rb = lines;
-        if (rb && rb->restype == RTSTR) {
-            s.lengthSeries = std::wstring(rb->resval.rstring).substr(0, 503);
-            rb = rb->rbnext;
-        }
-        for (; rb && rb->restype == RTSTR; rb = rb->rbnext) s.rows.emplace_back(rb->resval.rstring);
-        acutRelRb(lines);
-    } else {
-        acutPrintf(L"\n找不到文件%s.", file);
+    std::vector<std::wstring> lines;
+    if (ReadTableLines(file, lines)) {
+        // The first line is the length series; the key rows follow.
+        s.lengthSeries = lines.empty() ? L"" : lines.front().substr(0, 503);
+        s.rows.assign(lines.empty() ? lines.end() : lines.begin() + 1, lines.end());
     }
-    ads_start_list(dialog, L"list_box", 3, 0);
-    for (const std::wstring& row : s.rows) ads_add_list(RowWordsForList(row, 5).c_str());
-    ads_end_list();
-    ads_set_tile(dialog, L"list_box", L"0");
-    ads_set_tile(dialog, L"pkvbolt", title);
+    ShowTableInList(dialog, s.rows, 5, title);
     ShowKeyRow(dialog, 0);
 }
 

@@ -5,29 +5,11 @@
 #include <cmath>
 
 #include "ads/commands/command_processor.h"
-#include "ads/conversions.h"
 #include "ads/print.h"
+#include "draftcmd/parts/part_styles.h"
 #include "lispkit/base_layers_kit.h"
 #include "lispkit/command_wrappers_kit.h"
 #include "lispkit/current_props_kit.h"
-#include "lispkit/number_vars_kit.h"
-#include "lispkit/ucs_scale_kit.h"
-
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-void At(const ads_point origin, const PlanePoint& offset, ads_point out) {
-    out[0] = origin[0] + offset.x;
-    out[1] = origin[1] + offset.y;
-    out[2] = origin[2];
-}
-
-void Polar(const ads_point from, double degrees, double distance, ads_point out) {
-    acutPolar(from, degrees * kPi / 180.0, distance, out);
-}
-
-}  // namespace
 
 HubKeywayPoints HubKeyway(double D, double t, double b, double c) {
     const double r = D / 2.0, h = b / 2.0;
@@ -53,19 +35,18 @@ void DrawHubKeyway(const ads_point centre, double D, double t, double b, double 
         return;
     }
     const double r = D / 2.0;
-    const double m = GetRealVar(L"DIMTXT") * GetDrawingScaleAsk();
+    const double m = PartSpacingUnit();
     const HubKeywayPoints p = HubKeyway(D, t, b, c);
     ads_point k, kl, kr, wl, wr, cl, cr;
-    At(centre, p.k, k);
-    At(centre, p.kl, kl);
-    At(centre, p.kr, kr);
-    At(centre, p.wl, wl);
-    At(centre, p.wr, wr);
-    At(centre, p.cl, cl);
-    At(centre, p.cr, cr);
+    OffsetPoint(centre, p.k, k);
+    OffsetPoint(centre, p.kl, kl);
+    OffsetPoint(centre, p.kr, kr);
+    OffsetPoint(centre, p.wl, wl);
+    OffsetPoint(centre, p.wr, wr);
+    OffsetPoint(centre, p.cl, cl);
+    OffsetPoint(centre, p.cr, cr);
     CmdLayerColor(layer, layerColor);
-    SetBaseLayerColor(visible == 1 ? L"粗实线层" : L"虚线层");
-    SetGroupLinetype(visible == 1 ? L"continuous" : L"dashed");
+    UseDraftingKey(L"粗实线层", L"continuous", visible);
     acedCommandS(RTSTR, L"._LINE", RTSTR, L"non", RT3DPOINT, wl, RTSTR, L"non", RT3DPOINT, kl, RTSTR, L"non", RT3DPOINT,
                  kr, RTSTR, L"non", RT3DPOINT, wr, RTSTR, L"", RTSTR, L"._arc", RTSTR, L"non", RT3DPOINT, wl, RTSTR,
                  L"C", RTSTR, L"non", RT3DPOINT, centre, RTSTR, L"non", RT3DPOINT, wr, RTNONE);
@@ -80,10 +61,10 @@ void DrawHubKeyway(const ads_point centre, double D, double t, double b, double 
             SetGroupLinetype(L"dashed");
         }
         ads_point right, left, top, bottom;
-        Polar(centre, 0, r + m, right);
-        Polar(centre, 180, 0.6 * D + m, left);
-        Polar(centre, 90, r + t + m, top);
-        Polar(centre, 270, r + m, bottom);
+        PolarDegrees(centre, 0, r + m, right);
+        PolarDegrees(centre, 180, 0.6 * D + m, left);
+        PolarDegrees(centre, 90, r + t + m, top);
+        PolarDegrees(centre, 270, r + m, bottom);
         acedCommandS(RTSTR, L"._line", RTSTR, L"non", RT3DPOINT, right, RTSTR, L"non", RT3DPOINT, left, RTSTR, L"",
                      RTNONE);
         acedCommandS(RTSTR, L"._line", RTSTR, L"non", RT3DPOINT, top, RTSTR, L"non", RT3DPOINT, bottom, RTSTR, L"",
@@ -95,9 +76,9 @@ void DrawHubKeyway(const ads_point centre, double D, double t, double b, double 
     if (GetBaseLayerName(L"尺寸层", dimensionLayer)) SetCurrentLayer(dimensionLayer);
     SetCurrentColor(256);
     ads_point widthLine, bottom, depthLine;
-    Polar(k, 90, 2.5 * m, widthLine);
+    PolarDegrees(k, 90, 2.5 * m, widthLine);
     CmdDimNumber(b, L"hor", kl, kr, widthLine, 0);
-    Polar(centre, 270, r, bottom);
-    Polar(centre, 180, 2.5 * m + r, depthLine);
+    PolarDegrees(centre, 270, r, bottom);
+    PolarDegrees(centre, 180, 2.5 * m + r, depthLine);
     CmdDimNumber(D + t, L"ver", bottom, k, depthLine, 0);
 }

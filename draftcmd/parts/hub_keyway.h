@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ads/resbuf.h"
-#include "draftcmd/parts/spline_geometry.h"
+#include "draftcmd/parts/part_points.h"
 
 // The keyway's points about a bore centre at the origin (bore diameter D, depth t from the
 // bore surface, width b, bore chamfer c): the middle k and ends kl/kr of the keyway

@@ -7,6 +7,7 @@
 #include "ads/find_file.h"
 #include "ads/print.h"
 #include "lispkit/dcl_dialogs_kit.h"
+#include "lispkit/line_files_kit.h"
 #include "lispkit/line_words_kit.h"
 
 std::wstring RowWord(const std::wstring& row, int n) {
@@ -24,6 +25,27 @@ std::wstring RowWordsForList(const std::wstring& row, int count) {
         shown += word;
     }
     return shown;
+}
+
+bool ReadTableLines(const ACHAR* file, std::vector<std::wstring>& lines) {
+    ACHAR found[1024] = L"";
+    if (acedFindFile(file, found) != RTNORM) {
+        acutPrintf(L"\n找不到文件%s.", file);
+        return false;
+    }
+    lines.clear();
+    resbuf* read = ReadLinesSupport(found);
+    for (const resbuf* rb = read; rb && rb->restype == RTSTR; rb = rb->rbnext) lines.emplace_back(rb->resval.rstring);
+    acutRelRb(read);
+    return true;
+}
+
+void ShowTableInList(ads_hdlg dialog, const std::vector<std::wstring>& rows, int words, const ACHAR* title) {
+    ads_start_list(dialog, L"list_box", 3, 0);
+    for (const std::wstring& row : rows) ads_add_list(RowWordsForList(row, words).c_str());
+    ads_end_list();
+    ads_set_tile(dialog, L"list_box", L"0");
+    ads_set_tile(dialog, L"pkvbolt", title);
 }
 
 std::wstring TileText(ads_hdlg dialog, const ACHAR* key, int length) {

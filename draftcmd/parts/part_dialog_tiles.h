@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dcl/tile_functions.h"
 
@@ -12,6 +13,12 @@
 std::wstring RowWord(const std::wstring& row, int n);
 // Words 1 to count of the row, empty ones skipped, joined by tab characters (a list line).
 std::wstring RowWordsForList(const std::wstring& row, int count);
+
+// The lines of a table file found by the host's file search replace `lines`; a file not
+// found prints "\n找不到文件%s." and leaves them as they were (false).
+bool ReadTableLines(const ACHAR* file, std::vector<std::wstring>& lines);
+// "list_box" filled with words 1 to `words` of each row and set to row 0, "pkvbolt" titled.
+void ShowTableInList(ads_hdlg dialog, const std::vector<std::wstring>& rows, int words, const ACHAR* title);
 
 std::wstring TileText(ads_hdlg dialog, const ACHAR* key, int length);
 // The leading number of the tile's text (up to 255 characters); 0 when there is none.

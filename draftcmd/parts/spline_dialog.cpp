@@ -4,7 +4,6 @@
 #include <cwchar>
 
 #include "ads/commands/command_processor.h"
-#include "ads/find_file.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/prompts.h"
@@ -16,7 +15,6 @@
 #include "draftlib/sysvar_access.h"
 #include "lispkit/command_environment_kit.h"
 #include "lispkit/entity_queries_kit.h"
-#include "lispkit/line_files_kit.h"
 #include "lispkit/selection_sets_kit.h"
 #include "lispkit/undo_osnap_kit.h"
 
@@ -78,21 +76,9 @@ SplineDialogState& CurrentSplineDialog() {
 }
 
 void LoadDataRowList(const ACHAR* file, const ACHAR* title, ads_hdlg dialog) {
-    ACHAR found[1024] = L"";
     PartDialogRows& data = CurrentPartDialogRows();
-    if (acedFindFile(file, found) == RTNORM) {
-        data.rows.clear();
-        resbuf* lines = ReadLinesSupport(found);
-        for (const resbuf* rb = lines; rb && rb->restype == RTSTR; rb = rb->rbnext) data.rows.emplace_back(rb->resval.rstring);
-        acutRelRb(lines);
-    } else {
-        acutPrintf(L"\n找不到文件%s.", file);
-    }
-    ads_start_list(dialog, L"list_box", 3, 0);
-    for (const std::wstring& row : data.rows) ads_add_list(RowWordsForList(row, 4).c_str());
-    ads_end_list();
-    ads_set_tile(dialog, L"list_box", L"0");
-    ads_set_tile(dialog, L"pkvbolt", title);
+    ReadTableLines(file, data.rows);
+    ShowTableInList(dialog, data.rows, 4, title);
     ShowListRowInEditBoxes(dialog, 0);
 }
 

@@ -10,38 +10,16 @@
 #include "ads/prompts.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/parts/part_styles.h"
 #include "draftcmd/parts/spline_geometry.h"
 #include "lispkit/base_layers_kit.h"
 #include "lispkit/current_props_kit.h"
 #include "lispkit/entity_queries_kit.h"
-#include "lispkit/number_vars_kit.h"
 #include "lispkit/selection_sets_kit.h"
-#include "lispkit/ucs_scale_kit.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr const ACHAR* kEnter = L"";
-
-// The offset unit of the views: DIMTXT times the drawing scale.
-double SpacingUnit() { return GetRealVar(L"DIMTXT") * GetDrawingScaleAsk(); }
-
-// A drafting key's colour with a linetype, or the hidden-line key with "dashed" when the
-// drawing is not visible.
-void UseKey(const ACHAR* key, const ACHAR* linetype, int visible) {
-    SetBaseLayerColor(visible == 1 ? key : L"虚线层");
-    SetGroupLinetype(visible == 1 ? linetype : L"dashed");
-}
-
-void At(const ads_point origin, const PlanePoint& offset, ads_point out) {
-    out[0] = origin[0] + offset.x;
-    out[1] = origin[1] + offset.y;
-    out[2] = origin[2];
-}
-
-void Polar(const ads_point from, double degrees, double distance, ads_point out) {
-    acutPolar(from, degrees * kPi / 180.0, distance, out);
-}
 
 std::wstring Decimal8(double value) {
     ACHAR text[64] = L"";
@@ -61,10 +39,10 @@ void Dimension(const ACHAR* kind, const ads_point p1, const ads_point p2, const 
 // The centre-line cross about the point, F from it each way.
 void CenterCross(const ads_point centre, double f) {
     ads_point up, down, right, left;
-    Polar(centre, 90, f, up);
-    Polar(centre, 270, f, down);
-    Polar(centre, 0, f, right);
-    Polar(centre, 180, f, left);
+    PolarDegrees(centre, 90, f, up);
+    PolarDegrees(centre, 270, f, down);
+    PolarDegrees(centre, 0, f, right);
+    PolarDegrees(centre, 180, f, left);
     acedCommandS(RTSTR, L"._line", RTSTR, L"non", RT3DPOINT, up, RTSTR, L"non", RT3DPOINT, down, RTSTR, kEnter, RTNONE);
     acedCommandS(RTSTR, L"._line", RTSTR, L"non", RT3DPOINT, right, RTSTR, L"non", RT3DPOINT, left, RTSTR, kEnter,
                  RTNONE);
@@ -87,16 +65,16 @@ int& SplineCenterLineSetting() {
 void DrawSplineSection(const ads_point centre, double d, double n, double D, double B, const ACHAR* layer,
                        int layerColor, int visible, int centerLines, int askFlag, ads_name minorDimension,
                        ads_name majorDimension, ads_name widthDimension) {
-    const double m = SpacingUnit();
+    const double m = PartSpacingUnit();
     const double rho = d / 2.0, R = D / 2.0;
     const SplineToothPoints tooth = SplineTooth(d, n, D, B);
     ads_point p1, p2, p3, p4;
-    At(centre, tooth.p1, p1);
-    At(centre, tooth.p2, p2);
-    At(centre, tooth.p3, p3);
-    At(centre, tooth.p4, p4);
+    OffsetPoint(centre, tooth.p1, p1);
+    OffsetPoint(centre, tooth.p2, p2);
+    OffsetPoint(centre, tooth.p3, p3);
+    OffsetPoint(centre, tooth.p4, p4);
     CmdLayerColor(layer, layerColor);
-    UseKey(L"粗实线层", L"continuous", visible);
+    UseDraftingKey(L"粗实线层", L"continuous", visible);
     ads_name mark;
     MarkLastEntity(mark);
     acedCommandS(RTSTR, L"._LINE", RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT, p3, RTSTR, kEnter, RTNONE);
@@ -112,7 +90,7 @@ void DrawSplineSection(const ads_point centre, double d, double n, double D, dou
     acedSSFree(toothAndRoot);
 
     if (centerLines == 1) {
-        UseKey(L"点划线层", L"center", visible);
+        UseDraftingKey(L"点划线层", L"center", visible);
         CenterCross(centre, R + m);
     }
     if (askFlag == 1 && !UserWantsDimensions()) return;
@@ -121,50 +99,50 @@ void DrawSplineSection(const ads_point centre, double d, double n, double D, dou
     SetGroupLinetype(L"continuous");
     const double M = 2.5 * m + R;
     ads_point line, top, bottom, right, left;
-    Polar(centre, 90, M, line);
+    PolarDegrees(centre, 90, M, line);
     Dimension(L"HOR", p2, p1, line, Decimal8(B), widthDimension);
-    Polar(centre, 90, R, top);
-    Polar(centre, 270, R, bottom);
-    Polar(centre, 180, M, line);
+    PolarDegrees(centre, 90, R, top);
+    PolarDegrees(centre, 270, R, bottom);
+    PolarDegrees(centre, 180, M, line);
     Dimension(L"VER", top, bottom, line, L"%%c" + Decimal8(D), majorDimension);
-    Polar(centre, 0, rho, right);
-    Polar(centre, 180, rho, left);
-    Polar(centre, 270, M, line);
+    PolarDegrees(centre, 0, rho, right);
+    PolarDegrees(centre, 180, rho, left);
+    PolarDegrees(centre, 270, M, line);
     Dimension(L"HOR", right, left, line, L"%%c" + Decimal8(d), minorDimension);
 }
 
 void DrawSplineShaftEnd(const ads_point endFace, double d, double D, double chamfer, double length,
                         const ACHAR* layer, int layerColor, int visible) {
-    const double m = SpacingUnit();
+    const double m = PartSpacingUnit();
     const SplineShaftEndPoints s = SplineShaftEnd(d, D, chamfer, length);
     ads_point e1, e2, c1, c2, s1, s2, t1, t2, v1, v2;
-    At(endFace, s.e1, e1);
-    At(endFace, s.e2, e2);
-    At(endFace, s.c1, c1);
-    At(endFace, s.c2, c2);
-    At(endFace, s.s1, s1);
-    At(endFace, s.s2, s2);
-    At(endFace, s.t1, t1);
-    At(endFace, s.t2, t2);
-    At(endFace, s.v1, v1);
-    At(endFace, s.v2, v2);
+    OffsetPoint(endFace, s.e1, e1);
+    OffsetPoint(endFace, s.e2, e2);
+    OffsetPoint(endFace, s.c1, c1);
+    OffsetPoint(endFace, s.c2, c2);
+    OffsetPoint(endFace, s.s1, s1);
+    OffsetPoint(endFace, s.s2, s2);
+    OffsetPoint(endFace, s.t1, t1);
+    OffsetPoint(endFace, s.t2, t2);
+    OffsetPoint(endFace, s.v1, v1);
+    OffsetPoint(endFace, s.v2, v2);
     CmdLayerColor(layer, layerColor);
-    UseKey(L"粗实线层", L"continuous", visible);
+    UseDraftingKey(L"粗实线层", L"continuous", visible);
     acedCommandS(RTSTR, L"._LINE", RTSTR, L"non", RT3DPOINT, e1, RTSTR, L"non", RT3DPOINT, c1, RTSTR, L"non",
                  RT3DPOINT, t1, RTSTR, kEnter, RTSTR, L"._LINE", RTSTR, L"non", RT3DPOINT, e2, RTSTR, L"non", RT3DPOINT,
                  c2, RTSTR, L"non", RT3DPOINT, t2, RTSTR, kEnter, RTSTR, L"._LINE", RTSTR, L"non", RT3DPOINT, c1, RTSTR,
                  L"non", RT3DPOINT, c2, RTSTR, kEnter, RTSTR, L"._LINE", RTSTR, L"non", RT3DPOINT, e1, RTSTR, L"non",
                  RT3DPOINT, e2, RTSTR, kEnter, RTNONE);
-    UseKey(L"细实线层", L"continuous", visible);
+    UseDraftingKey(L"细实线层", L"continuous", visible);
     acedCommandS(RTSTR, L"._LINE", RTSTR, L"non", RT3DPOINT, s1, RTSTR, L"non", RT3DPOINT, v1, RTSTR, kEnter, RTSTR,
                  L"._LINE", RTSTR, L"non", RT3DPOINT, s2, RTSTR, L"non", RT3DPOINT, v2, RTSTR, kEnter, RTSTR, L"._LINE",
                  RTSTR, L"non", RT3DPOINT, s1, RTSTR, L"non", RT3DPOINT, t1, RTSTR, L"non", RT3DPOINT, t2, RTSTR, L"non",
                  RT3DPOINT, s2, RTSTR, L"c", RTNONE);
     if (SplineCenterLineSetting() == 1) {
-        UseKey(L"点划线层", L"center", visible);
+        UseDraftingKey(L"点划线层", L"center", visible);
         ads_point from, to;
-        Polar(endFace, 0, m, from);
-        Polar(endFace, 180, 2.5 * m + length, to);
+        PolarDegrees(endFace, 0, m, from);
+        PolarDegrees(endFace, 180, 2.5 * m + length, to);
         acedCommandS(RTSTR, L"._line", RTSTR, L"non", RT3DPOINT, from, RTSTR, L"non", RT3DPOINT, to, RTSTR, kEnter,
                      RTNONE);
     }
@@ -172,20 +150,20 @@ void DrawSplineShaftEnd(const ads_point endFace, double d, double D, double cham
     SetBaseLayerColor(L"细实线层");
     SetGroupLinetype(L"continuous");
     ads_point line;
-    Polar(endFace, 270, 2.5 * m + D / 2.0, line);
+    PolarDegrees(endFace, 270, 2.5 * m + D / 2.0, line);
     Dimension(L"HOR", e2, s2, line, Decimal8(length), nullptr);
 }
 
 void DrawSplineSimplified(const ads_point centre, double d, double D, const ACHAR* layer, int layerColor,
                           int visible) {
-    const double m = SpacingUnit();
+    const double m = PartSpacingUnit();
     CmdLayerColor(layer, layerColor);
-    UseKey(L"粗实线层", L"continuous", visible);
+    UseDraftingKey(L"粗实线层", L"continuous", visible);
     acedCommandS(RTSTR, L"._CIRCLE", RTSTR, L"non", RT3DPOINT, centre, RTSTR, L"D", RTREAL, D, RTNONE);
     SetBaseLayerColor(L"细实线层");
     acedCommandS(RTSTR, L"._CIRCLE", RTSTR, L"non", RT3DPOINT, centre, RTSTR, L"D", RTREAL, d, RTNONE);
     if (SplineCenterLineSetting() == 1) {
-        UseKey(L"点划线层", L"center", visible);
+        UseDraftingKey(L"点划线层", L"center", visible);
         CenterCross(centre, D / 2.0 + m);
     }
 }

@@ -3,10 +3,7 @@
 // view. The drawing routines (spline_drawings) turn them into host commands.
 #pragma once
 
-struct PlanePoint {
-    double x = 0.0;
-    double y = 0.0;
-};
+#include "draftcmd/parts/part_points.h"
 
 // One tooth of a shaft of minor diameter d, N teeth, major diameter D and tooth width B,
 // about the origin, its tooth pointing up: P1/P2 the left/right flank ends on the major
