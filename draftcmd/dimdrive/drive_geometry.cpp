@@ -26,7 +26,7 @@ bool PointInDriveRegion(const AcGePoint3d& point, const DriveRegion& region) {
 }
 
 bool SlideArcEnd(const AcGePoint3d& centre, double radius, const AcGePoint3d& end, const DriveVector& drive,
-                 AcGePoint3d& slid) {
+                 AcGePoint3d& slid, const AcGePoint3d* towards) {
     const double ux = std::cos(drive.angle), uy = std::sin(drive.angle);
     // Along the drive the end lies `along` from the line through the centre across it.
     const double along = (end.x - centre.x) * ux + (end.y - centre.y) * uy;
@@ -34,11 +34,16 @@ bool SlideArcEnd(const AcGePoint3d& centre, double radius, const AcGePoint3d& en
     const double m = std::fabs(along + drive.distance);
     if (m > radius + 1e-9) return false;
     const double h = std::sqrt(std::max(0.0, radius * radius - m * m));
-    // The side of the drive line the end lies on; an end on that line keeps to the
-    // side of the centre's foot (none: the left of the drive).
+    // The side of the drive line the end lies on; for an end on that line the side of
+    // `towards`, else the left of the drive.
     double sx = foot.x - centre.x, sy = foot.y - centre.y;
+    if (std::hypot(sx, sy) < 1e-9 && towards) {
+        const double hint = (towards->x - centre.x) * ux + (towards->y - centre.y) * uy;
+        sx = towards->x - hint * ux - centre.x;
+        sy = towards->y - hint * uy - centre.y;
+    }
     const double side = std::hypot(sx, sy);
-    if (side < 1e-12) {
+    if (side < 1e-9) {
         sx = -uy;
         sy = ux;
     } else {

@@ -30,9 +30,11 @@ bool PointInDriveRegion(const AcGePoint3d& point, const DriveRegion& region);
 // The end point of an arc (centre, radius) after the drive: the end keeps to the circle,
 // on its side of the line through the centre along the drive, and its distance from the
 // line through the centre across the drive grows by what the drive moves it. False when
-// that distance would exceed the radius (the end would leave the circle).
+// that distance would exceed the radius (the end would leave the circle). An end on the
+// line through the centre along the drive has no side of its own: it takes the side of
+// `towards` (an arc's middle, so the arc keeps its span).
 bool SlideArcEnd(const AcGePoint3d& centre, double radius, const AcGePoint3d& end, const DriveVector& drive,
-                 AcGePoint3d& slid);
+                 AcGePoint3d& slid, const AcGePoint3d* towards = nullptr);
 // The intersection of the infinite lines through a with direction angle aAngle and
 // through b with bAngle; false for parallel lines.
 bool IntersectDirectedLines(const AcGePoint3d& a, double aAngle, const AcGePoint3d& b, double bAngle,

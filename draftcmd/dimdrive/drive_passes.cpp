@@ -137,6 +137,13 @@ double AngleFromTo(const AcGePoint3d& from, const AcGePoint3d& to) {
     return angle;
 }
 
+// The angle halfway along a counter-clockwise arc.
+double MiddleAngle(double start, double end) {
+    double sweep = end - start;
+    while (sweep <= 0) sweep += 2 * 3.14159265358979323846;
+    return start + sweep / 2;
+}
+
 // The frame of a block reference: block to world and back, and the scale of lengths.
 struct BlockFrame {
     AcGeMatrix3d toWorld;
@@ -226,9 +233,11 @@ private:
             StorePoint(data.item(10), MoveByDrive(centre, drive_));
             return data.write();
         }
+        const AcGePoint3d middle = Polar(centre, MiddleAngle(data.real(50), data.real(51)), radius);
         AcGePoint3d slid[2];
         for (int k = 0; k < 2; ++k)
-            if (in[k] && !SlideArcEnd(centre, radius, ends[k], drive_, slid[k])) return ReportUndrivableEntity(english_);
+            if (in[k] && !SlideArcEnd(centre, radius, ends[k], drive_, slid[k], &middle))
+                return ReportUndrivableEntity(english_);
         for (int k = 0; k < 2; ++k) {
             if (!in[k]) continue;
             const double angle = AngleFromTo(centre, slid[k]);
@@ -261,9 +270,10 @@ private:
             StorePoint(data.item(10), frame.toBlock * MoveByDrive(worldCentre, drive_));
             return data.write();
         }
+        const AcGePoint3d middle = frame.toWorld * Polar(centre, MiddleAngle(data.real(50), data.real(51)), radius);
         AcGePoint3d slid[2];
         for (int k = 0; k < 2; ++k)
-            if (in[k] && !SlideArcEnd(worldCentre, radius * frame.scale, ends[k], drive_, slid[k]))
+            if (in[k] && !SlideArcEnd(worldCentre, radius * frame.scale, ends[k], drive_, slid[k], &middle))
                 return ReportUndrivableEntity(english_);
         for (int k = 0; k < 2; ++k) {
             if (!in[k]) continue;

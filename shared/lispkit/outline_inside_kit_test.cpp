@@ -3,6 +3,7 @@
 
 #include "ads/resbuf.h"
 #include "lispkit/outline_inside_kit.h"
+#include "lispkit/test_chains.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ resbuf* EdgesThrough(std::initializer_list<std::pair<double, double>> vertices) 
         const auto& a = v[i];
         const auto& b = v[(i + 1) % vertices.size()];
         for (const auto& p : {a, b}) {
-            const ads_point point = {p.first, p.second, 0};
-            *tail = acutBuildList(RT3DPOINT, point, RTNONE);
+            *tail = kittest::Point(p.first, p.second);
             tail = &(*tail)->rbnext;
         }
     }
