@@ -143,6 +143,7 @@ private:
     void AppendGridRow(const TableStructColumn& column);
     void SetListCell(int row, int column, const CString& text);
     void EnableLineColours();
+    void TakeLineCheckBoxes();
     bool CheckColumns(bool forFile);
     void ExchangeRows(int row, int other);
     void HideForPick();
