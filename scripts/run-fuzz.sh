@@ -14,7 +14,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=(dxf drawing script lisp dcl settings_text)
+[ ${#harnesses[@]} -gt 0 ] || harnesses=(dxf drawing script lisp dcl settings_text module_dxf module_drawing module_lisp)
 build="${BUILD_DIR:-$root/build-fuzz}"
 out="$root/fuzz-out"
 workers="${FUZZ_WORKERS:-$(nproc)}"
@@ -48,7 +48,10 @@ for i in "${!harnesses[@]}"; do
   [ "$jobs" -ge 1 ] || jobs=1
   mkdir -p "$out/$h/corpus" "$out/$h/crashes" "$out/$h/work"
   dict=()
-  [ -f "$root/fuzz/dicts/$h.dict" ] && dict=(-dict="$root/fuzz/dicts/$h.dict")
+  # module_dxf reads the same text as dxf; module_drawing and module_lisp read bytes.
+  dictName=$h
+  [ "$h" = module_dxf ] && dictName=dxf
+  [ -f "$root/fuzz/dicts/$dictName.dict" ] && dict=(-dict="$root/fuzz/dicts/$dictName.dict")
   # libFuzzer stops at a corpus folder that is not there: a harness may have no regressions.
   corpora=("$out/$h/corpus" "$build/fuzz-seeds/$h")
   [ -d "$root/fuzz/regressions/$h" ] && corpora+=("$root/fuzz/regressions/$h")
