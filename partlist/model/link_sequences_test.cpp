@@ -26,6 +26,7 @@
 #include "annocore/entity/balloon_entries.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "db/files/drawing_file.h"
+#include "partlist/model/balloon_rows.h"
 #include "partlist/model/model_test_fixture.h"
 #include "win/code_pages.h"
 
@@ -90,15 +91,13 @@ protected:
 
     static int frameOf(const AcGePoint3d& p) { return p.x >= 250 ? 1 : 0; }
 
-    // The rows of a balloon, made by the module's LISP function, at the frame's table.
+    // The rows of a balloon as the parts-list commands make them, at its frame's table.
     static void makeRowsOf(AcDbObjectId balloon) {
         const DoRevParam p = balloonBlock(balloon);
-        const int frame = frameOf(p.ptBase0);
-        const double y = 5 + 8 * static_cast<double>(CollectTableRowIds().length() % 30);
-        wchar_t source[256];
-        swprintf(source, 256, L"(ZRV_CreateDoRevTableRow '(%g %g) 1 \"%ls\")", kFrameX[frame] + 205, y,
-                 GetHandleString(balloon).GetString());
-        lispEvaluate(source);
+        AcGePoint3d at(kFrameX[frameOf(p.ptBase0)] + 205, 5 + 8 * static_cast<double>(CollectTableRowIds().length() % 30), 0);
+        CKVDoRevTableRow record;
+        AcDbObjectIdArray made;
+        CreateRowsForBalloon(record, balloon, 1.0, at, made);
     }
 
     // A command line as a user types it, its answers queued first; what it leaves unread
@@ -167,6 +166,13 @@ protected:
         return lists;
     }
 
+    // Where two drawings' entity lists part.
+    static std::string firstDifference(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+        for (size_t i = 0; i < std::min(before.size(), after.size()); ++i)
+            if (before[i] != after[i]) return "entity " + std::to_string(i + 1) + " was\n" + before[i] + "\nis\n" + after[i];
+        return std::to_string(before.size()) + " entities, now " + std::to_string(after.size());
+    }
+
     struct BalloonFacts {
         AcDbObjectId id;
         DoRevParam param;
@@ -181,7 +187,8 @@ protected:
     static std::vector<BalloonFacts> balloons() {
         std::vector<BalloonFacts> all;
         for (const AcDbObjectId& id : CollectDoRevIds()) {
-            BalloonFacts f{id, {}, {}, {}};
+            BalloonFacts f;
+            f.id = id;
             if (!ReadDoRevOf(id, f.param, f.links)) continue;
             CString detail = f.param.sDoRevDetail;
             for (int open = detail.Find(L'{'); open >= 0; open = detail.Find(L'{', open + 1)) {
@@ -196,7 +203,8 @@ protected:
     static std::vector<RowFacts> rows() {
         std::vector<RowFacts> all;
         for (const AcDbObjectId& id : CollectTableRowIds()) {
-            RowFacts f{id, {}, {}};
+            RowFacts f;
+            f.id = id;
             if (ReadTableRowOf(id, f.param, f.links)) all.push_back(f);
         }
         return all;
@@ -245,8 +253,9 @@ protected:
         return "";
     }
 
-    // Runs one step on the drawing; a step without a target does nothing.
-    void apply(const Step& step) {
+    // Runs one step on the drawing; a step without a target does nothing. True when the
+    // step ran as one command (which U takes back).
+    bool apply(const Step& step) {
         const std::vector<BalloonFacts> bs = balloons();
         const std::vector<RowFacts> rs = rows();
         const BalloonFacts* balloon = bs.empty() ? nullptr : &bs[step.pick % bs.size()];
@@ -264,17 +273,10 @@ protected:
             swprintf(source, 256, L"(zrv_CreateDoRev '(%g %g) '(%g %g) \"序号=%d|名称=新%d\")", x, y, x + 8, y + 15,
                      number, number);
             asCommand(source);
-            break;
+            return true;
         }
         case Op::MakeRows:
-            if (balloon) {
-                const int frame = frameOf(balloon->param.ptBase0);
-                const double y = 5 + 8 * static_cast<double>(rs.size() % 30);
-                wchar_t source[256];
-                swprintf(source, 256, L"(ZRV_CreateDoRevTableRow '(%g %g) 1 \"%ls\")", kFrameX[frame] + 205, y,
-                         GetHandleString(balloon->id).GetString());
-                asCommand(source);
-            }
+            if (balloon) makeRowsOf(balloon->id);
             break;
         case Op::Merge:
             if (bs.size() >= 2) {
@@ -282,17 +284,21 @@ protected:
                 if (second.id == balloon->id) break;
                 asCommand(L"(ZRV_UnionDoRev 1 \"" + std::wstring(GetHandleString(balloon->id).GetString()) + L"\" \"" +
                           GetHandleString(second.id).GetString() + L"\")");
+                return true;
             }
             break;
         case Op::Split:
-            if (balloon) typed(L"ZrvVHCFXH", {pickOf(balloon->id, balloon->param.ptBase0)});
-            break;
+            if (!balloon) break;
+            typed(L"ZrvVHCFXH", {pickOf(balloon->id, balloon->param.ptBase0)});
+            return true;
         case Op::EraseBalloon:
-            if (balloon) typed(L"ERASE", {pickOf(balloon->id, balloon->param.ptBase0), InputEntry::makeEnter()});
-            break;
+            if (!balloon) break;
+            typed(L"ERASE", {pickOf(balloon->id, balloon->param.ptBase0), InputEntry::makeEnter()});
+            return true;
         case Op::EraseRow:
-            if (row) typed(L"ERASE", {pickOf(row->id, row->param.ptBase0), InputEntry::makeEnter()});
-            break;
+            if (!row) break;
+            typed(L"ERASE", {pickOf(row->id, row->param.ptBase0), InputEntry::makeEnter()});
+            return true;
         case Op::Move:
         case Op::Copy: {
             const bool ofRow = row && step.other % 3 == 0;
@@ -302,14 +308,14 @@ protected:
             typed(step.op == Op::Move ? L"MOVE" : L"COPY",
                   {pickOf(id, at), InputEntry::makeEnter(), InputEntry::makePoint(0, 0), InputEntry::makePoint(dx, dy),
                    InputEntry::makeEnter()});
-            break;
+            return true;
         }
         case Op::Explode: {
             const bool ofRow = row && step.other % 2 == 0;
             if (!balloon && !ofRow) break;
             typed(L"EXPLODE", {ofRow ? pickOf(row->id, row->param.ptBase0) : pickOf(balloon->id, balloon->param.ptBase0),
                                InputEntry::makeEnter()});
-            break;
+            return true;
         }
         case Op::SaveReopen: {
             std::string bytes;
@@ -317,6 +323,7 @@ protected:
             break;
         }
         }
+        return false;
     }
 
     // Runs the steps from the starting drawing; the first failure, or nothing.
@@ -326,15 +333,17 @@ protected:
         for (size_t i = 0; i < steps.size(); ++i) {
             const std::string at = "step " + std::to_string(i + 1) + " (" + kOpNames[static_cast<int>(steps[i].op)] + "): ";
             const std::vector<std::string> before = entityLists();
-            apply(steps[i]);
+            const bool undoable = apply(steps[i]);
             if (std::string broken = brokenRule(); !broken.empty()) return at + broken;
             if (steps[i].op == Op::SaveReopen) {
-                if (entityLists() != before) return at + "the reopened drawing differs from the saved one";
+                if (const std::vector<std::string> after = entityLists(); after != before)
+                    return at + "the reopened drawing differs from the saved one: " + firstDifference(before, after);
                 continue;
             }
-            if (steps[i].undo) {
+            if (steps[i].undo && undoable) {
                 typed(L"U", {});
-                if (entityLists() != before) return at + "U did not give back the drawing before the step";
+                if (const std::vector<std::string> after = entityLists(); after != before)
+                    return at + "U did not give back the drawing before the step: " + firstDifference(before, after);
                 if (std::string broken = brokenRule(); !broken.empty()) return at + "after U: " + broken;
             }
         }
