@@ -7,6 +7,8 @@
 #include <string>
 
 #include "ed/document.h"
+#include "ed/host_windows.h"
+#include "mfc/cwnd.h"
 #include "rx/dynamic_linker.h"
 #include "win/code_pages.h"
 
@@ -20,12 +22,16 @@ std::wstring supportFolder() {
 void loadModules() {
     acDocManager->createDocument(L"Drawing1.dwg");
     if (hostLoadModulesInFolder(supportFolder()) == 0) std::_Exit(2);
-    // Text of a code page, so the thread's converters are in use when the program ends.
+    // Text of a code page, so the thread's converters are in use when the program ends,
+    // and the host's windows, made after the exit handler below is registered.
     (void)winAnsiToWide("\xB2\xE2\xCA\xD4");
+    (void)adsw_acadMainWnd();
 }
 
 TEST(ExitWithModulesLoaded, WithoutUnloadingThem) {
     ASSERT_NE(std::getenv("SUITE_INSTALL_DIR"), nullptr);
+    // A fresh process: the host's statics made in this order, not inherited.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             loadModules();
@@ -36,13 +42,16 @@ TEST(ExitWithModulesLoaded, WithoutUnloadingThem) {
 
 TEST(ExitWithModulesLoaded, UnloadingThemInAnExitHandler) {
     ASSERT_NE(std::getenv("SUITE_INSTALL_DIR"), nullptr);
+    // A fresh process: the host's statics made in this order, not inherited.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            loadModules();
             std::atexit([] {
                 acDocManager->destroyAllDocuments();
+                if (HWND main = hostMainWindowIfCreated()) DestroyWindow(main);
                 hostUnloadAllModules();
             });
+            loadModules();
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

@@ -73,9 +73,10 @@ int MergeCommand(int arrangement) {
         acutPrintf(L"\n未选择有效的序号。");
         return RTNORM;
     }
-    if (arrangement >= 0) SetArrangement(first, arrangement);
     acedRedraw(picked, 3);
+    // The arrangement changes inside the undo group, so that U takes it back with the merge.
     BeginLispCommand();
+    if (arrangement >= 0) SetArrangement(first, arrangement);
     SetBalloonUpdateFlag(0);
     ads_name other;
     while (acedEntSel(L"\n请选择要合并的序号<回车退出>:", other, at) == RTNORM) {
@@ -211,8 +212,9 @@ int ZRV_UnionDoRev() {
         acedRetNil();
         return RTNORM;
     }
-    SetArrangement(first, args->resval.rint);
+    // The arrangement changes inside the undo group, so that U takes it back with the merge.
     BeginLispCommand();
+    SetArrangement(first, args->resval.rint);
     SetBalloonUpdateFlag(0);
     for (int i = 1; i < handles.GetSize(); ++i)
         if (acdbHandEnt(handles[i], name) == RTNORM) MergeBalloons(first, IdOf(name));
