@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Checks what the demo wrote (demo/make_demo.sh) as an outside reader sees it:
+  - the transcript has every step's line and no cancelled command or unused answer;
   - demo.dxf reads in python3-ezdxf without audit errors and holds the drawing's kinds:
-    the host's dimensions and hatches, and every kind of annotation the demo makes;
+    the host's dimensions (with their measurements) and hatches, and every kind of
+    annotation the demo makes;
   - the parts list: four rows stacked on the header above the title block, numbered 1 to 4
     from the bottom with the parts left after the washer was dropped, and four balloons
     showing the same numbers;
@@ -47,6 +49,10 @@ ANNOTATIONS = {
     "_ZRV_REG_TABLEROW": 4,
 }
 HOST_KINDS = {"DIMENSION": 5, "HATCH": 3}
+# The dimensions' measurements and texts: lengths, diameters across the shaft, the keyway.
+DIMENSIONS = [(12.0, ""), (40.0, "%%c40"), (50.0, "%%c50"), (70.0, ""), (200.0, "")]
+# The step lines of the transcript.
+STEPS = 10
 # The parts list after the washer (number 2 of five) was dropped, from the bottom row up.
 PARTS = ["轴", "轮毂", "键", "螺母"]
 HEADER_TOP = 68.0  # the rows stand on the header drawn on the title block
@@ -107,6 +113,8 @@ def check_dxf(path, checks):
     checks.expect(not unexpected, "demo.dxf: no other annotation kinds %s" % unexpected)
     for kind, count in sorted(HOST_KINDS.items()):
         checks.expect(host[kind] == count, "demo.dxf: %d %s (found %d)" % (count, kind, host[kind]))
+    measured = sorted((round(e.get_measurement(), 6), e.dxf.text) for e in doc.modelspace().query("DIMENSION"))
+    checks.expect(measured == DIMENSIONS, "demo.dxf: dimensions measure %s" % measured)
     stacked = sorted(rows.values(), key=lambda r: r[2][1])
     checks.expect([(n, name) for n, name, _ in stacked] == list(enumerate(PARTS, 1)),
                   "demo.dxf: rows from the bottom %s" % [(n, name) for n, name, _ in stacked])
@@ -183,6 +191,15 @@ def inflated_pdf_text(data):
     return b"\n".join(parts)
 
 
+def check_transcript(path, checks):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    steps = re.findall(r"^\[(\d+)\] ", text, re.M)
+    checks.expect(steps == [str(n) for n in range(1, STEPS + 1)], "transcript: steps %s" % steps)
+    for sign in ("*Cancel*", "unused input", "Unknown command"):
+        checks.expect(sign not in text, "transcript: no %s" % sign)
+
+
 def check_pdf(path, checks):
     with open(path, "rb") as f:
         text = inflated_pdf_text(f.read())
@@ -207,6 +224,7 @@ def main():
             checks.expect(made.read() == kept.read(),
                           "%s is the picture the demo makes now (else run ./scripts/run-demo.sh)" % args.picture)
         return 1 if checks.failed else 0
+    check_transcript(os.path.join(args.out, "demo-transcript.txt"), checks)
     rows, balloons = check_dxf(os.path.join(args.out, "demo.dxf"), checks)
     check_links(args.cadhost, args.out, rows, balloons, checks)
     check_pdf(os.path.join(args.out, "demo.pdf"), checks)

@@ -5,7 +5,7 @@
 # writes it as DXF. Prints the demo's step lines; the whole transcript stays in OUT.
 #   demo/make_demo.sh BUILD_DIR OUT_DIR
 # Writes OUT_DIR/demo.dwg (the host stand-in's drawing file), demo.dxf, demo.png,
-# demo.pdf (an A3 page at 1:1) and demo-transcript.txt.
+# demo.pdf (an A3 page at 1:1), demo-transcript.txt and demo-messages.txt.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "$1" && pwd)"
@@ -15,10 +15,16 @@ install="$out/demo-install"
 rm -rf "$install"
 cp -r "$build/install" "$install"
 iconv -f UTF-8 -t GBK "$root/demo/ZRVKavel.ini" | sed 's/$/\r/' > "$install/UserDef/UserData/ZRVKavel.ini"
+# cadhost's own messages (files written, failures) go to demo-messages.txt, shown on failure.
+messages="$out/demo-messages.txt"
 if ! "$build/bin/cadhost" --install "$install" --script "$root/demo/demo.scr" --save "$out/demo.dwg" \
-    --png "$out/demo.png" --pdf "$out/demo.pdf" > "$out/demo-transcript.txt"; then
+    --png "$out/demo.png" --pdf "$out/demo.pdf" > "$out/demo-transcript.txt" 2> "$messages"; then
+  cat "$messages" >&2
   echo "The demo failed; its transcript is $out/demo-transcript.txt" >&2
   exit 1
 fi
-"$build/bin/cadhost" --install "$install" --open "$out/demo.dwg" --save "$out/demo.dxf" > /dev/null
-grep '^\[' "$out/demo-transcript.txt"
+if ! "$build/bin/cadhost" --install "$install" --open "$out/demo.dwg" --save "$out/demo.dxf" > /dev/null 2>> "$messages"; then
+  cat "$messages" >&2
+  exit 1
+fi
+grep '^\[[0-9]' "$out/demo-transcript.txt"

@@ -173,7 +173,7 @@ int zrv_CreateDoRev() {
     auto* balloon = new CZRVDimEntity();
     balloon->SetDoRevParam(p);
     bool deleted = false;
-    if (AppendToCurrentSpace(balloon, deleted) != 1) {
+    if (!balloon->HoldsDrawableValues() || AppendToCurrentSpace(balloon, deleted) != 1) {
         if (!deleted) delete balloon;
         acedRetNil();
         return RTNORM;

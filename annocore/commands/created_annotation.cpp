@@ -24,6 +24,13 @@ int NothingCreated() {
 
 int AppendCreatedAnnotation(CZRVDimEntity* annotation, bool reportSuccess, bool nameInList) {
     bool deleted = false;
+    // Arguments far out of range can leave infinite or undefined numbers in the
+    // computed points: such an annotation is not added.
+    if (!annotation->HoldsDrawableValues()) {
+        delete annotation;
+        acutPrintf(L"\nappend error");
+        return NothingCreated();
+    }
     if (AppendToCurrentSpace(annotation, deleted) != 1) {
         if (!deleted) delete annotation;
         acutPrintf(L"\nappend error");

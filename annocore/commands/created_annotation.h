@@ -13,7 +13,8 @@ const resbuf* RequiredArguments();
 // LISP gets nil; returns 5000, the result of a call that makes nothing.
 int NothingCreated();
 // Appends the annotation and closes it; LISP gets the list of its name and the result is
-// 5100. When the append fails it prints "\nappend error", LISP gets nil, the annotation is
+// 5100. An annotation whose computed values are not all finite is not appended. When the
+// append fails it prints "\nappend error", LISP gets nil, the annotation is
 // disposed of and the result is 5000. With `reportSuccess` a successful append prints
 // "\nappend success". Without `nameInList` LISP gets the name itself.
 int AppendCreatedAnnotation(CZRVDimEntity* annotation, bool reportSuccess = false, bool nameInList = true);

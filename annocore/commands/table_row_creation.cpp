@@ -97,7 +97,7 @@ int CreateDefaultTableRowEnt() {
     row->SetTableRowParam(p);
     row->SetTableRowPoints(AcGePoint3d::kOrigin);
     bool deleted = false;
-    if (AppendToCurrentSpace(row, deleted) != 1) {
+    if (!row->HoldsDrawableValues() || AppendToCurrentSpace(row, deleted) != 1) {
         if (!deleted) delete row;
         return RTNONE;
     }
@@ -144,7 +144,7 @@ int CreateTableRowEnt() {
         row->SetTableRowLinkIds(balloons);
     }
     bool deleted = false;
-    if (AppendToCurrentSpace(row, deleted) != 1) {
+    if (!row->HoldsDrawableValues() || AppendToCurrentSpace(row, deleted) != 1) {
         if (!deleted) delete row;
         return RTNONE;
     }

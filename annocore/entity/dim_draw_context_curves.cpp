@@ -64,6 +64,8 @@ void DimDrawContext::drawPreviewArc(const AcGePoint3d& centre, double radius, do
 }
 
 void DimDrawContext::DrawCircle(const AcGePoint3d& centre, double radius, int fill) {
+    // A circle needs a finite centre and a finite radius above zero.
+    if (!IsFinitePoint(centre) || !std::isfinite(radius) || radius <= 0.0) return;
     const bool wide = lineWidth > 0.0;
     const AcGePoint3d left(centre.x - radius, centre.y, 0.0);
     const AcGePoint3d right(centre.x + radius, centre.y, 0.0);
@@ -136,6 +138,9 @@ void DimDrawContext::DrawArc(const AcGePoint3d& centre, double radius, double st
 
 void DimDrawContext::drawArcByAngles(const AcGePoint3d& centre, double radius, double startAngle, double endAngle,
                                      AcGiArcType arcType, const AcGeVector3d& arcNormal) {
+    if (!IsFinitePoint(centre) || !std::isfinite(radius) || radius <= 0.0 || !std::isfinite(startAngle) ||
+        !std::isfinite(endAngle))
+        return;
     const double width = savingProxyGraphics() ? 0.0 : lineWidth;
     const double sweep = GetAngleDelta(startAngle, endAngle);
     auto widePolyline = [&]() {
@@ -177,6 +182,7 @@ void DimDrawContext::drawArcByAngles(const AcGePoint3d& centre, double radius, d
 
 void DimDrawContext::DrawArc3P(const AcGePoint3d& start, const AcGePoint3d& middle, const AcGePoint3d& end,
                                AcGiArcType arcType) {
+    if (!IsFinitePoint(start) || !IsFinitePoint(middle) || !IsFinitePoint(end)) return;
     const double width = savingProxyGraphics() ? 0.0 : lineWidth;
     if (mode == kDrawDisplay && width <= 0.0) {
         // The host takes the three points as they are.

@@ -26,6 +26,7 @@ double positiveOrZero(double width) { return width > 0.0 ? width : 0.0; }
 }  // namespace
 
 void DimDrawContext::DrawLine(const AcGePoint3d& start, const AcGePoint3d& end) {
+    if (!IsFinitePoint(start) || !IsFinitePoint(end)) return;
     double width = positiveOrZero(lineWidth);
     switch (mode) {
     case kDrawPreview:

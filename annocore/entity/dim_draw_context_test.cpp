@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "ads/sysvars.h"
 #include "annocore/entity/dim_draw_context_test_support.h"
 #include "annocore/frame/symbol_lookups.h"
@@ -435,6 +438,48 @@ TEST_F(DimDrawContextTest, PreviewLeavesTheDeviceContextsObjectsAsTheyWere) {
     EXPECT_EQ(picture.dc.GetCurrentPen()->m_hObject, pen.m_hObject);
     EXPECT_EQ(picture.dc.GetCurrentBrush()->m_hObject, brush.m_hObject);
     EXPECT_EQ(picture.dc.GetCurrentFont()->m_hObject, font->m_hObject);
+}
+
+
+// Nothing that cannot be drawn reaches a target: a circle or arc without a radius above
+// zero, a text without a height or width factor above zero, and anything at a point that
+// is not finite. Display and entity targets alike make nothing of them.
+TEST_F(DimDrawContextTest, UnsoundPrimitivesMakeNothing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const AcGePoint3d c(5, 6, 0), far(inf, 0, 0), undefined(nan, 1, 0);
+    const struct {
+        const char* name;
+        std::function<void(DimDrawContext&)> draw;
+    } cases[] = {
+        {"negative radius", [&](DimDrawContext& d) { d.DrawCircle(c, -2.5, 0); }},
+        {"zero radius", [&](DimDrawContext& d) { d.DrawCircle(c, 0.0, 1); }},
+        {"undefined radius", [&](DimDrawContext& d) { d.DrawCircle(c, nan, 0); }},
+        {"circle far away", [&](DimDrawContext& d) { d.DrawCircle(far, 1.0, 0); }},
+        {"arc with a negative radius", [&](DimDrawContext& d) { d.DrawArc(c, -1.0, 0.0, 1.0); }},
+        {"arc through an undefined point", [&](DimDrawContext& d) { d.DrawArc3P(c, undefined, far); }},
+        {"line to an undefined point", [&](DimDrawContext& d) { d.DrawLine(c, undefined); }},
+        {"text at an undefined point", [&](DimDrawContext& d) { d.DrawText(0, undefined, {1, 0, 0}, L"A", 0, 257); }},
+        {"text squeezed to a negative width", [&](DimDrawContext& d) { d.DrawText(0, c, {1, 0, 0}, L"A", -2.5, 257); }},
+        {"text of a negative height", [&](DimDrawContext& d) {
+             d.textHeight = -3.5;
+             d.DrawText(0, c, {1, 0, 0}, L"A", 0, 257);
+         }},
+    };
+    for (const auto& unsound : cases) {
+        DimDrawContext entities;
+        entities.mode = kDrawEntities;
+        entities.textHeight = 2.5;
+        unsound.draw(entities);
+        EXPECT_TRUE(take(entities).empty()) << unsound.name;
+        RecordingWorldDraw display;
+        DimDrawContext shown;
+        shown.mode = kDrawDisplay;
+        shown.worldDraw = &display;
+        shown.textHeight = 2.5;
+        unsound.draw(shown);
+        EXPECT_TRUE(display.primitives().empty()) << unsound.name;
+    }
 }
 
 }  // namespace

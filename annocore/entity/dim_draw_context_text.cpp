@@ -104,6 +104,10 @@ double DimDrawContext::DrawText(int alignment, const AcGePoint3d& position, cons
     const double angle = readingAngle(along);
     const AlignmentFractions f = fractionsOf(alignment);
     const AcGePoint3d start = position + offset - along * (f.fx * width) - across * (f.fy * height);
+    // A text needs a finite place, a height above zero and a width factor above zero.
+    if (!IsFinitePoint(start) || !std::isfinite(textHeight) || textHeight <= 0.0 || !std::isfinite(widthFactor) ||
+        widthFactor <= 0.0)
+        return 0.0;
     const bool withBackground = background <= 256;
 
     switch (mode) {

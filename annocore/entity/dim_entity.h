@@ -55,6 +55,9 @@ public:
     int GetPropertyAt(unsigned short index, PropertyValueRecord& record) const;
     int FindProperty(CString key, PropertyValueRecord& record) const;
     int GetPropertyCount() const;
+    // Whether the annotation can be drawn and filed as it stands: its position and every
+    // real and point of its list are finite, and its kind's sizes are sound.
+    bool HoldsDrawableValues() const;
     // Patches one value found by key (FindProperty, then ReplaceProperty); a key the list
     // does not hold is skipped. Returns what ReplaceProperty returned, 0 when not found.
     int ReplacePointProperty(const CString& key, const AcGePoint3d& point);
@@ -344,6 +347,8 @@ public:
     void DxfOutSuoYin(AcDbDxfFiler* filer) const;
     void DxfInSuoYin(AcDbDxfFiler* filer);
     void SuoYinBasePoints(AcGePoint3dArray& points) const;
+    // The diameter, the text height and the gap are finite and not negative.
+    bool SuoYinSizesSound() const;
 
     // Coordinate label (kind _ZRV_REG_ZUOBIAO; annocore/kinds/zuobiao_*.cpp).
     void SetZuoBiaoParam(const ZuoBiaoParam& param);

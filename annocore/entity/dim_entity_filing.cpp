@@ -201,6 +201,9 @@ Acad::ErrorStatus CZRVDimEntity::dxfInFields(AcDbDxfFiler* filer) {
         if (const DimKind* kind = FindBuiltDimKind(name)) {
             (this->*kind->dxfIn)(filer);
             (this->*kind->writeList)();
+            // Values nothing can be drawn of (an infinite or undefined number, a negative
+            // size) are refused: the change is not made, the record not read.
+            if (!HoldsDrawableValues()) return Acad::eInvalidInput;
         } else if (const DimKind* listed = FindDimKind(name)) {
             KeepDxfGroups(filer, listed->name);
         }

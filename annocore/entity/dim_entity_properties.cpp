@@ -3,6 +3,11 @@
 // found by key and counted. Keys and captions are compared exactly.
 #include "annocore/entity/dim_entity.h"
 
+#include <cmath>
+
+#include "annocore/entity/dim_kinds.h"
+#include "draftlib/plane_vectors.h"
+
 namespace {
 
 bool IsKeyNode(const resbuf* rb) { return rb->restype == 0 || rb->restype == RTDXF0; }
@@ -66,6 +71,18 @@ resbuf* BuildPropertyGroup(const PropertyValueRecord& record) {
 void CZRVDimEntity::AppendNode(resbuf* node) {
     if (!rbProperties) rbProperties = node;
     else LastNode(rbProperties)->rbnext = node;
+}
+
+bool CZRVDimEntity::HoldsDrawableValues() const {
+    if (!IsFinitePoint(ptPosition)) return false;
+    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
+        if (rb->restype == RTREAL && !std::isfinite(rb->resval.rreal)) return false;
+        if ((rb->restype == RTPOINT || rb->restype == RT3DPOINT) &&
+            !IsFinitePoint(AcGePoint3d(rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2])))
+            return false;
+    }
+    const DimKind* kind = Kind();
+    return !kind || !kind->sizesSound || (this->*kind->sizesSound)();
 }
 
 int CZRVDimEntity::AppendProperty(PropertyValueRecord record) {

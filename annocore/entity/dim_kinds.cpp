@@ -56,7 +56,7 @@ const DimKind kKinds[] = {
      &CZRVDimEntity::DxfInZhongXinKong, &CZRVDimEntity::ZhongXinKongBasePoints},
     {L"_ZRV_REG_SUOYIN", L"SuoYin", 2, false, &CZRVDimEntity::ReadSuoYinList, &CZRVDimEntity::WriteSuoYinList,
      &CZRVDimEntity::DrawSuoYin, &CZRVDimEntity::DxfOutSuoYin, &CZRVDimEntity::DxfInSuoYin,
-     &CZRVDimEntity::SuoYinBasePoints},
+     &CZRVDimEntity::SuoYinBasePoints, nullptr, &CZRVDimEntity::SuoYinSizesSound},
     {L"_ZRV_REG_BIAOGAO", L"BiaoGao", 4, false, &CZRVDimEntity::ReadBiaoGaoList, &CZRVDimEntity::WriteBiaoGaoList,
      &CZRVDimEntity::DrawBiaoGao, &CZRVDimEntity::DxfOutBiaoGao, &CZRVDimEntity::DxfInBiaoGao,
      &CZRVDimEntity::BiaoGaoBasePoints},

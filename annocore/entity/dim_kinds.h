@@ -23,6 +23,8 @@ struct DimKind {
     void (CZRVDimEntity::*basePoints)(AcGePoint3dArray&) const;
     // The refill of a world draw when it must not rewrite the list (null: readList).
     void (CZRVDimEntity::*drawRefill)() = nullptr;
+    // The kind's own check that its sizes can be drawn (null: any finite size can).
+    bool (CZRVDimEntity::*sizesSound)() const = nullptr;
 
     bool IsBuilt() const { return readList != nullptr; }
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ads/print.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
@@ -103,6 +104,13 @@ void CZRVDimEntityJig::Run() {
     else if (sKind.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) pEntity->SetXiangShiTuParam(m_xiangShiTu);
     else if (sKind.CompareNoCase(L"_ZRV_REG_CUCAODO") == 0) pEntity->SetCuCaoDuParam(m_cuCaoDu);
     else if (sKind.CompareNoCase(L"_ZRV_REG_CUCAODO_V2") == 0) pEntity->SetCuCaoDuV2Param(m_cuCaoDuV2);
+    // Sizes nothing can be drawn of (from a damaged settings file, say) place nothing.
+    if (!pEntity->HoldsDrawableValues()) {
+        acutPrintf(L"\n标注参数无效");
+        delete pEntity;
+        pEntity = nullptr;
+        return;
+    }
 
     iStep = 0;
     DragStatus status = kNormal;

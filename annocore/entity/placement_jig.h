@@ -51,7 +51,8 @@ public:
     void SetFaceLine(const AcGeFixedLine& line) { faceLine = line; }
     // Runs the drags. iResult: 5100 with idEntity set when every drag ended with a point;
     // -5002 otherwise (the entity is deleted, nothing joins the drawing). Without prompts
-    // nothing is dragged or made: -5002.
+    // nothing is dragged or made: -5002; nor with values nothing can be drawn of (a
+    // negative size, a number that is not finite), which prints "\n标注参数无效".
     void Run();
 
     DragStatus sampler() override;

@@ -14,6 +14,7 @@
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
 #include "widgets/xml_file.h"
+#include "win/last_error.h"
 #include "win/system_metrics.h"
 
 namespace {
@@ -199,7 +200,13 @@ int CDLGCommandStart::SaveRows() {
         file.AppendChild(element, root);
     }
     file.AppendChild(root, nullptr);
-    file.Save(SettingsPath());
+    // A failed save keeps the former file; the dialog stays open with the reason shown.
+    if (!file.Save(SettingsPath())) {
+        CString failure;
+        failure.Format(L"无法保存文件%s：%s", SettingsPath().GetString(), winLastSystemErrorText().c_str());
+        MessageBox(failure, L"错误", MB_ICONWARNING);
+        return 0;
+    }
     return 1;
 }
 

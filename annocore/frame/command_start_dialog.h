@@ -15,7 +15,8 @@ public:
 
     // Fills the grid from the settings file.
     void LoadRows();
-    // Writes the settings file from the grid: 1, or 0 when no document could be made.
+    // Writes the settings file from the grid: 1, or 0 (with a message box) when no
+    // document could be made or the file could not be written.
     int SaveRows();
     // Rewrites the row numbers of column 0 and redraws the grid.
     void NumberRows();

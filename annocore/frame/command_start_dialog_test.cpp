@@ -132,6 +132,20 @@ TEST_F(CommandStartDialogTest, FileThatCannotBeLoadedIsReportedAndOkWritesTheGri
     EXPECT_EQ(savedCommands(), (std::vector<std::string>{"<Command ID=\"1\" CMD=\"CIRCLE\" Layer=\"0\" Ortho=\"-1\" Snap=\"-1\"/>"}));
 }
 
+// OK when the file cannot be written shows why and keeps the dialog open; nothing closes
+// as a success and the reactor reads nothing new.
+TEST_F(CommandStartDialogTest, OkThatCannotWriteTheFileSaysSoAndStaysOpen) {
+    std::filesystem::remove(settingsFile());
+    std::filesystem::create_directories(settingsFile() / "in the way");
+    currentTranscript().takeNew();
+    EXPECT_EQ(runDialog({{L"click", L"206", L""}, {L"set", L"101", L"1,1 LINE"}, {L"set", L"101", L"1,2 0"}}), RTNORM);
+    const std::wstring said = currentTranscript().takeNew();
+    EXPECT_NE(said.find(L"[错误] 无法保存文件"), std::wstring::npos) << winWideToUtf8(said);
+    EXPECT_NE(said.find(L"closed with 2"), std::wstring::npos) << "still open until the queue ran out\n"
+                                                               << winWideToUtf8(said);
+    EXPECT_TRUE(std::filesystem::is_directory(settingsFile() / "in the way"));
+}
+
 TEST_F(CommandStartDialogTest, DialogPicture) {
     writeSettings(
         "  <Command ID=\"1\" CMD=\"LINE\" Layer=\"0\" Ortho=\"1\" Snap=\"-1\"/>\n"

@@ -3,6 +3,7 @@
 // placement point, its grips (centre moves, size handle resizes) and its transform.
 #include "annocore/entity/dim_entity.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "annocore/entity/kind_dxf_fields.h"
@@ -46,6 +47,13 @@ void CZRVDimEntity::ReadSuoYinList() { ReadKindList(*this, kSuoYinListFields, m_
 void CZRVDimEntity::DxfOutSuoYin(AcDbDxfFiler* filer) const { WriteFields(m_suoYin, kSuoYinRecordFields, filer); }
 
 void CZRVDimEntity::DxfInSuoYin(AcDbDxfFiler* filer) { ReadFields(m_suoYin, kSuoYinRecordFields, filer); }
+
+bool CZRVDimEntity::SuoYinSizesSound() const {
+    const SuoYinParam& p = m_suoYin;
+    for (double size : {p.dLengthD, p.dTxtHeight, p.dLength1})
+        if (!std::isfinite(size) || size < 0.0) return false;
+    return true;
+}
 
 void CZRVDimEntity::SetSuoYinPoints(const AcGePoint3d& centre) {
     SuoYinParam& p = m_suoYin;

@@ -28,6 +28,7 @@ Acad::ErrorStatus AcDbCucao::dwgOutFields(AcDbDwgFiler* filer) const {
     const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
     WriteRoughnessRecord(filer, *this);
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -40,6 +41,9 @@ Acad::ErrorStatus AcDbCucao::dwgInFields(AcDbDwgFiler* filer) {
     if (ReadRoughnessRecord(filer, read) != Acad::eOk) return filer->filerStatus();
     static_cast<LegacyRoughnessData&>(*this) = read;
     markRead();
+    if (m_dxfGraphics.DwgIn(filer) != Acad::eOk) return filer->filerStatus();
+    // A symbol read from DXF stays without values of its own through undo and copies.
+    if (m_dxfGraphics.IsReadFromDxf()) m_bHasData = false;
     return Acad::eOk;
 }
 
@@ -50,6 +54,7 @@ void AcDbCucao::prepare() {
 
 Acad::ErrorStatus AcDbCucao::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     TransformRoughness(*this, transform);
     markChanged();
     return Acad::eOk;

@@ -58,6 +58,7 @@ Acad::ErrorStatus AcDbCucaoV2::dwgOutFields(AcDbDwgFiler* filer) const {
     const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
     WriteRoughnessRecordV2(filer, *this);
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -69,6 +70,9 @@ Acad::ErrorStatus AcDbCucaoV2::dwgInFields(AcDbDwgFiler* filer) {
     if (ReadRoughnessRecordV2(filer, read) != Acad::eOk) return filer->filerStatus();
     static_cast<LegacyRoughnessData&>(*this) = read;
     markRead();
+    if (m_dxfGraphics.DwgIn(filer) != Acad::eOk) return filer->filerStatus();
+    // A symbol read from DXF stays without values of its own through undo and copies.
+    if (m_dxfGraphics.IsReadFromDxf()) m_bHasData = false;
     return Acad::eOk;
 }
 
@@ -99,6 +103,7 @@ void AcDbCucaoV2::finishExploded(AcDbVoidPtrArray& entities, int from) const {
 
 Acad::ErrorStatus AcDbCucaoV2::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     TransformRoughnessV2(*this, transform);
     markChanged();
     return Acad::eOk;

@@ -82,6 +82,7 @@ Acad::ErrorStatus AcDbDoRev::dwgOutFields(AcDbDwgFiler* filer) const {
     WriteHead(filer, *this, kBalloonRecordWord);
     WriteMeasures(filer, *this);
     WriteEntries(filer);
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -113,7 +114,7 @@ Acad::ErrorStatus AcDbDoRev::dwgInFields(AcDbDwgFiler* filer) {
         return filer->filerStatus();
     commitRead(data, entries);
     m_bStyleLoaded = false;
-    return Acad::eOk;
+    return m_dxfGraphics.DwgIn(filer);
 }
 
 Acad::ErrorStatus AcDbDoRev::subErase(Adesk::Boolean) {

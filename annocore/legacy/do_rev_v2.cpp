@@ -55,6 +55,7 @@ Acad::ErrorStatus AcDbDoRevV2::dwgOutFields(AcDbDwgFiler* filer) const {
     for (Adesk::Int16 value : {m_iLineColor, m_iTextColor, m_iArrow, m_iShowClass, m_iStyle5}) filer->writeInt16(value);
     WriteMeasures(filer, *this);
     WriteEntries(filer);
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -86,11 +87,12 @@ Acad::ErrorStatus AcDbDoRevV2::dwgInFields(AcDbDwgFiler* filer) {
         return filer->filerStatus();
     data.m_iShowClassNow = data.m_iShowClass;
     commitRead(data, entries);
-    return Acad::eOk;
+    return m_dxfGraphics.DwgIn(filer);
 }
 
 Acad::ErrorStatus AcDbDoRevV2::subExplode(AcDbVoidPtrArray& entities) const {
     assertReadEnabled();
+    if (m_dxfGraphics.IsReadFromDxf()) return Acad::eOk;
     ExplodeLegacyPicture(LayoutLegacyBalloon(*this, rules()).picture, entities);
     return Acad::eOk;
 }

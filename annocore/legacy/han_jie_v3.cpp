@@ -116,6 +116,7 @@ Acad::ErrorStatus AcDbHanJieV3::getOsnapPoints(AcDb::OsnapMode osnapMode, int, c
 }
 
 Adesk::Boolean AcDbHanJieV3::subWorldDraw(AcGiWorldDraw* mode) {
+    if (m_dxfGraphics.IsReadFromDxf()) return m_dxfGraphics.Draw(mode);
     m_dWidthFactor = GetStyleWidthFactor();
     ParseStrings();
     CalcLayout();
@@ -130,6 +131,7 @@ Adesk::Boolean AcDbHanJieV3::subWorldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbHanJieV3::subExplode(AcDbVoidPtrArray& entities) const {
     assertReadEnabled();
+    if (m_dxfGraphics.IsReadFromDxf()) return Acad::eOk;
     // Prepared afresh, so that a symbol not displayed since it was read explodes as it
     // would display; the entity itself is left as it is.
     HanJieV3Data prepared = weldData();
@@ -151,6 +153,7 @@ void AcDbHanJieV3::subList() const {
 
 Acad::ErrorStatus AcDbHanJieV3::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     for (AcGePoint3d* point : {&m_ptArrow, &m_ptBase, &m_ptBend, &m_ptDirection}) point->transformBy(transform);
     const double s = transform.scale();
     m_dSymbolHeight *= s;
@@ -229,6 +232,7 @@ Acad::ErrorStatus AcDbHanJieV3::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeInt32(kRecordWord);
     for (Adesk::Int32 colour : {m_iSymbolColor, m_iTextColor, m_iLineColor, m_iDashColor}) filer->writeInt32(colour);
     filer->writeDouble(m_dWidthFactor);
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -256,5 +260,5 @@ Acad::ErrorStatus AcDbHanJieV3::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&read.m_dWidthFactor);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     static_cast<HanJieV3Data&>(*this) = std::move(read);
-    return Acad::eOk;
+    return m_dxfGraphics.DwgIn(filer);
 }

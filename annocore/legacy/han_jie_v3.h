@@ -7,6 +7,7 @@
 #pragma once
 
 #include "annocore/legacy/han_jie_v3_data.h"
+#include "annocore/legacy/legacy_dxf_graphics.h"
 #include "db/db_entity.h"
 
 class DimDrawContext;
@@ -58,6 +59,11 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // From DXF the common entity data and the proxy graphics (legacy_dxf_graphics.h).
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+        assertWriteEnabled();
+        return m_dxfGraphics.ReadEntity(*this, filer);
+    }
 
     const HanJieV3Data& weldData() const { return *this; }
 
@@ -69,6 +75,8 @@ protected:
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                        AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+
+    LegacyDxfGraphics m_dxfGraphics;
 };
 
 // The layout with texts measured in the working drawing's "standard" style (widths by

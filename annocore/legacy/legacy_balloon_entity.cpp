@@ -374,6 +374,7 @@ ResbufListNode* LegacyBalloonEntity::CopyEntryList() const {
 // Host operations ---------------------------------------------------------------------
 
 Adesk::Boolean LegacyBalloonEntity::subWorldDraw(AcGiWorldDraw* mode) {
+    if (m_dxfGraphics.IsReadFromDxf()) return m_dxfGraphics.Draw(mode);
     prepareDraw();
     // The draw refreshes its caches although the host opened the balloon for reading only.
     if (m_iShape != 6 && m_bMeasure == 1) {
@@ -421,6 +422,7 @@ Acad::ErrorStatus LegacyBalloonEntity::subGetOsnapPoints(AcDb::OsnapMode osnapMo
 
 Acad::ErrorStatus LegacyBalloonEntity::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     TransformLegacyBalloon(*this, transform, transformScalesLengths());
     return Acad::eOk;
 }

@@ -14,6 +14,7 @@
 
 #include "annocore/entity/resbuf_list_nodes.h"
 #include "annocore/legacy/legacy_balloon_data.h"
+#include "annocore/legacy/legacy_dxf_graphics.h"
 #include "db/db_entity.h"
 #include "mfc/cstring.h"
 
@@ -87,6 +88,11 @@ public:
     ResbufListNode* CopyEntryList() const;
 
     const LegacyBalloonData& balloonData() const { return *this; }
+    // From DXF the common entity data and the proxy graphics (legacy_dxf_graphics.h).
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+        assertWriteEnabled();
+        return m_dxfGraphics.ReadEntity(*this, filer);
+    }
 
 protected:
     LegacyBalloonEntity() = default;
@@ -124,6 +130,7 @@ protected:
     void commitRead(LegacyBalloonData& data, ResbufListNode* list);
 
     ResbufListNode* m_pEntries = nullptr;
+    LegacyDxfGraphics m_dxfGraphics;
 };
 
 // True when the list can be filed as n entries of m texts.

@@ -42,6 +42,7 @@ Acad::ErrorStatus LegacyDatumEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
     WriteDatumRecord(filer, *this, writesMarkedBlock());
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -58,6 +59,9 @@ Acad::ErrorStatus LegacyDatumEntity::dwgInFields(AcDbDwgFiler* filer) {
     static_cast<LegacyDatumData&>(*this) = read;
     m_bHasData = true;
     m_bPrepared = false;
+    if (m_dxfGraphics.DwgIn(filer) != Acad::eOk) return filer->filerStatus();
+    // A symbol read from DXF stays without values of its own through undo and copies.
+    if (m_dxfGraphics.IsReadFromDxf()) m_bHasData = false;
     return Acad::eOk;
 }
 
@@ -86,7 +90,7 @@ LegacyPicture LegacyDatumEntity::picture() const {
 }
 
 Adesk::Boolean LegacyDatumEntity::subWorldDraw(AcGiWorldDraw* mode) {
-    if (!m_bHasData) return Adesk::kTrue;
+    if (!m_bHasData) return m_dxfGraphics.Draw(mode);
     // The draw refreshes its measures although the host opened the symbol for reading only.
     prepare();
     DrawLegacyPicture(picture(), mode, m_vNormal);
@@ -118,6 +122,7 @@ Acad::ErrorStatus LegacyDatumEntity::getOsnapPoints(AcDb::OsnapMode osnapMode, A
 
 Acad::ErrorStatus LegacyDatumEntity::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     TransformDatum(*this, transform);
     m_bPrepared = false;
     return Acad::eOk;

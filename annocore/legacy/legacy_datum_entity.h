@@ -6,6 +6,7 @@
 #pragma once
 
 #include "annocore/legacy/legacy_datum_data.h"
+#include "annocore/legacy/legacy_dxf_graphics.h"
 #include "annocore/legacy/legacy_primitives.h"
 #include "db/db_entity.h"
 
@@ -27,6 +28,11 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // From DXF the common entity data and the proxy graphics (legacy_dxf_graphics.h).
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+        assertWriteEnabled();
+        return m_dxfGraphics.ReadEntity(*this, filer);
+    }
 
     // The older snap query (32-bit selection marker), which the host never calls. End
     // snap: the foot and the frame point; midpoint and centre: the bend.
@@ -64,4 +70,6 @@ protected:
     // False after reading or any change until the next measuring: explode then measures
     // first, as a display would.
     bool m_bPrepared = false;
+
+    LegacyDxfGraphics m_dxfGraphics;
 };

@@ -74,7 +74,7 @@ Acad::ErrorStatus LegacyRoughnessEntity::getOsnapPoints(AcDb::OsnapMode osnapMod
 }
 
 Adesk::Boolean LegacyRoughnessEntity::subWorldDraw(AcGiWorldDraw* mode) {
-    if (!m_bHasData) return Adesk::kTrue;
+    if (!m_bHasData) return m_dxfGraphics.Draw(mode);
     // The layout refreshes its caches although the host opened the symbol for reading only.
     prepare();
     m_bLaidOut = true;

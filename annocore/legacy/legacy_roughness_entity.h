@@ -5,6 +5,7 @@
 // class of its own: the formats register with AcDbEntity as their parent.
 #pragma once
 
+#include "annocore/legacy/legacy_dxf_graphics.h"
 #include "annocore/legacy/legacy_primitives.h"
 #include "annocore/legacy/legacy_roughness_data.h"
 #include "db/db_entity.h"
@@ -28,6 +29,11 @@ public:
                                              AcDbIntArray& geomIds) const;
 
     const LegacyRoughnessData& roughnessData() const { return *this; }
+    // From DXF the common entity data and the proxy graphics (legacy_dxf_graphics.h).
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+        assertWriteEnabled();
+        return m_dxfGraphics.ReadEntity(*this, filer);
+    }
 
     // The layout every draw runs first (widths, outline, anchors, lay mark).
     void UpdateLayout();
@@ -73,4 +79,5 @@ protected:
     // carries only the common entity data and draws and explodes to nothing.
     bool m_bHasData = false;
     bool m_bLaidOut = false;
+    LegacyDxfGraphics m_dxfGraphics;
 };

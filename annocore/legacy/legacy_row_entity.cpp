@@ -79,6 +79,7 @@ resbuf* LegacyRowEntity::GetCellTexts() const {
 }
 
 Adesk::Boolean LegacyRowEntity::subWorldDraw(AcGiWorldDraw* mode) {
+    if (m_dxfGraphics.IsReadFromDxf()) return m_dxfGraphics.Draw(mode);
     prepareDraw();
     SetContinuousLinetype(mode);
     const LegacyRowDrawRules rules = drawRules();
@@ -122,6 +123,7 @@ Acad::ErrorStatus LegacyRowEntity::subMoveGripPointsAt(const AcDbIntArray&, cons
 }
 
 void LegacyRowEntity::transformPlacement(const AcGeMatrix3d& transform) {
+    m_dxfGraphics.TransformBy(transform);
     m_ptPosition.transformBy(transform);
     m_vNormal.transformBy(transform);
     m_vNormal.normalize();

@@ -5,6 +5,7 @@
 // formats register with AcDbEntity as their parent.
 #pragma once
 
+#include "annocore/legacy/legacy_dxf_graphics.h"
 #include "annocore/legacy/legacy_row_data.h"
 #include "db/db_entity.h"
 #include "mfc/cstring.h"
@@ -34,6 +35,11 @@ public:
 
     // The stored measures, for tests and readers of the record.
     const LegacyRowData& rowData() const { return *this; }
+    // From DXF the common entity data and the proxy graphics (legacy_dxf_graphics.h).
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+        assertWriteEnabled();
+        return m_dxfGraphics.ReadEntity(*this, filer);
+    }
 
 protected:
     LegacyRowEntity() = default;
@@ -58,4 +64,6 @@ protected:
     // Moves the position and normal by the matrix (normal normalised) and keeps the widths
     // for the next draw.
     void transformPlacement(const AcGeMatrix3d& transform);
+
+    LegacyDxfGraphics m_dxfGraphics;
 };

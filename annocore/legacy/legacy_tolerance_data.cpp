@@ -8,12 +8,11 @@
 
 #include "annocore/legacy/legacy_leader_angles.h"
 #include "db/filers/dwg_filer.h"
+#include "draftlib/plane_vectors.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-bool Finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 // The numbers of a comma-separated text in the manner of a scanf pattern of "%d," or
 // "%f," items: blanks before a number are skipped, a comma must follow each number but
@@ -266,10 +265,10 @@ LeaderGripResult MoveToleranceLeaderGrips(LegacyToleranceData& d, const AcDbIntA
     };
     if (hot[0]) MoveBaseGrip(d, d.m_ptBase + offset);
     if (hot[1] && !MoveMiddleGrip(d, d.m_ptMid + offset)) {
-        if (!Finite(d.m_ptMid) || !Finite(d.m_ptBase)) undo();
+        if (!IsFinitePoint(d.m_ptMid) || !IsFinitePoint(d.m_ptBase)) undo();
         return LeaderGripResult::Refused;
     }
-    if (!Finite(d.m_ptMid) || !Finite(d.m_ptBase)) {
+    if (!IsFinitePoint(d.m_ptMid) || !IsFinitePoint(d.m_ptBase)) {
         undo();
         return LeaderGripResult::Refused;
     }

@@ -89,6 +89,7 @@ Acad::ErrorStatus LegacyToleranceEntity::dwgOutFields(AcDbDwgFiler* filer) const
     const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
     WriteToleranceRecord(filer, *this, writesMarker());
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -105,6 +106,9 @@ Acad::ErrorStatus LegacyToleranceEntity::dwgInFields(AcDbDwgFiler* filer) {
     static_cast<LegacyToleranceData&>(*this) = read;
     m_bPrepared = false;
     m_bHasData = true;
+    if (m_dxfGraphics.DwgIn(filer) != Acad::eOk) return filer->filerStatus();
+    // A symbol read from DXF stays without values of its own through undo and copies.
+    if (m_dxfGraphics.IsReadFromDxf()) m_bHasData = false;
     return Acad::eOk;
 }
 

@@ -6,6 +6,7 @@
 // the formats register with AcDbEntity as their parent.
 #pragma once
 
+#include "annocore/legacy/legacy_dxf_graphics.h"
 #include "annocore/legacy/legacy_tolerance_data.h"
 #include "db/db_entity.h"
 
@@ -40,6 +41,11 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // From DXF the common entity data and the proxy graphics (legacy_dxf_graphics.h).
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+        assertWriteEnabled();
+        return m_dxfGraphics.ReadEntity(*this, filer);
+    }
 
     const LegacyToleranceData& toleranceData() const { return *this; }
 
@@ -71,4 +77,6 @@ protected:
     // Filled from a record or by the constructor with values: an entity made for a DXF
     // file carries only the common entity data and draws and explodes to nothing.
     bool m_bHasData = false;
+
+    LegacyDxfGraphics m_dxfGraphics;
 };

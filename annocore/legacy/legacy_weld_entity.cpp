@@ -73,6 +73,7 @@ Acad::ErrorStatus LegacyWeldEntity::getOsnapPoints(AcDb::OsnapMode osnapMode, in
 }
 
 Adesk::Boolean LegacyWeldEntity::subWorldDraw(AcGiWorldDraw* mode) {
+    if (m_dxfGraphics.IsReadFromDxf()) return m_dxfGraphics.Draw(mode);
     // Without a readable style "standard" the texts keep the width factor they have: 0
     // would draw them without width.
     const double factor = GetWidthFactor();
@@ -86,6 +87,7 @@ Adesk::Boolean LegacyWeldEntity::subWorldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus LegacyWeldEntity::subExplode(AcDbVoidPtrArray& entities) const {
     assertReadEnabled();
+    if (m_dxfGraphics.IsReadFromDxf()) return Acad::eOk;
     // Parsed and laid out afresh, so that a symbol not displayed since it was read
     // explodes as it would display; the entity itself is left as it is.
     LegacyWeldData prepared = weldData();
@@ -98,6 +100,7 @@ Acad::ErrorStatus LegacyWeldEntity::subExplode(AcDbVoidPtrArray& entities) const
 
 Acad::ErrorStatus LegacyWeldEntity::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     TransformWeld(*this, transform);
     return Acad::eOk;
 }
@@ -138,6 +141,7 @@ Acad::ErrorStatus LegacyWeldEntity::dwgOutFields(AcDbDwgFiler* filer) const {
         filer->writeInt32(m_nTextColor);
     }
     filer->writeDouble(m_dWidthFactor);
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -172,5 +176,5 @@ Acad::ErrorStatus LegacyWeldEntity::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     static_cast<LegacyWeldData&>(*this) = std::move(read);
     if (word) formatWordRead();
-    return Acad::eOk;
+    return m_dxfGraphics.DwgIn(filer);
 }

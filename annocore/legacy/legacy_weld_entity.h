@@ -5,6 +5,7 @@
 // register with AcDbEntity as their parent.
 #pragma once
 
+#include "annocore/legacy/legacy_dxf_graphics.h"
 #include "annocore/legacy/legacy_weld_data.h"
 #include "db/db_entity.h"
 
@@ -37,6 +38,11 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // From DXF the common entity data and the proxy graphics (legacy_dxf_graphics.h).
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+        assertWriteEnabled();
+        return m_dxfGraphics.ReadEntity(*this, filer);
+    }
 
     const LegacyWeldData& weldData() const { return *this; }
 
@@ -56,4 +62,6 @@ protected:
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                        AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+
+    LegacyDxfGraphics m_dxfGraphics;
 };

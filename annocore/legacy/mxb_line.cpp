@@ -102,6 +102,7 @@ Acad::ErrorStatus AcDbMXBLine::dwgOutFields(AcDbDwgFiler* filer) const {
             filer->writeDouble(m_dTailWidth[i]);
         }
     }
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -141,7 +142,7 @@ Acad::ErrorStatus AcDbMXBLine::dwgInFields(AcDbDwgFiler* filer) {
     }
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     static_cast<LegacyRowData&>(*this) = std::move(row);
-    return Acad::eOk;
+    return m_dxfGraphics.DwgIn(filer);
 }
 
 Acad::ErrorStatus AcDbMXBLine::subErase(Adesk::Boolean) { return Acad::eOk; }

@@ -144,6 +144,7 @@ Acad::ErrorStatus AcDbMXBLineV2::dwgOutFields(AcDbDwgFiler* filer) const {
         filer->writeInt16(m_iAlign[i]);
         filer->writeString(m_pColumnStyle[i].second.c_str());
     }
+    m_dxfGraphics.DwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -198,7 +199,7 @@ Acad::ErrorStatus AcDbMXBLineV2::dwgInFields(AcDbDwgFiler* filer) {
     row.m_bShowClass = (row.m_iFlags & 1) ? 1 : 0;
     row.m_bCrossEmpty = (row.m_iFlags & 2) ? 1 : 0;
     static_cast<LegacyRowData&>(*this) = std::move(row);
-    return Acad::eOk;
+    return m_dxfGraphics.DwgIn(filer);
 }
 
 Acad::ErrorStatus AcDbMXBLineV2::subErase(Adesk::Boolean) {
@@ -222,6 +223,7 @@ Acad::ErrorStatus AcDbMXBLineV2::subTransformBy(const AcGeMatrix3d& transform) {
 
 Acad::ErrorStatus AcDbMXBLineV2::subExplode(AcDbVoidPtrArray& entities) const {
     assertReadEnabled();
+    if (m_dxfGraphics.IsReadFromDxf()) return Acad::eOk;
     ExplodeLegacyPicture(storedPicture(), entities);
     return Acad::eOk;
 }

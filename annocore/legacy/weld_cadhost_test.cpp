@@ -81,6 +81,26 @@ TEST_F(OlderWeldCadhost, GripDragsAndARotationAreSavedInTheRecords) {
     }
 }
 
+// Each quarter turn steps the direction on (1, 2, 3, 4, 1) from where the display left
+// the symbol after the turn before.
+TEST_F(OlderWeldCadhost, QuarterTurnsOneAfterAnotherStepTheDirectionEachTime) {
+    const std::string saved = File("turned.dwg");
+    const CadhostOutcome run = runCadhostWith(install,
+                                              "(command \"_.ROTATE\" (ssget \"X\" '((0 . \"ZrvHanJieV2\"))) \"\" "
+                                              "'(200 250) 90)\n"
+                                              "ROTATE P \"\" 200,250 90\n",
+                                              {"--open", Fixture("welds.dwg"), "--save", saved});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const FixtureDrawing drawing = ReadSavedDrawing(saved);
+    // Half a turn about (200, 250) from (300, 250) direction 1, (100, 250) 2, (200, 250) 4.
+    const std::pair<AcGePoint3d, int> turned[] = {{{100, 250, 0}, 3}, {{300, 250, 0}, 4}, {{200, 250, 0}, 2}};
+    for (const auto& [joint, direction] : turned) {
+        const FixtureEntity* second = Find(drawing, L"AcDbHanJieV2", joint);
+        ASSERT_NE(second, nullptr) << joint.x << "," << joint.y;
+        EXPECT_EQ(second->values[8].integer, direction) << joint.x << "," << joint.y;
+    }
+}
+
 TEST_F(OlderWeldCadhost, ADrawingSavedAgainHoldsTheRecordsItWasReadWith) {
     const std::string again = File("again.dwg");
     const CadhostOutcome run = runCadhostWith(install, "", {"--open", Fixture("welds.dwg"), "--save", again});

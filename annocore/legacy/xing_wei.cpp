@@ -56,7 +56,7 @@ void AcDbXingWei::ExplodeSymbolsUpright(AcDbVoidPtrArray& entities) const {
 }
 
 Adesk::Boolean AcDbXingWei::subWorldDraw(AcGiWorldDraw* mode) {
-    if (!m_bHasData) return Adesk::kTrue;
+    if (!m_bHasData) return m_dxfGraphics.Draw(mode);
     // The draw refreshes its caches although the host opened the frame for reading only.
     prepare();
     DrawLegacyPicture(ToleranceFirstFormatFrame(*this, false), mode, m_vecNormal);
@@ -100,6 +100,7 @@ Acad::ErrorStatus AcDbXingWei::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::
 
 Acad::ErrorStatus AcDbXingWei::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     // Lengths follow only a transform that scales x and y alike.
     if (std::fabs(transform(0, 0) - transform(1, 1)) < 1e-6) {
         const double s = transform.scale();

@@ -40,7 +40,7 @@ void AcDbXingWeiV2::prepare() {
 }
 
 Adesk::Boolean AcDbXingWeiV2::subWorldDraw(AcGiWorldDraw* mode) {
-    if (!m_bHasData) return Adesk::kTrue;
+    if (!m_bHasData) return m_dxfGraphics.Draw(mode);
     // The draw refreshes its caches although the host opened the frame for reading only.
     prepare();
     if (mode->regenType() != kAcGiSaveWorldDrawForProxy) return Adesk::kFalse;
@@ -91,6 +91,7 @@ Acad::ErrorStatus AcDbXingWeiV2::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ad
 
 Acad::ErrorStatus AcDbXingWeiV2::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
+    m_dxfGraphics.TransformBy(transform);
     m_ptArrow.transformBy(transform);
     m_ptBase.transformBy(transform);
     m_ptMid.transformBy(transform);

@@ -3,38 +3,13 @@
 // dispatch of every call of them. The module registers no class, service, reactor or menu.
 #include "draftcmd/frame/draftcmd_lisp_table.h"
 #include "draftcmd/frame/draftcmd_module.h"
-#include "rx/arx_app.h"
+#include "draftlib/lisp_table_app.h"
 
 namespace {
 
-class CZRVElecApp : public AcRxArxApp {
-public:
-    AcRx::AppRetCode On_kInitAppMsg(void* pkt) override {
-        StartDraftExtensionModule();
-        AcRx::AppRetCode answer = AcRxArxApp::On_kInitAppMsg(pkt);
-        acrxDynamicLinker->unlockApplication(pkt);
-        acrxDynamicLinker->registerAppMDIAware(pkt);
-        return answer;
-    }
-    AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override {
-        AcRx::AppRetCode answer = AcRxArxApp::On_kUnloadAppMsg(pkt);
-        EndDraftExtensionModule();
-        return answer;
-    }
-    AcRx::AppRetCode On_kLoadDwgMsg(void*) override {
-        DefineDraftLispFunctions();
-        return AcRx::kRetOK;
-    }
-    AcRx::AppRetCode On_kUnloadDwgMsg(void*) override {
-        UndefineDraftLispFunctions();
-        return AcRx::kRetOK;
-    }
-    AcRx::AppRetCode On_kInvkSubrMsg(void*) override {
-        DispatchDraftLispFunction();
-        return AcRx::kRetOK;
-    }
-    void RegisterServerComponents() override {}
-};
+class CZRVElecApp : public LispTableArxApp<DefineDraftLispFunctions, UndefineDraftLispFunctions,
+                                           DispatchDraftLispFunction, StartDraftExtensionModule,
+                                           EndDraftExtensionModule> {};
 
 }  // namespace
 

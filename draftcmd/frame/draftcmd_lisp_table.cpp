@@ -10,7 +10,19 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "draftcmd/frame/attribute_explode.h"
+#include "draftcmd/frame/dim_value_text.h"
+#include "draftcmd/frame/drawing_library.h"
+#include "draftcmd/frame/first_use.h"
 #include "draftcmd/frame/forwarding_rows.h"
+#include "draftcmd/frame/standard_part_rows.h"
+#include "draftcmd/frame/table_cells.h"
+#include "draftcmd/frame/text_replacement.h"
+#include "draftcmd/frame/windows_command.h"
+#include "draftcmd/tools/help_page_rows.h"
+#include "draftcmd/tools/marker_blocks.h"
+#include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
 #include "lispkit/anonymous_block_kit.h"
@@ -49,9 +61,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvAddCslDataToBorder", NotProvidedYet, 0},           // 4
     {"c:CCWZJZ", NotProvidedYet, 0},                        // 5
     {"c:CCWZJY", NotProvidedYet, 0},                        // 6
-    {"c:Publish", NotProvidedYet, 0},                              // 7
-    {"ChangeDim", NotProvidedYet, 0},                            // 8
-    {"ChangeText", NotProvidedYet, 0},                          // 9
+    {"c:Publish", Publish, 0},                              // 7
+    {"ChangeDim", ChangeDim, 0},                            // 8
+    {"ChangeText", ChangeText, 0},                          // 9
     {"C:HDPTX", NotProvidedYet, 0},                         // 10
     {"c:BLHY", NotProvidedYet, 0},                          // 11
     {"c:XXHY", NotProvidedYet, 0},                          // 12
@@ -60,7 +72,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:QCGS", NotProvidedYet, 0},                          // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
     {"c:XYHQD", NotProvidedYet, 0},                         // 17
-    {"c:ZKSXK", NotProvidedYet, 0},                                  // 18
+    {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", NotProvidedYet, 0},                        // 19
     {"c:tjy", NotProvidedYet, 0},                           // 20
     {"c:tzxk", NotProvidedYet, 0},                          // 21
@@ -216,9 +228,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:XXQD", NotProvidedYet, 0},                          // 171
     {"C:DCQD", NotProvidedYet, 0},                          // 172
     {"C:JXQD", NotProvidedYet, 0},                          // 173
-    {"upd_bolt_nut_e_data", NotProvidedYet, 2},        // 174
-    {"ZrvCallWindowsSytem", NotProvidedYet, 0},        // 175
-    {"ZrvOpenHtml", NotProvidedYet, 0},                        // 176
+    {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
+    {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
+    {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
     {"Zrv_Upd_Steel_Weight", NotProvidedYet, 2},            // 177
     {"qdn_angle_steel", NotProvidedYet, 2},                 // 178
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
@@ -236,9 +248,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:ZKT4", NotProvidedYet, 0},                          // 191
     {"c:djyg", NotProvidedYet, 0},                          // 192
     {"ZrvSetDimTextHeight", NotProvidedYet, 2},             // 193
-    {"c:dytk_class", NotProvidedYet, 0},                        // 194
-    {"ZRV_first_use", NotProvidedYet, 2},                    // 195
-    {"c:ZRVdy", NotProvidedYet, 0},                                  // 196
+    {"c:dytk_class", dytk_class, 0},                        // 194
+    {"ZRV_first_use", ZRV_first_use, 2},                    // 195
+    {"c:ZRVdy", ZRVdy, 0},                                  // 196
     {"c:zrvgbzxcd", NotProvidedYet, 0},                     // 197
     {"c:zrvyzxfz", NotProvidedYet, 0},                      // 198
     {"c:zrvyyzfz", NotProvidedYet, 0},                      // 199
@@ -275,9 +287,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVDotArrowDim", NotProvidedYet, 0},                // 230
     {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 231
     {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 232
-    {"get_dim_va_lsp", NotProvidedYet, 2},                  // 233
-    {"qdnmakelist", NotProvidedYet, 2},                        // 234
-    {"qdnmakelist2", NotProvidedYet, 2},                      // 235
+    {"get_dim_va_lsp", get_dim_va_lsp, 2},                  // 233
+    {"qdnmakelist", qdnmakelist, 2},                        // 234
+    {"qdnmakelist2", qdnmakelist2, 2},                      // 235
     {"c:ZRVqcccwz", NotProvidedYet, 0},                     // 236
     {"c:ZRVyzjt", NotProvidedYet, 0},                       // 237
     {"c:ZRVyzyd", NotProvidedYet, 0},                       // 238
@@ -287,7 +299,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"arx_yzcl", NotProvidedYet, 2},                        // 242
     {"arx_wl", NotProvidedYet, 2},                          // 243
     {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
-    {"qdn_delete_lsp", NotProvidedYet, 2},                  // 245
+    {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
     {"c:ZrvXGX", NotProvidedYet, 0},                        // 248
@@ -343,7 +355,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:pzcs", NotProvidedYet, 2},                          // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299
     {"change_layer", NotProvidedYet, 2},                    // 300
-    {"qdn_save_str_xdata_ads", NotProvidedYet, 2},  // 301
+    {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
     {"c:ZRVbtl", NotProvidedYet, 0},                        // 304
@@ -359,8 +371,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZrvZXXJ", NotProvidedYet, 0},                       // 314
     {"c:ZRVzxxsx", NotProvidedYet, 0},                      // 315
     {"kv_auto_load_arg", NotProvidedYet, 2},                // 316
-    {"psubstr_xhbz", NotProvidedYet, 2},                      // 317
-    {"psubstr", NotProvidedYet, 2},                                // 318
+    {"psubstr_xhbz", psubstr, 2},                           // 317
+    {"psubstr", psubstr, 2},                                // 318
     {"qdnwaveline", NotProvidedYet, 2},                     // 319
     {"change_layer", NotProvidedYet, 2},                    // 320
     {"c:ZRVxgbl", NotProvidedYet, 0},                       // 321
@@ -372,8 +384,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVxgys1", NotProvidedYet, 0},                      // 327
     {"c:ZRVxgxx1", NotProvidedYet, 0},                      // 328
     {"qdn_change_blk_ltscale", NotProvidedYet, 2},          // 329
-    {"arx_save_osmode", NotProvidedYet, 2},                // 330
-    {"arx_restore_osmode", NotProvidedYet, 2},          // 331
+    {"arx_save_osmode", arx_save_osmode, 2},                // 330
+    {"arx_restore_osmode", arx_restore_osmode, 2},          // 331
     {"C:ZrvJlsj", NotProvidedYet, 0},                       // 332
     {"C:ZrvClsj", NotProvidedYet, 0},                       // 333
     {"C:ZrvLsth", NotProvidedYet, 0},                       // 334

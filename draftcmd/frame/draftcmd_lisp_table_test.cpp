@@ -10,22 +10,14 @@
 
 #include "ads/commands/command_processor.h"
 #include "ads/sysvars.h"
-#include "app/install_copy_fixture.h"
 #include "draftcmd/frame/draftcmd_lisp_table.h"
+#include "draftcmd/frame/draftcmd_module_fixture.h"
 #include "draftcmd/frame/draftcmd_module.h"
 #include "draftcmd/frame/forwarding_rows.h"
 #include "lisp/lisp_engine.h"
 #include "win/code_pages.h"
 
 namespace {
-
-// True when the LISP expression gives a value other than nil.
-bool LispHolds(const wchar_t* expression) {
-    resbuf* value = nullptr;
-    const bool holds = lispEvaluate(expression, &value) == RTNORM && value && value->restype != RTNIL;
-    acutRelRb(value);
-    return holds;
-}
 
 std::wstring RowName(int code) { return winUtf8ToWide(kDraftLispFunctionTable[code].name); }
 
@@ -72,6 +64,7 @@ TEST(DraftLispTable, RowsStandInTheirOrderWithTheirFlags) {
     for (const auto& [name, count] : counts) twice += count == 2;
     EXPECT_EQ(twice, 15);
     EXPECT_EQ(counts.size(), 348u);
+    EXPECT_EQ(DispatchDraftLispFunction(), RTERROR) << "no call, no code: nothing runs";
 }
 
 TEST(DraftLispTable, RowsOfOneFunctionShareTheirHandler) {
@@ -102,16 +95,6 @@ TEST(DraftLispTable, RowsOfOneFunctionShareTheirHandler) {
             << code;
 }
 
-class DraftModuleTest : public InstallCopyModuleTest {
-protected:
-    static int undoRuns(const wchar_t* option) {
-        int runs = 0;
-        for (const CommandRunRecord& run : hostCommandRuns())
-            runs += run.text() == std::wstring(L"\"UNDO\" \"") + option + L"\"";
-        return runs;
-    }
-};
-
 TEST_F(DraftModuleTest, EveryRowIsDefinedInEveryDrawingAndGoesWithTheModule) {
     ASSERT_TRUE(acrxDynamicLinker->isModuleLoaded(kDraftModuleFileName));
     const std::vector<std::wstring> order = hostLoadedModuleNames();
@@ -128,6 +111,17 @@ TEST_F(DraftModuleTest, EveryRowIsDefinedInEveryDrawingAndGoesWithTheModule) {
     EXPECT_EQ(acedArxUnload(kDraftModuleFileName), RTNORM);
     for (int code = 1; code <= kDraftLispFunctionCount; ++code) EXPECT_FALSE(hostHasDefunFunction(RowName(code))) << code;
     EXPECT_TRUE(GetModuleFolder().IsEmpty());
+}
+
+TEST_F(DraftModuleTest, UndefiningTakesOutEveryRowAndARefusedDefinitionIsReported) {
+    EXPECT_EQ(UndefineDraftLispFunctions(), RTNORM);
+    for (int code = 1; code <= kDraftLispFunctionCount; ++code) EXPECT_FALSE(hostHasDefunFunction(RowName(code))) << code;
+    EXPECT_TRUE(hostHasDefunFunction(L"DragXHBZ")) << "the annotation module's functions stay";
+    // Outside the module's own start the host refuses every definition: each refusal is
+    // reported and the loop goes on to the last row.
+    EXPECT_EQ(DefineDraftLispFunctions(), RTERROR);
+    EXPECT_NE(transcript().find(L"\n定义函数ZrvAddDhlDataToBorder失败。"), std::wstring::npos);
+    EXPECT_NE(transcript().find(L"\n定义函数c:ZrvWLJ失败。"), std::wstring::npos);
 }
 
 TEST_F(DraftModuleTest, ANameStandingTwiceArrivesWithItsLaterCode) {

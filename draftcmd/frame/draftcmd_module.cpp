@@ -2,28 +2,15 @@
 #include "draftcmd/frame/draftcmd_module.h"
 
 #include <cwchar>
-#include <memory>
 
-#include "mfc/extension_module.h"
+#include "draftlib/extension_module_record.h"
 #include "win/modules.h"
 
 namespace {
 
-struct ExtensionModuleState {
-    AFX_EXTENSION_MODULE module;
-    std::unique_ptr<CDynLinkLibrary> library;  // the module's place in the resource chain
-};
-
-ExtensionModuleState& State() {
-    static ExtensionModuleState state;
-    return state;
-}
-
-HINSTANCE DraftInstance() {
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&DraftInstance), &module);
-    return static_cast<HINSTANCE>(module);
+ExtensionModuleRecord& Record() {
+    static ExtensionModuleRecord record;
+    return record;
 }
 
 }  // namespace
@@ -40,15 +27,7 @@ CString GetModuleFolder() {
 }
 
 void StartDraftExtensionModule() {
-    ExtensionModuleState& state = State();
-    if (state.library) return;
-    if (!AfxInitExtensionModule(state.module, DraftInstance())) return;
-    state.library = std::make_unique<CDynLinkLibrary>(state.module);
-    InitAcUiDLL();
+    JoinResourceChain(Record(), InstanceHoldingAddress(reinterpret_cast<const void*>(&StartDraftExtensionModule)));
 }
 
-void EndDraftExtensionModule() {
-    ExtensionModuleState& state = State();
-    state.library.reset();
-    AfxTermExtensionModule(state.module);
-}
+void EndDraftExtensionModule() { LeaveResourceChain(Record()); }

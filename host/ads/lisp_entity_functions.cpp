@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ads/point_argument.h"
 #include "ads/selection/object_snap.h"
 #include "ads/selection/pickfirst.h"
 #include "ads/selection/selection_sets.h"
@@ -239,10 +240,7 @@ int ssget(const resbuf* args, resbuf** result) {
     }
     ads_point pts[2];
     const void* pt[2] = {nullptr, nullptr};
-    for (int i = 0; i < 2 && rb && (rb->restype == RTPOINT || rb->restype == RT3DPOINT); ++i, rb = rb->rbnext) {
-        std::memcpy(pts[i], rb->resval.rpoint, sizeof(ads_point));
-        pt[i] = pts[i];
-    }
+    for (int i = 0; i < 2 && acutPointArgument(rb, pts[i]); ++i) pt[i] = pts[i];
     resbuf* filter = nullptr;
     if (rb && rb->restype == RTLB) {
         std::wstring error;
@@ -373,11 +371,10 @@ resbuf* hostDxfChainFromLispList(const resbuf* lispList, std::wstring* error) {
 // (osnap point mode): the point the snap modes ("end", "ins", "mid,cen" ...) find nearest
 // the point, as a 3D point; nil when nothing snaps there.
 int osnap(const resbuf* args, resbuf** result) {
-    if (!args || (args->restype != RTPOINT && args->restype != RT3DPOINT)) return RTERROR;
-    const resbuf* mode = args->rbnext;
+    const resbuf* mode = args;
+    ads_point at;
+    if (!acutPointArgument(mode, at)) return RTERROR;
     if (!mode || mode->restype != RTSTR || mode->rbnext) return RTERROR;
-    const ads_point at = {args->resval.rpoint[0], args->resval.rpoint[1],
-                          args->restype == RT3DPOINT ? args->resval.rpoint[2] : 0.0};
     ads_point snapped;
     if (acedOsnap(at, mode->resval.rstring, snapped) == RTNORM) *result = acutBuildList(RT3DPOINT, snapped, 0);
     return RTNORM;

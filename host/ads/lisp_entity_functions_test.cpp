@@ -102,6 +102,13 @@ TEST_F(LispEntityFunctions, OsnapFindsTheSnapPointsOfTheModes) {
               L"((10.0 0.0 0.0) (5.0 0.0 0.0) (5.0 0.0 0.0))");
     EXPECT_EQ(printed(L"(prin1 (list (osnap '(50.0 50.0) \"end\") (osnap '(9.8 0.1) \"cen\")))"), L"(nil nil)")
         << "nothing within the aperture, or no snap of that mode";
+    EXPECT_EQ(printed(L"(prin1 (list (osnap '(10 0) \"end\") (osnap '(5 0 0) \"mid\")))"),
+              L"((10.0 0.0 0.0) (5.0 0.0 0.0))")
+        << "a point of integers is a point";
+    EXPECT_EQ(printed(L"(prin1 (list (sslength (ssget \"W\" '(-1 -1) '(11 1))) (ssget \"W\" '(20 20) '(30 30))))"),
+              L"(1 nil)")
+        << "so are the window corners of ssget";
+    EXPECT_NE(lispEvaluate(L"(osnap '(1 2 3 4) \"end\")"), RTNORM);
     EXPECT_NE(lispEvaluate(L"(osnap \"end\" '(1.0 1.0))"), RTNORM);
     EXPECT_NE(lispEvaluate(L"(osnap '(1.0 1.0))"), RTNORM);
 }

@@ -41,4 +41,22 @@ TEST(CadhostDxfFidelity, DrawingsOfAnotherProgramComeBackTheSame) {
     }
 }
 
+// Small files as other programs write them (host/db/files/foreign): every entity comes back
+// with its content, in a file ezdxf reads without complaint.
+TEST(CadhostDxfFidelity, FilesOfOtherWritersComeBackWhole) {
+    const std::string source = std::getenv("SUITE_SOURCE_DIR");
+    const std::string script = source + "/host/db/files/dxf_fidelity_check.py";
+    TestFolder folder;
+    for (const char* name : {"hatch-written-by-dxflib.dxf", "texts-with-unicode-escapes-ac1015.dxf"}) {
+        SCOPED_TRACE(name);
+        const std::string in = source + "/host/db/files/foreign/" + name, out = folder.native() + "/out.dxf";
+        const CadhostRun run = runCadhost({"--open", in, "--save", out});
+        ASSERT_EQ(run.status, 0) << run.output << run.errors;
+        EXPECT_EQ((run.output + run.errors).find("could not be read"), std::string::npos) << run.output << run.errors;
+        const PythonCheckRun compared = runPythonCheck(script, {"compare", in, out});
+        if (compared.ezdxfMissing()) GTEST_SKIP() << compared.output;
+        EXPECT_EQ(compared.code, 0) << compared.output;
+    }
+}
+
 }  // namespace

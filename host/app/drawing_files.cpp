@@ -7,6 +7,7 @@
 #include "db/db_database.h"
 #include "db/files/drawing_file_io.h"
 #include "ed/document.h"
+#include "gi/display_update.h"
 #include "gi/render_database.h"
 #include "win/file_system.h"
 #include "win/last_error.h"
@@ -54,6 +55,7 @@ AcApDocument* openFirstDocument(const std::wstring& path, std::wstring* problem)
     AcDbDatabase* fresh = doc->database();
     doc->setDatabase(read);
     delete fresh;
+    gi::drawOpenedDrawing(read);
     return doc;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ads/commands/command_processor.h"
+#include "ads/find_file.h"
 #include "app/module_test_fixture.h"
 #include "ed/document.h"
 #include "rx/dynamic_linker.h"
@@ -102,7 +103,8 @@ protected:
 
 
 // The host's module fixture (its helpers call functions and commands by name) over a
-// private install copy instead of the built install folder.
+// private install copy instead of the built install folder: the modules load from the
+// copy's support folder, which is also the file search's support path.
 class InstallCopyModuleTest : public SuiteModuleTest {
 protected:
     void SetUp() override {
@@ -110,6 +112,8 @@ protected:
         installCopy = copyInstallFolder();
         previousModuleFolder = hostModuleFolder();
         hostSetModuleFolder(support().wstring());
+        previousSupportPath = hostSupportPath();
+        hostSetSupportPath({support().wstring()});
         PrepareInstall();
         acDocManager->createDocument(L"Drawing1.dwg");
         loadedModules = hostLoadModulesInFolder(support().wstring());
@@ -117,6 +121,7 @@ protected:
     void TearDown() override {
         SuiteModuleTest::TearDown();
         hostSetModuleFolder(previousModuleFolder);
+        hostSetSupportPath(previousSupportPath);
         std::filesystem::remove_all(installCopy);
     }
     // Runs before the modules load: a test may change the settings files of the copy.
@@ -145,4 +150,5 @@ protected:
 
     std::filesystem::path installCopy;
     std::wstring previousModuleFolder;
+    std::vector<std::wstring> previousSupportPath;
 };

@@ -167,8 +167,7 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
                     status = RTERROR;
                 }
             } else if (step.kind == ScriptStep::Kind::Lisp) {
-                currentTranscript().append(L"\nCommand: " + step.text);
-                status = lispEvaluate(step.text);
+                status = hostEvaluateLispInput(step.text);
                 what = expressionName(step.text);
             } else {
                 status = hostRunCommandTokens({CommandToken::makeText(step.text)}, true);

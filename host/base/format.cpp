@@ -33,7 +33,10 @@ template <class T>
 std::wstring renderNumber(const Spec& spec, const char* lengthModifier, char conversion, T value) {
     std::string format = "%" + spec.flags;
     if (spec.width >= 0) format += std::to_string(spec.width);
-    if (spec.precision >= 0) format += "." + std::to_string(spec.precision);
+    if (spec.precision >= 0) {
+        format += '.';
+        format += std::to_string(spec.precision);
+    }
     format += lengthModifier;
     format += conversion;
     int n = std::snprintf(nullptr, 0, format.c_str(), value);

@@ -1,6 +1,8 @@
 // AcDbDatabase: the handle table, the default drawing, table access and current settings.
 #include "db/db_database.h"
 
+#include <utility>
+
 #include "db/db_stub.h"
 #include "db/dictionary.h"
 #include "db/entlist/list_support.h"
@@ -24,8 +26,19 @@ AcDbDatabase::~AcDbDatabase() {
     hostClear();
 }
 
+void AcDbDatabase::hostNoteChangedForDisplay(AcDbStub* stub) {
+    if (stub && m_changedForDisplaySet.insert(stub).second) m_changedForDisplay.push_back(stub);
+}
+
+std::vector<AcDbStub*> AcDbDatabase::hostTakeChangedForDisplay() {
+    m_changedForDisplaySet.clear();
+    return std::exchange(m_changedForDisplay, {});
+}
+
 void AcDbDatabase::hostClear() {
     m_undo->clear();
+    m_changedForDisplay.clear();
+    m_changedForDisplaySet.clear();
     m_entries.forEach([](AcDbStub& stub) {
         AcDbObject* object = stub.object();
         stub.setObject(nullptr);

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/error_status.h"
@@ -212,6 +213,11 @@ public:
         m_dimstyle = dimstyle;
     }
     void hostClear();  // drops every object (before a file is read into it)
+    // The objects closed after a write, or put back by an undo, since the display last
+    // drew them (each once, in the order of their first change). Reading a file notes
+    // nothing: a drawing read is displayed whole.
+    void hostNoteChangedForDisplay(AcDbStub* stub);
+    std::vector<AcDbStub*> hostTakeChangedForDisplay();
     void hostBuildDefaultDrawing();
     // Adds the tables and the records every drawing has (layer 0, the linetypes ByBlock,
     // ByLayer and Continuous, the Standard text and dimension styles, model and paper
@@ -238,6 +244,8 @@ private:
     double m_ucs[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     std::wstring m_fileName;
     std::unique_ptr<AcDbUndoController> m_undo;
+    std::vector<AcDbStub*> m_changedForDisplay;
+    std::unordered_set<AcDbStub*> m_changedForDisplaySet;
     std::vector<ForeignObject> m_foreign;
     std::string m_keptHeaderDxf;
 };

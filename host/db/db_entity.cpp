@@ -1,6 +1,8 @@
 // AcDbEntity: common properties, their filing and the default entity protocol.
 #include "db/db_entity.h"
 
+#include <string_view>
+
 #include "db/db_database.h"
 #include "db/db_stub.h"
 #include "db/file_values.h"
@@ -309,7 +311,8 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-// The common groups, up to the first group of the entity's own subclass. A layer that
+// The common groups, up to the first group of the entity's own subclass, before or after
+// the "AcDbEntity" marker. A layer that
 // the drawing lacks is made (as entity lists and files expect); an unknown linetype is
 // refused with eUndefinedLineType.
 Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
@@ -365,6 +368,11 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
             break;
         case 420: m_trueColor = rb.resval.rlong & 0xFFFFFF; break;
         case 67: case 410: case 347: case 390: case 430: case 440: case 284: case 92: case 160: case 310: break;
+        case AcDb::kDxfSubclass:
+            // Some writers put the common groups before the marker rather than after it.
+            if (rb.resval.rstring && std::wstring_view(rb.resval.rstring) == L"AcDbEntity") break;
+            filer->pushBackItem();
+            return filer->filerStatus();
         default:
             filer->pushBackItem();
             return filer->filerStatus();

@@ -111,6 +111,8 @@ Acad::ErrorStatus AcDbObject::close() {
         Acad::ErrorStatus es = subClose();
         m_closing = false;
         m_writeOpen = false;
+        // The display draws what was written when the command step ends.
+        if (AcDbDatabase* db = m_stub->database()) db->hostNoteChangedForDisplay(m_stub);
         forgetStateBeforeWrite();
         m_newObject = false;
         if (m_notifyOpens > 0) --m_notifyOpens;

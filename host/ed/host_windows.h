@@ -19,3 +19,7 @@ HOST_API HWND hostMainWindowIfCreated();
 // Puts the drawing view and command line where the virtual view says (its screen
 // origin and pixel size); called when those change.
 HOST_API void hostPlaceHostWindows();
+
+// The host's message asking a modeless panel whether it keeps the keyboard focus while the
+// user works in it (the panel answers TRUE). Nothing in the stand-in sends it.
+#define WM_ACAD_KEEPFOCUS 0x7101

@@ -9,6 +9,8 @@
 
 #include "ed/document.h"
 #include "ed/virtual_view.h"
+#include "mfc/cdialog.h"
+#include "mfc/dialog_actions.h"
 #include "mfc/window_system.h"
 #include "win/hooks.h"
 #include "mfc/win_messages.h"
@@ -166,6 +168,15 @@ InputEntry hostTakeWaitInput(WaitKeys keys) {
             if (e.code == WM_RBUTTONDOWN) return completeLine();
             continue;
         }
+        case K::DialogAction:
+            // The user works in the modeless panel beside the drawing: the click makes it
+            // the active window, then the action goes to it and the call waits on.
+            if (CWnd* panel = hostModelessDialogForInput()) {
+                if (GetActiveWindow() != panel->m_hWnd) SetActiveWindow(panel->m_hWnd);
+                applyDialogAction(panel, e);
+                continue;
+            }
+            return e;
         case K::Enter:
             return completeLine();
         case K::Cancel:

@@ -2,7 +2,9 @@
 // Synthesized input (keybd_event, SetCursorPos, lines typed into the command-line
 // window) comes first, then the current document's input queue. Key and mouse events
 // pass the installed hooks (win/hooks.h) and the window-message watchers first; a
-// swallowed event is gone. Mouse events put the cursor on their point.
+// swallowed event is gone. Mouse events put the cursor on their point. A dialog action
+// goes to the open modeless dialog (mfc/cdialog.h), which becomes the active window, and
+// the call waits on; without one it comes back as it is.
 //
 // In line mode, keys are typed into the command line as a user types: characters
 // collect, space, Enter or a right click complete the line (an empty line is an Enter

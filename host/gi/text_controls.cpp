@@ -3,18 +3,10 @@
 
 #include <cwctype>
 
+#include "base/unicode_escape.h"
+
 namespace gi {
 namespace {
-
-int hexDigitValue(wchar_t c) {
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    return -1;
-}
 
 bool isDecimalDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
@@ -55,23 +47,11 @@ std::vector<StyledChar> decodeTextControls(std::wstring_view text, bool raw) {
                 continue;
             }
         }
-        if (c == L'\\' && i + 6 < text.size() && (text[i + 1] == L'U' || text[i + 1] == L'u') &&
-            text[i + 2] == L'+') {
-            int value = 0;
-            bool valid = true;
-            for (size_t k = 3; k < 7; ++k) {
-                const int digit = hexDigitValue(text[i + k]);
-                if (digit < 0) {
-                    valid = false;
-                    break;
-                }
-                value = value * 16 + digit;
-            }
-            if (valid) {
-                emit(static_cast<wchar_t>(value));
-                i += 7;
-                continue;
-            }
+        wchar_t escaped;
+        if (hostUnicodeEscapeAt(text, i, escaped)) {
+            emit(escaped);
+            i += 7;
+            continue;
         }
         emit(c);
         ++i;

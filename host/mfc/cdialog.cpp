@@ -1,6 +1,9 @@
 // Dialogs from templates: creation, initialisation, modal run, ending, defaults.
 #include "mfc/cdialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "mfc/ddx.h"
 #include "mfc/dialog_actions.h"
 #include "mfc/gdi_objects.h"
@@ -134,10 +137,31 @@ INT_PTR CDialog::DoModal() {
     return result;
 }
 
+namespace {
+
+// Modeless dialogs in the order they were made.
+std::vector<HWND>& modelessDialogs() {
+    static std::vector<HWND> dialogs;
+    return dialogs;
+}
+
+}  // namespace
+
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     m_nIDHelp = templateId;
     if (parent) m_pParentWnd = parent;
-    return createFromTemplate(templateId, m_pParentWnd, false);
+    if (!createFromTemplate(templateId, m_pParentWnd, false)) return FALSE;
+    modelessDialogs().push_back(m_hWnd);
+    return TRUE;
+}
+
+CWnd* hostModelessDialogForInput() {
+    auto& dialogs = modelessDialogs();
+    dialogs.erase(std::remove_if(dialogs.begin(), dialogs.end(), [](HWND h) { return !IsWindow(h); }),
+                  dialogs.end());
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
+        if (IsWindowVisible(*it) && IsWindowEnabled(*it)) return windowObjectFromHandle(*it);
+    return nullptr;
 }
 
 void CDialog::EndDialog(int result) {

@@ -43,6 +43,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The modeless dialog (made by Create) that a user's dialog action goes to while a prompt,
+// jig or drag waits: the newest one that is visible and enabled; nullptr when none.
+HOST_API CWnd* hostModelessDialogForInput();
+
 class HOST_API CDialogEx : public CDialog {
 public:
     using CDialog::CDialog;

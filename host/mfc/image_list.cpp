@@ -55,10 +55,35 @@ int CImageList::Add(CBitmap* bitmap, COLORREF mask) {
 
 int CImageList::Add(CBitmap* bitmap, CBitmap*) { return Add(bitmap, CLR_INVALID); }
 
-int CImageList::Add(HICON) {
+int CImageList::Add(HICON icon) {
     if (!m_created) return -1;
     Image image;
     image.pixels.assign(static_cast<size_t>(m_cx) * m_cy, 0);
+    GdiObjectData* d = icon ? gdiData(icon) : nullptr;
+    if (d && d->surface) {
+        // The icon drawn at the list's size; pixels at least half opaque are kept.
+        cairo_surface_t* sized = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_cx, m_cy);
+        cairo_t* cr = cairo_create(sized);
+        const int w = cairo_image_surface_get_width(d->surface), h = cairo_image_surface_get_height(d->surface);
+        if (w > 0 && h > 0) cairo_scale(cr, static_cast<double>(m_cx) / w, static_cast<double>(m_cy) / h);
+        cairo_set_source_surface(cr, d->surface, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(sized);
+        const int stride = cairo_image_surface_get_stride(sized);
+        const unsigned char* data = cairo_image_surface_get_data(sized);
+        for (int y = 0; y < m_cy; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+            for (int x = 0; x < m_cx; ++x) {
+                const uint32_t px = row[x], alpha = px >> 24;
+                if (alpha < 128) continue;
+                auto channel = [&](int shift) { return ((px >> shift) & 0xFF) * 255 / alpha; };
+                image.pixels[static_cast<size_t>(y) * m_cx + x] =
+                    0xFF000000u | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+            }
+        }
+        cairo_surface_destroy(sized);
+    }
     m_images.push_back(std::move(image));
     return static_cast<int>(m_images.size()) - 1;
 }

@@ -89,9 +89,14 @@ int GetDlgCtrlID(HWND window) {
 HWND SetFocus(HWND window) { return moveFocus(window); }
 HWND GetFocus() { return focusedWindow(); }
 HWND GetActiveWindow() { return IsWindow(g_active) ? g_active : nullptr; }
+// A change of the active window tells the window losing it (WA_INACTIVE) and then the
+// one gaining it (WA_ACTIVE), each with the other's handle.
 HWND SetActiveWindow(HWND window) {
     HWND old = GetActiveWindow();
     g_active = window;
+    if (old == window) return old;
+    if (old) deliverWindowMessage(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(window));
+    if (IsWindow(window)) deliverWindowMessage(window, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
     return old;
 }
 BOOL SetForegroundWindow(HWND window) {

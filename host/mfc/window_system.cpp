@@ -1,6 +1,8 @@
 // The headless window system: records, tree, focus, delivery, posted messages, timers.
 #include "mfc/window_system.h"
 
+#include "mfc/scroll_bars.h"
+
 #include "mfc/window_painter.h"
 
 #include <algorithm>
@@ -291,6 +293,9 @@ CRect clientRectOf(const WindowRecord& w) {
         width -= 2;
         height -= 2;
     }
+    // Shown scroll bars take their room along the right and bottom edges.
+    if (w.scrollBars[SB_VERT].shown) width -= kScrollBarSize;
+    if (w.scrollBars[SB_HORZ].shown) height -= kScrollBarSize;
     return CRect(0, 0, std::max(width, 0), std::max(height, 0));
 }
 

@@ -144,13 +144,19 @@ TEST(BalloonCommandsCadhost, PlacementCheckAlignmentDeletionClassScaleWeightAndV
     }
 }
 
+// A script of partlist/balloons/testdata run on a fresh copy of the install folder as shipped.
+CadhostOutcome RunOnShippedInstall(const std::string& script) {
+    const fs::path install = copyInstallFolder();
+    const CadhostOutcome run = runCadhostWith(install, SourceText("partlist/balloons/testdata/" + script), {});
+    fs::remove_all(install);
+    return run;
+}
+
 // With ZRVKavel.ini as shipped, the typed-number commands work in the standard class: the
 // next number offered is the standard class's, and an inserted number moves the later
 // standard numbers up, not those of another class.
 TEST(BalloonCommandsCadhost, TheShippedSettingsPlaceNumbersInTheStandardClass) {
-    const fs::path install = copyInstallFolder();
-    const CadhostOutcome run = runCadhostWith(install, SourceText("partlist/balloons/testdata/shipped_class.scr"), {});
-    fs::remove_all(install);
+    const CadhostOutcome run = RunOnShippedInstall("shipped_class.scr");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string& out = run.output;
     EXPECT_NE(out.find("当前序号分类:<标准>,输入序号[设置序号(S)]<6>:"), std::string::npos) << out;
@@ -163,6 +169,17 @@ TEST(BalloonCommandsCadhost, TheShippedSettingsPlaceNumbersInTheStandardClass) {
         EXPECT_EQ(found, 1u) << number << "\n" << out;
     }
     EXPECT_NE(out.find("<balloon 甲 {9|0||||}>"), std::string::npos) << out;
+}
+
+// ZRV_UnionDoRev refuses the same balloon twice and a row with nil, changing nothing.
+TEST(BalloonCommandsCadhost, UnionRefusesARepeatedBalloonAndARow) {
+    const CadhostOutcome run = RunOnShippedInstall("union_refusals.scr");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string& out = run.output;
+    EXPECT_NE(out.find("重复nil>"), std::string::npos) << out;
+    EXPECT_NE(out.find("不是序号nil>"), std::string::npos) << out;
+    EXPECT_NE(out.find("<after refusals {1|0||||} {2|0||||}>"), std::string::npos) << out;
+    EXPECT_NE(out.find("<merged (5100) {1|0||||}{2|0||||}>"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -204,20 +204,29 @@ int ZRV_UnionDoRev() {
         acedRetNil();
         return RTNORM;
     }
-    ads_name name;
-    AcDbObjectId first;
-    if (acdbHandEnt(handles[0], name) == RTNORM) first = IdOf(name);
-    if (first.isNull() || IsBalloonEntity(first) != RTNORM) {
-        acutPrintf(L"\n实体%s不是序号", handles[0].GetString());
-        acedRetNil();
-        return RTNORM;
+    // Every handle must name a balloon, each once: a row, another entity or the first
+    // balloon named again would merge nothing, so the call is refused before anything
+    // changes.
+    AcDbObjectIdArray balloons;
+    for (int i = 0; i < handles.GetSize(); ++i) {
+        ads_name name;
+        AcDbObjectId id;
+        if (acdbHandEnt(handles[i], name) == RTNORM) id = IdOf(name);
+        const wchar_t* refusal = nullptr;
+        if (id.isNull() || IsBalloonEntity(id) != RTNORM) refusal = L"\n实体%s不是序号";
+        else if (balloons.contains(id)) refusal = L"\n序号%s重复";
+        if (refusal) {
+            acutPrintf(refusal, handles[i].GetString());
+            acedRetNil();
+            return RTNORM;
+        }
+        balloons.append(id);
     }
     // The arrangement changes inside the undo group, so that U takes it back with the merge.
     BeginLispCommand();
-    SetArrangement(first, args->resval.rint);
+    SetArrangement(balloons[0], args->resval.rint);
     SetBalloonUpdateFlag(0);
-    for (int i = 1; i < handles.GetSize(); ++i)
-        if (acdbHandEnt(handles[i], name) == RTNORM) MergeBalloons(first, IdOf(name));
+    for (int i = 1; i < balloons.length(); ++i) MergeBalloons(balloons[0], balloons[i]);
     EndLispCommand();
     SetBalloonUpdateFlag(1);
     resbuf* list = acutBuildList(RTSHORT, RTNORM, 0);

@@ -25,5 +25,6 @@ int ZrvVHSPHB();  // merge, heads in a row
 int ZrvVHCZHB();  // merge, heads in a column
 int ZrvVHCFXH();  // split
 // (70 or LISP integer: the arrangement) then two or more balloon handles (5 or LISP
-// strings): the list (5100) once the first balloon was found and merged into, else nil.
+// strings): the list (5100) once the balloons were merged into the first; nil, with
+// nothing changed, when a handle names no balloon or a balloon named before.
 int ZRV_UnionDoRev();

@@ -102,15 +102,21 @@ TEST_F(BalloonMergeTest, UnionByHandle) {
     const AcDbObjectId first = makeBalloon(L"序号=2|名称=a");
     const AcDbObjectId second = makeBalloon(L"序号=4|名称=b", {100, 10, 0}, {130, 40, 0});
     const AcDbObjectId line = addLine({0, 0, 0}, {1, 1, 0});
+    const AcDbObjectId row = rowsOf(second)[0];
     const std::wstring h1 = GetHandleString(first).GetString(), h2 = GetHandleString(second).GetString();
+    const std::wstring hr = GetHandleString(row).GetString();
     const struct {
         std::wstring call;
-        const wchar_t* message;
+        std::wstring message;
     } refused[] = {
         {L"(ZRV_UnionDoRev)", L"\n无参数"},
         {L"(ZRV_UnionDoRev \"" + h1 + L"\" \"" + h2 + L"\")", L"\n传入参数错误"},
         {L"(ZRV_UnionDoRev 1 \"" + std::wstring(GetHandleString(line).GetString()) + L"\" \"" + h2 + L"\")",
          L"不是序号"},
+        {L"(ZRV_UnionDoRev 1 \"" + h1 + L"\" \"" + h1 + L"\")", L"\n序号" + h1 + L"重复"},
+        {L"(ZRV_UnionDoRev 1 \"" + h1 + L"\" \"" + h2 + L"\" \"" + h2 + L"\")", L"\n序号" + h2 + L"重复"},
+        {L"(ZRV_UnionDoRev 1 \"" + h1 + L"\" \"" + hr + L"\")", L"\n实体" + hr + L"不是序号"},
+        {L"(ZRV_UnionDoRev 1 \"" + h1 + L"\" \"" + h2 + L"\" \"FFFFF\")", L"\n实体FFFFF不是序号"},
     };
     for (const auto& c : refused) {
         const size_t before = transcript().size();
@@ -121,6 +127,8 @@ TEST_F(BalloonMergeTest, UnionByHandle) {
         EXPECT_NE(transcript().find(c.message, before), std::wstring::npos) << std::wstring(c.call);
     }
     EXPECT_FALSE(erased(second));
+    EXPECT_EQ(balloonBlock(first).iArray, 0) << "a refused call changes nothing";
+    EXPECT_EQ(balloonBlock(first).sDoRevDetail, L"{2|0|||[名称]=a|}");
     // Entity-data codes, as a program builds them for acedInvoke.
     resbuf* call = acutBuildList(RTSTR, L"ZRV_UnionDoRev", 70, 1, 5, h1.c_str(), 5, h2.c_str(), 0);
     resbuf* result = nullptr;

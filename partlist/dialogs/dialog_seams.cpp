@@ -3,6 +3,8 @@
 
 #include "ads/print.h"
 #include "mfc/win_styles.h"
+#include "partlist/layout/layout_in_dialog.h"
+#include "partlist/layout/layout_out_dialog.h"
 
 namespace {
 
@@ -19,8 +21,8 @@ PartlistSeams NotBuiltSeams() {
     seams.mergeClassesDialog = [](MergeClassesRun&) { return NotBuilt(332); };
     seams.buildMergedClassTable = [](const CStringArray&, int, const AcGePoint3d&, AcDbObjectId, int,
                                      const CString&) { acutPrintf(L"\n合并分类明细表尚未提供。"); };
-    seams.layoutInDialog = [](LayoutInRun&) { return NotBuilt(321); };
-    seams.layoutOutDialog = [] { return NotBuilt(325); };
+    seams.layoutInDialog = RunLayoutInDialog;
+    seams.layoutOutDialog = RunLayoutOutDialog;
     return seams;
 }
 

@@ -131,6 +131,7 @@ BEGIN_MESSAGE_MAP(CDLGTableStruct, CDialog)
     ON_BN_CLICKED(IDC_TS_SHOW_VLINES, &CDLGTableStruct::OnShowVerticalLines)
     ON_BN_CLICKED(IDC_TS_SHOW_FRAME, &CDLGTableStruct::OnShowFrame)
     ON_BN_CLICKED(IDC_TS_READ_SYSTEM, &CDLGTableStruct::OnReadSystemDefault)
+    ON_BN_CLICKED(IDC_TS_EXTRACT, &CDLGTableStruct::OnExtractFromDrawing)
     ON_STN_CLICKED(IDC_TS_CELL_STYLE, &CDLGTableStruct::OnCellStyleClicked)
     ON_EN_CHANGE(IDC_TS_ROW_HEIGHT, &CDLGTableStruct::OnValueChanged)
     ON_EN_CHANGE(IDC_TS_BOTTOM, &CDLGTableStruct::OnValueChanged)
@@ -157,6 +158,7 @@ CDLGTableStruct::CDLGTableStruct(CWnd* parent) : CDialog(IDD_DLG_TABLE_STRUCT, p
 }
 
 CDLGTableStruct::~CDLGTableStruct() {
+    delete m_pGrid;  // already gone when the window was destroyed
     if (m_hSmallIcon) DestroyIcon(m_hSmallIcon);
 }
 
@@ -533,14 +535,16 @@ void CDLGTableStruct::OnGridEditDblClick(NMHDR*, LRESULT*) {
 
 // ---- the line check boxes and the empty-cell picture
 
-void CDLGTableStruct::OnShowHorizontalLines() {
+// Each line check box enables its colour; the three take the controls' values alike.
+void CDLGTableStruct::TakeLineCheckBoxes() {
     UpdateData(TRUE);
     EnableLineColours();
     m_bModified = 1;
 }
 
-void CDLGTableStruct::OnShowVerticalLines() { OnShowHorizontalLines(); }
-void CDLGTableStruct::OnShowFrame() { OnShowHorizontalLines(); }
+void CDLGTableStruct::OnShowHorizontalLines() { TakeLineCheckBoxes(); }
+void CDLGTableStruct::OnShowVerticalLines() { TakeLineCheckBoxes(); }
+void CDLGTableStruct::OnShowFrame() { TakeLineCheckBoxes(); }
 
 void CDLGTableStruct::OnValueChanged() { m_bModified = 1; }
 

@@ -79,6 +79,8 @@ public:
     int m_bShowClassName = 0, m_bShowFrame = 1, m_bShowHLines = 1, m_bShowVLines = 1;
     int m_bSaveAsDefault = 1, m_bIgnoreBorder = 0;
     CString m_strTableName;
+    // Whether 保存 stored the definition in the drawing (the rows follow only a stored one).
+    bool m_bStoredInDrawing = false;
     int m_bModified = 0;
     int m_nCurTable = -1;
     CStringArray m_arrTableNames;
@@ -127,6 +129,7 @@ protected:
     afx_msg void OnShowVerticalLines();
     afx_msg void OnShowFrame();
     afx_msg void OnReadSystemDefault();
+    afx_msg void OnExtractFromDrawing();
     afx_msg void OnCellStyleClicked();
     afx_msg void OnValueChanged();
     DECLARE_MESSAGE_MAP()
@@ -140,6 +143,7 @@ private:
     void AppendGridRow(const TableStructColumn& column);
     void SetListCell(int row, int column, const CString& text);
     void EnableLineColours();
+    void TakeLineCheckBoxes();
     bool CheckColumns(bool forFile);
     void ExchangeRows(int row, int other);
     void HideForPick();

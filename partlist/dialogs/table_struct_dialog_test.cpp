@@ -75,6 +75,61 @@ TEST_F(TableStructDialogTest, AChangedStructureAsksBeforeItIsLeft) {
     EXPECT_EQ(TableValue(L"<标准>", L"TableDefine", L"RowHeight"), L"5.500000") << "nothing stored";
 }
 
+TEST_F(TableStructDialogTest, WhatCountsAsAChangeOfTheStructure) {
+    struct Case {
+        std::vector<InputEntry> actions;
+        bool asks;
+    } cases[] = {
+        {{Action(L"select", L"1400", L"#2")}, true},
+        {{Action(L"select", L"245", L"#0")}, true},
+        {{Action(L"select", L"362", L"#4")}, true},
+        {{Action(L"click", L"402")}, true},
+        {{Action(L"check", L"319")}, true},
+        {{Action(L"uncheck", L"345")}, true},
+        {{Action(L"set", L"101", L"2,1 图号")}, true},
+        {{Action(L"focus", L"101", L"2,1"), Action(L"click", L"257")}, true},
+        {{Action(L"focus", L"101", L"2,1"), Action(L"spin", L"247", L"down")}, false},
+        {{Action(L"focus", L"101", L"1,1"), Action(L"click", L"256")}, false},  // 上移 on the first column
+        {{Action(L"uncheck", L"373"), Action(L"check", L"403")}, false},
+    };
+    for (const Case& c : cases) {
+        currentTranscript().clear();
+        std::vector<InputEntry> entries = c.actions;
+        entries.push_back(Action(L"click", L"IDCANCEL"));
+        entries.push_back(Action(L"answer", L"", L"IDYES"));
+        Run(entries);
+        EXPECT_EQ(Printed(L"明细表结构已经修改,是否要退出?"), c.asks) << c.actions.front().text << " "
+                                                                       << c.actions.back().target;
+        currentInputQueue().clear();
+    }
+}
+
+TEST_F(TableStructDialogTest, TheSystemsDefinitionReplacesTheOneShown) {
+    EXPECT_EQ(Run({Action(L"set", L"251", L"9"), Action(L"click", L"366"), Action(L"answer", L"", L"IDNO"),
+                   Action(L"show", L"251"), Action(L"click", L"366"), Action(L"answer", L"", L"IDYES"),
+                   Action(L"show", L"251"), Action(L"click", L"IDCANCEL"), Action(L"answer", L"", L"IDYES")}),
+              RTNORM);
+    const std::wstring text = currentTranscript().text();
+    const size_t question = text.find(L"是否用系统默认的明细表结构替换当前的明细表结构?");
+    ASSERT_NE(question, std::wstring::npos) << text;
+    const size_t kept = text.find(L"show 251: \"9\"", question);
+    const size_t read = text.find(L"show 251: \"5.5\"", kept);
+    EXPECT_NE(kept, std::wstring::npos) << text;
+    EXPECT_NE(read, std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"是否要退出", read), std::wstring::npos) << "reading the file counts as a change";
+}
+
+TEST_F(TableStructDialogTest, TheArrowsMoveTheFocusColumn) {
+    addRow(1, {0, 0, 0});
+    Run({Action(L"focus", L"101", L"2,1"), Action(L"spin", L"247", L"down"), Action(L"focus", L"101", L"8,1"),
+         Action(L"spin", L"247", L"up"), Action(L"focus", L"101", L"8,1"), Action(L"click", L"257"),
+         Action(L"click", L"237")});
+    const std::vector<std::pair<const wchar_t*, const wchar_t*>> expected = {
+        {L"ColDef2", L"名称|44|0|名称|1"}, {L"ColDef3", L"代号|40|0|代号|1"}, {L"ColDef7", L"备注|20|0|备注|1"},
+        {L"ColDef8", L"总重|12|0|总重|1"}};
+    for (const auto& [key, column] : expected) EXPECT_EQ(TableValue(L"<标准>", L"ColumnDefine", key), column) << key;
+}
+
 TEST_F(TableStructDialogTest, AnAddedColumnNeedsItsTitleBeforeTheSave) {
     EXPECT_EQ(Run({Action(L"click", L"248"), Action(L"click", L"237"), Action(L"set", L"101", L"9,1 图号"),
                    Action(L"click", L"237")}),
@@ -117,6 +172,7 @@ TEST_F(TableStructDialogTest, TablesAreCreatedAndDeletedAsFiles) {
     EXPECT_TRUE(Printed(L"默认明细表定义不能删除。")) << currentTranscript().text();
     EXPECT_TRUE(Printed(L"是否要删除当前的明细表定义?"));
     EXPECT_TRUE(Printed(L"show 241: \"<标准>\""));
+    EXPECT_FALSE(Printed(L"是否要退出")) << "the table shown after a deletion is as loaded";
     EXPECT_FALSE(PathFileExistsW(TableFilePath(L"二号表")));
 }
 
@@ -157,6 +213,137 @@ TEST_F(TableStructDialogTest, TheSavedTablesRowsAreRebuiltAndRestacked) {
     EXPECT_EQ(rowBlock(c).iTextColor, 7) << "a title row takes the title text colour";
     EXPECT_NE(rowBlock(b).sColumnDetail.Find(L"{[序号]|2|8.0000|1|1}"), -1) << rowBlock(b).sColumnDetail.GetString();
     EXPECT_DOUBLE_EQ(rowBlock(unnamed).dRowHeight, 5.5) << "a row without a table name is not the standard table's";
+}
+
+TEST_F(TableStructDialogTest, RowsStayAsTheyWereWhenTheDefinitionCannotBeStored) {
+    // A table whose definition is more than the drawing's point can carry.
+    const CString path = TableFilePath(L"大表");
+    WriteDefaultTableFile(path, L"大表");
+    WriteProfileString(path, L"TableDefine", L"ColumnNums", L"100");
+    for (int i = 2; i <= 100; ++i) {
+        CString key, column;
+        key.Format(L"ColDef%d", i);
+        column.Format(L"%s%d|10|0|NULL|1", std::wstring(200, L'x').c_str(), i);
+        WriteProfileString(path, L"ColumnDefine", key, column);
+    }
+    const AcDbObjectId a = addRow(1, {0, 0, 0}, L"大表");
+    const AcDbObjectId b = addRow(2, {0, 5.5, 0}, L"大表");
+    EXPECT_EQ(Run({Action(L"select", L"241", L"大表"), Action(L"set", L"251", L"7"), Action(L"click", L"237")}), RTNORM);
+    EXPECT_TRUE(Printed(L"closed with 1")) << currentTranscript().text();
+    EXPECT_EQ(TableValue(L"大表", L"TableDefine", L"RowHeight"), L"7.000000") << "the file is written";
+    EXPECT_TRUE(selectAll(acutBuildList(RTDXF0, L"POINT", -3, 1001, kTableDefineApp, 0)).isEmpty());
+    EXPECT_DOUBLE_EQ(rowBlock(b).dRowHeight, 5.5);
+    EXPECT_DOUBLE_EQ(rowBlock(b).ptBase0.y, 5.5);
+    EXPECT_EQ(rowBlock(a).sColumnDetail.Find(L"xxxx"), -1);
+}
+
+// The dialog that takes the structure from a drawn row as it opens (the button is hidden)
+// and notes, as it is left, what it shows.
+class ExtractingTableStruct : public CDLGTableStruct {
+public:
+    std::vector<std::wstring> cells;
+    std::wstring table;
+    int textColour = -1, cellStyle = -1, showHLines = -1, showClassName = -1, modified = -1;
+    double rowHeight = 0;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDLGTableStruct::OnInitDialog();
+        OnExtractFromDrawing();
+        return TRUE;
+    }
+    void OnCancel() override {
+        for (int r = 1; r < m_pGrid->GetRowCount(); ++r) {
+            std::wstring line;
+            for (int c = 1; c < 7; ++c) line += std::wstring(m_pGrid->GetItemText(r, c).GetString()) + L"|";
+            cells.push_back(line);
+        }
+        CString name;
+        m_comboTableName.GetWindowText(name);
+        table = name.GetString();
+        textColour = m_comboText.GetColorIndex();
+        cellStyle = m_nCellStyle;
+        showHLines = m_bShowHLines;
+        showClassName = m_bShowClassName;
+        modified = m_bModified;
+        rowHeight = m_dRowHeight;
+        m_bModified = 0;
+        CDLGTableStruct::OnCancel();
+    }
+};
+
+TEST_F(TableStructDialogTest, TheStructureTakenFromADrawnRow) {
+    const AcDbObjectId row = addRow(1, {0, 0, 0});
+    CZRVDimEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, row, AcDb::kForWrite), Acad::eOk);
+    TableRowParam block;
+    entity->GetTableRowParam(block);
+    block.sColumnDetail = L"{[序号]|1|8.0000|21|1}{名称|轴|44.5000|31|0}{[图号]|y|40.0000|2|1}";
+    block.iColumns = 3;
+    block.iHLineColor = -1;
+    block.iTextColor = -3;
+    block.iFlagCell = 2;
+    block.sFlag = L"1";
+    block.dRowHeight = 6;
+    entity->SetTableRowParam(block);
+    entity->close();
+
+    AcDbHandle handle = row.handle();
+    wchar_t text[32];
+    handle.getIntoAsciiBuffer(text);
+    currentInputQueue().push(InputEntry::makePickHandle(text));
+    ExtractingTableStruct dialog;
+    dialog.DoModal();
+    EXPECT_EQ(dialog.cells, (std::vector<std::wstring>{L"序号|8|居中|下对齐|序号|显示|", L"代号|44.5|居中|居中|名称|不显示|",
+                                                       L"名称|40|右对齐|居中||显示|"}))
+        << "titles from the table file; a field outside the list stays empty";
+    EXPECT_EQ(dialog.table, L"<标准>");
+    EXPECT_EQ(dialog.textColour, 256) << "a colour outside 0-256 shows as by layer";
+    EXPECT_EQ(dialog.cellStyle, 2);
+    EXPECT_EQ(dialog.showHLines, 0);
+    EXPECT_EQ(dialog.showClassName, 1);
+    EXPECT_EQ(dialog.modified, 1);
+    EXPECT_DOUBLE_EQ(dialog.rowHeight, 6);
+
+    currentTranscript().clear();
+    currentInputQueue().push(InputEntry::makeCancel());
+    ExtractingTableStruct nothing;
+    nothing.DoModal();
+    EXPECT_TRUE(Printed(L"[提取明细表] 未选择到明细表。")) << currentTranscript().text();
+    EXPECT_EQ(nothing.cells.size(), 8u) << "the standard table as it was";
+}
+
+// The dialog that measures the width of column 2 as it opens, as a double-click inside the
+// width cell's editor does, and notes the cell and whether it is shown again.
+class MeasuringTableStruct : public CDLGTableStruct {
+public:
+    std::wstring width;
+    bool shown = false;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDLGTableStruct::OnInitDialog();
+        m_pGrid->SetFocusCell(2, 2);
+        OnGridEditDblClick(nullptr, nullptr);
+        width = m_pGrid->GetItemText(2, 2).GetString();
+        shown = IsWindowVisible() != FALSE;
+        return TRUE;
+    }
+};
+
+TEST_F(TableStructDialogTest, AWidthMeasuredInTheDrawing) {
+    for (auto [answer, expected] : {std::pair{InputEntry::makeNumber(25.4), L"25.4"},
+                                    std::pair{InputEntry::makeNumber(12.34567), L"12.3457"},
+                                    std::pair{InputEntry::makeCancel(), L"40"}}) {
+        currentTranscript().clear();
+        currentInputQueue().clear();
+        currentInputQueue().push(answer);
+        MeasuringTableStruct dialog;
+        dialog.DoModal();
+        EXPECT_EQ(dialog.width, expected);
+        EXPECT_TRUE(dialog.shown);
+        EXPECT_TRUE(Printed(L"请从屏幕点取两点确定距离:")) << currentTranscript().text();
+    }
 }
 
 TEST(MeasuredWidth, FourDecimalsWithoutTrailingZeros) {

@@ -57,7 +57,7 @@ void CDLGTableStruct::SaveTableToDrawing() {
     UpdateData(TRUE);
     CKVDoRevTableDefine define;
     MakeDefineFromForm(CurrentForm(), SelectedTableName(), define);
-    define.SaveToDrawing(1);
+    m_bStoredInDrawing = define.SaveToDrawing(1) == RTNORM;
 }
 
 void CDLGTableStruct::OnDeleteTable() {
@@ -79,6 +79,7 @@ void CDLGTableStruct::OnDeleteTable() {
     m_comboTableName.SetCurSel(shown);
     LoadTableDefine(shown);
     m_nCurTable = shown;
+    m_bModified = 0;  // the table now shown is as loaded
 }
 
 void CDLGTableStruct::OnNewTable() {

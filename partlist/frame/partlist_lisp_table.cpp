@@ -20,9 +20,11 @@
 #include "partlist/balloons/balloon_scaling.h"
 #include "partlist/balloons/older_conversion.h"
 #include "partlist/balloons/rows_from_balloons.h"
+#include "partlist/balloons/simple_balloon_commands.h"
 #include "partlist/balloons/standard_part_data.h"
 #include "partlist/balloons/table_captions.h"
 #include "partlist/dialogs/table_row_style_dialog.h"
+#include "partlist/layout/layout_commands.h"
 #include "partlist/lists/parts_list_checks.h"
 #include "partlist/lists/parts_list_command.h"
 #include "partlist/lists/table_definition_command.h"
@@ -65,9 +67,9 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"ZrvGetMxbDefCaptionAndPara", ZrvGetMxbDefCaptionAndPara, 2}, // 2
     {"C:TZZH1", NotProvidedYet, 0},                          // 3
     {"C:TZZH", NotProvidedYet, 0},                           // 4
-    {"C:ZrvXHYX", NotProvidedYet, 0},                        // 5
-    {"C:ZrvHZYX", NotProvidedYet, 0},                        // 6 (row 5's handler)
-    {"zrvGetItem_lsp", NotProvidedYet, 2},                   // 7
+    {"C:ZrvXHYX", ZrvXHYX, 0},                               // 5
+    {"C:ZrvHZYX", ZrvXHYX, 0},                               // 6 (row 5's handler)
+    {"zrvGetItem_lsp", zrvGetItem_lsp, 2},                   // 7
     {"C:ZrvVHDYMXB", ZrvVHDYMXB, 0},                         // 8
     {"C:ZrvDYXHFL", NotProvidedYet, 0},                      // 9
     {"C:ZrvVHXH", ZrvVHXH, 0},                               // 10
@@ -99,7 +101,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVHJCXHMXB", ZrvVHJCXHMXB, 0},                     // 36
     {"C:ZrvVHMXBBK", NotProvidedYet, 0},                     // 37
     {"C:ZrvCJMXB", ZrvCJMXB, 0},                             // 38
-    {"C:ZrvVHMXBFDBJ", NotProvidedYet, 0},                   // 39
+    {"C:ZrvVHMXBFDBJ", ZrvVHMXBFDBJ, 0},                     // 39
     {"C:ZrvVHMXBXSYC", ZrvVHMXBXSYC, 0},                     // 40
     {"C:ZrvVHXGMXBYS", ZrvVHXGMXBYS, 0},                     // 41
     {"C:ZrvVHHZZL", ZrvVHHZZL, 0},                           // 42
@@ -110,7 +112,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"ZRV_DimEntity_TableRow_Edit", ZRV_DimEntity_TableRow_Edit, 2},// 47
     {"ZRV_GetBorderFromTableRow", NotProvidedYet, 2},        // 48
     {"ZRV_DimEntity_mxbbi_lsp", ZRV_DimEntity_mxbbi_lsp, 2}, // 49
-    {"ZRV_AutoTableRowLayout", NotProvidedYet, 2},           // 50
+    {"ZRV_AutoTableRowLayout", ZRV_AutoTableRowLayout, 2},    // 50
     {"ZRV_AutoCreateStandardTableRow", ZRV_AutoCreateStandardTableRow, 2},// 51
     {"ZRV_InvokeXHTableInput", NotProvidedYet, 2},           // 52
     {"ZRV_CreateDoRevTableRow", ZRV_CreateDoRevTableRow, 2}, // 53

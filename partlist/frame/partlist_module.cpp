@@ -2,46 +2,25 @@
 #include "partlist/frame/partlist_module.h"
 
 #include <algorithm>
-#include <memory>
 
+#include "draftlib/extension_module_record.h"
 #include "ed/document.h"
 #include "mfc/extension_module.h"
-#include "win/modules.h"
 
 namespace {
 
-struct ExtensionModuleState {
-    AFX_EXTENSION_MODULE module;
-    std::unique_ptr<CDynLinkLibrary> library;  // the module's place in the resource chain
-};
-
-ExtensionModuleState& State() {
-    static ExtensionModuleState state;
-    return state;
+ExtensionModuleRecord& Record() {
+    static ExtensionModuleRecord record;
+    return record;
 }
 
 }  // namespace
 
-HINSTANCE PartlistInstance() {
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&PartlistInstance), &module);
-    return static_cast<HINSTANCE>(module);
-}
+HINSTANCE PartlistInstance() { return InstanceHoldingAddress(reinterpret_cast<const void*>(&PartlistInstance)); }
 
-void StartPartlistExtensionModule() {
-    ExtensionModuleState& state = State();
-    if (state.library) return;
-    if (!AfxInitExtensionModule(state.module, PartlistInstance())) return;
-    state.library = std::make_unique<CDynLinkLibrary>(state.module);
-    InitAcUiDLL();
-}
+void StartPartlistExtensionModule() { JoinResourceChain(Record(), PartlistInstance()); }
 
-void EndPartlistExtensionModule() {
-    ExtensionModuleState& state = State();
-    state.library.reset();
-    AfxTermExtensionModule(state.module);
-}
+void EndPartlistExtensionModule() { LeaveResourceChain(Record()); }
 
 bool IsPartlistInResourceChain() {
     const std::vector<HMODULE> chain = afxResourceChain();

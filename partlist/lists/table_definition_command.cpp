@@ -24,10 +24,7 @@ constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
 bool FollowsTable(const CZRVDimEntity* entity, const CString& tableName) {
     if (!IsAnnotationKind(entity, kRowKind)) return false;
     PropertyValueRecord property;
-    if (!entity->FindProperty(L"sTableName", property)) return false;
-    TableRowParam block;
-    entity->GetTableRowParam(block);
-    return block.sTableName.CompareNoCase(tableName) == 0;
+    return entity->FindProperty(L"sTableName", property) && property.textValue.CompareNoCase(tableName) == 0;
 }
 
 struct EnvironmentScope {
@@ -44,7 +41,8 @@ int ZrvVHDYMXB() {
     {
         PartlistResourceScope resources;
         CDLGTableStruct dialog(CWnd::FromHandle(adsw_acadMainWnd()));
-        if (dialog.DoModal() != IDOK) return RTNORM;
+        // A definition that could not be stored leaves every row as it was.
+        if (dialog.DoModal() != IDOK || !dialog.m_bStoredInDrawing) return RTNORM;
         tableName = dialog.m_strTableName;
     }
     EnvironmentScope environment;

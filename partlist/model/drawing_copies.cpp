@@ -67,7 +67,11 @@ bool AppendDrawingCopy(const resbuf* data, CString& handle) {
     }
     auto* point = new AcDbPoint(AcGePoint3d::kOrigin);
     if (!layer.isNull()) point->setLayer(layer);
-    point->setXData(data);
+    // A copy whose data the point cannot hold (more than extended data may carry) is no copy.
+    if (point->setXData(data) != Acad::eOk) {
+        delete point;
+        return false;
+    }
     bool deleted = false;
     if (!AppendToCurrentSpace(point, deleted)) {
         if (!deleted) delete point;

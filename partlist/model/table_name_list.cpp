@@ -36,16 +36,12 @@ void MergeTableNames(const CStringArray& usedInDrawing, const CStringArray& file
 
 void CollectTableNames(CStringArray& names, CStringArray& used) {
     CStringArray usedInDrawing;
+    // The name is read as the one property it is, not through the whole parameter block.
     WalkModelSpaceAnnotations([&usedInDrawing](CZRVDimEntity* entity) {
-        if (IsAnnotationKind(entity, L"_ZRV_REG_DOREV")) {
-            DoRevParam block;
-            entity->GetDoRevParam(block);
-            usedInDrawing.Add(block.sTableName);
-        } else if (IsAnnotationKind(entity, L"_ZRV_REG_TABLEROW")) {
-            TableRowParam block;
-            entity->GetTableRowParam(block);
-            usedInDrawing.Add(block.sTableName);
-        }
+        PropertyValueRecord name;
+        if ((IsAnnotationKind(entity, L"_ZRV_REG_DOREV") || IsAnnotationKind(entity, L"_ZRV_REG_TABLEROW")) &&
+            entity->FindProperty(L"sTableName", name))
+            usedInDrawing.Add(name.textValue);
     });
     CStringArray files, paths;
     ListTableDefines(files, paths);

@@ -81,6 +81,20 @@ AlignmentTexts AlignmentTextsOfCode(const CString& code) {
     return texts;
 }
 
+AlignmentTexts AlignmentTextsOfCellCode(int code) {
+    AlignmentTexts texts;
+    if (code > 9) {
+        CString digits;
+        digits.Format(L"%d", code);
+        texts.horizontal = digits[1] == L'0' ? L"左对齐" : digits[1] == L'1' ? L"居中" : L"右对齐";
+        texts.vertical = digits[0] == L'1' ? L"上对齐" : digits[0] == L'2' ? L"下对齐" : L"居中";
+    } else {
+        texts.horizontal = code == 1 ? L"居中" : code == 2 ? L"右对齐" : L"左对齐";
+        texts.vertical = L"居中";
+    }
+    return texts;
+}
+
 int AlignmentCodeOfTexts(const CString& horizontal, const CString& vertical) {
     const int tens = vertical == L"上对齐" ? 10 : vertical == L"下对齐" ? 20 : 0;
     const int units = horizontal == L"居中" ? 1 : horizontal == L"右对齐" ? 2 : 0;

@@ -20,6 +20,10 @@ struct AlignmentTexts {
 };
 AlignmentTexts AlignmentTextsOfCode(const CString& code);
 int AlignmentCodeOfTexts(const CString& horizontal, const CString& vertical);
+// A drawn cell's alignment code as the two texts: above 9 by its decimal digits (the
+// second 0 左对齐, 1 居中, else 右对齐; the first 1 上对齐, 2 下对齐, else 居中), up to 9 as
+// 1 居中, 2 右对齐, else 左对齐, vertically 居中.
+AlignmentTexts AlignmentTextsOfCellCode(int code);
 // 1 "显示", 2 "---", anything else "不显示"; back: an unknown or empty text gives 0.
 CString ShowTextOfCode(int code);
 int ShowCodeOfText(const CString& text);

@@ -72,6 +72,15 @@ TEST(TableStructTexts, AlignmentCodesGiveTheTwoTextsAndComeBack) {
         EXPECT_EQ(AlignmentCodeOfTexts(texts.horizontal, texts.vertical), c.written) << c.code;
     }
     EXPECT_EQ(AlignmentCodeOfTexts(L"", L"下对齐"), 20);
+    // A drawn cell's code as the structure taken from a row reads it.
+    for (auto [code, horizontal, vertical] :
+         {std::tuple{21, L"居中", L"下对齐"}, std::tuple{31, L"居中", L"居中"}, std::tuple{2, L"右对齐", L"居中"},
+          std::tuple{10, L"左对齐", L"上对齐"}, std::tuple{17, L"右对齐", L"上对齐"}, std::tuple{0, L"左对齐", L"居中"},
+          std::tuple{7, L"左对齐", L"居中"}}) {
+        const AlignmentTexts texts = AlignmentTextsOfCellCode(code);
+        EXPECT_EQ(texts.horizontal, horizontal) << code;
+        EXPECT_EQ(texts.vertical, vertical) << code;
+    }
     for (auto [code, text] : {std::pair{1, L"显示"}, std::pair{2, L"---"}, std::pair{0, L"不显示"}}) {
         EXPECT_EQ(ShowTextOfCode(code), text);
         EXPECT_EQ(ShowCodeOfText(text), code);

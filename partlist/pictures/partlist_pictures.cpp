@@ -10,7 +10,10 @@
 // (a block: a square with its insertion cross); and the line patterns of the image combo
 // (48 x 9): 203 an underline, 204 a dot-dash line. Bitmap 271 (128 x 16): the folder
 // tree's eight images, 16 pixels each. The table-structure and row-style dialogs' icons
-// 205, 206, 312 and 313 and bitmaps 226, 298-300.
+// 205, 206, 312 and 313 and bitmaps 226, 298-300. The layout dialogs' icons: 271 a ticked
+// check box, 272 an empty one (the header flags of their segment grids), 308 a
+// magnifier over a table (viewing the layout). The simple balloon panel's style pictures
+// 250-252 and the simple parts-list dialogs' toolbar icons 238, 239, 247, 248, 256-259, 261.
 // Icons are drawn over a key colour that becomes transparent when written.
 #include <cairo.h>
 
@@ -276,6 +279,26 @@ void RowSampleBitmap(CDC& dc) {
     dc.TextOut(126, 28, CString(L"d"));
 }
 
+// A check box, ticked or not.
+Painter CheckBoxIcon(bool ticked) {
+    return [ticked](CDC& dc) {
+        Box(dc, CRect(2, 2, 14, 14), kPaper, kInk);
+        if (ticked) ThickLine(dc, RGB(0, 120, 0), 2, {{4, 8}, {7, 11}, {12, 4}});
+    };
+}
+
+void ViewLayoutIcon(CDC& dc) {
+    Box(dc, CRect(1, 1, 11, 11), kPaper, kInk);
+    for (int y : {4, 7}) ThickLine(dc, RGB(96, 96, 96), 1, {{2, y}, {10, y}});
+    CPen pen(PS_SOLID, 2, RGB(0, 90, 200));
+    CPen* oldPen = dc.SelectObject(&pen);
+    CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+    dc.Ellipse(6, 6, 13, 13);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    ThickLine(dc, RGB(0, 90, 200), 2, {{12, 12}, {15, 15}});
+}
+
 // The empty-cell styles (15 x 8): a blank cell (298), a diagonal rising to the right
 // (299), a diagonal falling to the right (300).
 Painter EmptyCellBitmap(int style) {
@@ -285,6 +308,109 @@ Painter EmptyCellBitmap(int style) {
         if (style == 1) ThickLine(dc, kInk, 1, {{0, 7}, {14, 0}});
         if (style == 2) ThickLine(dc, kInk, 1, {{0, 0}, {14, 7}});
     };
+}
+
+// The simple balloon styles (160 x 72): a leader from a dot to one numbered line (250),
+// three numbered lines side by side joined by notches (251), three stacked lines joined
+// by a connector (252).
+void BalloonLine(CDC& dc, int x, int y, const wchar_t* number) {
+    ThickLine(dc, RGB(0, 0, 220), 1, {{x, y}, {x + 34, y}});
+    dc.TextOut(x + 12, y - 17, CString(number));
+}
+
+void BalloonLeader(CDC& dc, POINT from, POINT to) {
+    ThickLine(dc, RGB(200, 0, 0), 1, {from, to});
+    CBrush brush(RGB(200, 0, 0));
+    CBrush* old = dc.SelectObject(&brush);
+    dc.Ellipse(from.x - 3, from.y - 3, from.x + 4, from.y + 4);
+    dc.SelectObject(old);
+}
+
+void SingleBalloonStyle(CDC& dc) {
+    dc.SetBkMode(TRANSPARENT);
+    BalloonLeader(dc, {20, 60}, {60, 30});
+    BalloonLine(dc, 60, 30, L"1");
+}
+
+void RowBalloonStyle(CDC& dc) {
+    dc.SetBkMode(TRANSPARENT);
+    BalloonLeader(dc, {10, 62}, {30, 30});
+    const wchar_t* numbers[] = {L"1", L"2", L"3"};
+    for (int i = 0; i < 3; ++i) {
+        BalloonLine(dc, 30 + i * 40, 30, numbers[i]);
+        if (i > 0) ThickLine(dc, RGB(200, 0, 0), 1, {{24 + i * 40, 30}, {27 + i * 40, 35}, {30 + i * 40, 30}});
+    }
+}
+
+void ColumnBalloonStyle(CDC& dc) {
+    dc.SetBkMode(TRANSPARENT);
+    BalloonLeader(dc, {20, 66}, {60, 62});
+    const wchar_t* numbers[] = {L"1", L"2", L"3"};
+    for (int i = 0; i < 3; ++i) BalloonLine(dc, 60, 62 - i * 22, numbers[i]);
+    ThickLine(dc, RGB(200, 0, 0), 1, {{60, 62}, {60, 18}});
+}
+
+// Toolbar icons of the simple parts-list dialogs: add a row (238), delete rows (239), a
+// standard part (247), weights (248), open (256), export (257), clear (258), row
+// operations (259), the drawing (261).
+void RowsIcon(CDC& dc) {
+    Box(dc, CRect(1, 2, 11, 14), kPaper, kInk);
+    for (int y : {6, 10}) ThickLine(dc, kInk, 1, {{1, y}, {10, y}});
+}
+
+void AddRowIcon(CDC& dc) {
+    RowsIcon(dc);
+    ThickLine(dc, RGB(0, 150, 0), 2, {{9, 11}, {15, 11}});
+    ThickLine(dc, RGB(0, 150, 0), 2, {{12, 8}, {12, 14}});
+}
+
+void DeleteRowsIcon(CDC& dc) {
+    RowsIcon(dc);
+    ThickLine(dc, RGB(210, 0, 0), 2, {{9, 11}, {15, 11}});
+}
+
+void StandardPartIcon(CDC& dc) {
+    FilledPolygon(dc, {{2, 3}, {8, 1}, {14, 3}, {14, 6}, {2, 6}}, RGB(190, 190, 190), RGB(64, 64, 64));
+    Box(dc, CRect(6, 6, 11, 15), RGB(210, 210, 210), RGB(64, 64, 64));
+    for (int y : {8, 10, 12}) ThickLine(dc, RGB(64, 64, 64), 1, {{6, y}, {10, y + 1}});
+}
+
+void WeightIcon(CDC& dc) {
+    Box(dc, CRect(2, 1, 14, 15), RGB(220, 220, 220), kInk);
+    Box(dc, CRect(4, 3, 12, 6), RGB(200, 235, 200), kInk);
+    for (int y : {8, 11})
+        for (int x : {4, 7, 10}) dc.FillSolidRect(x, y, 2, 2, kInk);
+}
+
+void OpenIcon(CDC& dc) { OpenFolder(dc, 0); }
+
+void ExportIcon(CDC& dc) {
+    PageIcon(dc);
+    ThickLine(dc, RGB(0, 150, 0), 2, {{7, 10}, {14, 10}});
+    ThickLine(dc, RGB(0, 150, 0), 2, {{11, 7}, {14, 10}, {11, 13}});
+}
+
+void ClearIcon(CDC& dc) {
+    RowsIcon(dc);
+    ThickLine(dc, RGB(210, 0, 0), 2, {{8, 7}, {14, 13}});
+    ThickLine(dc, RGB(210, 0, 0), 2, {{14, 7}, {8, 13}});
+}
+
+void RowOperationsIcon(CDC& dc) {
+    RowsIcon(dc);
+    FilledPolygon(dc, {{13, 1}, {16, 5}, {10, 5}}, RGB(0, 90, 200), RGB(0, 60, 150));
+    FilledPolygon(dc, {{13, 15}, {16, 11}, {10, 11}}, RGB(0, 90, 200), RGB(0, 60, 150));
+}
+
+void DrawingIcon(CDC& dc) {
+    Box(dc, CRect(1, 2, 15, 14), kPaper, kInk);
+    ThickLine(dc, RGB(0, 90, 200), 1, {{3, 11}, {7, 5}, {10, 9}, {13, 4}});
+    CPen pen(PS_SOLID, 1, RGB(200, 0, 0));
+    CPen* old = dc.SelectObject(&pen);
+    CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+    dc.Ellipse(8, 7, 14, 13);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(old);
 }
 
 // Writes the surface as PNG; for an icon, pixels of the key colour become transparent.
@@ -337,6 +463,21 @@ int main(int argc, char** argv) {
         {"icon/203.png", 16, 16, true, CancelIcon},
         {"icon/228.png", 16, 16, true, PageIcon},
         {"icon/296.png", 16, 16, true, CancelRingIcon},
+        {"icon/271.png", 16, 16, true, CheckBoxIcon(true)},
+        {"icon/272.png", 16, 16, true, CheckBoxIcon(false)},
+        {"icon/308.png", 16, 16, true, ViewLayoutIcon},
+        {"icon/238.png", 16, 16, true, AddRowIcon},
+        {"icon/239.png", 16, 16, true, DeleteRowsIcon},
+        {"icon/247.png", 16, 16, true, StandardPartIcon},
+        {"icon/248.png", 16, 16, true, WeightIcon},
+        {"icon/256.png", 16, 16, true, OpenIcon},
+        {"icon/257.png", 16, 16, true, ExportIcon},
+        {"icon/258.png", 16, 16, true, ClearIcon},
+        {"icon/259.png", 16, 16, true, RowOperationsIcon},
+        {"icon/261.png", 16, 16, true, DrawingIcon},
+        {"bitmap/250.png", 160, 72, false, SingleBalloonStyle},
+        {"bitmap/251.png", 160, 72, false, RowBalloonStyle},
+        {"bitmap/252.png", 160, 72, false, ColumnBalloonStyle},
         {"bitmap/240.png", 15, 9, false, OtherColoursItem},
         {"bitmap/241.png", 15, 9, false, ColourItem(RGB(255, 0, 0))},
         {"bitmap/242.png", 15, 9, false, ColourItem(RGB(255, 255, 0))},

@@ -68,6 +68,28 @@ TEST(Matrix4, InverseTimesMatrixIsTheIdentity) {
     EXPECT_EQ(copy[0][3], 5);
 }
 
+TEST(Matrix4, RotationThenMirrors) {
+    struct Case {
+        double angle;
+        int flipX, flipY;
+        double x, y;  // where (1, 0) goes
+    } cases[] = {
+        {kPi / 2, 0, 0, 0, 1},   // a plain turn
+        {kPi / 2, 1, 0, 0, -1},  // then y -> -y
+        {0, 0, 1, -1, 0},        // x -> -x
+        {kPi / 2, 1, 1, 0, -1},  // both mirrors: a half turn more
+        {0, 1, 1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        ads_matrix m;
+        RotationFlipMatrix(m, c.angle, c.flipX, c.flipY);
+        EXPECT_NEAR(m[0][0], c.x, 1e-12) << c.angle << c.flipX << c.flipY;
+        EXPECT_NEAR(m[1][0], c.y, 1e-12) << c.angle << c.flipX << c.flipY;
+        EXPECT_EQ(m[0][3], 0.0);
+        EXPECT_EQ(m[3][3], 1.0);
+    }
+}
+
 TEST_F(DragInput, LineDragKeysChangeTheStateAndPressSpace) {
     LineDragState& s = CurrentLineDragState();
     LineDragKeyHook(HC_ACTION, 'A', down('A'));

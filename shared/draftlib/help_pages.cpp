@@ -6,6 +6,7 @@
 
 #include "draftlib/install_root.h"
 #include "draftlib/system_queries.h"
+#include "win/case_fold.h"
 #include "win/kernel_objects.h"
 #include "win/shell.h"
 
@@ -48,6 +49,25 @@ bool IsNameInsideFolder(const wchar_t* name) {
         start = end + 1;
     }
     return true;
+}
+
+bool IsPathInsideInstallRoot(const wchar_t* path) {
+    if (!path || !*path) return false;
+    wchar_t root[kInstallRootBufferChars];
+    if (!GetInstallRoot(root, 1)) return false;
+    std::wstring text(path), prefix(root);
+    for (std::wstring* each : {&text, &prefix})
+        for (wchar_t& c : *each)
+            if (c == L'/') c = L'\\';
+    while (!prefix.empty() && prefix.back() == L'\\') prefix.pop_back();
+    prefix += L'\\';
+    const bool absolute = text.front() == L'\\' || text.find(L':') != std::wstring::npos;
+    if (absolute) {
+        if (text.size() <= prefix.size() || !winEqualNoCase(std::wstring_view(text).substr(0, prefix.size()), prefix))
+            return false;
+        text.erase(0, prefix.size());
+    }
+    return IsNameInsideFolder(text.c_str());
 }
 
 void OpenHelpPage(const wchar_t* name, int inHelpFolder) {

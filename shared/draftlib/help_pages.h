@@ -11,3 +11,8 @@
 void OpenHelpPage(const wchar_t* name, int inHelpFolder);
 // True when the name stays inside the folder it is appended to.
 bool IsNameInsideFolder(const wchar_t* name);
+// The rule for paths that outside input names (LISP arguments, data-file lines): true
+// when the path, with either separator, lies inside the install root and climbs out of
+// nothing on the way ("..", a drive or root path outside the install root). A relative
+// path counts from the install root. False when the install root is unknown.
+bool IsPathInsideInstallRoot(const wchar_t* path);

@@ -67,3 +67,12 @@ int InvertMatrix(const ads_matrix m, ads_matrix out) {
 void PrintMatrix(const ads_matrix m) {
     for (int r = 0; r < 4; ++r) acutPrintf(L"\n%f,%f,%f,%f,", m[r][0], m[r][1], m[r][2], m[r][3]);
 }
+
+void RotationFlipMatrix(ads_matrix out, double angle, int flipX, int flipY) {
+    SetIdentityMatrix(out);
+    const double xSign = flipY == 1 ? -1.0 : 1.0, ySign = flipX == 1 ? -1.0 : 1.0;
+    out[0][0] = xSign * std::cos(angle);
+    out[0][1] = -xSign * std::sin(angle);
+    out[1][0] = ySign * std::sin(angle);
+    out[1][1] = ySign * std::cos(angle);
+}

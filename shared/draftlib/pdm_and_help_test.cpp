@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
+
 #include "ads/print.h"
 #include "draftlib/help_pages.h"
 #include "draftlib/pdm_database.h"
@@ -123,6 +125,34 @@ TEST(HelpPageNames, StayInsideTheHelpFolder) {
 }
 
 using HelpPage = InstallFixture;
+
+TEST_F(HelpPage, PathsFromOutsideStayInsideTheInstallRoot) {
+    struct Case {
+        std::wstring path;
+        bool inside;
+    } cases[] = {
+        {root + L"\\support\\x.lsp", true},
+        {root + L"/support/x.lsp", true},
+        {L"support\\x.lsp", true},
+        {L"x.lsp", true},
+        {root + L"\\support\\..\\..\\x.lsp", false},
+        {L"..\\x", false},
+        {L"../x", false},
+        {root + L"x\\evil.lsp", false},
+        {L"C:\\Windows\\x.lsp", false},
+        {L"\\etc\\passwd", false},
+        {root, false},
+        {L"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsPathInsideInstallRoot(c.path.c_str()), c.inside) << winWideToUtf8(c.path);
+    EXPECT_FALSE(IsPathInsideInstallRoot(nullptr));
+    std::wstring upper = root + L"\\SUPPORT\\X.LSP";
+    for (wchar_t& c : upper) c = static_cast<wchar_t>(std::towupper(c));
+    EXPECT_TRUE(IsPathInsideInstallRoot(upper.c_str())) << "the root compares without letter case";
+    winUnregisterModule(&tool);
+    EXPECT_FALSE(IsPathInsideInstallRoot(L"x.lsp")) << "no install root: nothing is inside";
+    winRegisterModule(&tool, root + L"\\support\\ZRV_Corelink21.arx");
+}
 
 TEST_F(HelpPage, OpensThePageAsAFileThroughTheShell) {
     std::ofstream(nativeRoot + "/base/html/index.htm") << "<html/>";

@@ -14,6 +14,10 @@ AcGeVector3d& GetUnitVector(AcGeVector3d& out, const ads_point from, const ads_p
     return out;
 }
 
+bool IsFinitePoint(const AcGePoint3d& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
 AcGeVector3d& GetUnitVector3d(AcGeVector3d& out, const AcGePoint3d& from, const AcGePoint3d& to) {
     return GetUnitVector(out, asDblArray(from), asDblArray(to));
 }

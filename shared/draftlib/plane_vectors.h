@@ -29,6 +29,8 @@ void CopyPoint2dTo3d(const double source[2], ads_point target);
 void SwapPoint3d(ads_point a, ads_point b);
 void SwapPoint3d(AcGePoint3d& a, AcGePoint3d& b);
 void SwapPoints(AcGePoint3dArray& points, int i, int j);
+// Whether every coordinate is a finite number (no infinity, no NaN).
+bool IsFinitePoint(const AcGePoint3d& point);
 
 // (cos a, sin a, 0); returns out.
 AcGeVector3d& GetAngleVector(AcGeVector3d& out, double angle);

@@ -148,6 +148,23 @@ TEST_F(PreviewGeometry, VectorsAreThrottledAndShownInColour) {
     EXPECT_NEAR(vectors()[2].to[1], -2, 1e-12);
 }
 
+TEST_F(PreviewGeometry, AngleRubberBand) {
+    ads_point cursor = {0, 10, 0}, centre = {0, 0, 0};
+    vectors().push_back(TempVector{});
+    DrawAngleRubberBand(cursor, centre, 18);
+    ASSERT_GE(vectors().size(), 3u) << "the full redraw cleared what was drawn before";
+    EXPECT_NEAR(vectors()[0].from[1], 10, 1e-12);
+    EXPECT_NEAR(vectors()[0].to[1], 0, 1e-12);
+    size_t reference = 0;
+    for (size_t k = 0; k < vectors().size(); ++k) {
+        EXPECT_EQ(vectors()[k].color, 3) << k;
+        if (std::fabs(vectors()[k].from[0]) < 1e-12 && std::fabs(vectors()[k].to[0] - 10) < 1e-12 &&
+            std::fabs(vectors()[k].to[1]) < 1e-12)
+            reference = k;
+    }
+    EXPECT_GT(reference, 0u) << "the reference line from the centre to the right";
+}
+
 TEST_F(PreviewGeometry, DigitsAndArcs) {
     ads_point base = {0, 0, 0};
     vectors().clear();

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "ads/conversions.h"
+#include "base/format.h"
 #include "draftlib/angle_folding.h"
+#include "draftlib/block_key_points.h"
 #include "draftlib/stroke_font.h"
 #include "ed/temp_graphics.h"
 
@@ -88,4 +91,20 @@ void DrawTempArc(int colour, const ads_point centre, double radius, double start
         acedGrDraw(from, to, shownColour(colour), 0);
         ads_point_set(to, from);
     }
+}
+
+void DrawAngleRubberBand(const ads_point cursor, const ads_point centre, int pixels) {
+    acedRedraw(nullptr, 1);
+    const double size = PixelsToDrawingUnits(pixels);
+    const double length = acutDistance(centre, cursor);
+    double angle = acutAngle(centre, cursor);
+    GrDrawVector(3, cursor, centre);
+    GrDrawCross(centre, size, 3);
+    ads_point reference = {centre[X] + length, centre[Y], centre[Z]};
+    GrDrawVector(3, centre, reference);
+    DrawTempArc(3, centre, length / 4.0, 0.0, angle);
+    ACHAR text[48];
+    hostCopyFormatted(text, 48, hostFormat(L"A=%.2f", angle * 180.0 / 3.14159265358979323846));
+    const ads_point beside = {cursor[X] + size, cursor[Y] + size, cursor[Z]};
+    GrDrawDigits(text, beside, size, 0.0, 3);
 }

@@ -20,3 +20,8 @@ void GrDrawCross(const ads_point point, double size, int colour);
 void GrDrawDigits(const ACHAR* text, const ads_point base, double height, double angle, int colour);
 // The counter-clockwise arc from the start to the end angle in 5-degree chords.
 void DrawTempArc(int colour, const ads_point centre, double radius, double startAngle, double endAngle);
+// The rubber band of a dragged angle, after a full redraw, in colour 3: the line from the
+// cursor to the centre, a cross at the centre, the reference line from the centre to the
+// right, the arc (a quarter of the line's length) from angle 0 to the cursor's angle and
+// "A=" with the angle in degrees beside the cursor. pixels sizes the cross and the text.
+void DrawAngleRubberBand(const ads_point cursor, const ads_point centre, int pixels);

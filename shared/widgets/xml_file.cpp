@@ -9,6 +9,7 @@
 
 #include "win/case_fold.h"
 #include "win/code_pages.h"
+#include "win/file_replace.h"
 #include "win/file_system.h"
 
 namespace {
@@ -39,11 +40,21 @@ std::string DeclaredEncoding(const std::string& bytes) {
     return name;
 }
 
+bool IsAnsiEncoding(const std::string& encoding) {
+    return encoding == "gbk" || encoding == "gb2312" || encoding == "cp936";
+}
+
 // The file's text as UTF-8: files declaring a Chinese ANSI code page are converted.
 std::string AsUtf8(const std::string& bytes) {
-    std::string encoding = DeclaredEncoding(bytes);
-    if (encoding == "gbk" || encoding == "gb2312" || encoding == "cp936") return winWideToUtf8(winAnsiToWide(bytes));
+    if (IsAnsiEncoding(DeclaredEncoding(bytes))) return winWideToUtf8(winAnsiToWide(bytes));
     return bytes;
+}
+
+// The printed document's bytes in the encoding its declaration names: GBK for a
+// document declaring a Chinese ANSI code page, UTF-8 otherwise.
+std::string InDeclaredEncoding(const std::string& utf8) {
+    if (IsAnsiEncoding(DeclaredEncoding(utf8))) return winWideToAnsi(winUtf8ToWide(utf8));
+    return utf8;
 }
 
 void AppendTexts(const tinyxml2::XMLNode* node, std::string& out) {
@@ -190,5 +201,6 @@ bool CXMLFile::Save(const CString& filePath) {
         m_document->InsertFirstChild(m_document->NewDeclaration(kUtf8Declaration));
     tinyxml2::XMLPrinter printer;
     m_document->Print(&printer);
-    return winWriteFileBytes(filePath.GetString(), std::string_view(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1)));
+    const std::string printed(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+    return winReplaceFileBytes(filePath.GetString(), InDeclaredEncoding(printed));
 }

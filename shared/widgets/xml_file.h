@@ -1,8 +1,8 @@
 // CXMLFile: the suite's small wrapper around an XML document: it loads one file, walks
 // its elements by index or by name, reads names, texts and attributes, and builds and
 // saves a new document. Files are read as UTF-8, or converted from the ANSI code page
-// first when their declaration names GBK or GB2312; documents are saved as UTF-8 with a
-// declaration. Whitespace between elements makes no node; comments are nodes.
+// first when their declaration names GBK or GB2312; documents are saved in the encoding
+// their declaration names (a new document gets a UTF-8 one). Whitespace between elements makes no node; comments are nodes.
 //
 // Nodes are handed in and out as node pointers owned by the document; a null node stands
 // for the absence of a node and, where a parent is expected, for the root element.
@@ -62,8 +62,10 @@ public:
     void SetNodeText(XMLNodePtr node, const CString& text);
     // Appends the child to the parent, or to the document itself for a null parent.
     void AppendChild(XMLNodePtr child, XMLNodePtr parent);
-    // Writes the document as UTF-8 with a declaration, replacing the file; false when
-    // there is no document or the file cannot be written.
+    // Writes the document in the encoding of its declaration (UTF-8 when it has none, and
+    // then a UTF-8 declaration is added); the file is replaced only by a complete new
+    // one. False when there is no document, or when the file cannot be written: the old
+    // file then stays as it was and the system's reason is the last error.
     bool Save(const CString& filePath);
 
 private:

@@ -1,6 +1,6 @@
 // The XML file wrapper: loading (missing, malformed, UTF-8 and GBK files), walking the
-// root's children by index and name, attributes in document order, and a new document
-// built and saved as UTF-8.
+// root's children by index and name, attributes in document order, a new document
+// built and saved as UTF-8, GBK files saved in GBK, and failed saves.
 #include "widgets/xml_file.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +112,38 @@ TEST_F(XmlFileTest, FilesDeclaringGbkAreConverted) {
         EXPECT_EQ(file.GetRootName(), L"根");
         EXPECT_EQ(file.GetAttribute(file.GetChild(nullptr, 0), L"名称"), L"粗实线");
     }
+}
+
+// A file declaring GBK is written again in GBK, so that it reads back the same.
+TEST_F(XmlFileTest, FilesDeclaringGbkAreSavedInGbk) {
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<根><项 名称=\"粗实线\"/></根>\n";
+    const std::string gbk = winWideToAnsi(winUtf8ToWide(utf8));
+    CXMLFile file(write(L"gbk.xml", gbk).c_str());
+    CString message;
+    ASSERT_EQ(file.Load(message), 0);
+    file.SetAttribute(file.GetChild(nullptr, 0), L"线型", L"虚线");
+    const std::wstring path = folder.path(L"again.xml");
+    ASSERT_TRUE(file.Save(path.c_str()));
+    EXPECT_EQ(read(path), winWideToAnsi(winUtf8ToWide(
+                              "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<根>\n    <项 名称=\"粗实线\" 线型=\"虚线\"/>\n</根>\n")));
+    CXMLFile again(path.c_str());
+    ASSERT_EQ(again.Load(message), 0);
+    EXPECT_EQ(again.GetAttribute(again.GetChild(nullptr, 0), L"线型"), L"虚线");
+}
+
+// A save that cannot be written answers false and leaves what stood at the path.
+TEST_F(XmlFileTest, AFailedSaveAnswersFalseAndLeavesThePath) {
+    CXMLFile file;
+    CString message;
+    file.NewDocument(message);
+    file.AppendChild(file.CreateElement(L"CommandStart"), nullptr);
+    const std::wstring folderPath = folder.path(L"taken");
+    ASSERT_TRUE(winCreateDirectory(folderPath));
+    write(L"taken\\kept.txt", "kept");
+    EXPECT_FALSE(file.Save(folderPath.c_str())) << "a folder stands there";
+    EXPECT_EQ(read(folder.path(L"taken\\kept.txt")), "kept");
+    EXPECT_FALSE(file.Save(folder.path(L"missing\\new.xml").c_str()));
+    EXPECT_FALSE(winPathExists(folder.path(L"missing")));
 }
 
 TEST_F(XmlFileTest, NewDocumentIsSavedAsUtf8WithADeclaration) {

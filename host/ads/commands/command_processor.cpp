@@ -18,6 +18,7 @@
 #include "ed/editor_reactor.h"
 #include "ed/idle_work.h"
 #include "ed/transcript.h"
+#include "gi/display_update.h"
 #include "lisp/lisp_engine.h"
 
 namespace {
@@ -55,23 +56,44 @@ void noteCommandStarted(size_t runIndex, const std::wstring& name) {
     if (runIndex < s.runs.size()) s.runs[runIndex].commands.push_back(name);
 }
 
-int runLispCommand(const std::wstring& name) {
-    const std::wstring function = L"C:" + name;
-    const std::wstring firstLine = L"(" + function + L")";
+// LISP input typed at the command prompt (an expression, or a LISP command as
+// "(C:NAME)"): editor reactors hear that LISP starts and how it ended, and CMDACTIVE
+// shows it while it runs.
+int evaluateLispInput(const std::wstring& firstLine, const std::function<int()>& evaluate) {
     AcEditor* editor = hostEditor();
     if (editor) editor->hostLispWillStart(firstLine.c_str());
     ++state().lispDepth;
     publishActiveCommands();
-    resbuf* args = acutBuildList(RTSTR, function.c_str(), 0);
-    resbuf* result = nullptr;
-    const int rc = acedInvoke(args, &result);
-    acutRelRb(args);
-    acutRelRb(result);
+    const int rc = evaluate();
     --state().lispDepth;
     publishActiveCommands();
     if (editor) {
         if (rc == RTNORM) editor->hostLispEnded();
         else editor->hostLispCancelled();
+    }
+    gi::drawChangedEntities(curDoc()->database());
+    return rc;
+}
+
+// A LISP command is one undo step, whatever commands it runs and however it ends; inside
+// another command it is part of that command's step.
+int runLispCommand(const std::wstring& name) {
+    const std::wstring function = L"C:" + name;
+    AcDbDatabase* db = curDoc()->database();
+    const bool step = db && state().active.empty();
+    if (step) db->undoController().beginGroup(name);
+    const DrawingSettings before = DrawingSettings::current(db);
+    const int rc = evaluateLispInput(L"(" + function + L")", [&function] {
+        resbuf* args = acutBuildList(RTSTR, function.c_str(), 0);
+        resbuf* result = nullptr;
+        const int invoked = acedInvoke(args, &result);
+        acutRelRb(args);
+        acutRelRb(result);
+        return invoked;
+    });
+    if (step) {
+        recordSettingsUndo(db, before);
+        db->undoController().endGroup();
     }
     return rc == RTNORM ? RTNORM : RTCAN;
 }
@@ -120,6 +142,8 @@ int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t run
             case CommandResult::Failed: editor->hostCommandFailed(name.c_str()); break;
         }
     }
+    // What the command (and what its reactors) changed is displayed.
+    gi::drawChangedEntities(curDoc()->database());
     if (result == CommandResult::Cancelled) {
         currentTranscript().append(L"\n*Cancel*");
         return RTCAN;
@@ -332,19 +356,7 @@ int hostExecuteCommandString(const std::wstring& text, bool echo) {
             }
             if (j >= text.size()) break;  // unfinished expression: not sent
             const std::wstring expression = text.substr(i, j - i + 1);
-            const std::wstring firstLine = expression.substr(0, expression.find(L'\n'));
-            AcEditor* editor = hostEditor();
-            if (editor) editor->hostLispWillStart(firstLine.c_str());
-            ++state().lispDepth;
-            publishActiveCommands();
-            if (echo) currentTranscript().append(L"\nCommand: " + expression);
-            const int rc = lispEvaluate(expression);
-            --state().lispDepth;
-            publishActiveCommands();
-            if (editor) {
-                if (rc == RTNORM) editor->hostLispEnded();
-                else editor->hostLispCancelled();
-            }
+            const int rc = hostEvaluateLispInput(expression, echo);
             if (rc != RTNORM) status = rc;
             i = j + 1;
             // The blank or line end that submits the expression.
@@ -374,6 +386,13 @@ int hostExecuteCommandString(const std::wstring& text, bool echo) {
         if (j >= text.size()) break;
     }
     return status;
+}
+
+int hostEvaluateLispInput(const std::wstring& expression, bool echo) {
+    return evaluateLispInput(expression.substr(0, expression.find(L'\n')), [&expression, echo] {
+        if (echo) currentTranscript().append(L"\nCommand: " + expression);
+        return lispEvaluate(expression);
+    });
 }
 
 const std::vector<CommandRunRecord>& hostCommandRuns() { return state().runs; }

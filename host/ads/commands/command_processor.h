@@ -46,6 +46,11 @@ HOST_API int hostRunCommandTokens(const std::vector<CommandToken>& tokens, bool 
 // lispWillStart / lispEnded told. Text after the last submission stays unsent.
 HOST_API int hostExecuteCommandString(const std::wstring& text, bool echo = true);
 
+// A LISP expression typed at the command prompt or on a script line, evaluated with
+// lispWillStart (its first line) and lispEnded or lispCancelled told; echoed as
+// "Command: " and the expression. The evaluator's result.
+HOST_API int hostEvaluateLispInput(const std::wstring& expression, bool echo = true);
+
 // The record of the current document's runs, oldest first.
 struct HOST_API CommandRunRecord {
     std::vector<CommandToken> tokens;     // as they came

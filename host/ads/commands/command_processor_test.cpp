@@ -184,6 +184,31 @@ TEST_F(CommandProcessor, LispExpressionsAndLispCommandsAreToldToReactors) {
     EXPECT_EQ(hostGetVarString(L"CECOLOR"), L"BYBLOCK");
 }
 
+// A LISP command typed as a command is one undo step, as a built-in command is: U takes
+// back all it did (a cancelled one too, which did nothing) and nothing before it.
+TEST_F(CommandProcessor, LispCommandIsOneUndoStep) {
+    lispEvaluate(L"(defun C:TWOLINES () (command \"_LINE\" \"0,0\" \"5,5\" \"\") (command \"_LINE\" \"0,0\" \"5,0\" \"\")"
+                 L" (setvar \"CECOLOR\" \"1\") (princ))");
+    lispEvaluate(L"(defun C:ASKPOINT () (getpoint \"\\nPoint: \"))");
+    struct Case {
+        const wchar_t* command;
+        size_t linesBeforeU;
+    } cases[] = {{L"TWOLINES\n", 3}, {L"ASKPOINT\n", 1}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(hostExecuteCommandString(L"_LINE 10,10 20,20 \n"), RTNORM);
+        const std::wstring colour = hostGetVarString(L"CECOLOR");
+        hostExecuteCommandString(c.command);
+        EXPECT_EQ(entitiesOf<AcDbLine>().size(), c.linesBeforeU) << c.command;
+        ASSERT_EQ(hostExecuteCommandString(L"U\n"), RTNORM);
+        const auto lines = entitiesOf<AcDbLine>();
+        ASSERT_EQ(lines.size(), 1u) << c.command << ": U keeps the LINE before it";
+        inspect<AcDbLine>(lines[0], [](AcDbLine* l) { EXPECT_EQ(l->startPoint(), AcGePoint3d(10, 10, 0)); });
+        EXPECT_EQ(hostGetVarString(L"CECOLOR"), colour) << c.command;
+        ASSERT_EQ(hostExecuteCommandString(L"U\n"), RTNORM);
+        EXPECT_TRUE(entitiesOf<AcDbLine>().empty()) << c.command;
+    }
+}
+
 TEST_F(CommandProcessor, LispCommandFunctionSendsItsArgumentsAsTokens) {
     currentInputQueue().push(InputEntry::makePoint(7, 7));
     currentInputQueue().push(InputEntry::makeEnter());

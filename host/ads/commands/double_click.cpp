@@ -13,6 +13,7 @@
 #include "ed/idle_work.h"
 #include "ed/transcript.h"
 #include "ed/virtual_view.h"
+#include "gi/display_update.h"
 #include "gi/entity_picking.h"
 #include "rx/rx_class.h"
 
@@ -74,5 +75,6 @@ int hostRunDoubleClick(const AcGePoint3d& point) {
     while (entity->hostOpenCount() > 0 && entity->close() == Acad::eOk) {
     }
     editor->finishEdit();
+    gi::drawChangedEntities(db);
     return RTNORM;
 }

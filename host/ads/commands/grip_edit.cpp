@@ -11,6 +11,7 @@
 #include "ed/idle_work.h"
 #include "ed/transcript.h"
 #include "ed/virtual_view.h"
+#include "gi/display_update.h"
 #include "gi/entity_picking.h"
 #include "rx/rx_class.h"
 
@@ -102,6 +103,7 @@ int hostRunGripAction(const GripAction& action) {
         entity->close();
     }
     undo.endStep();
+    gi::drawChangedEntities(db);
     if (moved != Acad::eOk) {
         return Refuse(L"grip " + std::to_wstring(index) + L" of " + name + L" cannot be moved");
     }

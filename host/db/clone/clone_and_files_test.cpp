@@ -3,6 +3,8 @@
 // and a save/read round trip.
 #include <gtest/gtest.h>
 
+#include "db/tables/other_table_records.h"
+
 #include <cstring>
 
 #include "db/db.h"
@@ -215,6 +217,44 @@ TEST_F(Clones, InsertAsAnonymousBlockMakesANewBlockEachTime) {
     AcDbObjectId refused;
     EXPECT_EQ(host.insert(refused, L"*X", part), Acad::eInvalidBlockName);
     delete part;
+}
+
+TEST_F(Clones, CopiesIntoAnotherDrawingBringTheirExtendedDataApplications) {
+    AcDbDatabase part(true);
+    const AcDbObjectId marker = addMarker(&part, L"framed");
+    {
+        AcDbRegAppTable* apps = nullptr;
+        ASSERT_EQ(part.getRegAppTable(apps, AcDb::kForWrite), Acad::eOk);
+        auto* app = new AcDbRegAppTableRecord();
+        app->setName(L"QDN_TK_DATA");
+        ASSERT_EQ(apps->add(app), Acad::eOk);
+        app->close();
+        apps->close();
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenObject(object, marker, AcDb::kForWrite), Acad::eOk);
+        resbuf* data = acutBuildList(1001, L"QDN_TK_DATA", 1000, L"A4", 0);
+        ASSERT_EQ(object->setXData(data), Acad::eOk);
+        acutRelRb(data);
+        object->close();
+    }
+    AcDbObjectId blockId;
+    ASSERT_EQ(db->insert(blockId, L"*U", &part), Acad::eOk);
+    AcDbRegAppTable* apps = nullptr;
+    ASSERT_EQ(db->getRegAppTable(apps, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(apps->has(L"qdn_tk_data"));
+    apps->close();
+    // The copy's data can be changed and written back in its new drawing.
+    AcDbBlockTableRecord* block = nullptr;
+    ASSERT_EQ(acdbOpenObject(block, blockId, AcDb::kForRead), Acad::eOk);
+    const AcDbObjectId copy = block->hostEntityIds().front();
+    block->close();
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, copy, AcDb::kForWrite), Acad::eOk);
+    resbuf* data = object->xData(L"QDN_TK_DATA");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(object->setXData(data), Acad::eOk);
+    acutRelRb(data);
+    object->close();
 }
 
 TEST_F(Clones, DrawingFileRoundTrip) {

@@ -15,6 +15,7 @@
 #include "db/dictionary.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/resident_records.h"
+#include "db/tables/other_table_records.h"
 #include "db/tables/symbol_tables.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
@@ -38,6 +39,7 @@ public:
         if (m_map.compute(pair)) return pair.value();
         if (!sourceId.isValid() || sourceId.isErased() || !sourceId.stub()->object()) return AcDbObjectId();
         AcDbObject* original = sourceId.stub()->object();
+        if (original->database() != m_dest) registerXDataApps(original);
         auto tape = std::make_shared<DwgTapeFiler>(m_type, original->database());
         original->dwgOutFields(tape.get());
         AcRxObject* made = original->isA() ? original->isA()->create() : nullptr;
@@ -75,6 +77,27 @@ public:
     }
 
 private:
+    // A copy into another drawing keeps its extended data: the applications it names
+    // are registered there when missing.
+    void registerXDataApps(const AcDbObject* original) {
+        resbuf* xdata = original->xData(nullptr);
+        if (!xdata) return;
+        AcDbRegAppTable* table = nullptr;
+        if (m_dest->getRegAppTable(table, AcDb::kForWrite) == Acad::eOk) {
+            for (const resbuf* rb = xdata; rb; rb = rb->rbnext) {
+                if (rb->restype != 1001 || !rb->resval.rstring || table->has(rb->resval.rstring)) continue;
+                auto* app = new AcDbRegAppTableRecord();
+                app->setName(rb->resval.rstring);
+                if (table->add(app) == Acad::eOk)
+                    app->close();
+                else
+                    delete app;
+            }
+            table->close();
+        }
+        acutRelRb(xdata);
+    }
+
     AcDbObjectId translate(const TapeValue& v) {
         if (v.id.isNull()) return AcDbObjectId();
         AcDbIdPair pair(v.id, AcDbObjectId(), false);

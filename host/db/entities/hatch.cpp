@@ -509,6 +509,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
     double scaleOrSpace = -1.0;
     // Where the reader is: in the loops (and which part of an edge), or past them.
     bool inLoops = false;
+    bool inSeeds = false;
     resbuf item;
     while (!filer->atEndOfObject() && filer->readItem(&item) == Acad::eOk) {
         const short code = item.restype;
@@ -518,6 +519,10 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         }
         if (code == 91) { inLoops = true; sawLoops = true; continue; }
         if (code == 75) inLoops = false;
+        // The seed points (10) after their count are not kept; they must not be taken
+        // for the elevation point.
+        if (code == 98) inSeeds = true;
+        if (inSeeds && code == 10) continue;
         if (inLoops) {
             if (code == 92) {
                 Loop loop;

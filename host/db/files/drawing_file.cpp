@@ -476,6 +476,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->undoController().resume();
     db->undoController().clear();
     if (status == Acad::eOk) hostSetDrawingFileProblem(L"");
+    db->hostTakeChangedForDisplay();  // what was read is no change to show
     return status;
 }
 

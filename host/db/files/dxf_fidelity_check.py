@@ -6,11 +6,13 @@ Usage:
                                        with the kinds of content other programs put in
                                        DXF files (meshes among them)
   dxf_fidelity_check.py compare IN OUT compares OUT (the host's save of IN) with IN
-                                       entity by entity and audits OUT
+                                       entity by entity and audits OUT; IN may also be
+                                       a file another program wrote (host/db/files/foreign)
 Exit status: 0 when all holds, 1 when not (each difference is printed), 77 when ezdxf
 is not installed.
 """
 import math
+import re
 import sys
 
 try:
@@ -84,6 +86,25 @@ def compare_mesh(label, old, new):
     return problems
 
 
+def hatch_shape(hatch):
+    """A hatch's pattern, fill and boundary: each path's edges or vertices."""
+    paths = []
+    for path in hatch.paths:
+        if hasattr(path, "vertices"):
+            paths.append(("polyline", [tuple(v) for v in path.vertices]))
+        else:
+            paths.append(("edges", [(edge.type, tuple(edge.start), tuple(edge.end)) if hasattr(edge, "end")
+                                    else (edge.type,) for edge in path.edges]))
+    return (hatch.dxf.pattern_name, hatch.dxf.solid_fill, paths)
+
+
+def decoded_escapes(text, version):
+    """Text of a file older than AC1021 with its \\U+XXXX escapes as the characters."""
+    if version >= "AC1021":
+        return text
+    return re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), text)
+
+
 def close(a, b, tol=1e-6):
     if isinstance(a, (int, float)) and isinstance(b, (int, float)):
         return math.isclose(a, b, rel_tol=tol, abs_tol=tol)
@@ -104,8 +125,11 @@ def compare(in_path, out_path):
         problems.append(f"audit fix: {f.message}")
 
     changed_by_host = {"$ACADVER", "$HANDSEED", "$DWGCODEPAGE"}
+    with open(in_path, encoding="utf-8", errors="replace") as f:
+        in_text = f.read()
     for name in before.header.varnames():
-        if name in changed_by_host:
+        # Variables the file lacks are ezdxf's defaults, some made anew at each read.
+        if name in changed_by_host or f"\n{name}\n" not in in_text:
             continue
         if name not in after.header:
             problems.append(f"header {name} is lost")
@@ -130,8 +154,9 @@ def compare(in_path, out_path):
         if old.dxf.get("color", 256) != new.dxf.get("color", 256):
             problems.append(f"{label}: colour {old.dxf.get('color')} became {new.dxf.get('color')}")
         if old.xdata is not None or new.xdata is not None:
-            xa = list(old.get_xdata("GBTEST")) if old.has_xdata("GBTEST") else None
-            xb = list(new.get_xdata("GBTEST")) if new.has_xdata("GBTEST") else None
+            xa = [(tag.code, decoded_escapes(tag.value, before.dxfversion) if isinstance(tag.value, str) else tag.value)
+                  for tag in old.get_xdata("GBTEST")] if old.has_xdata("GBTEST") else None
+            xb = [tuple(tag) for tag in new.get_xdata("GBTEST")] if new.has_xdata("GBTEST") else None
             if xa != xb:
                 problems.append(f"{label}: XDATA {xa} became {xb}")
         kind = old.dxftype()
@@ -146,12 +171,18 @@ def compare(in_path, out_path):
             if style_old.dxf.get("dimblk") != style_new.dxf.get("dimblk"):
                 problems.append(f"{label}: arrow block {style_old.dxf.get('dimblk')} became {style_new.dxf.get('dimblk')}")
         if kind == "INSERT":
-            attribs_old = [(a.dxf.tag, a.dxf.text) for a in old.attribs]
+            attribs_old = [(a.dxf.tag, decoded_escapes(a.dxf.text, before.dxfversion)) for a in old.attribs]
             attribs_new = [(a.dxf.tag, a.dxf.text) for a in new.attribs]
             if attribs_old != attribs_new:
                 problems.append(f"{label}: attributes {attribs_old} became {attribs_new}")
         if kind == "POLYLINE":
             problems += compare_mesh(label, old, new)
+        if kind == "HATCH" and not close(hatch_shape(old), hatch_shape(new)):
+            problems.append(f"{label}: {hatch_shape(old)} became {hatch_shape(new)}")
+        if kind in ("TEXT", "MTEXT"):
+            text_old = decoded_escapes(old.dxf.text, before.dxfversion)
+            if text_old != new.dxf.text:
+                problems.append(f"{label}: text {text_old!r} became {new.dxf.text!r}")
         if kind == "SPLINE":
             if len(new.control_points) == 0:
                 problems.append(f"{label}: no control points")

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/error_status_text.h"
+#include "base/unicode_escape.h"
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/db_stub.h"
@@ -301,10 +302,12 @@ bool isPointX(int code) {
 class Decoder {
 public:
     explicit Decoder(bool utf8) : m_utf8(utf8) {}
-    // Text ends at a NUL byte, as every user of the text (C strings) sees it.
+    // Text ends at a NUL byte, as every user of the text (C strings) sees it. Files in a
+    // code page write the characters it lacks as "\U+XXXX": read as those characters, so
+    // that they are written as themselves in UTF-8 files.
     std::wstring text(std::string_view bytes) const {
         bytes = bytes.substr(0, bytes.find('\0'));
-        return m_utf8 ? winUtf8ToWide(bytes) : winAnsiToWide(bytes);
+        return m_utf8 ? winUtf8ToWide(bytes) : hostDecodeUnicodeEscapes(winAnsiToWide(bytes));
     }
 
     // The raw groups from..to as typed groups (points joined from their x, y, z).
@@ -1180,6 +1183,7 @@ Acad::ErrorStatus readDxfText(AcDbDatabase* db, const std::string& text, bool co
     Acad::ErrorStatus es = reader.read();
     db->undoController().resume();
     db->undoController().clear();
+    db->hostTakeChangedForDisplay();  // what was read is no change to show
     if (es != Acad::eOk) {
         std::wstring problems;
         for (const std::wstring& p : reader.problems()) problems += (problems.empty() ? L"" : L"; ") + p;

@@ -1,6 +1,7 @@
 // Undo recording and rollback through the objects' own DWG filing.
 #include "db/undo/undo_controller.h"
 
+#include "db/db_database.h"
 #include "db/db_object.h"
 #include "db/db_stub.h"
 #include "db/filers/dwg_tape_filer.h"
@@ -122,6 +123,7 @@ void AcDbUndoController::undoStep(Step& step) {
         }
         AcDbStub* stub = it->stub;
         AcDbObject* object = stub->object();
+        m_db->hostNoteChangedForDisplay(stub);
         if (it->kind == Record::kCreated) {
             stub->setErased(true);
             continue;

@@ -1,0 +1,64 @@
+// Older symbols opened from DXF with the module loaded: the classes file no DXF fields,
+// so each symbol draws and explodes to nothing, but the proxy graphics the file held are
+// written back by the next save, unchanged, and go with the symbol through copies, moves
+// and undo.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/legacy/legacy_test_support.h"
+#include "db/testing/python_check.h"
+
+namespace {
+
+// The lines of a text, sorted.
+std::vector<std::string> SortedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+using OlderDxfGraphicsCadhost = InstallCopyTest;
+
+TEST_F(OlderDxfGraphicsCadhost, SymbolsReadFromDxfKeepTheirGraphicsAndExplodeToNothing) {
+    for (const char* drawing : {"legacy.dwg", "dorev_balloons.dwg", "dorev_v2_balloons.dwg", "mxbline_v2_rows.dwg",
+                                "hanjie_welds.dwg", "hanjie_v2_welds.dwg", "hanjie_v3_welds.dwg",
+                                "xingwei_frames.dwg", "jizhun_datums.dwg", "cucao_symbols.dwg"}) {
+        SCOPED_TRACE(drawing);
+        const std::string first = File("first.dxf"), again = File("again.dxf"), exploded = File("exploded.dxf");
+        ASSERT_EQ(runCadhostWith(install, "", {"--open", legacytest::FixtureDrawingPath(drawing), "--save", first})
+                      .status,
+                  0);
+        const CadhostOutcome saved = runCadhostWith(install, "", {"--open", first, "--save", again});
+        ASSERT_EQ(saved.status, 0) << saved.output;
+        const PythonCheckRun read = runPythonCheck(SourceFile("annocore/legacy/proxy_graphics_check.py"), {first});
+        if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+        ASSERT_EQ(read.code, 0) << read.output;
+        ASSERT_NE(read.output.find("POLYLINE"), std::string::npos) << read.output;
+        const PythonCheckRun readAgain = runPythonCheck(SourceFile("annocore/legacy/proxy_graphics_check.py"), {again});
+        EXPECT_EQ(readAgain.output, read.output) << "the graphics written back as read";
+
+        const CadhostOutcome run = runCadhostWith(install, SourceText("annocore/legacy/testdata/explode_from_dxf.scr"),
+                                                  {"--open", first, "--save", exploded});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("<read 0>"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("<pieces 0>"), std::string::npos) << run.output;
+
+        // Copied onto themselves, then moved with the move taken back: each copy carries
+        // its source's graphics, and the undo puts every graphic back.
+        const std::string copied = File("copied.dxf");
+        const CadhostOutcome copy = runCadhostWith(install, SourceText("annocore/legacy/testdata/copy_from_dxf.scr"),
+                                                   {"--open", first, "--save", copied});
+        ASSERT_EQ(copy.status, 0) << copy.output;
+        EXPECT_EQ(SortedLines(runPythonCheck(SourceFile("annocore/legacy/proxy_graphics_check.py"), {copied}).output),
+                  SortedLines(read.output + read.output));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The drafting-command module in cadhost, loaded from an install copy as the host loads
+// it: qdn_kvdata11 fills ZrvSysini from a LISP stand-in of the record editor and leaves it
+// alone for a wrong call, the shipped kavel.cfg switches the bolt correction on, a table
+// cell reaches the DXF file as four frame lines and a centred text (read by ezdxf), and
+// neither a shell command nor a climbing path gets anywhere.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/install_copy_fixture.h"
+#include "db/testing/python_check.h"
+
+namespace {
+
+class DraftcmdCadhost : public InstallCopyTest {};
+
+TEST_F(DraftcmdCadhost, LispFunctionsOfTheModule) {
+    std::filesystem::create_directories(install / "x");
+    std::ofstream(install / "x" / "keep.txt") << "keep";
+    std::ofstream(install / "support" / "x") << "keep";
+    const std::string dxf = File("cell.dxf");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/frame/testdata/lisp_functions.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("(sysini ((a b)))"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(kept ((a b)))"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(bolt (d s e 10 16 18.475209))"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(cell T)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("不允许执行该命令。"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(delete nil)"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(install / "x" / "keep.txt"));
+    EXPECT_TRUE(std::filesystem::exists(install / "support" / "x"));
+
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/frame/testdata/table_cell_dxf_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output,
+              "LINE 0,0 30,0\n"
+              "LINE 0,8 0,0\n"
+              "LINE 30,0 30,8\n"
+              "LINE 30,8 0,8\n"
+              "TEXT 'AB' align=MIDDLE at 15,4 height=3.5\n");
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// Table cells for tables that the suite's LISP programs draw cell by cell: qdnmakelist
+// draws a cell's frame and its text, qdnmakelist2 only the text. The text is centred in
+// the cell and, when it is not narrower than allowed, squeezed horizontally to the
+// allowed width while its height stays.
+#pragma once
+
+#include <string>
+
+#include "ads/resbuf.h"
+
+struct TableCellArguments {
+    ads_point corner = {0, 0, 0};  // lower left
+    double width = 0;
+    double height = 0;
+    double maxTextWidth = 0;
+    double textHeight = 0;
+    std::wstring text;
+};
+
+// Reads the eight arguments (corner, width, height, maximum text width, text height,
+// text, two integers not used); 0 when they hold, else the number of the first bad one.
+int ReadTableCellArguments(const resbuf* args, TableCellArguments& cell);
+// The centre of the cell.
+void TableCellCentre(const TableCellArguments& cell, ads_point centre);
+
+// (qdnmakelist corner width height max-width text-height text n n) -> T, or nil after
+// "\n<n>." and "\n制表失败.".
+int qdnmakelist();
+// (qdnmakelist2 ...): the same arguments; the text alone, in the current colour.
+int qdnmakelist2();

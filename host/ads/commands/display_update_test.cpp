@@ -1,0 +1,126 @@
+// The display draws what each command step added or changed when the step ends, and a
+// drawing when it is opened: entities that compute state as they draw rely on it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ads/commands/command_test_fixture.h"
+#include "gi/display_update.h"
+#include "gi/world_draw.h"
+#include "lisp/lisp_engine.h"
+#include "rx/rx_class.h"
+
+namespace {
+
+// A pointer about the origin that keeps its direction as a quarter (1 east, 2 north, 3
+// west, 4 south) and places its tip only when drawn; a transform turns the tip last drawn
+// and takes the quarter from it, as older symbols do. Drawn once per display update.
+class QuarterPointer : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(QuarterPointer);
+    int quarter() const { assertReadEnabled(); return m_quarter; }
+    int draws() const { return m_draws; }
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+        assertWriteEnabled();
+        AcDbEntity::dwgInFields(filer);
+        Adesk::Int32 quarter = 1;
+        filer->readInt32(&quarter);
+        m_quarter = quarter;
+        return filer->filerStatus();
+    }
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+        assertReadEnabled();
+        AcDbEntity::dwgOutFields(filer);
+        filer->writeInt32(m_quarter);
+        return filer->filerStatus();
+    }
+
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override {
+        ++m_draws;
+        const double angle = (m_quarter - 1) * M_PI / 2;
+        m_tip = AcGePoint3d(10 * std::cos(angle), 10 * std::sin(angle), 0);
+        const AcGePoint3d line[2] = {AcGePoint3d::kOrigin, m_tip};
+        mode->geometry().polyline(2, line);
+        return Adesk::kTrue;
+    }
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& transform) override {
+        assertWriteEnabled();
+        AcGePoint3d tip = m_tip;
+        tip.transformBy(transform);
+        const double angle = std::atan2(tip.y, tip.x);
+        m_quarter = static_cast<int>(std::lround((angle < -0.1 ? angle + 2 * M_PI : angle) / (M_PI / 2))) % 4 + 1;
+        return Acad::eOk;
+    }
+
+private:
+    int m_quarter = 1;
+    AcGePoint3d m_tip{10, 0, 0};
+    int m_draws = 0;
+};
+
+ACRX_DXF_DEFINE_MEMBERS(QuarterPointer, AcDbEntity, 31, 8, 0, QUARTERPOINTER, HostTests)
+
+class DisplayUpdate : public CommandTest {
+protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        if (!acrxFindClass(L"QuarterPointer")) {
+            QuarterPointer::rxInit();
+            acrxBuildClassHierarchy();
+        }
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* added = new QuarterPointer;
+        space->appendAcDbEntity(pointerId, added);
+        added->close();
+        space->close();
+        addLine(0, 20, 10, 20);
+        gi::drawOpenedDrawing(db);  // as shown when the drawing opens
+    }
+    // The pointer's quarter and how often it was drawn (erased or not).
+    std::pair<int, int> pointer() {
+        QuarterPointer* p = nullptr;
+        if (acdbOpenObject(p, pointerId, AcDb::kForRead, true) != Acad::eOk) return {0, 0};
+        const std::pair<int, int> seen{p->quarter(), p->draws()};
+        p->close();
+        return seen;
+    }
+    AcDbObjectId pointerId;
+};
+
+}  // namespace
+
+TEST_F(DisplayUpdate, EachCommandDrawsWhatItChangedOnce) {
+    ASSERT_EQ(pointer(), std::make_pair(1, 1));
+    const wchar_t* rotate = L"(command \"_ROTATE\" (ssget \"X\" '((0 . \"QUARTERPOINTER\"))) \"\" \"0,0\" \"90\")";
+    ASSERT_EQ(lispEvaluate(rotate), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(2, 2));
+    ASSERT_EQ(lispEvaluate(rotate), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(3, 3)) << "the second quarter turn starts where the first one was drawn";
+
+    // A command that changes something else leaves it alone; U puts the turn back and
+    // shows it.
+    ASSERT_EQ(hostExecuteCommandString(L"_MOVE L  0,0 5,0\n"), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(3, 3));
+    ASSERT_EQ(hostExecuteCommandString(L"U\nU\n"), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(2, 4));
+    ASSERT_EQ(lispEvaluate(rotate), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(3, 5));
+}
+
+TEST_F(DisplayUpdate, ErasedAndOpenEntitiesAreLeftToLater) {
+    AcDbEntity* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, pointerId, AcDb::kForWrite), Acad::eOk);
+    open->transformBy(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis));
+    gi::drawChangedEntities(db);
+    open->close();
+    EXPECT_EQ(pointer(), std::make_pair(2, 1)) << "not drawn while it was open";
+    gi::drawChangedEntities(db);
+    EXPECT_EQ(pointer(), std::make_pair(2, 2)) << "drawn once it was closed";
+
+    ASSERT_EQ(hostExecuteCommandString(L"_ERASE ALL \n"), RTNORM);
+    EXPECT_TRUE(entities().empty());
+    EXPECT_EQ(pointer(), std::make_pair(2, 2)) << "what is erased is not drawn";
+}
