@@ -25,6 +25,7 @@
 #include "ads/commands/command_token.h"
 #include "annocore/entity/balloon_entries.h"
 #include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/frame/array_texts.h"
 #include "db/files/drawing_file.h"
 #include "partlist/model/balloon_rows.h"
 #include "partlist/model/model_test_fixture.h"
@@ -190,12 +191,9 @@ protected:
             BalloonFacts f;
             f.id = id;
             if (!ReadDoRevOf(id, f.param, f.links)) continue;
-            CString detail = f.param.sDoRevDetail;
-            for (int open = detail.Find(L'{'); open >= 0; open = detail.Find(L'{', open + 1)) {
-                const int close = detail.Find(L'}', open);
-                if (close < 0) break;
-                f.numbers.push_back(LeadingEntryNumber(detail.Mid(open + 1, close - open - 1)));
-            }
+            CStringArray entries;
+            SplitBraceFields(f.param.sDoRevDetail, entries);
+            for (INT_PTR k = 0; k < entries.GetSize(); ++k) f.numbers.push_back(LeadingEntryNumber(entries[k]));
             all.push_back(f);
         }
         return all;
@@ -301,7 +299,9 @@ protected:
             return true;
         case Op::Move:
         case Op::Copy: {
-            const bool ofRow = row && step.other % 3 == 0;
+            // Rows are moved, not copied: a row's copy is a second row of its number, which
+            // the parts-list check command is there to find.
+            const bool ofRow = row && step.op == Op::Move && step.other % 3 == 0;
             if (!balloon && !ofRow) break;
             const AcDbObjectId id = ofRow ? row->id : balloon->id;
             const AcGePoint3d at = ofRow ? row->param.ptBase0 : balloon->param.ptBase0;
@@ -397,7 +397,13 @@ TEST_F(LinkSequences, FixedSeedsKeepEveryLink) {
 
 // Sequences that once broke a link, shrunk.
 TEST_F(LinkSequences, SequencesThatOnceFailed) {
-    const std::vector<std::vector<Step>> sequences = {};
+    const std::vector<std::vector<Step>> sequences = {
+        // U after a merge left the first balloon's arrangement changed.
+        {{Op::Merge, 721, 242, true}},
+        {{Op::Merge, 135, 5008, true}},
+        // U after a split that changed nothing took back the erasure before it.
+        {{Op::EraseBalloon, 922, 8997, false}, {Op::Split, 873, 8398, true}},
+    };
     for (const std::vector<Step>& steps : sequences) {
         const std::optional<std::string> failure = run(steps);
         EXPECT_FALSE(failure) << *failure << "\n" << describe(steps);
