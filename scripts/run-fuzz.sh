@@ -38,11 +38,13 @@ targets=(fuzz_seeds)
 for h in "${harnesses[@]}"; do
   if [ "$h" = link_sequences ]; then targets+=(partlist_frame_tests); else targets+=("fuzz_$h"); fi
 done
-cmake --build "$build" -j "${BUILD_JOBS:-12}" --target "${targets[@]}"
-
 # Reports end the input that caused them; libFuzzer keeps it and, in fork mode, goes on.
+# The options hold for the build too, which runs programs of its own (the module
+# dialogs' pictures are drawn at build time).
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cmake --build "$build" -j "${BUILD_JOBS:-12}" --target "${targets[@]}"
+
 export SUITE_INSTALL_DIR="$build/install"
 
 count=${#harnesses[@]}
