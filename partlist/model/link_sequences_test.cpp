@@ -210,6 +210,13 @@ protected:
     static bool live(AcDbObjectId id) { return !id.isNull() && id.isValid() && !id.isErased(); }
     static std::string handleOf(AcDbObjectId id) { return winWideToUtf8(GetHandleString(id).GetString()); }
 
+    // A balloon's items and the rows they link, for a failure's message.
+    static std::string listText(const BalloonFacts& b) {
+        std::string text = winWideToUtf8(b.param.sDoRevDetail.GetString()) + " links";
+        for (const AcDbObjectId& link : b.links) text += " " + (link.isNull() ? std::string("-") : handleOf(link));
+        return text;
+    }
+
     // The first broken rule of the drawing, "" when every link is in step.
     static std::string brokenRule() {
         const std::vector<BalloonFacts> bs = balloons();
@@ -240,7 +247,8 @@ protected:
                 if (balloon == balloonOf.end()) return "row " + handleOf(r.id) + " names " + handleOf(link) + ", no balloon";
                 const AcDbObjectIdArray& list = balloon->second->links;
                 if (std::find(list.begin(), list.end(), r.id) == list.end())
-                    return "row " + handleOf(r.id) + " names balloon " + handleOf(link) + ", whose list lacks it";
+                    return "row " + handleOf(r.id) + " (" + std::to_string(r.param.iDoRev) + ") names balloon " +
+                           handleOf(link) + ", whose list lacks it: " + listText(*balloon->second);
             }
             if (r.param.iDoRev <= 0) continue;
             const std::wstring cls = r.param.sClassName.IsEmpty() ? std::wstring(kClasses[0]) : r.param.sClassName.GetString();
@@ -401,6 +409,10 @@ TEST_F(LinkSequences, SequencesThatOnceFailed) {
         // U after a merge left the first balloon's arrangement changed.
         {{Op::Merge, 721, 242, true}},
         {{Op::Merge, 135, 5008, true}},
+        // A merge dropped the second balloon's duplicate item but moved that item's row to the
+        // first balloon, whose item of that number kept its own row.
+        {{Op::Place, 12, 7973, false}, {Op::Place, 512, 562, false}, {Op::EraseBalloon, 922, 8997, false},
+         {Op::Merge, 455, 710, false}},
         // U after a split that changed nothing took back the erasure before it.
         {{Op::EraseBalloon, 922, 8997, false}, {Op::Split, 873, 8398, true}},
     };
