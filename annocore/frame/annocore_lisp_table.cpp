@@ -39,6 +39,9 @@
 #include "annocore/frame/dblclick_setting.h"
 #include "annocore/frame/drawing_conversion.h"
 #include "annocore/frame/startup_commands.h"
+#include "annocore/publish/batch_publish.h"
+#include "annocore/publish/publish_dialogs.h"
+#include "annocore/publish/publish_to_xml.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
 #include "lispkit/command_environment_kit.h"
@@ -78,9 +81,9 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"ZrvWriteDataCall", NotAvailableYet, 3},            // 3
     {"C:ZrvGetData", NotAvailableYet, 0},                // 4
     {"PlmGetData", NotAvailableYet, 0},                  // 5
-    {"C:PublishAll", NotAvailableYet, 3},                // 6
-    {"C:ZrvPLFB", NotAvailableYet, 3},                   // 7
-    {"ZrvSelectFolder", NotAvailableYet, 0},             // 8
+    {"C:PublishAll", PublishAll, 3},                     // 6
+    {"C:ZrvPLFB", PublishAll, 3},                        // 7
+    {"ZrvSelectFolder", ZrvSelectFolder, 0},             // 8
     {"C:XGJD", NotAvailableYet, 0},                      // 9
     {"C:SBSX", NotAvailableYet, 0},                      // 10
     {"C:XSSJ", NotAvailableYet, 0},                      // 11
@@ -137,13 +140,13 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:TH2ZRV", ConvertTHAnnotations, 0},               // 62
     {"C:CoverKV2006", ConvertOldAnnotations, 0},         // 63
     {"C:addXRecord", addXRecord, 0},                     // 64
-    {"C:ReadFromXML", NotAvailableYet, 0},               // 65
-    {"C:PublishToXML", NotAvailableYet, 0},              // 66
+    {"C:ReadFromXML", ReadFromXML, 0},                   // 65
+    {"C:PublishToXML", PublishToXML, 0},                 // 66
     {"C:WriteToExcel", NotAvailableYet, 0},              // 67
     {"C:ZRVYongHuFanKui", ZRVYongHuFanKui, 0},           // 68
     {"C:ZRVHuiFuYinXian", ZRVHuiFuYinXian, 0},           // 69
     {"C:CustomStart", CustomStart, 0},                   // 70
-    {"C:testplotset", NotAvailableYet, 0},               // 71
+    {"C:testplotset", testplotset, 0},                   // 71
 };
 
 bool LispRowHandsOwnResult(int code) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -167,8 +168,14 @@ TEST_F(DraftModuleTest, CommandRowsRunInsideTheEnvironmentAndFunctionRowsBare) {
     EXPECT_EQ(undoRuns(L"E"), 1);
 }
 
-TEST_F(DraftModuleTest, RecordEditorRowsLandInZrvSysini) {
-    // The gear-table module is not in this install copy: the LISP stand-in is found.
+// An install copy without the gear-table module, whose record editor a LISP stand-in
+// plays (a module's function is found before a LISP one).
+class DraftModuleWithoutGearTablesTest : public DraftModuleTest {
+protected:
+    void PrepareInstall() override { std::filesystem::remove(support() / "cogsheet24.arx"); }
+};
+
+TEST_F(DraftModuleWithoutGearTablesTest, RecordEditorRowsLandInZrvSysini) {
     ASSERT_EQ(lispEvaluate(L"(defun qdn_kvdata1 (c f s) (setq seen (list c f s)) (list \"a\" \"b\"))"), RTNORM);
     ASSERT_EQ(lispEvaluate(L"(qdn_kvdata11 \"t\" \"f.dat\" \"s\")"), RTNORM);
     EXPECT_TRUE(LispHolds(L"(equal ZrvSysini '((\"a\" \"b\")))"));

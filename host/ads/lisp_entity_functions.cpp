@@ -230,6 +230,14 @@ int handent(const resbuf* args, resbuf** result) {
     return RTNORM;
 }
 
+// (regapp name): registers the application name for XData; the name, or nil when it is
+// no valid name.
+int regapp(const resbuf* args, resbuf** result) {
+    if (!args || args->restype != RTSTR) return RTERROR;
+    if (acdbRegApp(args->resval.rstring) == RTNORM) *result = acutBuildList(RTSTR, args->resval.rstring, 0);
+    return RTNORM;
+}
+
 // (ssget [mode] [pt1 [pt2]] [filter]).
 int ssget(const resbuf* args, resbuf** result) {
     const ACHAR* mode = nullptr;
@@ -388,6 +396,7 @@ void hostRegisterEntityLispFunctions() {
     lispRegisterFunction(L"entmake", entmake);
     lispRegisterFunction(L"entdel", entdel);
     lispRegisterFunction(L"handent", handent);
+    lispRegisterFunction(L"regapp", regapp);
     lispRegisterFunction(L"ssget", ssget);
     lispRegisterFunction(L"sslength", sslength);
     lispRegisterFunction(L"ssname", ssname);

@@ -1,5 +1,5 @@
 // The LISP functions of the host that reach the drawing: entlast, entnext, entget,
-// entmod, entmake, entdel, handent, ssget, sslength, ssname, sssetfirst and ssgetfirst
+// entmod, entmake, entdel, handent, regapp, ssget, sslength, ssname, sssetfirst and ssgetfirst
 // (the pick-first selection, ads/selection/pickfirst.h), registered with the evaluator
 // when the host library loads. They call the C interface (acdbEntGet,
 // acedSSGet, ...) with the arguments converted from LISP form.

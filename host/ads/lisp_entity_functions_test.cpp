@@ -40,6 +40,10 @@ TEST_F(LispEntityFunctions, MakeReadModifyAndSelectALine) {
     EXPECT_EQ(printed(L"(prin1 (ssget \"X\" '((0 . \"ARC\"))))"), L"nil");
 }
 
+TEST_F(LispEntityFunctions, RegappRegistersTheNameForXData) {
+    EXPECT_EQ(printed(L"(prin1 (regapp \"qdn_tk_data\"))"), L"\"qdn_tk_data\"");
+}
+
 TEST_F(LispEntityFunctions, PickFirstSelectionIsSetAndRead) {
     EXPECT_EQ(printed(L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 10.0 0.0 0.0)))"
                       L"(entmake '((0 . \"LINE\") (10 0.0 5.0 0.0) (11 10.0 5.0 0.0)))"

@@ -91,6 +91,11 @@ std::optional<SysVarValue> computedValue(const SysVarDef* def) {
         v.text = curDoc()->docTitle();
     } else if (name == L"DWGPREFIX") {
         v.text = documentFolder();
+    } else if (name == L"DBMOD") {
+        // Since the drawing was made, read or saved: bit 1 its objects changed, bit 16
+        // its view.
+        AcDbDatabase* db = curDoc()->database();
+        v.number = db ? (db->hostChangeCount() > 0 ? 1 : 0) | (db->hostViewChanged() ? 16 : 0) : 0;
     } else if (name == L"ACADPREFIX") {
         v.text.clear();
         // The folders separated by ';', each ending with its separator.

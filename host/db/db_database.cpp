@@ -18,6 +18,7 @@ ACRX_HOST_CLASS_REGISTRATION(AcDbDatabase)
 
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : m_undo(std::make_unique<AcDbUndoController>(this)) {
     if (buildDefaultDrawing) hostBuildDefaultDrawing();
+    hostClearChanges();
 }
 
 AcDbDatabase::~AcDbDatabase() {
@@ -80,6 +81,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     object->hostAttach(stub);
     object->hostSetOpenForWrite();
     object->hostSetNewObject(true);
+    ++m_changeCount;
     m_undo->recordCreate(object);
     id = AcDbObjectId(stub);
     return Acad::eOk;
@@ -92,6 +94,7 @@ Acad::ErrorStatus AcDbDatabase::hostAddAt(AcDbStub* stub, AcDbObject* object) {
     object->hostAttach(stub);
     object->hostSetOpenForWrite();
     object->hostSetNewObject(true);
+    ++m_changeCount;
     m_undo->recordCreate(object);
     return Acad::eOk;
 }
@@ -382,6 +385,7 @@ const int documentDatabaseHooks = acDocManager->addLifecycleHooks(
          if (!doc->database()) doc->setDatabase(new AcDbDatabase(true));
      },
      [](AcApDocument* doc) {
+         if (doc->hostIsReplacingDrawing()) return;
          AcDbDatabase* db = doc->database();
          doc->setDatabase(nullptr);
          delete db;

@@ -161,6 +161,17 @@ public:
                              AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT, bool saveThumbnail = false);
     Acad::ErrorStatus dxfIn(const ACHAR* fileName, const ACHAR* logFileName = nullptr);
     Acad::ErrorStatus getFilename(const ACHAR*& fileName) const;
+    // Changes since the drawing was made, read or saved (DBMOD): every object added,
+    // opened for a change or appended to counts one.
+    void hostNoteChange() { ++m_changeCount; }
+    unsigned long long hostChangeCount() const { return m_changeCount; }
+    // The view was changed (ZOOM) since then.
+    void hostNoteViewChange() { m_viewChanged = true; }
+    bool hostViewChanged() const { return m_viewChanged; }
+    void hostClearChanges() {
+        m_changeCount = 0;
+        m_viewChanged = false;
+    }
     void hostSetFilename(const std::wstring& fileName) { m_fileName = fileName; }
 
     // Copies between and within databases.
@@ -243,6 +254,8 @@ private:
     AcGePoint3d m_insbase;
     double m_ucs[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     std::wstring m_fileName;
+    unsigned long long m_changeCount = 0;
+    bool m_viewChanged = false;
     std::unique_ptr<AcDbUndoController> m_undo;
     std::vector<AcDbStub*> m_changedForDisplay;
     std::unordered_set<AcDbStub*> m_changedForDisplaySet;
@@ -258,6 +271,8 @@ public:
     void setWorkingDatabase(AcDbDatabase* db);
     // Host side: a database going away stops being the working one.
     void hostForget(AcDbDatabase* db);
+    // The validator of plot settings (db/plot/plot_settings.h).
+    class AcDbPlotSettingsValidator* plotSettingsValidator() const;
 
 private:
     AcDbDatabase* m_working = nullptr;

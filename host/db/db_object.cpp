@@ -206,6 +206,7 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
         before.state = std::make_unique<DwgTapeFiler>(AcDb::kUndoFiler, m_stub->database());
         dwgOutFields(before.state.get());
     }
+    if (m_stub && m_stub->database()) m_stub->database()->hostNoteChange();
     if (!autoUndo || !m_stub) return;
     AcDbDatabase* db = m_stub->database();
     if (!db) return;
@@ -221,6 +222,7 @@ void AcDbObject::assertAppendEnabled(size_t lengthBefore) {
         stateBeforeWrite().length = lengthBefore;
     AcDbDatabase* db = m_stub ? m_stub->database() : nullptr;
     if (!db) return;
+    db->hostNoteChange();
     AcDbUndoController& undo = db->undoController();
     if (undo.isRecording()) undo.recordAppend(this, lengthBefore);
 }

@@ -1,5 +1,6 @@
 // Documents, the document manager and the lifecycle notifications.
 #include "ed/document.h"
+#include "db/db_database.h"
 #include "win/path_parts.h"
 
 #include <algorithm>
@@ -7,6 +8,25 @@
 AcApDocument::AcApDocument(std::wstring fileName) { setFileName(fileName); }
 
 AcApDocument::~AcApDocument() = default;
+
+void AcApDocManager::hostReplaceDrawing(AcApDocument* doc, AcDbDatabase* drawing, const std::wstring& fileName) {
+    if (!doc || !drawing) return;
+    AcApDocument* previousCurrent = m_current;
+    m_current = doc;
+    doc->m_replacingDrawing = true;
+    auto hooks = m_hooks;
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
+        if (it->second.toBeDestroyed) it->second.toBeDestroyed(doc);
+    }
+    doc->m_replacedDrawings.emplace_back(doc->m_database);
+    doc->m_database = drawing;
+    doc->setFileName(fileName);
+    doc->m_replacingDrawing = false;
+    for (auto& [id, h] : hooks) {
+        if (h.created) h.created(doc);
+    }
+    m_current = previousCurrent ? previousCurrent : doc;
+}
 
 void AcApDocument::setFileName(const std::wstring& fileName) {
     m_fileName = fileName;

@@ -45,6 +45,9 @@ public:
 
     AcDbDatabase* database() const { return m_database; }
     void setDatabase(AcDbDatabase* db) { m_database = db; }
+    // True while the document's drawing is being replaced (single-document open/new):
+    // observers of its destruction then leave the database to the replacement.
+    bool hostIsReplacingDrawing() const { return m_replacingDrawing; }
     // The document's transaction manager (ed/transaction_manager.h).
     AcTransactionManager* transactionManager();
 
@@ -60,9 +63,14 @@ public:
     }
 
 private:
+    friend class AcApDocManager;
     std::wstring m_fileName;
     std::wstring m_title;
     AcDbDatabase* m_database = nullptr;
+    bool m_replacingDrawing = false;
+    // Drawings replaced in this document, kept until it is destroyed: code still running
+    // in the command that replaced them may hold their pointers.
+    std::vector<std::unique_ptr<AcDbDatabase>> m_replacedDrawings;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_parts;
 };
 
@@ -87,6 +95,12 @@ public:
     void destroyDocument(AcApDocument* doc);
     void destroyAllDocuments();
     void setCurDocument(AcApDocument* doc);
+    // Single-document open and new: the document's drawing becomes `drawing` (owned by
+    // the document from here on) under the file name; the modules hear the old drawing
+    // unload and the new one load, as when a document closes and another opens, while
+    // the document itself (its command line, input queue and LISP state) stays, so that
+    // a running command goes on in the new drawing.
+    void hostReplaceDrawing(AcApDocument* doc, AcDbDatabase* drawing, const std::wstring& fileName);
 
     // Returns an id that removeLifecycleHooks takes.
     int addLifecycleHooks(DocumentLifecycleHooks hooks);

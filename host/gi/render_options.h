@@ -14,7 +14,8 @@
 
 namespace gi {
 
-enum class RenderFormat { Png, Svg, Pdf };
+// Tiff is an uncompressed RGB image, as the plotter's raster device writes it.
+enum class RenderFormat { Png, Svg, Pdf, Tiff };
 
 // The format named by a file's extension (.png, .svg, .pdf, any case); none otherwise.
 HOST_API std::optional<RenderFormat> renderFormatForPath(const std::string& path);

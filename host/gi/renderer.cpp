@@ -1,5 +1,6 @@
 // Rendering of recorded primitives with cairo (see renderer.h).
 #include "gi/renderer.h"
+#include "gi/tiff_image.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -242,14 +243,15 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
         height = static_cast<double>(std::lround(width * aspect));
     }
     height = std::clamp(height, 1.0, 20000.0);
-    if (options.pagePoints && format != RenderFormat::Png) {
+    const bool image = format == RenderFormat::Png || format == RenderFormat::Tiff;
+    if (options.pagePoints && !image) {
         width = std::clamp(options.pagePoints->first, 1.0, 20000.0);
         height = std::clamp(options.pagePoints->second, 1.0, 20000.0);
     }
 
     RenderOptions effective = options;
     if (effective.unitsPerMm <= 0.0)
-        effective.unitsPerMm = (format == RenderFormat::Png ? 96.0 : 72.0) / 25.4;
+        effective.unitsPerMm = (image ? 96.0 : 72.0) / 25.4;
 
     // The picture is made in memory and written as a whole, so that a failed write
     // leaves no part of a file and an older picture untouched.
@@ -257,6 +259,7 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     cairo_surface_t* surface = nullptr;
     switch (format) {
     case RenderFormat::Png:
+    case RenderFormat::Tiff:
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
         break;
     case RenderFormat::Svg: surface = cairo_svg_surface_create_for_stream(appendToBytes, &bytes, width, height); break;
@@ -274,6 +277,13 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     cairo_destroy(cr);
     if (format == RenderFormat::Png)
         ok = ok && cairo_surface_write_to_png_stream(surface, appendToBytes, &bytes) == CAIRO_STATUS_SUCCESS;
+    if (format == RenderFormat::Tiff && ok) {
+        cairo_surface_flush(surface);
+        bytes = encodeUncompressedTiff(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                                       cairo_image_surface_get_height(surface),
+                                       cairo_image_surface_get_stride(surface), effective.unitsPerMm * 25.4);
+        ok = !bytes.empty();
+    }
     cairo_surface_finish(surface);
     ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);

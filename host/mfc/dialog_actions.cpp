@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
+#include <vector>
 
 #include "ed/transcript.h"
 #include "mfc/control_procs.h"
@@ -36,6 +38,21 @@ WindowRecord* findControl(CWnd* dialog, const std::wstring& target) {
             if (ch != L'&') caption.push_back(ch);
         }
         if (caption == target) return r;
+    }
+    // A window inside a control (a grid's cell editor, say) by its id, nearest level first.
+    std::vector<HWND> level;
+    for (HWND c : d->children) {
+        if (WindowRecord* r = findWindowRecord(c)) level.insert(level.end(), r->children.begin(), r->children.end());
+    }
+    while (id != 0 && !level.empty()) {
+        std::vector<HWND> next;
+        for (HWND c : level) {
+            WindowRecord* r = findWindowRecord(c);
+            if (r == nullptr) continue;
+            if (static_cast<int>(r->id) == id) return r;
+            next.insert(next.end(), r->children.begin(), r->children.end());
+        }
+        level = std::move(next);
     }
     return nullptr;
 }

@@ -4,7 +4,8 @@
 //
 // Dialog actions (InputEntry::makeDialogAction(verb, target, value)); the target is a
 // control id in decimal, a name IDOK/IDCANCEL/IDYES/IDNO..., or a control's caption
-// (without '&'); verbs are matched without regard to case:
+// (without '&'); an id no control of the dialog has names a window inside a control (a
+// grid's cell editor), nearest level first; verbs are matched without regard to case:
 //   set     target text   type a whole new text into an edit or an editable combo box
 //                         (EN_UPDATE, EN_CHANGE / CBN_EDITUPDATE, CBN_EDITCHANGE)
 //   check   target        click a check box or radio button if it is not checked

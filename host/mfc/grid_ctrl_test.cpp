@@ -220,6 +220,15 @@ TEST_F(GridCtrlTest, ColumnsFitTheirTextsAndTheEditorPassesDoubleClicksOn) {
     applyDialogAction(&dlg, InputEntry::makeDialogAction(L"rbutton", L"101", inHeader));
     EXPECT_EQ(dlg.rightClicks, (std::vector<CCellID>{CCellID(1, 2), CCellID(0, 1)}));
     EXPECT_EQ(dlg.grid.GetFocusCell(), CCellID(1, 2));
+
+    // A user's double-click on a cell opens its editor; one inside the editor, a window of
+    // the grid reached by its id, is passed on as before.
+    dlg.grid.GetCellRect(2, 1, &cell);
+    const std::wstring inEdited = std::to_wstring(cell.left + 2) + L"," + std::to_wstring(cell.top + 2);
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"ldouble", L"101", inEdited));
+    ASSERT_NE(dlg.grid.GetInPlaceEditor(), nullptr);
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"ldouble", std::to_wstring(IDC_INPLACE_CONTROL), L"2,2"));
+    EXPECT_EQ(dlg.editDoubleClicks, (std::vector<CCellID>{CCellID(2, 1), CCellID(2, 1)}));
     dlg.DestroyWindow();
 }
 

@@ -97,6 +97,7 @@ int CXMLFile::Load(CString& message) {
 void CXMLFile::ReleaseDocument() {
     m_document.reset();
     m_rootChildCount = 0;
+    m_domSave = false;
 }
 
 XMLNodePtr CXMLFile::Root() const { return m_document ? m_document->RootElement() : nullptr; }
@@ -170,6 +171,24 @@ int CXMLFile::NewDocument(CString& message) {
     return 0;
 }
 
+int CXMLFile::CreateDocument(CString& message) {
+    NewDocument(message);
+    m_domSave = true;
+    return 0;
+}
+
+void CXMLFile::SetDeclaration(const CString& declaration) {
+    if (!m_document) return;
+    tinyxml2::XMLNode* first = m_document->FirstChild();
+    if (first && first->ToDeclaration()) m_document->DeleteChild(first);
+    m_document->InsertFirstChild(m_document->NewDeclaration(Utf8(declaration).c_str()));
+}
+
+void CXMLFile::RemoveChildren(XMLNodePtr node) {
+    if (node) node->DeleteChildren();
+    else if (m_document) m_document->DeleteChildren();
+}
+
 XMLNodePtr CXMLFile::CreateElement(const CString& tagName) {
     return m_document ? m_document->NewElement(Utf8(tagName).c_str()) : nullptr;
 }
@@ -197,9 +216,9 @@ void CXMLFile::AppendChild(XMLNodePtr child, XMLNodePtr parent) {
 bool CXMLFile::Save(const CString& filePath) {
     if (!m_document) return false;
     tinyxml2::XMLNode* first = m_document->FirstChild();
-    if (first == nullptr || first->ToDeclaration() == nullptr)
+    if (!m_domSave && (first == nullptr || first->ToDeclaration() == nullptr))
         m_document->InsertFirstChild(m_document->NewDeclaration(kUtf8Declaration));
-    tinyxml2::XMLPrinter printer;
+    tinyxml2::XMLPrinter printer(nullptr, m_domSave);
     m_document->Print(&printer);
     const std::string printed(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
     return winReplaceFileBytes(filePath.GetString(), InDeclaredEncoding(printed));

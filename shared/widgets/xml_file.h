@@ -56,6 +56,14 @@ public:
 
     // Replaces any document by a new empty one and clears the message; 0.
     int NewDocument(CString& message);
+    // The same for a document saved as the DOM saves it: with no declaration unless one
+    // is set (SetDeclaration), in UTF-8 and with nothing between the elements.
+    int CreateDocument(CString& message);
+    // Puts the declaration (the text between "<?" and "?>") first in the document,
+    // replacing one it has; its encoding is the one Save writes.
+    void SetDeclaration(const CString& declaration);
+    // Deletes every child of the node (of the document for a null node).
+    void RemoveChildren(XMLNodePtr node);
     // A new element of the document, not yet in the tree; null without a document.
     XMLNodePtr CreateElement(const CString& tagName);
     void SetAttribute(XMLNodePtr element, const CString& name, const CString& value);
@@ -74,4 +82,5 @@ private:
     CString m_filePath;
     std::unique_ptr<tinyxml2::XMLDocument> m_document;
     int m_rootChildCount = 0;
+    bool m_domSave = false;
 };

@@ -170,4 +170,30 @@ TEST_F(XmlFileTest, NewDocumentIsSavedAsUtf8WithADeclaration) {
     EXPECT_FALSE(CXMLFile().Save(path.c_str())) << "nothing to save without a document";
 }
 
+// A document made by CreateDocument is written as the DOM writes it: no declaration, UTF-8,
+// nothing between the elements; with a GBK declaration set it is written in GBK.
+TEST_F(XmlFileTest, CreatedDocumentsAreSavedWithoutDeclarationUnlessOneIsSet) {
+    CXMLFile file;
+    CString message = L"old";
+    ASSERT_EQ(file.CreateDocument(message), 0);
+    EXPECT_EQ(message, L"");
+    XMLNodePtr root = file.CreateElement(L"Design");
+    XMLNodePtr border = file.CreateElement(L"Border");
+    file.SetAttribute(border, L"图样名称", L"齿轮轴");
+    file.AppendChild(border, root);
+    file.AppendChild(root, nullptr);
+    const std::wstring path = folder.path(L"plain.xml");
+    ASSERT_TRUE(file.Save(path.c_str()));
+    EXPECT_EQ(read(path), "<Design><Border 图样名称=\"齿轮轴\"/></Design>");
+
+    file.SetDeclaration(L"xml version=\"1.0\" encoding=\"GBK\"");
+    file.RemoveChildren(root);
+    file.AppendChild(file.CreateElement(L"title"), root);
+    ASSERT_TRUE(file.Save(path.c_str()));
+    EXPECT_EQ(read(path), "<?xml version=\"1.0\" encoding=\"GBK\"?><Design><title/></Design>");
+    CXMLFile again(path.c_str());
+    ASSERT_EQ(again.Load(message), 0);
+    EXPECT_EQ(again.GetChildCount(nullptr), 1);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ads/commands/command_registry.h"
 #include "ads/commands/command_selection.h"
 #include "ads/sysvars.h"
+#include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/db_extents.h"
 #include "ed/document.h"
@@ -47,6 +48,7 @@ void setView(const View& v, bool remember = true) {
         history.push_back(currentView());
         if (history.size() > 10) history.erase(history.begin());
     }
+    if (AcDbDatabase* db = curDoc()->database()) db->hostNoteViewChange();
     hostSetVarPoint(L"VIEWCTR", v.center);
     hostSetVarReal(L"VIEWSIZE", v.height);
     const double halfW = v.height / 2.0 * aspect(), halfH = v.height / 2.0;

@@ -487,6 +487,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     if (es != Acad::eOk) return es;
     es = hostLooksLikeDxf(bytes) ? hostReadDxfTextConsuming(this, std::move(bytes)) : hostReadDrawing(this, bytes);
     if (es == Acad::eOk) m_fileName = fileName;
+    hostClearChanges();
     return es;
 }
 
@@ -506,6 +507,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool backupAndRena
     es = hostWriteDrawingFile(name, bytes);
     if (es != Acad::eOk) return es;
     m_fileName = name;
+    hostClearChanges();
     return Acad::eOk;
 }
 

@@ -1207,6 +1207,7 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
     if (es != Acad::eOk) return es;
     es = hostReadDxfTextConsuming(this, std::move(text));
     if (es == Acad::eOk || es == Acad::eDxfPartiallyRead) m_fileName = fileName;
+    hostClearChanges();
     return es;
 }
 

@@ -673,5 +673,7 @@ Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwg
     if (!fileName || !*fileName) return Acad::eInvalidInput;
     WinFileReplacement file{std::wstring_view(fileName)};
     DxfWriter(this, &file).write();
-    return hostFinishDrawingFile(file);
+    const Acad::ErrorStatus es = hostFinishDrawingFile(file);
+    if (es == Acad::eOk) hostClearChanges();
+    return es;
 }

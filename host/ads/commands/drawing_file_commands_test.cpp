@@ -1,0 +1,111 @@
+// DBMOD, FILEOPEN and NEW: changes are counted from the drawing's read or save; in
+// single-document mode FILEOPEN and NEW replace the current document's drawing (asking
+// about unsaved changes), the modules hear the drawing messages, and DWGPREFIX, DWGNAME
+// and DBMOD answer for the new drawing; without SDI a new document opens.
+#include <algorithm>
+
+#include "ads/commands/command_test_fixture.h"
+#include "rx/arx_app.h"
+#include "rx/dynamic_linker.h"
+#include "win/test_folder.h"
+
+namespace {
+
+std::vector<int> drawingMessages;
+
+AcRx::AppRetCode ListeningModule(AcRx::AppMsgCode msg, void* appId) {
+    if (msg == AcRx::kInitAppMsg) acrxDynamicLinker->unlockApplication(appId);
+    if (msg == AcRx::kLoadDwgMsg || msg == AcRx::kUnloadDwgMsg) drawingMessages.push_back(msg);
+    return AcRx::kRetOK;
+}
+
+class DrawingFileCommands : public CommandTest {
+public:
+    // A drawing file with one line, saved in the stand-in's drawing format.
+    std::wstring drawingWithLine(const wchar_t* name, double length) {
+        AcDbDatabase file(true);
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(acdbOpenObject(space, file.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(length, 0, 0));
+        space->appendAcDbEntity(line);
+        line->close();
+        space->close();
+        const std::wstring path = folder.path(name);
+        EXPECT_EQ(file.saveAs(path.c_str(), false), Acad::eOk);
+        return path;
+    }
+    double firstLineLength() {
+        double length = -1;
+        for (AcDbObjectId id : currentSpaceEntities(curDoc()->database()))
+            inspect<AcDbLine>(id, [&](AcDbLine* l) { length = l->endPoint().x - l->startPoint().x; });
+        return length;
+    }
+    TestFolder folder;
+};
+
+TEST_F(DrawingFileCommands, DbmodCountsChangesFromTheLastReadOrSave) {
+    EXPECT_EQ(hostGetVarInt(L"DBMOD"), 0) << "a new drawing";
+    addLine(0, 0, 10, 0);
+    EXPECT_EQ(hostGetVarInt(L"DBMOD") & 1, 1);
+    ASSERT_EQ(db->saveAs(folder.path(L"saved.dwg").c_str(), false), Acad::eOk);
+    EXPECT_EQ(hostGetVarInt(L"DBMOD"), 0) << "after a save";
+    ASSERT_EQ(acedCommandS(RTSTR, L"ZOOM", RTSTR, L"0.9x", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"DBMOD"), 16) << "the view changed";
+}
+
+TEST_F(DrawingFileCommands, FileOpenInSingleDocumentModeReplacesTheDrawing) {
+    const std::wstring shaft = drawingWithLine(L"shaft.dwg", 30), gear = drawingWithLine(L"gear.dwg", 50);
+    ASSERT_TRUE(hostLoadModuleEntry(L"listener.arx", ListeningModule));
+    hostSetVarInt(L"SDI", 1);
+    drawingMessages.clear();
+    const int documents = acDocManager->documentCount();
+
+    ASSERT_EQ(acedCommandS(RTSTR, L"fileopen", RTSTR, shaft.c_str(), RTNONE), RTNORM) << "unchanged: no question";
+    EXPECT_EQ(acDocManager->documentCount(), documents);
+    EXPECT_EQ(curDoc(), doc);
+    EXPECT_EQ(hostGetVarString(L"DWGPREFIX") + hostGetVarString(L"DWGNAME"), shaft);
+    EXPECT_EQ(firstLineLength(), 30);
+    EXPECT_EQ(hostGetVarInt(L"DBMOD"), 0);
+    EXPECT_EQ(drawingMessages, (std::vector<int>{AcRx::kUnloadDwgMsg, AcRx::kLoadDwgMsg}));
+
+    // A changed drawing: "N" leaves the file as it was, "Y" saves it first.
+    db = curDoc()->database();
+    addLine(0, 0, 1, 1);
+    ASSERT_EQ(acedCommandS(RTSTR, L"fileopen", RTSTR, L"N", RTSTR, gear.c_str(), RTNONE), RTNORM);
+    EXPECT_EQ(firstLineLength(), 50);
+    ASSERT_EQ(acedCommandS(RTSTR, L"fileopen", RTSTR, shaft.c_str(), RTNONE), RTNORM);
+    EXPECT_EQ(currentSpaceEntities(curDoc()->database()).size(), 1u) << "the change was not saved";
+    db = curDoc()->database();
+    addLine(0, 0, 1, 1);
+    ASSERT_EQ(acedCommandS(RTSTR, L"fileopen", RTSTR, L"Y", RTSTR, gear.c_str(), RTNONE), RTNORM);
+    ASSERT_EQ(acedCommandS(RTSTR, L"fileopen", RTSTR, shaft.c_str(), RTNONE), RTNORM);
+    EXPECT_EQ(currentSpaceEntities(curDoc()->database()).size(), 2u) << "saved before the open";
+
+    EXPECT_NE(acedCommandS(RTSTR, L"fileopen", RTSTR, folder.path(L"missing.dwg").c_str(), RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarString(L"DWGNAME"), L"shaft.dwg") << "a missing file leaves the drawing";
+
+    // NEW: the question, then the template; the document stays.
+    db = curDoc()->database();
+    addLine(5, 5, 6, 6);
+    ASSERT_EQ(acedCommandS(RTSTR, L"new", RTSTR, L"N", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_EQ(curDoc(), doc);
+    EXPECT_TRUE(currentSpaceEntities(curDoc()->database()).empty());
+    EXPECT_EQ(hostGetVarInt(L"DBMOD"), 0);
+    db = curDoc()->database();
+    EXPECT_EQ(acedArxUnload(L"listener.arx"), RTNORM);
+}
+
+TEST_F(DrawingFileCommands, FileOpenWithoutSingleDocumentModeOpensANewDocument) {
+    const std::wstring shaft = drawingWithLine(L"shaft.dwg", 30);
+    hostSetVarInt(L"SDI", 0);
+    addLine(0, 0, 1, 1);
+    const int documents = acDocManager->documentCount();
+    ASSERT_EQ(acedCommandS(RTSTR, L"fileopen", RTSTR, shaft.c_str(), RTNONE), RTNORM) << "no question";
+    EXPECT_EQ(acDocManager->documentCount(), documents + 1);
+    EXPECT_NE(curDoc(), doc);
+    EXPECT_EQ(firstLineLength(), 30);
+    acDocManager->destroyDocument(curDoc());
+    acDocManager->setCurDocument(doc);
+}
+
+}  // namespace
