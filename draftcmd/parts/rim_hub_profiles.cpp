@@ -4,6 +4,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/selection/selection_sets.h"
 #include "draftcmd/parts/part_points.h"
+#include "draftcmd/parts/part_profiles.h"
 #include "draftcmd/parts/part_styles.h"
 #include "lispkit/base_layers_kit.h"
 #include "lispkit/command_wrappers_kit.h"
@@ -24,13 +25,6 @@ void CircleOrRightHalf(const ads_point centre, double radius, int full) {
     OffsetPoint(centre, {0, -radius}, bottom);
     OffsetPoint(centre, {0, radius}, top);
     CmdArc(bottom, centre, top);
-}
-
-void LineAt(const ads_point base, const PlanePoint& from, const PlanePoint& to) {
-    ads_point a, b;
-    OffsetPoint(base, from, a);
-    OffsetPoint(base, to, b);
-    CmdLine(a, b);
 }
 
 }  // namespace
@@ -76,13 +70,13 @@ void DrawGearSideCircles(const ads_point centre, const GearRimValues& rim, int n
     if (withCenterLines != 1) return;
     UseDraftingKey(L"点划线层", L"center", 1);
     const double reach = ra + 2 * h;
-    LineAt(centre, {fullCircles == 1 ? -reach : -2 * h, 0}, {reach, 0});
-    LineAt(centre, {0, -reach}, {0, reach});
+    DrawLineAt(centre, {fullCircles == 1 ? -reach : -2 * h, 0}, {reach, 0});
+    DrawLineAt(centre, {0, -reach}, {0, reach});
     if (fullCircles == 1) return;
     SetBaseLayerColor(L"细实线层");
     for (double y : {ra + 1.8 * h, ra + 1.6 * h, -(ra + 1.8 * h), -(ra + 1.6 * h)}) {
         SetGroupLinetype(L"continuous");
-        LineAt(centre, {-h, y}, {h, y});
+        DrawLineAt(centre, {-h, y}, {h, y});
     }
 }
 
@@ -90,13 +84,11 @@ void DrawHubQuarterProfile(const ads_point base, double boreDia, double hubDia, 
                            double hubChamfer, double rimFaceOffset, double hubFillet, int noHidden) {
     const double d2 = boreDia / 2.0, D2 = hubDia / 2.0, a = rimFaceOffset, r = hubFillet;
     UseDraftingKey(L"粗实线层", L"continuous", noHidden);
-    LineAt(base, {0, d2 + boreChamfer}, {0, D2 - hubChamfer});
-    LineAt(base, {0, D2 - hubChamfer}, {hubChamfer, D2});
-    LineAt(base, {hubChamfer, D2}, {a - r, D2});
-    ads_point start, centre, end;
-    OffsetPoint(base, {a - r, D2}, start);
-    OffsetPoint(base, {a - r, D2 + r}, centre);
-    OffsetPoint(base, {a, D2 + r}, end);
-    CmdArc(start, centre, end);
-    LineAt(base, {a, D2 + r}, {a, rimDia / 2.0});
+    // A fillet of no radius draws no arc (CmdArc), leaving a plain corner.
+    DrawPathSegments(base, {{{0, d2 + boreChamfer}},
+                            {{0, D2 - hubChamfer}},
+                            {{hubChamfer, D2}},
+                            {{a - r, D2}},
+                            {{a, D2 + r}, true, {a - r, D2 + r}},
+                            {{a, rimDia / 2.0}}});
 }
