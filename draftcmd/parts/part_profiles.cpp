@@ -3,8 +3,10 @@
 
 #include "ads/commands/command_processor.h"
 #include "ads/prompts.h"
+#include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
 #include "lispkit/command_wrappers_kit.h"
+#include "lispkit/selection_sets_kit.h"
 #include "lispkit/ucs_scale_kit.h"
 
 namespace {
@@ -83,6 +85,21 @@ void DrawPathSegments(const ads_point base, const ProfilePath& path) {
         OffsetPoint(base, path[i].to, end);
         CmdArc(start, centre, end);
     }
+}
+
+void MirrorEntitiesAfter(const ads_name mark, const ads_point a, const ads_point b) {
+    ads_name drawn;
+    if (SelectEntitiesAfter(mark, drawn) != 1) return;
+    acedCommandS(RTSTR, L"._MIRROR", RTPICKS, drawn, RTSTR, L"", RTSTR, L"non", RT3DPOINT, a, RTSTR, L"non", RT3DPOINT, b,
+                 RTSTR, L"N", RTNONE);
+    acedSSFree(drawn);
+}
+
+void MirrorEntitiesAfterAt(const ads_name mark, const ads_point base, const PlanePoint& a, const PlanePoint& b) {
+    ads_point pa, pb;
+    OffsetPoint(base, a, pa);
+    OffsetPoint(base, b, pb);
+    MirrorEntitiesAfter(mark, pa, pb);
 }
 
 void HatchSectionBoundaries(const std::vector<EntityName>& boundaries) {

@@ -43,18 +43,8 @@ void DrawGearRimMirrored(const ads_point base, const GearRimValues& rim, int noH
                  RT3DPOINT, p[2], RTSTR, L"non", RT3DPOINT, p[3], RTSTR, L"non", RT3DPOINT, p[4], RTSTR, L"non",
                  RT3DPOINT, p[5], RTSTR, kEnter, RTNONE);
     UseDraftingKey(L"点划线层", L"center", 1);
-    ads_point left, right;
-    OffsetPoint(base, {-h, rp}, left);
-    OffsetPoint(base, {b + h, rp}, right);
-    acedCommandS(RTSTR, L"._line", RTSTR, L"non", RT3DPOINT, left, RTSTR, L"non", RT3DPOINT, right, RTSTR, kEnter,
-                 RTNONE);
-    ads_name drawn;
-    if (SelectEntitiesAfter(mark, drawn) != 1) return;
-    OffsetPoint(base, {-2 * h, 0}, left);
-    OffsetPoint(base, {b + 2 * h, 0}, right);
-    acedCommandS(RTSTR, L"._MIRROR", RTPICKS, drawn, RTSTR, kEnter, RTSTR, L"non", RT3DPOINT, left, RTSTR, L"non",
-                 RT3DPOINT, right, RTSTR, L"N", RTNONE);
-    acedSSFree(drawn);
+    DrawLineAt(base, {-h, rp}, {b + h, rp});
+    MirrorEntitiesAfterAt(mark, base, {-2 * h, 0}, {b + 2 * h, 0});
 }
 
 void DrawGearSideCircles(const ads_point centre, const GearRimValues& rim, int noHidden, int withCenterLines,
