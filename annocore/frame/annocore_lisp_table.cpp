@@ -40,6 +40,7 @@
 #include "annocore/frame/drawing_conversion.h"
 #include "annocore/frame/startup_commands.h"
 #include "annocore/publish/batch_publish.h"
+#include "annocore/publish/excel_export.h"
 #include "annocore/publish/plm_exchange.h"
 #include "annocore/publish/publish_dialogs.h"
 #include "annocore/publish/publish_to_xml.h"
@@ -143,7 +144,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:addXRecord", addXRecord, 0},                     // 64
     {"C:ReadFromXML", ReadFromXML, 0},                   // 65
     {"C:PublishToXML", PublishToXML, 0},                 // 66
-    {"C:WriteToExcel", NotAvailableYet, 0},              // 67
+    {"C:WriteToExcel", WriteToExcel, 0},                 // 67
     {"C:ZRVYongHuFanKui", ZRVYongHuFanKui, 0},           // 68
     {"C:ZRVHuiFuYinXian", ZRVHuiFuYinXian, 0},           // 69
     {"C:CustomStart", CustomStart, 0},                   // 70
