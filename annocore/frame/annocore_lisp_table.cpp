@@ -41,6 +41,7 @@
 #include "annocore/frame/startup_commands.h"
 #include "annocore/publish/batch_publish.h"
 #include "annocore/publish/excel_export.h"
+#include "annocore/publish/frame_scaling.h"
 #include "annocore/publish/plm_exchange.h"
 #include "annocore/publish/publish_dialogs.h"
 #include "annocore/publish/publish_to_xml.h"
@@ -78,7 +79,7 @@ void HandStatusList(int status) {
 
 const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"", nullptr, 0},
-    {"C:FDTK", NotAvailableYet, 0},                      // 1
+    {"C:FDTK", FDTK, 0},                                 // 1
     {"C:TXZH", TXZH, 0},                                  // 2
     {"ZrvWriteDataCall", ZrvWriteDataCall, 3},           // 3
     {"C:ZrvGetData", ZrvGetData, 0},                     // 4
