@@ -6,6 +6,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/print.h"
 #include "ads/selection/selection_sets.h"
+#include "annocore/frame/selection_ids.h"
 #include "annocore/frame/space_append.h"
 #include "annocore/publish/frame_data.h"
 #include "db/db.h"
@@ -24,13 +25,7 @@ struct Frame {
 
 int InsertSelectionAsBlock(const ads_name selectionSet, const AcGePoint3d& basePoint, const ACHAR* blockName) {
     AcDbObjectIdArray ids;
-    Adesk::Int32 length = 0;
-    acedSSLength(selectionSet, &length);
-    for (Adesk::Int32 i = 0; i < length; ++i) {
-        ads_name name;
-        AcDbObjectId id;
-        if (acedSSName(selectionSet, i, name) == RTNORM && acdbGetObjectId(id, name) == Acad::eOk) ids.append(id);
-    }
+    AppendSelectionSetIds(selectionSet, ids);
     if (ids.isEmpty()) return 1;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbDatabase* block = nullptr;

@@ -11,6 +11,9 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/frame/array_texts.h"
 #include "annocore/frame/block_attributes.h"
+#include "annocore/frame/selection_ids.h"
+#include "annocore/publish/frame_data.h"
+#include "annocore/publish/model_space_annotations.h"
 #include "annocore/publish/plm_exchange.h"
 #include "db/db.h"
 #include "db/entities/attribute.h"
@@ -29,38 +32,20 @@ XMLNodePtr Property(CXMLFile& file, const CString& name, const CString& value) {
     return element;
 }
 
-// The entities of model space in order, each opened for read.
-void ForModelSpace(const std::function<void(AcDbEntity*)>& visit) {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTableRecord* space = nullptr;
-    if (!db || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (space->newIterator(it) == Acad::eOk) {
-        for (; !it->done(); it->step()) {
-            AcDbEntity* entity = nullptr;
-            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-            visit(entity);
-            entity->close();
-        }
-        delete it;
+// The entities of the list in order, each opened for read.
+void ForEntities(const AcDbObjectIdArray& ids, const std::function<void(AcDbEntity*)>& visit) {
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        visit(entity);
+        entity->close();
     }
-    space->close();
 }
 
 // The block references of the whole drawing that the filter selects.
 AcDbObjectIdArray SelectReferences(resbuf* filter) {
     AcDbObjectIdArray ids;
-    ads_name set;
-    if (acedSSGet(L"X", nullptr, nullptr, filter, set) == RTNORM) {
-        Adesk::Int32 length = 0;
-        acedSSLength(set, &length);
-        for (Adesk::Int32 i = 0; i < length; ++i) {
-            ads_name name;
-            AcDbObjectId id;
-            if (acedSSName(set, i, name) == RTNORM && acdbGetObjectId(id, name) == Acad::eOk) ids.append(id);
-        }
-        acedSSFree(set);
-    }
+    SelectIds(L"X", filter, ids);
     acutRelRb(filter);
     return ids;
 }
@@ -114,9 +99,9 @@ private:
 
 bool WriteBomFromRows(CXMLFile& file, XMLNodePtr bom) {
     bool any = false;
-    ForModelSpace([&](AcDbEntity* entity) {
+    ForEntities(ModelSpaceAnnotations(kTableRowKind), [&](AcDbEntity* entity) {
         auto* row = CZRVDimEntity::cast(entity);
-        if (!row || row->GetKindName().CompareNoCase(kTableRowKind) != 0) return;
+        if (!row) return;
         any = true;
         TableRowParam param;
         row->GetTableRowParam(param);
@@ -126,9 +111,7 @@ bool WriteBomFromRows(CXMLFile& file, XMLNodePtr bom) {
         for (int i = 0; i < fields.GetSize(); ++i) {
             const int bar = fields[i].Find(L'|');
             if (bar < 0) continue;
-            CString title = fields[i].Left(bar);
-            if (title.Left(1) == L"[") title = title.Mid(1);
-            if (title.Right(1) == L"]") title = title.Left(title.GetLength() - 1);
+            const CString title = WithoutBrackets(fields[i].Left(bar));
             const int second = fields[i].Find(L'|', bar + 1);
             const CString value = second < 0 ? CString() : fields[i].Mid(bar + 1, second - bar - 1);
             file.AppendChild(Property(file, PlmPropertyName(title), value), line);
@@ -150,7 +133,7 @@ bool WriteBomFromTaggedBlocks(CXMLFile& file, XMLNodePtr bom) {
 
 bool WriteTitleFromTitleData(CXMLFile& file, XMLNodePtr title) {
     bool any = false;
-    ForModelSpace([&](AcDbEntity* entity) {
+    ForEntities(ModelSpaceEntities(), [&](AcDbEntity* entity) {
         auto* reference = AcDbBlockReference::cast(entity);
         resbuf* data = reference ? reference->xData(L"qdn_title_table_data") : nullptr;
         if (!data) return;

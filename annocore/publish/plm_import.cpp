@@ -16,6 +16,8 @@
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/frame/array_texts.h"
 #include "annocore/frame/support_folders.h"
+#include "annocore/publish/frame_data.h"
+#include "annocore/publish/model_space_annotations.h"
 #include "annocore/publish/plm_exchange.h"
 #include "db/db.h"
 #include "draftlib/string_split.h"
@@ -73,22 +75,7 @@ const Properties* MatchingLine(const ExchangeData& data, double number) {
 }
 
 void ForEachAnnotation(const wchar_t* kind, const std::function<void(AcDbObjectId)>& visit) {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTableRecord* space = nullptr;
-    if (!db || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
-    AcDbObjectIdArray ids;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (space->newIterator(it) == Acad::eOk) {
-        for (; !it->done(); it->step()) {
-            AcDbEntity* entity = nullptr;
-            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-            auto* annotation = CZRVDimEntity::cast(entity);
-            if (annotation && annotation->GetKindName().CompareNoCase(kind) == 0) ids.append(entity->objectId());
-            entity->close();
-        }
-        delete it;
-    }
-    space->close();
+    const AcDbObjectIdArray ids = ModelSpaceAnnotations(kind);
     for (int i = 0; i < ids.length(); ++i) visit(ids[i]);
 }
 
@@ -160,10 +147,8 @@ bool ImportTableRows(const ExchangeData& data, CString& weightText) {
             if (bar < 0) continue;
             const int second = fields[i].Find(L'|', bar + 1);
             const CString rest = second < 0 ? CString() : fields[i].Mid(second + 1);
-            CString title = fields[i].Left(bar);
-            const bool bracketed = title.Left(1) == L"[";
-            if (bracketed) title = title.Mid(1);
-            if (title.Right(1) == L"]") title = title.Left(title.GetLength() - 1);
+            const bool bracketed = fields[i].Left(1) == L"[";
+            const CString title = WithoutBrackets(fields[i].Left(bar));
             const CString key = PlmPropertyName(title);
             CString value;
             for (const auto& [name, text] : *line) {
