@@ -5,7 +5,8 @@
 #   annocore/         nothing of partlist/ (the parts-list module calls the annotation
 #                     module, never the other way round) nor of draftcmd/;
 #   partlist/         nothing of draftcmd/;
-#   draftcmd/         nothing of another module (it meets them at run time only).
+#   draftcmd/         nothing of another module (it meets them at run time only);
+#   cogsheet/         nothing of another module, and no other module anything of it.
 # Prints each offending include as file:line: text and fails when there is one.
 # Usage: check-includes.sh [repository root]
 set -euo pipefail
@@ -13,7 +14,7 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 
 shared_libraries=$(find shared -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort | paste -sd'|')
-modules="annocore|partlist|draftcmd"
+modules="annocore|partlist|draftcmd|cogsheet"
 
 found=0
 # Lists the includes under a folder whose path starts with one of the given prefixes.
@@ -30,9 +31,10 @@ forbid() {
 
 forbid host "shared|${shared_libraries}|${modules}"
 forbid shared "${modules}"
-forbid annocore "partlist|draftcmd"
-forbid partlist "draftcmd"
-forbid draftcmd "annocore|partlist"
+forbid annocore "partlist|draftcmd|cogsheet"
+forbid partlist "draftcmd|cogsheet"
+forbid draftcmd "annocore|partlist|cogsheet"
+forbid cogsheet "annocore|partlist|draftcmd"
 
 if [[ $found -ne 0 ]]; then
     exit 1

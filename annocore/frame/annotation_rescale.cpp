@@ -2,6 +2,7 @@
 // selection and the table of kinds with their recorded scale and the lengths that follow it.
 #include "annocore/frame/annotation_rescale.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "ads/lisp_function_table.h"
@@ -14,12 +15,15 @@
 namespace {
 
 // Replaces each length f by (f / s) * t, s the block's recorded scale and t the new one,
-// and records t. A recorded scale of 0 or below cannot be divided by: the block stays.
+// and records t. A recorded scale of 0 or below cannot be divided by, and a length that
+// would overflow cannot be stored: the block stays.
 template <class Block>
 bool RescaleBlock(Block& block, double Block::*recorded, std::initializer_list<double Block::*> lengths,
                   double newScale) {
     const double scale = block.*recorded;
     if (!(scale > 0.0)) return false;
+    for (double Block::*length : lengths)
+        if (!std::isfinite(block.*length / scale * newScale)) return false;
     for (double Block::*length : lengths) block.*length = block.*length / scale * newScale;
     block.*recorded = newScale;
     return true;

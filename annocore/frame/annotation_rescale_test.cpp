@@ -67,6 +67,11 @@ TEST_F(RescaleTest, LeadersTakeTheNewScaleAndOtherEntitiesStay) {
     // Again to 2: nothing changes.
     EXPECT_EQ(Call(L" (ssget \"X\" '((1 . \"_ZRV_REG_YINXIAN\"))) 2.0"), L"(5100)");
     EXPECT_DOUBLE_EQ(Leader(leader).dTxtHeight, 7);
+
+    // A scale whose lengths would overflow leaves the block as it was.
+    Call(L" (ssget \"X\" '((1 . \"_ZRV_REG_YINXIAN\"))) 1e308");
+    EXPECT_DOUBLE_EQ(Leader(leader).dTxtHeight, 7);
+    EXPECT_DOUBLE_EQ(Leader(leader).dDrawingScale, 2);
 }
 
 // A roughness symbol of the layout given, recorded at scale 1, its gaps 1 and 0.5.

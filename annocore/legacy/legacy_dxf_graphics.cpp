@@ -82,7 +82,8 @@ void Redraw(const gi::RecordedPrimitive& p, AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus LegacyDxfGraphics::ReadEntity(AcDbEntity& entity, AcDbDxfFiler* filer) {
     const Acad::ErrorStatus es = entity.AcDbEntity::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+    // An entity list (entmod) changes common data only: the entity stays as it was.
+    if (es != Acad::eOk || filer->isEntityList()) return es;
     m_readFromDxf = true;
     m_graphics.clear();
     const std::string bytes = GraphicsBytes(filer);

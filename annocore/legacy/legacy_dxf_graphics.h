@@ -19,6 +19,7 @@ class LegacyDxfGraphics {
 public:
     // The entity's DXF reading: the common entity groups, then the proxy graphics at the
     // end of its AcDbEntity subclass kept. The entity counts as read from DXF after it.
+    // From an entity list (entmod) only the common groups are read.
     Acad::ErrorStatus ReadEntity(AcDbEntity& entity, AcDbDxfFiler* filer);
     bool IsReadFromDxf() const { return m_readFromDxf; }
     // The kept graphics on a draw that saves proxy graphics; nothing on any other draw.

@@ -61,4 +61,21 @@ TEST_F(OlderDxfGraphicsCadhost, SymbolsReadFromDxfKeepTheirGraphicsAndExplodeToN
     }
 }
 
+// An older symbol read from a drawing file and given another layer through its entity
+// list is no symbol read from DXF: it keeps its values and draws as before.
+TEST_F(OlderDxfGraphicsCadhost, AnEntityListChangeKeepsTheSymbolsValues) {
+    for (const char* drawing : {"legacy.dwg", "hanjie_welds.dwg", "hanjie_v3_welds.dwg", "xingwei_frames.dwg"}) {
+        SCOPED_TRACE(drawing);
+        const std::string before = File("before.png"), after = File("after.png");
+        ASSERT_EQ(runCadhostWith(install, "", {"--open", legacytest::FixtureDrawingPath(drawing), "--png", before})
+                      .status,
+                  0);
+        const CadhostOutcome run = runCadhostWith(install, SourceText("annocore/legacy/testdata/entmod_layers.scr"),
+                                                  {"--open", legacytest::FixtureDrawingPath(drawing), "--png", after});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("<moved to layer 0>"), std::string::npos) << run.output;
+        ASSERT_NO_FATAL_FAILURE(legacytest::ExpectInkKept(before, after, std::string(drawing) + ": "));
+    }
+}
+
 }  // namespace

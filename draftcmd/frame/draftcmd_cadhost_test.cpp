@@ -19,6 +19,9 @@ TEST_F(DraftcmdCadhost, LispFunctionsOfTheModule) {
     std::filesystem::create_directories(install / "x");
     std::ofstream(install / "x" / "keep.txt") << "keep";
     std::ofstream(install / "support" / "x") << "keep";
+    // The record editor is a LISP stand-in here: the gear-table module, whose function
+    // would be found first, stays out of this install copy.
+    std::filesystem::remove(install / "support" / "cogsheet24.arx");
     const std::string dxf = File("cell.dxf");
     const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/frame/testdata/lisp_functions.scr"), {"--save", dxf});
     ASSERT_EQ(run.status, 0) << run.output;

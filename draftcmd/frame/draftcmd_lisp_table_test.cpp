@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -113,6 +114,17 @@ TEST_F(DraftModuleTest, EveryRowIsDefinedInEveryDrawingAndGoesWithTheModule) {
     EXPECT_TRUE(GetModuleFolder().IsEmpty());
 }
 
+TEST_F(DraftModuleTest, UndefiningTakesOutEveryRowAndARefusedDefinitionIsReported) {
+    EXPECT_EQ(UndefineDraftLispFunctions(), RTNORM);
+    for (int code = 1; code <= kDraftLispFunctionCount; ++code) EXPECT_FALSE(hostHasDefunFunction(RowName(code))) << code;
+    EXPECT_TRUE(hostHasDefunFunction(L"DragXHBZ")) << "the annotation module's functions stay";
+    // Outside the module's own start the host refuses every definition: each refusal is
+    // reported and the loop goes on to the last row.
+    EXPECT_EQ(DefineDraftLispFunctions(), RTERROR);
+    EXPECT_NE(transcript().find(L"\n定义函数ZrvAddDhlDataToBorder失败。"), std::wstring::npos);
+    EXPECT_NE(transcript().find(L"\n定义函数c:ZrvWLJ失败。"), std::wstring::npos);
+}
+
 TEST_F(DraftModuleTest, ANameStandingTwiceArrivesWithItsLaterCode) {
     resbuf* value = nullptr;
     ASSERT_EQ(lispEvaluate(L"(type C:ZRVTEXTHORDIM)", &value), RTNORM);
@@ -156,8 +168,14 @@ TEST_F(DraftModuleTest, CommandRowsRunInsideTheEnvironmentAndFunctionRowsBare) {
     EXPECT_EQ(undoRuns(L"E"), 1);
 }
 
-TEST_F(DraftModuleTest, RecordEditorRowsLandInZrvSysini) {
-    // The gear-table module is not in this install copy: the LISP stand-in is found.
+// An install copy without the gear-table module, whose record editor a LISP stand-in
+// plays (a module's function is found before a LISP one).
+class DraftModuleWithoutGearTablesTest : public DraftModuleTest {
+protected:
+    void PrepareInstall() override { std::filesystem::remove(support() / "cogsheet24.arx"); }
+};
+
+TEST_F(DraftModuleWithoutGearTablesTest, RecordEditorRowsLandInZrvSysini) {
     ASSERT_EQ(lispEvaluate(L"(defun qdn_kvdata1 (c f s) (setq seen (list c f s)) (list \"a\" \"b\"))"), RTNORM);
     ASSERT_EQ(lispEvaluate(L"(qdn_kvdata11 \"t\" \"f.dat\" \"s\")"), RTNORM);
     EXPECT_TRUE(LispHolds(L"(equal ZrvSysini '((\"a\" \"b\")))"));

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
+#include <vector>
 
 #include "ed/transcript.h"
 #include "mfc/control_procs.h"
@@ -36,6 +38,21 @@ WindowRecord* findControl(CWnd* dialog, const std::wstring& target) {
             if (ch != L'&') caption.push_back(ch);
         }
         if (caption == target) return r;
+    }
+    // A window inside a control (a grid's cell editor, say) by its id, nearest level first.
+    std::vector<HWND> level;
+    for (HWND c : d->children) {
+        if (WindowRecord* r = findWindowRecord(c)) level.insert(level.end(), r->children.begin(), r->children.end());
+    }
+    while (id != 0 && !level.empty()) {
+        std::vector<HWND> next;
+        for (HWND c : level) {
+            WindowRecord* r = findWindowRecord(c);
+            if (r == nullptr) continue;
+            if (static_cast<int>(r->id) == id) return r;
+            next.insert(next.end(), r->children.begin(), r->children.end());
+        }
+        level = std::move(next);
     }
     return nullptr;
 }
@@ -114,11 +131,14 @@ void pressKey(CWnd* dialog, UINT key) {
 }
 
 UINT keyFromName(const std::wstring& name) {
-    if (winEqualNoCase(name, L"enter") || winEqualNoCase(name, L"return")) return VK_RETURN;
-    if (winEqualNoCase(name, L"escape") || winEqualNoCase(name, L"esc")) return VK_ESCAPE;
-    if (winEqualNoCase(name, L"tab")) return VK_TAB;
-    if (winEqualNoCase(name, L"delete")) return VK_DELETE;
-    if (winEqualNoCase(name, L"space")) return VK_SPACE;
+    static const std::pair<const wchar_t*, UINT> names[] = {
+        {L"enter", VK_RETURN}, {L"return", VK_RETURN}, {L"escape", VK_ESCAPE}, {L"esc", VK_ESCAPE},
+        {L"tab", VK_TAB},      {L"delete", VK_DELETE}, {L"space", VK_SPACE},   {L"up", VK_UP},
+        {L"down", VK_DOWN},    {L"left", VK_LEFT},     {L"right", VK_RIGHT},   {L"pageup", VK_PRIOR},
+        {L"pagedown", VK_NEXT}, {L"home", VK_HOME},    {L"end", VK_END},
+    };
+    for (const auto& [text, key] : names)
+        if (winEqualNoCase(name, text)) return key;
     try {
         return static_cast<UINT>(std::stoul(name));
     } catch (...) {
@@ -263,6 +283,41 @@ void editListLabel(WindowRecord& w, const std::wstring& item, const std::wstring
     }
 }
 
+// A click on a window's own scroll bar (see "scroll" in dialog_actions.h).
+void scrollAction(const WindowRecord& w, const InputEntry& e) {
+    struct Part {
+        const wchar_t* name;
+        int bar;
+        int code;
+    };
+    static const Part parts[] = {
+        {L"up", SB_VERT, SB_LINEUP},         {L"down", SB_VERT, SB_LINEDOWN},      {L"pageup", SB_VERT, SB_PAGEUP},
+        {L"pagedown", SB_VERT, SB_PAGEDOWN}, {L"top", SB_VERT, SB_TOP},            {L"bottom", SB_VERT, SB_BOTTOM},
+        {L"left", SB_HORZ, SB_LINELEFT},     {L"right", SB_HORZ, SB_LINERIGHT},    {L"pageleft", SB_HORZ, SB_PAGEUP},
+        {L"pageright", SB_HORZ, SB_PAGEDOWN}, {L"leftmost", SB_HORZ, SB_TOP},      {L"rightmost", SB_HORZ, SB_BOTTOM},
+    };
+    int bar = -1, code = SB_THUMBPOSITION, position = 0;
+    for (const Part& part : parts)
+        if (winEqualNoCase(e.value, part.name)) bar = part.bar, code = part.code;
+    if (bar < 0 && e.value.size() > 2 && e.value[1] == L'=' && (e.value[0] == L'v' || e.value[0] == L'h')) {
+        bar = e.value[0] == L'v' ? SB_VERT : SB_HORZ;
+        position = static_cast<int>(std::wcstol(e.value.c_str() + 2, nullptr, 10));
+    }
+    if (bar < 0) {
+        note(L"scroll " + e.target + L": \"" + e.value + L"\" is no part of a scroll bar");
+        return;
+    }
+    if (!w.scrollBars[bar].shown) {
+        note(L"scroll " + e.target + (bar == SB_VERT ? L": no vertical scroll bar" : L": no horizontal scroll bar"));
+        return;
+    }
+    const HWND h = w.handle;
+    const UINT message = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+    if (code == SB_THUMBPOSITION) deliverWindowMessage(h, message, MAKEWPARAM(SB_THUMBTRACK, position), 0);
+    deliverWindowMessage(h, message, MAKEWPARAM(code, position), 0);
+    deliverWindowMessage(h, message, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+}
+
 // Mouse messages at a client point of a control (or of the dialog for the target
 // "dialog" or none): "x,y" in the window's client pixels; "wheel" takes a delta.
 void mouseAction(CWnd* dialog, const InputEntry& e) {
@@ -367,6 +422,7 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
         note(L"show " + e.target + L": \"" + text + L"\"");
         return;
     }
+    if (is(L"scroll")) return scrollAction(*w, e);
     for (const auto& [name, handler] : customHandlers()) {
         if (winEqualNoCase(name, w->className) && handler(dialog, h, e)) return;
     }

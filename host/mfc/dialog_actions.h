@@ -4,7 +4,8 @@
 //
 // Dialog actions (InputEntry::makeDialogAction(verb, target, value)); the target is a
 // control id in decimal, a name IDOK/IDCANCEL/IDYES/IDNO..., or a control's caption
-// (without '&'); verbs are matched without regard to case:
+// (without '&'); an id no control of the dialog has names a window inside a control (a
+// grid's cell editor), nearest level first; verbs are matched without regard to case:
 //   set     target text   type a whole new text into an edit or an editable combo box
 //                         (EN_UPDATE, EN_CHANGE / CBN_EDITUPDATE, CBN_EDITCHANGE)
 //   check   target        click a check box or radio button if it is not checked
@@ -36,7 +37,13 @@
 //                         a left click (down, up), a double click, a right click (down,
 //                         up, WM_CONTEXTMENU), a move; the cursor goes there first
 //   wheel   target delta  WM_MOUSEWHEEL (120 a notch) to the target
-//   key     [target] Enter|Escape|Tab|<virtual key number>   a key press (in the
+//   scroll  target how    a click on the target's own scroll bar, when it shows one:
+//                         up, down, pageup, pagedown, top, bottom (WM_VSCROLL) or left,
+//                         right, pageleft, pageright, leftmost, rightmost (WM_HSCROLL),
+//                         or the thumb dragged to a position, v=N or h=N
+//                         (SB_THUMBTRACK, SB_THUMBPOSITION); then SB_ENDSCROLL
+//   key     [target] Enter|Escape|Tab|Space|Delete|Up|Down|Left|Right|PageUp|PageDown|
+//                    Home|End|<virtual key number>   a key press (in the
 //                         target control, focused first, when one is named): through
 //                         PreTranslateMessage first; Enter clicks the focused push
 //                         button or the default button (DM_GETDEFID, IDOK unless set),

@@ -20,6 +20,11 @@ BEGIN_MESSAGE_MAP(CGridCtrl, CWnd)
     ON_WM_RBUTTONUP()
     ON_NOTIFY(GVN_ENDLABELEDIT, IDC_INPLACE_CONTROL, &CGridCtrl::OnEndInPlaceEdit)
     ON_NOTIFY(GVN_EDITDBLCLK, IDC_INPLACE_CONTROL, &CGridCtrl::OnInPlaceEditDblClk)
+    ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_KEYDOWN()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CGridCtrl::CGridCtrl(int rows, int columns, int fixedRows, int fixedColumns) {
@@ -34,7 +39,9 @@ CGridCtrl::~CGridCtrl() {
 }
 
 BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
-    return CWnd::Create(GRIDCTRL_CLASSNAME, L"", style, rect, parent, id);
+    if (!CWnd::Create(GRIDCTRL_CLASSNAME, L"", style, rect, parent, id)) return FALSE;
+    ResetScrollBars();
+    return TRUE;
 }
 
 BOOL CGridCtrl::SetRowCount(int rows) {
@@ -44,7 +51,7 @@ BOOL CGridCtrl::SetRowCount(int rows) {
     m_cells.resize(static_cast<size_t>(rows), std::vector<CGridCell>(m_columnWidths.size()));
     m_fixedRows = std::min(m_fixedRows, rows);
     if (m_focus.row >= rows) m_focus = CCellID();
-    Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -55,7 +62,7 @@ BOOL CGridCtrl::SetColumnCount(int columns) {
     for (auto& row : m_cells) row.resize(static_cast<size_t>(columns));
     m_fixedColumns = std::min(m_fixedColumns, columns);
     if (m_focus.col >= columns) m_focus = CCellID();
-    Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -63,7 +70,7 @@ BOOL CGridCtrl::SetFixedRowCount(int fixedRows) {
     if (fixedRows < 0) return FALSE;
     if (fixedRows > GetRowCount()) SetRowCount(fixedRows);
     m_fixedRows = fixedRows;
-    Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -71,7 +78,7 @@ BOOL CGridCtrl::SetFixedColumnCount(int fixedColumns) {
     if (fixedColumns < 0) return FALSE;
     if (fixedColumns > GetColumnCount()) SetColumnCount(fixedColumns);
     m_fixedColumns = fixedColumns;
-    Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -87,7 +94,7 @@ int CGridCtrl::InsertColumn(LPCTSTR heading, UINT format, int column) {
     head.text = heading ? heading : L"";
     head.format = format;
     if (m_focus.col >= column) ++m_focus.col;
-    Invalidate();
+    LayoutChanged();
     return column;
 }
 
@@ -100,7 +107,7 @@ int CGridCtrl::InsertRow(LPCTSTR heading, int row) {
     // The heading goes into column 0.
     if (!at->empty()) at->front().text = heading ? heading : L"";
     if (m_focus.row >= row) ++m_focus.row;
-    Invalidate();
+    LayoutChanged();
     return row;
 }
 
@@ -112,7 +119,7 @@ BOOL CGridCtrl::DeleteRow(int row) {
     if (row < m_fixedRows) --m_fixedRows;
     if (m_focus.row == row) m_focus = CCellID();
     else if (m_focus.row > row) --m_focus.row;
-    Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -124,7 +131,7 @@ BOOL CGridCtrl::DeleteColumn(int column) {
     if (column < m_fixedColumns) --m_fixedColumns;
     if (m_focus.col == column) m_focus = CCellID();
     else if (m_focus.col > column) --m_focus.col;
-    Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -139,7 +146,7 @@ BOOL CGridCtrl::DeleteAllItems() {
 BOOL CGridCtrl::SetColumnWidth(int column, int width) {
     if (column < 0 || column >= GetColumnCount() || width < 0) return FALSE;
     m_columnWidths[static_cast<size_t>(column)] = width;
-    Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -150,7 +157,7 @@ int CGridCtrl::GetColumnWidth(int column) const {
 BOOL CGridCtrl::SetRowHeight(int row, int height) {
     if (row < 0 || row >= GetRowCount() || height < 0) return FALSE;
     m_rowHeights[static_cast<size_t>(row)] = height;
-    Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -242,9 +249,13 @@ GRID_CELL_FIELD_ACCESSORS(SetItemImage, GetItemImage, int, image, -1)
 CCellID CGridCtrl::SetFocusCell(int row, int column) {
     CCellID previous = m_focus;
     CCellID wanted = IsValid(row, column) ? CCellID(row, column) : CCellID();
-    if (wanted == m_focus) return previous;
+    if (wanted == m_focus) {
+        EnsureVisible(wanted);
+        return previous;
+    }
     EndEditing();
     m_focus = wanted;
+    EnsureVisible(wanted);
     Invalidate();
     NotifyParent(GVN_SELCHANGED, m_focus.row, m_focus.col);
     return previous;
@@ -254,21 +265,29 @@ BOOL CGridCtrl::GetCellRect(int row, int column, LPRECT rect) const {
     if (rect == nullptr || !IsValid(row, column)) return FALSE;
     int left = std::accumulate(m_columnWidths.begin(), m_columnWidths.begin() + column, 0);
     int top = std::accumulate(m_rowHeights.begin(), m_rowHeights.begin() + row, 0);
+    // Cells that are not fixed lie where the scroll bars have moved them.
+    if (column >= m_fixedColumns) left -= m_scrolled.x;
+    if (row >= m_fixedRows) top -= m_scrolled.y;
     *rect = CRect(left, top, left + GetColumnWidth(column), top + GetRowHeight(row));
     return TRUE;
 }
 
+// A cell scrolled under the fixed rows or columns is not there to be hit.
 CCellID CGridCtrl::GetCellFromPt(CPoint point) const {
+    if (GetRowCount() == 0 || GetColumnCount() == 0) return CCellID();
     CCellID cell;
-    int edge = 0;
-    for (int r = 0; r < GetRowCount(); ++r) {
-        if (point.y >= edge && point.y < edge + GetRowHeight(r)) cell.row = r;
-        edge += GetRowHeight(r);
+    const int fixedWidth = FixedWidth(), fixedHeight = FixedHeight();
+    for (int r = 0; r < GetRowCount() && cell.row < 0; ++r) {
+        CRect rect;
+        GetCellRect(r, 0, &rect);
+        const bool underFixed = r >= m_fixedRows && point.y < fixedHeight;
+        if (!underFixed && point.y >= rect.top && point.y < rect.bottom) cell.row = r;
     }
-    edge = 0;
-    for (int c = 0; c < GetColumnCount(); ++c) {
-        if (point.x >= edge && point.x < edge + GetColumnWidth(c)) cell.col = c;
-        edge += GetColumnWidth(c);
+    for (int c = 0; c < GetColumnCount() && cell.col < 0; ++c) {
+        CRect rect;
+        GetCellRect(0, c, &rect);
+        const bool underFixed = c >= m_fixedColumns && point.x < fixedWidth;
+        if (!underFixed && point.x >= rect.left && point.x < rect.right) cell.col = c;
     }
     return cell.IsValid() ? cell : CCellID();
 }

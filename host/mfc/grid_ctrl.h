@@ -8,13 +8,17 @@
 // right click moves the focus to a cell that is not fixed and tells the parent (NM_RCLICK
 // with the cell, -1 -1 outside the cells).
 //
-// The grid never scrolls here: its scroll-bar mode is kept for whoever sets it, and
-// ResetScrollBars has nothing to recompute. AutoSizeColumns fits each column to the
-// widest text of its cells in the grid's font.
+// AutoSizeColumns fits each column to the widest text of its cells in the grid's font.
 //
-// Geometry (client pixels, no scrolling): column c starts at the sum of the widths of
-// the columns before it, row r at the sum of the heights of the rows above it; new rows
-// are 20 pixels high and new columns 64 pixels wide.
+// Geometry (client pixels): column c starts at the sum of the widths of the columns
+// before it, row r at the sum of the heights of the rows above it; new rows are 20 pixels
+// high and new columns 64 pixels wide. The cells that are not fixed scroll under the
+// fixed rows and columns: when they do not fit, the grid shows a vertical and a
+// horizontal scroll bar as its mode allows (mfc/scroll_bars.h), whose positions are the
+// pixels scrolled over. The bars scroll by a row or column (the arrows), by the part of
+// the grid that shows (the track) or to the thumb; the wheel scrolls three rows a notch;
+// the arrow, page, Home and End keys move the focus cell; the focus cell is scrolled
+// into view wherever it is set.
 //
 // Dialog actions (mfc/dialog_actions.h) on a grid, the cell given as "row,column":
 //   focus  grid r,c          move the focus cell there (and the keyboard focus to the grid)
@@ -200,11 +204,21 @@ public:
     // Marks the cells of the range selected and every other cell not selected.
     void SetSelectedRange(int minRow, int minColumn, int maxRow, int maxColumn, BOOL forceRepaint = FALSE);
 
-    // Which scroll bars the grid shows as its content needs (0 both, the platform's
-    // SB_HORZ / SB_VERT / SB_BOTH otherwise).
-    void SetScrollBarMode(int mode) { m_scrollBarMode = mode; }
+    // Which scroll bars the grid may show as its content needs: SB_VERT the vertical one
+    // only, any other mode (0, SB_BOTH) both.
+    void SetScrollBarMode(int mode) {
+        m_scrollBarMode = mode;
+        ResetScrollBars();
+    }
     int GetScrollBarMode() const { return m_scrollBarMode; }
-    void ResetScrollBars() {}
+    // Shows the scroll bars the content needs now, with their ranges and pages, and keeps
+    // the scrolled position within them.
+    void ResetScrollBars();
+    // Scrolls so that the cell shows whole (as much of it as fits).
+    BOOL EnsureVisible(int row, int column);
+    BOOL EnsureVisible(CCellID cell) { return EnsureVisible(cell.row, cell.col); }
+    // The first cell that is not fixed and shows at the top left.
+    CCellID GetTopleftNonFixedCell() const;
 
     // Editing: starts the in-place editor of an editable cell (the parent may refuse
     // with a non-zero answer to GVN_BEGINLABELEDIT); ends the one open, if any.
@@ -227,11 +241,24 @@ protected:
     afx_msg void OnRButtonUp(UINT flags, CPoint point);
     afx_msg void OnEndInPlaceEdit(NMHDR* header, LRESULT* result);
     afx_msg void OnInPlaceEditDblClk(NMHDR* header, LRESULT* result);
+    afx_msg void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+    afx_msg void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    afx_msg void OnSize(UINT type, int width, int height);
     DECLARE_MESSAGE_MAP()
 
 private:
     void PaintCell(CDC& dc, int row, int column, const CRect& rect) const;
     LRESULT NotifyParent(UINT code, int row, int column);
+    // After a change of rows, columns or their sizes: the scroll bars anew and a repaint.
+    void LayoutChanged();
+    // The width of the fixed columns and the height of the fixed rows.
+    int FixedWidth() const;
+    int FixedHeight() const;
+    // Scrolls one axis (SB_VERT or SB_HORZ) as the bar's code asks.
+    void Scroll(int bar, UINT code, int thumb);
+    void ScrollTo(int bar, int position);
 
     std::vector<std::vector<CGridCell>> m_cells;  // [row][column]
     std::vector<int> m_rowHeights;
@@ -245,6 +272,7 @@ private:
     BOOL m_selectionEnabled = TRUE;
     BOOL m_columnResize = TRUE;
     int m_scrollBarMode = 0;
+    CPoint m_scrolled{0, 0};  // the pixels the cells that are not fixed are scrolled over
     CImageList* m_images = nullptr;  // not owned
 };
 

@@ -13,6 +13,7 @@
 #include "mfc/cdialog.h"
 #include "mfc/dialog_actions.h"
 #include "mfc/dialog_template.h"
+#include "mfc/scroll_bars.h"
 #include "mfc/window_painter.h"
 #include "win/system_metrics.h"
 
@@ -219,6 +220,15 @@ TEST_F(GridCtrlTest, ColumnsFitTheirTextsAndTheEditorPassesDoubleClicksOn) {
     applyDialogAction(&dlg, InputEntry::makeDialogAction(L"rbutton", L"101", inHeader));
     EXPECT_EQ(dlg.rightClicks, (std::vector<CCellID>{CCellID(1, 2), CCellID(0, 1)}));
     EXPECT_EQ(dlg.grid.GetFocusCell(), CCellID(1, 2));
+
+    // A user's double-click on a cell opens its editor; one inside the editor, a window of
+    // the grid reached by its id, is passed on as before.
+    dlg.grid.GetCellRect(2, 1, &cell);
+    const std::wstring inEdited = std::to_wstring(cell.left + 2) + L"," + std::to_wstring(cell.top + 2);
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"ldouble", L"101", inEdited));
+    ASSERT_NE(dlg.grid.GetInPlaceEditor(), nullptr);
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"ldouble", std::to_wstring(IDC_INPLACE_CONTROL), L"2,2"));
+    EXPECT_EQ(dlg.editDoubleClicks, (std::vector<CCellID>{CCellID(2, 1), CCellID(2, 1)}));
     dlg.DestroyWindow();
 }
 
@@ -276,6 +286,81 @@ TEST_F(GridCtrlTest, CellImagesComeFromTheGridsImageList) {
     };
     EXPECT_EQ(centreOf(2, 2), RGB(255, 0, 0)) << "the image, centred in a cell without text";
     EXPECT_EQ(centreOf(1, 2), GetSysColor(COLOR_WINDOW));
+    dlg.DestroyWindow();
+}
+
+// What does not fit scrolls under the fixed row and column: the bars show as the content
+// needs them, and the bars, the wheel and the keys scroll; the focus cell comes into view.
+TEST_F(GridCtrlTest, CellsThatDoNotFitScrollByTheBarsTheWheelAndTheKeys) {
+    GridDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_GRID));
+    dlg.ShowWindow(SW_SHOW);
+    CGridCtrl& grid = dlg.grid;
+    const DWORD bars = WS_VSCROLL | WS_HSCROLL;
+    CRect whole;
+    grid.GetClientRect(&whole);
+    EXPECT_EQ(grid.GetStyle() & bars, 0u) << "three rows fit";
+
+    grid.SetRowCount(30);
+    EXPECT_EQ(grid.GetStyle() & bars, static_cast<DWORD>(WS_VSCROLL));
+    grid.SetColumnWidth(2, whole.Width());
+    EXPECT_EQ(grid.GetStyle() & bars, bars) << "the column no longer fits beside the vertical bar";
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_EQ(client, CRect(0, 0, whole.Width() - kScrollBarSize, whole.Height() - kScrollBarSize));
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(::GetScrollInfo(grid.m_hWnd, SB_VERT, &info));
+    EXPECT_EQ(info.nMax, 29 * 20 - 1) << "the rows that scroll";
+    EXPECT_EQ(info.nPage, static_cast<UINT>(client.Height() - 20)) << "less the fixed row";
+    const int lastTop = info.nMax - static_cast<int>(info.nPage) + 1;
+
+    auto scrolledTo = [&](const wchar_t* verb, const wchar_t* value) {
+        applyDialogAction(&dlg, InputEntry::makeDialogAction(verb, L"101", value));
+        return ::GetScrollPos(grid.m_hWnd, SB_VERT);
+    };
+    EXPECT_EQ(scrolledTo(L"scroll", L"down"), 20);
+    CRect cell;
+    grid.GetCellRect(2, 1, &cell);
+    EXPECT_EQ(cell.top, 20) << "row 2 right under the fixed row";
+    EXPECT_EQ(grid.GetCellFromPt(CPoint(cell.left + 5, 5)), CCellID(0, 1)) << "row 1 lies under the fixed row";
+    EXPECT_EQ(grid.GetTopleftNonFixedCell(), CCellID(2, 1));
+    EXPECT_EQ(scrolledTo(L"wheel", L"-120"), 80) << "three rows a notch";
+    EXPECT_EQ(scrolledTo(L"scroll", L"pagedown"), 80 + static_cast<int>(info.nPage));
+    EXPECT_EQ(scrolledTo(L"scroll", L"v=100000"), lastTop);
+    EXPECT_EQ(scrolledTo(L"scroll", L"up"), (lastTop - 1) / 20 * 20);
+    EXPECT_EQ(scrolledTo(L"scroll", L"top"), 0);
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"scroll", L"101", L"rightmost"));
+    EXPECT_GT(::GetScrollPos(grid.m_hWnd, SB_HORZ), 0);
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"scroll", L"101", L"leftmost"));
+    EXPECT_EQ(::GetScrollPos(grid.m_hWnd, SB_HORZ), 0);
+
+    // The keys move the focus cell, and it is scrolled into view.
+    grid.SetFocusCell(1, 1);
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"key", L"101", L"End"));
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 2));
+    grid.GetCellRect(1, 2, &cell);
+    EXPECT_EQ(cell.left, grid.GetColumnWidth(0)) << "the column wider than the view scrolled to its start";
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"key", L"101", L"PageDown"));
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"key", L"101", L"Down"));
+    const int shown = static_cast<int>(info.nPage) / 20;
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(1 + shown + 1, 2));
+    grid.SetFocusCell(25, 1);
+    grid.GetCellRect(25, 1, &cell);
+    EXPECT_GE(cell.top, 20);
+    EXPECT_LE(cell.bottom, client.bottom) << "a focus cell set below the view";
+
+    // The picture shows the bars: the vertical one's thumb at the bottom of its track.
+    EXPECT_EQ(scrolledTo(L"scroll", L"bottom"), lastTop);
+    ASSERT_TRUE(renderWindowToPng(dlg.m_hWnd, ::testing::TempDir() + "/grid_scrolled.png"));
+    CRect frame;
+    grid.GetWindowRect(&frame);
+    dlg.ScreenToClient(&frame);
+    CClientDC dc(&dlg);
+    const int barX = frame.right - 1 - kScrollBarSize / 2;
+    const int trackTop = frame.top + 1 + kScrollBarSize, trackBottom = frame.bottom - 1 - 2 * kScrollBarSize;
+    EXPECT_EQ(dc.GetPixel(barX, trackTop + 2), RGB(233, 233, 233)) << "the track";
+    EXPECT_EQ(dc.GetPixel(barX, trackBottom - 2), RGB(193, 193, 193)) << "the thumb";
     dlg.DestroyWindow();
 }
 

@@ -1,6 +1,7 @@
 // Painting of the grid control: fixed cells in the button face colour with a raised
 // edge, other cells in the window colour, grey grid lines, each cell's text in its
-// format and colour with a two-pixel margin, and the focus cell framed.
+// format and colour with a two-pixel margin, and the focus cell framed; cells scrolled
+// under the fixed ones are covered by them.
 #include "mfc/grid_ctrl.h"
 
 #include <algorithm>
@@ -23,12 +24,17 @@ void CGridCtrl::OnPaint() {
     GetClientRect(&client);
     dc.FillSolidRect(&client, GetSysColor(COLOR_WINDOW));
     CFont* oldFont = GetFont() ? dc.SelectObject(GetFont()) : nullptr;
-    for (int r = 0; r < GetRowCount(); ++r) {
-        for (int c = 0; c < GetColumnCount(); ++c) {
-            CRect rect;
-            GetCellRect(r, c, &rect);
-            if (rect.left >= client.right || rect.top >= client.bottom) continue;
-            PaintCell(dc, r, c, rect);
+    // The scrolled cells first, then the fixed rows and columns over them, the cells fixed
+    // both ways last.
+    for (int fixedWays = 0; fixedWays < 3; ++fixedWays) {
+        for (int r = 0; r < GetRowCount(); ++r) {
+            for (int c = 0; c < GetColumnCount(); ++c) {
+                if ((r < m_fixedRows) + (c < m_fixedColumns) != fixedWays) continue;
+                CRect rect;
+                GetCellRect(r, c, &rect);
+                if (rect.right <= 0 || rect.bottom <= 0 || rect.left >= client.right || rect.top >= client.bottom) continue;
+                PaintCell(dc, r, c, rect);
+            }
         }
     }
     if (oldFont) dc.SelectObject(oldFont);

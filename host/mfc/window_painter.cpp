@@ -7,6 +7,7 @@
 
 #include "mfc/cdc.h"
 #include "mfc/cwnd.h"
+#include "mfc/scroll_bars.h"
 #include "mfc/window_system.h"
 
 namespace {
@@ -52,6 +53,7 @@ void paintWindowTree(HWND window) {
     deliverWindowMessage(window, WM_PAINT, 0, 0);
     w = findWindowRecord(window);
     if (w == nullptr) return;
+    paintScrollBars(*w);
     std::vector<HWND> children = w->children;
     for (HWND c : children) paintWindowTree(c);
 }

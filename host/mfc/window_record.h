@@ -73,6 +73,16 @@ struct ToolTipTool {
     std::wstring text;
 };
 
+// A window's own scroll bar (WS_HSCROLL / WS_VSCROLL): its range, page and position, and
+// whether it is shown (it then takes its width from the client area).
+struct ScrollBarState {
+    int min = 0;
+    int max = 0;
+    UINT page = 0;
+    int pos = 0;
+    bool shown = false;
+};
+
 struct WindowRecord {
     HWND handle = nullptr;
     WindowKind kind = WindowKind::Generic;
@@ -92,6 +102,7 @@ struct WindowRecord {
     LONG_PTR userData = 0;
     CWnd* permanent = nullptr;            // the object the window is attached to, if any
     std::unique_ptr<CWnd> temporary;      // the stand-in object for a handle with none
+    ScrollBarState scrollBars[2];         // [SB_HORZ], [SB_VERT]
     int paintCount = 0;                   // WM_PAINT deliveries
     int invalidateCount = 0;              // Invalidate / InvalidateRect / RedrawWindow calls
 

@@ -1,6 +1,8 @@
 // The headless window system: records, tree, focus, delivery, posted messages, timers.
 #include "mfc/window_system.h"
 
+#include "mfc/scroll_bars.h"
+
 #include "mfc/window_painter.h"
 
 #include <algorithm>
@@ -26,9 +28,12 @@ struct WindowTable {
     std::map<std::wstring, UINT> registeredMessages;
 };
 
+// The window and timer tables are never destroyed: a program may close its windows from
+// an exit handler (or unload the modules that made them), after the statics made later
+// than that handler are gone.
 WindowTable& table() {
-    static WindowTable t;
-    return t;
+    static auto* t = new WindowTable;
+    return *t;
 }
 
 struct Timer {
@@ -43,8 +48,8 @@ struct TimerTable {
     uint64_t now = 0;
 };
 TimerTable& timerTable() {
-    static TimerTable t;
-    return t;
+    static auto* t = new TimerTable;
+    return *t;
 }
 
 WindowKind kindOfClass(const std::wstring& className) {
@@ -288,6 +293,9 @@ CRect clientRectOf(const WindowRecord& w) {
         width -= 2;
         height -= 2;
     }
+    // Shown scroll bars take their room along the right and bottom edges.
+    if (w.scrollBars[SB_VERT].shown) width -= kScrollBarSize;
+    if (w.scrollBars[SB_HORZ].shown) height -= kScrollBarSize;
     return CRect(0, 0, std::max(width, 0), std::max(height, 0));
 }
 

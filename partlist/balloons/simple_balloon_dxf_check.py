@@ -8,28 +8,21 @@ model space that carries the application zrv_mech, in file order:
 Exit status: 0 when the file reads without audit errors, 1 when not, 77 when ezdxf is
 not installed.
 """
+import os
 import sys
 
-try:
-    import ezdxf
-except ImportError:
-    print("ezdxf is not installed")
-    sys.exit(77)
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "annocore", "commands"))
+from placement_dxf_check import annotation_tags, number  # noqa: E402  (exits 77 without ezdxf)
+import ezdxf  # noqa: E402
 
 LINKS = ["EP_DIM", "EP_DIM1", "EP_DIM2", "EP_DIM3", "EP_DIM4", "EP_DIM5", "ZRV_NEXT_PT_LINE"]
 
 
-def number(v):
-    return ("%g" % v) if v != int(v) else str(int(v))
-
-
 def main(path):
-    doc = ezdxf.readfile(path)
-    auditor = doc.audit()
-    if auditor.has_errors:
-        for error in auditor.errors:
-            print("audit:", error.message)
+    if annotation_tags(path) is None:
         return 1
+    doc = ezdxf.readfile(path)
     for e in doc.modelspace():
         if not e.has_xdata("zrv_mech"):
             continue

@@ -100,10 +100,6 @@ CStringArray ListOf(std::initializer_list<const wchar_t*> items) {
 
 }  // namespace
 
-UINT CellStyleBitmap(int style) {
-    return style == 1 ? IDB_CELL_STYLE_RISING : style == 2 ? IDB_CELL_STYLE_FALLING : IDB_CELL_STYLE_BLANK;
-}
-
 CString MeasuredWidthText(double distance) {
     CString text;
     text.Format(L"%.4f", distance);
@@ -158,6 +154,7 @@ CDLGTableStruct::CDLGTableStruct(CWnd* parent) : CDialog(IDD_DLG_TABLE_STRUCT, p
 }
 
 CDLGTableStruct::~CDLGTableStruct() {
+    delete m_pGrid;  // already gone when the window was destroyed
     if (m_hSmallIcon) DestroyIcon(m_hSmallIcon);
 }
 
@@ -534,14 +531,16 @@ void CDLGTableStruct::OnGridEditDblClick(NMHDR*, LRESULT*) {
 
 // ---- the line check boxes and the empty-cell picture
 
-void CDLGTableStruct::OnShowHorizontalLines() {
+// Each line check box enables its colour; the three take the controls' values alike.
+void CDLGTableStruct::TakeLineCheckBoxes() {
     UpdateData(TRUE);
     EnableLineColours();
     m_bModified = 1;
 }
 
-void CDLGTableStruct::OnShowVerticalLines() { OnShowHorizontalLines(); }
-void CDLGTableStruct::OnShowFrame() { OnShowHorizontalLines(); }
+void CDLGTableStruct::OnShowHorizontalLines() { TakeLineCheckBoxes(); }
+void CDLGTableStruct::OnShowVerticalLines() { TakeLineCheckBoxes(); }
+void CDLGTableStruct::OnShowFrame() { TakeLineCheckBoxes(); }
 
 void CDLGTableStruct::OnValueChanged() { m_bModified = 1; }
 

@@ -104,6 +104,21 @@ TEST_F(TableStructDialogTest, WhatCountsAsAChangeOfTheStructure) {
     }
 }
 
+TEST_F(TableStructDialogTest, TheSystemsDefinitionReplacesTheOneShown) {
+    EXPECT_EQ(Run({Action(L"set", L"251", L"9"), Action(L"click", L"366"), Action(L"answer", L"", L"IDNO"),
+                   Action(L"show", L"251"), Action(L"click", L"366"), Action(L"answer", L"", L"IDYES"),
+                   Action(L"show", L"251"), Action(L"click", L"IDCANCEL"), Action(L"answer", L"", L"IDYES")}),
+              RTNORM);
+    const std::wstring text = currentTranscript().text();
+    const size_t question = text.find(L"是否用系统默认的明细表结构替换当前的明细表结构?");
+    ASSERT_NE(question, std::wstring::npos) << text;
+    const size_t kept = text.find(L"show 251: \"9\"", question);
+    const size_t read = text.find(L"show 251: \"5.5\"", kept);
+    EXPECT_NE(kept, std::wstring::npos) << text;
+    EXPECT_NE(read, std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"是否要退出", read), std::wstring::npos) << "reading the file counts as a change";
+}
+
 TEST_F(TableStructDialogTest, TheArrowsMoveTheFocusColumn) {
     addRow(1, {0, 0, 0});
     Run({Action(L"focus", L"101", L"2,1"), Action(L"spin", L"247", L"down"), Action(L"focus", L"101", L"8,1"),
@@ -157,6 +172,7 @@ TEST_F(TableStructDialogTest, TablesAreCreatedAndDeletedAsFiles) {
     EXPECT_TRUE(Printed(L"默认明细表定义不能删除。")) << currentTranscript().text();
     EXPECT_TRUE(Printed(L"是否要删除当前的明细表定义?"));
     EXPECT_TRUE(Printed(L"show 241: \"<标准>\""));
+    EXPECT_FALSE(Printed(L"是否要退出")) << "the table shown after a deletion is as loaded";
     EXPECT_FALSE(PathFileExistsW(TableFilePath(L"二号表")));
 }
 

@@ -79,6 +79,7 @@ void CDLGTableStruct::OnDeleteTable() {
     m_comboTableName.SetCurSel(shown);
     LoadTableDefine(shown);
     m_nCurTable = shown;
+    m_bModified = 0;  // the table now shown is as loaded
 }
 
 void CDLGTableStruct::OnNewTable() {

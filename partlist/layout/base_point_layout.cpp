@@ -14,14 +14,15 @@
 
 namespace {
 
-// The running totals of the 1070 counts of the column-break list.
+// The running totals of the 1070 counts of the column-break list; counts of zero or less
+// are passed over.
 std::set<long> ForcedBreaks() {
     std::set<long> breaks;
     resbuf* list = nullptr;
     if (acedGetSym(L"Zrv_Mxb_Colmnun_Number_Data", &list) != RTNORM) return breaks;
     long total = 0;
     for (const resbuf* item = list; item; item = item->rbnext) {
-        if (item->restype != 1070) continue;
+        if (item->restype != 1070 || item->resval.rint <= 0) continue;  // no column of no rows
         total += item->resval.rint;
         breaks.insert(total);
     }

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "lisp/lisp_engine.h"
+#include "ed/transcript.h"
+#include "partlist/layout/header_inserts.h"
+#include "win/file_system.h"
 #include "partlist/layout/layout_test_fixture.h"
 
 namespace {
@@ -156,6 +161,48 @@ TEST_F(FrameRowLayoutTest, NoUsableLayoutOrNoRowsChangesNothing) {
     EXPECT_EQ(LayoutRowsInFrame(AcDbObjectIdArray(), good, {0, 0, 0}, {0, 0, 0}), -1);
     EXPECT_EQ(LayoutRowsInFrame(rows, AcDbObjectId(), {0, 0, 0}, {0, 0, 0}), -1);
     EXPECT_EQ(lowerLeft(rows[0]), before);
+}
+
+TEST_F(FrameRowLayoutTest, RecordedHeadersAreTakenFromTheSupportFolderOnly) {
+    const CString inSupport = writeHeaderDrawing(L"head_kept", 180, 10);
+    // The same drawing outside the support folder, under a title found nowhere else.
+    const std::filesystem::path outside = support().parent_path() / "head_outside.dwg";
+    std::filesystem::copy_file(support() / "head_kept.dwg", outside);
+    const CString outsidePath = winPathFromNative(outside.string()).c_str();
+    const CString moved = L"D:\\old\\install\\support\\head_kept.dwg";
+    const struct {
+        CString stored;
+        size_t headers;
+        bool message;
+    } cases[] = {
+        {inSupport, 1, false},
+        {moved, 1, false},          // found by its title in the support folder
+        {outsidePath, 0, true},     // another folder: never read
+        {L"..\\head_kept.dwg", 1, false},  // only its title is used
+    };
+    for (const auto& c : cases) {
+        const AcDbObjectIdArray rows = makeRows(2, {3000, 3000, 0});
+        const AcDbObjectId frame = frameWithBasePoint({1600, 100, 0}, {1420, 100, 0}, c.stored, L"");
+        currentTranscript().clear();
+        EXPECT_EQ(LayoutRowsInFrame(rows, frame, {0, 0, 0}, {0, 0, 0}), 1);
+        EXPECT_EQ(headers().size(), c.headers) << c.stored.GetString();
+        EXPECT_EQ(currentTranscript().text().find(L"找不到表头文件") != std::wstring::npos, c.message)
+            << c.stored.GetString();
+        for (int i = 0; i < rows.length(); ++i) EraseEntity(rows[i]);
+    }
+}
+
+TEST_F(FrameRowLayoutTest, BreakCountsOfNoRowsArePassedOver) {
+    const AcDbObjectIdArray rows = makeRows(6, {3000, 3000, 0});
+    const double h = rowHeight(rows[0]), w = rowWidth(rows[0]);
+    resbuf* breaks = acutBuildList(1070, 0, 1070, -2, 1070, 3, 1000, L"x", 0);
+    acedPutSym(L"Zrv_Mxb_Colmnun_Number_Data", breaks);
+    acutRelRb(breaks);
+    const AcGePoint3d base(1600, 100, 0), second(1600 - w, 100, 0);
+    const AcDbObjectId frame = frameWithBasePoint(base, second);
+    EXPECT_EQ(LayoutRowsInFrame(rows, frame, {0, 0, 0}, {0, 0, 0}), 1);
+    EXPECT_TRUE(lowerLeft(rows[2]).isEqualTo(base + AcGeVector3d(-w, 2 * h, 0)));
+    EXPECT_TRUE(lowerLeft(rows[3]).isEqualTo(second + AcGeVector3d(-w, 0, 0))) << "the column breaks after three";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "partlist/layout/header_inserts.h"
 
 #include "ads/find_file.h"
+#include "ads/print.h"
 #include "ads/resbuf.h"
 #include "annocore/frame/space_append.h"
 #include "db/db.h"
@@ -66,10 +67,13 @@ AcDbObjectId InsertHeaderDrawing(const CString& path, const CString& className, 
     if (path.IsEmpty()) return AcDbObjectId();
     AcDbObjectId block;
     if (InsertDrawingAsBlock(path, L"*U", block) != Acad::eOk) {
+        if (!findByTitle) return AcDbObjectId();
         ACHAR found[1024] = {};
-        if (!findByTitle || acedFindFile((GetFileTitle(path) + L".dwg").GetString(), found, 1024) != RTNORM ||
-            InsertDrawingAsBlock(found, L"*U", block) != Acad::eOk)
+        if (acedFindFile((GetFileTitle(path) + L".dwg").GetString(), found, 1024) != RTNORM ||
+            InsertDrawingAsBlock(found, L"*U", block) != Acad::eOk) {
+            acutPrintf(L"\n找不到表头文件%s", path.GetString());
             return AcDbObjectId();
+        }
     }
     EraseHiddenBlockEntities(block);
     auto* reference = new AcDbBlockReference(at, block);

@@ -18,7 +18,8 @@ bool ReadHeaderTag(AcDbObjectId insert, CString& className, int& later);
 // A header insert of the drawing at the point (the origin by default), scale s, tagged
 // and given its attributes (null when the path is empty or the drawing cannot be
 // inserted). With `findByTitle` a path that does not read is looked for by its file
-// title (with ".dwg") on the host's search path.
+// title (with ".dwg") on the host's search path, and "\n找不到表头文件%s" is printed with
+// the path when that fails too.
 AcDbObjectId InsertHeaderDrawing(const CString& path, const CString& className, int later, double scale,
                                  bool findByTitle, const AcGePoint3d& at = AcGePoint3d::kOrigin);
 // A header path stored in a drawing, as far as it may be opened: a path inside the

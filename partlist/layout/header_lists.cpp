@@ -5,6 +5,7 @@
 #include "ads/resbuf.h"
 #include "draftlib/path_text.h"
 #include "mfc/controls.h"
+#include "mfc/file_dialog.h"
 #include "partlist/frame/partlist_folders.h"
 #include "partlist/layout/layout_settings.h"
 #include "win/file_api.h"
@@ -73,4 +74,25 @@ void RebuildHeaderTooltip(CToolTipCtrl*& tooltip, CWnd* dialog, std::initializer
         combo->GetLBText(combo->GetCurSel(), text);
         tooltip->AddTool(combo, text);
     }
+}
+
+int SelectOrAddEntry(CComboBox& combo, const CString& path, int from) {
+    for (int i = from; i < combo.GetCount(); ++i) {
+        CString entry;
+        combo.GetLBText(i, entry);
+        if (entry.CompareNoCase(path) != 0) continue;
+        combo.SetCurSel(i);
+        return i;
+    }
+    const int added = combo.AddString(path);
+    combo.SetCurSel(added);
+    return added;
+}
+
+bool ChooseDrawingFile(CWnd* owner, CString& path) {
+    CFileDialog chooser(TRUE, L"dwg", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, L"AutoCAD 图形 (*.dwg) |*.dwg||",
+                        owner);
+    if (chooser.DoModal() != IDOK) return false;
+    path = chooser.GetPathName();
+    return true;
 }

@@ -20,6 +20,12 @@ CString HeaderEntryShown(const CString& entry);
 bool ResolveHeaderEntry(const CString& entry, CString& file);
 // The stored index when it lies in 0 .. count - 1, else 0.
 int IndexInRange(int index, int count);
+// Selects the entry equal to the path (without regard to case) from position `from` on,
+// or appends the path and selects it; the position selected.
+int SelectOrAddEntry(CComboBox& combo, const CString& path, int from);
+// Asks for a drawing file with the host system's file-open dialog ("dwg" files, only
+// existing ones); false when the user cancels.
+bool ChooseDrawingFile(CWnd* owner, CString& path);
 // The combo's entries in order.
 void ComboEntries(CComboBox& combo, CStringArray& entries);
 // Fills the combo from the settings list: with at least as many entries as `defaults`

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "draftlib/profile_settings.h"
+#include "ads/input_queue.h"
+#include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 #include "partlist/layout/header_inserts.h"
 #include "partlist/layout/layout_settings.h"
@@ -130,6 +132,20 @@ TEST_F(LayoutCommandsTest, TheInstalledDrawingsGiveAHeaderWithItsTitlesAndAnExpl
     acutRelRb(data);
     EXPECT_EQ(scaleText, L"1:2");
     EXPECT_DOUBLE_EQ(scale, 2.0);
+}
+
+TEST_F(LayoutCommandsTest, ACancelledFirstPagePointPlacesNothing) {
+    const AcDbObjectIdArray rows = makeRows(3, {3000, 0, 0});
+    AcDbObjectIdArray added;
+    currentTranscript().clear();
+    EXPECT_EQ(LayoutRowsOnPagesInteractive(L"<标准>", rows, added), RTCAN);
+    EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo(AcGePoint3d(3000, 0, 0)));
+    EXPECT_EQ(headers().size(), 0u);
+    // Without page drawings the names are reported, and the rows still go down from the point.
+    currentInputQueue().push(InputEntry::makePoint(0, 0));
+    EXPECT_EQ(LayoutRowsOnPagesInteractive(L"<标准>", rows, added), RTNORM);
+    EXPECT_NE(currentTranscript().text().find(L"未找到文件 .dwg"), std::wstring::npos);
+    EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo(AcGePoint3d(-rowWidth(rows[0]), -rowHeight(rows[0]), 0)));
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 #include "partlist/layout/layout_out_dialog.h"
 #include "partlist/layout/layout_settings.h"
 #include "partlist/layout/room_search.h"
+#include "partlist/layout/segment_grid.h"
 #include "partlist/layout/segment_markers.h"
+#include "partlist/model/row_entities.h"
 #include "partlist/layout/select_title_head_dialog.h"
 #include "widgets/image_button_setup.h"
 #include "win/message_box.h"
@@ -130,54 +132,18 @@ CString CDLGLayoutIn::SegmentText(int k) const {
     return text;
 }
 
-void CDLGLayoutIn::AddGridRow(int segment, const CString& text, int flag) {
-    CString number;
-    number.Format(L"%d", segment);
-    const int row = m_grid->InsertRow(number);
-    m_grid->SetRowHeight(row, GetSystemMetrics(SM_CYCAPTION));
-    m_grid->SetItemImage(row, 1, flag);
-    m_grid->SetItemText(row, 2, text);
-    m_grid->SetItemFgColour(row, 2, GetSysColor(COLOR_WINDOWTEXT));
-    for (int column : {1, 2}) m_grid->SetItemState(row, column, m_grid->GetItemState(row, column) | GVIS_READONLY);
-}
-
 BOOL CDLGLayoutIn::OnInitDialog() {
     CDialog::OnInitDialog();
     m_smallIcon = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_PARTLIST_SMALL));
     SetIcon(m_smallIcon, FALSE);
-    CWnd* place = GetDlgItem(IDC_LI_GRID_PLACE);
-    CRect rect;
-    place->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    m_grid = new CGridCtrl;
-    m_grid->Create(rect, this, IDC_LI_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
-    m_grid->SetFont(GetFont());
-    m_grid->SetEditable(FALSE);
-    m_grid->EnableSelection(FALSE);
-    m_grid->SetRowResize(FALSE);
-    const int widths[] = {40, 40, 280};
-    const wchar_t* headings[] = {L"段", L"表头", L""};
-    for (int c = 0; c < 3; ++c) {
-        m_grid->InsertColumn(headings[c], DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        m_grid->SetColumnWidth(c, widths[c]);
-    }
-    m_grid->SetFixedRowCount(1);
-    m_grid->SetFixedColumnCount(1);
-    m_grid->SetRowHeight(0, GetSystemMetrics(SM_CYCAPTION));
-    place->DestroyWindow();
-    m_images.Create(16, 16, ILC_COLOR4 | ILC_MASK, 2, 0);
-    for (UINT icon : {272u, 271u}) {
-        HICON picture = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCE(icon));
-        m_images.Add(picture);
-        if (picture) DestroyIcon(picture);
-    }
-    m_grid->SetImageList(&m_images);
+    const int widths[3] = {40, 40, 280};
+    m_grid = CreateSegmentGrid(this, IDC_LI_GRID_PLACE, IDC_LI_GRID, m_images, widths);
     LoadSettings();
     UpdateData(FALSE);
     UpdateHeaderTips();
 
     if (m_starts.isEmpty()) {
-        AddGridRow(1, kPickHint, m_firstHeader);
+        AddSegmentGridRow(m_grid, 1, kPickHint, m_firstHeader);
     } else {
         for (int i = 0; i < m_starts.length() && i < m_ends.length(); ++i) {
             int flag = -1;
@@ -185,7 +151,7 @@ BOOL CDLGLayoutIn::OnInitDialog() {
                 flag = static_cast<int>(m_headerFlags[i]);
             else if (m_autoLayout)
                 flag = i == 0 ? m_firstHeader : m_otherHeader;
-            AddGridRow(i + 1, SegmentText(i), flag);
+            AddSegmentGridRow(m_grid, i + 1, SegmentText(i), flag);
         }
     }
     const bool offered = !m_frame.isNull() && !m_starts.isEmpty() && CarriesXData(m_frame, L"QDN_MXB_BASE");
@@ -223,16 +189,12 @@ void CDLGLayoutIn::SaveSettings() {
 
 void CDLGLayoutIn::UpdateHeaderTips() { RebuildHeaderTooltip(m_tooltip, this, {&m_firstList, &m_otherList}); }
 
-void CDLGLayoutIn::SetRowsVisibility(int visibility) { ::SetRowsVisibility(m_rows, visibility); }
+void CDLGLayoutIn::SetRowsVisibility(int visibility) { ::SetRowsVisible(m_rows, visibility == AcDb::kVisible); }
 void CDLGLayoutIn::EraseTempEntities() { ::EraseTempEntities(m_markers); }
 void CDLGLayoutIn::DrawSegmentMarkers() { ::DrawSegmentMarkers(m_starts, m_ends, m_rowWidth, m_markers); }
 
 void CDLGLayoutIn::OnGridSelChanged(NMHDR*, LRESULT* result) {
-    const CCellID cell = m_grid->GetFocusCell();
-    if (cell.col == 1 && cell.row > 0 && cell.row < m_grid->GetRowCount()) {
-        m_grid->SetItemImage(cell.row, 1, m_grid->GetItemImage(cell.row, 1) == 0 ? 1 : 0);
-        m_grid->Invalidate();
-    }
+    FlipHeaderFlagAtFocus(m_grid);
     *result = 0;
 }
 
@@ -286,55 +248,26 @@ void CDLGLayoutIn::OnGridDblClick(NMHDR*, LRESULT* result) {
 
 void CDLGLayoutIn::OnAddSegment() {
     UpdateData(TRUE);
-    AddGridRow(m_grid->GetRowCount(), kPickHint, m_otherHeader);
+    AddSegmentGridRow(m_grid, m_grid->GetRowCount(), kPickHint, m_otherHeader);
     m_grid->AutoSizeColumn(2);
     m_grid->Invalidate();
-    if (m_starts.isEmpty()) {
-        m_starts.append(m_defaultStart);
-        m_ends.append(m_defaultStart + AcGeVector3d(0, 20 * m_rowHeight, 0));
-    } else {
-        const AcGeVector3d left(m_rowWidth, 0, 0);
-        m_starts.append(m_starts.last() - left);
-        m_ends.append(m_ends.last() - left);
-    }
+    AppendDefaultSegment(m_starts, m_ends, m_defaultStart, m_rowHeight, m_rowWidth);
 }
 
-void CDLGLayoutIn::OnDeleteSegment() {
-    if (m_grid->GetRowCount() <= 2) {
-        MessageBox(L"第一段布局不能删除。", L"删除一段布局", MB_ICONWARNING);
-        return;
-    }
-    m_grid->DeleteRow(m_grid->GetRowCount() - 1);
-    if (!m_starts.isEmpty()) m_starts.removeLast();
-    if (!m_ends.isEmpty()) m_ends.removeLast();
-    m_grid->Invalidate();
-}
+void CDLGLayoutIn::OnDeleteSegment() { DeleteLastSegment(this, m_grid, m_starts, m_ends); }
 
+// The rows stay as the opener left them while the segments are shown.
 void CDLGLayoutIn::OnViewLayout() {
-    {
-        DrawingPickScope aside(this);
-        EraseTempEntities();
-        DrawSegmentMarkers();
-        ACHAR answer[512] = {};
-        acedInitGet(0, nullptr);
-        acedGetKword(L"\n按任意键返回...", answer);
-        EraseTempEntities();
-        acedCommandS(RTSTR, L"_Select", RTSTR, L"ALL", RTSTR, L"", RTNONE);
-    }
-    UpdateData(FALSE);
+    ViewSegmentsInDrawing(this, m_starts, m_ends, m_rowWidth, AcDbObjectIdArray(), m_markers);
 }
 
-void CDLGLayoutIn::ChooseHeader(CComboBox& combo, const wchar_t* listKey, const wchar_t* indexKey) {
-    CDLGSelectTitleHead chooser(this);
-    chooser.m_listKey = listKey;
-    chooser.m_indexKey = indexKey;
-    if (chooser.DoModal() != IDOK) return;
-    ReloadHeaderCombo(combo, listKey, indexKey);
-    UpdateHeaderTips();
+void CDLGLayoutIn::OnChooseFirstHeader() {
+    if (ChooseHeaderInto(this, m_firstList, L"TitleMain", L"TitleMainIndex")) UpdateHeaderTips();
 }
 
-void CDLGLayoutIn::OnChooseFirstHeader() { ChooseHeader(m_firstList, L"TitleMain", L"TitleMainIndex"); }
-void CDLGLayoutIn::OnChooseOtherHeader() { ChooseHeader(m_otherList, L"TitleOther", L"TitleOtherIndex"); }
+void CDLGLayoutIn::OnChooseOtherHeader() {
+    if (ChooseHeaderInto(this, m_otherList, L"TitleOther", L"TitleOtherIndex")) UpdateHeaderTips();
+}
 
 void CDLGLayoutIn::OnFirstHeaderCheck() {
     UpdateData(TRUE);
@@ -371,34 +304,12 @@ void CDLGLayoutIn::OnOK() {
         !ResolveSelectedHeader(this, m_otherList, m_otherHeaderFile))
         return;
     SaveSettings();
-    m_headerFlags.RemoveAll();
-    resbuf* record = nullptr;
-    if (m_autoLayout) {
-        record = acutBuildList(1001, L"_ZRV_TABLE_LAYOUT", 1070, 1, 1000,
-                               m_firstHeader ? m_firstHeaderFile.GetString() : L"", 1000,
-                               m_otherHeader ? m_otherHeaderFile.GetString() : L"", 0);
-    } else {
-        record = acutBuildList(1001, L"_ZRV_TABLE_LAYOUT", 1070, 0, 1000, m_firstHeaderFile.GetString(), 1000,
-                               m_otherHeaderFile.GetString(), 0);
-    }
+    resbuf* record = SegmentLayoutRecord(m_autoLayout != 0, m_firstHeaderFile, m_otherHeaderFile, m_firstHeader != 0,
+                                         m_otherHeader != 0, m_grid, m_starts, m_ends, m_headerFlags);
     resbuf* tail = record;
     while (tail->rbnext) tail = tail->rbnext;
-    for (int r = 1; !m_autoLayout && r < m_grid->GetRowCount() && r <= m_starts.length() && r <= m_ends.length();
-         ++r) {
-        const int flag = m_grid->GetItemImage(r, 1);
-        const double s[3] = {m_starts[r - 1].x, m_starts[r - 1].y, m_starts[r - 1].z};
-        const double e[3] = {m_ends[r - 1].x, m_ends[r - 1].y, m_ends[r - 1].z};
-        tail->rbnext = acutBuildList(1011, s, 1011, e, 1070, flag, 0);
-        while (tail->rbnext) tail = tail->rbnext;
-        m_headerFlags.Add(static_cast<unsigned>(flag));
-    }
     tail->rbnext = acutBuildList(1071, m_topDown ? 1 : 0, 0);
-    acdbRegApp(L"_ZRV_TABLE_LAYOUT");
-    AcDbObject* frame = nullptr;
-    if (!m_frame.isNull() && acdbOpenObject(frame, m_frame, AcDb::kForWrite) == Acad::eOk) {
-        frame->setXData(record);
-        frame->close();
-    }
+    WriteFrameLayoutRecord(m_frame, record);
     acutRelRb(record);
     EndDialog(IDOK);
 }

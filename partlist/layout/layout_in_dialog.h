@@ -76,9 +76,7 @@ private:
     void SaveSettings();
     void UpdateHeaderTips();
     void DrawSegmentMarkers();
-    void AddGridRow(int segment, const CString& text, int flag);
     CString SegmentText(int k) const;
-    void ChooseHeader(CComboBox& combo, const wchar_t* listKey, const wchar_t* indexKey);
 
     CImgButton m_btnOK, m_btnCancel, m_btnView;
     CComboBox m_otherList, m_firstList;

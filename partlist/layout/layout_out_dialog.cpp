@@ -90,14 +90,8 @@ void CDLGLayoutOut::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDCANCEL, m_btnCancel);
     DDX_Control(dx, IDC_LO_OTHER_HEADER, m_otherList);
     DDX_Control(dx, IDC_LO_FIRST_HEADER, m_firstList);
-    DDX_Radio(dx, IDC_LO_HORIZONTAL, m_horizontal);
-    DDX_Radio(dx, IDC_LO_VERTICAL, m_vertical);
-    DDX_Radio(dx, IDC_LO_TOP_DOWN, m_topDown);
-    DDX_Radio(dx, IDC_LO_BOTTOM_UP, m_bottomUp);
-    DDX_Text(dx, IDC_LO_GAP, m_gap);
-    DDX_Text(dx, IDC_LO_FIRST_ROWS, m_firstRows);
-    DDX_Text(dx, IDC_LO_OTHER_ROWS, m_otherRows);
-    DDX_Check(dx, IDC_LO_EMPTY_ROWS, m_emptyRows);
+    m_pages.Exchange(dx, IDC_LO_BOTTOM_UP, IDC_LO_TOP_DOWN, IDC_LO_HORIZONTAL, IDC_LO_VERTICAL, IDC_LO_GAP,
+                     IDC_LO_FIRST_ROWS, IDC_LO_OTHER_ROWS, IDC_LO_EMPTY_ROWS);
 }
 
 BOOL CDLGLayoutOut::PreTranslateMessage(MSG* message) {
@@ -116,16 +110,7 @@ BOOL CDLGLayoutOut::OnInitDialog() {
 }
 
 void CDLGLayoutOut::LoadSettings() {
-    const bool topDown = ReadLayoutInt(L"Direction", 1) == 0;
-    m_topDown = topDown ? 0 : -1;
-    m_bottomUp = topDown ? -1 : 0;
-    const bool vertical = ReadLayoutInt(L"Alignment", 1) == 0;
-    m_vertical = vertical ? 0 : -1;
-    m_horizontal = vertical ? -1 : 0;
-    m_firstRows = ReadLayoutInt(L"FirstRow", 27);
-    m_otherRows = ReadLayoutInt(L"OtherRow", 28);
-    m_emptyRows = ReadLayoutInt(L"AddEmptyRow", 0) == 1 ? 1 : 0;
-    m_gap = ReadLayoutDouble(L"LayoutDist", 0.0);
+    m_pages.Load();
     const std::vector<const wchar_t*> defaults = {L"图纸外第一段表头", L"图纸外其余段表头"};
     LoadHeaderCombo(m_firstList, L"TitleMain", L"TitleMainIndex_out", defaults, 0, 1);
     LoadHeaderCombo(m_otherList, L"TitleOther", L"TitleOtherIndex_out", defaults, 1, 2);
@@ -133,17 +118,13 @@ void CDLGLayoutOut::LoadSettings() {
 
 void CDLGLayoutOut::UpdateHeaderTips() { RebuildHeaderTooltip(m_tooltip, this, {&m_firstList, &m_otherList}); }
 
-void CDLGLayoutOut::ChooseHeader(CComboBox& combo, const wchar_t* listKey, const wchar_t* indexKey) {
-    CDLGSelectTitleHead chooser(this);
-    chooser.m_listKey = listKey;
-    chooser.m_indexKey = indexKey;
-    if (chooser.DoModal() != IDOK) return;
-    ReloadHeaderCombo(combo, listKey, indexKey);
-    UpdateHeaderTips();
+void CDLGLayoutOut::OnChooseFirstHeader() {
+    if (ChooseHeaderInto(this, m_firstList, L"TitleMain", L"TitleMainIndex_out")) UpdateHeaderTips();
 }
 
-void CDLGLayoutOut::OnChooseFirstHeader() { ChooseHeader(m_firstList, L"TitleMain", L"TitleMainIndex_out"); }
-void CDLGLayoutOut::OnChooseOtherHeader() { ChooseHeader(m_otherList, L"TitleOther", L"TitleOtherIndex_out"); }
+void CDLGLayoutOut::OnChooseOtherHeader() {
+    if (ChooseHeaderInto(this, m_otherList, L"TitleOther", L"TitleOtherIndex_out")) UpdateHeaderTips();
+}
 
 void CDLGLayoutOut::SetPair(int& on, int& off) {
     on = 0;
@@ -151,19 +132,14 @@ void CDLGLayoutOut::SetPair(int& on, int& off) {
     UpdateData(FALSE);
 }
 
-void CDLGLayoutOut::OnBottomUp() { SetPair(m_bottomUp, m_topDown); }
-void CDLGLayoutOut::OnTopDown() { SetPair(m_topDown, m_bottomUp); }
-void CDLGLayoutOut::OnAlignHorizontal() { SetPair(m_horizontal, m_vertical); }
-void CDLGLayoutOut::OnAlignVertical() { SetPair(m_vertical, m_horizontal); }
+void CDLGLayoutOut::OnBottomUp() { SetPair(m_pages.bottomUp, m_pages.topDown); }
+void CDLGLayoutOut::OnTopDown() { SetPair(m_pages.topDown, m_pages.bottomUp); }
+void CDLGLayoutOut::OnAlignHorizontal() { SetPair(m_pages.horizontal, m_pages.vertical); }
+void CDLGLayoutOut::OnAlignVertical() { SetPair(m_pages.vertical, m_pages.horizontal); }
 
 bool CDLGLayoutOut::SaveSettings() {
     if (!UpdateData(TRUE)) return false;
-    WriteLayoutInt(L"Direction", m_bottomUp == 0 ? 1 : 0);
-    WriteLayoutInt(L"Alignment", m_horizontal == 0 ? 1 : 0);
-    WriteLayoutInt(L"FirstRow", m_firstRows);
-    WriteLayoutInt(L"OtherRow", m_otherRows);
-    WriteLayoutInt(L"AddEmptyRow", m_emptyRows ? 1 : 0);
-    WriteLayoutDouble(L"LayoutDist", m_gap);
+    m_pages.Save();
     WriteLayoutInt(L"TitleMainIndex_out", m_firstList.GetCurSel());
     WriteLayoutInt(L"TitleOtherIndex_out", m_otherList.GetCurSel());
     for (auto [key, combo] : {std::pair{L"TitleMain", &m_firstList}, std::pair{L"TitleOther", &m_otherList}}) {

@@ -8,6 +8,7 @@
 #include "mfc/cdialog.h"
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
+#include "partlist/layout/page_choices.h"
 #include "widgets/img_button.h"
 
 enum LayoutOutResource : unsigned {
@@ -38,10 +39,7 @@ public:
     explicit CDLGLayoutOut(CWnd* parent = nullptr);
     ~CDLGLayoutOut() override;
 
-    int m_horizontal = -1, m_vertical = -1, m_topDown = -1, m_bottomUp = -1;
-    double m_gap = 0.0;
-    int m_firstRows = 0, m_otherRows = 0;
-    int m_emptyRows = 0;
+    PageChoices m_pages;
     CString m_firstHeaderFile, m_otherHeaderFile;
 
 protected:
@@ -62,7 +60,6 @@ private:
     void LoadSettings();
     bool SaveSettings();
     void UpdateHeaderTips();
-    void ChooseHeader(CComboBox& combo, const wchar_t* listKey, const wchar_t* indexKey);
     void SetPair(int& on, int& off);
 
     CImgButton m_btnOK, m_btnCancel;

@@ -8,6 +8,7 @@
 #include "lispkit/ucs_scale_kit.h"
 #include "partlist/layout/header_inserts.h"
 #include "partlist/layout/layout_rows.h"
+#include "partlist/layout/segment_filling.h"
 #include "partlist/model/row_segments.h"
 
 void FindRowHeaderInserts(const AcDbObjectIdArray& rows, AcGePoint3dArray& starts, AcGePoint3dArray& ends,
@@ -45,7 +46,10 @@ void FindRowHeaderInserts(const AcDbObjectIdArray& rows, AcGePoint3dArray& start
 }
 
 void ApplyLayoutSegments(const AcDbObjectIdArray& rows, AcGePoint3dArray starts, AcGePoint3dArray ends,
-                         const CString& firstHeaderFile, const CString& laterHeaderFile, const CUIntArray& hasHeader) {
+                         const CString& firstHeaderFile, const CString& laterHeaderFile, const CUIntArray& flags) {
+    CUIntArray hasHeader;
+    hasHeader.Copy(flags);
+    DropEmptySegments(starts, ends, hasHeader);
     if (starts.isEmpty() || starts.length() != ends.length()) return;
     const bool downward = starts[0].y > ends[0].y;
     LayoutRow first;

@@ -16,8 +16,8 @@ void FindRowHeaderInserts(const AcDbObjectIdArray& rows, AcGePoint3dArray& start
 // Moves the rows into the segments (downward when the first segment's start lies above its
 // end), each row made visible and given its direction character, and inserts the header
 // drawings (empty: none) at the start of the segments whose flag is 1. Rows beyond the
-// last segment continue past its end. Nothing moves for empty or unequal point arrays or
-// a first row of no width.
+// last segment continue past its end; a segment whose start equals its end is skipped.
+// Nothing moves for empty or unequal point arrays or a first row of no width.
 void ApplyLayoutSegments(const AcDbObjectIdArray& rows, AcGePoint3dArray starts, AcGePoint3dArray ends,
                          const CString& firstHeaderFile, const CString& laterHeaderFile, const CUIntArray& hasHeader);
 // Restacks the rows column by column into the segments, in the direction the first row's

@@ -5,9 +5,22 @@
 #include "partlist/layout/header_inserts.h"
 #include "partlist/layout/layout_rows.h"
 
-void LayoutRowsInSegments(const AcDbObjectIdArray& rows, const AcGePoint3dArray& starts,
-                          const AcGePoint3dArray& ends, AcDbObjectId firstHeader, AcDbObjectId laterHeader,
-                          const CUIntArray& headerFlags, int direction) {
+void DropEmptySegments(AcGePoint3dArray& starts, AcGePoint3dArray& ends, CUIntArray& headerFlags) {
+    if (starts.length() != ends.length()) return;
+    for (int i = starts.length() - 1; i >= 0; --i) {
+        if (!starts[i].isEqualTo(ends[i])) continue;
+        starts.removeAt(i);
+        ends.removeAt(i);
+        if (i < headerFlags.GetSize()) headerFlags.RemoveAt(i);
+    }
+}
+
+void LayoutRowsInSegments(const AcDbObjectIdArray& rows, AcGePoint3dArray starts, AcGePoint3dArray ends,
+                          AcDbObjectId firstHeader, AcDbObjectId laterHeader, const CUIntArray& flags,
+                          int direction) {
+    CUIntArray headerFlags;
+    headerFlags.Copy(flags);
+    DropEmptySegments(starts, ends, headerFlags);
     if (rows.isEmpty() || starts.isEmpty() || starts.length() != ends.length()) return;
     const HeaderMeasure first = MeasureHeader(firstHeader), later = MeasureHeader(laterHeader);
     LayoutRow firstRow;

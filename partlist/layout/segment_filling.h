@@ -7,9 +7,13 @@
 #include "ge/ge_arrays.h"
 #include "mfc/collections.h"
 
-// The first header goes to segment 1, the later header to segment 2 and copies of it to
+// Drops the segments whose start equals their end, with their header flags (a flag array
+// shorter than the segments keeps its length beyond them).
+void DropEmptySegments(AcGePoint3dArray& starts, AcGePoint3dArray& ends, CUIntArray& headerFlags);
+
+// Segments whose start equals their end are skipped. The first header goes to segment 1, the later header to segment 2 and copies of it to
 // further segments; headers that stay unused are erased. Nothing moves for an empty row
 // list, empty or unequal point arrays, or a first row of no height.
-void LayoutRowsInSegments(const AcDbObjectIdArray& rows, const AcGePoint3dArray& starts,
-                          const AcGePoint3dArray& ends, AcDbObjectId firstHeader, AcDbObjectId laterHeader,
-                          const CUIntArray& headerFlags, int direction);
+void LayoutRowsInSegments(const AcDbObjectIdArray& rows, AcGePoint3dArray starts, AcGePoint3dArray ends,
+                          AcDbObjectId firstHeader, AcDbObjectId laterHeader, const CUIntArray& flags,
+                          int direction);

@@ -8,6 +8,7 @@
 
 #include "partlist/layout/header_inserts.h"
 #include "partlist/layout/layout_rows.h"
+#include "partlist/layout/segment_grid.h"
 #include "partlist/layout/layout_test_fixture.h"
 
 namespace {
@@ -106,6 +107,24 @@ TEST(RowDirection, TheSecondCharacterTellsTheDirection) {
     } cases[] = {{L"10", true, L"11"}, {L"10", false, L"10"}, {L"", true, L"01"},
                  {L"", false, L"00"}, {L"1", true, L"11"},  {L"0012", true, L"0112"}};
     for (const auto& c : cases) EXPECT_EQ(WithDirectionCharacter(c.flag, c.downward), CString(c.expected)) << c.flag;
+}
+
+TEST(SegmentGrid, AnAddedSegmentFollowsTheLastOneLeftward) {
+    const struct {
+        std::vector<AcGePoint3d> starts, ends;
+        AcGePoint3d start, end;
+    } cases[] = {
+        {{}, {}, {30, 40, 0}, {30, 40 + 20 * 7, 0}},  // the first: from the given point, 20 rows up
+        {{{100, 50, 0}}, {{100, 250, 0}}, {-80, 50, 0}, {-80, 250, 0}},
+    };
+    for (const auto& c : cases) {
+        AcGePoint3dArray starts, ends;
+        for (const AcGePoint3d& p : c.starts) starts.append(p);
+        for (const AcGePoint3d& p : c.ends) ends.append(p);
+        AppendDefaultSegment(starts, ends, {30, 40, 0}, 7, 180);
+        EXPECT_TRUE(starts.last().isEqualTo(c.start));
+        EXPECT_TRUE(ends.last().isEqualTo(c.end));
+    }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
-#include "mfc/file_dialog.h"
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
@@ -30,6 +29,15 @@ DialogTemplateRegistration registerSelectTitleHeadDialog(IDD_SELECT_TITLE_HEAD, 
 const wchar_t* const kDefaults[] = {L"zrv_mxbhead", L"图纸外第一段表头", L"图纸外其余段表头"};
 
 }  // namespace
+
+bool ChooseHeaderInto(CWnd* parent, CComboBox& combo, const wchar_t* listKey, const wchar_t* indexKey) {
+    CDLGSelectTitleHead chooser(parent);
+    chooser.m_listKey = listKey;
+    chooser.m_indexKey = indexKey;
+    if (chooser.DoModal() != IDOK) return false;
+    ReloadHeaderCombo(combo, listKey, indexKey);
+    return true;
+}
 
 BEGIN_MESSAGE_MAP(CDLGSelectTitleHead, CDialog)
     ON_WM_PAINT()
@@ -110,17 +118,9 @@ void CDLGSelectTitleHead::UpdateHeaderTooltip() {
 }
 
 void CDLGSelectTitleHead::OnImportHeader() {
-    CFileDialog chooser(TRUE, L"dwg", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, L"AutoCAD 图形 (*.dwg) |*.dwg||",
-                        this);
-    if (chooser.DoModal() != IDOK) return;
-    const CString path = chooser.GetPathName();
-    int found = -1;
-    for (int i = 0; i < m_list.GetCount() && found < 0; ++i) {
-        CString entry;
-        m_list.GetLBText(i, entry);
-        if (entry.CompareNoCase(path) == 0) found = i;
-    }
-    m_list.SetCurSel(found >= 0 ? found : m_list.AddString(path));
+    CString path;
+    if (!ChooseDrawingFile(this, path)) return;
+    SelectOrAddEntry(m_list, path, 0);
     OnSelchangeHeader();
     SaveHeaderList();
 }

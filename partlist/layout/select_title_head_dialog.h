@@ -17,6 +17,12 @@ enum SelectTitleHeadResource : unsigned {
     IDC_STH_PREVIEW = 338,
 };
 
+class CComboBox;
+
+// Runs the chooser on the list and index keys; after OK the combo is filled again with
+// the list's entries and the index key's entry selected. True after OK.
+bool ChooseHeaderInto(CWnd* parent, CComboBox& combo, const wchar_t* listKey, const wchar_t* indexKey);
+
 class CDLGSelectTitleHead : public CDialog {
 public:
     enum { IDD = IDD_SELECT_TITLE_HEAD };

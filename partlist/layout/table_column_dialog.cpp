@@ -12,7 +12,6 @@
 #include "ge/ads_conversions.h"
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
-#include "mfc/file_dialog.h"
 #include "mfc/gdi_api.h"
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
@@ -22,7 +21,9 @@
 #include "partlist/layout/header_lists.h"
 #include "partlist/layout/header_preview.h"
 #include "partlist/layout/layout_settings.h"
+#include "partlist/layout/segment_grid.h"
 #include "partlist/layout/segment_markers.h"
+#include "partlist/model/row_entities.h"
 #include "widgets/image_button_setup.h"
 #include "win/message_box.h"
 #include "win/system_metrics.h"
@@ -163,14 +164,8 @@ void CDLGTableColumn::DoDataExchange(CDataExchange* dx) {
     DDX_Check(dx, IDC_TC_OUT_DRAWING, m_outDrawing);
     DDX_Check(dx, IDC_TC_FIRST_CHECK, m_firstHeader);
     DDX_Check(dx, IDC_TC_OTHER_CHECK, m_otherHeader);
-    DDX_Text(dx, IDC_TC_GAP, m_gap);
-    DDX_Radio(dx, IDC_TC_HORIZONTAL, m_horizontal);
-    DDX_Radio(dx, IDC_TC_VERTICAL, m_vertical);
-    DDX_Radio(dx, IDC_TC_TOP_DOWN, m_topDown);
-    DDX_Radio(dx, IDC_TC_BOTTOM_UP, m_bottomUp);
-    DDX_Check(dx, IDC_TC_EMPTY_ROW, m_emptyLastRow);
-    DDX_Text(dx, IDC_TC_FIRST_ROWS, m_firstRows);
-    DDX_Text(dx, IDC_TC_OTHER_ROWS, m_otherRows);
+    m_pages.Exchange(dx, IDC_TC_BOTTOM_UP, IDC_TC_TOP_DOWN, IDC_TC_HORIZONTAL, IDC_TC_VERTICAL, IDC_TC_GAP,
+                     IDC_TC_FIRST_ROWS, IDC_TC_OTHER_ROWS, IDC_TC_EMPTY_ROW);
     DDX_Check(dx, IDC_TC_AUTO, m_autoLayout);
 }
 
@@ -184,29 +179,8 @@ BOOL CDLGTableColumn::OnInitDialog() {
     m_smallIcon = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_PARTLIST_SMALL));
     SetIcon(m_smallIcon, FALSE);
 
-    CWnd* place = GetDlgItem(IDC_TC_GRID_PLACE);
-    CRect rect;
-    place->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    m_grid = new CGridCtrl;
-    m_grid->Create(rect, this, IDC_TC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
-    m_grid->SetFont(GetFont());
-    m_grid->SetEditable(FALSE);
-    m_grid->EnableSelection(FALSE);
-    m_grid->SetRowResize(FALSE);
-    for (const wchar_t* heading : {L"段", L"表头", L""}) m_grid->InsertColumn(heading, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    m_grid->SetFixedRowCount(1);
-    m_grid->SetFixedColumnCount(1);
-    m_grid->SetRowHeight(0, GetSystemMetrics(SM_CYCAPTION));
-    place->DestroyWindow();
-
-    m_images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 0);
-    for (UINT icon : {IDI_TC_UNTICKED, IDI_TC_TICKED}) {
-        HICON picture = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCE(icon));
-        m_images.Add(picture);
-        if (picture) DestroyIcon(picture);
-    }
-    m_grid->SetImageList(&m_images);
+    const int widths[3] = {40, 40, 120};
+    m_grid = CreateSegmentGrid(this, IDC_TC_GRID_PLACE, IDC_TC_GRID, m_images, widths);
 
     for (CImgButton* button : {&m_btnImportFirst, &m_btnImportOther}) button->SetTooltipText(L"导入表头");
     for (CImgButton* button : {&m_btnRemoveFirst, &m_btnRemoveOther}) button->SetTooltipText(L"移除表头");
@@ -223,7 +197,7 @@ BOOL CDLGTableColumn::OnInitDialog() {
             flag = static_cast<int>(m_headerFlags[n - 1]);
         else if (m_autoLayout)
             flag = n == 1 ? m_firstHeader : m_otherHeader;
-        AddGridRow(n, flag);
+        AddSegmentGridRow(m_grid, n, kPickHint, flag);
     }
     m_grid->AutoSizeColumns();
     m_grid->SetColumnWidth(2, 120);
@@ -241,17 +215,6 @@ BOOL CDLGTableColumn::OnInitDialog() {
     return TRUE;
 }
 
-void CDLGTableColumn::AddGridRow(int segment, int flag) {
-    CString number;
-    number.Format(L"%d", segment);
-    const int row = m_grid->InsertRow(number);
-    m_grid->SetRowHeight(row, GetSystemMetrics(SM_CYCAPTION));
-    m_grid->SetItemImage(row, 1, flag);
-    m_grid->SetItemText(row, 2, kPickHint);
-    m_grid->SetItemFgColour(row, 2, GetSysColor(COLOR_WINDOWTEXT));
-    for (int column : {1, 2}) m_grid->SetItemState(row, column, m_grid->GetItemState(row, column) | GVIS_READONLY);
-}
-
 void CDLGTableColumn::ColourGridTexts() {
     const COLORREF colour = GetSysColor(m_autoLayout ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
     for (int r = 0; r < m_grid->GetRowCount(); ++r)
@@ -263,16 +226,7 @@ void CDLGTableColumn::LoadSettings() {
     m_firstHeader = ReadLayoutInt(L"DrawTitleMain", 1) == 0 ? 0 : 1;
     m_otherHeader = ReadLayoutInt(L"DrawTitleOther", 1) == 0 ? 0 : 1;
     m_outDrawing = ReadLayoutInt(L"OutDrawing", 0) == 1 ? 1 : 0;
-    const bool topDown = ReadLayoutInt(L"Direction", 1) == 0;
-    m_topDown = topDown ? 0 : -1;
-    m_bottomUp = topDown ? -1 : 0;
-    const bool vertical = ReadLayoutInt(L"Alignment", 1) == 0;
-    m_vertical = vertical ? 0 : -1;
-    m_horizontal = vertical ? -1 : 0;
-    m_firstRows = ReadLayoutInt(L"FirstRow", 27);
-    m_otherRows = ReadLayoutInt(L"OtherRow", 28);
-    m_emptyLastRow = ReadLayoutInt(L"AddEmptyRow", 0) == 1 ? 1 : 0;
-    m_gap = ReadLayoutDouble(L"LayoutDist", m_gap);
+    m_pages.Load();
     for (auto [key, list] : {std::pair{L"TitleMain", &m_firstList}, std::pair{L"TitleOther", &m_otherList}}) {
         CStringArray entries;
         ReadLayoutList(key, entries);
@@ -299,12 +253,7 @@ void CDLGTableColumn::SaveSettings() {
     WriteLayoutInt(L"DrawTitleMain", m_firstHeader ? 1 : 0);
     WriteLayoutInt(L"DrawTitleOther", m_otherHeader ? 1 : 0);
     WriteLayoutInt(L"OutDrawing", m_outDrawing ? 1 : 0);
-    WriteLayoutInt(L"Direction", m_bottomUp == 0 ? 1 : 0);
-    WriteLayoutInt(L"Alignment", m_horizontal == 0 ? 1 : 0);
-    WriteLayoutInt(L"FirstRow", m_firstRows);
-    WriteLayoutInt(L"OtherRow", m_otherRows);
-    WriteLayoutInt(L"AddEmptyRow", m_emptyLastRow ? 1 : 0);
-    WriteLayoutDouble(L"LayoutDist", m_gap);
+    m_pages.Save();
     for (auto [key, list] : {std::pair{L"TitleMain", &m_firstList}, std::pair{L"TitleOther", &m_otherList}}) {
         CStringArray entries;
         ComboEntries(*list, entries);
@@ -360,46 +309,23 @@ void CDLGTableColumn::OnPaint() {
     RefreshPreviews();
 }
 
-void CDLGTableColumn::OnBottomUp() {
+// A click on one radio of a pair: it on, the other off, shown again.
+void CDLGTableColumn::SetPair(int& on, int& off) {
     UpdateData(TRUE);
-    m_bottomUp = 0;
-    m_topDown = -1;
+    on = 0;
+    off = -1;
     UpdateData(FALSE);
 }
 
-void CDLGTableColumn::OnTopDown() {
-    UpdateData(TRUE);
-    m_topDown = 0;
-    m_bottomUp = -1;
-    UpdateData(FALSE);
-}
-
-void CDLGTableColumn::OnAlignHorizontal() {
-    UpdateData(TRUE);
-    m_horizontal = 0;
-    m_vertical = -1;
-    UpdateData(FALSE);
-}
-
-void CDLGTableColumn::OnAlignVertical() {
-    UpdateData(TRUE);
-    m_vertical = 0;
-    m_horizontal = -1;
-    UpdateData(FALSE);
-}
+void CDLGTableColumn::OnBottomUp() { SetPair(m_pages.bottomUp, m_pages.topDown); }
+void CDLGTableColumn::OnTopDown() { SetPair(m_pages.topDown, m_pages.bottomUp); }
+void CDLGTableColumn::OnAlignHorizontal() { SetPair(m_pages.horizontal, m_pages.vertical); }
+void CDLGTableColumn::OnAlignVertical() { SetPair(m_pages.vertical, m_pages.horizontal); }
 
 void CDLGTableColumn::ImportHeader(CComboBox& list) {
-    CFileDialog chooser(TRUE, L"dwg", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, L"AutoCAD 图形 (*.dwg) |*.dwg||",
-                        this);
-    if (chooser.DoModal() != IDOK) return;
-    const CString path = chooser.GetPathName();
-    int found = -1;
-    for (int i = 1; i < list.GetCount() && found < 0; ++i) {
-        CString entry;
-        list.GetLBText(i, entry);
-        if (entry.CompareNoCase(path) == 0) found = i;
-    }
-    list.SetCurSel(found >= 0 ? found : list.AddString(path));
+    CString path;
+    if (!ChooseDrawingFile(this, path)) return;
+    SelectOrAddEntry(list, path, 1);
     &list == &m_firstList ? OnSelchangeFirstHeader() : OnSelchangeOtherHeader();
 }
 
@@ -435,11 +361,7 @@ void CDLGTableColumn::OnSelchangeOtherHeader() {
 }
 
 void CDLGTableColumn::OnGridSelChanged(NMHDR*, LRESULT* result) {
-    const CCellID cell = m_grid->GetFocusCell();
-    if (cell.col == 1 && cell.row >= 1 && cell.row < m_grid->GetRowCount()) {
-        m_grid->SetItemImage(cell.row, 1, m_grid->GetItemImage(cell.row, 1) == 0 ? 1 : 0);
-        m_grid->Invalidate();
-    }
+    FlipHeaderFlagAtFocus(m_grid);
     *result = 0;
 }
 
@@ -467,33 +389,16 @@ void CDLGTableColumn::OnOtherHeaderCheck() {
 
 void CDLGTableColumn::OnAddSegment() {
     UpdateData(TRUE);
-    AddGridRow(m_grid->GetRowCount(), m_otherHeader ? 1 : 0);
+    AddSegmentGridRow(m_grid, m_grid->GetRowCount(), kPickHint, m_otherHeader ? 1 : 0);
     m_grid->AutoSizeColumn(2);
     m_grid->Invalidate();
-    if (m_starts.isEmpty()) {
-        m_starts.append(m_firstSegmentPoint);
-        m_ends.append(m_firstSegmentPoint + AcGeVector3d(0, 20 * m_rowHeight, 0));
-    } else {
-        const AcGeVector3d left(m_tableWidth, 0, 0);
-        const AcGePoint3d start = m_starts.last() - left, end = m_ends.isEmpty() ? start : m_ends.last() - left;
-        m_starts.append(start);
-        m_ends.append(end);
-    }
+    AppendDefaultSegment(m_starts, m_ends, m_firstSegmentPoint, m_rowHeight, m_tableWidth);
 }
 
-void CDLGTableColumn::OnDeleteSegment() {
-    if (m_grid->GetRowCount() <= 2) {
-        MessageBox(L"第一段布局不能删除。", L"删除一段布局", MB_ICONWARNING);
-        return;
-    }
-    m_grid->DeleteRow(m_grid->GetRowCount() - 1);
-    if (!m_starts.isEmpty()) m_starts.removeLast();
-    if (!m_ends.isEmpty()) m_ends.removeLast();
-    m_grid->Invalidate();
-}
+void CDLGTableColumn::OnDeleteSegment() { DeleteLastSegment(this, m_grid, m_starts, m_ends); }
 
 void CDLGTableColumn::EraseTempEntities() { ::EraseTempEntities(m_markers); }
-void CDLGTableColumn::SetRowsVisibility(int visibility) { ::SetRowsVisibility(m_rows, visibility); }
+void CDLGTableColumn::SetRowsVisibility(int visibility) { ::SetRowsVisible(m_rows, visibility == AcDb::kVisible); }
 void CDLGTableColumn::DrawSegmentMarkers() { ::DrawSegmentMarkers(m_starts, m_ends, m_tableWidth, m_markers); }
 
 void CDLGTableColumn::OnGridDblClk(NMHDR*, LRESULT* result) {
@@ -536,56 +441,20 @@ void CDLGTableColumn::OnGridDblClk(NMHDR*, LRESULT* result) {
 }
 
 void CDLGTableColumn::OnViewLayout() {
-    {
-        DrawingPickScope aside(this);
-        EraseTempEntities();
-        SetRowsVisibility(AcDb::kInvisible);
-        DrawSegmentMarkers();
-        ACHAR answer[512] = {};
-        acedInitGet(0, nullptr);
-        acedGetKword(L"\n按任意键返回...", answer);
-        EraseTempEntities();
-        SetRowsVisibility(AcDb::kVisible);
-        acedCommandS(RTSTR, L"_Select", RTSTR, L"ALL", RTSTR, L"", RTNONE);
-    }
-    UpdateData(FALSE);
+    ViewSegmentsInDrawing(this, m_starts, m_ends, m_tableWidth, m_rows, m_markers);
 }
 
 void CDLGTableColumn::OnOK() {
     if (!UpdateData(TRUE)) return;
     SaveSettings();
-    if (!m_outDrawing) WriteLayoutRecord();
+    if (!m_outDrawing && !m_frame.isNull()) {
+        resbuf* record = SegmentLayoutRecord(m_autoLayout != 0, HeaderFileOf(m_firstList), HeaderFileOf(m_otherList),
+                                             m_firstHeader != 0, m_otherHeader != 0, m_grid, m_starts, m_ends,
+                                             m_headerFlags);
+        WriteFrameLayoutRecord(m_frame, record);
+        acutRelRb(record);
+    }
     EndDialog(IDOK);
-}
-
-void CDLGTableColumn::WriteLayoutRecord() {
-    m_headerFlags.RemoveAll();
-    if (m_frame.isNull()) return;
-    const CString first = HeaderFileOf(m_firstList), other = HeaderFileOf(m_otherList);
-    resbuf* record = nullptr;
-    if (m_autoLayout) {
-        record = acutBuildList(1001, L"_ZRV_TABLE_LAYOUT", 1070, 1, 1000, m_firstHeader ? first.GetString() : L"",
-                               1000, m_otherHeader ? other.GetString() : L"", 0);
-    } else {
-        record = acutBuildList(1001, L"_ZRV_TABLE_LAYOUT", 1070, 0, 1000, first.GetString(), 1000, other.GetString(), 0);
-        resbuf* tail = record;
-        while (tail->rbnext) tail = tail->rbnext;
-        for (int n = 1; n < m_grid->GetRowCount() && n <= m_starts.length() && n <= m_ends.length(); ++n) {
-            const int flag = m_grid->GetItemImage(n, 1);
-            const double s[3] = {m_starts[n - 1].x, m_starts[n - 1].y, m_starts[n - 1].z};
-            const double e[3] = {m_ends[n - 1].x, m_ends[n - 1].y, m_ends[n - 1].z};
-            tail->rbnext = acutBuildList(1011, s, 1011, e, 1070, flag, 0);
-            while (tail->rbnext) tail = tail->rbnext;
-            m_headerFlags.Add(static_cast<unsigned>(flag));
-        }
-    }
-    acdbRegApp(L"_ZRV_TABLE_LAYOUT");
-    AcDbObject* frame = nullptr;
-    if (acdbOpenObject(frame, m_frame, AcDb::kForWrite) == Acad::eOk) {
-        frame->setXData(record);
-        frame->close();
-    }
-    acutRelRb(record);
 }
 
 void CDLGTableColumn::OnDestroy() {

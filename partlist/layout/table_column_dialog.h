@@ -14,6 +14,7 @@
 #include "mfc/grid_ctrl.h"
 #include "mfc/image_list.h"
 #include "mfc/message_map.h"
+#include "partlist/layout/page_choices.h"
 #include "widgets/img_button.h"
 
 enum TableColumnResource : unsigned {
@@ -64,10 +65,7 @@ public:
     int m_outDrawing = 0;
     int m_firstHeader = 1;
     int m_otherHeader = 1;
-    double m_gap = 0.0;
-    int m_horizontal = 0, m_vertical = -1, m_topDown = -1, m_bottomUp = 0;
-    int m_emptyLastRow = 0;
-    int m_firstRows = 0, m_otherRows = 0;
+    PageChoices m_pages;
     int m_autoLayout = 0;
     // Set by the opener.
     AcDbObjectId m_frame;
@@ -121,9 +119,8 @@ private:
     void RefreshPreviews();
     void ImportHeader(CComboBox& list);
     void RemoveHeader(CComboBox& list, unsigned previewId);
-    void AddGridRow(int segment, int flag);
     void ColourGridTexts();
-    void WriteLayoutRecord();
+    void SetPair(int& on, int& off);
 
     CImgButton m_btnOK, m_btnCancel, m_btnView, m_btnImportFirst, m_btnImportOther, m_btnRemoveFirst,
         m_btnRemoveOther;

@@ -1,8 +1,9 @@
 // The table-structure and row-style commands through cadhost with an install copy and
 // both modules: C:ZrvVHDYMXB saves the standard table with row height 7 and restacks a
 // three-row stack at y 0, 7 and 14; its edited 标准.tbl, read through iconv from GBK,
-// holds the new height; C:ZrvVHXGMXBYS restyles two picked rows and leaves a picked
-// balloon alone; both dialogs are pictured.
+// holds the new height and the number column's width measured in the drawing;
+// C:ZrvVHXGMXBYS restyles two picked rows and leaves a picked balloon alone; both
+// dialogs are pictured.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -52,6 +53,7 @@ TEST(TableStructureCadhost, TheDefinitionRestacksTheRowsAndTheRowStyleChangesOnl
     }
     EXPECT_NE(text.find("RowHeight=7.000000\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("TableName=标准\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ColDef1=序号|25.4|1|序号|1\r\n"), std::string::npos) << "the measured width\n" << text;
 
     const PythonCheckRun read = runPythonCheck(SourceFile("partlist/lists/table_structure_dxf_check.py"), {dxf});
     fs::remove_all(install);

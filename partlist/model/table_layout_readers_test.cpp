@@ -75,4 +75,34 @@ TEST_F(TableLayoutReadersTest, RecordsReadAsDefaultPositionSegmentsOrNoLayout) {
     EXPECT_EQ(HasDefaultTableLayout(AcDbObjectId()), 0) << "a frame that cannot be opened";
 }
 
+TEST_F(TableLayoutReadersTest, DirectionAndHeaderPathsAsRecorded) {
+    const double s1[3] = {200, 10, 0}, e1[3] = {200, 200, 0}, base[3] = {205, 60, 0}, second[3] = {150, 60, 0};
+    const struct {
+        const char* what;
+        resbuf* layout;
+        int mode, direction;
+        const wchar_t* first;
+    } cases[] = {
+        {"segments with a trailing 1071 of 1: top-down",
+         acutBuildList(1001, L"_ZRV_TABLE_LAYOUT", 1070, 0, 1000, L"a.dwg", 1000, L"b.dwg", 1011, s1, 1011, e1, 1070, 1,
+                       1071, 1, 0),
+         0, 1, L"a.dwg"},
+        {"the same without it: bottom-up",
+         acutBuildList(1001, L"_ZRV_TABLE_LAYOUT", 1070, 0, 1000, L"a.dwg", 1000, L"b.dwg", 1011, s1, 1011, e1, 1070, 1,
+                       0),
+         0, 0, L"a.dwg"},
+        {"the default position is bottom-up whatever 1071 says",
+         acutBuildList(1001, L"_ZRV_TABLE_LAYOUT", 1070, 1, 1000, L"a.dwg", 1000, L"", 1071, 1, 0), 1, 0, L"a.dwg"},
+        {"a header path that is no text is not taken",
+         acutBuildList(1001, L"_ZRV_TABLE_LAYOUT", 1070, 1, 1070, 5, 1000, L"late.dwg", 0), 1, 0, L""},
+    };
+    for (const auto& c : cases) {
+        const AcDbObjectId frame = frameWith(c.layout, acutBuildList(1001, L"QDN_MXB_BASE", 1011, base, 1011, second, 0));
+        TableLayoutRecord record;
+        EXPECT_EQ(ReadTableLayout(frame, record), c.mode) << c.what;
+        EXPECT_EQ(record.direction, c.direction) << c.what;
+        EXPECT_EQ(record.firstHeader, CString(c.first)) << c.what;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // One row: the function's name (narrow text in the ANSI code page), its handler (takes
 // its arguments itself with acedGetArgs, answers a status) and its flag, which says how
@@ -12,3 +13,6 @@ struct LispFunctionEntry {
     int (*handler)();
     std::int16_t kind;
 };
+
+// A row's name as the host takes it: the narrow name converted from the ANSI code page.
+std::wstring WideFunctionName(const char* name);

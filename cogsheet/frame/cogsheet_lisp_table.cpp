@@ -1,0 +1,50 @@
+// The six rows of the gear-table module's LISP table, their per-drawing definition and
+// the dispatcher with the UNDO group around the command rows. Rows whose dialogs come with
+// later parts of the module answer through NotProvidedYet (the README lists them).
+#include "cogsheet/frame/cogsheet_lisp_table.h"
+
+#include "ads/commands/command_processor.h"
+#include "ads/lisp_function_table.h"
+#include "ads/print.h"
+#include "draftlib/sysvar_access.h"
+
+const LispFunctionEntry kCogsheetLispFunctionTable[kCogsheetLispFunctionCount + 1] = {
+    {nullptr, nullptr, 0},              // 0: no function
+    {"C:ZRVCLCSB", NotProvidedYet, 0},  // 1: involute gear table
+    {"C:ZRV_WLWG", NotProvidedYet, 0},  // 2: worm-gear table
+    {"QDN_KVDATA3", NotProvidedYet, 2}, // 3: title-block record editor
+    {"QDN_KVDATA1", NotProvidedYet, 2}, // 4: record-text editor
+    {"C:ZRVLLCSB", NotProvidedYet, 0},  // 5: roller-chain sprocket table
+    {"InsertAttTable", NotProvidedYet, 0},  // 6: attribute table from a drawing file
+};
+
+int DefineCogsheetLispFunctions() {
+    for (int code = 1; code <= kCogsheetLispFunctionCount; ++code)
+        if (acedDefun(WideFunctionName(kCogsheetLispFunctionTable[code].name).c_str(), code) != RTNORM) return RTERROR;
+    return RTNORM;
+}
+
+int UndefineCogsheetLispFunctions() {
+    for (int code = 1; code <= kCogsheetLispFunctionCount; ++code)
+        acedUndef(WideFunctionName(kCogsheetLispFunctionTable[code].name).c_str(), code);
+    return RTNORM;
+}
+
+int DispatchCogsheetLispFunction() {
+    const int code = acedGetFunCode();
+    if (code < 1 || code > kCogsheetLispFunctionCount) return RTERROR;
+    const LispFunctionEntry& row = kCogsheetLispFunctionTable[code];
+    if (row.kind == 0) {
+        SetSysVarInt(L"CMDECHO", 0);
+        acedCommandS(RTSTR, L"UNDO", RTSTR, L"G", RTNONE);
+    }
+    row.handler();
+    if (row.kind != 2) acedRetVoid();
+    if (row.kind == 0) acedCommandS(RTSTR, L"UNDO", RTSTR, L"E", RTNONE);
+    return RTNORM;
+}
+
+int NotProvidedYet() {
+    acutPrintf(L"\n该命令尚未提供。");
+    return RTNORM;
+}
