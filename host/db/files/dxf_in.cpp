@@ -579,8 +579,7 @@ private:
         }
         // Nor can it go back into a file under the DXF name of a host class.
         if (!loadedClassProxy && !declared.dxfName.empty() && !winEqualNoCase(declared.dxfName, r.type()) &&
-            (classForDxfName(declared.dxfName) || winEqualNoCase(declared.dxfName, L"VERTEX") ||
-             winEqualNoCase(declared.dxfName, L"ATTRIB") || winEqualNoCase(declared.dxfName, L"SEQEND"))) {
+            isHostRecordDxfName(declared.dxfName)) {
             noteProblem(r, L"is left out: its class is declared under the DXF name " + declared.dxfName);
             return nullptr;
         }
