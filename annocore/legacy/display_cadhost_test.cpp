@@ -4,21 +4,12 @@
 // undoing the move) leaves the picture as it was.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/legacy/legacy_test_support.h"
 
 namespace {
-
-std::string BytesOf(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 using OlderSymbolsDisplay = InstallCopyTest;
 
@@ -32,7 +23,7 @@ TEST_F(OlderSymbolsDisplay, MovingByNothingLeavesThePictureAsItWas) {
         for (const std::string& script : {std::string(move), std::string(move) + "U\n"}) {
             const CadhostOutcome run = runCadhostWith(install, script, {"--open", drawing, "--png", after});
             ASSERT_EQ(run.status, 0) << name << "\n" << run.output;
-            EXPECT_TRUE(BytesOf(before) == BytesOf(after)) << name << " after " << script;
+            EXPECT_TRUE(FileBytes(before) == FileBytes(after)) << name << " after " << script;
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "db/db.h"
 #include "db/files/drawing_file.h"
 #include "ed/document.h"
+#include "gi/testing/png_pixels.h"
 #include "fixture_drawing.h"
 #include "fixture_text.h"
 
@@ -67,17 +68,7 @@ inline FixtureDrawing ReadSavedDrawing(const std::string& path) {
 
 // Pixels of a PNG picture that are not the white background.
 inline long InkOf(const std::string& png) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
-    long ink = 0;
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
-            for (int x = 0; x < cairo_image_surface_get_width(surface); ++x)
-                ink += (*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF) != 0xFFFFFF;
-    }
-    cairo_surface_destroy(surface);
-    return ink;
+    return CountPngPixels(png, [](uint32_t rgb) { return rgb != 0xFFFFFF; });
 }
 
 // That the picture AFTER holds nearly the ink of BEFORE (within 5 %), and BEFORE shows a

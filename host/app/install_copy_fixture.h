@@ -75,11 +75,14 @@ inline std::string SourceFile(const std::string& relative) {
     return std::string(top ? top : "") + "/" + relative;
 }
 
-// The bytes of a file of the source tree (a cadhost script, say).
-inline std::string SourceText(const std::string& relative) {
-    std::ifstream in(SourceFile(relative), std::ios::binary);
+// The bytes of a file (empty when it cannot be read).
+inline std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+// The bytes of a file of the source tree (a cadhost script, say).
+inline std::string SourceText(const std::string& relative) { return FileBytes(SourceFile(relative)); }
 
 // Cadhost tests: a private install copy for each test, and the paths of files in it.
 class InstallCopyTest : public ::testing::Test {
@@ -137,12 +140,7 @@ protected:
         return groups;
     }
 
-    static std::string readFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string readFile(const std::filesystem::path& path) { return FileBytes(path); }
     static void writeFile(const std::filesystem::path& path, const std::string& bytes) {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "mfc/arrow_glyph.h"
 #include "mfc/cdc.h"
 #include "mfc/cwnd.h"
 #include "mfc/image_list.h"
@@ -47,18 +48,6 @@ void text(CDC& dc, const std::wstring& s, CRect r, UINT format, COLORREF color) 
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(color);
     dc.DrawText(s.c_str(), static_cast<int>(s.size()), &r, format);
-}
-
-void arrowDown(CDC& dc, const CRect& box, COLORREF color) {
-    CPoint c = box.CenterPoint();
-    POINT tri[3] = {{c.x - 4, c.y - 2}, {c.x + 4, c.y - 2}, {c.x, c.y + 2}};
-    CBrush brush(color);
-    CPen pen(PS_SOLID, 1, color);
-    CBrush* oldBrush = dc.SelectObject(&brush);
-    CPen* oldPen = dc.SelectObject(&pen);
-    dc.Polygon(tri, 3);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
 }
 
 void checkBox(CDC& dc, const CRect& box, int state, bool on) {
@@ -242,7 +231,7 @@ void paintList(WindowRecord& w, CDC& dc, const CRect& r, bool combo) {
     if (combo && ownerDrawn(w)) {
         dc.FillSolidRect(&r, kWhite);
         frame(dc, r, kBorder);
-        arrowDown(dc, CRect(r.right - 17, r.top + 1, r.right - 1, r.bottom - 1), on ? RGB(96, 96, 96) : kGrey);
+        paintArrowGlyph(dc, CRect(r.right - 17, r.top + 1, r.right - 1, r.bottom - 1), ArrowPointing::Down, on ? RGB(96, 96, 96) : kGrey);
         drawItemByOwner(w, dc, w.curSel, CRect(r.left + 3, r.top + 3, r.right - 18, r.bottom - 3), 0x1000 /* ODS_COMBOBOXEDIT */);
         return;
     }
@@ -251,7 +240,7 @@ void paintList(WindowRecord& w, CDC& dc, const CRect& r, bool combo) {
         dc.FillSolidRect(&r, dropList ? kButton : kWhite);
         frame(dc, r, kBorder);
         CRect arrow(r.right - 17, r.top + 1, r.right - 1, r.bottom - 1);
-        arrowDown(dc, arrow, on ? RGB(96, 96, 96) : kGrey);
+        paintArrowGlyph(dc, arrow, ArrowPointing::Down, on ? RGB(96, 96, 96) : kGrey);
         text(dc, w.text, CRect(r.left + 4, r.top, r.right - 18, r.bottom), DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX,
              on ? kText : kGrey);
         return;
@@ -404,7 +393,7 @@ void paintCommon(WindowRecord& w, CDC& dc, const CRect& r) {
         dc.Polygon(tri, 3);
         dc.SelectObject(ob);
         dc.SelectObject(op);
-        arrowDown(dc, down, RGB(96, 96, 96));
+        paintArrowGlyph(dc, down, ArrowPointing::Down, RGB(96, 96, 96));
         return;
     }
     case WindowKind::Progress: {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "mfc/arrow_glyph.h"
 #include "mfc/cdc.h"
 #include "mfc/cwnd.h"
 #include "mfc/window_system.h"
@@ -23,28 +24,6 @@ int lastPosition(const ScrollBarState& s) {
 
 int clampPosition(const ScrollBarState& s, int pos) { return std::clamp(pos, s.min, lastPosition(s)); }
 
-enum class Pointing { Up, Down, Left, Right };
-
-// The triangle of an arrow button.
-void arrow(CDC& dc, const CRect& box, Pointing pointing, COLORREF colour) {
-    const CPoint c = box.CenterPoint();
-    constexpr int kHalf = 4, kDepth = 2;
-    POINT points[3];
-    switch (pointing) {
-    case Pointing::Up: points[0] = {c.x - kHalf, c.y + kDepth}, points[1] = {c.x + kHalf, c.y + kDepth}, points[2] = {c.x, c.y - kDepth}; break;
-    case Pointing::Down: points[0] = {c.x - kHalf, c.y - kDepth}, points[1] = {c.x + kHalf, c.y - kDepth}, points[2] = {c.x, c.y + kDepth}; break;
-    case Pointing::Left: points[0] = {c.x + kDepth, c.y - kHalf}, points[1] = {c.x + kDepth, c.y + kHalf}, points[2] = {c.x - kDepth, c.y}; break;
-    case Pointing::Right: points[0] = {c.x - kDepth, c.y - kHalf}, points[1] = {c.x - kDepth, c.y + kHalf}, points[2] = {c.x + kDepth, c.y}; break;
-    }
-    CBrush brush(colour);
-    CPen pen(PS_SOLID, 1, colour);
-    CBrush* oldBrush = dc.SelectObject(&brush);
-    CPen* oldPen = dc.SelectObject(&pen);
-    dc.Polygon(points, 3);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-}
-
 // One bar in its rectangle (window coordinates): two arrow buttons, the track between
 // them and the thumb, as long as the page is of the range and placed as the position is.
 void paintBar(CDC& dc, const CRect& r, const ScrollBarState& s, bool vertical) {
@@ -60,8 +39,8 @@ void paintBar(CDC& dc, const CRect& r, const ScrollBarState& s, bool vertical) {
         dc.FillSolidRect(&b, face);
         dc.Draw3dRect(&b, light, shadow);
     }
-    arrow(dc, first, vertical ? Pointing::Up : Pointing::Left, arrows);
-    arrow(dc, second, vertical ? Pointing::Down : Pointing::Right, arrows);
+    paintArrowGlyph(dc, first, vertical ? ArrowPointing::Up : ArrowPointing::Left, arrows);
+    paintArrowGlyph(dc, second, vertical ? ArrowPointing::Down : ArrowPointing::Right, arrows);
 
     const int trackLength = length - 2 * button;
     const long range = static_cast<long>(s.max) - s.min + 1;
