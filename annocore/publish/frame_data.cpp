@@ -67,12 +67,6 @@ struct Frames {
     CStringArray* scales;
 };
 
-CString WithoutBrackets(CString name) {
-    if (name.Left(1) == L"[") name = name.Mid(1);
-    if (name.Right(1) == L"]") name = name.Left(name.GetLength() - 1);
-    return name;
-}
-
 CString SizeNumber(double value) {
     CString text;
     text.Format(L"%.2f", value);
@@ -258,6 +252,12 @@ int Collect(CString drawingPath, Frames frames, Records records) {
 }  // namespace
 
 CString BraceField(const CString& name, const CString& value) { return L"{" + name + L"=" + value + L"}"; }
+
+CString WithoutBrackets(CString name) {
+    if (name.Left(1) == L"[") name = name.Mid(1);
+    if (name.Right(1) == L"]") name = name.Left(name.GetLength() - 1);
+    return name;
+}
 
 bool PointInFrame(const AcGePoint3d& p, const AcGePoint3d& lo, const AcGePoint3d& hi) {
     return lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y;
