@@ -11,6 +11,7 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/dimdrive/linear_dimension_drive.h"
+#include "draftcmd/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -228,7 +229,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_kvdata11", qdn_kvdata11, 0},                      // 169
     {"C:KxJt", NotProvidedYet, 0},                          // 170
     {"C:XXQD", XXQD, 0},                                    // 171
-    {"C:DCQD", NotProvidedYet, 0},                          // 172
+    {"C:DCQD", SymmetricDimensionDrive, 0},                 // 172
     {"C:JXQD", NotProvidedYet, 0},                          // 173
     {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
     {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
