@@ -66,6 +66,15 @@ void DrawPathPolyline(const ads_point base, const ProfilePath& path, const ACHAR
     if (made) acdbEntLast(made);
 }
 
+void DrawPathAsLineChain(const ads_point base, const ProfilePath& path) {
+    if (path.empty()) return;
+    CommandChain run;
+    run.Text(L"._LINE");
+    for (const PathStep& step : path) run.Point(base, step.to);
+    run.Text(L"");
+    run.Run();
+}
+
 void DrawLineAt(const ads_point base, const PlanePoint& from, const PlanePoint& to) {
     ads_point a, b;
     OffsetPoint(base, from, a);

@@ -23,6 +23,9 @@ using ProfilePath = std::vector<PathStep>;  // the first step's `to` is the star
 // The path as one polyline of width 0, closed with the keyword (none when empty); the
 // new polyline's name goes to `made` when given.
 void DrawPathPolyline(const ads_point base, const ProfilePath& path, const ACHAR* closeWord, ads_name made = nullptr);
+// A path of straight steps as one "._LINE" command through its points (arcs are taken as
+// straight steps).
+void DrawPathAsLineChain(const ads_point base, const ProfilePath& path);
 // The path's steps as single lines and arcs (CmdLine, CmdArc).
 void DrawPathSegments(const ads_point base, const ProfilePath& path);
 // A straight line between two offsets from the base point (CmdLine).
