@@ -111,6 +111,20 @@ void MirrorEntitiesAfterAt(const ads_name mark, const ads_point base, const Plan
     MirrorEntitiesAfter(mark, pa, pb);
 }
 
+std::vector<EntityName> EntitiesAfter(const ads_name mark) {
+    std::vector<EntityName> names;
+    ads_name drawn;
+    if (SelectEntitiesAfter(mark, drawn) != 1) return names;
+    int32_t length = 0;
+    acedSSLength(drawn, &length);
+    for (int32_t i = 0; i < length; ++i) {
+        ads_name entity;
+        if (acedSSName(drawn, i, entity) == RTNORM) names.push_back({entity[0], entity[1]});
+    }
+    acedSSFree(drawn);
+    return names;
+}
+
 void HatchSectionBoundaries(const std::vector<EntityName>& boundaries) {
     const double scale = GetDrawingScaleAsk();
     double spacing = 2.0, angle = 45.0;

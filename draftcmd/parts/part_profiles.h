@@ -19,6 +19,7 @@ struct PathStep {
     PlanePoint centre;
 };
 using ProfilePath = std::vector<PathStep>;  // the first step's `to` is the start
+using EntityName = std::array<int64_t, 2>;
 
 // The path as one polyline of width 0, closed with the keyword (none when empty); the
 // new polyline's name goes to `made` when given.
@@ -36,8 +37,10 @@ void MirrorEntitiesAfter(const ads_name mark, const ads_point a, const ads_point
 // The same about the line through two offsets from the base point.
 void MirrorEntitiesAfterAt(const ads_name mark, const ads_point base, const PlanePoint& a, const PlanePoint& b);
 
+// The main entities drawn after the mark, in drawing order.
+std::vector<EntityName> EntitiesAfter(const ads_name mark);
+
 // Asks "\n输入剖面线间距<2>:" (no zero or negative; times the drawing scale) and
 // "\n输入剖面线角度<45>:" (an empty answer or a cancel keeps the preset), hatches the
 // boundaries with the user-defined pattern and erases them.
-using EntityName = std::array<int64_t, 2>;
 void HatchSectionBoundaries(const std::vector<EntityName>& boundaries);
