@@ -56,5 +56,10 @@ function(suite_add_module name)
     LIBRARY_OUTPUT_DIRECTORY ${M_OUTPUT_DIRECTORY}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PRIVATE host ${M_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-Bsymbolic)
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic)
+  # Every symbol resolved at link time, except in the libFuzzer build, where the modules
+  # take the sanitizers' and the fuzzer's symbols from the program that loads them.
+  if(NOT SUITE_LIBFUZZER)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()

@@ -20,7 +20,9 @@
 #include "gi/view_mapping.h"
 #include "lisp/lisp_engine.h"
 #include "mfc/cwnd.h"
+#include "rx/dynamic_linker.h"
 #include "win/code_pages.h"
+#include "win/modules.h"
 
 namespace fuzz {
 
@@ -57,7 +59,23 @@ void closeWhatIsOpen() {
     if (HWND main = hostMainWindowIfCreated()) DestroyWindow(main);
 }
 
+void closeAndUnloadModules() {
+    closeWhatIsOpen();
+    hostUnloadAllModules();
+}
+
 }  // namespace
+
+void loadModules() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    const std::wstring support = installSupportFolder();
+    hostSetModuleFolder(support);
+    winAddModuleSearchFolder(support);
+    if (hostLoadModulesInFolder(support) == 0) fail("no module could be loaded from the install folder");
+    std::atexit(closeAndUnloadModules);
+}
 
 void prepareHost() {
     static bool prepared = false;

@@ -15,8 +15,13 @@ namespace fuzz {
 
 // Once per process: the host searches the built install folder's support folder
 // ($SUITE_INSTALL_DIR, else the build's), LISP forms have a step limit; modules are not
-// loaded.
+// loaded (loadModules).
 void prepareHost();
+
+// Once per process, after prepareHost: the install folder's modules loaded as cadhost
+// loads them, so that module entities and LISP functions are themselves, not proxies.
+// They are unloaded at exit, after the documents are closed.
+void loadModules();
 
 // Closes every document and makes a new empty current one.
 AcApDocument* freshDocument();

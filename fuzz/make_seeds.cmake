@@ -2,7 +2,7 @@
 # Drawings come from cadhost's own writers (a script drawn and saved as DXF and as the
 # stand-in's drawing file) and from python3-ezdxf when it is installed; the text
 # harnesses start from the repository's own scripts, LISP, dialogs and settings files.
-foreach(harness dxf drawing script lisp dcl settings_text)
+foreach(harness dxf drawing script lisp dcl settings_text module_dxf module_drawing module_lisp)
   file(REMOVE_RECURSE ${SEED_DIR}/${harness})
   file(MAKE_DIRECTORY ${SEED_DIR}/${harness})
 endforeach()
@@ -35,3 +35,37 @@ file(COPY ${script_seeds} DESTINATION ${SEED_DIR}/script)
 file(COPY ${lisp_seeds} DESTINATION ${SEED_DIR}/lisp)
 file(COPY ${dcl_seeds} DESTINATION ${SEED_DIR}/dcl)
 file(COPY ${settings_seeds} DESTINATION ${SEED_DIR}/settings_text)
+
+# The module harnesses: drawings of module entities made by the modules' own scripts
+# (balloons, rows, every symbol kind), saved in both formats whatever part of a script
+# fails, and the older classes' fixtures as drawing files and as the DXF cadhost makes of
+# them.
+set(module_scripts
+    annocore/commands/testdata/placements.scr annocore/commands/testdata/asm_marks.scr
+    annocore/commands/testdata/hung_balloons_main.scr annocore/entity/testdata/annotations.scr
+    annocore/entity/testdata/balloons_with_rows.scr annocore/kinds/testdata/kinds.scr
+    annocore/kinds/testdata/kinds2.scr annocore/kinds/testdata/weld.scr annocore/kinds/testdata/datum.scr
+    annocore/kinds/testdata/roughness.scr annocore/kinds/testdata/tolerance.scr
+    partlist/balloons/testdata/balloon_commands.scr partlist/model/testdata/rows_of_a_balloon.scr)
+foreach(script ${module_scripts})
+  get_filename_component(name ${script} NAME_WE)
+  foreach(out ${SEED_DIR}/module_dxf/${name}.dxf ${SEED_DIR}/module_drawing/${name}.dwg)
+    execute_process(COMMAND ${CADHOST} --install ${INSTALL_DIR} --script ${SOURCE_DIR}/${script} --save ${out}
+                            --keep-going
+                    WORKING_DIRECTORY ${SEED_DIR} OUTPUT_QUIET ERROR_QUIET)
+  endforeach()
+endforeach()
+file(GLOB fixtures ${SOURCE_DIR}/annocore/legacy/testdata/*.fixture ${SOURCE_DIR}/annocore/commands/testdata/*.fixture)
+foreach(fixture ${fixtures})
+  get_filename_component(name ${fixture} NAME_WE)
+  set(dwg ${SEED_DIR}/module_drawing/${name}.dwg)
+  execute_process(COMMAND ${LEGACY_FIXTURES} write ${fixture} ${dwg} OUTPUT_QUIET ERROR_QUIET)
+  execute_process(COMMAND ${CADHOST} --install ${INSTALL_DIR} --open ${dwg} --save ${SEED_DIR}/module_dxf/${name}.dxf
+                  OUTPUT_QUIET ERROR_QUIET)
+endforeach()
+# LISP calls of the module functions: any bytes pick calls; a few of different lengths.
+foreach(seed "AAAAAAAA" "0123456789abcdefghijklmnopqrstuvwxyz" "zyxwvutsrqponmlkjihgfedcba9876543210"
+             "a1b2c3d4e5f6g7h8i9j0a1b2c3d4e5f6g7h8" "~}|{zyx!#$%&()*+,-./:;<=>?@[]^_`")
+  string(MD5 name "${seed}")
+  file(WRITE ${SEED_DIR}/module_lisp/${name} "${seed}")
+endforeach()

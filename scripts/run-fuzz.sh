@@ -14,7 +14,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=(dxf drawing script lisp dcl settings_text)
+[ ${#harnesses[@]} -gt 0 ] ||
+  harnesses=(dxf drawing script lisp dcl settings_text module_dxf module_drawing module_lisp link_sequences)
 build="${BUILD_DIR:-$root/build-fuzz}"
 out="$root/fuzz-out"
 workers="${FUZZ_WORKERS:-$(nproc)}"
@@ -30,13 +31,20 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=De
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" >/dev/null
+# link_sequences is no libFuzzer harness: the random edit sequences of balloons and rows
+# (LinkSequences.RandomSeedsForAWhile of the parts-list tests), run for the same time on
+# one worker.
 targets=(fuzz_seeds)
-for h in "${harnesses[@]}"; do targets+=("fuzz_$h"); done
-cmake --build "$build" -j "${BUILD_JOBS:-12}" --target "${targets[@]}"
-
+for h in "${harnesses[@]}"; do
+  if [ "$h" = link_sequences ]; then targets+=(partlist_frame_tests); else targets+=("fuzz_$h"); fi
+done
 # Reports end the input that caused them; libFuzzer keeps it and, in fork mode, goes on.
+# The options hold for the build too, which runs programs of its own (the module
+# dialogs' pictures are drawn at build time).
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cmake --build "$build" -j "${BUILD_JOBS:-12}" --target "${targets[@]}"
+
 export SUITE_INSTALL_DIR="$build/install"
 
 count=${#harnesses[@]}
@@ -47,8 +55,22 @@ for i in "${!harnesses[@]}"; do
   jobs=$(( workers / count + (i < workers % count ? 1 : 0) ))
   [ "$jobs" -ge 1 ] || jobs=1
   mkdir -p "$out/$h/corpus" "$out/$h/crashes" "$out/$h/work"
+  if [ "$h" = link_sequences ]; then
+    (
+      cd "$out/$h/work"
+      SUITE_LINK_SEQUENCE_SECONDS="$seconds" SUITE_INSTALL_DIR="$build/install" \
+        "$build/partlist/partlist_frame_tests" --gtest_filter=LinkSequences.RandomSeedsForAWhile >"$out/$h/log" 2>&1 ||
+        cp "$out/$h/log" "$out/$h/crashes/failed-sequence.log"
+    ) &
+    pids+=($!)
+    echo "link_sequences: 1 worker for ${seconds}s, log in fuzz-out/$h/log"
+    continue
+  fi
   dict=()
-  [ -f "$root/fuzz/dicts/$h.dict" ] && dict=(-dict="$root/fuzz/dicts/$h.dict")
+  # module_dxf reads the same text as dxf; module_drawing and module_lisp read bytes.
+  dictName=$h
+  [ "$h" = module_dxf ] && dictName=dxf
+  [ -f "$root/fuzz/dicts/$dictName.dict" ] && dict=(-dict="$root/fuzz/dicts/$dictName.dict")
   # libFuzzer stops at a corpus folder that is not there: a harness may have no regressions.
   corpora=("$out/$h/corpus" "$build/fuzz-seeds/$h")
   [ -d "$root/fuzz/regressions/$h" ] && corpora+=("$root/fuzz/regressions/$h")
@@ -68,6 +90,13 @@ echo
 printf '%-14s %12s %8s %8s %8s\n' harness executions cov ft findings
 status=0
 for h in "${harnesses[@]}"; do
+  if [ "$h" = link_sequences ]; then
+    runs=$(sed -nE 's/^([0-9]+) sequences of.*/\1/p' "$out/$h/log" | tail -1)
+    findings=$(find "$out/$h/crashes" -type f | wc -l)
+    printf '%-14s %12s %8s %8s %8s\n' "$h" "${runs:-?} seqs" - - "$findings"
+    [ "$findings" -eq 0 ] || status=1
+    continue
+  fi
   last=$(grep -E '^#[0-9]+' "$out/$h/log" | tail -1 || true)
   execs=$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$last")
   cov=$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$last")

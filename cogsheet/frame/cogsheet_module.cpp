@@ -5,15 +5,6 @@
 #include "ed/document.h"
 #include "win/modules.h"
 
-namespace {
-
-ExtensionModuleRecord& Record() {
-    static ExtensionModuleRecord record;
-    return record;
-}
-
-}  // namespace
-
 HINSTANCE CogsheetInstance() { return InstanceHoldingAddress(reinterpret_cast<const void*>(&CogsheetInstance)); }
 
 CString GetModuleFolder() {
@@ -27,9 +18,9 @@ CString GetModuleFolder() {
     return slash < 0 ? CString() : folder.Left(slash);
 }
 
-void StartCogsheetExtensionModule() { JoinResourceChain(Record(), CogsheetInstance()); }
+void StartCogsheetExtensionModule() { JoinResourceChain(ThisModulesRecord(), CogsheetInstance()); }
 
-void EndCogsheetExtensionModule() { LeaveResourceChain(Record()); }
+void EndCogsheetExtensionModule() { LeaveResourceChain(ThisModulesRecord()); }
 
 CogsheetResourceScope::CogsheetResourceScope() { acDocManager->pushResourceHandle(CogsheetInstance()); }
 

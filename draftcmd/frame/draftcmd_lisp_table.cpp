@@ -19,6 +19,7 @@
 #include "draftcmd/frame/table_cells.h"
 #include "draftcmd/frame/text_replacement.h"
 #include "draftcmd/frame/windows_command.h"
+#include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
@@ -272,7 +273,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVzxcc4", NotProvidedYet, 0},                      // 215
     {"c:ZRVzxcc5", NotProvidedYet, 0},                      // 216
     {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
-    {"c:ZRVhj", NotProvidedYet, 0},                         // 218
+    {"c:ZRVhj", ZRVhj, 0},                                  // 218
     {"c:ZRVjzcc", NotProvidedYet, 0},                       // 219
     {"c:ZRVspdq", NotProvidedYet, 0},                       // 220
     {"c:ZRVczdq", NotProvidedYet, 0},                       // 221

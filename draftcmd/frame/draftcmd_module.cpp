@@ -6,15 +6,6 @@
 #include "draftlib/extension_module_record.h"
 #include "win/modules.h"
 
-namespace {
-
-ExtensionModuleRecord& Record() {
-    static ExtensionModuleRecord record;
-    return record;
-}
-
-}  // namespace
-
 CString GetModuleFolder() {
     HMODULE module = GetModuleHandleW(kDraftModuleFileName);
     if (!module) return CString();
@@ -27,7 +18,7 @@ CString GetModuleFolder() {
 }
 
 void StartDraftExtensionModule() {
-    JoinResourceChain(Record(), InstanceHoldingAddress(reinterpret_cast<const void*>(&StartDraftExtensionModule)));
+    JoinResourceChain(ThisModulesRecord(), InstanceHoldingAddress(reinterpret_cast<const void*>(&StartDraftExtensionModule)));
 }
 
-void EndDraftExtensionModule() { LeaveResourceChain(Record()); }
+void EndDraftExtensionModule() { LeaveResourceChain(ThisModulesRecord()); }

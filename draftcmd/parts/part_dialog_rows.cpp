@@ -3,17 +3,7 @@
 
 #include <cwchar>
 
-#include "lispkit/line_words_kit.h"
-
-namespace {
-
-std::wstring Word(const std::wstring& row, int n) {
-    std::vector<wchar_t> word(row.size() + 1);
-    GetNthWord(row.c_str(), n, word.data());
-    return word.data();
-}
-
-}  // namespace
+#include "draftcmd/parts/part_dialog_tiles.h"
 
 PartDialogRows& CurrentPartDialogRows() {
     static PartDialogRows rows;
@@ -22,7 +12,7 @@ PartDialogRows& CurrentPartDialogRows() {
 
 void ShowRowInEditBoxes(ads_hdlg dialog, const std::wstring& row) {
     const wchar_t* keys[] = {L"edit_box1", L"edit_box2", L"edit_box3", L"edit_box4"};
-    for (int n = 0; n < 4; ++n) ads_set_tile(dialog, keys[n], Word(row, n + 1).c_str());
+    for (int n = 0; n < 4; ++n) ads_set_tile(dialog, keys[n], RowWord(row, n + 1).c_str());
 }
 
 void ShowListRowInEditBoxes(ads_hdlg dialog, int index) {
@@ -34,7 +24,7 @@ void ShowListRowInEditBoxes(ads_hdlg dialog, int index) {
 
 int FindRowIndexByFirstValue(const std::vector<std::wstring>& rows, double x) {
     for (size_t k = 0; k < rows.size(); ++k)
-        if (x - std::wcstod(Word(rows[k], 1).c_str(), nullptr) < 0.01) return static_cast<int>(k);
+        if (x - std::wcstod(RowWord(rows[k], 1).c_str(), nullptr) < 0.01) return static_cast<int>(k);
     return -1;
 }
 

@@ -81,9 +81,11 @@ void AcApDocManager::removeLifecycleHooks(int id) {
                   m_hooks.end());
 }
 
+// Never destroyed: documents may be closed from an exit handler (before the modules that
+// serve them are unloaded), after the statics made later than that handler are gone.
 AcApDocManager* acDocManagerPtr() {
-    static AcApDocManager manager;
-    return &manager;
+    static auto* manager = new AcApDocManager;
+    return manager;
 }
 
 AcApDocument* curDoc() {

@@ -28,9 +28,10 @@ struct HostWindows {
     HWND commandLine = nullptr;
 };
 
+// Never destroyed, as the window table is (the main window may close in an exit handler).
 HostWindows& windows() {
-    static HostWindows w;
-    return w;
+    static auto* w = new HostWindows;
+    return *w;
 }
 
 RECT viewRect() {

@@ -9,9 +9,11 @@
 #include "mfc/window_classes.h"
 
 namespace {
+// Never destroyed: a module's static CDynLinkLibrary may leave the chain after the host's
+// own statics are gone (a program that exits without unloading its modules).
 std::vector<HMODULE>& chain() {
-    static std::vector<HMODULE> modules;
-    return modules;
+    static auto* modules = new std::vector<HMODULE>;
+    return *modules;
 }
 }  // namespace
 

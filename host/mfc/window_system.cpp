@@ -28,9 +28,12 @@ struct WindowTable {
     std::map<std::wstring, UINT> registeredMessages;
 };
 
+// The window and timer tables are never destroyed: a program may close its windows from
+// an exit handler (or unload the modules that made them), after the statics made later
+// than that handler are gone.
 WindowTable& table() {
-    static WindowTable t;
-    return t;
+    static auto* t = new WindowTable;
+    return *t;
 }
 
 struct Timer {
@@ -45,8 +48,8 @@ struct TimerTable {
     uint64_t now = 0;
 };
 TimerTable& timerTable() {
-    static TimerTable t;
-    return t;
+    static auto* t = new TimerTable;
+    return *t;
 }
 
 WindowKind kindOfClass(const std::wstring& className) {

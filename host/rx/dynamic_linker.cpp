@@ -45,9 +45,11 @@ struct LinkerState {
     int documentHooks = 0;
 };
 
+// Never destroyed: modules may be unloaded from an exit handler, after the statics made
+// later than that handler are gone.
 LinkerState& linker() {
-    static LinkerState state;
-    return state;
+    static auto* state = new LinkerState;
+    return *state;
 }
 
 LoadedApp* findApp(void* appId) {

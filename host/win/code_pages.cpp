@@ -44,6 +44,10 @@ std::optional<std::string> iconvName(UINT codePage) {
     }
 }
 
+// Set on a thread once its converter cache is gone (while the thread, or the program,
+// ends): a conversion then still works, with a converter of its own.
+thread_local bool t_cacheGone = false;
+
 // One converter per direction and code page per thread (iconv descriptors are not
 // thread safe).
 // The descriptors are closed when the thread ends.
@@ -53,18 +57,39 @@ struct ConverterCache {
         for (auto& [key, cd] : open) {
             if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
         }
+        t_cacheGone = true;
     }
 };
 
-iconv_t converter(const std::string& to, const std::string& from) {
-    thread_local ConverterCache cache;
-    auto key = std::make_pair(to, from);
-    auto it = cache.open.find(key);
-    if (it == cache.open.end()) it = cache.open.emplace(key, iconv_open(to.c_str(), from.c_str())).first;
-    iconv_t cd = it->second;
-    if (cd != reinterpret_cast<iconv_t>(-1)) iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    return cd;
-}
+// The converter of one conversion: the thread's cached one, reset to its initial state, or
+// one of its own once the cache is gone (closed when done).
+class Converter {
+public:
+    Converter(const std::string& to, const std::string& from) {
+        if (t_cacheGone) {
+            m_cd = iconv_open(to.c_str(), from.c_str());
+            m_owned = true;
+            return;
+        }
+        thread_local ConverterCache cache;
+        auto key = std::make_pair(to, from);
+        auto it = cache.open.find(key);
+        if (it == cache.open.end()) it = cache.open.emplace(key, iconv_open(to.c_str(), from.c_str())).first;
+        m_cd = it->second;
+        if (valid()) iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~Converter() {
+        if (m_owned && valid()) iconv_close(m_cd);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return m_cd; }
+
+private:
+    iconv_t m_cd = reinterpret_cast<iconv_t>(-1);
+    bool m_owned = false;
+};
 
 struct DecodeResult {
     std::wstring text;
@@ -75,11 +100,16 @@ struct DecodeResult {
 DecodeResult decodeBytes(UINT codePage, std::string_view bytes) {
     DecodeResult result;
     auto name = iconvName(codePage);
-    iconv_t cd = name ? converter("WCHAR_T", *name) : reinterpret_cast<iconv_t>(-1);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    if (!name) {
         result.known = false;
         return result;
     }
+    const Converter converter("WCHAR_T", *name);
+    if (!converter.valid()) {
+        result.known = false;
+        return result;
+    }
+    iconv_t cd = converter.get();
     char* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
     wchar_t chunk[1024];
@@ -126,11 +156,16 @@ EncodeResult encodeText(UINT codePage, std::wstring_view original, const char* d
     }
     if (!checked.empty()) text = checked;
     auto name = iconvName(codePage);
-    iconv_t cd = name ? converter(*name, "WCHAR_T") : reinterpret_cast<iconv_t>(-1);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    if (!name) {
         result.known = false;
         return result;
     }
+    const Converter converter(*name, "WCHAR_T");
+    if (!converter.valid()) {
+        result.known = false;
+        return result;
+    }
+    iconv_t cd = converter.get();
     const std::string fallback = (defaultChar && *defaultChar) ? std::string(defaultChar) : "?";
     char* in = reinterpret_cast<char*>(const_cast<wchar_t*>(text.data()));
     size_t inLeft = text.size() * sizeof(wchar_t);

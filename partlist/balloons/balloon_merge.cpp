@@ -33,7 +33,8 @@ AcDbObjectId IdOf(const ads_name name) {
     return id;
 }
 
-// Replaces the first (or every) entry of the row's balloon list equal to `from` by `to`.
+// Replaces the first (or every) entry of the row's balloon list equal to `from` by `to`;
+// a null `to` takes the entry out.
 void RelinkRow(AcDbObjectId rowId, AcDbObjectId from, AcDbObjectId to, bool every) {
     CZRVDimEntity* row = nullptr;
     if (acdbOpenObject(row, rowId, AcDb::kForWrite) != Acad::eOk) return;
@@ -41,7 +42,8 @@ void RelinkRow(AcDbObjectId rowId, AcDbObjectId from, AcDbObjectId to, bool ever
         AcDbObjectIdArray balloons = row->GetTableRowLinkIds();
         for (int i = 0; i < balloons.length(); ++i) {
             if (balloons[i] != from) continue;
-            balloons[i] = to;
+            if (to.isNull()) balloons.removeAt(i--);
+            else balloons[i] = to;
             if (!every) break;
         }
         row->SetTableRowLinkIds(balloons);
@@ -73,9 +75,10 @@ int MergeCommand(int arrangement) {
         acutPrintf(L"\n未选择有效的序号。");
         return RTNORM;
     }
-    if (arrangement >= 0) SetArrangement(first, arrangement);
     acedRedraw(picked, 3);
+    // The arrangement changes inside the undo group, so that U takes it back with the merge.
     BeginLispCommand();
+    if (arrangement >= 0) SetArrangement(first, arrangement);
     SetBalloonUpdateFlag(0);
     ads_name other;
     while (acedEntSel(L"\n请选择要合并的序号<回车退出>:", other, at) == RTNORM) {
@@ -176,8 +179,13 @@ void MergeBalloons(AcDbObjectId first, AcDbObjectId second) {
         }
         balloon->close();
     }
-    for (int i = 0; i < l2.length(); ++i)
-        if (!l2[i].isNull()) RelinkRow(l2[i], second, first, false);
+    // The rows of the items taken name the first balloon now; a row of an item dropped as a
+    // duplicate no longer names the second (its balloon is gone, and the first balloon's
+    // item of that number keeps its own row).
+    for (int i = 0; i < l2.length(); ++i) {
+        if (l2[i].isNull()) continue;
+        RelinkRow(l2[i], second, l1.contains(l2[i]) ? first : AcDbObjectId(), false);
+    }
 }
 
 int ZrvVHXHHB() { return MergeCommand(-1); }
@@ -221,8 +229,9 @@ int ZRV_UnionDoRev() {
         }
         balloons.append(id);
     }
-    SetArrangement(balloons[0], args->resval.rint);
+    // The arrangement changes inside the undo group, so that U takes it back with the merge.
     BeginLispCommand();
+    SetArrangement(balloons[0], args->resval.rint);
     SetBalloonUpdateFlag(0);
     for (int i = 1; i < balloons.length(); ++i) MergeBalloons(balloons[0], balloons[i]);
     EndLispCommand();

@@ -115,29 +115,7 @@ void RowsToRestack::Add(AcDbObjectId row) {
         unitHeight = block.dRowHeight / block.dDrawingScale;
 }
 
-void RowsToRestack::Restack() {
-    AcDbObjectIdArray restIds = ids;
-    AcGePoint3dArray restPositions = positions;
-    while (!restIds.isEmpty()) {
-        AcDbObjectIdArray stackIds;
-        AcGePoint3dArray stackPositions;
-        const double x = restPositions[0].x;
-        AcDbObjectIdArray keptIds;
-        AcGePoint3dArray keptPositions;
-        for (int i = 0; i < restIds.length(); ++i) {
-            if (i == 0 || std::abs(restPositions[i].x - x) < 1e-6) {
-                stackIds.append(restIds[i]);
-                stackPositions.append(restPositions[i]);
-            } else {
-                keptIds.append(restIds[i]);
-                keptPositions.append(restPositions[i]);
-            }
-        }
-        RestackTableRows(stackIds, stackPositions, unitHeight);
-        restIds = keptIds;
-        restPositions = keptPositions;
-    }
-}
+void RowsToRestack::Restack() { RestackTableRowsByStack(ids, positions, unitHeight); }
 
 int ZrvVHXGXHBL() {
     const double drawingScale = GetDrawingScaleAsk();

@@ -22,6 +22,7 @@ enum ChangeClassResource : unsigned {
 class CDLGChangeClass : public CDialog {
 public:
     explicit CDLGChangeClass(CWnd* parent = nullptr);
+    ~CDLGChangeClass() override;
 
     // Set by the caller: the frame's corners (both at the origin: all of model space).
     AcGePoint3d m_frameMin, m_frameMax;
@@ -47,4 +48,5 @@ private:
     CComboBox m_classes;
     CImgButton m_okButton, m_cancelButton;
     CString m_settingsFile;
+    HICON m_hSmallIcon = nullptr;  // the title bar's icon, freed with the dialog
 };

@@ -7,20 +7,11 @@
 #include "ed/document.h"
 #include "mfc/extension_module.h"
 
-namespace {
-
-ExtensionModuleRecord& Record() {
-    static ExtensionModuleRecord record;
-    return record;
-}
-
-}  // namespace
-
 HINSTANCE PartlistInstance() { return InstanceHoldingAddress(reinterpret_cast<const void*>(&PartlistInstance)); }
 
-void StartPartlistExtensionModule() { JoinResourceChain(Record(), PartlistInstance()); }
+void StartPartlistExtensionModule() { JoinResourceChain(ThisModulesRecord(), PartlistInstance()); }
 
-void EndPartlistExtensionModule() { LeaveResourceChain(Record()); }
+void EndPartlistExtensionModule() { LeaveResourceChain(ThisModulesRecord()); }
 
 bool IsPartlistInResourceChain() {
     const std::vector<HMODULE> chain = afxResourceChain();

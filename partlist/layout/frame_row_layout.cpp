@@ -23,7 +23,7 @@ bool Inside(const AcGePoint3d& p, const AcGePoint3d& low, const AcGePoint3d& hig
 // Erases the header inserts of the class, in the window when it is one.
 void EraseClassHeaders(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
     AcDbObjectIdArray tagged;
-    resbuf* filter = acutBuildList(1001, kHeaderTagApp, 0);
+    resbuf* filter = acutBuildList(RTDXF0, L"INSERT", 1001, kHeaderTagApp, 0);
     SelectIds(L"X", filter, tagged);
     acutRelRb(filter);
     const bool window = windowMin.distanceTo(windowMax) >= 1e-6;

@@ -14,6 +14,7 @@
 #include "partlist/layout/layout_test_fixture.h"
 #include "partlist/layout/select_title_head_dialog.h"
 #include "partlist/model/table_layout_readers.h"
+#include "partlist/frame/partlist_module.h"
 #include "widgets/test_resources.h"
 
 namespace {
@@ -23,6 +24,8 @@ protected:
     void SetUp() override {
         LayoutTest::SetUp();
         currentInputQueue().clear();
+        // The dialogs make the module's own resources current: here the test program's.
+        setBitmapResourceFolder(PartlistInstance(), PartlistTestResources::Folder());
     }
     void TearDown() override {
         currentInputQueue().clear();

@@ -22,6 +22,7 @@
 #include "partlist/layout/room_search.h"
 #include "partlist/layout/segment_grid.h"
 #include "partlist/layout/segment_markers.h"
+#include "partlist/model/row_entities.h"
 #include "partlist/layout/select_title_head_dialog.h"
 #include "widgets/image_button_setup.h"
 #include "win/message_box.h"
@@ -188,7 +189,7 @@ void CDLGLayoutIn::SaveSettings() {
 
 void CDLGLayoutIn::UpdateHeaderTips() { RebuildHeaderTooltip(m_tooltip, this, {&m_firstList, &m_otherList}); }
 
-void CDLGLayoutIn::SetRowsVisibility(int visibility) { ::SetRowsVisibility(m_rows, visibility); }
+void CDLGLayoutIn::SetRowsVisibility(int visibility) { ::SetRowsVisible(m_rows, visibility == AcDb::kVisible); }
 void CDLGLayoutIn::EraseTempEntities() { ::EraseTempEntities(m_markers); }
 void CDLGLayoutIn::DrawSegmentMarkers() { ::DrawSegmentMarkers(m_starts, m_ends, m_rowWidth, m_markers); }
 

@@ -12,6 +12,7 @@
 #include "mfc/image_list.h"
 #include "mfc/resource_handle.h"
 #include "partlist/layout/segment_markers.h"
+#include "partlist/model/row_entities.h"
 #include "win/message_box.h"
 #include "win/system_metrics.h"
 
@@ -123,13 +124,13 @@ void ViewSegmentsInDrawing(CDialog* dialog, const AcGePoint3dArray& starts, cons
     {
         DrawingPickScope aside(dialog);
         EraseTempEntities(markers);
-        SetRowsVisibility(rows, AcDb::kInvisible);
+        SetRowsVisible(rows, false);
         DrawSegmentMarkers(starts, ends, tableWidth, markers);
         ACHAR answer[512] = {};
         acedInitGet(0, nullptr);
         acedGetKword(L"\n按任意键返回...", answer);
         EraseTempEntities(markers);
-        SetRowsVisibility(rows, AcDb::kVisible);
+        SetRowsVisible(rows, true);
         acedCommandS(RTSTR, L"_Select", RTSTR, L"ALL", RTSTR, L"", RTNONE);
     }
     dialog->UpdateData(FALSE);

@@ -32,15 +32,6 @@ void EraseTempEntities(AcDbObjectIdArray& markers) {
     markers.setLogicalLength(0);
 }
 
-void SetRowsVisibility(const AcDbObjectIdArray& rows, int visibility) {
-    for (int i = 0; i < rows.length(); ++i) {
-        AcDbEntity* row = nullptr;
-        if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
-        row->setVisibility(static_cast<AcDb::Visibility>(visibility), true);
-        row->close();
-    }
-}
-
 DrawingPickScope::DrawingPickScope(CDialog* dialog) : m_dialog(dialog) {
     if (CWnd* main = CWnd::FromHandle(adsw_acadMainWnd())) {
         main->EnableWindow(TRUE);

@@ -14,8 +14,6 @@ void DrawSegmentMarkers(const AcGePoint3dArray& starts, const AcGePoint3dArray& 
                         AcDbObjectIdArray& markers);
 // Erases the markers that open and empties the list.
 void EraseTempEntities(AcDbObjectIdArray& markers);
-// Sets the visibility (AcDb::kVisible or AcDb::kInvisible) of every row that opens.
-void SetRowsVisibility(const AcDbObjectIdArray& rows, int visibility);
 
 // Hands the screen to the drawing for the scope's life: the host's main window enabled,
 // focused and active, the dialog hidden; afterwards the main window disabled and the

@@ -23,6 +23,7 @@
 #include "partlist/layout/layout_settings.h"
 #include "partlist/layout/segment_grid.h"
 #include "partlist/layout/segment_markers.h"
+#include "partlist/model/row_entities.h"
 #include "widgets/image_button_setup.h"
 #include "win/message_box.h"
 #include "win/system_metrics.h"
@@ -397,7 +398,7 @@ void CDLGTableColumn::OnAddSegment() {
 void CDLGTableColumn::OnDeleteSegment() { DeleteLastSegment(this, m_grid, m_starts, m_ends); }
 
 void CDLGTableColumn::EraseTempEntities() { ::EraseTempEntities(m_markers); }
-void CDLGTableColumn::SetRowsVisibility(int visibility) { ::SetRowsVisibility(m_rows, visibility); }
+void CDLGTableColumn::SetRowsVisibility(int visibility) { ::SetRowsVisible(m_rows, visibility == AcDb::kVisible); }
 void CDLGTableColumn::DrawSegmentMarkers() { ::DrawSegmentMarkers(m_starts, m_ends, m_tableWidth, m_markers); }
 
 void CDLGTableColumn::OnGridDblClk(NMHDR*, LRESULT* result) {

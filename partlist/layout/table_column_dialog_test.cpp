@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/input_queue.h"
+#include "annocore/frame/drawing_databases.h"
+#include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 #include "partlist/layout/layout_settings.h"
 #include "partlist/layout/layout_test_fixture.h"
@@ -105,6 +107,25 @@ TEST_F(TableColumnDialogTest, OutOfDrawingStoresThePageSettingsAndLaysOutPages) 
     TableLayoutRecord record;
     ReadTableLayout(frame, record);
     EXPECT_EQ(record.starts.length(), 1) << "no record is written out of the drawing";
+}
+
+TEST_F(TableColumnDialogTest, ARowOfAnotherClassIsLaidOutInItsOwnColumnsWithoutTheFrame) {
+    AcDbObjectIdArray others;
+    for (int i = 0; i < 3; ++i) others.append(addStandardRow(i + 1, 0, L"甲", AcGePoint3d(100, 200 + i * h, 0)));
+    // The user picks a row of 甲, adds nothing and confirms: the rows are restacked into
+    // the column they stand in, the frame's record stays as it was.
+    currentInputQueue().push(InputEntry::makePickHandle(GetHandleString(others[1]).GetString(), 90, 200 + 1.5 * h));
+    act(L"click", L"IDOK");
+    currentTranscript().clear();
+    lispEvaluate(L"(c:ZrvVHMXBFDBJ)");
+    EXPECT_NE(currentTranscript().text().find(L"请选取要进行排列布局的明细表"), std::wstring::npos);
+    EXPECT_NE(currentTranscript().text().find(L"[Dialog] 明细表分段布局 closed with 1"), std::wstring::npos)
+        << currentTranscript().text();
+    TableLayoutRecord record;
+    ASSERT_EQ(ReadTableLayout(frame, record), 0);
+    EXPECT_TRUE(record.starts[0].isEqualTo(AcGePoint3d(205, 10, 0)));
+    EXPECT_TRUE(lowerLeft(others[2]).isEqualTo(AcGePoint3d(100, 200 + 2 * h, 0)));
+    EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo(AcGePoint3d(20, 40, 0))) << "the standard list is not touched";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "partlist/model/class_define.h"
 #include "partlist/layout/class_rows.h"
 #include "partlist/layout/frame_row_layout.h"
+#include "partlist/layout/layout_rows.h"
 #include "partlist/layout/page_layout.h"
 #include "partlist/layout/segment_application.h"
 #include "partlist/model/row_entities.h"
@@ -53,15 +54,6 @@ void Zoom(const wchar_t* option, const ListFrame* frame = nullptr) {
         acedCommandS(RTSTR, L"_.ZOOM", RTSTR, option, RTPOINT, low, RTPOINT, high, RTNONE);
     } else {
         acedCommandS(RTSTR, L"_.ZOOM", RTSTR, option, RTNONE);
-    }
-}
-
-void SetRowsVisible(const AcDbObjectIdArray& rows, bool visible) {
-    for (int i = 0; i < rows.length(); ++i) {
-        AcDbEntity* row = nullptr;
-        if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
-        row->setVisibility(visible ? AcDb::kVisible : AcDb::kInvisible);
-        row->close();
     }
 }
 
@@ -133,7 +125,7 @@ void LayOutInSegments(const PartsListEditorRun& result, const ListFrame& frame, 
         if (acdbOpenObject(row, result.rows[i], AcDb::kForWrite) != Acad::eOk) continue;
         TableRowParam block;
         row->GetTableRowParam(block);
-        block.sFlag = block.sFlag.IsEmpty() ? CString(L"00") : block.sFlag.Left(1) + L"0" + block.sFlag.Mid(2);
+        block.sFlag = WithDirectionCharacter(block.sFlag, false);
         row->SetTableRowParam(block);
         row->close();
     }

@@ -2,8 +2,6 @@
 // restacked.
 #include "partlist/lists/table_definition_command.h"
 
-#include <cmath>
-
 #include "ads/resbuf.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
@@ -82,20 +80,7 @@ int ZrvVHDYMXB() {
     }
 
     if (tableName.CompareNoCase(L"分割行") != 0) {
-        // Stack by stack: the first remaining row and every other whose x is its x.
-        while (ids.length() > 0) {
-            const double x = points[0].x;
-            AcDbObjectIdArray stackIds, restIds;
-            AcGePoint3dArray stackPoints, restPoints;
-            for (int i = 0; i < ids.length(); ++i) {
-                const bool same = std::abs(points[i].x - x) < 0.000001;
-                (same ? stackIds : restIds).append(ids[i]);
-                (same ? stackPoints : restPoints).append(points[i]);
-            }
-            RestackTableRows(stackIds, stackPoints, define.dRowHeight);
-            ids = restIds;
-            points = restPoints;
-        }
+        RestackTableRowsByStack(ids, points, define.dRowHeight);
     }
     return RTNORM;
 }

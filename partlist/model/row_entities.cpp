@@ -97,3 +97,12 @@ AcDbObjectId GetLinkedObjectIdAt(AcDbObjectId id, int index) {
     entity->close();
     return linked;
 }
+
+void SetRowsVisible(const AcDbObjectIdArray& rows, bool visible) {
+    for (int i = 0; i < rows.length(); ++i) {
+        AcDbEntity* row = nullptr;
+        if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
+        row->setVisibility(visible ? AcDb::kVisible : AcDb::kInvisible, true);
+        row->close();
+    }
+}

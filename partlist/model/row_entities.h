@@ -6,6 +6,7 @@
 #pragma once
 
 #include "annocore/entity/parameter_blocks.h"
+#include "db/db_arrays.h"
 #include "db/db_object_id.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
@@ -33,3 +34,6 @@ AcDbObjectId LastEntityId();
 // The new entity an acedInvoke left as the drawing's last one, when it differs from the
 // one noted before the call and the test accepts it; null otherwise.
 AcDbObjectId NewLastEntity(AcDbObjectId before, int (*accepts)(AcDbObjectId));
+
+// Shows (true) or hides every row that opens for write, its sub-entities too.
+void SetRowsVisible(const AcDbObjectIdArray& rows, bool visible);

@@ -10,10 +10,11 @@
 #include "draftlib/number_text.h"
 #include "partlist/database/db_connection.h"
 #include "partlist/frame/partlist_folders.h"
+#include "partlist/layout/frame_row_layout.h"
 #include "partlist/material/material_rules.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloon_rows.h"
-#include "partlist/layout/frame_row_layout.h"
+#include "partlist/model/row_entities.h"
 #include "partlist/model/table_row_record.h"
 #include "partlist/model/table_rows_generation.h"
 
@@ -21,15 +22,6 @@ namespace {
 
 constexpr const wchar_t* kManualLayout =
     L"\n当前没有图框或生成非标准分类的明细表，请手工指定明细表设置布局。";
-
-void SetVisible(const AcDbObjectIdArray& rows, bool visible) {
-    for (int i = 0; i < rows.length(); ++i) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
-        entity->setVisibility(visible ? AcDb::kVisible : AcDb::kInvisible);
-        entity->close();
-    }
-}
 
 // Weights into item k of the balloon when its detail names a material and a quantity.
 void FillWeights(DbConnection& connection, AcDbObjectId balloonId, int k) {
@@ -106,11 +98,11 @@ int AutoCreateStandardTableRows(const ads_name frame) {
         ids[pos] = row;
         newRows.append(row);
     }
-    SetVisible(newRows, true);
+    SetRowsVisible(newRows, true);
     // Only the new rows are laid out: the rows that stood before stay where they are, and
     // balloons never reach the placement, which rewrites the rows it is given.
     if (LayoutRowsInFrame(newRows, frameId, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin) < 0) {
-        SetVisible(newRows, false);
+        SetRowsVisible(newRows, false);
         acutPrintf(kManualLayout);
         PlaceTableFromLowerRight(newRows);
     }

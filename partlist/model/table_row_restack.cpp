@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -20,18 +21,18 @@ double ScaledHeight(double unit, double scale) { return unit * (scale > 0 ? scal
 void RestackTableRows(AcDbObjectIdArray ids, AcGePoint3dArray points, double unitRowHeight) {
     const int count = static_cast<int>(std::min(ids.length(), points.length()));
     if (count < 2) return;
-    // Exchange sort by y that restarts after each swap, so equal heights keep their order.
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (int i = 0; i + 1 < count; ++i) {
-            if (points[i + 1].y < points[i].y) {
-                std::swap(points[i], points[i + 1]);
-                std::swap(ids[i], ids[i + 1]);
-                swapped = true;
-                break;
-            }
-        }
+    // Ordered by y; rows of equal y keep their order.
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) order[static_cast<size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&points](int a, int b) { return points[b].y > points[a].y; });
+    AcDbObjectIdArray sortedIds;
+    AcGePoint3dArray sortedPoints;
+    for (int i : order) {
+        sortedIds.append(ids[i]);
+        sortedPoints.append(points[i]);
     }
+    ids = sortedIds;
+    points = sortedPoints;
     AcGePoint3d base = points[0];
     double previousX = points[0].x;
     CZRVDimEntity* row = nullptr;
@@ -57,6 +58,27 @@ void RestackTableRows(AcDbObjectIdArray ids, AcGePoint3dArray points, double uni
         row->close();
         base = position;
     }
+}
+
+void RestackTableRowsByStack(const AcDbObjectIdArray& ids, const AcGePoint3dArray& points, double unitRowHeight) {
+    // Each stack is known by the x of its first row; a row joins the earliest stack whose
+    // x is within 1e-6 of its own, so that the stacks are found in one pass.
+    std::map<double, size_t> stackAt;
+    std::vector<std::pair<AcDbObjectIdArray, AcGePoint3dArray>> stacks;
+    const int count = static_cast<int>(std::min(ids.length(), points.length()));
+    for (int i = 0; i < count; ++i) {
+        const double x = points[i].x;
+        size_t stack = stacks.size();
+        for (auto it = stackAt.lower_bound(x - 1e-6); it != stackAt.end() && it->first < x + 1e-6; ++it)
+            if (std::abs(it->first - x) < 1e-6 && it->second < stack) stack = it->second;
+        if (stack == stacks.size()) {
+            stackAt.emplace(x, stack);
+            stacks.emplace_back();
+        }
+        stacks[stack].first.append(ids[i]);
+        stacks[stack].second.append(points[i]);
+    }
+    for (const auto& [stackIds, stackPoints] : stacks) RestackTableRows(stackIds, stackPoints, unitRowHeight);
 }
 
 void ApplyTableRowBorderStyle() {

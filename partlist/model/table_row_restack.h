@@ -12,6 +12,9 @@
 // differs from the previous row's by 1 or more, when it starts a new stack at its own
 // position. Rows that do not open as annotations are skipped.
 void RestackTableRows(AcDbObjectIdArray ids, AcGePoint3dArray points, double unitRowHeight);
+// The rows grouped into stacks, then each stack restacked: the first row not yet grouped
+// and every later one whose x lies within 1e-6 of its x form one stack, in their order.
+void RestackTableRowsByStack(const AcDbObjectIdArray& ids, const AcGePoint3dArray& points, double unitRowHeight);
 
 // Reads BorderStyle of section DoRevTableSet of ZRVKavel.ini (0 when missing). Not 0:
 // every row of model space gets iFlagPos 1 when no other row's ptBase0 lies within 1e-6

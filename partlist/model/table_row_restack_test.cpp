@@ -48,6 +48,28 @@ TEST_F(TableRowRestackTest, StacksCloseUpAtTheirNewHeights) {
     EXPECT_NEAR(rowBlock(high).dRowHeight, 10, 1e-9);
 }
 
+TEST_F(TableRowRestackTest, RowsGroupedIntoStacksByTheirX) {
+    // Two stacks given interleaved, one of them from the top down; a row within 1e-6 of a
+    // stack's x belongs to it.
+    const AcDbObjectId a2 = addStandardRow(2, 2, L"<标准>", {0, 9, 0});
+    const AcDbObjectId b1 = addStandardRow(5, 5, L"<标准>", {100, 0, 0});
+    const AcDbObjectId a1 = addStandardRow(1, 1, L"<标准>", {0, 2, 0});
+    const AcDbObjectId b2 = addStandardRow(6, 6, L"<标准>", {100.0000005, 30, 0});
+    const AcDbObjectId a0 = addStandardRow(3, 3, L"<标准>", {0, -4, 0});
+    AcDbObjectIdArray ids;
+    AcGePoint3dArray points;
+    for (AcDbObjectId id : {a2, b1, a1, b2, a0}) {
+        ids.append(id);
+        points.append(positionOf(id));
+    }
+    RestackTableRowsByStack(ids, points, 7.0);
+    EXPECT_TRUE(positionOf(a0).isEqualTo(AcGePoint3d(0, -4, 0)));
+    EXPECT_TRUE(positionOf(a1).isEqualTo(AcGePoint3d(0, 3, 0)));
+    EXPECT_TRUE(positionOf(a2).isEqualTo(AcGePoint3d(0, 10, 0)));
+    EXPECT_TRUE(positionOf(b1).isEqualTo(AcGePoint3d(100, 0, 0)));
+    EXPECT_TRUE(positionOf(b2).isEqualTo(AcGePoint3d(100, 7, 0))) << "within 1e-6: the same stack";
+}
+
 TEST_F(TableRowRestackTest, OnlyTheTopRowOfAStackIsMarkedWhenTheBorderStyleAsks) {
     const AcDbObjectId bottom = addStandardRow(1, 1, L"<标准>", {0, 0, 0});
     const double height = rowBlock(bottom).dRowHeight;

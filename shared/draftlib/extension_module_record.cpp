@@ -3,6 +3,11 @@
 
 #include "win/modules.h"
 
+ExtensionModuleRecord& ThisModulesRecord() {
+    static auto* record = new ExtensionModuleRecord;
+    return *record;
+}
+
 HINSTANCE InstanceHoldingAddress(const void* address) {
     HMODULE module = nullptr;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,

@@ -13,6 +13,11 @@ struct ExtensionModuleRecord {
     std::unique_ptr<CDynLinkLibrary> library;
 };
 
+// The record of the module this library is linked into (each module has its own copy of
+// the library, so its own record). Never destroyed: a program may unload the module from
+// an exit handler, after the module's statics are gone.
+ExtensionModuleRecord& ThisModulesRecord();
+
 // The instance handle of the loaded file that holds the address (a module's own code).
 HINSTANCE InstanceHoldingAddress(const void* address);
 // Initialises the module as an extension module, adds it to the resource chain and starts

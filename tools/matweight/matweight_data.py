@@ -20,9 +20,13 @@ Usage:
 import argparse
 import math
 import os
-import sqlite3
 import sys
 from decimal import ROUND_HALF_UP, Decimal
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from sqlite_output import new_database  # noqa: E402
 
 DENSITY = 7.85  # g/cm3: kg per metre is mm2 x 7.85 / 1000
 
@@ -173,28 +177,20 @@ def write_kind_files(folder):
 
 def write_database(path):
     """MatWeight.mdb: the tables are declared with the Access column types."""
-    folder = os.path.dirname(os.path.abspath(path))
-    os.makedirs(folder, exist_ok=True)
-    temporary = path + ".tmp"
-    if os.path.exists(temporary):
-        os.remove(temporary)
-    db = sqlite3.connect(temporary)
-    db.execute("CREATE TABLE MatRule (ID SMALLINT, NameRule VARCHAR(100), Express VARCHAR(255), "
-               "ResultField VARCHAR(50), Modified DATETIME)")
-    for number, k in enumerate(KINDS, start=1):
-        name_rule, express = k["rule"]
-        db.execute("INSERT INTO MatRule VALUES (?, ?, ?, ?, ?)",
-                   (number, name_rule, express, "Weight", "2024-01-01 00:00:00"))
-        columns = k["columns"]
-        spec = k["kind"] == "YuanGang"
-        declared = ", ".join(f"{c} DOUBLE" for c in columns)
-        db.execute(f"CREATE TABLE {k['kind']} (ID INTEGER, {'Spec VARCHAR(30), ' if spec else ''}{declared})")
-        for row_number, row in enumerate(k["rows"](), start=1):
-            values = [row_number] + ([f"φ{number_text(row[0])}"] if spec else []) + list(row)
-            db.execute(f"INSERT INTO {k['kind']} VALUES ({', '.join('?' * len(values))})", values)
-    db.commit()
-    db.close()
-    os.replace(temporary, path)
+    with new_database(path) as db:
+        db.execute("CREATE TABLE MatRule (ID SMALLINT, NameRule VARCHAR(100), Express VARCHAR(255), "
+                   "ResultField VARCHAR(50), Modified DATETIME)")
+        for number, k in enumerate(KINDS, start=1):
+            name_rule, express = k["rule"]
+            db.execute("INSERT INTO MatRule VALUES (?, ?, ?, ?, ?)",
+                       (number, name_rule, express, "Weight", "2024-01-01 00:00:00"))
+            columns = k["columns"]
+            spec = k["kind"] == "YuanGang"
+            declared = ", ".join(f"{c} DOUBLE" for c in columns)
+            db.execute(f"CREATE TABLE {k['kind']} (ID INTEGER, {'Spec VARCHAR(30), ' if spec else ''}{declared})")
+            for row_number, row in enumerate(k["rows"](), start=1):
+                values = [row_number] + ([f"φ{number_text(row[0])}"] if spec else []) + list(row)
+                db.execute(f"INSERT INTO {k['kind']} VALUES ({', '.join('?' * len(values))})", values)
 
 
 def main():

@@ -11,7 +11,6 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -21,25 +20,9 @@ import grades  # noqa: E402
 import published_reference as published  # noqa: E402
 from generate import DEFAULT_OUT, write_files  # noqa: E402
 from limits import GRADES, delta, limits  # noqa: E402
-from steps import FINE_STEPS, MAIN_STEPS, main_index  # noqa: E402
+from mismatches import check_ascii_crlf, check_files_match_generator, expect, failures, report  # noqa: E402
+from steps import FINE_STEPS, LARGE_STEPS, MAIN_STEPS, main_index  # noqa: E402
 from table_files import all_files, file_name  # noqa: E402
-
-failures = []
-
-
-def same(got, want):
-    """Equal, numbers within 1e-9 (values are sums of decimal fractions)."""
-    if isinstance(got, (tuple, list)) and isinstance(want, (tuple, list)):
-        return len(got) == len(want) and all(same(g, w) for g, w in zip(got, want))
-    if isinstance(got, (int, float)) and isinstance(want, (int, float)) \
-            and not isinstance(got, bool) and not isinstance(want, bool):
-        return abs(got - want) < 1e-9
-    return got == want
-
-
-def expect(what, got, want):
-    if not same(got, want):
-        failures.append('%s: got %r, published %r' % (what, got, want))
 
 
 def check_grades():
@@ -49,6 +32,11 @@ def check_grades():
     for grade, row in published.DELTA.items():
         for step, value in zip(MAIN_STEPS, row):
             expect('delta IT%d %s' % (grade, step), delta(grade, step), value)
+    for grade, row in published.IT_ABOVE_500.items():
+        for step, value in zip(LARGE_STEPS, row):
+            expect('IT%d %s' % (grade, step), grades.it(grade, step), value)
+    for step, value in published.IT11_SPROCKET_COLUMN.items():
+        expect('IT11 %s of the sprocket table' % (step,), grades.it(11, step), value)
 
 
 def check_shaft_deviations():
@@ -141,6 +129,9 @@ def check_exceptions_needed():
             rule = grades.rounded(grade, step)
         if rule == value:
             failures.append('IT exception %s %s equals the formula' % (grade, step))
+    for (grade, step), value in grades.PUBLISHED_LARGE_EXCEPTIONS.items():
+        if grades.large_rounded(grade, step) == value:
+            failures.append('IT exception %s %s equals the formula' % (grade, step))
     for (letter, step), value in fundamental.PUBLISHED_EXCEPTIONS.items():
         if fundamental.rounded(letter, step) == value:
             failures.append('deviation exception %s %s equals the formula' % (letter, step))
@@ -186,10 +177,7 @@ def check_file_format(folder):
             failures.append('%s: missing in %s' % (name, folder))
             continue
         data = open(path, 'rb').read()
-        if any(byte > 127 for byte in data):
-            failures.append('%s: not ASCII' % name)
-        if data.replace(b'\r\n', b'').find(b'\n') >= 0 or data.replace(b'\r\n', b'').find(b'\r') >= 0:
-            failures.append('%s: a line does not end with CR LF' % name)
+        check_ascii_crlf(name, data)
         lines = data.decode('ascii', 'replace').split('\r\n')[:-1]
         if len(lines) % 2:
             failures.append('%s: odd number of lines' % name)
@@ -215,20 +203,6 @@ def check_file_format(folder):
         expect('file of %s' % grade_text, file_name(letters).lower(), file_wanted.lower())
 
 
-def check_files_match_generator(folder):
-    with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as second:
-        write_files(first)
-        write_files(second)
-        for name in sorted(os.listdir(first)):
-            data = open(os.path.join(first, name), 'rb').read()
-            if data != open(os.path.join(second, name), 'rb').read():
-                failures.append('%s: two runs of the generator differ' % name)
-            path = os.path.join(folder, name)
-            if not os.path.exists(path) or open(path, 'rb').read() != data:
-                failures.append('%s in %s differs from the generator output; run generate.py'
-                                % (name, folder))
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--installed', help='an install support folder to check as well')
@@ -239,15 +213,12 @@ def main():
     check_tolerance_sizes()
     check_classes()
     check_exceptions_needed()
-    check_files_match_generator(DEFAULT_OUT)
+    check_files_match_generator(DEFAULT_OUT, write_files)
     check_file_format(DEFAULT_OUT)
     if args.installed:
-        check_files_match_generator(args.installed)
+        check_files_match_generator(args.installed, write_files)
         check_file_format(args.installed)
-    for failure in failures:
-        print('MISMATCH', failure)
-    print('%d mismatches' % len(failures))
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == '__main__':

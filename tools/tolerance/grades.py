@@ -1,4 +1,4 @@
-"""Standard tolerance grades IT1..IT18 for nominal sizes up to 500 mm.
+"""Standard tolerance grades IT1..IT18 for nominal sizes up to 3150 mm.
 
 IT5..IT11 are computed from the standard tolerance factor i = 0.45*cbrt(D) +
 0.001*D (micrometres, D the geometric mean of the main step in mm), the grade
@@ -7,10 +7,14 @@ geometric progression between IT1 and IT5; from IT12 on each grade is ten times
 the grade five below it. The published tables differ from plain formula and rounding in a
 few places (the small steps were smoothed); those published values are held in
 PUBLISHED_EXCEPTIONS and override the computed ones.
+
+Above 500 mm (LARGE_STEPS) the standard tolerance unit is I = 0.004*D + 2.1,
+every grade IT1..IT11 is a multiple of it, and the rounding has steps of its
+own; the published values that differ are in PUBLISHED_LARGE_EXCEPTIONS.
 """
 
 from rounding import round_by_table, round_half_up
-from steps import MAIN_STEPS, geometric_mean, main_index
+from steps import LARGE_STEPS, MAIN_STEPS, geometric_mean, main_index
 
 # IT = multiplier * i for grades 5..11.
 MULTIPLIER = {5: 7, 6: 10, 7: 16, 8: 25, 9: 40, 10: 64, 11: 100}
@@ -107,16 +111,77 @@ def _computed_table():
         for step in MAIN_STEPS:
             value = geometric_between_it1_and_it5(grade, table[1, step], table[5, step])
             table[grade, step] = PUBLISHED_EXCEPTIONS.get((grade, step), value)
-    # Above IT11 each grade is ten times the grade five below it.
+    _add_coarse_grades(table, MAIN_STEPS)
+    return table
+
+
+def _add_coarse_grades(table, steps):
+    """Above IT11 each grade is ten times the grade five below it."""
     for grade in range(12, 19):
-        for step in MAIN_STEPS:
+        for step in steps:
             table[grade, step] = 10 * table[grade - 5, step]
+
+
+# Above 500 mm: IT = multiplier * I for grades 1..11.
+LARGE_MULTIPLIER = {1: 2, 2: 2.7, 3: 3.7, 4: 5, 5: 7, 6: 10, 7: 16, 8: 25, 9: 40, 10: 64,
+                    11: 100}
+
+# Rounding of calculated values above 500 mm (micrometres): (up to, multiple).
+LARGE_ROUNDING = [(60, 1), (100, 2), (200, 5), (500, 10), (1000, 20), (2000, 50), (5000, 100)]
+
+
+def large_unit(step):
+    return 0.004 * geometric_mean(step) + 2.1
+
+
+def large_rounded(grade, step):
+    """Formula and rounding above 500 mm, before the published exceptions."""
+    return round_by_table(LARGE_MULTIPLIER[grade] * large_unit(step), LARGE_ROUNDING)
+
+
+# Published values above 500 mm that differ from formula and rounding: (grade,
+# step) -> published value; the comment gives what formula and rounding give.
+# IT1..IT5 above 500 mm are given by the standard as provisional values and do not
+# follow the formula closely; IT6 and IT11 were smoothed where they differ.
+PUBLISHED_LARGE_EXCEPTIONS = {
+    (1, (1250, 1600)): 15,  # rounded formula: 16
+    (1, (1600, 2000)): 18,  # rounded formula: 19
+    (1, (2500, 3150)): 26,  # rounded formula: 27
+    (2, (500, 630)): 11,  # rounded formula: 12
+    (3, (1600, 2000)): 35,  # rounded formula: 34
+    (3, (2500, 3150)): 50,  # rounded formula: 49
+    (4, (2500, 3150)): 68,  # rounded formula: 66
+    (5, (500, 630)): 32,  # rounded formula: 30
+    (5, (630, 800)): 36,  # rounded formula: 35
+    (5, (1000, 1250)): 47,  # rounded formula: 46
+    (5, (1250, 1600)): 55,  # rounded formula: 54
+    (5, (1600, 2000)): 65,  # rounded formula: 64
+    (5, (2500, 3150)): 96,  # rounded formula: 94
+    (6, (500, 630)): 44,  # rounded formula: 43
+    (6, (630, 800)): 50,  # rounded formula: 49
+    (6, (800, 1000)): 56,  # rounded formula: 57
+    (11, (500, 630)): 440,  # rounded formula: 430
+    (11, (630, 800)): 500,  # rounded formula: 490
+}
+
+
+def _large_table():
+    table = {}
+    for step in LARGE_STEPS:
+        for grade in LARGE_MULTIPLIER:
+            table[grade, step] = PUBLISHED_LARGE_EXCEPTIONS.get((grade, step),
+                                                                large_rounded(grade, step))
+    _add_coarse_grades(table, LARGE_STEPS)
     return table
 
 
 _TABLE = _computed_table()
+_LARGE_TABLE = _large_table()
 
 
 def it(grade, step):
-    """IT value in micrometres of a grade 1..18 for a (main or fine) step."""
+    """IT value in micrometres of a grade 1..18 for a main or fine step up to
+    500 mm, or for one of LARGE_STEPS."""
+    if step in LARGE_STEPS:
+        return _LARGE_TABLE[grade, step]
     return _TABLE[grade, MAIN_STEPS[main_index(step)]]

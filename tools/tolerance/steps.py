@@ -1,9 +1,12 @@
-"""Nominal size steps of the limits-and-fits system, up to 500 mm.
+"""Nominal size steps of the limits-and-fits system.
 
 Standard tolerance grades and most fundamental deviations are constant over the
 main steps; the fundamental deviations a..c and r..zc (and A..C, R..ZC) change
 over the finer intermediate steps. The table files are written over the fine
 steps, so every line covers one fine step.
+
+Above 500 mm the standard tolerance grades have a formula of their own; those
+steps, up to 3150 mm, are a separate list that the fit tables do not use.
 """
 
 import math
@@ -14,6 +17,9 @@ FINE_LIMITS = [0, 3, 6, 10, 14, 18, 24, 30, 40, 50, 65, 80, 100, 120, 140, 160,
 
 MAIN_STEPS = list(zip(MAIN_LIMITS[:-1], MAIN_LIMITS[1:]))
 FINE_STEPS = list(zip(FINE_LIMITS[:-1], FINE_LIMITS[1:]))
+
+LARGE_LIMITS = [500, 630, 800, 1000, 1250, 1600, 2000, 2500, 3150]
+LARGE_STEPS = list(zip(LARGE_LIMITS[:-1], LARGE_LIMITS[1:]))
 
 
 def geometric_mean(step):

@@ -315,6 +315,46 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
              EXPECT_EQ(atOrigin, 5);
              t.inspect<AcDbLine>(lines.back(), [](AcDbLine* l) { expectPoint(l->startPoint(), 30, 40); });
          }},
+        {"-ARRAY polar: empty answers fill 360 and rotate the copies; a refused count is asked again",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"-ARRAY"), line, T::s(L""), T::s(L"P"), T::p(0, -100),
+                                              T::i(1), T::i(4), T::s(L""), T::s(L"")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 4u);
+             // Copies in the order made: a quarter turn each about (0,-100).
+             const double starts[][2] = {{0, 0}, {-100, -100}, {0, -200}, {100, -100}};
+             const double ends[][2] = {{100, 0}, {-100, 0}, {-100, -200}, {100, -200}};
+             for (size_t k = 0; k < lines.size(); ++k)
+                 t.inspect<AcDbLine>(lines[k], [&](AcDbLine* l) {
+                     expectPoint(l->startPoint(), starts[k][0], starts[k][1], 1e-9);
+                     expectPoint(l->endPoint(), ends[k][0], ends[k][1], 1e-9);
+                 });
+             EXPECT_NE(t.transcript().find(L"Requires an integer between 2 and 32767."), std::wstring::npos);
+         }},
+        {"ARRAY polar over part of a circle: n - 1 steps, clockwise when negative, copies moved without turning",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"._ARRAY"), line, T::s(L""), T::s(L"P"), T::p(0, -100), T::i(3),
+                                              T::r(-90), T::s(L"N"),    T::s(L"._ARRAY"), line, T::s(L""),
+                                              T::s(L"P"),         T::p(0, -100), T::i(3), T::r(90), T::s(L"Y")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 5u);
+             const double r = 100.0 / std::sqrt(2.0);
+             // Moved: the start (the line's reference point) follows the arc, the line stays level.
+             t.inspect<AcDbLine>(lines[1], [&](AcDbLine* l) {
+                 expectPoint(l->startPoint(), r, r - 100, 1e-9);
+                 expectPoint(l->endPoint(), r + 100, r - 100, 1e-9);
+             });
+             t.inspect<AcDbLine>(lines[2], [](AcDbLine* l) { expectPoint(l->startPoint(), 100, -100, 1e-9); });
+             // Turned: the last copy has gone a quarter turn counter-clockwise.
+             t.inspect<AcDbLine>(lines[4], [](AcDbLine* l) {
+                 expectPoint(l->startPoint(), -100, -100, 1e-9);
+                 expectPoint(l->endPoint(), -100, 0, 1e-9);
+             });
+         }},
         {"ROTATE by degrees",
          [](const CommandToken& line) {
              return std::vector<CommandToken>{T::s(L"_ROTATE"), line, T::s(L""), T::s(L"non"), T::p(0, 0), T::r(90.0)};

@@ -1,0 +1,136 @@
+// An attributed block from a drawing file with its values from a settings section.
+#include "cogsheet/frame/attributed_block_file.h"
+
+#include <memory>
+
+#include "ads/print.h"
+#include "db/db.h"
+#include "db/entities/attribute.h"
+#include "db/entities/attribute_definition.h"
+#include "db/entities/block_reference.h"
+#include "draftlib/profile_settings.h"
+#include "draftlib/sysvar_access.h"
+#include "win/file_api.h"
+#include "win/message_box.h"
+
+namespace {
+
+CString FileTitle(const CString& path) {
+    CString name = path.Mid(path.ReverseFind(L'\\') + 1);
+    const int dot = name.ReverseFind(L'.');
+    return dot < 0 ? name : name.Left(dot);
+}
+
+// Makes the attribute of a definition, its text from the settings section.
+AcDbAttribute* AttributeFor(const AcDbAttributeDefinition* definition, const CString& settingsFile,
+                            const CString& section) {
+    auto* attribute = new AcDbAttribute();
+    attribute->setPropertiesFrom(definition);
+    ACHAR* tag = definition->tag();
+    attribute->setTag(tag);
+    CString value;
+    ReadProfileString(settingsFile, section, tag, value);
+    acutDelString(tag);
+    attribute->setTextString(value);
+    attribute->setHorizontalMode(definition->horizontalMode());
+    attribute->setVerticalMode(definition->verticalMode());
+    if (definition->horizontalMode() != AcDb::kTextLeft || definition->verticalMode() != AcDb::kTextBase)
+        attribute->setAlignmentPoint(definition->alignmentPoint());
+    else
+        attribute->setPosition(definition->position());
+    attribute->setInvisible(definition->isInvisible());
+    attribute->setFieldLength(definition->fieldLength());
+    attribute->setThickness(definition->thickness());
+    attribute->setOblique(definition->oblique());
+    attribute->setRotation(definition->rotation());
+    attribute->setHeight(definition->height());
+    attribute->setTextStyle(definition->textStyle());
+    attribute->setColorIndex(definition->colorIndex());
+    attribute->setWidthFactor(definition->widthFactor());
+    return attribute;
+}
+
+void AppendAttributes(AcDbBlockReference* reference, const CString& settingsFile, const CString& section) {
+    const AcGeMatrix3d transform = reference->blockTransform();
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, reference->blockTableRecord(), AcDb::kForRead) != Acad::eOk) return;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    block->newIterator(it);
+    for (; it && !it->done(); it->step(true, true)) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        const auto* definition = AcDbAttributeDefinition::cast(entity);
+        if (definition && !definition->isConstant()) {
+            AcDbAttribute* attribute = AttributeFor(definition, settingsFile, section);
+            AcDbObjectId id;
+            if (reference->appendAttribute(id, attribute) == Acad::eOk) {
+                attribute->transformBy(transform);
+                attribute->setWidthFactor(definition->widthFactor());
+                attribute->close();
+            } else {
+                delete attribute;
+            }
+        }
+        entity->close();
+    }
+    delete it;
+    block->close();
+}
+
+// Appends the reference to model space, or to paper space when TILEMODE is 0 and CVPORT 1.
+AcDbObjectId AppendToCurrentSpace(AcDbDatabase* db, AcDbBlockReference* reference) {
+    int tileMode = 1, viewport = 2;
+    GetSysVarInt(L"TILEMODE", tileMode);
+    GetSysVarInt(L"CVPORT", viewport);
+    const wchar_t* spaceName = tileMode == 0 && viewport == 1 ? L"*Paper_Space" : L"*Model_Space";
+    AcDbBlockTable* table = nullptr;
+    if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) {
+        acedAlert(L"Failed to get block table!");
+        delete reference;
+        return AcDbObjectId();
+    }
+    AcDbBlockTableRecord* space = nullptr;
+    table->getAt(spaceName, space, AcDb::kForWrite);
+    table->close();
+    if (!space) {
+        acedAlert(L"Failed to get block table record!");
+        delete reference;
+        return AcDbObjectId();
+    }
+    AcDbObjectId id;
+    if (space->appendAcDbEntity(id, reference) != Acad::eOk) {
+        space->close();
+        acedAlert(L"Failed to append entity!");
+        delete reference;
+        return AcDbObjectId();
+    }
+    space->close();
+    return id;
+}
+
+}  // namespace
+
+AcDbObjectId InsertAttributedBlockFromFile(const CString& settingsFile, const CString& section,
+                                           const CString& drawingFile, const AcGePoint3d& at, double scale) {
+    if (GetFileAttributesW(drawingFile) == INVALID_FILE_ATTRIBUTES) {
+        acutPrintf(L"\n无法找到文件...\n%s", drawingFile.GetString());
+        return AcDbObjectId();
+    }
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return AcDbObjectId();
+    auto side = std::make_unique<AcDbDatabase>(false, true);
+    AcDbObjectId blockId;
+    if (side->readDwgFile(drawingFile) != Acad::eOk ||
+        db->insert(blockId, FileTitle(drawingFile), side.get(), true) != Acad::eOk)
+        return AcDbObjectId();
+
+    auto* reference = new AcDbBlockReference();
+    reference->setBlockTableRecord(blockId);
+    reference->setPosition(at);
+    reference->setScaleFactors(AcGeScale3d(scale, scale, scale));
+    const AcDbObjectId id = AppendToCurrentSpace(db, reference);
+    if (id.isNull()) return id;
+    AppendAttributes(reference, settingsFile, section);
+    reference->close();
+    return id;
+}

@@ -1,0 +1,101 @@
+// InsertAttributedBlockFromFile: a drawing with two attribute definitions inserted as a
+// scaled block whose attributes take their values from a settings section (a tag without
+// a key stays empty); a missing drawing file is reported and inserts nothing.
+#include "cogsheet/frame/attributed_block_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <map>
+#include <memory>
+
+#include "db/db.h"
+#include "db/entities/attribute.h"
+#include "db/entities/attribute_definition.h"
+#include "db/entities/block_reference.h"
+#include "db/entities/entities.h"
+#include "ed/document.h"
+#include "ed/transcript.h"
+#include "win/file_system.h"
+
+namespace {
+
+class AttributedBlockFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        acDocManager->createDocument(L"Drawing1.dwg");
+        folder = std::filesystem::temp_directory_path() / ("cogsheet_attblock_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        acDocManager->destroyAllDocuments();
+        std::filesystem::remove_all(folder);
+    }
+    CString Path(const char* name) const { return winPathFromNative((folder / name).string()).c_str(); }
+
+    // A drawing holding a line and the attribute definitions MODULE and TEETH.
+    CString WriteTableDrawing() const {
+        auto drawing = std::make_unique<AcDbDatabase>(true, true);
+        AcDbBlockTable* table = nullptr;
+        drawing->getBlockTable(table, AcDb::kForRead);
+        AcDbBlockTableRecord* space = nullptr;
+        table->getAt(L"*Model_Space", space, AcDb::kForWrite);
+        table->close();
+        auto add = [&](AcDbEntity* entity) {
+            space->appendAcDbEntity(entity);
+            entity->close();
+        };
+        add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(40, 0, 0)));
+        add(new AcDbAttributeDefinition(AcGePoint3d(1, 1, 0), L"", L"MODULE", L"m"));
+        add(new AcDbAttributeDefinition(AcGePoint3d(1, 6, 0), L"", L"TEETH", L"z"));
+        space->close();
+        const CString path = Path("齿轮表.dwg");
+        drawing->saveAs(path);
+        return path;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(AttributedBlockFileTest, ValuesComeFromTheSectionByTag) {
+    const CString drawing = WriteTableDrawing();
+    std::ofstream(folder / "values.cfg") << "[Gear]\r\nMODULE=2.5\r\n";
+    const AcDbObjectId id = InsertAttributedBlockFromFile(Path("values.cfg"), L"Gear", drawing, AcGePoint3d(10, 20, 0), 2.0);
+    ASSERT_FALSE(id.isNull());
+    AcDbBlockReference* reference = nullptr;
+    ASSERT_EQ(acdbOpenObject(reference, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(reference->position(), AcGePoint3d(10, 20, 0));
+    EXPECT_DOUBLE_EQ(reference->scaleFactors().sx, 2.0);
+    AcDbBlockTableRecord* block = nullptr;
+    ASSERT_EQ(acdbOpenObject(block, reference->blockTableRecord(), AcDb::kForRead), Acad::eOk);
+    const ACHAR* name = nullptr;
+    block->getName(name);
+    EXPECT_STREQ(name, L"齿轮表");
+    block->close();
+    std::map<std::wstring, std::wstring> values;
+    std::map<std::wstring, AcGePoint3d> places;
+    AcDbObjectIterator* it = reference->attributeIterator();
+    for (; !it->done(); it->step()) {
+        AcDbAttribute* attribute = nullptr;
+        ASSERT_EQ(acdbOpenObject(attribute, it->objectId(), AcDb::kForRead), Acad::eOk);
+        values[attribute->tagConst()] = attribute->textStringConst();
+        places[attribute->tagConst()] = attribute->position();
+        attribute->close();
+    }
+    delete it;
+    reference->close();
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[L"MODULE"], L"2.5");
+    EXPECT_EQ(values[L"TEETH"], L"") << "a tag without a key stays empty";
+    EXPECT_EQ(places[L"TEETH"], AcGePoint3d(12, 32, 0)) << "placed with the block";
+}
+
+TEST_F(AttributedBlockFileTest, AMissingDrawingIsReported) {
+    const AcDbObjectId id = InsertAttributedBlockFromFile(Path("values.cfg"), L"Gear", Path("none.dwg"), AcGePoint3d(), 1.0);
+    EXPECT_TRUE(id.isNull());
+    EXPECT_NE(currentTranscript().text().find(L"\n无法找到文件...\n"), std::wstring::npos);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Tile helpers the part dialogs share: opening a dialog of a DCL file found on the search
+// path (with the messages for a missing file, a failed load and a missing dialog), the
+// picture tiles filled with slides of "sldlib" and their highlight, reading tiles as
+// numbers, and the words of a data row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dcl/tile_functions.h"
+
+// Word n (from 1) of a blank-separated row; "" when there is none.
+std::wstring RowWord(const std::wstring& row, int n);
+// Words 1 to count of the row, empty ones skipped, joined by tab characters (a list line).
+std::wstring RowWordsForList(const std::wstring& row, int count);
+
+// The lines of a table file found by the host's file search replace `lines`; a file not
+// found prints "\n找不到文件%s." and leaves them as they were (false).
+bool ReadTableLines(const ACHAR* file, std::vector<std::wstring>& lines);
+// "list_box" filled with words 1 to `words` of each row and set to row 0, "pkvbolt" titled.
+void ShowTableInList(ads_hdlg dialog, const std::vector<std::wstring>& rows, int words, const ACHAR* title);
+
+std::wstring TileText(ads_hdlg dialog, const ACHAR* key, int length);
+// The leading number of the tile's text (up to 255 characters); 0 when there is none.
+double TileReal(ads_hdlg dialog, const ACHAR* key);
+// The leading integer of the tile's text (up to 50 characters); 0 when there is none.
+int TileInt(ads_hdlg dialog, const ACHAR* key);
+
+// A dialog of a DCL file: finds and loads the file and creates the dialog, printing
+// "\n找不到对话文件%s.", "\n对话文件%s加载失败." or "\n没有载入对话框%s->%s." when a step
+// fails (the file is unloaded again). Close() unloads the file.
+struct PartDialog {
+    int dclId = -1;
+    ads_hdlg dialog = nullptr;
+    bool Open(const ACHAR* file, const ACHAR* name);
+    void Close();
+};
+
+// Fills "image1" .. "image<count>" with the slides "sldlib(<prefix>1)" ... fitted to the
+// tiles and binds them to the action.
+void FillPictureTiles(ads_hdlg dialog, const ACHAR* slidePrefix, int count, CLIENTFUNC action);
+// The pressed picture tile becomes the current picture: the old one's highlight and the
+// new one's are flipped (tile mode 4).
+void SwitchPicture(ads_callback_packet* packet, std::wstring& current);

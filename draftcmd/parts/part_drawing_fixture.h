@@ -1,0 +1,79 @@
+// The fixture of the part generators' tests through the loaded module: drawing scale 1
+// and DIMTXT 2.5 (a spacing unit of 2.5), queued user answers and dialog actions, and
+// entity counts by type.
+#pragma once
+
+#include <algorithm>
+#include <cwchar>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "ads/input_queue.h"
+#include "ads/selection/selection_sets.h"
+#include "ads/sysvars.h"
+#include "draftcmd/frame/draftcmd_module_fixture.h"
+#include "db/entlist/entity_lists.h"
+#include "ed/transcript.h"
+
+class PartDrawingTest : public DraftModuleTest {
+protected:
+    void SetUp() override {
+        DraftModuleTest::SetUp();
+        lispEvaluate(L"(setq zidur_scale 1.0)", nullptr);
+        hostSetVarReal(L"DIMTXT", 2.5);
+    }
+    static void answer(std::initializer_list<InputEntry> entries) {
+        for (const auto& e : entries) currentInputQueue().push(e);
+    }
+    static InputEntry dialog(const wchar_t* verb, const wchar_t* key = L"", const wchar_t* value = L"") {
+        return InputEntry::makeDialogAction(verb, key, value);
+    }
+    // How many entities of the type the drawing holds.
+    static long count(const wchar_t* type) {
+        resbuf* value = nullptr;
+        lispEvaluate(std::wstring(L"(if (setq ss (ssget \"X\" '((0 . \"") + type + L"\")))) (sslength ss) 0)", &value);
+        const long n = value && value->restype == RTSHORT ? value->resval.rint
+                       : value && value->restype == RTLONG ? value->resval.rlong
+                                                            : -1;
+        acutRelRb(value);
+        return n;
+    }
+    static std::wstring Number(double value) {
+        wchar_t text[64];
+        std::swprintf(text, 64, L"%g", value);
+        return text;
+    }
+    // The value of the group in every entity of the type (texts as they stand, shorts and
+    // longs in decimal, reals as %g, "-" where the entity lacks the group), sorted.
+    static std::vector<std::wstring> groupValues(const wchar_t* type, int group) {
+        std::vector<std::wstring> values;
+        resbuf* filter = acutBuildList(RTDXF0, type, 0);
+        ads_name ss;
+        const bool found = acedSSGet(L"X", nullptr, nullptr, filter, ss) == RTNORM;
+        acutRelRb(filter);
+        if (!found) return values;
+        long length = 0;
+        acedSSLength(ss, &length);
+        for (int32_t i = 0; i < length; ++i) {
+            ads_name entity;
+            acedSSName(ss, i, entity);
+            resbuf* data = acdbEntGet(entity);
+            std::wstring value = L"-";
+            for (const resbuf* rb = data; rb; rb = rb->rbnext) {
+                if (rb->restype != group) continue;
+                if (rb->restype >= 0 && rb->restype < 10 && rb->resval.rstring) value = rb->resval.rstring;
+                else if (rb->restype >= 60 && rb->restype < 80) value = std::to_wstring(rb->resval.rint);
+                else if (rb->restype >= 90 && rb->restype < 100) value = std::to_wstring(rb->resval.rlong);
+                else if (rb->restype >= 38 && rb->restype < 60) value = Number(rb->resval.rreal);
+                break;
+            }
+            acutRelRb(data);
+            values.push_back(value);
+        }
+        acedSSFree(ss);
+        std::sort(values.begin(), values.end());
+        return values;
+    }
+    static std::wstring transcript() { return currentTranscript().text(); }
+};

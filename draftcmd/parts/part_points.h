@@ -1,0 +1,15 @@
+// Points of the part drawings: offsets from a base point as plain numbers, and their
+// conversion to the host's points for the commands that draw them.
+#pragma once
+
+#include "ads/resbuf.h"
+
+struct PlanePoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// origin + offset (the origin's z kept).
+void OffsetPoint(const ads_point origin, const PlanePoint& offset, ads_point out);
+// The point at the distance from `from` in the direction given in degrees.
+void PolarDegrees(const ads_point from, double degrees, double distance, ads_point out);

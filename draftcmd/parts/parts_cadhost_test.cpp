@@ -1,0 +1,29 @@
+// The transmission part generators in cadhost, loaded from an install copy as the host
+// loads the module, their drawings read back by ezdxf.
+#include <gtest/gtest.h>
+
+#include "app/install_copy_fixture.h"
+#include "db/testing/python_check.h"
+
+namespace {
+
+class PartsCadhost : public InstallCopyTest {};
+
+TEST_F(PartsCadhost, SplineSectionHasEveryToothFromOnePolarArray) {
+    const std::string dxf = File("spline.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/parts/testdata/spline_section.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/parts/testdata/spline_section_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output,
+              "ARCS 16 LINES 18\n"
+              "RADII 18 20\n"
+              "TOOTH STEPS 45\n"
+              "CENTRES 100,100\n"
+              "DIMENSIONS %%c36 | %%c40 | 7\n")
+        << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,439 @@
+// Balloons and parts-list rows point at each other, and every command keeps them in step.
+// Random edit sequences (place a balloon, make its rows, merge, split, erase a balloon or a
+// row, move, copy, explode, save and reopen in the drawing file) run over a drawing of
+// balloons of two classes in two frames; after every step the links are checked both
+// ways, row numbers are unique per class and frame and show their balloon's numbers, U
+// gives back exactly the drawing before the step, and a save and reopen changes no entity
+// list. A failing sequence is shrunk to the shortest that still fails and reported; such
+// sequences are kept below and replayed.
+//
+// CI runs fixed seeds. SUITE_LINK_SEQUENCE_SECONDS makes the random run go on with new
+// seeds for that long (scripts/run-fuzz.sh runs it so).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ads/commands/command_processor.h"
+#include "ads/commands/command_token.h"
+#include "annocore/entity/balloon_entries.h"
+#include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/frame/array_texts.h"
+#include "db/files/drawing_file.h"
+#include "partlist/model/balloon_rows.h"
+#include "partlist/model/model_test_fixture.h"
+#include "win/code_pages.h"
+
+namespace {
+
+enum class Op { Place, MakeRows, Merge, Split, EraseBalloon, EraseRow, Move, Copy, Explode, SaveReopen };
+const char* const kOpNames[] = {"place", "make-rows", "merge", "split", "erase-balloon",
+                                "erase-row", "move", "copy", "explode", "save-reopen"};
+
+// One step: what it does, the choice of its targets and places, and whether U follows it
+// (which must give back the drawing before it).
+struct Step {
+    Op op;
+    uint32_t pick;
+    uint32_t other;
+    bool undo;
+};
+
+std::string describe(const std::vector<Step>& steps) {
+    std::string text;
+    for (const Step& s : steps)
+        text += std::string("{Op::") + kOpNames[static_cast<int>(s.op)] + ", " + std::to_string(s.pick) + ", " +
+                std::to_string(s.other) + (s.undo ? ", true}" : ", false}") + "\n";
+    return text;
+}
+
+constexpr double kFrameX[2] = {0, 300};
+const wchar_t* const kClasses[2] = {L"<标准>", L"甲"};
+
+class LinkSequences : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        for (double x : kFrameX) addFrame({x, 0, 0});
+        // Six balloons of each class in each frame, the first four of each with their rows.
+        for (int frame = 0; frame < 2; ++frame) {
+            for (int c = 0; c < 2; ++c) {
+                for (int n = 1; n <= 6; ++n) {
+                    const AcGePoint3d from(kFrameX[frame] + 15 + 28 * n, 60 + 110 * c, 0);
+                    const AcGePoint3d to = from + AcGeVector3d(8, 15, 0);
+                    const std::wstring items = L"序号=" + std::to_wstring(n) + L"|名称=件" + std::to_wstring(n);
+                    const AcDbObjectId balloon = makeBalloon(items, from, to);
+                    if (c == 1) setClass(balloon, kClasses[1]);
+                    if (n <= 4) makeRowsOf(balloon);
+                }
+            }
+        }
+        ASSERT_EQ(hostWriteDrawing(database(), m_start), Acad::eOk);
+    }
+
+    static void setClass(AcDbObjectId balloon, const wchar_t* className) {
+        CZRVDimEntity* entity = nullptr;
+        if (acdbOpenObject(entity, balloon, AcDb::kForWrite) != Acad::eOk) return;
+        DoRevParam p;
+        entity->GetDoRevParam(p);
+        p.sClassName = className;
+        entity->SetDoRevParam(p);
+        entity->close();
+    }
+
+    static AcDbDatabase* database() { return acdbHostApplicationServices()->workingDatabase(); }
+
+    static int frameOf(const AcGePoint3d& p) { return p.x >= 250 ? 1 : 0; }
+
+    // The rows of a balloon as the parts-list commands make them, at its frame's table.
+    static void makeRowsOf(AcDbObjectId balloon) {
+        const DoRevParam p = balloonBlock(balloon);
+        AcGePoint3d at(kFrameX[frameOf(p.ptBase0)] + 205, 5 + 8 * static_cast<double>(CollectTableRowIds().length() % 30), 0);
+        CKVDoRevTableRow record;
+        AcDbObjectIdArray made;
+        CreateRowsForBalloon(record, balloon, 1.0, at, made);
+    }
+
+    // A command line as a user types it, its answers queued first; what it leaves unread
+    // is dropped.
+    static void typed(const std::wstring& name, std::initializer_list<InputEntry> answers) {
+        answer(answers);
+        hostRunCommandTokens({CommandToken::makeText(name)}, false);
+        currentInputQueue().clear();
+    }
+    // LISP run as one command (one step U takes back).
+    static void asCommand(const std::wstring& lisp) {
+        lispEvaluate(L"(defun C:ZTLINKSTEP () " + lisp + L" (princ))");
+        typed(L"ZTLINKSTEP", {});
+    }
+    static InputEntry pickOf(AcDbObjectId id, const AcGePoint3d& at) {
+        return InputEntry::makePickHandle(GetHandleString(id).GetString(), at.x, at.y, at.z);
+    }
+
+    // Every live entity of model space as its entity list, entity names given as handles.
+    static std::vector<std::string> entityLists() {
+        std::vector<std::string> lists;
+        ads_name name;
+        if (acdbEntNext(nullptr, name) != RTNORM) return lists;
+        do {
+            resbuf* list = acdbEntGet(name);
+            std::string text;
+            for (const resbuf* rb = list; rb; rb = rb->rbnext) {
+                if (rb->restype == -1) continue;
+                text += std::to_string(rb->restype) + "=";
+                switch (acutValueKind(rb->restype)) {
+                case ResbufValueKind::Name: {
+                    AcDbObjectId id;
+                    text += acdbGetObjectId(id, rb->resval.rlname) == Acad::eOk ? winWideToUtf8(id.handle().text()) : "?";
+                    break;
+                }
+                case ResbufValueKind::String:
+                    text += winWideToUtf8(rb->resval.rstring ? rb->resval.rstring : L"");
+                    break;
+                case ResbufValueKind::Real: {
+                    char number[32];
+                    snprintf(number, sizeof number, "%.17g", rb->resval.rreal);
+                    text += number;
+                    break;
+                }
+                case ResbufValueKind::Point: {
+                    char number[96];
+                    snprintf(number, sizeof number, "%.17g,%.17g,%.17g", rb->resval.rpoint[0], rb->resval.rpoint[1],
+                             rb->resval.rpoint[2]);
+                    text += number;
+                    break;
+                }
+                case ResbufValueKind::Short:
+                    text += std::to_string(rb->resval.rint);
+                    break;
+                case ResbufValueKind::Long:
+                    text += std::to_string(rb->resval.rlong);
+                    break;
+                default:
+                    break;
+                }
+                text += ";";
+            }
+            acutRelRb(list);
+            lists.push_back(std::move(text));
+        } while (acdbEntNext(name, name) == RTNORM);
+        return lists;
+    }
+
+    // Where two drawings' entity lists part.
+    static std::string firstDifference(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+        for (size_t i = 0; i < std::min(before.size(), after.size()); ++i)
+            if (before[i] != after[i]) return "entity " + std::to_string(i + 1) + " was\n" + before[i] + "\nis\n" + after[i];
+        return std::to_string(before.size()) + " entities, now " + std::to_string(after.size());
+    }
+
+    struct BalloonFacts {
+        AcDbObjectId id;
+        DoRevParam param;
+        AcDbObjectIdArray links;
+        std::vector<int> numbers;  // per entry
+    };
+    struct RowFacts {
+        AcDbObjectId id;
+        TableRowParam param;
+        AcDbObjectIdArray links;
+    };
+    static std::vector<BalloonFacts> balloons() {
+        std::vector<BalloonFacts> all;
+        for (const AcDbObjectId& id : CollectDoRevIds()) {
+            BalloonFacts f;
+            f.id = id;
+            if (!ReadDoRevOf(id, f.param, f.links)) continue;
+            CStringArray entries;
+            SplitBraceFields(f.param.sDoRevDetail, entries);
+            for (INT_PTR k = 0; k < entries.GetSize(); ++k) f.numbers.push_back(LeadingEntryNumber(entries[k]));
+            all.push_back(f);
+        }
+        return all;
+    }
+    static std::vector<RowFacts> rows() {
+        std::vector<RowFacts> all;
+        for (const AcDbObjectId& id : CollectTableRowIds()) {
+            RowFacts f;
+            f.id = id;
+            if (ReadTableRowOf(id, f.param, f.links)) all.push_back(f);
+        }
+        return all;
+    }
+    static bool live(AcDbObjectId id) { return !id.isNull() && id.isValid() && !id.isErased(); }
+    static std::string handleOf(AcDbObjectId id) { return winWideToUtf8(GetHandleString(id).GetString()); }
+
+    // A balloon's items and the rows they link, for a failure's message.
+    static std::string listText(const BalloonFacts& b) {
+        std::string text = winWideToUtf8(b.param.sDoRevDetail.GetString()) + " links";
+        for (const AcDbObjectId& link : b.links) text += " " + (link.isNull() ? std::string("-") : handleOf(link));
+        return text;
+    }
+
+    // The first broken rule of the drawing, "" when every link is in step.
+    static std::string brokenRule() {
+        const std::vector<BalloonFacts> bs = balloons();
+        const std::vector<RowFacts> rs = rows();
+        std::map<AcDbObjectId, const RowFacts*> rowOf;
+        std::map<AcDbObjectId, const BalloonFacts*> balloonOf;
+        for (const RowFacts& r : rs) rowOf[r.id] = &r;
+        for (const BalloonFacts& b : bs) balloonOf[b.id] = &b;
+        for (const BalloonFacts& b : bs) {
+            for (int k = 0; k < b.links.length(); ++k) {
+                const AcDbObjectId link = b.links[k];
+                if (!live(link)) continue;
+                auto row = rowOf.find(link);
+                if (row == rowOf.end()) return "balloon " + handleOf(b.id) + " links " + handleOf(link) + ", no row";
+                const AcDbObjectIdArray& back = row->second->links;
+                if (std::find(back.begin(), back.end(), b.id) == back.end())
+                    return "balloon " + handleOf(b.id) + " links row " + handleOf(link) + ", which does not name it";
+                if (k < static_cast<int>(b.numbers.size()) && row->second->param.iDoRev != b.numbers[k])
+                    return "row " + handleOf(link) + " shows " + std::to_string(row->second->param.iDoRev) +
+                           ", its balloon " + handleOf(b.id) + " " + std::to_string(b.numbers[k]);
+            }
+        }
+        std::set<std::tuple<std::wstring, int, int>> numbers;
+        for (const RowFacts& r : rs) {
+            for (const AcDbObjectId& link : r.links) {
+                if (!live(link)) continue;
+                auto balloon = balloonOf.find(link);
+                if (balloon == balloonOf.end()) return "row " + handleOf(r.id) + " names " + handleOf(link) + ", no balloon";
+                const AcDbObjectIdArray& list = balloon->second->links;
+                if (std::find(list.begin(), list.end(), r.id) == list.end())
+                    return "row " + handleOf(r.id) + " (" + std::to_string(r.param.iDoRev) + ") names balloon " +
+                           handleOf(link) + ", whose list lacks it: " + listText(*balloon->second);
+            }
+            if (r.param.iDoRev <= 0) continue;
+            const std::wstring cls = r.param.sClassName.IsEmpty() ? std::wstring(kClasses[0]) : r.param.sClassName.GetString();
+            if (!numbers.insert({cls, frameOf(r.param.ptBase0), r.param.iDoRev}).second)
+                return "two rows numbered " + std::to_string(r.param.iDoRev) + " of class " + winWideToUtf8(cls) +
+                       " in one frame (" + handleOf(r.id) + ")";
+        }
+        return "";
+    }
+
+    // Runs one step on the drawing; a step without a target does nothing. True when the
+    // step ran as one command (which U takes back).
+    bool apply(const Step& step) {
+        const std::vector<BalloonFacts> bs = balloons();
+        const std::vector<RowFacts> rs = rows();
+        const BalloonFacts* balloon = bs.empty() ? nullptr : &bs[step.pick % bs.size()];
+        const RowFacts* row = rs.empty() ? nullptr : &rs[step.pick % rs.size()];
+        const double dx = static_cast<double>(step.other % 11) - 5, dy = static_cast<double>(step.other / 11 % 11) - 5;
+        switch (step.op) {
+        case Op::Place: {
+            const int frame = static_cast<int>(step.pick % 2);
+            int number = 1;
+            for (const BalloonFacts& b : bs)
+                for (int n : b.numbers)
+                    if (frameOf(b.param.ptBase0) == frame && b.param.sClassName == kClasses[0] && n >= number) number = n + 1;
+            const double x = kFrameX[frame] + 20 + step.other % 170, y = 230 + step.other / 170 % 40;
+            wchar_t source[256];
+            swprintf(source, 256, L"(zrv_CreateDoRev '(%g %g) '(%g %g) \"序号=%d|名称=新%d\")", x, y, x + 8, y + 15,
+                     number, number);
+            asCommand(source);
+            return true;
+        }
+        case Op::MakeRows:
+            if (balloon) makeRowsOf(balloon->id);
+            break;
+        case Op::Merge:
+            if (bs.size() >= 2) {
+                const BalloonFacts& second = bs[step.other % bs.size()];
+                if (second.id == balloon->id) break;
+                asCommand(L"(ZRV_UnionDoRev 1 \"" + std::wstring(GetHandleString(balloon->id).GetString()) + L"\" \"" +
+                          GetHandleString(second.id).GetString() + L"\")");
+                return true;
+            }
+            break;
+        case Op::Split:
+            if (!balloon) break;
+            typed(L"ZrvVHCFXH", {pickOf(balloon->id, balloon->param.ptBase0)});
+            return true;
+        case Op::EraseBalloon:
+            if (!balloon) break;
+            typed(L"ERASE", {pickOf(balloon->id, balloon->param.ptBase0), InputEntry::makeEnter()});
+            return true;
+        case Op::EraseRow:
+            if (!row) break;
+            typed(L"ERASE", {pickOf(row->id, row->param.ptBase0), InputEntry::makeEnter()});
+            return true;
+        case Op::Move:
+        case Op::Copy: {
+            // Rows are moved, not copied: a row's copy is a second row of its number, which
+            // the parts-list check command is there to find.
+            const bool ofRow = row && step.op == Op::Move && step.other % 3 == 0;
+            if (!balloon && !ofRow) break;
+            const AcDbObjectId id = ofRow ? row->id : balloon->id;
+            const AcGePoint3d at = ofRow ? row->param.ptBase0 : balloon->param.ptBase0;
+            typed(step.op == Op::Move ? L"MOVE" : L"COPY",
+                  {pickOf(id, at), InputEntry::makeEnter(), InputEntry::makePoint(0, 0), InputEntry::makePoint(dx, dy),
+                   InputEntry::makeEnter()});
+            return true;
+        }
+        case Op::Explode: {
+            const bool ofRow = row && step.other % 2 == 0;
+            if (!balloon && !ofRow) break;
+            typed(L"EXPLODE", {ofRow ? pickOf(row->id, row->param.ptBase0) : pickOf(balloon->id, balloon->param.ptBase0),
+                               InputEntry::makeEnter()});
+            return true;
+        }
+        case Op::SaveReopen: {
+            std::string bytes;
+            if (hostWriteDrawing(database(), bytes) == Acad::eOk) hostReadDrawing(database(), bytes);
+            break;
+        }
+        }
+        return false;
+    }
+
+    // Runs the steps from the starting drawing; the first failure, or nothing.
+    std::optional<std::string> run(const std::vector<Step>& steps) {
+        if (hostReadDrawing(database(), m_start) != Acad::eOk) return "the starting drawing did not read back";
+        if (std::string broken = brokenRule(); !broken.empty()) return "at the start: " + broken;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const std::string at = "step " + std::to_string(i + 1) + " (" + kOpNames[static_cast<int>(steps[i].op)] + "): ";
+            const std::vector<std::string> before = entityLists();
+            const bool undoable = apply(steps[i]);
+            if (std::string broken = brokenRule(); !broken.empty()) return at + broken;
+            if (steps[i].op == Op::SaveReopen) {
+                if (const std::vector<std::string> after = entityLists(); after != before)
+                    return at + "the reopened drawing differs from the saved one: " + firstDifference(before, after);
+                continue;
+            }
+            if (steps[i].undo && undoable) {
+                typed(L"U", {});
+                if (const std::vector<std::string> after = entityLists(); after != before)
+                    return at + "U did not give back the drawing before the step: " + firstDifference(before, after);
+                if (std::string broken = brokenRule(); !broken.empty()) return at + "after U: " + broken;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static std::vector<Step> randomSteps(uint32_t seed, size_t count) {
+        std::mt19937 random(seed);
+        std::vector<Step> steps;
+        for (size_t i = 0; i < count; ++i) {
+            const Op op = static_cast<Op>(random() % 10);
+            steps.push_back({op, static_cast<uint32_t>(random() % 1000), static_cast<uint32_t>(random() % 10000),
+                             random() % 4 == 0});
+        }
+        return steps;
+    }
+
+    // The shortest sequence found that still fails: steps left out one at a time while
+    // the failure stays.
+    std::vector<Step> shrink(std::vector<Step> steps) {
+        for (bool smaller = true; smaller;) {
+            smaller = false;
+            for (size_t i = 0; i < steps.size(); ++i) {
+                std::vector<Step> fewer = steps;
+                fewer.erase(fewer.begin() + static_cast<long>(i));
+                if (run(fewer)) {
+                    steps = std::move(fewer);
+                    smaller = true;
+                    --i;
+                }
+            }
+        }
+        return steps;
+    }
+
+    void expectSeedHolds(uint32_t seed, size_t count) {
+        const std::vector<Step> steps = randomSteps(seed, count);
+        if (!run(steps)) return;
+        const std::vector<Step> shortest = shrink(steps);
+        ADD_FAILURE() << "seed " << seed << ": " << run(shortest).value_or("(no longer fails)")
+                      << "\nshortest sequence:\n"
+                      << describe(shortest);
+    }
+
+    std::string m_start;  // the starting drawing as a drawing file
+};
+
+TEST_F(LinkSequences, FixedSeedsKeepEveryLink) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) expectSeedHolds(seed, 30);
+}
+
+// Sequences that once broke a link, shrunk.
+TEST_F(LinkSequences, SequencesThatOnceFailed) {
+    const std::vector<std::vector<Step>> sequences = {
+        // U after a merge left the first balloon's arrangement changed.
+        {{Op::Merge, 721, 242, true}},
+        {{Op::Merge, 135, 5008, true}},
+        // A merge dropped the second balloon's duplicate item but moved that item's row to the
+        // first balloon, whose item of that number kept its own row.
+        {{Op::Place, 12, 7973, false}, {Op::Place, 512, 562, false}, {Op::EraseBalloon, 922, 8997, false},
+         {Op::Merge, 455, 710, false}},
+        // U after a split that changed nothing took back the erasure before it.
+        {{Op::EraseBalloon, 922, 8997, false}, {Op::Split, 873, 8398, true}},
+    };
+    for (const std::vector<Step>& steps : sequences) {
+        const std::optional<std::string> failure = run(steps);
+        EXPECT_FALSE(failure) << *failure << "\n" << describe(steps);
+    }
+}
+
+// The longer run: new seeds for as long as SUITE_LINK_SEQUENCE_SECONDS says (none without).
+TEST_F(LinkSequences, RandomSeedsForAWhile) {
+    const char* seconds = std::getenv("SUITE_LINK_SEQUENCE_SECONDS");
+    if (!seconds) GTEST_SKIP() << "SUITE_LINK_SEQUENCE_SECONDS is not set";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(seconds));
+    uint32_t seed = static_cast<uint32_t>(std::random_device()());
+    int sequences = 0;
+    while (std::chrono::steady_clock::now() < end && !HasFailure()) {
+        expectSeedHolds(seed++, 60);
+        ++sequences;
+    }
+    std::printf("%d sequences of 60 steps\n", sequences);
+}
+
+}  // namespace
