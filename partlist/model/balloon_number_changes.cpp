@@ -12,6 +12,7 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/row_restacking.h"
 #include "annocore/frame/array_texts.h"
+#include "db/entlist/entity_lists.h"
 #include "draftlib/number_text.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloon_renumbering.h"

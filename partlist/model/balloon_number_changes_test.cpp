@@ -8,6 +8,7 @@
 #include <map>
 
 #include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/frame/array_texts.h"
 #include "partlist/model/balloon_rows.h"
 #include "partlist/model/model_test_fixture.h"
 #include "partlist/model/table_row_record.h"
@@ -29,6 +30,17 @@ protected:
             CreateRowsForBalloon(record, balloons[n], 1.0, P, made);
             rows[n] = made.isEmpty() ? AcDbObjectId() : made[0];
         }
+    }
+    // A copy of balloon n (as in another view): the same item, linked to the same row.
+    AcDbObjectId makeCopy(int n) {
+        const AcDbObjectId copy = makeBalloonWithDetail(balloonBlock(balloons[n]).sDoRevDetail);
+        CZRVDimEntity* entity = nullptr;
+        acdbOpenObject(entity, copy, AcDb::kForWrite);
+        AcDbObjectIdArray links;
+        links.append(rows[n]);
+        entity->SetDoRevLinkIds(links);
+        entity->close();
+        return copy;
     }
     static CString itemOf(AcDbObjectId balloon, int i = 0) {
         CStringArray items;
@@ -64,6 +76,15 @@ protected:
         news.Add(b);
         items.Add(0);
         return SwapBalloonNumbers(balloon, AcGePoint3d(10, 10, 0), olds, news, items, details);
+    }
+    // Balloon n and its row carry expected[n - 1].
+    void expectNumbers(std::initializer_list<int> expected) {
+        int n = 1;
+        for (int number : expected) {
+            EXPECT_EQ(ParseItemNumber(itemOf(balloons[n])), number) << "balloon " << n;
+            EXPECT_EQ(rowBlock(rows[n]).iDoRev, number) << "row " << n;
+            ++n;
+        }
     }
     std::map<int, AcDbObjectId> balloons, rows;
 };
@@ -101,31 +122,21 @@ TEST_F(NumberChangeTest, FreeNumberRenamesTheItemAndItsRowOnly) {
     EXPECT_EQ(ParseItemNumber(itemOf(balloons[4])), 4);
 }
 
-TEST_F(NumberChangeTest, AutoAdjustClosesUpTheNumbersBetween) {
-    const struct {
-        const wchar_t* from;
-        const wchar_t* to;
-        int edited;
-        int expected[6];  // numbers of balloons 1..5 afterwards (index 0 unused)
-    } cases[] = {
-        {L"3", L"5", 3, {0, 1, 2, 5, 3, 4}},
-        {L"5", L"2", 5, {0, 1, 3, 4, 5, 2}},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        makeNumberedBalloons(5);
-        change(balloons[c.edited], c.from, c.to, 1);
-        for (int n = 1; n <= 5; ++n) {
-            EXPECT_EQ(ParseItemNumber(itemOf(balloons[n])), c.expected[n]) << c.from << "->" << c.to << " balloon " << n;
-            EXPECT_EQ(rowBlock(rows[n]).iDoRev, c.expected[n]) << "row " << n;
-        }
-        TearDown();
-    }
+TEST_F(NumberChangeTest, AutoAdjustUpClosesUpTheNumbersBetween) {
+    makeNumberedBalloons(5);
+    change(balloons[3], L"3", L"5", 1);
+    expectNumbers({1, 2, 5, 3, 4});
+}
+
+TEST_F(NumberChangeTest, AutoAdjustDownMovesTheNumbersBetweenUp) {
+    makeNumberedBalloons(5);
+    change(balloons[5], L"5", L"2", 1);
+    expectNumbers({1, 3, 4, 5, 2});
 }
 
 TEST_F(NumberChangeTest, TakenNumberWithoutAdjustJoinsIt) {
     makeNumberedBalloons(5);
-    const AcDbObjectId copy = makeBalloonWithDetail(L"{3|0|||序号=3@@名称=P3|}");  // a copy in another view
+    const AcDbObjectId copy = makeCopy(3);
     change(balloons[3], L"3", L"5", 0);
     for (AcDbObjectId id : {balloons[3], copy}) {
         EXPECT_EQ(itemOf(id), L"5|0|||序号=5@@名称=P5|");
@@ -175,7 +186,7 @@ TEST_F(NumberChangeTest, SwapKeepingDetailsExchangesRowPlaces) {
 
 TEST_F(NumberChangeTest, SwapWithoutDetailsExchangesTheParts) {
     makeNumberedBalloons(7);
-    const AcDbObjectId copy = makeBalloonWithDetail(L"{2|0|||序号=2@@名称=P2|}");
+    const AcDbObjectId copy = makeCopy(2);
     const AcGePoint3d place2 = rowBlock(rows[2]).ptBase0;
     EXPECT_EQ(swap(balloons[2], L"2", L"7", 0), RTNORM);
     EXPECT_EQ(itemOf(balloons[2]), L"7|0|||序号=7@@名称=P7|");
