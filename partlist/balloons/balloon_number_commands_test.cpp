@@ -48,8 +48,10 @@ TEST_F(NumberCommandTest, EditedNumberClosesUpOrRenamesAndTheRowsFollow) {
     Edit(balloons[3], {Action(L"set", L"101", L"1,2 5"), Action(L"click", L"IDOK")});
     EXPECT_TRUE(Printed(L"请选择要修改的序号<回车退出>:"));
     expectNumbers({1, 2, 5, 3, 4});
-    // The parts list is in number order again: row of number n at the n-th place.
-    for (int n = 2; n <= 5; ++n) EXPECT_GT(rowBlock(rows[3]).ptBase0.y, rowBlock(rows[4]).ptBase0.y - 1e-9);
+    // The parts list is in number order again: the rows of 1..5 follow one another.
+    std::map<int, double> heightOf;
+    for (const auto& [n, row] : rows) heightOf[rowBlock(row).iDoRev] = rowBlock(row).ptBase0.y;
+    for (int k = 1; k < 5; ++k) EXPECT_GT(heightOf[k + 1], heightOf[k]) << k;
     EXPECT_TRUE(UpkeepIsOn());
 
     Edit(balloons[1], {Action(L"uncheck", L"301"), Action(L"set", L"101", L"1,2 9"), Action(L"set", L"101", L"1,3 M"),
