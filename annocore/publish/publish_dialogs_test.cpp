@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "annocore/frame/library_test_fixture.h"
+#include "annocore/frame/support_folders.h"
 #include "annocore/publish/publish_settings.h"
+#include "lisp/lisp_engine.h"
 #include "mfc/resource_handle.h"
 #include "win/modules.h"
 
@@ -55,6 +57,36 @@ TEST_F(PublishDialogsTest, PlotSettingsPreselectTheStoredPaper) {
     CStringArray names;
     ListMediaNames(L"Laser.pc3", names);
     EXPECT_EQ(names.GetSize(), 0);
+}
+
+// ZrvSelectFolder: OK stores folder, switches and prefix and leaves 1; the image-PDF box
+// starts unticked whatever ImagePDF held; Cancel stores nothing and leaves 0.
+TEST_F(PublishDialogsTest, SelectFolderStoresTheAnswersOnOkOnly) {
+    WritePublishText(L"LastDir", L"C:\\gone");
+    WritePublishText(L"MakeTIF", L"yes");
+    WritePublishText(L"ImagePDF", L"1");
+    EXPECT_EQ(PublishStartFolder(), GetSupportFolder() + L"\\Test\\Sample\\ChangeDrawing");
+    auto selected = [] {
+        resbuf* value = nullptr;
+        acedGetSym(L"ZrvSelectFolderRet", &value);
+        const int answer = value && value->restype == RTSHORT ? value->resval.rint : -1;
+        acutRelRb(value);
+        return answer;
+    };
+    answer({InputEntry::makeDialogAction(L"set", L"214", L"C:\\proj"), InputEntry::makeDialogAction(L"click", L"211", L""),
+            InputEntry::makeDialogAction(L"set", L"213", L"XM"), InputEntry::makeDialogAction(L"click", L"IDOK", L"")});
+    ASSERT_EQ(invoke(L"ZrvSelectFolder"), RTNORM);
+    EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(ReadPublishText(L"LastDir"), L"C:\\proj");
+    EXPECT_EQ(ReadPublishText(L"MakeTIF"), L"1") << "off at the start, ticked by the user";
+    EXPECT_EQ(ReadPublishText(L"MakePDF"), L"0");
+    EXPECT_EQ(ReadPublishText(L"ImagePDF"), L"0");
+    EXPECT_EQ(ReadPublishText(L"SerialNumber"), L"XM");
+
+    answer({InputEntry::makeDialogAction(L"set", L"214", L"C:\\other"), InputEntry::makeDialogAction(L"click", L"IDCANCEL", L"")});
+    ASSERT_EQ(invoke(L"ZrvSelectFolder"), RTNORM);
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(ReadPublishText(L"LastDir"), L"C:\\proj");
 }
 
 }  // namespace

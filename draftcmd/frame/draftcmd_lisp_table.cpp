@@ -10,6 +10,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "draftcmd/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -67,7 +68,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ChangeText", ChangeText, 0},                          // 9
     {"C:HDPTX", NotProvidedYet, 0},                         // 10
     {"c:BLHY", NotProvidedYet, 0},                          // 11
-    {"c:XXHY", NotProvidedYet, 0},                          // 12
+    {"c:XXHY", XXHY, 0},                                    // 12
     {"c:JXHY", NotProvidedYet, 0},                          // 13
     {"c:CCJC", NotProvidedYet, 0},                          // 14
     {"c:QCGS", NotProvidedYet, 0},                          // 15
@@ -226,7 +227,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZrvTK1", ForwardToLispCommand, 0},                  // 168
     {"qdn_kvdata11", qdn_kvdata11, 0},                      // 169
     {"C:KxJt", NotProvidedYet, 0},                          // 170
-    {"C:XXQD", NotProvidedYet, 0},                          // 171
+    {"C:XXQD", XXQD, 0},                                    // 171
     {"C:DCQD", NotProvidedYet, 0},                          // 172
     {"C:JXQD", NotProvidedYet, 0},                          // 173
     {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174

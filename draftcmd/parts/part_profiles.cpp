@@ -66,6 +66,15 @@ void DrawPathPolyline(const ads_point base, const ProfilePath& path, const ACHAR
     if (made) acdbEntLast(made);
 }
 
+void DrawPathAsLineChain(const ads_point base, const ProfilePath& path) {
+    if (path.empty()) return;
+    CommandChain run;
+    run.Text(L"._LINE");
+    for (const PathStep& step : path) run.Point(base, step.to);
+    run.Text(L"");
+    run.Run();
+}
+
 void DrawLineAt(const ads_point base, const PlanePoint& from, const PlanePoint& to) {
     ads_point a, b;
     OffsetPoint(base, from, a);
@@ -100,6 +109,20 @@ void MirrorEntitiesAfterAt(const ads_name mark, const ads_point base, const Plan
     OffsetPoint(base, a, pa);
     OffsetPoint(base, b, pb);
     MirrorEntitiesAfter(mark, pa, pb);
+}
+
+std::vector<EntityName> EntitiesAfter(const ads_name mark) {
+    std::vector<EntityName> names;
+    ads_name drawn;
+    if (SelectEntitiesAfter(mark, drawn) != 1) return names;
+    int32_t length = 0;
+    acedSSLength(drawn, &length);
+    for (int32_t i = 0; i < length; ++i) {
+        ads_name entity;
+        if (acedSSName(drawn, i, entity) == RTNORM) names.push_back({entity[0], entity[1]});
+    }
+    acedSSFree(drawn);
+    return names;
 }
 
 void HatchSectionBoundaries(const std::vector<EntityName>& boundaries) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const ACHAR* kEnter = L"";
-
 // A circle of the radius, or its right half counter-clockwise from the bottom.
 void CircleOrRightHalf(const ads_point centre, double radius, int full) {
     if (full == 1) {
@@ -36,12 +34,7 @@ void DrawGearRimMirrored(const ads_point base, const GearRimValues& rim, int noH
     UseDraftingKey(L"粗实线层", L"continuous", noHidden);
     ads_name mark;
     MarkLastEntity(mark);
-    const PlanePoint outline[] = {{0, rf}, {0, ra - ch}, {ch, ra}, {b - ch, ra}, {b, ra - ch}, {b, rf}};
-    ads_point p[6];
-    for (int i = 0; i < 6; ++i) OffsetPoint(base, outline[i], p[i]);
-    acedCommandS(RTSTR, L"._LINE", RTSTR, L"non", RT3DPOINT, p[0], RTSTR, L"non", RT3DPOINT, p[1], RTSTR, L"non",
-                 RT3DPOINT, p[2], RTSTR, L"non", RT3DPOINT, p[3], RTSTR, L"non", RT3DPOINT, p[4], RTSTR, L"non",
-                 RT3DPOINT, p[5], RTSTR, kEnter, RTNONE);
+    DrawPathAsLineChain(base, {{{0, rf}}, {{0, ra - ch}}, {{ch, ra}}, {{b - ch, ra}}, {{b, ra - ch}}, {{b, rf}}});
     UseDraftingKey(L"点划线层", L"center", 1);
     DrawLineAt(base, {-h, rp}, {b + h, rp});
     MirrorEntitiesAfterAt(mark, base, {-2 * h, 0}, {b + 2 * h, 0});
