@@ -10,6 +10,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "draftcmd/developments/development_commands.h"
 #include "draftcmd/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
@@ -246,9 +247,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:xgyz", NotProvidedYet, 0},                          // 187
     {"C:ZKT1", NotProvidedYet, 0},                          // 188
     {"C:ZKT2", NotProvidedYet, 0},                          // 189
-    {"C:ZKT3", NotProvidedYet, 0},                          // 190
-    {"C:ZKT4", NotProvidedYet, 0},                          // 191
-    {"c:djyg", NotProvidedYet, 0},                          // 192
+    {"C:ZKT3", ZKT3, 0},                                    // 190
+    {"C:ZKT4", ZKT4, 0},                                    // 191
+    {"c:djyg", djyg, 0},                                    // 192
     {"ZrvSetDimTextHeight", NotProvidedYet, 2},             // 193
     {"c:dytk_class", dytk_class, 0},                        // 194
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
