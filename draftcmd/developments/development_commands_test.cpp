@@ -87,6 +87,8 @@ TEST_F(DevelopmentCommandTest, CylinderIsOneCircumferenceHighAndCentredOnThePick
 }
 
 TEST_F(DevelopmentCommandTest, BendNumbersEveryGeneratorAndStacksTheirHeightsLeftThenRight) {
+    // The numbers follow the drawing's zero suppression; with none, trailing zeros stay.
+    lispEvaluate(L"(setvar \"DIMZIN\" 0)", nullptr);
     answer({InputEntry::makeNumber(100), InputEntry::makeNumber(200), InputEntry::makeNumber(30),
             InputEntry::makeNumber(12), InputEntry::makePoint(0, 0)});
     run(L"c:djyg");
@@ -102,7 +104,7 @@ TEST_F(DevelopmentCommandTest, BendNumbersEveryGeneratorAndStacksTheirHeightsLef
     EXPECT_TRUE(LispHolds(L"(ssget \"X\" '((0 . \"DIMENSION\") (1 . \"86.60\")))"));
     const double t = 2.5;
     for (auto [height, x] : {std::pair{L"144.34", -7 * 2 * t}, std::pair{L"140.47", 314.159265 + 2 * t}}) {
-        const std::wstring query = std::wstring(L"(progn (setq ss (ssget \"X\" '((0 . \"DIMENSION\") (1 . \"")) +
+        const std::wstring query = std::wstring(L"(progn (setq ss (ssget \"X\" '((0 . \"DIMENSION\") (1 . \"") +
                                    height + L"\")))) (and ss (equal (car (cdr (assoc 10 (entget (ssname ss 0))))) " +
                                    Number(x) + L" 1e-3)))";
         EXPECT_TRUE(LispHolds(query)) << height;
