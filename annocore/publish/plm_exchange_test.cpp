@@ -125,4 +125,31 @@ TEST_F(PlmExchangeTest, ImportOfAMissingFileSaysSoAndChangesNothing) {
     EXPECT_NE(transcript().find(L"xml文件不存在，请确认！"), std::wstring::npos);
 }
 
+// 序号 matches within 1e-4 (3.00001 does, 3.001 does not); a bomline without 序号 is
+// number 0; a row without a bomline stays as it was.
+TEST_F(PlmExchangeTest, RowsMatchTheirBomlineBySerialWithinATenThousandth) {
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<root><title/><bom>"
+        "<bomline><properties propertyName=\"序号\" propertyValue=\"3.001\"/><properties propertyName=\"名称\" propertyValue=\"远\"/></bomline>"
+        "<bomline><properties propertyName=\"序号\" propertyValue=\"3.00001\"/><properties propertyName=\"名称\" propertyValue=\"近\"/></bomline>"
+        "<bomline><properties propertyName=\"名称\" propertyValue=\"零\"/></bomline>"
+        "</bom></root>";
+    winWriteFileBytes(folder.path(L"Plan.xml"), winWideToAnsi(winUtf8ToWide(xml)));
+    struct Case {
+        int number;
+        const wchar_t* detail;
+    } cases[] = {{3, L"{名称|近|}"}, {0, L"{名称|零|}"}, {5, L"{名称|轴}"}};
+    std::vector<AcDbObjectId> rows;
+    for (const Case& c : cases) {
+        rows.push_back(MakeRow(AcDbObjectId::kNull, 1, {100, 10.0 * rows.size(), 0}));
+        EditTableRow(rows.back(), [&](TableRowParam& p) {
+            p.iDoRev = c.number;
+            p.sColumnDetail = L"{名称|轴}";
+        });
+    }
+    acutRelRb(writeBack());
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(std::wstring(RowOf(rows[i]).sColumnDetail.GetString()), cases[i].detail) << cases[i].number;
+}
+
 }  // namespace
