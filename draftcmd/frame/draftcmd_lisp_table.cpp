@@ -11,6 +11,8 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/dimdrive/linear_dimension_drive.h"
+#include "draftcmd/dimdrive/radial_dimension_drive.h"
+#include "draftcmd/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -69,7 +71,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:HDPTX", NotProvidedYet, 0},                         // 10
     {"c:BLHY", NotProvidedYet, 0},                          // 11
     {"c:XXHY", XXHY, 0},                                    // 12
-    {"c:JXHY", NotProvidedYet, 0},                          // 13
+    {"c:JXHY", JXHY, 0},                                    // 13
     {"c:CCJC", NotProvidedYet, 0},                          // 14
     {"c:QCGS", NotProvidedYet, 0},                          // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
@@ -228,8 +230,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_kvdata11", qdn_kvdata11, 0},                      // 169
     {"C:KxJt", NotProvidedYet, 0},                          // 170
     {"C:XXQD", XXQD, 0},                                    // 171
-    {"C:DCQD", NotProvidedYet, 0},                          // 172
-    {"C:JXQD", NotProvidedYet, 0},                          // 173
+    {"C:DCQD", SymmetricDimensionDrive, 0},                 // 172
+    {"C:JXQD", JXQD, 0},                                    // 173
     {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
     {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
