@@ -13,6 +13,7 @@
 #include "draftcmd/developments/development_commands.h"
 #include "draftcmd/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/dimdrive/radial_dimension_drive.h"
+#include "draftcmd/dimdrive/resize_by_dimension.h"
 #include "draftcmd/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
@@ -77,7 +78,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:CCJC", NotProvidedYet, 0},                          // 14
     {"c:QCGS", NotProvidedYet, 0},                          // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
-    {"c:XYHQD", NotProvidedYet, 0},                         // 17
+    {"c:XYHQD", ResizeByDimension, 0},                      // 17
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", NotProvidedYet, 0},                        // 19
     {"c:tjy", NotProvidedYet, 0},                           // 20
