@@ -10,7 +10,10 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "draftcmd/developments/development_commands.h"
 #include "draftcmd/dimdrive/linear_dimension_drive.h"
+#include "draftcmd/dimdrive/radial_dimension_drive.h"
+#include "draftcmd/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -69,7 +72,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:HDPTX", NotProvidedYet, 0},                         // 10
     {"c:BLHY", NotProvidedYet, 0},                          // 11
     {"c:XXHY", XXHY, 0},                                    // 12
-    {"c:JXHY", NotProvidedYet, 0},                          // 13
+    {"c:JXHY", JXHY, 0},                                    // 13
     {"c:CCJC", NotProvidedYet, 0},                          // 14
     {"c:QCGS", NotProvidedYet, 0},                          // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
@@ -228,8 +231,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_kvdata11", qdn_kvdata11, 0},                      // 169
     {"C:KxJt", NotProvidedYet, 0},                          // 170
     {"C:XXQD", XXQD, 0},                                    // 171
-    {"C:DCQD", NotProvidedYet, 0},                          // 172
-    {"C:JXQD", NotProvidedYet, 0},                          // 173
+    {"C:DCQD", SymmetricDimensionDrive, 0},                 // 172
+    {"C:JXQD", JXQD, 0},                                    // 173
     {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
     {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
@@ -246,9 +249,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:xgyz", NotProvidedYet, 0},                          // 187
     {"C:ZKT1", NotProvidedYet, 0},                          // 188
     {"C:ZKT2", NotProvidedYet, 0},                          // 189
-    {"C:ZKT3", NotProvidedYet, 0},                          // 190
-    {"C:ZKT4", NotProvidedYet, 0},                          // 191
-    {"c:djyg", NotProvidedYet, 0},                          // 192
+    {"C:ZKT3", ZKT3, 0},                                    // 190
+    {"C:ZKT4", ZKT4, 0},                                    // 191
+    {"c:djyg", djyg, 0},                                    // 192
     {"ZrvSetDimTextHeight", NotProvidedYet, 2},             // 193
     {"c:dytk_class", dytk_class, 0},                        // 194
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
