@@ -5,7 +5,8 @@ For each size N, one cadhost run (an install copy with the test module that play
 parts-list side) builds a drawing of 0.4N balloons, each with its linked parts-list row
 (rows 7 high, stacked upward in one table), and 0.2N symbols (roughness, tolerance
 frame, datum and weld in turn), then times each user step several times inside the same
-run with the stand-in's clock `(host-clock)`: each step is followed by its U (timed too),
+run with the stand-in's clock `(host-clock)`: each step is followed by its U (timed too; UNDO Back to a mark for the placement,
+which runs from LISP and is no command of its own),
 so that every repetition starts from the same drawing. Prints the median and the range
 (min-max) of each step in ms, the build of the drawing in s, the peak memory of the run,
 the growth exponent between sizes (1.0 is linear) and the load average before and after.
@@ -27,7 +28,7 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 ITEMS = '"{%d|0|||[名称]=轴|}"'
-ROW_X = 1000.0
+ROW_X = -300.0
 ROW_HEIGHT = 7.0
 
 
@@ -57,7 +58,7 @@ def build_lines(n):
                " (t (zrv_CreateHanJie (list x y) (list (+ x 20) (+ y 20)) (list (+ x 40) (+ y 20)))))"
                " (setq i (1+ i)))" % symbols)
     out.append('(princ (strcat "\\n<T build " (rtos (- (host-clock) build-start) 2 6) ">"))')
-    out.append('(setq rows (ssget "X" \'((0 . "_ZRV_REG_TABLEROW"))))')
+    out.append('(setq rows (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))')
     out.append('(princ (strcat "\\n<count balloons " (itoa (length balloons)) " rows "'
                ' (itoa (if rows (sslength rows) 0)) ">"))')
     return out, balloons
@@ -76,15 +77,18 @@ def step_lines(balloons, repeats):
     for _ in range(repeats):
         x, y = balloon_point(balloons + 101)
         out.append("> %g,%g %g,%g" % (x, y, x + 20, y + 10))
+        # A placement from LISP is no command of its own: a mark before it is what an undo
+        # goes back to.
+        out.insert(len(out) - 1, '(command "_.UNDO" "_M")')
         out.append(timed("place", "(testpl_balloon %s)" % (ITEMS % (balloons + 1))))
-        out.append(timed("place-U", '(command "_.U")'))
+        out.append(timed("place-U", '(command "_.UNDO" "_B")'))
         out.append(timed("erase-middle-balloon", '(command "_.ERASE" (nth %d balloons) "")' % (middle - 1)))
         out.append(timed("erase-middle-balloon-U", '(command "_.U")'))
         out.append(timed("erase-balloon-1", '(command "_.ERASE" (car balloons) "")'))
         out.append(timed("erase-balloon-1-U", '(command "_.U")'))
         out.append(timed("erase-middle-row", '(command "_.ERASE" (ssname rows %d) "")' % (middle - 1)))
         out.append(timed("erase-middle-row-U", '(command "_.U")'))
-        out.append(timed("ssget-kind", '(ssget "X" \'((0 . "_ZRV_REG_DOREV")))'))
+        out.append(timed("ssget-kind", '(ssget "X" \'((1 . "_ZRV_REG_DOREV")))'))
     return out
 
 
@@ -93,20 +97,21 @@ STEPS = ["place", "place-U", "erase-middle-balloon", "erase-middle-balloon-U", "
 
 
 def find_test_module(build):
-    for top, _, files in os.walk(os.path.join(build, "partlist")):
-        for f in files:
-            if f.startswith("testpartlist") and f.endswith((".so", ".arx")) and "tests" not in f:
-                return os.path.join(top, f)
-    raise RuntimeError("the parts-list test module is not built")
+    module = os.path.join(build, "testmodules", "testpartlist.arx")
+    if not os.path.exists(module):
+        raise RuntimeError("the parts-list test module is not built: %s" % module)
+    return module
 
 
-def run_size(build, n, repeats, work):
+def run_size(build, n, repeats, work, transcript):
     install = os.path.join(work, "install-%d" % n)
     shutil.rmtree(install, ignore_errors=True)
     shutil.copytree(os.path.join(build, "install"), install)
     shutil.copy(find_test_module(build), os.path.join(install, "support", "testpartlist.arx"))
     lines, balloons = build_lines(n)
     lines += step_lines(balloons, repeats)
+    # Every step was taken back: the drawing ends as it was built.
+    lines.append('(princ (strcat "\\n<end " (itoa (sslength (ssget "X"))) ">"))')
     script = os.path.join(work, "annotations-%d.scr" % n)
     with open(script, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
@@ -115,6 +120,9 @@ def run_size(build, n, repeats, work):
                              "--install", install, "--script", script], capture_output=True, text=True)
     if result.returncode != 0:
         raise RuntimeError("cadhost failed at N=%d:\n%s\n%s" % (n, result.stdout[-3000:], result.stderr[-3000:]))
+    if transcript:
+        with open("%s-%d.txt" % (transcript, n), "w", encoding="utf-8") as f:
+            f.write(result.stdout)
     with open(peak_file) as f:
         peak_kb = int(f.read().split()[-1])
     times = {}
@@ -123,6 +131,9 @@ def run_size(build, n, repeats, work):
     count = re.search(r"<count balloons (\d+) rows (\d+)>", result.stdout)
     if not count or int(count.group(1)) != balloons or int(count.group(2)) != balloons:
         raise RuntimeError("the drawing at N=%d is not as built: %s" % (n, count and count.group(0)))
+    end = re.search(r"<end (\d+)>", result.stdout)
+    if not end or int(end.group(1)) != n:
+        raise RuntimeError("the steps at N=%d were not all taken back: %s" % (n, end and end.group(0)))
     shutil.rmtree(install, ignore_errors=True)
     return times, peak_kb
 
@@ -137,13 +148,14 @@ def main():
     parser.add_argument("--sizes", default="1000,10000")
     parser.add_argument("--repeats", type=int, default=5)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--transcript", help="keeps each run's transcript in TRANSCRIPT-N.txt")
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
     loads = [load_average()]
     results = {}
     with tempfile.TemporaryDirectory(prefix="annotation-bench-") as work:
         for n in sizes:
-            results[n] = run_size(args.build, n, args.repeats, work)
+            results[n] = run_size(args.build, n, args.repeats, work, args.transcript)
             loads.append(load_average())
 
     def cell(values, scale):
