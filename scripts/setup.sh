@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-wqy-microhei
-  unixodbc-dev libsqliteodbc odbc-mdbtools mdbtools sqlite3 libtinyxml2-dev libtiff-dev
+  unixodbc-dev libsqliteodbc odbc-mdbtools mdbtools sqlite3 libtinyxml2-dev libtiff-dev libjpeg-dev
   python3-ezdxf
 )
 for option in "$@"; do

@@ -40,6 +40,9 @@
 #include "annocore/frame/drawing_conversion.h"
 #include "annocore/frame/startup_commands.h"
 #include "annocore/publish/batch_publish.h"
+#include "annocore/publish/excel_export.h"
+#include "annocore/publish/frame_scaling.h"
+#include "annocore/publish/plm_exchange.h"
 #include "annocore/publish/publish_dialogs.h"
 #include "annocore/publish/publish_to_xml.h"
 #include "draftlib/resbuf_chain.h"
@@ -76,11 +79,11 @@ void HandStatusList(int status) {
 
 const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"", nullptr, 0},
-    {"C:FDTK", NotAvailableYet, 0},                      // 1
+    {"C:FDTK", FDTK, 0},                                 // 1
     {"C:TXZH", TXZH, 0},                                  // 2
-    {"ZrvWriteDataCall", NotAvailableYet, 3},            // 3
-    {"C:ZrvGetData", NotAvailableYet, 0},                // 4
-    {"PlmGetData", NotAvailableYet, 0},                  // 5
+    {"ZrvWriteDataCall", ZrvWriteDataCall, 3},           // 3
+    {"C:ZrvGetData", ZrvGetData, 0},                     // 4
+    {"PlmGetData", ZrvGetData, 0},                       // 5
     {"C:PublishAll", PublishAll, 3},                     // 6
     {"C:ZrvPLFB", PublishAll, 3},                        // 7
     {"ZrvSelectFolder", ZrvSelectFolder, 0},             // 8
@@ -142,7 +145,7 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:addXRecord", addXRecord, 0},                     // 64
     {"C:ReadFromXML", ReadFromXML, 0},                   // 65
     {"C:PublishToXML", PublishToXML, 0},                 // 66
-    {"C:WriteToExcel", NotAvailableYet, 0},              // 67
+    {"C:WriteToExcel", WriteToExcel, 0},                 // 67
     {"C:ZRVYongHuFanKui", ZRVYongHuFanKui, 0},           // 68
     {"C:ZRVHuiFuYinXian", ZRVHuiFuYinXian, 0},           // 69
     {"C:CustomStart", CustomStart, 0},                   // 70

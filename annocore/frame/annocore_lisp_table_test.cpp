@@ -108,10 +108,10 @@ TEST_F(AnnocoreLispTableTest, CommandsRunInsideAnUndoGroupOtherRowsRunBare) {
 
 TEST_F(AnnocoreLispTableTest, PlaceholderRowsSayTheFunctionIsNotAvailableYet) {
     currentTranscript().takeNew();
-    EXPECT_EQ(command(L"FDTK"), RTNORM);
+    EXPECT_EQ(command(L"XGJD"), RTNORM);
     std::wstring said = currentTranscript().takeNew();
-    EXPECT_NE(said.find(L"\nC:FDTK: 此功能尚未提供。"), std::wstring::npos) << winWideToUtf8(said);
-    EXPECT_EQ(said.find(L'\n', said.find(L"C:FDTK")), std::wstring::npos) << "one line";
+    EXPECT_NE(said.find(L"\nC:XGJD: 此功能尚未提供。"), std::wstring::npos) << winWideToUtf8(said);
+    EXPECT_EQ(said.find(L'\n', said.find(L"C:XGJD")), std::wstring::npos) << "one line";
 }
 
 // A module linked into the test that defines names with codes outside the table and

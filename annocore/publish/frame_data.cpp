@@ -3,6 +3,7 @@
 // order of their numbers by a stable exchange of neighbours.
 #include "annocore/publish/frame_data.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "annocore/entity/dim_entity.h"
@@ -34,28 +35,33 @@ struct Records {
         tables.Add(tableName.IsEmpty() ? CString(kStandardClass) : tableName);
         keys.push_back(key);
     }
-    // Repeated passes of neighbour exchanges until none is made: equal keys keep their
-    // order.
+    // Ascending by key, records of equal keys in the order found (a stable sort: the
+    // order repeated neighbour exchanges would give, without their quadratic cost).
     void sort() {
-        const int n = static_cast<int>(keys.size());
-        for (bool exchanged = true; exchanged;) {
-            exchanged = false;
-            for (int p = 0; p + 1 < n; ++p) {
-                if (keys[p] <= keys[p + 1]) continue;
-                std::swap(keys[p], keys[p + 1]);
-                CString t = texts[p];
-                texts[p] = texts[p + 1];
-                texts[p + 1] = t;
-                std::swap(points[p], points[p + 1]);
-                t = classes[p];
-                classes[p] = classes[p + 1];
-                classes[p + 1] = t;
-                t = tables[p];
-                tables[p] = tables[p + 1];
-                tables[p + 1] = t;
-                exchanged = true;
-            }
+        std::vector<int> order(keys.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return keys[a] < keys[b]; });
+        CStringArray sortedTexts, sortedClasses, sortedTables;
+        AcGePoint3dArray sortedPoints;
+        std::vector<int> sortedKeys;
+        for (int k : order) {
+            sortedTexts.Add(texts[k]);
+            sortedPoints.append(points[k]);
+            sortedClasses.Add(classes[k]);
+            sortedTables.Add(tables[k]);
+            sortedKeys.push_back(keys[k]);
         }
+        texts.RemoveAll();
+        classes.RemoveAll();
+        tables.RemoveAll();
+        points.removeAll();
+        for (size_t n = 0; n < order.size(); ++n) {
+            texts.Add(sortedTexts[n]);
+            points.append(sortedPoints[n]);
+            classes.Add(sortedClasses[n]);
+            tables.Add(sortedTables[n]);
+        }
+        keys = sortedKeys;
     }
 };
 
@@ -66,12 +72,6 @@ struct Frames {
     CStringArray& sizes;
     CStringArray* scales;
 };
-
-CString WithoutBrackets(CString name) {
-    if (name.Left(1) == L"[") name = name.Mid(1);
-    if (name.Right(1) == L"]") name = name.Left(name.GetLength() - 1);
-    return name;
-}
 
 CString SizeNumber(double value) {
     CString text;
@@ -258,6 +258,12 @@ int Collect(CString drawingPath, Frames frames, Records records) {
 }  // namespace
 
 CString BraceField(const CString& name, const CString& value) { return L"{" + name + L"=" + value + L"}"; }
+
+CString WithoutBrackets(CString name) {
+    if (name.Left(1) == L"[") name = name.Mid(1);
+    if (name.Right(1) == L"]") name = name.Left(name.GetLength() - 1);
+    return name;
+}
 
 bool PointInFrame(const AcGePoint3d& p, const AcGePoint3d& lo, const AcGePoint3d& hi) {
     return lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y;

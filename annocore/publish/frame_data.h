@@ -41,3 +41,5 @@ bool PointInFrame(const AcGePoint3d& point, const AcGePoint3d& frameMin, const A
 
 // The brace field "{name=value}".
 CString BraceField(const CString& name, const CString& value);
+// A column name less one leading "[" and one trailing "]".
+CString WithoutBrackets(CString name);

@@ -21,8 +21,10 @@ protected:
         auto* reference = new AcDbBlockReference(at, defineRectangleBlock(L"TK_A3", 420, 297));
         acdbRegApp(L"qdn_tk_data");
         acdbRegApp(L"qdn_title_table_data");
-        resbuf* data = acutBuildList(1001, L"qdn_tk_data", 1002, L"{", 1000, size, 1040, 420.0, 1040, 297.5, 1070, 1,
-                                     1040, 2.0, 1002, L"}", 1001, L"qdn_title_table_data", 0);
+        resbuf* data = size ? acutBuildList(1001, L"qdn_tk_data", 1002, L"{", 1000, size, 1040, 420.0, 1040, 297.5, 1070,
+                                            1, 1040, 2.0, 1002, L"}", 1001, L"qdn_title_table_data", 0)
+                            : acutBuildList(1001, L"qdn_tk_data", 1002, L"{", 1040, 420.0, 1040, 297.5, 1002, L"}", 1001,
+                                            L"qdn_title_table_data", 0);
         resbuf* tail = data;
         while (tail->rbnext) tail = tail->rbnext;
         for (const wchar_t* item : items) {
@@ -51,6 +53,11 @@ TEST_F(FrameDataTest, FramesCarryTheirTrimmedTitleFieldsSizeAndScale) {
     EXPECT_EQ(data.frameSizes[0], L"A3|420|297.5");
     EXPECT_EQ(data.frameScales[0], L"2.000000");
     EXPECT_DOUBLE_EQ(data.frameMaxes[0].x, 420);
+    addA3Frame({0, 500, 0}, {L"图样代号 B"}, nullptr);
+    ASSERT_EQ(CollectFrameData(CString(), data), 0);
+    ASSERT_EQ(data.frameSizes.GetSize(), 2);
+    EXPECT_EQ(data.frameSizes[1], L"|420|297.5") << "a frame without a size name";
+    EXPECT_EQ(data.frameScales[1], L"1.000000") << "no scale: 1:1";
     EXPECT_EQ(CollectFrameData(L"C:\\no\\such.dwg", data), 1);
     EXPECT_EQ(data.frameTexts.GetSize(), 0);
 }

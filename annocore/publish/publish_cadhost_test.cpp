@@ -42,8 +42,9 @@ TEST(PublishCadhost, PublishToXmlWritesTheFrameXmlAndPlotsOnePdfPage) {
     ASSERT_EQ(made.status, 0) << made.output;
     std::ofstream(install / "support" / "Pubish.ini", std::ios::binary)
         << "[Publish]\r\nPaper=ISO 全页 A3 (420.00 x 297.00 毫米)\r\nBlack=1\r\n";
-    const CadhostOutcome published =
-        runCadhostWith(install, ">> click IDOK\nPUBLISHTOXML\nREADFROMXML\n", {"--open", Platform(drawing)});
+    const std::filesystem::path picture = install / "dialog205.png";
+    const CadhostOutcome published = runCadhostWith(
+        install, ">> picture " + picture.string() + "\n>> click IDOK\nPUBLISHTOXML\nREADFROMXML\n", {"--open", Platform(drawing)});
     ASSERT_EQ(published.status, 0) << published.output;
     const std::string xml = ReadAll(install / "frame.xml");
     EXPECT_EQ(xml.rfind("<Design><Border ID=\"0\" 图样代号=\"A.00\" 图样名称=\"齿轮轴\" Handle=", 0), 0u) << xml;
@@ -62,6 +63,7 @@ TEST(PublishCadhost, PublishToXmlWritesTheFrameXmlAndPlotsOnePdfPage) {
     EXPECT_EQ(answers, 17) << out;
     EXPECT_NE(out.find("<>: monochrome.ctb"), std::string::npos) << out;
     EXPECT_NE(out.find("\nelement[0]:Border\n   Attr[0]:ID=0\n   Attr[1]:图样代号=A.00"), std::string::npos) << out;
+    EXPECT_EQ(ReadAll(picture).substr(1, 3), "PNG") << "the picture of dialog 205";
     std::filesystem::remove_all(install);
 }
 
@@ -78,7 +80,9 @@ TEST(PublishCadhost, PublishAllPublishesTheFolderInCodeOrder) {
     std::ofstream(project / "notes.txt") << "not a drawing";
     std::ofstream(install / "support" / "ZRVKavel.ini", std::ios::binary)
         << "[Publish]\r\nMakePDF=1\r\nLastDir=" << Platform(project) << "\r\nSerialNumber=XM\r\n";
-    const CadhostOutcome run = runCadhostWith(install, ">> click IDOK\n(c:PublishAll)\n(princ (getvar \"SDI\"))\n");
+    const std::filesystem::path picture = install / "dialog12345.png";
+    const CadhostOutcome run = runCadhostWith(
+        install, ">> picture " + picture.string() + "\n>> click IDOK\n(c:PublishAll)\n(princ (getvar \"SDI\"))\n");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string& out = run.output;
     const size_t a = out.find(" 0:<"), d = out.find(" 1:<"), c = out.find(" 2:<"), b = out.find(" 3:<");
@@ -92,6 +96,8 @@ TEST(PublishCadhost, PublishAllPublishesTheFolderInCodeOrder) {
         EXPECT_NE(ReadAll(project / (std::string(file) + ".xml")).find("流水号="), std::string::npos) << file;
     }
     EXPECT_NE(ReadAll(project / "c.xml").find("加前缀流水号=\"XM-3\""), std::string::npos);
+    EXPECT_NE(out.find("(getvar \"SDI\"))0"), std::string::npos) << "SDI back to 0";
+    EXPECT_EQ(ReadAll(picture).substr(1, 3), "PNG") << "the picture of dialog 12345";
     std::filesystem::remove_all(install);
 }
 

@@ -6,6 +6,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "cogsheet/frame/attribute_table_row.h"
 #include "draftlib/sysvar_access.h"
 
 const LispFunctionEntry kCogsheetLispFunctionTable[kCogsheetLispFunctionCount + 1] = {
@@ -15,7 +16,7 @@ const LispFunctionEntry kCogsheetLispFunctionTable[kCogsheetLispFunctionCount + 
     {"QDN_KVDATA3", NotProvidedYet, 2}, // 3: title-block record editor
     {"QDN_KVDATA1", NotProvidedYet, 2}, // 4: record-text editor
     {"C:ZRVLLCSB", NotProvidedYet, 0},  // 5: roller-chain sprocket table
-    {"InsertAttTable", NotProvidedYet, 0},  // 6: attribute table from a drawing file
+    {"InsertAttTable", InsertAttTable, 0},  // 6: attribute table from a drawing file
 };
 
 int DefineCogsheetLispFunctions() {

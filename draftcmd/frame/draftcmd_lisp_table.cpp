@@ -10,6 +10,9 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "draftcmd/dimdrive/linear_dimension_drive.h"
+#include "draftcmd/dimdrive/radial_dimension_drive.h"
+#include "draftcmd/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -67,8 +70,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ChangeText", ChangeText, 0},                          // 9
     {"C:HDPTX", NotProvidedYet, 0},                         // 10
     {"c:BLHY", NotProvidedYet, 0},                          // 11
-    {"c:XXHY", NotProvidedYet, 0},                          // 12
-    {"c:JXHY", NotProvidedYet, 0},                          // 13
+    {"c:XXHY", XXHY, 0},                                    // 12
+    {"c:JXHY", JXHY, 0},                                    // 13
     {"c:CCJC", NotProvidedYet, 0},                          // 14
     {"c:QCGS", NotProvidedYet, 0},                          // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
@@ -226,9 +229,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZrvTK1", ForwardToLispCommand, 0},                  // 168
     {"qdn_kvdata11", qdn_kvdata11, 0},                      // 169
     {"C:KxJt", NotProvidedYet, 0},                          // 170
-    {"C:XXQD", NotProvidedYet, 0},                          // 171
-    {"C:DCQD", NotProvidedYet, 0},                          // 172
-    {"C:JXQD", NotProvidedYet, 0},                          // 173
+    {"C:XXQD", XXQD, 0},                                    // 171
+    {"C:DCQD", SymmetricDimensionDrive, 0},                 // 172
+    {"C:JXQD", JXQD, 0},                                    // 173
     {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
     {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176

@@ -71,10 +71,7 @@ void DrawHubKeyway(const ads_point centre, double D, double t, double b, double 
                      RTNONE);
     }
     if (dimensions != 1) return;
-    SetGroupLinetype(L"continuous");
-    ACHAR dimensionLayer[256] = L"";
-    if (GetBaseLayerName(L"尺寸层", dimensionLayer)) SetCurrentLayer(dimensionLayer);
-    SetCurrentColor(256);
+    UseDimensionStyle();
     ads_point widthLine, bottom, depthLine;
     PolarDegrees(k, 90, 2.5 * m, widthLine);
     CmdDimNumber(b, L"hor", kl, kr, widthLine, 0);

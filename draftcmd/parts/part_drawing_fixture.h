@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cwchar>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -38,8 +39,13 @@ protected:
         acutRelRb(value);
         return n;
     }
+    static std::wstring Number(double value) {
+        wchar_t text[64];
+        std::swprintf(text, 64, L"%g", value);
+        return text;
+    }
     // The value of the group in every entity of the type (texts as they stand, shorts and
-    // reals in decimal, "-" where the entity lacks the group), sorted.
+    // longs in decimal, reals as %g, "-" where the entity lacks the group), sorted.
     static std::vector<std::wstring> groupValues(const wchar_t* type, int group) {
         std::vector<std::wstring> values;
         resbuf* filter = acutBuildList(RTDXF0, type, 0);
@@ -58,6 +64,8 @@ protected:
                 if (rb->restype != group) continue;
                 if (rb->restype >= 0 && rb->restype < 10 && rb->resval.rstring) value = rb->resval.rstring;
                 else if (rb->restype >= 60 && rb->restype < 80) value = std::to_wstring(rb->resval.rint);
+                else if (rb->restype >= 90 && rb->restype < 100) value = std::to_wstring(rb->resval.rlong);
+                else if (rb->restype >= 38 && rb->restype < 60) value = Number(rb->resval.rreal);
                 break;
             }
             acutRelRb(data);

@@ -11,3 +11,6 @@ double PartSpacingUnit();
 // The key's colour and the linetype made current; with visible other than 1 the hidden
 // line key "虚线层" with "dashed" instead.
 void UseDraftingKey(const ACHAR* key, const ACHAR* linetype, int visible);
+// Before dimensions: linetype "continuous", the layer of the key "尺寸层" current (the
+// current layer stays when the key is missing), colour by layer.
+void UseDimensionStyle();

@@ -37,6 +37,12 @@ std::optional<InputEntry> mouseEntryOfWord(const ScriptToken& word) {
     if (colon == std::wstring::npos) return std::nullopt;
     std::wstring verb = word.text.substr(0, colon);
     for (wchar_t& ch : verb) ch = static_cast<wchar_t>(std::towlower(ch));
+    if (verb == L"key") {
+        std::wstring key = word.text.substr(colon + 1);
+        for (wchar_t& ch : key) ch = static_cast<wchar_t>(std::towlower(ch));
+        if (key == L"esc") return InputEntry::makeKeyPress(VK_ESCAPE, 27);
+        return std::nullopt;
+    }
     if (verb != L"move" && verb != L"click" && verb != L"rclick") return std::nullopt;
     const InputEntry at = inputEntryForToken(ScriptToken{word.text.substr(colon + 1), false});
     if (at.kind != InputEntry::Kind::Point) return std::nullopt;

@@ -68,5 +68,5 @@ std::vector<ScriptToken> typedLineTokens(const std::wstring& line);
 bool isEnterToken(const ScriptToken& token);
 InputEntry inputEntryForToken(const ScriptToken& token);
 // The mouse entry of a "move:", "click:" or "rclick:" word (the verb in any case) with a
-// point after the colon; nothing for any other word.
+// point after the colon, the Escape key of "key:esc"; nothing for any other word.
 std::optional<InputEntry> mouseEntryOfWord(const ScriptToken& word);

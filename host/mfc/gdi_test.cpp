@@ -12,6 +12,7 @@
 #include "mfc/gdi_api.h"
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
+#include "mfc/window_painter.h"
 #include "win/system_metrics.h"
 
 namespace {
@@ -327,3 +328,26 @@ TEST_F(GdiTest, BmpFilesLoadAsBitmapsThroughHandleCalls) {
 }
 
 }  // namespace
+
+TEST(BitmapPng, ABitmapIsWrittenAsItsPicture) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, 4, 3);
+    CBitmap* previous = dc.SelectObject(&bitmap);
+    dc.SetPixel(2, 1, RGB(255, 128, 0));
+    dc.SelectObject(previous);
+    const std::string path = (std::filesystem::temp_directory_path() / "bitmap_png_test.png").string();
+    ASSERT_TRUE(renderBitmapToPng(bitmap, path));
+    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(read), 4);
+    const unsigned char* row = cairo_image_surface_get_data(read) + cairo_image_surface_get_stride(read);
+    const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[2] & 0xFFFFFF;
+    EXPECT_EQ(pixel, 0xFF8000u);
+    cairo_surface_destroy(read);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(renderBitmapToPng(nullptr, path));
+    CPen pen(PS_SOLID, 1, 0);
+    EXPECT_FALSE(renderBitmapToPng(static_cast<HBITMAP>(pen.m_hObject), path));
+}

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "mfc/cdc.h"
+#include "mfc/gdi_objects.h"
 #include "mfc/cwnd.h"
 #include "mfc/scroll_bars.h"
 #include "mfc/window_system.h"
@@ -69,4 +70,11 @@ BOOL renderWindowToPng(HWND window, const std::string& path) {
     cairo_surface_t* s = backingSurfaceOf(top);
     cairo_surface_flush(s);
     return cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+BOOL renderBitmapToPng(HBITMAP bitmap, const std::string& path) {
+    GdiObjectData* data = gdiData(bitmap);
+    if (data == nullptr || data->kind != GdiObjectData::Kind::Bitmap || data->surface == nullptr) return FALSE;
+    cairo_surface_flush(data->surface);
+    return cairo_surface_write_to_png(data->surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }

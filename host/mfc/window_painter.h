@@ -19,5 +19,8 @@ HOST_API void paintWindowTree(HWND window);
 // Paints a top-level window whole (frame, caption, client, controls) and writes its
 // picture as a PNG file. FALSE if the window is unknown or the file cannot be written.
 HOST_API BOOL renderWindowToPng(HWND window, const std::string& path);
+// Writes a bitmap's picture as a PNG file. FALSE for a handle that is no bitmap or a file
+// that cannot be written.
+HOST_API BOOL renderBitmapToPng(HBITMAP bitmap, const std::string& path);
 // Paints the look of a control the stand-in knows (buttons, edits, lists...).
 HOST_API void paintControlDefault(WindowRecord& w);

@@ -3,7 +3,6 @@
 #include "partlist/dialogs/table_row_style_dialog.h"
 
 #include "ads/print.h"
-#include "ads/selection/selection_sets.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/selection_ids.h"
@@ -14,12 +13,11 @@
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
-#include "partlist/dialogs/table_struct_dialog.h"
+#include "partlist/dialogs/cell_style_pictures.h"
 #include "partlist/frame/partlist_module.h"
 #include "partlist/model/row_entities.h"
 #include "widgets/bitmap_drawing.h"
 #include "widgets/image_button_setup.h"
-#include "win/system_metrics.h"
 
 namespace {
 

@@ -10,36 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "ads/input_queue.h"
 #include "db/db_object_id.h"
-#include "ed/transcript.h"
-#include "partlist/model/model_test_fixture.h"
+#include "partlist/dialogs/dialog_command_test_fixture.h"
 
 namespace {
 
-InputEntry Action(const wchar_t* verb, const wchar_t* target, const wchar_t* value = L"") {
-    return InputEntry::makeDialogAction(verb, target, value);
-}
-
-class RowStyleDialogTest : public ModelTest {
+class RowStyleDialogTest : public DialogCommandTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        currentInputQueue().clear();
-        currentTranscript().clear();
-    }
-    void TearDown() override {
-        currentInputQueue().clear();
-        ModelTest::TearDown();
-    }
     // Picks the entities by handle, ends the selection, then the dialog's actions.
     static int Run(std::initializer_list<AcDbObjectId> picked, const std::vector<InputEntry>& actions) {
-        for (AcDbObjectId id : picked) {
-            AcDbHandle handle = id.handle();
-            wchar_t text[32];
-            handle.getIntoAsciiBuffer(text);
-            currentInputQueue().push(InputEntry::makePickHandle(text));
-        }
+        for (AcDbObjectId id : picked) currentInputQueue().push(PickOf(id));
         currentInputQueue().push(InputEntry::makeEnter());
         for (const InputEntry& e : actions) currentInputQueue().push(e);
         return ZrvVHXGMXBYS();
@@ -64,7 +44,6 @@ protected:
         }
         return id;
     }
-    static bool Printed(const wchar_t* text) { return currentTranscript().text().find(text) != std::wstring::npos; }
 };
 
 TEST_F(RowStyleDialogTest, TheFirstRowsStyleGoesIntoEveryRowAtItsOwnScale) {

@@ -100,10 +100,6 @@ CStringArray ListOf(std::initializer_list<const wchar_t*> items) {
 
 }  // namespace
 
-UINT CellStyleBitmap(int style) {
-    return style == 1 ? IDB_CELL_STYLE_RISING : style == 2 ? IDB_CELL_STYLE_FALLING : IDB_CELL_STYLE_BLANK;
-}
-
 CString MeasuredWidthText(double distance) {
     CString text;
     text.Format(L"%.4f", distance);

@@ -11,6 +11,7 @@
 #include "mfc/collections.h"
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
+#include "partlist/dialogs/cell_style_pictures.h"
 #include "partlist/model/table_structure_form.h"
 #include "widgets/combo_grid_ctrl.h"
 #include "widgets/img_button.h"
@@ -55,17 +56,12 @@ enum TableStructResource : unsigned {
     IDC_TS_TITLE_STYLE_LABEL = 1407,
     IDC_TS_GRID = 101,
     IDB_TS_ROW_PICTURE = 226,
-    IDB_CELL_STYLE_BLANK = 298,
-    IDB_CELL_STYLE_RISING = 299,
-    IDB_CELL_STYLE_FALLING = 300,
     IDI_TS_ADD_COLUMN = 205,
     IDI_TS_DELETE_COLUMN = 206,
     IDI_TS_MOVE_UP = 312,
     IDI_TS_MOVE_DOWN = 313,
 };
 
-// The bitmap of an empty-cell style (298 for any style but 1 and 2).
-UINT CellStyleBitmap(int style);
 // A measured distance as a width cell shows it: four decimals, trailing zeros cut.
 CString MeasuredWidthText(double distance);
 

@@ -11,35 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "ads/input_queue.h"
 #include "draftlib/profile_settings.h"
-#include "ed/transcript.h"
+#include "partlist/dialogs/dialog_command_test_fixture.h"
 #include "partlist/lists/table_definition_command.h"
-#include "partlist/model/model_test_fixture.h"
 #include "win/file_api.h"
 
 namespace {
 
-InputEntry Action(const wchar_t* verb, const wchar_t* target, const wchar_t* value = L"") {
-    return InputEntry::makeDialogAction(verb, target, value);
-}
-
-class TableStructDialogTest : public ModelTest {
+class TableStructDialogTest : public DialogCommandTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        currentInputQueue().clear();
-        currentTranscript().clear();
-    }
-    void TearDown() override {
-        currentInputQueue().clear();
-        ModelTest::TearDown();
-    }
     static int Run(const std::vector<InputEntry>& entries) {
         for (const InputEntry& e : entries) currentInputQueue().push(e);
         return ZrvVHDYMXB();
     }
-    static bool Printed(const wchar_t* text) { return currentTranscript().text().find(text) != std::wstring::npos; }
     static CString TableValue(const wchar_t* table, const wchar_t* section, const wchar_t* key) {
         CString value;
         ReadProfileString(TableFilePath(table), section, key, value);
@@ -288,10 +272,7 @@ TEST_F(TableStructDialogTest, TheStructureTakenFromADrawnRow) {
     entity->SetTableRowParam(block);
     entity->close();
 
-    AcDbHandle handle = row.handle();
-    wchar_t text[32];
-    handle.getIntoAsciiBuffer(text);
-    currentInputQueue().push(InputEntry::makePickHandle(text));
+    currentInputQueue().push(PickOf(row));
     ExtractingTableStruct dialog;
     dialog.DoModal();
     EXPECT_EQ(dialog.cells, (std::vector<std::wstring>{L"序号|8|居中|下对齐|序号|显示|", L"代号|44.5|居中|居中|名称|不显示|",

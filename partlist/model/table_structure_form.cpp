@@ -240,7 +240,8 @@ FormFault CheckFormColumns(const TableStructForm& form, bool forFile) {
 
 CString CheckNewTableName(const CString& name, const CStringArray& listed) {
     CString message;
-    if (name.FindOneOf(kNameForbidden) >= 0) {
+    // A "/" would take the file out of the table folder as a backslash does.
+    if (name.FindOneOf(kNameForbidden) >= 0 || name.Find(L'/') >= 0) {
         message.Format(L"明细表名称不能包含%s。", kNameForbidden);
         return message;
     }

@@ -237,7 +237,7 @@ TEST_F(TableStructFormTest, ChecksBeforeASave) {
 TEST(TableStructNames, NewNamesAndDeletionsThatAreRefused) {
     const CStringArray listed = Strings({L"<标准>", L"二号表"});
     const CString forbidden = L"明细表名称不能包含\\:*?\"<>|.。";
-    for (const wchar_t* name : {L"a.b", L"a:b", L"a\"b", L"<标准>", L"a\\b"}) EXPECT_EQ(CheckNewTableName(name, listed), forbidden);
+    for (const wchar_t* name : {L"a.b", L"a:b", L"a\"b", L"<标准>", L"a\\b", L"a/b"}) EXPECT_EQ(CheckNewTableName(name, listed), forbidden);
     EXPECT_EQ(CheckNewTableName(L"标准", listed), L"明细表\"标准\"已经存在。");
     EXPECT_EQ(CheckNewTableName(L"二号表", listed), L"明细表\"二号表\"已经存在。");
     EXPECT_EQ(CheckNewTableName(L"三号表", listed), L"");

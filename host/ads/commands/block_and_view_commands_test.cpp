@@ -2,6 +2,7 @@
 // ZOOM and the recorded-only MENU and -TOOLBAR runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "ads/commands/command_drawing.h"
@@ -171,6 +172,35 @@ TEST_F(BlockAndViewCommands, SolidHatchInsideAClosedPolylineAndACircle) {
     ads_name ln;
     acdbGetAdsName(ln, line);
     EXPECT_EQ(acedCommandS(RTSTR, L"HATCH", RTSTR, L"SOLID", RTENAME, ln, RTSTR, L"", RTNONE), RTERROR);
+}
+
+TEST_F(BlockAndViewCommands, UserDefinedHatchInsideLinesAndArcsChainedEndToEnd) {
+    // A 10 x 10 square whose upper right corner is a quarter round of radius 5, as three
+    // lines, an arc and a last line drawn the other way round.
+    const AcDbObjectId bottom = addLine(0, 0, 10, 0), right = addLine(10, 0, 10, 5), top = addLine(5, 10, 0, 10),
+                       left = addLine(0, 0, 0, 10);
+    const double centre[3] = {5, 5, 0}, from[3] = {10, 5, 0}, to[3] = {5, 10, 0};
+    acedCommandS(RTSTR, L"._ARC", RT3DPOINT, from, RTSTR, L"C", RT3DPOINT, centre, RT3DPOINT, to, RTNONE);
+    ads_name arc, b, r, t, l;
+    acdbEntLast(arc);
+    acdbGetAdsName(b, bottom);
+    acdbGetAdsName(r, right);
+    acdbGetAdsName(t, top);
+    acdbGetAdsName(l, left);
+    EXPECT_EQ(acedCommandS(RTSTR, L"._HATCH", RTSTR, L"U", RTREAL, 45.0, RTREAL, 2.0, RTSTR, L"N", RTENAME, b, RTENAME,
+                           arc, RTENAME, t, RTENAME, r, RTENAME, l, RTSTR, L"", RTNONE),
+              RTNORM)
+        << transcript();
+    auto hatches = entitiesOf<AcDbHatch>();
+    ASSERT_EQ(hatches.size(), 1u);
+    inspect<AcDbHatch>(hatches[0], [](AcDbHatch* h) {
+        EXPECT_EQ(h->numLoops(), 1);
+        EXPECT_NEAR(h->patternSpace(), 2.0, 1e-12);
+        EXPECT_NEAR(h->patternAngle(), M_PI / 4.0, 1e-12);
+        double area = 0;
+        h->getArea(area);
+        EXPECT_NEAR(area, 100.0 - 25.0 + M_PI * 25.0 / 4.0, 1e-2) << "the corner bulges outwards";
+    });
 }
 
 TEST_F(BlockAndViewCommands, ZoomChangesTheVirtualView) {

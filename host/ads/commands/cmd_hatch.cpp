@@ -1,24 +1,52 @@
 // HATCH from a program (the command-line form): a pattern name (SOLID, a predefined name
 // with scale and angle, or User defined with angle, spacing and double), then the
-// objects whose closed outlines bound it (closed polylines, circles, ellipses' and
-// splines' are not taken). One hatch with a loop per boundary.
+// objects whose closed outlines bound it: closed polylines and circles, and lines and
+// arcs chained end to end into closed loops (ellipses' and splines' outlines are not
+// taken). One hatch with a loop per boundary.
 #include <cmath>
 
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/hatch_edge_loops.h"
+#include "db/entities/arc.h"
 #include "db/entities/circle.h"
+#include "db/entities/line.h"
 #include "db/entities/hatch.h"
 #include "db/entities/polyline.h"
 #include "ge/circ_arc2d.h"
 
 namespace {
 
-// Adds the outline of a closed boundary object as a loop; false when it has none.
-bool addLoop(AcDbHatch* hatch, AcDbObjectId id) {
+constexpr double kEdgeTolerance = 1e-6;
+
+// A line or an arc as an edge to be chained with others; false for other objects.
+bool takeEdge(AcDbEntity* entity, std::vector<HatchEdge>& edges) {
+    if (auto* line = AcDbLine::cast(entity)) {
+        edges.push_back({AcGePoint2d(line->startPoint().x, line->startPoint().y),
+                         AcGePoint2d(line->endPoint().x, line->endPoint().y), 0.0});
+        return true;
+    }
+    if (auto* arc = AcDbArc::cast(entity)) {
+        const AcGePoint3d c = arc->center();
+        const double r = arc->radius(), a0 = arc->startAngle(), a1 = arc->endAngle();
+        double included = std::fmod(a1 - a0, 2.0 * M_PI);
+        if (included <= 0.0) included += 2.0 * M_PI;
+        edges.push_back({AcGePoint2d(c.x + r * std::cos(a0), c.y + r * std::sin(a0)),
+                         AcGePoint2d(c.x + r * std::cos(a1), c.y + r * std::sin(a1)), std::tan(included / 4.0)});
+        return true;
+    }
+    return false;
+}
+
+// Adds the outline of a closed boundary object as a loop; false when it has none. Lines
+// and arcs go to the edges for chaining.
+bool addLoop(AcDbHatch* hatch, AcDbObjectId id, std::vector<HatchEdge>& edges) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return false;
     bool added = false;
-    if (auto* pline = AcDbPolyline::cast(entity)) {
+    if (takeEdge(entity, edges)) {
+        // chained below
+    } else if (auto* pline = AcDbPolyline::cast(entity)) {
         if (pline->isClosed() && pline->numVerts() >= 2) {
             AcGePoint2dArray vertices;
             AcGeDoubleArray bulges;
@@ -82,8 +110,18 @@ CommandResult runHatch(CommandContext& ctx) {
         return CommandResult::Cancelled;
     }
     int loops = 0;
+    std::vector<HatchEdge> edges;
     for (const AcDbObjectId& id : *selection)
-        if (addLoop(hatch, id)) ++loops;
+        if (addLoop(hatch, id, edges)) ++loops;
+    for (const HatchEdgeLoop& chained : chainHatchEdges(edges, kEdgeTolerance)) {
+        AcGePoint2dArray vertices;
+        AcGeDoubleArray bulges;
+        for (size_t i = 0; i < chained.vertices.size(); ++i) {
+            vertices.append(chained.vertices[i]);
+            bulges.append(chained.bulges[i]);
+        }
+        if (hatch->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, vertices, bulges) == Acad::eOk) ++loops;
+    }
     if (loops == 0) {
         delete hatch;
         ctx.error(L"\nNo valid hatch boundary found.");

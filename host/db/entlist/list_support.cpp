@@ -57,6 +57,11 @@ AcRxClass* classForDxfName(const std::wstring& name) {
     return found == byDxfName.end() ? nullptr : found->second;
 }
 
+bool isHostRecordDxfName(const std::wstring& name) {
+    return classForDxfName(name) || winEqualNoCase(name, L"VERTEX") || winEqualNoCase(name, L"ATTRIB") ||
+           winEqualNoCase(name, L"SEQEND");
+}
+
 AcRxClass* dimensionClassForFlags(int flags) {
     // The kind in the low bits of group 70.
     static const wchar_t* const kinds[] = {L"AcDbRotatedDimension", L"AcDbAlignedDimension",

@@ -20,6 +20,9 @@ std::wstring dxfNameOf(const AcDbObject* object);
 const ACHAR* dxfNameTextOf(const AcDbObject* object);
 // The registered class whose DXF name is name (without regard to case), or null.
 AcRxClass* classForDxfName(const std::wstring& name);
+// Whether records under this DXF name are the host's own kind: a registered class's, or
+// VERTEX, ATTRIB and SEQEND (which only their owners have).
+bool isHostRecordDxfName(const std::wstring& name);
 // The dimension class of a DIMENSION record by its kind (group 70); null for kinds the host lacks.
 AcRxClass* dimensionClassForFlags(int flags);
 // The class of a POLYLINE record (vertex false) or a VERTEX record by its flags (group

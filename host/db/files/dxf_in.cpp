@@ -579,8 +579,7 @@ private:
         }
         // Nor can it go back into a file under the DXF name of a host class.
         if (!loadedClassProxy && !declared.dxfName.empty() && !winEqualNoCase(declared.dxfName, r.type()) &&
-            (classForDxfName(declared.dxfName) || winEqualNoCase(declared.dxfName, L"VERTEX") ||
-             winEqualNoCase(declared.dxfName, L"ATTRIB") || winEqualNoCase(declared.dxfName, L"SEQEND"))) {
+            isHostRecordDxfName(declared.dxfName)) {
             noteProblem(r, L"is left out: its class is declared under the DXF name " + declared.dxfName);
             return nullptr;
         }
@@ -593,13 +592,17 @@ private:
         std::string text;
         for (const DxfGroup& g : m_decoded.of(r))
             if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
-        // Kept text must be what a drawing file takes back as the groups of one record.
-        if (!DxfGroupFiler::isGroupText(text)) {
-            noteProblem(r, L"is left out: its groups cannot be kept");
+        auto leaveOut = [&](const wchar_t* reason) -> AcDbObject* {
+            noteProblem(r, std::wstring(L"is left out: ") + reason);
             proxy->erase();
             proxy->hostForceClose();
             return nullptr;
-        }
+        };
+        // Kept text must be what a drawing file takes back as the groups of one record.
+        if (!DxfGroupFiler::isGroupText(text)) return leaveOut(L"its groups cannot be kept");
+        // The writer gives kept text with a proxy's subclass back as an ACAD_PROXY_ENTITY.
+        if (!isProxyRecord(r) && hostIsProxyRecordText(text))
+            return leaveOut(L"it holds the groups of a proxy entity under another record type");
         proxy->hostSetOriginalDxf(std::move(text));
         const auto [from, to] = hostSubclassRange(m_decoded.of(r), isProxyRecord(r) ? L"AcDbProxyEntity" : L"AcDbEntity");
         // The filed values an ACAD_PROXY_ENTITY of this host carries go to a drawing file
@@ -608,12 +611,7 @@ private:
         size_t count = 0;
         if (isProxyRecord(r) && hostTapeOfEntityData(hostProxyBytesOfGroups(m_decoded.of(r), from, to, true), values, count)) {
             // Values a drawing file would not read back would make the whole file unreadable.
-            if (!hostProxyValuesReadBack(m_db, declared.className, values, count)) {
-                noteProblem(r, L"is left out: its entity data is damaged");
-                proxy->erase();
-                proxy->hostForceClose();
-                return nullptr;
-            }
+            if (!hostProxyValuesReadBack(m_db, declared.className, values, count)) return leaveOut(L"its entity data is damaged");
             proxy->hostSetOriginalValues(std::move(values), count);
         }
         const std::string graphics = hostProxyBytesOfGroups(m_decoded.of(r), from, to, false);
@@ -662,7 +660,12 @@ private:
             return stub ? AcDbObjectId(stub) : AcDbObjectId();
         });
         tape.rewind();
-        if (object->dwgInFields(&tape) != Acad::eOk) m_status = Acad::eDxfPartiallyRead;
+        // Values its class cannot read keep the entity a proxy of what the file holds, as
+        // the drawing-file reader keeps it (the caller makes the proxy).
+        if (object->dwgInFields(&tape) != Acad::eOk) {
+            delete object;
+            return nullptr;
+        }
         return object;
     }
 

@@ -339,7 +339,8 @@ private:
 
     // The DXF name a proxy is declared under: that of its class when a module has it loaded
     // (the reader keeps a proxy of a loaded class only under the class's own name), else
-    // the one it was read with.
+    // the one it was read with, unless that is the name of a loaded class or of a host
+    // record (the reader would take the proxy for one of those): then none.
     static std::wstring declaredDxfName(const AcDbProxyEntity* proxy) {
         ACHAR* className = proxy->originalClassName();
         const AcRxClass* loaded = acrxFindClass(className);
@@ -348,7 +349,7 @@ private:
         ACHAR* dxfName = proxy->originalDxfName();
         std::wstring name = dxfName;
         acutDelString(dxfName);
-        return name;
+        return isHostRecordDxfName(name) ? std::wstring() : name;
     }
 
     int classIdOf(const AcDbProxyEntity* proxy) const {

@@ -1,0 +1,28 @@
+// The bodies of spur gears and sprockets with a bore, cut along the axis: full section
+// with hatching, dimensions and, on request, the side view of the hub end. Five bodies:
+// keyed hub (gear, sprocket), screwed hub with two radial screw holes (gear, sprocket) and
+// the plain keyed disc of a gear. Points are relative to the base point on the axis at the
+// hub's free end face, x towards the rim, y radial.
+#pragma once
+
+#include "ads/resbuf.h"
+
+struct HubSectionParams {
+    ads_point sideCentre = {0, 0, 0};
+    // Dimension triples (first origin, second origin, line location), in this order: bore
+    // diameter, hub diameter, screw thread, hub length, screw position.
+    ads_point dims[5][3] = {};
+    double boreDia = 0, hubDia = 0, screwDia = 0, rimDia = 0, hubLength = 0, screwPos = 0, faceWidth = 0,
+           hubFillet = 0, boreChamfer = 0, hubChamfer = 0, keywayDepth = 0, keywayWidth = 0;
+    const ACHAR* layer = L"0";
+    int layerColor = 0;
+    int noHidden = 1, withDims = 1, withSideView = 1;
+};
+
+// Each draws nothing but "\n数据不能小于等于零." when the bore is not positive or the
+// keyway is wider than the bore. With the side view the side centre is written into base.
+void DrawKeyedHubGearSection(ads_point base, const HubSectionParams& p);
+void DrawKeyedHubSprocketSection(ads_point base, const HubSectionParams& p);
+void DrawScrewedHubGearSection(ads_point base, const HubSectionParams& p);
+void DrawScrewedHubSprocketSection(ads_point base, const HubSectionParams& p);
+void DrawDiscGearSection(ads_point base, const HubSectionParams& p);
