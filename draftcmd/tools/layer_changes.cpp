@@ -6,6 +6,7 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/selection/selection_sets.h"
+#include "base/tchar_runtime.h"
 #include "db/entlist/entity_lists.h"
 #include "draftlib/entity_list_edits.h"
 #include "draftlib/resbuf_chain.h"

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "base/tchar_runtime.h"
 #include "draftcmd/parts/part_drawing_fixture.h"
+#include "lispkit/base_layers_kit.h"
 
 namespace {
 
@@ -28,11 +30,27 @@ protected:
         return Shown(value);
     }
     static std::wstring blockLineGroup(const wchar_t* block, int n, int group) {
+        resbuf* header = acdbTblSearch(L"BLOCK", block, 0);
+        const resbuf* first = header;
+        while (first && first->restype != -2) first = first->rbnext;
+        ads_name e = {0, 0};
+        if (first) {
+            e[0] = first->resval.rlname[0];
+            e[1] = first->resval.rlname[1];
+        }
+        acutRelRb(header);
+        for (int i = 0; i < n && e[0]; ++i) acdbEntNext(e, e);
+        resbuf* list = e[0] ? acdbEntGet(e) : nullptr;
+        resbuf* item = list;
+        while (item && item->restype != group) item = item->rbnext;
         resbuf* value = nullptr;
-        lispEvaluate(L"(progn (setq e (cdr (assoc -2 (tblsearch \"BLOCK\" \"" + std::wstring(block) +
-                         L"\"))) i 0) (while (< i " + std::to_wstring(n) + L") (setq e (entnext e) i (1+ i))) "
-                         L"(cdr (assoc " + std::to_wstring(group) + L" (entget e))))",
-                     &value);
+        if (item) {
+            value = acutNewRb(item->restype == group && group == 62 ? RTSHORT : group == 48 ? RTREAL : RTSTR);
+            if (value->restype == RTSTR) value->resval.rstring = ::wcsdup(item->resval.rstring);
+            else if (value->restype == RTSHORT) value->resval.rint = item->resval.rint;
+            else value->resval.rreal = item->resval.rreal;
+        }
+        acutRelRb(list);
         return Shown(value);
     }
     static std::wstring Shown(resbuf* value) {
@@ -46,6 +64,7 @@ protected:
 };
 
 TEST_F(LayerChangeTest, MarkerLayersStayColoursGoByLayerAndMissingGroupsStayMissing) {
+    LoadLinetypeIfMissing(L"DASHED");
     line(0, L"(8 . \"qdn_base\") (62 . 1)");
     line(1, L"(8 . \"A\") (62 . 1) (6 . \"DASHED\")");
     line(2, L"(8 . \"A\")");
@@ -65,6 +84,7 @@ TEST_F(LayerChangeTest, MarkerLayersStayColoursGoByLayerAndMissingGroupsStayMiss
 }
 
 TEST_F(LayerChangeTest, CentreLinesStayUnlessTheFlagMovesThem) {
+    LoadLinetypeIfMissing(L"CENTER");
     eval(L"(command \"._LAYER\" \"M\" \"CL\" \"LT\" \"CENTER\" \"\" \"\")");
     line(0, L"(8 . \"CL\")");
     line(1, L"(8 . \"0\")");

@@ -13,6 +13,7 @@
 #include "ads/prompts.h"
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
+#include "base/tchar_runtime.h"
 #include "db/entlist/entity_lists.h"
 #include "draftlib/entity_list_edits.h"
 #include "draftlib/resbuf_chain.h"
