@@ -13,6 +13,7 @@
 #include "draftcmd/developments/development_commands.h"
 #include "draftcmd/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/dimdrive/radial_dimension_drive.h"
+#include "draftcmd/dimdrive/resize_by_dimension.h"
 #include "draftcmd/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
@@ -24,6 +25,7 @@
 #include "draftcmd/frame/text_replacement.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/layer_changes.h"
 #include "draftcmd/tools/marker_blocks.h"
@@ -78,7 +80,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:CCJC", NotProvidedYet, 0},                          // 14
     {"c:QCGS", NotProvidedYet, 0},                          // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
-    {"c:XYHQD", NotProvidedYet, 0},                         // 17
+    {"c:XYHQD", ResizeByDimension, 0},                      // 17
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", NotProvidedYet, 0},                        // 19
     {"c:tjy", NotProvidedYet, 0},                           // 20
@@ -310,12 +312,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
     {"c:ZrvXGX", NotProvidedYet, 0},                        // 248
-    {"qdngear_tooth", NotProvidedYet, 2},                   // 249
-    {"qdngear3", NotProvidedYet, 2},                        // 250
-    {"qdngear4", NotProvidedYet, 2},                        // 251
-    {"qdngear5", NotProvidedYet, 2},                        // 252
-    {"qdngear6", NotProvidedYet, 2},                        // 253
-    {"qdngear7", NotProvidedYet, 2},                        // 254
+    {"qdngear_tooth", qdngear_tooth, 2},                    // 249
+    {"qdngear3", qdngear3, 2},                              // 250
+    {"qdngear4", qdngear4, 2},                              // 251
+    {"qdngear5", qdngear5, 2},                              // 252
+    {"qdngear6", qdngear6, 2},                              // 253
+    {"qdngear7", qdngear7, 2},                              // 254
     {"qdnsprocket_tooth", NotProvidedYet, 2},               // 255
     {"qdnsprocket3", NotProvidedYet, 2},                    // 256
     {"qdnsprocket4", NotProvidedYet, 2},                    // 257
