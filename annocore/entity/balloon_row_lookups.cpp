@@ -142,6 +142,13 @@ int FindDoRevByNumber(const AcGePoint3d& point, int number, CString className, A
     bool windowed = false;
     AcGePoint3d minimum, maximum;
     if (!FrameWindowOfPoint(point, windowed, minimum, maximum)) return 0;
+    return FindDoRevByNumberInWindow(windowed, minimum, maximum, number, className, ids, indices);
+}
+
+int FindDoRevByNumberInWindow(bool windowed, const AcGePoint3d& minimum, const AcGePoint3d& maximum, int number,
+                              const CString& className, AcDbObjectIdArray& ids, CUIntArray& indices) {
+    ids.setLogicalLength(0);
+    indices.RemoveAll();
     WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kDoRevKind)) return;
         PropertyValueRecord record;

@@ -10,7 +10,11 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "draftcmd/developments/development_commands.h"
 #include "draftcmd/dimdrive/linear_dimension_drive.h"
+#include "draftcmd/dimdrive/radial_dimension_drive.h"
+#include "draftcmd/dimdrive/resize_by_dimension.h"
+#include "draftcmd/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -21,6 +25,7 @@
 #include "draftcmd/frame/text_replacement.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
@@ -69,11 +74,11 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:HDPTX", NotProvidedYet, 0},                         // 10
     {"c:BLHY", NotProvidedYet, 0},                          // 11
     {"c:XXHY", XXHY, 0},                                    // 12
-    {"c:JXHY", NotProvidedYet, 0},                          // 13
+    {"c:JXHY", JXHY, 0},                                    // 13
     {"c:CCJC", NotProvidedYet, 0},                          // 14
     {"c:QCGS", NotProvidedYet, 0},                          // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
-    {"c:XYHQD", NotProvidedYet, 0},                         // 17
+    {"c:XYHQD", ResizeByDimension, 0},                      // 17
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", NotProvidedYet, 0},                        // 19
     {"c:tjy", NotProvidedYet, 0},                           // 20
@@ -228,8 +233,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_kvdata11", qdn_kvdata11, 0},                      // 169
     {"C:KxJt", NotProvidedYet, 0},                          // 170
     {"C:XXQD", XXQD, 0},                                    // 171
-    {"C:DCQD", NotProvidedYet, 0},                          // 172
-    {"C:JXQD", NotProvidedYet, 0},                          // 173
+    {"C:DCQD", SymmetricDimensionDrive, 0},                 // 172
+    {"C:JXQD", JXQD, 0},                                    // 173
     {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
     {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
@@ -246,9 +251,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:xgyz", NotProvidedYet, 0},                          // 187
     {"C:ZKT1", NotProvidedYet, 0},                          // 188
     {"C:ZKT2", NotProvidedYet, 0},                          // 189
-    {"C:ZKT3", NotProvidedYet, 0},                          // 190
-    {"C:ZKT4", NotProvidedYet, 0},                          // 191
-    {"c:djyg", NotProvidedYet, 0},                          // 192
+    {"C:ZKT3", ZKT3, 0},                                    // 190
+    {"C:ZKT4", ZKT4, 0},                                    // 191
+    {"c:djyg", djyg, 0},                                    // 192
     {"ZrvSetDimTextHeight", NotProvidedYet, 2},             // 193
     {"c:dytk_class", dytk_class, 0},                        // 194
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
@@ -305,12 +310,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
     {"c:ZrvXGX", NotProvidedYet, 0},                        // 248
-    {"qdngear_tooth", NotProvidedYet, 2},                   // 249
-    {"qdngear3", NotProvidedYet, 2},                        // 250
-    {"qdngear4", NotProvidedYet, 2},                        // 251
-    {"qdngear5", NotProvidedYet, 2},                        // 252
-    {"qdngear6", NotProvidedYet, 2},                        // 253
-    {"qdngear7", NotProvidedYet, 2},                        // 254
+    {"qdngear_tooth", qdngear_tooth, 2},                    // 249
+    {"qdngear3", qdngear3, 2},                              // 250
+    {"qdngear4", qdngear4, 2},                              // 251
+    {"qdngear5", qdngear5, 2},                              // 252
+    {"qdngear6", qdngear6, 2},                              // 253
+    {"qdngear7", qdngear7, 2},                              // 254
     {"qdnsprocket_tooth", NotProvidedYet, 2},               // 255
     {"qdnsprocket3", NotProvidedYet, 2},                    // 256
     {"qdnsprocket4", NotProvidedYet, 2},                    // 257

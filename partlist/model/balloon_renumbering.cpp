@@ -39,11 +39,23 @@ bool InRange(int n, int lower, int upper) {
 
 }  // namespace
 
+void RenumberingWindowOfPoint(const AcGePoint3d& point, bool& windowed, AcGePoint3d& minimum, AcGePoint3d& maximum) {
+    if (!FrameWindowOfPoint(point, windowed, minimum, maximum)) windowed = false;
+}
+
+int FindBalloonsCarrying(const AcGePoint3d& point, int number, const CString& className, AcDbObjectIdArray& ids,
+                         CUIntArray& indices) {
+    bool windowed = false;
+    AcGePoint3d minimum, maximum;
+    RenumberingWindowOfPoint(point, windowed, minimum, maximum);
+    return FindDoRevByNumberInWindow(windowed, minimum, maximum, number, className, ids, indices);
+}
+
 int CollectRowsOfClassInFrame(AcDbObjectIdArray& rows, const AcGePoint3d& point, const CString& className) {
     rows.setLogicalLength(0);
     bool windowed = false;
     AcGePoint3d minimum, maximum;
-    if (!FrameWindowOfPoint(point, windowed, minimum, maximum)) return 0;
+    RenumberingWindowOfPoint(point, windowed, minimum, maximum);
     const CString wanted = className.IsEmpty() || className == L"NULL" ? CString(L"<标准>") : className;
     WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
         if (IsAnnotationKind(e, kRowKind) && RowClassOf(e).CompareNoCase(wanted) == 0 &&
@@ -121,7 +133,7 @@ void RenumberBalloons(const AcGePoint3d& point, const CString& className, int lo
                       const AcDbObjectIdArray& excludedBalloons, const CUIntArray& excludedItems) {
     bool windowed = false;
     AcGePoint3d minimum, maximum;
-    if (!FrameWindowOfPoint(point, windowed, minimum, maximum)) return;
+    RenumberingWindowOfPoint(point, windowed, minimum, maximum);
     AcDbObjectIdArray renumbered;
     WalkModelSpaceAnnotations(
         [&](CZRVDimEntity* e) {

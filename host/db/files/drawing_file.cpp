@@ -43,13 +43,18 @@ namespace {
 // missing object or leave a referenced block out); says which table.
 bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, const std::vector<const AcDbObject*>& records,
                     std::wstring& problem) {
-    std::set<const AcDbObject*> listed;
-    static const std::map<std::wstring, const wchar_t*> recordClasses = {
-        {L"BLOCK_RECORD", L"AcDbBlockTableRecord"}, {L"LAYER", L"AcDbLayerTableRecord"},
-        {L"LTYPE", L"AcDbLinetypeTableRecord"},     {L"STYLE", L"AcDbTextStyleTableRecord"},
-        {L"DIMSTYLE", L"AcDbDimStyleTableRecord"},  {L"UCS", L"AcDbUCSTableRecord"},
-        {L"VIEW", L"AcDbViewTableRecord"},          {L"VPORT", L"AcDbViewportTableRecord"},
-        {L"APPID", L"AcDbRegAppTableRecord"}};
+    std::set<const AcDbObject*> listed, tablesSeen;
+    // Per table name, the class of the table and of its records.
+    static const std::map<std::wstring, std::pair<const wchar_t*, const wchar_t*>> tableClasses = {
+        {L"BLOCK_RECORD", {L"AcDbBlockTable", L"AcDbBlockTableRecord"}},
+        {L"LAYER", {L"AcDbLayerTable", L"AcDbLayerTableRecord"}},
+        {L"LTYPE", {L"AcDbLinetypeTable", L"AcDbLinetypeTableRecord"}},
+        {L"STYLE", {L"AcDbTextStyleTable", L"AcDbTextStyleTableRecord"}},
+        {L"DIMSTYLE", {L"AcDbDimStyleTable", L"AcDbDimStyleTableRecord"}},
+        {L"UCS", {L"AcDbUCSTable", L"AcDbUCSTableRecord"}},
+        {L"VIEW", {L"AcDbViewTable", L"AcDbViewTableRecord"}},
+        {L"VPORT", {L"AcDbViewportTable", L"AcDbViewportTableRecord"}},
+        {L"APPID", {L"AcDbRegAppTable", L"AcDbRegAppTableRecord"}}};
     for (const auto& [name, id] : tables) {
         if (id.isNull()) continue;
         const AcDbObject* object = id.stub()->object();
@@ -60,13 +65,16 @@ bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, const st
             }
             continue;
         }
+        // Each table is of its own class and in one place only (a writer names a table
+        // after its class, and writes each place).
+        const auto classes = tableClasses.find(name);
         const auto* table = AcDbSymbolTable::cast(object);
-        const auto recordClass = recordClasses.find(name);
-        if (!table || recordClass == recordClasses.end()) {
+        if (!table || classes == tableClasses.end() || !table->isKindOf(acrxFindClass(classes->second.first)) ||
+            !tablesSeen.insert(table).second) {
             problem = L"its " + name + L" table is not in the file";
             return false;
         }
-        const AcRxClass* expected = acrxFindClass(recordClass->second);
+        const AcRxClass* expected = acrxFindClass(classes->second.second);
         for (const AcDbObjectId& record : table->hostRecordIds()) {
             const AcDbObject* held = record.stub()->object();
             if (!held || !held->isKindOf(expected)) {
@@ -466,11 +474,20 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
             delete made;
             continue;
         }
+        // Groups its class cannot read leave the object the proxy it was, as the file holds it.
+        auto* asRead = AcDbObject::cast(l.object->clone());
         delete l.object;
         l.object = live;
-        if (db->hostAddAt(l.stub, live) != Acad::eOk || hostReadDxfGroupsText(live, groups) != Acad::eOk)
+        if (db->hostAddAt(l.stub, live) != Acad::eOk) {
             status = Acad::eDwgObjectImproperlyRead;
-        live->hostForceClose();
+        } else if (hostReadDxfGroupsText(live, groups) != Acad::eOk) {
+            delete live;
+            l.object = asRead;
+            asRead = nullptr;
+            if (!l.object || db->hostAddAt(l.stub, l.object) != Acad::eOk) status = Acad::eDwgObjectImproperlyRead;
+        }
+        delete asRead;
+        if (l.object) l.object->hostForceClose();
     }
 
     db->undoController().resume();
