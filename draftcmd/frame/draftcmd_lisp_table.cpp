@@ -15,6 +15,7 @@
 #include "draftcmd/dimdrive/radial_dimension_drive.h"
 #include "draftcmd/dimdrive/resize_by_dimension.h"
 #include "draftcmd/dimdrive/symmetric_dimension_drive.h"
+#include "draftcmd/dimtools/appearance_switches.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -256,7 +257,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:ZKT3", ZKT3, 0},                                    // 190
     {"C:ZKT4", ZKT4, 0},                                    // 191
     {"c:djyg", djyg, 0},                                    // 192
-    {"ZrvSetDimTextHeight", NotProvidedYet, 2},             // 193
+    {"ZrvSetDimTextHeight", ZrvSetDimTextHeight, 2},        // 193
     {"c:dytk_class", dytk_class, 0},                        // 194
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
     {"c:ZRVdy", ZRVdy, 0},                                  // 196
@@ -268,13 +269,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:zrvxfxdw", NotProvidedYet, 0},                      // 202
     {"c:zrvyfxdw", NotProvidedYet, 0},                      // 203
     {"c:zrvrxfxdw", NotProvidedYet, 0},                     // 204
-    {"c:ZRXTextAlongLineDim", NotProvidedYet, 0},           // 205
-    {"c:ZRVTextHorDim", NotProvidedYet, 0},                 // 206
-    {"c:ZRVMechArrowDim", NotProvidedYet, 0},               // 207
-    {"c:ArchArrowDim", NotProvidedYet, 0},                  // 208
-    {"c:ZRVDotArrowDim", NotProvidedYet, 0},                // 209
-    {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 210
-    {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 211
+    {"c:ZRXTextAlongLineDim", TextAlongLineDim, 0},         // 205
+    {"c:ZRVTextHorDim", TextHorDim, 0},                     // 206
+    {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 207
+    {"c:ArchArrowDim", ArchArrowDim, 0},                    // 208
+    {"c:ZRVDotArrowDim", DotArrowDim, 0},                   // 209
+    {"c:ZRVTextOnLine", TextOnLine, 0},                     // 210
+    {"c:ZRVDecimalDim", DecimalDim, 0},                     // 211
     {"c:ZRVzxcc1", NotProvidedYet, 0},                      // 212
     {"c:ZRVzxcc2", NotProvidedYet, 0},                      // 213
     {"c:ZRVzxcc3", NotProvidedYet, 0},                      // 214
@@ -282,24 +283,24 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVzxcc5", NotProvidedYet, 0},                      // 216
     {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
     {"c:ZRVhj", ZRVhj, 0},                                  // 218
-    {"c:ZRVjzcc", NotProvidedYet, 0},                       // 219
+    {"c:ZRVjzcc", FramedDimensionText, 0},                  // 219
     {"c:ZRVspdq", NotProvidedYet, 0},                       // 220
     {"c:ZRVczdq", NotProvidedYet, 0},                       // 221
     {"c:ZRVydbzwz", NotProvidedYet, 0},                     // 222
     {"c:ZRVydycwz", NotProvidedYet, 0},                     // 223
     {"c:ZRVhhxh", NotProvidedYet, 0},                       // 224
     {"c:ZRVcrxh", NotProvidedYet, 0},                       // 225
-    {"c:ZRVTextAlongLineDim", NotProvidedYet, 0},           // 226
-    {"c:ZRVTextHorDim", NotProvidedYet, 0},                 // 227
-    {"c:ZRVMechArrowDim", NotProvidedYet, 0},               // 228
-    {"c:ZRVArchArrowDim", NotProvidedYet, 0},               // 229
-    {"c:ZRVDotArrowDim", NotProvidedYet, 0},                // 230
-    {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 231
-    {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 232
+    {"c:ZRVTextAlongLineDim", TextAlongLineDim, 0},         // 226
+    {"c:ZRVTextHorDim", TextHorDim, 0},                     // 227
+    {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 228
+    {"c:ZRVArchArrowDim", ArchArrowDim, 0},                 // 229
+    {"c:ZRVDotArrowDim", DotArrowDim, 0},                   // 230
+    {"c:ZRVTextOnLine", TextOnLine, 0},                     // 231
+    {"c:ZRVDecimalDim", DecimalDim, 0},                     // 232
     {"get_dim_va_lsp", get_dim_va_lsp, 2},                  // 233
     {"qdnmakelist", qdnmakelist, 2},                        // 234
     {"qdnmakelist2", qdnmakelist2, 2},                      // 235
-    {"c:ZRVqcccwz", NotProvidedYet, 0},                     // 236
+    {"c:ZRVqcccwz", TrimDimensionZeros, 0},                 // 236
     {"c:ZRVyzjt", NotProvidedYet, 0},                       // 237
     {"c:ZRVyzyd", NotProvidedYet, 0},                       // 238
     {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
