@@ -27,8 +27,11 @@
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/help_page_rows.h"
+#include "draftcmd/tools/hide_commands.h"
 #include "draftcmd/tools/layer_changes.h"
+#include "draftcmd/tools/line_edits.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
 #include "draftcmd/tools/property_changes.h"
@@ -154,12 +157,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:FT", NotProvidedYet, 0},                            // 87
     {"c:CVV", NotProvidedYet, 0},                           // 88
     {"c:TTR", NotProvidedYet, 0},                           // 89
-    {"c:VW", NotProvidedYet, 0},                            // 90
-    {"c:VE", NotProvidedYet, 0},                            // 91
-    {"c:CW", NotProvidedYet, 0},                            // 92
-    {"c:CE", NotProvidedYet, 0},                            // 93
-    {"c:WW", NotProvidedYet, 0},                            // 94
-    {"c:EE", NotProvidedYet, 0},                            // 95
+    {"c:VW", VW, 0},                                        // 90
+    {"c:VE", VE, 0},                                        // 91
+    {"c:CW", CW, 0},                                        // 92
+    {"c:CE", CE, 0},                                        // 93
+    {"c:WW", WW, 0},                                        // 94
+    {"c:EE", EE, 0},                                        // 95
     {"c:SELC", NotProvidedYet, 0},                          // 96
     {"c:BM", NotProvidedYet, 0},                            // 97
     {"c:YM", NotProvidedYet, 0},                            // 98
@@ -172,13 +175,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:XH", NotProvidedYet, 0},                            // 105
     {"c:FF", NotProvidedYet, 0},                            // 106
     {"c:BB", NotProvidedYet, 0},                            // 107
-    {"c:ERY", NotProvidedYet, 0},                           // 108
-    {"c:ERN", NotProvidedYet, 0},                           // 109
+    {"c:ERY", ERY, 0},                                      // 108
+    {"c:ERN", ERN, 0},                                      // 109
     {"c:WE", NotProvidedYet, 0},                            // 110
     {"c:SC1", NotProvidedYet, 0},                           // 111
-    {"c:CAV", NotProvidedYet, 0},                           // 112
+    {"c:CAV", CAV, 0},                                      // 112
     {"c:GE", NotProvidedYet, 0},                            // 113
-    {"c:ZO", NotProvidedYet, 0},                            // 114
+    {"c:ZO", ZO, 0},                                        // 114
     {"c:PAG", NotProvidedYet, 0},                           // 115
     {"c:A1", NotProvidedYet, 0},                            // 116
     {"c:A2", NotProvidedYet, 0},                            // 117
@@ -186,7 +189,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:DA1", NotProvidedYet, 0},                           // 119
     {"c:QQ", NotProvidedYet, 0},                            // 120
     {"c:XG", NotProvidedYet, 0},                            // 121
-    {"c:WQ", NotProvidedYet, 0},                            // 122
+    {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", NotProvidedYet, 0},                        // 123
     {"c:tlt1", NotProvidedYet, 0},                          // 124
     {"ZrvSaveAs_1_LSP", NotProvidedYet, 0},                 // 125
