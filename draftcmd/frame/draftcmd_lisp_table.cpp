@@ -28,9 +28,14 @@
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/help_page_rows.h"
+#include "draftcmd/tools/hide_commands.h"
+#include "draftcmd/tools/layer_changes.h"
+#include "draftcmd/tools/line_edits.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/property_changes.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -153,12 +158,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:FT", NotProvidedYet, 0},                            // 87
     {"c:CVV", NotProvidedYet, 0},                           // 88
     {"c:TTR", NotProvidedYet, 0},                           // 89
-    {"c:VW", NotProvidedYet, 0},                            // 90
-    {"c:VE", NotProvidedYet, 0},                            // 91
-    {"c:CW", NotProvidedYet, 0},                            // 92
-    {"c:CE", NotProvidedYet, 0},                            // 93
-    {"c:WW", NotProvidedYet, 0},                            // 94
-    {"c:EE", NotProvidedYet, 0},                            // 95
+    {"c:VW", VW, 0},                                        // 90
+    {"c:VE", VE, 0},                                        // 91
+    {"c:CW", CW, 0},                                        // 92
+    {"c:CE", CE, 0},                                        // 93
+    {"c:WW", WW, 0},                                        // 94
+    {"c:EE", EE, 0},                                        // 95
     {"c:SELC", NotProvidedYet, 0},                          // 96
     {"c:BM", NotProvidedYet, 0},                            // 97
     {"c:YM", NotProvidedYet, 0},                            // 98
@@ -171,13 +176,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:XH", NotProvidedYet, 0},                            // 105
     {"c:FF", NotProvidedYet, 0},                            // 106
     {"c:BB", NotProvidedYet, 0},                            // 107
-    {"c:ERY", NotProvidedYet, 0},                           // 108
-    {"c:ERN", NotProvidedYet, 0},                           // 109
+    {"c:ERY", ERY, 0},                                      // 108
+    {"c:ERN", ERN, 0},                                      // 109
     {"c:WE", NotProvidedYet, 0},                            // 110
     {"c:SC1", NotProvidedYet, 0},                           // 111
-    {"c:CAV", NotProvidedYet, 0},                           // 112
+    {"c:CAV", CAV, 0},                                      // 112
     {"c:GE", NotProvidedYet, 0},                            // 113
-    {"c:ZO", NotProvidedYet, 0},                            // 114
+    {"c:ZO", ZO, 0},                                        // 114
     {"c:PAG", NotProvidedYet, 0},                           // 115
     {"c:A1", NotProvidedYet, 0},                            // 116
     {"c:A2", NotProvidedYet, 0},                            // 117
@@ -185,7 +190,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:DA1", NotProvidedYet, 0},                           // 119
     {"c:QQ", NotProvidedYet, 0},                            // 120
     {"c:XG", NotProvidedYet, 0},                            // 121
-    {"c:WQ", NotProvidedYet, 0},                            // 122
+    {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", NotProvidedYet, 0},                        // 123
     {"c:tlt1", NotProvidedYet, 0},                          // 124
     {"ZrvSaveAs_1_LSP", NotProvidedYet, 0},                 // 125
@@ -363,7 +368,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_text_edit", NotProvidedYet, 2},                   // 297
     {"c:pzcs", NotProvidedYet, 2},                          // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299
-    {"change_layer", NotProvidedYet, 2},                    // 300
+    {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
@@ -383,16 +388,16 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"psubstr_xhbz", psubstr, 2},                           // 317
     {"psubstr", psubstr, 2},                                // 318
     {"qdnwaveline", NotProvidedYet, 2},                     // 319
-    {"change_layer", NotProvidedYet, 2},                    // 320
-    {"c:ZRVxgbl", NotProvidedYet, 0},                       // 321
-    {"c:ZRVxgtc", NotProvidedYet, 0},                       // 322
-    {"c:ZRVxgys", NotProvidedYet, 0},                       // 323
-    {"c:ZRVxgxx", NotProvidedYet, 0},                       // 324
-    {"c:ZRVxgbl1", NotProvidedYet, 0},                      // 325
-    {"c:ZRVxgtc1", NotProvidedYet, 0},                      // 326
-    {"c:ZRVxgys1", NotProvidedYet, 0},                      // 327
-    {"c:ZRVxgxx1", NotProvidedYet, 0},                      // 328
-    {"qdn_change_blk_ltscale", NotProvidedYet, 2},          // 329
+    {"change_layer", change_layer, 2},                      // 320
+    {"c:ZRVxgbl", ZRVxgbl, 0},                              // 321
+    {"c:ZRVxgtc", ZRVxgtc, 0},                              // 322
+    {"c:ZRVxgys", ZRVxgys, 0},                              // 323
+    {"c:ZRVxgxx", ZRVxgxx, 0},                              // 324
+    {"c:ZRVxgbl1", ZRVxgbl1, 0},                            // 325
+    {"c:ZRVxgtc1", ZRVxgtc1, 0},                            // 326
+    {"c:ZRVxgys1", ZRVxgys1, 0},                            // 327
+    {"c:ZRVxgxx1", ZRVxgxx1, 0},                            // 328
+    {"qdn_change_blk_ltscale", qdn_change_blk_ltscale, 2},  // 329
     {"arx_save_osmode", arx_save_osmode, 2},                // 330
     {"arx_restore_osmode", arx_restore_osmode, 2},          // 331
     {"C:ZrvJlsj", NotProvidedYet, 0},                       // 332
