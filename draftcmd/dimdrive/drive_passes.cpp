@@ -3,17 +3,16 @@
 // slid arc ends for the points that lay on them.
 #include "draftcmd/dimdrive/drive_passes.h"
 
+#include "draftcmd/dimdrive/drive_entity_data.h"
+
 #include <cmath>
 
 #include "ads/commands/command_processor.h"
 #include "ads/print.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
-#include "draftlib/entity_access.h"
-#include "ge/matrix3d.h"
 #include "lispkit/entity_queries_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
-#include "win/case_fold.h"
 
 int64_t DrivePointSet::cellOf(double value) { return static_cast<int64_t>(std::floor(value / kDriveTolerance)); }
 
@@ -66,24 +65,10 @@ int RecordMovedArcEnd(DrivePointSet& moved, const AcGePoint3d& newEnd, const AcG
     return RTNONE;
 }
 
-namespace {
-
-AcGePoint3d PointOf(const resbuf* item) {
-    return {item->resval.rpoint[0], item->resval.rpoint[1], item->resval.rpoint[2]};
-}
-
-void StorePoint(resbuf* item, const AcGePoint3d& point) {
-    item->resval.rpoint[0] = point.x;
-    item->resval.rpoint[1] = point.y;
-    item->resval.rpoint[2] = point.z;
-}
-
-}  // namespace
-
 bool MapOldEndPoint(const AcGePoint3d& point, const EndPointMap& map, resbuf* item) {
     AcGePoint3d newPoint;
     if (!item || !map.find(point, newPoint)) return false;
-    StorePoint(item, newPoint);
+    StoreItemPoint(item, newPoint);
     return true;
 }
 
@@ -92,71 +77,6 @@ void ReportUndrivableEntity(bool english) {
 }
 
 namespace {
-
-// An entity's data list, released with the holder.
-class EntityData {
-public:
-    explicit EntityData(const ads_name entity) : list_(acdbEntGet(entity)) {}
-    ~EntityData() { acutRelRb(list_); }
-    EntityData(const EntityData&) = delete;
-    EntityData& operator=(const EntityData&) = delete;
-
-    explicit operator bool() const { return list_ != nullptr; }
-    resbuf* item(int code) const { return FindResbufByCode(list_, code); }
-    bool isType(const wchar_t* type) const {
-        const resbuf* t = item(0);
-        return t && t->resval.rstring && winEqualNoCase(t->resval.rstring, type);
-    }
-    bool hasPoints(std::initializer_list<int> codes) const {
-        for (int code : codes)
-            if (!item(code)) return false;
-        return true;
-    }
-    double real(int code) const {
-        const resbuf* r = item(code);
-        return r ? r->resval.rreal : 0.0;
-    }
-    int integer(int code) const {
-        const resbuf* r = item(code);
-        return r ? r->resval.rint : 0;
-    }
-    resbuf* list() const { return list_; }
-    void write() const { acdbEntMod(list_); }
-
-private:
-    resbuf* list_;
-};
-
-AcGePoint3d Polar(const AcGePoint3d& from, double angle, double distance) {
-    return {from.x + distance * std::cos(angle), from.y + distance * std::sin(angle), from.z};
-}
-
-double AngleFromTo(const AcGePoint3d& from, const AcGePoint3d& to) {
-    double angle = std::atan2(to.y - from.y, to.x - from.x);
-    if (angle < 0) angle += 2 * 3.14159265358979323846;
-    return angle;
-}
-
-// The angle halfway along a counter-clockwise arc.
-double MiddleAngle(double start, double end) {
-    double sweep = end - start;
-    while (sweep <= 0) sweep += 2 * 3.14159265358979323846;
-    return start + sweep / 2;
-}
-
-// The frame of a block reference: block to world and back, and the scale of lengths.
-struct BlockFrame {
-    AcGeMatrix3d toWorld;
-    AcGeMatrix3d toBlock;
-    double scale = 1.0;
-};
-
-bool BlockFrameOf(const ads_name reference, BlockFrame& frame) {
-    if (!GetBlockTransformLib(reference, frame.toWorld)) return false;
-    frame.toBlock = frame.toWorld.inverse();
-    frame.scale = frame.toWorld.scale();
-    return true;
-}
 
 // One call's working set: the region, the drive, the arc ends slid by pass 1, and the
 // run's memory of moved points (none in the symmetric variant).
@@ -192,7 +112,7 @@ private:
     // Block references with unequal scales cannot be mapped back; they are refused once.
     bool blockFrame(const Name& reference, BlockFrame& frame) {
         if (!BlockFrameOf(reference.value, frame)) return false;
-        if (frame.toWorld.isUniScaledOrtho()) return true;
+        if (frame.uniform()) return true;
         if (refused_.insert({reference.value[0], reference.value[1]}).second) ReportUndrivableEntity(english_);
         return false;
     }
@@ -209,7 +129,7 @@ private:
         if (!run_) return;
         const resbuf* handle = data.item(5);
         const resbuf* landing = LeaderLandingItem(data);
-        if (handle && landing) run_->leaderLandings.emplace_back(handle->resval.rstring, PointOf(landing));
+        if (handle && landing) run_->leaderLandings.emplace_back(handle->resval.rstring, ItemPoint(landing));
     }
 
     // The third vertex, or the last of fewer.
@@ -223,17 +143,17 @@ private:
 
     // An arc whose ends are (both, one or neither) inside, in world coordinates.
     void driveWorldArc(const EntityData& data) {
-        if (!data.hasPoints({10, 40, 50, 51})) return;
-        const AcGePoint3d centre = PointOf(data.item(10));
+        if (!data.has({10, 40, 50, 51})) return;
+        const AcGePoint3d centre = ItemPoint(data.item(10));
         const double radius = data.real(40);
-        const AcGePoint3d ends[2] = {Polar(centre, data.real(50), radius), Polar(centre, data.real(51), radius)};
+        const AcGePoint3d ends[2] = {PolarPoint(centre, data.real(50), radius), PolarPoint(centre, data.real(51), radius)};
         const bool in[2] = {inside(ends[0]), inside(ends[1])};
         if (in[0] && in[1]) {
             if (movedBefore(centre)) return;
-            StorePoint(data.item(10), MoveByDrive(centre, drive_));
+            StoreItemPoint(data.item(10), MoveByDrive(centre, drive_));
             return data.write();
         }
-        const AcGePoint3d middle = Polar(centre, MiddleAngle(data.real(50), data.real(51)), radius);
+        const AcGePoint3d middle = PolarPoint(centre, MiddleAngle(data.real(50), data.real(51)), radius);
         AcGePoint3d slid[2];
         for (int k = 0; k < 2; ++k)
             if (in[k] && !SlideArcEnd(centre, radius, ends[k], drive_, slid[k], &middle))
@@ -241,7 +161,7 @@ private:
         for (int k = 0; k < 2; ++k) {
             if (!in[k]) continue;
             const double angle = AngleFromTo(centre, slid[k]);
-            const AcGePoint3d onCircle = Polar(centre, angle, radius);
+            const AcGePoint3d onCircle = PolarPoint(centre, angle, radius);
             if (run_ && RecordMovedArcEnd(run_->movedPoints, slid[k], onCircle) == RTNORM) return;
             map_.add(ends[k], onCircle);
             data.item(k == 0 ? 50 : 51)->resval.rreal = angle;
@@ -255,22 +175,22 @@ private:
         ads_name sub;
         for (int n = 0; get_blk_subent(reference.value, sub, n); ++n) {
             EntityData data(sub);
-            if (data && data.isType(L"ARC") && data.hasPoints({10, 40, 50, 51})) driveBlockArc(data, frame);
+            if (data && data.isType(L"ARC") && data.has({10, 40, 50, 51})) driveBlockArc(data, frame);
         }
     }
 
     void driveBlockArc(const EntityData& data, const BlockFrame& frame) {
-        const AcGePoint3d centre = PointOf(data.item(10));
+        const AcGePoint3d centre = ItemPoint(data.item(10));
         const double radius = data.real(40);
         const AcGePoint3d worldCentre = frame.toWorld * centre;
-        const AcGePoint3d ends[2] = {frame.toWorld * Polar(centre, data.real(50), radius),
-                                     frame.toWorld * Polar(centre, data.real(51), radius)};
+        const AcGePoint3d ends[2] = {frame.toWorld * PolarPoint(centre, data.real(50), radius),
+                                     frame.toWorld * PolarPoint(centre, data.real(51), radius)};
         const bool in[2] = {inside(ends[0]), inside(ends[1])};
         if (in[0] && in[1]) {
-            StorePoint(data.item(10), frame.toBlock * MoveByDrive(worldCentre, drive_));
+            StoreItemPoint(data.item(10), frame.toBlock * MoveByDrive(worldCentre, drive_));
             return data.write();
         }
-        const AcGePoint3d middle = frame.toWorld * Polar(centre, MiddleAngle(data.real(50), data.real(51)), radius);
+        const AcGePoint3d middle = frame.toWorld * PolarPoint(centre, MiddleAngle(data.real(50), data.real(51)), radius);
         AcGePoint3d slid[2];
         for (int k = 0; k < 2; ++k)
             if (in[k] && !SlideArcEnd(worldCentre, radius * frame.scale, ends[k], drive_, slid[k], &middle))
@@ -279,7 +199,7 @@ private:
             if (!in[k]) continue;
             const double angle = AngleFromTo(centre, frame.toBlock * slid[k]);
             data.item(k == 0 ? 50 : 51)->resval.rreal = angle;
-            map_.add(ends[k], frame.toWorld * Polar(centre, angle, radius));
+            map_.add(ends[k], frame.toWorld * PolarPoint(centre, angle, radius));
         }
         data.write();
     }
@@ -302,11 +222,11 @@ private:
     // A point that lay on a slid arc end takes the new end; else one inside moves. False
     // when the point was moved before in this run (the entity then stays as it was).
     bool drivePoint(resbuf* item) {
-        const AcGePoint3d p = PointOf(item);
+        const AcGePoint3d p = ItemPoint(item);
         if (MapOldEndPoint(p, map_, item)) return true;
         if (!inside(p)) return true;
         if (movedBefore(p)) return false;
-        StorePoint(item, MoveByDrive(p, drive_));
+        StoreItemPoint(item, MoveByDrive(p, drive_));
         return true;
     }
 
@@ -327,8 +247,8 @@ private:
 
     void driveSplineFitPoints(const EntityData& data) {
         for (resbuf* item = data.item(11); item && item->restype == 11; item = item->rbnext) {
-            const AcGePoint3d p = PointOf(item);
-            if (inside(p) && !movedBefore(p)) StorePoint(item, MoveByDrive(p, drive_));
+            const AcGePoint3d p = ItemPoint(item);
+            if (inside(p) && !movedBefore(p)) StoreItemPoint(item, MoveByDrive(p, drive_));
         }
         data.write();
     }
@@ -342,30 +262,30 @@ private:
     // Texts and solids move whole wherever they lie, unless their point was moved before.
     void moveWhole(const Name& entity, const EntityData& data) {
         const resbuf* item = data.item(10);
-        if (!item || movedBefore(PointOf(item))) return;
-        moveWith(entity, PointOf(item));
+        if (!item || movedBefore(ItemPoint(item))) return;
+        moveWith(entity, ItemPoint(item));
     }
 
     void moveHatch(const Name& entity, const EntityData& data) {
         if (!run_->movedHatches.insert({entity.value[0], entity.value[1]}).second) return;
         const resbuf* item = data.item(10);
-        moveWith(entity, item ? PointOf(item) : AcGePoint3d());
+        moveWith(entity, item ? ItemPoint(item) : AcGePoint3d());
     }
 
     void driveLeader(const EntityData& data) {
         resbuf* first = data.item(10);
         if (!first) return;
-        const AcGePoint3d start = PointOf(first);
+        const AcGePoint3d start = ItemPoint(first);
         if (inside(start)) {
             if (movedBefore(start)) return;
-            StorePoint(first, MoveByDrive(start, drive_));
+            StoreItemPoint(first, MoveByDrive(start, drive_));
         }
         resbuf* landing = LeaderLandingItem(data);
         if (landing != first && !landingFollowedItsText(data, landing)) {
-            const AcGePoint3d p = PointOf(landing);
+            const AcGePoint3d p = ItemPoint(landing);
             if (inside(p)) {
                 if (movedBefore(p)) return;
-                StorePoint(landing, MoveByDrive(p, drive_));
+                StoreItemPoint(landing, MoveByDrive(p, drive_));
             }
         }
         data.write();
@@ -376,7 +296,7 @@ private:
         const resbuf* handle = data.item(5);
         if (!handle || !handle->resval.rstring) return false;
         for (const auto& [noted, point] : run_->leaderLandings)
-            if (noted == handle->resval.rstring) return !SamePoint2d(point, PointOf(landing));
+            if (noted == handle->resval.rstring) return !SamePoint2d(point, ItemPoint(landing));
         return false;
     }
 
@@ -389,29 +309,29 @@ private:
             }
             resbuf* line = data.item(10);
             if (run_ && line) {
-                const AcGePoint3d p = PointOf(line);
+                const AcGePoint3d p = ItemPoint(line);
                 if (inside(p)) {
                     if (movedBefore(p)) return;
-                    StorePoint(line, MoveByDrive(p, drive_));
+                    StoreItemPoint(line, MoveByDrive(p, drive_));
                 }
             }
             return data.write();
         }
-        if ((type != 3 && type != 4) || !data.hasPoints({10, 15, 11})) return;
+        if ((type != 3 && type != 4) || !data.has({10, 15, 11})) return;
         // Diameter: its centre is the middle of 10 and 15; radius: 10 is the centre.
-        const AcGePoint3d p10 = PointOf(data.item(10)), p15 = PointOf(data.item(15));
+        const AcGePoint3d p10 = ItemPoint(data.item(10)), p15 = ItemPoint(data.item(15));
         const AcGePoint3d centre = type == 3 ? AcGePoint3d((p10.x + p15.x) / 2, (p10.y + p15.y) / 2, p10.z) : p10;
         AcGePoint3d newCentre;
         const AcGeVector3d shift = map_.find(centre, newCentre) ? newCentre - centre
                                                                 : MoveByDrive(centre, drive_) - centre;
-        for (int code : {10, 15, 11}) StorePoint(data.item(code), PointOf(data.item(code)) + shift);
+        for (int code : {10, 15, 11}) StoreItemPoint(data.item(code), ItemPoint(data.item(code)) + shift);
         data.write();
     }
 
     // Lines, polylines and circles of the block definition, in world coordinates.
     void driveBlockContents(const Name& reference) {
         BlockFrame frame;
-        if (!BlockFrameOf(reference.value, frame) || !frame.toWorld.isUniScaledOrtho()) return;
+        if (!BlockFrameOf(reference.value, frame) || !frame.uniform()) return;
         ads_name sub;
         for (int n = 0; get_blk_subent(reference.value, sub, n); ++n) {
             EntityData data(sub);
@@ -421,10 +341,10 @@ private:
             for (resbuf* item = data.list(); item; item = item->rbnext) {
                 const bool point = item->restype == 10 || (item->restype == 11 && data.isType(L"LINE"));
                 if (!point) continue;
-                const AcGePoint3d world = frame.toWorld * PointOf(item);
+                const AcGePoint3d world = frame.toWorld * ItemPoint(item);
                 AcGePoint3d moved;
                 if (map_.find(world, moved) || (inside(world) && (moved = MoveByDrive(world, drive_), true)))
-                    StorePoint(item, frame.toBlock * moved);
+                    StoreItemPoint(item, frame.toBlock * moved);
                 if (!polyline && data.isType(L"CIRCLE")) break;
             }
             data.write();
