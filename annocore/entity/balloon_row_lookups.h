@@ -45,6 +45,9 @@ int IsPointInWindow(const AcGePoint3d& point, const AcGePoint3d& minimum, const 
 // (without case), in scope of the frame holding the point; returns their count.
 int FindDoRevByNumber(const AcGePoint3d& point, int number, CString className, AcDbObjectIdArray& ids,
                       CUIntArray& indices);
+// The same in a window as FrameWindowOfPoint gives it (`windowed` false: all of model space).
+int FindDoRevByNumberInWindow(bool windowed, const AcGePoint3d& minimum, const AcGePoint3d& maximum, int number,
+                              const CString& className, AcDbObjectIdArray& ids, CUIntArray& indices);
 // The last row in model-space order of that class and number in scope; null when none.
 AcDbObjectId FindTableRowByNumber(const AcGePoint3d& point, CString className, int number);
 // The rows of the class (an empty or "NULL" class: the standard one) in the window (both

@@ -10,8 +10,10 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "draftcmd/developments/development_commands.h"
 #include "draftcmd/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/dimdrive/radial_dimension_drive.h"
+#include "draftcmd/dimdrive/resize_by_dimension.h"
 #include "draftcmd/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
@@ -26,8 +28,10 @@
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/help_page_rows.h"
+#include "draftcmd/tools/layer_changes.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/property_changes.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -77,7 +81,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:CCJC", NotProvidedYet, 0},                          // 14
     {"c:QCGS", NotProvidedYet, 0},                          // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
-    {"c:XYHQD", NotProvidedYet, 0},                         // 17
+    {"c:XYHQD", ResizeByDimension, 0},                      // 17
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", NotProvidedYet, 0},                        // 19
     {"c:tjy", NotProvidedYet, 0},                           // 20
@@ -250,9 +254,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:xgyz", NotProvidedYet, 0},                          // 187
     {"C:ZKT1", NotProvidedYet, 0},                          // 188
     {"C:ZKT2", NotProvidedYet, 0},                          // 189
-    {"C:ZKT3", NotProvidedYet, 0},                          // 190
-    {"C:ZKT4", NotProvidedYet, 0},                          // 191
-    {"c:djyg", NotProvidedYet, 0},                          // 192
+    {"C:ZKT3", ZKT3, 0},                                    // 190
+    {"C:ZKT4", ZKT4, 0},                                    // 191
+    {"c:djyg", djyg, 0},                                    // 192
     {"ZrvSetDimTextHeight", NotProvidedYet, 2},             // 193
     {"c:dytk_class", dytk_class, 0},                        // 194
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
@@ -360,7 +364,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_text_edit", NotProvidedYet, 2},                   // 297
     {"c:pzcs", NotProvidedYet, 2},                          // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299
-    {"change_layer", NotProvidedYet, 2},                    // 300
+    {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
@@ -380,16 +384,16 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"psubstr_xhbz", psubstr, 2},                           // 317
     {"psubstr", psubstr, 2},                                // 318
     {"qdnwaveline", NotProvidedYet, 2},                     // 319
-    {"change_layer", NotProvidedYet, 2},                    // 320
-    {"c:ZRVxgbl", NotProvidedYet, 0},                       // 321
-    {"c:ZRVxgtc", NotProvidedYet, 0},                       // 322
-    {"c:ZRVxgys", NotProvidedYet, 0},                       // 323
-    {"c:ZRVxgxx", NotProvidedYet, 0},                       // 324
-    {"c:ZRVxgbl1", NotProvidedYet, 0},                      // 325
-    {"c:ZRVxgtc1", NotProvidedYet, 0},                      // 326
-    {"c:ZRVxgys1", NotProvidedYet, 0},                      // 327
-    {"c:ZRVxgxx1", NotProvidedYet, 0},                      // 328
-    {"qdn_change_blk_ltscale", NotProvidedYet, 2},          // 329
+    {"change_layer", change_layer, 2},                      // 320
+    {"c:ZRVxgbl", ZRVxgbl, 0},                              // 321
+    {"c:ZRVxgtc", ZRVxgtc, 0},                              // 322
+    {"c:ZRVxgys", ZRVxgys, 0},                              // 323
+    {"c:ZRVxgxx", ZRVxgxx, 0},                              // 324
+    {"c:ZRVxgbl1", ZRVxgbl1, 0},                            // 325
+    {"c:ZRVxgtc1", ZRVxgtc1, 0},                            // 326
+    {"c:ZRVxgys1", ZRVxgys1, 0},                            // 327
+    {"c:ZRVxgxx1", ZRVxgxx1, 0},                            // 328
+    {"qdn_change_blk_ltscale", qdn_change_blk_ltscale, 2},  // 329
     {"arx_save_osmode", arx_save_osmode, 2},                // 330
     {"arx_restore_osmode", arx_restore_osmode, 2},          // 331
     {"C:ZrvJlsj", NotProvidedYet, 0},                       // 332

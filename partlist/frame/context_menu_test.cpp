@@ -46,7 +46,8 @@ TEST_F(ContextMenuTest, AnItemSendsItsCommandToTheCurrentDrawingWithoutEcho) {
     hostClearCommandRuns();
     EXPECT_EQ(hostRightClickItem(32777), 32777u);
     const std::wstring said = currentTranscript().takeNew();
-    EXPECT_NE(said.find(L"\n该命令尚未提供。"), std::wstring::npos) << "C:ZrvVHGGXH ran\n" << winWideToUtf8(said);
+    EXPECT_NE(said.find(L"\n请选择要修改的序号<回车退出>:"), std::wstring::npos) << "C:ZrvVHGGXH ran\n"
+                                                                            << winWideToUtf8(said);
     EXPECT_EQ(said.find(L"ZrvVHGGXH"), std::wstring::npos) << "not echoed\n" << winWideToUtf8(said);
     acDocManager->setCurDocument(first);
     EXPECT_EQ(currentTranscript().takeNew(), L"") << "the first drawing got nothing";

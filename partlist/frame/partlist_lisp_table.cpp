@@ -15,6 +15,7 @@
 #include "partlist/balloons/balloon_deletion.h"
 #include "partlist/balloons/balloon_detail_edit.h"
 #include "partlist/balloons/balloon_merge.h"
+#include "partlist/balloons/balloon_number_commands.h"
 #include "partlist/balloons/balloon_number_placement.h"
 #include "partlist/balloons/balloon_placement_commands.h"
 #include "partlist/balloons/balloon_scaling.h"
@@ -91,8 +92,8 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVhYHSJ", ZrvVhYHSJ, 0},                           // 26
     {"C:ZrvVHXGXHBL", ZrvVHXGXHBL, 0},                       // 27
     {"C:ZrvVHMXB", ZrvVHMXB, 0},                             // 28
-    {"C:ZrvVHGGXH", NotProvidedYet, 0},                      // 29
-    {"C:ZrvVHHHXH", NotProvidedYet, 0},                      // 30
+    {"C:ZrvVHGGXH", ZrvVHGGXH, 0},                           // 29
+    {"C:ZrvVHHHXH", ZrvVHHHXH, 0},                           // 30
     {"C:ZrvVHSCXH", ZrvVHSCXH, 0},                           // 31
     {"C:ZrvVHSCXH1", ZrvVHSCXH1, 0},                         // 32
     {"C:ZrvVHXGXHFL", ZrvVHXGXHFL, 0},                       // 33
@@ -108,7 +109,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZRVVHHZB", NotProvidedYet, 0},                       // 43
     {"C:ZRVVHSCHZB", NotProvidedYet, 0},                     // 44
     {"ZrvVHXGXHBL_Lsp", ZrvVHXGXHBL_Lsp, 2},                 // 45
-    {"ZRV_DimEntity_DoRev_Edit", NotProvidedYet, 2},         // 46
+    {"ZRV_DimEntity_DoRev_Edit", ZRV_DimEntity_DoRev_Edit, 2}, // 46
     {"ZRV_DimEntity_TableRow_Edit", ZRV_DimEntity_TableRow_Edit, 2},// 47
     {"ZRV_GetBorderFromTableRow", NotProvidedYet, 2},        // 48
     {"ZRV_DimEntity_mxbbi_lsp", ZRV_DimEntity_mxbbi_lsp, 2}, // 49

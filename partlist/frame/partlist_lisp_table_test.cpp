@@ -85,7 +85,7 @@ TEST_F(PartlistLispTableTest, RowsNotYetProvidedSayOneLineAndHandBackNothing) {
     struct Case {
         const wchar_t* name;
         short resultType;  // RTVOID: a command, RTNIL: a function that set no value
-    } cases[] = {{L"C:TZML", RTVOID}, {L"C:ZrvVHGGXH", RTVOID}, {L"ZRV_DimEntity_DoRev_Edit", RTNIL}, {L"ZRV_GetBorderFromTableRow", RTNIL}};
+    } cases[] = {{L"C:TZML", RTVOID}, {L"C:TZZH1", RTVOID}, {L"ZRV_InvokeXHTableInput", RTNIL}, {L"ZRV_GetBorderFromTableRow", RTNIL}};
     for (const Case& c : cases) {
         hostSetVarInt(L"CMDECHO", 1);
         currentTranscript().takeNew();

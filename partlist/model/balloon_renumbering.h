@@ -1,6 +1,6 @@
 // Giving balloon items new numbers and keeping the rows in step: the numbers between two
 // bounds move by a delta in the balloons and rows of a class in the drawing frame at a
-// point, the rows of a table are put back in number order and laid out again, and a
+// point (all of model space when no frame holds it), the rows of a table are put back in number order and laid out again, and a
 // row's cells are rebuilt from a table definition keeping the values entered.
 #pragma once
 
@@ -11,8 +11,16 @@
 
 class CKVDoRevTableDefine;
 
-// The rows of the class (an empty or "NULL" class reads as "<标准>") in the frame at the
-// point, in model-space order; the count.
+// The domain of a renumbering: the frame window of the point, or all of model space
+// (`windowed` false) with fewer than two frames or when no frame holds the point, so that
+// a balloon outside every frame still changes together with its rows.
+void RenumberingWindowOfPoint(const AcGePoint3d& point, bool& windowed, AcGePoint3d& minimum, AcGePoint3d& maximum);
+// The (balloon, item index) pairs of the class whose item carries the number, in the
+// renumbering domain of the point; their count.
+int FindBalloonsCarrying(const AcGePoint3d& point, int number, const CString& className, AcDbObjectIdArray& ids,
+                         CUIntArray& indices);
+// The rows of the class (an empty or "NULL" class reads as "<标准>") in the renumbering
+// domain of the point, in model-space order; the count.
 int CollectRowsOfClassInFrame(AcDbObjectIdArray& rows, const AcGePoint3d& point, const CString& className);
 // RTNORM with the row's number and display order (the number when the order is 0), RTNONE
 // for anything but a row.

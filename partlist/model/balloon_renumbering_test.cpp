@@ -67,11 +67,16 @@ TEST_F(RenumberingTest, RowsExclusionsAndFrames) {
     EXPECT_EQ(rowBlock(rows[1]).iDoRev, 5) << "the excluded item's row is a row like others";
     EXPECT_EQ(rowBlock(loose).iDoRev, 6);
 
-    // Two frames and a point outside both: nothing changes.
+    // Two frames and a point outside both: all of model space is the domain, so the
+    // balloon and its rows still change together.
     addFrame(AcGePoint3d(1000, 0, 0));
     addFrame(AcGePoint3d(2000, 0, 0));
     RenumberBalloons(AcGePoint3d(10, 10, 0), L"<标准>", 0, -1, 1, AcDbObjectIdArray(), CUIntArray());
-    EXPECT_EQ(balloonBlock(balloon).sDoRevDetail, L"{4|0||||}{4|0||||}");
+    EXPECT_EQ(balloonBlock(balloon).sDoRevDetail, L"{5|0||||}{5|0||||}");
+    EXPECT_EQ(rowBlock(rows[0]).iDoRev, 5);
+    // A point inside one frame keeps the change to that frame.
+    RenumberBalloons(AcGePoint3d(1010, 10, 0), L"<标准>", 0, -1, 1, AcDbObjectIdArray(), CUIntArray());
+    EXPECT_EQ(balloonBlock(balloon).sDoRevDetail, L"{5|0||||}{5|0||||}");
 }
 
 TEST_F(RenumberingTest, RowsGoBackInNumberOrder) {
