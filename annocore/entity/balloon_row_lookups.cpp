@@ -1,6 +1,7 @@
 // Balloon and row lookups over the working drawing (see balloon_row_lookups.h).
 #include "annocore/entity/balloon_row_lookups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -41,12 +42,10 @@ unsigned OrderKey(const TableRowParam& row) {
     return static_cast<unsigned>(row.iShow != 0 ? row.iShow : row.iDoRev);
 }
 
-// Exchange sort that swaps neighbours only when the first key is greater (stable).
+// Ascending by key; equal keys keep their order.
 template <class Item>
 void StableSortByKey(std::vector<Item>& items) {
-    for (size_t pass = 0; pass + 1 < items.size(); ++pass)
-        for (size_t i = 0; i + 1 < items.size() - pass; ++i)
-            if (items[i].key > items[i + 1].key) std::swap(items[i], items[i + 1]);
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
 }
 
 }  // namespace

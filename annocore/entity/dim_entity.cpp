@@ -23,6 +23,7 @@ void CZRVDimEntity::ReleaseProperties() {
     if (rbProperties) acutRelRb(rbProperties);
     rbProperties = nullptr;
     rbCursor = nullptr;
+    ForgetKeyTable();
 }
 
 const DimKind* CZRVDimEntity::Kind() const { return FindBuiltDimKind(sEntityName); }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/entity/property_value_record.h"
@@ -62,6 +63,8 @@ public:
     // does not hold is skipped. Returns what ReplaceProperty returned, 0 when not found.
     int ReplacePointProperty(const CString& key, const AcGePoint3d& point);
     int ReplaceShortProperty(const CString& key, int value);
+    // True when ReplacePointProperty(key, point) would leave the list exactly as it is.
+    bool PointPropertyAlreadyHolds(const CString& key, const AcGePoint3d& point) const;
     // A point of a kind's parameter block with the key it has in the property list.
     struct NamedPoint {
         const wchar_t* key;
@@ -207,6 +210,9 @@ public:
     void SetTableRowLinkIds(AcDbObjectIdArray ids);
     AcDbObjectIdArray GetTableRowLinkIds() const;
     void SetTableRowPoints(const AcGePoint3d& insertion);
+    // True when SetTableRowPoints(insertion) would leave the row exactly as it is, its
+    // property list included (then a row that stays put need not be opened for write).
+    bool TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const;
     void DrawTableRow(DimDrawContext& context) const;
     void DrawTableRowCell(CString text, AcGePoint3d position, int code, AcDbObjectId styleId, double available,
                           DimDrawContext& context) const;
@@ -459,6 +465,15 @@ private:
     void KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName);
     int ReadGroupAtCursor(PropertyValueRecord& record);
     int ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record);
+    // The key table FindProperty looks keys up in: the key nodes of the list, sorted by
+    // key (equal keys in list order), up to the first group without a caption; built at
+    // the first lookup and dropped whenever the list's nodes change.
+    struct KeyNode {
+        const wchar_t* key;
+        const resbuf* node;
+    };
+    const std::vector<KeyNode>& KeyTable() const;
+    void ForgetKeyTable();
     void RebuildDoRevItems(bool reader);
     // Fills the leader block from the list; true when the list held no vertices and the
     // block got ptBase3 as its one vertex.
@@ -477,6 +492,8 @@ private:
     CString sEntityName = L"NULL";
     resbuf* rbProperties = nullptr;
     resbuf* rbCursor = nullptr;
+    mutable std::vector<KeyNode> m_keyTable;
+    mutable bool m_keyTableBuilt = false;
     YinXianParam m_yinXian;
     DoRevParam m_doRev;
     TableRowParam m_tableRow;

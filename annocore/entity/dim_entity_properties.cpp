@@ -3,7 +3,9 @@
 // found by key and counted. Keys and captions are compared exactly.
 #include "annocore/entity/dim_entity.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cwchar>
 
 #include "annocore/entity/dim_kinds.h"
 #include "draftlib/plane_vectors.h"
@@ -69,6 +71,7 @@ resbuf* BuildPropertyGroup(const PropertyValueRecord& record) {
 }
 
 void CZRVDimEntity::AppendNode(resbuf* node) {
+    ForgetKeyTable();
     if (!rbProperties) rbProperties = node;
     else LastNode(rbProperties)->rbnext = node;
 }
@@ -114,6 +117,7 @@ int CZRVDimEntity::ReplaceGroup(resbuf* first, resbuf* last, const PropertyValue
     if (before) before->rbnext = group;
     else rbProperties = group;
     rbCursor = nullptr;
+    ForgetKeyTable();
     return 1;
 }
 
@@ -195,20 +199,41 @@ int CZRVDimEntity::GetPropertyAt(unsigned short index, PropertyValueRecord& reco
     return 1;
 }
 
-int CZRVDimEntity::FindProperty(CString key, PropertyValueRecord& record) const {
+void CZRVDimEntity::ForgetKeyTable() {
+    m_keyTable.clear();
+    m_keyTableBuilt = false;
+}
+
+const std::vector<CZRVDimEntity::KeyNode>& CZRVDimEntity::KeyTable() const {
+    if (m_keyTableBuilt) return m_keyTable;
+    // A walk of the list stops at a group without a caption: keys after it are not found.
     for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
         if (!IsKeyNode(rb)) continue;
-        const resbuf* caption = rb->rbnext;
-        if (!caption || caption->restype != RTSTR) return 0;
-        if (key.Compare(TextOf(rb)) != 0) continue;
-        record.key = TextOf(rb);
-        record.caption = TextOf(caption);
-        const resbuf* value = caption->rbnext;
-        if (!value) return 0;
-        record.typeCode = value->restype;
-        return CopyValue(value, record) ? 1 : 0;
+        if (!rb->rbnext || rb->rbnext->restype != RTSTR) break;
+        m_keyTable.push_back({TextOf(rb), rb});
     }
-    return 0;
+    std::stable_sort(m_keyTable.begin(), m_keyTable.end(),
+                     [](const KeyNode& a, const KeyNode& b) { return std::wcscmp(a.key, b.key) < 0; });
+    m_keyTableBuilt = true;
+    return m_keyTable;
+}
+
+// The first group of the key in list order, through the key table.
+int CZRVDimEntity::FindProperty(CString key, PropertyValueRecord& record) const {
+    const std::vector<KeyNode>& table = KeyTable();
+    const wchar_t* wanted = key;
+    if (std::wcslen(wanted) != static_cast<size_t>(key.GetLength())) return 0;  // a key with a NUL in it matches none
+    const auto found = std::lower_bound(table.begin(), table.end(), wanted, [](const KeyNode& entry, const wchar_t* k) {
+        return std::wcscmp(entry.key, k) < 0;
+    });
+    if (found == table.end() || std::wcscmp(found->key, wanted) != 0) return 0;
+    const resbuf* caption = found->node->rbnext;
+    record.key = found->key;
+    record.caption = TextOf(caption);
+    const resbuf* value = caption->rbnext;
+    if (!value) return 0;
+    record.typeCode = value->restype;
+    return CopyValue(value, record) ? 1 : 0;
 }
 
 int CZRVDimEntity::GetPropertyCount() const {
@@ -222,6 +247,26 @@ int CZRVDimEntity::ReplacePointProperty(const CString& key, const AcGePoint3d& p
     if (!FindProperty(key, record)) return 0;
     record.pointValue = point;
     return ReplaceProperty(record);
+}
+
+bool CZRVDimEntity::PointPropertyAlreadyHolds(const CString& key, const AcGePoint3d& point) const {
+    PropertyValueRecord record;
+    if (!FindProperty(key, record)) return true;  // nothing would be replaced
+    // The group ReplaceProperty finds: the first whose key and caption are the record's.
+    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
+        if (!IsKeyNode(rb)) continue;
+        const resbuf* caption = rb->rbnext;
+        if (!caption || caption->restype != RTSTR) return false;
+        if (record.key.Compare(TextOf(rb)) != 0 || record.caption.Compare(TextOf(caption)) != 0) continue;
+        // It would become: key node 0, the caption, a 3D point and the record's flags.
+        const resbuf* value = caption->rbnext;
+        const resbuf* flags = value ? value->rbnext : nullptr;
+        return rb->restype == 0 && rb->resval.rstring && caption->resval.rstring && value &&
+               value->restype == RT3DPOINT && value->resval.rpoint[0] == point.x &&
+               value->resval.rpoint[1] == point.y && value->resval.rpoint[2] == point.z && flags &&
+               flags->restype == RTSHORT && flags->resval.rint == record.flags;
+    }
+    return false;
 }
 
 int CZRVDimEntity::ReplaceShortProperty(const CString& key, int value) {

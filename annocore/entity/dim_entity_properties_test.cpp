@@ -1,6 +1,8 @@
 // The kind property list: building, finding, replacing and walking groups.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "annocore/entity/dim_entity.h"
 
 namespace {
@@ -89,6 +91,52 @@ TEST(DimEntityProperties, ReplacingTheOnlyGroupLeavesExactlyTheNewOne) {
     EXPECT_EQ(e.ReplacePropertyAt(0, PropertyValueRecord::Text(L"new", L"v")), 1);
     EXPECT_EQ(Keys(e), std::vector<std::wstring>{L"new"});
     EXPECT_EQ(e.GetPropertyCount(), 1);
+}
+
+// The first group of the key found by walking the groups by index.
+int FindByWalking(CZRVDimEntity& e, const std::wstring& key, PropertyValueRecord& found) {
+    PropertyValueRecord r;
+    for (int i = 0; e.GetPropertyAt(static_cast<unsigned short>(i), r); ++i)
+        if (r.key.str() == key) {
+            found = r;
+            return 1;
+        }
+    return 0;
+}
+
+TEST(DimEntityProperties, FindingByKeyKeepsInStepWithEveryEditOfTheList) {
+    const wchar_t* keys[] = {L"a", L"b", L"ptBase1", L"sClassName", L"z"};
+    std::mt19937 random(11);
+    CZRVDimEntity e;
+    for (int step = 0; step < 2000; ++step) {
+        const std::wstring key = keys[random() % 5];
+        const double value = static_cast<double>(step);
+        switch (random() % 6) {
+        case 0:
+        case 1: e.AppendProperty(PropertyValueRecord::Real(key.c_str(), value)); break;
+        case 2: e.ReplacePropertyAt(static_cast<unsigned short>(random() % 6), PropertyValueRecord::Real(key.c_str(), value)); break;
+        case 3: {
+            PropertyValueRecord r;
+            if (e.FindProperty(key.c_str(), r)) {
+                r.realValue = value;
+                e.ReplaceProperty(r);
+            }
+            break;
+        }
+        case 4: e.ReplacePointProperty(key.c_str(), AcGePoint3d(value, 0, 0)); break;
+        default:
+            if (random() % 8 == 0) e.ClearProperties();
+        }
+        for (const wchar_t* probe : keys) {
+            PropertyValueRecord walked, looked;
+            const int expected = FindByWalking(e, probe, walked);
+            ASSERT_EQ(e.FindProperty(probe, looked), expected) << "step " << step << " key " << probe;
+            if (!expected) continue;
+            EXPECT_EQ(looked.typeCode, walked.typeCode);
+            EXPECT_EQ(looked.realValue, walked.realValue);
+            EXPECT_EQ(looked.pointValue, walked.pointValue);
+        }
+    }
 }
 
 }  // namespace

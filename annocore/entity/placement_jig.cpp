@@ -117,6 +117,7 @@ void CZRVDimEntityJig::Run() {
     for (int i = 0; i < iPromptCount; ++i) {
         setDispPrompt(L"%s", static_cast<const wchar_t*>(arPrompts[i]));
         bDragSampled = false;
+        m_balloonHeadsRead = false;
         status = drag();
         if (status != kNormal) break;
         ++iStep;
@@ -169,8 +170,11 @@ AcEdJig::DragStatus CZRVDimEntityJig::SampleAlignedBalloon() {
     c.z = 0;
 
     SamplerState& state = State();
-    AcGePoint3dArray balloons;
-    CollectDoRevBasePoints(balloons);
+    if (!m_balloonHeadsRead) {
+        CollectDoRevBasePoints(m_balloonHeads);
+        m_balloonHeadsRead = true;
+    }
+    const AcGePoint3dArray& balloons = m_balloonHeads;
     if (balloons.isEmpty()) state.snapped = false;
     for (int i = 0; i < balloons.length(); ++i) {
         const AcGePoint3d& q = balloons[i];

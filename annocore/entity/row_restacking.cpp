@@ -1,7 +1,9 @@
 // Restacking parts-list rows and renumbering balloon classes (see row_restacking.h).
 #include "annocore/entity/row_restacking.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "annocore/entity/balloon_entries.h"
@@ -15,10 +17,10 @@ namespace {
 // Moves an open row so that its insertion point is `insertion`.
 void MoveRow(CZRVDimEntity* row, const AcGePoint3d& insertion) { row->SetTableRowPoints(insertion); }
 
-bool Contains(const AcDbObjectIdArray& ids, AcDbObjectId id) {
-    for (int i = 0; i < ids.length(); ++i)
-        if (ids[i] == id) return true;
-    return false;
+// Turns this read open (the only one) into a write open when a write open would have
+// been granted: not while the entity is open for notifying, nor where writing is refused.
+bool UpgradeAsWriteOpen(CZRVDimEntity* entity) {
+    return !entity->isNotifyEnabled() && entity->upgradeOpen() == Acad::eOk;
 }
 
 }  // namespace
@@ -44,8 +46,15 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
     int column = 0;
     AcGePoint3d p = downward ? tops[0] : bottoms[0];
     for (int i = 0; i < ids.length(); ++i) {
+        // Opened for read, then for write as before (a row that refuses writing is passed
+        // over); a row that stays where it is goes back to read before it is closed, so
+        // that nothing of it is filed for undo or drawn again.
         CZRVDimEntity* row = nullptr;
-        if (acdbOpenObject(row, ids[i], AcDb::kForWrite) != Acad::eOk) continue;
+        if (acdbOpenObject(row, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (!UpgradeAsWriteOpen(row)) {
+            row->close();
+            continue;
+        }
         TableRowParam param;
         row->GetTableRowParam(param);
         const double height = param.ptBase0.distanceTo(param.ptBase3);
@@ -59,7 +68,8 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
             p -= AcGeVector3d(0, height, 0);
             if (bottoms[column].y >= p.y && column + 1 < columns) p = tops[++column];
         }
-        MoveRow(row, insertion);
+        if (row->TableRowPointsAlreadyAt(insertion)) row->downgradeOpen();
+        else MoveRow(row, insertion);
         row->close();
     }
 }
@@ -79,9 +89,7 @@ void ShiftTableRows(const AcGePoint3d& reference, const AcGePoint3d& start, int 
         if (beyond <= 1.0) return;
         rows.push_back({e->objectId(), p.distanceTo(reference)});
     });
-    for (size_t pass = 0; pass + 1 < rows.size(); ++pass)
-        for (size_t i = 0; i + 1 < rows.size() - pass; ++i)
-            if (rows[i].distance > rows[i + 1].distance) std::swap(rows[i], rows[i + 1]);
+    std::stable_sort(rows.begin(), rows.end(), [](const Found& a, const Found& b) { return a.distance < b.distance; });
     AcGePoint3d current = start;
     double step = 0.0;
     for (const Found& found : rows) {
@@ -130,16 +138,22 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
     auto inScope = [&](const CZRVDimEntity* e) {
         return !windowed || IsPointInWindow(e->GetPosition(), minimum, maximum);
     };
-    AcDbObjectIdArray renumbered;
-    WalkModelSpaceAnnotations(
-        [&](CZRVDimEntity* balloon) {
-            if (!IsAnnotationKind(balloon, kDoRevKind) || Contains(leaveAlone, balloon->objectId())) return;
+    const std::unordered_set<AcDbObjectId> alone(leaveAlone.begin(), leaveAlone.end());
+    std::unordered_set<AcDbObjectId> renumbered;
+    // Balloons are read, and only those whose numbers move are opened for write.
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* balloon) {
+            if (!IsAnnotationKind(balloon, kDoRevKind) || alone.count(balloon->objectId())) return;
             DoRevParam param;
             balloon->GetDoRevParam(param);
             if (param.sClassName.CompareNoCase(className) != 0 || !inScope(balloon)) return;
-            const AcDbObjectIdArray links = balloon->GetDoRevLinkIds();
             CStringArray entries;
             SplitBraceFields(param.sDoRevDetail, entries);
+            const bool moves = std::any_of(entries.begin(), entries.end(), [&](const CString& entry) {
+                int number = 0;
+                return ReadEntryNumber(entry, number) && number > start;
+            });
+            if (!moves || !UpgradeAsWriteOpen(balloon)) return;
+            const AcDbObjectIdArray links = balloon->GetDoRevLinkIds();
             bool changed = false;
             for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
                 int number = 0;
@@ -150,22 +164,21 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
                 changed = true;
                 if (i < links.length()) {
                     UpdateTableRowNumber(links[static_cast<int>(i)], number + delta);
-                    renumbered.append(links[static_cast<int>(i)]);
+                    renumbered.insert(links[static_cast<int>(i)]);
                 }
             }
             if (!changed) return;
             param.sDoRevDetail = JoinBraceFields(entries);
             param.iDoRevNums = static_cast<int>(entries.GetSize());
             balloon->SetDoRevParam(param);
-        },
-        AcDb::kForWrite);
+        });
     struct Shift {
         AcDbObjectId id;
         int number;
     };
     std::vector<Shift> rows;
     WalkModelSpaceAnnotations([&](CZRVDimEntity* row) {
-        if (!IsAnnotationKind(row, kTableRowKind) || Contains(renumbered, row->objectId())) return;
+        if (!IsAnnotationKind(row, kTableRowKind) || renumbered.count(row->objectId())) return;
         TableRowParam param;
         row->GetTableRowParam(param);
         if (param.sClassName.CompareNoCase(className) != 0 || !inScope(row) || param.iDoRev <= start) return;

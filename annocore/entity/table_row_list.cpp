@@ -139,6 +139,19 @@ void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
     ReplaceBasePointProperties(p);
 }
 
+bool CZRVDimEntity::TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const {
+    if (std::abs(dTotalWidth) < 1e-6) return false;  // the width would be measured again
+    const TableRowParam& p = m_tableRow;
+    const AcGePoint3d base1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
+    const AcGePoint3d base2 = base1 + AcGeVector3d(0, p.dRowHeight, 0);
+    const AcGePoint3d base3 = insertion + AcGeVector3d(0, p.dRowHeight, 0);
+    auto same = [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    return same(ptPosition, insertion) && same(p.ptBase0, insertion) && same(p.ptBase1, base1) &&
+           same(p.ptBase2, base2) && same(p.ptBase3, base3) && PointPropertyAlreadyHolds(L"ptBase0", insertion) &&
+           PointPropertyAlreadyHolds(L"ptBase1", base1) && PointPropertyAlreadyHolds(L"ptBase2", base2) &&
+           PointPropertyAlreadyHolds(L"ptBase3", base3);
+}
+
 void CZRVDimEntity::TableRowBasePoints(AcGePoint3dArray& points) const {
     AppendBasePoints(m_tableRow, points);
 }

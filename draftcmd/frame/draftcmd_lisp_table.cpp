@@ -27,8 +27,10 @@
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/help_page_rows.h"
+#include "draftcmd/tools/layer_changes.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/property_changes.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -361,7 +363,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_text_edit", NotProvidedYet, 2},                   // 297
     {"c:pzcs", NotProvidedYet, 2},                          // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299
-    {"change_layer", NotProvidedYet, 2},                    // 300
+    {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
@@ -381,16 +383,16 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"psubstr_xhbz", psubstr, 2},                           // 317
     {"psubstr", psubstr, 2},                                // 318
     {"qdnwaveline", NotProvidedYet, 2},                     // 319
-    {"change_layer", NotProvidedYet, 2},                    // 320
-    {"c:ZRVxgbl", NotProvidedYet, 0},                       // 321
-    {"c:ZRVxgtc", NotProvidedYet, 0},                       // 322
-    {"c:ZRVxgys", NotProvidedYet, 0},                       // 323
-    {"c:ZRVxgxx", NotProvidedYet, 0},                       // 324
-    {"c:ZRVxgbl1", NotProvidedYet, 0},                      // 325
-    {"c:ZRVxgtc1", NotProvidedYet, 0},                      // 326
-    {"c:ZRVxgys1", NotProvidedYet, 0},                      // 327
-    {"c:ZRVxgxx1", NotProvidedYet, 0},                      // 328
-    {"qdn_change_blk_ltscale", NotProvidedYet, 2},          // 329
+    {"change_layer", change_layer, 2},                      // 320
+    {"c:ZRVxgbl", ZRVxgbl, 0},                              // 321
+    {"c:ZRVxgtc", ZRVxgtc, 0},                              // 322
+    {"c:ZRVxgys", ZRVxgys, 0},                              // 323
+    {"c:ZRVxgxx", ZRVxgxx, 0},                              // 324
+    {"c:ZRVxgbl1", ZRVxgbl1, 0},                            // 325
+    {"c:ZRVxgtc1", ZRVxgtc1, 0},                            // 326
+    {"c:ZRVxgys1", ZRVxgys1, 0},                            // 327
+    {"c:ZRVxgxx1", ZRVxgxx1, 0},                            // 328
+    {"qdn_change_blk_ltscale", qdn_change_blk_ltscale, 2},  // 329
     {"arx_save_osmode", arx_save_osmode, 2},                // 330
     {"arx_restore_osmode", arx_restore_osmode, 2},          // 331
     {"C:ZrvJlsj", NotProvidedYet, 0},                       // 332

@@ -23,6 +23,7 @@ const std::unordered_map<std::wstring, const LispBuiltin*>& builtinMap() {
         addAll(m, lispFunctionBuiltins());
         addAll(m, lispSysvarBuiltins());
         addAll(m, lispConversionBuiltins());
+        addAll(m, lispClockBuiltins());
         return m;
     }();
     return map;

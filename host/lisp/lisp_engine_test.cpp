@@ -180,6 +180,15 @@ TEST_F(LispEngine, ScriptFunctionsAreCalledByName) {
     acutRelRb(result);
 }
 
+TEST_F(LispEngine, TheHostClockIsARealThatNeverGoesBack) {
+    resbuf* last = nullptr;
+    ASSERT_EQ(lispEvaluate(L"(setq t0 (host-clock) t1 (host-clock)) (and (eq (type t0) 'REAL) (>= t1 t0))", &last),
+              RTNORM);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->restype, RTT);
+    acutRelRb(last);
+}
+
 TEST_F(LispEngine, FailedCallsReportOnTheTranscriptAndGiveAnError) {
     currentTranscript().clear();
     resbuf* result = nullptr;

@@ -10,6 +10,7 @@
 #include "annocore/entity/row_restacking.h"
 #include "annocore/frame/array_texts.h"
 #include "draftlib/number_text.h"
+#include "draftlib/sorting_between_barriers.h"
 #include "partlist/model/detail_text.h"
 #include "partlist/model/row_segments.h"
 #include "partlist/model/table_define.h"
@@ -109,13 +110,9 @@ void RenumberRowOrder(const AcGePoint3d& point, const CString& className) {
         r.read = GetRowNumberAndOrder(rows[i], r.number, r.order) == RTNORM;
         (r.read && r.number <= 0 ? unnumbered : numbered).push_back(r);
     }
-    for (size_t pass = 0; pass + 1 < numbered.size(); ++pass)
-        for (size_t i = 0; i + 1 < numbered.size() - pass; ++i) {
-            const Row& a = numbered[i];
-            const Row& b = numbered[i + 1];
-            if (a.read && b.read && a.number > 0 && b.number > 0 && b.number < a.number)
-                std::swap(numbered[i], numbered[i + 1]);
-        }
+    // By number; a row whose number could not be read keeps its place.
+    StableSortBetweenBarriers(
+        numbered, [](const Row& r) { return !r.read; }, [](const Row& a, const Row& b) { return a.number < b.number; });
     // An unnumbered row goes back at its order; one whose order names no place goes last.
     for (const Row& r : unnumbered) {
         const bool placed = r.order >= 1 && r.order <= static_cast<int>(numbered.size()) + 1;

@@ -1,6 +1,7 @@
 // Restacking, swapping and marking rows of a stack.
 #include "partlist/model/row_stacks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/selection_ids.h"
 #include "db/db.h"
+#include "draftlib/sorting_between_barriers.h"
 
 namespace {
 
@@ -96,16 +98,11 @@ void RestackTableColumn(AcDbObjectId rowId) {
         candidates.erase(next);
     }
     // Neighbours swap only when both are numbered and the second is smaller (unsigned).
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (size_t i = 0; i + 1 < stack.size() && !swapped; ++i) {
-            const unsigned a = static_cast<unsigned>(stack[i].number), b = static_cast<unsigned>(stack[i + 1].number);
-            if (a != 0 && b != 0 && b < a) {
-                std::swap(stack[i], stack[i + 1]);
-                swapped = true;
-            }
-        }
-    }
+    StableSortBetweenBarriers(
+        stack, [](const StackRow& r) { return r.number == 0; },
+        [](const StackRow& a, const StackRow& b) {
+            return static_cast<unsigned>(a.number) < static_cast<unsigned>(b.number);
+        });
     for (const StackRow& row : stack) {
         CZRVDimEntity* entity = nullptr;
         if (acdbOpenObject(entity, row.id, AcDb::kForRead) != Acad::eOk) continue;

@@ -1,6 +1,7 @@
 // Gathering the entries of a parts list and placing rows by hand.
 #include "partlist/model/table_rows_generation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -203,9 +204,7 @@ int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, Ac
         }
     }
     // Ascending by key; equal keys keep their order.
-    for (size_t pass = 0; pass + 1 < entries.size(); ++pass)
-        for (size_t i = 0; i + 1 < entries.size() - pass; ++i)
-            if (entries[i].key > entries[i + 1].key) std::swap(entries[i], entries[i + 1]);
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     for (const Entry& e : entries) {
         ids.append(e.id);
         kinds.append(e.kind);

@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+"""Times the annotation modules' commands on drawings of N annotation entities.
+
+For each size N, one cadhost run (an install copy with the test module that plays the
+parts-list side) builds a drawing of 0.4N balloons, each with its linked parts-list row
+(rows 7 high, stacked upward in one table), and 0.2N symbols (roughness, tolerance
+frame, datum and weld in turn), then times each user step several times inside the same
+run with the stand-in's clock `(host-clock)`: each step is followed by its U (timed too; UNDO Back to a mark for the placement,
+which runs from LISP and is no command of its own),
+so that every repetition starts from the same drawing. Prints the median and the range
+(min-max) of each step in ms, the build of the drawing in s, the peak memory of the run,
+the growth exponent between sizes (1.0 is linear) and the load average before and after.
+
+    bench/annotation_bench.py --sizes 1000,10000 --repeats 5
+
+Run it from a built tree (build/). Nothing here needs ezdxf.
+"""
+import argparse
+import math
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+ITEMS = '"{%d|0|||[名称]=轴|}"'
+ROW_X = -300.0
+ROW_HEIGHT = 7.0
+
+
+def balloon_point(i):
+    """Where balloon i (from 1) is picked and its leader ends: a grid of 100 per line."""
+    return 30.0 * ((i - 1) % 100), -30.0 * ((i - 1) // 100)
+
+
+def build_lines(n):
+    """The script lines that build the drawing of n annotations, timed as a whole."""
+    balloons = (4 * n) // 10
+    symbols = n - 2 * balloons
+    out = ["(setq zidur_scale 1.0)", "(setq build-start (host-clock))", "(setq balloons (list))"]
+    for i in range(1, balloons + 1):
+        x, y = balloon_point(i)
+        out.append("> %g,%g %g,%g" % (x, y, x + 20, y + 10))
+        out.append("(setq b (testpl_balloon %s) balloons (cons b balloons))" % (ITEMS % i))
+        out.append("(testpl_row b %d '(%g %g) 0)" % (i, ROW_X, ROW_HEIGHT * (i - 1)))
+    out.append("(setq balloons (reverse balloons))")
+    # The symbols lie below the balloons' grid, four kinds in turn.
+    out.append("(setq i 0 sy (- -60.0 (* 30.0 (/ %d 100))))" % balloons)
+    out.append("(while (< i %d)"
+               " (setq x (* 60.0 (rem i 100)) y (- sy (* 60.0 (/ i 100))))"
+               " (cond ((= (rem i 4) 0) (zrv_CreateCuCaoDu (list x y) (list (+ x 5) (+ y 5)) (list (+ x 10) y)))"
+               " ((= (rem i 4) 1) (zrv_CreateXingWeiGongCha (list x y) (list x (+ y 10)) (list (+ x 40) (+ y 30))))"
+               " ((= (rem i 4) 2) (zrv_CreateJiZhun (list x y) (list x (+ y 20)) \"A\" \"\" 1))"
+               " (t (zrv_CreateHanJie (list x y) (list (+ x 20) (+ y 20)) (list (+ x 40) (+ y 20)))))"
+               " (setq i (1+ i)))" % symbols)
+    out.append('(princ (strcat "\\n<T build " (rtos (- (host-clock) build-start) 2 6) ">"))')
+    out.append('(setq rows (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))')
+    out.append('(princ (strcat "\\n<count balloons " (itoa (length balloons)) " rows "'
+               ' (itoa (if rows (sslength rows) 0)) ">"))')
+    return out, balloons
+
+
+def timed(name, expression):
+    """A LISP line that runs the expression and prints its time in seconds."""
+    return ('(progn (setq t0 (host-clock)) %s (princ (strcat "\\n<T %s " (rtos (- (host-clock) t0) 2 6) ">")))'
+            % (expression, name))
+
+
+def step_lines(balloons, repeats):
+    """The timed steps, each repeated, each followed by its timed U."""
+    middle = balloons // 2
+    out = []
+    for _ in range(repeats):
+        x, y = balloon_point(balloons + 101)
+        out.append("> %g,%g %g,%g" % (x, y, x + 20, y + 10))
+        # A placement from LISP is no command of its own: a mark before it is what an undo
+        # goes back to.
+        out.insert(len(out) - 1, '(command "_.UNDO" "_M")')
+        out.append(timed("place", "(testpl_balloon %s)" % (ITEMS % (balloons + 1))))
+        out.append(timed("place-U", '(command "_.UNDO" "_B")'))
+        out.append(timed("erase-middle-balloon", '(command "_.ERASE" (nth %d balloons) "")' % (middle - 1)))
+        out.append(timed("erase-middle-balloon-U", '(command "_.U")'))
+        out.append(timed("erase-balloon-1", '(command "_.ERASE" (car balloons) "")'))
+        out.append(timed("erase-balloon-1-U", '(command "_.U")'))
+        out.append(timed("erase-middle-row", '(command "_.ERASE" (ssname rows %d) "")' % (middle - 1)))
+        out.append(timed("erase-middle-row-U", '(command "_.U")'))
+        out.append(timed("ssget-kind", '(ssget "X" \'((1 . "_ZRV_REG_DOREV")))'))
+    return out
+
+
+STEPS = ["place", "place-U", "erase-middle-balloon", "erase-middle-balloon-U", "erase-balloon-1",
+         "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "ssget-kind"]
+
+
+def find_test_module(build):
+    module = os.path.join(build, "testmodules", "testpartlist.arx")
+    if not os.path.exists(module):
+        raise RuntimeError("the parts-list test module is not built: %s" % module)
+    return module
+
+
+def run_size(build, n, repeats, work, transcript):
+    install = os.path.join(work, "install-%d" % n)
+    shutil.rmtree(install, ignore_errors=True)
+    shutil.copytree(os.path.join(build, "install"), install)
+    shutil.copy(find_test_module(build), os.path.join(install, "support", "testpartlist.arx"))
+    lines, balloons = build_lines(n)
+    lines += step_lines(balloons, repeats)
+    # Every step was taken back: the drawing ends as it was built.
+    lines.append('(princ (strcat "\\n<end " (itoa (sslength (ssget "X"))) ">"))')
+    script = os.path.join(work, "annotations-%d.scr" % n)
+    with open(script, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    peak_file = os.path.join(work, "peak-%d" % n)
+    result = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak_file, os.path.join(build, "bin", "cadhost"),
+                             "--install", install, "--script", script], capture_output=True, text=True)
+    if result.returncode != 0:
+        raise RuntimeError("cadhost failed at N=%d:\n%s\n%s" % (n, result.stdout[-3000:], result.stderr[-3000:]))
+    if transcript:
+        with open("%s-%d.txt" % (transcript, n), "w", encoding="utf-8") as f:
+            f.write(result.stdout)
+    with open(peak_file) as f:
+        peak_kb = int(f.read().split()[-1])
+    times = {}
+    for name, seconds in re.findall(r"<T (\S+) ([-0-9.eE+]+)>", result.stdout):
+        times.setdefault(name, []).append(float(seconds))
+    count = re.search(r"<count balloons (\d+) rows (\d+)>", result.stdout)
+    if not count or int(count.group(1)) != balloons or int(count.group(2)) != balloons:
+        raise RuntimeError("the drawing at N=%d is not as built: %s" % (n, count and count.group(0)))
+    end = re.search(r"<end (\d+)>", result.stdout)
+    if not end or int(end.group(1)) != n:
+        raise RuntimeError("the steps at N=%d were not all taken back: %s" % (n, end and end.group(0)))
+    shutil.rmtree(install, ignore_errors=True)
+    return times, peak_kb
+
+
+def load_average():
+    with open("/proc/loadavg") as f:
+        return f.read().split()[0]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--sizes", default="1000,10000")
+    parser.add_argument("--repeats", type=int, default=5)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--transcript", help="keeps each run's transcript in TRANSCRIPT-N.txt")
+    args = parser.parse_args()
+    sizes = [int(s) for s in args.sizes.split(",")]
+    loads = [load_average()]
+    results = {}
+    with tempfile.TemporaryDirectory(prefix="annotation-bench-") as work:
+        for n in sizes:
+            results[n] = run_size(args.build, n, args.repeats, work, args.transcript)
+            loads.append(load_average())
+
+    def cell(values, scale):
+        m = statistics.median(values) * scale
+        return "%.1f (%.1f-%.1f)" % (m, min(values) * scale, max(values) * scale)
+
+    def exponents(name):
+        meds = [statistics.median(results[n][0][name]) for n in sizes]
+        return ", ".join("%.2f" % (math.log(meds[i + 1] / meds[i]) / math.log(sizes[i + 1] / sizes[i]))
+                         if meds[i] > 0 and meds[i + 1] > 0 else "-" for i in range(len(sizes) - 1))
+
+    print("load average (1 min) before and after each size: %s" % " ".join(loads))
+    print("| step, median ms (range of %d) | %s | growth |" % (args.repeats, " | ".join("N = %d" % n for n in sizes)))
+    print("|---|%s---|" % ("---|" * len(sizes)))
+    for name in STEPS:
+        print("| %s | %s | %s |" % (name, " | ".join(cell(results[n][0][name], 1000.0) for n in sizes), exponents(name)))
+    print("| build of the drawing (s) | %s | %s |" % (" | ".join("%.1f" % results[n][0]["build"][0] for n in sizes),
+                                                      exponents("build")))
+    print("| peak memory of the run (MB) | %s | |" % " | ".join("%.0f" % (results[n][1] / 1024.0) for n in sizes))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
