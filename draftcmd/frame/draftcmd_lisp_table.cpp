@@ -27,6 +27,7 @@
 #include "draftcmd/frame/text_replacement.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/help_page_rows.h"
@@ -323,11 +324,11 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdngear5", qdngear5, 2},                              // 252
     {"qdngear6", qdngear6, 2},                              // 253
     {"qdngear7", qdngear7, 2},                              // 254
-    {"qdnsprocket_tooth", NotProvidedYet, 2},               // 255
-    {"qdnsprocket3", NotProvidedYet, 2},                    // 256
-    {"qdnsprocket4", NotProvidedYet, 2},                    // 257
-    {"qdnsprocket5", NotProvidedYet, 2},                    // 258
-    {"qdnsprocket6", NotProvidedYet, 2},                    // 259
+    {"qdnsprocket_tooth", qdnsprocket_tooth, 2},               // 255
+    {"qdnsprocket3", qdnsprocket3, 2},                      // 256
+    {"qdnsprocket4", qdnsprocket4, 2},                      // 257
+    {"qdnsprocket5", qdnsprocket5, 2},                      // 258
+    {"qdnsprocket6", qdnsprocket6, 2},                      // 259
     {"c:ZRVctz", NotProvidedYet, 0},                        // 260
     {"c:ZRVtjzd", NotProvidedYet, 0},                       // 261
     {"c:ZRVxgzd", NotProvidedYet, 0},                       // 262
