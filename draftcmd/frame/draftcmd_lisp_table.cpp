@@ -18,6 +18,7 @@
 #include "draftcmd/dimtools/appearance_switches.h"
 #include "draftcmd/dimtools/dimension_value_check.h"
 #include "draftcmd/dimtools/format_clearing.h"
+#include "draftcmd/dimtools/scale_restore.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -81,7 +82,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ChangeDim", ChangeDim, 0},                            // 8
     {"ChangeText", ChangeText, 0},                          // 9
     {"C:HDPTX", NotProvidedYet, 0},                         // 10
-    {"c:BLHY", NotProvidedYet, 0},                          // 11
+    {"c:BLHY", RestoreDrawingScale, 0},                     // 11
     {"c:XXHY", XXHY, 0},                                    // 12
     {"c:JXHY", JXHY, 0},                                    // 13
     {"c:CCJC", CheckDimensionValues, 0},                    // 14
