@@ -464,11 +464,17 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
              t.inspect<AcDbPolyline>(t.entitiesOf<AcDbPolyline>().at(0), [](AcDbPolyline* p) {
                  EXPECT_TRUE(p->isClosed());
                  ASSERT_EQ(p->numVerts(), 5u) << "the 0.5 gap is closed by a segment of its own";
-                 AcGePoint3d v;
-                 p->getPointAt(1, v);
-                 expectPoint(v, 100, 0);
-                 p->getPointAt(3, v);
-                 expectPoint(v, 0, 50);
+                 const AcGePoint2d corners[] = {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 50),
+                                                AcGePoint2d(0, 50), AcGePoint2d(0, 0.5)};
+                 for (const AcGePoint2d& corner : corners) {
+                     bool found = false;
+                     for (unsigned i = 0; i < p->numVerts(); ++i) {
+                         AcGePoint2d v;
+                         p->getPointAt(i, v);
+                         found = found || v.isEqualTo(corner);
+                     }
+                     EXPECT_TRUE(found) << corner.x << "," << corner.y;
+                 }
              });
          }},
         {"TEXT with a fixed-height style asks no height",

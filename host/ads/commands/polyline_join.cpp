@@ -36,21 +36,27 @@ public:
         }
     }
     static bool joinable(const Chain& c) { return !c.closed && c.vertices.size() >= 2; }
-    // An unused chain with an end within fuzz of the point, or none.
-    std::optional<size_t> near(const AcGePoint2d& point, double fuzz, const std::vector<bool>& used) const {
+    // The unused chain with the end nearest the point, when within fuzz; or none.
+    std::optional<size_t> nearest(const AcGePoint2d& point, double fuzz, const std::vector<bool>& used) const {
         const auto [cx, cy] = key(point);
+        std::optional<size_t> best;
+        double bestDistance = fuzz + kSame;
         for (long dx = -1; dx <= 1; ++dx)
             for (long dy = -1; dy <= 1; ++dy) {
                 auto found = m_cells.find({cx + dx, cy + dy});
                 if (found == m_cells.end()) continue;
                 for (size_t i : found->second) {
+                    if (used[i]) continue;
                     const Chain& c = m_chains[i];
-                    if (!used[i] && (planegeom::near(c.vertices.front().point, point, fuzz) ||
-                                     planegeom::near(c.vertices.back().point, point, fuzz)))
-                        return i;
+                    const double d = std::min(c.vertices.front().point.distanceTo(point),
+                                              c.vertices.back().point.distanceTo(point));
+                    if (d <= bestDistance && (!best || d < bestDistance || i < *best)) {
+                        best = i;
+                        bestDistance = d;
+                    }
                 }
             }
-        return std::nullopt;
+        return best;
     }
 
 private:
@@ -87,11 +93,13 @@ std::vector<Chain> joinChains(const std::vector<Chain>& chains, double fuzz) {
         if (EndIndex::joinable(chain)) {
             // Grow at the end, then at the start (by growing the reversed chain).
             for (int side = 0; side < 2; ++side) {
-                while (auto j = ends.near(chain.vertices.back().point, fuzz, used)) {
+                while (auto j = ends.nearest(chain.vertices.back().point, fuzz, used)) {
                     used[*j] = true;
                     Chain other = chains[*j];
                     other.members = {*j};
-                    const bool forward = near(chain.vertices.back().point, other.vertices.front().point, fuzz);
+                    const AcGePoint2d end = chain.vertices.back().point;
+                    const bool forward =
+                        end.distanceTo(other.vertices.front().point) <= end.distanceTo(other.vertices.back().point);
                     append(chain, forward ? other : reversed(other));
                 }
                 const std::vector<size_t> members = chain.members;

@@ -18,6 +18,8 @@ TEST(PolylineJoin, SegmentsInAnyDirectionCloseIntoOneLoop) {
     // half-circle bulge that must keep its side when run backwards.
     const std::vector<Chain> sides = {segment(0, 0, 10, 0), segment(10, 10, 10, 0), segment(0, 10, 0, 0),
                                       segment(0, 10, 10, 10, -1.0)};
+    // A fuzz distance longer than the sides still takes the nearest end each time.
+    EXPECT_EQ(planegeom::joinChains(sides, 50.0).at(0).vertices.size(), 4u);
     const std::vector<Chain> joined = planegeom::joinChains(sides, 0.0);
     ASSERT_EQ(joined.size(), 1u);
     const Chain& loop = joined[0];
