@@ -10,9 +10,12 @@
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "draftcmd/developments/development_commands.h"
 #include "draftcmd/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/dimdrive/radial_dimension_drive.h"
+#include "draftcmd/dimdrive/resize_by_dimension.h"
 #include "draftcmd/dimdrive/symmetric_dimension_drive.h"
+#include "draftcmd/dimtools/appearance_switches.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -23,9 +26,15 @@
 #include "draftcmd/frame/text_replacement.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/help_page_rows.h"
+#include "draftcmd/tools/hide_commands.h"
+#include "draftcmd/tools/layer_changes.h"
+#include "draftcmd/tools/line_edits.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/property_changes.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -75,7 +84,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:CCJC", NotProvidedYet, 0},                          // 14
     {"c:QCGS", NotProvidedYet, 0},                          // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
-    {"c:XYHQD", NotProvidedYet, 0},                         // 17
+    {"c:XYHQD", ResizeByDimension, 0},                      // 17
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", NotProvidedYet, 0},                        // 19
     {"c:tjy", NotProvidedYet, 0},                           // 20
@@ -148,12 +157,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:FT", NotProvidedYet, 0},                            // 87
     {"c:CVV", NotProvidedYet, 0},                           // 88
     {"c:TTR", NotProvidedYet, 0},                           // 89
-    {"c:VW", NotProvidedYet, 0},                            // 90
-    {"c:VE", NotProvidedYet, 0},                            // 91
-    {"c:CW", NotProvidedYet, 0},                            // 92
-    {"c:CE", NotProvidedYet, 0},                            // 93
-    {"c:WW", NotProvidedYet, 0},                            // 94
-    {"c:EE", NotProvidedYet, 0},                            // 95
+    {"c:VW", VW, 0},                                        // 90
+    {"c:VE", VE, 0},                                        // 91
+    {"c:CW", CW, 0},                                        // 92
+    {"c:CE", CE, 0},                                        // 93
+    {"c:WW", WW, 0},                                        // 94
+    {"c:EE", EE, 0},                                        // 95
     {"c:SELC", NotProvidedYet, 0},                          // 96
     {"c:BM", NotProvidedYet, 0},                            // 97
     {"c:YM", NotProvidedYet, 0},                            // 98
@@ -166,13 +175,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:XH", NotProvidedYet, 0},                            // 105
     {"c:FF", NotProvidedYet, 0},                            // 106
     {"c:BB", NotProvidedYet, 0},                            // 107
-    {"c:ERY", NotProvidedYet, 0},                           // 108
-    {"c:ERN", NotProvidedYet, 0},                           // 109
+    {"c:ERY", ERY, 0},                                      // 108
+    {"c:ERN", ERN, 0},                                      // 109
     {"c:WE", NotProvidedYet, 0},                            // 110
     {"c:SC1", NotProvidedYet, 0},                           // 111
-    {"c:CAV", NotProvidedYet, 0},                           // 112
+    {"c:CAV", CAV, 0},                                      // 112
     {"c:GE", NotProvidedYet, 0},                            // 113
-    {"c:ZO", NotProvidedYet, 0},                            // 114
+    {"c:ZO", ZO, 0},                                        // 114
     {"c:PAG", NotProvidedYet, 0},                           // 115
     {"c:A1", NotProvidedYet, 0},                            // 116
     {"c:A2", NotProvidedYet, 0},                            // 117
@@ -180,7 +189,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:DA1", NotProvidedYet, 0},                           // 119
     {"c:QQ", NotProvidedYet, 0},                            // 120
     {"c:XG", NotProvidedYet, 0},                            // 121
-    {"c:WQ", NotProvidedYet, 0},                            // 122
+    {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", NotProvidedYet, 0},                        // 123
     {"c:tlt1", NotProvidedYet, 0},                          // 124
     {"ZrvSaveAs_1_LSP", NotProvidedYet, 0},                 // 125
@@ -248,10 +257,10 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:xgyz", NotProvidedYet, 0},                          // 187
     {"C:ZKT1", NotProvidedYet, 0},                          // 188
     {"C:ZKT2", NotProvidedYet, 0},                          // 189
-    {"C:ZKT3", NotProvidedYet, 0},                          // 190
-    {"C:ZKT4", NotProvidedYet, 0},                          // 191
-    {"c:djyg", NotProvidedYet, 0},                          // 192
-    {"ZrvSetDimTextHeight", NotProvidedYet, 2},             // 193
+    {"C:ZKT3", ZKT3, 0},                                    // 190
+    {"C:ZKT4", ZKT4, 0},                                    // 191
+    {"c:djyg", djyg, 0},                                    // 192
+    {"ZrvSetDimTextHeight", ZrvSetDimTextHeight, 2},        // 193
     {"c:dytk_class", dytk_class, 0},                        // 194
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
     {"c:ZRVdy", ZRVdy, 0},                                  // 196
@@ -263,13 +272,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:zrvxfxdw", NotProvidedYet, 0},                      // 202
     {"c:zrvyfxdw", NotProvidedYet, 0},                      // 203
     {"c:zrvrxfxdw", NotProvidedYet, 0},                     // 204
-    {"c:ZRXTextAlongLineDim", NotProvidedYet, 0},           // 205
-    {"c:ZRVTextHorDim", NotProvidedYet, 0},                 // 206
-    {"c:ZRVMechArrowDim", NotProvidedYet, 0},               // 207
-    {"c:ArchArrowDim", NotProvidedYet, 0},                  // 208
-    {"c:ZRVDotArrowDim", NotProvidedYet, 0},                // 209
-    {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 210
-    {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 211
+    {"c:ZRXTextAlongLineDim", TextAlongLineDim, 0},         // 205
+    {"c:ZRVTextHorDim", TextHorDim, 0},                     // 206
+    {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 207
+    {"c:ArchArrowDim", ArchArrowDim, 0},                    // 208
+    {"c:ZRVDotArrowDim", DotArrowDim, 0},                   // 209
+    {"c:ZRVTextOnLine", TextOnLine, 0},                     // 210
+    {"c:ZRVDecimalDim", DecimalDim, 0},                     // 211
     {"c:ZRVzxcc1", NotProvidedYet, 0},                      // 212
     {"c:ZRVzxcc2", NotProvidedYet, 0},                      // 213
     {"c:ZRVzxcc3", NotProvidedYet, 0},                      // 214
@@ -277,24 +286,24 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVzxcc5", NotProvidedYet, 0},                      // 216
     {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
     {"c:ZRVhj", ZRVhj, 0},                                  // 218
-    {"c:ZRVjzcc", NotProvidedYet, 0},                       // 219
+    {"c:ZRVjzcc", FramedDimensionText, 0},                  // 219
     {"c:ZRVspdq", NotProvidedYet, 0},                       // 220
     {"c:ZRVczdq", NotProvidedYet, 0},                       // 221
     {"c:ZRVydbzwz", NotProvidedYet, 0},                     // 222
     {"c:ZRVydycwz", NotProvidedYet, 0},                     // 223
     {"c:ZRVhhxh", NotProvidedYet, 0},                       // 224
     {"c:ZRVcrxh", NotProvidedYet, 0},                       // 225
-    {"c:ZRVTextAlongLineDim", NotProvidedYet, 0},           // 226
-    {"c:ZRVTextHorDim", NotProvidedYet, 0},                 // 227
-    {"c:ZRVMechArrowDim", NotProvidedYet, 0},               // 228
-    {"c:ZRVArchArrowDim", NotProvidedYet, 0},               // 229
-    {"c:ZRVDotArrowDim", NotProvidedYet, 0},                // 230
-    {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 231
-    {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 232
+    {"c:ZRVTextAlongLineDim", TextAlongLineDim, 0},         // 226
+    {"c:ZRVTextHorDim", TextHorDim, 0},                     // 227
+    {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 228
+    {"c:ZRVArchArrowDim", ArchArrowDim, 0},                 // 229
+    {"c:ZRVDotArrowDim", DotArrowDim, 0},                   // 230
+    {"c:ZRVTextOnLine", TextOnLine, 0},                     // 231
+    {"c:ZRVDecimalDim", DecimalDim, 0},                     // 232
     {"get_dim_va_lsp", get_dim_va_lsp, 2},                  // 233
     {"qdnmakelist", qdnmakelist, 2},                        // 234
     {"qdnmakelist2", qdnmakelist2, 2},                      // 235
-    {"c:ZRVqcccwz", NotProvidedYet, 0},                     // 236
+    {"c:ZRVqcccwz", TrimDimensionZeros, 0},                 // 236
     {"c:ZRVyzjt", NotProvidedYet, 0},                       // 237
     {"c:ZRVyzyd", NotProvidedYet, 0},                       // 238
     {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
@@ -307,12 +316,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
     {"c:ZrvXGX", NotProvidedYet, 0},                        // 248
-    {"qdngear_tooth", NotProvidedYet, 2},                   // 249
-    {"qdngear3", NotProvidedYet, 2},                        // 250
-    {"qdngear4", NotProvidedYet, 2},                        // 251
-    {"qdngear5", NotProvidedYet, 2},                        // 252
-    {"qdngear6", NotProvidedYet, 2},                        // 253
-    {"qdngear7", NotProvidedYet, 2},                        // 254
+    {"qdngear_tooth", qdngear_tooth, 2},                    // 249
+    {"qdngear3", qdngear3, 2},                              // 250
+    {"qdngear4", qdngear4, 2},                              // 251
+    {"qdngear5", qdngear5, 2},                              // 252
+    {"qdngear6", qdngear6, 2},                              // 253
+    {"qdngear7", qdngear7, 2},                              // 254
     {"qdnsprocket_tooth", NotProvidedYet, 2},               // 255
     {"qdnsprocket3", NotProvidedYet, 2},                    // 256
     {"qdnsprocket4", NotProvidedYet, 2},                    // 257
@@ -358,7 +367,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_text_edit", NotProvidedYet, 2},                   // 297
     {"c:pzcs", NotProvidedYet, 2},                          // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299
-    {"change_layer", NotProvidedYet, 2},                    // 300
+    {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
@@ -378,16 +387,16 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"psubstr_xhbz", psubstr, 2},                           // 317
     {"psubstr", psubstr, 2},                                // 318
     {"qdnwaveline", NotProvidedYet, 2},                     // 319
-    {"change_layer", NotProvidedYet, 2},                    // 320
-    {"c:ZRVxgbl", NotProvidedYet, 0},                       // 321
-    {"c:ZRVxgtc", NotProvidedYet, 0},                       // 322
-    {"c:ZRVxgys", NotProvidedYet, 0},                       // 323
-    {"c:ZRVxgxx", NotProvidedYet, 0},                       // 324
-    {"c:ZRVxgbl1", NotProvidedYet, 0},                      // 325
-    {"c:ZRVxgtc1", NotProvidedYet, 0},                      // 326
-    {"c:ZRVxgys1", NotProvidedYet, 0},                      // 327
-    {"c:ZRVxgxx1", NotProvidedYet, 0},                      // 328
-    {"qdn_change_blk_ltscale", NotProvidedYet, 2},          // 329
+    {"change_layer", change_layer, 2},                      // 320
+    {"c:ZRVxgbl", ZRVxgbl, 0},                              // 321
+    {"c:ZRVxgtc", ZRVxgtc, 0},                              // 322
+    {"c:ZRVxgys", ZRVxgys, 0},                              // 323
+    {"c:ZRVxgxx", ZRVxgxx, 0},                              // 324
+    {"c:ZRVxgbl1", ZRVxgbl1, 0},                            // 325
+    {"c:ZRVxgtc1", ZRVxgtc1, 0},                            // 326
+    {"c:ZRVxgys1", ZRVxgys1, 0},                            // 327
+    {"c:ZRVxgxx1", ZRVxgxx1, 0},                            // 328
+    {"qdn_change_blk_ltscale", qdn_change_blk_ltscale, 2},  // 329
     {"arx_save_osmode", arx_save_osmode, 2},                // 330
     {"arx_restore_osmode", arx_restore_osmode, 2},          // 331
     {"C:ZrvJlsj", NotProvidedYet, 0},                       // 332

@@ -66,6 +66,7 @@ bool PartDialog::Open(const ACHAR* file, const ACHAR* name) {
         acutPrintf(L"\n找不到对话文件%s.", file);
         return false;
     }
+    this->path = path;
     if (ads_load_dialog(path, &dclId) != RTNORM || dclId < 0) {
         acutPrintf(L"\n对话文件%s加载失败.", path);
         dclId = -1;

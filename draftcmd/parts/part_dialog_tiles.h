@@ -30,6 +30,7 @@ int TileInt(ads_hdlg dialog, const ACHAR* key);
 // "\n找不到对话文件%s.", "\n对话文件%s加载失败." or "\n没有载入对话框%s->%s." when a step
 // fails (the file is unloaded again). Close() unloads the file.
 struct PartDialog {
+    std::wstring path;  // the DCL file found
     int dclId = -1;
     ads_hdlg dialog = nullptr;
     bool Open(const ACHAR* file, const ACHAR* name);

@@ -96,19 +96,21 @@ void DrawPathSegments(const ads_point base, const ProfilePath& path) {
     }
 }
 
-void MirrorEntitiesAfter(const ads_name mark, const ads_point a, const ads_point b) {
-    ads_name drawn;
-    if (SelectEntitiesAfter(mark, drawn) != 1) return;
-    acedCommandS(RTSTR, L"._MIRROR", RTPICKS, drawn, RTSTR, L"", RTSTR, L"non", RT3DPOINT, a, RTSTR, L"non", RT3DPOINT, b,
-                 RTSTR, L"N", RTNONE);
-    acedSSFree(drawn);
+void MirrorEntities(const std::vector<EntityName>& entities, const ads_point base, const PlanePoint& a,
+                    const PlanePoint& b) {
+    if (entities.empty()) return;
+    CommandChain run;
+    run.Text(L"._MIRROR");
+    for (const EntityName& entity : entities) run.Name(entity);
+    run.Text(L"");
+    run.Point(base, a);
+    run.Point(base, b);
+    run.Text(L"N");
+    run.Run();
 }
 
 void MirrorEntitiesAfterAt(const ads_name mark, const ads_point base, const PlanePoint& a, const PlanePoint& b) {
-    ads_point pa, pb;
-    OffsetPoint(base, a, pa);
-    OffsetPoint(base, b, pb);
-    MirrorEntitiesAfter(mark, pa, pb);
+    MirrorEntities(EntitiesAfter(mark), base, a, b);
 }
 
 std::vector<EntityName> EntitiesAfter(const ads_name mark) {
@@ -125,7 +127,7 @@ std::vector<EntityName> EntitiesAfter(const ads_name mark) {
     return names;
 }
 
-void HatchSectionBoundaries(const std::vector<EntityName>& boundaries) {
+void HatchSectionBoundaries(const std::vector<EntityName>& boundaries, bool eraseBoundaries) {
     const double scale = GetDrawingScaleAsk();
     double spacing = 2.0, angle = 45.0;
     acedInitGet(6, nullptr);
@@ -141,6 +143,7 @@ void HatchSectionBoundaries(const std::vector<EntityName>& boundaries) {
     for (const EntityName& boundary : boundaries) run.Name(boundary);
     run.Text(L"");
     run.Run();
+    if (!eraseBoundaries) return;
     for (const EntityName& boundary : boundaries) {
         ads_name n = {boundary[0], boundary[1]};
         acdbEntDel(n);

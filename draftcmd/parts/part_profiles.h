@@ -32,9 +32,11 @@ void DrawPathSegments(const ads_point base, const ProfilePath& path);
 // A straight line between two offsets from the base point (CmdLine).
 void DrawLineAt(const ads_point base, const PlanePoint& from, const PlanePoint& to);
 
-// "._MIRROR" of everything after the mark about the line through a and b, originals kept.
-void MirrorEntitiesAfter(const ads_name mark, const ads_point a, const ads_point b);
-// The same about the line through two offsets from the base point.
+// "._MIRROR" of the entities about the line through two offsets from the base point,
+// originals kept.
+void MirrorEntities(const std::vector<EntityName>& entities, const ads_point base, const PlanePoint& a,
+                    const PlanePoint& b);
+// The same for everything drawn after the mark.
 void MirrorEntitiesAfterAt(const ads_name mark, const ads_point base, const PlanePoint& a, const PlanePoint& b);
 
 // The main entities drawn after the mark, in drawing order.
@@ -42,5 +44,5 @@ std::vector<EntityName> EntitiesAfter(const ads_name mark);
 
 // Asks "\n输入剖面线间距<2>:" (no zero or negative; times the drawing scale) and
 // "\n输入剖面线角度<45>:" (an empty answer or a cancel keeps the preset), hatches the
-// boundaries with the user-defined pattern and erases them.
-void HatchSectionBoundaries(const std::vector<EntityName>& boundaries);
+// boundaries with the user-defined pattern and (unless told to keep them) erases them.
+void HatchSectionBoundaries(const std::vector<EntityName>& boundaries, bool eraseBoundaries = true);

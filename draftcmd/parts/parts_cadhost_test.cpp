@@ -26,4 +26,19 @@ TEST_F(PartsCadhost, SplineSectionHasEveryToothFromOnePolarArray) {
         << run.output;
 }
 
+TEST_F(PartsCadhost, SpurGearIsOneBlockWithItsValuesAndLooseDimensions) {
+    const std::string dxf = File("gear.dxf");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/parts/testdata/spur_gear.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/parts/testdata/spur_gear_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // Side view: hub chamfer edge 47, hub 50, root, pitch, tip.
+    EXPECT_EQ(read.output,
+              "INSERT anonymous=True pkvgear=12 circles=47 50 82.5 90 96\n"
+              "INSERT anonymous=True pkvgear=12 circles=47 50 88.276 95.776 101.776\n"
+              "DIMENSIONS 20\n")
+        << run.output;
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ void CircleOrRightHalf(const ads_point centre, double radius, int full) {
 
 }  // namespace
 
-void DrawGearRimMirrored(const ads_point base, const GearRimValues& rim, int noHidden) {
+void DrawGearRimMirrored(const ads_point base, const GearRimValues& rim, int noHidden, bool withRootLine) {
     const double h = PartSpacingUnit();
     const double rp = rim.PitchRadius(), ra = rim.TipRadius(), rf = rim.RootRadius();
     const double b = rim.faceWidth, ch = rim.tipChamfer;
@@ -35,6 +35,7 @@ void DrawGearRimMirrored(const ads_point base, const GearRimValues& rim, int noH
     ads_name mark;
     MarkLastEntity(mark);
     DrawPathAsLineChain(base, {{{0, rf}}, {{0, ra - ch}}, {{ch, ra}}, {{b - ch, ra}}, {{b, ra - ch}}, {{b, rf}}});
+    if (withRootLine) DrawLineAt(base, {0, rf}, {b, rf});
     UseDraftingKey(L"点划线层", L"center", 1);
     DrawLineAt(base, {-h, rp}, {b + h, rp});
     MirrorEntitiesAfterAt(mark, base, {-2 * h, 0}, {b + 2 * h, 0});

@@ -10,7 +10,7 @@
 struct GearRimValues {
     double shiftCoef = 0;         // x
     double transverseModule = 0;  // m
-    int teeth = 0;                // z
+    double teeth = 0;             // z (the tooth rim takes any real)
     double addendumCoef = 1;      // ha
     double clearanceCoef = 0.25;  // c
     double faceWidth = 0;         // b
@@ -21,9 +21,10 @@ struct GearRimValues {
     double RootRadius() const { return PitchRadius() - transverseModule * (addendumCoef + clearanceCoef - shiftCoef); }
 };
 
-// Rim faces, tip chamfers, tip line and pitch line of the upper half from the base point on
-// the axis at the rim's left face, then mirrored about the axis (originals kept).
-void DrawGearRimMirrored(const ads_point base, const GearRimValues& rim, int noHidden);
+// Rim faces, tip chamfers, tip line (and, when asked, the root line) and pitch line of the
+// upper half from the base point on the axis at the rim's left face, then mirrored about
+// the axis (originals kept).
+void DrawGearRimMirrored(const ads_point base, const GearRimValues& rim, int noHidden, bool withRootLine = false);
 // Tip, root and pitch circles about the side-view centre, full or as right halves; centre
 // lines, and with half circles the symmetry marks.
 void DrawGearSideCircles(const ads_point centre, const GearRimValues& rim, int noHidden, int withCenterLines,

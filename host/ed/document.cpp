@@ -1,6 +1,7 @@
 // Documents, the document manager and the lifecycle notifications.
 #include "ed/document.h"
 #include "db/db_database.h"
+#include "ed/idle_work.h"
 #include "win/path_parts.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ void AcApDocManager::hostReplaceDrawing(AcApDocument* doc, AcDbDatabase* drawing
         if (it->second.toBeDestroyed) it->second.toBeDestroyed(doc);
     }
     doc->m_replacedDrawings.emplace_back(doc->m_database);
+    if (doc->m_replacedDrawings.size() == 1) hostRunWhenIdle([this] { hostReleaseReplacedDrawings(); });
     doc->m_database = drawing;
     doc->setFileName(fileName);
     doc->m_replacingDrawing = false;
@@ -62,6 +64,10 @@ void AcApDocManager::destroyDocument(AcApDocument* doc) {
     } else {
         m_current = m_documents.empty() ? nullptr : m_documents.back().get();
     }
+}
+
+void AcApDocManager::hostReleaseReplacedDrawings() {
+    for (auto& doc : m_documents) doc->m_replacedDrawings.clear();
 }
 
 void AcApDocManager::destroyAllDocuments() {

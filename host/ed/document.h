@@ -68,8 +68,9 @@ private:
     std::wstring m_title;
     AcDbDatabase* m_database = nullptr;
     bool m_replacingDrawing = false;
-    // Drawings replaced in this document, kept until it is destroyed: code still running
-    // in the command that replaced them may hold their pointers.
+    // Drawings replaced in this document, kept until the host is idle again (or the
+    // document goes): code still running in the command that replaced them may hold
+    // their pointers.
     std::vector<std::unique_ptr<AcDbDatabase>> m_replacedDrawings;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_parts;
 };
@@ -101,6 +102,8 @@ public:
     // the document itself (its command line, input queue and LISP state) stays, so that
     // a running command goes on in the new drawing.
     void hostReplaceDrawing(AcApDocument* doc, AcDbDatabase* drawing, const std::wstring& fileName);
+    // Deletes the drawings replaced so far (run at the host's idle point).
+    void hostReleaseReplacedDrawings();
 
     // Returns an id that removeLifecycleHooks takes.
     int addLifecycleHooks(DocumentLifecycleHooks hooks);

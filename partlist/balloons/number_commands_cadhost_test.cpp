@@ -1,0 +1,96 @@
+// The balloon number commands through cadhost on the fixture frame with their dialogs
+// answered by the script: a number edited with the numbers between closing up, two
+// balloons swapped with their rows, a merged balloon refused. The saved drawing read back
+// by python3-ezdxf.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/frame/cadhost_transcript.h"
+#include "db/testing/python_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct Row {
+    int number = 0;
+    double y = 0;
+};
+
+// Rows by part name ("P3") from the reader's ROW lines: the number, and the y of the
+// first point (its base corner).
+std::map<std::string, Row> RowsByPart(const std::string& output) {
+    std::map<std::string, Row> rows;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("ROW|", 0) != 0) continue;
+        const size_t name = line.find("{[名称]|");
+        if (name == std::string::npos) continue;
+        const size_t start = name + std::string("{[名称]|").size();
+        const std::string part = line.substr(start, line.find('|', start) - start);
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '|');) fields.push_back(field);
+        Row row;
+        row.number = std::stoi(fields[4]);
+        const size_t point = line.find("|(");
+        const size_t comma = line.find(',', point);
+        row.y = std::stod(line.substr(comma + 1));
+        rows[part] = row;
+    }
+    return rows;
+}
+
+TEST(NumberCommandsCadhost, EditCloseUpSwapAndMergedRefusal) {
+    const fs::path install = copyInstallFolder();
+    const std::string parts = (install / "parts.dxf").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {parts});
+    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(made.code, 0) << made.output;
+    const std::string saved = (install / "numbers.dxf").string();
+    const std::string script =
+        Replaced(SourceText("partlist/balloons/testdata/number_commands.scr"), "@FOLDER@", install.string());
+    const CadhostOutcome run = runCadhostWith(install, script, {"--open", parts, "--save", saved});
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* picture : {"dialog276.png", "dialog326.png"})
+        EXPECT_GT(fs::exists(install / picture) ? fs::file_size(install / picture) : 0u, 1000u) << picture;
+    const PythonCheckRun read = runPythonCheck(SourceFile("partlist/balloons/balloon_commands_dxf_check.py"), {saved});
+    fs::remove_all(install);
+    ASSERT_EQ(read.code, 0) << read.output;
+    const std::string& out = run.output;
+
+    // Balloon P3 took 9, P4..P9 closed up to 3..8; then P1 and P2 exchanged 1 and 2, each
+    // keeping its part. Every row shows its balloon's number and the list is in order.
+    const std::map<std::string, int> expected = {{"P1", 2}, {"P2", 1}, {"P3", 9}, {"P4", 3}, {"P5", 4},
+                                                 {"P6", 5}, {"P7", 6}, {"P8", 7}, {"P9", 8}};
+    for (const auto& [part, number] : expected) {
+        const std::string item = "{" + std::to_string(number) + "|0|||[名称]=" + part + "|}";
+        EXPECT_NE(read.output.find("|" + item + "|"), std::string::npos) << part << "\n" << read.output;
+    }
+    const std::map<std::string, Row> rows = RowsByPart(read.output);
+    ASSERT_EQ(rows.size(), 9u) << read.output;
+    std::map<int, double> heightOf;
+    for (const auto& [part, row] : rows) {
+        EXPECT_EQ(row.number, expected.at(part)) << part;
+        heightOf[row.number] = row.y;
+    }
+    for (int k = 1; k < 9; ++k) EXPECT_LT(heightOf[k], heightOf[k + 1]) << k << "\n" << read.output;
+
+    EXPECT_NE(out.find("合并的序号不能互换，请拆分后栽进行互换。"), std::string::npos) << out;
+    EXPECT_NE(out.find("<upkeep on>"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Unknown command"), std::string::npos) << out;
+}
+
+}  // namespace
