@@ -41,4 +41,14 @@ TEST_F(PartsCadhost, SpurGearIsOneBlockWithItsValuesAndLooseDimensions) {
         << run.output;
 }
 
+TEST_F(PartsCadhost, SprocketDialogProposesTheChainDiameters) {
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/parts/testdata/sprocket.scr"), {});
+    ASSERT_EQ(run.status, 0) << run.output;
+    // m z dr h h1 rx ra bf1 ba, then da dg d df as the dialog proposed them.
+    EXPECT_NE(run.output.find("(tiles (pkvsprocket3 15.875 20 10.16 20 15.09 16 1 9 1.6 111.16 83.78 101.48 91.32))"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("输入链轮旋转角度:"), std::string::npos) << run.output;
+}
+
 }  // namespace

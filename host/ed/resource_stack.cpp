@@ -8,8 +8,9 @@
 namespace {
 
 std::vector<HINSTANCE>& previousHandles() {
-    static std::vector<HINSTANCE> stack;
-    return stack;
+    // Never destroyed: windows may close and modules unload from an exit handler.
+    static auto* stack = new std::vector<HINSTANCE>;
+    return *stack;
 }
 
 }  // namespace

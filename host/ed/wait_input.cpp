@@ -29,13 +29,15 @@ struct CommandLine {
 CommandLine& commandLine() { return curDoc()->part<CommandLine>(); }
 
 WaitInputSource& waitInputSource() {
-    static WaitInputSource source;
-    return source;
+    // Never destroyed: windows may close and modules unload from an exit handler.
+    static auto* source = new WaitInputSource;
+    return *source;
 }
 
 std::map<int, WindowMessageWatcher>& watchers() {
-    static std::map<int, WindowMessageWatcher> w;
-    return w;
+    // Never destroyed: windows may close and modules unload from an exit handler.
+    static auto* w = new std::map<int, WindowMessageWatcher>;
+    return *w;
 }
 
 InputEntry completeLine() {

@@ -141,8 +141,9 @@ namespace {
 
 // Modeless dialogs in the order they were made.
 std::vector<HWND>& modelessDialogs() {
-    static std::vector<HWND> dialogs;
-    return dialogs;
+    // Never destroyed: windows may close and modules unload from an exit handler.
+    static auto* dialogs = new std::vector<HWND>;
+    return *dialogs;
 }
 
 }  // namespace

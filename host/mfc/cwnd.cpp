@@ -24,8 +24,9 @@ END_MESSAGE_MAP()
 
 namespace {
 std::vector<MSG>& currentMessages() {
-    static std::vector<MSG> stack;
-    return stack;
+    // Never destroyed: windows may close and modules unload from an exit handler.
+    static auto* stack = new std::vector<MSG>;
+    return *stack;
 }
 
 WindowRecord* recordOf(const CWnd* wnd) { return wnd ? findWindowRecord(wnd->m_hWnd) : nullptr; }

@@ -20,8 +20,9 @@ struct RegisteredClass {
     std::wstring name;
 };
 std::map<ClassKey, RegisteredClass>& classes() {
-    static std::map<ClassKey, RegisteredClass> table;
-    return table;
+    // Never destroyed: windows may close and modules unload from an exit handler.
+    static auto* table = new std::map<ClassKey, RegisteredClass>;
+    return *table;
 }
 HCURSOR g_cursor = nullptr;
 }  // namespace

@@ -38,14 +38,16 @@ void dropRemovedHooks() {
 
 
 HookChains& chains_() {
-    static HookChains c;
-    return c;
+    // Never destroyed: windows may close and modules unload from an exit handler.
+    static auto* c = new HookChains;
+    return *c;
 }
 HookChains& chains() { return chains_(); }
 
 std::deque<SyntheticInput>& synthetic() {
-    static std::deque<SyntheticInput> q;
-    return q;
+    // Never destroyed: windows may close and modules unload from an exit handler.
+    static auto* q = new std::deque<SyntheticInput>;
+    return *q;
 }
 
 // The newest hook of a kind older than `after` (null: the newest of all).

@@ -37,8 +37,9 @@ struct ModuleRegistry {
 };
 
 ModuleRegistry& registry() {
-    static ModuleRegistry instance;
-    return instance;
+    // Never destroyed: windows may close and modules unload from an exit handler.
+    static auto* instance = new ModuleRegistry;
+    return *instance;
 }
 
 std::string canonical(const std::string& native) {
