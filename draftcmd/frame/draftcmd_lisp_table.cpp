@@ -16,6 +16,7 @@
 #include "draftcmd/dimdrive/resize_by_dimension.h"
 #include "draftcmd/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/dimtools/appearance_switches.h"
+#include "draftcmd/dimtools/format_clearing.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -83,7 +84,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:XXHY", XXHY, 0},                                    // 12
     {"c:JXHY", JXHY, 0},                                    // 13
     {"c:CCJC", NotProvidedYet, 0},                          // 14
-    {"c:QCGS", NotProvidedYet, 0},                          // 15
+    {"c:QCGS", ClearDimensionFormatting, 0},                // 15
     {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
     {"c:XYHQD", ResizeByDimension, 0},                      // 17
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
@@ -178,7 +179,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:BB", NotProvidedYet, 0},                            // 107
     {"c:ERY", ERY, 0},                                      // 108
     {"c:ERN", ERN, 0},                                      // 109
-    {"c:WE", NotProvidedYet, 0},                            // 110
+    {"c:WE", WE, 0},                                        // 110
     {"c:SC1", NotProvidedYet, 0},                           // 111
     {"c:CAV", CAV, 0},                                      // 112
     {"c:GE", NotProvidedYet, 0},                            // 113
