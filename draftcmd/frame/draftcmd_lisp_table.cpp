@@ -184,7 +184,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:WE", WE, 0},                                        // 110
     {"c:SC1", NotProvidedYet, 0},                           // 111
     {"c:CAV", CAV, 0},                                      // 112
-    {"c:GE", NotProvidedYet, 0},                            // 113
+    {"c:GE", GE, 0},                                        // 113
     {"c:ZO", ZO, 0},                                        // 114
     {"c:PAG", NotProvidedYet, 0},                           // 115
     {"c:A1", NotProvidedYet, 0},                            // 116
