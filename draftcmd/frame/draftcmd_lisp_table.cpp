@@ -180,7 +180,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:BB", NotProvidedYet, 0},                            // 107
     {"c:ERY", ERY, 0},                                      // 108
     {"c:ERN", ERN, 0},                                      // 109
-    {"c:WE", NotProvidedYet, 0},                            // 110
+    {"c:WE", WE, 0},                                        // 110
     {"c:SC1", NotProvidedYet, 0},                           // 111
     {"c:CAV", CAV, 0},                                      // 112
     {"c:GE", NotProvidedYet, 0},                            // 113

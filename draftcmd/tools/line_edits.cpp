@@ -102,6 +102,15 @@ int WQ() {
     return RTNORM;
 }
 
+int WE() {
+    ads_name set;
+    if (acedSSGet(nullptr, nullptr, nullptr, nullptr, set) != RTNORM) return RTNORM;
+    acedCommandS(RTSTR, L"PEDIT", RTSTR, L"M", RTPICKS, set, RTSTR, L"", RTSTR, L"Y", RTSTR, L"J", RTREAL, 50.0, RTSTR,
+                 L"", RTNONE);
+    acedSSFree(set);
+    return RTNORM;
+}
+
 int ERY() {
     Mirror(L"Y");
     return RTNORM;

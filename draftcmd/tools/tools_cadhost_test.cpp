@@ -20,4 +20,15 @@ TEST_F(ToolsCadhost, CopiesAlongADirectionEveryThirtyWithinAHundred) {
     EXPECT_EQ(read.output, "0,0\n30,0\n60,0\n90,0\n") << run.output;
 }
 
+TEST_F(ToolsCadhost, FourTouchingLinesJoinIntoOneClosedPolyline) {
+    const std::string dxf = File("joined.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/tools/testdata/join_lines.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/tools/testdata/polylines_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output, "LINES 0\nclosed 4 800\n") << run.output;
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 // The balloon number commands through cadhost on the fixture frame with their dialogs
 // answered by the script: a number edited with the numbers between closing up, two
-// balloons swapped with their rows, a merged balloon refused. The saved drawing read back
-// by python3-ezdxf.
+// balloons swapped with their rows, a merged balloon refused (the saved drawing read back
+// by python3-ezdxf); and a new balloon class made in the class dialog.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/frame/cadhost_transcript.h"
 #include "db/testing/python_check.h"
+#include "win/code_pages.h"
 
 namespace {
 
@@ -91,6 +94,22 @@ TEST(NumberCommandsCadhost, EditCloseUpSwapAndMergedRefusal) {
     EXPECT_NE(out.find("合并的序号不能互换，请拆分后栽进行互换。"), std::string::npos) << out;
     EXPECT_NE(out.find("<upkeep on>"), std::string::npos) << out;
     EXPECT_EQ(out.find("Unknown command"), std::string::npos) << out;
+}
+
+TEST(NumberCommandsCadhost, TheClassDialogWritesANewClassFile) {
+    const fs::path install = copyInstallFolder();
+    const std::string script =
+        Replaced(SourceText("partlist/balloons/testdata/class_define.scr"), "@FOLDER@", install.string());
+    const CadhostOutcome run = runCadhostWith(install, script, {});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const fs::path file = install / "UserDef" / "UserData" / "MingXiBiao" / "外购件.cls";
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_GT(fs::exists(install / "dialog263.png") ? fs::file_size(install / "dialog263.png") : 0u, 1000u);
+    fs::remove_all(install);
+    EXPECT_NE(winAnsiToWide(text).find(L"ClassName=外购件"), std::wstring::npos) << run.output;
+    EXPECT_NE(winAnsiToWide(text).find(L"DimUpHeadDefault=W"), std::wstring::npos) << run.output;
+    EXPECT_NE(run.output.find("保存完毕。"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "partlist/balloons/simple_balloon_commands.h"
 #include "partlist/balloons/standard_part_data.h"
 #include "partlist/balloons/table_captions.h"
+#include "partlist/dialogs/class_define_dialog.h"
 #include "partlist/dialogs/table_row_style_dialog.h"
 #include "partlist/layout/layout_commands.h"
 #include "partlist/lists/parts_list_checks.h"
@@ -72,7 +73,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvHZYX", ZrvXHYX, 0},                               // 6 (row 5's handler)
     {"zrvGetItem_lsp", zrvGetItem_lsp, 2},                   // 7
     {"C:ZrvVHDYMXB", ZrvVHDYMXB, 0},                         // 8
-    {"C:ZrvDYXHFL", NotProvidedYet, 0},                      // 9
+    {"C:ZrvDYXHFL", ZrvDYXHFL, 0},                           // 9
     {"C:ZrvVHXH", ZrvVHXH, 0},                               // 10
     {"C:ZrvVHXH1", ZrvVHXH1, 0},                             // 11
     {"C:ZrvVHHZXH", ZrvVHHZXH, 0},                           // 12
