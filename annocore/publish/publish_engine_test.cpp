@@ -1,10 +1,14 @@
 // The engine's paper keys and plot-setting answers; the XML it always writes, the TIF it
-// plots for an image PDF, and the message for a file a plot did not make.
+// plots for an image PDF, the message for a file a plot did not make, and the viewer
+// windows it closes.
 #include "annocore/publish/publish_engine.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "annocore/frame/library_test_fixture.h"
+#include "mfc/window_classes.h"
 #include "win/file_system.h"
 #include "win/test_folder.h"
 
@@ -32,6 +36,45 @@ TEST(PublishEngine, PaperKeysAndPlotSettingAnswers) {
 }
 
 
+
+std::map<HWND, int> closeRequests;
+
+LRESULT CountCloses(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) {
+        ++closeRequests[window];
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Viewer windows showing a published file are asked to close: Acrobat titles compared in
+// capitals, other titles as they are; empty titles and empty list entries close nothing.
+TEST(PublishEngineWindows, ViewerWindowsOfPublishedFilesAreClosed) {
+    for (const wchar_t* name : {L"AcrobatSDIWindow", L"Notepad"}) {
+        WNDCLASSW wc;
+        wc.lpfnWndProc = CountCloses;
+        wc.lpszClassName = name;
+        RegisterClassW(&wc);
+    }
+    auto make = [](const wchar_t* className, const wchar_t* title) {
+        return CreateWindowExW(0, className, title, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    };
+    HWND acrobat = make(L"AcrobatSDIWindow", L"box.pdf - Adobe Acrobat");
+    HWND untitled = make(L"AcrobatSDIWindow", L"");
+    HWND notepad = make(L"Notepad", L"box.txt");
+    HWND shown = make(L"Notepad", L"BOX.tif");
+    PublishedTitleList().RemoveAll();
+    PublishedTitleList().Add(L"BOX");
+    PublishedTitleList().Add(L"");
+    closeRequests.clear();
+    EnumWindows(CloseViewerWindowProc, 0);
+    EXPECT_EQ(closeRequests[acrobat], 1);
+    EXPECT_EQ(closeRequests[untitled], 0);
+    EXPECT_EQ(closeRequests[notepad], 0) << "not an Acrobat title: compared as it is";
+    EXPECT_EQ(closeRequests[shown], 1);
+    for (HWND window : {acrobat, untitled, notepad, shown}) DestroyWindow(window);
+    PublishedTitleList().RemoveAll();
+}
 
 class PublishEngineTest : public AnnoLibraryTest {
 protected:

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "cogsheet/controls/cogsheet_test_paths.h"
 #include "mfc/window_painter.h"
 #include "slide_writer.h"
 #include "win/file_system.h"
@@ -32,10 +33,7 @@ protected:
         slide.m_background = RGB(0, 0, 0);
         slide.m_margin = 10;
         slide.DrawToBitmap(bitmap, CRect(0, 0, 320, 120));
-        const char* build = std::getenv("SUITE_BINARY_DIR");
-        const std::filesystem::path pictures = std::filesystem::path(build ? build : ".") / "cogsheet_pictures";
-        std::filesystem::create_directories(pictures);
-        EXPECT_TRUE(renderBitmapToPng(bitmap, (pictures / picture).string()));
+        EXPECT_TRUE(renderBitmapToPng(bitmap, (PictureFolder() / picture).string()));
     }
     COLORREF Pixel(int x, int y) {
         CDC dc;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cogsheet/controls/cogsheet_test_paths.h"
 #include "cogsheet/controls/column_cells.h"
 #include "cogsheet/controls/number_keys.h"
 #include "cogsheet/controls/table_layout.h"
@@ -66,15 +67,10 @@ TEST(TableSettingsRules, StepsAndRowSpacing) {
     EXPECT_FALSE(RowSpacingHoldsTextHeights(layout));
 }
 
-CString InstalledTableSettings() {
-    const char* install = std::getenv("SUITE_INSTALL_DIR");
-    return winPathFromNative(std::string(install ? install : "") + "/UserDef/UserData/trev.cfg").c_str();
-}
-
 TEST(TableLayoutFile, TheInstalledTablesHaveAUsableLayout) {
     for (const wchar_t* section : {L"Jkxcl", L"Worm"}) {
         TableLayout layout;
-        ReadTableLayout(InstalledTableSettings(), section, layout, std::wstring(section) == L"Jkxcl");
+        ReadTableLayout(InstalledFile("UserDef/UserData/trev.cfg").c_str(), section, layout, std::wstring(section) == L"Jkxcl");
         for (double value : {layout.w1, layout.w2, layout.w3, layout.offSet, layout.txtH1, layout.txtH2, layout.txtH3})
             EXPECT_GT(value, 0) << CString(section).GetString();
         EXPECT_TRUE(RowSpacingHoldsTextHeights(layout));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cogsheet/controls/cogsheet_test_paths.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,11 +18,6 @@
 #include "win/file_system.h"
 
 namespace {
-
-std::string Installed(const std::string& relative) {
-    const char* install = std::getenv("SUITE_INSTALL_DIR");
-    return std::string(install ? install : "") + "/" + relative;
-}
 
 class SetParamDialogTest : public ::testing::Test {
 protected:
@@ -47,10 +44,10 @@ protected:
 
 TEST_F(SetParamDialogTest, ShowsTheInstalledLayoutBesideItsSketch) {
     TableLayout layout;
-    ReadTableLayout(winPathFromNative(Installed("UserDef/UserData/trev.cfg")).c_str(), L"Jkxcl", layout);
+    ReadTableLayout(InstalledFile("UserDef/UserData/trev.cfg").c_str(), L"Jkxcl", layout);
     CDlgSetParam dialog;
     dialog.SetLayout(layout);
-    dialog.m_strFolder = winPathFromNative(Installed("base/2008/UsefulPart/cogsheet/Jkxcl")).c_str();
+    dialog.m_strFolder = InstalledFile("base/2008/UsefulPart/cogsheet/Jkxcl").c_str();
     ASSERT_TRUE(dialog.Create(IDD_DLG_SET_PARAM));
     dialog.ShowWindow(SW_SHOW);
     EXPECT_TRUE(dialog.m_picture.HasPicture());
@@ -58,9 +55,7 @@ TEST_F(SetParamDialogTest, ShowsTheInstalledLayoutBesideItsSketch) {
     CString text;
     dialog.GetDlgItemText(IDC_SP_W1, text);
     EXPECT_EQ(text, CString(L"45"));
-    const char* build = std::getenv("SUITE_BINARY_DIR");
-    const std::filesystem::path pictures = std::filesystem::path(build ? build : ".") / "cogsheet_pictures";
-    std::filesystem::create_directories(pictures);
+    const std::filesystem::path pictures = PictureFolder();
     EXPECT_TRUE(renderWindowToPng(dialog.m_hWnd, (pictures / "dialog_219.png").string()));
     dialog.DestroyWindow();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cogsheet/controls/cogsheet_test_paths.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,21 +17,9 @@
 
 namespace {
 
-std::string Installed(const std::string& relative) {
-    const char* install = std::getenv("SUITE_INSTALL_DIR");
-    return std::string(install ? install : "") + "/" + relative;
-}
-
-std::filesystem::path PictureFolder() {
-    const char* build = std::getenv("SUITE_BINARY_DIR");
-    std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "cogsheet_pictures";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 TEST(ShowJpgDialog, ShowsTheSketchOverItsWholeClientArea) {
     CDlgShowJpg viewer;
-    viewer.m_strPath = winPathFromNative(Installed("base/2008/UsefulPart/cogsheet/Jkxcl/SetParam.jpg")).c_str();
+    viewer.m_strPath = InstalledFile("base/2008/UsefulPart/cogsheet/Jkxcl/SetParam.jpg").c_str();
     ASSERT_TRUE(viewer.Create(IDD_DLG_SHOW_JPG));
     viewer.ShowWindow(SW_SHOW);
     EXPECT_TRUE(viewer.m_picture.HasPicture());
@@ -45,7 +35,7 @@ TEST(ShowJpgDialog, ShowsTheSketchOverItsWholeClientArea) {
 TEST(ShowJpgDialog, APortraitPictureNarrowsTheWindow) {
     CDlgShowJpg viewer;
     viewer.m_bPortrait = 1;
-    viewer.m_strPath = winPathFromNative(Installed("base/2008/UsefulPart/cogsheet/Worm/Worm1.jpg")).c_str();
+    viewer.m_strPath = InstalledFile("base/2008/UsefulPart/cogsheet/Worm/Worm1.jpg").c_str();
     ASSERT_TRUE(viewer.Create(IDD_DLG_SHOW_JPG));
     CRect window;
     viewer.GetWindowRect(&window);

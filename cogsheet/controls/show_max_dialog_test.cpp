@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cogsheet/controls/cogsheet_test_paths.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -36,9 +38,7 @@ TEST_F(ShowMaxDialogTest, RowsInFiveColumns) {
     ASSERT_EQ(dialog.m_list.GetItemCount(), 3);
     EXPECT_EQ(dialog.m_list.GetItemText(2, 0), CString(L"分度圆直径"));
     EXPECT_EQ(dialog.m_list.GetItemText(2, 4), CString(L"小齿轮"));
-    const char* build = std::getenv("SUITE_BINARY_DIR");
-    const std::filesystem::path pictures = std::filesystem::path(build ? build : ".") / "cogsheet_pictures";
-    std::filesystem::create_directories(pictures);
+    const std::filesystem::path pictures = PictureFolder();
     EXPECT_TRUE(renderWindowToPng(dialog.m_hWnd, (pictures / "dialog_218.png").string()));
     dialog.DestroyWindow();
 }

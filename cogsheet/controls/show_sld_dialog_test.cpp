@@ -5,6 +5,8 @@
 #include "cogsheet/controls/show_sld_dialog.h"
 
 #include <gtest/gtest.h>
+
+#include "cogsheet/controls/cogsheet_test_paths.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,11 +20,6 @@
 
 namespace {
 
-std::string Installed(const std::string& relative) {
-    const char* install = std::getenv("SUITE_INSTALL_DIR");
-    return std::string(install ? install : "") + "/" + relative;
-}
-
 class ShowSldDialogTest : public ::testing::Test {
 protected:
     void SetUp() override { acDocManager->createDocument(L"Drawing1.dwg"); }
@@ -31,14 +28,12 @@ protected:
 
 TEST_F(ShowSldDialogTest, TheSlideFollowsTheWheel) {
     CDlgShowSld viewer;
-    viewer.m_strPath = winPathFromNative(Installed("base/2008/UsefulPart/cogsheet/Jkxcl/Jkxcl.sld")).c_str();
+    viewer.m_strPath = InstalledFile("base/2008/UsefulPart/cogsheet/Jkxcl/Jkxcl.sld").c_str();
     ASSERT_TRUE(viewer.Create(IDD_DLG_SHOW_SLD));
     viewer.ShowWindow(SW_SHOW);
     EXPECT_TRUE(viewer.m_picture.IsSlideMode());
     EXPECT_EQ(viewer.m_picture.SlideLoadResult(), 1);
-    const char* build = std::getenv("SUITE_BINARY_DIR");
-    const std::filesystem::path pictures = std::filesystem::path(build ? build : ".") / "cogsheet_pictures";
-    std::filesystem::create_directories(pictures);
+    const std::filesystem::path pictures = PictureFolder();
     EXPECT_TRUE(renderWindowToPng(viewer.m_hWnd, (pictures / "dialog_225.png").string()));
 
     CRect before, after, picture;
@@ -56,7 +51,7 @@ TEST_F(ShowSldDialogTest, TheSlideFollowsTheWheel) {
 
 TEST_F(ShowSldDialogTest, ADoubleClickOnThePictureCloses) {
     CDlgShowSld viewer;
-    viewer.m_strPath = winPathFromNative(Installed("base/2008/UsefulPart/Init/Sld/welcom.sld")).c_str();
+    viewer.m_strPath = InstalledFile("base/2008/UsefulPart/Init/Sld/welcom.sld").c_str();
     currentInputQueue().push(InputEntry::makeDialogAction(L"ldouble", L"241", L"30,30"));
     EXPECT_EQ(viewer.DoModal(), IDCANCEL);
     EXPECT_TRUE(currentInputQueue().empty());

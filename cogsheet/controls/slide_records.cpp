@@ -41,6 +41,14 @@ private:
     std::size_t m_position;
 };
 
+// The vertex count of a fill sequence after its start word (the word after it is not
+// examined); nothing when the data ends or the count is 200 or more, which ends the slide.
+std::optional<std::uint16_t> FillCount(SlideReader& reader) {
+    const auto count = reader.Word();
+    if (!count || !reader.Word() || *count >= kMostFillVertices) return std::nullopt;
+    return count;
+}
+
 // The usual layout.
 class FirstLayoutDecoder {
 public:
@@ -113,8 +121,8 @@ private:
     // and a closing record. A sequence cut short by another record keeps its n vertices
     // (the missing ones at 0, 0) and reading goes on at that record.
     bool Fill() {
-        const auto count = m_in.Word();
-        if (!count || !m_in.Word() || *count >= kMostFillVertices) return false;
+        const auto count = FillCount(m_in);
+        if (!count) return false;
         std::vector<SlidePoint> vertices(*count);
         for (unsigned i = 0; i < *count; ++i) {
             const auto marker = m_in.Word();
@@ -198,8 +206,8 @@ private:
     }
 
     bool Fill() {
-        const auto count = m_in.Word();
-        if (!count || !m_in.Word() || *count >= kMostFillVertices) return false;
+        const auto count = FillCount(m_in);
+        if (!count) return false;
         std::vector<SlidePoint> vertices(*count);
         for (unsigned i = 0; i < *count; ++i) {
             const auto marker = m_in.Word();

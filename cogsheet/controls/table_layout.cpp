@@ -3,36 +3,39 @@
 
 #include "draftlib/profile_settings.h"
 
+namespace {
+
+struct IntegerKey {
+    const wchar_t* key;
+    int TableLayout::*member;
+};
+struct RealKey {
+    const wchar_t* key;
+    double TableLayout::*member;
+};
+
+constexpr IntegerKey kColourKeys[] = {{L"TableColor", &TableLayout::tableColor}, {L"TxtColor", &TableLayout::txtColor}};
+constexpr RealKey kLengthKeys[] = {{L"W1", &TableLayout::w1},       {L"W2", &TableLayout::w2},
+                                   {L"W3", &TableLayout::w3},       {L"OffSet", &TableLayout::offSet},
+                                   {L"TxtH1", &TableLayout::txtH1}, {L"TxtH2", &TableLayout::txtH2},
+                                   {L"TxtH3", &TableLayout::txtH3}};
+constexpr IntegerKey kAlignmentKeys[] = {
+    {L"Align_1", &TableLayout::align1}, {L"Align_2", &TableLayout::align2}, {L"Align_3", &TableLayout::align3}};
+
+}  // namespace
+
 void ReadTableLayout(const CString& file, const CString& section, TableLayout& layout, bool withAlignments) {
-    ReadProfileInt(file, section, L"TableColor", layout.tableColor);
-    ReadProfileInt(file, section, L"TxtColor", layout.txtColor);
-    ReadProfileDouble(file, section, L"W1", layout.w1);
-    ReadProfileDouble(file, section, L"W2", layout.w2);
-    ReadProfileDouble(file, section, L"W3", layout.w3);
-    ReadProfileDouble(file, section, L"OffSet", layout.offSet);
-    ReadProfileDouble(file, section, L"TxtH1", layout.txtH1);
-    ReadProfileDouble(file, section, L"TxtH2", layout.txtH2);
-    ReadProfileDouble(file, section, L"TxtH3", layout.txtH3);
-    if (!withAlignments) return;
-    ReadProfileInt(file, section, L"Align_1", layout.align1);
-    ReadProfileInt(file, section, L"Align_2", layout.align2);
-    ReadProfileInt(file, section, L"Align_3", layout.align3);
+    for (const IntegerKey& k : kColourKeys) ReadProfileInt(file, section, k.key, layout.*k.member);
+    for (const RealKey& k : kLengthKeys) ReadProfileDouble(file, section, k.key, layout.*k.member);
+    if (withAlignments)
+        for (const IntegerKey& k : kAlignmentKeys) ReadProfileInt(file, section, k.key, layout.*k.member);
 }
 
 void WriteTableLayout(const CString& file, const CString& section, const TableLayout& layout, bool withAlignments) {
-    WriteProfileInt(file, section, L"TableColor", layout.tableColor);
-    WriteProfileInt(file, section, L"TxtColor", layout.txtColor);
-    WriteProfileDouble(file, section, L"W1", layout.w1);
-    WriteProfileDouble(file, section, L"W2", layout.w2);
-    WriteProfileDouble(file, section, L"W3", layout.w3);
-    WriteProfileDouble(file, section, L"OffSet", layout.offSet);
-    WriteProfileDouble(file, section, L"TxtH1", layout.txtH1);
-    WriteProfileDouble(file, section, L"TxtH2", layout.txtH2);
-    WriteProfileDouble(file, section, L"TxtH3", layout.txtH3);
-    if (!withAlignments) return;
-    WriteProfileInt(file, section, L"Align_1", layout.align1);
-    WriteProfileInt(file, section, L"Align_2", layout.align2);
-    WriteProfileInt(file, section, L"Align_3", layout.align3);
+    for (const IntegerKey& k : kColourKeys) WriteProfileInt(file, section, k.key, layout.*k.member);
+    for (const RealKey& k : kLengthKeys) WriteProfileDouble(file, section, k.key, layout.*k.member);
+    if (withAlignments)
+        for (const IntegerKey& k : kAlignmentKeys) WriteProfileInt(file, section, k.key, layout.*k.member);
 }
 
 double StepLayoutValue(double value, int delta) {

@@ -9,16 +9,14 @@
 #include <filesystem>
 #include <string>
 
+#include "cogsheet/controls/cogsheet_test_paths.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "win/file_system.h"
 
 namespace {
 
-CString InstalledSupport() {
-    const char* install = std::getenv("SUITE_INSTALL_DIR");
-    return winPathFromNative(std::string(install ? install : "") + "/support").c_str();
-}
+CString InstalledSupport() { return InstalledFile("support").c_str(); }
 
 int Count(const std::wstring& text, const std::wstring& part) {
     int count = 0;

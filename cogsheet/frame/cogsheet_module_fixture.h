@@ -14,13 +14,6 @@
 
 class CogsheetModuleTest : public InstallCopyModuleTest {
 protected:
-    // The recorded command runs that are exactly "UNDO" and the option.
-    static int undoRuns(const wchar_t* option) {
-        int runs = 0;
-        for (const CommandRunRecord& run : hostCommandRuns())
-            runs += run.text() == std::wstring(L"\"UNDO\" \"") + option + L"\"";
-        return runs;
-    }
     // The items the module shows in the default context menu.
     static std::vector<ContextMenuItem> ModuleMenuItems() {
         std::vector<ContextMenuItem> items;

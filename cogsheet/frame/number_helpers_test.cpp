@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "cogsheet/controls/cogsheet_test_paths.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "win/file_system.h"
@@ -18,10 +19,7 @@ constexpr double kDegree = 3.141592653589793 / 180.0;
 
 double Inv(double alpha) { return std::tan(alpha) - alpha; }
 
-CString InstalledTable() {
-    const char* install = std::getenv("SUITE_INSTALL_DIR");
-    return winPathFromNative(std::string(install ? install : "") + "/base/2008/UsefulPart/cogsheet/Jkxcl/Inv.dat").c_str();
-}
+CString InstalledTable() { return InstalledFile("base/2008/UsefulPart/cogsheet/Jkxcl/Inv.dat").c_str(); }
 
 TEST(InverseInvolute, AnglesFromTheInstalledTable) {
     const CString table = InstalledTable();

@@ -59,7 +59,12 @@ protected:
         EXPECT_EQ(acedCommandS(RTSTR, L"._dimlinear", RT3DPOINT, a, RT3DPOINT, b, RT3DPOINT, c, RTNONE), RTNORM);
         return Last();
     }
-    static void SetOverride(const DrawnEntity& e, const std::wstring& text) {
+    static void SetOverride(const DrawnEntity& e, const std::wstring& plain) {
+        std::wstring text;
+        for (wchar_t c : plain) {
+            if (c == L'\\' || c == L'"') text += L'\\';
+            text += c;
+        }
         ASSERT_EQ(lispEvaluate(L"(progn (setq ed (entget (handent \"" + e.handle + L"\"))) (entmod (subst (cons 1 \"" +
                                    text + L"\") (assoc 1 ed) ed)))",
                                nullptr),

@@ -2,6 +2,8 @@
 // dimension exploded by host commands; everything made after the mark is erased again.
 #include "draftcmd/frame/dim_value_text.h"
 
+#include "draftcmd/dimtools/dimension_mtext.h"
+
 #include <algorithm>
 #include <array>
 #include <cwctype>
@@ -40,21 +42,14 @@ std::wstring EntityType(const ads_name entity) {
     return type;
 }
 
-// The first MTEXT of the dimension's block, by the block name in group 2.
+// The contents of the first MTEXT of the dimension's block.
 bool BlockMTextContents(const resbuf* dimension, std::wstring& contents) {
-    resbuf* block = acdbTblSearch(L"BLOCK", GroupText(dimension, 2).c_str(), 0);
-    resbuf* first = FindResbufByCode(block, -2);
-    ads_name entity = {0, 0};
-    if (first) ads_name_set(first->resval.rlname, entity);
-    acutRelRb(block);
-    for (bool more = first != nullptr; more; more = acdbEntNext(entity, entity) == RTNORM) {
-        resbuf* list = acdbEntGet(entity);
-        const bool found = GroupText(list, 0) == L"MTEXT";
-        if (found) contents = GroupText(list, 1);
-        acutRelRb(list);
-        if (found) return true;
-    }
-    return false;
+    ads_name mtext;
+    if (LookUpDimensionMText(dimension, mtext) != DimensionMTextLookup::Found) return false;
+    resbuf* list = acdbEntGet(mtext);
+    contents = GroupText(list, 1);
+    acutRelRb(list);
+    return true;
 }
 
 // Copies the entity in place and explodes the copy.

@@ -45,4 +45,26 @@ TEST_F(DraftcmdCadhost, LispFunctionsOfTheModule) {
               "TEXT 'AB' align=MIDDLE at 15,4 height=3.5\n");
 }
 
+TEST_F(DraftcmdCadhost, DimensionToolsAsAUserRunsThem) {
+    const std::string dxf = File("dims.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/dimdrive/testdata/dimension_drives.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("(dimtxt 3.5)"), std::string::npos) << run.output;
+
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/dimdrive/testdata/dimension_drives_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output,
+              "LINE 0,0 55,0\n"
+              "LINE 0,20 55,20\n"
+              "LINE 0,0 0,20\n"
+              "LINE 55,0 55,20\n"
+              "DIMENSION '55' measures 55\n"
+              "CIRCLE r=26\n"
+              "DIMENSION '\u230052' measures 52\n"
+              "DIMENSION '25.5' measures 25.5 dimgap=-0.7\n")
+        << run.output;
+}
+
 }  // namespace

@@ -15,6 +15,10 @@
 #include "draftcmd/dimdrive/radial_dimension_drive.h"
 #include "draftcmd/dimdrive/resize_by_dimension.h"
 #include "draftcmd/dimdrive/symmetric_dimension_drive.h"
+#include "draftcmd/dimtools/appearance_switches.h"
+#include "draftcmd/dimtools/dimension_value_check.h"
+#include "draftcmd/dimtools/format_clearing.h"
+#include "draftcmd/dimtools/scale_restore.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -24,10 +28,15 @@
 #include "draftcmd/frame/table_cells.h"
 #include "draftcmd/frame/text_replacement.h"
 #include "draftcmd/frame/windows_command.h"
+#include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/help_page_rows.h"
+#include "draftcmd/tools/hide_commands.h"
 #include "draftcmd/tools/layer_changes.h"
+#include "draftcmd/tools/line_edits.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
 #include "draftcmd/tools/property_changes.h"
@@ -74,12 +83,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ChangeDim", ChangeDim, 0},                            // 8
     {"ChangeText", ChangeText, 0},                          // 9
     {"C:HDPTX", NotProvidedYet, 0},                         // 10
-    {"c:BLHY", NotProvidedYet, 0},                          // 11
+    {"c:BLHY", RestoreDrawingScale, 0},                     // 11
     {"c:XXHY", XXHY, 0},                                    // 12
     {"c:JXHY", JXHY, 0},                                    // 13
-    {"c:CCJC", NotProvidedYet, 0},                          // 14
-    {"c:QCGS", NotProvidedYet, 0},                          // 15
-    {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
+    {"c:CCJC", CheckDimensionValues, 0},                    // 14
+    {"c:QCGS", ClearDimensionFormatting, 0},                // 15
+    {"c:SCCCJCX", EraseDimensionCheckMarks, 0},             // 16
     {"c:XYHQD", ResizeByDimension, 0},                      // 17
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", NotProvidedYet, 0},                        // 19
@@ -153,12 +162,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:FT", NotProvidedYet, 0},                            // 87
     {"c:CVV", NotProvidedYet, 0},                           // 88
     {"c:TTR", NotProvidedYet, 0},                           // 89
-    {"c:VW", NotProvidedYet, 0},                            // 90
-    {"c:VE", NotProvidedYet, 0},                            // 91
-    {"c:CW", NotProvidedYet, 0},                            // 92
-    {"c:CE", NotProvidedYet, 0},                            // 93
-    {"c:WW", NotProvidedYet, 0},                            // 94
-    {"c:EE", NotProvidedYet, 0},                            // 95
+    {"c:VW", VW, 0},                                        // 90
+    {"c:VE", VE, 0},                                        // 91
+    {"c:CW", CW, 0},                                        // 92
+    {"c:CE", CE, 0},                                        // 93
+    {"c:WW", WW, 0},                                        // 94
+    {"c:EE", EE, 0},                                        // 95
     {"c:SELC", NotProvidedYet, 0},                          // 96
     {"c:BM", NotProvidedYet, 0},                            // 97
     {"c:YM", NotProvidedYet, 0},                            // 98
@@ -171,13 +180,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:XH", NotProvidedYet, 0},                            // 105
     {"c:FF", NotProvidedYet, 0},                            // 106
     {"c:BB", NotProvidedYet, 0},                            // 107
-    {"c:ERY", NotProvidedYet, 0},                           // 108
-    {"c:ERN", NotProvidedYet, 0},                           // 109
-    {"c:WE", NotProvidedYet, 0},                            // 110
+    {"c:ERY", ERY, 0},                                      // 108
+    {"c:ERN", ERN, 0},                                      // 109
+    {"c:WE", WE, 0},                                        // 110
     {"c:SC1", NotProvidedYet, 0},                           // 111
-    {"c:CAV", NotProvidedYet, 0},                           // 112
-    {"c:GE", NotProvidedYet, 0},                            // 113
-    {"c:ZO", NotProvidedYet, 0},                            // 114
+    {"c:CAV", CAV, 0},                                      // 112
+    {"c:GE", GE, 0},                                        // 113
+    {"c:ZO", ZO, 0},                                        // 114
     {"c:PAG", NotProvidedYet, 0},                           // 115
     {"c:A1", NotProvidedYet, 0},                            // 116
     {"c:A2", NotProvidedYet, 0},                            // 117
@@ -185,7 +194,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:DA1", NotProvidedYet, 0},                           // 119
     {"c:QQ", NotProvidedYet, 0},                            // 120
     {"c:XG", NotProvidedYet, 0},                            // 121
-    {"c:WQ", NotProvidedYet, 0},                            // 122
+    {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", NotProvidedYet, 0},                        // 123
     {"c:tlt1", NotProvidedYet, 0},                          // 124
     {"ZrvSaveAs_1_LSP", NotProvidedYet, 0},                 // 125
@@ -256,7 +265,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:ZKT3", ZKT3, 0},                                    // 190
     {"C:ZKT4", ZKT4, 0},                                    // 191
     {"c:djyg", djyg, 0},                                    // 192
-    {"ZrvSetDimTextHeight", NotProvidedYet, 2},             // 193
+    {"ZrvSetDimTextHeight", ZrvSetDimTextHeight, 2},        // 193
     {"c:dytk_class", dytk_class, 0},                        // 194
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
     {"c:ZRVdy", ZRVdy, 0},                                  // 196
@@ -268,13 +277,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:zrvxfxdw", NotProvidedYet, 0},                      // 202
     {"c:zrvyfxdw", NotProvidedYet, 0},                      // 203
     {"c:zrvrxfxdw", NotProvidedYet, 0},                     // 204
-    {"c:ZRXTextAlongLineDim", NotProvidedYet, 0},           // 205
-    {"c:ZRVTextHorDim", NotProvidedYet, 0},                 // 206
-    {"c:ZRVMechArrowDim", NotProvidedYet, 0},               // 207
-    {"c:ArchArrowDim", NotProvidedYet, 0},                  // 208
-    {"c:ZRVDotArrowDim", NotProvidedYet, 0},                // 209
-    {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 210
-    {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 211
+    {"c:ZRXTextAlongLineDim", TextAlongLineDim, 0},         // 205
+    {"c:ZRVTextHorDim", TextHorDim, 0},                     // 206
+    {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 207
+    {"c:ArchArrowDim", ArchArrowDim, 0},                    // 208
+    {"c:ZRVDotArrowDim", DotArrowDim, 0},                   // 209
+    {"c:ZRVTextOnLine", TextOnLine, 0},                     // 210
+    {"c:ZRVDecimalDim", DecimalDim, 0},                     // 211
     {"c:ZRVzxcc1", NotProvidedYet, 0},                      // 212
     {"c:ZRVzxcc2", NotProvidedYet, 0},                      // 213
     {"c:ZRVzxcc3", NotProvidedYet, 0},                      // 214
@@ -282,31 +291,31 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVzxcc5", NotProvidedYet, 0},                      // 216
     {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
     {"c:ZRVhj", ZRVhj, 0},                                  // 218
-    {"c:ZRVjzcc", NotProvidedYet, 0},                       // 219
+    {"c:ZRVjzcc", FramedDimensionText, 0},                  // 219
     {"c:ZRVspdq", NotProvidedYet, 0},                       // 220
     {"c:ZRVczdq", NotProvidedYet, 0},                       // 221
     {"c:ZRVydbzwz", NotProvidedYet, 0},                     // 222
     {"c:ZRVydycwz", NotProvidedYet, 0},                     // 223
     {"c:ZRVhhxh", NotProvidedYet, 0},                       // 224
     {"c:ZRVcrxh", NotProvidedYet, 0},                       // 225
-    {"c:ZRVTextAlongLineDim", NotProvidedYet, 0},           // 226
-    {"c:ZRVTextHorDim", NotProvidedYet, 0},                 // 227
-    {"c:ZRVMechArrowDim", NotProvidedYet, 0},               // 228
-    {"c:ZRVArchArrowDim", NotProvidedYet, 0},               // 229
-    {"c:ZRVDotArrowDim", NotProvidedYet, 0},                // 230
-    {"c:ZRVTextOnLine", NotProvidedYet, 0},                 // 231
-    {"c:ZRVDecimalDim", NotProvidedYet, 0},                 // 232
+    {"c:ZRVTextAlongLineDim", TextAlongLineDim, 0},         // 226
+    {"c:ZRVTextHorDim", TextHorDim, 0},                     // 227
+    {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 228
+    {"c:ZRVArchArrowDim", ArchArrowDim, 0},                 // 229
+    {"c:ZRVDotArrowDim", DotArrowDim, 0},                   // 230
+    {"c:ZRVTextOnLine", TextOnLine, 0},                     // 231
+    {"c:ZRVDecimalDim", DecimalDim, 0},                     // 232
     {"get_dim_va_lsp", get_dim_va_lsp, 2},                  // 233
     {"qdnmakelist", qdnmakelist, 2},                        // 234
     {"qdnmakelist2", qdnmakelist2, 2},                      // 235
-    {"c:ZRVqcccwz", NotProvidedYet, 0},                     // 236
+    {"c:ZRVqcccwz", TrimDimensionZeros, 0},                 // 236
     {"c:ZRVyzjt", NotProvidedYet, 0},                       // 237
     {"c:ZRVyzyd", NotProvidedYet, 0},                       // 238
     {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
     {"c:ZRVcchb", NotProvidedYet, 0},                       // 240
     {"C:ZRVhbl", NotProvidedYet, 0},                        // 241
-    {"arx_yzcl", NotProvidedYet, 2},                        // 242
-    {"arx_wl", NotProvidedYet, 2},                          // 243
+    {"arx_yzcl", arx_yzcl, 2},                              // 242
+    {"arx_wl", arx_wl, 2},                                  // 243
     {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
@@ -318,11 +327,11 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdngear5", qdngear5, 2},                              // 252
     {"qdngear6", qdngear6, 2},                              // 253
     {"qdngear7", qdngear7, 2},                              // 254
-    {"qdnsprocket_tooth", NotProvidedYet, 2},               // 255
-    {"qdnsprocket3", NotProvidedYet, 2},                    // 256
-    {"qdnsprocket4", NotProvidedYet, 2},                    // 257
-    {"qdnsprocket5", NotProvidedYet, 2},                    // 258
-    {"qdnsprocket6", NotProvidedYet, 2},                    // 259
+    {"qdnsprocket_tooth", qdnsprocket_tooth, 2},               // 255
+    {"qdnsprocket3", qdnsprocket3, 2},                      // 256
+    {"qdnsprocket4", qdnsprocket4, 2},                      // 257
+    {"qdnsprocket5", qdnsprocket5, 2},                      // 258
+    {"qdnsprocket6", qdnsprocket6, 2},                      // 259
     {"c:ZRVctz", NotProvidedYet, 0},                        // 260
     {"c:ZRVtjzd", NotProvidedYet, 0},                       // 261
     {"c:ZRVxgzd", NotProvidedYet, 0},                       // 262

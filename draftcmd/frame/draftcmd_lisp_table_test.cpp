@@ -133,7 +133,7 @@ TEST_F(DraftModuleTest, ANameStandingTwiceArrivesWithItsLaterCode) {
     acutRelRb(value);
     hostClearCommandRuns();
     EXPECT_EQ(command(L"ZRVTextHorDim"), RTNORM);
-    EXPECT_NE(transcript().find(L"\n该命令尚未提供。"), std::wstring::npos);
+    EXPECT_NE(transcript().find(L"\n选择需要更新的尺寸:"), std::wstring::npos);
     EXPECT_EQ(undoRuns(L"G"), 1);
     EXPECT_EQ(undoRuns(L"E"), 1);
 }

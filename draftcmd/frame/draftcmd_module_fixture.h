@@ -13,13 +13,6 @@
 
 class DraftModuleTest : public InstallCopyModuleTest {
 protected:
-    // The recorded command runs that are exactly "UNDO" and the option.
-    static int undoRuns(const wchar_t* option) {
-        int runs = 0;
-        for (const CommandRunRecord& run : hostCommandRuns())
-            runs += run.text() == std::wstring(L"\"UNDO\" \"") + option + L"\"";
-        return runs;
-    }
     // True when the LISP expression gives a value other than nil.
     static bool LispHolds(const std::wstring& expression) {
         resbuf* value = nullptr;

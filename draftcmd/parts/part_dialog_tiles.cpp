@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "ads/find_file.h"
+#include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "lispkit/current_props_kit.h"
 #include "lispkit/dcl_dialogs_kit.h"
 #include "lispkit/line_files_kit.h"
 #include "lispkit/line_words_kit.h"
@@ -105,4 +107,60 @@ void SwitchPicture(ads_callback_packet* packet, std::wstring& current) {
     ads_get_attr_string(packet->tile, L"key", key, 16);
     current = key;
     ads_mode_tile(packet->dialog, current.c_str(), 4);
+}
+
+namespace {
+
+resbuf* TileChain(const std::vector<std::wstring>& tiles) {
+    resbuf* head = nullptr;
+    for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
+        resbuf* item = acutBuildList(RTSTR, it->c_str(), 0);
+        item->rbnext = head;
+        head = item;
+    }
+    return head;
+}
+
+}  // namespace
+
+bool RememberTiles(const ACHAR* key, const ACHAR* symbol, const std::vector<std::wstring>& tiles, ads_hdlg dialog) {
+    resbuf* chain = TileChain(tiles);
+    const int saved = SaveTilesToSymbol(key, symbol, chain, dialog);
+    acutRelRb(chain);
+    return saved == 1;
+}
+
+void RestoreTiles(const ACHAR* key, const ACHAR* symbol, const std::vector<std::wstring>& tiles, ads_hdlg dialog) {
+    resbuf* chain = TileChain(tiles);
+    LoadTilesFromSymbol(key, symbol, chain, dialog);
+    acutRelRb(chain);
+}
+
+std::vector<std::wstring> EditBoxKeys(int count) {
+    std::vector<std::wstring> keys;
+    for (int n = 1; n <= count; ++n) keys.push_back(L"edit_box" + std::to_wstring(n));
+    return keys;
+}
+
+void ShowSlideInImage(ads_hdlg dialog, const ACHAR* slide) {
+    short width = 0, height = 0;
+    ads_dimensions_tile(dialog, L"image1", &width, &height);
+    ads_start_image(dialog, L"image1");
+    ShowSlideInTile(slide, L"sldlib", width, height);
+    ads_end_image();
+}
+
+bool ReadPartArguments(const ACHAR* lispName, ACHAR (&layer)[256], int& layerColor, int* lastInteger) {
+    const resbuf* args = acedGetArgs();
+    if (!args) {
+        acutPrintf(L"\n(%s layer_name layer_color cu_color thin_color p).", lispName);
+        acutPrintf(L"all color must be intgers.");
+        return false;
+    }
+    int thick = 0, thin = 0;
+    if (!ParseLayerColorArgs(args, layer, layerColor, thick, thin)) return false;
+    const resbuf* last = args;
+    while (last->rbnext) last = last->rbnext;
+    if (lastInteger && last->restype == RTSHORT) *lastInteger = last->resval.rint;
+    return true;
 }

@@ -37,6 +37,21 @@ struct PartDialog {
     void Close();
 };
 
+// The tiles' texts (at most 50 characters each) kept as (key text ...) in the LISP
+// symbol; false when out of memory.
+bool RememberTiles(const ACHAR* key, const ACHAR* symbol, const std::vector<std::wstring>& tiles, ads_hdlg dialog);
+// The tiles set back from the symbol when its list starts with the key (case ignored).
+void RestoreTiles(const ACHAR* key, const ACHAR* symbol, const std::vector<std::wstring>& tiles, ads_hdlg dialog);
+// "edit_box1" ... "edit_box<count>".
+std::vector<std::wstring> EditBoxKeys(int count);
+// The slide "sldlib(<slide>)" in "image1", fitted to the tile.
+void ShowSlideInImage(ads_hdlg dialog, const ACHAR* slide);
+
+// The arguments of a part generator's LISP function (layer name, layer colour, thick and
+// thin colour, [p]): false after the usage line (no arguments) or the argument check's
+// message. `lastInteger` takes the last argument when it is a short.
+bool ReadPartArguments(const ACHAR* lispName, ACHAR (&layer)[256], int& layerColor, int* lastInteger);
+
 // Fills "image1" .. "image<count>" with the slides "sldlib(<prefix>1)" ... fitted to the
 // tiles and binds them to the action.
 void FillPictureTiles(ads_hdlg dialog, const ACHAR* slidePrefix, int count, CLIENTFUNC action);

@@ -12,3 +12,9 @@ void OffsetPoint(const ads_point origin, const PlanePoint& offset, ads_point out
 void PolarDegrees(const ads_point from, double degrees, double distance, ads_point out) {
     acutPolar(from, degrees * 3.14159265358979323846 / 180.0, distance, out);
 }
+
+void SetDimensionTriple(const ads_point base, const DimensionTriple& triple, ads_point out[3]) {
+    OffsetPoint(base, triple.first, out[0]);
+    OffsetPoint(base, triple.second, out[1]);
+    OffsetPoint(base, triple.line, out[2]);
+}

@@ -13,3 +13,10 @@ struct PlanePoint {
 void OffsetPoint(const ads_point origin, const PlanePoint& offset, ads_point out);
 // The point at the distance from `from` in the direction given in degrees.
 void PolarDegrees(const ads_point from, double degrees, double distance, ads_point out);
+
+// A dimension's three points as offsets: the two extension-line origins and the point the
+// dimension line runs through.
+struct DimensionTriple {
+    PlanePoint first, second, line;
+};
+void SetDimensionTriple(const ads_point base, const DimensionTriple& triple, ads_point out[3]);

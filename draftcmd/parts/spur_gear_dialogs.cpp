@@ -164,39 +164,17 @@ bool Passes(SpurGearMember member, const SpurGearParams& g, const SpurGearHubPar
     return true;
 }
 
-resbuf* TileKeys(int count) {
-    resbuf* head = nullptr;
-    for (int n = count; n >= 1; --n) {
-        resbuf* item = acutBuildList(RTSTR, (L"edit_box" + std::to_wstring(n)).c_str(), 0);
-        item->rbnext = head;
-        head = item;
-    }
-    return head;
-}
-
-// Saves the first `count` edit boxes as (key text ...) in the symbol; false when out of
-// memory.
-bool RememberTiles(const wchar_t* key, const wchar_t* symbol, int count, ads_hdlg dialog) {
-    resbuf* keys = TileKeys(count);
-    const int saved = SaveTilesToSymbol(key, symbol, keys, dialog);
-    acutRelRb(keys);
-    return saved == 1;
-}
-
-void RestoreTiles(const wchar_t* key, const wchar_t* symbol, int count, ads_hdlg dialog) {
-    resbuf* keys = TileKeys(count);
-    LoadTilesFromSymbol(key, symbol, keys, dialog);
-    acutRelRb(keys);
-}
-
 // The slide in "image1", fitted to the tile; the type 7 slides are files of their own,
 // drawn twice as wide from half a tile to the left.
 void ShowSlide(ads_hdlg dialog, const wchar_t* slide, bool ownFileWidened) {
     short width = 0, height = 0;
     ads_dimensions_tile(dialog, L"image1", &width, &height);
+    if (!ownFileWidened) {
+        ShowSlideInImage(dialog, slide);
+        return;
+    }
     ads_start_image(dialog, L"image1");
-    if (ownFileWidened) ads_slide_image(-width / 2, 0, 2 * width, height, slide);
-    else ShowSlideInTile(slide, L"sldlib", width, height);
+    ads_slide_image(-width / 2, 0, 2 * width, height, slide);
     ads_end_image();
 }
 
@@ -338,7 +316,7 @@ void OnSpurGearAccept(ads_callback_packet* packet) {
     if (tooth) g.pickAt = TileInt(dialog, L"left");
     else g.pickAt = TileInt(dialog, L"left") == 1 ? 1 : TileInt(dialog, L"right") == 1 ? 2 : 3;
 
-    if (!RememberTiles(row.mainKey, kMainListSymbol, 10, dialog)) {
+    if (!RememberTiles(row.mainKey, kMainListSymbol, EditBoxKeys(10), dialog)) {
         acutPrintf(L"\n内存不足.");
         return;
     }
@@ -377,7 +355,8 @@ void OnGearStructureAccept(ads_callback_packet* packet) {
         if (field.whole) call.hub.*field.whole = TileInt(packet->dialog, key.c_str());
         else call.hub.*field.real = TileReal(packet->dialog, key.c_str());
     }
-    if (!RememberTiles(row.mainKey, row.structureSymbol, static_cast<int>(row.hubFields.size()), packet->dialog)) {
+    if (!RememberTiles(row.mainKey, row.structureSymbol, EditBoxKeys(static_cast<int>(row.hubFields.size())),
+                       packet->dialog)) {
         acutPrintf(L"\n内存不足.");
         return;
     }
@@ -406,7 +385,7 @@ void RunGearStructureDialog(ads_callback_packet* packet) {
         acutPrintf(L"\n没有载入对话框%s->%s.", call.dialogPath.c_str(), row.structureDialog);
         return;
     }
-    RestoreTiles(row.mainKey, row.structureSymbol, static_cast<int>(row.hubFields.size()), dialog);
+    RestoreTiles(row.mainKey, row.structureSymbol, EditBoxKeys(static_cast<int>(row.hubFields.size())), dialog);
     ShowSlide(dialog, row.structureSlide, call.member == SpurGearMember::Type7);
     if (row.keywayTiles[0]) ads_action_tile(dialog, L"se_spline", OnGearKeyway);
     ads_action_tile(dialog, L"accept", OnGearStructureAccept);
@@ -425,28 +404,16 @@ void RunSpurGearDialog(SpurGearMember member) {
     const MemberRow& row = Row(member);
     const bool tooth = member == SpurGearMember::Tooth;
 
-    const resbuf* args = acedGetArgs();
-    if (!args) {
-        acutPrintf(L"\n(%s layer_name layer_color cu_color thin_color p).", row.lispName);
-        acutPrintf(L"all color must be intgers.");
-        return;
-    }
     ACHAR layer[256] = L"";
-    int layerColor = 0, thickColor = 0, thinColor = 0;
-    if (!ParseLayerColorArgs(args, layer, layerColor, thickColor, thinColor)) return;
-    if (tooth) {
-        const resbuf* last = args;
-        while (last->rbnext) last = last->rbnext;
-        if (last->restype == RTSHORT) call.gear.toothForm = last->resval.rint;
-        else if (last->restype == RTLONG) call.gear.toothForm = static_cast<int>(last->resval.rlong);
-    }
+    int layerColor = 0;
+    if (!ReadPartArguments(row.lispName, layer, layerColor, tooth ? &call.gear.toothForm : nullptr)) return;
 
     PartDialog part;
     if (!part.Open(kDialogFile, row.mainDialog)) return;
     call.dialogPath = part.path;
     call.gear.dialogFile = part.dclId;
     ads_hdlg dialog = part.dialog;
-    RestoreTiles(row.mainKey, kMainListSymbol, 10, dialog);
+    RestoreTiles(row.mainKey, kMainListSymbol, EditBoxKeys(10), dialog);
     ads_start_list(dialog, L"select_Mn", 3, 0);
     for (int i = 0; i < kStandardModuleCount; ++i) ads_add_list(StandardModule(i).c_str());
     ads_end_list();

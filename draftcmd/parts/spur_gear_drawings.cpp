@@ -15,22 +15,11 @@ namespace {
 
 enum class HubBody { Keyed, Screwed, Disc };
 
-// A dimension triple of offsets from the base point.
-struct Triple {
-    PlanePoint first, second, line;
-};
-
-void SetTriple(const ads_point base, const Triple& t, ads_point out[3]) {
-    OffsetPoint(base, t.first, out[0]);
-    OffsetPoint(base, t.second, out[1]);
-    OffsetPoint(base, t.line, out[2]);
-}
-
 void DrawRim(const ads_point base, const PlanePoint& rimAt, const ads_point side, const SpurGearParams& g,
-             const Triple (&triples)[3]) {
+             const DimensionTriple (&triples)[3]) {
     GearRimViewParams rim;
     rim.rim = g.Rim();
-    for (int i = 0; i < 3; ++i) SetTriple(base, triples[i], rim.dims[i]);
+    for (int i = 0; i < 3; ++i) SetDimensionTriple(base, triples[i], rim.dims[i]);
     rim.noHidden = g.noHidden;
     rim.withCenterLines = g.withCenterLines;
     rim.withDims = g.withDims;
@@ -55,14 +44,14 @@ void DrawHubbedGear(HubBody body, const ads_point base, const ACHAR* layer, int 
         HubSectionParams p;
         for (int i = 0; i < 3; ++i) p.sideCentre[i] = side[i];
         const double D = hub.boreDia, D1 = hub.hubDia, M = hub.screwDia, l = hub.screwPos;
-        const Triple triples[5] = {
+        const DimensionTriple triples[5] = {
             {{hub.boreChamfer, -D / 2}, {hub.boreChamfer, D / 2}, {-4 * th, 0}},
             {{hub.hubChamfer, -D1 / 2}, {hub.hubChamfer, D1 / 2}, {-7 * th, 0}},
             {{l - M / 2, -D1 / 2}, {l + M / 2, -D1 / 2}, {l, -D1 / 2 - 2.6 * th}},
             {{0, D1 / 2 - hub.hubChamfer}, {L, df / 2}, {L - b + ch, da / 2 + 6 * th}},
             {{0, -D1 / 2 + hub.hubChamfer}, {l, -D1 / 2 - 0.6 * th}, {l, -D1 / 2 - 5.6 * th}},
         };
-        for (int i = 0; i < 5; ++i) SetTriple(base, triples[i], p.dims[i]);
+        for (int i = 0; i < 5; ++i) SetDimensionTriple(base, triples[i], p.dims[i]);
         p.boreDia = D;
         p.hubDia = D1;
         p.screwDia = M;
@@ -103,7 +92,7 @@ void DrawHubbedGear(HubBody body, const ads_point base, const ACHAR* layer, int 
         if (keyway) DrawKeyedHubView(base, side, p);
         else DrawHubView(base, side, p);
     }
-    const Triple rimTriples[3] = {
+    const DimensionTriple rimTriples[3] = {
         {{L - ch, da / 2}, {L - ch, -da / 2}, {L + 7 * th, 0}},
         {{L, d / 2}, {L, -d / 2}, {L + 4 * th, 0}},
         {{L - b, df / 2}, {L, df / 2}, {L - b + ch, da / 2 + 3 * th}},
@@ -143,7 +132,7 @@ void DrawSpurGear6(const ads_point base, const ACHAR* layer, int layerColor, con
     OffsetPoint(base, {L + da / 2 + 15 * th, 0}, side);
     CmdLayerColor(layer, layerColor);
     WebBodyParams p;
-    const Triple triples[7] = {
+    const DimensionTriple triples[7] = {
         {{hub.boreChamfer, hub.boreDia / 2}, {hub.boreChamfer, -hub.boreDia / 2}, {-3 * th, 0}},
         {{hub.hubChamfer, hub.hubDia / 2}, {hub.hubChamfer, -hub.hubDia / 2}, {-6 * th, 0}},
         {{(L - w) / 2, D0 / 2}, {(L - w) / 2, -D0 / 2}, {-9 * th, 0}},
@@ -154,7 +143,7 @@ void DrawSpurGear6(const ads_point base, const ACHAR* layer, int layerColor, con
         {{0, -hub.hubDia / 2 + hub.hubChamfer}, {L, -hub.hubDia / 2 + hub.hubChamfer}, {0, -da / 2 - 6 * th}},
         {{(L - w) / 2, (-D0 + d0) / 2}, {(L + w) / 2, (-D0 + d0) / 2}, {0, -da / 2 - 3 * th}},
     };
-    for (int i = 0; i < 7; ++i) SetTriple(base, triples[i], p.dims[i]);
+    for (int i = 0; i < 7; ++i) SetDimensionTriple(base, triples[i], p.dims[i]);
     p.boreDia = hub.boreDia;
     p.hubDia = hub.hubDia;
     p.holeCircleDia = D0;
@@ -183,7 +172,7 @@ void DrawSpurGear6(const ads_point base, const ACHAR* layer, int layerColor, con
         DrawLineAt(base, {-th, 0}, {L + th, 0});
         DrawLineAt(base, {L / 2, da / 2 + th}, {L / 2, -da / 2 - th});
     }
-    const Triple rimTriples[3] = {
+    const DimensionTriple rimTriples[3] = {
         {{(L + b) / 2 - ch, da / 2}, {(L + b) / 2 - ch, -da / 2}, {L + 7 * th, 0}},
         {{(L + b) / 2, d / 2}, {(L + b) / 2, -d / 2}, {L + 4 * th, 0}},
         {{(L - b) / 2, da / 2 - ch}, {(L + b) / 2, da / 2 - ch}, {0, da / 2 + 3 * th}},
@@ -209,13 +198,13 @@ void DrawSpurGearToothRim(const ads_point base, const ACHAR* layer, int layerCol
     if (g.withDims == 1) {
         SetBaseLayerColor(L"细实线层");
         UseDimensionStyle();
-        const Triple triples[3] = {
+        const DimensionTriple triples[3] = {
             {{-th, d / 2}, {-th, -d / 2}, {-5 * th, 0}},
             {{ch, da / 2}, {ch, -da / 2}, {-8 * th, 0}},
             {{0, da / 2 - ch}, {b, da / 2 - ch}, {ch, da / 2 + 3 * th}},
         };
         ads_point p[3][3];
-        for (int i = 0; i < 3; ++i) SetTriple(base, triples[i], p[i]);
+        for (int i = 0; i < 3; ++i) SetDimensionTriple(base, triples[i], p[i]);
         CmdDimNumber(d, L"VER", p[0][0], p[0][1], p[0][2], 1);
         CmdDimNumber(da, L"VER", p[1][0], p[1][1], p[1][2], 1);
         CmdDimNumber(b, L"hor", p[2][0], p[2][1], p[2][2], 0);

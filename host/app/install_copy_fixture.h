@@ -133,6 +133,13 @@ protected:
     std::filesystem::path support() const { return installCopy / "support"; }
     std::filesystem::path userData() const { return installCopy / "UserDef" / "UserData"; }
 
+    // The recorded command runs that are exactly "UNDO" and the option.
+    static int undoRuns(const wchar_t* option) {
+        int runs = 0;
+        for (const CommandRunRecord& run : hostCommandRuns())
+            runs += run.text() == std::wstring(L"\"UNDO\" \"") + option + L"\"";
+        return runs;
+    }
     // The UNDO groups opened by the command runs recorded so far.
     static int undoGroupsOpened() {
         int groups = 0;

@@ -1,10 +1,13 @@
 // The balloon number commands through cadhost on the fixture frame with their dialogs
 // answered by the script: a number edited with the numbers between closing up, two
-// balloons swapped with their rows, a merged balloon refused. The saved drawing read back
-// by python3-ezdxf.
+// balloons swapped with their rows, a merged balloon refused (the saved drawing read back
+// by python3-ezdxf); a new balloon class made in the class dialog; and the standard
+// class given a second table definition.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,6 +16,7 @@
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/frame/cadhost_transcript.h"
 #include "db/testing/python_check.h"
+#include "win/code_pages.h"
 
 namespace {
 
@@ -91,6 +95,59 @@ TEST(NumberCommandsCadhost, EditCloseUpSwapAndMergedRefusal) {
     EXPECT_NE(out.find("合并的序号不能互换，请拆分后栽进行互换。"), std::string::npos) << out;
     EXPECT_NE(out.find("<upkeep on>"), std::string::npos) << out;
     EXPECT_EQ(out.find("Unknown command"), std::string::npos) << out;
+}
+
+TEST(NumberCommandsCadhost, TheClassDialogWritesANewClassFile) {
+    const fs::path install = copyInstallFolder();
+    const std::string script =
+        Replaced(SourceText("partlist/balloons/testdata/class_define.scr"), "@FOLDER@", install.string());
+    const CadhostOutcome run = runCadhostWith(install, script, {});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const fs::path file = install / "UserDef" / "UserData" / "MingXiBiao" / "外购件.cls";
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_GT(fs::exists(install / "dialog263.png") ? fs::file_size(install / "dialog263.png") : 0u, 1000u);
+    fs::remove_all(install);
+    EXPECT_NE(winAnsiToWide(text).find(L"ClassName=外购件"), std::wstring::npos) << run.output;
+    EXPECT_NE(winAnsiToWide(text).find(L"DimUpHeadDefault=W"), std::wstring::npos) << run.output;
+    EXPECT_NE(run.output.find("保存完毕。"), std::string::npos) << run.output;
+}
+
+// The standard class's rows take a two-column definition and keep its fields' values.
+TEST(NumberCommandsCadhost, TheStandardClassTakesASecondTableDefinition) {
+    const fs::path install = copyInstallFolder();
+    const fs::path tables = install / "UserDef" / "UserData" / "MingXiBiao";
+    fs::create_directories(tables);
+    std::ofstream(tables / "两列.tbl", std::ios::binary)
+        << winWideToAnsi(L"[TableDefine]\r\nTableName=两列\r\nRowHeight=5.5\r\nTextHeight=3.5\r\nColumnNums=2\r\n"
+                         L"[ColumnDefine]\r\nColDef1=序号|10|1|序号|1\r\nColDef2=备注|30|0|备注|1\r\n");
+    const std::string parts = (install / "parts.dxf").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {parts});
+    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(made.code, 0) << made.output;
+    const std::string saved = (install / "tables.dxf").string();
+    const std::string script =
+        Replaced(SourceText("partlist/balloons/testdata/table_reassignment.scr"), "@FOLDER@", install.string());
+    const CadhostOutcome run = runCadhostWith(install, script, {"--open", parts, "--save", saved});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(fs::exists(install / "dialog328.png") ? fs::file_size(install / "dialog328.png") : 0u, 1000u);
+    const PythonCheckRun read = runPythonCheck(SourceFile("partlist/balloons/balloon_commands_dxf_check.py"), {saved});
+    fs::remove_all(install);
+    ASSERT_EQ(read.code, 0) << read.output;
+    int rows = 0;
+    std::istringstream lines(read.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("ROW|", 0) == 0) {
+            ++rows;
+            const std::string n = line.substr(line.find("|{[序号]|") + std::string("|{[序号]|").size(), 1);
+            EXPECT_NE(line.find("|两列|"), std::string::npos) << line;
+            EXPECT_NE(line.find("{[序号]|" + n + "|10.0000|1|1}{[备注]|R" + n + "|30.0000|0|1}|"), std::string::npos)
+                << line;
+        } else if (line.rfind("DOREV|", 0) == 0) {
+            EXPECT_NE(line.find("|<标准>|两列|"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(rows, 3) << read.output;
 }
 
 }  // namespace

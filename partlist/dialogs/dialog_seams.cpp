@@ -3,8 +3,10 @@
 
 #include "ads/print.h"
 #include "mfc/win_styles.h"
+#include "partlist/dialogs/class_merge_dialog.h"
 #include "partlist/layout/layout_in_dialog.h"
 #include "partlist/layout/layout_out_dialog.h"
+#include "partlist/lists/merged_class_table.h"
 
 namespace {
 
@@ -18,9 +20,12 @@ PartlistSeams NotBuiltSeams() {
     seams.balloonDialog = [](BalloonDialogRun& run) { return NotBuilt(run.rb ? 342 : 211); };
     seams.rowInputDialog = [](RowInputRun& run) { return NotBuilt(run.rb ? 345 : 235); };
     seams.partsListEditor = [](PartsListEditorRun& run) { return NotBuilt(run.common ? 341 : 236); };
-    seams.mergeClassesDialog = [](MergeClassesRun&) { return NotBuilt(332); };
-    seams.buildMergedClassTable = [](const CStringArray&, int, const AcGePoint3d&, AcDbObjectId, int,
-                                     const CString&) { acutPrintf(L"\n合并分类明细表尚未提供。"); };
+    seams.mergeClassesDialog = RunClassMergeDialog;
+    seams.buildMergedClassTable = [](const CStringArray& classes, int blankRows, const AcGePoint3d& lowerLeft,
+                                     const AcGePoint3d& upperRight, AcDbObjectId frame, int layoutChoice,
+                                     const CString& tableName) {
+        BuildMergedClassTable(classes, blankRows, lowerLeft, upperRight, frame, layoutChoice, tableName);
+    };
     seams.layoutInDialog = RunLayoutInDialog;
     seams.layoutOutDialog = RunLayoutOutDialog;
     return seams;

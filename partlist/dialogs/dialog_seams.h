@@ -84,8 +84,9 @@ struct PartlistSeams {
     std::function<int(MergeClassesRun&)> mergeClassesDialog;
     // Builds one table of the chosen classes with blank rows between them and lays it out
     // (layout choice 0, 1 or 2).
-    std::function<void(const CStringArray& classes, int blankRows, const AcGePoint3d& frameCorner,
-                       AcDbObjectId frame, int layoutChoice, const CString& tableName)>
+    std::function<void(const CStringArray& classes, int blankRows, const AcGePoint3d& lowerLeft,
+                       const AcGePoint3d& upperRight, AcDbObjectId frame, int layoutChoice,
+                       const CString& tableName)>
         buildMergedClassTable;
     std::function<int(LayoutInRun&)> layoutInDialog;
     // The page-layout settings dialog (325).

@@ -24,11 +24,13 @@
 #include "partlist/balloons/simple_balloon_commands.h"
 #include "partlist/balloons/standard_part_data.h"
 #include "partlist/balloons/table_captions.h"
+#include "partlist/dialogs/class_define_dialog.h"
 #include "partlist/dialogs/table_row_style_dialog.h"
 #include "partlist/layout/layout_commands.h"
 #include "partlist/lists/parts_list_checks.h"
 #include "partlist/lists/parts_list_command.h"
 #include "partlist/lists/table_definition_command.h"
+#include "partlist/lists/table_reassignment_command.h"
 #include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
@@ -72,7 +74,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvHZYX", ZrvXHYX, 0},                               // 6 (row 5's handler)
     {"zrvGetItem_lsp", zrvGetItem_lsp, 2},                   // 7
     {"C:ZrvVHDYMXB", ZrvVHDYMXB, 0},                         // 8
-    {"C:ZrvDYXHFL", NotProvidedYet, 0},                      // 9
+    {"C:ZrvDYXHFL", ZrvDYXHFL, 0},                           // 9
     {"C:ZrvVHXH", ZrvVHXH, 0},                               // 10
     {"C:ZrvVHXH1", ZrvVHXH1, 0},                             // 11
     {"C:ZrvVHHZXH", ZrvVHHZXH, 0},                           // 12
@@ -97,7 +99,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVHSCXH", ZrvVHSCXH, 0},                           // 31
     {"C:ZrvVHSCXH1", ZrvVHSCXH1, 0},                         // 32
     {"C:ZrvVHXGXHFL", ZrvVHXGXHFL, 0},                       // 33
-    {"C:ZrvVhZDBJG", NotProvidedYet, 0},                     // 34
+    {"C:ZrvVhZDBJG", ZrvVhZDBJG, 0},                         // 34
     {"C:ZrvVHZH2006", ZrvVHZH2006, 0},                       // 35
     {"C:ZrvVHJCXHMXB", ZrvVHJCXHMXB, 0},                     // 36
     {"C:ZrvVHMXBBK", NotProvidedYet, 0},                     // 37

@@ -24,6 +24,7 @@
 #include "partlist/model/class_define.h"
 #include "partlist/layout/class_rows.h"
 #include "partlist/layout/frame_row_layout.h"
+#include "partlist/layout/layout_in_preparation.h"
 #include "partlist/layout/layout_rows.h"
 #include "partlist/layout/page_layout.h"
 #include "partlist/layout/segment_application.h"
@@ -77,7 +78,8 @@ void MergeClassTables(const CStringArray& classes, const ListFrame& frame, int l
     MergeClassesRun run;
     run.classNames.Copy(classes);
     if (Seams().mergeClassesDialog(run) == IDOK && run.chosen.GetSize() > 0)
-        Seams().buildMergedClassTable(run.chosen, run.blankRows, frame.minimum, frame.id, layoutChoice, tableName);
+        Seams().buildMergedClassTable(run.chosen, run.blankRows, frame.minimum, frame.maximum, frame.id, layoutChoice,
+                                      tableName);
 }
 
 // Lays a list out in the frame, zoomed to it; false when the frame has no usable layout.
@@ -115,8 +117,6 @@ void GenerateOrUpdate(const PartsListEditorRun& result, const ListFrame& frame, 
     }
 }
 
-double Distance(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b); }
-
 // In-frame layout (layout choice 1).
 void LayOutInSegments(const PartsListEditorRun& result, const ListFrame& frame, bool merge,
                       const CStringArray& classes) {
@@ -136,41 +136,10 @@ void LayOutInSegments(const PartsListEditorRun& result, const ListFrame& frame, 
     LayoutInRun run;
     run.rows = result.rows;
     run.frame = frame.id;
-    TableRowParam first;
-    AcDbObjectIdArray links;
-    if (ReadTableRowOf(result.rows[0], first, links)) {
-        run.rowWidth = Distance(first.ptBase0, first.ptBase1);
-        run.rowHeight = Distance(first.ptBase0, first.ptBase3);
-    }
     const bool standardInFrame = frame.present() && result.className == kStandard;
     AcDbObjectIdArray oldHeaders;
-    auto referencesFromSegments = [&] {
-        if (run.starts.isEmpty()) return;
-        run.reference1 = run.starts[0];
-        run.reference2 = run.starts.length() == 1 ? run.starts[0] - AcGeVector3d(run.rowWidth, 0, 0)
-                                                  : run.starts[run.starts.length() - 1];
-    };
-    if (!standardInFrame) {
-        if (result.listExisted) {
-            FindRowHeaderInserts(result.rows, run.starts, run.ends, run.counts, oldHeaders);
-            referencesFromSegments();
-        }
-    } else {
-        CUIntArray flags;
-        const int layout = ReadTableLayoutSegments(frame.id, run.starts, run.ends, flags);
-        if (layout == 1) {
-            run.reference1 = run.starts[0];
-            run.reference2 = run.ends[0];
-            ComputeLayoutSegments(result.rows, frame.id, AcDbObjectId(), AcDbObjectId(), run.reference1,
-                                  run.reference2, run.starts, run.ends);
-            run.defaultLayout = 1;
-        } else if (layout == 0) {
-            referencesFromSegments();
-        } else {
-            run.starts.setLogicalLength(0);
-            run.ends.setLogicalLength(0);
-        }
-    }
+    CUIntArray frameFlags;
+    PrepareLayoutInRun(run, standardInFrame, result.listExisted != 0, frameFlags, oldHeaders);
     const int answer = Seams().layoutInDialog(run);
     if (answer == IDOK) {
         if (standardInFrame) {

@@ -41,13 +41,19 @@ bool ClassCopyMatches(const resbuf* data, const CString& name) {
 
 }  // namespace
 
-void WriteDefaultClassFile(CString path) {
-    WriteProfileString(path, kSection, L"ClassName", kStandardName);
-    WriteProfileString(path, kSection, L"TableName", kStandardName);
-    for (const wchar_t* key : {L"DimUpExpress", L"DimDownExpress", L"DimUpHeadDefault", L"DimUpLastDefault",
-                               L"DimDownHeadDefault", L"DimDownLastDefault"})
-        WriteProfileString(path, kSection, key, L"");
+void WriteClassFile(const CString& path, const CString& className, const CString& tableName, const CString& prefix,
+                    const CString& suffix) {
+    WriteProfileString(path, kSection, L"ClassName", className);
+    WriteProfileString(path, kSection, L"TableName", tableName);
+    WriteProfileString(path, kSection, L"DimUpExpress", L"");
+    WriteProfileString(path, kSection, L"DimDownExpress", L"");
+    WriteProfileString(path, kSection, L"DimUpHeadDefault", prefix);
+    WriteProfileString(path, kSection, L"DimUpLastDefault", suffix);
+    WriteProfileString(path, kSection, L"DimDownHeadDefault", L"");
+    WriteProfileString(path, kSection, L"DimDownLastDefault", L"");
 }
+
+void WriteDefaultClassFile(CString path) { WriteClassFile(path, kStandardName, kStandardName, L"", L""); }
 
 int ListClassDefines(CStringArray& names, CStringArray& paths) {
     names.RemoveAll();

@@ -35,5 +35,9 @@ public:
 
 // "<标准>" first, then the title of every other ".cls" file of the table-standard folder.
 int ListClassDefines(CStringArray& names, CStringArray& paths);
-// The eight keys of the standard class: ClassName and TableName "<标准>", the others empty.
+// The eight keys of section ClassDefine in order: the class and table names, the default
+// prefix and suffix (DimUpHeadDefault, DimUpLastDefault), the four others empty.
+void WriteClassFile(const CString& path, const CString& className, const CString& tableName, const CString& prefix,
+                    const CString& suffix);
+// The standard class: ClassName and TableName "<标准>", the others empty.
 void WriteDefaultClassFile(CString path);

@@ -31,6 +31,10 @@ public:
     // a fixed column.
     BOOL RemoveColumnList(int column);
     void ClearColumnLists();
+    // The combo style of the drop-down list that edits a list column's cell:
+    // CBS_DROPDOWN (2, the default: a text may be typed too) or CBS_DROPDOWNLIST (3:
+    // picked from the list only).
+    void SetListStyle(DWORD style) { m_comboStyle = style; }
 
     // The kit's cell-text setter, without a list check.
     virtual BOOL SetCellText(int row, int column, LPCTSTR text);

@@ -110,16 +110,20 @@ public:
     EditorDialog() : CDialog(IDD_COMBO_GRID) {}
     CComboGridCtrl grid;
     bool listEditor[4] = {};
+    DWORD listStyle = CBS_DROPDOWN;
+    DWORD editorStyle = 0;
 
 protected:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         grid.Create(CRect(0, 0, 300, 100), this, IDC_GRID);
         Prepare(grid);
+        grid.SetListStyle(listStyle);
         grid.RemoveColumnList(3);
         for (int column = 1; column <= 3; ++column) {
             grid.EditCell(1, column);
             listEditor[column] = dynamic_cast<CInPlaceList*>(grid.GetInPlaceEditor()) != nullptr;
+            if (listEditor[column]) editorStyle = grid.GetInPlaceEditor()->GetStyle() & 3;
             grid.EndEditing();
         }
         return TRUE;
@@ -140,6 +144,17 @@ TEST(ComboGridCtrl, ListColumnsAreEditedWithADropDownThatTakesTypedText) {
     EXPECT_EQ(dlg.grid.GetItemText(1, 2), L"开");
     EXPECT_EQ(dlg.grid.GetItemText(2, 2), L"自动") << "typed into the drop-down, outside the list";
     EXPECT_EQ(dlg.grid.GetItemText(2, 3), L"自由");
+    EXPECT_EQ(dlg.editorStyle, static_cast<DWORD>(CBS_DROPDOWN));
+}
+
+TEST(ComboGridCtrl, AListStyleOfPickingOnlyReachesTheDropDown) {
+    currentInputQueue().clear();
+    currentInputQueue().push(InputEntry::makeDialogAction(L"click", L"IDOK"));
+    EditorDialog dlg;
+    dlg.listStyle = CBS_DROPDOWNLIST;
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(dlg.listEditor[2]);
+    EXPECT_EQ(dlg.editorStyle, static_cast<DWORD>(CBS_DROPDOWNLIST));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // PEDIT: edits a lightweight polyline (a line or arc picked is turned into one on "Y"):
 // Close, Open, Width (one width for all segments), Fit (a fit curve of two arcs per
-// segment through the vertices), Decurve (straight segments), until Enter.
+// segment through the vertices), Decurve (straight segments), until Enter. Multiple
+// edits a selection (its lines and arcs turned into polylines on "Y") with Close, Open,
+// Width, Fit, Decurve and Join (polylines meeting within a fuzz distance chained into
+// one, closed when its ends meet).
 #include <cmath>
 #include <vector>
 
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_registry.h"
 #include "ads/commands/plane_geometry.h"
+#include "ads/commands/polyline_join.h"
 #include "db/db_entity.h"
 #include "db/entities/arc.h"
 #include "db/entities/line.h"
@@ -83,10 +87,103 @@ void fit(AcDbPolyline* pline) {
     if (constant) pline->setConstantWidth(width);
 }
 
+planegeom::Chain chainOf(AcDbObjectId id) {
+    planegeom::Chain chain;
+    editPolyline(id, [&](AcDbPolyline* p) {
+        for (unsigned i = 0; i < p->numVerts(); ++i) {
+            planegeom::Vertex v;
+            p->getPointAt(i, v.point);
+            p->getBulgeAt(i, v.bulge);
+            chain.vertices.push_back(v);
+        }
+        chain.closed = p->isClosed();
+    });
+    return chain;
+}
+
+// Joins the polylines; the first of each joined group takes the geometry, the others are
+// erased. The number of polylines joined into others.
+int join(std::vector<AcDbObjectId>& ids, double fuzz) {
+    std::vector<planegeom::Chain> chains;
+    for (AcDbObjectId id : ids) chains.push_back(chainOf(id));
+    int joined = 0;
+    std::vector<AcDbObjectId> kept;
+    for (const planegeom::Chain& chain : planegeom::joinChains(chains, fuzz)) {
+        const AcDbObjectId first = ids[chain.members.front()];
+        kept.push_back(first);
+        if (chain.members.size() < 2) continue;
+        editPolyline(first, [&](AcDbPolyline* p) {
+            p->reset(Adesk::kFalse, 0);
+            for (size_t i = 0; i < chain.vertices.size(); ++i)
+                p->addVertexAt(static_cast<unsigned>(i), chain.vertices[i].point, chain.vertices[i].bulge);
+            p->setClosed(chain.closed);
+        });
+        for (size_t k = 1; k < chain.members.size(); ++k) {
+            AcDbEntity* other = nullptr;
+            if (acdbOpenObject(other, ids[chain.members[k]], AcDb::kForWrite) != Acad::eOk) continue;
+            other->erase();
+            other->close();
+            ++joined;
+        }
+    }
+    ids = kept;
+    return joined;
+}
+
+CommandResult runMultiple(CommandContext& ctx) {
+    AcDbDatabase* db = ctx.database();
+    auto selection = ctx.selectObjects();
+    if (!selection) return CommandResult::Cancelled;
+    std::vector<AcDbObjectId> ids, others;
+    for (AcDbObjectId id : *selection) (isPolyline(id) ? ids : others).push_back(id);
+    bool convertible = false;
+    for (AcDbObjectId id : others)
+        convertible = convertible || (id.objectClass() && (id.objectClass()->isDerivedFrom(AcDbLine::desc()) ||
+                                                           id.objectClass()->isDerivedFrom(AcDbArc::desc())));
+    if (convertible) {
+        auto turn = ctx.yesNo(L"Convert Lines, Arcs and Splines to polylines [Yes/No]? <Y> ", true);
+        if (!turn) return CommandResult::Cancelled;
+        if (*turn)
+            for (AcDbObjectId id : others)
+                if (AcDbObjectId made = polylineFrom(db, id); !made.isNull()) ids.push_back(made);
+    }
+    if (ids.empty()) return CommandResult::Ended;
+    for (;;) {
+        CommandAnswer a = ctx.keyword(L"Enter an option [Close/Open/Join/Width/Fit/Spline/Decurve/Ltype gen/Reverse/Undo]: ",
+                                      L"Close Open Join Width Fit Spline Decurve Ltype Reverse Undo");
+        if (a.isCancel()) return CommandResult::Cancelled;
+        if (a.isEnter()) return CommandResult::Ended;
+        if (a.isKeyword(L"Close") || a.isKeyword(L"Open")) {
+            const bool close = a.isKeyword(L"Close");
+            for (AcDbObjectId id : ids) editPolyline(id, [&](AcDbPolyline* p) { p->setClosed(close); });
+        } else if (a.isKeyword(L"Fit")) {
+            for (AcDbObjectId id : ids) editPolyline(id, fit);
+        } else if (a.isKeyword(L"Decurve")) {
+            for (AcDbObjectId id : ids)
+                editPolyline(id, [](AcDbPolyline* p) {
+                    for (unsigned i = 0; i < p->numVerts(); ++i) p->setBulgeAt(i, 0.0);
+                });
+        } else if (a.isKeyword(L"Width")) {
+            CommandAnswer w = ctx.number(L"Specify new width for all segments: ");
+            if (w.isCancel()) return CommandResult::Cancelled;
+            if (w.kind == CommandAnswer::Kind::Number)
+                for (AcDbObjectId id : ids) editPolyline(id, [&](AcDbPolyline* p) { p->setConstantWidth(w.number); });
+        } else if (a.isKeyword(L"Join")) {
+            CommandAnswer f = ctx.number(L"Enter fuzz distance or [Jointype] <0.0000>: ");
+            if (f.isCancel()) return CommandResult::Cancelled;
+            const double fuzz = f.kind == CommandAnswer::Kind::Number && f.number > 0 ? f.number : 0.0;
+            ctx.message(L"\n" + std::to_wstring(join(ids, fuzz)) + L" segments added to polyline");
+        } else {
+            ctx.error(L"\nThe " + a.text + L" option is not available here.");
+        }
+    }
+}
+
 CommandResult runPedit(CommandContext& ctx) {
     AcDbDatabase* db = ctx.database();
     CommandAnswer pick = ctx.ask(L"Select polyline or [Multiple]: ", kAcceptEntity | kAcceptPoint, L"Multiple");
     if (pick.isCancel()) return CommandResult::Cancelled;
+    if (pick.isKeyword(L"Multiple")) return runMultiple(ctx);
     AcDbObjectId id = pick.entity;
     if (pick.kind == CommandAnswer::Kind::Point) id = pickEntityAt(db, pick.point);
     if (pick.isEnter() || id.isNull()) return CommandResult::Ended;

@@ -450,6 +450,46 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
                  expectPoint(end, 100, 0);
              });
          }},
+        {"PEDIT Multiple joins lines within the fuzz distance into one closed polyline",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"LINE"), T::p(0, 50), T::p(100, 50), T::s(L""), T::s(L"LINE"),
+                                              T::p(100, 0), T::p(100, 50), T::s(L""), T::s(L"LINE"), T::p(0, 0.5),
+                                              T::p(0, 50), T::s(L""), T::s(L"PEDIT"), T::s(L"M"), T::s(L"ALL"),
+                                              T::s(L""), T::s(L"Y"), T::s(L"J"), T::r(1.0), T::s(L"")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             EXPECT_TRUE(line.isErased());
+             EXPECT_TRUE(t.entitiesOf<AcDbLine>().empty());
+             ASSERT_EQ(t.entitiesOf<AcDbPolyline>().size(), 1u);
+             t.inspect<AcDbPolyline>(t.entitiesOf<AcDbPolyline>().at(0), [](AcDbPolyline* p) {
+                 EXPECT_TRUE(p->isClosed());
+                 ASSERT_EQ(p->numVerts(), 5u) << "the 0.5 gap is closed by a segment of its own";
+                 const AcGePoint2d corners[] = {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 50),
+                                                AcGePoint2d(0, 50), AcGePoint2d(0, 0.5)};
+                 for (const AcGePoint2d& corner : corners) {
+                     bool found = false;
+                     for (unsigned i = 0; i < p->numVerts(); ++i) {
+                         AcGePoint2d v;
+                         p->getPointAt(i, v);
+                         found = found || v.isEqualTo(corner);
+                     }
+                     EXPECT_TRUE(found) << corner.x << "," << corner.y;
+                 }
+             });
+         }},
+        {"OFFSET puts a copy of the line on the side of the point",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"OFFSET"), T::r(20.0), line, T::p(50, -5), T::s(L"E")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             EXPECT_FALSE(line.isErased());
+             const auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 2u);
+             t.inspect<AcDbLine>(lines.at(1) == line ? lines.at(0) : lines.at(1), [](AcDbLine* l) {
+                 expectPoint(l->startPoint(), 0, -20);
+                 expectPoint(l->endPoint(), 100, -20);
+             });
+         }},
         {"TEXT with a fixed-height style asks no height",
          [](const CommandToken&) {
              return std::vector<CommandToken>{T::s(L"-STYLE"), T::s(L"FIX"), T::s(L""), T::r(5.0), T::s(L""),

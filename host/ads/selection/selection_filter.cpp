@@ -281,6 +281,7 @@ std::optional<SelectionFilter> SelectionFilter::compile(const resbuf* filter) {
     if (!root->children.empty()) compiled.m_root = root;
     for (const resbuf* rb = filter; rb; rb = rb->rbnext) {
         if (rb->restype == 1001) compiled.m_testsApplications = true;
+        else if (rb->restype >= 1000 && rb->restype <= 1071) compiled.m_testsExtendedDataCodes = true;
         if (rb->restype == -4 || rb->restype == -3 || rb->restype == RTLB || rb->restype == RTLE ||
             rb->restype == RTDOTE || (rb->restype >= 1000 && rb->restype <= 1071))
             continue;

@@ -37,9 +37,12 @@ public:
     // the applications of extended data.
     const std::vector<int>& testedCodes() const { return m_codes; }
     bool testsApplications() const { return m_testsApplications; }
+    // Whether it names a code of extended data (1000-1071) outside an application test.
+    bool testsExtendedDataCodes() const { return m_testsExtendedDataCodes; }
 
 private:
     std::shared_ptr<const Node> m_root;
     std::vector<int> m_codes;
     bool m_testsApplications = false;
+    bool m_testsExtendedDataCodes = false;
 };

@@ -7,6 +7,7 @@
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/entlist/entity_lists.h"
+#include "db/entities/proxy_entity.h"
 #include "db/entlist/list_support.h"
 #include "db/filers/dxf_group_filer.h"
 #include "db/xdata.h"
@@ -165,6 +166,21 @@ AcDbObjectId lastSeenEntity(AcDbDatabase* db) {
 
 namespace {
 
+// Appends the extended data of every application, after a -3 item, to the list.
+void appendAllExtendedData(const AcDbObject* object, resbuf*& list) {
+    resbuf apps{};
+    apps.restype = RTSTR;
+    apps.resval.rstring = const_cast<ACHAR*>(L"*");
+    resbuf* xdata = xdataSelectApps(object->hostXDataChain(), &apps);
+    if (!xdata) return;
+    resbuf* tail = list;
+    while (tail && tail->rbnext) tail = tail->rbnext;
+    resbuf* marker = acutNewRb(-3);
+    marker->rbnext = xdata;
+    if (tail) tail->rbnext = marker;
+    else list = marker;
+}
+
 // The beginning of the entity's data list: its name, type, handle, owner and the common
 // entity groups (layer, linetype, colour, space ...), without the entity's own groups;
 // with the extended data of every application when asked. Null when the entity does not
@@ -186,20 +202,30 @@ resbuf* commonGroupsList(AcDbObjectId id, const SelectionFilter& filter) {
         }
     }
     resbuf* list = filer.toResbufs();
-    if (filter.testsApplications()) {
-        resbuf apps{};
-        apps.restype = RTSTR;
-        apps.resval.rstring = const_cast<ACHAR*>(L"*");
-        if (resbuf* xdata = xdataSelectApps(entity->hostXDataChain(), &apps)) {
-            resbuf* tail = list;
-            while (tail && tail->rbnext) tail = tail->rbnext;
-            resbuf* marker = acutNewRb(-3);
-            marker->rbnext = xdata;
-            if (tail) tail->rbnext = marker;
-            else list = marker;
-        }
-    }
+    if (filter.testsApplications()) appendAllExtendedData(entity, list);
     entity->close();
+    return list;
+}
+
+// The entity's data list as far as the filter's tests look at it: from its start up to
+// the first group of each code the filter tests (a test looks at that group alone), with
+// the extended data of every application when the filter tests applications. Null for
+// what does not open, for a proxy (its list is its original groups) and for a filter
+// that names codes of extended data elsewhere.
+resbuf* testedGroupsList(AcDbObjectId id, const SelectionFilter& filter) {
+    if (filter.testsExtendedDataCodes()) return nullptr;
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+    if (AcDbProxyEntity::cast(object)) {
+        object->close();
+        return nullptr;
+    }
+    DxfGroupFiler filer(object->database(), true);
+    filer.keepUntilSeen(filter.testedCodes());
+    writeObjectList(object, filer);
+    resbuf* list = filer.toResbufs();
+    if (filter.testsApplications()) appendAllExtendedData(object, list);
+    object->close();
     return list;
 }
 
@@ -208,6 +234,7 @@ resbuf* commonGroupsList(AcDbObjectId id, const SelectionFilter& filter) {
 bool passesFilter(AcDbObjectId id, const SelectionFilter& filter) {
     if (filter.passesEverything()) return true;
     resbuf* list = commonGroupsList(id, filter);
+    if (!list) list = testedGroupsList(id, filter);
     if (!list) {
         ads_name name;
         if (acdbGetAdsName(name, id) != Acad::eOk) return false;

@@ -179,8 +179,15 @@ resbuf* DxfGroupFiler::toResbufs(size_t from, size_t to) const {
 }
 
 Acad::ErrorStatus DxfGroupFiler::put(DxfGroup&& g) {
-    if (m_text) m_text->group(g);
-    else m_groups.push_back(std::move(g));
+    if (m_text) {
+        m_text->group(g);
+        return m_status;
+    }
+    if (m_keepUntilSeen) {
+        if (m_codesAwaited.empty()) return m_status;
+        std::erase(m_codesAwaited, static_cast<int>(g.code));
+    }
+    m_groups.push_back(std::move(g));
     return m_status;
 }
 

@@ -38,6 +38,13 @@ public:
     // Text mode: each group written becomes its DXF text at once, written to *text, and
     // is not kept (a file writer that needs no group back saves building them).
     void writeTextTo(DxfTextOut* text) { m_text = text; }
+    // Keeps groups only until one of each of these codes has been kept, for a reader that
+    // looks at the first group of each code alone (a selection filter): the rest of the
+    // object's groups are dropped as they come. Not for text mode.
+    void keepUntilSeen(std::vector<int> codes) {
+        m_codesAwaited = std::move(codes);
+        m_keepUntilSeen = true;
+    }
 
     std::vector<DxfGroup>& groups() { return m_groups; }
     const std::vector<DxfGroup>& groups() const { return m_groups; }
@@ -123,6 +130,8 @@ private:
 
     std::vector<DxfGroup> m_groups;
     DxfTextOut* m_text = nullptr;
+    std::vector<int> m_codesAwaited;
+    bool m_keepUntilSeen = false;
     // Keeps strings handed out by readResBuf alive; made at the first (an empty deque
     // takes memory, and the writer makes a filer for every object).
     std::optional<std::deque<std::wstring>> m_readTexts;

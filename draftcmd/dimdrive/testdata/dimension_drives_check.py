@@ -1,0 +1,27 @@
+"""Reads the DXF file of the dimension-tool script with ezdxf and prints the lines' ends,
+the circles' radii and each dimension's text, measurement and own DIMGAP, one per line,
+in drawing order."""
+import sys
+
+import ezdxf
+
+
+def number(value):
+    return f"{round(value, 6) + 0.0:.6g}"
+
+
+def point(p):
+    return f"{number(p[0])},{number(p[1])}"
+
+
+doc = ezdxf.readfile(sys.argv[1])
+for entity in doc.modelspace():
+    kind = entity.dxftype()
+    if kind == "LINE":
+        print(f"LINE {point(entity.dxf.start)} {point(entity.dxf.end)}")
+    elif kind == "CIRCLE":
+        print(f"CIRCLE r={number(entity.dxf.radius)}")
+    elif kind == "DIMENSION":
+        gap = entity.override().dimstyle_attribs.get("dimgap")
+        gap_text = "" if gap is None else f" dimgap={number(gap)}"
+        print(f"DIMENSION '{entity.dxf.text}' measures {number(entity.dxf.actual_measurement)}{gap_text}")

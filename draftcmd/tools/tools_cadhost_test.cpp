@@ -1,0 +1,45 @@
+// The drafting utilities in cadhost, loaded from an install copy as the host loads the
+// module, their drawings read back by ezdxf.
+#include <gtest/gtest.h>
+
+#include "app/install_copy_fixture.h"
+#include "db/testing/python_check.h"
+
+namespace {
+
+class ToolsCadhost : public InstallCopyTest {};
+
+TEST_F(ToolsCadhost, CopiesAlongADirectionEveryThirtyWithinAHundred) {
+    const std::string dxf = File("copies.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/tools/testdata/copy_along.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/tools/testdata/line_starts_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output, "0,0\n30,0\n60,0\n90,0\n") << run.output;
+}
+
+TEST_F(ToolsCadhost, FourTouchingLinesJoinIntoOneClosedPolyline) {
+    const std::string dxf = File("joined.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/tools/testdata/join_lines.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/tools/testdata/polylines_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output, "LINES 0\nclosed 4 800\n") << run.output;
+}
+
+TEST_F(ToolsCadhost, PickedLineMovesSidewaysByTheOffsetDistance) {
+    const std::string dxf = File("moved.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/tools/testdata/offset_move.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/tools/testdata/line_starts_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output, "0,20\n") << run.output;
+}
+
+}  // namespace

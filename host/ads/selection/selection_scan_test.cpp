@@ -1,0 +1,56 @@
+// A filter answers for an entity as it answers for the entity's whole data list with its
+// extended data, however little of the list the selection builds to test it.
+#include "ads/selection/selection_scan.h"
+
+#include "ads/selection/selection_filter.h"
+#include "ads/selection/selection_test_fixture.h"
+
+namespace {
+
+using SelectionScan = SelectionTest;
+
+bool MatchesWholeList(AcDbObjectId id, const SelectionFilter& filter) {
+    ads_name name;
+    EXPECT_EQ(acdbGetAdsName(name, id), Acad::eOk);
+    resbuf apps{};
+    apps.restype = RTSTR;
+    apps.resval.rstring = const_cast<ACHAR*>(L"*");
+    resbuf* list = acdbEntGetX(name, &apps);
+    const bool matches = list && filter.matches(list);
+    acutRelRb(list);
+    return matches;
+}
+
+TEST_F(SelectionScan, FiltersAnswerAsOnTheWholeList) {
+    const double a[3] = {0, 0, 0}, b[3] = {10, 0, 0}, c[3] = {10, 10, 0};
+    std::vector<AcDbObjectId> ids = {line(0, 0, 5, 5), circle(3, 3, 2), text(1, 1, L"PART-7")};
+    ids.push_back(make(acutBuildList(RTDXF0, L"LWPOLYLINE", 8, L"0", 90, 3, 70, 0, 10, a, 10, b, 10, c, 0)));
+    ids.push_back(text(2, 2, L"NOTE"));
+    attachXData(ids.back(), L"ZRV_TAG");
+    const double far[3] = {10, 0, 0};
+    const double near[3] = {0, 0, 0};
+    std::vector<resbuf*> filters = {
+        acutBuildList(1, L"PART*", 0),
+        acutBuildList(RTDXF0, L"TEXT", 1, L"NOTE", 0),
+        acutBuildList(10, far, 0),  // the first vertex of the polyline is tested, not a later one
+        acutBuildList(10, near, 0),
+        acutBuildList(-4, L"<NOT", 40, 2.5, -4, L"NOT>", 0),
+        acutBuildList(-4, L"<OR", 1, L"NOTE", 90, 3, -4, L"OR>", 0),
+        acutBuildList(-4, L">=", 40, 2.0, 0),
+        acutBuildList(1001, L"ZRV_*", 0),
+        acutBuildList(-4, L"<NOT", 1001, L"ZRV_TAG", -4, L"NOT>", 0),
+        acutBuildList(1000, L"data", 0),
+        acutBuildList(62, 256, 8, L"0", 1, L"*", 0),
+        acutBuildList(70, 0, 90, 3, 0),
+    };
+    for (size_t f = 0; f < filters.size(); ++f) {
+        const std::optional<SelectionFilter> filter = SelectionFilter::compile(filters[f]);
+        ASSERT_TRUE(filter) << "filter " << f;
+        for (size_t e = 0; e < ids.size(); ++e)
+            EXPECT_EQ(selection::passesFilter(ids[e], *filter), MatchesWholeList(ids[e], *filter))
+                << "filter " << f << " entity " << e;
+        acutRelRb(filters[f]);
+    }
+}
+
+}  // namespace
