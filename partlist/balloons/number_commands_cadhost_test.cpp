@@ -1,7 +1,8 @@
 // The balloon number commands through cadhost on the fixture frame with their dialogs
 // answered by the script: a number edited with the numbers between closing up, two
 // balloons swapped with their rows, a merged balloon refused (the saved drawing read back
-// by python3-ezdxf); and a new balloon class made in the class dialog.
+// by python3-ezdxf); a new balloon class made in the class dialog; and the standard
+// class given a second table definition.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -110,6 +111,43 @@ TEST(NumberCommandsCadhost, TheClassDialogWritesANewClassFile) {
     EXPECT_NE(winAnsiToWide(text).find(L"ClassName=外购件"), std::wstring::npos) << run.output;
     EXPECT_NE(winAnsiToWide(text).find(L"DimUpHeadDefault=W"), std::wstring::npos) << run.output;
     EXPECT_NE(run.output.find("保存完毕。"), std::string::npos) << run.output;
+}
+
+// The standard class's rows take a two-column definition and keep its fields' values.
+TEST(NumberCommandsCadhost, TheStandardClassTakesASecondTableDefinition) {
+    const fs::path install = copyInstallFolder();
+    const fs::path tables = install / "UserDef" / "UserData" / "MingXiBiao";
+    fs::create_directories(tables);
+    std::ofstream(tables / "两列.tbl", std::ios::binary)
+        << winWideToAnsi(L"[TableDefine]\r\nTableName=两列\r\nRowHeight=5.5\r\nTextHeight=3.5\r\nColumnNums=2\r\n"
+                         L"[ColumnDefine]\r\nColDef1=序号|10|1|序号|1\r\nColDef2=备注|30|0|备注|1\r\n");
+    const std::string parts = (install / "parts.dxf").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {parts});
+    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(made.code, 0) << made.output;
+    const std::string saved = (install / "tables.dxf").string();
+    const std::string script =
+        Replaced(SourceText("partlist/balloons/testdata/table_reassignment.scr"), "@FOLDER@", install.string());
+    const CadhostOutcome run = runCadhostWith(install, script, {"--open", parts, "--save", saved});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(fs::exists(install / "dialog328.png") ? fs::file_size(install / "dialog328.png") : 0u, 1000u);
+    const PythonCheckRun read = runPythonCheck(SourceFile("partlist/balloons/balloon_commands_dxf_check.py"), {saved});
+    fs::remove_all(install);
+    ASSERT_EQ(read.code, 0) << read.output;
+    int rows = 0;
+    std::istringstream lines(read.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("ROW|", 0) == 0) {
+            ++rows;
+            const std::string n = line.substr(line.find("|{[序号]|") + std::string("|{[序号]|").size(), 1);
+            EXPECT_NE(line.find("|两列|"), std::string::npos) << line;
+            EXPECT_NE(line.find("{[序号]|" + n + "|10.0000|1|1}{[备注]|R" + n + "|30.0000|0|1}|"), std::string::npos)
+                << line;
+        } else if (line.rfind("DOREV|", 0) == 0) {
+            EXPECT_NE(line.find("|<标准>|两列|"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(rows, 3) << read.output;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "partlist/lists/parts_list_checks.h"
 #include "partlist/lists/parts_list_command.h"
 #include "partlist/lists/table_definition_command.h"
+#include "partlist/lists/table_reassignment_command.h"
 #include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
@@ -98,7 +99,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVHSCXH", ZrvVHSCXH, 0},                           // 31
     {"C:ZrvVHSCXH1", ZrvVHSCXH1, 0},                         // 32
     {"C:ZrvVHXGXHFL", ZrvVHXGXHFL, 0},                       // 33
-    {"C:ZrvVhZDBJG", NotProvidedYet, 0},                     // 34
+    {"C:ZrvVhZDBJG", ZrvVhZDBJG, 0},                         // 34
     {"C:ZrvVHZH2006", ZrvVHZH2006, 0},                       // 35
     {"C:ZrvVHJCXHMXB", ZrvVHJCXHMXB, 0},                     // 36
     {"C:ZrvVHMXBBK", NotProvidedYet, 0},                     // 37
