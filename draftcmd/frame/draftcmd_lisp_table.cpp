@@ -16,7 +16,9 @@
 #include "draftcmd/dimdrive/resize_by_dimension.h"
 #include "draftcmd/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/dimtools/appearance_switches.h"
+#include "draftcmd/dimtools/dimension_value_check.h"
 #include "draftcmd/dimtools/format_clearing.h"
+#include "draftcmd/dimtools/scale_restore.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
@@ -26,6 +28,7 @@
 #include "draftcmd/frame/table_cells.h"
 #include "draftcmd/frame/text_replacement.h"
 #include "draftcmd/frame/windows_command.h"
+#include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
@@ -80,12 +83,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ChangeDim", ChangeDim, 0},                            // 8
     {"ChangeText", ChangeText, 0},                          // 9
     {"C:HDPTX", NotProvidedYet, 0},                         // 10
-    {"c:BLHY", NotProvidedYet, 0},                          // 11
+    {"c:BLHY", RestoreDrawingScale, 0},                     // 11
     {"c:XXHY", XXHY, 0},                                    // 12
     {"c:JXHY", JXHY, 0},                                    // 13
-    {"c:CCJC", NotProvidedYet, 0},                          // 14
+    {"c:CCJC", CheckDimensionValues, 0},                    // 14
     {"c:QCGS", ClearDimensionFormatting, 0},                // 15
-    {"c:SCCCJCX", NotProvidedYet, 0},                       // 16
+    {"c:SCCCJCX", EraseDimensionCheckMarks, 0},             // 16
     {"c:XYHQD", ResizeByDimension, 0},                      // 17
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", NotProvidedYet, 0},                        // 19
@@ -182,7 +185,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:WE", WE, 0},                                        // 110
     {"c:SC1", NotProvidedYet, 0},                           // 111
     {"c:CAV", CAV, 0},                                      // 112
-    {"c:GE", NotProvidedYet, 0},                            // 113
+    {"c:GE", GE, 0},                                        // 113
     {"c:ZO", ZO, 0},                                        // 114
     {"c:PAG", NotProvidedYet, 0},                           // 115
     {"c:A1", NotProvidedYet, 0},                            // 116
@@ -311,8 +314,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
     {"c:ZRVcchb", NotProvidedYet, 0},                       // 240
     {"C:ZRVhbl", NotProvidedYet, 0},                        // 241
-    {"arx_yzcl", NotProvidedYet, 2},                        // 242
-    {"arx_wl", NotProvidedYet, 2},                          // 243
+    {"arx_yzcl", arx_yzcl, 2},                              // 242
+    {"arx_wl", arx_wl, 2},                                  // 243
     {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
