@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "ads/commands/command_processor.h"
+#include "ads/prompts.h"
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/tools/selection_members.h"
 #include "draftlib/resbuf_chain.h"
 
 namespace {
@@ -64,11 +66,7 @@ void MeetAtCorner(ads_point start, ads_point end, const ads_point corner) {
 int ZO() {
     ads_name set;
     if (acedSSGet(nullptr, nullptr, nullptr, nullptr, set) != RTNORM) return RTNORM;
-    int32_t length = 0;
-    acedSSLength(set, &length);
-    for (int32_t i = 0; i < length; ++i) {
-        ads_name member;
-        if (acedSSName(set, i, member) != RTNORM) continue;
+    ForEachMember(set, [](const ads_name member) {
         resbuf* list = acdbEntGet(member);
         if (list && IsLine(list)) {
             for (int group : {10, 11})
@@ -76,7 +74,7 @@ int ZO() {
             acdbEntMod(list);
         }
         acutRelRb(list);
-    }
+    });
     acedSSFree(set);
     return RTNORM;
 }
@@ -108,6 +106,24 @@ int WE() {
     acedCommandS(RTSTR, L"PEDIT", RTSTR, L"M", RTPICKS, set, RTSTR, L"", RTSTR, L"Y", RTSTR, L"J", RTREAL, 50.0, RTSTR,
                  L"", RTNONE);
     acedSSFree(set);
+    return RTNORM;
+}
+
+int GE() {
+    double distance = 20.0;
+    const int status = acedGetDist(nullptr, L"\n输入偏移距离", &distance);
+    if (status != RTNORM && status != RTNONE) return RTNORM;
+    if (status == RTNONE) distance = 20.0;
+    for (;;) {
+        ads_name picked;
+        ads_point at;
+        const int pick = acedEntSel(L"\n选择进行偏移的对象", picked, at);
+        if (pick == RTCAN) break;
+        if (pick != RTNORM) continue;
+        acedCommandS(RTSTR, L"OFFSET", RTREAL, distance, RTLB, RTENAME, picked, RT3DPOINT, at, RTLE, RTSTR, L"\\",
+                     RTSTR, L"E", RTNONE);
+        acdbEntDel(picked);
+    }
     return RTNORM;
 }
 
