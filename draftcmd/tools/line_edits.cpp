@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/commands/command_processor.h"
+#include "ads/prompts.h"
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
@@ -108,6 +109,24 @@ int WE() {
     acedCommandS(RTSTR, L"PEDIT", RTSTR, L"M", RTPICKS, set, RTSTR, L"", RTSTR, L"Y", RTSTR, L"J", RTREAL, 50.0, RTSTR,
                  L"", RTNONE);
     acedSSFree(set);
+    return RTNORM;
+}
+
+int GE() {
+    double distance = 20.0;
+    const int status = acedGetDist(nullptr, L"\n输入偏移距离", &distance);
+    if (status != RTNORM && status != RTNONE) return RTNORM;
+    if (status == RTNONE) distance = 20.0;
+    for (;;) {
+        ads_name picked;
+        ads_point at;
+        const int pick = acedEntSel(L"\n选择进行偏移的对象", picked, at);
+        if (pick == RTCAN) break;
+        if (pick != RTNORM) continue;
+        acedCommandS(RTSTR, L"OFFSET", RTREAL, distance, RTLB, RTENAME, picked, RT3DPOINT, at, RTLE, RTSTR, L"\\",
+                     RTSTR, L"E", RTNONE);
+        acdbEntDel(picked);
+    }
     return RTNORM;
 }
 

@@ -130,6 +130,17 @@ TEST_F(ShortEditTest, LineEndsToElevationZeroAndLinesMeetingAtTheirCrossing) {
     EXPECT_TRUE(LispHolds(L"(ssget \"X\" '((10 5.0 0.0 0.0) (11 5.0 5.0 0.0)))"));
 }
 
+TEST_F(ShortEditTest, OffsetMoveTakesOneDistanceForEveryPickAndSkipsEmptyPicks) {
+    line(L"0.0 0.0 0.0", L"10.0 0.0 0.0");
+    eval(L"(entmake '((0 . \"CIRCLE\") (10 50.0 0.0 0.0) (40 . 10.0)))");
+    answer({InputEntry::makeNumber(5), InputEntry::makePickAt(5, 0), InputEntry::makePoint(5, 3),
+            InputEntry::makePickAt(200, 200), InputEntry::makePickAt(60, 0), InputEntry::makePoint(50, 0)});
+    eval(L"(c:GE)");
+    EXPECT_TRUE(LispHolds(L"(ssget \"X\" '((0 . \"LINE\") (10 0.0 5.0 0.0) (11 10.0 5.0 0.0)))")) << transcript();
+    EXPECT_EQ(count(L"LINE"), 1);
+    EXPECT_EQ(groupValues(L"CIRCLE", 40), std::vector<std::wstring>{L"5"}) << "shrunk towards its inside";
+}
+
 TEST_F(ShortEditTest, MirrorsKeepOrEraseTheSource) {
     line(L"1.0 0.0 0.0", L"1.0 10.0 0.0");
     for (auto [command, lines] : {std::pair{L"(c:ERN)", 2}, std::pair{L"(c:ERY)", 2}}) {

@@ -31,4 +31,15 @@ TEST_F(ToolsCadhost, FourTouchingLinesJoinIntoOneClosedPolyline) {
     EXPECT_EQ(read.output, "LINES 0\nclosed 4 800\n") << run.output;
 }
 
+TEST_F(ToolsCadhost, PickedLineMovesSidewaysByTheOffsetDistance) {
+    const std::string dxf = File("moved.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/tools/testdata/offset_move.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/tools/testdata/line_starts_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output, "0,20\n") << run.output;
+}
+
 }  // namespace

@@ -477,6 +477,19 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
                  }
              });
          }},
+        {"OFFSET puts a copy of the line on the side of the point",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"OFFSET"), T::r(20.0), line, T::p(50, -5), T::s(L"E")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             EXPECT_FALSE(line.isErased());
+             const auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 2u);
+             t.inspect<AcDbLine>(lines.at(1) == line ? lines.at(0) : lines.at(1), [](AcDbLine* l) {
+                 expectPoint(l->startPoint(), 0, -20);
+                 expectPoint(l->endPoint(), 100, -20);
+             });
+         }},
         {"TEXT with a fixed-height style asks no height",
          [](const CommandToken&) {
              return std::vector<CommandToken>{T::s(L"-STYLE"), T::s(L"FIX"), T::s(L""), T::r(5.0), T::s(L""),
