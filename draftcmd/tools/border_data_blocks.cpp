@@ -11,6 +11,7 @@
 #include "db/entlist/entity_lists.h"
 #include "draftlib/entity_access.h"
 #include "ge/matrix3d.h"
+#include "lispkit/anonymous_block_kit.h"
 #include "lispkit/xdata_kit.h"
 #include "win/case_fold.h"
 
@@ -46,19 +47,6 @@ resbuf* WithoutCodes(resbuf* list, std::initializer_list<int> codes) {
     return head.rbnext;
 }
 
-resbuf* ReadWithAllXData(const ads_name entity) {
-    resbuf* apps = acutBuildList(RTSTR, L"*", 0);
-    resbuf* list = acdbEntGetX(entity, apps);
-    acutRelRb(apps);
-    return list;
-}
-
-int MakeAndRelease(resbuf* list) {
-    const int status = acdbEntMake(list);
-    acutRelRb(list);
-    return status;
-}
-
 // The first entity of the insert's block definition.
 bool FirstEntityOfDefinition(const ads_name insert, ads_name first) {
     resbuf* list = acdbEntGet(insert);
@@ -84,7 +72,7 @@ bool HasXDataOf(const ads_name entity, const wchar_t* app) {
 bool CopyIntoDefinition(resbuf* list, bool inPolyline) {
     const bool sequenceEnd = winEqualNoCase(TypeOf(list), L"SEQEND");
     list = sequenceEnd ? WithoutCodes(list, {-1, 5, -2}) : WithoutCodes(list, {-1, 5});
-    const int status = MakeAndRelease(list);
+    const int status = MakeEntityAndRelease(list);
     if (status == RTNORM) return true;
     if (inPolyline)
         acutPrintf(L"\nCan not to start a anonymous block1.");
@@ -154,7 +142,7 @@ int CopyBlockName(const ads_name target, const ads_name source) {
 int CopyBlockWithEntity(const ads_name insert, const ads_name extra, int& copied) {
     copied = 0;
     const ads_point origin = {0, 0, 0};
-    if (MakeAndRelease(acutBuildList(RTDXF0, L"BLOCK", 2, L"*U", 70, 1, 10, origin, 0)) != RTNORM) {
+    if (MakeEntityAndRelease(acutBuildList(RTDXF0, L"BLOCK", 2, L"*U", 70, 1, 10, origin, 0)) != RTNORM) {
         acutPrintf(L"\nCan not to start a anonymous block.");
         return 0;
     }
@@ -162,7 +150,7 @@ int CopyBlockWithEntity(const ads_name insert, const ads_name extra, int& copied
     bool more = FirstEntityOfDefinition(insert, current);
     bool inPolyline = false;
     while (more) {
-        resbuf* list = ReadWithAllXData(current);
+        resbuf* list = ReadEntityWithAllXData(current);
         if (list) {
             const std::wstring type = TypeOf(list);
             inPolyline = inPolyline || winEqualNoCase(type, L"POLYLINE");
@@ -175,11 +163,11 @@ int CopyBlockWithEntity(const ads_name insert, const ads_name extra, int& copied
         more = acdbEntNext(current, next) == RTNORM;
         ads_name_set(next, current);
     }
-    if (resbuf* list = ReadWithAllXData(extra); !list || !CopyIntoDefinition(list, false)) {
+    if (resbuf* list = ReadEntityWithAllXData(extra); !list || !CopyIntoDefinition(list, false)) {
         if (!list) acutPrintf(L"\nCan not to start a anonymous block2. Error code:%d", RTERROR);
         return 0;
     }
-    if (MakeAndRelease(acutBuildList(RTDXF0, L"ENDBLK", 0)) != RTKWORD) {
+    if (MakeEntityAndRelease(acutBuildList(RTDXF0, L"ENDBLK", 0)) != RTKWORD) {
         acutPrintf(L"\nCan not to CLOSE a anon blk.");
         return 0;
     }
@@ -188,7 +176,7 @@ int CopyBlockWithEntity(const ads_name insert, const ads_name extra, int& copied
         acutPrintf(L"\nAnonymous block not created.");
         return 0;
     }
-    if (MakeAndRelease(acutBuildList(RTDXF0, L"INSERT", 2, name, 10, origin, 0)) != RTNORM) {
+    if (MakeEntityAndRelease(acutBuildList(RTDXF0, L"INSERT", 2, name, 10, origin, 0)) != RTNORM) {
         acutPrintf(L"\nCannot insert a anonymous block.");
         return 0;
     }
