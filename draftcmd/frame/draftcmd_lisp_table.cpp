@@ -33,6 +33,7 @@
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
@@ -74,10 +75,10 @@ void CloseCommandEnvironment(int osmode) {
 
 const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"", nullptr, 0},
-    {"ZrvAddDhlDataToBorder", NotProvidedYet, 0},           // 1
-    {"ZrvAddBtlDataToBorder", NotProvidedYet, 0},           // 2
-    {"ZrvAddFjlDataToBorder", NotProvidedYet, 0},           // 3
-    {"ZrvAddCslDataToBorder", NotProvidedYet, 0},           // 4
+    {"ZrvAddDhlDataToBorder", ZrvAddDhlDataToBorder, 0},           // 1
+    {"ZrvAddBtlDataToBorder", ZrvAddBtlDataToBorder, 0},           // 2
+    {"ZrvAddFjlDataToBorder", ZrvAddFjlDataToBorder, 0},           // 3
+    {"ZrvAddCslDataToBorder", ZrvAddCslDataToBorder, 0},           // 4
     {"c:CCWZJZ", NotProvidedYet, 0},                        // 5
     {"c:CCWZJY", NotProvidedYet, 0},                        // 6
     {"c:Publish", Publish, 0},                              // 7
