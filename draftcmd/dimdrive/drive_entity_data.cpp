@@ -1,5 +1,6 @@
 #include "draftcmd/dimdrive/drive_entity_data.h"
 
+#include "ads/selection/selection_sets.h"
 #include "draftlib/entity_access.h"
 #include "lispkit/resbuf_chain_kit.h"
 #include "win/case_fold.h"
@@ -25,6 +26,14 @@ AcGePoint3d PolarPoint(const AcGePoint3d& from, double angle, double distance) {
 double AngleFromTo(const AcGePoint3d& from, const AcGePoint3d& to) {
     const double angle = std::atan2(to.y - from.y, to.x - from.x);
     return angle < 0 ? angle + kTwoPi : angle;
+}
+
+double Distance2d(const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+SelectedEntity SelectionMember(const ads_name selection, int32_t i) {
+    SelectedEntity entity;
+    acedSSName(selection, i, entity.value);
+    return entity;
 }
 
 double MiddleAngle(double start, double end) {

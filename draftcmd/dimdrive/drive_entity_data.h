@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 #include "ads/resbuf.h"
@@ -16,6 +17,7 @@ void StoreItemPoint(resbuf* item, const AcGePoint3d& point);
 AcGePoint3d PolarPoint(const AcGePoint3d& from, double angle, double distance);
 // In [0, 2pi).
 double AngleFromTo(const AcGePoint3d& from, const AcGePoint3d& to);
+double Distance2d(const AcGePoint3d& a, const AcGePoint3d& b);
 // The angle halfway along a counter-clockwise arc.
 double MiddleAngle(double start, double end);
 
@@ -40,6 +42,12 @@ public:
 private:
     resbuf* list_;
 };
+
+// Member i of a selection set, held by value so it can be passed around.
+struct SelectedEntity {
+    ads_name value = {0, 0};
+};
+SelectedEntity SelectionMember(const ads_name selection, int32_t i);
 
 // A block reference's block-to-world map, its inverse and the scale of lengths.
 struct BlockFrame {

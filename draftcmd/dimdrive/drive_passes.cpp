@@ -88,20 +88,11 @@ public:
     void run(const ads_name selection) {
         int32_t length = 0;
         if (acedSSLength(selection, &length) != RTNORM) return;
-        for (int32_t i = 0; i < length; ++i) passOne(Member(selection, i));
-        for (int32_t i = 0; i < length; ++i) passTwo(Member(selection, i));
+        for (int32_t i = 0; i < length; ++i) passOne(SelectionMember(selection, i));
+        for (int32_t i = 0; i < length; ++i) passTwo(SelectionMember(selection, i));
     }
 
 private:
-    struct Name {
-        ads_name value;
-    };
-    static Name Member(const ads_name selection, int32_t i) {
-        Name name{{0, 0}};
-        acedSSName(selection, i, name.value);
-        return name;
-    }
-
     bool inside(const AcGePoint3d& p) const { return PointInDriveRegion(p, region_); }
     // True when the run moved a point to this place already (then it stays); otherwise
     // the point's new place is remembered.
@@ -110,14 +101,14 @@ private:
     }
 
     // Block references with unequal scales cannot be mapped back; they are refused once.
-    bool blockFrame(const Name& reference, BlockFrame& frame) {
+    bool blockFrame(const SelectedEntity& reference, BlockFrame& frame) {
         if (!BlockFrameOf(reference.value, frame)) return false;
         if (frame.uniform()) return true;
         if (refused_.insert({reference.value[0], reference.value[1]}).second) ReportUndrivableEntity(english_);
         return false;
     }
 
-    void passOne(const Name& entity) {
+    void passOne(const SelectedEntity& entity) {
         EntityData data(entity.value);
         if (!data) return;
         if (data.isType(L"LEADER")) return noteLeaderLanding(data);
@@ -169,7 +160,7 @@ private:
         data.write();
     }
 
-    void driveBlockArcs(const Name& reference) {
+    void driveBlockArcs(const SelectedEntity& reference) {
         BlockFrame frame;
         if (!blockFrame(reference, frame)) return;
         ads_name sub;
@@ -204,7 +195,7 @@ private:
         data.write();
     }
 
-    void passTwo(const Name& entity) {
+    void passTwo(const SelectedEntity& entity) {
         EntityData data(entity.value);
         if (!data) return;
         if (data.isType(L"INSERT")) return driveBlockContents(entity);
@@ -253,20 +244,20 @@ private:
         data.write();
     }
 
-    void moveWith(const Name& entity, const AcGePoint3d& from) {
+    void moveWith(const SelectedEntity& entity, const AcGePoint3d& from) {
         const AcGePoint3d to = MoveByDrive(from, drive_);
         const ads_point a = {from.x, from.y, from.z}, b = {to.x, to.y, to.z};
         acedCommandS(RTSTR, L"._MOVE", RTENAME, entity.value, RTSTR, L"", RT3DPOINT, a, RT3DPOINT, b, RTNONE);
     }
 
     // Texts and solids move whole wherever they lie, unless their point was moved before.
-    void moveWhole(const Name& entity, const EntityData& data) {
+    void moveWhole(const SelectedEntity& entity, const EntityData& data) {
         const resbuf* item = data.item(10);
         if (!item || movedBefore(ItemPoint(item))) return;
         moveWith(entity, ItemPoint(item));
     }
 
-    void moveHatch(const Name& entity, const EntityData& data) {
+    void moveHatch(const SelectedEntity& entity, const EntityData& data) {
         if (!run_->movedHatches.insert({entity.value[0], entity.value[1]}).second) return;
         const resbuf* item = data.item(10);
         moveWith(entity, item ? ItemPoint(item) : AcGePoint3d());
@@ -329,7 +320,7 @@ private:
     }
 
     // Lines, polylines and circles of the block definition, in world coordinates.
-    void driveBlockContents(const Name& reference) {
+    void driveBlockContents(const SelectedEntity& reference) {
         BlockFrame frame;
         if (!BlockFrameOf(reference.value, frame) || !frame.uniform()) return;
         ads_name sub;

@@ -17,6 +17,7 @@
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/dimdrive/drive_entity_data.h"
 #include "draftcmd/dimdrive/drive_passes.h"
 #include "draftcmd/dimdrive/drive_window_input.h"
 #include "draftcmd/dimdrive/picked_dimension.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-double AngleFromTo(const AcGePoint3d& from, const AcGePoint3d& to) { return std::atan2(to.y - from.y, to.x - from.x); }
-double Distance2d(const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The drive goes away from the foot farther from the reference point, towards the other.
 double DirectionFrom(const LinearDimensionPick& dim, const AcGePoint3d& reference) {

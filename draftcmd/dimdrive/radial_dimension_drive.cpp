@@ -29,8 +29,6 @@ bool OverrideNumber(const std::wstring& text, double& value) {
 
 namespace {
 
-double Distance2d(const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
 class RadialDrive {
 public:
     RadialDrive(const AcGePoint3d& centre, double oldRadius, double newRadius)
@@ -51,20 +49,11 @@ public:
     void drive(const ads_name selection) {
         int32_t length = 0;
         acedSSLength(selection, &length);
-        for (int32_t i = 0; i < length; ++i) passOne(Member(selection, i).value);
-        for (int32_t i = 0; i < length; ++i) passTwo(Member(selection, i).value);
+        for (int32_t i = 0; i < length; ++i) passOne(SelectionMember(selection, i).value);
+        for (int32_t i = 0; i < length; ++i) passTwo(SelectionMember(selection, i).value);
     }
 
 private:
-    struct Name {
-        ads_name value;
-    };
-    static Name Member(const ads_name selection, int32_t i) {
-        Name name{{0, 0}};
-        acedSSName(selection, i, name.value);
-        return name;
-    }
-
     // 100 points around the circle of the radius (the first ring also from angle 0),
     // each with a cross mark; a fence selection along them.
     bool fence(double radius, bool fromZero, ads_name selection) const {

@@ -21,8 +21,6 @@ namespace {
 
 constexpr double kHalfPi = 3.14159265358979323846 / 2;
 
-double Distance2d(const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
 // One side of the symmetry line: its drive, fixed by its first window, and the
 // temporary copy of the dimension measuring from the symmetry line to that side.
 class SymmetricDrive {

@@ -28,6 +28,7 @@
 #include "draftcmd/frame/table_cells.h"
 #include "draftcmd/frame/text_replacement.h"
 #include "draftcmd/frame/windows_command.h"
+#include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
@@ -314,8 +315,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
     {"c:ZRVcchb", NotProvidedYet, 0},                       // 240
     {"C:ZRVhbl", NotProvidedYet, 0},                        // 241
-    {"arx_yzcl", NotProvidedYet, 2},                        // 242
-    {"arx_wl", NotProvidedYet, 2},                          // 243
+    {"arx_yzcl", arx_yzcl, 2},                              // 242
+    {"arx_wl", arx_wl, 2},                                  // 243
     {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246

@@ -75,5 +75,21 @@ protected:
         std::sort(values.begin(), values.end());
         return values;
     }
+    // The application's extended-data texts and braces of the last entity, in order.
+    static std::vector<std::wstring> lastEntityXData(const wchar_t* app) {
+        ads_name last;
+        acdbEntLast(last);
+        resbuf* apps = acutBuildList(RTSTR, app, 0);
+        resbuf* data = acdbEntGetX(last, apps);
+        acutRelRb(apps);
+        std::vector<std::wstring> items;
+        bool inApp = false;
+        for (const resbuf* rb = data; rb; rb = rb->rbnext) {
+            if (rb->restype == 1001) inApp = std::wstring(rb->resval.rstring) == app;
+            else if (inApp && (rb->restype == 1000 || rb->restype == 1002)) items.emplace_back(rb->resval.rstring);
+        }
+        acutRelRb(data);
+        return items;
+    }
     static std::wstring transcript() { return currentTranscript().text(); }
 };

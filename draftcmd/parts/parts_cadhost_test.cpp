@@ -51,4 +51,18 @@ TEST_F(PartsCadhost, SprocketDialogProposesTheChainDiameters) {
     EXPECT_NE(run.output.find("输入链轮旋转角度:"), std::string::npos) << run.output;
 }
 
+TEST_F(PartsCadhost, WormWheelOfTheDefaultsHasFifteenDimensions) {
+    const std::string dxf = File("worm.dxf");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/parts/testdata/worm_wheel.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/parts/testdata/worm_wheel_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // Point, direction, kind, 21 named items and two flags.
+    EXPECT_EQ(read.output,
+              "INSERT qdn_worm_wheel=26 hatches=2\n"
+              "DIMENSIONS 15: %%c120 %%c240 %%c265 %%c300 %%c376 %%c400 %%c420 %%c435 %%c70 130 35 90 R40 R50 R80\n")
+        << run.output;
+}
+
 }  // namespace

@@ -31,22 +31,7 @@ protected:
             answer({dialog(L"set", (L"edit_box" + std::to_wstring(i + 1)).c_str(), values[i])});
         answer({dialog(L"accept")});
     }
-    // The "pkvgear" items of the last entity, as texts ("{" and "}" for the braces).
-    static std::vector<std::wstring> gearXData() {
-        ads_name last;
-        acdbEntLast(last);
-        resbuf* apps = acutBuildList(RTSTR, L"pkvgear", 0);
-        resbuf* data = acdbEntGetX(last, apps);
-        acutRelRb(apps);
-        std::vector<std::wstring> items;
-        bool inApp = false;
-        for (const resbuf* rb = data; rb; rb = rb->rbnext) {
-            if (rb->restype == 1001) inApp = std::wstring(rb->resval.rstring) == L"pkvgear";
-            else if (inApp && (rb->restype == 1000 || rb->restype == 1002)) items.emplace_back(rb->resval.rstring);
-        }
-        acutRelRb(data);
-        return items;
-    }
+    static std::vector<std::wstring> gearXData() { return lastEntityXData(L"pkvgear"); }
 };
 
 TEST_F(SpurGearDialogsTest, TypeFourBecomesOneBlockWithItsValuesAndLooseDimensions) {
