@@ -42,6 +42,7 @@
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
 #include "draftcmd/tools/property_changes.h"
+#include "draftcmd/tools/text_edits.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -160,7 +161,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:plsbx", NotProvidedYet, 0},                         // 83
     {"c:sbxcc", NotProvidedYet, 0},                         // 84
     {"c:dec", NotProvidedYet, 0},                           // 85
-    {"c:CT", NotProvidedYet, 0},                            // 86
+    {"c:CT", CT, 0},                                        // 86
     {"c:FT", NotProvidedYet, 0},                            // 87
     {"c:CVV", NotProvidedYet, 0},                           // 88
     {"c:TTR", NotProvidedYet, 0},                           // 89
@@ -172,8 +173,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:EE", EE, 0},                                        // 95
     {"c:SELC", NotProvidedYet, 0},                          // 96
     {"c:BM", NotProvidedYet, 0},                            // 97
-    {"c:YM", NotProvidedYet, 0},                            // 98
-    {"c:CY", NotProvidedYet, 0},                            // 99
+    {"c:YM", YM, 0},                                        // 98
+    {"c:CY", CY, 0},                                        // 99
     {"c:SEA", NotProvidedYet, 0},                           // 100
     {"c:SFA", NotProvidedYet, 0},                           // 101
     {"c:GAT", NotProvidedYet, 0},                           // 102
