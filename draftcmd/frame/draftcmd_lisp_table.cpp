@@ -19,6 +19,7 @@
 #include "draftcmd/dimtools/dimension_value_check.h"
 #include "draftcmd/dimtools/format_clearing.h"
 #include "draftcmd/dimtools/hollow_arrow.h"
+#include "draftcmd/dimtools/line_length.h"
 #include "draftcmd/dimtools/scale_restore.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
@@ -272,7 +273,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:dytk_class", dytk_class, 0},                        // 194
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
     {"c:ZRVdy", ZRVdy, 0},                                  // 196
-    {"c:zrvgbzxcd", NotProvidedYet, 0},                     // 197
+    {"c:zrvgbzxcd", ChangeLineLength, 0},                   // 197
     {"c:zrvyzxfz", NotProvidedYet, 0},                      // 198
     {"c:zrvyyzfz", NotProvidedYet, 0},                      // 199
     {"c:zrvspyd", NotProvidedYet, 0},                       // 200
