@@ -18,6 +18,7 @@
 #include "draftcmd/dimtools/appearance_switches.h"
 #include "draftcmd/dimtools/dimension_value_check.h"
 #include "draftcmd/dimtools/format_clearing.h"
+#include "draftcmd/dimtools/hollow_arrow.h"
 #include "draftcmd/dimtools/scale_restore.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
@@ -242,7 +243,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVgcph1", ForwardToLispCommand, 0},                // 167
     {"c:ZrvTK1", ForwardToLispCommand, 0},                  // 168
     {"qdn_kvdata11", qdn_kvdata11, 0},                      // 169
-    {"C:KxJt", NotProvidedYet, 0},                          // 170
+    {"C:KxJt", DrawHollowArrow, 0},                         // 170
     {"C:XXQD", XXQD, 0},                                    // 171
     {"C:DCQD", SymmetricDimensionDrive, 0},                 // 172
     {"C:JXQD", JXQD, 0},                                    // 173

@@ -13,22 +13,13 @@
 #include "db/entlist/entity_lists.h"
 #include "db/tables/layer_table_record.h"
 #include "db/tables/symbol_tables.h"
+#include "draftcmd/tools/selection_members.h"
 #include "draftlib/resbuf_chain.h"
 #include "lispkit/dcl_dialogs_kit.h"
 
 namespace {
 
 constexpr const ACHAR* kHideLayer = L"LT_Hide";
-
-// The members of a set, in set order.
-void ForEachMember(const ads_name set, const std::function<void(const ads_name)>& visit) {
-    int32_t length = 0;
-    acedSSLength(set, &length);
-    for (int32_t i = 0; i < length; ++i) {
-        ads_name member;
-        if (acedSSName(set, i, member) == RTNORM) visit(member);
-    }
-}
 
 // The text of a group of the entity, or "" when missing.
 std::wstring GroupText(const ads_name entity, int group) {

@@ -8,6 +8,7 @@
 #include "ads/selection/selection_sets.h"
 #include "base/tchar_runtime.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/tools/selection_members.h"
 #include "draftlib/entity_list_edits.h"
 #include "draftlib/resbuf_chain.h"
 #include "lispkit/base_layers_kit.h"
@@ -99,13 +100,9 @@ int ChangeSelectionLayer(const ads_name selectionSet, const ACHAR* key, int keep
         return RTNORM;
     }
     const std::vector<std::wstring> centreLines = GetCentreLineTypes();
-    int32_t length = 0;
-    acedSSLength(selectionSet, &length);
-    for (int32_t i = 0; i < length; ++i) {
-        ads_name member;
-        if (acedSSName(selectionSet, i, member) == RTNORM)
-            ChangeEntityLayer(member, layer, keepCentreLines, centreLines);
-    }
+    ForEachMember(selectionSet, [&](const ads_name member) {
+        ChangeEntityLayer(member, layer, keepCentreLines, centreLines);
+    });
     return RTNORM;
 }
 

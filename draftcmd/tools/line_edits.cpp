@@ -8,6 +8,7 @@
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/tools/selection_members.h"
 #include "draftlib/resbuf_chain.h"
 
 namespace {
@@ -65,11 +66,7 @@ void MeetAtCorner(ads_point start, ads_point end, const ads_point corner) {
 int ZO() {
     ads_name set;
     if (acedSSGet(nullptr, nullptr, nullptr, nullptr, set) != RTNORM) return RTNORM;
-    int32_t length = 0;
-    acedSSLength(set, &length);
-    for (int32_t i = 0; i < length; ++i) {
-        ads_name member;
-        if (acedSSName(set, i, member) != RTNORM) continue;
+    ForEachMember(set, [](const ads_name member) {
         resbuf* list = acdbEntGet(member);
         if (list && IsLine(list)) {
             for (int group : {10, 11})
@@ -77,7 +74,7 @@ int ZO() {
             acdbEntMod(list);
         }
         acutRelRb(list);
-    }
+    });
     acedSSFree(set);
     return RTNORM;
 }

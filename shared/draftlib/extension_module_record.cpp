@@ -4,8 +4,8 @@
 #include "win/modules.h"
 
 ExtensionModuleRecord& ThisModulesRecord() {
-    static auto* record = new ExtensionModuleRecord;
-    return *record;
+    static ExtensionModuleRecord record;
+    return record;
 }
 
 HINSTANCE InstanceHoldingAddress(const void* address) {
@@ -18,11 +18,12 @@ HINSTANCE InstanceHoldingAddress(const void* address) {
 void JoinResourceChain(ExtensionModuleRecord& record, HINSTANCE instance) {
     if (record.library) return;
     if (!AfxInitExtensionModule(record.module, instance)) return;
-    record.library = std::make_unique<CDynLinkLibrary>(record.module);
+    record.library = new CDynLinkLibrary(record.module);
     InitAcUiDLL();
 }
 
 void LeaveResourceChain(ExtensionModuleRecord& record) {
-    record.library.reset();
+    delete record.library;
+    record.library = nullptr;
     AfxTermExtensionModule(record.module);
 }

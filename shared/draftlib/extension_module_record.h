@@ -4,18 +4,21 @@
 // of at process attach.
 #pragma once
 
-#include <memory>
+#include <type_traits>
 
 #include "mfc/extension_module.h"
 
+// Trivially destructible, so that a module's record is never destroyed at exit before the
+// module is unloaded (a program may unload it from an exit handler); the library object is
+// made when the module joins the chain and deleted when it leaves.
 struct ExtensionModuleRecord {
     AFX_EXTENSION_MODULE module;
-    std::unique_ptr<CDynLinkLibrary> library;
+    CDynLinkLibrary* library = nullptr;
 };
+static_assert(std::is_trivially_destructible_v<ExtensionModuleRecord>);
 
 // The record of the module this library is linked into (each module has its own copy of
-// the library, so its own record). Never destroyed: a program may unload the module from
-// an exit handler, after the module's statics are gone.
+// the library, so its own record).
 ExtensionModuleRecord& ThisModulesRecord();
 
 // The instance handle of the loaded file that holds the address (a module's own code).
