@@ -34,6 +34,7 @@
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
@@ -42,6 +43,7 @@
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
 #include "draftcmd/tools/property_changes.h"
+#include "draftcmd/tools/text_edits.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -75,10 +77,10 @@ void CloseCommandEnvironment(int osmode) {
 
 const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"", nullptr, 0},
-    {"ZrvAddDhlDataToBorder", NotProvidedYet, 0},           // 1
-    {"ZrvAddBtlDataToBorder", NotProvidedYet, 0},           // 2
-    {"ZrvAddFjlDataToBorder", NotProvidedYet, 0},           // 3
-    {"ZrvAddCslDataToBorder", NotProvidedYet, 0},           // 4
+    {"ZrvAddDhlDataToBorder", ZrvAddDhlDataToBorder, 0},           // 1
+    {"ZrvAddBtlDataToBorder", ZrvAddBtlDataToBorder, 0},           // 2
+    {"ZrvAddFjlDataToBorder", ZrvAddFjlDataToBorder, 0},           // 3
+    {"ZrvAddCslDataToBorder", ZrvAddCslDataToBorder, 0},           // 4
     {"c:CCWZJZ", NotProvidedYet, 0},                        // 5
     {"c:CCWZJY", NotProvidedYet, 0},                        // 6
     {"c:Publish", Publish, 0},                              // 7
@@ -160,7 +162,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:plsbx", NotProvidedYet, 0},                         // 83
     {"c:sbxcc", NotProvidedYet, 0},                         // 84
     {"c:dec", NotProvidedYet, 0},                           // 85
-    {"c:CT", NotProvidedYet, 0},                            // 86
+    {"c:CT", CT, 0},                                        // 86
     {"c:FT", NotProvidedYet, 0},                            // 87
     {"c:CVV", NotProvidedYet, 0},                           // 88
     {"c:TTR", NotProvidedYet, 0},                           // 89
@@ -172,8 +174,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:EE", EE, 0},                                        // 95
     {"c:SELC", NotProvidedYet, 0},                          // 96
     {"c:BM", NotProvidedYet, 0},                            // 97
-    {"c:YM", NotProvidedYet, 0},                            // 98
-    {"c:CY", NotProvidedYet, 0},                            // 99
+    {"c:YM", YM, 0},                                        // 98
+    {"c:CY", CY, 0},                                        // 99
     {"c:SEA", NotProvidedYet, 0},                           // 100
     {"c:SFA", NotProvidedYet, 0},                           // 101
     {"c:GAT", NotProvidedYet, 0},                           // 102

@@ -141,6 +141,30 @@ TEST_F(ShortEditTest, OffsetMoveTakesOneDistanceForEveryPickAndSkipsEmptyPicks) 
     EXPECT_EQ(groupValues(L"CIRCLE", 40), std::vector<std::wstring>{L"5"}) << "shrunk towards its inside";
 }
 
+TEST_F(ShortEditTest, TextContentsByNumberAndByPickedSources) {
+    for (int i = 0; i < 3; ++i)
+        eval(L"(entmake '((0 . \"TEXT\") (10 " + std::to_wstring(i * 20) + L" 0.0 0.0) (40 . 5.0) (1 . \"t" +
+             std::to_wstring(i) + L"\")))");
+    line(L"0.0 50.0 0.0", L"10.0 50.0 0.0");
+    auto at = [](int i) { return InputEntry::makePickAt(i * 20 + 2, 2); };
+    // c:YM from 7: the line picked between is refused and keeps the number for the next.
+    answer({InputEntry::makeNumber(7), at(2), InputEntry::makePickAt(5, 50), at(0), at(1)});
+    eval(L"(c:YM)");
+    EXPECT_EQ(groupValues(L"TEXT", 1), (std::vector<std::wstring>{L"7", L"8", L"9"})) << transcript();
+    EXPECT_NE(transcript().find(L"选择不是单行文字或者多行文字，请重新选择"), std::wstring::npos);
+    // c:CY: the contents of texts 2 and 0 (7 and 8) go, in that order, into texts 1 and 2.
+    answer({at(2), at(0), InputEntry::makePickAt(500, 500), at(1), at(2)});
+    eval(L"(c:CY)");
+    EXPECT_TRUE(LispHolds(L"(= (cdr (assoc 1 (entget (ssname (ssget \"X\" '((0 . \"TEXT\") (10 20.0 0.0 0.0))) 0)))) \"7\")"))
+        << transcript();
+    EXPECT_TRUE(LispHolds(L"(= (cdr (assoc 1 (entget (ssname (ssget \"X\" '((0 . \"TEXT\") (10 40.0 0.0 0.0))) 0)))) \"8\")"));
+    // c:CT: text 0's content into every text of the selection; the line is skipped.
+    answer({at(0), all(), enter()});
+    eval(L"(c:CT)");
+    EXPECT_EQ(groupValues(L"TEXT", 1), (std::vector<std::wstring>{L"8", L"8", L"8"})) << transcript();
+    EXPECT_EQ(count(L"LINE"), 1);
+}
+
 TEST_F(ShortEditTest, MirrorsKeepOrEraseTheSource) {
     line(L"1.0 0.0 0.0", L"1.0 10.0 0.0");
     for (auto [command, lines] : {std::pair{L"(c:ERN)", 2}, std::pair{L"(c:ERY)", 2}}) {
