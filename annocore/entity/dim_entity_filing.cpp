@@ -76,6 +76,7 @@ Acad::ErrorStatus CZRVDimEntity::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::Int32 count = 0;
     filer->readInt32(&count);
     ReleaseProperties();
+    resbuf* last = nullptr;  // the list's last node: each node read is put after it
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         Adesk::Int32 type = 0;
         if (filer->readInt32(&type) != Acad::eOk) break;
@@ -119,7 +120,10 @@ Acad::ErrorStatus CZRVDimEntity::dwgInFields(AcDbDwgFiler* filer) {
         }
         default: break;  // filed as its type alone: nothing to read, nothing kept
         }
-        if (node) AppendNode(node);
+        if (!node) continue;
+        if (last) last->rbnext = node;
+        else AppendNode(node);
+        last = node;
     }
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
 

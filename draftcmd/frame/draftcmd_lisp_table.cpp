@@ -18,6 +18,8 @@
 #include "draftcmd/dimtools/appearance_switches.h"
 #include "draftcmd/dimtools/dimension_value_check.h"
 #include "draftcmd/dimtools/format_clearing.h"
+#include "draftcmd/dimtools/hollow_arrow.h"
+#include "draftcmd/dimtools/line_length.h"
 #include "draftcmd/dimtools/scale_restore.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
@@ -32,6 +34,7 @@
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
@@ -74,10 +77,10 @@ void CloseCommandEnvironment(int osmode) {
 
 const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"", nullptr, 0},
-    {"ZrvAddDhlDataToBorder", NotProvidedYet, 0},           // 1
-    {"ZrvAddBtlDataToBorder", NotProvidedYet, 0},           // 2
-    {"ZrvAddFjlDataToBorder", NotProvidedYet, 0},           // 3
-    {"ZrvAddCslDataToBorder", NotProvidedYet, 0},           // 4
+    {"ZrvAddDhlDataToBorder", ZrvAddDhlDataToBorder, 0},           // 1
+    {"ZrvAddBtlDataToBorder", ZrvAddBtlDataToBorder, 0},           // 2
+    {"ZrvAddFjlDataToBorder", ZrvAddFjlDataToBorder, 0},           // 3
+    {"ZrvAddCslDataToBorder", ZrvAddCslDataToBorder, 0},           // 4
     {"c:CCWZJZ", NotProvidedYet, 0},                        // 5
     {"c:CCWZJY", NotProvidedYet, 0},                        // 6
     {"c:Publish", Publish, 0},                              // 7
@@ -243,7 +246,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVgcph1", ForwardToLispCommand, 0},                // 167
     {"c:ZrvTK1", ForwardToLispCommand, 0},                  // 168
     {"qdn_kvdata11", qdn_kvdata11, 0},                      // 169
-    {"C:KxJt", NotProvidedYet, 0},                          // 170
+    {"C:KxJt", DrawHollowArrow, 0},                         // 170
     {"C:XXQD", XXQD, 0},                                    // 171
     {"C:DCQD", SymmetricDimensionDrive, 0},                 // 172
     {"C:JXQD", JXQD, 0},                                    // 173
@@ -270,7 +273,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:dytk_class", dytk_class, 0},                        // 194
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
     {"c:ZRVdy", ZRVdy, 0},                                  // 196
-    {"c:zrvgbzxcd", NotProvidedYet, 0},                     // 197
+    {"c:zrvgbzxcd", ChangeLineLength, 0},                   // 197
     {"c:zrvyzxfz", NotProvidedYet, 0},                      // 198
     {"c:zrvyyzfz", NotProvidedYet, 0},                      // 199
     {"c:zrvspyd", NotProvidedYet, 0},                       // 200

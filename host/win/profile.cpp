@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -34,6 +35,24 @@ LoadedProfile loadProfile(LPCWSTR fileName) {
         loaded.document = ProfileDocument::parse(winDecodeText(bytes, &loaded.encoding));
     }
     return loaded;
+}
+
+// The profile as the file holds it now, for reading: profiles read before are kept by
+// file name with the bytes each was parsed from, and a file read again with the same
+// bytes is not parsed again (settings are read key by key, each key a call).
+const LoadedProfile& readProfile(LPCWSTR fileName) {
+    static std::map<std::wstring, std::pair<std::string, LoadedProfile>> parsed;
+    static const LoadedProfile missing;
+    std::string bytes;
+    if (!fileName || !winReadFileBytes(fileName, bytes)) return missing;
+    if (parsed.size() >= 32 && !parsed.count(fileName)) parsed.clear();
+    auto& [parsedBytes, profile] = parsed[fileName];
+    if (profile.exists && parsedBytes == bytes) return profile;
+    profile = LoadedProfile{};
+    profile.exists = true;
+    profile.document = ProfileDocument::parse(winDecodeText(bytes, &profile.encoding));
+    parsedBytes = std::move(bytes);
+    return profile;
 }
 
 bool saveProfile(LPCWSTR fileName, const LoadedProfile& loaded) {
@@ -85,7 +104,7 @@ std::wstring defaultWithoutTrailingBlanks(LPCWSTR defaultValue) {
 DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue, LPWSTR buffer, DWORD size,
                                LPCWSTR fileName) {
     std::lock_guard<std::mutex> lock(profileMutex());
-    LoadedProfile loaded = loadProfile(fileName);
+    const LoadedProfile& loaded = readProfile(fileName);
     if (!loaded.exists) SetLastError(ERROR_FILE_NOT_FOUND);
     if (!section) return copyList(loaded.document.sectionNames(), buffer, size);
     if (!key) return copyList(loaded.document.keyNames(section).value_or(std::vector<std::wstring>{}), buffer, size);
@@ -134,12 +153,12 @@ DWORD GetPrivateProfileSectionW(LPCWSTR section, LPWSTR buffer, DWORD size, LPCW
         return 0;
     }
     std::lock_guard<std::mutex> lock(profileMutex());
-    LoadedProfile loaded = loadProfile(fileName);
+    const LoadedProfile& loaded = readProfile(fileName);
     return copyList(loaded.document.sectionEntries(section).value_or(std::vector<std::wstring>{}), buffer, size);
 }
 
 DWORD GetPrivateProfileSectionNamesW(LPWSTR buffer, DWORD size, LPCWSTR fileName) {
     std::lock_guard<std::mutex> lock(profileMutex());
-    LoadedProfile loaded = loadProfile(fileName);
+    const LoadedProfile& loaded = readProfile(fileName);
     return copyList(loaded.document.sectionNames(), buffer, size);
 }

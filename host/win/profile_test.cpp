@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "win/code_pages.h"
+#include "win/file_system.h"
 #include "win/last_error.h"
 #include "win/test_folder.h"
 #include "win/text_files.h"
@@ -64,6 +65,20 @@ TEST_F(ProfileTest, ValuesAsThePlatformReturnsThem) {
     for (const auto& c : cases) EXPECT_EQ(get(c.section, c.key), c.expected) << c.section << L"/" << c.key;
     EXPECT_EQ(get(L"ZRV_System", L"Missing", nullptr), L"");
     EXPECT_EQ(get(L"ZRV_System", L"Missing", L"dflt   "), L"dflt");
+}
+
+TEST_F(ProfileTest, ReadsSeeTheFileAsItIsNowWhoeverChangedIt) {
+    EXPECT_EQ(get(L"ZRV_System", L"Negative"), L"-3");
+    // Rewritten behind the profile calls, to text of the same length, then removed.
+    ASSERT_TRUE(winWriteTextFile(file(), L"[ZRV_System]\r\nNegative=-4\r\n"));
+    EXPECT_EQ(get(L"ZRV_System", L"Negative"), L"-4");
+    ASSERT_TRUE(winWriteTextFile(file(), L"[ZRV_System]\r\nNegative=-5\r\n"));
+    EXPECT_EQ(get(L"ZRV_System", L"Negative"), L"-5");
+    EXPECT_EQ(GetPrivateProfileIntW(L"ZRV_System", L"Negative", 0, file().c_str()), static_cast<UINT>(-5));
+    ASSERT_TRUE(WritePrivateProfileStringW(L"ZRV_System", L"Negative", L"-6", file().c_str()));
+    EXPECT_EQ(get(L"ZRV_System", L"Negative"), L"-6");
+    ASSERT_TRUE(winDeleteFile(file()));
+    EXPECT_EQ(get(L"ZRV_System", L"Negative"), L"<default>");
 }
 
 TEST_F(ProfileTest, ResultsAreCutToTheBuffer) {

@@ -27,19 +27,6 @@ std::wstring TypeOf(const resbuf* list) {
     return L"";
 }
 
-resbuf* ReadWithAllXData(const ads_name entity) {
-    resbuf* apps = acutBuildList(RTSTR, L"*", 0);
-    resbuf* list = acdbEntGetX(entity, apps);
-    acutRelRb(apps);
-    return list;
-}
-
-int MakeAndRelease(resbuf* list) {
-    int status = acdbEntMake(list);
-    acutRelRb(list);
-    return status;
-}
-
 struct BlockMessages {
     const ACHAR* noName;
     bool stopOnEntity;
@@ -47,7 +34,7 @@ struct BlockMessages {
 
 int MakeBlock(const ads_name selectionSet, const ads_point base, const resbuf* insertExtras,
               const BlockMessages& messages) {
-    if (MakeAndRelease(acutBuildList(RTDXF0, L"BLOCK", 2, L"*U", 10, base, 70, 1, 0)) != RTNORM) {
+    if (MakeEntityAndRelease(acutBuildList(RTDXF0, L"BLOCK", 2, L"*U", 10, base, 70, 1, 0)) != RTNORM) {
         acutPrintf(L"\nCan not to start a anonymous block.");
         return 0;
     }
@@ -56,10 +43,10 @@ int MakeBlock(const ads_name selectionSet, const ads_point base, const resbuf* i
     for (int32_t i = 0; i < length; ++i) {
         ads_name entity;
         if (acedSSName(selectionSet, i, entity) != RTNORM) continue;
-        resbuf* list = ReadWithAllXData(entity);
+        resbuf* list = ReadEntityWithAllXData(entity);
         if (!list) continue;
         if (_wcsicmp(TypeOf(list).c_str(), L"POLYLINE") != 0) {
-            if (MakeAndRelease(list) != RTNORM) {
+            if (MakeEntityAndRelease(list) != RTNORM) {
                 acutPrintf(L"\nCan not to start a anonymous block2.");
                 if (messages.stopOnEntity) return 0;
             }
@@ -72,17 +59,17 @@ int MakeBlock(const ads_name selectionSet, const ads_point base, const resbuf* i
             done = _wcsicmp(TypeOf(list).c_str(), L"SEQEND") == 0;
             ads_name next;
             bool more = acdbEntNext(current, next) == RTNORM;
-            if (MakeAndRelease(list) != RTNORM) {
+            if (MakeEntityAndRelease(list) != RTNORM) {
                 acutPrintf(L"\nCan not to start a anonymous block1.");
                 return 0;
             }
             if (done || !more) break;
             ads_name_set(next, current);
-            list = ReadWithAllXData(current);
+            list = ReadEntityWithAllXData(current);
             if (!list) break;
         }
     }
-    if (MakeAndRelease(acutBuildList(RTDXF0, L"ENDBLK", 0)) != RTKWORD) {
+    if (MakeEntityAndRelease(acutBuildList(RTDXF0, L"ENDBLK", 0)) != RTKWORD) {
         acutPrintf(L"\nCan not to CLOSE a anon blk.");
         return 0;
     }
@@ -95,7 +82,7 @@ int MakeBlock(const ads_name selectionSet, const ads_point base, const resbuf* i
     }
     resbuf* insert =
         AppendResbufs(acutBuildList(RTDXF0, L"INSERT", 2, name, 10, base, 0), acutCopyRbList(insertExtras));
-    if (MakeAndRelease(insert) != RTNORM) {
+    if (MakeEntityAndRelease(insert) != RTNORM) {
         acutPrintf(L"\nCannot insert a anonymous block.");
         return 0;
     }
@@ -105,6 +92,19 @@ int MakeBlock(const ads_name selectionSet, const ads_point base, const resbuf* i
 bool Snap(const ads_point from, const ACHAR* mode, ads_point result) { return acedOsnap(from, mode, result) == RTNORM; }
 
 }  // namespace
+
+resbuf* ReadEntityWithAllXData(const ads_name entity) {
+    resbuf* apps = acutBuildList(RTSTR, L"*", 0);
+    resbuf* list = acdbEntGetX(entity, apps);
+    acutRelRb(apps);
+    return list;
+}
+
+int MakeEntityAndRelease(resbuf* list) {
+    int status = acdbEntMake(list);
+    acutRelRb(list);
+    return status;
+}
 
 int MakeAnonymousBlock(const ads_name selectionSet) {
     const ads_point origin = {0, 0, 0};

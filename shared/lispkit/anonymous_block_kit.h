@@ -5,6 +5,10 @@
 
 #include "ads/resbuf.h"
 
+// The entity's list with the extended data of every application; null when unreadable.
+resbuf* ReadEntityWithAllXData(const ads_name entity);
+// acdbEntMake of the list, which is released; the host's status.
+int MakeEntityAndRelease(resbuf* list);
 // Copies the set's entities (with all their extended data) into a new anonymous block
 // based at the origin and inserts it at the origin; the selected entities stay. 1, or 0
 // after a message.
