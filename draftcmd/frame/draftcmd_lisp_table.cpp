@@ -164,7 +164,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:dec", NotProvidedYet, 0},                           // 85
     {"c:CT", CT, 0},                                        // 86
     {"c:FT", NotProvidedYet, 0},                            // 87
-    {"c:CVV", NotProvidedYet, 0},                           // 88
+    {"c:CVV", CVV, 0},                                      // 88
     {"c:TTR", NotProvidedYet, 0},                           // 89
     {"c:VW", VW, 0},                                        // 90
     {"c:VE", VE, 0},                                        // 91
@@ -172,7 +172,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:CE", CE, 0},                                        // 93
     {"c:WW", WW, 0},                                        // 94
     {"c:EE", EE, 0},                                        // 95
-    {"c:SELC", NotProvidedYet, 0},                          // 96
+    {"c:SELC", SELC, 0},                                    // 96
     {"c:BM", NotProvidedYet, 0},                            // 97
     {"c:YM", YM, 0},                                        // 98
     {"c:CY", CY, 0},                                        // 99

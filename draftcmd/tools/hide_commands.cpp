@@ -15,7 +15,10 @@
 #include "db/tables/symbol_tables.h"
 #include "draftcmd/tools/selection_members.h"
 #include "draftlib/resbuf_chain.h"
+#include "ads/selection/pickfirst.h"
+#include "lispkit/anonymous_block_kit.h"
 #include "lispkit/dcl_dialogs_kit.h"
+#include "lispkit/selection_sets_kit.h"
 
 namespace {
 
@@ -32,10 +35,14 @@ std::wstring GroupText(const ads_name entity, int group) {
 }
 
 // The colour index the entity carries itself: 256 BYLAYER when it has none.
-int OwnColour(const ads_name entity) {
+int OwnColour(const ads_name entity, bool* own = nullptr) {
     int colour = 256;
+    if (own) *own = false;
     if (resbuf* list = acdbEntGet(entity)) {
-        if (const resbuf* item = FindResbuf(list, 62)) colour = item->resval.rint;
+        if (const resbuf* item = FindResbuf(list, 62)) {
+            colour = item->resval.rint;
+            if (own) *own = true;
+        }
         acutRelRb(list);
     }
     return colour;
@@ -146,5 +153,31 @@ int WW() {
 
 int EE() {
     HideByLayer(true);
+    return RTNORM;
+}
+
+int SELC() {
+    int colour = 0;
+    if (!PickColorDialog(L"", colour, 1)) return RTNORM;
+    ads_name set, chosen;
+    if (acedSSGet(nullptr, nullptr, nullptr, nullptr, set) != RTNORM) return RTNORM;
+    acedSSAdd(nullptr, nullptr, chosen);
+    ForEachMember(set, [&](const ads_name member) {
+        bool own = false;
+        if (OwnColour(member, &own) == colour && own) acedSSAdd(member, chosen, chosen);
+    });
+    acedSSFree(set);
+    acedSSSetFirst(chosen, nullptr);
+    acedSSFree(chosen);
+    return RTNORM;
+}
+
+int CVV() {
+    ads_name set;
+    if (acedSSGet(nullptr, nullptr, nullptr, nullptr, set) != RTNORM) return RTNORM;
+    ads_point base;
+    if (acedGetPoint(nullptr, L"选择基点", base) == RTNORM && MakeAnonymousBlockAt(set, base, 1, 1, 0))
+        EraseSelSet(set);
+    acedSSFree(set);
     return RTNORM;
 }

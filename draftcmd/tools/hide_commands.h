@@ -16,3 +16,10 @@ int CW();  // c:CW asks a colour and a selection, changes nothing
 int CE();  // c:CE the selected entities of the chosen colour index
 int WW();  // c:WW the selected entities not on the typed layer (case counts)
 int EE();  // c:EE the selected entities on the typed layer (case counts)
+
+// c:SELC: the selected entities whose own colour (group 62) is the chosen one become the
+// pick-first selection; entities without a colour of their own are never taken.
+int SELC();
+// c:CVV: the selection turned into an anonymous block inserted at a picked base point
+// (scale 1, rotation 0), the selected entities erased.
+int CVV();

@@ -165,6 +165,22 @@ TEST_F(ShortEditTest, TextContentsByNumberAndByPickedSources) {
     EXPECT_EQ(count(L"LINE"), 1);
 }
 
+TEST_F(ShortEditTest, ColourPicksBecomeThePickFirstSetAndSelectionsBecomeABlock) {
+    line(L"0.0 0.0 0.0", L"10.0 0.0 0.0", L"(62 . 4)");
+    line(L"0.0 5.0 0.0", L"10.0 5.0 0.0", L"(62 . 1)");
+    line(L"0.0 9.0 0.0", L"10.0 9.0 0.0");
+    answer({InputEntry::makeNumber(4), all(), enter()});
+    eval(L"(c:SELC)");
+    EXPECT_TRUE(LispHolds(L"(= (sslength (cadr (ssgetfirst))) 1)")) << transcript();
+
+    answer({all(), enter(), InputEntry::makePoint(10, 10)});
+    eval(L"(c:CVV)");
+    EXPECT_EQ(count(L"LINE"), 0);
+    EXPECT_EQ(count(L"INSERT"), 1);
+    EXPECT_TRUE(LispHolds(L"(equal (cdr (assoc 10 (entget (ssname (ssget \"X\" '((0 . \"INSERT\"))) 0)))) "
+                          L"'(10.0 10.0 0.0))"));
+}
+
 TEST_F(ShortEditTest, MirrorsKeepOrEraseTheSource) {
     line(L"1.0 0.0 0.0", L"1.0 10.0 0.0");
     for (auto [command, lines] : {std::pair{L"(c:ERN)", 2}, std::pair{L"(c:ERY)", 2}}) {
