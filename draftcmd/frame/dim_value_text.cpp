@@ -2,7 +2,7 @@
 // dimension exploded by host commands; everything made after the mark is erased again.
 #include "draftcmd/frame/dim_value_text.h"
 
-#include "draftcmd/dimtools/dimension_mtext.h"
+#include "draftcmd/frame/dimtools/dimension_mtext.h"
 
 #include <algorithm>
 #include <array>

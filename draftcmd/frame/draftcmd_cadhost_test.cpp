@@ -48,11 +48,11 @@ TEST_F(DraftcmdCadhost, LispFunctionsOfTheModule) {
 TEST_F(DraftcmdCadhost, DimensionToolsAsAUserRunsThem) {
     const std::string dxf = File("dims.dxf");
     const CadhostOutcome run =
-        runCadhostWith(install, SourceText("draftcmd/dimdrive/testdata/dimension_drives.scr"), {"--save", dxf});
+        runCadhostWith(install, SourceText("draftcmd/frame/dimdrive/testdata/dimension_drives.scr"), {"--save", dxf});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("(dimtxt 3.5)"), std::string::npos) << run.output;
 
-    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/dimdrive/testdata/dimension_drives_check.py"), {dxf});
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/frame/dimdrive/testdata/dimension_drives_check.py"), {dxf});
     if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
     EXPECT_EQ(read.code, 0) << read.output;
     EXPECT_EQ(read.output,
