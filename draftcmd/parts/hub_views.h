@@ -5,8 +5,9 @@
 #pragma once
 
 #include "ads/resbuf.h"
+#include "draftcmd/parts/part_draw_options.h"
 
-struct HubViewParams {
+struct HubViewParams : PartDrawOptions {
     double boreDia = 0;      // D
     double hubDia = 0;       // D1
     double hubLength = 0;    // L
@@ -16,9 +17,6 @@ struct HubViewParams {
     double hubChamfer = 0;   // c2
     double keywayDepth = 0;  // t
     double keywayWidth = 0;  // w
-    const ACHAR* layer = L"0";
-    int layerColor = 0;
-    int noHidden = 1, withDims = 1, withSideView = 1;
 };
 
 // Plain bore: the side view has the hub, bore, bore-chamfer and hub-chamfer circles.

@@ -124,11 +124,7 @@ void HubbedSprocket(bool keyed, const ads_point P, const ACHAR* layer, int layer
         p.hubChamfer = hub.d2;
         p.keywayDepth = hub.t1;
         p.keywayWidth = hub.b;
-        p.layer = layer;
-        p.layerColor = layerColor;
-        p.noHidden = s.noHidden;
-        p.withDims = s.withDims;
-        p.withSideView = s.withSideView;
+        SetPartDrawOptions(p, layer, layerColor, s);
         ads_point copy = {P[0], P[1], P[2]};
         if (keyed) DrawKeyedHubSprocketSection(copy, p);
         else DrawScrewedHubSprocketSection(copy, p);
@@ -143,11 +139,7 @@ void HubbedSprocket(bool keyed, const ads_point P, const ACHAR* layer, int layer
         p.hubChamfer = hub.d2;
         p.keywayDepth = hub.t1;
         p.keywayWidth = hub.b;
-        p.layer = layer;
-        p.layerColor = layerColor;
-        p.noHidden = s.noHidden;
-        p.withDims = s.withDims;
-        p.withSideView = s.withSideView;
+        SetPartDrawOptions(p, layer, layerColor, s);
         if (keyed) DrawKeyedHubView(P, side, p);
         else DrawHubView(P, side, p);
     }
@@ -285,11 +277,7 @@ void DrawSprocket6(const ads_point P, const ACHAR* layer, int layerColor, const 
     p.holeCount = hub.N;
     p.keywayDepth = hub.t1;
     p.keywayWidth = hub.b;
-    p.layer = layer;
-    p.layerColor = layerColor;
-    p.noHidden = s.noHidden;
-    p.withDims = s.withDims;
-    p.withSideView = s.withSideView;
+    SetPartDrawOptions(p, layer, layerColor, s);
     p.fullSection = s.view;
     DrawWebSprocketBody(P, side, p);
     if (s.withCenterLines == 1) {

@@ -64,11 +64,7 @@ void DrawHubbedGear(HubBody body, const ads_point base, const ACHAR* layer, int 
         p.hubChamfer = hub.hubChamfer;
         p.keywayDepth = keyway ? hub.keywayDepth : 0;
         p.keywayWidth = keyway ? hub.keywayWidth : 0;
-        p.layer = layer;
-        p.layerColor = layerColor;
-        p.noHidden = g.noHidden;
-        p.withDims = g.withDims;
-        p.withSideView = g.withSideView;
+        SetPartDrawOptions(p, layer, layerColor, g);
         ads_point copy = {base[0], base[1], base[2]};
         if (body == HubBody::Keyed) DrawKeyedHubGearSection(copy, p);
         else if (body == HubBody::Screwed) DrawScrewedHubGearSection(copy, p);
@@ -84,11 +80,7 @@ void DrawHubbedGear(HubBody body, const ads_point base, const ACHAR* layer, int 
         p.hubChamfer = hub.hubChamfer;
         p.keywayDepth = hub.keywayDepth;
         p.keywayWidth = hub.keywayWidth;
-        p.layer = layer;
-        p.layerColor = layerColor;
-        p.noHidden = g.noHidden;
-        p.withDims = g.withDims;
-        p.withSideView = g.withSideView;
+        SetPartDrawOptions(p, layer, layerColor, g);
         if (keyway) DrawKeyedHubView(base, side, p);
         else DrawHubView(base, side, p);
     }
@@ -160,11 +152,7 @@ void DrawSpurGear6(const ads_point base, const ACHAR* layer, int layerColor, con
     p.holeCount = hub.holeCount;
     p.keywayDepth = hub.keywayDepth;
     p.keywayWidth = hub.keywayWidth;
-    p.layer = layer;
-    p.layerColor = layerColor;
-    p.noHidden = g.noHidden;
-    p.withDims = g.withDims;
-    p.withSideView = g.withSideView;
+    SetPartDrawOptions(p, layer, layerColor, g);
     p.fullSection = g.mainViewForm;
     DrawWebWheelBody(base, side, p);
     if (g.withCenterLines == 1) {

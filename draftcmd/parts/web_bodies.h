@@ -5,8 +5,9 @@
 #pragma once
 
 #include "ads/resbuf.h"
+#include "draftcmd/parts/part_draw_options.h"
 
-struct WebBodyParams {
+struct WebBodyParams : PartDrawOptions {
     // Dimension triples: bore D, hub D1, hole circle D0, rim inside D2, hole d0, overall
     // length L, web thickness C.
     ads_point dims[7][3] = {};
@@ -26,9 +27,7 @@ struct WebBodyParams {
     int holeCount = 0;          // n
     double keywayDepth = 0;     // t
     double keywayWidth = 0;     // w
-    const ACHAR* layer = L"0";
-    int layerColor = 0;
-    int noHidden = 1, withDims = 1, withSideView = 1, fullSection = 1;
+    int fullSection = 1;
 };
 
 void DrawWebWheelBody(const ads_point base, const ads_point sideCentre, const WebBodyParams& p);
