@@ -43,6 +43,8 @@
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
 #include "draftcmd/tools/property_changes.h"
+#include "draftcmd/tools/temporary_edge.h"
+#include "draftcmd/tools/vector_import/vector_import_command.h"
 #include "draftcmd/tools/text_edits.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
@@ -86,7 +88,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:Publish", Publish, 0},                              // 7
     {"ChangeDim", ChangeDim, 0},                            // 8
     {"ChangeText", ChangeText, 0},                          // 9
-    {"C:HDPTX", NotProvidedYet, 0},                         // 10
+    {"C:HDPTX", HDPTX, 0},                                  // 10
     {"c:BLHY", RestoreDrawingScale, 0},                     // 11
     {"c:XXHY", XXHY, 0},                                    // 12
     {"c:JXHY", JXHY, 0},                                    // 13
@@ -176,8 +178,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:BM", NotProvidedYet, 0},                            // 97
     {"c:YM", YM, 0},                                        // 98
     {"c:CY", CY, 0},                                        // 99
-    {"c:SEA", NotProvidedYet, 0},                           // 100
-    {"c:SFA", NotProvidedYet, 0},                           // 101
+    {"c:SEA", SEA, 0},                                      // 100
+    {"c:SFA", SFA, 0},                                      // 101
     {"c:GAT", NotProvidedYet, 0},                           // 102
     {"c:XAA", NotProvidedYet, 0},                           // 103
     {"c:XV", NotProvidedYet, 0},                            // 104
