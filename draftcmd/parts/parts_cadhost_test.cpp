@@ -82,4 +82,21 @@ TEST_F(PartsCadhost, WebbedBevelGearIsOneHatchedBlockWithSixteenDimensions) {
         << run.output;
 }
 
+TEST_F(PartsCadhost, BevelGearsOnCrossingShaftsAndOfTheSolidType) {
+    const std::string dxf = File("bevels.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/parts/testdata/bevel_gears_both_types.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/parts/testdata/bevel_gear_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // Shafts at 120°: pitch cone angle 88.2595° and outer cone distance 133.0614.
+    EXPECT_NE(read.output.find(" 133.061 "), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find(" 88%%d15'34\" "), std::string::npos) << read.output;
+    // The solid body: its outline without a web, and the tip diameter the dialog calculates.
+    EXPECT_NE(read.output.find("INSERT qdn_cone_gear=20 ARC=2 HATCH=1 LINE=42 hatch_paths=2\n"), std::string::npos)
+        << read.output;
+    EXPECT_NE(read.output.find(" %%c152.389 "), std::string::npos) << read.output;
+}
+
 }  // namespace
