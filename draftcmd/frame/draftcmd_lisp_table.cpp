@@ -46,6 +46,7 @@
 #include "draftcmd/tools/osnap_memory.h"
 #include "draftcmd/tools/property_changes.h"
 #include "draftcmd/tools/temporary_edge.h"
+#include "draftcmd/tools/vector_import/vector_import_command.h"
 #include "draftcmd/tools/text_edits.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
@@ -89,7 +90,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:Publish", Publish, 0},                              // 7
     {"ChangeDim", ChangeDim, 0},                            // 8
     {"ChangeText", ChangeText, 0},                          // 9
-    {"C:HDPTX", NotProvidedYet, 0},                         // 10
+    {"C:HDPTX", HDPTX, 0},                                  // 10
     {"c:BLHY", RestoreDrawingScale, 0},                     // 11
     {"c:XXHY", XXHY, 0},                                    // 12
     {"c:JXHY", JXHY, 0},                                    // 13
