@@ -11,6 +11,7 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/tools/developments/development_commands.h"
+#include "draftcmd/tools/developments/intersection_commands.h"
 #include "draftcmd/frame/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/frame/dimdrive/radial_dimension_drive.h"
 #include "draftcmd/frame/dimdrive/resize_by_dimension.h"
@@ -267,10 +268,10 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:fsttzx", NotProvidedYet, 0},                        // 183
     {"c:csttzx", NotProvidedYet, 0},                        // 184
     {"c:cctzx", NotProvidedYet, 0},                         // 185
-    {"C:yztyt", NotProvidedYet, 0},                         // 186
-    {"C:xgyz", NotProvidedYet, 0},                          // 187
-    {"C:ZKT1", NotProvidedYet, 0},                          // 188
-    {"C:ZKT2", NotProvidedYet, 0},                          // 189
+    {"C:yztyt", yztyt, 0},                                  // 186
+    {"C:xgyz", xgyz, 0},                                    // 187
+    {"C:ZKT1", ZKT1, 0},                                    // 188
+    {"C:ZKT2", ZKT2, 0},                                    // 189
     {"C:ZKT3", ZKT3, 0},                                    // 190
     {"C:ZKT4", ZKT4, 0},                                    // 191
     {"c:djyg", djyg, 0},                                    // 192
@@ -329,7 +330,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
-    {"c:ZrvXGX", NotProvidedYet, 0},                        // 248
+    {"c:ZrvXGX", xgyz, 0},                                  // 248
     {"qdngear_tooth", qdngear_tooth, 2},                    // 249
     {"qdngear3", qdngear3, 2},                              // 250
     {"qdngear4", qdngear4, 2},                              // 251
