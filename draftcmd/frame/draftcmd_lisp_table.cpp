@@ -25,6 +25,7 @@
 #include "draftcmd/frame/dimtools/linear_dimensions.h"
 #include "draftcmd/frame/dimtools/scale_restore.h"
 #include "draftcmd/frame/attribute_explode.h"
+#include "draftcmd/frame/balloons/balloon_commands.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
 #include "draftcmd/frame/first_use.h"
@@ -303,12 +304,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
     {"c:ZRVhj", ZRVhj, 0},                                  // 218
     {"c:ZRVjzcc", FramedDimensionText, 0},                  // 219
-    {"c:ZRVspdq", NotProvidedYet, 0},                       // 220
-    {"c:ZRVczdq", NotProvidedYet, 0},                       // 221
-    {"c:ZRVydbzwz", NotProvidedYet, 0},                     // 222
-    {"c:ZRVydycwz", NotProvidedYet, 0},                     // 223
-    {"c:ZRVhhxh", NotProvidedYet, 0},                       // 224
-    {"c:ZRVcrxh", NotProvidedYet, 0},                       // 225
+    {"c:ZRVspdq", AlignBalloonsHorizontally, 0},            // 220
+    {"c:ZRVczdq", AlignBalloonsVertically, 0},              // 221
+    {"c:ZRVydbzwz", MoveBalloonHead, 0},                    // 222
+    {"c:ZRVydycwz", MoveBalloonLeaderStart, 0},             // 223
+    {"c:ZRVhhxh", SwapBalloonNumbers, 0},                   // 224
+    {"c:ZRVcrxh", WriteBalloonNumber, 0},                   // 225
     {"c:ZRVTextAlongLineDim", TextAlongLineDim, 0},         // 226
     {"c:ZRVTextHorDim", TextHorDim, 0},                     // 227
     {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 228
