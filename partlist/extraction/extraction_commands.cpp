@@ -21,7 +21,7 @@ int ZRV_GetBorderFromTableRow() {
     dialog.m_strDwgPath = path;
     dialog.m_bTitleBlock = 0;
     if (dialog.DoModal() == IDOK) {
-        resbuf* list = acutBuildList(RTLB, RTSTR, dialog.m_strResult.GetString(), RTLE, 0);
+        resbuf* list = acutBuildList(RTSTR, dialog.m_strResult.GetString(), 0);
         acedRetList(list);
         acutRelRb(list);
     }

@@ -82,7 +82,7 @@ int ZRV_InvokeXHTableInput() {
         if (!rows.IsEmpty()) {
             CString joined;
             for (int i = 0; i < rows.GetSize(); ++i) joined += rows[i];
-            resbuf* list = acutBuildList(RTLB, RTSTR, joined.GetString(), RTLE, 0);
+            resbuf* list = acutBuildList(RTSTR, joined.GetString(), 0);
             acedRetList(list);
             acutRelRb(list);
         }
