@@ -16,10 +16,12 @@
 #include "draftcmd/frame/dimdrive/resize_by_dimension.h"
 #include "draftcmd/frame/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/dimtools/appearance_switches.h"
+#include "draftcmd/frame/dimtools/chain_dimensions.h"
 #include "draftcmd/frame/dimtools/dimension_value_check.h"
 #include "draftcmd/frame/dimtools/format_clearing.h"
 #include "draftcmd/frame/dimtools/hollow_arrow.h"
 #include "draftcmd/frame/dimtools/line_length.h"
+#include "draftcmd/frame/dimtools/linear_dimensions.h"
 #include "draftcmd/frame/dimtools/scale_restore.h"
 #include "draftcmd/frame/attribute_explode.h"
 #include "draftcmd/frame/dim_value_text.h"
@@ -43,6 +45,8 @@
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
 #include "draftcmd/tools/property_changes.h"
+#include "draftcmd/tools/temporary_edge.h"
+#include "draftcmd/tools/vector_import/vector_import_command.h"
 #include "draftcmd/tools/text_edits.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
@@ -86,7 +90,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:Publish", Publish, 0},                              // 7
     {"ChangeDim", ChangeDim, 0},                            // 8
     {"ChangeText", ChangeText, 0},                          // 9
-    {"C:HDPTX", NotProvidedYet, 0},                         // 10
+    {"C:HDPTX", HDPTX, 0},                                  // 10
     {"c:BLHY", RestoreDrawingScale, 0},                     // 11
     {"c:XXHY", XXHY, 0},                                    // 12
     {"c:JXHY", JXHY, 0},                                    // 13
@@ -176,8 +180,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:BM", NotProvidedYet, 0},                            // 97
     {"c:YM", YM, 0},                                        // 98
     {"c:CY", CY, 0},                                        // 99
-    {"c:SEA", NotProvidedYet, 0},                           // 100
-    {"c:SFA", NotProvidedYet, 0},                           // 101
+    {"c:SEA", SEA, 0},                                      // 100
+    {"c:SFA", SFA, 0},                                      // 101
     {"c:GAT", NotProvidedYet, 0},                           // 102
     {"c:XAA", NotProvidedYet, 0},                           // 103
     {"c:XV", NotProvidedYet, 0},                            // 104
@@ -288,11 +292,11 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVDotArrowDim", DotArrowDim, 0},                   // 209
     {"c:ZRVTextOnLine", TextOnLine, 0},                     // 210
     {"c:ZRVDecimalDim", DecimalDim, 0},                     // 211
-    {"c:ZRVzxcc1", NotProvidedYet, 0},                      // 212
-    {"c:ZRVzxcc2", NotProvidedYet, 0},                      // 213
-    {"c:ZRVzxcc3", NotProvidedYet, 0},                      // 214
-    {"c:ZRVzxcc4", NotProvidedYet, 0},                      // 215
-    {"c:ZRVzxcc5", NotProvidedYet, 0},                      // 216
+    {"c:ZRVzxcc1", ZRVzxcc1, 0},                           // 212
+    {"c:ZRVzxcc2", ZRVzxcc2, 0},                           // 213
+    {"c:ZRVzxcc3", ZRVzxcc3, 0},                           // 214
+    {"c:ZRVzxcc4", ZRVzxcc4, 0},                           // 215
+    {"c:ZRVzxcc5", PointToLineDistance, 0},                // 216
     {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
     {"c:ZRVhj", ZRVhj, 0},                                  // 218
     {"c:ZRVjzcc", FramedDimensionText, 0},                  // 219
@@ -313,8 +317,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdnmakelist", qdnmakelist, 2},                        // 234
     {"qdnmakelist2", qdnmakelist2, 2},                      // 235
     {"c:ZRVqcccwz", TrimDimensionZeros, 0},                 // 236
-    {"c:ZRVyzjt", NotProvidedYet, 0},                       // 237
-    {"c:ZRVyzyd", NotProvidedYet, 0},                       // 238
+    {"c:ZRVyzjt", ZRVyzjt, 0},                             // 237
+    {"c:ZRVyzyd", ZRVyzyd, 0},                             // 238
     {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
     {"c:ZRVcchb", NotProvidedYet, 0},                       // 240
     {"C:ZRVhbl", NotProvidedYet, 0},                        // 241
