@@ -586,6 +586,8 @@ void DropperIcon(CDC& dc) {
     ThickLine(dc, kInk, 2, {{3, 13}, {10, 6}});
     FilledPolygon(dc, {{9, 3}, {13, 7}, {15, 5}, {11, 1}}, RGB(0, 90, 200), kInk);
     dc.FillSolidRect(1, 13, 3, 3, RGB(0, 90, 200));
+}
+
 void SectionIcon(CDC& dc) {
     FilledPolygon(dc, {{2, 2}, {14, 2}, {14, 5}, {9, 5}, {9, 11}, {14, 11}, {14, 14}, {2, 14}, {2, 11}, {7, 11}, {7, 5},
                        {2, 5}},
