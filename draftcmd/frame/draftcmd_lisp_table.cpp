@@ -40,11 +40,13 @@
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/border_data_blocks.h"
+#include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
 #include "draftcmd/tools/layer_changes.h"
 #include "draftcmd/tools/line_edits.h"
+#include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
 #include "draftcmd/tools/property_changes.h"
@@ -281,13 +283,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
     {"c:ZRVdy", ZRVdy, 0},                                  // 196
     {"c:zrvgbzxcd", ChangeLineLength, 0},                   // 197
-    {"c:zrvyzxfz", NotProvidedYet, 0},                      // 198
-    {"c:zrvyyzfz", NotProvidedYet, 0},                      // 199
-    {"c:zrvspyd", NotProvidedYet, 0},                       // 200
-    {"c:zrvczyd", NotProvidedYet, 0},                       // 201
-    {"c:zrvxfxdw", NotProvidedYet, 0},                      // 202
-    {"c:zrvyfxdw", NotProvidedYet, 0},                      // 203
-    {"c:zrvrxfxdw", NotProvidedYet, 0},                     // 204
+    {"c:zrvyzxfz", zrvyzxfz, 0},                            // 198
+    {"c:zrvyyzfz", zrvyyzfz, 0},                            // 199
+    {"c:zrvspyd", zrvspyd, 0},                              // 200
+    {"c:zrvczyd", zrvczyd, 0},                              // 201
+    {"c:zrvxfxdw", zrvxfxdw, 0},                            // 202
+    {"c:zrvyfxdw", zrvyfxdw, 0},                            // 203
+    {"c:zrvrxfxdw", zrvrxfxdw, 0},                          // 204
     {"c:ZRXTextAlongLineDim", TextAlongLineDim, 0},         // 205
     {"c:ZRVTextHorDim", TextHorDim, 0},                     // 206
     {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 207
