@@ -33,6 +33,7 @@
 #include "draftcmd/frame/standard_part_rows.h"
 #include "draftcmd/frame/table_cells.h"
 #include "draftcmd/frame/text_replacement.h"
+#include "draftcmd/frame/weld/weld_symbol.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
@@ -304,7 +305,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVzxcc3", ZRVzxcc3, 0},                           // 214
     {"c:ZRVzxcc4", ZRVzxcc4, 0},                           // 215
     {"c:ZRVzxcc5", PointToLineDistance, 0},                // 216
-    {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
+    {"c:ZRVcyhj", InsertCommonWeldSymbol, 0},               // 217
     {"c:ZRVhj", ZRVhj, 0},                                  // 218
     {"c:ZRVjzcc", FramedDimensionText, 0},                  // 219
     {"c:ZRVspdq", AlignBalloonsHorizontally, 0},            // 220
