@@ -43,6 +43,7 @@
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/curve_division.h"
+#include "draftcmd/tools/cut_and_double_lines.h"
 #include "draftcmd/tools/feature_lines.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
@@ -55,6 +56,7 @@
 #include "draftcmd/tools/quick_dimensions.h"
 #include "draftcmd/tools/temporary_edge.h"
 #include "draftcmd/tools/vector_import/vector_import_command.h"
+#include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
@@ -402,12 +404,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvTxBg", NotProvidedYet, 0},                         // 311
     {"ZrvXgBg", NotProvidedYet, 0},                         // 312
     {"qdn_make_unnamed_blk", qdn_make_unnamed_blk, 2},      // 313
-    {"c:ZrvZXXJ", NotProvidedYet, 0},                       // 314
-    {"c:ZRVzxxsx", NotProvidedYet, 0},                      // 315
+    {"c:ZrvZXXJ", ZrvZXXJ, 0},                              // 314
+    {"c:ZRVzxxsx", ZRVzxxsx, 0},                            // 315
     {"kv_auto_load_arg", NotProvidedYet, 2},                // 316
     {"psubstr_xhbz", psubstr, 2},                           // 317
     {"psubstr", psubstr, 2},                                // 318
-    {"qdnwaveline", NotProvidedYet, 2},                     // 319
+    {"qdnwaveline", qdnwaveline, 2},                        // 319
     {"change_layer", change_layer, 2},                      // 320
     {"c:ZRVxgbl", ZRVxgbl, 0},                              // 321
     {"c:ZRVxgtc", ZRVxgtc, 0},                              // 322
