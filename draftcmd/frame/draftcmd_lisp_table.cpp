@@ -11,6 +11,7 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/tools/developments/development_commands.h"
+#include "draftcmd/tools/developments/intersection_commands.h"
 #include "draftcmd/frame/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/frame/dimdrive/radial_dimension_drive.h"
 #include "draftcmd/frame/dimdrive/resize_by_dimension.h"
@@ -24,6 +25,7 @@
 #include "draftcmd/frame/dimtools/linear_dimensions.h"
 #include "draftcmd/frame/dimtools/scale_restore.h"
 #include "draftcmd/frame/attribute_explode.h"
+#include "draftcmd/frame/balloons/balloon_commands.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
 #include "draftcmd/frame/first_use.h"
@@ -31,20 +33,26 @@
 #include "draftcmd/frame/standard_part_rows.h"
 #include "draftcmd/frame/table_cells.h"
 #include "draftcmd/frame/text_replacement.h"
+#include "draftcmd/frame/weld/weld_symbol.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/border_data_blocks.h"
+#include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/copy_along.h"
+#include "draftcmd/tools/curve_division.h"
+#include "draftcmd/tools/feature_lines.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
 #include "draftcmd/tools/layer_changes.h"
 #include "draftcmd/tools/line_edits.h"
+#include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
 #include "draftcmd/tools/property_changes.h"
+#include "draftcmd/tools/quick_dimensions.h"
 #include "draftcmd/tools/temporary_edge.h"
 #include "draftcmd/tools/vector_import/vector_import_command.h"
 #include "draftcmd/tools/text_edits.h"
@@ -85,8 +93,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvAddBtlDataToBorder", ZrvAddBtlDataToBorder, 0},           // 2
     {"ZrvAddFjlDataToBorder", ZrvAddFjlDataToBorder, 0},           // 3
     {"ZrvAddCslDataToBorder", ZrvAddCslDataToBorder, 0},           // 4
-    {"c:CCWZJZ", NotProvidedYet, 0},                        // 5
-    {"c:CCWZJY", NotProvidedYet, 0},                        // 6
+    {"c:CCWZJZ", CCWZJZ, 0},                                // 5
+    {"c:CCWZJY", CCWZJY, 0},                                // 6
     {"c:Publish", Publish, 0},                              // 7
     {"ChangeDim", ChangeDim, 0},                            // 8
     {"ChangeText", ChangeText, 0},                          // 9
@@ -102,16 +110,16 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:getbox", NotProvidedYet, 0},                        // 19
     {"c:tjy", NotProvidedYet, 0},                           // 20
     {"c:tzxk", NotProvidedYet, 0},                          // 21
-    {"c:tiqu", NotProvidedYet, 0},                          // 22
+    {"c:tiqu", tiqu, 0},                                    // 22
     {"c:CPT", NotProvidedYet, 0},                           // 23
     {"c:CNE", NotProvidedYet, 0},                           // 24
-    {"c:DDC", NotProvidedYet, 0},                           // 25
+    {"c:DDC", DDC, 0},                                      // 25
     {"c:insertfangwei", NotProvidedYet, 0},                 // 26
     {"c:NFL", NotProvidedYet, 0},                           // 27
     {"c:FL", NotProvidedYet, 0},                            // 28
-    {"c:DAL", NotProvidedYet, 0},                           // 29
+    {"c:DAL", DAL, 0},                                      // 29
     {"c:PLTK", NotProvidedYet, 0},                          // 30
-    {"c:ITMD", NotProvidedYet, 0},                          // 31
+    {"c:ITMD", ITMD, 0},                                    // 31
     {"c:RNDN", NotProvidedYet, 0},                          // 32
     {"c:PLBCBTL", NotProvidedYet, 0},                       // 33
     {"TJ_LSP", NotProvidedYet, 0},                          // 34
@@ -121,7 +129,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"HuiTuLeiXing1_LSP", NotProvidedYet, 0},               // 38
     {"HuiTuLeiXing2_LSP", NotProvidedYet, 0},               // 39
     {"HuiTuLeiXing3_LSP", NotProvidedYet, 0},               // 40
-    {"ReplaceFile_LSP", NotProvidedYet, 0},                 // 41
+    {"ReplaceFile_LSP", ReplaceFile_LSP, 0},                // 41
     {"c:CFTZ", NotProvidedYet, 0},                          // 42
     {"c:TTK", NotProvidedYet, 0},                           // 43
     {"jmsstfs2_lsp", NotProvidedYet, 0},                    // 44
@@ -203,7 +211,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:QQ", NotProvidedYet, 0},                            // 120
     {"c:XG", NotProvidedYet, 0},                            // 121
     {"c:WQ", WQ, 0},                                        // 122
-    {"c:DIVCRV", NotProvidedYet, 0},                        // 123
+    {"c:DIVCRV", DIVCRV, 0},                                // 123
     {"c:tlt1", NotProvidedYet, 0},                          // 124
     {"ZrvSaveAs_1_LSP", NotProvidedYet, 0},                 // 125
     {"c:jmsstfs", NotProvidedYet, 0},                       // 126
@@ -262,14 +270,14 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
     {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
     {"qdn_channel_steel", NotProvidedYet, 2},               // 181
-    {"c:zsttzx", NotProvidedYet, 0},                        // 182
-    {"c:fsttzx", NotProvidedYet, 0},                        // 183
-    {"c:csttzx", NotProvidedYet, 0},                        // 184
-    {"c:cctzx", NotProvidedYet, 0},                         // 185
-    {"C:yztyt", NotProvidedYet, 0},                         // 186
-    {"C:xgyz", NotProvidedYet, 0},                          // 187
-    {"C:ZKT1", NotProvidedYet, 0},                          // 188
-    {"C:ZKT2", NotProvidedYet, 0},                          // 189
+    {"c:zsttzx", zsttzx, 0},                                // 182
+    {"c:fsttzx", fsttzx, 0},                                // 183
+    {"c:csttzx", csttzx, 0},                                // 184
+    {"c:cctzx", cctzx, 0},                                  // 185
+    {"C:yztyt", yztyt, 0},                                  // 186
+    {"C:xgyz", xgyz, 0},                                    // 187
+    {"C:ZKT1", ZKT1, 0},                                    // 188
+    {"C:ZKT2", ZKT2, 0},                                    // 189
     {"C:ZKT3", ZKT3, 0},                                    // 190
     {"C:ZKT4", ZKT4, 0},                                    // 191
     {"c:djyg", djyg, 0},                                    // 192
@@ -278,13 +286,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
     {"c:ZRVdy", ZRVdy, 0},                                  // 196
     {"c:zrvgbzxcd", ChangeLineLength, 0},                   // 197
-    {"c:zrvyzxfz", NotProvidedYet, 0},                      // 198
-    {"c:zrvyyzfz", NotProvidedYet, 0},                      // 199
-    {"c:zrvspyd", NotProvidedYet, 0},                       // 200
-    {"c:zrvczyd", NotProvidedYet, 0},                       // 201
-    {"c:zrvxfxdw", NotProvidedYet, 0},                      // 202
-    {"c:zrvyfxdw", NotProvidedYet, 0},                      // 203
-    {"c:zrvrxfxdw", NotProvidedYet, 0},                     // 204
+    {"c:zrvyzxfz", zrvyzxfz, 0},                            // 198
+    {"c:zrvyyzfz", zrvyyzfz, 0},                            // 199
+    {"c:zrvspyd", zrvspyd, 0},                              // 200
+    {"c:zrvczyd", zrvczyd, 0},                              // 201
+    {"c:zrvxfxdw", zrvxfxdw, 0},                            // 202
+    {"c:zrvyfxdw", zrvyfxdw, 0},                            // 203
+    {"c:zrvrxfxdw", zrvrxfxdw, 0},                          // 204
     {"c:ZRXTextAlongLineDim", TextAlongLineDim, 0},         // 205
     {"c:ZRVTextHorDim", TextHorDim, 0},                     // 206
     {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 207
@@ -297,15 +305,15 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVzxcc3", ZRVzxcc3, 0},                           // 214
     {"c:ZRVzxcc4", ZRVzxcc4, 0},                           // 215
     {"c:ZRVzxcc5", PointToLineDistance, 0},                // 216
-    {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
+    {"c:ZRVcyhj", InsertCommonWeldSymbol, 0},               // 217
     {"c:ZRVhj", ZRVhj, 0},                                  // 218
     {"c:ZRVjzcc", FramedDimensionText, 0},                  // 219
-    {"c:ZRVspdq", NotProvidedYet, 0},                       // 220
-    {"c:ZRVczdq", NotProvidedYet, 0},                       // 221
-    {"c:ZRVydbzwz", NotProvidedYet, 0},                     // 222
-    {"c:ZRVydycwz", NotProvidedYet, 0},                     // 223
-    {"c:ZRVhhxh", NotProvidedYet, 0},                       // 224
-    {"c:ZRVcrxh", NotProvidedYet, 0},                       // 225
+    {"c:ZRVspdq", AlignBalloonsHorizontally, 0},            // 220
+    {"c:ZRVczdq", AlignBalloonsVertically, 0},              // 221
+    {"c:ZRVydbzwz", MoveBalloonHead, 0},                    // 222
+    {"c:ZRVydycwz", MoveBalloonLeaderStart, 0},             // 223
+    {"c:ZRVhhxh", SwapBalloonNumbers, 0},                   // 224
+    {"c:ZRVcrxh", WriteBalloonNumber, 0},                   // 225
     {"c:ZRVTextAlongLineDim", TextAlongLineDim, 0},         // 226
     {"c:ZRVTextHorDim", TextHorDim, 0},                     // 227
     {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 228
@@ -328,7 +336,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
-    {"c:ZrvXGX", NotProvidedYet, 0},                        // 248
+    {"c:ZrvXGX", xgyz, 0},                                  // 248
     {"qdngear_tooth", qdngear_tooth, 2},                    // 249
     {"qdngear3", qdngear3, 2},                              // 250
     {"qdngear4", qdngear4, 2},                              // 251
