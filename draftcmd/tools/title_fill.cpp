@@ -74,7 +74,7 @@ bool HasXData(const ads_name entity, const std::wstring& app) {
 
 std::wstring TypeOf(const ads_name entity) {
     resbuf* list = acdbEntGet(entity);
-    const resbuf* type = FindResbufByCode(list, RTDXF0);
+    const resbuf* type = FindResbufByCode(list, 0);
     std::wstring text = type && type->resval.rstring ? type->resval.rstring : L"";
     acutRelRb(list);
     return text;
@@ -347,10 +347,11 @@ int FillMarkColumn(ads_name border, bool edit) {
             ads_name text;
             if (acedSSName(texts, i, text) != RTNORM || TypeOf(text) != L"TEXT") continue;
             resbuf* list = acdbEntGet(text);
-            if (resbuf* angle = FindResbufByCode(list, 50)) {
+            if (resbuf* angle = FindResbufByCode(list, 50))
                 angle->resval.rreal = rotation;
-                acdbEntMod(list);
-            }
+            else
+                AppendResbufs(list, acutBuildList(50, rotation, 0));
+            acdbEntMod(list);
             acutRelRb(list);
         }
     }
