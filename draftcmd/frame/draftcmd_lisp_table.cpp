@@ -22,6 +22,7 @@
 #include "draftcmd/frame/dimtools/dimension_value_check.h"
 #include "draftcmd/frame/dimtools/format_clearing.h"
 #include "draftcmd/frame/dimtools/hollow_arrow.h"
+#include "draftcmd/frame/dimtools/label_masking.h"
 #include "draftcmd/frame/dimtools/line_length.h"
 #include "draftcmd/frame/dimtools/linear_dimensions.h"
 #include "draftcmd/frame/dimtools/scale_restore.h"
@@ -335,7 +336,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:ZRVhbl", MergeTexts, 0},                            // 241
     {"arx_yzcl", arx_yzcl, 2},                              // 242
     {"arx_wl", arx_wl, 2},                                  // 243
-    {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
+    {"zrvsetallhzstyle", zrvsetallhzstyle, 2},              // 244
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
@@ -386,7 +387,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ins_dwg_two_line_1", NotProvidedYet, 2},              // 292
     {"ins_dwg_two_line", NotProvidedYet, 2},                // 293
     {"ins_dwg_three_line", NotProvidedYet, 2},              // 294
-    {"c:ZRVcczdtx", NotProvidedYet, 0},                     // 295
+    {"c:ZRVcczdtx", MaskUnderLabel, 0},                     // 295
     {"c:ZRVlkzdtx", NotProvidedYet, 0},                     // 296
     {"qdn_text_edit", NotProvidedYet, 2},                   // 297
     {"c:pzcs", NotProvidedYet, 2},                          // 298
