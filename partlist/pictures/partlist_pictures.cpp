@@ -16,6 +16,8 @@
 // 250-252 and the simple parts-list dialogs' toolbar icons 238, 239, 247, 248, 256-259, 261.
 // The balloon placement and settings dialogs' pictures 212-217, 229-232, 264, 314-316,
 // 318, 319, 343, 344, 349 and icons 208, 219, 224, 240, 267.
+// The row-input dialogs' icons: 338 a steel section (an I-beam end) and 288 a drawing
+// with an arrow into a table (a part taken from another drawing).
 // Icons are drawn over a key colour that becomes transparent when written.
 #include <cairo.h>
 
@@ -586,6 +588,20 @@ void DropperIcon(CDC& dc) {
     dc.FillSolidRect(1, 13, 3, 3, RGB(0, 90, 200));
 }
 
+void SectionIcon(CDC& dc) {
+    FilledPolygon(dc, {{2, 2}, {14, 2}, {14, 5}, {9, 5}, {9, 11}, {14, 11}, {14, 14}, {2, 14}, {2, 11}, {7, 11}, {7, 5},
+                       {2, 5}},
+                  RGB(170, 180, 200), RGB(40, 50, 80));
+}
+
+void BorrowedPartIcon(CDC& dc) {
+    Box(dc, CRect(1, 1, 9, 11), kPaper, kInk);
+    ThickLine(dc, RGB(0, 90, 200), 1, {{2, 8}, {4, 4}, {7, 7}});
+    Box(dc, CRect(8, 8, 15, 15), kPaper, kInk);
+    ThickLine(dc, kInk, 1, {{8, 11}, {14, 11}});
+    ThickLine(dc, RGB(0, 150, 0), 2, {{6, 12}, {11, 12}});
+}
+
 // Writes the surface as PNG; for an icon, pixels of the key colour become transparent.
 bool WriteSurface(cairo_surface_t* surface, bool icon, const std::string& path) {
     cairo_surface_flush(surface);
@@ -648,6 +664,8 @@ int main(int argc, char** argv) {
         {"icon/258.png", 16, 16, true, ClearIcon},
         {"icon/259.png", 16, 16, true, RowOperationsIcon},
         {"icon/261.png", 16, 16, true, DrawingIcon},
+        {"icon/338.png", 16, 16, true, SectionIcon},
+        {"icon/288.png", 16, 16, true, BorrowedPartIcon},
         {"bitmap/250.png", 160, 72, false, SingleBalloonStyle},
         {"bitmap/251.png", 160, 72, false, RowBalloonStyle},
         {"bitmap/252.png", 160, 72, false, ColumnBalloonStyle},
