@@ -18,6 +18,7 @@
 #include "draftcmd/frame/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/dimtools/appearance_switches.h"
 #include "draftcmd/frame/dimtools/chain_dimensions.h"
+#include "draftcmd/frame/dimtools/dimension_break_merge.h"
 #include "draftcmd/frame/dimtools/dimension_value_check.h"
 #include "draftcmd/frame/dimtools/format_clearing.h"
 #include "draftcmd/frame/dimtools/hollow_arrow.h"
@@ -43,6 +44,7 @@
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/curve_division.h"
+#include "draftcmd/tools/cut_and_double_lines.h"
 #include "draftcmd/tools/feature_lines.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
@@ -55,6 +57,7 @@
 #include "draftcmd/tools/quick_dimensions.h"
 #include "draftcmd/tools/temporary_edge.h"
 #include "draftcmd/tools/vector_import/vector_import_command.h"
+#include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
@@ -327,9 +330,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVqcccwz", TrimDimensionZeros, 0},                 // 236
     {"c:ZRVyzjt", ZRVyzjt, 0},                             // 237
     {"c:ZRVyzyd", ZRVyzyd, 0},                             // 238
-    {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
-    {"c:ZRVcchb", NotProvidedYet, 0},                       // 240
-    {"C:ZRVhbl", NotProvidedYet, 0},                        // 241
+    {"c:ZRVccdk", BreakDimension, 0},                       // 239
+    {"c:ZRVcchb", MergeTwoDimensions, 0},                   // 240
+    {"C:ZRVhbl", MergeTexts, 0},                            // 241
     {"arx_yzcl", arx_yzcl, 2},                              // 242
     {"arx_wl", arx_wl, 2},                                  // 243
     {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
@@ -402,12 +405,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvTxBg", NotProvidedYet, 0},                         // 311
     {"ZrvXgBg", NotProvidedYet, 0},                         // 312
     {"qdn_make_unnamed_blk", qdn_make_unnamed_blk, 2},      // 313
-    {"c:ZrvZXXJ", NotProvidedYet, 0},                       // 314
-    {"c:ZRVzxxsx", NotProvidedYet, 0},                      // 315
+    {"c:ZrvZXXJ", ZrvZXXJ, 0},                              // 314
+    {"c:ZRVzxxsx", ZRVzxxsx, 0},                            // 315
     {"kv_auto_load_arg", NotProvidedYet, 2},                // 316
     {"psubstr_xhbz", psubstr, 2},                           // 317
     {"psubstr", psubstr, 2},                                // 318
-    {"qdnwaveline", NotProvidedYet, 2},                     // 319
+    {"qdnwaveline", qdnwaveline, 2},                        // 319
     {"change_layer", change_layer, 2},                      // 320
     {"c:ZRVxgbl", ZRVxgbl, 0},                              // 321
     {"c:ZRVxgtc", ZRVxgtc, 0},                              // 322
