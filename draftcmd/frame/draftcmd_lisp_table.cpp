@@ -18,6 +18,7 @@
 #include "draftcmd/frame/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/dimtools/appearance_switches.h"
 #include "draftcmd/frame/dimtools/chain_dimensions.h"
+#include "draftcmd/frame/dimtools/dimension_break_merge.h"
 #include "draftcmd/frame/dimtools/dimension_value_check.h"
 #include "draftcmd/frame/dimtools/format_clearing.h"
 #include "draftcmd/frame/dimtools/hollow_arrow.h"
@@ -330,9 +331,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVqcccwz", TrimDimensionZeros, 0},                 // 236
     {"c:ZRVyzjt", ZRVyzjt, 0},                             // 237
     {"c:ZRVyzyd", ZRVyzyd, 0},                             // 238
-    {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
-    {"c:ZRVcchb", NotProvidedYet, 0},                       // 240
-    {"C:ZRVhbl", NotProvidedYet, 0},                        // 241
+    {"c:ZRVccdk", BreakDimension, 0},                       // 239
+    {"c:ZRVcchb", MergeTwoDimensions, 0},                   // 240
+    {"C:ZRVhbl", MergeTexts, 0},                            // 241
     {"arx_yzcl", arx_yzcl, 2},                              // 242
     {"arx_wl", arx_wl, 2},                                  // 243
     {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
