@@ -42,6 +42,7 @@
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/border_data_blocks.h"
+#include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/curve_division.h"
@@ -195,9 +196,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:SEA", SEA, 0},                                      // 100
     {"c:SFA", SFA, 0},                                      // 101
     {"c:GAT", NotProvidedYet, 0},                           // 102
-    {"c:XAA", NotProvidedYet, 0},                           // 103
-    {"c:XV", NotProvidedYet, 0},                            // 104
-    {"c:XH", NotProvidedYet, 0},                            // 105
+    {"c:XAA", XAA, 0},                                      // 103
+    {"c:XV", XV, 0},                                        // 104
+    {"c:XH", XH, 0},                                        // 105
     {"c:FF", NotProvidedYet, 0},                            // 106
     {"c:BB", NotProvidedYet, 0},                            // 107
     {"c:ERY", ERY, 0},                                      // 108
@@ -213,7 +214,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:A3", NotProvidedYet, 0},                            // 118
     {"c:DA1", NotProvidedYet, 0},                           // 119
     {"c:QQ", NotProvidedYet, 0},                            // 120
-    {"c:XG", NotProvidedYet, 0},                            // 121
+    {"c:XG", XG, 0},                                        // 121
     {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", DIVCRV, 0},                                // 123
     {"c:tlt1", NotProvidedYet, 0},                          // 124
