@@ -11,6 +11,8 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/tools/developments/development_commands.h"
+#include "draftcmd/tools/draw_order.h"
+#include "draftcmd/tools/duplicate_removal.h"
 #include "draftcmd/tools/developments/intersection_commands.h"
 #include "draftcmd/frame/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/frame/dimdrive/radial_dimension_drive.h"
@@ -43,7 +45,9 @@
 #include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
+#include "draftcmd/tools/circle_count_and_boxes.h"
 #include "draftcmd/tools/copy_along.h"
+#include "draftcmd/tools/csv_table.h"
 #include "draftcmd/tools/curve_division.h"
 #include "draftcmd/tools/cut_and_double_lines.h"
 #include "draftcmd/tools/feature_lines.h"
@@ -111,8 +115,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:SCCCJCX", EraseDimensionCheckMarks, 0},             // 16
     {"c:XYHQD", ResizeByDimension, 0},                      // 17
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
-    {"c:getbox", NotProvidedYet, 0},                        // 19
-    {"c:tjy", NotProvidedYet, 0},                           // 20
+    {"c:getbox", getbox, 0},                                // 19
+    {"c:tjy", tjy, 0},                                      // 20
     {"c:tzxk", NotProvidedYet, 0},                          // 21
     {"c:tiqu", tiqu, 0},                                    // 22
     {"c:CPT", NotProvidedYet, 0},                           // 23
@@ -165,7 +169,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"PL_Plot_LSP", NotProvidedYet, 0},                     // 70
     {"ChuLiShuJu_LSP", NotProvidedYet, 0},                  // 71
     {"c:YHZY", NotProvidedYet, 0},                          // 72
-    {"c:CFX", NotProvidedYet, 0},                           // 73
+    {"c:CFX", CFX, 0},                                      // 73
     {"c:BJ", NotProvidedYet, 0},                            // 74
     {"c:JM", NotProvidedYet, 0},                            // 75
     {"SDTET_LSP", NotProvidedYet, 0},                       // 76
@@ -177,11 +181,11 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:LSC", NotProvidedYet, 0},                           // 82
     {"c:plsbx", NotProvidedYet, 0},                         // 83
     {"c:sbxcc", NotProvidedYet, 0},                         // 84
-    {"c:dec", NotProvidedYet, 0},                           // 85
+    {"c:dec", dec, 0},                                      // 85
     {"c:CT", CT, 0},                                        // 86
     {"c:FT", NotProvidedYet, 0},                            // 87
     {"c:CVV", CVV, 0},                                      // 88
-    {"c:TTR", NotProvidedYet, 0},                           // 89
+    {"c:TTR", TTR, 0},                                      // 89
     {"c:VW", VW, 0},                                        // 90
     {"c:VE", VE, 0},                                        // 91
     {"c:CW", CW, 0},                                        // 92
@@ -198,8 +202,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:XAA", XAA, 0},                                      // 103
     {"c:XV", XV, 0},                                        // 104
     {"c:XH", XH, 0},                                        // 105
-    {"c:FF", NotProvidedYet, 0},                            // 106
-    {"c:BB", NotProvidedYet, 0},                            // 107
+    {"c:FF", FF, 0},                                        // 106
+    {"c:BB", BB, 0},                                        // 107
     {"c:ERY", ERY, 0},                                      // 108
     {"c:ERN", ERN, 0},                                      // 109
     {"c:WE", WE, 0},                                        // 110
