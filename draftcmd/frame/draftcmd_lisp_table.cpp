@@ -41,6 +41,8 @@
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/border_change.h"
+#include "draftcmd/tools/border_columns.h"
 #include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
@@ -62,6 +64,7 @@
 #include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
 #include "draftcmd/tools/title_fill.h"
+#include "draftcmd/tools/typed_tables.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -251,7 +254,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"CRTX_LSP", NotProvidedYet, 0},                        // 154
     {"ZrvPIDDataCount_lsp", NotProvidedYet, 0},             // 155
     {"ZrvPIDSaveData_lsp", NotProvidedYet, 0},              // 156
-    {"SetTKTextByTitle_Lsp", NotProvidedYet, 0},            // 157
+    {"SetTKTextByTitle_Lsp", SetTKTextByTitle_Lsp, 0},      // 157
     {"c:ZrvCLCSB1", ForwardToLispCommand, 0},               // 158
     {"c:ZrvBWXS1", ForwardToLispCommand, 0},                // 159
     {"c:ZrvCLCK21", ForwardToLispCommand, 0},               // 160
@@ -400,13 +403,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
     {"c:ZRVbtl", ZRVbtl, 0},                                // 304
     {"arx_ZRVbtl", ZRVbtl, 0},                              // 305
-    {"c:ZRVfjl", NotProvidedYet, 0},                        // 306
-    {"c:ZRVcsl", NotProvidedYet, 0},                        // 307
-    {"c:ZRVdhl", NotProvidedYet, 0},                        // 308
-    {"arx_xgtk", NotProvidedYet, 2},                        // 309
-    {"zrv_txbtl_scale_lsp", NotProvidedYet, 2},             // 310
-    {"ZrvTxBg", NotProvidedYet, 0},                         // 311
-    {"ZrvXgBg", NotProvidedYet, 0},                         // 312
+    {"c:ZRVfjl", ZRVfjl, 0},                                // 306
+    {"c:ZRVcsl", ZRVcsl, 0},                                // 307
+    {"c:ZRVdhl", ZRVdhl, 0},                                // 308
+    {"arx_xgtk", arx_xgtk, 2},                              // 309
+    {"zrv_txbtl_scale_lsp", zrv_txbtl_scale_lsp, 2},        // 310
+    {"ZrvTxBg", ZrvTxBg, 0},                                // 311
+    {"ZrvXgBg", ZrvXgBg, 0},                                // 312
     {"qdn_make_unnamed_blk", qdn_make_unnamed_blk, 2},      // 313
     {"c:ZrvZXXJ", ZrvZXXJ, 0},                              // 314
     {"c:ZRVzxxsx", ZRVzxxsx, 0},                            // 315
