@@ -33,12 +33,14 @@ protected:
         acutRelRb(value);
         return text;
     }
-    static int runOn(AcDbObjectId id, const std::vector<InputEntry>& actions, bool rb = false, int passOn = 1) {
+    static int runOn(AcDbObjectId id, const std::vector<InputEntry>& actions, bool rb = false, int passOn = 1,
+                     int rowTools = 0) {
         for (const InputEntry& a : actions) currentInputQueue().push(a);
         RowInputRun run;
         run.rb = rb;
         run.object = id;
         run.passOn = passOn;
+        run.extraControls = rowTools;
         const int answer = Seams().rowInputDialog(run);
         return answer == IDOK ? run.rowsEntered : -1;
     }
@@ -110,6 +112,15 @@ TEST_F(RowInputTest, BalloonModeWritesTheItemsAndTheBalloonsOfTheSameNumber) {
     // a new item.
     EXPECT_EQ(runOn(twin, {Action(L"set", L"101", L"1,2 套")}, false, 0), -1);
     EXPECT_EQ(balloonBlock(twin).sDoRevDetail, CString(L"{5|0|||[名称]=传动轴@@[数量]=1@@[材料]=45|}")) << "cancel";
+    EXPECT_EQ(runOn(twin, {Action(L"click", L"240"), Action(L"set", L"101", L"2,2 套"), Action(L"click", L"241"),
+                           Action(L"click", L"241"), Action(L"click", L"240"), Action(L"set", L"101", L"2,2 垫"),
+                           Action(L"click", L"IDOK")},
+                    false, 0, 1),
+              2)
+        << "the filled row stays, the added one is deleted and added again";
+    EXPECT_EQ(balloonBlock(twin).sDoRevDetail,
+              CString(L"{5|0|||[名称]=传动轴@@[数量]=1@@[材料]=45|}{6|0|||[名称]=垫|}"));
+    EXPECT_EQ(balloonBlock(balloon).sDoRevDetail, CString(L"{5|0|||[名称]=传动轴@@[数量]=1@@[材料]=45|}"));
 }
 
 TEST_F(RowInputTest, RowModeStoresTheCellsAndEmptyOnesAsNull) {
