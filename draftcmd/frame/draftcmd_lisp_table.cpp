@@ -61,6 +61,7 @@
 #include "draftcmd/tools/vector_import/vector_import_command.h"
 #include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
+#include "draftcmd/tools/title_fill.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -397,8 +398,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
-    {"c:ZRVbtl", NotProvidedYet, 0},                        // 304
-    {"arx_ZRVbtl", NotProvidedYet, 0},                      // 305
+    {"c:ZRVbtl", ZRVbtl, 0},                                // 304
+    {"arx_ZRVbtl", ZRVbtl, 0},                              // 305
     {"c:ZRVfjl", NotProvidedYet, 0},                        // 306
     {"c:ZRVcsl", NotProvidedYet, 0},                        // 307
     {"c:ZRVdhl", NotProvidedYet, 0},                        // 308
