@@ -24,6 +24,7 @@
 #include "draftcmd/frame/dimtools/dimension_value_check.h"
 #include "draftcmd/frame/dimtools/format_clearing.h"
 #include "draftcmd/frame/dimtools/hollow_arrow.h"
+#include "draftcmd/frame/dimtools/label_masking.h"
 #include "draftcmd/frame/dimtools/line_length.h"
 #include "draftcmd/frame/dimtools/linear_dimensions.h"
 #include "draftcmd/frame/dimtools/scale_restore.h"
@@ -42,6 +43,8 @@
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/border_change.h"
+#include "draftcmd/tools/border_columns.h"
 #include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
@@ -64,6 +67,8 @@
 #include "draftcmd/tools/vector_import/vector_import_command.h"
 #include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
+#include "draftcmd/tools/title_fill.h"
+#include "draftcmd/tools/typed_tables.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -253,7 +258,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"CRTX_LSP", NotProvidedYet, 0},                        // 154
     {"ZrvPIDDataCount_lsp", NotProvidedYet, 0},             // 155
     {"ZrvPIDSaveData_lsp", NotProvidedYet, 0},              // 156
-    {"SetTKTextByTitle_Lsp", NotProvidedYet, 0},            // 157
+    {"SetTKTextByTitle_Lsp", SetTKTextByTitle_Lsp, 0},      // 157
     {"c:ZrvCLCSB1", ForwardToLispCommand, 0},               // 158
     {"c:ZrvBWXS1", ForwardToLispCommand, 0},                // 159
     {"c:ZrvCLCK21", ForwardToLispCommand, 0},               // 160
@@ -340,7 +345,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:ZRVhbl", MergeTexts, 0},                            // 241
     {"arx_yzcl", arx_yzcl, 2},                              // 242
     {"arx_wl", arx_wl, 2},                                  // 243
-    {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
+    {"zrvsetallhzstyle", zrvsetallhzstyle, 2},              // 244
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
@@ -391,7 +396,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ins_dwg_two_line_1", NotProvidedYet, 2},              // 292
     {"ins_dwg_two_line", NotProvidedYet, 2},                // 293
     {"ins_dwg_three_line", NotProvidedYet, 2},              // 294
-    {"c:ZRVcczdtx", NotProvidedYet, 0},                     // 295
+    {"c:ZRVcczdtx", MaskUnderLabel, 0},                     // 295
     {"c:ZRVlkzdtx", NotProvidedYet, 0},                     // 296
     {"qdn_text_edit", NotProvidedYet, 2},                   // 297
     {"c:pzcs", NotProvidedYet, 2},                          // 298
@@ -400,15 +405,15 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
-    {"c:ZRVbtl", NotProvidedYet, 0},                        // 304
-    {"arx_ZRVbtl", NotProvidedYet, 0},                      // 305
-    {"c:ZRVfjl", NotProvidedYet, 0},                        // 306
-    {"c:ZRVcsl", NotProvidedYet, 0},                        // 307
-    {"c:ZRVdhl", NotProvidedYet, 0},                        // 308
-    {"arx_xgtk", NotProvidedYet, 2},                        // 309
-    {"zrv_txbtl_scale_lsp", NotProvidedYet, 2},             // 310
-    {"ZrvTxBg", NotProvidedYet, 0},                         // 311
-    {"ZrvXgBg", NotProvidedYet, 0},                         // 312
+    {"c:ZRVbtl", ZRVbtl, 0},                                // 304
+    {"arx_ZRVbtl", ZRVbtl, 0},                              // 305
+    {"c:ZRVfjl", ZRVfjl, 0},                                // 306
+    {"c:ZRVcsl", ZRVcsl, 0},                                // 307
+    {"c:ZRVdhl", ZRVdhl, 0},                                // 308
+    {"arx_xgtk", arx_xgtk, 2},                              // 309
+    {"zrv_txbtl_scale_lsp", zrv_txbtl_scale_lsp, 2},        // 310
+    {"ZrvTxBg", ZrvTxBg, 0},                                // 311
+    {"ZrvXgBg", ZrvXgBg, 0},                                // 312
     {"qdn_make_unnamed_blk", qdn_make_unnamed_blk, 2},      // 313
     {"c:ZrvZXXJ", ZrvZXXJ, 0},                              // 314
     {"c:ZRVzxxsx", ZRVzxxsx, 0},                            // 315
