@@ -10,7 +10,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/print.h"
 #include "ads/selection/selection_sets.h"
-#include "cogsheet/frame/drag_placement.h"
+#include "draftlib/drag_placement.h"
 #include "cogsheet/frame/number_helpers.h"
 #include "cogsheet/involute/parameter_table.h"
 #include "cogsheet/involute/table_state.h"
