@@ -98,12 +98,12 @@ protected:
         return ids;
     }
     // Their rows, one above the other from (300, 0).
-    static void RowsFor(const std::vector<AcDbObjectId>& balloons) {
+    static void RowsFor(const std::vector<AcDbObjectId>& balloons, double scale = 1.0) {
         AcGePoint3d at(300, 0, 0);
         for (AcDbObjectId balloon : balloons) {
             CKVDoRevTableRow record;
             AcDbObjectIdArray made;
-            CreateRowsForBalloon(record, balloon, 1.0, at, made);
+            CreateRowsForBalloon(record, balloon, scale, at, made);
         }
     }
     // The editor of the whole drawing (no frame) for the standard class, run with the
@@ -407,6 +407,46 @@ TEST_F(PartsListEditorTest, UnsavedEditsOnTheWayOutAreGeneratedDroppedOrKept) {
             EXPECT_EQ(second.GetCellValue(L"[材料]"), CString(L"Q235"));
         }
     }
+}
+
+TEST_F(PartsListEditorTest, AnUpdateStacksNewRowsOnTheListAndLinksThemToTheirBalloonsBothWays) {
+    RowsFor(Balloons(3), 2.0);  // a list of a frame at scale 2
+    const AcDbObjectId fourth = makeBalloon(L"序号=4|名称=螺母", {100, 20, 0}, {100, 60, 0});
+    CKVDoRevTableDefine standard;
+    ASSERT_EQ(standard.Load(L"<标准>"), RTNORM);
+    const double h = 2 * standard.dRowHeight;
+    CDLGXHTableDetail dialog;
+    dialog.dScale = 2;
+    // Re-read (balloon 4 joins as a line of its own), append a typed line (generated at
+    // once, the dialog staying open), then generate and close.
+    EXPECT_EQ(Run(dialog, {Action(L"click", L"259"), Action(L"click", L"266"), Action(L"click", L"260")}), IDOK);
+    EXPECT_EQ(dialog.iResultMode, 0);
+    EXPECT_EQ(dialog.iTableExistedResult, 1);
+    ASSERT_EQ(dialog.resultRowIds.length(), 5);
+    std::vector<double> heights;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const TableRowParam row = rowBlock(dialog.resultRowIds[i]);
+        EXPECT_EQ(row.iShow, i + 1) << "rows in grid order";
+        CZRVDimEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, dialog.resultRowIds[i], AcDb::kForRead), Acad::eOk);
+        heights.push_back(entity->GetPosition().y);
+        entity->close();
+    }
+    const AcDbObjectIdArray links = linksOf(fourth);
+    ASSERT_EQ(links.length(), 1);
+    EXPECT_EQ(links[0], dialog.resultRowIds[3]) << "the balloon links its new row";
+    AcDbObjectIdArray back;
+    TableRowParam made;
+    ASSERT_TRUE(ReadTableRowOf(links[0], made, back));
+    EXPECT_TRUE(back.contains(fourth)) << "and the row its balloon";
+    EXPECT_EQ(made.sFlag.Mid(1, 1), CString(L"0")) << "the list grows upward";
+    EXPECT_NEAR(heights[3] - heights[2], h, 1e-9) << "the new row stands on the list";
+    const TableRowParam typed = rowBlock(dialog.resultRowIds[4]);
+    EXPECT_EQ(typed.iRowType, 1);
+    EXPECT_EQ(typed.sFlag, CString(L"01"));
+    EXPECT_NEAR(typed.dRowHeight, h, 1e-9) << "a typed row takes the drawing scale";
+    EXPECT_NEAR(heights[4] - heights[3], h, 1e-9);
 }
 
 TEST_F(PartsListEditorTest, ColumnWidthsAndTheWindowPlaceAreKeptBetweenRuns) {
