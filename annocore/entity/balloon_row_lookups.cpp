@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/selection/selection_sets.h"
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/frame/array_texts.h"
@@ -51,7 +52,7 @@ void StableSortByKey(std::vector<Item>& items) {
 }  // namespace
 
 bool IsAnnotationKind(const CZRVDimEntity* e, const wchar_t* kind) {
-    return e && e->GetKindName().CompareNoCase(kind) == 0;
+    return e && e->IsKindNamed(kind);
 }
 
 bool WalkModelSpaceAnnotations(const std::function<void(CZRVDimEntity*)>& visit, AcDb::OpenMode mode) {
@@ -148,7 +149,10 @@ int FindDoRevByNumberInWindow(bool windowed, const AcGePoint3d& minimum, const A
                               const CString& className, AcDbObjectIdArray& ids, CUIntArray& indices) {
     ids.setLogicalLength(0);
     indices.RemoveAll();
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    const auto mayMatch = [&](const AnnotationFacts& f) {
+        return f.balloon && f.hasListClass && f.listClass.CompareNoCase(className) == 0 && f.HasNumber(number);
+    };
+    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kDoRevKind)) return;
         PropertyValueRecord record;
         if (!e->FindProperty(L"sClassName", record) || record.textValue.CompareNoCase(className) != 0) return;
@@ -172,7 +176,10 @@ AcDbObjectId FindTableRowByNumber(const AcGePoint3d& point, CString className, i
     AcGePoint3d minimum, maximum;
     AcDbObjectId found;
     if (!FrameWindowOfPoint(point, windowed, minimum, maximum)) return found;
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    const auto mayMatch = [&](const AnnotationFacts& f) {
+        return !f.balloon && f.numbers.front() == number && f.paramClass.CompareNoCase(className) == 0;
+    };
+    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kTableRowKind)) return;
         TableRowParam row;
         e->GetTableRowParam(row);
@@ -197,7 +204,12 @@ void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, con
         AcGePoint3d lowerRight, upperRight;
     };
     std::vector<Row> rows;
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    const auto mayMatch = [&](const AnnotationFacts& f) {
+        if (f.balloon || !f.hasListClass) return false;
+        return f.listClass.IsEmpty() || f.listClass == L"NULL" ? className.CompareNoCase(kStandardClass) == 0
+                                                                : f.listClass.CompareNoCase(className) == 0;
+    };
+    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kTableRowKind)) return;
         if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
         PropertyValueRecord record;
@@ -277,7 +289,7 @@ int FindTableRowsAtPoint(const AcGePoint3d& point, AcDbObjectIdArray& ids) {
 
 int CollectDoRevBasePoints(AcGePoint3dArray& points) {
     points.setLogicalLength(0);
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    WalkIndexedAnnotations([](const AnnotationFacts& f) { return f.balloon; }, [&](CZRVDimEntity* e) {
         PropertyValueRecord record;
         if (IsAnnotationKind(e, kDoRevKind) && e->FindProperty(L"ptBase1", record)) points.append(record.pointValue);
     });

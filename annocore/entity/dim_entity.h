@@ -43,6 +43,8 @@ public:
     void SetPosition(const AcGePoint3d& point) { ptPosition = point; }
     AcGePoint3d GetPosition() const { return ptPosition; }
     CString GetKindName() const { assertReadEnabled(); return sEntityName; }
+    // The kind compared without case, the name not copied.
+    bool IsKindNamed(const wchar_t* kind) const { assertReadEnabled(); return sEntityName.CompareNoCase(kind) == 0; }
     CString GetHandleText() const { assertReadEnabled(); return sEntityHandle; }
     double GetRotation() const { return dRotation; }
 

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_entries.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
@@ -81,7 +82,8 @@ void ShiftTableRows(const AcGePoint3d& reference, const AcGePoint3d& start, int 
     };
     std::vector<Found> rows;
     if (direction != 0 && direction != 1) return;
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    const auto mayMatch = [&](const AnnotationFacts& f) { return !f.balloon && std::abs(f.position.x - reference.x) < 1.0; };
+    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kTableRowKind)) return;
         const AcGePoint3d p = e->GetPosition();
         if (std::abs(p.x - reference.x) >= 1.0) return;
@@ -141,7 +143,10 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
     const std::unordered_set<AcDbObjectId> alone(leaveAlone.begin(), leaveAlone.end());
     std::unordered_set<AcDbObjectId> renumbered;
     // Balloons are read, and only those whose numbers move are opened for write.
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* balloon) {
+    const auto balloonMayMove = [&](const AnnotationFacts& f) {
+        return f.balloon && f.HasNumberAbove(start) && f.paramClass.CompareNoCase(className) == 0;
+    };
+    WalkIndexedAnnotations(balloonMayMove, [&](CZRVDimEntity* balloon) {
             if (!IsAnnotationKind(balloon, kDoRevKind) || alone.count(balloon->objectId())) return;
             DoRevParam param;
             balloon->GetDoRevParam(param);
@@ -177,7 +182,10 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
         int number;
     };
     std::vector<Shift> rows;
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* row) {
+    const auto rowMayMove = [&](const AnnotationFacts& f) {
+        return !f.balloon && f.numbers.front() > start && f.paramClass.CompareNoCase(className) == 0;
+    };
+    WalkIndexedAnnotations(rowMayMove, [&](CZRVDimEntity* row) {
         if (!IsAnnotationKind(row, kTableRowKind) || renumbered.count(row->objectId())) return;
         TableRowParam param;
         row->GetTableRowParam(param);

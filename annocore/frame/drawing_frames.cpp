@@ -7,6 +7,7 @@
 #include "ads/selection/selection_sets.h"
 #include "annocore/frame/block_walk.h"
 #include "annocore/frame/drawing_databases.h"
+#include "annocore/frame/model_space_index.h"
 #include "annocore/frame/selection_ids.h"
 #include "annocore/frame/support_folders.h"
 #include "db/db.h"
@@ -115,15 +116,14 @@ int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, A
     FrameLists lists{handles, minimums, maximums};
     lists.clear();
     if (framesIgnored()) return 0;
-    AcDbObjectId modelSpace;
+    // Block references carrying frame data, from the index of model space; each is
+    // tested again as it is taken.
+    struct NoFacts {};
+    static ModelSpaceIndex<NoFacts> frameReferences(
+        [](AcDbEntity* entity, NoFacts&) { return AcDbBlockReference::cast(entity) && hasXData(entity, kFrameApp); });
     AcDbObjectIdArray ids;
-    if (GetModelSpaceId(modelSpace) != Acad::eOk || GetBlockEntityIds(modelSpace, ids) != Acad::eOk) return 0;
-    for (const AcDbObjectId& id : ids) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-        takeFrame(entity, lists);
-        entity->close();
-    }
+    if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return 0;
+    VisitEach<AcDbEntity>(ids, [&](AcDbEntity* entity) { takeFrame(entity, lists); });
     return static_cast<int>(handles.GetSize());
 }
 

@@ -30,12 +30,10 @@ public:
     }
 };
 
-CCogsheetApp theArxApplication;
-
 }  // namespace
 
 ACRX_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
-    return theArxApplication.acrxEntryPoint(msg, appId);
+    return ArxApplicationObject<CCogsheetApp>().acrxEntryPoint(msg, appId);
 }
 
 ACRX_EXPORT int acrxGetApiVersion() { return COGSHEET_API_VERSION; }

@@ -63,7 +63,11 @@ TEST_F(DraftcmdCadhost, DimensionToolsAsAUserRunsThem) {
               "DIMENSION '55' measures 55\n"
               "CIRCLE r=26\n"
               "DIMENSION '\u230052' measures 52\n"
-              "DIMENSION '25.5' measures 25.5 dimgap=-0.7\n")
+              "DIMENSION '25.5' measures 25.5 dimgap=-0.7\n"
+              "ARC r=10\n"
+              "DIMENSION 'R10' measures 10\n"
+              "DIMENSION '\u230030' measures 30\n"
+              "MULTILEADER '焊缝双面'\n")
         << run.output;
 }
 

@@ -11,17 +11,21 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/tools/developments/development_commands.h"
+#include "draftcmd/tools/developments/intersection_commands.h"
 #include "draftcmd/frame/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/frame/dimdrive/radial_dimension_drive.h"
 #include "draftcmd/frame/dimdrive/resize_by_dimension.h"
 #include "draftcmd/frame/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/dimtools/appearance_switches.h"
+#include "draftcmd/frame/dimtools/chain_dimensions.h"
 #include "draftcmd/frame/dimtools/dimension_value_check.h"
 #include "draftcmd/frame/dimtools/format_clearing.h"
 #include "draftcmd/frame/dimtools/hollow_arrow.h"
 #include "draftcmd/frame/dimtools/line_length.h"
+#include "draftcmd/frame/dimtools/linear_dimensions.h"
 #include "draftcmd/frame/dimtools/scale_restore.h"
 #include "draftcmd/frame/attribute_explode.h"
+#include "draftcmd/frame/balloons/balloon_commands.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
 #include "draftcmd/frame/first_use.h"
@@ -35,14 +39,18 @@
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/border_data_blocks.h"
+#include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
 #include "draftcmd/tools/layer_changes.h"
 #include "draftcmd/tools/line_edits.h"
+#include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
 #include "draftcmd/tools/property_changes.h"
+#include "draftcmd/tools/temporary_edge.h"
+#include "draftcmd/tools/vector_import/vector_import_command.h"
 #include "draftcmd/tools/text_edits.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
@@ -86,7 +94,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:Publish", Publish, 0},                              // 7
     {"ChangeDim", ChangeDim, 0},                            // 8
     {"ChangeText", ChangeText, 0},                          // 9
-    {"C:HDPTX", NotProvidedYet, 0},                         // 10
+    {"C:HDPTX", HDPTX, 0},                                  // 10
     {"c:BLHY", RestoreDrawingScale, 0},                     // 11
     {"c:XXHY", XXHY, 0},                                    // 12
     {"c:JXHY", JXHY, 0},                                    // 13
@@ -176,8 +184,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:BM", NotProvidedYet, 0},                            // 97
     {"c:YM", YM, 0},                                        // 98
     {"c:CY", CY, 0},                                        // 99
-    {"c:SEA", NotProvidedYet, 0},                           // 100
-    {"c:SFA", NotProvidedYet, 0},                           // 101
+    {"c:SEA", SEA, 0},                                      // 100
+    {"c:SFA", SFA, 0},                                      // 101
     {"c:GAT", NotProvidedYet, 0},                           // 102
     {"c:XAA", NotProvidedYet, 0},                           // 103
     {"c:XV", NotProvidedYet, 0},                            // 104
@@ -262,10 +270,10 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:fsttzx", NotProvidedYet, 0},                        // 183
     {"c:csttzx", NotProvidedYet, 0},                        // 184
     {"c:cctzx", NotProvidedYet, 0},                         // 185
-    {"C:yztyt", NotProvidedYet, 0},                         // 186
-    {"C:xgyz", NotProvidedYet, 0},                          // 187
-    {"C:ZKT1", NotProvidedYet, 0},                          // 188
-    {"C:ZKT2", NotProvidedYet, 0},                          // 189
+    {"C:yztyt", yztyt, 0},                                  // 186
+    {"C:xgyz", xgyz, 0},                                    // 187
+    {"C:ZKT1", ZKT1, 0},                                    // 188
+    {"C:ZKT2", ZKT2, 0},                                    // 189
     {"C:ZKT3", ZKT3, 0},                                    // 190
     {"C:ZKT4", ZKT4, 0},                                    // 191
     {"c:djyg", djyg, 0},                                    // 192
@@ -274,13 +282,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
     {"c:ZRVdy", ZRVdy, 0},                                  // 196
     {"c:zrvgbzxcd", ChangeLineLength, 0},                   // 197
-    {"c:zrvyzxfz", NotProvidedYet, 0},                      // 198
-    {"c:zrvyyzfz", NotProvidedYet, 0},                      // 199
-    {"c:zrvspyd", NotProvidedYet, 0},                       // 200
-    {"c:zrvczyd", NotProvidedYet, 0},                       // 201
-    {"c:zrvxfxdw", NotProvidedYet, 0},                      // 202
-    {"c:zrvyfxdw", NotProvidedYet, 0},                      // 203
-    {"c:zrvrxfxdw", NotProvidedYet, 0},                     // 204
+    {"c:zrvyzxfz", zrvyzxfz, 0},                            // 198
+    {"c:zrvyyzfz", zrvyyzfz, 0},                            // 199
+    {"c:zrvspyd", zrvspyd, 0},                              // 200
+    {"c:zrvczyd", zrvczyd, 0},                              // 201
+    {"c:zrvxfxdw", zrvxfxdw, 0},                            // 202
+    {"c:zrvyfxdw", zrvyfxdw, 0},                            // 203
+    {"c:zrvrxfxdw", zrvrxfxdw, 0},                          // 204
     {"c:ZRXTextAlongLineDim", TextAlongLineDim, 0},         // 205
     {"c:ZRVTextHorDim", TextHorDim, 0},                     // 206
     {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 207
@@ -288,20 +296,20 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVDotArrowDim", DotArrowDim, 0},                   // 209
     {"c:ZRVTextOnLine", TextOnLine, 0},                     // 210
     {"c:ZRVDecimalDim", DecimalDim, 0},                     // 211
-    {"c:ZRVzxcc1", NotProvidedYet, 0},                      // 212
-    {"c:ZRVzxcc2", NotProvidedYet, 0},                      // 213
-    {"c:ZRVzxcc3", NotProvidedYet, 0},                      // 214
-    {"c:ZRVzxcc4", NotProvidedYet, 0},                      // 215
-    {"c:ZRVzxcc5", NotProvidedYet, 0},                      // 216
+    {"c:ZRVzxcc1", ZRVzxcc1, 0},                           // 212
+    {"c:ZRVzxcc2", ZRVzxcc2, 0},                           // 213
+    {"c:ZRVzxcc3", ZRVzxcc3, 0},                           // 214
+    {"c:ZRVzxcc4", ZRVzxcc4, 0},                           // 215
+    {"c:ZRVzxcc5", PointToLineDistance, 0},                // 216
     {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
     {"c:ZRVhj", ZRVhj, 0},                                  // 218
     {"c:ZRVjzcc", FramedDimensionText, 0},                  // 219
-    {"c:ZRVspdq", NotProvidedYet, 0},                       // 220
-    {"c:ZRVczdq", NotProvidedYet, 0},                       // 221
-    {"c:ZRVydbzwz", NotProvidedYet, 0},                     // 222
-    {"c:ZRVydycwz", NotProvidedYet, 0},                     // 223
-    {"c:ZRVhhxh", NotProvidedYet, 0},                       // 224
-    {"c:ZRVcrxh", NotProvidedYet, 0},                       // 225
+    {"c:ZRVspdq", AlignBalloonsHorizontally, 0},            // 220
+    {"c:ZRVczdq", AlignBalloonsVertically, 0},              // 221
+    {"c:ZRVydbzwz", MoveBalloonHead, 0},                    // 222
+    {"c:ZRVydycwz", MoveBalloonLeaderStart, 0},             // 223
+    {"c:ZRVhhxh", SwapBalloonNumbers, 0},                   // 224
+    {"c:ZRVcrxh", WriteBalloonNumber, 0},                   // 225
     {"c:ZRVTextAlongLineDim", TextAlongLineDim, 0},         // 226
     {"c:ZRVTextHorDim", TextHorDim, 0},                     // 227
     {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 228
@@ -313,8 +321,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdnmakelist", qdnmakelist, 2},                        // 234
     {"qdnmakelist2", qdnmakelist2, 2},                      // 235
     {"c:ZRVqcccwz", TrimDimensionZeros, 0},                 // 236
-    {"c:ZRVyzjt", NotProvidedYet, 0},                       // 237
-    {"c:ZRVyzyd", NotProvidedYet, 0},                       // 238
+    {"c:ZRVyzjt", ZRVyzjt, 0},                             // 237
+    {"c:ZRVyzyd", ZRVyzyd, 0},                             // 238
     {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
     {"c:ZRVcchb", NotProvidedYet, 0},                       // 240
     {"C:ZRVhbl", NotProvidedYet, 0},                        // 241
@@ -324,7 +332,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
-    {"c:ZrvXGX", NotProvidedYet, 0},                        // 248
+    {"c:ZrvXGX", xgyz, 0},                                  // 248
     {"qdngear_tooth", qdngear_tooth, 2},                    // 249
     {"qdngear3", qdngear3, 2},                              // 250
     {"qdngear4", qdngear4, 2},                              // 251

@@ -7,6 +7,7 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/prompts.h"
+#include "draftcmd/parts/bevel_gear_drawing.h"
 #include "draftcmd/parts/gear_pair_dialog.h"
 #include "draftcmd/parts/worm_wheel_drawing.h"
 #include "lispkit/install_folder_kit.h"
@@ -53,6 +54,31 @@ void PlaceWormWheel() {
     s.resultItems.clear();
 }
 
+void PlaceBevelGear(int bodyType) {
+    if (!RunBevelGearDialog(bodyType)) return;
+    ads_point at;
+    ResumeOsnap();
+    const int status = acedGetPoint(nullptr, L"\n点取锥齿轮位置:", at);
+    EndResumeOsnap();
+    GearPairDialogState& s = CurrentGearPairDialog();
+    if (status != RTNORM) {
+        ClearGearPairDialog();
+        return;
+    }
+    const auto delta = Item(s.resultItems, 0), R = Item(s.resultItems, 5), b = Item(s.resultItems, 6),
+               deltaA = Item(s.resultItems, 11), deltaF = Item(s.resultItems, 12);
+    if (!delta || !R || !b || !deltaA || !deltaF) return;
+    constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+    resbuf* record = GearPairRecord(at, bodyType);
+    if (bodyType == 1)
+        DrawWebbedBevelGear(record, *R, *b, *delta * kRadiansPerDegree, *deltaA * kRadiansPerDegree,
+                            *deltaF * kRadiansPerDegree);
+    else
+        DrawSolidBevelGear(record, *R, *b, *delta * kRadiansPerDegree, *deltaA * kRadiansPerDegree,
+                           *deltaF * kRadiansPerDegree);
+    s.resultItems.clear();
+}
+
 // The bevel gear's body type from the outside picture chooser.
 void ChooseBevelGearType() {
     ACHAR root[1024] = L"";
@@ -71,8 +97,7 @@ void ChooseBevelGearType() {
     const bool type1 = named && wcscasecmp(answer->resval.rstring, L"mcgear1") == 0;
     const bool type2 = named && wcscasecmp(answer->resval.rstring, L"mcgear2") == 0;
     acutRelRb(answer);
-    // The bevel gear drawing itself is not part of the module yet.
-    if (type1 || type2) acutPrintf(L"\n该命令尚未提供。");
+    if (type1 || type2) PlaceBevelGear(type1 ? 1 : 2);
 }
 
 }  // namespace

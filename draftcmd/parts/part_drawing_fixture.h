@@ -91,5 +91,18 @@ protected:
         acutRelRb(data);
         return items;
     }
+    // Whether a line runs from (x1, y1) to (x2, y2).
+    static bool hasLine(double x1, double y1, double x2, double y2) {
+        auto Number = [](double value) {
+            wchar_t text[64];
+            std::swprintf(text, 64, L"%.9f", value);
+            return std::wstring(text);
+        };
+        return LispHolds(L"(progn (setq ss (ssget \"X\" '((0 . \"LINE\"))) i 0 found nil) "
+                         L"(while (< i (sslength ss)) (setq e (entget (ssname ss i)) i (1+ i)) "
+                         L"(if (and (equal (cdr (assoc 10 e)) (list " + Number(x1) + L" " + Number(y1) +
+                         L" 0.0) 1e-4) (equal (cdr (assoc 11 e)) (list " + Number(x2) + L" " + Number(y2) +
+                         L" 0.0) 1e-4)) (setq found T))) found)");
+    }
     static std::wstring transcript() { return currentTranscript().text(); }
 };

@@ -60,9 +60,43 @@ TEST_F(PartsCadhost, WormWheelOfTheDefaultsHasFifteenDimensions) {
     EXPECT_EQ(read.code, 0) << read.output;
     // Point, direction, kind, 21 named items and two flags.
     EXPECT_EQ(read.output,
-              "INSERT qdn_worm_wheel=26 hatches=2\n"
+              "INSERT qdn_worm_wheel=26 hatches=2 paths=8\n"
               "DIMENSIONS 15: %%c120 %%c240 %%c265 %%c300 %%c376 %%c400 %%c420 %%c435 %%c70 130 35 90 R40 R50 R80\n")
         << run.output;
+}
+
+TEST_F(PartsCadhost, WebbedBevelGearIsOneHatchedBlockWithSixteenDimensions) {
+    const std::string dxf = File("bevel.dxf");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/parts/testdata/bevel_gear.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/parts/testdata/bevel_gear_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // Point, direction, type, 17 named items and two flags; the section's two halves are
+    // the hatch's paths; the axis runs 2.5 (DIMTXT) beyond the apex and the hub's back face.
+    EXPECT_EQ(read.output,
+              "INSERT qdn_cone_gear=22 ARC=4 HATCH=1 LINE=53 hatch_paths=2\n"
+              "LINES x -114.95..2.50 y -136.26..136.26\n"
+              "DIMENSIONS 16: %%c110 %%c266 %%c272.521 %%c65 112.45 15 150.296 20 27%%d45'31\" 40 45.089 48.645 "
+              "59%%d2'33\" 62%%d14'29\" 64%%d54'29\" 70\n")
+        << run.output;
+}
+
+TEST_F(PartsCadhost, BevelGearsOnCrossingShaftsAndOfTheSolidType) {
+    const std::string dxf = File("bevels.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/parts/testdata/bevel_gears_both_types.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/parts/testdata/bevel_gear_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // Shafts at 120°: pitch cone angle 88.2595° and outer cone distance 133.0614.
+    EXPECT_NE(read.output.find(" 133.061 "), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find(" 88%%d15'34\" "), std::string::npos) << read.output;
+    // The solid body: its outline without a web, and the tip diameter the dialog calculates.
+    EXPECT_NE(read.output.find("INSERT qdn_cone_gear=20 ARC=2 HATCH=1 LINE=42 hatch_paths=2\n"), std::string::npos)
+        << read.output;
+    EXPECT_NE(read.output.find(" %%c152.389 "), std::string::npos) << read.output;
 }
 
 }  // namespace

@@ -4,61 +4,30 @@
 #include <cmath>
 #include <vector>
 
-#include "ads/commands/command_processor.h"
 #include "ads/print.h"
 #include "ads/prompts.h"
-#include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/parts/gear_pair_dialog.h"
+#include "draftcmd/parts/gear_sections.h"
 #include "draftcmd/parts/part_profiles.h"
 #include "draftcmd/parts/part_styles.h"
-#include "lispkit/anonymous_block_kit.h"
 #include "lispkit/command_wrappers_kit.h"
 #include "lispkit/entity_queries_kit.h"
-#include "lispkit/selection_sets_kit.h"
-#include "lispkit/ucs_scale_kit.h"
-#include "lispkit/undo_osnap_kit.h"
-#include "lispkit/xdata_kit.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-PlanePoint Mirror(const PlanePoint& p) { return {p.x, -p.y}; }
+PlanePoint Mirror(const PlanePoint& p) { return AcrossAxis(p); }
 PlanePoint MirrorX(const PlanePoint& p) { return {-p.x, p.y}; }
-PlanePoint Along(const PlanePoint& from, double angle, double distance) {
-    return {from.x + distance * std::cos(angle), from.y + distance * std::sin(angle)};
-}
 
 void Arc(const ads_point P, const PlanePoint& start, const PlanePoint& centre, const PlanePoint& end) {
-    DrawPathSegments(P, {{start}, {end, true, centre}});
+    DrawArcAt(P, start, centre, end);
 }
 
 void Thick() { UseDraftingKey(L"粗实线层", L"continuous", 1); }
 
-// The hatch spacing asked for one hatch: times the drawing scale.
-double AskHatchSpacing() {
-    double spacing = 2.0;
-    acedInitGet(6, nullptr);
-    acedGetReal(L"\n请输入剖面线间距<2>:", &spacing);
-    return spacing * GetDrawingScaleAsk();
-}
-
-void Hatch(const std::vector<EntityName>& region, double angle) {
-    UseDraftingKey(L"细实线层", L"continuous", 1);
-    const double spacing = AskHatchSpacing();
-    resbuf* run = acutBuildList(RTSTR, L"._HATCH", RTSTR, L"U", RTREAL, angle, RTREAL, spacing, RTSTR, L"N", 0);
-    resbuf* tail = run;
-    while (tail->rbnext) tail = tail->rbnext;
-    for (const EntityName& e : region) {
-        ads_name n = {e[0], e[1]};
-        tail->rbnext = acutBuildList(RTENAME, n, 0);
-        tail = tail->rbnext;
-    }
-    tail->rbnext = acutBuildList(RTSTR, L"", 0);
-    acedCmdS(run);
-    acutRelRb(run);
-}
+void Hatch(const std::vector<EntityName>& region, double angle) { HatchGearSection(region, angle); }
 
 double Value(const std::vector<std::wstring>& items, size_t index) {
     return index < items.size() ? NamedValue(items[index]).value_or(0.0) : 0.0;
@@ -210,26 +179,7 @@ void DrawWormWheel(resbuf* record, double d0, double d1w, double Ra, double Rf, 
     MirrorEntitiesAfterAt(mark, P, axisA, axisB);
 
     // The drawing becomes one block carrying the record.
-    ads_name drawn;
-    SelectEntitiesAfter(start, drawn);
-    int32_t length = 0;
-    acedSSLength(drawn, &length);
-    if (length > 0 && MakeAnonymousBlock(drawn) == 1) {
-        ads_name block;
-        acdbEntLast(block);
-        SetXDataKit(record, block, L"qdn_worm_wheel");
-        record = nullptr;
-        if (withDims == 0) {
-            acutPrintf(L"\n输入蜗轮的旋转角度:");
-            ResumeOsnap();
-            acedCommandS(RTSTR, L"._rotate", RTENAME, block, RTSTR, L"", RTSTR, L"non", RT3DPOINT, P, RTSTR, L"\\",
-                         RTNONE);
-            EndResumeOsnap();
-        }
-        EraseSelSet(drawn);
-    } else {
-        acedSSFree(drawn);
-    }
+    FinishGearBlock(start, record, L"qdn_worm_wheel", L"\n输入蜗轮的旋转角度:", P, withDims == 0);
     acutRelRb(record);
     if (withDims == 0) return;
 

@@ -141,6 +141,21 @@ TEST_F(ShortEditTest, OffsetMoveTakesOneDistanceForEveryPickAndSkipsEmptyPicks) 
     EXPECT_EQ(groupValues(L"CIRCLE", 40), std::vector<std::wstring>{L"5"}) << "shrunk towards its inside";
 }
 
+TEST_F(ShortEditTest, ExtendAtATemporaryLineRunsUntilCancelAndRemovesTheLine) {
+    line(L"0.0 0.0 0.0", L"50.0 0.0 0.0");
+    line(L"0.0 20.0 0.0", L"50.0 20.0 0.0");
+    answer({InputEntry::makePoint(100, -10), InputEntry::makePoint(100, 30), InputEntry::makePickAt(40, 0),
+            InputEntry::makePickAt(40, 20)});
+    eval(L"(c:SEA)");
+    EXPECT_TRUE(LispHolds(L"(ssget \"X\" '((10 0.0 0.0 0.0) (11 100.0 0.0 0.0)))")) << transcript();
+    EXPECT_TRUE(LispHolds(L"(ssget \"X\" '((10 0.0 20.0 0.0) (11 100.0 20.0 0.0)))"));
+    EXPECT_EQ(count(L"LINE"), 2) << "the temporary line is deleted";
+    // The first point cancelled: nothing drawn, nothing run.
+    answer({});
+    eval(L"(c:SFA)");
+    EXPECT_EQ(count(L"LINE"), 2);
+}
+
 TEST_F(ShortEditTest, TextContentsByNumberAndByPickedSources) {
     for (int i = 0; i < 3; ++i)
         eval(L"(entmake '((0 . \"TEXT\") (10 " + std::to_wstring(i * 20) + L" 0.0 0.0) (40 . 5.0) (1 . \"t" +

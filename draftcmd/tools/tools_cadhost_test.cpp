@@ -42,4 +42,16 @@ TEST_F(ToolsCadhost, PickedLineMovesSidewaysByTheOffsetDistance) {
     EXPECT_EQ(read.output, "0,20\n") << run.output;
 }
 
+TEST_F(ToolsCadhost, TwoCrossingLinesTrimAtATemporaryLine) {
+    const std::string dxf = File("trimmed.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/tools/testdata/trim_at_line.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/tools/testdata/line_ends_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // Both keep their left half; the temporary line is gone.
+    EXPECT_EQ(read.output, "0,0 50,50\n0,100 50,50\n") << run.output;
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // AcDbDatabase: the handle table, the default drawing, table access and current settings.
 #include "db/db_database.h"
 
+#include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "db/db_stub.h"
@@ -16,7 +18,23 @@
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
 ACRX_HOST_CLASS_REGISTRATION(AcDbDatabase)
 
-AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : m_undo(std::make_unique<AcDbUndoController>(this)) {
+namespace {
+
+// The log of each database starts this far beyond the last one's start, so that a
+// position kept for one database never reads as valid in another.
+constexpr uint64_t kChangeLogSpacing = uint64_t{1} << 40;
+std::atomic<uint64_t> nextChangeLogStart{kChangeLogSpacing};
+
+// Beyond this many logged changes (and four per entry of the drawing) the log starts
+// again: readers far behind read the drawing whole, which costs no more than the
+// changes they would have read.
+constexpr size_t kChangeLogMinimumLimit = size_t{1} << 16;
+
+}  // namespace
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool)
+    : m_undo(std::make_unique<AcDbUndoController>(this)),
+      m_changeLogStart(nextChangeLogStart.fetch_add(kChangeLogSpacing)) {
     if (buildDefaultDrawing) hostBuildDefaultDrawing();
     hostClearChanges();
 }
@@ -28,7 +46,30 @@ AcDbDatabase::~AcDbDatabase() {
 }
 
 void AcDbDatabase::hostNoteChangedForDisplay(AcDbStub* stub) {
-    if (stub && m_changedForDisplaySet.insert(stub).second) m_changedForDisplay.push_back(stub);
+    if (!stub) return;
+    if (m_changedForDisplaySet.insert(stub).second) m_changedForDisplay.push_back(stub);
+    if (m_changeLog.size() > m_changeLogLengthRead && m_changeLog.back() == stub) return;
+    if (m_changeLog.size() >= std::max(kChangeLogMinimumLimit, 4 * m_entries.size())) restartChangeLog();
+    m_changeLog.push_back(stub);
+}
+
+void AcDbDatabase::restartChangeLog() {
+    m_changeLogStart += m_changeLog.size() + 1;
+    m_changeLog.clear();
+    m_changeLogLengthRead = 0;
+}
+
+uint64_t AcDbDatabase::hostChangeLogEnd() const {
+    m_changeLogLengthRead = m_changeLog.size();
+    return m_changeLogStart + m_changeLog.size();
+}
+
+bool AcDbDatabase::hostChangesSince(uint64_t position, std::vector<AcDbObjectId>& changed) const {
+    changed.clear();
+    if (position < m_changeLogStart || position > hostChangeLogEnd()) return false;
+    for (size_t i = static_cast<size_t>(position - m_changeLogStart); i < m_changeLog.size(); ++i)
+        changed.emplace_back(m_changeLog[i]);
+    return true;
 }
 
 std::vector<AcDbStub*> AcDbDatabase::hostTakeChangedForDisplay() {
@@ -40,6 +81,7 @@ void AcDbDatabase::hostClear() {
     m_undo->clear();
     m_changedForDisplay.clear();
     m_changedForDisplaySet.clear();
+    restartChangeLog();
     m_entries.forEach([](AcDbStub& stub) {
         AcDbObject* object = stub.object();
         stub.setObject(nullptr);

@@ -229,6 +229,16 @@ public:
     // nothing: a drawing read is displayed whole.
     void hostNoteChangedForDisplay(AcDbStub* stub);
     std::vector<AcDbStub*> hostTakeChangedForDisplay();
+    // The change log, for indexes that modules keep beside the drawing: the entry of
+    // every object closed after a write or put back by an undo, in order (an entry
+    // logged twice in a row, with no reader's position between, once). A reader keeps the position it has read up to
+    // (hostChangeLogEnd) and asks for what was logged since: false when the log no
+    // longer reaches back there (a drawing was read into the database, which logs
+    // nothing, or the log grew long and started again); the reader then reads the
+    // drawing whole. Positions of two databases never match: each starts its log at
+    // a position of its own.
+    uint64_t hostChangeLogEnd() const;
+    bool hostChangesSince(uint64_t position, std::vector<AcDbObjectId>& changed) const;
     void hostBuildDefaultDrawing();
     // Adds the tables and the records every drawing has (layer 0, the linetypes ByBlock,
     // ByLayer and Continuous, the Standard text and dimension styles, model and paper
@@ -240,6 +250,8 @@ public:
     AcDbObjectId hostTableIdOf(const ACHAR* tableName) const;  // "LAYER", "BLOCK_RECORD", ...
 
 private:
+    void restartChangeLog();
+
     EntryStore m_entries{this};
     uint64_t m_nextHandle = 1;
     AcDbObjectId m_blockTable, m_layerTable, m_linetypeTable, m_textStyleTable, m_dimStyleTable, m_ucsTable,
@@ -259,6 +271,11 @@ private:
     std::unique_ptr<AcDbUndoController> m_undo;
     std::vector<AcDbStub*> m_changedForDisplay;
     std::unordered_set<AcDbStub*> m_changedForDisplaySet;
+    std::vector<AcDbStub*> m_changeLog;
+    uint64_t m_changeLogStart = 0;
+    // The log's length when a reader last took a position: an entry logged again right
+    // after itself is left out only when no reader can stand between the two.
+    mutable size_t m_changeLogLengthRead = 0;
     std::vector<ForeignObject> m_foreign;
     std::string m_keptHeaderDxf;
 };

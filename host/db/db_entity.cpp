@@ -123,6 +123,8 @@ Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, Adesk::Boolean doSu
 }
 
 Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, Adesk::Boolean doSubents) {
+    // Only a weight the files keep (their readers refuse any other).
+    if (!hostIsLineWeight(weight)) return Acad::eOutOfRange;
     assertWriteEnabled();
     m_lineWeight = weight;
     if (doSubents) subSetPropertiesOnSubents(this);

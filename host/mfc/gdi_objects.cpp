@@ -21,13 +21,25 @@
 #include "win/system_metrics.h"
 
 namespace {
-std::map<HGDIOBJ, std::unique_ptr<GdiObjectData>>& objects() {
-    static std::map<HGDIOBJ, std::unique_ptr<GdiObjectData>> table;
-    return table;
+// The handle tables are destroyed at exit (so that leak checks see the objects a program
+// never deleted), and know when they are gone: a module's statics, or a module unloaded
+// from an exit handler, may still delete objects after that; every handle is then unknown.
+template <class Value>
+struct HandleTable {
+    std::map<HGDIOBJ, Value> map;
+    bool& gone;
+    explicit HandleTable(bool& goneFlag) : gone(goneFlag) {}
+    ~HandleTable() { gone = true; }
+};
+bool g_objectsGone = false;
+bool g_wrappersGone = false;
+std::map<HGDIOBJ, std::unique_ptr<GdiObjectData>>* objects() {
+    static HandleTable<std::unique_ptr<GdiObjectData>> table(g_objectsGone);
+    return g_objectsGone ? nullptr : &table.map;
 }
-std::map<HGDIOBJ, std::unique_ptr<CGdiObject>>& wrappers() {
-    static std::map<HGDIOBJ, std::unique_ptr<CGdiObject>> table;
-    return table;
+std::map<HGDIOBJ, std::unique_ptr<CGdiObject>>* wrappers() {
+    static HandleTable<std::unique_ptr<CGdiObject>> table(g_wrappersGone);
+    return g_wrappersGone ? nullptr : &table.map;
 }
 std::map<HINSTANCE, std::wstring>& resourceFolders() {
     static std::map<HINSTANCE, std::wstring> table;
@@ -35,8 +47,10 @@ std::map<HINSTANCE, std::wstring>& resourceFolders() {
 }
 
 HGDIOBJ addObject(std::unique_ptr<GdiObjectData> data) {
+    auto* table = objects();
+    if (!table) return nullptr;  // at exit, after the table is gone
     HGDIOBJ h = data.get();
-    objects()[h] = std::move(data);
+    (*table)[h] = std::move(data);
     return h;
 }
 
@@ -56,8 +70,10 @@ HGDIOBJ makeBitmap(cairo_surface_t* surface) {
 HBITMAP bitmapFromSurface(cairo_surface_t* surface) { return surface ? makeBitmap(surface) : nullptr; }
 
 GdiObjectData* gdiData(HGDIOBJ handle) {
-    auto it = objects().find(handle);
-    return it == objects().end() ? nullptr : it->second.get();
+    auto* table = objects();
+    if (!table) return nullptr;
+    auto it = table->find(handle);
+    return it == table->end() ? nullptr : it->second.get();
 }
 
 double fontPixelSize(const LOGFONTW& font) {
@@ -109,12 +125,16 @@ HGDIOBJ GetStockObject(int index) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-    auto it = objects().find(object);
-    if (it == objects().end() || it->second->stock) return FALSE;
+    auto* table = objects();
+    if (!table) return FALSE;
+    auto it = table->find(object);
+    if (it == table->end() || it->second->stock || it->second->shared) return FALSE;
     if (it->second->surface) cairo_surface_destroy(it->second->surface);
-    objects().erase(it);
+    table->erase(it);
     // A temporary wrapper stays (callers may hold it) but forgets the handle.
-    if (auto w = wrappers().find(object); w != wrappers().end()) w->second->m_hObject = nullptr;
+    if (auto* w = wrappers()) {
+        if (auto found = w->find(object); found != w->end()) found->second->m_hObject = nullptr;
+    }
     return TRUE;
 }
 
@@ -323,8 +343,8 @@ BOOL CGdiObject::CreateStockObject(int index) {
 }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
-    if (object == nullptr || gdiData(object) == nullptr) return nullptr;  // no such object (any more)
-    auto& w = wrappers();
+    if (object == nullptr || gdiData(object) == nullptr || !wrappers()) return nullptr;  // no such object (any more)
+    auto& w = *wrappers();
     auto it = w.find(object);
     if (it != w.end()) {
         // The handle may be a new object at a freed one's address (of another kind, even).

@@ -1,6 +1,7 @@
 // GDI objects over cairo: pens, brushes, fonts, bitmaps (cairo image surfaces) and
 // regions, with the platform's handle calls and the framework's wrapper classes. A
-// handle points at the object's data; stock objects are never freed.
+// handle points at the object's data; stock objects are never freed, shared icons only
+// with their module.
 //
 // Fonts: every face name draws with the CJK font of the machine (WenQuanYi Micro Hei);
 // the LOGFONT height is the character height in pixels (negative) or the cell height
@@ -127,6 +128,7 @@ struct BITMAP {
 struct GdiObjectData {
     enum class Kind { Pen, Brush, Font, Bitmap, Region } kind;
     bool stock = false;
+    bool shared = false;  // an icon LoadIcon hands out: DeleteObject leaves it (see icons.h)
     LOGPEN pen;
     LOGBRUSH brush;
     LOGFONTW font;

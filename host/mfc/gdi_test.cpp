@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +15,7 @@
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
 #include "mfc/window_painter.h"
+#include "win/modules.h"
 #include "win/system_metrics.h"
 
 namespace {
@@ -259,6 +262,40 @@ TEST_F(GdiTest, IconsAndBitmapsOfOneIdAreKeptApartByKind) {
     DestroyIcon(icon);
     DestroyIcon(flat);
     DeleteObject(loaded);
+}
+
+// LoadIconW hands out shared icons, as the platform does: one handle per resource of a
+// module, left by DestroyIcon, freed when the module is unloaded. An icon loaded as an
+// image is the caller's own.
+TEST_F(GdiTest, LoadedIconsAreSharedUntilTheirModuleGoes) {
+    const std::string folder = ::testing::TempDir() + "/res_shared";
+    writePicture(folder + "/icon/205.png", 16, 16, 1, 0, 0, kRed);
+    Dl_info math{};
+    double (*cosine)(double) = &::cos;
+    ASSERT_TRUE(dladdr(reinterpret_cast<void*>(cosine), &math) && math.dli_fname);
+    const std::string library = ::testing::TempDir() + "/IconKit.dll";
+    std::filesystem::copy_file(math.dli_fname, library, std::filesystem::copy_options::overwrite_existing);
+    HMODULE module = LoadLibraryW(std::wstring(library.begin(), library.end()).c_str());
+    ASSERT_NE(module, nullptr);
+    setBitmapResourceFolder(module, std::wstring(folder.begin(), folder.end()));
+
+    HICON icon = LoadIconW(module, MAKEINTRESOURCE(205));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(LoadIconW(module, MAKEINTRESOURCE(205)), icon);
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_FALSE(DeleteObject(icon));
+    BITMAP bm;
+    EXPECT_EQ(GetObjectW(icon, sizeof(bm), &bm), static_cast<int>(sizeof(bm))) << "still there after DestroyIcon";
+    EXPECT_EQ(LoadIconW(module, MAKEINTRESOURCE(205)), icon);
+
+    auto own = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCE(205), IMAGE_ICON, 0, 0, 0));
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, icon);
+    EXPECT_TRUE(DestroyIcon(own));
+    EXPECT_EQ(gdiData(own), nullptr);
+
+    EXPECT_TRUE(FreeLibrary(module));
+    EXPECT_EQ(gdiData(icon), nullptr) << "freed with its module";
 }
 
 TEST_F(GdiTest, MappedBitmapsReplaceExactColours) {

@@ -4,9 +4,13 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "mfc/gdi_api.h"
 #include "win/file_system.h"
+#include "win/modules.h"
 
 #include <cwchar>
 
@@ -82,9 +86,61 @@ HICON loadIconPicture(HINSTANCE module, LPCWSTR name, int cx, int cy, bool fromF
     return bitmapFromSurface(scaled(png, cx, cy));
 }
 
-HICON LoadIconW(HINSTANCE module, LPCWSTR name) { return loadIconPicture(module, name, 0, 0, false); }
+namespace {
 
-BOOL DestroyIcon(HICON icon) { return DeleteObject(icon); }
+// The icons LoadIconW hands out: one per module and resource, shared by every caller
+// as the platform shares them. DestroyIcon leaves them; they go when their module is
+// unloaded, the host's own (a null module) with the process. The table keeps each icon's
+// picture, which it owns, and is never destroyed (the handle table may be gone before a
+// module is unloaded at exit).
+struct SharedIcon {
+    HICON icon;
+    cairo_surface_t* picture;
+};
+using SharedIconKey = std::pair<HINSTANCE, std::string>;  // the module and the resource's file
+
+void releaseSharedIconsOf(HMODULE module);
+
+std::map<SharedIconKey, SharedIcon>& sharedIcons() {
+    static auto* table = [] {
+        winAddModuleUnloadHandler(releaseSharedIconsOf);
+        return new std::map<SharedIconKey, SharedIcon>;
+    }();
+    return *table;
+}
+
+void releaseSharedIconsOf(HMODULE module) {
+    auto& table = sharedIcons();
+    for (auto it = table.lower_bound({module, std::string()}); it != table.end() && it->first.first == module;) {
+        if (GdiObjectData* d = gdiData(it->second.icon)) {
+            d->shared = false;
+            DeleteObject(it->second.icon);
+        } else {
+            cairo_surface_destroy(it->second.picture);  // the handle table is gone already
+        }
+        it = table.erase(it);
+    }
+}
+
+}  // namespace
+
+HICON LoadIconW(HINSTANCE module, LPCWSTR name) {
+    if (name == nullptr) return nullptr;
+    auto& table = sharedIcons();
+    const SharedIconKey key{module, resourceFilePath(module, name, ResourceKind::Icon)};
+    if (auto known = table.find(key); known != table.end() && gdiData(known->second.icon)) return known->second.icon;
+    HICON icon = loadIconPicture(module, name, 0, 0, false);
+    GdiObjectData* d = icon ? gdiData(icon) : nullptr;
+    if (!d) return icon;
+    d->shared = true;
+    table[key] = SharedIcon{icon, d->surface};
+    return icon;
+}
+
+BOOL DestroyIcon(HICON icon) {
+    if (GdiObjectData* d = gdiData(icon); d && d->shared) return TRUE;  // a shared icon stays
+    return DeleteObject(icon);
+}
 
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT, HBRUSH background, UINT) {
     if (background) {

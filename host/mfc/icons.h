@@ -37,6 +37,9 @@
 #define DFCS_CHECKED 0x0400
 #define DFCS_FLAT 0x4000
 
+// A shared icon, as the platform hands it out: every load of one resource of one module
+// gives the same handle, DestroyIcon leaves it, and it is freed when its module is
+// unloaded. LoadImageW(IMAGE_ICON) and loadIconPicture give an icon of the caller's own.
 HOST_API HICON LoadIconW(HINSTANCE module, LPCWSTR name);
 // An icon at a given size (0: its own), from a module resource or, with
 // LR_LOADFROMFILE, from a PNG file.

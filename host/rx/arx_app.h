@@ -3,6 +3,8 @@
 // macro that exports the module's entry points to that object.
 #pragma once
 
+#include <new>
+
 #include "rx/dynamic_linker.h"
 
 class AcRxDbxApp {
@@ -66,10 +68,21 @@ private:
 
 class AcRxArxApp : public AcRxDbxApp {};
 
-// Defines the module's one application object and its two exports.
+// A module's one application object: made on first use in the module's static storage
+// and never destroyed, so that a message the host sends from an exit handler (the unload
+// message of a program that unloads its modules at exit, after the module's statics are
+// gone) still reaches it. Application objects own nothing on the heap, so nothing is
+// left behind when the module is unloaded.
+template <class App>
+App& ArxApplicationObject() {
+    alignas(App) static unsigned char storage[sizeof(App)];
+    static App* const app = new (storage) App;
+    return *app;
+}
+
+// Defines the module's application object and its two exports.
 #define IMPLEMENT_ARX_ENTRYPOINT(CLASS_NAME)                                              \
-    static CLASS_NAME theArxApplication_;                                                 \
     ACRX_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {      \
-        return theArxApplication_.acrxEntryPoint(msg, appId);                             \
+        return ArxApplicationObject<CLASS_NAME>().acrxEntryPoint(msg, appId);             \
     }                                                                                     \
     ACRX_EXPORT int acrxGetApiVersion() { return ACRX_API_VERSION; }

@@ -34,6 +34,7 @@ struct ModuleRegistry {
     std::mutex mutex;
     std::vector<ModuleRecord> records;
     std::vector<std::wstring> searchFolders;
+    std::vector<void (*)(HMODULE)> unloadHandlers;
 };
 
 ModuleRegistry& registry() {
@@ -165,23 +166,46 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
     return handle;
 }
 
+namespace {
+// Tells the unload handlers that the module goes (outside the registry's lock: a handler
+// may ask about modules).
+void announceUnload(HMODULE module) {
+    std::vector<void (*)(HMODULE)> handlers;
+    {
+        ModuleRegistry& reg = registry();
+        std::lock_guard<std::mutex> lock(reg.mutex);
+        handlers = reg.unloadHandlers;
+    }
+    for (auto handler : handlers) handler(module);
+}
+}  // namespace
+
 BOOL FreeLibrary(HMODULE module) {
-    ModuleRegistry& reg = registry();
-    std::lock_guard<std::mutex> lock(reg.mutex);
-    ModuleRecord* record = module ? findByHandle(reg, module) : nullptr;
-    if (!record) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
+    bool last = false;
+    {
+        ModuleRegistry& reg = registry();
+        std::lock_guard<std::mutex> lock(reg.mutex);
+        ModuleRecord* record = module ? findByHandle(reg, module) : nullptr;
+        if (!record) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return FALSE;
+        }
+        // A module the host loaded itself stays loaded until the host unloads it.
+        if (record->libraryReferences == 0) return TRUE;
+        --record->libraryReferences;
+        last = record->libraryReferences == 0 && !record->heldByLoader;
+        if (last) reg.records.erase(reg.records.begin() + (record - reg.records.data()));
     }
-    // A module the host loaded itself stays loaded until the host unloads it.
-    if (record->libraryReferences == 0) return TRUE;
-    --record->libraryReferences;
-    bool last = record->libraryReferences == 0 && !record->heldByLoader;
-    if (last) {
-        reg.records.erase(reg.records.begin() + (record - reg.records.data()));
-    }
+    if (last) announceUnload(module);
     ::dlclose(module);
     return TRUE;
+}
+
+void winAddModuleUnloadHandler(void (*handler)(HMODULE module)) {
+    ModuleRegistry& reg = registry();
+    std::lock_guard<std::mutex> lock(reg.mutex);
+    if (std::find(reg.unloadHandlers.begin(), reg.unloadHandlers.end(), handler) == reg.unloadHandlers.end())
+        reg.unloadHandlers.push_back(handler);
 }
 
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
@@ -291,12 +315,17 @@ void winRegisterModule(HMODULE module, const std::wstring& path) {
 }
 
 void winUnregisterModule(HMODULE module) {
-    ModuleRegistry& reg = registry();
-    std::lock_guard<std::mutex> lock(reg.mutex);
-    ModuleRecord* record = findByHandle(reg, module);
-    if (!record) return;
-    record->heldByLoader = false;
-    if (record->libraryReferences == 0) reg.records.erase(reg.records.begin() + (record - reg.records.data()));
+    bool gone = false;
+    {
+        ModuleRegistry& reg = registry();
+        std::lock_guard<std::mutex> lock(reg.mutex);
+        ModuleRecord* record = findByHandle(reg, module);
+        if (!record) return;
+        record->heldByLoader = false;
+        gone = record->libraryReferences == 0;
+        if (gone) reg.records.erase(reg.records.begin() + (record - reg.records.data()));
+    }
+    if (gone) announceUnload(module);
 }
 
 void winAddModuleSearchFolder(const std::wstring& folder) {

@@ -53,6 +53,10 @@ HOST_API BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleName, HMODULE* modul
 // The path may be native or in the platform's shape.
 HOST_API void winRegisterModule(HMODULE module, const std::wstring& path);
 HOST_API void winUnregisterModule(HMODULE module);
+// Calls handler with a module's handle when the module goes (its last reference is dropped
+// or the loader unregisters it), before it is unmapped: for what the host keeps per module,
+// such as its shared icons. Handlers stay for the life of the process.
+HOST_API void winAddModuleUnloadHandler(void (*handler)(HMODULE module));
 // A folder searched for bare module names (the install's support folder, say).
 HOST_API void winAddModuleSearchFolder(const std::wstring& folder);
 // The full native path of a registered module, or "" if the handle is unknown.

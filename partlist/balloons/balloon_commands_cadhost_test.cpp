@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,6 +143,48 @@ TEST(BalloonCommandsCadhost, PlacementCheckAlignmentDeletionClassScaleWeightAndV
         EXPECT_EQ(said.find("Unknown command"), std::string::npos) << said;
         EXPECT_EQ(said.find("Invalid"), std::string::npos) << said;
     }
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The placement dialog makes class A, takes quantity 3 and OK: one balloon of class A
+// with the numbers 1 to 3 and their rows; the settings file (GBK) keeps the count and the
+// class list as class|table entries. The RB dialog shows its fixed classes.
+TEST(BalloonCommandsCadhost, ThePlacementDialogPlacesThreeNumbersOfANewClass) {
+    const fs::path install = copyInstallFolder();
+    WriteSettings(install);
+    const std::string parts = (install / "parts.dxf").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {parts});
+    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(made.code, 0) << made.output;
+    const std::string saved = (install / "placed.dxf").string();
+    const std::string script =
+        Replaced(SourceText("partlist/balloons/testdata/placement_dialog.scr"), "@FOLDER@", install.string());
+    const CadhostOutcome run = runCadhostWith(install, script, {"--open", parts, "--save", saved});
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* picture : {"dialog211.png", "dialog342.png", "dialog233.png"})
+        EXPECT_GT(fs::exists(install / picture) ? fs::file_size(install / picture) : 0u, 1000u) << picture;
+    std::ifstream in(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary);
+    const std::wstring settings = winAnsiToWide(std::string(std::istreambuf_iterator<char>(in), {}));
+    const PythonCheckRun read = runPythonCheck(SourceFile("partlist/balloons/balloon_commands_dxf_check.py"), {saved});
+    fs::remove_all(install);
+    ASSERT_EQ(read.code, 0) << read.output;
+    const std::vector<std::string> balloons = Lines(read.output, "DOREV|");
+    ASSERT_EQ(balloons.size(), 1u) << read.output;
+    EXPECT_NE(balloons[0].find("|A|"), std::string::npos) << balloons[0];
+    EXPECT_NE(balloons[0].find("|{1|0||||}{2|0||||}{3|0||||}|"), std::string::npos) << balloons[0];
+    EXPECT_EQ(Lines(read.output, "ROW|").size(), 3u) << read.output;
+    EXPECT_NE(settings.find(L"XHNums=3"), std::wstring::npos) << winWideToUtf8(settings);
+    EXPECT_NE(settings.find(L"Class0=<标准>|<标准>"), std::wstring::npos) << winWideToUtf8(settings);
+    EXPECT_NE(settings.find(L"Class1=甲|甲表"), std::wstring::npos) << winWideToUtf8(settings);
+    EXPECT_NE(settings.find(L"Class2=A|<标准>"), std::wstring::npos) << winWideToUtf8(settings);
+    EXPECT_NE(settings.find(L"ClassName=A"), std::wstring::npos) << winWideToUtf8(settings);
+    EXPECT_EQ(run.output.find("Unknown command"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[Dialog] picture"), std::string::npos) << run.output;
 }
 
 // A script of partlist/balloons/testdata run on a fresh copy of the install folder as shipped.

@@ -167,10 +167,10 @@ TEST_F(BalloonPlacementRunTest, ThreeBalloonsGetTheirRowsAtOneCornerInNumberOrde
 
 TEST_F(BalloonPlacementRunTest, RunsThatEndEarlyChangeNothingMore) {
     // Dialog cancelled: nothing placed.
-    currentTranscript().takeNew();
+    currentInputQueue().push(InputEntry::makeDialogAction(L"click", L"IDCANCEL"));
     ZrvVHXH();
-    EXPECT_NE(currentTranscript().takeNew().find(L"\n对话框211尚未提供。"), std::wstring::npos);
     EXPECT_EQ(balloons().length(), 0);
+    EXPECT_EQ(currentInputQueue().size(), 0u);
     // Esc at the table corner: the balloon stays without rows and the run ends.
     scriptBalloonDialog(1, 1);
     answer({InputEntry::makePoint(0, 0), InputEntry::makePoint(20, 20), InputEntry::makeCancel(),
@@ -269,7 +269,7 @@ TEST_F(BalloonPlacementRunTest, PlainLeaderBalloonsAndTheBorrowedPartClass) {
     // The RB dialog with the borrowed-part class: items of that form, style 7.
     Seams().balloonDialog = [](BalloonDialogRun& run) {
         EXPECT_TRUE(run.rb);
-        EXPECT_EQ(U(run.classNames[3]), "借用件");
+        EXPECT_EQ(U(run.classNames[2]), "借用件");
         run.values.className = L"借用件";
         run.values.tableName = L"<标准>";
         run.values.startNumber = run.values.nextFreeNumber = 1;

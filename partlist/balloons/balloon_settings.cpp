@@ -2,6 +2,8 @@
 #include "partlist/balloons/balloon_settings.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
@@ -111,14 +113,27 @@ int FindClass(const CStringArray& classNames, const CString& className) {
 
 CString BalloonSettingsFile() { return GetUserDataFolderPart() + L"\\ZRVKavel.ini"; }
 
-void CollectBalloonClasses(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, CStringArray& classNames,
-                           CStringArray& tableNames, CStringArray& fixedTables) {
+namespace {
+
+// The class lists led by fixed entries (class, table): the classes of the balloons in the
+// box (a fixed class's first balloon sets that entry's table and fixed table), then the
+// settings entries (a fixed class's entry sets its table only); each class once.
+void CollectClassesAfterFixed(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
+                              const std::vector<std::pair<const wchar_t*, const wchar_t*>>& fixed,
+                              CStringArray& classNames, CStringArray& tableNames, CStringArray& fixedTables) {
     classNames.RemoveAll();
     tableNames.RemoveAll();
     fixedTables.RemoveAll();
-    classNames.Add(kStandard);
-    tableNames.Add(kStandard);
-    fixedTables.Add(L"");
+    for (const auto& [className, table] : fixed) {
+        classNames.Add(className);
+        tableNames.Add(table);
+        fixedTables.Add(L"");
+    }
+    auto fixedIndex = [&](const CString& className) {
+        for (size_t i = 0; i < fixed.size(); ++i)
+            if (className.CompareNoCase(fixed[i].first) == 0) return static_cast<int>(i);
+        return -1;
+    };
     CString seen;
     const bool everywhere = EmptyBox(windowMin, windowMax);
     WalkModelSpaceAnnotations([&](CZRVDimEntity* entity) {
@@ -128,13 +143,14 @@ void CollectBalloonClasses(const AcGePoint3d& windowMin, const AcGePoint3d& wind
         entity->GetDoRevParam(block);
         const CString className = OrStandard(block.sClassName), table = OrStandard(block.sTableName);
         if (!MarkSeen(seen, className)) return;
-        if (className.CompareNoCase(kStandard) != 0) {
+        const int at = fixedIndex(className);
+        if (at >= 0) {
+            tableNames[at] = table;
+            fixedTables[at] = table;
+        } else {
             classNames.Add(className);
             tableNames.Add(table);
             fixedTables.Add(table);
-        } else {
-            tableNames[0] = table;
-            fixedTables[0] = table;
         }
     });
     CStringArray entries;
@@ -144,34 +160,29 @@ void CollectBalloonClasses(const AcGePoint3d& windowMin, const AcGePoint3d& wind
         const CString className = bar >= 0 ? entries[i].Left(bar) : entries[i];
         const CString table = OrStandard(bar >= 0 ? entries[i].Mid(bar + 1) : CString());
         if (!MarkSeen(seen, className)) continue;
-        if (className.CompareNoCase(kStandard) != 0) {
+        const int at = fixedIndex(className);
+        if (at >= 0) {
+            tableNames[at] = table;
+        } else {
             classNames.Add(className);
             tableNames.Add(table);
             fixedTables.Add(L"");
-        } else {
-            tableNames[0] = table;
         }
     }
 }
 
+}  // namespace
+
+void CollectBalloonClasses(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, CStringArray& classNames,
+                           CStringArray& tableNames, CStringArray& fixedTables) {
+    CollectClassesAfterFixed(windowMin, windowMax, {{kStandard, kStandard}}, classNames, tableNames, fixedTables);
+}
+
 void CollectBalloonClassesRB(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, CStringArray& classNames,
                              CStringArray& tableNames, CStringArray& fixedTables) {
-    CStringArray found, tables, fixed;
-    CollectBalloonClasses(windowMin, windowMax, found, tables, fixed);
-    classNames.RemoveAll();
-    tableNames.RemoveAll();
-    fixedTables.RemoveAll();
-    for (const wchar_t* className : {kStandard, L"外购件", L"标准件", L"借用件"}) {
-        classNames.Add(className);
-        tableNames.Add(kStandard);
-        fixedTables.Add(L"");
-    }
-    for (INT_PTR i = 1; i < found.GetSize(); ++i) {
-        if (FindClass(classNames, found[i]) >= 0) continue;
-        classNames.Add(found[i]);
-        tableNames.Add(tables[i]);
-        fixedTables.Add(fixed[i]);
-    }
+    CollectClassesAfterFixed(windowMin, windowMax,
+                             {{kStandard, kStandard}, {L"标准件", L"标准件"}, {L"借用件", kStandard}, {L"外购件", L"外购件"}},
+                             classNames, tableNames, fixedTables);
 }
 
 void FillBalloonParamsFromSettings(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, int mode,

@@ -28,8 +28,9 @@ struct BalloonSettings {
 void CollectBalloonClasses(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, CStringArray& classNames,
                            CStringArray& tableNames, CStringArray& fixedTables);
 
-// The RB run's classes: "<标准>", "外购件", "标准件", "借用件" (tables "<标准>"), then the other
-// classes CollectBalloonClasses finds, each once (letter case ignored).
+// The RB run's classes: "<标准>", "标准件" (table "标准件"), "借用件" (table "<标准>"), "外购件"
+// (table "外购件"), then the others as CollectBalloonClasses finds them; a balloon or a
+// settings entry of one of the four (letter case ignored) sets that entry's table.
 void CollectBalloonClassesRB(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, CStringArray& classNames,
                              CStringArray& tableNames, CStringArray& fixedTables);
 

@@ -26,14 +26,9 @@ END_MESSAGE_MAP()
 
 CDLGDimXHInsert::CDLGDimXHInsert(CWnd* parent) : CDialog(IDD_DLG_DIMXH_INSERT, parent) {}
 
-CDLGDimXHInsert::~CDLGDimXHInsert() {
-    if (m_hSmallIcon) DestroyIcon(m_hSmallIcon);
-}
-
 BOOL CDLGDimXHInsert::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (!m_hSmallIcon) m_hSmallIcon = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_PARTLIST_SMALL));
-    SetIcon(m_hSmallIcon, FALSE);
+    SetIcon(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_PARTLIST_SMALL)), FALSE);
     return TRUE;
 }
 

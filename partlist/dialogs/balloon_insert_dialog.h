@@ -15,7 +15,6 @@ enum BalloonInsertResource : unsigned {
 class CDLGDimXHInsert : public CDialog {
 public:
     explicit CDLGDimXHInsert(CWnd* parent = nullptr);
-    ~CDLGDimXHInsert() override;
 
     int m_option = 0;
 
@@ -24,7 +23,4 @@ protected:
     afx_msg void OnShift();
     afx_msg void OnRepeat();
     DECLARE_MESSAGE_MAP()
-
-private:
-    HICON m_hSmallIcon = nullptr;  // the title bar's icon, freed with the dialog
 };

@@ -50,10 +50,6 @@ CDLGChangeClass::CDLGChangeClass(CWnd* parent)
     SetUpImageButton(m_cancelButton, IDI_PARTLIST_CANCEL);
 }
 
-CDLGChangeClass::~CDLGChangeClass() {
-    if (m_hSmallIcon) DestroyIcon(m_hSmallIcon);
-}
-
 void CDLGChangeClass::LoadClassLists() {
     m_classNames.RemoveAll();
     m_tableNames.RemoveAll();
@@ -109,8 +105,7 @@ void CDLGChangeClass::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDLGChangeClass::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (!m_hSmallIcon) m_hSmallIcon = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_PARTLIST_SMALL));
-    SetIcon(m_hSmallIcon, FALSE);
+    SetIcon(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_PARTLIST_SMALL)), FALSE);
     LoadClassLists();
     for (INT_PTR i = 0; i < m_classNames.GetSize(); ++i) m_classes.AddString(m_classNames[i]);
     if (m_classes.GetCount() > 0) {

@@ -22,7 +22,6 @@ enum ChangeClassResource : unsigned {
 class CDLGChangeClass : public CDialog {
 public:
     explicit CDLGChangeClass(CWnd* parent = nullptr);
-    ~CDLGChangeClass() override;
 
     // Set by the caller: the frame's corners (both at the origin: all of model space).
     AcGePoint3d m_frameMin, m_frameMax;
@@ -48,5 +47,4 @@ private:
     CComboBox m_classes;
     CImgButton m_okButton, m_cancelButton;
     CString m_settingsFile;
-    HICON m_hSmallIcon = nullptr;  // the title bar's icon, freed with the dialog
 };

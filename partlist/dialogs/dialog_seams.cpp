@@ -3,7 +3,9 @@
 
 #include "ads/print.h"
 #include "mfc/win_styles.h"
+#include "partlist/dialogs/balloon_place_dialog.h"
 #include "partlist/dialogs/class_merge_dialog.h"
+#include "partlist/input/row_input_commands.h"
 #include "partlist/layout/layout_in_dialog.h"
 #include "partlist/layout/layout_out_dialog.h"
 #include "partlist/lists/merged_class_table.h"
@@ -18,8 +20,8 @@ int NotBuilt(int dialog) {
 
 PartlistSeams NotBuiltSeams() {
     PartlistSeams seams;
-    seams.balloonDialog = [](BalloonDialogRun& run) { return NotBuilt(run.rb ? 342 : 211); };
-    seams.rowInputDialog = [](RowInputRun& run) { return NotBuilt(run.rb ? 345 : 235); };
+    seams.balloonDialog = RunBalloonPlaceDialog;
+    seams.rowInputDialog = RunRowInputDialog;
     seams.partsListEditor = RunPartsListEditor;
     seams.addTableRowsDialog = [](AddTableRowsRun&) { return NotBuilt(284); };
     seams.mergeClassesDialog = RunClassMergeDialog;

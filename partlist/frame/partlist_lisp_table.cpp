@@ -26,6 +26,8 @@
 #include "partlist/balloons/table_captions.h"
 #include "partlist/dialogs/class_define_dialog.h"
 #include "partlist/dialogs/table_row_style_dialog.h"
+#include "partlist/extraction/extraction_commands.h"
+#include "partlist/input/row_input_commands.h"
 #include "partlist/layout/layout_commands.h"
 #include "partlist/lists/parts_list_checks.h"
 #include "partlist/lists/parts_list_command.h"
@@ -114,11 +116,11 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"ZrvVHXGXHBL_Lsp", ZrvVHXGXHBL_Lsp, 2},                 // 45
     {"ZRV_DimEntity_DoRev_Edit", ZRV_DimEntity_DoRev_Edit, 2}, // 46
     {"ZRV_DimEntity_TableRow_Edit", ZRV_DimEntity_TableRow_Edit, 2},// 47
-    {"ZRV_GetBorderFromTableRow", NotProvidedYet, 2},        // 48
+    {"ZRV_GetBorderFromTableRow", ZRV_GetBorderFromTableRow, 2}, // 48
     {"ZRV_DimEntity_mxbbi_lsp", ZRV_DimEntity_mxbbi_lsp, 2}, // 49
     {"ZRV_AutoTableRowLayout", ZRV_AutoTableRowLayout, 2},    // 50
     {"ZRV_AutoCreateStandardTableRow", ZRV_AutoCreateStandardTableRow, 2},// 51
-    {"ZRV_InvokeXHTableInput", NotProvidedYet, 2},           // 52
+    {"ZRV_InvokeXHTableInput", ZRV_InvokeXHTableInput, 2},   // 52
     {"ZRV_CreateDoRevTableRow", ZRV_CreateDoRevTableRow, 2}, // 53
     {"ZRV_UnionDoRev", ZRV_UnionDoRev, 2},                   // 54
     {"ZRV_CreateTableRowForElec", ZRV_CreateTableRowForElec, 2}, // 55
@@ -132,7 +134,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvRBXHMX", NotProvidedYet, 0},                      // 63
     {"C:TestMat", TestMatCommand, 0},                        // 64
     {"C:TestGetDimEnt", TestGetDimEnt, 0},                   // 65
-    {"C:TestSelDwg", NotProvidedYet, 0},                     // 66
+    {"C:TestSelDwg", TestSelDwg, 0},                         // 66
     {"C:TestGetTableData", NotProvidedYet, 0},               // 67
     {"C:TestPickGB", TestPickGB, 0},                         // 68
     {nullptr, nullptr, 0},                                   // 69: no function

@@ -415,6 +415,14 @@ TEST_F(LinkSequences, SequencesThatOnceFailed) {
          {Op::Merge, 455, 710, false}},
         // U after a split that changed nothing took back the erasure before it.
         {{Op::EraseBalloon, 922, 8997, false}, {Op::Split, 873, 8398, true}},
+        // A merge took a copied balloon of one frame into a balloon of the other: the row of
+        // frame 0 was then renumbered with frame 1's balloons.
+        {{Op::Explode, 982, 8765, false}, {Op::Copy, 295, 5853, false}, {Op::EraseBalloon, 363, 4771, false},
+         {Op::EraseBalloon, 451, 7580, false}, {Op::EraseBalloon, 38, 5642, false}, {Op::Copy, 824, 629, false},
+         {Op::Place, 377, 4715, false}, {Op::EraseBalloon, 474, 5138, false}, {Op::Copy, 307, 3970, false},
+         {Op::EraseBalloon, 438, 112, false}, {Op::Copy, 503, 5849, false}, {Op::Merge, 699, 6003, false},
+         {Op::EraseBalloon, 87, 7949, false}, {Op::EraseBalloon, 400, 7907, false},
+         {Op::EraseBalloon, 485, 3483, false}, {Op::Explode, 296, 9579, true}},
     };
     for (const std::vector<Step>& steps : sequences) {
         const std::optional<std::string> failure = run(steps);

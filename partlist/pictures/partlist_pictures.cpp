@@ -14,6 +14,10 @@
 // check box, 272 an empty one (the header flags of their segment grids), 308 a
 // magnifier over a table (viewing the layout). The simple balloon panel's style pictures
 // 250-252 and the simple parts-list dialogs' toolbar icons 238, 239, 247, 248, 256-259, 261.
+// The balloon placement and settings dialogs' pictures 212-217, 229-232, 264, 314-316,
+// 318, 319, 343, 344, 349 and icons 208, 219, 224, 240, 267.
+// The row-input dialogs' icons: 338 a steel section (an I-beam end) and 288 a drawing
+// with an arrow into a table (a part taken from another drawing).
 // Icons are drawn over a key colour that becomes transparent when written.
 #include <cairo.h>
 
@@ -413,6 +417,191 @@ void DrawingIcon(CDC& dc) {
     dc.SelectObject(old);
 }
 
+// The balloon placement dialogs' style pictures (72 x 56, the number 1 with a leader from
+// a dot): 212 on a shelf, 213/318 in a circle with/without the leader, 214/319 in an
+// ellipse with/without it, 215 alone at the leader's end, 216 the standard-part label
+// (name and size above the line, the standard below), 349 the bought-part label, 343/344
+// the borrowed part (a double circle: the number over a short line and "N"). The
+// arrangement previews (48 x 48): 217 side by side rising right, 314 rising left, 316
+// stacked rising up, 315 rising down.
+constexpr COLORREF kLeader = RGB(200, 0, 0);
+constexpr COLORREF kShape = RGB(0, 0, 220);
+
+void SmallText(CDC& dc, int x, int y, const wchar_t* text, int height = 11) {
+    CFont font;
+    font.CreateFont(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, L"宋体");
+    CFont* old = dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(x, y, CString(text));
+    dc.SelectObject(old);
+}
+
+void Outline(CDC& dc, const CRect& r, bool ellipse) {
+    CPen pen(PS_SOLID, 1, kShape);
+    CPen* oldPen = dc.SelectObject(&pen);
+    CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+    if (ellipse) dc.Ellipse(&r);
+    else dc.Rectangle(&r);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+void ShelfStyle(CDC& dc) {
+    BalloonLeader(dc, {10, 48}, {34, 26});
+    ThickLine(dc, kShape, 1, {{34, 26}, {64, 26}});
+    SmallText(dc, 45, 11, L"1", 13);
+}
+
+Painter CircleStyle(bool leader, bool ellipse) {
+    return [leader, ellipse](CDC& dc) {
+        const CRect shape = ellipse ? CRect(24, 12, 68, 36) : CRect(32, 10, 58, 36);
+        if (leader) BalloonLeader(dc, {8, 50}, {ellipse ? 30 : 35, 32});
+        Outline(dc, shape, true);
+        SmallText(dc, shape.CenterPoint().x - 3, shape.CenterPoint().y - 7, L"1", 13);
+    };
+}
+
+void AloneStyle(CDC& dc) {
+    BalloonLeader(dc, {10, 48}, {38, 30});
+    SmallText(dc, 40, 16, L"1", 13);
+}
+
+Painter LabelStyle(const wchar_t* above, const wchar_t* below) {
+    return [above, below](CDC& dc) {
+        BalloonLeader(dc, {6, 50}, {14, 28});
+        ThickLine(dc, kShape, 1, {{14, 28}, {70, 28}});
+        SmallText(dc, 16, 15, above);
+        SmallText(dc, 16, 31, below);
+    };
+}
+
+Painter BorrowedStyle(bool leader) {
+    return [leader](CDC& dc) {
+        if (leader) BalloonLeader(dc, {8, 52}, {30, 38});
+        Outline(dc, CRect(28, 4, 68, 44), true);
+        Outline(dc, CRect(31, 7, 65, 41), true);
+        ThickLine(dc, kShape, 1, {{36, 24}, {60, 24}});
+        SmallText(dc, 45, 10, L"1");
+        SmallText(dc, 44, 26, L"N");
+    };
+}
+
+Painter ArrangementPreview(bool stacked, bool rising) {
+    return [stacked, rising](CDC& dc) {
+        const wchar_t* numbers[] = {L"1", L"2", L"3"};
+        if (!stacked) {
+            BalloonLeader(dc, {4, 44}, {6, 26});
+            for (int i = 0; i < 3; ++i) {
+                const int x = 6 + i * 14;
+                ThickLine(dc, kShape, 1, {{x, 26}, {x + 12, 26}});
+                SmallText(dc, x + 3, 13, numbers[rising ? i : 2 - i]);
+            }
+        } else {
+            BalloonLeader(dc, {6, 44}, {16, 42});
+            ThickLine(dc, kShape, 1, {{16, 42}, {16, 6}});
+            for (int i = 0; i < 3; ++i) {
+                const int y = 42 - i * 13;
+                ThickLine(dc, kShape, 1, {{16, y}, {34, y}});
+                SmallText(dc, 22, y - 12, numbers[rising ? i : 2 - i]);
+            }
+        }
+    };
+}
+
+// The settings dialog's pictures: 229 what the sizes measure (a shelf balloon of width D
+// with the gap d and text height h, two numbers joined by a notch of depth m and width n,
+// an ellipse of height H, the arrow of size s), and the arrow styles (46 x 40): 264 no
+// arrow, 230 a dot, 231 an open head, 232 a filled head.
+void SizesPicture(CDC& dc) {
+    constexpr COLORREF kMeasure = RGB(0, 130, 0);
+    // Shelf: D along the line, d between number and line, h the number's height.
+    ThickLine(dc, kLeader, 1, {{14, 90}, {40, 50}});
+    ThickLine(dc, kShape, 1, {{40, 50}, {90, 50}});
+    SmallText(dc, 58, 28, L"1", 18);
+    ThickLine(dc, kMeasure, 1, {{40, 58}, {90, 58}});
+    SmallText(dc, 60, 60, L"D");
+    ThickLine(dc, kMeasure, 1, {{96, 46}, {96, 50}});
+    SmallText(dc, 99, 40, L"d");
+    ThickLine(dc, kMeasure, 1, {{36, 28}, {36, 45}});
+    SmallText(dc, 26, 30, L"h");
+    // Arrow s at the leader's start.
+    FilledPolygon(dc, {{14, 90}, {16, 80}, {22, 84}}, kLeader, kLeader);
+    SmallText(dc, 4, 76, L"s");
+    // Two numbers side by side with the notch m x n.
+    ThickLine(dc, kShape, 1, {{120, 50}, {150, 50}, {155, 58}, {160, 50}, {190, 50}});
+    SmallText(dc, 131, 32, L"1");
+    SmallText(dc, 171, 32, L"2");
+    ThickLine(dc, kMeasure, 1, {{150, 64}, {160, 64}});
+    SmallText(dc, 152, 65, L"n");
+    ThickLine(dc, kMeasure, 1, {{164, 50}, {164, 58}});
+    SmallText(dc, 167, 52, L"m");
+    // Ellipse of height H.
+    Outline(dc, CRect(130, 76, 180, 100), true);
+    SmallText(dc, 152, 81, L"1");
+    ThickLine(dc, kMeasure, 1, {{190, 76}, {190, 100}});
+    SmallText(dc, 194, 82, L"H");
+}
+
+Painter ArrowStyle(int style) {
+    return [style](CDC& dc) {
+        ThickLine(dc, kLeader, 1, {{8, 32}, {40, 8}});
+        if (style == 1) {
+            CBrush brush(kLeader);
+            CBrush* old = dc.SelectObject(&brush);
+            dc.Ellipse(5, 29, 12, 36);
+            dc.SelectObject(old);
+        } else if (style == 2) {
+            ThickLine(dc, kLeader, 1, {{12, 22}, {8, 32}, {19, 28}});
+        } else if (style == 3) {
+            FilledPolygon(dc, {{8, 32}, {12, 22}, {19, 28}}, kLeader, kLeader);
+        }
+    };
+}
+
+// The placement dialogs' button icons: 224 make balloons (a balloon and a plus), 219
+// pick balloons (a pointer), 267 change balloons (a pencil), 208 the settings (sliders),
+// 240 take settings (a dropper).
+void GenerateIcon(CDC& dc) {
+    Outline(dc, CRect(1, 1, 11, 11), true);
+    ThickLine(dc, RGB(0, 150, 0), 2, {{9, 12}, {15, 12}});
+    ThickLine(dc, RGB(0, 150, 0), 2, {{12, 9}, {12, 15}});
+}
+
+void PointerIcon(CDC& dc) {
+    FilledPolygon(dc, {{3, 1}, {3, 13}, {6, 10}, {9, 15}, {11, 14}, {8, 9}, {12, 9}}, kPaper, kInk);
+}
+
+void PencilIcon(CDC& dc) {
+    FilledPolygon(dc, {{2, 14}, {3, 10}, {11, 2}, {14, 5}, {6, 13}}, RGB(255, 210, 80), kInk);
+    ThickLine(dc, kInk, 1, {{3, 10}, {6, 13}});
+}
+
+void SlidersIcon(CDC& dc) {
+    for (int y : {4, 8, 12}) ThickLine(dc, RGB(96, 96, 96), 1, {{1, y}, {15, y}});
+    for (POINT knob : {POINT{4, 4}, POINT{11, 8}, POINT{7, 12}})
+        Box(dc, CRect(knob.x - 2, knob.y - 2, knob.x + 2, knob.y + 2), RGB(0, 90, 200), kInk);
+}
+
+void DropperIcon(CDC& dc) {
+    ThickLine(dc, kInk, 2, {{3, 13}, {10, 6}});
+    FilledPolygon(dc, {{9, 3}, {13, 7}, {15, 5}, {11, 1}}, RGB(0, 90, 200), kInk);
+    dc.FillSolidRect(1, 13, 3, 3, RGB(0, 90, 200));
+}
+
+void SectionIcon(CDC& dc) {
+    FilledPolygon(dc, {{2, 2}, {14, 2}, {14, 5}, {9, 5}, {9, 11}, {14, 11}, {14, 14}, {2, 14}, {2, 11}, {7, 11}, {7, 5},
+                       {2, 5}},
+                  RGB(170, 180, 200), RGB(40, 50, 80));
+}
+
+void BorrowedPartIcon(CDC& dc) {
+    Box(dc, CRect(1, 1, 9, 11), kPaper, kInk);
+    ThickLine(dc, RGB(0, 90, 200), 1, {{2, 8}, {4, 4}, {7, 7}});
+    Box(dc, CRect(8, 8, 15, 15), kPaper, kInk);
+    ThickLine(dc, kInk, 1, {{8, 11}, {14, 11}});
+    ThickLine(dc, RGB(0, 150, 0), 2, {{6, 12}, {11, 12}});
+}
+
 // Writes the surface as PNG; for an icon, pixels of the key colour become transparent.
 bool WriteSurface(cairo_surface_t* surface, bool icon, const std::string& path) {
     cairo_surface_flush(surface);
@@ -475,6 +664,8 @@ int main(int argc, char** argv) {
         {"icon/258.png", 16, 16, true, ClearIcon},
         {"icon/259.png", 16, 16, true, RowOperationsIcon},
         {"icon/261.png", 16, 16, true, DrawingIcon},
+        {"icon/338.png", 16, 16, true, SectionIcon},
+        {"icon/288.png", 16, 16, true, BorrowedPartIcon},
         {"bitmap/250.png", 160, 72, false, SingleBalloonStyle},
         {"bitmap/251.png", 160, 72, false, RowBalloonStyle},
         {"bitmap/252.png", 160, 72, false, ColumnBalloonStyle},
@@ -499,6 +690,30 @@ int main(int argc, char** argv) {
         {"bitmap/298.png", 15, 8, false, EmptyCellBitmap(0)},
         {"bitmap/299.png", 15, 8, false, EmptyCellBitmap(1)},
         {"bitmap/300.png", 15, 8, false, EmptyCellBitmap(2)},
+        {"bitmap/212.png", 72, 56, false, ShelfStyle},
+        {"bitmap/213.png", 72, 56, false, CircleStyle(true, false)},
+        {"bitmap/318.png", 72, 56, false, CircleStyle(false, false)},
+        {"bitmap/214.png", 72, 56, false, CircleStyle(true, true)},
+        {"bitmap/319.png", 72, 56, false, CircleStyle(false, true)},
+        {"bitmap/215.png", 72, 56, false, AloneStyle},
+        {"bitmap/216.png", 72, 56, false, LabelStyle(L"螺母 M5", L"GB/T 6170")},
+        {"bitmap/349.png", 72, 56, false, LabelStyle(L"规格", L"型号")},
+        {"bitmap/343.png", 72, 56, false, BorrowedStyle(true)},
+        {"bitmap/344.png", 72, 56, false, BorrowedStyle(false)},
+        {"bitmap/217.png", 48, 48, false, ArrangementPreview(false, true)},
+        {"bitmap/314.png", 48, 48, false, ArrangementPreview(false, false)},
+        {"bitmap/316.png", 48, 48, false, ArrangementPreview(true, true)},
+        {"bitmap/315.png", 48, 48, false, ArrangementPreview(true, false)},
+        {"bitmap/229.png", 225, 105, false, SizesPicture},
+        {"bitmap/264.png", 46, 40, false, ArrowStyle(0)},
+        {"bitmap/230.png", 46, 40, false, ArrowStyle(1)},
+        {"bitmap/231.png", 46, 40, false, ArrowStyle(2)},
+        {"bitmap/232.png", 46, 40, false, ArrowStyle(3)},
+        {"icon/224.png", 16, 16, true, GenerateIcon},
+        {"icon/219.png", 16, 16, true, PointerIcon},
+        {"icon/267.png", 16, 16, true, PencilIcon},
+        {"icon/208.png", 16, 16, true, SlidersIcon},
+        {"icon/240.png", 16, 16, true, DropperIcon},
     };
     std::error_code error;
     for (const char* kind : {"icon", "bitmap"}) std::filesystem::create_directories(folder / kind, error);

@@ -160,14 +160,29 @@ void CmdDimMeasured(const ACHAR* prefix, const ACHAR* suffix, const ACHAR* kind,
     DimLinear(Joined(prefix, L"<>", suffix), kind, p1, p2, p3);
 }
 
+namespace {
+void DimAngularWithText(const std::wstring& text, const ads_point vertex, const ads_point first,
+                        const ads_point second, const ads_point arcLocation) {
+    acedCommandS(RTSTR, L"_DIM1", RTSTR, L"ang", RTSTR, kEnter, RTSTR, L"non", RT3DPOINT, vertex, RTSTR, L"non",
+                 RT3DPOINT, first, RTSTR, L"non", RT3DPOINT, second, RTSTR, L"non", RT3DPOINT, arcLocation, RTSTR,
+                 text.c_str(), RTSTR, kEnter, RTNONE);
+}
+}  // namespace
+
 void CmdDimAngular(double angle, const ads_point vertex, const ads_point first, const ads_point second,
                    const ads_point arcLocation) {
     ACHAR degrees[504] = L"";
     acdbAngToS(angle, 0, 3, degrees, 504);
-    std::wstring text = std::wstring(degrees) + L"%%d";
-    acedCommandS(RTSTR, L"_DIM1", RTSTR, L"ang", RTSTR, kEnter, RTSTR, L"non", RT3DPOINT, vertex, RTSTR, L"non",
-                 RT3DPOINT, first, RTSTR, L"non", RT3DPOINT, second, RTSTR, L"non", RT3DPOINT, arcLocation, RTSTR,
-                 text.c_str(), RTSTR, kEnter, RTNONE);
+    DimAngularWithText(std::wstring(degrees) + L"%%d", vertex, first, second, arcLocation);
+}
+
+void CmdDimAngleDms(double angle, const ads_point vertex, const ads_point first, const ads_point second,
+                    const ads_point arcLocation) {
+    ACHAR dms[504] = L"";
+    acdbAngToS(angle, 1, 4, dms, 504);
+    std::wstring text;
+    for (const ACHAR* c = dms; *c; ++c) text += *c == L'd' ? std::wstring(L"%%d") : std::wstring(1, *c);
+    DimAngularWithText(text, vertex, first, second, arcLocation);
 }
 
 void CmdDimDiameter(const ACHAR* prefix, double value, const ACHAR* suffix, const ads_name entity,

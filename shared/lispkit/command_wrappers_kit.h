@@ -43,6 +43,10 @@ void CmdDimMeasured(const ACHAR* prefix, const ACHAR* suffix, const ACHAR* kind,
 // An angular dimension by vertex with the angle in degrees and "%%d".
 void CmdDimAngular(double angle, const ads_point vertex, const ads_point first, const ads_point second,
                    const ads_point arcLocation);
+// The same with the angle (radians) as degrees, minutes and seconds (precision 4), each
+// "d" of the text shown as the degree sign "%%d".
+void CmdDimAngleDms(double angle, const ads_point vertex, const ads_point first, const ads_point second,
+                    const ads_point arcLocation);
 void CmdDimDiameter(const ACHAR* prefix, double value, const ACHAR* suffix, const ads_name entity,
                     const ads_point pick);
 void CmdDimRadius(const ACHAR* prefix, double value, const ACHAR* suffix, const ads_name entity,

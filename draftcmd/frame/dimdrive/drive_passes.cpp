@@ -1,5 +1,5 @@
 // The two passes of the selection drive. Pass 1 slides arcs (recording the ends it
-// moves) and notes the leaders' landings; pass 2 moves the other geometry, taking the
+// moves), notes the leaders' landings and clears the multileaders' format codes; pass 2 moves the other geometry, taking the
 // slid arc ends for the points that lay on them.
 #include "draftcmd/frame/dimdrive/drive_passes.h"
 
@@ -10,7 +10,10 @@
 #include "ads/commands/command_processor.h"
 #include "ads/print.h"
 #include "ads/selection/selection_sets.h"
+#include "db/db.h"
+#include "db/dims/mleader.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/frame/dimtools/mleader_text.h"
 #include "lispkit/entity_queries_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
 
@@ -112,6 +115,7 @@ private:
         EntityData data(entity.value);
         if (!data) return;
         if (data.isType(L"LEADER")) return noteLeaderLanding(data);
+        if (run_ && data.isType(L"MULTILEADER")) return static_cast<void>(ClearMLeaderFormatting(entity.value));
         if (data.isType(L"ARC")) return driveWorldArc(data);
         if (data.isType(L"INSERT")) return driveBlockArcs(entity);
     }
@@ -208,6 +212,30 @@ private:
         if (data.isType(L"TEXT") || data.isType(L"MTEXT") || data.isType(L"SOLID")) return moveWhole(entity, data);
         if (data.isType(L"HATCH")) return moveHatch(entity, data);
         if (data.isType(L"LEADER")) return driveLeader(data);
+        if (data.isType(L"MULTILEADER")) return driveMLeader(entity);
+    }
+
+    // The text location (the landing follows it) unless it was moved before, then the
+    // vertices of the leader line; a vertex moved before stays and the walk goes on.
+    void driveMLeader(const SelectedEntity& entity) {
+        AcDbObjectId id;
+        AcDbMLeader* leader = nullptr;
+        if (acdbGetObjectId(id, entity.value) != Acad::eOk || acdbOpenObject(leader, id, AcDb::kForWrite) != Acad::eOk ||
+            !leader)
+            return;
+        AcGePoint3d location;
+        leader->getTextLocation(location);
+        location.z = 0;
+        if (inside(location)) {
+            if (movedBefore(location)) return static_cast<void>(leader->close());
+            leader->setTextLocation(MoveByDrive(location, drive_));
+        }
+        AcGePoint3d vertex;
+        for (int j = 0; leader->getVertex(0, j, vertex) == Acad::eOk; ++j) {
+            vertex.z = 0;
+            if (inside(vertex) && !movedBefore(vertex)) leader->setVertex(0, j, MoveByDrive(vertex, drive_));
+        }
+        leader->close();
     }
 
     // A point that lay on a slid arc end takes the new end; else one inside moves. False

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "ads/commands/command_processor.h"
 #include "ads/selection/selection_sets.h"
+#include "db/db.h"
+#include "db/dims/mleader.h"
+#include "db/entities/mtext.h"
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/frame/dimdrive/drive_passes.h"
 #include "draftcmd/frame/drawing_test_fixture.h"
@@ -198,4 +202,37 @@ TEST_F(DriveSelectionTest, TextsCrossingTheWindowMoveWhole) {
     const Entity crossing = Make(L"(0 . \"TEXT\") (10 8 0 0) (40 . 2.5) (1 . \"A long label\")");
     driveWindow(10, -1, 20, 5, {kPi / 2, 3.0});
     EXPECT_POINT(PointOf(crossing, 10), 8, 3);  // only crossing the window, moved whole
+}
+
+TEST_F(DriveSelectionTest, MultileaderTextAndVerticesInsideMove) {
+    // Arrow tip (5, 2) outside the window, a bend (12, 4) and the text at (14, 6) inside.
+    const Entity leader = Make(
+        L"(0 . \"MULTILEADER\") (100 . \"AcDbEntity\") (100 . \"AcDbMLeader\") (300 . \"CONTEXT_DATA{\") "
+        L"(41 . 2.5) (290 . 1) (304 . \"{\\\\C1;M8}\") (12 14 6 0) (302 . \"LEADER{\") (10 13 5 0) "
+        L"(304 . \"LEADER_LINE{\") (10 5 2 0) (10 12 4 0) (305 . \"}\") (303 . \"}\") (301 . \"}\")");
+    driveWindow(10, -1, 30, 10, {0.0, 5.0});
+    AcDbObjectId id;
+    ASSERT_EQ(acdbGetObjectId(id, leader.name), Acad::eOk);
+    AcDbMLeader* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
+    AcGePoint3d p;
+    object->getTextLocation(p);
+    EXPECT_POINT(p, 19, 6);
+    EXPECT_POINT(object->landingPoint(), 18, 5);  // carried by its text
+    object->getVertex(0, 0, p);
+    EXPECT_POINT(p, 5, 2);
+    object->getVertex(0, 1, p);
+    EXPECT_POINT(p, 17, 4);
+    std::unique_ptr<AcDbMText> text(object->mtext());
+    EXPECT_EQ(text->contentsString(), L"M8") << "pass 1 cleared the format codes";
+    object->close();
+
+    // The same place again in this run: the text was moved there before, nothing moves.
+    driveWindow(15, -1, 30, 10, {0.0, 5.0});
+    ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
+    object->getTextLocation(p);
+    EXPECT_POINT(p, 19, 6);
+    object->getVertex(0, 1, p);
+    EXPECT_POINT(p, 17, 4);
+    object->close();
 }

@@ -13,6 +13,7 @@
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/frame/dimdrive/picked_dimension.h"
 #include "draftcmd/frame/dimtools/dimension_mtext.h"
+#include "draftcmd/frame/dimtools/mleader_text.h"
 #include "lispkit/command_environment_kit.h"
 #include "lispkit/command_wrappers_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
@@ -56,6 +57,12 @@ void ClearDimension(const ads_name dimension, std::vector<AcGePoint3d>& position
     dim->close();
 }
 
+// The multileader's text loses its format codes; its location is recorded.
+void ClearMLeader(const ads_name mleader, std::vector<AcGePoint3d>& positions) {
+    AcGePoint3d at;
+    if (ClearMLeaderFormatting(mleader, &at)) positions.emplace_back(at.x, at.y, 0.0);
+}
+
 }  // namespace
 
 int ClearDimensionFormatting() {
@@ -78,6 +85,7 @@ int ClearDimensionFormatting() {
         ads_name entity;
         acedSSName(selection, i, entity);
         if (IsType(entity, L"DIMENSION")) ClearDimension(entity, positions);
+        else if (IsType(entity, L"MULTILEADER")) ClearMLeader(entity, positions);
     }
     ads_point reference;
     if (acedGetPoint(nullptr, DriveText(english, L"\n请点取参考点，回车退出：", L"\nPlease pick reference point, press Enter to return:"),

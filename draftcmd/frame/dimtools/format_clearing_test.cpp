@@ -2,6 +2,10 @@
 // run from the reference point to each changed text.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "db/dims/mleader.h"
+#include "db/entities/mtext.h"
 #include "draftcmd/frame/dimdrive/dimension_drive_fixture.h"
 
 namespace {
@@ -49,4 +53,31 @@ TEST_F(FormatClearingTest, DrawingsWithoutDimensionsSayIt) {
     lispEvaluate(L"(setq zrv_Language \"ENGLISH\")", nullptr);
     Run(L"c:QCGS");
     EXPECT_NE(transcript().find(L"This drawing has no dimension,leader,mleader."), std::wstring::npos);
+}
+
+TEST_F(FormatClearingTest, MultileaderTextLosesItsFormatCodes) {
+    ASSERT_EQ(lispEvaluate(L"(entmake '((0 . \"MULTILEADER\") (100 . \"AcDbEntity\") (100 . \"AcDbMLeader\") "
+                           L"(300 . \"CONTEXT_DATA{\") (290 . 1) (304 . \"{\\\\fSimSun|b0;\\\\H0.7x;技术}\\\\P要求\") "
+                           L"(12 40 30 0) (302 . \"LEADER{\") (10 38 29 0) (304 . \"LEADER_LINE{\") (10 20 10 0) "
+                           L"(305 . \"}\") (303 . \"}\") (301 . \"}\")))",
+                           nullptr),
+              RTNORM);
+    ads_name last;
+    acdbEntLast(last);
+    answer({at(0, 0)});
+    Run(L"c:QCGS");
+    AcDbObjectId id;
+    ASSERT_EQ(acdbGetObjectId(id, last), Acad::eOk);
+    AcDbMLeader* leader = nullptr;
+    ASSERT_EQ(acdbOpenObject(leader, id, AcDb::kForRead), Acad::eOk);
+    std::unique_ptr<AcDbMText> text(leader->mtext());
+    leader->close();
+    EXPECT_EQ(text->contentsString(), L"技术\r\n要求");
+    // The line from the reference point ends at the text's location.
+    resbuf* value = nullptr;
+    ASSERT_EQ(lispEvaluate(L"(cdr (assoc 11 (entget (ssname (ssget \"X\" '((0 . \"LINE\"))) 0))))", &value), RTNORM);
+    ASSERT_TRUE(value && value->restype == RT3DPOINT);
+    EXPECT_DOUBLE_EQ(value->resval.rpoint[0], 40);
+    EXPECT_DOUBLE_EQ(value->resval.rpoint[1], 30);
+    acutRelRb(value);
 }

@@ -1,5 +1,5 @@
 """Prints what an outside reader sees of a worm wheel in a DXF file: the inserts with the
-number of their "qdn_worm_wheel" items, the number of hatches inside the block, and the
+number of their "qdn_worm_wheel" items, the number of hatches inside the block and of their boundary paths, and the
 dimension texts in model space, sorted. Exits 77 without ezdxf."""
 import sys
 
@@ -13,7 +13,8 @@ msp = doc.modelspace()
 for insert in msp.query("INSERT"):
     block = doc.blocks.get(insert.dxf.name)
     items = len(insert.get_xdata("qdn_worm_wheel")) if insert.has_xdata("qdn_worm_wheel") else 0
-    hatches = sum(1 for e in block if e.dxftype() == "HATCH")
-    print(f"INSERT qdn_worm_wheel={items} hatches={hatches}")
+    hatches = [e for e in block if e.dxftype() == "HATCH"]
+    paths = sum(len(e.paths) for e in hatches)
+    print(f"INSERT qdn_worm_wheel={items} hatches={len(hatches)} paths={paths}")
 texts = sorted(d.dxf.text for d in msp.query("DIMENSION"))
 print(f"DIMENSIONS {len(texts)}: " + " ".join(texts))

@@ -8,35 +8,18 @@
 #include "ads/conversions.h"
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/tools/developments/development_geometry.h"
+#include "draftcmd/tools/developments/development_pens.h"
 #include "draftcmd/parts/part_styles.h"
 #include "lispkit/base_layers_kit.h"
 #include "lispkit/command_wrappers_kit.h"
 #include "lispkit/number_vars_kit.h"
 
+using namespace development;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr const ACHAR* kEnter = L"";
-
-struct Point {
-    ads_point xyz;
-    operator const double*() const { return xyz; }
-};
-
-Point At(const ads_point base, double angle, double distance) {
-    return {{base[0] + distance * std::cos(angle), base[1] + distance * std::sin(angle), base[2]}};
-}
-
-Point Offset(const ads_point base, double dx, double dy) { return {{base[0] + dx, base[1] + dy, base[2]}}; }
-
-std::wstring Decimal(double value, int places) {
-    ACHAR text[504] = L"";
-    acdbRToS(value, 2, places, text, 504);
-    return text;
-}
-
-void ThickPen() { UseDraftingKey(L"粗实线层", L"continuous", 1); }
-void CentrePen() { UseDraftingKey(L"点划线层", L"center", 1); }
 
 // A radius dimension of the arc just drawn, picked at `pick`, with the leader's default.
 void DimensionLastArcRadius(const ads_point pick, const std::wstring& text) {
@@ -44,13 +27,6 @@ void DimensionLastArcRadius(const ads_point pick, const std::wstring& text) {
     if (acdbEntLast(arc) != RTNORM) return;
     acedCommandS(RTSTR, L"._DIM", RTSTR, L"rad", RTLB, RTENAME, arc, RT3DPOINT, pick, RTLE, RTSTR, text.c_str(), RTSTR,
                  kEnter, RTSTR, L"E", RTNONE);
-}
-
-// One linear dimension (kind "hor" or "ver"); an empty text keeps the measured value.
-void DimensionOnce(const ACHAR* kind, const ads_point p1, const ads_point p2, const ads_point location,
-                   const std::wstring& text) {
-    acedCommandS(RTSTR, L"._DIM1", RTSTR, kind, RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT, p2, RTSTR,
-                 L"non", RT3DPOINT, location, RTSTR, text.c_str(), RTNONE);
 }
 
 }  // namespace
@@ -132,9 +108,7 @@ void DrawBentTubeDevelopment(const ads_point P, double D, double R, double alpha
         }
         DimensionOnce(L"VER", P, top, *location, Decimal(y, 2));
         const Point label = At(foot, 3 * kPi / 2, t);
-        const std::wstring number = std::to_wstring(i);
-        acedCommandS(RTSTR, L"._TEXT", RTSTR, L"TL", RT3DPOINT, static_cast<const double*>(label), RTREAL, t, RTREAL,
-                     0.0, RTSTR, number.c_str(), RTNONE);
+        TopLeftText(label, t, std::to_wstring(i));
     }
     CmdLine(previous, end);
     const std::wstring base =

@@ -7,6 +7,7 @@
 
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_test_fixture.h"
+#include "ads/selection/selection_sets.h"
 #include "ads/find_file.h"
 #include "db/entities/hatch.h"
 
@@ -201,6 +202,39 @@ TEST_F(BlockAndViewCommands, UserDefinedHatchInsideLinesAndArcsChainedEndToEnd) 
         h->getArea(area);
         EXPECT_NEAR(area, 100.0 - 25.0 + M_PI * 25.0 / 4.0, 1e-2) << "the corner bulges outwards";
     });
+}
+
+TEST_F(BlockAndViewCommands, DashHatchTakesItsBoundariesAndSolidPatternFromItsOptions) {
+    // A triangle of three lines, selected through Select objects, filled through
+    // Properties Solid.
+    const AcDbObjectId a = addLine(0, 0, 100, 0), b = addLine(100, 0, 100, 100), c = addLine(100, 100, 0, 0);
+    ads_name ss;
+    acedSSAdd(nullptr, nullptr, ss);
+    for (const AcDbObjectId& id : {a, b, c}) {
+        ads_name n;
+        acdbGetAdsName(n, id);
+        acedSSAdd(n, ss, ss);
+    }
+    EXPECT_EQ(acedCommandS(RTSTR, L"-hatch", RTSTR, L"S", RTPICKS, ss, RTSTR, L"", RTSTR, L"P", RTSTR, L"S", RTSTR, L"",
+                           RTNONE),
+              RTNORM)
+        << transcript();
+    acedSSFree(ss);
+    auto hatches = entitiesOf<AcDbHatch>();
+    ASSERT_EQ(hatches.size(), 1u);
+    inspect<AcDbHatch>(hatches[0], [](AcDbHatch* h) {
+        EXPECT_TRUE(h->isSolidFill());
+        EXPECT_EQ(h->numLoops(), 1);
+        double area = 0;
+        h->getArea(area);
+        EXPECT_NEAR(area, 5000.0, 1e-9);
+    });
+    EXPECT_EQ(entitiesOf<AcDbLine>().size(), 3u) << "the outline stays";
+    // Without a boundary nothing is made; an internal point is refused.
+    EXPECT_EQ(acedCommandS(RTSTR, L"-HATCH", RTSTR, L"", RTNONE), RTERROR);
+    const double inside[3] = {60, 20, 0};
+    EXPECT_EQ(acedCommandS(RTSTR, L"-HATCH", RT3DPOINT, inside, RTNONE), RTERROR);
+    EXPECT_EQ(entitiesOf<AcDbHatch>().size(), 1u);
 }
 
 TEST_F(BlockAndViewCommands, ZoomChangesTheVirtualView) {

@@ -3,9 +3,11 @@
 // CONtinue (from the last linear dimension), HOMetext, UPDate, a dimension variable's
 // name (sets the variable) and Exit. DIM stays in the mode until Exit; DIM1 runs one
 // sub-command. The text prompt takes "" for the measured value, text with "<>" standing
-// for it, or any other text.
+// for it, or any other text; the location prompt of a linear dimension takes Text to give
+// the text before the location (the text prompt is then not asked).
 #include <cmath>
 #include <cwctype>
+#include <optional>
 
 #include "ads/commands/cmd_dim_support.h"
 #include "ads/commands/command_drawing.h"
@@ -28,9 +30,11 @@ AcDbObjectId& lastLinearDimension() {
 
 bool pointAnswer(const CommandAnswer& a) { return a.kind == CommandAnswer::Kind::Point; }
 
-// Makes the linear dimension once its points and text are known.
+// Makes the linear dimension once its points are known; the text is asked for unless the
+// location prompt's Text option gave it already.
 Step finishLinear(CommandContext& ctx, const std::wstring& kind, double angle, const AcGePoint3d& p1,
-                  const AcGePoint3d& p2, const AcGePoint3d& location) {
+                  const AcGePoint3d& p2, const AcGePoint3d& location,
+                  const std::optional<std::wstring>& typed = std::nullopt) {
     AcDbDimension* dim = nullptr;
     if (kind == L"ALI") dim = new AcDbAlignedDimension(p1, p2, location);
     else dim = new AcDbRotatedDimension(angle, p1, p2, location);
@@ -38,7 +42,7 @@ Step finishLinear(CommandContext& ctx, const std::wstring& kind, double angle, c
     // The measured value as the dimension shows it, for the prompt's default.
     dim->setDimensionText(L"<>");
     const std::wstring measured = dim->shownText();
-    const std::optional<std::wstring> text = dimcmd::askDimensionText(ctx, measured);
+    const std::optional<std::wstring> text = typed ? typed : dimcmd::askDimensionText(ctx, measured);
     if (!text) {
         delete dim;
         return Step::Cancelled;
@@ -82,9 +86,16 @@ Step linear(CommandContext& ctx, const std::wstring& kind) {
     } else {
         return Step::Done;
     }
-    CommandAnswer location = ctx.point(L"Dimension line location: ");
-    if (!pointAnswer(location)) return Step::Cancelled;
-    return finishLinear(ctx, kind, angle, p1, p2, location.point);
+    // The location prompt's Text option takes the text first (Enter: the measured value).
+    std::optional<std::wstring> typed;
+    for (;;) {
+        CommandAnswer location = ctx.point(L"Dimension line location (Text): ", L"Text");
+        if (pointAnswer(location)) return finishLinear(ctx, kind, angle, p1, p2, location.point, typed);
+        if (!location.isKeyword(L"Text")) return Step::Cancelled;
+        CommandAnswer t = ctx.text(L"Dimension text <>: ");
+        if (t.isCancel()) return Step::Cancelled;
+        typed = t.text;
+    }
 }
 
 // CONtinue: a new dimension from the second extension line of the last one.

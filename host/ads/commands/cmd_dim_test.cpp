@@ -120,6 +120,21 @@ TEST_F(DimCommands, MeasuredTextFollowsTheDimensionVariables) {
     }
 }
 
+// The location prompt's Text option gives the text before the location; the text prompt
+// is then not asked, so the next word starts the next command.
+TEST_F(DimCommands, TextOptionAtTheLocationPromptTakesTheTextFirst) {
+    ASSERT_EQ(acedCommandS(RTSTR, L"._dim1", RTSTR, L"hor", RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT, p2,
+                           RTSTR, L"t", RTSTR, L"", RTSTR, L"non", RT3DPOINT, p3, RTNONE),
+              RTNORM);
+    ASSERT_EQ(acedCommandS(RTSTR, L"._dim1", RTSTR, L"ver", RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT, p3,
+                           RTSTR, L"T", RTSTR, L"<> H7", RTSTR, L"non", RT3DPOINT, p2, RTNONE),
+              RTNORM);
+    const auto made = dims();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(blockLabel(made[0]), L"25");
+    EXPECT_EQ(blockLabel(made[1]), L"10 H7");
+}
+
 TEST_F(DimCommands, RadiusDiameterAndAngleFromPicks) {
     const double c[3] = {0, 0, 0};
     acedCommandS(RTSTR, L"CIRCLE", RT3DPOINT, c, RTREAL, 10.0, RTNONE);

@@ -2,7 +2,7 @@
 // with scale and angle, or User defined with angle, spacing and double), then the
 // objects whose closed outlines bound it: closed polylines and circles, and lines and
 // arcs chained end to end into closed loops (ellipses' and splines' outlines are not
-// taken). One hatch with a loop per boundary.
+// taken). One hatch with a loop per boundary. -HATCH takes the same through its options.
 #include <cmath>
 
 #include "ads/commands/command_drawing.h"
@@ -72,21 +72,17 @@ bool addLoop(AcDbHatch* hatch, AcDbObjectId id, std::vector<HatchEdge>& edges) {
     return added;
 }
 
-CommandResult runHatch(CommandContext& ctx) {
+// The pattern prompt and its answers, set on the hatch; false when cancelled.
+bool askPattern(CommandContext& ctx, AcDbHatch* hatch) {
     CommandAnswer p = ctx.ask(L"Enter a pattern name or [?/Solid/User defined] <ANSI31>: ", kAcceptText, L"Solid User");
-    if (p.isCancel()) return CommandResult::Cancelled;
-    auto* hatch = new AcDbHatch();
-    hatch->setNormal(AcGeVector3d::kZAxis);
+    if (p.isCancel()) return false;
     if (p.isKeyword(L"Solid")) {
         hatch->setPattern(AcDbHatch::kPreDefined, L"SOLID");
     } else if (p.isKeyword(L"User")) {
         CommandAnswer a = ctx.angle(L"Specify angle for crosshatch lines <0>: ");
         CommandAnswer s = a.isCancel() ? a : ctx.number(L"Specify spacing between the lines <1.0000>: ");
         std::optional<bool> twice = s.isCancel() ? std::nullopt : ctx.yesNo(L"Double hatch area? [Yes/No] <N>: ", false);
-        if (!twice) {
-            delete hatch;
-            return CommandResult::Cancelled;
-        }
+        if (!twice) return false;
         hatch->setPatternAngle(a.kind == CommandAnswer::Kind::Number ? a.number : 0.0);
         hatch->setPatternSpace(s.kind == CommandAnswer::Kind::Number ? s.number : 1.0);
         hatch->setPatternDouble(*twice);
@@ -95,23 +91,20 @@ CommandResult runHatch(CommandContext& ctx) {
         const std::wstring name = p.isEnter() ? L"ANSI31" : p.text;
         CommandAnswer s = ctx.number(L"Specify a scale for the pattern <1.0000>: ");
         CommandAnswer a = s.isCancel() ? s : ctx.angle(L"Specify an angle for the pattern <0>: ");
-        if (a.isCancel()) {
-            delete hatch;
-            return CommandResult::Cancelled;
-        }
+        if (a.isCancel()) return false;
         hatch->setPatternScale(s.kind == CommandAnswer::Kind::Number ? s.number : 1.0);
         hatch->setPatternAngle(a.kind == CommandAnswer::Kind::Number ? a.number : 0.0);
         hatch->setPattern(AcDbHatch::kPreDefined, name.c_str());
     }
-    ctx.message(L"\nSelect objects to define hatch boundary or <direct hatch>,");
-    auto selection = ctx.selectObjects();
-    if (!selection) {
-        delete hatch;
-        return CommandResult::Cancelled;
-    }
+    return true;
+}
+
+// Gives the hatch a loop per closed boundary object and per chain of lines and arcs, and
+// appends it; the hatch is deleted when nothing bounds it.
+CommandResult finishHatch(CommandContext& ctx, AcDbHatch* hatch, const std::vector<AcDbObjectId>& boundaries) {
     int loops = 0;
     std::vector<HatchEdge> edges;
-    for (const AcDbObjectId& id : *selection)
+    for (const AcDbObjectId& id : boundaries)
         if (addLoop(hatch, id, edges)) ++loops;
     for (const HatchEdgeLoop& chained : chainHatchEdges(edges, kEdgeTolerance)) {
         AcGePoint2dArray vertices;
@@ -131,6 +124,58 @@ CommandResult runHatch(CommandContext& ctx) {
     return appendToCurrentSpace(ctx.database(), hatch).isNull() ? CommandResult::Failed : CommandResult::Ended;
 }
 
+AcDbHatch* newHatch() {
+    auto* hatch = new AcDbHatch();
+    hatch->setNormal(AcGeVector3d::kZAxis);
+    return hatch;
+}
+
+CommandResult runHatch(CommandContext& ctx) {
+    AcDbHatch* hatch = newHatch();
+    if (!askPattern(ctx, hatch)) {
+        delete hatch;
+        return CommandResult::Cancelled;
+    }
+    ctx.message(L"\nSelect objects to define hatch boundary or <direct hatch>,");
+    auto selection = ctx.selectObjects();
+    if (!selection) {
+        delete hatch;
+        return CommandResult::Cancelled;
+    }
+    return finishHatch(ctx, hatch, *selection);
+}
+
+// -HATCH: options until Enter makes the hatch. Properties asks the pattern (ANSI31 until
+// then), Select objects adds boundary objects; internal points are not offered.
+CommandResult runDashHatch(CommandContext& ctx) {
+    AcDbHatch* hatch = newHatch();
+    hatch->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
+    std::vector<AcDbObjectId> boundaries;
+    for (;;) {
+        CommandAnswer a = ctx.ask(L"Specify internal point or [Properties/Select objects]: ", kAcceptPoint,
+                                  L"Properties Select");
+        bool cancelled = a.isCancel();
+        if (a.isEnter()) break;
+        if (a.isKeyword(L"Properties")) {
+            cancelled = !askPattern(ctx, hatch);
+        } else if (a.isKeyword(L"Select")) {
+            auto selection = ctx.selectObjects();
+            if (selection) boundaries.insert(boundaries.end(), selection->begin(), selection->end());
+            cancelled = !selection;
+        } else if (!cancelled) {
+            ctx.error(L"\nBoundaries by internal point are not available here.");
+            delete hatch;
+            return CommandResult::Failed;
+        }
+        if (cancelled) {
+            delete hatch;
+            return CommandResult::Cancelled;
+        }
+    }
+    return finishHatch(ctx, hatch, boundaries);
+}
+
 }  // namespace
 
 HOST_BUILT_IN_COMMAND(L"HATCH", runHatch);
+HOST_BUILT_IN_COMMAND(L"-HATCH", runDashHatch);

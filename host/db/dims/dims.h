@@ -1,4 +1,4 @@
-// Every dimension-family class in one include: dimensions, leader, tolerance frame.
+// Every dimension-family class in one include: dimensions, leader, multileader, tolerance frame.
 #pragma once
 
 #include "db/dims/dim_variables.h"
@@ -6,3 +6,4 @@
 #include "db/dims/dimension_kinds.h"
 #include "db/dims/fcf.h"
 #include "db/dims/leader.h"
+#include "db/dims/mleader.h"

@@ -5,6 +5,7 @@
 
 #include "db/entities/arc.h"
 #include "db/entities/circle.h"
+#include "db/entities/ellipse.h"
 #include "db/entities/line.h"
 #include "db/entities/polyline.h"
 
@@ -132,6 +133,45 @@ Acad::ErrorStatus AcDbCircle::getOffsetCurves(double offsetDist, AcDbVoidPtrArra
     auto* copy = new AcDbCircle(center(), m_normal, m_radius + offsetDist);
     copy->setPropertiesFrom(this);
     offsetCurves.append(copy);
+    return Acad::eOk;
+}
+
+// Ellipse: parameters are the ellipse's own angles; a closed one needs two of them, an
+// elliptical arc is cut inside its sweep.
+
+Acad::ErrorStatus AcDbEllipse::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const {
+    assertReadEnabled();
+    if (isNull()) return Acad::eDegenerateGeometry;
+    std::vector<double> cuts;
+    if (isClosed()) {
+        for (int i = 0; i < params.length(); ++i) cuts.push_back(curvegeom::normalizeAngle(params[i]));
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return std::fabs(a - b) < 1e-9; }),
+                   cuts.end());
+        if (cuts.size() < 2) return Acad::eInvalidInput;
+        cuts.push_back(cuts.front() + curvegeom::kTwoPi);
+    } else {
+        AcGeDoubleArray unwrapped;
+        for (int i = 0; i < params.length(); ++i) {
+            double t = curvegeom::normalizeAngle(params[i]);
+            while (t < m_startParam) t += curvegeom::kTwoPi;
+            unwrapped.append(t);
+        }
+        cuts = innerParams(unwrapped, m_startParam, m_endParam);
+        cuts.insert(cuts.begin(), m_startParam);
+        cuts.push_back(m_endParam);
+    }
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        auto* piece = new AcDbEllipse();
+        piece->m_center = m_center;
+        piece->m_majorAxis = m_majorAxis;
+        piece->m_normal = m_normal;
+        piece->m_ratio = m_ratio;
+        piece->m_startParam = curvegeom::normalizeAngle(cuts[i]);
+        piece->m_endParam = piece->m_startParam + (cuts[i + 1] - cuts[i]);
+        piece->setPropertiesFrom(this);
+        curveSegments.append(piece);
+    }
     return Acad::eOk;
 }
 

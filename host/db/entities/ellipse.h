@@ -45,6 +45,7 @@ public:
     Adesk::Boolean isClosed() const override;
     Adesk::Boolean isPeriodic() const override { return isClosed(); }
     Adesk::Boolean isPlanar() const { return true; }
+    Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -160,3 +160,37 @@ TEST_F(KindLists, OldStylePolylineIsWalkedVertexByVertex) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hatch's list made again keeps its boundary: its loops start with group 92, which
+// is also the proxy graphics' byte count of the common groups.
+TEST_F(KindLists, HatchMadeFromItsOwnListKeepsItsBoundaries) {
+    auto* hatch = new AcDbHatch();
+    hatch->setPattern(AcDbHatch::kUserDefined, L"_USER");
+    hatch->setPatternSpace(2.0);
+    AcGePoint2dArray square;
+    AcGeDoubleArray bulges;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+        square.append(AcGePoint2d(x, y));
+        bulges.append(0.0);
+    }
+    ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, square, bulges), Acad::eOk);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db->currentSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(space->appendAcDbEntity(hatch), Acad::eOk);
+    hatch->close();
+    space->close();
+
+    resbuf* got = lastList();
+    ASSERT_EQ(acdbEntMake(got), RTNORM);
+    acutRelRb(got);
+    resbuf* copy = lastList();
+    ASSERT_NE(group(copy, 91), nullptr);
+    EXPECT_EQ(group(copy, 91)->resval.rlong, 1);
+    EXPECT_NE(group(copy, 92), nullptr);
+    EXPECT_EQ(group(copy, 93)->resval.rlong, 4);
+    acutRelRb(copy);
+}
+
+}  // namespace

@@ -153,7 +153,9 @@ void arrangeBySubclass(const AcDbObject* object, std::vector<DxfGroup>& groups) 
             bool found = false;
             for (size_t i = current + 1; i < sections.size() && !found; ++i)
                 if (sections[i].codes.count(g.code)) { chosen = i; found = true; }
-            for (size_t i = 0; i < current && !found; ++i)
+            // 92 is the proxy graphics' byte count of the common groups, but a hatch's
+            // boundary loops begin with it too: after a later marker it stays there.
+            for (size_t i = 0; i < current && !found && g.code != 92; ++i)
                 if (sections[i].codes.count(g.code)) { chosen = i; found = true; }
         }
         sections[chosen].groups.push_back(std::move(g));

@@ -544,6 +544,16 @@ bool DwgTapeFiler::skipSerialized(const std::string& data, size_t& pos, size_t c
     return readValues(data, pos, count, form, nullptr, 0);
 }
 
+bool hostTapeRealsAreFinite(const std::vector<TapeValue>& values, size_t from) {
+    for (size_t i = from; i < values.size(); ++i) {
+        const TapeValue& v = values[i];
+        if (!isReal(v.type)) continue;
+        for (int k = 0, n = realCount(v.type); k < n; ++k)
+            if (!std::isfinite(v.reals[k])) return false;
+    }
+    return true;
+}
+
 AcDbObject* hostObjectFromTape(const ACHAR* className, DwgTapeFiler& tape, Acad::ErrorStatus* status) {
     if (status) *status = Acad::eNotThatKindOfClass;
     AcRxClass* cls = className ? acrxFindClass(className) : nullptr;

@@ -185,6 +185,10 @@ private:
     Acad::ErrorStatus m_failStatus = Acad::eOk;
 };
 
+// Whether every real value of values from index from on is finite: the byte form holds
+// no other number (its reader takes one for damage).
+HOST_API bool hostTapeRealsAreFinite(const std::vector<TapeValue>& values, size_t from = 0);
+
 class AcDbObject;
 
 // An object of the named class (through its class's pseudo-constructor) filled from the

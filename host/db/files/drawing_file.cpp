@@ -238,6 +238,15 @@ Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
         object->dwgOutFields(&tape);
         auto graphics = proxyGraphics.find(object);
         if (graphics != proxyGraphics.end()) hostAppendProxyTrailer(AcDbEntity::cast(object), graphics->second, tape);
+        // A number the reader would take for damage fails the write, before anything is
+        // written: the file on disk stays as it was.
+        if (!hostTapeRealsAreFinite(tape.values())) {
+            ACHAR handle[32];
+            object->handle().getIntoAsciiBuffer(handle, 32);
+            hostSetDrawingFileProblem(L"the " + std::wstring(object->isA()->name()) + L" object " + handle +
+                                      L" holds a number that is not finite");
+            return Acad::eFilerError;
+        }
         stream.writeString(object->isA()->name());
         stream.writeUInt64(object->handle().value());
         stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));

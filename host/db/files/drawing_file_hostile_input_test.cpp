@@ -3,6 +3,8 @@
 // object is missing.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "db/db.h"
@@ -12,6 +14,8 @@
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
+#include "db/files/proxy_graphics.h"
+#include "db/filers/dwg_tape_filer.h"
 #include "db/tables/symbol_table.h"
 #include "db/testing/regression_inputs.h"
 #include "rx/rx_class.h"
@@ -102,6 +106,42 @@ TEST(DrawingFileHostileInput, KeptTextThatWouldEndTheFileIsNotWritten) {
     EXPECT_EQ(dxf.find("ENDSEC\n  0\nEOF"), dxf.rfind("ENDSEC\n  0\nEOF"));
     AcDbDatabase back(false);
     EXPECT_EQ(hostReadDxfText(&back, dxf), Acad::eOk);
+}
+
+// The writer writes no number its reader takes for damage. The graphics kept for a module
+// entity whose numbers overflowed (a circle of infinite radius) are left out of its
+// trailer; any other object holding a number that is not finite fails the write, with
+// the object named, before anything is written.
+TEST(DrawingFileHostileInput, NumbersTheReaderRefusesAreNeverWritten) {
+    gi::RecordedPrimitive huge;
+    huge.kind = gi::PrimitiveKind::Arc;
+    huge.xAxis = AcGeVector3d(1e200, 1e200, 0);
+    huge.yAxis = AcGeVector3d(-1e200, 1e200, 0);
+    huge.sweep = 2 * 3.141592653589793;
+    gi::RecordedPrimitive line;
+    line.kind = gi::PrimitiveKind::Polyline;
+    line.points = {{0, 0, 0}, {4, 0, 0}};
+    AcDbLine owner(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    hostAppendProxyTrailer(&owner, {huge, line}, tape);
+    EXPECT_TRUE(hostTapeRealsAreFinite(tape.values()));
+    const std::optional<ProxyTrailer> trailer = hostFindProxyTrailer(tape);
+    ASSERT_TRUE(trailer.has_value());
+    EXPECT_EQ(tape.values()[trailer->graphicsAt].integer, 1) << "only the line is kept";
+
+    AcDbDatabase db(true);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto* bad = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(nan, 0, 0));
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(ms->appendAcDbEntity(bad), Acad::eOk);
+    bad->close();
+    ms->close();
+    std::string drawing;
+    EXPECT_EQ(hostWriteDrawing(&db, drawing), Acad::eFilerError);
+    EXPECT_TRUE(drawing.empty());
+    EXPECT_NE(winWideToUtf8(hostDrawingFileProblem()).find("AcDbLine object"), std::string::npos)
+        << winWideToUtf8(hostDrawingFileProblem());
 }
 
 // A table entry whose object is gone is passed over by both writers.

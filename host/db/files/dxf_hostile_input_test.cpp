@@ -270,4 +270,21 @@ TEST_F(DxfHostileInput, AProxyWhoseDataCannotBeKeptIsLeftOut) {
     EXPECT_EQ(hostReadDrawing(&back, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
 }
 
+// An ACAD_PROXY_ENTITY without its AcDbProxyEntity subclass is left out with its line:
+// kept, it would go back into the file under its class's DXF name, where its groups are
+// no record of that class.
+TEST_F(DxfHostileInput, AProxyRecordWithoutItsSubclassIsLeftOut) {
+    const std::string dxf =
+        "  0\nSECTION\n  2\nCLASSES\n  0\nCLASS\n  1\nFOOBAR\n  2\nFooBar\n  3\nApp\n 90\n0\n 91\n1\n280\n0\n281\n1\n"
+        "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nACAD_PROXY_ENTITY\n  5\n2A\n100\nAcDbEntity\n  8\n0\n"
+        "100\nAcDb-1e400ntity\n 90\n498\n 91\n500\n 70\n0\n  0\nLINE\n  5\n2B\n100\nAcDbEntity\n  8\n0\n"
+        "100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n  0\nENDSEC\n  0\nEOF\n";
+    ASSERT_EQ(hostReadDxfText(db, dxf), Acad::eDxfPartiallyRead);
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("the ACAD_PROXY_ENTITY record is left out: it has no AcDbProxyEntity subclass"),
+              std::string::npos)
+        << problem;
+    EXPECT_EQ(modelSpaceClasses(), (std::vector<std::wstring>{L"AcDbLine"}));
+}
+
 }  // namespace

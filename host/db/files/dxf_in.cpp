@@ -603,6 +603,9 @@ private:
         // The writer gives kept text with a proxy's subclass back as an ACAD_PROXY_ENTITY.
         if (!isProxyRecord(r) && hostIsProxyRecordText(text))
             return leaveOut(L"it holds the groups of a proxy entity under another record type");
+        // And kept text without it under its class's DXF name, where the groups would be
+        // read as that class's record.
+        if (isProxyRecord(r) && !hostIsProxyRecordText(text)) return leaveOut(L"it has no AcDbProxyEntity subclass");
         proxy->hostSetOriginalDxf(std::move(text));
         const auto [from, to] = hostSubclassRange(m_decoded.of(r), isProxyRecord(r) ? L"AcDbProxyEntity" : L"AcDbEntity");
         // The filed values an ACAD_PROXY_ENTITY of this host carries go to a drawing file

@@ -51,11 +51,18 @@ void hostAppendProxyTrailer(const AcDbEntity* entity, const std::vector<gi::Reco
     const size_t start = tape.values().size();
     std::vector<std::unique_ptr<AcDbEntity>> graphics;
     for (AcDbEntity* e : hostEntitiesFromPrimitives(record)) graphics.emplace_back(e);
-    tape.writeInt32(static_cast<Adesk::Int32>(graphics.size()));
+    tape.writeInt32(0);
+    Adesk::Int32 written = 0;
     for (const auto& e : graphics) {
+        // A graphic whose numbers overflowed (a circle of infinite radius) draws nothing and
+        // holds what the drawing file cannot: it is left out.
+        const size_t at = tape.values().size();
         tape.writeString(e->isA()->name());
         e->dwgOutFields(&tape);
+        if (hostTapeRealsAreFinite(tape.values(), at)) ++written;
+        else tape.values().resize(at);
     }
+    tape.values()[start].integer = written;
     const size_t graphicsValues = tape.values().size() - start;
     const AcRxClass* cls = entity->isA();
     tape.writeString(cls->dxfName() ? cls->dxfName() : L"");

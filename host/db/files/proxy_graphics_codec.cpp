@@ -7,6 +7,7 @@
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
+#include "db/file_values.h"
 #include "db/resident_records.h"
 #include "db/tables/symbol_table.h"
 #include "gi/primitive_queries.h"
@@ -426,7 +427,12 @@ std::vector<gi::RecordedPrimitive> hostDecodeProxyGraphics(const std::string& by
             if (index < tables.linetypes.size()) traits.lineTypeId = tables.linetypes[index];
             break;
         }
-        case kLineweight: traits.lineWeight = in.i32(); break;
+        case kLineweight: {
+            // A number that is no line weight (damaged graphics) draws ByLayer.
+            const int32_t weight = in.i32();
+            traits.lineWeight = hostIsLineWeight(weight) ? weight : AcDb::kLnWtByLayer;
+            break;
+        }
         case kLtscale: traits.lineTypeScale = in.real(); break;
         case kFill: fill = in.u32() != 0; break;
         case kPushMatrix:

@@ -9,6 +9,7 @@
 #include <limits>
 #include <numbers>
 
+#include "db/db_enums.h"
 #include "db/files/proxy_graphics_codec.h"
 #include "gi/primitive_queries.h"
 
@@ -81,6 +82,24 @@ TEST(ProxyGraphicsCodec, WhatIsEncodedDecodesTheSame) {
     EXPECT_NEAR(back[4].widthFactor, 0.7, 1e-12);
     EXPECT_TRUE(back[4].xAxis.normal().isEqualTo(AcGeVector3d(0, 1, 0)));
     EXPECT_EQ(back[5].faceList, shell.faceList);
+}
+
+// A line-weight chunk of damaged graphics holding a number that is no line weight draws
+// ByLayer: the entities kept as the graphics then hold only weights the files keep.
+TEST(ProxyGraphicsCodec, ANumberThatIsNoLineWeightDrawsByLayer) {
+    const struct {
+        int written;
+        int read;
+    } cases[] = {{50, 50}, {AcDb::kLnWtByBlock, AcDb::kLnWtByBlock}, {-256, AcDb::kLnWtByLayer},
+                 {-27892, AcDb::kLnWtByLayer}, {7, AcDb::kLnWtByLayer}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        gi::RecordedPrimitive line = polyline(gi::PrimitiveKind::Polyline, {{0, 0, 0}, {10, 0, 0}});
+        line.traits.lineWeight = c.written;
+        const std::vector<gi::RecordedPrimitive> back = hostDecodeProxyGraphics(hostEncodeProxyGraphics({line}, {}), {});
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].traits.lineWeight, c.read);
+    }
 }
 
 // Chunks as other programs write them: a transform pushed before a circle through three

@@ -46,6 +46,8 @@ Acad::ErrorStatus AcDbLayerTableRecord::setLinetypeObjectId(AcDbObjectId id) {
     return Acad::eOk;
 }
 Acad::ErrorStatus AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight weight) {
+    // Only a weight the files keep (their readers refuse any other).
+    if (!hostIsLineWeight(weight)) return Acad::eOutOfRange;
     assertWriteEnabled();
     m_lineWeight = weight;
     return Acad::eOk;

@@ -1,6 +1,6 @@
 """Reads the DXF file of the dimension-tool script with ezdxf and prints the lines' ends,
-the circles' radii and each dimension's text, measurement and own DIMGAP, one per line,
-in drawing order."""
+the circles' and arcs' radii, each dimension's text, measurement and own DIMGAP and each
+multileader's text, one per line, in drawing order."""
 import sys
 
 import ezdxf
@@ -19,8 +19,10 @@ for entity in doc.modelspace():
     kind = entity.dxftype()
     if kind == "LINE":
         print(f"LINE {point(entity.dxf.start)} {point(entity.dxf.end)}")
-    elif kind == "CIRCLE":
-        print(f"CIRCLE r={number(entity.dxf.radius)}")
+    elif kind in ("CIRCLE", "ARC"):
+        print(f"{kind} r={number(entity.dxf.radius)}")
+    elif kind == "MULTILEADER":
+        print(f"MULTILEADER '{entity.context.mtext.default_content}'")
     elif kind == "DIMENSION":
         gap = entity.override().dimstyle_attribs.get("dimgap")
         gap_text = "" if gap is None else f" dimgap={number(gap)}"

@@ -1,0 +1,33 @@
+// The index of model space's balloons and parts-list rows (model_space_index.h) that the
+// balloon and row searches ask before they open anything: per balloon or row its class
+// as the property list and as the parameter block hold it, its numbers and its position.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "db/db.h"
+#include "ge/point3d.h"
+#include "mfc/cstring.h"
+
+class CZRVDimEntity;
+
+struct AnnotationFacts {
+    bool balloon = false;  // of the balloon kind, else of the row kind
+    bool hasListClass = false;
+    CString listClass;   // the sClassName property, when the list has one
+    CString paramClass;  // sClassName of the parameter block
+    // A balloon: the numbers its entries read as (ReadEntryNumber), of the sDoRevDetail
+    // property and of the parameter block both; a row: its iDoRev.
+    std::vector<int> numbers;
+    AcGePoint3d position;  // GetPosition()
+
+    bool HasNumber(int number) const;
+    bool HasNumberAbove(int start) const;
+};
+
+// As WalkModelSpaceAnnotations, but only the balloons and rows whose facts pass `mayMatch`
+// are opened and visited (in stored order, erased ones skipped). False when model space
+// could not be read.
+bool WalkIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& mayMatch,
+                            const std::function<void(CZRVDimEntity*)>& visit, AcDb::OpenMode mode = AcDb::kForRead);

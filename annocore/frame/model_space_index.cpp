@@ -1,0 +1,54 @@
+// Following model space and the change log (see model_space_index.h).
+#include "annocore/frame/model_space_index.h"
+
+#include <algorithm>
+#include <cstddef>
+
+bool ModelSpaceTracker::Sync() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return false;
+    AcDbBlockTableRecord* space = nullptr;
+    const Acad::ErrorStatus es = table->getAt(L"*Model_Space", space, AcDb::kForRead);
+    table->close();
+    if (es != Acad::eOk) return false;
+
+    std::vector<AcDbObjectId> changed;
+    const bool whole = db != m_database || space->objectId() != m_space || !db->hostChangesSince(m_position, changed);
+    if (whole) {
+        m_ids.clear();
+        m_ordinals.clear();
+        m_retry.clear();
+        Resize(0);
+        m_database = db;
+        m_space = space->objectId();
+    }
+    // Model space grows at its end and undo cuts it back; whatever differs from the ids
+    // the index holds is taken as new from the first difference on.
+    const std::vector<AcDbObjectId>& now = space->hostEntityIds();
+    const size_t common = static_cast<size_t>(
+        std::mismatch(m_ids.begin(), m_ids.end(), now.begin(), now.end()).first - m_ids.begin());
+    for (size_t i = common; i < m_ids.size(); ++i) m_ordinals.erase(m_ids[i]);
+    m_ids.resize(common);
+    m_ids.insert(m_ids.end(), now.begin() + static_cast<std::ptrdiff_t>(common), now.end());
+    space->close();
+    Resize(common);
+    Resize(m_ids.size());
+    std::erase_if(m_retry, [&](size_t ordinal) { return ordinal >= common; });
+
+    std::vector<size_t> again;
+    again.swap(m_retry);
+    for (const AcDbObjectId& id : changed) {
+        const auto found = m_ordinals.find(id);
+        if (found != m_ordinals.end() && found->second < common) again.push_back(found->second);
+    }
+    std::sort(again.begin(), again.end());
+    again.erase(std::unique(again.begin(), again.end()), again.end());
+    for (size_t ordinal : again) Reread(ordinal);
+    for (size_t i = common; i < m_ids.size(); ++i) {
+        m_ordinals[m_ids[i]] = i;
+        Reread(i);
+    }
+    m_position = db->hostChangeLogEnd();
+    return true;
+}

@@ -1,0 +1,113 @@
+// An index of the working drawing's model space kept beside it, so that a search opens
+// only the entities that may answer it instead of walking the drawing. Per entity it
+// keeps what a reader function takes from it (its facts), in model space's stored
+// order. Before each question it is brought up to date from the database's change log
+// (db_database.h): the entities appended, taken back or changed since are read again,
+// the drawing whole only when the log no longer reaches back (another drawing, a drawing
+// read) — so a question costs in proportion to what changed since the last one.
+//
+// The index only narrows: a search still opens each candidate and tests it as a walk
+// would, so its facts need only be true to what the search tests. An entity that could
+// not be read (open for write when the index looked) is a candidate of every question
+// until it is read. Each module keeps its own indexes; they need no notification.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "db/db.h"
+#include "db/db_arrays.h"
+
+// The part that follows model space and the change log; the facts are the subclass's.
+class ModelSpaceTracker {
+public:
+    virtual ~ModelSpaceTracker() = default;
+
+protected:
+    // Brings the index to the working database's model space, calling Resize and Reread
+    // for what changed. False (the index left as it was) when model space cannot be
+    // read, as a walk of it would fail.
+    bool Sync();
+    const std::vector<AcDbObjectId>& Ids() const { return m_ids; }
+    // The slots from `count` on are dropped; new slots hold no facts.
+    virtual void Resize(size_t count) = 0;
+    // The entity at `ordinal` is new or changed: its facts are read again.
+    virtual void Reread(size_t ordinal) = 0;
+    // Slots the subclass wants read again at every Sync (those it could not read).
+    std::vector<size_t> m_retry;
+
+private:
+    AcDbDatabase* m_database = nullptr;
+    AcDbObjectId m_space;
+    uint64_t m_position = 0;
+    std::vector<AcDbObjectId> m_ids;
+    std::unordered_map<AcDbObjectId, size_t> m_ordinals;
+};
+
+template <class Facts>
+class ModelSpaceIndex : public ModelSpaceTracker {
+public:
+    // Takes the facts of an entity open for read; false when it is of no interest.
+    using Reader = bool (*)(AcDbEntity* entity, Facts& facts);
+    explicit ModelSpaceIndex(Reader reader) : m_reader(reader) {}
+
+    // The entities of model space not erased whose facts pass `mayMatch` (and those not
+    // read yet), in stored order. False when model space cannot be read.
+    bool Candidates(const std::function<bool(const Facts&)>& mayMatch, AcDbObjectIdArray& ids) {
+        ids.setLogicalLength(0);
+        if (!Sync()) return false;
+        const std::vector<AcDbObjectId>& all = Ids();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (m_state[i] == kNone || all[i].isErased()) continue;
+            if (m_state[i] == kUnread || mayMatch(*m_facts[i])) ids.append(all[i]);
+        }
+        return true;
+    }
+
+private:
+    enum State : unsigned char { kNone, kFacts, kUnread };
+
+    void Resize(size_t count) override {
+        m_state.resize(count, kNone);
+        m_facts.resize(count);
+    }
+
+    void Reread(size_t ordinal) override {
+        m_state[ordinal] = kNone;
+        m_facts[ordinal].reset();
+        AcDbEntity* entity = nullptr;
+        const Acad::ErrorStatus es = acdbOpenObject(entity, Ids()[ordinal], AcDb::kForRead, true);
+        if (es == Acad::eWasOpenForWrite) {
+            m_state[ordinal] = kUnread;
+            m_retry.push_back(ordinal);
+            return;
+        }
+        if (es != Acad::eOk) return;
+        auto facts = std::make_unique<Facts>();
+        if (m_reader(entity, *facts)) {
+            m_state[ordinal] = kFacts;
+            m_facts[ordinal] = std::move(facts);
+        }
+        entity->close();
+    }
+
+    Reader m_reader;
+    std::vector<State> m_state;
+    std::vector<std::unique_ptr<Facts>> m_facts;
+};
+
+// Opens each id for read in turn and passes it to `visit` as the type, closing it after;
+// ids that do not open, or open as another type, are passed over.
+template <class T>
+void VisitEach(const AcDbObjectIdArray& ids, const std::function<void(T*)>& visit,
+               AcDb::OpenMode mode = AcDb::kForRead) {
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, ids[i], mode) != Acad::eOk) continue;
+        if (T* typed = T::cast(entity)) visit(typed);
+        entity->close();
+    }
+}

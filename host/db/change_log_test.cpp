@@ -1,0 +1,94 @@
+// The database's change log: what it logs (writes closed, undo), what it leaves out
+// (reads), and when a reader's position stops being valid (a drawing read, another
+// database).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "db/db.h"
+#include "db/test_marker_entity.h"
+#include "db/undo/undo_controller.h"
+
+namespace {
+
+class ChangeLog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerTestMarker();
+        db = new AcDbDatabase(true);
+    }
+    void TearDown() override { delete db; }
+
+    AcDbObjectId addMarker(const wchar_t* label) {
+        AcDbBlockTableRecord* ms = nullptr;
+        EXPECT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* m = new TestMarker();
+        m->setLabel(label);
+        AcDbObjectId id;
+        EXPECT_EQ(ms->appendAcDbEntity(id, m), Acad::eOk);
+        m->close();
+        ms->close();
+        return id;
+    }
+
+    std::vector<AcDbObjectId> since(uint64_t position) {
+        std::vector<AcDbObjectId> changed;
+        EXPECT_TRUE(db->hostChangesSince(position, changed));
+        return changed;
+    }
+
+    AcDbDatabase* db = nullptr;
+};
+
+TEST_F(ChangeLog, LogsWritesAndUndoButNotReads) {
+    const AcDbObjectId a = addMarker(L"a");
+    const AcDbObjectId b = addMarker(L"b");
+    uint64_t position = db->hostChangeLogEnd();
+    EXPECT_TRUE(since(position).empty());
+
+    // A read open logs nothing; a write open logs its entry once when it closes.
+    TestMarker* m = nullptr;
+    ASSERT_EQ(acdbOpenObject(m, a, AcDb::kForRead), Acad::eOk);
+    m->close();
+    EXPECT_TRUE(since(position).empty());
+    ASSERT_EQ(acdbOpenObject(m, b, AcDb::kForWrite), Acad::eOk);
+    m->setLabel(L"b2");
+    EXPECT_TRUE(since(position).empty()) << "nothing before the close";
+    m->close();
+    ASSERT_EQ(acdbOpenObject(m, b, AcDb::kForWrite), Acad::eOk);
+    m->close();
+    EXPECT_EQ(since(position), std::vector<AcDbObjectId>{b}) << "two closes in a row log once";
+
+    // An erase, and the undo that puts it back, log the entry.
+    position = db->hostChangeLogEnd();
+    db->undoController().beginStep();
+    ASSERT_EQ(acdbOpenObject(m, a, AcDb::kForWrite), Acad::eOk);
+    m->erase();
+    m->close();
+    db->undoController().endStep();
+    EXPECT_EQ(since(position), std::vector<AcDbObjectId>{a});
+    position = db->hostChangeLogEnd();
+    db->undoController().undo(1);
+    EXPECT_FALSE(a.isErased());
+    EXPECT_EQ(since(position), std::vector<AcDbObjectId>{a});
+}
+
+TEST_F(ChangeLog, PositionsOfAClearedOrAnotherDatabaseAreRefused) {
+    addMarker(L"a");
+    const uint64_t position = db->hostChangeLogEnd();
+    std::vector<AcDbObjectId> changed;
+    EXPECT_FALSE(db->hostChangesSince(position + 1, changed)) << "beyond the end";
+
+    AcDbDatabase other(true);
+    EXPECT_FALSE(other.hostChangesSince(position, changed));
+    EXPECT_FALSE(db->hostChangesSince(other.hostChangeLogEnd(), changed));
+
+    // Reading a drawing into the database (which starts from hostClear) logs nothing, so
+    // a reader's position must not stay valid across it.
+    db->hostClear();
+    db->hostBuildDefaultDrawing();
+    EXPECT_FALSE(db->hostChangesSince(position, changed));
+    EXPECT_TRUE(db->hostChangesSince(db->hostChangeLogEnd(), changed));
+}
+
+}  // namespace
