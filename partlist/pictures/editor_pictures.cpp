@@ -7,10 +7,9 @@
 // 277 the drawing's balloons (a balloon with its leader), 282 sort (rows and a downward
 // arrow), 320 clear the checks (a check box crossed out), 323 and 324 the layout in and
 // outside the sheet (a sheet with a table inside it or beside it), 336 sum (a sigma),
-// 354 find (a magnifier), 224 create a balloon, 267 change a number, 297 segments, 208
-// settings. Bitmaps 357 and 358 (92 x 68, the border dialog's choices): a drawing frame
-// with its grey title block and two stacks of rows, the outer sides red; in 358 the tops
-// of both stacks red too.
+// 354 find (a magnifier), 297 segments (two tables side by side). Bitmaps 357 and 358
+// (92 x 68, the border dialog's choices): a drawing frame with its grey title block and
+// two stacks of rows, the outer sides red; in 358 the tops of both stacks red too.
 #include <cairo.h>
 
 #include <cstdint>
@@ -153,26 +152,9 @@ void FindIcon(CDC& dc) {
     Line(dc, RGB(140, 90, 30), 3, {{10, 10}, {15, 15}});
 }
 
-void CreateBalloonIcon(CDC& dc) {
-    BalloonsIcon(dc);
-    Line(dc, kGreen, 2, {{10, 3}, {10, 9}});
-    Line(dc, kGreen, 2, {{7, 6}, {13, 6}});
-}
-
-void ChangeNumberIcon(CDC& dc) {
-    Balloon(dc, 7, 8, 6);
-    Line(dc, kRed, 2, {{9, 14}, {15, 4}});
-}
-
 void SegmentsIcon(CDC& dc) {
     Table(dc, CRect(0, 4, 7, 15));
     Table(dc, CRect(9, 1, 16, 12));
-}
-
-void SettingsIcon(CDC& dc) {
-    Box(dc, CRect(4, 4, 12, 12), RGB(190, 190, 190), kInk);
-    for (POINT p : {POINT{8, 1}, POINT{8, 15}, POINT{1, 8}, POINT{15, 8}}) dc.FillSolidRect(p.x - 1, p.y - 1, 3, 3, kInk);
-    dc.FillSolidRect(7, 7, 2, 2, kPaper);
 }
 
 // The border dialog's scene: frame, title block, two stacks of rows.
@@ -248,10 +230,7 @@ int main(int argc, char** argv) {
         {"icon/324.png", 16, 16, true, [](CDC& dc) { SheetIcon(dc, false); }},
         {"icon/336.png", 16, 16, true, SumIcon},
         {"icon/354.png", 16, 16, true, FindIcon},
-        {"icon/224.png", 16, 16, true, CreateBalloonIcon},
-        {"icon/267.png", 16, 16, true, ChangeNumberIcon},
         {"icon/297.png", 16, 16, true, SegmentsIcon},
-        {"icon/208.png", 16, 16, true, SettingsIcon},
         {"bitmap/357.png", 92, 68, false, [](CDC& dc) { BorderScene(dc, false); }},
         {"bitmap/358.png", 92, 68, false, [](CDC& dc) { BorderScene(dc, true); }},
     };
