@@ -71,4 +71,20 @@ TEST_F(DraftcmdCadhost, DimensionToolsAsAUserRunsThem) {
         << run.output;
 }
 
+TEST_F(DraftcmdCadhost, CommonWeldSymbolFromTheLibrary) {
+    const std::string dxf = File("weld.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/frame/weld/testdata/weld_symbol.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[Dialog] change_welding_txt closed with 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("焊接符号不存在。"), std::string::npos) << run.output;
+
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/frame/weld/testdata/weld_symbol_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // One block based at the arrow tip: the reference lines, the leader, the fillet, the
+    // arrowhead and the two texts; nothing of the second, refused choice.
+    EXPECT_EQ(read.output, "INSERT at 100,50 base 100,50: LINE 3, LWPOLYLINE 2, TEXT 2 texts 6 K\n");
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "draftcmd/frame/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/dimtools/appearance_switches.h"
 #include "draftcmd/frame/dimtools/chain_dimensions.h"
+#include "draftcmd/frame/dimtools/dimension_break_merge.h"
 #include "draftcmd/frame/dimtools/dimension_value_check.h"
 #include "draftcmd/frame/dimtools/format_clearing.h"
 #include "draftcmd/frame/dimtools/hollow_arrow.h"
@@ -33,6 +34,7 @@
 #include "draftcmd/frame/standard_part_rows.h"
 #include "draftcmd/frame/table_cells.h"
 #include "draftcmd/frame/text_replacement.h"
+#include "draftcmd/frame/weld/weld_symbol.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
@@ -41,6 +43,9 @@
 #include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/copy_along.h"
+#include "draftcmd/tools/curve_division.h"
+#include "draftcmd/tools/cut_and_double_lines.h"
+#include "draftcmd/tools/feature_lines.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
 #include "draftcmd/tools/layer_changes.h"
@@ -49,8 +54,10 @@
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
 #include "draftcmd/tools/property_changes.h"
+#include "draftcmd/tools/quick_dimensions.h"
 #include "draftcmd/tools/temporary_edge.h"
 #include "draftcmd/tools/vector_import/vector_import_command.h"
+#include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
@@ -89,8 +96,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvAddBtlDataToBorder", ZrvAddBtlDataToBorder, 0},           // 2
     {"ZrvAddFjlDataToBorder", ZrvAddFjlDataToBorder, 0},           // 3
     {"ZrvAddCslDataToBorder", ZrvAddCslDataToBorder, 0},           // 4
-    {"c:CCWZJZ", NotProvidedYet, 0},                        // 5
-    {"c:CCWZJY", NotProvidedYet, 0},                        // 6
+    {"c:CCWZJZ", CCWZJZ, 0},                                // 5
+    {"c:CCWZJY", CCWZJY, 0},                                // 6
     {"c:Publish", Publish, 0},                              // 7
     {"ChangeDim", ChangeDim, 0},                            // 8
     {"ChangeText", ChangeText, 0},                          // 9
@@ -106,16 +113,16 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:getbox", NotProvidedYet, 0},                        // 19
     {"c:tjy", NotProvidedYet, 0},                           // 20
     {"c:tzxk", NotProvidedYet, 0},                          // 21
-    {"c:tiqu", NotProvidedYet, 0},                          // 22
+    {"c:tiqu", tiqu, 0},                                    // 22
     {"c:CPT", NotProvidedYet, 0},                           // 23
     {"c:CNE", NotProvidedYet, 0},                           // 24
-    {"c:DDC", NotProvidedYet, 0},                           // 25
+    {"c:DDC", DDC, 0},                                      // 25
     {"c:insertfangwei", NotProvidedYet, 0},                 // 26
     {"c:NFL", NotProvidedYet, 0},                           // 27
     {"c:FL", NotProvidedYet, 0},                            // 28
-    {"c:DAL", NotProvidedYet, 0},                           // 29
+    {"c:DAL", DAL, 0},                                      // 29
     {"c:PLTK", NotProvidedYet, 0},                          // 30
-    {"c:ITMD", NotProvidedYet, 0},                          // 31
+    {"c:ITMD", ITMD, 0},                                    // 31
     {"c:RNDN", NotProvidedYet, 0},                          // 32
     {"c:PLBCBTL", NotProvidedYet, 0},                       // 33
     {"TJ_LSP", NotProvidedYet, 0},                          // 34
@@ -125,7 +132,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"HuiTuLeiXing1_LSP", NotProvidedYet, 0},               // 38
     {"HuiTuLeiXing2_LSP", NotProvidedYet, 0},               // 39
     {"HuiTuLeiXing3_LSP", NotProvidedYet, 0},               // 40
-    {"ReplaceFile_LSP", NotProvidedYet, 0},                 // 41
+    {"ReplaceFile_LSP", ReplaceFile_LSP, 0},                // 41
     {"c:CFTZ", NotProvidedYet, 0},                          // 42
     {"c:TTK", NotProvidedYet, 0},                           // 43
     {"jmsstfs2_lsp", NotProvidedYet, 0},                    // 44
@@ -207,7 +214,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:QQ", NotProvidedYet, 0},                            // 120
     {"c:XG", NotProvidedYet, 0},                            // 121
     {"c:WQ", WQ, 0},                                        // 122
-    {"c:DIVCRV", NotProvidedYet, 0},                        // 123
+    {"c:DIVCRV", DIVCRV, 0},                                // 123
     {"c:tlt1", NotProvidedYet, 0},                          // 124
     {"ZrvSaveAs_1_LSP", NotProvidedYet, 0},                 // 125
     {"c:jmsstfs", NotProvidedYet, 0},                       // 126
@@ -266,10 +273,10 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
     {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
     {"qdn_channel_steel", NotProvidedYet, 2},               // 181
-    {"c:zsttzx", NotProvidedYet, 0},                        // 182
-    {"c:fsttzx", NotProvidedYet, 0},                        // 183
-    {"c:csttzx", NotProvidedYet, 0},                        // 184
-    {"c:cctzx", NotProvidedYet, 0},                         // 185
+    {"c:zsttzx", zsttzx, 0},                                // 182
+    {"c:fsttzx", fsttzx, 0},                                // 183
+    {"c:csttzx", csttzx, 0},                                // 184
+    {"c:cctzx", cctzx, 0},                                  // 185
     {"C:yztyt", yztyt, 0},                                  // 186
     {"C:xgyz", xgyz, 0},                                    // 187
     {"C:ZKT1", ZKT1, 0},                                    // 188
@@ -301,7 +308,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVzxcc3", ZRVzxcc3, 0},                           // 214
     {"c:ZRVzxcc4", ZRVzxcc4, 0},                           // 215
     {"c:ZRVzxcc5", PointToLineDistance, 0},                // 216
-    {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
+    {"c:ZRVcyhj", InsertCommonWeldSymbol, 0},               // 217
     {"c:ZRVhj", ZRVhj, 0},                                  // 218
     {"c:ZRVjzcc", FramedDimensionText, 0},                  // 219
     {"c:ZRVspdq", AlignBalloonsHorizontally, 0},            // 220
@@ -323,9 +330,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVqcccwz", TrimDimensionZeros, 0},                 // 236
     {"c:ZRVyzjt", ZRVyzjt, 0},                             // 237
     {"c:ZRVyzyd", ZRVyzyd, 0},                             // 238
-    {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
-    {"c:ZRVcchb", NotProvidedYet, 0},                       // 240
-    {"C:ZRVhbl", NotProvidedYet, 0},                        // 241
+    {"c:ZRVccdk", BreakDimension, 0},                       // 239
+    {"c:ZRVcchb", MergeTwoDimensions, 0},                   // 240
+    {"C:ZRVhbl", MergeTexts, 0},                            // 241
     {"arx_yzcl", arx_yzcl, 2},                              // 242
     {"arx_wl", arx_wl, 2},                                  // 243
     {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
@@ -398,12 +405,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvTxBg", NotProvidedYet, 0},                         // 311
     {"ZrvXgBg", NotProvidedYet, 0},                         // 312
     {"qdn_make_unnamed_blk", qdn_make_unnamed_blk, 2},      // 313
-    {"c:ZrvZXXJ", NotProvidedYet, 0},                       // 314
-    {"c:ZRVzxxsx", NotProvidedYet, 0},                      // 315
+    {"c:ZrvZXXJ", ZrvZXXJ, 0},                              // 314
+    {"c:ZRVzxxsx", ZRVzxxsx, 0},                            // 315
     {"kv_auto_load_arg", NotProvidedYet, 2},                // 316
     {"psubstr_xhbz", psubstr, 2},                           // 317
     {"psubstr", psubstr, 2},                                // 318
-    {"qdnwaveline", NotProvidedYet, 2},                     // 319
+    {"qdnwaveline", qdnwaveline, 2},                        // 319
     {"change_layer", change_layer, 2},                      // 320
     {"c:ZRVxgbl", ZRVxgbl, 0},                              // 321
     {"c:ZRVxgtc", ZRVxgtc, 0},                              // 322

@@ -18,6 +18,7 @@
 #include "partlist/balloons/balloon_number_commands.h"
 #include "partlist/balloons/balloon_number_placement.h"
 #include "partlist/balloons/balloon_placement_commands.h"
+#include "partlist/balloons/balloon_renumber_command.h"
 #include "partlist/balloons/balloon_scaling.h"
 #include "partlist/balloons/older_conversion.h"
 #include "partlist/balloons/rows_from_balloons.h"
@@ -93,7 +94,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVHCZDQ", ZrvVHCZDQ, 0},                           // 22
     {"C:ZrvVHSPJB", ZrvVHSPJB, 0},                           // 23
     {"C:ZrvVHCZJB", ZrvVHCZJB, 0},                           // 24
-    {"C:ZrvVHXHGX", NotProvidedYet, 0},                      // 25
+    {"C:ZrvVHXHGX", ZrvVHXHGX, 0},                           // 25
     {"C:ZrvVhYHSJ", ZrvVhYHSJ, 0},                           // 26
     {"C:ZrvVHXGXHBL", ZrvVHXGXHBL, 0},                       // 27
     {"C:ZrvVHMXB", ZrvVHMXB, 0},                             // 28
