@@ -1,7 +1,8 @@
 // The parts-list editor through cadhost on a copy of the install folder, the modules
 // loaded as the host loads them: the frame fixture with ten balloons, their list made
 // through C:ZrvVHMXB with a material typed into line 2, then opened again with lines 3
-// and 4 deleted. The saved drawings read back by python3-ezdxf.
+// and 4 deleted and the border style with closed tops chosen. The saved drawings read back
+// by python3-ezdxf.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 struct Row {
     int number = 0;
     double x = 0, y = 0;
+    int top = 0;
     std::string cells;
 };
 
@@ -47,6 +49,8 @@ std::map<int, Row> Rows(const std::string& output) {
         row.x = std::stod(part);
         std::getline(fields, part, '|');
         row.y = std::stod(part);
+        std::getline(fields, part, '|');
+        row.top = std::stoi(part);
         std::getline(fields, row.cells);
         rows[row.number] = row;
     }
@@ -78,6 +82,7 @@ TEST(PartsListEditorCadhost, TenBalloonsGetTheirListAndDeletedLinesCloseUp) {
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_NE(again.output.find("<lines deleted>"), std::string::npos) << again.output;
     EXPECT_NE(again.output.find("共选择2行明细表"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("<closed tops>"), std::string::npos) << again.output;
     const PythonCheckRun one = runPythonCheck(SourceFile("partlist/tables/testdata/editor_dxf_check.py"), {first});
     const PythonCheckRun two = runPythonCheck(SourceFile("partlist/tables/testdata/editor_dxf_check.py"), {second});
     fs::remove_all(install);
@@ -113,6 +118,12 @@ TEST(PartsListEditorCadhost, TenBalloonsGetTheirListAndDeletedLinesCloseUp) {
     for (int n : {9, 10}) EXPECT_TRUE(Holds(closed.at(n), "[名称]|NULL|")) << n << ": " << closed.at(n).cells;
     EXPECT_TRUE(Holds(closed.at(2), "[材料]|钢|"));
     for (int n = 1; n <= 10; ++n) EXPECT_NEAR(closed.at(n).y, listed.at(n).y, 1e-6) << "rows keep their places";
+
+    // Closed tops: the highest row of each column alone is marked.
+    std::map<double, int> highest;
+    for (const auto& [n, row] : closed)
+        if (highest.count(row.x) == 0 || row.y > closed.at(highest[row.x]).y) highest[row.x] = n;
+    for (const auto& [n, row] : closed) EXPECT_EQ(row.top, highest[row.x] == n ? 1 : 0) << n;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "partlist/frame/upkeep_flags.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloon_rows.h"
+#include "partlist/lists/parts_list_command.h"
 #include "partlist/model/table_rows_generation.h"
 #include "partlist/tables/parts_list_common_dialog.h"
 #include "annocore/entity/balloon_row_lookups.h"
@@ -493,6 +494,32 @@ TEST_F(PartsListEditorTest, TheGeneralDialogShowsTheStandardClassWithoutTheEdito
     EXPECT_EQ(dialog.sClassName, CString(L"<标准>"));
     EXPECT_TRUE(dialog.vStackDir.isEqualTo(AcGeVector3d(0, -1, 0))) << "fewer than two rows keep the downward default";
     EXPECT_GT(std::filesystem::exists(picture) ? std::filesystem::file_size(picture) : 0u, 2000u);
+}
+
+TEST_F(PartsListEditorTest, TheElectricalCommandListsThroughTheGeneralDialogFromAnUpperLeftCorner) {
+    Balloons(2);
+    for (const InputEntry& e : {Action(L"set", L"101", L"1,3 继电器"), Action(L"click", L"260"),
+                                InputEntry::makePoint(100, 300), InputEntry::makeEnter()})
+        currentInputQueue().push(e);
+    EXPECT_EQ(ZrvVHMXB_ELEC(), RTNORM);
+    currentInputQueue().clear();
+    EXPECT_TRUE(Printed(L"[Dialog] 明细表 closed with 1"));
+    EXPECT_TRUE(Printed(L"请点取一个起点(明细表左上角点)"));
+    const AcDbObjectIdArray rows = Rows();
+    ASSERT_EQ(rows.length(), 2);
+    double top = -1e9, left = 1e9;
+    bool typedName = false;
+    for (int i = 0; i < rows.length(); ++i) {
+        const TableRowParam row = rowBlock(rows[i]);
+        top = std::max(top, row.ptBase3.y);
+        left = std::min(left, row.ptBase0.x);
+        CKVDoRevTableRow record;
+        record.LoadFromId(rows[i]);
+        typedName = typedName || record.GetCellValue(L"[名称]") == CString(L"继电器");
+    }
+    EXPECT_NEAR(top, 300, 1e-9);
+    EXPECT_NEAR(left, 100, 1e-9);
+    EXPECT_TRUE(typedName) << "line 1's typed name reached its row";
 }
 
 }  // namespace

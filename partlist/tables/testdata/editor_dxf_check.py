@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints the parts-list rows of a DXF file as ezdxf reads them, one line each in file
-order: ROW|number|x|y|cells (the row's number, its lower-left corner and its cells, each
-"content|value|width|alignment|shown" between braces).
+order: ROW|number|x|y|top|cells (the row's number, its lower-left corner, its border-top
+mark iFlagPos and its cells, each "content|value|width|alignment|shown" between braces).
 
   editor_dxf_check.py FILE
 
@@ -30,7 +30,7 @@ def main(path):
         texts = [t.value for t in tags if t.code == 1]
         points = [t.value for t in tags if t.code == 11]
         ints = [t.value for t in tags if t.code == 70]
-        print("ROW|%d|%s|%s|%s" % (ints[2], number(points[0][0]), number(points[0][1]), texts[4]))
+        print("ROW|%d|%s|%s|%d|%s" % (ints[2], number(points[0][0]), number(points[0][1]), ints[8], texts[4]))
     return 0
 
 
