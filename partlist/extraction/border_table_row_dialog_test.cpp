@@ -87,7 +87,13 @@ TEST_F(BorderTableRowTest, BadArgumentsAndMissingFilesGiveNilWithoutADialog) {
         EXPECT_EQ(call(expression, {}), L"nil") << winWideToUtf8(expression);
         EXPECT_EQ(currentTranscript().takeNew().find(L"[Dialog]"), std::wstring::npos) << winWideToUtf8(expression);
     }
-    // An empty path without a count list: OK gives one empty text, cancel nil.
+    // An empty path asks to confirm the count list: OK gives one empty text, cancel nil;
+    // without a count list there is nothing to confirm.
+    EXPECT_EQ(call(L"(ZRV_GetBorderFromTableRow \"\")", {}), L"nil");
+    EXPECT_EQ(currentTranscript().takeNew().find(L"[Dialog]"), std::wstring::npos);
+    resbuf* list = acutBuildList(1000, L"KM1|接触器|CJX2|2|", 0);
+    ASSERT_EQ(acedPutSym(L"Zrv_ElecCountAll_Data", list), RTNORM);
+    acutRelRb(list);
     resbuf* value = nullptr;
     currentInputQueue().push(Action(L"click", L"IDOK"));
     lispEvaluate(L"(ZRV_GetBorderFromTableRow \"\")", &value);
@@ -97,6 +103,7 @@ TEST_F(BorderTableRowTest, BadArgumentsAndMissingFilesGiveNilWithoutADialog) {
     EXPECT_STREQ(value->rbnext->resval.rstring, L"");
     acutRelRb(value);
     EXPECT_EQ(call(L"(ZRV_GetBorderFromTableRow \"\")", {Action(L"click", L"IDCANCEL")}), L"nil");
+    acedPutSym(L"Zrv_ElecCountAll_Data", nullptr);
 }
 
 TEST_F(BorderTableRowTest, TitleBlockModeSharesOneRowPerFieldAndNeedsAPickWithSeveralBlocks) {

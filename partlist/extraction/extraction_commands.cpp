@@ -17,6 +17,10 @@ int ZRV_GetBorderFromTableRow() {
     const CString path = args->resval.rstring;
     PartlistResourceScope resources;
     if (!path.IsEmpty() && !winIsFile(path.GetString())) return RTNORM;
+    // An empty path only asks to confirm the count list: without one there is nothing.
+    bool countList = false;
+    ReadElecCountList(countList);
+    if (path.IsEmpty() && !countList) return RTNORM;
     CDLGBorderTableRow dialog(CWnd::FromHandle(adsw_acadMainWnd()));
     dialog.m_strDwgPath = path;
     dialog.m_bTitleBlock = 0;

@@ -28,6 +28,7 @@
 #include "partlist/dialogs/class_define_dialog.h"
 #include "partlist/dialogs/table_row_style_dialog.h"
 #include "partlist/extraction/extraction_commands.h"
+#include "partlist/input/rb_parts_list_command.h"
 #include "partlist/input/row_input_commands.h"
 #include "partlist/layout/layout_commands.h"
 #include "partlist/lists/parts_list_checks.h"
@@ -132,7 +133,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvRBXGXHYS", ZrvRBXGXHYS, 0},                       // 60
     {"C:ZrvRBCloseDoRev", ZrvRBCloseDoRev, 0},               // 61
     {"C:ZrvRBYHSJ", ZrvRBYHSJ, 0},                           // 62
-    {"C:ZrvRBXHMX", NotProvidedYet, 0},                      // 63
+    {"C:ZrvRBXHMX", ZrvRBXHMX, 0},                           // 63
     {"C:TestMat", TestMatCommand, 0},                        // 64
     {"C:TestGetDimEnt", TestGetDimEnt, 0},                   // 65
     {"C:TestSelDwg", TestSelDwg, 0},                         // 66
