@@ -205,6 +205,7 @@ public:
 private:
     void Construct();
     void LoadCurrentClass();
+    bool ConfirmClassSwitch();
     // The table name the entries give the class (empty when none belongs to it).
     CString FindTableName() const;
     void RestoreGeometry();

@@ -190,23 +190,29 @@ CString CDLGXHTableDetail::FindTableName() const {
     return CString();
 }
 
-void CDLGXHTableDetail::OnSelendokClass() {
-    if (!iModified) return;
+// The combo tells the selection change before it confirms the choice, so the question
+// about unsaved edits comes with the change, before the new class is loaded; false when
+// the user keeps the class shown (the combo then shows it again).
+bool CDLGXHTableDetail::ConfirmClassSwitch() {
     const int selected = m_classCombo.GetCurSel();
-    if (selected == iCurClass || iCurClass < 0 || iCurClass >= m_classCombo.GetCount()) return;
+    if (!iModified || selected == iCurClass || iCurClass < 0 || iCurClass >= m_classCombo.GetCount()) return true;
     const int answer = MessageBox(L"明细表内容已经修改,切换另一个分类会使修改的内容丢失，是否继续?", sCaption,
                                   MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING);
     if (answer == IDYES) {
         iModified = 0;
-        return;
+        return true;
     }
     m_classCombo.SetCurSel(iCurClass);
     MessageBox(L"请点取[生成明细表]按钮更新修改的内容。", sCaption, MB_OK);
+    return false;
 }
 
+void CDLGXHTableDetail::OnSelendokClass() { ConfirmClassSwitch(); }
+
 void CDLGXHTableDetail::OnSelchangeClass() {
+    if (!ConfirmClassSwitch()) return;
     const int selected = m_classCombo.GetCurSel();
-    if (selected == iCurClass) return;
+    if (selected == iCurClass || selected < 0) return;
     iCurClass = selected;
     m_classCombo.GetLBText(selected, sClassName);
     LoadCurrentClass();

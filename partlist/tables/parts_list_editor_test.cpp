@@ -62,6 +62,8 @@ template <class Base>
 class Watched : public Base {
 public:
     GridState loaded, left;
+    CCellID focusAtLeave;
+    CString classAtLeave;
     bool wasLeft = false;
 
 protected:
@@ -71,7 +73,11 @@ protected:
         return done;
     }
     void OnCancel() override {
-        if (!wasLeft) left = Capture(this->m_pGrid);
+        if (!wasLeft) {
+            left = Capture(this->m_pGrid);
+            focusAtLeave = this->m_pGrid->GetFocusCell();
+            classAtLeave = this->sClassName;
+        }
         wasLeft = true;
         Base::OnCancel();
     }
@@ -520,6 +526,61 @@ TEST_F(PartsListEditorTest, TheElectricalCommandListsThroughTheGeneralDialogFrom
     EXPECT_NEAR(top, 300, 1e-9);
     EXPECT_NEAR(left, 100, 1e-9);
     EXPECT_TRUE(typedName) << "line 1's typed name reached its row";
+}
+
+TEST_F(PartsListEditorTest, EnterMovesTheFocusAlongTheLineThenToTheNextLine) {
+    Balloons(3);
+    struct Case {
+        const wchar_t* from;
+        CCellID to;
+    };
+    // Eight table columns: grid columns 2 .. 8 after the number and the check column.
+    for (const Case& c : {Case{L"1,3", CCellID(1, 4)}, Case{L"2,8", CCellID(3, 2)}, Case{L"3,8", CCellID(3, 8)}}) {
+        SCOPED_TRACE(winWideToUtf8(c.from));
+        WatchedEditor dialog;
+        Run(dialog, {Action(L"focus", L"101", c.from), Action(L"key", L"Enter"), Action(L"click", L"IDCANCEL"),
+                     Answer(L"IDNO")});
+        EXPECT_EQ(dialog.focusAtLeave, c.to);
+        EXPECT_EQ(dialog.iModified, 0) << "the edit the Enter started was asked about and dropped";
+    }
+}
+
+TEST_F(PartsListEditorTest, SwitchingTheClassWithUnsavedEditsAsksFirst) {
+    Balloons(2);
+    const AcDbObjectId shaft = makeBalloon(L"序号=1|名称=轴", {100, 20, 0}, {100, 60, 0});
+    CZRVDimEntity* balloon = nullptr;
+    ASSERT_EQ(acdbOpenObject(balloon, shaft, AcDb::kForWrite), Acad::eOk);
+    DoRevParam p;
+    balloon->GetDoRevParam(p);
+    p.sClassName = L"轴组件";
+    balloon->SetDoRevParam(p);
+    balloon->close();
+    struct Case {
+        const wchar_t* answer;
+        const wchar_t* shown;
+        size_t lines;
+    };
+    for (const Case& c : {Case{L"IDNO", L"<标准>", 2}, Case{L"IDYES", L"轴组件", 1}}) {
+        SCOPED_TRACE(winWideToUtf8(c.answer));
+        currentTranscript().clear();
+        WatchedEditor dialog;
+        CStringArray classes;
+        GenerateTableRows(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin, dialog.entryIds, dialog.entryInfo,
+                          dialog.entryPos, classes, 1);
+        CStringArray offered;
+        offered.Add(L"<标准>");
+        offered.Add(L"轴组件");
+        dialog.SetClassList(offered);
+        for (const InputEntry& e : {Action(L"set", L"101", L"1,3 改"), Action(L"select", L"241", L"轴组件"),
+                                    Answer(c.answer), Action(L"click", L"IDCANCEL"), Answer(L"IDNO")})
+            currentInputQueue().push(e);
+        dialog.DoModal();
+        currentInputQueue().clear();
+        EXPECT_TRUE(Printed(L"[序号明细表] 明细表内容已经修改,切换另一个分类会使修改的内容丢失，是否继续?"));
+        EXPECT_EQ(dialog.classAtLeave, CString(c.shown));
+        EXPECT_EQ(dialog.left.text.size(), c.lines);
+        EXPECT_EQ(Printed(L"请点取[生成明细表]按钮更新修改的内容。"), std::wstring(c.answer) == L"IDNO");
+    }
 }
 
 }  // namespace
