@@ -2,7 +2,9 @@
 // it: qdn_kvdata11 fills ZrvSysini from a LISP stand-in of the record editor and leaves it
 // alone for a wrong call, the shipped kavel.cfg switches the bolt correction on, a table
 // cell reaches the DXF file as four frame lines and a centred text (read by ezdxf), and
-// neither a shell command nor a climbing path gets anywhere.
+// neither a shell command nor a climbing path gets anywhere; the dimension tools (drives,
+// the symmetric drive, format clearing of dimensions and a multileader) and a weld symbol
+// from the library as a user runs them, read back by ezdxf.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +66,11 @@ TEST_F(DraftcmdCadhost, DimensionToolsAsAUserRunsThem) {
               "CIRCLE r=26\n"
               "DIMENSION '\u230052' measures 52\n"
               "DIMENSION '25.5' measures 25.5 dimgap=-0.7\n"
+              "LINE 10,300 90,300\n"
+              "LINE 10,320 90,320\n"
+              "LINE 10,300 10,320\n"
+              "LINE 90,300 90,320\n"
+              "DIMENSION '80' measures 80\n"
               "ARC r=10\n"
               "DIMENSION 'R10' measures 10\n"
               "DIMENSION '\u230030' measures 30\n"

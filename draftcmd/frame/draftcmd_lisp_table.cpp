@@ -22,6 +22,7 @@
 #include "draftcmd/frame/dimtools/dimension_value_check.h"
 #include "draftcmd/frame/dimtools/format_clearing.h"
 #include "draftcmd/frame/dimtools/hollow_arrow.h"
+#include "draftcmd/frame/dimtools/label_masking.h"
 #include "draftcmd/frame/dimtools/line_length.h"
 #include "draftcmd/frame/dimtools/linear_dimensions.h"
 #include "draftcmd/frame/dimtools/scale_restore.h"
@@ -41,6 +42,7 @@
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/border_data_blocks.h"
+#include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/copy_along.h"
 #include "draftcmd/tools/curve_division.h"
@@ -59,6 +61,7 @@
 #include "draftcmd/tools/vector_import/vector_import_command.h"
 #include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
+#include "draftcmd/tools/title_fill.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -194,9 +197,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:SEA", SEA, 0},                                      // 100
     {"c:SFA", SFA, 0},                                      // 101
     {"c:GAT", NotProvidedYet, 0},                           // 102
-    {"c:XAA", NotProvidedYet, 0},                           // 103
-    {"c:XV", NotProvidedYet, 0},                            // 104
-    {"c:XH", NotProvidedYet, 0},                            // 105
+    {"c:XAA", XAA, 0},                                      // 103
+    {"c:XV", XV, 0},                                        // 104
+    {"c:XH", XH, 0},                                        // 105
     {"c:FF", NotProvidedYet, 0},                            // 106
     {"c:BB", NotProvidedYet, 0},                            // 107
     {"c:ERY", ERY, 0},                                      // 108
@@ -212,7 +215,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:A3", NotProvidedYet, 0},                            // 118
     {"c:DA1", NotProvidedYet, 0},                           // 119
     {"c:QQ", NotProvidedYet, 0},                            // 120
-    {"c:XG", NotProvidedYet, 0},                            // 121
+    {"c:XG", XG, 0},                                        // 121
     {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", DIVCRV, 0},                                // 123
     {"c:tlt1", NotProvidedYet, 0},                          // 124
@@ -335,7 +338,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"C:ZRVhbl", MergeTexts, 0},                            // 241
     {"arx_yzcl", arx_yzcl, 2},                              // 242
     {"arx_wl", arx_wl, 2},                                  // 243
-    {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
+    {"zrvsetallhzstyle", zrvsetallhzstyle, 2},              // 244
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
@@ -386,7 +389,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ins_dwg_two_line_1", NotProvidedYet, 2},              // 292
     {"ins_dwg_two_line", NotProvidedYet, 2},                // 293
     {"ins_dwg_three_line", NotProvidedYet, 2},              // 294
-    {"c:ZRVcczdtx", NotProvidedYet, 0},                     // 295
+    {"c:ZRVcczdtx", MaskUnderLabel, 0},                     // 295
     {"c:ZRVlkzdtx", NotProvidedYet, 0},                     // 296
     {"qdn_text_edit", NotProvidedYet, 2},                   // 297
     {"c:pzcs", NotProvidedYet, 2},                          // 298
@@ -395,8 +398,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
-    {"c:ZRVbtl", NotProvidedYet, 0},                        // 304
-    {"arx_ZRVbtl", NotProvidedYet, 0},                      // 305
+    {"c:ZRVbtl", ZRVbtl, 0},                                // 304
+    {"arx_ZRVbtl", ZRVbtl, 0},                              // 305
     {"c:ZRVfjl", NotProvidedYet, 0},                        // 306
     {"c:ZRVcsl", NotProvidedYet, 0},                        // 307
     {"c:ZRVdhl", NotProvidedYet, 0},                        // 308
