@@ -15,7 +15,7 @@
 
 namespace {
 
-enum { IDD_PARTS = 9201, IDC_PARTS = 1201, IDC_FEW = 1202, IDC_NOTE_STATE = 1203 };
+enum { IDD_PARTS = 9261, IDC_PARTS = 1201, IDC_FEW = 1202, IDC_NOTE_STATE = 1203 };
 
 const DialogTemplate kParts = {
     L"零件", 160, 120, L"宋体", 9, 0,
