@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,14 @@ protected:
         acutRelRb(value);
         return text;
     }
-    static int runOn(AcDbObjectId id, const std::vector<InputEntry>& actions, bool rb = false, int passOn = 1) {
+    static int runOn(AcDbObjectId id, const std::vector<InputEntry>& actions, bool rb = false, int passOn = 1,
+                     int rowTools = 0) {
         for (const InputEntry& a : actions) currentInputQueue().push(a);
         RowInputRun run;
         run.rb = rb;
         run.object = id;
         run.passOn = passOn;
+        run.extraControls = rowTools;
         const int answer = Seams().rowInputDialog(run);
         return answer == IDOK ? run.rowsEntered : -1;
     }
@@ -109,6 +112,15 @@ TEST_F(RowInputTest, BalloonModeWritesTheItemsAndTheBalloonsOfTheSameNumber) {
     // a new item.
     EXPECT_EQ(runOn(twin, {Action(L"set", L"101", L"1,2 套")}, false, 0), -1);
     EXPECT_EQ(balloonBlock(twin).sDoRevDetail, CString(L"{5|0|||[名称]=传动轴@@[数量]=1@@[材料]=45|}")) << "cancel";
+    EXPECT_EQ(runOn(twin, {Action(L"click", L"240"), Action(L"set", L"101", L"2,2 套"), Action(L"click", L"241"),
+                           Action(L"click", L"241"), Action(L"click", L"240"), Action(L"set", L"101", L"2,2 垫"),
+                           Action(L"click", L"IDOK")},
+                    false, 0, 1),
+              2)
+        << "the filled row stays, the added one is deleted and added again";
+    EXPECT_EQ(balloonBlock(twin).sDoRevDetail,
+              CString(L"{5|0|||[名称]=传动轴@@[数量]=1@@[材料]=45|}{6|0|||[名称]=垫|}"));
+    EXPECT_EQ(balloonBlock(balloon).sDoRevDetail, CString(L"{5|0|||[名称]=传动轴@@[数量]=1@@[材料]=45|}"));
 }
 
 TEST_F(RowInputTest, RowModeStoresTheCellsAndEmptyOnesAsNull) {
@@ -161,4 +173,39 @@ TEST(BorrowedPartNames, TheDrawingNameGivesTheProductCodeAndTheNumbersPrefix) {
         EXPECT_EQ(number, CString(c.partNumber)) << winWideToUtf8(c.name);
         EXPECT_EQ(code, CString(c.productCode)) << winWideToUtf8(c.name);
     }
+}
+
+TEST_F(RowInputTest, TitleBlockValuesOfAnotherDrawingFillTheRowByColumnTitle) {
+    addFrame({0, 0, 0}, L"*Model_Space", {L"图样名称 轴", L"材料 45", L"比例 1:1"});
+    const std::filesystem::path file = installCopy / "part.dwg";
+    const CString path = winPathFromNative(file.string()).c_str();
+    ASSERT_EQ(db()->saveAs(path.GetString()), Acad::eOk);
+    std::filesystem::create_directories(userData());
+    std::ofstream(userData() / "BorderTableRow.Dat", std::ios::binary) << winWideToAnsi(L"图样名称,名称\r\n材料,材料\r\n比例,图号\r\n");
+    const AcDbObjectId balloon = makeBalloonWithDetail(L"{4|0|||[名称]=旧|}");
+    // Without the row tools one drawing is chosen and its only title block taken at OK;
+    // a mapped name that no column has (图号) is dropped.
+    EXPECT_EQ(runOn(balloon, {Action(L"click", L"266"), InputEntry::makeText(path.GetString()), Action(L"click", L"IDOK"),
+                              Action(L"click", L"IDOK")}),
+              1);
+    EXPECT_EQ(balloonBlock(balloon).sDoRevDetail, CString(L"{4|0|||[名称]=轴@@[材料]=45|}"));
+}
+
+TEST_F(RowInputTest, StandardPartsFillTheirRowsAndAPartIsTakenOnce) {
+    const AcDbObjectId nut = addCircle({300, 300, 0}, 5);
+    acdbRegApp(L"NUTGB");
+    resbuf* data = acutBuildList(1001, L"NUTGB", 1000, L"螺母M10", 1000, L"GB/T 6170", 1000, L"0.011", 1000, L"x", 1000,
+                                 L"4", 0);
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, nut, AcDb::kForWrite), Acad::eOk);
+    object->setXData(data);
+    object->close();
+    acutRelRb(data);
+    const AcDbObjectId balloon = makeBalloonWithDetail(L"{1|0||||}{2|0||||}");
+    // Both rows are offered the same nut: only the first takes it.
+    EXPECT_EQ(runOn(balloon, {Action(L"click", L"265"), PickOf(nut), PickOf(nut), Action(L"click", L"IDOK")}), 2);
+    EXPECT_EQ(balloonBlock(balloon).sDoRevDetail,
+              CString(L"{1|0|||[代号]=GB/T 6170@@[名称]=螺母M10@@[数量]=4@@[单重]=0.011|}{2|0||||}"));
+    EXPECT_NE(currentTranscript().text().find(L"请选择标准件[1]:"), std::wstring::npos);
+    EXPECT_NE(currentTranscript().text().find(L"请选择标准件[2]:"), std::wstring::npos);
 }
