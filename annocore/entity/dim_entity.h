@@ -511,7 +511,8 @@ private:
     mutable std::vector<KeyNode> m_keyTable;
     mutable bool m_keyTableBuilt = false;
     // Counts the changes of the list's nodes; m_refilledAtList is the count when the block
-    // was last refilled from the list for drawing, 0 when the entity changed since.
+    // was last read from the list (as a refill for drawing reads it), 0 when the entity
+    // changed since.
     unsigned long long m_listChanges = 1;
     mutable unsigned long long m_refilledAtList = 0;
     YinXianParam m_yinXian;
