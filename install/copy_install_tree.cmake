@@ -1,16 +1,19 @@
 # Copies the repository's install/ data into the build's install folder, leaving out
 # the build scripts that live beside the data.
 #
-# Text data the suite reads as "ANSI" text (.dat .cfg .dcl .lin .ini .lst, and the .txt
-# phrase files of base/2008/UsefulPart/Wzbz/phrase) is kept in the repository as UTF-8
-# and laid out as the users' machines have it: GBK with CR LF line ends. A file that does
+# Text data the suite reads as "ANSI" text (.dat .cfg .dcl .lin .ini .lst, the .txt
+# phrase files of base/2008/UsefulPart/Wzbz/phrase and support/*_default_va.txt) is
+# kept in the repository as UTF-8 and laid out as the users' machines have it: GBK with
+# CR LF line ends. A file that does
 # not convert stops the build. Every other file (the tolerance tables among them) is
 # copied byte for byte.
 cmake_policy(VERSION 3.22)
 
 set(ansi_text_extensions .dat .cfg .dcl .lin .ini .lst)
-# Folders whose .txt files are such text too: the phrase files of the phrase library.
-set(ansi_text_folder_files "^base/2008/UsefulPart/Wzbz/phrase/[^/]*\\.[Tt][Xx][Tt]$")
+# .txt files that are such text too: the phrase files of the phrase library and the
+# default-value files of the border and table fills.
+set(ansi_text_folder_files
+    "^(base/2008/UsefulPart/Wzbz/phrase/[^/]*\\.[Tt][Xx][Tt]|support/[^/]*_default_va\\.txt)$")
 
 find_program(ICONV iconv REQUIRED)
 

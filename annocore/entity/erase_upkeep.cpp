@@ -89,17 +89,20 @@ void BlankNumberInBalloon(CZRVDimEntity* balloon, int number) {
 
 // The window of the table of a row at the point: the first frame holding it when there
 // are two or more frames; otherwise both corners at the origin (all of model space).
-void TableWindowOf(const AcGePoint3d& point, AcGePoint3d& minimum, AcGePoint3d& maximum) {
+// False when there are two or more frames and none holds the point: the row is in no
+// frame's table (closing up all of model space would pull every frame's rows into one).
+bool TableWindowOf(const AcGePoint3d& point, AcGePoint3d& minimum, AcGePoint3d& maximum) {
     minimum = maximum = AcGePoint3d::kOrigin;
     CStringArray handles;
     AcGePoint3dArray minimums, maximums;
-    if (CollectModelSpaceFrames(handles, minimums, maximums) <= 1) return;
+    if (CollectModelSpaceFrames(handles, minimums, maximums) <= 1) return true;
     for (int i = 0; i < minimums.length(); ++i)
         if (IsPointInWindow(point, minimums[i], maximums[i])) {
             minimum = minimums[i];
             maximum = maximums[i];
-            return;
+            return true;
         }
+    return false;
 }
 
 // The erased row is open for write, so the search does not see it: its own corners widen
@@ -141,7 +144,7 @@ void CloseErasedTableRow(CZRVDimEntity& row) {
         balloon->close();
     }
     AcGePoint3d minimum, maximum;
-    TableWindowOf(row.GetPosition(), minimum, maximum);
+    if (!TableWindowOf(row.GetPosition(), minimum, maximum)) return;
     AcGePoint3dArray bottoms, tops;
     AcDbObjectIdArray rows;
     CollectTableRowsInWindow(param.sClassName, minimum, maximum, bottoms, tops, rows);

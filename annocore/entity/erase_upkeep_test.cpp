@@ -173,6 +173,17 @@ TEST_F(EraseUpkeepTest, WithSeveralFramesOnlyTheFrameOfTheErasedEntityCounts) {
     EXPECT_EQ(DetailOf(farTwo), L"{2|0||||}") << "the other frame keeps its numbers";
     EXPECT_EQ(RowOf(farRow).iDoRev, 2);
     EXPECT_EQ(RowOf(farRow).ptBase0, AcGePoint3d(400, 17, 0)) << "and its table";
+
+    // A row outside every frame is in no frame's table: erasing it moves no other row (it
+    // once restacked the rows of every frame into one column).
+    const AcDbObjectId three = MakeBalloon({10, 260, 0}, {30, 270, 0}, L"序号=3");
+    const AcDbObjectId rowThree = MakeRow(three, 3, {100, 40, 0});
+    const AcDbObjectId loose = MakeBalloon({-100, -100, 0}, {-80, -90, 0}, L"序号=7");
+    const AcDbObjectId looseRow = MakeRow(loose, 7, {-50, -50, 0});
+    ASSERT_TRUE(Erase(looseRow));
+    EXPECT_EQ(RowOf(rowTwo).ptBase0, AcGePoint3d(100, 10, 0));
+    EXPECT_EQ(RowOf(rowThree).ptBase0, AcGePoint3d(100, 40, 0));
+    EXPECT_EQ(RowOf(farRow).ptBase0, AcGePoint3d(400, 17, 0));
 }
 
 TEST_F(EraseUpkeepTest, ARestoreOutsideUndoRunsNoUpkeep) {

@@ -58,6 +58,32 @@ TEST_F(CucaoTest, RecordsComeBackInTheFormTheyWereReadInAlsoAfterADraw) {
     EXPECT_EQ(Read(3)->roughnessData().m_dScale, 2);
 }
 
+// The picture of a symbol as exact numbers: moving by nothing must leave every one as
+// it was (the display redraws each moved symbol).
+std::vector<double> PictureNumbers(LegacyRoughnessEntity& symbol) {
+    gi::RecordingWorldDraw draw;
+    EXPECT_TRUE(draw.drawDrawable(&symbol));
+    std::vector<double> numbers;
+    for (const gi::RecordedPrimitive& p : draw.primitives()) {
+        for (const AcGePoint3d& q : p.points) numbers.insert(numbers.end(), {q.x, q.y, q.z});
+        numbers.insert(numbers.end(), {p.origin.x, p.origin.y, p.xAxis.x, p.xAxis.y, p.yAxis.x, p.yAxis.y, p.sweep,
+                                       p.height});
+    }
+    return numbers;
+}
+
+TEST_F(CucaoTest, MovingByNothingLeavesThePictureExactlyAsItWas) {
+    for (int i = 0; i < 4; ++i) {
+        auto symbol = Read(i);
+        const std::vector<double> before = PictureNumbers(*symbol);
+        ASSERT_FALSE(before.empty()) << i;
+        ASSERT_EQ(symbol->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 0))), Acad::eOk) << i;
+        EXPECT_EQ(PictureNumbers(*symbol), before) << i;
+        ASSERT_EQ(symbol->transformBy(AcGeMatrix3d()), Acad::eOk) << i;
+        EXPECT_EQ(PictureNumbers(*symbol), before) << i << " twice";
+    }
+}
+
 TEST(CucaoRecord, TruncatedRecordsFailAndLeaveTheSymbolAsItWas) {
     for (size_t keep : {size_t{0}, size_t{3}, size_t{12}, size_t{22}}) {
         for (int i : {1, 2}) {

@@ -16,7 +16,7 @@ using OlderSymbolsDisplay = InstallCopyTest;
 TEST_F(OlderSymbolsDisplay, MovingByNothingLeavesThePictureAsItWas) {
     const char* move = "(command \"_.MOVE\" (ssget \"X\") \"\" \"0,0\" \"0,0\")\n";
     for (const char* name : {"welds.dwg", "mxbline_rows.dwg", "mxbline_v2_rows.dwg", "dorev_balloons.dwg",
-                             "dorev_v2_balloons.dwg", "jizhun_datums.dwg", "xingwei_frames.dwg"}) {
+                             "dorev_v2_balloons.dwg", "jizhun_datums.dwg", "xingwei_frames.dwg", "cucao_symbols.dwg"}) {
         const std::string drawing = legacytest::FixtureDrawingPath(name);
         const std::string before = File("before.png"), after = File("after.png");
         ASSERT_EQ(runCadhostWith(install, "", {"--open", drawing, "--png", before}).status, 0) << name;

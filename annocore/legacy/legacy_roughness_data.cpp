@@ -129,6 +129,7 @@ void RescaleRoughness(LegacyRoughnessData& d, double x) {
     double widths[kRoughnessTexts] = {};
     ReadRoughnessWidths(d.m_sLayout, widths);
     for (double& w : widths) w *= x;
+    for (double& w : d.m_dWidth) w *= x;
     d.m_sLayout = FormatRoughnessLayout(widths, true, d.m_dScale);
     for (double* size : {&d.m_dShortHeight, &d.m_dLongHeight, &d.m_dTextHeight, &d.m_dTextHeight0}) *size *= x;
 }
@@ -159,12 +160,31 @@ void MoveRoughnessGrip(LegacyRoughnessData& d, const AcGeVector3d& offset) {
     d.m_bUseStoredWidths = 1;
 }
 
+namespace {
+
+// The transforms work the rotation and side out again from the moved points. A result
+// that only differs by rounding from what the symbol had (after a move, say) keeps the
+// symbol's own values, so that moving by nothing changes nothing. A half turn with the
+// other side is the same symbol.
+void KeepConfirmedRotation(LegacyRoughnessData& d, double rotation, Adesk::Int32 side) {
+    const double apart = std::fabs(d.m_dRotation - rotation);
+    const bool same = d.m_iSide == side ? apart < 1e-9 : (side == 1 || side == 2) && std::fabs(apart - kPi) < 1e-9;
+    if (!same) return;
+    d.m_dRotation = rotation;
+    d.m_iSide = side;
+}
+
+}  // namespace
+
 void TransformRoughness(LegacyRoughnessData& d, const AcGeMatrix3d& transform) {
+    const double rotation = d.m_dRotation;
+    const Adesk::Int32 side = d.m_iSide;
     if (std::fabs(transform(0, 0) - transform(1, 1)) < 1e-6) {
         const double s = transform.scale();
         double widths[kRoughnessTexts] = {};
         ReadRoughnessWidths(d.m_sLayout, widths);
         for (double& w : widths) w *= s;
+        for (double& w : d.m_dWidth) w *= s;
         d.m_sLayout = FormatRoughnessLayout(widths, false, 1.0);
         for (double* size : {&d.m_dShortHeight, &d.m_dLongHeight, &d.m_dTextHeight, &d.m_dTextHeight0}) *size *= s;
     }
@@ -190,12 +210,15 @@ void TransformRoughness(LegacyRoughnessData& d, const AcGeMatrix3d& transform) {
         d.m_dRotation = dir - k60;
         d.m_iSide = 1;
     }
+    KeepConfirmedRotation(d, rotation, side);
     d.m_vNormal.transformBy(transform);
     d.m_vNormal.normalize();
     d.m_bUseStoredWidths = 1;
 }
 
 void TransformRoughnessV2(LegacyRoughnessData& d, const AcGeMatrix3d& transform) {
+    const double oldRotation = d.m_dRotation;
+    const Adesk::Int32 oldSide = d.m_iSide;
     const double reach = d.m_dScale * d.m_dShortHeight / std::sin(k60);
     const double toShort = WorldAngle(d, 2 * k60);
     AcGePoint3d S(d.m_ptPosition.x + reach * std::cos(toShort), d.m_ptPosition.y + reach * std::sin(toShort),
@@ -221,6 +244,7 @@ void TransformRoughnessV2(LegacyRoughnessData& d, const AcGeMatrix3d& transform)
     else
         d.m_iSide = P.y > m.y ? 1 : 2;
     if (std::fabs(a) < 1e-6) d.m_iSide = d.m_iSide == 1 ? 2 : 1;
+    KeepConfirmedRotation(d, oldRotation, oldSide);
     d.m_vNormal.transformBy(transform);
     d.m_vNormal.normalize();
     if (uniform && d.m_dScale != 0.0) RescaleRoughness(d, 1.0 / d.m_dScale);

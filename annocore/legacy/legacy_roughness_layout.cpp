@@ -66,7 +66,14 @@ Acad::ErrorStatus LoadCucaoTextStyle(AcGiTextStyle& style, AcDbObjectId styleId,
 void LayoutRoughness(LegacyRoughnessData& d, const RoughnessMeasure& measure, bool withScale) {
     if (d.m_bUseStoredWidths) {
         d.m_bUseStoredWidths = 0;
-        ReadRoughnessWidths(d.m_sLayout, d.m_dWidth);
+        // The stored widths are the measured ones rounded to six places: a width the
+        // symbol still holds unrounded, and that the string is the rounding of, is used
+        // as it is (the text then stands where it stood).
+        double stored[kRoughnessTexts] = {};
+        for (int i = 0; i < kRoughnessTexts; ++i) stored[i] = d.m_dWidth[i];
+        ReadRoughnessWidths(d.m_sLayout, stored);
+        for (int i = 0; i < kRoughnessTexts; ++i)
+            if (std::fabs(stored[i] - d.m_dWidth[i]) > 5e-7 * (1.0 + std::fabs(stored[i]))) d.m_dWidth[i] = stored[i];
     } else {
         for (int i = 0; i < kRoughnessTexts; ++i)
             d.m_dWidth[i] = d.m_sText[i].empty() ? 0.0 : measure(d.m_sText[i], i == 0 ? d.m_dTextHeight0 : d.m_dTextHeight);

@@ -100,10 +100,14 @@ TEST_F(PlmExchangeTest, ImportBringsEditedValuesBackIntoRowsBalloonsAndTitle) {
     EXPECT_EQ(DetailOf(balloon), L"{2|1|||[名称]=@@[材料]=45@@[总重]=3.20}")
         << "entry 7 has no bomline";
 
-    // With a title block the fields go to title_table.dat, 重量 as the matched weight.
+    // With a title block the fields go to title_table.dat, 重量 as the matched weight. The
+    // block has title data already, so the drafting-command module's fill that the import
+    // calls takes the prepared file as it stands (one without data would be rewritten).
     acdbRegApp(L"qdn_title_table");
+    acdbRegApp(L"qdn_title_table_data");
     auto* mark = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-    resbuf* data = acutBuildList(1001, L"qdn_title_table", 1000, L"x", 0);
+    resbuf* data = acutBuildList(1001, L"qdn_title_table", 1000, L"x", 1001, L"qdn_title_table_data", 1002, L"{", 1000,
+                                 L"名称 内容", 1002, L"}", 0);
     mark->setXData(data);
     acutRelRb(data);
     add(mark);

@@ -2,7 +2,9 @@
 // it: qdn_kvdata11 fills ZrvSysini from a LISP stand-in of the record editor and leaves it
 // alone for a wrong call, the shipped kavel.cfg switches the bolt correction on, a table
 // cell reaches the DXF file as four frame lines and a centred text (read by ezdxf), and
-// neither a shell command nor a climbing path gets anywhere.
+// neither a shell command nor a climbing path gets anywhere; the dimension tools (drives,
+// the symmetric drive, format clearing of dimensions and a multileader) and a weld symbol
+// from the library as a user runs them, read back by ezdxf.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,11 +66,32 @@ TEST_F(DraftcmdCadhost, DimensionToolsAsAUserRunsThem) {
               "CIRCLE r=26\n"
               "DIMENSION '\u230052' measures 52\n"
               "DIMENSION '25.5' measures 25.5 dimgap=-0.7\n"
+              "LINE 10,300 90,300\n"
+              "LINE 10,320 90,320\n"
+              "LINE 10,300 10,320\n"
+              "LINE 90,300 90,320\n"
+              "DIMENSION '80' measures 80\n"
               "ARC r=10\n"
               "DIMENSION 'R10' measures 10\n"
               "DIMENSION '\u230030' measures 30\n"
               "MULTILEADER '焊缝双面'\n")
         << run.output;
+}
+
+TEST_F(DraftcmdCadhost, CommonWeldSymbolFromTheLibrary) {
+    const std::string dxf = File("weld.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/frame/weld/testdata/weld_symbol.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[Dialog] change_welding_txt closed with 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("焊接符号不存在。"), std::string::npos) << run.output;
+
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/frame/weld/testdata/weld_symbol_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // One block based at the arrow tip: the reference lines, the leader, the fillet, the
+    // arrowhead and the two texts; nothing of the second, refused choice.
+    EXPECT_EQ(read.output, "INSERT at 100,50 base 100,50: LINE 3, LWPOLYLINE 2, TEXT 2 texts 6 K\n");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/tools/developments/development_commands.h"
+#include "draftcmd/tools/draw_order.h"
+#include "draftcmd/tools/duplicate_removal.h"
 #include "draftcmd/tools/developments/intersection_commands.h"
 #include "draftcmd/frame/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/frame/dimdrive/radial_dimension_drive.h"
@@ -18,13 +20,16 @@
 #include "draftcmd/frame/dimdrive/symmetric_dimension_drive.h"
 #include "draftcmd/frame/dimtools/appearance_switches.h"
 #include "draftcmd/frame/dimtools/chain_dimensions.h"
+#include "draftcmd/frame/dimtools/dimension_break_merge.h"
 #include "draftcmd/frame/dimtools/dimension_value_check.h"
 #include "draftcmd/frame/dimtools/format_clearing.h"
 #include "draftcmd/frame/dimtools/hollow_arrow.h"
+#include "draftcmd/frame/dimtools/label_masking.h"
 #include "draftcmd/frame/dimtools/line_length.h"
 #include "draftcmd/frame/dimtools/linear_dimensions.h"
 #include "draftcmd/frame/dimtools/scale_restore.h"
 #include "draftcmd/frame/attribute_explode.h"
+#include "draftcmd/frame/balloons/balloon_commands.h"
 #include "draftcmd/frame/dim_value_text.h"
 #include "draftcmd/frame/drawing_library.h"
 #include "draftcmd/frame/first_use.h"
@@ -32,23 +37,40 @@
 #include "draftcmd/frame/standard_part_rows.h"
 #include "draftcmd/frame/table_cells.h"
 #include "draftcmd/frame/text_replacement.h"
+#include "draftcmd/frame/weld/weld_symbol.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/border_change.h"
+#include "draftcmd/tools/border_columns.h"
+#include "draftcmd/tools/block_layer_utilities.h"
 #include "draftcmd/tools/border_data_blocks.h"
+#include "draftcmd/tools/construction_lines.h"
+#include "draftcmd/tools/copies_by_distance.h"
+#include "draftcmd/tools/circle_count_and_boxes.h"
 #include "draftcmd/tools/copy_along.h"
+#include "draftcmd/tools/csv_table.h"
+#include "draftcmd/tools/curve_division.h"
+#include "draftcmd/tools/cut_and_double_lines.h"
+#include "draftcmd/tools/feature_lines.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
 #include "draftcmd/tools/layer_changes.h"
 #include "draftcmd/tools/line_edits.h"
+#include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/polyline_dimensions.h"
 #include "draftcmd/tools/property_changes.h"
+#include "draftcmd/tools/quick_dimensions.h"
 #include "draftcmd/tools/temporary_edge.h"
 #include "draftcmd/tools/vector_import/vector_import_command.h"
+#include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
+#include "draftcmd/tools/title_fill.h"
+#include "draftcmd/tools/typed_tables.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -86,8 +108,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvAddBtlDataToBorder", ZrvAddBtlDataToBorder, 0},           // 2
     {"ZrvAddFjlDataToBorder", ZrvAddFjlDataToBorder, 0},           // 3
     {"ZrvAddCslDataToBorder", ZrvAddCslDataToBorder, 0},           // 4
-    {"c:CCWZJZ", NotProvidedYet, 0},                        // 5
-    {"c:CCWZJY", NotProvidedYet, 0},                        // 6
+    {"c:CCWZJZ", CCWZJZ, 0},                                // 5
+    {"c:CCWZJY", CCWZJY, 0},                                // 6
     {"c:Publish", Publish, 0},                              // 7
     {"ChangeDim", ChangeDim, 0},                            // 8
     {"ChangeText", ChangeText, 0},                          // 9
@@ -100,19 +122,19 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:SCCCJCX", EraseDimensionCheckMarks, 0},             // 16
     {"c:XYHQD", ResizeByDimension, 0},                      // 17
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
-    {"c:getbox", NotProvidedYet, 0},                        // 19
-    {"c:tjy", NotProvidedYet, 0},                           // 20
-    {"c:tzxk", NotProvidedYet, 0},                          // 21
-    {"c:tiqu", NotProvidedYet, 0},                          // 22
-    {"c:CPT", NotProvidedYet, 0},                           // 23
-    {"c:CNE", NotProvidedYet, 0},                           // 24
-    {"c:DDC", NotProvidedYet, 0},                           // 25
-    {"c:insertfangwei", NotProvidedYet, 0},                 // 26
-    {"c:NFL", NotProvidedYet, 0},                           // 27
-    {"c:FL", NotProvidedYet, 0},                            // 28
-    {"c:DAL", NotProvidedYet, 0},                           // 29
+    {"c:getbox", getbox, 0},                                // 19
+    {"c:tjy", tjy, 0},                                      // 20
+    {"c:tzxk", tzxk, 0},                                    // 21
+    {"c:tiqu", tiqu, 0},                                    // 22
+    {"c:CPT", CPT, 0},                                      // 23
+    {"c:CNE", CNE, 0},                                      // 24
+    {"c:DDC", DDC, 0},                                      // 25
+    {"c:insertfangwei", insertfangwei, 0},                  // 26
+    {"c:NFL", NFL, 0},                                      // 27
+    {"c:FL", FL, 0},                                        // 28
+    {"c:DAL", DAL, 0},                                      // 29
     {"c:PLTK", NotProvidedYet, 0},                          // 30
-    {"c:ITMD", NotProvidedYet, 0},                          // 31
+    {"c:ITMD", ITMD, 0},                                    // 31
     {"c:RNDN", NotProvidedYet, 0},                          // 32
     {"c:PLBCBTL", NotProvidedYet, 0},                       // 33
     {"TJ_LSP", NotProvidedYet, 0},                          // 34
@@ -122,7 +144,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"HuiTuLeiXing1_LSP", NotProvidedYet, 0},               // 38
     {"HuiTuLeiXing2_LSP", NotProvidedYet, 0},               // 39
     {"HuiTuLeiXing3_LSP", NotProvidedYet, 0},               // 40
-    {"ReplaceFile_LSP", NotProvidedYet, 0},                 // 41
+    {"ReplaceFile_LSP", ReplaceFile_LSP, 0},                // 41
     {"c:CFTZ", NotProvidedYet, 0},                          // 42
     {"c:TTK", NotProvidedYet, 0},                           // 43
     {"jmsstfs2_lsp", NotProvidedYet, 0},                    // 44
@@ -154,7 +176,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"PL_Plot_LSP", NotProvidedYet, 0},                     // 70
     {"ChuLiShuJu_LSP", NotProvidedYet, 0},                  // 71
     {"c:YHZY", NotProvidedYet, 0},                          // 72
-    {"c:CFX", NotProvidedYet, 0},                           // 73
+    {"c:CFX", CFX, 0},                                      // 73
     {"c:BJ", NotProvidedYet, 0},                            // 74
     {"c:JM", NotProvidedYet, 0},                            // 75
     {"SDTET_LSP", NotProvidedYet, 0},                       // 76
@@ -162,15 +184,15 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:pbscsst", NotProvidedYet, 0},                       // 78
     {"c:autodraw", NotProvidedYet, 0},                      // 79
     {"c:ZKTBLOCK", NotProvidedYet, 0},                      // 80
-    {"c:xgy", NotProvidedYet, 0},                           // 81
-    {"c:LSC", NotProvidedYet, 0},                           // 82
+    {"c:xgy", xgy, 0},                                      // 81
+    {"c:LSC", LSC, 0},                                      // 82
     {"c:plsbx", NotProvidedYet, 0},                         // 83
     {"c:sbxcc", NotProvidedYet, 0},                         // 84
-    {"c:dec", NotProvidedYet, 0},                           // 85
+    {"c:dec", dec, 0},                                      // 85
     {"c:CT", CT, 0},                                        // 86
     {"c:FT", NotProvidedYet, 0},                            // 87
     {"c:CVV", CVV, 0},                                      // 88
-    {"c:TTR", NotProvidedYet, 0},                           // 89
+    {"c:TTR", TTR, 0},                                      // 89
     {"c:VW", VW, 0},                                        // 90
     {"c:VE", VE, 0},                                        // 91
     {"c:CW", CW, 0},                                        // 92
@@ -184,27 +206,27 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:SEA", SEA, 0},                                      // 100
     {"c:SFA", SFA, 0},                                      // 101
     {"c:GAT", NotProvidedYet, 0},                           // 102
-    {"c:XAA", NotProvidedYet, 0},                           // 103
-    {"c:XV", NotProvidedYet, 0},                            // 104
-    {"c:XH", NotProvidedYet, 0},                            // 105
-    {"c:FF", NotProvidedYet, 0},                            // 106
-    {"c:BB", NotProvidedYet, 0},                            // 107
+    {"c:XAA", XAA, 0},                                      // 103
+    {"c:XV", XV, 0},                                        // 104
+    {"c:XH", XH, 0},                                        // 105
+    {"c:FF", FF, 0},                                        // 106
+    {"c:BB", BB, 0},                                        // 107
     {"c:ERY", ERY, 0},                                      // 108
     {"c:ERN", ERN, 0},                                      // 109
     {"c:WE", WE, 0},                                        // 110
-    {"c:SC1", NotProvidedYet, 0},                           // 111
+    {"c:SC1", SC1, 0},                                      // 111
     {"c:CAV", CAV, 0},                                      // 112
     {"c:GE", GE, 0},                                        // 113
     {"c:ZO", ZO, 0},                                        // 114
     {"c:PAG", NotProvidedYet, 0},                           // 115
-    {"c:A1", NotProvidedYet, 0},                            // 116
-    {"c:A2", NotProvidedYet, 0},                            // 117
-    {"c:A3", NotProvidedYet, 0},                            // 118
-    {"c:DA1", NotProvidedYet, 0},                           // 119
-    {"c:QQ", NotProvidedYet, 0},                            // 120
-    {"c:XG", NotProvidedYet, 0},                            // 121
+    {"c:A1", A1, 0},                                        // 116
+    {"c:A2", A2, 0},                                        // 117
+    {"c:A3", A3, 0},                                        // 118
+    {"c:DA1", DA1, 0},                                      // 119
+    {"c:QQ", QQ, 0},                                        // 120
+    {"c:XG", XG, 0},                                        // 121
     {"c:WQ", WQ, 0},                                        // 122
-    {"c:DIVCRV", NotProvidedYet, 0},                        // 123
+    {"c:DIVCRV", DIVCRV, 0},                                // 123
     {"c:tlt1", NotProvidedYet, 0},                          // 124
     {"ZrvSaveAs_1_LSP", NotProvidedYet, 0},                 // 125
     {"c:jmsstfs", NotProvidedYet, 0},                       // 126
@@ -238,7 +260,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"CRTX_LSP", NotProvidedYet, 0},                        // 154
     {"ZrvPIDDataCount_lsp", NotProvidedYet, 0},             // 155
     {"ZrvPIDSaveData_lsp", NotProvidedYet, 0},              // 156
-    {"SetTKTextByTitle_Lsp", NotProvidedYet, 0},            // 157
+    {"SetTKTextByTitle_Lsp", SetTKTextByTitle_Lsp, 0},      // 157
     {"c:ZrvCLCSB1", ForwardToLispCommand, 0},               // 158
     {"c:ZrvBWXS1", ForwardToLispCommand, 0},                // 159
     {"c:ZrvCLCK21", ForwardToLispCommand, 0},               // 160
@@ -263,10 +285,10 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
     {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
     {"qdn_channel_steel", NotProvidedYet, 2},               // 181
-    {"c:zsttzx", NotProvidedYet, 0},                        // 182
-    {"c:fsttzx", NotProvidedYet, 0},                        // 183
-    {"c:csttzx", NotProvidedYet, 0},                        // 184
-    {"c:cctzx", NotProvidedYet, 0},                         // 185
+    {"c:zsttzx", zsttzx, 0},                                // 182
+    {"c:fsttzx", fsttzx, 0},                                // 183
+    {"c:csttzx", csttzx, 0},                                // 184
+    {"c:cctzx", cctzx, 0},                                  // 185
     {"C:yztyt", yztyt, 0},                                  // 186
     {"C:xgyz", xgyz, 0},                                    // 187
     {"C:ZKT1", ZKT1, 0},                                    // 188
@@ -279,13 +301,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZRV_first_use", ZRV_first_use, 2},                    // 195
     {"c:ZRVdy", ZRVdy, 0},                                  // 196
     {"c:zrvgbzxcd", ChangeLineLength, 0},                   // 197
-    {"c:zrvyzxfz", NotProvidedYet, 0},                      // 198
-    {"c:zrvyyzfz", NotProvidedYet, 0},                      // 199
-    {"c:zrvspyd", NotProvidedYet, 0},                       // 200
-    {"c:zrvczyd", NotProvidedYet, 0},                       // 201
-    {"c:zrvxfxdw", NotProvidedYet, 0},                      // 202
-    {"c:zrvyfxdw", NotProvidedYet, 0},                      // 203
-    {"c:zrvrxfxdw", NotProvidedYet, 0},                     // 204
+    {"c:zrvyzxfz", zrvyzxfz, 0},                            // 198
+    {"c:zrvyyzfz", zrvyyzfz, 0},                            // 199
+    {"c:zrvspyd", zrvspyd, 0},                              // 200
+    {"c:zrvczyd", zrvczyd, 0},                              // 201
+    {"c:zrvxfxdw", zrvxfxdw, 0},                            // 202
+    {"c:zrvyfxdw", zrvyfxdw, 0},                            // 203
+    {"c:zrvrxfxdw", zrvrxfxdw, 0},                          // 204
     {"c:ZRXTextAlongLineDim", TextAlongLineDim, 0},         // 205
     {"c:ZRVTextHorDim", TextHorDim, 0},                     // 206
     {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 207
@@ -298,15 +320,15 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVzxcc3", ZRVzxcc3, 0},                           // 214
     {"c:ZRVzxcc4", ZRVzxcc4, 0},                           // 215
     {"c:ZRVzxcc5", PointToLineDistance, 0},                // 216
-    {"c:ZRVcyhj", NotProvidedYet, 0},                       // 217
+    {"c:ZRVcyhj", InsertCommonWeldSymbol, 0},               // 217
     {"c:ZRVhj", ZRVhj, 0},                                  // 218
     {"c:ZRVjzcc", FramedDimensionText, 0},                  // 219
-    {"c:ZRVspdq", NotProvidedYet, 0},                       // 220
-    {"c:ZRVczdq", NotProvidedYet, 0},                       // 221
-    {"c:ZRVydbzwz", NotProvidedYet, 0},                     // 222
-    {"c:ZRVydycwz", NotProvidedYet, 0},                     // 223
-    {"c:ZRVhhxh", NotProvidedYet, 0},                       // 224
-    {"c:ZRVcrxh", NotProvidedYet, 0},                       // 225
+    {"c:ZRVspdq", AlignBalloonsHorizontally, 0},            // 220
+    {"c:ZRVczdq", AlignBalloonsVertically, 0},              // 221
+    {"c:ZRVydbzwz", MoveBalloonHead, 0},                    // 222
+    {"c:ZRVydycwz", MoveBalloonLeaderStart, 0},             // 223
+    {"c:ZRVhhxh", SwapBalloonNumbers, 0},                   // 224
+    {"c:ZRVcrxh", WriteBalloonNumber, 0},                   // 225
     {"c:ZRVTextAlongLineDim", TextAlongLineDim, 0},         // 226
     {"c:ZRVTextHorDim", TextHorDim, 0},                     // 227
     {"c:ZRVMechArrowDim", MechArrowDim, 0},                 // 228
@@ -320,12 +342,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVqcccwz", TrimDimensionZeros, 0},                 // 236
     {"c:ZRVyzjt", ZRVyzjt, 0},                             // 237
     {"c:ZRVyzyd", ZRVyzyd, 0},                             // 238
-    {"c:ZRVccdk", NotProvidedYet, 0},                       // 239
-    {"c:ZRVcchb", NotProvidedYet, 0},                       // 240
-    {"C:ZRVhbl", NotProvidedYet, 0},                        // 241
+    {"c:ZRVccdk", BreakDimension, 0},                       // 239
+    {"c:ZRVcchb", MergeTwoDimensions, 0},                   // 240
+    {"C:ZRVhbl", MergeTexts, 0},                            // 241
     {"arx_yzcl", arx_yzcl, 2},                              // 242
     {"arx_wl", arx_wl, 2},                                  // 243
-    {"zrvsetallhzstyle", NotProvidedYet, 2},                // 244
+    {"zrvsetallhzstyle", zrvsetallhzstyle, 2},              // 244
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
     {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
     {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
@@ -376,7 +398,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ins_dwg_two_line_1", NotProvidedYet, 2},              // 292
     {"ins_dwg_two_line", NotProvidedYet, 2},                // 293
     {"ins_dwg_three_line", NotProvidedYet, 2},              // 294
-    {"c:ZRVcczdtx", NotProvidedYet, 0},                     // 295
+    {"c:ZRVcczdtx", MaskUnderLabel, 0},                     // 295
     {"c:ZRVlkzdtx", NotProvidedYet, 0},                     // 296
     {"qdn_text_edit", NotProvidedYet, 2},                   // 297
     {"c:pzcs", NotProvidedYet, 2},                          // 298
@@ -385,22 +407,22 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
-    {"c:ZRVbtl", NotProvidedYet, 0},                        // 304
-    {"arx_ZRVbtl", NotProvidedYet, 0},                      // 305
-    {"c:ZRVfjl", NotProvidedYet, 0},                        // 306
-    {"c:ZRVcsl", NotProvidedYet, 0},                        // 307
-    {"c:ZRVdhl", NotProvidedYet, 0},                        // 308
-    {"arx_xgtk", NotProvidedYet, 2},                        // 309
-    {"zrv_txbtl_scale_lsp", NotProvidedYet, 2},             // 310
-    {"ZrvTxBg", NotProvidedYet, 0},                         // 311
-    {"ZrvXgBg", NotProvidedYet, 0},                         // 312
+    {"c:ZRVbtl", ZRVbtl, 0},                                // 304
+    {"arx_ZRVbtl", ZRVbtl, 0},                              // 305
+    {"c:ZRVfjl", ZRVfjl, 0},                                // 306
+    {"c:ZRVcsl", ZRVcsl, 0},                                // 307
+    {"c:ZRVdhl", ZRVdhl, 0},                                // 308
+    {"arx_xgtk", arx_xgtk, 2},                              // 309
+    {"zrv_txbtl_scale_lsp", zrv_txbtl_scale_lsp, 2},        // 310
+    {"ZrvTxBg", ZrvTxBg, 0},                                // 311
+    {"ZrvXgBg", ZrvXgBg, 0},                                // 312
     {"qdn_make_unnamed_blk", qdn_make_unnamed_blk, 2},      // 313
-    {"c:ZrvZXXJ", NotProvidedYet, 0},                       // 314
-    {"c:ZRVzxxsx", NotProvidedYet, 0},                      // 315
+    {"c:ZrvZXXJ", ZrvZXXJ, 0},                              // 314
+    {"c:ZRVzxxsx", ZRVzxxsx, 0},                            // 315
     {"kv_auto_load_arg", NotProvidedYet, 2},                // 316
     {"psubstr_xhbz", psubstr, 2},                           // 317
     {"psubstr", psubstr, 2},                                // 318
-    {"qdnwaveline", NotProvidedYet, 2},                     // 319
+    {"qdnwaveline", qdnwaveline, 2},                        // 319
     {"change_layer", change_layer, 2},                      // 320
     {"c:ZRVxgbl", ZRVxgbl, 0},                              // 321
     {"c:ZRVxgtc", ZRVxgtc, 0},                              // 322

@@ -32,35 +32,6 @@ bool IsInteger(const resbuf* item) { return item && (item->restype == RTSHORT ||
 
 bool IsBlank(const std::wstring& text) { return text.find_first_not_of(L' ') == std::wstring::npos; }
 
-// Writes the text centred on the centre and squeezes it to the maximum width when it is
-// not narrower.
-void WriteCellText(const TableCellArguments& cell, const ads_point centre) {
-    acedCommandS(RTSTR, L"._text", RTSTR, L"r", RT3DPOINT, centre, RTREAL, cell.textHeight, RTREAL, 0.0, RTSTR,
-                 cell.text.c_str(), RTNONE);
-    ads_name text;
-    acdbEntLast(text);
-    resbuf* list = acdbEntGet(text);
-    resbuf* start = FindResbufByCode(list, 10);
-    resbuf* alignment = FindResbufByCode(list, 11);
-    resbuf* justification = FindResbufByCode(list, 72);
-    const double width = start && alignment ? acutDistance(start->resval.rpoint, alignment->resval.rpoint) : 0.0;
-    if (justification) justification->resval.rint = 4;
-    acdbEntMod(list);
-    acutRelRb(list);
-    // A maximum width of 0 or less would turn the text over or shrink it to nothing.
-    if (cell.maxTextWidth > width || width <= 0.0 || cell.maxTextWidth <= 0.0 || cell.textHeight <= 0.0) return;
-    acedCommandS(RTSTR, L"._scale", RTENAME, text, RTSTR, L"", RT3DPOINT, centre, RTREAL, cell.maxTextWidth / width, RTNONE);
-    list = acdbEntGet(text);
-    resbuf* height = FindResbufByCode(list, 40);
-    resbuf* widthFactor = FindResbufByCode(list, 41);
-    if (height && widthFactor) {
-        widthFactor->resval.rreal = widthFactor->resval.rreal * height->resval.rreal / cell.textHeight;
-        height->resval.rreal = cell.textHeight;
-        acdbEntMod(list);
-    }
-    acutRelRb(list);
-}
-
 int DrawCell(bool withFrame) {
     TableCellArguments cell;
     if (const int bad = ReadTableCellArguments(acedGetArgs(), cell)) {
@@ -90,7 +61,7 @@ int DrawCell(bool withFrame) {
     acutRelRb(centreItem);
     if (!IsBlank(cell.text)) {
         if (withFrame) CmdColorFromVar(L"DIMCLRT");
-        WriteCellText(cell, centre);
+        WriteCentredCellText(centre, cell.textHeight, cell.maxTextWidth, cell.text);
         if (withFrame) acedCommandS(RTSTR, L"._color", RTSTR, L"bylayer", RTNONE);
     }
     if (withFrame) {
@@ -102,6 +73,34 @@ int DrawCell(bool withFrame) {
 }
 
 }  // namespace
+
+int WriteCentredCellText(const ads_point centre, double textHeight, double maxTextWidth, const std::wstring& text) {
+    acedCommandS(RTSTR, L"._text", RTSTR, L"r", RT3DPOINT, centre, RTREAL, textHeight, RTREAL, 0.0, RTSTR, text.c_str(),
+                 RTNONE);
+    ads_name entity;
+    acdbEntLast(entity);
+    resbuf* list = acdbEntGet(entity);
+    resbuf* start = FindResbufByCode(list, 10);
+    resbuf* alignment = FindResbufByCode(list, 11);
+    resbuf* justification = FindResbufByCode(list, 72);
+    const double width = start && alignment ? acutDistance(start->resval.rpoint, alignment->resval.rpoint) : 0.0;
+    if (justification) justification->resval.rint = 4;
+    acdbEntMod(list);
+    acutRelRb(list);
+    // A maximum width of 0 or less would turn the text over or shrink it to nothing.
+    if (maxTextWidth > width || width <= 0.0 || maxTextWidth <= 0.0 || textHeight <= 0.0) return 1;
+    acedCommandS(RTSTR, L"._scale", RTENAME, entity, RTSTR, L"", RT3DPOINT, centre, RTREAL, maxTextWidth / width, RTNONE);
+    list = acdbEntGet(entity);
+    resbuf* height = FindResbufByCode(list, 40);
+    resbuf* widthFactor = FindResbufByCode(list, 41);
+    if (height && widthFactor) {
+        widthFactor->resval.rreal = widthFactor->resval.rreal * height->resval.rreal / textHeight;
+        height->resval.rreal = textHeight;
+        acdbEntMod(list);
+    }
+    acutRelRb(list);
+    return 1;
+}
 
 int ReadTableCellArguments(const resbuf* args, TableCellArguments& cell) {
     const resbuf* item = args;

@@ -23,6 +23,11 @@ int ReadTableCellArguments(const resbuf* args, TableCellArguments& cell);
 // The centre of the cell.
 void TableCellCentre(const TableCellArguments& cell, ads_point centre);
 
+// Writes the text with "._text" right-justified at the centre, makes it middle-justified
+// there and, when it is not narrower than the maximum width, squeezes it to that width
+// (its height stays, its width factor shrinks). The text is the drawing's last entity. 1.
+int WriteCentredCellText(const ads_point centre, double textHeight, double maxTextWidth, const std::wstring& text);
+
 // (qdnmakelist corner width height max-width text-height text n n) -> T, or nil after
 // "\n<n>." and "\n制表失败.".
 int qdnmakelist();

@@ -89,8 +89,12 @@ TEST_F(BorderSettingsTest, ProfileValuesOfTheBorderSection) {
     const std::filesystem::path trev = userData() / "trev.cfg";
     std::wstring text;
     winReadTextFile(trev.wstring(), text);
-    EXPECT_EQ(BorderProfileValue(kProfileMarkFieldsKey), L"");
-    winWriteTextFile(trev.wstring(), text + L"\n[绘制图框]\n代号栏数据项=代号|图号\n图名对齐=1\n");
+    // The shipped file names the two fields the mark column takes its code from.
+    EXPECT_EQ(BorderProfileValue(kProfileMarkFieldsKey), L"图样代号|图号");
+    const std::wstring shipped = L"代号栏数据项=图样代号|图号";
+    ASSERT_NE(text.find(shipped), std::wstring::npos);
+    text.replace(text.find(shipped), shipped.size(), L"代号栏数据项=代号|图号\r\n图名对齐=1");
+    winWriteTextFile(trev.wstring(), text);
     EXPECT_EQ(BorderProfileValue(kProfileMarkFieldsKey), L"代号|图号");
     EXPECT_EQ(BorderProfileValue(FieldAlignKey(L"图名")), L"1");
     EXPECT_EQ(BorderProfileValue(FieldColorKey(L"图名")), L"");

@@ -6,8 +6,11 @@
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
 #include "ads/commands/command_processor.h"
+#include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
 #include "annocore/frame/array_texts.h"
+#include "annocore/frame/drawing_databases.h"
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
 #include "draftlib/number_text.h"
@@ -66,6 +69,9 @@ bool SetArrangement(AcDbObjectId id, int arrangement) {
     return isBalloon;
 }
 
+// A balloon's class, the standard one when it names none.
+CString ClassOf(const DoRevParam& p) { return p.sClassName.IsEmpty() ? CString(kStandardClass) : p.sClassName; }
+
 int MergeCommand(int arrangement) {
     ads_name picked;
     ads_point at;
@@ -82,6 +88,10 @@ int MergeCommand(int arrangement) {
     SetBalloonUpdateFlag(0);
     ads_name other;
     while (acedEntSel(L"\n请选择要合并的序号<回车退出>:", other, at) == RTNORM) {
+        if (!NumberedTogether(first, IdOf(other))) {
+            acutPrintf(L"\n序号%s与第一个序号不在同一分类或图框中", GetHandleString(IdOf(other)).GetString());
+            continue;
+        }
         MergeBalloons(first, IdOf(other));
         acedRedraw(picked, 3);
     }
@@ -132,8 +142,21 @@ void MergeItemGroups(CStringArray& groups, AcDbObjectIdArray& links, const CStri
     }
 }
 
+bool NumberedTogether(AcDbObjectId first, AcDbObjectId second) {
+    DoRevParam a, b;
+    AcDbObjectIdArray links;
+    if (!ReadDoRevOf(first, a, links) || !ReadDoRevOf(second, b, links)) return true;  // not both balloons
+    if (ClassOf(a).CompareNoCase(ClassOf(b)) != 0) return false;
+    bool inA = false, inB = false;
+    AcGePoint3d minA, maxA, minB, maxB;
+    const bool scopedA = FrameWindowOfPoint(a.ptBase0, inA, minA, maxA);
+    const bool scopedB = FrameWindowOfPoint(b.ptBase0, inB, minB, maxB);
+    if (scopedA != scopedB || inA != inB) return false;
+    return !inA || (minA.isEqualTo(minB) && maxA.isEqualTo(maxB));
+}
+
 void MergeBalloons(AcDbObjectId first, AcDbObjectId second) {
-    if (first == second) return;
+    if (first == second || !NumberedTogether(first, second)) return;
     DoRevParam p1, p2;
     AcDbObjectIdArray l1, l2;
     CZRVDimEntity* balloon = nullptr;
@@ -222,6 +245,8 @@ int ZRV_UnionDoRev() {
         const wchar_t* refusal = nullptr;
         if (id.isNull() || IsBalloonEntity(id) != RTNORM) refusal = L"\n实体%s不是序号";
         else if (balloons.contains(id)) refusal = L"\n序号%s重复";
+        else if (!balloons.isEmpty() && !NumberedTogether(balloons[0], id))
+            refusal = L"\n序号%s与第一个序号不在同一分类或图框中";
         if (refusal) {
             acutPrintf(refusal, handles[i].GetString());
             acedRetNil();

@@ -16,8 +16,13 @@ bool ItemGroupNumber(const CString& group, int& number);
 void MergeItemGroups(CStringArray& groups, AcDbObjectIdArray& links, const CStringArray& added,
                      const AcDbObjectIdArray& addedLinks);
 
+// Whether two balloons number their items in one sequence: of one class and in one
+// drawing frame (numbers count per class and frame). True unless both are balloons.
+bool NumberedTogether(AcDbObjectId first, AcDbObjectId second);
 // Merges the second balloon into the first. Nothing changes, and nothing is erased, when
-// either is not a balloon, both are the same balloon, or the first has no numbered item.
+// either is not a balloon, both are the same balloon, they are not numbered together (the
+// taken items would keep numbers and rows of another sequence), or the first has no
+// numbered item.
 void MergeBalloons(AcDbObjectId first, AcDbObjectId second);
 
 int ZrvVHXHHB();  // merge, the heads' arrangement unchanged
@@ -26,5 +31,6 @@ int ZrvVHCZHB();  // merge, heads in a column
 int ZrvVHCFXH();  // split
 // (70 or LISP integer: the arrangement) then two or more balloon handles (5 or LISP
 // strings): the list (5100) once the balloons were merged into the first; nil, with
-// nothing changed, when a handle names no balloon or a balloon named before.
+// nothing changed, when a handle names no balloon, a balloon named before or a balloon
+// not numbered together with the first.
 int ZRV_UnionDoRev();

@@ -98,6 +98,38 @@ TEST_F(BalloonMergeTest, MergesThatWouldLoseABalloonAreRefused) {
     EXPECT_EQ(balloonBlock(one).iDoRevNums, 1);
 }
 
+// Numbers count per class and frame: a balloon of another class, or in another frame, is
+// not merged (its items would keep the numbers and rows of their own sequence, and a later
+// renumbering of one sequence would leave its rows showing other numbers); ZRV_UnionDoRev
+// refuses it with the handle.
+TEST_F(BalloonMergeTest, BalloonsNumberedApartAreNotMerged) {
+    addFrame({0, 0, 0});
+    addFrame({300, 0, 0});
+    const AcDbObjectId first = makeBalloon(L"序号=2|名称=a", {20, 20, 0}, {40, 40, 0});
+    const AcDbObjectId sameScope = makeBalloon(L"序号=3|名称=b", {60, 20, 0}, {80, 40, 0});
+    const AcDbObjectId otherFrame = makeBalloon(L"序号=5|名称=c", {320, 20, 0}, {340, 40, 0});
+    const AcDbObjectId otherClass = makeBalloonWithDetail(L"{4|0|||[名称]=d|}", L"甲");
+    EXPECT_TRUE(NumberedTogether(first, sameScope));
+    for (AcDbObjectId apart : {otherFrame, otherClass}) {
+        EXPECT_FALSE(NumberedTogether(first, apart));
+        MergeBalloons(first, apart);
+        EXPECT_FALSE(erased(apart));
+        const std::wstring h = GetHandleString(apart).GetString();
+        const size_t before = transcript().size();
+        resbuf* value = nullptr;
+        lispEvaluate(L"(ZRV_UnionDoRev 1 \"" + std::wstring(GetHandleString(first).GetString()) + L"\" \"" + h + L"\")",
+                     &value);
+        EXPECT_TRUE(value == nullptr || value->restype == RTNIL);
+        acutRelRb(value);
+        EXPECT_NE(transcript().find(L"\n序号" + h + L"与第一个序号不在同一分类或图框中", before), std::wstring::npos);
+        EXPECT_FALSE(erased(apart));
+    }
+    EXPECT_EQ(balloonBlock(first).sDoRevDetail, L"{2|0|||[名称]=a|}");
+    MergeBalloons(first, sameScope);
+    EXPECT_TRUE(erased(sameScope));
+    EXPECT_EQ(balloonBlock(first).iDoRevNums, 2);
+}
+
 TEST_F(BalloonMergeTest, UnionByHandle) {
     const AcDbObjectId first = makeBalloon(L"序号=2|名称=a");
     const AcDbObjectId second = makeBalloon(L"序号=4|名称=b", {100, 10, 0}, {130, 40, 0});

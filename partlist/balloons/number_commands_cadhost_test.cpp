@@ -97,6 +97,34 @@ TEST(NumberCommandsCadhost, EditCloseUpSwapAndMergedRefusal) {
     EXPECT_EQ(out.find("Unknown command"), std::string::npos) << out;
 }
 
+// Three balloons spread in x renumbered from 5 counting up: 5, 6, 7 from left to right,
+// and each row shows its balloon's new number.
+TEST(NumberCommandsCadhost, RenumberingPickedBalloonsFollowsTheirSpread) {
+    const fs::path install = copyInstallFolder();
+    const std::string parts = (install / "parts.dxf").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {parts});
+    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(made.code, 0) << made.output;
+    const std::string saved = (install / "renumbered.dxf").string();
+    const std::string script =
+        Replaced(SourceText("partlist/balloons/testdata/renumber_picked.scr"), "@FOLDER@", install.string());
+    const CadhostOutcome run = runCadhostWith(install, script, {"--open", parts, "--save", saved});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(fs::exists(install / "dialog266.png") ? fs::file_size(install / "dialog266.png") : 0u, 1000u);
+    const PythonCheckRun read = runPythonCheck(SourceFile("partlist/balloons/balloon_commands_dxf_check.py"), {saved});
+    fs::remove_all(install);
+    ASSERT_EQ(read.code, 0) << read.output;
+    const std::map<std::string, int> expected = {{"P2", 5}, {"P3", 6}, {"P1", 7}};
+    for (const auto& [part, number] : expected) {
+        const std::string item = "{" + std::to_string(number) + "|0|||[名称]=" + part + "|}";
+        EXPECT_NE(read.output.find("|" + item + "|"), std::string::npos) << part << "\n" << read.output;
+    }
+    const std::map<std::string, Row> rows = RowsByPart(read.output);
+    ASSERT_EQ(rows.size(), 3u) << read.output;
+    for (const auto& [part, row] : rows) EXPECT_EQ(row.number, expected.at(part)) << part;
+    EXPECT_EQ(run.output.find("Unknown command"), std::string::npos) << run.output;
+}
+
 TEST(NumberCommandsCadhost, TheClassDialogWritesANewClassFile) {
     const fs::path install = copyInstallFolder();
     const std::string script =

@@ -45,11 +45,11 @@ enum BalloonPlaceIcon : unsigned {
 std::vector<DialogControlTemplate> PlacementControls(bool rb) {
     std::vector<DialogControlTemplate> controls = {
         {-1, DialogControlKind::GroupBox, L"序号样式", 6, 4, 288, 56},
-        {IDC_XH_STYLE1, DialogControlKind::Picture, L"#212", 14, 16, 48, 38, kPicture},
-        {IDC_XH_STYLE2, DialogControlKind::Picture, L"#213", 70, 16, 48, 38, kPicture},
-        {IDC_XH_STYLE3, DialogControlKind::Picture, L"#214", 126, 16, 48, 38, kPicture},
-        {IDC_XH_STYLE4, DialogControlKind::Picture, L"#215", 182, 16, 48, 38, kPicture},
-        {IDC_XH_STYLE5, DialogControlKind::Picture, L"#216", 238, 16, 48, 38, kPicture},
+        {IDC_XH_STYLE1, DialogControlKind::Picture, L"#212", 16, 16, 42, 38, kPicture},
+        {IDC_XH_STYLE2, DialogControlKind::Picture, L"#213", 72, 16, 42, 38, kPicture},
+        {IDC_XH_STYLE3, DialogControlKind::Picture, L"#214", 128, 16, 42, 38, kPicture},
+        {IDC_XH_STYLE4, DialogControlKind::Picture, L"#215", 184, 16, 42, 38, kPicture},
+        {IDC_XH_STYLE5, DialogControlKind::Picture, L"#216", 240, 16, 42, 38, kPicture},
         {-1, DialogControlKind::GroupBox, L"序号分类", 6, 64, 140, 58},
         {IDC_XH_NO_CLASS, DialogControlKind::RadioButton, L"不指定分类", 12, 76, 62, 10, kRadio},
         {IDC_XH_CLASS, DialogControlKind::RadioButton, L"指定分类", 78, 76, 62, 10, kRadio},

@@ -5,9 +5,11 @@
 #include "mfc/win_styles.h"
 #include "partlist/dialogs/balloon_place_dialog.h"
 #include "partlist/dialogs/class_merge_dialog.h"
+#include "partlist/input/row_input_commands.h"
 #include "partlist/layout/layout_in_dialog.h"
 #include "partlist/layout/layout_out_dialog.h"
 #include "partlist/lists/merged_class_table.h"
+#include "partlist/tables/parts_list_editor_run.h"
 
 namespace {
 
@@ -19,8 +21,9 @@ int NotBuilt(int dialog) {
 PartlistSeams NotBuiltSeams() {
     PartlistSeams seams;
     seams.balloonDialog = RunBalloonPlaceDialog;
-    seams.rowInputDialog = [](RowInputRun& run) { return NotBuilt(run.rb ? 345 : 235); };
-    seams.partsListEditor = [](PartsListEditorRun& run) { return NotBuilt(run.common ? 341 : 236); };
+    seams.rowInputDialog = RunRowInputDialog;
+    seams.partsListEditor = RunPartsListEditor;
+    seams.addTableRowsDialog = [](AddTableRowsRun&) { return NotBuilt(284); };
     seams.mergeClassesDialog = RunClassMergeDialog;
     seams.buildMergedClassTable = [](const CStringArray& classes, int blankRows, const AcGePoint3d& lowerLeft,
                                      const AcGePoint3d& upperRight, AcDbObjectId frame, int layoutChoice,

@@ -18,6 +18,7 @@
 #include "partlist/balloons/balloon_number_commands.h"
 #include "partlist/balloons/balloon_number_placement.h"
 #include "partlist/balloons/balloon_placement_commands.h"
+#include "partlist/balloons/balloon_renumber_command.h"
 #include "partlist/balloons/balloon_scaling.h"
 #include "partlist/balloons/older_conversion.h"
 #include "partlist/balloons/rows_from_balloons.h"
@@ -26,6 +27,9 @@
 #include "partlist/balloons/table_captions.h"
 #include "partlist/dialogs/class_define_dialog.h"
 #include "partlist/dialogs/table_row_style_dialog.h"
+#include "partlist/extraction/extraction_commands.h"
+#include "partlist/input/rb_parts_list_command.h"
+#include "partlist/input/row_input_commands.h"
 #include "partlist/layout/layout_commands.h"
 #include "partlist/lists/parts_list_checks.h"
 #include "partlist/lists/parts_list_command.h"
@@ -34,6 +38,7 @@
 #include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
+#include "partlist/tables/table_border_dialog.h"
 
 namespace {
 
@@ -90,7 +95,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVHCZDQ", ZrvVHCZDQ, 0},                           // 22
     {"C:ZrvVHSPJB", ZrvVHSPJB, 0},                           // 23
     {"C:ZrvVHCZJB", ZrvVHCZJB, 0},                           // 24
-    {"C:ZrvVHXHGX", NotProvidedYet, 0},                      // 25
+    {"C:ZrvVHXHGX", ZrvVHXHGX, 0},                           // 25
     {"C:ZrvVhYHSJ", ZrvVhYHSJ, 0},                           // 26
     {"C:ZrvVHXGXHBL", ZrvVHXGXHBL, 0},                       // 27
     {"C:ZrvVHMXB", ZrvVHMXB, 0},                             // 28
@@ -102,7 +107,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVhZDBJG", ZrvVhZDBJG, 0},                         // 34
     {"C:ZrvVHZH2006", ZrvVHZH2006, 0},                       // 35
     {"C:ZrvVHJCXHMXB", ZrvVHJCXHMXB, 0},                     // 36
-    {"C:ZrvVHMXBBK", NotProvidedYet, 0},                     // 37
+    {"C:ZrvVHMXBBK", ZrvVHMXBBK, 0},                         // 37
     {"C:ZrvCJMXB", ZrvCJMXB, 0},                             // 38
     {"C:ZrvVHMXBFDBJ", ZrvVHMXBFDBJ, 0},                     // 39
     {"C:ZrvVHMXBXSYC", ZrvVHMXBXSYC, 0},                     // 40
@@ -113,11 +118,11 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"ZrvVHXGXHBL_Lsp", ZrvVHXGXHBL_Lsp, 2},                 // 45
     {"ZRV_DimEntity_DoRev_Edit", ZRV_DimEntity_DoRev_Edit, 2}, // 46
     {"ZRV_DimEntity_TableRow_Edit", ZRV_DimEntity_TableRow_Edit, 2},// 47
-    {"ZRV_GetBorderFromTableRow", NotProvidedYet, 2},        // 48
+    {"ZRV_GetBorderFromTableRow", ZRV_GetBorderFromTableRow, 2}, // 48
     {"ZRV_DimEntity_mxbbi_lsp", ZRV_DimEntity_mxbbi_lsp, 2}, // 49
     {"ZRV_AutoTableRowLayout", ZRV_AutoTableRowLayout, 2},    // 50
     {"ZRV_AutoCreateStandardTableRow", ZRV_AutoCreateStandardTableRow, 2},// 51
-    {"ZRV_InvokeXHTableInput", NotProvidedYet, 2},           // 52
+    {"ZRV_InvokeXHTableInput", ZRV_InvokeXHTableInput, 2},   // 52
     {"ZRV_CreateDoRevTableRow", ZRV_CreateDoRevTableRow, 2}, // 53
     {"ZRV_UnionDoRev", ZRV_UnionDoRev, 2},                   // 54
     {"ZRV_CreateTableRowForElec", ZRV_CreateTableRowForElec, 2}, // 55
@@ -128,10 +133,10 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvRBXGXHYS", ZrvRBXGXHYS, 0},                       // 60
     {"C:ZrvRBCloseDoRev", ZrvRBCloseDoRev, 0},               // 61
     {"C:ZrvRBYHSJ", ZrvRBYHSJ, 0},                           // 62
-    {"C:ZrvRBXHMX", NotProvidedYet, 0},                      // 63
+    {"C:ZrvRBXHMX", ZrvRBXHMX, 0},                           // 63
     {"C:TestMat", TestMatCommand, 0},                        // 64
     {"C:TestGetDimEnt", TestGetDimEnt, 0},                   // 65
-    {"C:TestSelDwg", NotProvidedYet, 0},                     // 66
+    {"C:TestSelDwg", TestSelDwg, 0},                         // 66
     {"C:TestGetTableData", NotProvidedYet, 0},               // 67
     {"C:TestPickGB", TestPickGB, 0},                         // 68
     {nullptr, nullptr, 0},                                   // 69: no function

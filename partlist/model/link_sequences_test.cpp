@@ -415,6 +415,24 @@ TEST_F(LinkSequences, SequencesThatOnceFailed) {
          {Op::Merge, 455, 710, false}},
         // U after a split that changed nothing took back the erasure before it.
         {{Op::EraseBalloon, 922, 8997, false}, {Op::Split, 873, 8398, true}},
+        // A merge took a copied balloon of one frame into a balloon of the other: the row of
+        // frame 0 was then renumbered with frame 1's balloons.
+        {{Op::Explode, 982, 8765, false}, {Op::Copy, 295, 5853, false}, {Op::EraseBalloon, 363, 4771, false},
+         {Op::EraseBalloon, 451, 7580, false}, {Op::EraseBalloon, 38, 5642, false}, {Op::Copy, 824, 629, false},
+         {Op::Place, 377, 4715, false}, {Op::EraseBalloon, 474, 5138, false}, {Op::Copy, 307, 3970, false},
+         {Op::EraseBalloon, 438, 112, false}, {Op::Copy, 503, 5849, false}, {Op::Merge, 699, 6003, false},
+         {Op::EraseBalloon, 87, 7949, false}, {Op::EraseBalloon, 400, 7907, false},
+         {Op::EraseBalloon, 485, 3483, false}, {Op::Explode, 296, 9579, true}},
+        // A row moved out of its frame lost its balloon: closing up "its" table restacked the
+        // rows of both frames into one column.
+        {{Op::Copy, 488, 5973, false}, {Op::EraseBalloon, 495, 4511, false}, {Op::Copy, 502, 6278, false},
+         {Op::Place, 142, 362, false}, {Op::Place, 241, 7069, false}, {Op::EraseRow, 775, 1187, false},
+         {Op::Place, 883, 236, false}, {Op::Move, 693, 2166, false}, {Op::EraseBalloon, 669, 1549, false},
+         {Op::EraseBalloon, 36, 2673, false}, {Op::Explode, 858, 8609, false}, {Op::EraseBalloon, 218, 9877, false},
+         {Op::Copy, 126, 5897, false}, {Op::Explode, 392, 6842, false}, {Op::EraseBalloon, 846, 8070, false},
+         {Op::MakeRows, 880, 2849, false}, {Op::Copy, 679, 2414, false}, {Op::Move, 567, 7938, false},
+         {Op::Place, 21, 7778, false}, {Op::Merge, 996, 8877, false}, {Op::Place, 139, 3028, false},
+         {Op::Merge, 93, 8882, false}, {Op::EraseBalloon, 468, 1284, false}, {Op::EraseBalloon, 801, 3994, false}},
     };
     for (const std::vector<Step>& steps : sequences) {
         const std::optional<std::string> failure = run(steps);

@@ -14,8 +14,10 @@
 // check box, 272 an empty one (the header flags of their segment grids), 308 a
 // magnifier over a table (viewing the layout). The simple balloon panel's style pictures
 // 250-252 and the simple parts-list dialogs' toolbar icons 238, 239, 247, 248, 256-259, 261.
-// The balloon placement and settings dialogs' pictures 212-217, 229-232, 264, 314-316,
+// The balloon placement, settings and edit dialogs' pictures 212-217, 225, 229-232, 264, 314-316,
 // 318, 319, 343, 344, 349 and icons 208, 219, 224, 240, 267.
+// The row-input dialogs' icons: 338 a steel section (an I-beam end) and 288 a drawing
+// with an arrow into a table (a part taken from another drawing).
 // Icons are drawn over a key colour that becomes transparent when written.
 #include <cairo.h>
 
@@ -415,13 +417,13 @@ void DrawingIcon(CDC& dc) {
     dc.SelectObject(old);
 }
 
-// The balloon placement dialogs' style pictures (72 x 56, the number 1 with a leader from
+// The balloon placement dialogs' style pictures (62 x 56, the number 1 with a leader from
 // a dot): 212 on a shelf, 213/318 in a circle with/without the leader, 214/319 in an
 // ellipse with/without it, 215 alone at the leader's end, 216 the standard-part label
 // (name and size above the line, the standard below), 349 the bought-part label, 343/344
 // the borrowed part (a double circle: the number over a short line and "N"). The
 // arrangement previews (48 x 48): 217 side by side rising right, 314 rising left, 316
-// stacked rising up, 315 rising down.
+// stacked rising up, 315 rising down; 225 the stacked choice of the balloon edit dialog.
 constexpr COLORREF kLeader = RGB(200, 0, 0);
 constexpr COLORREF kShape = RGB(0, 0, 220);
 
@@ -445,42 +447,42 @@ void Outline(CDC& dc, const CRect& r, bool ellipse) {
 }
 
 void ShelfStyle(CDC& dc) {
-    BalloonLeader(dc, {10, 48}, {34, 26});
-    ThickLine(dc, kShape, 1, {{34, 26}, {64, 26}});
-    SmallText(dc, 45, 11, L"1", 13);
+    BalloonLeader(dc, {8, 48}, {30, 26});
+    ThickLine(dc, kShape, 1, {{30, 26}, {58, 26}});
+    SmallText(dc, 40, 11, L"1", 13);
 }
 
 Painter CircleStyle(bool leader, bool ellipse) {
     return [leader, ellipse](CDC& dc) {
-        const CRect shape = ellipse ? CRect(24, 12, 68, 36) : CRect(32, 10, 58, 36);
-        if (leader) BalloonLeader(dc, {8, 50}, {ellipse ? 30 : 35, 32});
+        const CRect shape = ellipse ? CRect(18, 12, 60, 36) : CRect(28, 10, 54, 36);
+        if (leader) BalloonLeader(dc, {6, 50}, {ellipse ? 24 : 31, 32});
         Outline(dc, shape, true);
         SmallText(dc, shape.CenterPoint().x - 3, shape.CenterPoint().y - 7, L"1", 13);
     };
 }
 
 void AloneStyle(CDC& dc) {
-    BalloonLeader(dc, {10, 48}, {38, 30});
-    SmallText(dc, 40, 16, L"1", 13);
+    BalloonLeader(dc, {10, 48}, {34, 30});
+    SmallText(dc, 36, 16, L"1", 13);
 }
 
 Painter LabelStyle(const wchar_t* above, const wchar_t* below) {
     return [above, below](CDC& dc) {
-        BalloonLeader(dc, {6, 50}, {14, 28});
-        ThickLine(dc, kShape, 1, {{14, 28}, {70, 28}});
-        SmallText(dc, 16, 15, above);
-        SmallText(dc, 16, 31, below);
+        BalloonLeader(dc, {4, 50}, {8, 28});
+        ThickLine(dc, kShape, 1, {{8, 28}, {60, 28}});
+        SmallText(dc, 9, 15, above);
+        SmallText(dc, 9, 31, below);
     };
 }
 
 Painter BorrowedStyle(bool leader) {
     return [leader](CDC& dc) {
-        if (leader) BalloonLeader(dc, {8, 52}, {30, 38});
-        Outline(dc, CRect(28, 4, 68, 44), true);
-        Outline(dc, CRect(31, 7, 65, 41), true);
-        ThickLine(dc, kShape, 1, {{36, 24}, {60, 24}});
-        SmallText(dc, 45, 10, L"1");
-        SmallText(dc, 44, 26, L"N");
+        if (leader) BalloonLeader(dc, {6, 52}, {24, 38});
+        Outline(dc, CRect(20, 4, 60, 44), true);
+        Outline(dc, CRect(23, 7, 57, 41), true);
+        ThickLine(dc, kShape, 1, {{28, 24}, {52, 24}});
+        SmallText(dc, 37, 10, L"1");
+        SmallText(dc, 36, 26, L"N");
     };
 }
 
@@ -586,6 +588,20 @@ void DropperIcon(CDC& dc) {
     dc.FillSolidRect(1, 13, 3, 3, RGB(0, 90, 200));
 }
 
+void SectionIcon(CDC& dc) {
+    FilledPolygon(dc, {{2, 2}, {14, 2}, {14, 5}, {9, 5}, {9, 11}, {14, 11}, {14, 14}, {2, 14}, {2, 11}, {7, 11}, {7, 5},
+                       {2, 5}},
+                  RGB(170, 180, 200), RGB(40, 50, 80));
+}
+
+void BorrowedPartIcon(CDC& dc) {
+    Box(dc, CRect(1, 1, 9, 11), kPaper, kInk);
+    ThickLine(dc, RGB(0, 90, 200), 1, {{2, 8}, {4, 4}, {7, 7}});
+    Box(dc, CRect(8, 8, 15, 15), kPaper, kInk);
+    ThickLine(dc, kInk, 1, {{8, 11}, {14, 11}});
+    ThickLine(dc, RGB(0, 150, 0), 2, {{6, 12}, {11, 12}});
+}
+
 // Writes the surface as PNG; for an icon, pixels of the key colour become transparent.
 bool WriteSurface(cairo_surface_t* surface, bool icon, const std::string& path) {
     cairo_surface_flush(surface);
@@ -648,6 +664,8 @@ int main(int argc, char** argv) {
         {"icon/258.png", 16, 16, true, ClearIcon},
         {"icon/259.png", 16, 16, true, RowOperationsIcon},
         {"icon/261.png", 16, 16, true, DrawingIcon},
+        {"icon/338.png", 16, 16, true, SectionIcon},
+        {"icon/288.png", 16, 16, true, BorrowedPartIcon},
         {"bitmap/250.png", 160, 72, false, SingleBalloonStyle},
         {"bitmap/251.png", 160, 72, false, RowBalloonStyle},
         {"bitmap/252.png", 160, 72, false, ColumnBalloonStyle},
@@ -672,20 +690,21 @@ int main(int argc, char** argv) {
         {"bitmap/298.png", 15, 8, false, EmptyCellBitmap(0)},
         {"bitmap/299.png", 15, 8, false, EmptyCellBitmap(1)},
         {"bitmap/300.png", 15, 8, false, EmptyCellBitmap(2)},
-        {"bitmap/212.png", 72, 56, false, ShelfStyle},
-        {"bitmap/213.png", 72, 56, false, CircleStyle(true, false)},
-        {"bitmap/318.png", 72, 56, false, CircleStyle(false, false)},
-        {"bitmap/214.png", 72, 56, false, CircleStyle(true, true)},
-        {"bitmap/319.png", 72, 56, false, CircleStyle(false, true)},
-        {"bitmap/215.png", 72, 56, false, AloneStyle},
-        {"bitmap/216.png", 72, 56, false, LabelStyle(L"螺母 M5", L"GB/T 6170")},
-        {"bitmap/349.png", 72, 56, false, LabelStyle(L"规格", L"型号")},
-        {"bitmap/343.png", 72, 56, false, BorrowedStyle(true)},
-        {"bitmap/344.png", 72, 56, false, BorrowedStyle(false)},
+        {"bitmap/212.png", 62, 56, false, ShelfStyle},
+        {"bitmap/213.png", 62, 56, false, CircleStyle(true, false)},
+        {"bitmap/318.png", 62, 56, false, CircleStyle(false, false)},
+        {"bitmap/214.png", 62, 56, false, CircleStyle(true, true)},
+        {"bitmap/319.png", 62, 56, false, CircleStyle(false, true)},
+        {"bitmap/215.png", 62, 56, false, AloneStyle},
+        {"bitmap/216.png", 62, 56, false, LabelStyle(L"螺母M5", L"GB/T6170")},
+        {"bitmap/349.png", 62, 56, false, LabelStyle(L"规格", L"型号")},
+        {"bitmap/343.png", 62, 56, false, BorrowedStyle(true)},
+        {"bitmap/344.png", 62, 56, false, BorrowedStyle(false)},
         {"bitmap/217.png", 48, 48, false, ArrangementPreview(false, true)},
         {"bitmap/314.png", 48, 48, false, ArrangementPreview(false, false)},
         {"bitmap/316.png", 48, 48, false, ArrangementPreview(true, true)},
         {"bitmap/315.png", 48, 48, false, ArrangementPreview(true, false)},
+        {"bitmap/225.png", 48, 48, false, ArrangementPreview(true, true)},
         {"bitmap/229.png", 225, 105, false, SizesPicture},
         {"bitmap/264.png", 46, 40, false, ArrowStyle(0)},
         {"bitmap/230.png", 46, 40, false, ArrowStyle(1)},

@@ -265,6 +265,43 @@ TEST_F(BlockAndViewCommands, ZoomChangesTheVirtualView) {
     EXPECT_NEAR(hostGetVarReal(L"VIEWSIZE"), 20.0, 1e-9);
 }
 
+TEST_F(BlockAndViewCommands, NamedViewsAreSavedReplacedOnlyWithYesRestoredAndDeleted) {
+    auto viewCentreX = [] {
+        double ctr[3] = {0, 0, 0};
+        hostGetVarPoint(L"VIEWCTR", ctr);
+        return ctr[0];
+    };
+    auto hasView = [](const wchar_t* name) {
+        resbuf* record = acdbTblSearch(L"VIEW", name, 0);
+        acutRelRb(record);
+        return record != nullptr;
+    };
+    const double a[2] = {0, 0}, b[2] = {10, 20}, c[2] = {100, 0}, d[2] = {140, 20};
+    acedCommandS(RTSTR, L"zoom", RTSTR, L"w", RTPOINT, a, RTPOINT, b, RTNONE);
+    EXPECT_EQ(acedCommandS(RTSTR, L"-view", RTSTR, L"s", RTSTR, L"keep", RTNONE), RTNORM);
+    EXPECT_TRUE(hasView(L"KEEP"));
+
+    // A second save of the name asks; only "Y" replaces the stored view.
+    acedCommandS(RTSTR, L"zoom", RTSTR, L"w", RTPOINT, c, RTPOINT, d, RTNONE);
+    EXPECT_EQ(acedCommandS(RTSTR, L"-view", RTSTR, L"s", RTSTR, L"keep", RTSTR, L"N", RTNONE), RTNORM);
+    acedCommandS(RTSTR, L"zoom", RTSTR, L"w", RTPOINT, a, RTPOINT, a, RTNONE);
+    EXPECT_EQ(acedCommandS(RTSTR, L"-view", RTSTR, L"r", RTSTR, L"keep", RTNONE), RTNORM);
+    EXPECT_NEAR(viewCentreX(), 5.0, 1e-9) << "N kept the first view";
+    EXPECT_NEAR(hostGetVarReal(L"VIEWSIZE"), 20.0, 1e-9);
+    acedCommandS(RTSTR, L"zoom", RTSTR, L"w", RTPOINT, c, RTPOINT, d, RTNONE);
+    EXPECT_EQ(acedCommandS(RTSTR, L"-view", RTSTR, L"s", RTSTR, L"keep", RTSTR, L"Y", RTNONE), RTNORM);
+    acedCommandS(RTSTR, L"zoom", RTSTR, L"w", RTPOINT, a, RTPOINT, b, RTNONE);
+
+    // Restore and delete in one command call, as programs send them.
+    EXPECT_EQ(acedCommandS(RTSTR, L"-view", RTSTR, L"r", RTSTR, L"keep", RTSTR, L"-view", RTSTR, L"d", RTSTR,
+                           L"keep", RTNONE),
+              RTNORM);
+    EXPECT_NEAR(viewCentreX(), 120.0, 1e-9);
+    EXPECT_FALSE(hasView(L"keep"));
+    EXPECT_NE(acedCommandS(RTSTR, L"-view", RTSTR, L"r", RTSTR, L"keep", RTNONE), RTNORM)
+        << "a deleted view cannot be restored";
+}
+
 TEST_F(BlockAndViewCommands, MenuAndToolbarRunsAreRecorded) {
     EXPECT_EQ(acedCommandS(RTSTR, L"_menu", RTSTR, L"C:\\Suite\\support\\zrv.mnu", RTNONE), RTNORM);
     EXPECT_EQ(hostGetVarString(L"MENUNAME"), L"C:\\Suite\\support\\zrv");

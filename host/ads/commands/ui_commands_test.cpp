@@ -1,6 +1,7 @@
 // The commands that reach the host's own windows: PROPERTIES (also transparent) tells
 // how many objects it would show, PSELECT P makes the previous selection the pick-first
-// one, REFEDIT takes its point and edits nothing; each is recorded.
+// one, REFEDIT takes its point and edits nothing, the dialog starters QSELECT,
+// DIMDISASSOCIATE and DDOSNAP do nothing; each is recorded.
 #include "ads/commands/command_test_fixture.h"
 #include "ads/selection/pickfirst.h"
 #include "ads/selection/selection_sets.h"
@@ -61,6 +62,23 @@ TEST_F(UiCommands, GraphicsFlushesAreRecordedWhileEnabled) {
     const std::vector<HostUiRequest> requests = hostUiRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].what, L"flushGraphics");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiCommands, DialogStartersAreRecordedAndChangeNothing) {
+    addLine(0, 0, 10, 0);
+    const std::wstring before = drawingFingerprint(db);
+    for (const wchar_t* command : {L"_qselect", L"_.DIMDISASSOCIATE", L"ddosnap"})
+        EXPECT_EQ(acedCommandS(RTSTR, command, RTNONE), RTNORM) << command;
+    EXPECT_EQ(drawingFingerprint(db), before);
+    const std::vector<HostUiRequest> requests = hostUiRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].what, L"QSELECT");
+    EXPECT_EQ(requests[1].what, L"DIMDISASSOCIATE");
+    EXPECT_EQ(requests[2].what, L"DDOSNAP");
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+// Geometry and measuring rows of the involute gear table's result list.
+#include "cogsheet/involute/result_rows.h"
+
+#include <cmath>
+
+#include "cogsheet/frame/number_helpers.h"
+#include "cogsheet/involute/calculation_state.h"
+#include "cogsheet/involute/measuring.h"
+#include "cogsheet/involute/value_formatting.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+const wchar_t* const kNoUnit = L"—";
+const wchar_t* const kPinion = L"小齿轮";
+const wchar_t* const kGear = L"大齿轮";
+
+class Rows {
+public:
+    explicit Rows(int decimals) : m_decimals(decimals) {}
+    void number(const wchar_t* name, double value, const wchar_t* unit, const wchar_t* symbol,
+                const wchar_t* remark = L"") {
+        m_rows.push_back({name, symbol, ResultNumber(value, m_decimals), unit, remark});
+    }
+    // A value text read as a number first (an empty text reads 0).
+    void numberText(const wchar_t* name, const CString& value, const wchar_t* unit, const wchar_t* symbol,
+                    const wchar_t* remark) {
+        number(name, CStringToDouble(value), unit, symbol, remark);
+    }
+    // A computed value's text: empty (no number could be computed) stays empty.
+    void computedText(const wchar_t* name, const CString& value, const wchar_t* unit, const wchar_t* symbol,
+                      const wchar_t* remark) {
+        if (value.IsEmpty())
+            text(name, L"", unit, symbol, remark);
+        else
+            numberText(name, value, unit, symbol, remark);
+    }
+    void angle(const wchar_t* name, double radians, const wchar_t* symbol, const wchar_t* remark = L"") {
+        m_rows.push_back({name, symbol, ResultAngle(radians, m_decimals), L"°", remark});
+    }
+    void text(const wchar_t* name, const CString& value, const wchar_t* unit, const wchar_t* symbol,
+              const wchar_t* remark = L"") {
+        m_rows.push_back({name, symbol, value, unit, remark});
+    }
+    void header(const wchar_t* name) { m_rows.push_back({name, L"", L"", L"", L""}); }
+    std::vector<ResultRow> take() { return std::move(m_rows); }
+
+private:
+    int m_decimals;
+    std::vector<ResultRow> m_rows;
+};
+
+// The rows of one gear from its reference diameter to its base diameter.
+void DiameterRows(Rows& rows, bool pinion) {
+    const wchar_t* remark = pinion ? kPinion : kGear;
+    rows.number(L"分度圆直径", pinion ? g_dD1 : g_dD2, L"mm", L"d", remark);
+    rows.number(L"齿顶高", pinion ? g_dHa1 : g_dHa2, L"mm", L"ha", remark);
+    rows.number(L"齿根高", pinion ? g_dHf1 : g_dHf2, L"mm", L"hf", remark);
+    rows.number(L"齿高", pinion ? g_dH1 : g_dH2, L"mm", L"h", remark);
+    rows.number(L"齿顶圆直径", pinion ? g_dDa1 : g_dDa2, L"mm", L"da", remark);
+    rows.number(L"齿根圆直径", pinion ? g_dDf1 : g_dDf2, L"mm", L"df", remark);
+    rows.number(L"基圆直径", pinion ? g_dDb1 : g_dDb2, L"mm", L"db", remark);
+}
+
+void ContactRatioRows(Rows& rows) {
+    rows.number(L"端面重合度", g_dEpsAlpha, kNoUnit, L"εα");
+    rows.number(L"纵向重合度", g_dEpsBeta, kNoUnit, L"εβ");
+    rows.number(L"总重合度", g_dEpsGamma, kNoUnit, L"εγ");
+}
+
+}  // namespace
+
+CString ResultNumber(double value, int decimals) {
+    return std::isfinite(value) ? FormatNumber(value, -decimals) : CString();
+}
+
+CString ResultAngle(double radians, int decimals) {
+    const double degrees = radians * 180 / kPi;
+    if (!std::isfinite(degrees)) return CString();
+    CString text;
+    text.Format(L"%s°", FormatNumber(degrees, -decimals));
+    return text;
+}
+
+std::vector<ResultRow> FillGeometryRows(const GeometryRowInputs& d) {
+    g_dAlphaN = d.alphaN;
+    Rows rows(d.decimals);
+    if (g_dBeta * 180 / kPi < 1e-14) {
+        rows.number(L"模数", g_dMn, kNoUnit, L"m");
+        rows.number(L"齿顶高系数", d.haCoef, kNoUnit, L"ha*");
+        rows.angle(L"压力角", g_dAlphaN, L"α");
+        rows.number(L"变位系数", d.x1, kNoUnit, L"x");
+        rows.number(L"总变位系数", d.xSum, kNoUnit, L"xΣ");
+        rows.number(L"顶隙系数", d.cCoef, kNoUnit, L"c*");
+        rows.number(L"齿数比", g_dU, kNoUnit, L"u");
+        rows.number(L"中心距", g_dA, L"mm", L"a");
+        rows.header(L"小齿轮参数");
+        rows.number(L"齿数", d.z1, kNoUnit, L"Z", kPinion);
+        DiameterRows(rows, true);
+        rows.angle(L"齿顶圆压力角", g_dAlphaAt1, L"αa", kPinion);
+        rows.header(L"大齿轮参数");
+        rows.number(L"配对轮齿数", d.z2, kNoUnit, L"Z", kGear);
+        DiameterRows(rows, false);
+        rows.angle(L"齿顶圆压力角", g_dAlphaAt2, L"αa", kGear);
+    } else {
+        rows.number(L"模数", g_dMn, kNoUnit, L"mn");
+        rows.number(L"变位系数", d.x1, kNoUnit, L"Xn");
+        rows.number(L"总变位系数", d.xSum, kNoUnit, L"xnΣ");
+        rows.angle(L"压力角", g_dAlphaN, L"αn");
+        CString helix;
+        helix.Format(L"%s°%s′%s″", d.helixDegrees, d.helixMinutes, d.helixSeconds);
+        rows.text(L"螺旋角", helix, kNoUnit, L"β");
+        rows.text(L"螺旋方向", L"左旋", L"", L"");
+        rows.text(L"螺旋方向", L"右旋", L"", L"");
+        rows.number(L"齿顶高系数", d.haCoef, kNoUnit, L"han*");
+        rows.number(L"顶隙系数", d.cCoef, kNoUnit, L"cn*");
+        rows.number(L"齿数比", g_dU, kNoUnit, L"u");
+        rows.number(L"中心距", g_dA, L"mm", L"a");
+        rows.header(L"小齿轮参数");
+        rows.number(L"齿数", d.z1, kNoUnit, L"Z1", kPinion);
+        DiameterRows(rows, true);
+        rows.angle(L"齿顶圆压力角", g_dAlphaAt1, L"αat", kPinion);
+        rows.angle(L"端面分度圆压力角", g_dAlphaT, L"αt", kPinion);
+        rows.number(L"当量齿数", g_dZv1, kNoUnit, L"Zv1", kPinion);
+        rows.header(L"大齿轮参数");
+        rows.number(L"配对轮齿数", d.z2, kNoUnit, L"Z2", kGear);
+        DiameterRows(rows, false);
+        rows.angle(L"齿顶圆压力角", g_dAlphaAt2, L"αat", kGear);
+        rows.number(L"当量齿数", g_dZv2, kNoUnit, L"Zv", kGear);
+    }
+    ContactRatioRows(rows);
+    rows.header(L"配偶图号");
+    return rows.take();
+}
+
+std::vector<ResultRow> FillMeasuringRows(int decimals) {
+    Rows rows(decimals);
+    const bool spur = g_dBeta < 1e-11;
+    const MeasuringResults& r = g_measuringResults;
+    for (int g = 0; g < 2; ++g) {
+        const wchar_t* remark = g == 0 ? kPinion : kGear;
+        rows.header(g == 0 ? L"小齿轮测量参数" : L"大齿轮测量参数");
+        rows.numberText(L"跨测齿数", g_strKcs[g], kNoUnit, L"K", remark);
+        rows.computedText(L"公法线长度", r.wk[g], L"mm", L"Wk", remark);
+        rows.computedText(L"分度圆弦齿高", r.chordH[g], L"mm", spur ? L"h\"" : L"hn\"", remark);
+        rows.computedText(L"分度圆弦齿厚", r.chordS[g], L"mm", spur ? L"s\"" : L"sn\"", remark);
+        rows.computedText(L"固定弦齿高", r.constChordH[g], L"mm", spur ? L"hc\"" : L"hcn\"", remark);
+        rows.computedText(L"固定弦齿厚", r.constChordS[g], L"mm", spur ? L"sc\"" : L"scn\"", remark);
+        rows.numberText(L"量柱(球)直径", r.measDp[g], L"mm", spur && g == 0 ? L"dp\"" : L"dp", remark);
+        rows.angle(L"量柱(球)中心的渐开线端面压力角", r.alphaM[g], spur ? L"αM" : L"αMt", remark);
+        rows.computedText(L"量柱(球)测量距", r.m[g], L"mm", L"M", remark);
+    }
+    return rows.take();
+}

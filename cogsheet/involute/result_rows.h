@@ -1,0 +1,32 @@
+// The rows of the involute gear table's result list: the geometry of the pair and the
+// measuring parameters of both gears, each row with its name, symbol, value as shown,
+// unit and remark ("小齿轮", "大齿轮" or empty). The annotation-parameter table finds rows
+// again by these texts, so they are exact. Values that are not finite show as empty cells.
+#pragma once
+
+#include <vector>
+
+#include "mfc/cstring.h"
+
+struct ResultRow {
+    CString name, symbol, value, unit, remark;
+};
+
+// A number rounded half up to the count of decimals, trailing zeros removed; an angle
+// (radians) the same in degrees followed by "°".
+CString ResultNumber(double value, int decimals);
+CString ResultAngle(double radians, int decimals);
+
+// What the geometry rows read of the dialog besides the calculation state.
+struct GeometryRowInputs {
+    int z1 = 0, z2 = 0;
+    double x1 = 0, xSum = 0, haCoef = 0, cCoef = 0;
+    double alphaN = 0;                       // from the pressure-angle boxes
+    CString helixDegrees, helixMinutes, helixSeconds;  // the helix-angle boxes' texts
+    int decimals = 4;
+};
+// The spur or helical table of geometry rows, then "配偶图号". Sets g_dAlphaN from the
+// pressure-angle boxes.
+std::vector<ResultRow> FillGeometryRows(const GeometryRowInputs& dialog);
+// The measuring rows of gear 1, then of gear 2.
+std::vector<ResultRow> FillMeasuringRows(int decimals);

@@ -1,0 +1,146 @@
+// The title-block fill through the loaded module: c:ZRVbtl with a LISP stand-in of the
+// record editor that edits the record file, arx_ZRVbtl on a prepared record file, the
+// texts in their cells (squeezed, left-aligned, split cells, the document code), the mark
+// column filled again from the title data, and the attribute title block.
+#include <cmath>
+
+#include "draftcmd/tools/border_fill_fixture.h"
+
+namespace {
+
+class TitleFillTest : public BorderFillTest {};
+
+TEST_F(TitleFillTest, TheRecordEditorEditsTheDefaultsAndTheValuesAreDrawnAndStored) {
+    lisp(L"(setq border (mkborder 2.0 \"0\" 0.0) edits '((\"图样名称\" . \"齿轮轴\") (\"设计\" . \"张三\")))");
+    lisp(L"(c:ZRVbtl)");
+    EXPECT_TRUE(LispHolds(L"(equal seen '(\"数据处理\" 1))")) << "the title block's editor call offers other drawings";
+    // The file the editor got was made from the defaults and the border's own values.
+    const std::vector<std::wstring> stored = fieldData();
+    const std::vector<std::wstring> expected = {L"名称           内容", L"图样名称 齿轮轴", L"图样代号 ", L"比例 1:2",
+                                                L"折算图幅 0.25",     L"文件编码 ",       L"设计 张三", L"审核 ",
+                                                L"重量 ",             L"图幅 A3"};
+    EXPECT_EQ(stored, expected);
+    const auto texts = cellTexts();
+    ASSERT_EQ(texts.count(L"齿轮轴"), 1u);
+    const CellText& name = texts.find(L"齿轮轴")->second;
+    EXPECT_NEAR(name.at.x, 350.0, 1e-6);
+    EXPECT_NEAR(name.at.y, 37.5, 1e-6);
+    EXPECT_NEAR(name.height, 10.0, 1e-9) << "height 5 at the border's scale 2";
+    EXPECT_EQ(name.horizontal, 4);
+    EXPECT_EQ(texts.count(L"1:2"), 1u);
+    EXPECT_EQ(texts.count(L"0.25"), 1u);
+    EXPECT_FALSE(tempViewLeft()) << "the temporary view is gone";
+
+    // A second fill replaces the texts: one per non-empty field.
+    lisp(L"(setq edits '((\"图样名称\" . \"轴\")))");
+    lisp(L"(c:ZRVbtl)");
+    const auto again = cellTexts();
+    EXPECT_EQ(again.count(L"齿轮轴"), 0u);
+    EXPECT_EQ(again.count(L"轴"), 1u);
+    EXPECT_EQ(again.count(L"1:2"), 1u);
+    EXPECT_EQ(again.size(), 5u) << "轴, 1:2, 0.25, 张三 and A3";
+}
+
+TEST_F(TitleFillTest, TheScaleFieldShowsTheBordersScale) {
+    for (const auto& [scale, text] : std::vector<std::pair<std::wstring, std::wstring>>{
+             {L"2.5", L"1:2.5"}, {L"0.25", L"4:1"}, {L"1.00005", L"1:1"}, {L"1.5", L"1:1.5"}}) {
+        eraseEverything();
+        lisp(L"(setq border (mkborder " + scale + L" \"0\" 0.0))");
+        lisp(L"(c:ZRVbtl)");
+        EXPECT_EQ(cellTexts().count(text), 1u) << scale;
+        const std::vector<std::wstring> stored = fieldData();
+        EXPECT_EQ(std::count(stored.begin(), stored.end(), L"比例 " + text), 1) << scale;
+    }
+}
+
+TEST_F(TitleFillTest, ACancelledEditorChangesNothing) {
+    lisp(L"(setq border (mkborder 1.0 \"0\" 0.0) cancel T)");
+    lisp(L"(c:ZRVbtl)");
+    EXPECT_TRUE(LispHolds(L"(= calls 1)"));
+    EXPECT_TRUE(cellTexts().empty());
+    EXPECT_TRUE(fieldData().empty());
+    EXPECT_FALSE(tempViewLeft());
+}
+
+TEST_F(TitleFillTest, APreparedRecordFileIsDrawnWithoutTheEditorOnlyForABorderWithData) {
+    lisp(L"(setq border (mkborder 1.0 \"0\" 0.0))");
+    // Without title data the file is made again from the defaults.
+    prepareRecordFile(L"名称           内容\n图样名称\n泵体\n");
+    lisp(L"(setq Zrv_Btl_Edit_Data 0) (arx_ZRVbtl border) (setq Zrv_Btl_Edit_Data nil)");
+    EXPECT_FALSE(LispHolds(L"calls")) << "no editor without the editor switch";
+    EXPECT_EQ(cellTexts().count(L"泵体"), 0u);
+    EXPECT_EQ(cellTexts().count(L"1:1"), 1u);
+    // With title data the prepared file is what gets drawn and stored, as it stands.
+    prepareRecordFile(L"名称           内容\n图样名称\n泵体\n图样代号\nBT-01\n");
+    lisp(L"(setq Zrv_Btl_Edit_Data 0) (arx_ZRVbtl border) (setq Zrv_Btl_Edit_Data nil)");
+    EXPECT_EQ(fieldData(), (std::vector<std::wstring>{L"名称           内容", L"图样名称 泵体", L"图样代号 BT-01"}));
+    const auto texts = cellTexts();
+    EXPECT_EQ(texts.count(L"泵体"), 1u);
+    EXPECT_EQ(texts.count(L"BT-01"), 2u) << "in the title block and, as the drawing code, in the mark column";
+    EXPECT_EQ(texts.count(L"1:1"), 1u) << "a field missing from the file keeps its old text";
+}
+
+TEST_F(TitleFillTest, StaleLinesGoAndTheSheetCountIsComputedAgain) {
+    lisp(L"(setq border (mkborder 1.0 \"0\" 0.0))");
+    lisp(L"(regapp \"qdn_title_table_data\")"
+         L"(entmod (append (entget border) (list (list -3 (list \"qdn_title_table_data\" '(1002 . \"{\")"
+         L"'(1000 . \"名称 内容\") '(1000 . \"旧字段 X\") '(1000 . \"折算图幅 9\") '(1000 . \"图样名称 盖\")"
+         L"'(1002 . \"}\"))))))");
+    lisp(L"(c:ZRVbtl)");
+    const std::vector<std::wstring> stored = fieldData();
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored[0], L"名称 内容") << "the stored header is kept";
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), L"旧字段 X"), 0);
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), L"折算图幅 0.25"), 1);
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), L"图样名称 盖"), 1);
+}
+
+TEST_F(TitleFillTest, CellTextsAreSqueezedAlignedSplitAndSpreadByCharacter) {
+    ASSERT_TRUE(winWriteTextFile((userData() / "trev.cfg").wstring(), L"[绘制图框]\r\n图样代号对齐=1\r\n"));
+    lisp(L"(setq border (mkborder 1.0 \"0\" 0.0) edits '((\"图样名称\" . \"一个很长很长很长很长很长很长很长的名称\")"
+         L"(\"图样代号\" . \"AB\") (\"文件编码\" . \"ABC\") (\"设计\" . \"甲\") (\"审核\" . \"乙\")))");
+    lisp(L"(c:ZRVbtl)");
+    auto texts = cellTexts();
+    // Wider than 90 per cent of its 100-wide cell: exactly 90 wide at its height.
+    const CellText& wide = texts.find(L"一个很长很长很长很长很长很长很长的名称")->second;
+    EXPECT_NEAR(wide.height, 5.0, 1e-9);
+    EXPECT_LT(wide.widthFactor, 1.0);
+    // Left-aligned: begins 5 per cent of the width from the left edge, middle of the cell.
+    const CellText& code = titleText(texts, L"AB");
+    EXPECT_NEAR(code.at.x, 305.0, 1e-6);
+    EXPECT_NEAR(code.at.y, 22.5, 1e-6);
+    EXPECT_EQ(code.horizontal, 0);
+    // The document code: one text per character, centred in thirds of the 30-wide cell.
+    for (const auto& [character, x] : std::vector<std::pair<std::wstring, double>>{{L"A", 305}, {L"B", 315}, {L"C", 325}}) {
+        ASSERT_EQ(texts.count(character), 1u) << character;
+        EXPECT_NEAR(texts.find(character)->second.at.x, x, 1e-6) << character;
+    }
+    // Two fields on one cell: bands above and below its middle line, each 2 × 1.5 high.
+    EXPECT_NEAR(texts.find(L"甲")->second.at.y, 10.0 + 1.5, 1e-6);
+    EXPECT_NEAR(texts.find(L"乙")->second.at.y, 10.0 - 1.5, 1e-6);
+    // With the second value empty the first is centred in the whole cell.
+    lisp(L"(setq edits '((\"审核\" . \"\")))");
+    lisp(L"(c:ZRVbtl)");
+    texts = cellTexts();
+    EXPECT_EQ(texts.count(L"乙"), 0u);
+    EXPECT_NEAR(texts.find(L"甲")->second.at.y, 10.0, 1e-6);
+}
+
+TEST_F(TitleFillTest, TheMarkColumnIsFilledAgainFromTheTitleDataAndTurned) {
+    for (const auto& [turn, rotation] : std::vector<std::pair<std::wstring, double>>{{L"0", M_PI}, {L"1", M_PI / 2}}) {
+        eraseEverything();
+        lisp(L"(setq border (mkborder 1.0 \"" + turn + L"\" 0.0) edits '((\"图样代号\" . \"ABC-01\")))");
+        lisp(L"(c:ZRVbtl)");
+        EXPECT_EQ(fieldData(L"QDN_MARK_COL_data"), (std::vector<std::wstring>{L"名称           内容", L"图号 ABC-01"}))
+            << turn;
+        const auto texts = cellTexts();
+        ASSERT_EQ(texts.count(L"ABC-01"), 2u) << "the title's and the mark column's";
+        int turned = 0;
+        for (auto [it, end] = texts.equal_range(L"ABC-01"); it != end; ++it) {
+            turned += std::fabs(it->second.rotation - rotation) < 1e-9;
+        }
+        EXPECT_EQ(turned, 1) << turn;
+    }
+}
+
+}  // namespace

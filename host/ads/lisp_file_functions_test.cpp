@@ -1,0 +1,69 @@
+// Scripts read and write text files line by line with open, read-line, write-line and
+// close.
+#include "ads/lisp_file_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ed/document.h"
+#include "ed/transcript.h"
+#include "lisp/lisp_engine.h"
+#include "win/text_files.h"
+
+namespace {
+
+class LispFileFunctions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        acDocManager->createDocument(L"lisp_files.dwg");
+        folder = std::filesystem::temp_directory_path() / ("lisp_files_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        path = (folder / "rows.dat").wstring();
+    }
+    void TearDown() override {
+        acDocManager->destroyAllDocuments();
+        std::filesystem::remove_all(folder);
+    }
+    static std::wstring printed(const std::wstring& script) {
+        currentTranscript().clear();
+        EXPECT_EQ(lispEvaluate(script), RTNORM) << currentTranscript().text();
+        return currentTranscript().text();
+    }
+    std::wstring quotedPath() const { return L"\"" + path + L"\""; }
+
+    std::filesystem::path folder;
+    std::wstring path;
+};
+
+TEST_F(LispFileFunctions, LinesWrittenAppendedAndReadBackInTheAnsiCodePage) {
+    EXPECT_EQ(printed(L"(setq f (open " + quotedPath() + L" \"w\")) (write-line \"名称 内容\" f) (write-line \"\" f)"
+                      L"(prin1 (close f))"),
+              L"nil");
+    printed(L"(setq f (open " + quotedPath() + L" \"A\")) (write-line \"图号 AB-1\" f) (close f)");
+    std::wstring text;
+    WinTextEncoding encoding = WinTextEncoding::kUtf8Bom;
+    ASSERT_TRUE(winReadTextFile(path, text, &encoding));
+    EXPECT_EQ(text, L"名称 内容\n\n图号 AB-1\n");
+    EXPECT_EQ(encoding, WinTextEncoding::kAnsi);
+    // Every line in order, the empty one included, then nil at the end.
+    EXPECT_EQ(printed(L"(setq f (open " + quotedPath() + L" \"r\"))"
+                      L"(prin1 (list (read-line f) (read-line f) (read-line f) (read-line f))) (close f)"),
+              L"(\"名称 内容\" \"\" \"图号 AB-1\" nil)");
+}
+
+TEST_F(LispFileFunctions, FilesThatCannotBeOpenedAndWrongArguments) {
+    EXPECT_EQ(printed(L"(prin1 (open \"" + (folder / "missing.dat").wstring() + L"\" \"r\"))"), L"nil");
+    EXPECT_EQ(printed(L"(prin1 (open \"" + (folder / "no" / "such" / "x.dat").wstring() + L"\" \"w\"))"), L"nil");
+    for (const std::wstring& call :
+         {L"(open " + quotedPath() + L" \"x\")", std::wstring(L"(read-line 1)"), std::wstring(L"(write-line \"a\" nil)"),
+          std::wstring(L"(close \"f\")")})
+        EXPECT_NE(lispEvaluate(call), RTNORM) << call;
+    // A closed file is no file any more.
+    EXPECT_NE(lispEvaluate(L"(setq f (open " + quotedPath() + L" \"w\")) (close f) (write-line \"a\" f)"), RTNORM);
+}
+
+}  // namespace
