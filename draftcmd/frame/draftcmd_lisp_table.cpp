@@ -45,6 +45,7 @@
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/border_change.h"
 #include "draftcmd/tools/border_columns.h"
+#include "draftcmd/tools/block_layer_utilities.h"
 #include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
@@ -61,6 +62,7 @@
 #include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/polyline_dimensions.h"
 #include "draftcmd/tools/property_changes.h"
 #include "draftcmd/tools/quick_dimensions.h"
 #include "draftcmd/tools/temporary_edge.h"
@@ -122,14 +124,14 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", getbox, 0},                                // 19
     {"c:tjy", tjy, 0},                                      // 20
-    {"c:tzxk", NotProvidedYet, 0},                          // 21
+    {"c:tzxk", tzxk, 0},                                    // 21
     {"c:tiqu", tiqu, 0},                                    // 22
-    {"c:CPT", NotProvidedYet, 0},                           // 23
-    {"c:CNE", NotProvidedYet, 0},                           // 24
+    {"c:CPT", CPT, 0},                                      // 23
+    {"c:CNE", CNE, 0},                                      // 24
     {"c:DDC", DDC, 0},                                      // 25
-    {"c:insertfangwei", NotProvidedYet, 0},                 // 26
-    {"c:NFL", NotProvidedYet, 0},                           // 27
-    {"c:FL", NotProvidedYet, 0},                            // 28
+    {"c:insertfangwei", insertfangwei, 0},                  // 26
+    {"c:NFL", NFL, 0},                                      // 27
+    {"c:FL", FL, 0},                                        // 28
     {"c:DAL", DAL, 0},                                      // 29
     {"c:PLTK", NotProvidedYet, 0},                          // 30
     {"c:ITMD", ITMD, 0},                                    // 31
@@ -182,8 +184,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:pbscsst", NotProvidedYet, 0},                       // 78
     {"c:autodraw", NotProvidedYet, 0},                      // 79
     {"c:ZKTBLOCK", NotProvidedYet, 0},                      // 80
-    {"c:xgy", NotProvidedYet, 0},                           // 81
-    {"c:LSC", NotProvidedYet, 0},                           // 82
+    {"c:xgy", xgy, 0},                                      // 81
+    {"c:LSC", LSC, 0},                                      // 82
     {"c:plsbx", NotProvidedYet, 0},                         // 83
     {"c:sbxcc", NotProvidedYet, 0},                         // 84
     {"c:dec", dec, 0},                                      // 85
@@ -212,16 +214,16 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ERY", ERY, 0},                                      // 108
     {"c:ERN", ERN, 0},                                      // 109
     {"c:WE", WE, 0},                                        // 110
-    {"c:SC1", NotProvidedYet, 0},                           // 111
+    {"c:SC1", SC1, 0},                                      // 111
     {"c:CAV", CAV, 0},                                      // 112
     {"c:GE", GE, 0},                                        // 113
     {"c:ZO", ZO, 0},                                        // 114
     {"c:PAG", NotProvidedYet, 0},                           // 115
-    {"c:A1", NotProvidedYet, 0},                            // 116
-    {"c:A2", NotProvidedYet, 0},                            // 117
-    {"c:A3", NotProvidedYet, 0},                            // 118
-    {"c:DA1", NotProvidedYet, 0},                           // 119
-    {"c:QQ", NotProvidedYet, 0},                            // 120
+    {"c:A1", A1, 0},                                        // 116
+    {"c:A2", A2, 0},                                        // 117
+    {"c:A3", A3, 0},                                        // 118
+    {"c:DA1", DA1, 0},                                      // 119
+    {"c:QQ", QQ, 0},                                        // 120
     {"c:XG", XG, 0},                                        // 121
     {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", DIVCRV, 0},                                // 123
