@@ -15,7 +15,8 @@ namespace {
 class JkxclSettings : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = PictureFolder() / "jkxcl_settings";
+        // One folder per test: ctest runs the tests of this file side by side.
+        folder = PictureFolder() / "jkxcl_settings" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         file = winPathFromNative((folder / "trev.cfg").string()).c_str();
