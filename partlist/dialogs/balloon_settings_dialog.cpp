@@ -135,15 +135,16 @@ void CDLGXHSet::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_XHSET_TEXT_COLOR, m_textColor);
     DDX_Control(dx, IDC_XHSET_TEXT_STYLE, m_textStyles);
     DDX_Control(dx, IDC_XHSET_LEADER_COLOR, m_leaderColor);
-    DDX_CBString(dx, IDC_XHSET_TEXT_HEIGHT, m_sTextHeight);
-    DDX_CBString(dx, IDC_XHSET_DIST, m_sDist);
-    DDX_CBString(dx, IDC_XHSET_WIDTH_D, m_sWidthD);
-    DDX_CBString(dx, IDC_XHSET_HEIGHT_H, m_sHeightH);
-    DDX_CBString(dx, IDC_XHSET_HEIGHT_M, m_sHeightM);
-    DDX_CBString(dx, IDC_XHSET_WIDTH_N, m_sWidthN);
+    // The number texts show as they stand ("2" is not the item "2.0").
+    DDX_CBStringExact(dx, IDC_XHSET_TEXT_HEIGHT, m_sTextHeight);
+    DDX_CBStringExact(dx, IDC_XHSET_DIST, m_sDist);
+    DDX_CBStringExact(dx, IDC_XHSET_WIDTH_D, m_sWidthD);
+    DDX_CBStringExact(dx, IDC_XHSET_HEIGHT_H, m_sHeightH);
+    DDX_CBStringExact(dx, IDC_XHSET_HEIGHT_M, m_sHeightM);
+    DDX_CBStringExact(dx, IDC_XHSET_WIDTH_N, m_sWidthN);
     DDX_Text(dx, IDC_XHSET_ARROW_SIZE, m_sArrowSize);
     DDX_Check(dx, IDC_XHSET_SHOW_CLASS, m_bShowClass);
-    DDX_CBString(dx, IDC_XHSET_FORMAT, m_sFormat);
+    DDX_CBStringExact(dx, IDC_XHSET_FORMAT, m_sFormat);
 }
 
 BOOL CDLGXHSet::OnInitDialog() {

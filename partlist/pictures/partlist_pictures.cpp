@@ -14,7 +14,7 @@
 // check box, 272 an empty one (the header flags of their segment grids), 308 a
 // magnifier over a table (viewing the layout). The simple balloon panel's style pictures
 // 250-252 and the simple parts-list dialogs' toolbar icons 238, 239, 247, 248, 256-259, 261.
-// The balloon placement and settings dialogs' pictures 212-217, 229-232, 264, 314-316,
+// The balloon placement, settings and edit dialogs' pictures 212-217, 225, 229-232, 264, 314-316,
 // 318, 319, 343, 344, 349 and icons 208, 219, 224, 240, 267.
 // The row-input dialogs' icons: 338 a steel section (an I-beam end) and 288 a drawing
 // with an arrow into a table (a part taken from another drawing).
@@ -423,7 +423,7 @@ void DrawingIcon(CDC& dc) {
 // (name and size above the line, the standard below), 349 the bought-part label, 343/344
 // the borrowed part (a double circle: the number over a short line and "N"). The
 // arrangement previews (48 x 48): 217 side by side rising right, 314 rising left, 316
-// stacked rising up, 315 rising down.
+// stacked rising up, 315 rising down; 225 the stacked choice of the balloon edit dialog.
 constexpr COLORREF kLeader = RGB(200, 0, 0);
 constexpr COLORREF kShape = RGB(0, 0, 220);
 
@@ -704,6 +704,7 @@ int main(int argc, char** argv) {
         {"bitmap/314.png", 48, 48, false, ArrangementPreview(false, false)},
         {"bitmap/316.png", 48, 48, false, ArrangementPreview(true, true)},
         {"bitmap/315.png", 48, 48, false, ArrangementPreview(true, false)},
+        {"bitmap/225.png", 48, 48, false, ArrangementPreview(true, true)},
         {"bitmap/229.png", 225, 105, false, SizesPicture},
         {"bitmap/264.png", 46, 40, false, ArrowStyle(0)},
         {"bitmap/230.png", 46, 40, false, ArrowStyle(1)},
