@@ -43,10 +43,12 @@
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/batch_title_commands.h"
 #include "draftcmd/tools/border_change.h"
 #include "draftcmd/tools/border_columns.h"
 #include "draftcmd/tools/block_layer_utilities.h"
 #include "draftcmd/tools/border_data_blocks.h"
+#include "draftcmd/tools/border_restore.h"
 #include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/circle_count_and_boxes.h"
@@ -135,10 +137,10 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:NFL", NFL, 0},                                      // 27
     {"c:FL", FL, 0},                                        // 28
     {"c:DAL", DAL, 0},                                      // 29
-    {"c:PLTK", NotProvidedYet, 0},                          // 30
+    {"c:PLTK", PLTK, 0},                                    // 30
     {"c:ITMD", ITMD, 0},                                    // 31
-    {"c:RNDN", NotProvidedYet, 0},                          // 32
-    {"c:PLBCBTL", NotProvidedYet, 0},                       // 33
+    {"c:RNDN", RNDN, 0},                                    // 32
+    {"c:PLBCBTL", PLBCBTL, 0},                              // 33
     {"TJ_LSP", NotProvidedYet, 0},                          // 34
     {"CountMingXiBiao_LSP", NotProvidedYet, 0},             // 35
     {"CountMingXiBiao_1_LSP", NotProvidedYet, 0},           // 36
@@ -407,7 +409,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:tsj", NotProvidedYet, 2},                           // 299
     {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
-    {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
+    {"c:ZRVhfbtl", ZRVhfbtl, 0},                            // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
     {"c:ZRVbtl", ZRVbtl, 0},                                // 304
     {"arx_ZRVbtl", ZRVbtl, 0},                              // 305
