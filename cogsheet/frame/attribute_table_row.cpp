@@ -6,7 +6,7 @@
 #include "cogsheet/frame/attributed_block_file.h"
 #include "cogsheet/frame/cogsheet_folders.h"
 #include "cogsheet/frame/cogsheet_module.h"
-#include "cogsheet/frame/drag_placement.h"
+#include "draftlib/drag_placement.h"
 #include "db/db.h"
 #include "db/entities/block_reference.h"
 #include "db/entlist/entity_lists.h"

@@ -11,6 +11,8 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "draftcmd/tools/developments/development_commands.h"
+#include "draftcmd/tools/draw_order.h"
+#include "draftcmd/tools/duplicate_removal.h"
 #include "draftcmd/tools/developments/intersection_commands.h"
 #include "draftcmd/frame/dimdrive/linear_dimension_drive.h"
 #include "draftcmd/frame/dimdrive/radial_dimension_drive.h"
@@ -41,10 +43,15 @@
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/border_change.h"
+#include "draftcmd/tools/border_columns.h"
+#include "draftcmd/tools/block_layer_utilities.h"
 #include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
+#include "draftcmd/tools/circle_count_and_boxes.h"
 #include "draftcmd/tools/copy_along.h"
+#include "draftcmd/tools/csv_table.h"
 #include "draftcmd/tools/curve_division.h"
 #include "draftcmd/tools/cut_and_double_lines.h"
 #include "draftcmd/tools/feature_lines.h"
@@ -55,6 +62,7 @@
 #include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/polyline_dimensions.h"
 #include "draftcmd/tools/property_changes.h"
 #include "draftcmd/tools/quick_dimensions.h"
 #include "draftcmd/tools/temporary_edge.h"
@@ -62,6 +70,7 @@
 #include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
 #include "draftcmd/tools/title_fill.h"
+#include "draftcmd/tools/typed_tables.h"
 #include "draftcmd/tools/word_functions.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/sysvar_access.h"
@@ -113,16 +122,16 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:SCCCJCX", EraseDimensionCheckMarks, 0},             // 16
     {"c:XYHQD", ResizeByDimension, 0},                      // 17
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
-    {"c:getbox", NotProvidedYet, 0},                        // 19
-    {"c:tjy", NotProvidedYet, 0},                           // 20
-    {"c:tzxk", NotProvidedYet, 0},                          // 21
+    {"c:getbox", getbox, 0},                                // 19
+    {"c:tjy", tjy, 0},                                      // 20
+    {"c:tzxk", tzxk, 0},                                    // 21
     {"c:tiqu", tiqu, 0},                                    // 22
-    {"c:CPT", NotProvidedYet, 0},                           // 23
-    {"c:CNE", NotProvidedYet, 0},                           // 24
+    {"c:CPT", CPT, 0},                                      // 23
+    {"c:CNE", CNE, 0},                                      // 24
     {"c:DDC", DDC, 0},                                      // 25
-    {"c:insertfangwei", NotProvidedYet, 0},                 // 26
-    {"c:NFL", NotProvidedYet, 0},                           // 27
-    {"c:FL", NotProvidedYet, 0},                            // 28
+    {"c:insertfangwei", insertfangwei, 0},                  // 26
+    {"c:NFL", NFL, 0},                                      // 27
+    {"c:FL", FL, 0},                                        // 28
     {"c:DAL", DAL, 0},                                      // 29
     {"c:PLTK", NotProvidedYet, 0},                          // 30
     {"c:ITMD", ITMD, 0},                                    // 31
@@ -167,7 +176,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"PL_Plot_LSP", NotProvidedYet, 0},                     // 70
     {"ChuLiShuJu_LSP", NotProvidedYet, 0},                  // 71
     {"c:YHZY", NotProvidedYet, 0},                          // 72
-    {"c:CFX", NotProvidedYet, 0},                           // 73
+    {"c:CFX", CFX, 0},                                      // 73
     {"c:BJ", NotProvidedYet, 0},                            // 74
     {"c:JM", NotProvidedYet, 0},                            // 75
     {"SDTET_LSP", NotProvidedYet, 0},                       // 76
@@ -175,15 +184,15 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:pbscsst", NotProvidedYet, 0},                       // 78
     {"c:autodraw", NotProvidedYet, 0},                      // 79
     {"c:ZKTBLOCK", NotProvidedYet, 0},                      // 80
-    {"c:xgy", NotProvidedYet, 0},                           // 81
-    {"c:LSC", NotProvidedYet, 0},                           // 82
+    {"c:xgy", xgy, 0},                                      // 81
+    {"c:LSC", LSC, 0},                                      // 82
     {"c:plsbx", NotProvidedYet, 0},                         // 83
     {"c:sbxcc", NotProvidedYet, 0},                         // 84
-    {"c:dec", NotProvidedYet, 0},                           // 85
+    {"c:dec", dec, 0},                                      // 85
     {"c:CT", CT, 0},                                        // 86
     {"c:FT", NotProvidedYet, 0},                            // 87
     {"c:CVV", CVV, 0},                                      // 88
-    {"c:TTR", NotProvidedYet, 0},                           // 89
+    {"c:TTR", TTR, 0},                                      // 89
     {"c:VW", VW, 0},                                        // 90
     {"c:VE", VE, 0},                                        // 91
     {"c:CW", CW, 0},                                        // 92
@@ -200,21 +209,21 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:XAA", XAA, 0},                                      // 103
     {"c:XV", XV, 0},                                        // 104
     {"c:XH", XH, 0},                                        // 105
-    {"c:FF", NotProvidedYet, 0},                            // 106
-    {"c:BB", NotProvidedYet, 0},                            // 107
+    {"c:FF", FF, 0},                                        // 106
+    {"c:BB", BB, 0},                                        // 107
     {"c:ERY", ERY, 0},                                      // 108
     {"c:ERN", ERN, 0},                                      // 109
     {"c:WE", WE, 0},                                        // 110
-    {"c:SC1", NotProvidedYet, 0},                           // 111
+    {"c:SC1", SC1, 0},                                      // 111
     {"c:CAV", CAV, 0},                                      // 112
     {"c:GE", GE, 0},                                        // 113
     {"c:ZO", ZO, 0},                                        // 114
     {"c:PAG", NotProvidedYet, 0},                           // 115
-    {"c:A1", NotProvidedYet, 0},                            // 116
-    {"c:A2", NotProvidedYet, 0},                            // 117
-    {"c:A3", NotProvidedYet, 0},                            // 118
-    {"c:DA1", NotProvidedYet, 0},                           // 119
-    {"c:QQ", NotProvidedYet, 0},                            // 120
+    {"c:A1", A1, 0},                                        // 116
+    {"c:A2", A2, 0},                                        // 117
+    {"c:A3", A3, 0},                                        // 118
+    {"c:DA1", DA1, 0},                                      // 119
+    {"c:QQ", QQ, 0},                                        // 120
     {"c:XG", XG, 0},                                        // 121
     {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", DIVCRV, 0},                                // 123
@@ -251,7 +260,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"CRTX_LSP", NotProvidedYet, 0},                        // 154
     {"ZrvPIDDataCount_lsp", NotProvidedYet, 0},             // 155
     {"ZrvPIDSaveData_lsp", NotProvidedYet, 0},              // 156
-    {"SetTKTextByTitle_Lsp", NotProvidedYet, 0},            // 157
+    {"SetTKTextByTitle_Lsp", SetTKTextByTitle_Lsp, 0},      // 157
     {"c:ZrvCLCSB1", ForwardToLispCommand, 0},               // 158
     {"c:ZrvBWXS1", ForwardToLispCommand, 0},                // 159
     {"c:ZrvCLCK21", ForwardToLispCommand, 0},               // 160
@@ -400,13 +409,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
     {"c:ZRVbtl", ZRVbtl, 0},                                // 304
     {"arx_ZRVbtl", ZRVbtl, 0},                              // 305
-    {"c:ZRVfjl", NotProvidedYet, 0},                        // 306
-    {"c:ZRVcsl", NotProvidedYet, 0},                        // 307
-    {"c:ZRVdhl", NotProvidedYet, 0},                        // 308
-    {"arx_xgtk", NotProvidedYet, 2},                        // 309
-    {"zrv_txbtl_scale_lsp", NotProvidedYet, 2},             // 310
-    {"ZrvTxBg", NotProvidedYet, 0},                         // 311
-    {"ZrvXgBg", NotProvidedYet, 0},                         // 312
+    {"c:ZRVfjl", ZRVfjl, 0},                                // 306
+    {"c:ZRVcsl", ZRVcsl, 0},                                // 307
+    {"c:ZRVdhl", ZRVdhl, 0},                                // 308
+    {"arx_xgtk", arx_xgtk, 2},                              // 309
+    {"zrv_txbtl_scale_lsp", zrv_txbtl_scale_lsp, 2},        // 310
+    {"ZrvTxBg", ZrvTxBg, 0},                                // 311
+    {"ZrvXgBg", ZrvXgBg, 0},                                // 312
     {"qdn_make_unnamed_blk", qdn_make_unnamed_blk, 2},      // 313
     {"c:ZrvZXXJ", ZrvZXXJ, 0},                              // 314
     {"c:ZRVzxxsx", ZRVzxxsx, 0},                            // 315

@@ -2,7 +2,6 @@
 // the install root; the current view is kept under "zrv_tempt_view" while the editor runs.
 #include "draftcmd/tools/title_fill.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -22,11 +21,10 @@
 #include "draftcmd/tools/cell_texts.h"
 #include "draftcmd/tools/field_data.h"
 #include "draftcmd/tools/frame_scale.h"
+#include "draftcmd/tools/table_fill_steps.h"
 #include "draftcmd/tools/table_record_lines.h"
 #include "lispkit/anonymous_block_kit.h"
-#include "lispkit/base_layers_kit.h"
 #include "lispkit/command_environment_kit.h"
-#include "lispkit/current_props_kit.h"
 #include "lispkit/entity_queries_kit.h"
 #include "lispkit/install_folder_kit.h"
 #include "lispkit/line_files_kit.h"
@@ -38,102 +36,13 @@
 
 namespace {
 
-constexpr const wchar_t* kTempView = L"zrv_tempt_view";
 constexpr const wchar_t* kPreparedFileSymbol = L"Zrv_Btl_Edit_Data";
-constexpr const wchar_t* kFrameLayerKey = L"图框层";
-constexpr const wchar_t* kEditorFailed = L"\nqdn_kvdata3没有执行";
 constexpr const wchar_t* kNotATitleBlock = L"选择的对象不是标题栏！";
 constexpr double kHalfTurn = 3.14159265358979323846;
 
-bool ViewSaved() {
-    resbuf* record = acdbTblSearch(L"VIEW", kTempView, 0);
-    if (!record) return false;
-    acutRelRb(record);
-    return true;
-}
-
-void SaveTempView() {
-    if (ViewSaved())
-        acedCommandS(RTSTR, L"-view", RTSTR, L"s", RTSTR, kTempView, RTSTR, L"Y", RTNONE);
-    else
-        acedCommandS(RTSTR, L"-view", RTSTR, L"s", RTSTR, kTempView, RTNONE);
-}
-
-void RestoreTempView() {
-    if (ViewSaved())
-        acedCommandS(RTSTR, L"-view", RTSTR, L"r", RTSTR, kTempView, RTSTR, L"-view", RTSTR, L"d", RTSTR, kTempView,
-                     RTNONE);
-}
-
-bool HasXData(const ads_name entity, const std::wstring& app) {
-    resbuf* xdata = GetXDataOf(entity, app.c_str());
-    if (!xdata) return false;
-    acutRelRb(xdata);
-    return true;
-}
-
-std::wstring TypeOf(const ads_name entity) {
-    resbuf* list = acdbEntGet(entity);
-    const resbuf* type = FindResbufByCode(list, 0);
-    std::wstring text = type && type->resval.rstring ? type->resval.rstring : L"";
-    acutRelRb(list);
-    return text;
-}
-
-// The table's layout and the data lines kept on the border.
-std::vector<CellField> LayoutOf(const ads_name border, const std::wstring& tableApp) {
-    resbuf* xdata = GetXDataOf(border, tableApp.c_str());
-    std::vector<CellField> layout = xdata ? ReadCellLayout(xdata) : std::vector<CellField>{};
-    if (xdata) acutRelRb(xdata);
-    return layout;
-}
-
-std::vector<std::wstring> FieldDataOf(const ads_name border, const std::wstring& dataApp) {
-    resbuf* xdata = GetXDataOf(border, dataApp.c_str());
-    std::vector<std::wstring> lines = xdata ? ReadFieldData(xdata) : std::vector<std::wstring>{};
-    if (xdata) acutRelRb(xdata);
-    return lines;
-}
-
-// A border carrying the table application: the only one, or the one the user picks.
-bool ChooseBorder(const std::wstring& tableApp, ads_name border) {
-    resbuf* filter = acutBuildList(-3, 1001, tableApp.c_str(), 0);
-    ads_name set;
-    const bool found = acedSSGet(L"X", nullptr, nullptr, filter, set) == RTNORM;
-    acutRelRb(filter);
-    Adesk::Int32 count = 0;
-    if (found) acedSSLength(set, &count);
-    if (count <= 0) {
-        if (found) acedSSFree(set);
-        const BorderTableKind* kind = FindBorderTableKind(tableApp);
-        acutPrintf(L"%ls", kind ? kind->noTableMessage : kTitleBlockTable.noTableMessage);
-        return false;
-    }
-    if (count == 1) {
-        acedSSName(set, 0, border);
-        acedSSFree(set);
-        return true;
-    }
-    acedSSFree(set);
-    for (;;) {
-        acutPrintf(L"\n在这个图中有%ld个图框，请选取需要填写标题栏的图框：", static_cast<long>(count));
-        ads_name picked;
-        ads_point at;
-        if (acedEntSel(nullptr, picked, at) == RTNORM) {
-            if (HasXData(picked, tableApp)) {
-                ads_name_set(picked, border);
-                return true;
-            }
-            acedAlert(L"您选择的图形不是图框，请重新选择");
-            continue;
-        }
-        if (ConfirmDialog(L"您没有选择图框，需要退出吗？") == 1) return false;
-    }
-}
-
 // The mark column's drawing-code line taken from the border's title data.
 std::optional<std::wstring> MarkColumnLine(const ads_name border) {
-    const std::vector<std::wstring> title = FieldDataOf(border, kTitleBlockTable.dataApp);
+    const std::vector<std::wstring> title = BorderFieldData(border, kTitleBlockTable.dataApp);
     const std::vector<std::wstring> fields = MarkColumnCodeFields(BorderProfileValue(kProfileMarkFieldsKey));
     const std::optional<std::wstring> code = MarkColumnDrawingCode(title, fields);
     if (!code) return std::nullopt;
@@ -143,20 +52,6 @@ std::optional<std::wstring> MarkColumnLine(const ads_name border) {
 bool PreparedFile() {
     const std::optional<short> value = lispkit::SymbolShort(kPreparedFileSymbol);
     return value && *value == 0;
-}
-
-// The editor's answer: RTNORM with a value other than nil means the file was rewritten.
-enum class EditorAnswer { Confirmed, Cancelled, Failed };
-
-EditorAnswer RunRecordEditor(const std::wstring& editor, const std::wstring& path, int flag) {
-    resbuf* call = acutBuildList(RTSTR, editor.c_str(), RTSTR, L"数据处理", RTSTR, path.c_str(), RTSHORT, flag, 0);
-    resbuf* result = nullptr;
-    const int status = acedInvoke(call, &result);
-    acutRelRb(call);
-    const bool answered = result && result->restype != RTNIL && result->restype != RTNONE;
-    if (result) acutRelRb(result);
-    if (status != RTNORM) return EditorAnswer::Failed;
-    return answered ? EditorAnswer::Confirmed : EditorAnswer::Cancelled;
 }
 
 std::vector<std::wstring> Names(const std::vector<CellField>& layout) {
@@ -174,16 +69,24 @@ std::vector<std::wstring> TextLines(resbuf* chain) {
     return lines;
 }
 
+CarrierPrompts BorderPrompts(const std::wstring& tableApp) {
+    const BorderTableKind* kind = FindBorderTableKind(tableApp);
+    return {kind ? kind->noTableMessage : kTitleBlockTable.noTableMessage,
+            L"\n在这个图中有%ld个图框，请选取需要填写标题栏的图框：", L"您选择的图形不是图框，请重新选择",
+            L"您没有选择图框，需要退出吗？"};
+}
+
 bool FillTable(const std::wstring& tableApp, const std::wstring& dataApp, ads_name border, bool orientation,
                bool edit) {
     const std::wstring editor = BorderTableEditorName();
     ACHAR root[kKitPathSize] = L"";
     if (!GetInstallRootKit(root)) return false;
     const std::wstring path = RecordFilePath(root, tableApp);
-    if ((border[0] == 0 && border[1] == 0) && !ChooseBorder(tableApp, border)) return false;
+    if ((border[0] == 0 && border[1] == 0) && !ChooseTableCarrier(tableApp, BorderPrompts(tableApp), border))
+        return false;
 
-    const std::vector<CellField> layout = LayoutOf(border, tableApp);
-    const std::vector<std::wstring> fieldData = FieldDataOf(border, dataApp);
+    const std::vector<CellField> layout = BorderLayout(border, tableApp);
+    const std::vector<std::wstring> fieldData = BorderFieldData(border, dataApp);
     LoadFrameScale(border);
     const bool markColumn = winEqualNoCase(tableApp, kMarkColumnTable.tableApp);
     const FrameRecord frame = ReadFrameRecordOf(border);
@@ -200,12 +103,9 @@ bool FillTable(const std::wstring& tableApp, const std::wstring& dataApp, ads_na
     // A caller that prepared the file for a table with data keeps its file.
     if (fieldData.empty() || !PreparedFile()) WriteRecordFile(path, TableRecordLines(sources));
 
-    if (edit) {
-        const int flag = winEqualNoCase(tableApp, kTitleBlockTable.tableApp) ? 1 : 0;
-        const EditorAnswer answer = RunRecordEditor(editor, path, flag);
-        if (answer == EditorAnswer::Failed) acutPrintf(L"%ls", kEditorFailed);
-        if (answer != EditorAnswer::Confirmed) return false;
-    }
+    if (edit && RunRecordEditor(editor, path, winEqualNoCase(tableApp, kTitleBlockTable.tableApp) ? 1 : 0) !=
+                    EditorAnswer::Confirmed)
+        return false;
     const std::optional<std::vector<std::wstring>> record = ReadRecordFile(path);
     // An empty file (an editor that wrote nothing) changes nothing.
     if (!record || record->empty()) return false;
@@ -213,21 +113,6 @@ bool FillTable(const std::wstring& tableApp, const std::wstring& dataApp, ads_na
     WriteBorderCellTexts(lines, layout, turned);
     SetXDataKit(FieldDataGroup(lines), border, dataApp.c_str());
     return true;
-}
-
-void MakeFrameLayerCurrent() {
-    ACHAR layer[256] = L"";
-    GetBaseLayerName(kFrameLayerKey, layer);
-    SetCurrentLayer(layer);
-}
-
-// The set of the entities made after the mark; false (set freed) when there are none.
-bool NewEntities(const ads_name mark, ads_name set) {
-    SelectEntitiesAfter(mark, set);
-    Adesk::Int32 length = 0;
-    if (acedSSLength(set, &length) == RTNORM && length > 0) return true;
-    acedSSFree(set);
-    return false;
 }
 
 void FillXDataTitleBlock() {
@@ -240,7 +125,7 @@ void FillXDataTitleBlock() {
     const bool done = EditBorderTableData(kTitleBlockTable.tableApp, kTitleBlockTable.dataApp, border, false,
                                           !PreparedFile());
     ads_name texts;
-    if (!NewEntities(mark, texts)) {
+    if (!NewEntitiesAfter(mark, texts)) {
         EndLispCommand();
         return;
     }
@@ -270,7 +155,7 @@ void ForEachAttribute(const ads_name insert, Visit visit) {
     ads_name current, next;
     ads_name_set(insert, current);
     while (acdbEntNext(current, next) == RTNORM) {
-        if (!winEqualNoCase(TypeOf(next), L"ATTRIB")) return;
+        if (!winEqualNoCase(EntityType(next), L"ATTRIB")) return;
         if (!visit(next)) return;
         ads_name_set(next, current);
     }
@@ -282,7 +167,7 @@ int EditAttributeTitleBlock() {
     if (acedEntSel(L"\n选择需要修改的属性块:", insert, at) != RTNORM) return 0;
     ACHAR root[kKitPathSize] = L"";
     if (!GetInstallRootKit(root)) return RTNORM;
-    if (TypeOf(insert) != L"INSERT") {
+    if (EntityType(insert) != L"INSERT") {
         acedAlert(kNotATitleBlock);
         return 0;
     }
@@ -294,16 +179,9 @@ int EditAttributeTitleBlock() {
     });
     const std::wstring path = RecordFilePath(root, kTitleBlockTable.tableApp);
     WriteRecordFile(path, lines);
-    // The attribute block always goes to the gear-table module's editor.
-    resbuf* call = acutBuildList(RTSTR, L"qdn_kvdata3", RTSTR, L"数据处理", RTSTR, path.c_str(), RTSHORT, 1, 0);
-    resbuf* result = nullptr;
-    const int status = acedInvoke(call, &result);
-    acutRelRb(call);
-    if (result) acutRelRb(result);
-    if (status == RTNORM)
-        WriteAttributesFromRecordFile(insert);
-    else
-        acutPrintf(L"%ls", kEditorFailed);
+    // The attribute block always goes to the gear-table module's editor; the attributes
+    // are written back also after a cancel (the file then holds what was offered).
+    if (RunRecordEditor(L"qdn_kvdata3", path, 1) != EditorAnswer::Failed) WriteAttributesFromRecordFile(insert);
     return RTNORM;
 }
 
@@ -311,9 +189,9 @@ int EditAttributeTitleBlock() {
 
 bool EditBorderTableData(const std::wstring& tableApp, const std::wstring& dataApp, ads_name border,
                          bool orientation, bool edit) {
-    SaveTempView();
+    KeepViewForEditor();
     const bool filled = FillTable(tableApp, dataApp, border, orientation, edit);
-    RestoreTempView();
+    RestoreViewAfterEditor();
     return filled;
 }
 
@@ -338,24 +216,16 @@ int FillMarkColumn(ads_name border, bool edit) {
     MarkLastEntity(mark);
     EditBorderTableData(kMarkColumnTable.tableApp, kMarkColumnTable.dataApp, border, true, edit);
     ads_name texts;
-    const bool any = NewEntities(mark, texts);
-    if (any && RotateMarkColumnTexts()) {
+    if (!NewEntitiesAfter(mark, texts)) return RTNORM;
+    if (RotateMarkColumnTexts()) {
         const double rotation = ReadFrameRecordOf(border).turnValue() != 0 ? kHalfTurn / 2.0 : kHalfTurn;
         Adesk::Int32 length = 0;
         acedSSLength(texts, &length);
         for (Adesk::Int32 i = 0; i < length; ++i) {
             ads_name text;
-            if (acedSSName(texts, i, text) != RTNORM || TypeOf(text) != L"TEXT") continue;
-            resbuf* list = acdbEntGet(text);
-            if (resbuf* angle = FindResbufByCode(list, 50))
-                angle->resval.rreal = rotation;
-            else
-                AppendResbufs(list, acutBuildList(50, rotation, 0));
-            acdbEntMod(list);
-            acutRelRb(list);
+            if (acedSSName(texts, i, text) == RTNORM) SetTextRotation(text, rotation);
         }
     }
-    if (!any) return RTNORM;
     if (BorderTablesInBlock())
         PlaceTableTextsInBorder(texts, border, kMarkColumnDataApp);
     else
@@ -384,7 +254,7 @@ int ConfirmDialog(const std::wstring& message) {
 }
 
 int WriteAttributesFromRecordFile(const ads_name insert) {
-    if (TypeOf(insert) != L"INSERT") {
+    if (EntityType(insert) != L"INSERT") {
         acedAlert(kNotATitleBlock);
         return 0;
     }

@@ -8,9 +8,11 @@
 
 #include "mfc/arrow_glyph.h"
 #include "mfc/cdc.h"
+#include "mfc/control_procs.h"
 #include "mfc/cwnd.h"
 #include "mfc/image_list.h"
 #include "mfc/list_ctrl.h"
+#include "mfc/scroll_bars.h"
 #include "mfc/tree_nodes.h"
 #include "mfc/window_system.h"
 
@@ -248,11 +250,12 @@ void paintList(WindowRecord& w, CDC& dc, const CRect& r, bool combo) {
     dc.FillSolidRect(&r, kWhite);
     askParentColours(w, dc, WM_CTLCOLORLISTBOX, CRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1));
     frame(dc, r, kBorder);
-    int h = std::max(w.itemHeight, 14);
+    int h = std::max(w.itemHeight, kListRowMinimumHeight);
     int y = r.top + 1;
     bool multi = w.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
+    const LONG right = r.right - 1 - (w.scrollBars[SB_VERT].shown ? kScrollBarSize : 0);
     for (int i = w.topIndex; i < static_cast<int>(w.items.size()) && y < r.bottom - 1; ++i, y += h) {
-        CRect row(r.left + 1, y, r.right - 1, std::min<LONG>(y + h, r.bottom - 1));
+        CRect row(r.left + 1, y, right, std::min<LONG>(y + h, r.bottom - 1));
         bool selected = multi ? w.items[i].selected : i == w.curSel;
         if (ownerDrawn(w)) {
             drawItemByOwner(w, dc, i, row, selected ? ODS_SELECTED : 0);

@@ -23,6 +23,16 @@ LRESULT listProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bo
 LRESULT commonControlProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
 LRESULT toolTipProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
 
+// List boxes' scrolling (list_scroll.cpp): the rows that show (items are at least
+// kListRowMinimumHeight high), the vertical bar of a WS_VSCROLL list as its items need it
+// with the first row kept in range, an item scrolled into view, and WM_VSCROLL,
+// WM_MOUSEWHEEL and the arrow, page, Home and End keys (true when the message was one).
+constexpr int kListRowMinimumHeight = 14;
+int listVisibleRows(const WindowRecord& list);
+void listScrollToFit(WindowRecord& list);
+void listEnsureVisible(WindowRecord& list, int index);
+bool listScrollProc(WindowRecord& list, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
 // Text copy into a caller's buffer of `size` characters (NUL included); the length copied.
 int copyTextToBuffer(const std::wstring& text, wchar_t* buffer, int size);
 
@@ -38,7 +48,8 @@ HOST_API std::vector<HWND> radioGroupOf(const WindowRecord& button);
 // (EN_MAXTEXT), case styles apply; then EN_UPDATE and EN_CHANGE (CBN_EDITUPDATE and
 // CBN_EDITCHANGE for a combo box). FALSE when refused.
 HOST_API BOOL userTypeText(WindowRecord& edit, const std::wstring& text);
-// Picking an item of a list box or combo box: the selection moves and the parent hears
+// Picking an item of a list box or combo box: the selection moves (a list box scrolls it
+// into view) and the parent hears
 // LBN_SELCHANGE (list boxes with LBS_NOTIFY) or CBN_DROPDOWN, CBN_SELCHANGE,
 // CBN_SELENDOK and CBN_CLOSEUP (combo boxes).
 HOST_API void userPickListItem(WindowRecord& list, int index);

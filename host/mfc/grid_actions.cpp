@@ -1,5 +1,6 @@
-// The dialog runner's actions on grid controls: moving the focus cell, typing a cell's
-// text and choosing a cell's item from its drop-down list, the cell named "row,column".
+// The dialog runner's actions on grid controls: moving the focus cell, clicking a cell
+// (also with Shift held), typing a cell's text and choosing a cell's item from its
+// drop-down list, the cell named "row,column".
 #include <cwchar>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "mfc/grid_ctrl.h"
 #include "mfc/window_system.h"
 #include "win/case_fold.h"
+#include "win/system_metrics.h"
 
 namespace {
 
@@ -29,13 +31,31 @@ bool gridAction(CWnd*, HWND control, const InputEntry& e) {
     auto* grid = dynamic_cast<CGridCtrl*>(CWnd::FromHandle(control));
     if (grid == nullptr) return false;
     bool focus = winEqualNoCase(e.text, L"focus"), set = winEqualNoCase(e.text, L"set"),
-         select = winEqualNoCase(e.text, L"select");
-    if (!focus && !set && !select) return false;
+         select = winEqualNoCase(e.text, L"select"), shiftClick = winEqualNoCase(e.text, L"shiftclick"),
+         click = shiftClick || (winEqualNoCase(e.text, L"click") && !e.value.empty());
+    if (!focus && !set && !select && !click) return false;
     if (focus && e.value.empty()) return false;  // the keyboard focus only, as for any window
     CCellID cell;
     std::wstring text;
     if (!parseCellAndText(e.value, cell, text) || !grid->IsValid(cell)) {
         note(e.text + L" " + e.target + L": no cell \"" + e.value + L"\"");
+        return true;
+    }
+    if (click) {
+        // A left click in the middle of the cell as the user makes it, scrolled into view
+        // first; Shift is held down for the click's length.
+        grid->EnsureVisible(cell);
+        CRect rect;
+        grid->GetCellRect(cell.row, cell.col, &rect);
+        const CPoint middle = rect.CenterPoint();
+        POINT screen = middle;
+        ClientToScreen(control, &screen);
+        SetCursorPos(screen.x, screen.y);
+        if (shiftClick) hostSetKeyDown(VK_SHIFT, true);
+        const LPARAM at = MAKELPARAM(middle.x, middle.y);
+        deliverWindowMessage(control, WM_LBUTTONDOWN, MK_LBUTTON | (shiftClick ? MK_SHIFT : 0), at);
+        deliverWindowMessage(control, WM_LBUTTONUP, shiftClick ? MK_SHIFT : 0, at);
+        hostSetKeyDown(VK_SHIFT, false);
         return true;
     }
     moveFocus(control);

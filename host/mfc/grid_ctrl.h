@@ -22,6 +22,8 @@
 //
 // Dialog actions (mfc/dialog_actions.h) on a grid, the cell given as "row,column":
 //   focus  grid r,c          move the focus cell there (and the keyboard focus to the grid)
+//   click  grid r,c          a left click in the middle of the cell (scrolled into view)
+//   shiftclick grid r,c      the same click with Shift held down (GetKeyState, MK_SHIFT)
 //   set    grid "r,c text"   edit the cell and type the text (all of it; nothing after
 //                            the cell clears it), then end the edit as Enter does
 //   select grid "r,c text"   edit a cell whose editor is a drop-down list and choose the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/input_queue.h"
@@ -68,6 +69,10 @@ protected:
         return TRUE;
     }
     void OnGridEndEdit(NMHDR*, LRESULT*) { ++endEdits; }
+    void OnGridSelChanged(NMHDR* header, LRESULT*) {
+        auto* nm = reinterpret_cast<NM_GRIDVIEW*>(header);
+        selections.push_back({CCellID(nm->iRow, nm->iColumn), (GetKeyState(VK_SHIFT) & 0x8000) != 0});
+    }
     void OnGridEditDblClk(NMHDR* header, LRESULT*) {
         auto* nm = reinterpret_cast<NM_GRIDVIEW*>(header);
         editDoubleClicks.push_back(CCellID(nm->iRow, nm->iColumn));
@@ -81,12 +86,14 @@ protected:
 public:
     std::vector<CCellID> editDoubleClicks;
     std::vector<CCellID> rightClicks;
+    std::vector<std::pair<CCellID, bool>> selections;  // the cell and whether Shift was down
 };
 
 BEGIN_MESSAGE_MAP(GridDialog, CDialog)
     ON_NOTIFY(GVN_ENDLABELEDIT, IDC_GRID, &GridDialog::OnGridEndEdit)
     ON_NOTIFY(GVN_EDITDBLCLK, IDC_GRID, &GridDialog::OnGridEditDblClk)
     ON_NOTIFY(NM_RCLICK, IDC_GRID, &GridDialog::OnGridRightClick)
+    ON_NOTIFY(GVN_SELCHANGED, IDC_GRID, &GridDialog::OnGridSelChanged)
 END_MESSAGE_MAP()
 
 class GridCtrlTest : public ::testing::Test {
@@ -174,6 +181,22 @@ TEST_F(GridCtrlTest, CellActionsEditThroughTheInPlaceEditors) {
     EXPECT_NE(said.find(L"no item \"半开\""), std::wstring::npos);
     EXPECT_NE(said.find(L"the cell 0,1 cannot be edited"), std::wstring::npos);
     EXPECT_NE(said.find(L"no cell \"7,1 x\""), std::wstring::npos);
+}
+
+TEST_F(GridCtrlTest, ClicksInCellsMoveTheFocusWithShiftHeldOnlyForAShiftClick) {
+    act(L"click", L"101", L"1,2");
+    act(L"shiftclick", L"101", L"2,2");
+    act(L"click", L"101", L"0,1");  // a fixed cell: no focus change
+    act(L"click", L"101", L"9,1");  // no such cell: noted
+    act(L"click", L"IDOK", L"");
+    GridDialog dlg;
+    currentTranscript().takeNew();
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(dlg.selections.size(), 2u);
+    EXPECT_EQ(dlg.selections[0], std::make_pair(CCellID(1, 2), false));
+    EXPECT_EQ(dlg.selections[1], std::make_pair(CCellID(2, 2), true));
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0) << "Shift is let go after the click";
+    EXPECT_NE(currentTranscript().takeNew().find(L"no cell \"9,1\""), std::wstring::npos);
 }
 
 TEST_F(GridCtrlTest, ColumnsFitTheirTextsAndTheEditorPassesDoubleClicksOn) {

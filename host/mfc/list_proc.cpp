@@ -85,10 +85,36 @@ void userPickListItem(WindowRecord& w, int index) {
         if (index >= 0 && index < static_cast<int>(w.items.size())) w.items[index].selected = !w.items[index].selected;
     }
     w.curSel = index;
+    listEnsureVisible(w, index);
     if (w.style & LBS_NOTIFY) notifyParentCommand(w, LBN_SELCHANGE);
 }
 
+static LRESULT listMessageProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+
 LRESULT listProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+    LRESULT result = 0;
+    if (!isCombo(w) && listScrollProc(w, message, wParam, lParam, result)) {
+        handled = true;
+        return result;
+    }
+    result = listMessageProc(w, message, wParam, lParam, handled);
+    if (isCombo(w) || !handled) return result;
+    // What changes the items or their height refits the rows that show; a selection set
+    // by the program scrolls into view, as on the platform.
+    switch (message) {
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT:
+    case LB_SETITEMHEIGHT:
+    case LB_SETTOPINDEX: listScrollToFit(w); break;
+    case LB_SETCURSEL: listEnsureVisible(w, w.curSel); break;
+    default: break;
+    }
+    return result;
+}
+
+static LRESULT listMessageProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
     handled = true;
     const int count = static_cast<int>(w.items.size());
     const int index = static_cast<int>(static_cast<LONG>(wParam));

@@ -1,8 +1,10 @@
-// The fixed screen, the colour scheme and the cursor position.
+// The fixed screen, the colour scheme, the cursor position and the keys held down.
 #include "win/system_metrics.h"
 
 #include "ed/virtual_view.h"
 #include "win/hooks.h"
+
+#include <set>
 
 namespace {
 
@@ -69,4 +71,20 @@ DWORD GetMessagePos() {
     int x, y;
     hostCursorScreenPosition(x, y);
     return static_cast<DWORD>((x & 0xFFFF) | ((y & 0xFFFF) << 16));
+}
+
+namespace {
+std::set<int>& keysDown() {
+    static std::set<int> keys;
+    return keys;
+}
+}  // namespace
+
+SHORT GetKeyState(int virtualKey) {
+    return keysDown().count(virtualKey) ? static_cast<SHORT>(0x8000) : static_cast<SHORT>(0);
+}
+
+void hostSetKeyDown(int virtualKey, bool down) {
+    if (down) keysDown().insert(virtualKey);
+    else keysDown().erase(virtualKey);
 }

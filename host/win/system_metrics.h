@@ -67,3 +67,8 @@ HOST_API COLORREF GetSysColor(int index);
 HOST_API BOOL GetCursorPos(LPPOINT point);
 HOST_API BOOL SetCursorPos(int x, int y);
 HOST_API DWORD GetMessagePos();
+// The keyboard state as the program sees it: the high bit of GetKeyState is set while the
+// key is held down. Nothing holds a key down except the dialog runner, which holds Shift
+// for the length of a Shift+click (hostSetKeyDown).
+HOST_API SHORT GetKeyState(int virtualKey);
+HOST_API void hostSetKeyDown(int virtualKey, bool down);

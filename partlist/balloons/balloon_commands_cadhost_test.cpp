@@ -138,7 +138,8 @@ TEST(BalloonCommandsCadhost, PlacementCheckAlignmentDeletionClassScaleWeightAndV
         EXPECT_NE(row.find("|明细表|False|"), std::string::npos) << "shown again\n" << row;
     EXPECT_EQ(Lines(after.output, "ROW|").size(), rows.size());
     EXPECT_NE(out.find("<upkeep flag off>"), std::string::npos) << out;
-    EXPECT_NE(again.output.find("对话框236尚未提供。"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("[Dialog] 序号明细表 closed with 2"), std::string::npos) << "the editor opened\n"
+                                                                                      << again.output;
     for (const std::string& said : {out, again.output}) {
         EXPECT_EQ(said.find("Unknown command"), std::string::npos) << said;
         EXPECT_EQ(said.find("Invalid"), std::string::npos) << said;

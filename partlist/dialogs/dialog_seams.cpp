@@ -9,6 +9,7 @@
 #include "partlist/layout/layout_in_dialog.h"
 #include "partlist/layout/layout_out_dialog.h"
 #include "partlist/lists/merged_class_table.h"
+#include "partlist/tables/parts_list_editor_run.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ PartlistSeams NotBuiltSeams() {
     PartlistSeams seams;
     seams.balloonDialog = RunBalloonPlaceDialog;
     seams.rowInputDialog = RunRowInputDialog;
-    seams.partsListEditor = [](PartsListEditorRun& run) { return NotBuilt(run.common ? 341 : 236); };
+    seams.partsListEditor = RunPartsListEditor;
+    seams.addTableRowsDialog = [](AddTableRowsRun&) { return NotBuilt(284); };
     seams.mergeClassesDialog = RunClassMergeDialog;
     seams.buildMergedClassTable = [](const CStringArray& classes, int blankRows, const AcGePoint3d& lowerLeft,
                                      const AcGePoint3d& upperRight, AcDbObjectId frame, int layoutChoice,

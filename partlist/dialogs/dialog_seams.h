@@ -77,10 +77,22 @@ struct LayoutInRun {
     CString firstHeader, otherHeader;
 };
 
+// The insert-rows dialog (284) of the parts-list editors: the places offered (after
+// "表格末尾"), the place chosen (0 the table's end, i before line i), the count and
+// whether the new lines are numbered.
+struct AddTableRowsRun {
+    CStringArray places;
+    int place = 0;
+    // Out after IDOK.
+    int count = 1;
+    bool renumber = true;
+};
+
 struct PartlistSeams {
     std::function<int(BalloonDialogRun&)> balloonDialog;
     std::function<int(RowInputRun&)> rowInputDialog;
     std::function<int(PartsListEditorRun&)> partsListEditor;
+    std::function<int(AddTableRowsRun&)> addTableRowsDialog;
     std::function<int(MergeClassesRun&)> mergeClassesDialog;
     // Builds one table of the chosen classes with blank rows between them and lays it out
     // (layout choice 0, 1 or 2).

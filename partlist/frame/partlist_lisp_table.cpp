@@ -38,6 +38,7 @@
 #include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
+#include "partlist/tables/table_border_dialog.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVhZDBJG", ZrvVhZDBJG, 0},                         // 34
     {"C:ZrvVHZH2006", ZrvVHZH2006, 0},                       // 35
     {"C:ZrvVHJCXHMXB", ZrvVHJCXHMXB, 0},                     // 36
-    {"C:ZrvVHMXBBK", NotProvidedYet, 0},                     // 37
+    {"C:ZrvVHMXBBK", ZrvVHMXBBK, 0},                         // 37
     {"C:ZrvCJMXB", ZrvCJMXB, 0},                             // 38
     {"C:ZrvVHMXBFDBJ", ZrvVHMXBFDBJ, 0},                     // 39
     {"C:ZrvVHMXBXSYC", ZrvVHMXBXSYC, 0},                     // 40

@@ -81,13 +81,14 @@ TEST_F(PartsListCommandTest, WithoutBalloonsOrRowsTheEditorIsOfferedTheClassDefi
     EXPECT_EQ(offered[0], CString(L"<标准>"));
     for (INT_PTR i = 0; i < offered.GetSize(); ++i) EXPECT_NE(offered[i], CString(L"<分割行>"));
 
-    // The not-built editor: one line, cancelled, nothing made.
+    // The editors themselves: shown, left at once, nothing made.
     ResetSeams();
     currentTranscript().takeNew();
     EXPECT_EQ(ZrvVHMXB(), RTNORM);
-    EXPECT_NE(currentTranscript().takeNew().find(L"\n对话框236尚未提供。"), std::wstring::npos);
+    EXPECT_NE(currentTranscript().takeNew().find(L"[Dialog] 序号明细表 closed with 2"), std::wstring::npos);
     EXPECT_EQ(ZrvVHMXB_ELEC(), RTNORM);
-    EXPECT_NE(currentTranscript().takeNew().find(L"\n对话框341尚未提供。"), std::wstring::npos);
+    EXPECT_NE(currentTranscript().takeNew().find(L"[Dialog] 明细表 closed with 2"), std::wstring::npos);
+    EXPECT_EQ(selectAll(acutBuildList(1, L"_ZRV_REG_TABLEROW", 0)).length(), 0);
 }
 
 TEST_F(PartsListCommandTest, AnInFrameLayoutTurnsTheRowsUpwardAndACancelPlacesThemByHand) {

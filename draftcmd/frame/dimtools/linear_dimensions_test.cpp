@@ -198,6 +198,13 @@ TEST_F(QuickDimensionTest, ChainsWithCurrentTerminatorsAndShortChains) {
     EXPECT_EQ(Dimensions().size(), 3u);
     EXPECT_EQ(Count(L"POINT"), 0);
     EXPECT_EQ(currentInputQueue().size(), 0u);
+
+    // Another answer to the kind question goes to the dimension command as it is.
+    Chain(L"c:ZRVyzjt", {300, 310}, InputEntry::makeKeyword(L"x"));
+    bool handedOn = false;
+    for (const CommandRunRecord& run : hostCommandRuns())
+        handedOn = handedOn || run.text().find(L"\"._DIM1\" \"x\"") == 0;
+    EXPECT_TRUE(handedOn);
 }
 
 // Without the dot block neither chain command draws, whatever its terminators.

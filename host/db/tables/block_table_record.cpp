@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
@@ -41,6 +42,14 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     entity->hostSetOwnerId(objectId());
     m_entities.push_back(id);
     return Acad::eOk;
+}
+
+void AcDbBlockTableRecord::hostMoveInDrawOrder(const std::vector<AcDbObjectId>& ids, bool toFront) {
+    assertWriteEnabled();
+    const std::set<AcDbObjectId> moved(ids.begin(), ids.end());
+    const auto stays = [&](const AcDbObjectId& id) { return moved.count(id) == 0; };
+    if (toFront) std::stable_partition(m_entities.begin(), m_entities.end(), stays);
+    else std::stable_partition(m_entities.begin(), m_entities.end(), [&](const AcDbObjectId& id) { return !stays(id); });
 }
 
 void AcDbBlockTableRecord::hostTruncateAppended(size_t length) {

@@ -44,6 +44,9 @@ public:
     // Takes an entity that is already resident (clones, file reading).
     void hostAppendEntityId(AcDbObjectId id) { m_entities.push_back(id); }
     void hostTruncateAppended(size_t length) override;
+    // The draw order is the entity order: moves the entities given (keeping their order
+    // among themselves) to the end, drawn last (toFront), or to the start, drawn first.
+    void hostMoveInDrawOrder(const std::vector<AcDbObjectId>& ids, bool toFront);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

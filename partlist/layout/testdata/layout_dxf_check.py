@@ -4,6 +4,8 @@ line each in file order:
     HEADER|class|order|block|x|y|tag=text ...     (an INSERT tagged _ZRV_TABLE_LAYOUT_TITLE)
     ROW|x|y                                       (a row's position, its lower-left corner)
     PAGE|block                                    (an INSERT carrying QDN_TK_DATA)
+    COPY|x|y                                      (an exploded row: an INSERT carrying
+                                                   _ZRV_REG_TABLEROW, its insertion point)
 
   layout_dxf_check.py FILE
 
@@ -41,6 +43,8 @@ def main(path):
                                                    attribs))
             if e.has_xdata("QDN_TK_DATA"):
                 print("PAGE|%s" % e.dxf.name)
+            if e.has_xdata("_ZRV_REG_TABLEROW"):
+                print("COPY|%s|%s" % (number(e.dxf.insert.x), number(e.dxf.insert.y)))
         elif e.dxftype() == "CZRVDimEntity":
             tags = e.xtags.get_subclass("ZRVDimEntity")
             if len(tags) > 1 and tags[1].value == "_ZRV_REG_TABLEROW":

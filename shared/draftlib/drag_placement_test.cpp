@@ -1,6 +1,6 @@
 // DragAlongCurve through the host's drag and input queue: moves then a left click give
 // the click's point (the drag restarting on the way), every other end gives RTNONE.
-#include "cogsheet/frame/drag_placement.h"
+#include "draftlib/drag_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The placement drag and its module-level state (one drag runs at a time).
-#include "cogsheet/frame/drag_placement.h"
+#include "draftlib/drag_placement.h"
 
 #include "ads/print.h"
 #include "ads/selection/selection_sets.h"

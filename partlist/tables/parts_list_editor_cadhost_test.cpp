@@ -1,0 +1,129 @@
+// The parts-list editor through cadhost on a copy of the install folder, the modules
+// loaded as the host loads them: the frame fixture with ten balloons, their list made
+// through C:ZrvVHMXB with a material typed into line 2, then opened again with lines 3
+// and 4 deleted and the border style with closed tops chosen. The saved drawings read back
+// by python3-ezdxf.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "annocore/frame/annocore_module_fixture.h"
+#include "annocore/frame/cadhost_transcript.h"
+#include "db/testing/python_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct Row {
+    int number = 0;
+    double x = 0, y = 0;
+    int top = 0;
+    std::string cells;
+};
+
+// The ROW lines of the check, by number.
+std::map<int, Row> Rows(const std::string& output) {
+    std::map<int, Row> rows;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("ROW|", 0) != 0) continue;
+        std::istringstream fields(line.substr(4));
+        Row row;
+        std::string part;
+        std::getline(fields, part, '|');
+        row.number = std::stoi(part);
+        std::getline(fields, part, '|');
+        row.x = std::stod(part);
+        std::getline(fields, part, '|');
+        row.y = std::stod(part);
+        std::getline(fields, part, '|');
+        row.top = std::stoi(part);
+        std::getline(fields, row.cells);
+        rows[row.number] = row;
+    }
+    return rows;
+}
+
+bool Holds(const Row& row, const std::string& text) { return row.cells.find(text) != std::string::npos; }
+
+TEST(PartsListEditorCadhost, TenBalloonsGetTheirListAndDeletedLinesCloseUp) {
+    const fs::path install = copyInstallFolder();
+    const std::string frame = (install / "frame.dxf").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/layout/testdata/make_layout_frame.py"), {frame});
+    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(made.code, 0) << made.output;
+    // The links of balloons and rows live in the drawing file (DXF keeps none): the
+    // first run saves one for the second, and a copy as DXF to read.
+    const std::string drawing = (install / "first.dwg").string();
+    const std::string first = (install / "first.dxf").string(), second = (install / "second.dxf").string();
+    const std::string script =
+        Replaced(SourceText("partlist/tables/testdata/editor_first_list.scr"), "@FOLDER@", install.string());
+    const CadhostOutcome run = runCadhostWith(install, script, {"--open", frame, "--save", drawing});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const CadhostOutcome copied = runCadhostWith(install, "", {"--open", drawing, "--save", first});
+    ASSERT_EQ(copied.status, 0) << copied.output;
+    EXPECT_NE(run.output.find("<first list>"), std::string::npos) << run.output;
+    EXPECT_GT(fs::exists(install / "dialog236.png") ? fs::file_size(install / "dialog236.png") : 0u, 2000u);
+    const CadhostOutcome again = runCadhostWith(install, SourceText("partlist/tables/testdata/editor_delete_lines.scr"),
+                                                {"--open", drawing, "--save", second});
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_NE(again.output.find("<lines deleted>"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("共选择2行明细表"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("<closed tops>"), std::string::npos) << again.output;
+    const PythonCheckRun one = runPythonCheck(SourceFile("partlist/tables/testdata/editor_dxf_check.py"), {first});
+    const PythonCheckRun two = runPythonCheck(SourceFile("partlist/tables/testdata/editor_dxf_check.py"), {second});
+    fs::remove_all(install);
+    ASSERT_EQ(one.code, 0) << one.output;
+    ASSERT_EQ(two.code, 0) << two.output;
+
+    // Ten rows numbered 1 to 10 stacked upward in number order, in the frame's two
+    // columns (above the title block as far as the view, then left of it).
+    const std::map<int, Row> listed = Rows(one.output);
+    ASSERT_EQ(listed.size(), 10u) << one.output;
+    int columns = 1;
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(listed.count(n), 1u);
+        EXPECT_TRUE(Holds(listed.at(n), "零件" + std::to_string(n) + "|")) << listed.at(n).cells;
+        if (n == 1) continue;
+        if (std::abs(listed.at(n).x - listed.at(n - 1).x) < 1e-6) {
+            EXPECT_NEAR(listed.at(n).y - listed.at(n - 1).y, listed.at(2).y - listed.at(1).y, 1e-6) << "upward";
+        } else {
+            ++columns;
+        }
+    }
+    EXPECT_EQ(columns, 2);
+    EXPECT_GT(listed.at(2).y, listed.at(1).y);
+    EXPECT_TRUE(Holds(listed.at(2), "[材料]|钢|")) << listed.at(2).cells;
+    EXPECT_FALSE(Holds(listed.at(3), "钢")) << listed.at(3).cells;
+
+    // The same ten rows: 3 to 8 hold the former 5 to 10, 9 and 10 are empty.
+    const std::map<int, Row> closed = Rows(two.output);
+    ASSERT_EQ(closed.size(), 10u) << two.output;
+    for (int n = 3; n <= 8; ++n)
+        EXPECT_TRUE(Holds(closed.at(n), "零件" + std::to_string(n + 2) + "|")) << n << ": " << closed.at(n).cells;
+    for (int n : {9, 10}) EXPECT_TRUE(Holds(closed.at(n), "[名称]|NULL|")) << n << ": " << closed.at(n).cells;
+    EXPECT_TRUE(Holds(closed.at(2), "[材料]|钢|"));
+    for (int n = 1; n <= 10; ++n) EXPECT_NEAR(closed.at(n).y, listed.at(n).y, 1e-6) << "rows keep their places";
+
+    // Closed tops: the highest row of each column alone is marked.
+    std::map<double, int> highest;
+    for (const auto& [n, row] : closed)
+        if (highest.count(row.x) == 0 || row.y > closed.at(highest[row.x]).y) highest[row.x] = n;
+    for (const auto& [n, row] : closed) EXPECT_EQ(row.top, highest[row.x] == n ? 1 : 0) << n;
+}
+
+}  // namespace
