@@ -43,10 +43,12 @@
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/batch_title_commands.h"
 #include "draftcmd/tools/border_change.h"
 #include "draftcmd/tools/border_columns.h"
 #include "draftcmd/tools/block_layer_utilities.h"
 #include "draftcmd/tools/border_data_blocks.h"
+#include "draftcmd/tools/border_restore.h"
 #include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/circle_count_and_boxes.h"
@@ -62,10 +64,12 @@
 #include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/panels.h"
 #include "draftcmd/tools/polyline_dimensions.h"
 #include "draftcmd/tools/property_changes.h"
 #include "draftcmd/tools/quick_dimensions.h"
 #include "draftcmd/tools/temporary_edge.h"
+#include "draftcmd/tools/text_attribute_commands.h"
 #include "draftcmd/tools/vector_import/vector_import_command.h"
 #include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
@@ -133,10 +137,10 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:NFL", NFL, 0},                                      // 27
     {"c:FL", FL, 0},                                        // 28
     {"c:DAL", DAL, 0},                                      // 29
-    {"c:PLTK", NotProvidedYet, 0},                          // 30
+    {"c:PLTK", PLTK, 0},                                    // 30
     {"c:ITMD", ITMD, 0},                                    // 31
-    {"c:RNDN", NotProvidedYet, 0},                          // 32
-    {"c:PLBCBTL", NotProvidedYet, 0},                       // 33
+    {"c:RNDN", RNDN, 0},                                    // 32
+    {"c:PLBCBTL", PLBCBTL, 0},                              // 33
     {"TJ_LSP", NotProvidedYet, 0},                          // 34
     {"CountMingXiBiao_LSP", NotProvidedYet, 0},             // 35
     {"CountMingXiBiao_1_LSP", NotProvidedYet, 0},           // 36
@@ -186,11 +190,11 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZKTBLOCK", NotProvidedYet, 0},                      // 80
     {"c:xgy", xgy, 0},                                      // 81
     {"c:LSC", LSC, 0},                                      // 82
-    {"c:plsbx", NotProvidedYet, 0},                         // 83
-    {"c:sbxcc", NotProvidedYet, 0},                         // 84
+    {"c:plsbx", plsbx, 0},                                  // 83
+    {"c:sbxcc", sbxcc, 0},                                  // 84
     {"c:dec", dec, 0},                                      // 85
     {"c:CT", CT, 0},                                        // 86
-    {"c:FT", NotProvidedYet, 0},                            // 87
+    {"c:FT", FT, 0},                                        // 87
     {"c:CVV", CVV, 0},                                      // 88
     {"c:TTR", TTR, 0},                                      // 89
     {"c:VW", VW, 0},                                        // 90
@@ -200,12 +204,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:WW", WW, 0},                                        // 94
     {"c:EE", EE, 0},                                        // 95
     {"c:SELC", SELC, 0},                                    // 96
-    {"c:BM", NotProvidedYet, 0},                            // 97
+    {"c:BM", BM, 0},                                        // 97
     {"c:YM", YM, 0},                                        // 98
     {"c:CY", CY, 0},                                        // 99
     {"c:SEA", SEA, 0},                                      // 100
     {"c:SFA", SFA, 0},                                      // 101
-    {"c:GAT", NotProvidedYet, 0},                           // 102
+    {"c:GAT", GAT, 0},                                      // 102
     {"c:XAA", XAA, 0},                                      // 103
     {"c:XV", XV, 0},                                        // 104
     {"c:XH", XH, 0},                                        // 105
@@ -218,7 +222,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:CAV", CAV, 0},                                      // 112
     {"c:GE", GE, 0},                                        // 113
     {"c:ZO", ZO, 0},                                        // 114
-    {"c:PAG", NotProvidedYet, 0},                           // 115
+    {"c:PAG", PAG, 0},                                      // 115
     {"c:A1", A1, 0},                                        // 116
     {"c:A2", A2, 0},                                        // 117
     {"c:A3", A3, 0},                                        // 118
@@ -405,7 +409,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:tsj", NotProvidedYet, 2},                           // 299
     {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
-    {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
+    {"c:ZRVhfbtl", ZRVhfbtl, 0},                            // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
     {"c:ZRVbtl", ZRVbtl, 0},                                // 304
     {"arx_ZRVbtl", ZRVbtl, 0},                              // 305
