@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/conversions.h"
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
@@ -13,6 +14,7 @@
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/tools/plane_points.h"
 #include "draftlib/resbuf_chain.h"
 #include "ed/temp_graphics.h"
 #include "lispkit/base_layers_kit.h"
@@ -42,24 +44,7 @@ std::wstring TypeOf(const resbuf* list) {
     return rb && rb->resval.rstring ? rb->resval.rstring : L"";
 }
 
-void Polar(const double* base, double angle, double distance, ads_point out) {
-    out[0] = base[0] + distance * std::cos(angle);
-    out[1] = base[1] + distance * std::sin(angle);
-    out[2] = base[2];
-}
-
 double Angle(const double* from, const double* to) { return std::atan2(to[1] - from[1], to[0] - from[0]); }
-
-bool Crossing(const double* a1, const double* a2, const double* b1, const double* b2, ads_point out) {
-    const double dx1 = a2[0] - a1[0], dy1 = a2[1] - a1[1], dx2 = b2[0] - b1[0], dy2 = b2[1] - b1[1];
-    const double d = dx1 * dy2 - dy1 * dx2;
-    if (std::fabs(d) < 1e-12) return false;
-    const double t = ((b1[0] - a1[0]) * dy2 - (b1[1] - a1[1]) * dx2) / d;
-    out[0] = a1[0] + t * dx1;
-    out[1] = a1[1] + t * dy1;
-    out[2] = a1[2];
-    return true;
-}
 
 // A nested pick of a LINE in world coordinates; none when nothing is picked or (after
 // the message) the entity is no line.
@@ -96,11 +81,11 @@ void DrawHoleOutlines() {
     const auto second = PickLine(L"\n选择孔的第二个端面, 不选择敲回车退出:", refused);
     if (!second) return;
     ads_point R, S;
-    if (!Crossing(centre->a, centre->b, first->a, first->b, R)) {
+    if (!LineCrossing(centre->a, centre->b, first->a, first->b, R)) {
         acutPrintf(L"中心线和第一个边平行.");
         return;
     }
-    if (!Crossing(centre->a, centre->b, second->a, second->b, S)) {
+    if (!LineCrossing(centre->a, centre->b, second->a, second->b, S)) {
         acutPrintf(L"中心线和第二个边平行.");
         return;
     }
@@ -110,9 +95,9 @@ void DrawHoleOutlines() {
     const double a = Angle(R, S);
     for (double side : {a + kPi / 2, a - kPi / 2}) {
         ads_point P1, P2, E1, E2;
-        Polar(R, side, d / 2, P1);
-        Polar(S, side, d / 2, P2);
-        if (Crossing(P1, P2, first->a, first->b, E1) && Crossing(P1, P2, second->a, second->b, E2)) CmdLine(E1, E2);
+        acutPolar(R, side, d / 2, P1);
+        acutPolar(S, side, d / 2, P2);
+        if (LineCrossing(P1, P2, first->a, first->b, E1) && LineCrossing(P1, P2, second->a, second->b, E2)) CmdLine(E1, E2);
     }
 }
 
@@ -131,10 +116,10 @@ void DrawBreak() {
     if (!picked) return;
     const double a = Angle(P1, P2);
     ads_point A, B, C, D;
-    Polar(P1, a + kPi / 2, h, A);
-    Polar(P1, a - kPi / 2, h, B);
-    Polar(P2, a + kPi / 2, h, C);
-    Polar(P2, a - kPi / 2, h, D);
+    acutPolar(P1, a + kPi / 2, h, A);
+    acutPolar(P1, a - kPi / 2, h, B);
+    acutPolar(P2, a + kPi / 2, h, C);
+    acutPolar(P2, a - kPi / 2, h, D);
     resbuf* fence = acutBuildList(RTPOINT, A, RTPOINT, C, RTPOINT, D, RTPOINT, B, RTPOINT, A, 0);
     ads_name crossed;
     const bool found = acedSSGet(L"F", fence, nullptr, nullptr, crossed) == RTNORM;
