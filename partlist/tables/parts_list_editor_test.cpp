@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "draftlib/profile_settings.h"
+#include "ed/progress_meter.h"
 #include "partlist/dialogs/dialog_command_test_fixture.h"
 #include "partlist/frame/partlist_module.h"
 #include "partlist/frame/upkeep_flags.h"
@@ -426,7 +427,14 @@ TEST_F(PartsListEditorTest, AnUpdateStacksNewRowsOnTheListAndLinksThemToTheirBal
     dialog.dScale = 2;
     // Re-read (balloon 4 joins as a line of its own), append a typed line (generated at
     // once, the dialog staying open), then generate and close.
+    hostResetProgressMeter();
     EXPECT_EQ(Run(dialog, {Action(L"click", L"259"), Action(L"click", L"266"), Action(L"click", L"260")}), IDOK);
+    // Each generation shows its meter over the lines and restores the status bar.
+    std::vector<std::wstring> meters;
+    for (const ProgressMeterEvent& e : hostProgressMeterEvents())
+        if (e.kind == ProgressMeterEvent::Kind::Show) meters.push_back(e.label + L" " + std::to_wstring(e.maxPos));
+    EXPECT_EQ(meters, (std::vector<std::wstring>{L"更新明细表... 5", L"更新明细表... 5"}));
+    EXPECT_FALSE(hostProgressMeter().shown);
     EXPECT_EQ(dialog.iResultMode, 0);
     EXPECT_EQ(dialog.iTableExistedResult, 1);
     ASSERT_EQ(dialog.resultRowIds.length(), 5);
@@ -494,8 +502,11 @@ TEST_F(PartsListEditorTest, TheGeneralDialogShowsTheStandardClassWithoutTheEdito
     std::vector<InputEntry> actions = {Action(L"picture", L"", winUtf8ToWide(picture).c_str())};
     for (const InputEntry& e : RightClick(1)) actions.push_back(e);
     actions.push_back(Action(L"menu", L"", L"提取标准件"));   // always removed here
+    for (const InputEntry& e : RightClick(1)) actions.push_back(e);
+    actions.push_back(Action(L"menu", L"", L"追加空行"));     // no operation here: left out
     Run(dialog, actions);
     EXPECT_TRUE(Printed(L"[menu] 提取标准件 (refused)"));
+    EXPECT_TRUE(Printed(L"[menu] 追加空行 (refused)"));
     EXPECT_EQ(dialog.left.Column(0), (std::vector<std::wstring>{L"1", L"2", L"3"}));
     EXPECT_EQ(dialog.sClassName, CString(L"<标准>"));
     EXPECT_TRUE(dialog.vStackDir.isEqualTo(AcGeVector3d(0, -1, 0))) << "fewer than two rows keep the downward default";
