@@ -594,4 +594,55 @@ TEST_F(PartsListEditorTest, SwitchingTheClassWithUnsavedEditsAsksFirst) {
     }
 }
 
+TEST_F(PartsListEditorTest, ABalloonCreatedForARowWithoutOneIsLinkedToItBothWays) {
+    const AcDbObjectId typed = addStandardRow(12, 1, L"<标准>", {300, 0, 0}, [](CKVDoRevTableRow& r) {
+        r.SetCellValue(L"序号", L"12");
+        r.SetCellValue(L"名称", L"垫片");
+    });
+    CDLGXHTableDetail dialog;
+    // The hidden button's command: the single-balloon dialog, then the balloon's two points.
+    Run(dialog, {Action(L"focus", L"101", L"1,3"), Action(L"menu", L"", L"269"), Action(L"click", L"240"),
+                 InputEntry::makePoint(50, 50), InputEntry::makePoint(70, 80)});
+    const AcDbObjectIdArray balloons = selectAll(acutBuildList(1, L"_ZRV_REG_DOREV", 0));
+    ASSERT_EQ(balloons.length(), 1);
+    CKVDoRev balloon;
+    ASSERT_EQ(balloon.LoadFromId(balloons[0]), RTNORM);
+    CString number;
+    balloon.GetItemText(0, number);
+    EXPECT_EQ(number, CString(L"12")) << "the line's number, not asked for";
+    CString name;
+    balloon.GetDetailValue(0, L"[名称]", name);
+    EXPECT_EQ(name, CString(L"垫片"));
+    const AcDbObjectIdArray links = linksOf(balloons[0]);
+    ASSERT_EQ(links.length(), 1);
+    EXPECT_EQ(links[0], typed);
+    AcDbObjectIdArray back;
+    TableRowParam row;
+    ASSERT_TRUE(ReadTableRowOf(typed, row, back));
+    EXPECT_EQ(back.length(), 1);
+    EXPECT_TRUE(back.contains(balloons[0]));
+    EXPECT_EQ(row.iRowType, 0);
+    EXPECT_EQ(row.iDoRev, 12);
+    CString detail;
+    ReadProfileString(GetUserDataFolderPart() + L"\\ZRVKavel.ini", L"DimDoRev", L"sDoRevDetail", detail);
+    EXPECT_EQ(detail, CString(L"{12|0|||[名称]=垫片|}"));
+}
+
+TEST_F(PartsListEditorTest, ABalloonForALineWithoutNumberRefusesZeroAndATakenNumber) {
+    addStandardRow(0, 1, L"<标准>", {300, 0, 0}, [](CKVDoRevTableRow& r) { r.SetCellValue(L"序号", L"A"); });
+    addStandardRow(7, 2, L"<标准>", {300, 20, 0}, [](CKVDoRevTableRow& r) { r.SetCellValue(L"序号", L"7"); });
+    WatchedEditor look;
+    Run(look, {});
+    ASSERT_EQ(look.loaded.text.size(), 2u);
+    const std::wstring line = look.loaded.text[0][0] == L"A" ? L"1,3" : L"2,3";
+    currentTranscript().clear();
+    CDLGXHTableDetail dialog;
+    Run(dialog, {Action(L"focus", L"101", line.c_str()), Action(L"menu", L"", L"269"), Action(L"set", L"201", L"0"),
+                 Action(L"click", L"IDOK"), Action(L"menu", L"", L"269"), Action(L"set", L"201", L"7"),
+                 Action(L"click", L"IDOK")});
+    EXPECT_TRUE(Printed(L"[创建序号标注] 序号必须为大于0的整数。"));
+    EXPECT_TRUE(Printed(L"[创建序号标注] 序号已经存在。"));
+    EXPECT_EQ(selectAll(acutBuildList(1, L"_ZRV_REG_DOREV", 0)).length(), 0);
+}
+
 }  // namespace
