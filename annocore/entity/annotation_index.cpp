@@ -27,18 +27,16 @@ bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {
     facts.balloon = IsAnnotationKind(e, kDoRevKind);
     if (!facts.balloon && !IsAnnotationKind(e, kTableRowKind)) return false;
     PropertyValueRecord record;
-    facts.hasListClass = e->FindProperty(L"sClassName", record) != 0;
+    facts.hasListClass = e->FindPropertyByWalk(L"sClassName", record) != 0;
     if (facts.hasListClass) facts.listClass = record.textValue;
     if (facts.balloon) {
-        DoRevParam param;
-        e->GetDoRevParam(param);
+        const DoRevParam& param = e->DoRevBlock();
         facts.paramClass = param.sClassName;
         AddEntryNumbers(param.sDoRevDetail, facts.numbers);
-        if (e->FindProperty(L"sDoRevDetail", record) && record.textValue != param.sDoRevDetail)
+        if (e->FindPropertyByWalk(L"sDoRevDetail", record) && record.textValue != param.sDoRevDetail)
             AddEntryNumbers(record.textValue, facts.numbers);
     } else {
-        TableRowParam param;
-        e->GetTableRowParam(param);
+        const TableRowParam& param = e->TableRowBlock();
         facts.paramClass = param.sClassName;
         facts.numbers.push_back(param.iDoRev);
     }

@@ -124,6 +124,7 @@ void CZRVDimEntity::ReadDoRevList() {
         if (const ListField<DoRevParam>* field = FindListField(kDoRevListFields, record.key)) field->Take(record, p);
     RebuildDoRevItems(true);
     if (p.iDoRevStyle == 5) p.iArray = p.ptBase1.y > p.ptBase3.y ? 1 : -1;
+    m_refilledAtList = m_listChanges;  // a refill for drawing would give this block again
 }
 
 // The four derived arrays from sDoRevDetail; the reader's and the writer's rules differ

@@ -39,6 +39,13 @@ public:
     CZRVDimEntity();
     ~CZRVDimEntity() override;
 
+    // The host's check, for every change of the entity: after it the block is no longer
+    // known to be what a refill from the list made it (RefillBlockForDrawing).
+    void assertWriteEnabled(Adesk::Boolean autoUndo = true, Adesk::Boolean recordModified = true) {
+        m_refilledAtList = 0;
+        AcDbEntity::assertWriteEnabled(autoUndo, recordModified);
+    }
+
     // Position, without an open-mode check.
     void SetPosition(const AcGePoint3d& point) { ptPosition = point; }
     AcGePoint3d GetPosition() const { return ptPosition; }
@@ -57,6 +64,9 @@ public:
     int GetNextProperty(PropertyValueRecord& record);
     int GetPropertyAt(unsigned short index, PropertyValueRecord& record) const;
     int FindProperty(CString key, PropertyValueRecord& record) const;
+    // What FindProperty finds, by a walk of the list that builds no key table: for one
+    // or two keys of an entity read once.
+    int FindPropertyByWalk(const wchar_t* key, PropertyValueRecord& record) const;
     int GetPropertyCount() const;
     // Whether the annotation can be drawn and filed as it stands: its position and every
     // real and point of its list are finite, and its kind's sizes are sound.
@@ -469,13 +479,17 @@ private:
     int ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record);
     // The key table FindProperty looks keys up in: the key nodes of the list, sorted by
     // key (equal keys in list order), up to the first group without a caption; built at
-    // the first lookup and dropped whenever the list's nodes change.
+    // the first lookup and dropped whenever the list's nodes change, but for one group
+    // replaced by a group of the same key, whose entry is brought to the new nodes.
     struct KeyNode {
         const wchar_t* key;
         const resbuf* node;
     };
     const std::vector<KeyNode>& KeyTable() const;
     void ForgetKeyTable();
+    // Before the group first..last is replaced by `group`: true when the table (if built)
+    // now names the new group in its place, false when it was dropped.
+    bool MoveKeyTableEntry(const resbuf* first, const resbuf* last, const resbuf* group);
     void RebuildDoRevItems(bool reader);
     // Fills the leader block from the list; true when the list held no vertices and the
     // block got ptBase3 as its one vertex.
@@ -496,6 +510,11 @@ private:
     resbuf* rbCursor = nullptr;
     mutable std::vector<KeyNode> m_keyTable;
     mutable bool m_keyTableBuilt = false;
+    // Counts the changes of the list's nodes; m_refilledAtList is the count when the block
+    // was last read from the list (as a refill for drawing reads it), 0 when the entity
+    // changed since.
+    unsigned long long m_listChanges = 1;
+    mutable unsigned long long m_refilledAtList = 0;
     YinXianParam m_yinXian;
     DoRevParam m_doRev;
     TableRowParam m_tableRow;

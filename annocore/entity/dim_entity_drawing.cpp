@@ -64,10 +64,16 @@ void CZRVDimEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
 }
 
 // The block is a working copy of the list, so refilling it changes nothing the entity
-// keeps; the world draw does the same.
+// keeps; the world draw does the same. A balloon's or row's refill reads the list alone
+// and gives the same block again: it is skipped while neither the list nor anything else
+// of the entity changed since the last one (every change passes assertWriteEnabled).
 void CZRVDimEntity::RefillBlockForDrawing(const DimKind& kind) const {
+    const bool repeatable =
+        !kind.drawRefill && (sEntityName.CompareNoCase(kDoRevKind) == 0 || sEntityName.CompareNoCase(kTableRowKind) == 0);
+    if (repeatable && m_refilledAtList == m_listChanges) return;
     CZRVDimEntity* self = const_cast<CZRVDimEntity*>(this);
     (self->*(kind.drawRefill ? kind.drawRefill : kind.readList))();
+    m_refilledAtList = repeatable ? m_listChanges : 0;
 }
 
 void CZRVDimEntity::DrawAsEntities(AcDbVoidPtrArray& entities) const {

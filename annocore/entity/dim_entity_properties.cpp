@@ -110,6 +110,7 @@ int CZRVDimEntity::ReplaceGroup(resbuf* first, resbuf* last, const PropertyValue
     if (first != rbProperties)
         for (before = rbProperties; before && before->rbnext != first; before = before->rbnext) {}
     if (!last) last = LastNode(first);
+    MoveKeyTableEntry(first, last, group);
     resbuf* after = last->rbnext;
     last->rbnext = nullptr;
     acutRelRb(first);
@@ -117,8 +118,35 @@ int CZRVDimEntity::ReplaceGroup(resbuf* first, resbuf* last, const PropertyValue
     if (before) before->rbnext = group;
     else rbProperties = group;
     rbCursor = nullptr;
-    ForgetKeyTable();
     return 1;
+}
+
+bool CZRVDimEntity::MoveKeyTableEntry(const resbuf* first, const resbuf* last, const resbuf* group) {
+    if (!m_keyTableBuilt) return false;
+    // One key group, captioned, for one of the same key: the table's order and its end
+    // (the first group without a caption) stay as they were.
+    int keys = 0;
+    for (const resbuf* rb = first; rb; rb = rb->rbnext) {
+        keys += IsKeyNode(rb) ? 1 : 0;
+        if (rb == last) break;
+    }
+    const bool sameKey = keys == 1 && IsKeyNode(first) && first->rbnext && first->rbnext->restype == RTSTR &&
+                         IsKeyNode(group) && group->rbnext && group->rbnext->restype == RTSTR &&
+                         std::wcscmp(TextOf(first), TextOf(group)) == 0;
+    if (sameKey) {
+        const wchar_t* key = TextOf(first);
+        auto entry = std::lower_bound(m_keyTable.begin(), m_keyTable.end(), key, [](const KeyNode& e, const wchar_t* k) {
+            return std::wcscmp(e.key, k) < 0;
+        });
+        for (; entry != m_keyTable.end() && std::wcscmp(entry->key, key) == 0; ++entry)
+            if (entry->node == first) {
+                *entry = {TextOf(group), group};
+                ++m_listChanges;
+                return true;
+            }
+    }
+    ForgetKeyTable();
+    return false;
 }
 
 int CZRVDimEntity::ReplacePropertyAt(unsigned short index, PropertyValueRecord record) {
@@ -200,6 +228,7 @@ int CZRVDimEntity::GetPropertyAt(unsigned short index, PropertyValueRecord& reco
 }
 
 void CZRVDimEntity::ForgetKeyTable() {
+    ++m_listChanges;
     m_keyTable.clear();
     m_keyTableBuilt = false;
 }
@@ -234,6 +263,23 @@ int CZRVDimEntity::FindProperty(CString key, PropertyValueRecord& record) const 
     if (!value) return 0;
     record.typeCode = value->restype;
     return CopyValue(value, record) ? 1 : 0;
+}
+
+int CZRVDimEntity::FindPropertyByWalk(const wchar_t* key, PropertyValueRecord& record) const {
+    // The key table's rule: the walk stops at a group without a caption.
+    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
+        if (!IsKeyNode(rb)) continue;
+        const resbuf* caption = rb->rbnext;
+        if (!caption || caption->restype != RTSTR) return 0;
+        if (std::wcscmp(TextOf(rb), key) != 0) continue;
+        record.key = TextOf(rb);
+        record.caption = TextOf(caption);
+        const resbuf* value = caption->rbnext;
+        if (!value) return 0;
+        record.typeCode = value->restype;
+        return CopyValue(value, record) ? 1 : 0;
+    }
+    return 0;
 }
 
 int CZRVDimEntity::GetPropertyCount() const {

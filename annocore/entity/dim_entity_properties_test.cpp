@@ -130,11 +130,15 @@ TEST(DimEntityProperties, FindingByKeyKeepsInStepWithEveryEditOfTheList) {
         for (const wchar_t* probe : keys) {
             PropertyValueRecord walked, looked;
             const int expected = FindByWalking(e, probe, walked);
+            PropertyValueRecord byWalk;
             ASSERT_EQ(e.FindProperty(probe, looked), expected) << "step " << step << " key " << probe;
+            ASSERT_EQ(e.FindPropertyByWalk(probe, byWalk), expected) << "step " << step << " key " << probe;
             if (!expected) continue;
-            EXPECT_EQ(looked.typeCode, walked.typeCode);
-            EXPECT_EQ(looked.realValue, walked.realValue);
-            EXPECT_EQ(looked.pointValue, walked.pointValue);
+            for (const PropertyValueRecord* found : {&looked, &byWalk}) {
+                EXPECT_EQ(found->typeCode, walked.typeCode);
+                EXPECT_EQ(found->realValue, walked.realValue);
+                EXPECT_EQ(found->pointValue, walked.pointValue);
+            }
         }
     }
 }

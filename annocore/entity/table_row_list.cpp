@@ -95,6 +95,7 @@ void CZRVDimEntity::ReadTableRowList() {
         if (const ListField<TableRowParam>* field = FindListField(kTableRowListFields, record.key)) field->Take(record, p);
     if (p.iXLineColor == 0) p.iXLineColor = p.iTextColor;
     RebuildTableRowCells();
+    m_refilledAtList = m_listChanges;  // a refill for drawing would give this block again
 }
 
 void CZRVDimEntity::RebuildTableRowCells() {

@@ -58,7 +58,7 @@ std::vector<CString> BuildParamRowList(const std::vector<TableRow>& rows) {
     return list;
 }
 
-std::optional<CString> OkRefusal(const CString& moduleText, const ParameterTableLayout& l) {
+std::optional<CString> OkRefusal(const CString& moduleText, const TableLayout& l) {
     if (moduleText.IsEmpty()) return CString(L"模数不能为空.");
     const std::pair<double, const wchar_t*> checks[] = {
         {l.w1, L"参数栏宽度不能为零,请重新进行参数设置。"},   {l.w2, L"代号栏宽度不能为零,请重新进行参数设置。"},

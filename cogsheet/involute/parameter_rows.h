@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "cogsheet/controls/table_layout.h"
 #include "cogsheet/involute/parameter_table.h"
 #include "mfc/cstring.h"
 
@@ -22,12 +23,9 @@ std::optional<TableRow> GridRowFromSetting(const CString& text);
 // "齿数" without remark become "配对齿轮" with their name as the code.
 std::vector<CString> BuildParamRowList(const std::vector<TableRow>& rows);
 
-// The seven layout values OK checks (exact zero refused, in this order).
-struct ParameterTableLayout {
-    double w1 = 0, w2 = 0, w3 = 0, offSet = 0, txtH1 = 0, txtH2 = 0, txtH3 = 0;
-};
-// The message OK refuses with, or nothing when the module and the layout pass.
-std::optional<CString> OkRefusal(const CString& moduleText, const ParameterTableLayout& layout);
+// The message OK refuses with, or nothing when the module and the seven sizes of the
+// layout (widths, row spacing, text heights; zero or less refused, in this order) pass.
+std::optional<CString> OkRefusal(const CString& moduleText, const TableLayout& layout);
 
 // Percent by height and by length of the contact pattern for the grade (5 to 10; 0 and
 // 0 otherwise); a helical pair (helix angle not 0) with an overlap ratio above 0.8 has

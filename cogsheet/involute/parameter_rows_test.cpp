@@ -32,10 +32,11 @@ TEST(ParameterRowTexts, RowListForTheDrawing) {
 }
 
 TEST(ParameterRowTexts, OkChecksInTheirOrder) {
-    ParameterTableLayout layout;
+    TableLayout layout;
     EXPECT_EQ(*OkRefusal(L"", layout), CString(L"模数不能为空."));
     EXPECT_EQ(*OkRefusal(L"2", layout), CString(L"参数栏宽度不能为零,请重新进行参数设置。"));
-    layout = {40, 20, 30, 8, 3.5, 3.5, 3.5};
+    layout.w1 = 40, layout.w2 = 20, layout.w3 = 30, layout.offSet = 8;
+    layout.txtH1 = layout.txtH2 = layout.txtH3 = 3.5;
     EXPECT_FALSE(OkRefusal(L"2", layout).has_value());
     layout.txtH2 = -1;
     EXPECT_EQ(*OkRefusal(L"2", layout), CString(L"代号文字高度不能为零,请重新进行参数设置。"));

@@ -43,9 +43,12 @@
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
+#include "draftcmd/tools/batch_title_commands.h"
 #include "draftcmd/tools/border_change.h"
 #include "draftcmd/tools/border_columns.h"
+#include "draftcmd/tools/block_layer_utilities.h"
 #include "draftcmd/tools/border_data_blocks.h"
+#include "draftcmd/tools/border_restore.h"
 #include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/circle_count_and_boxes.h"
@@ -61,9 +64,12 @@
 #include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/panels.h"
+#include "draftcmd/tools/polyline_dimensions.h"
 #include "draftcmd/tools/property_changes.h"
 #include "draftcmd/tools/quick_dimensions.h"
 #include "draftcmd/tools/temporary_edge.h"
+#include "draftcmd/tools/text_attribute_commands.h"
 #include "draftcmd/tools/vector_import/vector_import_command.h"
 #include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
@@ -122,19 +128,19 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZKSXK", ZKSXK, 0},                                  // 18
     {"c:getbox", getbox, 0},                                // 19
     {"c:tjy", tjy, 0},                                      // 20
-    {"c:tzxk", NotProvidedYet, 0},                          // 21
+    {"c:tzxk", tzxk, 0},                                    // 21
     {"c:tiqu", tiqu, 0},                                    // 22
-    {"c:CPT", NotProvidedYet, 0},                           // 23
-    {"c:CNE", NotProvidedYet, 0},                           // 24
+    {"c:CPT", CPT, 0},                                      // 23
+    {"c:CNE", CNE, 0},                                      // 24
     {"c:DDC", DDC, 0},                                      // 25
-    {"c:insertfangwei", NotProvidedYet, 0},                 // 26
-    {"c:NFL", NotProvidedYet, 0},                           // 27
-    {"c:FL", NotProvidedYet, 0},                            // 28
+    {"c:insertfangwei", insertfangwei, 0},                  // 26
+    {"c:NFL", NFL, 0},                                      // 27
+    {"c:FL", FL, 0},                                        // 28
     {"c:DAL", DAL, 0},                                      // 29
-    {"c:PLTK", NotProvidedYet, 0},                          // 30
+    {"c:PLTK", PLTK, 0},                                    // 30
     {"c:ITMD", ITMD, 0},                                    // 31
-    {"c:RNDN", NotProvidedYet, 0},                          // 32
-    {"c:PLBCBTL", NotProvidedYet, 0},                       // 33
+    {"c:RNDN", RNDN, 0},                                    // 32
+    {"c:PLBCBTL", PLBCBTL, 0},                              // 33
     {"TJ_LSP", NotProvidedYet, 0},                          // 34
     {"CountMingXiBiao_LSP", NotProvidedYet, 0},             // 35
     {"CountMingXiBiao_1_LSP", NotProvidedYet, 0},           // 36
@@ -182,13 +188,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:pbscsst", NotProvidedYet, 0},                       // 78
     {"c:autodraw", NotProvidedYet, 0},                      // 79
     {"c:ZKTBLOCK", NotProvidedYet, 0},                      // 80
-    {"c:xgy", NotProvidedYet, 0},                           // 81
-    {"c:LSC", NotProvidedYet, 0},                           // 82
-    {"c:plsbx", NotProvidedYet, 0},                         // 83
-    {"c:sbxcc", NotProvidedYet, 0},                         // 84
+    {"c:xgy", xgy, 0},                                      // 81
+    {"c:LSC", LSC, 0},                                      // 82
+    {"c:plsbx", plsbx, 0},                                  // 83
+    {"c:sbxcc", sbxcc, 0},                                  // 84
     {"c:dec", dec, 0},                                      // 85
     {"c:CT", CT, 0},                                        // 86
-    {"c:FT", NotProvidedYet, 0},                            // 87
+    {"c:FT", FT, 0},                                        // 87
     {"c:CVV", CVV, 0},                                      // 88
     {"c:TTR", TTR, 0},                                      // 89
     {"c:VW", VW, 0},                                        // 90
@@ -198,12 +204,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:WW", WW, 0},                                        // 94
     {"c:EE", EE, 0},                                        // 95
     {"c:SELC", SELC, 0},                                    // 96
-    {"c:BM", NotProvidedYet, 0},                            // 97
+    {"c:BM", BM, 0},                                        // 97
     {"c:YM", YM, 0},                                        // 98
     {"c:CY", CY, 0},                                        // 99
     {"c:SEA", SEA, 0},                                      // 100
     {"c:SFA", SFA, 0},                                      // 101
-    {"c:GAT", NotProvidedYet, 0},                           // 102
+    {"c:GAT", GAT, 0},                                      // 102
     {"c:XAA", XAA, 0},                                      // 103
     {"c:XV", XV, 0},                                        // 104
     {"c:XH", XH, 0},                                        // 105
@@ -212,16 +218,16 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ERY", ERY, 0},                                      // 108
     {"c:ERN", ERN, 0},                                      // 109
     {"c:WE", WE, 0},                                        // 110
-    {"c:SC1", NotProvidedYet, 0},                           // 111
+    {"c:SC1", SC1, 0},                                      // 111
     {"c:CAV", CAV, 0},                                      // 112
     {"c:GE", GE, 0},                                        // 113
     {"c:ZO", ZO, 0},                                        // 114
-    {"c:PAG", NotProvidedYet, 0},                           // 115
-    {"c:A1", NotProvidedYet, 0},                            // 116
-    {"c:A2", NotProvidedYet, 0},                            // 117
-    {"c:A3", NotProvidedYet, 0},                            // 118
-    {"c:DA1", NotProvidedYet, 0},                           // 119
-    {"c:QQ", NotProvidedYet, 0},                            // 120
+    {"c:PAG", PAG, 0},                                      // 115
+    {"c:A1", A1, 0},                                        // 116
+    {"c:A2", A2, 0},                                        // 117
+    {"c:A3", A3, 0},                                        // 118
+    {"c:DA1", DA1, 0},                                      // 119
+    {"c:QQ", QQ, 0},                                        // 120
     {"c:XG", XG, 0},                                        // 121
     {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", DIVCRV, 0},                                // 123
@@ -403,7 +409,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:tsj", NotProvidedYet, 2},                           // 299
     {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
-    {"c:ZRVhfbtl", NotProvidedYet, 0},                      // 302
+    {"c:ZRVhfbtl", ZRVhfbtl, 0},                            // 302
     {"c:ZRVljg", NotProvidedYet, 0},                        // 303
     {"c:ZRVbtl", ZRVbtl, 0},                                // 304
     {"arx_ZRVbtl", ZRVbtl, 0},                              // 305

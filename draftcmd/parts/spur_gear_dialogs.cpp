@@ -400,7 +400,6 @@ void RunSpurGearDialog(SpurGearMember member) {
     FreeResbufs(call.gear.gearXData);
     call = GearCall{};
     call.member = member;
-    call.gear.gearXData = InsertIntoXDataGroup(nullptr, nullptr);
     const MemberRow& row = Row(member);
     const bool tooth = member == SpurGearMember::Tooth;
 
@@ -410,6 +409,8 @@ void RunSpurGearDialog(SpurGearMember member) {
 
     PartDialog part;
     if (!part.Open(kDialogFile, row.mainDialog)) return;
+    // Made once nothing can end the call before the dialog has run (it is freed at the end).
+    call.gear.gearXData = InsertIntoXDataGroup(nullptr, nullptr);
     call.dialogPath = part.path;
     call.gear.dialogFile = part.dclId;
     ads_hdlg dialog = part.dialog;

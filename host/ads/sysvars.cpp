@@ -14,6 +14,9 @@
 
 #include "ads/find_file.h"
 #include "db/db_database.h"
+#include "db/db_entity.h"
+#include "db/db_extents.h"
+#include "db/tables/block_table_record.h"
 #include "ed/document.h"
 #include "win/case_fold.h"
 #include "win/file_system.h"
@@ -81,6 +84,23 @@ std::wstring documentFolder() {
     return folder;
 }
 
+// The box of model space's entities; not valid for an empty drawing.
+AcDbExtents modelSpaceExtents(AcDbDatabase* db) {
+    AcDbExtents box;
+    AcDbBlockTableRecord* space = nullptr;
+    if (!db || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return box;
+    const std::vector<AcDbObjectId> ids = space->hostEntityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (id.isErased() || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        AcDbExtents extents;
+        if (entity->getGeomExtents(extents) == Acad::eOk && extents.isValid()) box.addExt(extents);
+        entity->close();
+    }
+    return box;
+}
+
 // Variables whose value is worked out when read; nullopt for stored ones.
 std::optional<SysVarValue> computedValue(const SysVarDef* def) {
     std::wstring name = def->name;
@@ -96,6 +116,16 @@ std::optional<SysVarValue> computedValue(const SysVarDef* def) {
         // its view.
         AcDbDatabase* db = curDoc()->database();
         v.number = db ? (db->hostChangeCount() > 0 ? 1 : 0) | (db->hostViewChanged() ? 16 : 0) : 0;
+    } else if (name == L"EXTMIN" || name == L"EXTMAX") {
+        // Model space's extents, worked out when read; the "no extents" values for an
+        // empty drawing.
+        const AcDbExtents box = modelSpaceExtents(curDoc()->database());
+        if (box.isValid()) {
+            const AcGePoint3d p = name == L"EXTMIN" ? box.minPoint() : box.maxPoint();
+            v.point[0] = p.x;
+            v.point[1] = p.y;
+            v.point[2] = p.z;
+        }
     } else if (name == L"ACADPREFIX") {
         v.text.clear();
         // The folders separated by ';', each ending with its separator.

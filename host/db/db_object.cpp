@@ -20,7 +20,7 @@ ACRX_HOST_CLASS_REGISTRATION(AcDbObject)
 ACHAR* acdbNewText(const ACHAR* text) { return acutNewString(text ? text : L""); }
 
 struct AcDbObject::StateBeforeWrite {
-    std::unique_ptr<DwgTapeFiler> state;
+    std::shared_ptr<DwgTapeFiler> state;  // shared with the undo record taken at the same time
     static constexpr size_t kNoLength = static_cast<size_t>(-1);
     size_t length = kNoLength;
 };
@@ -201,10 +201,12 @@ Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
 void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified) {
     if (recordModified) m_modified = true;
     // The state this write open started from, for cancel() (objects just added have none).
+    std::shared_ptr<DwgTapeFiler> filedNow;
     if (m_writeOpen && m_stub && !m_newObject && !(m_stateBeforeWrite && m_stateBeforeWrite->state) && !m_closing) {
         StateBeforeWrite& before = stateBeforeWrite();
-        before.state = std::make_unique<DwgTapeFiler>(AcDb::kUndoFiler, m_stub->database());
-        dwgOutFields(before.state.get());
+        filedNow = std::make_shared<DwgTapeFiler>(AcDb::kUndoFiler, m_stub->database());
+        dwgOutFields(filedNow.get());
+        before.state = filedNow;
     }
     if (m_stub && m_stub->database()) m_stub->database()->hostNoteChange();
     if (!autoUndo || !m_stub) return;
@@ -212,7 +214,7 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
     if (!db) return;
     AcDbUndoController& undo = db->undoController();
     if (!undo.isRecording()) return;
-    undo.recordModify(this);
+    undo.recordModify(this, std::move(filedNow));
 }
 
 void AcDbObject::assertAppendEnabled(size_t lengthBefore) {

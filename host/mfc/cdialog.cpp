@@ -129,7 +129,10 @@ INT_PTR CDialog::DoModal() {
     INT_PTR result = IDCANCEL;
     if (WindowRecord* r = findWindowRecord(h)) {
         result = r->dialogResult;
-        destroyWindowTree(h);
+        // Through the virtual DestroyWindow, as the framework ends a modal dialog, so that
+        // a dialog's own override frees what it made.
+        if (m_hWnd == h) DestroyWindow();
+        else destroyWindowTree(h);
     }
     ::SetActiveWindow(previousActive);
     if (IsWindow(previousFocus)) moveFocus(previousFocus);

@@ -260,6 +260,22 @@ TEST_F(DialogTest, GdiDrawsKnownPixelsIntoAMemoryBitmap) {
     dc.SelectObject(old);
 }
 
+// A modal dialog ends through its virtual DestroyWindow, as the framework ends one, so
+// that a dialog's override frees what the dialog made.
+TEST_F(DialogTest, AModalDialogEndsThroughItsDestroyWindow) {
+    struct Counting : SampleDialog {
+        int destroyed = 0;
+        BOOL DestroyWindow() override {
+            ++destroyed;
+            return SampleDialog::DestroyWindow();
+        }
+    } dlg;
+    queue(L"click", L"IDOK");
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.destroyed, 1);
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
 TEST_F(DialogTest, ADialogInItsCurrentStateRendersToPng) {
     struct Rendering : SampleDialog {
         BOOL OnInitDialog() override {

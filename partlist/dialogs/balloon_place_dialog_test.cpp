@@ -217,6 +217,22 @@ TEST_F(BalloonPlaceDialogTest, TheHiddenButtonsTakeBalloonsAndChangeThem) {
     EXPECT_EQ(dialog.m_iStyle, 2);
     EXPECT_EQ(U(setting(L"TableName")), "<标准>");
 
+    // 246 takes nothing from a line; from the first balloon its style, and the next free
+    // number of its class (the refresh after it numbers the class again).
+    CDLGDimXH take;
+    prepare(take);
+    queue({Action(L"set", L"205", L"9"), Action(L"menu", L"-", L"246"), PickOf(line)});
+    queue({Action(L"click", L"IDCANCEL")});
+    EXPECT_EQ(take.DoModal(), IDCANCEL);
+    EXPECT_EQ(take.m_iStyle, 1) << "a line is no balloon";
+    CDLGDimXH taken;
+    prepare(taken);
+    queue({Action(L"set", L"205", L"9"), Action(L"menu", L"-", L"246"), PickOf(first), Action(L"click", L"240")});
+    EXPECT_EQ(taken.DoModal(), IDOK);
+    EXPECT_EQ(taken.m_iStyle, 2);
+    EXPECT_EQ(taken.m_iNextNumber, 7);
+    EXPECT_TRUE(taken.m_balloonIds.isEmpty()) << "nothing picked to restyle";
+
     // 237 without picked balloons says so and stays; with both picked, prefix P and suffix
     // S go on every item and the dialog ends.
     CDLGDimXH change;

@@ -1,5 +1,6 @@
 // One pass over another drawing's model space: block references with title data give
-// title blocks, row entities and the row-less items of style-5 balloons give rows.
+// title blocks, row entities, the row-less items of style-5 balloons and older rows give
+// rows.
 #include "partlist/extraction/drawing_title_blocks.h"
 
 #include "ads/print.h"
@@ -13,6 +14,7 @@
 #include "draftlib/number_text.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/string_split.h"
+#include "partlist/extraction/legacy_row_record.h"
 #include "win/file_system.h"
 
 namespace {
@@ -145,13 +147,25 @@ void AddBalloonItems(CZRVDimEntity* balloon, TitleBlocksAndRows& found) {
     }
 }
 
+// Older rows: each non-empty cell under its column's header, no trimming; always listed
+// under the standard class and table.
+void AddLegacyRow(const LegacyRowRecord& row, TitleBlocksAndRows& found) {
+    CString text;
+    for (size_t i = 0; i < row.cells.size() && i < row.headers.size(); ++i)
+        if (!row.cells[i].IsEmpty()) text += CheckedEntry(row.headers[i], row.cells[i]);
+    AddRow(text, row.position, CString(), CString(), found);
+}
+
 void Visit(AcDbEntity* entity, TitleBlocksAndRows& found) {
+    LegacyRowRecord legacy;
     if (auto* reference = AcDbBlockReference::cast(entity)) {
         AddTitleBlock(reference, found);
     } else if (auto* annotation = CZRVDimEntity::cast(entity)) {
         const CString kind = annotation->GetKindName();
         if (kind.CompareNoCase(kTableRowKind) == 0) AddTableRow(annotation, found);
         else if (kind.CompareNoCase(kDoRevKind) == 0) AddBalloonItems(annotation, found);
+    } else if (ReadLegacyRowRecord(entity, legacy)) {
+        AddLegacyRow(legacy, found);
     }
 }
 

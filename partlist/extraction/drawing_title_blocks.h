@@ -1,7 +1,8 @@
 // The title blocks and parts-list rows of another drawing file, for the exchange of values
 // between title blocks and parts lists: one pass over the drawing's model space giving
 // each title block with its field values and each parts-list row (a row entity, or an
-// item of a style-5 balloon that has no row of its own) with its cell values, position,
+// item of a style-5 balloon that has no row of its own, or an older AcDbMXBLineV2 row)
+// with its cell values, position,
 // class and table name. A field list text is "{name=value}" entries in the order met.
 #pragma once
 

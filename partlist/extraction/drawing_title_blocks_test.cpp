@@ -3,6 +3,9 @@
 // row of their own, classes, refused brace values, and the failure codes.
 #include "partlist/extraction/drawing_title_blocks.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "ed/transcript.h"
@@ -86,4 +89,18 @@ TEST_F(TitleBlockCollectorTest, MissingAndUnreadableFilesEmptyTheListsWithTheirC
     EXPECT_EQ(CollectTitleBlocksAndRows(CString(winPathFromNative((installCopy / "broken.dwg").string()).c_str()), found),
               kCollectUnreadable);
     EXPECT_NE(currentTranscript().takeNew().find(L"读错误"), std::wstring::npos);
+}
+
+TEST_F(TitleBlockCollectorTest, OlderRowsGiveTheirCellsUnderTheirHeadersInTheStandardClass) {
+    const std::filesystem::path fixture =
+        std::filesystem::path(std::getenv("SUITE_BINARY_DIR")) / "fixtures" / "legacy" / "mxbline_v2_rows.dwg";
+    ASSERT_TRUE(std::filesystem::exists(fixture));
+    TitleBlocksAndRows found;
+    ASSERT_EQ(CollectTitleBlocksAndRows(winPathFromNative(fixture.string()).c_str(), found), kCollectDone);
+    // The row of no columns gives nothing; the stored class "A" is not used.
+    ASSERT_EQ(found.rowTexts.GetSize(), 1);
+    EXPECT_EQ(found.rowTexts[0], CString(L"{序号=12}{名称=M10#<+0.1#/-0.2#>}{数量=2}"));
+    EXPECT_EQ(found.rowClasses[0], CString(L"<标准>"));
+    EXPECT_EQ(found.rowTables[0], CString(L"<标准>"));
+    EXPECT_EQ(found.rowPositions[0], AcGePoint3d(180, 40, 0));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/row_restacking.h"
@@ -58,7 +59,11 @@ int CollectRowsOfClassInFrame(AcDbObjectIdArray& rows, const AcGePoint3d& point,
     AcGePoint3d minimum, maximum;
     RenumberingWindowOfPoint(point, windowed, minimum, maximum);
     const CString wanted = className.IsEmpty() || className == L"NULL" ? CString(L"<标准>") : className;
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    const auto mayMatch = [&](const AnnotationFacts& f) {
+        const bool standard = f.listClass.IsEmpty() || f.listClass == L"NULL";
+        return !f.balloon && (standard ? CString(L"<标准>") : f.listClass).CompareNoCase(wanted) == 0;
+    };
+    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (IsAnnotationKind(e, kRowKind) && RowClassOf(e).CompareNoCase(wanted) == 0 &&
             InFrame(e->GetPosition(), windowed, minimum, maximum))
             rows.append(e->objectId());
@@ -132,7 +137,12 @@ void RenumberBalloons(const AcGePoint3d& point, const CString& className, int lo
     AcGePoint3d minimum, maximum;
     RenumberingWindowOfPoint(point, windowed, minimum, maximum);
     AcDbObjectIdArray renumbered;
-    WalkModelSpaceAnnotations(
+    const auto balloonMayChange = [&](const AnnotationFacts& f) {
+        return f.balloon && f.paramClass.CompareNoCase(className) == 0 &&
+               std::any_of(f.numbers.begin(), f.numbers.end(), [&](int n) { return InRange(n, lower, upper); });
+    };
+    WalkIndexedAnnotations(
+        balloonMayChange,
         [&](CZRVDimEntity* e) {
             if (!IsAnnotationKind(e, kBalloonKind)) return;
             DoRevParam p;
@@ -166,7 +176,11 @@ void RenumberBalloons(const AcGePoint3d& point, const CString& className, int lo
         },
         AcDb::kForWrite);
     AcDbObjectIdArray rows;
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    const auto rowMayChange = [&](const AnnotationFacts& f) {
+        return !f.balloon && f.paramClass.CompareNoCase(className) == 0 && f.numbers.front() != 0 &&
+               InRange(f.numbers.front(), lower, upper);
+    };
+    WalkIndexedAnnotations(rowMayChange, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kRowKind) || renumbered.find(e->objectId()) >= 0) return;
         const TableRowParam& p = e->TableRowBlock();
         if (p.sClassName.CompareNoCase(className) == 0 && InFrame(e->GetPosition(), windowed, minimum, maximum) &&

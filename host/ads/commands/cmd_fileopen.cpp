@@ -1,8 +1,9 @@
-// FILEOPEN and NEW as typed at the command line (no file dialog). In single-document mode
+// FILEOPEN, OPEN and NEW as typed at the command line (no file dialog). In single-document mode
 // (SDI 1) the current document's drawing is replaced: when it has unsaved changes (DBMOD
 // other than 0 and 32) the user is asked whether to save them first; the modules hear
 // the old drawing unload and the new one load, and the command that sent FILEOPEN goes on
-// in the new drawing. With SDI 0 the drawing opens in a new document, which becomes
+// in the new drawing. OPEN asks instead whether to discard the unsaved changes: "Y" goes
+// on without saving, any other answer keeps the drawing. With SDI 0 the drawing opens in a new document, which becomes
 // current. Neither command is a step of the undo history: the history goes with the
 // drawing.
 #include <optional>
@@ -60,8 +61,15 @@ void showDrawing(AcDbDatabase* db, const std::wstring& fileName) {
     delete fresh;
 }
 
-CommandResult runFileOpen(CommandContext& ctx) {
-    if (singleDocumentMode() && !settleUnsavedChanges(ctx)) return CommandResult::Cancelled;
+// OPEN's question: true when the drawing has no unsaved changes or they may go.
+bool discardUnsavedChanges(CommandContext& ctx) {
+    const int dbmod = hostGetVarInt(L"DBMOD");
+    if (dbmod == 0 || dbmod == 32) return true;
+    const std::optional<bool> discard = ctx.yesNo(L"Really want to discard all changes to drawing? <N>: ", false);
+    return discard && *discard;
+}
+
+CommandResult openNamedDrawing(CommandContext& ctx) {
     const CommandAnswer answer = ctx.text(L"Enter name of drawing to open: ");
     if (answer.isCancel()) return CommandResult::Cancelled;
     std::wstring path = answer.text;
@@ -78,6 +86,16 @@ CommandResult runFileOpen(CommandContext& ctx) {
     showDrawing(db, path);
     ctx.message(L"\nOpened " + path + L".");
     return CommandResult::Ended;
+}
+
+CommandResult runFileOpen(CommandContext& ctx) {
+    if (singleDocumentMode() && !settleUnsavedChanges(ctx)) return CommandResult::Cancelled;
+    return openNamedDrawing(ctx);
+}
+
+CommandResult runOpen(CommandContext& ctx) {
+    if (singleDocumentMode() && !discardUnsavedChanges(ctx)) return CommandResult::Ended;
+    return openNamedDrawing(ctx);
 }
 
 // The next unused name Drawing<n>.dwg.
@@ -106,4 +124,5 @@ CommandResult runNew(CommandContext& ctx) {
 }  // namespace
 
 HOST_BUILT_IN_COMMAND_WITHOUT_UNDO_STEP(L"FILEOPEN", runFileOpen);
+HOST_BUILT_IN_COMMAND_WITHOUT_UNDO_STEP(L"OPEN", runOpen);
 HOST_BUILT_IN_COMMAND_WITHOUT_UNDO_STEP(L"NEW", runNew);

@@ -1,4 +1,4 @@
-// DBMOD, FILEOPEN and NEW: changes are counted from the drawing's read or save; in
+// DBMOD, FILEOPEN, OPEN, NEW, SAVEAS and QSAVE: changes are counted from the drawing's read or save; in
 // single-document mode FILEOPEN and NEW replace the current document's drawing (asking
 // about unsaved changes), the modules hear the drawing messages, and DWGPREFIX, DWGNAME
 // and DBMOD answer for the new drawing; without SDI a new document opens.
@@ -7,6 +7,7 @@
 #include "ads/commands/command_test_fixture.h"
 #include "rx/arx_app.h"
 #include "rx/dynamic_linker.h"
+#include "win/file_system.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -42,6 +43,25 @@ public:
     }
     TestFolder folder;
 };
+
+TEST_F(DrawingFileCommands, ExtentsFollowTheModelSpaceEntities) {
+    double lo[3], hi[3];
+    hostGetVarPoint(L"EXTMIN", lo);
+    hostGetVarPoint(L"EXTMAX", hi);
+    EXPECT_GT(lo[0], hi[0]) << "an empty drawing has no extents";
+    addLine(-5, 2, 40, 30);
+    const AcDbObjectId far = addLine(0, 0, 100, -7);
+    hostGetVarPoint(L"EXTMIN", lo);
+    hostGetVarPoint(L"EXTMAX", hi);
+    EXPECT_EQ(AcGePoint3d(lo[0], lo[1], lo[2]), AcGePoint3d(-5, -7, 0));
+    EXPECT_EQ(AcGePoint3d(hi[0], hi[1], hi[2]), AcGePoint3d(100, 30, 0));
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, far, AcDb::kForWrite), Acad::eOk);
+    line->erase();
+    line->close();
+    hostGetVarPoint(L"EXTMAX", hi);
+    EXPECT_EQ(hi[0], 40) << "an erased entity counts no more";
+}
 
 TEST_F(DrawingFileCommands, DbmodCountsChangesFromTheLastReadOrSave) {
     EXPECT_EQ(hostGetVarInt(L"DBMOD"), 0) << "a new drawing";
@@ -106,6 +126,56 @@ TEST_F(DrawingFileCommands, FileOpenWithoutSingleDocumentModeOpensANewDocument) 
     EXPECT_EQ(firstLineLength(), 30);
     acDocManager->destroyDocument(curDoc());
     acDocManager->setCurDocument(doc);
+}
+
+TEST_F(DrawingFileCommands, OpenAsksToDiscardChangesAndSaveAsAndQSaveWriteTheDrawing) {
+    const std::wstring shaft = drawingWithLine(L"shaft.dwg", 30), gear = drawingWithLine(L"gear.dwg", 50);
+    hostSetVarInt(L"SDI", 1);
+    ASSERT_EQ(acedCommandS(RTSTR, L"open", RTSTR, shaft.c_str(), RTNONE), RTNORM) << "unchanged: no question";
+    EXPECT_EQ(firstLineLength(), 30);
+
+    // A changed drawing: anything but "Y" keeps it; "Y" gives the changes up unsaved.
+    db = curDoc()->database();
+    addLine(0, 0, 1, 1);
+    ASSERT_EQ(acedCommandS(RTSTR, L"open", RTSTR, L"N", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarString(L"DWGNAME"), L"shaft.dwg");
+    ASSERT_EQ(acedCommandS(RTSTR, L"_.OPEN", RTSTR, L"Y", RTSTR, gear.c_str(), RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarString(L"DWGNAME"), L"gear.dwg");
+    ASSERT_EQ(acedCommandS(RTSTR, L"open", RTSTR, shaft.c_str(), RTNONE), RTNORM);
+    EXPECT_EQ(currentSpaceEntities(curDoc()->database()).size(), 1u) << "the change was discarded";
+
+    // SAVEAS with the default format under a new name: the document takes the name.
+    db = curDoc()->database();
+    addLine(0, 0, 2, 2);
+    const std::wstring copy = folder.path(L"copy.dwg");
+    ASSERT_EQ(acedCommandS(RTSTR, L"SAVEAS", RTSTR, L"", RTSTR, copy.c_str(), RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarString(L"DWGPREFIX") + hostGetVarString(L"DWGNAME"), copy);
+    EXPECT_EQ(hostGetVarInt(L"DBMOD"), 0);
+    // An existing file is replaced only on "Y".
+    addLine(0, 0, 3, 3);
+    ASSERT_EQ(acedCommandS(RTSTR, L"SAVEAS", RTSTR, L"", RTSTR, gear.c_str(), RTSTR, L"N", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarString(L"DWGNAME"), L"copy.dwg");
+    ASSERT_EQ(acedCommandS(RTSTR, L"SAVEAS", RTSTR, L"", RTSTR, gear.c_str(), RTSTR, L"Y", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarString(L"DWGNAME"), L"gear.dwg");
+    // QSAVE writes the drawing to its own file.
+    db = curDoc()->database();
+    addLine(0, 0, 4, 4);
+    ASSERT_EQ(acedCommandS(RTSTR, L"_QSAVE", RTNONE), RTNORM);
+    EXPECT_EQ(hostGetVarInt(L"DBMOD"), 0);
+    ASSERT_EQ(acedCommandS(RTSTR, L"open", RTSTR, copy.c_str(), RTNONE), RTNORM);
+    EXPECT_EQ(currentSpaceEntities(curDoc()->database()).size(), 2u);
+    ASSERT_EQ(acedCommandS(RTSTR, L"open", RTSTR, gear.c_str(), RTNONE), RTNORM);
+    EXPECT_EQ(currentSpaceEntities(curDoc()->database()).size(), 4u);
+    // DXF by name: the file is a DXF file that opens again.
+    const std::wstring dxf = folder.path(L"gear.dxf");
+    ASSERT_EQ(acedCommandS(RTSTR, L"SAVEAS", RTSTR, L"", RTSTR, dxf.c_str(), RTNONE), RTNORM);
+    std::string bytes;
+    winReadFileBytes(dxf, bytes);
+    EXPECT_EQ(bytes.rfind("  0\nSECTION", 0), 0u) << bytes.substr(0, 40);
+    ASSERT_EQ(acedCommandS(RTSTR, L"open", RTSTR, shaft.c_str(), RTNONE), RTNORM);
+    ASSERT_EQ(acedCommandS(RTSTR, L"open", RTSTR, dxf.c_str(), RTNONE), RTNORM);
+    EXPECT_EQ(currentSpaceEntities(curDoc()->database()).size(), 4u);
+    db = curDoc()->database();
 }
 
 }  // namespace

@@ -109,36 +109,40 @@ TEST_F(MLeaderTest, ExplodesIntoItsTextLinesAndArrowhead) {
     EXPECT_EQ(lines, (std::vector<Seg>{{{0, 0, 0}, {10, 10, 0}}, {{10, 10, 0}, {20, 10, 0}}, {{20, 10, 0}, {22, 10, 0}}}));
 }
 
-TEST_F(MLeaderTest, ComesBackFromTheHostsOwnFile) {
+// Through a DXF file and through a drawing file: the text, the line and the landing.
+TEST_F(MLeaderTest, ComesBackFromTheHostsOwnFiles) {
     appendAndClose(makeLeader());
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mleader_dxf_" + std::to_string(getpid()));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mleader_files_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    const std::wstring file = (dir / "mleader.dxf").wstring();
-    ASSERT_EQ(db->dxfOut(file.c_str()), Acad::eOk);
-    AcDbDatabase other(false, true);
-    ASSERT_EQ(other.dxfIn(file.c_str()), Acad::eOk);
+    for (const bool dxf : {true, false}) {
+        SCOPED_TRACE(dxf ? "DXF" : "drawing file");
+        const std::wstring file = (dir / (dxf ? "mleader.dxf" : "mleader.dwg")).wstring();
+        ASSERT_EQ(dxf ? db->dxfOut(file.c_str()) : db->saveAs(file.c_str()), Acad::eOk);
+        AcDbDatabase other(false, true);
+        ASSERT_EQ(dxf ? other.dxfIn(file.c_str()) : other.readDwgFile(file.c_str()), Acad::eOk);
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(acdbOpenObject(space, other.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+        const std::vector<AcDbObjectId> ids = space->hostEntityIds();
+        space->close();
+        ASSERT_EQ(ids.size(), 1u);
+        AcDbMLeader* leader = nullptr;
+        ASSERT_EQ(acdbOpenObject(leader, ids[0], AcDb::kForRead), Acad::eOk);
+        std::unique_ptr<AcDbMText> text(leader->mtext());
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->contentsString(), L"{\\fSimSun|b0;\\C1;焊缝}\\PA");
+        EXPECT_DOUBLE_EQ(text->textHeight(), 3.5);
+        EXPECT_EQ(text->location(), AcGePoint3d(22, 12, 0));
+        int count = 0;
+        leader->numVertices(0, count);
+        EXPECT_EQ(count, 2);
+        AcGePoint3d p;
+        leader->getVertex(0, 1, p);
+        EXPECT_EQ(p, AcGePoint3d(10, 10, 0));
+        EXPECT_EQ(leader->landingPoint(), AcGePoint3d(20, 10, 0));
+        EXPECT_DOUBLE_EQ(leader->doglegLength(), 2.0);
+        leader->close();
+    }
     std::filesystem::remove_all(dir);
-    AcDbBlockTableRecord* space = nullptr;
-    ASSERT_EQ(acdbOpenObject(space, other.modelSpaceId(), AcDb::kForRead), Acad::eOk);
-    const std::vector<AcDbObjectId> ids = space->hostEntityIds();
-    space->close();
-    ASSERT_EQ(ids.size(), 1u);
-    AcDbMLeader* leader = nullptr;
-    ASSERT_EQ(acdbOpenObject(leader, ids[0], AcDb::kForRead), Acad::eOk);
-    std::unique_ptr<AcDbMText> text(leader->mtext());
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->contentsString(), L"{\\fSimSun|b0;\\C1;焊缝}\\PA");
-    EXPECT_DOUBLE_EQ(text->textHeight(), 3.5);
-    EXPECT_EQ(text->location(), AcGePoint3d(22, 12, 0));
-    int count = 0;
-    leader->numVertices(0, count);
-    EXPECT_EQ(count, 2);
-    AcGePoint3d p;
-    leader->getVertex(0, 1, p);
-    EXPECT_EQ(p, AcGePoint3d(10, 10, 0));
-    EXPECT_EQ(leader->landingPoint(), AcGePoint3d(20, 10, 0));
-    EXPECT_DOUBLE_EQ(leader->doglegLength(), 2.0);
-    leader->close();
 }
 
 TEST_F(MLeaderTest, AnotherReaderFindsItsTextAndLeaderLine) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "db/dims/mleader.h"
 #include "db/entities/entities.h"
 #include "db/testing/python_check.h"
 #include "db/entities/entity_test_support.h"
@@ -118,6 +119,16 @@ protected:
         ray->setBasePoint(AcGePoint3d(130, 0, 0));
         ray->setUnitDir(AcGeVector3d(0, 1, 0));
         appendAndClose(ray);
+        auto* mleader = new AcDbMLeader();
+        auto* label = new AcDbMText();
+        label->setContents(L"{\\C1;焊缝}");
+        label->setLocation(AcGePoint3d(142, 12, 0));
+        mleader->setMText(label);
+        delete label;
+        int leaderLine = 0;
+        mleader->addLeaderLine(AcGePoint3d(130, 0, 0), leaderLine);
+        mleader->setLandingPoint(AcGePoint3d(140, 10, 0));
+        appendAndClose(mleader);
         auto* proxy = new AcDbProxyEntity();
         proxy->hostSetOriginal(L"AcDbForeign", L"FOREIGN", L"Some application", 1);
         AcDbVoidPtrArray graphics;
@@ -146,7 +157,7 @@ TEST_F(EzdxfInterchange, EveryEntityKindLoadsWithoutAuditErrors) {
     const PythonCheckRun run =
         runPythonCheck(script.string(), {file.string(), "LINE", "CIRCLE", "ARC", "ELLIPSE", "LWPOLYLINE", "POLYLINE",
                                          "POINT", "SOLID", "3DFACE", "TEXT", "MTEXT", "INSERT", "HATCH", "SPLINE",
-                                         "XLINE", "RAY", "ACAD_PROXY_ENTITY"});
+                                         "XLINE", "RAY", "MULTILEADER", "ACAD_PROXY_ENTITY"});
     std::filesystem::remove_all(dir);
     if (run.ezdxfMissing()) GTEST_SKIP() << run.output;
     EXPECT_EQ(run.code, 0) << run.output;

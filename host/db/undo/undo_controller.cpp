@@ -89,12 +89,15 @@ void AcDbUndoController::recordCreate(AcDbObject* object) {
     step.records.push_back({Record::kCreated, object->stub(), nullptr, false});
 }
 
-void AcDbUndoController::recordModify(AcDbObject* object) {
+void AcDbUndoController::recordModify(AcDbObject* object, std::shared_ptr<DwgTapeFiler> state) {
     if (!isRecording() || !object->stub()) return;
     Step& step = currentStep();
     if (!step.seen.insert(object->stub()).second) return;
-    auto tape = std::make_shared<DwgTapeFiler>(AcDb::kUndoFiler, object->database());
-    object->dwgOutFields(tape.get());
+    std::shared_ptr<DwgTapeFiler> tape = std::move(state);
+    if (!tape) {
+        tape = std::make_shared<DwgTapeFiler>(AcDb::kUndoFiler, object->database());
+        object->dwgOutFields(tape.get());
+    }
     step.records.push_back({Record::kModified, object->stub(), tape, object->stub()->isErased()});
 }
 

@@ -59,7 +59,9 @@ public:
     void clear();
 
     // Called by the objects.
-    void recordModify(AcDbObject* object);
+    // `state`, when given, is the object's state filed just now (the one its write open
+    // keeps for cancel): the record shares it instead of filing the object again.
+    void recordModify(AcDbObject* object, std::shared_ptr<DwgTapeFiler> state = nullptr);
     void recordCreate(AcDbObject* object);
     void recordAppend(AcDbObject* object, size_t lengthBefore);
     // For state kept outside objects (system variables, the current UCS): restore runs,

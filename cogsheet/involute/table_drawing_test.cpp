@@ -1,0 +1,149 @@
+// The involute gear table drawn and placed: the lines and text points of two rows, the
+// shared name cell of the mating gear, stacked deviations, symbol codes, the drawing
+// scale, and a placement answered with Enter.
+#include "cogsheet/involute/table_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads/input_queue.h"
+#include "cogsheet/involute/parameter_table.h"
+#include "cogsheet/involute/table_state.h"
+#include "db/db.h"
+#include "db/entlist/entity_lists.h"
+#include "ads/selection/selection_sets.h"
+#include "ed/document.h"
+#include "lisp/lisp_engine.h"
+
+namespace {
+
+struct Found {
+    CString type, text;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+class JkxclTableDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        acDocManager->createDocument(L"Drawing1.dwg");
+        TableLayout l;
+        l.w1 = 40, l.w2 = 20, l.w3 = 30, l.offSet = 8;
+        l.txtH1 = l.txtH2 = l.txtH3 = 3.5;
+        l.align1 = l.align2 = l.align3 = 1;
+        l.txtColor = 3, l.tableColor = 2;
+        g_jkxclLayout = l;
+        g_arrSymbols.clear();
+        g_strSpcX = g_strXpcX = g_strSpcD = g_strXpcD = L"";
+    }
+    void TearDown() override { acDocManager->destroyAllDocuments(); }
+    static void placeAt(double x, double y) {
+        currentInputQueue().push(InputEntry::makeCursorMove(x + 5, y + 5));
+        currentInputQueue().push(InputEntry::makeCursorMove(x, y));
+        currentInputQueue().push(InputEntry::makePickAt(x, y));
+    }
+    static std::vector<Found> entities() {
+        std::vector<Found> all;
+        ads_name e;
+        for (int status = acdbEntNext(nullptr, e); status == RTNORM; status = acdbEntNext(e, e)) {
+            resbuf* data = acdbEntGet(e);
+            Found f;
+            for (const resbuf* rb = data; rb; rb = rb->rbnext) {
+                if (rb->restype == 0) f.type = rb->resval.rstring;
+                if (rb->restype == 1) f.text = rb->resval.rstring;
+                if (rb->restype == 10) f.x1 = rb->resval.rpoint[0], f.y1 = rb->resval.rpoint[1];
+                if (rb->restype == 11) f.x2 = rb->resval.rpoint[0], f.y2 = rb->resval.rpoint[1];
+            }
+            acutRelRb(data);
+            all.push_back(f);
+        }
+        return all;
+    }
+    static long count(const std::vector<Found>& all, const wchar_t* type) {
+        return std::count_if(all.begin(), all.end(), [&](const Found& f) { return f.type == type; });
+    }
+    static const Found* text(const std::vector<Found>& all, const wchar_t* content) {
+        for (const Found& f : all)
+            if (f.text == content) return &f;
+        return nullptr;
+    }
+    static bool line(const std::vector<Found>& all, double x1, double y1, double x2, double y2) {
+        for (const Found& f : all) {
+            if (f.type != L"LINE") continue;
+            const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+            if ((near(f.x1, x1) && near(f.y1, y1) && near(f.x2, x2) && near(f.y2, y2)) ||
+                (near(f.x1, x2) && near(f.y1, y2) && near(f.x2, x1) && near(f.y2, y1)))
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(JkxclTableDrawing, TwoRowsPlacedByTheirTopRightCorner) {
+    g_arrParamRows = {L"模数,m,2", L"齿数,Z,20"};
+    placeAt(100, 50);
+    DrawJkxclTable();
+    const std::vector<Found> all = entities();
+    EXPECT_EQ(count(all, L"INSERT"), 0) << "exploded";
+    EXPECT_EQ(count(all, L"LINE"), 2 + 5);
+    EXPECT_EQ(count(all, L"TEXT"), 6);
+    for (double y : {50.0, 42.0, 34.0}) EXPECT_TRUE(line(all, 100, y, 10, y)) << y;
+    for (double x : {100.0, 10.0, 70.0, 50.0}) EXPECT_TRUE(line(all, x, 50, x, 34)) << x;
+    // Centred texts: value at (-15, -4), code at (-40, -4), name at (-70, -4) from the corner.
+    ASSERT_NE(text(all, L"2"), nullptr);
+    EXPECT_DOUBLE_EQ(text(all, L"2")->x2, 85);
+    EXPECT_DOUBLE_EQ(text(all, L"2")->y2, 46);
+    EXPECT_DOUBLE_EQ(text(all, L"m")->x2, 60);
+    EXPECT_DOUBLE_EQ(text(all, L"模数")->x2, 30);
+}
+
+TEST_F(JkxclTableDrawing, MatingGearRowsShareTheirNameCell) {
+    g_arrParamRows = {L"a,b,1", L"c,d,2", L"e,f,3", L"配对齿轮,配偶图号,A-1", L"配对齿轮,齿数,40"};
+    placeAt(200, 100);
+    DrawJkxclTable();
+    const std::vector<Found> all = entities();
+    EXPECT_TRUE(line(all, 200, 68, 150, 68)) << "the row line under the shared cell stops at the code column";
+    EXPECT_FALSE(line(all, 200, 68, 110, 68));
+    const long names = std::count_if(all.begin(), all.end(), [](const Found& f) { return f.text == L"配对齿轮"; });
+    EXPECT_EQ(names, 1);
+    EXPECT_DOUBLE_EQ(text(all, L"配对齿轮")->y2, 68);
+    EXPECT_NE(text(all, L"配偶图号"), nullptr);
+    EXPECT_NE(text(all, L"40"), nullptr);
+}
+
+TEST_F(JkxclTableDrawing, StackedDeviationsSymbolCodesAndEmptyCells) {
+    g_strSpcX = L" -0.10";
+    g_strXpcX = L"0.2";
+    g_arrSymbols = {L"fpt,{\\W0.8;f}\\H0.7x;pt"};
+    g_arrParamRows = {L"公法线长度X,Wk,32.123", L"单个齿距偏差,fpt,±0.013", L"NULL,NULL,NULL"};
+    placeAt(200, 100);
+    DrawJkxclTable();
+    const std::vector<Found> all = entities();
+    EXPECT_EQ(count(all, L"MTEXT"), 2);
+    EXPECT_NE(text(all, L"\\A1;32.123{\\H0.6x;\\S-0.10^+0.2;}"), nullptr);
+    EXPECT_NE(text(all, L"{\\W0.8;f}\\H0.7x;pt"), nullptr);
+    EXPECT_NE(text(all, L"公法线长度"), nullptr);
+    EXPECT_EQ(g_strXpcX, CString(L"+0.2"));
+    EXPECT_EQ(count(all, L"LINE"), 3 + 5) << "the empty row still has its lines";
+    EXPECT_EQ(DeviationTextForTable(L"0"), CString(L" 0"));
+    EXPECT_EQ(DeviationTextForTable(L"  "), CString(L""));
+}
+
+TEST_F(JkxclTableDrawing, DrawingScaleAndAPlacementLeftOpen) {
+    lispEvaluate(L"(setq zidur_scale 2.0)");
+    g_arrParamRows = {L"模数,m,2"};
+    placeAt(200, 100);
+    DrawJkxclTable();
+    std::vector<Found> all = entities();
+    EXPECT_TRUE(line(all, 200, 100, 20, 100));
+    EXPECT_TRUE(line(all, 200, 84, 20, 84));
+    lispEvaluate(L"(setq zidur_scale nil)");
+    acDocManager->destroyAllDocuments();
+    acDocManager->createDocument(L"Drawing2.dwg");
+    currentInputQueue().push(InputEntry::makeEnter());
+    DrawJkxclTable();
+    EXPECT_TRUE(entities().empty()) << "nothing remains without a point";
+}
+
+}  // namespace

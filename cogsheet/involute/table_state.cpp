@@ -1,0 +1,6 @@
+// The involute table's drawing state.
+#include "cogsheet/involute/table_state.h"
+
+TableLayout g_jkxclLayout;
+std::vector<CString> g_arrParamRows;
+std::vector<CString> g_arrSymbols;

@@ -1,0 +1,331 @@
+// The walk sends the host's OPEN, INSERT, SCALE, _QSAVE and SAVEAS; the module's code
+// goes on in each newly opened drawing. The title values go to the title-block fill
+// arx_ZRVbtl through the record file with Zrv_Btl_Edit_Data set to 0.
+#include "draftcmd/tools/batch_title_commands.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "ads/commands/command_processor.h"
+#include "ads/lisp_function_table.h"
+#include "ads/print.h"
+#include "ads/prompts.h"
+#include "ads/selection/selection_sets.h"
+#include "db/entlist/entity_lists.h"
+#include "draftcmd/tools/field_data.h"
+#include "draftcmd/tools/sheet_formats.h"
+#include "draftcmd/tools/table_fill_steps.h"
+#include "draftlib/profile_settings.h"
+#include "draftlib/sysvar_access.h"
+#include "lispkit/install_folder_kit.h"
+#include "lispkit/lisp_symbols_kit.h"
+#include "lispkit/resbuf_chain_kit.h"
+#include "lispkit/selection_sets_kit.h"
+#include "lispkit/xdata_kit.h"
+#include "win/case_fold.h"
+#include "win/file_api.h"
+
+namespace {
+
+constexpr const wchar_t* kPreparedFileSymbol = L"Zrv_Btl_Edit_Data";
+
+std::wstring DrawingFolder(const std::wstring& root) { return root + L"\\base\\图框\\"; }
+
+// The folder's drawings in the order the file search lists them: names whose last three
+// characters are exactly "dwg".
+std::vector<std::wstring> DrawingsOf(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"*.*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        if (name.size() >= 3 && name.compare(name.size() - 3, 3, L"dwg") == 0) names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// Opens the drawing in the current document; "Y" gives up unsaved changes of the drawing
+// being replaced.
+void OpenDrawing(const std::wstring& path) {
+    int dbmod = 0;
+    GetSysVarInt(L"DBMOD", dbmod);
+    if (dbmod != 0 && dbmod != 32)
+        acedCommandS(RTSTR, L"OPEN", RTSTR, L"Y", RTSTR, path.c_str(), RTNONE);
+    else
+        acedCommandS(RTSTR, L"OPEN", RTSTR, path.c_str(), RTNONE);
+}
+
+// The walk's frame: SDI 1 for the walk and back to its value afterwards, the install
+// root and the drawings of the folder.
+class DrawingWalk {
+public:
+    DrawingWalk() {
+        GetSysVarInt(L"SDI", m_sdi);
+        SetSysVarInt(L"SDI", 1);
+        ACHAR root[kKitPathSize] = L"";
+        m_found = GetInstallRootKit(root) != 0;
+        if (m_found) m_root = root;
+    }
+    ~DrawingWalk() { SetSysVarInt(L"SDI", m_sdi); }
+    bool found() const { return m_found; }
+    const std::wstring& root() const { return m_root; }
+    std::wstring folder() const { return DrawingFolder(m_root); }
+
+private:
+    int m_sdi = 0;
+    bool m_found = false;
+    std::wstring m_root;
+};
+
+std::wstring RecordPath(const std::wstring& root) { return root + L"\\support\\title_table.dat"; }
+
+// The record file of name/value pairs, then arx_ZRVbtl taking it as prepared.
+void FillTitleFromFile(const std::wstring& root, const std::vector<std::pair<std::wstring, std::wstring>>& fields) {
+    std::vector<std::wstring> lines{kFieldDataHeader};
+    for (const auto& [name, value] : fields) {
+        lines.push_back(name);
+        lines.push_back(value);
+    }
+    if (!WriteRecordFile(RecordPath(root), lines)) acutPrintf(L"\n不能写入文件%ls", RecordPath(root).c_str());
+    lispkit::PutSymbolShort(kPreparedFileSymbol, 0);
+    resbuf* call = acutBuildList(RTSTR, L"arx_ZRVbtl", 0);
+    resbuf* result = nullptr;
+    acedInvoke(call, &result);
+    acutRelRb(call);
+    if (result) acutRelRb(result);
+    lispkit::ClearSymbol(kPreparedFileSymbol);
+}
+
+// Every entity of the drawing, in selection order.
+std::vector<std::array<int64_t, 2>> AllEntities() {
+    std::vector<std::array<int64_t, 2>> entities;
+    ads_name set;
+    if (acedSSGet(L"X", nullptr, nullptr, nullptr, set) != RTNORM) return entities;
+    Adesk::Int32 length = 0;
+    acedSSLength(set, &length);
+    for (Adesk::Int32 i = 0; i < length; ++i) {
+        ads_name entity;
+        if (acedSSName(set, i, entity) == RTNORM) entities.push_back({entity[0], entity[1]});
+    }
+    acedSSFree(set);
+    return entities;
+}
+
+std::optional<std::wstring> Group(const ads_name entity, int code) {
+    resbuf* list = acdbEntGet(entity);
+    const resbuf* item = FindResbufByCode(list, code);
+    std::optional<std::wstring> text;
+    if (item && item->resval.rstring) text = item->resval.rstring;
+    acutRelRb(list);
+    return text;
+}
+
+// The title data's value of an item: its second blank-separated word.
+std::wstring SecondWord(const std::wstring& item) {
+    const FieldLine line = SplitFieldLine(item);
+    return SplitFieldLine(line.value).name;
+}
+
+// The 1000 items of the block references' title data, reference by reference.
+template <typename Visit>
+void ForEachTitleItem(Visit visit) {
+    for (const auto& entity : AllEntities()) {
+        const ads_name name = {entity[0], entity[1]};
+        if (EntityType(name) != L"INSERT") continue;
+        resbuf* xdata = GetXDataOf(name, L"qdn_title_table_data");
+        for (const resbuf* item = xdata; item; item = item->rbnext)
+            if (item->restype == 1000 && item->resval.rstring) visit(std::wstring(item->resval.rstring));
+        if (xdata) acutRelRb(xdata);
+    }
+}
+
+void PrepareDrawing() {
+    SetSysVarInt(L"OSMODE", 0);
+    SetSysVarInt(L"INSUNITS", 4);
+}
+
+bool Contains(const std::wstring& text, const wchar_t* part) { return text.find(part) != std::wstring::npos; }
+
+std::wstring WithoutBlanks(std::wstring text) {
+    std::erase(text, L' ');
+    return text;
+}
+
+// c:PLTK's work on one drawing.
+void ConvertFrame(const std::wstring& root, const std::wstring& templatePrefix, bool assembly) {
+    PrepareDrawing();
+    AcGePoint3d low, high;
+    GetSysVarPoint(L"EXTMIN", low);
+    GetSysVarPoint(L"EXTMAX", high);
+    const std::optional<SheetFormat> format = MatchSheetFormat(std::fabs(low.x - high.x), std::fabs(low.y - high.y));
+    if (!format) {
+        // A drawing of no standard sheet size keeps its frame.
+        acutPrintf(L"\n图形范围不是标准图幅，未处理。");
+        return;
+    }
+    std::map<std::wstring, std::wstring> old;
+    ads_point at = {0, 0, 0};
+    ads_name erase;
+    acedSSAdd(nullptr, nullptr, erase);
+    for (const auto& entity : AllEntities()) {
+        const ads_name name = {entity[0], entity[1]};
+        const std::wstring layer = Group(name, 8).value_or(L"");
+        if (EntityType(name) == L"INSERT" && winEqualNoCase(layer, L"图框层")) {
+            if (winEqualNoCase(Group(name, 2).value_or(L""), L"VU_BTL_BLK")) {
+                ads_name current, next;
+                ads_name_set(name, current);
+                while (acdbEntNext(current, next) == RTNORM && EntityType(next) == L"ATTRIB") {
+                    const std::wstring tag = WithoutBlanks(Group(next, 2).value_or(L""));
+                    for (const wchar_t* field : {L"图名", L"图号", L"材料", L"重量", L"零件号"})
+                        if (winEqualNoCase(tag, field)) old[field] = Group(next, 1).value_or(L"");
+                    ads_name_set(next, current);
+                }
+            } else {
+                resbuf* list = acdbEntGet(name);
+                if (const resbuf* point = FindResbufByCode(list, 10)) ads_point_set(point->resval.rpoint, at);
+                acutRelRb(list);
+            }
+            acedSSAdd(name, erase, erase);
+        } else if (winEqualNoCase(layer, L"PAPERFRAME")) {
+            acedSSAdd(name, erase, erase);
+        }
+    }
+    EraseSelSet(erase);
+    const std::wstring templatePath = templatePrefix + format->templateFile;
+    acedCommandS(RTSTR, L"INSERT", RTSTR, (L"*" + templatePath).c_str(), RT3DPOINT, at, RTREAL, 1.0, RTREAL, 0.0,
+                 RTNONE);
+    ads_name border;
+    acdbEntLast(border);
+    acedCommandS(RTSTR, L"SCALE", RTENAME, border, RTSTR, L"", RT3DPOINT, at, RTREAL, format->factor, RTNONE);
+    // The border's drawing scale (its record's third real) becomes the factor.
+    if (resbuf* xdata = GetXDataOf(border, L"QDN_TK_DATA")) {
+        int reals = 0;
+        for (resbuf* item = xdata; item; item = item->rbnext)
+            if (item->restype == 1040 && ++reals == 3) item->resval.rreal = format->factor;
+        resbuf* list = acdbEntGet(border);
+        AppendResbufs(list, xdata);
+        acdbEntMod(list);
+        acutRelRb(list);
+    }
+    // A border without title data would have its prepared record file rewritten from
+    // the defaults by the fill: it gets an empty one first.
+    if (BorderFieldData(border, L"qdn_title_table_data").empty()) {
+        acdbRegApp(L"qdn_title_table_data");
+        SetXDataKit(acutBuildList(1002, L"{", 1000, kFieldDataHeader, 1002, L"}", 0), border, L"qdn_title_table_data");
+    }
+    lispkit::PutSymbolReal(L"zidur_scale", format->factor);
+    std::vector<std::pair<std::wstring, std::wstring>> fields = {
+        {L"图样名称", old[L"图名"]}, {L"图样代号", old[L"图号"]}, {L"比例", format->scaleText}, {L"图幅", format->sizeText}};
+    if (!assembly) fields.push_back({L"材料", old[L"材料"]});
+    fields.push_back({L"重量", old[L"重量"]});
+    if (!assembly) fields.push_back({L"序号", old[L"零件号"]});
+    FillTitleFromFile(root, fields);
+    acedCommandS(RTSTR, L"_QSAVE", RTNONE);
+}
+
+// c:RNDN's new name of the current drawing; empty when its title data has no drawing
+// number or the name would climb out of the folder.
+std::wstring NewDrawingName(const std::wstring& folder) {
+    std::wstring number, name, size;
+    ForEachTitleItem([&](const std::wstring& item) {
+        if (Contains(item, L"图样代号"))
+            number = SecondWord(item);
+        else if (Contains(item, L"图样名称"))
+            name = SecondWord(item);
+        else if (Contains(item, L"图幅"))
+            size = SecondWord(item);
+    });
+    const std::wstring file = FileNamePart(number) + FileNamePart(name) + FileNamePart(size);
+    if (number.empty() || file.find(L"..") != std::wstring::npos) return L"";
+    return folder + file + L".dwg";
+}
+
+void RenameDrawingFile(const std::wstring& from, const std::wstring& to) {
+    if (to.empty() || winEqualNoCase(from, to)) return;
+    MoveFileW(from.c_str(), to.c_str());  // a failed rename is not reported
+}
+
+}  // namespace
+
+std::wstring FileNamePart(const std::wstring& text) {
+    std::wstring part = text;
+    for (wchar_t& c : part)
+        if (std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring_view::npos) c = L'_';
+    return part;
+}
+
+int PLTK() {
+    DrawingWalk walk;
+    if (!walk.found()) return RTNORM;
+    int type = 0;
+    if (acedGetInt(L"\n 请指定图纸类型: 1(部件图)/2(零件图): ", &type) != RTNORM || (type != 1 && type != 2)) {
+        acedAlert(L"图纸类型指定错误，请重新执行此命令！");
+        return RTNORM;
+    }
+    const std::wstring prefix = walk.root() + (type == 1 ? L"\\base\\2017\\PLTK\\TK\\BJ-" : L"\\base\\2017\\PLTK\\TK\\LJ-");
+    for (const std::wstring& name : DrawingsOf(walk.folder())) {
+        OpenDrawing(walk.folder() + name);
+        ConvertFrame(walk.root(), prefix, type == 1);
+    }
+    return RTNORM;
+}
+
+int RNDN() {
+    DrawingWalk walk;
+    if (!walk.found()) return RTNORM;
+    std::wstring previousPath, previousName;
+    for (const std::wstring& name : DrawingsOf(walk.folder())) {
+        const std::wstring path = walk.folder() + name;
+        OpenDrawing(path);
+        if (!previousPath.empty()) RenameDrawingFile(previousPath, previousName);
+        previousPath = path;
+        previousName = NewDrawingName(walk.folder());
+    }
+    // The last drawing is still open: saved under its new name, its old file removed.
+    if (!previousPath.empty() && !previousName.empty() && !winEqualNoCase(previousPath, previousName)) {
+        acedCommandS(RTSTR, L"SAVEAS", RTSTR, L"", RTSTR, previousName.c_str(), RTNONE);
+        DeleteFileW(previousPath.c_str());
+    }
+    return RTNORM;
+}
+
+int PLBCBTL() {
+    DrawingWalk walk;
+    if (!walk.found()) return RTNORM;
+    const CString project = CString(walk.root().c_str()) + L"\\base\\2017\\MEVAPLBCBTL\\MEVAPLBCBTL.prj";
+    auto key = [&](const wchar_t* name) {
+        CString value;
+        if (ReadProfileString(project, L"1#", name, value) != 0) return std::wstring();
+        return std::wstring(value.GetString());
+    };
+    const std::wstring from = key(L"JTYDH"), to = key(L"XTYDH"), checker = key(L"SH"), designer = key(L"SJ"),
+                       approver = key(L"SDXM");
+    for (const std::wstring& name : DrawingsOf(walk.folder())) {
+        OpenDrawing(walk.folder() + name);
+        PrepareDrawing();
+        std::wstring number;
+        for (const auto& entity : AllEntities()) {
+            const ads_name reference = {entity[0], entity[1]};
+            if (EntityType(reference) != L"INSERT") continue;
+            resbuf* xdata = GetXDataOf(reference, L"qdn_title_table_data");
+            for (const resbuf* item = xdata; item; item = item->rbnext)
+                if (item->restype == 1000 && item->resval.rstring && Contains(item->resval.rstring, L"图样代号")) {
+                    number = SecondWord(item->resval.rstring);
+                    break;
+                }
+            if (xdata) acutRelRb(xdata);
+        }
+        if (!from.empty())
+            for (size_t at = number.find(from); at != std::wstring::npos; at = number.find(from, at + to.size()))
+                number.replace(at, from.size(), to);
+        FillTitleFromFile(walk.root(), {{L"图样代号", number}, {L"审核", checker}, {L"设计", designer}, {L"审定姓名", approver}});
+        acedCommandS(RTSTR, L"_QSAVE", RTNONE);
+    }
+    return RTNORM;
+}
