@@ -97,6 +97,12 @@ TEST_F(RowInputTest, EditingAQuantityOrUnitWeightFillsTheTotal) {
     // Emptying a total and ending the edit computes it again.
     EXPECT_EQ(invoke(table, {Action(L"set", L"101", L"2,4 "), Action(L"click", L"IDOK")}),
               L"{序号|名称|数量|单重|总重}{1|轴|1|1.5|}{2|套|1|1|1}");
+    // Roles that are no numbers (column 0) or a role text without bars set no total.
+    const std::wstring rows = L"\"{序号|名称|数量|单重|总重}{1|轴|1|1.5|}\"";
+    for (const wchar_t* roles : {L" \"Num=2|Weight=3|SumWeight=x\"", L" \"SumWeight=4\""})
+        EXPECT_EQ(invoke(rows + roles, {Action(L"set", L"101", L"1,2 4"), Action(L"click", L"IDOK")}),
+                  L"{序号|名称|数量|单重|总重}{1|轴|4|1.5|}")
+            << winWideToUtf8(roles);
 }
 
 TEST_F(RowInputTest, BalloonModeWritesTheItemsAndTheBalloonsOfTheSameNumber) {
