@@ -59,6 +59,8 @@
 #include "draftcmd/tools/feature_lines.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
+#include "draftcmd/tools/hole_break_lines.h"
+#include "draftcmd/tools/insertion_between_lines.h"
 #include "draftcmd/tools/layer_changes.h"
 #include "draftcmd/tools/line_edits.h"
 #include "draftcmd/tools/located_moves.h"
@@ -353,8 +355,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"arx_wl", arx_wl, 2},                                  // 243
     {"zrvsetallhzstyle", zrvsetallhzstyle, 2},              // 244
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
-    {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
-    {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
+    {"c:ZrvTKK", ZrvTKK, 2},                                // 246
+    {"c:ZrvDKX", ZrvDKX, 2},                                // 247
     {"c:ZrvXGX", xgyz, 0},                                  // 248
     {"qdngear_tooth", qdngear_tooth, 2},                    // 249
     {"qdngear3", qdngear3, 2},                              // 250
@@ -399,11 +401,11 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVSCCL", NotProvidedYet, 0},                       // 289
     {"c:ZRVSCWG", NotProvidedYet, 0},                       // 290
     {"c:ZRVSCJXHJ", NotProvidedYet, 0},                     // 291
-    {"ins_dwg_two_line_1", NotProvidedYet, 2},              // 292
-    {"ins_dwg_two_line", NotProvidedYet, 2},                // 293
-    {"ins_dwg_three_line", NotProvidedYet, 2},              // 294
+    {"ins_dwg_two_line_1", ins_dwg_two_line_1, 2},          // 292
+    {"ins_dwg_two_line", ins_dwg_two_line, 2},              // 293
+    {"ins_dwg_three_line", ins_dwg_three_line, 2},          // 294
     {"c:ZRVcczdtx", MaskUnderLabel, 0},                     // 295
-    {"c:ZRVlkzdtx", NotProvidedYet, 0},                     // 296
+    {"c:ZRVlkzdtx", ZRVlkzdtx, 0},                          // 296
     {"qdn_text_edit", NotProvidedYet, 2},                   // 297
     {"c:pzcs", NotProvidedYet, 2},                          // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299
