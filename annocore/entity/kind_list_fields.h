@@ -4,6 +4,7 @@
 // without case, from the record slot of the field's own type).
 #pragma once
 
+#include <cwchar>
 #include <initializer_list>
 
 #include "annocore/entity/property_value_record.h"
@@ -47,10 +48,13 @@ template <class Block> ListField<Block> PlainPointField(const wchar_t* key, AcGe
     return {key, nullptr, nullptr, nullptr, m, true};
 }
 
-// The field of the key (without case) in the table, or null.
+// The field of the key (without case) in the table, or null. Keys equal without case
+// have equal lengths, so only fields of the key's length are compared (a list is read
+// key by key against the whole table).
 template <class Block, size_t N>
 const ListField<Block>* FindListField(const ListField<Block> (&fields)[N], const CString& key) {
+    const size_t length = static_cast<size_t>(key.GetLength());
     for (const ListField<Block>& f : fields)
-        if (key.CompareNoCase(f.key) == 0) return &f;
+        if (std::wcslen(f.key) == length && key.CompareNoCase(f.key) == 0) return &f;
     return nullptr;
 }

@@ -61,15 +61,19 @@
 #include "draftcmd/tools/feature_lines.h"
 #include "draftcmd/tools/help_page_rows.h"
 #include "draftcmd/tools/hide_commands.h"
+#include "draftcmd/tools/hole_break_lines.h"
+#include "draftcmd/tools/insertion_between_lines.h"
 #include "draftcmd/tools/layer_changes.h"
 #include "draftcmd/tools/line_edits.h"
 #include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/panels.h"
 #include "draftcmd/tools/polyline_dimensions.h"
 #include "draftcmd/tools/property_changes.h"
 #include "draftcmd/tools/quick_dimensions.h"
 #include "draftcmd/tools/temporary_edge.h"
+#include "draftcmd/tools/text_attribute_commands.h"
 #include "draftcmd/tools/vector_import/vector_import_command.h"
 #include "draftcmd/tools/wave_line.h"
 #include "draftcmd/tools/text_edits.h"
@@ -190,11 +194,11 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZKTBLOCK", NotProvidedYet, 0},                      // 80
     {"c:xgy", xgy, 0},                                      // 81
     {"c:LSC", LSC, 0},                                      // 82
-    {"c:plsbx", NotProvidedYet, 0},                         // 83
-    {"c:sbxcc", NotProvidedYet, 0},                         // 84
+    {"c:plsbx", plsbx, 0},                                  // 83
+    {"c:sbxcc", sbxcc, 0},                                  // 84
     {"c:dec", dec, 0},                                      // 85
     {"c:CT", CT, 0},                                        // 86
-    {"c:FT", NotProvidedYet, 0},                            // 87
+    {"c:FT", FT, 0},                                        // 87
     {"c:CVV", CVV, 0},                                      // 88
     {"c:TTR", TTR, 0},                                      // 89
     {"c:VW", VW, 0},                                        // 90
@@ -204,12 +208,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:WW", WW, 0},                                        // 94
     {"c:EE", EE, 0},                                        // 95
     {"c:SELC", SELC, 0},                                    // 96
-    {"c:BM", NotProvidedYet, 0},                            // 97
+    {"c:BM", BM, 0},                                        // 97
     {"c:YM", YM, 0},                                        // 98
     {"c:CY", CY, 0},                                        // 99
     {"c:SEA", SEA, 0},                                      // 100
     {"c:SFA", SFA, 0},                                      // 101
-    {"c:GAT", NotProvidedYet, 0},                           // 102
+    {"c:GAT", GAT, 0},                                      // 102
     {"c:XAA", XAA, 0},                                      // 103
     {"c:XV", XV, 0},                                        // 104
     {"c:XH", XH, 0},                                        // 105
@@ -222,7 +226,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:CAV", CAV, 0},                                      // 112
     {"c:GE", GE, 0},                                        // 113
     {"c:ZO", ZO, 0},                                        // 114
-    {"c:PAG", NotProvidedYet, 0},                           // 115
+    {"c:PAG", PAG, 0},                                      // 115
     {"c:A1", A1, 0},                                        // 116
     {"c:A2", A2, 0},                                        // 117
     {"c:A3", A3, 0},                                        // 118
@@ -353,8 +357,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"arx_wl", arx_wl, 2},                                  // 243
     {"zrvsetallhzstyle", zrvsetallhzstyle, 2},              // 244
     {"qdn_delete_lsp", qdn_delete_lsp, 2},                  // 245
-    {"c:ZrvTKK", NotProvidedYet, 2},                        // 246
-    {"c:ZrvDKX", NotProvidedYet, 2},                        // 247
+    {"c:ZrvTKK", ZrvTKK, 2},                                // 246
+    {"c:ZrvDKX", ZrvDKX, 2},                                // 247
     {"c:ZrvXGX", xgyz, 0},                                  // 248
     {"qdngear_tooth", qdngear_tooth, 2},                    // 249
     {"qdngear3", qdngear3, 2},                              // 250
@@ -399,11 +403,11 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVSCCL", NotProvidedYet, 0},                       // 289
     {"c:ZRVSCWG", NotProvidedYet, 0},                       // 290
     {"c:ZRVSCJXHJ", NotProvidedYet, 0},                     // 291
-    {"ins_dwg_two_line_1", NotProvidedYet, 2},              // 292
-    {"ins_dwg_two_line", NotProvidedYet, 2},                // 293
-    {"ins_dwg_three_line", NotProvidedYet, 2},              // 294
+    {"ins_dwg_two_line_1", ins_dwg_two_line_1, 2},          // 292
+    {"ins_dwg_two_line", ins_dwg_two_line, 2},              // 293
+    {"ins_dwg_three_line", ins_dwg_three_line, 2},          // 294
     {"c:ZRVcczdtx", MaskUnderLabel, 0},                     // 295
-    {"c:ZRVlkzdtx", NotProvidedYet, 0},                     // 296
+    {"c:ZRVlkzdtx", ZRVlkzdtx, 0},                          // 296
     {"qdn_text_edit", qdn_text_edit, 2},                    // 297
     {"c:pzcs", NotProvidedYet, 2},                          // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299

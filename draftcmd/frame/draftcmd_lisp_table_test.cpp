@@ -142,7 +142,7 @@ TEST_F(DraftModuleTest, CommandRowsRunInsideTheEnvironmentAndFunctionRowsBare) {
     hostSetVarInt(L"CMDECHO", 1);
     hostClearCommandRuns();
     resbuf* result = nullptr;
-    EXPECT_EQ(hostCallDefunFunction(L"c:ZrvTKK", nullptr, &result), RTNORM);
+    EXPECT_EQ(hostCallDefunFunction(L"kv_auto_load_arg", nullptr, &result), RTNORM);
     EXPECT_EQ(result, nullptr);
     EXPECT_TRUE(hostCommandRuns().empty()) << "a flag-2 row opens no UNDO group";
     EXPECT_EQ(hostGetVarInt(L"CMDECHO"), 1);

@@ -5,11 +5,13 @@
 #include <cwctype>
 #include <string>
 
+#include "ads/conversions.h"
 #include "ads/print.h"
 #include "ads/prompts.h"
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/tools/plane_points.h"
 #include "draftlib/resbuf_chain.h"
 #include "ed/temp_graphics.h"
 #include "lispkit/command_environment_kit.h"
@@ -34,24 +36,6 @@ std::wstring TypeOf(const resbuf* list) {
 
 double Angle(const double* from, const double* to) { return std::atan2(to[1] - from[1], to[0] - from[0]); }
 
-void Polar(const double* base, double angle, double distance, ads_point out) {
-    out[0] = base[0] + distance * std::cos(angle);
-    out[1] = base[1] + distance * std::sin(angle);
-    out[2] = base[2];
-}
-
-// The crossing of the infinite lines a1-a2 and b1-b2; false when parallel.
-bool Crossing(const double* a1, const double* a2, const double* b1, const double* b2, ads_point out) {
-    const double dx1 = a2[0] - a1[0], dy1 = a2[1] - a1[1], dx2 = b2[0] - b1[0], dy2 = b2[1] - b1[1];
-    const double d = dx1 * dy2 - dy1 * dx2;
-    if (std::fabs(d) < 1e-12) return false;
-    const double t = ((b1[0] - a1[0]) * dy2 - (b1[1] - a1[1]) * dx2) / d;
-    out[0] = a1[0] + t * dx1;
-    out[1] = a1[1] + t * dy1;
-    out[2] = a1[2];
-    return true;
-}
-
 double Folded(double angle) {
     while (angle < 0) angle += 2 * kPi;
     while (angle >= 2 * kPi) angle -= 2 * kPi;
@@ -68,10 +52,10 @@ void DrawDoubleLine(const resbuf* list, const ads_matrix M, double h, double ext
     const double u = Angle(S, E);
     for (double side : {u + kPi / 2, u - kPi / 2}) {
         ads_point A, B;
-        Polar(S, side, h, A);
-        Polar(E, side, h, B);
-        Polar(A, Angle(E, S), ext, A);
-        Polar(B, Angle(S, E), ext, B);
+        acutPolar(S, side, h, A);
+        acutPolar(E, side, h, B);
+        acutPolar(A, Angle(E, S), ext, A);
+        acutPolar(B, Angle(S, E), ext, B);
         CmdLine(A, B);
     }
 }
@@ -83,15 +67,15 @@ void DrawDoubleArc(const resbuf* list, const ads_matrix M, double h) {
     const resbuf* a1 = FindResbuf(const_cast<resbuf*>(list), 51);
     if (!c || !r || !a0 || !a1) return;
     ads_point A, B, C;
-    Polar(c->resval.rpoint, a0->resval.rreal, r->resval.rreal, A);
-    Polar(c->resval.rpoint, a1->resval.rreal, r->resval.rreal, B);
+    acutPolar(c->resval.rpoint, a0->resval.rreal, r->resval.rreal, A);
+    acutPolar(c->resval.rpoint, a1->resval.rreal, r->resval.rreal, B);
     TransformPoint(M, c->resval.rpoint, C);
     TransformPoint(M, A, A);
     TransformPoint(M, B, B);
     for (double sign : {1.0, -1.0}) {
         ads_point A2, B2;
-        Polar(A, Angle(C, A), sign * h, A2);
-        Polar(B, Angle(C, B), sign * h, B2);
+        acutPolar(A, Angle(C, A), sign * h, A2);
+        acutPolar(B, Angle(C, B), sign * h, B2);
         CmdArc(A2, C, B2);
     }
 }
@@ -106,8 +90,8 @@ int TrimLinesAtLine(const ads_point P, const ads_point Q, const ads_point side, 
         return lo < x && x < hi;
     };
     ads_point normalEnd, F;
-    Polar(side, Angle(P, Q) + kPi / 2, 1, normalEnd);
-    if (!Crossing(P, Q, side, normalEnd, F)) return 1;
+    acutPolar(side, Angle(P, Q) + kPi / 2, 1, normalEnd);
+    if (!LineCrossing(P, Q, side, normalEnd, F)) return 1;
     const bool kin = inside(Angle(F, side));
     long length = 0;
     acedSSLength(set, &length);
@@ -122,7 +106,7 @@ int TrimLinesAtLine(const ads_point P, const ads_point Q, const ads_point side, 
         resbuf* s = FindResbuf(list, 10);
         resbuf* e = FindResbuf(list, 11);
         ads_point X;
-        if (s && e && Crossing(P, Q, s->resval.rpoint, e->resval.rpoint, X)) {
+        if (s && e && LineCrossing(P, Q, s->resval.rpoint, e->resval.rpoint, X)) {
             resbuf* moved = inside(Angle(X, e->resval.rpoint)) == kin ? e : s;
             moved->resval.rpoint[0] = X[0];
             moved->resval.rpoint[1] = X[1];

@@ -8,6 +8,7 @@
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/tools/plane_points.h"
 #include "draftcmd/tools/selection_members.h"
 #include "draftlib/resbuf_chain.h"
 
@@ -34,18 +35,6 @@ resbuf* PickLine(const ACHAR* prompt) {
     if (list && IsLine(list)) return list;
     acutRelRb(list);
     return nullptr;
-}
-
-// The crossing of the two infinite lines; false when they are parallel.
-bool Crossing(const ads_point s1, const ads_point e1, const ads_point s2, const ads_point e2, ads_point corner) {
-    const double dx1 = e1[0] - s1[0], dy1 = e1[1] - s1[1], dx2 = e2[0] - s2[0], dy2 = e2[1] - s2[1];
-    const double denominator = dx1 * dy2 - dy1 * dx2;
-    if (std::fabs(denominator) < 1e-12) return false;
-    const double t = ((s2[0] - s1[0]) * dy2 - (s2[1] - s1[1]) * dx2) / denominator;
-    corner[0] = s1[0] + t * dx1;
-    corner[1] = s1[1] + t * dy1;
-    corner[2] = s1[2];
-    return true;
 }
 
 void Mirror(const ACHAR* eraseSource) {
@@ -88,7 +77,7 @@ int WQ() {
         double* s2 = FindResbuf(second, 10)->resval.rpoint;
         double* e2 = FindResbuf(second, 11)->resval.rpoint;
         ads_point corner;
-        if (Crossing(s1, e1, s2, e2, corner)) {
+        if (LineCrossing(s1, e1, s2, e2, corner)) {
             MeetAtCorner(s1, e1, corner);
             MeetAtCorner(s2, e2, corner);
             acdbEntMod(first);

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "ads/conversions.h"
 #include "ads/selection/selection_sets.h"
 #include "db/db.h"
 #include "db/entities/polyline.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/tools/plane_points.h"
 #include "draftlib/resbuf_chain.h"
 #include "lispkit/command_environment_kit.h"
 #include "lispkit/command_wrappers_kit.h"
@@ -25,15 +27,9 @@ double Direction(const double* from, const double* to) {
     return a;
 }
 
-void Polar(const double* base, double angle, double distance, ads_point out) {
-    out[0] = base[0] + distance * std::cos(angle);
-    out[1] = base[1] + distance * std::sin(angle);
-    out[2] = 0;
-}
-
 // O(p, q, d, sign): d from p, square to the direction p to q, turned left (+) or right.
 void OffsetPoint(const double* p, const double* q, double sign, ads_point out) {
-    Polar(p, Direction(p, q) + sign * kPi / 2, kOffset, out);
+    acutPolar(p, Direction(p, q) + sign * kPi / 2, kOffset, out);
 }
 
 void Aligned(const double* from, const double* to, double sign) {
@@ -55,17 +51,6 @@ void Diagonals(const Outline& v) {
     Aligned(v[1].data(), v[3].data(), 1);
 }
 
-bool Crossing(const double* a1, const double* a2, const double* b1, const double* b2, ads_point out) {
-    const double dx1 = a2[0] - a1[0], dy1 = a2[1] - a1[1], dx2 = b2[0] - b1[0], dy2 = b2[1] - b1[1];
-    const double d = dx1 * dy2 - dy1 * dx2;
-    if (std::fabs(d) < 1e-12) return false;
-    const double t = ((b1[0] - a1[0]) * dy2 - (b1[1] - a1[1]) * dx2) / d;
-    out[0] = a1[0] + t * dx1;
-    out[1] = a1[1] + t * dy1;
-    out[2] = 0;
-    return true;
-}
-
 void Angles(const Outline& v) {
     for (size_t l = 0; l < v.size(); ++l) {
         ads_point arc;
@@ -75,8 +60,8 @@ void Angles(const Outline& v) {
         const double* next = v[(l + 1) % n].data();
         const double* previous = v[(l + n - 1) % n].data();
         ads_point PN, PP;
-        Polar(v[l].data(), Direction(v[l].data(), next), kOffset, PN);
-        Polar(v[l].data(), Direction(v[l].data(), previous), kOffset, PP);
+        acutPolar(v[l].data(), Direction(v[l].data(), next), kOffset, PN);
+        acutPolar(v[l].data(), Direction(v[l].data(), previous), kOffset, PP);
         CmdDimAngular(value, v[l].data(), PN, PP, arc);
     }
 }
@@ -140,8 +125,8 @@ bool VertexAngle(const Outline& v, size_t l, ads_point arcPoint, double& value) 
     const double* previous = v[(l + n - 1) % n].data();
     const double aN = Direction(at, next), aP = Direction(at, previous);
     ads_point PN, PP;
-    Polar(at, aN, kOffset, PN);
-    Polar(at, aP, kOffset, PP);
+    acutPolar(at, aN, kOffset, PN);
+    acutPolar(at, aP, kOffset, PP);
     const double d = aP - aN;
     double turn1 = aN + kPi / 2, turn2 = aP + 3 * kPi / 2;
     value = d;
@@ -151,11 +136,11 @@ bool VertexAngle(const Outline& v, size_t l, ads_point arcPoint, double& value) 
         value = 2 * kPi - d;
     }
     ads_point a1, a2, b1, b2;
-    Polar(at, turn1, kOffset, a1);
-    Polar(PN, turn1, kOffset, a2);
-    Polar(at, turn2, kOffset, b1);
-    Polar(PP, turn2, kOffset, b2);
-    return Crossing(a1, a2, b1, b2, arcPoint);
+    acutPolar(at, turn1, kOffset, a1);
+    acutPolar(PN, turn1, kOffset, a2);
+    acutPolar(at, turn2, kOffset, b1);
+    acutPolar(PP, turn2, kOffset, b2);
+    return LineCrossing(a1, a2, b1, b2, arcPoint);
 }
 
 int A1() { return Run(false, false, true); }

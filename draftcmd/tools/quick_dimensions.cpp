@@ -5,12 +5,14 @@
 #include <cwctype>
 #include <string>
 
+#include "ads/conversions.h"
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/prompts.h"
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/tools/plane_points.h"
 #include "draftlib/angle_folding.h"
 #include "draftlib/help_pages.h"
 #include "draftlib/install_root.h"
@@ -41,24 +43,6 @@ bool PointOf(const resbuf* list, int group, ads_point out) {
     if (!rb) return false;
     ads_point_set(rb->resval.rpoint, out);
     return true;
-}
-
-// The crossing of the unbounded lines a1-a2 and b1-b2 (false when parallel).
-bool Crossing(const ads_point a1, const ads_point a2, const ads_point b1, const ads_point b2, ads_point out) {
-    const double dx1 = a2[0] - a1[0], dy1 = a2[1] - a1[1], dx2 = b2[0] - b1[0], dy2 = b2[1] - b1[1];
-    const double d = dx1 * dy2 - dy1 * dx2;
-    if (std::fabs(d) < 1e-12) return false;
-    const double t = ((b1[0] - a1[0]) * dy2 - (b1[1] - a1[1]) * dx2) / d;
-    out[0] = a1[0] + t * dx1;
-    out[1] = a1[1] + t * dy1;
-    out[2] = a1[2];
-    return true;
-}
-
-void Polar(const ads_point base, double angle, double distance, ads_point out) {
-    out[0] = base[0] + distance * std::cos(angle);
-    out[1] = base[1] + distance * std::sin(angle);
-    out[2] = base[2];
 }
 
 int AtSide(bool right) {
@@ -95,10 +79,10 @@ void PlaceDimTextAtSide(const ads_name dimension, bool right) {
     if (!read) return;
     const double x = std::atan2(p14[1] - p10[1], p14[0] - p10[0]);
     ads_point K, a, b, I1, I2;
-    Polar(p10, x + kPi / 2, 1, K);
-    Polar(p13, x, 1, a);
-    Polar(p11, x, 1, b);
-    if (!Crossing(p13, a, p10, K, I1) || !Crossing(p11, b, p10, K, I2)) return;
+    acutPolar(p10, x + kPi / 2, 1, K);
+    acutPolar(p13, x, 1, a);
+    acutPolar(p11, x, 1, b);
+    if (!LineCrossing(p13, a, p10, K, I1) || !LineCrossing(p11, b, p10, K, I2)) return;
     const double a1 = GetDirectionAngle(I2, p10), a2 = GetDirectionAngle(I2, I1);
     if (std::fabs(a1 - a2) < 1e-4) return;
     Override(dimension, 1);

@@ -2,12 +2,10 @@
 // handlers that keep the selected item's fields and its grid row in step.
 #include "partlist/dialogs/balloon_edit_dialog.h"
 
-#include <algorithm>
 #include <cwchar>
 
 #include "ads/commands/command_processor.h"
 #include "draftlib/string_split.h"
-#include "mfc/cdc.h"
 #include "mfc/controls.h"
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
@@ -16,7 +14,7 @@
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
 #include "partlist/dialogs/balloon_settings_dialog.h"
-#include "widgets/grid_options.h"
+#include "partlist/dialogs/dialog_pictures.h"
 #include "widgets/image_button_setup.h"
 #include "win/message_box.h"
 #include "win/system_metrics.h"
@@ -151,23 +149,15 @@ BOOL CDLGXHEdit::OnInitDialog() {
         GetWindowText(m_sCaption);
     else
         SetWindowText(m_sCaption);
-    CWnd* place = GetDlgItem(IDC_XHEDIT_GRID_PLACE);
-    CRect rect;
-    place->GetWindowRect(&rect);
-    ScreenToClient(&rect);
+    // Column 0 is the fixed column; the number in 1, the detail in the detail column (an
+    // opener's further columns between them).
     m_pGrid = new CGridCtrl;
-    m_pGrid->Create(rect, this, IDC_XHEDIT_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
-    SetGridOptionAndRefresh(m_pGrid, 0);
-    m_pGrid->SetFont(GetFont());
-    // Column 0 is the fixed column; the number in 1, the detail in the detail column.
-    const int columns = std::max(m_iDetailColumn + 1, 2);
-    for (int c = 0; c < columns; ++c)
-        m_pGrid->InsertColumn(c == 1 ? L"序号" : c == m_iDetailColumn ? L"明细" : L"");
-    m_pGrid->SetFixedColumnCount(1);
-    m_pGrid->SetFixedRowCount(1);
-    m_pGrid->SetColumnWidth(0, 20);
-    for (int c = 1; c < columns; ++c) m_pGrid->SetColumnWidth(c, c == m_iDetailColumn ? 300 : 60);
-    m_pGrid->SetRowHeight(0, GetSystemMetrics(SM_CYCAPTION));
+    CreateGridInPlaceOf(this, *m_pGrid, IDC_XHEDIT_GRID_PLACE, IDC_XHEDIT_GRID, {{L"", 20}, {L"序号", 60}});
+    for (int c = 2; c <= m_iDetailColumn; ++c) {
+        m_pGrid->InsertColumn(c == m_iDetailColumn ? L"明细" : L"");
+        m_pGrid->SetColumnWidth(c, c == m_iDetailColumn ? 300 : 60);
+    }
+    const int columns = m_pGrid->GetColumnCount();
     for (INT_PTR i = 0; i < m_itemNumbers.GetSize(); ++i) {
         const int row = m_pGrid->InsertRow(L"");
         m_pGrid->SetRowHeight(row, m_pGrid->GetRowHeight(0));
@@ -175,7 +165,6 @@ BOOL CDLGXHEdit::OnInitDialog() {
         if (i < m_itemDetails.GetSize()) m_pGrid->SetItemText(row, m_iDetailColumn, m_itemDetails[i]);
         for (int c = 1; c < columns; ++c) m_pGrid->SetItemFgColour(row, c, GetSysColor(COLOR_WINDOWTEXT));
     }
-    place->DestroyWindow();
     OnChooseType(m_iStyle);
     m_ready = true;
     return TRUE;
@@ -199,27 +188,12 @@ void CDLGXHEdit::OnDestroy() {
 }
 
 void CDLGXHEdit::HighlightStyleButtons() {
-    CClientDC dc(this);
-    auto frame = [&](UINT id, COLORREF colour) {
-        CWnd* control = GetDlgItem(id);
-        if (control == nullptr) return;
-        CRect r;
-        control->GetWindowRect(&r);
-        ScreenToClient(&r);
-        r.InflateRect(2, 2);
-        CPen pen(PS_SOLID, 2, colour);
-        CPen* old = dc.SelectObject(&pen);
-        CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
-        dc.Rectangle(&r);
-        dc.SelectObject(oldBrush);
-        dc.SelectObject(old);
-    };
-    for (UINT id = IDC_XHEDIT_TYPE1; id <= IDC_XHEDIT_TYPE1 + 4; ++id) frame(id, RGB(0, 0, 0));
-    frame(IDC_XHEDIT_SIDE_PICTURE, RGB(0, 0, 0));
-    frame(IDC_XHEDIT_STACK_PICTURE, RGB(0, 0, 0));
+    for (UINT id = IDC_XHEDIT_TYPE1; id <= IDC_XHEDIT_TYPE1 + 4; ++id) FrameControlOutside(this, id, RGB(0, 0, 0));
+    FrameControlOutside(this, IDC_XHEDIT_SIDE_PICTURE, RGB(0, 0, 0));
+    FrameControlOutside(this, IDC_XHEDIT_STACK_PICTURE, RGB(0, 0, 0));
     const int type = m_iStyle >= 2 && m_iStyle <= 5 ? m_iStyle : 1;
-    frame(IDC_XHEDIT_TYPE1 + type - 1, 0xFF0000);
-    frame(m_iArray == 0 ? IDC_XHEDIT_SIDE_PICTURE : IDC_XHEDIT_STACK_PICTURE, 0xFF0000);
+    FrameControlOutside(this, IDC_XHEDIT_TYPE1 + type - 1, 0xFF0000);
+    FrameControlOutside(this, m_iArray == 0 ? IDC_XHEDIT_SIDE_PICTURE : IDC_XHEDIT_STACK_PICTURE, 0xFF0000);
 }
 
 void CDLGXHEdit::OnPaint() {

@@ -7,7 +7,6 @@
 #include "draftlib/profile_settings.h"
 #include "draftlib/window_positions.h"
 #include "ed/host_windows.h"
-#include "mfc/cdc.h"
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
 #include "mfc/gdi_objects.h"
@@ -16,6 +15,7 @@
 #include "mfc/win_styles.h"
 #include "partlist/balloons/balloon_settings.h"
 #include "partlist/dialogs/balloon_settings_dialog.h"
+#include "partlist/dialogs/dialog_pictures.h"
 #include "partlist/dialogs/dialog_seams.h"
 #include "partlist/dialogs/new_class_dialog.h"
 #include "partlist/frame/partlist_folders.h"
@@ -480,21 +480,7 @@ void CDLGDimXH::DrawBitmapInControl(UINT controlId, UINT bitmapId) {
     if (old != bitmap) picture->Invalidate();
 }
 
-void CDLGDimXH::FrameControl(UINT controlId, COLORREF colour) {
-    CWnd* control = GetDlgItem(controlId);
-    if (control == nullptr) return;
-    CRect r;
-    control->GetWindowRect(&r);
-    ScreenToClient(&r);
-    r.InflateRect(2, 2);
-    CClientDC dc(this);
-    CPen pen(PS_SOLID, 2, colour);
-    CPen* old = dc.SelectObject(&pen);
-    CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
-    dc.Rectangle(&r);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(old);
-}
+void CDLGDimXH::FrameControl(UINT controlId, COLORREF colour) { FrameControlOutside(this, controlId, colour); }
 
 void CDLGDimXH::MarkStylePicture() {
     for (UINT id = IDC_XH_STYLE1; id <= IDC_XH_STYLE5; ++id) FrameControl(id, RGB(0, 0, 0));
@@ -551,59 +537,32 @@ void CDLGDimXH::OnStyle5() {
     SetStyle(5);
 }
 
-void CDLGDimXH::OnStyle2() {
+void CDLGDimXH::ToggleLeaderOrChoose(int style) {
     TakeControls();
-    if (m_iStyle == 2) {
+    if (m_iStyle == style) {
         m_bLine = m_bLine ? 0 : 1;
         ShowMembers();
         ShowLeaderPictures();
         return;
     }
-    SetStyle(2);
+    SetStyle(style);
 }
 
-void CDLGDimXH::OnStyle3() {
-    TakeControls();
-    if (m_iStyle == 3) {
-        m_bLine = m_bLine ? 0 : 1;
-        ShowMembers();
-        ShowLeaderPictures();
-        return;
-    }
-    SetStyle(3);
-}
+void CDLGDimXH::OnStyle2() { ToggleLeaderOrChoose(2); }
+void CDLGDimXH::OnStyle3() { ToggleLeaderOrChoose(3); }
 
-void CDLGDimXH::OnArray() {
+void CDLGDimXH::ChooseRadio(int& chosen, int& partner) {
     TakeControls();
-    m_iArray = 0;
-    m_iArrayV = -1;
+    chosen = 0;
+    partner = -1;
     ShowMembers();
     ShowArrangementPreview();
 }
 
-void CDLGDimXH::OnArrayV() {
-    TakeControls();
-    m_iArray = -1;
-    m_iArrayV = 0;
-    ShowMembers();
-    ShowArrangementPreview();
-}
-
-void CDLGDimXH::OnOrder() {
-    TakeControls();
-    m_iOrder = 0;
-    m_iOrderDown = -1;
-    ShowMembers();
-    ShowArrangementPreview();
-}
-
-void CDLGDimXH::OnOrderDown() {
-    TakeControls();
-    m_iOrder = -1;
-    m_iOrderDown = 0;
-    ShowMembers();
-    ShowArrangementPreview();
-}
+void CDLGDimXH::OnArray() { ChooseRadio(m_iArray, m_iArrayV); }
+void CDLGDimXH::OnArrayV() { ChooseRadio(m_iArrayV, m_iArray); }
+void CDLGDimXH::OnOrder() { ChooseRadio(m_iOrder, m_iOrderDown); }
+void CDLGDimXH::OnOrderDown() { ChooseRadio(m_iOrderDown, m_iOrder); }
 
 void CDLGDimXH::CycleArrangement() {
     TakeControls();

@@ -197,6 +197,14 @@ protected:
     int FindClassName(const CString& className) const;
     void StepOut();
     void StepIn();
+    // A picked balloon's class, order, arrangement and leader into the dialog
+    // (balloon_place_take.cpp).
+    void TakeBalloonClass(const CString& className, bool alsoNumber);
+    void TakeBalloonLayout(int order, int arrangement, int line);
+    // Selects one radio of a pair and shows the arrangement preview.
+    void ChooseRadio(int& chosen, int& partner);
+    // Styles 2 and 3: a click on the chosen style's picture toggles the leader.
+    void ToggleLeaderOrChoose(int style);
     // The dialog's own results of button 240 (balloon_place_generate.cpp).
     void WritePlacement();
     void RestylePicked();

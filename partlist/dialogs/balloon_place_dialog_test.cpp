@@ -10,6 +10,7 @@
 #include "draftlib/profile_settings.h"
 #include "partlist/balloons/balloon_settings.h"
 #include "partlist/dialogs/dialog_command_test_fixture.h"
+#include "partlist/frame/partlist_folders.h"
 #include "win/code_pages.h"
 
 namespace {
@@ -200,6 +201,31 @@ TEST_F(BalloonPlaceDialogTest, TheRBDialogLeadsWithItsFixedClassesAndWritesItsFo
     EXPECT_EQ(U(setting(L"iDoRevStyle")), "2") << "borrowed parts take style 2";
 }
 
+TEST_F(BalloonPlaceDialogTest, TheRBDialogsClassDecidesTheStyleAndTheClassSwitch) {
+    balloonAt(L"{4|0||||}", L"标准件", {10, 10, 0}, 5);
+    WriteProfileString(userSettingsFile(), L"DoRevClassDefine", L"Class0", L"Z1");
+    // Another class shows and ticks 384; going back to 外购件 hides and clears it and takes
+    // the standard-part style.
+    CDLGDimXH_RB dialog;
+    prepare(dialog);
+    queue({Action(L"check", L"224"), Action(L"select", L"241", L"Z1"), Action(L"show", L"384"),
+           Action(L"select", L"241", L"外购件"), Action(L"uncheck", L"384"), Action(L"click", L"IDCANCEL")});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(Printed(L"show 384: \"标注分类\""));
+    EXPECT_EQ(dialog.m_bShowClass, 0);
+    EXPECT_EQ(dialog.m_iStyle, 5);
+    // Picture 222 with "<标准>" chosen: 标准件 is chosen and numbered.
+    CDLGDimXH_RB parts;
+    prepare(parts);
+    queue({Action(L"click", L"222"), Action(L"click", L"240")});
+    ASSERT_EQ(parts.DoModal(), IDOK);
+    EXPECT_EQ(U(parts.m_sClassName), "标准件");
+    EXPECT_EQ(parts.m_iNextNumber, 5);
+    // The window's place is kept in the plain dialog's section.
+    int left = -1;
+    EXPECT_EQ(ReadProfileInt(GetUserDataFolderPart() + L"\\WinPos.ini", L"PARTLIST_CDLGDimXH", L"Left", left), 0);
+}
+
 TEST_F(BalloonPlaceDialogTest, TheHiddenButtonsTakeBalloonsAndChangeThem) {
     const AcDbObjectId first = balloonAt(L"{3|0|A|B||}", L"<标准>", {10, 10, 0}, 2);
     const AcDbObjectId second = balloonAt(L"{5|0||||}{6|0||||}", L"<标准>", {60, 10, 0});
@@ -216,6 +242,22 @@ TEST_F(BalloonPlaceDialogTest, TheHiddenButtonsTakeBalloonsAndChangeThem) {
     EXPECT_EQ(dialog.m_bCreateHead, 1);
     EXPECT_EQ(dialog.m_iStyle, 2);
     EXPECT_EQ(U(setting(L"TableName")), "<标准>");
+
+    // 246 takes nothing from a line; from the first balloon its style, and the next free
+    // number of its class (the refresh after it numbers the class again).
+    CDLGDimXH take;
+    prepare(take);
+    queue({Action(L"set", L"205", L"9"), Action(L"menu", L"-", L"246"), PickOf(line)});
+    queue({Action(L"click", L"IDCANCEL")});
+    EXPECT_EQ(take.DoModal(), IDCANCEL);
+    EXPECT_EQ(take.m_iStyle, 1) << "a line is no balloon";
+    CDLGDimXH taken;
+    prepare(taken);
+    queue({Action(L"set", L"205", L"9"), Action(L"menu", L"-", L"246"), PickOf(first), Action(L"click", L"240")});
+    EXPECT_EQ(taken.DoModal(), IDOK);
+    EXPECT_EQ(taken.m_iStyle, 2);
+    EXPECT_EQ(taken.m_iNextNumber, 7);
+    EXPECT_TRUE(taken.m_balloonIds.isEmpty()) << "nothing picked to restyle";
 
     // 237 without picked balloons says so and stays; with both picked, prefix P and suffix
     // S go on every item and the dialog ends.

@@ -43,6 +43,40 @@ DoRevParam BlockOf(const CKVDoRev& record) {
 
 }  // namespace
 
+// The class radios and list by a balloon's class: the standard class chooses the first
+// radio and entry 0, another class the second radio and every entry of its name (a class
+// not in the list changes nothing). The next free number of the class follows, and the
+// start number with it when asked.
+void CDLGDimXH::TakeBalloonClass(const CString& className, bool alsoNumber) {
+    auto choose = [&](int entry, const CString& counted) {
+        const bool standard = entry == 0;
+        m_iNoClass = standard ? 0 : -1;
+        m_iClass = standard ? -1 : 0;
+        m_comboClasses.SetCurSel(entry);
+        Enable(IDC_XH_CLASSES, !standard);
+        const int next = GetMaxBalloonNumberInBox(m_ptFrameMin, m_ptFrameMax, counted) + 1;
+        m_iNextNumber = next;
+        if (alsoNumber) m_iNumber = next;
+    };
+    if (className.CompareNoCase(kStandard) == 0) {
+        choose(0, kStandard);
+        return;
+    }
+    for (int i = 0; i < m_comboClasses.GetCount(); ++i) {
+        CString text;
+        m_comboClasses.GetLBText(i, text);
+        if (text.CompareNoCase(className) == 0) choose(i, text);
+    }
+}
+
+void CDLGDimXH::TakeBalloonLayout(int order, int arrangement, int line) {
+    m_iOrder = order == 0 ? 0 : -1;
+    m_iOrderDown = order == 0 ? -1 : 0;
+    m_iArray = arrangement == 0 ? 0 : -1;
+    m_iArrayV = arrangement == 0 ? -1 : 0;
+    m_bLine = line == 1 ? 1 : 0;
+}
+
 void CDLGDimXH::OnSelectBalloons() {
     StepOut();
     acutPrintf(L"\n请选择要修改的序号标注:");
@@ -79,34 +113,13 @@ void CDLGDimXH::OnSelectBalloons() {
                 const int open = close >= 1 ? upper.Find(L'[', close + 1) : -1;
                 if (item && open > close) m_sType5T = upper.Mid(close + 1, open - close - 1);
             } else {
-                if (record.sClassName.CompareNoCase(kStandard) == 0) {
-                    m_iNoClass = 0;
-                    m_iClass = -1;
-                    m_comboClasses.SetCurSel(0);
-                    Enable(IDC_XH_CLASSES, false);
-                    NumberClass(kStandard);
-                } else {
-                    for (int i = 0; i < m_comboClasses.GetCount(); ++i) {
-                        CString text;
-                        m_comboClasses.GetLBText(i, text);
-                        if (text.CompareNoCase(record.sClassName) != 0) continue;
-                        m_iNoClass = -1;
-                        m_iClass = 0;
-                        m_comboClasses.SetCurSel(i);
-                        Enable(IDC_XH_CLASSES, true);
-                        NumberClass(text);
-                    }
-                }
+                TakeBalloonClass(record.sClassName, true);
                 if (item) {
                     m_sDimHead = upper;
                     m_sDimLast = lower;
                 }
             }
-            m_iOrder = record.iOrder == 0 ? 0 : -1;
-            m_iOrderDown = record.iOrder == 0 ? -1 : 0;
-            m_iArray = record.iArray == 0 ? 0 : -1;
-            m_iArrayV = record.iArray == 0 ? -1 : 0;
-            m_bLine = record.iLine == 1 ? 1 : 0;
+            TakeBalloonLayout(record.iOrder, record.iArray, record.iLine);
             m_bCreateHead = m_bCreateTable = m_balloonIds.length() == 1 ? 1 : 0;
             ShowMembers();
             WriteBalloonStyleValues(m_sIniFile, BlockOf(record));
@@ -133,29 +146,8 @@ void CDLGDimXH::OnTakeSettings() {
     CKVDoRev record;
     if (!pick || record.LoadFromName(picked) != RTNORM) return;
     m_iStyle = record.iDoRevStyle;
-    if (record.sClassName.CompareNoCase(kStandard) == 0) {
-        m_iNoClass = 0;
-        m_iClass = -1;
-        m_comboClasses.SetCurSel(0);
-        Enable(IDC_XH_CLASSES, false);
-        m_iNextNumber = GetMaxBalloonNumberInBox(m_ptFrameMin, m_ptFrameMax, kStandard) + 1;
-    } else {
-        for (int i = 0; i < m_comboClasses.GetCount(); ++i) {
-            CString text;
-            m_comboClasses.GetLBText(i, text);
-            if (text.CompareNoCase(record.sClassName) != 0) continue;
-            m_iNoClass = -1;
-            m_iClass = 0;
-            m_comboClasses.SetCurSel(i);
-            Enable(IDC_XH_CLASSES, true);
-            m_iNextNumber = GetMaxBalloonNumberInBox(m_ptFrameMin, m_ptFrameMax, text) + 1;
-        }
-    }
-    m_iOrder = record.iOrder == 0 ? 0 : -1;
-    m_iOrderDown = record.iOrder == 0 ? -1 : 0;
-    m_iArray = record.iArray == 0 ? 0 : -1;
-    m_iArrayV = record.iArray == 0 ? -1 : 0;
-    m_bLine = record.iLine == 1 ? 1 : 0;
+    TakeBalloonClass(record.sClassName, false);
+    TakeBalloonLayout(record.iOrder, record.iArray, record.iLine);
     const int line = m_bLine;
     ShowMembers();
     WriteBalloonStyleValues(m_sIniFile, BlockOf(record));

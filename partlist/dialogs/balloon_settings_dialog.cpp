@@ -12,9 +12,9 @@
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
+#include "partlist/dialogs/dialog_pictures.h"
 #include "partlist/frame/partlist_folders.h"
 #include "partlist/model/table_define.h"
-#include "widgets/grid_options.h"
 #include "widgets/image_button_setup.h"
 #include "win/message_box.h"
 #include "win/system_metrics.h"
@@ -155,26 +155,12 @@ BOOL CDLGXHSet::OnInitDialog() {
         GetWindowText(m_sCaption);
     else
         SetWindowText(m_sCaption);
-    CWnd* place = GetDlgItem(IDC_XHSET_GRID_PLACE);
-    CRect rect;
-    place->GetWindowRect(&rect);
-    ScreenToClient(&rect);
     m_pGrid = new CComboGridCtrl;
-    m_pGrid->Create(rect, this, IDC_XHSET_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
-    SetGridOptionAndRefresh(m_pGrid, 0);
-    m_pGrid->SetFont(GetFont());
+    CreateGridInPlaceOf(this, *m_pGrid, IDC_XHSET_GRID_PLACE, IDC_XHSET_GRID,
+                        {{L"列号", 40}, {L"列标题", 100}, {L"列宽度", 60}, {L"对齐方式", 70}, {L"垂直方式", 70},
+                         {L"指定属性", 70}, {L"显示", 70}});
     m_pGrid->SetEditable(FALSE);
     m_pGrid->SetRowResize(FALSE);
-    const wchar_t* headings[] = {L"列号", L"列标题", L"列宽度", L"对齐方式", L"垂直方式", L"指定属性", L"显示"};
-    const int widths[] = {40, 100, 60, 70, 70, 70, 70};
-    for (int c = 0; c < 7; ++c) {
-        m_pGrid->InsertColumn(headings[c], DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        m_pGrid->SetColumnWidth(c, widths[c]);
-    }
-    m_pGrid->SetFixedRowCount(1);
-    m_pGrid->SetFixedColumnCount(1);
-    m_pGrid->SetRowHeight(0, GetSystemMetrics(SM_CYCAPTION));
-    place->DestroyWindow();
 
     FillItems(this, IDC_XHSET_WIDTH_D, {L"1", L"2", L"2.5", L"3", L"3.5", L"4", L"5", L"6", L"7", L"8", L"9", L"10"});
     for (UINT id : {IDC_XHSET_DIST, IDC_XHSET_HEIGHT_M, IDC_XHSET_WIDTH_N})

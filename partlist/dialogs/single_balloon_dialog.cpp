@@ -3,7 +3,6 @@
 #include "partlist/dialogs/single_balloon_dialog.h"
 
 #include "draftlib/profile_settings.h"
-#include "mfc/cdc.h"
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
 #include "mfc/gdi_objects.h"
@@ -11,6 +10,7 @@
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
 #include "partlist/dialogs/balloon_settings_dialog.h"
+#include "partlist/dialogs/dialog_pictures.h"
 #include "partlist/frame/partlist_folders.h"
 #include "widgets/image_button_setup.h"
 
@@ -94,21 +94,8 @@ BOOL CDLGDimXHSingle::OnInitDialog() {
 }
 
 void CDLGDimXHSingle::MarkPictures() {
-    CClientDC dc(this);
-    for (int type = 1; type <= 4; ++type) {
-        CWnd* picture = GetDlgItem(IDC_XHSINGLE_TYPE1 + type - 1);
-        if (picture == nullptr) continue;
-        CRect r;
-        picture->GetWindowRect(&r);
-        ScreenToClient(&r);
-        r.InflateRect(2, 2);
-        CPen pen(PS_SOLID, 2, type == m_iStyle ? RGB(255, 0, 0) : RGB(0, 0, 0));
-        CPen* old = dc.SelectObject(&pen);
-        CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
-        dc.Rectangle(&r);
-        dc.SelectObject(oldBrush);
-        dc.SelectObject(old);
-    }
+    for (int type = 1; type <= 4; ++type)
+        FrameControlOutside(this, IDC_XHSINGLE_TYPE1 + type - 1, type == m_iStyle ? RGB(255, 0, 0) : RGB(0, 0, 0));
 }
 
 void CDLGDimXHSingle::OnPaint() {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "draftlib/profile_settings.h"
+#include "ed/host_windows.h"
 #include "ed/transcript.h"
 #include "partlist/dialogs/dialog_command_test_fixture.h"
 #include "win/code_pages.h"
@@ -80,4 +81,26 @@ TEST_F(DetailTableRbTest, WithTwoFramesAPointChoosesTheFrameWhoseBalloonsAreShow
     currentTranscript().clear();
     run({InputEntry::makePoint(250, 100)});
     EXPECT_EQ(currentTranscript().text().find(L"[Dialog]"), std::wstring::npos) << winWideToUtf8(currentTranscript().text());
+}
+
+TEST_F(DetailTableRbTest, AWindowKeptPartlyOutsideTheDrawingViewReopensInsideIt) {
+    makeBalloonWithDetail(L"{1|0|||[名称]=轴|}");
+    CRect view;
+    ::GetWindowRect(acedGetAcadDwgView(), &view);
+    const CString file = GetUserDataFolderPart() + L"\\WinPos.ini";
+    const CString section = L"PARTLIST_CDLGXHTableDetailRB";
+    WriteProfileInt(file, section, L"Left", view.left - 50);
+    WriteProfileInt(file, section, L"Top", view.top - 40);
+    WriteProfileInt(file, section, L"WIDTH", view.Width() + 400);
+    WriteProfileInt(file, section, L"HEIGHT", 300);
+    run({Action(L"click", L"IDCANCEL")});
+    int left = 0, top = 0, width = 0, height = 0;
+    ReadProfileInt(file, section, L"Left", left);
+    ReadProfileInt(file, section, L"Top", top);
+    ReadProfileInt(file, section, L"WIDTH", width);
+    ReadProfileInt(file, section, L"HEIGHT", height);
+    EXPECT_EQ(left, view.left);
+    EXPECT_EQ(top, view.top);
+    EXPECT_EQ(left + width, view.right) << "the right edge clipped to the view";
+    EXPECT_LE(top + height, view.bottom);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "draftlib/number_text.h"
@@ -25,7 +26,10 @@ bool InBox(const AcGePoint3d& point, const AcGePoint3d& first, const AcGePoint3d
 // The balloons (class matching, an empty class every class) in the box, in model-space order.
 AcDbObjectIdArray BalloonsOf(const AcGePoint3d& first, const AcGePoint3d& second, bool whole, const CString& className) {
     AcDbObjectIdArray ids;
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    const auto mayMatch = [&](const AnnotationFacts& f) {
+        return f.balloon && (className.IsEmpty() || f.paramClass.CompareNoCase(className) == 0);
+    };
+    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kBalloonKind)) return;
         if (!whole && IsPointInWindow(e->GetPosition(), first, second) != 1) return;
         if (!className.IsEmpty() && e->DoRevBlock().sClassName.CompareNoCase(className) != 0) return;
@@ -114,7 +118,12 @@ int CollectRowsInBox(AcDbObjectIdArray& rows, CUIntArray& numbers, AcGePoint3dAr
         unsigned key;
     };
     std::vector<Entry> entries;
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    const auto mayMatch = [&](const AnnotationFacts& f) {
+        if (f.balloon || !f.hasListClass) return false;
+        const bool standard = f.listClass.IsEmpty() || f.listClass == L"NULL";
+        return (standard ? CString(L"<标准>") : f.listClass).CompareNoCase(className) == 0;
+    };
+    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kRowKind) || !InBox(e->GetPosition(), first, second, true)) return;
         bool present = false;
         CString stored = RowClass(e, present);
@@ -139,7 +148,7 @@ int CollectRowsInBox(AcDbObjectIdArray& rows, CUIntArray& numbers, AcGePoint3dAr
 int CollectRowClassesInBox(CStringArray& classes, const AcGePoint3d& first, const AcGePoint3d& second) {
     classes.RemoveAll();
     CString seen = L"{";
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    WalkIndexedAnnotations([](const AnnotationFacts& f) { return !f.balloon && f.hasListClass; }, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kRowKind) || !InBox(e->GetPosition(), first, second, true)) return;
         bool present = false;
         const CString stored = RowClass(e, present);

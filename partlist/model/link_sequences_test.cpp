@@ -90,12 +90,20 @@ protected:
 
     static AcDbDatabase* database() { return acdbHostApplicationServices()->workingDatabase(); }
 
-    static int frameOf(const AcGePoint3d& p) { return p.x >= 250 ? 1 : 0; }
+    // The frame holding a point as the modules see it (the frames are A4 upright, 210 by
+    // 297); -1 outside both: a row moved out of its frame is in no frame's parts list.
+    static int frameOf(const AcGePoint3d& p) {
+        for (int frame = 0; frame < 2; ++frame)
+            if (p.x >= kFrameX[frame] && p.x <= kFrameX[frame] + 210 && p.y >= 0 && p.y <= 297) return frame;
+        return -1;
+    }
+    // The frame a point is nearer to, for placing.
+    static int nearFrame(const AcGePoint3d& p) { return p.x >= 255 ? 1 : 0; }
 
     // The rows of a balloon as the parts-list commands make them, at its frame's table.
     static void makeRowsOf(AcDbObjectId balloon) {
         const DoRevParam p = balloonBlock(balloon);
-        AcGePoint3d at(kFrameX[frameOf(p.ptBase0)] + 205, 5 + 8 * static_cast<double>(CollectTableRowIds().length() % 30), 0);
+        AcGePoint3d at(kFrameX[nearFrame(p.ptBase0)] + 205, 5 + 8 * static_cast<double>(CollectTableRowIds().length() % 30), 0);
         CKVDoRevTableRow record;
         AcDbObjectIdArray made;
         CreateRowsForBalloon(record, balloon, 1.0, at, made);
@@ -250,7 +258,7 @@ protected:
                     return "row " + handleOf(r.id) + " (" + std::to_string(r.param.iDoRev) + ") names balloon " +
                            handleOf(link) + ", whose list lacks it: " + listText(*balloon->second);
             }
-            if (r.param.iDoRev <= 0) continue;
+            if (r.param.iDoRev <= 0 || frameOf(r.param.ptBase0) < 0) continue;
             const std::wstring cls = r.param.sClassName.IsEmpty() ? std::wstring(kClasses[0]) : r.param.sClassName.GetString();
             if (!numbers.insert({cls, frameOf(r.param.ptBase0), r.param.iDoRev}).second)
                 return "two rows numbered " + std::to_string(r.param.iDoRev) + " of class " + winWideToUtf8(cls) +
@@ -433,6 +441,17 @@ TEST_F(LinkSequences, SequencesThatOnceFailed) {
          {Op::MakeRows, 880, 2849, false}, {Op::Copy, 679, 2414, false}, {Op::Move, 567, 7938, false},
          {Op::Place, 21, 7778, false}, {Op::Merge, 996, 8877, false}, {Op::Place, 139, 3028, false},
          {Op::Merge, 93, 8882, false}, {Op::EraseBalloon, 468, 1284, false}, {Op::EraseBalloon, 801, 3994, false}},
+        // Not a fault of the modules: a row moved just out of its frame is in no frame's parts
+        // list, so a balloon of its number inside gets a row of its own (the check counted
+        // the row in the frame).
+        {{Op::Copy, 18, 3106, false}, {Op::EraseRow, 856, 8583, false}, {Op::Place, 904, 6173, false},
+         {Op::Copy, 701, 869, false}, {Op::Explode, 460, 3375, false}, {Op::Place, 970, 1072, false},
+         {Op::Explode, 420, 7085, false}, {Op::Merge, 228, 2315, false}, {Op::Explode, 820, 9492, false},
+         {Op::EraseBalloon, 198, 4854, false}, {Op::Explode, 635, 2424, false}, {Op::Place, 736, 1854, false},
+         {Op::Explode, 763, 9928, false}, {Op::Move, 329, 4542, false}, {Op::Place, 812, 4343, false},
+         {Op::EraseRow, 899, 3648, false}, {Op::Place, 429, 9211, false}, {Op::Place, 131, 4625, false},
+         {Op::EraseRow, 173, 8082, false}, {Op::Move, 467, 9162, false}, {Op::EraseBalloon, 18, 2705, false},
+         {Op::MakeRows, 616, 5064, false}, {Op::Split, 994, 3964, false}, {Op::MakeRows, 146, 2823, false}},
     };
     for (const std::vector<Step>& steps : sequences) {
         const std::optional<std::string> failure = run(steps);

@@ -193,6 +193,7 @@ BEGIN_MESSAGE_MAP(CDLGXHTableDetail, CDialog)
     ON_BN_CLICKED(IDC_XHT_RENUMBER, &CDLGXHTableDetail::OnRenumber)
     ON_BN_CLICKED(IDC_XHT_SORT, &CDLGXHTableDetail::OnSortByNumber)
     ON_BN_CLICKED(IDC_XHT_CHANGE_NUMBER, &CDLGXHTableDetail::OnChangeNumber)
+    ON_BN_CLICKED(IDC_XHT_CREATE_BALLOON, &CDLGXHTableDetail::OnCreateBalloon)
     ON_COMMAND(ID_XHT_DELETE_ROW, &CDLGXHTableDetail::OnDeleteCurrentRow)
     ON_COMMAND(ID_XHT_ROW_UP, &CDLGXHTableDetail::OnMoveRowUp)
     ON_COMMAND(ID_XHT_ROW_DOWN, &CDLGXHTableDetail::OnMoveRowDown)
@@ -465,7 +466,9 @@ void CDLGXHTableDetail::OnGridRClick(NMHDR*, LRESULT* result) {
         popup->RemoveMenu(ID_XHT_CHANGE_ROW_NUMBER, MF_BYCOMMAND);
     }
     if (IsCommon()) {
-        for (UINT id : {ID_XHT_STANDARD_PART, ID_XHT_SUM_ABOVE, ID_XHT_TITLE_BLOCK, ID_XHT_SECTION, ID_XHT_ERP})
+        // Also the three lines the general dialog has no operation for.
+        for (UINT id : {ID_XHT_STANDARD_PART, ID_XHT_SUM_ABOVE, ID_XHT_TITLE_BLOCK, ID_XHT_SECTION, ID_XHT_ERP,
+                        ID_XHT_APPEND_EMPTY, ID_XHT_CHANGE_EMPTY_NUMBER, ID_XHT_PHRASE_ROW})
             popup->RemoveMenu(id, MF_BYCOMMAND);
     } else if (LineColour(focus.row) != clrNoBalloon) {
         popup->RemoveMenu(ID_XHT_CHANGE_EMPTY_NUMBER, MF_BYCOMMAND);

@@ -187,6 +187,7 @@ protected:
     afx_msg void OnRenumber();
     afx_msg void OnSortByNumber();
     afx_msg void OnChangeNumber();
+    afx_msg void OnCreateBalloon();
     DECLARE_MESSAGE_MAP()
 
 public:
@@ -221,6 +222,8 @@ private:
     void NumberNewLine(int row);
     void EnableLaterButtons();
     void GenerateKeepingTopRow();
+    // Line r takes the number and the new balloon: linked to its row, or its entry.
+    void LinkNewBalloon(int r, int number, AcDbObjectId balloonId);
     int FirstVisibleRow() const;
     void ScrollRowToTop(int row);
     int Ask(const wchar_t* text, const wchar_t* title, UINT flags);

@@ -59,6 +59,7 @@ void CDLGXHTableDetail::SetupColumns() {
     if (tableDef.Load(sTableName) != RTNORM) return;
     m_pGrid->SetRowCount(1);
     m_pGrid->SetColumnCount(0);
+    m_pGrid->SetRowHeight(0, iCaptionHeight);
     struct Field {
         const wchar_t* name;
         int* column;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "draftlib/profile_settings.h"
+#include "ed/progress_meter.h"
 #include "partlist/dialogs/dialog_command_test_fixture.h"
 #include "partlist/frame/partlist_module.h"
 #include "partlist/frame/upkeep_flags.h"
@@ -426,7 +427,14 @@ TEST_F(PartsListEditorTest, AnUpdateStacksNewRowsOnTheListAndLinksThemToTheirBal
     dialog.dScale = 2;
     // Re-read (balloon 4 joins as a line of its own), append a typed line (generated at
     // once, the dialog staying open), then generate and close.
+    hostResetProgressMeter();
     EXPECT_EQ(Run(dialog, {Action(L"click", L"259"), Action(L"click", L"266"), Action(L"click", L"260")}), IDOK);
+    // Each generation shows its meter over the lines and restores the status bar.
+    std::vector<std::wstring> meters;
+    for (const ProgressMeterEvent& e : hostProgressMeterEvents())
+        if (e.kind == ProgressMeterEvent::Kind::Show) meters.push_back(e.label + L" " + std::to_wstring(e.maxPos));
+    EXPECT_EQ(meters, (std::vector<std::wstring>{L"更新明细表... 5", L"更新明细表... 5"}));
+    EXPECT_FALSE(hostProgressMeter().shown);
     EXPECT_EQ(dialog.iResultMode, 0);
     EXPECT_EQ(dialog.iTableExistedResult, 1);
     ASSERT_EQ(dialog.resultRowIds.length(), 5);
@@ -494,8 +502,11 @@ TEST_F(PartsListEditorTest, TheGeneralDialogShowsTheStandardClassWithoutTheEdito
     std::vector<InputEntry> actions = {Action(L"picture", L"", winUtf8ToWide(picture).c_str())};
     for (const InputEntry& e : RightClick(1)) actions.push_back(e);
     actions.push_back(Action(L"menu", L"", L"提取标准件"));   // always removed here
+    for (const InputEntry& e : RightClick(1)) actions.push_back(e);
+    actions.push_back(Action(L"menu", L"", L"追加空行"));     // no operation here: left out
     Run(dialog, actions);
     EXPECT_TRUE(Printed(L"[menu] 提取标准件 (refused)"));
+    EXPECT_TRUE(Printed(L"[menu] 追加空行 (refused)"));
     EXPECT_EQ(dialog.left.Column(0), (std::vector<std::wstring>{L"1", L"2", L"3"}));
     EXPECT_EQ(dialog.sClassName, CString(L"<标准>"));
     EXPECT_TRUE(dialog.vStackDir.isEqualTo(AcGeVector3d(0, -1, 0))) << "fewer than two rows keep the downward default";
@@ -581,6 +592,57 @@ TEST_F(PartsListEditorTest, SwitchingTheClassWithUnsavedEditsAsksFirst) {
         EXPECT_EQ(dialog.left.text.size(), c.lines);
         EXPECT_EQ(Printed(L"请点取[生成明细表]按钮更新修改的内容。"), std::wstring(c.answer) == L"IDNO");
     }
+}
+
+TEST_F(PartsListEditorTest, ABalloonCreatedForARowWithoutOneIsLinkedToItBothWays) {
+    const AcDbObjectId typed = addStandardRow(12, 1, L"<标准>", {300, 0, 0}, [](CKVDoRevTableRow& r) {
+        r.SetCellValue(L"序号", L"12");
+        r.SetCellValue(L"名称", L"垫片");
+    });
+    CDLGXHTableDetail dialog;
+    // The hidden button's command: the single-balloon dialog, then the balloon's two points.
+    Run(dialog, {Action(L"focus", L"101", L"1,3"), Action(L"menu", L"", L"269"), Action(L"click", L"240"),
+                 InputEntry::makePoint(50, 50), InputEntry::makePoint(70, 80)});
+    const AcDbObjectIdArray balloons = selectAll(acutBuildList(1, L"_ZRV_REG_DOREV", 0));
+    ASSERT_EQ(balloons.length(), 1);
+    CKVDoRev balloon;
+    ASSERT_EQ(balloon.LoadFromId(balloons[0]), RTNORM);
+    CString number;
+    balloon.GetItemText(0, number);
+    EXPECT_EQ(number, CString(L"12")) << "the line's number, not asked for";
+    CString name;
+    balloon.GetDetailValue(0, L"[名称]", name);
+    EXPECT_EQ(name, CString(L"垫片"));
+    const AcDbObjectIdArray links = linksOf(balloons[0]);
+    ASSERT_EQ(links.length(), 1);
+    EXPECT_EQ(links[0], typed);
+    AcDbObjectIdArray back;
+    TableRowParam row;
+    ASSERT_TRUE(ReadTableRowOf(typed, row, back));
+    EXPECT_EQ(back.length(), 1);
+    EXPECT_TRUE(back.contains(balloons[0]));
+    EXPECT_EQ(row.iRowType, 0);
+    EXPECT_EQ(row.iDoRev, 12);
+    CString detail;
+    ReadProfileString(GetUserDataFolderPart() + L"\\ZRVKavel.ini", L"DimDoRev", L"sDoRevDetail", detail);
+    EXPECT_EQ(detail, CString(L"{12|0|||[名称]=垫片|}"));
+}
+
+TEST_F(PartsListEditorTest, ABalloonForALineWithoutNumberRefusesZeroAndATakenNumber) {
+    addStandardRow(0, 1, L"<标准>", {300, 0, 0}, [](CKVDoRevTableRow& r) { r.SetCellValue(L"序号", L"A"); });
+    addStandardRow(7, 2, L"<标准>", {300, 20, 0}, [](CKVDoRevTableRow& r) { r.SetCellValue(L"序号", L"7"); });
+    WatchedEditor look;
+    Run(look, {});
+    ASSERT_EQ(look.loaded.text.size(), 2u);
+    const std::wstring line = look.loaded.text[0][0] == L"A" ? L"1,3" : L"2,3";
+    currentTranscript().clear();
+    CDLGXHTableDetail dialog;
+    Run(dialog, {Action(L"focus", L"101", line.c_str()), Action(L"menu", L"", L"269"), Action(L"set", L"201", L"0"),
+                 Action(L"click", L"IDOK"), Action(L"menu", L"", L"269"), Action(L"set", L"201", L"7"),
+                 Action(L"click", L"IDOK")});
+    EXPECT_TRUE(Printed(L"[创建序号标注] 序号必须为大于0的整数。"));
+    EXPECT_TRUE(Printed(L"[创建序号标注] 序号已经存在。"));
+    EXPECT_EQ(selectAll(acutBuildList(1, L"_ZRV_REG_DOREV", 0)).length(), 0);
 }
 
 }  // namespace

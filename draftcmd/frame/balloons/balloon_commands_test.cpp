@@ -3,6 +3,7 @@
 // marker stays, heads align, numbers are written, renumbered and swapped.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "draftcmd/frame/balloons/balloon_links.h"
@@ -152,4 +153,22 @@ TEST_F(BalloonCommandsTest, TwoNumbersSwap) {
     answer({InputEntry::makeCancel()});
     Run(L"c:ZRVhhxh");
     EXPECT_NE(transcript().find(L"程序运行条件不足, 程序自动退出."), std::wstring::npos);
+}
+
+// Without the parts-list module its balloon settings cannot be asked: no number is
+// written, the current layer stays, and the renumbering question still follows.
+class BalloonsWithoutPartsList : public BalloonCommandsTest {
+    void PrepareInstall() override { std::filesystem::remove(support() / "partlist.arx"); }
+};
+
+TEST_F(BalloonsWithoutPartsList, NoNumberIsWritten) {
+    const Balloon fresh = MakeBalloon(0, 0, 40, 10, L"");
+    const std::wstring layer = LispText(L"(getvar \"CLAYER\")");
+    answer({pick(fresh.leader, 20, 5), InputEntry::makeNumber(3), InputEntry::makeEnter(), InputEntry::makeText(L"N")});
+    Run(L"c:ZRVcrxh");
+    SelectedEntity written;
+    EXPECT_FALSE(FirstPartner(fresh.shelf.name, L"EP_DIM2", written));
+    EXPECT_EQ(LispText(L"(getvar \"CLAYER\")"), layer);
+    EXPECT_NE(transcript().find(L"更新其他序号值吗?(Y/N)<Y>:"), std::wstring::npos);
+    EXPECT_EQ(currentInputQueue().size(), 0u);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -106,4 +107,23 @@ TEST_F(WeldSymbolTest, NamesOutsideTheLibraryAndNoChoicePlaceNothing) {
     answer({InputEntry::makeEnter(), Dialog(L"cancel"), at(0, 0)});
     Run(L"c:ZRVcyhj");
     EXPECT_EQ(Entities().size(), 0u);
+}
+
+// Without the dialog file the symbol is still placed, unedited.
+class WeldSymbolWithoutDialogFile : public WeldSymbolTest {
+    void PrepareInstall() override { std::filesystem::remove(support() / "kavel.dcl"); }
+};
+
+TEST_F(WeldSymbolWithoutDialogFile, PlacesTheSymbolUnedited) {
+    Choose(L"\"3\"");
+    answer({InputEntry::makeEnter(), InputEntry::makeEnter(), at(0, 0), at(20, 10), InputEntry::makeEnter()});
+    Run(L"c:ZRVcyhj");
+    EXPECT_NE(transcript().find(L"没有载入对话框: change_welding_txt."), std::wstring::npos);
+    const std::vector<DrawnEntity> all = Entities();
+    ASSERT_EQ(all.size(), 1u);
+    std::vector<std::wstring> texts;
+    for (const DrawnEntity& e : BlockEntities(all[0]))
+        if (Text(e, 0) == L"TEXT") texts.push_back(Text(e, 1));
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"L", L"S"}));
 }

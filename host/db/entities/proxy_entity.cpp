@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "db/db_database.h"
+#include "db/db_stub.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dxf_group_filer.h"
 #include "db/files/proxy_graphics.h"
@@ -165,10 +167,15 @@ bool hostTapeOfEntityData(const std::string& data, std::string& values, size_t& 
 }
 
 bool hostProxyValuesReadBack(AcDbDatabase* db, const std::wstring& className, const std::string& values,
-                             size_t count) {
+                             size_t count, bool idsByHandle) {
     DwgTapeFiler tape(AcDb::kFileFiler, db);
     size_t pos = 0;
     if (!tape.deserialize(values, pos, count)) return false;
+    // Their ids are handles, as a drawing file written with them resolves them.
+    if (idsByHandle) tape.setIdTranslator([db](const TapeValue& v) {
+        AcDbStub* stub = db && v.integer ? db->hostStubAt(static_cast<uint64_t>(v.integer)) : nullptr;
+        return stub ? AcDbObjectId(stub) : AcDbObjectId();
+    });
     tape.rewind();
     AcDbProxyEntity probe;
     return probe.hostReadOriginal(className, tape) == Acad::eOk;

@@ -23,9 +23,11 @@ class DwgTapeFiler;
 // data of any other kind.
 HOST_API bool hostTapeOfEntityData(const std::string& data, std::string& values, size_t& count);
 // Whether such values read back as a proxy of className, as a drawing file written with
-// them is read where that class is not loaded (and where its class cannot read them).
+// them is read where that class is not loaded (and where its class cannot read them). With
+// idsByHandle their ids are taken as handles of db and must name objects of their kind:
+// for when db holds all its objects; without, ids are not looked at.
 HOST_API bool hostProxyValuesReadBack(AcDbDatabase* db, const std::wstring& className, const std::string& values,
-                                      size_t count);
+                                      size_t count, bool idsByHandle = false);
 
 class HOST_API AcDbProxyEntity : public AcDbEntity {
 public:

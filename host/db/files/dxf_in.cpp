@@ -509,6 +509,7 @@ public:
         readBlocks();
         readEntities(m_records["ENTITIES"], m_db->modelSpaceId());
         readObjects();
+        checkKeptValues();
         if (header) readHeader();
         m_db->hostSetStandardIds();
         return m_status;
@@ -616,6 +617,7 @@ private:
             // Values a drawing file would not read back would make the whole file unreadable.
             if (!hostProxyValuesReadBack(m_db, declared.className, values, count)) return leaveOut(L"its entity data is damaged");
             proxy->hostSetOriginalValues(std::move(values), count);
+            m_keptValues.push_back({proxy->objectId(), declared.className, r.line, r.type()});
         }
         const std::string graphics = hostProxyBytesOfGroups(m_decoded.of(r), from, to, false);
         if (!graphics.empty()) {
@@ -727,6 +729,24 @@ private:
 
     // A record the reader cannot take: "line 42: the INSERT record could not be read
     // (eInvalidBlockName)". The drawing is read without it.
+    // The filed values proxies keep name other objects by handle: once every object is
+    // read, a proxy whose values name one of another kind (a layer that is a dictionary)
+    // is left out, as its drawing file would not read back.
+    void checkKeptValues() {
+        for (const KeptValues& k : m_keptValues) {
+            AcDbProxyEntity* proxy = nullptr;
+            if (acdbOpenObject(proxy, k.proxy, AcDb::kForWrite) != Acad::eOk) continue;
+            if (!hostProxyValuesReadBack(m_db, k.className, proxy->hostOriginalValues(), proxy->hostOriginalValueCount(),
+                                         true)) {
+                m_status = Acad::eDxfPartiallyRead;
+                m_problems.push_back(L"line " + std::to_wstring(k.line) + L": the " + k.type +
+                                     L" record is left out: its entity data names objects of another kind");
+                proxy->erase();
+            }
+            proxy->close();
+        }
+    }
+
     void noteProblem(const Record& r, const std::wstring& what) {
         m_status = Acad::eDxfPartiallyRead;
         m_problems.push_back(L"line " + std::to_wstring(r.line) + L": the " + r.type() + L" record " + what);
@@ -1158,6 +1178,14 @@ private:
     std::map<std::string, std::vector<Record>> m_records;
     Acad::ErrorStatus m_status = Acad::eOk;
     std::vector<std::wstring> m_problems;
+    // The proxies that keep filed values, for checkKeptValues.
+    struct KeptValues {
+        AcDbObjectId proxy;
+        std::wstring className;
+        size_t line;
+        std::wstring type;
+    };
+    std::vector<KeptValues> m_keptValues;
 };
 
 }  // namespace

@@ -1,0 +1,91 @@
+// Section "Jkxcl" of trev.cfg written and read back, and read from no file at all.
+#include "cogsheet/involute/jkxcl_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cogsheet/controls/cogsheet_test_paths.h"
+#include "cogsheet/involute/measuring.h"
+#include "cogsheet/involute/table_state.h"
+#include "win/file_system.h"
+
+namespace {
+
+class JkxclSettings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // One folder per test: ctest runs the tests of this file side by side.
+        folder = PictureFolder() / "jkxcl_settings" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        file = winPathFromNative((folder / "trev.cfg").string()).c_str();
+    }
+    std::filesystem::path folder;
+    CString file;
+};
+
+TEST_F(JkxclSettings, WrittenAndReadBack) {
+    JkxclInputs in;
+    in.nRadio = 1;
+    in.ms = L"(6.5)";
+    in.z1 = 20;
+    in.z2 = 41;
+    in.bwxs = 0.3;
+    in.zbwxs = 0.5;
+    in.cdgxs = 1;
+    in.dxxs = 0.25;
+    in.pressure[0] = 20;
+    in.helix[1] = 6;
+    in.helix[2] = -1;
+    in.xsw = 3;
+    in.xuanXiang = 1;
+    g_jkxclLayout.w1 = 40;
+    g_jkxclLayout.align3 = 2;
+    g_nTabSel = -1;
+    g_strKcs[0] = L"3";
+    g_nZjNum[1] = 2;
+    g_strSpcD = L"-0.15";
+    SaveJkxclSettings(file, in, {{L"模数", L"m", L"6.5", L""}, {L"公法线长度", L"Wk", L"", L"小齿轮"}});
+    EXPECT_EQ(g_nTabSel, 0);
+
+    g_jkxclLayout = TableLayout();
+    g_strKcs[0] = L"";
+    g_nZjNum[1] = -1;
+    g_strSpcD = L"";
+    JkxclInputs back;
+    LoadJkxclSettings(file, back);
+    EXPECT_EQ(back.nRadio, 1);
+    EXPECT_EQ(back.ms, CString(L"(6.5)"));
+    EXPECT_EQ(back.z2, 41);
+    EXPECT_DOUBLE_EQ(back.zbwxs, 0.5);
+    EXPECT_EQ(back.pressure[0], 20);
+    EXPECT_EQ(back.helix[1], 6);
+    EXPECT_EQ(back.helix[2], -1);
+    EXPECT_EQ(back.xsw, 3);
+    EXPECT_EQ(back.xuanXiang, 1);
+    EXPECT_DOUBLE_EQ(g_jkxclLayout.w1, 40);
+    EXPECT_EQ(g_jkxclLayout.align3, 2);
+    EXPECT_EQ(g_strKcs[0], CString(L"3"));
+    EXPECT_EQ(g_nZjNum[1], 2);
+    EXPECT_EQ(g_strSpcD, CString(L"-0.15"));
+    EXPECT_EQ(g_arrParamRows, (std::vector<CString>{L"模数,m,6.5,NULL", L"公法线长度,Wk,NULL,小齿轮"}));
+}
+
+TEST_F(JkxclSettings, NoFileKeepsNumbersAndEmptiesTexts) {
+    JkxclInputs in;
+    in.z1 = 17;
+    in.ms = L"stale";
+    in.pressure[0] = 20;
+    g_arrParamRows = {L"old"};
+    g_strSpcX = L"old";
+    LoadJkxclSettings(file, in);
+    EXPECT_EQ(in.z1, 17);
+    EXPECT_EQ(in.nRadio, -1);
+    EXPECT_TRUE(in.ms.IsEmpty());
+    EXPECT_EQ(in.pressure[0], 0) << "a missing list position selects 0";
+    EXPECT_TRUE(g_arrParamRows.empty());
+    EXPECT_TRUE(g_strSpcX.IsEmpty());
+}
+
+}  // namespace
