@@ -64,6 +64,7 @@
 #include "draftcmd/tools/hole_break_lines.h"
 #include "draftcmd/tools/insertion_between_lines.h"
 #include "draftcmd/tools/layer_changes.h"
+#include "draftcmd/tools/layout_dialog.h"
 #include "draftcmd/tools/line_edits.h"
 #include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
@@ -414,7 +415,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", ZRVhfbtl, 0},                            // 302
-    {"c:ZRVljg", NotProvidedYet, 0},                        // 303
+    {"c:ZRVljg", ZRVljg, 0},                                // 303
     {"c:ZRVbtl", ZRVbtl, 0},                                // 304
     {"arx_ZRVbtl", ZRVbtl, 0},                              // 305
     {"c:ZRVfjl", ZRVfjl, 0},                                // 306
