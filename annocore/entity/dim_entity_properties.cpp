@@ -292,6 +292,27 @@ int CZRVDimEntity::ReplacePointProperty(const CString& key, const AcGePoint3d& p
     PropertyValueRecord record;
     if (!FindProperty(key, record)) return 0;
     record.pointValue = point;
+    // The group ReplaceProperty would rebuild: when it already has the shape the new group
+    // would have (key node 0, the caption, a 3D point, the record's flags), only its point
+    // changes, and the nodes (and the key table) stay.
+    for (resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
+        if (!IsKeyNode(rb)) continue;
+        const resbuf* caption = rb->rbnext;
+        if (!caption || caption->restype != RTSTR) break;
+        if (record.key.Compare(TextOf(rb)) != 0 || record.caption.Compare(TextOf(caption)) != 0) continue;
+        resbuf* value = caption->rbnext;
+        const resbuf* flags = value ? value->rbnext : nullptr;
+        if (rb->restype != 0 || !rb->resval.rstring || !caption->resval.rstring || !value ||
+            value->restype != RT3DPOINT || !flags || flags->restype != RTSHORT || flags->resval.rint != record.flags)
+            break;
+        assertWriteEnabled();
+        value->resval.rpoint[0] = point.x;
+        value->resval.rpoint[1] = point.y;
+        value->resval.rpoint[2] = point.z;
+        rbCursor = nullptr;
+        ++m_listChanges;
+        return 1;
+    }
     return ReplaceProperty(record);
 }
 

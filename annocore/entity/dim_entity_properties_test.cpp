@@ -93,6 +93,56 @@ TEST(DimEntityProperties, ReplacingTheOnlyGroupLeavesExactlyTheNewOne) {
     EXPECT_EQ(e.GetPropertyCount(), 1);
 }
 
+// Replacing a point keeps the list as rebuilding its group would make it, whether the
+// point is written in place (a 3D point with the flags the rebuilt group gets) or the
+// group is rebuilt (other flags, a value of another type).
+TEST(DimEntityProperties, ReplacingAPointGivesTheListARebuiltGroupGives) {
+    struct Case {
+        const char* name;
+        PropertyValueRecord group;
+    };
+    PropertyValueRecord flagged = PropertyValueRecord::Point(L"p", AcGePoint3d(1, 2, 3));
+    flagged.flags = 5;
+    const Case cases[] = {
+        {"3D point", PropertyValueRecord::Point(L"p", AcGePoint3d(1, 2, 3))},
+        {"other flags", flagged},
+        {"a real under the key", PropertyValueRecord::Real(L"p", 4.0)},
+    };
+    const AcGePoint3d moved(7, 8, 9);
+    for (const Case& c : cases) {
+        CZRVDimEntity replaced, rebuilt;
+        for (CZRVDimEntity* e : {&replaced, &rebuilt}) {
+            e->AppendProperty(PropertyValueRecord::Real(L"a", 1.0));
+            e->AppendProperty(c.group);
+            e->AppendProperty(PropertyValueRecord::Text(L"t", L"x"));
+        }
+        PropertyValueRecord before;
+        ASSERT_EQ(replaced.FindProperty(L"p", before), 1) << c.name;  // the key table is built
+        EXPECT_EQ(replaced.ReplacePointProperty(L"p", moved), 1) << c.name;
+        PropertyValueRecord record;
+        ASSERT_EQ(rebuilt.FindProperty(L"p", record), 1);
+        record.pointValue = moved;
+        EXPECT_EQ(rebuilt.ReplaceProperty(record), 1);
+        ASSERT_EQ(replaced.GetPropertyCount(), rebuilt.GetPropertyCount()) << c.name;
+        for (unsigned short i = 0; i < rebuilt.GetPropertyCount(); ++i) {
+            PropertyValueRecord x, y;
+            ASSERT_EQ(replaced.GetPropertyAt(i, x), rebuilt.GetPropertyAt(i, y)) << c.name << " group " << i;
+            EXPECT_EQ(x.key.str(), y.key.str()) << c.name;
+            EXPECT_EQ(x.caption.str(), y.caption.str()) << c.name;
+            EXPECT_EQ(x.typeCode, y.typeCode) << c.name;
+            EXPECT_EQ(x.flags, y.flags) << c.name;
+            EXPECT_EQ(x.pointValue, y.pointValue) << c.name;
+            EXPECT_EQ(x.realValue, y.realValue) << c.name;
+        }
+        PropertyValueRecord found;
+        ASSERT_EQ(replaced.FindProperty(L"p", found), 1);
+        EXPECT_EQ(found.typeCode, record.typeCode) << c.name;
+        if (found.typeCode == RT3DPOINT) {
+            EXPECT_EQ(found.pointValue, moved) << c.name;
+        }
+    }
+}
+
 // The first group of the key found by walking the groups by index.
 int FindByWalking(CZRVDimEntity& e, const std::wstring& key, PropertyValueRecord& found) {
     PropertyValueRecord r;

@@ -54,4 +54,15 @@ TEST_F(ToolsCadhost, TwoCrossingLinesTrimAtATemporaryLine) {
     EXPECT_EQ(read.output, "0,0 50,50\n0,100 50,50\n") << run.output;
 }
 
+TEST_F(ToolsCadhost, ALineSentToTheBackIsWrittenFirst) {
+    const std::string dxf = File("order.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/tools/testdata/send_back.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/tools/testdata/line_order_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output, "20\n0\n") << run.output;
+}
+
 }  // namespace

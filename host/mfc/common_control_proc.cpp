@@ -120,6 +120,7 @@ LRESULT commonControlProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM l
         notifyParent(w, key.hdr, code);
         return 0;
     }
+    if (listViewScrollProc(w, message, wParam, lParam)) return 0;
     switch (w.kind) {
     case WindowKind::ListView:
         switch (message) {
@@ -127,6 +128,7 @@ LRESULT commonControlProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM l
             return static_cast<LRESULT>(w.rows.size());
         case LVM_DELETEALLITEMS:
             w.rows.clear();
+            listViewScrollToFit(w);
             return TRUE;
         case LVM_SETEXTENDEDLISTVIEWSTYLE: {
             DWORD old = w.extendedStyle;
@@ -137,6 +139,7 @@ LRESULT commonControlProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM l
         case LVM_GETEXTENDEDLISTVIEWSTYLE:
             return w.extendedStyle;
         case LVM_ENSUREVISIBLE:
+            listViewEnsureVisible(w, static_cast<int>(wParam));
             return TRUE;
         default:
             break;

@@ -293,13 +293,15 @@ void paintListView(WindowRecord& w, CDC& dc, const CRect& r) {
         dc.FillSolidRect(r.left + 1, y + 23, r.Width() - 2, 1, RGB(229, 229, 229));
         y += 24;
     }
-    const int rowHeight = 20;
-    for (const auto& row : w.rows) {
+    const int rowHeight = kListViewRowHeight;
+    const LONG right = r.right - 1 - (w.scrollBars[SB_VERT].shown ? kScrollBarSize : 0);
+    for (size_t i = static_cast<size_t>(std::max(w.topIndex, 0)); i < w.rows.size(); ++i) {
+        const ListViewItem& row = w.rows[i];
         if (y >= r.bottom - 1) break;
         bool selected = row.state & LVIS_SELECTED;
         int textLeft = xs[0] + (checks ? 18 : 2);
         if (selected) {
-            CRect band(fullRow ? r.left + 1 : textLeft, y, fullRow ? r.right - 1 : xs[1], y + rowHeight);
+            CRect band(fullRow ? r.left + 1 : textLeft, y, fullRow ? right : xs[1], y + rowHeight);
             dc.FillSolidRect(&band, kSelect);
         }
         if (checks) checkBox(dc, CRect(xs[0] + 3, y + 3, xs[0] + 16, y + 16), ((row.state & LVIS_STATEIMAGEMASK) >> 12) == 2 ? 1 : 0, true);

@@ -33,6 +33,18 @@ void listScrollToFit(WindowRecord& list);
 void listEnsureVisible(WindowRecord& list, int index);
 bool listScrollProc(WindowRecord& list, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+// List views' scrolling (list_view_scroll.cpp): rows kListViewRowHeight high under a
+// header of kListViewHeaderHeight (report view with a header), the vertical bar as the
+// rows need it (none with LVS_NOSCROLL) with the first row kept in range, a row scrolled
+// into view, and WM_VSCROLL and WM_MOUSEWHEEL (true when the message was one).
+constexpr int kListViewRowHeight = 20;
+constexpr int kListViewHeaderHeight = 24;
+int listViewHeaderHeight(const WindowRecord& list);
+int listViewRowsShown(const WindowRecord& list);
+void listViewScrollToFit(WindowRecord& list);
+void listViewEnsureVisible(WindowRecord& list, int index);
+bool listViewScrollProc(WindowRecord& list, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Text copy into a caller's buffer of `size` characters (NUL included); the length copied.
 int copyTextToBuffer(const std::wstring& text, wchar_t* buffer, int size);
 

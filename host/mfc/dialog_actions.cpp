@@ -194,7 +194,8 @@ bool pick(CWnd* dialog, WindowRecord& w, const std::wstring& item, bool doubleCl
     case WindowKind::ListView: {
         int index = listViewRowByName(w, item);
         if (index < 0) return false;
-        cursorTo(w.handle, 10, 30 + index * 20);
+        listViewEnsureVisible(w, index);  // the user scrolls to the row to click it
+        cursorTo(w.handle, 10, listViewHeaderHeight(w) + (index - w.topIndex) * kListViewRowHeight + 10);
         selectListViewRow(w, index);
         sendItemActivate(w, rightClick ? NM_RCLICK : NM_CLICK, index);
         if (doubleClick) sendItemActivate(w, NM_DBLCLK, index);
@@ -457,7 +458,8 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
         if (index < 0) {
             note(verb + L" " + e.target + L": no item \"" + e.value + L"\"");
         } else if (list->GetCheck(index) != (is(L"check") ? TRUE : FALSE)) {
-            cursorTo(h, 8, list->headerHeight() + index * 20 + 10);
+            list->EnsureVisible(index, FALSE);
+            cursorTo(h, 8, list->headerHeight() + (index - list->GetTopIndex()) * kListViewRowHeight + 10);
             list->SetCheck(index, is(L"check"));
             if (WindowRecord* again = findWindowRecord(h)) sendItemActivate(*again, NM_CLICK, index);
         }

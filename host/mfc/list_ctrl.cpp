@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "mfc/control_procs.h"
 #include "mfc/window_system.h"
 
 namespace {
-constexpr int kRowHeight = 20;
+constexpr int kRowHeight = kListViewRowHeight;
 
 WindowRecord* rec(const CWnd* w) { return findWindowRecord(w->m_hWnd); }
 
@@ -163,6 +164,7 @@ int CListCtrl::InsertItem(const LVITEMW* info) {
         while (index < count && r->rows[index].texts[0] <= item.texts[0]) ++index;
     }
     r->rows.insert(r->rows.begin() + index, item);
+    listViewScrollToFit(*r);
     notifyRow(*r, LVN_INSERTITEM, index, 0, 0, 0);
     return index;
 }
@@ -174,6 +176,7 @@ BOOL CListCtrl::DeleteItem(int index) {
     r = rec(this);
     if (r == nullptr || index >= static_cast<int>(r->rows.size())) return FALSE;
     r->rows.erase(r->rows.begin() + index);
+    listViewScrollToFit(*r);
     return TRUE;
 }
 
@@ -181,7 +184,10 @@ BOOL CListCtrl::DeleteAllItems() {
     WindowRecord* r = rec(this);
     if (r == nullptr) return FALSE;
     notifyRow(*r, LVN_DELETEALLITEMS, -1, 0, 0, 0);
-    if ((r = rec(this)) != nullptr) r->rows.clear();
+    if ((r = rec(this)) != nullptr) {
+        r->rows.clear();
+        listViewScrollToFit(*r);
+    }
     return TRUE;
 }
 
@@ -327,7 +333,20 @@ int CListCtrl::GetNextSelectedItem(POSITION& position) const {
 }
 
 int CListCtrl::headerHeight() const {
-    return (GetStyle() & LVS_TYPEMASK) == LVS_REPORT && !(GetStyle() & LVS_NOCOLUMNHEADER) ? 24 : 0;
+    WindowRecord* r = rec(this);
+    return r ? listViewHeaderHeight(*r) : 0;
+}
+
+int CListCtrl::GetTopIndex() const {
+    WindowRecord* r = rec(this);
+    return r ? r->topIndex : 0;
+}
+
+BOOL CListCtrl::EnsureVisible(int index, BOOL) {
+    WindowRecord* r = rec(this);
+    if (r == nullptr || row(this, index) == nullptr) return FALSE;
+    listViewEnsureVisible(*r, index);
+    return TRUE;
 }
 
 BOOL CListCtrl::GetItemRect(int index, LPRECT rect, UINT code) const {
@@ -336,7 +355,7 @@ BOOL CListCtrl::GetItemRect(int index, LPRECT rect, UINT code) const {
     int width = 0;
     for (const auto& c : r->columns) width += c.width;
     if (width == 0) width = clientRectOf(*r).Width();
-    int top = headerHeight() + index * kRowHeight;
+    int top = headerHeight() + (index - r->topIndex) * kRowHeight;
     int left = code == LVIR_LABEL && (r->extendedStyle & LVS_EX_CHECKBOXES) ? 18 : 0;
     *rect = CRect(left, top, code == LVIR_BOUNDS ? width : (r->columns.empty() ? width : r->columns[0].width), top + kRowHeight);
     return TRUE;
@@ -350,7 +369,7 @@ int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
     info->flags = LVHT_NOWHERE;
     int y = info->pt.y - headerHeight();
     if (y < 0) return -1;
-    int index = y / kRowHeight;
+    int index = r->topIndex + y / kRowHeight;
     if (index >= static_cast<int>(r->rows.size())) return -1;
     int x = info->pt.x;
     int left = 0;

@@ -119,13 +119,13 @@ public:
     int GetSelectionMark() const { return GetNextItem(-1, LVNI_SELECTED); }
     POSITION GetFirstSelectedItemPosition() const;
     int GetNextSelectedItem(POSITION& position) const;
-    BOOL EnsureVisible(int, BOOL) { return TRUE; }
+    BOOL EnsureVisible(int index, BOOL partialOk);
     BOOL GetItemRect(int index, LPRECT rect, UINT code) const;
     int HitTest(CPoint point, UINT* flags = nullptr) const;
     int HitTest(LVHITTESTINFO* info) const;
     int SubItemHitTest(LVHITTESTINFO* info) const;
     BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
-    int GetTopIndex() const { return 0; }
+    int GetTopIndex() const;
     int GetCountPerPage() const;
     CImageList* SetImageList(CImageList* list, int kind);
     CImageList* GetImageList(int kind) const;

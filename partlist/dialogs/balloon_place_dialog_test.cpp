@@ -10,6 +10,7 @@
 #include "draftlib/profile_settings.h"
 #include "partlist/balloons/balloon_settings.h"
 #include "partlist/dialogs/dialog_command_test_fixture.h"
+#include "partlist/frame/partlist_folders.h"
 #include "win/code_pages.h"
 
 namespace {
@@ -198,6 +199,31 @@ TEST_F(BalloonPlaceDialogTest, TheRBDialogLeadsWithItsFixedClassesAndWritesItsFo
         EXPECT_EQ(U(setting(L"sFlag")), c.flag) << U(c.className);
     }
     EXPECT_EQ(U(setting(L"iDoRevStyle")), "2") << "borrowed parts take style 2";
+}
+
+TEST_F(BalloonPlaceDialogTest, TheRBDialogsClassDecidesTheStyleAndTheClassSwitch) {
+    balloonAt(L"{4|0||||}", L"标准件", {10, 10, 0}, 5);
+    WriteProfileString(userSettingsFile(), L"DoRevClassDefine", L"Class0", L"Z1");
+    // Another class shows and ticks 384; going back to 外购件 hides and clears it and takes
+    // the standard-part style.
+    CDLGDimXH_RB dialog;
+    prepare(dialog);
+    queue({Action(L"check", L"224"), Action(L"select", L"241", L"Z1"), Action(L"show", L"384"),
+           Action(L"select", L"241", L"外购件"), Action(L"uncheck", L"384"), Action(L"click", L"IDCANCEL")});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(Printed(L"show 384: \"标注分类\""));
+    EXPECT_EQ(dialog.m_bShowClass, 0);
+    EXPECT_EQ(dialog.m_iStyle, 5);
+    // Picture 222 with "<标准>" chosen: 标准件 is chosen and numbered.
+    CDLGDimXH_RB parts;
+    prepare(parts);
+    queue({Action(L"click", L"222"), Action(L"click", L"240")});
+    ASSERT_EQ(parts.DoModal(), IDOK);
+    EXPECT_EQ(U(parts.m_sClassName), "标准件");
+    EXPECT_EQ(parts.m_iNextNumber, 5);
+    // The window's place is kept in the plain dialog's section.
+    int left = -1;
+    EXPECT_EQ(ReadProfileInt(GetUserDataFolderPart() + L"\\WinPos.ini", L"PARTLIST_CDLGDimXH", L"Left", left), 0);
 }
 
 TEST_F(BalloonPlaceDialogTest, TheHiddenButtonsTakeBalloonsAndChangeThem) {

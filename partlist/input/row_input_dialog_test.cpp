@@ -215,3 +215,22 @@ TEST_F(RowInputTest, StandardPartsFillTheirRowsAndAPartIsTakenOnce) {
     EXPECT_NE(currentTranscript().text().find(L"请选择标准件[1]:"), std::wstring::npos);
     EXPECT_NE(currentTranscript().text().find(L"请选择标准件[2]:"), std::wstring::npos);
 }
+
+TEST_F(RowInputTest, ASectionFillsNameCodeWeightAndLengthOrOnlyTheFocusCellInTheRbTwin) {
+    const std::vector<InputEntry> material = {Action(L"select", L"378", L"扁钢"), Action(L"focus", L"101", L"3,1"),
+                                              Action(L"set", L"247", L"1,2 1500"), Action(L"click", L"IDOK")};
+    auto withMaterial = [&](std::vector<InputEntry> before) {
+        before.insert(before.end(), material.begin(), material.end());
+        before.push_back(Action(L"click", L"IDOK"));
+        return before;
+    };
+    // From the unit-weight column the name goes to 名称, and the weight step runs.
+    const AcDbObjectId balloon = makeBalloonWithDetail(L"{1|0|||[数量]=2|}");
+    EXPECT_EQ(runOn(balloon, withMaterial({Action(L"focus", L"101", L"1,5"), Action(L"click", L"267")})), 1);
+    EXPECT_EQ(balloonBlock(balloon).sDoRevDetail,
+              CString(L"{1|0|||[代号]=GB/T 702-2017@@[名称]=扁钢3X20@@[数量]=2@@[单重]=0.705@@[总重]=1.41@@[备注]=L=1500|}"));
+    // The RB twin writes the name alone, into the focus cell whatever its column.
+    const AcDbObjectId rb = makeBalloonWithDetail(L"{1|0|||[数量]=2|}");
+    EXPECT_EQ(runOn(rb, withMaterial({Action(L"focus", L"101", L"1,1"), Action(L"click", L"267")}), true), 1);
+    EXPECT_EQ(balloonBlock(rb).sDoRevDetail, CString(L"{1|0|||[代号]=扁钢3X20@@[数量]=2|}"));
+}
