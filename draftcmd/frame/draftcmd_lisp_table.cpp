@@ -50,6 +50,7 @@
 #include "draftcmd/tools/block_layer_utilities.h"
 #include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/border_restore.h"
+#include "draftcmd/tools/clb_settings.h"
 #include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/circle_count_and_boxes.h"
@@ -411,7 +412,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVcczdtx", MaskUnderLabel, 0},                     // 295
     {"c:ZRVlkzdtx", ZRVlkzdtx, 0},                          // 296
     {"qdn_text_edit", qdn_text_edit, 2},                    // 297
-    {"c:pzcs", NotProvidedYet, 2},                          // 298
+    {"c:pzcs", pzcs, 2},                                    // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299
     {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
