@@ -50,7 +50,7 @@ TEST_F(CogsheetModuleTest, SixFunctionsInEveryDrawingGoneAfterUnload) {
 TEST_F(CogsheetModuleTest, CommandRowsLeaveOneUndoStepFunctionRowsRunBare) {
     hostSetVarInt(L"CMDECHO", 1);
     hostClearCommandRuns();
-    EXPECT_EQ(command(L"ZRVCLCSB"), RTNORM);
+    EXPECT_EQ(command(L"ZRV_WLWG"), RTNORM);
     EXPECT_NE(transcript().find(L"\n该命令尚未提供。"), std::wstring::npos);
     ASSERT_EQ(hostCommandRuns().size(), 2u);
     EXPECT_EQ(hostCommandRuns()[0].text(), L"\"UNDO\" \"G\"");

@@ -41,6 +41,7 @@
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/batch_title_commands.h"
@@ -49,10 +50,13 @@
 #include "draftcmd/tools/block_layer_utilities.h"
 #include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/border_restore.h"
+#include "draftcmd/tools/clb_settings.h"
 #include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/circle_count_and_boxes.h"
 #include "draftcmd/tools/copy_along.h"
+#include "draftcmd/tools/data_text_editor.h"
+#include "draftcmd/tools/equipment_data.h"
 #include "draftcmd/tools/csv_table.h"
 #include "draftcmd/tools/curve_division.h"
 #include "draftcmd/tools/cut_and_double_lines.h"
@@ -62,6 +66,7 @@
 #include "draftcmd/tools/hole_break_lines.h"
 #include "draftcmd/tools/insertion_between_lines.h"
 #include "draftcmd/tools/layer_changes.h"
+#include "draftcmd/tools/layout_dialog.h"
 #include "draftcmd/tools/line_edits.h"
 #include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
@@ -264,8 +269,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"SDTT_LSP1", NotProvidedYet, 0},                       // 152
     {"SDTT_LSP2", NotProvidedYet, 0},                       // 153
     {"CRTX_LSP", NotProvidedYet, 0},                        // 154
-    {"ZrvPIDDataCount_lsp", NotProvidedYet, 0},             // 155
-    {"ZrvPIDSaveData_lsp", NotProvidedYet, 0},              // 156
+    {"ZrvPIDDataCount_lsp", ZrvPIDDataCount_lsp, 0},        // 155
+    {"ZrvPIDSaveData_lsp", ZrvPIDSaveData_lsp, 0},          // 156
     {"SetTKTextByTitle_Lsp", SetTKTextByTitle_Lsp, 0},      // 157
     {"c:ZrvCLCSB1", ForwardToLispCommand, 0},               // 158
     {"c:ZrvBWXS1", ForwardToLispCommand, 0},                // 159
@@ -286,7 +291,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
     {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
-    {"Zrv_Upd_Steel_Weight", NotProvidedYet, 2},            // 177
+    {"Zrv_Upd_Steel_Weight", Zrv_Upd_Steel_Weight, 2},      // 177
     {"qdn_angle_steel", NotProvidedYet, 2},                 // 178
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
     {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
@@ -406,13 +411,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ins_dwg_three_line", ins_dwg_three_line, 2},          // 294
     {"c:ZRVcczdtx", MaskUnderLabel, 0},                     // 295
     {"c:ZRVlkzdtx", ZRVlkzdtx, 0},                          // 296
-    {"qdn_text_edit", NotProvidedYet, 2},                   // 297
-    {"c:pzcs", NotProvidedYet, 2},                          // 298
+    {"qdn_text_edit", qdn_text_edit, 2},                    // 297
+    {"c:pzcs", pzcs, 2},                                    // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299
     {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", ZRVhfbtl, 0},                            // 302
-    {"c:ZRVljg", NotProvidedYet, 0},                        // 303
+    {"c:ZRVljg", ZRVljg, 0},                                // 303
     {"c:ZRVbtl", ZRVbtl, 0},                                // 304
     {"arx_ZRVbtl", ZRVbtl, 0},                              // 305
     {"c:ZRVfjl", ZRVfjl, 0},                                // 306

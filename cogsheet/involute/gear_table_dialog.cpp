@@ -1,0 +1,545 @@
+// The involute gear table dialog: template, start, inputs, calculation, result tabs,
+// annotation grid, OK; and the command that runs it and draws the table.
+#include "cogsheet/involute/gear_table_dialog.h"
+
+#include "cogsheet/controls/set_param_dialog.h"
+#include "cogsheet/controls/show_jpg_dialog.h"
+#include "cogsheet/frame/cogsheet_folders.h"
+#include "cogsheet/frame/cogsheet_module.h"
+#include "cogsheet/involute/accuracy_state.h"
+#include "cogsheet/involute/calculation_state.h"
+#include "cogsheet/involute/measuring.h"
+#include "cogsheet/involute/measuring_dialog.h"
+#include "cogsheet/involute/parameter_rows.h"
+#include "cogsheet/involute/result_rows.h"
+#include "cogsheet/involute/table_drawing.h"
+#include "cogsheet/involute/table_state.h"
+#include "cogsheet/involute/tolerance_tables.h"
+#include "cogsheet/involute/tolerances_2008.h"
+#include "cogsheet/involute/value_formatting.h"
+#include "draftlib/sysvar_access.h"
+#include "draftlib/text_file_lines.h"
+#include "lispkit/command_environment_kit.h"
+#include "lispkit/undo_osnap_kit.h"
+#include "mfc/ddx.h"
+#include "mfc/dialog_template.h"
+#include "mfc/icons.h"
+#include "mfc/resource_handle.h"
+#include "mfc/win_styles.h"
+#include "widgets/image_button_setup.h"
+#include "win/message_box.h"
+#include "win/system_metrics.h"
+
+namespace {
+
+using K = DialogControlKind;
+constexpr DWORD kDropList = CBS_DROPDOWNLIST | WS_VSCROLL;
+
+const DialogTemplate kGearTableDialog = {
+    L"渐开线圆柱齿轮参数表", 520, 330, L"宋体", 9, 0,
+    {
+        {-1, K::GroupBox, L"基本参数", 7, 4, 250, 150},
+        {-1, K::LText, L"模数:", 14, 18, 40, 10},
+        {IDC_JK_MODULE, K::ComboBox, L"", 60, 16, 50, 120, CBS_DROPDOWN | WS_VSCROLL},
+        {IDC_JK_SERIES1, K::RadioButton, L"第一系列", 118, 17, 56, 10, WS_GROUP},
+        {IDC_JK_SERIES2, K::RadioButton, L"第二系列", 178, 17, 56, 10},
+        {-1, K::LText, L"齿数(小):", 14, 36, 44, 10},
+        {IDC_JK_Z1, K::Edit, L"", 60, 34, 40, 13, ES_AUTOHSCROLL},
+        {IDC_JK_Z1_SPIN, K::Spin, L"", 100, 34, 10, 13},
+        {-1, K::LText, L"配对轮齿数:", 130, 36, 50, 10},
+        {IDC_JK_Z2, K::Edit, L"", 184, 34, 40, 13, ES_AUTOHSCROLL},
+        {IDC_JK_Z2_SPIN, K::Spin, L"", 224, 34, 10, 13},
+        {-1, K::LText, L"变位系数:", 14, 54, 44, 10},
+        {IDC_JK_SHIFT, K::Edit, L"", 60, 52, 50, 13, ES_AUTOHSCROLL},
+        {-1, K::LText, L"总变位系数:", 130, 54, 50, 10},
+        {IDC_JK_TOTAL_SHIFT, K::Edit, L"", 184, 52, 50, 13, ES_AUTOHSCROLL},
+        {-1, K::LText, L"齿顶高系数:", 14, 72, 46, 10},
+        {IDC_JK_ADDENDUM, K::Edit, L"", 60, 70, 50, 13, ES_AUTOHSCROLL},
+        {-1, K::LText, L"顶隙系数:", 130, 72, 50, 10},
+        {IDC_JK_CLEARANCE, K::Edit, L"", 184, 70, 50, 13, ES_AUTOHSCROLL},
+        {-1, K::LText, L"压力角:", 14, 90, 40, 10},
+        {IDC_JK_PRESSURE_DEG, K::ComboBox, L"", 60, 88, 34, 120, kDropList},
+        {-1, K::LText, L"度", 96, 90, 10, 10},
+        {IDC_JK_PRESSURE_MIN, K::ComboBox, L"", 108, 88, 34, 120, kDropList},
+        {-1, K::LText, L"分", 144, 90, 10, 10},
+        {IDC_JK_PRESSURE_SEC, K::ComboBox, L"", 156, 88, 34, 120, kDropList},
+        {-1, K::LText, L"秒", 192, 90, 10, 10},
+        {-1, K::LText, L"螺旋角:", 14, 108, 40, 10},
+        {IDC_JK_HELIX_DEG, K::ComboBox, L"", 60, 106, 34, 120, kDropList},
+        {-1, K::LText, L"度", 96, 108, 10, 10},
+        {IDC_JK_HELIX_MIN, K::ComboBox, L"", 108, 106, 34, 120, kDropList},
+        {-1, K::LText, L"分", 144, 108, 10, 10},
+        {IDC_JK_HELIX_SEC, K::ComboBox, L"", 156, 106, 34, 120, kDropList},
+        {-1, K::LText, L"秒", 192, 108, 10, 10},
+        {-1, K::LText, L"旋向:", 14, 126, 40, 10},
+        {IDC_JK_HAND, K::ComboBox, L"", 60, 124, 60, 60, kDropList},
+        {-1, K::LText, L"小数位:", 130, 126, 40, 10},
+        {IDC_JK_DECIMALS, K::Edit, L"", 184, 124, 30, 13, ES_AUTOHSCROLL},
+        {IDC_JK_DECIMALS_SPIN, K::Spin, L"", 214, 124, 10, 13},
+        {IDC_JK_ACCURACY, K::PushButton, L"精度等级参数选择", 7, 160, 120, 16},
+        {IDC_JK_MEASURING, K::PushButton, L"齿厚测量参数选择", 137, 160, 120, 16},
+        {IDC_JK_CALC, K::PushButton, L"计算", 7, 182, 60, 16, BS_OWNERDRAW},
+        {IDC_JK_REPORT, K::PushButton, L"计算报告", 72, 182, 60, 16, BS_OWNERDRAW},
+        {IDC_JK_SETTINGS, K::PushButton, L"参数设置", 137, 182, 60, 16, BS_OWNERDRAW},
+        {IDC_JK_TABS, K::Tab, L"", 264, 4, 250, 150},
+        {IDC_JK_RESULTS, K::ListView, L"", 268, 22, 242, 128, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL},
+        {IDC_JK_GRID_FRAME, K::GroupBox, L"标注参数", 264, 158, 250, 146},
+        {IDOK, K::PushButton, L"确定", 380, 310, 50, 16, BS_OWNERDRAW},
+        {IDCANCEL, K::PushButton, L"取消", 450, 310, 50, 16, BS_OWNERDRAW},
+    }};
+DialogTemplateRegistration registerGearTableDialog(IDD_DLG_JKXCL, kGearTableDialog);
+
+constexpr unsigned kIconOk = 211, kIconCancel = 212, kIconCalc = 217, kIconReport = 216, kIconSettings = 220;
+
+// The module position chosen last in the module list, kept while the module is loaded.
+int g_nModuleIndex = 0;
+
+// The result list the parameter table's rules work on: the dialog's list and tabs.
+class DialogResults : public ResultList {
+public:
+    explicit DialogResults(CDlgJkxcl& dialog) : m_dialog(dialog) {}
+    int currentTab() const override { return m_dialog.m_tab.GetCurSel(); }
+    void switchTo(int tab) override {
+        m_dialog.m_tab.SetCurSel(tab);
+        m_dialog.FillResultList();
+    }
+    const std::vector<ResultRow>& rows() const override { return m_dialog.ResultRows(); }
+    int selection() const override { return m_dialog.m_listResult.GetSelectionMark(); }
+    void select(int row) override { m_dialog.m_listResult.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED); }
+
+private:
+    CDlgJkxcl& m_dialog;
+};
+
+class DialogPrompts : public TablePrompts {
+public:
+    explicit DialogPrompts(HWND owner) : m_owner(owner) {}
+    void recordExists() override { ::MessageBoxW(m_owner, L"此记录已存在。", L"提示", MB_OK); }
+    bool askReplace() override {
+        return ::MessageBoxW(m_owner, L"确定要修改此记录,\"是\"：修改此记录;\"否\"：添加记录", L"提示",
+                             MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    }
+
+private:
+    HWND m_owner;
+};
+
+CString SelectedText(CComboBox& box) {
+    CString text;
+    const int index = box.GetCurSel();
+    if (index >= 0) box.GetLBText(index, text);
+    return text;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDlgJkxcl, CDialog)
+    ON_BN_CLICKED(IDC_JK_SERIES1, &CDlgJkxcl::OnSeriesRadio)
+    ON_BN_CLICKED(IDC_JK_SERIES2, &CDlgJkxcl::OnSeriesRadio)
+    ON_CBN_SELCHANGE(IDC_JK_MODULE, &CDlgJkxcl::OnSelChangeModule)
+    ON_NOTIFY_RANGE(UDN_DELTAPOS, IDC_JK_Z2_SPIN, IDC_JK_Z1_SPIN, &CDlgJkxcl::OnDeltaposTeeth)
+    ON_NOTIFY(UDN_DELTAPOS, IDC_JK_DECIMALS_SPIN, &CDlgJkxcl::OnDeltaposDecimals)
+    ON_EN_CHANGE(IDC_JK_DECIMALS, &CDlgJkxcl::OnChangeDecimals)
+    ON_EN_CHANGE(IDC_JK_Z1, &CDlgJkxcl::OnTeethChanged)
+    ON_EN_CHANGE(IDC_JK_Z2, &CDlgJkxcl::OnTeethChanged)
+    ON_EN_CHANGE(IDC_JK_SHIFT, &CDlgJkxcl::OnInputChanged)
+    ON_EN_CHANGE(IDC_JK_TOTAL_SHIFT, &CDlgJkxcl::OnInputChanged)
+    ON_EN_CHANGE(IDC_JK_ADDENDUM, &CDlgJkxcl::OnInputChanged)
+    ON_EN_CHANGE(IDC_JK_CLEARANCE, &CDlgJkxcl::OnInputChanged)
+    ON_CONTROL_RANGE(CBN_CLOSEUP, IDC_JK_PRESSURE_MIN, IDC_JK_HELIX_SEC, &CDlgJkxcl::OnInputChangedRange)
+    ON_BN_CLICKED(IDC_JK_CALC, &CDlgJkxcl::OnCalculate)
+    ON_BN_CLICKED(IDC_JK_MEASURING, &CDlgJkxcl::OnMeasuring)
+    ON_BN_CLICKED(IDC_JK_SETTINGS, &CDlgJkxcl::OnTableSettings)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_JK_TABS, &CDlgJkxcl::OnSelChangeTab)
+    ON_NOTIFY(NM_DBLCLK, IDC_JK_RESULTS, &CDlgJkxcl::OnDblClkResults)
+END_MESSAGE_MAP()
+
+CDlgJkxcl::CDlgJkxcl(CWnd* parent) : CDialog(IDD_DLG_JKXCL, parent) {
+    g_strSpcX = g_strXpcX = g_strSpcD = g_strXpcD = L"";
+}
+
+CDlgJkxcl::~CDlgJkxcl() { delete m_pParamGrid; }
+
+void CDlgJkxcl::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDOK, m_btnOK);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, IDC_JK_CALC, m_btnCalc);
+    DDX_Control(dx, IDC_JK_REPORT, m_btnReport);
+    DDX_Control(dx, IDC_JK_SETTINGS, m_btnSettings);
+    DDX_Control(dx, IDC_JK_MODULE, m_comboMs);
+    DDX_Control(dx, IDC_JK_HAND, m_comboHand);
+    DDX_Control(dx, IDC_JK_PRESSURE_DEG, m_comboPressure[0]);
+    DDX_Control(dx, IDC_JK_PRESSURE_MIN, m_comboPressure[1]);
+    DDX_Control(dx, IDC_JK_PRESSURE_SEC, m_comboPressure[2]);
+    DDX_Control(dx, IDC_JK_HELIX_DEG, m_comboHelix[0]);
+    DDX_Control(dx, IDC_JK_HELIX_MIN, m_comboHelix[1]);
+    DDX_Control(dx, IDC_JK_HELIX_SEC, m_comboHelix[2]);
+    DDX_Control(dx, IDC_JK_TABS, m_tab);
+    DDX_Control(dx, IDC_JK_RESULTS, m_listResult);
+    DDX_Text(dx, IDC_JK_Z1, m_nZ1);
+    DDX_Text(dx, IDC_JK_Z2, m_nZ2);
+    DDX_Text(dx, IDC_JK_TOTAL_SHIFT, m_dZbwxs);
+    DDX_Text(dx, IDC_JK_MODULE, m_strMs);
+    DDX_Text(dx, IDC_JK_SHIFT, m_dBwxs);
+    DDX_Text(dx, IDC_JK_ADDENDUM, m_dCdgxs);
+    DDX_Text(dx, IDC_JK_CLEARANCE, m_dDxxs);
+    DDX_Text(dx, IDC_JK_DECIMALS, m_nXsw);
+    DDX_Radio(dx, IDC_JK_SERIES1, m_nRadio);
+    DDX_CBIndex(dx, IDC_JK_HAND, m_nXuanXiang);
+}
+
+BOOL CDlgJkxcl::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetIcon(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_COGSHEET_SMALL)), FALSE);
+    SetUpImageButton(m_btnOK, kIconOk);
+    SetUpImageButton(m_btnCancel, kIconCancel);
+    SetUpImageButton(m_btnCalc, kIconCalc);
+    SetUpImageButton(m_btnReport, kIconReport);
+    SetUpImageButton(m_btnSettings, kIconSettings);
+    const wchar_t* columns[] = {L"名称", L"代号", L"结果", L"单位", L"备注"};
+    const int widths[] = {110, 60, 70, 40, 50};
+    for (int c = 0; c < 5; ++c) m_listResult.InsertColumn(c, columns[c], LVCFMT_LEFT, widths[c]);
+    m_listResult.SetExtendedStyle(0x121);
+    for (const wchar_t* tab : {L"几何参数", L"公差值", L"齿厚测量"}) m_tab.InsertItem(m_tab.GetItemCount(), tab);
+
+    const DialogStartSettings start = ReadDialogStartSettings(GetModuleFolder(), L"cogsheet_Jkxcl");
+    SetDlgItemText(IDOK, start.okCaption);
+    SetDlgItemText(IDCANCEL, start.cancelCaption);
+    m_strDataFolder = start.dataFolder;
+    CStringArray lines;
+    g_arrSymbols.clear();
+    ReadTextFileLines(m_strDataFolder + L"\\symbol.dat", lines);
+    for (int i = 0; i < lines.GetSize(); ++i) g_arrSymbols.push_back(lines[i]);
+    g_strInvPath = m_strDataFolder + L"\\Inv.dat";
+    BeginInvoluteTableRun();
+    m_strCfgFile = GetTableSettingsFile();
+    m_strTolFolder = ToleranceFolder(InstallFolderOf(GetModuleFolder()));
+
+    for (CComboBox* lists : {m_comboPressure, m_comboHelix})
+        for (int part = 0; part < 3; ++part) {
+            const int last = part == 0 ? 50 : 59;
+            for (int n = 0; n <= last; ++n) {
+                CString item;
+                item.Format(L"%d", n);
+                lists[part].AddString(item);
+            }
+        }
+    m_comboHand.AddString(L"小轮左旋");
+    m_comboHand.AddString(L"小轮右旋");
+
+    JkxclInputs in;
+    in.nRadio = m_nRadio, in.z1 = m_nZ1, in.z2 = m_nZ2, in.bwxs = m_dBwxs, in.zbwxs = m_dZbwxs;
+    in.cdgxs = m_dCdgxs, in.dxxs = m_dDxxs, in.xsw = m_nXsw, in.xuanXiang = m_nXuanXiang;
+    LoadJkxclSettings(m_strCfgFile, in);
+    m_nRadio = in.nRadio, m_nZ1 = in.z1, m_nZ2 = in.z2, m_dBwxs = in.bwxs, m_dZbwxs = in.zbwxs;
+    m_dCdgxs = in.cdgxs, m_dDxxs = in.dxxs, m_nXsw = in.xsw, m_nXuanXiang = in.xuanXiang;
+    if (g_nTabSel == 0) ReadAccuracy2008(m_strCfgFile);
+    for (int part = 0; part < 3; ++part) {
+        m_comboPressure[part].SetCurSel(in.pressure[part]);
+        m_comboHelix[part].SetCurSel(in.helix[part]);
+    }
+    UpdateData(FALSE);
+    FillModuleList();
+    m_strMs = in.ms;
+    m_comboMs.SetWindowText(m_strMs);
+
+    m_tab.SetCurSel(0);
+    FillResultList();
+    InitParamGrid();
+    ParameterTable table;
+    for (const CString& text : g_arrParamRows)
+        if (const auto row = GridRowFromSetting(text)) table.rows.push_back(*row);
+    TableToGrid(table);
+    m_ready = true;
+    return TRUE;
+}
+
+void CDlgJkxcl::InitParamGrid() {
+    CRect frame;
+    GetDlgItem(IDC_JK_GRID_FRAME)->GetWindowRect(&frame);
+    ScreenToClient(&frame);
+    frame.left += 5, frame.top += 15, frame.right -= 5, frame.bottom -= 5;
+    m_pParamGrid = new CGridCtrl();
+    m_pParamGrid->Create(frame, this, IDC_JK_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+    const wchar_t* columns[] = {L"编号", L"名称", L"代号", L"结果", L"备注"};
+    const int widths[] = {60, 100, 50, 70, 50};
+    m_pParamGrid->SetColumnCount(5);
+    m_pParamGrid->SetRowCount(1);
+    m_pParamGrid->SetFixedRowCount(1);
+    m_pParamGrid->SetFixedColumnCount(1);
+    for (int c = 0; c < 5; ++c) {
+        m_pParamGrid->SetItemText(0, c, columns[c]);
+        m_pParamGrid->SetColumnWidth(c, widths[c]);
+        m_pParamGrid->SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    m_pParamGrid->SetEditable(TRUE);
+}
+
+ParameterTable CDlgJkxcl::TableFromGrid() const {
+    ParameterTable table;
+    if (!m_pParamGrid) return table;
+    for (int r = 1; r < m_pParamGrid->GetRowCount(); ++r)
+        table.rows.push_back({m_pParamGrid->GetItemText(r, 1), m_pParamGrid->GetItemText(r, 2),
+                              m_pParamGrid->GetItemText(r, 3), m_pParamGrid->GetItemText(r, 4)});
+    const CCellID focus = m_pParamGrid->GetFocusCell();
+    table.focusRow = focus.row;
+    table.focusColumn = focus.col;
+    return table;
+}
+
+void CDlgJkxcl::TableToGrid(const ParameterTable& table) {
+    if (!m_pParamGrid) return;
+    m_pParamGrid->SetRowCount(static_cast<int>(table.rows.size()) + 1);
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const TableRow& row = table.rows[i];
+        CString number;
+        number.Format(L"%d", r);
+        const CString cells[] = {number, row.name, row.code, row.value, row.remark};
+        for (int c = 0; c < 5; ++c) {
+            m_pParamGrid->SetItemText(r, c, cells[c]);
+            m_pParamGrid->SetItemFgColour(r, c, GetSysColor(COLOR_WINDOWTEXT));
+            m_pParamGrid->SetItemFormat(r, c, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        }
+    }
+    m_pParamGrid->SetFocusCell(table.focusRow, table.focusColumn);
+    m_pParamGrid->Refresh();
+}
+
+void CDlgJkxcl::FillModuleList() {
+    UpdateData(TRUE);
+    m_comboMs.ResetContent();
+    for (const CString& item : ModuleSeries(m_nRadio)) m_comboMs.AddString(item);
+}
+
+void CDlgJkxcl::CalculateGearGeometry() {
+    UpdateData(TRUE);
+    m_strMs = ModuleTextWithoutParentheses(m_strMs);
+    m_comboMs.SetWindowText(m_strMs);
+    GearPairInputs in;
+    in.mn = CStringToDouble(m_strMs);
+    in.alphaN = AngleFromDms(SelectedText(m_comboPressure[0]), SelectedText(m_comboPressure[1]),
+                             SelectedText(m_comboPressure[2]));
+    in.beta = AngleFromDms(SelectedText(m_comboHelix[0]), SelectedText(m_comboHelix[1]), SelectedText(m_comboHelix[2]));
+    in.z1 = m_nZ1;
+    in.z2 = m_nZ2;
+    in.x1 = m_dBwxs;
+    in.xSum = m_dZbwxs;
+    in.haCoef = m_dCdgxs;
+    in.cCoef = m_dDxxs;
+    in.b1 = CStringToDouble(g_strWidth1);
+    in.b2 = CStringToDouble(g_strWidth2);
+    StoreCalculationState(in, ComputeGearPairGeometry(in, InverseInvoluteOfRun));
+    SpanTeethInputs span;
+    span.z1 = m_nZ1;
+    span.z2 = m_nZ2;
+    span.x1 = m_dBwxs;
+    span.xSum = m_dZbwxs;
+    span.alphaN = in.alphaN;
+    span.decimals = m_nXsw;
+    CalcSpanTeeth(span);
+}
+
+void CDlgJkxcl::FillResultList() {
+    CalculateGearGeometry();
+    switch (m_tab.GetCurSel()) {
+    case 0: {
+        GeometryRowInputs d;
+        d.z1 = m_nZ1, d.z2 = m_nZ2, d.x1 = m_dBwxs, d.xSum = m_dZbwxs, d.haCoef = m_dCdgxs, d.cCoef = m_dDxxs;
+        d.alphaN = g_dAlphaN;
+        d.helixDegrees = SelectedText(m_comboHelix[0]);
+        d.helixMinutes = SelectedText(m_comboHelix[1]);
+        d.helixSeconds = SelectedText(m_comboHelix[2]);
+        d.decimals = m_nXsw;
+        ShowRows(FillGeometryRows(d));
+        break;
+    }
+    case 2:
+        CalcMeasurements();
+        ShowRows(FillMeasuringRows(m_nXsw));
+        break;
+    case 1:
+        if (g_nTabSel == 0) {
+            UpdateTolerances2008();
+            ShowRows(FillTolerance2008Rows(m_nXsw));
+        } else {
+            // The rows of the 1988 standard are not built yet.
+            ShowRows({});
+        }
+        break;
+    default:
+        ShowRows({});
+    }
+}
+
+void CDlgJkxcl::UpdateTolerances2008() {
+    ReadTolerances2008(m_strTolFolder, AngleFromDms(SelectedText(m_comboPressure[0]), SelectedText(m_comboPressure[1]),
+                                                    SelectedText(m_comboPressure[2])));
+}
+
+void CDlgJkxcl::ShowRows(const std::vector<ResultRow>& rows) {
+    m_rows = rows;
+    m_listResult.DeleteAllItems();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int item = m_listResult.InsertItem(static_cast<int>(i), rows[i].name);
+        m_listResult.SetItemText(item, 1, rows[i].symbol);
+        m_listResult.SetItemText(item, 2, rows[i].value);
+        m_listResult.SetItemText(item, 3, rows[i].unit);
+        m_listResult.SetItemText(item, 4, rows[i].remark);
+    }
+}
+
+void CDlgJkxcl::ClearResults() {
+    for (int i = 0; i < m_listResult.GetItemCount(); ++i) m_listResult.SetItemText(i, 2, L"");
+    for (ResultRow& row : m_rows) row.value.Empty();
+}
+
+void CDlgJkxcl::OnSeriesRadio() {
+    FillModuleList();
+    if (g_nModuleIndex > m_comboMs.GetCount() - 1) g_nModuleIndex = 0;
+    m_comboMs.SetCurSel(g_nModuleIndex);
+    ClearResults();
+}
+
+void CDlgJkxcl::OnSelChangeModule() {
+    g_nModuleIndex = m_comboMs.GetCurSel();
+    ClearResults();
+}
+
+void CDlgJkxcl::OnDeltaposTeeth(UINT id, NMHDR* header, LRESULT* result) {
+    *result = 0;
+    if (!UpdateData(TRUE)) return;
+    int& teeth = id == IDC_JK_Z1_SPIN ? m_nZ1 : m_nZ2;
+    teeth += reinterpret_cast<NMUPDOWN*>(header)->iDelta < 0 ? 1 : -1;
+    if (teeth < 1) teeth = 1;
+    UpdateData(FALSE);
+    ClearResults();
+    m_bMeasureChosen = 0;
+}
+
+void CDlgJkxcl::OnDeltaposDecimals(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    if (!UpdateData(TRUE)) return;
+    m_nXsw += reinterpret_cast<NMUPDOWN*>(header)->iDelta < 0 ? 1 : -1;
+    m_nXsw = m_nXsw < 1 ? 1 : m_nXsw > 6 ? 6 : m_nXsw;
+    UpdateData(FALSE);
+}
+
+void CDlgJkxcl::OnChangeDecimals() {
+    if (!m_ready || !UpdateData(TRUE)) return;
+    if (m_nXsw > 6) {
+        m_nXsw = 6;
+        ::MessageBoxW(m_hWnd, L"输入的数值最大为6位", L"ZRV提示", MB_OK);
+        UpdateData(FALSE);
+    } else if (m_nXsw < 1) {
+        m_nXsw = 1;
+        ::MessageBoxW(m_hWnd, L"输入的数值最小为1位", L"ZRV提示", MB_OK);
+        UpdateData(FALSE);
+    }
+}
+
+void CDlgJkxcl::OnInputChanged() {
+    if (m_ready) ClearResults();
+}
+
+void CDlgJkxcl::OnTeethChanged() {
+    if (!m_ready) return;
+    ClearResults();
+    m_bMeasureChosen = 0;
+}
+
+void CDlgJkxcl::OnCalculate() {
+    if (!UpdateData(TRUE)) return;
+    m_tab.SetCurSel(0);
+    CalculateGearGeometry();
+    if (m_bMeasureChosen == 0) RunHiddenMeasuringChoice(g_dMn);
+    FillResultList();
+    ParameterTable table = TableFromGrid();
+    DialogResults results(*this);
+    RefreshTableFromResults(table, results);
+    TableToGrid(table);
+    m_bMeasureChosen = 0;
+}
+
+void CDlgJkxcl::OnMeasuring() {
+    m_bMeasureChosen = 1;
+    CalculateGearGeometry();
+    CDlgChcl chcl;
+    chcl.m_strSlide = m_strDataFolder + L"\\Jkxcl.sld";
+    if (chcl.DoModal() != IDOK) return;
+    CalculateGearGeometry();
+    m_tab.SetCurSel(2);
+    FillResultList();
+}
+
+void CDlgJkxcl::OnTableSettings() {
+    UpdateData(TRUE);
+    CDlgSetParam settings(this);
+    settings.SetLayout(g_jkxclLayout);
+    settings.m_strFolder = m_strDataFolder;
+    if (settings.DoModal() == IDOK) g_jkxclLayout = settings.Layout();
+}
+
+void CDlgJkxcl::OnSelChangeTab(NMHDR*, LRESULT* result) {
+    FillResultList();
+    *result = 0;
+}
+
+void CDlgJkxcl::OnDblClkResults(NMHDR*, LRESULT* result) {
+    *result = 0;
+    ParameterTable table = TableFromGrid();
+    DialogResults results(*this);
+    DialogPrompts prompts(m_hWnd);
+    AddResultToTable(table, results, prompts);
+    TableToGrid(table);
+}
+
+JkxclInputs CDlgJkxcl::Inputs() {
+    JkxclInputs in;
+    in.nRadio = m_nRadio, in.ms = m_strMs, in.z1 = m_nZ1, in.z2 = m_nZ2, in.bwxs = m_dBwxs, in.zbwxs = m_dZbwxs;
+    in.cdgxs = m_dCdgxs, in.dxxs = m_dDxxs, in.xsw = m_nXsw, in.xuanXiang = m_nXuanXiang;
+    for (int part = 0; part < 3; ++part) {
+        in.pressure[part] = m_comboPressure[part].GetCurSel();
+        in.helix[part] = m_comboHelix[part].GetCurSel();
+    }
+    return in;
+}
+
+void CDlgJkxcl::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    if (const auto refusal = OkRefusal(m_strMs, g_jkxclLayout)) {
+        ::MessageBoxW(m_hWnd, *refusal, L"提示", MB_OK);
+        return;
+    }
+    const ParameterTable table = TableFromGrid();
+    const std::vector<CString> rows = BuildParamRowList(table.rows);
+    if (rows.empty()) {
+        ::MessageBoxW(m_hWnd, L"还没有添加标准参数。", L"提示", MB_OK);
+        return;
+    }
+    SaveJkxclSettings(m_strCfgFile, Inputs(), table.rows);
+    if (g_nTabSel == 0) WriteAccuracy2008(m_strCfgFile);
+    OnCalculate();
+    g_arrParamRows = rows;
+    EndDialog(IDOK);
+}
+
+int ZrvClcsb() {
+    INT_PTR answer = IDCANCEL;
+    {
+        CogsheetResourceScope resources;
+        CDlgJkxcl dialog;
+        answer = dialog.DoModal();
+    }
+    if (answer != IDOK) return RTNORM;
+    BeginLispCommand();
+    ResumeOsnap();
+    int osmode = 0;
+    if (GetSysVarInt(L"OSMODE", osmode) != RTNORM) osmode = 0;
+    SetSysVarInt(L"OSMODE", 0);
+    DrawJkxclTable();
+    SetSysVarInt(L"OSMODE", osmode);
+    EndLispCommand();
+    return RTNORM;
+}

@@ -1,0 +1,117 @@
+// CDlgJkxcl (dialog 214 "渐开线圆柱齿轮参数表"): the basic data of an involute gear pair
+// (module and series, numbers of teeth, shift, addendum and clearance coefficients,
+// pressure and helix angles, hand of helix, decimals), the computed results in a list
+// under three tabs, and the annotation-parameter grid 5555 that the user collects from
+// them by double-clicks. OK checks the module and the table layout, turns the grid into
+// the rows to draw and saves the settings; the command then draws the table.
+#pragma once
+
+#include <vector>
+
+#include "cogsheet/involute/jkxcl_settings.h"
+#include "cogsheet/involute/parameter_table.h"
+#include "mfc/cdialog.h"
+#include "mfc/controls.h"
+#include "mfc/grid_ctrl.h"
+#include "mfc/list_ctrl.h"
+#include "mfc/message_map.h"
+#include "widgets/img_button.h"
+
+enum GearTableResource : unsigned {
+    IDD_DLG_JKXCL = 214,
+    IDC_JK_MODULE = 1216,
+    IDC_JK_SERIES1 = 1267,
+    IDC_JK_SERIES2 = 1268,
+    IDC_JK_Z1 = 1229,
+    IDC_JK_Z1_SPIN = 1271,
+    IDC_JK_Z2 = 1230,
+    IDC_JK_Z2_SPIN = 1270,
+    IDC_JK_SHIFT = 1232,
+    IDC_JK_TOTAL_SHIFT = 1231,
+    IDC_JK_ADDENDUM = 1235,
+    IDC_JK_CLEARANCE = 1236,
+    IDC_JK_PRESSURE_DEG = 1224,
+    IDC_JK_PRESSURE_MIN = 1223,
+    IDC_JK_PRESSURE_SEC = 1225,
+    IDC_JK_HELIX_DEG = 1226,
+    IDC_JK_HELIX_MIN = 1227,
+    IDC_JK_HELIX_SEC = 1228,
+    IDC_JK_HAND = 255,
+    IDC_JK_DECIMALS = 5000,
+    IDC_JK_DECIMALS_SPIN = 5001,
+    IDC_JK_ACCURACY = 235,
+    IDC_JK_MEASURING = 236,
+    IDC_JK_CALC = 5026,
+    IDC_JK_REPORT = 1004,
+    IDC_JK_TABS = 237,
+    IDC_JK_RESULTS = 200,
+    IDC_JK_GRID_FRAME = 207,
+    IDC_JK_GRID = 5555,
+    IDC_JK_SETTINGS = 211,
+};
+
+class CDlgJkxcl : public CDialog {
+public:
+    explicit CDlgJkxcl(CWnd* parent = nullptr);
+    ~CDlgJkxcl() override;
+
+    // The members the dialog's fields exchange.
+    CString m_strMs;
+    int m_nRadio = -1, m_nZ1 = 0, m_nZ2 = 0, m_nXsw = 0, m_nXuanXiang = 0;
+    double m_dBwxs = 0, m_dZbwxs = 0, m_dCdgxs = 0, m_dDxxs = 0;
+    int m_bMeasureChosen = 0;
+
+    CString m_strCfgFile;     // trev.cfg
+    CString m_strDataFolder;  // the table's data folder (Inv.dat, symbol.dat, Jkxcl.sld)
+    CString m_strTolFolder;   // the tolerance tables under the install folder
+
+    CComboBox m_comboMs, m_comboHand;
+    CComboBox m_comboPressure[3], m_comboHelix[3];
+    CTabCtrl m_tab;
+    CListCtrl m_listResult;
+    CImgButton m_btnOK, m_btnCancel, m_btnCalc, m_btnReport, m_btnSettings;
+    CGridCtrl* m_pParamGrid = nullptr;
+
+    // The grid's data rows as the table model (focus included), and back.
+    ParameterTable TableFromGrid() const;
+    void TableToGrid(const ParameterTable& table);
+    // The rows the result list shows.
+    const std::vector<ResultRow>& ResultRows() const { return m_rows; }
+    // Computes the pair from the fields into the calculation state.
+    void CalculateGearGeometry();
+    // Recomputes and refills the result list for the tab in front.
+    void FillResultList();
+    // Looks the 2008 tolerances up for the grades in effect and the computed pair.
+    void UpdateTolerances2008();
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    afx_msg void OnSeriesRadio();
+    afx_msg void OnSelChangeModule();
+    afx_msg void OnDeltaposTeeth(UINT id, NMHDR* header, LRESULT* result);
+    afx_msg void OnDeltaposDecimals(NMHDR* header, LRESULT* result);
+    afx_msg void OnChangeDecimals();
+    afx_msg void OnInputChanged();
+    afx_msg void OnTeethChanged();
+    afx_msg void OnInputChangedRange(UINT id) { OnInputChanged(); }
+    afx_msg void OnCalculate();
+    afx_msg void OnMeasuring();
+    afx_msg void OnTableSettings();
+    afx_msg void OnSelChangeTab(NMHDR* header, LRESULT* result);
+    afx_msg void OnDblClkResults(NMHDR* header, LRESULT* result);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillModuleList();
+    void ShowRows(const std::vector<ResultRow>& rows);
+    void ClearResults();
+    void InitParamGrid();
+    JkxclInputs Inputs();
+    std::vector<ResultRow> m_rows;
+    bool m_ready = false;
+};
+
+// C:ZRVCLCSB: the dialog, then on OK the table drawn and placed with object snap off.
+int ZrvClcsb();
