@@ -53,6 +53,8 @@
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/circle_count_and_boxes.h"
 #include "draftcmd/tools/copy_along.h"
+#include "draftcmd/tools/data_text_editor.h"
+#include "draftcmd/tools/equipment_data.h"
 #include "draftcmd/tools/csv_table.h"
 #include "draftcmd/tools/curve_division.h"
 #include "draftcmd/tools/cut_and_double_lines.h"
@@ -62,6 +64,7 @@
 #include "draftcmd/tools/hole_break_lines.h"
 #include "draftcmd/tools/insertion_between_lines.h"
 #include "draftcmd/tools/layer_changes.h"
+#include "draftcmd/tools/layout_dialog.h"
 #include "draftcmd/tools/line_edits.h"
 #include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
@@ -264,8 +267,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"SDTT_LSP1", NotProvidedYet, 0},                       // 152
     {"SDTT_LSP2", NotProvidedYet, 0},                       // 153
     {"CRTX_LSP", NotProvidedYet, 0},                        // 154
-    {"ZrvPIDDataCount_lsp", NotProvidedYet, 0},             // 155
-    {"ZrvPIDSaveData_lsp", NotProvidedYet, 0},              // 156
+    {"ZrvPIDDataCount_lsp", ZrvPIDDataCount_lsp, 0},        // 155
+    {"ZrvPIDSaveData_lsp", ZrvPIDSaveData_lsp, 0},          // 156
     {"SetTKTextByTitle_Lsp", SetTKTextByTitle_Lsp, 0},      // 157
     {"c:ZrvCLCSB1", ForwardToLispCommand, 0},               // 158
     {"c:ZrvBWXS1", ForwardToLispCommand, 0},                // 159
@@ -406,13 +409,13 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ins_dwg_three_line", ins_dwg_three_line, 2},          // 294
     {"c:ZRVcczdtx", MaskUnderLabel, 0},                     // 295
     {"c:ZRVlkzdtx", ZRVlkzdtx, 0},                          // 296
-    {"qdn_text_edit", NotProvidedYet, 2},                   // 297
+    {"qdn_text_edit", qdn_text_edit, 2},                    // 297
     {"c:pzcs", NotProvidedYet, 2},                          // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299
     {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", ZRVhfbtl, 0},                            // 302
-    {"c:ZRVljg", NotProvidedYet, 0},                        // 303
+    {"c:ZRVljg", ZRVljg, 0},                                // 303
     {"c:ZRVbtl", ZRVbtl, 0},                                // 304
     {"arx_ZRVbtl", ZRVbtl, 0},                              // 305
     {"c:ZRVfjl", ZRVfjl, 0},                                // 306

@@ -143,4 +143,44 @@ TEST_F(TitleFillTest, TheMarkColumnIsFilledAgainFromTheTitleDataAndTurned) {
     }
 }
 
+TEST_F(TitleFillTest, WithSeveralBordersOneIsPickedAndAPickThatIsNoBorderIsRefused) {
+    lisp(L"(setq first (mkborder 1.0 \"0\" 0.0) border (mkborder 1.0 \"0\" 500.0) edits '((\"图样名称\" . \"右\")))");
+    lisp(L"(entmake '((0 . \"LINE\") (10 0.0 -50.0 0.0) (11 100.0 -50.0 0.0)))");
+    answer({InputEntry::makePickAt(10, -50), InputEntry::makePickAt(710, 148.5)});
+    lisp(L"(c:ZRVbtl)");
+    EXPECT_NE(transcript().find(L"在这个图中有2个图框，请选取需要填写标题栏的图框："), std::wstring::npos) << transcript();
+    EXPECT_NE(transcript().find(L"您选择的图形不是图框，请重新选择"), std::wstring::npos);
+    EXPECT_EQ(fieldData().size(), 10u) << "the picked border is filled";
+    EXPECT_TRUE(fieldData(L"qdn_title_table_data", L"first").empty());
+    // No pick, and yes to quitting: nothing changes.
+    answer({InputEntry::makeCancel(), InputEntry::makeDialogAction(L"accept")});
+    lisp(L"(setq calls nil) (c:ZRVbtl)");
+    EXPECT_FALSE(LispHolds(L"calls"));
+}
+
+TEST_F(TitleFillTest, AnAttributeTitleBlockTakesTheEditedValuesByExactTag) {
+    setKavel(L"if_border_att", L"0");
+    lisp(L"(entmake '((0 . \"BLOCK\") (2 . \"ATB\") (10 0.0 0.0 0.0) (70 . 2)))"
+         L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 50.0 0.0 0.0)))(entmake '((0 . \"ENDBLK\")))");
+    for (const wchar_t* y : {L"0.0", L"100.0"})
+        lisp(std::wstring(L"(entmake '((0 . \"INSERT\") (2 . \"ATB\") (66 . 1) (10 0.0 ") + y + L" 0.0)))"
+             L"(entmake '((0 . \"ATTRIB\") (10 0.0 " + y + L" 0.0) (40 . 3.5) (1 . \"旧\") (2 . \"图名\") (70 . 0)))"
+             L"(entmake '((0 . \"ATTRIB\") (10 0.0 " + y + L" 0.0) (40 . 3.5) (1 . \"x\") (2 . \"tuhao\") (70 . 0)))"
+             L"(entmake '((0 . \"SEQEND\")))");
+    // The editor answers with a name line in upper case for the lower-case tag.
+    lisp(L"(defun qdn_kvdata3 (caption path flag / f) (setq seen (list caption flag) offered path)"
+         L"(setq f (open path \"w\")) (foreach l '(\"名称        内容\" \"图名\" \"新\" \"TUHAO\" \"y\") (write-line l f))"
+         L"(close f) '(\"ok\"))");
+    answer({InputEntry::makePickAt(25, 0)});
+    lisp(L"(c:ZRVbtl)");
+    EXPECT_TRUE(LispHolds(L"(equal seen '(\"数据处理\" 1))"));
+    lisp(L"(defun attvals (y / ss i e b out) (setq ss (ssget \"X\" '((0 . \"INSERT\"))) i 0 out \"\")"
+         L"(while (< i (sslength ss)) (setq e (ssname ss i)) (if (= (caddr (assoc 10 (entget e))) y) (setq b e))"
+         L"(setq i (1+ i))) (setq e (entnext b))"
+         L"(repeat 2 (setq out (strcat out (cdr (assoc 1 (entget e))) \" \") e (entnext e))) out)");
+    auto values = [](const wchar_t* y) { return LispText(std::wstring(L"(attvals ") + y + L")"); };
+    EXPECT_EQ(values(L"0.0"), L"新 x ") << "the tag in another case is not changed";
+    EXPECT_EQ(values(L"100.0"), L"旧 x ") << "only the picked block changes";
+}
+
 }  // namespace

@@ -73,4 +73,34 @@ TEST_F(TypedTableTest, WrongArgumentsAndMissingTablesAreReported) {
     EXPECT_FALSE(LispHolds(L"seen"));
 }
 
+TEST_F(TypedTableTest, APlacedTableIsDraggedIntoPlaceAndFilled) {
+    // The definition drawing: the cell layout on an entity at the origin; the table drawing:
+    // its lines.
+    lisp(L"(mktable 0.0)");
+    const std::wstring definition = (support() / "yali_def.dwg").wstring(), table = (support() / "yali_tab.dwg").wstring();
+    ASSERT_EQ(acedCommandS(RTSTR, L"SAVEAS", RTSTR, L"", RTSTR, definition.c_str(), RTNONE), RTNORM);
+    eraseEverything();
+    lisp(L"(entmake '((0 . \"LINE\") (10 0.0 10.0 0.0) (11 80.0 10.0 0.0)))");
+    ASSERT_EQ(acedCommandS(RTSTR, L"SAVEAS", RTSTR, L"", RTSTR, table.c_str(), RTNONE), RTNORM);
+    eraseEverything();
+
+    lisp(L"(setq edits '((\"压力\" . \"2MPa\")))");
+    answer({InputEntry::makeCursorMove(10, 10), InputEntry::makeCursorMove(20, 20), InputEntry::makeCursorMove(30, 30),
+            InputEntry::makePickAt(100, 50)});
+    lisp(L"(ZrvTxBg \"ZrvYaLiTable\" \"yali_def.dwg\" \"yali_tab.dwg\")");
+    lisp(L"(setq table (ssname (ssget \"X\" '((-3 (\"ZrvYaLiTable\")))) 0))");
+    EXPECT_TRUE(LispHolds(L"(equal (cdr (assoc 10 (entget table))) '(100.0 50.0 0.0))"));
+    EXPECT_EQ(fieldData(L"ZrvYaLiTable_data", L"table"),
+              (std::vector<std::wstring>{L"名称           内容", L"压力 2MPa", L"温度 "}));
+    const auto texts = cellTexts(L"ZrvYaLiTable_data_data");
+    ASSERT_EQ(texts.count(L"2MPa"), 1u);
+    EXPECT_NEAR(texts.find(L"2MPa")->second.at.x, 120.0, 1e-6) << "in its cell, which moved with the table";
+    EXPECT_NEAR(texts.find(L"2MPa")->second.at.y, 55.0, 1e-6);
+
+    // A definition drawing without the type's layout.
+    eraseEverything();
+    lisp(L"(ZrvTxBg \"ZrvJiaTaoTable\" \"yali_def.dwg\" \"yali_tab.dwg\")");
+    EXPECT_NE(transcript().find(L"没有找到表格的填写数据。"), std::wstring::npos);
+}
+
 }  // namespace

@@ -207,6 +207,34 @@ Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents& extents) const {
 
 Acad::ErrorStatus AcDbEntity::subTransformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
 
+Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d& transform) {
+    const Acad::ErrorStatus es = subTransformBy(transform);
+    if (es != Acad::eOk) return es;
+    resbuf* xdata = xData(nullptr);
+    bool moved = false;
+    for (resbuf* item = xdata; item; item = item->rbnext) {
+        double* p = item->resval.rpoint;
+        if (item->restype == 1011) {
+            AcGePoint3d point(p[0], p[1], p[2]);
+            point.transformBy(transform);
+            p[0] = point.x, p[1] = point.y, p[2] = point.z;
+        } else if (item->restype == 1012 || item->restype == 1013) {
+            AcGeVector3d vector(p[0], p[1], p[2]);
+            vector.transformBy(transform);
+            if (item->restype == 1013 && !vector.isZeroLength()) vector.normalize();
+            p[0] = vector.x, p[1] = vector.y, p[2] = vector.z;
+        } else if (item->restype == 1041 || item->restype == 1042) {
+            item->resval.rreal *= transform.scale();
+        } else {
+            continue;
+        }
+        moved = true;
+    }
+    if (moved) setXData(xdata);
+    acutRelRb(xdata);
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbEntity::subGetTransformedCopy(const AcGeMatrix3d& transform, AcDbEntity*& copy) const {
     copy = nullptr;
     AcRxObject* made = clone();

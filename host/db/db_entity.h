@@ -60,7 +60,9 @@ public:
     // The entity protocol.
     void list() const { subList(); }
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const { return subGetGeomExtents(extents); }
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform) { return subTransformBy(transform); }
+    // The entity's own transform; its extended-data points (1011), displacements (1012),
+    // directions (1013), distances (1041) and scale factors (1042) go with it.
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform);
     Acad::ErrorStatus getTransformedCopy(const AcGeMatrix3d& transform, AcDbEntity*& copy) const {
         return subGetTransformedCopy(transform, copy);
     }

@@ -18,6 +18,7 @@
 #include "draftlib/profile_settings.h"
 #include "ed/progress_meter.h"
 #include "partlist/dialogs/dialog_command_test_fixture.h"
+#include "partlist/dialogs/dialog_seams.h"
 #include "partlist/frame/partlist_module.h"
 #include "partlist/frame/upkeep_flags.h"
 #include "partlist/model/balloon_record.h"
@@ -94,6 +95,7 @@ protected:
         resources.emplace();
     }
     void TearDown() override {
+        ResetSeams();
         resources.reset();
         DialogCommandTest::TearDown();
     }
@@ -643,6 +645,37 @@ TEST_F(PartsListEditorTest, ABalloonForALineWithoutNumberRefusesZeroAndATakenNum
     EXPECT_TRUE(Printed(L"[创建序号标注] 序号必须为大于0的整数。"));
     EXPECT_TRUE(Printed(L"[创建序号标注] 序号已经存在。"));
     EXPECT_EQ(selectAll(acutBuildList(1, L"_ZRV_REG_DOREV", 0)).length(), 0);
+}
+
+TEST_F(PartsListEditorTest, TheMergeBoxOfTwoClassesTakesTheCommandToTheMergedTable) {
+    Balloons(2);
+    const AcDbObjectId shaft = makeBalloon(L"序号=1|名称=轴", {100, 20, 0}, {100, 60, 0});
+    CZRVDimEntity* balloon = nullptr;
+    ASSERT_EQ(acdbOpenObject(balloon, shaft, AcDb::kForWrite), Acad::eOk);
+    DoRevParam p;
+    balloon->GetDoRevParam(p);
+    p.sClassName = L"轴组件";
+    balloon->SetDoRevParam(p);
+    balloon->close();
+    CStringArray offered, merged;
+    Seams().mergeClassesDialog = [&](MergeClassesRun& run) {
+        offered.Copy(run.classNames);
+        run.chosen.Copy(run.classNames);
+        return IDOK;
+    };
+    Seams().buildMergedClassTable = [&](const CStringArray& classes, int, const AcGePoint3d&, const AcGePoint3d&,
+                                        AcDbObjectId, int layoutChoice, const CString&) {
+        merged.Copy(classes);
+        EXPECT_EQ(layoutChoice, 0);
+    };
+    for (const InputEntry& e : {Action(L"check", L"374"), Action(L"click", L"260")}) currentInputQueue().push(e);
+    EXPECT_EQ(ZrvVHMXB(), RTNORM);
+    currentInputQueue().clear();
+    EXPECT_EQ(offered.GetSize(), 2);
+    EXPECT_EQ(merged.GetSize(), 2);
+    int unite = 0;
+    EXPECT_EQ(ReadProfileInt(userSettingsFile(), L"ClassTableUnion", L"Union", unite), 0);
+    EXPECT_EQ(unite, 1);
 }
 
 }  // namespace
