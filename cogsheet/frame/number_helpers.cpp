@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cwctype>
+#include <string>
 
 #include "mfc/stdio_file.h"
 #include "win/message_box.h"
@@ -113,4 +115,12 @@ void SplitBySpace(const CString& text, CStringArray& parts) {
         }
     }
     parts.Add(rest);
+}
+
+CString PrepareDeviationText(const CString& text, wchar_t sign) {
+    CString prepared = text;
+    prepared.Trim();
+    if (prepared == L"0") return L" 0";
+    if (!prepared.IsEmpty() && std::iswdigit(prepared[0])) return CString(std::wstring(1, sign).c_str()) + prepared;
+    return prepared;
 }

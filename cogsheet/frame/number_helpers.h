@@ -22,3 +22,7 @@ void SplitByComma(const CString& text, CStringArray& parts);
 // every part after the first begins with its space ("a b c" gives "a", " b", " c"); a
 // blank text gives one empty part.
 void SplitBySpace(const CString& text, CStringArray& parts);
+
+// A limit deviation as the parameter tables write it: trimmed; "0" becomes " 0"; a text
+// that starts with a digit gets `sign` in front; anything else stays.
+CString PrepareDeviationText(const CString& text, wchar_t sign);

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cwctype>
 #include <memory>
 #include <vector>
 
@@ -134,13 +133,7 @@ const CString* SymbolContents(const CString& code, std::vector<CStringArray>& sp
 
 }  // namespace
 
-CString DeviationTextForTable(CString text) {
-    text.Trim();
-    if (text.IsEmpty()) return text;
-    if (text == L"0") return L" 0";
-    if (std::iswdigit(text[0])) return L"+" + text;
-    return text;
-}
+CString DeviationTextForTable(CString text) { return PrepareDeviationText(text, L'+'); }
 
 double GetTextStyleWidthFactor(const CString& style) {
     double factor = 1.0;
