@@ -6,6 +6,7 @@
 #include "cogsheet/controls/show_jpg_dialog.h"
 #include "cogsheet/frame/cogsheet_folders.h"
 #include "cogsheet/frame/cogsheet_module.h"
+#include "cogsheet/involute/accuracy_state.h"
 #include "cogsheet/involute/calculation_state.h"
 #include "cogsheet/involute/measuring.h"
 #include "cogsheet/involute/measuring_dialog.h"
@@ -13,6 +14,8 @@
 #include "cogsheet/involute/result_rows.h"
 #include "cogsheet/involute/table_drawing.h"
 #include "cogsheet/involute/table_state.h"
+#include "cogsheet/involute/tolerance_tables.h"
+#include "cogsheet/involute/tolerances_2008.h"
 #include "cogsheet/involute/value_formatting.h"
 #include "draftlib/sysvar_access.h"
 #include "draftlib/text_file_lines.h"
@@ -218,6 +221,7 @@ BOOL CDlgJkxcl::OnInitDialog() {
     g_strInvPath = m_strDataFolder + L"\\Inv.dat";
     BeginInvoluteTableRun();
     m_strCfgFile = GetTableSettingsFile();
+    m_strTolFolder = ToleranceFolder(InstallFolderOf(GetModuleFolder()));
 
     for (CComboBox* lists : {m_comboPressure, m_comboHelix})
         for (int part = 0; part < 3; ++part) {
@@ -237,6 +241,7 @@ BOOL CDlgJkxcl::OnInitDialog() {
     LoadJkxclSettings(m_strCfgFile, in);
     m_nRadio = in.nRadio, m_nZ1 = in.z1, m_nZ2 = in.z2, m_dBwxs = in.bwxs, m_dZbwxs = in.zbwxs;
     m_dCdgxs = in.cdgxs, m_dDxxs = in.dxxs, m_nXsw = in.xsw, m_nXuanXiang = in.xuanXiang;
+    if (g_nTabSel == 0) ReadAccuracy2008(m_strCfgFile);
     for (int part = 0; part < 3; ++part) {
         m_comboPressure[part].SetCurSel(in.pressure[part]);
         m_comboHelix[part].SetCurSel(in.helix[part]);
@@ -330,6 +335,8 @@ void CDlgJkxcl::CalculateGearGeometry() {
     in.xSum = m_dZbwxs;
     in.haCoef = m_dCdgxs;
     in.cCoef = m_dDxxs;
+    in.b1 = CStringToDouble(g_strWidth1);
+    in.b2 = CStringToDouble(g_strWidth2);
     StoreCalculationState(in, ComputeGearPairGeometry(in, InverseInvoluteOfRun));
     SpanTeethInputs span;
     span.z1 = m_nZ1;
@@ -359,10 +366,23 @@ void CDlgJkxcl::FillResultList() {
         CalcMeasurements();
         ShowRows(FillMeasuringRows(m_nXsw));
         break;
+    case 1:
+        if (g_nTabSel == 0) {
+            UpdateTolerances2008();
+            ShowRows(FillTolerance2008Rows(m_nXsw));
+        } else {
+            // The rows of the 1988 standard are not built yet.
+            ShowRows({});
+        }
+        break;
     default:
-        // The tolerance rows come with the accuracy grades.
         ShowRows({});
     }
+}
+
+void CDlgJkxcl::UpdateTolerances2008() {
+    ReadTolerances2008(m_strTolFolder, AngleFromDms(SelectedText(m_comboPressure[0]), SelectedText(m_comboPressure[1]),
+                                                    SelectedText(m_comboPressure[2])));
 }
 
 void CDlgJkxcl::ShowRows(const std::vector<ResultRow>& rows) {
@@ -561,6 +581,7 @@ void CDlgJkxcl::OnOK() {
         return;
     }
     SaveJkxclSettings(m_strCfgFile, Inputs(), table.rows);
+    if (g_nTabSel == 0) WriteAccuracy2008(m_strCfgFile);
     OnCalculate();
     g_arrParamRows = rows;
     EndDialog(IDOK);

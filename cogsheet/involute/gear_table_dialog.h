@@ -68,6 +68,7 @@ public:
 
     CString m_strCfgFile;     // trev.cfg
     CString m_strDataFolder;  // the table's data folder (Inv.dat, symbol.dat, Jkxcl.sld)
+    CString m_strTolFolder;   // the tolerance tables under the install folder
 
     CComboBox m_comboMs, m_comboHand;
     CComboBox m_comboPressure[3], m_comboHelix[3];
@@ -85,6 +86,8 @@ public:
     void CalculateGearGeometry();
     // Recomputes and refills the result list for the tab in front.
     void FillResultList();
+    // Looks the 2008 tolerances up for the grades in effect and the computed pair.
+    void UpdateTolerances2008();
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

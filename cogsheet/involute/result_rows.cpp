@@ -1,4 +1,4 @@
-// Geometry and measuring rows of the involute gear table's result list.
+// Geometry, tolerance and measuring rows of the involute gear table's result list.
 #include "cogsheet/involute/result_rows.h"
 
 #include <cmath>
@@ -6,6 +6,7 @@
 #include "cogsheet/frame/number_helpers.h"
 #include "cogsheet/involute/calculation_state.h"
 #include "cogsheet/involute/measuring.h"
+#include "cogsheet/involute/tolerances_2008.h"
 #include "cogsheet/involute/value_formatting.h"
 
 namespace {
@@ -41,6 +42,23 @@ public:
     void text(const wchar_t* name, const CString& value, const wchar_t* unit, const wchar_t* symbol,
               const wchar_t* remark = L"") {
         m_rows.push_back({name, symbol, value, unit, remark});
+    }
+    // A tolerance in micrometres shown in millimetres: the quotient as "%g", then as a number.
+    void tolerance(const wchar_t* name, double micrometres, const wchar_t* unit, const wchar_t* symbol,
+                   const wchar_t* remark) {
+        CString quotient;
+        quotient.Format(L"%g", micrometres / 1000);
+        numberText(name, quotient, unit, symbol, remark);
+    }
+    void tolerance(const wchar_t* name, const CString& micrometres, const wchar_t* unit, const wchar_t* symbol,
+                   const wchar_t* remark) {
+        tolerance(name, CStringToDouble(micrometres), unit, symbol, remark);
+    }
+    // The same with "±" before the rounded quotient.
+    void plusMinus(const wchar_t* name, const CString& micrometres, const wchar_t* symbol, const wchar_t* remark) {
+        CString value;
+        value.Format(L"±%s", FormatNumber(CStringToDouble(micrometres) / 1000, -m_decimals).GetString());
+        text(name, value, L"mm", symbol, remark);
     }
     void header(const wchar_t* name) { m_rows.push_back({name, L"", L"", L"", L""}); }
     std::vector<ResultRow> take() { return std::move(m_rows); }
@@ -130,6 +148,37 @@ std::vector<ResultRow> FillGeometryRows(const GeometryRowInputs& d) {
     }
     ContactRatioRows(rows);
     rows.header(L"配偶图号");
+    return rows.take();
+}
+
+std::vector<ResultRow> FillTolerance2008Rows(int decimals) {
+    Rows rows(decimals);
+    for (int g = 0; g < 2; ++g) {
+        const std::vector<CString>& item = g == 0 ? g_arrTol2008Gear1 : g_arrTol2008Gear2;
+        auto at = [&item](size_t i) { return i < item.size() ? item[i] : CString(); };
+        const wchar_t* remark = g == 0 ? kPinion : kGear;
+        rows.header(g == 0 ? L"小齿轮精度等级" : L"大齿轮精度等级");
+        rows.text(L"精度等级", L"", kNoUnit, L"GB/T10095.1-2008", remark);
+        rows.text(L"", L"", kNoUnit, L"GB/T10095.2-2008", remark);
+        rows.plusMinus(L"单个齿距偏差", at(0), L"fpt", remark);
+        rows.tolerance(L"齿距累积总偏差", at(1), L"mm", L"Fp", remark);
+        rows.tolerance(L"齿廓总偏差", at(2), L"mm", L"Fα", remark);
+        rows.tolerance(L"螺旋线总偏差", at(3), L"mm", L"Fβ", remark);
+        rows.tolerance(L"f'i/K的比值", at(4), kNoUnit, L"f'i/k", remark);
+        rows.tolerance(L"齿廓形状偏差", at(5), L"mm", L"ffα", remark);
+        rows.plusMinus(L"齿廓倾斜偏差", at(6), L"fHα", remark);
+        rows.tolerance(L"螺旋线形状偏差", at(7), L"mm", L"ffβ", remark);
+        rows.plusMinus(L"螺旋线倾斜偏差", at(7), L"fHβ", remark);
+        rows.tolerance(L"径向综合总偏差", at(8), L"mm", L"F\"i", remark);
+        rows.tolerance(L"一齿径向综合偏差", at(9), L"mm", L"f\"i", remark);
+        rows.tolerance(L"径向跳动公差", at(10), L"mm", L"Fr", remark);
+        if (g == 0) rows.tolerance(L"中心距极限偏差", g_strTolFa2008, L"mm", L"fa", remark);
+        rows.tolerance(L"齿厚极限上偏差", g == 0 ? g_dEss1 : g_dEss2, L"mm", L"Ess", remark);
+        rows.tolerance(L"齿厚极限下偏差", g == 0 ? g_dEsi1 : g_dEsi2, L"mm", L"Esi", remark);
+        rows.tolerance(L"公法线平均长度极限上偏差", g == 0 ? g_dEwms1 : g_dEwms2, L"mm", L"Ewms", remark);
+        rows.tolerance(L"公法线平均长度极限下偏差", g == 0 ? g_dEwmi1 : g_dEwmi2, L"mm", L"Ewmi", remark);
+    }
+    rows.tolerance(L"最小侧隙", g_strJnmin2008, L"mm", L"jnmin", kGear);
     return rows.take();
 }
 

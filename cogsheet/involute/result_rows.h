@@ -1,5 +1,5 @@
-// The rows of the involute gear table's result list: the geometry of the pair and the
-// measuring parameters of both gears, each row with its name, symbol, value as shown,
+// The rows of the involute gear table's result list: the geometry of the pair, the
+// tolerance values and the measuring parameters of both gears, each row with its name, symbol, value as shown,
 // unit and remark ("小齿轮", "大齿轮" or empty). The annotation-parameter table finds rows
 // again by these texts, so they are exact. Values that are not finite show as empty cells.
 #pragma once
@@ -28,5 +28,8 @@ struct GeometryRowInputs {
 // The spur or helical table of geometry rows, then "配偶图号". Sets g_dAlphaN from the
 // pressure-angle boxes.
 std::vector<ResultRow> FillGeometryRows(const GeometryRowInputs& dialog);
+// The GB/T 10095.1(2)-2008 tolerance rows of gear 1, then of gear 2, then the minimum
+// backlash, from the last 2008 look-up (values in mm).
+std::vector<ResultRow> FillTolerance2008Rows(int decimals);
 // The measuring rows of gear 1, then of gear 2.
 std::vector<ResultRow> FillMeasuringRows(int decimals);

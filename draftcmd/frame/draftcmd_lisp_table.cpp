@@ -41,6 +41,7 @@
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/batch_title_commands.h"
@@ -49,6 +50,7 @@
 #include "draftcmd/tools/block_layer_utilities.h"
 #include "draftcmd/tools/border_data_blocks.h"
 #include "draftcmd/tools/border_restore.h"
+#include "draftcmd/tools/clb_settings.h"
 #include "draftcmd/tools/construction_lines.h"
 #include "draftcmd/tools/copies_by_distance.h"
 #include "draftcmd/tools/circle_count_and_boxes.h"
@@ -289,7 +291,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
     {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
-    {"Zrv_Upd_Steel_Weight", NotProvidedYet, 2},            // 177
+    {"Zrv_Upd_Steel_Weight", Zrv_Upd_Steel_Weight, 2},      // 177
     {"qdn_angle_steel", NotProvidedYet, 2},                 // 178
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
     {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
@@ -410,7 +412,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVcczdtx", MaskUnderLabel, 0},                     // 295
     {"c:ZRVlkzdtx", ZRVlkzdtx, 0},                          // 296
     {"qdn_text_edit", qdn_text_edit, 2},                    // 297
-    {"c:pzcs", NotProvidedYet, 2},                          // 298
+    {"c:pzcs", pzcs, 2},                                    // 298
     {"c:tsj", NotProvidedYet, 2},                           // 299
     {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
