@@ -25,6 +25,7 @@
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
 #include "mfc/icons.h"
+#include "mfc/menu.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
 #include "widgets/image_button_setup.h"
@@ -85,6 +86,7 @@ const DialogTemplate kGearTableDialog = {
         {IDC_JK_TABS, K::Tab, L"", 264, 4, 250, 150},
         {IDC_JK_RESULTS, K::ListView, L"", 268, 22, 242, 128, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL},
         {IDC_JK_GRID_FRAME, K::GroupBox, L"标注参数", 264, 158, 250, 146},
+        {IDC_JK_ROW_SPIN, K::Spin, L"", 500, 158, 10, 14},
         {IDOK, K::PushButton, L"确定", 380, 310, 50, 16, BS_OWNERDRAW},
         {IDCANCEL, K::PushButton, L"取消", 450, 310, 50, 16, BS_OWNERDRAW},
     }};
@@ -153,6 +155,11 @@ BEGIN_MESSAGE_MAP(CDlgJkxcl, CDialog)
     ON_BN_CLICKED(IDC_JK_SETTINGS, &CDlgJkxcl::OnTableSettings)
     ON_NOTIFY(TCN_SELCHANGE, IDC_JK_TABS, &CDlgJkxcl::OnSelChangeTab)
     ON_NOTIFY(NM_DBLCLK, IDC_JK_RESULTS, &CDlgJkxcl::OnDblClkResults)
+    ON_NOTIFY(NM_RCLICK, IDC_JK_GRID, &CDlgJkxcl::OnRClickParamGrid)
+    ON_COMMAND(ID_JK_ADD_ROW, &CDlgJkxcl::OnAddRow)
+    ON_COMMAND(ID_JK_DELETE_ROW, &CDlgJkxcl::OnDeleteRow)
+    ON_COMMAND(ID_JK_CLEAR_ROWS, &CDlgJkxcl::OnClearRows)
+    ON_NOTIFY(UDN_DELTAPOS, IDC_JK_ROW_SPIN, &CDlgJkxcl::OnDeltaposMoveRow)
 END_MESSAGE_MAP()
 
 CDlgJkxcl::CDlgJkxcl(CWnd* parent) : CDialog(IDD_DLG_JKXCL, parent) {
@@ -505,6 +512,61 @@ void CDlgJkxcl::OnDblClkResults(NMHDR*, LRESULT* result) {
     DialogPrompts prompts(m_hWnd);
     AddResultToTable(table, results, prompts);
     TableToGrid(table);
+}
+
+void CDlgJkxcl::OnRClickParamGrid(NMHDR*, LRESULT* result) {
+    *result = 0;
+    static const bool registered = [] {
+        registerMenuTemplate(CogsheetInstance(), IDR_JK_ROW_MENU,
+                             {{0,
+                               L"删除选项",
+                               {{ID_JK_ADD_ROW, L"添加新行"}, {0, L""}, {ID_JK_DELETE_ROW, L"删除该行"},
+                                {ID_JK_CLEAR_ROWS, L"清空参数"}}}});
+        return true;
+    }();
+    (void)registered;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_JK_ROW_MENU)) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    CPoint at;
+    GetCursorPos(&at);
+    if (popup) popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
+}
+
+void CDlgJkxcl::OnAddRow() {
+    ParameterTable table = TableFromGrid();
+    InsertRowAtFocus(table);
+    TableToGrid(table);
+}
+
+void CDlgJkxcl::OnDeleteRow() {
+    ParameterTable table = TableFromGrid();
+    if (table.focusRow < 0) {
+        ::MessageBoxW(m_hWnd, L"请选择一条记录", L"提示", MB_OK);
+        return;
+    }
+    if (::MessageBoxW(m_hWnd, L"确定要删除该行?", L"提示", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+    if (DeleteRowWithPartner(table, table.focusRow)) {
+        table.focusRow = table.focusColumn = -1;
+        TableToGrid(table);
+    }
+}
+
+void CDlgJkxcl::OnClearRows() {
+    if (::MessageBoxW(m_hWnd, L"确定要清除参数?", L"提示", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+    TableToGrid(ParameterTable());
+}
+
+void CDlgJkxcl::OnDeltaposMoveRow(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    ParameterTable table = TableFromGrid();
+    if (table.focusRow == -1) {
+        ::MessageBoxW(m_hWnd, L"请选择一条记录。", L"提示", MB_OK);
+        return;
+    }
+    if (!MoveFocusRow(table, reinterpret_cast<NMUPDOWN*>(header)->iDelta < 0 ? -1 : 1)) return;
+    TableToGrid(table);
+    m_pParamGrid->SetSelectedRange(table.focusRow, 0, table.focusRow, 4, TRUE);
 }
 
 JkxclInputs CDlgJkxcl::Inputs() {
