@@ -4,6 +4,8 @@
 // three tabs in build/cogsheet_pictures); every length doubles at the drawing scale 2.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/install_copy_fixture.h"
 #include "cogsheet/controls/cogsheet_test_paths.h"
 #include "db/testing/python_check.h"
@@ -18,7 +20,15 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 class GearTableCadhost : public InstallCopyTest {
 protected:
+    // Grade 7 for every tolerance of both gears, face widths 20 and 30, deviation letters
+    // F (upper) and J (lower), medium backlash: the 2008 grades the table starts with.
+    void WriteGrades2008() {
+        std::ofstream cfg(install / "UserDef" / "UserData" / "trev.cfg", std::ios::app | std::ios::binary);
+        cfg << "\r\n[Jd2001]\r\nClk=20\r\nPdck=30\r\nSpc=F\r\nXpc=J\r\nPspc=F\r\nPxpc=J\r\nCxzj=1\r\n";
+        for (int row = 1; row <= 12; ++row) cfg << "Dj" << row << "=7\r\nPddj" << row << "=7\r\n";
+    }
     PythonCheckRun run(double scale) {
+        WriteGrades2008();
         const std::string dxf = File("table.dxf");
         // The dialog's pictures go to build/cogsheet_pictures for a look by eye.
         const std::string script = "(setq zidur_scale " + std::to_string(scale) + ")\n" +
@@ -35,7 +45,9 @@ TEST_F(GearTableCadhost, TwoColumnsOfRowsPlacedByTheirTopRightCorner) {
     if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
     EXPECT_EQ(read.code, 0) << read.output;
     // The installed layout: W1 45, W2 20, W3 45, row height 7; names left, codes and
-    // values centred; the base tangent length with its (still empty) stacked deviations.
+    // values centred; the base tangent length with its stacked deviations from the
+    // tolerance tab: fpt 10 and Fr 23 µm of d 40, mn 2, grade 7, letters F and J give
+    // Ewms = -40·cos 20° - 0.72·23·sin 20° = -43.25 µm and Ewmi = -88.31 µm.
     EXPECT_EQ(read.output,
               "LINES -10,50--10,22 100,22--10,22 100,29--10,29 100,36--10,36 100,43--10,43 100,50--10,50 "
               "100,50-100,22 35,50-35,22 55,50-55,22\n"
@@ -50,7 +62,7 @@ TEST_F(GearTableCadhost, TwoColumnsOfRowsPlacedByTheirTopRightCorner) {
               "TEXT 3 at 77.5,25.5\n"
               "TEXT K at 45,25.5\n"
               "TEXT 跨测齿数 at -9,25.5\n"
-              "MTEXT \\A1;15.321{\\H0.6x;\\S^;} at 77.5,32.5\n");
+              "MTEXT \\A1;15.321{\\H0.6x;\\S-0.043^-0.088;} at 77.5,32.5\n");
 }
 
 TEST_F(GearTableCadhost, EveryLengthDoublesAtDrawingScaleTwo) {
@@ -61,6 +73,20 @@ TEST_F(GearTableCadhost, EveryLengthDoublesAtDrawingScaleTwo) {
               std::string::npos)
         << read.output;
     EXPECT_NE(read.output.find("TEXT 模数 at -118,43\n"), std::string::npos) << read.output;
+}
+
+TEST_F(GearTableCadhost, RowSpinAndRowMenuReorderTheGrid) {
+    const std::string dxf = File("rows.dxf");
+    const CadhostOutcome outcome =
+        runCadhostWith(install, SourceText("cogsheet/involute/testdata/gear_table_rows.scr"), {"--save", dxf});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("cogsheet/involute/testdata/gear_table_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    // 分度圆直径 moved above 模数; the empty row added at row 3 pushes 齿数 to row 4.
+    EXPECT_NE(read.output.find("TEXT 分度圆直径 at -9,46.5\n"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("TEXT 模数 at -9,39.5\n"), std::string::npos) << read.output;
+    EXPECT_EQ(read.output.find(",32.5\n"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("TEXT 齿数 at -9,25.5\n"), std::string::npos) << read.output;
 }
 
 }  // namespace

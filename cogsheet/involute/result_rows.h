@@ -1,5 +1,5 @@
-// The rows of the involute gear table's result list: the geometry of the pair and the
-// measuring parameters of both gears, each row with its name, symbol, value as shown,
+// The rows of the involute gear table's result list: the geometry of the pair, the
+// tolerance values and the measuring parameters of both gears, each row with its name, symbol, value as shown,
 // unit and remark ("小齿轮", "大齿轮" or empty). The annotation-parameter table finds rows
 // again by these texts, so they are exact. Values that are not finite show as empty cells.
 #pragma once
@@ -28,5 +28,12 @@ struct GeometryRowInputs {
 // The spur or helical table of geometry rows, then "配偶图号". Sets g_dAlphaN from the
 // pressure-angle boxes.
 std::vector<ResultRow> FillGeometryRows(const GeometryRowInputs& dialog);
+// The GB/T 10095.1(2)-2008 tolerance rows of gear 1, then of gear 2, then the minimum
+// backlash, from the last 2008 look-up (values in mm).
+std::vector<ResultRow> FillTolerance2008Rows(int decimals);
+// The GB/T 10095-1988 tolerance rows of gear 1, then of gear 2, from the grades in effect
+// and the last 1988 look-up; the contact pattern by the helix angle of the helix-angle
+// boxes (radians) and the overlap ratio of the calculation state.
+std::vector<ResultRow> FillTolerance1988Rows(int decimals, double helixAngle);
 // The measuring rows of gear 1, then of gear 2.
 std::vector<ResultRow> FillMeasuringRows(int decimals);

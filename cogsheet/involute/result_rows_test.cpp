@@ -9,6 +9,7 @@
 
 #include "cogsheet/involute/calculation_state.h"
 #include "cogsheet/involute/measuring.h"
+#include "cogsheet/involute/tolerances_2008.h"
 
 namespace {
 
@@ -110,6 +111,55 @@ TEST(InvoluteResultRows, MeasuringRowsOfBothGears) {
     EXPECT_EQ(Find(helical, L"分度圆弦齿高", L"小齿轮")->symbol, CString(L"hn\""));
     EXPECT_EQ(Find(helical, L"量柱(球)中心的渐开线端面压力角", L"大齿轮")->symbol, CString(L"αMt"));
     g_dBeta = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InvoluteResultRows, Tolerance2008RowsOfBothGearsInMillimetres) {
+    g_arrTol2008Gear1 = {L"13", L"30", L"12.5", L"15", L"0.4", L"9", L"7.5", L"11", L"40", L"15", L"30"};
+    g_arrTol2008Gear2 = std::vector<CString>(11, L"");
+    g_strTolFa2008 = L"23";
+    g_strJnmin2008 = L"140";
+    g_dEss1 = -52, g_dEsi1 = -125, g_dEwms1 = -55.123, g_dEwmi1 = -106.9;
+    g_dEss2 = g_dEsi2 = g_dEwms2 = g_dEwmi2 = 0;
+    const std::vector<ResultRow> rows = FillTolerance2008Rows(3);
+    ASSERT_EQ(rows.size(), 40u) << "20 rows of gear 1 (fa among them), 19 of gear 2, jnmin";
+    EXPECT_STREQ(rows[0].name.GetString(), L"小齿轮精度等级");
+    EXPECT_STREQ(rows[0].remark.GetString(), L"");
+    EXPECT_STREQ(rows[20].name.GetString(), L"大齿轮精度等级");
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* remark;
+        const wchar_t* symbol;
+        const wchar_t* value;
+        const wchar_t* unit;
+    } cases[] = {
+        {L"精度等级", L"小齿轮", L"GB/T10095.1-2008", L"", L"—"},
+        {L"单个齿距偏差", L"小齿轮", L"fpt", L"±0.013", L"mm"},
+        {L"齿廓总偏差", L"小齿轮", L"Fα", L"0.013", L"mm"},
+        {L"f'i/K的比值", L"小齿轮", L"f'i/k", L"0", L"—"},
+        {L"齿廓倾斜偏差", L"小齿轮", L"fHα", L"±0.008", L"mm"},
+        {L"螺旋线形状偏差", L"小齿轮", L"ffβ", L"0.011", L"mm"},
+        {L"螺旋线倾斜偏差", L"小齿轮", L"fHβ", L"±0.011", L"mm"},
+        {L"径向综合总偏差", L"小齿轮", L"F\"i", L"0.04", L"mm"},
+        {L"中心距极限偏差", L"小齿轮", L"fa", L"0.023", L"mm"},
+        {L"齿厚极限下偏差", L"小齿轮", L"Esi", L"-0.125", L"mm"},
+        {L"公法线平均长度极限上偏差", L"小齿轮", L"Ewms", L"-0.055", L"mm"},
+        {L"单个齿距偏差", L"大齿轮", L"fpt", L"±0", L"mm"},  // never looked up: 0
+        {L"径向跳动公差", L"大齿轮", L"Fr", L"0", L"mm"},
+        {L"最小侧隙", L"大齿轮", L"jnmin", L"0.14", L"mm"},
+    };
+    for (const Case& c : cases) {
+        const ResultRow* row = Find(rows, c.name, c.remark);
+        ASSERT_NE(row, nullptr) << c.name;
+        EXPECT_STREQ(row->symbol.GetString(), c.symbol) << c.name;
+        EXPECT_STREQ(row->value.GetString(), c.value) << c.name;
+        EXPECT_STREQ(row->unit.GetString(), c.unit) << c.name;
+    }
+    EXPECT_EQ(Find(rows, L"中心距极限偏差", L"大齿轮"), nullptr) << "fa only once";
+    EXPECT_STREQ(FillTolerance2008Rows(2)[19 - 2].value.GetString(), L"-0.12") << "-125 µm, 2 decimals";
 }
 
 }  // namespace

@@ -41,6 +41,8 @@
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/steel/angle_steel_command.h"
+#include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
 #include "draftcmd/tools/batch_title_commands.h"
@@ -291,8 +293,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"upd_bolt_nut_e_data", upd_bolt_nut_e_data, 2},        // 174
     {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
-    {"Zrv_Upd_Steel_Weight", NotProvidedYet, 2},            // 177
-    {"qdn_angle_steel", NotProvidedYet, 2},                 // 178
+    {"Zrv_Upd_Steel_Weight", Zrv_Upd_Steel_Weight, 2},      // 177
+    {"qdn_angle_steel", qdn_angle_steel, 2},                // 178
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
     {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
     {"qdn_channel_steel", NotProvidedYet, 2},               // 181

@@ -3,6 +3,8 @@
 // database).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "db/db.h"
@@ -89,6 +91,22 @@ TEST_F(ChangeLog, PositionsOfAClearedOrAnotherDatabaseAreRefused) {
     db->hostBuildDefaultDrawing();
     EXPECT_FALSE(db->hostChangesSince(position, changed));
     EXPECT_TRUE(db->hostChangesSince(db->hostChangeLogEnd(), changed));
+}
+
+TEST_F(ChangeLog, ADrawingReadLeavesNothingLogged) {
+    for (int i = 0; i < 3; ++i) addMarker(L"m");
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "change_log_test";
+    std::filesystem::create_directories(folder);
+    const std::wstring file = (folder / "read.dwg").wstring();
+    ASSERT_EQ(db->saveAs(file.c_str()), Acad::eOk);
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.readDwgFile(file.c_str()), Acad::eOk);
+    // The log starts after the read: no position before its end is valid.
+    std::vector<AcDbObjectId> changed;
+    const uint64_t end = read.hostChangeLogEnd();
+    EXPECT_TRUE(read.hostChangesSince(end, changed));
+    EXPECT_FALSE(read.hostChangesSince(end - 1, changed));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -49,13 +49,13 @@ void AcDbDatabase::hostNoteChangedForDisplay(AcDbStub* stub) {
     if (!stub) return;
     if (m_changedForDisplaySet.insert(stub).second) m_changedForDisplay.push_back(stub);
     if (m_changeLog.size() > m_changeLogLengthRead && m_changeLog.back() == stub) return;
-    if (m_changeLog.size() >= std::max(kChangeLogMinimumLimit, 4 * m_entries.size())) restartChangeLog();
+    if (m_changeLog.size() >= std::max(kChangeLogMinimumLimit, 4 * m_entries.size())) hostRestartChangeLog();
     m_changeLog.push_back(stub);
 }
 
-void AcDbDatabase::restartChangeLog() {
+void AcDbDatabase::hostRestartChangeLog() {
     m_changeLogStart += m_changeLog.size() + 1;
-    m_changeLog.clear();
+    std::vector<AcDbStub*>().swap(m_changeLog);
     m_changeLogLengthRead = 0;
 }
 
@@ -81,7 +81,7 @@ void AcDbDatabase::hostClear() {
     m_undo->clear();
     m_changedForDisplay.clear();
     m_changedForDisplaySet.clear();
-    restartChangeLog();
+    hostRestartChangeLog();
     m_entries.forEach([](AcDbStub& stub) {
         AcDbObject* object = stub.object();
         stub.setObject(nullptr);

@@ -239,6 +239,9 @@ public:
     // a position of its own.
     uint64_t hostChangeLogEnd() const;
     bool hostChangesSince(uint64_t position, std::vector<AcDbObjectId>& changed) const;
+    // Starts the log again, its memory given back: the file readers call it when a
+    // drawing has been read (whose every object would otherwise stand in the log).
+    void hostRestartChangeLog();
     void hostBuildDefaultDrawing();
     // Adds the tables and the records every drawing has (layer 0, the linetypes ByBlock,
     // ByLayer and Continuous, the Standard text and dimension styles, model and paper
@@ -250,8 +253,6 @@ public:
     AcDbObjectId hostTableIdOf(const ACHAR* tableName) const;  // "LAYER", "BLOCK_RECORD", ...
 
 private:
-    void restartChangeLog();
-
     EntryStore m_entries{this};
     uint64_t m_nextHandle = 1;
     AcDbObjectId m_blockTable, m_layerTable, m_linetypeTable, m_textStyleTable, m_dimStyleTable, m_ucsTable,

@@ -503,6 +503,7 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->undoController().clear();
     if (status == Acad::eOk) hostSetDrawingFileProblem(L"");
     db->hostTakeChangedForDisplay();  // what was read is no change to show
+    db->hostRestartChangeLog();       // nor one to log
     return status;
 }
 

@@ -1218,6 +1218,7 @@ Acad::ErrorStatus readDxfText(AcDbDatabase* db, const std::string& text, bool co
     db->undoController().resume();
     db->undoController().clear();
     db->hostTakeChangedForDisplay();  // what was read is no change to show
+    db->hostRestartChangeLog();       // nor one to log
     if (es != Acad::eOk) {
         std::wstring problems;
         for (const std::wstring& p : reader.problems()) problems += (problems.empty() ? L"" : L"; ") + p;

@@ -1,0 +1,178 @@
+// Look-ups in the tolerance text tables and the deviations derived from their values.
+#include "cogsheet/involute/tolerance_tables.h"
+
+#include <cmath>
+#include <vector>
+
+#include "cogsheet/involute/value_formatting.h"
+#include "draftlib/text_file_lines.h"
+#include "mfc/resource_handle.h"
+#include "mfc/win_styles.h"
+
+CString g_strDevFormula1, g_strDevFormula2;
+
+namespace {
+
+constexpr double kUpperSlack = 1e-8;
+
+void Report(const CString& text) { AfxMessageBox(text, MB_OK); }
+
+// A line split at every "|": n separators give n + 1 fields, empty ones included.
+std::vector<CString> SplitFields(const CString& line) {
+    std::vector<CString> fields;
+    int start = 0;
+    for (;;) {
+        const int bar = line.Find(L'|', start);
+        if (bar < 0) break;
+        fields.push_back(line.Mid(start, bar - start));
+        start = bar + 1;
+    }
+    fields.push_back(line.Mid(start));
+    return fields;
+}
+
+// The first header field with the name, letter case ignored; -1 when there is none.
+int ColumnIndex(const std::vector<CString>& header, const CString& name) {
+    for (size_t i = 0; i < header.size(); ++i)
+        if (header[i].CompareNoCase(name) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+double FieldNumber(const std::vector<CString>& fields, int index) {
+    return index >= 0 && index < static_cast<int>(fields.size()) ? CStringToDouble(fields[index]) : 0.0;
+}
+
+bool InRange(const std::vector<CString>& fields, int low, int high, double x) {
+    const double lower = FieldNumber(fields, low), upper = FieldNumber(fields, high);
+    return lower < x && (x < upper || std::fabs(x - upper) < kUpperSlack);
+}
+
+// The file's lines; false (after the message) when it gives none.
+bool ReadTable(const CString& file, CStringArray& lines) {
+    ReadTextFileLines(file, lines);
+    if (lines.GetSize() > 0) return true;
+    CString text;
+    text.Format(L"文件无法找到!\n%s", file.GetString());
+    Report(text);
+    return false;
+}
+
+bool ReportNoRows(const CString& file, const CStringArray& lines) {
+    if (lines.GetSize() > 1) return false;
+    CString text;
+    text.Format(L"文件无法找到!\n%s", file.GetString());
+    Report(text);
+    return true;
+}
+
+void ReportShortRow(const wchar_t* format, int index, size_t count, const CString& row) {
+    CString text;
+    text.Format(format, index, static_cast<int>(count), row.GetString());
+    Report(text);
+}
+
+}  // namespace
+
+CString ToleranceFolder(const CString& installFolder) {
+    CString folder;
+    folder.Format(L"%sBase\\2008\\UsefulPart\\cogsheet\\Jkxcl\\Tol", installFolder.GetString());
+    return folder;
+}
+
+double LookupOneRange(const CString& file, double x, const CString& valueColumn, const CString& lowColumn,
+                      const CString& highColumn) {
+    CStringArray lines;
+    if (!ReadTable(file, lines)) return 0.0;
+    const std::vector<CString> header = SplitFields(lines[0]);
+    const int value = ColumnIndex(header, valueColumn);
+    const int low = ColumnIndex(header, lowColumn);
+    const int high = ColumnIndex(header, highColumn);
+    if (value < 0 || low < 0 || high < 0) {
+        CString text;
+        text.Format(L"%s\n列[%s,%s,%s]名称错误", file.GetString(), valueColumn.GetString(), lowColumn.GetString(),
+                    highColumn.GetString());
+        Report(text);
+        return 0.0;
+    }
+    if (ReportNoRows(file, lines)) return 0.0;
+    for (int r = 1; r < lines.GetSize(); ++r) {
+        const std::vector<CString> fields = SplitFields(lines[r]);
+        const size_t n = fields.size();
+        if (n <= static_cast<size_t>(low)) {
+            ReportShortRow(L"文件格式错误,[列By=%d,列All=%d]!\n%s", low, n, lines[r]);
+            return 0.0;
+        }
+        if (n <= static_cast<size_t>(high)) {
+            ReportShortRow(L"文件格式错误,[列By=%d,列All=%d]!\n%s", high, n, lines[r]);
+            return 0.0;
+        }
+        if (InRange(fields, low, high, x)) return FieldNumber(fields, value);
+    }
+    return 0.0;
+}
+
+double LookupTwoRanges(const CString& file, double x1, double x2, const CString& valueColumn, const CString& low1,
+                       const CString& high1, const CString& low2, const CString& high2) {
+    CStringArray lines;
+    if (!ReadTable(file, lines)) return 0.0;
+    const std::vector<CString> header = SplitFields(lines[0]);
+    const int value = ColumnIndex(header, valueColumn);
+    const int lo1 = ColumnIndex(header, low1), hi1 = ColumnIndex(header, high1);
+    const int lo2 = ColumnIndex(header, low2), hi2 = ColumnIndex(header, high2);
+    CString text;
+    if (value < 0 || lo1 < 0 || hi1 < 0) {
+        text.Format(L"%s\n列[%s,%s,%s]名称错误", file.GetString(), valueColumn.GetString(), low1.GetString(),
+                    high1.GetString());
+        Report(text);
+        return 0.0;
+    }
+    if (lo2 < 0 || hi2 < 0) {
+        text.Format(L"列[%s,%s,%s]名称错误", valueColumn.GetString(), low2.GetString(), high2.GetString());
+        Report(text);
+        return 0.0;
+    }
+    if (ReportNoRows(file, lines)) return 0.0;
+    for (int r = 1; r < lines.GetSize(); ++r) {
+        const std::vector<CString> fields = SplitFields(lines[r]);
+        if (fields.size() <= static_cast<size_t>(value)) {
+            ReportShortRow(L"文件格式错误,[等级=%d,列=%d]!\n%s", value, fields.size(), lines[r]);
+            return 0.0;
+        }
+        if (InRange(fields, lo1, hi1, x1) && InRange(fields, lo2, hi2, x2)) return FieldNumber(fields, value);
+    }
+    return 0.0;
+}
+
+CString BacklashColumn(int backlashClass) {
+    return backlashClass == 0 ? L"jxcx" : backlashClass == 1 ? L"zdcx" : L"jdcx";
+}
+
+bool ThicknessDeviationFromCode(const CString& code, double fpt, double& value) {
+    struct Letter {
+        const wchar_t* code;
+        int multiple;
+    };
+    static const Letter kLetters[] = {{L"C", 1},    {L"D", 0},    {L"E", -2},   {L"F", -4},  {L"G", -6},
+                                      {L"H", -8},   {L"J", -10},  {L"K", -12},  {L"L", -16}, {L"M", -20},
+                                      {L"N", -25},  {L"P", -32},  {L"R", -40},  {L"S", -50}};
+    for (const Letter& letter : kLetters) {
+        if (code != letter.code) continue;
+        value = letter.multiple * fpt;
+        if (letter.multiple >= 0) {
+            g_strDevFormula1.Empty();
+            g_strDevFormula2.Empty();
+        } else {
+            g_strDevFormula1.Format(L"=%d*fpt1=%d*%g", letter.multiple, letter.multiple, fpt);
+            g_strDevFormula2.Format(L"=%d*fpt2=%d*%g", letter.multiple, letter.multiple, fpt);
+        }
+        return true;
+    }
+    return false;
+}
+
+BaseTangentDeviations BaseTangentFromThickness(double ess, double esi, double fr, double alphaN) {
+    BaseTangentDeviations d;
+    d.ewms = ess * std::cos(alphaN) - 0.72 * fr * std::sin(alphaN);
+    d.ewmi = d.ewms - ((ess - esi) * std::cos(alphaN) - 1.44 * fr * std::sin(alphaN));
+    return d;
+}
