@@ -75,4 +75,18 @@ TEST_F(GearTableCadhost, EveryLengthDoublesAtDrawingScaleTwo) {
     EXPECT_NE(read.output.find("TEXT 模数 at -118,43\n"), std::string::npos) << read.output;
 }
 
+TEST_F(GearTableCadhost, RowSpinAndRowMenuReorderTheGrid) {
+    const std::string dxf = File("rows.dxf");
+    const CadhostOutcome outcome =
+        runCadhostWith(install, SourceText("cogsheet/involute/testdata/gear_table_rows.scr"), {"--save", dxf});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("cogsheet/involute/testdata/gear_table_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    // 分度圆直径 moved above 模数; the empty row added at row 3 pushes 齿数 to row 4.
+    EXPECT_NE(read.output.find("TEXT 分度圆直径 at -9,46.5\n"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("TEXT 模数 at -9,39.5\n"), std::string::npos) << read.output;
+    EXPECT_EQ(read.output.find(",32.5\n"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("TEXT 齿数 at -9,25.5\n"), std::string::npos) << read.output;
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "cogsheet/involute/table_drawing.h"
 #include "cogsheet/involute/table_state.h"
 #include "cogsheet/involute/tolerance_tables.h"
+#include "cogsheet/involute/tolerances_1988.h"
 #include "cogsheet/involute/tolerances_2008.h"
 #include "cogsheet/involute/value_formatting.h"
 #include "draftlib/sysvar_access.h"
@@ -24,6 +25,7 @@
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
 #include "mfc/icons.h"
+#include "mfc/menu.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
 #include "widgets/image_button_setup.h"
@@ -84,6 +86,7 @@ const DialogTemplate kGearTableDialog = {
         {IDC_JK_TABS, K::Tab, L"", 264, 4, 250, 150},
         {IDC_JK_RESULTS, K::ListView, L"", 268, 22, 242, 128, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL},
         {IDC_JK_GRID_FRAME, K::GroupBox, L"标注参数", 264, 158, 250, 146},
+        {IDC_JK_ROW_SPIN, K::Spin, L"", 500, 158, 10, 14},
         {IDOK, K::PushButton, L"确定", 380, 310, 50, 16, BS_OWNERDRAW},
         {IDCANCEL, K::PushButton, L"取消", 450, 310, 50, 16, BS_OWNERDRAW},
     }};
@@ -152,6 +155,11 @@ BEGIN_MESSAGE_MAP(CDlgJkxcl, CDialog)
     ON_BN_CLICKED(IDC_JK_SETTINGS, &CDlgJkxcl::OnTableSettings)
     ON_NOTIFY(TCN_SELCHANGE, IDC_JK_TABS, &CDlgJkxcl::OnSelChangeTab)
     ON_NOTIFY(NM_DBLCLK, IDC_JK_RESULTS, &CDlgJkxcl::OnDblClkResults)
+    ON_NOTIFY(NM_RCLICK, IDC_JK_GRID, &CDlgJkxcl::OnRClickParamGrid)
+    ON_COMMAND(ID_JK_ADD_ROW, &CDlgJkxcl::OnAddRow)
+    ON_COMMAND(ID_JK_DELETE_ROW, &CDlgJkxcl::OnDeleteRow)
+    ON_COMMAND(ID_JK_CLEAR_ROWS, &CDlgJkxcl::OnClearRows)
+    ON_NOTIFY(UDN_DELTAPOS, IDC_JK_ROW_SPIN, &CDlgJkxcl::OnDeltaposMoveRow)
 END_MESSAGE_MAP()
 
 CDlgJkxcl::CDlgJkxcl(CWnd* parent) : CDialog(IDD_DLG_JKXCL, parent) {
@@ -234,7 +242,8 @@ BOOL CDlgJkxcl::OnInitDialog() {
     LoadJkxclSettings(m_strCfgFile, in);
     m_nRadio = in.nRadio, m_nZ1 = in.z1, m_nZ2 = in.z2, m_dBwxs = in.bwxs, m_dZbwxs = in.zbwxs;
     m_dCdgxs = in.cdgxs, m_dDxxs = in.dxxs, m_nXsw = in.xsw, m_nXuanXiang = in.xuanXiang;
-    if (g_nTabSel == 0) ReadAccuracy2008(m_strCfgFile);
+    if (g_nTabSel == 1) ReadAccuracy1988(m_strCfgFile);
+    else if (g_nTabSel == 0) ReadAccuracy2008(m_strCfgFile);
     for (int part = 0; part < 3; ++part) {
         m_comboPressure[part].SetCurSel(in.pressure[part]);
         m_comboHelix[part].SetCurSel(in.helix[part]);
@@ -363,8 +372,10 @@ void CDlgJkxcl::FillResultList() {
         if (g_nTabSel == 0) {
             UpdateTolerances2008();
             ShowRows(FillTolerance2008Rows(m_nXsw));
+        } else if (g_nTabSel == 1) {
+            UpdateTolerances1988();
+            ShowRows(FillTolerance1988Rows(m_nXsw, HelixAngle()));
         } else {
-            // The rows of the 1988 standard are not built yet.
             ShowRows({});
         }
         break;
@@ -373,10 +384,18 @@ void CDlgJkxcl::FillResultList() {
     }
 }
 
-void CDlgJkxcl::UpdateTolerances2008() {
-    ReadTolerances2008(m_strTolFolder, AngleFromDms(SelectedText(m_comboPressure[0]), SelectedText(m_comboPressure[1]),
-                                                    SelectedText(m_comboPressure[2])));
+double CDlgJkxcl::PressureAngle() {
+    return AngleFromDms(SelectedText(m_comboPressure[0]), SelectedText(m_comboPressure[1]),
+                        SelectedText(m_comboPressure[2]));
 }
+
+double CDlgJkxcl::HelixAngle() {
+    return AngleFromDms(SelectedText(m_comboHelix[0]), SelectedText(m_comboHelix[1]), SelectedText(m_comboHelix[2]));
+}
+
+void CDlgJkxcl::UpdateTolerances2008() { ReadTolerances2008(m_strTolFolder, PressureAngle()); }
+
+void CDlgJkxcl::UpdateTolerances1988() { ReadTolerances1988(m_strTolFolder, PressureAngle()); }
 
 void CDlgJkxcl::ShowRows(const std::vector<ResultRow>& rows) {
     m_rows = rows;
@@ -495,6 +514,61 @@ void CDlgJkxcl::OnDblClkResults(NMHDR*, LRESULT* result) {
     TableToGrid(table);
 }
 
+void CDlgJkxcl::OnRClickParamGrid(NMHDR*, LRESULT* result) {
+    *result = 0;
+    static const bool registered = [] {
+        registerMenuTemplate(CogsheetInstance(), IDR_JK_ROW_MENU,
+                             {{0,
+                               L"删除选项",
+                               {{ID_JK_ADD_ROW, L"添加新行"}, {0, L""}, {ID_JK_DELETE_ROW, L"删除该行"},
+                                {ID_JK_CLEAR_ROWS, L"清空参数"}}}});
+        return true;
+    }();
+    (void)registered;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_JK_ROW_MENU)) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    CPoint at;
+    GetCursorPos(&at);
+    if (popup) popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
+}
+
+void CDlgJkxcl::OnAddRow() {
+    ParameterTable table = TableFromGrid();
+    InsertRowAtFocus(table);
+    TableToGrid(table);
+}
+
+void CDlgJkxcl::OnDeleteRow() {
+    ParameterTable table = TableFromGrid();
+    if (table.focusRow < 0) {
+        ::MessageBoxW(m_hWnd, L"请选择一条记录", L"提示", MB_OK);
+        return;
+    }
+    if (::MessageBoxW(m_hWnd, L"确定要删除该行?", L"提示", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+    if (DeleteRowWithPartner(table, table.focusRow)) {
+        table.focusRow = table.focusColumn = -1;
+        TableToGrid(table);
+    }
+}
+
+void CDlgJkxcl::OnClearRows() {
+    if (::MessageBoxW(m_hWnd, L"确定要清除参数?", L"提示", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+    TableToGrid(ParameterTable());
+}
+
+void CDlgJkxcl::OnDeltaposMoveRow(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    ParameterTable table = TableFromGrid();
+    if (table.focusRow == -1) {
+        ::MessageBoxW(m_hWnd, L"请选择一条记录。", L"提示", MB_OK);
+        return;
+    }
+    if (!MoveFocusRow(table, reinterpret_cast<NMUPDOWN*>(header)->iDelta < 0 ? -1 : 1)) return;
+    TableToGrid(table);
+    m_pParamGrid->SetSelectedRange(table.focusRow, 0, table.focusRow, 4, TRUE);
+}
+
 JkxclInputs CDlgJkxcl::Inputs() {
     JkxclInputs in;
     in.nRadio = m_nRadio, in.ms = m_strMs, in.z1 = m_nZ1, in.z2 = m_nZ2, in.bwxs = m_dBwxs, in.zbwxs = m_dZbwxs;
@@ -519,7 +593,8 @@ void CDlgJkxcl::OnOK() {
         return;
     }
     SaveJkxclSettings(m_strCfgFile, Inputs(), table.rows);
-    if (g_nTabSel == 0) WriteAccuracy2008(m_strCfgFile);
+    if (g_nTabSel == 1) WriteAccuracy1988(m_strCfgFile);
+    else if (g_nTabSel == 0) WriteAccuracy2008(m_strCfgFile);
     OnCalculate();
     g_arrParamRows = rows;
     EndDialog(IDOK);

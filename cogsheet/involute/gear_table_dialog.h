@@ -48,6 +48,11 @@ enum GearTableResource : unsigned {
     IDC_JK_GRID_FRAME = 207,
     IDC_JK_GRID = 5555,
     IDC_JK_SETTINGS = 211,
+    IDC_JK_ROW_SPIN = 208,
+    IDR_JK_ROW_MENU = 235,
+    ID_JK_ADD_ROW = 32770,
+    ID_JK_DELETE_ROW = 32768,
+    ID_JK_CLEAR_ROWS = 32769,
 };
 
 class CDlgJkxcl : public CDialog {
@@ -81,8 +86,9 @@ public:
     void CalculateGearGeometry();
     // Recomputes and refills the result list for the tab in front.
     void FillResultList();
-    // Looks the 2008 tolerances up for the grades in effect and the computed pair.
+    // Look the tolerances of the standard up for the grades in effect and the computed pair.
     void UpdateTolerances2008();
+    void UpdateTolerances1988();
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -101,6 +107,11 @@ protected:
     afx_msg void OnTableSettings();
     afx_msg void OnSelChangeTab(NMHDR* header, LRESULT* result);
     afx_msg void OnDblClkResults(NMHDR* header, LRESULT* result);
+    afx_msg void OnRClickParamGrid(NMHDR* header, LRESULT* result);
+    afx_msg void OnAddRow();
+    afx_msg void OnDeleteRow();
+    afx_msg void OnClearRows();
+    afx_msg void OnDeltaposMoveRow(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -109,6 +120,9 @@ private:
     void ClearResults();
     void InitParamGrid();
     JkxclInputs Inputs();
+    // The angles of the pressure-angle and helix-angle boxes, radians.
+    double PressureAngle();
+    double HelixAngle();
     std::vector<ResultRow> m_rows;
     bool m_ready = false;
 };

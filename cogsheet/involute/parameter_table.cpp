@@ -1,5 +1,8 @@
-// Taking result rows into the annotation-parameter table, and its refresh.
+// Taking result rows into the annotation-parameter table, its refresh and its row
+// operations.
 #include "cogsheet/involute/parameter_table.h"
+
+#include <utility>
 
 CString g_strSpcX, g_strXpcX, g_strSpcD, g_strXpcD;
 
@@ -230,4 +233,36 @@ void RefreshTableFromResults(ParameterTable& t, ResultList& list) {
             if (r.name == kLower) LowerOf(remark) = r.value;
         }
     }
+}
+
+void InsertRowAtFocus(ParameterTable& t) {
+    const int f = t.focusRow;
+    if (f >= 1 && f <= static_cast<int>(t.rows.size()))
+        t.rows.insert(t.rows.begin() + (f - 1), TableRow());
+    else
+        t.rows.push_back(TableRow());
+}
+
+bool DeleteRowWithPartner(ParameterTable& t, int row) {
+    if (row < 1 || row > static_cast<int>(t.rows.size())) return false;
+    const TableRow gone = t.rows[row - 1];
+    t.rows.erase(t.rows.begin() + (row - 1));
+    int partner = -1;
+    if (gone.name == kMating) partner = FindRow(t, [](const TableRow& r) { return r.name == L"齿数"; });
+    else if (gone.name == L"齿数") partner = FindRow(t, [](const TableRow& r) { return r.name == kMating; });
+    else if (gone.name == kSpanTeeth)
+        partner = FindRow(t, [&](const TableRow& r) { return r.name == kSpan && r.remark == gone.remark; });
+    else if (gone.name == kSpan)
+        partner = FindRow(t, [&](const TableRow& r) { return r.name == kSpanTeeth && r.remark == gone.remark; });
+    if (partner > 0) t.rows.erase(t.rows.begin() + (partner - 1));
+    return true;
+}
+
+bool MoveFocusRow(ParameterTable& t, int step) {
+    const int c = t.focusRow, n = static_cast<int>(t.rows.size());
+    const int target = c + step;
+    if (c < 1 || c > n || target < 1 || target > n) return false;
+    std::swap(t.rows[c - 1], t.rows[target - 1]);
+    t.focusRow = target;
+    return true;
 }

@@ -54,5 +54,16 @@ extern CString g_strSpcX, g_strXpcX, g_strSpcD, g_strXpcD;
 // Takes the selected result row into the table, as a new last row or in place of the
 // focus row; the list is back on its tab afterwards.
 void AddResultToTable(ParameterTable& table, ResultList& list, TablePrompts& prompts);
+// The row menu and the move spin. An empty row at the focus row (the rows from there one
+// down) or, without a focus, at the end.
+void InsertRowAtFocus(ParameterTable& table);
+// Deletes data row `row` (1-based) with its partner: "配偶图号" and the first "齿数";
+// "跨测齿数" and the first "公法线长度" of the same remark (and the other way round).
+// False when `row` is no data row.
+bool DeleteRowWithPartner(ParameterTable& table, int row);
+// Moves the focus row one up (step -1) or down (+1) and the focus with it; false when it
+// cannot move (no focus, the first row up, the last row down).
+bool MoveFocusRow(ParameterTable& table, int step);
+
 // Rewrites the table's values from the result lists of all three tabs after a calculation.
 void RefreshTableFromResults(ParameterTable& table, ResultList& list);

@@ -188,4 +188,45 @@ TEST_F(ParameterTableRows, RefreshFollowsTheListsAndKeepsRowsTheyDoNotHold) {
     EXPECT_EQ(list.tab, 1);
 }
 
+TEST_F(ParameterTableRows, RowMenuAndMoveSpin) {
+    const auto rows = [](std::initializer_list<const wchar_t*> names) {
+        ParameterTable t;
+        for (const wchar_t* n : names) t.rows.push_back({n, L"", L"", L"小齿轮"});
+        return t;
+    };
+    // An empty row at focus row 3 of five; without a focus at the end.
+    ParameterTable t = rows({L"a", L"b", L"c", L"d", L"e"});
+    t.focusRow = 3;
+    InsertRowAtFocus(t);
+    ASSERT_EQ(t.rows.size(), 6u);
+    EXPECT_TRUE(t.rows[2].name.IsEmpty());
+    EXPECT_EQ(t.rows[3].name, CString(L"c"));
+    t.focusRow = -1;
+    InsertRowAtFocus(t);
+    EXPECT_TRUE(t.rows.back().name.IsEmpty());
+
+    // Partners: the span teeth take their gear's base tangent length only.
+    t = rows({L"跨测齿数", L"公法线长度", L"模数"});
+    t.rows.push_back({L"公法线长度", L"Wk", L"1", L"大齿轮"});
+    ASSERT_TRUE(DeleteRowWithPartner(t, 1));
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[1].remark, CString(L"大齿轮"));
+    t = rows({L"齿数", L"配偶图号", L"齿数"});
+    DeleteRowWithPartner(t, 2);
+    EXPECT_EQ(t.rows.size(), 1u);
+    EXPECT_FALSE(DeleteRowWithPartner(t, 0)) << "the header stays";
+
+    // Moves: the first row up and the last down do nothing.
+    t = rows({L"a", L"b", L"c"});
+    t.focusRow = 1;
+    EXPECT_FALSE(MoveFocusRow(t, -1));
+    EXPECT_TRUE(MoveFocusRow(t, 1));
+    EXPECT_EQ(t.rows[1].name, CString(L"a"));
+    EXPECT_EQ(t.focusRow, 2);
+    t.focusRow = 3;
+    EXPECT_FALSE(MoveFocusRow(t, 1));
+    t.focusRow = -1;
+    EXPECT_FALSE(MoveFocusRow(t, -1));
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 // multiline texts; the two rows of the mating gear share one name cell.
 #pragma once
 
-#include "db/db.h"
+#include "cogsheet/frame/table_cells.h"
 #include "mfc/cstring.h"
 
 // Draws, places and explodes the table from g_arrParamRows, g_jkxclLayout, the deviation
@@ -15,10 +15,3 @@ void DrawJkxclTable();
 
 // A limit deviation as the table shows it: trimmed; "0" as " 0"; a leading digit gets "+".
 CString DeviationTextForTable(CString text);
-// The width factor (group 41) of the drawing's text style of that name; 1 when none.
-double GetTextStyleWidthFactor(const CString& style);
-// The style's id; the current text style when the drawing has none of that name.
-AcDbObjectId GetTextStyleIdCog(const CString& style);
-// The width a multiline text of that height, style and contents takes, measured on one
-// made in memory only.
-double GetMTextWidth(double height, const CString& style, const CString& contents);

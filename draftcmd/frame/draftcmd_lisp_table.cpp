@@ -41,6 +41,7 @@
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/steel/angle_steel_command.h"
 #include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
@@ -71,6 +72,7 @@
 #include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/parts_list_data.h"
 #include "draftcmd/tools/panels.h"
 #include "draftcmd/tools/polyline_dimensions.h"
 #include "draftcmd/tools/property_changes.h"
@@ -292,7 +294,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvCallWindowsSytem", ZrvCallWindowsSytem, 0},        // 175
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
     {"Zrv_Upd_Steel_Weight", Zrv_Upd_Steel_Weight, 2},      // 177
-    {"qdn_angle_steel", NotProvidedYet, 2},                 // 178
+    {"qdn_angle_steel", qdn_angle_steel, 2},                // 178
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
     {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
     {"qdn_channel_steel", NotProvidedYet, 2},               // 181
@@ -413,7 +415,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVlkzdtx", ZRVlkzdtx, 0},                          // 296
     {"qdn_text_edit", qdn_text_edit, 2},                    // 297
     {"c:pzcs", pzcs, 2},                                    // 298
-    {"c:tsj", NotProvidedYet, 2},                           // 299
+    {"c:tsj", tsj, 2},                                      // 299
     {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", ZRVhfbtl, 0},                            // 302

@@ -26,13 +26,30 @@
 #include "ed/document.h"
 #include "rx/dynamic_linker.h"
 
-// A copy of the built install folder in a fresh temporary folder, removed at the end.
+// The install copies a test program made, removed when it ends (a copy is over 100 MB, and
+// every cadhost check makes one).
+inline std::vector<std::filesystem::path>& installCopiesToRemove() {
+    static struct Copies {
+        std::vector<std::filesystem::path> paths;
+        ~Copies() {
+            for (const std::filesystem::path& path : paths) {
+                std::error_code ignored;
+                std::filesystem::remove_all(path, ignored);
+            }
+        }
+    } copies;
+    return copies.paths;
+}
+
+// A copy of the built install folder in a fresh temporary folder, removed at the end of
+// the test program at the latest.
 inline std::filesystem::path copyInstallFolder() {
     const char* install = std::getenv("SUITE_INSTALL_DIR");
     static std::atomic<int> serial{0};
     std::filesystem::path copy = std::filesystem::temp_directory_path() /
                                  ("suite_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
     std::filesystem::remove_all(copy);
+    installCopiesToRemove().push_back(copy);
     std::filesystem::copy(install ? install : "", copy, std::filesystem::copy_options::recursive);
     return copy;
 }

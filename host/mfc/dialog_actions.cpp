@@ -409,7 +409,14 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
         return;
     }
     if (is(L"menu")) {
+        // With no menu open, only a command id can be sent; an item's text names nothing.
         std::wstring id = e.value.empty() ? e.target : e.value;
+        const bool digits = !id.empty() && id.size() < 10 &&
+                            std::all_of(id.begin(), id.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+        if (!digits) {
+            note(L"menu " + id + L": no menu is open");
+            return;
+        }
         deliverWindowMessage(dialog->m_hWnd, WM_COMMAND, MAKEWPARAM(std::stoul(id), 0), 0);
         return;
     }

@@ -140,6 +140,15 @@ TEST_F(DialogTest, QueuedActionsRunHandlersAndValuesComeBackThroughDataExchange)
     EXPECT_TRUE(currentInputQueue().empty());
 }
 
+TEST_F(DialogTest, AMenuItemNamedWhileNoMenuIsOpenIsNotedAndTheRunGoesOn) {
+    queue(L"menu", L"", L"添加新行");
+    queue(L"click", L"IDOK");
+    SampleDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_NE(currentTranscript().text().find(L"menu 添加新行: no menu is open"), std::wstring::npos)
+        << currentTranscript().text();
+}
+
 TEST_F(DialogTest, EnterPressesTheDefaultButtonAndKeepsInitialValues) {
     for (InputEntry enter : {InputEntry::makeEnter(), InputEntry::makeDialogAction(L"accept"),
                              InputEntry::makeDialogAction(L"key", L"", L"Enter")}) {

@@ -1,5 +1,6 @@
-// The steel weight update in cadhost, loaded from an install copy as the host loads the
-// module and called from LISP as the parts list calls it.
+// The steel parts in cadhost, loaded from an install copy as the host loads the module:
+// the weight update called from LISP as the parts list calls it, and an angle placed
+// through its dialog.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +40,19 @@ TEST_F(SteelCadhost, AngleMainViewsGetTheirWeightOnceAfterTwoRuns) {
               std::string::npos)
         << run.output;
     EXPECT_EQ(Occurrences(a40, "NUTGB"), 1u) << a40;
+}
+
+TEST_F(SteelCadhost, AnAngleChosenInTheDialogIsOnePartWeighedFromItsRow) {
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/parts/steel/testdata/angle_steel.scr"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("(parts 1)"), std::string::npos) << run.output;
+    EXPECT_NE(PrintedLine(run.output, "kind").find("(2 . *U"), std::string::npos) << run.output;
+    EXPECT_NE(PrintedLine(run.output, "kind").find("(1001 . qdn_part_id) (1000 . angle_steel_main)"), std::string::npos)
+        << run.output;
+    EXPECT_NE(PrintedLine(run.output, "weight").find("(1000 . 热轧等边角钢 63×63×6—1200) (1000 . GB/T 9787-1988) "
+                                                     "(1000 . 6.8652) (1000 . 6.8652)"),
+              std::string::npos)
+        << run.output;
 }
 
 }  // namespace

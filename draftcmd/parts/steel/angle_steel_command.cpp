@@ -1,0 +1,237 @@
+#include "draftcmd/parts/steel/angle_steel_command.h"
+
+#include <cmath>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "ads/commands/command_processor.h"
+#include "ads/lisp_function_table.h"
+#include "ads/print.h"
+#include "ads/prompts.h"
+#include "ads/selection/selection_sets.h"
+#include "db/entlist/entity_lists.h"
+#include "draftcmd/parts/part_dialog_tiles.h"
+#include "draftcmd/parts/steel/angle_main_view.h"
+#include "draftcmd/parts/steel/steel_part_record.h"
+#include "lispkit/anonymous_block_kit.h"
+#include "lispkit/current_props_kit.h"
+#include "lispkit/dcl_dialogs_kit.h"
+#include "lispkit/entity_queries_kit.h"
+#include "lispkit/selection_sets_kit.h"
+#include "lispkit/undo_osnap_kit.h"
+
+namespace {
+
+// The rows the dialog shows: the chosen angle table and the hole table.
+struct AngleTables {
+    std::vector<std::wstring> rows;
+    std::vector<std::wstring> holes;
+};
+
+AngleTables& Tables() {
+    static AngleTables tables;
+    return tables;
+}
+
+double WordNumber(const std::wstring& row, int n) { return std::wcstod(RowWord(row, n).c_str(), nullptr); }
+
+void OnEqualTable(ads_callback_packet* packet) { LoadAngleTable(packet->dialog, true); }
+
+void OnUnequalTable(ads_callback_packet* packet) { LoadAngleTable(packet->dialog, false); }
+
+void OnRowPick(ads_callback_packet* packet) { FillAngleThicknessList(packet->dialog, TileInt(packet->dialog, L"list_box")); }
+
+void OnHelp(ads_callback_packet*) { ShowHelpTopic(L"kavel.hlp", L"c:jg"); }
+
+// Reads the integer argument or prints which one is wrong.
+bool IntegerArgument(const resbuf*& arg, const wchar_t* message, int& value) {
+    if (!arg || arg->restype != RTSHORT) {
+        acutPrintf(message);
+        return false;
+    }
+    value = arg->resval.rint;
+    arg = arg->rbnext;
+    return true;
+}
+
+// The drawn entities after the mark made into the part reference at the origin, with its
+// points, kind and type code; the loose originals erased. False when nothing was drawn.
+bool MakeAnglePart(const ads_name mark, const ads_point at, const std::wstring& typeCode, ads_name reference) {
+    ads_name drawn;
+    SelectEntitiesAfter(mark, drawn);
+    int32_t count = 0;
+    acedSSLength(drawn, &count);
+    const bool made = count > 0 && MakeAnonymousBlock(drawn) == 1;
+    if (made) {
+        acdbEntLast(reference);
+        const ads_point second = {at[0] + CurrentAngleSection().length, at[1], at[2]};
+        WriteXDataPoint(at, reference, kSteelPosition1App);
+        WriteXDataPoint(second, reference, kSteelPosition2App);
+        WriteXDataText(kAngleSteelMain, reference, kSteelPartIdApp);
+        WriteXDataText(typeCode.c_str(), reference, kSteelPartTypeApp);
+        for (int32_t i = 0; i < count; ++i) {
+            ads_name entity;
+            if (acedSSName(drawn, i, entity) == RTNORM) acdbEntDel(entity);
+        }
+    }
+    acedSSFree(drawn);
+    return made;
+}
+
+}  // namespace
+
+void LoadAngleTable(ads_hdlg dialog, bool equalLegs) {
+    AngleTables& t = Tables();
+    t.rows.clear();
+    ReadTableLines(equalLegs ? L"mangst1.dat" : L"mangst2.dat", t.rows);
+    ads_start_list(dialog, L"list_box", 3, 0);
+    for (const std::wstring& row : t.rows) ads_add_list(RowWordsForList(row, 4).c_str());
+    ads_end_list();
+    ads_set_tile(dialog, L"list_box", L"0");
+    ads_set_tile(dialog, L"pkvangle", equalLegs ? L"等边角钢(GB9787-88)" : L"不等边角钢(GB9788-88)");
+    FillAngleThicknessList(dialog, 0);
+}
+
+void FillAngleThicknessList(ads_hdlg dialog, int row) {
+    const AngleTables& t = Tables();
+    const std::wstring line = row >= 0 && row < static_cast<int>(t.rows.size()) ? t.rows[row] : L"";
+    ads_start_list(dialog, L"list_box1", 3, 0);
+    for (int n = 11; !RowWord(line, n).empty(); n += 3)
+        ads_add_list((RowWord(line, n) + L"\t" + RowWord(line, n + 1) + L"\t" + RowWord(line, n + 2)).c_str());
+    ads_end_list();
+    for (const wchar_t* key : {L"list_box1", L"a'", L"a2", L"d1", L"d2"}) ads_set_tile(dialog, key, L"0");
+    const double legWidth = WordNumber(line, 2);
+    for (const std::wstring& hole : t.holes) {
+        if (std::fabs(WordNumber(hole, 1) - legWidth) >= 1e-4) continue;
+        ads_set_tile(dialog, L"a'", RowWord(hole, 2).c_str());
+        ads_set_tile(dialog, L"d1", RowWord(hole, 3).c_str());
+        ads_set_tile(dialog, L"d2", RowWord(hole, 3).c_str());
+        ads_set_tile(dialog, L"a2", RowWord(hole, 4).c_str());
+        break;
+    }
+}
+
+void OnAngleAccept(ads_callback_packet* packet) {
+    ads_hdlg dialog = packet->dialog;
+    AngleSection& s = CurrentAngleSection();
+    s.length = TileReal(dialog, L"length");
+    s.holeWidth1 = TileReal(dialog, L"d1");
+    s.holeWidth2 = TileReal(dialog, L"d2");
+    s.gauge1 = TileReal(dialog, L"a'");
+    s.gauge2 = TileReal(dialog, L"a2");
+    s.longSide = TileInt(dialog, L"long_side");
+    s.visible = TileInt(dialog, L"no_dashed");
+    const int row = TileInt(dialog, L"list_box");
+    const int group = TileInt(dialog, L"list_box1");
+    const AngleTables& t = Tables();
+    if (row >= 0 && row < static_cast<int>(t.rows.size())) {
+        const std::wstring& line = t.rows[row];
+        s.designation = RowWord(line, 1);
+        s.b1 = WordNumber(line, 2);
+        s.b2 = WordNumber(line, 3);
+        s.innerRadius = WordNumber(line, 4);
+        s.thickness = WordNumber(line, 11 + 3 * group);
+        s.secondValue = WordNumber(line, 12 + 3 * group);
+        s.massPerMetre = WordNumber(line, 13 + 3 * group);
+    }
+    ads_done_dialog(dialog, 1);
+}
+
+int qdn_angle_steel() {
+    AngleSection& s = CurrentAngleSection();
+    const double gauge1 = s.gauge1, gauge2 = s.gauge2;
+    s = AngleSection{};
+    s.longSide = 0;
+    s.gauge1 = gauge1;
+    s.gauge2 = gauge2;
+    Tables() = AngleTables{};
+
+    const resbuf* arg = acedGetArgs();
+    if (!arg) {
+        acutPrintf(L"\n(qdnangle_steel type layer_name layer_color thick_color thin_color).");
+        acutPrintf(L"all color must be intgers.");
+        acedRetVoid();
+        return RTNORM;
+    }
+    int kind = 0, orientation = 0, referenceEdge = 0;
+    if (!IntegerArgument(arg, L"\n 1st argment must be a integer.", kind)) return acedRetVoid(), RTNORM;
+    if (!arg || arg->restype != RTSTR) {
+        acutPrintf(L"\n 2st argment must be a string.");
+        acedRetVoid();
+        return RTNORM;
+    }
+    const std::wstring typeCode = arg->resval.rstring;
+    arg = arg->rbnext;
+    if (!IntegerArgument(arg, L"\n 3st argment must be a integer.", orientation) ||
+        !IntegerArgument(arg, L"\n 4st argment must be a integer.", referenceEdge)) {
+        acedRetVoid();
+        return RTNORM;
+    }
+    ACHAR layer[256] = L"";
+    int layerColor = 0, thick = 0, thin = 0;
+    if (!ParseLayerColorArgs(arg, layer, layerColor, thick, thin)) {
+        acedRetVoid();
+        return RTNORM;
+    }
+    const int code = static_cast<int>(std::wcstol(typeCode.c_str(), nullptr, 10));
+    // Only main views placed by a point are drawn so far; sections, frames, rings, arcs
+    // and converted lines are still to come.
+    if (kind == 2 || kind == 3 || kind == 4 || kind == 5 || code < 1 || code > 8) {
+        acutPrintf(L"\n该命令尚未提供。");
+        acedRetVoid();
+        return RTNORM;
+    }
+
+    PartDialog part;
+    if (!part.Open(L"psteel.dcl", L"pkvangle_steel")) {
+        acedRetVoid();
+        return RTNORM;
+    }
+    ads_hdlg dialog = part.dialog;
+    ReadTableLines(L"psteel.dat", Tables().holes);
+    if (kind == 0) {
+        short width = 0, height = 0;
+        ads_dimensions_tile(dialog, L"image1", &width, &height);
+        ads_start_image(dialog, L"image1");
+        ShowSlideInTile((L"mangst" + typeCode).c_str(), L"mangst", width, height);
+        ads_end_image();
+    }
+    LoadAngleTable(dialog, true);
+    ads_mode_tile(dialog, L"d1", 1);
+    ads_mode_tile(dialog, L"d2", 1);
+    ads_action_tile(dialog, L"same_side", OnEqualTable);
+    ads_action_tile(dialog, L"not_same", OnUnequalTable);
+    ads_action_tile(dialog, L"list_box", OnRowPick);
+    ads_action_tile(dialog, L"accept", OnAngleAccept);
+    ads_action_tile(dialog, L"help", OnHelp);
+    int status = 0;
+    ads_start_dialog(dialog, &status);
+    part.Close();
+    Tables() = AngleTables{};
+    if (status != 1) {
+        acedRetVoid();
+        return RTNORM;
+    }
+
+    ads_point at;
+    ResumeOsnap();
+    const int picked = acedGetPoint(nullptr, L"\n选取型材位置:", at);
+    EndResumeOsnap();
+    if (picked != RTNORM) {
+        acedRetVoid();
+        return RTNORM;
+    }
+    ads_name mark, reference;
+    MarkLastEntity(mark);
+    DrawAngleMainView(at, orientation, referenceEdge);
+    if (MakeAnglePart(mark, at, typeCode, reference)) {
+        ResumeOsnap();
+        acutPrintf(L"\n输入旋转角度:");
+        acedCommandS(RTSTR, L"._rotate", RTENAME, reference, RTSTR, L"", RTSTR, L"non", RT3DPOINT, at, RTSTR, L"\\",
+                     RTNONE);
+        EndResumeOsnap();
+    }
+    acedRetVoid();
+    return RTNORM;
+}

@@ -1,0 +1,89 @@
+// qdn_angle_steel through the loaded module: the argument checks, the dialog's tables and
+// thickness groups, and a main view placed by a point as one weighable part reference (the
+// module keeps its own section record, so the drawn part is what the tests read).
+#include "draftcmd/parts/steel/angle_steel_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "draftcmd/parts/part_drawing_fixture.h"
+#include "draftcmd/parts/steel/steel_part_record.h"
+#include "draftcmd/parts/steel/steel_weight.h"
+#include "lispkit/xdata_kit.h"
+
+namespace {
+
+class AngleSteelCommandTest : public PartDrawingTest {
+protected:
+    static std::wstring Eval(const std::wstring& expression) {
+        resbuf* value = nullptr;
+        lispEvaluate(expression, &value);
+        acutRelRb(value);
+        return transcript();
+    }
+    // The first item after the application name of the entity's data, as text.
+    static std::wstring FirstText(const ads_name entity, const wchar_t* app) {
+        resbuf* xdata = GetXDataOf(entity, app);
+        std::wstring text = xdata && xdata->rbnext && xdata->rbnext->rbnext && xdata->rbnext->rbnext->restype == 1000
+                                ? xdata->rbnext->rbnext->resval.rstring
+                                : L"";
+        acutRelRb(xdata);
+        return text;
+    }
+};
+
+TEST_F(AngleSteelCommandTest, WrongArgumentsSayWhichOne) {
+    struct Case {
+        const wchar_t* call;
+        const wchar_t* message;
+    } cases[] = {
+        {L"(qdn_angle_steel)", L"(qdnangle_steel type layer_name layer_color thick_color thin_color)."},
+        {L"(qdn_angle_steel \"0\" \"1\" 1 1 \"0\" 7 7 7)", L"1st argment must be a integer."},
+        {L"(qdn_angle_steel 0 1 1 1 \"0\" 7 7 7)", L"2st argment must be a string."},
+        {L"(qdn_angle_steel 0 \"1\" \"1\" 1 \"0\" 7 7 7)", L"3st argment must be a integer."},
+        {L"(qdn_angle_steel 0 \"1\" 1 1.5 \"0\" 7 7 7)", L"4st argment must be a integer."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(Eval(c.call).find(c.message), std::wstring::npos) << c.call;
+        EXPECT_EQ(count(L"INSERT"), 0) << c.call;
+    }
+}
+
+TEST_F(AngleSteelCommandTest, TheChosenRowAndGroupGiveAMainViewPartThatIsWeighed) {
+    // Row 9 of the equal angles is No. 6.3; group 2 is d = 6 (7.288 cm², 5.721 kg/m).
+    answer({dialog(L"pick", L"list_box", L"9"), dialog(L"set", L"list_box1", L"2"), dialog(L"set", L"length", L"1200"),
+            dialog(L"accept"), InputEntry::makePoint(10, 20), InputEntry::makeText(L"0")});
+    Eval(L"(qdn_angle_steel 0 \"1\" 1 1 \"0\" 7 7 7)");
+    ASSERT_EQ(count(L"INSERT"), 1) << transcript();
+    EXPECT_EQ(count(L"LINE"), 0) << "the loose lines are erased";
+    ads_name reference;
+    acdbEntLast(reference);
+    EXPECT_EQ(FirstText(reference, kSteelPartIdApp), kAngleSteelMain);
+    EXPECT_EQ(FirstText(reference, kSteelPartTypeApp), L"1");
+    std::wstring name;
+    double weight = 0;
+    ASSERT_EQ(ComputeAngleSteelWeight(reference, name, weight), 1);
+    EXPECT_EQ(name, L"热轧等边角钢 63×63×6—1200");
+    EXPECT_NEAR(weight, 6.8652, 1e-9);
+}
+
+TEST_F(AngleSteelCommandTest, TheUnequalTableAndACancelledDialog) {
+    answer({dialog(L"click", L"not_same"), dialog(L"pick", L"list_box", L"11"), dialog(L"accept"),
+            InputEntry::makePoint(0, 0), InputEntry::makeText(L"0")});
+    Eval(L"(qdn_angle_steel 1 \"2\" 1 1 \"0\" 7 7 7)");
+    ASSERT_EQ(count(L"INSERT"), 1) << transcript();
+    ads_name reference;
+    acdbEntLast(reference);
+    std::wstring name;
+    double weight = 0;
+    ASSERT_EQ(ComputeAngleSteelWeight(reference, name, weight), 1);
+    // The dialog's length stays at its 1000; 10/6.3 with d = 6 weighs 7.550 kg/m.
+    EXPECT_EQ(name, L"热轧等边角钢 100×63×6—1000");
+    EXPECT_NEAR(weight, 7.55, 1e-9);
+    answer({dialog(L"cancel")});
+    Eval(L"(qdn_angle_steel 0 \"1\" 1 1 \"0\" 7 7 7)");
+    EXPECT_EQ(count(L"INSERT"), 1);
+}
+
+}  // namespace
