@@ -1,4 +1,4 @@
-// The 2008 accuracy state and its settings keys.
+// The accuracy state of both standards and its settings keys.
 #include "cogsheet/involute/accuracy_state.h"
 
 #include "draftlib/profile_settings.h"
@@ -7,6 +7,8 @@ CString g_strWidth1, g_strWidth2;
 CString g_strUpDev1, g_strLowDev1, g_strUpDev2, g_strLowDev2;
 CString g_strBacklash2008;
 std::vector<CString> g_arrGrades1(kTolerance2008Rows), g_arrGrades2(kTolerance2008Rows);
+Accuracy1988 g_accuracy1988;
+int g_nBacklash1988 = 0;
 
 namespace {
 
@@ -28,6 +30,12 @@ CString GradeKey(const wchar_t* prefix, int row) {
     return key;
 }
 
+const wchar_t* const kSection1988 = L"Jddj_1988";
+const wchar_t* const kGearKey[2] = {L"齿轮1", L"配对齿轮"};
+const wchar_t* const kGroupKey[3] = {L"第一组", L"第二组", L"第三组"};
+
+CString Key1988(int gear, const wchar_t* what) { return CString(kGearKey[gear]) + what; }
+
 }  // namespace
 
 void ReadAccuracy2008(const CString& cfgFile) {
@@ -46,4 +54,34 @@ void WriteAccuracy2008(const CString& cfgFile) {
         WriteProfileString(cfgFile, kSection, GradeKey(L"Dj", row), g_arrGrades1[row - 1]);
         WriteProfileString(cfgFile, kSection, GradeKey(L"Pddj", row), g_arrGrades2[row - 1]);
     }
+}
+
+void ReadAccuracy1988(const CString& cfgFile) {
+    Accuracy1988& a = g_accuracy1988;
+    for (int g = 0; g < 2; ++g) {
+        for (int group = 0; group < 3; ++group)
+            ReadProfileString(cfgFile, kSection1988, Key1988(g, kGroupKey[group]), a.grade[g][group]);
+        ReadProfileString(cfgFile, kSection1988, Key1988(g, L"下偏差代号"), a.lowDev[g]);
+        ReadProfileString(cfgFile, kSection1988, Key1988(g, L"上偏差代号"), a.upDev[g]);
+        a.faceWidth[g] = a.kValue[g] = 0;
+        ReadProfileDouble(cfgFile, kSection1988, Key1988(g, L"齿宽"), a.faceWidth[g]);
+        ReadProfileDouble(cfgFile, kSection1988, Key1988(g, L"齿距累计公差K值"), a.kValue[g]);
+    }
+    g_nBacklash1988 = 0;
+    ReadProfileInt(cfgFile, kSection1988, L"侧隙类别", g_nBacklash1988);
+    g_strWidth1.Format(L"%f", a.faceWidth[0]);
+    g_strWidth2.Format(L"%f", a.faceWidth[1]);
+}
+
+void WriteAccuracy1988(const CString& cfgFile) {
+    const Accuracy1988& a = g_accuracy1988;
+    for (int g = 0; g < 2; ++g) {
+        for (int group = 0; group < 3; ++group)
+            WriteProfileString(cfgFile, kSection1988, Key1988(g, kGroupKey[group]), a.grade[g][group]);
+        WriteProfileString(cfgFile, kSection1988, Key1988(g, L"下偏差代号"), a.lowDev[g]);
+        WriteProfileString(cfgFile, kSection1988, Key1988(g, L"上偏差代号"), a.upDev[g]);
+        WriteProfileDouble(cfgFile, kSection1988, Key1988(g, L"齿宽"), a.faceWidth[g]);
+        WriteProfileDouble(cfgFile, kSection1988, Key1988(g, L"齿距累计公差K值"), a.kValue[g]);
+    }
+    WriteProfileInt(cfgFile, kSection1988, L"侧隙类别", g_nBacklash1988);
 }

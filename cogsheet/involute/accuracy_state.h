@@ -1,7 +1,9 @@
-// The accuracy grades of GB/T 10095.1(2)-2008 in effect for the involute gear table:
-// face widths as typed, tooth-thickness deviation letters, backlash class and one grade
-// per tolerance row for each gear, shared by the grades dialog, the geometry, the
-// tolerance look-ups, the result rows and the report. Section "Jd2001" of trev.cfg.
+// The accuracy grades in effect for the involute gear table, shared by the grades dialog,
+// the geometry, the tolerance look-ups, the result rows and the report. GB/T
+// 10095.1(2)-2008: face widths as typed, tooth-thickness deviation letters, backlash class
+// and one grade per tolerance row for each gear (section "Jd2001" of trev.cfg). GB/T
+// 10095-1988: per gear the grades of the three tolerance groups, the deviation letters,
+// the face width and the K value, and the backlash class (section "Jddj_1988").
 #pragma once
 
 #include <vector>
@@ -22,3 +24,18 @@ extern std::vector<CString> g_arrGrades1, g_arrGrades2;
 void ReadAccuracy2008(const CString& cfgFile);
 // Writes the same keys from the same values.
 void WriteAccuracy2008(const CString& cfgFile);
+
+// The 1988 grades of the gear table, gear 1 at index 0 and the mating gear at index 1
+// (the gear table's members m_strGear1Grade1 … m_dKValue2).
+struct Accuracy1988 {
+    CString grade[2][3];  // groups I, II, III: "5" to "10"
+    CString upDev[2], lowDev[2];
+    double faceWidth[2] = {0, 0}, kValue[2] = {0, 0};
+};
+extern Accuracy1988 g_accuracy1988;
+extern int g_nBacklash1988;  // the backlash class position
+
+// Reads section Jddj_1988 into the grades and g_nBacklash1988 (missing keys: empty texts,
+// 0), then sets g_strWidth1 and g_strWidth2 to the two face widths as "%f".
+void ReadAccuracy1988(const CString& cfgFile);
+void WriteAccuracy1988(const CString& cfgFile);

@@ -15,6 +15,7 @@
 #include "cogsheet/involute/table_drawing.h"
 #include "cogsheet/involute/table_state.h"
 #include "cogsheet/involute/tolerance_tables.h"
+#include "cogsheet/involute/tolerances_1988.h"
 #include "cogsheet/involute/tolerances_2008.h"
 #include "cogsheet/involute/value_formatting.h"
 #include "draftlib/sysvar_access.h"
@@ -241,7 +242,8 @@ BOOL CDlgJkxcl::OnInitDialog() {
     LoadJkxclSettings(m_strCfgFile, in);
     m_nRadio = in.nRadio, m_nZ1 = in.z1, m_nZ2 = in.z2, m_dBwxs = in.bwxs, m_dZbwxs = in.zbwxs;
     m_dCdgxs = in.cdgxs, m_dDxxs = in.dxxs, m_nXsw = in.xsw, m_nXuanXiang = in.xuanXiang;
-    if (g_nTabSel == 0) ReadAccuracy2008(m_strCfgFile);
+    if (g_nTabSel == 1) ReadAccuracy1988(m_strCfgFile);
+    else if (g_nTabSel == 0) ReadAccuracy2008(m_strCfgFile);
     for (int part = 0; part < 3; ++part) {
         m_comboPressure[part].SetCurSel(in.pressure[part]);
         m_comboHelix[part].SetCurSel(in.helix[part]);
@@ -370,8 +372,10 @@ void CDlgJkxcl::FillResultList() {
         if (g_nTabSel == 0) {
             UpdateTolerances2008();
             ShowRows(FillTolerance2008Rows(m_nXsw));
+        } else if (g_nTabSel == 1) {
+            UpdateTolerances1988();
+            ShowRows(FillTolerance1988Rows(m_nXsw, HelixAngle()));
         } else {
-            // The rows of the 1988 standard are not built yet.
             ShowRows({});
         }
         break;
@@ -380,10 +384,18 @@ void CDlgJkxcl::FillResultList() {
     }
 }
 
-void CDlgJkxcl::UpdateTolerances2008() {
-    ReadTolerances2008(m_strTolFolder, AngleFromDms(SelectedText(m_comboPressure[0]), SelectedText(m_comboPressure[1]),
-                                                    SelectedText(m_comboPressure[2])));
+double CDlgJkxcl::PressureAngle() {
+    return AngleFromDms(SelectedText(m_comboPressure[0]), SelectedText(m_comboPressure[1]),
+                        SelectedText(m_comboPressure[2]));
 }
+
+double CDlgJkxcl::HelixAngle() {
+    return AngleFromDms(SelectedText(m_comboHelix[0]), SelectedText(m_comboHelix[1]), SelectedText(m_comboHelix[2]));
+}
+
+void CDlgJkxcl::UpdateTolerances2008() { ReadTolerances2008(m_strTolFolder, PressureAngle()); }
+
+void CDlgJkxcl::UpdateTolerances1988() { ReadTolerances1988(m_strTolFolder, PressureAngle()); }
 
 void CDlgJkxcl::ShowRows(const std::vector<ResultRow>& rows) {
     m_rows = rows;
@@ -581,7 +593,8 @@ void CDlgJkxcl::OnOK() {
         return;
     }
     SaveJkxclSettings(m_strCfgFile, Inputs(), table.rows);
-    if (g_nTabSel == 0) WriteAccuracy2008(m_strCfgFile);
+    if (g_nTabSel == 1) WriteAccuracy1988(m_strCfgFile);
+    else if (g_nTabSel == 0) WriteAccuracy2008(m_strCfgFile);
     OnCalculate();
     g_arrParamRows = rows;
     EndDialog(IDOK);

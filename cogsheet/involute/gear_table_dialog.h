@@ -86,8 +86,9 @@ public:
     void CalculateGearGeometry();
     // Recomputes and refills the result list for the tab in front.
     void FillResultList();
-    // Looks the 2008 tolerances up for the grades in effect and the computed pair.
+    // Look the tolerances of the standard up for the grades in effect and the computed pair.
     void UpdateTolerances2008();
+    void UpdateTolerances1988();
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -119,6 +120,9 @@ private:
     void ClearResults();
     void InitParamGrid();
     JkxclInputs Inputs();
+    // The angles of the pressure-angle and helix-angle boxes, radians.
+    double PressureAngle();
+    double HelixAngle();
     std::vector<ResultRow> m_rows;
     bool m_ready = false;
 };

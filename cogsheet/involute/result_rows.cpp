@@ -5,7 +5,10 @@
 
 #include "cogsheet/frame/number_helpers.h"
 #include "cogsheet/involute/calculation_state.h"
+#include "cogsheet/involute/accuracy_state.h"
 #include "cogsheet/involute/measuring.h"
+#include "cogsheet/involute/parameter_rows.h"
+#include "cogsheet/involute/tolerances_1988.h"
 #include "cogsheet/involute/tolerances_2008.h"
 #include "cogsheet/involute/value_formatting.h"
 
@@ -55,10 +58,13 @@ public:
         tolerance(name, CStringToDouble(micrometres), unit, symbol, remark);
     }
     // The same with "±" before the rounded quotient.
-    void plusMinus(const wchar_t* name, const CString& micrometres, const wchar_t* symbol, const wchar_t* remark) {
+    void plusMinus(const wchar_t* name, double micrometres, const wchar_t* symbol, const wchar_t* remark) {
         CString value;
-        value.Format(L"±%s", FormatNumber(CStringToDouble(micrometres) / 1000, -m_decimals).GetString());
+        value.Format(L"±%s", FormatNumber(micrometres / 1000, -m_decimals).GetString());
         text(name, value, L"mm", symbol, remark);
+    }
+    void plusMinus(const wchar_t* name, const CString& micrometres, const wchar_t* symbol, const wchar_t* remark) {
+        plusMinus(name, CStringToDouble(micrometres), symbol, remark);
     }
     void header(const wchar_t* name) { m_rows.push_back({name, L"", L"", L"", L""}); }
     std::vector<ResultRow> take() { return std::move(m_rows); }
@@ -179,6 +185,46 @@ std::vector<ResultRow> FillTolerance2008Rows(int decimals) {
         rows.tolerance(L"公法线平均长度极限下偏差", g == 0 ? g_dEwmi1 : g_dEwmi2, L"mm", L"Ewmi", remark);
     }
     rows.tolerance(L"最小侧隙", g_strJnmin2008, L"mm", L"jnmin", kGear);
+    return rows.take();
+}
+
+std::vector<ResultRow> FillTolerance1988Rows(int decimals, double helixAngle) {
+    Rows rows(decimals);
+    const Accuracy1988& a = g_accuracy1988;
+    const Tolerances1988& t = g_tolerances1988;
+    for (int g = 0; g < 2; ++g) {
+        const wchar_t* remark = g == 0 ? kPinion : kGear;
+        rows.header(g == 0 ? L"小齿轮精度等级" : L"大齿轮精度等级");
+        CString grades;
+        grades.Format(L"%s—%s—%s%s%s", a.grade[g][0].GetString(), a.grade[g][1].GetString(),
+                      a.grade[g][2].GetString(), a.upDev[g].GetString(), a.lowDev[g].GetString());
+        rows.text(L"精度等级", grades, kNoUnit, L"GB/T10095", remark);
+        rows.text(L"", L"", kNoUnit, L"-1988", remark);
+        rows.plusMinus(L"齿距极限偏差", t.fpt[g], L"fpt", remark);
+        rows.tolerance(L"齿距累积公差", t.fp[g], L"mm", L"Fp", remark);
+        rows.tolerance(L"齿向公差", t.fbeta[g], L"mm", L"Fβ", remark);
+        rows.tolerance(L"螺旋线波度公差", t.ffbeta[g], L"mm", L"ffβ", remark);
+        rows.tolerance(L"径向综合公差", t.fi2d[g], L"mm", L"F\"i", remark);
+        rows.tolerance(L"一齿径向综合公差", t.fi2[g], L"mm", L"f\"i", remark);
+        rows.tolerance(L"径向跳动公差", t.fr[g], L"mm", L"Fr", remark);
+        rows.tolerance(L"公法线长度变动公差", t.fw[g], L"mm", g == 0 ? L"Fw" : L"Fw2", remark);
+        rows.tolerance(L"齿形公差", t.ff[g], L"mm", L"ff", remark);
+        rows.plusMinus(L"基节极限偏差", t.fpb[g], L"fpb", remark);
+        if (g == 0) rows.plusMinus(L"中心距极限偏差", t.fa, L"fa", remark);
+        rows.tolerance(L"x方向轴线平行度公差", t.fx[g], L"mm", L"fx", remark);
+        rows.tolerance(L"y方向轴线平行度公差", t.fy[g], L"mm", L"fy", remark);
+        rows.tolerance(L"齿厚极限上偏差", t.ess[g], L"mm", L"Ess", remark);
+        rows.tolerance(L"齿厚极限下偏差", t.esi[g], L"mm", L"Esi", remark);
+        rows.tolerance(L"公法线平均长度极限上偏差", t.ewms[g], L"mm", L"Ewms", remark);
+        rows.tolerance(L"公法线平均长度极限下偏差", t.ewmi[g], L"mm", L"Ewmi", remark);
+        if (g == 1) rows.tolerance(L"最小侧隙", g_strJnmin1988, L"mm", L"jnmin", remark);
+        const ContactPattern pattern = GetContactPattern(CStringToInt(a.grade[g][1]), helixAngle, g_dEpsBeta);
+        CString percent;
+        percent.Format(L"%d%s", pattern.byHeight, L"%");
+        rows.text(L"接触斑点", percent, kNoUnit, L"按高度", remark);
+        percent.Format(L"%d%s", pattern.byLength, L"%");
+        rows.text(L"接触斑点", percent, kNoUnit, L"按长度", remark);
+    }
     return rows.take();
 }
 

@@ -31,5 +31,9 @@ std::vector<ResultRow> FillGeometryRows(const GeometryRowInputs& dialog);
 // The GB/T 10095.1(2)-2008 tolerance rows of gear 1, then of gear 2, then the minimum
 // backlash, from the last 2008 look-up (values in mm).
 std::vector<ResultRow> FillTolerance2008Rows(int decimals);
+// The GB/T 10095-1988 tolerance rows of gear 1, then of gear 2, from the grades in effect
+// and the last 1988 look-up; the contact pattern by the helix angle of the helix-angle
+// boxes (radians) and the overlap ratio of the calculation state.
+std::vector<ResultRow> FillTolerance1988Rows(int decimals, double helixAngle);
 // The measuring rows of gear 1, then of gear 2.
 std::vector<ResultRow> FillMeasuringRows(int decimals);

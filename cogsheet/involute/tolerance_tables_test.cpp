@@ -1,6 +1,7 @@
 // Look-ups in the tolerance text tables (range bounds, header names, field readings and
-// every failure message), the deviations from their letter codes, and the 2008 look-up
-// over the shipped tables and over a missing folder.
+// every failure message), the deviations from their letter codes, the 2008 look-up over
+// the shipped tables and over a missing folder, and the 1988 look-up and its rows over
+// small tables of its own (that standard's tables are not shipped).
 #include "cogsheet/involute/tolerance_tables.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include "cogsheet/controls/cogsheet_test_paths.h"
 #include "cogsheet/involute/accuracy_state.h"
 #include "cogsheet/involute/calculation_state.h"
+#include "cogsheet/involute/result_rows.h"
+#include "cogsheet/involute/tolerances_1988.h"
 #include "cogsheet/involute/tolerances_2008.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
@@ -209,6 +212,97 @@ TEST_F(InvoluteToleranceTables, Lookup2008WithoutItsFolderReportsEveryFile) {
     EXPECT_STREQ(g_strJnmin2008.GetString(), L"0");
     EXPECT_DOUBLE_EQ(g_dEss1, 0);
     EXPECT_DOUBLE_EQ(g_dEwmi2, 0);
+}
+
+// Gear 1 grades 7-7-6 with F/J, the mating gear 7-6-7 with G/M, face widths 20 and 50,
+// medium backlash; a spur pair of module 2 with d 40 and 80 at a = 60.
+void SetPair1988() {
+    g_dMn = 2, g_dD1 = 40, g_dD2 = 80, g_dA = 60, g_dBeta = 0, g_dEpsBeta = 0;
+    Accuracy1988& a = g_accuracy1988;
+    a.grade[0][0] = L"7", a.grade[0][1] = L"7", a.grade[0][2] = L"6";
+    a.grade[1][0] = L"7", a.grade[1][1] = L"6", a.grade[1][2] = L"7";
+    a.upDev[0] = L"F", a.lowDev[0] = L"J", a.upDev[1] = L"G", a.lowDev[1] = L"M";
+    a.faceWidth[0] = 20, a.faceWidth[1] = 50;
+    g_nBacklash1988 = 1;
+}
+
+TEST_F(InvoluteToleranceTables, Lookup1988TakesEachGroupsGradeAndDerivesTheRest) {
+    const std::string byDiameter = "fdyzj1|fdyzj2|fxms1|fxms2|jd6|jd7\n0|50|1|3.5|9|10\n50|125|1|3.5|11|13\n";
+    Write("fpt.txt", byDiameter);
+    Write("Fr.txt", "fdyzj1|fdyzj2|fxms1|fxms2|jd7\n0|50|1|3.5|25\n50|125|1|3.5|36\n");
+    Write("ff.txt", "fdyzj1|fdyzj2|fxms1|fxms2|cxgcff6|cxgcff7\n0|50|1|3.5|8|11\n50|125|1|3.5|9|12\n");
+    Write("Fp_Fpk.txt", "L1|L2|jd6|jd7\n32|50|20|28\n50|80|25|36\n100|160|32|45\n");
+    Write("Fb.txt", "b1|b2|jd6|jd7\n0|40|9|11\n40|100|12|16\n");
+    Write("Fw.txt", "fdyzj1|fdyzj2|Fw6|Fw7\n0|125|12|20\n");
+    Write("fa.txt", "a1|a2|fa6|fa7\n50|80|15|23\n");
+    Write("jnmin.txt", "a1|a2|jxcx|zdcx|jdcx\n50|80|74|120|190\n");
+    SetPair1988();
+    ReadTolerances1988(Path(""), 20 * kDegree);
+    const Tolerances1988& t = g_tolerances1988;
+    EXPECT_DOUBLE_EQ(t.fpt[0], 10) << "group II grade 7";
+    EXPECT_DOUBLE_EQ(t.fpt[1], 11) << "group II grade 6, d 80";
+    EXPECT_DOUBLE_EQ(t.fp[0], 36) << "L = 62.83";
+    EXPECT_DOUBLE_EQ(t.fp[1], 45) << "L = 125.66";
+    EXPECT_DOUBLE_EQ(t.fbeta[0], 9) << "group III grade 6, its own width 20";
+    EXPECT_DOUBLE_EQ(t.fbeta[1], 16) << "grade 7, width 50";
+    EXPECT_DOUBLE_EQ(t.fx[1], 16);
+    EXPECT_DOUBLE_EQ(t.fy[1], 8);
+    EXPECT_DOUBLE_EQ(t.ffbeta[0], 0.6 * (10 + 11));
+    EXPECT_DOUBLE_EQ(t.fw[0], 20);
+    EXPECT_DOUBLE_EQ(t.fa, 15) << "the smaller group II grade: fa6";
+    EXPECT_STREQ(g_strJnmin1988.GetString(), L"120");
+    EXPECT_DOUBLE_EQ(t.ess[0], -40);
+    EXPECT_DOUBLE_EQ(t.esi[0], -100);
+    const BaseTangentDeviations w1 = BaseTangentFromThickness(-40, -100, 25, 20 * kDegree);
+    EXPECT_DOUBLE_EQ(t.ewms[0], w1.ewms);
+    EXPECT_DOUBLE_EQ(t.ewmi[0], w1.ewmi);
+    EXPECT_DOUBLE_EQ(t.ess[1], -66);
+    EXPECT_DOUBLE_EQ(t.esi[1], -220);
+    EXPECT_DOUBLE_EQ(g_dEss2, -66) << "module values follow";
+    EXPECT_DOUBLE_EQ(g_dEwmi1, w1.ewmi);
+    // Fi2d.txt, fi2.txt and fpb.txt are missing: one message per gear each, and 0.
+    EXPECT_EQ(Count(Transcript(), L"文件无法找到!"), 6);
+    EXPECT_DOUBLE_EQ(t.fi2d[0], 0);
+    EXPECT_DOUBLE_EQ(t.fpb[1], 0);
+
+    const std::vector<ResultRow> rows = FillTolerance1988Rows(3, 0);
+    ASSERT_EQ(rows.size(), 2 * 21u + 2) << "fa with gear 1, jnmin with gear 2";
+    auto value = [&rows](const wchar_t* name, const wchar_t* symbol, const wchar_t* remark) {
+        for (const ResultRow& r : rows)
+            if (r.name == name && r.symbol == symbol && r.remark == remark) return r.value;
+        return CString(L"(no row)");
+    };
+    EXPECT_STREQ(value(L"精度等级", L"GB/T10095", L"小齿轮").GetString(), L"7—7—6FJ");
+    EXPECT_STREQ(value(L"精度等级", L"GB/T10095", L"大齿轮").GetString(), L"7—6—7GM");
+    EXPECT_STREQ(value(L"齿距极限偏差", L"fpt", L"小齿轮").GetString(), L"±0.01");
+    EXPECT_STREQ(value(L"中心距极限偏差", L"fa", L"小齿轮").GetString(), L"±0.015");
+    EXPECT_STREQ(value(L"公法线长度变动公差", L"Fw2", L"大齿轮").GetString(), L"0.02");
+    EXPECT_STREQ(value(L"齿厚极限下偏差", L"Esi", L"大齿轮").GetString(), L"-0.22");
+    EXPECT_STREQ(value(L"最小侧隙", L"jnmin", L"大齿轮").GetString(), L"0.12");
+    EXPECT_STREQ(g_strJnmin1988.GetString(), L"120") << "stays in micrometres for the report";
+    EXPECT_STREQ(value(L"接触斑点", L"按高度", L"小齿轮").GetString(), L"45%");
+    EXPECT_STREQ(value(L"接触斑点", L"按长度", L"大齿轮").GetString(), L"70%");
+    g_accuracy1988.grade[1][1] = L"11";
+    EXPECT_STREQ(FillTolerance1988Rows(3, 0).back().value.GetString(), L"0%") << "grade 11 has no pattern";
+}
+
+TEST_F(InvoluteToleranceTables, Accuracy1988SettingsRoundTripAndSetTheWidths) {
+    const CString cfg = Path("trev.cfg");
+    SetPair1988();
+    WriteAccuracy1988(cfg);
+    g_accuracy1988 = Accuracy1988();
+    g_nBacklash1988 = 2;
+    ReadAccuracy1988(cfg);
+    EXPECT_STREQ(g_accuracy1988.grade[1][1].GetString(), L"6");
+    EXPECT_STREQ(g_accuracy1988.lowDev[1].GetString(), L"M");
+    EXPECT_DOUBLE_EQ(g_accuracy1988.faceWidth[1], 50);
+    EXPECT_EQ(g_nBacklash1988, 1);
+    EXPECT_STREQ(g_strWidth1.GetString(), L"20.000000");
+    EXPECT_STREQ(g_strWidth2.GetString(), L"50.000000");
+    ReadAccuracy1988(Path("none.cfg"));
+    EXPECT_TRUE(g_accuracy1988.grade[0][0].IsEmpty());
+    EXPECT_EQ(g_nBacklash1988, 0);
+    EXPECT_STREQ(g_strWidth1.GetString(), L"0.000000");
 }
 
 }  // namespace
