@@ -8,6 +8,7 @@
 #include "ads/print.h"
 #include "cogsheet/frame/attribute_table_row.h"
 #include "cogsheet/involute/gear_table_dialog.h"
+#include "cogsheet/tables/chain_table_dialog.h"
 #include "draftlib/sysvar_access.h"
 
 const LispFunctionEntry kCogsheetLispFunctionTable[kCogsheetLispFunctionCount + 1] = {
@@ -16,7 +17,7 @@ const LispFunctionEntry kCogsheetLispFunctionTable[kCogsheetLispFunctionCount + 
     {"C:ZRV_WLWG", NotProvidedYet, 0},  // 2: worm-gear table
     {"QDN_KVDATA3", NotProvidedYet, 2}, // 3: title-block record editor
     {"QDN_KVDATA1", NotProvidedYet, 2}, // 4: record-text editor
-    {"C:ZRVLLCSB", NotProvidedYet, 0},  // 5: roller-chain sprocket table
+    {"C:ZRVLLCSB", ZrvLlcsb, 0},        // 5: roller-chain sprocket table
     {"InsertAttTable", InsertAttTable, 0},  // 6: attribute table from a drawing file
 };
 

@@ -72,6 +72,7 @@
 #include "draftcmd/tools/located_moves.h"
 #include "draftcmd/tools/marker_blocks.h"
 #include "draftcmd/tools/osnap_memory.h"
+#include "draftcmd/tools/parts_list_data.h"
 #include "draftcmd/tools/panels.h"
 #include "draftcmd/tools/polyline_dimensions.h"
 #include "draftcmd/tools/property_changes.h"
@@ -414,7 +415,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVlkzdtx", ZRVlkzdtx, 0},                          // 296
     {"qdn_text_edit", qdn_text_edit, 2},                    // 297
     {"c:pzcs", pzcs, 2},                                    // 298
-    {"c:tsj", NotProvidedYet, 2},                           // 299
+    {"c:tsj", tsj, 2},                                      // 299
     {"change_layer", change_layer, 2},                      // 300
     {"qdn_save_str_xdata_ads", qdn_save_str_xdata_ads, 2},  // 301
     {"c:ZRVhfbtl", ZRVhfbtl, 0},                            // 302
