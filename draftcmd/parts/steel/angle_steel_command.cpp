@@ -9,6 +9,7 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "ads/prompts.h"
+#include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/parts/part_dialog_tiles.h"
@@ -57,7 +58,8 @@ bool IntegerArgument(const resbuf*& arg, const wchar_t* message, int& value) {
 
 // The drawn entities after the mark made into the part reference at the origin, with its
 // points, kind and type code; the loose originals erased. False when nothing was drawn.
-bool MakeAnglePart(const ads_name mark, const ads_point at, const std::wstring& typeCode, ads_name reference) {
+bool MakeAnglePart(const ads_name mark, const ads_point at, const std::wstring& typeCode, ads_name reference,
+                   const ads_point* secondPoint = nullptr) {
     ads_name drawn;
     SelectEntitiesAfter(mark, drawn);
     int32_t count = 0;
@@ -65,7 +67,8 @@ bool MakeAnglePart(const ads_name mark, const ads_point at, const std::wstring& 
     const bool made = count > 0 && MakeAnonymousBlock(drawn) == 1;
     if (made) {
         acdbEntLast(reference);
-        const ads_point second = {at[0] + CurrentAngleSection().length, at[1], at[2]};
+        ads_point second = {at[0] + CurrentAngleSection().length, at[1], at[2]};
+        if (secondPoint) ads_point_set(*secondPoint, second);
         WriteXDataPoint(at, reference, kSteelPosition1App);
         WriteXDataPoint(second, reference, kSteelPosition2App);
         WriteXDataText(kAngleSteelMain, reference, kSteelPartIdApp);
@@ -77,6 +80,47 @@ bool MakeAnglePart(const ads_name mark, const ads_point at, const std::wstring& 
     }
     acedSSFree(drawn);
     return made;
+}
+
+// Kind 5: the picked line becomes an angle main view along it, mirrored about the line when
+// the user says the side is wrong.
+void ConvertLineToAngle(int orientation, int referenceEdge, const std::wstring& typeCode) {
+    ads_name line;
+    ads_point pick;
+    if (acedEntSel(L"\n选择要变成角钢的直线:", line, pick) != RTNORM) return;
+    resbuf* list = acdbEntGet(line);
+    ads_point start = {0, 0, 0}, end = {0, 0, 0};
+    bool isLine = false;
+    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (rb->restype == 0) isLine = std::wstring(rb->resval.rstring) == L"LINE";
+        if (rb->restype == 10) ads_point_set(rb->resval.rpoint, start);
+        if (rb->restype == 11) ads_point_set(rb->resval.rpoint, end);
+    }
+    acutRelRb(list);
+    if (!isLine) {
+        acedAlert(L"所选实体不是直线.");
+        return;
+    }
+    AngleSection& s = CurrentAngleSection();
+    s.length = std::hypot(end[0] - start[0], end[1] - start[1]);
+    const double degrees = std::atan2(end[1] - start[1], end[0] - start[0]) * 180.0 / 3.14159265358979323846;
+    acdbEntDel(line);
+    ads_name mark;
+    MarkLastEntity(mark);
+    DrawAngleMainView(start, orientation, referenceEdge);
+    ads_name drawn;
+    SelectEntitiesAfter(mark, drawn);
+    acedCommandS(RTSTR, L"._ROTATE", RTPICKS, drawn, RTSTR, L"", RTSTR, L"non", RT3DPOINT, start, RTREAL, degrees,
+                 RTNONE);
+    ACHAR answer[64] = L"";
+    acedGetString(0, L"\n是这样画吗?(Y/N)<Y>:", answer, 64);
+    if (answer[0] != 0 && !(answer[0] == L'y' || answer[0] == L'Y') ) {
+        acedCommandS(RTSTR, L"._MIRROR", RTPICKS, drawn, RTSTR, L"", RTSTR, L"non", RT3DPOINT, start, RTSTR, L"non",
+                     RT3DPOINT, end, RTSTR, L"Y", RTNONE);
+    }
+    acedSSFree(drawn);
+    ads_name reference;
+    MakeAnglePart(mark, start, typeCode, reference, &end);
 }
 
 }  // namespace
@@ -175,16 +219,16 @@ int qdn_angle_steel() {
         return RTNORM;
     }
     const int code = static_cast<int>(std::wcstol(typeCode.c_str(), nullptr, 10));
-    // Only main views placed by a point are drawn so far; sections, frames, rings, arcs
-    // and converted lines are still to come.
-    if (kind == 2 || kind == 3 || kind == 4 || kind == 5 || code < 1 || code > 8) {
+    // Only main views are drawn so far, placed by a point or along a line; sections,
+    // frames, rings and arcs are still to come.
+    if (kind == 2 || kind == 3 || kind == 4 || code < 1 || code > 8) {
         acutPrintf(L"\n该命令尚未提供。");
         acedRetVoid();
         return RTNORM;
     }
 
     PartDialog part;
-    if (!part.Open(L"psteel.dcl", L"pkvangle_steel")) {
+    if (!part.Open(L"psteel.dcl", kind == 5 ? L"pkvangle_steel_box" : L"pkvangle_steel")) {
         acedRetVoid();
         return RTNORM;
     }
@@ -214,6 +258,11 @@ int qdn_angle_steel() {
         return RTNORM;
     }
 
+    if (kind == 5) {
+        ConvertLineToAngle(orientation, referenceEdge, typeCode);
+        acedRetVoid();
+        return RTNORM;
+    }
     ads_point at;
     ResumeOsnap();
     const int picked = acedGetPoint(nullptr, L"\n选取型材位置:", at);

@@ -10,12 +10,28 @@
 #include "draftcmd/parts/part_drawing_fixture.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "draftcmd/parts/steel/steel_weight.h"
+#include "lispkit/entity_queries_kit.h"
 #include "lispkit/xdata_kit.h"
 
 namespace {
 
 class AngleSteelCommandTest : public PartDrawingTest {
 protected:
+    // The start x of the block's side2 line (the part's lines keep world coordinates).
+    static double Side2StartX(const ads_name reference) {
+        ads_name entity;
+        if (!get_blk_subent(reference, entity, 0)) return 1e300;
+        do {
+            if (FirstText(entity, kSteelSideTypeApp) != L"side2") continue;
+            resbuf* list = acdbEntGet(entity);
+            double x = 1e300;
+            for (const resbuf* rb = list; rb; rb = rb->rbnext)
+                if (rb->restype == 10) x = rb->resval.rpoint[0];
+            acutRelRb(list);
+            return x;
+        } while (acdbEntNext(entity, entity) == RTNORM);
+        return 1e300;
+    }
     static std::wstring Eval(const std::wstring& expression) {
         resbuf* value = nullptr;
         lispEvaluate(expression, &value);
@@ -84,6 +100,45 @@ TEST_F(AngleSteelCommandTest, TheUnequalTableAndACancelledDialog) {
     answer({dialog(L"cancel")});
     Eval(L"(qdn_angle_steel 0 \"1\" 1 1 \"0\" 7 7 7)");
     EXPECT_EQ(count(L"INSERT"), 1);
+}
+
+TEST_F(AngleSteelCommandTest, APickedLineBecomesAnAngleAlongIt) {
+    struct Case {
+        const wchar_t* answer;  // to "是这样画吗?"
+        double side2X;          // the other long edge: turned to the right, or mirrored
+    } cases[] = {{L"", 25}, {L"N", -15}};
+    for (const Case& c : cases) {
+        acDocManager->destroyAllDocuments();
+        acDocManager->createDocument(L"Drawing1.dwg");
+        lispEvaluate(L"(setq zidur_scale 1.0)", nullptr);
+        lispEvaluate(L"(entmake '((0 . \"LINE\") (10 5.0 0.0 0.0) (11 5.0 500.0 0.0)))", nullptr);
+        // Row 0 of the equal angles: No. 2 with d = 3, 0.889 kg/m.
+        answer({dialog(L"accept"), InputEntry::makePickAt(5, 250),
+                c.answer[0] ? InputEntry::makeText(c.answer) : InputEntry::makeEnter()});
+        Eval(L"(qdn_angle_steel 5 \"1\" 1 1 \"0\" 7 7 7)");
+        ASSERT_EQ(count(L"INSERT"), 1) << transcript();
+        EXPECT_EQ(count(L"LINE"), 0) << transcript();
+        ads_name reference;
+        acdbEntLast(reference);
+        resbuf* second = GetXDataOf(reference, kSteelPosition2App);
+        ASSERT_NE(second, nullptr);
+        EXPECT_DOUBLE_EQ(second->rbnext->rbnext->resval.rpoint[1], 500);
+        acutRelRb(second);
+        std::wstring name;
+        double weight = 0;
+        ASSERT_EQ(ComputeAngleSteelWeight(reference, name, weight), 1) << c.answer;
+        EXPECT_EQ(name, L"热轧等边角钢 20×20×3—500");
+        EXPECT_NEAR(weight, 0.4445, 1e-9);
+        EXPECT_NEAR(Side2StartX(reference), c.side2X, 1e-9) << c.answer;
+    }
+}
+
+TEST_F(AngleSteelCommandTest, APickedCircleIsRefused) {
+    lispEvaluate(L"(entmake '((0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 10.0)))", nullptr);
+    answer({dialog(L"accept"), InputEntry::makePickAt(10, 0)});
+    EXPECT_NE(Eval(L"(qdn_angle_steel 5 \"1\" 1 1 \"0\" 7 7 7)").find(L"所选实体不是直线."), std::wstring::npos);
+    EXPECT_EQ(count(L"INSERT"), 0);
+    EXPECT_EQ(count(L"CIRCLE"), 1);
 }
 
 }  // namespace
