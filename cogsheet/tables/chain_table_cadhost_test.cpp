@@ -1,9 +1,11 @@
 // ZRVLLCSB in cadhost, loaded from an install copy: chain 08A and 25 teeth chosen in dialog
 // 237, OK, and the table placed by a click, read back by ezdxf (a picture of the dialog in
 // build/cogsheet_pictures); every length doubles at the drawing scale 2; trev.cfg holds the
-// table's keys in order.
+// table's keys in order; the recomputation field by field, with and without data.dat, and
+// Cancel saving nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -68,6 +70,36 @@ TEST_F(ChainTableCadhost, EveryLengthDoublesAtDrawingScaleTwo) {
     if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
     EXPECT_NE(read.output.find("HORIZONTAL 7 of 7 VERTICAL 4\n"), std::string::npos) << read.output;
     EXPECT_NE(read.output.find("CAPTION 按GB/T1243-2006制造 factor 1 height 5\n"), std::string::npos) << read.output;
+}
+
+TEST_F(ChainTableCadhost, FieldsFollowTheInputsAndCancelSavesNothing) {
+    const std::string script = SourceText("cogsheet/tables/testdata/chain_table_inputs.scr");
+    const CadhostOutcome outcome = runCadhostWith(install, script, {});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::vector<std::string> shown = {
+        // 08A looked up; typing the pitch and diameter recomputes at once (26 teeth: d + d1).
+        "show 5073: \"12.7\"", "show 5346: \"7.92\"", "show 253: \"113.282\"", "show 255: \"-0.25\"",
+        "show 256: \"7.92\"",
+        // A tooth count that is not a number leaves MR and its deviation empty.
+        "show 253: \"\"", "show 255: \"\"",
+        // Closing the list looks 08B up and recomputes over the typed deviation.
+        "show 5346: \"8.51\"", "show 255: \"-0.25\""};
+    size_t at = 0;
+    for (const std::string& line : shown) {
+        at = outcome.output.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << outcome.output;
+        at += line.size();
+    }
+    EXPECT_TRUE(SectionKeys().empty()) << "Cancel saves nothing";
+}
+
+TEST_F(ChainTableCadhost, WithoutTheDataFileTheChainTypeLeavesPitchAndDiameter) {
+    std::filesystem::remove(install / "base" / "2008" / "UsefulPart" / "cogsheet" / "ChainTable" / "data.dat");
+    const CadhostOutcome outcome = runCadhostWith(install, SourceText("cogsheet/tables/testdata/chain_table_inputs.scr"), {});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("show 5073: \"0\""), std::string::npos) << outcome.output;
+    // The typed values stay through the second choice; the recomputation still runs.
+    EXPECT_NE(outcome.output.find("show 5346: \"7.92\"\n[Dialog] show 255: \"-0.25\""), std::string::npos) << outcome.output;
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ resbuf* Group(resbuf* list, int code) {
     return nullptr;
 }
 
+// The entity type: group 0 of an entity's list (RTDXF0 in a list built for entmake).
 std::wstring TypeOf(resbuf* list) {
-    const resbuf* type = Group(list, RTDXF0);
+    const resbuf* type = Group(list, 0);
+    if (!type) type = Group(list, RTDXF0);
     return type && type->resval.rstring ? type->resval.rstring : L"";
 }
 

@@ -14,6 +14,7 @@
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/parts/part_dialog_tiles.h"
 #include "draftcmd/parts/steel/angle_main_view.h"
+#include "draftcmd/parts/steel/bent_steel_forms.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "lispkit/anonymous_block_kit.h"
 #include "lispkit/current_props_kit.h"
@@ -59,7 +60,7 @@ bool IntegerArgument(const resbuf*& arg, const wchar_t* message, int& value) {
 // The drawn entities after the mark made into the part reference at the origin, with its
 // points, kind and type code; the loose originals erased. False when nothing was drawn.
 bool MakeAnglePart(const ads_name mark, const ads_point at, const std::wstring& typeCode, ads_name reference,
-                   const ads_point* secondPoint = nullptr) {
+                   const ads_point* secondPoint = nullptr, const wchar_t* partKind = kAngleSteelMain) {
     ads_name drawn;
     SelectEntitiesAfter(mark, drawn);
     int32_t count = 0;
@@ -71,7 +72,7 @@ bool MakeAnglePart(const ads_name mark, const ads_point at, const std::wstring& 
         if (secondPoint) ads_point_set(*secondPoint, second);
         WriteXDataPoint(at, reference, kSteelPosition1App);
         WriteXDataPoint(second, reference, kSteelPosition2App);
-        WriteXDataText(kAngleSteelMain, reference, kSteelPartIdApp);
+        WriteXDataText(partKind, reference, kSteelPartIdApp);
         WriteXDataText(typeCode.c_str(), reference, kSteelPartTypeApp);
         for (int32_t i = 0; i < count; ++i) {
             ads_name entity;
@@ -219,26 +220,31 @@ int qdn_angle_steel() {
         return RTNORM;
     }
     const int code = static_cast<int>(std::wcstol(typeCode.c_str(), nullptr, 10));
-    // Only main views are drawn so far, placed by a point or along a line; sections,
-    // frames, rings and arcs are still to come.
-    if (kind == 2 || kind == 3 || kind == 4 || code < 1 || code > 8) {
+    // Main views (by a point or along a line), rings and arcs are drawn so far; sections
+    // and frames are still to come.
+    const bool bent = kind == 3 || kind == 4;
+    if (kind == 2 || (!bent && (code < 1 || code > 8))) {
         acutPrintf(L"\n该命令尚未提供。");
         acedRetVoid();
         return RTNORM;
     }
 
     PartDialog part;
-    if (!part.Open(L"psteel.dcl", kind == 5 ? L"pkvangle_steel_box" : L"pkvangle_steel")) {
+    if (!part.Open(L"psteel.dcl", kind >= 2 && kind <= 5 ? L"pkvangle_steel_box" : L"pkvangle_steel")) {
         acedRetVoid();
         return RTNORM;
     }
     ads_hdlg dialog = part.dialog;
     ReadTableLines(L"psteel.dat", Tables().holes);
-    if (kind == 0) {
+    const wchar_t* slidePrefix = kind == 0 || kind == 5 ? L"mangst"
+                                 : kind == 3                ? L"mangstc"
+                                 : kind == 4                ? L"mangsta"
+                                                            : nullptr;
+    if (slidePrefix) {
         short width = 0, height = 0;
         ads_dimensions_tile(dialog, L"image1", &width, &height);
         ads_start_image(dialog, L"image1");
-        ShowSlideInTile((L"mangst" + typeCode).c_str(), L"mangst", width, height);
+        ShowSlideInTile((slidePrefix + typeCode).c_str(), L"mangst", width, height);
         ads_end_image();
     }
     LoadAngleTable(dialog, true);
@@ -265,7 +271,7 @@ int qdn_angle_steel() {
     }
     ads_point at;
     ResumeOsnap();
-    const int picked = acedGetPoint(nullptr, L"\n选取型材位置:", at);
+    const int picked = acedGetPoint(nullptr, bent ? L"\n选取圆心位置:" : L"\n选取型材位置:", at);
     EndResumeOsnap();
     if (picked != RTNORM) {
         acedRetVoid();
@@ -273,8 +279,23 @@ int qdn_angle_steel() {
     }
     ads_name mark, reference;
     MarkLastEntity(mark);
-    DrawAngleMainView(at, orientation, referenceEdge);
-    if (MakeAnglePart(mark, at, typeCode, reference)) {
+    const AngleSection& s2 = CurrentAngleSection();
+    const double width = s2.longSide == 1 ? s2.b1 : s2.b2;
+    if (bent) {
+        double radius = 0, angle = 0;
+        acedInitGet(7, nullptr);
+        if (acedGetReal(L"\n输入半径:", &radius) != RTNORM) return acedRetVoid(), RTNORM;
+        if (kind == 3) {
+            DrawSteelRing(at, radius, orientation, width, s2.thickness, s2.visible);
+        } else {
+            if (acedGetReal(L"\n输入弧的夹角:", &angle) != RTNORM) return acedRetVoid(), RTNORM;
+            DrawSteelArc(at, radius, angle, orientation, width, s2.thickness, s2.visible);
+        }
+    } else {
+        DrawAngleMainView(at, orientation, referenceEdge);
+    }
+    const wchar_t* partKind = kind == 3 ? L"circle_angle_steel" : kind == 4 ? L"arc_angle_steel" : kAngleSteelMain;
+    if (MakeAnglePart(mark, at, typeCode, reference, nullptr, partKind)) {
         ResumeOsnap();
         acutPrintf(L"\n输入旋转角度:");
         acedCommandS(RTSTR, L"._rotate", RTENAME, reference, RTSTR, L"", RTSTR, L"non", RT3DPOINT, at, RTSTR, L"\\",

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <string>
+#include <vector>
 
 #include "draftcmd/parts/part_drawing_fixture.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
@@ -139,6 +142,72 @@ TEST_F(AngleSteelCommandTest, APickedCircleIsRefused) {
     EXPECT_NE(Eval(L"(qdn_angle_steel 5 \"1\" 1 1 \"0\" 7 7 7)").find(L"所选实体不是直线."), std::wstring::npos);
     EXPECT_EQ(count(L"INSERT"), 0);
     EXPECT_EQ(count(L"CIRCLE"), 1);
+}
+
+// Type, radius (0 for lines) and linetype of each entity of the reference's block.
+std::vector<std::wstring> BlockEntities(const ads_name reference) {
+    std::vector<std::wstring> out;
+    ads_name entity;
+    if (!get_blk_subent(reference, entity, 0)) return out;
+    do {
+        resbuf* list = acdbEntGet(entity);
+        std::wstring type, linetype = L"-";
+        double radius = 0;
+        for (const resbuf* rb = list; rb; rb = rb->rbnext) {
+            if (rb->restype == 0) type = rb->resval.rstring;
+            if (rb->restype == 6) linetype = rb->resval.rstring;
+            if (rb->restype == 40) radius = rb->resval.rreal;
+        }
+        acutRelRb(list);
+        wchar_t text[128];
+        std::swprintf(text, 128, L"%ls %g %ls", type.c_str(), radius, linetype.c_str());
+        out.push_back(text);
+    } while (acdbEntNext(entity, entity) == RTNORM);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(AngleSteelCommandTest, RingsAndArcsAreBentPartsThatAreNotWeighed) {
+    struct Case {
+        const wchar_t* call;
+        std::vector<InputEntry> prompts;
+        const wchar_t* kind;
+        std::vector<std::wstring> entities;
+    } cases[] = {
+        // Row 0: No. 2, w = 20, t = 3; the dashed flag 2 hides the thickness circle.
+        {L"(qdn_angle_steel 3 \"1\" 2 1 \"0\" 7 7 7)",
+         {InputEntry::makePoint(100, 100), InputEntry::makeNumber(200), InputEntry::makeNumber(0)},
+         L"circle_angle_steel",
+         {L"CIRCLE 180 Continuous", L"CIRCLE 183 DASHED", L"CIRCLE 200 Continuous", L"LINE 0 CENTER",
+          L"LINE 0 CENTER"}},
+        {L"(qdn_angle_steel 4 \"1\" 1 1 \"0\" 7 7 7)",
+         {InputEntry::makePoint(100, 100), InputEntry::makeNumber(200), InputEntry::makeNumber(90),
+          InputEntry::makeNumber(0)},
+         L"arc_angle_steel",
+         {L"ARC 180 Continuous", L"ARC 183 Continuous", L"ARC 200 Continuous", L"LINE 0 Continuous",
+          L"LINE 0 Continuous"}},
+    };
+    for (const Case& c : cases) {
+        acDocManager->destroyAllDocuments();
+        acDocManager->createDocument(L"Drawing1.dwg");
+        lispEvaluate(L"(setq zidur_scale 1.0)", nullptr);
+        currentInputQueue().push(dialog(L"accept"));
+        for (const InputEntry& e : c.prompts) currentInputQueue().push(e);
+        Eval(c.call);
+        ASSERT_EQ(count(L"INSERT"), 1) << transcript();
+        EXPECT_EQ(count(L"CIRCLE") + count(L"ARC") + count(L"LINE"), 0) << c.call;
+        ads_name reference;
+        acdbEntLast(reference);
+        EXPECT_EQ(FirstText(reference, kSteelPartIdApp), c.kind);
+        EXPECT_EQ(BlockEntities(reference), c.entities) << c.call;
+        std::wstring name;
+        double weight = 0;
+        EXPECT_EQ(ComputeAngleSteelWeight(reference, name, weight), 0) << c.call;
+    }
+    // A cancelled radius draws nothing.
+    answer({dialog(L"accept"), InputEntry::makePoint(0, 0), InputEntry::makeCancel()});
+    Eval(L"(qdn_angle_steel 3 \"1\" 1 1 \"0\" 7 7 7)");
+    EXPECT_EQ(count(L"INSERT"), 1);
 }
 
 }  // namespace
