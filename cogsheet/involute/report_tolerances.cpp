@@ -5,6 +5,7 @@
 
 #include "cogsheet/frame/number_helpers.h"
 #include "cogsheet/involute/accuracy_state.h"
+#include "cogsheet/involute/report_values.h"
 #include "cogsheet/involute/tolerance_tables.h"
 #include "cogsheet/involute/tolerances_1988.h"
 #include "cogsheet/involute/tolerances_2008.h"
@@ -16,8 +17,14 @@ const wchar_t* const kMatingIndent = L"    \t\t";
 
 class Report {
 public:
-    explicit Report(int decimals) : m_decimals(decimals) {}
+    // A recording report also records every value it shows under its symbol ("±" dropped).
+    Report(int decimals, bool recording) : m_decimals(decimals), m_recording(recording) {}
     CString shown(double value) const { return FormatNumber(value, -m_decimals); }
+    void record(const wchar_t* symbol, double value) const {
+        if (!m_recording) return;
+        const CString name(symbol);
+        RecordReportValue(name.Left(1) == L"±" ? name.Mid(1) : name, shown(value));
+    }
     // "    (n)title\r\n\t\t<symbol1>=<value>μm\r\n" and, when given, the mating gear's line.
     void pair(const wchar_t* title, const wchar_t* symbol1, double value1, const wchar_t* symbol2, double value2) {
         m_text += title;
@@ -29,11 +36,13 @@ public:
 
 private:
     void line(const wchar_t* indent, const wchar_t* symbol, double value) {
+        record(symbol, value);
         CString text;
         text.Format(L"%s%s=%sμm\r\n", indent, symbol, shown(value).GetString());
         m_text += text;
     }
     int m_decimals;
+    bool m_recording;
     CString m_text;
 };
 
@@ -59,9 +68,13 @@ void DeviationItems(Report& r, const CString (&up)[2], const CString (&low)[2], 
     text.Format(L"    (14)齿厚极限上偏差\r\n\t\tEss1%s=%sμm\r\n%sEss2%s=%sμm\r\n", upperText[0].GetString(),
                 r.shown(dev[0].ess).GetString(), kMatingIndent, upperText[1].GetString(), r.shown(dev[1].ess).GetString());
     r.raw(text);
+    r.record(L"Ess1", dev[0].ess);
+    r.record(L"Ess2", dev[1].ess);
     text.Format(L"    (15)齿厚极限下偏差\r\n\t\tEsi1%s=%sμm\r\n%sEsi2%s=%sμm\r\n", lowerText[0].GetString(),
                 r.shown(dev[0].esi).GetString(), kMatingIndent, lowerText[1].GetString(), r.shown(dev[1].esi).GetString());
     r.raw(text);
+    r.record(L"Esi1", dev[0].esi);
+    r.record(L"Esi2", dev[1].esi);
     const double c = std::cos(alpha), s = std::sin(alpha);
     for (int g = 0; g < 2; ++g) {
         const BaseTangentDeviations w = BaseTangentFromThickness(dev[g].ess, dev[g].esi, fr[g], alpha);
@@ -72,6 +85,7 @@ void DeviationItems(Report& r, const CString (&up)[2], const CString (&low)[2], 
         text.Format(L"%sEwms%d=Ess%d*cos(α)-0.72*Fr%d*sin(α)=%g*%g-0.72*%s*%g=%sμm\r\n", g == 0 ? L"\t\t" : kMatingIndent,
                     g + 1, g + 1, g + 1, dev[g].ess, c, frText[g].GetString(), s, r.shown(dev[g].ewms).GetString());
         r.raw(text);
+        r.record(g == 0 ? L"Ewms1" : L"Ewms2", dev[g].ewms);
     }
     r.raw(L"    (17)公法线平均长度极限下偏差\r\n");
     for (int g = 0; g < 2; ++g) {
@@ -79,6 +93,7 @@ void DeviationItems(Report& r, const CString (&up)[2], const CString (&low)[2], 
                     g == 0 ? L"\t\t" : kMatingIndent, g + 1, g + 1, g + 1, g + 1, g + 1, dev[g].ewms, dev[g].ess,
                     dev[g].esi, c, frText[g].GetString(), s, r.shown(dev[g].ewmi).GetString());
         r.raw(text);
+        r.record(g == 0 ? L"Ewmi1" : L"Ewmi2", dev[g].ewmi);
     }
 }
 
@@ -93,7 +108,7 @@ double Item(const std::vector<CString>& list, size_t i) { return i < list.size()
 }  // namespace
 
 CString ToleranceReport2008(int decimals, double alpha) {
-    Report r(decimals);
+    Report r(decimals, true);
     const std::vector<CString>& a = g_arrTol2008Gear1;
     const std::vector<CString>& b = g_arrTol2008Gear2;
     struct Line {
@@ -120,7 +135,7 @@ CString ToleranceReport2008(int decimals, double alpha) {
 }
 
 CString ToleranceReport1988(int decimals, double alpha, double beta) {
-    Report r(decimals);
+    Report r(decimals, false);
     Tolerances1988& t = g_tolerances1988;
     const Accuracy1988& a = g_accuracy1988;
     r.pair(L"    (1)齿距极限偏差\r\n", L"±fpt1", t.fpt[0], L"±fpt2", t.fpt[1]);

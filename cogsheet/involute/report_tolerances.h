@@ -7,7 +7,7 @@
 #include "mfc/cstring.h"
 
 // From the last 2008 look-up and the 2008 letters; alpha is the pressure angle of the
-// pressure-angle boxes (radians).
+// pressure-angle boxes (radians). Records every value shown (report_values.h).
 CString ToleranceReport2008(int decimals, double alpha);
 // From the last 1988 look-up and the 1988 letters; beta is the helix angle (radians). The
 // four deviations of both gears are worked out again and stored in the 1988 results and

@@ -1,6 +1,7 @@
 // The tolerance sections of the calculation report: the 2008 section line by line where
-// it works numbers out, every value line present, and the 1988 section's letters (D
-// without a letter text) and its stored deviations.
+// it works numbers out, every value line present, the values it records for the
+// attribute table, and the 1988 section's letters (D without a letter text), its stored
+// deviations and its recording nothing.
 #include "cogsheet/involute/report_tolerances.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "cogsheet/involute/accuracy_state.h"
+#include "cogsheet/involute/report_values.h"
 #include "cogsheet/involute/tolerance_tables.h"
 #include "cogsheet/involute/tolerances_1988.h"
 #include "cogsheet/involute/tolerances_2008.h"
@@ -54,6 +56,29 @@ TEST(InvoluteReportTolerances, The2008SectionShowsTheLookUpAndWorksTheDeviations
     EXPECT_NE(text.Find(ewms + ewmi + L"    (18)"), -1) << text.GetString();
 }
 
+TEST(InvoluteReportTolerances, The2008SectionRecordsEveryShownValueUnderItsSymbol) {
+    g_arrTol2008Gear1 = {L"11.0", L"30", L"12.5", L"15", L"4.6", L"9", L"7.5", L"11", L"40", L"15", L"30"};
+    g_arrTol2008Gear2 = {L"11", L"40", L"14", L"16", L"5", L"10", L"8.5", L"12", L"50", L"16", L"36"};
+    g_strTolFa2008 = L"23";
+    g_strJnmin2008 = L"140";
+    g_strUpDev1 = g_strUpDev2 = L"F";
+    g_strLowDev1 = L"J", g_strLowDev2 = L"C";
+    ClearReportValues();
+    ToleranceReport2008(3, 20 * kDegree);
+    const std::vector<CString> symbols = {
+        L"fpt1", L"fpt2", L"Fp1",  L"Fp2",  L"Fα1",   L"Fα2",   L"Fβ1",   L"Fβ2",   L"f'i/k1", L"f'i/k2", L"ffα1", L"ffα2",
+        L"fHα1", L"fHα2", L"ffβ1", L"ffβ2", L"fHβ1",  L"fHβ2",  L"F\"i1", L"F\"i2", L"f\"i1",  L"f\"i2",  L"Fr1",  L"Fr2",
+        L"fa",   L"Ess1", L"Ess2", L"Esi1", L"Esi2",  L"Ewms1", L"Ewms2", L"Ewmi1", L"Ewmi2",  L"jnmin"};
+    ASSERT_EQ(g_arrReportSymbols.size(), symbols.size());
+    ASSERT_EQ(g_arrReportValues.size(), symbols.size());
+    for (size_t i = 0; i < symbols.size(); ++i) EXPECT_STREQ(g_arrReportSymbols[i].GetString(), symbols[i].GetString());
+    EXPECT_STREQ(g_arrReportValues[0].GetString(), L"11") << "11.0 recorded rounded";
+    EXPECT_STREQ(g_arrReportValues[17].GetString(), L"12") << "fHβ2 the ffβ table's value";
+    EXPECT_STREQ(g_arrReportValues[25].GetString(), L"-44");
+    EXPECT_STREQ(g_arrReportValues[28].GetString(), L"11") << "Esi2 from C";
+    EXPECT_STREQ(g_arrReportValues[33].GetString(), L"140");
+}
+
 TEST(InvoluteReportTolerances, The1988SectionWorksItsDeviationsOutAndStoresThem) {
     Tolerances1988& t = g_tolerances1988;
     t = Tolerances1988();
@@ -80,6 +105,9 @@ TEST(InvoluteReportTolerances, The1988SectionWorksItsDeviationsOutAndStoresThem)
     EXPECT_DOUBLE_EQ(t.ewmi[0], w1.ewmi);
     EXPECT_DOUBLE_EQ(g_dEwms1, w1.ewms);
     EXPECT_DOUBLE_EQ(g_dEss2, -66);
+    ClearReportValues();
+    ToleranceReport1988(2, alpha, 0);
+    EXPECT_TRUE(g_arrReportSymbols.empty()) << "the 1988 report records no values";
 }
 
 }  // namespace
