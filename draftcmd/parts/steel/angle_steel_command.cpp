@@ -15,6 +15,7 @@
 #include "draftcmd/parts/part_dialog_tiles.h"
 #include "draftcmd/parts/steel/angle_main_view.h"
 #include "draftcmd/parts/steel/bent_steel_forms.h"
+#include "draftcmd/parts/steel/steel_frame.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "lispkit/anonymous_block_kit.h"
 #include "lispkit/current_props_kit.h"
@@ -220,10 +221,10 @@ int qdn_angle_steel() {
         return RTNORM;
     }
     const int code = static_cast<int>(std::wcstol(typeCode.c_str(), nullptr, 10));
-    // Main views (by a point or along a line), rings and arcs are drawn so far; sections
-    // and frames are still to come.
+    // Main views (by a point or along a line), frames, rings and arcs are drawn so far;
+    // sections are still to come.
     const bool bent = kind == 3 || kind == 4;
-    if (kind == 2 || (!bent && (code < 1 || code > 8))) {
+    if (kind != 2 && !bent && (code < 1 || code > 8)) {
         acutPrintf(L"\n该命令尚未提供。");
         acedRetVoid();
         return RTNORM;
@@ -239,6 +240,7 @@ int qdn_angle_steel() {
     const wchar_t* slidePrefix = kind == 0 || kind == 5 ? L"mangst"
                                  : kind == 3                ? L"mangstc"
                                  : kind == 4                ? L"mangsta"
+                                 : kind == 2                ? L"mangstb"
                                                             : nullptr;
     if (slidePrefix) {
         short width = 0, height = 0;
@@ -281,6 +283,28 @@ int qdn_angle_steel() {
     MarkLastEntity(mark);
     const AngleSection& s2 = CurrentAngleSection();
     const double width = s2.longSide == 1 ? s2.b1 : s2.b2;
+    if (kind == 2) {
+        double length = 0, width = 0;
+        acedInitGet(7, nullptr);
+        if (acedGetReal(L"\n架长:", &length) != RTNORM) return acedRetVoid(), RTNORM;
+        acedInitGet(7, nullptr);
+        if (acedGetReal(L"\n架宽:", &width) != RTNORM) return acedRetVoid(), RTNORM;
+        DrawSteelFrame(at, length, width, orientation, false);
+        ads_name members;
+        SelectEntitiesAfter(mark, members);
+        int32_t count = 0;
+        acedSSLength(members, &count);
+        if (count > 0) {
+            ResumeOsnap();
+            acutPrintf(L"\n输入旋转角度:");
+            acedCommandS(RTSTR, L"._rotate", RTPICKS, members, RTSTR, L"", RTSTR, L"non", RT3DPOINT, at, RTSTR, L"\\",
+                         RTNONE);
+            EndResumeOsnap();
+        }
+        acedSSFree(members);
+        acedRetVoid();
+        return RTNORM;
+    }
     if (bent) {
         double radius = 0, angle = 0;
         acedInitGet(7, nullptr);

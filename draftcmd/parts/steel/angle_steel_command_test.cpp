@@ -210,4 +210,36 @@ TEST_F(AngleSteelCommandTest, RingsAndArcsAreBentPartsThatAreNotWeighed) {
     EXPECT_EQ(count(L"INSERT"), 1);
 }
 
+TEST_F(AngleSteelCommandTest, AFrameIsFourMembersWeighedByTheirOwnLength) {
+    for (int orientation : {1, 2, 4}) {
+        acDocManager->destroyAllDocuments();
+        acDocManager->createDocument(L"Drawing1.dwg");
+        lispEvaluate(L"(setq zidur_scale 1.0)", nullptr);
+        answer({dialog(L"accept"), InputEntry::makePoint(0, 0), InputEntry::makeNumber(1000),
+                InputEntry::makeNumber(600), InputEntry::makeNumber(0)});
+        Eval(L"(qdn_angle_steel 2 \"1\" " + std::to_wstring(orientation) + L" 1 \"0\" 7 7 7)");
+        ASSERT_EQ(count(L"INSERT"), 4) << transcript();
+        EXPECT_EQ(count(L"LINE"), 0);
+        std::vector<std::wstring> names;
+        resbuf* filter = acutBuildList(RTDXF0, L"INSERT", 0);
+        ads_name ss;
+        ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, filter, ss), RTNORM);
+        acutRelRb(filter);
+        for (int32_t i = 0; i < 4; ++i) {
+            ads_name member;
+            acedSSName(ss, i, member);
+            EXPECT_EQ(FirstText(member, kSteelPartTypeApp), L"-1");
+            std::wstring name;
+            double weight = 0;
+            EXPECT_EQ(ComputeAngleSteelWeight(member, name, weight), 1);
+            names.push_back(name);
+        }
+        acedSSFree(ss);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::wstring>{L"热轧等边角钢 20×20×3—1000", L"热轧等边角钢 20×20×3—1000",
+                                                    L"热轧等边角钢 20×20×3—600", L"热轧等边角钢 20×20×3—600"}))
+            << orientation;
+    }
+}
+
 }  // namespace
