@@ -1,0 +1,70 @@
+// Record file name, record lines and value histories of the record-text editor.
+#include "cogsheet/tables/record_data.h"
+
+#include <algorithm>
+
+#include "draftlib/profile_settings.h"
+
+namespace {
+
+CString HistoryKey(int row, int entry) {
+    CString key;
+    key.Format(L"RecTxt%d-%d", row, entry);
+    return key;
+}
+
+CString TrimmedOrOne(CString text) {
+    text.Trim();
+    return text.IsEmpty() ? CString(L"1") : text;
+}
+
+}  // namespace
+
+std::optional<CString> RecordFileInModuleFolder(const CString& moduleFolder, const CString& name) {
+    const std::wstring text = name.GetString();
+    if (!text.empty() && (text[0] == L'\\' || text[0] == L'/')) return std::nullopt;
+    if (text.find(L':') != std::wstring::npos) return std::nullopt;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = text.find_first_of(L"\\/", start);
+        const std::wstring part = text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        if (part == L"..") return std::nullopt;
+        if (end == std::wstring::npos) break;
+        start = end + 1;
+    }
+    return moduleFolder + L"\\" + name;
+}
+
+CString RecordHeaderLine(const CString& heading1, const CString& heading2) {
+    return heading1 + L" " + TrimmedOrOne(heading2);
+}
+
+CString RecordLine(const CString& name, const CString& value, bool hasRecord, const CString& slide, const CString& flag) {
+    if (!hasRecord) return name + L" " + TrimmedOrOne(value) + L"    ";
+    CString trimmedSlide = slide, trimmedFlag = flag;
+    trimmedSlide.Trim();
+    trimmedFlag.Trim();
+    return name + L" " + TrimmedOrOne(value) + L" " + trimmedSlide + L" " + trimmedFlag;
+}
+
+std::vector<CString> LoadRecordHistory(const CString& settingsFile, const CString& section, int row) {
+    std::vector<CString> history;
+    for (int n = 1; n <= kRecordHistoryDepth; ++n) {
+        CString value;
+        if (ReadProfileString(settingsFile, section, HistoryKey(row, n), value) == 0 && !value.IsEmpty())
+            history.push_back(value);
+    }
+    return history;
+}
+
+bool AddToRecordHistory(const CString& settingsFile, const CString& section, int row, std::vector<CString>& history,
+                        const CString& value) {
+    CString trimmed = value;
+    trimmed.Trim();
+    if (std::find(history.begin(), history.end(), trimmed) != history.end()) return false;
+    if (history.size() >= static_cast<size_t>(kRecordHistoryDepth)) history.erase(history.begin());
+    history.push_back(trimmed);
+    for (size_t n = 0; n < history.size(); ++n)
+        WriteProfileString(settingsFile, section, HistoryKey(row, static_cast<int>(n) + 1), history[n]);
+    return true;
+}

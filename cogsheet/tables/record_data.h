@@ -1,0 +1,31 @@
+// The record-text editor's data: the data file named relative to the module folder, the
+// lines it writes back, and the value history of each record (at most ten values, oldest
+// first) in the data file's section of the table settings file trev.cfg.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "mfc/cstring.h"
+
+constexpr int kRecordHistoryDepth = 10;
+
+// moduleFolder + "\" + name, or nothing when the name would lead outside the module folder:
+// a ".." part, a name starting with a separator, or a drive.
+std::optional<CString> RecordFileInModuleFolder(const CString& moduleFolder, const CString& name);
+
+// The header line: heading 1, a blank and heading 2 trimmed ("1" when empty).
+CString RecordHeaderLine(const CString& heading1, const CString& heading2);
+// A record line: name, blank, trimmed value ("1" when empty), blank, trimmed slide name,
+// blank, trimmed flag. A row without a record behind it (hasRecord false) is name, blank,
+// value and four blanks.
+CString RecordLine(const CString& name, const CString& value, bool hasRecord, const CString& slide = CString(),
+                   const CString& flag = CString());
+
+// The non-empty values of keys "RecTxt<row>-1" .. "RecTxt<row>-10" of the section, in order.
+std::vector<CString> LoadRecordHistory(const CString& settingsFile, const CString& section, int row);
+// The end of a value edit: the trimmed value joins the history unless it is there already
+// (then nothing is written and false returned); a full history drops its oldest entry
+// first; every entry is then written under its key, oldest first.
+bool AddToRecordHistory(const CString& settingsFile, const CString& section, int row, std::vector<CString>& history,
+                        const CString& value);
