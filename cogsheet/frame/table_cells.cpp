@@ -71,6 +71,10 @@ TableCells::TableCells(const TableLayout& layout) : m_layout(layout) {
     m_styleFactor = GetTextStyleWidthFactor(m_style);
 }
 
+TableCells::TableCells(const TableLayout& layout, const CString& style) : m_layout(layout), m_style(style) {
+    m_styleFactor = GetTextStyleWidthFactor(m_style);
+}
+
 double TableCells::TextX(int column, int align) const {
     const TableLayout& l = m_layout;
     const double T = l.w1 + l.w2 + l.w3;
@@ -80,10 +84,15 @@ double TableCells::TextX(int column, int align) const {
     return align == 0 ? left[column] : align == 1 ? centre[column] : right[column];
 }
 
-double TableCells::FittedWidth(const CString& text, double height, double limit) const {
+double TableCells::MeasuredWidth(const CString& text, double height) const {
     double size[2] = {0, 0};
     if (text.IsEmpty() || MeasureTextByEntMake(text, m_style, height, size) != RTNORM) return 0;
-    return size[0] < limit ? size[0] : limit;
+    return size[0];
+}
+
+double TableCells::FittedWidth(const CString& text, double height, double limit) const {
+    const double width = MeasuredWidth(text, height);
+    return width < limit ? width : limit;
 }
 
 void TableCells::Line(double x1, double y1, double x2, double y2) {
@@ -143,7 +152,9 @@ void TableCells::MText(double x, double y, int align, double height, double widt
     m_made.push_back(Of(n));
 }
 
-void TableCells::PlaceAsBlock(const wchar_t* prompt) {
+void TableCells::PlaceAsBlock(const wchar_t* prompt) { PlaceAsBlock(prompt, GetDrawingScale()); }
+
+void TableCells::PlaceAsBlock(const wchar_t* prompt, double scale) {
     ads_name set;
     acedSSAdd(nullptr, nullptr, set);
     for (const Name& n : m_made) {
@@ -154,7 +165,6 @@ void TableCells::PlaceAsBlock(const wchar_t* prompt) {
     const bool block = MakeBlockFromSelection(set, AcGePoint3d(0, 0, 0), blockName) == RTNORM;
     ads_name insert = {0, 0};
     if (block) {
-        const double scale = GetDrawingScale();
         const ads_point origin = {0, 0, 0};
         resbuf* list = acutBuildList(RTDXF0, L"INSERT", 2, blockName.GetString(), 10, origin, 41, scale, 42, scale,
                                      43, scale, 0);

@@ -26,11 +26,15 @@ public:
 
     // Takes the text style from TEXTSTYLE ("standard" when empty).
     explicit TableCells(const TableLayout& layout);
+    // Draws with the named text style.
+    TableCells(const TableLayout& layout, const CString& style);
 
     const CString& Style() const { return m_style; }
     // The x of a column's text point (0 name, 1 code, 2 value) for an alignment
     // (0 left, 1 centre, 2 right): one unit inside the cell's edge, or its middle.
     double TextX(int column, int align) const;
+    // The text's width at width factor 1 in the table's style; 0 for an empty text.
+    double MeasuredWidth(const CString& text, double height) const;
     // The text's measured width at that height, capped at `limit`; 0 for an empty text.
     double FittedWidth(const CString& text, double height, double limit) const;
 
@@ -51,6 +55,8 @@ public:
     // erases the loose entities, drags the insert with the prompt and, when a point is
     // picked, moves it there and explodes it; otherwise the insert is erased.
     void PlaceAsBlock(const wchar_t* prompt);
+    // The same at a given scale instead of the drawing scale.
+    void PlaceAsBlock(const wchar_t* prompt, double scale);
 
 private:
     const TableLayout& m_layout;
