@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <cwchar>
+
+#include "cogsheet/frame/number_helpers.h"
 #include "draftlib/profile_settings.h"
 
 namespace {
@@ -33,6 +36,23 @@ std::optional<CString> RecordFileInModuleFolder(const CString& moduleFolder, con
         start = end + 1;
     }
     return moduleFolder + L"\\" + name;
+}
+
+RecordFields ReadRecordLine(const CString& line) {
+    CStringArray parts;
+    SplitBySpace(line, parts);
+    RecordFields fields;
+    if (parts.GetSize() > 0) fields.name = parts[0];
+    if (parts.GetSize() > 1) fields.value = parts[1];
+    if (parts.GetSize() > 2) fields.slide = parts[2];
+    if (parts.GetSize() > 3) fields.flag = parts[3];
+    return fields;
+}
+
+bool FlagRestrictsToHistory(const CString& flag) {
+    CString trimmed = flag;
+    trimmed.Trim();
+    return std::wcstol(trimmed.GetString(), nullptr, 10) != 0;
 }
 
 CString RecordHeaderLine(const CString& heading1, const CString& heading2) {

@@ -14,6 +14,15 @@ constexpr int kRecordHistoryDepth = 10;
 // a ".." part, a name starting with a separator, or a drive.
 std::optional<CString> RecordFileInModuleFolder(const CString& moduleFolder, const CString& name);
 
+// A line of the data file taken apart with SplitBySpace: name, value (with its leading
+// blank), slide name ("" when missing) and flag ("0" when missing); further fields ignored.
+struct RecordFields {
+    CString name, value, slide, flag = L"0";
+};
+RecordFields ReadRecordLine(const CString& line);
+// A flag whose whole-number reading is not 0 restricts the value to the history.
+bool FlagRestrictsToHistory(const CString& flag);
+
 // The header line: heading 1, a blank and heading 2 trimmed ("1" when empty).
 CString RecordHeaderLine(const CString& heading1, const CString& heading2);
 // A record line: name, blank, trimmed value ("1" when empty), blank, trimmed slide name,

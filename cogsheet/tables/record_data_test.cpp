@@ -41,6 +41,28 @@ TEST(RecordData, DataFileNamesStayInTheModuleFolder) {
     }
 }
 
+TEST(RecordData, LinesOfTheDataFileTakenApart) {
+    const struct {
+        const wchar_t* line;
+        const wchar_t *name, *value, *slide, *flag;
+        bool restricted;
+    } cases[] = {
+        {L"A v  0", L"A", L" v", L" ", L" 0", false},
+        {L"B 12 sl 1", L"B", L" 12", L" sl", L" 1", true},
+        {L"C", L"C", L"", L"", L"0", false},
+        {L"  D  e f 2 extra", L"D", L" ", L" e", L" f", false},
+        {L"名称 值", L"名称", L" 值", L"", L"0", false},
+    };
+    for (const auto& c : cases) {
+        const RecordFields f = ReadRecordLine(c.line);
+        EXPECT_EQ(f.name, CString(c.name)) << CStringA(c.line).GetString();
+        EXPECT_EQ(f.value, CString(c.value)) << CStringA(c.line).GetString();
+        EXPECT_EQ(f.slide, CString(c.slide)) << CStringA(c.line).GetString();
+        EXPECT_EQ(f.flag, CString(c.flag)) << CStringA(c.line).GetString();
+        EXPECT_EQ(FlagRestrictsToHistory(f.flag), c.restricted) << CStringA(c.line).GetString();
+    }
+}
+
 TEST(RecordData, LinesWrittenByOk) {
     EXPECT_EQ(RecordHeaderLine(L"名称", L" 值"), CString(L"名称 值"));
     EXPECT_EQ(RecordHeaderLine(L"", L""), CString(L" 1"));
