@@ -57,12 +57,12 @@ TEST_F(GearTableCadhost, TwoColumnsOfRowsPlacedByTheirTopRightCorner) {
               "TEXT 40 at 77.5,39.5\n"
               "TEXT d at 45,39.5\n"
               "TEXT 分度圆直径 at -9,39.5\n"
-              "TEXT Wk at 45,32.5\n"
               "TEXT 公法线长度 at -9,32.5\n"
               "TEXT 3 at 77.5,25.5\n"
               "TEXT K at 45,25.5\n"
               "TEXT 跨测齿数 at -9,25.5\n"
-              "MTEXT \\A1;15.321{\\H0.6x;\\S-0.043^-0.088;} at 77.5,32.5\n");
+              "MTEXT \\A1;15.321{\\H0.6x;\\S-0.043^-0.088;} at 77.5,32.5\n"
+              "MTEXT W{\\H0.7x;\\S^k;} at 45,32.5\n");
 }
 
 TEST_F(GearTableCadhost, EveryLengthDoublesAtDrawingScaleTwo) {

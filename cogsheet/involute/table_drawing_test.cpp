@@ -16,6 +16,8 @@
 #include "ads/selection/selection_sets.h"
 #include "ed/document.h"
 #include "lisp/lisp_engine.h"
+#include "cogsheet/controls/cogsheet_test_paths.h"
+#include "draftlib/text_file_lines.h"
 
 namespace {
 
@@ -144,6 +146,22 @@ TEST_F(JkxclTableDrawing, DrawingScaleAndAPlacementLeftOpen) {
     currentInputQueue().push(InputEntry::makeEnter());
     DrawJkxclTable();
     EXPECT_TRUE(entities().empty()) << "nothing remains without a point";
+}
+
+TEST_F(JkxclTableDrawing, InstalledSymbolFileDrawsTheToleranceCodesFormatted) {
+    CStringArray lines;
+    ReadTextFileLines(InstalledFile("base/2008/UsefulPart/cogsheet/Jkxcl/symbol.dat").c_str(), lines);
+    ASSERT_GE(lines.GetSize(), 20);
+    g_arrSymbols.clear();
+    for (int i = 0; i < lines.GetSize(); ++i) g_arrSymbols.push_back(lines[i]);
+    g_arrParamRows = {L"齿廓总偏差,Fα,0.011", L"径向综合总偏差,F\"i,0.04", L"最小侧隙,jnmin,0.1", L"齿数,Z,20"};
+    placeAt(200, 100);
+    DrawJkxclTable();
+    const std::vector<Found> all = entities();
+    EXPECT_EQ(count(all, L"MTEXT"), 3) << "every code but Z is a formatted symbol";
+    EXPECT_NE(text(all, L"F{\\H0.7x;\\S^α;}"), nullptr);
+    EXPECT_NE(text(all, L"F{\\H0.7x;\\S″^i;}"), nullptr);
+    EXPECT_NE(text(all, L"Z"), nullptr);
 }
 
 }  // namespace
