@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cogsheet/frame/drawn_table_test_fixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -19,15 +21,10 @@
 
 namespace {
 
-struct Found {
-    CString type, text;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, height = 0, widthFactor = 1;
-};
-
-class ChainTableDrawing : public ::testing::Test {
+class ChainTableDrawing : public DrawnTableTest {
 protected:
     void SetUp() override {
-        acDocManager->createDocument(L"Drawing1.dwg");
+        DrawnTableTest::SetUp();
         TableLayout l;
         l.w1 = l.w2 = l.w3 = 30;
         l.offSet = 5;
@@ -45,47 +42,6 @@ protected:
         in.drUp = L"+0.01";
         in.drDown = L"0";
         g_chainCells = PrepareChainCells(in);
-    }
-    void TearDown() override { acDocManager->destroyAllDocuments(); }
-    static void placeAt(double x, double y) {
-        currentInputQueue().push(InputEntry::makeCursorMove(x + 5, y + 5));
-        currentInputQueue().push(InputEntry::makeCursorMove(x, y));
-        currentInputQueue().push(InputEntry::makePickAt(x, y));
-    }
-    static std::vector<Found> entities() {
-        std::vector<Found> all;
-        ads_name e;
-        for (int status = acdbEntNext(nullptr, e); status == RTNORM; status = acdbEntNext(e, e)) {
-            resbuf* data = acdbEntGet(e);
-            Found f;
-            for (const resbuf* rb = data; rb; rb = rb->rbnext) {
-                if (rb->restype == 0) f.type = rb->resval.rstring;
-                if (rb->restype == 1) f.text = rb->resval.rstring;
-                if (rb->restype == 10) f.x1 = rb->resval.rpoint[0], f.y1 = rb->resval.rpoint[1];
-                if (rb->restype == 11) f.x2 = rb->resval.rpoint[0], f.y2 = rb->resval.rpoint[1];
-                if (rb->restype == 40) f.height = rb->resval.rreal;
-                if (rb->restype == 41) f.widthFactor = rb->resval.rreal;
-            }
-            acutRelRb(data);
-            all.push_back(f);
-        }
-        return all;
-    }
-    static long count(const std::vector<Found>& all, const wchar_t* type) {
-        return std::count_if(all.begin(), all.end(), [&](const Found& f) { return f.type == type; });
-    }
-    static const Found* text(const std::vector<Found>& all, const wchar_t* content) {
-        for (const Found& f : all)
-            if (f.text == content) return &f;
-        return nullptr;
-    }
-    static bool line(const std::vector<Found>& all, double x1, double y1, double x2, double y2) {
-        const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
-        for (const Found& f : all)
-            if (f.type == L"LINE" && ((near(f.x1, x1) && near(f.y1, y1) && near(f.x2, x2) && near(f.y2, y2)) ||
-                                      (near(f.x1, x2) && near(f.y1, y2) && near(f.x2, x1) && near(f.y2, y1))))
-                return true;
-        return false;
     }
 };
 
