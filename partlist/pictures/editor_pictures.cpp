@@ -21,43 +21,14 @@
 #include <vector>
 
 #include "mfc/cdc.h"
+#include "picture_kit.h"
 #include "mfc/gdi_objects.h"
 
 namespace {
 
-constexpr COLORREF kKey = RGB(255, 0, 255);  // transparent in icons
-constexpr COLORREF kInk = RGB(0, 0, 0);
-constexpr COLORREF kPaper = RGB(255, 255, 255);
 constexpr COLORREF kBlue = RGB(0, 90, 200);
 constexpr COLORREF kGreen = RGB(0, 150, 0);
 constexpr COLORREF kRed = RGB(210, 0, 0);
-
-using Painter = std::function<void(CDC&)>;
-
-struct Picture {
-    const char* file;
-    int width, height;
-    bool icon;
-    Painter paint;
-};
-
-void Line(CDC& dc, COLORREF colour, int width, std::initializer_list<POINT> points) {
-    CPen pen(PS_SOLID, width, colour);
-    CPen* old = dc.SelectObject(&pen);
-    std::vector<POINT> p(points);
-    dc.Polyline(p.data(), static_cast<int>(p.size()));
-    dc.SelectObject(old);
-}
-
-void Box(CDC& dc, const CRect& r, COLORREF fill, COLORREF border) {
-    CPen pen(PS_SOLID, 1, border);
-    CBrush brush(fill);
-    CPen* oldPen = dc.SelectObject(&pen);
-    CBrush* oldBrush = dc.SelectObject(&brush);
-    dc.Rectangle(&r);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-}
 
 void Arrow(CDC& dc, COLORREF colour, std::initializer_list<POINT> head) {
     std::vector<POINT> p(head);
@@ -74,7 +45,7 @@ void Arrow(CDC& dc, COLORREF colour, std::initializer_list<POINT> head) {
 void Table(CDC& dc, const CRect& r) {
     Box(dc, r, kPaper, kInk);
     Box(dc, CRect(r.left, r.top, r.right, r.top + 3), kBlue, kInk);
-    for (int y = r.top + 6; y < r.bottom - 1; y += 3) Line(dc, RGB(96, 96, 96), 1, {{r.left + 1, y}, {r.right - 1, y}});
+    for (int y = r.top + 6; y < r.bottom - 1; y += 3) ThickLine(dc, RGB(96, 96, 96), 1, {{r.left + 1, y}, {r.right - 1, y}});
 }
 
 void Balloon(CDC& dc, int x, int y, int r) {
@@ -88,59 +59,59 @@ void Balloon(CDC& dc, int x, int y, int r) {
 
 void GenerateIcon(CDC& dc) {
     Table(dc, CRect(1, 2, 12, 14));
-    Line(dc, kGreen, 2, {{9, 11}, {15, 11}});
-    Line(dc, kGreen, 2, {{12, 8}, {12, 14}});
+    ThickLine(dc, kGreen, 2, {{9, 11}, {15, 11}});
+    ThickLine(dc, kGreen, 2, {{12, 8}, {12, 14}});
 }
 
 void RenumberIcon(CDC& dc) {
     for (int i = 0; i < 3; ++i) {
         const int y = 2 + 5 * i;
         dc.FillSolidRect(2, y, 2, 3, kBlue);
-        Line(dc, kInk, 1, {{7, y + 1}, {15, y + 1}});
+        ThickLine(dc, kInk, 1, {{7, y + 1}, {15, y + 1}});
     }
-    Line(dc, kBlue, 1, {{5, 2}, {5, 15}});
+    ThickLine(dc, kBlue, 1, {{5, 2}, {5, 15}});
 }
 
 void TableArrowIcon(CDC& dc, bool out) {
     Table(dc, CRect(1, 1, 11, 13));
-    Line(dc, kGreen, 2, {{out ? 7 : 15, 11}, {out ? 13 : 9, 11}});
+    ThickLine(dc, kGreen, 2, {{out ? 7 : 15, 11}, {out ? 13 : 9, 11}});
     if (out) Arrow(dc, kGreen, {{12, 8}, {15, 11}, {12, 14}});
     else Arrow(dc, kGreen, {{10, 8}, {7, 11}, {10, 14}});
 }
 
 void SwapIcon(CDC& dc) {
-    Line(dc, kBlue, 2, {{5, 3}, {5, 14}});
+    ThickLine(dc, kBlue, 2, {{5, 3}, {5, 14}});
     Arrow(dc, kBlue, {{2, 5}, {5, 1}, {8, 5}});
-    Line(dc, kGreen, 2, {{11, 2}, {11, 12}});
+    ThickLine(dc, kGreen, 2, {{11, 2}, {11, 12}});
     Arrow(dc, kGreen, {{8, 11}, {11, 15}, {14, 11}});
 }
 
 void BalloonsIcon(CDC& dc) {
     Balloon(dc, 10, 6, 5);
-    Line(dc, kBlue, 1, {{6, 10}, {2, 14}});
+    ThickLine(dc, kBlue, 1, {{6, 10}, {2, 14}});
     dc.FillSolidRect(1, 13, 3, 3, kBlue);
 }
 
 void SortIcon(CDC& dc) {
-    for (int y : {3, 7, 11}) Line(dc, kInk, 1, {{1, y}, {9, y}});
-    Line(dc, kBlue, 2, {{13, 1}, {13, 11}});
+    for (int y : {3, 7, 11}) ThickLine(dc, kInk, 1, {{1, y}, {9, y}});
+    ThickLine(dc, kBlue, 2, {{13, 1}, {13, 11}});
     Arrow(dc, kBlue, {{10, 10}, {13, 15}, {16, 10}});
 }
 
 void ClearChecksIcon(CDC& dc) {
     Box(dc, CRect(1, 3, 11, 13), kPaper, kInk);
-    Line(dc, kGreen, 2, {{3, 8}, {5, 10}, {9, 5}});
-    Line(dc, kRed, 2, {{9, 8}, {15, 14}});
-    Line(dc, kRed, 2, {{15, 8}, {9, 14}});
+    ThickLine(dc, kGreen, 2, {{3, 8}, {5, 10}, {9, 5}});
+    ThickLine(dc, kRed, 2, {{9, 8}, {15, 14}});
+    ThickLine(dc, kRed, 2, {{15, 8}, {9, 14}});
 }
 
 void SheetIcon(CDC& dc, bool inside) {
     Box(dc, CRect(inside ? 1 : 0, 1, inside ? 15 : 10, 15), kPaper, kInk);
     Box(dc, inside ? CRect(8, 4, 14, 14) : CRect(11, 5, 16, 15), RGB(200, 220, 255), kBlue);
-    for (int y : {7, 10}) Line(dc, kBlue, 1, {{inside ? 8 : 11, y}, {inside ? 13 : 15, y}});
+    for (int y : {7, 10}) ThickLine(dc, kBlue, 1, {{inside ? 8 : 11, y}, {inside ? 13 : 15, y}});
 }
 
-void SumIcon(CDC& dc) { Line(dc, kBlue, 2, {{13, 3}, {3, 3}, {8, 8}, {3, 13}, {13, 13}}); }
+void SumIcon(CDC& dc) { ThickLine(dc, kBlue, 2, {{13, 3}, {3, 3}, {8, 8}, {3, 13}, {13, 13}}); }
 
 void FindIcon(CDC& dc) {
     CPen pen(PS_SOLID, 2, kInk);
@@ -149,7 +120,7 @@ void FindIcon(CDC& dc) {
     dc.Ellipse(2, 2, 11, 11);
     dc.SelectObject(oldBrush);
     dc.SelectObject(old);
-    Line(dc, RGB(140, 90, 30), 3, {{10, 10}, {15, 15}});
+    ThickLine(dc, RGB(140, 90, 30), 3, {{10, 10}, {15, 15}});
 }
 
 void SegmentsIcon(CDC& dc) {
@@ -167,46 +138,11 @@ void BorderScene(CDC& dc, bool closedTop) {
     };
     for (const Stack s : {Stack{28, 56, 65, 4}, Stack{58, 88, 49, 6}}) {
         const int top = s.bottom - 5 * s.rows;
-        for (int y = top; y <= s.bottom; y += 5) Line(dc, kInk, 1, {{s.left, y}, {s.right, y}});
-        Line(dc, red, 2, {{s.left, s.bottom}, {s.left, top}});
-        Line(dc, red, 2, {{s.right, s.bottom}, {s.right, top}});
-        if (closedTop) Line(dc, red, 2, {{s.left, top}, {s.right, top}});
+        for (int y = top; y <= s.bottom; y += 5) ThickLine(dc, kInk, 1, {{s.left, y}, {s.right, y}});
+        ThickLine(dc, red, 2, {{s.left, s.bottom}, {s.left, top}});
+        ThickLine(dc, red, 2, {{s.right, s.bottom}, {s.right, top}});
+        if (closedTop) ThickLine(dc, red, 2, {{s.left, top}, {s.right, top}});
     }
-}
-
-bool WriteSurface(cairo_surface_t* surface, bool icon, const std::string& path) {
-    cairo_surface_flush(surface);
-    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    const int inStride = cairo_image_surface_get_stride(surface), outStride = cairo_image_surface_get_stride(out);
-    const unsigned char* in = cairo_image_surface_get_data(surface);
-    unsigned char* pixels = cairo_image_surface_get_data(out);
-    const uint32_t key = (uint32_t{GetRValue(kKey)} << 16) | (uint32_t{GetGValue(kKey)} << 8) | GetBValue(kKey);
-    for (int y = 0; y < height; ++y) {
-        const auto* source = reinterpret_cast<const uint32_t*>(in + y * inStride);
-        auto* target = reinterpret_cast<uint32_t*>(pixels + y * outStride);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t rgb = source[x] & 0xFFFFFF;
-            target[x] = icon && rgb == key ? 0 : (0xFF000000 | rgb);
-        }
-    }
-    cairo_surface_mark_dirty(out);
-    const bool written = cairo_surface_write_to_png(out, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(out);
-    return written;
-}
-
-bool WritePicture(const Picture& picture, const std::string& path) {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    if (!bitmap.CreateCompatibleBitmap(&dc, picture.width, picture.height)) return false;
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, picture.width, picture.height, picture.icon ? kKey : kPaper);
-    picture.paint(dc);
-    dc.SelectObject(old);
-    GdiObjectData* data = gdiData(bitmap.m_hObject);
-    return data && data->surface && WriteSurface(data->surface, picture.icon, path);
 }
 
 }  // namespace
