@@ -4,6 +4,7 @@
 
 #include "cogsheet/controls/set_param_dialog.h"
 #include "cogsheet/controls/show_jpg_dialog.h"
+#include "cogsheet/controls/show_max_dialog.h"
 #include "cogsheet/frame/cogsheet_folders.h"
 #include "cogsheet/frame/cogsheet_module.h"
 #include "cogsheet/involute/accuracy_state.h"
@@ -156,6 +157,7 @@ BEGIN_MESSAGE_MAP(CDlgJkxcl, CDialog)
     ON_NOTIFY(TCN_SELCHANGE, IDC_JK_TABS, &CDlgJkxcl::OnSelChangeTab)
     ON_NOTIFY(NM_DBLCLK, IDC_JK_RESULTS, &CDlgJkxcl::OnDblClkResults)
     ON_NOTIFY(NM_RCLICK, IDC_JK_GRID, &CDlgJkxcl::OnRClickParamGrid)
+    ON_NOTIFY(NM_RCLICK, IDC_JK_RESULTS, &CDlgJkxcl::OnRClickResults)
     ON_COMMAND(ID_JK_ADD_ROW, &CDlgJkxcl::OnAddRow)
     ON_COMMAND(ID_JK_DELETE_ROW, &CDlgJkxcl::OnDeleteRow)
     ON_COMMAND(ID_JK_CLEAR_ROWS, &CDlgJkxcl::OnClearRows)
@@ -512,6 +514,19 @@ void CDlgJkxcl::OnDblClkResults(NMHDR*, LRESULT* result) {
     DialogPrompts prompts(m_hWnd);
     AddResultToTable(table, results, prompts);
     TableToGrid(table);
+}
+
+// The result rows enlarged; a row picked there is taken as a double-click would take it.
+void CDlgJkxcl::OnRClickResults(NMHDR*, LRESULT* result) {
+    *result = 0;
+    g_arrZoomRows.RemoveAll();
+    for (const ResultRow& row : m_rows)
+        for (const CString* text : {&row.name, &row.symbol, &row.value, &row.unit, &row.remark}) g_arrZoomRows.Add(*text);
+    CDlgShowMax zoom(this);
+    if (zoom.DoModal() != IDOK || zoom.m_nSelected < 0) return;
+    m_listResult.SetItemState(zoom.m_nSelected, LVIS_SELECTED, LVIS_SELECTED);
+    LRESULT ignored = 0;
+    OnDblClkResults(nullptr, &ignored);
 }
 
 void CDlgJkxcl::OnRClickParamGrid(NMHDR*, LRESULT* result) {

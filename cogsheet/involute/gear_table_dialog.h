@@ -108,6 +108,7 @@ protected:
     afx_msg void OnSelChangeTab(NMHDR* header, LRESULT* result);
     afx_msg void OnDblClkResults(NMHDR* header, LRESULT* result);
     afx_msg void OnRClickParamGrid(NMHDR* header, LRESULT* result);
+    afx_msg void OnRClickResults(NMHDR* header, LRESULT* result);
     afx_msg void OnAddRow();
     afx_msg void OnDeleteRow();
     afx_msg void OnClearRows();
