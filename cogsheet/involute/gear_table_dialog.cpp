@@ -262,8 +262,19 @@ BOOL CDlgJkxcl::OnInitDialog() {
     for (const CString& text : g_arrParamRows)
         if (const auto row = GridRowFromSetting(text)) table.rows.push_back(*row);
     TableToGrid(table);
+    m_toolTip.Create(this);
+    m_toolTip.Activate(TRUE);
+    m_toolTip.SetMaxTipWidth(200);
+    m_toolTip.AddTool(&m_listResult, L"鼠标右键单击放大显示数据\n左键双击进行标注参数选择");
+    m_toolTip.AddTool(m_pParamGrid, L"左键双击进行参数修改\n右键单击删除选中记录");
+    m_toolTip.AddTool(GetDlgItem(IDC_JK_ROW_SPIN), L"单击向上按钮上移选中记录\n单击向下按钮下移选中记录");
     m_ready = true;
     return TRUE;
+}
+
+BOOL CDlgJkxcl::PreTranslateMessage(MSG* msg) {
+    if (m_toolTip.m_hWnd) m_toolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void CDlgJkxcl::InitParamGrid() {

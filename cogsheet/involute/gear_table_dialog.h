@@ -93,6 +93,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
     void OnOK() override;
     afx_msg void OnSeriesRadio();
     afx_msg void OnSelChangeModule();
@@ -126,6 +127,7 @@ private:
     double HelixAngle();
     std::vector<ResultRow> m_rows;
     bool m_ready = false;
+    CToolTipCtrl m_toolTip;
 };
 
 // C:ZRVCLCSB: the dialog, then on OK the table drawn and placed with object snap off.
