@@ -6,27 +6,14 @@
 
 #include "mfc/control_procs.h"
 #include "mfc/cwnd.h"
+#include "mfc/row_scrolling.h"
 #include "mfc/scroll_bars.h"
 #include "mfc/window_system.h"
 #include "mfc/win_styles.h"
 
 namespace {
 
-constexpr int kWheelDelta = 120;
-constexpr int kWheelLines = 3;  // rows a wheel notch scrolls
-
 int itemCount(const WindowRecord& w) { return static_cast<int>(w.items.size()); }
-
-// The highest first row that still fills the box.
-int lastTopIndex(const WindowRecord& w) { return std::max(0, itemCount(w) - listVisibleRows(w)); }
-
-void scrollTo(WindowRecord& w, int top) {
-    const int clamped = std::clamp(top, 0, lastTopIndex(w));
-    if (clamped == w.topIndex) return;
-    w.topIndex = clamped;
-    if (w.scrollBars[SB_VERT].shown) SetScrollPos(w.handle, SB_VERT, w.topIndex, FALSE);
-    InvalidateRect(w.handle, nullptr, TRUE);
-}
 
 bool isMultiSelect(const WindowRecord& w) { return w.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL); }
 
@@ -51,15 +38,12 @@ void listScrollToFit(WindowRecord& w) {
         info.nPage = needed ? static_cast<UINT>(rows) : 0;
         SetScrollInfo(w.handle, SB_VERT, &info, FALSE);
     }
-    w.topIndex = std::clamp(w.topIndex, 0, lastTopIndex(w));
+    w.topIndex = std::clamp(w.topIndex, 0, lastTopRow(itemCount(w), listVisibleRows(w)));
     if (w.scrollBars[SB_VERT].shown) SetScrollPos(w.handle, SB_VERT, w.topIndex, FALSE);
 }
 
 void listEnsureVisible(WindowRecord& w, int index) {
-    if (w.kind != WindowKind::ListBox || index < 0 || index >= itemCount(w)) return;
-    const int rows = listVisibleRows(w);
-    if (index < w.topIndex) scrollTo(w, index);
-    else if (index >= w.topIndex + rows) scrollTo(w, index - rows + 1);
+    if (w.kind == WindowKind::ListBox) scrollRowIntoView(w, index, itemCount(w), listVisibleRows(w));
 }
 
 bool listScrollProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
@@ -67,28 +51,9 @@ bool listScrollProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM, LRESUL
     const int rows = listVisibleRows(w);
     result = 0;
     switch (message) {
-    case WM_VSCROLL: {
-        const int code = LOWORD(wParam);
-        const int thumb = static_cast<short>(HIWORD(wParam));
-        switch (code) {
-        case SB_LINEUP: scrollTo(w, w.topIndex - 1); break;
-        case SB_LINEDOWN: scrollTo(w, w.topIndex + 1); break;
-        case SB_PAGEUP: scrollTo(w, w.topIndex - rows); break;
-        case SB_PAGEDOWN: scrollTo(w, w.topIndex + rows); break;
-        case SB_TOP: scrollTo(w, 0); break;
-        case SB_BOTTOM: scrollTo(w, lastTopIndex(w)); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: scrollTo(w, thumb); break;
-        default: break;  // SB_ENDSCROLL
-        }
-        return true;
-    }
-    case WM_MOUSEWHEEL: {
-        const int delta = static_cast<short>(HIWORD(wParam));
-        const int notches = std::max(1, std::abs(delta) / kWheelDelta);
-        scrollTo(w, w.topIndex + (delta > 0 ? -1 : 1) * notches * kWheelLines);
-        return true;
-    }
+    case WM_VSCROLL:
+    case WM_MOUSEWHEEL:
+        return scrollRowsByMessage(w, message, wParam, itemCount(w), rows);
     case WM_KEYDOWN: {
         // The keys move the selection (the caret of a list of several selections) and
         // scroll it into view, as a click on the item would notify.

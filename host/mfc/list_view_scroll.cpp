@@ -7,25 +7,13 @@
 #include "mfc/control_procs.h"
 #include "mfc/cwnd.h"
 #include "mfc/list_ctrl.h"
+#include "mfc/row_scrolling.h"
 #include "mfc/scroll_bars.h"
 #include "mfc/window_system.h"
 
 namespace {
 
-constexpr int kWheelDelta = 120;
-constexpr int kWheelLines = 3;  // rows a wheel notch scrolls
-
 int rowCount(const WindowRecord& w) { return static_cast<int>(w.rows.size()); }
-
-int lastTopIndex(const WindowRecord& w) { return std::max(0, rowCount(w) - listViewRowsShown(w)); }
-
-void scrollTo(WindowRecord& w, int top) {
-    const int clamped = std::clamp(top, 0, lastTopIndex(w));
-    if (clamped == w.topIndex) return;
-    w.topIndex = clamped;
-    if (w.scrollBars[SB_VERT].shown) SetScrollPos(w.handle, SB_VERT, w.topIndex, FALSE);
-    InvalidateRect(w.handle, nullptr, TRUE);
-}
 
 }  // namespace
 
@@ -46,40 +34,14 @@ void listViewScrollToFit(WindowRecord& w) {
     info.nMax = needed ? rowCount(w) - 1 : 0;
     info.nPage = needed ? static_cast<UINT>(listViewRowsShown(w)) : 0;
     SetScrollInfo(w.handle, SB_VERT, &info, FALSE);
-    w.topIndex = std::clamp(w.topIndex, 0, lastTopIndex(w));
+    w.topIndex = std::clamp(w.topIndex, 0, lastTopRow(rowCount(w), listViewRowsShown(w)));
     if (needed) SetScrollPos(w.handle, SB_VERT, w.topIndex, FALSE);
 }
 
 void listViewEnsureVisible(WindowRecord& w, int index) {
-    if (w.kind != WindowKind::ListView || index < 0 || index >= rowCount(w)) return;
-    const int rows = listViewRowsShown(w);
-    if (index < w.topIndex) scrollTo(w, index);
-    else if (index >= w.topIndex + rows) scrollTo(w, index - rows + 1);
+    if (w.kind == WindowKind::ListView) scrollRowIntoView(w, index, rowCount(w), listViewRowsShown(w));
 }
 
 bool listViewScrollProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM) {
-    if (w.kind != WindowKind::ListView) return false;
-    const int rows = listViewRowsShown(w);
-    if (message == WM_VSCROLL) {
-        const int thumb = static_cast<short>(HIWORD(wParam));
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP: scrollTo(w, w.topIndex - 1); break;
-        case SB_LINEDOWN: scrollTo(w, w.topIndex + 1); break;
-        case SB_PAGEUP: scrollTo(w, w.topIndex - rows); break;
-        case SB_PAGEDOWN: scrollTo(w, w.topIndex + rows); break;
-        case SB_TOP: scrollTo(w, 0); break;
-        case SB_BOTTOM: scrollTo(w, lastTopIndex(w)); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: scrollTo(w, thumb); break;
-        default: break;  // SB_ENDSCROLL
-        }
-        return true;
-    }
-    if (message == WM_MOUSEWHEEL) {
-        const int delta = static_cast<short>(HIWORD(wParam));
-        const int notches = std::max(1, std::abs(delta) / kWheelDelta);
-        scrollTo(w, w.topIndex + (delta > 0 ? -1 : 1) * notches * kWheelLines);
-        return true;
-    }
-    return false;
+    return w.kind == WindowKind::ListView && scrollRowsByMessage(w, message, wParam, rowCount(w), listViewRowsShown(w));
 }
