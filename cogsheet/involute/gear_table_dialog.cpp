@@ -7,6 +7,7 @@
 #include "cogsheet/controls/show_max_dialog.h"
 #include "cogsheet/frame/cogsheet_folders.h"
 #include "cogsheet/frame/cogsheet_module.h"
+#include "cogsheet/involute/accuracy_dialog.h"
 #include "cogsheet/involute/accuracy_state.h"
 #include "cogsheet/involute/calculation_state.h"
 #include "cogsheet/involute/measuring.h"
@@ -81,9 +82,11 @@ const DialogTemplate kGearTableDialog = {
         {IDC_JK_DECIMALS_SPIN, K::Spin, L"", 214, 124, 10, 13},
         {IDC_JK_ACCURACY, K::PushButton, L"精度等级参数选择", 7, 160, 120, 16},
         {IDC_JK_MEASURING, K::PushButton, L"齿厚测量参数选择", 137, 160, 120, 16},
-        {IDC_JK_CALC, K::PushButton, L"计算", 7, 182, 60, 16, BS_OWNERDRAW},
-        {IDC_JK_REPORT, K::PushButton, L"计算报告", 72, 182, 60, 16, BS_OWNERDRAW},
-        {IDC_JK_SETTINGS, K::PushButton, L"参数设置", 137, 182, 60, 16, BS_OWNERDRAW},
+        {IDC_JK_GRADES, K::ComboBox, L"", 7, 182, 250, 120, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL},
+        {IDC_JK_CALC, K::PushButton, L"计算", 7, 202, 60, 16, BS_OWNERDRAW},
+        {IDC_JK_REPORT, K::PushButton, L"计算报告", 72, 202, 60, 16, BS_OWNERDRAW},
+        {IDC_JK_SETTINGS, K::PushButton, L"参数设置", 137, 202, 60, 16, BS_OWNERDRAW},
+        {IDC_JK_PICTURE, K::Picture, L"", 7, 224, 120, 80, SS_BLACKFRAME | SS_NOTIFY},
         {IDC_JK_TABS, K::Tab, L"", 264, 4, 250, 150},
         {IDC_JK_RESULTS, K::ListView, L"", 268, 22, 242, 128, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL},
         {IDC_JK_GRID_FRAME, K::GroupBox, L"标注参数", 264, 158, 250, 146},
@@ -153,6 +156,7 @@ BEGIN_MESSAGE_MAP(CDlgJkxcl, CDialog)
     ON_CONTROL_RANGE(CBN_CLOSEUP, IDC_JK_PRESSURE_MIN, IDC_JK_HELIX_SEC, &CDlgJkxcl::OnInputChangedRange)
     ON_BN_CLICKED(IDC_JK_CALC, &CDlgJkxcl::OnCalculate)
     ON_BN_CLICKED(IDC_JK_MEASURING, &CDlgJkxcl::OnMeasuring)
+    ON_BN_CLICKED(IDC_JK_ACCURACY, &CDlgJkxcl::OnAccuracy)
     ON_BN_CLICKED(IDC_JK_SETTINGS, &CDlgJkxcl::OnTableSettings)
     ON_NOTIFY(TCN_SELCHANGE, IDC_JK_TABS, &CDlgJkxcl::OnSelChangeTab)
     ON_NOTIFY(NM_DBLCLK, IDC_JK_RESULTS, &CDlgJkxcl::OnDblClkResults)
@@ -187,6 +191,8 @@ void CDlgJkxcl::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_JK_HELIX_SEC, m_comboHelix[2]);
     DDX_Control(dx, IDC_JK_TABS, m_tab);
     DDX_Control(dx, IDC_JK_RESULTS, m_listResult);
+    DDX_Control(dx, IDC_JK_GRADES, m_comboGrade);
+    DDX_Control(dx, IDC_JK_PICTURE, m_picture);
     DDX_Text(dx, IDC_JK_Z1, m_nZ1);
     DDX_Text(dx, IDC_JK_Z2, m_nZ2);
     DDX_Text(dx, IDC_JK_TOTAL_SHIFT, m_dZbwxs);
@@ -224,6 +230,9 @@ BOOL CDlgJkxcl::OnInitDialog() {
     g_strInvPath = m_strDataFolder + L"\\Inv.dat";
     BeginInvoluteTableRun();
     m_strCfgFile = GetTableSettingsFile();
+    g_strCfgFile = m_strCfgFile;
+    m_picture.LoadPicture(m_strDataFolder + L"\\Jkxcl1.jpg");
+    m_picture.SetToolTipText(L"双击放大显示");
     m_strTolFolder = ToleranceFolder(InstallFolderOf(GetModuleFolder()));
 
     for (CComboBox* lists : {m_comboPressure, m_comboHelix})
@@ -262,6 +271,7 @@ BOOL CDlgJkxcl::OnInitDialog() {
     for (const CString& text : g_arrParamRows)
         if (const auto row = GridRowFromSetting(text)) table.rows.push_back(*row);
     TableToGrid(table);
+    FillGradeCombo();
     m_toolTip.Create(this);
     m_toolTip.Activate(TRUE);
     m_toolTip.SetMaxTipWidth(200);
@@ -503,6 +513,51 @@ void CDlgJkxcl::OnMeasuring() {
     CalculateGearGeometry();
     m_tab.SetCurSel(2);
     FillResultList();
+}
+
+void CDlgJkxcl::OnAccuracy() {
+    if (!UpdateData(TRUE)) return;
+    g_strKRange1.Format(L"2~%d", m_nZ1);
+    g_strKRange2.Format(L"2~%d", m_nZ2);
+    CDlgJddj grades(this);
+    if (grades.DoModal() != IDOK) return;
+    if (g_nTabSel == 1) {
+        g_accuracy1988 = grades.m_page1988.m_accuracy;
+        SetWidthsFrom1988(g_accuracy1988);
+    }
+    m_tab.SetCurSel(1);
+    FillResultList();
+    FillGradeCombo();
+}
+
+void CDlgJkxcl::FillGradeCombo() {
+    if (g_nTabSel != 0 && g_nTabSel != 1) return;
+    m_comboGrade.ResetContent();
+    if (g_nTabSel == 1) {
+        const Accuracy1988& a = g_accuracy1988;
+        m_comboGrade.SetColumnCount(2, 0);
+        m_comboGrade.SetColumnWidths(L"70,80");
+        m_comboGrade.SetColumnFormats(L"DT_LEDT,DT_LEDT");
+        m_comboGrade.AddRow(L"名称,精度等级");
+        const wchar_t* gears[2] = {L"齿轮1", L"配对齿轮"};
+        for (int g = 0; g < 2; ++g) {
+            CString row;
+            row.Format(L"%s,%s-%s-%s", gears[g], a.grade[g][0].GetString(), a.grade[g][1].GetString(),
+                       a.grade[g][2].GetString());
+            m_comboGrade.AddRow(row);
+        }
+    } else {
+        m_comboGrade.SetColumnCount(3, 0);
+        m_comboGrade.SetColumnWidths(L"270,80,100");
+        m_comboGrade.SetColumnFormats(L"DT_LEDT,DT_LEDT,DT_LEDT");
+        m_comboGrade.AddRow(L"公差名称,齿轮1等级,配对齿轮等级");
+        for (int i = 0; i < kTolerance2008Rows; ++i) {
+            CString row;
+            row.Format(L"%s,%s,%s", kTolerance2008RowNames[i], g_arrGrades1[i].GetString(), g_arrGrades2[i].GetString());
+            m_comboGrade.AddRow(row);
+        }
+    }
+    m_comboGrade.SetCurSel(1);
 }
 
 void CDlgJkxcl::OnTableSettings() {

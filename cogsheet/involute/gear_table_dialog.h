@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "cogsheet/controls/multi_column_combo.h"
+#include "cogsheet/controls/static_picture.h"
 #include "cogsheet/involute/jkxcl_settings.h"
 #include "cogsheet/involute/parameter_table.h"
 #include "mfc/cdialog.h"
@@ -49,6 +51,8 @@ enum GearTableResource : unsigned {
     IDC_JK_GRID = 5555,
     IDC_JK_SETTINGS = 211,
     IDC_JK_ROW_SPIN = 208,
+    IDC_JK_GRADES = 245,
+    IDC_JK_PICTURE = 225,
     IDR_JK_ROW_MENU = 235,
     ID_JK_ADD_ROW = 32770,
     ID_JK_DELETE_ROW = 32768,
@@ -71,6 +75,8 @@ public:
     CString m_strTolFolder;   // the tolerance tables under the install folder
 
     CComboBox m_comboMs, m_comboHand;
+    CMultiColumnComboBox m_comboGrade;
+    CStaticPicture m_picture;
     CComboBox m_comboPressure[3], m_comboHelix[3];
     CTabCtrl m_tab;
     CListCtrl m_listResult;
@@ -89,6 +95,8 @@ public:
     // Look the tolerances of the standard up for the grades in effect and the computed pair.
     void UpdateTolerances2008();
     void UpdateTolerances1988();
+    // The summary of the grades in effect in list 245, by the standard.
+    void FillGradeCombo();
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -105,6 +113,7 @@ protected:
     afx_msg void OnInputChangedRange(UINT id) { OnInputChanged(); }
     afx_msg void OnCalculate();
     afx_msg void OnMeasuring();
+    afx_msg void OnAccuracy();
     afx_msg void OnTableSettings();
     afx_msg void OnSelChangeTab(NMHDR* header, LRESULT* result);
     afx_msg void OnDblClkResults(NMHDR* header, LRESULT* result);
