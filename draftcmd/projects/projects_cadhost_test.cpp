@@ -31,4 +31,17 @@ TEST_F(ProjectsCadhost, FrameGridOfThreeByTwoAndAFilledRegionWithAnOpening) {
         << run.output;
 }
 
+TEST_F(ProjectsCadhost, PanelOutlineOfACellInsetByHalfTheJoint) {
+    const std::string dxf = File("panel.dxf"), png = File("panel.png");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/projects/testdata/panel_outline.scr"),
+                                              {"--save", dxf, "--png", png});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/projects/testdata/polyline_boxes_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // The cell's outline and the panel 10 inside it; the construction lines are gone.
+    EXPECT_EQ(read.output, "closed 4 1180x580 at 10,10\nclosed 4 1200x600 at 0,0\nLINES 5\n") << run.output;
+}
+
 }  // namespace
