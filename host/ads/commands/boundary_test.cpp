@@ -93,15 +93,18 @@ TEST_F(BoundaryCommand, PolylineFromTheBoundarySetOnly) {
         EXPECT_NEAR(polylineArea(p), 5000, 1e-6);
     });
     // Without a set the whole drawing bounds: the extra line halves the region; a point
-    // outside makes nothing.
+    // outside fails the command. The parts-list module's answers (Enter at the set, the
+    // object type) are taken.
     const ads_point outside = {500, 500, 0};
-    EXPECT_EQ(acedCommandS(RTSTR, L"-boundary", RT3DPOINT, inside, RT3DPOINT, outside, RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_EQ(acedCommandS(RTSTR, L"-boundary", RTSTR, L"a", RTSTR, L"b", RTSTR, L"", RTSTR, L"o", RTSTR, L"p", RTSTR,
+                           L"X", RT3DPOINT, inside, RT3DPOINT, outside, RTSTR, L"", RTNONE),
+              RTERROR);
     plines = entitiesOf<AcDbPolyline>();
     ASSERT_EQ(plines.size(), 2u);
     inspect<AcDbPolyline>(plines[1], [](AcDbPolyline* p) {
         EXPECT_NEAR(polylineArea(p), 2500, 1e-6);
     });
-    EXPECT_NE(transcript().find(L"Valid boundary not found."), std::wstring::npos) << transcript();
+    EXPECT_NE(transcript().find(L"Valid hatch boundary not found."), std::wstring::npos) << transcript();
 }
 
 }  // namespace

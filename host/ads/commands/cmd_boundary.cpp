@@ -1,8 +1,10 @@
 // -BOUNDARY: a closed lightweight polyline around each internal point, made of the
 // objects of the boundary set (Advanced options, Boundary set, New and a selection; the
-// whole current space until then). Lines and lightweight polylines bound regions (arc
-// segments as their chords); islands inside a region are not followed, and Island
-// detection and Object type are not offered. BOUNDARY without the dash works the same.
+// whole current space until then; Enter at the candidate set keeps the whole space).
+// Lines and lightweight polylines bound regions (arc segments as their chords, no arcs or
+// circles of their own); islands inside a region are not followed, Object type is asked
+// and makes a polyline either way, and Island detection is not offered. No region around
+// the point fails the command. BOUNDARY without the dash works the same.
 #include <optional>
 #include <vector>
 
@@ -50,13 +52,21 @@ bool addBoundary(CommandContext& ctx, const std::vector<AcDbObjectId>& set, cons
 // The advanced options until eXit or Enter; false when cancelled.
 bool advancedOptions(CommandContext& ctx, std::optional<std::vector<AcDbObjectId>>& set) {
     for (;;) {
-        CommandAnswer a = ctx.keyword(L"Enter an option [Boundary set/eXit] <eXit>: ", L"Boundary eXit");
+        CommandAnswer a =
+            ctx.keyword(L"Enter an option [Boundary set/Object type/eXit] <eXit>: ", L"Boundary Object eXit");
         if (a.isCancel()) return false;
         if (a.isEnter() || a.isKeyword(L"eXit")) return true;
+        if (a.isKeyword(L"Object")) {
+            if (ctx.keyword(L"Enter type of boundary object [Region/Polyline] <Polyline>: ", L"Region Polyline")
+                    .isCancel())
+                return false;
+            continue;
+        }
         if (!a.isKeyword(L"Boundary")) continue;
         CommandAnswer b = ctx.keyword(L"Specify candidate set for boundary [New/Everything] <Everything>: ",
                                       L"New Everything");
         if (b.isCancel()) return false;
+        if (b.isEnter()) continue;
         if (b.isKeyword(L"New")) {
             auto chosen = ctx.selectObjects();
             if (!chosen) return false;
@@ -79,8 +89,11 @@ CommandResult runBoundary(CommandContext& ctx) {
         }
         if (a.kind != CommandAnswer::Kind::Point) continue;
         const std::vector<AcDbObjectId> candidates = set ? *set : currentSpaceEntities(ctx.database());
-        if (addBoundary(ctx, candidates, a.point)) ctx.message(L"\n1 loop extracted.");
-        else ctx.message(L"\nValid boundary not found.");
+        if (!addBoundary(ctx, candidates, a.point)) {
+            ctx.error(L"\nValid hatch boundary not found.");
+            return CommandResult::Failed;
+        }
+        ctx.message(L"\n1 loop extracted.");
     }
 }
 
