@@ -38,6 +38,7 @@
 #include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
+#include "partlist/summaries/summary_table_commands.h"
 #include "partlist/tables/table_border_dialog.h"
 
 namespace {
@@ -113,8 +114,8 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVHMXBXSYC", ZrvVHMXBXSYC, 0},                     // 40
     {"C:ZrvVHXGMXBYS", ZrvVHXGMXBYS, 0},                     // 41
     {"C:ZrvVHHZZL", ZrvVHHZZL, 0},                           // 42
-    {"C:ZRVVHHZB", NotProvidedYet, 0},                       // 43
-    {"C:ZRVVHSCHZB", NotProvidedYet, 0},                     // 44
+    {"C:ZRVVHHZB", ZRVVHHZB, 0},                            // 43
+    {"C:ZRVVHSCHZB", ZRVVHSCHZB, 0},                        // 44
     {"ZrvVHXGXHBL_Lsp", ZrvVHXGXHBL_Lsp, 2},                 // 45
     {"ZRV_DimEntity_DoRev_Edit", ZRV_DimEntity_DoRev_Edit, 2}, // 46
     {"ZRV_DimEntity_TableRow_Edit", ZRV_DimEntity_TableRow_Edit, 2},// 47
