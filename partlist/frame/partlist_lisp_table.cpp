@@ -38,6 +38,7 @@
 #include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
+#include "partlist/summaries/drawing_catalogue_command.h"
 #include "partlist/summaries/summary_table_commands.h"
 #include "partlist/tables/table_border_dialog.h"
 
@@ -72,7 +73,7 @@ struct CommandEnvironment {
 
 const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"", nullptr, 0},
-    {"C:TZML", NotProvidedYet, 0},                           // 1
+    {"C:TZML", TZML, 0},                                    // 1
     {"ZrvGetMxbDefCaptionAndPara", ZrvGetMxbDefCaptionAndPara, 2}, // 2
     {"C:TZZH1", NotProvidedYet, 0},                          // 3
     {"C:TZZH", NotProvidedYet, 0},                           // 4
