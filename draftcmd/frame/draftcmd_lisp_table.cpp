@@ -40,6 +40,8 @@
 #include "draftcmd/frame/weld/weld_symbol.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
+#include "draftcmd/projects/ceramic_layer_split.h"
+#include "draftcmd/projects/ceramic_sheet_run.h"
 #include "draftcmd/projects/fold_development_commands.h"
 #include "draftcmd/projects/frame_grid_command.h"
 #include "draftcmd/projects/panel_outline_commands.h"
@@ -175,12 +177,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:TQTX", NotProvidedYet, 0},                          // 52
     {"ZL22_LSP", NotProvidedYet, 0},                        // 53
     {"XGZL_LSP", NotProvidedYet, 0},                        // 54
-    {"c:CFTC", NotProvidedYet, 0},                          // 55
-    {"ITK_LSP", NotProvidedYet, 0},                         // 56
+    {"c:CFTC", CFTC, 0},                                   // 55
+    {"ITK_LSP", ITK_LSP, 0},                                // 56
     {"c:CFTZ", NotProvidedYet, 0},                          // 57
     {"erasedrawing_LSP", NotProvidedYet, 0},                // 58
     {"ZrvSaveAs_LSP", NotProvidedYet, 0},                   // 59
-    {"ITK_LSP", NotProvidedYet, 0},                         // 60
+    {"ITK_LSP", ITK_LSP, 0},                                // 60
     {"c:TQTX", NotProvidedYet, 0},                          // 61
     {"ZL22_LSP", NotProvidedYet, 0},                        // 62
     {"XGZL_LSP", NotProvidedYet, 0},                        // 63
