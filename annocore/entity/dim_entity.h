@@ -474,6 +474,12 @@ private:
     void ReleaseProperties();
     void AppendNode(resbuf* node);
     void ApplyDeepCloneRule(AcDbDwgFiler* filer);
+    // The parts of the DWG record after the property list: the linked ids of a kind that
+    // files them, and on reading the block refilled from the list.
+    Acad::ErrorStatus FileLinks(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadLinksAndBlock(AcDbDwgFiler* filer);
+    // The list as the undo filer packs it (property_list_bytes.h), the entity's nodes reused.
+    bool ReadPackedProperties(AcDbDwgFiler* filer);
     void KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName);
     int ReadGroupAtCursor(PropertyValueRecord& record);
     int ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record);

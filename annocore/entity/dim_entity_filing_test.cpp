@@ -2,6 +2,8 @@
 // node types, links, the deep-clone rule) and the DXF record through entmake / entget.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "annocore/entity/dim_entity_test_fixture.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dxf_group_filer.h"
@@ -94,6 +96,111 @@ TEST(DimEntityFiling, DwgReaderDropsUnknownNodeTypesAndEmptyMarksOfAnyCase) {
     PropertyValueRecord r;
     ASSERT_EQ(in.FindProperty(L"sNote", r), 1);
     EXPECT_EQ(r.textValue, L"");
+}
+
+// The entity's DWG record as the file filer files it: every node of the list and every link.
+std::vector<TapeValue> FileRecord(const CZRVDimEntity& entity) {
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    entity.dwgOutFields(&tape);
+    return tape.values();
+}
+
+bool SameValues(const std::vector<TapeValue>& a, const std::vector<TapeValue>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const TapeValue& x = a[i];
+        const TapeValue& y = b[i];
+        if (x.type != y.type || x.integer != y.integer || x.text != y.text || x.bytes != y.bytes || x.id != y.id ||
+            x.reals[0] != y.reals[0] || x.reals[1] != y.reals[1] || x.reals[2] != y.reals[2])
+            return false;
+    }
+    return true;
+}
+
+// The undo filer keeps the list as one packed value and an undo writes it into the nodes
+// the entity holds: what comes back must be what the file filer's node-by-node record
+// gives, whatever list the entity held before.
+TEST(DimEntityFiling, UndoFilingPutsBackWhatTheFileFilingDoes) {
+    DoRevParam p;
+    p.iDoRevStyle = 1;
+    p.sDoRevDetail = L"{7|0}{8|0}";
+    p.sDesignName = L"<Empty>";  // read back empty, in any case, as the file filing does
+    p.sClassName = L"甲";
+    p.dTextHeight = 3.5;
+    p.ptBase0 = AcGePoint3d(5, 6, 0);
+    p.ptBase1 = AcGePoint3d(25, 16, 0);
+    CZRVDimEntity source;
+    source.SetDoRevParam(p);
+    AcDbObjectIdArray links;
+    links.append(AcDbObjectId::kNull);
+    source.SetDoRevLinkIds(links);
+
+    DwgTapeFiler file(AcDb::kFileFiler);
+    ASSERT_EQ(source.dwgOutFields(&file), Acad::eOk);
+    file.rewind();
+    CZRVDimEntity expected;
+    ASSERT_EQ(expected.dwgInFields(&file), Acad::eOk);
+
+    DwgTapeFiler undo(AcDb::kUndoFiler);
+    ASSERT_EQ(source.dwgOutFields(&undo), Acad::eOk);
+    EXPECT_LT(undo.values().size() * 4, file.values().size()) << "the list is one value, not one per node";
+
+    struct Start {
+        const char* what;
+        std::function<void(CZRVDimEntity&)> make;
+    };
+    const Start starts[] = {
+        {"a new entity", [](CZRVDimEntity&) {}},
+        {"the balloon renumbered and moved",
+         [&p](CZRVDimEntity& e) {
+             DoRevParam q = p;
+             q.sDoRevDetail = L"{6|0}{7|0}";
+             q.ptBase0 = AcGePoint3d(1, 2, 0);
+             q.sDesignName = L"轴";
+             e.SetDoRevParam(q);
+         }},
+        {"a row (a longer list of other types)",
+         [](CZRVDimEntity& e) {
+             TableRowParam r;
+             r.sColumnDetail = L"{序号|7|8|0|1}{名称|轴|40|0|1}";
+             r.iDoRev = 7;
+             e.SetTableRowParam(r);
+         }},
+        {"a datum symbol (a shorter list)",
+         [](CZRVDimEntity& e) {
+             JiZhunParam j;
+             j.sText = L"A";
+             e.SetJiZhunParam(j);
+         }},
+    };
+    for (const Start& start : starts) {
+        CZRVDimEntity target;
+        start.make(target);
+        undo.rewind();
+        ASSERT_EQ(target.dwgInFields(&undo), Acad::eOk) << start.what;
+        EXPECT_TRUE(SameValues(FileRecord(target), FileRecord(expected))) << start.what;
+        EXPECT_EQ(target.GetPosition(), expected.GetPosition()) << start.what;
+        EXPECT_EQ(target.DoRevBlock().saHeadText.GetSize(), 2) << start.what;
+        PropertyValueRecord r;
+        ASSERT_EQ(target.FindProperty(L"sDoRevDetail", r), 1) << start.what;
+        EXPECT_EQ(r.textValue, L"{7|0}{8|0}") << start.what;
+    }
+
+    // Damaged packed bytes are refused and leave the list as it was.
+    DwgTapeFiler damaged(AcDb::kUndoFiler);
+    source.dwgOutFields(&damaged);
+    for (TapeValue& v : damaged.values())
+        if (v.type == TapeValueType::Bytes) v.bytes.resize(v.bytes.size() - 3);
+    for (TapeValue& v : damaged.values())
+        if (v.type == TapeValueType::UInt64) v.integer -= 3;
+    damaged.rewind();
+    CZRVDimEntity kept;
+    starts[2].make(kept);
+    EXPECT_NE(kept.dwgInFields(&damaged), Acad::eOk);
+    EXPECT_EQ(kept.GetPropertyCount(), 27);
+    PropertyValueRecord r;
+    ASSERT_EQ(kept.FindProperty(L"iDoRev", r), 1);
+    EXPECT_EQ(r.shortValue, 7);
 }
 
 TEST(DimEntityFiling, RowDxfKeepsLow16BitsAndStopsAtAnUnexpectedGroup) {
