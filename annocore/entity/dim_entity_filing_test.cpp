@@ -1,5 +1,6 @@
 // Filing of the annotation entity: the DWG record through the host's tape filer (texts,
-// node types, links, the deep-clone rule) and the DXF record through entmake / entget.
+// node types, links, the deep-clone rule, the undo filer's packed list, the record the list
+// writers leave) and the DXF record through entmake / entget.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -201,6 +202,101 @@ TEST(DimEntityFiling, UndoFilingPutsBackWhatTheFileFilingDoes) {
     PropertyValueRecord r;
     ASSERT_EQ(kept.FindProperty(L"iDoRev", r), 1);
     EXPECT_EQ(r.shortValue, 7);
+}
+
+// A balloon's and a row's list writer write into the nodes the list holds when it has the
+// writer's shape; the record must be the one a list written anew gives, from any list.
+TEST(DimEntityFiling, ListWritersLeaveTheRecordANewListGives) {
+    DoRevParam balloon;
+    balloon.iDoRevStyle = 1;
+    balloon.sDoRevDetail = L"{7|0}{8|0}";
+    balloon.sClassName = L"甲";
+    balloon.ptBase0 = AcGePoint3d(5, 6, 0);
+    TableRowParam row;
+    row.sColumnDetail = L"{序号|7|8|0|1}{名称|轴|40|0|1}";
+    row.iDoRev = 7;
+    row.ptBase0 = AcGePoint3d(-300, 42, 0);
+
+    struct Case {
+        const char* what;
+        bool isRow;
+        std::function<void(CZRVDimEntity&)> before;
+    };
+    auto otherBalloon = [&balloon](CZRVDimEntity& e) {
+        DoRevParam q = balloon;
+        q.sDoRevDetail = L"{6|0}";
+        q.sClassName = L"";
+        q.iDoRevStyle = 2;
+        q.dTextHeight = 5;
+        q.ptBase0 = AcGePoint3d(1, 2, 0);
+        e.SetDoRevParam(q);
+    };
+    auto otherRow = [&row](CZRVDimEntity& e) {
+        TableRowParam q = row;
+        q.iDoRev = 6;
+        q.sColumnDetail = L"{序号|6|8|0|1}";
+        q.ptBase0 = AcGePoint3d(-300, 35, 0);
+        e.SetTableRowParam(q);
+    };
+    const Case cases[] = {
+        {"balloon, no list before", false, [](CZRVDimEntity&) {}},
+        {"balloon with other values", false, otherBalloon},
+        {"balloon, a group of other flags",
+         false,
+         [&](CZRVDimEntity& e) {
+             otherBalloon(e);
+             PropertyValueRecord r;
+             ASSERT_EQ(e.FindProperty(L"iLine", r), 1);
+             r.flags = 2;
+             e.ReplaceProperty(r);
+         }},
+        {"balloon, a group of another caption",
+         false,
+         [&](CZRVDimEntity& e) {
+             otherBalloon(e);
+             PropertyValueRecord r = PropertyValueRecord::Text(L"sFlag", L"x");
+             r.caption = L"Other";
+             e.ReplacePropertyAt(static_cast<unsigned short>(e.GetPropertyCount() - 1), r);
+         }},
+        {"balloon, a group of another type",
+         false,
+         [&](CZRVDimEntity& e) {
+             otherBalloon(e);
+             e.ReplacePropertyAt(3, PropertyValueRecord::Real(L"iDoRevNums", 2.0));
+         }},
+        {"balloon, a group more",
+         false,
+         [&](CZRVDimEntity& e) {
+             otherBalloon(e);
+             e.AppendProperty(PropertyValueRecord::Text(L"sMore", L"1"));
+         }},
+        {"balloon over a row's list", false, otherRow},
+        {"row, no list before", true, [](CZRVDimEntity&) {}},
+        {"row with other values", true, otherRow},
+        {"row over a balloon's list", true, otherBalloon},
+    };
+    for (const Case& c : cases) {
+        CZRVDimEntity fresh;
+        CZRVDimEntity edited;
+        c.before(edited);
+        PropertyValueRecord probe;
+        edited.FindProperty(L"ptBase0", probe);  // a key table built before the write
+        if (c.isRow) {
+            fresh.SetTableRowParam(row);
+            edited.SetTableRowParam(row);
+        } else {
+            fresh.SetDoRevParam(balloon);
+            edited.SetDoRevParam(balloon);
+        }
+        EXPECT_TRUE(SameValues(FileRecord(edited), FileRecord(fresh))) << c.what;
+        EXPECT_EQ(edited.GetKindName(), fresh.GetKindName()) << c.what;
+        EXPECT_EQ(edited.GetPosition(), fresh.GetPosition()) << c.what;
+        PropertyValueRecord r;
+        ASSERT_EQ(edited.FindProperty(L"ptBase0", r), 1) << c.what;
+        EXPECT_EQ(r.pointValue, c.isRow ? row.ptBase0 : balloon.ptBase0) << c.what;
+        ASSERT_EQ(edited.FindProperty(c.isRow ? L"sColumnDetail" : L"sDoRevDetail", r), 1) << c.what;
+        EXPECT_EQ(r.textValue, c.isRow ? row.sColumnDetail : balloon.sDoRevDetail) << c.what;
+    }
 }
 
 TEST(DimEntityFiling, RowDxfKeepsLow16BitsAndStopsAtAnUnexpectedGroup) {
