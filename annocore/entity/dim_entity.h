@@ -488,6 +488,7 @@ private:
     Acad::ErrorStatus ReadLinksAndBlock(AcDbDwgFiler* filer);
     // The list as the undo filer packs it (property_list_bytes.h), the entity's nodes reused.
     bool ReadPackedProperties(AcDbDwgFiler* filer);
+    void ApplyRowCopyRule(AcDbDwgFiler* filer);
     void KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName);
     int ReadGroupAtCursor(PropertyValueRecord& record);
     int ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record);
