@@ -69,13 +69,13 @@ DialogTemplateRegistration registerEditor(IDD_DLG_XH_TABLE_DETAIL, EditorTemplat
 const UINT kHiddenControls[] = {IDC_XHT_LIST,    IDC_XHT_SETTINGS, IDC_XHT_CREATE_BALLOON,
                                 IDC_XHT_CHANGE_NUMBER, IDC_XHT_SEGMENTS, IDC_XHT_SPIN};
 // Buttons whose operations are not part of this editor yet: reading a drawn table, the
-// drawing view, find and replace, files, standard parts and weights lookups.
-const UINT kLaterButtons[] = {IDC_XHT_READ_TABLE, IDC_XHT_LOOK,           IDC_XHT_FIND, IDC_XHT_IMPORT,
-                              IDC_XHT_EXPORT,     IDC_XHT_STANDARD_PARTS, IDC_XHT_WEIGHT, IDC_XHT_SUM_WEIGHT,
+// drawing view, find and replace, standard parts and weights lookups.
+const UINT kLaterButtons[] = {IDC_XHT_READ_TABLE, IDC_XHT_LOOK,           IDC_XHT_FIND,
+                              IDC_XHT_STANDARD_PARTS, IDC_XHT_WEIGHT, IDC_XHT_SUM_WEIGHT,
                               IDC_XHT_SEGMENTS};
 // Menu commands of the same later operations; they are greyed.
 const UINT kLaterCommands[] = {ID_XHT_STANDARD_PART, ID_XHT_COPY_ROW, ID_XHT_PHRASE_ROW,
-                               ID_XHT_SUM_ABOVE,     ID_XHT_TITLE_BLOCK, ID_XHT_SECTION};
+                               ID_XHT_SUM_ABOVE,     ID_XHT_SECTION};
 
 struct ToolButton {
     UINT id;
@@ -202,6 +202,9 @@ BEGIN_MESSAGE_MAP(CDLGXHTableDetail, CDialog)
     ON_COMMAND(ID_XHT_APPEND_EMPTY, &CDLGXHTableDetail::OnAppendEmptyRow)
     ON_COMMAND(ID_XHT_CHANGE_ROW_NUMBER, &CDLGXHTableDetail::OnChangeRowNumber)
     ON_COMMAND(ID_XHT_CHANGE_EMPTY_NUMBER, &CDLGXHTableDetail::OnChangeEmptyRowNumber)
+    ON_BN_CLICKED(IDC_XHT_EXPORT, &CDLGXHTableDetail::OnExport)
+    ON_BN_CLICKED(IDC_XHT_IMPORT, &CDLGXHTableDetail::OnImport)
+    ON_COMMAND(ID_XHT_TITLE_BLOCK, &CDLGXHTableDetail::OnTakeRowFromDrawing)
 END_MESSAGE_MAP()
 
 CDLGXHTableDetail::CDLGXHTableDetail(CWnd* parent) : CDialog(IDD_DLG_XH_TABLE_DETAIL, parent) { Construct(); }

@@ -188,6 +188,10 @@ protected:
     afx_msg void OnSortByNumber();
     afx_msg void OnChangeNumber();
     afx_msg void OnCreateBalloon();
+    // Files.
+    afx_msg void OnExport();
+    afx_msg void OnImport();
+    afx_msg void OnTakeRowFromDrawing();
     DECLARE_MESSAGE_MAP()
 
 public:
@@ -227,6 +231,13 @@ private:
     int FirstVisibleRow() const;
     void ScrollRowToTop(int row);
     int Ask(const wchar_t* text, const wchar_t* title, UINT flags);
+    // Files.
+    void ExportDelimited(bool partsListFile, const CString& separator);
+    void WriteSpreadsheetHandOver();
+    void ExportSpreadsheet();
+    int ImportTargetColumn(int k, const CStringArray& titles, bool byTitles) const;
+    void MergeImportedRows(const CStringArray& cells, const CStringArray& titles, int rows, int columns,
+                           bool byTitles, bool append);
 
     CImgButton m_buttons[25];
     CComboBox m_classCombo;
