@@ -43,6 +43,7 @@
 #include "draftcmd/projects/ceramic_layer_split.h"
 #include "draftcmd/projects/ceramic_sheet_run.h"
 #include "draftcmd/projects/fold_development_commands.h"
+#include "draftcmd/projects/fold_edge_commands.h"
 #include "draftcmd/projects/frame_grid_command.h"
 #include "draftcmd/projects/panel_outline_commands.h"
 #include "draftcmd/projects/region_commands.h"
@@ -198,7 +199,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ChuLiShuJu_LSP", NotProvidedYet, 0},                  // 71
     {"c:YHZY", NotProvidedYet, 0},                          // 72
     {"c:CFX", CFX, 0},                                      // 73
-    {"c:BJ", NotProvidedYet, 0},                            // 74
+    {"c:BJ", BJ, 0},                                       // 74
     {"c:JM", NotProvidedYet, 0},                            // 75
     {"SDTET_LSP", NotProvidedYet, 0},                       // 76
     {"c:QYTC2", VHTC2, 0},                                  // 77
@@ -254,7 +255,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:MQFG", MQFG, 0},                                   // 127
     {"c:MQDB", MQDB, 0},                                   // 128
     {"CRJMK_arx_Lsp", NotProvidedYet, 0},                   // 129
-    {"c:CRZB", NotProvidedYet, 0},                          // 130
+    {"c:CRZB", CRZB, 0},                                   // 130
     {"c:ZBBSB", NotProvidedYet, 0},                         // 131
     {"c:ZrvCutTool", ZrvCutTool, 0},                        // 132
     {"c:ZrvCutTool2", ZrvCutTool2, 0},                      // 133
