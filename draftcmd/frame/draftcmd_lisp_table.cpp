@@ -40,6 +40,7 @@
 #include "draftcmd/frame/weld/weld_symbol.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
+#include "draftcmd/projects/block_array_commands.h"
 #include "draftcmd/projects/ceramic_layer_split.h"
 #include "draftcmd/projects/ceramic_sheet_run.h"
 #include "draftcmd/projects/fold_development_commands.h"
@@ -177,18 +178,18 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZJB_lsp", NotProvidedYet, 0},                         // 49
     {"c:YHJMSSTFS", NotProvidedYet, 0},                     // 50
     {"c:YHJMSSTCS", NotProvidedYet, 0},                     // 51
-    {"c:TQTX", NotProvidedYet, 0},                          // 52
-    {"ZL22_LSP", NotProvidedYet, 0},                        // 53
-    {"XGZL_LSP", NotProvidedYet, 0},                        // 54
+    {"c:TQTX", TQTX, 0},                                    // 52
+    {"ZL22_LSP", ZL22_LSP, 0},                              // 53
+    {"XGZL_LSP", XGZL_LSP, 0},                              // 54
     {"c:CFTC", CFTC, 0},                                   // 55
     {"ITK_LSP", ITK_LSP, 0},                                // 56
     {"c:CFTZ", NotProvidedYet, 0},                          // 57
     {"erasedrawing_LSP", NotProvidedYet, 0},                // 58
     {"ZrvSaveAs_LSP", NotProvidedYet, 0},                   // 59
     {"ITK_LSP", ITK_LSP, 0},                                // 60
-    {"c:TQTX", NotProvidedYet, 0},                          // 61
-    {"ZL22_LSP", NotProvidedYet, 0},                        // 62
-    {"XGZL_LSP", NotProvidedYet, 0},                        // 63
+    {"c:TQTX", TQTX, 0},                                    // 61
+    {"ZL22_LSP", ZL22_LSP, 0},                              // 62
+    {"XGZL_LSP", XGZL_LSP, 0},                              // 63
     {"c:SFZLT", NotProvidedYet, 0},                         // 64
     {"c:SFDYT", NotProvidedYet, 0},                         // 65
     {"c:JCCD", NotProvidedYet, 0},                          // 66
