@@ -29,6 +29,7 @@
 
 class CKVDoRev;
 class CKVDoRevTableRow;
+struct StandardPartValues;
 
 enum PartsListEditorResource : unsigned {
     IDD_DLG_XH_TABLE_DETAIL = 236,
@@ -188,6 +189,22 @@ protected:
     afx_msg void OnSortByNumber();
     afx_msg void OnChangeNumber();
     afx_msg void OnCreateBalloon();
+    // Row content tools.
+    afx_msg void OnCopyRow();
+    afx_msg void OnPasteRow();
+    afx_msg void OnRowFromPhrases();
+    afx_msg void OnFindReplace();
+    afx_msg void OnViewDrawing();
+    // Weights and standard parts.
+    afx_msg void OnPickStandardParts();
+    afx_msg void OnComputeUnitWeight();
+    afx_msg void OnSumTotalWeight();
+    afx_msg void OnExtractStandardPart();
+    afx_msg void OnSumColumn();
+    afx_msg void OnSelectSection();
+    // A table drawn with lines and texts read into the grid; the segmented layout.
+    afx_msg void OnExtractTable();
+    afx_msg void OnSegmentLayout();
     DECLARE_MESSAGE_MAP()
 
 public:
@@ -201,7 +218,18 @@ public:
     void FillRowCellsFromGrid(CKVDoRevTableRow& record, int row);
     static void SetRowShowOrder(AcDbObjectId row, int order);
     void LayOutGeneratedRows();
+    // Weights: the precision's format ("%.8f" unless CalWeightBit gives 0 or more
+    // decimals), unit weights from the material library, totals summed into the box.
+    CString WeightFormat() const;
+    void LookUpUnitWeights();
     void UpdateTotalWeight();
+    // Recognised table cells into the grid: `cells` row by row, `columns` to a row;
+    // `titles` match the grid's columns when `byTitles`; rows replace those of their
+    // number unless `append`.
+    void MergeRecognisedCells(const CStringArray& cells, int dataRows, int columns, const CStringArray& titles,
+                              bool byTitles, bool append);
+    // Set by the segmented layout: the outside-the-sheet choice of its last OK.
+    int iOutsideSheet = 0;
 
 private:
     void Construct();
@@ -227,6 +255,18 @@ private:
     int FirstVisibleRow() const;
     void ScrollRowToTop(int row);
     int Ask(const wchar_t* text, const wchar_t* title, UINT flags);
+    // Row content: the focus cell in a data row; the content columns joined by "|", and
+    // pasted back piece by piece.
+    bool HasCurrentDataRow() const;
+    CString RowContent(int row) const;
+    void PasteRowContent(int row, const CString& content);
+    // A cell of a column that may be absent (index 0 or less, or past the grid): empty,
+    // and not written.
+    CString ColumnText(int row, int column) const;
+    void SetColumnText(int row, int column, const CString& text);
+    bool HasWeightColumns() const;
+    void FillRowFromStandardPart(int row, const StandardPartValues& part, const CStringArray& keys,
+                                 const CStringArray& values);
 
     CImgButton m_buttons[25];
     CComboBox m_classCombo;
