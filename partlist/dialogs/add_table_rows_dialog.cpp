@@ -68,7 +68,7 @@ BOOL CDLGAddTableRows::OnInitDialog() {
     m_placeList.AddString(L"表格末尾");
     for (INT_PTR i = 0; i < m_rows.GetSize(); ++i) m_placeList.AddString(m_rows[i]);
     if (m_nInsertPos >= 0 && m_nInsertPos < m_placeList.GetCount()) m_placeList.SetCurSel(m_nInsertPos);
-    UpdateData(FALSE);
+    ShowMembers();
     m_ready = true;
     return TRUE;
 }
@@ -77,20 +77,26 @@ void CDLGAddTableRows::OnRenumber() {
     UpdateData(TRUE);
     m_nKeepNumbers = -1;
     m_nRenumber = 0;
-    UpdateData(FALSE);
+    ShowMembers();
 }
 
 void CDLGAddTableRows::OnKeepNumbers() {
     UpdateData(TRUE);
     m_nRenumber = -1;
     m_nKeepNumbers = 0;
-    UpdateData(FALSE);
+    ShowMembers();
 }
 
-// Filling the edit while the controls are first set sends a change too; reading the
-// controls then would take the radios' empty states.
+// Filling the edit while the members are shown sends a change too; reading the controls
+// then would take radios not yet shown.
 void CDLGAddTableRows::OnChangeRowCount() {
-    if (m_ready) UpdateData(TRUE);
+    if (m_ready && !m_showing) UpdateData(TRUE);
+}
+
+void CDLGAddTableRows::ShowMembers() {
+    m_showing = true;
+    UpdateData(FALSE);
+    m_showing = false;
 }
 
 void CDLGAddTableRows::OnOK() {

@@ -45,12 +45,15 @@ protected:
     afx_msg void OnChangeRowCount();
     DECLARE_MESSAGE_MAP()
 
-private:
+    // Protected for the tests that look at what the dialog shows.
+    void ShowMembers();
+
     CStringArray m_rows;
     CComboBox m_placeList;
     CImgButton m_okButton, m_cancelButton;
     HICON m_smallIcon = nullptr;
     bool m_ready = false;
+    bool m_showing = false;
 };
 
 // The editors' seam: the places offered, the place preselected; after IDOK the place,

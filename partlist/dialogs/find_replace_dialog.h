@@ -42,7 +42,7 @@ protected:
     void OnOK() override;
     DECLARE_MESSAGE_MAP()
 
-private:
+    // Protected for the tests that look at what the dialog shows.
     CString ChosenText(CComboBox& combo, CStringArray& history);
     void KeepHistory(CComboBox& combo, const wchar_t* prefix, CStringArray& history);
 

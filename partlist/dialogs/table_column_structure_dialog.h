@@ -43,7 +43,7 @@ protected:
     afx_msg void OnRowsSpin(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
-private:
+    // Protected for the tests that look at what the dialog shows.
     void EnableSplitControls();
 
     CComboBox m_sideList;

@@ -48,22 +48,23 @@ std::vector<AcDbObjectId> SelectInWindow(const Window& window, resbuf* filter) {
 
 void ZoomWindow(const ads_point a, const ads_point b) { acedCommandS(RTSTR, L"zoom", RTPOINT, a, RTPOINT, b, RTNONE); }
 
-void ZoomTo(const AcGePoint3d& a, const AcGePoint3d& b) {
-    const ads_point p = {a.x, a.y, a.z}, q = {b.x, b.y, b.z};
-    ZoomWindow(p, q);
-}
-
-// Object snap and the view as they were before the window, put back when it ends.
+// Object snap and the view as they were before the window, put back when it ends. The
+// view comes back by its centre and height: a window zoom to the view's corners would
+// fit them to the drawing window's shape and could leave a different height.
 class ViewAndSnapScope {
 public:
     ViewAndSnapScope() {
         m_osmode.restype = RTSHORT;
         m_saved = acedGetVar(L"OSMODE", &m_osmode) == RTNORM;
         acedCommandS(RTSTR, L"osmode", RTSTR, L"0", RTNONE);
-        GetViewCornersPart(m_upperLeft, m_lowerRight);
+        AcGePoint3d upperLeft, lowerRight;
+        GetViewCornersPart(upperLeft, lowerRight);
+        m_centre[0] = (upperLeft.x + lowerRight.x) / 2;
+        m_centre[1] = (upperLeft.y + lowerRight.y) / 2;
+        m_height = upperLeft.y - lowerRight.y;
     }
     ~ViewAndSnapScope() {
-        ZoomTo(m_upperLeft, m_lowerRight);
+        if (m_height > 0) acedCommandS(RTSTR, L"zoom", RTSTR, L"c", RTPOINT, m_centre, RTREAL, m_height, RTNONE);
         if (m_saved) acedSetVar(L"OSMODE", &m_osmode);
     }
     ViewAndSnapScope(const ViewAndSnapScope&) = delete;
@@ -72,7 +73,8 @@ public:
 private:
     resbuf m_osmode{};
     bool m_saved = false;
-    AcGePoint3d m_upperLeft, m_lowerRight;
+    ads_point m_centre = {0, 0, 0};
+    double m_height = 0;
 };
 
 struct TableFinds {
