@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-wqy-microhei
   unixodbc-dev libsqliteodbc odbc-mdbtools mdbtools sqlite3 libtinyxml2-dev libtiff-dev libjpeg-dev
-  python3-ezdxf
+  libxlsxwriter-dev libfreexl-dev libzip-dev
+  python3-ezdxf python3-openpyxl python3-xlrd
 )
 for option in "$@"; do
   case "$option" in

@@ -474,6 +474,7 @@ private:
     void ReleaseProperties();
     void AppendNode(resbuf* node);
     void ApplyDeepCloneRule(AcDbDwgFiler* filer);
+    void ApplyRowCopyRule(AcDbDwgFiler* filer);
     void KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName);
     int ReadGroupAtCursor(PropertyValueRecord& record);
     int ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record);

@@ -144,6 +144,7 @@ Acad::ErrorStatus CZRVDimEntity::dwgInFields(AcDbDwgFiler* filer) {
         ApplyDeepCloneRule(filer);
     } else if (sEntityName.CompareNoCase(kTableRowKind) == 0) {
         ptPosition = m_tableRow.ptBase0;
+        ApplyRowCopyRule(filer);
     }
     return filer->filerStatus();
 }
@@ -163,6 +164,30 @@ void CZRVDimEntity::ApplyDeepCloneRule(AcDbDwgFiler* filer) {
         row->SetTableRowLinkIds(ids);
         row->close();
     }
+}
+
+// A row read through a deep-clone filer is a copy, and a balloon lists one row per head:
+// the original. The copy keeps the balloons copied along with it (their copies are still
+// being made, so they cannot be opened yet, or they list the copy already) and forgets
+// the others, which would not know it: erasing it would otherwise blank their items
+// while the original row still shows them. ZRV_NO_UPDATE_DOREV holding 1 keeps the links.
+void CZRVDimEntity::ApplyRowCopyRule(AcDbDwgFiler* filer) {
+    if (filer->filerType() != AcDb::kDeepCloneFiler) return;
+    if (UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol)) return;
+    const AcDbObjectId self = objectId();
+    const AcDbObjectIdArray links = idsLinked;
+    AcDbObjectIdArray kept;
+    for (const AcDbObjectId& link : links) {
+        CZRVDimEntity* balloon = nullptr;
+        if (link.isNull() || acdbOpenObject(balloon, link, AcDb::kForRead) != Acad::eOk) {
+            kept.append(link);
+            continue;
+        }
+        const AcDbObjectIdArray rows = balloon->GetDoRevLinkIds();
+        balloon->close();
+        if (rows.contains(self)) kept.append(link);
+    }
+    if (kept.length() != links.length()) idsLinked = kept;
 }
 
 Acad::ErrorStatus CZRVDimEntity::dxfOutFields(AcDbDxfFiler* filer) const {

@@ -1,8 +1,11 @@
 // Filing of the annotation entity: the DWG record through the host's tape filer (texts,
-// node types, links, the deep-clone rule) and the DXF record through entmake / entget.
+// node types, links, the deep-clone rules of balloons and rows) and the DXF record through entmake / entget.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "annocore/entity/dim_entity_test_fixture.h"
+#include "db/clone/id_mapping.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dxf_group_filer.h"
 #include "rx/rx_class.h"
@@ -266,6 +269,59 @@ TEST_F(DimEntityTest, DeepCloneOfALinkedBalloonTellsItsRows) {
     EXPECT_EQ(rowLinks()[0], copy);
     fileInto(AcDb::kDeepCloneFiler);
     EXPECT_EQ(rowLinks().length(), 2) << "appended again, without looking for the id";
+}
+
+}  // namespace
+
+namespace {
+
+// A copied row keeps the balloons copied with it and forgets the others, which list only
+// the original row.
+TEST_F(DimEntityTest, ACopiedRowKeepsOnlyTheBalloonsCopiedWithIt) {
+    const AcDbObjectId row = Make(dimtest::kRowRecord);
+    const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
+    {
+        Opened b(balloon, AcDb::kForWrite);
+        AcDbObjectIdArray ids;
+        ids.append(row);
+        b->SetDoRevLinkIds(ids);
+        Opened r(row, AcDb::kForWrite);
+        ids.setAt(0, balloon);
+        r->SetTableRowLinkIds(ids);
+    }
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    auto copyOf = [&](std::initializer_list<AcDbObjectId> originals) {
+        AcDbObjectIdArray ids;
+        for (const AcDbObjectId& id : originals) ids.append(id);
+        AcDbIdMapping map;
+        EXPECT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+        std::map<AcDbObjectId, AcDbObjectId> copies;
+        for (const AcDbObjectId& id : originals) {
+            AcDbIdPair pair(id, AcDbObjectId(), false);
+            if (map.compute(pair)) copies[id] = pair.value();
+        }
+        return copies;
+    };
+    auto linksOf = [](AcDbObjectId id) {
+        Opened e(id);
+        return e->GetDoRevLinkIds();
+    };
+
+    const AcDbObjectId alone = copyOf({row})[row];
+    EXPECT_EQ(linksOf(alone).length(), 0) << "the balloon lists only the original";
+    EXPECT_EQ(linksOf(row).length(), 1);
+
+    auto both = copyOf({row, balloon});
+    ASSERT_EQ(linksOf(both[row]).length(), 1);
+    EXPECT_EQ(linksOf(both[row])[0], both[balloon]);
+    ASSERT_EQ(linksOf(both[balloon]).length(), 1);
+    EXPECT_EQ(linksOf(both[balloon])[0], both[row]);
+
+    Eval(L"(setq ZRV_NO_UPDATE_DOREV 1)");
+    const AcDbObjectId kept = copyOf({row})[row];
+    ASSERT_EQ(linksOf(kept).length(), 1) << "another module relinks its copies itself";
+    EXPECT_EQ(linksOf(kept)[0], balloon);
+    Eval(L"(setq ZRV_NO_UPDATE_DOREV 0)");
 }
 
 }  // namespace

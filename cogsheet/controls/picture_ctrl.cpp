@@ -26,11 +26,13 @@ CString FolderOf(const CString& path) {
 
 }  // namespace
 
-CPictureCtrl::~CPictureCtrl() { FreeImage(); }
-
-void CPictureCtrl::FreeImage() {
-    if (m_image) m_image->Release();
-    m_image = nullptr;
+void CPictureCtrl::PreSubclassWindow() {
+    CStatic::PreSubclassWindow();
+    const int id = GetDlgCtrlID();
+    if (m_resourcePicture && id > 0 && !m_picture.HasPicture()) {
+        m_slideMode = 0;
+        m_picture.LoadFromResource(static_cast<UINT>(id));
+    }
 }
 
 int CPictureCtrl::LoadPicture(const CString& path) {
@@ -39,11 +41,7 @@ int CPictureCtrl::LoadPicture(const CString& path) {
     if (ending.CompareNoCase(L"SLD") != 0 && ending.CompareNoCase(L"SLB") != 0) {
         m_slideMode = 0;
         if (m_hWnd) Invalidate();
-        FreeImage();
-        void* image = nullptr;
-        if (OleLoadPicturePath(path, nullptr, 0, 0, IID_IPicture, &image) != S_OK) return 0;
-        m_image = static_cast<IPicture*>(image);
-        return 1;
+        return m_picture.LoadFromFile(path);
     }
     m_slideMode = 1;
     m_slideResult = 0;
@@ -88,15 +86,6 @@ BOOL CPictureCtrl::PreTranslateMessage(MSG* msg) {
     return CStatic::PreTranslateMessage(msg);
 }
 
-CSize CPictureCtrl::ImageSize() const {
-    if (!m_image) return CSize(0, 0);
-    OLE_XSIZE_HIMETRIC width = 0;
-    OLE_YSIZE_HIMETRIC height = 0;
-    m_image->get_Width(&width);
-    m_image->get_Height(&height);
-    return CSize(width * 96 / HIMETRIC_INCH, height * 96 / HIMETRIC_INCH);
-}
-
 void CPictureCtrl::OnPaint() {
     CPaintDC dc(this);
     CRect client;
@@ -109,21 +98,16 @@ void CPictureCtrl::OnPaint() {
         DrawBitmapAt(&m_rendered, &dc, 0, 0);
         return;
     }
-    if (!m_image) return;
-    const CSize size = ImageSize();
-    const int width = size.cx < client.Width() ? size.cx : client.Width();
-    const int height = size.cy < client.Height() ? size.cy : client.Height();
-    OLE_XSIZE_HIMETRIC hmWidth = 0;
-    OLE_YSIZE_HIMETRIC hmHeight = 0;
-    m_image->get_Width(&hmWidth);
-    m_image->get_Height(&hmHeight);
-    m_image->Render(dc.GetSafeHdc(), 0, 0, width, height, 0, hmHeight, hmWidth, -hmHeight, &client);
+    if (!m_picture.HasPicture()) return;
+    const CSize size = m_picture.GetImageSize(&dc);
+    m_picture.Render(&dc, CRect(0, 0, size.cx < client.Width() ? size.cx : client.Width(),
+                                size.cy < client.Height() ? size.cy : client.Height()));
 }
 
 BOOL CPictureCtrl::OnEraseBkgnd(CDC* dc) {
     CRect client;
     GetClientRect(&client);
-    const CSize size = m_slideMode == 0 ? ImageSize() : CSize(0, 0);
+    const CSize size = m_slideMode == 0 ? m_picture.GetImageSize(dc) : CSize(0, 0);
     CBrush background(GetSysColor(COLOR_BTNFACE));
     if (client.right > size.cx) dc->FillRect(CRect(size.cx, 0, client.right, client.bottom), &background);
     if (client.bottom > size.cy) dc->FillRect(CRect(0, size.cy, size.cx, client.bottom), &background);

@@ -3,19 +3,19 @@
 // and redrawn at the control's size on every paint, or an image file of the system
 // picture loader at its own size in the top-left corner (squeezed into a smaller
 // control). It reports clicks to its owner (NM_DBLCLK, NM_CLICK, NM_RCLICK) and carries a
-// tooltip.
+// tooltip. Attached to a template static with an id, it first shows the "IMAGE" resource
+// of that id when the current resources hold one.
 #pragma once
 
 #include "cogsheet/controls/acad_slide.h"
+#include "cogsheet/controls/pic_holder.h"
 #include "mfc/controls.h"
 #include "mfc/cstring.h"
 #include "mfc/message_map.h"
-#include "mfc/ole_picture.h"
 
 class CPictureCtrl : public CStatic {
 public:
     explicit CPictureCtrl(BOOL resourcePicture = TRUE) : m_resourcePicture(resourcePicture) {}
-    ~CPictureCtrl() override;
 
     // 1 for a slide path (whatever its load gave), else whether the image loaded.
     int LoadPicture(const CString& path);
@@ -25,6 +25,7 @@ public:
     const CAcadSlide& Slide() const { return m_slide; }
 
 protected:
+    void PreSubclassWindow() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
@@ -35,8 +36,6 @@ protected:
 
 private:
     void Notify(UINT code);
-    void FreeImage();
-    CSize ImageSize() const;
 
     CToolTipCtrl m_toolTip;
     BOOL m_resourcePicture;
@@ -45,5 +44,5 @@ private:
     CBitmap m_rendered;
     CString m_path;
     CAcadSlide m_slide;
-    IPicture* m_image = nullptr;
+    CPicHolder m_picture;
 };

@@ -9,12 +9,13 @@
 #include "cogsheet/frame/attribute_table_row.h"
 #include "cogsheet/involute/gear_table_dialog.h"
 #include "cogsheet/tables/chain_table_dialog.h"
+#include "cogsheet/tables/worm_table_dialog.h"
 #include "draftlib/sysvar_access.h"
 
 const LispFunctionEntry kCogsheetLispFunctionTable[kCogsheetLispFunctionCount + 1] = {
     {nullptr, nullptr, 0},              // 0: no function
     {"C:ZRVCLCSB", ZrvClcsb, 0},        // 1: involute gear table
-    {"C:ZRV_WLWG", NotProvidedYet, 0},  // 2: worm-gear table
+    {"C:ZRV_WLWG", ZrvWlwg, 0},         // 2: worm-gear table
     {"QDN_KVDATA3", NotProvidedYet, 2}, // 3: title-block record editor
     {"QDN_KVDATA1", NotProvidedYet, 2}, // 4: record-text editor
     {"C:ZRVLLCSB", ZrvLlcsb, 0},        // 5: roller-chain sprocket table

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "ads/input_queue.h"
 #include "ads/sysvars.h"
 #include "cogsheet/frame/cogsheet_lisp_table.h"
 #include "cogsheet/frame/cogsheet_module_fixture.h"
@@ -50,9 +51,10 @@ TEST_F(CogsheetModuleTest, SixFunctionsInEveryDrawingGoneAfterUnload) {
 TEST_F(CogsheetModuleTest, CommandRowsLeaveOneUndoStepFunctionRowsRunBare) {
     hostSetVarInt(L"CMDECHO", 1);
     hostClearCommandRuns();
+    currentInputQueue().push(InputEntry::makeDialogAction(L"cancel", L"", L""));
     EXPECT_EQ(command(L"ZRV_WLWG"), RTNORM);
-    EXPECT_NE(transcript().find(L"\n该命令尚未提供。"), std::wstring::npos);
-    ASSERT_EQ(hostCommandRuns().size(), 2u);
+    EXPECT_NE(transcript().find(L"[Dialog] 普通圆柱蜗杆蜗轮(GB/T 10085-1988)-腹板式"), std::wstring::npos);
+    ASSERT_EQ(hostCommandRuns().size(), 2u) << "a cancelled dialog draws nothing";
     EXPECT_EQ(hostCommandRuns()[0].text(), L"\"UNDO\" \"G\"");
     EXPECT_EQ(hostCommandRuns()[1].text(), L"\"UNDO\" \"E\"");
     EXPECT_EQ(hostGetVarInt(L"CMDECHO"), 0) << "CMDECHO stays 0";

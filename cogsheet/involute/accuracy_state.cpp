@@ -3,12 +3,22 @@
 
 #include "draftlib/profile_settings.h"
 
+CString g_strCfgFile;
+CString g_strKRange1, g_strKRange2;
 CString g_strWidth1, g_strWidth2;
 CString g_strUpDev1, g_strLowDev1, g_strUpDev2, g_strLowDev2;
 CString g_strBacklash2008;
 std::vector<CString> g_arrGrades1(kTolerance2008Rows), g_arrGrades2(kTolerance2008Rows);
 Accuracy1988 g_accuracy1988;
 int g_nBacklash1988 = 0;
+
+const wchar_t* const kTolerance2008RowNames[kTolerance2008Rows] = {
+    L"单个齿距偏差±fpt", L"齿距累积总偏差Fp", L"齿廓总偏差Fα", L"螺旋线总偏差Fβ",
+    L"f'i/K的比值", L"齿廓形状偏差ffα", L"齿廓倾斜偏差±fHα", L"螺旋线形状偏差ffβ和螺旋线倾斜偏差±fHβ",
+    L"径向综合总偏差F''i", L"一齿径向综合偏差f''", L"径向跳动公差Fr", L"中心距极限偏差fa"};
+const wchar_t* const kBacklashClasses[3] = {L"较小侧隙", L"中等侧隙", L"较大侧隙"};
+const wchar_t* const kDeviationLetters[14] = {L"C", L"D", L"E", L"F", L"G", L"H", L"J",
+                                              L"K", L"L", L"M", L"N", L"P", L"R", L"S"};
 
 namespace {
 
@@ -56,8 +66,7 @@ void WriteAccuracy2008(const CString& cfgFile) {
     }
 }
 
-void ReadAccuracy1988(const CString& cfgFile) {
-    Accuracy1988& a = g_accuracy1988;
+void ReadAccuracy1988Values(const CString& cfgFile, Accuracy1988& a, int& backlash) {
     for (int g = 0; g < 2; ++g) {
         for (int group = 0; group < 3; ++group)
             ReadProfileString(cfgFile, kSection1988, Key1988(g, kGroupKey[group]), a.grade[g][group]);
@@ -67,14 +76,11 @@ void ReadAccuracy1988(const CString& cfgFile) {
         ReadProfileDouble(cfgFile, kSection1988, Key1988(g, L"齿宽"), a.faceWidth[g]);
         ReadProfileDouble(cfgFile, kSection1988, Key1988(g, L"齿距累计公差K值"), a.kValue[g]);
     }
-    g_nBacklash1988 = 0;
-    ReadProfileInt(cfgFile, kSection1988, L"侧隙类别", g_nBacklash1988);
-    g_strWidth1.Format(L"%f", a.faceWidth[0]);
-    g_strWidth2.Format(L"%f", a.faceWidth[1]);
+    backlash = 0;
+    ReadProfileInt(cfgFile, kSection1988, L"侧隙类别", backlash);
 }
 
-void WriteAccuracy1988(const CString& cfgFile) {
-    const Accuracy1988& a = g_accuracy1988;
+void WriteAccuracy1988Values(const CString& cfgFile, const Accuracy1988& a, int backlash) {
     for (int g = 0; g < 2; ++g) {
         for (int group = 0; group < 3; ++group)
             WriteProfileString(cfgFile, kSection1988, Key1988(g, kGroupKey[group]), a.grade[g][group]);
@@ -83,5 +89,17 @@ void WriteAccuracy1988(const CString& cfgFile) {
         WriteProfileDouble(cfgFile, kSection1988, Key1988(g, L"齿宽"), a.faceWidth[g]);
         WriteProfileDouble(cfgFile, kSection1988, Key1988(g, L"齿距累计公差K值"), a.kValue[g]);
     }
-    WriteProfileInt(cfgFile, kSection1988, L"侧隙类别", g_nBacklash1988);
+    WriteProfileInt(cfgFile, kSection1988, L"侧隙类别", backlash);
 }
+
+void ReadAccuracy1988(const CString& cfgFile) {
+    ReadAccuracy1988Values(cfgFile, g_accuracy1988, g_nBacklash1988);
+    SetWidthsFrom1988(g_accuracy1988);
+}
+
+void SetWidthsFrom1988(const Accuracy1988& a) {
+    g_strWidth1.Format(L"%f", a.faceWidth[0]);
+    g_strWidth2.Format(L"%f", a.faceWidth[1]);
+}
+
+void WriteAccuracy1988(const CString& cfgFile) { WriteAccuracy1988Values(cfgFile, g_accuracy1988, g_nBacklash1988); }

@@ -12,6 +12,13 @@
 
 // The twelve tolerance rows: fpt, Fp, Fα, Fβ, f'i/K, ffα, fHα, ffβ/fHβ, F"i, f"i, Fr, fa.
 constexpr int kTolerance2008Rows = 12;
+// Their names in the grades grid and in the grade summary.
+extern const wchar_t* const kTolerance2008RowNames[kTolerance2008Rows];
+
+// What the gear table hands the grades dialog: the settings file and the range texts
+// "2~%d" shown beside the two K values of the 1988 page.
+extern CString g_strCfgFile;
+extern CString g_strKRange1, g_strKRange2;
 
 extern CString g_strWidth1, g_strWidth2;
 extern CString g_strUpDev1, g_strLowDev1, g_strUpDev2, g_strLowDev2;
@@ -35,7 +42,17 @@ struct Accuracy1988 {
 extern Accuracy1988 g_accuracy1988;
 extern int g_nBacklash1988;  // the backlash class position
 
-// Reads section Jddj_1988 into the grades and g_nBacklash1988 (missing keys: empty texts,
-// 0), then sets g_strWidth1 and g_strWidth2 to the two face widths as "%f".
+// Section Jddj_1988 into / from a set of 1988 grades and a backlash class position
+// (missing keys: empty texts, 0).
+void ReadAccuracy1988Values(const CString& cfgFile, Accuracy1988& accuracy, int& backlash);
+void WriteAccuracy1988Values(const CString& cfgFile, const Accuracy1988& accuracy, int backlash);
+// The same for the gear table's grades and g_nBacklash1988; reading also sets g_strWidth1
+// and g_strWidth2 to the two face widths as "%f" (SetWidthsFrom1988).
 void ReadAccuracy1988(const CString& cfgFile);
 void WriteAccuracy1988(const CString& cfgFile);
+void SetWidthsFrom1988(const Accuracy1988& accuracy);
+
+// The backlash classes and the tooth-thickness deviation letters of the grades dialog's
+// lists, by position.
+extern const wchar_t* const kBacklashClasses[3];
+extern const wchar_t* const kDeviationLetters[14];

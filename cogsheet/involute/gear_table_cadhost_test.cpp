@@ -18,6 +18,12 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
 class GearTableCadhost : public InstallCopyTest {
 protected:
     // Grade 7 for every tolerance of both gears, face widths 20 and 30, deviation letters
@@ -87,6 +93,27 @@ TEST_F(GearTableCadhost, RowSpinAndRowMenuReorderTheGrid) {
     EXPECT_NE(read.output.find("TEXT 模数 at -9,39.5\n"), std::string::npos) << read.output;
     EXPECT_EQ(read.output.find(",32.5\n"), std::string::npos) << read.output;
     EXPECT_NE(read.output.find("TEXT 齿数 at -9,25.5\n"), std::string::npos) << read.output;
+}
+
+TEST_F(GearTableCadhost, AccuracyDialogThenTheReportOverTheDialog) {
+    const std::string script = Replaced(SourceText("cogsheet/involute/testdata/gear_table_report.scr"), "@FOLDER@",
+                                        PictureFolder().string());
+    const CadhostOutcome outcome = runCadhostWith(install, script);
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::string& out = outcome.output;
+    // The grades are chosen: every table is found but the backlash table, which is not
+    // shipped (one message per look-up).
+    EXPECT_EQ(Count(out, "文件无法找到"), Count(out, "jnmin.txt -> IDOK")) << out;
+    EXPECT_NE(out.find("show 245: \"单个齿距偏差±fpt\""), std::string::npos) << out;
+    const size_t report = out.find("show 1017: \"");
+    ASSERT_NE(report, std::string::npos) << out;
+    EXPECT_NE(out.find("d1=m*z1=2*20=40mm", report), std::string::npos) << out;
+    // fpt of d 40, mn 2, grade 7 is 10 µm: F gives Ess1 = -4·fpt1.
+    EXPECT_NE(out.find("Ess1=-4*fpt1=-4*10=-40μm", report), std::string::npos) << out;
+    EXPECT_NE(out.find("跨球（圆柱）尺寸上下偏差", report), std::string::npos) << out;
+    const size_t reopened = out.find("show 1229: \"20\"", report);
+    EXPECT_NE(reopened, std::string::npos) << "the first close only ends the report view\n" << out;
+    EXPECT_NE(out.find("closed with 2", reopened), std::string::npos) << out;
 }
 
 }  // namespace

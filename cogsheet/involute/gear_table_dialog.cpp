@@ -7,11 +7,13 @@
 #include "cogsheet/controls/show_max_dialog.h"
 #include "cogsheet/frame/cogsheet_folders.h"
 #include "cogsheet/frame/cogsheet_module.h"
+#include "cogsheet/involute/accuracy_dialog.h"
 #include "cogsheet/involute/accuracy_state.h"
 #include "cogsheet/involute/calculation_state.h"
 #include "cogsheet/involute/measuring.h"
 #include "cogsheet/involute/measuring_dialog.h"
 #include "cogsheet/involute/parameter_rows.h"
+#include "cogsheet/involute/report_builder.h"
 #include "cogsheet/involute/result_rows.h"
 #include "cogsheet/involute/table_drawing.h"
 #include "cogsheet/involute/table_state.h"
@@ -81,13 +83,17 @@ const DialogTemplate kGearTableDialog = {
         {IDC_JK_DECIMALS_SPIN, K::Spin, L"", 214, 124, 10, 13},
         {IDC_JK_ACCURACY, K::PushButton, L"精度等级参数选择", 7, 160, 120, 16},
         {IDC_JK_MEASURING, K::PushButton, L"齿厚测量参数选择", 137, 160, 120, 16},
-        {IDC_JK_CALC, K::PushButton, L"计算", 7, 182, 60, 16, BS_OWNERDRAW},
-        {IDC_JK_REPORT, K::PushButton, L"计算报告", 72, 182, 60, 16, BS_OWNERDRAW},
-        {IDC_JK_SETTINGS, K::PushButton, L"参数设置", 137, 182, 60, 16, BS_OWNERDRAW},
+        {IDC_JK_GRADES, K::ComboBox, L"", 7, 182, 250, 120, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL},
+        {IDC_JK_CALC, K::PushButton, L"计算", 7, 202, 60, 16, BS_OWNERDRAW},
+        {IDC_JK_REPORT, K::PushButton, L"计算报告", 72, 202, 60, 16, BS_OWNERDRAW},
+        {IDC_JK_SETTINGS, K::PushButton, L"参数设置", 137, 202, 60, 16, BS_OWNERDRAW},
+        {IDC_JK_PICTURE, K::Picture, L"", 7, 224, 120, 80, SS_BLACKFRAME | SS_NOTIFY},
         {IDC_JK_TABS, K::Tab, L"", 264, 4, 250, 150},
         {IDC_JK_RESULTS, K::ListView, L"", 268, 22, 242, 128, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL},
         {IDC_JK_GRID_FRAME, K::GroupBox, L"标注参数", 264, 158, 250, 146},
         {IDC_JK_ROW_SPIN, K::Spin, L"", 500, 158, 10, 14},
+        {IDC_JK_REPORT_VIEW, K::Edit, L"", 268, 22, 242, 128,
+         ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL},
         {IDOK, K::PushButton, L"确定", 380, 310, 50, 16, BS_OWNERDRAW},
         {IDCANCEL, K::PushButton, L"取消", 450, 310, 50, 16, BS_OWNERDRAW},
     }};
@@ -153,6 +159,9 @@ BEGIN_MESSAGE_MAP(CDlgJkxcl, CDialog)
     ON_CONTROL_RANGE(CBN_CLOSEUP, IDC_JK_PRESSURE_MIN, IDC_JK_HELIX_SEC, &CDlgJkxcl::OnInputChangedRange)
     ON_BN_CLICKED(IDC_JK_CALC, &CDlgJkxcl::OnCalculate)
     ON_BN_CLICKED(IDC_JK_MEASURING, &CDlgJkxcl::OnMeasuring)
+    ON_BN_CLICKED(IDC_JK_ACCURACY, &CDlgJkxcl::OnAccuracy)
+    ON_BN_CLICKED(IDC_JK_REPORT, &CDlgJkxcl::OnReport)
+    ON_WM_CLOSE()
     ON_BN_CLICKED(IDC_JK_SETTINGS, &CDlgJkxcl::OnTableSettings)
     ON_NOTIFY(TCN_SELCHANGE, IDC_JK_TABS, &CDlgJkxcl::OnSelChangeTab)
     ON_NOTIFY(NM_DBLCLK, IDC_JK_RESULTS, &CDlgJkxcl::OnDblClkResults)
@@ -187,6 +196,9 @@ void CDlgJkxcl::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_JK_HELIX_SEC, m_comboHelix[2]);
     DDX_Control(dx, IDC_JK_TABS, m_tab);
     DDX_Control(dx, IDC_JK_RESULTS, m_listResult);
+    DDX_Control(dx, IDC_JK_GRADES, m_comboGrade);
+    DDX_Control(dx, IDC_JK_PICTURE, m_picture);
+    DDX_Control(dx, IDC_JK_REPORT_VIEW, m_editZoom);
     DDX_Text(dx, IDC_JK_Z1, m_nZ1);
     DDX_Text(dx, IDC_JK_Z2, m_nZ2);
     DDX_Text(dx, IDC_JK_TOTAL_SHIFT, m_dZbwxs);
@@ -224,6 +236,10 @@ BOOL CDlgJkxcl::OnInitDialog() {
     g_strInvPath = m_strDataFolder + L"\\Inv.dat";
     BeginInvoluteTableRun();
     m_strCfgFile = GetTableSettingsFile();
+    g_strCfgFile = m_strCfgFile;
+    m_picture.LoadPicture(m_strDataFolder + L"\\Jkxcl1.jpg");
+    m_picture.SetToolTipText(L"双击放大显示");
+    m_editZoom.ShowWindow(SW_HIDE);
     m_strTolFolder = ToleranceFolder(InstallFolderOf(GetModuleFolder()));
 
     for (CComboBox* lists : {m_comboPressure, m_comboHelix})
@@ -262,11 +278,13 @@ BOOL CDlgJkxcl::OnInitDialog() {
     for (const CString& text : g_arrParamRows)
         if (const auto row = GridRowFromSetting(text)) table.rows.push_back(*row);
     TableToGrid(table);
+    FillGradeCombo();
     m_toolTip.Create(this);
     m_toolTip.Activate(TRUE);
     m_toolTip.SetMaxTipWidth(200);
     m_toolTip.AddTool(&m_listResult, L"鼠标右键单击放大显示数据\n左键双击进行标注参数选择");
     m_toolTip.AddTool(m_pParamGrid, L"左键双击进行参数修改\n右键单击删除选中记录");
+    m_toolTip.AddTool(&m_editZoom, L"鼠标左键双击返回");
     m_toolTip.AddTool(GetDlgItem(IDC_JK_ROW_SPIN), L"单击向上按钮上移选中记录\n单击向下按钮下移选中记录");
     m_ready = true;
     return TRUE;
@@ -503,6 +521,105 @@ void CDlgJkxcl::OnMeasuring() {
     CalculateGearGeometry();
     m_tab.SetCurSel(2);
     FillResultList();
+    BuildReport();
+}
+
+void CDlgJkxcl::OnAccuracy() {
+    if (!UpdateData(TRUE)) return;
+    g_strKRange1.Format(L"2~%d", m_nZ1);
+    g_strKRange2.Format(L"2~%d", m_nZ2);
+    CDlgJddj grades(this);
+    if (grades.DoModal() != IDOK) return;
+    if (g_nTabSel == 1) {
+        g_accuracy1988 = grades.m_page1988.m_accuracy;
+        SetWidthsFrom1988(g_accuracy1988);
+    }
+    m_tab.SetCurSel(1);
+    FillResultList();
+    BuildReport();
+    FillGradeCombo();
+}
+
+void CDlgJkxcl::BuildReport() {
+    if (g_nTabSel != 0 && g_nTabSel != 1) return;
+    UpdateData(TRUE);
+    ReportGivenData given;
+    given.m = CStringToDouble(m_strMs);
+    given.z1 = m_nZ1, given.z2 = m_nZ2, given.x1 = m_dBwxs, given.xSum = m_dZbwxs;
+    given.haCoef = m_dCdgxs, given.cCoef = m_dDxxs;
+    for (int part = 0; part < 3; ++part) {
+        given.pressure[part] = SelectedText(m_comboPressure[part]);
+        given.helix[part] = SelectedText(m_comboHelix[part]);
+    }
+    given.betaDegrees = HelixAngle() * 180 / 3.14159265358979323846;
+    ReportSolutionInputs solution;
+    solution.m = given.m, solution.z1 = m_nZ1, solution.z2 = m_nZ2, solution.x1 = m_dBwxs, solution.xSum = m_dZbwxs;
+    solution.haCoef = m_dCdgxs, solution.cCoef = m_dDxxs;
+    solution.alpha = PressureAngle(), solution.beta = HelixAngle();
+    solution.b1 = CStringToDouble(g_strWidth1), solution.b2 = CStringToDouble(g_strWidth2);
+    solution.decimals = m_nXsw;
+    const CalculationReport report =
+        g_nTabSel == 0 ? BuildReport2008(given, solution) : BuildReport1988(given, solution);
+    m_strPinDevText = report.pinDeviationText;
+    m_editZoom.SetWindowText(report.text);
+}
+
+// The report over the whole dialog, on the values of a new calculation.
+void CDlgJkxcl::OnReport() {
+    m_editZoom.m_bZoom = 1;
+    m_editZoom.ShowWindow(SW_SHOW);
+    m_editZoom.SendMessage(WM_LBUTTONDBLCLK, 0, 0);
+    m_editZoom.SetCapture();
+    m_bZoomed = 1;
+    OnCalculate();
+    CalculateGearGeometry();
+    CalcMeasurements();
+    if (g_nTabSel == 0) UpdateTolerances2008();
+    else if (g_nTabSel == 1) UpdateTolerances1988();
+    BuildReport();
+}
+
+// While the report covers the dialog, closing only puts the dialog back.
+void CDlgJkxcl::OnClose() {
+    if (m_bZoomed != 1) {
+        CDialog::OnClose();
+        return;
+    }
+    m_editZoom.m_bZoom = 0;
+    m_editZoom.SendMessage(WM_LBUTTONDBLCLK, 0, 0);
+    ReleaseCapture();
+    SetFocus();
+    m_bZoomed = 0;
+}
+
+void CDlgJkxcl::FillGradeCombo() {
+    if (g_nTabSel != 0 && g_nTabSel != 1) return;
+    m_comboGrade.ResetContent();
+    if (g_nTabSel == 1) {
+        const Accuracy1988& a = g_accuracy1988;
+        m_comboGrade.SetColumnCount(2, 0);
+        m_comboGrade.SetColumnWidths(L"70,80");
+        m_comboGrade.SetColumnFormats(L"DT_LEDT,DT_LEDT");
+        m_comboGrade.AddRow(L"名称,精度等级");
+        const wchar_t* gears[2] = {L"齿轮1", L"配对齿轮"};
+        for (int g = 0; g < 2; ++g) {
+            CString row;
+            row.Format(L"%s,%s-%s-%s", gears[g], a.grade[g][0].GetString(), a.grade[g][1].GetString(),
+                       a.grade[g][2].GetString());
+            m_comboGrade.AddRow(row);
+        }
+    } else {
+        m_comboGrade.SetColumnCount(3, 0);
+        m_comboGrade.SetColumnWidths(L"270,80,100");
+        m_comboGrade.SetColumnFormats(L"DT_LEDT,DT_LEDT,DT_LEDT");
+        m_comboGrade.AddRow(L"公差名称,齿轮1等级,配对齿轮等级");
+        for (int i = 0; i < kTolerance2008Rows; ++i) {
+            CString row;
+            row.Format(L"%s,%s,%s", kTolerance2008RowNames[i], g_arrGrades1[i].GetString(), g_arrGrades2[i].GetString());
+            m_comboGrade.AddRow(row);
+        }
+    }
+    m_comboGrade.SetCurSel(1);
 }
 
 void CDlgJkxcl::OnTableSettings() {

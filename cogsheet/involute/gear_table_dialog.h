@@ -8,6 +8,9 @@
 
 #include <vector>
 
+#include "cogsheet/controls/multi_column_combo.h"
+#include "cogsheet/controls/report_edit.h"
+#include "cogsheet/controls/static_picture.h"
 #include "cogsheet/involute/jkxcl_settings.h"
 #include "cogsheet/involute/parameter_table.h"
 #include "mfc/cdialog.h"
@@ -49,6 +52,9 @@ enum GearTableResource : unsigned {
     IDC_JK_GRID = 5555,
     IDC_JK_SETTINGS = 211,
     IDC_JK_ROW_SPIN = 208,
+    IDC_JK_GRADES = 245,
+    IDC_JK_PICTURE = 225,
+    IDC_JK_REPORT_VIEW = 1017,
     IDR_JK_ROW_MENU = 235,
     ID_JK_ADD_ROW = 32770,
     ID_JK_DELETE_ROW = 32768,
@@ -65,12 +71,17 @@ public:
     int m_nRadio = -1, m_nZ1 = 0, m_nZ2 = 0, m_nXsw = 0, m_nXuanXiang = 0;
     double m_dBwxs = 0, m_dZbwxs = 0, m_dCdgxs = 0, m_dDxxs = 0;
     int m_bMeasureChosen = 0;
+    int m_bZoomed = 0;          // the report view covers the dialog
+    CString m_strPinDevText;    // the last report's deviations over balls (pins)
 
     CString m_strCfgFile;     // trev.cfg
     CString m_strDataFolder;  // the table's data folder (Inv.dat, symbol.dat, Jkxcl.sld)
     CString m_strTolFolder;   // the tolerance tables under the install folder
 
     CComboBox m_comboMs, m_comboHand;
+    CMultiColumnComboBox m_comboGrade;
+    CStaticPicture m_picture;
+    CMyEdit m_editZoom;
     CComboBox m_comboPressure[3], m_comboHelix[3];
     CTabCtrl m_tab;
     CListCtrl m_listResult;
@@ -89,6 +100,11 @@ public:
     // Look the tolerances of the standard up for the grades in effect and the computed pair.
     void UpdateTolerances2008();
     void UpdateTolerances1988();
+    // The summary of the grades in effect in list 245, by the standard.
+    void FillGradeCombo();
+    // The calculation report of the standard in effect into the report view (none when
+    // the standard is neither).
+    void BuildReport();
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -105,6 +121,9 @@ protected:
     afx_msg void OnInputChangedRange(UINT id) { OnInputChanged(); }
     afx_msg void OnCalculate();
     afx_msg void OnMeasuring();
+    afx_msg void OnAccuracy();
+    afx_msg void OnReport();
+    afx_msg void OnClose();
     afx_msg void OnTableSettings();
     afx_msg void OnSelChangeTab(NMHDR* header, LRESULT* result);
     afx_msg void OnDblClkResults(NMHDR* header, LRESULT* result);

@@ -56,10 +56,10 @@ void LoadWormSettings(const CString& file, WormInputs& in) {
     }
 }
 
-void SaveWormSettings(const CString& file, const WormInputs& in) {
+void SaveWormSettings(const CString& file, const WormInputs& in, const std::vector<CString>& rows) {
+    WriteProfileInt(file, kSection, L"DriveType", in.driveType);
     WriteProfileString(file, kSection, L"Ms", in.m);
     WriteProfileString(file, kSection, L"d1", in.d1);
-    WriteProfileInt(file, kSection, L"DriveType", in.driveType);
     WriteProfileInt(file, kSection, L"Z1", in.z1);
     WriteProfileInt(file, kSection, L"Z2", in.z2);
     WriteProfileDouble(file, kSection, L"Bwxs", in.x2);
@@ -69,10 +69,10 @@ void SaveWormSettings(const CString& file, const WormInputs& in) {
     WriteProfileInt(file, kSection, L"Xsw", in.decimals);
     for (const IntegerKey& k : kColourKeys) WriteProfileInt(file, kSection, k.key, g_wormLayout.*k.member);
     for (const RealKey& k : kLengthKeys) WriteProfileDouble(file, kSection, k.key, g_wormLayout.*k.member);
-    WriteProfileInt(file, kSection, L"GridRowCount", static_cast<int>(g_arrWormRows.size()));
-    for (size_t i = 0; i < g_arrWormRows.size(); ++i) {
+    WriteProfileInt(file, kSection, L"GridRowCount", static_cast<int>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
         CString key;
         key.Format(L"Param%d", static_cast<int>(i) + 1);
-        WriteProfileString(file, kSection, key, g_arrWormRows[i]);
+        WriteProfileString(file, kSection, key, rows[i]);
     }
 }

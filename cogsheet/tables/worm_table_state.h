@@ -16,6 +16,7 @@ extern std::vector<CString> g_arrWormRows;
 // over the module's layout (a missing key keeps its value) and the rows "Param1".. of
 // GridRowCount into g_arrWormRows (emptied first).
 void LoadWormSettings(const CString& file, WormInputs& inputs);
-// Writes Ms, d1, DriveType, Z1, Z2, Bwxs, Cdgxs, Dxxs, B, Xsw, the layout keys, GridRowCount
-// and the rows.
-void SaveWormSettings(const CString& file, const WormInputs& inputs);
+// Writes DriveType, Ms, d1, Z1, Z2, Bwxs, Cdgxs, Dxxs, B, Xsw, the layout keys, GridRowCount
+// and the rows "Param1".. (keys beyond the count stay in the file).
+void SaveWormSettings(const CString& file, const WormInputs& inputs, const std::vector<CString>& rows);
+inline void SaveWormSettings(const CString& file, const WormInputs& inputs) { SaveWormSettings(file, inputs, g_arrWormRows); }

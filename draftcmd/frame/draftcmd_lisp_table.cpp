@@ -40,6 +40,10 @@
 #include "draftcmd/frame/weld/weld_symbol.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
+#include "draftcmd/projects/fold_development_commands.h"
+#include "draftcmd/projects/frame_grid_command.h"
+#include "draftcmd/projects/panel_outline_commands.h"
+#include "draftcmd/projects/region_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/steel/angle_steel_command.h"
 #include "draftcmd/parts/steel/steel_weight.h"
@@ -193,7 +197,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:BJ", NotProvidedYet, 0},                            // 74
     {"c:JM", NotProvidedYet, 0},                            // 75
     {"SDTET_LSP", NotProvidedYet, 0},                       // 76
-    {"c:QYTC2", NotProvidedYet, 0},                         // 77
+    {"c:QYTC2", VHTC2, 0},                                  // 77
     {"c:pbscsst", NotProvidedYet, 0},                       // 78
     {"c:autodraw", NotProvidedYet, 0},                      // 79
     {"c:ZKTBLOCK", NotProvidedYet, 0},                      // 80
@@ -243,28 +247,28 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:tlt1", NotProvidedYet, 0},                          // 124
     {"ZrvSaveAs_1_LSP", NotProvidedYet, 0},                 // 125
     {"c:jmsstfs", NotProvidedYet, 0},                       // 126
-    {"c:MQFG", NotProvidedYet, 0},                          // 127
-    {"c:MQDB", NotProvidedYet, 0},                          // 128
+    {"c:MQFG", MQFG, 0},                                   // 127
+    {"c:MQDB", MQDB, 0},                                   // 128
     {"CRJMK_arx_Lsp", NotProvidedYet, 0},                   // 129
     {"c:CRZB", NotProvidedYet, 0},                          // 130
     {"c:ZBBSB", NotProvidedYet, 0},                         // 131
-    {"c:ZrvCutTool", NotProvidedYet, 0},                    // 132
-    {"c:ZrvCutTool2", NotProvidedYet, 0},                   // 133
-    {"c:ZrvCutTool3", NotProvidedYet, 0},                   // 134
+    {"c:ZrvCutTool", ZrvCutTool, 0},                        // 132
+    {"c:ZrvCutTool2", ZrvCutTool2, 0},                      // 133
+    {"c:ZrvCutTool3", ZrvCutTool3, 0},                      // 134
     {"PLSCLB_lsp", NotProvidedYet, 0},                      // 135
     {"PLSCLB_lsp", NotProvidedYet, 0},                      // 136
-    {"ZBZK_lsp", NotProvidedYet, 0},                        // 137
+    {"ZBZK_lsp", ZBZK_lsp, 0},                             // 137
     {"DYDBSX_LSP", NotProvidedYet, 0},                      // 138
     {"XGDBC_lsp", NotProvidedYet, 0},                       // 139
     {"XGDBQ_LSP", NotProvidedYet, 0},                       // 140
     {"SDTE_LSP", NotProvidedYet, 0},                        // 141
-    {"GTDA_LSP", NotProvidedYet, 0},                        // 142
-    {"c:ZrvCutTool", NotProvidedYet, 0},                    // 143
-    {"c:ZrvCutTool2", NotProvidedYet, 0},                   // 144
-    {"c:ZrvCutTool3", NotProvidedYet, 0},                   // 145
-    {"c:SJCC", NotProvidedYet, 0},                          // 146
-    {"c:QYHF", NotProvidedYet, 0},                          // 147
-    {"c:QYTC", NotProvidedYet, 0},                          // 148
+    {"GTDA_LSP", GTDA_LSP, 0},                             // 142
+    {"c:ZrvCutTool", ZrvCutTool, 0},                        // 143
+    {"c:ZrvCutTool2", ZrvCutTool2, 0},                      // 144
+    {"c:ZrvCutTool3", ZrvCutTool3, 0},                      // 145
+    {"c:SJCC", SJCC, 0},                                   // 146
+    {"c:QYHF", VHHF, 0},                                   // 147
+    {"c:QYTC", VHTC, 0},                                   // 148
     {"SDTET_LSP2", NotProvidedYet, 0},                      // 149
     {"PL_Plot_1_LSP", NotProvidedYet, 0},                   // 150
     {"ExcelDataToAtt_LSP1", NotProvidedYet, 0},             // 151

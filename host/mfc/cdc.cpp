@@ -303,6 +303,16 @@ void CDC::DPtoLP(LPPOINT points, int count) const {
     }
 }
 
+void CDC::HIMETRICtoDP(LPSIZE size) const {
+    if (size == nullptr) return;
+    const auto toPixels = [](LONG himetric, int perInch) {
+        const long long scaled = static_cast<long long>(himetric) * perInch;
+        return static_cast<LONG>((scaled + (scaled < 0 ? -1270 : 1270)) / 2540);
+    };
+    size->cx = toPixels(size->cx, GetDeviceCaps(LOGPIXELSX));
+    size->cy = toPixels(size->cy, GetDeviceCaps(LOGPIXELSY));
+}
+
 int CDC::IntersectClipRect(int l, int t, int r, int b) {
     DcState* s = state();
     CPoint a = toDevice(s, l, t), z = toDevice(s, r, b);

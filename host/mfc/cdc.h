@@ -139,6 +139,8 @@ public:
     CPoint GetWindowOrg() const;
     void LPtoDP(LPPOINT points, int count = 1) const;
     void DPtoLP(LPPOINT points, int count = 1) const;
+    // A size in HIMETRIC units (0.01 mm) as device pixels at the context's resolution.
+    void HIMETRICtoDP(LPSIZE size) const;
     int IntersectClipRect(int l, int t, int r, int b);
     int SelectClipRgn(CRgn* region);
     int GetClipBox(LPRECT rect) const;

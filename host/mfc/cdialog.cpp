@@ -53,6 +53,14 @@ BOOL CDialog::createFromTemplate(UINT templateId, CWnd* parent, bool modal) {
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | t->style;
     int width = client.Width() + 2 * kFrameWidth, height = client.Height() + 2 * kFrameWidth + kCaptionHeight;
     CRect rect((kScreenWidth - width) / 2, (kScreenHeight - height) / 2, 0, 0);
+    // A child template (a page inside a tab, say) makes a frameless window at the parent's
+    // top-left corner; it shows when its owner shows it.
+    if (t->style & WS_CHILD) {
+        style = t->style & ~(WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE);
+        width = client.Width(), height = client.Height();
+        rect = CRect(0, 0, 0, 0);
+        modal = false;
+    }
     rect.right = rect.left + width;
     rect.bottom = rect.top + height;
     HWND owner = parent ? parent->m_hWnd : nullptr;

@@ -194,6 +194,8 @@ public:
     int GetItemCount() const { return static_cast<int>(SendMessageW(m_hWnd, TCM_GETITEMCOUNT, 0, 0)); }
     int GetCurSel() const { return static_cast<int>(SendMessageW(m_hWnd, TCM_GETCURSEL, 0, 0)); }
     int SetCurSel(int index) { return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(index))); }
+    // The stand-in's tabs stand in one row.
+    int GetRowCount() const { return 1; }
     // The area under the tabs, in the control's client coordinates.
     void AdjustRect(BOOL larger, LPRECT rect) {
         if (larger) rect->top -= 22;

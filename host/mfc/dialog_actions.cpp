@@ -39,22 +39,28 @@ WindowRecord* findControl(CWnd* dialog, const std::wstring& target) {
         }
         if (caption == target) return r;
     }
-    // A window inside a control (a grid's cell editor, say) by its id, nearest level first.
+    // A window inside a control (a grid's cell editor, a control of a page inside a tab)
+    // by its id, nearest level first; a shown one before a hidden one of the same id, as
+    // two pages of a tab may hold the same ids and only the page in front is reachable.
     std::vector<HWND> level;
     for (HWND c : d->children) {
         if (WindowRecord* r = findWindowRecord(c)) level.insert(level.end(), r->children.begin(), r->children.end());
     }
+    WindowRecord* hidden = nullptr;
     while (id != 0 && !level.empty()) {
         std::vector<HWND> next;
         for (HWND c : level) {
             WindowRecord* r = findWindowRecord(c);
             if (r == nullptr) continue;
-            if (static_cast<int>(r->id) == id) return r;
+            if (static_cast<int>(r->id) == id) {
+                if (IsWindowVisible(r->handle)) return r;
+                if (hidden == nullptr) hidden = r;
+            }
             next.insert(next.end(), r->children.begin(), r->children.end());
         }
         level = std::move(next);
     }
-    return nullptr;
+    return hidden;
 }
 
 bool usable(WindowRecord* r, const std::wstring& verb, const std::wstring& target) {

@@ -140,6 +140,55 @@ TEST_F(DialogTest, QueuedActionsRunHandlersAndValuesComeBackThroughDataExchange)
     EXPECT_TRUE(currentInputQueue().empty());
 }
 
+// Two pages made from one child template inside the sample dialog's add button's place:
+// frameless children at the parent's corner, hidden until shown; the runner's actions
+// reach the control of the page in front, though both pages hold the same id.
+enum { IDD_PAGE = 9010, IDC_PAGE_CHECK = 1101 };
+const DialogTemplate kPage = {L"", 60, 30, L"宋体", 9, WS_CHILD, {{IDC_PAGE_CHECK, DialogControlKind::CheckBox, L"统一", 2, 2, 50, 10}}};
+DialogTemplateRegistration registerPage(IDD_PAGE, kPage);
+
+class PageDialog : public CDialog {
+public:
+    PageDialog() : CDialog(IDD_PAGE) {}
+    int m_clicks = 0;
+    void OnCheck() { ++m_clicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PageDialog, CDialog)
+    ON_BN_CLICKED(IDC_PAGE_CHECK, &PageDialog::OnCheck)
+END_MESSAGE_MAP()
+
+class PagedDialog : public SampleDialog {
+public:
+    PageDialog first, second;
+    CRect secondRect;
+    bool secondShownAtStart = true;
+    BOOL OnInitDialog() override {
+        SampleDialog::OnInitDialog();
+        first.Create(IDD_PAGE, GetDlgItem(IDC_NAMES));
+        second.Create(IDD_PAGE, GetDlgItem(IDC_NAMES));
+        secondShownAtStart = second.IsWindowVisible() != FALSE;
+        second.GetWindowRect(&secondRect);
+        GetDlgItem(IDC_NAMES)->ScreenToClient(&secondRect);
+        second.ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+};
+
+TEST_F(DialogTest, ChildTemplatesMakePagesAndActionsReachThePageInFront) {
+    queue(L"check", L"1101");
+    queue(L"click", L"IDOK");
+    PagedDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_FALSE(dlg.secondShownAtStart);
+    EXPECT_EQ(dlg.secondRect, CRect(0, 0, 90, 45)) << "60 x 30 dialog units of a 9-point font, no frame: "
+                                                   << dlg.secondRect.left << "," << dlg.secondRect.top << ","
+                                                   << dlg.secondRect.right << "," << dlg.secondRect.bottom;
+    EXPECT_EQ(dlg.first.m_clicks, 0);
+    EXPECT_EQ(dlg.second.m_clicks, 1) << currentTranscript().text();
+}
+
 TEST_F(DialogTest, AMenuItemNamedWhileNoMenuIsOpenIsNotedAndTheRunGoesOn) {
     queue(L"menu", L"", L"添加新行");
     queue(L"click", L"IDOK");

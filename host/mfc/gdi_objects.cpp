@@ -288,6 +288,8 @@ bool pictureFileExists(const std::string& pathWithoutExtension) {
 
 }  // namespace
 
+std::wstring moduleResourceFolder(HINSTANCE module) { return resourceFolder(module); }
+
 std::string resourceFilePath(HINSTANCE module, LPCWSTR name, ResourceKind kind) {
     auto id = reinterpret_cast<ULONG_PTR>(name);
     std::wstring file = id <= 0xFFFF ? std::to_wstring(id) : std::wstring(name);

@@ -158,6 +158,8 @@ HOST_API void setBitmapResourceFolder(HINSTANCE module, const std::wstring& fold
 // the kind's subfolder when a .png or .bmp of the name is there, else in the folder.
 enum class ResourceKind { Icon, Bitmap };
 HOST_API std::string resourceFilePath(HINSTANCE module, LPCWSTR name, ResourceKind kind);
+// The resource folder of a module (see LoadBitmap above).
+HOST_API std::wstring moduleResourceFolder(HINSTANCE module);
 // A bitmap handle owning an RGB24 image surface (ARGB32 for icons).
 HOST_API HBITMAP bitmapFromSurface(cairo_surface_t* surface);
 #define MAKEINTRESOURCE(id) (reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(id))))

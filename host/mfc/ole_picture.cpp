@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -81,15 +82,38 @@ private:
 
 }  // namespace
 
-HRESULT OleLoadPicturePath(LPCOLESTR path, void*, DWORD, OLE_COLOR, REFIID, void** picture) {
-    if (picture) *picture = nullptr;
-    if (!path || !picture) return E_INVALIDARG;
-    std::ifstream in(winNativePath(path), std::ios::binary);
-    if (!in) return E_FAIL;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+namespace {
+
+HRESULT PictureOfBytes(const std::string& bytes, void** picture) {
     cairo_surface_t* surface = readJpegBytes(bytes);
     if (!surface) surface = readBmpBytes(bytes);
     if (!surface) return E_FAIL;
     *picture = static_cast<IPicture*>(new FilePicture(surface));
     return S_OK;
+}
+
+}  // namespace
+
+HRESULT OleLoadPicturePath(LPCOLESTR path, void*, DWORD, OLE_COLOR, REFIID, void** picture) {
+    if (picture) *picture = nullptr;
+    if (!path || !picture) return E_INVALIDARG;
+    std::ifstream in(winNativePath(path), std::ios::binary);
+    if (!in) return E_FAIL;
+    return PictureOfBytes(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), picture);
+}
+
+HRESULT OleLoadPicture(IStream* stream, LONG size, BOOL, REFIID, void** picture) {
+    if (picture) *picture = nullptr;
+    if (!stream || !picture || size < 0) return E_INVALIDARG;
+    std::string bytes;
+    char chunk[4096];
+    for (;;) {
+        const ULONG wanted = size == 0 ? sizeof(chunk)
+                                       : static_cast<ULONG>(std::min<size_t>(sizeof(chunk), size - bytes.size()));
+        if (wanted == 0) break;
+        ULONG read = 0;
+        if (stream->Read(chunk, wanted, &read) < 0 || read == 0) break;
+        bytes.append(chunk, read);
+    }
+    return PictureOfBytes(bytes, picture);
 }

@@ -1,7 +1,7 @@
 // The system picture loader: OleLoadPicturePath opens a BMP or JPEG file (known by its
-// first bytes, whatever its extension) as an IPicture, which tells its size in HIMETRIC
-// units (0.01 mm; 96 pixels to the inch) and renders itself into a device context,
-// stretched to any rectangle. The picture has no palette and is never transparent.
+// first bytes, whatever its extension) as an IPicture, and OleLoadPicture reads one from a
+// stream. A picture tells its size in HIMETRIC units (0.01 mm; 96 pixels to the inch) and
+// renders itself into a device context, stretched to any rectangle. The picture has no palette and is never transparent.
 #pragma once
 
 #include "base/platform_types.h"
@@ -21,6 +21,9 @@ typedef const wchar_t* LPCOLESTR;
 #define PICTURE_SCALABLE 0x1L
 #define PICTURE_TRANSPARENT 0x2L
 #define HIMETRIC_INCH 2540
+#ifndef S_FALSE
+#define S_FALSE 1L
+#endif
 
 struct IID {
     unsigned long id;
@@ -46,7 +49,20 @@ protected:
     virtual ~IPicture() = default;
 };
 
+// A source of bytes for OleLoadPicture (the reading part of the platform's stream).
+class HOST_API IStream {
+public:
+    // S_OK with *read bytes (fewer than asked at the end; S_FALSE when none are left).
+    virtual HRESULT Read(void* buffer, ULONG count, ULONG* read) = 0;
+
+protected:
+    virtual ~IStream() = default;
+};
+
 // S_OK with *picture (one reference, released by the caller) for a readable BMP or JPEG
 // file; E_FAIL otherwise (*picture null).
 HOST_API HRESULT OleLoadPicturePath(LPCOLESTR path, void* caller, DWORD reserved, OLE_COLOR colour, REFIID iid,
                                     void** picture);
+// As OleLoadPicturePath, from the next size bytes of the stream (the whole rest of it
+// when size is 0).
+HOST_API HRESULT OleLoadPicture(IStream* stream, LONG size, BOOL runMode, REFIID iid, void** picture);

@@ -14,8 +14,10 @@
 
 #include <jpeglib.h>
 
+#include "mfc/archive_stream.h"
 #include "mfc/cdc.h"
 #include "mfc/gdi_objects.h"
+#include "mfc/raw_resources.h"
 #include "win/file_system.h"
 
 namespace {
@@ -127,6 +129,54 @@ TEST_F(OlePictureTest, ABmpLoadsWhateverItsNameAndOtherFilesAreRefused) {
         EXPECT_EQ(Load(Write(name, bytes)), nullptr) << name;
     }
     EXPECT_EQ(Load(winPathFromNative((folder / "missing.jpg").string())), nullptr);
+}
+
+TEST_F(OlePictureTest, APictureLoadsFromAStreamOfAFileOrOfMemoryOrOfAResource) {
+    const std::string jpeg = TwoBandJpeg();
+    auto widthOf = [](IStream* stream, LONG size) {
+        void* loaded = nullptr;
+        if (OleLoadPicture(stream, size, FALSE, IID_IPicture, &loaded) != S_OK) return -1L;
+        OLE_XSIZE_HIMETRIC width = 0;
+        static_cast<IPicture*>(loaded)->get_Width(&width);
+        static_cast<IPicture*>(loaded)->Release();
+        return static_cast<long>(width);
+    };
+
+    CFile file;
+    ASSERT_TRUE(file.Open(Write("bands.jpg", jpeg).c_str(), CFile::modeRead | CFile::shareDenyWrite));
+    {
+        CArchive archive(&file, CArchive::load, 100);  // a buffer much smaller than the picture
+        CArchiveStream stream(&archive);
+        EXPECT_EQ(widthOf(&stream, 0), 1058);
+    }
+    file.Close();
+
+    std::vector<BYTE> bytes(jpeg.begin(), jpeg.end());
+    CMemFile memory(bytes.data(), static_cast<UINT>(bytes.size()));
+    {
+        CArchive archive(&memory, CArchive::load);
+        CArchiveStream stream(&archive);
+        EXPECT_EQ(widthOf(&stream, static_cast<LONG>(bytes.size())), 1058);
+    }
+    memory.SeekToBegin();
+    {
+        CArchive archive(&memory, CArchive::load);
+        CArchiveStream stream(&archive);
+        EXPECT_EQ(widthOf(&stream, static_cast<LONG>(bytes.size() / 2)), -1) << "half a picture";
+    }
+
+    // Typed resources are files of the module's resource folder.
+    const HINSTANCE module = reinterpret_cast<HINSTANCE>(0x5eed);
+    setBitmapResourceFolder(module, folder.wstring());
+    std::filesystem::create_directories(folder / "image");
+    std::ofstream(folder / "image" / "301.jpg", std::ios::binary) << jpeg;
+    HRSRC found = FindResource(module, MAKEINTRESOURCE(301), L"IMAGE");
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(SizeofResource(module, found), jpeg.size());
+    const BYTE* locked = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(locked), jpeg.size()), jpeg);
+    EXPECT_EQ(FindResource(module, MAKEINTRESOURCE(302), L"IMAGE"), nullptr);
+    EXPECT_EQ(FindResource(module, MAKEINTRESOURCE(301), L"BITMAP"), nullptr);
 }
 
 }  // namespace

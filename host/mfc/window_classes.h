@@ -60,6 +60,7 @@ HOST_API HCURSOR LoadCursorW(HINSTANCE module, LPCWSTR name);
 #define AFX_IDC_HSPLITBAR 30981
 #define RT_CURSOR (reinterpret_cast<LPCWSTR>(1))
 #define RT_GROUP_CURSOR (reinterpret_cast<LPCWSTR>(12))
+#define RT_GROUP_ICON (reinterpret_cast<LPCWSTR>(14))
 // The module whose resources hold the named resource: the framework's module for its own
 // cursors, otherwise the current resource module (AfxGetResourceHandle).
 HOST_API HINSTANCE AfxFindResourceHandle(LPCWSTR name, LPCWSTR type);

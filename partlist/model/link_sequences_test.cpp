@@ -1,6 +1,7 @@
 // Balloons and parts-list rows point at each other, and every command keeps them in step.
-// Random edit sequences (place a balloon, make its rows, merge, split, erase a balloon or a
-// row, move, copy, explode, save and reopen in the drawing file) run over a drawing of
+// Random edit sequences (place a balloon, insert a number, make its rows, merge, split,
+// erase a balloon or a row, move, copy a balloon or a row, explode, save and reopen in the
+// drawing file) run over a drawing of
 // balloons of two classes in two frames; after every step the links are checked both
 // ways, row numbers are unique per class and frame and show their balloon's numbers, U
 // gives back exactly the drawing before the step, and a save and reopen changes no entity
@@ -11,6 +12,7 @@
 // seeds for that long (scripts/run-fuzz.sh runs it so).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -33,9 +35,11 @@
 
 namespace {
 
-enum class Op { Place, MakeRows, Merge, Split, EraseBalloon, EraseRow, Move, Copy, Explode, SaveReopen };
-const char* const kOpNames[] = {"place", "make-rows", "merge", "split", "erase-balloon",
-                                "erase-row", "move", "copy", "explode", "save-reopen"};
+// Later kinds of step are added at the end, so that the kept sequences keep their meaning.
+enum class Op { Place, MakeRows, Merge, Split, EraseBalloon, EraseRow, Move, Copy, Explode, SaveReopen, InsertNumber, CopyRow };
+constexpr uint32_t kOpCount = 12;
+const char* const kOpNames[] = {"place",   "make-rows", "merge",       "split",         "erase-balloon", "erase-row",
+                                "move",    "copy",      "explode",     "save-reopen",   "insert-number", "copy-row"};
 
 // One step: what it does, the choice of its targets and places, and whether U follows it
 // (which must give back the drawing before it).
@@ -100,10 +104,13 @@ protected:
     // The frame a point is nearer to, for placing.
     static int nearFrame(const AcGePoint3d& p) { return p.x >= 255 ? 1 : 0; }
 
+    // Where the next rows of a balloon at a point go: its frame's table.
+    static AcGePoint3d rowCornerFor(const AcGePoint3d& balloonAt) {
+        return {kFrameX[nearFrame(balloonAt)] + 205, 5 + 8 * static_cast<double>(CollectTableRowIds().length() % 30), 0};
+    }
     // The rows of a balloon as the parts-list commands make them, at its frame's table.
     static void makeRowsOf(AcDbObjectId balloon) {
-        const DoRevParam p = balloonBlock(balloon);
-        AcGePoint3d at(kFrameX[nearFrame(p.ptBase0)] + 205, 5 + 8 * static_cast<double>(CollectTableRowIds().length() % 30), 0);
+        AcGePoint3d at = rowCornerFor(balloonBlock(balloon).ptBase0);
         CKVDoRevTableRow record;
         AcDbObjectIdArray made;
         CreateRowsForBalloon(record, balloon, 1.0, at, made);
@@ -226,7 +233,7 @@ protected:
     }
 
     // The first broken rule of the drawing, "" when every link is in step.
-    static std::string brokenRule() {
+    std::string brokenRule() const {
         const std::vector<BalloonFacts> bs = balloons();
         const std::vector<RowFacts> rs = rows();
         std::map<AcDbObjectId, const RowFacts*> rowOf;
@@ -259,6 +266,10 @@ protected:
                            handleOf(link) + ", whose list lacks it: " + listText(*balloon->second);
             }
             if (r.param.iDoRev <= 0 || frameOf(r.param.ptBase0) < 0) continue;
+            // A row the user copied shows its number twice, also once rows made for a balloon
+            // of that number take it up (the parts-list check command is there to find such
+            // rows); its links are checked as any row's.
+            if (m_rowCopies.count(handleOf(r.id))) continue;
             const std::wstring cls = r.param.sClassName.IsEmpty() ? std::wstring(kClasses[0]) : r.param.sClassName.GetString();
             if (!numbers.insert({cls, frameOf(r.param.ptBase0), r.param.iDoRev}).second)
                 return "two rows numbered " + std::to_string(r.param.iDoRev) + " of class " + winWideToUtf8(cls) +
@@ -289,9 +300,21 @@ protected:
             asCommand(source);
             return true;
         }
-        case Op::MakeRows:
-            if (balloon) makeRowsOf(balloon->id);
-            break;
+        case Op::MakeRows: {
+            // The picking command: the balloon, the table corner, and Enter at the next pick.
+            if (!balloon) break;
+            const AcGePoint3d at = rowCornerFor(balloon->param.ptBase0);
+            typed(L"ZrvCJMXB", {pickOf(balloon->id, balloon->param.ptBase0), InputEntry::makePoint(at.x, at.y),
+                                InputEntry::makeEnter()});
+            return true;
+        }
+        case Op::InsertNumber: {
+            // A point in the balloon's frame, then the balloon the new number joins.
+            if (!balloon) break;
+            const AcGePoint3d& at = balloon->param.ptBase0;
+            typed(L"ZrvVHCRXH1", {InputEntry::makePoint(at.x, at.y), pickOf(balloon->id, at)});
+            return true;
+        }
         case Op::Merge:
             if (bs.size() >= 2) {
                 const BalloonFacts& second = bs[step.other % bs.size()];
@@ -314,16 +337,19 @@ protected:
             typed(L"ERASE", {pickOf(row->id, row->param.ptBase0), InputEntry::makeEnter()});
             return true;
         case Op::Move:
-        case Op::Copy: {
-            // Rows are moved, not copied: a row's copy is a second row of its number, which
-            // the parts-list check command is there to find.
-            const bool ofRow = row && step.op == Op::Move && step.other % 3 == 0;
+        case Op::Copy:
+        case Op::CopyRow: {
+            const bool ofRow = row && (step.op == Op::CopyRow || (step.op == Op::Move && step.other % 3 == 0));
             if (!balloon && !ofRow) break;
             const AcDbObjectId id = ofRow ? row->id : balloon->id;
             const AcGePoint3d at = ofRow ? row->param.ptBase0 : balloon->param.ptBase0;
             typed(step.op == Op::Move ? L"MOVE" : L"COPY",
                   {pickOf(id, at), InputEntry::makeEnter(), InputEntry::makePoint(0, 0), InputEntry::makePoint(dx, dy),
                    InputEntry::makeEnter()});
+            if (step.op == Op::CopyRow)
+                for (const RowFacts& r : this->rows())
+                    if (std::none_of(rs.begin(), rs.end(), [&](const RowFacts& old) { return old.id == r.id; }))
+                        m_rowCopies.insert(handleOf(r.id));
             return true;
         }
         case Op::Explode: {
@@ -344,6 +370,7 @@ protected:
 
     // Runs the steps from the starting drawing; the first failure, or nothing.
     std::optional<std::string> run(const std::vector<Step>& steps) {
+        m_rowCopies.clear();
         if (hostReadDrawing(database(), m_start) != Acad::eOk) return "the starting drawing did not read back";
         if (std::string broken = brokenRule(); !broken.empty()) return "at the start: " + broken;
         for (size_t i = 0; i < steps.size(); ++i) {
@@ -370,7 +397,7 @@ protected:
         std::mt19937 random(seed);
         std::vector<Step> steps;
         for (size_t i = 0; i < count; ++i) {
-            const Op op = static_cast<Op>(random() % 10);
+            const Op op = static_cast<Op>(random() % kOpCount);
             steps.push_back({op, static_cast<uint32_t>(random() % 1000), static_cast<uint32_t>(random() % 10000),
                              random() % 4 == 0});
         }
@@ -404,7 +431,8 @@ protected:
                       << describe(shortest);
     }
 
-    std::string m_start;  // the starting drawing as a drawing file
+    std::string m_start;                 // the starting drawing as a drawing file
+    std::set<std::string> m_rowCopies;   // handles of the rows copied by the steps so far
 };
 
 TEST_F(LinkSequences, FixedSeedsKeepEveryLink) {

@@ -75,7 +75,8 @@ resbuf* ReadLines(const ACHAR* name, int code, Fallback fallback) {
     return LinesAsChain(lines, code);
 }
 
-bool IsFullPath(const ACHAR* name) { return name[0] == L'\\' || (name[0] && name[1] == L':'); }
+// A drive letter, a leading backslash, or the stand-in's own absolute paths.
+bool IsFullPath(const ACHAR* name) { return name[0] == L'\\' || name[0] == L'/' || (name[0] && name[1] == L':'); }
 
 // The blank-separated words of a text.
 std::vector<std::wstring> Words(const std::wstring& text) {

@@ -9,6 +9,6 @@ except ImportError:
 
 doc = ezdxf.readfile(sys.argv[1])
 def point(p):
-    return f"{round(p.x, 6):g},{round(p.y, 6):g}"
+    return f"{round(p.x, 6) + 0.0:g},{round(p.y, 6) + 0.0:g}"  # no "-0"
 for line in sorted(f"{point(l.dxf.start)} {point(l.dxf.end)}" for l in doc.modelspace().query("LINE")):
     print(line)

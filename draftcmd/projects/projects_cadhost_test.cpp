@@ -1,0 +1,64 @@
+// The curtain-wall commands in cadhost, loaded from an install copy as the host loads the
+// module, their drawings read back by ezdxf and pictured.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/install_copy_fixture.h"
+#include "db/testing/python_check.h"
+
+namespace {
+
+class ProjectsCadhost : public InstallCopyTest {};
+
+TEST_F(ProjectsCadhost, FrameGridOfThreeByTwoAndAFilledRegionWithAnOpening) {
+    const std::string dxf = File("grid.dxf"), png = File("grid.png");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/projects/testdata/frame_grid.scr"), {"--save", dxf, "--png", png});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/projects/testdata/frame_grid_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // Grid: four columns, the base line and two beams, three spacings and the width, two
+    // spacings and the height. Region: border, two horizontal lines of which the one
+    // through the opening in two parts, two vertical lines of which one in two parts; its
+    // left chain dimensioned.
+    EXPECT_EQ(read.output,
+              "LINE 0 7\nLINE OTHER1 10\n"
+              "DIM 1000 0,0\nDIM 1000 0,1000\nDIM 1000 6000,0\nDIM 1000 6000,1000\n"
+              "DIM 1500 0,0\nDIM 1500 1500,0\nDIM 1500 3000,0\nDIM 2000 0,0\nDIM 4500 0,0\nDIM 500 6000,2000\n")
+        << run.output;
+}
+
+TEST_F(ProjectsCadhost, PanelOutlineOfACellInsetByHalfTheJoint) {
+    const std::string dxf = File("panel.dxf"), png = File("panel.png");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/projects/testdata/panel_outline.scr"),
+                                              {"--save", dxf, "--png", png});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/projects/testdata/polyline_boxes_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // The cell's outline and the panel 10 inside it; the construction lines are gone.
+    EXPECT_EQ(read.output, "closed 4 1180x580 at 10,10\nclosed 4 1200x600 at 0,0\nLINES 5\n") << run.output;
+}
+
+TEST_F(ProjectsCadhost, SimpleFoldStripOnAnEdgeOf500) {
+    const std::filesystem::path parameters = install / "base" / "2017" / "ZheBianZhanKai" / "ZheBianZhanKai.prj";
+    std::filesystem::create_directories(parameters.parent_path());
+    std::ofstream(parameters, std::ios::binary) << "[Form1]\r\nZB_Width=25\r\nDB_Delet=2\r\nPD1=0\r\nPD2=1\r\n";
+    const std::string dxf = File("strip.dxf"), png = File("strip.png");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/projects/testdata/fold_strip.scr"),
+                                              {"--save", dxf, "--png", png});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/tools/testdata/line_ends_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // The edge and the strip 25 below it: its corners (0,-25) and (500,-25).
+    EXPECT_EQ(read.output, "0,-25 0,0\n0,-25 500,-25\n0,0 500,0\n500,-25 500,0\n") << run.output;
+}
+
+}  // namespace

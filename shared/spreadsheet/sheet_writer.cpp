@@ -1,0 +1,104 @@
+// The text-sheet writer over libxlsxwriter.
+#include "spreadsheet/sheet_writer.h"
+
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "win/code_pages.h"
+#include "win/file_system.h"
+
+namespace {
+
+// Whether a file can be written at the native path, leaving the file system as it was.
+bool CanCreateFile(const std::string& native) {
+    if (native.empty()) return false;
+    std::error_code error;
+    const std::filesystem::path file(native);
+    if (std::filesystem::is_directory(file, error)) return false;
+    if (std::filesystem::exists(file, error)) return access(native.c_str(), W_OK) == 0;
+    FILE* probe = std::fopen(native.c_str(), "wb");
+    if (probe == nullptr) return false;
+    std::fclose(probe);
+    std::filesystem::remove(file, error);
+    return true;
+}
+
+}  // namespace
+
+struct TextSheetWriter::Book {
+    lxw_workbook* workbook = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    ~Book() {
+        if (workbook) lxw_workbook_free(workbook);
+    }
+};
+
+const wchar_t* SheetWriterName() { return L"libxlsxwriter"; }
+
+TextSheetWriter::TextSheetWriter() = default;
+TextSheetWriter::~TextSheetWriter() = default;
+
+SheetWriteStatus TextSheetWriter::Open(std::wstring_view path, std::wstring_view sheetName) {
+    m_book.reset();
+    m_nextRow = 0;
+    m_status = SheetWriteStatus::kCannotCreate;
+    const std::string native = winNativePath(path);
+    if (sheetName.empty() || !CanCreateFile(native)) return m_status;
+    auto book = std::make_unique<Book>();
+    book->workbook = workbook_new(native.c_str());
+    if (book->workbook == nullptr) return m_status;
+    const std::string name = winWideToUtf8(sheetName);
+    if (workbook_validate_sheet_name(book->workbook, name.c_str()) != LXW_NO_ERROR) return m_status;
+    book->sheet = workbook_add_worksheet(book->workbook, name.c_str());
+    if (book->sheet == nullptr) return m_status;
+    m_book = std::move(book);
+    m_status = SheetWriteStatus::kWritten;
+    return m_status;
+}
+
+SheetWriteStatus TextSheetWriter::AddRow(const SheetRow& cells) {
+    if (m_status != SheetWriteStatus::kWritten || !m_book) return m_status;
+    if (m_nextRow >= LXW_ROW_MAX || cells.size() > LXW_COL_MAX) {
+        m_status = SheetWriteStatus::kWriteFailed;
+        return m_status;
+    }
+    for (size_t c = 0; c < cells.size(); ++c) {
+        if (cells[c].empty()) continue;
+        const std::string text = winWideToUtf8(cells[c]);
+        if (worksheet_write_string(m_book->sheet, static_cast<lxw_row_t>(m_nextRow), static_cast<lxw_col_t>(c),
+                                   text.c_str(), nullptr) != LXW_NO_ERROR) {
+            m_status = SheetWriteStatus::kWriteFailed;
+            return m_status;
+        }
+    }
+    ++m_nextRow;
+    return m_status;
+}
+
+SheetWriteStatus TextSheetWriter::Close() {
+    if (!m_book) return m_status;
+    lxw_workbook* workbook = m_book->workbook;
+    m_book->workbook = nullptr;
+    m_book.reset();
+    // A workbook whose row failed is still written with the rows before it.
+    const lxw_error error = workbook_close(workbook);
+    if (m_status != SheetWriteStatus::kWritten) return m_status;
+    if (error == LXW_ERROR_CREATING_XLSX_FILE) m_status = SheetWriteStatus::kCannotCreate;
+    else if (error != LXW_NO_ERROR) m_status = SheetWriteStatus::kWriteFailed;
+    return m_status;
+}
+
+SheetWriteStatus WriteTextSheet(std::wstring_view path, std::wstring_view sheetName, const SheetRows& rows) {
+    TextSheetWriter writer;
+    SheetWriteStatus status = writer.Open(path, sheetName);
+    for (const SheetRow& row : rows) {
+        if (status != SheetWriteStatus::kWritten) break;
+        status = writer.AddRow(row);
+    }
+    const SheetWriteStatus closed = writer.Close();
+    return status != SheetWriteStatus::kWritten ? status : closed;
+}
