@@ -193,6 +193,42 @@ TEST_F(PartsListEditorToolsTest, StandardPartsOfTheWholeDrawingBecomeNewLinesOnc
     EXPECT_TRUE(Asked());
 }
 
+TEST_F(PartsListEditorToolsTest, UnitWeightsComeFromTheMaterialLibraryAndTotalsFollowTheQuantity) {
+    WriteProfileString(ini, L"DimDoRev", L"CalWeightBit", L"2");
+    Balloons(3);
+    WatchedEditor dialog;
+    Run(dialog, {SetCell(1, kName, L"扁钢3X20"), SetCell(1, kCode, L"GB/T 702-2017"), SetCell(1, 8, L"L=2000"),
+                 SetCell(1, kQuantity, L"2"), SetCell(2, kName, L"扁钢3X20"), SetCell(2, kQuantity, L"件"),
+                 SetCell(3, kName, L"木头"), SetCell(3, kUnit, L"7"), Action(L"click", L"240"),
+                 Action(L"click", L"IDCANCEL"), Answer(L"IDNO")});
+    EXPECT_EQ(dialog.left.Column(kUnit), (Texts{L"0.94", L"0.47", L"7"})) << "an unknown material keeps its row";
+    EXPECT_EQ(dialog.left.Column(kTotal), (Texts{L"1.88", L"", L""})) << "a quantity that is no number: no total";
+    EXPECT_EQ(dialog.sTotalWeight, CString(L"1.88"));
+}
+
+TEST_F(PartsListEditorToolsTest, OneStandardPartFillsTheCurrentLineAfterAPickWithoutData) {
+    Balloons(2);
+    const AcDbObjectId plain = addLine({700, 0, 0}, {710, 0, 0});
+    const AcDbObjectId nut = addCircle({500, 0, 0}, 1);
+    acdbRegApp(L"NUTGB");
+    resbuf* data = acutBuildList(1001, L"NUTGB", 1070, 1000, 1000, L"螺母M10", 1000, L"GB/T 6170", 1000, L"0.011",
+                                 1000, L"x", 0);
+    AcDbObject* object = nullptr;
+    acdbOpenObject(object, nut, AcDb::kForWrite);
+    object->setXData(data);
+    object->close();
+    acutRelRb(data);
+    WatchedEditor dialog;
+    Run(dialog, Joined({{SetCell(2, kQuantity, L"3")}, Menu(2, kName, L"提取标准件"), {PickOf(plain), PickOf(nut)},
+                        {Action(L"click", L"IDCANCEL"), Answer(L"IDNO")}}));
+    EXPECT_TRUE(Printed(L"请选择标准件<回车退出>:"));
+    EXPECT_TRUE(Printed(L"选择的实体没有标准件内容,请重新选择<回车退出>:"));
+    ASSERT_EQ(dialog.left.text.size(), 2u) << "no line added";
+    EXPECT_EQ(dialog.left.text[1][kName], L"螺母M10");
+    EXPECT_EQ(dialog.left.text[1][kUnit], L"0.011");
+    EXPECT_EQ(dialog.left.text[1][kQuantity], L"3") << "an empty quantity of the part leaves the cell";
+}
+
 TEST_F(PartsListEditorToolsTest, LookingAtTheDrawingWaitsForOneInput) {
     Balloons(1);
     WatchedEditor dialog;
