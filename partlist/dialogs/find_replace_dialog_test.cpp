@@ -53,6 +53,7 @@ class FindReplaceDialogTest : public DialogCommandTest {
 protected:
     void SetUp() override {
         DialogCommandTest::SetUp();
+        UseModuleImages();
         ini = GetUserDataFolderPart() + L"\\ZRVKavel.ini";
     }
     void WriteHistory(const wchar_t* prefix, const std::vector<std::wstring>& texts) {

@@ -50,6 +50,10 @@ private:
 
 class RowOptionDialogsTest : public DialogCommandTest {
 protected:
+    void SetUp() override {
+        DialogCommandTest::SetUp();
+        UseModuleImages();
+    }
     static void Queue(const std::vector<InputEntry>& actions) {
         for (const InputEntry& e : actions) currentInputQueue().push(e);
     }

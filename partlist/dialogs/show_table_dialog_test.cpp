@@ -36,6 +36,10 @@ protected:
 
 class ShowTableDialogTest : public DialogCommandTest {
 protected:
+    void SetUp() override {
+        DialogCommandTest::SetUp();
+        UseModuleImages();
+    }
     struct Answer {
         Texts titles, cells;
         int dataRows = 0, columns = 0;

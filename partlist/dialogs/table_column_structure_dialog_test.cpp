@@ -41,6 +41,7 @@ class ColumnStructureDialogTest : public DialogCommandTest {
 protected:
     void SetUp() override {
         DialogCommandTest::SetUp();
+        UseModuleImages();
         ini = GetSupportFolderPart() + L"\\ZRVKavel.ini";
         WritePrivateProfileStringW(L"XHTableColumn", nullptr, nullptr, ini);
     }
