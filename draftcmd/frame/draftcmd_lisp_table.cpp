@@ -45,6 +45,8 @@
 #include "draftcmd/projects/panel_outline_commands.h"
 #include "draftcmd/projects/region_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/shaft/shaft_commands.h"
+#include "draftcmd/parts/shaft/shaft_designer.h"
 #include "draftcmd/parts/steel/angle_steel_command.h"
 #include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
@@ -380,38 +382,38 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdnsprocket4", qdnsprocket4, 2},                      // 257
     {"qdnsprocket5", qdnsprocket5, 2},                      // 258
     {"qdnsprocket6", qdnsprocket6, 2},                      // 259
-    {"c:ZRVctz", NotProvidedYet, 0},                        // 260
-    {"c:ZRVtjzd", NotProvidedYet, 0},                       // 261
-    {"c:ZRVxgzd", NotProvidedYet, 0},                       // 262
-    {"c:ZRVsczd", NotProvidedYet, 0},                       // 263
-    {"c:ZRVzddj", NotProvidedYet, 0},                       // 264
-    {"c:ZRVscdj", NotProvidedYet, 0},                       // 265
-    {"c:ZRVykdj", NotProvidedYet, 0},                       // 266
-    {"c:ZRVzddy", NotProvidedYet, 0},                       // 267
-    {"c:ZRVscdy", NotProvidedYet, 0},                       // 268
-    {"c:ZRVbzzdcc", NotProvidedYet, 0},                     // 269
-    {"c:ZRVzdny", NotProvidedYet, 0},                       // 270
+    {"c:ZRVctz", ZRVctz, 0},                                // 260
+    {"c:ZRVtjzd", ShaftCommand<5>, 0},                      // 261
+    {"c:ZRVxgzd", ShaftCommand<1>, 0},                      // 262
+    {"c:ZRVsczd", ShaftCommand<6>, 0},                      // 263
+    {"c:ZRVzddj", ShaftCommand<2>, 0},                      // 264
+    {"c:ZRVscdj", ShaftCommand<7>, 0},                      // 265
+    {"c:ZRVykdj", ShaftCommand<3>, 0},                      // 266
+    {"c:ZRVzddy", ShaftCommand<4>, 0},                      // 267
+    {"c:ZRVscdy", ShaftCommand<8>, 0},                      // 268
+    {"c:ZRVbzzdcc", ShaftCommand<9>, 0},                    // 269
+    {"c:ZRVzdny", ShaftCommand<10>, 0},                     // 270
     {"c:ZRVzcst", NotProvidedYet, 0},                       // 271
-    {"c:ZRVzsj", NotProvidedYet, 0},                        // 272
-    {"c:ZRVqbdj", NotProvidedYet, 0},                       // 273
-    {"c:ZRVqbdy", NotProvidedYet, 0},                       // 274
-    {"c:ZRVJTDC", NotProvidedYet, 0},                       // 275
-    {"c:ZRVJDQC", NotProvidedYet, 0},                       // 276
-    {"c:ZRVQBBZ", NotProvidedYet, 0},                       // 277
-    {"c:ZRVJJC", NotProvidedYet, 0},                        // 278
-    {"c:ZRVDDZ", NotProvidedYet, 0},                        // 279
-    {"c:ZRVJLW", NotProvidedYet, 0},                        // 280
-    {"c:ZRVJZXK", NotProvidedYet, 0},                       // 281
-    {"c:ZRVJCL", NotProvidedYet, 0},                        // 282
-    {"c:ZRVJWG", NotProvidedYet, 0},                        // 283
-    {"c:ZRVJJXHJ", NotProvidedYet, 0},                      // 284
-    {"c:ZRVSCJC", NotProvidedYet, 0},                       // 285
-    {"c:ZRVSCDD", NotProvidedYet, 0},                       // 286
-    {"c:ZRVSCLW", NotProvidedYet, 0},                       // 287
-    {"c:ZRVSCZXK", NotProvidedYet, 0},                      // 288
-    {"c:ZRVSCCL", NotProvidedYet, 0},                       // 289
-    {"c:ZRVSCWG", NotProvidedYet, 0},                       // 290
-    {"c:ZRVSCJXHJ", NotProvidedYet, 0},                     // 291
+    {"c:ZRVzsj", ZRVzsj, 0},                                // 272
+    {"c:ZRVqbdj", ShaftCommand<11>, 0},                     // 273
+    {"c:ZRVqbdy", ShaftCommand<12>, 0},                     // 274
+    {"c:ZRVJTDC", ShaftCommand<13>, 0},                     // 275
+    {"c:ZRVJDQC", ShaftCommand<14>, 0},                     // 276
+    {"c:ZRVQBBZ", ShaftCommand<16>, 0},                     // 277
+    {"c:ZRVJJC", ShaftCommand<15>, 0},                      // 278
+    {"c:ZRVDDZ", ShaftCommand<17>, 0},                      // 279
+    {"c:ZRVJLW", ShaftCommand<18>, 0},                      // 280
+    {"c:ZRVJZXK", ShaftCommand<19>, 0},                     // 281
+    {"c:ZRVJCL", ShaftCommand<24>, 0},                      // 282
+    {"c:ZRVJWG", ShaftCommand<26>, 0},                      // 283
+    {"c:ZRVJJXHJ", ShaftCommand<28>, 0},                    // 284
+    {"c:ZRVSCJC", ShaftCommand<20>, 0},                     // 285
+    {"c:ZRVSCDD", ShaftCommand<21>, 0},                     // 286
+    {"c:ZRVSCLW", ShaftCommand<22>, 0},                     // 287
+    {"c:ZRVSCZXK", ShaftCommand<23>, 0},                    // 288
+    {"c:ZRVSCCL", ShaftCommand<25>, 0},                     // 289
+    {"c:ZRVSCWG", ShaftCommand<27>, 0},                     // 290
+    {"c:ZRVSCJXHJ", ShaftCommand<29>, 0},                   // 291
     {"ins_dwg_two_line_1", ins_dwg_two_line_1, 2},          // 292
     {"ins_dwg_two_line", ins_dwg_two_line, 2},              // 293
     {"ins_dwg_three_line", ins_dwg_three_line, 2},          // 294

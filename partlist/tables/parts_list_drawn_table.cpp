@@ -28,8 +28,6 @@ void EraseEntities(const AcDbObjectIdArray& ids) {
     }
 }
 
-constexpr int kNoColumn = -1;
-
 }  // namespace
 
 void CDLGXHTableDetail::OnExtractTable() {
@@ -50,58 +48,9 @@ void CDLGXHTableDetail::OnExtractTable() {
     dialog.GetCells(cells);
     dialog.GetTitles(titles);
     if (dialog.m_bErase) EraseEntities(ids);
-    MergeRecognisedCells(cells, dialog.m_nDataRows, dialog.m_nColumns, titles, dialog.m_bByTitles != 0,
-                         dialog.m_nAppend == 0);
-}
-
-// A recognised row whose number cell finds no grid column still gets a row of its own (a
-// new row with an empty number), so its other cells are not lost.
-void CDLGXHTableDetail::MergeRecognisedCells(const CStringArray& cells, int dataRows, int columns,
-                                             const CStringArray& titles, bool byTitles, bool append) {
-    const int gridColumns = m_pGrid->GetColumnCount();
-    auto targetColumn = [&](int k) {
-        if (!byTitles) return k == 0 ? 0 : k + 1;
-        if (k >= titles.GetSize()) return kNoColumn;
-        CString title = titles[k];
-        title.Trim();
-        for (int m = 0; m < gridColumns; ++m) {
-            if (m == 1) continue;
-            CString header = m_pGrid->GetItemText(0, m);
-            header.Trim();
-            if (header.CompareNoCase(title) == 0) return m;
-        }
-        return kNoColumn;
-    };
-    auto newRow = [&]() { return AddNewLine(-1, AcGePoint3d::kOrigin); };
-    INT_PTR j = 0;
-    for (int r = 0; r < dataRows && j < cells.GetSize(); ++r) {
-        int target = -1;
-        for (int k = 0; k < columns && j < cells.GetSize(); ++k) {
-            CString text = cells[j++];
-            text.Trim();
-            const int l = targetColumn(k);
-            if (k == 0) {
-                if (l == kNoColumn || l >= gridColumns) {
-                    target = newRow();
-                    continue;
-                }
-                int found = -1;
-                for (int g = 0; g < m_pGrid->GetRowCount() && found < 0; ++g)
-                    if (m_pGrid->GetItemText(g, 0).CompareNoCase(text) == 0) found = g;
-                if (!append && found >= 1) {
-                    target = found;
-                    continue;
-                }
-                target = newRow();
-                if (!append) m_pGrid->SetItemText(target, l, text);
-                else if (target == 1) m_pGrid->SetItemText(target, 0, text);
-                else if (found < 0) m_pGrid->SetItemText(target, l, text);
-                continue;
-            }
-            if (l == kNoColumn || l >= gridColumns) continue;
-            if (target >= 1 && target < m_pGrid->GetRowCount()) m_pGrid->SetItemText(target, l, text);
-        }
-    }
+    // The rows merge as imported rows do.
+    MergeImportedRows(cells, titles, dialog.m_nDataRows, dialog.m_nColumns, dialog.m_bByTitles != 0,
+                      dialog.m_nAppend == 0);
     m_pGrid->Invalidate();
 }
 

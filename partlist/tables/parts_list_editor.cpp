@@ -68,10 +68,6 @@ DialogTemplateRegistration registerEditor(IDD_DLG_XH_TABLE_DETAIL, EditorTemplat
 // The controls that are never shown.
 const UINT kHiddenControls[] = {IDC_XHT_LIST,    IDC_XHT_SETTINGS, IDC_XHT_CREATE_BALLOON,
                                 IDC_XHT_CHANGE_NUMBER, IDC_XHT_SEGMENTS, IDC_XHT_SPIN};
-// Buttons whose operations are not part of this editor yet: files.
-const UINT kLaterButtons[] = {IDC_XHT_IMPORT, IDC_XHT_EXPORT};
-// Menu commands of operations not part of this editor yet; they are greyed.
-const UINT kLaterCommands[] = {ID_XHT_TITLE_BLOCK};
 
 struct ToolButton {
     UINT id;
@@ -214,6 +210,10 @@ BEGIN_MESSAGE_MAP(CDLGXHTableDetail, CDialog)
     // Drawn tables and the segmented layout.
     ON_BN_CLICKED(IDC_XHT_READ_TABLE, &CDLGXHTableDetail::OnExtractTable)
     ON_BN_CLICKED(IDC_XHT_SEGMENTS, &CDLGXHTableDetail::OnSegmentLayout)
+    // Files.
+    ON_BN_CLICKED(IDC_XHT_EXPORT, &CDLGXHTableDetail::OnExport)
+    ON_BN_CLICKED(IDC_XHT_IMPORT, &CDLGXHTableDetail::OnImport)
+    ON_COMMAND(ID_XHT_TITLE_BLOCK, &CDLGXHTableDetail::OnTakeRowFromDrawing)
 END_MESSAGE_MAP()
 
 CDLGXHTableDetail::CDLGXHTableDetail(CWnd* parent) : CDialog(IDD_DLG_XH_TABLE_DETAIL, parent) { Construct(); }
@@ -257,7 +257,6 @@ BOOL CDLGXHTableDetail::OnInitDialog() {
     else SetWindowText(sCaption);
     for (UINT id : kHiddenControls)
         if (CWnd* control = GetDlgItem(static_cast<int>(id))) control->ShowWindow(SW_HIDE);
-    EnableLaterButtons();
 
     CWnd* place = GetDlgItem(IDC_XHT_GRID_PLACE);
     CRect rect;
@@ -329,11 +328,6 @@ BOOL CDLGXHTableDetail::OnInitDialog() {
     UpdateData(FALSE);
     SetupToolTips();
     return TRUE;
-}
-
-void CDLGXHTableDetail::EnableLaterButtons() {
-    for (UINT id : kLaterButtons)
-        if (CWnd* button = GetDlgItem(static_cast<int>(id))) button->EnableWindow(FALSE);
 }
 
 void CDLGXHTableDetail::SetupToolTips() {
@@ -472,7 +466,6 @@ void CDLGXHTableDetail::OnGridRClick(NMHDR*, LRESULT* result) {
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr) return;
     popup->EnableMenuItem(ID_XHT_PASTE_ROW, MF_BYCOMMAND | (sCopiedRow.IsEmpty() ? MF_GRAYED : MF_ENABLED));
-    for (UINT id : kLaterCommands) popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
     if (HasBalloonNumbers()) {
         popup->RemoveMenu(ID_XHT_INSERT_ROWS, MF_BYCOMMAND);
         popup->RemoveMenu(ID_XHT_CHANGE_ROW_NUMBER, MF_BYCOMMAND);

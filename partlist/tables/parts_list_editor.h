@@ -205,6 +205,10 @@ protected:
     // A table drawn with lines and texts read into the grid; the segmented layout.
     afx_msg void OnExtractTable();
     afx_msg void OnSegmentLayout();
+    // Files.
+    afx_msg void OnExport();
+    afx_msg void OnImport();
+    afx_msg void OnTakeRowFromDrawing();
     DECLARE_MESSAGE_MAP()
 
 public:
@@ -223,11 +227,6 @@ public:
     CString WeightFormat() const;
     void LookUpUnitWeights();
     void UpdateTotalWeight();
-    // Recognised table cells into the grid: `cells` row by row, `columns` to a row;
-    // `titles` match the grid's columns when `byTitles`; rows replace those of their
-    // number unless `append`.
-    void MergeRecognisedCells(const CStringArray& cells, int dataRows, int columns, const CStringArray& titles,
-                              bool byTitles, bool append);
     // Set by the segmented layout: the outside-the-sheet choice of its last OK.
     int iOutsideSheet = 0;
 
@@ -248,7 +247,6 @@ private:
     // A new grid line at `row` (-1: appended) with a new entry at `position`.
     int AddNewLine(int row, const AcGePoint3d& position);
     void NumberNewLine(int row);
-    void EnableLaterButtons();
     void GenerateKeepingTopRow();
     // Line r takes the number and the new balloon: linked to its row, or its entry.
     void LinkNewBalloon(int r, int number, AcDbObjectId balloonId);
@@ -267,6 +265,13 @@ private:
     bool HasWeightColumns() const;
     void FillRowFromStandardPart(int row, const StandardPartValues& part, const CStringArray& keys,
                                  const CStringArray& values);
+    // Files.
+    void ExportDelimited(bool partsListFile, const CString& separator);
+    void WriteSpreadsheetHandOver();
+    void ExportSpreadsheet();
+    int ImportTargetColumn(int k, const CStringArray& titles, bool byTitles) const;
+    void MergeImportedRows(const CStringArray& cells, const CStringArray& titles, int rows, int columns,
+                           bool byTitles, bool append);
 
     CImgButton m_buttons[25];
     CComboBox m_classCombo;

@@ -2,8 +2,9 @@
 // actions: copying and pasting a line's content; find and replace with case, whole cell
 // and scope; the total weight in the precision of CalWeightBit (missing or negative:
 // eight decimals) from a cell edit and from the sum button; the sum of the cells above;
-// standard parts taken into new lines; the look at the drawing; a drawn table merged
-// into the grid by number or appended, the drawn table erased.
+// standard parts taken into new lines; the look at the drawing; the segmented layout's
+// question and its dialog; a drawn table merged into the grid by number or appended, the
+// drawn table erased.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -236,6 +237,43 @@ TEST_F(PartsListEditorToolsTest, LookingAtTheDrawingWaitsForOneInput) {
     EXPECT_TRUE(Printed(L"按任意键返回明细表..."));
     EXPECT_TRUE(dialog.wasLeft) << "the editor came back and was left with its exit button";
     EXPECT_FALSE(Asked());
+}
+
+// The editor that starts the segmented layout once it has loaded (its button is hidden),
+// as a list of the class given.
+class SegmentingEditor : public WatchedEditor {
+public:
+    CString className = L"<标准>";
+    bool cameBack = false;
+
+protected:
+    BOOL OnInitDialog() override {
+        const BOOL done = WatchedEditor::OnInitDialog();
+        sClassName = className;
+        OnSegmentLayout();
+        cameBack = IsWindowVisible() != FALSE;
+        return done;
+    }
+};
+
+TEST_F(PartsListEditorToolsTest, TheSegmentedLayoutOfAnotherClassAsksFirstAndNoLeavesEverything) {
+    RowsFor(Balloons(2));
+    SegmentingEditor dialog;
+    dialog.className = L"外购件";
+    Run(dialog, {Answer(L"IDNO"), Action(L"click", L"IDCANCEL")});
+    EXPECT_TRUE(Printed(L"非<标准>分类的明细表这里只支持图纸外生成"));
+    EXPECT_FALSE(Printed(L"[Dialog] 明细表分段布局"));
+    EXPECT_EQ(dialog.iOutsideSheet, 0);
+}
+
+TEST_F(PartsListEditorToolsTest, TheSegmentedLayoutWithoutFrameShowsTheRowsSegmentsAndComesBackOnCancel) {
+    RowsFor(Balloons(2));
+    SegmentingEditor dialog;
+    Run(dialog, {Action(L"click", L"IDCANCEL"), Action(L"click", L"IDCANCEL")});
+    EXPECT_FALSE(Printed(L"非<标准>分类"));
+    EXPECT_TRUE(Printed(L"[Dialog] 明细表分段布局")) << winWideToUtf8(currentTranscript().text());
+    EXPECT_TRUE(dialog.cameBack);
+    EXPECT_TRUE(dialog.wasLeft);
 }
 
 // A drawn table of two columns more than numbers: rows "3|垫圈|4", "9|销|2" and a title

@@ -1,0 +1,214 @@
+// The parts-list editors' files: export of the grid as a parts-list file, a delimited
+// text file or a spreadsheet (button 264), import of such files merged into the grid
+// (button 273), and the editor's fill of the current line from another drawing's title
+// block (menu 32805). None of them sets the modified flag, and none writes the drawing.
+#include <string>
+#include <unordered_map>
+
+#include "draftlib/path_text.h"
+#include "draftlib/profile_settings.h"
+#include "draftlib/string_split.h"
+#include "draftlib/text_file_lines.h"
+#include "mfc/file_dialog.h"
+#include "partlist/dialogs/table_export_dialog.h"
+#include "partlist/dialogs/table_import_dialog.h"
+#include "partlist/extraction/border_table_row_dialog.h"
+#include "partlist/frame/partlist_folders.h"
+#include "partlist/tables/grid_export.h"
+#include "partlist/tables/parts_list_editor.h"
+#include "spreadsheet/sheet_writer.h"
+#include "win/case_fold.h"
+#include "win/file_system.h"
+
+namespace {
+
+constexpr DWORD kSaveFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER;
+constexpr DWORD kOpenFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
+constexpr const wchar_t* kSpreadsheetTitle = L"保存为Excel文档";
+
+std::wstring Folded(CString text) {
+    text.Trim();
+    std::wstring folded = text.GetString();
+    for (wchar_t& ch : folded) ch = winFoldCase(ch);
+    return folded;
+}
+
+}  // namespace
+
+// ---- export
+
+void CDLGXHTableDetail::OnExport() {
+    CDLGTableExport options(this);
+    if (options.DoModal() != IDOK) return;
+    if (options.m_text) {
+        ExportDelimited(false, options.m_separator);
+    } else if (options.m_mxb) {
+        ExportDelimited(true, L"\t");
+    } else if (options.m_excel) {
+        if (!IsCommon()) WriteSpreadsheetHandOver();
+        ExportSpreadsheet();
+    }
+}
+
+void CDLGXHTableDetail::ExportDelimited(bool partsListFile, const CString& separator) {
+    const wchar_t* title = partsListFile ? L"保存明细表文件" : L"保存为文本文件";
+    CFileDialog save(FALSE, partsListFile ? L"mxb" : L"txt", nullptr, kSaveFlags,
+                     partsListFile ? L"明细表文件 (*.mxb) |*.mxb||" : L"文本文档 (*.txt) |*.txt||", this);
+    if (save.DoModal() != IDOK) return;
+    const CString path = save.GetPathName();
+    CStringArray lines;
+    if (partsListFile) lines.Add(kPartsListFileTag);
+    for (int r = 0; r < m_pGrid->GetRowCount(); ++r) lines.Add(ExportedLine(*m_pGrid, r, separator));
+    if (WriteTextFileLines(path, lines) != 1) {
+        CString message;
+        message.Format(L"无法创建文件%s。", path.GetString());
+        MessageBox(message, title, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    MessageBox(L"完成。", title, MB_OK);
+}
+
+// The lines "|"-separated in _MxbLog.txt of the exchange folder, named by key DataFile of
+// section Dlg in _Main.ini beside it, for programs that take the rows from there. The
+// export itself does not depend on them.
+void CDLGXHTableDetail::WriteSpreadsheetHandOver() {
+    const CString folder = GetSupportFolderPart() + L"\\supportMgd";
+    const CString log = folder + L"\\_MxbLog.txt";
+    winCreateDirectories(folder.GetString());
+    CStringArray lines;
+    for (int r = 0; r < m_pGrid->GetRowCount(); ++r) lines.Add(ExportedLine(*m_pGrid, r, L"|"));
+    if (WriteTextFileLines(log, lines) != 1 || !winIsFile(log.GetString())) return;
+    WriteProfileString(folder + L"\\_Main.ini", L"Dlg", L"DataFile", log);
+}
+
+void CDLGXHTableDetail::ExportSpreadsheet() {
+    CFileDialog save(FALSE, L"xlsx", nullptr, kSaveFlags, L"Microsoft Excel 工作表 (*.xlsx) |*.xlsx||", this);
+    if (save.DoModal() != IDOK) return;
+    CString path = save.GetPathName();
+    if (GetFileExtension(path).CompareNoCase(L"xls") == 0) path += L"x";
+    const SheetRows rows = SpreadsheetRows(*m_pGrid);
+    if (!SpreadsheetTitlesUsable(rows.front())) {
+        MessageBox(L"不能建立表，表标题含有非法字符。", kSpreadsheetTitle, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    CString cannotCreate;
+    cannotCreate.Format(L"不能通过%s创建%s。", SheetWriterName(), path.GetString());
+    TextSheetWriter writer;
+    if (writer.Open(path.GetString(), L"zrvmxb") != SheetWriteStatus::kWritten) {
+        MessageBox(cannotCreate, kSpreadsheetTitle, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    for (const SheetRow& row : rows)
+        if (writer.AddRow(row) != SheetWriteStatus::kWritten) break;
+    switch (writer.Close()) {
+        case SheetWriteStatus::kWritten: MessageBox(L"完成。", kSpreadsheetTitle, MB_OK); break;
+        case SheetWriteStatus::kCannotCreate: MessageBox(cannotCreate, kSpreadsheetTitle, MB_OK | MB_ICONWARNING); break;
+        case SheetWriteStatus::kWriteFailed: MessageBox(L"写数据错误。", kSpreadsheetTitle, MB_OK | MB_ICONWARNING); break;
+    }
+}
+
+// ---- import
+
+void CDLGXHTableDetail::OnImport() {
+    const wchar_t* filter = IsCommon() ? L"明细表文件 (*.mxb) |*.mxb|文本文档 (*.txt) |*.txt||"
+                                       : L"明细表文件 (*.mxb) |*.mxb|文本文档 (*.txt) |*.txt|"
+                                         L"Microsoft Excel 工作表 (*.xlsx;*.xls) |*.xlsx;*.xls||";
+    CFileDialog open(TRUE, L"mxb", nullptr, kOpenFlags, filter, this);
+    if (open.DoModal() != IDOK) return;
+    CDLGTableImport import(this);
+    import.m_strPath = open.GetPathName();
+    if (import.DoModal() != IDOK) return;
+    CStringArray cells, titles;
+    import.GetCells(cells);
+    import.GetTitles(titles);
+    MergeImportedRows(cells, titles, import.m_nDataRows, import.m_nColumns, import.m_bTitles != 0, import.Appends());
+    m_pGrid->Invalidate();
+}
+
+int CDLGXHTableDetail::ImportTargetColumn(int k, const CStringArray& titles, bool byTitles) const {
+    const int columns = m_pGrid->GetColumnCount();
+    int column = -1;
+    if (!byTitles) {
+        column = k == 0 ? 0 : k + 1;
+    } else if (k < titles.GetSize()) {
+        const std::wstring title = Folded(titles[k]);
+        for (int c = 0; c < columns && column < 0; ++c)
+            if (c != 1 && Folded(m_pGrid->GetItemText(0, c)) == title) column = c;
+    }
+    return column < columns ? column : -1;
+}
+
+// Each imported row's first cell is its key: in replace mode the first data line whose
+// number equals it takes the row's other cells, otherwise a new line does. The numbers
+// are looked up in an index of the grid's number column, rebuilt when a cell of that
+// column changes under it.
+void CDLGXHTableDetail::MergeImportedRows(const CStringArray& cells, const CStringArray& titles, int rows,
+                                          int columns, bool byTitles, bool append) {
+    std::unordered_map<std::wstring, int> firstLineOf;
+    bool indexStale = true;
+    auto lineOfNumber = [&](const CString& key) {
+        if (indexStale) {
+            firstLineOf.clear();
+            for (int r = 0; r < m_pGrid->GetRowCount(); ++r) firstLineOf.emplace(Folded(m_pGrid->GetItemText(r, 0)), r);
+            indexStale = false;
+        }
+        const auto found = firstLineOf.find(Folded(key));
+        return found == firstLineOf.end() ? -1 : found->second;
+    };
+    auto setCell = [&](int row, int column, const CString& text) {
+        m_pGrid->SetItemText(row, column, text);
+        if (column == 0) indexStale = true;
+    };
+    int target = -1;
+    INT_PTR next = 0;
+    for (int i = 0; i < rows; ++i) {
+        for (int k = 0; k < columns; ++k) {
+            if (next >= cells.GetSize()) continue;
+            CString text = cells[next++];
+            text.Trim();
+            const int column = ImportTargetColumn(k, titles, byTitles);
+            if (k > 0) {
+                if (column >= 0 && target > 0) setCell(target, column, text);
+                continue;
+            }
+            if (column < 0) {  // no place for the key: a new line without a number
+                target = AddNewLine(-1, AcGePoint3d::kOrigin);
+                indexStale = true;
+                continue;
+            }
+            const int match = lineOfNumber(text);
+            if (!append && match >= 1) {
+                target = match;
+                continue;
+            }
+            const bool firstDataLine = m_pGrid->GetRowCount() == 1;
+            target = AddNewLine(-1, AcGePoint3d::kOrigin);
+            indexStale = true;
+            if (!append) setCell(target, column, text);
+            else if (firstDataLine) setCell(target, 0, text);
+            else if (match < 0) setCell(target, column, text);
+        }
+    }
+}
+
+// ---- a line from a title block
+
+void CDLGXHTableDetail::OnTakeRowFromDrawing() {
+    const int row = m_pGrid->GetFocusCell().row;
+    if (row < 1 || row >= m_pGrid->GetRowCount()) return;
+    CFileDialog open(TRUE, L"dwg", nullptr, kOpenFlags, L"AutoCAD Drawing (*.dwg) |*.dwg||", this);
+    if (open.DoModal() != IDOK) return;
+    CDLGBorderTableRow extraction(this);
+    extraction.m_strDwgPath = open.GetPathName();
+    if (extraction.DoModal() != IDOK) return;
+    CStringArray pieces;
+    SplitStringBy(extraction.m_strResult, L"|", pieces);
+    for (const CString& piece : pieces) {
+        const int equals = piece.Find(L'=');
+        if (equals < 1) continue;
+        const CString name = piece.Left(equals), value = piece.Mid(equals + 1);
+        for (int c = 1; c < m_pGrid->GetColumnCount(); ++c)
+            if (m_pGrid->GetItemText(0, c).CompareNoCase(name) == 0) m_pGrid->SetItemText(row, c, value);
+    }
+    m_pGrid->Invalidate();
+}
