@@ -55,6 +55,7 @@
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/shaft/shaft_commands.h"
 #include "draftcmd/parts/shaft/shaft_designer.h"
+#include "draftcmd/parts/shaft/shaft_end_view.h"
 #include "draftcmd/parts/steel/angle_steel_command.h"
 #include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
@@ -401,7 +402,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZRVscdy", ShaftCommand<8>, 0},                      // 268
     {"c:ZRVbzzdcc", ShaftCommand<9>, 0},                    // 269
     {"c:ZRVzdny", ShaftCommand<10>, 0},                     // 270
-    {"c:ZRVzcst", NotProvidedYet, 0},                       // 271
+    {"c:ZRVzcst", ZRVzcst, 0},                              // 271
     {"c:ZRVzsj", ZRVzsj, 0},                                // 272
     {"c:ZRVqbdj", ShaftCommand<11>, 0},                     // 273
     {"c:ZRVqbdy", ShaftCommand<12>, 0},                     // 274
