@@ -51,7 +51,9 @@
 #include "draftcmd/projects/panel_label_commands.h"
 #include "draftcmd/projects/panel_outline_commands.h"
 #include "draftcmd/projects/parts_count_commands.h"
+#include "draftcmd/projects/project_drawings.h"
 #include "draftcmd/projects/region_commands.h"
+#include "draftcmd/projects/row_file_table.h"
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/shaft/shaft_commands.h"
 #include "draftcmd/parts/shaft/shaft_designer.h"
@@ -168,10 +170,10 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"TJ_LSP", SDTT_LSP1, 0},                               // 34
     {"CountMingXiBiao_LSP", CountMingXiBiao_LSP, 0},             // 35
     {"CountMingXiBiao_1_LSP", CountMingXiBiao_1_LSP, 0},           // 36
-    {"HuiTuLeiXing0_LSP", NotProvidedYet, 0},               // 37
-    {"HuiTuLeiXing1_LSP", NotProvidedYet, 0},               // 38
-    {"HuiTuLeiXing2_LSP", NotProvidedYet, 0},               // 39
-    {"HuiTuLeiXing3_LSP", NotProvidedYet, 0},               // 40
+    {"HuiTuLeiXing0_LSP", HuiTuLeiXing0_LSP, 0},               // 37
+    {"HuiTuLeiXing1_LSP", HuiTuLeiXing1_LSP, 0},               // 38
+    {"HuiTuLeiXing2_LSP", HuiTuLeiXing2_LSP, 0},               // 39
+    {"HuiTuLeiXing3_LSP", HuiTuLeiXing3_LSP, 0},               // 40
     {"ReplaceFile_LSP", ReplaceFile_LSP, 0},                // 41
     {"c:CFTZ", NotProvidedYet, 0},                          // 42
     {"c:TTK", NotProvidedYet, 0},                           // 43
@@ -189,8 +191,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:CFTC", CFTC, 0},                                   // 55
     {"ITK_LSP", ITK_LSP, 0},                                // 56
     {"c:CFTZ", NotProvidedYet, 0},                          // 57
-    {"erasedrawing_LSP", NotProvidedYet, 0},                // 58
-    {"ZrvSaveAs_LSP", NotProvidedYet, 0},                   // 59
+    {"erasedrawing_LSP", erasedrawing_LSP, 0},                // 58
+    {"ZrvSaveAs_LSP", ZrvSaveAs_LSP, 0},                    // 59
     {"ITK_LSP", ITK_LSP, 0},                                // 60
     {"c:TQTX", TQTX, 0},                                    // 61
     {"ZL22_LSP", ZL22_LSP, 0},                              // 62
@@ -202,7 +204,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:SLJS", NotProvidedYet, 0},                          // 68
     {"c:LTPL", NotProvidedYet, 0},                          // 69
     {"PL_Plot_LSP", NotProvidedYet, 0},                     // 70
-    {"ChuLiShuJu_LSP", NotProvidedYet, 0},                  // 71
+    {"ChuLiShuJu_LSP", ChuLiShuJu_LSP, 0},                  // 71
     {"c:YHZY", NotProvidedYet, 0},                          // 72
     {"c:CFX", CFX, 0},                                      // 73
     {"c:BJ", BJ, 0},                                       // 74
@@ -256,7 +258,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", DIVCRV, 0},                                // 123
     {"c:tlt1", NotProvidedYet, 0},                          // 124
-    {"ZrvSaveAs_1_LSP", NotProvidedYet, 0},                 // 125
+    {"ZrvSaveAs_1_LSP", ZrvSaveAs_1_LSP, 0},                 // 125
     {"c:jmsstfs", NotProvidedYet, 0},                       // 126
     {"c:MQFG", MQFG, 0},                                   // 127
     {"c:MQDB", MQDB, 0},                                   // 128
@@ -285,7 +287,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ExcelDataToAtt_LSP1", ExcelDataToAtt_LSP1, 0},             // 151
     {"SDTT_LSP1", SDTT_LSP1, 0},                            // 152
     {"SDTT_LSP2", SDTT_LSP2, 0},                            // 153
-    {"CRTX_LSP", NotProvidedYet, 0},                        // 154
+    {"CRTX_LSP", CRTX_LSP, 0},                              // 154
     {"ZrvPIDDataCount_lsp", ZrvPIDDataCount_lsp, 0},        // 155
     {"ZrvPIDSaveData_lsp", ZrvPIDSaveData_lsp, 0},          // 156
     {"SetTKTextByTitle_Lsp", SetTKTextByTitle_Lsp, 0},      // 157
