@@ -28,6 +28,7 @@
 #include "partlist/dialogs/class_define_dialog.h"
 #include "partlist/dialogs/table_row_style_dialog.h"
 #include "partlist/extraction/extraction_commands.h"
+#include "partlist/extraction/table_recognition.h"
 #include "partlist/input/rb_parts_list_command.h"
 #include "partlist/input/row_input_commands.h"
 #include "partlist/layout/layout_commands.h"
@@ -38,6 +39,8 @@
 #include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
+#include "partlist/summaries/drawing_catalogue_command.h"
+#include "partlist/summaries/summary_table_commands.h"
 #include "partlist/tables/table_border_dialog.h"
 
 namespace {
@@ -71,7 +74,7 @@ struct CommandEnvironment {
 
 const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"", nullptr, 0},
-    {"C:TZML", NotProvidedYet, 0},                           // 1
+    {"C:TZML", TZML, 0},                                    // 1
     {"ZrvGetMxbDefCaptionAndPara", ZrvGetMxbDefCaptionAndPara, 2}, // 2
     {"C:TZZH1", NotProvidedYet, 0},                          // 3
     {"C:TZZH", NotProvidedYet, 0},                           // 4
@@ -113,8 +116,8 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVHMXBXSYC", ZrvVHMXBXSYC, 0},                     // 40
     {"C:ZrvVHXGMXBYS", ZrvVHXGMXBYS, 0},                     // 41
     {"C:ZrvVHHZZL", ZrvVHHZZL, 0},                           // 42
-    {"C:ZRVVHHZB", NotProvidedYet, 0},                       // 43
-    {"C:ZRVVHSCHZB", NotProvidedYet, 0},                     // 44
+    {"C:ZRVVHHZB", ZRVVHHZB, 0},                            // 43
+    {"C:ZRVVHSCHZB", ZRVVHSCHZB, 0},                        // 44
     {"ZrvVHXGXHBL_Lsp", ZrvVHXGXHBL_Lsp, 2},                 // 45
     {"ZRV_DimEntity_DoRev_Edit", ZRV_DimEntity_DoRev_Edit, 2}, // 46
     {"ZRV_DimEntity_TableRow_Edit", ZRV_DimEntity_TableRow_Edit, 2},// 47
@@ -137,7 +140,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:TestMat", TestMatCommand, 0},                        // 64
     {"C:TestGetDimEnt", TestGetDimEnt, 0},                   // 65
     {"C:TestSelDwg", TestSelDwg, 0},                         // 66
-    {"C:TestGetTableData", NotProvidedYet, 0},               // 67
+    {"C:TestGetTableData", TestGetTableData, 0},             // 67
     {"C:TestPickGB", TestPickGB, 0},                         // 68
     {nullptr, nullptr, 0},                                   // 69: no function
     {"C:MKZRVDIM", MKZRVDIM, 2},                             // 70
