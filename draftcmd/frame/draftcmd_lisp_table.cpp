@@ -61,6 +61,7 @@
 #include "draftcmd/parts/shaft/shaft_end_view.h"
 #include "draftcmd/parts/steel/angle_steel_command.h"
 #include "draftcmd/parts/steel/channel_steel_command.h"
+#include "draftcmd/parts/steel/steel_side_functions.h"
 #include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
@@ -314,8 +315,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
     {"Zrv_Upd_Steel_Weight", Zrv_Upd_Steel_Weight, 2},      // 177
     {"qdn_angle_steel", qdn_angle_steel, 2},                // 178
-    {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
-    {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
+    {"qdn_angle_steel_side_lsp", qdn_angle_steel_side_lsp, 2},  // 179
+    {"qdn_channel_steel_side_lsp", qdn_channel_steel_side_lsp, 2},  // 180
     {"qdn_channel_steel", qdn_channel_steel, 2},            // 181
     {"c:zsttzx", zsttzx, 0},                                // 182
     {"c:fsttzx", fsttzx, 0},                                // 183

@@ -18,6 +18,7 @@
 #include "draftcmd/parts/steel/steel_frame.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "draftcmd/parts/steel/steel_part_reference.h"
+#include "draftcmd/parts/steel/steel_sections.h"
 #include "lispkit/anonymous_block_kit.h"
 #include "lispkit/current_props_kit.h"
 #include "lispkit/dcl_dialogs_kit.h"
@@ -204,10 +205,10 @@ int qdn_angle_steel() {
         return RTNORM;
     }
     const int code = static_cast<int>(std::wcstol(typeCode.c_str(), nullptr, 10));
-    // Main views (by a point or along a line), frames, rings and arcs are drawn so far;
-    // sections are still to come.
+    // Sections with holes are still to come.
     const bool bent = kind == 3 || kind == 4;
-    if (kind != 2 && !bent && (code < 1 || code > 8)) {
+    const bool section = kind != 2 && !bent && kind != 5 && code > 8;
+    if (section && code > 16) {
         acutPrintf(L"\n该命令尚未提供。");
         acedRetVoid();
         return RTNORM;
@@ -235,6 +236,7 @@ int qdn_angle_steel() {
     LoadAngleTable(dialog, true);
     ads_mode_tile(dialog, L"d1", 1);
     ads_mode_tile(dialog, L"d2", 1);
+    if (code > 8) ads_mode_tile(dialog, L"length", 1);
     ads_action_tile(dialog, L"same_side", OnEqualTable);
     ads_action_tile(dialog, L"not_same", OnUnequalTable);
     ads_action_tile(dialog, L"list_box", OnRowPick);
@@ -299,9 +301,13 @@ int qdn_angle_steel() {
             DrawSteelArc(at, radius, angle, orientation, width, s2.thickness, s2.visible);
         }
     } else {
-        DrawAngleMainView(at, orientation, referenceEdge);
+        if (section) DrawAngleSection(at, orientation, code > 12);
+        else DrawAngleMainView(at, orientation, referenceEdge);
     }
-    const wchar_t* partKind = kind == 3 ? L"circle_angle_steel" : kind == 4 ? L"arc_angle_steel" : kAngleSteelMain;
+    const wchar_t* partKind = kind == 3   ? L"circle_angle_steel"
+                              : kind == 4 ? L"arc_angle_steel"
+                              : section   ? L"angle_steel_side"
+                                          : kAngleSteelMain;
     if (MakeAnglePart(mark, at, typeCode, reference, nullptr, partKind)) {
         ResumeOsnap();
         acutPrintf(L"\n输入旋转角度:");
