@@ -20,6 +20,7 @@
 #include "cogsheet/involute/table_drawing.h"
 #include "cogsheet/involute/table_state.h"
 #include "cogsheet/involute/tolerance_attribute_tags.h"
+#include "cogsheet/involute/tolerance_queries.h"
 #include "cogsheet/involute/tolerance_tables.h"
 #include "cogsheet/involute/tolerances_1988.h"
 #include "cogsheet/involute/tolerances_2008.h"
@@ -242,6 +243,8 @@ BOOL CDlgJkxcl::OnInitDialog() {
     ReadTextFileLines(m_strDataFolder + L"\\symbol.dat", lines);
     for (int i = 0; i < lines.GetSize(); ++i) g_arrSymbols.push_back(lines[i]);
     g_strInvPath = m_strDataFolder + L"\\Inv.dat";
+    m_strMdbPath = m_strDataFolder + L"\\jkxcl.mdb";
+    m_nDataSource = 0;
     BeginInvoluteTableRun();
     m_strCfgFile = GetTableSettingsFile();
     g_strCfgFile = m_strCfgFile;
@@ -432,9 +435,15 @@ double CDlgJkxcl::HelixAngle() {
     return AngleFromDms(SelectedText(m_comboHelix[0]), SelectedText(m_comboHelix[1]), SelectedText(m_comboHelix[2]));
 }
 
-void CDlgJkxcl::UpdateTolerances2008() { ReadTolerances2008(m_strTolFolder, PressureAngle()); }
+void CDlgJkxcl::UpdateTolerances2008() {
+    if (m_nDataSource == 1) QueryTolerances2008(m_strMdbPath, PressureAngle());
+    else ReadTolerances2008(m_strTolFolder, PressureAngle());
+}
 
-void CDlgJkxcl::UpdateTolerances1988() { ReadTolerances1988(m_strTolFolder, PressureAngle()); }
+void CDlgJkxcl::UpdateTolerances1988() {
+    if (m_nDataSource == 1) QueryTolerances1988(m_strMdbPath, PressureAngle());
+    else ReadTolerances1988(m_strTolFolder, PressureAngle());
+}
 
 void CDlgJkxcl::ShowRows(const std::vector<ResultRow>& rows) {
     m_rows = rows;
