@@ -134,6 +134,7 @@ protected:
     afx_msg void OnMeasuring();
     afx_msg void OnAccuracy();
     afx_msg void OnReport();
+    afx_msg void OnExtract();
     afx_msg void OnSmallWheelTable() { OnToleranceTable(1); }
     afx_msg void OnLargeWheelTable() { OnToleranceTable(2); }
     afx_msg void OnClose();
