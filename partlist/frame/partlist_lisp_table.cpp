@@ -28,6 +28,7 @@
 #include "partlist/dialogs/class_define_dialog.h"
 #include "partlist/dialogs/table_row_style_dialog.h"
 #include "partlist/extraction/extraction_commands.h"
+#include "partlist/extraction/table_recognition.h"
 #include "partlist/input/rb_parts_list_command.h"
 #include "partlist/input/row_input_commands.h"
 #include "partlist/layout/layout_commands.h"
@@ -39,6 +40,7 @@
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
 #include "partlist/summaries/drawing_catalogue_command.h"
+#include "partlist/summaries/drawing_conversion.h"
 #include "partlist/summaries/summary_table_commands.h"
 #include "partlist/tables/table_border_dialog.h"
 
@@ -76,7 +78,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:TZML", TZML, 0},                                    // 1
     {"ZrvGetMxbDefCaptionAndPara", ZrvGetMxbDefCaptionAndPara, 2}, // 2
     {"C:TZZH1", NotProvidedYet, 0},                          // 3
-    {"C:TZZH", NotProvidedYet, 0},                           // 4
+    {"C:TZZH", TZZH, 0},                                    // 4
     {"C:ZrvXHYX", ZrvXHYX, 0},                               // 5
     {"C:ZrvHZYX", ZrvXHYX, 0},                               // 6 (row 5's handler)
     {"zrvGetItem_lsp", zrvGetItem_lsp, 2},                   // 7
@@ -139,7 +141,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:TestMat", TestMatCommand, 0},                        // 64
     {"C:TestGetDimEnt", TestGetDimEnt, 0},                   // 65
     {"C:TestSelDwg", TestSelDwg, 0},                         // 66
-    {"C:TestGetTableData", NotProvidedYet, 0},               // 67
+    {"C:TestGetTableData", TestGetTableData, 0},             // 67
     {"C:TestPickGB", TestPickGB, 0},                         // 68
     {nullptr, nullptr, 0},                                   // 69: no function
     {"C:MKZRVDIM", MKZRVDIM, 2},                             // 70
