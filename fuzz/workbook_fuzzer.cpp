@@ -2,6 +2,8 @@
 // workbook (.xls through libfreexl or .xlsx through libzip and tinyxml2, told by its
 // first bytes); a sheet it reads is written again by the text-sheet writer and must read
 // back cell for cell.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,8 +25,9 @@ SheetRows WithoutTrailingEmptyRows(SheetRows rows) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::prepareHost();
-    const std::string input = (std::filesystem::current_path() / "workbook.input").string();
-    const std::string copy = (std::filesystem::current_path() / "workbook.xlsx").string();
+    // Workers of one run share the working folder: each keeps files of its own.
+    const std::string stem = (std::filesystem::current_path() / ("workbook-" + std::to_string(getpid()))).string();
+    const std::string input = stem + ".input", copy = stem + ".xlsx";
     if (FILE* file = std::fopen(input.c_str(), "wb")) {
         std::fwrite(data, 1, size, file);
         std::fclose(file);
