@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "annocore/entity/dim_kinds.h"
-#include "annocore/entity/kind_list_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/frame/array_texts.h"
 #include "shared/draftlib/string_split.h"
 
@@ -108,8 +108,10 @@ AcDbObjectIdArray CZRVDimEntity::GetDoRevLinkIds() const {
 
 void CZRVDimEntity::WriteDoRevList() {
     const DoRevParam& p = m_doRev;
-    BeginKindList(kDoRevKind, p.ptBase0);
-    for (const ListField<DoRevParam>& field : kDoRevListFields) AppendProperty(field.RecordOf(p));
+    if (!OverwriteKindList(kDoRevKind, p.ptBase0, kDoRevListFields, p)) {
+        BeginKindList(kDoRevKind, p.ptBase0);
+        for (const ListField<DoRevParam>& field : kDoRevListFields) AppendProperty(field.RecordOf(p));
+    }
     RebuildDoRevItems(false);
 }
 

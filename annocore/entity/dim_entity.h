@@ -7,6 +7,7 @@
 // table (dim_kinds.h) and falls back quietly for a kind that is not listed there.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -31,6 +32,8 @@
 class AcDbBlockReference;
 class DimDrawContext;
 struct DimKind;
+template <class Block>
+struct ListField;
 
 class CZRVDimEntity : public AcDbEntity {
 public:
@@ -104,6 +107,11 @@ public:
     // The start of every kind's list writer: the kind name, the position (the kind's first
     // base point) and the handle text "0" set, the list emptied and its "EntityName" group.
     void BeginKindList(const wchar_t* kindName, const AcGePoint3d& basePoint);
+    // What BeginKindList and one appended group per field make of the block, written into
+    // the nodes the list holds when it already has that shape (kind_list_io.h).
+    template <class Block, std::size_t N>
+    bool OverwriteKindList(const wchar_t* kindName, const AcGePoint3d& basePoint, const ListField<Block> (&fields)[N],
+                           const Block& block);
 
     // Datum feature symbol (kind _ZRV_REG_JIZHUN).
     void SetJiZhunParam(const JiZhunParam& param);
@@ -474,6 +482,12 @@ private:
     void ReleaseProperties();
     void AppendNode(resbuf* node);
     void ApplyDeepCloneRule(AcDbDwgFiler* filer);
+    // The parts of the DWG record after the property list: the linked ids of a kind that
+    // files them, and on reading the block refilled from the list.
+    Acad::ErrorStatus FileLinks(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadLinksAndBlock(AcDbDwgFiler* filer);
+    // The list as the undo filer packs it (property_list_bytes.h), the entity's nodes reused.
+    bool ReadPackedProperties(AcDbDwgFiler* filer);
     void ApplyRowCopyRule(AcDbDwgFiler* filer);
     void KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName);
     int ReadGroupAtCursor(PropertyValueRecord& record);

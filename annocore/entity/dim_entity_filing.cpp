@@ -1,10 +1,12 @@
 // Filing of CZRVDimEntity: the DWG record (position, kind name, rotation, scales, the
-// property list node by node and, for balloons and rows, the linked ids), the rule that
+// property list node by node, for the undo filer packed as one value, and, for balloons
+// and rows, the linked ids), the rule that
 // tells a balloon's rows of a deep-cloned copy, and the DXF record (subclass marker,
 // kind name, then the kind's own groups).
 #include "annocore/entity/dim_entity.h"
 
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/property_list_bytes.h"
 #include "annocore/entity/upkeep_symbols.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
@@ -37,6 +39,14 @@ Acad::ErrorStatus CZRVDimEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeDouble(dScaleX);
     filer->writeDouble(dScaleY);
     filer->writeDouble(dScaleZ);
+    if (filer->filerType() == AcDb::kUndoFiler) {
+        // The state before a change, kept in memory only: the list as one value.
+        std::string packed;
+        PackPropertyList(rbProperties, packed);
+        filer->writeUInt64(packed.size());
+        filer->writeBytes(packed.data(), packed.size());
+        return FileLinks(filer);
+    }
     Adesk::Int32 count = 0;
     for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) ++count;
     filer->writeInt32(count);
@@ -54,12 +64,30 @@ Acad::ErrorStatus CZRVDimEntity::dwgOutFields(AcDbDwgFiler* filer) const {
         default: break;
         }
     }
+    return FileLinks(filer);
+}
+
+Acad::ErrorStatus CZRVDimEntity::FileLinks(AcDbDwgFiler* filer) const {
     const DimKind* kind = FindDimKind(sEntityName);
     if (kind && kind->filesLinks) {
         filer->writeInt32(static_cast<Adesk::Int32>(idsLinked.length()));
         for (int i = 0; i < idsLinked.length(); ++i) filer->writeHardPointerId(idsLinked[i]);
     }
     return filer->filerStatus();
+}
+
+bool CZRVDimEntity::ReadPackedProperties(AcDbDwgFiler* filer) {
+    Adesk::UInt64 size = 0;
+    if (filer->readUInt64(&size) != Acad::eOk) return false;
+    std::string packed(static_cast<size_t>(size), '\0');
+    if (filer->readBytes(packed.data(), packed.size()) != Acad::eOk) return false;
+    if (!UnpackPropertyList(packed, rbProperties)) {
+        filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
+        return false;
+    }
+    rbCursor = nullptr;
+    ForgetKeyTable();
+    return true;
 }
 
 Acad::ErrorStatus CZRVDimEntity::dwgInFields(AcDbDwgFiler* filer) {
@@ -73,6 +101,10 @@ Acad::ErrorStatus CZRVDimEntity::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&dScaleX);
     filer->readDouble(&dScaleY);
     filer->readDouble(&dScaleZ);
+    if (filer->filerType() == AcDb::kUndoFiler) {
+        if (!ReadPackedProperties(filer)) return filer->filerStatus();
+        return ReadLinksAndBlock(filer);
+    }
     Adesk::Int32 count = 0;
     filer->readInt32(&count);
     ReleaseProperties();
@@ -126,7 +158,10 @@ Acad::ErrorStatus CZRVDimEntity::dwgInFields(AcDbDwgFiler* filer) {
         last = node;
     }
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    return ReadLinksAndBlock(filer);
+}
 
+Acad::ErrorStatus CZRVDimEntity::ReadLinksAndBlock(AcDbDwgFiler* filer) {
     const DimKind* kind = FindDimKind(sEntityName);
     if (kind && kind->filesLinks) {
         Adesk::Int32 links = 0;

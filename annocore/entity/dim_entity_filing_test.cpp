@@ -1,7 +1,9 @@
 // Filing of the annotation entity: the DWG record through the host's tape filer (texts,
-// node types, links, the deep-clone rules of balloons and rows) and the DXF record through entmake / entget.
+// node types, links, the deep-clone rules of balloons and rows, the undo filer's packed
+// list, the record the list writers leave) and the DXF record through entmake / entget.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "annocore/entity/dim_entity_test_fixture.h"
@@ -97,6 +99,206 @@ TEST(DimEntityFiling, DwgReaderDropsUnknownNodeTypesAndEmptyMarksOfAnyCase) {
     PropertyValueRecord r;
     ASSERT_EQ(in.FindProperty(L"sNote", r), 1);
     EXPECT_EQ(r.textValue, L"");
+}
+
+// The entity's DWG record as the file filer files it: every node of the list and every link.
+std::vector<TapeValue> FileRecord(const CZRVDimEntity& entity) {
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    entity.dwgOutFields(&tape);
+    return tape.values();
+}
+
+bool SameValues(const std::vector<TapeValue>& a, const std::vector<TapeValue>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const TapeValue& x = a[i];
+        const TapeValue& y = b[i];
+        if (x.type != y.type || x.integer != y.integer || x.text != y.text || x.bytes != y.bytes || x.id != y.id ||
+            x.reals[0] != y.reals[0] || x.reals[1] != y.reals[1] || x.reals[2] != y.reals[2])
+            return false;
+    }
+    return true;
+}
+
+// The undo filer keeps the list as one packed value and an undo writes it into the nodes
+// the entity holds: what comes back must be what the file filer's node-by-node record
+// gives, whatever list the entity held before.
+TEST(DimEntityFiling, UndoFilingPutsBackWhatTheFileFilingDoes) {
+    DoRevParam p;
+    p.iDoRevStyle = 1;
+    p.sDoRevDetail = L"{7|0}{8|0}";
+    p.sDesignName = L"<Empty>";  // read back empty, in any case, as the file filing does
+    p.sClassName = L"甲";
+    p.dTextHeight = 3.5;
+    p.ptBase0 = AcGePoint3d(5, 6, 0);
+    p.ptBase1 = AcGePoint3d(25, 16, 0);
+    CZRVDimEntity source;
+    source.SetDoRevParam(p);
+    AcDbObjectIdArray links;
+    links.append(AcDbObjectId::kNull);
+    source.SetDoRevLinkIds(links);
+
+    DwgTapeFiler file(AcDb::kFileFiler);
+    ASSERT_EQ(source.dwgOutFields(&file), Acad::eOk);
+    file.rewind();
+    CZRVDimEntity expected;
+    ASSERT_EQ(expected.dwgInFields(&file), Acad::eOk);
+
+    DwgTapeFiler undo(AcDb::kUndoFiler);
+    ASSERT_EQ(source.dwgOutFields(&undo), Acad::eOk);
+    EXPECT_LT(undo.values().size() * 4, file.values().size()) << "the list is one value, not one per node";
+
+    struct Start {
+        const char* what;
+        std::function<void(CZRVDimEntity&)> make;
+    };
+    const Start starts[] = {
+        {"a new entity", [](CZRVDimEntity&) {}},
+        {"the balloon renumbered and moved",
+         [&p](CZRVDimEntity& e) {
+             DoRevParam q = p;
+             q.sDoRevDetail = L"{6|0}{7|0}";
+             q.ptBase0 = AcGePoint3d(1, 2, 0);
+             q.sDesignName = L"轴";
+             e.SetDoRevParam(q);
+         }},
+        {"a row (a longer list of other types)",
+         [](CZRVDimEntity& e) {
+             TableRowParam r;
+             r.sColumnDetail = L"{序号|7|8|0|1}{名称|轴|40|0|1}";
+             r.iDoRev = 7;
+             e.SetTableRowParam(r);
+         }},
+        {"a datum symbol (a shorter list)",
+         [](CZRVDimEntity& e) {
+             JiZhunParam j;
+             j.sText = L"A";
+             e.SetJiZhunParam(j);
+         }},
+    };
+    for (const Start& start : starts) {
+        CZRVDimEntity target;
+        start.make(target);
+        undo.rewind();
+        ASSERT_EQ(target.dwgInFields(&undo), Acad::eOk) << start.what;
+        EXPECT_TRUE(SameValues(FileRecord(target), FileRecord(expected))) << start.what;
+        EXPECT_EQ(target.GetPosition(), expected.GetPosition()) << start.what;
+        EXPECT_EQ(target.DoRevBlock().saHeadText.GetSize(), 2) << start.what;
+        PropertyValueRecord r;
+        ASSERT_EQ(target.FindProperty(L"sDoRevDetail", r), 1) << start.what;
+        EXPECT_EQ(r.textValue, L"{7|0}{8|0}") << start.what;
+    }
+
+    // Damaged packed bytes are refused and leave the list as it was.
+    DwgTapeFiler damaged(AcDb::kUndoFiler);
+    source.dwgOutFields(&damaged);
+    for (TapeValue& v : damaged.values())
+        if (v.type == TapeValueType::Bytes) v.bytes.resize(v.bytes.size() - 3);
+    for (TapeValue& v : damaged.values())
+        if (v.type == TapeValueType::UInt64) v.integer -= 3;
+    damaged.rewind();
+    CZRVDimEntity kept;
+    starts[2].make(kept);
+    EXPECT_NE(kept.dwgInFields(&damaged), Acad::eOk);
+    EXPECT_EQ(kept.GetPropertyCount(), 27);
+    PropertyValueRecord r;
+    ASSERT_EQ(kept.FindProperty(L"iDoRev", r), 1);
+    EXPECT_EQ(r.shortValue, 7);
+}
+
+// A balloon's and a row's list writer write into the nodes the list holds when it has the
+// writer's shape; the record must be the one a list written anew gives, from any list.
+TEST(DimEntityFiling, ListWritersLeaveTheRecordANewListGives) {
+    DoRevParam balloon;
+    balloon.iDoRevStyle = 1;
+    balloon.sDoRevDetail = L"{7|0}{8|0}";
+    balloon.sClassName = L"甲";
+    balloon.ptBase0 = AcGePoint3d(5, 6, 0);
+    TableRowParam row;
+    row.sColumnDetail = L"{序号|7|8|0|1}{名称|轴|40|0|1}";
+    row.iDoRev = 7;
+    row.ptBase0 = AcGePoint3d(-300, 42, 0);
+
+    struct Case {
+        const char* what;
+        bool isRow;
+        std::function<void(CZRVDimEntity&)> before;
+    };
+    auto otherBalloon = [&balloon](CZRVDimEntity& e) {
+        DoRevParam q = balloon;
+        q.sDoRevDetail = L"{6|0}";
+        q.sClassName = L"";
+        q.iDoRevStyle = 2;
+        q.dTextHeight = 5;
+        q.ptBase0 = AcGePoint3d(1, 2, 0);
+        e.SetDoRevParam(q);
+    };
+    auto otherRow = [&row](CZRVDimEntity& e) {
+        TableRowParam q = row;
+        q.iDoRev = 6;
+        q.sColumnDetail = L"{序号|6|8|0|1}";
+        q.ptBase0 = AcGePoint3d(-300, 35, 0);
+        e.SetTableRowParam(q);
+    };
+    const Case cases[] = {
+        {"balloon, no list before", false, [](CZRVDimEntity&) {}},
+        {"balloon with other values", false, otherBalloon},
+        {"balloon, a group of other flags",
+         false,
+         [&](CZRVDimEntity& e) {
+             otherBalloon(e);
+             PropertyValueRecord r;
+             ASSERT_EQ(e.FindProperty(L"iLine", r), 1);
+             r.flags = 2;
+             e.ReplaceProperty(r);
+         }},
+        {"balloon, a group of another caption",
+         false,
+         [&](CZRVDimEntity& e) {
+             otherBalloon(e);
+             PropertyValueRecord r = PropertyValueRecord::Text(L"sFlag", L"x");
+             r.caption = L"Other";
+             e.ReplacePropertyAt(static_cast<unsigned short>(e.GetPropertyCount() - 1), r);
+         }},
+        {"balloon, a group of another type",
+         false,
+         [&](CZRVDimEntity& e) {
+             otherBalloon(e);
+             e.ReplacePropertyAt(3, PropertyValueRecord::Real(L"iDoRevNums", 2.0));
+         }},
+        {"balloon, a group more",
+         false,
+         [&](CZRVDimEntity& e) {
+             otherBalloon(e);
+             e.AppendProperty(PropertyValueRecord::Text(L"sMore", L"1"));
+         }},
+        {"balloon over a row's list", false, otherRow},
+        {"row, no list before", true, [](CZRVDimEntity&) {}},
+        {"row with other values", true, otherRow},
+        {"row over a balloon's list", true, otherBalloon},
+    };
+    for (const Case& c : cases) {
+        CZRVDimEntity fresh;
+        CZRVDimEntity edited;
+        c.before(edited);
+        PropertyValueRecord probe;
+        edited.FindProperty(L"ptBase0", probe);  // a key table built before the write
+        if (c.isRow) {
+            fresh.SetTableRowParam(row);
+            edited.SetTableRowParam(row);
+        } else {
+            fresh.SetDoRevParam(balloon);
+            edited.SetDoRevParam(balloon);
+        }
+        EXPECT_TRUE(SameValues(FileRecord(edited), FileRecord(fresh))) << c.what;
+        EXPECT_EQ(edited.GetKindName(), fresh.GetKindName()) << c.what;
+        EXPECT_EQ(edited.GetPosition(), fresh.GetPosition()) << c.what;
+        PropertyValueRecord r;
+        ASSERT_EQ(edited.FindProperty(L"ptBase0", r), 1) << c.what;
+        EXPECT_EQ(r.pointValue, c.isRow ? row.ptBase0 : balloon.ptBase0) << c.what;
+        ASSERT_EQ(edited.FindProperty(c.isRow ? L"sColumnDetail" : L"sDoRevDetail", r), 1) << c.what;
+        EXPECT_EQ(r.textValue, c.isRow ? row.sColumnDetail : balloon.sDoRevDetail) << c.what;
+    }
 }
 
 TEST(DimEntityFiling, RowDxfKeepsLow16BitsAndStopsAtAnUnexpectedGroup) {

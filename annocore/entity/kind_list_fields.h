@@ -4,16 +4,19 @@
 // without case, from the record slot of the field's own type).
 #pragma once
 
+#include <cstddef>
 #include <cwchar>
 #include <initializer_list>
 
 #include "annocore/entity/property_value_record.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
+#include "win/case_fold.h"
 
 template <class Block>
 struct ListField {
     const wchar_t* key;
+    std::size_t keyLength = 0;
     CString Block::*text = nullptr;
     int Block::*integer = nullptr;
     double Block::*real = nullptr;
@@ -36,16 +39,20 @@ struct ListField {
     }
 };
 
-template <class Block> ListField<Block> TextField(const wchar_t* key, CString Block::*m) { return {key, m}; }
-template <class Block> ListField<Block> IntField(const wchar_t* key, int Block::*m) { return {key, nullptr, m}; }
+template <class Block> ListField<Block> TextField(const wchar_t* key, CString Block::*m) {
+    return {key, std::wcslen(key), m};
+}
+template <class Block> ListField<Block> IntField(const wchar_t* key, int Block::*m) {
+    return {key, std::wcslen(key), nullptr, m};
+}
 template <class Block> ListField<Block> RealField(const wchar_t* key, double Block::*m) {
-    return {key, nullptr, nullptr, m};
+    return {key, std::wcslen(key), nullptr, nullptr, m};
 }
 template <class Block> ListField<Block> PointField(const wchar_t* key, AcGePoint3d Block::*m) {
-    return {key, nullptr, nullptr, nullptr, m};
+    return {key, std::wcslen(key), nullptr, nullptr, nullptr, m};
 }
 template <class Block> ListField<Block> PlainPointField(const wchar_t* key, AcGePoint3d Block::*m) {
-    return {key, nullptr, nullptr, nullptr, m, true};
+    return {key, std::wcslen(key), nullptr, nullptr, nullptr, m, true};
 }
 
 // The field of the key (without case) in the table, or null. Keys equal without case
@@ -54,7 +61,13 @@ template <class Block> ListField<Block> PlainPointField(const wchar_t* key, AcGe
 template <class Block, size_t N>
 const ListField<Block>* FindListField(const ListField<Block> (&fields)[N], const CString& key) {
     const size_t length = static_cast<size_t>(key.GetLength());
+    const wchar_t* wanted = key;
+    auto equalNoCase = [wanted, length](const wchar_t* other) {
+        for (size_t i = 0; i < length; ++i)
+            if (wanted[i] != other[i] && winFoldCase(wanted[i]) != winFoldCase(other[i])) return false;
+        return true;
+    };
     for (const ListField<Block>& f : fields)
-        if (std::wcslen(f.key) == length && key.CompareNoCase(f.key) == 0) return &f;
+        if (f.keyLength == length && equalNoCase(f.key)) return &f;
     return nullptr;
 }

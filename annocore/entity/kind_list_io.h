@@ -5,9 +5,78 @@
 #pragma once
 
 #include <cstddef>
+#include <cwchar>
 
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/kind_list_fields.h"
+#include "db/filers/dwg_filer.h"
+
+// The list the writer makes, written into the nodes the entity holds when they have its
+// shape already: group by group the field's key (node of code 0), the caption "Entity",
+// a value of the field's type and the flags 0, after the "EntityName" group, with nothing
+// after the last. Then no node is made or freed and the key table stays; the list ends
+// exactly as the writer would leave it. False, with nothing changed, for another shape.
+template <class Block, std::size_t N>
+bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d& basePoint,
+                                      const ListField<Block> (&fields)[N], const Block& block) {
+    auto valueOf = [](resbuf* key, const wchar_t* name, short type) -> resbuf* {
+        if (!key || key->restype != 0 || !key->resval.rstring || std::wcscmp(key->resval.rstring, name) != 0)
+            return nullptr;
+        resbuf* caption = key->rbnext;
+        if (!caption || caption->restype != RTSTR || !caption->resval.rstring ||
+            std::wcscmp(caption->resval.rstring, kPropertyCaption) != 0)
+            return nullptr;
+        resbuf* value = caption->rbnext;
+        if (!value || value->restype != type) return nullptr;
+        const resbuf* flags = value->rbnext;
+        if (!flags || flags->restype != RTSHORT || flags->resval.rint != 0) return nullptr;
+        return value;
+    };
+    auto typeOf = [](const ListField<Block>& field) -> short {
+        if (field.text) return RTSTR;
+        if (field.integer) return RTSHORT;
+        if (field.real) return RTREAL;
+        return RT3DPOINT;
+    };
+    resbuf* values[N + 1];
+    resbuf* key = rbProperties;
+    for (std::size_t i = 0; i <= N; ++i) {
+        values[i] = i == 0 ? valueOf(key, L"EntityName", RTSTR) : valueOf(key, fields[i - 1].key, typeOf(fields[i - 1]));
+        if (!values[i]) return false;
+        key = values[i]->rbnext->rbnext;
+    }
+    if (key) return false;
+
+    auto setText = [](resbuf* value, const wchar_t* text) {
+        if (value->resval.rstring && std::wcscmp(value->resval.rstring, text) == 0) return;
+        acutDelString(value->resval.rstring);
+        value->resval.rstring = acutNewString(text);
+    };
+    ptPosition = basePoint;
+    sEntityName = kindName;
+    sEntityHandle = L"0";
+    assertWriteEnabled();
+    setText(values[0], kindName);
+    for (std::size_t i = 0; i < N; ++i) {
+        const ListField<Block>& field = fields[i];
+        resbuf* value = values[i + 1];
+        if (field.text) {
+            setText(value, block.*field.text);
+        } else if (field.integer) {
+            value->resval.rint = static_cast<short>(block.*field.integer);
+        } else if (field.real) {
+            value->resval.rreal = block.*field.real;
+        } else {
+            const AcGePoint3d& point = block.*field.point;
+            value->resval.rpoint[0] = point.x;
+            value->resval.rpoint[1] = point.y;
+            value->resval.rpoint[2] = point.z;
+        }
+    }
+    rbCursor = nullptr;
+    ++m_listChanges;
+    return true;
+}
 
 template <class Block, std::size_t N>
 void WriteKindList(CZRVDimEntity& entity, const wchar_t* kindName, const AcGePoint3d& position,

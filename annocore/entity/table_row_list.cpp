@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "annocore/entity/dim_kinds.h"
-#include "annocore/entity/kind_list_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/frame/array_texts.h"
 #include "shared/draftlib/number_text.h"
 #include "shared/draftlib/string_split.h"
@@ -79,8 +79,10 @@ AcDbObjectIdArray CZRVDimEntity::GetTableRowLinkIds() const { return GetDoRevLin
 
 void CZRVDimEntity::WriteTableRowList() {
     const TableRowParam& p = m_tableRow;
-    BeginKindList(kTableRowKind, p.ptBase0);
-    for (const ListField<TableRowParam>& field : kTableRowListFields) AppendProperty(field.RecordOf(p));
+    if (!OverwriteKindList(kTableRowKind, p.ptBase0, kTableRowListFields, p)) {
+        BeginKindList(kTableRowKind, p.ptBase0);
+        for (const ListField<TableRowParam>& field : kTableRowListFields) AppendProperty(field.RecordOf(p));
+    }
 }
 
 void CZRVDimEntity::ReadTableRowList() {

@@ -3,7 +3,9 @@
 
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
+#include "cogsheet/frame/attribute_block_placement.h"
 #include "cogsheet/frame/attributed_block_file.h"
+#include "cogsheet/frame/block_layer_mapping.h"
 #include "cogsheet/frame/cogsheet_folders.h"
 #include "cogsheet/frame/cogsheet_module.h"
 #include "draftlib/drag_placement.h"
@@ -37,42 +39,6 @@ bool StaysInsideInstallFolder(const CString& path) {
     for (int i = 0; i < parts.GetSize(); ++i)
         if (parts[i] == L"..") return false;
     return true;
-}
-
-// Gives the entities of the reference's block whose layer is a code of the map (any
-// case) the paired layer name.
-void ApplyLayerMap(AcDbObjectId referenceId, const CStringArray& codes, const CStringArray& names) {
-    AcDbBlockReference* reference = nullptr;
-    if (acdbOpenObject(reference, referenceId, AcDb::kForRead) != Acad::eOk) return;
-    AcDbBlockTableRecord* block = nullptr;
-    const Acad::ErrorStatus opened = acdbOpenObject(block, reference->blockTableRecord(), AcDb::kForRead);
-    reference->close();
-    if (opened != Acad::eOk) return;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    block->newIterator(it);
-    for (; it && !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForWrite) != Acad::eOk) continue;
-        ACHAR* layerName = entity->layer();
-        const CString layer = layerName;
-        acutDelString(layerName);
-        for (int i = 0; i < codes.GetSize(); ++i)
-            if (layer.CompareNoCase(codes[i]) == 0) {
-                entity->setLayer(names[i]);
-                break;
-            }
-        entity->close();
-    }
-    delete it;
-    block->close();
-}
-
-void MoveTo(AcDbObjectId referenceId, const ads_point point) {
-    AcDbBlockReference* reference = nullptr;
-    if (acdbOpenObject(reference, referenceId, AcDb::kForWrite) != Acad::eOk) return;
-    const AcGePoint3d from = reference->position();
-    reference->transformBy(AcGeMatrix3d::translation(AcGePoint3d(point[0], point[1], point[2]) - from));
-    reference->close();
 }
 
 }  // namespace
@@ -111,16 +77,9 @@ int InsertAttTable() {
         acutPrintf(L"\n驱动实体没有得到!");
         return RTERROR;
     }
-    CStringArray codes, names;
-    ReadPlayerLayerMap(moduleFolder + L"\\player.dat", codes, names);
-    ApplyLayerMap(id, codes, names);
-
-    ads_name reference;
-    acdbGetAdsName(reference, id);
-    ads_point point = {0, 0, 0};
-    if (DragAlongCurve(reference, L"\n请选择插入点<回车退出:>", point) == RTNORM)
-        MoveTo(id, point);
-    else
-        acdbEntDel(reference);
+    CStringArray roleKeys, layerNames;
+    ReadModuleLayerRoles(roleKeys, layerNames);
+    NormaliseBlockLayers(id, roleKeys, layerNames, 1, 1);
+    DragTableIntoPlace(id);
     return RTNORM;
 }

@@ -1,6 +1,7 @@
 // An attributed block from a drawing file with its values from a settings section.
 #include "cogsheet/frame/attributed_block_file.h"
 
+#include <functional>
 #include <memory>
 
 #include "ads/print.h"
@@ -21,15 +22,15 @@ CString FileTitle(const CString& path) {
     return dot < 0 ? name : name.Left(dot);
 }
 
-// Makes the attribute of a definition, its text from the settings section.
-AcDbAttribute* AttributeFor(const AcDbAttributeDefinition* definition, const CString& settingsFile,
-                            const CString& section) {
+using ValueOfTag = std::function<CString(const CString& tag)>;
+
+// Makes the attribute of a definition, its text the value of its tag.
+AcDbAttribute* AttributeFor(const AcDbAttributeDefinition* definition, const ValueOfTag& valueOf) {
     auto* attribute = new AcDbAttribute();
     attribute->setPropertiesFrom(definition);
     ACHAR* tag = definition->tag();
     attribute->setTag(tag);
-    CString value;
-    ReadProfileString(settingsFile, section, tag, value);
+    const CString value = valueOf(tag);
     acutDelString(tag);
     attribute->setTextString(value);
     attribute->setHorizontalMode(definition->horizontalMode());
@@ -50,7 +51,7 @@ AcDbAttribute* AttributeFor(const AcDbAttributeDefinition* definition, const CSt
     return attribute;
 }
 
-void AppendAttributes(AcDbBlockReference* reference, const CString& settingsFile, const CString& section) {
+void AppendAttributes(AcDbBlockReference* reference, const ValueOfTag& valueOf) {
     const AcGeMatrix3d transform = reference->blockTransform();
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, reference->blockTableRecord(), AcDb::kForRead) != Acad::eOk) return;
@@ -61,7 +62,7 @@ void AppendAttributes(AcDbBlockReference* reference, const CString& settingsFile
         if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
         const auto* definition = AcDbAttributeDefinition::cast(entity);
         if (definition && !definition->isConstant()) {
-            AcDbAttribute* attribute = AttributeFor(definition, settingsFile, section);
+            AcDbAttribute* attribute = AttributeFor(definition, valueOf);
             AcDbObjectId id;
             if (reference->appendAttribute(id, attribute) == Acad::eOk) {
                 attribute->transformBy(transform);
@@ -108,10 +109,9 @@ AcDbObjectId AppendToCurrentSpace(AcDbDatabase* db, AcDbBlockReference* referenc
     return id;
 }
 
-}  // namespace
-
-AcDbObjectId InsertAttributedBlockFromFile(const CString& settingsFile, const CString& section,
-                                           const CString& drawingFile, const AcGePoint3d& at, double scale) {
+// The drawing file as a block reference at the point, its attributes from the values.
+AcDbObjectId InsertBlockWithAttributeValues(const CString& drawingFile, const AcGePoint3d& at, double scale,
+                                            const ValueOfTag& valueOf) {
     if (GetFileAttributesW(drawingFile) == INVALID_FILE_ATTRIBUTES) {
         acutPrintf(L"\n无法找到文件...\n%s", drawingFile.GetString());
         return AcDbObjectId();
@@ -130,7 +130,27 @@ AcDbObjectId InsertAttributedBlockFromFile(const CString& settingsFile, const CS
     reference->setScaleFactors(AcGeScale3d(scale, scale, scale));
     const AcDbObjectId id = AppendToCurrentSpace(db, reference);
     if (id.isNull()) return id;
-    AppendAttributes(reference, settingsFile, section);
+    AppendAttributes(reference, valueOf);
     reference->close();
     return id;
+}
+
+}  // namespace
+
+AcDbObjectId InsertAttributedBlockFromFile(const CString& settingsFile, const CString& section,
+                                           const CString& drawingFile, const AcGePoint3d& at, double scale) {
+    return InsertBlockWithAttributeValues(drawingFile, at, scale, [&](const CString& tag) {
+        CString value;
+        ReadProfileString(settingsFile, section, tag, value);
+        return value;
+    });
+}
+
+AcDbObjectId InsertAttributedBlockWithValues(const CString& drawingFile, const CStringArray& tags,
+                                             const CStringArray& values, const AcGePoint3d& at, double scale) {
+    return InsertBlockWithAttributeValues(drawingFile, at, scale, [&](const CString& tag) {
+        for (int i = 0; i < tags.GetSize() && i < values.GetSize(); ++i)
+            if (tags[i].CompareNoCase(tag) == 0) return values[i];
+        return CString();
+    });
 }

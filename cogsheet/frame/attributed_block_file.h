@@ -4,6 +4,7 @@
 
 #include "db/db_object_id.h"
 #include "ge/point3d.h"
+#include "mfc/collections.h"
 #include "mfc/cstring.h"
 
 // Defines the drawing file as a block named by the file's title (name without folder and
@@ -13,3 +14,7 @@
 // prints "\n无法找到文件...\n<path>"; any failure gives a null id.
 AcDbObjectId InsertAttributedBlockFromFile(const CString& settingsFile, const CString& section,
                                            const CString& drawingFile, const AcGePoint3d& at, double scale);
+// The same with the values of a tag list (tags without regard to case, the first matching
+// position wins; a tag missing from the list gives an empty attribute).
+AcDbObjectId InsertAttributedBlockWithValues(const CString& drawingFile, const CStringArray& tags,
+                                             const CStringArray& values, const AcGePoint3d& at, double scale);

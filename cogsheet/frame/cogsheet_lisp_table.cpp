@@ -9,6 +9,8 @@
 #include "cogsheet/frame/attribute_table_row.h"
 #include "cogsheet/involute/gear_table_dialog.h"
 #include "cogsheet/tables/chain_table_dialog.h"
+#include "cogsheet/tables/record_editor_dialog.h"
+#include "cogsheet/tables/title_editor_dialog.h"
 #include "cogsheet/tables/worm_table_dialog.h"
 #include "draftlib/sysvar_access.h"
 
@@ -16,8 +18,8 @@ const LispFunctionEntry kCogsheetLispFunctionTable[kCogsheetLispFunctionCount + 
     {nullptr, nullptr, 0},              // 0: no function
     {"C:ZRVCLCSB", ZrvClcsb, 0},        // 1: involute gear table
     {"C:ZRV_WLWG", ZrvWlwg, 0},         // 2: worm-gear table
-    {"QDN_KVDATA3", NotProvidedYet, 2}, // 3: title-block record editor
-    {"QDN_KVDATA1", NotProvidedYet, 2}, // 4: record-text editor
+    {"QDN_KVDATA3", QdnKvdata3, 2},     // 3: title-block record editor
+    {"QDN_KVDATA1", QdnKvdata1, 2},     // 4: record-text editor
     {"C:ZRVLLCSB", ZrvLlcsb, 0},        // 5: roller-chain sprocket table
     {"InsertAttTable", InsertAttTable, 0},  // 6: attribute table from a drawing file
 };

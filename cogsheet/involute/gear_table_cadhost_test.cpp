@@ -9,6 +9,8 @@
 #include "app/install_copy_fixture.h"
 #include "cogsheet/controls/cogsheet_test_paths.h"
 #include "db/testing/python_check.h"
+#include "draftlib/profile_settings.h"
+#include "win/file_system.h"
 
 namespace {
 
@@ -114,6 +116,57 @@ TEST_F(GearTableCadhost, AccuracyDialogThenTheReportOverTheDialog) {
     const size_t reopened = out.find("show 1229: \"20\"", report);
     EXPECT_NE(reopened, std::string::npos) << "the first close only ends the report view\n" << out;
     EXPECT_NE(out.find("closed with 2", reopened), std::string::npos) << out;
+}
+
+// The tolerance attribute tables: the attributes by tag, the role layers of the table
+// drawing mapped to the user's layers and gone from the drawing afterwards.
+TEST_F(GearTableCadhost, SmallGearsToleranceTableOfTheNewStandard) {
+    WriteGrades2008();
+    const std::string dxf = File("tolerance.dxf");
+    const CadhostOutcome outcome =
+        runCadhostWith(install, SourceText("cogsheet/involute/testdata/tolerance_tables.scr"), {"--save", dxf});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("cogsheet/involute/testdata/tolerance_table_check.py"),
+                                               {dxf, "MN", "Z", "YLJ", "BT", "XUANXIANG", "WK", "SPC", "CHISHU",
+                                                "JINGDUDENGJI1", "A_FA", "FPT", "FR"});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    ASSERT_EQ(read.code, 0) << read.output;
+    // d 40, mn 2, grade 7: fpt 10 and Fr 23 µm, fa 23 µm of a = 60; Ewms -43.25 µm.
+    // BT and XUANXIANG stay empty: a spur pair has none.
+    EXPECT_NE(read.output.find("INSERT ZRVYZCLTOL_A at 100,50 MN=2 Z=20 YLJ=20%%d0'0\" BT= XUANXIANG= WK=15.321 SPC=-0.043 "
+                               "CHISHU=40 JINGDUDENGJI1=GB/T 10095.1-2008 A_FA=60%%p0.023 FPT=0.01 FR=0.023\n"),
+              std::string::npos)
+        << read.output << outcome.output;
+    EXPECT_NE(read.output.find("BLOCK LAYERS 文字,标注,粗实线,细实线\n"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("ATTRIBUTE LAYERS 标注\n"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("LAYERS 0,Defpoints,文字,标注,粗实线,细实线\n"), std::string::npos)
+        << "the table's role layers are purged\n" << read.output;
+}
+
+TEST_F(GearTableCadhost, LargeGearsToleranceTableOfTheOldStandardAndTheLispFunction) {
+    const CString cfg = winPathFromNative((install / "UserDef" / "UserData" / "trev.cfg").string()).c_str();
+    WriteProfileInt(cfg, L"Jkxcl", L"TabSel", 1);
+    const wchar_t* keys[][2] = {{L"配对齿轮第一组", L"8"}, {L"配对齿轮第二组", L"7"}, {L"配对齿轮第三组", L"7"},
+                                {L"配对齿轮上偏差代号", L"G"}, {L"配对齿轮下偏差代号", L"M"}};
+    for (const auto& key : keys) WriteProfileString(cfg, L"Jddj_1988", key[0], key[1]);
+    {
+        std::ofstream ini(install / "UserDef" / "UserData" / "att.ini", std::ios::binary);
+        ini << "[S]\r\nmn=3\r\nZ=17\r\n";
+    }
+    const std::string dxf = File("tolerance_1988.dxf");
+    const CadhostOutcome outcome =
+        runCadhostWith(install, SourceText("cogsheet/involute/testdata/tolerance_tables_1988.scr"), {"--save", dxf});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("cogsheet/involute/testdata/tolerance_table_check.py"),
+                                               {dxf, "MN", "Z", "BT", "XUANXIANG", "CHISHU", "JINGDUDENGJI"});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    ASSERT_EQ(read.code, 0) << read.output;
+    EXPECT_NE(read.output.find("INSERT ZRVYZCLTOL_B at 100,50 MN=2 Z=40 BT=8%%d6'34\" XUANXIANG=右旋 CHISHU=20 "
+                               "JINGDUDENGJI=8-7-7GM GB/T10095-1988\n"),
+              std::string::npos)
+        << read.output << outcome.output;
+    EXPECT_NE(read.output.find("INSERT ZRVYZCLTOL_A at 150,80 MN=3 Z=17 BT= XUANXIANG= CHISHU=\n"), std::string::npos)
+        << "the settings section's keys by tag, in any case\n" << read.output << outcome.output;
 }
 
 }  // namespace

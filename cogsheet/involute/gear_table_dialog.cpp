@@ -5,6 +5,8 @@
 #include "cogsheet/controls/set_param_dialog.h"
 #include "cogsheet/controls/show_jpg_dialog.h"
 #include "cogsheet/controls/show_max_dialog.h"
+#include "cogsheet/frame/attribute_block_placement.h"
+#include "cogsheet/frame/block_layer_mapping.h"
 #include "cogsheet/frame/cogsheet_folders.h"
 #include "cogsheet/frame/cogsheet_module.h"
 #include "cogsheet/involute/accuracy_dialog.h"
@@ -17,6 +19,7 @@
 #include "cogsheet/involute/result_rows.h"
 #include "cogsheet/involute/table_drawing.h"
 #include "cogsheet/involute/table_state.h"
+#include "cogsheet/involute/tolerance_attribute_tags.h"
 #include "cogsheet/involute/tolerance_tables.h"
 #include "cogsheet/involute/tolerances_1988.h"
 #include "cogsheet/involute/tolerances_2008.h"
@@ -88,6 +91,9 @@ const DialogTemplate kGearTableDialog = {
         {IDC_JK_REPORT, K::PushButton, L"计算报告", 72, 202, 60, 16, BS_OWNERDRAW},
         {IDC_JK_SETTINGS, K::PushButton, L"参数设置", 137, 202, 60, 16, BS_OWNERDRAW},
         {IDC_JK_PICTURE, K::Picture, L"", 7, 224, 120, 80, SS_BLACKFRAME | SS_NOTIFY},
+        {IDC_JK_EXTRACT, K::PushButton, L"提取数据", 137, 224, 120, 16},
+        {IDC_JK_SMALL_TABLE, K::PushButton, L"小轮缺省表格", 137, 246, 120, 16},
+        {IDC_JK_LARGE_TABLE, K::PushButton, L"大轮缺省表格", 137, 268, 120, 16},
         {IDC_JK_TABS, K::Tab, L"", 264, 4, 250, 150},
         {IDC_JK_RESULTS, K::ListView, L"", 268, 22, 242, 128, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL},
         {IDC_JK_GRID_FRAME, K::GroupBox, L"标注参数", 264, 158, 250, 146},
@@ -162,6 +168,8 @@ BEGIN_MESSAGE_MAP(CDlgJkxcl, CDialog)
     ON_BN_CLICKED(IDC_JK_ACCURACY, &CDlgJkxcl::OnAccuracy)
     ON_BN_CLICKED(IDC_JK_REPORT, &CDlgJkxcl::OnReport)
     ON_WM_CLOSE()
+    ON_BN_CLICKED(IDC_JK_SMALL_TABLE, &CDlgJkxcl::OnSmallWheelTable)
+    ON_BN_CLICKED(IDC_JK_LARGE_TABLE, &CDlgJkxcl::OnLargeWheelTable)
     ON_BN_CLICKED(IDC_JK_SETTINGS, &CDlgJkxcl::OnTableSettings)
     ON_NOTIFY(TCN_SELCHANGE, IDC_JK_TABS, &CDlgJkxcl::OnSelChangeTab)
     ON_NOTIFY(NM_DBLCLK, IDC_JK_RESULTS, &CDlgJkxcl::OnDblClkResults)
@@ -743,12 +751,51 @@ void CDlgJkxcl::OnOK() {
     EndDialog(IDOK);
 }
 
+// The default-table buttons: the settings saved, a new calculation, then the dialog
+// closes and the command places the gear's tolerance table of the standard in effect.
+void CDlgJkxcl::OnToleranceTable(int gear) {
+    if (!UpdateData(TRUE)) return;
+    if (m_strMs.IsEmpty()) {
+        ::MessageBoxW(m_hWnd, L"模数不能为空.", L"提示", MB_OK);
+        return;
+    }
+    if (gear == 1 && g_nTabSel == 0) BuildReport();
+    SaveJkxclSettings(m_strCfgFile, Inputs(), TableFromGrid().rows);
+    if (g_nTabSel == 1) WriteAccuracy1988(m_strCfgFile);
+    else if (g_nTabSel == 0) WriteAccuracy2008(m_strCfgFile);
+    OnCalculate();
+    ToleranceTableInputs in;
+    in.gear = gear;
+    in.z1 = m_nZ1, in.z2 = m_nZ2, in.x1 = m_dBwxs, in.xSum = m_dZbwxs, in.haCoef = m_dCdgxs;
+    for (int part = 0; part < 3; ++part) {
+        in.pressure[part] = SelectedText(m_comboPressure[part]);
+        in.helix[part] = SelectedText(m_comboHelix[part]);
+    }
+    in.helixDegrees = HelixAngle() * 180 / 3.14159265358979323846;
+    in.hand = m_nXuanXiang;
+    in.decimals = m_nXsw;
+    if (g_nTabSel != 0) {
+        m_toleranceTable.block = L"ZRVYZCLTOL_B";
+        ToleranceTableTags1988(in, m_toleranceTable.tags, m_toleranceTable.values);
+    } else {
+        m_toleranceTable.block = L"ZRVYZCLTOL_A";
+        ToleranceTableTags2008(in, m_toleranceTable.tags, m_toleranceTable.values);
+    }
+    EndDialog(IDOK);
+}
+
 int ZrvClcsb() {
     INT_PTR answer = IDCANCEL;
+    CDlgJkxcl::ToleranceTable tolerances;
+    CString tolFolder;
     {
         CogsheetResourceScope resources;
         CDlgJkxcl dialog;
         answer = dialog.DoModal();
+        tolerances.block = dialog.m_toleranceTable.block;
+        tolerances.tags.Copy(dialog.m_toleranceTable.tags);
+        tolerances.values.Copy(dialog.m_toleranceTable.values);
+        tolFolder = dialog.m_strTolFolder;
     }
     if (answer != IDOK) return RTNORM;
     BeginLispCommand();
@@ -756,7 +803,15 @@ int ZrvClcsb() {
     int osmode = 0;
     if (GetSysVarInt(L"OSMODE", osmode) != RTNORM) osmode = 0;
     SetSysVarInt(L"OSMODE", 0);
-    DrawJkxclTable();
+    if (tolerances.block.IsEmpty()) {
+        DrawJkxclTable();
+    } else {
+        // The layers the table drawing brings in go again when nothing uses them after
+        // the layer mapping (or after a cancelled placement).
+        const AcDbObjectIdArray before = CollectLayerIds();
+        PlaceAttributeBlock(tolFolder, tolerances.block, tolerances.tags, tolerances.values);
+        PurgeNewLayers(before, CollectLayerIds());
+    }
     SetSysVarInt(L"OSMODE", osmode);
     EndLispCommand();
     return RTNORM;

@@ -55,6 +55,9 @@ enum GearTableResource : unsigned {
     IDC_JK_GRADES = 245,
     IDC_JK_PICTURE = 225,
     IDC_JK_REPORT_VIEW = 1017,
+    IDC_JK_EXTRACT = 251,
+    IDC_JK_SMALL_TABLE = 256,
+    IDC_JK_LARGE_TABLE = 257,
     IDR_JK_ROW_MENU = 235,
     ID_JK_ADD_ROW = 32770,
     ID_JK_DELETE_ROW = 32768,
@@ -73,6 +76,12 @@ public:
     int m_bMeasureChosen = 0;
     int m_bZoomed = 0;          // the report view covers the dialog
     CString m_strPinDevText;    // the last report's deviations over balls (pins)
+    // What the command places after the dialog closed with IDOK: the parameter table of
+    // the grid, or a tolerance attribute table (its block and attribute values).
+    struct ToleranceTable {
+        CString block;  // empty: the parameter table
+        CStringArray tags, values;
+    } m_toleranceTable;
 
     CString m_strCfgFile;     // trev.cfg
     CString m_strDataFolder;  // the table's data folder (Inv.dat, symbol.dat, Jkxcl.sld)
@@ -123,6 +132,8 @@ protected:
     afx_msg void OnMeasuring();
     afx_msg void OnAccuracy();
     afx_msg void OnReport();
+    afx_msg void OnSmallWheelTable() { OnToleranceTable(1); }
+    afx_msg void OnLargeWheelTable() { OnToleranceTable(2); }
     afx_msg void OnClose();
     afx_msg void OnTableSettings();
     afx_msg void OnSelChangeTab(NMHDR* header, LRESULT* result);
@@ -140,6 +151,7 @@ private:
     void ShowRows(const std::vector<ResultRow>& rows);
     void ClearResults();
     void InitParamGrid();
+    void OnToleranceTable(int gear);
     JkxclInputs Inputs();
     // The angles of the pressure-angle and helix-angle boxes, radians.
     double PressureAngle();

@@ -40,11 +40,19 @@
 #include "draftcmd/frame/weld/weld_symbol.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
+#include "draftcmd/projects/attribute_table_commands.h"
+#include "draftcmd/projects/ceramic_layer_split.h"
+#include "draftcmd/projects/ceramic_sheet_run.h"
 #include "draftcmd/projects/fold_development_commands.h"
 #include "draftcmd/projects/frame_grid_command.h"
+#include "draftcmd/projects/label_list_commands.h"
+#include "draftcmd/projects/panel_label_commands.h"
 #include "draftcmd/projects/panel_outline_commands.h"
+#include "draftcmd/projects/parts_count_commands.h"
 #include "draftcmd/projects/region_commands.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/shaft/shaft_commands.h"
+#include "draftcmd/parts/shaft/shaft_designer.h"
 #include "draftcmd/parts/steel/angle_steel_command.h"
 #include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
@@ -154,9 +162,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ITMD", ITMD, 0},                                    // 31
     {"c:RNDN", RNDN, 0},                                    // 32
     {"c:PLBCBTL", PLBCBTL, 0},                              // 33
-    {"TJ_LSP", NotProvidedYet, 0},                          // 34
-    {"CountMingXiBiao_LSP", NotProvidedYet, 0},             // 35
-    {"CountMingXiBiao_1_LSP", NotProvidedYet, 0},           // 36
+    {"TJ_LSP", SDTT_LSP1, 0},                               // 34
+    {"CountMingXiBiao_LSP", CountMingXiBiao_LSP, 0},             // 35
+    {"CountMingXiBiao_1_LSP", CountMingXiBiao_1_LSP, 0},           // 36
     {"HuiTuLeiXing0_LSP", NotProvidedYet, 0},               // 37
     {"HuiTuLeiXing1_LSP", NotProvidedYet, 0},               // 38
     {"HuiTuLeiXing2_LSP", NotProvidedYet, 0},               // 39
@@ -175,12 +183,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:TQTX", NotProvidedYet, 0},                          // 52
     {"ZL22_LSP", NotProvidedYet, 0},                        // 53
     {"XGZL_LSP", NotProvidedYet, 0},                        // 54
-    {"c:CFTC", NotProvidedYet, 0},                          // 55
-    {"ITK_LSP", NotProvidedYet, 0},                         // 56
+    {"c:CFTC", CFTC, 0},                                   // 55
+    {"ITK_LSP", ITK_LSP, 0},                                // 56
     {"c:CFTZ", NotProvidedYet, 0},                          // 57
     {"erasedrawing_LSP", NotProvidedYet, 0},                // 58
     {"ZrvSaveAs_LSP", NotProvidedYet, 0},                   // 59
-    {"ITK_LSP", NotProvidedYet, 0},                         // 60
+    {"ITK_LSP", ITK_LSP, 0},                                // 60
     {"c:TQTX", NotProvidedYet, 0},                          // 61
     {"ZL22_LSP", NotProvidedYet, 0},                        // 62
     {"XGZL_LSP", NotProvidedYet, 0},                        // 63
@@ -196,7 +204,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:CFX", CFX, 0},                                      // 73
     {"c:BJ", NotProvidedYet, 0},                            // 74
     {"c:JM", NotProvidedYet, 0},                            // 75
-    {"SDTET_LSP", NotProvidedYet, 0},                       // 76
+    {"SDTET_LSP", SDTET_LSP, 0},                            // 76
     {"c:QYTC2", VHTC2, 0},                                  // 77
     {"c:pbscsst", NotProvidedYet, 0},                       // 78
     {"c:autodraw", NotProvidedYet, 0},                      // 79
@@ -258,10 +266,10 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"PLSCLB_lsp", NotProvidedYet, 0},                      // 135
     {"PLSCLB_lsp", NotProvidedYet, 0},                      // 136
     {"ZBZK_lsp", ZBZK_lsp, 0},                             // 137
-    {"DYDBSX_LSP", NotProvidedYet, 0},                      // 138
-    {"XGDBC_lsp", NotProvidedYet, 0},                       // 139
-    {"XGDBQ_LSP", NotProvidedYet, 0},                       // 140
-    {"SDTE_LSP", NotProvidedYet, 0},                        // 141
+    {"DYDBSX_LSP", DYDBSX_LSP, 0},                          // 138
+    {"XGDBC_lsp", XGDBC_lsp, 0},                            // 139
+    {"XGDBQ_LSP", XGDBQ_LSP, 0},                            // 140
+    {"SDTE_LSP", SDTE_LSP, 0},                              // 141
     {"GTDA_LSP", GTDA_LSP, 0},                             // 142
     {"c:ZrvCutTool", ZrvCutTool, 0},                        // 143
     {"c:ZrvCutTool2", ZrvCutTool2, 0},                      // 144
@@ -269,11 +277,11 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:SJCC", SJCC, 0},                                   // 146
     {"c:QYHF", VHHF, 0},                                   // 147
     {"c:QYTC", VHTC, 0},                                   // 148
-    {"SDTET_LSP2", NotProvidedYet, 0},                      // 149
+    {"SDTET_LSP2", SDTET_LSP2, 0},                          // 149
     {"PL_Plot_1_LSP", NotProvidedYet, 0},                   // 150
-    {"ExcelDataToAtt_LSP1", NotProvidedYet, 0},             // 151
-    {"SDTT_LSP1", NotProvidedYet, 0},                       // 152
-    {"SDTT_LSP2", NotProvidedYet, 0},                       // 153
+    {"ExcelDataToAtt_LSP1", ExcelDataToAtt_LSP1, 0},             // 151
+    {"SDTT_LSP1", SDTT_LSP1, 0},                            // 152
+    {"SDTT_LSP2", SDTT_LSP2, 0},                            // 153
     {"CRTX_LSP", NotProvidedYet, 0},                        // 154
     {"ZrvPIDDataCount_lsp", ZrvPIDDataCount_lsp, 0},        // 155
     {"ZrvPIDSaveData_lsp", ZrvPIDSaveData_lsp, 0},          // 156
@@ -380,38 +388,38 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdnsprocket4", qdnsprocket4, 2},                      // 257
     {"qdnsprocket5", qdnsprocket5, 2},                      // 258
     {"qdnsprocket6", qdnsprocket6, 2},                      // 259
-    {"c:ZRVctz", NotProvidedYet, 0},                        // 260
-    {"c:ZRVtjzd", NotProvidedYet, 0},                       // 261
-    {"c:ZRVxgzd", NotProvidedYet, 0},                       // 262
-    {"c:ZRVsczd", NotProvidedYet, 0},                       // 263
-    {"c:ZRVzddj", NotProvidedYet, 0},                       // 264
-    {"c:ZRVscdj", NotProvidedYet, 0},                       // 265
-    {"c:ZRVykdj", NotProvidedYet, 0},                       // 266
-    {"c:ZRVzddy", NotProvidedYet, 0},                       // 267
-    {"c:ZRVscdy", NotProvidedYet, 0},                       // 268
-    {"c:ZRVbzzdcc", NotProvidedYet, 0},                     // 269
-    {"c:ZRVzdny", NotProvidedYet, 0},                       // 270
+    {"c:ZRVctz", ZRVctz, 0},                                // 260
+    {"c:ZRVtjzd", ShaftCommand<5>, 0},                      // 261
+    {"c:ZRVxgzd", ShaftCommand<1>, 0},                      // 262
+    {"c:ZRVsczd", ShaftCommand<6>, 0},                      // 263
+    {"c:ZRVzddj", ShaftCommand<2>, 0},                      // 264
+    {"c:ZRVscdj", ShaftCommand<7>, 0},                      // 265
+    {"c:ZRVykdj", ShaftCommand<3>, 0},                      // 266
+    {"c:ZRVzddy", ShaftCommand<4>, 0},                      // 267
+    {"c:ZRVscdy", ShaftCommand<8>, 0},                      // 268
+    {"c:ZRVbzzdcc", ShaftCommand<9>, 0},                    // 269
+    {"c:ZRVzdny", ShaftCommand<10>, 0},                     // 270
     {"c:ZRVzcst", NotProvidedYet, 0},                       // 271
-    {"c:ZRVzsj", NotProvidedYet, 0},                        // 272
-    {"c:ZRVqbdj", NotProvidedYet, 0},                       // 273
-    {"c:ZRVqbdy", NotProvidedYet, 0},                       // 274
-    {"c:ZRVJTDC", NotProvidedYet, 0},                       // 275
-    {"c:ZRVJDQC", NotProvidedYet, 0},                       // 276
-    {"c:ZRVQBBZ", NotProvidedYet, 0},                       // 277
-    {"c:ZRVJJC", NotProvidedYet, 0},                        // 278
-    {"c:ZRVDDZ", NotProvidedYet, 0},                        // 279
-    {"c:ZRVJLW", NotProvidedYet, 0},                        // 280
-    {"c:ZRVJZXK", NotProvidedYet, 0},                       // 281
-    {"c:ZRVJCL", NotProvidedYet, 0},                        // 282
-    {"c:ZRVJWG", NotProvidedYet, 0},                        // 283
-    {"c:ZRVJJXHJ", NotProvidedYet, 0},                      // 284
-    {"c:ZRVSCJC", NotProvidedYet, 0},                       // 285
-    {"c:ZRVSCDD", NotProvidedYet, 0},                       // 286
-    {"c:ZRVSCLW", NotProvidedYet, 0},                       // 287
-    {"c:ZRVSCZXK", NotProvidedYet, 0},                      // 288
-    {"c:ZRVSCCL", NotProvidedYet, 0},                       // 289
-    {"c:ZRVSCWG", NotProvidedYet, 0},                       // 290
-    {"c:ZRVSCJXHJ", NotProvidedYet, 0},                     // 291
+    {"c:ZRVzsj", ZRVzsj, 0},                                // 272
+    {"c:ZRVqbdj", ShaftCommand<11>, 0},                     // 273
+    {"c:ZRVqbdy", ShaftCommand<12>, 0},                     // 274
+    {"c:ZRVJTDC", ShaftCommand<13>, 0},                     // 275
+    {"c:ZRVJDQC", ShaftCommand<14>, 0},                     // 276
+    {"c:ZRVQBBZ", ShaftCommand<16>, 0},                     // 277
+    {"c:ZRVJJC", ShaftCommand<15>, 0},                      // 278
+    {"c:ZRVDDZ", ShaftCommand<17>, 0},                      // 279
+    {"c:ZRVJLW", ShaftCommand<18>, 0},                      // 280
+    {"c:ZRVJZXK", ShaftCommand<19>, 0},                     // 281
+    {"c:ZRVJCL", ShaftCommand<24>, 0},                      // 282
+    {"c:ZRVJWG", ShaftCommand<26>, 0},                      // 283
+    {"c:ZRVJJXHJ", ShaftCommand<28>, 0},                    // 284
+    {"c:ZRVSCJC", ShaftCommand<20>, 0},                     // 285
+    {"c:ZRVSCDD", ShaftCommand<21>, 0},                     // 286
+    {"c:ZRVSCLW", ShaftCommand<22>, 0},                     // 287
+    {"c:ZRVSCZXK", ShaftCommand<23>, 0},                    // 288
+    {"c:ZRVSCCL", ShaftCommand<25>, 0},                     // 289
+    {"c:ZRVSCWG", ShaftCommand<27>, 0},                     // 290
+    {"c:ZRVSCJXHJ", ShaftCommand<29>, 0},                   // 291
     {"ins_dwg_two_line_1", ins_dwg_two_line_1, 2},          // 292
     {"ins_dwg_two_line", ins_dwg_two_line, 2},              // 293
     {"ins_dwg_three_line", ins_dwg_three_line, 2},          // 294

@@ -61,4 +61,39 @@ TEST_F(ProjectsCadhost, SimpleFoldStripOnAnEdgeOf500) {
     EXPECT_EQ(read.output, "0,-25 0,0\n0,-25 500,-25\n0,0 500,0\n500,-25 500,0\n") << run.output;
 }
 
+TEST_F(ProjectsCadhost, CeramicHousingCutIntoBlockFilesAndTwoSheetsBuilt) {
+    const std::filesystem::path data =
+        install / "base" / "Orlamet" / "WindowsFormsApplication31" / "bin" / "Debug" / "base" / "XiangMuShuJuWenJian";
+    auto write = [](const std::filesystem::path& path, const std::string& bytes) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    };
+    // The sheet list and the requirements in the system's code page (GBK).
+    write(data / "ShengChengTuZhiShuJU" / "TuZhiShuJu.txt",
+          "L2\xb2\xe3\xb5\xa5\xd4\xaa\xb3\xe5\xbf\xd7\xcd\xbc#HX-01#TH-7#Al2O3#Ni#\xce\xde#"
+          "\xb8\xf1\xca\xbd\xd2\xbb\xca\xfa\xb0\xe6# # \r\n"
+          "\xc9\xfa\xb4\xc9\xbc\xfe\xcd\xbc#HX-02#TH-8#AlN#Au#\xd3\xd0#"
+          "\xb8\xf1\xca\xbd\xd2\xbb\xba\xe1\xb0\xe6# # \r\n");
+    write(data / "JiShuYaoQiuXuanZhongShuJu" / "生瓷件图.txt", "1.A\r\n\r\n3.B\r\n");
+    write(data / "ShiYongWenJian" / "WenJian1.txt", "1");
+    write(install / "base" / "图框" / "own.dwg", "");
+    const std::string dxf = File("sheet.dxf"), png = File("sheet.png");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/projects/testdata/ceramic_run.scr"),
+                                              {"--save", dxf, "--png", png});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(install / "base" / "图框" / "HX-01.dwg")) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(install / "base" / "图框" / "HX-02.dwg"));
+    EXPECT_TRUE(std::filesystem::exists(install / "base" / "图框" / "own.dwg")) << "the folder's own drawing stays";
+    EXPECT_EQ(FileBytes(data / "ShiYongWenJian" / "WenJian1.txt"), "0");
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/projects/testdata/sheet_texts_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // The green-part sheet: title fields filled, the requirements numbered afresh, the
+    // whole housing at 10:1 on the lying format's base point.
+    EXPECT_EQ(read.output,
+              "TEXT AlN\nTEXT Au\nTEXT HX-02\nTEXT TH-8\nTEXT 图号\nTEXT 图纸名称\nTEXT 材料\nTEXT 镀层\n"
+              "MTEXT 1、A|3、B\nINSERT ZrvBlock16 140,120 10\n")
+        << run.output;
+}
+
 }  // namespace

@@ -71,6 +71,10 @@ public:
     AcDbHandle handseed() const { return AcDbHandle(m_nextHandle); }
     // Every entry in handle order (erased ones included).
     void getAllObjectIds(AcDbObjectIdArray& ids) const;
+    // Leaves in the array the objects nothing refers to and takes out the others. Layers
+    // are looked into (entities on them, layer "0", the current layer); objects of other
+    // kinds are always taken out.
+    Acad::ErrorStatus purge(AcDbObjectIdArray& ids);
     // The objects that are open now (tests check that callers closed what they opened).
     void hostOpenObjectIds(AcDbObjectIdArray& ids) const;
     // The entries, for walks over the whole drawing in handle order that need no id list

@@ -4,10 +4,18 @@
 
 #include <cwctype>
 
-wchar_t winFoldCase(wchar_t ch) {
+namespace {
+
+// The comparisons below fold through this one, inlined (an exported function is called
+// through the symbol table, character by character).
+inline wchar_t foldCase(wchar_t ch) {
     if (ch < 0x80) return (ch >= L'A' && ch <= L'Z') ? static_cast<wchar_t>(ch + 32) : ch;
     return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
 }
+
+}  // namespace
+
+wchar_t winFoldCase(wchar_t ch) { return foldCase(ch); }
 
 std::wstring winUpperCase(std::wstring_view text) {
     std::wstring upper(text);
@@ -18,7 +26,7 @@ std::wstring winUpperCase(std::wstring_view text) {
 bool winEqualNoCase(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (winFoldCase(a[i]) != winFoldCase(b[i])) return false;
+        if (a[i] != b[i] && foldCase(a[i]) != foldCase(b[i])) return false;
     }
     return true;
 }
@@ -26,8 +34,9 @@ bool winEqualNoCase(std::wstring_view a, std::wstring_view b) {
 int winCompareNoCase(std::wstring_view a, std::wstring_view b) {
     size_t n = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < n; ++i) {
-        wchar_t x = winFoldCase(a[i]);
-        wchar_t y = winFoldCase(b[i]);
+        if (a[i] == b[i]) continue;
+        wchar_t x = foldCase(a[i]);
+        wchar_t y = foldCase(b[i]);
         if (x != y) return x < y ? -1 : 1;
     }
     if (a.size() == b.size()) return 0;

@@ -38,6 +38,8 @@
 #include "partlist/material/material_commands.h"
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
+#include "partlist/summaries/drawing_catalogue_command.h"
+#include "partlist/summaries/summary_table_commands.h"
 #include "partlist/tables/table_border_dialog.h"
 
 namespace {
@@ -71,7 +73,7 @@ struct CommandEnvironment {
 
 const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"", nullptr, 0},
-    {"C:TZML", NotProvidedYet, 0},                           // 1
+    {"C:TZML", TZML, 0},                                    // 1
     {"ZrvGetMxbDefCaptionAndPara", ZrvGetMxbDefCaptionAndPara, 2}, // 2
     {"C:TZZH1", NotProvidedYet, 0},                          // 3
     {"C:TZZH", NotProvidedYet, 0},                           // 4
@@ -113,8 +115,8 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:ZrvVHMXBXSYC", ZrvVHMXBXSYC, 0},                     // 40
     {"C:ZrvVHXGMXBYS", ZrvVHXGMXBYS, 0},                     // 41
     {"C:ZrvVHHZZL", ZrvVHHZZL, 0},                           // 42
-    {"C:ZRVVHHZB", NotProvidedYet, 0},                       // 43
-    {"C:ZRVVHSCHZB", NotProvidedYet, 0},                     // 44
+    {"C:ZRVVHHZB", ZRVVHHZB, 0},                            // 43
+    {"C:ZRVVHSCHZB", ZRVVHSCHZB, 0},                        // 44
     {"ZrvVHXGXHBL_Lsp", ZrvVHXGXHBL_Lsp, 2},                 // 45
     {"ZRV_DimEntity_DoRev_Edit", ZRV_DimEntity_DoRev_Edit, 2}, // 46
     {"ZRV_DimEntity_TableRow_Edit", ZRV_DimEntity_TableRow_Edit, 2},// 47

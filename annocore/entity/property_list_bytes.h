@@ -1,0 +1,22 @@
+// A property list (a chain of resbuf nodes) packed into one run of bytes and put back, for
+// the undo filer: the state of an annotation before a change is then one value of the
+// tape instead of one per node and per string, and an undo writes the packed values into
+// the nodes the entity holds, making new nodes only where a node's type differs.
+//
+// The packing keeps what the node-by-node filing keeps: texts, reals, 2D and 3D points,
+// shorts and longs; a key node of code 5020 comes back as code 0, a 2D point as a 3D
+// point, an empty text or "<EMPTY>" (any case) as an empty text; nodes of other types are
+// left out. The bytes hold memory images (wchar_t, double): they never leave the process.
+#pragma once
+
+#include <string>
+
+#include "ads/resbuf.h"
+
+// Appends the packed form of the chain to bytes.
+void PackPropertyList(const resbuf* list, std::string& bytes);
+
+// Makes list the chain packed in bytes, reusing its nodes in order while their types
+// agree and releasing the nodes left over. False, with list untouched, when the bytes are
+// not a packed chain.
+bool UnpackPropertyList(const std::string& bytes, resbuf*& list);
