@@ -14,7 +14,27 @@
 #include "spreadsheet/sheet_reader.h"
 #include "win/code_pages.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SHEET_READER_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SHEET_READER_SANITIZED 1
+#endif
+#endif
+#ifdef SHEET_READER_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
+
+// In a sanitized build a fault of the library in the child is reported and ends the
+// child; the death hook it inherited (a fuzzer records the input there) is the parent's
+// business, not the child's.
+void LeaveTheParentsDeathHook() {
+#ifdef SHEET_READER_SANITIZED
+    __sanitizer_set_death_callback(nullptr);
+#endif
+}
 
 // Closes the handle however the reading ends (freexl wants it closed after a failed
 // open too).
@@ -151,6 +171,7 @@ SheetReadStatus ReadXlsFirstSheet(const std::string& nativePath, SheetRows& rows
     }
     if (child == 0) {
         close(channel[0]);
+        LeaveTheParentsDeathHook();
         SheetRows read;
         const SheetReadStatus status = ReadWithFreexl(nativePath, read);
         _exit(WriteAll(channel[1], Answer(status, read)) ? 0 : 1);
