@@ -163,16 +163,6 @@ TEST_F(PartsListEditorToolsTest, TheSumOfTheCellsAboveSkipsTextsThatAreNoNumbers
 
 TEST_F(PartsListEditorToolsTest, StandardPartsOfTheWholeDrawingBecomeNewLinesOncePerPart) {
     Balloons(1);
-    auto setData = [](AcDbObjectId id, const wchar_t* app, resbuf* items) {
-        acdbRegApp(app);
-        resbuf* data = acutBuildList(1001, app, 0);
-        data->rbnext = items;
-        AcDbObject* object = nullptr;
-        acdbOpenObject(object, id, AcDb::kForWrite);
-        object->setXData(data);
-        object->close();
-        acutRelRb(data);
-    };
     const AcDbObjectId nut = addCircle({500, 0, 0}, 1);
     setData(nut, L"NUTGB",
             acutBuildList(1070, 1000, 1000, L"螺母M10", 1000, L"GB/T 6170", 1000, L"0.011", 1000, L"x", 1000, L"4", 0));
@@ -211,14 +201,7 @@ TEST_F(PartsListEditorToolsTest, OneStandardPartFillsTheCurrentLineAfterAPickWit
     Balloons(2);
     const AcDbObjectId plain = addLine({700, 0, 0}, {710, 0, 0});
     const AcDbObjectId nut = addCircle({500, 0, 0}, 1);
-    acdbRegApp(L"NUTGB");
-    resbuf* data = acutBuildList(1001, L"NUTGB", 1070, 1000, 1000, L"螺母M10", 1000, L"GB/T 6170", 1000, L"0.011",
-                                 1000, L"x", 0);
-    AcDbObject* object = nullptr;
-    acdbOpenObject(object, nut, AcDb::kForWrite);
-    object->setXData(data);
-    object->close();
-    acutRelRb(data);
+    setData(nut, L"NUTGB", acutBuildList(1070, 1000, 1000, L"螺母M10", 1000, L"GB/T 6170", 1000, L"0.011", 1000, L"x", 0));
     WatchedEditor dialog;
     Run(dialog, Joined({{SetCell(2, kQuantity, L"3")}, Menu(2, kName, L"提取标准件"), {PickOf(plain), PickOf(nut)},
                         {Action(L"click", L"IDCANCEL"), Answer(L"IDNO")}}));
