@@ -197,6 +197,24 @@ TEST_F(PartsListEditorToolsTest, UnitWeightsComeFromTheMaterialLibraryAndTotalsF
     EXPECT_EQ(dialog.sTotalWeight, CString(L"1.88"));
 }
 
+TEST_F(PartsListEditorToolsTest, AChosenSteelSectionFillsTheCurrentLine) {
+    WriteProfileString(ini, L"DimDoRev", L"CalWeightBit", L"3");
+    Balloons(2);
+    WatchedEditor dialog;
+    Run(dialog, Joined({{SetCell(2, kQuantity, L"2")}, Menu(2, kName, L"选择型材"),
+                        {Action(L"select", L"378", L"扁钢"), Action(L"focus", L"101", L"3,1"),
+                         Action(L"set", L"247", L"1,2 1500"), Action(L"click", L"IDOK"), Action(L"click", L"IDCANCEL"),
+                         Answer(L"IDNO")}}));
+    const auto& line = dialog.left.text[1];
+    EXPECT_EQ(line[kCode], L"GB/T 702-2017");
+    EXPECT_EQ(line[kName], L"扁钢3X20");
+    EXPECT_EQ(line[kUnit], L"0.705");
+    EXPECT_EQ(line[8], L"L=1500");
+    EXPECT_EQ(line[kTotal], L"1.410") << "in the weight precision, not trimmed";
+    EXPECT_EQ(dialog.left.text[0][kName], L"零件1");
+    EXPECT_TRUE(Asked());
+}
+
 TEST_F(PartsListEditorToolsTest, OneStandardPartFillsTheCurrentLineAfterAPickWithoutData) {
     Balloons(2);
     const AcDbObjectId plain = addLine({700, 0, 0}, {710, 0, 0});
