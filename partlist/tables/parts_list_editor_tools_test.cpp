@@ -1,5 +1,5 @@
 // The parts-list editor's row content tools, weights and drawn tables, run with queued
-// actions: copying and pasting a line's content; find and replace with case, whole cell
+// actions: copying and pasting a line's content (also in the general dialog); find and replace with case, whole cell
 // and scope; the total weight in the precision of CalWeightBit (missing or negative:
 // eight decimals) from a cell edit and from the sum button; the sum of the cells above;
 // standard parts taken into new lines; the look at the drawing; the segmented layout's
@@ -15,6 +15,7 @@
 #include "db/entities/text.h"
 #include "annocore/frame/drawing_databases.h"
 #include "partlist/frame/partlist_folders.h"
+#include "partlist/tables/parts_list_common_dialog.h"
 #include "partlist/tables/parts_list_editor_test_fixture.h"
 #include "win/code_pages.h"
 #include "win/profile.h"
@@ -61,12 +62,18 @@ protected:
 
 TEST_F(PartsListEditorToolsTest, ACopiedLineContentPastesIntoAnotherLineWithoutCountingAsAnEdit) {
     Balloons(3);
-    WatchedEditor dialog;
-    Run(dialog, Joined({Menu(1, 3, L"复制一行内容"), Menu(3, 3, L"粘贴一行内容")}));
-    EXPECT_EQ(dialog.left.Column(kName), (Texts{L"零件1", L"零件2", L"零件1"}));
-    EXPECT_EQ(dialog.left.Column(0), (Texts{L"1", L"2", L"3"})) << "numbers stay";
-    EXPECT_EQ(dialog.left.contentColour[2], dialog.left.contentColour[0]);
-    EXPECT_FALSE(Asked()) << "a paste alone does not ask to update";
+    auto check = [&](auto& dialog) {
+        currentTranscript().clear();
+        Run(dialog, Joined({Menu(1, 3, L"复制一行内容"), Menu(3, 3, L"粘贴一行内容")}));
+        EXPECT_EQ(dialog.left.Column(kName), (Texts{L"零件1", L"零件2", L"零件1"}));
+        EXPECT_EQ(dialog.left.Column(0), (Texts{L"1", L"2", L"3"})) << "numbers stay";
+        EXPECT_EQ(dialog.left.contentColour[2], dialog.left.contentColour[0]);
+        EXPECT_FALSE(Asked()) << "a paste alone does not ask to update";
+    };
+    WatchedEditor editor;
+    check(editor);
+    Watched<CDLGXHTableCommon> general;
+    check(general);
 }
 
 TEST_F(PartsListEditorToolsTest, FindAndReplaceWithCaseWholeCellAndScope) {
