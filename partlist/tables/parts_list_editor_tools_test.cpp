@@ -76,6 +76,18 @@ TEST_F(PartsListEditorToolsTest, ACopiedLineContentPastesIntoAnotherLineWithoutC
     check(general);
 }
 
+TEST_F(PartsListEditorToolsTest, AWholeLineFromThePhraseLibraryNeedsItsPieces) {
+    Balloons(2);
+    WatchedEditor dialog;
+    Run(dialog, Joined({Menu(1, 3, L"从词库中调入整行内容"),
+                        {Action(L"set", L"371", L"GB/T 5782|螺栓M10"), Action(L"key", L"371", L"Enter")},
+                        Menu(2, 3, L"从词库中调入整行内容"),
+                        {Action(L"set", L"371", L"螺母"), Action(L"key", L"371", L"Enter")}}));
+    EXPECT_EQ(dialog.left.Column(kCode), (Texts{L"GB/T 5782", L""}));
+    EXPECT_EQ(dialog.left.Column(kName), (Texts{L"螺栓M10", L"零件2"})) << "a phrase without \"|\" writes nothing";
+    EXPECT_FALSE(Asked());
+}
+
 TEST_F(PartsListEditorToolsTest, FindAndReplaceWithCaseWholeCellAndScope) {
     struct Case {
         const char* name;
