@@ -296,6 +296,16 @@ TEST_F(PartsListEditorToolsTest, TheSegmentedLayoutWithoutFrameShowsTheRowsSegme
     EXPECT_TRUE(dialog.wasLeft);
 }
 
+TEST_F(PartsListEditorToolsTest, ASegmentedLayoutWithoutFrameGeneratesStacksTheRowsAndEndsAsCancelled) {
+    RowsFor(Balloons(3));
+    SegmentingEditor dialog;
+    EXPECT_EQ(Run(dialog, {Action(L"click", L"IDOK")}), IDCANCEL);
+    EXPECT_TRUE(Printed(L"[Dialog] 明细表分段布局 closed with 1")) << winWideToUtf8(currentTranscript().text());
+    EXPECT_EQ(dialog.iOutsideSheet, 0);
+    EXPECT_EQ(dialog.resultRowIds.length(), 3);
+    EXPECT_EQ(Rows().length(), 3) << "the list was generated in place";
+}
+
 // A drawn table of two columns more than numbers: rows "3|垫圈|4", "9|销|2" and a title
 // row "序号|名称|数量" between x 600 .. 660 and y 0 .. 30.
 class DrawnTableMergeTest : public PartsListEditorToolsTest {
