@@ -63,6 +63,7 @@
 #include "draftcmd/parts/shaft/shaft_designer.h"
 #include "draftcmd/parts/shaft/shaft_end_view.h"
 #include "draftcmd/parts/steel/angle_steel_command.h"
+#include "draftcmd/parts/steel/channel_steel_command.h"
 #include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
@@ -318,7 +319,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_angle_steel", qdn_angle_steel, 2},                // 178
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
     {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
-    {"qdn_channel_steel", NotProvidedYet, 2},               // 181
+    {"qdn_channel_steel", qdn_channel_steel, 2},            // 181
     {"c:zsttzx", zsttzx, 0},                                // 182
     {"c:fsttzx", fsttzx, 0},                                // 183
     {"c:csttzx", csttzx, 0},                                // 184
