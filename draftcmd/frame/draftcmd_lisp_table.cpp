@@ -40,10 +40,12 @@
 #include "draftcmd/frame/weld/weld_symbol.h"
 #include "draftcmd/frame/windows_command.h"
 #include "draftcmd/parts/gear_pair_commands.h"
+#include "draftcmd/projects/block_array_commands.h"
 #include "draftcmd/projects/attribute_table_commands.h"
 #include "draftcmd/projects/ceramic_layer_split.h"
 #include "draftcmd/projects/ceramic_sheet_run.h"
 #include "draftcmd/projects/fold_development_commands.h"
+#include "draftcmd/projects/fold_edge_commands.h"
 #include "draftcmd/projects/frame_grid_command.h"
 #include "draftcmd/projects/label_list_commands.h"
 #include "draftcmd/projects/panel_board_command.h"
@@ -52,6 +54,10 @@
 #include "draftcmd/projects/panel_outline_commands.h"
 #include "draftcmd/projects/parts_count_commands.h"
 #include "draftcmd/projects/project_drawings.h"
+#include "draftcmd/projects/bracket_commands.h"
+#include "draftcmd/projects/loose_edge_command.h"
+#include "draftcmd/projects/panel_tools.h"
+#include "draftcmd/projects/section_pick.h"
 #include "draftcmd/projects/region_commands.h"
 #include "draftcmd/projects/row_file_table.h"
 #include "draftcmd/parts/spline_dialog.h"
@@ -59,6 +65,7 @@
 #include "draftcmd/parts/shaft/shaft_designer.h"
 #include "draftcmd/parts/shaft/shaft_end_view.h"
 #include "draftcmd/parts/steel/angle_steel_command.h"
+#include "draftcmd/parts/steel/channel_steel_command.h"
 #include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
@@ -185,30 +192,30 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZJB_lsp", NotProvidedYet, 0},                         // 49
     {"c:YHJMSSTFS", NotProvidedYet, 0},                     // 50
     {"c:YHJMSSTCS", NotProvidedYet, 0},                     // 51
-    {"c:TQTX", NotProvidedYet, 0},                          // 52
-    {"ZL22_LSP", NotProvidedYet, 0},                        // 53
-    {"XGZL_LSP", NotProvidedYet, 0},                        // 54
+    {"c:TQTX", TQTX, 0},                                    // 52
+    {"ZL22_LSP", ZL22_LSP, 0},                              // 53
+    {"XGZL_LSP", XGZL_LSP, 0},                              // 54
     {"c:CFTC", CFTC, 0},                                   // 55
     {"ITK_LSP", ITK_LSP, 0},                                // 56
     {"c:CFTZ", NotProvidedYet, 0},                          // 57
     {"erasedrawing_LSP", erasedrawing_LSP, 0},                // 58
     {"ZrvSaveAs_LSP", ZrvSaveAs_LSP, 0},                    // 59
     {"ITK_LSP", ITK_LSP, 0},                                // 60
-    {"c:TQTX", NotProvidedYet, 0},                          // 61
-    {"ZL22_LSP", NotProvidedYet, 0},                        // 62
-    {"XGZL_LSP", NotProvidedYet, 0},                        // 63
-    {"c:SFZLT", NotProvidedYet, 0},                         // 64
-    {"c:SFDYT", NotProvidedYet, 0},                         // 65
+    {"c:TQTX", TQTX, 0},                                    // 61
+    {"ZL22_LSP", ZL22_LSP, 0},                              // 62
+    {"XGZL_LSP", XGZL_LSP, 0},                              // 63
+    {"c:SFZLT", SFZLT, 0},                                  // 64
+    {"c:SFDYT", SFDYT, 0},                                  // 65
     {"c:JCCD", NotProvidedYet, 0},                          // 66
-    {"c:JCBH", NotProvidedYet, 0},                          // 67
+    {"c:JCBH", JCBH, 0},                                    // 67
     {"c:SLJS", NotProvidedYet, 0},                          // 68
     {"c:LTPL", NotProvidedYet, 0},                          // 69
     {"PL_Plot_LSP", NotProvidedYet, 0},                     // 70
     {"ChuLiShuJu_LSP", ChuLiShuJu_LSP, 0},                  // 71
-    {"c:YHZY", NotProvidedYet, 0},                          // 72
+    {"c:YHZY", YHZY, 0},                                    // 72
     {"c:CFX", CFX, 0},                                      // 73
-    {"c:BJ", NotProvidedYet, 0},                            // 74
-    {"c:JM", NotProvidedYet, 0},                            // 75
+    {"c:BJ", BJ, 0},                                       // 74
+    {"c:JM", JM, 0},                                        // 75
     {"SDTET_LSP", SDTET_LSP, 0},                            // 76
     {"c:QYTC2", VHTC2, 0},                                  // 77
     {"c:pbscsst", pbscsst, 0},                              // 78
@@ -259,12 +266,12 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:DIVCRV", DIVCRV, 0},                                // 123
     {"c:tlt1", tlt1, 0},                                    // 124
     {"ZrvSaveAs_1_LSP", ZrvSaveAs_1_LSP, 0},                 // 125
-    {"c:jmsstfs", NotProvidedYet, 0},                       // 126
+    {"c:jmsstfs", jmsstfs, 0},                              // 126
     {"c:MQFG", MQFG, 0},                                   // 127
     {"c:MQDB", MQDB, 0},                                   // 128
-    {"CRJMK_arx_Lsp", NotProvidedYet, 0},                   // 129
-    {"c:CRZB", NotProvidedYet, 0},                          // 130
-    {"c:ZBBSB", NotProvidedYet, 0},                         // 131
+    {"CRJMK_arx_Lsp", CRJMK_arx_Lsp, 0},                    // 129
+    {"c:CRZB", CRZB, 0},                                   // 130
+    {"c:ZBBSB", ZBBSB, 0},                                  // 131
     {"c:ZrvCutTool", ZrvCutTool, 0},                        // 132
     {"c:ZrvCutTool2", ZrvCutTool2, 0},                      // 133
     {"c:ZrvCutTool3", ZrvCutTool3, 0},                      // 134
@@ -314,7 +321,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_angle_steel", qdn_angle_steel, 2},                // 178
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
     {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
-    {"qdn_channel_steel", NotProvidedYet, 2},               // 181
+    {"qdn_channel_steel", qdn_channel_steel, 2},            // 181
     {"c:zsttzx", zsttzx, 0},                                // 182
     {"c:fsttzx", fsttzx, 0},                                // 183
     {"c:csttzx", csttzx, 0},                                // 184
