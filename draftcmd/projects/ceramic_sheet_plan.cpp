@@ -1,11 +1,10 @@
 // Sheet-list lines, the format and sheet tables, requirements and array positions.
 #include "draftcmd/projects/ceramic_sheet_plan.h"
 
-#include <climits>
-#include <cmath>
 #include <cwchar>
 #include <cwctype>
 
+#include "draftcmd/projects/symmetric_lattice.h"
 #include "draftlib/string_split.h"
 
 namespace ceramic {
@@ -92,16 +91,6 @@ constexpr SheetPlan kPlans[] = {
     {L"熟瓷件图", K::FiredPart, 16, false, false, 0, nullptr},
 };
 
-// The count of whole pitches in the extent, made even; a quotient that is no finite
-// number or does not fit a 32-bit integer counts as negative.
-int EvenCount(double extent, double centre, double pitch) {
-    const double q = (extent - centre) / pitch;
-    if (!std::isfinite(q) || q > INT_MAX || q < INT_MIN) return -1;
-    int n = static_cast<int>(q);
-    if (n > 0 && n % 2 == 1) --n;
-    return n;
-}
-
 }  // namespace
 
 const wchar_t* const kOutputFolder = L"\\base\\图框\\";
@@ -186,15 +175,8 @@ std::wstring NumberedRequirements(const std::vector<std::wstring>& lines) {
 
 std::vector<Position> ArrayPositions(const ArrayParams& a, double baseX, double baseY) {
     std::vector<Position> positions;
-    const int columns = EvenCount(a.eX, a.gX, a.pX) / 2, rows = EvenCount(a.eY, a.gY, a.pY) / 2;
-    if (columns <= 0 || rows <= 0) return positions;
-    const int signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    for (const auto& s : signs) {
-        for (int j = 0; j < columns; ++j) {
-            const double x = baseX + s[0] * ((a.gX + a.pX) / 2 + j * a.pX);
-            for (int k = 0; k < rows; ++k) positions.push_back({x, baseY + s[1] * ((a.gY + a.pY) / 2 + k * a.pY)});
-        }
-    }
+    for (const lattice::Position& p : lattice::LatticePositions({a.eX, a.gX, a.pX}, {a.eY, a.gY, a.pY}, baseX, baseY))
+        positions.push_back({p.x, p.y});
     return positions;
 }
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
 #include "ads/prompts.h"
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/frame/insert_jig.h"
+#include "draftcmd/projects/block_rows.h"
 #include "draftcmd/projects/label_attributes.h"
 #include "draftcmd/projects/panel_label_values.h"
 #include "draftcmd/projects/panel_prompts.h"
@@ -17,38 +17,16 @@
 
 using namespace curtainwall;
 
-namespace {
-
-// The label block at the origin, scale 1 and rotation 0, its values answering the
-// attribute prompts in order. True when a new reference was made.
-bool InsertLabelAtOrigin(const std::wstring& block, const PanelLabelValues& label) {
-    ads_name before;
-    if (acdbEntLast(before) != RTNORM) ads_name_clear(before);
-    const ads_point origin = {0, 0, 0};
-    resbuf* run = acutBuildList(RTSTR, L"._INSERT", RTSTR, block.c_str(), RT3DPOINT, origin, RTREAL, 1.0, RTREAL, 1.0,
-                                RTREAL, 0.0, 0);
-    resbuf* last = run;
-    while (last->rbnext) last = last->rbnext;
-    for (const CString& value : label.values) {
-        last->rbnext = acutBuildList(RTSTR, value.GetString(), 0);
-        last = last->rbnext;
-    }
-    acedCmdS(run);
-    acutRelRb(run);
-    ads_name after;
-    return acdbEntLast(after) == RTNORM && !ads_name_equal(after, before);
-}
-
-}  // namespace
-
 int DYDBSX_LSP() {
     BeginLispCommand();
     const std::wstring file = InstallPath(kMaterialListFile);
-    if (!file.empty() && InsertLabelAtOrigin(InstallPath(kPanelLabelBlock), ReadPanelLabelValues(file.c_str()))) {
-        ads_name label, set;
-        acdbEntLast(label);
-        acedSSAdd(label, nullptr, set);
-        const ads_point origin = {0, 0, 0};
+    const ads_point origin = {0, 0, 0};
+    const PanelLabelValues label = file.empty() ? PanelLabelValues() : ReadPanelLabelValues(file.c_str());
+    if (!file.empty() && InsertBlockWithValues(InstallPath(kPanelLabelBlock), origin,
+                                               std::vector<CString>(std::begin(label.values), std::end(label.values)))) {
+        ads_name inserted, set;
+        acdbEntLast(inserted);
+        acedSSAdd(inserted, nullptr, set);
         ads_point placed;
         RunInsertJig(set, origin, L"", 1, placed);
         acedSSFree(set);

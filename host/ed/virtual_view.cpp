@@ -198,9 +198,16 @@ void hostSetCursorScreenPosition(int x, int y) {
 
 void hostMoveCursorToWorld(const double world[3]) {
     double px, py;
-    hostWorldToPixel(hostCurrentView(), world, px, py);
-    hostSetCursorScreenPosition(screen().viewLeft + static_cast<int>(std::lround(px)),
-                                screen().viewTop + static_cast<int>(std::lround(py)));
+    const ViewWindow view = hostCurrentView();
+    hostWorldToPixel(view, world, px, py);
+    // A point on the view's right or bottom edge (the default view's world origin, say)
+    // lies on its last pixel column or row, not one past it.
+    const auto pixel = [](double at, int count) {
+        const long rounded = std::lround(at);
+        return static_cast<int>(at <= count && rounded >= count ? count - 1 : rounded);
+    };
+    hostSetCursorScreenPosition(screen().viewLeft + pixel(px, view.widthPixels),
+                                screen().viewTop + pixel(py, view.heightPixels));
 }
 
 void hostScreenToWorld(int x, int y, double world[3]) {

@@ -140,6 +140,20 @@ TEST_F(VirtualView, CursorAndWindowNumberOnTheScreen) {
     EXPECT_EQ(acedGetWinNum(59, 200), 0);   // left of the view
     EXPECT_EQ(acedGetWinNum(860, 200), 0);  // just past its right edge
     EXPECT_EQ(acedGetWinNum(859, 519), 2);
+
+    // Points on the view's right and bottom edges are on its last pixels; beyond, outside.
+    struct Case {
+        double x, y;
+        int screenX, screenY;
+    };
+    for (const Case& c : {Case{300, -50, 859, 519}, Case{-100, -50, 60, 519}, Case{299.8, 50, 859, 320},
+                          Case{301, 50, 862, 320}}) {
+        const double at[3] = {c.x, c.y, 0};
+        hostMoveCursorToWorld(at);
+        hostCursorScreenPosition(x, y);
+        EXPECT_EQ(x, c.screenX) << c.x << "," << c.y;
+        EXPECT_EQ(y, c.screenY) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(VirtualView, PixelConversionsOfTheCInterface) {

@@ -7,7 +7,10 @@
 
 #include "ads/input_queue.h"
 #include "ed/transcript.h"
+#include "mfc/gdi_objects.h"
+#include "partlist/frame/partlist_module.h"
 #include "partlist/model/model_test_fixture.h"
+#include "widgets/test_resources.h"
 
 inline InputEntry Action(const wchar_t* verb, const wchar_t* target, const wchar_t* value = L"") {
     return InputEntry::makeDialogAction(verb, target, value);
@@ -31,4 +34,6 @@ protected:
         return InputEntry::makePickHandle(handle);
     }
     static bool Printed(const wchar_t* text) { return currentTranscript().text().find(text) != std::wstring::npos; }
+    // The module's icons and bitmaps from the install folder, for dialogs that show them.
+    static void UseModuleImages() { setBitmapResourceFolder(PartlistInstance(), PartlistTestResources::Folder()); }
 };

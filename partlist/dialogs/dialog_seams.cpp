@@ -1,8 +1,8 @@
-// The not-built forms of the dialog seams: one line naming the dialog, then cancel.
+// The dialog seams in their built forms.
 #include "partlist/dialogs/dialog_seams.h"
 
-#include "ads/print.h"
 #include "mfc/win_styles.h"
+#include "partlist/dialogs/add_table_rows_dialog.h"
 #include "partlist/dialogs/balloon_place_dialog.h"
 #include "partlist/dialogs/class_merge_dialog.h"
 #include "partlist/input/row_input_commands.h"
@@ -13,17 +13,12 @@
 
 namespace {
 
-int NotBuilt(int dialog) {
-    acutPrintf(L"\n对话框%d尚未提供。", dialog);
-    return IDCANCEL;
-}
-
-PartlistSeams NotBuiltSeams() {
+PartlistSeams DialogSeams() {
     PartlistSeams seams;
     seams.balloonDialog = RunBalloonPlaceDialog;
     seams.rowInputDialog = RunRowInputDialog;
     seams.partsListEditor = RunPartsListEditor;
-    seams.addTableRowsDialog = [](AddTableRowsRun&) { return NotBuilt(284); };
+    seams.addTableRowsDialog = RunAddTableRowsDialog;
     seams.mergeClassesDialog = RunClassMergeDialog;
     seams.buildMergedClassTable = [](const CStringArray& classes, int blankRows, const AcGePoint3d& lowerLeft,
                                      const AcGePoint3d& upperRight, AcDbObjectId frame, int layoutChoice,
@@ -38,8 +33,8 @@ PartlistSeams NotBuiltSeams() {
 }  // namespace
 
 PartlistSeams& Seams() {
-    static PartlistSeams seams = NotBuiltSeams();
+    static PartlistSeams seams = DialogSeams();
     return seams;
 }
 
-void ResetSeams() { Seams() = NotBuiltSeams(); }
+void ResetSeams() { Seams() = DialogSeams(); }

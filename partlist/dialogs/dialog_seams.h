@@ -1,7 +1,6 @@
-// The dialogs of the parts-list module that are still to come stand behind these seams:
-// each is a function with the inputs its callers hand over and the outputs they read
-// back, answering IDOK or IDCANCEL. Until a dialog is built its seam prints one line
-// naming it and answers IDCANCEL; tests put scripted functions in their place.
+// The dialogs of the parts-list module that other parts of it open stand behind these
+// seams: each is a function with the inputs its callers hand over and the outputs they
+// read back, answering IDOK or IDCANCEL; tests put scripted functions in their place.
 #pragma once
 
 #include <functional>
@@ -105,7 +104,7 @@ struct PartlistSeams {
     std::function<int()> layoutOutDialog;
 };
 
-// The seams in force (the not-built forms until a test or a built dialog replaces them).
+// The seams in force (the dialogs themselves unless a test replaced them).
 PartlistSeams& Seams();
-// Puts the not-built forms back.
+// Puts the dialogs back.
 void ResetSeams();

@@ -28,6 +28,7 @@
 #include "partlist/dialogs/class_define_dialog.h"
 #include "partlist/dialogs/table_row_style_dialog.h"
 #include "partlist/extraction/extraction_commands.h"
+#include "partlist/extraction/table_recognition.h"
 #include "partlist/input/rb_parts_list_command.h"
 #include "partlist/input/row_input_commands.h"
 #include "partlist/layout/layout_commands.h"
@@ -139,7 +140,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:TestMat", TestMatCommand, 0},                        // 64
     {"C:TestGetDimEnt", TestGetDimEnt, 0},                   // 65
     {"C:TestSelDwg", TestSelDwg, 0},                         // 66
-    {"C:TestGetTableData", NotProvidedYet, 0},               // 67
+    {"C:TestGetTableData", TestGetTableData, 0},             // 67
     {"C:TestPickGB", TestPickGB, 0},                         // 68
     {nullptr, nullptr, 0},                                   // 69: no function
     {"C:MKZRVDIM", MKZRVDIM, 2},                             // 70

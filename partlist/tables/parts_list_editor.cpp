@@ -68,14 +68,6 @@ DialogTemplateRegistration registerEditor(IDD_DLG_XH_TABLE_DETAIL, EditorTemplat
 // The controls that are never shown.
 const UINT kHiddenControls[] = {IDC_XHT_LIST,    IDC_XHT_SETTINGS, IDC_XHT_CREATE_BALLOON,
                                 IDC_XHT_CHANGE_NUMBER, IDC_XHT_SEGMENTS, IDC_XHT_SPIN};
-// Buttons whose operations are not part of this editor yet: reading a drawn table, the
-// drawing view, find and replace, standard parts and weights lookups.
-const UINT kLaterButtons[] = {IDC_XHT_READ_TABLE, IDC_XHT_LOOK,           IDC_XHT_FIND,
-                              IDC_XHT_STANDARD_PARTS, IDC_XHT_WEIGHT, IDC_XHT_SUM_WEIGHT,
-                              IDC_XHT_SEGMENTS};
-// Menu commands of the same later operations; they are greyed.
-const UINT kLaterCommands[] = {ID_XHT_STANDARD_PART, ID_XHT_COPY_ROW, ID_XHT_PHRASE_ROW,
-                               ID_XHT_SUM_ABOVE,     ID_XHT_SECTION};
 
 struct ToolButton {
     UINT id;
@@ -202,6 +194,23 @@ BEGIN_MESSAGE_MAP(CDLGXHTableDetail, CDialog)
     ON_COMMAND(ID_XHT_APPEND_EMPTY, &CDLGXHTableDetail::OnAppendEmptyRow)
     ON_COMMAND(ID_XHT_CHANGE_ROW_NUMBER, &CDLGXHTableDetail::OnChangeRowNumber)
     ON_COMMAND(ID_XHT_CHANGE_EMPTY_NUMBER, &CDLGXHTableDetail::OnChangeEmptyRowNumber)
+    // Row content tools.
+    ON_COMMAND(ID_XHT_COPY_ROW, &CDLGXHTableDetail::OnCopyRow)
+    ON_COMMAND(ID_XHT_PASTE_ROW, &CDLGXHTableDetail::OnPasteRow)
+    ON_COMMAND(ID_XHT_PHRASE_ROW, &CDLGXHTableDetail::OnRowFromPhrases)
+    ON_BN_CLICKED(IDC_XHT_FIND, &CDLGXHTableDetail::OnFindReplace)
+    ON_BN_CLICKED(IDC_XHT_LOOK, &CDLGXHTableDetail::OnViewDrawing)
+    // Weights and standard parts.
+    ON_BN_CLICKED(IDC_XHT_STANDARD_PARTS, &CDLGXHTableDetail::OnPickStandardParts)
+    ON_BN_CLICKED(IDC_XHT_WEIGHT, &CDLGXHTableDetail::OnComputeUnitWeight)
+    ON_BN_CLICKED(IDC_XHT_SUM_WEIGHT, &CDLGXHTableDetail::OnSumTotalWeight)
+    ON_COMMAND(ID_XHT_STANDARD_PART, &CDLGXHTableDetail::OnExtractStandardPart)
+    ON_COMMAND(ID_XHT_SUM_ABOVE, &CDLGXHTableDetail::OnSumColumn)
+    ON_COMMAND(ID_XHT_SECTION, &CDLGXHTableDetail::OnSelectSection)
+    // Drawn tables and the segmented layout.
+    ON_BN_CLICKED(IDC_XHT_READ_TABLE, &CDLGXHTableDetail::OnExtractTable)
+    ON_BN_CLICKED(IDC_XHT_SEGMENTS, &CDLGXHTableDetail::OnSegmentLayout)
+    // Files.
     ON_BN_CLICKED(IDC_XHT_EXPORT, &CDLGXHTableDetail::OnExport)
     ON_BN_CLICKED(IDC_XHT_IMPORT, &CDLGXHTableDetail::OnImport)
     ON_COMMAND(ID_XHT_TITLE_BLOCK, &CDLGXHTableDetail::OnTakeRowFromDrawing)
@@ -248,7 +257,6 @@ BOOL CDLGXHTableDetail::OnInitDialog() {
     else SetWindowText(sCaption);
     for (UINT id : kHiddenControls)
         if (CWnd* control = GetDlgItem(static_cast<int>(id))) control->ShowWindow(SW_HIDE);
-    EnableLaterButtons();
 
     CWnd* place = GetDlgItem(IDC_XHT_GRID_PLACE);
     CRect rect;
@@ -320,11 +328,6 @@ BOOL CDLGXHTableDetail::OnInitDialog() {
     UpdateData(FALSE);
     SetupToolTips();
     return TRUE;
-}
-
-void CDLGXHTableDetail::EnableLaterButtons() {
-    for (UINT id : kLaterButtons)
-        if (CWnd* button = GetDlgItem(static_cast<int>(id))) button->EnableWindow(FALSE);
 }
 
 void CDLGXHTableDetail::SetupToolTips() {
@@ -463,7 +466,6 @@ void CDLGXHTableDetail::OnGridRClick(NMHDR*, LRESULT* result) {
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr) return;
     popup->EnableMenuItem(ID_XHT_PASTE_ROW, MF_BYCOMMAND | (sCopiedRow.IsEmpty() ? MF_GRAYED : MF_ENABLED));
-    for (UINT id : kLaterCommands) popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
     if (HasBalloonNumbers()) {
         popup->RemoveMenu(ID_XHT_INSERT_ROWS, MF_BYCOMMAND);
         popup->RemoveMenu(ID_XHT_CHANGE_ROW_NUMBER, MF_BYCOMMAND);
@@ -562,50 +564,6 @@ void CDLGXHTableDetail::OnGridSelChanged(NMHDR*, LRESULT* result) {
         for (int r = first + 1; first > 0 && r < focus.row; ++r) SetCheck(r, true);
     }
     m_pGrid->Invalidate();
-}
-
-// ---- weights
-
-void CDLGXHTableDetail::UpdateTotalWeight() {
-    sTotalWeight.Empty();
-    if (iColShuLiang <= 0 || iColDanZhong <= 0 || iColZongZhong <= 0) {
-        UpdateData(FALSE);
-        return;
-    }
-    CString format = L"%.8f";
-    int decimals = -1;
-    if (ReadProfileInt(sIniFile, L"DimDoRev", L"CalWeightBit", decimals) == 0 && decimals >= 0)
-        format.Format(L"%%.%df", decimals);
-    double sum = 0;
-    for (int r = 1; r < m_pGrid->GetRowCount(); ++r) {
-        double total = 0, unit = 0, quantity = 0;
-        if (TextToDouble(m_pGrid->GetItemText(r, iColZongZhong), total)) {
-            sum += total;
-        } else if (iAutoWeight && TextToDouble(m_pGrid->GetItemText(r, iColDanZhong), unit) &&
-                   TextToDouble(m_pGrid->GetItemText(r, iColShuLiang), quantity)) {
-            CString text;
-            text.Format(format, unit * quantity);
-            m_pGrid->SetItemText(r, iColZongZhong, TrimNumberText(text));
-            double formatted = 0;
-            TextToDouble(text, formatted);
-            sum += formatted;
-        }
-    }
-    iModified = 1;
-    m_pGrid->Invalidate();
-    if (std::abs(sum) >= 1e-6) sTotalWeight.Format(format, sum);
-    UpdateData(FALSE);
-}
-
-void CDLGXHTableDetail::OnAutoWeight() {
-    UpdateData(TRUE);
-    WriteProfileInt(sIniFile, L"DoRevTableSet", L"AutoWeight", iAutoWeight ? 1 : 0);
-    if (iAutoWeight) UpdateTotalWeight();
-}
-
-void CDLGXHTableDetail::OnWriteBorderWeight() {
-    UpdateData(TRUE);
-    WriteProfileInt(sIniFile, L"DoRevTableSet", L"WriteBorderWeight", iWriteBorderWeight ? 1 : 0);
 }
 
 // ---- generation buttons and the ways out

@@ -29,6 +29,7 @@
 
 class CKVDoRev;
 class CKVDoRevTableRow;
+struct StandardPartValues;
 
 enum PartsListEditorResource : unsigned {
     IDD_DLG_XH_TABLE_DETAIL = 236,
@@ -188,6 +189,22 @@ protected:
     afx_msg void OnSortByNumber();
     afx_msg void OnChangeNumber();
     afx_msg void OnCreateBalloon();
+    // Row content tools.
+    afx_msg void OnCopyRow();
+    afx_msg void OnPasteRow();
+    afx_msg void OnRowFromPhrases();
+    afx_msg void OnFindReplace();
+    afx_msg void OnViewDrawing();
+    // Weights and standard parts.
+    afx_msg void OnPickStandardParts();
+    afx_msg void OnComputeUnitWeight();
+    afx_msg void OnSumTotalWeight();
+    afx_msg void OnExtractStandardPart();
+    afx_msg void OnSumColumn();
+    afx_msg void OnSelectSection();
+    // A table drawn with lines and texts read into the grid; the segmented layout.
+    afx_msg void OnExtractTable();
+    afx_msg void OnSegmentLayout();
     // Files.
     afx_msg void OnExport();
     afx_msg void OnImport();
@@ -205,7 +222,13 @@ public:
     void FillRowCellsFromGrid(CKVDoRevTableRow& record, int row);
     static void SetRowShowOrder(AcDbObjectId row, int order);
     void LayOutGeneratedRows();
+    // Weights: the precision's format ("%.8f" unless CalWeightBit gives 0 or more
+    // decimals), unit weights from the material library, totals summed into the box.
+    CString WeightFormat() const;
+    void LookUpUnitWeights();
     void UpdateTotalWeight();
+    // Set by the segmented layout: the outside-the-sheet choice of its last OK.
+    int iOutsideSheet = 0;
 
 private:
     void Construct();
@@ -224,13 +247,24 @@ private:
     // A new grid line at `row` (-1: appended) with a new entry at `position`.
     int AddNewLine(int row, const AcGePoint3d& position);
     void NumberNewLine(int row);
-    void EnableLaterButtons();
     void GenerateKeepingTopRow();
     // Line r takes the number and the new balloon: linked to its row, or its entry.
     void LinkNewBalloon(int r, int number, AcDbObjectId balloonId);
     int FirstVisibleRow() const;
     void ScrollRowToTop(int row);
     int Ask(const wchar_t* text, const wchar_t* title, UINT flags);
+    // Row content: the focus cell in a data row; the content columns joined by "|", and
+    // pasted back piece by piece.
+    bool HasCurrentDataRow() const;
+    CString RowContent(int row) const;
+    void PasteRowContent(int row, const CString& content);
+    // A cell of a column that may be absent (index 0 or less, or past the grid): empty,
+    // and not written.
+    CString ColumnText(int row, int column) const;
+    void SetColumnText(int row, int column, const CString& text);
+    bool HasWeightColumns() const;
+    void FillRowFromStandardPart(int row, const StandardPartValues& part, const CStringArray& keys,
+                                 const CStringArray& values);
     // Files.
     void ExportDelimited(bool partsListFile, const CString& separator);
     void WriteSpreadsheetHandOver();

@@ -5,6 +5,12 @@ the drawings' own names (the drawing reader takes DXF as well):
   BASE/2017/DanBanJieMian/Dlg/shuju/ShuXingKuai.dwg   the panel label: a box with seven
         attributes in this order: panel number, width, height, drawing number, panel
         type, colour, remark (the commands address them by order, not by tag)
+  BASE/2017/PublicFiles/Dwg/Tables/CLSJ/CLSJ1.dwg ... CLSJ12.dwg   table rows of 1 to 12
+        cells, one attribute per cell from left to right
+  BASE/2017/PublicFiles/Dwg/Tables/BG_JX.dwg (6 cells), BG_SB.dwg (10 cells) and
+  BASE/2017/JMSSTCS_BiaoGe.dwg (5 cells)   the rows of the panel area tables
+
+Every table row is 50 high (the commands stack rows 50 apart), its cells 150 wide.
 
   curtain_wall_blocks.py BASE
 """
@@ -40,6 +46,24 @@ def panel_label():
     return doc
 
 
+ROW_HEIGHT = 50.0
+CELL_WIDTH = 150.0
+
+
+def table_row(cells):
+    """A row of cells with one attribute each, its top left corner at the origin."""
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (CELL_WIDTH * cells, 0), (CELL_WIDTH * cells, -ROW_HEIGHT), (0, -ROW_HEIGHT)],
+                       close=True)
+    for i in range(cells):
+        if i:
+            msp.add_line((CELL_WIDTH * i, 0), (CELL_WIDTH * i, -ROW_HEIGHT))
+        msp.add_attdef(f"C{i + 1}", (CELL_WIDTH * i + 10, -ROW_HEIGHT / 2 - 10),
+                       dxfattribs={"prompt": f"第{i + 1}列", "height": 20.0})
+    return doc
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -48,6 +72,13 @@ def main():
     folder = base / "2017" / "DanBanJieMian" / "Dlg" / "shuju"
     folder.mkdir(parents=True, exist_ok=True)
     panel_label().saveas(folder / "ShuXingKuai.dwg")
+    tables = base / "2017" / "PublicFiles" / "Dwg" / "Tables"
+    (tables / "CLSJ").mkdir(parents=True, exist_ok=True)
+    for cells in range(1, 13):
+        table_row(cells).saveas(tables / "CLSJ" / f"CLSJ{cells}.dwg")
+    table_row(6).saveas(tables / "BG_JX.dwg")
+    table_row(10).saveas(tables / "BG_SB.dwg")
+    table_row(5).saveas(base / "2017" / "JMSSTCS_BiaoGe.dwg")
     return 0
 
 

@@ -10,6 +10,15 @@ DXF text under the drawings' own names (the drawing reader takes DXF as well):
       plate templates (阵列冲孔, 阵列印刷, 印刷填孔漏板): the plate's round outline
       (5 or 8 inches across) about the origin with its two flats
 
+  2017/ChaRuBeiJin/dwg/beijinBlock.dwg, beijinkongBlock.dwg
+      the stiffener's end view (a channel 20 wide and 10 high, its base point at the
+      left end of its flange) and its hole (a circle of radius 3 about the origin)
+  2017/JiaoMa/dwg/E1_JiaoMaBlockA.dwg .. E1_JiaoMaBlockD.dwg
+      corner brackets of four sizes: an angle of two legs along +x and +y with its
+      thickness, its corner on the origin
+  2017/JiaoMaKong/Dwg/JiaoMaKongQiShiBlockA.dwg
+      a corner-bracket hole: a circle of radius 2.5 with its centre mark
+
   project_drawings.py BASE_FOLDER
 """
 import sys
@@ -50,6 +59,35 @@ def plate_template(inches):
     return doc
 
 
+def stiffener():
+    doc = ezdxf.new("R2010")
+    doc.modelspace().add_lwpolyline([(0, 0), (0, -10), (20, -10), (20, 0), (18, 0), (18, -8), (2, -8), (2, 0)],
+                                    close=True)
+    return doc
+
+
+def circle(radius, mark=False):
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    msp.add_circle((0, 0), radius)
+    if mark:
+        msp.add_line((-radius * 1.4, 0), (radius * 1.4, 0))
+        msp.add_line((0, -radius * 1.4), (0, radius * 1.4))
+    return doc
+
+
+def bracket(leg, thickness):
+    doc = ezdxf.new("R2010")
+    doc.modelspace().add_lwpolyline([(0, 0), (leg, 0), (leg, thickness), (thickness, thickness), (thickness, leg),
+                                     (0, leg)], close=True)
+    return doc
+
+
+def write(doc, path):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    doc.saveas(path)
+
+
 def main(base):
     base = Path(base)
     templates = base / "2017" / "模板"
@@ -63,6 +101,11 @@ def main(base):
         folder.mkdir(parents=True, exist_ok=True)
         for name in ["阵列冲孔", "阵列印刷", "印刷填孔漏板"]:
             plate_template(inches).saveas(folder / f"{name}.dwg")
+    write(stiffener(), base / "2017" / "ChaRuBeiJin" / "dwg" / "beijinBlock.dwg")
+    write(circle(3), base / "2017" / "ChaRuBeiJin" / "dwg" / "beijinkongBlock.dwg")
+    for letter, leg in zip("ABCD", [40, 50, 60, 80]):
+        write(bracket(leg, 4), base / "2017" / "JiaoMa" / "dwg" / f"E1_JiaoMaBlock{letter}.dwg")
+    write(circle(2.5, mark=True), base / "2017" / "JiaoMaKong" / "Dwg" / "JiaoMaKongQiShiBlockA.dwg")
 
 
 if __name__ == "__main__":

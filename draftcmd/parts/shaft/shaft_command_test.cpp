@@ -83,6 +83,16 @@ TEST_F(ShaftCommandTest, PickingFromRightToLeftGivesTheSameShaft) {
     EXPECT_EQ(shaft->segments[1].leftDiameter, 30);
 }
 
+TEST_F(ShaftCommandTest, ASlopedOutlineLineIsATaperAsLongAsItReachesAlongTheAxis) {
+    PickOutline({{0, 10}, {30, 15}, {50, 15}});
+    std::optional<ShaftRecord> shaft = Shaft();
+    ASSERT_TRUE(shaft) << transcript();
+    ASSERT_EQ(shaft->segments.size(), 2u);
+    EXPECT_EQ(shaft->segments[0].leftDiameter, 20);
+    EXPECT_EQ(shaft->segments[0].rightDiameter, 30);
+    EXPECT_EQ(shaft->segments[0].length, 30);
+}
+
 TEST_F(ShaftCommandTest, AChamferRedrawsTheShaftAndUndoBringsTheOldOneBack) {
     MakeShaft_20_30_25();
     const std::wstring before = LastHandle();
