@@ -116,14 +116,13 @@ void CZRVDimEntity::WriteDoRevList() {
 }
 
 void CZRVDimEntity::ReadDoRevList() {
-    PropertyValueRecord record;
-    if (!GetFirstProperty(record)) return;
     DoRevParam& p = m_doRev;
-    p.sFlag.Empty();
-    p.sTableName = kStandardClass;
-    p.sDoRevFormat = L"0";
-    while (GetNextProperty(record))
-        if (const ListField<DoRevParam>* field = FindListField(kDoRevListFields, record.key)) field->Take(record, p);
+    const bool read = ReadListInto(kDoRevListFields, p, [&p] {
+        p.sFlag.Empty();
+        p.sTableName = kStandardClass;
+        p.sDoRevFormat = L"0";
+    });
+    if (!read) return;
     RebuildDoRevItems(true);
     if (p.iDoRevStyle == 5) p.iArray = p.ptBase1.y > p.ptBase3.y ? 1 : -1;
     m_refilledAtList = m_listChanges;  // a refill for drawing would give this block again

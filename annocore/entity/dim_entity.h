@@ -109,6 +109,11 @@ public:
     void BeginKindList(const wchar_t* kindName, const AcGePoint3d& basePoint);
     // What BeginKindList and one appended group per field make of the block, written into
     // the nodes the list holds when it already has that shape (kind_list_io.h).
+    // What a walk with GetFirstProperty / GetNextProperty sets into the block, field by
+    // field of each key (without case), read from the nodes without copying a record
+    // (kind_list_io.h); afterFirst runs after the first group.
+    template <class Block, std::size_t N, class AfterFirst>
+    bool ReadListInto(const ListField<Block> (&fields)[N], Block& block, AfterFirst afterFirst);
     template <class Block, std::size_t N>
     bool OverwriteKindList(const wchar_t* kindName, const AcGePoint3d& basePoint, const ListField<Block> (&fields)[N],
                            const Block& block);

@@ -59,9 +59,7 @@ template <class Block> ListField<Block> PlainPointField(const wchar_t* key, AcGe
 // have equal lengths, so only fields of the key's length are compared (a list is read
 // key by key against the whole table).
 template <class Block, size_t N>
-const ListField<Block>* FindListField(const ListField<Block> (&fields)[N], const CString& key) {
-    const size_t length = static_cast<size_t>(key.GetLength());
-    const wchar_t* wanted = key;
+const ListField<Block>* FindListField(const ListField<Block> (&fields)[N], const wchar_t* wanted, size_t length) {
     auto equalNoCase = [wanted, length](const wchar_t* other) {
         for (size_t i = 0; i < length; ++i)
             if (wanted[i] != other[i] && winFoldCase(wanted[i]) != winFoldCase(other[i])) return false;
@@ -70,4 +68,8 @@ const ListField<Block>* FindListField(const ListField<Block> (&fields)[N], const
     for (const ListField<Block>& f : fields)
         if (f.keyLength == length && equalNoCase(f.key)) return &f;
     return nullptr;
+}
+template <class Block, size_t N>
+const ListField<Block>* FindListField(const ListField<Block> (&fields)[N], const CString& key) {
+    return FindListField(fields, static_cast<const wchar_t*>(key), static_cast<size_t>(key.GetLength()));
 }

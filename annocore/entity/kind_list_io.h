@@ -78,6 +78,61 @@ bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d
     return true;
 }
 
+// The reader's walk without records: what GetFirstProperty and GetNextProperty read, group
+// by group, each group of a field's key set into the field from the value of the field's
+// own type as the last group of that type left it (so a group whose value is of another
+// type sets what a reused record would hold), up to the first group that cannot be read;
+// the cursor ends where theirs would. The first group ("EntityName") is read, not set;
+// afterFirst runs once it was read. False when it could not be (GetFirstProperty's 0).
+template <class Block, std::size_t N, class AfterFirst>
+bool CZRVDimEntity::ReadListInto(const ListField<Block> (&fields)[N], Block& block, AfterFirst afterFirst) {
+    if (!rbProperties) return false;
+    struct Values {
+        const wchar_t* text = L"";
+        double real = 0.0;
+        int shortValue = 0;
+        AcGePoint3d point;
+    } values;
+    auto isKey = [](const resbuf* rb) { return rb->restype == 0 || rb->restype == RTDXF0; };
+    auto textOf = [](const resbuf* rb) { return rb->resval.rstring ? rb->resval.rstring : L""; };
+    // One group as ReadGroupAtCursor reads it; its key, or null when it cannot be read.
+    auto readGroup = [&]() -> const wchar_t* {
+        while (rbCursor && !isKey(rbCursor)) rbCursor = rbCursor->rbnext;
+        if (!rbCursor) return nullptr;
+        const wchar_t* key = textOf(rbCursor);
+        rbCursor = rbCursor->rbnext;
+        if (!rbCursor || rbCursor->restype != RTSTR) return nullptr;
+        rbCursor = rbCursor->rbnext;
+        if (!rbCursor) return nullptr;
+        switch (rbCursor->restype) {
+        case RTREAL: values.real = rbCursor->resval.rreal; break;
+        case RTPOINT:
+        case RT3DPOINT:
+            values.point.set(rbCursor->resval.rpoint[0], rbCursor->resval.rpoint[1], rbCursor->resval.rpoint[2]);
+            break;
+        case RTSHORT: values.shortValue = rbCursor->resval.rint; break;
+        case RTSTR: values.text = textOf(rbCursor); break;
+        case RTLONG: break;
+        default: return nullptr;
+        }
+        rbCursor = rbCursor->rbnext;
+        if (rbCursor) rbCursor = rbCursor->rbnext;
+        return key;
+    };
+    rbCursor = rbProperties;
+    if (!readGroup()) return false;
+    afterFirst();
+    while (const wchar_t* key = readGroup()) {
+        const ListField<Block>* field = FindListField(fields, key, std::wcslen(key));
+        if (!field) continue;
+        if (field->text) block.*field->text = values.text;
+        else if (field->integer) block.*field->integer = values.shortValue;
+        else if (field->real) block.*field->real = values.real;
+        else block.*field->point = values.point;
+    }
+    return true;
+}
+
 template <class Block, std::size_t N>
 void WriteKindList(CZRVDimEntity& entity, const wchar_t* kindName, const AcGePoint3d& position,
                    const ListField<Block> (&fields)[N], const Block& block) {
@@ -87,8 +142,5 @@ void WriteKindList(CZRVDimEntity& entity, const wchar_t* kindName, const AcGePoi
 
 template <class Block, std::size_t N>
 void ReadKindList(CZRVDimEntity& entity, const ListField<Block> (&fields)[N], Block& block) {
-    PropertyValueRecord record;
-    if (!entity.GetFirstProperty(record)) return;
-    while (entity.GetNextProperty(record))
-        if (const ListField<Block>* field = FindListField(fields, record.key)) field->Take(record, block);
+    entity.ReadListInto(fields, block, [] {});
 }

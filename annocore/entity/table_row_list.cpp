@@ -91,10 +91,7 @@ void CZRVDimEntity::ReadTableRowList() {
     p.iFlagCell = 0;
     p.iXLineColor = 0;
     p.sFlag.Empty();
-    PropertyValueRecord record;
-    if (!GetFirstProperty(record)) return;
-    while (GetNextProperty(record))
-        if (const ListField<TableRowParam>* field = FindListField(kTableRowListFields, record.key)) field->Take(record, p);
+    if (!ReadListInto(kTableRowListFields, p, [] {})) return;
     if (p.iXLineColor == 0) p.iXLineColor = p.iTextColor;
     RebuildTableRowCells();
     m_refilledAtList = m_listChanges;  // a refill for drawing would give this block again

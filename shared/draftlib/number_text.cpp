@@ -9,19 +9,20 @@
 
 bool TextToDouble(CString text, double& value) {
     text.Trim();
-    if (text == L"-") return false;
+    const wchar_t* digits = text;
+    int length = text.GetLength();
+    if (length == 1 && digits[0] == L'-') return false;
     double sign = 1.0;
-    if (!text.IsEmpty() && text.GetAt(0) == L'-') {
-        sign = -1.0;
-        text = text.Mid(1);
-    } else if (!text.IsEmpty() && text.GetAt(0) == L'+') {
-        text = text.Mid(1);
+    if (length > 0 && (digits[0] == L'-' || digits[0] == L'+')) {
+        if (digits[0] == L'-') sign = -1.0;
+        ++digits;
+        --length;
     }
-    for (int i = 0; i < text.GetLength(); ++i) {
-        wchar_t ch = text.GetAt(i);
+    for (int i = 0; i < length; ++i) {
+        const wchar_t ch = digits[i];
         if (!((ch >= L'0' && ch <= L'9') || ch == L'.')) return false;
     }
-    value = _wtof(text) * sign;
+    value = _wtof(digits) * sign;
     return true;
 }
 

@@ -3,19 +3,17 @@
 
 void SplitString(CString text, wchar_t separator, CStringArray& parts) {
     parts.RemoveAll();
-    CString piece;
+    const wchar_t* characters = text;
+    const int length = text.GetLength();
+    int start = 0;
     bool found = false;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        wchar_t ch = text.GetAt(i);
-        if (ch == separator) {
-            parts.Add(piece);
-            piece.Empty();
-            found = true;
-        } else {
-            piece += ch;
-        }
+    for (int i = 0; i < length; ++i) {
+        if (characters[i] != separator) continue;
+        parts.Add(text.Mid(start, i - start));
+        start = i + 1;
+        found = true;
     }
-    if (found) parts.Add(piece);
+    if (found) parts.Add(text.Mid(start));
 }
 
 void SplitStringBy(CString text, CString separator, CStringArray& parts) {
