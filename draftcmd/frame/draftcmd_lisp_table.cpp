@@ -502,7 +502,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZrvDCLL", OutsidePartCommand<25>, 0},               // 357
     {"c:ZrvSCLL", OutsidePartCommand<26>, 0},               // 358
     {"c:ZrvJBLL1", OutsidePartCommand<27>, 0},              // 359
-    {"c:ZrvDCLL1", OutsidePartCommand<28>, 0},              // 360
+    {"c:ZrvDCLL1", OutsidePartCommand<25>, 0},              // 360
     {"c:ZrvLLCK", OutsidePartCommand<29>, 0},               // 361
     {"c:ZrvNLJ", OutsidePartCommand<30>, 0},                // 362
     {"c:ZrvWLJ", OutsidePartCommand<31>, 0},                // 363

@@ -9,7 +9,8 @@
 #include "ads/resbuf.h"
 #include "mfc/cstring.h"
 
-// The part's code and drawing function, in the order of the module's LISP table.
+// The part's code and drawing function, in the order of the module's LISP table (the row
+// of c:ZrvDCLL1 runs c:ZrvDCLL's command: both rows share one handler).
 struct OutsidePart {
     const wchar_t* command;
     int code;

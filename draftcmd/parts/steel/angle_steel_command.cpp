@@ -1,5 +1,6 @@
 #include "draftcmd/parts/steel/angle_steel_command.h"
 
+#include <array>
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -168,6 +169,21 @@ void OnAngleAccept(ads_callback_packet* packet) {
     ads_done_dialog(dialog, 1);
 }
 
+int HoleArrangementOfCode(int code) {
+    if (code >= 17 && code <= 20) return 1;
+    if (code >= 21 && code <= 24) return 2;
+    if (code >= 25 && code <= 28) return 3;
+    return code == 29 ? 4 : 0;
+}
+
+std::array<const wchar_t*, 3> DisabledTilesOfCode(int code) {
+    if (code >= 9 && code <= 16) return {L"length", L"d1", L"d2"};
+    if (code >= 17 && code <= 20) return {L"length", L"d2", nullptr};
+    if (code >= 21 && code <= 24) return {L"length", L"d1", nullptr};
+    if (code >= 25) return {L"length", nullptr, nullptr};
+    return {L"d1", L"d2", nullptr};
+}
+
 int qdn_angle_steel() {
     AngleSection& s = CurrentAngleSection();
     const double gauge1 = s.gauge1, gauge2 = s.gauge2;
@@ -205,14 +221,14 @@ int qdn_angle_steel() {
         return RTNORM;
     }
     const int code = static_cast<int>(std::wcstol(typeCode.c_str(), nullptr, 10));
-    // Sections with holes are still to come.
     const bool bent = kind == 3 || kind == 4;
     const bool section = kind != 2 && !bent && kind != 5 && code > 8;
-    if (section && code > 16) {
-        acutPrintf(L"\n该命令尚未提供。");
-        acedRetVoid();
-        return RTNORM;
-    }
+    CurrentAngleSection().holeArrangement = HoleArrangementOfCode(code);
+    // Code 29's two holes stand side by side or staggered: their gauges come from
+    // psteel1.dat or psteel2.dat.
+    const wchar_t* holeTable = L"psteel.dat";
+    if (code == 29) holeTable = ShowConfirmDialog(L"孔是并列排列吗(不是交错排列)?", L"qdn_yn") == 1 ? L"psteel1.dat"
+                                                                                              : L"psteel2.dat";
 
     PartDialog part;
     if (!part.Open(L"psteel.dcl", kind >= 2 && kind <= 5 ? L"pkvangle_steel_box" : L"pkvangle_steel")) {
@@ -220,7 +236,7 @@ int qdn_angle_steel() {
         return RTNORM;
     }
     ads_hdlg dialog = part.dialog;
-    ReadTableLines(L"psteel.dat", Tables().holes);
+    ReadTableLines(holeTable, Tables().holes);
     const wchar_t* slidePrefix = kind == 0 || kind == 5 ? L"mangst"
                                  : kind == 3                ? L"mangstc"
                                  : kind == 4                ? L"mangsta"
@@ -234,9 +250,8 @@ int qdn_angle_steel() {
         ads_end_image();
     }
     LoadAngleTable(dialog, true);
-    ads_mode_tile(dialog, L"d1", 1);
-    ads_mode_tile(dialog, L"d2", 1);
-    if (code > 8) ads_mode_tile(dialog, L"length", 1);
+    for (const wchar_t* key : DisabledTilesOfCode(code))
+        if (key) ads_mode_tile(dialog, key, 1);
     ads_action_tile(dialog, L"same_side", OnEqualTable);
     ads_action_tile(dialog, L"not_same", OnUnequalTable);
     ads_action_tile(dialog, L"list_box", OnRowPick);

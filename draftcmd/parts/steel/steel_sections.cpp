@@ -40,6 +40,14 @@ public:
                      lines_[second].name, RTNONE);
     }
 
+    // A closed loop through the corners, each filleted with its radius (0: a sharp corner).
+    void loop(const std::vector<Pt>& corners, const std::vector<double>& radii) {
+        const int first = static_cast<int>(lines_.size());
+        const int n = static_cast<int>(corners.size());
+        for (int i = 0; i < n; ++i) add(corners[i], corners[(i + 1) % n]);
+        for (int i = 0; i < n; ++i) fillet(first + (i + n - 1) % n, first + i, radii[i]);
+    }
+
 private:
     struct Name {
         ads_name name;
@@ -61,6 +69,106 @@ void Shifted(const ads_point basePoint, int placement, double size, ads_point p)
     ads_point_set(basePoint, p);
     if (placement == 2) p[1] += size / 2;
     else if (placement == 3) p[1] += size;
+}
+
+void CentreLine(const ads_point p, Pt a, Pt b) {
+    UseDraftingKey(L"点划线层", L"center", 1);
+    const ads_point from = {p[0] + a.x, p[1] + a.y, p[2]}, to = {p[0] + b.x, p[1] + b.y, p[2]};
+    CmdLine(from, to);
+}
+
+// The hatch of a section with holes: loops of the solid parts between the hole walls,
+// drawn for the hatch and erased after it, so the holes stay open.
+void HatchLoops(const ads_point p, const std::vector<std::vector<Pt>>& loops,
+                const std::vector<std::vector<double>>& radii) {
+    ads_name mark;
+    MarkLastEntity(mark);
+    SectionLines l(p);
+    for (size_t i = 0; i < loops.size(); ++i) l.loop(loops[i], radii[i]);
+    ads_name boundary;
+    SelectEntitiesAfter(mark, boundary);
+    HatchSteelSection(boundary);
+    EraseSelSet(boundary);
+}
+
+// The angle's holes of the arrangement: walls in the outline style, the hatch around
+// them, a centre line along each hole's axis.
+void AngleHoles(const ads_point p, const AngleSection& s, int arrangement) {
+    const double b1 = s.b1, b2 = s.b2, t = s.thickness, r = s.innerRadius, toe = t / 3;
+    const double c = GetRealVar(L"DIMTXT") * GetDrawingScaleAsk();
+    const bool horizontal = arrangement == 1 || arrangement == 3;
+    const bool vertical = arrangement == 2 || arrangement == 3;
+    const double xL = s.gauge1 - s.holeWidth1 / 2, xR = s.gauge1 + s.holeWidth1 / 2;
+    // The holes of the vertical leg from the bottom: (lower wall, upper wall).
+    std::vector<std::pair<double, double>> holes;
+    if (vertical) holes.push_back({s.gauge1 - s.holeWidth2 / 2, s.gauge1 + s.holeWidth2 / 2});
+    if (arrangement == 4)
+        for (double y : {s.gauge1, s.gauge1 + s.gauge2}) holes.push_back({y - s.holeWidth2 / 2, y + s.holeWidth2 / 2});
+    UseOutline(s.visible);
+    SectionLines walls(p);
+    if (horizontal)
+        for (double x : {xL, xR}) walls.add({x, 0}, {x, t});
+    for (const auto& [low, high] : holes)
+        for (double y : {low, high}) walls.add({0, y}, {t, y});
+    std::vector<std::vector<Pt>> loops;
+    std::vector<std::vector<double>> radii;
+    // The corner part, cut at the first wall of each leg.
+    std::vector<Pt> corner = {{0, 0}};
+    std::vector<double> cornerRadii = {0};
+    if (horizontal) {
+        corner.insert(corner.end(), {{xL, 0}, {xL, t}});
+        cornerRadii.insert(cornerRadii.end(), {0, 0});
+    } else {
+        corner.insert(corner.end(), {{b2, 0}, {b2, t}});
+        cornerRadii.insert(cornerRadii.end(), {0, toe});
+    }
+    corner.push_back({t, t});
+    cornerRadii.push_back(r);
+    if (!holes.empty()) {
+        corner.insert(corner.end(), {{t, holes.front().first}, {0, holes.front().first}});
+        cornerRadii.insert(cornerRadii.end(), {0, 0});
+    } else {
+        corner.insert(corner.end(), {{t, b1}, {0, b1}});
+        cornerRadii.insert(cornerRadii.end(), {toe, 0});
+    }
+    loops.push_back(corner);
+    radii.push_back(cornerRadii);
+    if (horizontal) {
+        loops.push_back({{xR, 0}, {b2, 0}, {b2, t}, {xR, t}});
+        radii.push_back({0, 0, toe, 0});
+    }
+    for (size_t i = 0; i < holes.size(); ++i) {
+        const double low = holes[i].second;
+        if (i + 1 < holes.size()) {
+            const double high = holes[i + 1].first;
+            loops.push_back({{0, low}, {t, low}, {t, high}, {0, high}});
+            radii.push_back({0, 0, 0, 0});
+        } else {
+            loops.push_back({{0, low}, {t, low}, {t, b1}, {0, b1}});
+            radii.push_back({0, 0, toe, 0});
+        }
+    }
+    HatchLoops(p, loops, radii);
+    if (horizontal) CentreLine(p, {s.gauge1, -c}, {s.gauge1, t + c});
+    for (const auto& [low, high] : holes) {
+        const double y = (low + high) / 2;
+        CentreLine(p, {-c, y}, {t + c, y});
+    }
+}
+
+// The channel's web hole at mid-height: walls, the hatch above and below it, its axis.
+void ChannelWebHole(const ads_point p, const ChannelSection& s, const FlangeThickness& f, double r1) {
+    const double y1 = -s.h / 2 + s.holeWidth / 2, y2 = -s.h / 2 - s.holeWidth / 2;
+    const double c = GetRealVar(L"DIMTXT") * GetDrawingScaleAsk();
+    UseOutline(s.visible);
+    SectionLines walls(p);
+    walls.add({0, y1}, {s.d, y1});
+    walls.add({0, y2}, {s.d, y2});
+    HatchLoops(p,
+               {{{0, 0}, {s.b, 0}, {s.b, -f.toe}, {s.d, -f.root}, {s.d, y1}, {0, y1}},
+                {{0, y2}, {s.d, y2}, {s.d, -(s.h - f.root)}, {s.b, -(s.h - f.toe)}, {s.b, -s.h}, {0, -s.h}}},
+               {{0, 0, r1, s.r, 0, 0}, {0, 0, s.r, r1, 0, 0}});
+    CentreLine(p, {-c, -s.h / 2}, {s.d + c, -s.h / 2});
 }
 
 // The sloped-flange outline (channel: from the web's outer face; I-steel: its right half
@@ -115,7 +223,8 @@ void DrawAngleSection(const ads_point p, int orientation, bool hatched) {
     l.fillet(toe1, leg1, t / 3);
     l.fillet(leg2, toe2, t / 3);
     l.fillet(leg1, leg2, s.innerRadius);
-    if (hatched) HatchAfter(mark);
+    if (hatched && s.holeArrangement != 0) AngleHoles(p, s, s.holeArrangement);
+    else if (hatched) HatchAfter(mark);
     ads_name drawn;
     SelectEntitiesAfter(mark, drawn);
     const ads_point up = {p[0], p[1] + b1, p[2]}, right = {p[0] + b2, p[1], p[2]};
@@ -138,7 +247,8 @@ void DrawChannelSection(const ads_point basePoint, int mirror, int placement, bo
     UseOutline(s.visible);
     SectionLines l(p);
     DrawSlopedOutline(l, s.b, s.h, s.d, f.toe, f.root, s.r, std::min(s.r1, f.toe), true);
-    if (hatched) HatchAfter(mark);
+    if (hatched && s.holeArrangement == 1) ChannelWebHole(p, s, f, std::min(s.r1, f.toe));
+    else if (hatched) HatchAfter(mark);
     if (mirror == 2) {
         ads_name drawn;
         SelectEntitiesAfter(mark, drawn);

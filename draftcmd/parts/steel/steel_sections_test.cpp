@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,54 @@ TEST_F(SteelSectionsTest, SectionCodesOfTheDialogsBecomeSideParts) {
     lispEvaluate(L"(qdn_channel_steel 1 \"7\" 1 1 \"0\" 7 7 7)", nullptr);
     EXPECT_EQ(LastPartKind(), L"I_steel_side") << transcript();
     EXPECT_EQ(count(L"INSERT"), 3);
+}
+
+TEST_F(SteelSectionsTest, HolesAreLeftOpenInTheHatchWithTheirWallsAndAxes) {
+    struct Case {
+        int arrangement;
+        std::vector<std::array<double, 4>> walls;
+        long centreLines;
+    } cases[] = {
+        {3, {{26.25, 0, 26.25, 6}, {43.75, 0, 43.75, 6}, {0, 26.25, 6, 26.25}, {0, 43.75, 6, 43.75}}, 2},
+        {4, {{0, 26.25, 6, 26.25}, {0, 43.75, 6, 43.75}, {0, 51.25, 6, 51.25}, {0, 68.75, 6, 68.75}}, 2},
+    };
+    for (const Case& c : cases) {
+        acDocManager->destroyAllDocuments();
+        acDocManager->createDocument(L"Drawing1.dwg");
+        lispEvaluate(L"(setq zidur_scale 1.0)", nullptr);
+        AngleSection& s = CurrentAngleSection();
+        s = AngleSection{};
+        s.b1 = 100, s.b2 = 63, s.thickness = 6, s.innerRadius = 7;
+        s.gauge1 = 35, s.gauge2 = 25, s.holeWidth1 = 17.5, s.holeWidth2 = 17.5;
+        s.holeArrangement = c.arrangement;
+        const ads_point p = {0, 0, 0};
+        answer({InputEntry::makeEnter(), InputEntry::makeEnter()});
+        DrawAngleSection(p, 1, true);
+        EXPECT_EQ(count(L"HATCH"), 1) << c.arrangement << transcript();
+        for (const auto& w : c.walls) EXPECT_TRUE(hasLine(w[0], w[1], w[2], w[3])) << c.arrangement << " " << w[1];
+        EXPECT_EQ(count(L"LINE"), 6 + static_cast<long>(c.walls.size()) + c.centreLines)
+            << "the hatch's loops are erased";
+    }
+    acDocManager->destroyAllDocuments();
+    acDocManager->createDocument(L"Drawing1.dwg");
+    Channel(50, 37, 4.5, 7, 7, 3.5);
+    CurrentChannelSection().holeWidth = 11;
+    CurrentChannelSection().holeArrangement = 1;
+    const ads_point p = {0, 0, 0};
+    answer({InputEntry::makeEnter(), InputEntry::makeEnter()});
+    DrawChannelSection(p, 1, 1, true);
+    EXPECT_EQ(count(L"HATCH"), 1);
+    EXPECT_TRUE(hasLine(0, -19.5, 4.5, -19.5));
+    EXPECT_TRUE(hasLine(0, -30.5, 4.5, -30.5));
+    EXPECT_TRUE(hasLine(-2.5, -25, 7, -25)) << "the web hole's axis";
+}
+
+TEST_F(SteelSectionsTest, CodeTwentyNineAsksHowItsHolesStand) {
+    answer({dialog(L"accept"), dialog(L"accept"), InputEntry::makePoint(0, 0), InputEntry::makeEnter(),
+            InputEntry::makeEnter(), InputEntry::makeText(L"0")});
+    lispEvaluate(L"(qdn_angle_steel 0 \"29\" 1 1 \"0\" 7 7 7)", nullptr);
+    EXPECT_NE(transcript().find(L"找不到文件psteel1.dat."), std::wstring::npos) << transcript();
+    EXPECT_EQ(LastPartKind(), L"angle_steel_side");
 }
 
 }  // namespace

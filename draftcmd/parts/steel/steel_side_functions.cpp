@@ -89,10 +89,6 @@ int qdn_angle_steel_side_lsp() {
     s.thickness = t;
     s.innerRadius = r;
     s.spare = spare;
-    if (holes == 1 && s.holeArrangement != 0) {
-        acutPrintf(L"\n该命令尚未提供。");
-        return acedRetVoid(), RTNORM;
-    }
     ads_name mark;
     MarkLastEntity(mark);
     DrawAngleSection(at, orientation, holes == 1);
@@ -123,7 +119,8 @@ int qdn_channel_steel_side_lsp() {
     s.t = t;
     s.r = r;
     s.r1 = r1;
-    if (holes == 1 && s.holeArrangement != 0) {
+    // The holes in both flanges and the web are still to come.
+    if (holes == 1 && s.holeArrangement == 2) {
         acutPrintf(L"\n该命令尚未提供。");
         return acedRetVoid(), RTNORM;
     }
