@@ -317,17 +317,25 @@ TEST_F(PartsListEditorToolsTest, ASegmentedLayoutWithoutFrameGeneratesStacksTheR
 TEST_F(PartsListEditorToolsTest, AFramesSegmentsCountOnlyInsideTheFrame) {
     struct Case {
         const char* name;
-        double segmentX;
+        bool defaultPosition;  // the base points of the default position, else a stored segment
+        double x;
         INT_PTR result;  // OK: generated for the frame; Cancel: the rows' own segments restacked
-    } cases[] = {{"inside", 150, IDOK}, {"outside: the frame counts as absent", 400, IDCANCEL}};
+    } cases[] = {{"a stored segment inside", false, 150, IDOK},
+                 {"a stored segment outside: the frame counts as absent", false, 400, IDCANCEL},
+                 {"the default position", true, 200, IDOK}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EraseAll();
         RowsFor(Balloons(2));
         const AcDbObjectId frame = addFrame({0, 0, 0});
-        const double start[3] = {c.segmentX, 20, 0}, end[3] = {c.segmentX, 200, 0};
-        setData(frame, L"_ZRV_TABLE_LAYOUT",
-                acutBuildList(1070, 0, 1000, L"", 1000, L"", 1011, start, 1011, end, 1070, 0, 1071, 0, 0));
+        const double start[3] = {c.x, 20, 0}, end[3] = {c.x, 200, 0};
+        if (c.defaultPosition) {
+            setData(frame, L"_ZRV_TABLE_LAYOUT", acutBuildList(1070, 1, 1000, L"", 1000, L"", 0));
+            setData(frame, L"QDN_MXB_BASE", acutBuildList(1011, start, 1011, end, 0));
+        } else {
+            setData(frame, L"_ZRV_TABLE_LAYOUT",
+                    acutBuildList(1070, 0, 1000, L"", 1000, L"", 1011, start, 1011, end, 1070, 0, 1071, 0, 0));
+        }
         SegmentingEditor dialog;
         dialog.frame = frame;
         dialog.low = {0, 0, 0};
