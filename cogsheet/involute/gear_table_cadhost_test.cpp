@@ -169,4 +169,22 @@ TEST_F(GearTableCadhost, LargeGearsToleranceTableOfTheOldStandardAndTheLispFunct
         << "the settings section's keys by tag, in any case\n" << read.output << outcome.output;
 }
 
+TEST_F(GearTableCadhost, APickedGearFillsTheInputs) {
+    const CadhostOutcome outcome = runCadhostWith(install, SourceText("cogsheet/involute/testdata/picked_gear.scr"));
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::string& out = outcome.output;
+    size_t at = 0;
+    // The seconds 59.7 round to 60: the minutes list moves on to 7 and the seconds show 0.
+    for (const char* shown : {"show 1216: \"3\"", "show 1229: \"25\"", "show 1230: \"51\"", "show 1232: \"0.2\"",
+                              "show 1231: \"0.4\"", "show 1224: \"20\"", "show 1226: \"8\"", "show 1227: \"7\"",
+                              "show 1228: \"0\"", "show 1236: \"0.25\"",
+                              // a line without the record, then Escape: the fields stay
+                              "show 1229: \"25\"", "show 1230: \"51\""}) {
+        const size_t found = out.find(shown, at);
+        ASSERT_NE(found, std::string::npos) << shown << "\n" << out;
+        at = found;
+    }
+    EXPECT_NE(out.find("请选取齿轮<回车退出:>"), std::string::npos) << out;
+}
+
 }  // namespace

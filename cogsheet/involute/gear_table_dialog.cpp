@@ -15,15 +15,22 @@
 #include "cogsheet/involute/measuring.h"
 #include "cogsheet/involute/measuring_dialog.h"
 #include "cogsheet/involute/parameter_rows.h"
+#include "cogsheet/involute/picked_gear_data.h"
 #include "cogsheet/involute/report_builder.h"
 #include "cogsheet/involute/result_rows.h"
 #include "cogsheet/involute/table_drawing.h"
 #include "cogsheet/involute/table_state.h"
 #include "cogsheet/involute/tolerance_attribute_tags.h"
+#include "cogsheet/involute/tolerance_queries.h"
 #include "cogsheet/involute/tolerance_tables.h"
 #include "cogsheet/involute/tolerances_1988.h"
 #include "cogsheet/involute/tolerances_2008.h"
 #include "cogsheet/involute/value_formatting.h"
+#include "ads/prompts.h"
+#include "ads/resbuf.h"
+#include "ads/selection/entity_picks.h"
+#include "draftlib/entity_access.h"
+#include "ed/host_windows.h"
 #include "draftlib/sysvar_access.h"
 #include "draftlib/text_file_lines.h"
 #include "lispkit/command_environment_kit.h"
@@ -168,6 +175,7 @@ BEGIN_MESSAGE_MAP(CDlgJkxcl, CDialog)
     ON_BN_CLICKED(IDC_JK_ACCURACY, &CDlgJkxcl::OnAccuracy)
     ON_BN_CLICKED(IDC_JK_REPORT, &CDlgJkxcl::OnReport)
     ON_WM_CLOSE()
+    ON_BN_CLICKED(IDC_JK_EXTRACT, &CDlgJkxcl::OnExtract)
     ON_BN_CLICKED(IDC_JK_SMALL_TABLE, &CDlgJkxcl::OnSmallWheelTable)
     ON_BN_CLICKED(IDC_JK_LARGE_TABLE, &CDlgJkxcl::OnLargeWheelTable)
     ON_BN_CLICKED(IDC_JK_SETTINGS, &CDlgJkxcl::OnTableSettings)
@@ -242,6 +250,8 @@ BOOL CDlgJkxcl::OnInitDialog() {
     ReadTextFileLines(m_strDataFolder + L"\\symbol.dat", lines);
     for (int i = 0; i < lines.GetSize(); ++i) g_arrSymbols.push_back(lines[i]);
     g_strInvPath = m_strDataFolder + L"\\Inv.dat";
+    g_strMdbPath = m_strDataFolder + L"\\jkxcl.mdb";
+    m_nDataSource = 0;
     BeginInvoluteTableRun();
     m_strCfgFile = GetTableSettingsFile();
     g_strCfgFile = m_strCfgFile;
@@ -432,9 +442,15 @@ double CDlgJkxcl::HelixAngle() {
     return AngleFromDms(SelectedText(m_comboHelix[0]), SelectedText(m_comboHelix[1]), SelectedText(m_comboHelix[2]));
 }
 
-void CDlgJkxcl::UpdateTolerances2008() { ReadTolerances2008(m_strTolFolder, PressureAngle()); }
+void CDlgJkxcl::UpdateTolerances2008() {
+    if (m_nDataSource == 1) QueryTolerances2008(g_strMdbPath, PressureAngle());
+    else ReadTolerances2008(m_strTolFolder, PressureAngle());
+}
 
-void CDlgJkxcl::UpdateTolerances1988() { ReadTolerances1988(m_strTolFolder, PressureAngle()); }
+void CDlgJkxcl::UpdateTolerances1988() {
+    if (m_nDataSource == 1) QueryTolerances1988(g_strMdbPath, PressureAngle());
+    else ReadTolerances1988(m_strTolFolder, PressureAngle());
+}
 
 void CDlgJkxcl::ShowRows(const std::vector<ResultRow>& rows) {
     m_rows = rows;
@@ -749,6 +765,52 @@ void CDlgJkxcl::OnOK() {
     OnCalculate();
     g_arrParamRows = rows;
     EndDialog(IDOK);
+}
+
+// The basic data of a gear drawn earlier, from its "ZRV_GEAR_DATA" record: the dialog
+// steps aside for the pick and comes back with the fields filled.
+void CDlgJkxcl::OnExtract() {
+    const HWND main = adsw_acadMainWnd();
+    ::EnableWindow(main, TRUE);
+    ::SetFocus(main);
+    ::SetActiveWindow(main);
+    ShowWindow(SW_HIDE);
+    ads_name picked;
+    ads_point at = {0, 0, 0};
+    if (acedEntSel(L"\n请选取齿轮<回车退出:>", picked, at) == RTNORM) {
+        if (resbuf* xdata = GetXData(picked, L"ZRV_GEAR_DATA")) {
+            std::vector<CString> items;
+            for (const resbuf* rb = xdata->rbnext; rb; rb = rb->rbnext)
+                if (rb->restype == 1000) items.push_back(rb->resval.rstring);
+            acutRelRb(xdata);
+            UpdateData(TRUE);
+            const PickedGearData gear = GearDataFromItems(items);
+            if (gear.module) m_strMs = *gear.module;
+            if (gear.z1) m_nZ1 = *gear.z1;
+            if (gear.z2) m_nZ2 = *gear.z2;
+            if (gear.x1) m_dBwxs = *gear.x1;
+            if (gear.xSum) m_dZbwxs = *gear.xSum;
+            if (gear.haCoef) m_dCdgxs = *gear.haCoef;
+            if (gear.cCoef) m_dDxxs = *gear.cCoef;
+            for (const auto& [angle, lists] : {std::pair{gear.pressureAngle, m_comboPressure},
+                                              std::pair{gear.helixAngle, m_comboHelix}}) {
+                if (!angle) continue;
+                const AngleListPositions p = AngleListPositionsOf(*angle);
+                lists[0].SetCurSel(p.degrees);
+                lists[1].SetCurSel(p.minutes);
+                lists[2].SetCurSel(p.seconds);
+            }
+            UpdateData(FALSE);
+            m_comboMs.SetWindowText(m_strMs);
+        }
+        ClearResults();
+    }
+    ::EnableWindow(main, FALSE);
+    EnableWindow(TRUE);
+    SetActiveWindow();
+    ShowWindow(SW_SHOW);
+    UpdateData(FALSE);
+    m_comboMs.SetWindowText(m_strMs);
 }
 
 // The default-table buttons: the settings saved, a new calculation, then the dialog

@@ -86,6 +86,7 @@ public:
     CString m_strCfgFile;     // trev.cfg
     CString m_strDataFolder;  // the table's data folder (Inv.dat, symbol.dat, Jkxcl.sld)
     CString m_strTolFolder;   // the tolerance tables under the install folder
+    int m_nDataSource = 0;    // where tolerances are looked up: 0 the text tables, 1 the database
 
     CComboBox m_comboMs, m_comboHand;
     CMultiColumnComboBox m_comboGrade;
@@ -132,6 +133,7 @@ protected:
     afx_msg void OnMeasuring();
     afx_msg void OnAccuracy();
     afx_msg void OnReport();
+    afx_msg void OnExtract();
     afx_msg void OnSmallWheelTable() { OnToleranceTable(1); }
     afx_msg void OnLargeWheelTable() { OnToleranceTable(2); }
     afx_msg void OnClose();

@@ -55,7 +55,12 @@ void ReadTolerances1988(const CString& folder, double alphaN) {
     t.fa = LookupOneRange(folder + L"\\fa.txt", g_dA, faColumn, L"a1", L"a2");
     g_strJnmin1988.Format(L"%g",
                           LookupOneRange(folder + L"\\jnmin.txt", g_dA, BacklashColumn(g_nBacklash1988), L"a1", L"a2"));
+    DeriveTolerances1988(alphaN);
+}
 
+void DeriveTolerances1988(double alphaN) {
+    const Accuracy1988& a = g_accuracy1988;
+    Tolerances1988& t = g_tolerances1988;
     for (int g = 0; g < 2; ++g) {
         t.ffbeta[g] = 0.6 * (t.fpt[g] + t.ff[g]) * std::cos(g_dBeta);
         t.fx[g] = t.fbeta[g];

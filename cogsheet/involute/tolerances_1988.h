@@ -19,3 +19,6 @@ extern CString g_strJnmin1988;  // "%g", micrometres
 // gear 1, then for the mating gear), derives ffβ, fx, fy and the four tooth-thickness and
 // base-tangent deviations, and copies the eight deviations into g_dEss1 … g_dEwmi2.
 void ReadTolerances1988(const CString& folder, double alphaN);
+// ffβ, fx, fy and the four deviations of both gears from the looked-up values, copied into
+// g_dEss1 … g_dEwmi2.
+void DeriveTolerances1988(double alphaN);

@@ -52,7 +52,10 @@ void ReadTolerances2008(const CString& folder, double alphaN) {
     g_strTolFa2008 = Text(LookupOneRange(folder + L"\\fa.txt", g_dA, L"fa" + faGrade, L"a1", L"a2"));
     g_strJnmin2008 = Text(
         LookupOneRange(folder + L"\\jnmin.txt", g_dA, BacklashColumn(CStringToInt(g_strBacklash2008)), L"a1", L"a2"));
+    DeriveDeviations2008(alphaN);
+}
 
+void DeriveDeviations2008(double alphaN) {
     const double fpt1 = CStringToDouble(g_arrTol2008Gear1[0]), fpt2 = CStringToDouble(g_arrTol2008Gear2[0]);
     const double fr1 = CStringToDouble(g_arrTol2008Gear1[10]), fr2 = CStringToDouble(g_arrTol2008Gear2[10]);
     ThicknessDeviationFromCode(g_strUpDev1, fpt1, g_dEss1);

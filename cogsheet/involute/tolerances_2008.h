@@ -17,3 +17,6 @@ extern double g_dEss1, g_dEss2, g_dEsi1, g_dEsi2, g_dEwms1, g_dEwms2, g_dEwmi1, 
 // the tables of the folder: per gear the eleven quantities, then fa and jnmin, then the
 // deviations from the four letters.
 void ReadTolerances2008(const CString& folder, double alphaN);
+// The tooth-thickness deviations of the letters and the base-tangent deviations from the
+// texts of the last look-up (fpt and Fr of each gear).
+void DeriveDeviations2008(double alphaN);

@@ -48,10 +48,16 @@
 #include "draftcmd/projects/fold_edge_commands.h"
 #include "draftcmd/projects/frame_grid_command.h"
 #include "draftcmd/projects/label_list_commands.h"
+#include "draftcmd/projects/panel_board_command.h"
+#include "draftcmd/projects/panel_extraction_command.h"
 #include "draftcmd/projects/panel_label_commands.h"
 #include "draftcmd/projects/panel_outline_commands.h"
 #include "draftcmd/projects/parts_count_commands.h"
 #include "draftcmd/projects/project_drawings.h"
+#include "draftcmd/projects/bracket_commands.h"
+#include "draftcmd/projects/loose_edge_command.h"
+#include "draftcmd/projects/panel_tools.h"
+#include "draftcmd/projects/section_pick.h"
 #include "draftcmd/projects/region_commands.h"
 #include "draftcmd/projects/row_file_table.h"
 #include "draftcmd/parts/spline_dialog.h"
@@ -59,6 +65,7 @@
 #include "draftcmd/parts/shaft/shaft_designer.h"
 #include "draftcmd/parts/shaft/shaft_end_view.h"
 #include "draftcmd/parts/steel/angle_steel_command.h"
+#include "draftcmd/parts/steel/channel_steel_command.h"
 #include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
@@ -197,21 +204,21 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:TQTX", TQTX, 0},                                    // 61
     {"ZL22_LSP", ZL22_LSP, 0},                              // 62
     {"XGZL_LSP", XGZL_LSP, 0},                              // 63
-    {"c:SFZLT", NotProvidedYet, 0},                         // 64
-    {"c:SFDYT", NotProvidedYet, 0},                         // 65
+    {"c:SFZLT", SFZLT, 0},                                  // 64
+    {"c:SFDYT", SFDYT, 0},                                  // 65
     {"c:JCCD", NotProvidedYet, 0},                          // 66
-    {"c:JCBH", NotProvidedYet, 0},                          // 67
+    {"c:JCBH", JCBH, 0},                                    // 67
     {"c:SLJS", NotProvidedYet, 0},                          // 68
     {"c:LTPL", NotProvidedYet, 0},                          // 69
     {"PL_Plot_LSP", NotProvidedYet, 0},                     // 70
     {"ChuLiShuJu_LSP", ChuLiShuJu_LSP, 0},                  // 71
-    {"c:YHZY", NotProvidedYet, 0},                          // 72
+    {"c:YHZY", YHZY, 0},                                    // 72
     {"c:CFX", CFX, 0},                                      // 73
     {"c:BJ", BJ, 0},                                       // 74
-    {"c:JM", NotProvidedYet, 0},                            // 75
+    {"c:JM", JM, 0},                                        // 75
     {"SDTET_LSP", SDTET_LSP, 0},                            // 76
     {"c:QYTC2", VHTC2, 0},                                  // 77
-    {"c:pbscsst", NotProvidedYet, 0},                       // 78
+    {"c:pbscsst", pbscsst, 0},                              // 78
     {"c:autodraw", NotProvidedYet, 0},                      // 79
     {"c:ZKTBLOCK", NotProvidedYet, 0},                      // 80
     {"c:xgy", xgy, 0},                                      // 81
@@ -257,14 +264,14 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:XG", XG, 0},                                        // 121
     {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", DIVCRV, 0},                                // 123
-    {"c:tlt1", NotProvidedYet, 0},                          // 124
+    {"c:tlt1", tlt1, 0},                                    // 124
     {"ZrvSaveAs_1_LSP", ZrvSaveAs_1_LSP, 0},                 // 125
-    {"c:jmsstfs", NotProvidedYet, 0},                       // 126
+    {"c:jmsstfs", jmsstfs, 0},                              // 126
     {"c:MQFG", MQFG, 0},                                   // 127
     {"c:MQDB", MQDB, 0},                                   // 128
-    {"CRJMK_arx_Lsp", NotProvidedYet, 0},                   // 129
+    {"CRJMK_arx_Lsp", CRJMK_arx_Lsp, 0},                    // 129
     {"c:CRZB", CRZB, 0},                                   // 130
-    {"c:ZBBSB", NotProvidedYet, 0},                         // 131
+    {"c:ZBBSB", ZBBSB, 0},                                  // 131
     {"c:ZrvCutTool", ZrvCutTool, 0},                        // 132
     {"c:ZrvCutTool2", ZrvCutTool2, 0},                      // 133
     {"c:ZrvCutTool3", ZrvCutTool3, 0},                      // 134
@@ -314,7 +321,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_angle_steel", qdn_angle_steel, 2},                // 178
     {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
     {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
-    {"qdn_channel_steel", NotProvidedYet, 2},               // 181
+    {"qdn_channel_steel", qdn_channel_steel, 2},            // 181
     {"c:zsttzx", zsttzx, 0},                                // 182
     {"c:fsttzx", fsttzx, 0},                                // 183
     {"c:csttzx", csttzx, 0},                                // 184

@@ -14,16 +14,6 @@ namespace {
 
 class StandardPartTest : public ModelTest {
 protected:
-    static void setData(AcDbObjectId id, const wchar_t* app, resbuf* items) {
-        acdbRegApp(app);
-        resbuf* data = acutBuildList(1001, app, 0);
-        data->rbnext = items;
-        AcDbObject* object = nullptr;
-        acdbOpenObject(object, id, AcDb::kForWrite);
-        object->setXData(data);
-        object->close();
-        acutRelRb(data);
-    }
     // A nut: its carrier circle and a pointing line.
     AcDbObjectId addCarrier(AcGePoint3d at) {
         const AcDbObjectId carrier = addCircle(at, 0.01);

@@ -11,17 +11,13 @@
 
 #include "partlist/dialogs/dialog_command_test_fixture.h"
 #include "partlist/frame/partlist_module.h"
+#include "partlist/frame/text_list_testing.h"
 #include "win/code_pages.h"
 
 namespace {
 
 using Texts = std::vector<std::wstring>;
 
-Texts Of(const CStringArray& array) {
-    Texts texts;
-    for (INT_PTR i = 0; i < array.GetSize(); ++i) texts.emplace_back(array[i].GetString());
-    return texts;
-}
 
 class SeenShowTable : public CDLGShowTable {
 public:
@@ -55,7 +51,7 @@ protected:
         CStringArray titles, cells;
         dialog.GetTitles(titles);
         dialog.GetCells(cells);
-        answer = {Of(titles), Of(cells), dialog.m_nDataRows, dialog.m_nColumns, dialog.byTitlesEnabled, &dialog};
+        answer = {TextsOf(titles), TextsOf(cells), dialog.m_nDataRows, dialog.m_nColumns, dialog.byTitlesEnabled, &dialog};
         return answer;
     }
     PartlistResourceScope resources;

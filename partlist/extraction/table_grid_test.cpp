@@ -10,16 +10,12 @@
 #include <vector>
 
 #include "partlist/extraction/table_text_cleanup.h"
+#include "partlist/frame/text_list_testing.h"
 
 namespace {
 
 using Texts = std::vector<std::wstring>;
 
-Texts Of(const CStringArray& array) {
-    Texts texts;
-    for (INT_PTR i = 0; i < array.GetSize(); ++i) texts.emplace_back(array[i].GetString());
-    return texts;
-}
 
 TEST(TableTextCleanup, ControlCodesOfTextsAndFormatCodesOfMultilineTexts) {
     struct Case {
@@ -75,7 +71,7 @@ TEST(ReadTableRows, TextsGoIntoTheOpenCellsTopRowFirst) {
     };
     CStringArray rows;
     ReadTableRows(b, texts, rows);
-    EXPECT_EQ(Of(rows), (Texts{L"1| 螺栓 |φ10", L"2|垫圈", L""})) << "empty cells at a row's end go; an empty row stays";
+    EXPECT_EQ(TextsOf(rows), (Texts{L"1| 螺栓 |φ10", L"2|垫圈", L""})) << "empty cells at a row's end go; an empty row stays";
 }
 
 TEST(TableBoundaries, ShortLinesSplitTheWholeTableAndNearlyLevelLinesCount) {

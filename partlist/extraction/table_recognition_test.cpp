@@ -18,6 +18,7 @@
 #include "db/entities/mtext.h"
 #include "db/entities/text.h"
 #include "partlist/dialogs/dialog_command_test_fixture.h"
+#include "partlist/frame/text_list_testing.h"
 #include "win/code_pages.h"
 
 namespace {
@@ -91,11 +92,6 @@ protected:
         EXPECT_NEAR(after.centre[0], before.centre[0], 1e-6);
         EXPECT_NEAR(after.centre[1], before.centre[1], 1e-6);
     }
-    static Texts Of(const CStringArray& array) {
-        Texts texts;
-        for (INT_PTR i = 0; i < array.GetSize(); ++i) texts.emplace_back(array[i].GetString());
-        return texts;
-    }
 };
 
 TEST_F(TableRecognitionTest, ReadsTheTableOfTheDrawingAndItsNestedBlocks) {
@@ -106,7 +102,7 @@ TEST_F(TableRecognitionTest, ReadsTheTableOfTheDrawingAndItsNestedBlocks) {
     CStringArray rows;
     AcDbObjectIdArray ids;
     ASSERT_EQ(RecognizeTableInWindow(rows, ids), 3) << winWideToUtf8(currentTranscript().text());
-    EXPECT_EQ(Of(rows), (Texts{L"序号| 名称 |数量", L"1|轴φ30|45°", L"2|1^2|±0.1"}));
+    EXPECT_EQ(TextsOf(rows), (Texts{L"序号| 名称 |数量", L"1|轴φ30|45°", L"2|1^2|±0.1"}));
     EXPECT_EQ(ids.length(), static_cast<int>(drawn.inside.size()));
     for (AcDbObjectId id : drawn.inside) EXPECT_TRUE(ids.contains(id));
     EXPECT_FALSE(ids.contains(drawn.outside));

@@ -59,6 +59,18 @@ protected:
         row.CreateEntity(name, at, id);
         return id;
     }
+    // Gives the object the application's extended data (the items, released here), the
+    // application registered first.
+    static void setData(AcDbObjectId id, const wchar_t* app, resbuf* items) {
+        acdbRegApp(app);
+        resbuf* data = acutBuildList(1001, app, 0);
+        data->rbnext = items;
+        AcDbObject* object = nullptr;
+        acdbOpenObject(object, id, AcDb::kForWrite);
+        object->setXData(data);
+        object->close();
+        acutRelRb(data);
+    }
     // An entity name held by value.
     struct Name {
         ads_name n = {0, 0};
@@ -97,16 +109,9 @@ protected:
     }
     // A block reference carrying the items as the extended data of the application.
     AcDbObjectId addOlderForm(const wchar_t* app, resbuf* items) {
-        acdbRegApp(app);
-        resbuf* data = acutBuildList(1001, app, 0);
-        data->rbnext = items;
         const AcDbObjectId id =
             add(new AcDbBlockReference(AcGePoint3d(5, 5, 0), defineRectangleBlock(L"OLDFORM", 10, 5)));
-        AcDbObject* reference = nullptr;
-        acdbOpenObject(reference, id, AcDb::kForWrite);
-        reference->setXData(data);
-        reference->close();
-        acutRelRb(data);
+        setData(id, app, items);
         return id;
     }
 };

@@ -1,5 +1,5 @@
 // The parts-list editor's row content tools, weights and drawn tables, run with queued
-// actions: copying and pasting a line's content; find and replace with case, whole cell
+// actions: copying and pasting a line's content (also in the general dialog); find and replace with case, whole cell
 // and scope; the total weight in the precision of CalWeightBit (missing or negative:
 // eight decimals) from a cell edit and from the sum button; the sum of the cells above;
 // standard parts taken into new lines; the look at the drawing; the segmented layout's
@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "ads/sysvars.h"
 #include "draftlib/profile_settings.h"
 #include "db/entities/line.h"
 #include "db/entities/text.h"
 #include "annocore/frame/drawing_databases.h"
 #include "partlist/frame/partlist_folders.h"
+#include "partlist/tables/parts_list_common_dialog.h"
 #include "partlist/tables/parts_list_editor_test_fixture.h"
 #include "win/code_pages.h"
 #include "win/profile.h"
@@ -61,12 +63,30 @@ protected:
 
 TEST_F(PartsListEditorToolsTest, ACopiedLineContentPastesIntoAnotherLineWithoutCountingAsAnEdit) {
     Balloons(3);
+    auto check = [&](auto& dialog) {
+        currentTranscript().clear();
+        Run(dialog, Joined({Menu(1, 3, L"复制一行内容"), Menu(3, 3, L"粘贴一行内容")}));
+        EXPECT_EQ(dialog.left.Column(kName), (Texts{L"零件1", L"零件2", L"零件1"}));
+        EXPECT_EQ(dialog.left.Column(0), (Texts{L"1", L"2", L"3"})) << "numbers stay";
+        EXPECT_EQ(dialog.left.contentColour[2], dialog.left.contentColour[0]);
+        EXPECT_FALSE(Asked()) << "a paste alone does not ask to update";
+    };
+    WatchedEditor editor;
+    check(editor);
+    Watched<CDLGXHTableCommon> general;
+    check(general);
+}
+
+TEST_F(PartsListEditorToolsTest, AWholeLineFromThePhraseLibraryNeedsItsPieces) {
+    Balloons(2);
     WatchedEditor dialog;
-    Run(dialog, Joined({Menu(1, 3, L"复制一行内容"), Menu(3, 3, L"粘贴一行内容")}));
-    EXPECT_EQ(dialog.left.Column(kName), (Texts{L"零件1", L"零件2", L"零件1"}));
-    EXPECT_EQ(dialog.left.Column(0), (Texts{L"1", L"2", L"3"})) << "numbers stay";
-    EXPECT_EQ(dialog.left.contentColour[2], dialog.left.contentColour[0]);
-    EXPECT_FALSE(Asked()) << "a paste alone does not ask to update";
+    Run(dialog, Joined({Menu(1, 3, L"从词库中调入整行内容"),
+                        {Action(L"set", L"371", L"GB/T 5782|螺栓M10"), Action(L"key", L"371", L"Enter")},
+                        Menu(2, 3, L"从词库中调入整行内容"),
+                        {Action(L"set", L"371", L"螺母"), Action(L"key", L"371", L"Enter")}}));
+    EXPECT_EQ(dialog.left.Column(kCode), (Texts{L"GB/T 5782", L""}));
+    EXPECT_EQ(dialog.left.Column(kName), (Texts{L"螺栓M10", L"零件2"})) << "a phrase without \"|\" writes nothing";
+    EXPECT_FALSE(Asked());
 }
 
 TEST_F(PartsListEditorToolsTest, FindAndReplaceWithCaseWholeCellAndScope) {
@@ -163,16 +183,6 @@ TEST_F(PartsListEditorToolsTest, TheSumOfTheCellsAboveSkipsTextsThatAreNoNumbers
 
 TEST_F(PartsListEditorToolsTest, StandardPartsOfTheWholeDrawingBecomeNewLinesOncePerPart) {
     Balloons(1);
-    auto setData = [](AcDbObjectId id, const wchar_t* app, resbuf* items) {
-        acdbRegApp(app);
-        resbuf* data = acutBuildList(1001, app, 0);
-        data->rbnext = items;
-        AcDbObject* object = nullptr;
-        acdbOpenObject(object, id, AcDb::kForWrite);
-        object->setXData(data);
-        object->close();
-        acutRelRb(data);
-    };
     const AcDbObjectId nut = addCircle({500, 0, 0}, 1);
     setData(nut, L"NUTGB",
             acutBuildList(1070, 1000, 1000, L"螺母M10", 1000, L"GB/T 6170", 1000, L"0.011", 1000, L"x", 1000, L"4", 0));
@@ -207,18 +217,29 @@ TEST_F(PartsListEditorToolsTest, UnitWeightsComeFromTheMaterialLibraryAndTotalsF
     EXPECT_EQ(dialog.sTotalWeight, CString(L"1.88"));
 }
 
+TEST_F(PartsListEditorToolsTest, AChosenSteelSectionFillsTheCurrentLine) {
+    WriteProfileString(ini, L"DimDoRev", L"CalWeightBit", L"3");
+    Balloons(2);
+    WatchedEditor dialog;
+    Run(dialog, Joined({{SetCell(2, kQuantity, L"2")}, Menu(2, kName, L"选择型材"),
+                        {Action(L"select", L"378", L"扁钢"), Action(L"focus", L"101", L"3,1"),
+                         Action(L"set", L"247", L"1,2 1500"), Action(L"click", L"IDOK"), Action(L"click", L"IDCANCEL"),
+                         Answer(L"IDNO")}}));
+    const auto& line = dialog.left.text[1];
+    EXPECT_EQ(line[kCode], L"GB/T 702-2017");
+    EXPECT_EQ(line[kName], L"扁钢3X20");
+    EXPECT_EQ(line[kUnit], L"0.705");
+    EXPECT_EQ(line[8], L"L=1500");
+    EXPECT_EQ(line[kTotal], L"1.410") << "in the weight precision, not trimmed";
+    EXPECT_EQ(dialog.left.text[0][kName], L"零件1");
+    EXPECT_TRUE(Asked());
+}
+
 TEST_F(PartsListEditorToolsTest, OneStandardPartFillsTheCurrentLineAfterAPickWithoutData) {
     Balloons(2);
     const AcDbObjectId plain = addLine({700, 0, 0}, {710, 0, 0});
     const AcDbObjectId nut = addCircle({500, 0, 0}, 1);
-    acdbRegApp(L"NUTGB");
-    resbuf* data = acutBuildList(1001, L"NUTGB", 1070, 1000, 1000, L"螺母M10", 1000, L"GB/T 6170", 1000, L"0.011",
-                                 1000, L"x", 0);
-    AcDbObject* object = nullptr;
-    acdbOpenObject(object, nut, AcDb::kForWrite);
-    object->setXData(data);
-    object->close();
-    acutRelRb(data);
+    setData(nut, L"NUTGB", acutBuildList(1070, 1000, 1000, L"螺母M10", 1000, L"GB/T 6170", 1000, L"0.011", 1000, L"x", 0));
     WatchedEditor dialog;
     Run(dialog, Joined({{SetCell(2, kQuantity, L"3")}, Menu(2, kName, L"提取标准件"), {PickOf(plain), PickOf(nut)},
                         {Action(L"click", L"IDCANCEL"), Answer(L"IDNO")}}));
@@ -244,12 +265,19 @@ TEST_F(PartsListEditorToolsTest, LookingAtTheDrawingWaitsForOneInput) {
 class SegmentingEditor : public WatchedEditor {
 public:
     CString className = L"<标准>";
+    AcDbObjectId frame;  // with its corners
+    AcGePoint3d low, high;
     bool cameBack = false;
 
 protected:
     BOOL OnInitDialog() override {
         const BOOL done = WatchedEditor::OnInitDialog();
         sClassName = className;
+        if (!frame.isNull()) {
+            acdbGetAdsName(frameName, frame);
+            ptFrameCorner1 = low;
+            ptFrameCorner2 = high;
+        }
         OnSegmentLayout();
         cameBack = IsWindowVisible() != FALSE;
         return done;
@@ -274,6 +302,52 @@ TEST_F(PartsListEditorToolsTest, TheSegmentedLayoutWithoutFrameShowsTheRowsSegme
     EXPECT_TRUE(Printed(L"[Dialog] 明细表分段布局")) << winWideToUtf8(currentTranscript().text());
     EXPECT_TRUE(dialog.cameBack);
     EXPECT_TRUE(dialog.wasLeft);
+}
+
+TEST_F(PartsListEditorToolsTest, ASegmentedLayoutWithoutFrameGeneratesStacksTheRowsAndEndsAsCancelled) {
+    RowsFor(Balloons(3));
+    SegmentingEditor dialog;
+    EXPECT_EQ(Run(dialog, {Action(L"click", L"IDOK")}), IDCANCEL);
+    EXPECT_TRUE(Printed(L"[Dialog] 明细表分段布局 closed with 1")) << winWideToUtf8(currentTranscript().text());
+    EXPECT_EQ(dialog.iOutsideSheet, 0);
+    EXPECT_EQ(dialog.resultRowIds.length(), 3);
+    EXPECT_EQ(Rows().length(), 3) << "the list was generated in place";
+}
+
+TEST_F(PartsListEditorToolsTest, AFramesSegmentsCountOnlyInsideTheFrame) {
+    struct Case {
+        const char* name;
+        bool defaultPosition;  // the base points of the default position, else a stored segment
+        double x;
+        INT_PTR result;  // OK: generated for the frame; Cancel: the rows' own segments restacked
+    } cases[] = {{"a stored segment inside", false, 150, IDOK},
+                 {"a stored segment outside: the frame counts as absent", false, 400, IDCANCEL},
+                 {"the default position", true, 200, IDOK}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EraseAll();
+        RowsFor(Balloons(2));
+        const AcDbObjectId frame = addFrame({0, 0, 0});
+        const double start[3] = {c.x, 20, 0}, end[3] = {c.x, 200, 0};
+        if (c.defaultPosition) {
+            setData(frame, L"_ZRV_TABLE_LAYOUT", acutBuildList(1070, 1, 1000, L"", 1000, L"", 0));
+            setData(frame, L"QDN_MXB_BASE", acutBuildList(1011, start, 1011, end, 0));
+        } else {
+            setData(frame, L"_ZRV_TABLE_LAYOUT",
+                    acutBuildList(1070, 0, 1000, L"", 1000, L"", 1011, start, 1011, end, 1070, 0, 1071, 0, 0));
+        }
+        SegmentingEditor dialog;
+        dialog.frame = frame;
+        dialog.low = {0, 0, 0};
+        dialog.high = {210, 297, 0};
+        currentTranscript().clear();
+        EXPECT_EQ(Run(dialog, {Action(L"click", L"IDOK")}), c.result);
+        EXPECT_TRUE(Printed(L"[Dialog] 明细表分段布局 closed with 1"));
+        double centre[3] = {};
+        hostGetVarPoint(L"VIEWCTR", centre);
+        EXPECT_NEAR(centre[0], 105, 1e-6) << "zoomed to the frame";
+        EXPECT_NEAR(centre[1], 148.5, 1e-6);
+    }
 }
 
 // A drawn table of two columns more than numbers: rows "3|垫圈|4", "9|销|2" and a title

@@ -10,3 +10,8 @@
 // the middle of the visible width). The lines are drawn loose; the caller makes them
 // into the part reference.
 void DrawAngleMainView(const ads_point basePoint, int orientation, int referenceEdge);
+// The same view for the visible width w, thickness t and length L with the line style's
+// visible flag; side1 carries the channel section data when `channel`, else the angle's.
+// A channel seen across its flange is drawn so.
+void DrawFlangeMainView(const ads_point basePoint, int orientation, int referenceEdge, double w, double t, double L,
+                        int visible, bool channel);

@@ -17,6 +17,7 @@
 #include "draftcmd/parts/steel/bent_steel_forms.h"
 #include "draftcmd/parts/steel/steel_frame.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
+#include "draftcmd/parts/steel/steel_part_reference.h"
 #include "lispkit/anonymous_block_kit.h"
 #include "lispkit/current_props_kit.h"
 #include "lispkit/dcl_dialogs_kit.h"
@@ -58,30 +59,12 @@ bool IntegerArgument(const resbuf*& arg, const wchar_t* message, int& value) {
     return true;
 }
 
-// The drawn entities after the mark made into the part reference at the origin, with its
-// points, kind and type code; the loose originals erased. False when nothing was drawn.
+// The drawn entities after the mark made into the part reference with its points, kind
+// and type code (the second point at the section's length along +X unless given).
 bool MakeAnglePart(const ads_name mark, const ads_point at, const std::wstring& typeCode, ads_name reference,
                    const ads_point* secondPoint = nullptr, const wchar_t* partKind = kAngleSteelMain) {
-    ads_name drawn;
-    SelectEntitiesAfter(mark, drawn);
-    int32_t count = 0;
-    acedSSLength(drawn, &count);
-    const bool made = count > 0 && MakeAnonymousBlock(drawn) == 1;
-    if (made) {
-        acdbEntLast(reference);
-        ads_point second = {at[0] + CurrentAngleSection().length, at[1], at[2]};
-        if (secondPoint) ads_point_set(*secondPoint, second);
-        WriteXDataPoint(at, reference, kSteelPosition1App);
-        WriteXDataPoint(second, reference, kSteelPosition2App);
-        WriteXDataText(partKind, reference, kSteelPartIdApp);
-        WriteXDataText(typeCode.c_str(), reference, kSteelPartTypeApp);
-        for (int32_t i = 0; i < count; ++i) {
-            ads_name entity;
-            if (acedSSName(drawn, i, entity) == RTNORM) acdbEntDel(entity);
-        }
-    }
-    acedSSFree(drawn);
-    return made;
+    const ads_point along = {at[0] + CurrentAngleSection().length, at[1], at[2]};
+    return MakeSteelPart(mark, at, secondPoint ? *secondPoint : along, typeCode.c_str(), partKind, reference);
 }
 
 // Kind 5: the picked line becomes an angle main view along it, mirrored about the line when

@@ -1,0 +1,33 @@
+// The section of a folded panel taken from the lines the user picks and recorded in the
+// section line file "test1.prj" as steps (c:jmsstfs, and the pick step of the section
+// commands), and the panel parameters of "DanBanCanShu.prj" that the section commands
+// read after the outside parameter dialog.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "draftcmd/projects/section_geometry.h"
+
+namespace section {
+
+// RTNORM when the pick ran to its end or stopped at the install root or the selection;
+// 0 after refusing a selection that holds something other than lines.
+int PickPanelSection();
+int PickTopViewSection();
+// The steps of the section line file (none when it cannot be read).
+std::vector<Step> ReadSectionFile(const std::wstring& root);
+std::wstring SectionFile(const std::wstring& root);
+
+// Section "1#" of the panel parameters file.
+struct PanelParameters {
+    int direction = 2;  // 1 inward ("内"), 2 outward
+    double thickness = 0, foldLength = 0, jointThickness = 0;
+    int state = 0;  // 0: the dialog was cancelled
+};
+PanelParameters ReadPanelParameters(const std::wstring& root);
+std::wstring PanelParametersFile(const std::wstring& root);
+
+}  // namespace section
+
+int jmsstfs();
