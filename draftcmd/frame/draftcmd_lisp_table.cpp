@@ -48,6 +48,8 @@
 #include "draftcmd/projects/fold_edge_commands.h"
 #include "draftcmd/projects/frame_grid_command.h"
 #include "draftcmd/projects/label_list_commands.h"
+#include "draftcmd/projects/panel_board_command.h"
+#include "draftcmd/projects/panel_extraction_command.h"
 #include "draftcmd/projects/panel_label_commands.h"
 #include "draftcmd/projects/panel_outline_commands.h"
 #include "draftcmd/projects/parts_count_commands.h"
@@ -218,7 +220,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:JM", JM, 0},                                        // 75
     {"SDTET_LSP", SDTET_LSP, 0},                            // 76
     {"c:QYTC2", VHTC2, 0},                                  // 77
-    {"c:pbscsst", NotProvidedYet, 0},                       // 78
+    {"c:pbscsst", pbscsst, 0},                              // 78
     {"c:autodraw", NotProvidedYet, 0},                      // 79
     {"c:ZKTBLOCK", NotProvidedYet, 0},                      // 80
     {"c:xgy", xgy, 0},                                      // 81
@@ -264,7 +266,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:XG", XG, 0},                                        // 121
     {"c:WQ", WQ, 0},                                        // 122
     {"c:DIVCRV", DIVCRV, 0},                                // 123
-    {"c:tlt1", NotProvidedYet, 0},                          // 124
+    {"c:tlt1", tlt1, 0},                                    // 124
     {"ZrvSaveAs_1_LSP", ZrvSaveAs_1_LSP, 0},                 // 125
     {"c:jmsstfs", jmsstfs, 0},                              // 126
     {"c:MQFG", MQFG, 0},                                   // 127

@@ -27,18 +27,6 @@ using namespace curtainwall;
 
 namespace {
 
-// The boundary command with the set as its boundary set and one inside point; true when
-// it made a new entity, which is then the drawing's last.
-bool RunBoundary(const ads_name set, const ads_point inside) {
-    ads_name before;
-    MarkLastEntity(before);
-    acedCommandS(RTSTR, L"-boundary", RTSTR, L"a", RTSTR, L"b", RTSTR, L"n", RTPICKS, set, RTSTR, L"", RTSTR, L"X",
-                 RT3DPOINT, inside, RTSTR, L"", RTNONE);
-    ads_name after;
-    MarkLastEntity(after);
-    return !ads_name_nil(after) && !(after[0] == before[0] && after[1] == before[1]);
-}
-
 std::vector<Point> LastEntityVertices() {
     std::vector<Point> vertices;
     ads_name last;
@@ -65,6 +53,20 @@ void InsetLastBoundary(const ads_point inside, double distance) {
 }
 
 }  // namespace
+
+namespace curtainwall {
+
+bool RunBoundary(const ads_name set, const ads_point inside) {
+    ads_name before;
+    MarkLastEntity(before);
+    acedCommandS(RTSTR, L"-boundary", RTSTR, L"a", RTSTR, L"b", RTSTR, L"n", RTPICKS, set, RTSTR, L"", RTSTR, L"X",
+                 RT3DPOINT, inside, RTSTR, L"", RTNONE);
+    ads_name after;
+    MarkLastEntity(after);
+    return !ads_name_nil(after) && !(after[0] == before[0] && after[1] == before[1]);
+}
+
+}  // namespace curtainwall
 
 void InsetPanelBoundary(const ads_point inside, const ads_name set, double distance) {
     BeginLispCommand();

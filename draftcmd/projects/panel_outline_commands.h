@@ -6,6 +6,14 @@
 
 #include "ads/resbuf.h"
 
+namespace curtainwall {
+
+// The host's boundary command with the set as its boundary set and one inside point; true
+// when it made a new entity, which is then the drawing's last.
+bool RunBoundary(const ads_name set, const ads_point inside);
+
+}  // namespace curtainwall
+
 // Leaves the boundary around the inside point made by the set's objects and a second
 // one inset from it by the distance; the set stays the caller's.
 void InsetPanelBoundary(const ads_point inside, const ads_name set, double distance);

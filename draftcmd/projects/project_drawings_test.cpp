@@ -141,6 +141,21 @@ TEST_F(ProjectDrawings, TheBoardDrawingPutsTheDevelopmentBesideTheThreeViewsAtIt
     EXPECT_TRUE(LispHolds(L"(< 201.0 (cadr (assoc 10 (entget (ssname r 0)))) 250.0)"));
 }
 
+TEST_F(ProjectDrawings, ThePanelBoardDrawsEachPanelBelowTheOtherWithDashedStiffeners) {
+    for (const auto& [k, v] : std::vector<std::pair<const wchar_t*, const wchar_t*>>{
+             {L"BanMianGeShu", L"2"}, {L"BanMian1_BanChang", L"1000"}, {L"BanMian1_BanKuan", L"500"},
+             {L"BanMian1_BeiJinChangDu", L"480"}, {L"BanMian1_BeiJinJianJu", L"300"}, {L"BanMian1_BeiJinGeShu", L"3"},
+             {L"BanMian1_BeiJinLeiXing", L"矩形_1"}, {L"BanMian2_BanChang", L"800"}, {L"BanMian2_BanKuan", L"300"},
+             {L"BanMian2_BeiJinLeiXing", L"矩形_0"}})
+        setKey(k, v);
+    eval(L"(c:tlt1)");
+    EXPECT_EQ(count(L"LINE"), 11) << transcript();
+    EXPECT_TRUE(hasLine(0, -500, 800, -500));
+    EXPECT_TRUE(hasLine(800, -500, 800, -800));
+    EXPECT_TRUE(hasLine(300, -10, 300, -490));
+    EXPECT_TRUE(LispHolds(L"(ssget \"X\" '((0 . \"LINE\") (6 . \"DASHED\")))")) << "the stiffeners are dashed";
+}
+
 TEST(RowFileFields, SkippedLinesSingleBlanksAndTheRestOfTheLine) {
     using curtainwall::RowFileFields;
     for (const wchar_t* skipped : {L"", L" ", L"  ", L"\t", L"\t\t"}) EXPECT_TRUE(RowFileFields(skipped).empty());
