@@ -2,7 +2,7 @@
 # Drawings come from cadhost's own writers (a script drawn and saved as DXF and as the
 # stand-in's drawing file) and from python3-ezdxf when it is installed; the text
 # harnesses start from the repository's own scripts, LISP, dialogs and settings files.
-foreach(harness dxf drawing script lisp dcl settings_text module_dxf module_drawing module_lisp)
+foreach(harness dxf drawing script lisp dcl settings_text workbook module_dxf module_drawing module_lisp)
   file(REMOVE_RECURSE ${SEED_DIR}/${harness})
   file(MAKE_DIRECTORY ${SEED_DIR}/${harness})
 endforeach()
@@ -22,6 +22,16 @@ if(EXISTS /usr/bin/python3)
   if(NOT status EQUAL 0)
     message(STATUS "No ezdxf seeds: ${out}")
   endif()
+endif()
+
+# Workbooks: an .xls made from the standard library alone and an .xlsx written by
+# python3-openpyxl, when it is installed.
+if(EXISTS /usr/bin/python3)
+  set(workbook_scripts ${SOURCE_DIR}/shared/spreadsheet/testdata)
+  execute_process(COMMAND /usr/bin/python3 ${workbook_scripts}/make_xls.py ${SEED_DIR}/workbook/parts.xls
+                  OUTPUT_QUIET ERROR_QUIET)
+  execute_process(COMMAND /usr/bin/python3 ${workbook_scripts}/write_xlsx.py ${SEED_DIR}/workbook/other.xlsx
+                  OUTPUT_QUIET ERROR_QUIET)
 endif()
 
 file(GLOB script_seeds ${SOURCE_DIR}/demo/*.scr ${seeds}/script/*.scr)

@@ -15,7 +15,7 @@ seconds="${1:-60}"
 shift || true
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] ||
-  harnesses=(dxf drawing script lisp dcl settings_text module_dxf module_drawing module_lisp link_sequences)
+  harnesses=(dxf drawing script lisp dcl settings_text workbook module_dxf module_drawing module_lisp link_sequences)
 build="${BUILD_DIR:-$root/build-fuzz}"
 out="$root/fuzz-out"
 workers="${FUZZ_WORKERS:-$(nproc)}"

@@ -1,6 +1,5 @@
 // The 71 rows of the annotation module's LISP table, their per-drawing definition and the
-// dispatcher. Rows whose handlers belong to parts of the module not built yet answer
-// through NotAvailableYet (docs/modules.md lists them).
+// dispatcher.
 #include "annocore/frame/annocore_lisp_table.h"
 
 #include <cstring>
@@ -39,6 +38,8 @@
 #include "annocore/frame/dblclick_setting.h"
 #include "annocore/frame/drawing_conversion.h"
 #include "annocore/frame/startup_commands.h"
+#include "annocore/publish/electrical_attributes.h"
+#include "annocore/publish/electrical_summary.h"
 #include "annocore/publish/batch_publish.h"
 #include "annocore/publish/excel_export.h"
 #include "annocore/publish/frame_scaling.h"
@@ -87,13 +88,13 @@ const LispFunctionEntry kLispFunctionTable[kLispFunctionCount + 1] = {
     {"C:PublishAll", PublishAll, 3},                     // 6
     {"C:ZrvPLFB", PublishAll, 3},                        // 7
     {"ZrvSelectFolder", ZrvSelectFolder, 0},             // 8
-    {"C:XGJD", NotAvailableYet, 0},                      // 9
-    {"C:SBSX", NotAvailableYet, 0},                      // 10
-    {"C:XSSJ", NotAvailableYet, 0},                      // 11
-    {"C:DYGSX", NotAvailableYet, 0},                     // 12
-    {"C:YJGDH", NotAvailableYet, 0},                     // 13
-    {"C:YJSJ", NotAvailableYet, 0},                      // 14
-    {"C:DQHZB", NotAvailableYet, 2},                     // 15
+    {"C:XGJD", XGJD, 0},                                 // 9
+    {"C:SBSX", SBSX, 0},                                 // 10
+    {"C:XSSJ", XSSJ, 0},                                 // 11
+    {"C:DYGSX", DYGSX, 0},                               // 12
+    {"C:YJGDH", YJGDH, 0},                               // 13
+    {"C:YJSJ", YJSJ, 0},                                 // 14
+    {"C:DQHZB", DQHZB, 2},                               // 15
     {"Zrv_Set_Mech_Classics", Zrv_Set_Mech_Classics, 2},     // 16
     {"C:TestRead", TestRead, 2},                         // 17
     {"C:ZRV_ONREACTOR", ZrvReactorOn, 0},                // 18
@@ -185,13 +186,6 @@ int DispatchLispFunction() {
     }
     if (row.kind == 0) EndLispCommand();
     return status;
-}
-
-int NotAvailableYet() {
-    int code = acedGetFunCode();
-    const char* name = code >= 1 && code <= kLispFunctionCount ? kLispFunctionTable[code].name : "?";
-    acutPrintf(L"\n%s: 此功能尚未提供。", WideName(name).c_str());
-    return RTERROR;
 }
 
 int NoSupport64BitStub() {

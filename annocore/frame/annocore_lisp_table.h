@@ -33,6 +33,3 @@ int DispatchLispFunction();
 // the table uses it.
 int NoSupport64BitStub();
 
-// The handler of the rows whose functions come with later parts of the module: prints
-// one line naming the function and saying it is not available yet; RTERROR.
-int NotAvailableYet();

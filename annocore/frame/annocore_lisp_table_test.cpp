@@ -64,14 +64,14 @@ TEST_F(AnnocoreLispTableTest, WhatEachKindOfRowHandsBack) {
     EXPECT_EQ(result->rbnext, nullptr);
     acutRelRb(result);
 
-    // A status row gives a list of one integer: the placeholder's RTERROR here.
+    // A status row gives a list of one integer: the electrical summary's RTNORM here.
     result = nullptr;
     ASSERT_EQ(hostCallDefunFunction(L"C:DQHZB", nullptr, &result), RTNORM);
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(result->restype, RTLB);
     ASSERT_NE(result->rbnext, nullptr);
     EXPECT_EQ(result->rbnext->restype, RTSHORT);
-    EXPECT_EQ(result->rbnext->resval.rint, RTERROR);
+    EXPECT_EQ(result->rbnext->resval.rint, RTNORM);
     EXPECT_EQ(result->rbnext->rbnext->restype, RTLE);
     acutRelRb(result);
 
@@ -104,14 +104,6 @@ TEST_F(AnnocoreLispTableTest, CommandsRunInsideAnUndoGroupOtherRowsRunBare) {
         EXPECT_EQ(undoGroupsOpened(), c.groups) << c.name;
         EXPECT_EQ(hostGetVarInt(L"CMDECHO"), 0) << c.name << ": command echo is off after every call";
     }
-}
-
-TEST_F(AnnocoreLispTableTest, PlaceholderRowsSayTheFunctionIsNotAvailableYet) {
-    currentTranscript().takeNew();
-    EXPECT_EQ(command(L"XGJD"), RTNORM);
-    std::wstring said = currentTranscript().takeNew();
-    EXPECT_NE(said.find(L"\nC:XGJD: 此功能尚未提供。"), std::wstring::npos) << winWideToUtf8(said);
-    EXPECT_EQ(said.find(L'\n', said.find(L"C:XGJD")), std::wstring::npos) << "one line";
 }
 
 // A module linked into the test that defines names with codes outside the table and

@@ -53,6 +53,7 @@
 #include "draftcmd/projects/line_checks.h"
 #include "draftcmd/projects/panel_board_command.h"
 #include "draftcmd/projects/panel_extraction_command.h"
+#include "draftcmd/projects/panel_grid_labels.h"
 #include "draftcmd/projects/panel_label_commands.h"
 #include "draftcmd/projects/panel_outline_commands.h"
 #include "draftcmd/projects/parts_count_commands.h"
@@ -61,6 +62,8 @@
 #include "draftcmd/projects/loose_edge_command.h"
 #include "draftcmd/projects/panel_tools.h"
 #include "draftcmd/projects/section_pick.h"
+#include "draftcmd/projects/fold_band.h"
+#include "draftcmd/projects/section_commands.h"
 #include "draftcmd/projects/region_commands.h"
 #include "draftcmd/projects/row_file_table.h"
 #include "draftcmd/projects/section_area_tables.h"
@@ -188,9 +191,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ReplaceFile_LSP", ReplaceFile_LSP, 0},                // 41
     {"c:CFTZ", CFTZ, 0},                                    // 42
     {"c:TTK", TTK, 0},                                      // 43
-    {"jmsstfs2_lsp", NotProvidedYet, 0},                    // 44
-    {"jmsstcs2_lsp", NotProvidedYet, 0},                    // 45
-    {"TJZB_lsp", NotProvidedYet, 0},                        // 46
+    {"jmsstfs2_lsp", jmsstfs2_lsp, 0},                      // 44
+    {"jmsstcs2_lsp", jmsstcs2_lsp, 0},                      // 45
+    {"TJZB_lsp", TJZB_lsp, 0},                              // 46
     {"jmsstcs1_lsp", NotProvidedYet, 0},                    // 47
     {"jmsstfs1_lsp", NotProvidedYet, 0},                    // 48
     {"ZJB_lsp", NotProvidedYet, 0},                         // 49
@@ -279,8 +282,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZrvCutTool", ZrvCutTool, 0},                        // 132
     {"c:ZrvCutTool2", ZrvCutTool2, 0},                      // 133
     {"c:ZrvCutTool3", ZrvCutTool3, 0},                      // 134
-    {"PLSCLB_lsp", NotProvidedYet, 0},                      // 135
-    {"PLSCLB_lsp", NotProvidedYet, 0},                      // 136
+    {"PLSCLB_lsp", PLSCLB_lsp, 0},                          // 135
+    {"PLSCLB_lsp", PLSCLB_lsp, 0},                          // 136
     {"ZBZK_lsp", ZBZK_lsp, 0},                             // 137
     {"DYDBSX_LSP", DYDBSX_LSP, 0},                          // 138
     {"XGDBC_lsp", XGDBC_lsp, 0},                            // 139

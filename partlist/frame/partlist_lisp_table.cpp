@@ -40,6 +40,7 @@
 #include "partlist/model/electrical_rows.h"
 #include "partlist/model/standard_rows.h"
 #include "partlist/summaries/drawing_catalogue_command.h"
+#include "partlist/summaries/drawing_conversion.h"
 #include "partlist/summaries/summary_table_commands.h"
 #include "partlist/tables/table_border_dialog.h"
 
@@ -77,7 +78,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:TZML", TZML, 0},                                    // 1
     {"ZrvGetMxbDefCaptionAndPara", ZrvGetMxbDefCaptionAndPara, 2}, // 2
     {"C:TZZH1", NotProvidedYet, 0},                          // 3
-    {"C:TZZH", NotProvidedYet, 0},                           // 4
+    {"C:TZZH", TZZH, 0},                                    // 4
     {"C:ZrvXHYX", ZrvXHYX, 0},                               // 5
     {"C:ZrvHZYX", ZrvXHYX, 0},                               // 6 (row 5's handler)
     {"zrvGetItem_lsp", zrvGetItem_lsp, 2},                   // 7

@@ -85,7 +85,7 @@ TEST_F(PartlistLispTableTest, RowsNotYetProvidedSayOneLineAndHandBackNothing) {
     struct Case {
         const wchar_t* name;
         short resultType;  // RTVOID: a command, RTNIL: a function that set no value
-    } cases[] = {{L"C:TZZH", RTVOID}, {L"C:TZZH1", RTVOID}};
+    } cases[] = {{L"C:TZZH1", RTVOID}};
     for (const Case& c : cases) {
         hostSetVarInt(L"CMDECHO", 1);
         currentTranscript().takeNew();

@@ -17,7 +17,11 @@
 // The balloon placement, settings and edit dialogs' pictures 212-217, 225, 229-232, 264, 314-316,
 // 318, 319, 343, 344, 349 and icons 208, 219, 224, 240, 267.
 // The row-input dialogs' icons: 338 a steel section (an I-beam end) and 288 a drawing
-// with an arrow into a table (a part taken from another drawing).
+// with an arrow into a table (a part taken from another drawing), which the multi-drawing
+// summary also shows for a drawing; the summary's 287 a stack of sheets (its root and open
+// group), 289 a border, 293 a sheet with a red bar (remove), 294 a sheet with a red cross
+// (a drawing that cannot be read), 295 green round arrows (refresh), 309 three squares
+// (a class).
 // Icons are drawn over a key colour that becomes transparent when written.
 #include <cairo.h>
 
@@ -573,6 +577,48 @@ void BorrowedPartIcon(CDC& dc) {
     ThickLine(dc, RGB(0, 150, 0), 2, {{6, 12}, {11, 12}});
 }
 
+// A sheet of paper with a folded corner, the base of the summary's drawing icons.
+void Sheet(CDC& dc, int left, int top) {
+    Box(dc, CRect(left, top, left + 10, top + 13), kPaper, kInk);
+    ThickLine(dc, kInk, 1, {{left + 7, top}, {left + 7, top + 3}, {left + 10, top + 3}});
+}
+
+void SummaryRootIcon(CDC& dc) {
+    Sheet(dc, 5, 1);
+    Sheet(dc, 3, 2);
+    Sheet(dc, 1, 3);
+    ThickLine(dc, RGB(0, 90, 200), 1, {{3, 9}, {9, 9}});
+}
+
+void BorderIcon(CDC& dc) {
+    Box(dc, CRect(1, 2, 15, 14), kPaper, kInk);
+    Box(dc, CRect(3, 4, 13, 12), kPaper, RGB(96, 96, 96));
+    Box(dc, CRect(8, 9, 13, 12), RGB(0, 90, 200), kInk);
+}
+
+void RemoveDrawingIcon(CDC& dc) {
+    Sheet(dc, 1, 1);
+    ThickLine(dc, RGB(210, 0, 0), 3, {{8, 12}, {15, 12}});
+}
+
+void UnreadDrawingIcon(CDC& dc) {
+    Sheet(dc, 1, 1);
+    ThickLine(dc, RGB(210, 0, 0), 2, {{8, 8}, {14, 14}});
+    ThickLine(dc, RGB(210, 0, 0), 2, {{14, 8}, {8, 14}});
+}
+
+void RefreshIcon(CDC& dc) {
+    ThickLine(dc, RGB(0, 150, 0), 2, {{12, 4}, {8, 2}, {4, 4}, {2, 8}, {4, 12}});
+    ThickLine(dc, RGB(0, 150, 0), 2, {{4, 12}, {8, 14}, {12, 12}, {14, 8}});
+    ThickLine(dc, RGB(0, 150, 0), 2, {{9, 4}, {13, 4}, {13, 0}});
+}
+
+void ClassIcon(CDC& dc) {
+    Box(dc, CRect(1, 1, 7, 7), RGB(210, 0, 0), kInk);
+    Box(dc, CRect(9, 1, 15, 7), RGB(0, 150, 0), kInk);
+    Box(dc, CRect(5, 9, 11, 15), RGB(0, 90, 200), kInk);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -601,6 +647,12 @@ int main(int argc, char** argv) {
         {"icon/261.png", 16, 16, true, DrawingIcon},
         {"icon/338.png", 16, 16, true, SectionIcon},
         {"icon/288.png", 16, 16, true, BorrowedPartIcon},
+        {"icon/287.png", 16, 16, true, SummaryRootIcon},
+        {"icon/289.png", 16, 16, true, BorderIcon},
+        {"icon/293.png", 16, 16, true, RemoveDrawingIcon},
+        {"icon/294.png", 16, 16, true, UnreadDrawingIcon},
+        {"icon/295.png", 16, 16, true, RefreshIcon},
+        {"icon/309.png", 16, 16, true, ClassIcon},
         {"bitmap/250.png", 160, 72, false, SingleBalloonStyle},
         {"bitmap/251.png", 160, 72, false, RowBalloonStyle},
         {"bitmap/252.png", 160, 72, false, ColumnBalloonStyle},

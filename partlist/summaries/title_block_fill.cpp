@@ -2,15 +2,17 @@
 #include "partlist/summaries/title_block_fill.h"
 
 #include "ads/lisp_function_table.h"
+#include "ads/print.h"
 #include "lisp/lisp_engine.h"
 #include "lispkit/line_files_kit.h"
 #include "partlist/frame/partlist_folders.h"
 
-void InvokeAndRelease(resbuf* call) {
+int InvokeAndRelease(resbuf* call) {
     resbuf* result = nullptr;
-    acedInvoke(call, &result);
+    const int status = acedInvoke(call, &result);
     acutRelRb(call);
     acutRelRb(result);
+    return status;
 }
 
 void FillTitleBlock(const CStringArray& lines, const ads_name* border, bool clearAfter) {
@@ -27,8 +29,10 @@ void FillTitleBlock(const CStringArray& lines, const ads_name* border, bool clea
     resbuf* zero = acutBuildList(RTSHORT, static_cast<short>(0), 0);
     acedPutSym(L"Zrv_Btl_Edit_Data", zero);
     acutRelRb(zero);
-    InvokeAndRelease(border ? acutBuildList(RTSTR, L"arx_ZRVbtl", RTENAME, *border, 0)
-                            : acutBuildList(RTSTR, L"arx_ZRVbtl", 0));
+    const int status = InvokeAndRelease(border ? acutBuildList(RTSTR, L"arx_ZRVbtl", RTENAME, *border, 0)
+                                               : acutBuildList(RTSTR, L"arx_ZRVbtl", 0));
+    // Without the drafting module the file stays written for a later fill.
+    if (status != RTNORM) acutPrintf(L"程序加载错误:函数不存在!\n");
     if (!clearAfter) return;
     resbuf* nil = acutBuildList(RTNIL, 0);
     acedPutSym(L"Zrv_Btl_Edit_Data", nil);

@@ -10,7 +10,9 @@
 #include "mfc/cstring.h"
 
 // The lines as they stand (header first); `border` may be null. With `clearAfter` the
-// symbol is set to nil again afterwards, else it keeps the 0.
+// symbol is set to nil again afterwards, else it keeps the 0. Without arx_ZRVbtl the
+// load-error line is printed (the file stays written).
 void FillTitleBlock(const CStringArray& lines, const ads_name* border, bool clearAfter);
-// Invokes a LISP function of another module and releases its result.
-void InvokeAndRelease(resbuf* call);
+// Invokes a LISP function of another module (the call list is released) and releases its
+// result; the status of the call.
+int InvokeAndRelease(resbuf* call);

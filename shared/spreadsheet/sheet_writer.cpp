@@ -27,6 +27,21 @@ bool CanCreateFile(const std::string& native) {
     return true;
 }
 
+// A workbook reader takes "_xHHHH_" in a text for the character HHHH, and the library
+// writes such a text as it stands: its "_" is written as "_x005F_" so that it reads back
+// as written.
+std::string EscapedText(const std::wstring& text) {
+    auto isHex = [](wchar_t ch) { return (ch >= L'0' && ch <= L'9') || (ch >= L'a' && ch <= L'f') || (ch >= L'A' && ch <= L'F'); };
+    std::wstring escaped;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i + 6 < text.size() && text[i] == L'_' && text[i + 1] == L'x' && isHex(text[i + 2]) && isHex(text[i + 3]) &&
+            isHex(text[i + 4]) && isHex(text[i + 5]) && text[i + 6] == L'_')
+            escaped += L"_x005F";
+        escaped += text[i];
+    }
+    return winWideToUtf8(escaped);
+}
+
 }  // namespace
 
 struct TextSheetWriter::Book {
@@ -68,7 +83,7 @@ SheetWriteStatus TextSheetWriter::AddRow(const SheetRow& cells) {
     }
     for (size_t c = 0; c < cells.size(); ++c) {
         if (cells[c].empty()) continue;
-        const std::string text = winWideToUtf8(cells[c]);
+        const std::string text = EscapedText(cells[c]);
         if (worksheet_write_string(m_book->sheet, static_cast<lxw_row_t>(m_nextRow), static_cast<lxw_col_t>(c),
                                    text.c_str(), nullptr) != LXW_NO_ERROR) {
             m_status = SheetWriteStatus::kWriteFailed;

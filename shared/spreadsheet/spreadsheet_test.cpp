@@ -48,6 +48,16 @@ TEST(Spreadsheet, WrittenWorkbookReadsBackCellForCell) {
     EXPECT_EQ(read, Trimmed(kList));
 }
 
+TEST(Spreadsheet, TextsThatLookLikeEscapesOrHoldControlsReadBackAsWritten) {
+    TestFolder folder;
+    const std::wstring path = folder.path(L"escapes.xlsx");
+    const SheetRows rows = {{L"_x0041_", L"a\x01b", L"_x005F_", L"_x00zz_", L"__x0041__", L"tab\there", L"two\nlines"}};
+    ASSERT_EQ(WriteTextSheet(path, L"s", rows), SheetWriteStatus::kWritten);
+    SheetRows read;
+    ASSERT_EQ(ReadFirstSheet(path, read), SheetReadStatus::kRead);
+    EXPECT_EQ(read, rows);
+}
+
 TEST(Spreadsheet, OpenpyxlReadsEveryCellOfTheWrittenWorkbookAsText) {
     TestFolder folder;
     const std::wstring path = folder.path(L"list.xlsx");

@@ -72,7 +72,8 @@ bool Parse(tinyxml2::XMLDocument& doc, const std::string& bytes) {
     return doc.Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS && doc.RootElement() != nullptr;
 }
 
-// "_xHHHH_" stands for the character HHHH in the workbook's texts.
+// "_xHHHH_" stands for the character HHHH in the workbook's texts (a "_" written as
+// "_x005F_" keeps a literal "_xHHHH_").
 std::string DecodeEscapes(const std::string& text) {
     if (text.find("_x") == std::string::npos) return text;
     const std::wstring wide = winUtf8ToWide(text);
@@ -87,7 +88,8 @@ std::string DecodeEscapes(const std::string& text) {
         if (i + 6 < wide.size() && wide[i] == L'_' && wide[i + 1] == L'x' && wide[i + 6] == L'_') {
             int code = 0;
             for (size_t k = 2; k < 6 && code >= 0; ++k) code = hex(wide[i + k]) < 0 ? -1 : code * 16 + hex(wide[i + k]);
-            if (code >= 0) {
+            // NUL and halves of surrogate pairs stay as written: no text of the suite holds them.
+            if (code > 0 && (code < 0xD800 || code > 0xDFFF)) {
                 out += static_cast<wchar_t>(code);
                 i += 6;
                 continue;
