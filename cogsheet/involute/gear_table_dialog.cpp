@@ -250,7 +250,7 @@ BOOL CDlgJkxcl::OnInitDialog() {
     ReadTextFileLines(m_strDataFolder + L"\\symbol.dat", lines);
     for (int i = 0; i < lines.GetSize(); ++i) g_arrSymbols.push_back(lines[i]);
     g_strInvPath = m_strDataFolder + L"\\Inv.dat";
-    m_strMdbPath = m_strDataFolder + L"\\jkxcl.mdb";
+    g_strMdbPath = m_strDataFolder + L"\\jkxcl.mdb";
     m_nDataSource = 0;
     BeginInvoluteTableRun();
     m_strCfgFile = GetTableSettingsFile();
@@ -443,12 +443,12 @@ double CDlgJkxcl::HelixAngle() {
 }
 
 void CDlgJkxcl::UpdateTolerances2008() {
-    if (m_nDataSource == 1) QueryTolerances2008(m_strMdbPath, PressureAngle());
+    if (m_nDataSource == 1) QueryTolerances2008(g_strMdbPath, PressureAngle());
     else ReadTolerances2008(m_strTolFolder, PressureAngle());
 }
 
 void CDlgJkxcl::UpdateTolerances1988() {
-    if (m_nDataSource == 1) QueryTolerances1988(m_strMdbPath, PressureAngle());
+    if (m_nDataSource == 1) QueryTolerances1988(g_strMdbPath, PressureAngle());
     else ReadTolerances1988(m_strTolFolder, PressureAngle());
 }
 

@@ -86,7 +86,6 @@ public:
     CString m_strCfgFile;     // trev.cfg
     CString m_strDataFolder;  // the table's data folder (Inv.dat, symbol.dat, Jkxcl.sld)
     CString m_strTolFolder;   // the tolerance tables under the install folder
-    CString m_strMdbPath;     // the tolerance database jkxcl.mdb of the data folder
     int m_nDataSource = 0;    // where tolerances are looked up: 0 the text tables, 1 the database
 
     CComboBox m_comboMs, m_comboHand;
