@@ -16,6 +16,8 @@
 #include "mfc/resource_handle.h"
 #include "win/message_box.h"
 
+CString g_strMdbPath;
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;

@@ -7,6 +7,9 @@
 
 #include "mfc/cstring.h"
 
+// The tolerance database of the gear table's data folder, set when the dialog opens.
+extern CString g_strMdbPath;
+
 // Texts as the queries give them ("ERR" for a failed query or a grade that is no whole
 // number), then the derived deviations as the text look-up does. False when the database
 // could not be opened.

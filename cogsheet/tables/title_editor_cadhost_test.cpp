@@ -1,7 +1,8 @@
 // QDN_KVDATA3 in cadhost, loaded from an install copy: the flag shows the take-over button
 // and stays in effect for a call without it; OK writes the record file (five empty records
 // for a new one, which the next call drops for their empty names) and hands its lines to
-// LISP; a record file whose folder does not exist gives nil.
+// LISP; a record file whose folder does not exist gives nil; the take-over reads another
+// drawing's parts-list row through the parts-list module.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/install_copy_fixture.h"
+#include "cogsheet/controls/cogsheet_test_paths.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
 
@@ -50,6 +52,25 @@ TEST_F(TitleEditorCadhost, TheFlagStaysAndOkHandsTheWrittenLinesBack) {
     EXPECT_EQ(bytes.str(), "\r\n") << "the second call read five nameless records and dropped them";
     const std::string nowhere = Between(outcome.output, "<nowhere>", "</nowhere>");
     EXPECT_EQ(nowhere.substr(nowhere.size() < 3 ? 0 : nowhere.size() - 3), "nil") << nowhere;
+}
+
+// With the parts-list module (and its test module making a part drawing's row), button 251
+// takes the row's fields through Zrv_GetBorderFromTableRow and the mapping file
+// BorderTableRow.Dat: 名称 from the row's number, 图号 from its quantity.
+TEST_F(TitleEditorCadhost, TheTakeOverReadsAnotherDrawingThroughThePartsListModule) {
+    std::filesystem::copy_file(TESTPARTLIST_MODULE_PATH, install / "support" / "testpartlist.arx");
+    const CadhostOutcome made =
+        runCadhostWith(install, SourceText("cogsheet/tables/testdata/title_takeover_make.scr"), {"--save", File("part.dwg")});
+    ASSERT_EQ(made.status, 0) << made.output;
+    std::ofstream(install / "UserDef" / "UserData" / "BorderTableRow.Dat", std::ios::binary)
+        << winWideToAnsi(L"名称,序号\r\n图号,数量\r\n");
+    std::ofstream(File("title.dat"), std::ios::binary) << winWideToAnsi(L"x\r\n名称\r\n\r\n图号\r\n\r\n");
+    const std::string script = Replaced(Replaced(SourceText("cogsheet/tables/testdata/title_takeover.scr"), "@FOLDER@",
+                                                 install.string()),
+                                        "@PICTURES@", PictureFolder().string());
+    const CadhostOutcome outcome = runCadhostWith(install, script, {});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(Between(outcome.output, "<lines>", "</lines>"), "(\"x\" \"名称\" \"4\" \"图号\" \"1\")") << outcome.output;
 }
 
 }  // namespace

@@ -58,6 +58,8 @@
 #include "draftcmd/projects/loose_edge_command.h"
 #include "draftcmd/projects/panel_tools.h"
 #include "draftcmd/projects/section_pick.h"
+#include "draftcmd/projects/fold_band.h"
+#include "draftcmd/projects/section_commands.h"
 #include "draftcmd/projects/region_commands.h"
 #include "draftcmd/projects/row_file_table.h"
 #include "draftcmd/parts/spline_dialog.h"
@@ -184,9 +186,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ReplaceFile_LSP", ReplaceFile_LSP, 0},                // 41
     {"c:CFTZ", NotProvidedYet, 0},                          // 42
     {"c:TTK", NotProvidedYet, 0},                           // 43
-    {"jmsstfs2_lsp", NotProvidedYet, 0},                    // 44
-    {"jmsstcs2_lsp", NotProvidedYet, 0},                    // 45
-    {"TJZB_lsp", NotProvidedYet, 0},                        // 46
+    {"jmsstfs2_lsp", jmsstfs2_lsp, 0},                      // 44
+    {"jmsstcs2_lsp", jmsstcs2_lsp, 0},                      // 45
+    {"TJZB_lsp", TJZB_lsp, 0},                              // 46
     {"jmsstcs1_lsp", NotProvidedYet, 0},                    // 47
     {"jmsstfs1_lsp", NotProvidedYet, 0},                    // 48
     {"ZJB_lsp", NotProvidedYet, 0},                         // 49

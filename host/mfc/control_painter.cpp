@@ -194,6 +194,26 @@ void paintStatic(WindowRecord& w, CDC& dc, const CRect& r) {
     text(dc, w.text, r, format, on ? dc.GetTextColor() : kGrey);
 }
 
+}  // namespace
+
+std::wstring expandEditTabs(const std::wstring& text) {
+    std::wstring shown;
+    size_t column = 0;
+    for (wchar_t c : text) {
+        if (c == L'\t') {
+            const size_t next = (column / 8 + 1) * 8;
+            shown.append(next - column, L' ');
+            column = next;
+            continue;
+        }
+        shown.push_back(c);
+        column = c == L'\n' || c == L'\r' ? 0 : column + 1;
+    }
+    return shown;
+}
+
+namespace {
+
 void paintEdit(WindowRecord& w, CDC& dc, const CRect& r) {
     bool on = enabled(w);
     bool readOnly = w.style & ES_READONLY;
@@ -201,7 +221,9 @@ void paintEdit(WindowRecord& w, CDC& dc, const CRect& r) {
     dc.SetTextColor(on ? kText : kGrey);
     askParentColours(w, dc, readOnly || !on ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, CRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1));
     if ((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE)) frame(dc, r, kBorder);
-    std::wstring shown = (w.style & ES_PASSWORD) ? std::wstring(w.text.size(), L'*') : w.text;
+    std::wstring shown = (w.style & ES_PASSWORD) ? std::wstring(w.text.size(), L'*')
+                         : (w.style & ES_MULTILINE) ? expandEditTabs(w.text)
+                                                    : w.text;
     CRect inner(r.left + 3, r.top + 1, r.right - 3, r.bottom - 1);
     UINT format = DT_NOPREFIX | ((w.style & ES_CENTER) ? DT_CENTER : 0) | ((w.style & 3) == ES_RIGHT ? DT_RIGHT : 0);
     format |= (w.style & ES_MULTILINE) ? DT_WORDBREAK : (DT_SINGLELINE | DT_VCENTER);

@@ -4,6 +4,7 @@
 #include "ads/input_queue.h"
 #include "mfc/cdc.h"
 #include "mfc/cdialog.h"
+#include "mfc/control_painter.h"
 #include "mfc/controls.h"
 #include "mfc/window_painter.h"
 
@@ -44,6 +45,12 @@ public:
         return TRUE;
     }
 };
+
+TEST(ControlPainter, MultiLineEditsShowTabsUpToTheNextStop) {
+    EXPECT_EQ(expandEditTabs(L"\t\td1=2"), std::wstring(16, L' ') + L"d1=2");
+    EXPECT_EQ(expandEditTabs(L"ab\tc\r\n\tx"), L"ab      c\r\n        x");
+    EXPECT_EQ(expandEditTabs(L"12345678\t9"), L"12345678        9");
+}
 
 TEST(ControlPainter, EveryKindOfControlDraws) {
     currentInputQueue().clear();
