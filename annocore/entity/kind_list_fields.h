@@ -69,6 +69,20 @@ const ListField<Block>* FindListField(const ListField<Block> (&fields)[N], const
         if (f.keyLength == length && equalNoCase(f.key)) return &f;
     return nullptr;
 }
+// Whether no two keys of the table are equal without case (then a key found exactly is
+// the one FindListField finds). Worked out once per table.
+template <class Block, size_t N>
+bool KeysDifferWithoutCase(const ListField<Block> (&fields)[N]) {
+    static const ListField<Block>* checked = nullptr;
+    static bool differ = false;
+    if (checked != fields) {
+        differ = true;
+        for (size_t i = 0; i < N && differ; ++i)
+            differ = FindListField(fields, fields[i].key, fields[i].keyLength) == &fields[i];
+        checked = fields;
+    }
+    return differ;
+}
 template <class Block, size_t N>
 const ListField<Block>* FindListField(const ListField<Block> (&fields)[N], const CString& key) {
     return FindListField(fields, static_cast<const wchar_t*>(key), static_cast<size_t>(key.GetLength()));

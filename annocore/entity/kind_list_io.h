@@ -122,9 +122,18 @@ bool CZRVDimEntity::ReadListInto(const ListField<Block> (&fields)[N], Block& blo
     rbCursor = rbProperties;
     if (!readGroup()) return false;
     afterFirst();
+    // Lists hold their groups in the table's order: the field after the last one found is
+    // tried first, exactly, when no other key of the table could match it without case.
+    const bool inOrder = KeysDifferWithoutCase(fields);
+    std::size_t next = 0;
     while (const wchar_t* key = readGroup()) {
-        const ListField<Block>* field = FindListField(fields, key, std::wcslen(key));
+        const std::size_t length = std::wcslen(key);
+        const ListField<Block>* field =
+            inOrder && next < N && fields[next].keyLength == length && std::wmemcmp(fields[next].key, key, length) == 0
+                ? &fields[next]
+                : FindListField(fields, key, length);
         if (!field) continue;
+        next = static_cast<std::size_t>(field - fields) + 1;
         if (field->text) block.*field->text = values.text;
         else if (field->integer) block.*field->integer = values.shortValue;
         else if (field->real) block.*field->real = values.real;

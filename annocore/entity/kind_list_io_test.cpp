@@ -26,12 +26,19 @@ const ListField<Block> kFields[] = {
     PointField(L"ptAt", &Block::at),   TextField(L"sNote", &Block::note),  IntField(L"iStyle", &Block::style),
 };
 
+// A table with two keys equal without case: the first always answers for both.
+const ListField<Block> kFieldsWithTwins[] = {
+    TextField(L"sName", &Block::name), TextField(L"SNAME", &Block::note), IntField(L"iCount", &Block::count),
+    IntField(L"iStyle", &Block::style), IntField(L"istyle", &Block::count), PointField(L"ptAt", &Block::at),
+};
+
 // The reader as the kinds wrote it before: one record reused for every group.
-void ReadByRecords(CZRVDimEntity& entity, Block& block) {
+template <size_t N>
+void ReadByRecords(CZRVDimEntity& entity, const ListField<Block> (&fields)[N], Block& block) {
     PropertyValueRecord record;
     if (!entity.GetFirstProperty(record)) return;
     while (entity.GetNextProperty(record))
-        if (const ListField<Block>* field = FindListField(kFields, record.key)) field->Take(record, block);
+        if (const ListField<Block>* field = FindListField(fields, record.key)) field->Take(record, block);
 }
 
 std::wstring Describe(const Block& b) {
@@ -83,7 +90,8 @@ void WriteRandomList(std::mt19937& random, DwgTapeFiler& tape) {
     tape.rewind();
 }
 
-TEST(KindListReading, TheNodeWalkSetsWhatTheRecordWalkSets) {
+template <size_t N>
+void CompareWalks(const ListField<Block> (&fields)[N]) {
     std::mt19937 random(37);
     for (int round = 0; round < 400; ++round) {
         DwgTapeFiler tape(AcDb::kFileFiler);
@@ -98,9 +106,9 @@ TEST(KindListReading, TheNodeWalkSetsWhatTheRecordWalkSets) {
         Block got;
         expected.name = got.name = L"before";
         expected.count = got.count = -1;
-        ReadByRecords(byRecords, expected);
+        ReadByRecords(byRecords, fields, expected);
         bool firstRead = false;
-        const bool read = byNodes.ReadListInto(kFields, got, [&firstRead] { firstRead = true; });
+        const bool read = byNodes.ReadListInto(fields, got, [&firstRead] { firstRead = true; });
         PropertyValueRecord first;
         CZRVDimEntity probe;
         tape.rewind();
@@ -111,6 +119,11 @@ TEST(KindListReading, TheNodeWalkSetsWhatTheRecordWalkSets) {
         EXPECT_EQ(Describe(got), Describe(expected)) << round;
         EXPECT_EQ(Rest(byNodes), Rest(byRecords)) << round << ": the cursor ends where the record walk's does";
     }
+}
+
+TEST(KindListReading, TheNodeWalkSetsWhatTheRecordWalkSets) {
+    CompareWalks(kFields);
+    CompareWalks(kFieldsWithTwins);
 }
 
 }  // namespace

@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::wstring_view kEmptyText = L"<EMPTY>";
 
-template <class T>
-void Put(std::string& bytes, const T& value) {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
 // Reads the values of a packed chain one by one; every read checks the room left.
 class Reader {
 public:
@@ -130,25 +125,55 @@ private:
 }  // namespace
 
 void PackPropertyList(const resbuf* list, std::string& bytes) {
+    // Measured first, so that the bytes are made room for once.
+    size_t size = 0;
     for (const resbuf* rb = list; rb; rb = rb->rbnext) {
         const short type = FiledType(rb->restype);
         if (type < 0) continue;
-        Put(bytes, static_cast<int16_t>(type));
+        size += sizeof(int16_t);
         if (IsText(type)) {
-            const wchar_t* text = rb->resval.rstring ? rb->resval.rstring : L"";
-            const uint32_t length = static_cast<uint32_t>(std::wcslen(text));
-            Put(bytes, length);
-            bytes.append(reinterpret_cast<const char*>(text), static_cast<size_t>(length) * sizeof(wchar_t));
+            size += sizeof(uint32_t) + std::wcslen(rb->resval.rstring ? rb->resval.rstring : L"") * sizeof(wchar_t);
             continue;
         }
         switch (type) {
-        case RT3DPOINT:
-            for (int i = 0; i < 3; ++i) Put(bytes, rb->resval.rpoint[i]);
+        case RT3DPOINT: size += 3 * sizeof(double); break;
+        case RTREAL: size += sizeof(double); break;
+        case RTLONG: size += sizeof(int32_t); break;
+        default: size += sizeof(int16_t); break;
+        }
+    }
+    const size_t start = bytes.size();
+    bytes.resize(start + size);
+    char* out = bytes.data() + start;
+    auto put = [&out](const void* value, size_t length) {
+        std::memcpy(out, value, length);
+        out += length;
+    };
+    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
+        const short type = FiledType(rb->restype);
+        if (type < 0) continue;
+        const int16_t filed = type;
+        put(&filed, sizeof filed);
+        if (IsText(type)) {
+            const wchar_t* text = rb->resval.rstring ? rb->resval.rstring : L"";
+            const uint32_t length = static_cast<uint32_t>(std::wcslen(text));
+            put(&length, sizeof length);
+            put(text, static_cast<size_t>(length) * sizeof(wchar_t));
+            continue;
+        }
+        switch (type) {
+        case RT3DPOINT: put(rb->resval.rpoint, 3 * sizeof(double)); break;
+        case RTREAL: put(&rb->resval.rreal, sizeof(double)); break;
+        case RTLONG: {
+            const int32_t value = static_cast<int32_t>(rb->resval.rlong);
+            put(&value, sizeof value);
             break;
-        case RTREAL: Put(bytes, rb->resval.rreal); break;
-        case RTLONG: Put(bytes, static_cast<int32_t>(rb->resval.rlong)); break;
-        case RTSHORT: Put(bytes, static_cast<int16_t>(rb->resval.rint)); break;
-        default: break;
+        }
+        default: {
+            const int16_t value = static_cast<int16_t>(rb->resval.rint);
+            put(&value, sizeof value);
+            break;
+        }
         }
     }
 }

@@ -4,12 +4,11 @@
 #include "annocore/entity/dim_entity.h"
 
 #include <cmath>
+#include <cwchar>
 
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/kind_list_io.h"
-#include "annocore/frame/array_texts.h"
 #include "shared/draftlib/number_text.h"
-#include "shared/draftlib/string_split.h"
 
 namespace {
 
@@ -29,29 +28,65 @@ const ListField<R> kTableRowListFields[] = {
     IntField(L"iFlagCell", &R::iFlagCell), IntField(L"iXLineColor", &R::iXLineColor), TextField(L"sFlag", &R::sFlag),
 };
 
+// One brace group of sColumnDetail: its fields split at "|" (a group without "|" is one
+// field), the texts as spans of the detail ("NULL" read as empty).
 struct ColumnCell {
-    CString content;
-    CString value;
+    const wchar_t* content = L"";
+    int contentLength = 0;
+    const wchar_t* value = L"";
+    int valueLength = 0;
     double width = 0.0;  // before scaling
     int align = 0;
     int show = 1;
 };
 
-// One brace group: fields split at "|" (a group without "|" is one field).
-ColumnCell ParseCell(const CString& group) {
-    CStringArray fields;
-    SplitString(group, L'|', fields);
-    if (fields.IsEmpty()) fields.Add(group);
+ColumnCell ParseCell(const wchar_t* group, int length) {
     ColumnCell cell;
-    double number = 0.0;
-    if (fields.GetSize() > 0) cell.content = fields[0] == L"NULL" ? CString() : fields[0];
-    if (fields.GetSize() > 1) cell.value = fields[1] == L"NULL" ? CString() : fields[1];
-    if (fields.GetSize() > 2 && TextToDouble(fields[2], number)) cell.width = number;
-    if (fields.GetSize() > 3 && TextToDouble(fields[3], number)) cell.align = static_cast<int>(number);
-    if (fields.GetSize() > 4 && TextToDouble(fields[4], number)) cell.show = static_cast<int>(number);
+    int field = 0;
+    int from = 0;
+    for (int i = 0; i <= length && field < 5; ++i) {
+        if (i < length && group[i] != L'|') continue;
+        const wchar_t* piece = group + from;
+        const int size = i - from;
+        const bool null = size == 4 && std::wmemcmp(piece, L"NULL", 4) == 0;
+        double number = 0.0;
+        switch (field) {
+        case 0:
+            cell.content = null ? L"" : piece;
+            cell.contentLength = null ? 0 : size;
+            break;
+        case 1:
+            cell.value = null ? L"" : piece;
+            cell.valueLength = null ? 0 : size;
+            break;
+        case 2:
+            if (TextToDouble(piece, size, number)) cell.width = number;
+            break;
+        case 3:
+            if (TextToDouble(piece, size, number)) cell.align = static_cast<int>(number);
+            break;
+        default:
+            if (TextToDouble(piece, size, number)) cell.show = static_cast<int>(number);
+            break;
+        }
+        ++field;
+        from = i + 1;
+    }
     return cell;
 }
 
+// Each cell of the detail, its brace groups found as SplitBraceFields finds them (a "}"
+// closes what follows the last "{", or the first character).
+template <class Visit>
+void ForEachColumnCell(const CString& detail, Visit visit) {
+    const wchar_t* text = detail;
+    const int length = detail.GetLength();
+    int start = 0;
+    for (int i = 0; i < length; ++i) {
+        if (text[i] == L'{') start = i;
+        else if (text[i] == L'}' && i > start) visit(ParseCell(text + start + 1, i - start - 1));
+    }
+}
 
 }  // namespace
 
@@ -99,21 +134,34 @@ void CZRVDimEntity::ReadTableRowList() {
 
 void CZRVDimEntity::RebuildTableRowCells() {
     TableRowParam& p = m_tableRow;
-    p.ClearCells();
     if (p.dDrawingScale <= 0.0) p.dDrawingScale = 1.0;
     dTotalWidth = 0.0;
-    CStringArray groups;
-    SplitBraceFields(p.sColumnDetail, groups);
-    for (INT_PTR i = 0; i < groups.GetSize(); ++i) {
-        const ColumnCell cell = ParseCell(groups[i]);
+    // The derived arrays are written over from the first element on (texts keep their
+    // room) and cut to the count of cells at the end.
+    INT_PTR count = 0;
+    auto put = [&count](auto& array, auto value) {
+        if (count < array.GetSize()) array[count] = value;
+        else array.Add(value);
+    };
+    auto putText = [&count](CStringArray& array, const wchar_t* text, int length) {
+        if (count < array.GetSize()) array[count].SetString(text, length);
+        else array.Add(CString(text, length));
+    };
+    ForEachColumnCell(p.sColumnDetail, [&](const ColumnCell& cell) {
         const double width = cell.width * p.dDrawingScale;
-        p.auCellAlign.Add(static_cast<UINT>(cell.align));
-        p.saCellContent.Add(cell.content);
-        p.saCellValue.Add(cell.value);
-        p.auCellShow.Add(static_cast<UINT>(cell.show));
-        p.adCellWidth.Add(cell.show != 0 ? width : 0.0);
+        put(p.auCellAlign, static_cast<UINT>(cell.align));
+        putText(p.saCellContent, cell.content, cell.contentLength);
+        putText(p.saCellValue, cell.value, cell.valueLength);
+        put(p.auCellShow, static_cast<UINT>(cell.show));
+        put(p.adCellWidth, cell.show != 0 ? width : 0.0);
         if (cell.show != 0) dTotalWidth += width;
-    }
+        ++count;
+    });
+    p.auCellAlign.SetSize(count);
+    p.saCellContent.SetSize(count);
+    p.saCellValue.SetSize(count);
+    p.auCellShow.SetSize(count);
+    p.adCellWidth.SetSize(count);
     p.ptBase1 = p.ptBase0 + AcGeVector3d(dTotalWidth, 0, 0);
     p.ptBase2 = p.ptBase1 + AcGeVector3d(0, p.dRowHeight, 0);
     p.ptBase3 = p.ptBase0 + AcGeVector3d(0, p.dRowHeight, 0);
@@ -124,12 +172,9 @@ void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
     TableRowParam& p = m_tableRow;
     if (std::abs(dTotalWidth) < 1e-6) {
         dTotalWidth = 0.0;
-        CStringArray groups;
-        SplitBraceFields(p.sColumnDetail, groups);
-        for (INT_PTR i = 0; i < groups.GetSize(); ++i) {
-            const ColumnCell cell = ParseCell(groups[i]);
+        ForEachColumnCell(p.sColumnDetail, [&](const ColumnCell& cell) {
             if (cell.show == 1) dTotalWidth += cell.width * p.dDrawingScale;
-        }
+        });
     }
     ptPosition = insertion;
     p.ptBase0 = insertion;

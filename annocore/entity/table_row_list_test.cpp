@@ -2,6 +2,8 @@
 // points.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "annocore/entity/dim_entity.h"
 
 namespace {
@@ -36,6 +38,64 @@ TEST(TableRowList, CellsWidthAndCornersFromTheColumns) {
     EXPECT_EQ(b.iXLineColor, 3) << "an iXLineColor of 0 reads as the text colour";
     EXPECT_EQ(e.GetPropertyCount(), 27);
     EXPECT_EQ(e.GetKindName(), L"_ZRV_REG_TABLEROW");
+}
+
+// The cells of odd details: brace groups as the detail's reader finds them, fields split
+// at "|", "NULL" as empty, numbers read with blanks and signs; read into a new row and
+// over a row that had more cells and fewer before.
+TEST(TableRowList, CellsOfOddDetails) {
+    struct Cell {
+        const wchar_t* content;
+        const wchar_t* value;
+        double width;  // as the block keeps it: scaled by 2, 0 when hidden
+        unsigned align;
+        unsigned show;
+    };
+    struct Case {
+        const wchar_t* detail;
+        std::vector<Cell> cells;
+    };
+    const Case cases[] = {
+        {L"{a}b}", {{L"a", L"", 0, 0, 1}, {L"a}b", L"", 0, 0, 1}}},
+        {L"x}", {{L"", L"", 0, 0, 1}}},
+        {L"{}", {{L"", L"", 0, 0, 1}}},
+        {L"{{a|b}", {{L"a", L"b", 0, 0, 1}}},
+        {L"{NULL|NULL| 3 |1|0}{null|Null|4}", {{L"", L"", 0, 1, 0}, {L"null", L"Null", 8, 0, 1}}},
+        {L"{only}", {{L"only", L"", 0, 0, 1}}},
+        {L"{a|b|1e5|x|2|9}", {{L"a", L"b", 0, 0, 2}}},
+        {L"{序号|-2.5|+4|10|1}{名称|轴|　7.5　|2|3}", {{L"序号", L"-2.5", 8, 10, 1}, {L"名称", L"轴", 15, 2, 3}}},
+        {L"no braces", {}},
+    };
+    const wchar_t* before[] = {L"{a|1|1|0|1}{b|2|1|0|1}{c|3|1|0|1}{d|4|1|0|1}", L""};
+    for (const Case& c : cases) {
+        for (const wchar_t* earlier : before) {
+            CZRVDimEntity e;
+            e.SetTableRowParam(Row(earlier));
+            e.ReadTableRowList();
+            TableRowParam p = e.TableRowBlock();
+            p.sColumnDetail = c.detail;
+            e.SetTableRowParam(p);
+            e.ReadTableRowList();
+            const TableRowParam& b = e.TableRowBlock();
+            const INT_PTR n = static_cast<INT_PTR>(c.cells.size());
+            ASSERT_EQ(b.saCellContent.GetSize(), n) << c.detail;
+            ASSERT_EQ(b.saCellValue.GetSize(), n) << c.detail;
+            ASSERT_EQ(b.adCellWidth.GetSize(), n) << c.detail;
+            ASSERT_EQ(b.auCellAlign.GetSize(), n) << c.detail;
+            ASSERT_EQ(b.auCellShow.GetSize(), n) << c.detail;
+            double total = 0;
+            for (INT_PTR i = 0; i < n; ++i) {
+                const Cell& want = c.cells[static_cast<size_t>(i)];
+                EXPECT_EQ(b.saCellContent[i], want.content) << c.detail << " cell " << i;
+                EXPECT_EQ(b.saCellValue[i], want.value) << c.detail << " cell " << i;
+                EXPECT_DOUBLE_EQ(b.adCellWidth[i], want.width) << c.detail << " cell " << i;
+                EXPECT_EQ(b.auCellAlign[i], want.align) << c.detail << " cell " << i;
+                EXPECT_EQ(b.auCellShow[i], want.show) << c.detail << " cell " << i;
+                total += want.width;
+            }
+            EXPECT_DOUBLE_EQ(e.TotalWidth(), total) << c.detail;
+        }
+    }
 }
 
 TEST(TableRowList, ShowFieldRules) {

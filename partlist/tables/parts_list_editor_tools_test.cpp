@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/sysvars.h"
 #include "draftlib/profile_settings.h"
 #include "db/entities/line.h"
 #include "db/entities/text.h"
@@ -264,12 +265,19 @@ TEST_F(PartsListEditorToolsTest, LookingAtTheDrawingWaitsForOneInput) {
 class SegmentingEditor : public WatchedEditor {
 public:
     CString className = L"<标准>";
+    AcDbObjectId frame;  // with its corners
+    AcGePoint3d low, high;
     bool cameBack = false;
 
 protected:
     BOOL OnInitDialog() override {
         const BOOL done = WatchedEditor::OnInitDialog();
         sClassName = className;
+        if (!frame.isNull()) {
+            acdbGetAdsName(frameName, frame);
+            ptFrameCorner1 = low;
+            ptFrameCorner2 = high;
+        }
         OnSegmentLayout();
         cameBack = IsWindowVisible() != FALSE;
         return done;
@@ -304,6 +312,42 @@ TEST_F(PartsListEditorToolsTest, ASegmentedLayoutWithoutFrameGeneratesStacksTheR
     EXPECT_EQ(dialog.iOutsideSheet, 0);
     EXPECT_EQ(dialog.resultRowIds.length(), 3);
     EXPECT_EQ(Rows().length(), 3) << "the list was generated in place";
+}
+
+TEST_F(PartsListEditorToolsTest, AFramesSegmentsCountOnlyInsideTheFrame) {
+    struct Case {
+        const char* name;
+        bool defaultPosition;  // the base points of the default position, else a stored segment
+        double x;
+        INT_PTR result;  // OK: generated for the frame; Cancel: the rows' own segments restacked
+    } cases[] = {{"a stored segment inside", false, 150, IDOK},
+                 {"a stored segment outside: the frame counts as absent", false, 400, IDCANCEL},
+                 {"the default position", true, 200, IDOK}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EraseAll();
+        RowsFor(Balloons(2));
+        const AcDbObjectId frame = addFrame({0, 0, 0});
+        const double start[3] = {c.x, 20, 0}, end[3] = {c.x, 200, 0};
+        if (c.defaultPosition) {
+            setData(frame, L"_ZRV_TABLE_LAYOUT", acutBuildList(1070, 1, 1000, L"", 1000, L"", 0));
+            setData(frame, L"QDN_MXB_BASE", acutBuildList(1011, start, 1011, end, 0));
+        } else {
+            setData(frame, L"_ZRV_TABLE_LAYOUT",
+                    acutBuildList(1070, 0, 1000, L"", 1000, L"", 1011, start, 1011, end, 1070, 0, 1071, 0, 0));
+        }
+        SegmentingEditor dialog;
+        dialog.frame = frame;
+        dialog.low = {0, 0, 0};
+        dialog.high = {210, 297, 0};
+        currentTranscript().clear();
+        EXPECT_EQ(Run(dialog, {Action(L"click", L"IDOK")}), c.result);
+        EXPECT_TRUE(Printed(L"[Dialog] 明细表分段布局 closed with 1"));
+        double centre[3] = {};
+        hostGetVarPoint(L"VIEWCTR", centre);
+        EXPECT_NEAR(centre[0], 105, 1e-6) << "zoomed to the frame";
+        EXPECT_NEAR(centre[1], 148.5, 1e-6);
+    }
 }
 
 // A drawn table of two columns more than numbers: rows "3|垫圈|4", "9|销|2" and a title

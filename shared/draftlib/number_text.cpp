@@ -4,26 +4,48 @@
 #include <cmath>
 
 #include <cwchar>
+#include <string>
 
 #include "base/tchar_runtime.h"
 
-bool TextToDouble(CString text, double& value) {
-    text.Trim();
-    const wchar_t* digits = text;
-    int length = text.GetLength();
-    if (length == 1 && digits[0] == L'-') return false;
+namespace {
+
+// The characters CString::Trim takes off a text's ends.
+bool IsTrimmedSpace(wchar_t ch) { return (ch >= 0x09 && ch <= 0x0D) || ch == L' ' || ch == 0x3000; }
+
+}  // namespace
+
+bool TextToDouble(const wchar_t* text, int length, double& value) {
+    while (length > 0 && IsTrimmedSpace(text[length - 1])) --length;
+    while (length > 0 && IsTrimmedSpace(text[0])) ++text, --length;
+    if (length == 1 && text[0] == L'-') return false;
     double sign = 1.0;
-    if (length > 0 && (digits[0] == L'-' || digits[0] == L'+')) {
-        if (digits[0] == L'-') sign = -1.0;
-        ++digits;
+    if (length > 0 && (text[0] == L'-' || text[0] == L'+')) {
+        if (text[0] == L'-') sign = -1.0;
+        ++text;
         --length;
     }
     for (int i = 0; i < length; ++i) {
-        const wchar_t ch = digits[i];
+        const wchar_t ch = text[i];
         if (!((ch >= L'0' && ch <= L'9') || ch == L'.')) return false;
+    }
+    // Digits and points only: read as the C runtime reads the text up to its end.
+    wchar_t shortText[64];
+    std::wstring longText;
+    const wchar_t* digits = shortText;
+    if (length < 64) {
+        std::wmemcpy(shortText, text, static_cast<size_t>(length));
+        shortText[length] = L'\0';
+    } else {
+        longText.assign(text, static_cast<size_t>(length));
+        digits = longText.c_str();
     }
     value = _wtof(digits) * sign;
     return true;
+}
+
+bool TextToDouble(CString text, double& value) {
+    return TextToDouble(static_cast<const wchar_t*>(text), text.GetLength(), value);
 }
 
 CString TrimNumberText(CString text) {

@@ -8,6 +8,8 @@
 // Blanks trimmed; an optional sign, then only ASCII digits and points. No exponent, no
 // separators. An empty remainder reads as 0. The output is written only on true.
 bool TextToDouble(CString text, double& value);
+// The same for the length characters at text (which need not end there).
+bool TextToDouble(const wchar_t* text, int length, double& value);
 // "2.500" -> "2.5", "3.000" -> "3", "100" -> "100".
 CString TrimNumberText(CString text);
 // Adds `increment` to the number of the text (the whole text when it is a number, else
