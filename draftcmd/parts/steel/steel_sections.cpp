@@ -171,6 +171,35 @@ void ChannelWebHole(const ads_point p, const ChannelSection& s, const FlangeThic
     CentreLine(p, {-c, -s.h / 2}, {s.d + c, -s.h / 2});
 }
 
+// The channel's holes through both flanges at x = a (walls up to the sloped inner faces)
+// and through the web at y = -a1 and -(h - a1), all of width d1.
+void ChannelFlangeAndWebHoles(const ads_point p, const ChannelSection& s, const FlangeThickness& f, double r1) {
+    const double b = s.b, d = s.d, h = s.h, u = f.toe, v = f.root, w = s.holeWidth / 2;
+    const double xL = s.gauge - w, xR = s.gauge + w;
+    const double wTop = -s.gauge1, wBottom = -(h - s.gauge1);
+    // The top flange's inner face at x; the bottom one is its mirror about y = -h/2.
+    auto face = [&](double x) { return -v + (x - d) * (v - u) / (b - d); };
+    auto bottomFace = [&](double x) { return -h - face(x); };
+    const double c = GetRealVar(L"DIMTXT") * GetDrawingScaleAsk();
+    UseOutline(s.visible);
+    SectionLines walls(p);
+    for (double x : {xL, xR}) {
+        walls.add({x, 0}, {x, face(x)});
+        walls.add({x, -h}, {x, bottomFace(x)});
+    }
+    for (double y : {wTop + w, wTop - w, wBottom + w, wBottom - w}) walls.add({0, y}, {d, y});
+    HatchLoops(p,
+               {{{0, 0}, {xL, 0}, {xL, face(xL)}, {d, -v}, {d, wTop + w}, {0, wTop + w}},
+                {{xR, 0}, {b, 0}, {b, -u}, {xR, face(xR)}},
+                {{0, wTop - w}, {d, wTop - w}, {d, wBottom + w}, {0, wBottom + w}},
+                {{0, wBottom - w}, {d, wBottom - w}, {d, -(h - v)}, {xL, bottomFace(xL)}, {xL, -h}, {0, -h}},
+                {{xR, bottomFace(xR)}, {b, -(h - u)}, {b, -h}, {xR, -h}}},
+               {{0, 0, 0, s.r, 0, 0}, {0, 0, r1, 0}, {0, 0, 0, 0}, {0, 0, s.r, 0, 0, 0}, {0, r1, 0, 0}});
+    CentreLine(p, {s.gauge, c}, {s.gauge, face(s.gauge) - c});
+    CentreLine(p, {s.gauge, -h - c}, {s.gauge, bottomFace(s.gauge) + c});
+    for (double y : {wTop, wBottom}) CentreLine(p, {-c, y}, {d + c, y});
+}
+
 // The sloped-flange outline (channel: from the web's outer face; I-steel: its right half
 // from the axis): top and bottom flanges of toe thickness u and root thickness v, web
 // half-width or thickness w, flange reach b, height h, toe radius r1, root radius r.
@@ -248,6 +277,7 @@ void DrawChannelSection(const ads_point basePoint, int mirror, int placement, bo
     SectionLines l(p);
     DrawSlopedOutline(l, s.b, s.h, s.d, f.toe, f.root, s.r, std::min(s.r1, f.toe), true);
     if (hatched && s.holeArrangement == 1) ChannelWebHole(p, s, f, std::min(s.r1, f.toe));
+    else if (hatched && s.holeArrangement == 2) ChannelFlangeAndWebHoles(p, s, f, std::min(s.r1, f.toe));
     else if (hatched) HatchAfter(mark);
     if (mirror == 2) {
         ads_name drawn;

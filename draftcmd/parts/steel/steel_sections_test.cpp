@@ -152,6 +152,23 @@ TEST_F(SteelSectionsTest, HolesAreLeftOpenInTheHatchWithTheirWallsAndAxes) {
     EXPECT_TRUE(hasLine(0, -19.5, 4.5, -19.5));
     EXPECT_TRUE(hasLine(0, -30.5, 4.5, -30.5));
     EXPECT_TRUE(hasLine(-2.5, -25, 7, -25)) << "the web hole's axis";
+    // Code 29's arrangement: a hole through each flange at a = 20 (walls up to the sloped
+    // faces) and two web holes at a1 = 15 from the outer flange faces.
+    acDocManager->destroyAllDocuments();
+    acDocManager->createDocument(L"Drawing1.dwg");
+    lispEvaluate(L"(setq zidur_scale 1.0)", nullptr);
+    Channel(50, 37, 4.5, 7, 7, 3.5);
+    ChannelSection& s = CurrentChannelSection();
+    s.holeWidth = 6, s.gauge = 20, s.gauge1 = 15, s.holeArrangement = 2;
+    answer({InputEntry::makeEnter(), InputEntry::makeEnter()});
+    DrawChannelSection(p, 1, 1, true);
+    EXPECT_EQ(count(L"HATCH"), 1) << transcript();
+    EXPECT_EQ(count(L"LINE"), 8 + 8 + 4) << "outline, eight walls, four axes";
+    // The top flange's inner face falls from -5.375 at x 37 to -8.625 at x 4.5.
+    const double face17 = -8.625 + (17 - 4.5) * (8.625 - 5.375) / (37 - 4.5);
+    EXPECT_TRUE(hasLine(17, 0, 17, face17));
+    EXPECT_TRUE(hasLine(0, -12, 4.5, -12));
+    EXPECT_TRUE(hasLine(0, -38, 4.5, -38));
 }
 
 TEST_F(SteelSectionsTest, CodeTwentyNineAsksHowItsHolesStand) {
