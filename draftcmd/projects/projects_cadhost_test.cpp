@@ -96,4 +96,28 @@ TEST_F(ProjectsCadhost, CeramicHousingCutIntoBlockFilesAndTwoSheetsBuilt) {
         << run.output;
 }
 
+TEST_F(ProjectsCadhost, PanelSectionWithItsTopAndSideViews) {
+    auto write = [](const std::filesystem::path& path, const std::string& bytes) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    };
+    write(install / "base" / "2017" / "DanBanCanShu" / "DanBanCanShu.prj",
+          "[1#]\r\nZheBianFangXiang=\xc4\xda\r\nLvBanHouDu=3\r\nZheBianChangDu=25\r\nZhuangTai=1\r\n"
+          "E1_A0=100\r\nE1_L0=200\r\n");
+    write(install / "base" / "2017" / "DanBanJieMian" / "Dlg" / "shuju" / "test1.prj", "");
+    const std::string dxf = File("views.dxf"), png = File("views.png");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/projects/testdata/section_views.scr"),
+                                              {"--save", dxf, "--png", png});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    const PythonCheckRun read =
+        runPythonCheck(SourceFile("draftcmd/projects/testdata/dimension_texts_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    // The section's three lengths and the views' "H"; hidden lines in all three views.
+    EXPECT_EQ(read.output.substr(0, read.output.find("DASHED")), "DIM 40\nDIM 40\nDIM 600\nDIM H\nDIM H\n")
+        << run.output;
+    EXPECT_EQ(read.output.find("DASHED 0 "), std::string::npos) << read.output;
+}
+
 }  // namespace

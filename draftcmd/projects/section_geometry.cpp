@@ -83,7 +83,7 @@ bool SameLine(const Segment& a, const Segment& b) { return Meet(a.start, b.start
 
 }  // namespace
 
-std::vector<Step> ChainSteps(const std::vector<Line3>& lines) {
+std::vector<Step> ChainSteps(const std::vector<Line3>& lines, Point3* start) {
     std::vector<Step> steps;
     if (lines.empty()) return steps;
     auto count = [&](const Point3& p) {
@@ -102,6 +102,7 @@ std::vector<Step> ChainSteps(const std::vector<Line3>& lines) {
             break;
         }
     }
+    if (start) *start = current;
     std::vector<Line3> left = lines;
     for (bool joined = true; joined && !left.empty();) {
         joined = false;

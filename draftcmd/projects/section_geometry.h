@@ -26,7 +26,8 @@ struct Step {
 // line's start before its end), each as the step from its chain-wise first point to its
 // second; ends meet when x and y each differ by less than 1e-4. Lines that do not join
 // the chain are left out; without a free end the chain starts at the first line's start.
-std::vector<Step> ChainSteps(const std::vector<Line3>& lines);
+// `start` receives the chain's first point.
+std::vector<Step> ChainSteps(const std::vector<Line3>& lines, Point3* start = nullptr);
 // "%d %f %f": the position from 0, the length and the direction.
 std::wstring StepLine(int position, const Step& step);
 // Word 2 and word 3 of each line as length and direction.

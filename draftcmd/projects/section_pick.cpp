@@ -16,7 +16,11 @@ namespace section {
 
 namespace {
 
-int Pick(const ACHAR* prompt) {
+std::wstring Text(const std::wstring& file, const ACHAR* key);
+
+}  // namespace
+
+int PickSection(const ACHAR* prompt, PickedSection* picked) {
     acutPrintf(L"\n%s", prompt);
     const std::wstring root = curtainwall::InstallPath(L"");
     if (root.empty()) return RTNORM;
@@ -44,8 +48,15 @@ int Pick(const ACHAR* prompt) {
         }
         lines.push_back(line);
     }
-    acedSSFree(set);
-    const std::vector<Step> steps = ChainSteps(lines);
+    Point3 start;
+    const std::vector<Step> steps = ChainSteps(lines, &start);
+    if (picked) {
+        ads_name_set(set, picked->selection);
+        picked->start = start;
+        picked->written = true;
+    } else {
+        acedSSFree(set);
+    }
     resbuf* chain = nullptr;
     resbuf* tail = nullptr;
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -59,6 +70,8 @@ int Pick(const ACHAR* prompt) {
     return RTNORM;
 }
 
+namespace {
+
 std::wstring Text(const std::wstring& file, const ACHAR* key) {
     CString value;
     ReadProfileString(file.c_str(), L"1#", key, value);
@@ -67,8 +80,8 @@ std::wstring Text(const std::wstring& file, const ACHAR* key) {
 
 }  // namespace
 
-int PickPanelSection() { return Pick(L"选择单板截面，回车结束。"); }
-int PickTopViewSection() { return Pick(L"选择俯视图单板截面，回车结束。"); }
+int PickPanelSection() { return PickSection(L"选择单板截面，回车结束。", nullptr); }
+int PickTopViewSection() { return PickSection(L"选择俯视图单板截面，回车结束。", nullptr); }
 
 std::wstring SectionFile(const std::wstring& root) {
     return root + L"\\base\\2017\\DanBanJieMian\\Dlg\\shuju\\test1.prj";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/resbuf.h"
 #include "draftcmd/projects/section_geometry.h"
 
 namespace section {
@@ -14,6 +15,14 @@ namespace section {
 // RTNORM when the pick ran to its end or stopped at the install root or the selection;
 // 0 after refusing a selection that holds something other than lines.
 int PickPanelSection();
+// The pick that also keeps the selection (for the caller to erase and free) and the
+// chain's first point; `written` when the file was written.
+struct PickedSection {
+    ads_name selection = {0, 0};
+    Point3 start;
+    bool written = false;
+};
+int PickSection(const ACHAR* prompt, PickedSection* picked);
 int PickTopViewSection();
 // The steps of the section line file (none when it cannot be read).
 std::vector<Step> ReadSectionFile(const std::wstring& root);

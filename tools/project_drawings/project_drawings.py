@@ -16,6 +16,8 @@ DXF text under the drawings' own names (the drawing reader takes DXF as well):
   2017/JiaoMa/dwg/E1_JiaoMaBlockA.dwg .. E1_JiaoMaBlockD.dwg
       corner brackets of four sizes: an angle of two legs along +x and +y with its
       thickness, its corner on the origin
+  2017/JieMianJiaoMa/dwg/E1_JiaoMaBlockC.dwg
+      the corner bracket the section drawings insert (the size C bracket)
   2017/JiaoMaKong/Dwg/JiaoMaKongQiShiBlockA.dwg
       a corner-bracket hole: a circle of radius 2.5 with its centre mark
 
@@ -105,6 +107,7 @@ def main(base):
     write(circle(3), base / "2017" / "ChaRuBeiJin" / "dwg" / "beijinkongBlock.dwg")
     for letter, leg in zip("ABCD", [40, 50, 60, 80]):
         write(bracket(leg, 4), base / "2017" / "JiaoMa" / "dwg" / f"E1_JiaoMaBlock{letter}.dwg")
+    write(bracket(60, 4), base / "2017" / "JieMianJiaoMa" / "dwg" / "E1_JiaoMaBlockC.dwg")
     write(circle(2.5, mark=True), base / "2017" / "JiaoMaKong" / "Dwg" / "JiaoMaKongQiShiBlockA.dwg")
 
 
