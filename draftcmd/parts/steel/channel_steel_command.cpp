@@ -223,11 +223,6 @@ int qdn_channel_steel() {
     const int code = static_cast<int>(std::wcstol(typeCode.c_str(), nullptr, 10));
     const bool isteel = kind == 1 || kind == 6;
     const ChannelView view = ViewOfKind0(code);
-    // The holes in both flanges and the web (code 29) are still to come.
-    if (kind == 0 && view.holes == 2) {
-        acutPrintf(L"\n该命令尚未提供。");
-        return acedRetVoid(), RTNORM;
-    }
     s.kind = isteel ? L"工字钢" : L"槽钢";
     if (!isteel) ReadTableLines(L"psteel3.dat", Tables().holes);
     if (kind == 0) s.holeArrangement = view.holes;

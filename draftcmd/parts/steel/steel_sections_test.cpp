@@ -154,6 +154,29 @@ TEST_F(SteelSectionsTest, HolesAreLeftOpenInTheHatchWithTheirWallsAndAxes) {
     EXPECT_TRUE(hasLine(-2.5, -25, 7, -25)) << "the web hole's axis";
 }
 
+TEST_F(SteelSectionsTest, AChannelWithHolesInBothFlangesAndTheWebKeepsAllFourOpen) {
+    // Channel 10: toe 6.365 and root 10.635, so the inner face lies 10.635 - 0.1 (x - 5.3)
+    // below the outer face; flange holes at a = 28, web holes at a1 = 30, all 11 wide.
+    Channel(100, 48, 5.3, 8.5, 8.5, 4.2);
+    ChannelSection& s = CurrentChannelSection();
+    s.gauge = 28, s.gauge1 = 30, s.holeWidth = 11, s.holeArrangement = 2;
+    const ads_point p = {0, 0, 0};
+    answer({InputEntry::makeEnter(), InputEntry::makeEnter()});
+    DrawChannelSection(p, 1, 1, true);
+    EXPECT_EQ(count(L"HATCH"), 1) << transcript();
+    const std::array<double, 4> walls[] = {
+        {22.5, 0, 22.5, -8.915},     {33.5, 0, 33.5, -7.815},     // top flange, ending on the slope
+        {22.5, -100, 22.5, -91.085}, {33.5, -100, 33.5, -92.185},  // bottom flange
+        {0, -24.5, 5.3, -24.5},      {0, -35.5, 5.3, -35.5},      // web hole at a1
+        {0, -64.5, 5.3, -64.5},      {0, -75.5, 5.3, -75.5},      // web hole at h - a1
+        {28, 2.5, 28, -10.865},      {28, -102.5, 28, -89.135},   // flange hole axes, 2.5 beyond
+        {-2.5, -30, 7.8, -30},       {-2.5, -70, 7.8, -70},       // web hole axes
+    };
+    for (const auto& w : walls) EXPECT_TRUE(hasLine(w[0], w[1], w[2], w[3])) << w[0] << " " << w[1];
+    EXPECT_EQ(count(L"LINE"), 8 + 12) << "the outline, walls and axes; the hatch's loops are erased";
+    EXPECT_EQ(ArcRadii(), (std::vector<std::wstring>{L"4.2", L"4.2", L"8.5", L"8.5"}));
+}
+
 TEST_F(SteelSectionsTest, CodeTwentyNineAsksHowItsHolesStand) {
     answer({dialog(L"accept"), dialog(L"accept"), InputEntry::makePoint(0, 0), InputEntry::makeEnter(),
             InputEntry::makeEnter(), InputEntry::makeText(L"0")});

@@ -119,11 +119,6 @@ int qdn_channel_steel_side_lsp() {
     s.t = t;
     s.r = r;
     s.r1 = r1;
-    // The holes in both flanges and the web are still to come.
-    if (holes == 1 && s.holeArrangement == 2) {
-        acutPrintf(L"\n该命令尚未提供。");
-        return acedRetVoid(), RTNORM;
-    }
     ads_name mark;
     MarkLastEntity(mark);
     DrawChannelSection(at, mirror, placement, holes == 1);
