@@ -156,7 +156,7 @@ TEST_F(ChannelSteelCommandTest, CodeTwentyNineIsAHatchedSectionWithFourHolesAndT
     EXPECT_TRUE(HasLine(lines, {233.5, -100, 233.5, -92.185})) << "a bottom flange wall";
 }
 
-TEST_F(ChannelSteelCommandTest, WrongArgumentsOrACancelDrawNothing) {
+TEST_F(ChannelSteelCommandTest, WrongArgumentsAndACancelledDialog) {
     struct Case {
         const wchar_t* call;
         const wchar_t* message;

@@ -171,44 +171,33 @@ void ChannelWebHole(const ads_point p, const ChannelSection& s, const FlangeThic
     CentreLine(p, {-c, -s.h / 2}, {s.d + c, -s.h / 2});
 }
 
-// Arrangement 2 of the channel: a hole with a vertical axis at x = a through each flange,
-// its walls ending on the sloped inner face, and two web holes with horizontal axes at
-// y = -a1 and y = -(h - a1). The hatch covers the five solid parts between them.
+// The channel's holes through both flanges at x = a (walls up to the sloped inner faces)
+// and through the web at y = -a1 and -(h - a1), all of width d1.
 void ChannelFlangeAndWebHoles(const ads_point p, const ChannelSection& s, const FlangeThickness& f, double r1) {
-    const double b = s.b, h = s.h, d = s.d, half = s.holeWidth / 2;
+    const double b = s.b, d = s.d, h = s.h, u = f.toe, v = f.root, w = s.holeWidth / 2;
+    const double xL = s.gauge - w, xR = s.gauge + w;
+    const double wTop = -s.gauge1, wBottom = -(h - s.gauge1);
+    // The top flange's inner face at x; the bottom one is its mirror about y = -h/2.
+    auto face = [&](double x) { return -v + (x - d) * (v - u) / (b - d); };
+    auto bottomFace = [&](double x) { return -h - face(x); };
     const double c = GetRealVar(L"DIMTXT") * GetDrawingScaleAsk();
-    // Depth of the top flange's inner face below the outer face at x: the line through the
-    // toe (b, u) and the root (d, v); a flange without run keeps its mean thickness.
-    const auto inner = [&](double x) { return b > d ? f.root - (x - d) / (b - d) * (f.root - f.toe) : s.t; };
-    const double xL = s.gauge - half, xR = s.gauge + half;
-    const double yTop = -s.gauge1, yBottom = -(h - s.gauge1);
     UseOutline(s.visible);
     SectionLines walls(p);
     for (double x : {xL, xR}) {
-        walls.add({x, 0}, {x, -inner(x)});
-        walls.add({x, -h}, {x, -h + inner(x)});
+        walls.add({x, 0}, {x, face(x)});
+        walls.add({x, -h}, {x, bottomFace(x)});
     }
-    for (double y : {yTop + half, yTop - half, yBottom + half, yBottom - half}) walls.add({0, y}, {d, y});
-    // The upper parts; the lower ones are their mirror images about y = -h/2.
-    const std::vector<std::vector<Pt>> upper = {
-        {{xR, 0}, {b, 0}, {b, -f.toe}, {xR, -inner(xR)}},
-        {{0, 0}, {xL, 0}, {xL, -inner(xL)}, {d, -f.root}, {d, yTop + half}, {0, yTop + half}},
-    };
-    const std::vector<std::vector<double>> upperRadii = {{0, 0, r1, 0}, {0, 0, 0, s.r, 0, 0}};
-    std::vector<std::vector<Pt>> loops = upper;
-    std::vector<std::vector<double>> radii = upperRadii;
-    for (size_t i = 0; i < upper.size(); ++i) {
-        std::vector<Pt> mirrored;
-        for (const Pt& corner : upper[i]) mirrored.push_back({corner.x, -h - corner.y});
-        loops.push_back(mirrored);
-        radii.push_back(upperRadii[i]);
-    }
-    loops.push_back({{0, yTop - half}, {d, yTop - half}, {d, yBottom + half}, {0, yBottom + half}});
-    radii.push_back({0, 0, 0, 0});
-    HatchLoops(p, loops, radii);
-    CentreLine(p, {s.gauge, c}, {s.gauge, -inner(s.gauge) - c});
-    CentreLine(p, {s.gauge, -h - c}, {s.gauge, -h + inner(s.gauge) + c});
-    for (double y : {yTop, yBottom}) CentreLine(p, {-c, y}, {d + c, y});
+    for (double y : {wTop + w, wTop - w, wBottom + w, wBottom - w}) walls.add({0, y}, {d, y});
+    HatchLoops(p,
+               {{{0, 0}, {xL, 0}, {xL, face(xL)}, {d, -v}, {d, wTop + w}, {0, wTop + w}},
+                {{xR, 0}, {b, 0}, {b, -u}, {xR, face(xR)}},
+                {{0, wTop - w}, {d, wTop - w}, {d, wBottom + w}, {0, wBottom + w}},
+                {{0, wBottom - w}, {d, wBottom - w}, {d, -(h - v)}, {xL, bottomFace(xL)}, {xL, -h}, {0, -h}},
+                {{xR, bottomFace(xR)}, {b, -(h - u)}, {b, -h}, {xR, -h}}},
+               {{0, 0, 0, s.r, 0, 0}, {0, 0, r1, 0}, {0, 0, 0, 0}, {0, 0, s.r, 0, 0, 0}, {0, r1, 0, 0}});
+    CentreLine(p, {s.gauge, c}, {s.gauge, face(s.gauge) - c});
+    CentreLine(p, {s.gauge, -h - c}, {s.gauge, bottomFace(s.gauge) + c});
+    for (double y : {wTop, wBottom}) CentreLine(p, {-c, y}, {d + c, y});
 }
 
 // The sloped-flange outline (channel: from the web's outer face; I-steel: its right half

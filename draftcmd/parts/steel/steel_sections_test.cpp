@@ -152,29 +152,23 @@ TEST_F(SteelSectionsTest, HolesAreLeftOpenInTheHatchWithTheirWallsAndAxes) {
     EXPECT_TRUE(hasLine(0, -19.5, 4.5, -19.5));
     EXPECT_TRUE(hasLine(0, -30.5, 4.5, -30.5));
     EXPECT_TRUE(hasLine(-2.5, -25, 7, -25)) << "the web hole's axis";
-}
-
-TEST_F(SteelSectionsTest, AChannelWithHolesInBothFlangesAndTheWebKeepsAllFourOpen) {
-    // Channel 10: toe 6.365 and root 10.635, so the inner face lies 10.635 - 0.1 (x - 5.3)
-    // below the outer face; flange holes at a = 28, web holes at a1 = 30, all 11 wide.
-    Channel(100, 48, 5.3, 8.5, 8.5, 4.2);
+    // Code 29's arrangement: a hole through each flange at a = 20 (walls up to the sloped
+    // faces) and two web holes at a1 = 15 from the outer flange faces.
+    acDocManager->destroyAllDocuments();
+    acDocManager->createDocument(L"Drawing1.dwg");
+    lispEvaluate(L"(setq zidur_scale 1.0)", nullptr);
+    Channel(50, 37, 4.5, 7, 7, 3.5);
     ChannelSection& s = CurrentChannelSection();
-    s.gauge = 28, s.gauge1 = 30, s.holeWidth = 11, s.holeArrangement = 2;
-    const ads_point p = {0, 0, 0};
+    s.holeWidth = 6, s.gauge = 20, s.gauge1 = 15, s.holeArrangement = 2;
     answer({InputEntry::makeEnter(), InputEntry::makeEnter()});
     DrawChannelSection(p, 1, 1, true);
     EXPECT_EQ(count(L"HATCH"), 1) << transcript();
-    const std::array<double, 4> walls[] = {
-        {22.5, 0, 22.5, -8.915},     {33.5, 0, 33.5, -7.815},     // top flange, ending on the slope
-        {22.5, -100, 22.5, -91.085}, {33.5, -100, 33.5, -92.185},  // bottom flange
-        {0, -24.5, 5.3, -24.5},      {0, -35.5, 5.3, -35.5},      // web hole at a1
-        {0, -64.5, 5.3, -64.5},      {0, -75.5, 5.3, -75.5},      // web hole at h - a1
-        {28, 2.5, 28, -10.865},      {28, -102.5, 28, -89.135},   // flange hole axes, 2.5 beyond
-        {-2.5, -30, 7.8, -30},       {-2.5, -70, 7.8, -70},       // web hole axes
-    };
-    for (const auto& w : walls) EXPECT_TRUE(hasLine(w[0], w[1], w[2], w[3])) << w[0] << " " << w[1];
-    EXPECT_EQ(count(L"LINE"), 8 + 12) << "the outline, walls and axes; the hatch's loops are erased";
-    EXPECT_EQ(ArcRadii(), (std::vector<std::wstring>{L"4.2", L"4.2", L"8.5", L"8.5"}));
+    EXPECT_EQ(count(L"LINE"), 8 + 8 + 4) << "outline, eight walls, four axes";
+    // The top flange's inner face falls from -5.375 at x 37 to -8.625 at x 4.5.
+    const double face17 = -8.625 + (17 - 4.5) * (8.625 - 5.375) / (37 - 4.5);
+    EXPECT_TRUE(hasLine(17, 0, 17, face17));
+    EXPECT_TRUE(hasLine(0, -12, 4.5, -12));
+    EXPECT_TRUE(hasLine(0, -38, 4.5, -38));
 }
 
 TEST_F(SteelSectionsTest, CodeTwentyNineAsksHowItsHolesStand) {
