@@ -58,6 +58,7 @@
 #include "draftcmd/projects/loose_edge_command.h"
 #include "draftcmd/projects/panel_tools.h"
 #include "draftcmd/projects/section_pick.h"
+#include "draftcmd/projects/corner_panel.h"
 #include "draftcmd/projects/fold_band.h"
 #include "draftcmd/projects/section_commands.h"
 #include "draftcmd/projects/region_commands.h"
@@ -191,7 +192,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"TJZB_lsp", TJZB_lsp, 0},                              // 46
     {"jmsstcs1_lsp", NotProvidedYet, 0},                    // 47
     {"jmsstfs1_lsp", NotProvidedYet, 0},                    // 48
-    {"ZJB_lsp", NotProvidedYet, 0},                         // 49
+    {"ZJB_lsp", ZJB_lsp, 0},                                // 49
     {"c:YHJMSSTFS", NotProvidedYet, 0},                     // 50
     {"c:YHJMSSTCS", NotProvidedYet, 0},                     // 51
     {"c:TQTX", TQTX, 0},                                    // 52
