@@ -105,6 +105,10 @@ const DialogTemplate kGearTableDialog = {
         {IDC_JK_RESULTS, K::ListView, L"", 268, 22, 242, 128, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL},
         {IDC_JK_GRID_FRAME, K::GroupBox, L"标注参数", 264, 158, 250, 146},
         {IDC_JK_ROW_SPIN, K::Spin, L"", 500, 158, 10, 14},
+        // Fields and a button no user reaches: they stay hidden and disabled.
+        {IDC_JK_WIDTH1, K::Edit, L"", 14, 142, 40, 12, ES_AUTOHSCROLL | WS_DISABLED},
+        {IDC_JK_WIDTH2, K::Edit, L"", 60, 142, 40, 12, ES_AUTOHSCROLL | WS_DISABLED},
+        {IDC_JK_CLEAR_GRID, K::PushButton, L"清空参数", 440, 158, 50, 14, WS_DISABLED},
         {IDC_JK_REPORT_VIEW, K::Edit, L"", 268, 22, 242, 128,
          ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL},
         {IDOK, K::PushButton, L"确定", 380, 310, 50, 16, BS_OWNERDRAW},
@@ -169,6 +173,9 @@ BEGIN_MESSAGE_MAP(CDlgJkxcl, CDialog)
     ON_EN_CHANGE(IDC_JK_TOTAL_SHIFT, &CDlgJkxcl::OnInputChanged)
     ON_EN_CHANGE(IDC_JK_ADDENDUM, &CDlgJkxcl::OnInputChanged)
     ON_EN_CHANGE(IDC_JK_CLEARANCE, &CDlgJkxcl::OnInputChanged)
+    ON_EN_CHANGE(IDC_JK_WIDTH1, &CDlgJkxcl::OnInputChanged)
+    ON_EN_CHANGE(IDC_JK_WIDTH2, &CDlgJkxcl::OnInputChanged)
+    ON_BN_CLICKED(IDC_JK_CLEAR_GRID, &CDlgJkxcl::ClearParamGrid)
     ON_CONTROL_RANGE(CBN_CLOSEUP, IDC_JK_PRESSURE_MIN, IDC_JK_HELIX_SEC, &CDlgJkxcl::OnInputChangedRange)
     ON_BN_CLICKED(IDC_JK_CALC, &CDlgJkxcl::OnCalculate)
     ON_BN_CLICKED(IDC_JK_MEASURING, &CDlgJkxcl::OnMeasuring)
@@ -225,6 +232,8 @@ void CDlgJkxcl::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_JK_DECIMALS, m_nXsw);
     DDX_Radio(dx, IDC_JK_SERIES1, m_nRadio);
     DDX_CBIndex(dx, IDC_JK_HAND, m_nXuanXiang);
+    DDX_Text(dx, IDC_JK_WIDTH1, m_dB1);
+    DDX_Text(dx, IDC_JK_WIDTH2, m_dB2);
 }
 
 BOOL CDlgJkxcl::OnInitDialog() {
@@ -258,6 +267,7 @@ BOOL CDlgJkxcl::OnInitDialog() {
     m_picture.LoadPicture(m_strDataFolder + L"\\Jkxcl1.jpg");
     m_picture.SetToolTipText(L"双击放大显示");
     m_editZoom.ShowWindow(SW_HIDE);
+    for (unsigned id : {IDC_JK_WIDTH1, IDC_JK_WIDTH2, IDC_JK_CLEAR_GRID}) GetDlgItem(id)->ShowWindow(SW_HIDE);
     m_strTolFolder = ToleranceFolder(InstallFolderOf(GetModuleFolder()));
 
     for (CComboBox* lists : {m_comboPressure, m_comboHelix})
@@ -721,8 +731,10 @@ void CDlgJkxcl::OnDeleteRow() {
 
 void CDlgJkxcl::OnClearRows() {
     if (::MessageBoxW(m_hWnd, L"确定要清除参数?", L"提示", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
-    TableToGrid(ParameterTable());
+    ClearParamGrid();
 }
+
+void CDlgJkxcl::ClearParamGrid() { TableToGrid(ParameterTable()); }
 
 void CDlgJkxcl::OnDeltaposMoveRow(NMHDR* header, LRESULT* result) {
     *result = 0;

@@ -56,6 +56,9 @@ enum GearTableResource : unsigned {
     IDC_JK_PICTURE = 225,
     IDC_JK_REPORT_VIEW = 1017,
     IDC_JK_EXTRACT = 251,
+    IDC_JK_WIDTH1 = 205,
+    IDC_JK_WIDTH2 = 206,
+    IDC_JK_CLEAR_GRID = 242,
     IDC_JK_SMALL_TABLE = 256,
     IDC_JK_LARGE_TABLE = 257,
     IDR_JK_ROW_MENU = 235,
@@ -73,6 +76,7 @@ public:
     CString m_strMs;
     int m_nRadio = -1, m_nZ1 = 0, m_nZ2 = 0, m_nXsw = 0, m_nXuanXiang = 0;
     double m_dBwxs = 0, m_dZbwxs = 0, m_dCdgxs = 0, m_dDxxs = 0;
+    double m_dB1 = 0, m_dB2 = 0;  // the face widths of the hidden fields 205, 206
     int m_bMeasureChosen = 0;
     int m_bZoomed = 0;          // the report view covers the dialog
     CString m_strPinDevText;    // the last report's deviations over balls (pins)
@@ -134,6 +138,7 @@ protected:
     afx_msg void OnAccuracy();
     afx_msg void OnReport();
     afx_msg void OnExtract();
+    afx_msg void ClearParamGrid();
     afx_msg void OnSmallWheelTable() { OnToleranceTable(1); }
     afx_msg void OnLargeWheelTable() { OnToleranceTable(2); }
     afx_msg void OnClose();

@@ -431,8 +431,10 @@ void CDlgWorm::OnTimer(UINT_PTR id) {
         CDialog::OnTimer(id);
         return;
     }
-    SaveSettings();
+    // Stopped first: a number message of the save runs its own message loop, in which a
+    // live timer would fire again and stack one message box on another.
     KillTimer(kSaveTimer);
+    SaveSettings();
 }
 
 LRESULT CDlgWorm::OnKeepFocus(WPARAM, LPARAM) {

@@ -42,14 +42,18 @@
 #include "draftcmd/parts/gear_pair_commands.h"
 #include "draftcmd/projects/block_array_commands.h"
 #include "draftcmd/projects/attribute_table_commands.h"
+#include "draftcmd/projects/automatic_drawing_run.h"
+#include "draftcmd/projects/border_sheets.h"
 #include "draftcmd/projects/ceramic_layer_split.h"
 #include "draftcmd/projects/ceramic_sheet_run.h"
 #include "draftcmd/projects/fold_development_commands.h"
 #include "draftcmd/projects/fold_edge_commands.h"
 #include "draftcmd/projects/frame_grid_command.h"
 #include "draftcmd/projects/label_list_commands.h"
+#include "draftcmd/projects/line_checks.h"
 #include "draftcmd/projects/panel_board_command.h"
 #include "draftcmd/projects/panel_extraction_command.h"
+#include "draftcmd/projects/panel_grid_labels.h"
 #include "draftcmd/projects/panel_label_commands.h"
 #include "draftcmd/projects/panel_outline_commands.h"
 #include "draftcmd/projects/parts_count_commands.h"
@@ -63,6 +67,7 @@
 #include "draftcmd/projects/section_commands.h"
 #include "draftcmd/projects/region_commands.h"
 #include "draftcmd/projects/row_file_table.h"
+#include "draftcmd/projects/section_area_tables.h"
 #include "draftcmd/parts/spline_dialog.h"
 #include "draftcmd/parts/shaft/shaft_commands.h"
 #include "draftcmd/parts/shaft/shaft_designer.h"
@@ -185,22 +190,22 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"HuiTuLeiXing2_LSP", HuiTuLeiXing2_LSP, 0},               // 39
     {"HuiTuLeiXing3_LSP", HuiTuLeiXing3_LSP, 0},               // 40
     {"ReplaceFile_LSP", ReplaceFile_LSP, 0},                // 41
-    {"c:CFTZ", NotProvidedYet, 0},                          // 42
-    {"c:TTK", NotProvidedYet, 0},                           // 43
+    {"c:CFTZ", CFTZ, 0},                                    // 42
+    {"c:TTK", TTK, 0},                                      // 43
     {"jmsstfs2_lsp", jmsstfs2_lsp, 0},                      // 44
     {"jmsstcs2_lsp", jmsstcs2_lsp, 0},                      // 45
     {"TJZB_lsp", TJZB_lsp, 0},                              // 46
-    {"jmsstcs1_lsp", NotProvidedYet, 0},                    // 47
-    {"jmsstfs1_lsp", NotProvidedYet, 0},                    // 48
+    {"jmsstcs1_lsp", jmsstcs1_lsp, 0},                      // 47
+    {"jmsstfs1_lsp", jmsstfs1_lsp, 0},                      // 48
     {"ZJB_lsp", ZJB_lsp, 0},                                // 49
-    {"c:YHJMSSTFS", NotProvidedYet, 0},                     // 50
-    {"c:YHJMSSTCS", NotProvidedYet, 0},                     // 51
+    {"c:YHJMSSTFS", YHJMSSTFS, 0},                          // 50
+    {"c:YHJMSSTCS", YHJMSSTCS, 0},                          // 51
     {"c:TQTX", TQTX, 0},                                    // 52
     {"ZL22_LSP", ZL22_LSP, 0},                              // 53
     {"XGZL_LSP", XGZL_LSP, 0},                              // 54
     {"c:CFTC", CFTC, 0},                                   // 55
     {"ITK_LSP", ITK_LSP, 0},                                // 56
-    {"c:CFTZ", NotProvidedYet, 0},                          // 57
+    {"c:CFTZ", CFTZ, 0},                                    // 57
     {"erasedrawing_LSP", erasedrawing_LSP, 0},                // 58
     {"ZrvSaveAs_LSP", ZrvSaveAs_LSP, 0},                    // 59
     {"ITK_LSP", ITK_LSP, 0},                                // 60
@@ -209,11 +214,11 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"XGZL_LSP", XGZL_LSP, 0},                              // 63
     {"c:SFZLT", SFZLT, 0},                                  // 64
     {"c:SFDYT", SFDYT, 0},                                  // 65
-    {"c:JCCD", NotProvidedYet, 0},                          // 66
+    {"c:JCCD", JCCD, 0},                                    // 66
     {"c:JCBH", JCBH, 0},                                    // 67
-    {"c:SLJS", NotProvidedYet, 0},                          // 68
-    {"c:LTPL", NotProvidedYet, 0},                          // 69
-    {"PL_Plot_LSP", NotProvidedYet, 0},                     // 70
+    {"c:SLJS", SLJS, 0},                                    // 68
+    {"c:LTPL", LTPL, 0},                                    // 69
+    {"PL_Plot_LSP", PL_Plot_LSP, 0},                        // 70
     {"ChuLiShuJu_LSP", ChuLiShuJu_LSP, 0},                  // 71
     {"c:YHZY", YHZY, 0},                                    // 72
     {"c:CFX", CFX, 0},                                      // 73
@@ -222,8 +227,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"SDTET_LSP", SDTET_LSP, 0},                            // 76
     {"c:QYTC2", VHTC2, 0},                                  // 77
     {"c:pbscsst", pbscsst, 0},                              // 78
-    {"c:autodraw", NotProvidedYet, 0},                      // 79
-    {"c:ZKTBLOCK", NotProvidedYet, 0},                      // 80
+    {"c:autodraw", autodraw, 0},                            // 79
+    {"c:ZKTBLOCK", ZKTBLOCK, 0},                            // 80
     {"c:xgy", xgy, 0},                                      // 81
     {"c:LSC", LSC, 0},                                      // 82
     {"c:plsbx", plsbx, 0},                                  // 83
@@ -278,8 +283,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:ZrvCutTool", ZrvCutTool, 0},                        // 132
     {"c:ZrvCutTool2", ZrvCutTool2, 0},                      // 133
     {"c:ZrvCutTool3", ZrvCutTool3, 0},                      // 134
-    {"PLSCLB_lsp", NotProvidedYet, 0},                      // 135
-    {"PLSCLB_lsp", NotProvidedYet, 0},                      // 136
+    {"PLSCLB_lsp", PLSCLB_lsp, 0},                          // 135
+    {"PLSCLB_lsp", PLSCLB_lsp, 0},                          // 136
     {"ZBZK_lsp", ZBZK_lsp, 0},                             // 137
     {"DYDBSX_LSP", DYDBSX_LSP, 0},                          // 138
     {"XGDBC_lsp", XGDBC_lsp, 0},                            // 139
@@ -293,7 +298,7 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"c:QYHF", VHHF, 0},                                   // 147
     {"c:QYTC", VHTC, 0},                                   // 148
     {"SDTET_LSP2", SDTET_LSP2, 0},                          // 149
-    {"PL_Plot_1_LSP", NotProvidedYet, 0},                   // 150
+    {"PL_Plot_1_LSP", PL_Plot_1_LSP, 0},                    // 150
     {"ExcelDataToAtt_LSP1", ExcelDataToAtt_LSP1, 0},             // 151
     {"SDTT_LSP1", SDTT_LSP1, 0},                            // 152
     {"SDTT_LSP2", SDTT_LSP2, 0},                            // 153

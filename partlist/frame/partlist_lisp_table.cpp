@@ -1,6 +1,5 @@
 // The 69 functions of the parts-list module's LISP table, their per-drawing definition
-// and the dispatcher with its command environment. Rows whose handlers belong to parts
-// of the module not built yet answer through NotProvidedYet (docs/modules.md lists them).
+// and the dispatcher with its command environment.
 #include "partlist/frame/partlist_lisp_table.h"
 
 #include <cstring>
@@ -41,6 +40,7 @@
 #include "partlist/model/standard_rows.h"
 #include "partlist/summaries/drawing_catalogue_command.h"
 #include "partlist/summaries/drawing_conversion.h"
+#include "partlist/summaries/proxy_conversion.h"
 #include "partlist/summaries/summary_table_commands.h"
 #include "partlist/tables/table_border_dialog.h"
 
@@ -77,7 +77,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"", nullptr, 0},
     {"C:TZML", TZML, 0},                                    // 1
     {"ZrvGetMxbDefCaptionAndPara", ZrvGetMxbDefCaptionAndPara, 2}, // 2
-    {"C:TZZH1", NotProvidedYet, 0},                          // 3
+    {"C:TZZH1", TZZH1, 0},                                 // 3
     {"C:TZZH", TZZH, 0},                                    // 4
     {"C:ZrvXHYX", ZrvXHYX, 0},                               // 5
     {"C:ZrvHZYX", ZrvXHYX, 0},                               // 6 (row 5's handler)
@@ -185,7 +185,3 @@ int DispatchLispRow(const LispFunctionEntry* table, int rowCount) {
 
 int DispatchLispFunctionPart() { return DispatchLispRow(kPartlistLispTable, kPartlistLispRowCount); }
 
-int NotProvidedYet() {
-    acutPrintf(L"\n该命令尚未提供。");
-    return RTNORM;
-}

@@ -36,6 +36,3 @@ int DispatchLispFunctionPart();
 // another row through acedInvoke gets its own values back afterwards.
 int DispatchLispRow(const LispFunctionEntry* table, int rowCount);
 
-// The handler of the rows whose functions come with later parts of the module: prints
-// "\n该命令尚未提供。" and returns RTNORM.
-int NotProvidedYet();

@@ -81,27 +81,17 @@ TEST_F(PartlistLispTableTest, EveryFunctionIsDefinedPerDrawingAndGoesWithItsDraw
         }
 }
 
-TEST_F(PartlistLispTableTest, RowsNotYetProvidedSayOneLineAndHandBackNothing) {
-    struct Case {
-        const wchar_t* name;
-        short resultType;  // RTVOID: a command, RTNIL: a function that set no value
-    } cases[] = {{L"C:TZZH1", RTVOID}};
-    for (const Case& c : cases) {
-        hostSetVarInt(L"CMDECHO", 1);
-        currentTranscript().takeNew();
-        resbuf* result = nullptr;
-        ASSERT_EQ(hostCallDefunFunction(c.name, nullptr, &result), RTNORM) << winWideToUtf8(c.name);
-        EXPECT_EQ(currentTranscript().takeNew(), L"\n该命令尚未提供。") << winWideToUtf8(c.name);
-        if (c.resultType == RTVOID) {
-            ASSERT_NE(result, nullptr);
-            EXPECT_EQ(result->restype, RTVOID);
-            EXPECT_EQ(hostGetVarInt(L"CMDECHO"), 0) << "a command leaves the echo off";
-        } else {
-            EXPECT_TRUE(result == nullptr || result->restype == RTNIL) << winWideToUtf8(c.name);
-            EXPECT_EQ(hostGetVarInt(L"CMDECHO"), 1) << "a function runs bare";
-        }
-        acutRelRb(result);
-    }
+TEST_F(PartlistLispTableTest, ACommandHandsBackNothingAndRowSeventyIsDefined) {
+    // C:TZZH1 without its title-block layout ends at once, printing nothing.
+    hostSetVarInt(L"CMDECHO", 1);
+    currentTranscript().takeNew();
+    resbuf* result = nullptr;
+    ASSERT_EQ(hostCallDefunFunction(L"C:TZZH1", nullptr, &result), RTNORM);
+    EXPECT_EQ(currentTranscript().takeNew(), L"");
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->restype, RTVOID);
+    EXPECT_EQ(hostGetVarInt(L"CMDECHO"), 0) << "a command leaves the echo off";
+    acutRelRb(result);
     resbuf* value = nullptr;
     ASSERT_EQ(lispEvaluate(L"(type C:MKZRVDIM)", &value), RTNORM);
     ASSERT_NE(value, nullptr);
