@@ -103,14 +103,13 @@ TEST_F(ChannelSteelCommandTest, RingsAndFramesOfChannel) {
     EXPECT_EQ(count(L"INSERT"), 1 + 4) << transcript();
 }
 
-TEST_F(ChannelSteelCommandTest, WrongArgumentsAndSectionsStillToCome) {
+TEST_F(ChannelSteelCommandTest, WrongArgumentsAndACancelledDialog) {
     struct Case {
         const wchar_t* call;
         const wchar_t* message;
     } cases[] = {
         {L"(qdn_channel_steel)", L"(qdnchannel_steel type layer_name layer_color thick_color thin_color)."},
         {L"(qdn_channel_steel 0 1 1 1 \"0\" 7 7 7)", L"2st argment must be a string."},
-        {L"(qdn_channel_steel 0 \"29\" 1 1 \"0\" 7 7 7)", L"该命令尚未提供。"},
     };
     for (const Case& c : cases) {
         Eval(c.call);
