@@ -9,11 +9,11 @@
 namespace curtainwall {
 
 bool InsertBlockWithValues(const std::wstring& block, const ads_point at, const std::vector<CString>& values,
-                           const int* trailingInteger) {
+                           const int* trailingInteger, double scale) {
     ads_name before;
     if (acdbEntLast(before) != RTNORM) ads_name_clear(before);
     resbuf* run =
-        acutBuildList(RTSTR, L"INSERT", RTSTR, block.c_str(), RT3DPOINT, at, RTREAL, 1.0, RTREAL, 1.0, RTREAL, 0.0, 0);
+        acutBuildList(RTSTR, L"INSERT", RTSTR, block.c_str(), RT3DPOINT, at, RTREAL, scale, RTREAL, scale, RTREAL, 0.0, 0);
     resbuf* last = run;
     while (last->rbnext) last = last->rbnext;
     for (const CString& value : values) {

@@ -11,11 +11,11 @@
 
 namespace curtainwall {
 
-// INSERT of the block file at the point, scales 1, rotation 0, the values answering the
-// attribute prompts in order, then the integer when one is given. True when a new
-// reference was made (it is then the drawing's last entity).
+// INSERT of the block file at the point, both scales `scale`, rotation 0, the values
+// answering the attribute prompts in order, then the integer when one is given. True when
+// a new reference was made (it is then the drawing's last entity).
 bool InsertBlockWithValues(const std::wstring& block, const ads_point at, const std::vector<CString>& values,
-                           const int* trailingInteger = nullptr);
+                           const int* trailingInteger = nullptr, double scale = 1.0);
 
 // The area table: the header at the origin with its titles, each row 50 below the one
 // before; the rows (not the header) followed by the integer 1 when `trailingOne`. Every

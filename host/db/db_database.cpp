@@ -8,6 +8,7 @@
 #include "db/db_stub.h"
 #include "db/dictionary.h"
 #include "db/entlist/list_support.h"
+#include "db/plot/page_setup.h"
 #include "db/resident_records.h"
 #include "db/tables/symbol_tables.h"
 #include "db/undo/undo_controller.h"
@@ -42,6 +43,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool)
 AcDbDatabase::~AcDbDatabase() {
     acdbHostApplicationServices()->hostForget(this);
     hostForgetEntMakeState(this);
+    hostForgetPageSetup(this);
     hostClear();
 }
 

@@ -10,6 +10,10 @@ the drawings' own names (the drawing reader takes DXF as well):
   BASE/2017/PublicFiles/Dwg/Tables/BG_JX.dwg (6 cells), BG_SB.dwg (10 cells) and
   BASE/2017/JMSSTCS_BiaoGe.dwg (5 cells)   the rows of the panel area tables
 
+  BASE/2017/PublicFiles/Dwg/ZRVBorder/ZRVBorder1.dwg   the drawing border: an A4 sheet
+        (297 x 210) with its frame, its base point 26.67 right of and 20 above the sheet's
+        lower left corner, and one attribute, the scale label, in the title box
+
 Every table row is 50 high (the commands stack rows 50 apart), its cells 150 wide.
 
   curtain_wall_blocks.py BASE
@@ -64,6 +68,19 @@ def table_row(cells):
     return doc
 
 
+def border():
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    # The sheet window of a border at scale s is (x - 80s/3, y - 60s/3) .. (x + 820s/3,
+    # y + 580s/3): 300 x 213.33 at scale 1.
+    x0, y0, x1, y1 = -80 / 3, -20.0, 820 / 3, 580 / 3
+    msp.add_lwpolyline([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], close=True)
+    msp.add_lwpolyline([(x0 + 25, y0 + 5), (x1 - 5, y0 + 5), (x1 - 5, y1 - 5), (x0 + 25, y1 - 5)], close=True)
+    msp.add_lwpolyline([(x1 - 85, y0 + 5), (x1 - 5, y0 + 5), (x1 - 5, y0 + 25), (x1 - 85, y0 + 25)], close=True)
+    msp.add_attdef("BL", (x1 - 80, y0 + 12), dxfattribs={"prompt": "比例", "height": 3.5})
+    return doc
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -79,6 +96,8 @@ def main():
     table_row(6).saveas(tables / "BG_JX.dwg")
     table_row(10).saveas(tables / "BG_SB.dwg")
     table_row(5).saveas(base / "2017" / "JMSSTCS_BiaoGe.dwg")
+    (base / "2017" / "PublicFiles" / "Dwg" / "ZRVBorder").mkdir(parents=True, exist_ok=True)
+    border().saveas(base / "2017" / "PublicFiles" / "Dwg" / "ZRVBorder" / "ZRVBorder1.dwg")
     return 0
 
 

@@ -1,8 +1,9 @@
 // The steel parts in cadhost, loaded from an install copy as the host loads the module:
-// the weight update called from LISP as the parts list calls it, and an angle placed
-// through its dialog.
+// the weight update called from LISP as the parts list calls it, an angle placed through
+// its dialog, and channel and I-steel sections and views drawn and rendered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/install_copy_fixture.h"
@@ -53,6 +54,20 @@ TEST_F(SteelCadhost, AnAngleChosenInTheDialogIsOnePartWeighedFromItsRow) {
                                                      "(1000 . 6.8652) (1000 . 6.8652)"),
               std::string::npos)
         << run.output;
+}
+
+TEST_F(SteelCadhost, ChannelAndIsteelSectionsAndAMainViewAreThreePartsAndRender) {
+    const std::filesystem::path png = install / "channel.png";
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/parts/steel/testdata/channel_steel.scr"),
+                                              {"--png", png.string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("(parts 3)"), std::string::npos) << run.output;
+    const std::string kinds = PrintedLine(run.output, "kinds");
+    for (const char* kind : {"channel_steel_side", "channel_steel_main", "I_steel_side"})
+        EXPECT_NE(kinds.find(std::string("(1001 . qdn_part_id) (1000 . ") + kind + ")"), std::string::npos)
+            << kind << "\n" << run.output;
+    EXPECT_NE(run.output.find("(loose none)"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(png)) << run.output;
 }
 
 }  // namespace

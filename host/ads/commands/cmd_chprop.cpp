@@ -1,6 +1,8 @@
 // CHPROP: changes properties of the selected objects: Color, LAyer, LType, ltScale,
 // LWeight, Thickness; repeated until Enter. The layer prompt offers the first selected
-// object's layer; Enter there leaves every object on its own layer.
+// object's layer; Enter there leaves every object on its own layer. CHANGE asks for a
+// change point or Properties first; its Properties are CHPROP's (change points, which
+// move line ends and circle radii, are not taken).
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_edits.h"
 #include "ads/commands/command_registry.h"
@@ -20,9 +22,7 @@ std::wstring firstObjectLayer(const std::vector<AcDbObjectId>& ids) {
     return name;
 }
 
-CommandResult runChprop(CommandContext& ctx) {
-    auto selection = ctx.selectObjects();
-    if (!selection) return CommandResult::Cancelled;
+CommandResult changeProperties(CommandContext& ctx, const std::vector<AcDbObjectId>* selection) {
     AcDbDatabase* db = ctx.database();
     for (;;) {
         CommandAnswer a = ctx.keyword(
@@ -87,6 +87,26 @@ CommandResult runChprop(CommandContext& ctx) {
     }
 }
 
+CommandResult runChprop(CommandContext& ctx) {
+    auto selection = ctx.selectObjects();
+    if (!selection) return CommandResult::Cancelled;
+    return changeProperties(ctx, &*selection);
+}
+
+CommandResult runChange(CommandContext& ctx) {
+    auto selection = ctx.selectObjects();
+    if (!selection) return CommandResult::Cancelled;
+    const CommandAnswer a = ctx.ask(L"Specify change point or [Properties]: ", kAcceptPoint, L"Properties");
+    if (a.isCancel()) return CommandResult::Cancelled;
+    if (a.isEnter()) return CommandResult::Ended;
+    if (!a.isKeyword(L"Properties")) {
+        ctx.error(L"\nChange points are not taken here.");
+        return CommandResult::Failed;
+    }
+    return changeProperties(ctx, &*selection);
+}
+
 }  // namespace
 
 HOST_BUILT_IN_COMMAND(L"CHPROP", runChprop);
+HOST_BUILT_IN_COMMAND(L"CHANGE", runChange);

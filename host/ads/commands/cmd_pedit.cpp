@@ -1,6 +1,7 @@
 // PEDIT: edits a lightweight polyline (a line or arc picked is turned into one on "Y"):
-// Close, Open, Width (one width for all segments), Fit (a fit curve of two arcs per
-// segment through the vertices), Decurve (straight segments), until Enter. Multiple
+// Close, Open, Join (the selected objects that continue it), Width (one width for all
+// segments), Fit (a fit curve of two arcs per segment through the vertices), Decurve
+// (straight segments), until Enter. Multiple
 // edits a selection (its lines and arcs turned into polylines on "Y") with Close, Open,
 // Width, Fit, Decurve and Join (polylines meeting within a fuzz distance chained into
 // one, closed when its ends meet).
@@ -210,6 +211,19 @@ CommandResult runPedit(CommandContext& ctx) {
         if (a.isKeyword(L"Close") || a.isKeyword(L"Open")) {
             const bool close = a.isKeyword(L"Close");
             editPolyline(id, [&](AcDbPolyline* p) { p->setClosed(close); });
+        } else if (a.isKeyword(L"Join")) {
+            // The objects whose ends meet the polyline's are chained into it; lines and arcs
+            // among them are made polylines first.
+            auto others = ctx.selectObjects();
+            if (!others) return CommandResult::Cancelled;
+            std::vector<AcDbObjectId> ids{id};
+            for (AcDbObjectId other : *others) {
+                if (other == id) continue;
+                if (isPolyline(other)) ids.push_back(other);
+                else if (AcDbObjectId made = polylineFrom(db, other); !made.isNull()) ids.push_back(made);
+            }
+            const int joined = join(ids, 0.0);
+            ctx.message(L"\n" + std::to_wstring(joined) + L" segments added to polyline");
         } else if (a.isKeyword(L"Fit")) {
             editPolyline(id, fit);
         } else if (a.isKeyword(L"Decurve")) {

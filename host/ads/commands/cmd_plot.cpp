@@ -5,7 +5,9 @@
 // paper's size, the TIFF device an uncompressed TIF of the paper's pixels; the raster
 // device asks no paper units. Model space is plotted; the style table "monochrome.ctb"
 // plots every colour black. Each answer is written to the command line even while
-// command echo is off, so that a plot sent by a program can be followed.
+// command echo is off, so that a plot sent by a program can be followed. The drawing's
+// page setup (PAGESETUP) gives the default device and paper; the default file is
+// "<drawing>-<n>" in the drawing's folder, n counting the drawing's plots so named.
 #include <cmath>
 #include <cwchar>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "ads/commands/command_registry.h"
 #include "ads/sysvars.h"
 #include "db/db_database.h"
+#include "db/plot/page_setup.h"
 #include "db/plot/plot_devices.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
@@ -36,6 +39,7 @@ struct PlotJob {
     std::wstring styleTable;
     bool lineweights = true;
     std::wstring file;
+    bool numbered = false;  // the default "<drawing>-<n>" name
 };
 
 std::wstring answerText(const CommandAnswer& a) {
@@ -87,28 +91,32 @@ std::optional<double> scaleOfText(const std::wstring& text) {
     return std::nullopt;
 }
 
-std::wstring defaultPlotFile(const PlotDevice& device) {
+std::wstring defaultPlotFile(const PlotDevice& device, const PageSetup& setup) {
     AcApDocument* doc = curDoc();
     std::wstring prefix = hostGetVarString(L"DWGPREFIX");
-    return prefix + winWithoutExtension(doc->docTitle()) + L"-Model" + device.extension;
+    return prefix + winWithoutExtension(doc->docTitle()) + L"-" + std::to_wstring(setup.plotsNamed + 1) +
+           device.extension;
 }
 
-bool askJob(PlotDialogue& d, PlotJob& job) {
+bool askJob(PlotDialogue& d, PlotJob& job, PageSetup& setup) {
     CommandContext& ctx = d.ctx();
     std::optional<bool> detailed = d.yesNo(L"Detailed plot configuration? [Yes/No] <No>: ", false);
     if (!detailed) return false;
     if (d.ask(L"Enter a layout name or [?] <Model>: ", kAcceptText).isCancel()) return false;
-    CommandAnswer a = d.ask(L"Enter an output device name or [?] <None>: ", kAcceptText);
+    const std::wstring setupDevice = setup.device.empty() ? L"None" : setup.device;
+    CommandAnswer a = d.ask(L"Enter an output device name or [?] <" + setupDevice + L">: ", kAcceptText);
     if (a.isCancel()) return false;
-    job.device = findPlotDevice(a.text);
+    job.device = findPlotDevice(a.isEnter() || a.text.empty() ? setup.device : a.text);
     if (!job.device) {
         ctx.error(L"\nNo plotter configuration named \"" + a.text + L"\".");
         return false;
     }
     if (*detailed) {
-        a = d.ask(L"Enter paper size or [?] <" + job.device->media.front().localName + L">: ", kAcceptText);
+        const PlotMedia* setupMedia = setup.device == job.device->name ? findPlotMedia(*job.device, setup.media) : nullptr;
+        const PlotMedia& offered = setupMedia ? *setupMedia : job.device->media.front();
+        a = d.ask(L"Enter paper size or [?] <" + offered.localName + L">: ", kAcceptText);
         if (a.isCancel()) return false;
-        job.media = a.isEnter() ? &job.device->media.front() : findPlotMedia(*job.device, a.text);
+        job.media = a.isEnter() || a.text.empty() ? &offered : findPlotMedia(*job.device, a.text);
         if (!job.media) {
             ctx.error(L"\nThe paper size \"" + a.text + L"\" is not one of " + job.device->name + L".");
             return false;
@@ -165,10 +173,11 @@ bool askJob(PlotDialogue& d, PlotJob& job) {
     } else {
         job.media = &job.device->media.front();
     }
-    const std::wstring fallback = defaultPlotFile(*job.device);
+    const std::wstring fallback = defaultPlotFile(*job.device, setup);
     a = d.ask(L"Enter file name <" + fallback + L">: ", kAcceptText);
     if (a.isCancel()) return false;
-    job.file = a.isEnter() ? fallback : a.text;
+    job.file = a.isEnter() || a.text.empty() ? fallback : a.text;
+    job.numbered = job.file == fallback;
     if (*detailed && !d.yesNo(L"Save changes to page setup [Yes/No]? <N> ", false)) return false;
     return true;
 }
@@ -228,7 +237,8 @@ bool plot(const PlotJob& job, AcDbDatabase* db) {
 CommandResult runPlot(CommandContext& ctx) {
     PlotDialogue dialogue(ctx);
     PlotJob job;
-    if (!askJob(dialogue, job)) return CommandResult::Cancelled;
+    PageSetup& setup = hostPageSetupOf(ctx.database());
+    if (!askJob(dialogue, job, setup)) return CommandResult::Cancelled;
     std::optional<bool> proceed = dialogue.yesNo(L"Proceed with plot [Yes/No] <Y>: ", true);
     if (!proceed) return CommandResult::Cancelled;
     if (!*proceed) return CommandResult::Ended;
@@ -236,6 +246,7 @@ CommandResult runPlot(CommandContext& ctx) {
         ctx.error(L"\nCannot write the plot file " + job.file + L".");
         return CommandResult::Failed;
     }
+    if (job.numbered) ++setup.plotsNamed;
     ctx.message(L"\nPlot written to " + job.file + L".");
     return CommandResult::Ended;
 }

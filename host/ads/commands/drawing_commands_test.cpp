@@ -450,6 +450,20 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
                  expectPoint(end, 100, 0);
              });
          }},
+        {"PEDIT Join chains the selected lines that continue the polyline",
+         [](const CommandToken& line) {
+             return std::vector<CommandToken>{T::s(L"LINE"), T::p(100, 0), T::p(100, 50), T::s(L""), T::s(L"LINE"),
+                                              T::p(500, 500), T::p(600, 500), T::s(L""), T::s(L"PEDIT"), line,
+                                              T::s(L"Y"), T::s(L"J"), T::s(L"ALL"), T::s(L""), T::s(L"")};
+         },
+         [](DrawingCommands& t, AcDbObjectId line) {
+             EXPECT_TRUE(line.isErased());
+             const auto polylines = t.entitiesOf<AcDbPolyline>();
+             ASSERT_EQ(polylines.size(), 2u) << "the stray line is a polyline of its own";
+             unsigned most = 0;
+             for (AcDbObjectId p : polylines) t.inspect<AcDbPolyline>(p, [&](AcDbPolyline* pl) { most = std::max(most, pl->numVerts()); });
+             EXPECT_EQ(most, 3u) << "the line from (100,0) continues the first one";
+         }},
         {"PEDIT Multiple joins lines within the fuzz distance into one closed polyline",
          [](const CommandToken&) {
              return std::vector<CommandToken>{T::s(L"LINE"), T::p(0, 50), T::p(100, 50), T::s(L""), T::s(L"LINE"),
