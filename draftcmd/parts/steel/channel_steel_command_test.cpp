@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,18 @@ TEST_F(ChannelSteelCommandTest, TheIsteelDialogListsItsTableUnderItsTitle) {
     ASSERT_EQ(data.size(), 11u);
     EXPECT_EQ(data[0], L"工字钢");
     EXPECT_EQ(data[10], L"12.6");
+}
+
+TEST_F(ChannelSteelCommandTest, MissingWordsOfATableRowReadZero) {
+    // A channel row that stops after its flange width.
+    std::ofstream(support() / "mchast1.dat", std::ios::trunc) << "X1 50 37\n";
+    answer({dialog(L"set", L"length", L"1000"), dialog(L"accept"), InputEntry::makePoint(0, 0),
+            InputEntry::makeText(L"0")});
+    Eval(L"(qdn_channel_steel 0 \"1\" 1 1 \"0\" 7 7 7)");
+    const std::vector<std::wstring> data = Side1Data();
+    EXPECT_EQ(data, (std::vector<std::wstring>{L"槽钢", L"1000", L"50", L"37", L"0", L"0", L"0", L"0", L"0", L"0",
+                                               L"X1"}))
+        << transcript();
 }
 
 TEST_F(ChannelSteelCommandTest, FlangeViewsAreMain1ByAPointAndMainAlongALine) {
