@@ -275,13 +275,17 @@ protected:
     }
 };
 
-// Three drawings side by side, picked in one run on the whole space: a sector of two
-// lines and a 60 degree arc, a circle, and a closed polyline frame with a circle island.
+// Drawings side by side, picked in one run on the whole space: a sector of two lines and a
+// 60 degree arc, the same sector with its arc seen from below (normal down, angles
+// mirrored), a circle, and a closed polyline frame with a circle island.
 TEST_F(BoundaryCurves, ArcsCirclesAndIslandsBecomePolylines) {
     const double r = 100, toRad = std::numbers::pi / 180;
     addLine(0, 0, r * std::cos(30 * toRad), r * std::sin(30 * toRad));
     addLine(0, 0, 0, r);
     add(new AcDbArc(AcGePoint3d(0, 0, 0), r, 30 * toRad, 90 * toRad));
+    addLine(0, 500, r * std::cos(30 * toRad), 500 + r * std::sin(30 * toRad));
+    addLine(0, 500, 0, 500 + r);
+    add(new AcDbArc(AcGePoint3d(0, 500, 0), -AcGeVector3d::kZAxis, r, 90 * toRad, 150 * toRad));
     add(new AcDbCircle(AcGePoint3d(1000, 0, 0), AcGeVector3d::kZAxis, 50));
     auto* frame = new AcDbPolyline();
     const AcGePoint2d corners[] = {{2000, 0}, {2300, 0}, {2300, 200}, {2000, 200}};
@@ -290,19 +294,22 @@ TEST_F(BoundaryCurves, ArcsCirclesAndIslandsBecomePolylines) {
     add(frame);
     add(new AcDbCircle(AcGePoint3d(2150, 100, 0), AcGeVector3d::kZAxis, 40));
 
-    const ads_point inSector = {25, 43, 0}, inCircle = {1010, 10, 0}, inFrame = {2020, 20, 0};
+    const ads_point inSector = {25, 43, 0}, inMirrored = {25, 543, 0}, inCircle = {1010, 10, 0},
+                    inFrame = {2020, 20, 0};
     EXPECT_EQ(acedCommandS(RTSTR, L"-boundary", RTSTR, L"a", RTSTR, L"b", RTSTR, L"", RTSTR, L"X", RT3DPOINT,
-                           inSector, RT3DPOINT, inCircle, RT3DPOINT, inFrame, RTSTR, L"", RTNONE),
+                           inSector, RT3DPOINT, inMirrored, RT3DPOINT, inCircle, RT3DPOINT, inFrame, RTSTR, L"",
+                           RTNONE),
               RTNORM)
         << transcript();
     std::vector<AcDbObjectId> made = entitiesOf<AcDbPolyline>();
     made.erase(made.begin());  // the frame drawn above
-    ASSERT_EQ(made.size(), 4u) << transcript();
-    inspect<AcDbPolyline>(made[0], [&](AcDbPolyline* p) {
-        EXPECT_TRUE(p->isClosed());
-        expectBulges(p, {0, 0, std::tan(60 * toRad / 4)});
-    });
-    inspect<AcDbPolyline>(made[1], [](AcDbPolyline* p) {
+    ASSERT_EQ(made.size(), 5u) << transcript();
+    for (int sector = 0; sector < 2; ++sector)
+        inspect<AcDbPolyline>(made[sector], [&](AcDbPolyline* p) {
+            EXPECT_TRUE(p->isClosed());
+            expectBulges(p, {0, 0, std::tan(60 * toRad / 4)});  // a wrong turn would bulge inwards
+        });
+    inspect<AcDbPolyline>(made[2], [](AcDbPolyline* p) {
         EXPECT_TRUE(p->isClosed());
         expectBulges(p, {1, 1});
         AcGePoint2d a, b;
@@ -311,8 +318,8 @@ TEST_F(BoundaryCurves, ArcsCirclesAndIslandsBecomePolylines) {
         EXPECT_NEAR(a.distanceTo(b), 100, 1e-9) << "opposite points of the circle";
     });
     // The island comes first, the outer loop last: the last entity is the outline.
-    inspect<AcDbPolyline>(made[2], [](AcDbPolyline* p) { expectBulges(p, {-1, -1}); });
-    inspect<AcDbPolyline>(made[3], [](AcDbPolyline* p) {
+    inspect<AcDbPolyline>(made[3], [](AcDbPolyline* p) { expectBulges(p, {-1, -1}); });
+    inspect<AcDbPolyline>(made[4], [](AcDbPolyline* p) {
         EXPECT_EQ(p->numVerts(), 4u);
         EXPECT_FALSE(p->hasBulges());
     });
@@ -320,7 +327,7 @@ TEST_F(BoundaryCurves, ArcsCirclesAndIslandsBecomePolylines) {
     ASSERT_EQ(acdbEntLast(last), RTNORM);
     AcDbObjectId lastId;
     acdbGetObjectId(lastId, last);
-    EXPECT_EQ(lastId, made[3]);
+    EXPECT_EQ(lastId, made[4]);
     EXPECT_NE(transcript().find(L"2 loops extracted."), std::wstring::npos) << transcript();
 }
 
