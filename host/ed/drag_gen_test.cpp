@@ -204,6 +204,32 @@ TEST_F(DragGen, WatchersSeeTheDrawingViewsMouseMessages) {
     EXPECT_EQ(g_moves, 2);
 }
 
+// The default view shows no negative y: a click there is still a press in the drawing
+// window, as the drag takes it as its pick; a move there is over another window.
+TEST_F(DragGen, AClickTheViewDoesNotShowIsStillInTheDrawingWindow) {
+    ASSERT_TRUE(acedRegisterWatchWinMsg(faceDragWatcher));
+    const struct {
+        const char* what;
+        InputEntry press;
+        int clickState;
+        int status;
+    } cases[] = {{"left click", InputEntry::makePickAt(-40, -25), 5, RTNORM},
+                 {"left button", InputEntry::makeMouseButton(WM_LBUTTONDOWN, -40, -25), 5, RTNORM},
+                 {"right button", InputEntry::makeMouseButton(WM_RBUTTONDOWN, -40, -25), 10, RTNONE}};
+    for (const auto& c : cases) {
+        g_moves = g_clickState = 0;
+        queue({move(-30, -20), c.press});
+        ads_point result = {0, 0, 0};
+        EXPECT_EQ(acedDragGen(kSet, L"", 0, followCursor, result), c.status) << c.what;
+        EXPECT_EQ(g_moves, 0) << c.what;
+        EXPECT_EQ(g_clickState, c.clickState) << c.what;
+        if (c.status == RTNORM) {
+            EXPECT_DOUBLE_EQ(result[1], -25) << c.what;
+        }
+    }
+    acedRemoveWatchWinMsg(faceDragWatcher);
+}
+
 TEST_F(DragGen, ANameThatIsNoSetIsAnError) {
     const ads_name other = {1, 2};
     ads_point result;

@@ -45,17 +45,18 @@ TEST_F(DragPlacementTest, MovesThenALeftClickGiveTheClickPoint) {
     EXPECT_TRUE(currentInputQueue().empty());
 }
 
-TEST_F(DragPlacementTest, AClickAtTheViewsCornerIsAPickToo) {
-    // The default view's world origin lies on its bottom edge.
-    for (const bool moved : {true, false}) {
-        if (moved) Queue({InputEntry::makeCursorMove(20, 10), InputEntry::makeCursorMove(40, 20)});
-        Queue({InputEntry::makePickAt(0, 0)});
-        ads_point point = {-1, -1, -1};
-        EXPECT_EQ(DragAlongCurve(entity, L"\n请点取插入点<回车退出>:", point), RTNORM) << moved;
-        EXPECT_DOUBLE_EQ(point[0], 0) << moved;
-        EXPECT_DOUBLE_EQ(point[1], 0) << moved;
-        currentInputQueue().clear();
-    }
+TEST_F(DragPlacementTest, AClickAtTheViewsCornerOrBeyondItIsAPickToo) {
+    // The default view's world origin lies on its bottom edge; it shows no negative y.
+    for (const double at : {0.0, -35.0})
+        for (const bool moved : {true, false}) {
+            if (moved) Queue({InputEntry::makeCursorMove(20, 10), InputEntry::makeCursorMove(40, 20)});
+            Queue({InputEntry::makePickAt(at, at)});
+            ads_point point = {-1, -1, -1};
+            EXPECT_EQ(DragAlongCurve(entity, L"\n请点取插入点<回车退出>:", point), RTNORM) << at << moved;
+            EXPECT_DOUBLE_EQ(point[0], at) << moved;
+            EXPECT_DOUBLE_EQ(point[1], at) << moved;
+            currentInputQueue().clear();
+        }
 }
 
 TEST_F(DragPlacementTest, EveryOtherEndGivesNoPoint) {
