@@ -185,6 +185,43 @@ int entnext(const resbuf* args, resbuf** result) {
     return RTNORM;
 }
 
+// An entity's list as LISP reads it: the extended data the chain holds flat (-3, then
+// each application's 1001 item and its items) become one (-3 ("APP" items...) ...) list.
+// Takes the chain over.
+resbuf* withNestedExtendedData(resbuf* chain) {
+    resbuf* previous = nullptr;
+    resbuf* marker = chain;
+    while (marker && marker->restype != -3) {
+        previous = marker;
+        marker = marker->rbnext;
+    }
+    if (!marker) return chain;
+    Builder out;
+    out.add(acutNewRb(RTLB));
+    resbuf* code = acutNewRb(RTSHORT);
+    code->resval.rint = -3;
+    out.add(code);
+    bool appOpen = false;
+    for (const resbuf* rb = marker->rbnext; rb; rb = rb->rbnext) {
+        if (rb->restype == 1001) {
+            if (appOpen) out.add(acutNewRb(RTLE));
+            out.add(acutNewRb(RTLB));
+            resbuf* app = acutNewRb(RTSTR);
+            app->resval.rstring = acutNewString(rb->resval.rstring ? rb->resval.rstring : L"");
+            out.add(app);
+            appOpen = true;
+            continue;
+        }
+        out.add(acutCopyRb(rb));
+    }
+    if (appOpen) out.add(acutNewRb(RTLE));
+    out.add(acutNewRb(RTLE));
+    acutRelRb(marker);
+    if (!previous) return out.head;
+    previous->rbnext = out.head;
+    return chain;
+}
+
 int entget(const resbuf* args, resbuf** result) {
     ads_name name;
     if (!takeName(args, name)) return RTERROR;
@@ -193,7 +230,7 @@ int entget(const resbuf* args, resbuf** result) {
         // (entget e '("APP" ...)): the application names as a plain chain.
         Builder names;
         for (const resbuf* rb = apps->rbnext; rb && rb->restype == RTSTR; rb = rb->rbnext) names.add(acutCopyRb(rb));
-        *result = acdbEntGetX(name, names.head);
+        *result = withNestedExtendedData(acdbEntGetX(name, names.head));
         acutRelRb(names.head);
     } else {
         *result = acdbEntGet(name);

@@ -44,6 +44,42 @@ TEST_F(LispEntityFunctions, RegappRegistersTheNameForXData) {
     EXPECT_EQ(printed(L"(prin1 (regapp \"qdn_tk_data\"))"), L"\"qdn_tk_data\"");
 }
 
+// Extended data reads back as one (-3 ("APP" items...) ...) list holding the applications
+// asked for, and that form (changed or not) goes back through entmod.
+TEST_F(LispEntityFunctions, ExtendedDataIsReadAndWrittenAsOneListPerApplication) {
+    ASSERT_EQ(lispEvaluate(L"(regapp \"A1\") (regapp \"B2\")"
+                           L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 1.0 0.0 0.0)"
+                           L" (-3 (\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\"))"
+                           L" (\"B2\" (1070 . 7)))))"),
+              RTNORM);
+    const struct {
+        const wchar_t* apps;
+        const wchar_t* shown;
+    } reads[] = {
+        {L"'(\"A1\")", L"(-3 (\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\")))"},
+        {L"'(\"A1\" \"B2\")", L"(-3 (\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\"))"
+                            L" (\"B2\" (1070 . 7)))"},
+        {L"'(\"*\")", L"(-3 (\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\"))"
+                      L" (\"B2\" (1070 . 7)))"},
+        {L"'(\"NONE\")", L"nil"},
+    };
+    for (const auto& r : reads)
+        EXPECT_EQ(printed(std::wstring(L"(prin1 (assoc -3 (entget (entlast) ") + r.apps + L")))"), r.shown) << r.apps;
+    EXPECT_EQ(printed(L"(prin1 (cdr (assoc 0 (entget (entlast) '(\"B2\")))))"), L"\"LINE\"")
+        << "the entity's own groups come first";
+
+    EXPECT_EQ(printed(L"(setq e (entget (entlast) '(\"B2\")))"
+                      L"(entmod (subst '(-3 (\"B2\" (1070 . 9) (1000 . \"new\"))) (assoc -3 e) e))"
+                      L"(prin1 (assoc -3 (entget (entlast) '(\"A1\" \"B2\"))))"),
+              L"(-3 (\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\"))"
+              L" (\"B2\" (1070 . 9) (1000 . \"new\")))")
+        << "an application's data is replaced, the others stay";
+    EXPECT_EQ(printed(L"(entmod (entget (entlast) '(\"A1\")))"
+                      L"(prin1 (cdr (assoc -3 (entget (entlast) '(\"A1\")))))"),
+              L"((\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\")))")
+        << "the list read goes back unchanged";
+}
+
 TEST_F(LispEntityFunctions, PickFirstSelectionIsSetAndRead) {
     EXPECT_EQ(printed(L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 10.0 0.0 0.0)))"
                       L"(entmake '((0 . \"LINE\") (10 0.0 5.0 0.0) (11 10.0 5.0 0.0)))"
