@@ -1,4 +1,5 @@
-// LISP functions of the host over entities and selection sets, and the object snap.
+// LISP functions of the host over entities, selection sets and symbol tables, and the
+// object snap.
 #include "ads/lisp_entity_functions.h"
 
 #include <cstdint>
@@ -315,6 +316,36 @@ int ssname(const resbuf* args, resbuf** result) {
     return RTNORM;
 }
 
+// (ssadd [ename [ss]]): a new empty set, a new set of the entity, or the set with the
+// entity added (the set itself); nil when the entity is no live one of the drawing or the
+// set is gone.
+int ssadd(const resbuf* args, resbuf** result) {
+    ads_name entity = {0, 0}, set = {0, 0};
+    if (args && args->restype != RTNIL) {
+        if (args->restype != RTENAME) return RTERROR;
+        takeName(args, entity);
+        const resbuf* to = args->rbnext;
+        if (to && to->restype != RTNIL) {
+            if (to->restype != RTPICKS || to->rbnext) return RTERROR;
+            takeName(to, set);
+        }
+    }
+    ads_name made;
+    if (acedSSAdd(entity, set, made) == RTNORM) *result = nameResult(made, RTPICKS);
+    return RTNORM;
+}
+
+// (tblsearch table name [setnext]): the entry's list of a symbol table ("LAYER", "LTYPE",
+// "STYLE", "BLOCK" ...), nil when the table has no such entry; setnext not nil makes the
+// entry the table's place for the next walk of it.
+int tblsearch(const resbuf* args, resbuf** result) {
+    if (!args || args->restype != RTSTR || !args->rbnext || args->rbnext->restype != RTSTR) return RTERROR;
+    const resbuf* setNext = args->rbnext->rbnext;
+    const bool next = setNext && setNext->restype != RTNIL;
+    *result = acdbTblSearch(args->resval.rstring, args->rbnext->resval.rstring, next ? 1 : 0);
+    return RTNORM;
+}
+
 // A set argument of sssetfirst: nil, or a selection set (an entity name is taken as a
 // set of that one entity).
 bool takeSetOrNil(const resbuf* arg, std::vector<AcDbObjectId>& members, bool& given) {
@@ -437,6 +468,8 @@ void hostRegisterEntityLispFunctions() {
     lispRegisterFunction(L"ssget", ssget);
     lispRegisterFunction(L"sslength", sslength);
     lispRegisterFunction(L"ssname", ssname);
+    lispRegisterFunction(L"ssadd", ssadd);
+    lispRegisterFunction(L"tblsearch", tblsearch);
     lispRegisterFunction(L"sssetfirst", sssetfirst);
     lispRegisterFunction(L"ssgetfirst", ssgetfirst);
     lispRegisterFunction(L"osnap", osnap);
