@@ -16,6 +16,7 @@
 #include "ed/document.h"
 #include "ed/temp_graphics.h"
 #include "ed/host_windows.h"
+#include "ed/virtual_view.h"
 #include "ed/watch_messages.h"
 #include "mfc/win_messages.h"
 #include "win/hooks.h"
@@ -204,24 +205,28 @@ TEST_F(DragGen, WatchersSeeTheDrawingViewsMouseMessages) {
     EXPECT_EQ(g_moves, 2);
 }
 
-// The default view shows no negative y: a click there is still a press in the drawing
-// window, as the drag takes it as its pick; a move there is over another window.
-TEST_F(DragGen, AClickTheViewDoesNotShowIsStillInTheDrawingWindow) {
+// Presses at negative coordinates reach the drawing window's watchers when the view shows
+// them; beyond the view (the default one shows no negative y) they are over another window.
+TEST_F(DragGen, PressesAtNegativeCoordinatesAreInTheDrawingWindowWhereTheViewShowsThem) {
     ASSERT_TRUE(acedRegisterWatchWinMsg(faceDragWatcher));
     const struct {
         const char* what;
+        bool viewOnOrigin;
         InputEntry press;
         int clickState;
         int status;
-    } cases[] = {{"left click", InputEntry::makePickAt(-40, -25), 5, RTNORM},
-                 {"left button", InputEntry::makeMouseButton(WM_LBUTTONDOWN, -40, -25), 5, RTNORM},
-                 {"right button", InputEntry::makeMouseButton(WM_RBUTTONDOWN, -40, -25), 10, RTNONE}};
+    } cases[] = {{"left click", true, InputEntry::makePickAt(-40, -25), 5, RTNORM},
+                 {"left button", true, InputEntry::makeMouseButton(WM_LBUTTONDOWN, -40, -25), 5, RTNORM},
+                 {"right button", true, InputEntry::makeMouseButton(WM_RBUTTONDOWN, -40, -25), 10, RTNONE},
+                 {"left click below the default view", false, InputEntry::makePickAt(-40, -25), 0, RTNORM}};
     for (const auto& c : cases) {
+        if (c.viewOnOrigin) hostSetView(0, 0, 100);
+        else hostSetView(210, 148.5, 297);
         g_moves = g_clickState = 0;
         queue({move(-30, -20), c.press});
         ads_point result = {0, 0, 0};
         EXPECT_EQ(acedDragGen(kSet, L"", 0, followCursor, result), c.status) << c.what;
-        EXPECT_EQ(g_moves, 0) << c.what;
+        EXPECT_EQ(g_moves, c.viewOnOrigin ? 1 : 0) << c.what;
         EXPECT_EQ(g_clickState, c.clickState) << c.what;
         if (c.status == RTNORM) {
             EXPECT_DOUBLE_EQ(result[1], -25) << c.what;

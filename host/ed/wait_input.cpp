@@ -93,16 +93,13 @@ std::optional<InputEntry> typeKey(int vk, wchar_t ch) {
     return ch ? typeCharacter(ch) : std::nullopt;
 }
 
-// Hooks, then watchers, for a mouse message at the cursor; true when swallowed. A move
-// outside the drawing view is over another window; a queued button press is a press in
-// the drawing (the waiting call takes it as a pick there), also at a point the current
-// view does not show, where a user would have panned first.
-bool mouseMessage(UINT message, bool inDrawing = false) {
+// Hooks, then watchers, for a mouse message at the cursor; true when swallowed.
+bool mouseMessage(UINT message) {
     int x, y;
     hostCursorScreenPosition(x, y);
     bool swallowed = hostRunMouseHooks(message, x, y);
     if (swallowed) return true;
-    HWND window = inDrawing || hostScreenPointInDrawingView(x, y) ? adsw_acadDocWnd() : adsw_acadMainWnd();
+    HWND window = hostScreenPointInDrawingView(x, y) ? adsw_acadDocWnd() : adsw_acadMainWnd();
     LPARAM packed = 0;
     int ox, oy;
     hostDrawingViewScreenOrigin(ox, oy);
@@ -160,14 +157,14 @@ InputEntry hostTakeWaitInput(WaitKeys keys) {
             return e;
         case K::PickAt: {
             hostMoveCursorToWorld(e.point);
-            bool swallowed = mouseMessage(WM_LBUTTONDOWN, true);
-            mouseMessage(WM_LBUTTONUP, true);
+            bool swallowed = mouseMessage(WM_LBUTTONDOWN);
+            mouseMessage(WM_LBUTTONUP);
             if (swallowed) continue;
             return e;
         }
         case K::MouseButton: {
             hostMoveCursorToWorld(e.point);
-            if (mouseMessage(static_cast<UINT>(e.code), e.code != WM_MOUSEMOVE)) continue;
+            if (mouseMessage(static_cast<UINT>(e.code))) continue;
             if (keys == WaitKeys::Raw) return e;
             if (e.code == WM_LBUTTONDOWN) return InputEntry::makePickAt(e.point[0], e.point[1], e.point[2]);
             if (e.code == WM_RBUTTONDOWN) return completeLine();

@@ -10,6 +10,7 @@
 #include "db/entlist/entity_lists.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
+#include "ed/virtual_view.h"
 #include "mfc/win_messages.h"
 
 namespace {
@@ -45,18 +46,31 @@ TEST_F(DragPlacementTest, MovesThenALeftClickGiveTheClickPoint) {
     EXPECT_TRUE(currentInputQueue().empty());
 }
 
-TEST_F(DragPlacementTest, AClickAtTheViewsCornerOrBeyondItIsAPickToo) {
-    // The default view's world origin lies on its bottom edge; it shows no negative y.
-    for (const double at : {0.0, -35.0})
-        for (const bool moved : {true, false}) {
-            if (moved) Queue({InputEntry::makeCursorMove(20, 10), InputEntry::makeCursorMove(40, 20)});
-            Queue({InputEntry::makePickAt(at, at)});
-            ads_point point = {-1, -1, -1};
-            EXPECT_EQ(DragAlongCurve(entity, L"\n请点取插入点<回车退出>:", point), RTNORM) << at << moved;
-            EXPECT_DOUBLE_EQ(point[0], at) << moved;
-            EXPECT_DOUBLE_EQ(point[1], at) << moved;
-            currentInputQueue().clear();
-        }
+TEST_F(DragPlacementTest, AClickAtTheViewsCornerIsAPickToo) {
+    // The default view's world origin lies on its bottom edge.
+    for (const bool moved : {true, false}) {
+        if (moved) Queue({InputEntry::makeCursorMove(20, 10), InputEntry::makeCursorMove(40, 20)});
+        Queue({InputEntry::makePickAt(0, 0)});
+        ads_point point = {-1, -1, -1};
+        EXPECT_EQ(DragAlongCurve(entity, L"\n请点取插入点<回车退出>:", point), RTNORM) << moved;
+        EXPECT_DOUBLE_EQ(point[0], 0) << moved;
+        EXPECT_DOUBLE_EQ(point[1], 0) << moved;
+        currentInputQueue().clear();
+    }
+}
+
+// The default view shows no negative y: a click there is off the drawing window and no
+// placement; once the view shows the point, it is.
+TEST_F(DragPlacementTest, AClickAtNegativeCoordinatesPlacesWhereTheViewShowsIt) {
+    for (const bool shown : {false, true}) {
+        if (shown) hostSetView(0, 0, 200);
+        Queue({InputEntry::makeCursorMove(-20, -10), InputEntry::makePickAt(-35, -35)});
+        ads_point point = {-1, -1, -1};
+        const int expected = shown ? static_cast<int>(RTNORM) : static_cast<int>(RTNONE);
+        EXPECT_EQ(DragAlongCurve(entity, L"\n请点取插入点<回车退出>:", point), expected) << shown;
+        EXPECT_DOUBLE_EQ(point[1], shown ? -35 : -1) << shown;
+        currentInputQueue().clear();
+    }
 }
 
 TEST_F(DragPlacementTest, EveryOtherEndGivesNoPoint) {
