@@ -181,6 +181,7 @@ def main():
             "cat_flushed": ["dd", "if=" + w("saved_%d.dxf" % n), "of=" + w("copy_flushed_%d.dxf" % n), "bs=4M",
                             "conv=fsync", "status=none"],
             "cad_open_own": cadhost + ["--open", w("own_%d.dwg" % n)],
+            "cad_open_save_own": cadhost + ["--open", dxf, "--save", w("saved_own_%d.dwg" % n)],
         }
         run(jobs["cad_open_save"])  # the saved file for cat
         t = timed(jobs, args.runs)
@@ -224,6 +225,11 @@ def main():
          ["%.1f" % ((peak(n, "cad_open") - empty_peak) * 1024 / rows[n]["size"]) for n in sizes])
     line("DXF open / own-format open", ["%.1f" % (med(n, "cad_open") / med(n, "cad_open_own")) for n in sizes])
     line("own-format size / DXF size", ["%.2f" % (rows[n]["own"] / rows[n]["size"]) for n in sizes])
+    line("own-format save / DXF save (runs of open+save - run of open)",
+         ["%.1f" % (max(med(n, "cad_open_save_own") - med(n, "cad_open"), 0) /
+                    max(med(n, "cad_open_save") - med(n, "cad_open"), 1e-6)) for n in sizes])
+    line("peak memory of open+own-format save / of open+DXF save",
+         ["%.2f" % (peak(n, "cad_open_save_own") / peak(n, "cad_open_save")) for n in sizes])
     line("entmake N, ssget X, ERASE, UNDO (s)", ["%.2f" % med(n, "entmake") for n in sizes])
     line("N/10 LINE commands (s)", ["%.2f" % med(n, "line_cmds") for n in sizes])
     line("open of a DXF of N/20 blocks (s)", ["%.2f" % med(n, "blocks_open") for n in sizes])

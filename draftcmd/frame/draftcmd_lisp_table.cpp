@@ -62,17 +62,20 @@
 #include "draftcmd/projects/loose_edge_command.h"
 #include "draftcmd/projects/panel_tools.h"
 #include "draftcmd/projects/section_pick.h"
+#include "draftcmd/projects/corner_panel.h"
 #include "draftcmd/projects/fold_band.h"
 #include "draftcmd/projects/section_commands.h"
 #include "draftcmd/projects/region_commands.h"
 #include "draftcmd/projects/row_file_table.h"
 #include "draftcmd/projects/section_area_tables.h"
 #include "draftcmd/parts/spline_dialog.h"
+#include "draftcmd/parts/outside_standard_parts.h"
 #include "draftcmd/parts/shaft/shaft_commands.h"
 #include "draftcmd/parts/shaft/shaft_designer.h"
 #include "draftcmd/parts/shaft/shaft_end_view.h"
 #include "draftcmd/parts/steel/angle_steel_command.h"
 #include "draftcmd/parts/steel/channel_steel_command.h"
+#include "draftcmd/parts/steel/steel_side_functions.h"
 #include "draftcmd/parts/steel/steel_weight.h"
 #include "draftcmd/parts/sprocket_dialogs.h"
 #include "draftcmd/parts/spur_gear_dialogs.h"
@@ -194,9 +197,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"jmsstfs2_lsp", jmsstfs2_lsp, 0},                      // 44
     {"jmsstcs2_lsp", jmsstcs2_lsp, 0},                      // 45
     {"TJZB_lsp", TJZB_lsp, 0},                              // 46
-    {"jmsstcs1_lsp", NotProvidedYet, 0},                    // 47
-    {"jmsstfs1_lsp", NotProvidedYet, 0},                    // 48
-    {"ZJB_lsp", NotProvidedYet, 0},                         // 49
+    {"jmsstcs1_lsp", jmsstcs1_lsp, 0},                      // 47
+    {"jmsstfs1_lsp", jmsstfs1_lsp, 0},                      // 48
+    {"ZJB_lsp", ZJB_lsp, 0},                                // 49
     {"c:YHJMSSTFS", YHJMSSTFS, 0},                          // 50
     {"c:YHJMSSTCS", YHJMSSTCS, 0},                          // 51
     {"c:TQTX", TQTX, 0},                                    // 52
@@ -326,8 +329,8 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"ZrvOpenHtml", ZrvOpenHtml, 0},                        // 176
     {"Zrv_Upd_Steel_Weight", Zrv_Upd_Steel_Weight, 2},      // 177
     {"qdn_angle_steel", qdn_angle_steel, 2},                // 178
-    {"qdn_angle_steel_side_lsp", NotProvidedYet, 2},        // 179
-    {"qdn_channel_steel_side_lsp", NotProvidedYet, 2},      // 180
+    {"qdn_angle_steel_side_lsp", qdn_angle_steel_side_lsp, 2},  // 179
+    {"qdn_channel_steel_side_lsp", qdn_channel_steel_side_lsp, 2},  // 180
     {"qdn_channel_steel", qdn_channel_steel, 2},            // 181
     {"c:zsttzx", zsttzx, 0},                                // 182
     {"c:fsttzx", fsttzx, 0},                                // 183
@@ -479,38 +482,38 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"qdn_change_blk_ltscale", qdn_change_blk_ltscale, 2},  // 329
     {"arx_save_osmode", arx_save_osmode, 2},                // 330
     {"arx_restore_osmode", arx_restore_osmode, 2},          // 331
-    {"C:ZrvJlsj", NotProvidedYet, 0},                       // 332
-    {"C:ZrvClsj", NotProvidedYet, 0},                       // 333
-    {"C:ZrvLsth", NotProvidedYet, 0},                       // 334
-    {"C:ZrvYsth", NotProvidedYet, 0},                       // 335
-    {"C:ZrvVDLC", NotProvidedYet, 0},                       // 336
-    {"C:ZrvSXV2", NotProvidedYet, 0},                       // 337
-    {"C:ZrvSXV1", NotProvidedYet, 0},                       // 338
-    {"C:ZrvVXDL", NotProvidedYet, 0},                       // 339
-    {"C:ZrvTBDL", NotProvidedYet, 0},                       // 340
-    {"C:ZrvTBDL1", NotProvidedYet, 0},                      // 341
-    {"C:ZrvTBDL2", NotProvidedYet, 0},                      // 342
-    {"C:ZrvTBDL3", NotProvidedYet, 0},                      // 343
-    {"C:ZrvJZCL", NotProvidedYet, 0},                       // 344
-    {"C:ZrvDZCL", NotProvidedYet, 0},                       // 345
-    {"C:ZrvSZCL", NotProvidedYet, 0},                       // 346
-    {"C:ZrvFZCL", NotProvidedYet, 0},                       // 347
-    {"c:ZrvJBYHCL", NotProvidedYet, 0},                     // 348
-    {"c:ZrvSXYHCL", NotProvidedYet, 0},                     // 349
-    {"c:ZrvFBYHCL", NotProvidedYet, 0},                     // 350
-    {"c:ZrvJBCL", NotProvidedYet, 0},                       // 351
-    {"c:ZrvSXCL", NotProvidedYet, 0},                       // 352
-    {"c:ZrvFBCL", NotProvidedYet, 0},                       // 353
-    {"c:ZrvJBWL", NotProvidedYet, 0},                       // 354
-    {"c:ZrvSXWL", NotProvidedYet, 0},                       // 355
-    {"c:ZrvJBLL", NotProvidedYet, 0},                       // 356
-    {"c:ZrvDCLL", NotProvidedYet, 0},                       // 357
-    {"c:ZrvSCLL", NotProvidedYet, 0},                       // 358
-    {"c:ZrvJBLL1", NotProvidedYet, 0},                      // 359
-    {"c:ZrvDCLL1", NotProvidedYet, 0},                      // 360
-    {"c:ZrvLLCK", NotProvidedYet, 0},                       // 361
-    {"c:ZrvNLJ", NotProvidedYet, 0},                        // 362
-    {"c:ZrvWLJ", NotProvidedYet, 0},                        // 363
+    {"C:ZrvJlsj", OutsidePartCommand<0>, 0},                // 332
+    {"C:ZrvClsj", OutsidePartCommand<1>, 0},                // 333
+    {"C:ZrvLsth", OutsidePartCommand<2>, 0},                // 334
+    {"C:ZrvYsth", OutsidePartCommand<3>, 0},                // 335
+    {"C:ZrvVDLC", OutsidePartCommand<4>, 0},                // 336
+    {"C:ZrvSXV2", OutsidePartCommand<5>, 0},                // 337
+    {"C:ZrvSXV1", OutsidePartCommand<6>, 0},                // 338
+    {"C:ZrvVXDL", OutsidePartCommand<7>, 0},                // 339
+    {"C:ZrvTBDL", OutsidePartCommand<8>, 0},                // 340
+    {"C:ZrvTBDL1", OutsidePartCommand<9>, 0},               // 341
+    {"C:ZrvTBDL2", OutsidePartCommand<10>, 0},              // 342
+    {"C:ZrvTBDL3", OutsidePartCommand<11>, 0},              // 343
+    {"C:ZrvJZCL", OutsidePartCommand<12>, 0},               // 344
+    {"C:ZrvDZCL", OutsidePartCommand<13>, 0},               // 345
+    {"C:ZrvSZCL", OutsidePartCommand<14>, 0},               // 346
+    {"C:ZrvFZCL", OutsidePartCommand<15>, 0},               // 347
+    {"c:ZrvJBYHCL", OutsidePartCommand<16>, 0},             // 348
+    {"c:ZrvSXYHCL", OutsidePartCommand<17>, 0},             // 349
+    {"c:ZrvFBYHCL", OutsidePartCommand<18>, 0},             // 350
+    {"c:ZrvJBCL", OutsidePartCommand<19>, 0},               // 351
+    {"c:ZrvSXCL", OutsidePartCommand<20>, 0},               // 352
+    {"c:ZrvFBCL", OutsidePartCommand<21>, 0},               // 353
+    {"c:ZrvJBWL", OutsidePartCommand<22>, 0},               // 354
+    {"c:ZrvSXWL", OutsidePartCommand<23>, 0},               // 355
+    {"c:ZrvJBLL", OutsidePartCommand<24>, 0},               // 356
+    {"c:ZrvDCLL", OutsidePartCommand<25>, 0},               // 357
+    {"c:ZrvSCLL", OutsidePartCommand<26>, 0},               // 358
+    {"c:ZrvJBLL1", OutsidePartCommand<27>, 0},              // 359
+    {"c:ZrvDCLL1", OutsidePartCommand<25>, 0},              // 360
+    {"c:ZrvLLCK", OutsidePartCommand<29>, 0},               // 361
+    {"c:ZrvNLJ", OutsidePartCommand<30>, 0},                // 362
+    {"c:ZrvWLJ", OutsidePartCommand<31>, 0},                // 363
 };
 
 int DefineDraftLispFunctions() {

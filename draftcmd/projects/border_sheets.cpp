@@ -12,6 +12,7 @@
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/projects/block_rows.h"
 #include "ed/temp_graphics.h"
+#include "draftcmd/projects/entity_points.h"
 #include "draftcmd/projects/label_attributes.h"
 #include "draftcmd/projects/panel_prompts.h"
 #include "draftcmd/projects/selection_drag.h"
@@ -191,11 +192,7 @@ int PL_Plot_1_LSP() {
     }
     for (const auto& frame : frames) {
         if (EntityTypeOf(frame.data()).CompareNoCase(L"LWPOLYLINE") != 0) continue;
-        std::vector<Point> vertices;
-        resbuf* data = acdbEntGet(frame.data());
-        for (const resbuf* rb = data; rb; rb = rb->rbnext)
-            if (rb->restype == 10) vertices.push_back(FromAds(rb->resval.rpoint));
-        acutRelRb(data);
+        const std::vector<Point> vertices = GroupPoints(frame.data());
         // A frame of fewer than three vertices: its last vertex stands for the third.
         if (!vertices.empty()) {
             const Point& second = vertices.size() >= 3 ? vertices[2] : vertices.back();

@@ -14,6 +14,7 @@
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/frame/insert_jig.h"
 #include "draftcmd/projects/block_rows.h"
+#include "draftcmd/projects/entity_points.h"
 #include "draftcmd/projects/label_attributes.h"
 #include "draftcmd/projects/panel_extraction_geometry.h"
 #include "draftcmd/projects/panel_label_values.h"
@@ -90,15 +91,6 @@ bool AskParameters(Parameters& p) {
     return true;
 }
 
-std::vector<Point> Vertices(const ads_name outline) {
-    std::vector<Point> vertices;
-    resbuf* data = acdbEntGet(outline);
-    for (const resbuf* rb = data; rb; rb = rb->rbnext)
-        if (rb->restype == 10) vertices.push_back(FromAds(rb->resval.rpoint));
-    acutRelRb(data);
-    return vertices;
-}
-
 std::wstring Wide(const std::string& text) { return winUtf8ToWide(text); }
 
 // One region around the point: measured, labelled and typed. False when the drawing has
@@ -117,7 +109,7 @@ bool MeasureRegion(Run& run, const ads_name boundarySet, const ads_point picked)
     ads_name outline;
     LastEntity(outline);
     const Point at = FromAds(picked);
-    const std::vector<Point> region = Vertices(outline);
+    const std::vector<Point> region = GroupPoints(outline);
     ads_name construction;
     acedSSAdd(outline, nullptr, construction);
     for (const Segment& s : HalfJointLines(region, at, run.values.joint / 2)) {
@@ -131,7 +123,7 @@ bool MeasureRegion(Run& run, const ads_name boundarySet, const ads_point picked)
     if (closed) {
         ads_name panel;
         LastEntity(panel);
-        corners = Vertices(panel);
+        corners = GroupPoints(panel);
         acedSSAdd(panel, construction, construction);
     }
     std::reverse(corners.begin(), corners.end());

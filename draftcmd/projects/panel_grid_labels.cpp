@@ -12,6 +12,7 @@
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/projects/block_rows.h"
+#include "draftcmd/projects/entity_points.h"
 #include "draftcmd/projects/label_attributes.h"
 #include "draftcmd/projects/panel_extraction_geometry.h"
 #include "draftcmd/projects/panel_label_values.h"
@@ -131,17 +132,6 @@ using namespace curtainwall;
 
 namespace {
 
-Segment LineOf(const ads_name entity) {
-    Segment s;
-    resbuf* data = acdbEntGet(entity);
-    for (const resbuf* rb = data; rb; rb = rb->rbnext) {
-        if (rb->restype == 10) s.start = FromAds(rb->resval.rpoint);
-        if (rb->restype == 11) s.end = FromAds(rb->resval.rpoint);
-    }
-    acutRelRb(data);
-    return s;
-}
-
 CString Key(const std::wstring& file, const wchar_t* key) {
     CString value;
     ReadProfileString(file.c_str(), kMaterialListSection, key, value);
@@ -181,7 +171,7 @@ int PLSCLB_lsp() {
              }
              return found;
          }())
-        lines.push_back(LineOf(line.data()));
+        lines.push_back(LineEnds(line.data()));
     const GridLists lists = GridPositions(lines);
     ads_name first, second;
     ads_point firstAt, secondAt;
@@ -192,7 +182,7 @@ int PLSCLB_lsp() {
         std::vector<std::pair<std::wstring, std::wstring>> sizes;
         std::vector<CString> numbers;
         for (const GridCell& cell :
-             GridCells(lists, LineOf(first), FromAds(firstAt), FromAds(secondAt))) {
+             GridCells(lists, LineEnds(first), FromAds(firstAt), FromAds(secondAt))) {
             const std::wstring width = GridSizeText(cell.width), height = GridSizeText(cell.height);
             ads_point centre;
             ToAds(cell.centre, centre);

@@ -16,6 +16,7 @@
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/frame/insert_jig.h"
 #include "draftcmd/projects/block_rows.h"
+#include "draftcmd/projects/entity_points.h"
 #include "draftcmd/projects/label_attributes.h"
 #include "draftcmd/projects/panel_label_values.h"
 #include "draftcmd/projects/panel_outline_commands.h"
@@ -50,15 +51,6 @@ struct RegionScan {
     bool secondFromFirst;
 };
 
-std::vector<Point> Vertices(const ads_name outline) {
-    std::vector<Point> vertices;
-    resbuf* data = acdbEntGet(outline);
-    for (const resbuf* rb = data; rb; rb = rb->rbnext)
-        if (rb->restype == 10) vertices.push_back(FromAds(rb->resval.rpoint));
-    acutRelRb(data);
-    return vertices;
-}
-
 bool LastEntityName(ads_name last) { return acdbEntLast(last) == RTNORM; }
 
 // The region loop: one region per picked point whose outline the boundary command traces
@@ -88,7 +80,7 @@ bool PickRegions(const ads_name set, const RegionScan& scan, std::vector<Section
         }
         ads_name outline;
         LastEntityName(outline);
-        const std::vector<Point> vertices = Vertices(outline);
+        const std::vector<Point> vertices = GroupPoints(outline);
         const auto first = FirstEdge(vertices, scan.primary);
         if (first) {
             l1 = first->length;

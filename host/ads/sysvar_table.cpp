@@ -109,6 +109,7 @@ const SysVarDef kSysVars[] = {
     shortVar(L"EXPLMODE", Doc, 1).range(0, 1),
     point3Var(L"EXTMAX", Doc, -kNoExtent, -kNoExtent, -kNoExtent).readOnlyVar(),
     point3Var(L"EXTMIN", Doc, kNoExtent, kNoExtent, kNoExtent).readOnlyVar(),
+    realVar(L"FILLETRAD", Doc, 0.0),
     shortVar(L"GRIPSIZE", Ses, 5).range(1, 255),
     point3Var(L"INSBASE", Doc, 0, 0, 0),
     shortVar(L"INSUNITS", Doc, 4).range(0, 24),

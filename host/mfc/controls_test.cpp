@@ -107,6 +107,8 @@ public:
     std::vector<std::wstring> events;
     bool refuseSpinUp = false;
     HTREEITEM hitAtClick = nullptr;
+    UINT hitFlagsAtClick = 0;
+    BOOL checkedAtClick = FALSE;
     int timerTicks = 0;
     LRESULT pingResult = 0;
 
@@ -172,7 +174,8 @@ protected:
         POINT p;
         GetCursorPos(&p);
         m_tree.ScreenToClient(&p);
-        hitAtClick = m_tree.HitTest(p);
+        hitAtClick = m_tree.HitTest(p, &hitFlagsAtClick);
+        checkedAtClick = hitAtClick ? m_tree.GetCheck(hitAtClick) : FALSE;
     }
     void OnSpinDelta(NMHDR* header, LRESULT* result) {
         auto* nm = reinterpret_cast<NMUPDOWN*>(header);
@@ -253,6 +256,18 @@ TEST_F(ControlsTest, NotificationsReachTheHandlersTheirMapsName) {
         EXPECT_EQ(dlg.m_list.GetNextSelectedItem(pos), 2);
         EXPECT_EQ(pos, nullptr);
         EXPECT_EQ(dlg.m_tree.GetItemText(dlg.hitAtClick), CString(L"外购件"));  // the cursor was on the item
+    });
+}
+
+TEST_F(ControlsTest, TickingATreeItemClicksItsCheckBoxBeforeTheStateChanges) {
+    queue(L"check", L"1102", L"零件/外购件");
+    ControlsDialog dlg;
+    run(dlg, [&] {
+        ASSERT_NE(dlg.hitAtClick, nullptr);
+        EXPECT_EQ(dlg.m_tree.GetItemText(dlg.hitAtClick), CString(L"外购件"));
+        EXPECT_EQ(dlg.hitFlagsAtClick, static_cast<UINT>(TVHT_ONITEMSTATEICON)) << "the cursor was on the box";
+        EXPECT_FALSE(dlg.checkedAtClick) << "the parent hears of the click before the box changes";
+        EXPECT_TRUE(dlg.m_tree.GetCheck(dlg.hitAtClick));
     });
 }
 

@@ -482,8 +482,15 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
         if (node == nullptr) {
             note(verb + L" " + e.target + L": no item \"" + e.value + L"\"");
         } else if ((((node->state & TVIS_STATEIMAGEMASK) >> 12) == 2) != want) {
+            // The user opens the item's parents and clicks its check box: the cursor lies on
+            // the box when the parent hears of the click, which comes before the state changes.
+            int depth = 0;
+            for (TreeNode* p = node->parent; p; p = p->parent, ++depth) p->state |= TVIS_EXPANDED;
+            CRect rect;
+            if (static_cast<CTreeCtrl*>(CWnd::FromHandle(h))->GetItemRect(treeHandle(node), &rect, FALSE))
+                cursorTo(h, treeRowLayout(*w, *node, depth).stateLeft + 7, rect.CenterPoint().y);
             NMHDR header;
-            notifyParent(*w, header, NM_CLICK);  // the click comes before the state changes
+            notifyParent(*w, header, NM_CLICK);
             if (findWindowRecord(h) && findTreeNode(*findWindowRecord(h), treeHandle(node))) {
                 node->state = (node->state & ~static_cast<UINT>(TVIS_STATEIMAGEMASK)) | INDEXTOSTATEIMAGEMASK(want ? 2 : 1);
             }

@@ -152,6 +152,19 @@ TEST_F(DrawingSummaryTest, TheGroupLoadsOnOpeningAndTheTickedRowsFillTheGrid) {
     EXPECT_EQ(afterRemoval, L"左件 ") << "the ticked border still reaches its drawing's record";
 }
 
+TEST_F(DrawingSummaryTest, ClickingACheckBoxTicksEverythingBeneathAndRefreshListsTheSelection) {
+    makeGroup();
+    currentInputQueue().push(Action(L"check", L"306", L"汇总/gears"));
+    currentInputQueue().push(Action(L"click", L"265"));
+    currentInputQueue().push(Action(L"answer", L"", L"IDOK"));
+    ScriptedSummary dialog(nullptr);
+    currentInputQueue().push(Action(L"click", L"IDCANCEL"));
+    dialog.DoModal();
+    EXPECT_TRUE(Printed(L"File:0  Border:-1  sClassName=A\nFile:0  Border:-1  sClassName=B\n"))
+        << "the drawing's class items took the ticked state: " << winWideToUtf8(currentTranscript().text());
+    EXPECT_FALSE(Printed(L"Border:0")) << "the drawing itself has children and counts for nothing";
+}
+
 TEST_F(DrawingSummaryTest, SavingTheGroupWritesThePathsAndAFailureSaysSo) {
     const CString group = makeGroup();
     const CString copy = winPathFromNative((installCopy / "copy.prj").string()).c_str();

@@ -1,5 +1,6 @@
 #include "draftcmd/parts/steel/angle_steel_command.h"
 
+#include <array>
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -15,9 +16,11 @@
 #include "draftcmd/parts/part_dialog_tiles.h"
 #include "draftcmd/parts/steel/angle_main_view.h"
 #include "draftcmd/parts/steel/bent_steel_forms.h"
+#include "draftcmd/parts/steel/steel_arguments.h"
 #include "draftcmd/parts/steel/steel_frame.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "draftcmd/parts/steel/steel_part_reference.h"
+#include "draftcmd/parts/steel/steel_sections.h"
 #include "lispkit/anonymous_block_kit.h"
 #include "lispkit/current_props_kit.h"
 #include "lispkit/dcl_dialogs_kit.h"
@@ -38,8 +41,6 @@ AngleTables& Tables() {
     return tables;
 }
 
-double WordNumber(const std::wstring& row, int n) { return std::wcstod(RowWord(row, n).c_str(), nullptr); }
-
 void OnEqualTable(ads_callback_packet* packet) { LoadAngleTable(packet->dialog, true); }
 
 void OnUnequalTable(ads_callback_packet* packet) { LoadAngleTable(packet->dialog, false); }
@@ -47,17 +48,6 @@ void OnUnequalTable(ads_callback_packet* packet) { LoadAngleTable(packet->dialog
 void OnRowPick(ads_callback_packet* packet) { FillAngleThicknessList(packet->dialog, TileInt(packet->dialog, L"list_box")); }
 
 void OnHelp(ads_callback_packet*) { ShowHelpTopic(L"kavel.hlp", L"c:jg"); }
-
-// Reads the integer argument or prints which one is wrong.
-bool IntegerArgument(const resbuf*& arg, const wchar_t* message, int& value) {
-    if (!arg || arg->restype != RTSHORT) {
-        acutPrintf(message);
-        return false;
-    }
-    value = arg->resval.rint;
-    arg = arg->rbnext;
-    return true;
-}
 
 // The drawn entities after the mark made into the part reference with its points, kind
 // and type code (the second point at the section's length along +X unless given).
@@ -130,9 +120,9 @@ void FillAngleThicknessList(ads_hdlg dialog, int row) {
         ads_add_list((RowWord(line, n) + L"\t" + RowWord(line, n + 1) + L"\t" + RowWord(line, n + 2)).c_str());
     ads_end_list();
     for (const wchar_t* key : {L"list_box1", L"a'", L"a2", L"d1", L"d2"}) ads_set_tile(dialog, key, L"0");
-    const double legWidth = WordNumber(line, 2);
+    const double legWidth = RowNumber(line, 2);
     for (const std::wstring& hole : t.holes) {
-        if (std::fabs(WordNumber(hole, 1) - legWidth) >= 1e-4) continue;
+        if (std::fabs(RowNumber(hole, 1) - legWidth) >= 1e-4) continue;
         ads_set_tile(dialog, L"a'", RowWord(hole, 2).c_str());
         ads_set_tile(dialog, L"d1", RowWord(hole, 3).c_str());
         ads_set_tile(dialog, L"d2", RowWord(hole, 3).c_str());
@@ -157,14 +147,29 @@ void OnAngleAccept(ads_callback_packet* packet) {
     if (row >= 0 && row < static_cast<int>(t.rows.size())) {
         const std::wstring& line = t.rows[row];
         s.designation = RowWord(line, 1);
-        s.b1 = WordNumber(line, 2);
-        s.b2 = WordNumber(line, 3);
-        s.innerRadius = WordNumber(line, 4);
-        s.thickness = WordNumber(line, 11 + 3 * group);
-        s.secondValue = WordNumber(line, 12 + 3 * group);
-        s.massPerMetre = WordNumber(line, 13 + 3 * group);
+        s.b1 = RowNumber(line, 2);
+        s.b2 = RowNumber(line, 3);
+        s.innerRadius = RowNumber(line, 4);
+        s.thickness = RowNumber(line, 11 + 3 * group);
+        s.secondValue = RowNumber(line, 12 + 3 * group);
+        s.massPerMetre = RowNumber(line, 13 + 3 * group);
     }
     ads_done_dialog(dialog, 1);
+}
+
+int HoleArrangementOfCode(int code) {
+    if (code >= 17 && code <= 20) return 1;
+    if (code >= 21 && code <= 24) return 2;
+    if (code >= 25 && code <= 28) return 3;
+    return code == 29 ? 4 : 0;
+}
+
+std::array<const wchar_t*, 3> DisabledTilesOfCode(int code) {
+    if (code >= 9 && code <= 16) return {L"length", L"d1", L"d2"};
+    if (code >= 17 && code <= 20) return {L"length", L"d2", nullptr};
+    if (code >= 21 && code <= 24) return {L"length", L"d1", nullptr};
+    if (code >= 25) return {L"length", nullptr, nullptr};
+    return {L"d1", L"d2", nullptr};
 }
 
 int qdn_angle_steel() {
@@ -204,14 +209,14 @@ int qdn_angle_steel() {
         return RTNORM;
     }
     const int code = static_cast<int>(std::wcstol(typeCode.c_str(), nullptr, 10));
-    // Main views (by a point or along a line), frames, rings and arcs are drawn so far;
-    // sections are still to come.
     const bool bent = kind == 3 || kind == 4;
-    if (kind != 2 && !bent && (code < 1 || code > 8)) {
-        acutPrintf(L"\n该命令尚未提供。");
-        acedRetVoid();
-        return RTNORM;
-    }
+    const bool section = kind != 2 && !bent && kind != 5 && code > 8;
+    CurrentAngleSection().holeArrangement = HoleArrangementOfCode(code);
+    // Code 29's two holes stand side by side or staggered: their gauges come from
+    // psteel1.dat or psteel2.dat.
+    const wchar_t* holeTable = L"psteel.dat";
+    if (code == 29) holeTable = ShowConfirmDialog(L"孔是并列排列吗(不是交错排列)?", L"qdn_yn") == 1 ? L"psteel1.dat"
+                                                                                              : L"psteel2.dat";
 
     PartDialog part;
     if (!part.Open(L"psteel.dcl", kind >= 2 && kind <= 5 ? L"pkvangle_steel_box" : L"pkvangle_steel")) {
@@ -219,7 +224,7 @@ int qdn_angle_steel() {
         return RTNORM;
     }
     ads_hdlg dialog = part.dialog;
-    ReadTableLines(L"psteel.dat", Tables().holes);
+    ReadTableLines(holeTable, Tables().holes);
     const wchar_t* slidePrefix = kind == 0 || kind == 5 ? L"mangst"
                                  : kind == 3                ? L"mangstc"
                                  : kind == 4                ? L"mangsta"
@@ -233,8 +238,8 @@ int qdn_angle_steel() {
         ads_end_image();
     }
     LoadAngleTable(dialog, true);
-    ads_mode_tile(dialog, L"d1", 1);
-    ads_mode_tile(dialog, L"d2", 1);
+    for (const wchar_t* key : DisabledTilesOfCode(code))
+        if (key) ads_mode_tile(dialog, key, 1);
     ads_action_tile(dialog, L"same_side", OnEqualTable);
     ads_action_tile(dialog, L"not_same", OnUnequalTable);
     ads_action_tile(dialog, L"list_box", OnRowPick);
@@ -299,9 +304,13 @@ int qdn_angle_steel() {
             DrawSteelArc(at, radius, angle, orientation, width, s2.thickness, s2.visible);
         }
     } else {
-        DrawAngleMainView(at, orientation, referenceEdge);
+        if (section) DrawAngleSection(at, orientation, code > 12);
+        else DrawAngleMainView(at, orientation, referenceEdge);
     }
-    const wchar_t* partKind = kind == 3 ? L"circle_angle_steel" : kind == 4 ? L"arc_angle_steel" : kAngleSteelMain;
+    const wchar_t* partKind = kind == 3   ? L"circle_angle_steel"
+                              : kind == 4 ? L"arc_angle_steel"
+                              : section   ? L"angle_steel_side"
+                                          : kAngleSteelMain;
     if (MakeAnglePart(mark, at, typeCode, reference, nullptr, partKind)) {
         ResumeOsnap();
         acutPrintf(L"\n输入旋转角度:");

@@ -17,9 +17,11 @@
 #include "draftcmd/parts/steel/angle_main_view.h"
 #include "draftcmd/parts/steel/bent_steel_forms.h"
 #include "draftcmd/parts/steel/channel_main_views.h"
+#include "draftcmd/parts/steel/steel_arguments.h"
 #include "draftcmd/parts/steel/steel_frame.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "draftcmd/parts/steel/steel_part_reference.h"
+#include "draftcmd/parts/steel/steel_sections.h"
 #include "lispkit/current_props_kit.h"
 #include "lispkit/dcl_dialogs_kit.h"
 #include "lispkit/entity_queries_kit.h"
@@ -41,20 +43,8 @@ ChannelTables& Tables() {
     return tables;
 }
 
-double WordNumber(const std::wstring& row, int n) { return std::wcstod(RowWord(row, n).c_str(), nullptr); }
-
 void OnChannelHelp(ads_callback_packet*) { ShowHelpTopic(L"kavel.hlp", L"c:cg"); }
 void OnIsteelHelp(ads_callback_packet*) { ShowHelpTopic(L"kavel.hlp", L"c:gzg"); }
-
-bool IntegerArgument(const resbuf*& arg, const wchar_t* message, int& value) {
-    if (!arg || arg->restype != RTSHORT) {
-        acutPrintf(message);
-        return false;
-    }
-    value = arg->resval.rint;
-    arg = arg->rbnext;
-    return true;
-}
 
 bool Equal(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size()) return false;
@@ -67,17 +57,18 @@ bool Equal(const std::wstring& a, const std::wstring& b) {
 struct ChannelView {
     const wchar_t* partKind;
     int holes;                     // HoleArrangement
-    bool section;                  // a section view (still to come)
+    bool section;                  // a section view
+    bool hatched;
     const wchar_t* disabled[2];    // dialog tiles greyed out
 };
 
 ChannelView ViewOfKind0(int code) {
-    if (code >= 1 && code <= 6) return {L"channel_steel_main", 0, false, {L"d1", nullptr}};
-    if (code >= 7 && code <= 18) return {L"channel_steel_side", 0, true, {L"length", L"d1"}};
-    if (code >= 19 && code <= 24) return {L"channel_steel_side", 1, true, {L"length", nullptr}};
-    if (code >= 25 && code <= 28) return {L"channel_steel_main1", 0, false, {L"d1", nullptr}};
-    if (code == 29) return {L"channel_steel_side", 2, true, {nullptr, nullptr}};
-    return {L"channel_steel_main", 0, false, {L"d1", nullptr}};
+    if (code >= 1 && code <= 6) return {L"channel_steel_main", 0, false, false, {L"d1", nullptr}};
+    if (code >= 7 && code <= 18) return {L"channel_steel_side", 0, true, code >= 13, {L"length", L"d1"}};
+    if (code >= 19 && code <= 24) return {L"channel_steel_side", 1, true, true, {L"length", nullptr}};
+    if (code >= 25 && code <= 28) return {L"channel_steel_main1", 0, false, false, {L"d1", nullptr}};
+    if (code == 29) return {L"channel_steel_side", 2, true, true, {nullptr, nullptr}};
+    return {L"channel_steel_main", 0, false, false, {L"d1", nullptr}};
 }
 
 // The main view of kind 0's codes 1-6 and 25-28 at the point.
@@ -177,14 +168,14 @@ void OnChannelAccept(ads_callback_packet* packet) {
     if (row >= 0 && row < static_cast<int>(t.rows.size())) {
         const std::wstring& line = t.rows[row];
         s.designation = RowWord(line, 1);
-        s.h = WordNumber(line, 2);
-        s.b = WordNumber(line, 3);
-        s.d = WordNumber(line, 4);
-        s.t = WordNumber(line, 5);
-        s.r = WordNumber(line, 6);
-        s.r1 = WordNumber(line, 7);
-        s.word8 = WordNumber(line, 8);
-        s.word9 = WordNumber(line, 9);
+        s.h = RowNumber(line, 2);
+        s.b = RowNumber(line, 3);
+        s.d = RowNumber(line, 4);
+        s.t = RowNumber(line, 5);
+        s.r = RowNumber(line, 6);
+        s.r1 = RowNumber(line, 7);
+        s.word8 = RowNumber(line, 8);
+        s.word9 = RowNumber(line, 9);
     }
     ads_done_dialog(dialog, 1);
 }
@@ -221,11 +212,6 @@ int qdn_channel_steel() {
     const int code = static_cast<int>(std::wcstol(typeCode.c_str(), nullptr, 10));
     const bool isteel = kind == 1 || kind == 6;
     const ChannelView view = ViewOfKind0(code);
-    // Sections are still to come.
-    if ((kind == 0 && view.section) || (kind == 1 && code > 3)) {
-        acutPrintf(L"\n该命令尚未提供。");
-        return acedRetVoid(), RTNORM;
-    }
     s.kind = isteel ? L"工字钢" : L"槽钢";
     if (!isteel) ReadTableLines(L"psteel3.dat", Tables().holes);
     if (kind == 0) s.holeArrangement = view.holes;
@@ -318,8 +304,11 @@ int qdn_channel_steel() {
             partKind = L"arc_channel_steel";
         }
     } else if (kind == 1) {
-        DrawIsteelMainView(at, arg4);
-        partKind = L"I_steel_main";
+        if (code > 3) DrawIsteelSection(at, arg4, code > 6);
+        else DrawIsteelMainView(at, arg4);
+        partKind = code > 3 ? L"I_steel_side" : L"I_steel_main";
+    } else if (kind == 0 && view.section) {
+        DrawChannelSection(at, arg3, arg4, view.hatched);
     } else {
         DrawKind0MainView(at, code, arg3, arg4);
     }

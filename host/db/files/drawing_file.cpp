@@ -221,25 +221,44 @@ bool findObjects(const std::string& bytes, size_t pos, uint64_t count, TapeByteF
 }
 }  // namespace
 
-Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
+// The file is the magic text, the number of values, then the values in their compact
+// form: the values are turned into bytes object by object as they are filed (one tape,
+// reused), so that no more than one object's values are held at a time, and the number
+// is put in its place at the end.
+Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& result) {
     AcDbObjectIdArray ids;
     db->getAllObjectIds(ids);
     const auto proxyGraphics = hostSaveProxyGraphics(db, ids);
-    DwgTapeFiler stream(AcDb::kFileFiler, db);
-    writeHeader(db, stream);
     std::vector<AcDbObject*> objects;
     for (int i = 0; i < ids.length(); ++i)
         if (!ids[i].isErased()) objects.push_back(ids[i].stub()->object());
     const auto& foreign = db->hostForeignObjects();
+
+    std::string bytes(kMagic);  // given to the caller when the whole drawing is written
+    const size_t countAt = bytes.size();
+    uint64_t count = 0;
+    bytes.append(sizeof count, '\0');
+    DwgTapeFiler stream(AcDb::kFileFiler, db);
+    auto put = [&bytes, &count](DwgTapeFiler& values) {
+        count += values.values().size();
+        values.serialize(bytes, TapeByteForm::Compact);
+        values.clear();
+    };
+    writeHeader(db, stream);
     stream.writeUInt32(static_cast<Adesk::UInt32>(objects.size() + foreign.size()));
+    put(stream);
+    DwgTapeFiler tape(AcDb::kFileFiler, db);
     for (AcDbObject* object : objects) {
-        if (writeOriginalOfProxy(object, stream)) continue;
-        DwgTapeFiler tape(AcDb::kFileFiler, db);
+        if (writeOriginalOfProxy(object, stream)) {
+            put(stream);
+            continue;
+        }
+        tape.clear();
         object->dwgOutFields(&tape);
         auto graphics = proxyGraphics.find(object);
         if (graphics != proxyGraphics.end()) hostAppendProxyTrailer(AcDbEntity::cast(object), graphics->second, tape);
-        // A number the reader would take for damage fails the write, before anything is
-        // written: the file on disk stays as it was.
+        // A number the reader would take for damage fails the write: the file on disk
+        // stays as it was.
         if (!hostTapeRealsAreFinite(tape.values())) {
             ACHAR handle[32];
             object->handle().getIntoAsciiBuffer(handle, 32);
@@ -250,21 +269,21 @@ Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes) {
         stream.writeString(object->isA()->name());
         stream.writeUInt64(object->handle().value());
         stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
-        for (TapeValue& v : tape.values()) stream.values().push_back(std::move(v));
+        put(stream);
+        put(tape);
     }
     for (const AcDbDatabase::ForeignObject& f : foreign) {
-        DwgTapeFiler tape(AcDb::kFileFiler, db);
+        tape.clear();
         size_t pos = 0;
         if (!tape.deserialize(f.values, pos, f.valueCount)) continue;
         stream.writeString(f.className.c_str());
         stream.writeUInt64(f.handle);
         stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
-        for (TapeValue& v : tape.values()) stream.values().push_back(std::move(v));
+        put(stream);
+        put(tape);
     }
-    bytes.assign(kMagic);
-    uint64_t count = stream.values().size();
-    bytes.append(reinterpret_cast<const char*>(&count), sizeof count);
-    stream.serialize(bytes, TapeByteForm::Compact);
+    std::memcpy(bytes.data() + countAt, &count, sizeof count);
+    result.swap(bytes);
     return Acad::eOk;
 }
 
