@@ -84,7 +84,7 @@ TEST_F(SteelCadhost, ChannelAndIsteelSectionsAndAMainViewAreThreePartsAndRender)
     EXPECT_NE(run.output.find("(parts 3)"), std::string::npos) << run.output;
     const std::string kinds = PrintedLine(run.output, "kinds");
     for (const char* kind : {"channel_steel_side", "channel_steel_main", "I_steel_side"})
-        EXPECT_NE(kinds.find(std::string("(1001 . qdn_part_id) (1000 . ") + kind + ")"), std::string::npos)
+        EXPECT_NE(kinds.find(std::string("(-3 (qdn_part_id (1000 . ") + kind + ")))"), std::string::npos)
             << kind << "\n" << run.output;
     EXPECT_NE(run.output.find("(loose none)"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(png)) << run.output;
