@@ -62,6 +62,7 @@
 #include "draftcmd/projects/loose_edge_command.h"
 #include "draftcmd/projects/panel_tools.h"
 #include "draftcmd/projects/section_pick.h"
+#include "draftcmd/projects/corner_panel.h"
 #include "draftcmd/projects/fold_band.h"
 #include "draftcmd/projects/section_commands.h"
 #include "draftcmd/projects/region_commands.h"
@@ -196,9 +197,9 @@ const LispFunctionEntry kDraftLispFunctionTable[kDraftLispFunctionCount + 1] = {
     {"jmsstfs2_lsp", jmsstfs2_lsp, 0},                      // 44
     {"jmsstcs2_lsp", jmsstcs2_lsp, 0},                      // 45
     {"TJZB_lsp", TJZB_lsp, 0},                              // 46
-    {"jmsstcs1_lsp", NotProvidedYet, 0},                    // 47
-    {"jmsstfs1_lsp", NotProvidedYet, 0},                    // 48
-    {"ZJB_lsp", NotProvidedYet, 0},                         // 49
+    {"jmsstcs1_lsp", jmsstcs1_lsp, 0},                      // 47
+    {"jmsstfs1_lsp", jmsstfs1_lsp, 0},                      // 48
+    {"ZJB_lsp", ZJB_lsp, 0},                                // 49
     {"c:YHJMSSTFS", YHJMSSTFS, 0},                          // 50
     {"c:YHJMSSTCS", YHJMSSTCS, 0},                          // 51
     {"c:TQTX", TQTX, 0},                                    // 52

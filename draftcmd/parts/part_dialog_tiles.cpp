@@ -18,6 +18,8 @@ std::wstring RowWord(const std::wstring& row, int n) {
     return word.data();
 }
 
+double RowNumber(const std::wstring& row, int n) { return std::wcstod(RowWord(row, n).c_str(), nullptr); }
+
 std::wstring RowWordsForList(const std::wstring& row, int count) {
     std::wstring shown;
     for (int n = 1; n <= count; ++n) {

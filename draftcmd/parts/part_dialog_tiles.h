@@ -11,6 +11,8 @@
 
 // Word n (from 1) of a blank-separated row; "" when there is none.
 std::wstring RowWord(const std::wstring& row, int n);
+// Word n of the row as a number; 0 when the row has no such word or it is no number.
+double RowNumber(const std::wstring& row, int n);
 // Words 1 to count of the row, empty ones skipped, joined by tab characters (a list line).
 std::wstring RowWordsForList(const std::wstring& row, int count);
 

@@ -47,14 +47,14 @@ void Style(BandStyle style) {
 
 }  // namespace
 
-std::optional<std::vector<BandLine>> FoldBandLines(const std::vector<Step>& steps, Point start, double t, double u,
-                                                   bool inward) {
-    if (steps.size() < 2) return std::nullopt;
-    const double j = std::fabs(steps[1].degrees - steps[0].degrees);
-    const bool low = j > 0 && j < 180, high = j > 180 && j < 360;
-    if (!low && !high) return std::nullopt;
-    const double turn = (inward ? high : low) ? -kPi / 2 : kPi / 2;
+std::optional<std::vector<BandLine>> BandLinesWithTurn(const std::vector<Step>& steps, Point start, double t,
+                                                       double u, double turn, std::vector<Segment>* segments) {
+    if (steps.empty()) return std::nullopt;
+    if (turn == 0) t = u = 0;
     std::vector<BandLine> lines;
+    auto record = [&](Point a, Point b) {
+        if (segments) segments->push_back({a, b});
+    };
     Point a = start, b;
     Segment thick, fold;
     for (size_t k = 0; k < steps.size(); ++k) {
@@ -64,24 +64,36 @@ std::optional<std::vector<BandLine>> FoldBandLines(const std::vector<Step>& step
         if (k == 0) {
             lines.push_back({{a, b}, BandStyle::First});
             lines.push_back({{a, au}, BandStyle::Visible});
+            record(a, b);
+            record(at, at);
+            thick = {at, bt};
+            fold = {au, bu};
         } else {
             const Point ct = Corner(thick, at, bt), cu = Corner(fold, au, bu);
             lines.push_back({{a, b}, BandStyle::Visible});
             lines.push_back({{ct, thick.start}, BandStyle::Hidden});
             lines.push_back({{cu, fold.start}, BandStyle::Visible});
+            record(a, b);
+            record(ct, thick.start);
             thick = {ct, bt};
             fold = {cu, bu};
-            a = b;
-            continue;
         }
-        thick = {at, bt};
-        fold = {au, bu};
         a = b;
     }
     lines.push_back({{thick.start, thick.end}, BandStyle::Hidden});
     lines.push_back({{fold.start, fold.end}, BandStyle::Visible});
     lines.push_back({{b, fold.end}, BandStyle::Visible});
+    record(thick.start, thick.end);
     return lines;
+}
+
+std::optional<std::vector<BandLine>> FoldBandLines(const std::vector<Step>& steps, Point start, double t, double u,
+                                                   bool inward) {
+    if (steps.size() < 2) return std::nullopt;
+    const double j = std::fabs(steps[1].degrees - steps[0].degrees);
+    const bool low = j > 0 && j < 180, high = j > 180 && j < 360;
+    if (!low && !high) return std::nullopt;
+    return BandLinesWithTurn(steps, start, t, u, (inward ? high : low) ? -kPi / 2 : kPi / 2, nullptr);
 }
 
 int DrawFoldEdgeBand(const ads_point start) {

@@ -23,6 +23,13 @@ struct BandLine {
 std::optional<std::vector<BandLine>> FoldBandLines(const std::vector<Step>& steps, Point start, double thickness,
                                                    double foldLength, bool inward);
 
+// The band with the fold side at `turn` (radians) from each segment's direction, 0 for
+// no offset; the section and hidden pieces recorded in `segments` as the views want
+// them. None for a section without steps.
+std::optional<std::vector<BandLine>> BandLinesWithTurn(const std::vector<Step>& steps, Point start, double thickness,
+                                                       double foldLength, double turn,
+                                                       std::vector<Segment>* segments);
+
 // RTNORM when the install root is not found, 1 otherwise.
 int DrawFoldEdgeBand(const ads_point start);
 

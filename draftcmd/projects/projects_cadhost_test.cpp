@@ -120,4 +120,15 @@ TEST_F(ProjectsCadhost, PanelSectionWithItsTopAndSideViews) {
     EXPECT_EQ(read.output.find("DASHED 0 "), std::string::npos) << read.output;
 }
 
+TEST_F(ProjectsCadhost, CornerPanelOfTwoLegsRunsThroughItsDrags) {
+    std::filesystem::create_directories(install / "base" / "2017" / "DanBanJieMian" / "Dlg" / "shuju");
+    const std::string dxf = File("corner.dxf"), png = File("corner.png");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/projects/testdata/corner_panel.scr"),
+                                              {"--save", dxf, "--png", png});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    EXPECT_NE(run.output.find("请输入铝板厚度<3.000000>"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("截面少于两段"), std::string::npos) << run.output;
+}
+
 }  // namespace

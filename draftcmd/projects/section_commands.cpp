@@ -10,6 +10,7 @@
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/frame/insert_jig.h"
 #include "draftcmd/projects/panel_prompts.h"
+#include "draftcmd/projects/section_area_tables.h"
 #include "draftcmd/projects/section_views.h"
 #include "draftlib/profile_settings.h"
 #include "lispkit/base_layers_kit.h"
@@ -103,20 +104,24 @@ void TakeMarker(ads_point centre) {
 }
 
 // The common start of both commands; the section drawn and its hidden set, or false.
-bool StartSection(Variant variant, bool colourSeven, std::wstring& root, ads_name mark, ads_name hidden,
-                  DrawnSection& drawn, int& status) {
+// `withTable` is the form with the area table: the fs command then sets no colour 7 and
+// takes the section before it reads the parameters.
+bool StartSection(Variant variant, bool withTable, std::wstring& root, ads_name mark, ads_name hidden,
+                  DrawnSection& drawn, PanelParameters& parameters, int& status) {
     Invoke(L"c:DBCS");
     root = curtainwall::InstallPath(L"");
     status = RTNORM;
     if (root.empty()) return false;
     VisibleStyle();
-    if (colourSeven) SetCurrentColor(7);
-    const PanelParameters parameters = ReadPanelParameters(root);
+    const bool pickFirst = withTable && variant == Variant::Fs;
+    if (variant == Variant::Fs && !withTable) SetCurrentColor(7);
+    if (pickFirst) PickPanelSection();
+    parameters = ReadPanelParameters(root);
     if (parameters.state == 0) {
         status = 0;
         return false;
     }
-    PickPanelSection();
+    if (!pickFirst) PickPanelSection();
     const std::vector<Step> steps = ReadSectionFile(root);
     BeginLispCommand();
     MarkLastEntity(mark);
@@ -183,13 +188,16 @@ bool DrawBracketedSection(Variant variant, const PanelParameters& p, const std::
 
 using namespace section;
 
-int jmsstfs2_lsp() {
+namespace {
+
+int FsViews(bool withTable) {
     std::wstring root;
     ads_name mark, hidden;
     acedSSAdd(nullptr, nullptr, hidden);
     DrawnSection drawn;
+    PanelParameters parameters;
     int status = RTNORM;
-    if (!StartSection(Variant::Fs, true, root, mark, hidden, drawn, status)) {
+    if (!StartSection(Variant::Fs, withTable, root, mark, hidden, drawn, parameters, status)) {
         acedSSFree(hidden);
         return status;
     }
@@ -231,23 +239,25 @@ int jmsstfs2_lsp() {
     }
     SetBaseLayerColor(L"点划线层");
     acedSSFree(hidden);
+    if (withTable)
+        SectionAreaTableByHeight(parameters.foldLength, static_cast<float>(drawn.totalLength), parameters.jointThickness);
     Finish();
     return RTNORM;
 }
 
-int jmsstcs2_lsp() {
+int CsViews(bool withTable) {
     std::wstring root;
     ads_name mark, hidden;
     acedSSAdd(nullptr, nullptr, hidden);
     DrawnSection drawn;
+    PanelParameters parameters;
     int status = RTNORM;
-    if (!StartSection(Variant::Cs, false, root, mark, hidden, drawn, status)) {
+    if (!StartSection(Variant::Cs, withTable, root, mark, hidden, drawn, parameters, status)) {
         acedSSFree(hidden);
         return status;
     }
     const double scale = drawn.totalLength / 500 * 5;
     const ads_point origin = {0, 0, 0};
-    const PanelParameters parameters = ReadPanelParameters(root);
     ads_point p1, placed, c2, c3;
     {
         Marker();
@@ -284,6 +294,15 @@ int jmsstcs2_lsp() {
         Move(top.set, c3, to);
     }
     acedSSFree(hidden);
+    if (withTable)
+        SectionAreaTableByWidth(parameters.foldLength, static_cast<float>(drawn.totalLength), parameters.jointThickness);
     Finish();
     return RTNORM;
 }
+
+}  // namespace
+
+int jmsstfs2_lsp() { return FsViews(false); }
+int jmsstcs2_lsp() { return CsViews(false); }
+int jmsstfs1_lsp() { return FsViews(true); }
+int jmsstcs1_lsp() { return CsViews(true); }

@@ -1,7 +1,8 @@
 // The section of a folded panel drawn from the section line file and the panel
 // parameters, with its band, corner brackets and dimensions (DrawBracketedSection), and
 // the commands that draw it with two projected views, each dragged into place and
-// aligned with the others (jmsstfs2_lsp, jmsstcs2_lsp).
+// aligned with the others (jmsstfs2_lsp, jmsstcs2_lsp), and the same ending with the area
+// table of the layout's panels (jmsstfs1_lsp by height, jmsstcs1_lsp by width).
 #pragma once
 
 #include <string>
@@ -28,3 +29,5 @@ bool DrawBracketedSection(Variant variant, const PanelParameters& parameters, co
 
 int jmsstfs2_lsp();
 int jmsstcs2_lsp();
+int jmsstfs1_lsp();
+int jmsstcs1_lsp();

@@ -74,4 +74,23 @@ TEST_F(SectionCommands, CsViewsAlignedByTheirMarkers) {
         << "the top view's origin 500 right of the side view's";
 }
 
+TEST_F(SectionCommands, AreaTableFormsAskForTheRegionsAfterTheViews) {
+    // jmsstfs1_lsp takes the section before it looks at the dialog's outcome.
+    parameterDialog("ZhuangTai=0\n");
+    sectionLines();
+    answer({InputEntry::makeText(L"ALL"), InputEntry::makeEnter()});
+    eval(L"(jmsstfs1_lsp)");
+    EXPECT_NE(transcript().find(L"选择单板截面"), std::wstring::npos) << transcript();
+    EXPECT_TRUE(std::filesystem::exists(installCopy / "base" / "2017" / "DanBanJieMian" / "Dlg" / "shuju" / "test1.prj"));
+    EXPECT_EQ(count(L"LINE"), 2) << "nothing drawn";
+    // jmsstcs1_lsp draws what jmsstcs2_lsp draws, then the area table asks for regions.
+    parameterDialog("ZhuangTai=1\nLvBanHouDu=2\nZheBianChangDu=25\n");
+    answer({InputEntry::makeText(L"ALL"), InputEntry::makeEnter(), InputEntry::makePoint(100, 200),
+            InputEntry::makePoint(3000, 5000), InputEntry::makePoint(-3000, -5000), InputEntry::makeEnter()});
+    eval(L"(jmsstcs1_lsp)");
+    EXPECT_NE(transcript().find(L"选择需要提图的区域，回车结束"), std::wstring::npos) << transcript();
+    EXPECT_EQ(groupValues(L"DIMENSION", 1), (std::vector<std::wstring>{L"400", L"600", L"W", L"W"}));
+    EXPECT_TRUE(LispHolds(L"(= (getvar \"LTSCALE\") 5)"));
+}
+
 }  // namespace

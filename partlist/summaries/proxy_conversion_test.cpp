@@ -10,11 +10,33 @@
 #include "db/entities/mtext.h"
 #include "db/entities/polyline.h"
 #include "db/entities/proxy_entity.h"
+#include "ed/document.h"
+#include "gi/geometry.h"
+#include "rx/rx_class.h"
 #include "db/entities/text.h"
 #include "draftlib/profile_settings.h"
 #include "partlist/summaries/summary_test_fixture.h"
 #include "rx/dynamic_linker.h"
 #include "win/code_pages.h"
+
+// The other add-on's sheet frame while its application is loaded: two rectangles and a
+// triangle, drawn as polylines (its proxy graphics once the application is gone).
+class CThFrameForTest : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(CThFrameForTest);
+
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override {
+        const AcGePoint3d outer[] = {{40, 30, 0}, {460, 30, 0}, {460, 327, 0}, {40, 327, 0}, {40, 30, 0}};
+        const AcGePoint3d inner[] = {{45, 35, 0}, {455, 35, 0}, {455, 322, 0}, {45, 322, 0}, {45, 35, 0}};
+        const AcGePoint3d mark[] = {{50, 40, 0}, {60, 40, 0}, {50, 50, 0}};
+        mode->geometry().polyline(5, outer);
+        mode->geometry().polyline(5, inner);
+        mode->geometry().polyline(3, mark);
+        return Adesk::kTrue;
+    }
+};
+ACRX_DXF_DEFINE_MEMBERS(CThFrameForTest, AcDbEntity, AcDb::kDHL_CURRENT, 0, 1 | 32 | 128, TH_FRAME, ThTestApp)
 
 namespace {
 
@@ -139,6 +161,39 @@ TEST_F(ProxyConversionTest, TheProxiesGiveBorderTitleBalloonsAndTheirRows) {
     EXPECT_NE(balloons.find(L"轴"), std::wstring::npos) << winWideToUtf8(balloons);
     EXPECT_EQ(setting(L"ZRVKavel.ini", L"DimDoRev", L"iArray"), CString(L"0")) << "the member lies beside it";
     EXPECT_EQ(setting(L"ZRVKavel.ini", L"DimDoRev", L"iOrder"), CString(L"0"));
+}
+
+TEST_F(ProxyConversionTest, AFrameOfAClassThatIsGoneIsRecognisedFromItsSavedGraphics) {
+    // Drawn while the class is there, saved, and read again without it: a proxy.
+    CThFrameForTest::rxInit();
+    acrxBuildClassHierarchy();
+    add(new CThFrameForTest);
+    const std::wstring saved = winPathFromNative((installCopy / "th_frame.dwg").string());
+    ASSERT_EQ(db()->saveAs(saved.c_str()), Acad::eOk);
+    acDocManager->destroyAllDocuments();
+    deleteAcRxClass(CThFrameForTest::desc());
+    AcApDocument* document = acDocManager->createDocument(L"Without.dwg");
+    ASSERT_EQ(document->database()->readDwgFile(saved.c_str()), Acad::eOk);
+    const AcDbObjectIdArray proxies = modelSpace([](AcDbObjectId id) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return false;
+        const bool proxy = entity->isKindOf(AcDbProxyEntity::desc());
+        entity->close();
+        return proxy;
+    });
+    ASSERT_EQ(proxies.length(), 1);
+
+    WriteProfileString(winPathFromNative((userData() / "ZRVKavel.ini").string()).c_str(), L"ChangeEnt", L"BtlLength",
+                       L"180");
+    lispEvaluate(L"(setq zidur_scale 1.0)");
+    lispEvaluate(L"(defun ZrvInsertTK (p) (setq tkpoint p))");
+    ASSERT_EQ(hostCallDefunFunction(L"C:TZZH1", nullptr, nullptr), RTNORM);
+    resbuf* point = nullptr;
+    lispEvaluate(L"tkpoint", &point);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(AcGePoint3d(point->resval.rpoint[0], point->resval.rpoint[1], 0), AcGePoint3d(40, 30, 0));
+    acutRelRb(point);
+    EXPECT_TRUE(proxies[0].isErased());
 }
 
 TEST_F(ProxyConversionTest, WithoutATitleLayoutNothingChanges) {

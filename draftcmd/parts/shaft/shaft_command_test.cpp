@@ -198,7 +198,6 @@ TEST_F(ShaftCommandTest, DeletingTheOnlySegmentBringsTheShaftBack) {
 
 TEST_F(ShaftCommandTest, DimensioningEverySegmentAddsDimensionsAndKeepsTheShaft) {
     MakeShaft_20_30_25();
-    const std::wstring shaftHandle = LastHandle();
     answer({InputEntry::makePickAt(45, 15)});
     Run(L"c:ZRVQBBZ");
     EXPECT_EQ(count(L"DIMENSION"), 6) << transcript();
@@ -257,6 +256,25 @@ TEST_F(ShaftCommandTest, ABreakMarkAndItsDeleteChangeOnlyTheRecord) {
     ASSERT_TRUE(shaft);
     EXPECT_EQ(shaft->segments[0].mask & ShaftMask::BreakMark, 0u);
     EXPECT_EQ(shaft->segments[0].breakPosition, 0);
+}
+
+TEST_F(ShaftCommandTest, ATaperedSegmentIsDimensionedAtBothEnds) {
+    PickOutline({{0, 10}, {30, 15}, {50, 15}});
+    answer({InputEntry::makePickAt(15, 12.5)});
+    Run(L"c:ZRVbzzdcc");
+    EXPECT_EQ(groupValues(L"DIMENSION", 1), (std::vector<std::wstring>{L"%%c20", L"%%c30", L"30"})) << transcript();
+    EXPECT_EQ(count(L"INSERT"), 1) << "the shaft is not drawn again";
+}
+
+TEST_F(ShaftCommandTest, ACancelledPickClosesTheUndoGroupAndRestoresTheVariables) {
+    PickOutline({{0, 10}, {50, 10}});
+    hostSetVarInt(L"OSMODE", 33);
+    hostSetVarInt(L"BLIPMODE", 1);
+    answer({InputEntry::makeCancel()});
+    Run(L"c:ZRVzddj");
+    EXPECT_EQ(hostGetVarInt(L"OSMODE"), 33);
+    EXPECT_EQ(hostGetVarInt(L"BLIPMODE"), 1);
+    EXPECT_EQ(hostGetVarInt(L"UNDOCTL") & 8, 0) << "no UNDO group left open";
 }
 
 }  // namespace

@@ -233,4 +233,36 @@ TEST_F(ShaftFeatureTest, TheShaftTableDialogsRowsBecomeSegments) {
     EXPECT_EQ(count(L"INSERT"), 1) << "no row, no shaft";
 }
 
+TEST_F(ShaftFeatureTest, AKeywaySectionGetsItsWidthAndDepthWithTheirDeviations) {
+    // A stand-in driver for the section drawing: a line, then the width and the depth
+    // dimensions, as the second and third entities it makes.
+    lispEvaluate(L"(defun qdn_ch_alldim_2008 (dwg g b depth r / c) (setq c (getvar \"VIEWCTR\")) "
+                 L"(entmake (list '(0 . \"LINE\") (cons 10 c) (cons 11 (list (+ (car c) g) (cadr c) 0.0)))) "
+                 L"(command \"_DIM\" \"hor\" c (list (+ (car c) b) (cadr c) 0.0) (list (car c) (+ (cadr c) 5) 0.0) "
+                 L"\"\" \"E\") "
+                 L"(command \"_DIM\" \"ver\" c (list (car c) (+ (cadr c) depth) 0.0) (list (- (car c) 5) (cadr c) 0.0) "
+                 L"\"\" \"E\") T)",
+                 nullptr);
+    Set(L"Harnet.ini", L"NormalSpline", L"L1", L"5");
+    Set(L"Harnet.ini", L"NormalSpline", L"L", L"20");
+    Set(L"Harnet.ini", L"NormalSpline", L"PJ_dXb", L"8");
+    Set(L"Harnet.ini", L"NormalSpline", L"PJ_dXt", L"4");
+    Set(L"Harnet.ini", L"NormalSpline", L"PJ_sKd_Spc", L"+0.036");
+    Set(L"Harnet.ini", L"NormalSpline", L"PJ_sKd_Xpc", L"0");
+    Set(L"Harnet.ini", L"NormalSpline", L"PJ_sKd_Gcdj", L"N9");
+    Set(L"Harnet.ini", L"NormalSpline", L"PJ_sSd_Spc", L"0.2");
+    Set(L"Harnet.ini", L"NormalSpline", L"PJ_sSd_Xpc", L"0");
+    PickOutline({{0, 13}, {40, 13}});
+    Run(L"c:ZRVJJC", {InputEntry::makePickAt(2, 13), dialog(L"answer", L"", L"IDYES"), InputEntry::makePoint(0, -60)});
+    lispEvaluate(L"(setq qdn_ch_alldim_2008 nil)", nullptr);
+    std::vector<ShaftSegment> shaft = Segments();
+    ASSERT_EQ(shaft.size(), 1u);
+    EXPECT_EQ(shaft[0].mask, ShaftMask::KeywayLeft) << transcript();
+    // The depth 26 - 4 is measured from the other side: its upper deviation 0.2 is written
+    // below the value's line as -0.2. The shaft drawn again adds the keyway's offset 5.
+    EXPECT_EQ(groupValues(L"DIMENSION", 1),
+              (std::vector<std::wstring>{L"5", L"\\A1;22{\\H0.7x;\\S-0.2^ 0;}", L"\\A1;8N9({\\H0.7x;\\S+0.036^ 0;})"}))
+        << transcript();
+}
+
 }  // namespace

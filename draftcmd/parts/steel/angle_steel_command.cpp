@@ -16,6 +16,7 @@
 #include "draftcmd/parts/part_dialog_tiles.h"
 #include "draftcmd/parts/steel/angle_main_view.h"
 #include "draftcmd/parts/steel/bent_steel_forms.h"
+#include "draftcmd/parts/steel/steel_arguments.h"
 #include "draftcmd/parts/steel/steel_frame.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "draftcmd/parts/steel/steel_part_reference.h"
@@ -40,8 +41,6 @@ AngleTables& Tables() {
     return tables;
 }
 
-double WordNumber(const std::wstring& row, int n) { return std::wcstod(RowWord(row, n).c_str(), nullptr); }
-
 void OnEqualTable(ads_callback_packet* packet) { LoadAngleTable(packet->dialog, true); }
 
 void OnUnequalTable(ads_callback_packet* packet) { LoadAngleTable(packet->dialog, false); }
@@ -49,17 +48,6 @@ void OnUnequalTable(ads_callback_packet* packet) { LoadAngleTable(packet->dialog
 void OnRowPick(ads_callback_packet* packet) { FillAngleThicknessList(packet->dialog, TileInt(packet->dialog, L"list_box")); }
 
 void OnHelp(ads_callback_packet*) { ShowHelpTopic(L"kavel.hlp", L"c:jg"); }
-
-// Reads the integer argument or prints which one is wrong.
-bool IntegerArgument(const resbuf*& arg, const wchar_t* message, int& value) {
-    if (!arg || arg->restype != RTSHORT) {
-        acutPrintf(message);
-        return false;
-    }
-    value = arg->resval.rint;
-    arg = arg->rbnext;
-    return true;
-}
 
 // The drawn entities after the mark made into the part reference with its points, kind
 // and type code (the second point at the section's length along +X unless given).
@@ -132,9 +120,9 @@ void FillAngleThicknessList(ads_hdlg dialog, int row) {
         ads_add_list((RowWord(line, n) + L"\t" + RowWord(line, n + 1) + L"\t" + RowWord(line, n + 2)).c_str());
     ads_end_list();
     for (const wchar_t* key : {L"list_box1", L"a'", L"a2", L"d1", L"d2"}) ads_set_tile(dialog, key, L"0");
-    const double legWidth = WordNumber(line, 2);
+    const double legWidth = RowNumber(line, 2);
     for (const std::wstring& hole : t.holes) {
-        if (std::fabs(WordNumber(hole, 1) - legWidth) >= 1e-4) continue;
+        if (std::fabs(RowNumber(hole, 1) - legWidth) >= 1e-4) continue;
         ads_set_tile(dialog, L"a'", RowWord(hole, 2).c_str());
         ads_set_tile(dialog, L"d1", RowWord(hole, 3).c_str());
         ads_set_tile(dialog, L"d2", RowWord(hole, 3).c_str());
@@ -159,12 +147,12 @@ void OnAngleAccept(ads_callback_packet* packet) {
     if (row >= 0 && row < static_cast<int>(t.rows.size())) {
         const std::wstring& line = t.rows[row];
         s.designation = RowWord(line, 1);
-        s.b1 = WordNumber(line, 2);
-        s.b2 = WordNumber(line, 3);
-        s.innerRadius = WordNumber(line, 4);
-        s.thickness = WordNumber(line, 11 + 3 * group);
-        s.secondValue = WordNumber(line, 12 + 3 * group);
-        s.massPerMetre = WordNumber(line, 13 + 3 * group);
+        s.b1 = RowNumber(line, 2);
+        s.b2 = RowNumber(line, 3);
+        s.innerRadius = RowNumber(line, 4);
+        s.thickness = RowNumber(line, 11 + 3 * group);
+        s.secondValue = RowNumber(line, 12 + 3 * group);
+        s.massPerMetre = RowNumber(line, 13 + 3 * group);
     }
     ads_done_dialog(dialog, 1);
 }

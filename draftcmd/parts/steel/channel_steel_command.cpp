@@ -17,6 +17,7 @@
 #include "draftcmd/parts/steel/angle_main_view.h"
 #include "draftcmd/parts/steel/bent_steel_forms.h"
 #include "draftcmd/parts/steel/channel_main_views.h"
+#include "draftcmd/parts/steel/steel_arguments.h"
 #include "draftcmd/parts/steel/steel_frame.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "draftcmd/parts/steel/steel_part_reference.h"
@@ -42,20 +43,8 @@ ChannelTables& Tables() {
     return tables;
 }
 
-double WordNumber(const std::wstring& row, int n) { return std::wcstod(RowWord(row, n).c_str(), nullptr); }
-
 void OnChannelHelp(ads_callback_packet*) { ShowHelpTopic(L"kavel.hlp", L"c:cg"); }
 void OnIsteelHelp(ads_callback_packet*) { ShowHelpTopic(L"kavel.hlp", L"c:gzg"); }
-
-bool IntegerArgument(const resbuf*& arg, const wchar_t* message, int& value) {
-    if (!arg || arg->restype != RTSHORT) {
-        acutPrintf(message);
-        return false;
-    }
-    value = arg->resval.rint;
-    arg = arg->rbnext;
-    return true;
-}
 
 bool Equal(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size()) return false;
@@ -179,14 +168,14 @@ void OnChannelAccept(ads_callback_packet* packet) {
     if (row >= 0 && row < static_cast<int>(t.rows.size())) {
         const std::wstring& line = t.rows[row];
         s.designation = RowWord(line, 1);
-        s.h = WordNumber(line, 2);
-        s.b = WordNumber(line, 3);
-        s.d = WordNumber(line, 4);
-        s.t = WordNumber(line, 5);
-        s.r = WordNumber(line, 6);
-        s.r1 = WordNumber(line, 7);
-        s.word8 = WordNumber(line, 8);
-        s.word9 = WordNumber(line, 9);
+        s.h = RowNumber(line, 2);
+        s.b = RowNumber(line, 3);
+        s.d = RowNumber(line, 4);
+        s.t = RowNumber(line, 5);
+        s.r = RowNumber(line, 6);
+        s.r1 = RowNumber(line, 7);
+        s.word8 = RowNumber(line, 8);
+        s.word9 = RowNumber(line, 9);
     }
     ads_done_dialog(dialog, 1);
 }

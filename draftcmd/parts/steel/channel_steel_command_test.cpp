@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +54,32 @@ protected:
         }
         return items;
     }
+    // The start and end points of the LINEs of the last part's block.
+    static std::vector<std::array<double, 4>> BlockLines() {
+        ads_name reference, entity;
+        acdbEntLast(reference);
+        std::vector<std::array<double, 4>> lines;
+        for (int i = 0; get_blk_subent(reference, entity, i); ++i) {
+            resbuf* list = acdbEntGet(entity);
+            std::array<double, 4> line{};
+            bool isLine = false;
+            for (const resbuf* rb = list; rb; rb = rb->rbnext) {
+                if (rb->restype == 0) isLine = std::wstring(rb->resval.rstring) == L"LINE";
+                if (rb->restype == 10) line[0] = rb->resval.rpoint[0], line[1] = rb->resval.rpoint[1];
+                if (rb->restype == 11) line[2] = rb->resval.rpoint[0], line[3] = rb->resval.rpoint[1];
+            }
+            acutRelRb(list);
+            if (isLine) lines.push_back(line);
+        }
+        return lines;
+    }
+    static bool HasLine(const std::vector<std::array<double, 4>>& lines, std::array<double, 4> wanted) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::array<double, 4>& l) {
+            for (int i = 0; i < 4; ++i)
+                if (std::fabs(l[i] - wanted[i]) > 1e-4) return false;
+            return true;
+        });
+    }
 };
 
 TEST_F(ChannelSteelCommandTest, AChannelMainViewByAPointIsOnePartWithItsSectionData) {
@@ -81,6 +111,18 @@ TEST_F(ChannelSteelCommandTest, TheIsteelDialogListsItsTableUnderItsTitle) {
     EXPECT_EQ(data[10], L"12.6");
 }
 
+TEST_F(ChannelSteelCommandTest, MissingWordsOfATableRowReadZero) {
+    // A channel row that stops after its flange width.
+    std::ofstream(support() / "mchast1.dat", std::ios::trunc) << "X1 50 37\n";
+    answer({dialog(L"set", L"length", L"1000"), dialog(L"accept"), InputEntry::makePoint(0, 0),
+            InputEntry::makeText(L"0")});
+    Eval(L"(qdn_channel_steel 0 \"1\" 1 1 \"0\" 7 7 7)");
+    const std::vector<std::wstring> data = Side1Data();
+    EXPECT_EQ(data, (std::vector<std::wstring>{L"槽钢", L"1000", L"50", L"37", L"0", L"0", L"0", L"0", L"0", L"0",
+                                               L"X1"}))
+        << transcript();
+}
+
 TEST_F(ChannelSteelCommandTest, FlangeViewsAreMain1ByAPointAndMainAlongALine) {
     answer({dialog(L"accept"), InputEntry::makePoint(0, 0), InputEntry::makeText(L"0")});
     Eval(L"(qdn_channel_steel 0 \"25\" 1 1 \"0\" 7 7 7)");
@@ -101,6 +143,30 @@ TEST_F(ChannelSteelCommandTest, RingsAndFramesOfChannel) {
             InputEntry::makeText(L"0")});
     Eval(L"(qdn_channel_steel 2 \"1\" 1 1 \"0\" 7 7 7)");
     EXPECT_EQ(count(L"INSERT"), 1 + 4) << transcript();
+}
+
+TEST_F(ChannelSteelCommandTest, CodeTwentyNineIsAHatchedSectionWithFourHolesAndTheSideFunctionKeepsThem) {
+    // Row 4: channel 10 (h 100, b 48, d 5.3); gauges typed in the dialog; mirror flag 2
+    // turns the flanges to the left of the picked point.
+    answer({dialog(L"pick", L"list_box", L"4"), dialog(L"set", L"a", L"28"), dialog(L"set", L"a1", L"30"),
+            dialog(L"set", L"d1", L"11"), dialog(L"accept"), InputEntry::makePoint(0, 0), InputEntry::makeEnter(),
+            InputEntry::makeEnter(), InputEntry::makeText(L"0")});
+    Eval(L"(qdn_channel_steel 0 \"29\" 2 1 \"0\" 7 7 7)");
+    ASSERT_EQ(count(L"INSERT"), 1) << transcript();
+    EXPECT_EQ(count(L"LINE"), 0);
+    EXPECT_EQ(LastPartKind(), L"channel_steel_side");
+    std::vector<std::array<double, 4>> lines = BlockLines();
+    EXPECT_EQ(lines.size(), 20u) << "outline 8, walls 8, axes 4";
+    EXPECT_TRUE(HasLine(lines, {-22.5, 0, -22.5, -8.915})) << "a top flange wall, mirrored";
+    EXPECT_TRUE(HasLine(lines, {0, -64.5, -5.3, -64.5})) << "a lower web hole wall, mirrored";
+
+    // The side function with its holes flag takes the arrangement and gauges of that dialog.
+    answer({InputEntry::makeEnter(), InputEntry::makeEnter()});
+    Eval(L"(qdn_channel_steel_side_lsp 1 1 1 '(200.0 0.0 0.0) 100 48 5.3 8.5 8.5 4.2 \"0\" 7 7 7)");
+    EXPECT_EQ(count(L"INSERT"), 2) << transcript();
+    lines = BlockLines();
+    EXPECT_EQ(lines.size(), 20u);
+    EXPECT_TRUE(HasLine(lines, {233.5, -100, 233.5, -92.185})) << "a bottom flange wall";
 }
 
 TEST_F(ChannelSteelCommandTest, WrongArgumentsAndACancelledDialog) {

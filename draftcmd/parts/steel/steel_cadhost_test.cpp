@@ -1,11 +1,16 @@
 // The steel parts in cadhost, loaded from an install copy as the host loads the module:
-// the weight update called from LISP as the parts list calls it, and an angle placed
-// through its dialog.
+// the weight update called from LISP as the parts list calls it, an angle placed through
+// its dialog and taken into a parts list by the parts-list module's standard-part pick,
+// and channel and I-steel sections and views drawn and rendered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/install_copy_fixture.h"
+#include "win/code_pages.h"
 
 namespace {
 
@@ -30,7 +35,7 @@ TEST_F(SteelCadhost, AngleMainViewsGetTheirWeightOnceAfterTwoRuns) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("(first nil)"), std::string::npos) << run.output;
     const std::string a63 = PrintedLine(run.output, "a63");
-    EXPECT_NE(a63.find("(1001 . NUTGB) (1070 . 1000) (1000 . 热轧等边角钢 63×63×6—1200) (1000 . GB/T 9787-1988) "
+    EXPECT_NE(a63.find("(-3 (NUTGB (1070 . 1000) (1000 . 热轧等边角钢 63×63×6—1200) (1000 . GB/T 9787-1988) "
                        "(1000 . 6.8652) (1000 . 6.8652) (1000 . 1) (1000 . 1)"),
               std::string::npos)
         << run.output;
@@ -47,12 +52,42 @@ TEST_F(SteelCadhost, AnAngleChosenInTheDialogIsOnePartWeighedFromItsRow) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("(parts 1)"), std::string::npos) << run.output;
     EXPECT_NE(PrintedLine(run.output, "kind").find("(2 . *U"), std::string::npos) << run.output;
-    EXPECT_NE(PrintedLine(run.output, "kind").find("(1001 . qdn_part_id) (1000 . angle_steel_main)"), std::string::npos)
+    EXPECT_NE(PrintedLine(run.output, "kind").find("(-3 (qdn_part_id (1000 . angle_steel_main)))"), std::string::npos)
         << run.output;
     EXPECT_NE(PrintedLine(run.output, "weight").find("(1000 . 热轧等边角钢 63×63×6—1200) (1000 . GB/T 9787-1988) "
                                                      "(1000 . 6.8652) (1000 . 6.8652)"),
               std::string::npos)
         << run.output;
+}
+
+TEST_F(SteelCadhost, ThePartsListsStandardPartPickTakesTheAnglesNameCodeAndWeight) {
+    std::string script = SourceText("draftcmd/parts/steel/testdata/steel_parts_list.scr");
+    const std::string folder = "@FOLDER@";
+    script.replace(script.find(folder), folder.size(), install.string());
+    const CadhostOutcome run = runCadhostWith(install, script);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("<list exported>"), std::string::npos) << run.output;
+    std::ifstream file(install / "angle.mxb", std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string list = winWideToUtf8(winAnsiToWide(bytes.str()));
+    // Number, code, name, quantity, material, unit weight, total, remark.
+    EXPECT_NE(list.find("\tGB/T 9787-1988\t热轧等边角钢 63×63×6—1200\t1\t\t6.8652\t"), std::string::npos)
+        << list << run.output;
+}
+
+TEST_F(SteelCadhost, ChannelAndIsteelSectionsAndAMainViewAreThreePartsAndRender) {
+    const std::filesystem::path png = install / "channel.png";
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/parts/steel/testdata/channel_steel.scr"),
+                                              {"--png", png.string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("(parts 3)"), std::string::npos) << run.output;
+    const std::string kinds = PrintedLine(run.output, "kinds");
+    for (const char* kind : {"channel_steel_side", "channel_steel_main", "I_steel_side"})
+        EXPECT_NE(kinds.find(std::string("(-3 (qdn_part_id (1000 . ") + kind + ")))"), std::string::npos)
+            << kind << "\n" << run.output;
+    EXPECT_NE(run.output.find("(loose none)"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(png)) << run.output;
 }
 
 }  // namespace

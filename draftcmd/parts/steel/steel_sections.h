@@ -19,7 +19,8 @@ FlangeThickness SlopedFlange(double t, double e, double slope);
 // leg at a' and a' + a2).
 void DrawAngleSection(const ads_point p, int orientation, bool hatched);
 // The channel section; placement 2 and 3 shift p up by h/2 and h; mirror 2 mirrors about
-// the web's outer face. Hatched with the web hole of arrangement 1 (at mid-height, width d1).
+// the web's outer face. Hatched with the holes of arrangement 1 (one web hole at mid-height)
+// or 2 (a hole through each flange at a, two web holes at a1 from the outer flange faces).
 void DrawChannelSection(const ads_point basePoint, int mirror, int placement, bool hatched);
 // The I-steel section about its vertical axis through p; placement as for the channel.
 void DrawIsteelSection(const ads_point basePoint, int placement, bool hatched);

@@ -1,174 +1,340 @@
-// Faces of a set of segments: split at crossings, vertices merged within the tolerance,
-// faces walked with the face kept on the left (the next edge is the sharpest left turn).
+// Faces of a set of pieces: split where they meet, vertices merged within the tolerance,
+// faces walked with the face kept on the left (at each vertex the next piece is the one
+// met first turning clockwise from the way back; pieces leaving in one direction are told
+// apart by their curvature).
 #include "ads/commands/boundary_faces.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
+#include <numbers>
+#include <numeric>
+#include <utility>
 
 namespace planegeom {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958647692;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// Directions closer than this are one direction (pieces touching there); what tells them
+// apart is their curvature.
+constexpr double kSameDirection = 1e-7;
 
 double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
 
-// Parameters along s (0..1) where t crosses or touches it.
-void crossings(const BoundarySegment& s, const BoundarySegment& t, double tolerance, std::vector<double>& at) {
-    const AcGeVector2d r = s.end - s.start, q = t.end - t.start;
-    const double length = r.length();
-    if (length <= tolerance) return;
-    // End points of t lying on s (this also covers collinear overlaps and T-junctions).
-    for (const AcGePoint2d& p : {t.start, t.end}) {
-        const AcGeVector2d w = p - s.start;
-        const double along = (w.x * r.x + w.y * r.y) / (length * length);
-        if (along > 0 && along < 1 && std::fabs(cross(r, w)) / length <= tolerance) at.push_back(along);
+struct Box {
+    double minX, minY, maxX, maxY;
+};
+
+Box boxOf(const BoundarySegment& piece, double tolerance) {
+    if (piece.bulge == 0.0)
+        return {std::min(piece.start.x, piece.end.x) - tolerance, std::min(piece.start.y, piece.end.y) - tolerance,
+                std::max(piece.start.x, piece.end.x) + tolerance, std::max(piece.start.y, piece.end.y) + tolerance};
+    AcGePoint2d center;
+    double radius = 0;
+    circleOf(piece, center, radius);
+    radius += tolerance;
+    return {center.x - radius, center.y - radius, center.x + radius, center.y + radius};
+}
+
+// Positions along each piece where another piece crosses it, touches it or ends on it.
+// Pieces are paired only when their boxes overlap, found by a sweep along x.
+std::vector<std::vector<double>> splitPositions(const std::vector<BoundarySegment>& pieces, double tolerance) {
+    std::vector<std::vector<double>> at(pieces.size(), std::vector<double>{0.0, 1.0});
+    std::vector<Box> boxes;
+    for (const BoundarySegment& piece : pieces) boxes.push_back(boxOf(piece, tolerance));
+    std::vector<size_t> byLeft(pieces.size());
+    std::iota(byLeft.begin(), byLeft.end(), size_t{0});
+    std::sort(byLeft.begin(), byLeft.end(), [&](size_t a, size_t b) { return boxes[a].minX < boxes[b].minX; });
+    auto mark = [&](size_t i, const AcGePoint2d& p) {
+        double along = 0;
+        if (positionOn(pieces[i], p, tolerance, along) && along > 0 && along < 1) at[i].push_back(along);
+    };
+    for (size_t k = 0; k < byLeft.size(); ++k) {
+        const size_t i = byLeft[k];
+        for (size_t m = k + 1; m < byLeft.size() && boxes[byLeft[m]].minX <= boxes[i].maxX; ++m) {
+            const size_t j = byLeft[m];
+            if (boxes[j].minY > boxes[i].maxY || boxes[j].maxY < boxes[i].minY) continue;
+            for (const AcGePoint2d& p : meetingPoints(pieces[i], pieces[j], tolerance)) {
+                mark(i, p);
+                mark(j, p);
+            }
+            // End points lying on the other piece: T-junctions and overlaps.
+            for (const AcGePoint2d& p : {pieces[j].start, pieces[j].end}) mark(i, p);
+            for (const AcGePoint2d& p : {pieces[i].start, pieces[i].end}) mark(j, p);
+        }
     }
-    const double denominator = cross(r, q);
-    if (std::fabs(denominator) <= 1e-12 * length * std::max(q.length(), 1e-12)) return;
-    const AcGeVector2d w = t.start - s.start;
-    const double u = cross(w, q) / denominator, v = cross(w, r) / denominator;
-    const double slackS = tolerance / length, slackT = tolerance / std::max(q.length(), tolerance);
-    if (u > slackS && u < 1 - slackS && v >= -slackT && v <= 1 + slackT) at.push_back(u);
+    for (std::vector<double>& positions : at) std::sort(positions.begin(), positions.end());
+    return at;
 }
 
 class Graph {
 public:
     explicit Graph(double tolerance) : m_tolerance(tolerance) {}
-    int vertex(const AcGePoint2d& p) {
-        for (size_t i = 0; i < m_points.size(); ++i)
-            if (m_points[i].distanceTo(p) <= m_tolerance) return static_cast<int>(i);
-        m_points.push_back(p);
-        m_next.emplace_back();
-        return static_cast<int>(m_points.size() - 1);
-    }
-    void edge(int a, int b) {
+
+    void add(const BoundarySegment& piece) {
+        const int a = vertex(piece.start), b = vertex(piece.end);
         if (a == b) return;
-        m_next[a].insert(b);
-        m_next[b].insert(a);
+        const AcGePoint2d middle = midPoint(piece);
+        for (int h : m_out[a])
+            if (head(h) == b && midPoint(halfPiece(h)).distanceTo(middle) <= m_tolerance) return;  // drawn twice
+        const int e = static_cast<int>(m_edges.size());
+        m_edges.push_back({a, b, piece.bulge, true});
+        m_out[a].push_back(2 * e);
+        m_out[b].push_back(2 * e + 1);
     }
-    // Takes away vertices with one neighbour until none is left: they close no face.
+
+    // Takes away pieces with a loose end until none is left: they close no face.
     void pruneLooseEnds() {
-        for (bool pruned = true; pruned;) {
-            pruned = false;
-            for (size_t v = 0; v < m_next.size(); ++v) {
-                if (m_next[v].size() != 1) continue;
-                m_next[*m_next[v].begin()].erase(static_cast<int>(v));
-                m_next[v].clear();
-                pruned = true;
+        std::vector<int> degree(m_points.size(), 0), loose;
+        for (size_t v = 0; v < m_out.size(); ++v) {
+            degree[v] = static_cast<int>(m_out[v].size());
+            if (degree[v] == 1) loose.push_back(static_cast<int>(v));
+        }
+        while (!loose.empty()) {
+            const int v = loose.back();
+            loose.pop_back();
+            for (int h : m_out[v]) {
+                Edge& e = m_edges[h / 2];
+                if (!e.live) continue;
+                e.live = false;
+                --degree[v];
+                if (--degree[head(h)] == 1) loose.push_back(head(h));
             }
         }
     }
-    // The next vertex after walking from u to v with the face on the left.
-    int turnLeft(int u, int v) const {
-        const AcGeVector2d back = m_points[u] - m_points[v];
-        const double backAngle = std::atan2(back.y, back.x);
-        int best = u;
-        double bestTurn = kTwoPi + 1;
-        for (int w : m_next[v]) {
-            if (w == u) continue;
-            const AcGeVector2d out = m_points[w] - m_points[v];
-            double turn = backAngle - std::atan2(out.y, out.x);  // clockwise from the way back
-            while (turn <= 0) turn += kTwoPi;
-            while (turn > kTwoPi) turn -= kTwoPi;
-            if (turn < bestTurn) {
-                bestTurn = turn;
-                best = w;
-            }
+
+    // Closed walks with the face on the left; bounded faces run counter-clockwise, the
+    // outline of each connected part clockwise.
+    std::vector<std::vector<int>> faces() {
+        orderAroundVertices();
+        // Walks start from the vertices in the order they were made, towards their
+        // neighbours in that order, so a loop begins where the drawing's lines do.
+        std::vector<int> starts;
+        for (size_t v = 0; v < m_out.size(); ++v) {
+            std::vector<int> leaving;
+            for (int h : m_out[v])
+                if (m_edges[h / 2].live) leaving.push_back(h);
+            std::sort(leaving.begin(), leaving.end(),
+                      [&](int a, int b) { return std::pair(head(a), a) < std::pair(head(b), b); });
+            starts.insert(starts.end(), leaving.begin(), leaving.end());
         }
-        return best;
-    }
-    std::vector<std::vector<int>> faces() const {
-        std::set<std::pair<int, int>> walked;
+        std::vector<bool> walked(2 * m_edges.size(), false);
         std::vector<std::vector<int>> found;
-        for (size_t a = 0; a < m_next.size(); ++a) {
-            for (int b : m_next[a]) {
-                if (walked.count({static_cast<int>(a), b})) continue;
-                std::vector<int> face;
-                int u = static_cast<int>(a), v = b;
-                while (walked.insert({u, v}).second) {
-                    face.push_back(u);
-                    const int w = turnLeft(u, v);
-                    u = v;
-                    v = w;
-                }
-                found.push_back(face);
+        for (int start : starts) {
+            if (walked[start]) continue;
+            std::vector<int> face;
+            for (int h = start; !walked[h]; h = next(h)) {
+                walked[h] = true;
+                face.push_back(h);
             }
+            found.push_back(std::move(face));
         }
         return found;
     }
-    const AcGePoint2d& point(int v) const { return m_points[v]; }
+
+    BoundarySegment halfPiece(int h) const {
+        const Edge& e = m_edges[h / 2];
+        return h % 2 == 0 ? BoundarySegment{m_points[e.from], m_points[e.to], e.bulge}
+                          : BoundarySegment{m_points[e.to], m_points[e.from], -e.bulge};
+    }
+
+    // Connected part of each vertex.
+    std::vector<int> parts() const {
+        std::vector<int> part(m_points.size());
+        std::iota(part.begin(), part.end(), 0);
+        auto root = [&](int v) {
+            while (part[v] != v) v = part[v] = part[part[v]];
+            return v;
+        };
+        for (const Edge& e : m_edges)
+            if (e.live) part[root(e.from)] = root(e.to);
+        for (size_t v = 0; v < part.size(); ++v) part[v] = root(static_cast<int>(v));
+        return part;
+    }
+    int tail(int h) const { return h % 2 == 0 ? m_edges[h / 2].from : m_edges[h / 2].to; }
 
 private:
+    struct Edge {
+        int from, to;
+        double bulge;
+        bool live;
+    };
+
+    int head(int h) const { return h % 2 == 0 ? m_edges[h / 2].to : m_edges[h / 2].from; }
+
+    // Vertices closer than the tolerance are one; a grid of cells twice the tolerance wide
+    // finds them without comparing every pair.
+    int vertex(const AcGePoint2d& p) {
+        const double cell = 2 * m_tolerance;
+        const long long cx = static_cast<long long>(std::floor(p.x / cell));
+        const long long cy = static_cast<long long>(std::floor(p.y / cell));
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy) {
+                auto found = m_cells.find({cx + dx, cy + dy});
+                if (found == m_cells.end()) continue;
+                for (int v : found->second)
+                    if (m_points[v].distanceTo(p) <= m_tolerance) return v;
+            }
+        m_points.push_back(p);
+        m_out.emplace_back();
+        const int v = static_cast<int>(m_points.size() - 1);
+        m_cells[{cx, cy}].push_back(v);
+        return v;
+    }
+
+    // The live pieces leaving each vertex, counter-clockwise by direction and, in one
+    // direction, by curvature (a piece turning more to the left lies further round).
+    void orderAroundVertices() {
+        m_position.assign(2 * m_edges.size(), -1);
+        m_around.assign(m_points.size(), {});
+        for (size_t v = 0; v < m_out.size(); ++v) {
+            std::vector<std::pair<std::pair<double, double>, int>> keyed;
+            for (int h : m_out[v]) {
+                if (!m_edges[h / 2].live) continue;
+                const BoundarySegment piece = halfPiece(h);
+                double direction = std::fmod(startDirection(piece), kTwoPi);
+                if (direction < 0) direction += kTwoPi;
+                if (direction > kTwoPi - kSameDirection) direction = 0;
+                keyed.push_back({{direction, curvature(piece)}, h});
+            }
+            std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+                const auto [directionA, curvatureA] = a.first;
+                const auto [directionB, curvatureB] = b.first;
+                if (std::fabs(directionA - directionB) <= kSameDirection && curvatureA != curvatureB)
+                    return curvatureA < curvatureB;
+                return directionA < directionB;
+            });
+            for (const auto& k : keyed) {
+                m_position[k.second] = static_cast<int>(m_around[v].size());
+                m_around[v].push_back(k.second);
+            }
+        }
+    }
+
+    // After arriving along h, the piece met first turning clockwise from the way back.
+    int next(int h) const {
+        const std::vector<int>& around = m_around[head(h)];
+        const int back = h ^ 1;
+        const int n = static_cast<int>(around.size());
+        return around[(m_position[back] + n - 1) % n];
+    }
+
     double m_tolerance;
     std::vector<AcGePoint2d> m_points;
-    std::vector<std::set<int>> m_next;
+    std::vector<std::vector<int>> m_out;  // half-edges leaving each vertex: 2e along edge e, 2e+1 against it
+    std::vector<Edge> m_edges;
+    std::map<std::pair<long long, long long>, std::vector<int>> m_cells;
+    std::vector<std::vector<int>> m_around;
+    std::vector<int> m_position;
 };
 
-double signedArea(const std::vector<AcGePoint2d>& loop) {
-    double area = 0;
-    for (size_t i = 0; i < loop.size(); ++i) {
-        const AcGePoint2d& a = loop[i];
-        const AcGePoint2d& b = loop[(i + 1) % loop.size()];
-        area += a.x * b.y - b.x * a.y;
+bool mergeable(const BoundarySegment& a, const BoundarySegment& b, double tolerance) {
+    if ((a.bulge == 0.0) != (b.bulge == 0.0)) return false;
+    if (a.bulge == 0.0) {
+        const AcGeVector2d in = a.end - a.start, out = b.end - b.start;
+        return std::fabs(cross(in, out)) <= tolerance * (in.length() + out.length()) &&
+               in.x * out.x + in.y * out.y > 0;
     }
-    return area / 2;
+    if ((a.bulge > 0) != (b.bulge > 0)) return false;
+    AcGePoint2d ca, cb;
+    double ra = 0, rb = 0;
+    circleOf(a, ca, ra);
+    circleOf(b, cb, rb);
+    return ca.distanceTo(cb) <= tolerance && std::fabs(ra - rb) <= tolerance &&
+           std::fabs(sweepOf(a)) + std::fabs(sweepOf(b)) < kTwoPi - 1e-9;
 }
 
-bool contains(const std::vector<AcGePoint2d>& loop, const AcGePoint2d& p) {
-    bool in = false;
-    for (size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
-        const AcGePoint2d &a = loop[i], &b = loop[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+// The loop as polyline vertices, with the vertices between pieces that continue one
+// another taken out.
+BoundaryLoop simplified(const std::vector<BoundarySegment>& pieces, double tolerance) {
+    const size_t n = pieces.size();
+    size_t first = 0;
+    while (first < n && mergeable(pieces[(first + n - 1) % n], pieces[first], tolerance)) ++first;
+    if (first == n) {
+        // One whole circle: two half circles, the second starting opposite the first.
+        AcGePoint2d center;
+        double radius = 0;
+        circleOf(pieces[0], center, radius);
+        const double bulge = pieces[0].bulge > 0 ? 1.0 : -1.0;
+        const AcGePoint2d p = pieces[0].start;
+        return {{p, bulge}, {{2 * center.x - p.x, 2 * center.y - p.y}, bulge}};
     }
-    return in;
-}
-
-std::vector<AcGePoint2d> withoutStraightVertices(const std::vector<AcGePoint2d>& loop, double tolerance) {
-    std::vector<AcGePoint2d> corners;
-    for (size_t i = 0; i < loop.size(); ++i) {
-        const AcGePoint2d& before = loop[(i + loop.size() - 1) % loop.size()];
-        const AcGePoint2d& after = loop[(i + 1) % loop.size()];
-        const AcGeVector2d in = loop[i] - before, out = after - loop[i];
-        const bool straight = std::fabs(cross(in, out)) <= tolerance * (in.length() + out.length()) &&
-                              in.x * out.x + in.y * out.y > 0;
-        if (!straight) corners.push_back(loop[i]);
+    BoundaryLoop loop;
+    BoundarySegment current = pieces[first];
+    for (size_t k = 1; k <= n; ++k) {
+        const BoundarySegment& following = pieces[(first + k) % n];
+        if (k < n && mergeable(current, following, tolerance)) {
+            const double bulge =
+                current.bulge == 0.0 ? 0.0 : std::tan((sweepOf(current) + sweepOf(following)) / 4);
+            current = {current.start, following.end, bulge};
+            continue;
+        }
+        loop.push_back({current.start, current.bulge});
+        current = following;
     }
-    return corners;
+    return loop;
 }
 
 }  // namespace
 
-std::optional<std::vector<AcGePoint2d>> boundaryAround(const std::vector<BoundarySegment>& segments,
-                                                       const AcGePoint2d& inside, double tolerance) {
-    Graph graph(tolerance);
-    for (size_t i = 0; i < segments.size(); ++i) {
-        const BoundarySegment& s = segments[i];
-        std::vector<double> at = {0.0, 1.0};
-        for (size_t j = 0; j < segments.size(); ++j)
-            if (j != i) crossings(s, segments[j], tolerance, at);
-        std::sort(at.begin(), at.end());
-        const AcGeVector2d r = s.end - s.start;
-        for (size_t k = 1; k < at.size(); ++k)
-            graph.edge(graph.vertex(s.start + r * at[k - 1]), graph.vertex(s.start + r * at[k]));
+std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>& segments,
+                                             const AcGePoint2d& inside, double tolerance) {
+    // Arcs flatter than the tolerance count as lines.
+    std::vector<BoundarySegment> pieces;
+    for (BoundarySegment s : segments) {
+        const double chord = s.start.distanceTo(s.end);
+        if (chord <= tolerance) continue;
+        if (std::fabs(s.bulge) * chord / 2 <= tolerance) s.bulge = 0.0;
+        pieces.push_back(s);
     }
+    const std::vector<std::vector<double>> at = splitPositions(pieces, tolerance);
+    Graph graph(tolerance);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t k = 1; k < at[i].size(); ++k)
+            if (at[i][k] > at[i][k - 1]) graph.add(partBetween(pieces[i], at[i][k - 1], at[i][k]));
     graph.pruneLooseEnds();
 
-    std::optional<std::vector<AcGePoint2d>> best;
-    double bestArea = 0;
-    for (const std::vector<int>& face : graph.faces()) {
-        std::vector<AcGePoint2d> loop;
-        for (int v : face) loop.push_back(graph.point(v));
-        const double area = signedArea(loop);
-        if (area <= tolerance * tolerance || !contains(loop, inside)) continue;
-        if (!best || area < bestArea) {
-            best = withoutStraightVertices(loop, tolerance);
-            bestArea = area;
-        }
+    struct Face {
+        std::vector<BoundarySegment> pieces;
+        double area;
+        int part;
+    };
+    const std::vector<int> partOf = graph.parts();
+    std::vector<Face> faces;
+    for (const std::vector<int>& walk : graph.faces()) {
+        Face face{{}, 0.0, partOf[graph.tail(walk.front())]};
+        for (int h : walk) face.pieces.push_back(graph.halfPiece(h));
+        face.area = loopArea(face.pieces);
+        faces.push_back(std::move(face));
     }
-    return best;
+
+    const double tiny = tolerance * tolerance;
+    const Face* region = nullptr;
+    for (const Face& face : faces)
+        if (face.area > tiny && (!region || face.area < region->area) && loopContains(face.pieces, inside))
+            region = &face;
+    if (!region) return std::nullopt;
+
+    // Islands: the outline of each other connected part lying inside the region, unless it
+    // lies inside another island.
+    std::map<int, const Face*> outlines;
+    for (const Face& face : faces) {
+        if (face.part == region->part || face.area >= -tiny) continue;
+        const Face*& outline = outlines[face.part];
+        if (!outline || face.area < outline->area) outline = &face;
+    }
+    std::vector<const Face*> islands;
+    for (const auto& [part, outline] : outlines)
+        if (loopContains(region->pieces, outline->pieces.front().start)) islands.push_back(outline);
+    BoundaryRegion found{simplified(region->pieces, tolerance), {}};
+    for (const Face* island : islands) {
+        const bool nested = std::any_of(islands.begin(), islands.end(), [&](const Face* other) {
+            return other != island && loopContains(other->pieces, island->pieces.front().start);
+        });
+        if (!nested) found.islands.push_back(simplified(island->pieces, tolerance));
+    }
+    return found;
 }
 
 }  // namespace planegeom

@@ -1,22 +1,31 @@
-// The region a BOUNDARY pick finds, on plain values: the segments of the boundary set are
-// split where they cross or touch, loose ends are pruned, and of the closed faces the
-// segments form the smallest one around the point is given as its corner points
-// (counter-clockwise, no vertex between two collinear edges). Arcs come in as chords.
+// The region a BOUNDARY pick finds, on plain values: the lines and arcs of the boundary
+// set are split where they cross or touch, loose ends are pruned, and of the closed faces
+// the pieces form the smallest one around the point is the region. Its outer loop runs
+// counter-clockwise; the closed loops lying inside it, not attached to it and not inside
+// one another, are its islands and run clockwise (the region always on the left). Each
+// loop is given as polyline vertices: no vertex between two collinear lines or two arcs of
+// one circle, a whole circle as two half circles.
 #pragma once
 
 #include <optional>
 #include <vector>
 
-#include "ge/point2d.h"
+#include "ads/commands/boundary_pieces.h"
 
 namespace planegeom {
 
-struct BoundarySegment {
-    AcGePoint2d start;
-    AcGePoint2d end;
+struct BoundaryVertex {
+    AcGePoint2d point;
+    double bulge = 0.0;  // of the piece from this vertex to the next one
+};
+using BoundaryLoop = std::vector<BoundaryVertex>;
+
+struct BoundaryRegion {
+    BoundaryLoop outer;
+    std::vector<BoundaryLoop> islands;
 };
 
-std::optional<std::vector<AcGePoint2d>> boundaryAround(const std::vector<BoundarySegment>& segments,
-                                                       const AcGePoint2d& inside, double tolerance = 1e-6);
+std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>& segments,
+                                             const AcGePoint2d& inside, double tolerance = 1e-6);
 
 }  // namespace planegeom

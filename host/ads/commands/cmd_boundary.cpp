@@ -1,11 +1,17 @@
-// -BOUNDARY: a closed lightweight polyline around each internal point, made of the
+// -BOUNDARY: closed lightweight polylines around each internal point, made of the
 // objects of the boundary set (Advanced options, Boundary set, New and a selection; the
 // whole current space until then; Enter at the candidate set keeps the whole space).
-// Lines and lightweight polylines bound regions (arc segments as their chords, no arcs or
-// circles of their own); islands inside a region are not followed, Object type is asked
-// and makes a polyline either way, and Island detection is not offered. No region around
-// the point fails the command. BOUNDARY without the dash works the same.
+// Lines, arcs, circles and lightweight polylines (with their arc segments) bound regions;
+// arc pieces of a boundary become bulges. Islands are detected as by default: each closed
+// loop inside the region and not attached to it gets a polyline of its own. The islands
+// are made first and the outer loop last, so the last entity is the region's outline.
+// Object type is asked and makes polylines either way, and Island detection is not
+// offered. No region around the point fails the command. BOUNDARY without the dash works
+// the same.
+#include <cmath>
+#include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ads/commands/boundary_faces.h"
@@ -13,6 +19,8 @@
 #include "ads/commands/command_registry.h"
 #include "ads/commands/command_selection.h"
 #include "db/db_entity.h"
+#include "db/entities/arc.h"
+#include "db/entities/circle.h"
 #include "db/entities/line.h"
 #include "db/entities/polyline.h"
 
@@ -20,33 +28,58 @@ namespace {
 
 using planegeom::BoundarySegment;
 
+AcGePoint2d flat(const AcGePoint3d& p) { return {p.x, p.y}; }
+
+// The pieces of one entity seen from above: an arc or polyline whose normal points down
+// runs the other way round.
 void addSegmentsOf(AcDbObjectId id, std::vector<BoundarySegment>& segments) {
     AcDbEntity* e = nullptr;
     if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return;
     if (auto* line = AcDbLine::cast(e)) {
-        const AcGePoint3d a = line->startPoint(), b = line->endPoint();
-        segments.push_back({{a.x, a.y}, {b.x, b.y}});
+        segments.push_back({flat(line->startPoint()), flat(line->endPoint())});
+    } else if (auto* arc = AcDbArc::cast(e)) {
+        AcGePoint3d a, b;
+        arc->getStartPoint(a);
+        arc->getEndPoint(b);
+        double sweep = arc->endAngle() - arc->startAngle();
+        if (sweep <= 0) sweep += 2 * std::numbers::pi;
+        const double bulge = std::tan(sweep / 4) * (arc->normal().z < 0 ? -1 : 1);
+        if (sweep < 2 * std::numbers::pi - 1e-9) segments.push_back({flat(a), flat(b), bulge});
+    } else if (auto* circle = AcDbCircle::cast(e)) {
+        for (const BoundarySegment& half : planegeom::circleHalves(flat(circle->center()), circle->radius()))
+            segments.push_back(half);
     } else if (auto* pline = AcDbPolyline::cast(e)) {
         const unsigned n = pline->numVerts();
+        const double turn = pline->normal().z < 0 ? -1 : 1;
         for (unsigned i = 0; n > 1 && i + (pline->isClosed() ? 0 : 1) < n; ++i) {
-            AcGePoint2d a, b;
+            AcGePoint3d a, b;
+            double bulge = 0;
             pline->getPointAt(i, a);
             pline->getPointAt((i + 1) % n, b);
-            segments.push_back({a, b});
+            pline->getBulgeAt(i, bulge);
+            segments.push_back({flat(a), flat(b), bulge * turn});
         }
     }
     e->close();
 }
 
-bool addBoundary(CommandContext& ctx, const std::vector<AcDbObjectId>& set, const AcGePoint3d& inside) {
-    std::vector<BoundarySegment> segments;
-    for (AcDbObjectId id : set) addSegmentsOf(id, segments);
-    const auto loop = planegeom::boundaryAround(segments, {inside.x, inside.y});
-    if (!loop) return false;
+bool addPolyline(CommandContext& ctx, const planegeom::BoundaryLoop& loop) {
     auto* pline = new AcDbPolyline();
-    for (unsigned i = 0; i < loop->size(); ++i) pline->addVertexAt(i, (*loop)[i]);
+    for (unsigned i = 0; i < loop.size(); ++i) pline->addVertexAt(i, loop[i].point, loop[i].bulge);
     pline->setClosed(true);
     return !appendToCurrentSpace(ctx.database(), pline).isNull();
+}
+
+// The polylines of the region around the point; the number of loops made, 0 when there
+// is no region.
+size_t addBoundary(CommandContext& ctx, const std::vector<AcDbObjectId>& set, const AcGePoint3d& inside) {
+    std::vector<BoundarySegment> segments;
+    for (AcDbObjectId id : set) addSegmentsOf(id, segments);
+    const auto region = planegeom::boundaryAround(segments, {inside.x, inside.y});
+    if (!region) return 0;
+    size_t made = 0;
+    for (const planegeom::BoundaryLoop& island : region->islands) made += addPolyline(ctx, island) ? 1 : 0;
+    return addPolyline(ctx, region->outer) ? made + 1 : 0;
 }
 
 // The advanced options until eXit or Enter; false when cancelled.
@@ -89,11 +122,12 @@ CommandResult runBoundary(CommandContext& ctx) {
         }
         if (a.kind != CommandAnswer::Kind::Point) continue;
         const std::vector<AcDbObjectId> candidates = set ? *set : currentSpaceEntities(ctx.database());
-        if (!addBoundary(ctx, candidates, a.point)) {
+        const size_t loops = addBoundary(ctx, candidates, a.point);
+        if (loops == 0) {
             ctx.error(L"\nValid hatch boundary not found.");
             return CommandResult::Failed;
         }
-        ctx.message(L"\n1 loop extracted.");
+        ctx.message(loops == 1 ? L"\n1 loop extracted." : L"\n" + std::to_wstring(loops) + L" loops extracted.");
     }
 }
 
