@@ -1,7 +1,8 @@
 // Benchmarks of the paths that grow with the drawing: appending entities with undo
 // recording, selection sets and filtered selection over the whole drawing, and DXF
 // writing and reading, and a DXF save to a file beside a plain write of the same bytes.
-// Each runs at several sizes and reports its growth (BigO).
+// Each runs at several sizes and reports its growth (BigO). Also settings (profile)
+// files written and read key by key, as the modules' dialogs do.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "db/entlist/entity_lists.h"
 #include "db/files/dxf_file.h"
 #include "ed/document.h"
+#include "win/profile.h"
 
 namespace {
 
@@ -204,5 +206,52 @@ void BM_DxfRead(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_DxfRead)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A settings file of 200 keys in four sections, values partly Chinese (written in GBK).
+std::wstring settingsFileOf200Keys() {
+    const std::string path = benchFile("bench-settings.ini");
+    const std::wstring file(path.begin(), path.end());
+    std::remove(path.c_str());
+    for (int section = 0; section < 4; ++section) {
+        const std::wstring name = L"Section" + std::to_wstring(section);
+        for (int key = 0; key < 50; ++key) {
+            const std::wstring value = key % 3 ? std::to_wstring(key * 7) : L"图样代号|图号" + std::to_wstring(key);
+            WritePrivateProfileStringW(name.c_str(), (L"Key" + std::to_wstring(key)).c_str(), value.c_str(), file.c_str());
+        }
+    }
+    return file;
+}
+
+// A dialog's OK: 50 keys of the 200 written one call each, spread over the sections.
+void BM_ProfileWrite50Keys(benchmark::State& state) {
+    const std::wstring file = settingsFileOf200Keys();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int i = 0; i < 50; ++i) {
+            const std::wstring section = L"Section" + std::to_wstring(i % 4);
+            const std::wstring key = L"Key" + std::to_wstring(i);
+            const std::wstring value = std::to_wstring(round * 100 + i);
+            benchmark::DoNotOptimize(WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), file.c_str()));
+        }
+    }
+    std::remove(std::string(file.begin(), file.end()).c_str());
+}
+BENCHMARK(BM_ProfileWrite50Keys)->Unit(benchmark::kMicrosecond);
+
+// A dialog's opening: 50 keys of the 200 read one call each.
+void BM_ProfileRead50Keys(benchmark::State& state) {
+    const std::wstring file = settingsFileOf200Keys();
+    wchar_t buffer[256];
+    for (auto _ : state) {
+        for (int i = 0; i < 50; ++i) {
+            const std::wstring section = L"Section" + std::to_wstring(i % 4);
+            const std::wstring key = L"Key" + std::to_wstring(i);
+            benchmark::DoNotOptimize(GetPrivateProfileStringW(section.c_str(), key.c_str(), L"", buffer, 256, file.c_str()));
+        }
+    }
+    std::remove(std::string(file.begin(), file.end()).c_str());
+}
+BENCHMARK(BM_ProfileRead50Keys)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -178,13 +178,14 @@ TEST_F(GearTableCadhost, APickedGearFillsTheInputs) {
     for (const char* shown : {"show 1216: \"3\"", "show 1229: \"25\"", "show 1230: \"51\"", "show 1232: \"0.2\"",
                               "show 1231: \"0.4\"", "show 1224: \"20\"", "show 1226: \"8\"", "show 1227: \"7\"",
                               "show 1228: \"0\"", "show 1236: \"0.25\"",
-                              // a line without the record, then Escape: the fields stay
-                              "show 1229: \"25\"", "show 1230: \"51\""}) {
+                              // a line without the record, then Enter and Escape: the fields stay
+                              "show 1229: \"25\"", "show 1231: \"0.4\"", "show 1230: \"51\""}) {
         const size_t found = out.find(shown, at);
         ASSERT_NE(found, std::string::npos) << shown << "\n" << out;
         at = found;
     }
     EXPECT_NE(out.find("请选取齿轮<回车退出:>"), std::string::npos) << out;
+    EXPECT_EQ(out.find("*Invalid selection*"), std::string::npos) << "every answer ends its pick\n" << out;
 }
 
 }  // namespace

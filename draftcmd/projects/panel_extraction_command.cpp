@@ -23,6 +23,7 @@
 #include "draftlib/profile_settings.h"
 #include "lispkit/command_environment_kit.h"
 #include "lispkit/command_wrappers_kit.h"
+#include "lispkit/entity_queries_kit.h"
 #include "lispkit/install_folder_kit.h"
 #include "lispkit/lisp_symbols_kit.h"
 #include "lispkit/line_files_kit.h"
@@ -96,8 +97,9 @@ std::wstring Wide(const std::string& text) { return winUtf8ToWide(text); }
 // One region around the point: measured, labelled and typed. False when the drawing has
 // no last entity after the boundary command (the run then closes).
 bool MeasureRegion(Run& run, const ads_name boundarySet, const ads_point picked) {
-    ads_name before;
+    ads_name before, mark;
     const bool hadLast = LastEntity(before);
+    MarkLastEntity(mark);
     if (!RunBoundary(boundarySet, picked)) {
         ads_name last;
         if (!hadLast && !LastEntity(last)) {
@@ -110,22 +112,26 @@ bool MeasureRegion(Run& run, const ads_name boundarySet, const ads_point picked)
     LastEntity(outline);
     const Point at = FromAds(picked);
     const std::vector<Point> region = GroupPoints(outline);
-    ads_name construction;
-    acedSSAdd(outline, nullptr, construction);
+    ads_name joints;
+    acedSSAdd(nullptr, nullptr, joints);
     for (const Segment& s : HalfJointLines(region, at, run.values.joint / 2)) {
         ads_name line;
-        if (DrawLine(s.start, s.end, line)) acedSSAdd(line, construction, construction);
+        if (DrawLine(s.start, s.end, line)) acedSSAdd(line, joints, joints);
     }
     // A reflex corner leaves the half-joint lines open: the panel is then its region's
     // outline, measured by that polygon's area, and a type of its own.
     std::vector<Point> corners = region;
-    const bool closed = RunBoundary(construction, picked);
+    const bool closed = RunBoundary(joints, picked);
     if (closed) {
         ads_name panel;
         LastEntity(panel);
         corners = GroupPoints(panel);
-        acedSSAdd(panel, construction, construction);
     }
+    acedSSFree(joints);
+    // Everything the two traces and the half-joint lines made goes again (island outlines
+    // included), once the panel is measured.
+    ads_name construction;
+    SelectEntitiesAfter(mark, construction);
     std::reverse(corners.begin(), corners.end());
     const bool testTurns = run.rectangular;
     const PanelMeasure measure = MeasurePanel(CornerSequence(corners), testTurns);

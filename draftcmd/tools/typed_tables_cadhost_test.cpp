@@ -17,13 +17,13 @@ TEST_F(TypedTableCadhost, DoubleClickingATypedTableChangesItsValues) {
     std::filesystem::remove(install / "support" / "cogsheet24.arx");
     const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/tools/testdata/typed_table_dblclick.scr"));
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::string data = "(1001 . ZrvYaLiTable_data) (1002 . {) (1000 . 名称           内容) (1000 . 压力 1.6MPa) ";
+    const std::string data = "(-3 (ZrvYaLiTable_data (1002 . {) (1000 . 名称           内容) (1000 . 压力 1.6MPa) ";
     const size_t filled = run.output.find("(filled ");
     const size_t again = run.output.find("(again ");
     ASSERT_NE(filled, std::string::npos) << run.output;
     ASSERT_NE(again, std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(data + "(1000 . 温度 20) (1002 . })", filled), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(data + "(1000 . 温度 25) (1002 . })", again), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(data + "(1000 . 温度 20) (1002 . })))", filled), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(data + "(1000 . 温度 25) (1002 . })))", again), std::string::npos) << run.output;
 }
 
 }  // namespace

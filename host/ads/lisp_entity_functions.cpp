@@ -1,4 +1,5 @@
-// LISP functions of the host over entities and selection sets, and the object snap.
+// LISP functions of the host over entities, selection sets and symbol tables, and the
+// object snap.
 #include "ads/lisp_entity_functions.h"
 
 #include <cstdint>
@@ -185,6 +186,43 @@ int entnext(const resbuf* args, resbuf** result) {
     return RTNORM;
 }
 
+// An entity's list as LISP reads it: the extended data the chain holds flat (-3, then
+// each application's 1001 item and its items) become one (-3 ("APP" items...) ...) list.
+// Takes the chain over.
+resbuf* withNestedExtendedData(resbuf* chain) {
+    resbuf* previous = nullptr;
+    resbuf* marker = chain;
+    while (marker && marker->restype != -3) {
+        previous = marker;
+        marker = marker->rbnext;
+    }
+    if (!marker) return chain;
+    Builder out;
+    out.add(acutNewRb(RTLB));
+    resbuf* code = acutNewRb(RTSHORT);
+    code->resval.rint = -3;
+    out.add(code);
+    bool appOpen = false;
+    for (const resbuf* rb = marker->rbnext; rb; rb = rb->rbnext) {
+        if (rb->restype == 1001) {
+            if (appOpen) out.add(acutNewRb(RTLE));
+            out.add(acutNewRb(RTLB));
+            resbuf* app = acutNewRb(RTSTR);
+            app->resval.rstring = acutNewString(rb->resval.rstring ? rb->resval.rstring : L"");
+            out.add(app);
+            appOpen = true;
+            continue;
+        }
+        out.add(acutCopyRb(rb));
+    }
+    if (appOpen) out.add(acutNewRb(RTLE));
+    out.add(acutNewRb(RTLE));
+    acutRelRb(marker);
+    if (!previous) return out.head;
+    previous->rbnext = out.head;
+    return chain;
+}
+
 int entget(const resbuf* args, resbuf** result) {
     ads_name name;
     if (!takeName(args, name)) return RTERROR;
@@ -193,7 +231,7 @@ int entget(const resbuf* args, resbuf** result) {
         // (entget e '("APP" ...)): the application names as a plain chain.
         Builder names;
         for (const resbuf* rb = apps->rbnext; rb && rb->restype == RTSTR; rb = rb->rbnext) names.add(acutCopyRb(rb));
-        *result = acdbEntGetX(name, names.head);
+        *result = withNestedExtendedData(acdbEntGetX(name, names.head));
         acutRelRb(names.head);
     } else {
         *result = acdbEntGet(name);
@@ -275,6 +313,36 @@ int ssname(const resbuf* args, resbuf** result) {
     ads_name set, name;
     if (!takeName(args, set) || !args->rbnext || !isNumber(args->rbnext)) return RTERROR;
     if (acedSSName(set, static_cast<int32_t>(numberOf(args->rbnext)), name) == RTNORM) *result = nameResult(name);
+    return RTNORM;
+}
+
+// (ssadd [ename [ss]]): a new empty set, a new set of the entity, or the set with the
+// entity added (the set itself); nil when the entity is no live one of the drawing or the
+// set is gone.
+int ssadd(const resbuf* args, resbuf** result) {
+    ads_name entity = {0, 0}, set = {0, 0};
+    if (args && args->restype != RTNIL) {
+        if (args->restype != RTENAME) return RTERROR;
+        takeName(args, entity);
+        const resbuf* to = args->rbnext;
+        if (to && to->restype != RTNIL) {
+            if (to->restype != RTPICKS || to->rbnext) return RTERROR;
+            takeName(to, set);
+        }
+    }
+    ads_name made;
+    if (acedSSAdd(entity, set, made) == RTNORM) *result = nameResult(made, RTPICKS);
+    return RTNORM;
+}
+
+// (tblsearch table name [setnext]): the entry's list of a symbol table ("LAYER", "LTYPE",
+// "STYLE", "BLOCK" ...), nil when the table has no such entry; setnext not nil makes the
+// entry the table's place for the next walk of it.
+int tblsearch(const resbuf* args, resbuf** result) {
+    if (!args || args->restype != RTSTR || !args->rbnext || args->rbnext->restype != RTSTR) return RTERROR;
+    const resbuf* setNext = args->rbnext->rbnext;
+    const bool next = setNext && setNext->restype != RTNIL;
+    *result = acdbTblSearch(args->resval.rstring, args->rbnext->resval.rstring, next ? 1 : 0);
     return RTNORM;
 }
 
@@ -400,6 +468,8 @@ void hostRegisterEntityLispFunctions() {
     lispRegisterFunction(L"ssget", ssget);
     lispRegisterFunction(L"sslength", sslength);
     lispRegisterFunction(L"ssname", ssname);
+    lispRegisterFunction(L"ssadd", ssadd);
+    lispRegisterFunction(L"tblsearch", tblsearch);
     lispRegisterFunction(L"sssetfirst", sssetfirst);
     lispRegisterFunction(L"ssgetfirst", ssgetfirst);
     lispRegisterFunction(L"osnap", osnap);

@@ -44,6 +44,87 @@ TEST_F(LispEntityFunctions, RegappRegistersTheNameForXData) {
     EXPECT_EQ(printed(L"(prin1 (regapp \"qdn_tk_data\"))"), L"\"qdn_tk_data\"");
 }
 
+// Extended data reads back as one (-3 ("APP" items...) ...) list holding the applications
+// asked for, and that form (changed or not) goes back through entmod.
+TEST_F(LispEntityFunctions, ExtendedDataIsReadAndWrittenAsOneListPerApplication) {
+    ASSERT_EQ(lispEvaluate(L"(regapp \"A1\") (regapp \"B2\")"
+                           L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 1.0 0.0 0.0)"
+                           L" (-3 (\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\"))"
+                           L" (\"B2\" (1070 . 7)))))"),
+              RTNORM);
+    const struct {
+        const wchar_t* apps;
+        const wchar_t* shown;
+    } reads[] = {
+        {L"'(\"A1\")", L"(-3 (\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\")))"},
+        {L"'(\"A1\" \"B2\")", L"(-3 (\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\"))"
+                            L" (\"B2\" (1070 . 7)))"},
+        {L"'(\"*\")", L"(-3 (\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\"))"
+                      L" (\"B2\" (1070 . 7)))"},
+        {L"'(\"NONE\")", L"nil"},
+    };
+    for (const auto& r : reads)
+        EXPECT_EQ(printed(std::wstring(L"(prin1 (assoc -3 (entget (entlast) ") + r.apps + L")))"), r.shown) << r.apps;
+    EXPECT_EQ(printed(L"(prin1 (cdr (assoc 0 (entget (entlast) '(\"B2\")))))"), L"\"LINE\"")
+        << "the entity's own groups come first";
+
+    EXPECT_EQ(printed(L"(setq e (entget (entlast) '(\"B2\")))"
+                      L"(entmod (subst '(-3 (\"B2\" (1070 . 9) (1000 . \"new\"))) (assoc -3 e) e))"
+                      L"(prin1 (assoc -3 (entget (entlast) '(\"A1\" \"B2\"))))"),
+              L"(-3 (\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\"))"
+              L" (\"B2\" (1070 . 9) (1000 . \"new\")))")
+        << "an application's data is replaced, the others stay";
+    EXPECT_EQ(printed(L"(entmod (entget (entlast) '(\"A1\")))"
+                      L"(prin1 (cdr (assoc -3 (entget (entlast) '(\"A1\")))))"),
+              L"((\"A1\" (1002 . \"{\") (1000 . \"x\") (1010 1.0 2.0 0.0) (1002 . \"}\")))")
+        << "the list read goes back unchanged";
+}
+
+TEST_F(LispEntityFunctions, SsaddMakesSetsAndAddsToThem) {
+    EXPECT_EQ(printed(L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 1.0 0.0 0.0))) (setq a (entlast))"
+                      L"(entmake '((0 . \"CIRCLE\") (10 5.0 5.0 0.0) (40 . 1.0))) (setq b (entlast))"
+                      L"(setq empty (ssadd) one (ssadd a) same (ssadd b one))"
+                      L"(prin1 (list (sslength empty) (sslength one) (eq same one)"
+                      L" (equal (ssname one 0) a) (equal (ssname one 1) b)))"),
+              L"(0 2 T T T)")
+        << "adding to a set gives that set back";
+    EXPECT_EQ(printed(L"(ssadd a one) (ssadd b empty) (prin1 (list (sslength one) (sslength empty)))"), L"(2 1)")
+        << "a member is not added twice";
+    EXPECT_EQ(printed(L"(entdel b) (prin1 (list (ssadd b) (ssadd b empty)))"), L"(nil nil)")
+        << "an erased entity is not added";
+    for (const wchar_t* wrong : {L"(ssadd \"a\")", L"(ssadd a a)", L"(ssadd one)"})
+        EXPECT_NE(lispEvaluate(wrong), RTNORM) << wrong;
+}
+
+TEST_F(LispEntityFunctions, TblsearchGivesATablesEntryOrNil) {
+    ASSERT_EQ(lispEvaluate(L"(entmake '((0 . \"LAYER\") (100 . \"AcDbSymbolTableRecord\")"
+                           L" (100 . \"AcDbLayerTableRecord\") (2 . \"中心线\") (70 . 0) (62 . 1) (6 . \"Continuous\")))"),
+              RTNORM);
+    const struct {
+        const wchar_t* call;
+        const wchar_t* shown;
+    } cases[] = {
+        {L"(tblsearch \"LAYER\" \"中心线\")", L"(\"中心线\" 1 \"Continuous\")"},
+        {L"(tblsearch \"layer\" \"0\" T)", L"(\"0\" 7 \"Continuous\")"},
+        {L"(tblsearch \"LTYPE\" \"continuous\")", L"(\"Continuous\" nil nil)"},
+        {L"(tblsearch \"STYLE\" \"Standard\")", L"(\"Standard\" nil nil)"},
+        {L"(tblsearch \"LAYER\" \"NO_SUCH\")", L"nil"},
+        {L"(tblsearch \"NO_TABLE\" \"0\")", L"nil"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(printed(std::wstring(L"(setq r ") + c.call +
+                          L") (prin1 (if r (list (cdr (assoc 2 r)) (cdr (assoc 62 r)) (cdr (assoc 6 r)))))"),
+                  c.shown)
+            << c.call;
+    EXPECT_EQ(printed(L"(entmake '((0 . \"BLOCK\") (2 . \"FRAME\") (70 . 0) (10 0.0 0.0 0.0)))"
+                      L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 1.0 0.0 0.0))) (entmake '((0 . \"ENDBLK\")))"
+                      L"(setq r (tblsearch \"BLOCK\" \"frame\"))"
+                      L"(prin1 (list (cdr (assoc 0 r)) (cdr (assoc 2 r)) (cdr (assoc 0 (entget (cdr (assoc -2 r)))))))"),
+              L"(\"BLOCK\" \"FRAME\" \"LINE\")")
+        << "a block's entry names its first entity";
+    EXPECT_NE(lispEvaluate(L"(tblsearch \"LAYER\")"), RTNORM);
+}
+
 TEST_F(LispEntityFunctions, PickFirstSelectionIsSetAndRead) {
     EXPECT_EQ(printed(L"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 10.0 0.0 0.0)))"
                       L"(entmake '((0 . \"LINE\") (10 0.0 5.0 0.0) (11 10.0 5.0 0.0)))"

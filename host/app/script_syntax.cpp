@@ -41,6 +41,7 @@ std::optional<InputEntry> mouseEntryOfWord(const ScriptToken& word) {
         std::wstring key = word.text.substr(colon + 1);
         for (wchar_t& ch : key) ch = static_cast<wchar_t>(std::towlower(ch));
         if (key == L"esc") return InputEntry::makeKeyPress(VK_ESCAPE, 27);
+        if (key == L"enter") return InputEntry::makeKeyPress(VK_RETURN, L'\r');
         return std::nullopt;
     }
     if (verb != L"move" && verb != L"click" && verb != L"rclick") return std::nullopt;

@@ -144,12 +144,15 @@ TEST(ScriptSyntaxTest, MouseWordsOfQueuedLinesMoveAndClickInTheDrawingWindow) {
     EXPECT_EQ(entries[4].kind, K::Text);
     EXPECT_EQ(entries[4].text, L"move:1,2");
     EXPECT_EQ(entries[5].kind, K::Point);
-    // The Escape key: a cancel wherever it comes; another key name is typed text.
-    auto keys = queuedInputEntries(L"> key:Esc key:F1");
-    ASSERT_EQ(keys.size(), 2u);
+    // The Escape and Enter keys: a cancel and an Enter wherever they come; another key
+    // name is typed text.
+    auto keys = queuedInputEntries(L"> key:Esc key:ENTER key:F1");
+    ASSERT_EQ(keys.size(), 3u);
     EXPECT_EQ(keys[0].kind, K::KeyPress);
     EXPECT_EQ(keys[0].code, VK_ESCAPE);
-    EXPECT_EQ(keys[1].kind, K::Text);
+    EXPECT_EQ(keys[1].kind, K::KeyPress);
+    EXPECT_EQ(keys[1].code, VK_RETURN);
+    EXPECT_EQ(keys[2].kind, K::Text);
     // A dialog action line keeps its words.
     auto action = queuedInputEntries(L">> set 1001 move:1,2");
     ASSERT_EQ(action.size(), 1u);

@@ -16,6 +16,7 @@
 #include "ed/document.h"
 #include "ed/temp_graphics.h"
 #include "ed/host_windows.h"
+#include "ed/virtual_view.h"
 #include "ed/watch_messages.h"
 #include "mfc/win_messages.h"
 #include "win/hooks.h"
@@ -202,6 +203,36 @@ TEST_F(DragGen, WatchersSeeTheDrawingViewsMouseMessages) {
     queue({move(1, 1)});
     acedDragGen(kSet, L"", 0, followCursor, result);
     EXPECT_EQ(g_moves, 2);
+}
+
+// Presses at negative coordinates reach the drawing window's watchers when the view shows
+// them; beyond the view (the default one shows no negative y) they are over another window.
+TEST_F(DragGen, PressesAtNegativeCoordinatesAreInTheDrawingWindowWhereTheViewShowsThem) {
+    ASSERT_TRUE(acedRegisterWatchWinMsg(faceDragWatcher));
+    const struct {
+        const char* what;
+        bool viewOnOrigin;
+        InputEntry press;
+        int clickState;
+        int status;
+    } cases[] = {{"left click", true, InputEntry::makePickAt(-40, -25), 5, RTNORM},
+                 {"left button", true, InputEntry::makeMouseButton(WM_LBUTTONDOWN, -40, -25), 5, RTNORM},
+                 {"right button", true, InputEntry::makeMouseButton(WM_RBUTTONDOWN, -40, -25), 10, RTNONE},
+                 {"left click below the default view", false, InputEntry::makePickAt(-40, -25), 0, RTNORM}};
+    for (const auto& c : cases) {
+        if (c.viewOnOrigin) hostSetView(0, 0, 100);
+        else hostSetView(210, 148.5, 297);
+        g_moves = g_clickState = 0;
+        queue({move(-30, -20), c.press});
+        ads_point result = {0, 0, 0};
+        EXPECT_EQ(acedDragGen(kSet, L"", 0, followCursor, result), c.status) << c.what;
+        EXPECT_EQ(g_moves, c.viewOnOrigin ? 1 : 0) << c.what;
+        EXPECT_EQ(g_clickState, c.clickState) << c.what;
+        if (c.status == RTNORM) {
+            EXPECT_DOUBLE_EQ(result[1], -25) << c.what;
+        }
+    }
+    acedRemoveWatchWinMsg(faceDragWatcher);
 }
 
 TEST_F(DragGen, ANameThatIsNoSetIsAnError) {

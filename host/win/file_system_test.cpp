@@ -1,6 +1,9 @@
 // The file-system boundary: separators, case-blind resolution and the file operations.
 #include "win/file_system.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -98,6 +101,45 @@ TEST(FileSystem, CreateRenameCopyDeleteThroughCaseBlindPaths) {
     EXPECT_FALSE(winDeleteFile(dir.path(L"work\\two.txt")));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     EXPECT_TRUE(winRemoveDirectory(dir.path(L"work\\A\\B")));
+}
+
+TEST(FileSystem, OverwritingKeepsTheFileAndCutsItsOldTail) {
+    struct Case {
+        const char* name;
+        const char* before;  // NULL: no file yet
+        std::string written;
+    };
+    const Case cases[] = {
+        {"shorter", "[A]\r\nkey=long value\r\n", "[A]\r\nkey=1\r\n"},
+        {"longer", "[A]\r\n", "[A]\r\nkey=longer\r\n"},
+        {"same length", "abc", "xyz"},
+        {"emptied", "abc", ""},
+        {"with NULs", "abcdef", std::string("a\0b", 3)},
+        {"new file", nullptr, "new"},
+    };
+    TestFolder dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string native = dir.native() + "/Settings.ini";
+        std::remove(native.c_str());
+        struct stat before {};
+        if (c.before) {
+            writeNative(native, c.before);
+            ASSERT_EQ(::stat(native.c_str(), &before), 0);
+        }
+        // An existing file is found without regard to case; a new one takes the name given.
+        ASSERT_TRUE(winOverwriteFileBytes(dir.path(c.before ? L"SETTINGS.INI" : L"Settings.ini"), c.written));
+        std::string bytes;
+        ASSERT_TRUE(winReadFileBytes(dir.path(L"Settings.ini"), bytes));
+        EXPECT_EQ(bytes, c.written);
+        struct stat after {};
+        ASSERT_EQ(::stat(native.c_str(), &after), 0);
+        if (c.before) {
+            EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, not a new one
+        }
+    }
+    EXPECT_FALSE(winOverwriteFileBytes(dir.path(L"missing\\x.ini"), "x"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
 }
 
 TEST(FileSystem, ListsAFolderWithWildcards) {

@@ -2,6 +2,7 @@
 // ProfileDocument.
 #include "win/profile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <map>
@@ -27,36 +28,73 @@ struct LoadedProfile {
     bool exists = false;
 };
 
-LoadedProfile loadProfile(LPCWSTR fileName) {
-    LoadedProfile loaded;
+// Profiles read or written before, by file name, each with the bytes it stands for.
+// Every call reads the file's bytes, and parses them only when they differ from those:
+// a file changed behind the profile calls (by another program, or through another name
+// for it) is parsed anew, while dozens of keys read or written one call each cost one
+// parse.
+struct CachedProfile {
     std::string bytes;
-    if (fileName && winReadFileBytes(fileName, bytes)) {
-        loaded.exists = true;
-        loaded.document = ProfileDocument::parse(winDecodeText(bytes, &loaded.encoding));
+    LoadedProfile profile;
+};
+
+std::map<std::wstring, CachedProfile>& profileCache() {
+    static std::map<std::wstring, CachedProfile> cache;
+    return cache;
+}
+
+// The profile as the file holds it now; nullptr when the file cannot be read.
+LoadedProfile* currentProfile(LPCWSTR fileName) {
+    auto& cache = profileCache();
+    std::string bytes;
+    if (!fileName) return nullptr;
+    if (!winReadFileBytes(fileName, bytes)) {
+        cache.erase(fileName);
+        return nullptr;
     }
-    return loaded;
+    if (cache.size() >= 32 && !cache.count(fileName)) cache.clear();
+    CachedProfile& cached = cache[fileName];
+    if (!cached.profile.exists || cached.bytes != bytes) {
+        cached.profile = LoadedProfile{};
+        cached.profile.exists = true;
+        cached.profile.document = ProfileDocument::parse(winDecodeText(bytes, &cached.profile.encoding));
+        cached.bytes = std::move(bytes);
+    }
+    return &cached.profile;
 }
 
-// The profile as the file holds it now, for reading: profiles read before are kept by
-// file name with the bytes each was parsed from, and a file read again with the same
-// bytes is not parsed again (settings are read key by key, each key a call).
 const LoadedProfile& readProfile(LPCWSTR fileName) {
-    static std::map<std::wstring, std::pair<std::string, LoadedProfile>> parsed;
     static const LoadedProfile missing;
-    std::string bytes;
-    if (!fileName || !winReadFileBytes(fileName, bytes)) return missing;
-    if (parsed.size() >= 32 && !parsed.count(fileName)) parsed.clear();
-    auto& [parsedBytes, profile] = parsed[fileName];
-    if (profile.exists && parsedBytes == bytes) return profile;
-    profile = LoadedProfile{};
-    profile.exists = true;
-    profile.document = ProfileDocument::parse(winDecodeText(bytes, &profile.encoding));
-    parsedBytes = std::move(bytes);
-    return profile;
+    const LoadedProfile* profile = currentProfile(fileName);
+    return profile ? *profile : missing;
 }
 
-bool saveProfile(LPCWSTR fileName, const LoadedProfile& loaded) {
-    return winWriteFileBytes(fileName, winEncodeText(loaded.document.text(), loaded.encoding));
+// Writes the edited profile and keeps it as the parse of the bytes written, when it is
+// one: an edit that put a line break into a line, or a character the file's encoding
+// cannot hold, reads back otherwise, and such a file is parsed anew on its next call.
+bool saveProfile(LPCWSTR fileName, LoadedProfile&& edited) {
+    const std::wstring text = edited.document.text();
+    std::string bytes = winEncodeText(text, edited.encoding);
+    auto& cache = profileCache();
+    if (!winOverwriteFileBytes(fileName, bytes)) {
+        cache.erase(fileName);
+        return false;
+    }
+    WinTextEncoding readBackEncoding = WinTextEncoding::kAnsi;
+    const bool readsBackAsItIs = static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) ==
+                                     edited.document.lineCount() &&
+                                 winDecodeText(bytes, &readBackEncoding) == text &&
+                                 readBackEncoding == edited.encoding;
+    if (!readsBackAsItIs) {
+        cache.erase(fileName);
+        return true;
+    }
+    if (cache.size() >= 32 && !cache.count(fileName)) cache.clear();
+    CachedProfile& cached = cache[fileName];
+    cached.bytes = std::move(bytes);
+    if (&cached.profile != &edited) cached.profile = std::move(edited);
+    cached.profile.exists = true;
+    return true;
 }
 
 DWORD copyString(std::wstring_view text, LPWSTR buffer, DWORD size) {
@@ -119,7 +157,11 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
         return FALSE;
     }
     std::lock_guard<std::mutex> lock(profileMutex());
-    LoadedProfile loaded = loadProfile(fileName);
+    // The cached profile is edited in place (saveProfile drops it if the write fails); a
+    // file that cannot be read is written anew.
+    LoadedProfile fresh;
+    LoadedProfile* current = currentProfile(fileName);
+    LoadedProfile& loaded = current ? *current : fresh;
     if (!key) {
         if (!loaded.document.removeSection(section)) return TRUE;
     } else if (!value) {
@@ -127,7 +169,7 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
     } else {
         loaded.document.setValue(section, key, value);
     }
-    return saveProfile(fileName, loaded) ? TRUE : FALSE;
+    return saveProfile(fileName, std::move(loaded)) ? TRUE : FALSE;
 }
 
 UINT GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, INT defaultValue, LPCWSTR fileName) {

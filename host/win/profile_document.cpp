@@ -60,8 +60,14 @@ ProfileDocument ProfileDocument::parse(std::wstring_view text) {
 }
 
 std::wstring ProfileDocument::text() const {
+    size_t size = 0;
+    for (const auto& line : m_lines) size += line.raw.size() + 2;
     std::wstring out;
-    for (const auto& line : m_lines) out += line.raw + L"\r\n";
+    out.reserve(size);
+    for (const auto& line : m_lines) {
+        out += line.raw;
+        out += L"\r\n";
+    }
     return out;
 }
 

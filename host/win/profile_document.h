@@ -16,6 +16,7 @@ public:
     static ProfileDocument parse(std::wstring_view text);
     // The lines joined with "\r\n" after each; "" for a document without lines.
     std::wstring text() const;
+    size_t lineCount() const { return m_lines.size(); }
 
     std::vector<std::wstring> sectionNames() const;
     // The key names of a section (lines without '=' count as keys without a value).

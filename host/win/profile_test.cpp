@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "win/code_pages.h"
 #include "win/file_system.h"
 #include "win/last_error.h"
@@ -170,6 +174,129 @@ TEST_F(ProfileTest, MissingFilesAndFolders) {
     EXPECT_FALSE(WritePrivateProfileStringW(L"A", L"B", L"C", L"C:\\Windows\\x.ini"));
     // The file name goes through the case-blind boundary.
     EXPECT_EQ(GetPrivateProfileIntW(L"ZRV_System", L"Count", 0, dir.path(L"SETTINGS.INI").c_str()), 42u);
+}
+
+// Calls on one file in a row, with the file changed or removed behind the profile calls
+// in between: every call sees the file as the last writer, whoever it was, left it, and
+// the file holds exactly the edits made to it.
+TEST_F(ProfileTest, CallsInARowSeeEveryEarlierChange) {
+    enum class Op { kWrite, kRead, kOutside, kRemoveFile };
+    struct Step {
+        Op op;
+        const wchar_t* section = nullptr;
+        const wchar_t* key = nullptr;
+        const wchar_t* text = nullptr;  // value written (NULL deletes), read, or file text
+        WinTextEncoding encoding = WinTextEncoding::kAnsi;  // of an outside write
+    };
+    struct Scenario {
+        const char* name;
+        const wchar_t* initial;
+        WinTextEncoding initialEncoding;
+        std::vector<Step> steps;
+        const wchar_t* expected;  // the file's text at the end
+        WinTextEncoding expectedEncoding;
+    };
+    using E = WinTextEncoding;
+    const Scenario scenarios[] = {
+        {"own writes",
+         L"[A]\r\nx=1\r\n", E::kAnsi,
+         {{Op::kWrite, L"A", L"y", L"2"}, {Op::kRead, L"a", L"Y", L"2"}, {Op::kWrite, L"A", L"x", L"3"},
+          {Op::kRead, L"A", L"x", L"3"}, {Op::kWrite, L"A", L"y", nullptr}, {Op::kRead, L"A", L"y", L"<default>"},
+          {Op::kWrite, L"B", L"z", L"4"}},
+         L"[A]\r\nx=3\r\n[B]\r\nz=4\r\n", E::kAnsi},
+        {"outside rewrite of the same length between writes",
+         L"[A]\r\nx=1\r\n", E::kAnsi,
+         {{Op::kWrite, L"A", L"y", L"2"}, {Op::kOutside, nullptr, nullptr, L"[A]\r\nx=9\r\ny=8\r\n"},
+          {Op::kWrite, L"A", L"z", L"3"}, {Op::kRead, L"A", L"x", L"9"}, {Op::kRead, L"A", L"y", L"8"}},
+         L"[A]\r\nx=9\r\ny=8\r\nz=3\r\n", E::kAnsi},
+        {"file removed between writes",
+         L"[A]\r\nx=1\r\n", E::kAnsi,
+         {{Op::kWrite, L"A", L"y", L"2"}, {Op::kRemoveFile}, {Op::kRead, L"A", L"x", L"<default>"},
+          {Op::kWrite, L"A", L"z", L"3"}},
+         L"[A]\r\nz=3\r\n", E::kAnsi},
+        {"missing section and key",
+         L"; c\r\n[A]\r\nx=1\r\n", E::kAnsi,
+         {{Op::kRead, L"B", L"q", L"<default>"}, {Op::kWrite, L"B", L"q", nullptr}, {Op::kWrite, L"C", nullptr, nullptr},
+          {Op::kWrite, L"A", L"q", nullptr}, {Op::kWrite, L"B", L"q", L"v"}, {Op::kRead, L"b", L"Q", L"v"}},
+         L"; c\r\n[A]\r\nx=1\r\n[B]\r\nq=v\r\n", E::kAnsi},
+        {"duplicate keys and sections",
+         L"[A]\r\nk=1\r\nk=2\r\n[a]\r\nk=3\r\nm=4\r\n", E::kAnsi,
+         {{Op::kRead, L"A", L"k", L"1"}, {Op::kRead, L"A", L"m", L"<default>"}, {Op::kWrite, L"A", L"K", L"5"},
+          {Op::kRead, L"A", L"k", L"5"}, {Op::kWrite, L"A", L"k", nullptr}, {Op::kRead, L"A", L"k", L"2"},
+          {Op::kWrite, L"a", L"m", L"6"}},
+         L"[A]\r\nk=2\r\nm=6\r\n[a]\r\nk=3\r\nm=4\r\n", E::kAnsi},
+        {"duplicate section removed, the next one found",
+         L"[A]\r\nk=1\r\n[a]\r\nk=3\r\n", E::kAnsi,
+         {{Op::kWrite, L"A", nullptr, nullptr}, {Op::kRead, L"A", L"k", L"3"}, {Op::kWrite, L"A", L"k", L"7"}},
+         L"[a]\r\nk=7\r\n", E::kAnsi},
+        {"GBK text, rewritten outside to other characters of the same length",
+         L"[图层]\r\n名称=粗实线\r\n", E::kAnsi,
+         {{Op::kRead, L"图层", L"名称", L"粗实线"}, {Op::kOutside, nullptr, nullptr, L"[图层]\r\n名称=细实线\r\n"},
+          {Op::kRead, L"图层", L"名称", L"细实线"}, {Op::kWrite, L"图层", L"线宽", L"０.５毫米"},
+          {Op::kRead, L"图层", L"线宽", L"０.５毫米"}},
+         L"[图层]\r\n名称=细实线\r\n线宽=０.５毫米\r\n", E::kAnsi},
+        {"comments, blank lines and spelling kept",
+         L"; 设置\r\n\r\n[A]\r\n; note\r\n  Key = 1 \r\n\r\n[B]\r\n", E::kAnsi,
+         {{Op::kWrite, L"a", L"key", L"2"}, {Op::kWrite, L"b", L"n", L"3"}, {Op::kWrite, L"A", L"o", L"4"}},
+         L"; 设置\r\n\r\n[A]\r\n; note\r\nKey=2\r\no=4\r\n\r\n[B]\r\nn=3\r\n", E::kAnsi},
+        {"values that read back otherwise: a line break, a character GBK lacks",
+         L"[A]\r\n", E::kAnsi,
+         {{Op::kWrite, L"A", L"k", L"a\nb=2"}, {Op::kRead, L"A", L"k", L"a"}, {Op::kRead, L"A", L"b", L"2"},
+          {Op::kWrite, L"A", L"e", L"x😀"}, {Op::kRead, L"A", L"e", L"x?"}, {Op::kWrite, L"A", L"k", L"3"}},
+         L"[A]\r\nk=3\r\nb=2\r\ne=x😀\r\n", E::kAnsi},
+        {"encoding kept, and taken anew from an outside rewrite",
+         L"[节]\r\n名=1\r\n", E::kUtf16LeBom,
+         {{Op::kWrite, L"节", L"名", L"2"}, {Op::kWrite, L"节", L"新", L"3"},
+          {Op::kOutside, nullptr, nullptr, L"[节]\r\n名=5\r\n", E::kUtf8Bom}, {Op::kWrite, L"节", L"新", L"4"}},
+         L"[节]\r\n名=5\r\n新=4\r\n", E::kUtf8Bom},
+    };
+    for (const auto& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        ASSERT_TRUE(winWriteTextFile(file(), scenario.initial, scenario.initialEncoding));
+        for (const auto& step : scenario.steps) {
+            switch (step.op) {
+            case Op::kWrite:
+                EXPECT_TRUE(WritePrivateProfileStringW(step.section, step.key, step.text, file().c_str()));
+                break;
+            case Op::kRead: EXPECT_EQ(get(step.section, step.key), step.text) << step.section << L"/" << step.key; break;
+            case Op::kOutside: ASSERT_TRUE(winWriteTextFile(file(), step.text, step.encoding)); break;
+            case Op::kRemoveFile: ASSERT_TRUE(winDeleteFile(file())); break;
+            }
+        }
+        std::string bytes;
+        ASSERT_TRUE(winReadFileBytes(file(), bytes));
+        EXPECT_EQ(bytes, winEncodeText(scenario.expected, scenario.expectedEncoding));
+    }
+}
+
+// Threads writing and reading one file at once: each sees its own writes and the file
+// ends with every thread's keys.
+TEST_F(ProfileTest, ThreadsWritingOneFileKeepEachOthersKeys) {
+    constexpr int kThreads = 4, kKeys = 25;
+    std::vector<int> mismatches(kThreads, 0);
+    std::vector<std::thread> threads;
+    const std::wstring path = file();
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            const std::wstring section = L"Thread" + std::to_wstring(t);
+            for (int k = 0; k < kKeys; ++k) {
+                const std::wstring key = L"Key" + std::to_wstring(k), value = std::to_wstring(t * 1000 + k);
+                if (!WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), path.c_str())) ++mismatches[t];
+                wchar_t buffer[32];
+                GetPrivateProfileStringW(section.c_str(), key.c_str(), L"", buffer, 32, path.c_str());
+                if (value != buffer) ++mismatches[t];
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(mismatches[t], 0) << "thread " << t;
+    for (int t = 0; t < kThreads; ++t) {
+        for (int k = 0; k < kKeys; ++k) {
+            EXPECT_EQ(get((L"Thread" + std::to_wstring(t)).c_str(), (L"Key" + std::to_wstring(k)).c_str()),
+                      std::to_wstring(t * 1000 + k));
+        }
+    }
+    EXPECT_EQ(get(L"Publish", L"MarkNameBorder"), L"图样代号|图号");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "db/entlist/entity_lists.h"
 #include "ed/document.h"
 #include "ed/transcript.h"
+#include "ed/virtual_view.h"
 #include "mfc/win_messages.h"
 
 namespace {
@@ -54,6 +55,20 @@ TEST_F(DragPlacementTest, AClickAtTheViewsCornerIsAPickToo) {
         EXPECT_EQ(DragAlongCurve(entity, L"\n请点取插入点<回车退出>:", point), RTNORM) << moved;
         EXPECT_DOUBLE_EQ(point[0], 0) << moved;
         EXPECT_DOUBLE_EQ(point[1], 0) << moved;
+        currentInputQueue().clear();
+    }
+}
+
+// The default view shows no negative y: a click there is off the drawing window and no
+// placement; once the view shows the point, it is.
+TEST_F(DragPlacementTest, AClickAtNegativeCoordinatesPlacesWhereTheViewShowsIt) {
+    for (const bool shown : {false, true}) {
+        if (shown) hostSetView(0, 0, 200);
+        Queue({InputEntry::makeCursorMove(-20, -10), InputEntry::makePickAt(-35, -35)});
+        ads_point point = {-1, -1, -1};
+        const int expected = shown ? static_cast<int>(RTNORM) : static_cast<int>(RTNONE);
+        EXPECT_EQ(DragAlongCurve(entity, L"\n请点取插入点<回车退出>:", point), expected) << shown;
+        EXPECT_DOUBLE_EQ(point[1], shown ? -35 : -1) << shown;
         currentInputQueue().clear();
     }
 }

@@ -35,7 +35,7 @@ TEST_F(SteelCadhost, AngleMainViewsGetTheirWeightOnceAfterTwoRuns) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("(first nil)"), std::string::npos) << run.output;
     const std::string a63 = PrintedLine(run.output, "a63");
-    EXPECT_NE(a63.find("(1001 . NUTGB) (1070 . 1000) (1000 . 热轧等边角钢 63×63×6—1200) (1000 . GB/T 9787-1988) "
+    EXPECT_NE(a63.find("(-3 (NUTGB (1070 . 1000) (1000 . 热轧等边角钢 63×63×6—1200) (1000 . GB/T 9787-1988) "
                        "(1000 . 6.8652) (1000 . 6.8652) (1000 . 1) (1000 . 1)"),
               std::string::npos)
         << run.output;
@@ -52,7 +52,7 @@ TEST_F(SteelCadhost, AnAngleChosenInTheDialogIsOnePartWeighedFromItsRow) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("(parts 1)"), std::string::npos) << run.output;
     EXPECT_NE(PrintedLine(run.output, "kind").find("(2 . *U"), std::string::npos) << run.output;
-    EXPECT_NE(PrintedLine(run.output, "kind").find("(1001 . qdn_part_id) (1000 . angle_steel_main)"), std::string::npos)
+    EXPECT_NE(PrintedLine(run.output, "kind").find("(-3 (qdn_part_id (1000 . angle_steel_main)))"), std::string::npos)
         << run.output;
     EXPECT_NE(PrintedLine(run.output, "weight").find("(1000 . 热轧等边角钢 63×63×6—1200) (1000 . GB/T 9787-1988) "
                                                      "(1000 . 6.8652) (1000 . 6.8652)"),
@@ -84,7 +84,7 @@ TEST_F(SteelCadhost, ChannelAndIsteelSectionsAndAMainViewAreThreePartsAndRender)
     EXPECT_NE(run.output.find("(parts 3)"), std::string::npos) << run.output;
     const std::string kinds = PrintedLine(run.output, "kinds");
     for (const char* kind : {"channel_steel_side", "channel_steel_main", "I_steel_side"})
-        EXPECT_NE(kinds.find(std::string("(1001 . qdn_part_id) (1000 . ") + kind + ")"), std::string::npos)
+        EXPECT_NE(kinds.find(std::string("(-3 (qdn_part_id (1000 . ") + kind + ")))"), std::string::npos)
             << kind << "\n" << run.output;
     EXPECT_NE(run.output.find("(loose none)"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(png)) << run.output;

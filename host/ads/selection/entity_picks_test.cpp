@@ -4,6 +4,7 @@
 #include "ads/prompts.h"
 #include "ads/selection/selection_test_fixture.h"
 #include "db/entities/entities.h"
+#include "mfc/win_messages.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ TEST_F(EntityPicks, EntSelFailuresAndKeywords) {
         {InputEntry::makePickAt(5, 0), RTERROR, 7},   // only an entity on a layer that is off
         {InputEntry::makePickAt(50, 50), RTERROR, 7}, // nothing there
         {InputEntry::makeEnter(), RTERROR, 52},
+        {InputEntry::makeKeyPress(VK_RETURN), RTERROR, 52},
+        {InputEntry::makeMouseButton(WM_RBUTTONDOWN, 5, 5), RTERROR, 52},  // the right button: Enter
         {InputEntry::makeCancel(), RTCAN, 0},
     };
     for (const Case& c : cases) {
