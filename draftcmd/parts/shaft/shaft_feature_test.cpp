@@ -4,6 +4,7 @@
 // function the test defines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -289,6 +290,22 @@ TEST_F(ShaftFeatureTest, ACirclipGroovesDrivenDimensionsGetTheirDeviations) {
     EXPECT_EQ(groupValues(L"DIMENSION", 1),
               (std::vector<std::wstring>{L"\\A1;%%c18.5{\\H0.7x;\\S 0^-0.1;}", L"\\A1;1.3{\\H0.7x;\\S+0.14^ 0;}"}))
         << transcript();
+}
+
+TEST_F(ShaftFeatureTest, ASplineSectionsDimensionsGetTheDialogsDeviations) {
+    lispEvaluate(L"(defun ZRVDlg_JieXing_JXHJ () (list 1 \"HuaJian_N=6|HuaJian_d=%%c26|HuaJian_DD=%%c32|"
+                 L"HuaJian_B=6|Length=15|DaoJiao=0.5|PianCha_U_D=-0.020|PianCha_D_D=-0.041|"
+                 L"PianCha_U_DD=-0.310|PianCha_D_DD=-0.470|PianCha_U_B=-0.030|PianCha_D_B=-0.060\"))",
+                 nullptr);
+    PickOutline({{0, 16}, {40, 16}});
+    Run(L"c:ZRVJJXHJ", {InputEntry::makePickAt(38, 16), dialog(L"answer", L"", L"IDYES"),
+                        InputEntry::makePoint(100, -100), InputEntry::makePoint(0, 60)});
+    lispEvaluate(L"(setq ZRVDlg_JieXing_JXHJ nil)", nullptr);
+    const std::vector<std::wstring> texts = groupValues(L"DIMENSION", 1);
+    auto has = [&](const std::wstring& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    EXPECT_TRUE(has(L"\\A1;%%c26{\\H0.7x;\\S-0.020^-0.041;}")) << transcript();
+    EXPECT_TRUE(has(L"\\A1;%%c32{\\H0.7x;\\S-0.310^-0.470;}"));
+    EXPECT_TRUE(has(L"\\A1;6{\\H0.7x;\\S-0.030^-0.060;}"));
 }
 
 }  // namespace
