@@ -265,4 +265,30 @@ TEST_F(ShaftFeatureTest, AKeywaySectionGetsItsWidthAndDepthWithTheirDeviations) 
         << transcript();
 }
 
+TEST_F(ShaftFeatureTest, ACirclipGroovesDrivenDimensionsGetTheirDeviations) {
+    // A stand-in driver: the diameter dimension first, a line, then the width dimension.
+    lispEvaluate(L"(defun qdn_ch_alldim_2008 (dwg d2 g n m / c) (setq c (getvar \"VIEWCTR\")) "
+                 L"(command \"_DIM\" \"ver\" c (list (car c) (+ (cadr c) d2) 0.0) (list (- (car c) 5) (cadr c) 0.0) "
+                 L"\"\" \"E\") "
+                 L"(entmake (list '(0 . \"LINE\") (cons 10 c) (cons 11 (list (+ (car c) n) (cadr c) 0.0)))) "
+                 L"(command \"_DIM\" \"hor\" c (list (+ (car c) m) (cadr c) 0.0) (list (car c) (+ (cadr c) 5) 0.0) "
+                 L"\"\" \"E\") T)",
+                 nullptr);
+    Set(L"Harnet.ini", L"CirClip", L"m", L"1.3");
+    Set(L"Harnet.ini", L"CirClip", L"n", L"2");
+    Set(L"Harnet.ini", L"CirClip", L"d2", L"18.5");
+    Set(L"Harnet.ini", L"CirClip", L"bDimSize", L"1");
+    Set(L"Harnet.ini", L"CirClip", L"d2_Spc", L"0");
+    Set(L"Harnet.ini", L"CirClip", L"d2_Xpc", L"-0.1");
+    Set(L"Harnet.ini", L"CirClip", L"M_Spc", L"+0.14");
+    Set(L"Harnet.ini", L"CirClip", L"M_Xpc", L"0");
+    PickOutline({{0, 10}, {20, 10}});
+    Run(L"c:ZRVJDQC", {InputEntry::makePickAt(2, 10)});
+    lispEvaluate(L"(setq qdn_ch_alldim_2008 nil)", nullptr);
+    EXPECT_EQ(Lengths().size(), 3u) << transcript();
+    EXPECT_EQ(groupValues(L"DIMENSION", 1),
+              (std::vector<std::wstring>{L"\\A1;%%c18.5{\\H0.7x;\\S 0^-0.1;}", L"\\A1;1.3{\\H0.7x;\\S+0.14^ 0;}"}))
+        << transcript();
+}
+
 }  // namespace
