@@ -5,8 +5,8 @@ For each size N, one cadhost run (an install copy with the test module that play
 parts-list side) builds a drawing of 0.4N balloons, each with its linked parts-list row
 (rows 7 high, stacked upward in one table), and 0.2N symbols (roughness, tolerance
 frame, datum and weld in turn), then times each user step several times inside the same
-run with the stand-in's clock `(host-clock)`: each step is followed by its U (timed too; UNDO Back to a mark for the placement,
-which runs from LISP and is no command of its own),
+run with the stand-in's clock `(host-clock)`: each step is followed by its U (timed too; UNDO Back to a mark for the placement
+and the parts-list module's merge of two balloons, which run from LISP and are no commands of their own),
 so that every repetition starts from the same drawing. Prints the median and the range
 (min-max) of each step in ms, the build of the drawing in s, the peak memory of the run,
 the growth exponent between sizes (1.0 is linear) and the load average before and after.
@@ -89,11 +89,18 @@ def step_lines(balloons, repeats):
         out.append(timed("erase-middle-row", '(command "_.ERASE" (ssname rows %d) "")' % (middle - 1)))
         out.append(timed("erase-middle-row-U", '(command "_.U")'))
         out.append(timed("ssget-kind", '(ssget "X" \'((1 . "_ZRV_REG_DOREV")))'))
+        # The parts-list module's merge of two neighbouring balloons (a LISP function: a mark
+        # before it is what the undo goes back to).
+        out.append('(command "_.UNDO" "_M")')
+        out.append(timed("merge", '(ZRV_UnionDoRev 1 (cdr (assoc 5 (entget (nth %d balloons))))'
+                                  ' (cdr (assoc 5 (entget (nth %d balloons)))))' % (middle - 1, middle)))
+        out.append('(princ (strcat "\\n<merged " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_DOREV"))))) ">"))')
+        out.append(timed("merge-U", '(command "_.UNDO" "_B")'))
     return out
 
 
 STEPS = ["place", "place-U", "erase-middle-balloon", "erase-middle-balloon-U", "erase-balloon-1",
-         "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "ssget-kind"]
+         "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "ssget-kind", "merge", "merge-U"]
 
 
 def find_test_module(build):
@@ -131,6 +138,9 @@ def run_size(build, n, repeats, work, transcript):
     count = re.search(r"<count balloons (\d+) rows (\d+)>", result.stdout)
     if not count or int(count.group(1)) != balloons or int(count.group(2)) != balloons:
         raise RuntimeError("the drawing at N=%d is not as built: %s" % (n, count and count.group(0)))
+    for merged in re.findall(r"<merged (\d+)>", result.stdout):
+        if int(merged) != balloons - 1:
+            raise RuntimeError("the merge at N=%d left %s balloons" % (n, merged))
     end = re.search(r"<end (\d+)>", result.stdout)
     if not end or int(end.group(1)) != n:
         raise RuntimeError("the steps at N=%d were not all taken back: %s" % (n, end and end.group(0)))
