@@ -6,7 +6,8 @@ parts-list side) builds a drawing of 0.4N balloons, each with its linked parts-l
 (rows 7 high, stacked upward in one table), and 0.2N symbols (roughness, tolerance
 frame, datum and weld in turn), then times each user step several times inside the same
 run with the stand-in's clock `(host-clock)`: each step is followed by its U (timed too; UNDO Back to a mark for the placement
-and the parts-list module's merge of two balloons, which run from LISP and are no commands of their own),
+and the parts-list module's merge of two balloons, which run from LISP and are no commands of their own;
+the merged balloon is split again by the parts-list command before that undo),
 so that every repetition starts from the same drawing. Prints the median and the range
 (min-max) of each step in ms, the build of the drawing in s, the peak memory of the run,
 the growth exponent between sizes (1.0 is linear) and the load average before and after.
@@ -95,12 +96,18 @@ def step_lines(balloons, repeats):
         out.append(timed("merge", '(ZRV_UnionDoRev 1 (cdr (assoc 5 (entget (nth %d balloons))))'
                                   ' (cdr (assoc 5 (entget (nth %d balloons)))))' % (middle - 1, middle)))
         out.append('(princ (strcat "\\n<merged " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_DOREV"))))) ">"))')
-        out.append(timed("merge-U", '(command "_.UNDO" "_B")'))
+        # Its split again by the parts-list command, the balloon picked at its head; the undo
+        # back to the mark takes both back.
+        bx, by = balloon_point(middle)
+        out.append("> %g,%g" % (bx + 20, by + 10))
+        out.append(timed("split", '(command "ZrvVHCFXH")'))
+        out.append('(princ (strcat "\\n<split " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_DOREV"))))) ">"))')
+        out.append(timed("merge-split-U", '(command "_.UNDO" "_B")'))
     return out
 
 
 STEPS = ["place", "place-U", "erase-middle-balloon", "erase-middle-balloon-U", "erase-balloon-1",
-         "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "ssget-kind", "merge", "merge-U"]
+         "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "ssget-kind", "merge", "split", "merge-split-U"]
 
 
 def find_test_module(build):
@@ -141,6 +148,9 @@ def run_size(build, n, repeats, work, transcript):
     for merged in re.findall(r"<merged (\d+)>", result.stdout):
         if int(merged) != balloons - 1:
             raise RuntimeError("the merge at N=%d left %s balloons" % (n, merged))
+    for split in re.findall(r"<split (\d+)>", result.stdout):
+        if int(split) != balloons:
+            raise RuntimeError("the split at N=%d left %s balloons" % (n, split))
     end = re.search(r"<end (\d+)>", result.stdout)
     if not end or int(end.group(1)) != n:
         raise RuntimeError("the steps at N=%d were not all taken back: %s" % (n, end and end.group(0)))
