@@ -85,14 +85,14 @@ void SortCabinetsByX(std::vector<CabinetMark>& cabinets) {
 }
 
 CString DeviceLine(const CStringArray& columns, const CString& frameNumber, const CString& name, const CString& code,
-                   const CString& specification, const CString& remark) {
+                   const CString& model, const CString& remark) {
     CString line;
     for (int c = 0; c < columns.GetSize(); ++c) {
         if (c > 0) line += L"|";
         const CString& column = columns[c];
         if (column == L"名称") line += name;
         else if (column == L"代号") line += frameNumber + code;
-        else if (column == L"规格") line += specification;
+        else if (column == L"规格") line += model;
         else if (column == L"备注") line += remark;
         else if (column == L"数量") line += L"1";
     }

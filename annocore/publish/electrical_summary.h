@@ -27,7 +27,7 @@ void SortCabinetsByX(std::vector<CabinetMark>& cabinets);
 // A device's line: per column of DataType the device's field (名称 item 16; 代号 the
 // frame's drawing number and item 10; 规格 item 9; 备注 item 15; 数量 "1"; others empty).
 CString DeviceLine(const CStringArray& columns, const CString& frameNumber, const CString& name, const CString& code,
-                   const CString& specification, const CString& remark);
+                   const CString& model, const CString& remark);
 // The drawing number of the last frame whose inside (edges excluded) holds the point.
 CString FrameNumberAt(const AcGePoint3d& point, const AcGePoint3dArray& lower, const AcGePoint3dArray& upper,
                       const CStringArray& numbers);

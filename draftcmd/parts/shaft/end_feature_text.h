@@ -1,5 +1,5 @@
 // Word edits of a segment's end-feature text (blank-separated words: the centre-hole
-// specifications of the left and right end, then the radial depths of the left and
+// sizes of the left and right end, then the radial depths of the left and
 // right thread or spline).
 #pragma once
 

@@ -23,7 +23,7 @@ void DrawSegmentCentreHoles(const ShaftSegment& segment, const SegmentFrame& fra
 
 // A centre-hole word of the end-feature text: the drawing (relative path), whether it is
 // put on the hidden-line layer, whether it lies at the left end, and its driven values.
-// Empty drawing when the word is no specification (two characters or fewer, or an
+// Empty drawing when the word names no centre hole (two characters or fewer, or an
 // unknown hole type).
 struct CentreHoleSpec {
     std::wstring drawing;

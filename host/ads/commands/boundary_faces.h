@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "ads/commands/boundary_pieces.h"
+#include "ads/commands/boundary_curves.h"
 
 namespace planegeom {
 

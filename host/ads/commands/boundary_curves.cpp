@@ -1,5 +1,5 @@
 // Boundary pieces: lines by their end points, arcs by centre, radius and signed sweep.
-#include "ads/commands/boundary_pieces.h"
+#include "ads/commands/boundary_curves.h"
 
 #include <algorithm>
 #include <cmath>
