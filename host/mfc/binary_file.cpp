@@ -32,7 +32,7 @@ BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException*) {
     if (access == modeWrite) mode = create && !keep ? "wb" : "r+b";
     else if (access == modeReadWrite) mode = create && !keep ? "w+b" : "r+b";
     FILE* file = winOpenFile(path, mode);
-    if (file == nullptr && create && keep) file = winOpenFile(path, "w+b");
+    if (file == nullptr && create && keep) file = winOpenFile(path, access == modeWrite ? "wb" : "w+b");
     if (file == nullptr) return FALSE;
     m_file = file;
     m_path = path;

@@ -51,8 +51,9 @@ public:
     virtual void Flush();
     virtual void Close();
     CString GetFilePath() const { return m_path; }
+    BOOL IsOpen() const { return m_file != nullptr; }
 
-private:
+protected:
     FILE* m_file = nullptr;
     CString m_path;
 };

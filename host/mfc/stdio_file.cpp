@@ -1,28 +1,14 @@
-// CStdioFile over the file-system boundary's fopen.
+// CStdioFile: lines of ANSI text over CFile.
 #include "mfc/stdio_file.h"
 
 #include "win/code_pages.h"
 #include "win/file_system.h"
 #include "win/last_error.h"
 
-BOOL CStdioFile::Open(LPCTSTR path, UINT flags, CFileException*) {
-    Close();
-    if (path == nullptr || *path == 0) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    const UINT access = flags & 0x3;
-    const bool create = flags & modeCreate, keep = flags & modeNoTruncate;
-    const char* mode = "rb";
-    if (access == modeWrite) mode = create && !keep ? "wb" : "r+b";
-    else if (access == modeReadWrite) mode = create && !keep ? "w+b" : "r+b";
-    FILE* file = winOpenFile(path, mode);
-    if (file == nullptr && create && keep) file = winOpenFile(path, access == modeWrite ? "wb" : "w+b");
-    if (file == nullptr) return FALSE;
-    if (access != modeRead && keep) std::fseek(file, 0, SEEK_END);
-    m_file = file;
+BOOL CStdioFile::Open(LPCTSTR path, UINT flags, CFileException* error) {
+    if (!CFile::Open(path, flags, error)) return FALSE;
+    if ((flags & 0x3) != modeRead && (flags & modeNoTruncate)) std::fseek(m_file, 0, SEEK_END);
     m_text = !(flags & typeBinary);
-    m_path = path;
     return TRUE;
 }
 
@@ -54,9 +40,4 @@ void CStdioFile::WriteString(LPCTSTR text) {
         bytes.swap(withCr);
     }
     std::fwrite(bytes.data(), 1, bytes.size(), m_file);
-}
-
-void CStdioFile::Close() {
-    if (m_file) std::fclose(m_file);
-    m_file = nullptr;
 }

@@ -8,45 +8,21 @@
 #include <cstdio>
 #include <string>
 
+#include "mfc/binary_file.h"
 #include "mfc/cstring.h"
 
-class CFileException;
-
-class HOST_API CStdioFile {
+// A text file of the system's ANSI code page: a file (binary_file.h) read and written by
+// lines, with CR LF line ends unless opened with typeBinary.
+class HOST_API CStdioFile : public CFile {
 public:
-    enum OpenFlags : UINT {
-        modeRead = 0x0000,
-        modeWrite = 0x0001,
-        modeReadWrite = 0x0002,
-        shareCompat = 0x0000,
-        shareExclusive = 0x0010,
-        shareDenyWrite = 0x0020,
-        shareDenyRead = 0x0030,
-        shareDenyNone = 0x0040,
-        modeNoInherit = 0x0080,
-        modeCreate = 0x1000,
-        modeNoTruncate = 0x2000,
-        typeText = 0x4000,
-        typeBinary = 0x8000,
-    };
-
     CStdioFile() = default;
-    virtual ~CStdioFile() { Close(); }
-    CStdioFile(const CStdioFile&) = delete;
-    CStdioFile& operator=(const CStdioFile&) = delete;
 
-    // modeCreate creates or (without modeNoTruncate) empties the file; without it the
-    // file must exist. The error object is not filled.
-    virtual BOOL Open(LPCTSTR path, UINT flags, CFileException* error = nullptr);
+    // As CFile::Open; with modeNoTruncate a file opened for writing is written at its end.
+    BOOL Open(LPCTSTR path, UINT flags, CFileException* error = nullptr) override;
     // The next line; FALSE at the end of the file (an empty last piece is no line).
     virtual BOOL ReadString(CString& line);
     virtual void WriteString(LPCTSTR text);
-    virtual void Close();
-    CString GetFilePath() const { return m_path; }
-    BOOL IsOpen() const { return m_file != nullptr; }
 
 private:
-    FILE* m_file = nullptr;
     bool m_text = true;
-    CString m_path;
 };
