@@ -9,6 +9,7 @@
 #include "annocore/frame/drawing_databases.h"
 #include "db/entlist/entity_lists.h"
 #include "partlist/frame/partlist_test_fixture.h"
+#include "partlist/frame/upkeep_flags.h"
 #include "partlist/model/row_entities.h"
 #include "partlist/model/table_define.h"
 #include "partlist/model/table_row_record.h"
@@ -18,6 +19,23 @@ protected:
     void SetUp() override {
         PartlistTest::SetUp();
         lispEvaluate(L"(setq zidur_scale 1.0)");
+    }
+
+    // Every balloon and row erased, their upkeep switched off for it.
+    static void eraseBalloonsAndRows() {
+        SetBalloonUpdateFlag(0);
+        SetTableRowUpdateFlag(0);
+        for (const wchar_t* kind : {L"_ZRV_REG_TABLEROW", L"_ZRV_REG_DOREV"}) {
+            const AcDbObjectIdArray ids = selectAll(acutBuildList(1, kind, 0));
+            for (int i = 0; i < ids.length(); ++i) {
+                AcDbEntity* entity = nullptr;
+                if (acdbOpenObject(entity, ids[i], AcDb::kForWrite) != Acad::eOk) continue;
+                entity->erase();
+                entity->close();
+            }
+        }
+        SetBalloonUpdateFlag(1);
+        SetTableRowUpdateFlag(1);
     }
 
     // A balloon with leader start `from`, head at `to` and the items of a text of

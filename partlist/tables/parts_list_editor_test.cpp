@@ -271,7 +271,7 @@ TEST_F(PartsListEditorTest, UnsavedEditsOnTheWayOutAreGeneratedDroppedOrKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EraseAll();
+        eraseBalloonsAndRows();
         Balloons(2);
         currentTranscript().takeNew();
         CDLGXHTableDetail dialog;

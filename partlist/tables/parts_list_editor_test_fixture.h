@@ -119,22 +119,6 @@ protected:
         currentInputQueue().clear();
         return result;
     }
-    // Every balloon and row erased, their upkeep switched off for it.
-    static void EraseAll() {
-        SetBalloonUpdateFlag(0);
-        SetTableRowUpdateFlag(0);
-        for (const wchar_t* kind : {L"_ZRV_REG_TABLEROW", L"_ZRV_REG_DOREV"}) {
-            const AcDbObjectIdArray ids = selectAll(acutBuildList(1, kind, 0));
-            for (int i = 0; i < ids.length(); ++i) {
-                AcDbEntity* entity = nullptr;
-                if (acdbOpenObject(entity, ids[i], AcDb::kForWrite) != Acad::eOk) continue;
-                entity->erase();
-                entity->close();
-            }
-        }
-        SetBalloonUpdateFlag(1);
-        SetTableRowUpdateFlag(1);
-    }
     static InputEntry Answer(const wchar_t* button) { return Action(L"answer", L"", button); }
     // A right click on line r (over its number cell, the focus moved there first).
     static std::vector<InputEntry> RightClick(int r) {

@@ -325,7 +325,7 @@ TEST_F(PartsListEditorToolsTest, AFramesSegmentsCountOnlyInsideTheFrame) {
                  {"the default position", true, 200, IDOK}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EraseAll();
+        eraseBalloonsAndRows();
         RowsFor(Balloons(2));
         const AcDbObjectId frame = addFrame({0, 0, 0});
         const double start[3] = {c.x, 20, 0}, end[3] = {c.x, 200, 0};
@@ -404,7 +404,7 @@ TEST_F(DrawnTableMergeTest, RowsReplaceTheLinesOfTheirNumberOrAreAppended) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EraseAll();
+        eraseBalloonsAndRows();
         Balloons(4);
         const AcDbObjectIdArray drawn = DrawTable();
         WatchedEditor dialog;

@@ -113,22 +113,6 @@ protected:
     }
     static bool Printed(const std::wstring& text) { return currentTranscript().text().find(text) != std::wstring::npos; }
     static InputEntry Path(const std::wstring& path) { return InputEntry::makeText(path); }
-    // Every balloon and row erased, their upkeep switched off for it.
-    static void EraseBalloonsAndRows() {
-        SetBalloonUpdateFlag(0);
-        SetTableRowUpdateFlag(0);
-        for (const wchar_t* kind : {L"_ZRV_REG_TABLEROW", L"_ZRV_REG_DOREV"}) {
-            const AcDbObjectIdArray ids = selectAll(acutBuildList(1, kind, 0));
-            for (int i = 0; i < ids.length(); ++i) {
-                AcDbEntity* entity = nullptr;
-                if (acdbOpenObject(entity, ids[i], AcDb::kForWrite) != Acad::eOk) continue;
-                entity->erase();
-                entity->close();
-            }
-        }
-        SetBalloonUpdateFlag(1);
-        SetTableRowUpdateFlag(1);
-    }
     // Export in the format of the box (315, 312 or 313) to the path.
     static std::vector<InputEntry> ExportTo(const wchar_t* format, const std::wstring& path,
                                             std::vector<InputEntry> options = {}) {
@@ -487,7 +471,7 @@ TEST_F(PartsListFilesTest, ImportModesPlaceRowsByNumberOrAtTheEnd) {
         }
         EXPECT_EQ(editor.modifiedAtLeave, 0) << "an import leaves the modified flag";
         EXPECT_FALSE(Printed(L"明细表内容已经修改"));
-        EraseBalloonsAndRows();
+        eraseBalloonsAndRows();
     }
 }
 
