@@ -1,0 +1,47 @@
+// The renderer's painting of a record onto a cairo context. The styles of the primitives
+// are resolved first, once per distinct traits (a drawing's resolution opens layers and
+// linetypes), so that painting itself asks nothing of the drawing and parts of one
+// picture can be painted side by side. Painting skips primitives whose picture lies wholly
+// outside the context's clip; on an image, arcs are flattened as finely as the picture
+// needs and geometry that fits in one pixel is drawn as a dot. Internal to the renderer.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "gi/recorded_primitive.h"
+#include "gi/render_options.h"
+#include "gi/stroke_paths.h"
+#include "gi/view_mapping.h"
+
+typedef struct _cairo cairo_t;
+
+namespace gi {
+
+struct PaintStyle {
+    bool visible = true;
+    StrokeStyle stroke;  // colour, width and dashes in picture units
+};
+
+// The style of each primitive of the record, at the mapping's scale.
+std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>& record, const ViewMapping& map,
+                                           const RenderOptions& options);
+
+// The picture's rectangle in user space (x0, y0, x1, y1).
+struct PictureRect {
+    double x0, y0, x1, y1;
+};
+
+// Paints the record with its styles (one per primitive) in drawing order; the background
+// is not painted. Xlines and rays are cut to `picture` (by default the clip's extents), so
+// that a part of a picture cuts them where the whole does.
+void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, const std::vector<PaintStyle>& styles,
+                   const ViewMapping& map, const RenderOptions& options,
+                   const std::optional<PictureRect>& picture = std::nullopt);
+
+// The angle step that flattens an arc of the given radius in picture units so that no
+// chord strays from the arc by more than 1/256 unit (the precision of cairo's paths),
+// never finer than kArcStep.
+double pictureArcStep(double radius);
+
+}  // namespace gi
