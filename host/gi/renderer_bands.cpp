@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 namespace gi {
@@ -30,6 +31,27 @@ bool paintImageInBands(cairo_surface_t* image, const std::vector<RecordedPrimiti
     const cairo_format_t format = cairo_image_surface_get_format(image);
     unsigned char* data = cairo_image_surface_get_data(image);
     const int bands = imageBandCount(height);
+    // Each band's primitives: those whose ink may reach its rows.
+    std::vector<std::vector<size_t>> bandPrimitives(bands);
+    for (size_t i = 0; i < record.size(); ++i) {
+        if (!styles[i].visible)
+            continue;
+        int first = 0, last = bands - 1;
+        if (const std::optional<PictureRect>& reach = styles[i].reach) {
+            if (reach->y1 < 0.0 || reach->y0 > height)
+                continue;
+            // Clamped before the conversion: a far point may lie beyond any int.
+            auto bandOf = [&](double y) {
+                return static_cast<int>(std::clamp(std::floor(y * bands / height), 0.0, bands - 1.0));
+            };
+            if (std::isfinite(reach->y0) && std::isfinite(reach->y1)) {
+                first = std::max(bandOf(reach->y0) - 1, 0);
+                last = std::min(bandOf(reach->y1) + 1, bands - 1);
+            }
+        }
+        for (int band = first; band <= last; ++band)
+            bandPrimitives[band].push_back(i);
+    }
     std::atomic<bool> ok = true;
     auto paintBand = [&](int band) {
         const int top = height * band / bands, bottom = height * (band + 1) / bands;
@@ -40,7 +62,8 @@ bool paintImageInBands(cairo_surface_t* image, const std::vector<RecordedPrimiti
         cairo_t* cr = cairo_create(rows);
         cairo_rectangle(cr, 0.0, top, width, bottom - top);
         cairo_clip(cr);
-        paintResolved(cr, record, styles, map, options, PictureRect{0.0, 0.0, double(width), double(height)});
+        paintResolved(cr, record, styles, map, options, PictureRect{0.0, 0.0, double(width), double(height)},
+                      &bandPrimitives[band]);
         if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
             ok = false;
         cairo_destroy(cr);

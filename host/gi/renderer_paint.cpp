@@ -96,19 +96,31 @@ void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, con
     }
 }
 
-// A primitive's box in the picture (x0, y0, x1, y1).
-struct PictureBox {
-    double x0, y0, x1, y1;
-};
-
 // The box of what the primitive shows, without its line's width; none for infinite lines
 // and primitives that show nothing.
-std::optional<PictureBox> pictureBox(const RecordedPrimitive& p, const ViewMapping& map) {
+std::optional<PictureRect> pictureBox(const RecordedPrimitive& p, const ViewMapping& map) {
+    if (p.kind == PrimitiveKind::Xline || p.kind == PrimitiveKind::Ray)
+        return std::nullopt;
     const std::optional<WorldExtents> e = primitiveExtents(p);
     if (!e)
         return std::nullopt;
     const AcGePoint2d a = map.toPicture(e->min), b = map.toPicture(e->max);
-    return PictureBox{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return PictureRect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The box widened to where the primitive may leave ink: a line's caps and antialiasing
+// reach half its width and a pixel beyond its outline; a text's glyphs may reach below
+// its baseline and lean out of its box.
+std::optional<PictureRect> inkReach(const RecordedPrimitive& p, const std::optional<PictureRect>& box,
+                                    const ViewMapping& map, double lineWidth) {
+    if (!box)
+        return std::nullopt;
+    double pad = lineWidth / 2.0 + 1.0;
+    if (p.kind == PrimitiveKind::Text)
+        pad += std::fabs(p.height * p.yAxis.length() * map.scale) * (2.0 + std::fabs(std::tan(p.oblique)));
+    if (!std::isfinite(pad))
+        return std::nullopt;
+    return PictureRect{box->x0 - pad, box->y0 - pad, box->x1 + pad, box->y1 + pad};
 }
 
 }  // namespace
@@ -142,12 +154,16 @@ std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>&
             paint.stroke.dashes = pictureDashes(style.dashes, p.traits.lineTypeScale, map.scale, paint.stroke.width);
         }
         styles.push_back(it->second);
+        PaintStyle& style = styles.back();
+        style.box = pictureBox(p, map);
+        style.reach = inkReach(p, style.box, map, style.stroke.width);
     }
     return styles;
 }
 
 void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, const std::vector<PaintStyle>& styles,
-                   const ViewMapping& map, const RenderOptions& options, const std::optional<PictureRect>& picture) {
+                   const ViewMapping& map, const RenderOptions& options, const std::optional<PictureRect>& picture,
+                   const std::vector<size_t>* only) {
     double clipX0, clipY0, clipX1, clipY1;
     cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
     const PictureRect lines = picture.value_or(PictureRect{clipX0, clipY0, clipX1, clipY1});
@@ -181,7 +197,9 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
             addChain(cr, map, c, join);
         }
     };
-    for (size_t index = 0; index < record.size(); ++index) {
+    const size_t count = only ? only->size() : record.size();
+    for (size_t at = 0; at < count; ++at) {
+        const size_t index = only ? (*only)[at] : at;
         const RecordedPrimitive& p = record[index];
         const PaintStyle& style = styles[index];
         if (!style.visible)
@@ -189,22 +207,14 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         const StrokeStyle& stroke = style.stroke;
         const bool filled = p.traits.fillType == kAcGiFillAlways;
 
-        std::optional<PictureBox> box;
-        if (p.kind != PrimitiveKind::Xline && p.kind != PrimitiveKind::Ray) {
-            box = pictureBox(p, map);
-            // What lies wholly outside the clip shows nothing: a line's caps and
-            // antialiasing reach half its width and a pixel beyond its outline; a text's
-            // glyphs may reach below its baseline and lean out of its box.
-            double pad = stroke.width / 2.0 + 1.0;
-            if (p.kind == PrimitiveKind::Text)
-                pad += std::fabs(p.height * p.yAxis.length() * map.scale) * (2.0 + std::fabs(std::tan(p.oblique)));
-            if (box && std::isfinite(pad) &&
-                (box->x1 + pad < clipX0 || box->x0 - pad > clipX1 || box->y1 + pad < clipY0 || box->y0 - pad > clipY1))
-                continue;
-        }
+        // What lies wholly outside the clip shows nothing.
+        const std::optional<PictureRect>& reach = style.reach;
+        if (reach && (reach->x1 < clipX0 || reach->x0 > clipX1 || reach->y1 < clipY0 || reach->y0 > clipY1))
+            continue;
 
         // On an image, an outline that fits in one pixel shows as a dot that covers what
         // its line would: as wide as the line and the outline together.
+        const std::optional<PictureRect>& box = style.box;
         if (!vector && box && p.kind != PrimitiveKind::Text && p.kind != PrimitiveKind::Shell &&
             box->x1 - box->x0 <= 1.0 && box->y1 - box->y0 <= 1.0) {
             StrokeStyle dot = stroke;
