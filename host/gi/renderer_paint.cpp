@@ -197,6 +197,21 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
             addChain(cr, map, c, join);
         }
     };
+    auto paintTextPrimitive = [&](size_t index) {
+        const RecordedPrimitive& p = record[index];
+        // cairo's fonts are not safe for glyphs shown on several threads at once (a
+        // scaled font can be destroyed while another thread's glyph cache holds it):
+        // texts are painted one at a time, whichever part of a picture they are in.
+        std::lock_guard<std::mutex> oneAtATime(textPainting);
+        paintText(cr, p, map, styles[index].stroke.color, std::max(options.minLineWidth, 0.05 * p.height * map.scale),
+                  options.fontFamily, pageFace);
+    };
+    std::vector<size_t> heldTexts;
+    strokes.afterStroke([&] {
+        for (size_t index : heldTexts)
+            paintTextPrimitive(index);
+        heldTexts.clear();
+    });
     const size_t count = only ? only->size() : record.size();
     for (size_t at = 0; at < count; ++at) {
         const size_t index = only ? (*only)[at] : at;
@@ -228,16 +243,17 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         }
 
         switch (p.kind) {
-        case PrimitiveKind::Text: {
+        case PrimitiveKind::Text:
+            // A text of the colour being collected on a page waits for that stroke: paint
+            // of one opaque colour looks the same in any order, and the page keeps one
+            // stroke for the run.
+            if (strokes.collecting(stroke.color)) {
+                heldTexts.push_back(index);
+                break;
+            }
             strokes.flush();
-            // cairo's fonts are not safe for glyphs shown on several threads at once (a
-            // scaled font can be destroyed while another thread's glyph cache holds it):
-            // texts are painted one at a time, whichever part of a picture they are in.
-            std::lock_guard<std::mutex> oneAtATime(textPainting);
-            paintText(cr, p, map, stroke.color, std::max(options.minLineWidth, 0.05 * p.height * map.scale),
-                      options.fontFamily, pageFace);
+            paintTextPrimitive(index);
             break;
-        }
         case PrimitiveKind::Shell:
             paintShell(cr, strokes, p, map, stroke, filled, options.background);
             break;
@@ -274,6 +290,7 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         }
     }
     strokes.flush();
+    strokes.afterStroke(nullptr);
     cairo_restore(cr);
     if (pageFace)
         cairo_font_face_destroy(pageFace);
