@@ -246,7 +246,13 @@ double planDistanceBound(const RecordedPrimitive& p, const AcGePoint3d& point) {
         const double reach = std::hypot(p.xAxis.x, p.xAxis.y) + std::hypot(p.yAxis.x, p.yAxis.y);
         return std::max(0.0, std::hypot(point.x - p.origin.x, point.y - p.origin.y) - reach);
     }
-    case PrimitiveKind::Text:
+    case PrimitiveKind::Text: {
+        // The box runs up to the width along X and the height along Y; no character of the
+        // text model is wider than a wide one, and decoding never adds characters.
+        const double width = static_cast<double>(p.text.size()) * kWideAdvance * std::abs(p.height * p.widthFactor);
+        const double reach = width * std::hypot(p.xAxis.x, p.xAxis.y) + std::abs(p.height) * std::hypot(p.yAxis.x, p.yAxis.y);
+        return std::max(0.0, std::hypot(point.x - p.origin.x, point.y - p.origin.y) - reach);
+    }
     case PrimitiveKind::Xline:
     case PrimitiveKind::Ray:
         break;

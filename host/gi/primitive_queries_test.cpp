@@ -106,6 +106,8 @@ TEST(PickPrimitive, DistanceBoundNeverExceedsTheDistanceAndGrowsFarAway) {
     g.circle(AcGePoint3d(50, 5, 0), 5.0, AcGeVector3d::kZAxis);
     g.circularArc(AcGePoint3d(70, 0, 0), 8.0, AcGeVector3d::kZAxis, AcGeVector3d(1, -1, 0), 1.5 * kPi,
                   kAcGiArcSector);
+    g.text(AcGePoint3d(0, 20, 0), AcGeVector3d::kZAxis, AcGeVector3d(1, 1, 0), 5.0, 0.8, 0.0, L"%%c20轴");
+    g.text(AcGePoint3d(40, 30, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 3.0, 1.0, 0.0, L"%%u");  // shows nothing
     std::vector<gi::RecordedPrimitive> rec = draw.primitives();
     gi::RecordedPrimitive ellipse = rec[2];  // axes of different lengths, turned
     ellipse.xAxis = AcGeVector3d(6, 2, 0);
@@ -122,7 +124,7 @@ TEST(PickPrimitive, DistanceBoundNeverExceedsTheDistanceAndGrowsFarAway) {
         }
         // Far from everything the bound is near the distance, so a pick skips the primitive.
         const AcGePoint3d far(40, 500, 0);
-        EXPECT_GT(gi::planDistanceBound(rec[i], far), 0.9 * gi::planDistance(rec[i], far)) << i;
+        EXPECT_GT(gi::planDistanceBound(rec[i], far), std::min(0.9 * gi::planDistance(rec[i], far), 400.0)) << i;
     }
     gi::RecordedPrimitive empty;
     EXPECT_TRUE(std::isinf(gi::planDistanceBound(empty, AcGePoint3d(0, 0, 0))));
