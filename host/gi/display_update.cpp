@@ -25,6 +25,7 @@ void drawEntity(RecordingWorldDraw& draw, AcDbObjectId id) {
 void drawChangedEntities(AcDbDatabase* database) {
     if (!database) return;
     RecordingWorldDraw draw;
+    draw.setViewportDraws(false);
     for (AcDbStub* stub : database->hostTakeChangedForDisplay()) {
         if (AcDbStub::isLive(stub)) drawEntity(draw, AcDbObjectId(stub));
     }
@@ -38,6 +39,7 @@ void drawOpenedDrawing(AcDbDatabase* database) {
     const std::vector<AcDbObjectId> ids = space->hostEntityIds();
     space->close();
     RecordingWorldDraw draw;
+    draw.setViewportDraws(false);
     for (const AcDbObjectId& id : ids) drawEntity(draw, id);
 }
 
