@@ -4,17 +4,21 @@
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/tables/block_table_record.h"
+#include "gi/plan_boxes.h"
 #include "gi/recording_world_draw.h"
 
 namespace gi {
 namespace {
 
 // Draws the entity when it is there, not erased and visible; the display shows what it
-// draws, nothing here keeps it.
-void drawEntity(RecordingWorldDraw& draw, AcDbObjectId id) {
+// draws, nothing here keeps it but its plan box, which picks use to pass it over.
+void drawEntity(RecordingWorldDraw& draw, KnownPlanBoxes& boxes, AcDbObjectId id) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return;
-    if (entity->visibility() == AcDb::kVisible) draw.drawDrawable(entity);
+    if (entity->visibility() == AcDb::kVisible) {
+        draw.drawDrawable(entity);
+        boxes.note(id, draw.primitives());
+    }
     entity->close();
     draw.takePrimitives();
 }
@@ -24,8 +28,9 @@ void drawEntity(RecordingWorldDraw& draw, AcDbObjectId id) {
 void drawChangedEntities(AcDbDatabase* database) {
     if (!database) return;
     RecordingWorldDraw draw;
+    KnownPlanBoxes boxes(database);
     for (AcDbStub* stub : database->hostTakeChangedForDisplay()) {
-        if (AcDbStub::isLive(stub)) drawEntity(draw, AcDbObjectId(stub));
+        if (AcDbStub::isLive(stub)) drawEntity(draw, boxes, AcDbObjectId(stub));
     }
 }
 
@@ -37,7 +42,8 @@ void drawOpenedDrawing(AcDbDatabase* database) {
     const std::vector<AcDbObjectId> ids = space->hostEntityIds();
     space->close();
     RecordingWorldDraw draw;
-    for (const AcDbObjectId& id : ids) drawEntity(draw, id);
+    KnownPlanBoxes boxes(database);
+    for (const AcDbObjectId& id : ids) drawEntity(draw, boxes, id);
 }
 
 }  // namespace gi
