@@ -35,6 +35,9 @@ bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {
         AddEntryNumbers(param.sDoRevDetail, facts.numbers);
         if (e->FindPropertyByWalk(L"sDoRevDetail", record) && record.textValue != param.sDoRevDetail)
             AddEntryNumbers(record.textValue, facts.numbers);
+        PropertyValueRecord head;
+        facts.hasHead = e->FindPropertyByWalk(L"ptBase1", head) != 0;
+        if (facts.hasHead) facts.head = head.pointValue;
     } else {
         const TableRowParam& param = e->TableRowBlock();
         facts.paramClass = param.sClassName;
@@ -65,4 +68,18 @@ bool WalkIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& m
     if (!Index().Candidates(mayMatch, ids)) return false;
     VisitEach<CZRVDimEntity>(ids, visit, mode);
     return true;
+}
+
+bool EachIndexedAnnotation(const std::function<void(const AnnotationFacts&)>& known,
+                           const std::function<void(CZRVDimEntity*)>& unread) {
+    return Index().EachWithFacts([&](const AnnotationFacts* facts, AcDbObjectId id) {
+        if (facts) {
+            known(*facts);
+            return;
+        }
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return;
+        if (CZRVDimEntity* e = CZRVDimEntity::cast(entity)) unread(e);
+        entity->close();
+    });
 }

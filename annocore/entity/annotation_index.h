@@ -21,6 +21,9 @@ struct AnnotationFacts {
     // property and of the parameter block both; a row: its iDoRev.
     std::vector<int> numbers;
     AcGePoint3d position;  // GetPosition()
+    // A balloon: the ptBase1 property (where its number sits), when its list has one.
+    bool hasHead = false;
+    AcGePoint3d head;
 
     bool HasNumber(int number) const;
     bool HasNumberAbove(int start) const;
@@ -31,3 +34,9 @@ struct AnnotationFacts {
 // could not be read.
 bool WalkIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& mayMatch,
                             const std::function<void(CZRVDimEntity*)>& visit, AcDb::OpenMode mode = AcDb::kForRead);
+// The facts of each balloon and row of model space not erased, in stored order, for a
+// search that answers from the facts alone; one not read yet (open for write when the
+// index looked) is opened for read and passed to `unread` instead, as a walk would see it.
+// False when model space could not be read.
+bool EachIndexedAnnotation(const std::function<void(const AnnotationFacts&)>& known,
+                           const std::function<void(CZRVDimEntity*)>& unread);

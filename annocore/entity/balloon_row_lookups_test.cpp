@@ -95,6 +95,35 @@ TEST_F(LookupTest, WholeDrawingSelectionsTakeAnnotationsOnly) {
     EXPECT_EQ(points[0], AcGePoint3d(10, 10, 0));
 }
 
+// The balloon heads come from the index: they follow a balloon moved, one erased and one
+// added after the first question, and a balloon open for write when asked is passed over
+// as a walk passes over it, then counted once closed.
+TEST_F(LookupTest, BalloonHeadsFollowTheDrawing) {
+    const AcDbObjectId moved = addBalloon(L"A", L"{1|0}", AcGePoint3d(0, 0, 0));
+    const AcDbObjectId erased = addBalloon(L"A", L"{2|0}", AcGePoint3d(100, 0, 0));
+    addRow(L"A", 1, 0, AcGePoint3d(500, 0, 0));
+    AcGePoint3dArray points;
+    ASSERT_EQ(CollectDoRevBasePoints(points), 2);
+    CZRVDimEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenObject(e, moved, AcDb::kForWrite), Acad::eOk);
+    DoRevParam p;
+    e->GetDoRevParam(p);
+    p.ptBase1 = AcGePoint3d(7, 8, 0);
+    e->SetDoRevParam(p);
+    e->close();
+    ASSERT_EQ(acdbOpenObject(e, erased, AcDb::kForWrite), Acad::eOk);
+    e->erase();
+    e->close();
+    const AcDbObjectId held = addBalloon(L"A", L"{3|0}", AcGePoint3d(200, 0, 0));
+    ASSERT_EQ(acdbOpenObject(e, held, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(CollectDoRevBasePoints(points), 1);
+    EXPECT_EQ(points[0], AcGePoint3d(7, 8, 0));
+    e->close();
+    ASSERT_EQ(CollectDoRevBasePoints(points), 2);
+    EXPECT_EQ(points[0], AcGePoint3d(7, 8, 0));
+    EXPECT_EQ(points[1], AcGePoint3d(210, 10, 0));
+}
+
 TEST_F(LookupTest, RowsOfAClassInTableOrderWithTheirColumns) {
     addRow(L"<标准>", 3, 0, AcGePoint3d(60, 16, 0));
     addRow(L"", 1, 0, AcGePoint3d(60, 0, 0));

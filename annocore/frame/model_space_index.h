@@ -67,6 +67,20 @@ public:
         return true;
     }
 
+    // Each entity of model space not erased that has facts or was not read yet, in stored
+    // order, with its facts (null for one not read yet), for a search that can answer from
+    // the facts alone and opens only what was not read. False when model space cannot be
+    // read.
+    bool EachWithFacts(const std::function<void(const Facts* facts, AcDbObjectId id)>& visit) {
+        if (!Sync()) return false;
+        const std::vector<AcDbObjectId>& all = Ids();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (m_state[i] == kNone || all[i].isErased()) continue;
+            visit(m_state[i] == kFacts ? m_facts[i].get() : nullptr, all[i]);
+        }
+        return true;
+    }
+
 private:
     enum State : unsigned char { kNone, kFacts, kUnread };
 

@@ -4,23 +4,20 @@
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/tables/block_table_record.h"
-#include "gi/plan_boxes.h"
 #include "gi/recording_world_draw.h"
 
 namespace gi {
 namespace {
 
 // Draws the entity when it is there, not erased and visible; the display shows what it
-// draws, nothing here keeps it but its plan box, which picks use to pass it over.
-void drawEntity(RecordingWorldDraw& draw, KnownPlanBoxes& boxes, AcDbObjectId id) {
+// draws, nothing here keeps it (the record is emptied but keeps its room for the next
+// entity).
+void drawEntity(RecordingWorldDraw& draw, AcDbObjectId id) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return;
-    if (entity->visibility() == AcDb::kVisible) {
-        draw.drawDrawable(entity);
-        boxes.note(id, draw.primitives());
-    }
+    if (entity->visibility() == AcDb::kVisible) draw.drawDrawable(entity);
     entity->close();
-    draw.takePrimitives();
+    draw.clear();
 }
 
 }  // namespace
@@ -28,9 +25,9 @@ void drawEntity(RecordingWorldDraw& draw, KnownPlanBoxes& boxes, AcDbObjectId id
 void drawChangedEntities(AcDbDatabase* database) {
     if (!database) return;
     RecordingWorldDraw draw;
-    KnownPlanBoxes boxes(database);
+    draw.setViewportDraws(false);
     for (AcDbStub* stub : database->hostTakeChangedForDisplay()) {
-        if (AcDbStub::isLive(stub)) drawEntity(draw, boxes, AcDbObjectId(stub));
+        if (AcDbStub::isLive(stub)) drawEntity(draw, AcDbObjectId(stub));
     }
 }
 
@@ -42,8 +39,8 @@ void drawOpenedDrawing(AcDbDatabase* database) {
     const std::vector<AcDbObjectId> ids = space->hostEntityIds();
     space->close();
     RecordingWorldDraw draw;
-    KnownPlanBoxes boxes(database);
-    for (const AcDbObjectId& id : ids) drawEntity(draw, boxes, id);
+    draw.setViewportDraws(false);
+    for (const AcDbObjectId& id : ids) drawEntity(draw, id);
 }
 
 }  // namespace gi

@@ -1,6 +1,6 @@
 // Plan boxes kept for picking follow the drawing: an entity changed since its box was
 // taken is drawn again, anything else changed (a block's contents, a layer) drops every
-// box, and the display's drawing of a step's changes gives boxes anew.
+// box.
 #include "gi/plan_boxes.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include "db/entities/entities.h"
 #include "db/tables/other_table_records.h"
 #include "db/tables/symbol_tables.h"
-#include "gi/display_update.h"
 #include "gi/entity_picking.h"
 
 namespace {
@@ -100,16 +99,14 @@ TEST_F(PlanBoxes, PicksFollowWhatChangedSinceTheBoxesWereTaken) {
     EXPECT_FALSE(known(insert));
 }
 
-TEST_F(PlanBoxes, TheDisplaysDrawingOfAStepGivesTheBoxesOfWhatItChanged) {
+TEST_F(PlanBoxes, EntitiesAddedOrErasedSinceAPickAreSeenByTheNext) {
     const AcDbObjectId line = appendTo(db->modelSpaceId(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
-    const AcDbObjectId other = appendTo(db->modelSpaceId(), new AcDbCircle(AcGePoint3d(40, 0, 0), AcGeVector3d::kZAxis, 2));
-    gi::drawChangedEntities(db);
+    EXPECT_EQ(pick(100, 100), AcDbObjectId::kNull);
     EXPECT_TRUE(known(line));
-    EXPECT_TRUE(known(other));
+    const AcDbObjectId other = appendTo(db->modelSpaceId(), new AcDbCircle(AcGePoint3d(40, 0, 0), AcGeVector3d::kZAxis, 2));
+    EXPECT_FALSE(known(other));
     moveLine(line, AcGePoint3d(0, 30, 0), AcGePoint3d(10, 30, 0));
     EXPECT_FALSE(known(line));
-    gi::drawChangedEntities(db);
-    EXPECT_TRUE(known(line));
     EXPECT_EQ(pick(5, 30.2), line);
     EXPECT_EQ(pick(42.3, 0), other);
     EXPECT_EQ(pick(5, 0.2), AcDbObjectId::kNull);
