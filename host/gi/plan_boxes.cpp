@@ -49,8 +49,8 @@ struct DatabasePlanBoxes {
 
 namespace {
 
-// The boxes of one database, the last one asked about (picks and the display work on the
-// working drawing; another database asked about takes the place).
+// The boxes of one database, the last one asked about (picks work on the working drawing;
+// another database asked about takes its place).
 DatabasePlanBoxes& keptBoxes() {
     static DatabasePlanBoxes boxes;
     return boxes;
@@ -100,11 +100,7 @@ DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
             if (kept.boxes.empty())
                 break;
             // An object gone from the database (an addition undone) that had a box was an
-            // entity that was picked or displayed; anything else gone may have been drawn
-            // from.
-            // An object gone from the database (an addition undone) that had a box was an
-            // entity that was picked or displayed; anything else gone may have been drawn
-            // from.
+            // entity that was picked; anything else gone may have been drawn from.
             const Reach reach = !AcDbStub::isLive(id.stub())
                                     ? (kept.boxes.count(id) != 0 ? Reach::ItsOwnDrawing : Reach::AnyDrawing)
                                     : reachOf(database, id);

@@ -4,8 +4,9 @@
 // box, the disc of an arc or of a text's box), so that no part of the entity lies nearer
 // to a point than its box does.
 //
-// Boxes are kept per database and taken from the display's drawing of what a step changed
-// and from the picks' own drawing. Each question first reads the database's change log:
+// Boxes are kept for one database (the last one asked about) and taken from the picks' own
+// drawing, so that a pick draws only what changed since the last one. Each question first
+// reads the database's change log:
 // an entity of a layout (model or paper space) changed since loses its box; any other
 // change (a style, a layer, a block's contents, an attribute) drops every box, as an
 // entity's drawing may depend on it, and so does a log that no longer reaches back (a
@@ -37,7 +38,7 @@ HOST_API PlanBox planBoxOf(const std::vector<RecordedPrimitive>& primitives);
 struct DatabasePlanBoxes;
 
 // The boxes known of a database's entities, brought up to date with its change log when
-// made; kept while nothing changes (make one per pick or display update).
+// made; kept while nothing changes (make one per pick).
 class HOST_API KnownPlanBoxes {
 public:
     explicit KnownPlanBoxes(AcDbDatabase* database);
