@@ -1,17 +1,20 @@
 // CZRVDimEntity: the one custom entity through which the module draws every annotation
 // symbol. Its kind name selects the symbol; its lasting content is its position, the
-// kind name and the kind property list (a chain of resbuf groups of four nodes: key,
-// caption, typed value, flags). Each kind keeps a parameter block as a working copy of
-// its list; balloons and parts-list rows also keep the ids of the entities linked with
-// them. Every virtual operation that depends on the kind dispatches through the kind
-// table (dim_kinds.h) and falls back quietly for a kind that is not listed there.
+// kind name and the kind property list (a chain of groups of four nodes: key, caption,
+// typed value, flags; property_nodes.h). The entity keeps its kind's parameter block as a
+// working copy of its list (made at its first use, parameter_block_store.h); balloons and
+// parts-list rows also keep the ids of the entities linked with them. Every virtual
+// operation that depends on the kind dispatches through the kind table (dim_kinds.h) and
+// falls back quietly for a kind that is not listed there.
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
 #include <vector>
 
+#include "annocore/entity/parameter_block_store.h"
 #include "annocore/entity/parameter_blocks.h"
+#include "annocore/entity/property_nodes.h"
 #include "annocore/entity/property_value_record.h"
 #include "annocore/kinds/roughness_param.h"
 #include "annocore/kinds/callout_params.h"
@@ -125,7 +128,7 @@ public:
     void ReadJiZhunList();
     void DxfOutJiZhun(AcDbDxfFiler* filer) const;
     void DxfInJiZhun(AcDbDxfFiler* filer);
-    const JiZhunParam& JiZhunBlock() const { return m_jiZhun; }
+    const JiZhunParam& JiZhunBlock() const { return KindBlock<JiZhunParam>(); }
     // The foot on the feature, the bend and the leader end; their list groups replaced.
     void SetJiZhunPoints(const AcGePoint3d& foot, const AcGePoint3d& bend, const AcGePoint3d& end);
     void JiZhunGripPoints(AcGePoint3dArray& points) const;
@@ -146,7 +149,7 @@ public:
     // DXF input of the entity: as DxfInHanJie, then a symbol without bends gets its seeded
     // bend, which the list written next stores.
     void DxfInHanJieSeeded(AcDbDxfFiler* filer);
-    const HanJieParam& HanJieBlock() const { return m_hanJie; }
+    const HanJieParam& HanJieBlock() const { return KindBlock<HanJieParam>(); }
     // The arrow tip, the first bend, the junction and the direction point; the four base
     // point groups are replaced in the list, the bends stay.
     void SetHanJiePoints(const AcGePoint3d& tip, const AcGePoint3d& bend, const AcGePoint3d& junction,
@@ -186,7 +189,7 @@ public:
     // One cell's text (its lower-left corner T/2 below textPoint) and modifier.
     void DrawXingWeiGongChaCell(DimDrawContext& context, CString text, const AcGePoint3d& textPoint, int modifier,
                                 const AcGePoint3d& modifierPoint, AcGeMatrix3d placement) const;
-    const XingWeiGongChaParam& XingWeiGongChaBlock() const { return m_xingWeiGongCha; }
+    const XingWeiGongChaParam& XingWeiGongChaBlock() const { return KindBlock<XingWeiGongChaParam>(); }
 
     // Part-number balloon (kind _ZRV_REG_DOREV).
     void SetDoRevParam(const DoRevParam& param);
@@ -207,7 +210,7 @@ public:
     void MoveDoRevOrderGrip(const AcGeVector3d& offset);
     AcGePoint3d DoRevOrderGripPoint() const;
     // The derived item arrays as last rebuilt (for tests and the drawing).
-    const DoRevParam& DoRevBlock() const { return m_doRev; }
+    const DoRevParam& DoRevBlock() const { return KindBlock<DoRevParam>(); }
 
     // Leader (kind _ZRV_REG_YINXIAN).
     void SetYinXianParam(const YinXianParam& param);
@@ -248,7 +251,7 @@ public:
     void TableRowGripPoints(AcGePoint3dArray& points) const;
     void MoveTableRowGrip(int index, const AcGeVector3d& offset);
     double TotalWidth() const { return dTotalWidth; }
-    const TableRowParam& TableRowBlock() const { return m_tableRow; }
+    const TableRowParam& TableRowBlock() const { return KindBlock<TableRowParam>(); }
 
     // Surface roughness symbol, first layout (kind _ZRV_REG_CUCAODO) and second layout
     // (kind _ZRV_REG_CUCAODO_V2): annocore/kinds/roughness_*.cpp.
@@ -474,6 +477,11 @@ protected:
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
+    // The working copy of a kind's parameter block, made empty at its first use.
+    template <class Block>
+    Block& KindBlock() { return m_blocks.Get<Block>(); }
+    template <class Block>
+    const Block& KindBlock() const { return m_blocks.Get<Block>(); }
     // The kind's routines when the kind name is one of the kinds built here, else null
     // (an unlisted kind).
     const DimKind* Kind() const;
@@ -485,7 +493,7 @@ private:
     void RefillBlockForDrawing(const DimKind& kind) const;
     void AttachProxyXData();
     void ReleaseProperties();
-    void AppendNode(resbuf* node);
+    void AppendNodes(std::vector<PropertyNode>&& nodes);
     void ApplyDeepCloneRule(AcDbDwgFiler* filer);
     // The parts of the DWG record after the property list: the linked ids of a kind that
     // files them, and on reading the block refilled from the list.
@@ -496,20 +504,20 @@ private:
     void ApplyRowCopyRule(AcDbDwgFiler* filer);
     void KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName);
     int ReadGroupAtCursor(PropertyValueRecord& record);
-    int ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record);
+    int ReplaceGroup(size_t first, size_t last, const PropertyValueRecord& record);
     // The key table FindProperty looks keys up in: the key nodes of the list, sorted by
     // key (equal keys in list order), up to the first group without a caption; built at
     // the first lookup and dropped whenever the list's nodes change, but for one group
     // replaced by a group of the same key, whose entry is brought to the new nodes.
     struct KeyNode {
         const wchar_t* key;
-        const resbuf* node;
+        size_t node;  // the key node's position in the list
     };
     const std::vector<KeyNode>& KeyTable() const;
     void ForgetKeyTable();
     // Before the group first..last is replaced by `group`: true when the table (if built)
     // now names the new group in its place, false when it was dropped.
-    bool MoveKeyTableEntry(const resbuf* first, const resbuf* last, const resbuf* group);
+    bool MoveKeyTableEntry(size_t first, size_t last, const std::vector<PropertyNode>& group);
     void RebuildDoRevItems(bool reader);
     // Fills the leader block from the list; true when the list held no vertices and the
     // block got ptBase3 as its one vertex.
@@ -526,8 +534,8 @@ private:
     double dScaleZ = 1.0;
     CString sEntityHandle = L"0";
     CString sEntityName = L"NULL";
-    resbuf* rbProperties = nullptr;
-    resbuf* rbCursor = nullptr;
+    PropertyNodes m_properties;
+    size_t m_cursor = PropertyNodes::kNoNode;  // where GetNextProperty reads on
     mutable std::vector<KeyNode> m_keyTable;
     mutable bool m_keyTableBuilt = false;
     // Counts the changes of the list's nodes; m_refilledAtList is the count when the block
@@ -535,24 +543,7 @@ private:
     // changed since.
     unsigned long long m_listChanges = 1;
     mutable unsigned long long m_refilledAtList = 0;
-    YinXianParam m_yinXian;
-    DoRevParam m_doRev;
-    TableRowParam m_tableRow;
-    CuCaoDuParam m_cuCaoDu;
-    CuCaoDuV2Param m_cuCaoDuV2;
-    DaoJiaoParam m_daoJiao;
-    LuoWenParam m_luoWen;
-    ZhuiDuParam m_zhuiDu;
-    FangDaParam m_fangDa;
-    XiangShiTuParam m_xiangShiTu;
-    AsmMarkParam m_asmMark;
-    SuoYinParam m_suoYin;
-    ZuoBiaoParam m_zuoBiao;
-    ZhongXinKongParam m_zhongXinKong;
-    BiaoGaoParam m_biaoGao;
-    XingWeiGongChaParam m_xingWeiGongCha;
-    JiZhunParam m_jiZhun;
-    HanJieParam m_hanJie;
+    ParameterBlockStore m_blocks;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;
     // A kind of the eighteen whose routines are not built here: its DXF groups after the
@@ -560,5 +551,5 @@ private:
     resbuf* rbKeptGroups = nullptr;
 };
 
-// Builds a group of four nodes from a record (null for a type outside the five).
-resbuf* BuildPropertyGroup(const PropertyValueRecord& record);
+// Builds a group of four nodes from a record (none for a type outside the five).
+std::vector<PropertyNode> BuildPropertyGroup(const PropertyValueRecord& record);

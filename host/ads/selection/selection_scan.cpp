@@ -187,6 +187,11 @@ void appendAllExtendedData(const AcDbObject* object, resbuf*& list) {
 // open or when a code the filter tests is not among those groups (it may still come in
 // the entity's own groups, which only the whole list shows).
 resbuf* commonGroupsList(AcDbObjectId id, const SelectionFilter& filter) {
+    const std::vector<int>& codes = filter.testedCodes();
+    const bool onlyCommonCodes = std::all_of(codes.begin(), codes.end(), [](int code) {
+        return code == AcDb::kDxfEnd || code == AcDb::kDxfStart || hostIsCommonEntityGroupCode(code);
+    });
+    if (!onlyCommonCodes) return nullptr;
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return nullptr;
     DxfGroupFiler filer(entity->database(), true);
@@ -231,8 +236,24 @@ resbuf* testedGroupsList(AcDbObjectId id, const SelectionFilter& filter) {
 
 }  // namespace
 
+namespace {
+
+// False when the entity's type alone fails the filter. A proxy's list shows its original
+// type, which its class does not give: it is left to the whole test.
+bool typeMayPass(AcDbObjectId id, const SelectionFilter& filter) {
+    if (!filter.testsTypeFirst()) return true;
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return true;
+    const bool mayPass = AcDbProxyEntity::cast(object) || filter.typeMayPass(dxfNameOf(object));
+    object->close();
+    return mayPass;
+}
+
+}  // namespace
+
 bool passesFilter(AcDbObjectId id, const SelectionFilter& filter) {
     if (filter.passesEverything()) return true;
+    if (!typeMayPass(id, filter)) return false;
     resbuf* list = commonGroupsList(id, filter);
     if (!list) list = testedGroupsList(id, filter);
     if (!list) {

@@ -4,6 +4,8 @@
 
 #include "ads/selection/selection_filter.h"
 #include "ads/selection/selection_test_fixture.h"
+#include "db/db_entity.h"
+#include "db/filers/dxf_group_filer.h"
 
 namespace {
 
@@ -42,6 +44,11 @@ TEST_F(SelectionScan, FiltersAnswerAsOnTheWholeList) {
         acutBuildList(1000, L"data", 0),
         acutBuildList(62, 256, 8, L"0", 1, L"*", 0),
         acutBuildList(70, 0, 90, 3, 0),
+        acutBuildList(RTDXF0, L"LINE,TEXT", 1001, L"ZRV_*", 0),  // the type first, then the rest
+        acutBuildList(RTDXF0, L"~TEXT", 0),
+        acutBuildList(RTDXF0, L"INSERT", 0),
+        acutBuildList(-4, L"<OR", RTDXF0, L"CIRCLE", 1, L"NOTE", -4, L"OR>", 0),  // the type within a group
+        acutBuildList(-4, L"<NOT", RTDXF0, L"TEXT", -4, L"NOT>", 0),
     };
     for (size_t f = 0; f < filters.size(); ++f) {
         const std::optional<SelectionFilter> filter = SelectionFilter::compile(filters[f]);
@@ -51,6 +58,30 @@ TEST_F(SelectionScan, FiltersAnswerAsOnTheWholeList) {
                 << "filter " << f << " entity " << e;
         acutRelRb(filters[f]);
     }
+}
+
+// A reader that finds none of its codes among the common groups goes past them unwritten:
+// they hold no group of another code, however much of the entity is set.
+TEST_F(SelectionScan, CommonGroupsAreOfTheCommonCodes) {
+    const AcDbObjectId id = text(1, 1, L"NOTE");
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    entity->setColorIndex(3);
+    AcCmColor color;
+    color.setRGB(10, 20, 30);
+    entity->setColor(color);
+    entity->setLineWeight(AcDb::kLnWt050);
+    entity->setLinetypeScale(2.0);
+    entity->setVisibility(AcDb::kInvisible);
+    entity->createExtensionDictionary();
+    for (const bool entityList : {true, false}) {
+        DxfGroupFiler filer(entity->database(), entityList);
+        entity->AcDbEntity::dxfOutFields(&filer);
+        EXPECT_GE(filer.groups().size(), 8u);
+        for (const DxfGroup& group : filer.groups())
+            EXPECT_TRUE(hostIsCommonEntityGroupCode(group.code)) << "code " << group.code;
+    }
+    entity->close();
 }
 
 }  // namespace
