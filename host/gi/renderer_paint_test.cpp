@@ -1,13 +1,16 @@
 // Painting of images: a picture painted in bands on several threads has the pixels of one
 // painted in one pass; primitives that reach into the picture from outside it are drawn
 // while the rest outside is skipped; arcs flattened to the picture's pixels stay round;
-// geometry smaller than a pixel still shows, as a dot.
+// geometry smaller than a pixel still shows, as a dot. On a page, a text of the colour
+// being stroked does not end the stroke.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 
 #include "gi/recording_world_draw.h"
@@ -222,6 +225,36 @@ TEST(ImagePainting, ArcsStayRoundAndTinyGeometryShowsAsADot) {
         const AcGePoint2d q = map.toPicture(AcGePoint3d(w.x, w.y, 0));
         EXPECT_GT(pic.inkNear(q.x, q.y, 1), 60) << w.x;
         EXPECT_EQ(pic.inkNear(q.x + 4, q.y, 0), 0) << w.x;
+    }
+}
+
+TEST(PagePainting, ATextOfTheStrokedColourLeavesOneStroke) {
+    const struct {
+        Adesk::UInt16 textColor;
+        size_t strokes;
+    } cases[] = {{1, 1}, {5, 2}};
+    for (const auto& c : cases) {
+        gi::RecordingWorldDraw draw;
+        auto& g = draw.geometry();
+        auto& t = draw.subEntityTraits();
+        t.setColor(1);
+        const AcGePoint3d below[2] = {{0, 0, 0}, {100, 0, 0}}, above[2] = {{0, 20, 0}, {100, 20, 0}};
+        g.polyline(2, below);
+        t.setColor(c.textColor);
+        g.text(AcGePoint3d(10, 10, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5.0, 1.0, 0.0, L"AB");
+        t.setColor(1);
+        g.polyline(2, above);
+        const fs::path svg = outputDir() / "text-in-a-run.svg";
+        ASSERT_TRUE(gi::renderPrimitives(draw.takePrimitives(), svg.string(), gi::RenderFormat::Svg));
+        std::ifstream in(svg);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t strokes = 0, glyphs = 0;
+        for (size_t at = text.find("fill:none;"); at != std::string::npos; at = text.find("fill:none;", at + 1))
+            ++strokes;
+        for (size_t at = text.find("<use"); at != std::string::npos; at = text.find("<use", at + 1))
+            ++glyphs;
+        EXPECT_EQ(strokes, c.strokes) << c.textColor;
+        EXPECT_EQ(glyphs, 2u) << c.textColor;
     }
 }
 
