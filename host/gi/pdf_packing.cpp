@@ -7,13 +7,13 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
-#include <thread>
 #include <vector>
+
+#include "gi/deflate_parts.h"
 
 namespace gi {
 namespace {
@@ -240,64 +240,6 @@ std::optional<std::string> deflated(std::string_view data, int level = Z_BEST_CO
     return out;
 }
 
-// The data deflated as one zlib stream made of parts deflated side by side, each on a
-// thread of its own: every part but the last ends on a byte boundary (a sync flush) and
-// starts from the 32 KiB before it as its dictionary, so it finds the repeats a single
-// pass finds but for those that reach back across a part's start. Small data is deflated
-// in one pass.
-std::optional<std::string> deflatedInParts(std::string_view data, int level, int strategy) {
-    constexpr size_t kPart = size_t(1) << 20;
-    constexpr size_t kWindow = size_t(1) << 15;
-    const size_t parts = (data.size() + kPart - 1) / kPart;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    if (parts < 2 || cores < 2) return deflated(data, level, strategy);
-    std::vector<std::optional<std::string>> raw(parts);
-    auto deflatePart = [&](size_t i) {
-        const size_t start = i * kPart, size = std::min(kPart, data.size() - start);
-        const bool last = i + 1 == parts;
-        z_stream z{};
-        if (deflateInit2(&z, level, Z_DEFLATED, -15, 9, strategy) != Z_OK) return;
-        const size_t reach = std::min(start, kWindow);
-        if (reach > 0 && deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(data.data() + start - reach),
-                                              static_cast<uInt>(reach)) != Z_OK) {
-            deflateEnd(&z);
-            return;
-        }
-        // The bound holds the part; the flush marker adds a few bytes.
-        std::string out(deflateBound(&z, static_cast<uLong>(size)) + 16, '\0');
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data() + start));
-        z.avail_in = static_cast<uInt>(size);
-        z.next_out = reinterpret_cast<Bytef*>(out.data());
-        z.avail_out = static_cast<uInt>(out.size());
-        const int status = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-        const bool whole = last ? status == Z_STREAM_END : status == Z_OK && z.avail_in == 0 && z.avail_out > 0;
-        out.resize(z.total_out);
-        deflateEnd(&z);
-        if (whole) raw[i] = std::move(out);
-    };
-    std::atomic<size_t> next = 0;
-    auto worker = [&] {
-        for (size_t i = next++; i < parts; i = next++) deflatePart(i);
-    };
-    std::vector<std::thread> threads;
-    for (size_t t = 1; t < std::min<size_t>(parts, std::min(cores, 8u)); ++t) threads.emplace_back(worker);
-    worker();
-    for (std::thread& t : threads) t.join();
-    // The zlib header of a 32 KiB window at the default level, the parts, and the
-    // checksum of the whole data.
-    std::string out("\x78\x9C", 2);
-    for (const auto& part : raw) {
-        if (!part) return std::nullopt;
-        out += *part;
-    }
-    uLong check = adler32(0L, Z_NULL, 0);
-    for (size_t at = 0; at < data.size(); at += kPart)
-        check = adler32(check, reinterpret_cast<const Bytef*>(data.data() + at),
-                        static_cast<uInt>(std::min(kPart, data.size() - at)));
-    putBigEndian(out, check, 4);
-    return out;
-}
-
 // The data of a deflated stream; nullopt when it does not inflate whole or would grow
 // past limit bytes.
 std::optional<std::string> inflated(std::string_view data, size_t limit) {
@@ -324,7 +266,7 @@ std::optional<std::string> deflatedAgain(std::string_view data) {
     if (data.size() > UINT32_MAX / 64) return std::nullopt;
     const auto plain = inflated(data, 64 * data.size() + 65536);
     if (!plain) return std::nullopt;
-    auto again = deflatedInParts(*plain, Z_DEFAULT_COMPRESSION, Z_FILTERED);
+    auto again = deflateInParts(*plain, Z_DEFAULT_COMPRESSION, Z_FILTERED);
     if (!again || again->size() >= data.size()) return std::nullopt;
     return again;
 }

@@ -1,5 +1,6 @@
 // Rendering of recorded primitives with cairo (see renderer.h).
 #include "gi/renderer.h"
+#include "gi/png_image.h"
 #include "gi/tiff_image.h"
 
 #include <cairo-pdf.h>
@@ -126,8 +127,12 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     }
     ok = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
-    if (format == RenderFormat::Png)
-        ok = ok && cairo_surface_write_to_png_stream(surface, appendToBytes, &bytes) == CAIRO_STATUS_SUCCESS;
+    if (format == RenderFormat::Png && ok) {
+        cairo_surface_flush(surface);
+        bytes = encodePng(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                          cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface));
+        ok = !bytes.empty();
+    }
     if (format == RenderFormat::Tiff && ok) {
         cairo_surface_flush(surface);
         bytes = encodeUncompressedTiff(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),

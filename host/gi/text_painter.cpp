@@ -94,6 +94,28 @@ GlyphMeasure familyGlyph(cairo_t* cr, const std::string& family, char32_t ch, co
     return measure;
 }
 
+// Measures of the glyphs of a face given by the caller (a page's font), kept on the face
+// itself so that they go with it.
+GlyphMeasure faceGlyph(cairo_t* cr, cairo_font_face_t* face, char32_t ch, const std::string& utf8) {
+    using Measures = std::unordered_map<char32_t, GlyphMeasure>;
+    static const cairo_user_data_key_t kMeasures{};
+    static std::mutex lock;
+    std::lock_guard<std::mutex> guard(lock);
+    auto* measures = static_cast<Measures*>(cairo_font_face_get_user_data(face, &kMeasures));
+    if (!measures) {
+        measures = new Measures;
+        if (cairo_font_face_set_user_data(face, &kMeasures, measures,
+                                          [](void* m) { delete static_cast<Measures*>(m); }) != CAIRO_STATUS_SUCCESS) {
+            delete measures;
+            return measureGlyph(cr, utf8.c_str());
+        }
+    }
+    const auto known = measures->find(ch);
+    if (known != measures->end())
+        return known->second;
+    return measures->emplace(ch, measureGlyph(cr, utf8.c_str())).first->second;
+}
+
 // Characters the font lacks, drawn with a look-alike.
 wchar_t displayCharacter(wchar_t ch) {
     return ch == L'\u2300' ? L'\u2205' : ch;
@@ -269,7 +291,7 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
         const char32_t shown = shownCharacter(c.ch);
         const std::string utf8 = toUtf8(shown);
 
-        const GlyphMeasure glyph = face ? measureGlyph(cr, utf8.c_str()) : familyGlyph(cr, fontFamily, shown, utf8);
+        const GlyphMeasure glyph = face ? faceGlyph(cr, face, shown, utf8) : familyGlyph(cr, fontFamily, shown, utf8);
         if (glyph.blank)  // nothing to show: a page gets no text object for it
             continue;
         double sx = fontSize * p.widthFactor;
