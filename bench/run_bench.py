@@ -96,7 +96,7 @@ def run(cmd, out=None):
 
 def timed(jobs, runs):
     """jobs: name -> command (or (command, stdout file)). Alternates the order between runs;
-    returns name -> (median seconds, median peak kB)."""
+    returns name -> (median seconds, median peak kB, fastest seconds, slowest seconds)."""
     names = list(jobs)
     samples = {name: [] for name in names}
     for r in range(runs):
@@ -105,8 +105,15 @@ def timed(jobs, runs):
             job = jobs[name]
             cmd, out = job if isinstance(job, tuple) else (job, None)
             samples[name].append(run(cmd, out))
-    return {name: (statistics.median(s[0] for s in samples[name]), statistics.median(s[1] for s in samples[name]))
+    return {name: (statistics.median(s[0] for s in samples[name]), statistics.median(s[1] for s in samples[name]),
+                   min(s[0] for s in samples[name]), max(s[0] for s in samples[name]))
             for name in names}
+
+
+def load_average():
+    """The load average of the last minute, as a text."""
+    with open("/proc/loadavg") as f:
+        return f.read().split()[0]
 
 
 def save_in_process(build, dxf, runs):
@@ -165,6 +172,7 @@ def main():
     rows = {}
     problems = []
     _, empty_peak = run(cadhost)  # the program with its modules and no drawing
+    loads = [load_average()]
     for n in sizes:
         dxf = w("mixed_%d.dxf" % n)
         if not os.path.exists(dxf):
@@ -198,6 +206,7 @@ def main():
         size = os.path.getsize(dxf)
         rows[n] = dict(t=t, size=size, own=os.path.getsize(w("own_%d.dwg" % n)))
         problems += ["%d: %s" % (n, p) for p in check_saved(dxf, w("saved_%d.dxf" % n))]
+        loads.append(load_average())
 
     def line(label, values):
         print("| %s | %s |" % (label, " | ".join(values)))
@@ -239,6 +248,12 @@ def main():
         for key, label in [("cad_open", "DXF open"), ("cad_open_save", "DXF open+save"), ("entmake", "entmake workload"),
                            ("line_cmds", "LINE commands"), ("blocks_open", "blocks DXF open")]:
             print("  %-18s %s" % (label, " ".join(growth(sizes, [med(n, key) for n in sizes]))))
+    print()
+    print("each job's runs, median (fastest-slowest) s:")
+    for n in sizes:
+        spans = ["%s %.3f (%.3f-%.3f)" % (key, v[0], v[2], v[3]) for key, v in rows[n]["t"].items() if len(v) == 4]
+        print("  %dk: %s" % (n // 1000, ", ".join(spans)))
+    print("load average (1 min) before the first size and after each: %s" % " ".join(loads))
     print()
     print("saved DXF read back by ezdxf:", "same entities, no dangling owner" if not problems else "; ".join(problems))
     return 1 if problems else 0
