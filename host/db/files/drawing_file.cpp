@@ -1,6 +1,8 @@
-// Writing and reading the stand-in's own drawing file (see drawing_file.h), and the
-// database calls built on it: readDwgFile, saveAs, save, wblock of a whole drawing.
+// Reading the stand-in's own drawing file (see drawing_file.h; drawing_file_out.cpp
+// writes it), and the database calls built on it: readDwgFile, saveAs, save, wblock of a
+// whole drawing.
 #include "db/files/drawing_file.h"
+#include "db/files/drawing_file_format.h"
 #include "db/files/dxf_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/proxy_graphics.h"
@@ -25,7 +27,6 @@
 #include "db/entlist/list_support.h"
 #include "db/proxy_object.h"
 #include "db/filers/dwg_tape_filer.h"
-#include "db/filers/dwg_tape_filer_bytes.h"
 #include "db/filers/dxf_group_filer.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
@@ -96,31 +97,6 @@ bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, const st
     return true;
 }
 
-const char kMagic[] = "GBDRAFT-DRAWING 3\n";
-// The second version holds the same values in the wide byte form.
-const char kMagicVersion2[] = "GBDRAFT-DRAWING 2\n";
-// Files of the first version have no kept header variables, and their entities no true
-// colours: those without entities read as they are.
-const char kMagicVersion1[] = "GBDRAFT-DRAWING 1\n";
-
-void writeHeader(AcDbDatabase* db, AcDbDwgFiler& out) {
-    for (AcDbObjectId id : {db->blockTableId(), db->layerTableId(), db->linetypeTableId(), db->textStyleTableId(),
-                            db->dimStyleTableId(), db->UCSTableId(), db->viewTableId(), db->viewportTableId(),
-                            db->regAppTableId(), db->namedObjectsDictionaryId(), db->clayer(), db->celtype(),
-                            db->textstyle(), db->dimstyle()})
-        out.writeHardPointerId(id);
-    out.writePoint3d(db->insbase());
-    out.writePoint3d(db->ucsorg());
-    out.writeVector3d(db->ucsxdir());
-    out.writeVector3d(db->ucsydir());
-    out.writeDouble(db->ltscale());
-    out.writeUInt64(db->handseed().value());
-    out.writeString(winUtf8ToWide(db->hostKeptHeaderDxf()).c_str());
-    out.writePoint2d(db->limmin());
-    out.writePoint2d(db->limmax());
-    out.writeInt16(db->insunits());
-}
-
 // The class that a proxy of a DXF record (an entity's or an object's) stands for, when a
 // module registers it now, with the record's groups; null otherwise.
 AcRxClass* revivableClass(const AcDbObject* object, std::string& groups) {
@@ -138,23 +114,6 @@ AcRxClass* revivableClass(const AcDbObject* object, std::string& groups) {
     }
     if (!cls || cls == AcDbProxyEntity::desc() || cls == AcDbProxyObject::desc()) return nullptr;
     return cls;
-}
-
-// A proxy read from a drawing file goes back under its original class with the values
-// it was read with (tape is room for them).
-bool writeOriginalOfProxy(const AcDbObject* object, DwgTapeFiler& tape, DwgTapeBytesOut& out) {
-    auto* proxy = AcDbProxyEntity::cast(object);
-    if (!proxy || !proxy->hostHasOriginalValues()) return false;
-    tape.clear();
-    size_t pos = 0;
-    if (!tape.deserialize(proxy->hostOriginalValues(), pos, proxy->hostOriginalValueCount())) return false;
-    ACHAR* className = proxy->originalClassName();
-    out.writeString(className);
-    acutDelString(className);
-    out.writeUInt64(object->handle().value());
-    out.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
-    for (const TapeValue& v : tape.values()) out.value(v);
-    return true;
 }
 
 // Where each object of a drawing file lies: its class (an index into the distinct class
@@ -226,155 +185,12 @@ bool findObjects(const std::string& bytes, size_t pos, uint64_t count, TapeByteF
 // form: the values are turned into bytes object by object as they are filed (one tape,
 // reused), so that no more than one object's values are held at a time, and the number
 // is put in its place at the end.
-namespace {
-
-// Where the value count goes: after the magic.
-constexpr size_t kCountAt = sizeof kMagic - 1;
-// A file goes to the disk in parts of about this size, as a DXF save's text does.
-constexpr size_t kFilePart = size_t(1) << 20;
-
-// What the writer asks of each object's class, asked once per class: a drawing has many
-// objects and few classes.
-struct ClassFacts {
-    std::string nameValue;     // the class name as a value of the byte form
-    bool proxyEntity = false;  // its objects may be proxies read from a drawing file
-};
-
-class ClassFactsCache {
-public:
-    const ClassFacts& of(AcRxClass* cls) {
-        if (cls == m_last) return *m_lastFacts;
-        auto [at, made] = m_facts.try_emplace(cls);
-        if (made) {
-            DwgTapeBytesOut name(at->second.nameValue);
-            name.writeString(cls->name());
-            at->second.proxyEntity = cls->isDerivedFrom(AcDbProxyEntity::desc());
-        }
-        m_last = cls;
-        m_lastFacts = &at->second;
-        return at->second;
-    }
-
-private:
-    std::unordered_map<AcRxClass*, ClassFacts> m_facts;
-    AcRxClass* m_last = nullptr;
-    const ClassFacts* m_lastFacts = nullptr;
-};
-
-// Writes the drawing after the file's head (the magic and room for the count) to out, each
-// value formatted straight into its bytes. An object holding a number the reader would
-// take for damage fails the write (eFilerError, the object named as the problem): the
-// caller keeps nothing of what was written.
-Acad::ErrorStatus writeDrawing(AcDbDatabase* db, DwgTapeBytesOut& out) {
-    AcDbObjectIdArray ids;
-    db->getAllObjectIds(ids);
-    const auto proxyGraphics = hostSaveProxyGraphics(db, ids);
-    // The drawing's own entries: asked directly rather than looked up among live ones.
-    std::vector<AcDbObject*> objects;
-    objects.reserve(static_cast<size_t>(ids.length()));
-    for (int i = 0; i < ids.length(); ++i)
-        if (!ids[i].stub()->isErased()) objects.push_back(ids[i].stub()->object());
-    const auto& foreign = db->hostForeignObjects();
-
-    std::string head(kMagic);
-    head.append(sizeof(uint64_t), '\0');
-    out.appendBytes(head, 0);
-    writeHeader(db, out);
-    out.writeUInt32(static_cast<Adesk::UInt32>(objects.size() + foreign.size()));
-    // Each object's values are made in one buffer, reused, and follow its class name,
-    // handle and number of values.
-    std::string objectBytes;
-    DwgTapeBytesOut objectOut(objectBytes, AcDb::kFileFiler, db);
-    DwgTapeFiler tape(AcDb::kFileFiler, db);  // values that come as typed ones
-    auto putObject = [&out, &objectOut](std::string_view classNameValue, uint64_t handle) {
-        out.appendBytes(classNameValue, 1);
-        out.writeUInt64(handle);
-        out.writeUInt32(static_cast<Adesk::UInt32>(objectOut.valueCount()));
-        out.appendBytes(objectOut.written(), objectOut.valueCount());
-    };
-    ClassFactsCache classes;
-    for (AcDbObject* object : objects) {
-        const ClassFacts& facts = classes.of(object->isA());
-        if (facts.proxyEntity && writeOriginalOfProxy(object, tape, out)) continue;
-        objectOut.clear();
-        object->dwgOutFields(&objectOut);
-        bool finite = objectOut.realsAreFinite();
-        auto graphics = proxyGraphics.find(object);
-        if (graphics != proxyGraphics.end()) {
-            tape.clear();
-            hostAppendProxyTrailer(AcDbEntity::cast(object), graphics->second, tape);
-            finite = finite && hostTapeRealsAreFinite(tape.values());
-            for (const TapeValue& v : tape.values()) objectOut.value(v);
-        }
-        if (!finite) {
-            ACHAR handle[32];
-            object->handle().getIntoAsciiBuffer(handle, 32);
-            hostSetDrawingFileProblem(L"the " + std::wstring(object->isA()->name()) + L" object " + handle +
-                                      L" holds a number that is not finite");
-            return Acad::eFilerError;
-        }
-        putObject(facts.nameValue, object->handle().value());
-    }
-    for (const AcDbDatabase::ForeignObject& f : foreign) {
-        tape.clear();
-        size_t pos = 0;
-        if (!tape.deserialize(f.values, pos, f.valueCount)) continue;
-        objectOut.clear();
-        for (const TapeValue& v : tape.values()) objectOut.value(v);
-        std::string nameValue;
-        DwgTapeBytesOut(nameValue).writeString(f.className.c_str());
-        putObject(nameValue, f.handle);
-    }
-    return Acad::eOk;
-}
-
-// The drawing written to file in parts as it is made (the count of values last, in its
-// place at the head); the file is not committed.
-Acad::ErrorStatus writeDrawingInParts(AcDbDatabase* db, WinFileReplacement& file) {
-    std::string buffer;
-    Acad::ErrorStatus es;
-    uint64_t count = 0;
-    {
-        // The part at the head of the buffer goes to the file's writing thread; the next
-        // part is made meanwhile in the buffer that thread is done with.
-        DwgTapeBytesOut out(
-            buffer,
-            [&buffer, &file](std::string_view part) {
-                buffer.resize(part.size());
-                buffer = file.writeBehind(std::move(buffer));
-                buffer.resize(kFilePart);
-            },
-            kFilePart, AcDb::kFileFiler, db);
-        es = writeDrawing(db, out);
-        count = out.valueCount();
-    }
-    if (es != Acad::eOk) return es;
-    file.writeAt(kCountAt, std::string_view(reinterpret_cast<const char*>(&count), sizeof count));
-    return Acad::eOk;
-}
-
-}  // namespace
-
-Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& result) {
-    std::string bytes;  // given to the caller when the whole drawing is written
-    uint64_t count = 0;
-    {
-        DwgTapeBytesOut out(bytes, AcDb::kFileFiler, db);
-        const Acad::ErrorStatus es = writeDrawing(db, out);
-        if (es != Acad::eOk) return es;
-        count = out.valueCount();
-    }
-    std::memcpy(bytes.data() + kCountAt, &count, sizeof count);
-    result.swap(bytes);
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
-    size_t magicLength = strlen(kMagic);
-    const bool version1 = bytes.compare(0, magicLength, kMagicVersion1) == 0;
-    const bool version2 = bytes.compare(0, magicLength, kMagicVersion2) == 0;
+    size_t magicLength = strlen(kDrawingFileMagic);
+    const bool version1 = bytes.compare(0, magicLength, kDrawingFileMagicVersion1) == 0;
+    const bool version2 = bytes.compare(0, magicLength, kDrawingFileMagicVersion2) == 0;
     const TapeByteForm form = version1 || version2 ? TapeByteForm::Wide : TapeByteForm::Compact;
-    if (bytes.size() < magicLength + 8 || (bytes.compare(0, magicLength, kMagic) != 0 && !version1 && !version2)) {
+    if (bytes.size() < magicLength + 8 || (bytes.compare(0, magicLength, kDrawingFileMagic) != 0 && !version1 && !version2)) {
         hostSetDrawingFileProblem(L"not a drawing: neither DXF text nor a drawing file of this host");
         return Acad::eInvalidDwgVersion;
     }
@@ -626,7 +442,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool backupAndRena
     // The new file is written beside the target, which stays as it is unless the whole
     // drawing is written.
     WinFileReplacement file{std::wstring_view(name)};
-    Acad::ErrorStatus es = writeDrawingInParts(this, file);
+    Acad::ErrorStatus es = hostWriteDrawingInParts(this, file);
     if (es != Acad::eOk) return es;
     // The backup is a copy: the file itself stays in place until the new one replaces it.
     if (backupAndRename && winIsFile(name)) {
