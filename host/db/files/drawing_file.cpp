@@ -8,6 +8,7 @@
 #include "db/files/proxy_graphics.h"
 #include "db/files/proxy_graphics_groups.h"
 
+#include <cstdio>
 #include <cstring>
 #include <algorithm>
 #include <array>
@@ -424,6 +425,25 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     return status;
 }
 
+namespace {
+
+// Copies the file from to a backup at to, safely (see win/file_replace.h) and in parts, so
+// that a large drawing is never held whole; the backup stays as it was when the file
+// cannot be read.
+void copyForBackup(const std::wstring& from, const std::wstring& to) {
+    FILE* in = winOpenFile(from, "rb");
+    if (!in) return;
+    WinFileReplacement out{std::wstring_view(to)};
+    std::string part(size_t(1) << 20, '\0');
+    size_t got = 0;
+    while ((got = std::fread(part.data(), 1, part.size(), in)) > 0) out.write(std::string_view(part.data(), got));
+    const bool read = !std::ferror(in);
+    std::fclose(in);
+    if (read) out.commit();
+}
+
+}  // namespace
+
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
     if (!fileName) return Acad::eInvalidInput;
     std::string bytes;
@@ -445,11 +465,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool backupAndRena
     Acad::ErrorStatus es = hostWriteDrawingInParts(this, file);
     if (es != Acad::eOk) return es;
     // The backup is a copy: the file itself stays in place until the new one replaces it.
-    if (backupAndRename && winIsFile(name)) {
-        const std::wstring backup = winWithoutExtension(name) + L".bak";
-        std::string old;
-        if (winReadFileBytes(name, old)) winReplaceFileBytes(backup, old);
-    }
+    if (backupAndRename && winIsFile(name)) copyForBackup(name, winWithoutExtension(name) + L".bak");
     es = hostFinishDrawingFile(file);
     if (es != Acad::eOk) return es;
     m_fileName = name;

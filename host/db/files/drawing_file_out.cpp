@@ -123,7 +123,10 @@ struct ObjectBatch {
     std::string bytes;
     uint64_t values = 0;
     std::vector<Cut> cuts;
-    std::string objectBytes;  // where one object's values are made
+    // Kept from one job of the slot to the next: where one object's values are made, and
+    // the classes met.
+    std::string objectBytes;
+    std::optional<ClassFactsCache> classes;
 };
 
 class DrawingWriter {
@@ -222,6 +225,7 @@ private:
         // A few batches per thread in flight: enough that no worker waits for the main
         // thread, few enough that little is held.
         std::vector<ObjectBatch> slots(2 * static_cast<size_t>(threads) + 2);
+        for (ObjectBatch& slot : slots) slot.classes.emplace(m_kindsOnWorkers);
         std::optional<OrderedBatches> workers;
         try {
             workers.emplace(jobs, threads, slots.size(), [&](size_t job) {
@@ -253,7 +257,7 @@ private:
     void writeBatch(size_t from, size_t to, ObjectBatch& batch) const {
         batch.bytes.clear();
         batch.cuts.clear();
-        ClassFactsCache classes(m_kindsOnWorkers);
+        ClassFactsCache& classes = *batch.classes;
         DwgTapeBytesOut out(batch.bytes, AcDb::kFileFiler, m_db);
         DwgTapeBytesOut objectOut(batch.objectBytes, AcDb::kFileFiler, m_db);
         constexpr size_t kObjectsAhead = 16;

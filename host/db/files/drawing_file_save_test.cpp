@@ -1,7 +1,7 @@
 // Saving the own drawing file to disk: the file is written in parts as it is made, with
 // the number of values put in its place at the head last; it holds exactly the bytes of
-// the drawing made whole, and a save that fails leaves the target, and its backup, as they
-// were.
+// the drawing made whole. The file it replaces becomes the backup; a save that fails
+// leaves the target, and its backup, as they were.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,6 +66,24 @@ TEST(DrawingFileSave, AFileOfManyPartsHoldsTheBytesOfTheWholeDrawing) {
     AcDbDatabase back(false);
     ASSERT_EQ(back.readDwgFile(dir.path(L"many.dwg").c_str()), Acad::eOk);
     EXPECT_EQ(modelSpaceCount(back), 30000u);
+}
+
+// A save with a backup keeps the file it replaces, whole, as the backup (here a file of
+// several parts, copied in parts), and replaces an older backup.
+TEST(DrawingFileSave, TheFileReplacedBecomesTheBackup) {
+    TestFolder dir;
+    std::string old;
+    for (int i = 0; old.size() < (size_t(5) << 19); ++i) old += "old drawing " + std::to_string(i) + "\n";
+    std::ofstream(dir.native() + "/drawing.dwg", std::ios::binary) << old;
+    std::ofstream(dir.native() + "/drawing.bak") << "older backup";
+    AcDbDatabase db(true);
+    append(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    ASSERT_EQ(db.saveAs(dir.path(L"drawing.dwg").c_str(), true), Acad::eOk);
+    EXPECT_TRUE(bytesOf(dir.native() + "/drawing.bak") == old);
+    std::string whole;
+    ASSERT_EQ(hostWriteDrawing(&db, whole), Acad::eOk);
+    EXPECT_TRUE(bytesOf(dir.native() + "/drawing.dwg") == whole);
+    EXPECT_EQ(entriesIn(dir.native()), 2u);
 }
 
 // An object holding a number the reader would refuse fails the save: the file on disk
