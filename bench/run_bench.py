@@ -109,14 +109,15 @@ def timed(jobs, runs):
             for name in names}
 
 
-def save_in_process(build, dxf, runs):
-    """Median seconds of a DXF save alone: host_benchmarks' BM_DxfSaveOfOpenedFile opens dxf
-    once and times saves of it (to a new file, flushed, put in place), without the open
-    that a run of the program spends most of its time on. None without the benchmarks."""
+def save_in_process(build, dxf, runs, benchmark="BM_DxfSaveOfOpenedFile"):
+    """Median seconds of a save alone: host_benchmarks' BM_DxfSaveOfOpenedFile (or, for the
+    own format, BM_DrawingSaveOfOpenedFile) opens dxf once and times saves of it (to a new
+    file, flushed, put in place), without the open that a run of the program spends most
+    of its time on. None without the benchmarks."""
     program = os.path.join(build, "bin", "host_benchmarks")
     if not os.path.exists(program):
         return None
-    result = subprocess.run([program, "--benchmark_filter=^BM_DxfSaveOfOpenedFile$", "--benchmark_format=json",
+    result = subprocess.run([program, "--benchmark_filter=^%s$" % benchmark, "--benchmark_format=json",
                              "--benchmark_repetitions=%d" % max(runs, 1)],
                             env=dict(os.environ, CADHOST_BENCH_DXF=dxf), capture_output=True, text=True, check=True)
     times = [b["real_time"] / 1000.0 for b in json.loads(result.stdout)["benchmarks"]
@@ -186,6 +187,7 @@ def main():
         run(jobs["cad_open_save"])  # the saved file for cat
         t = timed(jobs, args.runs)
         t["cad_save_alone"] = (save_in_process(args.build, dxf, args.runs), 0)
+        t["cad_save_alone_own"] = (save_in_process(args.build, dxf, args.runs, "BM_DrawingSaveOfOpenedFile"), 0)
         script = w("entmake_%d.scr" % n)
         entmake_script(script, n)
         lines = w("lines_%d.scr" % (n // 10))
@@ -230,6 +232,9 @@ def main():
                     max(med(n, "cad_open_save") - med(n, "cad_open"), 1e-6)) for n in sizes])
     line("peak memory of open+own-format save / of open+DXF save",
          ["%.2f" % (peak(n, "cad_open_save_own") / peak(n, "cad_open_save")) for n in sizes])
+    if all(med(n, "cad_save_alone") and med(n, "cad_save_alone_own") for n in sizes):
+        line("own-format save alone / DXF save alone, in process",
+             ["%.2f" % (med(n, "cad_save_alone_own") / med(n, "cad_save_alone")) for n in sizes])
     line("entmake N, ssget X, ERASE, UNDO (s)", ["%.2f" % med(n, "entmake") for n in sizes])
     line("N/10 LINE commands (s)", ["%.2f" % med(n, "line_cmds") for n in sizes])
     line("open of a DXF of N/20 blocks (s)", ["%.2f" % med(n, "blocks_open") for n in sizes])
