@@ -2,6 +2,7 @@
 #include "annocore/entity/annotation_index.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "annocore/entity/balloon_entries.h"
 #include "annocore/entity/balloon_row_lookups.h"
@@ -12,13 +13,17 @@
 
 namespace {
 
-void AddEntryNumbers(const CString& detail, std::vector<int>& numbers) {
-    CStringArray entries;
-    SplitBraceFields(detail, entries);
-    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
-        int number = 0;
-        if (ReadEntryNumber(entries[i], number)) numbers.push_back(number);
-    }
+void AddEntryNumbers(const wchar_t* detail, int length, std::vector<int>& numbers) {
+    ForEachEntryNumber(detail, length, [&numbers](int number) { numbers.push_back(number); });
+}
+
+// The text a record passed to FindPropertyByWalk holds after it: the value's when the
+// value is a text, else what the record held before (`held`).
+const wchar_t* TextFoundByWalk(const CZRVDimEntity* e, const wchar_t* key, const wchar_t* held, bool& found) {
+    const resbuf* value = e->FindValueByWalk(key);
+    found = value != nullptr;
+    if (!value || value->restype != RTSTR) return held;
+    return value->resval.rstring ? value->resval.rstring : L"";
 }
 
 bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {
@@ -26,15 +31,17 @@ bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {
     if (!e) return false;
     facts.balloon = IsAnnotationKind(e, kDoRevKind);
     if (!facts.balloon && !IsAnnotationKind(e, kTableRowKind)) return false;
-    PropertyValueRecord record;
-    facts.hasListClass = e->FindPropertyByWalk(L"sClassName", record) != 0;
-    if (facts.hasListClass) facts.listClass = record.textValue;
+    // As two lookups into one record would: the detail's record may still hold the class.
+    const wchar_t* text = TextFoundByWalk(e, L"sClassName", L"", facts.hasListClass);
+    if (facts.hasListClass) facts.listClass = text;
     if (facts.balloon) {
         const DoRevParam& param = e->DoRevBlock();
         facts.paramClass = param.sClassName;
-        AddEntryNumbers(param.sDoRevDetail, facts.numbers);
-        if (e->FindPropertyByWalk(L"sDoRevDetail", record) && record.textValue != param.sDoRevDetail)
-            AddEntryNumbers(record.textValue, facts.numbers);
+        AddEntryNumbers(param.sDoRevDetail, param.sDoRevDetail.GetLength(), facts.numbers);
+        bool found = false;
+        text = TextFoundByWalk(e, L"sDoRevDetail", text, found);
+        if (found && param.sDoRevDetail.Compare(text) != 0)
+            AddEntryNumbers(text, static_cast<int>(std::wcslen(text)), facts.numbers);
     } else {
         const TableRowParam& param = e->TableRowBlock();
         facts.paramClass = param.sClassName;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <functional>
 #include <vector>
 
@@ -95,9 +96,13 @@ bool FrameWindowOfPoint(const AcGePoint3d& point, bool& windowed, AcGePoint3d& m
 }
 
 bool ReadEntryNumber(const CString& entry, int& number) {
-    const int bar = entry.Find(L'|');
+    return ReadEntryNumber(static_cast<const wchar_t*>(entry), entry.GetLength(), number);
+}
+
+bool ReadEntryNumber(const wchar_t* entry, int length, int& number) {
+    const wchar_t* bar = std::wmemchr(entry, L'|', static_cast<size_t>(length));
     double value = 0.0;
-    if (bar < 1 || !TextToDouble(entry.Left(bar), value)) return false;
+    if (!bar || bar == entry || !TextToDouble(entry, static_cast<int>(bar - entry), value)) return false;
     number = static_cast<int>(value);
     return true;
 }

@@ -30,6 +30,22 @@ bool FrameWindowOfPoint(const AcGePoint3d& point, bool& windowed, AcGePoint3d& m
 // The part number of a balloon entry: the text before its first "|" (at position 1 or
 // later) read as a plain number and cut toward zero. False when it has none.
 bool ReadEntryNumber(const CString& entry, int& number);
+// The same for the length characters at entry.
+bool ReadEntryNumber(const wchar_t* entry, int length, int& number);
+// Calls visit(number) for each entry of the detail, as SplitBraceFields cuts it, that
+// ReadEntryNumber reads a number from, in order, without copying the entries.
+template <class Visit>
+void ForEachEntryNumber(const wchar_t* detail, int length, Visit&& visit) {
+    int start = 0;
+    for (int i = 0; i < length; ++i) {
+        if (detail[i] == L'{') {
+            start = i;
+        } else if (detail[i] == L'}' && i > start) {
+            int number = 0;
+            if (ReadEntryNumber(detail + start + 1, i - start - 1, number)) visit(number);
+        }
+    }
+}
 
 // Copies of a balloon's block and links (and its position); false, nothing read, when
 // the id opens as no balloon.

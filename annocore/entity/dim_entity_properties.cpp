@@ -31,6 +31,32 @@ bool CopyValue(const resbuf* value, PropertyValueRecord& record) {
     }
 }
 
+// The key node of the group FindProperty finds for the key (the first of the key before
+// a group without a caption, its value of a type a record takes), or null.
+resbuf* GroupFoundByKey(resbuf* list, const CString& key) {
+    const wchar_t* wanted = key;
+    if (std::wcslen(wanted) != static_cast<size_t>(key.GetLength())) return nullptr;  // a key with a NUL in it
+    for (resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (!IsKeyNode(rb)) continue;
+        const resbuf* caption = rb->rbnext;
+        if (!caption || caption->restype != RTSTR) return nullptr;
+        if (std::wcscmp(TextOf(rb), wanted) != 0) continue;
+        PropertyValueRecord unused;
+        return caption->rbnext && CopyValue(caption->rbnext, unused) ? rb : nullptr;
+    }
+    return nullptr;
+}
+
+// Whether the group found by its key has the shape ReplaceProperty would give it for a
+// point with a new record's flags (0): key node 0, a caption, a 3D point, flags 0.
+bool HoldsPointGroupShape(const resbuf* key) {
+    const resbuf* caption = key->rbnext;
+    const resbuf* value = caption->rbnext;
+    const resbuf* flags = value->rbnext;
+    return key->restype == 0 && key->resval.rstring && caption->resval.rstring && value->restype == RT3DPOINT &&
+           flags && flags->restype == RTSHORT && flags->resval.rint == PropertyValueRecord().flags;
+}
+
 resbuf* LastNode(resbuf* rb) {
     while (rb && rb->rbnext) rb = rb->rbnext;
     return rb;
@@ -282,6 +308,28 @@ int CZRVDimEntity::FindPropertyByWalk(const wchar_t* key, PropertyValueRecord& r
     return 0;
 }
 
+const resbuf* CZRVDimEntity::FindValueByWalk(const wchar_t* key) const {
+    // FindPropertyByWalk's walk; the value is one only where CopyValue takes it.
+    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
+        if (!IsKeyNode(rb)) continue;
+        const resbuf* caption = rb->rbnext;
+        if (!caption || caption->restype != RTSTR) return nullptr;
+        if (std::wcscmp(TextOf(rb), key) != 0) continue;
+        const resbuf* value = caption->rbnext;
+        if (!value) return nullptr;
+        switch (value->restype) {
+        case RTREAL:
+        case RTPOINT:
+        case RT3DPOINT:
+        case RTSHORT:
+        case RTSTR:
+        case RTLONG: return value;
+        default: return nullptr;
+        }
+    }
+    return nullptr;
+}
+
 int CZRVDimEntity::GetPropertyCount() const {
     int count = 0;
     for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) count += IsKeyNode(rb) ? 1 : 0;
@@ -289,51 +337,33 @@ int CZRVDimEntity::GetPropertyCount() const {
 }
 
 int CZRVDimEntity::ReplacePointProperty(const CString& key, const AcGePoint3d& point) {
-    PropertyValueRecord record;
-    if (!FindProperty(key, record)) return 0;
-    record.pointValue = point;
-    // The group ReplaceProperty would rebuild: when it already has the shape the new group
-    // would have (key node 0, the caption, a 3D point, the record's flags), only its point
-    // changes, and the nodes (and the key table) stay.
-    for (resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
-        if (!IsKeyNode(rb)) continue;
-        const resbuf* caption = rb->rbnext;
-        if (!caption || caption->restype != RTSTR) break;
-        if (record.key.Compare(TextOf(rb)) != 0 || record.caption.Compare(TextOf(caption)) != 0) continue;
-        resbuf* value = caption->rbnext;
-        const resbuf* flags = value ? value->rbnext : nullptr;
-        if (rb->restype != 0 || !rb->resval.rstring || !caption->resval.rstring || !value ||
-            value->restype != RT3DPOINT || !flags || flags->restype != RTSHORT || flags->resval.rint != record.flags)
-            break;
+    // The usual case, found in one walk: the group already has the shape the rebuilt group
+    // would have, and only its point changes.
+    if (resbuf* group = GroupFoundByKey(rbProperties, key); group && HoldsPointGroupShape(group)) {
         assertWriteEnabled();
-        value->resval.rpoint[0] = point.x;
-        value->resval.rpoint[1] = point.y;
-        value->resval.rpoint[2] = point.z;
+        double* value = group->rbnext->rbnext->resval.rpoint;
+        value[0] = point.x;
+        value[1] = point.y;
+        value[2] = point.z;
         rbCursor = nullptr;
         ++m_listChanges;
         return 1;
     }
+    // Otherwise the group is rebuilt from its record (or there is none of the key).
+    PropertyValueRecord record;
+    if (!FindProperty(key, record)) return 0;
+    record.pointValue = point;
     return ReplaceProperty(record);
 }
 
 bool CZRVDimEntity::PointPropertyAlreadyHolds(const CString& key, const AcGePoint3d& point) const {
-    PropertyValueRecord record;
-    if (!FindProperty(key, record)) return true;  // nothing would be replaced
-    // The group ReplaceProperty finds: the first whose key and caption are the record's.
-    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
-        if (!IsKeyNode(rb)) continue;
-        const resbuf* caption = rb->rbnext;
-        if (!caption || caption->restype != RTSTR) return false;
-        if (record.key.Compare(TextOf(rb)) != 0 || record.caption.Compare(TextOf(caption)) != 0) continue;
-        // It would become: key node 0, the caption, a 3D point and the record's flags.
-        const resbuf* value = caption->rbnext;
-        const resbuf* flags = value ? value->rbnext : nullptr;
-        return rb->restype == 0 && rb->resval.rstring && caption->resval.rstring && value &&
-               value->restype == RT3DPOINT && value->resval.rpoint[0] == point.x &&
-               value->resval.rpoint[1] == point.y && value->resval.rpoint[2] == point.z && flags &&
-               flags->restype == RTSHORT && flags->resval.rint == record.flags;
-    }
-    return false;
+    // The group found by its key is the one ReplaceProperty would find (the first of its
+    // key and caption).
+    const resbuf* group = GroupFoundByKey(rbProperties, key);
+    if (!group) return true;  // nothing would be replaced
+    if (!HoldsPointGroupShape(group)) return false;
+    const double* value = group->rbnext->rbnext->resval.rpoint;
+    return value[0] == point.x && value[1] == point.y && value[2] == point.z;
 }
 
 int CZRVDimEntity::ReplaceShortProperty(const CString& key, int value) {

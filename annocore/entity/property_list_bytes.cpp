@@ -1,7 +1,9 @@
-// Packing of a property list for the undo filer: per node its type (Int16) and value
-// (a text as its length, UInt32, and its characters; a point as three doubles).
+// Packing of a property list for the undo filer: per node its type and value (a text as
+// its length and its characters; a point as three doubles), every item a whole number of
+// 4-byte words, so that a text's characters lie aligned in bytes that start aligned.
 #include "annocore/entity/property_list_bytes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
@@ -13,12 +15,15 @@
 namespace {
 
 constexpr std::wstring_view kEmptyText = L"<EMPTY>";
+constexpr size_t kWord = 4;
+static_assert(sizeof(wchar_t) == kWord, "texts are packed as 4-byte characters");
 
 // Reads the values of a packed chain one by one; every read checks the room left.
 class Reader {
 public:
-    explicit Reader(const std::string& bytes) : m_at(bytes.data()), m_end(bytes.data() + bytes.size()) {}
+    explicit Reader(std::string_view bytes) : m_at(bytes.data()), m_end(bytes.data() + bytes.size()) {}
     bool AtEnd() const { return m_at == m_end; }
+    bool Aligned() const { return reinterpret_cast<uintptr_t>(m_at) % alignof(wchar_t) == 0; }
     template <class T>
     bool Take(T& value) {
         if (static_cast<size_t>(m_end - m_at) < sizeof value) return false;
@@ -26,11 +31,16 @@ public:
         m_at += sizeof value;
         return true;
     }
-    // The text's characters, not copied (they may lie unaligned in the bytes).
-    bool TakeText(const char*& characters, uint32_t& length) {
+    bool Skip(size_t length) {
+        if (static_cast<size_t>(m_end - m_at) < length) return false;
+        m_at += length;
+        return true;
+    }
+    // The text's characters, in place (aligned: see the packing).
+    bool TakeText(const wchar_t*& characters, uint32_t& length) {
         if (!Take(length)) return false;
         if (static_cast<size_t>(m_end - m_at) / sizeof(wchar_t) < length) return false;
-        characters = m_at;
+        characters = reinterpret_cast<const wchar_t*>(m_at);
         m_at += static_cast<size_t>(length) * sizeof(wchar_t);
         return true;
     }
@@ -40,10 +50,10 @@ private:
     const char* m_end;
 };
 
-bool IsText(short type) { return type == 0 || type == RTSTR; }
+bool IsText(int32_t type) { return type == 0 || type == RTSTR; }
 
-// The type a node is filed under and comes back as; 0 for a node that is left out.
-short FiledType(short type) {
+// The type a node is filed under and comes back as; -1 for a node that is left out.
+inline int32_t FiledType(short type) {
     switch (type) {
     case 0:
     case RTDXF0: return 0;
@@ -57,38 +67,50 @@ short FiledType(short type) {
     }
 }
 
+// The bytes a value of the filed type takes after its type word; -1 for no such type
+// (a text: its length word, its characters counted apart).
+inline int ValueSize(int32_t type) {
+    switch (type) {
+    case 0:
+    case RTSTR: return sizeof(uint32_t);
+    case RT3DPOINT: return 3 * sizeof(double);
+    case RTREAL: return sizeof(double);
+    case RTLONG:
+    case RTSHORT: return sizeof(int32_t);
+    default: return -1;
+    }
+}
+
+// Whether the node's text equals the characters (length of them, no NUL among them); a
+// node without a text gets one.
+bool TextIs(const wchar_t* text, const wchar_t* characters, uint32_t length) {
+    if (!text) return false;
+    return std::wmemcmp(text, characters, length) == 0 && text[length] == L'\0';
+}
+
 // One packed value as a node's value: the text set (a new copy only when it differs).
 struct PackedValue {
-    short type = 0;
-    const char* characters = nullptr;
+    int32_t type = 0;
+    const wchar_t* characters = nullptr;
     uint32_t length = 0;
     double reals[3] = {0, 0, 0};
     int32_t integer = 0;
 
     bool ReadFrom(Reader& reader) {
-        int16_t filed = 0;
-        if (!reader.Take(filed)) return false;
-        type = filed;
+        if (!reader.Take(type)) return false;
         if (IsText(type)) return reader.TakeText(characters, length);
         switch (type) {
-        case RT3DPOINT: return reader.Take(reals[0]) && reader.Take(reals[1]) && reader.Take(reals[2]);
+        case RT3DPOINT: return reader.Take(reals);
         case RTREAL: return reader.Take(reals[0]);
-        case RTLONG: return reader.Take(integer);
-        case RTSHORT: {
-            int16_t value = 0;
-            if (!reader.Take(value)) return false;
-            integer = value;
-            return true;
-        }
+        case RTLONG:
+        case RTSHORT: return reader.Take(integer);
         default: return false;
         }
     }
 
     void SetInto(resbuf* node) const {
         switch (type) {
-        case RT3DPOINT:
-            for (int i = 0; i < 3; ++i) node->resval.rpoint[i] = reals[i];
-            break;
+        case RT3DPOINT: std::memcpy(node->resval.rpoint, reals, sizeof reals); break;
         case RTREAL: node->resval.rreal = reals[0]; break;
         case RTLONG: node->resval.rlong = integer; break;
         case RTSHORT: node->resval.rint = static_cast<short>(integer); break;
@@ -97,93 +119,86 @@ struct PackedValue {
     }
 
 private:
-    bool TextIs(const wchar_t* text) const {
-        return text && std::wcslen(text) == length &&
-               std::memcmp(text, characters, static_cast<size_t>(length) * sizeof(wchar_t)) == 0;
-    }
     void SetText(resbuf* node) const {
-        std::wstring text;
+        std::wstring_view text(characters, length);
         // The node-by-node filing writes an empty text as "<EMPTY>" and reads that back,
         // in any case, as an empty text.
-        if (length == kEmptyText.size()) {
-            text.resize(length);
-            std::memcpy(text.data(), characters, static_cast<size_t>(length) * sizeof(wchar_t));
-            if (winEqualNoCase(text, kEmptyText)) text.clear();
-        } else if (TextIs(node->resval.rstring)) {
-            return;
-        } else {
-            text.resize(length);
-            if (length) std::memcpy(text.data(), characters, static_cast<size_t>(length) * sizeof(wchar_t));
-        }
-        const wchar_t* held = node->resval.rstring;
-        if (held && text == held) return;
+        if (length == kEmptyText.size() && winEqualNoCase(text, kEmptyText)) text = {};
+        if (TextIs(node->resval.rstring, text.data(), static_cast<uint32_t>(text.size()))) return;
+        const std::wstring copy(text);
         acutDelString(node->resval.rstring);
-        node->resval.rstring = acutNewString(text.c_str());
+        node->resval.rstring = acutNewString(copy.c_str());
     }
 };
 
-}  // namespace
-
-void PackPropertyList(const resbuf* list, std::string& bytes) {
-    // Measured first, so that the bytes are made room for once.
-    size_t size = 0;
-    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
-        const short type = FiledType(rb->restype);
-        if (type < 0) continue;
-        size += sizeof(int16_t);
-        if (IsText(type)) {
-            size += sizeof(uint32_t) + std::wcslen(rb->resval.rstring ? rb->resval.rstring : L"") * sizeof(wchar_t);
+// Checks that the bytes are a packed chain from start to end without taking the values.
+bool IsPackedChain(std::string_view bytes) {
+    Reader check(bytes);
+    if (!check.Aligned()) return false;
+    while (!check.AtEnd()) {
+        int32_t type = 0;
+        if (!check.Take(type)) return false;
+        const int size = ValueSize(type);
+        if (size < 0) return false;
+        if (!IsText(type)) {
+            if (!check.Skip(static_cast<size_t>(size))) return false;
             continue;
         }
-        switch (type) {
-        case RT3DPOINT: size += 3 * sizeof(double); break;
-        case RTREAL: size += sizeof(double); break;
-        case RTLONG: size += sizeof(int32_t); break;
-        default: size += sizeof(int16_t); break;
-        }
+        uint32_t length = 0;
+        if (!check.Take(length) || !check.Skip(static_cast<size_t>(length) * sizeof(wchar_t))) return false;
     }
-    const size_t start = bytes.size();
-    bytes.resize(start + size);
-    char* out = bytes.data() + start;
-    auto put = [&out](const void* value, size_t length) {
-        std::memcpy(out, value, length);
-        out += length;
+    return true;
+}
+
+}  // namespace
+
+size_t PackPropertyList(const resbuf* list, std::string& buffer) {
+    // One pass; the buffer grows only when a value does not fit (a buffer kept by the
+    // caller soon stops growing).
+    size_t at = 0;
+    auto room = [&buffer, &at](size_t length) {
+        if (buffer.size() - at < length) buffer.resize(std::max(buffer.size() * 2, at + length + 4096));
+        return buffer.data() + at;
     };
     for (const resbuf* rb = list; rb; rb = rb->rbnext) {
-        const short type = FiledType(rb->restype);
+        const int32_t type = FiledType(rb->restype);
         if (type < 0) continue;
-        const int16_t filed = type;
-        put(&filed, sizeof filed);
         if (IsText(type)) {
             const wchar_t* text = rb->resval.rstring ? rb->resval.rstring : L"";
             const uint32_t length = static_cast<uint32_t>(std::wcslen(text));
-            put(&length, sizeof length);
-            put(text, static_cast<size_t>(length) * sizeof(wchar_t));
+            const size_t characters = static_cast<size_t>(length) * sizeof(wchar_t);
+            char* out = room(2 * kWord + characters);
+            std::memcpy(out, &type, kWord);
+            std::memcpy(out + kWord, &length, kWord);
+            std::memcpy(out + 2 * kWord, text, characters);
+            at += 2 * kWord + characters;
             continue;
         }
+        char* out = room(kWord + 3 * sizeof(double));
+        std::memcpy(out, &type, kWord);
+        out += kWord;
         switch (type) {
-        case RT3DPOINT: put(rb->resval.rpoint, 3 * sizeof(double)); break;
-        case RTREAL: put(&rb->resval.rreal, sizeof(double)); break;
+        case RT3DPOINT: std::memcpy(out, rb->resval.rpoint, 3 * sizeof(double)); break;
+        case RTREAL: std::memcpy(out, &rb->resval.rreal, sizeof(double)); break;
         case RTLONG: {
             const int32_t value = static_cast<int32_t>(rb->resval.rlong);
-            put(&value, sizeof value);
+            std::memcpy(out, &value, sizeof value);
             break;
         }
         default: {
-            const int16_t value = static_cast<int16_t>(rb->resval.rint);
-            put(&value, sizeof value);
+            const int32_t value = rb->resval.rint;
+            std::memcpy(out, &value, sizeof value);
             break;
         }
         }
+        at += kWord + static_cast<size_t>(ValueSize(type));
     }
+    return at;
 }
 
-bool UnpackPropertyList(const std::string& bytes, resbuf*& list) {
+bool UnpackPropertyList(std::string_view bytes, resbuf*& list) {
     // Checked whole first, so that damaged bytes leave the list as it was.
-    for (Reader check(bytes); !check.AtEnd();) {
-        PackedValue value;
-        if (!value.ReadFrom(check)) return false;
-    }
+    if (!IsPackedChain(bytes)) return false;
     Reader reader(bytes);
     resbuf** link = &list;  // where the next node belongs
     while (!reader.AtEnd()) {
@@ -197,7 +212,7 @@ bool UnpackPropertyList(const std::string& bytes, resbuf*& list) {
         }
         if (!node) {
             node = acutNewRb(IsText(value.type) ? static_cast<int>(RTSTR) : value.type);
-            node->restype = value.type;
+            node->restype = static_cast<short>(value.type);
             *link = node;
         }
         value.SetInto(node);

@@ -205,6 +205,8 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
     if (m_writeOpen && m_stub && !m_newObject && !(m_stateBeforeWrite && m_stateBeforeWrite->state) && !m_closing) {
         StateBeforeWrite& before = stateBeforeWrite();
         filedNow = std::make_shared<DwgTapeFiler>(AcDb::kUndoFiler, m_stub->database());
+        // Room for the values of most objects at once, rather than growing value by value.
+        filedNow->values().reserve(AcDbUndoController::kTapeValuesReserved);
         dwgOutFields(filedNow.get());
         before.state = filedNow;
     }

@@ -96,6 +96,7 @@ void AcDbUndoController::recordModify(AcDbObject* object, std::shared_ptr<DwgTap
     std::shared_ptr<DwgTapeFiler> tape = std::move(state);
     if (!tape) {
         tape = std::make_shared<DwgTapeFiler>(AcDb::kUndoFiler, object->database());
+        tape->values().reserve(kTapeValuesReserved);
         object->dwgOutFields(tape.get());
     }
     step.records.push_back({Record::kModified, object->stub(), tape, object->stub()->isErased()});
