@@ -8,11 +8,15 @@ frame, datum and weld in turn), then times each user step several times inside t
 run with the stand-in's clock `(host-clock)`: each step is followed by its U (timed too; UNDO Back to a mark for the placement
 and the parts-list module's merge of two balloons, which run from LISP and are no commands of their own;
 the merged balloon is split again by the parts-list command before that undo),
-so that every repetition starts from the same drawing. Prints the median and the range
+so that every repetition starts from the same drawing. The parts-list module's renumbering
+of two picked balloons, its class change of a balloon and its row generation for a new
+balloon follow, each taken back by UNDO Back to a mark set just before it; their dialogs
+are answered from the script's queue. Prints the median and the range
 (min-max) of each step in ms, the build of the drawing in s, the peak memory of the run,
 the growth exponent between sizes (1.0 is linear) and the load average before and after.
 
     bench/annotation_bench.py --sizes 1000,10000 --repeats 5
+    bench/annotation_bench.py --sizes 10000,50000 --repeats 3   # growth 10k -> 50k
 
 Run it from a built tree (build/). Nothing here needs ezdxf.
 """
@@ -31,6 +35,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ITEMS = '"{%d|0|||[名称]=轴|}"'
 ROW_X = -300.0
 ROW_HEIGHT = 7.0
+# The class the class-change step moves a balloon into, listed in the install copy's
+# settings.
+CHANGED_CLASS = "甲"
 
 
 def balloon_point(i):
@@ -103,11 +110,47 @@ def step_lines(balloons, repeats):
         out.append(timed("split", '(command "ZrvVHCFXH")'))
         out.append('(princ (strcat "\\n<split " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_DOREV"))))) ">"))')
         out.append(timed("merge-split-U", '(command "_.UNDO" "_B")'))
+        # The parts-list module's renumbering of two picked balloons of one grid line, from
+        # the right counting up from the left one's number: the two exchange their numbers,
+        # their rows following.
+        # (The mark comes before the answers are queued: a command drops what is left queued.)
+        left, right = balloon_point(middle - 1), balloon_point(middle)
+        out.append('(command "_.UNDO" "_M")')
+        out.append("> %g,%g %g,%g \"\"" % (left + right))
+        out.append(">> set 201 %d" % (middle - 1))
+        out.append(">> check 293")
+        out.append(">> click IDOK")
+        out.append(timed("renumber", '(command "ZrvVHXHGX")'))
+        out.append(timed("renumber-U", '(command "_.UNDO" "_B")'))
+        # The class change of the middle balloon into the class 甲 (numbers from the
+        # dialog's proposal): the balloon is made again in that class and the old one goes,
+        # its erase upkeep closing up the numbers of its old class.
+        bx, by = balloon_point(middle)
+        out.append('(command "_.UNDO" "_M")')
+        out.append(">> select 241 %s" % CHANGED_CLASS)
+        out.append(">> click IDOK")
+        out.append('> %g,%g ""' % (bx, by))
+        out.append(timed("class-change", '(command "ZrvVHXGXHFL")'))
+        out.append('(princ (strcat "\\n<changed " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_DOREV"))))) ">"))')
+        out.append(timed("class-change-U", '(command "_.UNDO" "_B")'))
+        # Row generation: a new balloon without a row (placed untimed) gets its row made by
+        # the parts-list module's LISP function at the top of the table.
+        x, y = balloon_point(balloons + 101)
+        out.append('(command "_.UNDO" "_M")')
+        out.append("> %g,%g %g,%g" % (x, y, x + 20, y + 10))
+        out.append("(setq new-balloon (testpl_balloon %s))" % (ITEMS % (balloons + 1)))
+        out.append('(command "_.UNDO" "_M")')
+        out.append(timed("row-generation", "(ZRV_CreateDoRevTableRow '(%.1f %.1f) 0 (cdr (assoc 5 (entget new-balloon))))"
+                         % (ROW_X, ROW_HEIGHT * balloons)))
+        out.append('(princ (strcat "\\n<generated " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))) ">"))')
+        out.append(timed("row-generation-U", '(command "_.UNDO" "_B")'))
+        out.append('(command "_.UNDO" "_B")')
     return out
 
 
 STEPS = ["place", "place-U", "erase-middle-balloon", "erase-middle-balloon-U", "erase-balloon-1",
-         "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "ssget-kind", "merge", "split", "merge-split-U"]
+         "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "ssget-kind", "merge", "split", "merge-split-U",
+         "renumber", "renumber-U", "class-change", "class-change-U", "row-generation", "row-generation-U"]
 
 
 def find_test_module(build):
@@ -122,6 +165,9 @@ def run_size(build, n, repeats, work, transcript):
     shutil.rmtree(install, ignore_errors=True)
     shutil.copytree(os.path.join(build, "install"), install)
     shutil.copy(find_test_module(build), os.path.join(install, "support", "testpartlist.arx"))
+    settings = os.path.join(install, "UserDef", "UserData", "ZRVKavel.ini")
+    with open(settings, "ab") as f:
+        f.write(("\r\n[DoRevClassDefine]\r\nClass0=%s|%s表\r\n" % (CHANGED_CLASS, CHANGED_CLASS)).encode("gbk"))
     lines, balloons = build_lines(n)
     lines += step_lines(balloons, repeats)
     # Every step was taken back: the drawing ends as it was built.
@@ -151,6 +197,12 @@ def run_size(build, n, repeats, work, transcript):
     for split in re.findall(r"<split (\d+)>", result.stdout):
         if int(split) != balloons:
             raise RuntimeError("the split at N=%d left %s balloons" % (n, split))
+    for changed in re.findall(r"<changed (\d+)>", result.stdout):
+        if int(changed) != balloons:
+            raise RuntimeError("the class change at N=%d left %s balloons" % (n, changed))
+    for generated in re.findall(r"<generated (\d+)>", result.stdout):
+        if int(generated) != balloons + 1:
+            raise RuntimeError("the row generation at N=%d left %s rows" % (n, generated))
     end = re.search(r"<end (\d+)>", result.stdout)
     if not end or int(end.group(1)) != n:
         raise RuntimeError("the steps at N=%d were not all taken back: %s" % (n, end and end.group(0)))

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/db.h"
+#include "ge/ge_arrays.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
 
@@ -21,6 +22,9 @@ struct AnnotationFacts {
     // property and of the parameter block both; a row: its iDoRev.
     std::vector<int> numbers;
     AcGePoint3d position;  // GetPosition()
+    // A balloon: the ptBase1 property (where its number sits), when its list has one.
+    bool hasHead = false;
+    AcGePoint3d head;
 
     bool HasNumber(int number) const;
     bool HasNumberAbove(int start) const;
@@ -31,3 +35,14 @@ struct AnnotationFacts {
 // could not be read.
 bool WalkIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& mayMatch,
                             const std::function<void(CZRVDimEntity*)>& visit, AcDb::OpenMode mode = AcDb::kForRead);
+// The facts of each balloon and row of model space not erased, in stored order, for a
+// search that answers from the facts alone; one not read yet (open for write when the
+// index looked) is opened for read and passed to `unread` instead, as a walk would see it.
+// False when model space could not be read.
+bool EachIndexedAnnotation(const std::function<void(const AnnotationFacts&)>& known,
+                           const std::function<void(CZRVDimEntity*)>& unread);
+// The heads (ptBase1) of model space's balloons not erased that lie less than `reach` from
+// the point in x or in y, in stored order: what a walk of all balloon heads testing each
+// would keep, found through the heads kept sorted. `anyHead`: whether model space has a
+// balloon head at all. False when model space could not be read.
+bool FindBalloonHeadsNear(const AcGePoint3d& point, double reach, AcGePoint3dArray& heads, bool& anyHead);

@@ -327,5 +327,5 @@ private:
 }  // namespace
 
 void CZRVDimEntity::DrawDoRev(DimDrawContext& context) const {
-    BalloonPainter(m_doRev, context).Draw();
+    BalloonPainter(KindBlock<DoRevParam>(), context).Draw();
 }

@@ -23,7 +23,7 @@ AcGePoint3d Mid(const AcGePoint3d& a, const AcGePoint3d& b) {
 }  // namespace
 
 AcGePoint3d CZRVDimEntity::DoRevOrderGripPoint() const {
-    const DoRevParam& p = m_doRev;
+    const DoRevParam& p = KindBlock<DoRevParam>();
     AcGeVector3d direction;
     double length = 0.0;
     if (p.iDoRevStyle == kStyleTextOnly) {
@@ -46,7 +46,7 @@ AcGePoint3d CZRVDimEntity::DoRevOrderGripPoint() const {
 }
 
 void CZRVDimEntity::DoRevGripPoints(AcGePoint3dArray& points) const {
-    const DoRevParam& p = m_doRev;
+    const DoRevParam& p = KindBlock<DoRevParam>();
     points.append(p.ptBase0);
     points.append(p.ptBase1);
     points.append(p.ptBase3);
@@ -55,7 +55,7 @@ void CZRVDimEntity::DoRevGripPoints(AcGePoint3dArray& points) const {
 }
 
 void CZRVDimEntity::MoveDoRevGrip(int index, const AcGeVector3d& offset) {
-    DoRevParam& p = m_doRev;
+    DoRevParam& p = KindBlock<DoRevParam>();
     switch (index) {
     case 0:  // the tip; the knee goes back onto the straight leader
         ptPosition += offset;
@@ -109,7 +109,7 @@ void CZRVDimEntity::MoveDoRevGrip(int index, const AcGeVector3d& offset) {
 }
 
 void CZRVDimEntity::MoveDoRevOrderGrip(const AcGeVector3d& offset) {
-    DoRevParam& p = m_doRev;
+    DoRevParam& p = KindBlock<DoRevParam>();
     if (p.iDoRevNums <= 1 || offset.length() <= p.dTextHeight / 2) return;
     p.iOrder = std::abs(p.iOrder - 1);
     ReplaceShortProperty(L"iOrder", p.iOrder);

@@ -87,13 +87,13 @@ CString FillTemplate(CString text, const CStringArray& keys, const CStringArray&
 
 void CZRVDimEntity::SetDoRevParam(const DoRevParam& param) {
     assertWriteEnabled();
-    m_doRev = param;
+    KindBlock<DoRevParam>() = param;
     WriteDoRevList();
 }
 
 void CZRVDimEntity::GetDoRevParam(DoRevParam& param) const {
     assertReadEnabled();
-    param = m_doRev;
+    param = KindBlock<DoRevParam>();
 }
 
 void CZRVDimEntity::SetDoRevLinkIds(AcDbObjectIdArray ids) {
@@ -107,7 +107,7 @@ AcDbObjectIdArray CZRVDimEntity::GetDoRevLinkIds() const {
 }
 
 void CZRVDimEntity::WriteDoRevList() {
-    const DoRevParam& p = m_doRev;
+    const DoRevParam& p = KindBlock<DoRevParam>();
     if (!OverwriteKindList(kDoRevKind, p.ptBase0, kDoRevListFields, p)) {
         BeginKindList(kDoRevKind, p.ptBase0);
         for (const ListField<DoRevParam>& field : kDoRevListFields) AppendProperty(field.RecordOf(p));
@@ -116,7 +116,7 @@ void CZRVDimEntity::WriteDoRevList() {
 }
 
 void CZRVDimEntity::ReadDoRevList() {
-    DoRevParam& p = m_doRev;
+    DoRevParam& p = KindBlock<DoRevParam>();
     const bool read = ReadListInto(kDoRevListFields, p, [&p] {
         p.sFlag.Empty();
         p.sTableName = kStandardClass;
@@ -131,7 +131,7 @@ void CZRVDimEntity::ReadDoRevList() {
 // The four derived arrays from sDoRevDetail; the reader's and the writer's rules differ
 // in the template values of styles 5 and 6 and in the class prefix.
 void CZRVDimEntity::RebuildDoRevItems(bool reader) {
-    DoRevParam& p = m_doRev;
+    DoRevParam& p = KindBlock<DoRevParam>();
     if (p.iDoRevStyle == 3 && std::abs(p.dValueD - p.dValueH) < 1e-6) p.iDoRevStyle = 2;
     p.ClearDerived();
     CStringArray items;
@@ -204,5 +204,5 @@ void CZRVDimEntity::RebuildDoRevItems(bool reader) {
 }
 
 void CZRVDimEntity::DoRevBasePoints(AcGePoint3dArray& points) const {
-    AppendBasePoints(m_doRev, points);
+    AppendBasePoints(KindBlock<DoRevParam>(), points);
 }

@@ -10,7 +10,7 @@
 
 void CZRVDimEntity::SetDoRevPoints(const AcGePoint3d& leaderStart, const AcGePoint3d& headPoint) {
     assertWriteEnabled();
-    DoRevParam& p = m_doRev;
+    DoRevParam& p = KindBlock<DoRevParam>();
     ptPosition = leaderStart;
     p.ptBase0 = leaderStart;
     p.ptBase1 = headPoint;
@@ -22,7 +22,7 @@ void CZRVDimEntity::SetDoRevPoints(const AcGePoint3d& leaderStart, const AcGePoi
 }
 
 int CZRVDimEntity::GetDoRevExtents(AcGePoint3d& first, AcGePoint3d& second) const {
-    const DoRevParam& p = m_doRev;
+    const DoRevParam& p = KindBlock<DoRevParam>();
     AcDbObjectId style;
     if (GetTextStyleId(p.sTextStyle, style) != 0) GetTextStyleId(L"standard", style);
     auto widthOf = [&](const CString& text) { return GetTextExtentsAnno(text, style, p.dTextHeight).x; };

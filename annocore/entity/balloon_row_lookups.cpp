@@ -294,10 +294,17 @@ int FindTableRowsAtPoint(const AcGePoint3d& point, AcDbObjectIdArray& ids) {
 
 int CollectDoRevBasePoints(AcGePoint3dArray& points) {
     points.setLogicalLength(0);
-    WalkIndexedAnnotations([](const AnnotationFacts& f) { return f.balloon; }, [&](CZRVDimEntity* e) {
-        PropertyValueRecord record;
-        if (IsAnnotationKind(e, kDoRevKind) && e->FindProperty(L"ptBase1", record)) points.append(record.pointValue);
-    });
+    // Answered from the index's facts: a placement asks at every drag, so opening every
+    // balloon here made building a drawing balloon by balloon quadratic.
+    EachIndexedAnnotation(
+        [&](const AnnotationFacts& f) {
+            if (f.balloon && f.hasHead) points.append(f.head);
+        },
+        [&](CZRVDimEntity* e) {
+            PropertyValueRecord record;
+            if (IsAnnotationKind(e, kDoRevKind) && e->FindProperty(L"ptBase1", record))
+                points.append(record.pointValue);
+        });
     return points.length();
 }
 

@@ -19,6 +19,7 @@
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 #include "gi/gi_types.h"
+#include "gi/text_style.h"
 #include "mfc/cstring.h"
 #include "mfc/win_geometry.h"
 
@@ -86,8 +87,8 @@ public:
     // entities listed in `entities` are not deleted.
     ~DimDrawContext();
     // Copies every setting and target; an open block is shared, not reopened, and only
-    // the context that began it closes it on destruction. appendedIds and the saved
-    // display traits start empty.
+    // the context that began it closes it on destruction. appendedIds, the saved display
+    // traits and the text style read start empty.
     DimDrawContext(const DimDrawContext& other);
     DimDrawContext& operator=(const DimDrawContext&) = delete;
 
@@ -189,5 +190,13 @@ private:
     static void rectangleCorners(const AcGePoint3d& centre, double length, double width, double angle,
                                  AcGePoint3d (&corners)[4]);
 
+    // The text style of the texts drawn (read once per style id for all the texts of one
+    // draw): its description and its width factor, 1 when the record cannot be read.
+    AcGiTextStyle& textStyleOf(AcDbObjectId styleId, double& widthFactor);
+
     bool ownsOpenBlock_ = false;
+    bool textStyleRead_ = false;
+    AcDbObjectId readTextStyleId_;
+    AcGiTextStyle readTextStyle_;
+    double readTextStyleWidthFactor_ = 1.0;
 };

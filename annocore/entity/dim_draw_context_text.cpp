@@ -56,15 +56,22 @@ double readingAngle(const AcGeVector3d& reading) {
     return 2 * M_PI - reading.angleTo(AcGeVector3d::kXAxis, AcGeVector3d::kZAxis);
 }
 
-double styleWidthFactor(AcDbObjectId styleId) {
-    AcDbTextStyleTableRecord* style = nullptr;
-    if (styleId.isNull() || acdbOpenObject(style, styleId, AcDb::kForRead) != Acad::eOk) return 1.0;
-    const double factor = style->xScale();
-    style->close();
-    return factor;
-}
-
 }  // namespace
+
+// A draw's texts share a few styles, mostly one: the record is read at the first text of
+// each style and kept while the texts that follow use the same one. Nothing a kind draws
+// changes a text style record.
+AcGiTextStyle& DimDrawContext::textStyleOf(AcDbObjectId styleId, double& widthFactor) {
+    if (!textStyleRead_ || readTextStyleId_ != styleId) {
+        readTextStyle_ = AcGiTextStyle();
+        const bool read = !styleId.isNull() && fromAcDbTextStyle(readTextStyle_, styleId) == Acad::eOk;
+        readTextStyleWidthFactor_ = read ? readTextStyle_.xScale() : 1.0;
+        readTextStyleId_ = styleId;
+        textStyleRead_ = true;
+    }
+    widthFactor = readTextStyleWidthFactor_;
+    return readTextStyle_;
+}
 
 void DimDrawContext::MakeText(int alignment, const AcGeVector3d& direction, const wchar_t* text, AcDbObjectId styleId,
                               double height, double& width, double& measuredHeight, AcGeVector3d& offset) {
@@ -88,9 +95,11 @@ double DimDrawContext::DrawText(int alignment, const AcGePoint3d& position, cons
     AcGeVector3d offset;
     MakeText(alignment, direction, text, textStyleId, textHeight, width, height, offset);
 
+    double styleFactor = 1.0;
+    AcGiTextStyle& style = textStyleOf(textStyleId, styleFactor);
     double widthFactor = 1.0;
     if (std::fabs(wantedWidth) < 1e-6) {
-        widthFactor = styleWidthFactor(textStyleId);
+        widthFactor = styleFactor;
         width *= widthFactor;
     } else {
         // A text that measures nothing cannot be stretched to a width.
@@ -126,8 +135,7 @@ double DimDrawContext::DrawText(int alignment, const AcGePoint3d& position, cons
             colorIndex = textColour;
         }
         PushTraits();
-        AcGiTextStyle style;
-        fromAcDbTextStyle(style, textStyleId);
+        // Size and width factor are this text's own; the rest is the style's.
         style.loadStyleRec();
         style.setTextSize(textHeight);
         style.setXScale(widthFactor);

@@ -1,8 +1,9 @@
 // CZRVDimEntity: the one custom entity through which the module draws every annotation
 // symbol. Its kind name selects the symbol; its lasting content is its position, the
 // kind name and the kind property list (a chain of resbuf groups of four nodes: key,
-// caption, typed value, flags). Each kind keeps a parameter block as a working copy of
-// its list; balloons and parts-list rows also keep the ids of the entities linked with
+// caption, typed value, flags). The entity keeps its kind's parameter block as a working
+// copy of its list (made at its first use, parameter_block_store.h); balloons and
+// parts-list rows also keep the ids of the entities linked with
 // them. Every virtual operation that depends on the kind dispatches through the kind
 // table (dim_kinds.h) and falls back quietly for a kind that is not listed there.
 #pragma once
@@ -11,6 +12,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "annocore/entity/parameter_block_store.h"
 #include "annocore/entity/parameter_blocks.h"
 #include "annocore/entity/property_value_record.h"
 #include "annocore/kinds/roughness_param.h"
@@ -128,7 +130,7 @@ public:
     void ReadJiZhunList();
     void DxfOutJiZhun(AcDbDxfFiler* filer) const;
     void DxfInJiZhun(AcDbDxfFiler* filer);
-    const JiZhunParam& JiZhunBlock() const { return m_jiZhun; }
+    const JiZhunParam& JiZhunBlock() const { return KindBlock<JiZhunParam>(); }
     // The foot on the feature, the bend and the leader end; their list groups replaced.
     void SetJiZhunPoints(const AcGePoint3d& foot, const AcGePoint3d& bend, const AcGePoint3d& end);
     void JiZhunGripPoints(AcGePoint3dArray& points) const;
@@ -149,7 +151,7 @@ public:
     // DXF input of the entity: as DxfInHanJie, then a symbol without bends gets its seeded
     // bend, which the list written next stores.
     void DxfInHanJieSeeded(AcDbDxfFiler* filer);
-    const HanJieParam& HanJieBlock() const { return m_hanJie; }
+    const HanJieParam& HanJieBlock() const { return KindBlock<HanJieParam>(); }
     // The arrow tip, the first bend, the junction and the direction point; the four base
     // point groups are replaced in the list, the bends stay.
     void SetHanJiePoints(const AcGePoint3d& tip, const AcGePoint3d& bend, const AcGePoint3d& junction,
@@ -189,7 +191,7 @@ public:
     // One cell's text (its lower-left corner T/2 below textPoint) and modifier.
     void DrawXingWeiGongChaCell(DimDrawContext& context, CString text, const AcGePoint3d& textPoint, int modifier,
                                 const AcGePoint3d& modifierPoint, AcGeMatrix3d placement) const;
-    const XingWeiGongChaParam& XingWeiGongChaBlock() const { return m_xingWeiGongCha; }
+    const XingWeiGongChaParam& XingWeiGongChaBlock() const { return KindBlock<XingWeiGongChaParam>(); }
 
     // Part-number balloon (kind _ZRV_REG_DOREV).
     void SetDoRevParam(const DoRevParam& param);
@@ -210,7 +212,7 @@ public:
     void MoveDoRevOrderGrip(const AcGeVector3d& offset);
     AcGePoint3d DoRevOrderGripPoint() const;
     // The derived item arrays as last rebuilt (for tests and the drawing).
-    const DoRevParam& DoRevBlock() const { return m_doRev; }
+    const DoRevParam& DoRevBlock() const { return KindBlock<DoRevParam>(); }
 
     // Leader (kind _ZRV_REG_YINXIAN).
     void SetYinXianParam(const YinXianParam& param);
@@ -251,7 +253,7 @@ public:
     void TableRowGripPoints(AcGePoint3dArray& points) const;
     void MoveTableRowGrip(int index, const AcGeVector3d& offset);
     double TotalWidth() const { return dTotalWidth; }
-    const TableRowParam& TableRowBlock() const { return m_tableRow; }
+    const TableRowParam& TableRowBlock() const { return KindBlock<TableRowParam>(); }
 
     // Surface roughness symbol, first layout (kind _ZRV_REG_CUCAODO) and second layout
     // (kind _ZRV_REG_CUCAODO_V2): annocore/kinds/roughness_*.cpp.
@@ -477,6 +479,11 @@ protected:
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
+    // The working copy of a kind's parameter block, made empty at its first use.
+    template <class Block>
+    Block& KindBlock() { return m_blocks.Get<Block>(); }
+    template <class Block>
+    const Block& KindBlock() const { return m_blocks.Get<Block>(); }
     // The kind's routines when the kind name is one of the kinds built here, else null
     // (an unlisted kind).
     const DimKind* Kind() const;
@@ -538,24 +545,7 @@ private:
     // changed since.
     unsigned long long m_listChanges = 1;
     mutable unsigned long long m_refilledAtList = 0;
-    YinXianParam m_yinXian;
-    DoRevParam m_doRev;
-    TableRowParam m_tableRow;
-    CuCaoDuParam m_cuCaoDu;
-    CuCaoDuV2Param m_cuCaoDuV2;
-    DaoJiaoParam m_daoJiao;
-    LuoWenParam m_luoWen;
-    ZhuiDuParam m_zhuiDu;
-    FangDaParam m_fangDa;
-    XiangShiTuParam m_xiangShiTu;
-    AsmMarkParam m_asmMark;
-    SuoYinParam m_suoYin;
-    ZuoBiaoParam m_zuoBiao;
-    ZhongXinKongParam m_zhongXinKong;
-    BiaoGaoParam m_biaoGao;
-    XingWeiGongChaParam m_xingWeiGongCha;
-    JiZhunParam m_jiZhun;
-    HanJieParam m_hanJie;
+    ParameterBlockStore m_blocks;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;
     // A kind of the eighteen whose routines are not built here: its DXF groups after the

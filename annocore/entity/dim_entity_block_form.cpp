@@ -41,28 +41,28 @@ void RegisterApplicationIn(AcDbDatabase* database, const wchar_t* name) {
 
 resbuf* CZRVDimEntity::OldRecordXData() const {
     assertReadEnabled();
-    if (sEntityName.CompareNoCase(kDoRevKind) == 0) return BuildKindRecordXData(DoRevRecord(), m_doRev);
-    if (sEntityName.CompareNoCase(kTableRowKind) == 0) return BuildKindRecordXData(TableRowRecord(), m_tableRow);
-    if (sEntityName.CompareNoCase(kYinXianKind) == 0) return BuildKindRecordXData(YinXianRecord(), m_yinXian);
-    if (sEntityName.CompareNoCase(kJiZhunKind) == 0) return BuildKindRecordXData(JiZhunRecord(), m_jiZhun);
-    if (sEntityName.CompareNoCase(kHanJieKind) == 0) return BuildKindRecordXData(HanJieXDataRecord(), m_hanJie);
-    if (sEntityName.CompareNoCase(kXingWeiGongChaKind) == 0) return BuildXingWeiGongChaRecordXData(m_xingWeiGongCha);
-    if (sEntityName.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) return BuildKindRecordXData(ZuoBiaoRecord(), m_zuoBiao);
+    if (sEntityName.CompareNoCase(kDoRevKind) == 0) return BuildKindRecordXData(DoRevRecord(), KindBlock<DoRevParam>());
+    if (sEntityName.CompareNoCase(kTableRowKind) == 0) return BuildKindRecordXData(TableRowRecord(), KindBlock<TableRowParam>());
+    if (sEntityName.CompareNoCase(kYinXianKind) == 0) return BuildKindRecordXData(YinXianRecord(), KindBlock<YinXianParam>());
+    if (sEntityName.CompareNoCase(kJiZhunKind) == 0) return BuildKindRecordXData(JiZhunRecord(), KindBlock<JiZhunParam>());
+    if (sEntityName.CompareNoCase(kHanJieKind) == 0) return BuildKindRecordXData(HanJieXDataRecord(), KindBlock<HanJieParam>());
+    if (sEntityName.CompareNoCase(kXingWeiGongChaKind) == 0) return BuildXingWeiGongChaRecordXData(KindBlock<XingWeiGongChaParam>());
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) return BuildKindRecordXData(ZuoBiaoRecord(), KindBlock<ZuoBiaoParam>());
     if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0)
-        return BuildKindRecordXData(ZhongXinKongRecord(), m_zhongXinKong);
-    if (sEntityName.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) return BuildKindRecordXData(BiaoGaoRecord(), m_biaoGao);
-    if (sEntityName.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) return BuildKindRecordXData(SuoYinRecord(), m_suoYin);
+        return BuildKindRecordXData(ZhongXinKongRecord(), KindBlock<ZhongXinKongParam>());
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) return BuildKindRecordXData(BiaoGaoRecord(), KindBlock<BiaoGaoParam>());
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) return BuildKindRecordXData(SuoYinRecord(), KindBlock<SuoYinParam>());
     if (sEntityName.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0)
-        return BuildKindRecordXData(AsmMarkBlockFormRecord(), m_asmMark);
-    if (sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO") == 0) return BuildKindRecordXData(CuCaoDuRecord(), m_cuCaoDu);
+        return BuildKindRecordXData(AsmMarkBlockFormRecord(), KindBlock<AsmMarkParam>());
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO") == 0) return BuildKindRecordXData(CuCaoDuRecord(), KindBlock<CuCaoDuParam>());
     if (sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO_V2") == 0)
-        return BuildKindRecordXData<CuCaoDuParam>(CuCaoDuV2Record(), m_cuCaoDuV2);
-    if (sEntityName.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) return BuildKindRecordXData(DaoJiaoRecord(), m_daoJiao);
-    if (sEntityName.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) return BuildKindRecordXData(FangDaRecord(), m_fangDa);
+        return BuildKindRecordXData<CuCaoDuParam>(CuCaoDuV2Record(), KindBlock<CuCaoDuV2Param>());
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) return BuildKindRecordXData(DaoJiaoRecord(), KindBlock<DaoJiaoParam>());
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) return BuildKindRecordXData(FangDaRecord(), KindBlock<FangDaParam>());
     if (sEntityName.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0)
-        return BuildKindRecordXData(XiangShiTuRecord(), m_xiangShiTu);
-    if (sEntityName.CompareNoCase(L"_ZRV_REG_LUOWEN") == 0) return BuildKindRecordXData(LuoWenRecord(), m_luoWen);
-    if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) return BuildKindRecordXData(ZhuiDuRecord(), m_zhuiDu);
+        return BuildKindRecordXData(XiangShiTuRecord(), KindBlock<XiangShiTuParam>());
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_LUOWEN") == 0) return BuildKindRecordXData(LuoWenRecord(), KindBlock<LuoWenParam>());
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) return BuildKindRecordXData(ZhuiDuRecord(), KindBlock<ZhuiDuParam>());
     return nullptr;
 }
 

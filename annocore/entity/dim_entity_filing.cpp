@@ -177,11 +177,11 @@ Acad::ErrorStatus CZRVDimEntity::ReadLinksAndBlock(AcDbDwgFiler* filer) {
     }
     if (const DimKind* built = Kind()) (this->*built->readList)();
     if (sEntityName.CompareNoCase(kDoRevKind) == 0) {
-        while (idsLinked.length() < m_doRev.iDoRevNums) idsLinked.append(AcDbObjectId::kNull);
-        ptPosition = m_doRev.ptBase0;
+        while (idsLinked.length() < KindBlock<DoRevParam>().iDoRevNums) idsLinked.append(AcDbObjectId::kNull);
+        ptPosition = KindBlock<DoRevParam>().ptBase0;
         ApplyDeepCloneRule(filer);
     } else if (sEntityName.CompareNoCase(kTableRowKind) == 0) {
-        ptPosition = m_tableRow.ptBase0;
+        ptPosition = KindBlock<TableRowParam>().ptBase0;
         ApplyRowCopyRule(filer);
     }
     return filer->filerStatus();

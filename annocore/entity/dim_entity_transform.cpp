@@ -100,21 +100,21 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     ptPosition.transformBy(xform);
     if (sEntityName.CompareNoCase(kDoRevKind) == 0) {
-        TransformPoints(*this, m_doRev, kBasePoints<DoRevParam>, xform);
+        TransformPoints(*this, KindBlock<DoRevParam>(), kBasePoints<DoRevParam>, xform);
     } else if (sEntityName.CompareNoCase(kTableRowKind) == 0) {
-        TransformPoints(*this, m_tableRow, kBasePoints<TableRowParam>, xform);
+        TransformPoints(*this, KindBlock<TableRowParam>(), kBasePoints<TableRowParam>, xform);
     } else if (sEntityName.CompareNoCase(kXingWeiGongChaKind) == 0) {
-        TransformPoints(*this, m_xingWeiGongCha, kXingWeiGongChaPoints, xform);
+        TransformPoints(*this, KindBlock<XingWeiGongChaParam>(), kXingWeiGongChaPoints, xform);
     } else if (sEntityName.CompareNoCase(kJiZhunKind) == 0) {
-        TransformPoints(*this, m_jiZhun, kJiZhunPoints, xform);
+        TransformPoints(*this, KindBlock<JiZhunParam>(), kJiZhunPoints, xform);
     } else if (sEntityName.CompareNoCase(kYinXianKind) == 0) {
-        TransformPoints(*this, m_yinXian, kYinXianPoints, xform);
-        for (int i = 0; i < m_yinXian.ptAddPoints.length(); ++i) m_yinXian.ptAddPoints[i].transformBy(xform);
+        TransformPoints(*this, KindBlock<YinXianParam>(), kYinXianPoints, xform);
+        for (int i = 0; i < KindBlock<YinXianParam>().ptAddPoints.length(); ++i) KindBlock<YinXianParam>().ptAddPoints[i].transformBy(xform);
         // The list writer brings the transformed vertices into the list.
         WriteYinXianList();
     } else if (sEntityName.CompareNoCase(kHanJieKind) == 0) {
-        TransformPoints(*this, m_hanJie, kHanJiePoints, xform);
-        for (int i = 0; i < m_hanJie.ptAddPoints.length(); ++i) m_hanJie.ptAddPoints[i].transformBy(xform);
+        TransformPoints(*this, KindBlock<HanJieParam>(), kHanJiePoints, xform);
+        for (int i = 0; i < KindBlock<HanJieParam>().ptAddPoints.length(); ++i) KindBlock<HanJieParam>().ptAddPoints[i].transformBy(xform);
         WriteHanJieList();
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO") == 0 ||
                sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO_V2") == 0) {
@@ -122,23 +122,23 @@ Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ASMMARK") == 0) {
         TransformAsmMark(xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_SUOYIN") == 0) {
-        TransformPoints(*this, m_suoYin, kSuoYinPoints, xform);
+        TransformPoints(*this, KindBlock<SuoYinParam>(), kSuoYinPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ZUOBIAO") == 0) {
-        TransformPoints(*this, m_zuoBiao, kZuoBiaoPoints, xform);
+        TransformPoints(*this, KindBlock<ZuoBiaoParam>(), kZuoBiaoPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHONGXINKONG") == 0) {
-        TransformPoints(*this, m_zhongXinKong, kZhongXinKongPoints, xform);
+        TransformPoints(*this, KindBlock<ZhongXinKongParam>(), kZhongXinKongPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_BIAOGAO") == 0) {
-        TransformPoints(*this, m_biaoGao, kBasePoints<BiaoGaoParam>, xform);
+        TransformPoints(*this, KindBlock<BiaoGaoParam>(), kBasePoints<BiaoGaoParam>, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_DAOJIAO") == 0) {
-        TransformPoints(*this, m_daoJiao, kDaoJiaoPoints, xform);
+        TransformPoints(*this, KindBlock<DaoJiaoParam>(), kDaoJiaoPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_ZHUIXIEDU") == 0) {
-        TransformPoints(*this, m_zhuiDu, kZhuiDuPoints, xform);
+        TransformPoints(*this, KindBlock<ZhuiDuParam>(), kZhuiDuPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_LUOWEN") == 0) {
-        TransformPoints(*this, m_luoWen, kLuoWenPoints, xform);
+        TransformPoints(*this, KindBlock<LuoWenParam>(), kLuoWenPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_FANGDA") == 0) {
-        TransformPoints(*this, m_fangDa, kFangDaPoints, xform);
+        TransformPoints(*this, KindBlock<FangDaParam>(), kFangDaPoints, xform);
     } else if (sEntityName.CompareNoCase(L"_ZRV_REG_XIANGSHITU") == 0) {
-        TransformPoints(*this, m_xiangShiTu, kXiangShiTuPoints, xform);
+        TransformPoints(*this, KindBlock<XiangShiTuParam>(), kXiangShiTuPoints, xform);
     }
     return Acad::eOk;
 }

@@ -18,17 +18,17 @@ const auto& kYinXianFields = kYinXianRecordFields;
 
 }  // namespace
 
-void CZRVDimEntity::DxfOutDoRev(AcDbDxfFiler* filer) const { WriteFields(m_doRev, kDoRevFields, filer); }
+void CZRVDimEntity::DxfOutDoRev(AcDbDxfFiler* filer) const { WriteFields(KindBlock<DoRevParam>(), kDoRevFields, filer); }
 
 void CZRVDimEntity::DxfInDoRev(AcDbDxfFiler* filer) {
-    m_doRev.sFlag.Empty();
-    ReadFields(m_doRev, kDoRevFields, filer);
+    KindBlock<DoRevParam>().sFlag.Empty();
+    ReadFields(KindBlock<DoRevParam>(), kDoRevFields, filer);
 }
 
-void CZRVDimEntity::DxfOutTableRow(AcDbDxfFiler* filer) const { WriteFields(m_tableRow, kTableRowFields, filer); }
+void CZRVDimEntity::DxfOutTableRow(AcDbDxfFiler* filer) const { WriteFields(KindBlock<TableRowParam>(), kTableRowFields, filer); }
 
 void CZRVDimEntity::DxfInTableRow(AcDbDxfFiler* filer) {
-    TableRowParam& p = m_tableRow;
+    TableRowParam& p = KindBlock<TableRowParam>();
     p.iFlagPos = 0;
     p.iFlagCell = 0;
     p.iXLineColor = p.iTextColor;
@@ -36,12 +36,12 @@ void CZRVDimEntity::DxfInTableRow(AcDbDxfFiler* filer) {
 }
 
 void CZRVDimEntity::DxfOutYinXian(AcDbDxfFiler* filer) const {
-    WriteFields(m_yinXian, kYinXianFields, filer);
-    WriteDxfVertices(m_yinXian.ptAddPoints, filer);
+    WriteFields(KindBlock<YinXianParam>(), kYinXianFields, filer);
+    WriteDxfVertices(KindBlock<YinXianParam>().ptAddPoints, filer);
 }
 
 void CZRVDimEntity::DxfInYinXian(AcDbDxfFiler* filer) {
-    YinXianParam& p = m_yinXian;
+    YinXianParam& p = KindBlock<YinXianParam>();
     p.ptAddPoints.removeAll();
     if (ReadFields(p, kYinXianFields, filer) < std::size(kYinXianFields)) return;
     if (!ReadDxfVertices(p.ptAddPoints, filer)) return;

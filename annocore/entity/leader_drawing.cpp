@@ -45,7 +45,7 @@ CString RowOf(const CStringArray& rows, INT_PTR j) { return j < rows.GetSize() ?
 }  // namespace
 
 void CZRVDimEntity::DrawYinXian(DimDrawContext& context) const {
-    const YinXianParam& p = m_yinXian;
+    const YinXianParam& p = KindBlock<YinXianParam>();
     const AcGePoint3d& a = p.ptBase0;
     const AcGePoint3d& b = p.ptBase1;
     const AcGePoint3dArray& v = p.ptAddPoints;

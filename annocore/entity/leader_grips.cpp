@@ -19,7 +19,7 @@ AcGePoint3d Mid(const AcGePoint3d& a, const AcGePoint3d& b) {
 }  // namespace
 
 void CZRVDimEntity::YinXianGripPoints(AcGePoint3dArray& points) const {
-    const YinXianParam& p = m_yinXian;
+    const YinXianParam& p = KindBlock<YinXianParam>();
     points.append(p.ptBase0);
     points.append(p.ptBase1);
     points.append(p.ptBase2);
@@ -27,7 +27,7 @@ void CZRVDimEntity::YinXianGripPoints(AcGePoint3dArray& points) const {
 }
 
 void CZRVDimEntity::MoveYinXianGrip(int index, const AcGeVector3d& offset) {
-    YinXianParam& p = m_yinXian;
+    YinXianParam& p = KindBlock<YinXianParam>();
     if (index == 0) {
         ptPosition += offset;
         p.ptBase0 += offset;

@@ -29,17 +29,17 @@ constexpr const wchar_t* kVertexKey = L"ptAddPoints";
 
 void CZRVDimEntity::SetYinXianParam(const YinXianParam& param) {
     assertWriteEnabled();
-    m_yinXian = param;
+    KindBlock<YinXianParam>() = param;
     WriteYinXianList();
 }
 
 void CZRVDimEntity::GetYinXianParam(YinXianParam& param) const {
     assertReadEnabled();
-    param = m_yinXian;
+    param = KindBlock<YinXianParam>();
 }
 
 void CZRVDimEntity::WriteYinXianList() {
-    const YinXianParam& p = m_yinXian;
+    const YinXianParam& p = KindBlock<YinXianParam>();
     BeginKindList(kYinXianKind, p.ptBase0);
     for (const ListField<YinXianParam>& field : kYinXianListFields) AppendProperty(field.RecordOf(p));
     AppendProperty(PropertyValueRecord::Short(kVertexCountKey, p.ptAddPoints.length()));
@@ -48,7 +48,7 @@ void CZRVDimEntity::WriteYinXianList() {
 }
 
 bool CZRVDimEntity::FillYinXianBlock() {
-    YinXianParam& p = m_yinXian;
+    YinXianParam& p = KindBlock<YinXianParam>();
     p.iAddPoints = 0;
     p.ptAddPoints.removeAll();
     PropertyValueRecord record;
@@ -73,7 +73,7 @@ void CZRVDimEntity::ReadYinXianList() {
 void CZRVDimEntity::RefillYinXianForDrawing() { FillYinXianBlock(); }
 
 void CZRVDimEntity::SetYinXianPoints(const AcGePoint3d& first, const AcGePoint3d& second) {
-    YinXianParam& p = m_yinXian;
+    YinXianParam& p = KindBlock<YinXianParam>();
     ptPosition = first;
     p.ptBase0 = first;
     p.ptBase1 = second;
@@ -84,5 +84,5 @@ void CZRVDimEntity::SetYinXianPoints(const AcGePoint3d& first, const AcGePoint3d
 }
 
 void CZRVDimEntity::YinXianBasePoints(AcGePoint3dArray& points) const {
-    AppendBasePoints(m_yinXian, points);
+    AppendBasePoints(KindBlock<YinXianParam>(), points);
 }

@@ -48,7 +48,7 @@ bool HasValue(const CString& text) { return !text.IsEmpty() && text.CompareNoCas
 }  // namespace
 
 void CZRVDimEntity::DrawTableRow(DimDrawContext& context) const {
-    const TableRowParam& p = m_tableRow;
+    const TableRowParam& p = KindBlock<TableRowParam>();
     AcDbObjectId style;
     if (GetTextStyleId(p.sTextStyle, style) != 0) GetTextStyleId(L"standard", style);
     context.textStyleId = style;
@@ -143,7 +143,7 @@ void CZRVDimEntity::DrawTableRow(DimDrawContext& context) const {
 // text height, or the line height of a text of several lines).
 void CZRVDimEntity::DrawTableRowCell(CString text, AcGePoint3d position, int code, AcDbObjectId styleId,
                                      double available, DimDrawContext& context) const {
-    const TableRowParam& p = m_tableRow;
+    const TableRowParam& p = KindBlock<TableRowParam>();
     int indent = 0;
     while (indent < text.GetLength() && iswspace(text[indent])) ++indent;
     text = text.Mid(indent);

@@ -3,11 +3,11 @@
 // definition makes it.
 #include "annocore/entity/dim_entity.h"
 
-void CZRVDimEntity::TableRowGripPoints(AcGePoint3dArray& points) const { AppendBasePoints(m_tableRow, points); }
+void CZRVDimEntity::TableRowGripPoints(AcGePoint3dArray& points) const { AppendBasePoints(KindBlock<TableRowParam>(), points); }
 
 void CZRVDimEntity::MoveTableRowGrip(int index, const AcGeVector3d& offset) {
     if (index < 0 || index > 3) return;
-    TableRowParam& p = m_tableRow;
+    TableRowParam& p = KindBlock<TableRowParam>();
     ptPosition += offset;
     p.ptBase0 += offset;
     p.ptBase1 += offset;

@@ -92,19 +92,19 @@ void ForEachColumnCell(const CString& detail, Visit visit) {
 
 void CZRVDimEntity::SetTableRowParam(const TableRowParam& param) {
     assertWriteEnabled();
-    const bool otherTable = param.sTableName != m_tableRow.sTableName;
+    const bool otherTable = param.sTableName != KindBlock<TableRowParam>().sTableName;
     // sColumnDetail or the scale changing makes the cached width stale (corner points
     // must not be placed with the old width).
-    if (param.sColumnDetail != m_tableRow.sColumnDetail || param.dDrawingScale != m_tableRow.dDrawingScale)
+    if (param.sColumnDetail != KindBlock<TableRowParam>().sColumnDetail || param.dDrawingScale != KindBlock<TableRowParam>().dDrawingScale)
         dTotalWidth = 0.0;
-    m_tableRow = param;
+    KindBlock<TableRowParam>() = param;
     WriteTableRowList();
     if (otherTable) ReadTableRowList();
 }
 
 void CZRVDimEntity::GetTableRowParam(TableRowParam& param) const {
     assertReadEnabled();
-    param = m_tableRow;
+    param = KindBlock<TableRowParam>();
 }
 
 // A row's linked balloons and a balloon's linked rows are the one list of linked ids.
@@ -113,7 +113,7 @@ void CZRVDimEntity::SetTableRowLinkIds(AcDbObjectIdArray ids) { SetDoRevLinkIds(
 AcDbObjectIdArray CZRVDimEntity::GetTableRowLinkIds() const { return GetDoRevLinkIds(); }
 
 void CZRVDimEntity::WriteTableRowList() {
-    const TableRowParam& p = m_tableRow;
+    const TableRowParam& p = KindBlock<TableRowParam>();
     if (!OverwriteKindList(kTableRowKind, p.ptBase0, kTableRowListFields, p)) {
         BeginKindList(kTableRowKind, p.ptBase0);
         for (const ListField<TableRowParam>& field : kTableRowListFields) AppendProperty(field.RecordOf(p));
@@ -121,7 +121,7 @@ void CZRVDimEntity::WriteTableRowList() {
 }
 
 void CZRVDimEntity::ReadTableRowList() {
-    TableRowParam& p = m_tableRow;
+    TableRowParam& p = KindBlock<TableRowParam>();
     p.iFlagPos = 0;
     p.iFlagCell = 0;
     p.iXLineColor = 0;
@@ -133,7 +133,7 @@ void CZRVDimEntity::ReadTableRowList() {
 }
 
 void CZRVDimEntity::RebuildTableRowCells() {
-    TableRowParam& p = m_tableRow;
+    TableRowParam& p = KindBlock<TableRowParam>();
     if (p.dDrawingScale <= 0.0) p.dDrawingScale = 1.0;
     dTotalWidth = 0.0;
     // The derived arrays are written over from the first element on (texts keep their
@@ -169,7 +169,7 @@ void CZRVDimEntity::RebuildTableRowCells() {
 
 void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
     assertWriteEnabled();
-    TableRowParam& p = m_tableRow;
+    TableRowParam& p = KindBlock<TableRowParam>();
     if (std::abs(dTotalWidth) < 1e-6) {
         dTotalWidth = 0.0;
         ForEachColumnCell(p.sColumnDetail, [&](const ColumnCell& cell) {
@@ -186,7 +186,7 @@ void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
 
 bool CZRVDimEntity::TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const {
     if (std::abs(dTotalWidth) < 1e-6) return false;  // the width would be measured again
-    const TableRowParam& p = m_tableRow;
+    const TableRowParam& p = KindBlock<TableRowParam>();
     const AcGePoint3d base1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
     const AcGePoint3d base2 = base1 + AcGeVector3d(0, p.dRowHeight, 0);
     const AcGePoint3d base3 = insertion + AcGeVector3d(0, p.dRowHeight, 0);
@@ -198,5 +198,5 @@ bool CZRVDimEntity::TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const 
 }
 
 void CZRVDimEntity::TableRowBasePoints(AcGePoint3dArray& points) const {
-    AppendBasePoints(m_tableRow, points);
+    AppendBasePoints(KindBlock<TableRowParam>(), points);
 }

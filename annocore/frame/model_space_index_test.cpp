@@ -136,6 +136,19 @@ TEST_F(ModelSpaceIndexTest, AnswersAsAWalkOverRandomEdits) {
             // candidates; the index may name it or not.
             if (held) ids.remove(held->objectId());
             EXPECT_EQ(ids, expected) << "step " << step << " radius " << r;
+            // Answered from the facts, opening only what was not read: the same circles.
+            AcDbObjectIdArray answered;
+            ASSERT_TRUE(index.EachWithFacts([&](const Radius* facts, AcDbObjectId id) {
+                Radius read;
+                AcDbEntity* entity = nullptr;
+                if (!facts && acdbOpenObject(entity, id, AcDb::kForRead) == Acad::eOk) {
+                    if (ReadRadius(entity, read)) facts = &read;
+                    entity->close();
+                }
+                if (facts && facts->value == r) answered.append(id);
+            }));
+            if (held) answered.remove(held->objectId());
+            EXPECT_EQ(answered, expected) << "step " << step << " radius " << r;
         }
         if (held) held->close();
     }

@@ -33,7 +33,7 @@ Adesk::Int16 ColourOf(int colour) { return static_cast<Adesk::Int16>(colour); }
 }  // namespace
 
 void CZRVDimEntity::DrawAsmMark(DimDrawContext& context) const {
-    const AsmMarkParam& p = m_asmMark;
+    const AsmMarkParam& p = KindBlock<AsmMarkParam>();
     const AcDbObjectId style = MarkerTextStyle(p.sTextStyle);
     const double factor = WidthFactor(style);
     context.textStyleId = style;

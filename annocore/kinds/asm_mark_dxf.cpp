@@ -9,12 +9,12 @@
 #include "annocore/entity/marker_record_fields.h"
 
 void CZRVDimEntity::DxfOutAsmMark(AcDbDxfFiler* filer) const {
-    WriteFields(m_asmMark, kAsmMarkDxfFields, filer);
-    WriteDxfVertices(m_asmMark.ptAddPoints, filer);
+    WriteFields(KindBlock<AsmMarkParam>(), kAsmMarkDxfFields, filer);
+    WriteDxfVertices(KindBlock<AsmMarkParam>().ptAddPoints, filer);
 }
 
 void CZRVDimEntity::DxfInAsmMark(AcDbDxfFiler* filer) {
-    AsmMarkParam& p = m_asmMark;
+    AsmMarkParam& p = KindBlock<AsmMarkParam>();
     p.sFlag.Empty();
     if (ReadFields(p, kAsmMarkDxfFields, filer) == kAsmMarkDxfCount) ReadDxfVertices(p.ptAddPoints, filer);
     p.iAddPoints = p.ptAddPoints.length();

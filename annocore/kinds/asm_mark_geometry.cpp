@@ -19,7 +19,7 @@ AcGePoint3d AsmMarkLastVertex(const AsmMarkParam& p) {
 }
 
 void CZRVDimEntity::MeasureAsmMarkText(AsmMarkTexts& texts) const {
-    const AsmMarkParam& p = m_asmMark;
+    const AsmMarkParam& p = KindBlock<AsmMarkParam>();
     texts = AsmMarkTexts();
     const AcDbObjectId style = MarkerTextStyle(p.sTextStyle);
     CStringArray pieces;
@@ -45,7 +45,7 @@ void CZRVDimEntity::MeasureAsmMarkText(AsmMarkTexts& texts) const {
 }
 
 void CZRVDimEntity::SetAsmMarkPoints(const AcGePoint3d& leaderStart, const AcGePoint3d& leaderEnd) {
-    AsmMarkParam& p = m_asmMark;
+    AsmMarkParam& p = KindBlock<AsmMarkParam>();
     AsmMarkTexts texts;
     MeasureAsmMarkText(texts);
     const double radius = p.dValueD / 2.0;
@@ -68,7 +68,7 @@ void CZRVDimEntity::SetAsmMarkPoints(const AcGePoint3d& leaderStart, const AcGeP
 }
 
 void CZRVDimEntity::LayoutAsmMark(const AcGePoint3d& centre) {
-    AsmMarkParam& p = m_asmMark;
+    AsmMarkParam& p = KindBlock<AsmMarkParam>();
     AsmMarkTexts texts;
     MeasureAsmMarkText(texts);
     const double radius = p.dValueD / 2.0;

@@ -8,7 +8,7 @@
 #include "shared/draftlib/plane_vectors.h"
 
 void CZRVDimEntity::AsmMarkGripPoints(AcGePoint3dArray& points) const {
-    const AsmMarkParam& p = m_asmMark;
+    const AsmMarkParam& p = KindBlock<AsmMarkParam>();
     points.append(p.ptBase0);
     points.append(p.ptBase1);
     points.append(p.ptBase2);
@@ -16,7 +16,7 @@ void CZRVDimEntity::AsmMarkGripPoints(AcGePoint3dArray& points) const {
 }
 
 void CZRVDimEntity::MoveAsmMarkGrip(int index, const AcGeVector3d& offset) {
-    AsmMarkParam& p = m_asmMark;
+    AsmMarkParam& p = KindBlock<AsmMarkParam>();
     if (index == 0) {
         p.ptBase0 += offset;
         p.ptBase1 += offset;
@@ -44,7 +44,7 @@ void CZRVDimEntity::MoveAsmMarkGrip(int index, const AcGeVector3d& offset) {
 }
 
 void CZRVDimEntity::TransformAsmMark(const AcGeMatrix3d& xform) {
-    AsmMarkParam& p = m_asmMark;
+    AsmMarkParam& p = KindBlock<AsmMarkParam>();
     p.ptBase0.transformBy(xform);
     p.ptBase1.transformBy(xform);
     p.ptBase2.transformBy(xform);

@@ -32,21 +32,21 @@ const ListField<A> kAsmMarkListFields[kAsmMarkFieldCount] = {
 
 void CZRVDimEntity::SetAsmMarkParam(const AsmMarkParam& param) {
     assertWriteEnabled();
-    m_asmMark = param;
-    if (m_asmMark.iAddPoints == 0) {
-        m_asmMark.ptAddPoints.append(m_asmMark.ptBase3);
-        m_asmMark.iAddPoints = 1;
+    KindBlock<AsmMarkParam>() = param;
+    if (KindBlock<AsmMarkParam>().iAddPoints == 0) {
+        KindBlock<AsmMarkParam>().ptAddPoints.append(KindBlock<AsmMarkParam>().ptBase3);
+        KindBlock<AsmMarkParam>().iAddPoints = 1;
     }
     WriteAsmMarkList();
 }
 
 void CZRVDimEntity::GetAsmMarkParam(AsmMarkParam& param) const {
     assertReadEnabled();
-    param = m_asmMark;
+    param = KindBlock<AsmMarkParam>();
 }
 
 void CZRVDimEntity::WriteAsmMarkList() {
-    const AsmMarkParam& p = m_asmMark;
+    const AsmMarkParam& p = KindBlock<AsmMarkParam>();
     BeginKindList(kAsmMarkKind, p.ptBase0);
     for (const ListField<AsmMarkParam>& field : kAsmMarkListFields) AppendProperty(field.RecordOf(p));
     AppendProperty(PropertyValueRecord::Short(kVertexCountKey, p.ptAddPoints.length()));
@@ -56,7 +56,7 @@ void CZRVDimEntity::WriteAsmMarkList() {
 
 // iAddPoints takes the stored number, not a count of the vertex groups.
 void CZRVDimEntity::ReadAsmMarkList() {
-    AsmMarkParam& p = m_asmMark;
+    AsmMarkParam& p = KindBlock<AsmMarkParam>();
     p.iAddPoints = 0;
     p.ptAddPoints.removeAll();
     PropertyValueRecord record;
@@ -70,7 +70,7 @@ void CZRVDimEntity::ReadAsmMarkList() {
 
 void CZRVDimEntity::RefillAsmMarkForDrawing() {
     ReadAsmMarkList();
-    LayoutAsmMark(AcGePoint3d(m_asmMark.ptBase2));
+    LayoutAsmMark(AcGePoint3d(KindBlock<AsmMarkParam>().ptBase2));
 }
 
-void CZRVDimEntity::AsmMarkBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_asmMark, points); }
+void CZRVDimEntity::AsmMarkBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(KindBlock<AsmMarkParam>(), points); }

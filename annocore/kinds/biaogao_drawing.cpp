@@ -30,7 +30,7 @@ void DrawTriangle(DimDrawContext& context, const AcGePoint3d& apex, const BiaoGa
 }  // namespace
 
 void CZRVDimEntity::DrawBiaoGao(DimDrawContext& context) const {
-    const BiaoGaoParam& p = m_biaoGao;
+    const BiaoGaoParam& p = KindBlock<BiaoGaoParam>();
     const AcGePoint3d& p0 = p.ptBase0;
     const AcGePoint3d& p1 = p.ptBase1;
     const AcDbObjectId style = MarkerTextStyle(p.sTextStyle);

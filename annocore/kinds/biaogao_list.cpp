@@ -28,27 +28,27 @@ const ListField<B> kBiaoGaoListFields[] = {
 
 void CZRVDimEntity::SetBiaoGaoParam(const BiaoGaoParam& param) {
     assertWriteEnabled();
-    m_biaoGao = param;
+    KindBlock<BiaoGaoParam>() = param;
     WriteBiaoGaoList();
 }
 
 void CZRVDimEntity::GetBiaoGaoParam(BiaoGaoParam& param) const {
     assertReadEnabled();
-    param = m_biaoGao;
+    param = KindBlock<BiaoGaoParam>();
 }
 
 void CZRVDimEntity::WriteBiaoGaoList() {
-    WriteKindList(*this, kBiaoGaoKind, m_biaoGao.ptBase0, kBiaoGaoListFields, m_biaoGao);
+    WriteKindList(*this, kBiaoGaoKind, KindBlock<BiaoGaoParam>().ptBase0, kBiaoGaoListFields, KindBlock<BiaoGaoParam>());
 }
 
-void CZRVDimEntity::ReadBiaoGaoList() { ReadKindList(*this, kBiaoGaoListFields, m_biaoGao); }
+void CZRVDimEntity::ReadBiaoGaoList() { ReadKindList(*this, kBiaoGaoListFields, KindBlock<BiaoGaoParam>()); }
 
-void CZRVDimEntity::DxfOutBiaoGao(AcDbDxfFiler* filer) const { WriteFields(m_biaoGao, kBiaoGaoRecordFields, filer); }
+void CZRVDimEntity::DxfOutBiaoGao(AcDbDxfFiler* filer) const { WriteFields(KindBlock<BiaoGaoParam>(), kBiaoGaoRecordFields, filer); }
 
-void CZRVDimEntity::DxfInBiaoGao(AcDbDxfFiler* filer) { ReadFields(m_biaoGao, kBiaoGaoRecordFields, filer); }
+void CZRVDimEntity::DxfInBiaoGao(AcDbDxfFiler* filer) { ReadFields(KindBlock<BiaoGaoParam>(), kBiaoGaoRecordFields, filer); }
 
 void CZRVDimEntity::SetBiaoGaoPoints(const AcGePoint3d& apex, const AcGePoint3d& second) {
-    BiaoGaoParam& p = m_biaoGao;
+    BiaoGaoParam& p = KindBlock<BiaoGaoParam>();
     ptPosition = apex;
     p.ptBase0 = apex;
     p.ptBase1 = BiaoGaoShelfHandle(p, second);
@@ -57,12 +57,12 @@ void CZRVDimEntity::SetBiaoGaoPoints(const AcGePoint3d& apex, const AcGePoint3d&
 }
 
 void CZRVDimEntity::BiaoGaoGripPoints(AcGePoint3dArray& points) const {
-    points.append(m_biaoGao.ptBase0);
-    points.append(m_biaoGao.ptBase1);
+    points.append(KindBlock<BiaoGaoParam>().ptBase0);
+    points.append(KindBlock<BiaoGaoParam>().ptBase1);
 }
 
 void CZRVDimEntity::MoveBiaoGaoGrip(int index, const AcGeVector3d& offset) {
-    BiaoGaoParam& p = m_biaoGao;
+    BiaoGaoParam& p = KindBlock<BiaoGaoParam>();
     if (index == 0) {
         ShiftNamedPoints(offset,
                          {{L"ptBase0", &p.ptBase0}, {L"ptBase1", &p.ptBase1}, {L"ptBase2", &p.ptBase2}, {L"ptBase3", &p.ptBase3}});
@@ -71,4 +71,4 @@ void CZRVDimEntity::MoveBiaoGaoGrip(int index, const AcGeVector3d& offset) {
     }
 }
 
-void CZRVDimEntity::BiaoGaoBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_biaoGao, points); }
+void CZRVDimEntity::BiaoGaoBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(KindBlock<BiaoGaoParam>(), points); }

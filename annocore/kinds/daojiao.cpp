@@ -51,28 +51,28 @@ const KindRecord<DaoJiaoParam>& DaoJiaoRecord() {
 
 void CZRVDimEntity::SetDaoJiaoParam(const DaoJiaoParam& param) {
     assertWriteEnabled();
-    m_daoJiao = param;
+    KindBlock<DaoJiaoParam>() = param;
     WriteDaoJiaoList();
 }
 
 void CZRVDimEntity::GetDaoJiaoParam(DaoJiaoParam& param) const {
     assertReadEnabled();
-    param = m_daoJiao;
+    param = KindBlock<DaoJiaoParam>();
 }
 
 void CZRVDimEntity::WriteDaoJiaoList() {
     assertWriteEnabled();
-    BeginKindList(kDaoJiaoKind, m_daoJiao.ptBase0);
-    for (const ListField<D>& field : kDaoJiaoListFields) AppendProperty(field.RecordOf(m_daoJiao));
+    BeginKindList(kDaoJiaoKind, KindBlock<DaoJiaoParam>().ptBase0);
+    for (const ListField<D>& field : kDaoJiaoListFields) AppendProperty(field.RecordOf(KindBlock<DaoJiaoParam>()));
 }
 
 void CZRVDimEntity::ReadDaoJiaoList() {
     PropertyValueRecord record;
     if (!GetFirstProperty(record)) return;
     while (GetNextProperty(record))
-        if (const ListField<D>* field = FindListField(kDaoJiaoListFields, record.key)) field->Take(record, m_daoJiao);
+        if (const ListField<D>* field = FindListField(kDaoJiaoListFields, record.key)) field->Take(record, KindBlock<DaoJiaoParam>());
 }
 
-void CZRVDimEntity::DxfOutDaoJiao(AcDbDxfFiler* filer) const { WriteFields(m_daoJiao, kDaoJiaoDxfFields, filer); }
+void CZRVDimEntity::DxfOutDaoJiao(AcDbDxfFiler* filer) const { WriteFields(KindBlock<DaoJiaoParam>(), kDaoJiaoDxfFields, filer); }
 
-void CZRVDimEntity::DxfInDaoJiao(AcDbDxfFiler* filer) { ReadFields(m_daoJiao, kDaoJiaoDxfFields, filer); }
+void CZRVDimEntity::DxfInDaoJiao(AcDbDxfFiler* filer) { ReadFields(KindBlock<DaoJiaoParam>(), kDaoJiaoDxfFields, filer); }

@@ -69,7 +69,7 @@ AcGePoint3d DrawDimensionLayout(DimDrawContext& context, const DaoJiaoParam& p, 
 }  // namespace
 
 void CZRVDimEntity::DrawDaoJiao(DimDrawContext& context) const {
-    const DaoJiaoParam& p = m_daoJiao;
+    const DaoJiaoParam& p = KindBlock<DaoJiaoParam>();
     const DaoJiaoLabel label = MeasureDaoJiaoLabel(p);
     const DaoJiaoLine s = DaoJiaoLabelLine(p, p.ptBase1, label.width);
     context.colorIndex = static_cast<Adesk::Int16>(p.iLineColor);

@@ -103,7 +103,7 @@ AcGePoint3d DaoJiaoLabelPoint(const DaoJiaoParam& p, const DaoJiaoLine& line, co
 }
 
 void CZRVDimEntity::SetDaoJiaoPoints(const AcGePoint3d& anchor, const AcGePoint3d& wanted) {
-    DaoJiaoParam& p = m_daoJiao;
+    DaoJiaoParam& p = KindBlock<DaoJiaoParam>();
     ptPosition = anchor;
     p.ptBase0 = anchor;
     p.ptBase1 = wanted;
@@ -115,19 +115,19 @@ void CZRVDimEntity::SetDaoJiaoPoints(const AcGePoint3d& anchor, const AcGePoint3
 }
 
 void CZRVDimEntity::DaoJiaoGripPoints(AcGePoint3dArray& points) const {
-    points.append(m_daoJiao.ptBase0);
-    points.append(m_daoJiao.ptBase1);
+    points.append(KindBlock<DaoJiaoParam>().ptBase0);
+    points.append(KindBlock<DaoJiaoParam>().ptBase1);
 }
 
 void CZRVDimEntity::DaoJiaoBasePoints(AcGePoint3dArray& points) const {
-    points.append(m_daoJiao.ptBase0);
-    points.append(m_daoJiao.ptBase1);
-    points.append(m_daoJiao.ptBase2);
+    points.append(KindBlock<DaoJiaoParam>().ptBase0);
+    points.append(KindBlock<DaoJiaoParam>().ptBase1);
+    points.append(KindBlock<DaoJiaoParam>().ptBase2);
 }
 
 // The face never follows the label grip: the label slides along its line.
 void CZRVDimEntity::MoveDaoJiaoGrip(int index, const AcGeVector3d& offset) {
-    DaoJiaoParam& p = m_daoJiao;
+    DaoJiaoParam& p = KindBlock<DaoJiaoParam>();
     if (index == 0) {
         ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0},
                                   {L"ptBase1", &p.ptBase1},

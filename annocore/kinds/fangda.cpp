@@ -54,59 +54,59 @@ const KindRecord<FangDaParam>& FangDaRecord() {
 
 void CZRVDimEntity::SetFangDaParam(const FangDaParam& param) {
     assertWriteEnabled();
-    m_fangDa = param;
+    KindBlock<FangDaParam>() = param;
     WriteFangDaList();
 }
 
 void CZRVDimEntity::GetFangDaParam(FangDaParam& param) const {
     assertReadEnabled();
-    param = m_fangDa;
+    param = KindBlock<FangDaParam>();
 }
 
 void CZRVDimEntity::WriteFangDaList() {
     assertWriteEnabled();
-    BeginKindList(kFangDaKind, m_fangDa.ptBase0);
-    for (const ListField<F>& field : kFangDaListFields) AppendProperty(field.RecordOf(m_fangDa));
+    BeginKindList(kFangDaKind, KindBlock<FangDaParam>().ptBase0);
+    for (const ListField<F>& field : kFangDaListFields) AppendProperty(field.RecordOf(KindBlock<FangDaParam>()));
 }
 
 void CZRVDimEntity::ReadFangDaList() {
     PropertyValueRecord record;
     if (!GetFirstProperty(record)) return;
     while (GetNextProperty(record))
-        if (const ListField<F>* field = FindListField(kFangDaListFields, record.key)) field->Take(record, m_fangDa);
+        if (const ListField<F>* field = FindListField(kFangDaListFields, record.key)) field->Take(record, KindBlock<FangDaParam>());
 }
 
-void CZRVDimEntity::DxfOutFangDa(AcDbDxfFiler* filer) const { WriteFields(m_fangDa, kFangDaDxfFields, filer); }
+void CZRVDimEntity::DxfOutFangDa(AcDbDxfFiler* filer) const { WriteFields(KindBlock<FangDaParam>(), kFangDaDxfFields, filer); }
 
-void CZRVDimEntity::DxfInFangDa(AcDbDxfFiler* filer) { ReadFields(m_fangDa, kFangDaDxfFields, filer); }
+void CZRVDimEntity::DxfInFangDa(AcDbDxfFiler* filer) { ReadFields(KindBlock<FangDaParam>(), kFangDaDxfFields, filer); }
 
 void CZRVDimEntity::SetFangDaPoints(const AcGePoint3d& base, const AcGePoint3d& direction) {
     ptPosition = base;
-    m_fangDa.ptBase0 = base;
-    m_fangDa.ptBase1 = direction;
-    ReplacePointProperty(L"ptBase0", m_fangDa.ptBase0);
-    ReplacePointProperty(L"ptBase1", m_fangDa.ptBase1);
+    KindBlock<FangDaParam>().ptBase0 = base;
+    KindBlock<FangDaParam>().ptBase1 = direction;
+    ReplacePointProperty(L"ptBase0", KindBlock<FangDaParam>().ptBase0);
+    ReplacePointProperty(L"ptBase1", KindBlock<FangDaParam>().ptBase1);
 }
 
-void CZRVDimEntity::FangDaGripPoints(AcGePoint3dArray& points) const { points.append(m_fangDa.ptBase0); }
+void CZRVDimEntity::FangDaGripPoints(AcGePoint3dArray& points) const { points.append(KindBlock<FangDaParam>().ptBase0); }
 
 void CZRVDimEntity::MoveFangDaGrip(int index, const AcGeVector3d& offset) {
     if (index == 0) {
         ptPosition += offset;
-        m_fangDa.ptBase0 += offset;
-        m_fangDa.ptBase1 += offset;
+        KindBlock<FangDaParam>().ptBase0 += offset;
+        KindBlock<FangDaParam>().ptBase1 += offset;
     }
-    ReplacePointProperty(L"ptBase0", m_fangDa.ptBase0);
-    ReplacePointProperty(L"ptBase1", m_fangDa.ptBase1);
+    ReplacePointProperty(L"ptBase0", KindBlock<FangDaParam>().ptBase0);
+    ReplacePointProperty(L"ptBase1", KindBlock<FangDaParam>().ptBase1);
 }
 
 void CZRVDimEntity::FangDaBasePoints(AcGePoint3dArray& points) const {
-    points.append(m_fangDa.ptBase0);
-    points.append(m_fangDa.ptBase1);
+    points.append(KindBlock<FangDaParam>().ptBase0);
+    points.append(KindBlock<FangDaParam>().ptBase1);
 }
 
 void CZRVDimEntity::DrawFangDa(DimDrawContext& context) const {
-    const FangDaParam& p = m_fangDa;
+    const FangDaParam& p = KindBlock<FangDaParam>();
     const AcDbObjectId style = MarkerTextStyle(p.sTextStyle);
     const double wider = std::max(TextWidth(p.sText, style, p.dTxtHeight), TextWidth(p.sScale, style, p.dTxtHeight));
     const double length = wider + 2.0 * p.dLength1;

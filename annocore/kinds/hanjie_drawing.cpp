@@ -82,7 +82,7 @@ void DrawFlag(DimDrawContext& context, const HanJieParam& p) {
 }  // namespace
 
 void CZRVDimEntity::DrawHanJie(DimDrawContext& context) const {
-    const HanJieParam& p = m_hanJie;
+    const HanJieParam& p = KindBlock<HanJieParam>();
     context.textStyleId = MarkerTextStyle(p.sTextStyle);
     DrawLeader(context, p);
 

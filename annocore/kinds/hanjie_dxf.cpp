@@ -38,12 +38,12 @@ const ListField<H> kHanJieRecordFields[kHanJieRecordCount] = {
 };
 
 void CZRVDimEntity::DxfOutHanJie(AcDbDxfFiler* filer) const {
-    WriteFields(m_hanJie, kHanJieRecordFields, filer);
-    WriteDxfVertices(m_hanJie.ptAddPoints, filer);
+    WriteFields(KindBlock<HanJieParam>(), kHanJieRecordFields, filer);
+    WriteDxfVertices(KindBlock<HanJieParam>().ptAddPoints, filer);
 }
 
 void CZRVDimEntity::DxfInHanJie(AcDbDxfFiler* filer) {
-    H& p = m_hanJie;
+    H& p = KindBlock<HanJieParam>();
     p.ptAddPoints.removeAll();
     if (ReadFields(p, kHanJieRecordFields, filer) < kHanJieRecordCount) return;
     if (!ReadDxfVertices(p.ptAddPoints, filer)) return;
@@ -54,7 +54,7 @@ void CZRVDimEntity::DxfInHanJie(AcDbDxfFiler* filer) {
 // core writes next stores it.
 void CZRVDimEntity::DxfInHanJieSeeded(AcDbDxfFiler* filer) {
     DxfInHanJie(filer);
-    H& p = m_hanJie;
+    H& p = KindBlock<HanJieParam>();
     if (p.ptAddPoints.isEmpty()) {
         p.ptAddPoints.append(p.ptBase3);
         p.iAddPoints = 1;

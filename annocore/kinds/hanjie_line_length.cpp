@@ -9,7 +9,7 @@
 #include "annocore/kinds/hanjie_layout.h"
 
 double CZRVDimEntity::CalcHanJieLineLength() const {
-    const HanJieParam& p = m_hanJie;
+    const HanJieParam& p = KindBlock<HanJieParam>();
     const double h = p.dHeight, t = p.dTxtHeight, gx = p.dTextX;
     const HanJieRowTexts w = MeasureHanJieRowTexts(p);
     const bool anyD = !p.sMarkD0.IsEmpty() || !p.sMarkD1.IsEmpty();

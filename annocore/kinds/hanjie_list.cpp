@@ -62,18 +62,18 @@ void RepairHanJieZMark(HanJieParam& p) {
 
 void CZRVDimEntity::SetHanJieParam(const HanJieParam& param) {
     assertWriteEnabled();
-    m_hanJie = param;
+    KindBlock<HanJieParam>() = param;
     WriteHanJieList();
 }
 
 void CZRVDimEntity::GetHanJieParam(HanJieParam& param) const {
     assertReadEnabled();
-    param = m_hanJie;
+    param = KindBlock<HanJieParam>();
 }
 
 void CZRVDimEntity::WriteHanJieList() {
     assertWriteEnabled();
-    H& p = m_hanJie;
+    H& p = KindBlock<HanJieParam>();
     BeginKindList(kHanJieKind, p.ptBase0);
     for (const ListField<H>& field : kHanJieListHead) AppendProperty(field.RecordOf(p));
     RepairHanJieZMark(p);
@@ -83,7 +83,7 @@ void CZRVDimEntity::WriteHanJieList() {
 }
 
 bool CZRVDimEntity::FillHanJieBlock() {
-    H& p = m_hanJie;
+    H& p = KindBlock<HanJieParam>();
     p.dTextX1 = 1.0;
     p.dDistJ = 0.5;
     p.dDiameter = 2.0;

@@ -57,7 +57,7 @@ int CleanLeader(std::vector<AcGePoint3d>& v, const AcGePoint3d& dragged) {
 
 void CZRVDimEntity::SetHanJiePoints(const AcGePoint3d& tip, const AcGePoint3d& bend, const AcGePoint3d& junction,
                                     const AcGePoint3d& direction) {
-    H& p = m_hanJie;
+    H& p = KindBlock<HanJieParam>();
     ptPosition = tip;
     p.ptBase0 = tip;
     p.ptBase3 = bend;
@@ -66,10 +66,10 @@ void CZRVDimEntity::SetHanJiePoints(const AcGePoint3d& tip, const AcGePoint3d& b
     ReplaceBasePointProperties(p);
 }
 
-void CZRVDimEntity::HanJieBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_hanJie, points); }
+void CZRVDimEntity::HanJieBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(KindBlock<HanJieParam>(), points); }
 
 void CZRVDimEntity::HanJieGripPoints(AcGePoint3dArray& points) const {
-    const H& p = m_hanJie;
+    const H& p = KindBlock<HanJieParam>();
     points.append(p.ptBase0);
     points.append(p.ptBase1);
     points.append(p.ptBase2);
@@ -77,7 +77,7 @@ void CZRVDimEntity::HanJieGripPoints(AcGePoint3dArray& points) const {
 }
 
 void CZRVDimEntity::MoveHanJieGrip(int index, const AcGeVector3d& offset) {
-    H& p = m_hanJie;
+    H& p = KindBlock<HanJieParam>();
     const int bends = p.ptAddPoints.length();
     if (index == 0) {
         ptPosition += offset;

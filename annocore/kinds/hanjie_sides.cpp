@@ -45,7 +45,7 @@ void DrawDashes(SymbolPen& pen, const HanJieParam& p, double length) {
 
 void CZRVDimEntity::DrawHanJieSymbols(DimDrawContext& context, const AcGeMatrix3d& placement,
                                       int leaderAtRight) const {
-    const HanJieParam& p = m_hanJie;
+    const HanJieParam& p = KindBlock<HanJieParam>();
     const double h = p.dHeight, t = p.dTxtHeight, gx = p.dTextX;
     SymbolPen pen(context, placement);
     const HanJieRowTexts w = MeasureHanJieRowTexts(p);

@@ -45,30 +45,30 @@ const KindRecord<JiZhunParam>& JiZhunRecord() {
 
 void CZRVDimEntity::SetJiZhunParam(const JiZhunParam& param) {
     assertWriteEnabled();
-    m_jiZhun = param;
+    KindBlock<JiZhunParam>() = param;
     WriteJiZhunList();
 }
 
 void CZRVDimEntity::GetJiZhunParam(JiZhunParam& param) const {
     assertReadEnabled();
-    param = m_jiZhun;
+    param = KindBlock<JiZhunParam>();
 }
 
 void CZRVDimEntity::WriteJiZhunList() {
     assertWriteEnabled();
-    const J& p = m_jiZhun;
+    const J& p = KindBlock<JiZhunParam>();
     BeginKindList(kJiZhunKind, p.ptBase0);
     for (const ListField<J>& field : kJiZhunListFields) AppendProperty(field.RecordOf(p));
 }
 
 void CZRVDimEntity::ReadJiZhunList() {
-    J& p = m_jiZhun;
+    J& p = KindBlock<JiZhunParam>();
     p.dDrawScale = 1.0;
     PropertyValueRecord record;
     for (int more = GetFirstProperty(record); more; more = GetNextProperty(record))
         if (const ListField<J>* field = FindListField(kJiZhunListFields, record.key)) field->Take(record, p);
 }
 
-void CZRVDimEntity::DxfOutJiZhun(AcDbDxfFiler* filer) const { WriteFields(m_jiZhun, kJiZhunDxfFields, filer); }
+void CZRVDimEntity::DxfOutJiZhun(AcDbDxfFiler* filer) const { WriteFields(KindBlock<JiZhunParam>(), kJiZhunDxfFields, filer); }
 
-void CZRVDimEntity::DxfInJiZhun(AcDbDxfFiler* filer) { ReadFields(m_jiZhun, kJiZhunDxfFields, filer); }
+void CZRVDimEntity::DxfInJiZhun(AcDbDxfFiler* filer) { ReadFields(KindBlock<JiZhunParam>(), kJiZhunDxfFields, filer); }

@@ -90,7 +90,7 @@ double JiZhunSplitTextWidth(double diameter, double textHeight) {
 }
 
 void CZRVDimEntity::DrawJiZhun(DimDrawContext& context) const {
-    const JiZhunParam& p = m_jiZhun;
+    const JiZhunParam& p = KindBlock<JiZhunParam>();
     SymbolPen pen(context, AcGeMatrix3d::kIdentity);
     context.lineWidth = 0;
     pen.SetColor(p.iColor);

@@ -29,7 +29,7 @@ AcGeFixedLine SlidingFace(const JiZhunParam& p) {
 }  // namespace
 
 void CZRVDimEntity::SetJiZhunPoints(const AcGePoint3d& foot, const AcGePoint3d& bend, const AcGePoint3d& end) {
-    JiZhunParam& p = m_jiZhun;
+    JiZhunParam& p = KindBlock<JiZhunParam>();
     ptPosition = p.ptBase0 = foot;
     p.ptBase1 = end;
     p.ptBase2 = bend;
@@ -39,19 +39,19 @@ void CZRVDimEntity::SetJiZhunPoints(const AcGePoint3d& foot, const AcGePoint3d& 
 }
 
 void CZRVDimEntity::JiZhunBasePoints(AcGePoint3dArray& points) const {
-    points.append(m_jiZhun.ptBase0);
-    points.append(m_jiZhun.ptBase1);
-    points.append(m_jiZhun.ptBase2);
+    points.append(KindBlock<JiZhunParam>().ptBase0);
+    points.append(KindBlock<JiZhunParam>().ptBase1);
+    points.append(KindBlock<JiZhunParam>().ptBase2);
 }
 
 void CZRVDimEntity::JiZhunGripPoints(AcGePoint3dArray& points) const {
-    points.append(m_jiZhun.ptBase0);
-    points.append(m_jiZhun.ptBase1);
-    points.append(m_jiZhun.ptBase2);
+    points.append(KindBlock<JiZhunParam>().ptBase0);
+    points.append(KindBlock<JiZhunParam>().ptBase1);
+    points.append(KindBlock<JiZhunParam>().ptBase2);
 }
 
 void CZRVDimEntity::MoveJiZhunGrip(int index, const AcGeVector3d& offset) {
-    JiZhunParam& p = m_jiZhun;
+    JiZhunParam& p = KindBlock<JiZhunParam>();
     const AcGePoint3d p0 = p.ptBase0, p1 = p.ptBase1, p2 = p.ptBase2;
     if (index == 0) {
         ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0},

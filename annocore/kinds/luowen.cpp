@@ -91,27 +91,27 @@ const KindRecord<LuoWenParam>& LuoWenRecord() {
 
 void CZRVDimEntity::SetLuoWenParam(const LuoWenParam& param) {
     assertWriteEnabled();
-    m_luoWen = param;
+    KindBlock<LuoWenParam>() = param;
     WriteLuoWenList();
 }
 
 void CZRVDimEntity::GetLuoWenParam(LuoWenParam& param) const {
     assertReadEnabled();
-    param = m_luoWen;
+    param = KindBlock<LuoWenParam>();
 }
 
 void CZRVDimEntity::WriteLuoWenList() {
-    BeginKindList(kLuoWenKind, m_luoWen.ptBase0);
-    for (const ListField<LW>& field : kLuoWenListFields) AppendProperty(field.RecordOf(m_luoWen));
+    BeginKindList(kLuoWenKind, KindBlock<LuoWenParam>().ptBase0);
+    for (const ListField<LW>& field : kLuoWenListFields) AppendProperty(field.RecordOf(KindBlock<LuoWenParam>()));
 }
 
 void CZRVDimEntity::ReadLuoWenList() {
     PropertyValueRecord record;
     if (!GetFirstProperty(record)) return;
     while (GetNextProperty(record))
-        if (const ListField<LW>* field = FindListField(kLuoWenListFields, record.key)) field->Take(record, m_luoWen);
+        if (const ListField<LW>* field = FindListField(kLuoWenListFields, record.key)) field->Take(record, KindBlock<LuoWenParam>());
 }
 
-void CZRVDimEntity::DxfOutLuoWen(AcDbDxfFiler* filer) const { WriteFields(m_luoWen, kLuoWenDxfFields, filer); }
+void CZRVDimEntity::DxfOutLuoWen(AcDbDxfFiler* filer) const { WriteFields(KindBlock<LuoWenParam>(), kLuoWenDxfFields, filer); }
 
-void CZRVDimEntity::DxfInLuoWen(AcDbDxfFiler* filer) { ReadFields(m_luoWen, kLuoWenDxfFields, filer); }
+void CZRVDimEntity::DxfInLuoWen(AcDbDxfFiler* filer) { ReadFields(KindBlock<LuoWenParam>(), kLuoWenDxfFields, filer); }

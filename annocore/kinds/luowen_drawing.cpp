@@ -103,7 +103,7 @@ TextPlace DrawLinearStyle(DimDrawContext& context, const LuoWenParam& p, double 
 }  // namespace
 
 void CZRVDimEntity::DrawLuoWen(DimDrawContext& context) const {
-    const LuoWenParam& p = m_luoWen;
+    const LuoWenParam& p = KindBlock<LuoWenParam>();
     const AcDbObjectId style = MarkerTextStyle(p.sTextStyle);
     const AcGePoint2d size = GetTextExtentsAnno(p.sDim, style, p.dTxtHeight);
     const double t = size.x + 2 * p.dLength1;

@@ -36,7 +36,7 @@ int NextArrayType(int current, const AcGePoint3d& a, const AcGePoint3d& b, const
 }  // namespace
 
 void CZRVDimEntity::SetLuoWenPoints(const AcGePoint3d& anchor, const AcGePoint3d& cursor) {
-    LuoWenParam& p = m_luoWen;
+    LuoWenParam& p = KindBlock<LuoWenParam>();
     ptPosition = anchor;
     p.ptBase0 = anchor;
     if (IsLuoWenLeaderStyle(p)) {
@@ -68,15 +68,15 @@ void CZRVDimEntity::SetLuoWenPoints(const AcGePoint3d& anchor, const AcGePoint3d
 }
 
 void CZRVDimEntity::LuoWenGripPoints(AcGePoint3dArray& points) const {
-    points.append(m_luoWen.ptBase0);
-    if (m_luoWen.iType == 0) points.append(m_luoWen.ptBase1);
-    points.append(m_luoWen.ptBase2);
+    points.append(KindBlock<LuoWenParam>().ptBase0);
+    if (KindBlock<LuoWenParam>().iType == 0) points.append(KindBlock<LuoWenParam>().ptBase1);
+    points.append(KindBlock<LuoWenParam>().ptBase2);
 }
 
-void CZRVDimEntity::LuoWenBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_luoWen, points); }
+void CZRVDimEntity::LuoWenBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(KindBlock<LuoWenParam>(), points); }
 
 void CZRVDimEntity::MoveLuoWenGrip(int index, const AcGeVector3d& offset) {
-    LuoWenParam& p = m_luoWen;
+    LuoWenParam& p = KindBlock<LuoWenParam>();
     if (index == 0) {
         ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0},
                                   {L"ptBase1", &p.ptBase1},

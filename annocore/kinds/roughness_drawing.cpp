@@ -241,6 +241,6 @@ void DrawRoughness(const CuCaoDuParam& p, bool secondLayout, DimDrawContext& con
 
 }  // namespace
 
-void CZRVDimEntity::DrawCuCaoDu(DimDrawContext& context) const { DrawRoughness(m_cuCaoDu, false, context); }
+void CZRVDimEntity::DrawCuCaoDu(DimDrawContext& context) const { DrawRoughness(KindBlock<CuCaoDuParam>(), false, context); }
 
-void CZRVDimEntity::DrawCuCaoDuV2(DimDrawContext& context) const { DrawRoughness(m_cuCaoDuV2, true, context); }
+void CZRVDimEntity::DrawCuCaoDuV2(DimDrawContext& context) const { DrawRoughness(KindBlock<CuCaoDuV2Param>(), true, context); }

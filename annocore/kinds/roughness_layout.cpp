@@ -160,28 +160,28 @@ void Transform(CZRVDimEntity& entity, CuCaoDuParam& p, const AcGeMatrix3d& xform
 }  // namespace
 
 void CZRVDimEntity::SetCuCaoDuPoints(const AcGePoint3d& tip, const AcGeVector3d& direction, int side) {
-    LayOut(*this, m_cuCaoDu, tip, direction, side);
+    LayOut(*this, KindBlock<CuCaoDuParam>(), tip, direction, side);
 }
 
 void CZRVDimEntity::SetCuCaoDuV2Points(const AcGePoint3d& tip, const AcGeVector3d& direction, int side) {
-    LayOut(*this, m_cuCaoDuV2, tip, direction, side);
+    LayOut(*this, KindBlock<CuCaoDuV2Param>(), tip, direction, side);
 }
 
-void CZRVDimEntity::CuCaoDuGripPoints(AcGePoint3dArray& points) const { GripPoints(m_cuCaoDu, ptPosition, points); }
+void CZRVDimEntity::CuCaoDuGripPoints(AcGePoint3dArray& points) const { GripPoints(KindBlock<CuCaoDuParam>(), ptPosition, points); }
 
 void CZRVDimEntity::CuCaoDuV2GripPoints(AcGePoint3dArray& points) const {
-    GripPoints(m_cuCaoDuV2, ptPosition, points);
+    GripPoints(KindBlock<CuCaoDuV2Param>(), ptPosition, points);
 }
 
 void CZRVDimEntity::MoveCuCaoDuGrip(int index, const AcGeVector3d& offset) {
-    MoveGrip(*this, m_cuCaoDu, index, offset);
+    MoveGrip(*this, KindBlock<CuCaoDuParam>(), index, offset);
 }
 
 void CZRVDimEntity::MoveCuCaoDuV2Grip(int index, const AcGeVector3d& offset) {
-    MoveGrip(*this, m_cuCaoDuV2, index, offset);
+    MoveGrip(*this, KindBlock<CuCaoDuV2Param>(), index, offset);
 }
 
 void CZRVDimEntity::TransformCuCaoDu(const AcGeMatrix3d& xform) {
-    if (sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO_V2") == 0) Transform(*this, m_cuCaoDuV2, xform);
-    else Transform(*this, m_cuCaoDu, xform);
+    if (sEntityName.CompareNoCase(L"_ZRV_REG_CUCAODO_V2") == 0) Transform(*this, KindBlock<CuCaoDuV2Param>(), xform);
+    else Transform(*this, KindBlock<CuCaoDuParam>(), xform);
 }

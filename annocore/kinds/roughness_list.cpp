@@ -75,58 +75,58 @@ void ReadList(CZRVDimEntity& entity, CuCaoDuParam& p) {
 
 void CZRVDimEntity::SetCuCaoDuParam(const CuCaoDuParam& param) {
     assertWriteEnabled();
-    m_cuCaoDu = param;
+    KindBlock<CuCaoDuParam>() = param;
     WriteCuCaoDuList();
 }
 
 void CZRVDimEntity::GetCuCaoDuParam(CuCaoDuParam& param) const {
     assertReadEnabled();
-    param = m_cuCaoDu;
+    param = KindBlock<CuCaoDuParam>();
 }
 
-void CZRVDimEntity::WriteCuCaoDuList() { WriteList(*this, m_cuCaoDu, kCuCaoDuKind); }
+void CZRVDimEntity::WriteCuCaoDuList() { WriteList(*this, KindBlock<CuCaoDuParam>(), kCuCaoDuKind); }
 
-void CZRVDimEntity::ReadCuCaoDuList() { ReadList(*this, m_cuCaoDu); }
+void CZRVDimEntity::ReadCuCaoDuList() { ReadList(*this, KindBlock<CuCaoDuParam>()); }
 
-void CZRVDimEntity::DxfOutCuCaoDu(AcDbDxfFiler* filer) const { WriteFields<C>(m_cuCaoDu, kDxfFields, filer); }
+void CZRVDimEntity::DxfOutCuCaoDu(AcDbDxfFiler* filer) const { WriteFields<C>(KindBlock<CuCaoDuParam>(), kDxfFields, filer); }
 
 // The first layout keeps its earlier dTxtHeight4 when the stream lacks it.
 void CZRVDimEntity::DxfInCuCaoDu(AcDbDxfFiler* filer) {
-    m_cuCaoDu.dTxtHeight3 = 1.0;
-    ReadFields<C>(m_cuCaoDu, kDxfFields, filer);
+    KindBlock<CuCaoDuParam>().dTxtHeight3 = 1.0;
+    ReadFields<C>(KindBlock<CuCaoDuParam>(), kDxfFields, filer);
 }
 
-void CZRVDimEntity::CuCaoDuBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_cuCaoDu, points); }
+void CZRVDimEntity::CuCaoDuBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(KindBlock<CuCaoDuParam>(), points); }
 
-void CZRVDimEntity::CuCaoDuV2BasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_cuCaoDuV2, points); }
+void CZRVDimEntity::CuCaoDuV2BasePoints(AcGePoint3dArray& points) const { AppendBasePoints(KindBlock<CuCaoDuV2Param>(), points); }
 
 void CZRVDimEntity::SetCuCaoDuV2Param(const CuCaoDuV2Param& param) {
     assertWriteEnabled();
-    m_cuCaoDuV2 = param;
+    KindBlock<CuCaoDuV2Param>() = param;
     WriteCuCaoDuV2List();
 }
 
 void CZRVDimEntity::GetCuCaoDuV2Param(CuCaoDuV2Param& param) const {
     assertReadEnabled();
-    param = m_cuCaoDuV2;
+    param = KindBlock<CuCaoDuV2Param>();
 }
 
-void CZRVDimEntity::WriteCuCaoDuV2List() { WriteList(*this, m_cuCaoDuV2, kCuCaoDuV2Kind); }
+void CZRVDimEntity::WriteCuCaoDuV2List() { WriteList(*this, KindBlock<CuCaoDuV2Param>(), kCuCaoDuV2Kind); }
 
 // A second-layout list without a usable sWork height takes the value height.
 void CZRVDimEntity::ReadCuCaoDuV2List() {
-    ReadList(*this, m_cuCaoDuV2);
-    if (m_cuCaoDuV2.dTxtHeight2 < 1e-6) m_cuCaoDuV2.dTxtHeight2 = m_cuCaoDuV2.dTxtHeight1;
+    ReadList(*this, KindBlock<CuCaoDuV2Param>());
+    if (KindBlock<CuCaoDuV2Param>().dTxtHeight2 < 1e-6) KindBlock<CuCaoDuV2Param>().dTxtHeight2 = KindBlock<CuCaoDuV2Param>().dTxtHeight1;
 }
 
 void CZRVDimEntity::DxfOutCuCaoDuV2(AcDbDxfFiler* filer) const {
-    WriteFields<C>(m_cuCaoDuV2, kDxfFields, filer);
+    WriteFields<C>(KindBlock<CuCaoDuV2Param>(), kDxfFields, filer);
 }
 
 void CZRVDimEntity::DxfInCuCaoDuV2(AcDbDxfFiler* filer) {
-    m_cuCaoDuV2.dTxtHeight3 = 1.0;
-    m_cuCaoDuV2.dTxtHeight4 = 0.0;
-    ReadFields<C>(m_cuCaoDuV2, kDxfFields, filer);
+    KindBlock<CuCaoDuV2Param>().dTxtHeight3 = 1.0;
+    KindBlock<CuCaoDuV2Param>().dTxtHeight4 = 0.0;
+    ReadFields<C>(KindBlock<CuCaoDuV2Param>(), kDxfFields, filer);
 }
 
 // Both layouts' old record is their DXF sequence. Explodes of earlier releases stopped

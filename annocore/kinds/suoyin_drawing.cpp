@@ -19,7 +19,7 @@ const AcGeVector3d kAlongX(1, 0, 0);
 }  // namespace
 
 void CZRVDimEntity::DrawSuoYin(DimDrawContext& context) const {
-    const SuoYinParam& p = m_suoYin;
+    const SuoYinParam& p = KindBlock<SuoYinParam>();
     const AcDbObjectId style = MarkerTextStyle(p.sTextStyle);
     const AcGePoint3d& c = p.ptBase0;
     const double r = p.dLengthD / 2.0;

@@ -29,34 +29,34 @@ const ListField<S> kSuoYinListFields[] = {
 
 void CZRVDimEntity::SetSuoYinParam(const SuoYinParam& param) {
     assertWriteEnabled();
-    m_suoYin = param;
+    KindBlock<SuoYinParam>() = param;
     WriteSuoYinList();
 }
 
 void CZRVDimEntity::GetSuoYinParam(SuoYinParam& param) const {
     assertReadEnabled();
-    param = m_suoYin;
+    param = KindBlock<SuoYinParam>();
 }
 
 void CZRVDimEntity::WriteSuoYinList() {
-    WriteKindList(*this, kSuoYinKind, m_suoYin.ptBase0, kSuoYinListFields, m_suoYin);
+    WriteKindList(*this, kSuoYinKind, KindBlock<SuoYinParam>().ptBase0, kSuoYinListFields, KindBlock<SuoYinParam>());
 }
 
-void CZRVDimEntity::ReadSuoYinList() { ReadKindList(*this, kSuoYinListFields, m_suoYin); }
+void CZRVDimEntity::ReadSuoYinList() { ReadKindList(*this, kSuoYinListFields, KindBlock<SuoYinParam>()); }
 
-void CZRVDimEntity::DxfOutSuoYin(AcDbDxfFiler* filer) const { WriteFields(m_suoYin, kSuoYinRecordFields, filer); }
+void CZRVDimEntity::DxfOutSuoYin(AcDbDxfFiler* filer) const { WriteFields(KindBlock<SuoYinParam>(), kSuoYinRecordFields, filer); }
 
-void CZRVDimEntity::DxfInSuoYin(AcDbDxfFiler* filer) { ReadFields(m_suoYin, kSuoYinRecordFields, filer); }
+void CZRVDimEntity::DxfInSuoYin(AcDbDxfFiler* filer) { ReadFields(KindBlock<SuoYinParam>(), kSuoYinRecordFields, filer); }
 
 bool CZRVDimEntity::SuoYinSizesSound() const {
-    const SuoYinParam& p = m_suoYin;
+    const SuoYinParam& p = KindBlock<SuoYinParam>();
     for (double size : {p.dLengthD, p.dTxtHeight, p.dLength1})
         if (!std::isfinite(size) || size < 0.0) return false;
     return true;
 }
 
 void CZRVDimEntity::SetSuoYinPoints(const AcGePoint3d& centre) {
-    SuoYinParam& p = m_suoYin;
+    SuoYinParam& p = KindBlock<SuoYinParam>();
     ptPosition = centre;
     p.ptBase0 = centre;
     p.ptBase1 = centre + AcGeVector3d(p.dLengthD / 2.0, 0, 0);
@@ -65,13 +65,13 @@ void CZRVDimEntity::SetSuoYinPoints(const AcGePoint3d& centre) {
 }
 
 void CZRVDimEntity::SuoYinGripPoints(AcGePoint3dArray& points) const {
-    points.append(m_suoYin.ptBase0);
-    points.append(m_suoYin.ptBase1);
+    points.append(KindBlock<SuoYinParam>().ptBase0);
+    points.append(KindBlock<SuoYinParam>().ptBase1);
 }
 
 // The size handle returns to the right end of the diameter wherever it is dropped.
 void CZRVDimEntity::MoveSuoYinGrip(int index, const AcGeVector3d& offset) {
-    SuoYinParam& p = m_suoYin;
+    SuoYinParam& p = KindBlock<SuoYinParam>();
     if (index == 0) {
         ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0}, {L"ptBase1", &p.ptBase1}});
     } else if (index == 1) {

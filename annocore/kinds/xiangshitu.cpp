@@ -50,19 +50,19 @@ const KindRecord<XiangShiTuParam>& XiangShiTuRecord() {
 
 void CZRVDimEntity::SetXiangShiTuParam(const XiangShiTuParam& param) {
     assertWriteEnabled();
-    m_xiangShiTu = param;
+    KindBlock<XiangShiTuParam>() = param;
     WriteXiangShiTuList();
 }
 
 void CZRVDimEntity::GetXiangShiTuParam(XiangShiTuParam& param) const {
     assertReadEnabled();
-    param = m_xiangShiTu;
+    param = KindBlock<XiangShiTuParam>();
 }
 
 void CZRVDimEntity::WriteXiangShiTuList() {
     assertWriteEnabled();
-    BeginKindList(kXiangShiTuKind, m_xiangShiTu.ptBase0);
-    for (const ListField<XA>& field : kXiangShiTuListFields) AppendProperty(field.RecordOf(m_xiangShiTu));
+    BeginKindList(kXiangShiTuKind, KindBlock<XiangShiTuParam>().ptBase0);
+    for (const ListField<XA>& field : kXiangShiTuListFields) AppendProperty(field.RecordOf(KindBlock<XiangShiTuParam>()));
 }
 
 void CZRVDimEntity::ReadXiangShiTuList() {
@@ -70,26 +70,26 @@ void CZRVDimEntity::ReadXiangShiTuList() {
     if (!GetFirstProperty(record)) return;
     while (GetNextProperty(record))
         if (const ListField<XA>* field = FindListField(kXiangShiTuListFields, record.key))
-            field->Take(record, m_xiangShiTu);
+            field->Take(record, KindBlock<XiangShiTuParam>());
 }
 
 void CZRVDimEntity::DxfOutXiangShiTu(AcDbDxfFiler* filer) const {
-    WriteFields(m_xiangShiTu, kXiangShiTuDxfFields, filer);
+    WriteFields(KindBlock<XiangShiTuParam>(), kXiangShiTuDxfFields, filer);
 }
 
 // A complete record places the arrow again: the tail back at its length along the stored
 // direction (not snapped: a short tail would snap to another axis or onto the tip), the
 // letter at its computed place.
 void CZRVDimEntity::DxfInXiangShiTu(AcDbDxfFiler* filer) {
-    if (ReadFields(m_xiangShiTu, kXiangShiTuDxfFields, filer) < std::size(kXiangShiTuDxfFields)) return;
+    if (ReadFields(KindBlock<XiangShiTuParam>(), kXiangShiTuDxfFields, filer) < std::size(kXiangShiTuDxfFields)) return;
     AcGeVector3d u;
-    PlaceXiangShiTu(m_xiangShiTu.ptBase0, GetUnitVector3d(u, m_xiangShiTu.ptBase0, m_xiangShiTu.ptBase1));
+    PlaceXiangShiTu(KindBlock<XiangShiTuParam>().ptBase0, GetUnitVector3d(u, KindBlock<XiangShiTuParam>().ptBase0, KindBlock<XiangShiTuParam>().ptBase1));
 }
 
 // A direction point near the tip's row or column snaps onto it, the row first; a snap that
 // would bring the point onto the tip is not made, so that a short direction keeps its way.
 void CZRVDimEntity::SetXiangShiTuPoints(const AcGePoint3d& tip, const AcGePoint3d& direction) {
-    const XiangShiTuParam& p = m_xiangShiTu;
+    const XiangShiTuParam& p = KindBlock<XiangShiTuParam>();
     AcGeVector3d u;
     if (tip.distanceTo(direction) > 1e-6) {
         AcGePoint3d a = direction;
@@ -103,7 +103,7 @@ void CZRVDimEntity::SetXiangShiTuPoints(const AcGePoint3d& tip, const AcGePoint3
 // The tail dLineLength from the tip along u (+X for a zero u), the letter beside the shaft
 // or the tail.
 void CZRVDimEntity::PlaceXiangShiTu(const AcGePoint3d& tip, const AcGeVector3d& u) {
-    XiangShiTuParam& p = m_xiangShiTu;
+    XiangShiTuParam& p = KindBlock<XiangShiTuParam>();
     ptPosition = tip;
     p.ptBase0 = tip;
     p.ptBase1 = tip + (u.isZeroLength() ? AcGeVector3d::kXAxis : u) * p.dLineLength;
@@ -125,14 +125,14 @@ void CZRVDimEntity::PlaceXiangShiTu(const AcGePoint3d& tip, const AcGeVector3d& 
 }
 
 void CZRVDimEntity::XiangShiTuGripPoints(AcGePoint3dArray& points) const {
-    points.append(m_xiangShiTu.ptBase0);
-    points.append(m_xiangShiTu.ptBase1);
-    points.append(m_xiangShiTu.ptBase2);
+    points.append(KindBlock<XiangShiTuParam>().ptBase0);
+    points.append(KindBlock<XiangShiTuParam>().ptBase1);
+    points.append(KindBlock<XiangShiTuParam>().ptBase2);
 }
 
 // Grip 0 moves the arrow, grip 1 turns it about the tip, grip 2 moves the letter.
 void CZRVDimEntity::MoveXiangShiTuGrip(int index, const AcGeVector3d& offset) {
-    XiangShiTuParam& p = m_xiangShiTu;
+    XiangShiTuParam& p = KindBlock<XiangShiTuParam>();
     if (index == 0) {
         ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0}, {L"ptBase1", &p.ptBase1}, {L"ptBase2", &p.ptBase2}});
     } else if (index == 1) {
@@ -146,7 +146,7 @@ void CZRVDimEntity::MoveXiangShiTuGrip(int index, const AcGeVector3d& offset) {
 void CZRVDimEntity::XiangShiTuBasePoints(AcGePoint3dArray& points) const { XiangShiTuGripPoints(points); }
 
 void CZRVDimEntity::DrawXiangShiTu(DimDrawContext& context) const {
-    const XiangShiTuParam& p = m_xiangShiTu;
+    const XiangShiTuParam& p = KindBlock<XiangShiTuParam>();
     context.colorIndex = static_cast<Adesk::Int16>(p.iLineColor);
     AcGeVector3d u;
     GetUnitVector3d(u, p.ptBase0, p.ptBase1);

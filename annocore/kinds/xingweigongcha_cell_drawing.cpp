@@ -24,7 +24,7 @@ void DrawBracket(SymbolPen& pen, const AcGePoint3d& at, double side, double h) {
 void CZRVDimEntity::DrawXingWeiGongChaCell(DimDrawContext& context, CString text, const AcGePoint3d& textPoint,
                                            int modifier, const AcGePoint3d& modifierPoint,
                                            AcGeMatrix3d placement) const {
-    const XingWeiGongChaParam& p = m_xingWeiGongCha;
+    const XingWeiGongChaParam& p = KindBlock<XingWeiGongChaParam>();
     const double h = p.dHeight;
     const double t = p.dTxtHeight;
     SymbolPen pen(context, placement);

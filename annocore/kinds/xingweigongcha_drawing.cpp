@@ -137,7 +137,7 @@ void DrawSideText(DimDrawContext& context, const P& p, const CString& text, int 
 }  // namespace
 
 void CZRVDimEntity::DrawXingWeiGongCha(DimDrawContext& context) const {
-    const P& p = m_xingWeiGongCha;
+    const P& p = KindBlock<XingWeiGongChaParam>();
     const double h = p.dHeight;
     const AcDbObjectId style = ToleranceTextStyle(p);
     context.textStyleId = style;

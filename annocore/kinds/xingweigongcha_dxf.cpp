@@ -9,7 +9,7 @@
 using P = XingWeiGongChaParam;
 
 void CZRVDimEntity::DxfOutXingWeiGongCha(AcDbDxfFiler* filer) const {
-    const P& p = m_xingWeiGongCha;
+    const P& p = KindBlock<XingWeiGongChaParam>();
     for (const ToleranceGroup& g : ToleranceGroups()) {
         const auto code = static_cast<AcDb::DxfCode>(g.Code());
         const ListField<P>& f = g.field;
@@ -22,7 +22,7 @@ void CZRVDimEntity::DxfOutXingWeiGongCha(AcDbDxfFiler* filer) const {
 }
 
 void CZRVDimEntity::DxfInXingWeiGongCha(AcDbDxfFiler* filer) {
-    P& p = m_xingWeiGongCha;
+    P& p = KindBlock<XingWeiGongChaParam>();
     PresetOptionalToleranceFields(p);
     for (const ToleranceGroup& g : ToleranceGroups()) {
         resbuf rb;

@@ -56,17 +56,17 @@ const P::IntCell P::kBaseFH[kRows][kDatumCells] = {{&P::iBaseFH00, &P::iBaseFH01
 
 void CZRVDimEntity::SetXingWeiGongChaParam(const XingWeiGongChaParam& param) {
     assertWriteEnabled();
-    m_xingWeiGongCha = param;
+    KindBlock<XingWeiGongChaParam>() = param;
     WriteXingWeiGongChaList();
 }
 
 void CZRVDimEntity::GetXingWeiGongChaParam(XingWeiGongChaParam& param) const {
     assertReadEnabled();
-    param = m_xingWeiGongCha;
+    param = KindBlock<XingWeiGongChaParam>();
 }
 
 void CZRVDimEntity::WriteXingWeiGongChaList() {
-    const P& p = m_xingWeiGongCha;
+    const P& p = KindBlock<XingWeiGongChaParam>();
     BeginKindList(kXingWeiGongChaKind, p.ptBase0);
     for (const ListField<P>& field : kToleranceListFields) AppendProperty(field.RecordOf(p));
 }
@@ -80,7 +80,7 @@ void PresetOptionalToleranceFields(XingWeiGongChaParam& p) {
 }
 
 void CZRVDimEntity::ReadXingWeiGongChaList() {
-    P& p = m_xingWeiGongCha;
+    P& p = KindBlock<XingWeiGongChaParam>();
     PresetOptionalToleranceFields(p);
     PropertyValueRecord record;
     for (int more = GetFirstProperty(record); more; more = GetNextProperty(record)) {
@@ -93,5 +93,5 @@ void CZRVDimEntity::ReadXingWeiGongChaList() {
 }
 
 void CZRVDimEntity::XingWeiGongChaBasePoints(AcGePoint3dArray& points) const {
-    AppendBasePoints(m_xingWeiGongCha, points);
+    AppendBasePoints(KindBlock<XingWeiGongChaParam>(), points);
 }

@@ -45,7 +45,7 @@ AcGeVector3d LeaderDirection(const P& p, const AcGePoint3d& start) {
 
 void CZRVDimEntity::SetXingWeiGongChaPoints(const AcGePoint3d& start, const AcGePoint3d& framePoint,
                                             const AcGeVector3d&) {
-    P& p = m_xingWeiGongCha;
+    P& p = KindBlock<XingWeiGongChaParam>();
     if (p.iYinXian != 1) {
         p.ptBase0 = p.ptBase1 = p.ptBase2 = p.ptBase3 = framePoint;
         ReplaceBasePointProperties(p);
@@ -91,7 +91,7 @@ void CZRVDimEntity::SetXingWeiGongChaPoints(const AcGePoint3d& start, const AcGe
 }
 
 void CZRVDimEntity::XingWeiGongChaGripPoints(AcGePoint3dArray& points) const {
-    const P& p = m_xingWeiGongCha;
+    const P& p = KindBlock<XingWeiGongChaParam>();
     points.append(p.ptBase0);
     if (p.iYinXian != 1) return;
     points.append(p.ptBase2);
@@ -99,7 +99,7 @@ void CZRVDimEntity::XingWeiGongChaGripPoints(AcGePoint3dArray& points) const {
 }
 
 void CZRVDimEntity::MoveXingWeiGongChaGrip(int index, const AcGeVector3d& offset) {
-    P& p = m_xingWeiGongCha;
+    P& p = KindBlock<XingWeiGongChaParam>();
     if (p.iYinXian == 1 && (index == 0 || index == 1)) {
         (index == 0 ? p.ptBase0 : p.ptBase2) += offset;
         SetXingWeiGongChaPoints(p.ptBase0, p.ptBase2, AcGeVector3d::kXAxis);

@@ -62,7 +62,7 @@ void DrawCharacteristicSymbol(SymbolPen& pen, int code, const AcGePoint3d& s, do
 int CZRVDimEntity::DrawXingWeiGongChaFrame(DimDrawContext& context, int row, AcGeMatrix3d placement,
                                            double rowWidth, const double widths[5],
                                            double previousRowWidth) const {
-    const P& p = m_xingWeiGongCha;
+    const P& p = KindBlock<XingWeiGongChaParam>();
     const double h = p.dHeight;
     const double t = p.dTxtHeight;
     // A stored count above the block's four rows counts as four.

@@ -37,7 +37,7 @@ CString JoinedText(const ZhongXinKongParam& p) {
 }  // namespace
 
 void CZRVDimEntity::DrawZhongXinKong(DimDrawContext& context) const {
-    const ZhongXinKongParam& p = m_zhongXinKong;
+    const ZhongXinKongParam& p = KindBlock<ZhongXinKongParam>();
     const double h = p.dTxtHeight;
     const AcDbObjectId style = MarkerTextStyle(p.sTextStyle);
     const CString joined = JoinedText(p);

@@ -52,31 +52,31 @@ AcGePoint3d AxisPoint(const AcGePoint3d& f, const AcGePoint3d& s, double h) {
 
 void CZRVDimEntity::SetZhongXinKongParam(const ZhongXinKongParam& param) {
     assertWriteEnabled();
-    m_zhongXinKong = param;
+    KindBlock<ZhongXinKongParam>() = param;
     WriteZhongXinKongList();
 }
 
 void CZRVDimEntity::GetZhongXinKongParam(ZhongXinKongParam& param) const {
     assertReadEnabled();
-    param = m_zhongXinKong;
+    param = KindBlock<ZhongXinKongParam>();
 }
 
 void CZRVDimEntity::WriteZhongXinKongList() {
-    WriteKindList(*this, kZhongXinKongKind, m_zhongXinKong.ptBase0, kZhongXinKongListFields, m_zhongXinKong);
+    WriteKindList(*this, kZhongXinKongKind, KindBlock<ZhongXinKongParam>().ptBase0, kZhongXinKongListFields, KindBlock<ZhongXinKongParam>());
 }
 
-void CZRVDimEntity::ReadZhongXinKongList() { ReadKindList(*this, kZhongXinKongListFields, m_zhongXinKong); }
+void CZRVDimEntity::ReadZhongXinKongList() { ReadKindList(*this, kZhongXinKongListFields, KindBlock<ZhongXinKongParam>()); }
 
 void CZRVDimEntity::DxfOutZhongXinKong(AcDbDxfFiler* filer) const {
-    WriteFields(m_zhongXinKong, kZhongXinKongRecordFields, filer);
+    WriteFields(KindBlock<ZhongXinKongParam>(), kZhongXinKongRecordFields, filer);
 }
 
 void CZRVDimEntity::DxfInZhongXinKong(AcDbDxfFiler* filer) {
-    ReadFields(m_zhongXinKong, kZhongXinKongRecordFields, filer);
+    ReadFields(KindBlock<ZhongXinKongParam>(), kZhongXinKongRecordFields, filer);
 }
 
 void CZRVDimEntity::SetZhongXinKongPoints(const AcGePoint3d& picked, const AcGePoint3d& second) {
-    ZhongXinKongParam& p = m_zhongXinKong;
+    ZhongXinKongParam& p = KindBlock<ZhongXinKongParam>();
     const double h = p.dTxtHeight;
     const double shelf = 2 * h + 2 * p.dLength1;
     ptPosition = picked;
@@ -97,15 +97,15 @@ void CZRVDimEntity::SetZhongXinKongPoints(const AcGePoint3d& picked, const AcGeP
 }
 
 void CZRVDimEntity::ZhongXinKongGripPoints(AcGePoint3dArray& points) const {
-    points.append(m_zhongXinKong.ptBase0);
-    points.append(m_zhongXinKong.ptBase1);
-    if (m_zhongXinKong.iType != kLeaderForm) return;
-    points.append(m_zhongXinKong.ptBase2);
-    points.append(m_zhongXinKong.ptBase3);
+    points.append(KindBlock<ZhongXinKongParam>().ptBase0);
+    points.append(KindBlock<ZhongXinKongParam>().ptBase1);
+    if (KindBlock<ZhongXinKongParam>().iType != kLeaderForm) return;
+    points.append(KindBlock<ZhongXinKongParam>().ptBase2);
+    points.append(KindBlock<ZhongXinKongParam>().ptBase3);
 }
 
 void CZRVDimEntity::MoveZhongXinKongGrip(int index, const AcGeVector3d& offset) {
-    ZhongXinKongParam& p = m_zhongXinKong;
+    ZhongXinKongParam& p = KindBlock<ZhongXinKongParam>();
     switch (index) {
     case 0:
         MoveMarkerWithFace(*this, p, offset);
@@ -127,5 +127,5 @@ void CZRVDimEntity::MoveZhongXinKongGrip(int index, const AcGeVector3d& offset) 
 }
 
 void CZRVDimEntity::ZhongXinKongBasePoints(AcGePoint3dArray& points) const {
-    AppendBasePoints(m_zhongXinKong, points);
+    AppendBasePoints(KindBlock<ZhongXinKongParam>(), points);
 }

@@ -68,34 +68,34 @@ const KindRecord<ZhuiDuParam>& ZhuiDuRecord() {
 
 void CZRVDimEntity::SetZhuiDuParam(const ZhuiDuParam& param) {
     assertWriteEnabled();
-    m_zhuiDu = param;
+    KindBlock<ZhuiDuParam>() = param;
     WriteZhuiDuList();
 }
 
 void CZRVDimEntity::GetZhuiDuParam(ZhuiDuParam& param) const {
     assertReadEnabled();
-    param = m_zhuiDu;
+    param = KindBlock<ZhuiDuParam>();
 }
 
 void CZRVDimEntity::WriteZhuiDuList() {
     assertWriteEnabled();
-    BeginKindList(kZhuiDuKind, m_zhuiDu.ptBase0);
-    for (const ListField<ZD>& field : kZhuiDuListFields) AppendProperty(field.RecordOf(m_zhuiDu));
+    BeginKindList(kZhuiDuKind, KindBlock<ZhuiDuParam>().ptBase0);
+    for (const ListField<ZD>& field : kZhuiDuListFields) AppendProperty(field.RecordOf(KindBlock<ZhuiDuParam>()));
 }
 
 void CZRVDimEntity::ReadZhuiDuList() {
     PropertyValueRecord record;
     if (!GetFirstProperty(record)) return;
     while (GetNextProperty(record))
-        if (const ListField<ZD>* field = FindListField(kZhuiDuListFields, record.key)) field->Take(record, m_zhuiDu);
+        if (const ListField<ZD>* field = FindListField(kZhuiDuListFields, record.key)) field->Take(record, KindBlock<ZhuiDuParam>());
 }
 
-void CZRVDimEntity::DxfOutZhuiDu(AcDbDxfFiler* filer) const { WriteFields(m_zhuiDu, kZhuiDuDxfFields, filer); }
+void CZRVDimEntity::DxfOutZhuiDu(AcDbDxfFiler* filer) const { WriteFields(KindBlock<ZhuiDuParam>(), kZhuiDuDxfFields, filer); }
 
-void CZRVDimEntity::DxfInZhuiDu(AcDbDxfFiler* filer) { ReadFields(m_zhuiDu, kZhuiDuDxfFields, filer); }
+void CZRVDimEntity::DxfInZhuiDu(AcDbDxfFiler* filer) { ReadFields(KindBlock<ZhuiDuParam>(), kZhuiDuDxfFields, filer); }
 
 void CZRVDimEntity::SetZhuiDuPoints(const AcGePoint3d& start, const AcGePoint3d& knee) {
-    ZhuiDuParam& p = m_zhuiDu;
+    ZhuiDuParam& p = KindBlock<ZhuiDuParam>();
     ptPosition = start;
     p.ptBase0 = start;
     p.ptBase1 = knee;
@@ -105,15 +105,15 @@ void CZRVDimEntity::SetZhuiDuPoints(const AcGePoint3d& start, const AcGePoint3d&
 }
 
 void CZRVDimEntity::ZhuiDuGripPoints(AcGePoint3dArray& points) const {
-    points.append(m_zhuiDu.ptBase0);
-    points.append(m_zhuiDu.ptBase1);
-    points.append(m_zhuiDu.ptBase2);
+    points.append(KindBlock<ZhuiDuParam>().ptBase0);
+    points.append(KindBlock<ZhuiDuParam>().ptBase1);
+    points.append(KindBlock<ZhuiDuParam>().ptBase2);
 }
 
-void CZRVDimEntity::ZhuiDuBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_zhuiDu, points); }
+void CZRVDimEntity::ZhuiDuBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(KindBlock<ZhuiDuParam>(), points); }
 
 void CZRVDimEntity::MoveZhuiDuGrip(int index, const AcGeVector3d& offset) {
-    ZhuiDuParam& p = m_zhuiDu;
+    ZhuiDuParam& p = KindBlock<ZhuiDuParam>();
     if (index == 0) {
         ShiftNamedPoints(offset, {{L"ptBase0", &p.ptBase0},
                                   {L"ptBase1", &p.ptBase1},

@@ -73,7 +73,7 @@ void DrawSign(DimDrawContext& context, const ZhuiDuParam& p, const AcGePoint3d& 
 }  // namespace
 
 void CZRVDimEntity::DrawZhuiDu(DimDrawContext& context) const {
-    const ZhuiDuParam& p = m_zhuiDu;
+    const ZhuiDuParam& p = KindBlock<ZhuiDuParam>();
     const AcDbObjectId style = MarkerTextStyle(p.sTextStyle);
     const double h = p.dTxtHeight, d1 = p.dLength1, d2 = p.dLength2;
     const bool onLineTaper = p.iType == 0 && (p.iSymType == 2 || p.iSymType == 3);

@@ -19,7 +19,7 @@ constexpr int kBottomLeft = 4;
 }  // namespace
 
 void CZRVDimEntity::DrawZuoBiao(DimDrawContext& context) const {
-    const ZuoBiaoParam& p = m_zuoBiao;
+    const ZuoBiaoParam& p = KindBlock<ZuoBiaoParam>();
     const AcDbObjectId style = MarkerTextStyle(p.sTextStyle);
     const CString text = GetZuoBiaoText();
     const double shelf = GetTextExtentsW(text, style, p.dTxtHeight).x + 2 * p.dLength1;

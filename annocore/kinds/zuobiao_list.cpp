@@ -39,23 +39,23 @@ bool AxisOn(double axisSwitch) { return std::trunc(axisSwitch) != 0.0; }
 
 void CZRVDimEntity::SetZuoBiaoParam(const ZuoBiaoParam& param) {
     assertWriteEnabled();
-    m_zuoBiao = param;
+    KindBlock<ZuoBiaoParam>() = param;
     WriteZuoBiaoList();
 }
 
 void CZRVDimEntity::GetZuoBiaoParam(ZuoBiaoParam& param) const {
     assertReadEnabled();
-    param = m_zuoBiao;
+    param = KindBlock<ZuoBiaoParam>();
 }
 
 void CZRVDimEntity::WriteZuoBiaoList() {
-    WriteKindList(*this, kZuoBiaoKind, m_zuoBiao.ptBase0, kZuoBiaoListFields, m_zuoBiao);
+    WriteKindList(*this, kZuoBiaoKind, KindBlock<ZuoBiaoParam>().ptBase0, kZuoBiaoListFields, KindBlock<ZuoBiaoParam>());
 }
 
-void CZRVDimEntity::ReadZuoBiaoList() { ReadKindList(*this, kZuoBiaoListFields, m_zuoBiao); }
+void CZRVDimEntity::ReadZuoBiaoList() { ReadKindList(*this, kZuoBiaoListFields, KindBlock<ZuoBiaoParam>()); }
 
 CString CZRVDimEntity::GetZuoBiaoText() const {
-    const ZuoBiaoParam& p = m_zuoBiao;
+    const ZuoBiaoParam& p = KindBlock<ZuoBiaoParam>();
     if (!p.sCustomDim.IsEmpty()) return p.sCustomDim;
     CString format;
     format.Format(L"%%.%df", p.iPrec < 0 ? 0 : p.iPrec);
@@ -73,16 +73,16 @@ CString CZRVDimEntity::GetZuoBiaoText() const {
     return text;
 }
 
-void CZRVDimEntity::DxfOutZuoBiao(AcDbDxfFiler* filer) const { WriteFields(m_zuoBiao, kZuoBiaoRecordFields, filer); }
+void CZRVDimEntity::DxfOutZuoBiao(AcDbDxfFiler* filer) const { WriteFields(KindBlock<ZuoBiaoParam>(), kZuoBiaoRecordFields, filer); }
 
 void CZRVDimEntity::DxfInZuoBiao(AcDbDxfFiler* filer) {
-    ZuoBiaoParam& p = m_zuoBiao;
+    ZuoBiaoParam& p = KindBlock<ZuoBiaoParam>();
     if (ReadFields(p, kZuoBiaoRecordFields, filer) < kZuoBiaoRecordCount) return;
     if (p.iAutoUpdate == 0 && p.sCustomDim.IsEmpty()) p.sCustomDim = GetZuoBiaoText();
 }
 
 void CZRVDimEntity::SetZuoBiaoPoints(const AcGePoint3d& marked, const AcGePoint3d& shelfStart) {
-    ZuoBiaoParam& p = m_zuoBiao;
+    ZuoBiaoParam& p = KindBlock<ZuoBiaoParam>();
     ptPosition = marked;
     p.ptBase0 = marked;
     p.ptBase1 = shelfStart;
@@ -91,10 +91,10 @@ void CZRVDimEntity::SetZuoBiaoPoints(const AcGePoint3d& marked, const AcGePoint3
     ReplaceBasePointProperties(p);
 }
 
-void CZRVDimEntity::ZuoBiaoGripPoints(AcGePoint3dArray& points) const { AppendBasePoints(m_zuoBiao, points); }
+void CZRVDimEntity::ZuoBiaoGripPoints(AcGePoint3dArray& points) const { AppendBasePoints(KindBlock<ZuoBiaoParam>(), points); }
 
 void CZRVDimEntity::MoveZuoBiaoGrip(int index, const AcGeVector3d& offset) {
-    ZuoBiaoParam& p = m_zuoBiao;
+    ZuoBiaoParam& p = KindBlock<ZuoBiaoParam>();
     switch (index) {
     case 0:
         // The origin stays, so an automatic text follows the move.
@@ -118,4 +118,4 @@ void CZRVDimEntity::MoveZuoBiaoGrip(int index, const AcGeVector3d& offset) {
     }
 }
 
-void CZRVDimEntity::ZuoBiaoBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(m_zuoBiao, points); }
+void CZRVDimEntity::ZuoBiaoBasePoints(AcGePoint3dArray& points) const { AppendBasePoints(KindBlock<ZuoBiaoParam>(), points); }

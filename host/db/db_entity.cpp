@@ -341,6 +341,25 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
+bool hostIsCommonEntityGroupCode(int code) {
+    switch (code) {
+    case AcDb::kDxfHandle:
+    case AcDb::kDxfControlString:
+    case AcDb::kDxfHardOwnershipId:
+    case AcDb::kDxfSoftPointerId:
+    case AcDb::kDxfSubclass:
+    case AcDb::kDxfViewportVisibility:
+    case AcDb::kDxfLayerName:
+    case AcDb::kDxfLinetypeName:
+    case AcDb::kDxfColor:
+    case 420:
+    case AcDb::kDxfLineWeight:
+    case 48:
+    case AcDb::kDxfVisibility: return true;
+    default: return false;
+    }
+}
+
 // The common groups, up to the first group of the entity's own subclass, before or after
 // the "AcDbEntity" marker. A layer that
 // the drawing lacks is made (as entity lists and files expect); an unknown linetype is

@@ -147,6 +147,10 @@ private:
     AcDb::Visibility m_visibility = AcDb::kVisible;
 };
 
+// Whether AcDbEntity::dxfOutFields (the common groups, with the object's own before them)
+// can write a group of this code: a reader looking for another code need not write them.
+HOST_API bool hostIsCommonEntityGroupCode(int code);
+
 // Opening an entity by id (eNotAnEntity when the object is no entity).
 HOST_API Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
                                               bool openErasedEntity = false);

@@ -10,13 +10,14 @@ namespace gi {
 namespace {
 
 // Draws the entity when it is there, not erased and visible; the display shows what it
-// draws, nothing here keeps it.
+// draws, nothing here keeps it (the record is emptied but keeps its room for the next
+// entity).
 void drawEntity(RecordingWorldDraw& draw, AcDbObjectId id) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return;
     if (entity->visibility() == AcDb::kVisible) draw.drawDrawable(entity);
     entity->close();
-    draw.takePrimitives();
+    draw.clear();
 }
 
 }  // namespace
@@ -24,6 +25,7 @@ void drawEntity(RecordingWorldDraw& draw, AcDbObjectId id) {
 void drawChangedEntities(AcDbDatabase* database) {
     if (!database) return;
     RecordingWorldDraw draw;
+    draw.setViewportDraws(false);
     for (AcDbStub* stub : database->hostTakeChangedForDisplay()) {
         if (AcDbStub::isLive(stub)) drawEntity(draw, AcDbObjectId(stub));
     }
@@ -37,6 +39,7 @@ void drawOpenedDrawing(AcDbDatabase* database) {
     const std::vector<AcDbObjectId> ids = space->hostEntityIds();
     space->close();
     RecordingWorldDraw draw;
+    draw.setViewportDraws(false);
     for (const AcDbObjectId& id : ids) drawEntity(draw, id);
 }
 

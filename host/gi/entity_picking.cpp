@@ -2,6 +2,7 @@
 #include "gi/entity_picking.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "db/db_database.h"
@@ -49,8 +50,15 @@ std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& p
                 continue;
             if (entity->visibility() == AcDb::kVisible && layerShown(entity->layerId())) {
                 double nearest = std::numeric_limits<double>::infinity();
-                for (const RecordedPrimitive& p : recordEntity(entity))
+                for (const RecordedPrimitive& p : recordEntity(entity)) {
+                    // A primitive surely beyond the aperture, or the nearest so far, cannot
+                    // change the answer; the slack covers rounding of the bound.
+                    const double reach = std::min(nearest, aperture);
+                    const double slack = 1e-9 * (1.0 + std::abs(point.x) + std::abs(point.y) + reach);
+                    if (planDistanceBound(p, point) > reach + slack)
+                        continue;
                     nearest = std::min(nearest, planDistance(p, point));
+                }
                 if (nearest <= aperture)
                     hits.push_back({entity->objectId(), nearest});
             }

@@ -221,6 +221,45 @@ double planDistance(const RecordedPrimitive& p, const AcGePoint3d& point) {
     return best;
 }
 
+double planDistanceBound(const RecordedPrimitive& p, const AcGePoint3d& point) {
+    switch (p.kind) {
+    case PrimitiveKind::Polyline:
+    case PrimitiveKind::Polygon:
+    case PrimitiveKind::Shell: {
+        // The outline's chains join these points only, so they stay within their box.
+        if (p.points.empty())
+            return std::numeric_limits<double>::infinity();
+        double minX = p.points[0].x, maxX = minX, minY = p.points[0].y, maxY = minY;
+        for (const AcGePoint3d& pt : p.points) {
+            minX = std::min(minX, pt.x);
+            maxX = std::max(maxX, pt.x);
+            minY = std::min(minY, pt.y);
+            maxY = std::max(maxY, pt.y);
+        }
+        const double dx = std::max({minX - point.x, 0.0, point.x - maxX});
+        const double dy = std::max({minY - point.y, 0.0, point.y - maxY});
+        return std::hypot(dx, dy);
+    }
+    case PrimitiveKind::Arc: {
+        // Every point origin + cos t X + sin t Y (a sector's centre too) lies in the disc
+        // of radius |X| + |Y| about the origin, and so does each chord between two of them.
+        const double reach = std::hypot(p.xAxis.x, p.xAxis.y) + std::hypot(p.yAxis.x, p.yAxis.y);
+        return std::max(0.0, std::hypot(point.x - p.origin.x, point.y - p.origin.y) - reach);
+    }
+    case PrimitiveKind::Text: {
+        // The box runs up to the width along X and the height along Y; no character of the
+        // text model is wider than a wide one, and decoding never adds characters.
+        const double width = static_cast<double>(p.text.size()) * kWideAdvance * std::abs(p.height * p.widthFactor);
+        const double reach = width * std::hypot(p.xAxis.x, p.xAxis.y) + std::abs(p.height) * std::hypot(p.yAxis.x, p.yAxis.y);
+        return std::max(0.0, std::hypot(point.x - p.origin.x, point.y - p.origin.y) - reach);
+    }
+    case PrimitiveKind::Xline:
+    case PrimitiveKind::Ray:
+        break;
+    }
+    return 0.0;
+}
+
 int pickPrimitive(const std::vector<RecordedPrimitive>& record, const AcGePoint3d& point,
                   double aperture) {
     int best = -1;

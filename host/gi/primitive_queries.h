@@ -49,6 +49,12 @@ HOST_API std::optional<WorldExtents> recordExtents(const std::vector<RecordedPri
 // text box.
 HOST_API double planDistance(const RecordedPrimitive& primitive, const AcGePoint3d& point);
 
+// A cheap lower bound of planDistance (never above it), for skipping primitives far from a
+// pick without building their outlines or measuring texts: the distance to the XY box of
+// the points, or to the disc that holds an arc or a text's box. Xlines and rays are
+// bounded by 0.
+HOST_API double planDistanceBound(const RecordedPrimitive& primitive, const AcGePoint3d& point);
+
 // The index of the primitive nearest to the point within the aperture (plan view), or -1.
 HOST_API int pickPrimitive(const std::vector<RecordedPrimitive>& record, const AcGePoint3d& point,
                            double aperture);

@@ -94,4 +94,41 @@ TEST(PickPrimitive, FilledAreasAndTextBoxesAreHitInsideOutlinesOnlyNearTheirEdge
         EXPECT_EQ(gi::pickPrimitive(rec, c.at, 0.5), c.expected) << c.at.x << "," << c.at.y;
 }
 
+TEST(PickPrimitive, DistanceBoundNeverExceedsTheDistanceAndGrowsFarAway) {
+    gi::RecordingWorldDraw draw;
+    auto& g = draw.geometry();
+    const AcGePoint3d chain[3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    g.polyline(3, chain);
+    draw.subEntityTraits().setFillType(kAcGiFillAlways);
+    const AcGePoint3d square[4] = {{20, 0, 0}, {30, 0, 0}, {30, 10, 0}, {20, 10, 0}};
+    g.polygon(4, square);
+    draw.subEntityTraits().setFillType(kAcGiFillNever);
+    g.circle(AcGePoint3d(50, 5, 0), 5.0, AcGeVector3d::kZAxis);
+    g.circularArc(AcGePoint3d(70, 0, 0), 8.0, AcGeVector3d::kZAxis, AcGeVector3d(1, -1, 0), 1.5 * kPi,
+                  kAcGiArcSector);
+    g.text(AcGePoint3d(0, 20, 0), AcGeVector3d::kZAxis, AcGeVector3d(1, 1, 0), 5.0, 0.8, 0.0, L"%%c20轴");
+    g.text(AcGePoint3d(40, 30, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 3.0, 1.0, 0.0, L"%%u");  // shows nothing
+    std::vector<gi::RecordedPrimitive> rec = draw.primitives();
+    gi::RecordedPrimitive ellipse = rec[2];  // axes of different lengths, turned
+    ellipse.xAxis = AcGeVector3d(6, 2, 0);
+    ellipse.yAxis = AcGeVector3d(-0.5, 1.5, 3);
+    rec.push_back(ellipse);
+
+    for (size_t i = 0; i < rec.size(); ++i) {
+        for (double x = -20; x <= 100; x += 2.5) {
+            for (double y = -30; y <= 40; y += 2.5) {
+                const AcGePoint3d at(x, y, 7);
+                const double bound = gi::planDistanceBound(rec[i], at);
+                ASSERT_LE(bound, gi::planDistance(rec[i], at) + 1e-12) << i << " at " << x << "," << y;
+            }
+        }
+        // Far from everything the bound is near the distance, so a pick skips the primitive.
+        const AcGePoint3d far(40, 500, 0);
+        EXPECT_GT(gi::planDistanceBound(rec[i], far), std::min(0.9 * gi::planDistance(rec[i], far), 400.0)) << i;
+    }
+    gi::RecordedPrimitive empty;
+    EXPECT_TRUE(std::isinf(gi::planDistanceBound(empty, AcGePoint3d(0, 0, 0))));
+    EXPECT_EQ(gi::planDistanceBound(draw.primitives()[0], AcGePoint3d(5, 0, 0)), 0.0);
+}
+
 }  // namespace

@@ -51,6 +51,8 @@ public:
     std::vector<AcGeMatrix3d> transforms{AcGeMatrix3d::kIdentity};
     AcGiRegenType regenType = kAcGiStandardDisplay;
     bool dragging = false;
+    // Whether an incomplete world draw is followed by the viewport draw.
+    bool viewportDraws = true;
     // Largest chord deviation a drawable should allow when it tessellates (drawing units).
     double deviation = 0.01;
     int nesting = 0;

@@ -33,7 +33,7 @@ bool Recorder::drawDrawable(AcGiDrawable* drawable, bool nested) {
     ++nesting;
     const size_t transformDepth = transforms.size();
     const bool complete = drawable->worldDraw(worldDraw);
-    if (!complete)
+    if (!complete && viewportDraws)
         drawable->viewportDraw(viewportDraw);
     // A drawable that forgot to pop its transforms does not move what follows.
     transforms.resize(transformDepth);
@@ -123,6 +123,7 @@ AcGiViewportDraw& RecordingWorldDraw::viewportDraw() const { return partsOf(reco
 
 void RecordingWorldDraw::setRegenType(AcGiRegenType regenType) { recorder_->regenType = regenType; }
 void RecordingWorldDraw::setDragging(bool dragging) { recorder_->dragging = dragging; }
+void RecordingWorldDraw::setViewportDraws(bool viewportDraws) { recorder_->viewportDraws = viewportDraws; }
 void RecordingWorldDraw::setTraits(const PrimitiveTraits& traits) { recorder_->traits.values = traits; }
 const PrimitiveTraits& RecordingWorldDraw::traits() const { return recorder_->traits.values; }
 

@@ -44,13 +44,17 @@ public:
 
     void setRegenType(AcGiRegenType regenType);
     void setDragging(bool dragging);
+    // Whether drawDrawable follows a world draw that returns false with the viewport draw
+    // (on by default). Off, only the world draws run, nested ones included: for a display
+    // that keeps what is drawn for all views and shows no viewport.
+    void setViewportDraws(bool viewportDraws);
     // Traits in force at the start of the next top-level drawDrawable (and now).
     void setTraits(const PrimitiveTraits& traits);
     const PrimitiveTraits& traits() const;
 
     // Draws a drawable as the host does: its own traits (entity properties, then
-    // setAttributes), worldDraw and, when that returns false, viewportDraw. The traits
-    // are restored afterwards. Returns what worldDraw returned.
+    // setAttributes), worldDraw and, when that returns false and viewport draws are on,
+    // viewportDraw. The traits are restored afterwards. Returns what worldDraw returned.
     bool drawDrawable(AcGiDrawable* drawable);
 
     const std::vector<RecordedPrimitive>& primitives() const;

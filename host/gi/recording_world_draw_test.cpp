@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <tuple>
 
 #include "db/db_enums.h"
 #include "ge/geometry.h"
@@ -291,6 +292,35 @@ TEST(RecordingWorldDraw, FalseWorldDrawAsksForViewportDrawWithTheSameRegenType) 
     EXPECT_EQ(seenInViewport, kAcGiSaveWorldDrawForProxy);
     ASSERT_EQ(proxy.primitives().size(), 1u);
     EXPECT_EQ(proxy.primitives()[0].traits.color, 4);
+}
+
+TEST(RecordingWorldDraw, WithoutViewportDrawsOnlyWorldDrawsRunNestedOnesIncluded) {
+    // An outer drawable whose world draw draws an inner one and asks for its viewport draw.
+    int innerWorld = 0, innerViewport = 0, outerViewport = 0;
+    TestDrawable inner;
+    inner.onWorldDraw = [&](AcGiWorldDraw*) { return ++innerWorld, false; };
+    inner.onViewportDraw = [&](AcGiViewportDraw*) { ++innerViewport; };
+    TestDrawable outer;
+    outer.onWorldDraw = [&](AcGiWorldDraw* wd) {
+        const AcGePoint3d line[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)};
+        wd->geometry().polyline(2, line);
+        wd->geometry().draw(&inner);
+        return false;
+    };
+    outer.onViewportDraw = [&](AcGiViewportDraw*) { ++outerViewport; };
+
+    gi::RecordingWorldDraw draw;
+    EXPECT_FALSE(draw.drawDrawable(&outer));
+    EXPECT_EQ(std::make_tuple(innerWorld, innerViewport, outerViewport), std::make_tuple(1, 1, 1)) << "on by default";
+
+    draw.setViewportDraws(false);
+    EXPECT_FALSE(draw.drawDrawable(&outer)) << "what the world draw returned";
+    EXPECT_EQ(std::make_tuple(innerWorld, innerViewport, outerViewport), std::make_tuple(2, 1, 1));
+    EXPECT_EQ(draw.primitives().size(), 2u) << "the world draws' primitives are recorded as before";
+
+    draw.setViewportDraws(true);
+    draw.drawDrawable(&outer);
+    EXPECT_EQ(std::make_tuple(innerWorld, innerViewport, outerViewport), std::make_tuple(3, 2, 2));
 }
 
 TEST(AcGiTextStyle, ExtentsComeFromTheTextMetricsModel) {

@@ -2,6 +2,7 @@
 // with the usual backtracking over the last '*'.
 #include "win/wildcard_patterns.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <string>
 #include <utility>
@@ -171,6 +172,12 @@ bool tokensMatch(const std::vector<Token>& tokens, std::wstring_view text, bool 
 }  // namespace
 
 bool wildcardMatches(std::wstring_view text, std::wstring_view pattern, bool ignoreCase) {
+    // A pattern without any character of special meaning matches the text equal to it,
+    // without tokens built for it (selection filters test one name against thousands).
+    if (pattern.find_first_of(L"`*?#@.[~,") == std::wstring_view::npos)
+        return text.size() == pattern.size() &&
+               std::equal(text.begin(), text.end(), pattern.begin(),
+                          [&](wchar_t a, wchar_t b) { return sameChar(a, b, ignoreCase); });
     for (std::wstring_view part : splitAlternatives(pattern)) {
         const Alternative alt = readAlternative(part);
         if (tokensMatch(alt.tokens, text, ignoreCase) != alt.negated) return true;

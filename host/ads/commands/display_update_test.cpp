@@ -62,12 +62,37 @@ private:
 
 ACRX_DXF_DEFINE_MEMBERS(QuarterPointer, AcDbEntity, 31, 8, 0, QUARTERPOINTER, HostTests)
 
+// A mark drawn per view: its world draw leaves the picture to the viewport draw. Counts
+// both draws (not filed).
+class ViewMark : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(ViewMark);
+    std::pair<int, int> draws() const { return {m_worldDraws, m_viewportDraws}; }
+
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw*) override {
+        ++m_worldDraws;
+        return Adesk::kFalse;
+    }
+    void subViewportDraw(AcGiViewportDraw* mode) override {
+        ++m_viewportDraws;
+        mode->geometry().circle(AcGePoint3d::kOrigin, 1.0, AcGeVector3d::kZAxis);
+    }
+
+private:
+    int m_worldDraws = 0;
+    int m_viewportDraws = 0;
+};
+
+ACRX_DXF_DEFINE_MEMBERS(ViewMark, AcDbEntity, 31, 8, 0, VIEWMARK, HostTests)
+
 class DisplayUpdate : public CommandTest {
 protected:
     void SetUp() override {
         CommandTest::SetUp();
         if (!acrxFindClass(L"QuarterPointer")) {
             QuarterPointer::rxInit();
+            ViewMark::rxInit();
             acrxBuildClassHierarchy();
         }
         AcDbBlockTableRecord* space = nullptr;
@@ -123,4 +148,20 @@ TEST_F(DisplayUpdate, ErasedAndOpenEntitiesAreLeftToLater) {
     ASSERT_EQ(hostExecuteCommandString(L"_ERASE ALL \n"), RTNORM);
     EXPECT_TRUE(entities().empty());
     EXPECT_EQ(pointer(), std::make_pair(2, 2)) << "what is erased is not drawn";
+}
+
+TEST_F(DisplayUpdate, TheDisplayWorldDrawsAndShowsNoViewport) {
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId markId;
+    auto* added = new ViewMark;
+    space->appendAcDbEntity(markId, added);
+    added->close();
+    space->close();
+    gi::drawChangedEntities(db);
+    gi::drawOpenedDrawing(db);
+    ViewMark* mark = nullptr;
+    ASSERT_EQ(acdbOpenObject(mark, markId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(mark->draws(), std::make_pair(2, 0)) << "world draws when changed and when opened, no viewport draw";
+    mark->close();
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cwctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/selection/wildcard_match.h"
@@ -131,7 +132,7 @@ bool comparePoints(const std::vector<std::wstring>& ops, const double* value, co
     return true;
 }
 
-bool compareTexts(const std::wstring& op, const std::wstring& value, const std::wstring& pattern) {
+bool compareTexts(const std::wstring& op, std::wstring_view value, const std::wstring& pattern) {
     if (op == L"*") return true;
     if (op == L"=") return wildcardMatches(value, pattern, true);
     if (isNotEqual(op)) return !wildcardMatches(value, pattern, true);
@@ -147,7 +148,7 @@ bool testValue(const Node& test, const resbuf* group) {
     const std::wstring& op = test.ops.front();
     switch (test.valueKind) {
     case ResbufValueKind::String:
-        return compareTexts(op, group->resval.rstring ? group->resval.rstring : L"", test.text);
+        return compareTexts(op, group->resval.rstring ? std::wstring_view(group->resval.rstring) : std::wstring_view(), test.text);
     case ResbufValueKind::Point: return comparePoints(test.ops, group->resval.rpoint, test.numbers);
     case ResbufValueKind::Name: {
         const bool same = group->resval.rlname[0] == test.name[0] && group->resval.rlname[1] == test.name[1];

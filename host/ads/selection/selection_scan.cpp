@@ -187,6 +187,11 @@ void appendAllExtendedData(const AcDbObject* object, resbuf*& list) {
 // open or when a code the filter tests is not among those groups (it may still come in
 // the entity's own groups, which only the whole list shows).
 resbuf* commonGroupsList(AcDbObjectId id, const SelectionFilter& filter) {
+    const std::vector<int>& codes = filter.testedCodes();
+    const bool onlyCommonCodes = std::all_of(codes.begin(), codes.end(), [](int code) {
+        return code == AcDb::kDxfEnd || code == AcDb::kDxfStart || hostIsCommonEntityGroupCode(code);
+    });
+    if (!onlyCommonCodes) return nullptr;
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return nullptr;
     DxfGroupFiler filer(entity->database(), true);

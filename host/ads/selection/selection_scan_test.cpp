@@ -4,6 +4,8 @@
 
 #include "ads/selection/selection_filter.h"
 #include "ads/selection/selection_test_fixture.h"
+#include "db/db_entity.h"
+#include "db/filers/dxf_group_filer.h"
 
 namespace {
 
@@ -51,6 +53,30 @@ TEST_F(SelectionScan, FiltersAnswerAsOnTheWholeList) {
                 << "filter " << f << " entity " << e;
         acutRelRb(filters[f]);
     }
+}
+
+// A reader that finds none of its codes among the common groups goes past them unwritten:
+// they hold no group of another code, however much of the entity is set.
+TEST_F(SelectionScan, CommonGroupsAreOfTheCommonCodes) {
+    const AcDbObjectId id = text(1, 1, L"NOTE");
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    entity->setColorIndex(3);
+    AcCmColor color;
+    color.setRGB(10, 20, 30);
+    entity->setColor(color);
+    entity->setLineWeight(AcDb::kLnWt050);
+    entity->setLinetypeScale(2.0);
+    entity->setVisibility(AcDb::kInvisible);
+    entity->createExtensionDictionary();
+    for (const bool entityList : {true, false}) {
+        DxfGroupFiler filer(entity->database(), entityList);
+        entity->AcDbEntity::dxfOutFields(&filer);
+        EXPECT_GE(filer.groups().size(), 8u);
+        for (const DxfGroup& group : filer.groups())
+            EXPECT_TRUE(hostIsCommonEntityGroupCode(group.code)) << "code " << group.code;
+    }
+    entity->close();
 }
 
 }  // namespace

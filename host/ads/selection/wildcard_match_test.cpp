@@ -49,6 +49,12 @@ const WildcardCase kCases[] = {
     {L"ABCABD", L"*AB?", false, true},         // backtracking over the star
     {L"ABCXYZ", L"A*C*Z", false, true},
     {L"ABCXYZ", L"A*C*Q", false, false},
+    {L"_ZRV_REG_DOREV", L"_ZRV_REG_DOREV", false, true},  // patterns of plain characters
+    {L"_zrv_reg_dorev", L"_ZRV_REG_DOREV", true, true},
+    {L"_zrv_reg_dorev", L"_ZRV_REG_DOREV", false, false},
+    {L"_ZRV_REG_DOREVS", L"_ZRV_REG_DOREV", true, false},
+    {L"_ZRV_REG_DORE", L"_ZRV_REG_DOREV", true, false},
+    {L"序号", L"序号", true, true},
 };
 
 TEST(WildcardMatch, PatternTable) {

@@ -191,7 +191,10 @@ Acad::ErrorStatus DxfGroupFiler::put(DxfGroup&& g) {
     return m_status;
 }
 
-Acad::ErrorStatus DxfGroupFiler::writeResBuf(const resbuf& rb) { return put(groupFromResbuf(rb)); }
+Acad::ErrorStatus DxfGroupFiler::writeResBuf(const resbuf& rb) {
+    if (dropsTheRest()) return m_status;
+    return put(groupFromResbuf(rb));
+}
 
 Acad::ErrorStatus DxfGroupFiler::writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id) {
     if (id.isNull() && m_entityList) return m_status;  // lists leave out null references
@@ -201,6 +204,7 @@ Acad::ErrorStatus DxfGroupFiler::writeObjectId(AcDb::DxfCode code, const AcDbObj
 }
 
 Acad::ErrorStatus DxfGroupFiler::keepObjectId(AcDb::DxfCode code, const AcDbObjectId& id) {
+    if (dropsTheRest()) return m_status;
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::Name;
@@ -220,6 +224,7 @@ Acad::ErrorStatus DxfGroupFiler::writeInteger(AcDb::DxfCode code, int64_t value)
 }
 
 Acad::ErrorStatus DxfGroupFiler::keepInteger(AcDb::DxfCode code, ResbufValueKind kind, int64_t value) {
+    if (dropsTheRest()) return m_status;
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = kind;
@@ -237,6 +242,7 @@ Acad::ErrorStatus DxfGroupFiler::writeDouble(AcDb::DxfCode code, double value, i
 }
 
 Acad::ErrorStatus DxfGroupFiler::keepDouble(AcDb::DxfCode code, double value) {
+    if (dropsTheRest()) return m_status;
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::Real;
@@ -251,6 +257,7 @@ inline Acad::ErrorStatus DxfGroupFiler::writeTriple(AcDb::DxfCode code, double x
 }
 
 Acad::ErrorStatus DxfGroupFiler::keepTriple(AcDb::DxfCode code, double x, double y, double z, int dims) {
+    if (dropsTheRest()) return m_status;
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::Point;
@@ -284,6 +291,7 @@ Acad::ErrorStatus DxfGroupFiler::writeString(AcDb::DxfCode code, const ACHAR* va
 }
 
 Acad::ErrorStatus DxfGroupFiler::keepString(AcDb::DxfCode code, const ACHAR* value) {
+    if (dropsTheRest()) return m_status;
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::String;
@@ -293,12 +301,13 @@ Acad::ErrorStatus DxfGroupFiler::keepString(AcDb::DxfCode code, const ACHAR* val
 
 Acad::ErrorStatus DxfGroupFiler::hostWriteRecordName(AcDb::DxfCode code, const AcDbObjectId& record,
                                                      const ACHAR* fallback) {
-    if (!m_text) return AcDbDxfFiler::hostWriteRecordName(code, record, fallback);
+    if (!m_text) return dropsTheRest() ? m_status : AcDbDxfFiler::hostWriteRecordName(code, record, fallback);
     m_text->recordName(code, record, fallback);
     return m_status;
 }
 
 Acad::ErrorStatus DxfGroupFiler::writeBChunk(AcDb::DxfCode code, const ads_binary& value) {
+    if (dropsTheRest()) return m_status;
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = ResbufValueKind::Binary;
@@ -317,6 +326,7 @@ Acad::ErrorStatus DxfGroupFiler::writeAcDbHandle(AcDb::DxfCode code, const AcDbH
 }
 
 Acad::ErrorStatus DxfGroupFiler::keepHandle(AcDb::DxfCode code, ResbufValueKind kind, const AcDbHandle& value) {
+    if (dropsTheRest()) return m_status;
     DxfGroup g;
     g.code = static_cast<short>(code);
     g.kind = kind;

@@ -127,6 +127,9 @@ private:
     Acad::ErrorStatus keepTriple(AcDb::DxfCode code, double x, double y, double z, int dims);
     // Keeps the group, or in text mode appends its text.
     Acad::ErrorStatus put(DxfGroup&& g);
+    // Whether every group from now on is dropped (all awaited codes kept): the writers
+    // then return before they build the group.
+    bool dropsTheRest() const { return m_keepUntilSeen && m_codesAwaited.empty(); }
 
     std::vector<DxfGroup> m_groups;
     DxfTextOut* m_text = nullptr;
