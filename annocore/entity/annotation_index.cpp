@@ -17,16 +17,7 @@
 namespace {
 
 void AddEntryNumbers(const wchar_t* detail, int length, std::vector<int>& numbers) {
-    ForEachEntryNumber(detail, length, [&numbers](int number) { numbers.push_back(number); });
-}
-
-// The text a record passed to FindPropertyByWalk holds after it: the value's when the
-// value is a text, else what the record held before (`held`).
-const wchar_t* TextFoundByWalk(const CZRVDimEntity* e, const wchar_t* key, const wchar_t* held, bool& found) {
-    const resbuf* value = e->FindValueByWalk(key);
-    found = value != nullptr;
-    if (!value || value->restype != RTSTR) return held;
-    return value->resval.rstring ? value->resval.rstring : L"";
+    ForEachEntryNumber(detail, length, [&numbers](int number, int) { numbers.push_back(number); });
 }
 
 bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {

@@ -18,7 +18,7 @@ constexpr std::wstring_view kEmptyText = L"<EMPTY>";
 constexpr size_t kWord = 4;
 static_assert(sizeof(wchar_t) == kWord, "texts are packed as 4-byte characters");
 
-// Reads the values of a packed chain one by one; every read checks the room left.
+// Walks the values of a packed chain to check them; every read checks the room left.
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : m_at(bytes.data()), m_end(bytes.data() + bytes.size()) {}
@@ -34,14 +34,6 @@ public:
     bool Skip(size_t length) {
         if (static_cast<size_t>(m_end - m_at) < length) return false;
         m_at += length;
-        return true;
-    }
-    // The text's characters, in place (aligned: see the packing).
-    bool TakeText(const wchar_t*& characters, uint32_t& length) {
-        if (!Take(length)) return false;
-        if (static_cast<size_t>(m_end - m_at) / sizeof(wchar_t) < length) return false;
-        characters = reinterpret_cast<const wchar_t*>(m_at);
-        m_at += static_cast<size_t>(length) * sizeof(wchar_t);
         return true;
     }
 
@@ -88,48 +80,17 @@ bool TextIs(const wchar_t* text, const wchar_t* characters, uint32_t length) {
     return std::wmemcmp(text, characters, length) == 0 && text[length] == L'\0';
 }
 
-// One packed value as a node's value: the text set (a new copy only when it differs).
-struct PackedValue {
-    int32_t type = 0;
-    const wchar_t* characters = nullptr;
-    uint32_t length = 0;
-    double reals[3] = {0, 0, 0};
-    int32_t integer = 0;
-
-    bool ReadFrom(Reader& reader) {
-        if (!reader.Take(type)) return false;
-        if (IsText(type)) return reader.TakeText(characters, length);
-        switch (type) {
-        case RT3DPOINT: return reader.Take(reals);
-        case RTREAL: return reader.Take(reals[0]);
-        case RTLONG:
-        case RTSHORT: return reader.Take(integer);
-        default: return false;
-        }
-    }
-
-    void SetInto(resbuf* node) const {
-        switch (type) {
-        case RT3DPOINT: std::memcpy(node->resval.rpoint, reals, sizeof reals); break;
-        case RTREAL: node->resval.rreal = reals[0]; break;
-        case RTLONG: node->resval.rlong = integer; break;
-        case RTSHORT: node->resval.rint = static_cast<short>(integer); break;
-        default: SetText(node); break;
-        }
-    }
-
-private:
-    void SetText(resbuf* node) const {
-        std::wstring_view text(characters, length);
-        // The node-by-node filing writes an empty text as "<EMPTY>" and reads that back,
-        // in any case, as an empty text.
-        if (length == kEmptyText.size() && winEqualNoCase(text, kEmptyText)) text = {};
-        if (TextIs(node->resval.rstring, text.data(), static_cast<uint32_t>(text.size()))) return;
-        const std::wstring copy(text);
-        acutDelString(node->resval.rstring);
-        node->resval.rstring = acutNewString(copy.c_str());
-    }
-};
+// Sets a text node's text to the characters (a new copy only when it differs).
+void SetText(resbuf* node, const wchar_t* characters, uint32_t length) {
+    std::wstring_view text(characters, length);
+    // The node-by-node filing writes an empty text as "<EMPTY>" and reads that back, in
+    // any case, as an empty text.
+    if (length == kEmptyText.size() && winEqualNoCase(text, kEmptyText)) text = {};
+    if (TextIs(node->resval.rstring, text.data(), static_cast<uint32_t>(text.size()))) return;
+    const std::wstring copy(text);
+    acutDelString(node->resval.rstring);
+    node->resval.rstring = acutNewString(copy.c_str());
+}
 
 // Checks that the bytes are a packed chain from start to end without taking the values.
 bool IsPackedChain(std::string_view bytes) {
@@ -150,6 +111,10 @@ bool IsPackedChain(std::string_view bytes) {
     return true;
 }
 
+[[gnu::noinline]] void Grow(std::string& buffer, size_t size) {
+    buffer.resize(std::max(buffer.size() * 2, size + 4096));
+}
+
 }  // namespace
 
 size_t PackPropertyList(const resbuf* list, std::string& buffer) {
@@ -157,7 +122,7 @@ size_t PackPropertyList(const resbuf* list, std::string& buffer) {
     // caller soon stops growing).
     size_t at = 0;
     auto room = [&buffer, &at](size_t length) {
-        if (buffer.size() - at < length) buffer.resize(std::max(buffer.size() * 2, at + length + 4096));
+        if (buffer.size() - at < length) [[unlikely]] Grow(buffer, at + length);
         return buffer.data() + at;
     };
     for (const resbuf* rb = list; rb; rb = rb->rbnext) {
@@ -199,23 +164,49 @@ size_t PackPropertyList(const resbuf* list, std::string& buffer) {
 bool UnpackPropertyList(std::string_view bytes, resbuf*& list) {
     // Checked whole first, so that damaged bytes leave the list as it was.
     if (!IsPackedChain(bytes)) return false;
-    Reader reader(bytes);
+    // Checked: the values are taken without further bounds checks.
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
     resbuf** link = &list;  // where the next node belongs
-    while (!reader.AtEnd()) {
-        PackedValue value;
-        value.ReadFrom(reader);
+    while (at != end) {
+        int32_t type = 0;
+        std::memcpy(&type, at, kWord);
+        at += kWord;
         resbuf* node = *link;
-        if (node && node->restype != value.type) {
+        if (node && node->restype != type) {
             *link = nullptr;
             acutRelRb(node);
             node = nullptr;
         }
         if (!node) {
-            node = acutNewRb(IsText(value.type) ? static_cast<int>(RTSTR) : value.type);
-            node->restype = static_cast<short>(value.type);
+            node = acutNewRb(IsText(type) ? static_cast<int>(RTSTR) : type);
+            node->restype = static_cast<short>(type);
             *link = node;
         }
-        value.SetInto(node);
+        switch (type) {
+        case RT3DPOINT: std::memcpy(node->resval.rpoint, at, 3 * sizeof(double)); break;
+        case RTREAL: std::memcpy(&node->resval.rreal, at, sizeof(double)); break;
+        case RTLONG: {
+            int32_t value = 0;
+            std::memcpy(&value, at, sizeof value);
+            node->resval.rlong = value;
+            break;
+        }
+        case RTSHORT: {
+            int32_t value = 0;
+            std::memcpy(&value, at, sizeof value);
+            node->resval.rint = static_cast<short>(value);
+            break;
+        }
+        default: {
+            uint32_t length = 0;
+            std::memcpy(&length, at, kWord);
+            SetText(node, reinterpret_cast<const wchar_t*>(at + kWord), length);
+            at += static_cast<size_t>(length) * sizeof(wchar_t);
+            break;
+        }
+        }
+        at += static_cast<size_t>(ValueSize(type));
         link = &node->rbnext;
     }
     acutRelRb(*link);

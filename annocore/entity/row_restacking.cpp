@@ -28,16 +28,9 @@ bool UpgradeAsWriteOpen(CZRVDimEntity* entity) {
     return !entity->isNotifyEnabled() && entity->upgradeOpen() == Acad::eOk;
 }
 
-// Calls visit(field, length, index) for each field of a detail as SplitBraceFields cuts it.
 template <class Visit>
 void ForEachBraceField(const CString& detail, Visit&& visit) {
-    const wchar_t* text = detail;
-    const int length = detail.GetLength();
-    int start = 0, index = 0;
-    for (int i = 0; i < length; ++i) {
-        if (text[i] == L'{') start = i;
-        else if (text[i] == L'}' && i > start) visit(text + start + 1, i - start - 1, index++);
-    }
+    ::ForEachBraceField(static_cast<const wchar_t*>(detail), detail.GetLength(), visit);
 }
 
 int FindBar(const wchar_t* text, int length) {
@@ -126,8 +119,7 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
     {
         CZRVDimEntity* first = nullptr;
         if (acdbOpenObject(first, ids[0], AcDb::kForRead) == Acad::eOk) {
-            TableRowParam row;
-            first->GetTableRowParam(row);
+            const TableRowParam& row = first->TableRowBlock();
             width = row.ptBase0.distanceTo(row.ptBase1);
             downward = TableGrowsDownward(row.sFlag);
             first->close();
@@ -146,8 +138,7 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
             row->close();
             continue;
         }
-        TableRowParam param;
-        row->GetTableRowParam(param);
+        const TableRowParam& param = row->TableRowBlock();
         const double height = param.ptBase0.distanceTo(param.ptBase3);
         AcGePoint3d insertion;
         if (!downward) {
@@ -255,8 +246,7 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
     };
     WalkIndexedAnnotations(rowMayMove, [&](CZRVDimEntity* row) {
         if (!IsAnnotationKind(row, kTableRowKind) || renumbered.count(row->objectId())) return;
-        TableRowParam param;
-        row->GetTableRowParam(param);
+        const TableRowParam& param = row->TableRowBlock();
         if (param.sClassName.CompareNoCase(className) != 0 || !inScope(row) || param.iDoRev <= start) return;
         rows.push_back({row->objectId(), param.iDoRev + delta});
     });
