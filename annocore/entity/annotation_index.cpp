@@ -37,10 +37,9 @@ bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {
         if (found && param.sDoRevDetail.Compare(text) != 0)
             AddEntryNumbers(text, static_cast<int>(std::wcslen(text)), facts.numbers);
         // As a fresh record would read it: a point's coordinates, else the origin.
-        const resbuf* head = e->FindValueByWalk(L"ptBase1");
+        const PropertyNode* head = e->FindValueByWalk(L"ptBase1");
         facts.hasHead = head != nullptr;
-        if (head && (head->restype == RTPOINT || head->restype == RT3DPOINT))
-            facts.head.set(head->resval.rpoint[0], head->resval.rpoint[1], head->resval.rpoint[2]);
+        if (head) facts.head = head->point();
     } else {
         const TableRowParam& param = e->TableRowBlock();
         facts.paramClass = param.sClassName;

@@ -133,10 +133,10 @@ bool ReadTableRowOf(AcDbObjectId id, TableRowParam& param, AcDbObjectIdArray& li
 }
 
 const wchar_t* TextFoundByWalk(const CZRVDimEntity* e, const wchar_t* key, const wchar_t* held, bool& found) {
-    const resbuf* value = e->FindValueByWalk(key);
+    const PropertyNode* value = e->FindValueByWalk(key);
     found = value != nullptr;
-    if (!value || value->restype != RTSTR) return held;
-    return value->resval.rstring ? value->resval.rstring : L"";
+    if (!value || value->type() != RTSTR) return held;
+    return value->text() ? value->text() : L"";
 }
 
 AcDbObjectIdArray CollectDoRevIds() { return CollectKind(kDoRevKind); }

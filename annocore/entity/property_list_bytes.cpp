@@ -80,16 +80,14 @@ bool TextIs(const wchar_t* text, const wchar_t* characters, uint32_t length) {
     return std::wmemcmp(text, characters, length) == 0 && text[length] == L'\0';
 }
 
-// Sets a text node's text to the characters (a new copy only when it differs).
-void SetText(resbuf* node, const wchar_t* characters, uint32_t length) {
+// Sets a text node's text to the characters (taken anew only when it differs).
+void SetText(PropertyNode& node, const wchar_t* characters, uint32_t length) {
     std::wstring_view text(characters, length);
     // The node-by-node filing writes an empty text as "<EMPTY>" and reads that back, in
     // any case, as an empty text.
     if (length == kEmptyText.size() && winEqualNoCase(text, kEmptyText)) text = {};
-    if (TextIs(node->resval.rstring, text.data(), static_cast<uint32_t>(text.size()))) return;
-    const std::wstring copy(text);
-    acutDelString(node->resval.rstring);
-    node->resval.rstring = acutNewString(copy.c_str());
+    if (TextIs(node.text(), text.data(), static_cast<uint32_t>(text.size()))) return;
+    node.setText(std::wstring(text).c_str());
 }
 
 // Checks that the bytes are a packed chain from start to end without taking the values.
@@ -117,7 +115,7 @@ bool IsPackedChain(std::string_view bytes) {
 
 }  // namespace
 
-size_t PackPropertyList(const resbuf* list, std::string& buffer) {
+size_t PackPropertyList(const PropertyNodes& list, std::string& buffer) {
     // One pass; the buffer grows only when a value does not fit (a buffer kept by the
     // caller soon stops growing).
     size_t at = 0;
@@ -125,11 +123,12 @@ size_t PackPropertyList(const resbuf* list, std::string& buffer) {
         if (buffer.size() - at < length) [[unlikely]] Grow(buffer, at + length);
         return buffer.data() + at;
     };
-    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
-        const int32_t type = FiledType(rb->restype);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const PropertyNode& node = list[i];
+        const int32_t type = FiledType(node.type());
         if (type < 0) continue;
         if (IsText(type)) {
-            const wchar_t* text = rb->resval.rstring ? rb->resval.rstring : L"";
+            const wchar_t* text = node.text() ? node.text() : L"";
             const uint32_t length = static_cast<uint32_t>(std::wcslen(text));
             const size_t characters = static_cast<size_t>(length) * sizeof(wchar_t);
             char* out = room(2 * kWord + characters);
@@ -143,15 +142,19 @@ size_t PackPropertyList(const resbuf* list, std::string& buffer) {
         std::memcpy(out, &type, kWord);
         out += kWord;
         switch (type) {
-        case RT3DPOINT: std::memcpy(out, rb->resval.rpoint, 3 * sizeof(double)); break;
-        case RTREAL: std::memcpy(out, &rb->resval.rreal, sizeof(double)); break;
+        case RT3DPOINT: std::memcpy(out, node.coordinates(), 3 * sizeof(double)); break;
+        case RTREAL: {
+            const double value = node.real();
+            std::memcpy(out, &value, sizeof value);
+            break;
+        }
         case RTLONG: {
-            const int32_t value = static_cast<int32_t>(rb->resval.rlong);
+            const int32_t value = node.longValue();
             std::memcpy(out, &value, sizeof value);
             break;
         }
         default: {
-            const int32_t value = rb->resval.rint;
+            const int32_t value = node.shortValue();
             std::memcpy(out, &value, sizeof value);
             break;
         }
@@ -161,41 +164,43 @@ size_t PackPropertyList(const resbuf* list, std::string& buffer) {
     return at;
 }
 
-bool UnpackPropertyList(std::string_view bytes, resbuf*& list) {
+bool UnpackPropertyList(std::string_view bytes, PropertyNodes& list) {
     // Checked whole first, so that damaged bytes leave the list as it was.
     if (!IsPackedChain(bytes)) return false;
     // Checked: the values are taken without further bounds checks.
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
-    resbuf** link = &list;  // where the next node belongs
-    while (at != end) {
+    size_t index = 0;  // the node the next value goes into
+    for (; at != end; ++index) {
         int32_t type = 0;
         std::memcpy(&type, at, kWord);
         at += kWord;
-        resbuf* node = *link;
-        if (node && node->restype != type) {
-            *link = nullptr;
-            acutRelRb(node);
-            node = nullptr;
-        }
-        if (!node) {
-            node = acutNewRb(IsText(type) ? static_cast<int>(RTSTR) : type);
-            node->restype = static_cast<short>(type);
-            *link = node;
-        }
+        if (index == list.size()) list.append(PropertyNode(static_cast<short>(type)));
+        else if (list[index].type() != type) list[index] = PropertyNode(static_cast<short>(type));
+        PropertyNode& node = list[index];
         switch (type) {
-        case RT3DPOINT: std::memcpy(node->resval.rpoint, at, 3 * sizeof(double)); break;
-        case RTREAL: std::memcpy(&node->resval.rreal, at, sizeof(double)); break;
+        case RT3DPOINT: {
+            double point[3];
+            std::memcpy(point, at, sizeof point);
+            node.setPoint(point[0], point[1], point[2]);
+            break;
+        }
+        case RTREAL: {
+            double value = 0.0;
+            std::memcpy(&value, at, sizeof value);
+            node.setReal(value);
+            break;
+        }
         case RTLONG: {
             int32_t value = 0;
             std::memcpy(&value, at, sizeof value);
-            node->resval.rlong = value;
+            node.setLong(value);
             break;
         }
         case RTSHORT: {
             int32_t value = 0;
             std::memcpy(&value, at, sizeof value);
-            node->resval.rint = static_cast<short>(value);
+            node.setShort(static_cast<short>(value));
             break;
         }
         default: {
@@ -207,9 +212,7 @@ bool UnpackPropertyList(std::string_view bytes, resbuf*& list) {
         }
         }
         at += static_cast<size_t>(ValueSize(type));
-        link = &node->rbnext;
     }
-    acutRelRb(*link);
-    *link = nullptr;
+    list.truncate(index);
     return true;
 }

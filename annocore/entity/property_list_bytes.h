@@ -1,5 +1,5 @@
-// A property list (a chain of resbuf nodes) packed into one run of bytes and put back, for
-// the undo filer: the state of an annotation before a change is then one value of the
+// A property list (its chain of nodes, property_nodes.h) packed into one run of bytes and
+// put back, for the undo filer: the state of an annotation before a change is then one value of the
 // tape instead of one per node and per string, and an undo writes the packed values into
 // the nodes the entity holds, making new nodes only where a node's type differs.
 //
@@ -12,14 +12,14 @@
 #include <string>
 #include <string_view>
 
-#include "ads/resbuf.h"
+#include "annocore/entity/property_nodes.h"
 
 // Writes the packed form of the chain at the start of buffer, growing it as needed (what
 // lies after the length returned is left over from before: a caller may keep one buffer).
 // Packed bytes that start 4-byte aligned (a heap buffer does) are read in place.
-size_t PackPropertyList(const resbuf* list, std::string& buffer);
+size_t PackPropertyList(const PropertyNodes& list, std::string& buffer);
 
 // Makes list the chain packed in bytes, reusing its nodes in order while their types
 // agree and releasing the nodes left over. False, with list untouched, when the bytes are
 // not a packed chain (or do not start aligned).
-bool UnpackPropertyList(std::string_view bytes, resbuf*& list);
+bool UnpackPropertyList(std::string_view bytes, PropertyNodes& list);
