@@ -7,6 +7,7 @@
 #include "annocore/frame/space_append.h"
 #include "annocore/frame/symbol_lookups.h"
 #include "db/db.h"
+#include "db/db_database.h"
 #include "db/entities/point.h"
 #include "db/entlist/entity_lists.h"
 
@@ -20,10 +21,21 @@ AcDbObjectId IdOfHandle(const CString& handle) {
     return id;
 }
 
-}  // namespace
+// The answer of the last search, kept while the drawing's change log has nothing new: a
+// table definition is looked for as it is loaded and again as it is stored back.
+struct LastSearch {
+    const AcDbDatabase* database = nullptr;
+    uint64_t logEnd = 0;
+    CString app, name, handle;
+    bool found = false;
+};
 
-bool FindDrawingCopy(const wchar_t* app, const CString& name, CString& handle) {
-    acdbRegApp(app);
+LastSearch& Last() {
+    static LastSearch last;
+    return last;
+}
+
+bool SearchDrawingCopy(const wchar_t* app, const CString& name, CString& handle) {
     resbuf* filter = acutBuildList(RTDXF0, L"POINT", -3, 1001, app, 0);
     ads_name set;
     const int status = acedSSGet(L"X", nullptr, nullptr, filter, set);
@@ -49,6 +61,29 @@ bool FindDrawingCopy(const wchar_t* app, const CString& name, CString& handle) {
     }
     acedSSFree(set);
     return found;
+}
+
+}  // namespace
+
+bool FindDrawingCopy(const wchar_t* app, const CString& name, CString& handle) {
+    acdbRegApp(app);
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    LastSearch& last = Last();
+    if (database && last.database == database && last.logEnd == database->hostChangeLogEnd() &&
+        last.app == app && last.name == name) {
+        if (last.found) handle = last.handle;
+        return last.found;
+    }
+    CString found;
+    const bool isFound = SearchDrawingCopy(app, name, found);
+    if (isFound) handle = found;
+    last.database = database;
+    last.logEnd = database ? database->hostChangeLogEnd() : 0;
+    last.app = app;
+    last.name = name;
+    last.handle = found;
+    last.found = isFound;
+    return isFound;
 }
 
 resbuf* ReadDrawingCopy(const wchar_t* app, const CString& handle) {
