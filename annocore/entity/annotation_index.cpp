@@ -108,6 +108,14 @@ public:
 
 private:
     void FactsReplaced(size_t ordinal, const AnnotationFacts* before, const AnnotationFacts* after) override {
+        const bool kept = after && after->balloon && after->hasHead && !Ids()[ordinal].isErased();
+        // A head read again where it was (a balloon renumbered) stays in the axes as it is.
+        if (kept) {
+            const auto held = m_heads.find(ordinal);
+            if (held != m_heads.end() && held->second.x == after->head.x && held->second.y == after->head.y &&
+                held->second.z == after->head.z)
+                return;
+        }
         if (before) {
             const auto kept = m_heads.find(ordinal);
             if (kept != m_heads.end()) {
@@ -116,7 +124,7 @@ private:
                 m_heads.erase(kept);
             }
         }
-        if (after && after->balloon && after->hasHead && !Ids()[ordinal].isErased()) {
+        if (kept) {
             m_heads[ordinal] = after->head;
             m_byX.emplace(after->head.x, ordinal);
             m_byY.emplace(after->head.y, ordinal);

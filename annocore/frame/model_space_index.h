@@ -6,6 +6,9 @@
 // the drawing whole only when the log no longer reaches back (another drawing, a drawing
 // read) — so a question costs in proportion to what changed since the last one.
 //
+// An entity the log names whose state stamp (AcDbObject::hostStateStamp) is the one it
+// was read at — an undo put back the state it was read in — keeps its facts unread.
+//
 // The index only narrows: a search still opens each candidate and tests it as a walk
 // would, so its facts need only be true to what the search tests. An entity that could
 // not be read (open for write when the index looked) is a candidate of every question
@@ -96,17 +99,26 @@ private:
             if (m_facts[i]) FactsReplaced(i, m_facts[i].get(), nullptr);
         m_state.resize(count, kNone);
         m_facts.resize(count);
+        m_stamps.resize(count, kNoStamp);
     }
 
     void Reread(size_t ordinal) override {
-        m_state[ordinal] = kNone;
-        const std::unique_ptr<Facts> before = std::move(m_facts[ordinal]);
         AcDbEntity* entity = nullptr;
         const Acad::ErrorStatus es = acdbOpenObject(entity, Ids()[ordinal], AcDb::kForRead, true);
+        // An entity in the state it was read in (an undo put that state back) keeps its facts.
+        if (es == Acad::eOk && m_state[ordinal] != kUnread && m_stamps[ordinal] != kNoStamp &&
+            m_stamps[ordinal] == entity->hostStateStamp()) {
+            entity->close();
+            return;
+        }
+        m_state[ordinal] = kNone;
+        m_stamps[ordinal] = kNoStamp;
+        const std::unique_ptr<Facts> before = std::move(m_facts[ordinal]);
         if (es == Acad::eWasOpenForWrite) {
             m_state[ordinal] = kUnread;
             m_retry.push_back(ordinal);
         } else if (es == Acad::eOk) {
+            m_stamps[ordinal] = entity->hostStateStamp();
             auto facts = std::make_unique<Facts>();
             if (m_reader(entity, *facts)) {
                 m_state[ordinal] = kFacts;
@@ -117,9 +129,12 @@ private:
         if (before || m_facts[ordinal]) FactsReplaced(ordinal, before.get(), m_facts[ordinal].get());
     }
 
+    static constexpr uint64_t kNoStamp = 0;  // stamps start at 1
+
     Reader m_reader;
     std::vector<State> m_state;
     std::vector<std::unique_ptr<Facts>> m_facts;
+    std::vector<uint64_t> m_stamps;  // the state stamp each slot was read at
 };
 
 // Opens each id for read in turn and passes it to `visit` as the type, closing it after;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,6 +81,7 @@ private:
         bool wasErased = false;
         std::function<void()> restore;
         size_t lengthBefore = 0;  // kAppended
+        uint64_t stamp = 0;       // kModified: the object's state stamp when its state was taken
     };
     struct Step {
         std::wstring name;
