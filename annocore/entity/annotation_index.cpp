@@ -2,6 +2,9 @@
 #include "annocore/entity/annotation_index.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
 
 #include "annocore/entity/balloon_entries.h"
 #include "annocore/entity/balloon_row_lookups.h"
@@ -47,8 +50,96 @@ bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {
     return true;
 }
 
-ModelSpaceIndex<AnnotationFacts>& Index() {
-    static ModelSpaceIndex<AnnotationFacts> index(ReadFacts);
+// The head of a balloon not read by the index, read as a walk reads it.
+bool ReadHeadOf(AcDbObjectId id, AcGePoint3d& head) {
+    CZRVDimEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
+    PropertyValueRecord record;
+    const bool found = IsAnnotationKind(e, kDoRevKind) && e->FindProperty(L"ptBase1", record);
+    if (found) head = record.pointValue;
+    e->close();
+    return found;
+}
+
+// The index, with the heads of the balloons not erased also kept sorted by x and by y, so
+// that the heads near a point are found without visiting every balloon.
+class AnnotationIndex : public ModelSpaceIndex<AnnotationFacts> {
+public:
+    AnnotationIndex() : ModelSpaceIndex<AnnotationFacts>(ReadFacts) {}
+
+    bool HeadsNear(const AcGePoint3d& point, double reach, AcGePoint3dArray& heads, bool& any) {
+        heads.setLogicalLength(0);
+        any = false;
+        if (!Sync()) return false;
+        const std::vector<AcDbObjectId>& ids = Ids();
+        std::vector<std::pair<size_t, AcGePoint3d>> found;
+        auto near = [&](const AcGePoint3d& q) {
+            return std::fabs(point.x - q.x) < reach || std::fabs(point.y - q.y) < reach;
+        };
+        for (size_t ordinal : UnreadSlots()) {
+            AcGePoint3d head;
+            if (ids[ordinal].isErased() || !ReadHeadOf(ids[ordinal], head)) continue;
+            any = true;
+            if (near(head)) found.emplace_back(ordinal, head);
+        }
+        for (const auto& [x, ordinal] : m_byX) {
+            if (!ids[ordinal].isErased()) {
+                any = true;
+                break;
+            }
+        }
+        // The ranges are wider than the reach; each head found is tested as a walk tests it.
+        if (reach > 0) {
+            for (const auto* axis : {&m_byX, &m_byY}) {
+                const double at = axis == &m_byX ? point.x : point.y;
+                const auto end = axis->upper_bound(at + 2 * reach);
+                for (auto it = axis->lower_bound(at - 2 * reach); it != end; ++it) {
+                    const AcGePoint3d& head = m_heads.at(it->second);
+                    if (!ids[it->second].isErased() && near(head)) found.emplace_back(it->second, head);
+                }
+            }
+        }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        found.erase(std::unique(found.begin(), found.end(),
+                                [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    found.end());
+        for (const auto& [ordinal, head] : found) heads.append(head);
+        return true;
+    }
+
+private:
+    void FactsReplaced(size_t ordinal, const AnnotationFacts* before, const AnnotationFacts* after) override {
+        if (before) {
+            const auto kept = m_heads.find(ordinal);
+            if (kept != m_heads.end()) {
+                Forget(m_byX, kept->second.x, ordinal);
+                Forget(m_byY, kept->second.y, ordinal);
+                m_heads.erase(kept);
+            }
+        }
+        if (after && after->balloon && after->hasHead && !Ids()[ordinal].isErased()) {
+            m_heads[ordinal] = after->head;
+            m_byX.emplace(after->head.x, ordinal);
+            m_byY.emplace(after->head.y, ordinal);
+        }
+    }
+
+    static void Forget(std::multimap<double, size_t>& axis, double at, size_t ordinal) {
+        const auto [first, last] = axis.equal_range(at);
+        for (auto it = first; it != last; ++it) {
+            if (it->second == ordinal) {
+                axis.erase(it);
+                return;
+            }
+        }
+    }
+
+    std::unordered_map<size_t, AcGePoint3d> m_heads;  // what the two axes hold, by slot
+    std::multimap<double, size_t> m_byX, m_byY;
+};
+
+AnnotationIndex& Index() {
+    static AnnotationIndex index;
     return index;
 }
 
@@ -82,4 +173,8 @@ bool EachIndexedAnnotation(const std::function<void(const AnnotationFacts&)>& kn
         if (CZRVDimEntity* e = CZRVDimEntity::cast(entity)) unread(e);
         entity->close();
     });
+}
+
+bool FindBalloonHeadsNear(const AcGePoint3d& point, double reach, AcGePoint3dArray& heads, bool& anyHead) {
+    return Index().HeadsNear(point, reach, heads, anyHead);
 }

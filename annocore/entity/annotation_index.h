@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/db.h"
+#include "ge/ge_arrays.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
 
@@ -40,3 +41,8 @@ bool WalkIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& m
 // False when model space could not be read.
 bool EachIndexedAnnotation(const std::function<void(const AnnotationFacts&)>& known,
                            const std::function<void(CZRVDimEntity*)>& unread);
+// The heads (ptBase1) of model space's balloons not erased that lie less than `reach` from
+// the point in x or in y, in stored order: what a walk of all balloon heads testing each
+// would keep, found through the heads kept sorted. `anyHead`: whether model space has a
+// balloon head at all. False when model space could not be read.
+bool FindBalloonHeadsNear(const AcGePoint3d& point, double reach, AcGePoint3dArray& heads, bool& anyHead);

@@ -2,10 +2,16 @@
 // rows at a point and the cells of a row.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/frame/block_walk.h"
 #include "annocore/frame/library_test_fixture.h"
 #include "db/entities/text.h"
+#include "db/undo/undo_controller.h"
 
 namespace {
 
@@ -118,10 +124,90 @@ TEST_F(LookupTest, BalloonHeadsFollowTheDrawing) {
     ASSERT_EQ(acdbOpenObject(e, held, AcDb::kForWrite), Acad::eOk);
     ASSERT_EQ(CollectDoRevBasePoints(points), 1);
     EXPECT_EQ(points[0], AcGePoint3d(7, 8, 0));
+    AcGePoint3dArray near;
+    bool any = false;
+    ASSERT_TRUE(FindBalloonHeadsNear(AcGePoint3d(210, 10, 0), 1.0, near, any));
+    EXPECT_TRUE(near.isEmpty());
+    EXPECT_TRUE(any);
     e->close();
+    ASSERT_TRUE(FindBalloonHeadsNear(AcGePoint3d(210, 10, 0), 1.0, near, any));
+    ASSERT_EQ(near.length(), 1);
+    EXPECT_EQ(near[0], AcGePoint3d(210, 10, 0));
     ASSERT_EQ(CollectDoRevBasePoints(points), 2);
     EXPECT_EQ(points[0], AcGePoint3d(7, 8, 0));
     EXPECT_EQ(points[1], AcGePoint3d(210, 10, 0));
+}
+
+// The heads near a point, found through the sorted heads, against every head tested in
+// turn, over random edits: balloons added (on a coarse grid, so that heads share rows and
+// columns and lie exactly at the reach), moved, erased, undone, rows added, a balloon held
+// open for write while asked, and reaches of 0 and below.
+TEST_F(LookupTest, BalloonHeadsNearAPointAsEveryHeadTestedInTurn) {
+    std::mt19937 random(37);
+    AcDbUndoController& undo = acdbHostApplicationServices()->workingDatabase()->undoController();
+    std::vector<AcDbObjectId> balloons;
+    auto grid = [&] { return AcGePoint3d(5.0 * (random() % 8), 5.0 * (random() % 8), 0); };
+    for (int step = 0; step < 300; ++step) {
+        const int action = static_cast<int>(random() % 6);
+        const AcDbObjectId some = balloons.empty() ? AcDbObjectId() : balloons[random() % balloons.size()];
+        CZRVDimEntity* held = nullptr;
+        undo.beginStep();
+        if (action <= 1) {
+            balloons.push_back(addBalloon(L"A", L"{1|0}", grid()));
+        } else if (action == 2) {
+            addRow(L"A", 1, 0, grid());
+        } else if (action == 3 && !some.isNull() && acdbOpenObject(held, some, AcDb::kForWrite) == Acad::eOk) {
+            DoRevParam p;
+            held->GetDoRevParam(p);
+            p.ptBase1 = grid();
+            held->SetDoRevParam(p);
+            // Now and then still open when asked.
+            if (random() % 3 != 0) {
+                held->close();
+                held = nullptr;
+            }
+        } else if (action == 4 && !some.isNull() && acdbOpenObject(held, some, AcDb::kForWrite) == Acad::eOk) {
+            held->erase();
+            held->close();
+            held = nullptr;
+        }
+        undo.endStep();
+        if (action == 5) undo.undo(1 + static_cast<int>(random() % 2));
+        const AcGePoint3d probe = grid();
+        if (held) {
+            // Asked while a balloon is open for write, then again once it is closed.
+            AcGePoint3dArray near;
+            bool any = false;
+            ASSERT_TRUE(FindBalloonHeadsNear(probe, 5.0, near, any));
+            held->close();
+        }
+
+        // Every head of model space, as a walk opening each entity reads it.
+        AcGePoint3dArray all;
+        AcDbObjectId space;
+        ASSERT_EQ(GetModelSpaceId(space), Acad::eOk);
+        AcDbObjectIdArray ids;
+        GetBlockEntityIds(space, ids);
+        for (const AcDbObjectId& id : ids) {
+            CZRVDimEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
+            PropertyValueRecord record;
+            if (IsAnnotationKind(e, L"_ZRV_REG_DOREV") && e->FindProperty(L"ptBase1", record))
+                all.append(record.pointValue);
+            e->close();
+        }
+        const AcGePoint3d at = probe + AcGeVector3d(random() % 2 ? 0.0 : 2.5, 0, 0);
+        for (const double reach : {5.0, 2.5, 0.0, -1.0}) {
+            AcGePoint3dArray expected;
+            for (const AcGePoint3d& q : all)
+                if (std::fabs(at.x - q.x) < reach || std::fabs(at.y - q.y) < reach) expected.append(q);
+            AcGePoint3dArray near;
+            bool any = false;
+            ASSERT_TRUE(FindBalloonHeadsNear(at, reach, near, any));
+            EXPECT_EQ(near, expected) << "step " << step << " reach " << reach;
+            EXPECT_EQ(any, !all.isEmpty()) << "step " << step;
+        }
+    }
 }
 
 TEST_F(LookupTest, RowsOfAClassInTableOrderWithTheirColumns) {

@@ -20,9 +20,8 @@ CZRVDimEntity::~CZRVDimEntity() {
 }
 
 void CZRVDimEntity::ReleaseProperties() {
-    if (rbProperties) acutRelRb(rbProperties);
-    rbProperties = nullptr;
-    rbCursor = nullptr;
+    m_properties.clear();
+    m_cursor = PropertyNodes::kNoNode;
     ForgetKeyTable();
 }
 

@@ -1,11 +1,11 @@
 // CZRVDimEntity: the one custom entity through which the module draws every annotation
 // symbol. Its kind name selects the symbol; its lasting content is its position, the
-// kind name and the kind property list (a chain of resbuf groups of four nodes: key,
-// caption, typed value, flags). The entity keeps its kind's parameter block as a working
-// copy of its list (made at its first use, parameter_block_store.h); balloons and
-// parts-list rows also keep the ids of the entities linked with
-// them. Every virtual operation that depends on the kind dispatches through the kind
-// table (dim_kinds.h) and falls back quietly for a kind that is not listed there.
+// kind name and the kind property list (a chain of groups of four nodes: key, caption,
+// typed value, flags; property_nodes.h). The entity keeps its kind's parameter block as a
+// working copy of its list (made at its first use, parameter_block_store.h); balloons and
+// parts-list rows also keep the ids of the entities linked with them. Every virtual
+// operation that depends on the kind dispatches through the kind table (dim_kinds.h) and
+// falls back quietly for a kind that is not listed there.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,7 @@
 
 #include "annocore/entity/parameter_block_store.h"
 #include "annocore/entity/parameter_blocks.h"
+#include "annocore/entity/property_nodes.h"
 #include "annocore/entity/property_value_record.h"
 #include "annocore/kinds/roughness_param.h"
 #include "annocore/kinds/callout_params.h"
@@ -492,7 +493,7 @@ private:
     void RefillBlockForDrawing(const DimKind& kind) const;
     void AttachProxyXData();
     void ReleaseProperties();
-    void AppendNode(resbuf* node);
+    void AppendNodes(std::vector<PropertyNode>&& nodes);
     void ApplyDeepCloneRule(AcDbDwgFiler* filer);
     // The parts of the DWG record after the property list: the linked ids of a kind that
     // files them, and on reading the block refilled from the list.
@@ -503,20 +504,20 @@ private:
     void ApplyRowCopyRule(AcDbDwgFiler* filer);
     void KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName);
     int ReadGroupAtCursor(PropertyValueRecord& record);
-    int ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record);
+    int ReplaceGroup(size_t first, size_t last, const PropertyValueRecord& record);
     // The key table FindProperty looks keys up in: the key nodes of the list, sorted by
     // key (equal keys in list order), up to the first group without a caption; built at
     // the first lookup and dropped whenever the list's nodes change, but for one group
     // replaced by a group of the same key, whose entry is brought to the new nodes.
     struct KeyNode {
         const wchar_t* key;
-        const resbuf* node;
+        size_t node;  // the key node's position in the list
     };
     const std::vector<KeyNode>& KeyTable() const;
     void ForgetKeyTable();
     // Before the group first..last is replaced by `group`: true when the table (if built)
     // now names the new group in its place, false when it was dropped.
-    bool MoveKeyTableEntry(const resbuf* first, const resbuf* last, const resbuf* group);
+    bool MoveKeyTableEntry(size_t first, size_t last, const std::vector<PropertyNode>& group);
     void RebuildDoRevItems(bool reader);
     // Fills the leader block from the list; true when the list held no vertices and the
     // block got ptBase3 as its one vertex.
@@ -533,8 +534,8 @@ private:
     double dScaleZ = 1.0;
     CString sEntityHandle = L"0";
     CString sEntityName = L"NULL";
-    resbuf* rbProperties = nullptr;
-    resbuf* rbCursor = nullptr;
+    PropertyNodes m_properties;
+    size_t m_cursor = PropertyNodes::kNoNode;  // where GetNextProperty reads on
     mutable std::vector<KeyNode> m_keyTable;
     mutable bool m_keyTableBuilt = false;
     // Counts the changes of the list's nodes; m_refilledAtList is the count when the block
@@ -550,5 +551,5 @@ private:
     resbuf* rbKeptGroups = nullptr;
 };
 
-// Builds a group of four nodes from a record (null for a type outside the five).
-resbuf* BuildPropertyGroup(const PropertyValueRecord& record);
+// Builds a group of four nodes from a record (none for a type outside the five).
+std::vector<PropertyNode> BuildPropertyGroup(const PropertyValueRecord& record);

@@ -16,8 +16,8 @@ namespace {
 constexpr const wchar_t* kSubclassMarker = L"ZRVDimEntity";
 constexpr const wchar_t* kEmptyText = L"<EMPTY>";
 
-const wchar_t* FiledText(const resbuf* rb) {
-    const wchar_t* text = rb->resval.rstring;
+const wchar_t* FiledText(const PropertyNode& node) {
+    const wchar_t* text = node.text();
     return text && *text ? text : kEmptyText;
 }
 
@@ -42,25 +42,24 @@ Acad::ErrorStatus CZRVDimEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     if (filer->filerType() == AcDb::kUndoFiler) {
         // The state before a change, kept in memory only: the list as one value.
         std::string packed;
-        PackPropertyList(rbProperties, packed);
+        PackPropertyList(m_properties, packed);
         filer->writeUInt64(packed.size());
         filer->writeBytes(packed.data(), packed.size());
         return FileLinks(filer);
     }
-    Adesk::Int32 count = 0;
-    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) ++count;
-    filer->writeInt32(count);
-    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
-        filer->writeInt32(rb->restype == RTDXF0 ? 0 : rb->restype);
-        switch (rb->restype) {
+    filer->writeInt32(static_cast<Adesk::Int32>(m_properties.size()));
+    for (size_t i = 0; i < m_properties.size(); ++i) {
+        const PropertyNode& node = m_properties[i];
+        filer->writeInt32(node.type() == RTDXF0 ? 0 : node.type());
+        switch (node.type()) {
         case 0:
         case RTDXF0:
-        case RTSTR: filer->writeString(FiledText(rb)); break;
+        case RTSTR: filer->writeString(FiledText(node)); break;
         case RTPOINT:
-        case RT3DPOINT: filer->writePoint3d(AcGePoint3d(rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2])); break;
-        case RTREAL: filer->writeDouble(rb->resval.rreal); break;
-        case RTLONG: filer->writeInt32(rb->resval.rlong); break;
-        case RTSHORT: filer->writeInt16(rb->resval.rint); break;
+        case RT3DPOINT: filer->writePoint3d(node.point()); break;
+        case RTREAL: filer->writeDouble(node.real()); break;
+        case RTLONG: filer->writeInt32(node.longValue()); break;
+        case RTSHORT: filer->writeInt16(node.shortValue()); break;
         default: break;
         }
     }
@@ -81,11 +80,11 @@ bool CZRVDimEntity::ReadPackedProperties(AcDbDwgFiler* filer) {
     if (filer->readUInt64(&size) != Acad::eOk) return false;
     std::string packed(static_cast<size_t>(size), '\0');
     if (filer->readBytes(packed.data(), packed.size()) != Acad::eOk) return false;
-    if (!UnpackPropertyList(packed, rbProperties)) {
+    if (!UnpackPropertyList(packed, m_properties)) {
         filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
         return false;
     }
-    rbCursor = nullptr;
+    m_cursor = PropertyNodes::kNoNode;
     ForgetKeyTable();
     return true;
 }
@@ -108,54 +107,53 @@ Acad::ErrorStatus CZRVDimEntity::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::Int32 count = 0;
     filer->readInt32(&count);
     ReleaseProperties();
-    resbuf* last = nullptr;  // the list's last node: each node read is put after it
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         Adesk::Int32 type = 0;
         if (filer->readInt32(&type) != Acad::eOk) break;
-        resbuf* node = nullptr;
         switch (type) {
         case 0:
         case RTSTR: {
             const CString text = ReadFiledText(filer);
-            node = acutNewRb(RTSTR);
-            node->resval.rstring = acutNewString(text);
-            node->restype = static_cast<short>(type);
+            PropertyNode node(static_cast<short>(type));
+            node.setText(text);
+            m_properties.append(std::move(node));
             break;
         }
         case RT3DPOINT:
         case RTPOINT: {
             AcGePoint3d point;
             filer->readPoint3d(&point);
-            node = acutNewRb(RT3DPOINT);
-            node->resval.rpoint[0] = point.x;
-            node->resval.rpoint[1] = point.y;
-            node->resval.rpoint[2] = point.z;
+            PropertyNode node(RT3DPOINT);
+            node.setPoint(point);
+            m_properties.append(std::move(node));
             break;
         }
-        case RTREAL:
-            node = acutNewRb(RTREAL);
-            filer->readDouble(&node->resval.rreal);
+        case RTREAL: {
+            double value = 0.0;
+            filer->readDouble(&value);
+            PropertyNode node(RTREAL);
+            node.setReal(value);
+            m_properties.append(std::move(node));
             break;
+        }
         case RTLONG: {
             Adesk::Int32 value = 0;
             filer->readInt32(&value);
-            node = acutNewRb(RTLONG);
-            node->resval.rlong = value;
+            PropertyNode node(RTLONG);
+            node.setLong(value);
+            m_properties.append(std::move(node));
             break;
         }
         case RTSHORT: {
             Adesk::Int16 value = 0;
             filer->readInt16(&value);
-            node = acutNewRb(RTSHORT);
-            node->resval.rint = value;
+            PropertyNode node(RTSHORT);
+            node.setShort(value);
+            m_properties.append(std::move(node));
             break;
         }
         default: break;  // filed as its type alone: nothing to read, nothing kept
         }
-        if (!node) continue;
-        if (last) last->rbnext = node;
-        else AppendNode(node);
-        last = node;
     }
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     return ReadLinksAndBlock(filer);

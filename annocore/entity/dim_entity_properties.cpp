@@ -1,4 +1,4 @@
-// The kind property list of CZRVDimEntity: groups of four resbuf nodes (key of type 0,
+// The kind property list of CZRVDimEntity: groups of four nodes (key of type 0,
 // caption 5005, value, flags 5003) appended, replaced in place, walked with a cursor,
 // found by key and counted. Keys and captions are compared exactly.
 #include "annocore/entity/dim_entity.h"
@@ -12,87 +12,81 @@
 
 namespace {
 
-bool IsKeyNode(const resbuf* rb) { return rb->restype == 0 || rb->restype == RTDXF0; }
+bool IsKeyNode(const PropertyNode& node) { return node.type() == 0 || node.type() == RTDXF0; }
 
-const wchar_t* TextOf(const resbuf* rb) { return rb->resval.rstring ? rb->resval.rstring : L""; }
+const wchar_t* TextOf(const PropertyNode& node) { return node.text() ? node.text() : L""; }
 
 // Copies the value node into the record's slot of its type; false for other types.
-bool CopyValue(const resbuf* value, PropertyValueRecord& record) {
-    switch (value->restype) {
-    case RTREAL: record.realValue = value->resval.rreal; return true;
+bool CopyValue(const PropertyNode& value, PropertyValueRecord& record) {
+    switch (value.type()) {
+    case RTREAL: record.realValue = value.real(); return true;
     case RTPOINT:
-    case RT3DPOINT:
-        record.pointValue.set(value->resval.rpoint[0], value->resval.rpoint[1], value->resval.rpoint[2]);
-        return true;
-    case RTSHORT: record.shortValue = value->resval.rint; return true;
+    case RT3DPOINT: record.pointValue = value.point(); return true;
+    case RTSHORT: record.shortValue = value.shortValue(); return true;
     case RTSTR: record.textValue = TextOf(value); return true;
-    case RTLONG: record.longValue = value->resval.rlong; return true;
+    case RTLONG: record.longValue = value.longValue(); return true;
     default: return false;
     }
 }
 
-resbuf* LastNode(resbuf* rb) {
-    while (rb && rb->rbnext) rb = rb->rbnext;
-    return rb;
+PropertyNode TextNode(short type, const wchar_t* text) {
+    PropertyNode node(type);
+    node.setText(text);
+    return node;
 }
+
+PropertyNode ShortNode(int value) {
+    PropertyNode node(RTSHORT);
+    node.setShort(static_cast<short>(value));
+    return node;
+}
+
+constexpr size_t kNoNode = PropertyNodes::kNoNode;
 
 }  // namespace
 
-resbuf* BuildPropertyGroup(const PropertyValueRecord& record) {
-    const wchar_t* key = record.key;
-    const wchar_t* caption = record.caption;
-    resbuf* group = nullptr;
+std::vector<PropertyNode> BuildPropertyGroup(const PropertyValueRecord& record) {
+    PropertyNode value(record.typeCode == RTPOINT ? static_cast<short>(RT3DPOINT) : record.typeCode);
     switch (record.typeCode) {
-    case RTREAL:
-        group = acutBuildList(RTDXF0, key, RTSTR, caption, RTREAL, record.realValue, RTSHORT, record.flags, 0);
-        break;
+    case RTREAL: value.setReal(record.realValue); break;
     case RTPOINT:
-    case RT3DPOINT: {
-        const double point[3] = {record.pointValue.x, record.pointValue.y, record.pointValue.z};
-        group = acutBuildList(RTDXF0, key, RTSTR, caption, RT3DPOINT, point, RTSHORT, record.flags, 0);
-        break;
+    case RT3DPOINT: value.setPoint(record.pointValue); break;
+    case RTSHORT: value.setShort(static_cast<short>(record.shortValue)); break;
+    case RTSTR: value.setText(record.textValue); break;
+    case RTLONG: value.setLong(static_cast<int32_t>(record.longValue)); break;
+    default: return {};
     }
-    case RTSHORT:
-        group = acutBuildList(RTDXF0, key, RTSTR, caption, RTSHORT, record.shortValue, RTSHORT, record.flags, 0);
-        break;
-    case RTSTR:
-        group = acutBuildList(RTDXF0, key, RTSTR, caption, RTSTR, static_cast<const wchar_t*>(record.textValue),
-                              RTSHORT, record.flags, 0);
-        break;
-    case RTLONG:
-        group = acutBuildList(RTDXF0, key, RTSTR, caption, RTLONG, static_cast<int32_t>(record.longValue), RTSHORT,
-                              record.flags, 0);
-        break;
-    default: return nullptr;
-    }
-    // The list builder gives the key node the code 5020 of group 0; the list keeps 0.
-    if (group) group->restype = 0;
+    // The key node has the code 0 of group 0.
+    std::vector<PropertyNode> group;
+    group.reserve(4);
+    group.push_back(TextNode(0, record.key));
+    group.push_back(TextNode(RTSTR, record.caption));
+    group.push_back(std::move(value));
+    group.push_back(ShortNode(record.flags));
     return group;
 }
 
-void CZRVDimEntity::AppendNode(resbuf* node) {
+void CZRVDimEntity::AppendNodes(std::vector<PropertyNode>&& nodes) {
     ForgetKeyTable();
-    if (!rbProperties) rbProperties = node;
-    else LastNode(rbProperties)->rbnext = node;
+    m_properties.append(std::move(nodes));
 }
 
 bool CZRVDimEntity::HoldsDrawableValues() const {
     if (!IsFinitePoint(ptPosition)) return false;
-    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
-        if (rb->restype == RTREAL && !std::isfinite(rb->resval.rreal)) return false;
-        if ((rb->restype == RTPOINT || rb->restype == RT3DPOINT) &&
-            !IsFinitePoint(AcGePoint3d(rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2])))
-            return false;
+    for (size_t i = 0; i < m_properties.size(); ++i) {
+        const PropertyNode& node = m_properties[i];
+        if (node.type() == RTREAL && !std::isfinite(node.real())) return false;
+        if (PropertyNode::IsPointType(node.type()) && !IsFinitePoint(node.point())) return false;
     }
     const DimKind* kind = Kind();
     return !kind || !kind->sizesSound || (this->*kind->sizesSound)();
 }
 
 int CZRVDimEntity::AppendProperty(PropertyValueRecord record) {
-    resbuf* group = BuildPropertyGroup(record);
-    if (!group) return 0;
-    AppendNode(group);
-    rbCursor = nullptr;
+    std::vector<PropertyNode> group = BuildPropertyGroup(record);
+    if (group.empty()) return 0;
+    AppendNodes(std::move(group));
+    m_cursor = kNoNode;
     return 1;
 }
 
@@ -101,46 +95,43 @@ void CZRVDimEntity::ClearProperties() {
     ReleaseProperties();
 }
 
-// Replaces the nodes first..last (last may be null: to the end of the chain) with a
+// Replaces the nodes first..last (last may be kNoNode: to the end of the chain) with a
 // group built from the record; the list is unchanged when the record cannot be built.
-int CZRVDimEntity::ReplaceGroup(resbuf* first, resbuf* last, const PropertyValueRecord& record) {
-    resbuf* group = BuildPropertyGroup(record);
-    if (!group) return 0;
-    resbuf* before = nullptr;
-    if (first != rbProperties)
-        for (before = rbProperties; before && before->rbnext != first; before = before->rbnext) {}
-    if (!last) last = LastNode(first);
+int CZRVDimEntity::ReplaceGroup(size_t first, size_t last, const PropertyValueRecord& record) {
+    std::vector<PropertyNode> group = BuildPropertyGroup(record);
+    if (group.empty()) return 0;
+    if (last == kNoNode) last = m_properties.size() - 1;
     MoveKeyTableEntry(first, last, group);
-    resbuf* after = last->rbnext;
-    last->rbnext = nullptr;
-    acutRelRb(first);
-    LastNode(group)->rbnext = after;
-    if (before) before->rbnext = group;
-    else rbProperties = group;
-    rbCursor = nullptr;
+    m_properties.replace(first, last, std::move(group));
+    m_cursor = kNoNode;
     return 1;
 }
 
-bool CZRVDimEntity::MoveKeyTableEntry(const resbuf* first, const resbuf* last, const resbuf* group) {
+bool CZRVDimEntity::MoveKeyTableEntry(size_t first, size_t last, const std::vector<PropertyNode>& group) {
     if (!m_keyTableBuilt) return false;
     // One key group, captioned, for one of the same key: the table's order and its end
-    // (the first group without a caption) stay as they were.
+    // (the first group without a caption) stay as they were; the nodes after the group
+    // move by the difference of the groups' lengths.
     int keys = 0;
-    for (const resbuf* rb = first; rb; rb = rb->rbnext) {
-        keys += IsKeyNode(rb) ? 1 : 0;
-        if (rb == last) break;
-    }
-    const bool sameKey = keys == 1 && IsKeyNode(first) && first->rbnext && first->rbnext->restype == RTSTR &&
-                         IsKeyNode(group) && group->rbnext && group->rbnext->restype == RTSTR &&
-                         std::wcscmp(TextOf(first), TextOf(group)) == 0;
+    for (size_t i = first; i <= last; ++i) keys += IsKeyNode(m_properties[i]) ? 1 : 0;
+    const PropertyNodes& list = m_properties;
+    const bool sameKey = keys == 1 && IsKeyNode(list[first]) && first + 1 < list.size() &&
+                         list[first + 1].type() == RTSTR && group.size() > 1 && IsKeyNode(group[0]) &&
+                         group[1].type() == RTSTR && std::wcscmp(TextOf(list[first]), TextOf(group[0])) == 0;
     if (sameKey) {
-        const wchar_t* key = TextOf(first);
+        const wchar_t* key = TextOf(list[first]);
         auto entry = std::lower_bound(m_keyTable.begin(), m_keyTable.end(), key, [](const KeyNode& e, const wchar_t* k) {
             return std::wcscmp(e.key, k) < 0;
         });
         for (; entry != m_keyTable.end() && std::wcscmp(entry->key, key) == 0; ++entry)
             if (entry->node == first) {
-                *entry = {TextOf(group), group};
+                // The key's text is shared: the new key node holds the same characters.
+                entry->key = TextOf(group[0]);
+                const std::ptrdiff_t shift =
+                    static_cast<std::ptrdiff_t>(group.size()) - static_cast<std::ptrdiff_t>(last - first + 1);
+                if (shift != 0)
+                    for (KeyNode& other : m_keyTable)
+                        if (other.node > last) other.node = static_cast<size_t>(static_cast<std::ptrdiff_t>(other.node) + shift);
                 ++m_listChanges;
                 return true;
             }
@@ -152,78 +143,80 @@ bool CZRVDimEntity::MoveKeyTableEntry(const resbuf* first, const resbuf* last, c
 int CZRVDimEntity::ReplacePropertyAt(unsigned short index, PropertyValueRecord record) {
     assertWriteEnabled();
     int keys = -1;
-    resbuf* first = nullptr;
-    resbuf* last = nullptr;
-    for (resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
-        if (IsKeyNode(rb)) {
+    size_t first = kNoNode;
+    size_t last = kNoNode;
+    for (size_t i = 0; i < m_properties.size(); ++i) {
+        if (IsKeyNode(m_properties[i])) {
             ++keys;
-            if (keys == index) first = rb;
+            if (keys == index) first = i;
             else if (keys == index + 1) break;
         }
-        if (first) last = rb;
+        if (first != kNoNode) last = i;
     }
-    if (!first) return 0;
+    if (first == kNoNode) return 0;
     return ReplaceGroup(first, last, record);
 }
 
 int CZRVDimEntity::ReplaceProperty(PropertyValueRecord record) {
     assertWriteEnabled();
-    for (resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
-        if (!IsKeyNode(rb)) continue;
-        const resbuf* caption = rb->rbnext;
-        if (!caption || caption->restype != RTSTR) return 0;
-        if (record.key.Compare(TextOf(rb)) != 0 || record.caption.Compare(TextOf(caption)) != 0) continue;
-        resbuf* last = rb;
-        for (int i = 0; i < 3 && last->rbnext; ++i) last = last->rbnext;
-        return ReplaceGroup(rb, last, record);
+    for (size_t i = 0; i < m_properties.size(); ++i) {
+        if (!IsKeyNode(m_properties[i])) continue;
+        if (i + 1 >= m_properties.size() || m_properties[i + 1].type() != RTSTR) return 0;
+        if (record.key.Compare(TextOf(m_properties[i])) != 0 ||
+            record.caption.Compare(TextOf(m_properties[i + 1])) != 0)
+            continue;
+        const size_t last = std::min(i + 3, m_properties.size() - 1);
+        return ReplaceGroup(i, last, record);
     }
     return 0;
 }
 
 int CZRVDimEntity::ReadGroupAtCursor(PropertyValueRecord& record) {
-    while (rbCursor && !IsKeyNode(rbCursor)) rbCursor = rbCursor->rbnext;
-    if (!rbCursor) return 0;
-    record.key = TextOf(rbCursor);
-    rbCursor = rbCursor->rbnext;
-    if (!rbCursor || rbCursor->restype != RTSTR) return 0;
-    record.caption = TextOf(rbCursor);
-    rbCursor = rbCursor->rbnext;
-    if (!rbCursor) return 0;
-    record.typeCode = rbCursor->restype;
-    if (!CopyValue(rbCursor, record)) return 0;
-    rbCursor = rbCursor->rbnext;
-    if (rbCursor) {
-        if (rbCursor->restype == RTSHORT) record.flags = rbCursor->resval.rint;
-        rbCursor = rbCursor->rbnext;
+    const PropertyNodes& list = m_properties;
+    while (m_cursor != kNoNode && !IsKeyNode(list[m_cursor])) m_cursor = list.next(m_cursor);
+    if (m_cursor == kNoNode) return 0;
+    record.key = TextOf(list[m_cursor]);
+    m_cursor = list.next(m_cursor);
+    if (m_cursor == kNoNode || list[m_cursor].type() != RTSTR) return 0;
+    record.caption = TextOf(list[m_cursor]);
+    m_cursor = list.next(m_cursor);
+    if (m_cursor == kNoNode) return 0;
+    record.typeCode = list[m_cursor].type();
+    if (!CopyValue(list[m_cursor], record)) return 0;
+    m_cursor = list.next(m_cursor);
+    if (m_cursor != kNoNode) {
+        if (list[m_cursor].type() == RTSHORT) record.flags = list[m_cursor].shortValue();
+        m_cursor = list.next(m_cursor);
     }
     return 1;
 }
 
 int CZRVDimEntity::GetFirstProperty(PropertyValueRecord& record) {
-    if (!rbProperties) return 0;
-    rbCursor = rbProperties;
+    if (m_properties.empty()) return 0;
+    m_cursor = m_properties.first();
     return ReadGroupAtCursor(record);
 }
 
 int CZRVDimEntity::GetNextProperty(PropertyValueRecord& record) { return ReadGroupAtCursor(record); }
 
 int CZRVDimEntity::GetPropertyAt(unsigned short index, PropertyValueRecord& record) const {
+    const PropertyNodes& list = m_properties;
     int keys = -1;
-    const resbuf* rb = rbProperties;
-    for (; rb; rb = rb->rbnext)
-        if (IsKeyNode(rb) && ++keys == index) break;
-    if (!rb) return 0;
-    record.key = TextOf(rb);
-    rb = rb->rbnext;
-    if (!rb || rb->restype != RTSTR) return 0;
-    record.caption = TextOf(rb);
-    rb = rb->rbnext;
-    if (!rb) return 0;
-    record.typeCode = rb->restype;
-    if (!CopyValue(rb, record)) return 0;
-    rb = rb->rbnext;
-    if (!rb || rb->restype != RTSHORT) return 0;
-    record.flags = rb->resval.rint;
+    size_t at = list.first();
+    for (; at != kNoNode; at = list.next(at))
+        if (IsKeyNode(list[at]) && ++keys == index) break;
+    if (at == kNoNode) return 0;
+    record.key = TextOf(list[at]);
+    at = list.next(at);
+    if (at == kNoNode || list[at].type() != RTSTR) return 0;
+    record.caption = TextOf(list[at]);
+    at = list.next(at);
+    if (at == kNoNode) return 0;
+    record.typeCode = list[at].type();
+    if (!CopyValue(list[at], record)) return 0;
+    at = list.next(at);
+    if (at == kNoNode || list[at].type() != RTSHORT) return 0;
+    record.flags = list[at].shortValue();
     return 1;
 }
 
@@ -236,10 +229,11 @@ void CZRVDimEntity::ForgetKeyTable() {
 const std::vector<CZRVDimEntity::KeyNode>& CZRVDimEntity::KeyTable() const {
     if (m_keyTableBuilt) return m_keyTable;
     // A walk of the list stops at a group without a caption: keys after it are not found.
-    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
-        if (!IsKeyNode(rb)) continue;
-        if (!rb->rbnext || rb->rbnext->restype != RTSTR) break;
-        m_keyTable.push_back({TextOf(rb), rb});
+    const PropertyNodes& list = m_properties;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!IsKeyNode(list[i])) continue;
+        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) break;
+        m_keyTable.push_back({TextOf(list[i]), i});
     }
     std::stable_sort(m_keyTable.begin(), m_keyTable.end(),
                      [](const KeyNode& a, const KeyNode& b) { return std::wcscmp(a.key, b.key) < 0; });
@@ -256,35 +250,36 @@ int CZRVDimEntity::FindProperty(CString key, PropertyValueRecord& record) const 
         return std::wcscmp(entry.key, k) < 0;
     });
     if (found == table.end() || std::wcscmp(found->key, wanted) != 0) return 0;
-    const resbuf* caption = found->node->rbnext;
+    const PropertyNodes& list = m_properties;
+    const size_t caption = found->node + 1;
     record.key = found->key;
-    record.caption = TextOf(caption);
-    const resbuf* value = caption->rbnext;
-    if (!value) return 0;
-    record.typeCode = value->restype;
-    return CopyValue(value, record) ? 1 : 0;
+    record.caption = TextOf(list[caption]);
+    const size_t value = list.next(caption);
+    if (value == kNoNode) return 0;
+    record.typeCode = list[value].type();
+    return CopyValue(list[value], record) ? 1 : 0;
 }
 
 int CZRVDimEntity::FindPropertyByWalk(const wchar_t* key, PropertyValueRecord& record) const {
     // The key table's rule: the walk stops at a group without a caption.
-    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
-        if (!IsKeyNode(rb)) continue;
-        const resbuf* caption = rb->rbnext;
-        if (!caption || caption->restype != RTSTR) return 0;
-        if (std::wcscmp(TextOf(rb), key) != 0) continue;
-        record.key = TextOf(rb);
-        record.caption = TextOf(caption);
-        const resbuf* value = caption->rbnext;
-        if (!value) return 0;
-        record.typeCode = value->restype;
-        return CopyValue(value, record) ? 1 : 0;
+    const PropertyNodes& list = m_properties;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!IsKeyNode(list[i])) continue;
+        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return 0;
+        if (std::wcscmp(TextOf(list[i]), key) != 0) continue;
+        record.key = TextOf(list[i]);
+        record.caption = TextOf(list[i + 1]);
+        const size_t value = list.next(i + 1);
+        if (value == kNoNode) return 0;
+        record.typeCode = list[value].type();
+        return CopyValue(list[value], record) ? 1 : 0;
     }
     return 0;
 }
 
 int CZRVDimEntity::GetPropertyCount() const {
     int count = 0;
-    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) count += IsKeyNode(rb) ? 1 : 0;
+    for (size_t i = 0; i < m_properties.size(); ++i) count += IsKeyNode(m_properties[i]) ? 1 : 0;
     return count;
 }
 
@@ -295,21 +290,20 @@ int CZRVDimEntity::ReplacePointProperty(const CString& key, const AcGePoint3d& p
     // The group ReplaceProperty would rebuild: when it already has the shape the new group
     // would have (key node 0, the caption, a 3D point, the record's flags), only its point
     // changes, and the nodes (and the key table) stay.
-    for (resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
-        if (!IsKeyNode(rb)) continue;
-        const resbuf* caption = rb->rbnext;
-        if (!caption || caption->restype != RTSTR) break;
-        if (record.key.Compare(TextOf(rb)) != 0 || record.caption.Compare(TextOf(caption)) != 0) continue;
-        resbuf* value = caption->rbnext;
-        const resbuf* flags = value ? value->rbnext : nullptr;
-        if (rb->restype != 0 || !rb->resval.rstring || !caption->resval.rstring || !value ||
-            value->restype != RT3DPOINT || !flags || flags->restype != RTSHORT || flags->resval.rint != record.flags)
+    PropertyNodes& list = m_properties;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!IsKeyNode(list[i])) continue;
+        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) break;
+        if (record.key.Compare(TextOf(list[i])) != 0 || record.caption.Compare(TextOf(list[i + 1])) != 0) continue;
+        const size_t value = list.next(i + 1);
+        const size_t flags = value == kNoNode ? kNoNode : list.next(value);
+        if (list[i].type() != 0 || !list[i].text() || !list[i + 1].text() || value == kNoNode ||
+            list[value].type() != RT3DPOINT || flags == kNoNode || list[flags].type() != RTSHORT ||
+            list[flags].shortValue() != record.flags)
             break;
         assertWriteEnabled();
-        value->resval.rpoint[0] = point.x;
-        value->resval.rpoint[1] = point.y;
-        value->resval.rpoint[2] = point.z;
-        rbCursor = nullptr;
+        list[value].setPoint(point);
+        m_cursor = kNoNode;
         ++m_listChanges;
         return 1;
     }
@@ -320,18 +314,19 @@ bool CZRVDimEntity::PointPropertyAlreadyHolds(const CString& key, const AcGePoin
     PropertyValueRecord record;
     if (!FindProperty(key, record)) return true;  // nothing would be replaced
     // The group ReplaceProperty finds: the first whose key and caption are the record's.
-    for (const resbuf* rb = rbProperties; rb; rb = rb->rbnext) {
-        if (!IsKeyNode(rb)) continue;
-        const resbuf* caption = rb->rbnext;
-        if (!caption || caption->restype != RTSTR) return false;
-        if (record.key.Compare(TextOf(rb)) != 0 || record.caption.Compare(TextOf(caption)) != 0) continue;
+    const PropertyNodes& list = m_properties;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!IsKeyNode(list[i])) continue;
+        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return false;
+        if (record.key.Compare(TextOf(list[i])) != 0 || record.caption.Compare(TextOf(list[i + 1])) != 0) continue;
         // It would become: key node 0, the caption, a 3D point and the record's flags.
-        const resbuf* value = caption->rbnext;
-        const resbuf* flags = value ? value->rbnext : nullptr;
-        return rb->restype == 0 && rb->resval.rstring && caption->resval.rstring && value &&
-               value->restype == RT3DPOINT && value->resval.rpoint[0] == point.x &&
-               value->resval.rpoint[1] == point.y && value->resval.rpoint[2] == point.z && flags &&
-               flags->restype == RTSHORT && flags->resval.rint == record.flags;
+        const size_t value = list.next(i + 1);
+        const size_t flags = value == kNoNode ? kNoNode : list.next(value);
+        if (list[i].type() != 0 || !list[i].text() || !list[i + 1].text() || value == kNoNode ||
+            list[value].type() != RT3DPOINT || flags == kNoNode || list[flags].type() != RTSHORT)
+            return false;
+        const double* c = list[value].coordinates();
+        return c[0] == point.x && c[1] == point.y && c[2] == point.z && list[flags].shortValue() == record.flags;
     }
     return false;
 }

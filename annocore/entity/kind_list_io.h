@@ -19,17 +19,20 @@
 template <class Block, std::size_t N>
 bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d& basePoint,
                                       const ListField<Block> (&fields)[N], const Block& block) {
-    auto valueOf = [](resbuf* key, const wchar_t* name, short type) -> resbuf* {
-        if (!key || key->restype != 0 || !key->resval.rstring || std::wcscmp(key->resval.rstring, name) != 0)
-            return nullptr;
-        resbuf* caption = key->rbnext;
-        if (!caption || caption->restype != RTSTR || !caption->resval.rstring ||
-            std::wcscmp(caption->resval.rstring, kPropertyCaption) != 0)
-            return nullptr;
-        resbuf* value = caption->rbnext;
-        if (!value || value->restype != type) return nullptr;
-        const resbuf* flags = value->rbnext;
-        if (!flags || flags->restype != RTSHORT || flags->resval.rint != 0) return nullptr;
+    PropertyNodes& list = m_properties;
+    constexpr size_t none = PropertyNodes::kNoNode;
+    // The value node of the group at key when it has the writer's shape, else none.
+    auto valueOf = [&list](size_t key, const wchar_t* name, short type) -> size_t {
+        if (key == none || list[key].type() != 0 || !list[key].text() || std::wcscmp(list[key].text(), name) != 0)
+            return none;
+        const size_t caption = list.next(key);
+        if (caption == none || list[caption].type() != RTSTR || !list[caption].text() ||
+            std::wcscmp(list[caption].text(), kPropertyCaption) != 0)
+            return none;
+        const size_t value = list.next(caption);
+        if (value == none || list[value].type() != type) return none;
+        const size_t flags = list.next(value);
+        if (flags == none || list[flags].type() != RTSHORT || list[flags].shortValue() != 0) return none;
         return value;
     };
     auto typeOf = [](const ListField<Block>& field) -> short {
@@ -38,42 +41,34 @@ bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d
         if (field.real) return RTREAL;
         return RT3DPOINT;
     };
-    resbuf* values[N + 1];
-    resbuf* key = rbProperties;
+    size_t values[N + 1];
+    size_t key = list.first();
     for (std::size_t i = 0; i <= N; ++i) {
         values[i] = i == 0 ? valueOf(key, L"EntityName", RTSTR) : valueOf(key, fields[i - 1].key, typeOf(fields[i - 1]));
-        if (!values[i]) return false;
-        key = values[i]->rbnext->rbnext;
+        if (values[i] == none) return false;
+        key = list.next(list.next(values[i]));
     }
-    if (key) return false;
+    if (key != none) return false;
 
-    auto setText = [](resbuf* value, const wchar_t* text) {
-        if (value->resval.rstring && std::wcscmp(value->resval.rstring, text) == 0) return;
-        acutDelString(value->resval.rstring);
-        value->resval.rstring = acutNewString(text);
-    };
     ptPosition = basePoint;
     sEntityName = kindName;
     sEntityHandle = L"0";
     assertWriteEnabled();
-    setText(values[0], kindName);
+    list[values[0]].setText(kindName);
     for (std::size_t i = 0; i < N; ++i) {
         const ListField<Block>& field = fields[i];
-        resbuf* value = values[i + 1];
+        PropertyNode& value = list[values[i + 1]];
         if (field.text) {
-            setText(value, block.*field.text);
+            value.setText(block.*field.text);
         } else if (field.integer) {
-            value->resval.rint = static_cast<short>(block.*field.integer);
+            value.setShort(static_cast<short>(block.*field.integer));
         } else if (field.real) {
-            value->resval.rreal = block.*field.real;
+            value.setReal(block.*field.real);
         } else {
-            const AcGePoint3d& point = block.*field.point;
-            value->resval.rpoint[0] = point.x;
-            value->resval.rpoint[1] = point.y;
-            value->resval.rpoint[2] = point.z;
+            value.setPoint(block.*field.point);
         }
     }
-    rbCursor = nullptr;
+    m_cursor = none;
     ++m_listChanges;
     return true;
 }
@@ -86,40 +81,41 @@ bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d
 // afterFirst runs once it was read. False when it could not be (GetFirstProperty's 0).
 template <class Block, std::size_t N, class AfterFirst>
 bool CZRVDimEntity::ReadListInto(const ListField<Block> (&fields)[N], Block& block, AfterFirst afterFirst) {
-    if (!rbProperties) return false;
+    const PropertyNodes& list = m_properties;
+    constexpr size_t none = PropertyNodes::kNoNode;
+    if (list.empty()) return false;
     struct Values {
         const wchar_t* text = L"";
         double real = 0.0;
         int shortValue = 0;
         AcGePoint3d point;
     } values;
-    auto isKey = [](const resbuf* rb) { return rb->restype == 0 || rb->restype == RTDXF0; };
-    auto textOf = [](const resbuf* rb) { return rb->resval.rstring ? rb->resval.rstring : L""; };
+    auto isKey = [](const PropertyNode& node) { return node.type() == 0 || node.type() == RTDXF0; };
+    auto textOf = [](const PropertyNode& node) { return node.text() ? node.text() : L""; };
     // One group as ReadGroupAtCursor reads it; its key, or null when it cannot be read.
     auto readGroup = [&]() -> const wchar_t* {
-        while (rbCursor && !isKey(rbCursor)) rbCursor = rbCursor->rbnext;
-        if (!rbCursor) return nullptr;
-        const wchar_t* key = textOf(rbCursor);
-        rbCursor = rbCursor->rbnext;
-        if (!rbCursor || rbCursor->restype != RTSTR) return nullptr;
-        rbCursor = rbCursor->rbnext;
-        if (!rbCursor) return nullptr;
-        switch (rbCursor->restype) {
-        case RTREAL: values.real = rbCursor->resval.rreal; break;
+        while (m_cursor != none && !isKey(list[m_cursor])) m_cursor = list.next(m_cursor);
+        if (m_cursor == none) return nullptr;
+        const wchar_t* key = textOf(list[m_cursor]);
+        m_cursor = list.next(m_cursor);
+        if (m_cursor == none || list[m_cursor].type() != RTSTR) return nullptr;
+        m_cursor = list.next(m_cursor);
+        if (m_cursor == none) return nullptr;
+        const PropertyNode& value = list[m_cursor];
+        switch (value.type()) {
+        case RTREAL: values.real = value.real(); break;
         case RTPOINT:
-        case RT3DPOINT:
-            values.point.set(rbCursor->resval.rpoint[0], rbCursor->resval.rpoint[1], rbCursor->resval.rpoint[2]);
-            break;
-        case RTSHORT: values.shortValue = rbCursor->resval.rint; break;
-        case RTSTR: values.text = textOf(rbCursor); break;
+        case RT3DPOINT: values.point = value.point(); break;
+        case RTSHORT: values.shortValue = value.shortValue(); break;
+        case RTSTR: values.text = textOf(value); break;
         case RTLONG: break;
         default: return nullptr;
         }
-        rbCursor = rbCursor->rbnext;
-        if (rbCursor) rbCursor = rbCursor->rbnext;
+        m_cursor = list.next(m_cursor);
+        if (m_cursor != none) m_cursor = list.next(m_cursor);
         return key;
     };
-    rbCursor = rbProperties;
+    m_cursor = list.first();
     if (!readGroup()) return false;
     afterFirst();
     // Lists hold their groups in the table's order: the field after the last one found is

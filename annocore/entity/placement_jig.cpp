@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ads/print.h"
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
@@ -117,7 +118,6 @@ void CZRVDimEntityJig::Run() {
     for (int i = 0; i < iPromptCount; ++i) {
         setDispPrompt(L"%s", static_cast<const wchar_t*>(arPrompts[i]));
         bDragSampled = false;
-        m_balloonHeadsRead = false;
         status = drag();
         if (status != kNormal) break;
         ++iStep;
@@ -170,12 +170,12 @@ AcEdJig::DragStatus CZRVDimEntityJig::SampleAlignedBalloon() {
     c.z = 0;
 
     SamplerState& state = State();
-    if (!m_balloonHeadsRead) {
-        CollectDoRevBasePoints(m_balloonHeads);
-        m_balloonHeadsRead = true;
-    }
-    const AcGePoint3dArray& balloons = m_balloonHeads;
-    if (balloons.isEmpty()) state.snapped = false;
+    // Only the heads within reach of the cursor's row or column can be taken; the index
+    // finds them without visiting every balloon (a placement samples at every move).
+    AcGePoint3dArray balloons;
+    bool anyBalloon = false;
+    FindBalloonHeadsNear(c, t, balloons, anyBalloon);
+    if (!anyBalloon) state.snapped = false;
     for (int i = 0; i < balloons.length(); ++i) {
         const AcGePoint3d& q = balloons[i];
         if (!(std::fabs(c.x - q.x) < t || std::fabs(c.y - q.y) < t)) continue;

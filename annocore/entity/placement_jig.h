@@ -99,10 +99,6 @@ public:
 private:
     // Set once the current drag has taken its first sample.
     bool bDragSampled = false;
-    // The head points of the drawing's balloons, read at the first sample of a drag: the
-    // drawing does not change while a drag samples the cursor.
-    AcGePoint3dArray m_balloonHeads;
-    bool m_balloonHeadsRead = false;
     // The first point of a kind dragged with a rubber band, or null.
     const AcGePoint3d* RubberBandBase() const;
     void UpdateZuoBiao();

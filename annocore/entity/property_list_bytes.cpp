@@ -84,14 +84,12 @@ struct PackedValue {
         }
     }
 
-    void SetInto(resbuf* node) const {
+    void SetInto(PropertyNode& node) const {
         switch (type) {
-        case RT3DPOINT:
-            for (int i = 0; i < 3; ++i) node->resval.rpoint[i] = reals[i];
-            break;
-        case RTREAL: node->resval.rreal = reals[0]; break;
-        case RTLONG: node->resval.rlong = integer; break;
-        case RTSHORT: node->resval.rint = static_cast<short>(integer); break;
+        case RT3DPOINT: node.setPoint(reals[0], reals[1], reals[2]); break;
+        case RTREAL: node.setReal(reals[0]); break;
+        case RTLONG: node.setLong(integer); break;
+        case RTSHORT: node.setShort(static_cast<short>(integer)); break;
         default: SetText(node); break;
         }
     }
@@ -101,7 +99,7 @@ private:
         return text && std::wcslen(text) == length &&
                std::memcmp(text, characters, static_cast<size_t>(length) * sizeof(wchar_t)) == 0;
     }
-    void SetText(resbuf* node) const {
+    void SetText(PropertyNode& node) const {
         std::wstring text;
         // The node-by-node filing writes an empty text as "<EMPTY>" and reads that back,
         // in any case, as an empty text.
@@ -109,30 +107,27 @@ private:
             text.resize(length);
             std::memcpy(text.data(), characters, static_cast<size_t>(length) * sizeof(wchar_t));
             if (winEqualNoCase(text, kEmptyText)) text.clear();
-        } else if (TextIs(node->resval.rstring)) {
+        } else if (TextIs(node.text())) {
             return;
         } else {
             text.resize(length);
             if (length) std::memcpy(text.data(), characters, static_cast<size_t>(length) * sizeof(wchar_t));
         }
-        const wchar_t* held = node->resval.rstring;
-        if (held && text == held) return;
-        acutDelString(node->resval.rstring);
-        node->resval.rstring = acutNewString(text.c_str());
+        node.setText(text.c_str());
     }
 };
 
 }  // namespace
 
-void PackPropertyList(const resbuf* list, std::string& bytes) {
+void PackPropertyList(const PropertyNodes& list, std::string& bytes) {
     // Measured first, so that the bytes are made room for once.
     size_t size = 0;
-    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
-        const short type = FiledType(rb->restype);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const short type = FiledType(list[i].type());
         if (type < 0) continue;
         size += sizeof(int16_t);
         if (IsText(type)) {
-            size += sizeof(uint32_t) + std::wcslen(rb->resval.rstring ? rb->resval.rstring : L"") * sizeof(wchar_t);
+            size += sizeof(uint32_t) + std::wcslen(list[i].text() ? list[i].text() : L"") * sizeof(wchar_t);
             continue;
         }
         switch (type) {
@@ -149,28 +144,33 @@ void PackPropertyList(const resbuf* list, std::string& bytes) {
         std::memcpy(out, value, length);
         out += length;
     };
-    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
-        const short type = FiledType(rb->restype);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const PropertyNode& node = list[i];
+        const short type = FiledType(node.type());
         if (type < 0) continue;
         const int16_t filed = type;
         put(&filed, sizeof filed);
         if (IsText(type)) {
-            const wchar_t* text = rb->resval.rstring ? rb->resval.rstring : L"";
+            const wchar_t* text = node.text() ? node.text() : L"";
             const uint32_t length = static_cast<uint32_t>(std::wcslen(text));
             put(&length, sizeof length);
             put(text, static_cast<size_t>(length) * sizeof(wchar_t));
             continue;
         }
         switch (type) {
-        case RT3DPOINT: put(rb->resval.rpoint, 3 * sizeof(double)); break;
-        case RTREAL: put(&rb->resval.rreal, sizeof(double)); break;
+        case RT3DPOINT: put(node.coordinates(), 3 * sizeof(double)); break;
+        case RTREAL: {
+            const double value = node.real();
+            put(&value, sizeof value);
+            break;
+        }
         case RTLONG: {
-            const int32_t value = static_cast<int32_t>(rb->resval.rlong);
+            const int32_t value = node.longValue();
             put(&value, sizeof value);
             break;
         }
         default: {
-            const int16_t value = static_cast<int16_t>(rb->resval.rint);
+            const int16_t value = node.shortValue();
             put(&value, sizeof value);
             break;
         }
@@ -178,32 +178,21 @@ void PackPropertyList(const resbuf* list, std::string& bytes) {
     }
 }
 
-bool UnpackPropertyList(const std::string& bytes, resbuf*& list) {
+bool UnpackPropertyList(const std::string& bytes, PropertyNodes& list) {
     // Checked whole first, so that damaged bytes leave the list as it was.
     for (Reader check(bytes); !check.AtEnd();) {
         PackedValue value;
         if (!value.ReadFrom(check)) return false;
     }
     Reader reader(bytes);
-    resbuf** link = &list;  // where the next node belongs
-    while (!reader.AtEnd()) {
+    size_t at = 0;  // the node the next value goes into
+    for (; !reader.AtEnd(); ++at) {
         PackedValue value;
         value.ReadFrom(reader);
-        resbuf* node = *link;
-        if (node && node->restype != value.type) {
-            *link = nullptr;
-            acutRelRb(node);
-            node = nullptr;
-        }
-        if (!node) {
-            node = acutNewRb(IsText(value.type) ? static_cast<int>(RTSTR) : value.type);
-            node->restype = value.type;
-            *link = node;
-        }
-        value.SetInto(node);
-        link = &node->rbnext;
+        if (at == list.size()) list.append(PropertyNode(value.type));
+        else if (list[at].type() != value.type) list[at] = PropertyNode(value.type);
+        value.SetInto(list[at]);
     }
-    acutRelRb(*link);
-    *link = nullptr;
+    list.truncate(at);
     return true;
 }

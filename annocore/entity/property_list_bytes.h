@@ -1,5 +1,5 @@
-// A property list (a chain of resbuf nodes) packed into one run of bytes and put back, for
-// the undo filer: the state of an annotation before a change is then one value of the
+// A property list (its chain of nodes, property_nodes.h) packed into one run of bytes and
+// put back, for the undo filer: the state of an annotation before a change is then one value of the
 // tape instead of one per node and per string, and an undo writes the packed values into
 // the nodes the entity holds, making new nodes only where a node's type differs.
 //
@@ -11,12 +11,12 @@
 
 #include <string>
 
-#include "ads/resbuf.h"
+#include "annocore/entity/property_nodes.h"
 
 // Appends the packed form of the chain to bytes.
-void PackPropertyList(const resbuf* list, std::string& bytes);
+void PackPropertyList(const PropertyNodes& list, std::string& bytes);
 
 // Makes list the chain packed in bytes, reusing its nodes in order while their types
 // agree and releasing the nodes left over. False, with list untouched, when the bytes are
 // not a packed chain.
-bool UnpackPropertyList(const std::string& bytes, resbuf*& list);
+bool UnpackPropertyList(const std::string& bytes, PropertyNodes& list);

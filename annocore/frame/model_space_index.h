@@ -81,31 +81,40 @@ public:
         return true;
     }
 
+protected:
+    // Told whenever the facts of a slot change (null: none), for a subclass that keeps
+    // more indexes over the facts.
+    virtual void FactsReplaced(size_t /*ordinal*/, const Facts* /*before*/, const Facts* /*after*/) {}
+    // The slots not read yet (open for write when the index looked), after a Sync.
+    const std::vector<size_t>& UnreadSlots() const { return m_retry; }
+
 private:
     enum State : unsigned char { kNone, kFacts, kUnread };
 
     void Resize(size_t count) override {
+        for (size_t i = count; i < m_facts.size(); ++i)
+            if (m_facts[i]) FactsReplaced(i, m_facts[i].get(), nullptr);
         m_state.resize(count, kNone);
         m_facts.resize(count);
     }
 
     void Reread(size_t ordinal) override {
         m_state[ordinal] = kNone;
-        m_facts[ordinal].reset();
+        const std::unique_ptr<Facts> before = std::move(m_facts[ordinal]);
         AcDbEntity* entity = nullptr;
         const Acad::ErrorStatus es = acdbOpenObject(entity, Ids()[ordinal], AcDb::kForRead, true);
         if (es == Acad::eWasOpenForWrite) {
             m_state[ordinal] = kUnread;
             m_retry.push_back(ordinal);
-            return;
+        } else if (es == Acad::eOk) {
+            auto facts = std::make_unique<Facts>();
+            if (m_reader(entity, *facts)) {
+                m_state[ordinal] = kFacts;
+                m_facts[ordinal] = std::move(facts);
+            }
+            entity->close();
         }
-        if (es != Acad::eOk) return;
-        auto facts = std::make_unique<Facts>();
-        if (m_reader(entity, *facts)) {
-            m_state[ordinal] = kFacts;
-            m_facts[ordinal] = std::move(facts);
-        }
-        entity->close();
+        if (before || m_facts[ordinal]) FactsReplaced(ordinal, before.get(), m_facts[ordinal].get());
     }
 
     Reader m_reader;

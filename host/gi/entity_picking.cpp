@@ -9,6 +9,7 @@
 #include "db/db_entity.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/layer_table_record.h"
+#include "gi/plan_boxes.h"
 #include "gi/primitive_queries.h"
 #include "gi/recording_world_draw.h"
 
@@ -42,20 +43,30 @@ std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& p
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk)
         return hits;
+    // An entity or primitive surely beyond the aperture (or the nearest so far) cannot
+    // change the answer; the slack covers the rounding of the bounds.
+    const auto beyond = [&point](double bound, double reach) {
+        return bound > reach + 1e-9 * (1.0 + std::abs(point.x) + std::abs(point.y) + std::abs(reach));
+    };
+    KnownPlanBoxes boxes(database);
     AcDbBlockTableRecordIterator* it = nullptr;
     if (block->newIterator(it) == Acad::eOk) {
         for (; !it->done(); it->step()) {
+            AcDbObjectId id;
+            if (it->getEntityId(id) == Acad::eOk) {
+                const PlanBox* box = boxes.find(id);
+                if (box && beyond(box->distanceTo(point), aperture))
+                    continue;
+            }
             AcDbEntity* entity = nullptr;
             if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
                 continue;
             if (entity->visibility() == AcDb::kVisible && layerShown(entity->layerId())) {
+                const std::vector<RecordedPrimitive> primitives = recordEntity(entity);
+                boxes.note(entity->objectId(), primitives);
                 double nearest = std::numeric_limits<double>::infinity();
-                for (const RecordedPrimitive& p : recordEntity(entity)) {
-                    // A primitive surely beyond the aperture, or the nearest so far, cannot
-                    // change the answer; the slack covers rounding of the bound.
-                    const double reach = std::min(nearest, aperture);
-                    const double slack = 1e-9 * (1.0 + std::abs(point.x) + std::abs(point.y) + reach);
-                    if (planDistanceBound(p, point) > reach + slack)
+                for (const RecordedPrimitive& p : primitives) {
+                    if (beyond(planDistanceBound(p, point), std::min(nearest, aperture)))
                         continue;
                     nearest = std::min(nearest, planDistance(p, point));
                 }

@@ -1,0 +1,33 @@
+// SharedText: a text held once for every property list that holds it, counted. Keys and
+// captions repeat in every annotation of a kind ("ptBase0", "Entity" ...), so a drawing of
+// many annotations keeps each of them once instead of once per annotation. The texts are
+// never changed in place: a node that gets another text lets its old one go and takes the
+// new one's. Taking and letting go are safe from several threads.
+#pragma once
+
+#include <cstdint>
+
+class SharedText {
+public:
+    // The shared copy of text (null for null), counted once more.
+    static const SharedText* Take(const wchar_t* text);
+    // Counts the text once less; the last let go frees it. Null is ignored.
+    static void LetGo(const SharedText* text);
+    // The same text counted once more (the copy of a node).
+    static const SharedText* TakeAgain(const SharedText* text);
+
+    const wchar_t* characters() const { return reinterpret_cast<const wchar_t*>(this + 1); }
+    uint32_t length() const { return m_length; }
+    // How many distinct texts are held now (for tests).
+    static uint64_t HeldCount();
+
+    SharedText(const SharedText&) = delete;
+    SharedText& operator=(const SharedText&) = delete;
+
+private:
+    SharedText() = default;
+    friend class SharedTextPool;
+    uint32_t m_uses = 0;
+    uint32_t m_length = 0;
+    // Its m_length characters and a NUL follow it in the same allocation.
+};

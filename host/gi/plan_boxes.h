@@ -1,0 +1,56 @@
+// Plan-view boxes of what the entities of a drawing drew, kept for picking: an entity
+// whose box lies beyond a pick's aperture is passed over without being drawn again.
+// A box holds every primitive the entity drew, as planDistanceBound sees it (the points'
+// box, the disc of an arc or of a text's box), so that no part of the entity lies nearer
+// to a point than its box does.
+//
+// Boxes are kept for one database (the last one asked about) and taken from the picks' own
+// drawing, so that a pick draws only what changed since the last one. Each question first
+// reads the database's change log:
+// an entity of a layout (model or paper space) changed since loses its box; any other
+// change (a style, a layer, a block's contents, an attribute) drops every box, as an
+// entity's drawing may depend on it, and so does a log that no longer reaches back (a
+// drawing read).
+#pragma once
+
+#include <vector>
+
+#include "db/db_object_id.h"
+#include "ge/point3d.h"
+#include "gi/recorded_primitive.h"
+
+class AcDbDatabase;
+
+namespace gi {
+
+struct PlanBox {
+    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+    bool empty = true;       // nothing drawn that a pick could hit
+    bool unbounded = false;  // an xline or a ray
+
+    // The distance in the XY plane from the point to the box (0 inside; infinite for an
+    // empty box, 0 for an unbounded one).
+    double distanceTo(const AcGePoint3d& point) const;
+};
+
+HOST_API PlanBox planBoxOf(const std::vector<RecordedPrimitive>& primitives);
+
+struct DatabasePlanBoxes;
+
+// The boxes known of a database's entities, brought up to date with its change log when
+// made; kept while nothing changes (make one per pick).
+class HOST_API KnownPlanBoxes {
+public:
+    explicit KnownPlanBoxes(AcDbDatabase* database);
+
+    // The box of what the entity drew, when one is known and nothing it may depend on
+    // has changed since; null otherwise.
+    const PlanBox* find(AcDbObjectId id) const;
+    // Keeps the box of what the entity drew just now.
+    void note(AcDbObjectId id, const std::vector<RecordedPrimitive>& primitives);
+
+private:
+    DatabasePlanBoxes* m_kept = nullptr;
+};
+
+}  // namespace gi

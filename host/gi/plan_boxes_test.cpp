@@ -1,0 +1,150 @@
+// Plan boxes kept for picking follow the drawing: an entity changed since its box was
+// taken is drawn again, anything else changed (a block's contents, a layer) drops every
+// box.
+#include "gi/plan_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "db/db.h"
+#include "db/entities/entities.h"
+#include "db/tables/other_table_records.h"
+#include "db/tables/symbol_tables.h"
+#include "gi/entity_picking.h"
+
+namespace {
+
+class PlanBoxes : public testing::Test {
+protected:
+    void SetUp() override { db = new AcDbDatabase(true, true); }
+    void TearDown() override { delete db; }
+
+    AcDbObjectId appendTo(AcDbObjectId blockId, AcDbEntity* entity) {
+        AcDbBlockTableRecord* block = nullptr;
+        EXPECT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
+        entity->setDatabaseDefaults(db);
+        AcDbObjectId id;
+        EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
+        entity->close();
+        block->close();
+        return id;
+    }
+
+    AcDbObjectId addBlock(const wchar_t* name) {
+        AcDbBlockTable* table = nullptr;
+        EXPECT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+        auto* block = new AcDbBlockTableRecord;
+        block->setName(name);
+        AcDbObjectId id;
+        EXPECT_EQ(table->add(id, block), Acad::eOk);
+        block->close();
+        table->close();
+        return id;
+    }
+
+    void moveLine(AcDbObjectId id, const AcGePoint3d& start, const AcGePoint3d& end) {
+        AcDbLine* line = nullptr;
+        ASSERT_EQ(acdbOpenObject(line, id, AcDb::kForWrite), Acad::eOk);
+        line->setStartPoint(start);
+        line->setEndPoint(end);
+        line->close();
+    }
+
+    bool known(AcDbObjectId id) { return gi::KnownPlanBoxes(db).find(id) != nullptr; }
+    AcDbObjectId pick(double x, double y) { return gi::pickEntity(db, AcGePoint3d(x, y, 0), 0.5); }
+
+    AcDbDatabase* db = nullptr;
+};
+
+TEST_F(PlanBoxes, PicksFollowWhatChangedSinceTheBoxesWereTaken) {
+    const AcDbObjectId line = appendTo(db->modelSpaceId(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    const AcDbObjectId block = addBlock(L"PB_POST");
+    const AcDbObjectId post = appendTo(block, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0)));
+    const AcDbObjectId insert = appendTo(db->modelSpaceId(), new AcDbBlockReference(AcGePoint3d(50, 0, 0), block));
+
+    EXPECT_EQ(pick(5, 0.2), line);  // every entity drawn once, its box kept
+    EXPECT_TRUE(known(line));
+    EXPECT_TRUE(known(insert));
+
+    // The line moved: its own box goes, the others stay.
+    moveLine(line, AcGePoint3d(0, 30, 0), AcGePoint3d(10, 30, 0));
+    EXPECT_FALSE(known(line));
+    EXPECT_TRUE(known(insert));
+    EXPECT_EQ(pick(5, 0.2), AcDbObjectId::kNull);
+    EXPECT_EQ(pick(5, 30.2), line);
+
+    // The block's contents changed: the insert is drawn anew, as is every other entity.
+    moveLine(post, AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0));
+    EXPECT_FALSE(known(insert));
+    EXPECT_FALSE(known(line));
+    EXPECT_EQ(pick(50.2, 4), AcDbObjectId::kNull);
+    EXPECT_EQ(pick(53, 0.2), insert);
+
+    // A named coordinate system saved changes no drawing.
+    AcDbUCSTable* systems = nullptr;
+    ASSERT_EQ(db->getUCSTable(systems, AcDb::kForWrite), Acad::eOk);
+    auto* system = new AcDbUCSTableRecord;
+    system->setName(L"PB_SAVED");
+    ASSERT_EQ(systems->add(system), Acad::eOk);
+    system->close();
+    systems->close();
+    EXPECT_TRUE(known(insert));
+
+    // A layer changed: every box goes.
+    AcDbLayerTableRecord* layer = nullptr;
+    ASSERT_EQ(acdbOpenObject(layer, db->layerZero(), AcDb::kForWrite), Acad::eOk);
+    layer->setColorIndex(3);
+    layer->close();
+    EXPECT_FALSE(known(insert));
+}
+
+TEST_F(PlanBoxes, EntitiesAddedOrErasedSinceAPickAreSeenByTheNext) {
+    const AcDbObjectId line = appendTo(db->modelSpaceId(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    EXPECT_EQ(pick(100, 100), AcDbObjectId::kNull);
+    EXPECT_TRUE(known(line));
+    const AcDbObjectId other = appendTo(db->modelSpaceId(), new AcDbCircle(AcGePoint3d(40, 0, 0), AcGeVector3d::kZAxis, 2));
+    EXPECT_FALSE(known(other));
+    moveLine(line, AcGePoint3d(0, 30, 0), AcGePoint3d(10, 30, 0));
+    EXPECT_FALSE(known(line));
+    EXPECT_EQ(pick(5, 30.2), line);
+    EXPECT_EQ(pick(42.3, 0), other);
+    EXPECT_EQ(pick(5, 0.2), AcDbObjectId::kNull);
+
+    // An erased entity is passed over, and picked again once its erase is taken back.
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, other, AcDb::kForWrite), Acad::eOk);
+    entity->erase();
+    entity->close();
+    EXPECT_EQ(pick(42.3, 0), AcDbObjectId::kNull);
+    ASSERT_EQ(acdbOpenObject(entity, other, AcDb::kForWrite, true), Acad::eOk);
+    entity->erase(false);
+    entity->close();
+    EXPECT_EQ(pick(42.3, 0), other);
+}
+
+TEST(PlanBox, HoldsEveryPrimitiveAsTheDistanceBoundSeesIt) {
+    gi::RecordedPrimitive arc;
+    arc.kind = gi::PrimitiveKind::Arc;
+    arc.origin = AcGePoint3d(10, 10, 0);
+    arc.xAxis = AcGeVector3d(3, 0, 0);
+    arc.yAxis = AcGeVector3d(0, 3, 0);
+    arc.sweep = 1.0;
+    gi::RecordedPrimitive chain;
+    chain.points = {AcGePoint3d(-5, 0, 0), AcGePoint3d(0, 2, 0)};
+    const gi::PlanBox box = gi::planBoxOf({arc, chain});
+    EXPECT_FALSE(box.empty);
+    EXPECT_DOUBLE_EQ(box.minX, -5);
+    EXPECT_DOUBLE_EQ(box.minY, 0);
+    EXPECT_DOUBLE_EQ(box.maxX, 16);  // the disc of reach |X| + |Y| = 6
+    EXPECT_DOUBLE_EQ(box.maxY, 16);
+    EXPECT_DOUBLE_EQ(box.distanceTo(AcGePoint3d(19, 20, 0)), 5.0);
+    EXPECT_EQ(box.distanceTo(AcGePoint3d(0, 1, 0)), 0.0);
+    EXPECT_TRUE(std::isinf(gi::planBoxOf({}).distanceTo(AcGePoint3d(0, 0, 0))));
+    gi::RecordedPrimitive ray;
+    ray.kind = gi::PrimitiveKind::Ray;
+    ray.points = {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)};
+    EXPECT_EQ(gi::planBoxOf({chain, ray}).distanceTo(AcGePoint3d(1e6, -1e6, 0)), 0.0);
+}
+
+}  // namespace
