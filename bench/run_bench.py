@@ -7,7 +7,8 @@ medians, the ratios, the peak memory of opening a DXF against the file's size an
 growth exponent between sizes (1.0 is linear: doubling the size doubles the time); the save
 alone is timed in process too (host_benchmarks' BM_DxfSaveOfOpenedFile on the same file). Also
 times the LISP workload entmake / ssget "X" / ERASE / UNDO, LINE commands typed into a
-script and a drawing of many blocks (PDF output beside LibreCAD is bench/pdf_size.py's).
+script, a drawing of many blocks and the PNG and PDF pictures of the drawing (PDF output
+beside LibreCAD is bench/pdf_size.py's).
 Finally checks that cadhost's saved DXF reads back in ezdxf with the same entities and
 with no owner handle that points nowhere.
 
@@ -205,6 +206,9 @@ def main():
             make_block_drawing(blocks, n // 20)
         t.update(timed({"entmake": cadhost + ["--script", script], "line_cmds": cadhost + ["--script", lines],
                         "blocks_open": cadhost + ["--open", blocks]}, 1))
+        # Pictures as cadhost writes them: the PNG 1200 pixels wide, the PDF on the drawing's paper.
+        t.update(timed({"cad_png": cadhost + ["--open", dxf, "--png", w("mixed_%d.png" % n)],
+                        "cad_pdf": cadhost + ["--open", dxf, "--pdf", w("mixed_%d.pdf" % n)]}, args.runs))
         size = os.path.getsize(dxf)
         rows[n] = dict(t=t, size=size, own=os.path.getsize(w("own_%d.dwg" % n)))
         problems += ["%d: %s" % (n, p) for p in check_saved(dxf, w("saved_%d.dxf" % n))]
@@ -247,6 +251,10 @@ def main():
     line("entmake N, ssget X, ERASE, UNDO (s)", ["%.2f" % med(n, "entmake") for n in sizes])
     line("N/10 LINE commands (s)", ["%.2f" % med(n, "line_cmds") for n in sizes])
     line("open of a DXF of N/20 blocks (s)", ["%.2f" % med(n, "blocks_open") for n in sizes])
+    line("cadhost open + PNG (s)", ["%.2f" % med(n, "cad_png") for n in sizes])
+    line("cadhost open + PDF (s)", ["%.2f" % med(n, "cad_pdf") for n in sizes])
+    line("peak memory of open + PNG / open + PDF (MB)",
+         ["%d / %d" % (peak(n, "cad_png") // 1024, peak(n, "cad_pdf") // 1024) for n in sizes])
     if len(sizes) > 1:
         print()
         print("growth exponents between sizes (1.0 = linear):")
