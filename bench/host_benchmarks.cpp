@@ -1,13 +1,16 @@
 // Benchmarks of the paths that grow with the drawing: appending entities with undo
 // recording, selection sets and filtered selection over the whole drawing, and DXF
-// writing and reading, and a DXF save to a file beside a plain write of the same bytes.
+// writing and reading, and a DXF save to a file beside a plain write of the same bytes
+// and a save in the stand-in's own format.
 // Each runs at several sizes and reports its growth (BigO). Also settings (profile)
-// files written and read key by key, as the modules' dialogs do.
+// files written and read key by key, as the modules' dialogs do, and the PNG and PDF
+// pictures of an opened drawing.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "db/entlist/entity_lists.h"
 #include "db/files/dxf_file.h"
 #include "ed/document.h"
+#include "gi/render_database.h"
 #include "win/profile.h"
 
 namespace {
@@ -138,6 +142,21 @@ void BM_DxfSaveToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfSaveToFile)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// saveAs of the whole drawing in the stand-in's own format: bytes, safe write and flush
+// to the disk, as BM_DxfSaveToFile does for DXF.
+void BM_DrawingSaveToFile(benchmark::State& state) {
+    AcDbDatabase db(true);
+    appendEntities(&db, state.range(0));
+    const std::string path = benchFile("bench-save.dwg");
+    const std::wstring wide(path.begin(), path.end());
+    for (auto _ : state) benchmark::DoNotOptimize(db.saveAs(wide.c_str(), false));
+    const auto bytes = static_cast<int64_t>(std::filesystem::file_size(path));
+    std::remove(path.c_str());
+    state.SetBytesProcessed(bytes * state.iterations());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DrawingSaveToFile)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
 // dxfOut of a drawing opened from the DXF file that CADHOST_BENCH_DXF names (bench/run_bench.py
 // sets it to its drawings): the save alone, without the open that a run of the program
 // spends most of its time on. Skipped when the variable is not set.
@@ -160,6 +179,29 @@ void BM_DxfSaveOfOpenedFile(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(hostDxfText(&db).size()) * state.iterations());
 }
 BENCHMARK(BM_DxfSaveOfOpenedFile)->Unit(benchmark::kMillisecond);
+
+// saveAs in the own format of the drawing opened from CADHOST_BENCH_DXF, beside
+// BM_DxfSaveOfOpenedFile. Skipped when the variable is not set.
+void BM_DrawingSaveOfOpenedFile(benchmark::State& state) {
+    const char* source = std::getenv("CADHOST_BENCH_DXF");
+    if (!source || !*source) {
+        state.SkipWithError("CADHOST_BENCH_DXF names no DXF file");
+        return;
+    }
+    const std::string sourcePath(source);
+    AcDbDatabase db(false);
+    if (db.dxfIn(std::wstring(sourcePath.begin(), sourcePath.end()).c_str()) != Acad::eOk) {
+        state.SkipWithError("the DXF file cannot be opened");
+        return;
+    }
+    const std::string path = benchFile("bench-save-opened.dwg");
+    const std::wstring wide(path.begin(), path.end());
+    for (auto _ : state) benchmark::DoNotOptimize(db.saveAs(wide.c_str(), false));
+    const auto bytes = static_cast<int64_t>(std::filesystem::file_size(path));
+    std::remove(path.c_str());
+    state.SetBytesProcessed(bytes * state.iterations());
+}
+BENCHMARK(BM_DrawingSaveOfOpenedFile)->Unit(benchmark::kMillisecond);
 
 // What the save is measured against: the same bytes written to a new file as a copy
 // program writes them (no flush to the disk).
@@ -253,5 +295,47 @@ void BM_ProfileRead50Keys(benchmark::State& state) {
     std::remove(std::string(file.begin(), file.end()).c_str());
 }
 BENCHMARK(BM_ProfileRead50Keys)->Unit(benchmark::kMicrosecond);
+
+// The drawing that CADHOST_BENCH_DXF names, opened into db; false (and the case skipped)
+// when there is none.
+bool openBenchDrawing(benchmark::State& state, AcDbDatabase& db) {
+    const char* source = std::getenv("CADHOST_BENCH_DXF");
+    if (!source || !*source) {
+        state.SkipWithError("CADHOST_BENCH_DXF names no DXF file");
+        return false;
+    }
+    const std::string sourcePath(source);
+    if (db.dxfIn(std::wstring(sourcePath.begin(), sourcePath.end()).c_str()) != Acad::eOk) {
+        state.SkipWithError("the DXF file cannot be opened");
+        return false;
+    }
+    return true;
+}
+
+// Pictures of the opened drawing as cadhost writes them: the record of model space alone,
+// then the PNG (1200 pixels wide) and the PDF (the drawing's paper), each with its record.
+void BM_RecordOfOpenedFile(benchmark::State& state) {
+    AcDbDatabase db(false);
+    if (!openBenchDrawing(state, db))
+        return;
+    for (auto _ : state) benchmark::DoNotOptimize(gi::recordModelSpace(&db));
+}
+BENCHMARK(BM_RecordOfOpenedFile)->Unit(benchmark::kMillisecond);
+
+void pictureOfOpenedFile(benchmark::State& state, gi::RenderFormat format, const char* name) {
+    AcDbDatabase db(false);
+    if (!openBenchDrawing(state, db))
+        return;
+    const gi::RenderOptions options = format == gi::RenderFormat::Png ? gi::RenderOptions() : gi::paperRenderOptions(&db);
+    const std::string path = benchFile(name);
+    for (auto _ : state) benchmark::DoNotOptimize(gi::renderDatabase(&db, path, format, options));
+    std::remove(path.c_str());
+}
+
+void BM_PngOfOpenedFile(benchmark::State& state) { pictureOfOpenedFile(state, gi::RenderFormat::Png, "bench.png"); }
+BENCHMARK(BM_PngOfOpenedFile)->Unit(benchmark::kMillisecond);
+
+void BM_PdfOfOpenedFile(benchmark::State& state) { pictureOfOpenedFile(state, gi::RenderFormat::Pdf, "bench.pdf"); }
+BENCHMARK(BM_PdfOfOpenedFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

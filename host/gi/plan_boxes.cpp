@@ -60,7 +60,8 @@ DatabasePlanBoxes& keptBoxes() {
 enum class Reach {
     ItsOwnDrawing,  // an entity of a layout
     NoDrawing,      // a layout's record (its list of entities), the named coordinate systems
-                    // (commands save and restore the current one)
+                    // (commands save and restore the current one), the registered
+                    // applications (registering one opens their table for write)
     AnyDrawing,     // anything else, and whatever cannot be told (an object open for write)
 };
 
@@ -70,8 +71,9 @@ Reach reachOf(AcDbDatabase* database, AcDbObjectId id) {
         return Reach::AnyDrawing;
     const bool entity = AcDbEntity::cast(object) != nullptr;
     const AcDbBlockTableRecord* space = AcDbBlockTableRecord::cast(object);
-    const bool drawnFromNowhere = AcDbUCSTableRecord::cast(object) != nullptr ||
-                                  AcDbUCSTable::cast(object) != nullptr || (space && space->isLayout());
+    const bool drawnFromNowhere = AcDbUCSTableRecord::cast(object) != nullptr || AcDbUCSTable::cast(object) != nullptr ||
+                                  AcDbRegAppTableRecord::cast(object) != nullptr ||
+                                  AcDbRegAppTable::cast(object) != nullptr || (space && space->isLayout());
     const AcDbObjectId owner = object->ownerId();
     object->close();
     if (drawnFromNowhere)

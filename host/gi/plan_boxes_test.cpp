@@ -90,6 +90,12 @@ TEST_F(PlanBoxes, PicksFollowWhatChangedSinceTheBoxesWereTaken) {
     system->close();
     systems->close();
     EXPECT_TRUE(known(insert));
+    // Nor does the table of registered applications opened for write (as registering one
+    // that is there already does).
+    AcDbRegAppTable* applications = nullptr;
+    ASSERT_EQ(db->getRegAppTable(applications, AcDb::kForWrite), Acad::eOk);
+    applications->close();
+    EXPECT_TRUE(known(insert));
 
     // A layer changed: every box goes.
     AcDbLayerTableRecord* layer = nullptr;

@@ -163,6 +163,18 @@ std::string WinFileReplacement::writeBehind(std::string part) {
     return part;
 }
 
+bool WinFileReplacement::writeAt(size_t offset, std::string_view bytes) {
+    if (!waitForWriter()) return false;
+    if (offset > m_written || bytes.size() > m_written - offset) return fail(EINVAL);
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::pwrite(m_fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail(n < 0 ? errno : EIO);
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 void WinFileReplacement::writeHandedParts() {
     std::unique_lock lock(m_mutex);
     for (;;) {

@@ -42,6 +42,10 @@ public:
     // that: the part handed over before, once written (empty the first time). Waits only
     // while that part is still being written. A failure is kept and reported as above.
     std::string writeBehind(std::string part);
+    // Writes bytes over those the new file holds at offset (bytes written before, such as
+    // a count known only once the rest is written); false once this or an earlier step
+    // has failed, or when the range goes past what was written.
+    bool writeAt(size_t offset, std::string_view bytes);
     // Flushes the new file to the disk, closes it and renames it onto the target; false
     // (with the last error set) when any step failed. Call once.
     bool commit();

@@ -122,6 +122,34 @@ TEST(FileReplacement, PartsWrittenBehindLandInOrderAsIfWrittenAtOnce) {
     EXPECT_EQ(entriesIn(dir.native()), 1u);
 }
 
+// Bytes written over earlier ones land in place, after every part handed over before
+// (here the head of the file, written last as a count known only at the end); a range
+// past what was written fails the commit and leaves the target as it was.
+TEST(FileReplacement, BytesWrittenOverEarlierOnesLandInPlace) {
+    TestFolder dir;
+    const std::string target = dir.native() + "/drawing.dwg";
+    {
+        WinFileReplacement file(target);
+        EXPECT_TRUE(file.write("head:????;"));
+        file.writeBehind(std::string(1 << 20, 'x'));
+        file.writeBehind("tail");
+        EXPECT_TRUE(file.writeAt(5, "1234"));
+        EXPECT_TRUE(file.writeAt(10 + (1 << 20), "TA"));
+        EXPECT_TRUE(file.commit());
+    }
+    EXPECT_TRUE(bytesOf(target) == "head:1234;" + std::string(1 << 20, 'x') + "TAil");
+
+    std::ofstream(target) << "old";
+    {
+        WinFileReplacement file(target);
+        EXPECT_TRUE(file.write("short"));
+        EXPECT_FALSE(file.writeAt(3, "past the end"));
+        EXPECT_FALSE(file.commit());
+    }
+    EXPECT_EQ(bytesOf(target), "old");
+    EXPECT_EQ(entriesIn(dir.native()), 1u);
+}
+
 // A part that cannot be written (here: past the largest file the process may make) fails
 // the commit with the system's reason; the target is untouched and no new file is left.
 TEST(FileReplacement, APartThatCannotBeWrittenBehindFailsTheCommit) {

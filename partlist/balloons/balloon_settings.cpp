@@ -136,11 +136,13 @@ void CollectClassesAfterFixed(const AcGePoint3d& windowMin, const AcGePoint3d& w
     };
     CString seen;
     const bool everywhere = EmptyBox(windowMin, windowMax);
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* entity) {
+    const auto inWindow = [&](const AcGePoint3d& position) {
+        return everywhere || IsPointInWindow(position, windowMin, windowMax);
+    };
+    VisitFirstBalloonsOfClasses(inWindow, [&](CZRVDimEntity* entity) {
         if (!IsAnnotationKind(entity, L"_ZRV_REG_DOREV")) return;
-        if (!everywhere && !IsPointInWindow(entity->GetPosition(), windowMin, windowMax)) return;
-        DoRevParam block;
-        entity->GetDoRevParam(block);
+        if (!inWindow(entity->GetPosition())) return;
+        const DoRevParam& block = entity->DoRevBlock();
         const CString className = OrStandard(block.sClassName), table = OrStandard(block.sTableName);
         if (!MarkSeen(seen, className)) return;
         const int at = fixedIndex(className);

@@ -67,10 +67,9 @@ void CDLGChangeClass::LoadClassLists() {
             m_tableNames[0] = table;
         }
     };
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* entity) {
+    VisitFirstBalloonsOfClasses([](const AcGePoint3d&) { return true; }, [&](CZRVDimEntity* entity) {
         if (!IsAnnotationKind(entity, L"_ZRV_REG_DOREV")) return;
-        DoRevParam block;
-        entity->GetDoRevParam(block);
+        const DoRevParam& block = entity->DoRevBlock();
         take(OrStandard(block.sClassName), OrStandard(block.sTableName));
     });
     CStringArray entries;

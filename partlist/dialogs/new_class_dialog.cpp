@@ -1,6 +1,7 @@
 // The new-class dialog: its template, the table list and the checks of OK.
 #include "partlist/dialogs/new_class_dialog.h"
 
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "mfc/ddx.h"
@@ -49,16 +50,12 @@ CDLGNewClass::CDLGNewClass(CWnd* parent) : CDialog(IDD_DLG_NEW_CLASS, parent) {
 void CDLGNewClass::CollectTableNames(CStringArray& tables) {
     tables.RemoveAll();
     tables.Add(kStandard);
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* entity) {
+    WalkIndexedAnnotations([](const AnnotationFacts&) { return true; }, [&](CZRVDimEntity* entity) {
         CString table;
         if (IsAnnotationKind(entity, L"_ZRV_REG_DOREV")) {
-            DoRevParam block;
-            entity->GetDoRevParam(block);
-            table = block.sTableName;
+            table = entity->DoRevBlock().sTableName;
         } else if (IsAnnotationKind(entity, L"_ZRV_REG_TABLEROW")) {
-            TableRowParam block;
-            entity->GetTableRowParam(block);
-            table = block.sTableName;
+            table = entity->TableRowBlock().sTableName;
         } else {
             return;
         }

@@ -6,6 +6,7 @@
 #include "ads/prompts.h"
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_linking.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
@@ -62,7 +63,8 @@ int ZrvVHMXBXSYC() {
     wchar_t answer[64] = {};
     if (acedGetKword(L"\n明细表 S显示/H隐藏<退出>:", answer, 64) != RTNORM || answer[0] == 0) return RTNONE;
     const AcDb::Visibility visibility = CString(answer).CompareNoCase(L"S") == 0 ? AcDb::kVisible : AcDb::kInvisible;
-    WalkModelSpaceAnnotations(
+    WalkIndexedAnnotations(
+        [](const AnnotationFacts& f) { return !f.balloon; },
         [&](CZRVDimEntity* entity) {
             if (IsAnnotationKind(entity, kRowKind)) entity->setVisibility(visibility);
         },

@@ -2,14 +2,19 @@
 #include "partlist/model/balloon_lookups.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/frame/array_texts.h"
+#include "annocore/frame/model_space_index.h"
 #include "draftlib/number_text.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloons_rows_in_box.h"
+#include "partlist/model/detail_text.h"
 
 namespace {
 
@@ -38,19 +43,21 @@ AcDbObjectIdArray BalloonsOf(const AcGePoint3d& first, const AcGePoint3d& second
     return ids;
 }
 
+// The item numbers are read from the balloon's detail in place, split as a balloon record
+// splits them, without loading the whole record.
 int MaxNumber(const AcDbObjectIdArray& balloons) {
     int maximum = 0;
-    for (int i = 0; i < balloons.length(); ++i) {
-        CKVDoRev record;
-        if (record.LoadFromId(balloons[i]) != RTNORM) continue;
-        for (int k = 0; k < record.iItemCount; ++k) {
-            CString number, upper, lower, extra;
-            int flag = 0;
+    CStringArray groups;
+    VisitEach<CZRVDimEntity>(balloons, [&](CZRVDimEntity* e) {
+        if (!IsAnnotationKind(e, kBalloonKind)) return;
+        SplitBraceFields(e->DoRevBlock().sDoRevDetail, groups);
+        for (int g = 0; g < groups.GetSize(); ++g) {
+            CString fields[kItemFieldCount];
+            SplitItemGroup(groups[g], fields);
             double value = 0;
-            record.GetItemNoDetail(k, number, flag, upper, lower, extra);
-            if (TextToDouble(number, value) && value > 0 && value > maximum) maximum = static_cast<int>(value);
+            if (TextToDouble(fields[0], value) && value > 0 && value > maximum) maximum = static_cast<int>(value);
         }
-    }
+    });
     return maximum;
 }
 
@@ -143,6 +150,15 @@ int CollectRowsInBox(AcDbObjectIdArray& rows, CUIntArray& numbers, AcGePoint3dAr
         positions.append(e.position);
     }
     return rows.length();
+}
+
+void VisitFirstBalloonsOfClasses(const std::function<bool(const AcGePoint3d&)>& inScope,
+                                 const std::function<void(CZRVDimEntity*)>& visit) {
+    std::set<std::wstring> seen;
+    const auto mayBeFirst = [&](const AnnotationFacts& f) {
+        return f.balloon && inScope(f.position) && seen.insert(f.paramClass.GetString()).second;
+    };
+    WalkIndexedAnnotations(mayBeFirst, visit);
 }
 
 int CollectRowClassesInBox(CStringArray& classes, const AcGePoint3d& first, const AcGePoint3d& second) {

@@ -5,10 +5,14 @@
 // make an empty box, whose meaning each search gives.
 #pragma once
 
+#include <functional>
+
 #include "db/db_arrays.h"
 #include "ge/ge_arrays.h"
 #include "ge/point3d.h"
 #include "mfc/collections.h"
+
+class CZRVDimEntity;
 
 // The largest item number above 0 of the class's balloons (every class when empty); 0
 // when none. An empty box searches the whole model space.
@@ -26,3 +30,9 @@ int CollectRowsInBox(AcDbObjectIdArray& rows, CUIntArray& numbers, AcGePoint3dAr
                      const AcGePoint3d& first, const AcGePoint3d& second, const CString& className);
 // The distinct stored class names of the rows in the box (all for an empty box).
 int CollectRowClassesInBox(CStringArray& classes, const AcGePoint3d& first, const AcGePoint3d& second);
+
+// Visits the balloons of model space whose position passes `inScope`, in model-space order,
+// passing over (without opening) each whose parameter block names, letter for letter, the
+// class of one visited before it: for searches that keep the first balloon of each class.
+void VisitFirstBalloonsOfClasses(const std::function<bool(const AcGePoint3d&)>& inScope,
+                                 const std::function<void(CZRVDimEntity*)>& visit);

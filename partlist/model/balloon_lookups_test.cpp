@@ -1,10 +1,13 @@
 // Balloon and row searches: the largest number (negatives, letters and decimals), boxes
-// (corner order, edges), items sorted by unsigned number, rows by display order and the
-// row classes as stored.
+// (corner order, edges), items sorted by unsigned number, rows by display order, the
+// row classes as stored, and the first balloon of each class in a window.
 #include "partlist/model/balloon_lookups.h"
 
 #include <gtest/gtest.h>
 
+#include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "partlist/model/class_table_lists.h"
 #include "partlist/model/model_test_fixture.h"
 #include "partlist/model/table_define.h"
 #include "partlist/model/table_row_record.h"
@@ -66,6 +69,48 @@ TEST_F(BalloonLookupsTest, RowsByDisplayOrderAndTheirClasses) {
     makeBalloon(L"序号=1");
     EXPECT_EQ(CollectAllBalloonsAndRows(balloons, allRows), 4);
     EXPECT_EQ(balloons.length(), 1);
+}
+
+TEST_F(BalloonLookupsTest, TheFirstBalloonOfEachClassInTheWindowGivesItsTable) {
+    const auto balloon = [](const CString& className, const CString& table, double at) {
+        const AcDbObjectId id = makeBalloon(L"序号=1", {at, at, 0}, {at + 30, at + 30, 0});
+        CZRVDimEntity* e = nullptr;
+        acdbOpenObject(e, id, AcDb::kForWrite);
+        DoRevParam p;
+        e->GetDoRevParam(p);
+        p.sClassName = className;
+        p.sTableName = table;
+        e->SetDoRevParam(p);
+        e->close();
+        return id;
+    };
+    const AcDbObjectId first = balloon(L"甲", L"T1", 10);
+    balloon(L"甲", L"T2", 10);            // a second of its class
+    balloon(L"", L"", 100);               // the standard class, outside the window
+    balloon(L"乙", L"T3", 100);           // outside the window
+    const AcDbObjectId inside = balloon(L"乙", L"T4", 10);
+    balloon(L"甲", L"T5", 100);
+
+    const AcGePoint3d low(0, 0, 0), high(50, 50, 0);
+    AcDbObjectIdArray visited;
+    VisitFirstBalloonsOfClasses([&](const AcGePoint3d& p) { return IsPointInWindow(p, low, high) != 0; },
+                                [&](CZRVDimEntity* e) { visited.append(e->objectId()); });
+    ASSERT_EQ(visited.length(), 2);
+    EXPECT_EQ(visited[0], first);
+    EXPECT_EQ(visited[1], inside) << "the first of its class inside the window";
+
+    CStringArray classes, tables;
+    CollectClassTablesInWindow(low, high, classes, tables);
+    ASSERT_EQ(classes.GetSize(), 2) << "no standard balloon in the window";
+    EXPECT_EQ(classes[0], L"甲");
+    EXPECT_EQ(tables[0], L"T1");
+    EXPECT_EQ(classes[1], L"乙");
+    EXPECT_EQ(tables[1], L"T4");
+    CollectClassTablesInWindow(AcGePoint3d(), AcGePoint3d(), classes, tables);
+    ASSERT_EQ(classes.GetSize(), 3);
+    EXPECT_EQ(classes[0], kStandardName);
+    EXPECT_EQ(tables[0], kStandardName);
+    EXPECT_EQ(tables[2], L"T3") << "the whole drawing: the first of 乙 is outside the window";
 }
 
 }  // namespace

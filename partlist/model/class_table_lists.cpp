@@ -4,8 +4,10 @@
 #include <set>
 #include <string>
 
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "partlist/model/balloon_lookups.h"
 #include "partlist/model/table_define.h"
 
 namespace {
@@ -14,6 +16,8 @@ constexpr const wchar_t* kBalloonKind = L"_ZRV_REG_DOREV";
 constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
 
 CString OrStandard(const CString& name) { return name.IsEmpty() ? CString(kStandardName) : name; }
+
+bool EveryBalloonAndRow(const AnnotationFacts&) { return true; }
 
 }  // namespace
 
@@ -25,11 +29,13 @@ void CollectClassTablesInWindow(const AcGePoint3d& minimum, const AcGePoint3d& m
     tables.Add(L"");
     const bool windowed = minimum.distanceTo(maximum) >= 1e-6;
     std::set<std::wstring> seen;
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    const auto inWindow = [&](const AcGePoint3d& position) {
+        return !windowed || IsPointInWindow(position, minimum, maximum);
+    };
+    VisitFirstBalloonsOfClasses(inWindow, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kBalloonKind)) return;
-        if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
-        DoRevParam p;
-        e->GetDoRevParam(p);
+        if (!inWindow(e->GetPosition())) return;
+        const DoRevParam& p = e->DoRevBlock();
         const CString className = OrStandard(p.sClassName), table = OrStandard(p.sTableName);
         if (!seen.insert(className.GetString()).second) return;
         if (className == kStandardName) {
@@ -53,11 +59,9 @@ void CollectUsedTableNames(CStringArray& names) {
         if (name.CompareNoCase(kStandardName) == 0 || !seen.insert(name.GetString()).second) return;
         names.Add(name);
     };
-    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+    WalkIndexedAnnotations(EveryBalloonAndRow, [&](CZRVDimEntity* e) {
         if (IsAnnotationKind(e, kBalloonKind)) {
-            DoRevParam p;
-            e->GetDoRevParam(p);
-            add(OrStandard(p.sTableName));
+            add(OrStandard(e->DoRevBlock().sTableName));
         } else if (IsAnnotationKind(e, kRowKind)) {
             add(OrStandard(e->TableRowBlock().sTableName));
         }

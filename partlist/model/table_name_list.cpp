@@ -1,6 +1,7 @@
 // The list of table names: model space's balloons and rows, then the table files.
 #include "partlist/model/table_name_list.h"
 
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "partlist/model/table_define.h"
@@ -37,7 +38,7 @@ void MergeTableNames(const CStringArray& usedInDrawing, const CStringArray& file
 void CollectTableNames(CStringArray& names, CStringArray& used) {
     CStringArray usedInDrawing;
     // The name is read as the one property it is, not through the whole parameter block.
-    WalkModelSpaceAnnotations([&usedInDrawing](CZRVDimEntity* entity) {
+    WalkIndexedAnnotations([](const AnnotationFacts&) { return true; }, [&usedInDrawing](CZRVDimEntity* entity) {
         PropertyValueRecord name;
         if ((IsAnnotationKind(entity, L"_ZRV_REG_DOREV") || IsAnnotationKind(entity, L"_ZRV_REG_TABLEROW")) &&
             entity->FindProperty(L"sTableName", name))

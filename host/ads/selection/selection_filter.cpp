@@ -280,6 +280,9 @@ std::optional<SelectionFilter> SelectionFilter::compile(const resbuf* filter) {
     if (open.size() != 1 || !pendingOps.empty()) return std::nullopt;
     SelectionFilter compiled;
     if (!root->children.empty()) compiled.m_root = root;
+    compiled.m_testsTypeFirst = std::any_of(root->children.begin(), root->children.end(), [](const auto& child) {
+        return child->kind == Node::Kind::Test && child->code == 0;
+    });
     for (const resbuf* rb = filter; rb; rb = rb->rbnext) {
         if (rb->restype == 1001) compiled.m_testsApplications = true;
         else if (rb->restype >= 1000 && rb->restype <= 1071) compiled.m_testsExtendedDataCodes = true;
@@ -291,6 +294,19 @@ std::optional<SelectionFilter> SelectionFilter::compile(const resbuf* filter) {
             compiled.m_codes.push_back(code);
     }
     return compiled;
+}
+
+bool SelectionFilter::typeMayPass(std::wstring_view dxfName) const {
+    if (!m_testsTypeFirst) return true;
+    // The tests outside operator groups must all pass; those of group 0 look at the type
+    // alone, the first group 0 of every list.
+    const std::wstring name(dxfName);
+    resbuf type{};
+    type.restype = 0;
+    type.resval.rstring = const_cast<ACHAR*>(name.c_str());
+    return std::all_of(m_root->children.begin(), m_root->children.end(), [&](const auto& child) {
+        return child->kind != Node::Kind::Test || child->code != 0 || testValue(*child, &type);
+    });
 }
 
 bool SelectionFilter::matches(const resbuf* entityList) const {

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "ads/resbuf.h"
@@ -39,10 +40,16 @@ public:
     bool testsApplications() const { return m_testsApplications; }
     // Whether it names a code of extended data (1000-1071) outside an application test.
     bool testsExtendedDataCodes() const { return m_testsExtendedDataCodes; }
+    // Whether it tests the type (group 0) outside any operator group, and whether an
+    // entity whose list has this type could pass those tests (false: it passes no list of
+    // that type, whatever else the list holds).
+    bool testsTypeFirst() const { return m_testsTypeFirst; }
+    bool typeMayPass(std::wstring_view dxfName) const;
 
 private:
     std::shared_ptr<const Node> m_root;
     std::vector<int> m_codes;
     bool m_testsApplications = false;
     bool m_testsExtendedDataCodes = false;
+    bool m_testsTypeFirst = false;
 };

@@ -236,8 +236,24 @@ resbuf* testedGroupsList(AcDbObjectId id, const SelectionFilter& filter) {
 
 }  // namespace
 
+namespace {
+
+// False when the entity's type alone fails the filter. A proxy's list shows its original
+// type, which its class does not give: it is left to the whole test.
+bool typeMayPass(AcDbObjectId id, const SelectionFilter& filter) {
+    if (!filter.testsTypeFirst()) return true;
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return true;
+    const bool mayPass = AcDbProxyEntity::cast(object) || filter.typeMayPass(dxfNameOf(object));
+    object->close();
+    return mayPass;
+}
+
+}  // namespace
+
 bool passesFilter(AcDbObjectId id, const SelectionFilter& filter) {
     if (filter.passesEverything()) return true;
+    if (!typeMayPass(id, filter)) return false;
     resbuf* list = commonGroupsList(id, filter);
     if (!list) list = testedGroupsList(id, filter);
     if (!list) {

@@ -44,6 +44,11 @@ TEST_F(SelectionScan, FiltersAnswerAsOnTheWholeList) {
         acutBuildList(1000, L"data", 0),
         acutBuildList(62, 256, 8, L"0", 1, L"*", 0),
         acutBuildList(70, 0, 90, 3, 0),
+        acutBuildList(RTDXF0, L"LINE,TEXT", 1001, L"ZRV_*", 0),  // the type first, then the rest
+        acutBuildList(RTDXF0, L"~TEXT", 0),
+        acutBuildList(RTDXF0, L"INSERT", 0),
+        acutBuildList(-4, L"<OR", RTDXF0, L"CIRCLE", 1, L"NOTE", -4, L"OR>", 0),  // the type within a group
+        acutBuildList(-4, L"<NOT", RTDXF0, L"TEXT", -4, L"NOT>", 0),
     };
     for (size_t f = 0; f < filters.size(); ++f) {
         const std::optional<SelectionFilter> filter = SelectionFilter::compile(filters[f]);

@@ -1,5 +1,6 @@
 // The typed value tape: writing, strict reading, id translation and the byte form.
 #include "db/filers/dwg_tape_filer.h"
+#include "db/filers/dwg_tape_filer_bytes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -300,16 +301,8 @@ bool isReal(TapeValueType type) {
            type == TapeValueType::Vector2d || type == TapeValueType::Vector3d || type == TapeValueType::Scale3d;
 }
 
-// Compact form: unsigned numbers in 7-bit groups, low first; signed ones zigzagged first.
-void putVarint(std::string& out, uint64_t v) {
-    while (v >= 0x80) {
-        out += static_cast<char>((v & 0x7F) | 0x80);
-        v >>= 7;
-    }
-    out += static_cast<char>(v);
-}
-
-uint64_t zigzag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
+// Compact form: unsigned numbers in 7-bit groups, low first; signed ones zigzagged first
+// (written by DwgTapeBytesOut).
 int64_t unzigzag(uint64_t v) { return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1); }
 
 // Reads values of the byte form from a run of bytes; each read fails, consuming an unknown
@@ -500,30 +493,29 @@ bool DwgTapeFiler::decodeCurrent(size_t& next) const {
 }
 
 void DwgTapeFiler::serialize(std::string& out, TapeByteForm form) const {
-    const bool wide = form == TapeByteForm::Wide;
+    if (form == TapeByteForm::Compact) {
+        // The drawing file's writer formats the same values the same way.
+        DwgTapeBytesOut bytes(out, m_type, m_database);
+        for (const TapeValue& v : m_values) bytes.value(v);
+        return;
+    }
     for (const TapeValue& v : m_values) {
         put(out, static_cast<uint8_t>(v.type));
         if (isReal(v.type)) {
-            for (int k = 0, n = wide ? 3 : realCount(v.type); k < n; ++k) put(out, v.reals[k]);
+            for (int k = 0; k < 3; ++k) put(out, v.reals[k]);
             continue;
         }
         switch (v.type) {
         case TapeValueType::String:
-            if (wide) put(out, static_cast<uint32_t>(v.text.size()));
-            else putVarint(out, v.text.size());
-            for (wchar_t c : v.text) {
-                if (wide) put(out, static_cast<uint32_t>(c));
-                else putVarint(out, static_cast<uint32_t>(c));
-            }
+            put(out, static_cast<uint32_t>(v.text.size()));
+            for (wchar_t c : v.text) put(out, static_cast<uint32_t>(c));
             break;
         case TapeValueType::Bytes: case TapeValueType::BChunk:
-            if (wide) put(out, static_cast<uint32_t>(v.bytes.size()));
-            else putVarint(out, v.bytes.size());
+            put(out, static_cast<uint32_t>(v.bytes.size()));
             out.append(reinterpret_cast<const char*>(v.bytes.data()), v.bytes.size());
             break;
         default:  // integers, handles; ids as their handle
-            if (wide) put(out, v.integer);
-            else putVarint(out, zigzag(v.integer));
+            put(out, v.integer);
             break;
         }
     }

@@ -1,11 +1,14 @@
-// Writing and reading the stand-in's own drawing file (see drawing_file.h), and the
-// database calls built on it: readDwgFile, saveAs, save, wblock of a whole drawing.
+// Reading the stand-in's own drawing file (see drawing_file.h; drawing_file_out.cpp
+// writes it), and the database calls built on it: readDwgFile, saveAs, save, wblock of a
+// whole drawing.
 #include "db/files/drawing_file.h"
+#include "db/files/drawing_file_format.h"
 #include "db/files/dxf_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/proxy_graphics.h"
 #include "db/files/proxy_graphics_groups.h"
 
+#include <cstdio>
 #include <cstring>
 #include <algorithm>
 #include <array>
@@ -95,31 +98,6 @@ bool tablesAreWhole(const std::map<std::wstring, AcDbObjectId>& tables, const st
     return true;
 }
 
-const char kMagic[] = "GBDRAFT-DRAWING 3\n";
-// The second version holds the same values in the wide byte form.
-const char kMagicVersion2[] = "GBDRAFT-DRAWING 2\n";
-// Files of the first version have no kept header variables, and their entities no true
-// colours: those without entities read as they are.
-const char kMagicVersion1[] = "GBDRAFT-DRAWING 1\n";
-
-void writeHeader(AcDbDatabase* db, DwgTapeFiler& out) {
-    for (AcDbObjectId id : {db->blockTableId(), db->layerTableId(), db->linetypeTableId(), db->textStyleTableId(),
-                            db->dimStyleTableId(), db->UCSTableId(), db->viewTableId(), db->viewportTableId(),
-                            db->regAppTableId(), db->namedObjectsDictionaryId(), db->clayer(), db->celtype(),
-                            db->textstyle(), db->dimstyle()})
-        out.writeHardPointerId(id);
-    out.writePoint3d(db->insbase());
-    out.writePoint3d(db->ucsorg());
-    out.writeVector3d(db->ucsxdir());
-    out.writeVector3d(db->ucsydir());
-    out.writeDouble(db->ltscale());
-    out.writeUInt64(db->handseed().value());
-    out.writeString(winUtf8ToWide(db->hostKeptHeaderDxf()).c_str());
-    out.writePoint2d(db->limmin());
-    out.writePoint2d(db->limmax());
-    out.writeInt16(db->insunits());
-}
-
 // The class that a proxy of a DXF record (an entity's or an object's) stands for, when a
 // module registers it now, with the record's groups; null otherwise.
 AcRxClass* revivableClass(const AcDbObject* object, std::string& groups) {
@@ -137,23 +115,6 @@ AcRxClass* revivableClass(const AcDbObject* object, std::string& groups) {
     }
     if (!cls || cls == AcDbProxyEntity::desc() || cls == AcDbProxyObject::desc()) return nullptr;
     return cls;
-}
-
-// A proxy read from a drawing file goes back under its original class with the values
-// it was read with.
-bool writeOriginalOfProxy(const AcDbObject* object, DwgTapeFiler& stream) {
-    auto* proxy = AcDbProxyEntity::cast(object);
-    if (!proxy || !proxy->hostHasOriginalValues()) return false;
-    DwgTapeFiler tape(AcDb::kFileFiler, object->database());
-    size_t pos = 0;
-    if (!tape.deserialize(proxy->hostOriginalValues(), pos, proxy->hostOriginalValueCount())) return false;
-    ACHAR* className = proxy->originalClassName();
-    stream.writeString(className);
-    acutDelString(className);
-    stream.writeUInt64(object->handle().value());
-    stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
-    for (TapeValue& v : tape.values()) stream.values().push_back(std::move(v));
-    return true;
 }
 
 // Where each object of a drawing file lies: its class (an index into the distinct class
@@ -225,74 +186,12 @@ bool findObjects(const std::string& bytes, size_t pos, uint64_t count, TapeByteF
 // form: the values are turned into bytes object by object as they are filed (one tape,
 // reused), so that no more than one object's values are held at a time, and the number
 // is put in its place at the end.
-Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& result) {
-    AcDbObjectIdArray ids;
-    db->getAllObjectIds(ids);
-    const auto proxyGraphics = hostSaveProxyGraphics(db, ids);
-    std::vector<AcDbObject*> objects;
-    for (int i = 0; i < ids.length(); ++i)
-        if (!ids[i].isErased()) objects.push_back(ids[i].stub()->object());
-    const auto& foreign = db->hostForeignObjects();
-
-    std::string bytes(kMagic);  // given to the caller when the whole drawing is written
-    const size_t countAt = bytes.size();
-    uint64_t count = 0;
-    bytes.append(sizeof count, '\0');
-    DwgTapeFiler stream(AcDb::kFileFiler, db);
-    auto put = [&bytes, &count](DwgTapeFiler& values) {
-        count += values.values().size();
-        values.serialize(bytes, TapeByteForm::Compact);
-        values.clear();
-    };
-    writeHeader(db, stream);
-    stream.writeUInt32(static_cast<Adesk::UInt32>(objects.size() + foreign.size()));
-    put(stream);
-    DwgTapeFiler tape(AcDb::kFileFiler, db);
-    for (AcDbObject* object : objects) {
-        if (writeOriginalOfProxy(object, stream)) {
-            put(stream);
-            continue;
-        }
-        tape.clear();
-        object->dwgOutFields(&tape);
-        auto graphics = proxyGraphics.find(object);
-        if (graphics != proxyGraphics.end()) hostAppendProxyTrailer(AcDbEntity::cast(object), graphics->second, tape);
-        // A number the reader would take for damage fails the write: the file on disk
-        // stays as it was.
-        if (!hostTapeRealsAreFinite(tape.values())) {
-            ACHAR handle[32];
-            object->handle().getIntoAsciiBuffer(handle, 32);
-            hostSetDrawingFileProblem(L"the " + std::wstring(object->isA()->name()) + L" object " + handle +
-                                      L" holds a number that is not finite");
-            return Acad::eFilerError;
-        }
-        stream.writeString(object->isA()->name());
-        stream.writeUInt64(object->handle().value());
-        stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
-        put(stream);
-        put(tape);
-    }
-    for (const AcDbDatabase::ForeignObject& f : foreign) {
-        tape.clear();
-        size_t pos = 0;
-        if (!tape.deserialize(f.values, pos, f.valueCount)) continue;
-        stream.writeString(f.className.c_str());
-        stream.writeUInt64(f.handle);
-        stream.writeUInt32(static_cast<Adesk::UInt32>(tape.values().size()));
-        put(stream);
-        put(tape);
-    }
-    std::memcpy(bytes.data() + countAt, &count, sizeof count);
-    result.swap(bytes);
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
-    size_t magicLength = strlen(kMagic);
-    const bool version1 = bytes.compare(0, magicLength, kMagicVersion1) == 0;
-    const bool version2 = bytes.compare(0, magicLength, kMagicVersion2) == 0;
+    size_t magicLength = strlen(kDrawingFileMagic);
+    const bool version1 = bytes.compare(0, magicLength, kDrawingFileMagicVersion1) == 0;
+    const bool version2 = bytes.compare(0, magicLength, kDrawingFileMagicVersion2) == 0;
     const TapeByteForm form = version1 || version2 ? TapeByteForm::Wide : TapeByteForm::Compact;
-    if (bytes.size() < magicLength + 8 || (bytes.compare(0, magicLength, kMagic) != 0 && !version1 && !version2)) {
+    if (bytes.size() < magicLength + 8 || (bytes.compare(0, magicLength, kDrawingFileMagic) != 0 && !version1 && !version2)) {
         hostSetDrawingFileProblem(L"not a drawing: neither DXF text nor a drawing file of this host");
         return Acad::eInvalidDwgVersion;
     }
@@ -526,6 +425,25 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     return status;
 }
 
+namespace {
+
+// Copies the file from to a backup at to, safely (see win/file_replace.h) and in parts, so
+// that a large drawing is never held whole; the backup stays as it was when the file
+// cannot be read.
+void copyForBackup(const std::wstring& from, const std::wstring& to) {
+    FILE* in = winOpenFile(from, "rb");
+    if (!in) return;
+    WinFileReplacement out{std::wstring_view(to)};
+    std::string part(size_t(1) << 20, '\0');
+    size_t got = 0;
+    while ((got = std::fread(part.data(), 1, part.size(), in)) > 0) out.write(std::string_view(part.data(), got));
+    const bool read = !std::ferror(in);
+    std::fclose(in);
+    if (read) out.commit();
+}
+
+}  // namespace
+
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
     if (!fileName) return Acad::eInvalidInput;
     std::string bytes;
@@ -540,17 +458,15 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool backupAndRename, AcDb::AcDbDwgVersion,
                                        const void*) {
     if (!fileName || !*fileName) return Acad::eInvalidInput;
-    std::string bytes;
-    Acad::ErrorStatus es = hostWriteDrawing(this, bytes);
-    if (es != Acad::eOk) return es;
     std::wstring name = fileName;
+    // The new file is written beside the target, which stays as it is unless the whole
+    // drawing is written.
+    WinFileReplacement file{std::wstring_view(name)};
+    Acad::ErrorStatus es = hostWriteDrawingInParts(this, file);
+    if (es != Acad::eOk) return es;
     // The backup is a copy: the file itself stays in place until the new one replaces it.
-    if (backupAndRename && winIsFile(name)) {
-        const std::wstring backup = winWithoutExtension(name) + L".bak";
-        std::string old;
-        if (winReadFileBytes(name, old)) winReplaceFileBytes(backup, old);
-    }
-    es = hostWriteDrawingFile(name, bytes);
+    if (backupAndRename && winIsFile(name)) copyForBackup(name, winWithoutExtension(name) + L".bak");
+    es = hostFinishDrawingFile(file);
     if (es != Acad::eOk) return es;
     m_fileName = name;
     hostClearChanges();

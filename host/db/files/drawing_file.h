@@ -10,12 +10,28 @@
 //   object count, then per object: class name, handle, value count, the tape's values
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "base/error_status.h"
 
 class AcDbDatabase;
+class WinFileReplacement;
 
 Acad::ErrorStatus hostWriteDrawing(AcDbDatabase* db, std::string& bytes);
+// Writes the drawing to file in parts as it is made, the number of values last in its
+// place; the caller commits the file (or, on failure, drops it).
+Acad::ErrorStatus hostWriteDrawingInParts(AcDbDatabase* db, WinFileReplacement& file);
+// How a drawing's objects are filed on several threads as it is written: from
+// `fromObjects` objects on, in batches of `batchObjects`, on `threads` worker threads (0:
+// one less than the processor's, at most a few). The bytes are the same either way.
+struct DrawingFileBatching {
+    size_t fromObjects = 4096;
+    size_t batchObjects = 1024;
+    unsigned threads = 0;
+};
+// Sets how, for writes that start afterwards; returns the setting before. For tests,
+// which make small drawings take the threaded path.
+DrawingFileBatching hostSetDrawingFileBatching(const DrawingFileBatching& batching);
 // Replaces db's contents with the drawing in bytes.
 Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes);

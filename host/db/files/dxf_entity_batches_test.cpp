@@ -2,6 +2,7 @@
 // byte what one thread writes, whatever the batch size and thread count, for every entity
 // kind the host writes, including those the main thread writes in their place (a module's
 // entities with their graphics, proxies, solids, dimensions) and those kept from a file.
+// The same for the objects of the own drawing file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,9 +17,12 @@
 #include "db/db.h"
 #include "db/dims/dimension_kinds.h"
 #include "db/entities/entities.h"
+#include "db/files/drawing_file.h"
+#include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
 #include "db/test_marker_entity.h"
 #include "db/testing/regression_inputs.h"
+#include "win/code_pages.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -260,6 +264,55 @@ TEST_F(DxfEntityBatches, SmallAndEmptyDrawings) {
     const std::string smallText = textWith(&small, kOneThread);
     EXPECT_EQ(textWith(&small, {1000000, 4, 2}), smallText);
     EXPECT_EQ(textWith(&small, {1, 4, 2}), smallText);
+}
+
+// The own drawing file's objects take batches of the same kinds: its bytes are one
+// thread's for the drawing made here and for it read back from its own file (proxies and
+// the module's entities with their graphics then as a file keeps them); an object holding
+// a number that is not finite fails the write, named as one thread names it.
+TEST_F(DxfEntityBatches, TheOwnDrawingFileIsTheSameAsOneThreadWrites) {
+    const DrawingFileBatching oneThread{std::numeric_limits<size_t>::max(), 1024, 0};
+    const DrawingFileBatching before = hostSetDrawingFileBatching(oneThread);
+    auto drawingWith = [](AcDbDatabase* db, const DrawingFileBatching& batching) {
+        hostSetDrawingFileBatching(batching);
+        std::string bytes;
+        EXPECT_EQ(hostWriteDrawing(db, bytes), Acad::eOk);
+        return bytes;
+    };
+    AcDbDatabase made(true);
+    fill(&made, 30);
+    const std::string madeBytes = drawingWith(&made, oneThread);
+    AcDbDatabase readBack(false);
+    ASSERT_EQ(hostReadDrawing(&readBack, madeBytes), Acad::eOk);
+    const std::string readBackBytes = drawingWith(&readBack, oneThread);
+
+    const struct {
+        size_t batchObjects;
+        unsigned threads;
+    } cases[] = {{1, 1}, {1, 8}, {3, 2}, {7, 4}, {64, 3}, {100000, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("batches of " + std::to_string(c.batchObjects) + " on " + std::to_string(c.threads) + " threads");
+        for (AcDbDatabase* db : {&made, &readBack}) {
+            const std::string& expected = db == &made ? madeBytes : readBackBytes;
+            const std::string bytes = drawingWith(db, {1, c.batchObjects, c.threads});
+            EXPECT_TRUE(bytes == expected) << firstDifference(bytes, expected);
+        }
+    }
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    append(&made, made.modelSpaceId(), new AcDbLine(AcGePoint3d(nan, 0, 0), AcGePoint3d(1, 0, 0)));
+    append(&made, made.modelSpaceId(), new AcDbPoint(AcGePoint3d(0, nan, 0)));
+    std::wstring oneThreadProblem;
+    for (const DrawingFileBatching& batching : {oneThread, DrawingFileBatching{1, 3, 4}}) {
+        hostSetDrawingFileBatching(batching);
+        std::string bytes;
+        EXPECT_EQ(hostWriteDrawing(&made, bytes), Acad::eFilerError);
+        EXPECT_TRUE(bytes.empty());
+        if (oneThreadProblem.empty()) oneThreadProblem = hostDrawingFileProblem();
+        EXPECT_EQ(hostDrawingFileProblem(), oneThreadProblem);
+    }
+    EXPECT_NE(winWideToUtf8(oneThreadProblem).find("AcDbLine object"), std::string::npos);
+    hostSetDrawingFileBatching(before);
 }
 
 // Damaged drawings of the fuzzing regressions (entities that insert their own block,

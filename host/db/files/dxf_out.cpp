@@ -13,6 +13,7 @@
 #include "db/db_database.h"
 #include "db/files/dxf_file.h"
 #include "db/files/drawing_file_io.h"
+#include "db/files/entity_kinds_on_workers.h"
 #include "db/files/ordered_batches.h"
 #include "db/files/proxy_graphics.h"
 #include "db/files/proxy_graphics_codec.h"
@@ -90,17 +91,6 @@ private:
     };
     std::array<KnownClass, 16> m_slots;
 };
-
-// The host's entity kinds that worker threads write: writing one reads the entity, its
-// vertices or attributes, the names of the table records it refers to and the class
-// registry, and changes nothing. Exact classes: a module's subclass of one is not among
-// them.
-constexpr const wchar_t* kEntityKindsOnWorkers[] = {
-    L"AcDbLine",        L"AcDbCircle",     L"AcDbArc",         L"AcDbEllipse",    L"AcDbPolyline",
-    L"AcDb2dPolyline",  L"AcDb2dVertex",   L"AcDb3dPolyline",  L"AcDb3dPolylineVertex", L"AcDbSequenceEnd",
-    L"AcDbPoint",       L"AcDbSolid",      L"AcDbTrace",       L"AcDbFace",       L"AcDbText",
-    L"AcDbMText",       L"AcDbBlockReference", L"AcDbAttribute", L"AcDbHatch",    L"AcDbSpline",
-    L"AcDbXline",       L"AcDbRay"};
 
 // How the entities of the ENTITIES section are spread over threads.
 DxfEntityBatching g_entityBatching;
