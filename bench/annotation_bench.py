@@ -17,6 +17,7 @@ the growth exponent between sizes (1.0 is linear) and the load average before an
 
     bench/annotation_bench.py --sizes 1000,10000 --repeats 5
     bench/annotation_bench.py --sizes 10000,50000 --repeats 3   # growth 10k -> 50k
+    bench/annotation_bench.py --sizes 3000,10000 --repeats 2 --instructions   # callgrind counts
 
 Run it from a built tree (build/). Nothing here needs ezdxf.
 """
@@ -160,7 +161,8 @@ def find_test_module(build):
     return module
 
 
-def run_size(build, n, repeats, work, transcript):
+def prepare_install(build, n, work):
+    """An install copy with the test module and the class the class change moves into."""
     install = os.path.join(work, "install-%d" % n)
     shutil.rmtree(install, ignore_errors=True)
     shutil.copytree(os.path.join(build, "install"), install)
@@ -168,46 +170,111 @@ def run_size(build, n, repeats, work, transcript):
     settings = os.path.join(install, "UserDef", "UserData", "ZRVKavel.ini")
     with open(settings, "ab") as f:
         f.write(("\r\n[DoRevClassDefine]\r\nClass0=%s|%s表\r\n" % (CHANGED_CLASS, CHANGED_CLASS)).encode("gbk"))
-    lines, balloons = build_lines(n)
-    lines += step_lines(balloons, repeats)
-    # Every step was taken back: the drawing ends as it was built.
-    lines.append('(princ (strcat "\\n<end " (itoa (sslength (ssget "X"))) ">"))')
-    script = os.path.join(work, "annotations-%d.scr" % n)
+    return install
+
+
+def write_script(work, name, lines):
+    script = os.path.join(work, name)
     with open(script, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
-    peak_file = os.path.join(work, "peak-%d" % n)
-    result = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak_file, os.path.join(build, "bin", "cadhost"),
-                             "--install", install, "--script", script], capture_output=True, text=True)
+    return script
+
+
+def run_cadhost(command, n, transcript, suffix=""):
+    result = subprocess.run(command, capture_output=True, text=True)
     if result.returncode != 0:
         raise RuntimeError("cadhost failed at N=%d:\n%s\n%s" % (n, result.stdout[-3000:], result.stderr[-3000:]))
     if transcript:
-        with open("%s-%d.txt" % (transcript, n), "w", encoding="utf-8") as f:
+        with open("%s-%d%s.txt" % (transcript, n, suffix), "w", encoding="utf-8") as f:
             f.write(result.stdout)
+    return result.stdout
+
+
+def check_build(out, n, balloons):
+    count = re.search(r"<count balloons (\d+) rows (\d+)>", out)
+    if not count or int(count.group(1)) != balloons or int(count.group(2)) != balloons:
+        raise RuntimeError("the drawing at N=%d is not as built: %s" % (n, count and count.group(0)))
+
+
+def check_steps(out, n, balloons):
+    """The steps did what they are meant to and every one was taken back."""
+    for tag, wanted, what in (("merged", balloons - 1, "the merge at N=%d left %s balloons"),
+                              ("split", balloons, "the split at N=%d left %s balloons"),
+                              ("changed", balloons, "the class change at N=%d left %s balloons"),
+                              ("generated", balloons + 1, "the row generation at N=%d left %s rows")):
+        for found in re.findall(r"<%s (\d+)>" % tag, out):
+            if int(found) != wanted:
+                raise RuntimeError(what % (n, found))
+    end = re.search(r"<end (\d+)>", out)
+    if not end or int(end.group(1)) != n:
+        raise RuntimeError("the steps at N=%d were not all taken back: %s" % (n, end and end.group(0)))
+
+
+def step_names(out):
+    return re.findall(r"<T (\S+) [-0-9.eE+]+>", out)
+
+
+# Every step was taken back: the drawing ends as it was built.
+END_LINE = '(princ (strcat "\\n<end " (itoa (sslength (ssget "X"))) ">"))'
+
+
+def run_size(build, n, repeats, work, transcript):
+    """Builds and times in one run: the seconds of each step (a list per step) and the peak."""
+    install = prepare_install(build, n, work)
+    lines, balloons = build_lines(n)
+    script = write_script(work, "annotations-%d.scr" % n, lines + step_lines(balloons, repeats) + [END_LINE])
+    peak_file = os.path.join(work, "peak-%d" % n)
+    out = run_cadhost(["/usr/bin/time", "-f", "%M", "-o", peak_file, os.path.join(build, "bin", "cadhost"),
+                       "--install", install, "--script", script], n, transcript)
     with open(peak_file) as f:
         peak_kb = int(f.read().split()[-1])
     times = {}
-    for name, seconds in re.findall(r"<T (\S+) ([-0-9.eE+]+)>", result.stdout):
+    for name, seconds in re.findall(r"<T (\S+) ([-0-9.eE+]+)>", out):
         times.setdefault(name, []).append(float(seconds))
-    count = re.search(r"<count balloons (\d+) rows (\d+)>", result.stdout)
-    if not count or int(count.group(1)) != balloons or int(count.group(2)) != balloons:
-        raise RuntimeError("the drawing at N=%d is not as built: %s" % (n, count and count.group(0)))
-    for merged in re.findall(r"<merged (\d+)>", result.stdout):
-        if int(merged) != balloons - 1:
-            raise RuntimeError("the merge at N=%d left %s balloons" % (n, merged))
-    for split in re.findall(r"<split (\d+)>", result.stdout):
-        if int(split) != balloons:
-            raise RuntimeError("the split at N=%d left %s balloons" % (n, split))
-    for changed in re.findall(r"<changed (\d+)>", result.stdout):
-        if int(changed) != balloons:
-            raise RuntimeError("the class change at N=%d left %s balloons" % (n, changed))
-    for generated in re.findall(r"<generated (\d+)>", result.stdout):
-        if int(generated) != balloons + 1:
-            raise RuntimeError("the row generation at N=%d left %s rows" % (n, generated))
-    end = re.search(r"<end (\d+)>", result.stdout)
-    if not end or int(end.group(1)) != n:
-        raise RuntimeError("the steps at N=%d were not all taken back: %s" % (n, end and end.group(0)))
+    check_build(out, n, balloons)
+    check_steps(out, n, balloons)
     shutil.rmtree(install, ignore_errors=True)
     return times, peak_kb
+
+
+def run_size_counted(build, n, repeats, work, transcript):
+    """The instructions of each step (callgrind), repetitions after the first: the drawing is
+    built and saved by a plain run, then opened under callgrind, which writes its counts
+    at every call of the clock, so that a step's count is the part between its two calls.
+    The first repetition pays the reading of the opened drawing's indexes and is left out."""
+    install = prepare_install(build, n, work)
+    lines, balloons = build_lines(n)
+    drawing = os.path.join(work, "annotations-%d.dxf" % n)
+    cadhost = os.path.join(build, "bin", "cadhost")
+    out = run_cadhost([cadhost, "--install", install, "--script", write_script(work, "build-%d.scr" % n, lines),
+                       "--save", drawing], n, transcript, "-build")
+    check_build(out, n, balloons)
+    build_seconds = float(re.search(r"<T build ([-0-9.eE+]+)>", out).group(1))
+    # The balloons in the order they were made (a selection of the opened drawing lists
+    # them last first), the rows as the build's selection gave them.
+    reopen = ["(setq zidur_scale 1.0)",
+              '(setq all (ssget "X" \'((1 . "_ZRV_REG_DOREV"))) rows (ssget "X" \'((1 . "_ZRV_REG_TABLEROW")))'
+              ' balloons nil i 0)',
+              "(repeat (sslength all) (setq balloons (cons (ssname all i) balloons) i (1+ i)))"]
+    script = write_script(work, "steps-%d.scr" % n, reopen + step_lines(balloons, repeats) + [END_LINE])
+    counts = os.path.join(work, "callgrind-%d.out" % n)
+    out = run_cadhost(["valgrind", "--tool=callgrind", "--dump-before=*hostClock*", "--callgrind-out-file=" + counts,
+                       cadhost, "--install", install, "--open", drawing, "--script", script], n, transcript)
+    check_steps(out, n, balloons)
+    totals = []
+    for k in range(1, 2 * len(step_names(out)) + 1):
+        with open("%s.%d" % (counts, k)) as f:
+            totals.append(int(next(line for line in f if line.startswith("totals:")).split()[1]))
+        os.remove("%s.%d" % (counts, k))
+    os.remove(counts)
+    steps = {}
+    for j, name in enumerate(step_names(out)):
+        steps.setdefault(name, []).append(totals[2 * j + 1])
+    steps = {name: values[1:] or values for name, values in steps.items()}
+    steps["build"] = [build_seconds]
+    os.remove(drawing)
+    shutil.rmtree(install, ignore_errors=True)
+    return steps, 0
 
 
 def load_average():
@@ -221,13 +288,17 @@ def main():
     parser.add_argument("--repeats", type=int, default=5)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--transcript", help="keeps each run's transcript in TRANSCRIPT-N.txt")
+    parser.add_argument("--instructions", action="store_true",
+                        help="counts each step's instructions with callgrind instead of timing it (slow: a 50k"
+                             " drawing takes some 20 minutes; needs valgrind)")
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
     loads = [load_average()]
     results = {}
+    run = run_size_counted if args.instructions else run_size
     with tempfile.TemporaryDirectory(prefix="annotation-bench-") as work:
         for n in sizes:
-            results[n] = run_size(args.build, n, args.repeats, work, args.transcript)
+            results[n] = run(args.build, n, args.repeats, work, args.transcript)
             loads.append(load_average())
 
     def cell(values, scale):
@@ -240,13 +311,19 @@ def main():
                          if meds[i] > 0 and meds[i + 1] > 0 else "-" for i in range(len(sizes) - 1))
 
     print("load average (1 min) before and after each size: %s" % " ".join(loads))
-    print("| step, median ms (range of %d) | %s | growth |" % (args.repeats, " | ".join("N = %d" % n for n in sizes)))
+    if args.instructions:
+        print("| step, median million instructions (range of %d) | %s | growth |"
+              % (max(1, args.repeats - 1), " | ".join("N = %d" % n for n in sizes)))
+    else:
+        print("| step, median ms (range of %d) | %s | growth |" % (args.repeats, " | ".join("N = %d" % n for n in sizes)))
     print("|---|%s---|" % ("---|" * len(sizes)))
+    scale = 1e-6 if args.instructions else 1000.0
     for name in STEPS:
-        print("| %s | %s | %s |" % (name, " | ".join(cell(results[n][0][name], 1000.0) for n in sizes), exponents(name)))
+        print("| %s | %s | %s |" % (name, " | ".join(cell(results[n][0][name], scale) for n in sizes), exponents(name)))
     print("| build of the drawing (s) | %s | %s |" % (" | ".join("%.1f" % results[n][0]["build"][0] for n in sizes),
                                                       exponents("build")))
-    print("| peak memory of the run (MB) | %s | |" % " | ".join("%.0f" % (results[n][1] / 1024.0) for n in sizes))
+    if not args.instructions:
+        print("| peak memory of the run (MB) | %s | |" % " | ".join("%.0f" % (results[n][1] / 1024.0) for n in sizes))
     return 0
 
 

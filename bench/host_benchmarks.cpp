@@ -3,7 +3,8 @@
 // writing and reading, and a DXF save to a file beside a plain write of the same bytes
 // and a save in the stand-in's own format.
 // Each runs at several sizes and reports its growth (BigO). Also settings (profile)
-// files written and read key by key, as the modules' dialogs do.
+// files written and read key by key, as the modules' dialogs do, and the PNG and PDF
+// pictures of an opened drawing.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "db/entlist/entity_lists.h"
 #include "db/files/dxf_file.h"
 #include "ed/document.h"
+#include "gi/render_database.h"
 #include "win/profile.h"
 
 namespace {
@@ -293,5 +295,47 @@ void BM_ProfileRead50Keys(benchmark::State& state) {
     std::remove(std::string(file.begin(), file.end()).c_str());
 }
 BENCHMARK(BM_ProfileRead50Keys)->Unit(benchmark::kMicrosecond);
+
+// The drawing that CADHOST_BENCH_DXF names, opened into db; false (and the case skipped)
+// when there is none.
+bool openBenchDrawing(benchmark::State& state, AcDbDatabase& db) {
+    const char* source = std::getenv("CADHOST_BENCH_DXF");
+    if (!source || !*source) {
+        state.SkipWithError("CADHOST_BENCH_DXF names no DXF file");
+        return false;
+    }
+    const std::string sourcePath(source);
+    if (db.dxfIn(std::wstring(sourcePath.begin(), sourcePath.end()).c_str()) != Acad::eOk) {
+        state.SkipWithError("the DXF file cannot be opened");
+        return false;
+    }
+    return true;
+}
+
+// Pictures of the opened drawing as cadhost writes them: the record of model space alone,
+// then the PNG (1200 pixels wide) and the PDF (the drawing's paper), each with its record.
+void BM_RecordOfOpenedFile(benchmark::State& state) {
+    AcDbDatabase db(false);
+    if (!openBenchDrawing(state, db))
+        return;
+    for (auto _ : state) benchmark::DoNotOptimize(gi::recordModelSpace(&db));
+}
+BENCHMARK(BM_RecordOfOpenedFile)->Unit(benchmark::kMillisecond);
+
+void pictureOfOpenedFile(benchmark::State& state, gi::RenderFormat format, const char* name) {
+    AcDbDatabase db(false);
+    if (!openBenchDrawing(state, db))
+        return;
+    const gi::RenderOptions options = format == gi::RenderFormat::Png ? gi::RenderOptions() : gi::paperRenderOptions(&db);
+    const std::string path = benchFile(name);
+    for (auto _ : state) benchmark::DoNotOptimize(gi::renderDatabase(&db, path, format, options));
+    std::remove(path.c_str());
+}
+
+void BM_PngOfOpenedFile(benchmark::State& state) { pictureOfOpenedFile(state, gi::RenderFormat::Png, "bench.png"); }
+BENCHMARK(BM_PngOfOpenedFile)->Unit(benchmark::kMillisecond);
+
+void BM_PdfOfOpenedFile(benchmark::State& state) { pictureOfOpenedFile(state, gi::RenderFormat::Pdf, "bench.pdf"); }
+BENCHMARK(BM_PdfOfOpenedFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

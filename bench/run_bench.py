@@ -7,7 +7,8 @@ medians, the ratios, the peak memory of opening a DXF against the file's size an
 growth exponent between sizes (1.0 is linear: doubling the size doubles the time); the save
 alone is timed in process too (host_benchmarks' BM_DxfSaveOfOpenedFile on the same file). Also
 times the LISP workload entmake / ssget "X" / ERASE / UNDO, LINE commands typed into a
-script and a drawing of many blocks (PDF output beside LibreCAD is bench/pdf_size.py's).
+script, a drawing of many blocks and the PNG and PDF pictures of the drawing (PDF output
+beside LibreCAD is bench/pdf_size.py's).
 Finally checks that cadhost's saved DXF reads back in ezdxf with the same entities and
 with no owner handle that points nowhere.
 
@@ -96,7 +97,7 @@ def run(cmd, out=None):
 
 def timed(jobs, runs):
     """jobs: name -> command (or (command, stdout file)). Alternates the order between runs;
-    returns name -> (median seconds, median peak kB)."""
+    returns name -> (median seconds, median peak kB, fastest seconds, slowest seconds)."""
     names = list(jobs)
     samples = {name: [] for name in names}
     for r in range(runs):
@@ -105,8 +106,15 @@ def timed(jobs, runs):
             job = jobs[name]
             cmd, out = job if isinstance(job, tuple) else (job, None)
             samples[name].append(run(cmd, out))
-    return {name: (statistics.median(s[0] for s in samples[name]), statistics.median(s[1] for s in samples[name]))
+    return {name: (statistics.median(s[0] for s in samples[name]), statistics.median(s[1] for s in samples[name]),
+                   min(s[0] for s in samples[name]), max(s[0] for s in samples[name]))
             for name in names}
+
+
+def load_average():
+    """The load average of the last minute, as a text."""
+    with open("/proc/loadavg") as f:
+        return f.read().split()[0]
 
 
 def save_in_process(build, dxf, runs, benchmark="BM_DxfSaveOfOpenedFile"):
@@ -166,6 +174,7 @@ def main():
     rows = {}
     problems = []
     _, empty_peak = run(cadhost)  # the program with its modules and no drawing
+    loads = [load_average()]
     for n in sizes:
         dxf = w("mixed_%d.dxf" % n)
         if not os.path.exists(dxf):
@@ -197,9 +206,13 @@ def main():
             make_block_drawing(blocks, n // 20)
         t.update(timed({"entmake": cadhost + ["--script", script], "line_cmds": cadhost + ["--script", lines],
                         "blocks_open": cadhost + ["--open", blocks]}, 1))
+        # Pictures as cadhost writes them: the PNG 1200 pixels wide, the PDF on the drawing's paper.
+        t.update(timed({"cad_png": cadhost + ["--open", dxf, "--png", w("mixed_%d.png" % n)],
+                        "cad_pdf": cadhost + ["--open", dxf, "--pdf", w("mixed_%d.pdf" % n)]}, args.runs))
         size = os.path.getsize(dxf)
         rows[n] = dict(t=t, size=size, own=os.path.getsize(w("own_%d.dwg" % n)))
         problems += ["%d: %s" % (n, p) for p in check_saved(dxf, w("saved_%d.dxf" % n))]
+        loads.append(load_average())
 
     def line(label, values):
         print("| %s | %s |" % (label, " | ".join(values)))
@@ -238,12 +251,22 @@ def main():
     line("entmake N, ssget X, ERASE, UNDO (s)", ["%.2f" % med(n, "entmake") for n in sizes])
     line("N/10 LINE commands (s)", ["%.2f" % med(n, "line_cmds") for n in sizes])
     line("open of a DXF of N/20 blocks (s)", ["%.2f" % med(n, "blocks_open") for n in sizes])
+    line("cadhost open + PNG (s)", ["%.2f" % med(n, "cad_png") for n in sizes])
+    line("cadhost open + PDF (s)", ["%.2f" % med(n, "cad_pdf") for n in sizes])
+    line("peak memory of open + PNG / open + PDF (MB)",
+         ["%d / %d" % (peak(n, "cad_png") // 1024, peak(n, "cad_pdf") // 1024) for n in sizes])
     if len(sizes) > 1:
         print()
         print("growth exponents between sizes (1.0 = linear):")
         for key, label in [("cad_open", "DXF open"), ("cad_open_save", "DXF open+save"), ("entmake", "entmake workload"),
                            ("line_cmds", "LINE commands"), ("blocks_open", "blocks DXF open")]:
             print("  %-18s %s" % (label, " ".join(growth(sizes, [med(n, key) for n in sizes]))))
+    print()
+    print("each job's runs, median (fastest-slowest) s:")
+    for n in sizes:
+        spans = ["%s %.3f (%.3f-%.3f)" % (key, v[0], v[2], v[3]) for key, v in rows[n]["t"].items() if len(v) == 4]
+        print("  %dk: %s" % (n // 1000, ", ".join(spans)))
+    print("load average (1 min) before the first size and after each: %s" % " ".join(loads))
     print()
     print("saved DXF read back by ezdxf:", "same entities, no dangling owner" if not problems else "; ".join(problems))
     return 1 if problems else 0

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <map>
 #include <unordered_map>
 
@@ -15,13 +16,8 @@
 
 namespace {
 
-void AddEntryNumbers(const CString& detail, std::vector<int>& numbers) {
-    CStringArray entries;
-    SplitBraceFields(detail, entries);
-    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
-        int number = 0;
-        if (ReadEntryNumber(entries[i], number)) numbers.push_back(number);
-    }
+void AddEntryNumbers(const wchar_t* detail, int length, std::vector<int>& numbers) {
+    ForEachEntryNumber(detail, length, [&numbers](int number, int) { numbers.push_back(number); });
 }
 
 bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {
@@ -29,18 +25,21 @@ bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {
     if (!e) return false;
     facts.balloon = IsAnnotationKind(e, kDoRevKind);
     if (!facts.balloon && !IsAnnotationKind(e, kTableRowKind)) return false;
-    PropertyValueRecord record;
-    facts.hasListClass = e->FindPropertyByWalk(L"sClassName", record) != 0;
-    if (facts.hasListClass) facts.listClass = record.textValue;
+    // As two lookups into one record would: the detail's record may still hold the class.
+    const wchar_t* text = TextFoundByWalk(e, L"sClassName", L"", facts.hasListClass);
+    if (facts.hasListClass) facts.listClass = text;
     if (facts.balloon) {
         const DoRevParam& param = e->DoRevBlock();
         facts.paramClass = param.sClassName;
-        AddEntryNumbers(param.sDoRevDetail, facts.numbers);
-        if (e->FindPropertyByWalk(L"sDoRevDetail", record) && record.textValue != param.sDoRevDetail)
-            AddEntryNumbers(record.textValue, facts.numbers);
-        PropertyValueRecord head;
-        facts.hasHead = e->FindPropertyByWalk(L"ptBase1", head) != 0;
-        if (facts.hasHead) facts.head = head.pointValue;
+        AddEntryNumbers(param.sDoRevDetail, param.sDoRevDetail.GetLength(), facts.numbers);
+        bool found = false;
+        text = TextFoundByWalk(e, L"sDoRevDetail", text, found);
+        if (found && param.sDoRevDetail.Compare(text) != 0)
+            AddEntryNumbers(text, static_cast<int>(std::wcslen(text)), facts.numbers);
+        // As a fresh record would read it: a point's coordinates, else the origin.
+        const PropertyNode* head = e->FindValueByWalk(L"ptBase1");
+        facts.hasHead = head != nullptr;
+        if (head) facts.head = head->point();
     } else {
         const TableRowParam& param = e->TableRowBlock();
         facts.paramClass = param.sClassName;
@@ -109,6 +108,14 @@ public:
 
 private:
     void FactsReplaced(size_t ordinal, const AnnotationFacts* before, const AnnotationFacts* after) override {
+        const bool kept = after && after->balloon && after->hasHead && !Ids()[ordinal].isErased();
+        // A head read again where it was (a balloon renumbered) stays in the axes as it is.
+        if (kept) {
+            const auto held = m_heads.find(ordinal);
+            if (held != m_heads.end() && held->second.x == after->head.x && held->second.y == after->head.y &&
+                held->second.z == after->head.z)
+                return;
+        }
         if (before) {
             const auto kept = m_heads.find(ordinal);
             if (kept != m_heads.end()) {
@@ -117,7 +124,7 @@ private:
                 m_heads.erase(kept);
             }
         }
-        if (after && after->balloon && after->hasHead && !Ids()[ordinal].isErased()) {
+        if (kept) {
             m_heads[ordinal] = after->head;
             m_byX.emplace(after->head.x, ordinal);
             m_byY.emplace(after->head.y, ordinal);

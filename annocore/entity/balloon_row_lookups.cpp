@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <functional>
 #include <vector>
 
@@ -95,9 +96,13 @@ bool FrameWindowOfPoint(const AcGePoint3d& point, bool& windowed, AcGePoint3d& m
 }
 
 bool ReadEntryNumber(const CString& entry, int& number) {
-    const int bar = entry.Find(L'|');
+    return ReadEntryNumber(static_cast<const wchar_t*>(entry), entry.GetLength(), number);
+}
+
+bool ReadEntryNumber(const wchar_t* entry, int length, int& number) {
+    const wchar_t* bar = std::wmemchr(entry, L'|', static_cast<size_t>(length));
     double value = 0.0;
-    if (bar < 1 || !TextToDouble(entry.Left(bar), value)) return false;
+    if (!bar || bar == entry || !TextToDouble(entry, static_cast<int>(bar - entry), value)) return false;
     number = static_cast<int>(value);
     return true;
 }
@@ -127,6 +132,13 @@ bool ReadTableRowOf(AcDbObjectId id, TableRowParam& param, AcDbObjectIdArray& li
     return row;
 }
 
+const wchar_t* TextFoundByWalk(const CZRVDimEntity* e, const wchar_t* key, const wchar_t* held, bool& found) {
+    const PropertyNode* value = e->FindValueByWalk(key);
+    found = value != nullptr;
+    if (!value || value->type() != RTSTR) return held;
+    return value->text() ? value->text() : L"";
+}
+
 AcDbObjectIdArray CollectDoRevIds() { return CollectKind(kDoRevKind); }
 
 AcDbObjectIdArray CollectTableRowIds() { return CollectKind(kTableRowKind); }
@@ -154,19 +166,18 @@ int FindDoRevByNumberInWindow(bool windowed, const AcGePoint3d& minimum, const A
     };
     WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kDoRevKind)) return;
-        PropertyValueRecord record;
-        if (!e->FindProperty(L"sClassName", record) || record.textValue.CompareNoCase(className) != 0) return;
+        // Both properties as one record read in turn would hold them.
+        bool found = false;
+        const wchar_t* text = TextFoundByWalk(e, L"sClassName", L"", found);
+        if (!found || className.CompareNoCase(text) != 0) return;
         if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
-        if (!e->FindProperty(L"sDoRevDetail", record)) return;
-        CStringArray entries;
-        SplitBraceFields(record.textValue, entries);
-        for (INT_PTR j = 0; j < entries.GetSize(); ++j) {
-            int entryNumber = 0;
-            if (ReadEntryNumber(entries[j], entryNumber) && entryNumber == number) {
-                ids.append(e->objectId());
-                indices.Add(static_cast<UINT>(j));
-            }
-        }
+        text = TextFoundByWalk(e, L"sDoRevDetail", text, found);
+        if (!found) return;
+        ForEachEntryNumber(text, static_cast<int>(std::wcslen(text)), [&](int entryNumber, int j) {
+            if (entryNumber != number) return;
+            ids.append(e->objectId());
+            indices.Add(static_cast<UINT>(j));
+        });
     });
     return ids.length();
 }
@@ -212,13 +223,12 @@ void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, con
     WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kTableRowKind)) return;
         if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
-        PropertyValueRecord record;
-        if (!e->FindProperty(L"sClassName", record)) return;
-        CString rowClass = record.textValue;
-        if (rowClass.IsEmpty() || rowClass == L"NULL") rowClass = kStandardClass;
-        if (rowClass.CompareNoCase(className) != 0) return;
-        TableRowParam row;
-        e->GetTableRowParam(row);
+        bool found = false;
+        const wchar_t* rowClass = TextFoundByWalk(e, L"sClassName", L"", found);
+        if (!found) return;
+        if (!*rowClass || std::wcscmp(rowClass, L"NULL") == 0) rowClass = kStandardClass;
+        if (className.CompareNoCase(rowClass) != 0) return;
+        const TableRowParam& row = e->TableRowBlock();
         rows.push_back({OrderKey(row), e->objectId(), row.ptBase1, row.ptBase2});
     });
     StableSortByKey(rows);

@@ -30,6 +30,31 @@ bool FrameWindowOfPoint(const AcGePoint3d& point, bool& windowed, AcGePoint3d& m
 // The part number of a balloon entry: the text before its first "|" (at position 1 or
 // later) read as a plain number and cut toward zero. False when it has none.
 bool ReadEntryNumber(const CString& entry, int& number);
+// The same for the length characters at entry.
+bool ReadEntryNumber(const wchar_t* entry, int length, int& number);
+// Calls visit(field, length, index) for each field of a detail as SplitBraceFields cuts
+// it (the text between a "{" and each "}" after it), without copying the fields.
+template <class Visit>
+void ForEachBraceField(const wchar_t* detail, int length, Visit&& visit) {
+    int start = 0, index = 0;
+    for (int i = 0; i < length; ++i) {
+        if (detail[i] == L'{') start = i;
+        else if (detail[i] == L'}' && i > start) visit(detail + start + 1, i - start - 1, index++);
+    }
+}
+// Calls visit(number, index) for each entry of the detail, as SplitBraceFields cuts it,
+// that ReadEntryNumber reads a number from, in order; index counts every entry.
+template <class Visit>
+void ForEachEntryNumber(const wchar_t* detail, int length, Visit&& visit) {
+    ForEachBraceField(detail, length, [&visit](const wchar_t* entry, int entryLength, int index) {
+        int number = 0;
+        if (ReadEntryNumber(entry, entryLength, number)) visit(number, index);
+    });
+}
+// The text a record passed to FindPropertyByWalk (or FindProperty) for the key holds
+// after it: the value's when the value is a text, else what the record held before
+// (`held`); `found` tells whether the lookup answered 1.
+const wchar_t* TextFoundByWalk(const CZRVDimEntity* entity, const wchar_t* key, const wchar_t* held, bool& found);
 
 // Copies of a balloon's block and links (and its position); false, nothing read, when
 // the id opens as no balloon.

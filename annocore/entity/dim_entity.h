@@ -73,6 +73,9 @@ public:
     // What FindProperty finds, by a walk of the list that builds no key table: for one
     // or two keys of an entity read once.
     int FindPropertyByWalk(const wchar_t* key, PropertyValueRecord& record) const;
+    // The value node FindPropertyByWalk copies from (null where it finds nothing), for a
+    // reader that takes the value in place.
+    const PropertyNode* FindValueByWalk(const wchar_t* key) const;
     int GetPropertyCount() const;
     // Whether the annotation can be drawn and filed as it stands: its position and every
     // real and point of its list are finite, and its kind's sizes are sound.

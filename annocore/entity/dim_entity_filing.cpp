@@ -41,10 +41,11 @@ Acad::ErrorStatus CZRVDimEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeDouble(dScaleZ);
     if (filer->filerType() == AcDb::kUndoFiler) {
         // The state before a change, kept in memory only: the list as one value.
-        std::string packed;
-        PackPropertyList(m_properties, packed);
-        filer->writeUInt64(packed.size());
-        filer->writeBytes(packed.data(), packed.size());
+        // The filer copies the bytes: one buffer serves every filing of the thread.
+        thread_local std::string packed;
+        const size_t size = PackPropertyList(m_properties, packed);
+        filer->writeUInt64(size);
+        filer->writeBytes(packed.data(), size);
         return FileLinks(filer);
     }
     filer->writeInt32(static_cast<Adesk::Int32>(m_properties.size()));
@@ -78,9 +79,11 @@ Acad::ErrorStatus CZRVDimEntity::FileLinks(AcDbDwgFiler* filer) const {
 bool CZRVDimEntity::ReadPackedProperties(AcDbDwgFiler* filer) {
     Adesk::UInt64 size = 0;
     if (filer->readUInt64(&size) != Acad::eOk) return false;
-    std::string packed(static_cast<size_t>(size), '\0');
-    if (filer->readBytes(packed.data(), packed.size()) != Acad::eOk) return false;
-    if (!UnpackPropertyList(packed, m_properties)) {
+    // One buffer serves every undo of the thread (it grows to the largest list read).
+    thread_local std::string packed;
+    if (packed.size() < size) packed.resize(static_cast<size_t>(size));
+    if (filer->readBytes(packed.data(), static_cast<size_t>(size)) != Acad::eOk) return false;
+    if (!UnpackPropertyList(std::string_view(packed.data(), static_cast<size_t>(size)), m_properties)) {
         filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
         return false;
     }

@@ -43,6 +43,30 @@ PropertyNode ShortNode(int value) {
 
 constexpr size_t kNoNode = PropertyNodes::kNoNode;
 
+// The key node of the group FindProperty finds for the key (the first of the key before
+// a group without a caption, its value of a type a record takes), or kNoNode.
+size_t GroupFoundByKey(const PropertyNodes& list, const CString& key) {
+    const wchar_t* wanted = key;
+    if (std::wcslen(wanted) != static_cast<size_t>(key.GetLength())) return kNoNode;  // a key with a NUL in it
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!IsKeyNode(list[i])) continue;
+        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return kNoNode;
+        if (std::wcscmp(TextOf(list[i]), wanted) != 0) continue;
+        PropertyValueRecord unused;
+        return i + 2 < list.size() && CopyValue(list[i + 2], unused) ? i : kNoNode;
+    }
+    return kNoNode;
+}
+
+// Whether the group found by its key has the shape ReplaceProperty would give it for a
+// point with a new record's flags (0): key node 0, a caption, a 3D point, flags 0.
+bool HoldsPointGroupShape(const PropertyNodes& list, size_t key) {
+    const size_t value = key + 2;
+    const size_t flags = list.next(value);
+    return list[key].type() == 0 && list[key].text() && list[key + 1].text() && list[value].type() == RT3DPOINT &&
+           flags != kNoNode && list[flags].type() == RTSHORT && list[flags].shortValue() == PropertyValueRecord().flags;
+}
+
 }  // namespace
 
 std::vector<PropertyNode> BuildPropertyGroup(const PropertyValueRecord& record) {
@@ -277,6 +301,28 @@ int CZRVDimEntity::FindPropertyByWalk(const wchar_t* key, PropertyValueRecord& r
     return 0;
 }
 
+const PropertyNode* CZRVDimEntity::FindValueByWalk(const wchar_t* key) const {
+    // FindPropertyByWalk's walk; the value is one only where CopyValue takes it.
+    const PropertyNodes& list = m_properties;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!IsKeyNode(list[i])) continue;
+        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return nullptr;
+        if (std::wcscmp(TextOf(list[i]), key) != 0) continue;
+        const size_t value = list.next(i + 1);
+        if (value == kNoNode) return nullptr;
+        switch (list[value].type()) {
+        case RTREAL:
+        case RTPOINT:
+        case RT3DPOINT:
+        case RTSHORT:
+        case RTSTR:
+        case RTLONG: return &list[value];
+        default: return nullptr;
+        }
+    }
+    return nullptr;
+}
+
 int CZRVDimEntity::GetPropertyCount() const {
     int count = 0;
     for (size_t i = 0; i < m_properties.size(); ++i) count += IsKeyNode(m_properties[i]) ? 1 : 0;
@@ -284,51 +330,31 @@ int CZRVDimEntity::GetPropertyCount() const {
 }
 
 int CZRVDimEntity::ReplacePointProperty(const CString& key, const AcGePoint3d& point) {
-    PropertyValueRecord record;
-    if (!FindProperty(key, record)) return 0;
-    record.pointValue = point;
-    // The group ReplaceProperty would rebuild: when it already has the shape the new group
-    // would have (key node 0, the caption, a 3D point, the record's flags), only its point
-    // changes, and the nodes (and the key table) stay.
-    PropertyNodes& list = m_properties;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!IsKeyNode(list[i])) continue;
-        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) break;
-        if (record.key.Compare(TextOf(list[i])) != 0 || record.caption.Compare(TextOf(list[i + 1])) != 0) continue;
-        const size_t value = list.next(i + 1);
-        const size_t flags = value == kNoNode ? kNoNode : list.next(value);
-        if (list[i].type() != 0 || !list[i].text() || !list[i + 1].text() || value == kNoNode ||
-            list[value].type() != RT3DPOINT || flags == kNoNode || list[flags].type() != RTSHORT ||
-            list[flags].shortValue() != record.flags)
-            break;
+    // The usual case, found in one walk: the group already has the shape the rebuilt group
+    // would have (key node 0, the caption, a 3D point, a new record's flags), and only its
+    // point changes; the nodes (and the key table) stay. The group found by its key is the
+    // one ReplaceProperty would find (the first of its key and caption).
+    if (const size_t group = GroupFoundByKey(m_properties, key);
+        group != kNoNode && HoldsPointGroupShape(m_properties, group)) {
         assertWriteEnabled();
-        list[value].setPoint(point);
+        m_properties[group + 2].setPoint(point);
         m_cursor = kNoNode;
         ++m_listChanges;
         return 1;
     }
+    // Otherwise the group is rebuilt from its record (or there is none of the key).
+    PropertyValueRecord record;
+    if (!FindProperty(key, record)) return 0;
+    record.pointValue = point;
     return ReplaceProperty(record);
 }
 
 bool CZRVDimEntity::PointPropertyAlreadyHolds(const CString& key, const AcGePoint3d& point) const {
-    PropertyValueRecord record;
-    if (!FindProperty(key, record)) return true;  // nothing would be replaced
-    // The group ReplaceProperty finds: the first whose key and caption are the record's.
-    const PropertyNodes& list = m_properties;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!IsKeyNode(list[i])) continue;
-        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return false;
-        if (record.key.Compare(TextOf(list[i])) != 0 || record.caption.Compare(TextOf(list[i + 1])) != 0) continue;
-        // It would become: key node 0, the caption, a 3D point and the record's flags.
-        const size_t value = list.next(i + 1);
-        const size_t flags = value == kNoNode ? kNoNode : list.next(value);
-        if (list[i].type() != 0 || !list[i].text() || !list[i + 1].text() || value == kNoNode ||
-            list[value].type() != RT3DPOINT || flags == kNoNode || list[flags].type() != RTSHORT)
-            return false;
-        const double* c = list[value].coordinates();
-        return c[0] == point.x && c[1] == point.y && c[2] == point.z && list[flags].shortValue() == record.flags;
-    }
-    return false;
+    const size_t group = GroupFoundByKey(m_properties, key);
+    if (group == kNoNode) return true;  // nothing would be replaced
+    if (!HoldsPointGroupShape(m_properties, group)) return false;
+    const double* c = m_properties[group + 2].coordinates();
+    return c[0] == point.x && c[1] == point.y && c[2] == point.z;
 }
 
 int CZRVDimEntity::ReplaceShortProperty(const CString& key, int value) {

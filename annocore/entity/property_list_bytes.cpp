@@ -1,7 +1,9 @@
-// Packing of a property list for the undo filer: per node its type (Int16) and value
-// (a text as its length, UInt32, and its characters; a point as three doubles).
+// Packing of a property list for the undo filer: per node its type and value (a text as
+// its length and its characters; a point as three doubles), every item a whole number of
+// 4-byte words, so that a text's characters lie aligned in bytes that start aligned.
 #include "annocore/entity/property_list_bytes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
@@ -13,12 +15,15 @@
 namespace {
 
 constexpr std::wstring_view kEmptyText = L"<EMPTY>";
+constexpr size_t kWord = 4;
+static_assert(sizeof(wchar_t) == kWord, "texts are packed as 4-byte characters");
 
-// Reads the values of a packed chain one by one; every read checks the room left.
+// Walks the values of a packed chain to check them; every read checks the room left.
 class Reader {
 public:
-    explicit Reader(const std::string& bytes) : m_at(bytes.data()), m_end(bytes.data() + bytes.size()) {}
+    explicit Reader(std::string_view bytes) : m_at(bytes.data()), m_end(bytes.data() + bytes.size()) {}
     bool AtEnd() const { return m_at == m_end; }
+    bool Aligned() const { return reinterpret_cast<uintptr_t>(m_at) % alignof(wchar_t) == 0; }
     template <class T>
     bool Take(T& value) {
         if (static_cast<size_t>(m_end - m_at) < sizeof value) return false;
@@ -26,12 +31,9 @@ public:
         m_at += sizeof value;
         return true;
     }
-    // The text's characters, not copied (they may lie unaligned in the bytes).
-    bool TakeText(const char*& characters, uint32_t& length) {
-        if (!Take(length)) return false;
-        if (static_cast<size_t>(m_end - m_at) / sizeof(wchar_t) < length) return false;
-        characters = m_at;
-        m_at += static_cast<size_t>(length) * sizeof(wchar_t);
+    bool Skip(size_t length) {
+        if (static_cast<size_t>(m_end - m_at) < length) return false;
+        m_at += length;
         return true;
     }
 
@@ -40,10 +42,10 @@ private:
     const char* m_end;
 };
 
-bool IsText(short type) { return type == 0 || type == RTSTR; }
+bool IsText(int32_t type) { return type == 0 || type == RTSTR; }
 
-// The type a node is filed under and comes back as; 0 for a node that is left out.
-short FiledType(short type) {
+// The type a node is filed under and comes back as; -1 for a node that is left out.
+inline int32_t FiledType(short type) {
     switch (type) {
     case 0:
     case RTDXF0: return 0;
@@ -57,142 +59,160 @@ short FiledType(short type) {
     }
 }
 
-// One packed value as a node's value: the text set (a new copy only when it differs).
-struct PackedValue {
-    short type = 0;
-    const char* characters = nullptr;
-    uint32_t length = 0;
-    double reals[3] = {0, 0, 0};
-    int32_t integer = 0;
+// The bytes a value of the filed type takes after its type word; -1 for no such type
+// (a text: its length word, its characters counted apart).
+inline int ValueSize(int32_t type) {
+    switch (type) {
+    case 0:
+    case RTSTR: return sizeof(uint32_t);
+    case RT3DPOINT: return 3 * sizeof(double);
+    case RTREAL: return sizeof(double);
+    case RTLONG:
+    case RTSHORT: return sizeof(int32_t);
+    default: return -1;
+    }
+}
 
-    bool ReadFrom(Reader& reader) {
-        int16_t filed = 0;
-        if (!reader.Take(filed)) return false;
-        type = filed;
-        if (IsText(type)) return reader.TakeText(characters, length);
-        switch (type) {
-        case RT3DPOINT: return reader.Take(reals[0]) && reader.Take(reals[1]) && reader.Take(reals[2]);
-        case RTREAL: return reader.Take(reals[0]);
-        case RTLONG: return reader.Take(integer);
-        case RTSHORT: {
-            int16_t value = 0;
-            if (!reader.Take(value)) return false;
-            integer = value;
-            return true;
-        }
-        default: return false;
-        }
-    }
+// Whether the node's text equals the characters (length of them, no NUL among them); a
+// node without a text gets one.
+bool TextIs(const wchar_t* text, const wchar_t* characters, uint32_t length) {
+    if (!text) return false;
+    return std::wmemcmp(text, characters, length) == 0 && text[length] == L'\0';
+}
 
-    void SetInto(PropertyNode& node) const {
-        switch (type) {
-        case RT3DPOINT: node.setPoint(reals[0], reals[1], reals[2]); break;
-        case RTREAL: node.setReal(reals[0]); break;
-        case RTLONG: node.setLong(integer); break;
-        case RTSHORT: node.setShort(static_cast<short>(integer)); break;
-        default: SetText(node); break;
-        }
-    }
+// Sets a text node's text to the characters (taken anew only when it differs).
+void SetText(PropertyNode& node, const wchar_t* characters, uint32_t length) {
+    std::wstring_view text(characters, length);
+    // The node-by-node filing writes an empty text as "<EMPTY>" and reads that back, in
+    // any case, as an empty text.
+    if (length == kEmptyText.size() && winEqualNoCase(text, kEmptyText)) text = {};
+    if (TextIs(node.text(), text.data(), static_cast<uint32_t>(text.size()))) return;
+    node.setText(std::wstring(text).c_str());
+}
 
-private:
-    bool TextIs(const wchar_t* text) const {
-        return text && std::wcslen(text) == length &&
-               std::memcmp(text, characters, static_cast<size_t>(length) * sizeof(wchar_t)) == 0;
-    }
-    void SetText(PropertyNode& node) const {
-        std::wstring text;
-        // The node-by-node filing writes an empty text as "<EMPTY>" and reads that back,
-        // in any case, as an empty text.
-        if (length == kEmptyText.size()) {
-            text.resize(length);
-            std::memcpy(text.data(), characters, static_cast<size_t>(length) * sizeof(wchar_t));
-            if (winEqualNoCase(text, kEmptyText)) text.clear();
-        } else if (TextIs(node.text())) {
-            return;
-        } else {
-            text.resize(length);
-            if (length) std::memcpy(text.data(), characters, static_cast<size_t>(length) * sizeof(wchar_t));
+// Checks that the bytes are a packed chain from start to end without taking the values.
+bool IsPackedChain(std::string_view bytes) {
+    Reader check(bytes);
+    if (!check.Aligned()) return false;
+    while (!check.AtEnd()) {
+        int32_t type = 0;
+        if (!check.Take(type)) return false;
+        const int size = ValueSize(type);
+        if (size < 0) return false;
+        if (!IsText(type)) {
+            if (!check.Skip(static_cast<size_t>(size))) return false;
+            continue;
         }
-        node.setText(text.c_str());
+        uint32_t length = 0;
+        if (!check.Take(length) || !check.Skip(static_cast<size_t>(length) * sizeof(wchar_t))) return false;
     }
-};
+    return true;
+}
+
+[[gnu::noinline]] void Grow(std::string& buffer, size_t size) {
+    buffer.resize(std::max(buffer.size() * 2, size + 4096));
+}
 
 }  // namespace
 
-void PackPropertyList(const PropertyNodes& list, std::string& bytes) {
-    // Measured first, so that the bytes are made room for once.
-    size_t size = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const short type = FiledType(list[i].type());
-        if (type < 0) continue;
-        size += sizeof(int16_t);
-        if (IsText(type)) {
-            size += sizeof(uint32_t) + std::wcslen(list[i].text() ? list[i].text() : L"") * sizeof(wchar_t);
-            continue;
-        }
-        switch (type) {
-        case RT3DPOINT: size += 3 * sizeof(double); break;
-        case RTREAL: size += sizeof(double); break;
-        case RTLONG: size += sizeof(int32_t); break;
-        default: size += sizeof(int16_t); break;
-        }
-    }
-    const size_t start = bytes.size();
-    bytes.resize(start + size);
-    char* out = bytes.data() + start;
-    auto put = [&out](const void* value, size_t length) {
-        std::memcpy(out, value, length);
-        out += length;
+size_t PackPropertyList(const PropertyNodes& list, std::string& buffer) {
+    // One pass; the buffer grows only when a value does not fit (a buffer kept by the
+    // caller soon stops growing).
+    size_t at = 0;
+    auto room = [&buffer, &at](size_t length) {
+        if (buffer.size() - at < length) [[unlikely]] Grow(buffer, at + length);
+        return buffer.data() + at;
     };
     for (size_t i = 0; i < list.size(); ++i) {
         const PropertyNode& node = list[i];
-        const short type = FiledType(node.type());
+        const int32_t type = FiledType(node.type());
         if (type < 0) continue;
-        const int16_t filed = type;
-        put(&filed, sizeof filed);
         if (IsText(type)) {
             const wchar_t* text = node.text() ? node.text() : L"";
             const uint32_t length = static_cast<uint32_t>(std::wcslen(text));
-            put(&length, sizeof length);
-            put(text, static_cast<size_t>(length) * sizeof(wchar_t));
+            const size_t characters = static_cast<size_t>(length) * sizeof(wchar_t);
+            char* out = room(2 * kWord + characters);
+            std::memcpy(out, &type, kWord);
+            std::memcpy(out + kWord, &length, kWord);
+            std::memcpy(out + 2 * kWord, text, characters);
+            at += 2 * kWord + characters;
             continue;
         }
+        char* out = room(kWord + 3 * sizeof(double));
+        std::memcpy(out, &type, kWord);
+        out += kWord;
         switch (type) {
-        case RT3DPOINT: put(node.coordinates(), 3 * sizeof(double)); break;
+        case RT3DPOINT: std::memcpy(out, node.coordinates(), 3 * sizeof(double)); break;
         case RTREAL: {
             const double value = node.real();
-            put(&value, sizeof value);
+            std::memcpy(out, &value, sizeof value);
             break;
         }
         case RTLONG: {
             const int32_t value = node.longValue();
-            put(&value, sizeof value);
+            std::memcpy(out, &value, sizeof value);
             break;
         }
         default: {
-            const int16_t value = node.shortValue();
-            put(&value, sizeof value);
+            const int32_t value = node.shortValue();
+            std::memcpy(out, &value, sizeof value);
             break;
         }
         }
+        at += kWord + static_cast<size_t>(ValueSize(type));
     }
+    return at;
 }
 
-bool UnpackPropertyList(const std::string& bytes, PropertyNodes& list) {
+bool UnpackPropertyList(std::string_view bytes, PropertyNodes& list) {
     // Checked whole first, so that damaged bytes leave the list as it was.
-    for (Reader check(bytes); !check.AtEnd();) {
-        PackedValue value;
-        if (!value.ReadFrom(check)) return false;
+    if (!IsPackedChain(bytes)) return false;
+    // Checked: the values are taken without further bounds checks.
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    size_t index = 0;  // the node the next value goes into
+    for (; at != end; ++index) {
+        int32_t type = 0;
+        std::memcpy(&type, at, kWord);
+        at += kWord;
+        if (index == list.size()) list.append(PropertyNode(static_cast<short>(type)));
+        else if (list[index].type() != type) list[index] = PropertyNode(static_cast<short>(type));
+        PropertyNode& node = list[index];
+        switch (type) {
+        case RT3DPOINT: {
+            double point[3];
+            std::memcpy(point, at, sizeof point);
+            node.setPoint(point[0], point[1], point[2]);
+            break;
+        }
+        case RTREAL: {
+            double value = 0.0;
+            std::memcpy(&value, at, sizeof value);
+            node.setReal(value);
+            break;
+        }
+        case RTLONG: {
+            int32_t value = 0;
+            std::memcpy(&value, at, sizeof value);
+            node.setLong(value);
+            break;
+        }
+        case RTSHORT: {
+            int32_t value = 0;
+            std::memcpy(&value, at, sizeof value);
+            node.setShort(static_cast<short>(value));
+            break;
+        }
+        default: {
+            uint32_t length = 0;
+            std::memcpy(&length, at, kWord);
+            SetText(node, reinterpret_cast<const wchar_t*>(at + kWord), length);
+            at += static_cast<size_t>(length) * sizeof(wchar_t);
+            break;
+        }
+        }
+        at += static_cast<size_t>(ValueSize(type));
     }
-    Reader reader(bytes);
-    size_t at = 0;  // the node the next value goes into
-    for (; !reader.AtEnd(); ++at) {
-        PackedValue value;
-        value.ReadFrom(reader);
-        if (at == list.size()) list.append(PropertyNode(value.type));
-        else if (list[at].type() != value.type) list[at] = PropertyNode(value.type);
-        value.SetInto(list[at]);
-    }
-    list.truncate(at);
+    list.truncate(index);
     return true;
 }

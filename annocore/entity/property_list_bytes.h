@@ -10,13 +10,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "annocore/entity/property_nodes.h"
 
-// Appends the packed form of the chain to bytes.
-void PackPropertyList(const PropertyNodes& list, std::string& bytes);
+// Writes the packed form of the chain at the start of buffer, growing it as needed (what
+// lies after the length returned is left over from before: a caller may keep one buffer).
+// Packed bytes that start 4-byte aligned (a heap buffer does) are read in place.
+size_t PackPropertyList(const PropertyNodes& list, std::string& buffer);
 
 // Makes list the chain packed in bytes, reusing its nodes in order while their types
 // agree and releasing the nodes left over. False, with list untouched, when the bytes are
-// not a packed chain.
-bool UnpackPropertyList(const std::string& bytes, PropertyNodes& list);
+// not a packed chain (or do not start aligned).
+bool UnpackPropertyList(std::string_view bytes, PropertyNodes& list);

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/frame/array_texts.h"
+#include "win/case_fold.h"
 
 namespace {
 
@@ -22,6 +26,85 @@ void MoveRow(CZRVDimEntity* row, const AcGePoint3d& insertion) { row->SetTableRo
 // been granted: not while the entity is open for notifying, nor where writing is refused.
 bool UpgradeAsWriteOpen(CZRVDimEntity* entity) {
     return !entity->isNotifyEnabled() && entity->upgradeOpen() == Acad::eOk;
+}
+
+template <class Visit>
+void ForEachBraceField(const CString& detail, Visit&& visit) {
+    ::ForEachBraceField(static_cast<const wchar_t*>(detail), detail.GetLength(), visit);
+}
+
+int FindBar(const wchar_t* text, int length) {
+    const wchar_t* bar = std::wmemchr(text, L'|', static_cast<size_t>(length));
+    return bar ? static_cast<int>(bar - text) : -1;
+}
+
+void AppendField(std::wstring& detail, const wchar_t* field, int length) {
+    detail += L'{';
+    detail.append(field, static_cast<size_t>(length));
+    detail += L'}';
+}
+
+// The row detail with the first number cell ("序号" or "[序号]", any case, with a value)
+// holding number, as splitting the detail at its braces, editing that cell and joining
+// the cells again makes it. False when no cell is one: the detail stays as it is.
+bool RenumberRowDetail(const CString& detail, int number, CString& renumbered) {
+    int target = -1, name = 0, valueEnd = 0;
+    ForEachBraceField(detail, [&](const wchar_t* field, int length, int index) {
+        if (target >= 0) return;
+        const int first = FindBar(field, length);
+        if (first < 1) return;
+        const std::wstring_view cellName(field, static_cast<size_t>(first));
+        if (!winEqualNoCase(cellName, L"[序号]") && !winEqualNoCase(cellName, L"序号")) return;
+        const int second = FindBar(field + first + 1, length - first - 1);
+        if (second < 1) return;
+        target = index;
+        name = first;
+        valueEnd = first + 1 + second;
+    });
+    if (target < 0) return false;
+    std::wstring text;
+    text.reserve(static_cast<size_t>(detail.GetLength()) + 16);
+    ForEachBraceField(detail, [&](const wchar_t* field, int length, int index) {
+        if (index != target) return AppendField(text, field, length);
+        text += L'{';
+        text.append(field, static_cast<size_t>(name));
+        text += L'|';
+        text += std::to_wstring(number);
+        text.append(field + valueEnd, static_cast<size_t>(length - valueEnd));
+        text += L'}';
+    });
+    renumbered = text.c_str();
+    return true;
+}
+
+// The balloon detail with each entry numbered above start moved by delta, as splitting
+// the detail at its braces, renumbering and joining the entries again makes it; `moved`
+// receives the indices of the entries renumbered and their new numbers, `entries` the
+// count of entries. False when no entry moves.
+struct MovedEntry {
+    int index;
+    int number;
+};
+bool ShiftBalloonDetail(const CString& detail, int start, int delta, CString& shifted, std::vector<MovedEntry>& moved,
+                        int& entries) {
+    moved.clear();
+    entries = 0;
+    std::wstring text;
+    text.reserve(static_cast<size_t>(detail.GetLength()) + 16);
+    ForEachBraceField(detail, [&](const wchar_t* field, int length, int index) {
+        ++entries;
+        int number = 0;
+        if (!ReadEntryNumber(field, length, number) || number <= start) return AppendField(text, field, length);
+        moved.push_back({index, number + delta});
+        const int bar = FindBar(field, length);
+        text += L'{';
+        text += std::to_wstring(number + delta);
+        text.append(field + bar, static_cast<size_t>(length - bar));
+        text += L'}';
+    });
+    if (moved.empty()) return false;
+    shifted = text.c_str();
+    return true;
 }
 
 }  // namespace
@@ -36,8 +119,7 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
     {
         CZRVDimEntity* first = nullptr;
         if (acdbOpenObject(first, ids[0], AcDb::kForRead) == Acad::eOk) {
-            TableRowParam row;
-            first->GetTableRowParam(row);
+            const TableRowParam& row = first->TableRowBlock();
             width = row.ptBase0.distanceTo(row.ptBase1);
             downward = TableGrowsDownward(row.sFlag);
             first->close();
@@ -56,8 +138,7 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
             row->close();
             continue;
         }
-        TableRowParam param;
-        row->GetTableRowParam(param);
+        const TableRowParam& param = row->TableRowBlock();
         const double height = param.ptBase0.distanceTo(param.ptBase3);
         AcGePoint3d insertion;
         if (!downward) {
@@ -114,20 +195,8 @@ void UpdateTableRowNumber(AcDbObjectId rowId, int number) {
     }
     TableRowParam param;
     row->GetTableRowParam(param);
-    CStringArray cells;
-    SplitBraceFields(param.sColumnDetail, cells);
-    for (INT_PTR i = 0; i < cells.GetSize(); ++i) {
-        const int first = cells[i].Find(L'|');
-        if (first < 1 || !IsNumberCellName(cells[i].Left(first))) continue;
-        const CString rest = cells[i].Mid(first + 1);
-        const int second = rest.Find(L'|');
-        if (second < 1) continue;
-        CString renumbered;
-        renumbered.Format(L"%s|%d|%s", cells[i].Left(first).GetString(), number, rest.Mid(second + 1).GetString());
-        cells[i] = renumbered;
-        param.sColumnDetail = JoinBraceFields(cells);
-        break;
-    }
+    CString renumbered;
+    if (RenumberRowDetail(param.sColumnDetail, number, renumbered)) param.sColumnDetail = renumbered;
     param.iDoRev = number;
     row->SetTableRowParam(param);
     row->close();
@@ -146,35 +215,25 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
     const auto balloonMayMove = [&](const AnnotationFacts& f) {
         return f.balloon && f.HasNumberAbove(start) && f.paramClass.CompareNoCase(className) == 0;
     };
+    std::vector<MovedEntry> moved;
     WalkIndexedAnnotations(balloonMayMove, [&](CZRVDimEntity* balloon) {
             if (!IsAnnotationKind(balloon, kDoRevKind) || alone.count(balloon->objectId())) return;
+            const DoRevParam& held = balloon->DoRevBlock();
+            if (held.sClassName.CompareNoCase(className) != 0 || !inScope(balloon)) return;
+            CString detail;
+            int entries = 0;
+            if (!ShiftBalloonDetail(held.sDoRevDetail, start, delta, detail, moved, entries)) return;
+            if (!UpgradeAsWriteOpen(balloon)) return;
             DoRevParam param;
             balloon->GetDoRevParam(param);
-            if (param.sClassName.CompareNoCase(className) != 0 || !inScope(balloon)) return;
-            CStringArray entries;
-            SplitBraceFields(param.sDoRevDetail, entries);
-            const bool moves = std::any_of(entries.begin(), entries.end(), [&](const CString& entry) {
-                int number = 0;
-                return ReadEntryNumber(entry, number) && number > start;
-            });
-            if (!moves || !UpgradeAsWriteOpen(balloon)) return;
             const AcDbObjectIdArray links = balloon->GetDoRevLinkIds();
-            bool changed = false;
-            for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
-                int number = 0;
-                if (!ReadEntryNumber(entries[i], number) || number <= start) continue;
-                CString entry;
-                entry.Format(L"%d", number + delta);
-                entries[i] = entry + entries[i].Mid(entries[i].Find(L'|'));
-                changed = true;
-                if (i < links.length()) {
-                    UpdateTableRowNumber(links[static_cast<int>(i)], number + delta);
-                    renumbered.insert(links[static_cast<int>(i)]);
-                }
+            for (const MovedEntry& entry : moved) {
+                if (entry.index >= links.length()) continue;
+                UpdateTableRowNumber(links[entry.index], entry.number);
+                renumbered.insert(links[entry.index]);
             }
-            if (!changed) return;
-            param.sDoRevDetail = JoinBraceFields(entries);
-            param.iDoRevNums = static_cast<int>(entries.GetSize());
+            param.sDoRevDetail = detail;
+            param.iDoRevNums = entries;
             balloon->SetDoRevParam(param);
         });
     struct Shift {
@@ -187,8 +246,7 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
     };
     WalkIndexedAnnotations(rowMayMove, [&](CZRVDimEntity* row) {
         if (!IsAnnotationKind(row, kTableRowKind) || renumbered.count(row->objectId())) return;
-        TableRowParam param;
-        row->GetTableRowParam(param);
+        const TableRowParam& param = row->TableRowBlock();
         if (param.sClassName.CompareNoCase(className) != 0 || !inScope(row) || param.iDoRev <= start) return;
         rows.push_back({row->objectId(), param.iDoRev + delta});
     });

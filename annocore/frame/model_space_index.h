@@ -6,6 +6,10 @@
 // the drawing whole only when the log no longer reaches back (another drawing, a drawing
 // read) — so a question costs in proportion to what changed since the last one.
 //
+// An entity the log names whose state stamp (AcDbObject::hostStateStamp) is the one it
+// was read at, or the one it was read at the time before — an undo put back the state it
+// was read in — keeps (or gets back) the facts read of that state.
+//
 // The index only narrows: a search still opens each candidate and tests it as a walk
 // would, so its facts need only be true to what the search tests. An entity that could
 // not be read (open for write when the index looked) is a candidate of every question
@@ -16,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "db/db.h"
@@ -96,17 +101,43 @@ private:
             if (m_facts[i]) FactsReplaced(i, m_facts[i].get(), nullptr);
         m_state.resize(count, kNone);
         m_facts.resize(count);
+        m_stamps.resize(count, kNoStamp);
+        m_earlierFacts.resize(count);
+        m_earlierStamps.resize(count, kNoStamp);
     }
 
     void Reread(size_t ordinal) override {
-        m_state[ordinal] = kNone;
-        const std::unique_ptr<Facts> before = std::move(m_facts[ordinal]);
         AcDbEntity* entity = nullptr;
         const Acad::ErrorStatus es = acdbOpenObject(entity, Ids()[ordinal], AcDb::kForRead, true);
+        const uint64_t stamp = es == Acad::eOk ? entity->hostStateStamp() : kNoStamp;
+        if (stamp != kNoStamp && m_state[ordinal] != kUnread) {
+            // An entity in the state it was read in keeps its facts.
+            if (m_stamps[ordinal] == stamp) {
+                entity->close();
+                return;
+            }
+            // One put back (by an undo) in the state it was read in the time before gets the
+            // facts read then.
+            if (m_earlierStamps[ordinal] == stamp) {
+                entity->close();
+                std::swap(m_facts[ordinal], m_earlierFacts[ordinal]);
+                std::swap(m_stamps[ordinal], m_earlierStamps[ordinal]);
+                m_state[ordinal] = m_facts[ordinal] ? kFacts : kNone;
+                if (m_earlierFacts[ordinal] || m_facts[ordinal])
+                    FactsReplaced(ordinal, m_earlierFacts[ordinal].get(), m_facts[ordinal].get());
+                return;
+            }
+        }
+        // The facts held now become the earlier ones (those of an entity not read are none).
+        std::unique_ptr<Facts> before = std::move(m_facts[ordinal]);
+        const uint64_t beforeStamp = m_state[ordinal] != kUnread ? m_stamps[ordinal] : kNoStamp;
+        m_state[ordinal] = kNone;
+        m_stamps[ordinal] = kNoStamp;
         if (es == Acad::eWasOpenForWrite) {
             m_state[ordinal] = kUnread;
             m_retry.push_back(ordinal);
         } else if (es == Acad::eOk) {
+            m_stamps[ordinal] = stamp;
             auto facts = std::make_unique<Facts>();
             if (m_reader(entity, *facts)) {
                 m_state[ordinal] = kFacts;
@@ -115,11 +146,22 @@ private:
             entity->close();
         }
         if (before || m_facts[ordinal]) FactsReplaced(ordinal, before.get(), m_facts[ordinal].get());
+        if (beforeStamp != kNoStamp) {
+            m_earlierStamps[ordinal] = beforeStamp;
+            m_earlierFacts[ordinal] = std::move(before);
+        }
     }
+
+    static constexpr uint64_t kNoStamp = 0;  // stamps start at 1
 
     Reader m_reader;
     std::vector<State> m_state;
     std::vector<std::unique_ptr<Facts>> m_facts;
+    std::vector<uint64_t> m_stamps;  // the state stamp each slot was read at
+    // The facts each slot held before it was last read again, and their stamp: an ERASE
+    // reads what it changed again before it ends, and its U puts back the state before.
+    std::vector<std::unique_ptr<Facts>> m_earlierFacts;
+    std::vector<uint64_t> m_earlierStamps;
 };
 
 // Opens each id for read in turn and passes it to `visit` as the type, closing it after;

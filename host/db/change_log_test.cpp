@@ -75,6 +75,83 @@ TEST_F(ChangeLog, LogsWritesAndUndoButNotReads) {
     EXPECT_EQ(since(position), std::vector<AcDbObjectId>{a});
 }
 
+// The state stamp beside the log: new with every change (a write closed, an erase), kept
+// by reads and by a write open gone back to read unchanged, put back by an undo with the
+// state it restores; an undone creation gets a new one.
+TEST_F(ChangeLog, StateStampsFollowTheStateAnUndoPutsBack) {
+    const AcDbObjectId a = addMarker(L"a");
+    const AcDbObjectId b = addMarker(L"b");
+    auto stampOf = [](AcDbObjectId id) {
+        AcDbObject* o = nullptr;
+        EXPECT_EQ(acdbOpenObject(o, id, AcDb::kForRead, true), Acad::eOk);
+        const uint64_t stamp = o ? o->hostStateStamp() : 0;
+        if (o) o->close();
+        return stamp;
+    };
+    auto labelOf = [](AcDbObjectId id) {
+        TestMarker* m = nullptr;
+        EXPECT_EQ(acdbOpenObject(m, id, AcDb::kForRead, true), Acad::eOk);
+        const std::wstring label = m ? m->label() : L"";
+        if (m) m->close();
+        return label;
+    };
+    auto relabel = [](AcDbObjectId id, const wchar_t* label) {
+        TestMarker* m = nullptr;
+        ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+        m->setLabel(label);
+        m->close();
+    };
+    const uint64_t start = stampOf(a);
+    EXPECT_NE(start, stampOf(b)) << "no two objects share a stamp";
+    EXPECT_EQ(stampOf(a), start) << "a read keeps it";
+    TestMarker* m = nullptr;
+    ASSERT_EQ(acdbOpenObject(m, a, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(m->upgradeOpen(), Acad::eOk);
+    ASSERT_EQ(m->downgradeOpen(), Acad::eOk);
+    m->close();
+    EXPECT_EQ(stampOf(a), start) << "a write open gone back to read unchanged keeps it";
+
+    // Two changes in one step, an erase in the next.
+    db->undoController().beginStep();
+    relabel(a, L"a2");
+    const uint64_t once = stampOf(a);
+    EXPECT_NE(once, start);
+    relabel(a, L"a3");
+    const uint64_t twice = stampOf(a);
+    EXPECT_NE(twice, once);
+    db->undoController().endStep();
+    db->undoController().beginStep();
+    ASSERT_EQ(acdbOpenObject(m, a, AcDb::kForWrite), Acad::eOk);
+    m->erase();
+    m->close();
+    db->undoController().endStep();
+    EXPECT_NE(stampOf(a), twice);
+
+    // Each undo puts back the stamp of the state it restores.
+    db->undoController().undo(1);
+    EXPECT_FALSE(a.isErased());
+    EXPECT_EQ(labelOf(a), L"a3");
+    EXPECT_EQ(stampOf(a), twice);
+    db->undoController().undo(1);
+    EXPECT_EQ(labelOf(a), L"a");
+    EXPECT_EQ(stampOf(a), start);
+
+    // A change after the undo is a state never seen: a stamp never given.
+    relabel(a, L"a2");
+    EXPECT_NE(stampOf(a), start);
+    EXPECT_NE(stampOf(a), once);
+    EXPECT_NE(stampOf(a), twice);
+
+    // An undone creation erases the new entity: a new stamp.
+    db->undoController().beginStep();
+    const AcDbObjectId c = addMarker(L"c");
+    db->undoController().endStep();
+    const uint64_t made = stampOf(c);
+    db->undoController().undo(1);
+    EXPECT_TRUE(c.isErased());
+    EXPECT_NE(stampOf(c), made);
+}
+
 TEST_F(ChangeLog, PositionsOfAClearedOrAnotherDatabaseAreRefused) {
     addMarker(L"a");
     const uint64_t position = db->hostChangeLogEnd();

@@ -1,6 +1,7 @@
 // AcDbObject: identity, open/close rules, erase, undo recording and the base fields.
 #include "db/db_object.h"
 
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -30,7 +31,17 @@ AcDbObject::StateBeforeWrite& AcDbObject::stateBeforeWrite() {
     return *m_stateBeforeWrite;
 }
 
-AcDbObject::AcDbObject() = default;
+namespace {
+
+std::atomic<uint64_t> g_lastStateStamp{0};
+
+uint64_t NextStateStamp() { return g_lastStateStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+}  // namespace
+
+AcDbObject::AcDbObject() : m_stateStamp(NextStateStamp()) {}
+
+void AcDbObject::hostNewStateStamp() { m_stateStamp = NextStateStamp(); }
 
 AcDbObject::~AcDbObject() {
     if (m_stub && m_stub->object() == this) m_stub->setObject(nullptr);
@@ -111,6 +122,7 @@ Acad::ErrorStatus AcDbObject::close() {
         Acad::ErrorStatus es = subClose();
         m_closing = false;
         m_writeOpen = false;
+        hostNewStateStamp();
         // The display draws what was written when the command step ends.
         if (AcDbDatabase* db = m_stub->database()) db->hostNoteChangedForDisplay(m_stub);
         forgetStateBeforeWrite();
@@ -205,16 +217,16 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
     if (m_writeOpen && m_stub && !m_newObject && !(m_stateBeforeWrite && m_stateBeforeWrite->state) && !m_closing) {
         StateBeforeWrite& before = stateBeforeWrite();
         filedNow = std::make_shared<DwgTapeFiler>(AcDb::kUndoFiler, m_stub->database());
+        // Room for the values of most objects at once, rather than growing value by value.
+        filedNow->values().reserve(AcDbUndoController::kTapeValuesReserved);
         dwgOutFields(filedNow.get());
         before.state = filedNow;
     }
     if (m_stub && m_stub->database()) m_stub->database()->hostNoteChange();
-    if (!autoUndo || !m_stub) return;
-    AcDbDatabase* db = m_stub->database();
-    if (!db) return;
-    AcDbUndoController& undo = db->undoController();
-    if (!undo.isRecording()) return;
-    undo.recordModify(this, std::move(filedNow));
+    // The state recorded for undo goes with the stamp it had; the change to come gets a new one.
+    if (autoUndo && m_stub && m_stub->database() && m_stub->database()->undoController().isRecording())
+        m_stub->database()->undoController().recordModify(this, std::move(filedNow));
+    hostNewStateStamp();
 }
 
 void AcDbObject::assertAppendEnabled(size_t lengthBefore) {
@@ -222,6 +234,7 @@ void AcDbObject::assertAppendEnabled(size_t lengthBefore) {
     // Cancel needs only the length when nothing else of this open changed before.
     if (m_writeOpen && m_stub && !m_newObject && !m_stateBeforeWrite && !m_closing)
         stateBeforeWrite().length = lengthBefore;
+    hostNewStateStamp();
     AcDbDatabase* db = m_stub ? m_stub->database() : nullptr;
     if (!db) return;
     db->hostNoteChange();

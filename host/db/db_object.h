@@ -15,6 +15,8 @@
 // data.
 #pragma once
 
+#include <cstdint>
+
 #include <cstddef>
 
 #include "ads/resbuf.h"
@@ -122,6 +124,12 @@ public:
     void hostForceClose();
     // Takes the appended list back to its first length items (see assertAppendEnabled).
     virtual void hostTruncateAppended(size_t length) {}
+    // A number that changes whenever the object may have changed (each change asserted,
+    // each close after a write open) and that an undo puts back with the state it restores:
+    // equal stamps, taken of one object, mean an equal state. Stamps are never reused.
+    uint64_t hostStateStamp() const { return m_stateStamp; }
+    void hostSetStateStamp(uint64_t stamp) { m_stateStamp = stamp; }
+    void hostNewStateStamp();
 
 protected:
     virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode) { return Acad::eOk; }
@@ -153,6 +161,7 @@ private:
     bool m_graphicsModified : 1 = false;
     bool m_closing : 1 = false;
     bool m_newObject : 1 = true;
+    uint64_t m_stateStamp;
     StateBeforeWrite* m_stateBeforeWrite = nullptr;  // only while a write open has changed something
 };
 

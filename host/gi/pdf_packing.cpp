@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "gi/deflate_parts.h"
+
 namespace gi {
 namespace {
 
@@ -264,7 +266,7 @@ std::optional<std::string> deflatedAgain(std::string_view data) {
     if (data.size() > UINT32_MAX / 64) return std::nullopt;
     const auto plain = inflated(data, 64 * data.size() + 65536);
     if (!plain) return std::nullopt;
-    auto again = deflated(*plain, Z_DEFAULT_COMPRESSION, Z_FILTERED);
+    auto again = deflateInParts(*plain, Z_DEFAULT_COMPRESSION, Z_FILTERED);
     if (!again || again->size() >= data.size()) return std::nullopt;
     return again;
 }

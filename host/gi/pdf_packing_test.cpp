@@ -191,6 +191,29 @@ TEST(PdfPacking, DeflatedStreamsAreDeflatedAgainOnlyWhenThatIsSmaller) {
     }
 }
 
+// A page of several megabytes is deflated in parts side by side: the parts make one
+// stream that inflates to the whole page, as small as a single pass makes it but for a
+// few bytes.
+TEST(PdfPacking, ALargePageDeflatedInPartsInflatesWhole) {
+    std::string page;
+    for (int i = 0; page.size() < (size_t(7) << 19); ++i)
+        page += std::to_string(i * 7919 % 100000 / 100.0) + " " + std::to_string(i * 104729 % 120000 / 100.0) + " m " +
+                std::to_string(i * 31 % 1000) + ".25 " + std::to_string(i % 977) + " l\n";
+    const std::string quick = quicklyDeflated(page);
+    const auto objects = readPacked(gi::packPdfObjects(classicFile("1.5", quick, " /Filter /FlateDecode")));
+    ASSERT_TRUE(objects.count(4));
+    const std::string& stream = objects.at(4);
+    const std::string data = stream.substr(stream.find(">>\n") + 3);
+    EXPECT_EQ(inflated(data), page);
+    EXPECT_LT(data.size(), quick.size());
+
+    std::string single(compressBound(page.size()), '\0');
+    uLongf size = single.size();
+    compress2(reinterpret_cast<Bytef*>(single.data()), &size, reinterpret_cast<const Bytef*>(page.data()), page.size(),
+              Z_DEFAULT_COMPRESSION);
+    EXPECT_LT(data.size(), size * 101 / 100);
+}
+
 TEST(PdfPacking, ARenderedPageReadsBackWhole) {
     gi::RecordingWorldDraw draw;
     draw.geometry().text(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5.0, 1.0, 0.0,

@@ -44,6 +44,9 @@ struct DatabasePlanBoxes {
     const AcDbDatabase* database = nullptr;
     bool started = false;
     uint64_t logEnd = 0;
+    // The current text and dimension styles, which texts and dimensions without a style of
+    // their own draw with; they are no objects of the log.
+    AcDbObjectId textStyle, dimStyle;
     std::unordered_map<AcDbObjectId, PlanBox> boxes;
 };
 
@@ -60,7 +63,8 @@ DatabasePlanBoxes& keptBoxes() {
 enum class Reach {
     ItsOwnDrawing,  // an entity of a layout
     NoDrawing,      // a layout's record (its list of entities), the named coordinate systems
-                    // (commands save and restore the current one)
+                    // (commands save and restore the current one), the registered
+                    // applications (registering one opens their table for write)
     AnyDrawing,     // anything else, and whatever cannot be told (an object open for write)
 };
 
@@ -70,8 +74,9 @@ Reach reachOf(AcDbDatabase* database, AcDbObjectId id) {
         return Reach::AnyDrawing;
     const bool entity = AcDbEntity::cast(object) != nullptr;
     const AcDbBlockTableRecord* space = AcDbBlockTableRecord::cast(object);
-    const bool drawnFromNowhere = AcDbUCSTableRecord::cast(object) != nullptr ||
-                                  AcDbUCSTable::cast(object) != nullptr || (space && space->isLayout());
+    const bool drawnFromNowhere = AcDbUCSTableRecord::cast(object) != nullptr || AcDbUCSTable::cast(object) != nullptr ||
+                                  AcDbRegAppTableRecord::cast(object) != nullptr ||
+                                  AcDbRegAppTable::cast(object) != nullptr || (space && space->isLayout());
     const AcDbObjectId owner = object->ownerId();
     object->close();
     if (drawnFromNowhere)
@@ -93,7 +98,8 @@ Reach reachOf(AcDbDatabase* database, AcDbObjectId id) {
 DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
     DatabasePlanBoxes& kept = keptBoxes();
     std::vector<AcDbObjectId> changed;
-    if (kept.database != database || !kept.started || !database->hostChangesSince(kept.logEnd, changed)) {
+    if (kept.database != database || !kept.started || kept.textStyle != database->textstyle() ||
+        kept.dimStyle != database->dimstyle() || !database->hostChangesSince(kept.logEnd, changed)) {
         kept.boxes.clear();
     } else {
         for (const AcDbObjectId& id : changed) {
@@ -111,6 +117,8 @@ DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
         }
     }
     kept.database = database;
+    kept.textStyle = database->textstyle();
+    kept.dimStyle = database->dimstyle();
     kept.started = true;
     kept.logEnd = database->hostChangeLogEnd();
     return kept;

@@ -1,5 +1,6 @@
 // Rendering of recorded primitives with cairo (see renderer.h).
 #include "gi/renderer.h"
+#include "gi/png_image.h"
 #include "gi/tiff_image.h"
 
 #include <cairo-pdf.h>
@@ -10,88 +11,17 @@
 #include <cctype>
 #include <cmath>
 
-#include "gi/page_font.h"
 #include "gi/pdf_packing.h"
 #include "gi/primitive_queries.h"
+#include "gi/renderer_bands.h"
+#include "gi/renderer_paint.h"
 #include "gi/stroke_paths.h"
-#include "gi/text_painter.h"
 #include "win/file_replace.h"
 
 namespace gi {
 namespace {
 
 constexpr double kMargin = 0.05;
-
-// Linetype dashes in drawing units to cairo's alternating on/off lengths in picture units.
-std::vector<double> pictureDashes(const std::vector<double>& dashes, double lineTypeScale, double scale,
-                                  double lineWidth) {
-    std::vector<double> out;
-    if (dashes.empty())
-        return out;
-    for (double d : dashes) {
-        const double length = std::fabs(d) * lineTypeScale * scale;
-        const bool on = d >= 0.0;
-        const bool wantOn = out.size() % 2 == 0;
-        if (on != wantOn)
-            out.push_back(0.0);
-        out.push_back(d == 0.0 ? 0.0 : std::max(length, on ? 0.0 : lineWidth));
-    }
-    if (out.size() % 2 == 1)
-        out.push_back(0.0);
-    // Patterns too fine to show are drawn continuous.
-    double total = 0.0;
-    for (double d : out)
-        total += d;
-    if (total < 2.0 * lineWidth)
-        out.clear();
-    return out;
-}
-
-void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, const ViewMapping& map,
-                const StrokeStyle& stroke, bool filled, Rgb background) {
-    if (filled) {
-        strokes.flush();
-        // Each face with the holes that follow it, filled even-odd in its own colour.
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        size_t faceIndex = 0;
-        for (size_t i = 0; i < p.faceList.size();) {
-            const int n = p.faceList[i];
-            if (n > 0 && i != 0) {
-                cairo_fill(cr);
-                ++faceIndex;
-            }
-            OutlineChain chain;
-            chain.closed = true;
-            for (int k = 1; k <= std::abs(n); ++k)
-                chain.points.push_back(p.points[p.faceList[i + k]]);
-            if (n > 0)
-                setSourceColor(cr, faceIndex < p.faceColors.size()
-                                       ? aciColorOnBackground(p.faceColors[faceIndex], background)
-                                       : stroke.color);
-            addChain(cr, map, chain);
-            i += 1 + std::abs(n);
-        }
-        cairo_fill(cr);
-    }
-    size_t edge = 0;
-    for (size_t i = 0; i < p.faceList.size();) {
-        const int n = std::abs(p.faceList[i]);
-        for (int k = 0; k < n; ++k, ++edge) {
-            if (edge < p.edgeVisibility.size() && p.edgeVisibility[edge] == kAcGiInvisible)
-                continue;
-            StrokeStyle s = stroke;
-            if (edge < p.edgeColors.size())
-                s.color = aciColorOnBackground(p.edgeColors[edge], background);
-            strokes.begin(s);
-            const AcGePoint2d a = map.toPicture(p.points[p.faceList[i + 1 + k]]);
-            const AcGePoint2d b = map.toPicture(p.points[p.faceList[i + 1 + (k + 1) % n]]);
-            cairo_move_to(cr, a.x, a.y);
-            cairo_line_to(cr, b.x, b.y);
-            strokes.end();
-        }
-        i += 1 + n;
-    }
-}
 
 }  // namespace
 
@@ -136,94 +66,7 @@ std::pair<AcGePoint2d, AcGePoint2d> renderWindow(const std::vector<RecordedPrimi
 
 void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, const ViewMapping& map,
                      const RenderOptions& options) {
-    const double unitsPerMm = options.unitsPerMm > 0.0 ? options.unitsPerMm : 96.0 / 25.4;
-    double clipX0, clipY0, clipX1, clipY1;
-    cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
-    // Vector pages take arcs as curves and one stroke per run of like outlines; raster
-    // pictures stroke each flattened outline on its own.
-    const bool vector = isVectorTarget(cr);
-
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    StrokeRun strokes(cr, vector);
-    // A PDF page embeds the font its text is shown in: a font cut to the page's characters
-    // keeps that to the outlines shown.
-    cairo_font_face_t* pageFace = nullptr;
-    if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PDF) {
-        const std::vector<char32_t> shown = shownCharacters(record);
-        if (!shown.empty())
-            pageFace = compactFontFace(options.fontFamily, shown);
-    }
-    auto addOutlines = [&](const RecordedPrimitive& p, bool closeAll, bool join) {
-        if (vector && p.kind == PrimitiveKind::Arc) {
-            addArcCurves(cr, map, p, closeAll);
-            return;
-        }
-        for (OutlineChain c : primitiveOutlines(p)) {
-            c.closed = c.closed || closeAll;
-            addChain(cr, map, c, join);
-        }
-    };
-    for (const RecordedPrimitive& p : record) {
-        const ResolvedStyle style =
-            options.resolveStyle ? options.resolveStyle(p.traits) : defaultResolvedStyle(p.traits);
-        if (!style.visible)
-            continue;
-        StrokeStyle stroke;
-        stroke.color = style.trueColor >= 0 ? Rgb{static_cast<Adesk::UInt8>(style.trueColor >> 16),
-                                                  static_cast<Adesk::UInt8>(style.trueColor >> 8),
-                                                  static_cast<Adesk::UInt8>(style.trueColor)}
-                                            : aciColorOnBackground(style.colorIndex, options.background);
-        stroke.width = std::max(options.minLineWidth, style.lineWeightMm * unitsPerMm);
-        stroke.dashes = pictureDashes(style.dashes, p.traits.lineTypeScale, map.scale, stroke.width);
-        const bool filled = p.traits.fillType == kAcGiFillAlways;
-
-        switch (p.kind) {
-        case PrimitiveKind::Text:
-            strokes.flush();
-            paintText(cr, p, map, stroke.color, std::max(options.minLineWidth, 0.05 * p.height * map.scale),
-                      options.fontFamily, pageFace);
-            break;
-        case PrimitiveKind::Shell:
-            paintShell(cr, strokes, p, map, stroke, filled, options.background);
-            break;
-        case PrimitiveKind::Xline:
-        case PrimitiveKind::Ray: {
-            // Cut to the picture, widened by the line's width so that its caps stay outside.
-            const double pad = stroke.width;
-            const auto part = clipInfiniteLine(map.toPicture(p.points[0]), map.toPicture(p.points[1]),
-                                               p.kind == PrimitiveKind::Ray, clipX0 - pad, clipY0 - pad,
-                                               clipX1 + pad, clipY1 + pad);
-            if (!part)
-                break;
-            strokes.begin(stroke);
-            cairo_move_to(cr, part->first.x, part->first.y);
-            cairo_line_to(cr, part->second.x, part->second.y);
-            strokes.end();
-            break;
-        }
-        case PrimitiveKind::Polyline:
-        case PrimitiveKind::Polygon:
-        case PrimitiveKind::Arc: {
-            if (filled && p.kind != PrimitiveKind::Polyline) {
-                strokes.flush();
-                setSourceColor(cr, stroke.color);
-                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-                addOutlines(p, true, false);
-                cairo_fill(cr);
-            }
-            strokes.begin(stroke);
-            addOutlines(p, false, vector && stroke.dashes.empty());
-            strokes.end();
-            break;
-        }
-        }
-    }
-    strokes.flush();
-    cairo_restore(cr);
-    if (pageFace)
-        cairo_font_face_destroy(pageFace);
+    paintResolved(cr, record, resolvePaintStyles(record, map, options), map, options);
 }
 
 namespace {
@@ -272,11 +115,24 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     cairo_t* cr = cairo_create(surface);
     setSourceColor(cr, options.background);
     cairo_paint(cr);
-    paintPrimitives(cr, record, ViewMapping::fit(wmin, wmax, width, height), effective);
-    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    const ViewMapping map = ViewMapping::fit(wmin, wmax, width, height);
+    bool ok = true;
+    if (image) {
+        // An image is painted in bands side by side, each pixel as one pass would paint it.
+        cairo_surface_flush(surface);
+        ok = paintImageInBands(surface, record, resolvePaintStyles(record, map, effective), map, effective);
+        cairo_surface_mark_dirty(surface);
+    } else {
+        paintPrimitives(cr, record, map, effective);
+    }
+    ok = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
-    if (format == RenderFormat::Png)
-        ok = ok && cairo_surface_write_to_png_stream(surface, appendToBytes, &bytes) == CAIRO_STATUS_SUCCESS;
+    if (format == RenderFormat::Png && ok) {
+        cairo_surface_flush(surface);
+        bytes = encodePng(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                          cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface));
+        ok = !bytes.empty();
+    }
     if (format == RenderFormat::Tiff && ok) {
         cairo_surface_flush(surface);
         bytes = encodeUncompressedTiff(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),

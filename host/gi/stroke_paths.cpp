@@ -111,14 +111,21 @@ void StrokeRun::begin(const StrokeStyle& style) {
 
 void StrokeRun::end() {
     m_pending = true;
-    if (!m_batch)
+    // A run of very many outlines is stroked in parts: a page keeps a copy of each stroked
+    // path whole until it is written, and parts this long add nothing to the page's time.
+    constexpr int kMostOutlines = 10000;
+    if (!m_batch || ++m_outlines >= kMostOutlines) {
+        const std::optional<StrokeStyle> style = m_style;
         flush();
+        if (m_batch && style) begin(*style);
+    }
 }
 
 void StrokeRun::flush() {
     if (m_pending)
         cairo_stroke(m_cr);
     m_pending = false;
+    m_outlines = 0;
     // What is painted next may change the source colour and line state.
     m_style.reset();
 }

@@ -68,6 +68,7 @@ private:
     cairo_t* m_cr;
     bool m_batch;
     bool m_pending = false;
+    int m_outlines = 0;  // collected since the last stroke
     std::optional<StrokeStyle> m_style;
 };
 

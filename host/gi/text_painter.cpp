@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "gi/stroke_paths.h"
@@ -74,6 +75,45 @@ const FontCalibration& calibrationFor(cairo_t* cr, const std::string& family) {
         cairo_restore(cr);
     }
     return it->second;
+}
+
+// Measures of a glyph of the family's own face (selected on the context), taken once per
+// character: the texts of a drawing show the same characters over and over.
+GlyphMeasure familyGlyph(cairo_t* cr, const std::string& family, char32_t ch, const std::string& utf8) {
+    static std::mutex lock;
+    static std::map<std::string, std::unordered_map<char32_t, GlyphMeasure>> cache;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        const auto known = cache[family].find(ch);
+        if (known != cache[family].end())
+            return known->second;
+    }
+    const GlyphMeasure measure = measureGlyph(cr, utf8.c_str());
+    std::lock_guard<std::mutex> guard(lock);
+    cache[family].emplace(ch, measure);
+    return measure;
+}
+
+// Measures of the glyphs of a face given by the caller (a page's font), kept on the face
+// itself so that they go with it.
+GlyphMeasure faceGlyph(cairo_t* cr, cairo_font_face_t* face, char32_t ch, const std::string& utf8) {
+    using Measures = std::unordered_map<char32_t, GlyphMeasure>;
+    static const cairo_user_data_key_t kMeasures{};
+    static std::mutex lock;
+    std::lock_guard<std::mutex> guard(lock);
+    auto* measures = static_cast<Measures*>(cairo_font_face_get_user_data(face, &kMeasures));
+    if (!measures) {
+        measures = new Measures;
+        if (cairo_font_face_set_user_data(face, &kMeasures, measures,
+                                          [](void* m) { delete static_cast<Measures*>(m); }) != CAIRO_STATUS_SUCCESS) {
+            delete measures;
+            return measureGlyph(cr, utf8.c_str());
+        }
+    }
+    const auto known = measures->find(ch);
+    if (known != measures->end())
+        return known->second;
+    return measures->emplace(ch, measureGlyph(cr, utf8.c_str())).first->second;
 }
 
 // Characters the font lacks, drawn with a look-alike.
@@ -248,9 +288,10 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
         const double inkHeight = wide ? cal.ideographTop + cal.ideographBottom : cal.capHeight;
         const double fontSize = p.height / std::max(inkHeight, 1e-6);
         const double lift = wide ? cal.ideographBottom * fontSize : 0.0;
-        const std::string utf8 = toUtf8(shownCharacter(c.ch));
+        const char32_t shown = shownCharacter(c.ch);
+        const std::string utf8 = toUtf8(shown);
 
-        const GlyphMeasure glyph = measureGlyph(cr, utf8.c_str());
+        const GlyphMeasure glyph = face ? faceGlyph(cr, face, shown, utf8) : familyGlyph(cr, fontFamily, shown, utf8);
         if (glyph.blank)  // nothing to show: a page gets no text object for it
             continue;
         double sx = fontSize * p.widthFactor;

@@ -1,6 +1,9 @@
 // Finding, reading, appending, rewriting and erasing the POINTs of drawing copies.
 #include "partlist/model/drawing_copies.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "ads/selection/selection_sets.h"
 #include "annocore/frame/base_layer.h"
 #include "annocore/frame/drawing_databases.h"
@@ -8,6 +11,8 @@
 #include "annocore/frame/symbol_lookups.h"
 #include "db/db.h"
 #include "db/db_database.h"
+#include "db/tables/other_table_records.h"
+#include "db/tables/symbol_tables.h"
 #include "db/entities/point.h"
 #include "db/entlist/entity_lists.h"
 
@@ -21,7 +26,8 @@ AcDbObjectId IdOfHandle(const CString& handle) {
     return id;
 }
 
-// The answer of the last search, kept while the drawing's change log has nothing new: a
+// The answer of the last search, kept while the drawing's change log has nothing new but
+// the registration of applications (which opens their table for write each time): a
 // table definition is looked for as it is loaded and again as it is stored back.
 struct LastSearch {
     const AcDbDatabase* database = nullptr;
@@ -33,6 +39,20 @@ struct LastSearch {
 LastSearch& Last() {
     static LastSearch last;
     return last;
+}
+
+bool OnlyApplicationsChangedSince(AcDbDatabase* database, uint64_t position) {
+    if (database->hostChangeLogEnd() == position) return true;
+    std::vector<AcDbObjectId> changed;
+    if (!database->hostChangesSince(position, changed)) return false;
+    for (const AcDbObjectId& id : changed) {
+        AcDbObject* object = nullptr;
+        if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk) return false;
+        const bool application = AcDbRegAppTable::cast(object) || AcDbRegAppTableRecord::cast(object);
+        object->close();
+        if (!application) return false;
+    }
+    return true;
 }
 
 bool SearchDrawingCopy(const wchar_t* app, const CString& name, CString& handle) {
@@ -69,8 +89,8 @@ bool FindDrawingCopy(const wchar_t* app, const CString& name, CString& handle) {
     acdbRegApp(app);
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
     LastSearch& last = Last();
-    if (database && last.database == database && last.logEnd == database->hostChangeLogEnd() &&
-        last.app == app && last.name == name) {
+    if (database && last.database == database && last.app == app && last.name == name &&
+        OnlyApplicationsChangedSince(database, last.logEnd)) {
         if (last.found) handle = last.handle;
         return last.found;
     }

@@ -96,9 +96,12 @@ void AcDbUndoController::recordModify(AcDbObject* object, std::shared_ptr<DwgTap
     std::shared_ptr<DwgTapeFiler> tape = std::move(state);
     if (!tape) {
         tape = std::make_shared<DwgTapeFiler>(AcDb::kUndoFiler, object->database());
+        tape->values().reserve(kTapeValuesReserved);
         object->dwgOutFields(tape.get());
     }
-    step.records.push_back({Record::kModified, object->stub(), tape, object->stub()->isErased()});
+    Record record{Record::kModified, object->stub(), tape, object->stub()->isErased()};
+    record.stamp = object->hostStateStamp();
+    step.records.push_back(std::move(record));
 }
 
 // The first append of the step records the length; a state recorded before covers the
@@ -129,15 +132,21 @@ void AcDbUndoController::undoStep(Step& step) {
         m_db->hostNoteChangedForDisplay(stub);
         if (it->kind == Record::kCreated) {
             stub->setErased(true);
+            if (object) object->hostNewStateStamp();
             continue;
         }
         if (it->kind == Record::kAppended) {
-            if (object) object->hostTruncateAppended(it->lengthBefore);
+            if (object) {
+                object->hostTruncateAppended(it->lengthBefore);
+                object->hostNewStateStamp();
+            }
             continue;
         }
         if (object) {
             it->tape->rewind();
             object->hostRestoreFromUndo(it->tape.get());
+            // The state is the one taken with that stamp.
+            object->hostSetStateStamp(it->stamp);
         }
         stub->setErased(it->wasErased);
     }

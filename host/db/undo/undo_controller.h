@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,10 @@ public:
     bool isRecording() const { return m_control != kNone && m_suspended == 0 && !m_undoing; }
     void clear();
 
+    // The values a state's tape makes room for before an object is filed on it: an
+    // annotation or a simple entity files some twenty.
+    static constexpr size_t kTapeValuesReserved = 32;
+
     // Called by the objects.
     // `state`, when given, is the object's state filed just now (the one its write open
     // keeps for cancel): the record shares it instead of filing the object again.
@@ -76,6 +81,7 @@ private:
         bool wasErased = false;
         std::function<void()> restore;
         size_t lengthBefore = 0;  // kAppended
+        uint64_t stamp = 0;       // kModified: the object's state stamp when its state was taken
     };
     struct Step {
         std::wstring name;

@@ -1,0 +1,306 @@
+// Painting a record with resolved styles (see renderer_paint.h).
+#include "gi/renderer_paint.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "gi/page_font.h"
+#include "gi/primitive_queries.h"
+#include "gi/text_painter.h"
+
+namespace gi {
+namespace {
+
+std::mutex textPainting;
+
+// Linetype dashes in drawing units to cairo's alternating on/off lengths in picture units.
+std::vector<double> pictureDashes(const std::vector<double>& dashes, double lineTypeScale, double scale,
+                                  double lineWidth) {
+    std::vector<double> out;
+    if (dashes.empty())
+        return out;
+    for (double d : dashes) {
+        const double length = std::fabs(d) * lineTypeScale * scale;
+        const bool on = d >= 0.0;
+        const bool wantOn = out.size() % 2 == 0;
+        if (on != wantOn)
+            out.push_back(0.0);
+        out.push_back(d == 0.0 ? 0.0 : std::max(length, on ? 0.0 : lineWidth));
+    }
+    if (out.size() % 2 == 1)
+        out.push_back(0.0);
+    // Patterns too fine to show are drawn continuous.
+    double total = 0.0;
+    for (double d : out)
+        total += d;
+    if (total < 2.0 * lineWidth)
+        out.clear();
+    return out;
+}
+
+// What a resolved style depends on.
+using StyleKey = std::tuple<Adesk::UInt16, Adesk::Int32, AcDbObjectId, AcDbObjectId, double, int>;
+
+StyleKey styleKey(const PrimitiveTraits& t) {
+    return {t.color, t.trueColor, t.layerId, t.lineTypeId, t.lineTypeScale, t.lineWeight};
+}
+
+void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, const ViewMapping& map,
+                const StrokeStyle& stroke, bool filled, Rgb background) {
+    if (filled) {
+        strokes.flush();
+        // Each face with the holes that follow it, filled even-odd in its own colour.
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        size_t faceIndex = 0;
+        for (size_t i = 0; i < p.faceList.size();) {
+            const int n = p.faceList[i];
+            if (n > 0 && i != 0) {
+                cairo_fill(cr);
+                ++faceIndex;
+            }
+            OutlineChain chain;
+            chain.closed = true;
+            for (int k = 1; k <= std::abs(n); ++k)
+                chain.points.push_back(p.points[p.faceList[i + k]]);
+            if (n > 0)
+                setSourceColor(cr, faceIndex < p.faceColors.size()
+                                       ? aciColorOnBackground(p.faceColors[faceIndex], background)
+                                       : stroke.color);
+            addChain(cr, map, chain);
+            i += 1 + std::abs(n);
+        }
+        cairo_fill(cr);
+    }
+    size_t edge = 0;
+    for (size_t i = 0; i < p.faceList.size();) {
+        const int n = std::abs(p.faceList[i]);
+        for (int k = 0; k < n; ++k, ++edge) {
+            if (edge < p.edgeVisibility.size() && p.edgeVisibility[edge] == kAcGiInvisible)
+                continue;
+            StrokeStyle s = stroke;
+            if (edge < p.edgeColors.size())
+                s.color = aciColorOnBackground(p.edgeColors[edge], background);
+            strokes.begin(s);
+            const AcGePoint2d a = map.toPicture(p.points[p.faceList[i + 1 + k]]);
+            const AcGePoint2d b = map.toPicture(p.points[p.faceList[i + 1 + (k + 1) % n]]);
+            cairo_move_to(cr, a.x, a.y);
+            cairo_line_to(cr, b.x, b.y);
+            strokes.end();
+        }
+        i += 1 + n;
+    }
+}
+
+// The box of what the primitive shows, without its line's width; none for infinite lines
+// and primitives that show nothing.
+std::optional<PictureRect> pictureBox(const RecordedPrimitive& p, const ViewMapping& map) {
+    if (p.kind == PrimitiveKind::Xline || p.kind == PrimitiveKind::Ray)
+        return std::nullopt;
+    const std::optional<WorldExtents> e = primitiveExtents(p);
+    if (!e)
+        return std::nullopt;
+    const AcGePoint2d a = map.toPicture(e->min), b = map.toPicture(e->max);
+    return PictureRect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The box widened to where the primitive may leave ink: a line's caps and antialiasing
+// reach half its width and a pixel beyond its outline; a text's glyphs may reach below
+// its baseline and lean out of its box.
+std::optional<PictureRect> inkReach(const RecordedPrimitive& p, const std::optional<PictureRect>& box,
+                                    const ViewMapping& map, double lineWidth) {
+    if (!box)
+        return std::nullopt;
+    double pad = lineWidth / 2.0 + 1.0;
+    if (p.kind == PrimitiveKind::Text)
+        pad += std::fabs(p.height * p.yAxis.length() * map.scale) * (2.0 + std::fabs(std::tan(p.oblique)));
+    if (!std::isfinite(pad))
+        return std::nullopt;
+    return PictureRect{box->x0 - pad, box->y0 - pad, box->x1 + pad, box->y1 + pad};
+}
+
+}  // namespace
+
+double pictureArcStep(double radius) {
+    constexpr double kChordError = 1.0 / 256.0;
+    if (!(radius > kChordError))
+        return std::max(kArcStep, std::numbers::pi / 2.0);
+    return std::max(kArcStep, 2.0 * std::acos(1.0 - kChordError / radius));
+}
+
+std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>& record, const ViewMapping& map,
+                                           const RenderOptions& options) {
+    const double unitsPerMm = options.unitsPerMm > 0.0 ? options.unitsPerMm : 96.0 / 25.4;
+    std::map<StyleKey, PaintStyle> known;
+    std::vector<PaintStyle> styles;
+    styles.reserve(record.size());
+    for (const RecordedPrimitive& p : record) {
+        auto [it, fresh] = known.try_emplace(styleKey(p.traits));
+        if (fresh) {
+            const ResolvedStyle style =
+                options.resolveStyle ? options.resolveStyle(p.traits) : defaultResolvedStyle(p.traits);
+            PaintStyle& paint = it->second;
+            paint.visible = style.visible;
+            paint.stroke.color = style.trueColor >= 0
+                                     ? Rgb{static_cast<Adesk::UInt8>(style.trueColor >> 16),
+                                           static_cast<Adesk::UInt8>(style.trueColor >> 8),
+                                           static_cast<Adesk::UInt8>(style.trueColor)}
+                                     : aciColorOnBackground(style.colorIndex, options.background);
+            paint.stroke.width = std::max(options.minLineWidth, style.lineWeightMm * unitsPerMm);
+            paint.stroke.dashes = pictureDashes(style.dashes, p.traits.lineTypeScale, map.scale, paint.stroke.width);
+        }
+        styles.push_back(it->second);
+        PaintStyle& style = styles.back();
+        style.box = pictureBox(p, map);
+        style.reach = inkReach(p, style.box, map, style.stroke.width);
+    }
+    return styles;
+}
+
+void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, const std::vector<PaintStyle>& styles,
+                   const ViewMapping& map, const RenderOptions& options, const std::optional<PictureRect>& picture,
+                   const std::vector<size_t>* only) {
+    double clipX0, clipY0, clipX1, clipY1;
+    cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
+    const PictureRect lines = picture.value_or(PictureRect{clipX0, clipY0, clipX1, clipY1});
+    // Vector pages take arcs as curves and one stroke per run of like outlines; raster
+    // pictures stroke each flattened outline on its own.
+    const bool vector = isVectorTarget(cr);
+
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    StrokeRun strokes(cr, vector);
+    // A PDF page embeds the font its text is shown in: a font cut to the page's characters
+    // keeps that to the outlines shown.
+    cairo_font_face_t* pageFace = nullptr;
+    if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PDF) {
+        const std::vector<char32_t> shown = shownCharacters(record);
+        if (!shown.empty())
+            pageFace = compactFontFace(options.fontFamily, shown);
+    }
+    auto addOutlines = [&](const RecordedPrimitive& p, bool closeAll, bool join) {
+        if (vector && p.kind == PrimitiveKind::Arc) {
+            addArcCurves(cr, map, p, closeAll);
+            return;
+        }
+        // An image needs no finer chords than its pixels show.
+        const double step = vector || p.kind != PrimitiveKind::Arc
+                                ? kArcStep
+                                : pictureArcStep(std::max(p.xAxis.length(), p.yAxis.length()) * map.scale);
+        for (OutlineChain c : primitiveOutlines(p, step)) {
+            c.closed = c.closed || closeAll;
+            addChain(cr, map, c, join);
+        }
+    };
+    // Texts wait while what follows them has their colour, and are then painted together:
+    // paint of one opaque colour looks the same in any order, a page keeps one stroke for
+    // a run of outlines that texts interrupt, and the parts of an image painted side by
+    // side take turns for their texts once a batch rather than once a text (cairo's fonts
+    // are not safe for glyphs shown on several threads at once: a scaled font can be
+    // destroyed while another thread's glyph cache holds it).
+    std::vector<size_t> heldTexts;
+    Rgb heldColor{};
+    auto paintHeldTexts = [&] {
+        if (heldTexts.empty())
+            return;
+        strokes.flush();  // painting a text starts a path of its own
+        std::lock_guard<std::mutex> oneAtATime(textPainting);
+        for (size_t index : heldTexts) {
+            const RecordedPrimitive& p = record[index];
+            paintText(cr, p, map, styles[index].stroke.color,
+                      std::max(options.minLineWidth, 0.05 * p.height * map.scale), options.fontFamily, pageFace);
+        }
+        heldTexts.clear();
+    };
+    auto sameColor = [](Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    const size_t count = only ? only->size() : record.size();
+    for (size_t at = 0; at < count; ++at) {
+        const size_t index = only ? (*only)[at] : at;
+        const RecordedPrimitive& p = record[index];
+        const PaintStyle& style = styles[index];
+        if (!style.visible)
+            continue;
+        const StrokeStyle& stroke = style.stroke;
+        const bool filled = p.traits.fillType == kAcGiFillAlways;
+
+        // What lies wholly outside the clip shows nothing.
+        const std::optional<PictureRect>& reach = style.reach;
+        if (reach && (reach->x1 < clipX0 || reach->x0 > clipX1 || reach->y1 < clipY0 || reach->y0 > clipY1))
+            continue;
+
+        // Held texts go first when something of another colour follows (a shell may have
+        // colours of its own).
+        if (!heldTexts.empty() && (!sameColor(stroke.color, heldColor) || p.kind == PrimitiveKind::Shell))
+            paintHeldTexts();
+        if (p.kind == PrimitiveKind::Text) {
+            heldTexts.push_back(index);
+            heldColor = stroke.color;
+            continue;
+        }
+
+        // On an image, an outline that fits in one pixel shows as a dot that covers what
+        // its line would: as wide as the line and the outline together.
+        const std::optional<PictureRect>& box = style.box;
+        if (!vector && box && p.kind != PrimitiveKind::Text && p.kind != PrimitiveKind::Shell &&
+            box->x1 - box->x0 <= 1.0 && box->y1 - box->y0 <= 1.0) {
+            StrokeStyle dot = stroke;
+            dot.width += std::max(box->x1 - box->x0, box->y1 - box->y0);
+            strokes.begin(dot);
+            const double x = (box->x0 + box->x1) / 2.0, y = (box->y0 + box->y1) / 2.0;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x, y);
+            strokes.end();
+            continue;
+        }
+
+        switch (p.kind) {
+        case PrimitiveKind::Text:  // held above
+            break;
+        case PrimitiveKind::Shell:
+            paintShell(cr, strokes, p, map, stroke, filled, options.background);
+            break;
+        case PrimitiveKind::Xline:
+        case PrimitiveKind::Ray: {
+            // Cut to the picture, widened by the line's width so that its caps stay outside.
+            const double pad = stroke.width;
+            const auto part = clipInfiniteLine(map.toPicture(p.points[0]), map.toPicture(p.points[1]),
+                                               p.kind == PrimitiveKind::Ray, lines.x0 - pad, lines.y0 - pad,
+                                               lines.x1 + pad, lines.y1 + pad);
+            if (!part)
+                break;
+            strokes.begin(stroke);
+            cairo_move_to(cr, part->first.x, part->first.y);
+            cairo_line_to(cr, part->second.x, part->second.y);
+            strokes.end();
+            break;
+        }
+        case PrimitiveKind::Polyline:
+        case PrimitiveKind::Polygon:
+        case PrimitiveKind::Arc: {
+            if (filled && p.kind != PrimitiveKind::Polyline) {
+                strokes.flush();
+                setSourceColor(cr, stroke.color);
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                addOutlines(p, true, false);
+                cairo_fill(cr);
+            }
+            strokes.begin(stroke);
+            addOutlines(p, false, vector && stroke.dashes.empty());
+            strokes.end();
+            break;
+        }
+        }
+    }
+    paintHeldTexts();
+    strokes.flush();
+    cairo_restore(cr);
+    if (pageFace)
+        cairo_font_face_destroy(pageFace);
+}
+
+}  // namespace gi
