@@ -4,8 +4,13 @@
 // stands for a kind that is not listed.
 #include "annocore/entity/dim_entity.h"
 
+#include <cwchar>
+
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/kinds/hanjie_param.h"
+#include "annocore/kinds/jizhun_param.h"
+#include "annocore/kinds/xingweigongcha_param.h"
 #include "db/entlist/entity_lists.h"
 #include "gi/world_draw.h"
 
@@ -63,13 +68,26 @@ void CZRVDimEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
     if (const DimKind* kind = Kind()) (this->*kind->draw)(context);
 }
 
+namespace {
+
+// The kinds whose drawing refill reads the list alone: it starts some fields afresh, takes
+// the list's values and mends what it read, all from the list and those fields. From the
+// same list it gives the same block again.
+bool RefillRepeats(const DimKind& kind) {
+    for (const wchar_t* name : {kDoRevKind, kTableRowKind, kXingWeiGongChaKind, kJiZhunKind, kHanJieKind,
+                                L"_ZRV_REG_CUCAODO"})
+        if (std::wcscmp(kind.name, name) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 // The block is a working copy of the list, so refilling it changes nothing the entity
-// keeps; the world draw does the same. A balloon's or row's refill reads the list alone
-// and gives the same block again: it is skipped while neither the list nor anything else
-// of the entity changed since the last one (every change passes assertWriteEnabled).
+// keeps; the world draw does the same. A refill that reads the list alone gives the same
+// block again: it is skipped while neither the list nor anything else of the entity
+// changed since the last one (every change passes assertWriteEnabled).
 void CZRVDimEntity::RefillBlockForDrawing(const DimKind& kind) const {
-    const bool repeatable =
-        !kind.drawRefill && (sEntityName.CompareNoCase(kDoRevKind) == 0 || sEntityName.CompareNoCase(kTableRowKind) == 0);
+    const bool repeatable = RefillRepeats(kind);
     if (repeatable && m_refilledAtList == m_listChanges) return;
     CZRVDimEntity* self = const_cast<CZRVDimEntity*>(this);
     (self->*(kind.drawRefill ? kind.drawRefill : kind.readList))();

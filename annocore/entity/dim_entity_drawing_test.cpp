@@ -153,4 +153,50 @@ TEST_F(DimEntityTest, ListPrintsKindPropertiesAndLinks) {
     EXPECT_NE(text.find(L"Handle[0] = 0\nHandle[1] = 0\n"), std::wstring::npos);
 }
 
+// A picture as far as the tests compare it: each primitive's kind, points, frame and text.
+std::wstring Picture(const std::vector<RecordedPrimitive>& ps) {
+    std::wstring text;
+    auto point = [&text](const AcGePoint3d& p) { text += std::to_wstring(p.x) + L"," + std::to_wstring(p.y) + L" "; };
+    for (const RecordedPrimitive& p : ps) {
+        text += std::to_wstring(static_cast<int>(p.kind)) + L":";
+        for (const AcGePoint3d& at : p.points) point(at);
+        point(p.origin);
+        point(AcGePoint3d::kOrigin + p.xAxis);
+        text += p.text + L";";
+    }
+    return text;
+}
+
+// A balloon's, a row's and each symbol's drawing refill reads its list alone, so it is
+// skipped while the entity is unchanged: its picture drawn again, also after an open for
+// write that changes nothing, is the same; a change of its list is drawn, and drawn the
+// same again.
+TEST_F(DimEntityTest, ARefillSkippedWhileNothingChangedDrawsWhatTheListSays) {
+    const std::wstring makers[] = {
+        dimtest::kBalloonRecord, dimtest::kRowRecord, L"(zrv_CreateCuCaoDu '(0 0) '(5 5) '(10 0))",
+        L"(zrv_CreateXingWeiGongCha '(0 0) '(0 10) '(40 30))", L"(zrv_CreateJiZhun '(0 0) '(0 20) \"A\" \"\" 1)",
+        L"(zrv_CreateHanJie '(0 0) '(20 20) '(40 20))"};
+    for (const std::wstring& maker : makers) {
+        SCOPED_TRACE(testing::Message() << std::string(maker.begin(), maker.begin() + 30));
+        const AcDbObjectId last = LastEntityId();
+        const AcDbObjectId id = maker[0] == L'\'' ? Make(maker) : (Eval(maker), LastEntityId());
+        ASSERT_FALSE(id.isNull() || id == last);
+        const std::wstring first = Picture(Record(id));
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(Picture(Record(id)), first);
+        { Opened e(id, AcDb::kForWrite); }
+        EXPECT_EQ(Picture(Record(id)), first);
+
+        {
+            Opened e(id, AcDb::kForWrite);
+            PropertyValueRecord base;
+            ASSERT_TRUE(e->FindProperty(L"ptBase0", base));
+            e->ReplacePointProperty(L"ptBase0", base.pointValue + AcGeVector3d(3, -4, 0));
+        }
+        const std::wstring moved = Picture(Record(id));
+        EXPECT_NE(moved, first) << "the list's new point is drawn";
+        EXPECT_EQ(Picture(Record(id)), moved);
+    }
+}
+
 }  // namespace

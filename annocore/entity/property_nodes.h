@@ -2,7 +2,7 @@
 // chain of values (per group its key, caption, typed value and flags), each a node typed
 // by its result-buffer code: 0 or RTDXF0 (a key text), RTSTR, RTPOINT or RT3DPOINT,
 // RTREAL, RTSHORT, RTLONG; a node of another type holds no value. The nodes lie in one
-// array, 16 bytes each, instead of one heap block per node and per text: texts are shared
+// array, 12 bytes each, instead of one heap block per node and per text: texts are shared
 // (shared_texts.h), a point has a heap cell of its own. A node is found by its position;
 // kNoNode stands for "none" (the end of the chain).
 #pragma once
@@ -15,6 +15,9 @@
 #include "annocore/entity/shared_texts.h"
 #include "ge/point3d.h"
 
+// Packed to 4-byte alignment: 12 bytes a node instead of 16 (the value is only ever read
+// and written whole, never through a pointer to it).
+#pragma pack(push, 4)
 class PropertyNode {
 public:
     // A node of the type with a zero value (no text, the origin).
@@ -75,6 +78,8 @@ private:
     } m_value{};
     short m_type;
 };
+#pragma pack(pop)
+static_assert(sizeof(PropertyNode) == 12, "a node is its type and an 8-byte value");
 
 class PropertyNodes {
 public:

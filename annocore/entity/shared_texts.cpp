@@ -1,6 +1,7 @@
 // The pool of shared texts: a hash map from a text's characters to its one copy, under a
 // lock. The pool is made on first use and never destroyed, so that lists let go of texts
-// safely at any point of the program's end.
+// safely at any point of the program's end. Each module linking the annotation entity has
+// its own pool; a text is counted and freed in the pool that made it.
 #include "annocore/entity/shared_texts.h"
 
 #include <cstdlib>
@@ -27,6 +28,7 @@ public:
             return found->second;
         }
         SharedText* made = Make(wanted);
+        made->m_pool = this;
         m_texts.emplace(std::wstring_view(made->characters(), made->m_length), made);
         return made;
     }
@@ -72,12 +74,13 @@ const SharedText* SharedText::Take(const wchar_t* text) {
     return text ? SharedTextPool::Instance().Take(text) : nullptr;
 }
 
+// A text goes back to the pool it came from, whichever module's code lets it go.
 void SharedText::LetGo(const SharedText* text) {
-    if (text) SharedTextPool::Instance().LetGo(text);
+    if (text) text->m_pool->LetGo(text);
 }
 
 const SharedText* SharedText::TakeAgain(const SharedText* text) {
-    if (text) SharedTextPool::Instance().TakeAgain(text);
+    if (text) text->m_pool->TakeAgain(text);
     return text;
 }
 

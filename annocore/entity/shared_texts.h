@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class SharedTextPool;
+
 class SharedText {
 public:
     // The shared copy of text (null for null), counted once more.
@@ -27,6 +29,9 @@ public:
 private:
     SharedText() = default;
     friend class SharedTextPool;
+    // The pool that holds it: each module that links the annotation entity has a pool of its
+    // own, and a text made in one may be let go by another's code.
+    SharedTextPool* m_pool = nullptr;
     uint32_t m_uses = 0;
     uint32_t m_length = 0;
     // Its m_length characters and a NUL follow it in the same allocation.

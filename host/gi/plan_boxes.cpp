@@ -44,6 +44,9 @@ struct DatabasePlanBoxes {
     const AcDbDatabase* database = nullptr;
     bool started = false;
     uint64_t logEnd = 0;
+    // The current text and dimension styles, which texts and dimensions without a style of
+    // their own draw with; they are no objects of the log.
+    AcDbObjectId textStyle, dimStyle;
     std::unordered_map<AcDbObjectId, PlanBox> boxes;
 };
 
@@ -95,7 +98,8 @@ Reach reachOf(AcDbDatabase* database, AcDbObjectId id) {
 DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
     DatabasePlanBoxes& kept = keptBoxes();
     std::vector<AcDbObjectId> changed;
-    if (kept.database != database || !kept.started || !database->hostChangesSince(kept.logEnd, changed)) {
+    if (kept.database != database || !kept.started || kept.textStyle != database->textstyle() ||
+        kept.dimStyle != database->dimstyle() || !database->hostChangesSince(kept.logEnd, changed)) {
         kept.boxes.clear();
     } else {
         for (const AcDbObjectId& id : changed) {
@@ -113,6 +117,8 @@ DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
         }
     }
     kept.database = database;
+    kept.textStyle = database->textstyle();
+    kept.dimStyle = database->dimstyle();
     kept.started = true;
     kept.logEnd = database->hostChangeLogEnd();
     return kept;

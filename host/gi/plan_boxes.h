@@ -9,8 +9,8 @@
 // reads the database's change log:
 // an entity of a layout (model or paper space) changed since loses its box; any other
 // change (a style, a layer, a block's contents, an attribute) drops every box, as an
-// entity's drawing may depend on it, and so does a log that no longer reaches back (a
-// drawing read).
+// entity's drawing may depend on it, and so do another current text or dimension style
+// and a log that no longer reaches back (a drawing read).
 #pragma once
 
 #include <vector>

@@ -10,6 +10,7 @@
 #include "db/db.h"
 #include "db/entities/entities.h"
 #include "db/tables/other_table_records.h"
+#include "db/tables/style_table_records.h"
 #include "db/tables/symbol_tables.h"
 #include "gi/entity_picking.h"
 
@@ -96,6 +97,23 @@ TEST_F(PlanBoxes, PicksFollowWhatChangedSinceTheBoxesWereTaken) {
     ASSERT_EQ(db->getRegAppTable(applications, AcDb::kForWrite), Acad::eOk);
     applications->close();
     EXPECT_TRUE(known(insert));
+
+    // Another current text style (which texts without a style of their own draw with):
+    // every box goes.
+    EXPECT_EQ(pick(53, 0.2), insert);
+    AcDbTextStyleTable* styles = nullptr;
+    ASSERT_EQ(db->getTextStyleTable(styles, AcDb::kForWrite), Acad::eOk);
+    auto* style = new AcDbTextStyleTableRecord;
+    style->setName(L"PB_STYLE");
+    AcDbObjectId styleId;
+    ASSERT_EQ(styles->add(styleId, style), Acad::eOk);
+    style->close();
+    styles->close();
+    EXPECT_EQ(pick(53, 0.2), insert);
+    EXPECT_TRUE(known(insert));
+    ASSERT_EQ(db->setTextstyle(styleId), Acad::eOk);
+    EXPECT_FALSE(known(insert));
+    EXPECT_EQ(pick(53, 0.2), insert);
 
     // A layer changed: every box goes.
     AcDbLayerTableRecord* layer = nullptr;

@@ -197,21 +197,27 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
             addChain(cr, map, c, join);
         }
     };
-    auto paintTextPrimitive = [&](size_t index) {
-        const RecordedPrimitive& p = record[index];
-        // cairo's fonts are not safe for glyphs shown on several threads at once (a
-        // scaled font can be destroyed while another thread's glyph cache holds it):
-        // texts are painted one at a time, whichever part of a picture they are in.
-        std::lock_guard<std::mutex> oneAtATime(textPainting);
-        paintText(cr, p, map, styles[index].stroke.color, std::max(options.minLineWidth, 0.05 * p.height * map.scale),
-                  options.fontFamily, pageFace);
-    };
+    // Texts wait while what follows them has their colour, and are then painted together:
+    // paint of one opaque colour looks the same in any order, a page keeps one stroke for
+    // a run of outlines that texts interrupt, and the parts of an image painted side by
+    // side take turns for their texts once a batch rather than once a text (cairo's fonts
+    // are not safe for glyphs shown on several threads at once: a scaled font can be
+    // destroyed while another thread's glyph cache holds it).
     std::vector<size_t> heldTexts;
-    strokes.afterStroke([&] {
-        for (size_t index : heldTexts)
-            paintTextPrimitive(index);
+    Rgb heldColor{};
+    auto paintHeldTexts = [&] {
+        if (heldTexts.empty())
+            return;
+        strokes.flush();  // painting a text starts a path of its own
+        std::lock_guard<std::mutex> oneAtATime(textPainting);
+        for (size_t index : heldTexts) {
+            const RecordedPrimitive& p = record[index];
+            paintText(cr, p, map, styles[index].stroke.color,
+                      std::max(options.minLineWidth, 0.05 * p.height * map.scale), options.fontFamily, pageFace);
+        }
         heldTexts.clear();
-    });
+    };
+    auto sameColor = [](Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
     const size_t count = only ? only->size() : record.size();
     for (size_t at = 0; at < count; ++at) {
         const size_t index = only ? (*only)[at] : at;
@@ -226,6 +232,16 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         const std::optional<PictureRect>& reach = style.reach;
         if (reach && (reach->x1 < clipX0 || reach->x0 > clipX1 || reach->y1 < clipY0 || reach->y0 > clipY1))
             continue;
+
+        // Held texts go first when something of another colour follows (a shell may have
+        // colours of its own).
+        if (!heldTexts.empty() && (!sameColor(stroke.color, heldColor) || p.kind == PrimitiveKind::Shell))
+            paintHeldTexts();
+        if (p.kind == PrimitiveKind::Text) {
+            heldTexts.push_back(index);
+            heldColor = stroke.color;
+            continue;
+        }
 
         // On an image, an outline that fits in one pixel shows as a dot that covers what
         // its line would: as wide as the line and the outline together.
@@ -243,16 +259,7 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         }
 
         switch (p.kind) {
-        case PrimitiveKind::Text:
-            // A text of the colour being collected on a page waits for that stroke: paint
-            // of one opaque colour looks the same in any order, and the page keeps one
-            // stroke for the run.
-            if (strokes.collecting(stroke.color)) {
-                heldTexts.push_back(index);
-                break;
-            }
-            strokes.flush();
-            paintTextPrimitive(index);
+        case PrimitiveKind::Text:  // held above
             break;
         case PrimitiveKind::Shell:
             paintShell(cr, strokes, p, map, stroke, filled, options.background);
@@ -289,8 +296,8 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         }
         }
     }
+    paintHeldTexts();
     strokes.flush();
-    strokes.afterStroke(nullptr);
     cairo_restore(cr);
     if (pageFace)
         cairo_font_face_destroy(pageFace);

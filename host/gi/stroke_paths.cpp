@@ -122,15 +122,12 @@ void StrokeRun::end() {
 }
 
 void StrokeRun::flush() {
-    const bool stroked = m_pending;
     if (m_pending)
         cairo_stroke(m_cr);
     m_pending = false;
     m_outlines = 0;
     // What is painted next may change the source colour and line state.
     m_style.reset();
-    if (stroked && m_afterStroke)
-        m_afterStroke();
 }
 
 }  // namespace gi

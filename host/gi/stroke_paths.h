@@ -5,7 +5,6 @@
 // surface each outline is stroked on its own, as it always was. Internal to the renderer.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -65,21 +64,12 @@ public:
     void end();
     void flush();
 
-    // Whether outlines of the colour are being collected for one stroke (vector pages).
-    bool collecting(Rgb color) const {
-        return m_batch && m_pending && m_style && m_style->color.r == color.r && m_style->color.g == color.g &&
-               m_style->color.b == color.b;
-    }
-    // Called after each stroke of collected outlines.
-    void afterStroke(std::function<void()> then) { m_afterStroke = std::move(then); }
-
 private:
     cairo_t* m_cr;
     bool m_batch;
     bool m_pending = false;
     int m_outlines = 0;  // collected since the last stroke
     std::optional<StrokeStyle> m_style;
-    std::function<void()> m_afterStroke;
 };
 
 }  // namespace gi

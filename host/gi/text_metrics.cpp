@@ -66,6 +66,16 @@ std::vector<PlacedChar> layoutText(std::wstring_view text, double height, double
 TextMeasure measureText(std::wstring_view text, double height, double widthFactor, bool raw) {
     TextMeasure m;
     bool shows = false;
+    // Control codes start with "%%" or "\U+": a text with neither sign shows its characters
+    // as they stand, and is measured without decoding it first.
+    if (raw || text.find_first_of(L"%\\") == std::wstring_view::npos) {
+        for (const wchar_t ch : text) {
+            m.width += characterAdvance(ch, height, widthFactor);
+            shows = shows || characterClass(ch) != CharClass::None;
+        }
+        m.height = shows ? height : 0.0;
+        return m;
+    }
     for (const StyledChar& sc : decodeTextControls(text, raw)) {
         m.width += characterAdvance(sc.ch, height, widthFactor);
         shows = shows || characterClass(sc.ch) != CharClass::None;

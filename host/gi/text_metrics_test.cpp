@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using gi::CharClass;
@@ -100,6 +102,19 @@ TEST(TextMetrics, WidthsFollowTheModel) {
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(gi::textWidth(c.text, c.height, c.widthFactor), c.width)
             << "text: " << c.text;
+    }
+}
+
+TEST(TextMetrics, ATextWithoutCodesMeasuresAsItsDecodedCharactersDo) {
+    // "%%u%%u" switches the underline on and off and shows nothing: the text after it is
+    // measured through the decoder, the text alone without it. Both agree to the bit.
+    for (const wchar_t* text : {L"M10", L"\u6A21\u6570 m=2", L"1234567.89 x", L"\t\u200B", L"", L"\uFF08A\uFF09"}) {
+        for (const double height : {3.5, 0.1, 1e-300}) {
+            const gi::TextMeasure plain = gi::measureText(text, height, 0.7);
+            const gi::TextMeasure decoded = gi::measureText(std::wstring(L"%%u%%u") + text, height, 0.7);
+            EXPECT_EQ(plain.width, decoded.width);
+            EXPECT_EQ(plain.height, decoded.height);
+        }
     }
 }
 

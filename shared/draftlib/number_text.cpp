@@ -29,7 +29,28 @@ bool TextToDouble(const wchar_t* text, int length, double& value) {
         const wchar_t ch = text[i];
         if (!((ch >= L'0' && ch <= L'9') || ch == L'.')) return false;
     }
-    // Digits and points only: read as the C runtime reads the text up to its end.
+    // Digits and at most one point, fifteen digits or fewer: the digits as a whole number
+    // and a division by the power of ten of the point's place are both exact, and so the
+    // quotient is the correctly rounded value the C runtime reads.
+    if (length <= 15 + 1) {
+        double whole = 0.0;
+        int points = 0, afterPoint = 0;
+        for (int i = 0; i < length; ++i) {
+            if (text[i] == L'.') {
+                ++points;
+                continue;
+            }
+            whole = whole * 10.0 + static_cast<double>(text[i] - L'0');
+            if (points > 0) ++afterPoint;
+        }
+        if (points <= 1 && length - points <= 15) {
+            static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            value = whole / kPowersOfTen[afterPoint] * sign;
+            return true;
+        }
+    }
+    // Else read as the C runtime reads the text up to its end.
     wchar_t shortText[64];
     std::wstring longText;
     const wchar_t* digits = shortText;

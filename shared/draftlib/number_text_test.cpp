@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <cwchar>
+#include <random>
+#include <string>
+#include <vector>
+
 TEST(NumberText, TextToDoubleAcceptsOnlyPlainDecimals) {
     struct Case {
         const wchar_t* text;
@@ -18,6 +24,33 @@ TEST(NumberText, TextToDoubleAcceptsOnlyPlainDecimals) {
         double value = 99.0;
         EXPECT_EQ(TextToDouble(c.text, value), c.ok) << c.text;
         EXPECT_DOUBLE_EQ(value, c.ok ? c.value : 99.0) << c.text;
+    }
+}
+
+// Every plain decimal reads as the C runtime reads it, to the last bit: short and long
+// ones, many digits after the point, zeros, signs, several points.
+TEST(NumberText, TextToDoubleReadsAsTheRuntimeDoes) {
+    std::vector<std::wstring> texts = {L"0", L"-0", L"-0.0", L"-.", L".", L"0.1", L"0.3", L"2.675", L"7.0", L"1.",
+                                       L".5", L"123456789012345", L"1234567890123456", L"0.000000000000001",
+                                       L"9007199254740993", L"99999999999999.9", L"1.2.3", L"12..5", L"000000000000000012.5"};
+    std::mt19937 random(37);
+    for (int i = 0; i < 4000; ++i) {
+        std::wstring text;
+        const int digits = 1 + static_cast<int>(random() % 19);
+        const int point = static_cast<int>(random() % (digits + 2));
+        for (int k = 0; k < digits; ++k) {
+            if (k == point) text += L'.';
+            text += static_cast<wchar_t>(L'0' + random() % 10);
+        }
+        if (random() % 3 == 0) text = L"-" + text;
+        texts.push_back(text);
+    }
+    for (const std::wstring& text : texts) {
+        const bool negative = text[0] == L'-';
+        const double wanted = std::wcstod(text.c_str() + (negative ? 1 : 0), nullptr) * (negative ? -1.0 : 1.0);
+        double value = 99.0;
+        ASSERT_TRUE(TextToDouble(text.c_str(), static_cast<int>(text.size()), value));
+        EXPECT_EQ(std::memcmp(&value, &wanted, sizeof value), 0) << std::string(text.begin(), text.end());
     }
 }
 
