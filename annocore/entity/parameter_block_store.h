@@ -3,10 +3,11 @@
 // (a few hundred bytes) instead of all eighteen (~8 kB); a block never used reads as one
 // just constructed, exactly as a member that was never written would. Blocks are looked
 // up by type through a fixed slot number per type (not by type identity, which is not
-// shared reliably between the modules' shared libraries).
+// shared reliably between the modules' shared libraries), and destroyed by that number in
+// the store's own code: a block made by one module's copy of the entity's code holds no
+// pointer into that module (no virtual table), so the module may be unloaded before the
+// entity goes.
 #pragma once
-
-#include <memory>
 
 struct YinXianParam;
 struct DoRevParam;
@@ -50,32 +51,38 @@ template <> inline constexpr int kParameterBlockSlot<HanJieParam> = 17;
 
 class ParameterBlockStore {
 public:
+    ParameterBlockStore() = default;
+    ~ParameterBlockStore();
+    ParameterBlockStore(const ParameterBlockStore&) = delete;
+    ParameterBlockStore& operator=(const ParameterBlockStore&) = delete;
+
     // The block of that type, made (default-constructed) at the first call. The store is
     // a cache of working copies, so a reader through a const entity may make it too.
     template <class Block>
     Block& Get() const {
         constexpr int slot = kParameterBlockSlot<Block>;
         static_assert(slot >= 0, "not a kind's parameter block");
-        for (Holder* holder = m_first.get(); holder; holder = holder->next.get())
+        for (Holder* holder = m_first; holder; holder = holder->next)
             if (holder->slot == slot) return static_cast<Typed<Block>*>(holder)->block;
-        auto made = std::make_unique<Typed<Block>>();
-        Block& block = made->block;
-        made->next = std::move(m_first);
-        m_first = std::move(made);
-        return block;
+        auto* made = new Typed<Block>;
+        made->next = m_first;
+        m_first = made;
+        return made->block;
     }
 
 private:
     struct Holder {
         explicit Holder(int slotNumber) : slot(slotNumber) {}
-        virtual ~Holder() = default;
         int slot;
-        std::unique_ptr<Holder> next;
+        Holder* next = nullptr;
     };
     template <class Block>
     struct Typed final : Holder {
         Typed() : Holder(kParameterBlockSlot<Block>) {}
         Block block;
     };
-    mutable std::unique_ptr<Holder> m_first;
+    // Deletes the holder as the type its slot names.
+    static void Destroy(Holder* holder);
+
+    mutable Holder* m_first = nullptr;
 };
