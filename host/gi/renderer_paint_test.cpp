@@ -99,35 +99,61 @@ std::vector<gi::RecordedPrimitive> crowdedPicture() {
     return draw.takePrimitives();
 }
 
+// The crowded picture, and one whose work lies in a strip of a few rows (its bands there
+// are a row or two high) with a line across it all.
+std::vector<gi::RecordedPrimitive> stripPicture() {
+    gi::RecordingWorldDraw draw;
+    auto& g = draw.geometry();
+    for (int i = 0; i < 300; ++i) {
+        draw.subEntityTraits().setColor(static_cast<Adesk::UInt16>(1 + i % 5));
+        const AcGePoint3d line[2] = {{i * 0.3, 30.0 + (i % 3) * 0.05, 0}, {i * 0.3 + 7.0, 30.1, 0}};
+        g.polyline(2, line);
+        if (i % 10 == 0)
+            g.text(AcGePoint3d(i * 0.3, 30.0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 0.2, 1.0, 0.0, L"AB");
+    }
+    draw.subEntityTraits().setColor(7);
+    const AcGePoint3d across[2] = {{0, -5, 0}, {100, 65, 0}};
+    g.polyline(2, across);
+    return draw.takePrimitives();
+}
+
 TEST(ImagePainting, BandsOnThreadsPaintThePixelsOfOnePass) {
-    const auto record = crowdedPicture();
-    gi::RenderOptions options;
-    options.window = std::make_pair(AcGePoint2d(-5, -5), AcGePoint2d(105, 65));
-    options.width = 1100;
-    const fs::path png = outputDir() / "bands.png";
-    ASSERT_TRUE(gi::renderPrimitives(record, png.string(), gi::RenderFormat::Png, options));
-    const Image banded(png);
-    ASSERT_TRUE(banded.ok());
-    if (gi::imageBandCount(banded.height()) < 2)
-        GTEST_SKIP() << "one core: the picture is painted in one band";
+    const struct {
+        const char* what;
+        std::vector<gi::RecordedPrimitive> record;
+        long leastInk;
+    } pictures[] = {{"crowded", crowdedPicture(), 50000}, {"strip", stripPicture(), 1000}};
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.what);
+        gi::RenderOptions options;
+        options.window = std::make_pair(AcGePoint2d(-5, -5), AcGePoint2d(105, 65));
+        options.width = 1100;
+        const fs::path png = outputDir() / "bands.png";
+        ASSERT_TRUE(gi::renderPrimitives(picture.record, png.string(), gi::RenderFormat::Png, options));
+        const Image banded(png);
+        ASSERT_TRUE(banded.ok());
+        if (gi::imageBandCount(banded.height()) < 2)
+            GTEST_SKIP() << "one core: the picture is painted in one band";
 
-    const Image whole(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, banded.width(), banded.height()));
-    cairo_t* cr = cairo_create(whole.surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    gi::RenderOptions same = options;
-    same.unitsPerMm = 96.0 / 25.4;
-    gi::paintPrimitives(cr, record, gi::ViewMapping::fit({-5, -5}, {105, 65}, banded.width(), banded.height()), same);
-    cairo_destroy(cr);
+        const Image whole(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, banded.width(), banded.height()));
+        cairo_t* cr = cairo_create(whole.surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        gi::RenderOptions same = options;
+        same.unitsPerMm = 96.0 / 25.4;
+        gi::paintPrimitives(cr, picture.record,
+                            gi::ViewMapping::fit({-5, -5}, {105, 65}, banded.width(), banded.height()), same);
+        cairo_destroy(cr);
 
-    long differing = 0, inked = 0;
-    for (int y = 0; y < banded.height(); ++y)
-        for (int x = 0; x < banded.width(); ++x) {
-            differing += banded.at(x, y) != whole.at(x, y);
-            inked += whole.at(x, y) != 0xFFFFFF;
-        }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(inked, 50000);
+        long differing = 0, inked = 0;
+        for (int y = 0; y < banded.height(); ++y)
+            for (int x = 0; x < banded.width(); ++x) {
+                differing += banded.at(x, y) != whole.at(x, y);
+                inked += whole.at(x, y) != 0xFFFFFF;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(inked, picture.leastInk);
+    }
 }
 
 // 10 pixels a unit; the picture shows x 0..100, y 0..60.
