@@ -45,13 +45,19 @@ constexpr size_t kNoNode = PropertyNodes::kNoNode;
 
 // The key node of the group FindProperty finds for the key (the first of the key before
 // a group without a caption, its value of a type a record takes), or kNoNode.
+// Whether the key node holds the key of that length (its length compared first).
+bool KeyIs(const PropertyNode& node, const wchar_t* key, uint32_t length) {
+    return node.textLength() == length && std::wmemcmp(TextOf(node), key, length) == 0;
+}
+
 size_t GroupFoundByKey(const PropertyNodes& list, const CString& key) {
     const wchar_t* wanted = key;
-    if (std::wcslen(wanted) != static_cast<size_t>(key.GetLength())) return kNoNode;  // a key with a NUL in it
+    const uint32_t length = static_cast<uint32_t>(std::wcslen(wanted));
+    if (length != static_cast<size_t>(key.GetLength())) return kNoNode;  // a key with a NUL in it
     for (size_t i = 0; i < list.size(); ++i) {
         if (!IsKeyNode(list[i])) continue;
         if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return kNoNode;
-        if (std::wcscmp(TextOf(list[i]), wanted) != 0) continue;
+        if (!KeyIs(list[i], wanted, length)) continue;
         PropertyValueRecord unused;
         return i + 2 < list.size() && CopyValue(list[i + 2], unused) ? i : kNoNode;
     }
@@ -304,10 +310,11 @@ int CZRVDimEntity::FindPropertyByWalk(const wchar_t* key, PropertyValueRecord& r
 const PropertyNode* CZRVDimEntity::FindValueByWalk(const wchar_t* key) const {
     // FindPropertyByWalk's walk; the value is one only where CopyValue takes it.
     const PropertyNodes& list = m_properties;
+    const uint32_t length = static_cast<uint32_t>(std::wcslen(key));
     for (size_t i = 0; i < list.size(); ++i) {
         if (!IsKeyNode(list[i])) continue;
         if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return nullptr;
-        if (std::wcscmp(TextOf(list[i]), key) != 0) continue;
+        if (!KeyIs(list[i], key, length)) continue;
         const size_t value = list.next(i + 1);
         if (value == kNoNode) return nullptr;
         switch (list[value].type()) {

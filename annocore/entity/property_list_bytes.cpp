@@ -73,11 +73,10 @@ inline int ValueSize(int32_t type) {
     }
 }
 
-// Whether the node's text equals the characters (length of them, no NUL among them); a
-// node without a text gets one.
-bool TextIs(const wchar_t* text, const wchar_t* characters, uint32_t length) {
-    if (!text) return false;
-    return std::wmemcmp(text, characters, length) == 0 && text[length] == L'\0';
+// Whether the node's text equals the characters (length of them); a node without a
+// text gets one.
+bool TextIs(const PropertyNode& node, const wchar_t* characters, uint32_t length) {
+    return node.text() && node.textLength() == length && std::wmemcmp(node.text(), characters, length) == 0;
 }
 
 // Sets a text node's text to the characters (taken anew only when it differs).
@@ -86,7 +85,7 @@ void SetText(PropertyNode& node, const wchar_t* characters, uint32_t length) {
     // The node-by-node filing writes an empty text as "<EMPTY>" and reads that back, in
     // any case, as an empty text.
     if (length == kEmptyText.size() && winEqualNoCase(text, kEmptyText)) text = {};
-    if (TextIs(node.text(), text.data(), static_cast<uint32_t>(text.size()))) return;
+    if (TextIs(node, text.data(), static_cast<uint32_t>(text.size()))) return;
     node.setText(std::wstring(text).c_str());
 }
 
@@ -129,7 +128,7 @@ size_t PackPropertyList(const PropertyNodes& list, std::string& buffer) {
         if (type < 0) continue;
         if (IsText(type)) {
             const wchar_t* text = node.text() ? node.text() : L"";
-            const uint32_t length = static_cast<uint32_t>(std::wcslen(text));
+            const uint32_t length = node.textLength();
             const size_t characters = static_cast<size_t>(length) * sizeof(wchar_t);
             char* out = room(2 * kWord + characters);
             std::memcpy(out, &type, kWord);

@@ -36,6 +36,8 @@ public:
 
     // The node's text; null when it has none (and for a node that is not a text).
     const wchar_t* text() const { return IsText() && m_value.text ? m_value.text->characters() : nullptr; }
+    // The length of text() (0 for none), kept with the shared text.
+    uint32_t textLength() const { return IsText() && m_value.text ? m_value.text->length() : 0; }
     void setText(const wchar_t* text);
     double real() const { return m_type == RTREAL ? m_value.real : 0.0; }
     void setReal(double value) {
