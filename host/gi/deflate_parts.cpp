@@ -53,23 +53,25 @@ std::string zlibHeader(int level) {
 
 }  // namespace
 
+std::optional<std::string> deflateInOnePass(std::string_view data, int level, int strategy) {
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, 15, 9, strategy) != Z_OK) return std::nullopt;
+    std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    if (status != Z_STREAM_END) return std::nullopt;
+    return out;
+}
+
 std::optional<std::string> deflateInParts(std::string_view data, int level, int strategy) {
     const size_t parts = (data.size() + kPart - 1) / kPart;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    if (parts < 2) {
-        z_stream z{};
-        if (deflateInit2(&z, level, Z_DEFLATED, 15, 9, strategy) != Z_OK) return std::nullopt;
-        std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-        z.avail_in = static_cast<uInt>(data.size());
-        z.next_out = reinterpret_cast<Bytef*>(out.data());
-        z.avail_out = static_cast<uInt>(out.size());
-        const int status = deflate(&z, Z_FINISH);
-        out.resize(z.total_out);
-        deflateEnd(&z);
-        if (status != Z_STREAM_END) return std::nullopt;
-        return out;
-    }
+    if (parts < 2) return deflateInOnePass(data, level, strategy);
     std::vector<std::optional<std::string>> raw(parts);
     std::atomic<size_t> next = 0;
     auto worker = [&] {

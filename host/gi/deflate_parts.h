@@ -15,5 +15,7 @@ namespace gi {
 // parts is deflated in one pass. The bytes do not depend on the machine's cores. None when
 // zlib fails.
 std::optional<std::string> deflateInParts(std::string_view data, int level, int strategy);
+// The data as a zlib stream made in one pass on this thread. None when zlib fails.
+std::optional<std::string> deflateInOnePass(std::string_view data, int level, int strategy);
 
 }  // namespace gi

@@ -226,18 +226,7 @@ void putBigEndian(std::string& out, uint64_t v, int bytes) {
 // default level and takes twice the time.
 std::optional<std::string> deflated(std::string_view data, int level = Z_BEST_COMPRESSION,
                                     int strategy = Z_DEFAULT_STRATEGY) {
-    z_stream z{};
-    if (deflateInit2(&z, level, Z_DEFLATED, 15, 9, strategy) != Z_OK) return std::nullopt;
-    std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    z.avail_in = static_cast<uInt>(data.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    const int status = deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    if (status != Z_STREAM_END) return std::nullopt;
-    return out;
+    return deflateInOnePass(data, level, strategy);
 }
 
 // The data of a deflated stream; nullopt when it does not inflate whole or would grow

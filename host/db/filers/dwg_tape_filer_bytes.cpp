@@ -10,72 +10,35 @@
 #include "ge/geometry.h"
 
 namespace {
-// Text mode grows the string by half of what it holds, at least by this much (one
-// object's values or a class name need little) and at most by kLargestGrowth.
-constexpr size_t kFirstGrowth = 256;
+// Text mode grows the string by at most this much at a time.
 constexpr size_t kLargestGrowth = size_t(64) << 20;
 }  // namespace
 
 DwgTapeBytesOut::DwgTapeBytesOut(std::string& bytes, AcDb::FilerType type, AcDbDatabase* db)
-    : m_buffer(bytes), m_type(type), m_database(db) {}
+    : m_out(bytes, kLargestGrowth), m_type(type), m_database(db) {}
 
 DwgTapeBytesOut::DwgTapeBytesOut(std::string& buffer, Drain drain, size_t partSize, AcDb::FilerType type,
                                  AcDbDatabase* db)
-    : m_buffer(buffer), m_drain(std::move(drain)), m_type(type), m_database(db) {
-    buffer.resize(std::max<size_t>(partSize, 1));
-    useUpTo(0, buffer.size());
-}
+    : m_out(buffer, std::move(drain), partSize), m_type(type), m_database(db) {}
 
 DwgTapeBytesOut::~DwgTapeBytesOut() { finish(); }
 
-void DwgTapeBytesOut::useUpTo(size_t used, size_t size) {
-    m_at = m_buffer.data() + used;
-    m_end = m_buffer.data() + size;
-}
-
-size_t DwgTapeBytesOut::used() const { return m_at ? static_cast<size_t>(m_at - m_buffer.data()) : m_buffer.size(); }
-
-char* DwgTapeBytesOut::makeRoom(size_t bytes) {
-    size_t used = this->used();
-    if (m_drain) {
-        if (used) m_drain(std::string_view(m_buffer.data(), used));
-        used = 0;
-        if (m_buffer.size() < bytes) m_buffer.resize(bytes);
-    } else {
-        const size_t growth = std::clamp(m_buffer.size() - used + used / 2, kFirstGrowth, kLargestGrowth);
-        m_buffer.resize(used + std::max(bytes, growth));
-    }
-    useUpTo(used, m_buffer.size());
-    return m_at;
-}
-
-void DwgTapeBytesOut::finish() {
-    if (!m_at) return;
-    const size_t used = this->used();
-    if (m_drain) {
-        if (used) m_drain(std::string_view(m_buffer.data(), used));
-        useUpTo(0, m_buffer.size());
-    } else {
-        // The string holds the bytes alone again; nothing here points into it.
-        m_buffer.resize(used);
-        m_at = m_end = nullptr;
-    }
-}
+void DwgTapeBytesOut::finish() { m_out.finish(); }
 
 void DwgTapeBytesOut::clear() {
-    if (m_drain) return;
-    if (m_at) useUpTo(0, m_buffer.size());
-    else m_buffer.clear();
+    if (m_out.drains()) return;
+    m_out.clear();
     m_count = 0;
     m_finite = true;
 }
 
-std::string_view DwgTapeBytesOut::written() const { return std::string_view(m_buffer.data(), used()); }
+std::string_view DwgTapeBytesOut::written() const { return m_out.written(); }
 
 void DwgTapeBytesOut::appendBytes(std::string_view bytes, uint64_t count) {
     if (!bytes.empty()) {
-        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
-        m_at += bytes.size();
+        char* at = room(bytes.size());
+        std::memcpy(at, bytes.data(), bytes.size());
+        m_out.wroteTo(at + bytes.size());
     }
     m_count += count;
 }
@@ -90,7 +53,7 @@ void DwgTapeBytesOut::text(const wchar_t* text, size_t length) {
         if (c < 0x80) *at++ = static_cast<char>(c);  // most code units take one byte
         else at = putVarint(at, c);
     }
-    m_at = at;
+    m_out.wroteTo(at);
     ++m_count;
 }
 
@@ -99,7 +62,7 @@ void DwgTapeBytesOut::bytes(TapeValueType type, const void* data, size_t length)
     *at = static_cast<char>(type);
     at = putVarint(at + 1, length);
     if (length) std::memcpy(at, data, length);
-    m_at = at + length;
+    m_out.wroteTo(at + length);
     ++m_count;
 }
 

@@ -15,10 +15,11 @@
 #include <string_view>
 
 #include "db/filers/dwg_tape_filer.h"
+#include "db/filers/output_room.h"
 
 class HOST_API DwgTapeBytesOut : public AcDbDwgFiler {
 public:
-    using Drain = std::function<void(std::string_view)>;
+    using Drain = OutputRoom::Drain;
 
     // Appends to bytes; bytes holds exactly what was written after finish() (or when this
     // goes), its spare room is used meanwhile.
@@ -113,11 +114,7 @@ private:
         if (m_status == Acad::eOk) m_status = Acad::eNotApplicable;
         return m_status;
     }
-    // Room for `bytes` more bytes at m_at.
-    char* room(size_t bytes) { return static_cast<size_t>(m_end - m_at) >= bytes ? m_at : makeRoom(bytes); }
-    char* makeRoom(size_t bytes);
-    void useUpTo(size_t used, size_t size);
-    size_t used() const;
+    char* room(size_t bytes) { return m_out.room(bytes); }
 
     static char* putVarint(char* at, uint64_t v) {
         while (v >= 0x80) {
@@ -133,7 +130,7 @@ private:
     void integer(TapeValueType type, int64_t value) {
         char* at = room(1 + kVarintMax);
         *at = static_cast<char>(type);
-        m_at = putVarint(at + 1, zigzag(value));
+        m_out.wroteTo(putVarint(at + 1, zigzag(value)));
         ++m_count;
     }
     // A real value of N coordinates.
@@ -142,7 +139,7 @@ private:
         char* at = room(1 + N * sizeof(double));
         *at = static_cast<char>(type);
         std::memcpy(at + 1, r, N * sizeof(double));
-        m_at = at + 1 + N * sizeof(double);
+        m_out.wroteTo(at + 1 + N * sizeof(double));
         // A number is not finite when its exponent's bits are all set.
         constexpr uint64_t kExponent = 0x7FF0000000000000ull;
         uint64_t bits[N];
@@ -154,12 +151,7 @@ private:
     void bytes(TapeValueType type, const void* data, size_t length);
     void id(TapeValueType type, const AcDbObjectId& id);
 
-    std::string& m_buffer;
-    Drain m_drain;
-    // Where the next value goes and the end of the room; none in text mode while the
-    // string is exactly what was written.
-    char* m_at = nullptr;
-    char* m_end = nullptr;
+    OutputRoom m_out;
     uint64_t m_count = 0;
     bool m_finite = true;
     Acad::ErrorStatus m_status = Acad::eOk;

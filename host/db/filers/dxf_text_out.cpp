@@ -17,9 +17,7 @@ using dxftext::kCodeLineMax;
 using dxftext::kHexPairs;
 using dxftext::putCode;
 
-// Text mode grows its string by half of what it holds, at least kFirstGrowth and at most
-// kLargestGrowth at a time: a short text costs little, a long one few steps.
-constexpr size_t kFirstGrowth = 256;
+// Text mode grows its string by at most this much at a time: a long text in few steps.
 constexpr size_t kLargestGrowth = size_t(1) << 20;
 
 // Copies a value's text, line breaks made spaces, and ends its line.
@@ -56,56 +54,15 @@ struct DxfTextOut::RecordLines {
     }
 };
 
-DxfTextOut::DxfTextOut(std::string& text) : m_buffer(text) {}
+DxfTextOut::DxfTextOut(std::string& text) : m_out(text, kLargestGrowth) {}
 
 DxfTextOut::~DxfTextOut() { finish(); }
 
-DxfTextOut::DxfTextOut(std::string& buffer, Drain drain, size_t partSize)
-    : m_buffer(buffer), m_drain(std::move(drain)) {
-    buffer.resize(std::max<size_t>(partSize, 1));
-    useUpTo(0, buffer.size());
-}
+DxfTextOut::DxfTextOut(std::string& buffer, Drain drain, size_t partSize) : m_out(buffer, std::move(drain), partSize) {}
 
-void DxfTextOut::useUpTo(size_t used, size_t size) {
-    m_at = m_buffer.data() + used;
-    m_end = m_buffer.data() + size;
-}
+void DxfTextOut::reserve(size_t bytes) { m_out.reserve(bytes); }
 
-size_t DxfTextOut::used() const { return m_at ? static_cast<size_t>(m_at - m_buffer.data()) : m_buffer.size(); }
-
-char* DxfTextOut::makeRoom(size_t bytes) {
-    size_t used = this->used();
-    if (m_drain) {
-        if (used) m_drain(std::string_view(m_buffer.data(), used));
-        used = 0;
-        if (m_buffer.size() < bytes) m_buffer.resize(bytes);
-    } else {
-        const size_t growth = std::clamp(m_buffer.size() - used + used / 2, kFirstGrowth, kLargestGrowth);
-        m_buffer.resize(used + std::max(bytes, growth));
-    }
-    useUpTo(used, m_buffer.size());
-    return m_at;
-}
-
-void DxfTextOut::reserve(size_t bytes) {
-    if (m_drain) return;
-    const size_t used = this->used();
-    m_buffer.reserve(used + bytes);
-    if (m_at) useUpTo(used, m_buffer.size());
-}
-
-void DxfTextOut::finish() {
-    if (!m_at) return;
-    const size_t used = this->used();
-    if (m_drain) {
-        if (used) m_drain(std::string_view(m_buffer.data(), used));
-        useUpTo(0, m_buffer.size());
-    } else {
-        // The string holds the text alone again; nothing here points into it.
-        m_buffer.resize(used);
-        m_at = m_end = nullptr;
-    }
-}
+void DxfTextOut::finish() { m_out.finish(); }
 
 void DxfTextOut::convertedString(int code, std::wstring_view value) {
     if (std::any_of(value.begin(), value.end(), [](wchar_t c) { return static_cast<uint32_t>(c) >= 0x80; }))
@@ -113,7 +70,7 @@ void DxfTextOut::convertedString(int code, std::wstring_view value) {
     char* at = putCode(room(kCodeLineMax + value.size() + 1), code);
     for (const wchar_t c : value) *at++ = c == L'\n' || c == L'\r' ? ' ' : static_cast<char>(c);
     *at++ = '\n';
-    m_at = at;
+    m_out.wroteTo(at);
 }
 
 void DxfTextOut::recordName(int code, const AcDbObjectId& record, const wchar_t* fallback) {
@@ -131,13 +88,14 @@ void DxfTextOut::recordName(int code, const AcDbObjectId& record, const wchar_t*
 }
 
 void DxfTextOut::utf8(int code, std::string_view value) {
-    m_at = putValueLine(putCode(room(kCodeLineMax + value.size() + 1), code), value);
+    m_out.wroteTo(putValueLine(putCode(room(kCodeLineMax + value.size() + 1), code), value));
 }
 
 void DxfTextOut::lines(std::string_view text) {
     if (text.empty()) return;
-    std::memcpy(room(text.size()), text.data(), text.size());
-    m_at += text.size();
+    char* at = room(text.size());
+    std::memcpy(at, text.data(), text.size());
+    m_out.wroteTo(at + text.size());
 }
 
 void DxfTextOut::group(const DxfGroup& g) {
@@ -159,7 +117,7 @@ void DxfTextOut::group(const DxfGroup& g) {
             at += 2;
         }
         *at++ = '\n';
-        m_at = at;
+        m_out.wroteTo(at);
         break;
     }
     case ResbufValueKind::None: utf8(g.code, ""); break;

@@ -13,13 +13,14 @@
 
 #include "base/platform_types.h"
 #include "db/filers/dxf_text_lines.h"
+#include "db/filers/output_room.h"
 
 class AcDbObjectId;
 struct DxfGroup;
 
 class HOST_API DxfTextOut {
 public:
-    using Drain = std::function<void(std::string_view)>;
+    using Drain = OutputRoom::Drain;
 
     // Appends to text; the text has exactly what was written after finish() (or when this
     // goes), its spare room is used meanwhile. After finish() the text is the caller's again
@@ -35,22 +36,22 @@ public:
     DxfTextOut& operator=(const DxfTextOut&) = delete;
 
     // A real in its shortest round-trip form; whole numbers keep a ".0".
-    void real(int code, double value) { m_at = dxftext::putRealLine(room(dxftext::kRealLineMax), code, value); }
+    void real(int code, double value) { m_out.wroteTo(dxftext::putRealLine(room(dxftext::kRealLineMax), code, value)); }
     // A point or vector: reals under code, code + 10 and, with three dimensions, code + 20.
     void point(int code, double x, double y, double z, int dims = 3) {
         char* at = dxftext::putRealLine(room(3 * dxftext::kRealLineMax), code, x);
         at = dxftext::putRealLine(at, code + 10, y);
-        m_at = dims == 3 ? dxftext::putRealLine(at, code + 20, z) : at;
+        m_out.wroteTo(dims == 3 ? dxftext::putRealLine(at, code + 20, z) : at);
     }
     void integer(int code, int64_t value) {
         char* at = dxftext::putCode(room(dxftext::kIntegerLineMax), code);
         at = std::to_chars(at, at + 20, value).ptr;
         *at = '\n';
-        m_at = at + 1;
+        m_out.wroteTo(at + 1);
     }
     // Upper-case hexadecimal without leading zeros.
     void handle(int code, uint64_t handle) {
-        m_at = dxftext::putHandleValue(dxftext::putCode(room(dxftext::kHandleLineMax), code), handle);
+        m_out.wroteTo(dxftext::putHandleValue(dxftext::putCode(room(dxftext::kHandleLineMax), code), handle));
     }
     // UTF-8, with line breaks made spaces: a value is one line.
     void string(int code, std::wstring_view value) {
@@ -58,7 +59,7 @@ public:
         const size_t narrowed = dxftext::narrowPlainAscii(value.data(), value.size(), text);
         if (narrowed != value.size()) return convertedString(code, value);
         text[narrowed] = '\n';
-        m_at = text + narrowed + 1;
+        m_out.wroteTo(text + narrowed + 1);
     }
     // The name of the symbol table record an id stands for, or fallback when it stands for
     // none. The lines of the records named lately are kept and written again as they are:
@@ -77,20 +78,11 @@ public:
     void finish();
 
 private:
-    // Room for `bytes` more characters at m_at.
-    char* room(size_t bytes) { return static_cast<size_t>(m_end - m_at) >= bytes ? m_at : makeRoom(bytes); }
-    char* makeRoom(size_t bytes);
+    char* room(size_t bytes) { return m_out.room(bytes); }
     // A value with line breaks or other controls, or characters beyond ASCII.
     void convertedString(int code, std::wstring_view value);
-    void useUpTo(size_t used, size_t size);
-    size_t used() const;
 
-    std::string& m_buffer;
-    Drain m_drain;
+    OutputRoom m_out;
     struct RecordLines;
     std::unique_ptr<RecordLines> m_recordLines;  // made at the first record name
-    // Where the next line goes and the end of the room; none in text mode while the
-    // string is exactly the text.
-    char* m_at = nullptr;
-    char* m_end = nullptr;
 };
