@@ -14,6 +14,7 @@
 #include <numbers>
 
 #include "gi/recording_world_draw.h"
+#include "gi/testing/render_output.h"
 #include "gi/renderer.h"
 #include "gi/renderer_bands.h"
 
@@ -21,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path outputDir() {
-    const char* bin = std::getenv("SUITE_BINARY_DIR");
-    fs::path dir = bin ? fs::path(bin) / "test-output" / "gi" : fs::temp_directory_path() / "gi-render";
-    fs::create_directories(dir);
-    return dir;
-}
+fs::path outputDir() { return RenderTestOutputDir(); }
 
 struct Image {
     cairo_surface_t* surface = nullptr;

@@ -15,18 +15,14 @@
 #include "ge/geometry.h"
 #include "gi/primitive_queries.h"
 #include "gi/recording_world_draw.h"
+#include "gi/testing/render_output.h"
 #include "gi/text_metrics.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path outputDir() {
-    const char* bin = std::getenv("SUITE_BINARY_DIR");
-    fs::path dir = bin ? fs::path(bin) / "test-output" / "gi" : fs::temp_directory_path() / "gi-render";
-    fs::create_directories(dir);
-    return dir;
-}
+fs::path outputDir() { return RenderTestOutputDir(); }
 
 std::string fileStart(const fs::path& path, size_t n) {
     std::ifstream in(path, std::ios::binary);

@@ -18,19 +18,6 @@
 
 namespace {
 
-std::string bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-size_t entriesIn(const std::string& folder) {
-    size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
-    return n;
-}
-
 TEST(FileReplacement, PartsReplaceTheTargetOnlyAtCommitAndKeepItsPermissions) {
     TestFolder dir;
     const std::string target = dir.native() + "/drawing.dxf";

@@ -7,6 +7,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "win/file_system.h"
@@ -24,6 +26,21 @@ inline bool setLocalWriteTime(const std::string& path, int year, int month, int 
     const time_t when = std::mktime(&fields);
     struct timespec times[2] = {{when, 0}, {when, 0}};
     return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
+// The bytes of a native file ("" when it cannot be read).
+inline std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// How many entries a native folder holds.
+inline size_t entriesIn(const std::string& folder) {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
 }
 
 class TestFolder {
