@@ -157,21 +157,29 @@ void BM_DrawingSaveToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawingSaveToFile)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// The drawing that CADHOST_BENCH_DXF names, opened into db; false (and the case skipped)
+// when there is none.
+bool openBenchDrawing(benchmark::State& state, AcDbDatabase& db) {
+    const char* source = std::getenv("CADHOST_BENCH_DXF");
+    if (!source || !*source) {
+        state.SkipWithError("CADHOST_BENCH_DXF names no DXF file");
+        return false;
+    }
+    const std::string sourcePath(source);
+    if (db.dxfIn(std::wstring(sourcePath.begin(), sourcePath.end()).c_str()) != Acad::eOk) {
+        state.SkipWithError("the DXF file cannot be opened");
+        return false;
+    }
+    return true;
+}
+
 // dxfOut of a drawing opened from the DXF file that CADHOST_BENCH_DXF names (bench/run_bench.py
 // sets it to its drawings): the save alone, without the open that a run of the program
 // spends most of its time on. Skipped when the variable is not set.
 void BM_DxfSaveOfOpenedFile(benchmark::State& state) {
-    const char* source = std::getenv("CADHOST_BENCH_DXF");
-    if (!source || !*source) {
-        state.SkipWithError("CADHOST_BENCH_DXF names no DXF file");
-        return;
-    }
-    const std::string sourcePath(source);
     AcDbDatabase db(false);
-    if (db.dxfIn(std::wstring(sourcePath.begin(), sourcePath.end()).c_str()) != Acad::eOk) {
-        state.SkipWithError("the DXF file cannot be opened");
+    if (!openBenchDrawing(state, db))
         return;
-    }
     const std::string path = benchFile("bench-save-opened.dxf");
     const std::wstring wide(path.begin(), path.end());
     for (auto _ : state) benchmark::DoNotOptimize(db.dxfOut(wide.c_str()));
@@ -183,17 +191,9 @@ BENCHMARK(BM_DxfSaveOfOpenedFile)->Unit(benchmark::kMillisecond);
 // saveAs in the own format of the drawing opened from CADHOST_BENCH_DXF, beside
 // BM_DxfSaveOfOpenedFile. Skipped when the variable is not set.
 void BM_DrawingSaveOfOpenedFile(benchmark::State& state) {
-    const char* source = std::getenv("CADHOST_BENCH_DXF");
-    if (!source || !*source) {
-        state.SkipWithError("CADHOST_BENCH_DXF names no DXF file");
-        return;
-    }
-    const std::string sourcePath(source);
     AcDbDatabase db(false);
-    if (db.dxfIn(std::wstring(sourcePath.begin(), sourcePath.end()).c_str()) != Acad::eOk) {
-        state.SkipWithError("the DXF file cannot be opened");
+    if (!openBenchDrawing(state, db))
         return;
-    }
     const std::string path = benchFile("bench-save-opened.dwg");
     const std::wstring wide(path.begin(), path.end());
     for (auto _ : state) benchmark::DoNotOptimize(db.saveAs(wide.c_str(), false));
@@ -295,22 +295,6 @@ void BM_ProfileRead50Keys(benchmark::State& state) {
     std::remove(std::string(file.begin(), file.end()).c_str());
 }
 BENCHMARK(BM_ProfileRead50Keys)->Unit(benchmark::kMicrosecond);
-
-// The drawing that CADHOST_BENCH_DXF names, opened into db; false (and the case skipped)
-// when there is none.
-bool openBenchDrawing(benchmark::State& state, AcDbDatabase& db) {
-    const char* source = std::getenv("CADHOST_BENCH_DXF");
-    if (!source || !*source) {
-        state.SkipWithError("CADHOST_BENCH_DXF names no DXF file");
-        return false;
-    }
-    const std::string sourcePath(source);
-    if (db.dxfIn(std::wstring(sourcePath.begin(), sourcePath.end()).c_str()) != Acad::eOk) {
-        state.SkipWithError("the DXF file cannot be opened");
-        return false;
-    }
-    return true;
-}
 
 // Pictures of the opened drawing as cadhost writes them: the record of model space alone,
 // then the PNG (1200 pixels wide) and the PDF (the drawing's paper), each with its record.
