@@ -64,7 +64,7 @@ enum class Reach {
     ItsOwnDrawing,  // an entity of a layout
     NoDrawing,      // a layout's record (its list of entities), the named coordinate systems
                     // (commands save and restore the current one), the registered
-                    // applications (registering one opens their table for write)
+                    // applications (names nothing is drawn from)
     AnyDrawing,     // anything else, and whatever cannot be told (an object open for write)
 };
 

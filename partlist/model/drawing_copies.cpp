@@ -27,7 +27,7 @@ AcDbObjectId IdOfHandle(const CString& handle) {
 }
 
 // The answer of the last search, kept while the drawing's change log has nothing new but
-// the registration of applications (which opens their table for write each time): a
+// the registration of applications (a name the drawing lacks is added to it): a
 // table definition is looked for as it is loaded and again as it is stored back.
 struct LastSearch {
     const AcDbDatabase* database = nullptr;

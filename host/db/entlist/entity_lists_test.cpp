@@ -214,7 +214,9 @@ TEST_F(EntityLists, HandEntFindsTheEntityOfAHandle) {
 
 TEST_F(EntityLists, ExtendedDataThroughListsReplacesOnlyTheAppsGiven) {
     ASSERT_EQ(acdbRegApp(L"qdn_dimdrive16"), RTNORM);
-    EXPECT_EQ(acdbRegApp(L"QDN_DIMDRIVE16"), RTERROR);  // registered already
+    const uint64_t registered = db->hostChangeLogEnd();
+    EXPECT_EQ(acdbRegApp(L"QDN_DIMDRIVE16"), RTERROR);  // registered already ...
+    EXPECT_EQ(db->hostChangeLogEnd(), registered) << "... and the drawing left as it was";
     ASSERT_EQ(acdbRegApp(L"OTHER"), RTNORM);
     resbuf* xdata = acutBuildList(-3, 1001, L"qdn_dimdrive16", 1000, L"one", 1001, L"OTHER", 1070, 7, 0);
     ASSERT_EQ(makeMarker(L"x", 0, xdata), RTNORM);

@@ -118,11 +118,13 @@ int acdbRegApp(const ACHAR* appName) {
     AcDbDatabase* db = listDatabase();
     if (!db || !acdbIsValidSymbolName(appName)) return RTERROR;
     AcDbRegAppTable* table = nullptr;
+    // A name already registered is found by reading: the table is opened for write only to
+    // add one, so that registering again changes nothing in the drawing (nor its undo).
+    if (db->getRegAppTable(table, AcDb::kForRead) != Acad::eOk) return RTERROR;
+    const bool registered = table->has(appName);
+    table->close();
+    if (registered) return RTERROR;
     if (db->getRegAppTable(table, AcDb::kForWrite) != Acad::eOk) return RTERROR;
-    if (table->has(appName)) {
-        table->close();
-        return RTERROR;
-    }
     auto* record = new AcDbRegAppTableRecord();
     record->setName(appName);
     Acad::ErrorStatus es = table->add(record);
