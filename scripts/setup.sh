@@ -2,7 +2,9 @@
 # Installs the Debian packages the build, the host and the tests need, when missing.
 # With --fuzz, also what scripts/run-fuzz.sh needs (clang and its libFuzzer runtime);
 # with --manual-checks, the programs used only to look at the output by hand (another CAD
-# program's headless DXF-to-PDF printer). The normal build and CI need neither.
+# program's headless DXF-to-PDF printer, a PDF-to-picture converter); with --bench, what the
+# scripts under bench/ run besides the build (the peak-memory timer, and callgrind for the
+# annotation bench's instruction counts). The normal build and CI need none of them.
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
@@ -15,7 +17,8 @@ packages=(
 for option in "$@"; do
   case "$option" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    --manual-checks) packages+=(librecad) ;;
+    --manual-checks) packages+=(librecad poppler-utils) ;;
+    --bench) packages+=(time valgrind) ;;
   esac
 done
 missing=()
