@@ -478,6 +478,10 @@ protected:
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
     // Keeps balloons and rows in step (erase_upkeep.h); the erase always goes ahead.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+    // The first close of an annotation new in the working drawing registers the
+    // application of its proxy graphics' extended data, in the step that made it, so that
+    // an undo of that step takes the registration back too (a save would keep it).
+    Acad::ErrorStatus subClose() override;
 
 private:
     // The working copy of a kind's parameter block, made empty at its first use.

@@ -51,6 +51,12 @@ void CZRVDimEntity::AttachProxyXData() {
     acutRelRb(xdata);
 }
 
+Acad::ErrorStatus CZRVDimEntity::subClose() {
+    if (isNewObject() && isWriteEnabled() && database() == acdbHostApplicationServices()->workingDatabase())
+        acdbRegApp(kProxyApplication);
+    return AcDbEntity::subClose();
+}
+
 void CZRVDimEntity::subViewportDraw(AcGiViewportDraw* mode) {
     assertReadEnabled();
     DimDrawContext context;

@@ -8,6 +8,7 @@
 #include "db/entities/mtext.h"
 #include "db/entlist/entity_lists.h"
 #include "db/tables/symbol_tables.h"
+#include "draftlib/block_insertion.h"
 #include "draftlib/drag_placement.h"
 #include "draftlib/entity_data_io.h"
 #include "draftlib/selection_blocks.h"
@@ -179,11 +180,13 @@ void TableCells::PlaceAsBlock(const wchar_t* prompt, double scale) {
     ResumeOsnap();
     const int picked = DragAlongCurve(insert, prompt, at);
     EndResumeOsnap();
-    if (picked != RTNORM) {
+    if (picked == RTNORM) {
+        const ads_point origin = {0, 0, 0};
+        acedCommandS(RTSTR, L"_MOVE", RTENAME, insert, RTSTR, L"", RT3DPOINT, origin, RT3DPOINT, at, RTNONE);
+        acedCommandS(RTSTR, L"_EXPLODE", RTENAME, insert, RTSTR, L"", RTNONE);
+    } else {
         acdbEntDel(insert);
-        return;
     }
-    const ads_point origin = {0, 0, 0};
-    acedCommandS(RTSTR, L"_MOVE", RTENAME, insert, RTSTR, L"", RT3DPOINT, origin, RT3DPOINT, at, RTNONE);
-    acedCommandS(RTSTR, L"_EXPLODE", RTENAME, insert, RTSTR, L"", RTNONE);
+    // The block served the drag only: nothing refers to it any more.
+    EraseBlockDefinition(blockName.GetString());
 }

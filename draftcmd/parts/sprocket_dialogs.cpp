@@ -173,6 +173,8 @@ void PlaceSprocket(SprocketMember member, const ACHAR* layer, int layerColor) {
     const int status = acedGetPoint(nullptr, L"\n点取链轮位置:", picked);
     EndResumeOsnap();
     if (status != RTNORM) return;
+    // The drawing and its turn: one undo group.
+    UndoGroupScope undo;
     if (s.view == 3) {
         DrawSprocketToothDetail(picked, s.d, s.da, s.df, s.dg, s.bf1, s.ba, s.width, s.rx, s.ra, s.noHidden);
         return;

@@ -214,6 +214,8 @@ void PlaceGear(SpurGearMember member, const ACHAR* layer, int layerColor) {
     const int status = acedGetPoint(nullptr, L"\n点取齿轮位置:", picked);
     EndResumeOsnap();
     if (status != RTNORM) return;
+    // The outlines, the turn, the block made of them and its values: one undo group.
+    UndoGroupScope undo;
     ads_name mark;
     MarkLastEntity(mark);
     ads_point at = {picked[0] - ShiftToLeftEnd(member, call.gear, call.hub), picked[1], picked[2]};

@@ -107,6 +107,14 @@ AcDbObjectId& GetBlockIdByName(AcDbObjectId& id, const ACHAR* name) {
     return id;
 }
 
+void EraseBlockDefinition(const ACHAR* name) {
+    AcDbObjectId id;
+    AcDbBlockTableRecord* block = nullptr;
+    if (GetBlockIdByName(id, name).isNull() || acdbOpenObject(block, id, AcDb::kForWrite) != Acad::eOk) return;
+    block->erase();
+    block->close();
+}
+
 int MakeNamedBlockFromSelection(const ads_name selection, const ACHAR* name, const AcGePoint3d& base) {
     int32_t n = 0;
     if (!name || !*name || acedSSLength(selection, &n) != RTNORM || n == 0) return 0;

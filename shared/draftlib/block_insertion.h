@@ -9,6 +9,9 @@
 #include "ge/point3d.h"
 
 AcDbObjectId& GetBlockIdByName(AcDbObjectId& id, const ACHAR* name);
+// Erases the block definition of that name, when there is one (what an insert exploded
+// or deleted leaves of an anonymous block nothing else refers to).
+void EraseBlockDefinition(const ACHAR* name);
 // Replaces a block of that name by a new one (origin = base) that takes the members.
 int MakeNamedBlockFromSelection(const ads_name selection, const ACHAR* name, const AcGePoint3d& base);
 // The symbol library drawing ("<root>\base\zrv_tuku\zrv_fuhaoku.dwg", made when missing

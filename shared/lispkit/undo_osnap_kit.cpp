@@ -24,6 +24,14 @@ int EndUndoGroup() {
     return RTNORM;
 }
 
+UndoGroupScope::UndoGroupScope() : opened_(!(SysVarShort(L"UNDOCTL").value_or(0) & 8)) {
+    if (opened_) BeginUndoGroup();
+}
+
+UndoGroupScope::~UndoGroupScope() {
+    if (opened_) EndUndoGroup();
+}
+
 int SaveOsnap() {
     if (auto osmode = SysVarShort(L"OSMODE")) PutSymbolShort(L"qdn_osmode", *osmode);
     return 1;

@@ -8,6 +8,19 @@ int BeginUndoGroup();
 // Closes the group and restores undo control and auto from the kept UNDOCTL; nothing
 // when none was kept. RTNORM.
 int EndUndoGroup();
+// The UNDO group of a run, ended on every way out. Groups do not nest (a second one ends
+// the first), so inside a command environment whose group is open already the run stays
+// in that group: one undo then takes back the whole command.
+class UndoGroupScope {
+public:
+    UndoGroupScope();
+    ~UndoGroupScope();
+    UndoGroupScope(const UndoGroupScope&) = delete;
+    UndoGroupScope& operator=(const UndoGroupScope&) = delete;
+
+private:
+    bool opened_;
+};
 // OSMODE into "qdn_osmode"; 1.
 int SaveOsnap();
 // Before a pick that needs snapping: keeps the current OSMODE in "qdn_osmode1" and, when

@@ -53,24 +53,6 @@ private:
     resbuf* values_;
 };
 
-// The UNDO group of a run, closed on every path. Groups do not nest (a second one closes
-// the first), so inside a command environment that has its group open already the run
-// stays in that group: one undo then takes back the whole command.
-class UndoGroup {
-public:
-    UndoGroup() : opened_(!(GetRealVarAsInt(L"UNDOCTL") & 8)) {
-        if (opened_) BeginUndoGroup();
-    }
-    ~UndoGroup() {
-        if (opened_) EndUndoGroup();
-    }
-    UndoGroup(const UndoGroup&) = delete;
-    UndoGroup& operator=(const UndoGroup&) = delete;
-
-private:
-    bool opened_;
-};
-
 std::wstring TypeOf(const ads_name entity) {
     resbuf* list = acdbEntGet(entity);
     std::wstring type;
@@ -221,7 +203,7 @@ void ShaftDesigner(int code) {
     run.code = code;
     run.textHeight = GetRealVar(L"DIMTXT") * GetDrawingScaleAsk();
     KeptShaftVariables kept;
-    UndoGroup undo;
+    UndoGroupScope undo;
     ShaftSplineState& spline = CurrentShaftSplineState();
     spline.side = 0;
     spline.index = 0;

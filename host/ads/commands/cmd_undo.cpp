@@ -3,36 +3,12 @@
 // UNDO 1 does, without a prompt. UNDOCTL shows the state: 1 undo enabled, 2 only one step
 // kept, 4 auto, 8 a group is open; bits 16 and 32 are kept as they were.
 #include "ads/commands/command_registry.h"
-#include "ads/sysvars.h"
+#include "ads/commands/undo_control.h"
 #include "db/db_database.h"
 #include "db/undo/undo_controller.h"
 #include "ed/document.h"
 
 namespace {
-
-// Whether the controller has taken the document's starting UNDOCTL.
-struct UndoControlLoaded {
-    bool loaded = false;
-};
-
-void loadUndoControl(AcDbUndoController& undo) {
-    UndoControlLoaded& state = curDoc()->part<UndoControlLoaded>();
-    if (state.loaded) return;
-    state.loaded = true;
-    const int bits = hostGetVarInt(L"UNDOCTL", 21);
-    undo.setControl(!(bits & 1) ? AcDbUndoController::kNone
-                                : (bits & 2) ? AcDbUndoController::kOne : AcDbUndoController::kAll);
-    undo.setAuto((bits & 4) != 0);
-}
-
-void storeUndoControl(const AcDbUndoController& undo) {
-    int bits = hostGetVarInt(L"UNDOCTL", 21) & (16 | 32);
-    if (undo.control() != AcDbUndoController::kNone) bits |= 1;
-    if (undo.control() == AcDbUndoController::kOne) bits |= 2;
-    if (undo.isAuto()) bits |= 4;
-    if (undo.inGroup()) bits |= 8;
-    hostSetVarInt(L"UNDOCTL", bits);
-}
 
 CommandResult askControl(CommandContext& ctx, AcDbUndoController& undo) {
     for (;;) {
@@ -42,10 +18,10 @@ CommandResult askControl(CommandContext& ctx, AcDbUndoController& undo) {
         if (a.isEnter() || a.isKeyword(L"All")) {
             undo.setControl(AcDbUndoController::kAll);
         } else if (a.isKeyword(L"None")) {
-            while (undo.inGroup()) undo.endGroup();
+            undo.endGroups();
             undo.setControl(AcDbUndoController::kNone);
         } else if (a.isKeyword(L"One")) {
-            while (undo.inGroup()) undo.endGroup();
+            undo.endGroups();
             undo.setControl(AcDbUndoController::kOne);
         } else {
             // Combine zoom and pan, layer operations: a yes/no asked and kept as it was.
@@ -57,7 +33,7 @@ CommandResult askControl(CommandContext& ctx, AcDbUndoController& undo) {
 
 CommandResult undoSteps(CommandContext& ctx, AcDbUndoController& undo, int count) {
     if (count <= 0) return CommandResult::Ended;
-    while (undo.inGroup()) undo.endGroup();
+    undo.endGroups();
     const int done = undo.undo(count);
     if (done == 0) ctx.message(L"\nEverything has been undone");
     return CommandResult::Ended;
@@ -97,16 +73,17 @@ CommandResult runUndo(CommandContext& ctx) {
         } else if (a.isKeyword(L"Control")) {
             result = askControl(ctx, undo);
         } else if (a.isKeyword(L"BEgin") || a.isKeyword(L"Group")) {
-            // Groups do not nest: a new one closes the open one.
-            while (undo.inGroup()) undo.endGroup();
+            // Groups do not nest: a new one closes the open one (while a command runs, the
+            // one that command began: the command's own step stays whole).
+            undo.endGroups();
             undo.beginGroup(L"GROUP");
         } else if (a.isKeyword(L"End")) {
             if (undo.inGroup()) undo.endGroup();
         } else if (a.isKeyword(L"Mark")) {
-            while (undo.inGroup()) undo.endGroup();
+            undo.endGroups();
             undo.addMark();
         } else if (a.isKeyword(L"Back")) {
-            while (undo.inGroup()) undo.endGroup();
+            undo.endGroups();
             if (!undo.undoBack()) ctx.message(L"\nEverything has been undone");
         }
     }

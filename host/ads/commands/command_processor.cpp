@@ -9,6 +9,7 @@
 #include "ads/commands/command_registry.h"
 #include "ads/commands/command_settings_undo.h"
 #include "ads/commands/setvar_command.h"
+#include "ads/commands/undo_control.h"
 #include "ads/lisp_function_table.h"
 #include "ads/sysvar_table.h"
 #include "ads/sysvars.h"
@@ -56,6 +57,40 @@ void noteCommandStarted(size_t runIndex, const std::wstring& name) {
     if (runIndex < s.runs.size()) s.runs[runIndex].commands.push_back(name);
 }
 
+// The undo step of a command or of LISP input, from before it runs until it has ended,
+// its reactors have been told and its changes displayed (what they change belongs to
+// it), however it ends. A step opened inside another is part of the outer one, which
+// records how to put back the drawing settings the whole of it changed.
+class CommandUndoStep {
+public:
+    // keepEmpty false: nothing is kept when nothing changed (LISP input).
+    CommandUndoStep(AcDbDatabase* db, const std::wstring& name, bool opens = true, bool keepEmpty = true)
+        : m_db(opens ? db : nullptr), m_keepEmpty(keepEmpty) {
+        if (!m_db) return;
+        m_outermost = !m_db->undoController().inCommand();
+        if (m_outermost) m_before = DrawingSettings::current(m_db);
+        m_db->undoController().beginStep(name);
+    }
+    ~CommandUndoStep() { close(); }
+    CommandUndoStep(const CommandUndoStep&) = delete;
+    CommandUndoStep& operator=(const CommandUndoStep&) = delete;
+
+    void close() {
+        if (!m_db) return;
+        AcDbDatabase* db = m_db;
+        m_db = nullptr;
+        if (m_outermost) recordSettingsUndo(db, m_before);
+        db->undoController().endStep(m_keepEmpty);
+        if (m_outermost) storeUndoGroupOpen(db->undoController());
+    }
+
+private:
+    AcDbDatabase* m_db;
+    bool m_keepEmpty;
+    bool m_outermost = false;
+    DrawingSettings m_before;
+};
+
 // LISP input typed at the command prompt (an expression, or a LISP command as
 // "(C:NAME)"): editor reactors hear that LISP starts and how it ended, and CMDACTIVE
 // shows it while it runs.
@@ -79,10 +114,7 @@ int evaluateLispInput(const std::wstring& firstLine, const std::function<int()>&
 // another command it is part of that command's step.
 int runLispCommand(const std::wstring& name) {
     const std::wstring function = L"C:" + name;
-    AcDbDatabase* db = curDoc()->database();
-    const bool step = db && state().active.empty();
-    if (step) db->undoController().beginGroup(name);
-    const DrawingSettings before = DrawingSettings::current(db);
+    CommandUndoStep undoStep(curDoc()->database(), name);
     const int rc = evaluateLispInput(L"(" + function + L")", [&function] {
         resbuf* args = acutBuildList(RTSTR, function.c_str(), 0);
         resbuf* result = nullptr;
@@ -91,10 +123,7 @@ int runLispCommand(const std::wstring& name) {
         acutRelRb(result);
         return invoked;
     });
-    if (step) {
-        recordSettingsUndo(db, before);
-        db->undoController().endGroup();
-    }
+    undoStep.close();
     return rc == RTNORM ? RTNORM : RTCAN;
 }
 
@@ -121,16 +150,9 @@ int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t run
     AcEditor* editor = hostEditor();
     if (editor) editor->hostCommandWillStart(name.c_str());
 
-    AcDbDatabase* db = curDoc()->database();
-    const bool step = db && (isVariable || command->opensUndoStep);
-    if (step) db->undoController().beginStep(name);
-    const DrawingSettings before = DrawingSettings::current(db);
+    CommandUndoStep undoStep(curDoc()->database(), name, isVariable || command->opensUndoStep);
     CommandContext ctx(stream, name, echo);
     const CommandResult result = isVariable ? setVariableFromAnswer(ctx, name) : command->run(ctx);
-    if (step) {
-        recordSettingsUndo(db, before);
-        db->undoController().endStep();
-    }
 
     CommandProcessorState& after = state();
     if (!after.active.empty()) after.active.pop_back();
@@ -144,6 +166,7 @@ int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t run
     }
     // What the command (and what its reactors) changed is displayed.
     gi::drawChangedEntities(curDoc()->database());
+    undoStep.close();
     if (result == CommandResult::Cancelled) {
         currentTranscript().append(L"\n*Cancel*");
         return RTCAN;
@@ -388,8 +411,11 @@ int hostExecuteCommandString(const std::wstring& text, bool echo) {
     return status;
 }
 
+// LISP input is one undo step, as a command is.
 int hostEvaluateLispInput(const std::wstring& expression, bool echo) {
-    return evaluateLispInput(expression.substr(0, expression.find(L'\n')), [&expression, echo] {
+    const std::wstring firstLine = expression.substr(0, expression.find(L'\n'));
+    CommandUndoStep undoStep(curDoc()->database(), firstLine, true, false);
+    return evaluateLispInput(firstLine, [&expression, echo] {
         if (echo) currentTranscript().append(L"\nCommand: " + expression);
         return lispEvaluate(expression);
     });

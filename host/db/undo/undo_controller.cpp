@@ -1,6 +1,8 @@
 // Undo recording and rollback through the objects' own DWG filing.
 #include "db/undo/undo_controller.h"
 
+#include <optional>
+
 #include "db/db_database.h"
 #include "db/db_object.h"
 #include "db/db_stub.h"
@@ -12,63 +14,109 @@ AcDbUndoController::~AcDbUndoController() = default;
 AcDbUndoController::Step& AcDbUndoController::currentStep() {
     if (m_steps.empty() || m_steps.back().closed || m_steps.back().isMark) {
         m_steps.emplace_back();
+        m_steps.back().group = m_group;
         trim();
     }
     return m_steps.back();
 }
 
+void AcDbUndoController::closeOpenStep() {
+    if (!m_steps.empty() && !m_steps.back().isMark) m_steps.back().closed = true;
+}
+
+void AcDbUndoController::openStep(const std::wstring& name) {
+    closeOpenStep();
+    m_steps.emplace_back();
+    m_steps.back().name = name;
+    m_steps.back().group = m_group;
+    trim();
+}
+
+// With one step kept, the last step stays with the steps of its group.
 void AcDbUndoController::trim() {
-    if (m_control == kOne) {
-        while (m_steps.size() > 1) m_steps.erase(m_steps.begin());
-    }
+    if (m_control != kOne) return;
+    while (m_steps.size() > 1 && (m_steps.front().group == 0 || m_steps.front().group != m_steps.back().group))
+        m_steps.erase(m_steps.begin());
 }
 
 void AcDbUndoController::beginStep(const std::wstring& name) {
-    if (m_groupDepth > 0 || m_control == kNone) return;  // the group is the step
-    if (!m_steps.empty() && !m_steps.back().closed && !m_steps.back().isMark) m_steps.back().closed = true;
-    m_steps.emplace_back();
-    m_steps.back().name = name;
-    trim();
+    if (m_commandDepth++ > 0) return;  // a command inside the running one: its step
+    m_commandGroups = 0;
+    if (m_control == kNone) return;
+    openStep(name);
 }
 
-void AcDbUndoController::endStep() {
-    if (m_groupDepth > 0) return;
-    if (!m_steps.empty() && !m_steps.back().isMark) m_steps.back().closed = true;
+void AcDbUndoController::endStep(bool keepEmpty) {
+    if (m_commandDepth == 0 || --m_commandDepth > 0) return;
+    m_commandGroups = 0;  // what the command left open ends with it
+    if (!keepEmpty && !m_steps.empty() && !m_steps.back().closed && !m_steps.back().isMark &&
+        m_steps.back().records.empty()) {
+        m_steps.pop_back();
+        return;
+    }
+    closeOpenStep();
 }
 
 void AcDbUndoController::beginGroup(const std::wstring& name) {
+    if (m_commandDepth > 0) {
+        ++m_commandGroups;
+        return;
+    }
     if (m_groupDepth++ > 0 || m_control == kNone) return;
-    if (!m_steps.empty() && !m_steps.back().isMark) m_steps.back().closed = true;
-    m_steps.emplace_back();
-    m_steps.back().name = name;
-    trim();
+    m_group = ++m_lastGroup;
+    openStep(name);
 }
 
 void AcDbUndoController::endGroup() {
-    if (m_groupDepth == 0) return;
-    if (--m_groupDepth == 0 && !m_steps.empty()) m_steps.back().closed = true;
+    if (m_commandDepth > 0) {
+        if (m_commandGroups > 0) --m_commandGroups;
+        return;
+    }
+    if (m_groupDepth == 0 || --m_groupDepth > 0) return;
+    m_group = 0;
+    closeOpenStep();
+}
+
+void AcDbUndoController::endGroups() {
+    if (m_commandDepth > 0) m_commandGroups = 0;
+    else while (m_groupDepth > 0) endGroup();
 }
 
 void AcDbUndoController::addMark() {
     if (m_control == kNone) return;
-    if (!m_steps.empty() && !m_steps.back().isMark) m_steps.back().closed = true;
     Step mark;
     mark.isMark = true;
     mark.closed = true;
     mark.name = L"MARK";
+    std::optional<Step> running = takeRunningStep();
+    if (running && !running->records.empty()) {
+        m_steps.push_back(std::move(*running));  // a mark now would split the command's step
+        return;
+    }
+    closeOpenStep();
     m_steps.push_back(std::move(mark));
+    putBackRunningStep(running);
 }
 
 int AcDbUndoController::stepCount() const {
     int n = 0;
-    for (const Step& s : m_steps) n += s.isMark ? 0 : 1;
+    uint64_t previous = 0;
+    for (const Step& s : m_steps) {
+        if (!s.isMark && (s.group == 0 || s.group != previous)) ++n;
+        previous = s.isMark ? 0 : s.group;
+    }
     return n;
 }
 
 std::wstring AcDbUndoController::lastStepName() const {
-    for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it)
-        if (!it->isMark) return it->name;
-    return L"";
+    auto last = m_steps.rbegin();
+    while (last != m_steps.rend() && last->isMark) ++last;
+    if (last == m_steps.rend()) return L"";
+    // A group goes by the name of its first step.
+    auto first = last;
+    for (auto it = last; last->group != 0 && it != m_steps.rend() && !it->isMark && it->group == last->group; ++it)
+        first = it;
+    return first->name;
 }
 
 void AcDbUndoController::setControl(Control control) {
@@ -80,6 +128,8 @@ void AcDbUndoController::setControl(Control control) {
 void AcDbUndoController::clear() {
     m_steps.clear();
     m_groupDepth = 0;
+    m_group = 0;
+    m_commandGroups = 0;
 }
 
 void AcDbUndoController::recordCreate(AcDbObject* object) {
@@ -152,34 +202,73 @@ void AcDbUndoController::undoStep(Step& step) {
     }
 }
 
-int AcDbUndoController::undo(int count) {
-    int done = 0;
-    m_groupDepth = 0;
-    m_undoing = true;
-    while (done < count && !m_steps.empty()) {
+bool AcDbUndoController::undoLast(bool stopAtMark, bool& reachedMark) {
+    while (!m_steps.empty() && m_steps.back().isMark) {
+        m_steps.pop_back();
+        if (stopAtMark) {
+            reachedMark = true;
+            return false;
+        }
+    }
+    if (m_steps.empty()) return false;
+    const uint64_t group = m_steps.back().group;
+    do {
         Step step = std::move(m_steps.back());
         m_steps.pop_back();
-        if (step.isMark) continue;
         undoStep(step);
+    } while (group != 0 && !m_steps.empty() && !m_steps.back().isMark && m_steps.back().group == group);
+    return true;
+}
+
+// The step of the running command, taken out of the history while an undo runs (none
+// when no command runs or nothing records).
+std::optional<AcDbUndoController::Step> AcDbUndoController::takeRunningStep() {
+    if (m_commandDepth == 0 || m_steps.empty() || m_steps.back().closed || m_steps.back().isMark) return std::nullopt;
+    Step running = std::move(m_steps.back());
+    m_steps.pop_back();
+    return running;
+}
+
+// The running command goes on recording in a step of the same name and group.
+void AcDbUndoController::putBackRunningStep(const std::optional<Step>& running) {
+    if (!running) return;
+    m_steps.emplace_back();
+    m_steps.back().name = running->name;
+    m_steps.back().group = running->group;
+}
+
+int AcDbUndoController::undo(int count) {
+    if (count <= 0) return 0;
+    m_undoing = true;
+    int done = 0;
+    std::optional<Step> running = takeRunningStep();
+    if (running && !running->records.empty()) {
+        undoStep(*running);
         ++done;
     }
+    if (m_commandDepth == 0) {
+        m_groupDepth = 0;
+        m_group = 0;
+    }
+    bool reachedMark = false;
+    while (done < count && undoLast(false, reachedMark)) ++done;
+    putBackRunningStep(running);
     m_undoing = false;
     return done;
 }
 
 bool AcDbUndoController::undoBack() {
-    m_groupDepth = 0;
     m_undoing = true;
-    bool reachedMark = false;
-    while (!m_steps.empty()) {
-        Step step = std::move(m_steps.back());
-        m_steps.pop_back();
-        if (step.isMark) {
-            reachedMark = true;
-            break;
-        }
-        undoStep(step);
+    std::optional<Step> running = takeRunningStep();
+    if (running) undoStep(*running);
+    if (m_commandDepth == 0) {
+        m_groupDepth = 0;
+        m_group = 0;
     }
+    bool reachedMark = false;
+    while (undoLast(true, reachedMark)) {
+    }
+    putBackRunningStep(running);
     m_undoing = false;
     return reachedMark;
 }

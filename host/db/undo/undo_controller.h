@@ -6,16 +6,26 @@
 // erases the created objects.
 //
 // A step is what one command does: the command processor calls beginStep/endStep around
-// each command. Changes made outside any command open a step of their own, which lasts
-// until the next step begins or an undo runs. Groups (UNDO BEgin/End) make every step
-// inside them one step; marks (UNDO Mark) are where UNDO Back stops. Control: kAll keeps
-// every step, kOne only the last, kNone records nothing. Undo of undo is not kept.
+// each typed command and each LISP expression typed or read from a script. They nest: a
+// command run inside another (by acedCommandS, a LISP command's (command ...)) is part
+// of the outer one's step, and only the outermost pair opens and closes a step. Changes
+// made outside any command open a step of their own, which lasts until the next step
+// begins or an undo runs. Groups (UNDO BEgin/End between commands) make every step inside
+// them one: U takes them back together. A group begun while a command runs (a module's
+// command environment) never closes or splits that command's step: it only counts, so
+// that its End ends it, and it ends with the command. Marks (UNDO Mark) are where UNDO
+// Back stops. An undo while a command runs takes back what that command did so far as
+// its first step, and the steps before it after that (a LISP expression (command "_.U")
+// takes back the command before it).
+// Control: kAll keeps every step, kOne only the last, kNone records nothing. Undo of undo
+// is not kept.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -35,10 +45,18 @@ public:
     ~AcDbUndoController();
 
     void beginStep(const std::wstring& name = L"");
-    void endStep();
+    // keepEmpty false: a step that recorded nothing is not kept (U then takes back the one
+    // before it), as for LISP input that changed nothing.
+    void endStep(bool keepEmpty = true);
+    // Whether a command's step is open (between the outermost beginStep and its endStep).
+    bool inCommand() const { return m_commandDepth > 0; }
     void beginGroup(const std::wstring& name = L"GROUP");
     void endGroup();
-    bool inGroup() const { return m_groupDepth > 0; }
+    // Ends the open groups; while a command runs, only those the command began.
+    void endGroups();
+    bool inGroup() const { return m_groupDepth > 0 || m_commandGroups > 0; }
+    // While a command runs a mark goes before its step, and only while the step is empty:
+    // a mark later would split it.
     void addMark();
     // Undoes count steps (marks are passed over); returns how many were undone.
     int undo(int count = 1);
@@ -87,17 +105,29 @@ private:
         std::wstring name;
         bool isMark = false;
         bool closed = false;
+        uint64_t group = 0;  // the steps of one group share it (0: no group)
         std::vector<Record> records;
         std::unordered_set<AcDbStub*> seen;      // created or state recorded
         std::unordered_set<AcDbStub*> appended;  // list length recorded
     };
     Step& currentStep();
+    void openStep(const std::wstring& name);
+    void closeOpenStep();
     void undoStep(Step& step);
+    // Pops and undoes the last step with the steps of its group; false when none is left.
+    // Marks on the way are removed: passed over, or (stopAtMark) where it ends.
+    bool undoLast(bool stopAtMark, bool& reachedMark);
+    std::optional<Step> takeRunningStep();
+    void putBackRunningStep(const std::optional<Step>& running);
     void trim();
 
     AcDbDatabase* m_db;
     std::vector<Step> m_steps;
     int m_groupDepth = 0;
+    uint64_t m_group = 0;        // the open group's number
+    uint64_t m_lastGroup = 0;
+    int m_commandDepth = 0;
+    int m_commandGroups = 0;     // groups the running command began and has not ended
     Control m_control = kAll;
     bool m_auto = false;
     bool m_undoing = false;
