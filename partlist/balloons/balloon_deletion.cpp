@@ -94,6 +94,23 @@ int ZrvVHSCXH() {
     return RTNORM;
 }
 
+namespace {
+
+// The reference drawn to find the picked number, and its block: neither stays behind.
+void EraseWithItsBlock(const AcDbObjectId& reference) {
+    AcDbBlockReference* temporary = nullptr;
+    if (acdbOpenObject(temporary, reference, AcDb::kForWrite) != Acad::eOk) return;
+    const AcDbObjectId block = temporary->blockTableRecord();
+    temporary->erase();
+    temporary->close();
+    AcDbObject* definition = nullptr;
+    if (acdbOpenObject(definition, block, AcDb::kForWrite) != Acad::eOk) return;
+    definition->erase();
+    definition->close();
+}
+
+}  // namespace
+
 int ZrvVHSCXH1() {
     for (;;) {
         ads_name picked;
@@ -124,11 +141,7 @@ int ZrvVHSCXH1() {
             if (numbers.GetSize() > 1) {
                 CString nearest;
                 const bool found = FindNearestTextInBlock(drawn, point, nearest) == RTNORM;
-                AcDbEntity* temporary = nullptr;
-                if (acdbOpenObject(temporary, drawn, AcDb::kForWrite) == Acad::eOk) {
-                    temporary->erase();
-                    temporary->close();
-                }
+                EraseWithItsBlock(drawn);
                 for (INT_PTR i = 0; found && i < numbers.GetSize(); ++i) {
                     if (numbers[i].CompareNoCase(nearest) == 0) {
                         index = static_cast<int>(i);

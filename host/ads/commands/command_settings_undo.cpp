@@ -17,6 +17,8 @@ DrawingSettings DrawingSettings::current(AcDbDatabase* db) {
         s.ucsOrigin = db->ucsorg();
         s.ucsX = db->ucsxdir();
         s.ucsY = db->ucsydir();
+        s.drawing = {db->clayer(),  db->celtype(), db->textstyle(), db->dimstyle(), db->ltscale(),
+                     db->insbase(), db->limmin(),  db->limmax(),    db->insunits()};
     }
     s.plinewid = hostGetVarReal(L"PLINEWID");
     hostGetVarPoint(L"VIEWCTR", s.viewctr);
@@ -31,7 +33,7 @@ bool DrawingSettings::operator==(const DrawingSettings& o) const {
     return clayer == o.clayer && cecolor == o.cecolor && celtype == o.celtype && textstyle == o.textstyle &&
            ucsname == o.ucsname && ucsOrigin == o.ucsOrigin && ucsX == o.ucsX && ucsY == o.ucsY &&
            plinewid == o.plinewid && same3(viewctr, o.viewctr) && viewsize == o.viewsize && same3(vsmin, o.vsmin) &&
-           same3(vsmax, o.vsmax);
+           same3(vsmax, o.vsmax) && drawing == o.drawing;
 }
 
 void DrawingSettings::restore(AcDbDatabase* db) const {
@@ -41,6 +43,16 @@ void DrawingSettings::restore(AcDbDatabase* db) const {
         if (!makeLinetypeCurrent(db, celtype)) hostSetVarString(L"CELTYPE", celtype);
         if (!makeTextStyleCurrent(db, textstyle)) hostSetVarString(L"TEXTSTYLE", textstyle);
         db->setUcs(ucsOrigin, ucsX, ucsY);
+        // The drawing's own values, as they were even where the variables said otherwise.
+        if (db->clayer() != drawing.clayer) db->setClayer(drawing.clayer);
+        if (db->celtype() != drawing.celtype) db->setCeltype(drawing.celtype);
+        if (db->textstyle() != drawing.textstyle) db->setTextstyle(drawing.textstyle);
+        if (db->dimstyle() != drawing.dimstyle) db->setDimstyle(drawing.dimstyle);
+        db->setLtscale(drawing.ltscale);
+        db->setInsbase(drawing.insbase);
+        db->setLimmin(drawing.limmin);
+        db->setLimmax(drawing.limmax);
+        db->setInsunits(static_cast<Adesk::Int16>(drawing.insunits));
     }
     hostSetVarString(L"CECOLOR", cecolor);
     hostSetVarString(L"UCSNAME", ucsname);

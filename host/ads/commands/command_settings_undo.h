@@ -1,11 +1,15 @@
 // The drawing settings that commands change outside objects: the current layer, colour,
-// linetype and text style, the UCS, the polyline width and the view. The command
+// linetype and text style, the UCS, the polyline width and the view, and the drawing's own
+// current records, linetype scale, insertion base, limits and units (which a module may
+// set on the database without the system variables). The command
 // processor takes them before a command and, when the command changed them, records in
 // the command's undo step how to put them back, so UNDO restores them with the objects.
 #pragma once
 
 #include <string>
 
+#include "db/db_object_id.h"
+#include "ge/point2d.h"
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 
@@ -20,6 +24,14 @@ struct DrawingSettings {
     double viewsize = 0.0;
     double vsmin[3] = {0, 0, 0};
     double vsmax[3] = {0, 0, 0};
+    struct Drawing {
+        AcDbObjectId clayer, celtype, textstyle, dimstyle;
+        double ltscale = 1.0;
+        AcGePoint3d insbase;
+        AcGePoint2d limmin, limmax;
+        int insunits = 0;
+        bool operator==(const Drawing& o) const = default;
+    } drawing;
 
     static DrawingSettings current(AcDbDatabase* db);
     bool operator==(const DrawingSettings& o) const;

@@ -1,0 +1,93 @@
+// One U takes back one drafting command, typed or as a LISP line: the drawing saved
+// before the command equals the one saved after one U (undo_step_cases.h). The commands
+// run with the answer sets the module's cadhost tests drive them with; each test is one
+// cadhost run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/undo_step_cases.h"
+#include "draftcmd/frame/draftcmd_lisp_table.h"
+
+namespace {
+
+class DraftUndoSteps : public InstallCopyTest {
+protected:
+    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
+};
+
+// Lines given as x1 y1 x2 y2, after the drawing is emptied.
+std::string Lines(const std::vector<std::vector<double>>& lines) {
+    std::string text = "(setq zidur_scale 1.0)\n(if (ssget \"X\") (command \"_.ERASE\" (ssget \"X\") \"\"))\n";
+    for (const auto& l : lines)
+        text += "(entmake '((0 . \"LINE\") (10 " + std::to_string(l[0]) + " " + std::to_string(l[1]) + " 0.0) (11 " +
+                std::to_string(l[2]) + " " + std::to_string(l[3]) + " 0.0)))\n";
+    return text;
+}
+
+// The prompts and the selection of the doubled lines come before the command's own
+// environment: the whole is still one step.
+TEST_F(DraftUndoSteps, DoubledLinesTrimmedLinesAndCopies) {
+    const std::string oneLine = Lines({{0, 100, 100, 100}});
+    Expect(std::vector<UndoStepCase>{{"ZRVzxxsx typed", "ZRVzxxsx 5 2 50,100 \"\"\n", oneLine}} +
+           TypedAndAsLispLine("ZRVzxxsx", "> 5 2 50,100 \"\"\n", oneLine) +
+           TypedAndAsLispLine("SFA", "> 50,-10 50,110 80,80 80,20\n", Lines({{0, 0, 100, 100}, {0, 100, 100, 0}})) +
+           TypedAndAsLispLine("CAV", "> D ALL \"\" 0 30 100\n", Lines({{0, 0, 0, 10}})) +
+           TypedAndAsLispLine("WE", "> ALL \"\"\n", Lines({{0, 0, 40, 0}, {40, 20, 40, 0}, {40, 20, 0, 20}, {0, 0, 0, 20}})) +
+           TypedAndAsLispLine("GE", "> \"\" 50,0 50,5\n", Lines({{0, 0, 100, 0}})));
+}
+
+// The generators: the outlines, their turn, the block made of them and its values are
+// one step.
+TEST_F(DraftUndoSteps, GearSprocketSteelAndWormWheel) {
+    const std::string scale = "(setq zidur_scale 1.0)\n(setvar \"DIMTXT\" 2.5)\n";
+    Expect(std::vector<UndoStepCase>{{"(qdngear4 ...)",
+             ">> click structure\n>> set edit_box1 30\n>> set edit_box2 50\n>> set edit_box3 8\n>> set edit_box4 50\n"
+             ">> set edit_box5 10\n>> set edit_box6 1\n>> set edit_box7 1.5\n>> set edit_box8 2\n>> set edit_box9 3.3\n"
+             ">> set edit_box10 8\n>> accept\n>> set if_side 1\n>> accept\n> 100,100 \"\" \"\" 0\n"
+             "(qdngear4 \"gear\" 1 2 3)\n",
+             scale},
+            {"(qdnsprocket3 ...)",
+             ">> set D 30\n>> set D1 50\n>> set L 40\n>> set d1 1\n>> set d2 1.5\n>> set r1 2\n>> set t1 3.3\n"
+             ">> set b 8\n>> accept\n>> set m 15.875\n>> set z 20\n>> set dr 10.16\n>> set h1 15.09\n>> accept\n"
+             "> 100,0 \"\" \"\" \"\" \"\" 0\n(qdnsprocket3 \"chain\" 1 2 3)\n"},
+            {"(qdn_angle_steel ...)",
+             ">> pick list_box 9\n>> set list_box1 2\n>> set length 1200\n>> accept\n> 10,20 0\n"
+             "(qdn_angle_steel 0 \"1\" 1 1 \"0\" 7 7 7)\n"},
+            {"(arx_wl)", ">> click add_dim\n>> accept\n> 0,0 \"\" \"\"\n(arx_wl)\n"},
+            {"(c:ZRVhj)", ">> pick list_box 4\n>> accept\n> 100,100 0\n(c:ZRVhj)\n"}} +
+           TypedAndAsLispLine("WORMWHEEL", ">> click add_dim\n>> accept\n> 0,0 \"\" \"\"\n",
+                              "(defun c:WORMWHEEL () (arx_wl))\n"));
+}
+
+TEST_F(DraftUndoSteps, ProjectDrawings) {
+    Expect(TypedAndAsLispLine("MQFG", "> 0,0 1500 3 key:esc 1000 2 key:esc\n",
+                              "(setq zidur_scale 30.0)\n(setvar \"DIMSCALE\" 40.0)\n") +
+           TypedAndAsLispLine("QYTC2", "> 1000 1400 6000,0 9000,2500 7000,500 8000,1500 \"\" 5800,1000 \"\"  \"\"\n") +
+           TypedAndAsLispLine("MQDB", "> 300,200 ALL \"\" 20 \"\"\n",
+                              "(setq zidur_scale 1.0)\n(command \"_.ERASE\" (ssget \"X\") \"\")\n"
+                              "line -100,0 2500,0 \"\"\nline -100,600 2500,600 \"\"\nline 0,-100 0,700 \"\"\n"
+                              "line 1200,-100 1200,700 \"\"\nline 2400,-100 2400,700 \"\"\n"));
+}
+
+// Every row of the table without answers, beside lines, a circle and a text: what a
+// function or command changes before its first question goes with one U too. The rows
+// go in six runs side by side.
+class DraftRowsWithoutAnswers : public DraftUndoSteps, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DraftRowsWithoutAnswers, EachTakenBackByOneU) {
+    constexpr int kRuns = 6, kPerRun = (kDraftLispFunctionCount + kRuns - 1) / kRuns;
+    const int first = 1 + GetParam() * kPerRun;
+    std::vector<UndoStepCase> cases =
+        UnansweredRows(kDraftLispFunctionTable, first, std::min(first + kPerRun - 1, kDraftLispFunctionCount));
+    cases.front().setup = Lines({{0, 0, 100, 0}, {0, 0, 0, 50}}) +
+                          "(entmake '((0 . \"CIRCLE\") (10 50.0 25.0 0.0) (40 . 10.0)))\n"
+                          "(entmake '((0 . \"TEXT\") (10 10.0 60.0 0.0) (40 . 3.5) (1 . \"ABC\")))\n";
+    Expect(cases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DraftRowsWithoutAnswers, ::testing::Range(0, 6));
+
+}  // namespace

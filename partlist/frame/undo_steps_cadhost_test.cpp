@@ -1,0 +1,101 @@
+// One U takes back one parts-list command, typed or as a LISP line: the drawing saved
+// before the command equals the one saved after one U (undo_step_cases.h). The commands
+// run on the fixture frame with the answer sets the module's cadhost tests drive them
+// with; each test is one cadhost run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/undo_step_cases.h"
+#include "partlist/frame/partlist_lisp_table.h"
+#include "db/testing/python_check.h"
+#include "win/code_pages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PartlistUndoSteps : public InstallCopyTest {
+protected:
+    void SetUp() override {
+        InstallCopyTest::SetUp();
+        // The settings of the balloon checks, in GBK as the suite keeps them.
+        const std::wstring text =
+            L"[DimDoRev]\r\nClassName=<标准>\r\nTableName=<标准>\r\niDoRevStyle=1\r\nShowXH=1\r\nCreateTable=1\r\n"
+            L"CreateDetail=0\r\nXHNums=1\r\nCalWeightBit=2\r\n[DoRevTableSet]\r\nBorderStyle=1\r\n"
+            L"[DoRevClassDefine]\r\nClass0=甲|甲表\r\n";
+        fs::create_directories(install / "UserDef" / "UserData");
+        std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary) << winWideToAnsi(text);
+        frame = File("parts.dxf");
+        const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {frame});
+        if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+        ASSERT_EQ(made.code, 0) << made.output;
+    }
+    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases, {"--open", frame}); }
+    std::string frame;
+};
+
+// Balloons of the numbers given at x = 20·n, leader from y 200 to 230, with their row.
+std::string Balloons(int count) {
+    return "(setq zidur_scale 1.0)\n(defun handle (e) (cdr (assoc 5 (entget e))))\n(setq hs nil)\n(setq n 1)\n"
+           "(repeat " + std::to_string(count) +
+           " (setq hs (append hs (list (handle (zrv_CreateDoRev (list (* n 20.0) 200.0) (list (* n 20.0) 230.0)"
+           " (strcat \"序号=\" (itoa n) \"|名称=P\" (itoa n))))))) (setq n (1+ n)))\n"
+           "(apply 'ZRV_CreateDoRevTableRow (append (list '(400.0 20.0) 0) hs))\n";
+}
+
+TEST_F(PartlistUndoSteps, BalloonPlacement) {
+    Expect(TypedAndAsLispLine("ZrvVHXH1", "> 3 100,100 120,130 400,20 110,100 130,150 \"\"\n", Balloons(6)) +
+           // A new class through the dialog; then the row input dialog of the placement.
+           std::vector<UndoStepCase>{
+               {"ZrvVHXH typed",
+                ">> click 252\n>> set 201 A\n>> click IDOK\n>> click 239\n>> click IDOK\n>> select 244 3\n"
+                ">> click 240\n> 100,100 120,130 400,20 \"\"\n"
+                "ZrvVHXH\n"},
+               {"(C:ZrvVHXH)",
+                ">> click 240\n> 100,100 120,130\n>> set 101 \"1,2 螺栓\"\n>> set 101 \"1,3 2\"\n>> click IDOK\n"
+                "> 400,20 \"\"\n(C:ZrvVHXH)\n"}});
+}
+
+TEST_F(PartlistUndoSteps, BalloonNumbers) {
+    Expect(TypedAndAsLispLine("ZrvVHGGXH", "> 60,200\n>> set 101 1,2 9\n>> click IDOK\n> \"\"\n", Balloons(9)) +
+           TypedAndAsLispLine("ZrvVHHHXH", "> 20,200 40,200\n>> click IDOK\n") +
+           TypedAndAsLispLine("ZrvVHXHGX", "> 100,200 20,200 60,200 \"\"\n>> set 201 5\n>> check 292\n>> click IDOK\n"));
+}
+
+TEST_F(PartlistUndoSteps, RowsAndTheirTable) {
+    Expect(TypedAndAsLispLine("ZrvVHMXBXSYC", "> H\n", Balloons(3)) + TypedAndAsLispLine("ZrvVHMXB", "") +
+           TypedAndAsLispLine("ZrvVHDYMXB", ">> ldouble 101 170,34\n>> ldouble 8 2,2\n> 0,0 25.4,0\n"
+                                            ">> set 251 7\n>> click 237\n") +
+           TypedAndAsLispLine("ZrvVHXGXHBL", "> 2 \"\"\n"));
+}
+
+TEST_F(PartlistUndoSteps, CheckAlignDeleteClassAndWeight) {
+    const std::string setup =
+        Balloons(3) + "(setq a1 (zrv_CreateDoRev '(30.0 130.0) '(40.0 150.0) \"序号=11\"))\n"
+                      "(setq a2 (zrv_CreateDoRev '(60.0 130.0) '(70.0 160.0) \"序号=12\"))\n"
+                      "(setq a3 (zrv_CreateDoRev '(100.0 130.0) '(90.0 155.0) \"序号=13\"))\n"
+                      "(setq m (zrv_CreateDoRev '(300.0 150.0) '(320.0 180.0) \"序号=8|序号=9\"))\n"
+                      "(ZRV_CreateDoRevTableRow '(20.0 250.0) 1 (handle m))\n"
+                      "(setq k (zrv_CreateDoRev '(200.0 120.0) '(220.0 140.0) \"序号=30\"))\n"
+                      "(setq w1 (zrv_CreateDoRev '(520.0 60.0) '(530.0 80.0) \"序号=40|总重=2.5\"))\n"
+                      "(setq w2 (zrv_CreateDoRev '(560.0 60.0) '(570.0 80.0) \"序号=41|总重=1.25\"))\n"
+                      "(ZRV_CreateDoRevTableRow '(500.0 10.0) 0 (handle w1) (handle w2))\n";
+    Expect(TypedAndAsLispLine("ZrvVHSPDQ", "> C 15,115 125,175 \"\" 200,165 \"\"\n", setup) +
+           TypedAndAsLispLine("ZrvVHSCXH1", "> 300,150 \"\"\n") +
+           TypedAndAsLispLine("ZrvVHXGXHFL", ">> select 241 甲\n>> set 201 201\n>> click IDOK\n> 200,120 \"\"\n") +
+           TypedAndAsLispLine("ZrvVHHZZL", "> 490,0 700,30\n>> click 321\n>> answer IDOK\n"));
+}
+
+// Every row of the table without answers, on the fixture frame with balloons and a row:
+// what a command changes before its first question goes with one U too.
+TEST_F(PartlistUndoSteps, EveryRowWithoutAnswers) {
+    std::vector<UndoStepCase> cases = UnansweredRows(kPartlistLispTable, 1, kPartlistLispRowCount);
+    cases.front().setup = Balloons(3);
+    Expect(cases);
+}
+
+}  // namespace
