@@ -7,8 +7,12 @@
 # never changed. The summary gives each harness's executions, coverage and findings.
 #
 # Usage: scripts/run-fuzz.sh [SECONDS] [HARNESS...]
+#   SECONDS 0 only builds the harnesses and the seed corpora.
 #   FUZZ_WORKERS (default: the machine's cores) is the number of fuzzing processes in
-#   all; BUILD_JOBS (default 12) bounds the build.
+#   all, shared among the harnesses; FUZZ_WORKERS_EACH, when set, gives every harness that
+#   many instead. FUZZ_OPTIONS adds libFuzzer options to every harness's (they come last,
+#   so they override the defaults below). BUILD_JOBS (default 8) bounds the build.
+#   A long campaign on a shared machine: nice -n 19 scripts/run-fuzz.sh 3600 ...
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -26,7 +30,9 @@ workers="${FUZZ_WORKERS:-$(nproc)}"
 # flags are meant to be the same checks as scripts/run-sanitized-tests.sh's.
 flags="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow"
 flags+=" -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer -O1 -g"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
   -DSUITE_LIBFUZZER=ON -DSUITE_WARNINGS_AS_ERRORS=OFF \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" \
@@ -43,7 +49,8 @@ done
 # dialogs' pictures are drawn at build time).
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cmake --build "$build" -j "${BUILD_JOBS:-12}" --target "${targets[@]}"
+cmake --build "$build" -j "${BUILD_JOBS:-8}" --target "${targets[@]}"
+[ "$seconds" -gt 0 ] || exit 0
 
 export SUITE_INSTALL_DIR="$build/install"
 
@@ -52,7 +59,7 @@ pids=()
 for i in "${!harnesses[@]}"; do
   h="${harnesses[$i]}"
   # The workers shared out as evenly as they go, at least one each.
-  jobs=$(( workers / count + (i < workers % count ? 1 : 0) ))
+  jobs=${FUZZ_WORKERS_EACH:-$(( workers / count + (i < workers % count ? 1 : 0) ))}
   [ "$jobs" -ge 1 ] || jobs=1
   mkdir -p "$out/$h/corpus" "$out/$h/crashes" "$out/$h/work"
   if [ "$h" = link_sequences ]; then
