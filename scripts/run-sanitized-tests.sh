@@ -7,11 +7,11 @@
 # (GCC's default), so the host and the test programs that dlopen them share one runtime.
 #
 # Usage: scripts/run-sanitized-tests.sh [ctest arguments...]
-#   BUILD_JOBS (default 12) and TEST_JOBS (default 12) bound the parallel work.
+#   BUILD_JOBS (default 8) and TEST_JOBS (default 12) bound the parallel work.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build-asan}"
-build_jobs="${BUILD_JOBS:-12}"
+build_jobs="${BUILD_JOBS:-8}"
 test_jobs="${TEST_JOBS:-12}"
 
 # GCC's "undefined" leaves out float-cast-overflow (a real converted to an integer type
@@ -20,7 +20,9 @@ sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-point
 sanitize+=" -fno-sanitize-recover=undefined,float-cast-overflow"
 # Warnings are the plain build's job: at -O1 with sanitizers GCC warns about its own headers
 # (maybe-uninitialized inside std::regex), so they do not stop this build.
-cmake -S "$root" -B "$build" -G Ninja \
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
   -DCMAKE_BUILD_TYPE=Debug -DSUITE_WARNINGS_AS_ERRORS=OFF \
   -DCMAKE_C_FLAGS="$sanitize -O1" \
   -DCMAKE_CXX_FLAGS="$sanitize -O1" \
