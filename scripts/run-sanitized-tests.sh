@@ -42,4 +42,20 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsa
 
 cmake --build "$build" -j "$build_jobs"
 
-ctest --test-dir "$build" --output-on-failure -j "$test_jobs" --timeout 900 "$@"
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$test_jobs" --timeout 900 "$@" || status=$?
+
+# cadhost opens a drawing with annotations of every module and saves it: the modules are
+# unloaded before it exits, and what they kept for the process must not be reported as
+# leaked then (LeakSanitizer's exit status would be the program's).
+check="$build/sanitized-cadhost-check"
+rm -rf "$check" && mkdir -p "$check"
+drawing="$build/fuzz-seeds/module_drawing/annotations.dwg"
+if "$build/bin/cadhost" --install "$build/install" --open "$drawing" --save "$check/saved.dxf" >"$check/log" 2>&1; then
+  echo "cadhost with the modules, a drawing with annotations opened and saved: exit 0"
+else
+  echo "cadhost with the modules, a drawing with annotations opened and saved: failed (log in $check/log)"
+  tail -40 "$check/log"
+  status=1
+fi
+exit "$status"
