@@ -55,10 +55,25 @@ struct RawGroup {
     int16_t code;
 };
 
-// The line (from 1) of the group code whose value starts at value in text.
-size_t codeLineOf(std::string_view text, const char* value) {
-    return static_cast<size_t>(std::count(text.data(), value, '\n'));
+// The line breaks from begin to end, eight bytes at a time (a file's text is counted
+// whole more than once: for the room its groups need and for the lines of its records).
+size_t countLineBreaks(const char* begin, const char* end) {
+    size_t count = 0;
+    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    for (; end - begin >= 8; begin += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, begin, 8);
+        const uint64_t x = word ^ (kOnes * '\n');  // a zero byte where a line break was
+        // A high bit in each byte that is zero, and in no other (no carries across bytes).
+        const uint64_t zero = ~(((x & ~kHighs) + ~kHighs) | x | ~kHighs);
+        count += static_cast<size_t>(__builtin_popcountll(zero));
+    }
+    for (; begin < end; ++begin) count += *begin == '\n';
+    return count;
 }
+
+// The line (from 1) of the group code whose value starts at value in text.
+size_t codeLineOf(std::string_view text, const char* value) { return countLineBreaks(text.data(), value); }
 
 // The same for values met in the order of the text, counted on from the last.
 class LineCounter {
@@ -66,7 +81,7 @@ public:
     explicit LineCounter(std::string_view text) : m_text(text), m_at(text.data()) {}
     size_t codeLineOf(const char* value) {
         if (value < m_at) return ::codeLineOf(m_text, value);
-        m_line += static_cast<size_t>(std::count(m_at, value, '\n'));
+        m_line += countLineBreaks(m_at, value);
         m_at = value;
         return m_line;
     }
@@ -129,6 +144,34 @@ struct ReleaseAtEnd {
     ~ReleaseAtEnd();
 };
 
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// s without the spaces, tabs and carriage returns at its ends.
+std::string_view trimmedView(std::string_view s) {
+    const char* a = s.data();
+    const char* b = a + s.size();
+    while (a < b && isBlank(*a)) ++a;
+    while (b > a && isBlank(b[-1])) --b;
+    return {a, static_cast<size_t>(b - a)};
+}
+
+// A group code line's number when it is plain digits (with a '-' before them at most,
+// and blanks around): what strtol reads from it. False for anything else.
+bool plainCode(std::string_view line, long& code) {
+    const std::string_view t = trimmedView(line);
+    const bool negative = !t.empty() && t[0] == '-';
+    const size_t from = negative ? 1 : 0;
+    if (t.size() <= from || t.size() - from > 6) return false;
+    long value = 0;
+    for (size_t i = from; i < t.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(t[i]) - '0';
+        if (digit > 9) return false;
+        value = value * 10 + digit;
+    }
+    code = negative ? -value : value;
+    return true;
+}
+
 std::string trim(std::string_view s) {
     size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return "";
@@ -145,32 +188,51 @@ std::wstring quoted(std::string_view bytes) {
 
 std::wstring atLine(size_t line) { return L"line " + std::to_wstring(line) + L": "; }
 
+// The line at pos (without its line break and a carriage return before it), pos moved
+// past it; false at the end of the text. A file's lines are short: they are scanned byte
+// by byte, the long ones by memchr.
+bool nextLineOf(std::string_view text, size_t& pos, std::string_view& read) {
+    if (pos >= text.size()) return false;
+    const char* from = text.data() + pos;
+    const char* end = text.data() + text.size();
+    const char* p = from;
+    const char* quick = std::min(end, from + 32);
+    while (p < quick && *p != '\n') ++p;
+    if (p == quick && p < end) {
+        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        if (!p) p = end;
+    }
+    read = std::string_view(from, static_cast<size_t>(p - from));
+    pos = p < end ? static_cast<size_t>(p - text.data()) + 1 : text.size();
+    if (!read.empty() && read.back() == '\r') read.remove_suffix(1);
+    return true;
+}
+
 // Splits the text into code and value lines; on a syntax error says where and returns false.
 bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstring& problem) {
     size_t pos = 0;
     size_t line = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
     auto nextLine = [&](std::string_view& read) {
-        if (pos >= text.size()) return false;
-        size_t nl = text.find('\n', pos);
-        read = std::string_view(text).substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-        pos = nl == std::string::npos ? text.size() : nl + 1;
-        if (!read.empty() && read.back() == '\r') read.remove_suffix(1);
+        if (!nextLineOf(text, pos, read)) return false;
         ++line;
         return true;
     };
     // Room for every group at once: two lines make a group.
-    out.reserve(out.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 1);
+    out.reserve(out.size() + countLineBreaks(text.data(), text.data() + text.size()) / 2 + 1);
     std::string_view codeLine, valueLine;
     while (nextLine(codeLine)) {
-        std::string c = trim(codeLine);
-        if (c.empty() && pos >= text.size()) break;
-        char* end = nullptr;
-        errno = 0;
-        long code = strtol(c.c_str(), &end, 10);
-        if (c.empty() || *end != 0 || errno != 0 || code < -32768 || code > 32767) {
-            problem = atLine(line) + quoted(c) + L" is not a group code";
-            return false;
+        long code = 0;
+        if (!plainCode(codeLine, code) || code < -32768 || code > 32767) {
+            std::string c = trim(codeLine);
+            if (c.empty() && pos >= text.size()) break;
+            char* end = nullptr;
+            errno = 0;
+            code = strtol(c.c_str(), &end, 10);
+            if (c.empty() || *end != 0 || errno != 0 || code < -32768 || code > 32767) {
+                problem = atLine(line) + quoted(c) + L" is not a group code";
+                return false;
+            }
         }
         const size_t codeAt = line;
         if (!nextLine(valueLine)) {
@@ -184,12 +246,6 @@ bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstri
         out.emplace_back(static_cast<int>(code), valueLine);
     }
     return true;
-}
-
-std::string_view trimmedView(std::string_view s) {
-    const size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string_view::npos) return {};
-    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
 // Numbers of value lines: std::from_chars where it reads the whole text (the usual case,
@@ -237,7 +293,36 @@ int64_t integerOf(std::string_view text, int base, bool* whole = nullptr) {
     return value;
 }
 
+// Whether the text (blanks around it aside) is a plain decimal: digits with a '-' before
+// them at most, a point among or after them and an exponent at most. realOf reads every
+// such text whole (one beyond the range of a double as an infinity), so a file's reals
+// are checked without being read twice.
+bool plainDecimal(std::string_view text) {
+    const std::string_view t = trimmedView(text);
+    const char* p = t.data();
+    const char* end = p + t.size();
+    if (p < end && *p == '-') ++p;
+    auto digits = [&] {
+        const char* from = p;
+        while (p < end && static_cast<unsigned>(static_cast<unsigned char>(*p) - '0') <= 9) ++p;
+        return p > from;
+    };
+    bool any = digits();
+    if (p < end && *p == '.') {
+        ++p;
+        any = digits() || any;
+    }
+    if (!any) return false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        if (!digits()) return false;
+    }
+    return p == end;
+}
+
 bool isNumber(std::string_view text, bool integer) {
+    if (!integer && plainDecimal(text)) return true;
     bool whole = false;
     if (integer) integerOf(text, 10, &whole);
     else realOf(text, &whole);
@@ -313,6 +398,7 @@ public:
     // The raw groups from..to as typed groups (points joined from their x, y, z).
     std::vector<DxfGroup> groups(const std::vector<RawGroup>& raw, size_t from, size_t to) const {
         std::vector<DxfGroup> out;
+        out.reserve(to - from);
         for (size_t i = from; i < to; ++i) {
             const RawGroup& r = raw[i];
             DxfGroup g;
@@ -359,17 +445,12 @@ private:
 std::vector<RawGroup> splitRecordText(std::string_view text) {
     std::vector<RawGroup> out;
     size_t pos = 0;
-    auto nextLine = [&](std::string_view& read) {
-        if (pos >= text.size()) return false;
-        const size_t nl = text.find('\n', pos);
-        read = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-        pos = nl == std::string_view::npos ? text.size() : nl + 1;
-        if (!read.empty() && read.back() == '\r') read.remove_suffix(1);
-        return true;
-    };
     std::string_view codeLine, valueLine;
-    while (nextLine(codeLine) && nextLine(valueLine))
-        out.emplace_back(static_cast<int>(integerOf(codeLine, 10)), valueLine);
+    while (nextLineOf(text, pos, codeLine) && nextLineOf(text, pos, valueLine)) {
+        long code = 0;
+        if (!plainCode(codeLine, code)) code = static_cast<long>(integerOf(codeLine, 10));
+        out.emplace_back(static_cast<int>(code), valueLine);
+    }
     return out;
 }
 
@@ -398,6 +479,7 @@ Acad::ErrorStatus readGroupsInto(AcDbDatabase* db, AcDbObject* object, std::vect
         return stub ? AcDbObjectId(stub) : AcDbObjectId();
     });
     filer.groups() = std::move(groups);
+    filer.setGroupsStay();
     const Acad::ErrorStatus es = object->dxfInFields(&filer);
     while (!filer.atEOF() && !filer.atExtendedData()) filer.next();
     if (!filer.atEOF()) {
