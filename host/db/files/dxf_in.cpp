@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -66,7 +67,7 @@ size_t countLineBreaks(const char* begin, const char* end) {
         const uint64_t x = word ^ (kOnes * '\n');  // a zero byte where a line break was
         // A high bit in each byte that is zero, and in no other (no carries across bytes).
         const uint64_t zero = ~(((x & ~kHighs) + ~kHighs) | x | ~kHighs);
-        count += static_cast<size_t>(__builtin_popcountll(zero));
+        count += static_cast<size_t>(((zero >> 7) * kOnes) >> 56);  // the bytes' ones added up
     }
     for (; begin < end; ++begin) count += *begin == '\n';
     return count;
@@ -158,16 +159,21 @@ std::string_view trimmedView(std::string_view s) {
 // A group code line's number when it is plain digits (with a '-' before them at most,
 // and blanks around): what strtol reads from it. False for anything else.
 bool plainCode(std::string_view line, long& code) {
-    const std::string_view t = trimmedView(line);
-    const bool negative = !t.empty() && t[0] == '-';
-    const size_t from = negative ? 1 : 0;
-    if (t.size() <= from || t.size() - from > 6) return false;
+    const char* p = line.data();
+    const char* end = p + line.size();
+    while (p < end && isBlank(*p)) ++p;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    const char* digits = p;
     long value = 0;
-    for (size_t i = from; i < t.size(); ++i) {
-        const unsigned digit = static_cast<unsigned char>(t[i]) - '0';
-        if (digit > 9) return false;
-        value = value * 10 + digit;
+    for (; p < end && p - digits < 7; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) break;
+        value = value * 10 + static_cast<long>(digit);
     }
+    if (p == digits || p - digits > 6) return false;
+    while (p < end && isBlank(*p)) ++p;
+    if (p != end) return false;
     code = negative ? -value : value;
     return true;
 }
@@ -189,18 +195,30 @@ std::wstring quoted(std::string_view bytes) {
 std::wstring atLine(size_t line) { return L"line " + std::to_wstring(line) + L": "; }
 
 // The line at pos (without its line break and a carriage return before it), pos moved
-// past it; false at the end of the text. A file's lines are short: they are scanned byte
-// by byte, the long ones by memchr.
-bool nextLineOf(std::string_view text, size_t& pos, std::string_view& read) {
+// past it; false at the end of the text. A file's lines are short: they are scanned eight
+// bytes at a time.
+inline __attribute__((always_inline)) bool nextLineOf(std::string_view text, size_t& pos, std::string_view& read) {
     if (pos >= text.size()) return false;
     const char* from = text.data() + pos;
     const char* end = text.data() + text.size();
     const char* p = from;
-    const char* quick = std::min(end, from + 32);
-    while (p < quick && *p != '\n') ++p;
-    if (p == quick && p < end) {
-        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-        if (!p) p = end;
+    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    for (;;) {
+        if (end - p < 8) {
+            while (p < end && *p != '\n') ++p;
+            break;
+        }
+        uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        const uint64_t x = word ^ (kOnes * '\n');
+        // The lowest high bit set marks the first zero byte (the bytes above it may be
+        // marked wrongly, by the borrow).
+        const uint64_t zero = (x - kOnes) & ~x & kHighs;
+        if (zero) {
+            p += __builtin_ctzll(zero) / 8;
+            break;
+        }
+        p += 8;
     }
     read = std::string_view(from, static_cast<size_t>(p - from));
     pos = p < end ? static_cast<size_t>(p - text.data()) + 1 : text.size();
@@ -319,6 +337,23 @@ bool plainDecimal(std::string_view text) {
         if (!digits()) return false;
     }
     return p == end;
+}
+
+// A handle of plain hexadecimal digits (up to sixteen): what AcDbHandle::parse reads of
+// its decoded text. False for anything else.
+bool hexHandle(std::string_view text, uint64_t& value) {
+    if (text.empty() || text.size() > 16) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return false;
+        v = v * 16 + static_cast<uint64_t>(digit);
+    }
+    value = v;
+    return true;
 }
 
 bool isNumber(std::string_view text, bool integer) {
@@ -771,7 +806,7 @@ private:
             while (j < s.end && m_raw[j].code != 0) ++j;
             Record r;
             r.line = static_cast<uint32_t>(m_lines.codeLineOf(m_raw[i].data));
-            r.setType(&*m_typeNames.insert(m_decode.text(trim(m_raw[i].value()))).first);
+            r.setType(typeNamed(trimmedView(m_raw[i].value())));
             if (j > i + 1) {
                 // From the line after the type's value line to the end of the last value line.
                 const std::string_view typeLine = m_raw[i].value();
@@ -791,13 +826,25 @@ private:
             for (size_t k = i + 1; k < j; ++k) {
                 if (m_raw[k].code == 5 || m_raw[k].code == 105) {
                     uint64_t h = 0;
-                    if (AcDbHandle::parse(m_decode.text(m_raw[k].value()), h)) r.handle = h;
+                    if (hexHandle(m_raw[k].value(), h) || AcDbHandle::parse(m_decode.text(m_raw[k].value()), h))
+                        r.handle = h;
                     break;
                 }
             }
             out.push_back(std::move(r));
             i = j;
         }
+    }
+
+    // The type a record's type line names, decoded and kept once per reader; the last
+    // few lines met are looked up by their bytes first (records of one type come in runs).
+    const std::wstring* typeNamed(std::string_view line) {
+        for (const auto& [bytes, type] : m_recentTypes)
+            if (bytes == line) return type;
+        const std::wstring* type = &*m_typeNames.insert(m_decode.text(line)).first;
+        m_recentTypes[m_nextRecentType] = {std::string(line), type};
+        m_nextRecentType = (m_nextRecentType + 1) % m_recentTypes.size();
+        return type;
     }
 
     // Reads the record into the resident object, then its extended data. False (with a
@@ -1076,7 +1123,10 @@ private:
         if (winEqualNoCase(type, L"POLYLINE") || winEqualNoCase(type, L"VERTEX"))
             return oldPolylineClassFor(winEqualNoCase(type, L"VERTEX"), flags);
         if (winEqualNoCase(type, L"DIMENSION")) return dimensionClassForFlags(flags);
-        return classForDxfName(type);
+        // Looked up once per type (the types are kept once per reader).
+        const auto [at, added] = m_classOfType.try_emplace(&type, nullptr);
+        if (added) at->second = classForDxfName(type);
+        return at->second;
     }
 
     // Every block's record is made (or found) first, so that an INSERT of a block names a
@@ -1256,6 +1306,9 @@ private:
     mutable DecodedGroups m_decoded{m_decode};  // the groups of the records being read
     ConsumedText m_consumed;
     std::unordered_set<std::wstring> m_typeNames;  // the records' types, each kept once
+    std::array<std::pair<std::string, const std::wstring*>, 8> m_recentTypes{};
+    size_t m_nextRecentType = 0;
+    mutable std::unordered_map<const std::wstring*, AcRxClass*> m_classOfType;
     std::vector<DxfGroup> m_headerGroups;
     std::map<std::string, std::vector<Record>> m_records;
     Acad::ErrorStatus m_status = Acad::eOk;
