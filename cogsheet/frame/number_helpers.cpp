@@ -67,6 +67,7 @@ double InverseInvolute(double x, const CString& tablePath) {
 CString FormatNumber(double value, int n) {
     const double p = std::pow(10.0, std::abs(n));
     const double rounded = std::floor(value * p + 0.5) / p;
+    if (!std::isfinite(rounded)) return CString();
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%lf", rounded);
     CString text(buffer);

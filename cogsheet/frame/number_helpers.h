@@ -13,7 +13,8 @@
 double InverseInvolute(double x, const CString& tablePath);
 
 // The value rounded half up to |n| decimals. n >= 1 writes exactly n decimals (at most
-// six); n <= 0 writes at most |n| decimals without trailing zeros or a bare point.
+// six); n <= 0 writes at most |n| decimals without trailing zeros or a bare point. A value
+// that is not finite (or overflows in the rounding) writes nothing: no "inf" or "nan".
 CString FormatNumber(double value, int n);
 
 // Clears `parts` and appends the non-empty fields between commas, untrimmed.

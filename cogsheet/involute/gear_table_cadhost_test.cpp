@@ -118,6 +118,21 @@ TEST_F(GearTableCadhost, AccuracyDialogThenTheReportOverTheDialog) {
     EXPECT_NE(out.find("closed with 2", reopened), std::string::npos) << out;
 }
 
+TEST_F(GearTableCadhost, DataWithoutARealPairAreRefusedByTheirField) {
+    const CadhostOutcome outcome = runCadhostWith(install, SourceText("cogsheet/involute/testdata/gear_table_bad_input.scr"));
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::string& out = outcome.output;
+    size_t at = 0;
+    for (const char* said : {"模数必须是大于0的数。", "齿数(小)必须是大于0的整数。", "变位系数的值不能得到齿轮的几何尺寸"}) {
+        const size_t found = out.find(said, at);
+        ASSERT_NE(found, std::string::npos) << said << "\n" << out;
+        at = found;
+    }
+    EXPECT_EQ(out.find("inf"), std::string::npos) << out;
+    EXPECT_EQ(out.find("nan"), std::string::npos) << out;
+    EXPECT_NE(out.find("closed with 2"), std::string::npos) << "OK refused: the dialog stays\n" << out;
+}
+
 // The tolerance attribute tables: the attributes by tag, the role layers of the table
 // drawing mapped to the user's layers and gone from the drawing afterwards.
 TEST_F(GearTableCadhost, SmallGearsToleranceTableOfTheNewStandard) {

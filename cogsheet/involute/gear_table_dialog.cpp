@@ -12,6 +12,7 @@
 #include "cogsheet/involute/accuracy_dialog.h"
 #include "cogsheet/involute/accuracy_state.h"
 #include "cogsheet/involute/calculation_state.h"
+#include "cogsheet/involute/gear_input_checks.h"
 #include "cogsheet/involute/measuring.h"
 #include "cogsheet/involute/measuring_dialog.h"
 #include "cogsheet/involute/parameter_rows.h"
@@ -381,7 +382,7 @@ void CDlgJkxcl::FillModuleList() {
     for (const CString& item : ModuleSeries(m_nRadio)) m_comboMs.AddString(item);
 }
 
-void CDlgJkxcl::CalculateGearGeometry() {
+GearPairInputs CDlgJkxcl::GearInputsFromFields() {
     UpdateData(TRUE);
     m_strMs = ModuleTextWithoutParentheses(m_strMs);
     m_comboMs.SetWindowText(m_strMs);
@@ -398,6 +399,17 @@ void CDlgJkxcl::CalculateGearGeometry() {
     in.cCoef = m_dDxxs;
     in.b1 = CStringToDouble(g_strWidth1);
     in.b2 = CStringToDouble(g_strWidth2);
+    return in;
+}
+
+bool CDlgJkxcl::AcceptGearInputs(bool tell) {
+    const auto refusal = GearInputRefusal(GearInputsFromFields(), InverseInvoluteOfRun);
+    if (refusal && tell) ::MessageBoxW(m_hWnd, *refusal, L"提示", MB_OK);
+    return !refusal;
+}
+
+void CDlgJkxcl::CalculateGearGeometry() {
+    const GearPairInputs in = GearInputsFromFields();
     StoreCalculationState(in, ComputeGearPairGeometry(in, InverseInvoluteOfRun));
     SpanTeethInputs span;
     span.z1 = m_nZ1;
@@ -534,7 +546,7 @@ void CDlgJkxcl::OnTeethChanged() {
 }
 
 void CDlgJkxcl::OnCalculate() {
-    if (!UpdateData(TRUE)) return;
+    if (!UpdateData(TRUE) || !AcceptGearInputs(true)) return;
     m_tab.SetCurSel(0);
     CalculateGearGeometry();
     if (m_bMeasureChosen == 0) RunHiddenMeasuringChoice(g_dMn);
@@ -547,6 +559,7 @@ void CDlgJkxcl::OnCalculate() {
 }
 
 void CDlgJkxcl::OnMeasuring() {
+    if (!AcceptGearInputs(true)) return;
     m_bMeasureChosen = 1;
     CalculateGearGeometry();
     CDlgChcl chcl;
@@ -576,7 +589,12 @@ void CDlgJkxcl::OnAccuracy() {
 
 void CDlgJkxcl::BuildReport() {
     if (g_nTabSel != 0 && g_nTabSel != 1) return;
-    UpdateData(TRUE);
+    // Data without a real pair give no report (the handlers have said why).
+    if (!AcceptGearInputs(false)) {
+        m_strPinDevText.Empty();
+        m_editZoom.SetWindowText(L"");
+        return;
+    }
     ReportGivenData given;
     given.m = CStringToDouble(m_strMs);
     given.z1 = m_nZ1, given.z2 = m_nZ2, given.x1 = m_dBwxs, given.xSum = m_dZbwxs;
@@ -600,6 +618,7 @@ void CDlgJkxcl::BuildReport() {
 
 // The report over the whole dialog, on the values of a new calculation.
 void CDlgJkxcl::OnReport() {
+    if (!UpdateData(TRUE) || !AcceptGearInputs(true)) return;
     m_editZoom.m_bZoom = 1;
     m_editZoom.ShowWindow(SW_SHOW);
     m_editZoom.SendMessage(WM_LBUTTONDBLCLK, 0, 0);
@@ -765,6 +784,7 @@ void CDlgJkxcl::OnOK() {
         ::MessageBoxW(m_hWnd, *refusal, L"提示", MB_OK);
         return;
     }
+    if (!AcceptGearInputs(true)) return;
     const ParameterTable table = TableFromGrid();
     const std::vector<CString> rows = BuildParamRowList(table.rows);
     if (rows.empty()) {
@@ -833,6 +853,7 @@ void CDlgJkxcl::OnToleranceTable(int gear) {
         ::MessageBoxW(m_hWnd, L"模数不能为空.", L"提示", MB_OK);
         return;
     }
+    if (!AcceptGearInputs(true)) return;
     if (gear == 1 && g_nTabSel == 0) BuildReport();
     SaveJkxclSettings(m_strCfgFile, Inputs(), TableFromGrid().rows);
     if (g_nTabSel == 1) WriteAccuracy1988(m_strCfgFile);

@@ -11,6 +11,7 @@
 #include "cogsheet/controls/multi_column_combo.h"
 #include "cogsheet/controls/report_edit.h"
 #include "cogsheet/controls/static_picture.h"
+#include "cogsheet/involute/gear_geometry.h"
 #include "cogsheet/involute/jkxcl_settings.h"
 #include "cogsheet/involute/parameter_table.h"
 #include "mfc/cdialog.h"
@@ -160,6 +161,10 @@ private:
     void InitParamGrid();
     void OnToleranceTable(int gear);
     JkxclInputs Inputs();
+    // The pair's basic data from the fields (the module text loses its parentheses).
+    GearPairInputs GearInputsFromFields();
+    // Whether the fields give a real pair; when not and `tell`, the message naming the field.
+    bool AcceptGearInputs(bool tell);
     // The angles of the pressure-angle and helix-angle boxes, radians.
     double PressureAngle();
     double HelixAngle();

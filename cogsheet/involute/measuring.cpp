@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "cogsheet/frame/number_helpers.h"
 #include "cogsheet/involute/calculation_state.h"
@@ -196,34 +197,44 @@ void CalcMeasurements() {
             r.wkFormula[g] = Text({cosA, zPrime, invA, x, sinA, m, wk}, wkText, cosA, g_strKcs[g], zPrime, invA, x, sinA, m);
         }
 
-        // The involute at the pin centre, read back from its text as the table reads it.
-        const double invBase = c.spur ? invA : invAt;
-        double invM = dp / (m * z * cosA) + invBase - kPi / (2.0 * z);
-        if (c.shifted) invM += 2 * x * tanA / z;
-        r.invAlphaM[g] = Fixed(invM, L"%.15f");
-        const double invMRead = CStringToDouble(r.invAlphaM[g]);
-        const CString blanks(L' ', c.spur ? 23 : 24);
-        const CString first = kInvAlphaMFirstLine[g][variant];
-        if (c.shifted)
-            r.invAlphaMFormula[g] = Text({invBase, m, cosA, x, tanA, invM}, L"%s\r\n%s=%g+%s/(%g*%d*%g)-π/(2*%d)+2*%g*%g/%d=%.7f",
-                                         first, blanks, invBase, r.measDp[g], m, z, cosA, z, x, tanA, z, invMRead);
-        else
-            r.invAlphaMFormula[g] = Text({invBase, m, cosA, invM}, L"%s\r\n%s=%g+%s/(%g*%d*%g)-π/(2*%d)=%.7f", first,
-                                         blanks, invBase, r.measDp[g], m, z, cosA, z, invMRead);
-        r.alphaM[g] = std::isfinite(invMRead) && !r.invAlphaM[g].IsEmpty() ? InverseInvoluteOfRun(invMRead) : 0.0;
+        // Without a pin diameter chosen there is nothing to measure over pins or balls.
+        if (!(dp > 0) || !std::isfinite(dp)) {
+            r.measDp[g].Empty();
+            r.invAlphaM[g].Empty();
+            r.invAlphaMFormula[g].Empty();
+            r.alphaM[g] = std::numeric_limits<double>::quiet_NaN();
+            r.m[g].Empty();
+            r.mFormula[g].Empty();
+        } else {
+            // The involute at the pin centre, read back from its text as the table reads it.
+            const double invBase = c.spur ? invA : invAt;
+            double invM = dp / (m * z * cosA) + invBase - kPi / (2.0 * z);
+            if (c.shifted) invM += 2 * x * tanA / z;
+            r.invAlphaM[g] = Fixed(invM, L"%.15f");
+            const double invMRead = CStringToDouble(r.invAlphaM[g]);
+            const CString blanks(L' ', c.spur ? 23 : 24);
+            const CString first = kInvAlphaMFirstLine[g][variant];
+            if (c.shifted)
+                r.invAlphaMFormula[g] = Text({invBase, m, cosA, x, tanA, invM}, L"%s\r\n%s=%g+%s/(%g*%d*%g)-π/(2*%d)+2*%g*%g/%d=%.7f",
+                                             first, blanks, invBase, r.measDp[g], m, z, cosA, z, x, tanA, z, invMRead);
+            else
+                r.invAlphaMFormula[g] = Text({invBase, m, cosA, invM}, L"%s\r\n%s=%g+%s/(%g*%d*%g)-π/(2*%d)=%.7f", first,
+                                             blanks, invBase, r.measDp[g], m, z, cosA, z, invMRead);
+            r.alphaM[g] = std::isfinite(invMRead) && !r.invAlphaM[g].IsEmpty() ? InverseInvoluteOfRun(invMRead) : 0.0;
 
-        // Dimension over two pins or balls.
-        const double cosM = std::cos(r.alphaM[g]);
-        const bool odd = z % 2 != 0;
-        const double oddFactor = std::cos(kPi / (2.0 * z));
-        const double pitchPart = c.spur ? m * z * cosA : mt * z * std::cos(alphaT);
-        const double overPins = dp + pitchPart * (odd ? oddFactor : 1.0) / cosM;
-        r.m[g] = Fixed(overPins, L"%.4f");
-        const double moduleShown = c.spur ? m : mt, cosShown = c.spur ? cosA : std::cos(alphaT);
-        const wchar_t* mText = kMFormula[g][c.spur ? 0 : 1][odd ? 1 : 0];
-        r.mFormula[g] = odd ? Text({moduleShown, cosShown, cosM, oddFactor, overPins}, mText, moduleShown, z, cosShown, cosM,
-                                   oddFactor, r.measDp[g])
-                            : Text({moduleShown, cosShown, cosM, overPins}, mText, moduleShown, z, cosShown, cosM, r.measDp[g]);
+            // Dimension over two pins or balls.
+            const double cosM = std::cos(r.alphaM[g]);
+            const bool odd = z % 2 != 0;
+            const double oddFactor = std::cos(kPi / (2.0 * z));
+            const double pitchPart = c.spur ? m * z * cosA : mt * z * std::cos(alphaT);
+            const double overPins = dp + pitchPart * (odd ? oddFactor : 1.0) / cosM;
+            r.m[g] = Fixed(overPins, L"%.4f");
+            const double moduleShown = c.spur ? m : mt, cosShown = c.spur ? cosA : std::cos(alphaT);
+            const wchar_t* mText = kMFormula[g][c.spur ? 0 : 1][odd ? 1 : 0];
+            r.mFormula[g] = odd ? Text({moduleShown, cosShown, cosM, oddFactor, overPins}, mText, moduleShown, z, cosShown, cosM,
+                                       oddFactor, r.measDp[g])
+                                : Text({moduleShown, cosShown, cosM, overPins}, mText, moduleShown, z, cosShown, cosM, r.measDp[g]);
+        }
 
         // Chordal tooth thickness and height.
         const double n = c.spur ? z : zv[g];

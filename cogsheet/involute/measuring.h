@@ -53,7 +53,9 @@ struct SpanTeethInputs {
 // 3) the pin-diameter formula texts.
 void CalcSpanTeeth(const SpanTeethInputs& dialog);
 // Computes every other measuring result from g_measuringInputs, the measuring choice, the
-// addenda and virtual numbers of teeth of the calculation state and Inv.dat.
+// addenda and virtual numbers of teeth of the calculation state and Inv.dat. A gear
+// without a pin diameter chosen (none above 0) has no values over pins or balls: its
+// pin diameter, invαM, M and their formulas stay empty and αM is NaN.
 void CalcMeasurements();
 
 // The measuring dialog's rules, shared by its window and its hidden run.

@@ -149,6 +149,7 @@ TEST_F(Measuring, ShiftedAndHelicalCasesAndTheirTexts) {
     // chordal values, Z′ for the span.
     CalcSpanTeeth(Pair(2, 20, 40, 0.2, 0.4, 12));
     g_strKcs[0] = L"3";
+    g_strDp[0] = L"3.456";
     CalcMeasurements();
     int depth = 0;
     for (int i = 0; i < r().wkFormula[0].GetLength(); ++i) {
@@ -162,6 +163,23 @@ TEST_F(Measuring, ShiftedAndHelicalCasesAndTheirTexts) {
     zv.Format(L"*%g*", g_dZv1);
     EXPECT_NE(r().chordSFormula[0].Find(zv), -1) << r().chordSFormula[0].GetString();
     EXPECT_NE(r().invAlphaMFormula[0].Find(L"\r\n" + CString(L' ', 24) + L"="), -1);
+}
+
+TEST_F(Measuring, NoPinDiameterChosenGivesNoValuesOverPins) {
+    CalcSpanTeeth(Pair(3, 20, 41));
+    ProposeSpanTeeth();
+    g_strDp[1] = L"5.04";
+    CalcMeasurements();
+    EXPECT_TRUE(r().measDp[0].IsEmpty());
+    EXPECT_TRUE(r().invAlphaM[0].IsEmpty());
+    EXPECT_TRUE(r().invAlphaMFormula[0].IsEmpty());
+    EXPECT_TRUE(r().m[0].IsEmpty());
+    EXPECT_TRUE(r().mFormula[0].IsEmpty());
+    EXPECT_TRUE(std::isnan(r().alphaM[0])) << "not the angle of dp = 0";
+    EXPECT_FALSE(r().wk[0].IsEmpty()) << "the span measurement needs no pin";
+    EXPECT_EQ(r().measDp[1], CString(L"5.04"));
+    EXPECT_FALSE(r().m[1].IsEmpty()) << "the mating gear has its pin";
+    EXPECT_GT(r().alphaM[1], 0);
 }
 
 TEST_F(Measuring, UndefinedPairsShowNoNumbers) {

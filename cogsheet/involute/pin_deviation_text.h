@@ -15,5 +15,6 @@ struct PinDeviationInputs {
 };
 
 // The section's text (lines ended by CR LF); sets the four deviations. An odd tooth count
-// brings the factor cos(90°/z).
+// brings the factor cos(90°/z). A gear whose αM is NaN (no pin diameter chosen) says so
+// in place of its deviations, which become NaN.
 CString BuildPinDeviationText(const PinDeviationInputs& in);

@@ -11,6 +11,7 @@
 #include "cogsheet/controls/cogsheet_test_paths.h"
 #include "cogsheet/involute/accuracy_state.h"
 #include "cogsheet/involute/calculation_state.h"
+#include "cogsheet/involute/measuring.h"
 #include "cogsheet/involute/report_values.h"
 
 namespace {
@@ -23,13 +24,19 @@ struct Pair {
 };
 
 // Computes the pair into the calculation state, as the dialog's calculation does.
-Pair Computed(double x1, double xSum, double betaDegrees, int decimals = 3) {
+Pair Computed(double x1, double xSum, double betaDegrees, int decimals = 3, const wchar_t* pinDiameter = L"3.456") {
     g_strInvPath = InstalledFile("base/2008/UsefulPart/cogsheet/Jkxcl/Inv.dat").c_str();
     BeginInvoluteTableRun();
     GearPairInputs in;
     in.mn = 2, in.z1 = 20, in.z2 = 40, in.x1 = x1, in.xSum = xSum, in.haCoef = 1, in.cCoef = 0.25;
     in.alphaN = 20 * kDegree, in.beta = betaDegrees * kDegree, in.b1 = 30, in.b2 = 25;
     StoreCalculationState(in, ComputeGearPairGeometry(in, InverseInvoluteOfRun));
+    // Span teeth 3 and pins of 3.456 on both gears, as the measuring choice leaves them.
+    SpanTeethInputs span;
+    span.z1 = 20, span.z2 = 40, span.x1 = x1, span.xSum = xSum, span.alphaN = in.alphaN, span.decimals = decimals;
+    CalcSpanTeeth(span);
+    for (int g = 0; g < 2; ++g) g_strKcs[g] = L"3", g_strDp[g] = pinDiameter;
+    CalcMeasurements();
     Pair p;
     p.given.m = 2, p.given.z1 = 20, p.given.z2 = 40, p.given.x1 = x1, p.given.xSum = xSum;
     p.given.haCoef = 1, p.given.cCoef = 0.25, p.given.betaDegrees = betaDegrees;

@@ -36,6 +36,16 @@ const GearTexts kTexts[2] = {
 const wchar_t* const kSymbols[2][7] = {{L"K1", L"Wk1", L"hn1¨", L"s1¨", L"hc1¨", L"sc1¨", L"dp1"},
                                        {L"K2", L"Wk2", L"h2¨", L"s2¨", L"hc2¨", L"sc2¨", L"dp2"}};
 
+// What the pin section of a gear says when no pin diameter is chosen.
+const wchar_t* const kNoPinDiameter = L"\t\t未选择量柱(球)直径\r\n";
+
+// The symbol the value list records the pressure angle at the pin centre under, by its
+// own spur tests: 1e-14 degrees for gear 1, 1e-10 for gear 2.
+const wchar_t* AlphaMSymbol(int gear, double betaDegrees) {
+    const bool spur = betaDegrees < (gear == 0 ? 1e-14 : 1e-10);
+    return gear == 0 ? (spur ? L"αM1" : L"αMt1") : (spur ? L"αM2" : L"αMt2");
+}
+
 }  // namespace
 
 CString MeasuringReport(int decimals, double betaDegrees, bool record) {
@@ -77,6 +87,15 @@ CString MeasuringReport(int decimals, double betaDegrees, bool record) {
         }
 
         text += t.dpTitle;
+        if (r.measDp[g].IsEmpty()) {
+            // No pin diameter chosen: the values over pins or balls are left out.
+            text += kNoPinDiameter;
+            put(kSymbols[g][6], CString());
+            put(g == 0 ? L"invαM1" : L"invαM2", CString());
+            put(AlphaMSymbol(g, betaDegrees), CString());
+            put(g == 0 ? L"M1" : L"M2", CString());
+            continue;
+        }
         line.Format(t.dpLine, r.dpFormula[g].GetString(), rounded(r.measDp[g]).GetString());
         text += line;
         put(kSymbols[g][6], rounded(r.measDp[g]));
@@ -87,10 +106,8 @@ CString MeasuringReport(int decimals, double betaDegrees, bool record) {
         text += line;
         line.Format(std::fabs(betaDegrees) < 1e-9 ? t.alphaSpur : t.alphaHelical, alphaM.GetString());
         text += line;
-        // The value list's own spur tests: 1e-14 degrees for gear 1, 1e-10 for gear 2.
-        const bool spurForList = betaDegrees < (g == 0 ? 1e-14 : 1e-10);
         put(g == 0 ? L"invαM1" : L"invαM2", g == 0 ? rounded(r.invAlphaM[0]) : r.invAlphaM[1]);
-        put(g == 0 ? (spurForList ? L"αM1" : L"αMt1") : (spurForList ? L"αM2" : L"αMt2"), alphaM);
+        put(AlphaMSymbol(g, betaDegrees), alphaM);
 
         text += t.mTitle;
         line.Format(t.mLine, r.mFormula[g].GetString(), rounded(r.m[g]).GetString());

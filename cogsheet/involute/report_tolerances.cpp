@@ -15,6 +15,9 @@ namespace {
 
 const wchar_t* const kMatingIndent = L"    \t\t";
 
+// A value text followed by its unit; blank stays blank.
+CString Micrometres(const CString& value) { return value.IsEmpty() ? value : value + L"μm"; }
+
 class Report {
 public:
     // A recording report also records every value it shows under its symbol ("±" dropped).
@@ -35,16 +38,20 @@ public:
     const CString& text() const { return m_text; }
 
 private:
+    // A value that could not be looked up stays blank, without its unit.
     void line(const wchar_t* indent, const wchar_t* symbol, double value) {
         record(symbol, value);
         CString text;
-        text.Format(L"%s%s=%sμm\r\n", indent, symbol, shown(value).GetString());
+        text.Format(L"%s%s=%s\r\n", indent, symbol, Micrometres(shown(value)).GetString());
         m_text += text;
     }
     int m_decimals;
     bool m_recording;
     CString m_text;
 };
+
+// "%g" of a value in a formula; blank for one that could not be looked up.
+CString G(double value) { return ToleranceText(value); }
 
 struct GearDeviations {
     double ess = 0, esi = 0, ewms = 0, ewmi = 0;
@@ -65,13 +72,15 @@ void DeviationItems(Report& r, const CString (&up)[2], const CString (&low)[2], 
         lowerText[g] = g == 0 ? g_strDevFormula1 : g_strDevFormula2;
     }
     CString text;
-    text.Format(L"    (14)齿厚极限上偏差\r\n\t\tEss1%s=%sμm\r\n%sEss2%s=%sμm\r\n", upperText[0].GetString(),
-                r.shown(dev[0].ess).GetString(), kMatingIndent, upperText[1].GetString(), r.shown(dev[1].ess).GetString());
+    text.Format(L"    (14)齿厚极限上偏差\r\n\t\tEss1%s=%s\r\n%sEss2%s=%s\r\n", upperText[0].GetString(),
+                Micrometres(r.shown(dev[0].ess)).GetString(), kMatingIndent, upperText[1].GetString(),
+                Micrometres(r.shown(dev[1].ess)).GetString());
     r.raw(text);
     r.record(L"Ess1", dev[0].ess);
     r.record(L"Ess2", dev[1].ess);
-    text.Format(L"    (15)齿厚极限下偏差\r\n\t\tEsi1%s=%sμm\r\n%sEsi2%s=%sμm\r\n", lowerText[0].GetString(),
-                r.shown(dev[0].esi).GetString(), kMatingIndent, lowerText[1].GetString(), r.shown(dev[1].esi).GetString());
+    text.Format(L"    (15)齿厚极限下偏差\r\n\t\tEsi1%s=%s\r\n%sEsi2%s=%s\r\n", lowerText[0].GetString(),
+                Micrometres(r.shown(dev[0].esi)).GetString(), kMatingIndent, lowerText[1].GetString(),
+                Micrometres(r.shown(dev[1].esi)).GetString());
     r.raw(text);
     r.record(L"Esi1", dev[0].esi);
     r.record(L"Esi2", dev[1].esi);
@@ -82,28 +91,24 @@ void DeviationItems(Report& r, const CString (&up)[2], const CString (&low)[2], 
     }
     r.raw(L"    (16)公法线平均长度极限上偏差\r\n");
     for (int g = 0; g < 2; ++g) {
-        text.Format(L"%sEwms%d=Ess%d*cos(α)-0.72*Fr%d*sin(α)=%g*%g-0.72*%s*%g=%sμm\r\n", g == 0 ? L"\t\t" : kMatingIndent,
-                    g + 1, g + 1, g + 1, dev[g].ess, c, frText[g].GetString(), s, r.shown(dev[g].ewms).GetString());
+        text.Format(L"%sEwms%d=Ess%d*cos(α)-0.72*Fr%d*sin(α)=%s*%g-0.72*%s*%g=%s\r\n", g == 0 ? L"\t\t" : kMatingIndent,
+                    g + 1, g + 1, g + 1, G(dev[g].ess).GetString(), c, frText[g].GetString(), s,
+                    Micrometres(r.shown(dev[g].ewms)).GetString());
         r.raw(text);
         r.record(g == 0 ? L"Ewms1" : L"Ewms2", dev[g].ewms);
     }
     r.raw(L"    (17)公法线平均长度极限下偏差\r\n");
     for (int g = 0; g < 2; ++g) {
-        text.Format(L"%sEwmi%d=Ewms%d-((Ess%d-Esi%d)*cos(α)-1.44*Fr%d*sin(α))=%g-((%g-(%g))*%g-1.44*%s*%g)=%sμm\r\n",
-                    g == 0 ? L"\t\t" : kMatingIndent, g + 1, g + 1, g + 1, g + 1, g + 1, dev[g].ewms, dev[g].ess,
-                    dev[g].esi, c, frText[g].GetString(), s, r.shown(dev[g].ewmi).GetString());
+        text.Format(L"%sEwmi%d=Ewms%d-((Ess%d-Esi%d)*cos(α)-1.44*Fr%d*sin(α))=%s-((%s-(%s))*%g-1.44*%s*%g)=%s\r\n",
+                    g == 0 ? L"\t\t" : kMatingIndent, g + 1, g + 1, g + 1, g + 1, g + 1, G(dev[g].ewms).GetString(),
+                    G(dev[g].ess).GetString(), G(dev[g].esi).GetString(), c, frText[g].GetString(), s,
+                    Micrometres(r.shown(dev[g].ewmi)).GetString());
         r.raw(text);
         r.record(g == 0 ? L"Ewmi1" : L"Ewmi2", dev[g].ewmi);
     }
 }
 
-CString G(double value) {
-    CString text;
-    text.Format(L"%g", value);
-    return text;
-}
-
-double Item(const std::vector<CString>& list, size_t i) { return i < list.size() ? CStringToDouble(list[i]) : 0.0; }
+double Item(const std::vector<CString>& list, size_t i) { return i < list.size() ? ToleranceNumber(list[i]) : NoTolerance(); }
 
 }  // namespace
 
@@ -124,13 +129,13 @@ CString ToleranceReport2008(int decimals, double alpha) {
         {L"    (11)一齿径向综合偏差\r\n", L"f\"i1", L"f\"i2", 9}, {L"    (12)径向跳动公差\r\n", L"Fr1", L"Fr2", 10},
     };
     for (const Line& l : kLines) r.pair(l.title, l.symbol1, Item(a, l.item), l.symbol2, Item(b, l.item));
-    r.pair(L"    (13)中心距极限偏差\r\n", L"±fa", CStringToDouble(g_strTolFa2008), nullptr, 0);
+    r.pair(L"    (13)中心距极限偏差\r\n", L"±fa", ToleranceNumber(g_strTolFa2008), nullptr, 0);
     const CString up[2] = {g_strUpDev1, g_strUpDev2}, low[2] = {g_strLowDev1, g_strLowDev2};
     const double fpt[2] = {Item(a, 0), Item(b, 0)}, fr[2] = {Item(a, 10), Item(b, 10)};
     const CString frText[2] = {a.size() > 10 ? a[10] : CString(), b.size() > 10 ? b[10] : CString()};
     GearDeviations dev[2] = {{g_dEss1, g_dEsi1, 0, 0}, {g_dEss2, g_dEsi2, 0, 0}};
     DeviationItems(r, up, low, fpt, fr, frText, alpha, dev);
-    r.pair(L"    (18)最小侧隙\r\n", L"jnmin", CStringToDouble(g_strJnmin2008), nullptr, 0);
+    r.pair(L"    (18)最小侧隙\r\n", L"jnmin", ToleranceNumber(g_strJnmin2008), nullptr, 0);
     return r.text();
 }
 
@@ -142,10 +147,11 @@ CString ToleranceReport1988(int decimals, double alpha, double beta) {
     r.pair(L"    (2)齿距累积公差\r\n", L"Fp1", t.fp[0], L"Fp2", t.fp[1]);
     r.pair(L"    (3)齿向公差\r\n", L"Fβ1", t.fbeta[0], L"Fβ2", t.fbeta[1]);
     CString text;
-    text.Format(L"    (4)螺旋线波度公差\r\n\t\tffβ1=0.6*(fpt1+ff1)*cos(β)=0.6*(%g+%g)*%g=%sμm\r\n"
-                L"%sffβ2=0.6*(fpt2+ff2)*cos(β)=0.6*(%g+%g)*%g=%sμm\r\n",
-                t.fpt[0], t.ff[0], std::cos(beta), r.shown(t.ffbeta[0]).GetString(), kMatingIndent, t.fpt[1], t.ff[1],
-                std::cos(beta), r.shown(t.ffbeta[1]).GetString());
+    text.Format(L"    (4)螺旋线波度公差\r\n\t\tffβ1=0.6*(fpt1+ff1)*cos(β)=0.6*(%s+%s)*%g=%s\r\n"
+                L"%sffβ2=0.6*(fpt2+ff2)*cos(β)=0.6*(%s+%s)*%g=%s\r\n",
+                G(t.fpt[0]).GetString(), G(t.ff[0]).GetString(), std::cos(beta), Micrometres(r.shown(t.ffbeta[0])).GetString(),
+                kMatingIndent, G(t.fpt[1]).GetString(), G(t.ff[1]).GetString(), std::cos(beta),
+                Micrometres(r.shown(t.ffbeta[1])).GetString());
     r.raw(text);
     r.pair(L"    (5)径向综合公差\r\n", L"F\"i1", t.fi2d[0], L"F\"i2", t.fi2d[1]);
     r.pair(L"    (6)一齿径向综合公差\r\n", L"f\"i1", t.fi2[0], L"f\"i2", t.fi2[1]);
@@ -163,6 +169,6 @@ CString ToleranceReport1988(int decimals, double alpha, double beta) {
         t.ess[g] = dev[g].ess, t.esi[g] = dev[g].esi, t.ewms[g] = dev[g].ewms, t.ewmi[g] = dev[g].ewmi;
     g_dEss1 = t.ess[0], g_dEss2 = t.ess[1], g_dEsi1 = t.esi[0], g_dEsi2 = t.esi[1];
     g_dEwms1 = t.ewms[0], g_dEwms2 = t.ewms[1], g_dEwmi1 = t.ewmi[0], g_dEwmi2 = t.ewmi[1];
-    r.pair(L"    (18)最小侧隙\r\n", L"jnmin", CStringToDouble(g_strJnmin1988), nullptr, 0);
+    r.pair(L"    (18)最小侧隙\r\n", L"jnmin", ToleranceNumber(g_strJnmin1988), nullptr, 0);
     return r.text();
 }

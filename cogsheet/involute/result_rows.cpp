@@ -8,6 +8,7 @@
 #include "cogsheet/involute/accuracy_state.h"
 #include "cogsheet/involute/measuring.h"
 #include "cogsheet/involute/parameter_rows.h"
+#include "cogsheet/involute/tolerance_tables.h"
 #include "cogsheet/involute/tolerances_1988.h"
 #include "cogsheet/involute/tolerances_2008.h"
 #include "cogsheet/involute/value_formatting.h"
@@ -46,25 +47,27 @@ public:
               const wchar_t* remark = L"") {
         m_rows.push_back({name, symbol, value, unit, remark});
     }
-    // A tolerance in micrometres shown in millimetres: the quotient as "%g", then as a number.
+    // A tolerance in micrometres shown in millimetres: the quotient as "%g", then as a number;
+    // blank for a tolerance that could not be looked up.
     void tolerance(const wchar_t* name, double micrometres, const wchar_t* unit, const wchar_t* symbol,
                    const wchar_t* remark) {
+        if (!std::isfinite(micrometres)) return text(name, L"", unit, symbol, remark);
         CString quotient;
         quotient.Format(L"%g", micrometres / 1000);
         numberText(name, quotient, unit, symbol, remark);
     }
     void tolerance(const wchar_t* name, const CString& micrometres, const wchar_t* unit, const wchar_t* symbol,
                    const wchar_t* remark) {
-        tolerance(name, CStringToDouble(micrometres), unit, symbol, remark);
+        tolerance(name, ToleranceNumber(micrometres), unit, symbol, remark);
     }
     // The same with "±" before the rounded quotient.
     void plusMinus(const wchar_t* name, double micrometres, const wchar_t* symbol, const wchar_t* remark) {
         CString value;
-        value.Format(L"±%s", FormatNumber(micrometres / 1000, -m_decimals).GetString());
+        if (std::isfinite(micrometres)) value.Format(L"±%s", FormatNumber(micrometres / 1000, -m_decimals).GetString());
         text(name, value, L"mm", symbol, remark);
     }
     void plusMinus(const wchar_t* name, const CString& micrometres, const wchar_t* symbol, const wchar_t* remark) {
-        plusMinus(name, CStringToDouble(micrometres), symbol, remark);
+        plusMinus(name, ToleranceNumber(micrometres), symbol, remark);
     }
     void header(const wchar_t* name) { m_rows.push_back({name, L"", L"", L"", L""}); }
     std::vector<ResultRow> take() { return std::move(m_rows); }
@@ -241,7 +244,7 @@ std::vector<ResultRow> FillMeasuringRows(int decimals) {
         rows.computedText(L"分度圆弦齿厚", r.chordS[g], L"mm", spur ? L"s\"" : L"sn\"", remark);
         rows.computedText(L"固定弦齿高", r.constChordH[g], L"mm", spur ? L"hc\"" : L"hcn\"", remark);
         rows.computedText(L"固定弦齿厚", r.constChordS[g], L"mm", spur ? L"sc\"" : L"scn\"", remark);
-        rows.numberText(L"量柱(球)直径", r.measDp[g], L"mm", spur && g == 0 ? L"dp\"" : L"dp", remark);
+        rows.computedText(L"量柱(球)直径", r.measDp[g], L"mm", spur && g == 0 ? L"dp\"" : L"dp", remark);
         rows.angle(L"量柱(球)中心的渐开线端面压力角", r.alphaM[g], spur ? L"αM" : L"αMt", remark);
         rows.computedText(L"量柱(球)测量距", r.m[g], L"mm", L"M", remark);
     }

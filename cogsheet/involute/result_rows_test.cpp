@@ -147,8 +147,8 @@ TEST(InvoluteResultRows, Tolerance2008RowsOfBothGearsInMillimetres) {
         {L"中心距极限偏差", L"小齿轮", L"fa", L"0.023", L"mm"},
         {L"齿厚极限下偏差", L"小齿轮", L"Esi", L"-0.125", L"mm"},
         {L"公法线平均长度极限上偏差", L"小齿轮", L"Ewms", L"-0.055", L"mm"},
-        {L"单个齿距偏差", L"大齿轮", L"fpt", L"±0", L"mm"},  // never looked up: 0
-        {L"径向跳动公差", L"大齿轮", L"Fr", L"0", L"mm"},
+        {L"单个齿距偏差", L"大齿轮", L"fpt", L"", L"mm"},  // never looked up: blank, not 0
+        {L"径向跳动公差", L"大齿轮", L"Fr", L"", L"mm"},
         {L"最小侧隙", L"大齿轮", L"jnmin", L"0.14", L"mm"},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "cogsheet/involute/accuracy_state.h"
 #include "cogsheet/involute/calculation_state.h"
 #include "cogsheet/involute/measuring.h"
+#include "cogsheet/involute/tolerance_tables.h"
 #include "cogsheet/involute/tolerances_1988.h"
 #include "cogsheet/involute/tolerances_2008.h"
 #include "cogsheet/involute/value_formatting.h"
@@ -69,8 +70,11 @@ void CommonHead(TagList& list, const ToleranceTableInputs& in, const CString& wk
     list.add(L"CHISHU", Int(g == 0 ? in.z2 : in.z1));
 }
 
+// The centre distance with its limit deviation; alone when the deviation could not be
+// looked up.
 CString CentreDistance(const ToleranceTableInputs& in, double fa) {
-    return FormatNumber(g_dA, -in.decimals) + L"%%p" + FormatNumber(fa / 1000, -in.decimals);
+    const CString a = FormatNumber(g_dA, -in.decimals);
+    return std::isfinite(fa) ? a + L"%%p" + FormatNumber(fa / 1000, -in.decimals) : a;
 }
 
 }  // namespace
@@ -79,11 +83,13 @@ void ToleranceTableTags2008(const ToleranceTableInputs& in, CStringArray& tags, 
     TagList list(tags, values);
     const int g = GearIndex(in);
     const std::vector<CString>& tolerances = g == 0 ? g_arrTol2008Gear1 : g_arrTol2008Gear2;
-    const auto at = [&](int i) { return i < static_cast<int>(tolerances.size()) ? CStringToDouble(tolerances[i]) : 0.0; };
+    const auto at = [&](int i) {
+        return i < static_cast<int>(tolerances.size()) ? ToleranceNumber(tolerances[i]) : NoTolerance();
+    };
     CommonHead(list, in, FormatNumber(CStringToDouble(g_measuringResults.wk[g]), -in.decimals));
     list.add(L"JINGDUDENGJI1", L"GB/T 10095.1-2008");
     list.add(L"JINGDUDENGJI2", L"GB/T 10095.2-2008");
-    list.add(L"A_FA", CentreDistance(in, CStringToDouble(g_strTolFa2008)));
+    list.add(L"A_FA", CentreDistance(in, ToleranceNumber(g_strTolFa2008)));
     list.add(L"FR", Micrometres(at(kFr)));
     list.add(L"FPT", Micrometres(at(kFpt)));
     list.add(L"FP", Micrometres(at(kFp)));

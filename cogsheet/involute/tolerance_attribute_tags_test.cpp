@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "cogsheet/involute/accuracy_state.h"
@@ -67,6 +68,25 @@ TEST_F(ToleranceAttributeTags, SmallGearUnderTheNewStandard) {
     EXPECT_EQ(v[L"FA"], L"0.01") << "10 µm";
     EXPECT_EQ(v[L"FR"], L"0.023");
     EXPECT_EQ(v[L"JINGDUDENGJI2"], L"GB/T 10095.2-2008");
+}
+
+TEST_F(ToleranceAttributeTags, ValuesThatCouldNotBeLookedUpStayBlank) {
+    g_arrTol2008Gear1 = std::vector<CString>(11, L"");
+    g_strTolFa2008.Empty();
+    g_dEwms1 = g_dEwmi1 = std::nan("");
+    ToleranceTableTags2008(in, tags, values);
+    auto v = AsMap(tags, values);
+    for (const wchar_t* tag : {L"FR", L"FPT", L"FP", L"FA", L"FB", L"SPC", L"XPC"})
+        EXPECT_EQ(v[tag], L"") << "blank, never 0: " << CStringA(tag).GetString();
+    EXPECT_EQ(v[L"A_FA"], L"60.123") << "the centre distance without its deviation";
+
+    g_tolerances1988 = Tolerances1988();
+    g_tolerances1988.fr[0] = g_tolerances1988.fw[0] = g_tolerances1988.fa = std::nan("");
+    ToleranceTableTags1988(in, tags, values);
+    v = AsMap(tags, values);
+    EXPECT_EQ(v[L"FR"], L"");
+    EXPECT_EQ(v[L"FW"], L"");
+    EXPECT_EQ(v[L"A_FA"], L"60.123");
 }
 
 TEST_F(ToleranceAttributeTags, HelixRowsAndTheHandOfEachGear) {

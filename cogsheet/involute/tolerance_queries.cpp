@@ -136,12 +136,12 @@ bool QueryTolerances1988(const CString& mdbPath, double alphaN) {
     const Accuracy1988& a = g_accuracy1988;
     Tolerances1988& t = g_tolerances1988;
     const double d[2] = {g_dD1, g_dD2};
-    // One value per gear from the grade of a tolerance group; "ERR" reads 0.
+    // One value per gear from the grade of a tolerance group; "ERR" is no value.
     const auto perGear = [&](const wchar_t* table, const wchar_t* prefix, int group, const wchar_t* where,
                              auto keysOf, double (&out)[2]) {
         for (int g = 0; g < 2; ++g) {
             const auto grade = WholeGrade(a.grade[g][group]);
-            out[g] = grade ? CStringToDouble(q.value(table, Column(prefix, *grade), where, keysOf(g))) : 0;
+            out[g] = grade ? ToleranceNumber(q.value(table, Column(prefix, *grade), where, keysOf(g))) : NoTolerance();
         }
     };
     const wchar_t* byDiameterAndModule = L"fdyzj1 < ? AND ? <= fdyzj2 AND fxms1 < ? AND ? <= fxms2";
@@ -159,9 +159,9 @@ bool QueryTolerances1988(const CString& mdbPath, double alphaN) {
             t.fw);
     perGear(L"fpb", L"fpb", 1, byDiameterAndModule, dm, t.fpb);
     const auto grade1 = WholeGrade(a.grade[0][1]), grade2 = WholeGrade(a.grade[1][1]);
-    t.fa = grade1 && grade2 ? CStringToDouble(q.value(L"fa", Column(L"fa", std::min(*grade1, *grade2)),
+    t.fa = grade1 && grade2 ? ToleranceNumber(q.value(L"fa", Column(L"fa", std::min(*grade1, *grade2)),
                                                       L"a1 < ? AND ? <= a2", {g_dA, g_dA}))
-                            : 0;
+                            : NoTolerance();
     // jnmin's centre distance is written with two decimals.
     Queries jnmin(2);
     jnmin.open(mdbPath);

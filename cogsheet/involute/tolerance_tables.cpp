@@ -2,6 +2,7 @@
 #include "cogsheet/involute/tolerance_tables.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "cogsheet/involute/value_formatting.h"
@@ -11,11 +12,59 @@
 
 CString g_strDevFormula1, g_strDevFormula2;
 
+double NoTolerance() { return std::numeric_limits<double>::quiet_NaN(); }
+
+CString ToleranceText(double value) {
+    CString text;
+    if (std::isfinite(value)) text.Format(L"%g", value);
+    return text;
+}
+
+double ToleranceNumber(const CString& text) {
+    CString trimmed = text;
+    trimmed.Trim();
+    if (trimmed.IsEmpty()) return NoTolerance();
+    // A number begins with a digit after an optional sign and point ("-" alone is none).
+    int at = 0;
+    if (trimmed[at] == L'+' || trimmed[at] == L'-') ++at;
+    if (at < trimmed.GetLength() && trimmed[at] == L'.') ++at;
+    const bool number = at < trimmed.GetLength() && trimmed[at] >= L'0' && trimmed[at] <= L'9';
+    return number ? CStringToDouble(trimmed) : NoTolerance();
+}
+
 namespace {
 
 constexpr double kUpperSlack = 1e-8;
 
-void Report(const CString& text) { AfxMessageBox(text, MB_OK); }
+// The failures of the look-up run in progress (none when no run is open).
+struct RunFailures {
+    int depth = 0;
+    std::vector<CString> missingFiles, others;
+};
+RunFailures g_runFailures;
+
+CString MissingFilesText(const std::vector<CString>& files) {
+    CString text = L"文件无法找到!";
+    for (const CString& file : files) text += L"\n" + file;
+    return text;
+}
+
+// Adds the text to the list unless it holds it already.
+void AddOnce(std::vector<CString>& list, const CString& text) {
+    for (const CString& known : list)
+        if (known.CompareNoCase(text) == 0) return;
+    list.push_back(text);
+}
+
+void Report(const CString& text) {
+    if (g_runFailures.depth > 0) AddOnce(g_runFailures.others, text);
+    else AfxMessageBox(text, MB_OK);
+}
+
+void ReportMissing(const CString& file) {
+    if (g_runFailures.depth > 0) AddOnce(g_runFailures.missingFiles, file);
+    else AfxMessageBox(MissingFilesText({file}), MB_OK);
+}
 
 // A line split at every "|": n separators give n + 1 fields, empty ones included.
 std::vector<CString> SplitFields(const CString& line) {
@@ -42,6 +91,11 @@ double FieldNumber(const std::vector<CString>& fields, int index) {
     return index >= 0 && index < static_cast<int>(fields.size()) ? CStringToDouble(fields[index]) : 0.0;
 }
 
+// A value field without a number (empty, a dash) holds no tolerance.
+double ValueField(const std::vector<CString>& fields, int index) {
+    return index >= 0 && index < static_cast<int>(fields.size()) ? ToleranceNumber(fields[index]) : NoTolerance();
+}
+
 bool InRange(const std::vector<CString>& fields, int low, int high, double x) {
     const double lower = FieldNumber(fields, low), upper = FieldNumber(fields, high);
     return lower < x && (x < upper || std::fabs(x - upper) < kUpperSlack);
@@ -51,17 +105,13 @@ bool InRange(const std::vector<CString>& fields, int low, int high, double x) {
 bool ReadTable(const CString& file, CStringArray& lines) {
     ReadTextFileLines(file, lines);
     if (lines.GetSize() > 0) return true;
-    CString text;
-    text.Format(L"文件无法找到!\n%s", file.GetString());
-    Report(text);
+    ReportMissing(file);
     return false;
 }
 
 bool ReportNoRows(const CString& file, const CStringArray& lines) {
     if (lines.GetSize() > 1) return false;
-    CString text;
-    text.Format(L"文件无法找到!\n%s", file.GetString());
-    Report(text);
+    ReportMissing(file);
     return true;
 }
 
@@ -73,6 +123,21 @@ void ReportShortRow(const wchar_t* format, int index, size_t count, const CStrin
 
 }  // namespace
 
+ToleranceLookupRun::ToleranceLookupRun() { ++g_runFailures.depth; }
+
+ToleranceLookupRun::~ToleranceLookupRun() {
+    if (--g_runFailures.depth > 0) return;
+    RunFailures failures;
+    std::swap(failures, g_runFailures);
+    std::vector<CString> parts;
+    if (!failures.missingFiles.empty()) parts.push_back(MissingFilesText(failures.missingFiles));
+    parts.insert(parts.end(), failures.others.begin(), failures.others.end());
+    if (parts.empty()) return;
+    CString text;
+    for (const CString& part : parts) text += (text.IsEmpty() ? L"" : L"\n") + part;
+    AfxMessageBox(text, MB_OK);
+}
+
 CString ToleranceFolder(const CString& installFolder) {
     CString folder;
     folder.Format(L"%sBase\\2008\\UsefulPart\\cogsheet\\Jkxcl\\Tol", installFolder.GetString());
@@ -82,7 +147,7 @@ CString ToleranceFolder(const CString& installFolder) {
 double LookupOneRange(const CString& file, double x, const CString& valueColumn, const CString& lowColumn,
                       const CString& highColumn) {
     CStringArray lines;
-    if (!ReadTable(file, lines)) return 0.0;
+    if (!ReadTable(file, lines)) return NoTolerance();
     const std::vector<CString> header = SplitFields(lines[0]);
     const int value = ColumnIndex(header, valueColumn);
     const int low = ColumnIndex(header, lowColumn);
@@ -92,29 +157,29 @@ double LookupOneRange(const CString& file, double x, const CString& valueColumn,
         text.Format(L"%s\n列[%s,%s,%s]名称错误", file.GetString(), valueColumn.GetString(), lowColumn.GetString(),
                     highColumn.GetString());
         Report(text);
-        return 0.0;
+        return NoTolerance();
     }
-    if (ReportNoRows(file, lines)) return 0.0;
+    if (ReportNoRows(file, lines)) return NoTolerance();
     for (int r = 1; r < lines.GetSize(); ++r) {
         const std::vector<CString> fields = SplitFields(lines[r]);
         const size_t n = fields.size();
         if (n <= static_cast<size_t>(low)) {
             ReportShortRow(L"文件格式错误,[列By=%d,列All=%d]!\n%s", low, n, lines[r]);
-            return 0.0;
+            return NoTolerance();
         }
         if (n <= static_cast<size_t>(high)) {
             ReportShortRow(L"文件格式错误,[列By=%d,列All=%d]!\n%s", high, n, lines[r]);
-            return 0.0;
+            return NoTolerance();
         }
-        if (InRange(fields, low, high, x)) return FieldNumber(fields, value);
+        if (InRange(fields, low, high, x)) return ValueField(fields, value);
     }
-    return 0.0;
+    return NoTolerance();
 }
 
 double LookupTwoRanges(const CString& file, double x1, double x2, const CString& valueColumn, const CString& low1,
                        const CString& high1, const CString& low2, const CString& high2) {
     CStringArray lines;
-    if (!ReadTable(file, lines)) return 0.0;
+    if (!ReadTable(file, lines)) return NoTolerance();
     const std::vector<CString> header = SplitFields(lines[0]);
     const int value = ColumnIndex(header, valueColumn);
     const int lo1 = ColumnIndex(header, low1), hi1 = ColumnIndex(header, high1);
@@ -124,23 +189,23 @@ double LookupTwoRanges(const CString& file, double x1, double x2, const CString&
         text.Format(L"%s\n列[%s,%s,%s]名称错误", file.GetString(), valueColumn.GetString(), low1.GetString(),
                     high1.GetString());
         Report(text);
-        return 0.0;
+        return NoTolerance();
     }
     if (lo2 < 0 || hi2 < 0) {
         text.Format(L"列[%s,%s,%s]名称错误", valueColumn.GetString(), low2.GetString(), high2.GetString());
         Report(text);
-        return 0.0;
+        return NoTolerance();
     }
-    if (ReportNoRows(file, lines)) return 0.0;
+    if (ReportNoRows(file, lines)) return NoTolerance();
     for (int r = 1; r < lines.GetSize(); ++r) {
         const std::vector<CString> fields = SplitFields(lines[r]);
         if (fields.size() <= static_cast<size_t>(value)) {
             ReportShortRow(L"文件格式错误,[等级=%d,列=%d]!\n%s", value, fields.size(), lines[r]);
-            return 0.0;
+            return NoTolerance();
         }
-        if (InRange(fields, lo1, hi1, x1) && InRange(fields, lo2, hi2, x2)) return FieldNumber(fields, value);
+        if (InRange(fields, lo1, hi1, x1) && InRange(fields, lo2, hi2, x2)) return ValueField(fields, value);
     }
-    return 0.0;
+    return NoTolerance();
 }
 
 CString BacklashColumn(int backlashClass) {
@@ -157,13 +222,14 @@ bool ThicknessDeviationFromCode(const CString& code, double fpt, double& value) 
                                       {L"N", -25},  {L"P", -32},  {L"R", -40},  {L"S", -50}};
     for (const Letter& letter : kLetters) {
         if (code != letter.code) continue;
-        value = letter.multiple * fpt;
+        value = letter.multiple == 0 ? 0.0 : letter.multiple * fpt;
         if (letter.multiple >= 0) {
             g_strDevFormula1.Empty();
             g_strDevFormula2.Empty();
         } else {
-            g_strDevFormula1.Format(L"=%d*fpt1=%d*%g", letter.multiple, letter.multiple, fpt);
-            g_strDevFormula2.Format(L"=%d*fpt2=%d*%g", letter.multiple, letter.multiple, fpt);
+            const CString shown = ToleranceText(fpt);
+            g_strDevFormula1.Format(L"=%d*fpt1=%d*%s", letter.multiple, letter.multiple, shown.GetString());
+            g_strDevFormula2.Format(L"=%d*fpt2=%d*%s", letter.multiple, letter.multiple, shown.GetString());
         }
         return true;
     }

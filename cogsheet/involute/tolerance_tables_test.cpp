@@ -25,6 +25,16 @@ namespace {
 
 constexpr double kDegree = 3.141592653589793 / 180;
 
+// A looked-up value against the expected one; NaN expects no value.
+void ExpectValue(double value, double expected, const std::string& what) {
+    if (std::isnan(expected))
+        EXPECT_TRUE(std::isnan(value)) << what << ": " << value;
+    else
+        EXPECT_DOUBLE_EQ(value, expected) << what;
+}
+
+const double kNone = std::nan("");
+
 int Count(const std::wstring& text, const std::wstring& part) {
     int count = 0;
     for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) ++count;
@@ -68,19 +78,20 @@ TEST_F(InvoluteToleranceTables, OneRangeFindsTheFirstRowWhoseRangeHoldsTheKey) {
         const wchar_t* column;
         double expected;
     } cases[] = {
-        {0, L"jd6", 0},             // the first row's lower bound is outside every row
+        {0, L"jd6", kNone},         // the first row's lower bound is outside every row
         {5, L"jd6", 1},             // inside the first row
         {10, L"jd6", 1},            // on an upper bound: that row
         {10 + 1e-9, L"jd6", 1},     // within 1e-8 above it: still that row
         {10 + 1e-6, L"jd6", 3},     // clearly above: the next row
         {20, L"JD7", 12.5},         // a unit behind the number is ignored; the name's case too
-        {25, L"jd6", 0},            // a dash reads 0
-        {25, L"jd8", 0},            // the empty field behind the last separator reads 0
+        {25, L"jd6", kNone},        // a dash is no value
+        {25, L"jd8", kNone},        // nor is the empty field behind the last separator
         {30, L"jd7", 5},
-        {31, L"jd6", 0},            // beyond the last row
+        {31, L"jd6", kNone},        // beyond the last row
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(LookupOneRange(file, c.x, c.column, L"fdyzj1", L"fdyzj2"), c.expected) << c.x << " " << c.column;
+        ExpectValue(LookupOneRange(file, c.x, c.column, L"fdyzj1", L"fdyzj2"), c.expected,
+                    std::to_string(c.x) + " " + CStringA(c.column).GetString());
     EXPECT_EQ(Transcript().find(L"文件"), std::wstring::npos) << "no message on a found or missing row";
 }
 
@@ -93,10 +104,10 @@ TEST_F(InvoluteToleranceTables, TwoRangesNeedBothKeysInTheirRanges) {
     EXPECT_DOUBLE_EQ(LookupTwoRanges(file, 20, 2, L"jd7", L"d1", L"d2", L"m1", L"m2"), 9.5);
     EXPECT_DOUBLE_EQ(LookupTwoRanges(file, 20, 2.5, L"jd6", L"d1", L"d2", L"m1", L"m2"), 7.5);
     EXPECT_DOUBLE_EQ(LookupTwoRanges(file, 21, 2, L"jd6", L"d1", L"d2", L"m1", L"m2"), 7);
-    EXPECT_DOUBLE_EQ(LookupTwoRanges(file, 21, 3, L"jd6", L"d1", L"d2", L"m1", L"m2"), 0) << "no row holds both";
+    EXPECT_TRUE(std::isnan(LookupTwoRanges(file, 21, 3, L"jd6", L"d1", L"d2", L"m1", L"m2"))) << "no row holds both";
 }
 
-TEST_F(InvoluteToleranceTables, FailuresShowTheirMessageAndGiveZero) {
+TEST_F(InvoluteToleranceTables, FailuresShowTheirMessageAndGiveNoValue) {
     const CString missing = Path("nowhere.txt");
     const CString headerOnly = Write("header.txt", "a1|a2|fa7\n\n");
     const CString shortRow = Write("short.txt", "a1|a2|fa7\n5|10|4\n5\n");
@@ -117,7 +128,7 @@ TEST_F(InvoluteToleranceTables, FailuresShowTheirMessageAndGiveZero) {
         {LookupTwoRanges(missing, 10, 1, L"jd7", L"d1", L"d2", L"m1", L"m2"), L"文件无法找到!\n" + missing},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(c.value, 0) << c.message.GetString();
+        EXPECT_TRUE(std::isnan(c.value)) << c.message.GetString();
         EXPECT_NE(Transcript().find(c.message.GetString()), std::wstring::npos) << c.message.GetString();
     }
     EXPECT_DOUBLE_EQ(LookupOneRange(shortRow, 7, L"fa7", L"a1", L"a2"), 4) << "rows before a short one still match";
@@ -192,9 +203,10 @@ TEST_F(InvoluteToleranceTables, Lookup2008OverTheShippedTables) {
     EXPECT_STREQ(g_arrTol2008Gear2[3].GetString(), L"16");
     EXPECT_STREQ(g_arrTol2008Gear1[7].GetString(), L"11");
     EXPECT_STREQ(g_strTolFa2008.GetString(), L"23");
-    // jnmin.txt is not shipped: its message, and 0.
-    EXPECT_STREQ(g_strJnmin2008.GetString(), L"0");
+    // jnmin.txt is not shipped: one message naming it, and no value.
+    EXPECT_STREQ(g_strJnmin2008.GetString(), L"");
     EXPECT_EQ(Count(Transcript(), L"文件无法找到!"), 1);
+    EXPECT_NE(Transcript().find(L"\\jnmin.txt"), std::wstring::npos);
     EXPECT_DOUBLE_EQ(g_dEss1, -48);
     EXPECT_DOUBLE_EQ(g_dEsi1, -120);
     const BaseTangentDeviations w1 = BaseTangentFromThickness(-48, -120, 30, 20 * kDegree);
@@ -202,16 +214,29 @@ TEST_F(InvoluteToleranceTables, Lookup2008OverTheShippedTables) {
     EXPECT_DOUBLE_EQ(g_dEwmi1, w1.ewmi);
 }
 
-TEST_F(InvoluteToleranceTables, Lookup2008WithoutItsFolderReportsEveryFile) {
+TEST_F(InvoluteToleranceTables, Lookup2008WithoutItsFolderNamesEveryFileInOneMessage) {
     SetPair2008();
     ReadTolerances2008(Path("missing"), 20 * kDegree);
-    EXPECT_EQ(Count(Transcript(), L"文件无法找到!"), 24);
+    const std::wstring out = Transcript();
+    EXPECT_EQ(Count(out, L"文件无法找到!"), 1) << "one message for the look-up";
+    // Each of the 13 files named once, though both gears look in the first eleven.
+    for (const wchar_t* file : {L"fpt2001.txt", L"Fp2001.txt", L"Fa2001.txt", L"Fb2001.txt", L"fipk2001.txt",
+                                L"ffa2001.txt", L"fha2001.txt", L"ffb_fhb2001.txt", L"fi2p2001.txt",
+                                L"fi2p_x2001.txt", L"fr2001.txt", L"fa.txt", L"jnmin.txt"})
+        EXPECT_EQ(Count(out, std::wstring(L"missing\\") + file), 1) << CStringA(file).GetString() << "\n"
+                                                                      << CStringA(out.c_str()).GetString();
+    // Nothing looked up shows as 0, which would read as a real tolerance.
     for (const auto* list : {&g_arrTol2008Gear1, &g_arrTol2008Gear2})
-        for (const CString& value : *list) EXPECT_STREQ(value.GetString(), L"0");
-    EXPECT_STREQ(g_strTolFa2008.GetString(), L"0");
-    EXPECT_STREQ(g_strJnmin2008.GetString(), L"0");
-    EXPECT_DOUBLE_EQ(g_dEss1, 0);
-    EXPECT_DOUBLE_EQ(g_dEwmi2, 0);
+        for (const CString& value : *list) EXPECT_STREQ(value.GetString(), L"");
+    EXPECT_STREQ(g_strTolFa2008.GetString(), L"");
+    EXPECT_STREQ(g_strJnmin2008.GetString(), L"");
+    EXPECT_TRUE(std::isnan(g_dEss1));
+    EXPECT_TRUE(std::isnan(g_dEwmi2));
+    const std::vector<ResultRow> rows = FillTolerance2008Rows(3);
+    for (const ResultRow& row : rows) {
+        if (row.symbol == L"GB/T10095.1-2008" || row.symbol == L"GB/T10095.2-2008") continue;
+        EXPECT_STREQ(row.value.GetString(), L"") << CStringA(row.name).GetString();
+    }
 }
 
 // Gear 1 grades 7-7-6 with F/J, the mating gear 7-6-7 with G/M, face widths 20 and 50,
@@ -260,10 +285,12 @@ TEST_F(InvoluteToleranceTables, Lookup1988TakesEachGroupsGradeAndDerivesTheRest)
     EXPECT_DOUBLE_EQ(t.esi[1], -220);
     EXPECT_DOUBLE_EQ(g_dEss2, -66) << "module values follow";
     EXPECT_DOUBLE_EQ(g_dEwmi1, w1.ewmi);
-    // Fi2d.txt, fi2.txt and fpb.txt are missing: one message per gear each, and 0.
-    EXPECT_EQ(Count(Transcript(), L"文件无法找到!"), 6);
-    EXPECT_DOUBLE_EQ(t.fi2d[0], 0);
-    EXPECT_DOUBLE_EQ(t.fpb[1], 0);
+    // Fi2d.txt, fi2.txt and fpb.txt are missing: one message naming the three, and no
+    // values.
+    EXPECT_EQ(Count(Transcript(), L"文件无法找到!"), 1);
+    for (const wchar_t* file : {L"Fi2d.txt", L"fi2.txt", L"fpb.txt"}) EXPECT_EQ(Count(Transcript(), file), 1);
+    EXPECT_TRUE(std::isnan(t.fi2d[0]));
+    EXPECT_TRUE(std::isnan(t.fpb[1]));
 
     const std::vector<ResultRow> rows = FillTolerance1988Rows(3, 0);
     ASSERT_EQ(rows.size(), 2 * 21u + 2) << "fa with gear 1, jnmin with gear 2";
@@ -279,6 +306,8 @@ TEST_F(InvoluteToleranceTables, Lookup1988TakesEachGroupsGradeAndDerivesTheRest)
     EXPECT_STREQ(value(L"公法线长度变动公差", L"Fw2", L"大齿轮").GetString(), L"0.02");
     EXPECT_STREQ(value(L"齿厚极限下偏差", L"Esi", L"大齿轮").GetString(), L"-0.22");
     EXPECT_STREQ(value(L"最小侧隙", L"jnmin", L"大齿轮").GetString(), L"0.12");
+    EXPECT_STREQ(value(L"基节极限偏差", L"fpb", L"大齿轮").GetString(), L"") << "not looked up: blank, not ±0";
+    EXPECT_STREQ(value(L"径向综合公差", L"F\"i", L"小齿轮").GetString(), L"");
     EXPECT_STREQ(g_strJnmin1988.GetString(), L"120") << "stays in micrometres for the report";
     EXPECT_STREQ(value(L"接触斑点", L"按高度", L"小齿轮").GetString(), L"45%");
     EXPECT_STREQ(value(L"接触斑点", L"按长度", L"大齿轮").GetString(), L"70%");

@@ -36,6 +36,7 @@ void ByOneKey(const CString& folder, const wchar_t* file, const wchar_t* prefix,
 }  // namespace
 
 void ReadTolerances1988(const CString& folder, double alphaN) {
+    const ToleranceLookupRun run;
     g_dAlphaN = alphaN;
     const Accuracy1988& a = g_accuracy1988;
     Tolerances1988& t = g_tolerances1988;
@@ -53,8 +54,8 @@ void ReadTolerances1988(const CString& folder, double alphaN) {
     CString faColumn;
     faColumn.Format(L"fa%d", std::min(CStringToInt(a.grade[0][1]), CStringToInt(a.grade[1][1])));
     t.fa = LookupOneRange(folder + L"\\fa.txt", g_dA, faColumn, L"a1", L"a2");
-    g_strJnmin1988.Format(L"%g",
-                          LookupOneRange(folder + L"\\jnmin.txt", g_dA, BacklashColumn(g_nBacklash1988), L"a1", L"a2"));
+    g_strJnmin1988 =
+        ToleranceText(LookupOneRange(folder + L"\\jnmin.txt", g_dA, BacklashColumn(g_nBacklash1988), L"a1", L"a2"));
     DeriveTolerances1988(alphaN);
 }
 

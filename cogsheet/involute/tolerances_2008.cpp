@@ -23,12 +23,6 @@ const Quantity2008 kQuantities[11] = {
     {L"fipk2001.txt", false}, {L"ffa2001.txt", false},    {L"fha2001.txt", false},  {L"ffb_fhb2001.txt", true},
     {L"fi2p2001.txt", false}, {L"fi2p_x2001.txt", false}, {L"fr2001.txt", false}};
 
-CString Text(double value) {
-    CString text;
-    text.Format(L"%g", value);
-    return text;
-}
-
 std::vector<CString> GearValues(const CString& folder, double d, double b, const std::vector<CString>& grades) {
     std::vector<CString> values;
     for (int i = 0; i < 11; ++i) {
@@ -36,7 +30,7 @@ std::vector<CString> GearValues(const CString& folder, double d, double b, const
         const CString grade = i < static_cast<int>(grades.size()) ? grades[i] : CString();
         const double value = LookupTwoRanges(folder + L"\\" + q.file, d, q.byWidth ? b : g_dMn, L"jd" + grade, L"d1",
                                              L"d2", q.byWidth ? L"b1" : L"m1", q.byWidth ? L"b2" : L"m2");
-        values.push_back(Text(value));
+        values.push_back(ToleranceText(value));
     }
     return values;
 }
@@ -44,20 +38,21 @@ std::vector<CString> GearValues(const CString& folder, double d, double b, const
 }  // namespace
 
 void ReadTolerances2008(const CString& folder, double alphaN) {
+    const ToleranceLookupRun run;
     g_dAlphaN = alphaN;
     const double b = std::min(CStringToDouble(g_strWidth1), CStringToDouble(g_strWidth2));
     g_arrTol2008Gear1 = GearValues(folder, g_dD1, b, g_arrGrades1);
     g_arrTol2008Gear2 = GearValues(folder, g_dD2, b, g_arrGrades2);
     const CString faGrade = g_arrGrades1.size() > 11 ? g_arrGrades1[11] : CString();
-    g_strTolFa2008 = Text(LookupOneRange(folder + L"\\fa.txt", g_dA, L"fa" + faGrade, L"a1", L"a2"));
-    g_strJnmin2008 = Text(
+    g_strTolFa2008 = ToleranceText(LookupOneRange(folder + L"\\fa.txt", g_dA, L"fa" + faGrade, L"a1", L"a2"));
+    g_strJnmin2008 = ToleranceText(
         LookupOneRange(folder + L"\\jnmin.txt", g_dA, BacklashColumn(CStringToInt(g_strBacklash2008)), L"a1", L"a2"));
     DeriveDeviations2008(alphaN);
 }
 
 void DeriveDeviations2008(double alphaN) {
-    const double fpt1 = CStringToDouble(g_arrTol2008Gear1[0]), fpt2 = CStringToDouble(g_arrTol2008Gear2[0]);
-    const double fr1 = CStringToDouble(g_arrTol2008Gear1[10]), fr2 = CStringToDouble(g_arrTol2008Gear2[10]);
+    const double fpt1 = ToleranceNumber(g_arrTol2008Gear1[0]), fpt2 = ToleranceNumber(g_arrTol2008Gear2[0]);
+    const double fr1 = ToleranceNumber(g_arrTol2008Gear1[10]), fr2 = ToleranceNumber(g_arrTol2008Gear2[10]);
     ThicknessDeviationFromCode(g_strUpDev1, fpt1, g_dEss1);
     ThicknessDeviationFromCode(g_strUpDev2, fpt2, g_dEss2);
     ThicknessDeviationFromCode(g_strLowDev1, fpt1, g_dEsi1);

@@ -7,7 +7,8 @@
 
 #include "mfc/cstring.h"
 
-// Items 0 to 10: fpt, Fp, Fα, Fβ, f'i/K, ffα, fHα, ffβ (also fHβ), F"i, f"i, Fr, each "%g".
+// Items 0 to 10: fpt, Fp, Fα, Fβ, f'i/K, ffα, fHα, ffβ (also fHβ), F"i, f"i, Fr, each "%g"
+// (empty for a value that could not be looked up).
 extern std::vector<CString> g_arrTol2008Gear1, g_arrTol2008Gear2;
 extern CString g_strTolFa2008, g_strJnmin2008;
 // The deviations of the last look-up of either standard.

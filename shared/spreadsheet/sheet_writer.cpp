@@ -81,10 +81,9 @@ SheetWriteStatus TextSheetWriter::AddRow(const SheetRow& cells) {
         m_status = SheetWriteStatus::kWriteFailed;
         return m_status;
     }
-    for (size_t c = 0; c < cells.size(); ++c) {
-        if (cells[c].empty()) continue;
-        const std::string text = EscapedText(cells[c]);
-        if (worksheet_write_string(m_book->sheet, static_cast<lxw_row_t>(m_nextRow), static_cast<lxw_col_t>(c),
+    for (const SheetCell& cell : cells.cells()) {
+        const std::string text = EscapedText(*cell.text);
+        if (worksheet_write_string(m_book->sheet, static_cast<lxw_row_t>(m_nextRow), static_cast<lxw_col_t>(cell.column),
                                    text.c_str(), nullptr) != LXW_NO_ERROR) {
             m_status = SheetWriteStatus::kWriteFailed;
             return m_status;

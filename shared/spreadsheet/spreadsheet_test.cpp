@@ -2,6 +2,7 @@
 // workbooks as openpyxl reads them, openpyxl's workbooks as the reader reads them, a
 // generated .xls workbook read through libfreexl, and the failures of both.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,10 +34,14 @@ const SheetRows kList = {
 };
 
 // The rows as the reader gives them: each ends at its last text.
-SheetRows Trimmed(SheetRows rows) {
-    for (SheetRow& row : rows)
-        while (!row.empty() && row.back().empty()) row.pop_back();
-    return rows;
+SheetRows Trimmed(const SheetRows& rows) {
+    SheetRows trimmed;
+    for (const SheetRow& row : rows) {
+        SheetRow cells;
+        for (const SheetCell& cell : row.cells()) cells.set(cell.column, cell.text);
+        trimmed.push_back(cells);
+    }
+    return trimmed;
 }
 
 TEST(Spreadsheet, WrittenWorkbookReadsBackCellForCell) {
@@ -201,6 +206,96 @@ TEST(Spreadsheet, ReaderTellsMissingForeignAndDamagedFiles) {
         EXPECT_EQ(ReadFirstSheet(c.path, rows), c.status);
         EXPECT_TRUE(rows.empty());
     }
+}
+
+// A workbook of one sheet made of the given shared strings and sheet rows (deflated, as
+// every writer packs them).
+void WriteWorkbook(const std::string& nativePath, const std::string& sharedStrings, const std::string& sheetRows) {
+    const std::string parts[][2] = {
+        {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"_rels/.rels",
+         "<Relationships><Relationship Id=\"rId1\" Type=\"http://x/officeDocument\" Target=\"xl/workbook.xml\"/>"
+         "</Relationships>"},
+        {"xl/workbook.xml", "<workbook><sheets><sheet name=\"s\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships><Relationship Id=\"rId1\" Type=\"http://x/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+         "</Relationships>"},
+        {"xl/sharedStrings.xml", "<sst>" + sharedStrings + "</sst>"},
+        {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + sheetRows + "</sheetData></worksheet>"},
+    };
+    int error = 0;
+    zip_t* zip = zip_open(nativePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& part : parts) {
+        zip_source_t* source = zip_source_buffer(zip, part[1].data(), part[1].size(), 0);
+        ASSERT_GE(zip_file_add(zip, part[0].c_str(), source, ZIP_FL_OVERWRITE), 0);
+    }
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+// What a read holds follows the cells the file has: a row with one cell in the sheet's
+// last column holds one cell, a shared string used by many cells is held once, and a
+// text longer than a cell may hold refuses the workbook before it is widened.
+TEST(Spreadsheet, ReadRowsHoldWhatTheFileHolds) {
+    TestFolder folder;
+    const std::string path = folder.native() + "/book.xlsx";
+    std::string lastColumnRows;
+    for (int r = 1; r <= 20000; ++r) lastColumnRows += "<row r=\"" + std::to_string(r) + "\"><c r=\"XFD" + std::to_string(r) + "\"><v>7</v></c></row>";
+    WriteWorkbook(path, "", lastColumnRows);
+    SheetRows read;
+    ASSERT_EQ(ReadFirstSheet(winPathFromNative(path), read), SheetReadStatus::kRead);
+    ASSERT_EQ(read.size(), 20000u);
+    for (const SheetRow& row : read) {
+        ASSERT_EQ(row.cells().size(), 1u);
+        EXPECT_EQ(row.cells()[0].column, 16383u);
+        EXPECT_EQ(row.size(), 16384u);
+        EXPECT_EQ(row[16383], L"7");
+        EXPECT_EQ(row[100], L"");
+    }
+
+    std::string sharedUses;
+    for (int r = 1; r <= 64; ++r) sharedUses += "<row r=\"" + std::to_string(r) + "\"><c r=\"B" + std::to_string(r) + "\" t=\"s\"><v>1</v></c></row>";
+    const std::string longest(32767, 'x');
+    WriteWorkbook(path, "<si><t>a</t></si><si><t>" + longest + "</t></si>", sharedUses);
+    ASSERT_EQ(ReadFirstSheet(winPathFromNative(path), read), SheetReadStatus::kRead);
+    ASSERT_EQ(read.size(), 64u);
+    for (const SheetRow& row : read) {
+        ASSERT_EQ(row.cells().size(), 1u);
+        EXPECT_EQ(row.cells()[0].text, read[0].cells()[0].text) << "one text for all its cells";
+    }
+    EXPECT_EQ(read[63][1].size(), longest.size());
+
+    const std::string tooLong(1 << 20, 'y');
+    const struct {
+        const char* what;
+        std::string shared, rows;
+    } refused[] = {
+        {"a shared string", "<si><t>" + tooLong + "</t></si>", sharedUses},
+        {"a shared string of runs", "<si><r><t>" + longest + "</t></r><r><t>z</t></r></si>", ""},
+        {"an inline string", "", "<row><c t=\"inlineStr\"><is><t>" + tooLong + "</t></is></c></row>"},
+        {"a value", "", "<row><c t=\"str\"><v>" + longest + "z</v></c></row>"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        WriteWorkbook(path, c.shared, c.rows);
+        read = {{L"left over"}};
+        EXPECT_EQ(ReadFirstSheet(winPathFromNative(path), read), SheetReadStatus::kDamaged);
+        EXPECT_TRUE(read.empty());
+    }
+}
+
+// Rows set out of column order, cells cleared and compared as the vectors of texts they stand for.
+TEST(Spreadsheet, SparseRowsReadAsTheirColumns) {
+    SheetRow row;
+    row.set(5, std::make_shared<const std::wstring>(L"f"));
+    row.set(1, std::make_shared<const std::wstring>(L"b"));
+    row.set(3, std::make_shared<const std::wstring>(L"d"));
+    row.set(3, std::make_shared<const std::wstring>(L"D"));
+    row.set(1, nullptr);
+    EXPECT_EQ(row, (SheetRow{L"", L"", L"", L"D", L"", L"f"}));
+    EXPECT_EQ(row.cells().size(), 2u);
+    EXPECT_EQ(std::vector<std::wstring>(row.begin(), row.end()), (std::vector<std::wstring>{L"", L"", L"", L"D", L"", L"f"}));
+    EXPECT_NE(row, (SheetRow{L"", L"", L"", L"D", L"", L"f", L""})) << "a row's size counts";
 }
 
 TEST(Spreadsheet, NumberTextsAreTheShortestThatReadBack) {

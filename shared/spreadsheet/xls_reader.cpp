@@ -77,9 +77,7 @@ SheetReadStatus ReadWithFreexl(const std::string& nativePath, SheetRows& rows) {
             FreeXL_CellValue cell;
             if (freexl_get_cell_value(xls.handle, r, c, &cell) != FREEXL_OK) continue;
             std::wstring text = CellText(cell);
-            if (text.empty()) continue;
-            row.resize(c + 1u);
-            row[c] = std::move(text);
+            if (!text.empty()) row.set(c, std::make_shared<const std::wstring>(std::move(text)));
         }
     }
     return SheetReadStatus::kRead;
@@ -116,18 +114,18 @@ std::string Answer(SheetReadStatus status, const SheetRows& rows) {
 bool ReadAnswer(const std::string& in, SheetReadStatus& status, SheetRows& rows) {
     size_t at = 0;
     uint32_t code = 0, count = 0, mark = 0;
-    if (!TakeNumber(in, at, code) || !TakeNumber(in, at, count)) return false;
+    if (!TakeNumber(in, at, code) || !TakeNumber(in, at, count) || count > in.size()) return false;
     rows.resize(count);
     for (SheetRow& row : rows) {
         uint32_t cells = 0;
         if (!TakeNumber(in, at, cells) || cells > in.size()) return false;
-        row.resize(cells);
-        for (std::wstring& cell : row) {
+        for (uint32_t c = 0; c < cells; ++c) {
             uint32_t length = 0;
             if (!TakeNumber(in, at, length) || (in.size() - at) / sizeof(wchar_t) < length) return false;
-            cell.resize(length);
+            std::wstring cell(length, L'\0');
             std::memcpy(cell.data(), in.data() + at, length * sizeof(wchar_t));
             at += length * sizeof(wchar_t);
+            row.push_back(std::move(cell));
         }
     }
     if (!TakeNumber(in, at, mark) || mark != kEndMark || at != in.size()) return false;

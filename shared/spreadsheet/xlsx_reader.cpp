@@ -19,6 +19,9 @@ namespace {
 // No part of a workbook the suite reads comes near this; a larger one is refused
 // rather than unpacked.
 constexpr zip_uint64_t kLargestPart = 256u * 1024u * 1024u;
+// The most characters a cell holds in the programs that write workbooks: a longer text
+// is no cell of a real workbook, and the workbook is refused as damaged.
+constexpr size_t kLongestCellText = 32767;
 
 struct Package {
     zip_t* zip = nullptr;
@@ -100,17 +103,24 @@ std::string DecodeEscapes(const std::string& text) {
     return winWideToUtf8(out);
 }
 
-// The text of a string item: its own <t> and the <t> of its runs, phonetic runs left out.
-std::string ItemText(const tinyxml2::XMLElement* item) {
-    std::string text;
+// Whether UTF-8 text of that many bytes may still be a cell's text (a character takes
+// at most four): a longer one is refused before it is converted.
+bool MayFitInCell(size_t utf8Bytes) { return utf8Bytes <= 4 * kLongestCellText; }
+
+// The text of a string item: its own <t> and the <t> of its runs, phonetic runs left out;
+// false when it is longer than a cell holds.
+bool ItemText(const tinyxml2::XMLElement* item, std::wstring& text) {
+    std::string utf8;
     for (auto* e = item->FirstChildElement(); e; e = e->NextSiblingElement()) {
         if (Is(e, "t")) {
-            if (e->GetText()) text += e->GetText();
+            if (e->GetText()) utf8 += e->GetText();
         } else if (Is(e, "r")) {
-            if (const auto* t = Child(e, "t"); t && t->GetText()) text += t->GetText();
+            if (const auto* t = Child(e, "t"); t && t->GetText()) utf8 += t->GetText();
         }
+        if (!MayFitInCell(utf8.size())) return false;
     }
-    return DecodeEscapes(text);
+    text = winUtf8ToWide(DecodeEscapes(utf8));
+    return text.size() <= kLongestCellText;
 }
 
 // A part name resolved against the folder of the part that refers to it.
@@ -187,7 +197,8 @@ bool ParseReference(const char* ref, unsigned& column, unsigned& row) {
     return true;
 }
 
-std::wstring ValueText(const tinyxml2::XMLElement* cell, const std::vector<std::string>& shared) {
+// A cell's text; kDamaged in status when it is longer than a cell may hold.
+SheetText ValueText(const tinyxml2::XMLElement* cell, const std::vector<SheetText>& shared, SheetReadStatus& status) {
     const char* type = Attribute(cell, "t");
     const auto* v = Child(cell, "v");
     const char* value = v && v->GetText() ? v->GetText() : "";
@@ -195,19 +206,25 @@ std::wstring ValueText(const tinyxml2::XMLElement* cell, const std::vector<std::
     if (kind == "s") {
         char* end = nullptr;
         const unsigned long index = std::strtoul(value, &end, 10);
-        return end != value && index < shared.size() ? winUtf8ToWide(shared[index]) : std::wstring();
+        return end != value && index < shared.size() ? shared[index] : SheetText();
     }
+    std::wstring text;
+    bool fits = true;
     if (kind == "inlineStr") {
         const auto* item = Child(cell, "is");
-        return item ? winUtf8ToWide(ItemText(item)) : std::wstring();
-    }
-    if (kind == "b") return std::strcmp(value, "1") == 0 ? L"TRUE" : std::strcmp(value, "0") == 0 ? L"FALSE" : L"";
-    if (kind == "n" && *value) {
+        if (item) fits = ItemText(item, text);
+    } else if (kind == "b") {
+        text = std::strcmp(value, "1") == 0 ? L"TRUE" : std::strcmp(value, "0") == 0 ? L"FALSE" : L"";
+    } else if (!MayFitInCell(std::strlen(value))) {
+        fits = false;
+    } else {
         char* end = nullptr;
-        const double number = std::strtod(value, &end);
-        if (end && *end == '\0') return SheetNumberText(number);
+        const double number = kind == "n" && *value ? std::strtod(value, &end) : 0.0;
+        text = end && *end == '\0' ? SheetNumberText(number) : winUtf8ToWide(DecodeEscapes(value));
+        fits = text.size() <= kLongestCellText;
     }
-    return winUtf8ToWide(DecodeEscapes(value));
+    if (!fits) status = SheetReadStatus::kDamaged;
+    return text.empty() || status != SheetReadStatus::kRead ? SheetText() : std::make_shared<const std::wstring>(std::move(text));
 }
 
 }  // namespace
@@ -234,7 +251,8 @@ SheetReadStatus ReadXlsxFirstSheet(const std::string& nativePath, SheetRows& row
     const std::string sheetPart =
         sheetLink != links.byId.end() ? sheetLink->second : FolderOf(workbookPart) + "worksheets/sheet1.xml";
 
-    std::vector<std::string> shared;
+    // Each shared string is converted once; the cells that use it share that text.
+    std::vector<SheetText> shared;
     auto strings = links.byTypeEnd.find("sharedStrings");
     const std::string stringsPart =
         strings != links.byTypeEnd.end() ? strings->second : FolderOf(workbookPart) + "sharedStrings.xml";
@@ -244,14 +262,21 @@ SheetReadStatus ReadXlsxFirstSheet(const std::string& nativePath, SheetRows& row
         case PartRead::kRead: {
             tinyxml2::XMLDocument doc;
             if (!Parse(doc, bytes)) return SheetReadStatus::kDamaged;
-            for (auto* e = doc.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement())
-                if (Is(e, "si")) shared.push_back(ItemText(e));
+            bytes = std::string();  // the parse holds its own copy
+            for (auto* e = doc.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+                if (!Is(e, "si")) continue;
+                std::wstring text;
+                if (!ItemText(e, text)) return SheetReadStatus::kDamaged;
+                shared.push_back(std::make_shared<const std::wstring>(std::move(text)));
+            }
         }
     }
 
     if (ReadPart(package.zip, sheetPart, bytes) != PartRead::kRead) return SheetReadStatus::kDamaged;
     tinyxml2::XMLDocument doc;
     if (!Parse(doc, bytes)) return SheetReadStatus::kDamaged;
+    bytes = std::string();
+    SheetReadStatus status = SheetReadStatus::kRead;
     const auto* data = Child(doc.RootElement(), "sheetData");
     unsigned nextRow = 0;
     for (auto* rowElement = data ? data->FirstChildElement() : nullptr; rowElement;
@@ -273,12 +298,14 @@ SheetReadStatus ReadXlsxFirstSheet(const std::string& nativePath, SheetRows& row
                 row = rowIndex;
             }
             nextColumn = column + 1;
-            std::wstring text = ValueText(cell, shared);
-            if (text.empty()) continue;
+            SheetText text = ValueText(cell, shared, status);
+            if (status != SheetReadStatus::kRead) {
+                rows.clear();
+                return status;
+            }
+            if (!text) continue;
             if (rows.size() <= row) rows.resize(row + 1u);
-            SheetRow& cells = rows[row];
-            if (cells.size() <= column) cells.resize(column + 1u);
-            cells[column] = std::move(text);
+            rows[row].set(column, std::move(text));
         }
     }
     return SheetReadStatus::kRead;
