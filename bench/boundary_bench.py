@@ -21,6 +21,8 @@ import sys
 
 import ezdxf
 
+from run_bench import load_average
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
@@ -73,11 +75,6 @@ def run(cmd):
         peak = int(f.read().split()[-1])
     os.unlink(peak_file)
     return result.stdout, peak
-
-
-def load_average():
-    with open("/proc/loadavg") as f:
-        return f.read().split()[0]
 
 
 def main():
