@@ -9,7 +9,6 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "base/tchar_runtime.h"
-#include "lispkit/file_write_report_kit.h"
 #include "lispkit/install_folder_kit.h"
 #include "lispkit/line_words_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
@@ -131,7 +130,7 @@ int WriteLinesToFile(const ACHAR* name, const resbuf* lines) {
     for (const resbuf* rb = lines; rb; rb = rb->rbnext)
         if (rb->restype == RTSTR && rb->resval.rstring) text += std::wstring(rb->resval.rstring) + L"\r\n";
     if (!winWriteTextFile(path, text)) {
-        PrintFileNotWritten(path);
+        acutPrintf(L"\n%s", path);
         acutPrintf(L"\n%s.", std::wstring(L"不能打开:") + name);
         return 0;
     }
