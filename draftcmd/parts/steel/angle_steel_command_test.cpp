@@ -112,6 +112,22 @@ TEST_F(AngleSteelCommandTest, AHugeLengthIsNamedWholeAndOneThatIsNoNumberIsRefus
     EXPECT_EQ(stored.find_first_not_of(L"0123456789", prefix.size()), std::wstring::npos) << stored;
 }
 
+// The equal angle No. 12.5 offers the standard's five thicknesses, d = 16 the last
+// (37.739 cm², 29.625 kg/m).
+TEST_F(AngleSteelCommandTest, TheThickestTwelveAndAHalfAngleIsOffered) {
+    answer({dialog(L"pick", L"list_box", L"16"), dialog(L"set", L"list_box1", L"4"), dialog(L"accept"),
+            InputEntry::makePoint(0, 0), InputEntry::makeText(L"0")});
+    Eval(L"(qdn_angle_steel 0 \"1\" 1 1 \"0\" 7 7 7)");
+    ASSERT_EQ(count(L"INSERT"), 1) << transcript();
+    ads_name reference;
+    acdbEntLast(reference);
+    std::wstring name;
+    double weight = 0;
+    ASSERT_EQ(ComputeAngleSteelWeight(reference, name, weight), 1);
+    EXPECT_EQ(name, L"热轧等边角钢 125×125×16—1000");
+    EXPECT_NEAR(weight, 29.625, 1e-9);
+}
+
 TEST_F(AngleSteelCommandTest, TheUnequalTableAndACancelledDialog) {
     answer({dialog(L"click", L"not_same"), dialog(L"pick", L"list_box", L"11"), dialog(L"accept"),
             InputEntry::makePoint(0, 0), InputEntry::makeText(L"0")});
