@@ -41,6 +41,15 @@ protected:
         acutRelRb(value);
         return transcript();
     }
+    // The name and weight the last part is weighed with; an empty name when it is none.
+    static std::pair<std::wstring, double> LastPartWeighed() {
+        ads_name reference;
+        acdbEntLast(reference);
+        std::wstring name;
+        double weight = 0;
+        if (ComputeAngleSteelWeight(reference, name, weight) != 1) name.clear();
+        return {name, weight};
+    }
     // The first item after the application name of the entity's data, as text.
     static std::wstring FirstText(const ads_name entity, const wchar_t* app) {
         resbuf* xdata = GetXDataOf(entity, app);
@@ -119,11 +128,7 @@ TEST_F(AngleSteelCommandTest, TheThickestTwelveAndAHalfAngleIsOffered) {
             InputEntry::makePoint(0, 0), InputEntry::makeText(L"0")});
     Eval(L"(qdn_angle_steel 0 \"1\" 1 1 \"0\" 7 7 7)");
     ASSERT_EQ(count(L"INSERT"), 1) << transcript();
-    ads_name reference;
-    acdbEntLast(reference);
-    std::wstring name;
-    double weight = 0;
-    ASSERT_EQ(ComputeAngleSteelWeight(reference, name, weight), 1);
+    const auto [name, weight] = LastPartWeighed();
     EXPECT_EQ(name, L"热轧等边角钢 125×125×16—1000");
     EXPECT_NEAR(weight, 29.625, 1e-9);
 }
@@ -133,11 +138,7 @@ TEST_F(AngleSteelCommandTest, TheUnequalTableAndACancelledDialog) {
             InputEntry::makePoint(0, 0), InputEntry::makeText(L"0")});
     Eval(L"(qdn_angle_steel 1 \"2\" 1 1 \"0\" 7 7 7)");
     ASSERT_EQ(count(L"INSERT"), 1) << transcript();
-    ads_name reference;
-    acdbEntLast(reference);
-    std::wstring name;
-    double weight = 0;
-    ASSERT_EQ(ComputeAngleSteelWeight(reference, name, weight), 1);
+    const auto [name, weight] = LastPartWeighed();
     // The dialog's length stays at its 1000; 10/6.3 with d = 6 weighs 7.550 kg/m.
     EXPECT_EQ(name, L"热轧等边角钢 100×63×6—1000");
     EXPECT_NEAR(weight, 7.55, 1e-9);
