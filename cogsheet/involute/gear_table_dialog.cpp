@@ -2,6 +2,7 @@
 // annotation grid, OK; and the command that runs it and draws the table.
 #include "cogsheet/involute/gear_table_dialog.h"
 
+#include "cogsheet/controls/combo_text.h"
 #include "cogsheet/controls/set_param_dialog.h"
 #include "cogsheet/controls/show_jpg_dialog.h"
 #include "cogsheet/controls/show_max_dialog.h"
@@ -151,13 +152,6 @@ public:
 private:
     HWND m_owner;
 };
-
-CString SelectedText(CComboBox& box) {
-    CString text;
-    const int index = box.GetCurSel();
-    if (index >= 0) box.GetLBText(index, text);
-    return text;
-}
 
 }  // namespace
 
