@@ -13,6 +13,7 @@
 #include "annocore/legacy/legacy_weld_data.h"
 #include "annocore/legacy/working_drawing_lookups.h"
 #include "db/filers/dwg_filer.h"
+#include "draftlib/number_text.h"
 #include "draftlib/plane_vectors.h"
 #include "draftlib/text_width.h"
 
@@ -78,9 +79,7 @@ void AcDbHanJieV3::SetDrawValues(int symbolColor, int textColor, int lineColor, 
     m_dTextHeight = textHeight;
     m_iDashColor = dashColor;
     const std::wstring integers = m_pszMarks.substr(0, m_pszMarks.find(L' '));
-    wchar_t gaps[1100];
-    std::swprintf(gaps, 1100, L" %0.01f, %0.01f", m_dGapAlong, m_dGapAcross);
-    m_pszMarks = integers + gaps;
+    m_pszMarks = integers + L" " + FixedPointText(m_dGapAlong, 1) + L", " + FixedPointText(m_dGapAcross, 1);
 }
 
 void AcDbHanJieV3::SetBasePoint(const AcGePoint3d& base) {

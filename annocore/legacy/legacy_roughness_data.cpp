@@ -7,6 +7,7 @@
 
 #include "annocore/legacy/legacy_leader_angles.h"
 #include "db/filers/dwg_filer.h"
+#include "draftlib/number_text.h"
 
 namespace {
 
@@ -98,16 +99,11 @@ void ReadRoughnessWidths(const std::wstring& layout, double (&widths)[kRoughness
 
 std::wstring FormatRoughnessLayout(const double (&widths)[kRoughnessTexts], bool withScale, double scale) {
     std::wstring text;
-    wchar_t item[64];
     for (int i = 0; i < kRoughnessTexts; ++i) {
-        std::swprintf(item, 64, L"%f", widths[i]);
         if (i > 0) text += L',';
-        text += item;
+        text += FixedPointText(widths[i]);
     }
-    if (withScale) {
-        std::swprintf(item, 64, L" %f", scale);
-        text += item;
-    }
+    if (withScale) text += L" " + FixedPointText(scale);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "annocore/legacy/resbuf_chain_builder.h"
+#include "draftlib/number_text.h"
 
 void LegacyRowData::ensureColumnSlots(int count) {
     const size_t size = static_cast<size_t>(std::max(count, kLegacyRowColumnSlots));
@@ -45,16 +46,6 @@ bool SplitStackedText(const std::wstring& text, StackedText& parts) {
     return true;
 }
 
-namespace {
-
-std::wstring Formatted(const wchar_t* format, double value) {
-    wchar_t buffer[512];
-    std::swprintf(buffer, 512, format, value);
-    return buffer;
-}
-
-}  // namespace
-
 resbuf* BuildRowStyleList(const LegacyRowData& row, const double reals[5], const Adesk::Int16 shorts[7],
                           size_t columnGroups) {
     ResbufChainBuilder list;
@@ -62,7 +53,7 @@ resbuf* BuildRowStyleList(const LegacyRowData& row, const double reals[5], const
     for (int i = 0; i < 7; ++i) list.shortInt(shorts[i]);
     for (size_t i = 0; i < columnGroups && i < row.m_pColumnStyle.size() && i < row.m_dColWidth.size(); ++i) {
         list.text(row.m_pColumnStyle[i].first.c_str());
-        list.text(Formatted(L"%f", row.m_dColWidth[i]).c_str());
+        list.text(FixedPointText(row.m_dColWidth[i]).c_str());
         list.text(std::to_wstring(row.m_iAlign[i]).c_str());
         list.text(row.m_pColumnStyle[i].second.c_str());
     }

@@ -8,6 +8,7 @@
 
 #include "annocore/legacy/legacy_leader_angles.h"
 #include "db/filers/dwg_filer.h"
+#include "draftlib/number_text.h"
 #include "draftlib/plane_vectors.h"
 
 namespace {
@@ -302,12 +303,10 @@ void ReadToleranceWidths(const std::wstring& text, float (&widths)[kToleranceRow
 
 std::wstring FormatToleranceWidths(const float (&widths)[kToleranceRows][kToleranceCells]) {
     std::wstring text;
-    wchar_t item[64];
     for (int r = 0; r < kToleranceRows; ++r)
         for (int c = 0; c < kToleranceCells; ++c) {
-            std::swprintf(item, 64, L"%f", static_cast<double>(widths[r][c]));
             if (!text.empty()) text += L',';
-            text += item;
+            text += FixedPointText(static_cast<double>(widths[r][c]));
         }
     return text;
 }

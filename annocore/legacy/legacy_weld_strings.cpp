@@ -6,6 +6,8 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "draftlib/number_text.h"
+
 WeldTexts ParseWeldTexts(const std::wstring& texts) {
     WeldTexts parsed;
     size_t start = 0;
@@ -35,10 +37,8 @@ WeldMarks ParseWeldMarks(const std::wstring& marks) {
 std::wstring FormatWeldTextWidths(const WeldTextWidths& widths) {
     std::wstring text;
     for (int k = 0; k < kWeldTextCount; ++k) {
-        wchar_t number[512];
-        std::swprintf(number, 512, L"%f", widths[k]);
         if (k > 0) text += L',';
-        text += number;
+        text += FixedPointText(widths[k]);
     }
     return text;
 }

@@ -14,6 +14,7 @@
 #include "ads/sysvars.h"
 #include "draftcmd/frame/draftcmd_module_fixture.h"
 #include "db/entlist/entity_lists.h"
+#include "draftlib/number_text.h"
 #include "ed/transcript.h"
 
 class PartDrawingTest : public DraftModuleTest {
@@ -93,11 +94,7 @@ protected:
     }
     // Whether a line runs from (x1, y1) to (x2, y2).
     static bool hasLine(double x1, double y1, double x2, double y2) {
-        auto Number = [](double value) {
-            wchar_t text[64];
-            std::swprintf(text, 64, L"%.9f", value);
-            return std::wstring(text);
-        };
+        auto Number = [](double value) { return FixedPointText(value, 9); };
         return LispHolds(L"(progn (setq ss (ssget \"X\" '((0 . \"LINE\"))) i 0 found nil) "
                          L"(while (< i (sslength ss)) (setq e (entget (ssname ss i)) i (1+ i)) "
                          L"(if (and (equal (cdr (assoc 10 e)) (list " + Number(x1) + L" " + Number(y1) +

@@ -16,6 +16,7 @@
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/projects/fold_edge_geometry.h"
 #include "draftcmd/projects/panel_prompts.h"
+#include "draftlib/number_text.h"
 #include "draftlib/profile_settings.h"
 #include "ed/temp_graphics.h"
 #include "lispkit/command_environment_kit.h"
@@ -144,9 +145,7 @@ void PlaceStiffener(const std::wstring& root, Point p1, Point p2) {
     if (flag == 0) return;
     length = ReadDouble(project, L"BeiJinChang", length);
     const double k1 = ReadDouble(project, L"BeiJinKongJu1", 0), k2 = ReadDouble(project, L"BeiJinKongJu2", 0);
-    wchar_t text[64];
-    std::swprintf(text, 64, L"%.1f", length);
-    length = std::wcstod(text, nullptr);
+    length = std::wcstod(FixedPointText(length, 1).c_str(), nullptr);
 
     ads_name mark;
     MarkLastEntity(mark);

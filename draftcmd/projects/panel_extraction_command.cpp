@@ -20,6 +20,7 @@
 #include "draftcmd/projects/panel_label_values.h"
 #include "draftcmd/projects/panel_outline_commands.h"
 #include "draftcmd/projects/panel_prompts.h"
+#include "draftlib/number_text.h"
 #include "draftlib/profile_settings.h"
 #include "lispkit/command_environment_kit.h"
 #include "lispkit/command_wrappers_kit.h"
@@ -235,9 +236,7 @@ void HandOver(Run& run) {
     if (run.measured == 0)
         for (int k = 1; k <= 6; ++k) run.Write((L"PBSCSST_L" + std::to_wstring(k)).c_str(), L"");
     run.Write(L"PBSCSST", L"1");
-    wchar_t fold[64];
-    std::swprintf(fold, 64, L"%f", run.values.fold);
-    run.Write(L"PBSCSST_B", fold);
+    run.Write(L"PBSCSST_B", FixedPointText(run.values.fold).c_str());
     if (run.measured == 0) return;
     resbuf* call = acutBuildList(RTSTR, L"c:PBSCSSTLSP", 0);
     resbuf* result = nullptr;

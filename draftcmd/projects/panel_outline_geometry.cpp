@@ -1,6 +1,8 @@
 // Inset lines of a panel boundary and the chain of a panel's edges.
 #include "draftcmd/projects/panel_outline_geometry.h"
 
+#include "draftlib/number_text.h"
+
 #include <cmath>
 #include <cwchar>
 
@@ -27,9 +29,7 @@ Point Foot(Point a, Point b, Point q) {
 bool Same(Point a, Point b) { return std::fabs(a.x - b.x) < 1e-4 && std::fabs(a.y - b.y) < 1e-4; }
 
 std::wstring Trimmed8(double value) {
-    wchar_t text[64];
-    std::swprintf(text, 64, L"%.8f", value);
-    std::wstring s = text;
+    std::wstring s = FixedPointText(value, 8);
     if (s.find(L'.') != std::wstring::npos) {
         while (!s.empty() && s.back() == L'0') s.pop_back();
         if (!s.empty() && s.back() == L'.') s.pop_back();

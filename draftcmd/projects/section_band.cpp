@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cwchar>
 
+#include "draftlib/number_text.h"
+
 namespace section {
 
 namespace {
@@ -156,13 +158,12 @@ std::optional<SectionBand> LayOutSectionBand(const std::vector<Step>& steps, Var
     }
 
     for (const Segment& s : band.sectionLines) {
-        wchar_t text[64];
-        std::swprintf(text, 64, L"%.1f", Length(s));
+        const std::wstring text = FixedPointText(Length(s), 1);
         const double theta = Folded(AngleOf(s.start, s.end));
         auto is = [&](double a) { return std::fabs(theta - a) < 1e-12; };
         const wchar_t* kind = is(0) || is(kPi) || is(2 * kPi) ? L"HOR" : is(kPi / 2) || is(3 * kPi / 2) ? L"VER" : L"ALI";
         band.dimensions.push_back(
-            {std::wcstod(text, nullptr), kind, s.start, s.end, Polar(s.start, AngleOf(s.start, s.end) + sides.dimension, 40)});
+            {std::wcstod(text.c_str(), nullptr), kind, s.start, s.end, Polar(s.start, AngleOf(s.start, s.end) + sides.dimension, 40)});
     }
     return band;
 }

@@ -1,6 +1,8 @@
 // Section chains, the section line file's steps and the corner lines of projected views.
 #include "draftcmd/projects/section_geometry.h"
 
+#include "draftlib/number_text.h"
+
 #include <cmath>
 #include <cwchar>
 
@@ -125,9 +127,7 @@ std::vector<Step> ChainSteps(const std::vector<Line3>& lines, Point3* start) {
 }
 
 std::wstring StepLine(int position, const Step& step) {
-    wchar_t text[128];
-    std::swprintf(text, 128, L"%d %f %f", position, step.length, step.degrees);
-    return text;
+    return std::to_wstring(position) + L" " + FixedPointText(step.length) + L" " + FixedPointText(step.degrees);
 }
 
 std::vector<Step> ReadSteps(const std::vector<std::wstring>& lines) {

@@ -8,6 +8,7 @@
 
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/frame/draftcmd_module_fixture.h"
+#include "draftlib/number_text.h"
 
 namespace {
 
@@ -71,9 +72,10 @@ protected:
             bool marked = false;
             for (resbuf* rb = list; rb; rb = rb->rbnext) marked = marked || rb->restype == -3;
             if (marked) {
-                wchar_t at[64] = L"";
+                std::wstring at;
                 for (resbuf* rb = list; rb; rb = rb->rbnext)
-                    if (rb->restype == 10) std::swprintf(at, 64, L" %.2f %.2f", rb->resval.rpoint[0], rb->resval.rpoint[1]);
+                    if (rb->restype == 10)
+                        at = L" " + FixedPointText(rb->resval.rpoint[0], 2) + L" " + FixedPointText(rb->resval.rpoint[1], 2);
                 found = group(list, 2) + at;
             }
             acutRelRb(list);

@@ -45,12 +45,6 @@ XDataItem CopyItem(const resbuf* rb) {
     return item;
 }
 
-std::wstring FormatNumber(const wchar_t* format, double value) {
-    wchar_t text[64];
-    std::swprintf(text, 64, format, value);
-    return text;
-}
-
 bool SamePoint(const AcGePoint3d& a, const AcGePoint3d& b) {
     return std::fabs(a.x - b.x) <= kCornerTolerance && std::fabs(a.y - b.y) <= kCornerTolerance &&
            std::fabs(a.z - b.z) <= kCornerTolerance;
@@ -138,9 +132,9 @@ std::wstring SheetCountText(double width, double height) {
         if (std::fabs(fraction - candidate) < std::fabs(fraction - nearest)) nearest = candidate;
     }
     const double total = whole + nearest;
-    if (std::fabs(total) < 1e-6) return FormatNumber(L"%.3f", 0.125);
-    if (std::fabs(total - std::round(total)) < 1e-6) return FormatNumber(L"%.1f", total);
-    return TrimNumberText(FormatNumber(L"%.03f", total).c_str()).GetString();
+    if (std::fabs(total) < 1e-6) return FixedPointText(0.125, 3);
+    if (std::fabs(total - std::round(total)) < 1e-6) return FixedPointText(total, 1);
+    return TrimNumberText(FixedPointText(total, 3).c_str()).GetString();
 }
 
 std::wstring SheetCountText(const FrameRecord& record) {
@@ -152,7 +146,7 @@ std::wstring ScaleText(double scale) {
     // A scale of 0 or less would divide by 0: it shows as full size.
     if (std::fabs(scale - 1.0) < kScaleTolerance || scale <= 0.0) return L"1:1";
     const bool enlarged = scale < 1.0;
-    const std::wstring n = TrimNumberText(FormatNumber(L"%.1f", enlarged ? 1.0 / scale : scale).c_str()).GetString();
+    const std::wstring n = TrimNumberText(FixedPointText(enlarged ? 1.0 / scale : scale, 1).c_str()).GetString();
     return enlarged ? n + L":1" : L"1:" + n;
 }
 

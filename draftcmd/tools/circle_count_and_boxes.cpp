@@ -8,6 +8,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftlib/number_text.h"
 #include "draftlib/resbuf_chain.h"
 #include "lispkit/command_wrappers_kit.h"
 #include "lispkit/install_folder_kit.h"
@@ -63,9 +64,7 @@ std::vector<std::pair<double, short>> RadiusClasses(const std::vector<double>& r
 std::string CircleCountText(const std::vector<std::pair<double, short>>& classes) {
     std::wstring text = L"半径R\t\t数量\n";
     for (const auto& [radius, count] : classes) {
-        wchar_t line[128];
-        std::swprintf(line, 128, L"%f\t\t%d\n", radius, count);
-        text += line;
+        text += FixedPointText(radius) + L"\t\t" + std::to_wstring(count) + L"\n";
     }
     return winWideToAnsi(text);
 }

@@ -17,6 +17,7 @@
 #include "ads/selection/selection_sets.h"
 #include "ads/sysvars.h"
 #include "db/entlist/entity_lists.h"
+#include "draftlib/number_text.h"
 #include "draftlib/resbuf_chain.h"
 #include "ed/temp_graphics.h"
 #include "lispkit/command_environment_kit.h"
@@ -56,10 +57,8 @@ PlainPoint Foot(const PlainSegment& s, const PlainPoint& p) {
 std::wstring Values(const std::vector<double>& values) {
     std::wstring text;
     for (double v : values) {
-        wchar_t number[64];
-        std::swprintf(number, 64, L"%f", v);
         if (!text.empty()) text += L" ";
-        text += number;
+        text += FixedPointText(v);
     }
     return text;
 }

@@ -17,6 +17,7 @@
 #include "dcl/tile_functions.h"
 #include "draftcmd/tools/border_records.h"
 #include "draftcmd/tools/table_fill_steps.h"
+#include "draftlib/number_text.h"
 #include "draftlib/sysvar_access.h"
 #include "lispkit/command_environment_kit.h"
 #include "lispkit/command_wrappers_kit.h"
@@ -84,13 +85,11 @@ int SelectedRow(ads_hdlg dialog) {
 void FillList(ads_hdlg dialog, bool withCorners) {
     ads_start_list(dialog, L"hy_1", LIST_NEW, 0);
     for (const CellField& field : State().fields) {
-        wchar_t row[512];
+        std::wstring row = field.name + L":\t" + field.height;
         if (withCorners)
-            std::swprintf(row, 512, L"%ls:\t%ls\t(%0.1f,%0.1f)\t(%0.1f,%0.1f)", field.name.c_str(), field.height.c_str(),
-                          field.corner1.x, field.corner1.y, field.corner2.x, field.corner2.y);
-        else
-            std::swprintf(row, 512, L"%ls:\t%ls", field.name.c_str(), field.height.c_str());
-        ads_add_list(row);
+            row += L"\t(" + FixedPointText(field.corner1.x, 1) + L"," + FixedPointText(field.corner1.y, 1) + L")\t(" +
+                   FixedPointText(field.corner2.x, 1) + L"," + FixedPointText(field.corner2.y, 1) + L")";
+        ads_add_list(row.c_str());
     }
     ads_end_list();
 }
@@ -195,11 +194,7 @@ void TakeFromText() {
     const resbuf* content = FindResbufByCode(list, 1);
     const resbuf* height = FindResbufByCode(list, 40);
     if (content && content->resval.rstring) State().name = content->resval.rstring;
-    if (height) {
-        wchar_t shown[64];
-        std::swprintf(shown, 64, L"%.2f", height->resval.rreal);
-        State().height = shown;
-    }
+    if (height) State().height = FixedPointText(height->resval.rreal, 2);
     acutRelRb(list);
 }
 

@@ -13,6 +13,7 @@
 #include "db/db.h"
 #include "db/entities/circle.h"
 #include "db/entlist/entity_lists.h"
+#include "draftlib/number_text.h"
 #include "draftlib/resbuf_chain.h"
 #include "draftlib/string_split.h"
 #include "ed/get_file.h"
@@ -190,10 +191,11 @@ std::optional<std::vector<PanelXY>> PanelCorners(const std::vector<std::pair<Pan
 }
 
 std::wstring PanelRow(const std::vector<PanelXY>& r, const std::wstring& label) {
-    wchar_t row[512];
-    std::swprintf(row, 512, L"%f,%f,%f,%f,%f,%f,", Distance(r[0], r[1]), Distance(r[0], r[3]), Distance(r[3], r[2]),
-                  Distance(r[2], r[1]), Distance(r[1], r[3]), Distance(r[2], r[0]));
-    return std::wstring(row) + label + L",\n";
+    std::wstring row;
+    for (const double side : {Distance(r[0], r[1]), Distance(r[0], r[3]), Distance(r[3], r[2]), Distance(r[2], r[1]),
+                              Distance(r[1], r[3]), Distance(r[2], r[0])})
+        row += FixedPointText(side) + L",";
+    return row + label + L",\n";
 }
 
 int plsbx() {

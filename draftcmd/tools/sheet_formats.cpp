@@ -1,5 +1,7 @@
 #include "draftcmd/tools/sheet_formats.h"
 
+#include "draftlib/number_text.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -21,9 +23,7 @@ constexpr double kFullSize = 9.9999;
 
 // "%.1f" of the number, its ".0" dropped.
 std::wstring OneDecimal(double value) {
-    wchar_t text[64];
-    std::swprintf(text, 64, L"%.1f", value);
-    std::wstring shown = text;
+    std::wstring shown = FixedPointText(value, 1);
     if (shown.size() >= 2 && shown.back() == L'0') shown.resize(shown.size() - 2);
     return shown;
 }

@@ -14,6 +14,7 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/selection_ids.h"
 #include "db/db_entity.h"
+#include "draftlib/number_text.h"
 #include "lispkit/command_environment_kit.h"
 #include "lispkit/ucs_scale_kit.h"
 #include "partlist/layout/frame_row_layout.h"
@@ -119,11 +120,10 @@ void RowsToRestack::Restack() { RestackTableRowsByStack(ids, positions, unitHeig
 
 int ZrvVHXGXHBL() {
     const double drawingScale = GetDrawingScaleAsk();
-    wchar_t prompt[128];
-    swprintf(prompt, 128, L"请输入序号标注比例<%.2f>:", drawingScale);
+    const std::wstring prompt = L"请输入序号标注比例<" + FixedPointText(drawingScale, 2) + L">:";
     double scale = drawingScale;
     double typed = 0;
-    if (acedGetReal(prompt, &typed) == RTNORM) scale = typed;
+    if (acedGetReal(prompt.c_str(), &typed) == RTNORM) scale = typed;
     if (scale <= 0) scale = 1;
 
     acutPrintf(L"\n请选择要修改比例的序号标注或明细表<回车选择全部标注,ESC退出>:");

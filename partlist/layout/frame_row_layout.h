@@ -8,6 +8,13 @@
 #include "ge/ge_arrays.h"
 #include "ge/point3d.h"
 
+// What the command line shows when the rows are left to be placed by hand: there is no
+// frame (or the list is of a class other than the standard one), or there is a frame
+// whose layout record is missing or unusable.
+inline constexpr const wchar_t* kNoFrameLayout =
+    L"\n当前没有图框或生成非标准分类的明细表，请手工指定明细表设置布局。";
+inline constexpr const wchar_t* kFrameWithoutLayout = L"\n图框没有可用的明细表布局，请手工指定明细表设置布局。";
+
 // The rows in list order, the frame and the window of the frame's extents (equal corners:
 // no window, the list's headers are looked for in the whole drawing). Returns the mode
 // applied (0 segments, 1 default position), or -1, nothing changed, when the frame has

@@ -37,8 +37,6 @@
 namespace {
 
 constexpr const wchar_t* kStandard = L"<标准>";
-constexpr const wchar_t* kByHand =
-    L"\n当前没有图框或生成非标准分类的明细表，请手工指定明细表设置布局。";
 
 struct ListFrame {
     AcGePoint3d minimum, maximum;
@@ -107,12 +105,12 @@ void GenerateOrUpdate(const PartsListEditorRun& result, const ListFrame& frame, 
     } else if (result.listExisted || standardInFrame) {
         if (!LayOutInFrame(result.rows, frame) && !result.listExisted) {
             SetRowsVisible(result.rows, false);
-            acutPrintf(L"%s", kByHand);
+            acutPrintf(L"%s", kFrameWithoutLayout);
             electrical ? PlaceTableFromUpperLeft(result.rows) : PlaceTableFromLowerRight(result.rows);
         }
     } else {
         SetRowsVisible(result.rows, false);
-        acutPrintf(L"%s", kByHand);
+        acutPrintf(L"%s", kNoFrameLayout);
         electrical ? PlaceTableFromUpperLeft(result.rows) : PlaceTableFromLowerRight(result.rows);
     }
 }

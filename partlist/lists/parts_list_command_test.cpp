@@ -54,8 +54,10 @@ TEST_F(PartsListCommandTest, ANewStandardListOfAFrameWithoutLayoutIsPlacedByHand
     currentTranscript().takeNew();
     EXPECT_EQ(ZrvVHMXB(), RTNORM);
     const std::wstring said = currentTranscript().takeNew();
-    EXPECT_NE(said.find(L"\n当前没有图框或生成非标准分类的明细表，请手工指定明细表设置布局。"), std::wstring::npos)
+    // There is a frame: the message says that its layout is what is missing.
+    EXPECT_NE(said.find(L"\n图框没有可用的明细表布局，请手工指定明细表设置布局。"), std::wstring::npos)
         << winWideToUtf8(said);
+    EXPECT_EQ(said.find(L"当前没有图框"), std::wstring::npos) << winWideToUtf8(said);
     EXPECT_NE(said.find(L"请点取一个起点(明细表右下角点)"), std::wstring::npos);
     ASSERT_GE(offered.GetSize(), 1);
     EXPECT_EQ(offered[0], CString(L"<标准>"));

@@ -2,6 +2,9 @@
 #include "partlist/model/drawing_copies.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/selection/selection_sets.h"
@@ -26,31 +29,49 @@ AcDbObjectId IdOfHandle(const CString& handle) {
     return id;
 }
 
-// The answer of the last search, kept while the drawing's change log has nothing new but
-// the registration of applications (a name the drawing lacks is added to it): a
-// table definition is looked for as it is loaded and again as it is stored back.
+// The answers of earlier searches, one for each application and name, kept while the
+// drawing's change log holds nothing that could change them: a list looks up its table
+// definition for every row it makes and writes the definition back, so that the log
+// grows by the rows and by that same POINT between two searches.
 struct LastSearch {
     const AcDbDatabase* database = nullptr;
     uint64_t logEnd = 0;
-    CString app, name, handle;
+    CString handle;
+    AcDbObjectId id;
     bool found = false;
 };
 
-LastSearch& Last() {
-    static LastSearch last;
-    return last;
+std::map<std::pair<std::wstring, std::wstring>, LastSearch>& LastSearches() {
+    static std::map<std::pair<std::wstring, std::wstring>, LastSearch> searches;
+    return searches;
 }
 
-bool OnlyApplicationsChangedSince(AcDbDatabase* database, uint64_t position) {
-    if (database->hostChangeLogEnd() == position) return true;
+// A copy of the application and name: a POINT, not erased, whose name item equals it.
+bool IsCopyOf(const AcDbObject* object, const wchar_t* app, const CString& name) {
+    if (!AcDbPoint::cast(object) || object->isErased()) return false;
+    resbuf* data = object->xData(app);
+    const resbuf* first = data ? data->rbnext : nullptr;
+    const bool named = first && first->restype == 1000 && name.CompareNoCase(first->resval.rstring) == 0;
+    acutRelRb(data);
+    return named;
+}
+
+// Only what changes a search's answer makes it search again: the POINT it found no longer
+// a copy of the name, or another POINT that now is one (it may come first). Anything
+// else the log holds (rows, balloons, the found copy rewritten under the same name, an
+// application registered) leaves the answer as it was.
+bool AnswerStandsSince(AcDbDatabase* database, const LastSearch& last, const wchar_t* app, const CString& name) {
+    if (database->hostChangeLogEnd() == last.logEnd) return true;
     std::vector<AcDbObjectId> changed;
-    if (!database->hostChangesSince(position, changed)) return false;
+    if (!database->hostChangesSince(last.logEnd, changed)) return false;
     for (const AcDbObjectId& id : changed) {
         AcDbObject* object = nullptr;
         if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk) return false;
-        const bool application = AcDbRegAppTable::cast(object) || AcDbRegAppTableRecord::cast(object);
+        const bool point = AcDbPoint::cast(object) != nullptr;
+        const bool copy = point && IsCopyOf(object, app, name);
         object->close();
-        if (!application) return false;
+        if (!point) continue;
+        if (last.found && id == last.id ? !copy : copy) return false;
     }
     return true;
 }
@@ -70,14 +91,9 @@ bool SearchDrawingCopy(const wchar_t* app, const CString& name, CString& handle)
         AcDbObject* object = nullptr;
         if (acedSSName(set, i, member) != RTNORM || acdbGetObjectId(id, member) != Acad::eOk) continue;
         if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) continue;
-        resbuf* data = object->xData(app);
+        found = IsCopyOf(object, app, name);
         object->close();
-        const resbuf* first = data ? data->rbnext : nullptr;
-        if (first && first->restype == 1000 && name.CompareNoCase(first->resval.rstring) == 0) {
-            handle = GetHandleString(id);
-            found = true;
-        }
-        acutRelRb(data);
+        if (found) handle = GetHandleString(id);
     }
     acedSSFree(set);
     return found;
@@ -88,9 +104,9 @@ bool SearchDrawingCopy(const wchar_t* app, const CString& name, CString& handle)
 bool FindDrawingCopy(const wchar_t* app, const CString& name, CString& handle) {
     acdbRegApp(app);
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-    LastSearch& last = Last();
-    if (database && last.database == database && last.app == app && last.name == name &&
-        OnlyApplicationsChangedSince(database, last.logEnd)) {
+    LastSearch& last = LastSearches()[{app, name.GetString()}];
+    if (database && last.database == database && AnswerStandsSince(database, last, app, name)) {
+        last.logEnd = database->hostChangeLogEnd();
         if (last.found) handle = last.handle;
         return last.found;
     }
@@ -99,9 +115,8 @@ bool FindDrawingCopy(const wchar_t* app, const CString& name, CString& handle) {
     if (isFound) handle = found;
     last.database = database;
     last.logEnd = database ? database->hostChangeLogEnd() : 0;
-    last.app = app;
-    last.name = name;
     last.handle = found;
+    last.id = IdOfHandle(found);
     last.found = isFound;
     return isFound;
 }

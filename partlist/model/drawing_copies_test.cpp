@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "annocore/frame/space_append.h"
+#include "db/entities/entities.h"
 #include "partlist/model/model_test_fixture.h"
 
 namespace {
@@ -29,6 +31,26 @@ TEST_F(DrawingCopiesTest, SearchesSeeEveryChangeSinceTheLastOne) {
     ASSERT_TRUE(FindDrawingCopy(kApp, L"Std", handle)) << "asked again, nothing changed";
     EXPECT_EQ(handle, made);
     EXPECT_TRUE(FindDrawingCopy(kApp, L"STD", handle)) << "letter case aside";
+    EXPECT_FALSE(FindDrawingCopy(L"PL_OTHER_APP", L"Std", handle)) << "another application's copies";
+    ASSERT_TRUE(FindDrawingCopy(kApp, L"Std", handle));
+
+    // Other entities made between searches change nothing; a second copy of the name is
+    // found before the first (a whole-drawing selection lists the newest first) until it
+    // goes.
+    AcDbLine* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    ASSERT_TRUE(AddToCurrentSpace(line) != AcDbObjectId::kNull);
+    line->close();
+    ASSERT_TRUE(FindDrawingCopy(kApp, L"Std", handle));
+    EXPECT_EQ(handle, made);
+    CString second;
+    data = CopyData(L"Std");
+    ASSERT_TRUE(AppendDrawingCopy(data, second));
+    acutRelRb(data);
+    ASSERT_TRUE(FindDrawingCopy(kApp, L"Std", handle));
+    EXPECT_EQ(handle, second);
+    EraseDrawingCopy(second);
+    ASSERT_TRUE(FindDrawingCopy(kApp, L"Std", handle));
+    EXPECT_EQ(handle, made);
 
     data = CopyData(L"Other");
     ASSERT_TRUE(RewriteDrawingCopy(made, data, AcDbObjectId::kNull));

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr const wchar_t* kManualLayout =
-    L"\n当前没有图框或生成非标准分类的明细表，请手工指定明细表设置布局。";
-
 // Weights into item k of the balloon when its detail names a material and a quantity.
 void FillWeights(DbConnection& connection, AcDbObjectId balloonId, int k) {
     CKVDoRev balloon;
@@ -76,7 +73,8 @@ int AutoCreateStandardTableRows(const ads_name frame) {
     DbConnection connection;
     const bool opened = OpenMaterialRuleDatabase(connection, GetSupportFolderPart()) == 0;
     AcDbObjectId frameId;
-    if (acdbGetObjectId(frameId, frame) != Acad::eOk || frameId.isNull()) acutPrintf(kManualLayout);
+    const bool framed = acdbGetObjectId(frameId, frame) == Acad::eOk && !frameId.isNull();
+    if (!framed) acutPrintf(kNoFrameLayout);
     AcGePoint3d P = AcGePoint3d::kOrigin;  // the midpoint of the two corners
     AcDbObjectIdArray newRows;
     for (int pos = 0; pos < ids.length(); ++pos) {
@@ -103,7 +101,7 @@ int AutoCreateStandardTableRows(const ads_name frame) {
     // balloons never reach the placement, which rewrites the rows it is given.
     if (LayoutRowsInFrame(newRows, frameId, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin) < 0) {
         SetRowsVisible(newRows, false);
-        acutPrintf(kManualLayout);
+        if (framed) acutPrintf(kFrameWithoutLayout);
         PlaceTableFromLowerRight(newRows);
     }
     if (opened) connection.Close();

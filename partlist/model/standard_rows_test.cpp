@@ -52,7 +52,13 @@ TEST_F(StandardRowsTest, RowsForItemsWithoutRowsWithWeightsFromTheRules) {
     CKVDoRevTableRow row;
     row.LoadFromId(made);
     EXPECT_EQ(row.GetCellValue(L"单重"), L"1.570");
-    EXPECT_NE(transcript().find(L"当前没有图框或生成非标准分类的明细表，请手工指定明细表设置布局。"), std::wstring::npos);
+    // The frame has no layout record: the message says so, once, and not that there is no
+    // frame.
+    const std::wstring said = transcript();
+    const std::wstring message = L"\n图框没有可用的明细表布局，请手工指定明细表设置布局。";
+    ASSERT_NE(said.find(message), std::wstring::npos);
+    EXPECT_EQ(said.find(message, said.find(message) + 1), std::wstring::npos);
+    EXPECT_EQ(said.find(L"当前没有图框"), std::wstring::npos);
 }
 
 TEST_F(StandardRowsTest, ArgumentsAreChecked) {

@@ -2,6 +2,8 @@
 // copy is in table_define_drawing.cpp.
 #include "partlist/model/table_define.h"
 
+#include <string>
+
 #include "ads/resbuf.h"
 #include "draftlib/folder_tree.h"
 #include "draftlib/number_text.h"
@@ -12,6 +14,7 @@
 #include "partlist/model/class_define.h"
 #include "partlist/model/detail_text.h"
 #include "win/file_api.h"
+#include "win/file_system.h"
 
 namespace {
 
@@ -37,6 +40,25 @@ void ReadInt(const CString& file, const wchar_t* key, int& field, int fallback) 
 
 void ReadText(const CString& file, const wchar_t* key, CString& field, const wchar_t* fallback) {
     if (ReadProfileString(file, kDefineSection, key, field) != 0) field = fallback;
+}
+
+// Text in UTF-8 without a byte-order mark: every byte sequence valid UTF-8 and at least
+// one character beyond ASCII. Such a file is read in the ANSI code page, as every
+// structure file is, and would give garbled titles.
+bool IsUnmarkedUtf8File(const CString& path) {
+    std::string bytes;
+    if (!winReadFileBytes(path.GetString(), bytes) || bytes.rfind("\xEF\xBB\xBF", 0) == 0) return false;
+    bool beyondAscii = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || (length == 2 && lead < 0xC2) || i + length > bytes.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        beyondAscii = beyondAscii || length > 1;
+        i += length;
+    }
+    return beyondAscii;
 }
 
 }  // namespace
@@ -137,6 +159,9 @@ int CKVDoRevTableDefine::LoadFromFile(CString name) {
     ReadInt(path, L"XColor", iXColor, iTColor);
     ReadInt(path, L"FlagCell", iFlagCell, 0);
     ReadText(path, L"Flag0", sFlag0, L"");
+    // Garbled titles would become the rows' keys: such a file gives no columns, so that
+    // the editor warns as for any structure without them.
+    if (IsUnmarkedUtf8File(path)) asColumns.RemoveAll();
     iColumnNums = static_cast<int>(asColumns.GetSize());
     return RTNORM;
 }

@@ -222,6 +222,8 @@ public:
     void FillRowCellsFromGrid(CKVDoRevTableRow& record, int row);
     static void SetRowShowOrder(AcDbObjectId row, int order);
     void LayOutGeneratedRows();
+    bool HasColumns();
+    void EraseRowsOutsideFrame(const AcDbObjectIdArray& rows);
     // Weights: the precision's format ("%.8f" unless CalWeightBit gives 0 or more
     // decimals), unit weights from the material library, totals summed into the box.
     CString WeightFormat() const;

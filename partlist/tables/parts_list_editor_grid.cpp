@@ -85,6 +85,15 @@ void CDLGXHTableDetail::SetupColumns() {
                         &iColBeiZhu, &iColShangBiao, &iColXiaBiao})
         *column += 1;
     for (int c = 0; c < m_pGrid->GetColumnCount(); ++c) m_pGrid->SetItemFormat(0, c, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    HasColumns();
+}
+
+// A structure without columns (its file empty, damaged or cut short) gives rows without
+// cells: the user is told, as the structure dialog tells, and nothing is generated.
+bool CDLGXHTableDetail::HasColumns() {
+    if (!columnFields.IsEmpty()) return true;
+    MessageBox(L"未定义标题栏列。", sCaption, MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 void CDLGXHTableDetail::FillGrid() {

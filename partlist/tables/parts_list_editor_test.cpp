@@ -23,12 +23,15 @@
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloon_rows.h"
 #include "partlist/lists/parts_list_command.h"
+#include "partlist/model/table_define.h"
 #include "partlist/model/table_rows_generation.h"
 #include "partlist/tables/parts_list_common_dialog.h"
 #include "partlist/tables/parts_list_editor_test_fixture.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "widgets/test_resources.h"
 #include "win/code_pages.h"
+#include "win/file_system.h"
+#include "win/text_files.h"
 #include "win/system_metrics.h"
 
 namespace {
@@ -548,6 +551,49 @@ TEST_F(PartsListEditorTest, TheMergeBoxOfTwoClassesTakesTheCommandToTheMergedTab
     int unite = 0;
     EXPECT_EQ(ReadProfileInt(userSettingsFile(), L"ClassTableUnion", L"Union", unite), 0);
     EXPECT_EQ(unite, 1);
+}
+
+// A structure file that gives no columns (empty, binary, cut short before its columns, a
+// negative column count, or written in UTF-8 without a mark, which would give garbled
+// titles) is told on opening and on generating, and no row is made.
+TEST_F(PartsListEditorTest, AStructureWithoutColumnsIsToldAndGeneratesNothing) {
+    const CString path = GetTableStandardFolder() + L"\\标准.tbl";
+    std::string original;
+    ASSERT_TRUE(winReadFileBytes(path.GetString(), original));
+    const std::wstring text = winDecodeText(original);
+    const size_t count = text.find(L"ColumnNums=");
+    const size_t columns = text.find(L"[ColumnDefine]");
+    ASSERT_NE(count, std::wstring::npos);
+    ASSERT_NE(columns, std::wstring::npos);
+    const std::wstring negative = text.substr(0, count) + L"ColumnNums=-3" + text.substr(text.find(L"\r\n", count));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"empty", ""},
+                 {"binary", std::string("\0\x13\x9c\xff\x01zz\x80\0\xe9", 10)},
+                 {"cut short", winWideToAnsi(text.substr(0, columns))},
+                 {"negative count", winWideToAnsi(negative)},
+                 {"UTF-8", winWideToUtf8(text)}};
+    Balloons(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(winWriteFileBytes(path.GetString(), c.bytes));
+        currentTranscript().takeNew();
+        WatchedEditor dialog;
+        Run(dialog, {Action(L"click", L"260"), Action(L"click", L"IDCANCEL"), Answer(L"IDNO")});
+        const std::wstring said = currentTranscript().takeNew();
+        const size_t told = said.find(L"未定义标题栏列。");
+        ASSERT_NE(told, std::wstring::npos) << winWideToUtf8(said);
+        EXPECT_NE(said.find(L"未定义标题栏列。", told + 1), std::wstring::npos) << "told again on generating";
+        EXPECT_EQ(Rows().length(), 0);
+    }
+    ASSERT_TRUE(winWriteFileBytes(path.GetString(), original));
+    // The file as it was gives its columns again.
+    currentTranscript().takeNew();
+    WatchedEditor dialog;
+    Run(dialog, {Action(L"click", L"IDCANCEL"), Answer(L"IDNO")});
+    EXPECT_EQ(currentTranscript().takeNew().find(L"未定义标题栏列。"), std::wstring::npos);
+    EXPECT_FALSE(dialog.loaded.text.empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "draftlib/number_text.h"
 #include "ed/progress_meter.h"
 #include "partlist/layout/frame_row_layout.h"
+#include "partlist/layout/header_inserts.h"
 #include "partlist/layout/segment_markers.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloon_rows.h"
@@ -119,6 +120,7 @@ void CDLGXHTableDetail::FillRowCellsFromGrid(CKVDoRevTableRow& record, int row) 
 }
 
 void CDLGXHTableDetail::GenerateTable(int closing) {
+    if (!HasColumns()) return;
     double rowHeight = tableDef.dRowHeight;
     tableDef.dScale = 1.0;
     tableDef.SaveToDrawing(1);
@@ -176,6 +178,7 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
     }
 
     resultRowIds.setLogicalLength(0);
+    AcDbObjectIdArray typedRows;  // rows made now for lines typed into the grid
     iTableExisted = existed ? 1 : 0;
     auto newTypedRow = [&](int g, CKVDoRevTableRow& record) {
         record.InitFromDefine(tableDef);
@@ -232,6 +235,7 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
                 AcDbObjectId row;
                 if (record.CreateEntity(name, middle, row) != RTNORM) continue;
                 resultRowIds.append(row);
+                typedRows.append(row);
                 entryIds[e] = row;
             }
         }
@@ -306,6 +310,7 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
                 }
                 entryIds[e] = row;
                 resultRowIds.append(row);
+                typedRows.append(row);
             } else if (IsTableRowEntity(entryIds[e]) == RTNORM) {
                 CZRVDimEntity* entity = nullptr;
                 if (acdbOpenObject(entity, entryIds[e], AcDb::kForWrite) == Acad::eOk) {
@@ -362,6 +367,7 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
         return;
     }
     LayOutGeneratedRows();
+    EraseRowsOutsideFrame(typedRows);
     CStringArray classes;
     AcDbObjectIdArray ids;
     AcGePoint3dArray info, positions;
@@ -402,14 +408,32 @@ void CDLGXHTableDetail::LayOutGeneratedRows() {
     if (!iTableExisted && standardInFrame) {
         SetRowsVisible(rows, true);
         if (zoomable) Zoom(L"W", &ptFrameCorner1, &ptFrameCorner2);
-        if (LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2) < 0)
-            byHand(L"当前没有图框或生成非标准分类的明细表,请手工指定明细表设置布局。");
+        if (LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2) < 0) byHand(kFrameWithoutLayout);
         if (zoomable) Zoom(L"P");
     } else if (!iTableExisted) {
-        byHand(L"\n当前没有图框或生成非标准分类的明细表，请手工指定明细表设置布局。");
+        byHand(kNoFrameLayout);
     } else if (standardInFrame) {
         SetRowsVisible(rows, true);
         LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2);
     }
     SetupToolTips();
+}
+
+// The grid shows the rows inside the frame's window only: a row made for a typed line
+// that the layout could only put outside it (the frame is full) would stand in the
+// drawing unseen and be made again by the next append. It is erased again, and the
+// user told.
+void CDLGXHTableDetail::EraseRowsOutsideFrame(const AcDbObjectIdArray& rows) {
+    if (ptFrameCorner1.distanceTo(ptFrameCorner2) < 1e-6) return;  // the whole drawing is the window
+    int erased = 0;
+    for (int i = 0; i < rows.length(); ++i) {
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        const bool inside = IsPointInWindow(row->GetPosition(), ptFrameCorner1, ptFrameCorner2) == 1;
+        row->close();
+        if (inside) continue;
+        EraseEntity(rows[i]);
+        ++erased;
+    }
+    if (erased > 0) acutPrintf(L"\n图框内已没有放明细表行的位置，%d行未生成。", erased);
 }

@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <string>
 
+#include "base/format.h"
 #include "base/tchar_runtime.h"
 
 namespace {
@@ -68,6 +69,12 @@ bool TextToDouble(const wchar_t* text, int length, double& value) {
 bool TextToDouble(CString text, double& value) {
     return TextToDouble(static_cast<const wchar_t*>(text), text.GetLength(), value);
 }
+
+std::wstring FixedPointText(double value, int decimals) {
+    return hostFormatC(L"%.*f", decimals < 0 ? 0 : decimals, value);
+}
+
+std::wstring FormatWithReal(const wchar_t* format, double value) { return hostFormatC(format, value); }
 
 CString TrimNumberText(CString text) {
     if (text.Find(L'.') < 0) return text;

@@ -3,6 +3,8 @@
 // reading a "low~high" range.
 #pragma once
 
+#include <string>
+
 #include "mfc/cstring.h"
 
 // Blanks trimmed; an optional sign, then only ASCII digits and points. No exponent, no
@@ -10,6 +12,13 @@
 bool TextToDouble(CString text, double& value);
 // The same for the length characters at text (which need not end there).
 bool TextToDouble(const wchar_t* text, int length, double& value);
+// The real in fixed-point notation as "%.<decimals>f" prints it, as long as that takes
+// (1e308 gives 309 digits before the point): the suite's one way of writing a real into
+// a fixed-point text, which a text buffer of fixed size would cut short.
+std::wstring FixedPointText(double value, int decimals = 6);
+// The same for a printf format holding one real conversion among other text (a prompt
+// "\n输入尺寸值<%f>：").
+std::wstring FormatWithReal(const wchar_t* format, double value);
 // "2.500" -> "2.5", "3.000" -> "3", "100" -> "100".
 CString TrimNumberText(CString text);
 // Adds `increment` to the number of the text (the whole text when it is a number, else

@@ -54,6 +54,23 @@ TEST(NumberText, TextToDoubleReadsAsTheRuntimeDoes) {
     }
 }
 
+// Fixed-point texts are as long as the number takes: the largest reals are written whole,
+// not cut at the end of a buffer.
+TEST(NumberText, FixedPointTextHasEveryDigit) {
+    EXPECT_EQ(FixedPointText(2.5), L"2.500000");
+    EXPECT_EQ(FixedPointText(-26.1799, 3), L"-26.180");
+    EXPECT_EQ(FixedPointText(314.159, 0), L"314");
+    EXPECT_EQ(FixedPointText(1.0, -2), L"1");
+    const std::wstring huge = FixedPointText(1e308);
+    ASSERT_EQ(huge.size(), 309u + 7u);
+    EXPECT_EQ(huge.substr(0, 5), L"10000");
+    EXPECT_EQ(huge.substr(309), L".000000");
+    EXPECT_EQ(FixedPointText(-1e100, 1).size(), 1u + 101u + 2u);
+    EXPECT_EQ(FormatWithReal(L"<%0.2f>:", 2.0 / 3.0), L"<0.67>:");
+    EXPECT_EQ(FormatWithReal(L"<%f>", 1e200), L"<" + FixedPointText(1e200) + L">");
+    EXPECT_GT(FixedPointText(1e200).size(), 200u);
+}
+
 TEST(NumberText, TrimNumberTextDropsNeedlessZeros) {
     struct Case {
         const wchar_t* text;

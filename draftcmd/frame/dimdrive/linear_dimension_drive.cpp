@@ -16,11 +16,13 @@
 #include "ads/prompts.h"
 #include "ads/selection/entity_picks.h"
 #include "ads/selection/selection_sets.h"
+#include "base/format.h"
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/frame/dimdrive/drive_entity_data.h"
 #include "draftcmd/frame/dimdrive/drive_passes.h"
 #include "draftcmd/frame/dimdrive/drive_window_input.h"
 #include "draftcmd/frame/dimdrive/picked_dimension.h"
+#include "draftlib/number_text.h"
 #include "draftlib/sysvar_access.h"
 #include "ed/temp_graphics.h"
 #include "lispkit/command_wrappers_kit.h"
@@ -37,17 +39,6 @@ double DirectionFrom(const LinearDimensionPick& dim, const AcGePoint3d& referenc
 
 AcGePoint3d ToPoint(const ads_point p) { return {p[0], p[1], p[2]}; }
 
-std::wstring Formatted(const wchar_t* format, const std::wstring& text) {
-    std::vector<wchar_t> buffer(text.size() + std::wcslen(format) + 64);
-    std::swprintf(buffer.data(), buffer.size(), format, text.c_str());
-    return buffer.data();
-}
-
-std::wstring Formatted(const wchar_t* format, double value) {
-    wchar_t buffer[256];
-    std::swprintf(buffer, 256, format, value);
-    return buffer;
-}
 
 // The whole run of one command: the picked dimension, the drive distance and the
 // memory of what was moved.
@@ -230,10 +221,10 @@ bool RestoreValue(const LinearDimensionPick& dim, bool english, double& value) {
     if (dim.overrideText.empty()) return true;
     for (wchar_t c : dim.overrideText)
         if (!std::iswdigit(c) && c != L'.') {
-            acedAlert(Formatted(DriveText(english, L"尺寸文字是%ls, 它不能包含字符，请使用 \"properties\" 命令修改它。",
-                                          L"Dimension text is %ls, please don't include char, please use \"properties\" "
-                                          L"command to chage it."),
-                                dim.overrideText)
+            acedAlert(hostFormat(DriveText(english, L"尺寸文字是%ls, 它不能包含字符，请使用 \"properties\" 命令修改它。",
+                                           L"Dimension text is %ls, please don't include char, please use \"properties\" "
+                                           L"command to chage it."),
+                                 dim.overrideText)
                           .c_str());
             return false;
         }
@@ -258,7 +249,7 @@ int LinearDimensionDrive(DriveValueMode mode) {
         if (mode == DriveValueMode::Ask) {
             double typed = 0;
             const std::wstring prompt =
-                Formatted(DriveText(english, L"\n输入尺寸值<%f>：", L"\nPlease input dimension value<%f>:"), dim.value);
+                FormatWithReal(DriveText(english, L"\n输入尺寸值<%f>：", L"\nPlease input dimension value<%f>:"), dim.value);
             if (acedGetReal(prompt.c_str(), &typed) == RTNORM) value = typed;
         } else {
             go = RestoreValue(dim, english, value);

@@ -16,6 +16,7 @@
 #include "draftcmd/frame/dimdrive/drive_entity_data.h"
 #include "draftcmd/frame/dimdrive/drive_passes.h"
 #include "draftcmd/frame/dimdrive/picked_dimension.h"
+#include "draftlib/number_text.h"
 #include "lispkit/entity_queries_kit.h"
 #include "lispkit/selection_sets_kit.h"
 #include "lispkit/temp_marks_kit.h"
@@ -214,10 +215,10 @@ int RadialDimensionDrive(DriveValueMode mode) {
     const double shown = diameter ? 2 * oldRadius : oldRadius;
     double value = shown;
     if (mode == DriveValueMode::Ask) {
-        wchar_t prompt[128];
-        std::swprintf(prompt, 128, diameter ? L"\n输入直径尺寸值<%f>：" : L"\n输入半径尺寸值<%f>：", shown);
+        const std::wstring prompt =
+            (diameter ? L"\n输入直径尺寸值<" : L"\n输入半径尺寸值<") + FixedPointText(shown) + L">：";
         double typed = 0;
-        if (acedGetReal(prompt, &typed) == RTNORM) value = typed;
+        if (acedGetReal(prompt.c_str(), &typed) == RTNORM) value = typed;
     } else {
         OverrideNumber(overrideText, value);
         if (!diameter) acutPrintf(L"\n<%f>", value);

@@ -13,6 +13,7 @@
 #include "draftcmd/frame/dimdrive/drive_passes.h"
 #include "draftcmd/frame/dimdrive/drive_window_input.h"
 #include "draftcmd/frame/dimdrive/picked_dimension.h"
+#include "draftlib/number_text.h"
 #include "draftlib/sysvar_access.h"
 #include "ed/temp_graphics.h"
 #include "lispkit/temp_marks_kit.h"
@@ -119,10 +120,9 @@ int SymmetricDimensionDrive() {
     LinearDimensionPick dim;
     if (PickLinearDimension(L"\n请选择直线尺寸，回车退出：", false, dim).kind == DimensionPickResult::Picked) {
         double newValue = dim.value;
-        wchar_t prompt[128];
-        std::swprintf(prompt, 128, L"\n输入尺寸值<%f>：", dim.value);
+        const std::wstring prompt = L"\n输入尺寸值<" + FixedPointText(dim.value) + L">：";
         double typed = 0;
-        if (acedGetReal(prompt, &typed) == RTNORM) newValue = typed;
+        if (acedGetReal(prompt.c_str(), &typed) == RTNORM) newValue = typed;
         ads_point picked;
         if (acedGetPoint(nullptr, L"\n请点对称线上一点, 回车退出:", picked) == RTNORM) {
             DrawCrossMark(picked);

@@ -150,9 +150,8 @@ bool SetDimOverrideTextHeight(std::wstring& text, double height) {
     }
     size_t rest = code + 2;
     while (rest < text.size() && ((text[rest] >= L'0' && text[rest] <= L'9') || text[rest] == L'.')) ++rest;
-    wchar_t number[64];
-    std::swprintf(number, 64, L"%f", height);
-    text = text.substr(0, code + 2) + std::wstring(TrimNumberText(CString(number)).GetString()) + text.substr(rest);
+    text = text.substr(0, code + 2) + std::wstring(TrimNumberText(FixedPointText(height).c_str()).GetString()) +
+           text.substr(rest);
     return true;
 }
 

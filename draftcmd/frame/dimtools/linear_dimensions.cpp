@@ -12,6 +12,7 @@
 #include "draftcmd/frame/dimdrive/drive_entity_data.h"
 #include "draftcmd/frame/dimdrive/drive_geometry.h"
 #include "draftcmd/tools/linear_dimension_by_mode.h"
+#include "draftlib/number_text.h"
 #include "draftlib/sysvar_access.h"
 #include "lispkit/base_layers_kit.h"
 #include "lispkit/plane_geometry_kit.h"
@@ -64,11 +65,10 @@ void DimensionAcross(const AcGePoint3d& start, const AcGePoint3d& end, const AcG
     if (rc != RTNORM) return;
     double angle = AngleFromTo(start, end) + kPi / 2;
     NormalizeAngleKit(angle);
-    wchar_t degrees[32];
-    std::swprintf(degrees, 32, L"%.2f", angle * 180.0 / kPi);
+    const std::wstring degrees = FixedPointText(angle * 180.0 / kPi, 2);
     const AcGePoint3d farEnd = Distance2d(pickedAt, start) > Distance2d(pickedAt, end) ? start : end;
     const ads_point e = {farEnd.x, farEnd.y, farEnd.z};
-    acedCommandS(RTSTR, L"_dim1", RTSTR, L"rot", RTSTR, degrees, RTSTR, L"_non", RT3DPOINT, q, RTSTR, L"_non",
+    acedCommandS(RTSTR, L"_dim1", RTSTR, L"rot", RTSTR, degrees.c_str(), RTSTR, L"_non", RT3DPOINT, q, RTSTR, L"_non",
                  RT3DPOINT, e, RTSTR, L"\\", RTSTR, L"\\", RTNONE);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "draftcmd/parts/shaft/shaft_record.h"
+#include "draftlib/number_text.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ std::wstring EndTextWord(const std::wstring& text, int n) {
 }
 
 std::wstring SetEndDepthWord(const std::wstring& text, bool leftEnd, double depth) {
-    wchar_t number[64];
-    std::swprintf(number, 64, L"%f", depth);
+    const std::wstring number = FixedPointText(depth);
     std::vector<std::wstring> words = Words(text.empty() ? kEmptyEndFeatureText : text);
     if (leftEnd) {
         if (words.size() >= 3) words[2] = number;

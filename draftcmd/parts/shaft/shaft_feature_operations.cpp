@@ -24,6 +24,7 @@
 #include "draftcmd/parts/shaft/thread_table.h"
 #include "draftcmd/parts/spline_drawings.h"
 #include "draftlib/deviation_text.h"
+#include "draftlib/number_text.h"
 #include "draftlib/profile_settings.h"
 #include "lispkit/base_layers_kit.h"
 #include "lispkit/entity_queries_kit.h"
@@ -37,12 +38,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::wstring Fixed(double value) {
-    wchar_t text[64];
-    std::swprintf(text, 64, L"%f", value);
-    TrimTrailingZeros(text);
-    return text;
-}
+std::wstring Fixed(double value) { return TrimNumberText(FixedPointText(value).c_str()).GetString(); }
 
 // A deviation as the dimension text takes it: "0" becomes " 0".
 std::wstring Deviation(const CString& file, const wchar_t* section, const wchar_t* key) {

@@ -5,6 +5,7 @@
 
 #include "ads/print.h"
 #include "ads/prompts.h"
+#include "draftlib/number_text.h"
 
 namespace {
 
@@ -64,11 +65,10 @@ bool AddSegment(const ShaftSegment& s, bool left, SegmentEdit& edit) {
 }  // namespace
 
 bool AskPositiveReal(const wchar_t* format, double fallback, double& value) {
-    wchar_t prompt[256];
-    std::swprintf(prompt, 256, format, fallback);
+    const std::wstring prompt = FormatWithReal(format, fallback);
     acedInitGet(6, nullptr);
     double answer = 0;
-    const int status = acedGetReal(prompt, &answer);
+    const int status = acedGetReal(prompt.c_str(), &answer);
     if (status == RTNONE) {
         value = fallback;
         return true;

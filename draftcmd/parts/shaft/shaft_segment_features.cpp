@@ -14,6 +14,7 @@
 #include "draftcmd/parts/shaft/shaft_corners.h"
 #include "draftcmd/parts/shaft/shaft_pens.h"
 #include "draftcmd/tools/layer_changes.h"
+#include "draftlib/number_text.h"
 #include "lispkit/command_wrappers_kit.h"
 #include "lispkit/line_words_kit.h"
 #include "lispkit/selection_sets_kit.h"
@@ -22,11 +23,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::wstring Fixed(double value) {
-    wchar_t text[64];
-    std::swprintf(text, 64, L"%f", value);
-    return text;
-}
+std::wstring Fixed(double value) { return FixedPointText(value); }
 
 void Offset(const ads_point from, double dx, double dy, ads_point out) {
     out[0] = from[0] + dx;

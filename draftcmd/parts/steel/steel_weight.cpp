@@ -37,11 +37,7 @@ bool FirstTextIs(const ads_name entity, const wchar_t* app, const wchar_t* value
     return equal;
 }
 
-std::wstring NumberText(double value) {
-    wchar_t text[64];
-    std::swprintf(text, 64, L"%f", value);
-    return TrimNumberText(CString(text)).GetString();
-}
+std::wstring NumberText(double value) { return TrimNumberText(FixedPointText(value).c_str()).GetString(); }
 
 // The values an angle main view is weighed from, taken from its side1 entity.
 struct AngleWeighing {
@@ -155,6 +151,11 @@ int Zrv_Upd_Steel_Weight() {
             std::wstring name;
             double weight = 0.0;
             if (!ComputeAngleSteelWeight(reference, name, weight)) continue;
+            if (!std::isfinite(weight)) {
+                // A mass and length whose product no real holds: no weight is better than "inf".
+                acutPrintf(L"\n%ls的重量超出数值范围，未写入。", name.c_str());
+                continue;
+            }
             const std::wstring weightText = NumberText(weight);
             resbuf* data = acutBuildList(-3, 1001, kStandardPartApp, 1070, 1000, 1000, name.c_str(), 1000, kAngleCode,
                                          1000, weightText.c_str(), 1000, weightText.c_str(), 1000, L"1", 1000, L"1", 0);

@@ -116,6 +116,35 @@ TEST_F(SteelWeightTest, NameAndWeightFollowTheSectionAndTheSide1Line) {
     EXPECT_EQ(transcript().find(L"Can't"), std::wstring::npos);
 }
 
+// A length of 1e100 typed in the dialog is written with all its digits, the texts holding
+// nothing after the number; a table row's mass of 1e308 gives a weight no real holds,
+// which is said and not written.
+TEST_F(SteelWeightTest, HugeLengthsAreWrittenWholeAndWeightsBeyondAnyRealAreRefused) {
+    const auto digits = [](const std::wstring& text) {
+        return !text.empty() && text.find_first_not_of(L"0123456789") == std::wstring::npos;
+    };
+    ads_name reference;
+    MakeAnglePart({63, 63, 6, 5.721, 1e100, 1e100}, kAngleSteelMain, reference);
+    ASSERT_EQ(Zrv_Upd_Steel_Weight(), RTNORM);
+    const std::vector<std::wstring> items = StandardPartData(reference);
+    ASSERT_EQ(items.size(), 7u);
+    const std::wstring prefix = L"热轧等边角钢 63×63×6—";
+    ASSERT_EQ(items[1].substr(0, prefix.size()), prefix);
+    const std::wstring length = items[1].substr(prefix.size());
+    EXPECT_TRUE(digits(length)) << length;
+    EXPECT_EQ(length.size(), 101u);
+    EXPECT_TRUE(digits(items[3])) << items[3];
+    EXPECT_EQ(items[3].size(), 98u);
+    EXPECT_EQ(items[4], items[3]);
+
+    ads_name heavy;
+    MakeAnglePart({63, 63, 6, 1e308, 1000, 1000}, kAngleSteelMain, heavy);
+    ASSERT_EQ(Zrv_Upd_Steel_Weight(), RTNORM);
+    EXPECT_TRUE(StandardPartData(heavy).empty());
+    EXPECT_NE(transcript().find(L"热轧等边角钢 63×63×6—1000的重量超出数值范围，未写入。"), std::wstring::npos)
+        << transcript();
+}
+
 TEST_F(SteelWeightTest, OnlyCompleteAngleMainViewsAreWeighed) {
     const AngleSpec angle = {50, 50, 5, 3.77, 1000, 1000};
     ads_name side, channel, partial, weighed;

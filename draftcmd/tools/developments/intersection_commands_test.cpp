@@ -13,6 +13,7 @@
 #include "ads/print.h"
 #include "draftcmd/parts/part_drawing_fixture.h"
 #include "draftcmd/tools/developments/intersection_geometry.h"
+#include "draftlib/number_text.h"
 
 namespace {
 
@@ -117,9 +118,8 @@ TEST_F(IntersectionCommandTest, OpeningDevelopmentWithTheMainCylinderOutline) {
     // The middle of the opening: s = a acos((a - d) / a) with d = 50 - sqrt(2100).
     const double s = 50 * std::acos(std::sqrt(2100.0) / 50);
     const auto texts = groupValues(L"DIMENSION", 1);
-    wchar_t middle[32];
-    std::swprintf(middle, 32, L"%.2f", s);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), std::wstring(middle)), texts.end()) << middle;
+    const std::wstring middle = FixedPointText(s, 2);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), middle), texts.end()) << middle;
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"8x5(=40)"), texts.end());
     // The main cylinder's outline, 200 long and one circumference high, E before P.
     EXPECT_TRUE(hasLine(-30, -50 * kPi, 170, -50 * kPi)) << transcript();

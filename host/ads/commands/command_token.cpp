@@ -33,6 +33,42 @@ std::wstring entityText(const int64_t name[2]) {
     return L"<Entity>";
 }
 
+double numberOf(const resbuf* rb, bool& ok) {
+    ok = true;
+    switch (rb->restype) {
+        case RTREAL: return rb->resval.rreal;
+        case RTSHORT: return rb->resval.rint;
+        case RTLONG: return rb->resval.rlong;
+        default: ok = false; return 0.0;
+    }
+}
+
+// The point of an entity pick at rb: a point item, or a list of two or three numbers (a
+// LISP list of integers such as '(5 0) comes as one); the item after it, or null when
+// rb holds no point.
+const resbuf* pickPointOf(const resbuf* rb, double point[3]) {
+    if (!rb) return nullptr;
+    if (rb->restype == RTPOINT || rb->restype == RT3DPOINT) {
+        point[0] = rb->resval.rpoint[0];
+        point[1] = rb->resval.rpoint[1];
+        point[2] = rb->restype == RT3DPOINT ? rb->resval.rpoint[2] : 0.0;
+        return rb->rbnext;
+    }
+    if (rb->restype != RTLB) return nullptr;
+    int count = 0;
+    double coordinates[3] = {0.0, 0.0, 0.0};
+    const resbuf* item = rb->rbnext;
+    for (; item && item->restype != RTLE; item = item->rbnext) {
+        bool ok = false;
+        const double value = numberOf(item, ok);
+        if (!ok || count == 3) return nullptr;
+        coordinates[count++] = value;
+    }
+    if (!item || count < 2) return nullptr;
+    for (int i = 0; i < 3; ++i) point[i] = coordinates[i];
+    return item->rbnext;
+}
+
 CommandToken fromResbuf(const resbuf* rb, bool& ok) {
     CommandToken t;
     t.rtype = rb->restype;
@@ -159,19 +195,13 @@ bool commandTokensFromResbufs(const resbuf* rb, std::vector<CommandToken>& token
         if (rb->restype == RTLB) {
             // An entity pick: (ename point).
             const resbuf* e = rb->rbnext;
-            const resbuf* p = e ? e->rbnext : nullptr;
-            const resbuf* close = p ? p->rbnext : nullptr;
-            if (!e || e->restype != RTENAME || !p || (p->restype != RTPOINT && p->restype != RT3DPOINT) || !close ||
-                close->restype != RTLE)
-                return false;
             CommandToken t;
+            const resbuf* close = e ? pickPointOf(e->rbnext, t.point) : nullptr;
+            if (!e || e->restype != RTENAME || !close || close->restype != RTLE) return false;
             t.kind = CommandToken::Kind::EntityPick;
             t.rtype = RTLB;
             t.name[0] = e->resval.rlname[0];
             t.name[1] = e->resval.rlname[1];
-            t.point[0] = p->resval.rpoint[0];
-            t.point[1] = p->resval.rpoint[1];
-            t.point[2] = p->restype == RT3DPOINT ? p->resval.rpoint[2] : 0.0;
             tokens.push_back(t);
             rb = close;
             continue;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ads/commands/command_test_fixture.h"
+#include "lisp/lisp_engine.h"
 
 namespace {
 
@@ -185,6 +186,26 @@ TEST_F(TrimCommands, ACurveNoEdgeCutsStaysAsItIs) {
               RTNORM);
     EXPECT_EQ(drawingFingerprint(db), before);
     EXPECT_FALSE(line.isErased());
+}
+
+// A LISP program hands TRIM its picks as lists: (ename point) with the point of reals or
+// of integers, 2D or 3D, for the edges and for the object to trim alike.
+TEST_F(TrimCommands, LispPicksOfEntityAndPointAreTaken) {
+    const AcDbObjectId edge = add(new AcDbLine(AcGePoint3d(50, -10, 0), AcGePoint3d(50, 10, 0)));
+    const AcDbObjectId line = addLine(0, 0, 100, 0);
+    lispEvaluate(L"(setq edge (handent \"" + edge.handle().text() + L"\") line (handent \"" + line.handle().text() +
+                 L"\"))");
+    for (const wchar_t* picks : {L"edge \"\" (list line '(80 0))", L"edge \"\" (list line '(80.0 0.0))",
+                                 L"(list edge '(50 5 0)) \"\" (list line (list 80 0 0))"}) {
+        const std::wstring before = drawingFingerprint(db);
+        ASSERT_EQ(lispEvaluate(L"(command \"TRIM\" " + std::wstring(picks) + L" \"\")"), RTNORM) << picks << transcript();
+        const auto lines = linesBut({edge});
+        ASSERT_EQ(lines.size(), 1u) << picks;
+        expectNear(lines[0].first, 0, 0);
+        expectNear(lines[0].second, 50, 0);
+        ASSERT_EQ(acedCommandS(RTSTR, L"_UNDO", RTSHORT, 1, RTNONE), RTNORM);
+        EXPECT_EQ(drawingFingerprint(db), before);
+    }
 }
 
 TEST_F(TrimCommands, EndsExtendToTheNearestBoundaryAhead) {

@@ -2,6 +2,7 @@
 #include "ads/selection/selection_scan.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ads/sysvars.h"
 #include "db/db_database.h"
@@ -16,6 +17,7 @@
 #include "db/tables/symbol_tables.h"
 #include "ed/virtual_view.h"
 #include "gi/entity_picking.h"
+#include "gi/plan_boxes.h"
 
 namespace selection {
 namespace {
@@ -149,12 +151,63 @@ std::vector<AcDbObjectId> currentSpaceThawedEntities(AcDbDatabase* db) {
                        [](AcDbEntity* e) { return !layerFrozen(e->layerId()); });
 }
 
+namespace {
+
+// The plan box of the region's points, widened by a slack that covers the rounding of
+// the kept boxes.
+gi::PlanBox regionBox(const std::vector<AcGePoint2d>& region) {
+    gi::PlanBox box;
+    for (const AcGePoint2d& p : region) {
+        box.minX = box.empty ? p.x : std::min(box.minX, p.x);
+        box.maxX = box.empty ? p.x : std::max(box.maxX, p.x);
+        box.minY = box.empty ? p.y : std::min(box.minY, p.y);
+        box.maxY = box.empty ? p.y : std::max(box.maxY, p.y);
+        box.empty = false;
+    }
+    const double slack = 1e-9 * (1.0 + std::max({std::abs(box.minX), std::abs(box.maxX), std::abs(box.minY),
+                                                 std::abs(box.maxY)}));
+    box.minX -= slack;
+    box.minY -= slack;
+    box.maxX += slack;
+    box.maxY += slack;
+    return box;
+}
+
+// False when no part of what the entity drew can meet the region's box.
+bool mayMeet(const gi::PlanBox& entity, const gi::PlanBox& region) {
+    if (entity.empty || region.empty) return false;
+    if (entity.unbounded) return true;
+    return entity.maxX >= region.minX && entity.minX <= region.maxX && entity.maxY >= region.minY &&
+           entity.minY <= region.maxY;
+}
+
+}  // namespace
+
+// An entity whose kept plan box lies clear of the region's box is passed over without
+// being opened or drawn (no window, polygon or fence selects what lies outside its box);
+// the others are drawn, and the boxes of what was drawn are kept for the next selection
+// or pick.
 std::vector<AcDbObjectId> entitiesInRegion(AcDbDatabase* db, const std::vector<AcGePoint2d>& region,
                                            RegionTest test) {
     if (!db) return {};
-    return newestFirst(blockEntities(db->currentSpaceId()), [&](AcDbEntity* e) {
-        return entityCanBeSeen(e) && recordSelected(gi::recordEntity(e), region, test);
-    });
+    const gi::PlanBox reach = regionBox(region);
+    gi::KnownPlanBoxes boxes(db);
+    const std::vector<AcDbObjectId> ids = blockEntities(db->currentSpaceId());
+    std::vector<AcDbObjectId> kept;
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        const gi::PlanBox* box = boxes.find(*it);
+        if (box && !mayMeet(*box, reach)) continue;
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, *it, AcDb::kForRead) != Acad::eOk) continue;
+        if (entityCanBeSeen(entity)) {
+            const std::vector<gi::RecordedPrimitive> primitives = gi::recordEntity(entity);
+            if (!box) boxes.note(*it, primitives);
+            if (mayMeet(gi::planBoxOf(primitives), reach) && recordSelected(primitives, region, test))
+                kept.push_back(*it);
+        }
+        entity->close();
+    }
+    return kept;
 }
 
 AcDbObjectId lastSeenEntity(AcDbDatabase* db) {

@@ -109,6 +109,31 @@ TEST_F(SsGet, CrossingWindowInsideATextBoxTakesTheText) {
     EXPECT_EQ(ssget(L"C", lo, hi), (Ids{big}));
 }
 
+// Windows pass over what their boxes kept from earlier selections show lies clear of
+// them; what changed since is seen where it now is.
+TEST_F(SsGet, WindowsSeeEntitiesWhereTheyAreAfterTheyChange) {
+    const AcDbObjectId moving = line(100, 100, 110, 110);
+    const AcDbObjectId staying = line(20, 20, 30, 30);
+    const AcDbObjectId label = text(22, 35, L"Label", 2.5);
+    const double lo[3] = {10, 10, 0}, hi[3] = {40, 40, 0};
+    EXPECT_EQ(ssget(L"C", lo, hi), (Ids{label, staying}));
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, moving, AcDb::kForWrite), Acad::eOk);
+    entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(-85, -85, 0)));
+    entity->close();
+    EXPECT_EQ(ssget(L"C", lo, hi), (Ids{label, staying, moving}));
+    EXPECT_EQ(ssget(L"W", lo, hi), (Ids{label, staying, moving}));
+    ASSERT_EQ(acdbOpenObject(entity, staying, AcDb::kForWrite), Acad::eOk);
+    entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 15, 0)));
+    entity->close();
+    EXPECT_EQ(ssget(L"W", lo, hi), (Ids{label, moving})) << "now reaching out of the window";
+    EXPECT_EQ(ssget(L"C", lo, hi), (Ids{label, staying, moving}));
+    const AcDbObjectId added = circle(25, 25, 1);
+    EXPECT_EQ(ssget(L"W", lo, hi), (Ids{added, label, moving}));
+    const double far1[3] = {200, 200, 0}, far2[3] = {300, 300, 0};
+    EXPECT_TRUE(ssget(L"C", far1, far2).empty());
+}
+
 TEST_F(SsGet, HiddenAndErasedEntitiesAreNotSelectedByWindows) {
     addLayer(L"OFF", true, false);
     addLayer(L"FROZEN", false, true);

@@ -7,7 +7,10 @@ first column stands on the title block's upper-right corner (415,61), the second
 lower-left corner (240,5). A view of the part, a circle of radius 20 at (330,120), stands
 above the title block.
 
-  make_layout_frame.py FILE
+  make_layout_frame.py FILE [--without-layout]
+
+With --without-layout the frame carries no base points (a frame whose parts list has no
+layout to follow).
 
 Exit status: 0 written, 77 when ezdxf is not installed.
 """
@@ -20,7 +23,7 @@ except ImportError:
     sys.exit(77)
 
 
-def main(path):
+def main(path, without_layout=False):
     doc = ezdxf.new("R2010")
     for app in ("QDN_TK_DATA", "QDN_MXB_BASE"):
         doc.appids.new(app)
@@ -34,11 +37,12 @@ def main(path):
     frame = msp.add_blockref("TK_A3", (0, 0))
     frame.set_xdata("QDN_TK_DATA", [(1002, "{"), (1000, "A3"), (1000, "横"), (1040, 1.0), (1000, "1:1"),
                                     (1040, 1.0), (1002, "}")])
-    frame.set_xdata("QDN_MXB_BASE", [(1011, (415, 61, 0)), (1011, (240, 5, 0))])
+    if not without_layout:
+        frame.set_xdata("QDN_MXB_BASE", [(1011, (415, 61, 0)), (1011, (240, 5, 0))])
     msp.add_circle((330, 120), 20)
     doc.saveas(path)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], "--without-layout" in sys.argv[2:]))
