@@ -72,6 +72,7 @@ public:
         m_db->undoController().beginStep(name);
     }
     ~CommandUndoStep() { close(); }
+    bool wasOutermost() const { return m_outermost; }
     CommandUndoStep(const CommandUndoStep&) = delete;
     CommandUndoStep& operator=(const CommandUndoStep&) = delete;
 
@@ -124,6 +125,11 @@ int runLispCommand(const std::wstring& name) {
         return invoked;
     });
     undoStep.close();
+    // Out of memory inside the command: what it did so far is taken back.
+    if (hostTakeOutOfMemory()) {
+        if (undoStep.wasOutermost()) curDoc()->database()->undoController().undo(1);
+        return RTERROR;
+    }
     return rc == RTNORM ? RTNORM : RTCAN;
 }
 
