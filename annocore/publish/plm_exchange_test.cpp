@@ -9,6 +9,7 @@
 #include "widgets/xml_file.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/full_disk_folder.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -94,6 +95,27 @@ TEST_F(PlmExchangeTest, ExportIntoAFolderItCannotWriteSaysSo) {
     command(L"ZrvGetData");
     EXPECT_NE(transcript().find(L"无法写入。"), std::wstring::npos) << winWideToUtf8(transcript());
     EXPECT_EQ(transcript().find(L"没有"), std::wstring::npos) << winWideToUtf8(transcript());
+}
+
+// An export that cannot be written (a full disk) says so, reports no success and leaves
+// the file exported before as it was.
+TEST_F(PlmExchangeTest, AnExportOnAFullDiskKeepsTheOldFileAndSaysWhy) {
+    FullDiskFolder disk;
+    curDoc()->setFileName(disk.path(L"Plan.dwg"));
+    titleFrame();
+    row();
+    ASSERT_EQ(command(L"ZrvGetData"), RTNORM);
+    const std::string old = bytesOf(disk.native() + "/Plan.xml");
+    ASSERT_FALSE(old.empty());
+    row();
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    currentTranscript().clear();
+    command(L"ZrvGetData");
+    EXPECT_NE(transcript().find(L"[Alert] 文件" + disk.path(L"Plan.xml") + L"无法写入。"), std::wstring::npos)
+        << winWideToUtf8(transcript());
+    EXPECT_EQ(transcript().find(L"成功"), std::wstring::npos);
+    EXPECT_TRUE(bytesOf(disk.native() + "/Plan.xml") == old);
 }
 
 TEST_F(PlmExchangeTest, ImportBringsEditedValuesBackIntoRowsBalloonsAndTitle) {
