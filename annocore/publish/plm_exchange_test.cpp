@@ -133,6 +133,30 @@ TEST_F(PlmExchangeTest, ImportBringsEditedValuesBackIntoRowsBalloonsAndTitle) {
         << winWideToUtf8(lines);
 }
 
+// Values of the file that hold the detail's separators come back as text: they neither
+// shift nor add fields of the row or pairs of the balloon.
+TEST_F(PlmExchangeTest, ImportedValuesHoldingSeparatorsStayText) {
+    const AcDbObjectId rowId = row();
+    const AcDbObjectId balloon = MakeBalloon({10, 10, 0}, {20, 20, 0}, L"序号=2|名称=轴");
+    SetDetail(balloon, L"{2|1|||[材料]=Q235}");
+    ASSERT_EQ(command(L"ZrvGetData"), RTNORM);
+    CXMLFile file(folder.path(L"Plan.xml").c_str());
+    CString message;
+    ASSERT_EQ(file.Load(message), 0);
+    XMLNodePtr line = file.GetChild(file.FindChild(nullptr, L"bom"), 0);
+    for (int i = 0; i < file.GetChildCount(line); ++i) {
+        XMLNodePtr property = file.GetChild(line, i);
+        const CString name = file.GetAttribute(property, L"propertyName");
+        if (name == L"材质") file.SetAttribute(property, L"propertyValue", L"45|调质}{[总重]|9");
+        if (name == L"总计") file.SetAttribute(property, L"propertyValue", L"3@@[备注]=x");
+    }
+    ASSERT_TRUE(file.Save(folder.path(L"Plan.xml").c_str()));
+    acutRelRb(writeBack());
+    EXPECT_EQ(std::wstring(RowOf(rowId).sColumnDetail.GetString()),
+              L"{[序号]|2|8|1|1}{名称||}{[材料]|45 调质  [总重] 9|20|0|1}{[总重]|3@@[备注]=x|30}");
+    EXPECT_EQ(DetailOf(balloon), L"{2|1|||[名称]=@@[材料]=45 调质  [总重] 9@@[总重]=3@ [备注]=x}");
+}
+
 TEST_F(PlmExchangeTest, ImportOfAMissingFileSaysSoAndChangesNothing) {
     resbuf* result = writeBack();
     EXPECT_EQ(result, nullptr);
