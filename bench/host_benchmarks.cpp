@@ -281,6 +281,21 @@ void BM_ProfileWrite50Keys(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileWrite50Keys)->Unit(benchmark::kMicrosecond);
 
+// The same OK again: the 50 keys written with the values they already have.
+void BM_ProfileWrite50KeysUnchanged(benchmark::State& state) {
+    const std::wstring file = settingsFileOf200Keys();
+    for (auto _ : state) {
+        for (int i = 0; i < 50; ++i) {
+            const std::wstring section = L"Section" + std::to_wstring(i % 4);
+            const std::wstring key = L"Key" + std::to_wstring(i);
+            const std::wstring value = std::to_wstring(100 + i);
+            benchmark::DoNotOptimize(WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), file.c_str()));
+        }
+    }
+    std::remove(std::string(file.begin(), file.end()).c_str());
+}
+BENCHMARK(BM_ProfileWrite50KeysUnchanged)->Unit(benchmark::kMicrosecond);
+
 // A dialog's opening: 50 keys of the 200 read one call each.
 void BM_ProfileRead50Keys(benchmark::State& state) {
     const std::wstring file = settingsFileOf200Keys();

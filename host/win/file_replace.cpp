@@ -56,9 +56,11 @@ int linkTarget(const std::string& path, std::string& target) {
 
 }  // namespace
 
-WinFileReplacement::WinFileReplacement(const std::string& nativePath) { open(nativePath); }
+WinFileReplacement::WinFileReplacement(const std::string& nativePath, WinFileFlush flush) : m_flush(flush) {
+    open(nativePath);
+}
 
-WinFileReplacement::WinFileReplacement(std::wstring_view path) {
+WinFileReplacement::WinFileReplacement(std::wstring_view path, WinFileFlush flush) : m_flush(flush) {
     const std::string native = winNativePath(path);
     if (native.empty()) {
         fail(ENOENT);
@@ -99,14 +101,16 @@ void WinFileReplacement::open(const std::string& path) {
     m_target = nativePath;
     const size_t slash = nativePath.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : nativePath.substr(0, slash == 0 ? 1 : slash);
-    const std::string base = slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
-    // A hidden name beside the target that no other writer picks.
+    // A short hidden name beside the target that no other writer picks: short, so that a
+    // target whose name is as long as a name may be still has its new file.
     for (int attempt = 0; m_fd < 0 && attempt < 100; ++attempt) {
-        m_temporary = (folder == "/" ? "" : folder) + "/." + base + "." + std::to_string(::getpid()) + "." +
+        m_temporary = (folder == "/" ? "" : folder) + "/.~" + std::to_string(::getpid()) + "." +
                       std::to_string(g_serial.fetch_add(1)) + ".tmp";
         m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd < 0 && errno != EEXIST) {
             m_temporary.clear();
+            // No folder to make the file in: the platform says the path is not found.
+            if (errno == ENOENT) m_lastErrorCode = ERROR_PATH_NOT_FOUND;
             fail(errno);
             return;
         }
@@ -133,7 +137,8 @@ int WinFileReplacement::writeNow(std::string_view bytes) {
     if (const int err = writeAll(m_fd, bytes)) return err;
     // The disk starts taking this part now, so that the flush at commit has little left
     // to wait for; a system that cannot say so leaves it all to the flush, which reports.
-    ::sync_file_range(m_fd, static_cast<off_t>(m_written), static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+    if (m_flush == WinFileFlush::kToDisk)
+        ::sync_file_range(m_fd, static_cast<off_t>(m_written), static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
     m_written += bytes.size();
     return 0;
 }
@@ -215,7 +220,7 @@ void WinFileReplacement::stopWriter() {
 bool WinFileReplacement::commit() {
     stopWriter();
     if (!m_error) {
-        if (::fsync(m_fd) != 0) {
+        if (m_flush == WinFileFlush::kToDisk && ::fsync(m_fd) != 0) {
             fail(errno);
         } else {
             const int closed = ::close(m_fd);
@@ -233,14 +238,14 @@ bool WinFileReplacement::commit() {
     return false;
 }
 
-bool winReplaceNativeFileBytes(const std::string& nativePath, std::string_view bytes) {
-    WinFileReplacement file(nativePath);
+bool winReplaceNativeFileBytes(const std::string& nativePath, std::string_view bytes, WinFileFlush flush) {
+    WinFileReplacement file(nativePath, flush);
     file.write(bytes);
     return file.commit();
 }
 
-bool winReplaceFileBytes(std::wstring_view path, std::string_view bytes) {
-    WinFileReplacement file(path);
+bool winReplaceFileBytes(std::wstring_view path, std::string_view bytes, WinFileFlush flush) {
+    WinFileReplacement file(path, flush);
     file.write(bytes);
     return file.commit();
 }

@@ -1,7 +1,8 @@
 // Writing a whole file so that a failure never damages what was there: the bytes go to
-// a new file in the target's folder, every write, the flush to the disk and the close are
-// checked, and only the complete file replaces the target (a rename, which the system
-// does at once). On failure the target is untouched, the new file is removed, and the
+// a new file (a short hidden name) in the target's folder, every write, the flush to the
+// disk and the close are checked, and only the complete file replaces the target (a
+// rename, which the system does at once). Every file the suite writes whole is written
+// so. On failure the target is untouched, the new file is removed, and the
 // last-error code and the system's reason (winLastSystemErrorText) are set. A symbolic
 // link stays in place and the file it leads to is replaced; a target that is not a
 // regular file (a device, a pipe) is refused.
@@ -15,10 +16,22 @@
 
 #include "base/platform_types.h"
 
+// How far the new file is flushed before it takes the target's place.
+enum class WinFileFlush {
+    // To the disk: the replaced file survives a loss of power that follows.
+    kToDisk,
+    // To the system, which writes it to the disk in its own time: a small file
+    // rewritten often (settings), whose write should not wait for the disk. A full disk
+    // or a write refused is still found before the target is replaced.
+    kToSystem,
+};
+
 // path in the platform's shape, through the file-system boundary.
-HOST_API bool winReplaceFileBytes(std::wstring_view path, std::string_view bytes);
+HOST_API bool winReplaceFileBytes(std::wstring_view path, std::string_view bytes,
+                                  WinFileFlush flush = WinFileFlush::kToDisk);
 // A native (UTF-8) path.
-HOST_API bool winReplaceNativeFileBytes(const std::string& nativePath, std::string_view bytes);
+HOST_API bool winReplaceNativeFileBytes(const std::string& nativePath, std::string_view bytes,
+                                        WinFileFlush flush = WinFileFlush::kToDisk);
 
 // The same for a file whose bytes come in parts, so that a large file need not be held
 // whole: the new file is made at once, each part goes to it as it comes, and commit puts
@@ -28,9 +41,9 @@ HOST_API bool winReplaceNativeFileBytes(const std::string& nativePath, std::stri
 class HOST_API WinFileReplacement {
 public:
     // path in the platform's shape, through the file-system boundary.
-    explicit WinFileReplacement(std::wstring_view path);
+    explicit WinFileReplacement(std::wstring_view path, WinFileFlush flush = WinFileFlush::kToDisk);
     // A native (UTF-8) path.
-    explicit WinFileReplacement(const std::string& nativePath);
+    explicit WinFileReplacement(const std::string& nativePath, WinFileFlush flush = WinFileFlush::kToDisk);
     ~WinFileReplacement();
     WinFileReplacement(const WinFileReplacement&) = delete;
     WinFileReplacement& operator=(const WinFileReplacement&) = delete;
@@ -58,6 +71,7 @@ private:
     bool waitForWriter();  // until the handed part is written; false once anything failed
     void stopWriter();     // writes what was handed over and joins the writing thread
 
+    WinFileFlush m_flush;
     std::string m_target;
     std::string m_temporary;
     int m_fd = -1;

@@ -9,12 +9,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "win/full_disk_folder.h"
 #include "win/last_error.h"
+#include "win/profile.h"
 #include "win/test_folder.h"
+#include "win/text_files.h"
 
 namespace {
 
@@ -64,7 +68,7 @@ TEST(FileReplacement, AFailureIsReportedByCommitWithTheSystemsReason) {
         std::wstring reason;
     };
     const Case cases[] = {
-        {dir.native() + "/missing/drawing.dxf", ERROR_FILE_NOT_FOUND, L"No such file or directory"},
+        {dir.native() + "/missing/drawing.dxf", ERROR_PATH_NOT_FOUND, L"No such file or directory"},
         {dir.native(), ERROR_ACCESS_DENIED, L"Is a directory"},
     };
     for (const Case& c : cases) {
@@ -162,6 +166,63 @@ TEST(FileReplacement, APartThatCannotBeWrittenBehindFailsTheCommit) {
     EXPECT_EQ(winLastSystemErrorText(), L"File too large");
     EXPECT_EQ(bytesOf(target), "old");
     EXPECT_EQ(entriesIn(dir.native()), 1u);
+}
+
+// Every whole-file write of the host on a full disk fails, says why, and leaves the old
+// file byte for byte and no new file beside it; a settings file of 400 sections among them.
+TEST(FileReplacement, EveryWholeFileWriteOnAFullDiskKeepsTheOldFile) {
+    FullDiskFolder disk;
+    std::wstring settings;
+    for (int s = 0; s < 400; ++s) settings += L"[节" + std::to_wstring(s) + L"]\r\nKey=" + std::wstring(20, L'值') + L"\r\n";
+    const std::string old = winEncodeText(settings);
+    const std::string target = disk.native() + "/ZRVKavel.ini";
+    std::ofstream(target, std::ios::binary) << old;
+    const std::wstring path = disk.path(L"ZRVKavel.ini");
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    const size_t entries = entriesIn(disk.native());
+    const std::string longer = old + std::string(8192, 'x');
+    const struct {
+        const char* what;
+        std::function<bool()> write;
+    } writes[] = {
+        {"bytes", [&] { return winWriteFileBytes(path, longer); }},
+        {"text", [&] { return winWriteTextFile(path, settings + L"[新]\r\n"); }},
+        {"settings", [&] { return WritePrivateProfileStringW(L"节3", L"Key", std::wstring(300, L'长').c_str(), path.c_str()) != FALSE; }},
+        {"settings, a key removed", [&] { return WritePrivateProfileStringW(L"节3", L"Key", nullptr, path.c_str()) != FALSE; }},
+        {"a replacement not waited for", [&] { return winReplaceFileBytes(path, longer, WinFileFlush::kToSystem); }},
+        {"a copy", [&] { return winCopyFile(path, path, false); }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        winClearSystemError();
+        EXPECT_FALSE(w.write());
+        EXPECT_TRUE(GetLastError() == ERROR_DISK_FULL || GetLastError() == ERROR_FILE_TOO_LARGE) << GetLastError();
+        EXPECT_NE(winLastSystemErrorText(), L"");
+        EXPECT_TRUE(bytesOf(target) == old);
+        EXPECT_EQ(entriesIn(disk.native()), entries);
+    }
+    wchar_t value[64];
+    GetPrivateProfileStringW(L"节399", L"Key", L"", value, 64, path.c_str());
+    EXPECT_EQ(std::wstring(value), std::wstring(20, L'值'));
+}
+
+// A target whose name is as long as a name may be is written (its new file's name is
+// short); a link is followed to the file it names; a device and a folder are refused.
+TEST(FileReplacement, LongNamesLinksDevicesAndFolders) {
+    TestFolder dir;
+    const std::string longest = dir.native() + "/" + std::string(240, 'n') + ".dxf";
+    EXPECT_TRUE(winReplaceNativeFileBytes(longest, "long"));
+    EXPECT_EQ(bytesOf(longest), "long");
+    std::ofstream(dir.native() + "/real.ini") << "old";
+    std::filesystem::create_symlink("real.ini", dir.native() + "/link.ini");
+    EXPECT_TRUE(winWriteFileBytes(dir.path(L"link.ini"), "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.native() + "/link.ini"));
+    EXPECT_EQ(bytesOf(dir.native() + "/real.ini"), "new");
+    EXPECT_FALSE(winWriteFileBytes(L"/dev/null", "x"));
+    EXPECT_EQ(winLastSystemErrorText(), L"not a regular file");
+    EXPECT_FALSE(winWriteFileBytes(dir.path(), "x"));
+    EXPECT_EQ(entriesIn(dir.native()), 3u);
 }
 
 }  // namespace

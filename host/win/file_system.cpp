@@ -15,6 +15,7 @@
 #include "win/case_fold.h"
 #include "win/code_pages.h"
 #include "win/drives.h"
+#include "win/file_replace.h"
 #include "win/last_error.h"
 
 namespace {
@@ -334,36 +335,4 @@ bool winReadFileBytes(std::wstring_view path, std::string& bytes) {
     return ok;
 }
 
-bool winWriteFileBytes(std::wstring_view path, std::string_view bytes) {
-    FILE* file = winOpenFile(path, "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = (std::fclose(file) == 0) && ok;
-    if (!ok) failWithErrno();
-    return ok;
-}
-
-bool winOverwriteFileBytes(std::wstring_view path, std::string_view bytes) {
-    std::string native = winNativePath(path);
-    int fd = native.empty() ? -1 : ::open(native.c_str(), O_WRONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        // Missing, not a plain file or not to be opened so: written as a new file is.
-        if (fd >= 0) ::close(fd);
-        return winWriteFileBytes(path, bytes);
-    }
-    bool ok = true;
-    for (size_t done = 0; ok && done < bytes.size();) {
-        ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    if (ok && info.st_size > static_cast<off_t>(bytes.size())) ok = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
-    if (!ok) failWithErrno();
-    if (::close(fd) != 0 && ok) {
-        failWithErrno();
-        ok = false;
-    }
-    return ok;
-}
+bool winWriteFileBytes(std::wstring_view path, std::string_view bytes) { return winReplaceFileBytes(path, bytes); }

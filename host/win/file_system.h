@@ -64,9 +64,6 @@ HOST_API bool winMatchWildcard(std::wstring_view pattern, std::wstring_view name
 // fopen through the boundary (mode as for fopen: "rb", "wb", "ab", ...).
 HOST_API FILE* winOpenFile(std::wstring_view path, const char* mode);
 HOST_API bool winReadFileBytes(std::wstring_view path, std::string& bytes);
+// The whole file, through a new file beside it and a rename (winReplaceFileBytes): on
+// failure the old file is as it was.
 HOST_API bool winWriteFileBytes(std::wstring_view path, std::string_view bytes);
-// Writes the bytes over the file's old ones and cuts what is left of those beyond them,
-// keeping the file (a missing one is created). Unlike a write that first empties the
-// file, it does not wait for the old contents to reach the disk, which some file
-// systems do for a file emptied and written again: for small files rewritten often.
-HOST_API bool winOverwriteFileBytes(std::wstring_view path, std::string_view bytes);

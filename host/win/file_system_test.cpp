@@ -103,7 +103,9 @@ TEST(FileSystem, CreateRenameCopyDeleteThroughCaseBlindPaths) {
     EXPECT_TRUE(winRemoveDirectory(dir.path(L"work\\A\\B")));
 }
 
-TEST(FileSystem, OverwritingKeepsTheFileAndCutsItsOldTail) {
+// A whole-file write puts a new file in the old one's place (never the old file emptied
+// and written again), found without regard to case like every file call.
+TEST(FileSystem, WritingAFileReplacesItWhole) {
     struct Case {
         const char* name;
         const char* before;  // NULL: no file yet
@@ -128,17 +130,18 @@ TEST(FileSystem, OverwritingKeepsTheFileAndCutsItsOldTail) {
             ASSERT_EQ(::stat(native.c_str(), &before), 0);
         }
         // An existing file is found without regard to case; a new one takes the name given.
-        ASSERT_TRUE(winOverwriteFileBytes(dir.path(c.before ? L"SETTINGS.INI" : L"Settings.ini"), c.written));
+        ASSERT_TRUE(winWriteFileBytes(dir.path(c.before ? L"SETTINGS.INI" : L"Settings.ini"), c.written));
         std::string bytes;
         ASSERT_TRUE(winReadFileBytes(dir.path(L"Settings.ini"), bytes));
         EXPECT_EQ(bytes, c.written);
         struct stat after {};
         ASSERT_EQ(::stat(native.c_str(), &after), 0);
         if (c.before) {
-            EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, not a new one
+            EXPECT_NE(after.st_ino, before.st_ino);  // a new file, not the old one written over
         }
+        EXPECT_EQ(entriesIn(dir.native()), 1u);
     }
-    EXPECT_FALSE(winOverwriteFileBytes(dir.path(L"missing\\x.ini"), "x"));
+    EXPECT_FALSE(winWriteFileBytes(dir.path(L"missing\\x.ini"), "x"));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
 }
 

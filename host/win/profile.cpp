@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "win/file_replace.h"
 #include "win/file_system.h"
 #include "win/last_error.h"
 #include "win/profile_document.h"
@@ -76,7 +77,13 @@ bool saveProfile(LPCWSTR fileName, LoadedProfile&& edited) {
     const std::wstring text = edited.document.text();
     std::string bytes = winEncodeText(text, edited.encoding);
     auto& cache = profileCache();
-    if (!winOverwriteFileBytes(fileName, bytes)) {
+    // An edit that leaves the text as the file holds it (a dialog's OK writes every key,
+    // most of them unchanged) has nothing to write.
+    if (auto read = cache.find(fileName); read != cache.end() && &read->second.profile == &edited && read->second.bytes == bytes)
+        return true;
+    // Through a new file and a rename, so that a full disk leaves the old settings whole;
+    // not waited for on the disk, as settings are written a key at a time.
+    if (!winReplaceFileBytes(fileName, bytes, WinFileFlush::kToSystem)) {
         cache.erase(fileName);
         return false;
     }

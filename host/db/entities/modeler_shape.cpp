@@ -70,11 +70,11 @@ bool readChains(AcDbDwgFiler* filer, std::vector<ModelerShape::Chain>& chains) {
     chains.clear();
     Adesk::Int32 count = 0;
     filer->readInt32(&count);
-    if (filer->filerStatus() != Acad::eOk || count < 0 || count > kMostChains) return false;
+    if (filer->filerStatus() != Acad::eOk || count > kMostChains || !hostCountFits(filer, count, 1)) return false;
     for (Adesk::Int32 i = 0; i < count; ++i) {
         Adesk::Int32 points = 0;
         filer->readInt32(&points);
-        if (filer->filerStatus() != Acad::eOk || points < 0 || points > kMostPoints) return false;
+        if (filer->filerStatus() != Acad::eOk || points > kMostPoints || !hostCountFits(filer, points, 1)) return false;
         ModelerShape::Chain chain(static_cast<size_t>(points));
         for (AcGePoint3d& p : chain) filer->readPoint3d(&p);
         chains.push_back(std::move(chain));

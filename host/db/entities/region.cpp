@@ -238,12 +238,12 @@ Acad::ErrorStatus AcDbRegion::dwgInFields(AcDbDwgFiler* filer) {
     modelerfiling::readMatrix(filer, m_plane);
     Adesk::Int32 loops = 0;
     filer->readInt32(&loops);
-    if (filer->filerStatus() != Acad::eOk || loops < 0 || loops > kMostLoops) return Acad::eFilerError;
+    if (filer->filerStatus() != Acad::eOk || loops > kMostLoops || !hostCountFits(filer, loops, 1)) return Acad::eFilerError;
     m_loops.assign(static_cast<size_t>(loops), Loop());
     for (Loop& loop : m_loops) {
         Adesk::Int32 n = 0;
         filer->readInt32(&n);
-        if (filer->filerStatus() != Acad::eOk || n < 0 || n > kMostVertices) return Acad::eFilerError;
+        if (filer->filerStatus() != Acad::eOk || n > kMostVertices || !hostCountFits(filer, n, 2)) return Acad::eFilerError;
         loop.resize(static_cast<size_t>(n));
         for (Vertex& v : loop) {
             filer->readPoint2d(&v.point);

@@ -220,7 +220,7 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler* filer) {
     if (!modelerfiling::readChains(filer, m_profile)) return Acad::eFilerError;
     Adesk::Int32 n = 0;
     filer->readInt32(&n);
-    if (filer->filerStatus() != Acad::eOk || n < 0 || n > kMostPathPoints) return Acad::eFilerError;
+    if (filer->filerStatus() != Acad::eOk || n > kMostPathPoints || !hostCountFits(filer, n, 2)) return Acad::eFilerError;
     m_path.assign(static_cast<size_t>(n), AcGePoint3d());
     m_tangents.assign(static_cast<size_t>(n), AcGeVector3d());
     for (Adesk::Int32 i = 0; i < n; ++i) {

@@ -2,7 +2,11 @@
 // the reader refuses them with the reason, and the writers never follow an id whose
 // object is missing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -51,6 +55,46 @@ TEST(DrawingFileHostileInput, DeclaredValuesTheFileDoesNotHoldAreRefused) {
         AcDbDatabase db(false);
         EXPECT_EQ(hostReadDrawing(&db, bytes), Acad::eDwgObjectImproperlyRead) << name;
     }
+}
+
+// Whether a read runs to its end in a child process whose address space is limited to
+// 2 GB: room made for a count the file declares but does not hold ends the child.
+bool ReadsWithinTwoGigabytes(const std::function<bool()>& read) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{2ull << 30, 2ull << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+        bool refused = false;
+        try {
+            refused = read();
+        } catch (...) {
+        }
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A record whose count of items (entities of a block, loops and points of a shape) is
+// more than the values left is refused before any room is made for the items.
+TEST(DrawingFileHostileInput, CountsBeyondTheValuesLeftAreRefusedBeforeAnyRoomIsMade) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an address-space limit and the address sanitizer do not go together";
+#endif
+    AcDbBlockTableRecord written;
+    written.setName(L"PART");
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    ASSERT_EQ(written.dwgOutFields(&tape), Acad::eOk);
+    auto& values = tape.values();
+    auto count = std::find_if(values.rbegin(), values.rend(), [](const TapeValue& v) { return v.type == TapeValueType::Int32; });
+    ASSERT_NE(count, values.rend());
+    count->integer = 1'900'000'000;  // 15 GB of ids; the tape holds one value more
+    EXPECT_TRUE(ReadsWithinTwoGigabytes([&] {
+        tape.rewind();
+        AcDbBlockTableRecord read;
+        return read.dwgInFields(&tape) == Acad::eFilerError;
+    }));
 }
 
 // Group 70 of a dimension, a polyline or a vertex that names another kind (with bits no

@@ -137,8 +137,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     dwgReadText(filer, m_comments);
     Adesk::Int32 n = 0;
     if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
+    // The count is the file's: checked against the values left before room is made for it.
+    if (!hostCountFits(filer, n, 1)) return Acad::eFilerError;
     std::vector<AcDbObjectId> ids;
-    ids.reserve(static_cast<size_t>(std::max<Adesk::Int32>(n, 0)));
+    ids.reserve(static_cast<size_t>(n));
     // A block's entities are mostly of a few classes: the last few classes found fit are
     // kept, so that each class is looked at once.
     std::array<const AcRxClass*, 8> accepted{};
