@@ -8,12 +8,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ads/resbuf.h"
 #include "ads/selection/selection_sets.h"
 #include "db/db.h"
 #include "db/entities/entities.h"
@@ -172,6 +175,77 @@ bool openBenchDrawing(benchmark::State& state, AcDbDatabase& db) {
     }
     return true;
 }
+
+// The bytes of the file CADHOST_BENCH_DXF names; false (and the case skipped) when there
+// is none.
+bool benchDrawingBytes(benchmark::State& state, std::string& bytes) {
+    const char* source = std::getenv("CADHOST_BENCH_DXF");
+    const std::string path = source ? source : "";
+    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!f) {
+        state.SkipWithError("CADHOST_BENCH_DXF names no readable file");
+        return false;
+    }
+    char part[1 << 16];
+    size_t got = 0;
+    while ((got = std::fread(part, 1, sizeof part, f)) > 0) bytes.append(part, got);
+    std::fclose(f);
+    return true;
+}
+
+// What a DXF open is measured against: the least any reader does with the file's text,
+// from the bytes in memory. The text split into lines, each code line read as a number
+// and each value line of a real's or a point's code read as a real.
+void BM_DxfParseFloor(benchmark::State& state) {
+    std::string text;
+    if (!benchDrawingBytes(state, text))
+        return;
+    for (auto _ : state) {
+        double sum = 0;
+        size_t groups = 0;
+        const char* p = text.data();
+        const char* end = p + text.size();
+        auto nextLine = [&](const char*& from, const char*& to) {
+            if (p >= end) return false;
+            from = p;
+            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            to = nl ? nl : end;
+            p = nl ? nl + 1 : end;
+            while (from < to && (*from == ' ' || *from == '\t')) ++from;
+            while (to > from && (to[-1] == '\r' || to[-1] == ' ')) --to;
+            return true;
+        };
+        const char *codeFrom, *codeTo, *valueFrom, *valueTo;
+        while (nextLine(codeFrom, codeTo) && nextLine(valueFrom, valueTo)) {
+            int code = 0;
+            std::from_chars(codeFrom, codeTo, code);
+            const ResbufValueKind kind = acutValueKind(code);
+            if (kind == ResbufValueKind::Real || kind == ResbufValueKind::Point) {
+                double value = 0;
+                std::from_chars(valueFrom, valueTo, value);
+                sum += value;
+            }
+            ++groups;
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(groups);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
+}
+BENCHMARK(BM_DxfParseFloor)->Unit(benchmark::kMillisecond);
+
+// The DXF open of the same bytes in memory, into a new database each time, beside the floor.
+void BM_DxfOpenOfBytes(benchmark::State& state) {
+    std::string text;
+    if (!benchDrawingBytes(state, text))
+        return;
+    for (auto _ : state) {
+        AcDbDatabase db(false);
+        benchmark::DoNotOptimize(hostReadDxfText(&db, text));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
+}
+BENCHMARK(BM_DxfOpenOfBytes)->Unit(benchmark::kMillisecond);
 
 // dxfOut of a drawing opened from the DXF file that CADHOST_BENCH_DXF names (bench/run_bench.py
 // sets it to its drawings): the save alone, without the open that a run of the program

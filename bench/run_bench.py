@@ -8,7 +8,9 @@ growth exponent between sizes (1.0 is linear: doubling the size doubles the time
 alone is timed in process too (host_benchmarks' BM_DxfSaveOfOpenedFile on the same file). Also
 times the LISP workload entmake / ssget "X" / ERASE / UNDO, LINE commands typed into a
 script, a drawing of many blocks and the PNG and PDF pictures of the drawing (PDF output
-beside LibreCAD is bench/pdf_size.py's).
+beside LibreCAD is bench/pdf_size.py's), and the DXF open against a parse-only floor (the
+text split into lines, the codes and the reals read; in process, host_benchmarks). -BOUNDARY
+is bench/boundary_bench.py's.
 Finally checks that cadhost's saved DXF reads back in ezdxf with the same entities and
 with no owner handle that points nowhere.
 
@@ -118,10 +120,11 @@ def load_average():
 
 
 def save_in_process(build, dxf, runs, benchmark="BM_DxfSaveOfOpenedFile"):
-    """Median seconds of a save alone: host_benchmarks' BM_DxfSaveOfOpenedFile (or, for the
-    own format, BM_DrawingSaveOfOpenedFile) opens dxf once and times saves of it (to a new
-    file, flushed, put in place), without the open that a run of the program spends most
-    of its time on. None without the benchmarks."""
+    """Median seconds of a host_benchmarks case on dxf: by default the save alone
+    (BM_DxfSaveOfOpenedFile, or for the own format BM_DrawingSaveOfOpenedFile, opens dxf once
+    and times saves of it, to a new file, flushed, put in place), without the open that a run
+    of the program spends most of its time on; BM_DxfParseFloor and BM_DxfOpenOfBytes time the
+    parse-only floor and the open of the file's bytes. None without the benchmarks."""
     program = os.path.join(build, "bin", "host_benchmarks")
     if not os.path.exists(program):
         return None
@@ -196,6 +199,10 @@ def main():
         run(jobs["cad_open_save"])  # the saved file for cat
         t = timed(jobs, args.runs)
         t["cad_save_alone"] = (save_in_process(args.build, dxf, args.runs), 0)
+        # The parse-only floor (lines split, codes and reals read) and the open of the same
+        # bytes, in process.
+        t["floor"] = (save_in_process(args.build, dxf, args.runs, "BM_DxfParseFloor"), 0)
+        t["open_in_process"] = (save_in_process(args.build, dxf, args.runs, "BM_DxfOpenOfBytes"), 0)
         t["cad_save_alone_own"] = (save_in_process(args.build, dxf, args.runs, "BM_DrawingSaveOfOpenedFile"), 0)
         script = w("entmake_%d.scr" % n)
         entmake_script(script, n)
@@ -238,6 +245,14 @@ def main():
     line("peak memory of open / DXF size", ["%.1f" % (peak(n, "cad_open") * 1024 / rows[n]["size"]) for n in sizes])
     line("(peak of open - peak of an empty run) / DXF size",
          ["%.1f" % ((peak(n, "cad_open") - empty_peak) * 1024 / rows[n]["size"]) for n in sizes])
+    line("(peak of own-format open - peak of an empty run) / own-format size",
+         ["%.1f" % ((peak(n, "cad_open_own") - empty_peak) * 1024 / rows[n]["own"]) for n in sizes])
+    if all(med(n, "floor") and med(n, "open_in_process") for n in sizes):
+        line("parse-only floor, in process (s)", ["%.3f" % med(n, "floor") for n in sizes])
+        line("cadhost DXF open / parse-only floor (whole process)",
+             ["%.1f" % (med(n, "cad_open") / med(n, "floor")) for n in sizes])
+        line("cadhost DXF open / parse-only floor (both in process)",
+             ["%.1f" % (med(n, "open_in_process") / med(n, "floor")) for n in sizes])
     line("DXF open / own-format open", ["%.1f" % (med(n, "cad_open") / med(n, "cad_open_own")) for n in sizes])
     line("own-format size / DXF size", ["%.2f" % (rows[n]["own"] / rows[n]["size"]) for n in sizes])
     line("own-format save / DXF save (runs of open+save - run of open)",

@@ -72,6 +72,16 @@ TEST_F(PlmExchangeTest, ExportWritesTheTitleAndTheRowsInGbk) {
     EXPECT_FALSE(winIsFile(folder.path(L"Other.xml")));
 }
 
+// A folder the file cannot be written into is said as such, not as a drawing without data.
+TEST_F(PlmExchangeTest, ExportIntoAFolderItCannotWriteSaysSo) {
+    titleFrame();
+    row();
+    curDoc()->setFileName(folder.path(L"missing/Plan.dwg"));
+    command(L"ZrvGetData");
+    EXPECT_NE(transcript().find(L"无法写入。"), std::wstring::npos) << winWideToUtf8(transcript());
+    EXPECT_EQ(transcript().find(L"没有"), std::wstring::npos) << winWideToUtf8(transcript());
+}
+
 TEST_F(PlmExchangeTest, ImportBringsEditedValuesBackIntoRowsBalloonsAndTitle) {
     titleFrame();
     const AcDbObjectId rowId = row();

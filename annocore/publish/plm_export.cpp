@@ -179,7 +179,14 @@ bool WriteSkeleton(const CString& path) {
 bool ExportPlmData() {
     const CString path = PlmExchangeFile();
     if (path.IsEmpty()) return false;
-    WriteSkeleton(path);
+    if (!WriteSkeleton(path)) {
+        // Nothing can be written there: saying the drawing has no data would mislead.
+        CString message;
+        message.Format(L"文件%ls无法写入。", path.GetString());
+        acutPrintf(L"\n %ls", message.GetString());
+        acedAlert(message.GetString());
+        return false;
+    }
     ExchangeWriter writer(path);
     const bool bom = writer.Rewrite(L"bom", WriteBomFromRows) || writer.Rewrite(L"bom", WriteBomFromTaggedBlocks);
     const bool title =

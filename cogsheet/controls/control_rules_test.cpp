@@ -70,7 +70,8 @@ TEST(TableSettingsRules, StepsAndRowSpacing) {
 TEST(TableLayoutFile, TheInstalledTablesHaveAUsableLayout) {
     for (const wchar_t* section : {L"Jkxcl", L"Worm"}) {
         TableLayout layout;
-        ReadTableLayout(InstalledFile("UserDef/UserData/trev.cfg").c_str(), section, layout, std::wstring(section) == L"Jkxcl");
+        ReadTableLayout(InstalledFile("UserDef/UserData/trev.cfg").c_str(), section, layout,
+                        {std::wstring(section) == L"Jkxcl"});
         for (double value : {layout.w1, layout.w2, layout.w3, layout.offSet, layout.txtH1, layout.txtH2, layout.txtH3})
             EXPECT_GT(value, 0) << CString(section).GetString();
         EXPECT_TRUE(RowSpacingHoldsTextHeights(layout));

@@ -19,23 +19,32 @@ constexpr RealKey kLengthKeys[] = {{L"W1", &TableLayout::w1},       {L"W2", &Tab
                                    {L"W3", &TableLayout::w3},       {L"OffSet", &TableLayout::offSet},
                                    {L"TxtH1", &TableLayout::txtH1}, {L"TxtH2", &TableLayout::txtH2},
                                    {L"TxtH3", &TableLayout::txtH3}};
+// The same keys with the heights and OffSet first: TxtH1-TxtH3, OffSet, W1-W3.
+constexpr int kHeightsFirst[] = {4, 5, 6, 3, 0, 1, 2};
 constexpr IntegerKey kAlignmentKeys[] = {
     {L"Align_1", &TableLayout::align1}, {L"Align_2", &TableLayout::align2}, {L"Align_3", &TableLayout::align3}};
 
-}  // namespace
-
-void ReadTableLayout(const CString& file, const CString& section, TableLayout& layout, bool withAlignments) {
-    for (const IntegerKey& k : kColourKeys) ReadProfileInt(file, section, k.key, layout.*k.member);
-    for (const RealKey& k : kLengthKeys) ReadProfileDouble(file, section, k.key, layout.*k.member);
-    if (withAlignments)
-        for (const IntegerKey& k : kAlignmentKeys) ReadProfileInt(file, section, k.key, layout.*k.member);
+// Runs `integer` or `real` over every key of the set, in its order.
+template <class IntegerStep, class RealStep>
+void ForEachKey(TableLayoutKeys keys, IntegerStep integer, RealStep real) {
+    for (const IntegerKey& k : kColourKeys) integer(k);
+    for (int i = 0; i < 7; ++i) real(kLengthKeys[keys.heightsFirst ? kHeightsFirst[i] : i]);
+    if (keys.alignments)
+        for (const IntegerKey& k : kAlignmentKeys) integer(k);
 }
 
-void WriteTableLayout(const CString& file, const CString& section, const TableLayout& layout, bool withAlignments) {
-    for (const IntegerKey& k : kColourKeys) WriteProfileInt(file, section, k.key, layout.*k.member);
-    for (const RealKey& k : kLengthKeys) WriteProfileDouble(file, section, k.key, layout.*k.member);
-    if (withAlignments)
-        for (const IntegerKey& k : kAlignmentKeys) WriteProfileInt(file, section, k.key, layout.*k.member);
+}  // namespace
+
+void ReadTableLayout(const CString& file, const CString& section, TableLayout& layout, TableLayoutKeys keys) {
+    ForEachKey(
+        keys, [&](const IntegerKey& k) { ReadProfileInt(file, section, k.key, layout.*k.member); },
+        [&](const RealKey& k) { ReadProfileDouble(file, section, k.key, layout.*k.member); });
+}
+
+void WriteTableLayout(const CString& file, const CString& section, const TableLayout& layout, TableLayoutKeys keys) {
+    ForEachKey(
+        keys, [&](const IntegerKey& k) { WriteProfileInt(file, section, k.key, layout.*k.member); },
+        [&](const RealKey& k) { WriteProfileDouble(file, section, k.key, layout.*k.member); });
 }
 
 double StepLayoutValue(double value, int delta) {

@@ -14,12 +14,20 @@ struct TableLayout {
     int align1 = 0, align2 = 0, align3 = 0;  // 0 left, 1 centre, 2 right
 };
 
-// Reads the layout keys of the section; a missing or unreadable key keeps its value. The
-// worm-gear table keeps no alignments (withAlignments false).
-void ReadTableLayout(const CString& file, const CString& section, TableLayout& layout, bool withAlignments = true);
+// Which layout keys a table keeps and in which order it writes them: the colours, then
+// the widths W1-W3, OffSet and the heights TxtH1-TxtH3, or the heights and OffSet before
+// the widths; then, unless left out, the alignments. The worm-gear table keeps no
+// alignments; the sprocket and worm-gear tables write the heights first.
+struct TableLayoutKeys {
+    bool alignments = true;
+    bool heightsFirst = false;
+};
+
+// Reads the layout keys of the section; a missing or unreadable key keeps its value.
+void ReadTableLayout(const CString& file, const CString& section, TableLayout& layout, TableLayoutKeys keys = {});
 // Writes the layout keys ("%d" integers, "%.6f" reals).
 void WriteTableLayout(const CString& file, const CString& section, const TableLayout& layout,
-                      bool withAlignments = true);
+                      TableLayoutKeys keys = {});
 
 // One step of a field's up-down control: +1 for a negative delta (the upper arrow), -1
 // otherwise; a result of 0 or less becomes 1.

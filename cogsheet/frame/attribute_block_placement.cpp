@@ -28,7 +28,7 @@ void MoveTo(AcDbObjectId referenceId, const ads_point point) {
 
 }  // namespace
 
-void ReadModuleLayerRoles(CStringArray& roleKeys, CStringArray& layerNames) {
+void ReadLayerRoles(CStringArray& roleKeys, CStringArray& layerNames) {
     ReadPlayerLayerMap(GetModuleFolder() + L"\\player.dat", roleKeys, layerNames);
 }
 
@@ -46,10 +46,10 @@ int PlaceAttributeBlock(const CString& folder, const CString& name, const CStrin
                         const CStringArray& values) {
     const CString path = folder + L"\\" + name + L".dwg";
     CStringArray roleKeys, layerNames;
-    ReadModuleLayerRoles(roleKeys, layerNames);
+    ReadLayerRoles(roleKeys, layerNames);
     AcDbObjectId id;
     if (path.GetLength() <= kMaxPathChars)
-        id = InsertAttributedBlockWithValues(path, tags, values, AcGePoint3d::kOrigin, GetDrawingScale());
+        id = InsertBlockWithAttributes(path, tags, values, AcGePoint3d::kOrigin, GetDrawingScale());
     else
         acutPrintf(L"\n无法找到文件...\n%s", path.GetString());
     if (id.isNull()) {

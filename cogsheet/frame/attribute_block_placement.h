@@ -19,4 +19,4 @@ int PlaceAttributeBlock(const CString& folder, const CString& name, const CStrin
 // picked point, or erased when none is picked.
 void DragTableIntoPlace(AcDbObjectId referenceId);
 // The user's layers of the table roles, from player.dat of the module folder.
-void ReadModuleLayerRoles(CStringArray& roleKeys, CStringArray& layerNames);
+void ReadLayerRoles(CStringArray& roleKeys, CStringArray& layerNames);

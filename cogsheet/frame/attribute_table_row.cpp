@@ -78,7 +78,7 @@ int InsertAttTable() {
         return RTERROR;
     }
     CStringArray roleKeys, layerNames;
-    ReadModuleLayerRoles(roleKeys, layerNames);
+    ReadLayerRoles(roleKeys, layerNames);
     NormaliseBlockLayers(id, roleKeys, layerNames, 1, 1);
     DragTableIntoPlace(id);
     return RTNORM;

@@ -78,8 +78,18 @@ void AppendAttributes(AcDbBlockReference* reference, const ValueOfTag& valueOf) 
     block->close();
 }
 
+// The drawing file read into a side database and inserted into the drawing as the block
+// definition of the name (the side database kept as it was, then deleted).
+Acad::ErrorStatus InsertDwgAsBlockCog(AcDbDatabase* db, const CString& drawingFile, const CString& blockName,
+                                      AcDbObjectId& blockId) {
+    auto side = std::make_unique<AcDbDatabase>(false, true);
+    const Acad::ErrorStatus read = side->readDwgFile(drawingFile);
+    if (read != Acad::eOk) return read;
+    return db->insert(blockId, blockName, side.get(), true);
+}
+
 // Appends the reference to model space, or to paper space when TILEMODE is 0 and CVPORT 1.
-AcDbObjectId AppendToCurrentSpace(AcDbDatabase* db, AcDbBlockReference* reference) {
+AcDbObjectId AppendToCurrentSpaceCog(AcDbDatabase* db, AcDbBlockReference* reference) {
     int tileMode = 1, viewport = 2;
     GetSysVarInt(L"TILEMODE", tileMode);
     GetSysVarInt(L"CVPORT", viewport);
@@ -118,17 +128,14 @@ AcDbObjectId InsertBlockWithAttributeValues(const CString& drawingFile, const Ac
     }
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (!db) return AcDbObjectId();
-    auto side = std::make_unique<AcDbDatabase>(false, true);
     AcDbObjectId blockId;
-    if (side->readDwgFile(drawingFile) != Acad::eOk ||
-        db->insert(blockId, FileTitle(drawingFile), side.get(), true) != Acad::eOk)
-        return AcDbObjectId();
+    if (InsertDwgAsBlockCog(db, drawingFile, FileTitle(drawingFile), blockId) != Acad::eOk) return AcDbObjectId();
 
     auto* reference = new AcDbBlockReference();
     reference->setBlockTableRecord(blockId);
     reference->setPosition(at);
     reference->setScaleFactors(AcGeScale3d(scale, scale, scale));
-    const AcDbObjectId id = AppendToCurrentSpace(db, reference);
+    const AcDbObjectId id = AppendToCurrentSpaceCog(db, reference);
     if (id.isNull()) return id;
     AppendAttributes(reference, valueOf);
     reference->close();
@@ -146,8 +153,8 @@ AcDbObjectId InsertAttributedBlockFromFile(const CString& settingsFile, const CS
     });
 }
 
-AcDbObjectId InsertAttributedBlockWithValues(const CString& drawingFile, const CStringArray& tags,
-                                             const CStringArray& values, const AcGePoint3d& at, double scale) {
+AcDbObjectId InsertBlockWithAttributes(const CString& drawingFile, const CStringArray& tags,
+                                       const CStringArray& values, const AcGePoint3d& at, double scale) {
     return InsertBlockWithAttributeValues(drawingFile, at, scale, [&](const CString& tag) {
         for (int i = 0; i < tags.GetSize() && i < values.GetSize(); ++i)
             if (tags[i].CompareNoCase(tag) == 0) return values[i];

@@ -16,5 +16,5 @@ AcDbObjectId InsertAttributedBlockFromFile(const CString& settingsFile, const CS
                                            const CString& drawingFile, const AcGePoint3d& at, double scale);
 // The same with the values of a tag list (tags without regard to case, the first matching
 // position wins; a tag missing from the list gives an empty attribute).
-AcDbObjectId InsertAttributedBlockWithValues(const CString& drawingFile, const CStringArray& tags,
-                                             const CStringArray& values, const AcGePoint3d& at, double scale);
+AcDbObjectId InsertBlockWithAttributes(const CString& drawingFile, const CStringArray& tags,
+                                       const CStringArray& values, const AcGePoint3d& at, double scale);

@@ -1,4 +1,5 @@
 // The GB/T 10095-1988 page of the accuracy grades dialog.
+#include "cogsheet/controls/combo_text.h"
 #include "cogsheet/involute/accuracy_pages.h"
 #include "draftlib/profile_settings.h"
 #include "mfc/ddx.h"
@@ -70,13 +71,6 @@ void SelectStored(CComboBox& box, const CString& stored) {
     if (stored.IsEmpty() || box.SelectString(-1, stored) == CB_ERR) box.SetCurSel(0);
 }
 
-CString SelectedText(CComboBox& box) {
-    CString text;
-    const int index = box.GetCurSel();
-    if (index >= 0) box.GetLBText(index, text);
-    return text;
-}
-
 CString NumberText(double value) {
     CString text;
     text.Format(L"%g", value);
@@ -103,14 +97,11 @@ void CDlgJd1988::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgJd1988::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (int g = 0; g < 2; ++g) {
-        for (CComboBox& box : m_comboGrade[g])
+    for (CComboBox (&groups)[3] : m_comboGrade)
+        for (CComboBox& box : groups)
             for (int grade = 5; grade <= 10; ++grade) box.AddString(NumberText(grade));
-        for (CComboBox* box : {&m_comboUpDev[g], &m_comboLowDev[g]})
-            for (const wchar_t* letter : kDeviationLetters) box->AddString(letter);
-    }
-    for (const wchar_t* backlash : kBacklashClasses) m_comboBacklash.AddString(backlash);
-    m_strCfgFile = g_strCfgFile;
+    m_strCfgFile = StartAccuracyPage({&m_comboUpDev[0], &m_comboLowDev[0], &m_comboUpDev[1], &m_comboLowDev[1]},
+                                     m_comboBacklash);
     LoadSettings();
     SetDlgItemText(IDC_JD1988_KRANGE1, g_strKRange1);
     SetDlgItemText(IDC_JD1988_KRANGE2, g_strKRange2);

@@ -1,5 +1,6 @@
 // The GB/T 10095.1(2)-2008 page of the accuracy grades dialog.
 #include "cogsheet/involute/accuracy_checks.h"
+#include "cogsheet/controls/combo_text.h"
 #include "cogsheet/involute/accuracy_pages.h"
 #include "draftlib/profile_settings.h"
 #include "mfc/cdc.h"
@@ -48,13 +49,6 @@ constexpr int kGradeColumn1 = 2, kGradeColumn2 = 3;
 // Row 12 (the centre-distance deviation fa) has one grade for the pair.
 constexpr int kPairRow = kTolerance2008Rows;
 
-CString SelectedText(CComboBox& box) {
-    CString text;
-    const int index = box.GetCurSel();
-    if (index >= 0) box.GetLBText(index, text);
-    return text;
-}
-
 int ReadPosition(const CString& file, const wchar_t* key) {
     int value = 0;
     ReadProfileInt(file, L"Jd2001", key, value);
@@ -91,9 +85,7 @@ void CDlgJd2001::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgJd2001::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (CComboBox* box : {&m_comboUpDev1, &m_comboLowDev1, &m_comboUpDev2, &m_comboLowDev2})
-        for (const wchar_t* letter : kDeviationLetters) box->AddString(letter);
-    for (const wchar_t* backlash : kBacklashClasses) m_comboBacklash.AddString(backlash);
+    m_strCfgFile = StartAccuracyPage({&m_comboUpDev1, &m_comboLowDev1, &m_comboUpDev2, &m_comboLowDev2}, m_comboBacklash);
     for (int grade = 0; grade <= 12; ++grade) {
         CString item;
         item.Format(L"%d", grade);
@@ -103,7 +95,6 @@ BOOL CDlgJd2001::OnInitDialog() {
     m_comboGrade.EnableWindow(FALSE);
     CheckDlgButton(IDC_JD2001_UNIFORM, BST_UNCHECKED);
     SetupGradeGrid();
-    m_strCfgFile = g_strCfgFile;
     LoadSettings();
     return TRUE;
 }

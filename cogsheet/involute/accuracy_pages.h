@@ -9,6 +9,8 @@
 //     (section Jddj_1988).
 #pragma once
 
+#include <initializer_list>
+
 #include "cogsheet/controls/num_edit.h"
 #include "cogsheet/involute/accuracy_state.h"
 #include "mfc/cdialog.h"
@@ -99,3 +101,8 @@ protected:
 private:
     void LoadSettings();
 };
+
+// What both pages do first when they start: the deviation letters into each letter list
+// and the backlash classes into the backlash list; gives the settings file the gear table
+// handed over (g_strCfgFile).
+CString StartAccuracyPage(std::initializer_list<CComboBox*> letterLists, CComboBox& backlash);

@@ -2,6 +2,7 @@
 // annotation grid, OK; and the command that runs it and draws the table.
 #include "cogsheet/involute/gear_table_dialog.h"
 
+#include "cogsheet/controls/combo_text.h"
 #include "cogsheet/controls/set_param_dialog.h"
 #include "cogsheet/controls/show_jpg_dialog.h"
 #include "cogsheet/controls/show_max_dialog.h"
@@ -152,24 +153,18 @@ private:
     HWND m_owner;
 };
 
-CString SelectedText(CComboBox& box) {
-    CString text;
-    const int index = box.GetCurSel();
-    if (index >= 0) box.GetLBText(index, text);
-    return text;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgJkxcl, CDialog)
     ON_BN_CLICKED(IDC_JK_SERIES1, &CDlgJkxcl::OnSeriesRadio)
     ON_BN_CLICKED(IDC_JK_SERIES2, &CDlgJkxcl::OnSeriesRadio)
     ON_CBN_SELCHANGE(IDC_JK_MODULE, &CDlgJkxcl::OnSelChangeModule)
-    ON_NOTIFY_RANGE(UDN_DELTAPOS, IDC_JK_Z2_SPIN, IDC_JK_Z1_SPIN, &CDlgJkxcl::OnDeltaposTeeth)
-    ON_NOTIFY(UDN_DELTAPOS, IDC_JK_DECIMALS_SPIN, &CDlgJkxcl::OnDeltaposDecimals)
+    ON_NOTIFY(UDN_DELTAPOS, IDC_JK_Z1_SPIN, &CDlgJkxcl::OnDeltaPosTeeth1)
+    ON_NOTIFY(UDN_DELTAPOS, IDC_JK_Z2_SPIN, &CDlgJkxcl::OnDeltaPosTeeth2)
+    ON_NOTIFY(UDN_DELTAPOS, IDC_JK_DECIMALS_SPIN, &CDlgJkxcl::OnDeltaPosDecimals)
     ON_EN_CHANGE(IDC_JK_DECIMALS, &CDlgJkxcl::OnChangeDecimals)
-    ON_EN_CHANGE(IDC_JK_Z1, &CDlgJkxcl::OnTeethChanged)
-    ON_EN_CHANGE(IDC_JK_Z2, &CDlgJkxcl::OnTeethChanged)
+    ON_EN_CHANGE(IDC_JK_Z1, &CDlgJkxcl::OnEnChangeTeeth)
+    ON_EN_CHANGE(IDC_JK_Z2, &CDlgJkxcl::OnEnChangeTeeth)
     ON_EN_CHANGE(IDC_JK_SHIFT, &CDlgJkxcl::OnInputChanged)
     ON_EN_CHANGE(IDC_JK_TOTAL_SHIFT, &CDlgJkxcl::OnInputChanged)
     ON_EN_CHANGE(IDC_JK_ADDENDUM, &CDlgJkxcl::OnInputChanged)
@@ -179,18 +174,18 @@ BEGIN_MESSAGE_MAP(CDlgJkxcl, CDialog)
     ON_BN_CLICKED(IDC_JK_CLEAR_GRID, &CDlgJkxcl::ClearParamGrid)
     ON_CONTROL_RANGE(CBN_CLOSEUP, IDC_JK_PRESSURE_MIN, IDC_JK_HELIX_SEC, &CDlgJkxcl::OnInputChangedRange)
     ON_BN_CLICKED(IDC_JK_CALC, &CDlgJkxcl::OnCalculate)
-    ON_BN_CLICKED(IDC_JK_MEASURING, &CDlgJkxcl::OnMeasuring)
-    ON_BN_CLICKED(IDC_JK_ACCURACY, &CDlgJkxcl::OnAccuracy)
-    ON_BN_CLICKED(IDC_JK_REPORT, &CDlgJkxcl::OnReport)
+    ON_BN_CLICKED(IDC_JK_MEASURING, &CDlgJkxcl::OnToothThicknessParams)
+    ON_BN_CLICKED(IDC_JK_ACCURACY, &CDlgJkxcl::OnAccuracyGrades)
+    ON_BN_CLICKED(IDC_JK_REPORT, &CDlgJkxcl::OnCalcReport)
     ON_WM_CLOSE()
-    ON_BN_CLICKED(IDC_JK_EXTRACT, &CDlgJkxcl::OnExtract)
+    ON_BN_CLICKED(IDC_JK_EXTRACT, &CDlgJkxcl::OnTakeGearData)
     ON_BN_CLICKED(IDC_JK_SMALL_TABLE, &CDlgJkxcl::OnSmallWheelTable)
     ON_BN_CLICKED(IDC_JK_LARGE_TABLE, &CDlgJkxcl::OnLargeWheelTable)
     ON_BN_CLICKED(IDC_JK_SETTINGS, &CDlgJkxcl::OnTableSettings)
-    ON_NOTIFY(TCN_SELCHANGE, IDC_JK_TABS, &CDlgJkxcl::OnSelChangeTab)
-    ON_NOTIFY(NM_DBLCLK, IDC_JK_RESULTS, &CDlgJkxcl::OnDblClkResults)
-    ON_NOTIFY(NM_RCLICK, IDC_JK_GRID, &CDlgJkxcl::OnRClickParamGrid)
-    ON_NOTIFY(NM_RCLICK, IDC_JK_RESULTS, &CDlgJkxcl::OnRClickResults)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_JK_TABS, &CDlgJkxcl::OnSelChangeResultTab)
+    ON_NOTIFY(NM_DBLCLK, IDC_JK_RESULTS, &CDlgJkxcl::OnDblClkResultList)
+    ON_NOTIFY(NM_RCLICK, IDC_JK_GRID, &CDlgJkxcl::OnRClickParamTable)
+    ON_NOTIFY(NM_RCLICK, IDC_JK_RESULTS, &CDlgJkxcl::OnRClickResultList)
     ON_COMMAND(ID_JK_ADD_ROW, &CDlgJkxcl::OnAddRow)
     ON_COMMAND(ID_JK_DELETE_ROW, &CDlgJkxcl::OnDeleteRow)
     ON_COMMAND(ID_JK_CLEAR_ROWS, &CDlgJkxcl::OnClearRows)
@@ -283,22 +278,7 @@ BOOL CDlgJkxcl::OnInitDialog() {
     m_comboHand.AddString(L"小轮左旋");
     m_comboHand.AddString(L"小轮右旋");
 
-    JkxclInputs in;
-    in.nRadio = m_nRadio, in.z1 = m_nZ1, in.z2 = m_nZ2, in.bwxs = m_dBwxs, in.zbwxs = m_dZbwxs;
-    in.cdgxs = m_dCdgxs, in.dxxs = m_dDxxs, in.xsw = m_nXsw, in.xuanXiang = m_nXuanXiang;
-    LoadJkxclSettings(m_strCfgFile, in);
-    m_nRadio = in.nRadio, m_nZ1 = in.z1, m_nZ2 = in.z2, m_dBwxs = in.bwxs, m_dZbwxs = in.zbwxs;
-    m_dCdgxs = in.cdgxs, m_dDxxs = in.dxxs, m_nXsw = in.xsw, m_nXuanXiang = in.xuanXiang;
-    if (g_nTabSel == 1) ReadAccuracy1988(m_strCfgFile);
-    else if (g_nTabSel == 0) ReadAccuracy2008(m_strCfgFile);
-    for (int part = 0; part < 3; ++part) {
-        m_comboPressure[part].SetCurSel(in.pressure[part]);
-        m_comboHelix[part].SetCurSel(in.helix[part]);
-    }
-    UpdateData(FALSE);
-    FillModuleList();
-    m_strMs = in.ms;
-    m_comboMs.SetWindowText(m_strMs);
+    LoadSettings();
 
     m_tab.SetCurSel(0);
     FillResultList();
@@ -382,7 +362,7 @@ void CDlgJkxcl::FillModuleList() {
     for (const CString& item : ModuleSeries(m_nRadio)) m_comboMs.AddString(item);
 }
 
-GearPairInputs CDlgJkxcl::GearInputsFromFields() {
+GearPairInputs CDlgJkxcl::ReadGearInputs() {
     UpdateData(TRUE);
     m_strMs = ModuleTextWithoutParentheses(m_strMs);
     m_comboMs.SetWindowText(m_strMs);
@@ -403,13 +383,13 @@ GearPairInputs CDlgJkxcl::GearInputsFromFields() {
 }
 
 bool CDlgJkxcl::AcceptGearInputs(bool tell) {
-    const auto refusal = GearInputRefusal(GearInputsFromFields(), InverseInvoluteOfRun);
+    const auto refusal = GearInputRefusal(ReadGearInputs(), InverseInvoluteOfRun);
     if (refusal && tell) ::MessageBoxW(m_hWnd, *refusal, L"提示", MB_OK);
     return !refusal;
 }
 
 void CDlgJkxcl::CalculateGearGeometry() {
-    const GearPairInputs in = GearInputsFromFields();
+    const GearPairInputs in = ReadGearInputs();
     StoreCalculationState(in, ComputeGearPairGeometry(in, InverseInvoluteOfRun));
     SpanTeethInputs span;
     span.z1 = m_nZ1;
@@ -503,10 +483,13 @@ void CDlgJkxcl::OnSelChangeModule() {
     ClearResults();
 }
 
-void CDlgJkxcl::OnDeltaposTeeth(UINT id, NMHDR* header, LRESULT* result) {
+void CDlgJkxcl::OnDeltaPosTeeth1(NMHDR* header, LRESULT* result) { StepTeeth(m_nZ1, header, result); }
+
+void CDlgJkxcl::OnDeltaPosTeeth2(NMHDR* header, LRESULT* result) { StepTeeth(m_nZ2, header, result); }
+
+void CDlgJkxcl::StepTeeth(int& teeth, NMHDR* header, LRESULT* result) {
     *result = 0;
     if (!UpdateData(TRUE)) return;
-    int& teeth = id == IDC_JK_Z1_SPIN ? m_nZ1 : m_nZ2;
     teeth += reinterpret_cast<NMUPDOWN*>(header)->iDelta < 0 ? 1 : -1;
     if (teeth < 1) teeth = 1;
     UpdateData(FALSE);
@@ -514,7 +497,7 @@ void CDlgJkxcl::OnDeltaposTeeth(UINT id, NMHDR* header, LRESULT* result) {
     m_bMeasureChosen = 0;
 }
 
-void CDlgJkxcl::OnDeltaposDecimals(NMHDR* header, LRESULT* result) {
+void CDlgJkxcl::OnDeltaPosDecimals(NMHDR* header, LRESULT* result) {
     *result = 0;
     if (!UpdateData(TRUE)) return;
     m_nXsw += reinterpret_cast<NMUPDOWN*>(header)->iDelta < 0 ? 1 : -1;
@@ -539,7 +522,7 @@ void CDlgJkxcl::OnInputChanged() {
     if (m_ready) ClearResults();
 }
 
-void CDlgJkxcl::OnTeethChanged() {
+void CDlgJkxcl::OnEnChangeTeeth() {
     if (!m_ready) return;
     ClearResults();
     m_bMeasureChosen = 0;
@@ -558,7 +541,7 @@ void CDlgJkxcl::OnCalculate() {
     m_bMeasureChosen = 0;
 }
 
-void CDlgJkxcl::OnMeasuring() {
+void CDlgJkxcl::OnToothThicknessParams() {
     if (!AcceptGearInputs(true)) return;
     m_bMeasureChosen = 1;
     CalculateGearGeometry();
@@ -568,10 +551,10 @@ void CDlgJkxcl::OnMeasuring() {
     CalculateGearGeometry();
     m_tab.SetCurSel(2);
     FillResultList();
-    BuildReport();
+    WriteReportOfStandard();
 }
 
-void CDlgJkxcl::OnAccuracy() {
+void CDlgJkxcl::OnAccuracyGrades() {
     if (!UpdateData(TRUE)) return;
     g_strKRange1.Format(L"2~%d", m_nZ1);
     g_strKRange2.Format(L"2~%d", m_nZ2);
@@ -583,12 +566,16 @@ void CDlgJkxcl::OnAccuracy() {
     }
     m_tab.SetCurSel(1);
     FillResultList();
-    BuildReport();
+    WriteReportOfStandard();
     FillGradeCombo();
 }
 
-void CDlgJkxcl::BuildReport() {
-    if (g_nTabSel != 0 && g_nTabSel != 1) return;
+void CDlgJkxcl::WriteReportOfStandard() {
+    if (g_nTabSel == 0) WriteReport2008();
+    else if (g_nTabSel == 1) WriteReport1988();
+}
+
+void CDlgJkxcl::WriteReport(bool standard1988) {
     // Data without a real pair give no report (the handlers have said why).
     if (!AcceptGearInputs(false)) {
         m_strPinDevText.Empty();
@@ -610,14 +597,13 @@ void CDlgJkxcl::BuildReport() {
     solution.alpha = PressureAngle(), solution.beta = HelixAngle();
     solution.b1 = CStringToDouble(g_strWidth1), solution.b2 = CStringToDouble(g_strWidth2);
     solution.decimals = m_nXsw;
-    const CalculationReport report =
-        g_nTabSel == 0 ? BuildReport2008(given, solution) : BuildReport1988(given, solution);
+    const CalculationReport report = standard1988 ? BuildReport1988(given, solution) : BuildReport2008(given, solution);
     m_strPinDevText = report.pinDeviationText;
     m_editZoom.SetWindowText(report.text);
 }
 
 // The report over the whole dialog, on the values of a new calculation.
-void CDlgJkxcl::OnReport() {
+void CDlgJkxcl::OnCalcReport() {
     if (!UpdateData(TRUE) || !AcceptGearInputs(true)) return;
     m_editZoom.m_bZoom = 1;
     m_editZoom.ShowWindow(SW_SHOW);
@@ -629,7 +615,7 @@ void CDlgJkxcl::OnReport() {
     CalcMeasurements();
     if (g_nTabSel == 0) UpdateTolerances2008();
     else if (g_nTabSel == 1) UpdateTolerances1988();
-    BuildReport();
+    WriteReportOfStandard();
 }
 
 // While the report covers the dialog, closing only puts the dialog back.
@@ -683,12 +669,12 @@ void CDlgJkxcl::OnTableSettings() {
     if (settings.DoModal() == IDOK) g_jkxclLayout = settings.Layout();
 }
 
-void CDlgJkxcl::OnSelChangeTab(NMHDR*, LRESULT* result) {
+void CDlgJkxcl::OnSelChangeResultTab(NMHDR*, LRESULT* result) {
     FillResultList();
     *result = 0;
 }
 
-void CDlgJkxcl::OnDblClkResults(NMHDR*, LRESULT* result) {
+void CDlgJkxcl::OnDblClkResultList(NMHDR*, LRESULT* result) {
     *result = 0;
     ParameterTable table = TableFromGrid();
     DialogResults results(*this);
@@ -698,7 +684,7 @@ void CDlgJkxcl::OnDblClkResults(NMHDR*, LRESULT* result) {
 }
 
 // The result rows enlarged; a row picked there is taken as a double-click would take it.
-void CDlgJkxcl::OnRClickResults(NMHDR*, LRESULT* result) {
+void CDlgJkxcl::OnRClickResultList(NMHDR*, LRESULT* result) {
     *result = 0;
     g_arrZoomRows.RemoveAll();
     for (const ResultRow& row : m_rows)
@@ -707,10 +693,10 @@ void CDlgJkxcl::OnRClickResults(NMHDR*, LRESULT* result) {
     if (zoom.DoModal() != IDOK || zoom.m_nSelected < 0) return;
     m_listResult.SetItemState(zoom.m_nSelected, LVIS_SELECTED, LVIS_SELECTED);
     LRESULT ignored = 0;
-    OnDblClkResults(nullptr, &ignored);
+    OnDblClkResultList(nullptr, &ignored);
 }
 
-void CDlgJkxcl::OnRClickParamGrid(NMHDR*, LRESULT* result) {
+void CDlgJkxcl::OnRClickParamTable(NMHDR*, LRESULT* result) {
     *result = 0;
     static const bool registered = [] {
         registerMenuTemplate(CogsheetInstance(), IDR_JK_ROW_MENU,
@@ -767,6 +753,34 @@ void CDlgJkxcl::OnDeltaposMoveRow(NMHDR* header, LRESULT* result) {
     m_pParamGrid->SetSelectedRange(table.focusRow, 0, table.focusRow, 4, TRUE);
 }
 
+// The dialog's fields from section "Jkxcl", then the grades of the standard in effect.
+void CDlgJkxcl::LoadSettings() {
+    JkxclInputs in;
+    in.nRadio = m_nRadio, in.z1 = m_nZ1, in.z2 = m_nZ2, in.bwxs = m_dBwxs, in.zbwxs = m_dZbwxs;
+    in.cdgxs = m_dCdgxs, in.dxxs = m_dDxxs, in.xsw = m_nXsw, in.xuanXiang = m_nXuanXiang;
+    LoadJkxclSettings(m_strCfgFile, in);
+    m_nRadio = in.nRadio, m_nZ1 = in.z1, m_nZ2 = in.z2, m_dBwxs = in.bwxs, m_dZbwxs = in.zbwxs;
+    m_dCdgxs = in.cdgxs, m_dDxxs = in.dxxs, m_nXsw = in.xsw, m_nXuanXiang = in.xuanXiang;
+    if (g_nTabSel == 1) ReadAccuracy1988(m_strCfgFile);
+    else if (g_nTabSel == 0) ReadAccuracy2008(m_strCfgFile);
+    for (int part = 0; part < 3; ++part) {
+        m_comboPressure[part].SetCurSel(in.pressure[part]);
+        m_comboHelix[part].SetCurSel(in.helix[part]);
+    }
+    UpdateData(FALSE);
+    FillModuleList();
+    m_strMs = in.ms;
+    m_comboMs.SetWindowText(m_strMs);
+}
+
+// The fields and the grid's rows into section "Jkxcl", then the grades of the standard
+// in effect.
+void CDlgJkxcl::SaveSettings(const std::vector<TableRow>& rows) {
+    SaveJkxclSettings(m_strCfgFile, Inputs(), rows);
+    if (g_nTabSel == 1) WriteAccuracy1988(m_strCfgFile);
+    else if (g_nTabSel == 0) WriteAccuracy2008(m_strCfgFile);
+}
+
 JkxclInputs CDlgJkxcl::Inputs() {
     JkxclInputs in;
     in.nRadio = m_nRadio, in.ms = m_strMs, in.z1 = m_nZ1, in.z2 = m_nZ2, in.bwxs = m_dBwxs, in.zbwxs = m_dZbwxs;
@@ -791,9 +805,7 @@ void CDlgJkxcl::OnOK() {
         ::MessageBoxW(m_hWnd, L"还没有添加标准参数。", L"提示", MB_OK);
         return;
     }
-    SaveJkxclSettings(m_strCfgFile, Inputs(), table.rows);
-    if (g_nTabSel == 1) WriteAccuracy1988(m_strCfgFile);
-    else if (g_nTabSel == 0) WriteAccuracy2008(m_strCfgFile);
+    SaveSettings(table.rows);
     OnCalculate();
     g_arrParamRows = rows;
     EndDialog(IDOK);
@@ -801,7 +813,7 @@ void CDlgJkxcl::OnOK() {
 
 // The basic data of a gear drawn earlier, from its "ZRV_GEAR_DATA" record: the dialog
 // steps aside for the pick and comes back with the fields filled.
-void CDlgJkxcl::OnExtract() {
+void CDlgJkxcl::OnTakeGearData() {
     const HWND main = adsw_acadMainWnd();
     ::EnableWindow(main, TRUE);
     ::SetFocus(main);
@@ -854,10 +866,8 @@ void CDlgJkxcl::OnToleranceTable(int gear) {
         return;
     }
     if (!AcceptGearInputs(true)) return;
-    if (gear == 1 && g_nTabSel == 0) BuildReport();
-    SaveJkxclSettings(m_strCfgFile, Inputs(), TableFromGrid().rows);
-    if (g_nTabSel == 1) WriteAccuracy1988(m_strCfgFile);
-    else if (g_nTabSel == 0) WriteAccuracy2008(m_strCfgFile);
+    if (gear == 1 && g_nTabSel == 0) WriteReport2008();
+    SaveSettings(TableFromGrid().rows);
     OnCalculate();
     ToleranceTableInputs in;
     in.gear = gear;

@@ -117,9 +117,11 @@ public:
     void UpdateTolerances1988();
     // The summary of the grades in effect in list 245, by the standard.
     void FillGradeCombo();
-    // The calculation report of the standard in effect into the report view (none when
-    // the standard is neither).
-    void BuildReport();
+    // The calculation report of one standard into the report view.
+    void WriteReport2008() { WriteReport(false); }
+    void WriteReport1988() { WriteReport(true); }
+    // The report of the standard in effect (none when the standard is neither).
+    void WriteReportOfStandard();
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -128,26 +130,27 @@ protected:
     void OnOK() override;
     afx_msg void OnSeriesRadio();
     afx_msg void OnSelChangeModule();
-    afx_msg void OnDeltaposTeeth(UINT id, NMHDR* header, LRESULT* result);
-    afx_msg void OnDeltaposDecimals(NMHDR* header, LRESULT* result);
+    afx_msg void OnDeltaPosTeeth1(NMHDR* header, LRESULT* result);
+    afx_msg void OnDeltaPosTeeth2(NMHDR* header, LRESULT* result);
+    afx_msg void OnDeltaPosDecimals(NMHDR* header, LRESULT* result);
     afx_msg void OnChangeDecimals();
     afx_msg void OnInputChanged();
-    afx_msg void OnTeethChanged();
+    afx_msg void OnEnChangeTeeth();
     afx_msg void OnInputChangedRange(UINT id) { OnInputChanged(); }
     afx_msg void OnCalculate();
-    afx_msg void OnMeasuring();
-    afx_msg void OnAccuracy();
-    afx_msg void OnReport();
-    afx_msg void OnExtract();
+    afx_msg void OnToothThicknessParams();
+    afx_msg void OnAccuracyGrades();
+    afx_msg void OnCalcReport();
+    afx_msg void OnTakeGearData();
     afx_msg void ClearParamGrid();
     afx_msg void OnSmallWheelTable() { OnToleranceTable(1); }
     afx_msg void OnLargeWheelTable() { OnToleranceTable(2); }
     afx_msg void OnClose();
     afx_msg void OnTableSettings();
-    afx_msg void OnSelChangeTab(NMHDR* header, LRESULT* result);
-    afx_msg void OnDblClkResults(NMHDR* header, LRESULT* result);
-    afx_msg void OnRClickParamGrid(NMHDR* header, LRESULT* result);
-    afx_msg void OnRClickResults(NMHDR* header, LRESULT* result);
+    afx_msg void OnSelChangeResultTab(NMHDR* header, LRESULT* result);
+    afx_msg void OnDblClkResultList(NMHDR* header, LRESULT* result);
+    afx_msg void OnRClickParamTable(NMHDR* header, LRESULT* result);
+    afx_msg void OnRClickResultList(NMHDR* header, LRESULT* result);
     afx_msg void OnAddRow();
     afx_msg void OnDeleteRow();
     afx_msg void OnClearRows();
@@ -156,13 +159,18 @@ protected:
 
 private:
     void FillModuleList();
+    // One step of a tooth-count spin: up on a negative delta, never below 1.
+    void StepTeeth(int& teeth, NMHDR* header, LRESULT* result);
+    void WriteReport(bool standard1988);
     void ShowRows(const std::vector<ResultRow>& rows);
     void ClearResults();
     void InitParamGrid();
     void OnToleranceTable(int gear);
     JkxclInputs Inputs();
+    void LoadSettings();
+    void SaveSettings(const std::vector<TableRow>& rows);
     // The pair's basic data from the fields (the module text loses its parentheses).
-    GearPairInputs GearInputsFromFields();
+    GearPairInputs ReadGearInputs();
     // Whether the fields give a real pair; when not and `tell`, the message naming the field.
     bool AcceptGearInputs(bool tell);
     // The angles of the pressure-angle and helix-angle boxes, radians.

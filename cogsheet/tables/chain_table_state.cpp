@@ -13,22 +13,8 @@ namespace {
 
 const wchar_t* const kSection = L"ChainParamTable";
 
-struct IntegerKey {
-    const wchar_t* key;
-    int TableLayout::*member;
-};
-struct RealKey {
-    const wchar_t* key;
-    double TableLayout::*member;
-};
 // The layout keys in this table's order.
-constexpr IntegerKey kColourKeys[] = {{L"TableColor", &TableLayout::tableColor}, {L"TxtColor", &TableLayout::txtColor}};
-constexpr RealKey kLengthKeys[] = {{L"TxtH1", &TableLayout::txtH1}, {L"TxtH2", &TableLayout::txtH2},
-                                   {L"TxtH3", &TableLayout::txtH3}, {L"OffSet", &TableLayout::offSet},
-                                   {L"W1", &TableLayout::w1},       {L"W2", &TableLayout::w2},
-                                   {L"W3", &TableLayout::w3}};
-constexpr IntegerKey kAlignmentKeys[] = {
-    {L"Align_1", &TableLayout::align1}, {L"Align_2", &TableLayout::align2}, {L"Align_3", &TableLayout::align3}};
+constexpr TableLayoutKeys kLayoutKeys = {true, true};
 
 void ReadReal(const CString& file, const wchar_t* key, double& value) {
     value = 0;
@@ -61,9 +47,7 @@ void LoadChainSettings(const CString& file, ChainTableInputs& in) {
     l.offSet = 5;
     l.w1 = l.w2 = l.w3 = 30;
     l.align1 = l.align2 = l.align3 = 0;
-    for (const IntegerKey& k : kColourKeys) ReadProfileInt(file, kSection, k.key, l.*k.member);
-    for (const RealKey& k : kLengthKeys) ReadProfileDouble(file, kSection, k.key, l.*k.member);
-    for (const IntegerKey& k : kAlignmentKeys) ReadProfileInt(file, kSection, k.key, l.*k.member);
+    ReadTableLayout(file, kSection, l, kLayoutKeys);
 }
 
 void SaveChainSettings(const CString& file, const ChainTableInputs& in) {
@@ -77,10 +61,7 @@ void SaveChainSettings(const CString& file, const ChainTableInputs& in) {
     WriteProfileDouble(file, kSection, L"Dr", in.dr);
     WriteProfileString(file, kSection, L"Dr_Up", in.drUp);
     WriteProfileString(file, kSection, L"Dr_Down", in.drDown);
-    const TableLayout& l = g_chainLayout;
-    for (const IntegerKey& k : kColourKeys) WriteProfileInt(file, kSection, k.key, l.*k.member);
-    for (const RealKey& k : kLengthKeys) WriteProfileDouble(file, kSection, k.key, l.*k.member);
-    for (const IntegerKey& k : kAlignmentKeys) WriteProfileInt(file, kSection, k.key, l.*k.member);
+    WriteTableLayout(file, kSection, g_chainLayout, kLayoutKeys);
 }
 
 ChainTableCells PrepareChainCells(const ChainTableInputs& in) {

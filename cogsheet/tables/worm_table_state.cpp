@@ -10,19 +10,8 @@ namespace {
 
 const wchar_t* const kSection = L"Worm";
 
-struct IntegerKey {
-    const wchar_t* key;
-    int TableLayout::*member;
-};
-struct RealKey {
-    const wchar_t* key;
-    double TableLayout::*member;
-};
-constexpr IntegerKey kColourKeys[] = {{L"TableColor", &TableLayout::tableColor}, {L"TxtColor", &TableLayout::txtColor}};
-constexpr RealKey kLengthKeys[] = {{L"TxtH1", &TableLayout::txtH1}, {L"TxtH2", &TableLayout::txtH2},
-                                   {L"TxtH3", &TableLayout::txtH3}, {L"OffSet", &TableLayout::offSet},
-                                   {L"W1", &TableLayout::w1},       {L"W2", &TableLayout::w2},
-                                   {L"W3", &TableLayout::w3}};
+// The layout keys in this table's order, without alignments.
+constexpr TableLayoutKeys kLayoutKeys = {false, true};
 
 void ReadTextOr(const CString& file, const wchar_t* key, CString& value, const wchar_t* fallback) {
     if (ReadProfileString(file, kSection, key, value) != 0 || value.IsEmpty()) value = fallback;
@@ -43,8 +32,7 @@ void LoadWormSettings(const CString& file, WormInputs& in) {
     ReadProfileDouble(file, kSection, L"Dxxs", in.cStar);
     ReadProfileDouble(file, kSection, L"B", in.b);
     ReadProfileInt(file, kSection, L"Xsw", in.decimals);
-    for (const IntegerKey& k : kColourKeys) ReadProfileInt(file, kSection, k.key, g_wormLayout.*k.member);
-    for (const RealKey& k : kLengthKeys) ReadProfileDouble(file, kSection, k.key, g_wormLayout.*k.member);
+    ReadTableLayout(file, kSection, g_wormLayout, kLayoutKeys);
     int rows = 0;
     ReadProfileInt(file, kSection, L"GridRowCount", rows);
     g_arrWormRows.clear();
@@ -67,8 +55,7 @@ void SaveWormSettings(const CString& file, const WormInputs& in, const std::vect
     WriteProfileDouble(file, kSection, L"Dxxs", in.cStar);
     WriteProfileDouble(file, kSection, L"B", in.b);
     WriteProfileInt(file, kSection, L"Xsw", in.decimals);
-    for (const IntegerKey& k : kColourKeys) WriteProfileInt(file, kSection, k.key, g_wormLayout.*k.member);
-    for (const RealKey& k : kLengthKeys) WriteProfileDouble(file, kSection, k.key, g_wormLayout.*k.member);
+    WriteTableLayout(file, kSection, g_wormLayout, kLayoutKeys);
     WriteProfileInt(file, kSection, L"GridRowCount", static_cast<int>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
         CString key;

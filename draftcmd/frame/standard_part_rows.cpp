@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "ads/lisp_function_table.h"
+#include "ads/print.h"
 #include "base/format.h"
 #include "draftcmd/tools/settings_lines.h"
+#include "draftlib/number_text.h"
 #include "lispkit/install_folder_kit.h"
 #include "lispkit/line_words_kit.h"
 #include "win/case_fold.h"
@@ -27,7 +29,7 @@ std::vector<std::wstring> Words(const std::wstring& line) {
 
 }  // namespace
 
-std::wstring CorrectAcrossCornersWidth(const std::wstring& names, const std::wstring& values) {
+std::optional<std::wstring> CorrectAcrossCornersWidth(const std::wstring& names, const std::wstring& values) {
     const std::vector<std::wstring> nameWords = Words(names), valueWords = Words(values);
     if (nameWords.size() != valueWords.size()) return values;
     int ePosition = 0, sPosition = 0;
@@ -40,7 +42,9 @@ std::wstring CorrectAcrossCornersWidth(const std::wstring& names, const std::wst
     wchar_t* end = nullptr;
     const double s = std::wcstod(sWord.c_str(), &end);
     if (end == sWord.c_str()) return values;
-    const std::wstring e = hostFormat(L"%f", s / std::cos(M_PI / 6.0));
+    const double across = s / std::cos(M_PI / 6.0);
+    if (!std::isfinite(across)) return std::nullopt;
+    const std::wstring e = FixedPointText(across);
     std::vector<wchar_t> line(values.size() + e.size() + 1);
     std::wcscpy(line.data(), values.c_str());
     ReplaceNthWord(line.data(), ePosition, e.c_str());
@@ -75,8 +79,14 @@ int upd_bolt_nut_e_data() {
     ReadTextFileLinesDraft(hostFormat(L"%s\\support\\kavel.cfg", root).c_str(), lines);
     std::wstring kavelText;
     for (int k = 0; k < lines.GetSize(); ++k) kavelText += std::wstring(lines[k].GetString()) + L"\n";
-    const std::wstring corrected = AcrossCornersCorrectionOn(kavelText) ? CorrectAcrossCornersWidth(names, values) : values;
-    resbuf* result = acutBuildList(RTSTR, names.c_str(), RTSTR, corrected.c_str(), 0);
+    const std::optional<std::wstring> corrected =
+        AcrossCornersCorrectionOn(kavelText) ? CorrectAcrossCornersWidth(names, values) : values;
+    if (!corrected) {
+        acutPrintf(L"\n对边宽度s的值算不出对角宽度e: %ls", values.c_str());
+        acedRetNil();
+        return RTNORM;
+    }
+    resbuf* result = acutBuildList(RTSTR, names.c_str(), RTSTR, corrected->c_str(), 0);
     acedRetList(result);
     acutRelRb(result);
     return RTNORM;

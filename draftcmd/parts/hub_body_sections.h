@@ -6,15 +6,15 @@
 #pragma once
 
 #include "ads/resbuf.h"
-#include "draftcmd/parts/part_draw_options.h"
+#include "draftcmd/parts/hub_views.h"
 
-struct HubSectionParams : PartDrawOptions {
+// The hub's values as its view takes them, and what the section adds.
+struct HubSectionParams : HubViewParams {
     ads_point sideCentre = {0, 0, 0};
     // Dimension triples (first origin, second origin, line location), in this order: bore
     // diameter, hub diameter, screw thread, hub length, screw position.
     ads_point dims[5][3] = {};
-    double boreDia = 0, hubDia = 0, screwDia = 0, rimDia = 0, hubLength = 0, screwPos = 0, faceWidth = 0,
-           hubFillet = 0, boreChamfer = 0, hubChamfer = 0, keywayDepth = 0, keywayWidth = 0;
+    double screwDia = 0, rimDia = 0, screwPos = 0;
 };
 
 // Each draws nothing but "\n数据不能小于等于零." when the bore is not positive or the

@@ -43,6 +43,21 @@ void HubCircles(const ads_point centre, const HubViewParams& p) {
 
 }  // namespace
 
+HubViewParams HubViewOf(double boreDia, double hubDia, double hubLength, double faceWidth, double hubFillet,
+                        double boreChamfer, double hubChamfer, double keywayDepth, double keywayWidth) {
+    HubViewParams p;
+    p.boreDia = boreDia;
+    p.hubDia = hubDia;
+    p.hubLength = hubLength;
+    p.faceWidth = faceWidth;
+    p.hubFillet = hubFillet;
+    p.boreChamfer = boreChamfer;
+    p.hubChamfer = hubChamfer;
+    p.keywayDepth = keywayDepth;
+    p.keywayWidth = keywayWidth;
+    return p;
+}
+
 void DrawHubView(const ads_point base, const ads_point sideCentre, const HubViewParams& p) {
     HubFront(base, p);
     if (p.withSideView != 1) return;

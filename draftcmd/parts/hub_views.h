@@ -19,6 +19,10 @@ struct HubViewParams : PartDrawOptions {
     double keywayWidth = 0;  // w
 };
 
+// The values by what they are, from the names a member's record gives them.
+HubViewParams HubViewOf(double boreDia, double hubDia, double hubLength, double faceWidth, double hubFillet,
+                        double boreChamfer, double hubChamfer, double keywayDepth, double keywayWidth);
+
 // Plain bore: the side view has the hub, bore, bore-chamfer and hub-chamfer circles.
 void DrawHubView(const ads_point base, const ads_point sideCentre, const HubViewParams& p);
 // Keyed bore: the side view has the hub and hub-chamfer circles and the keyway (whose

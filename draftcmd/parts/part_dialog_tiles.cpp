@@ -1,6 +1,7 @@
 // Tile helpers of the part dialogs.
 #include "draftcmd/parts/part_dialog_tiles.h"
 
+#include <cmath>
 #include <cwchar>
 #include <vector>
 
@@ -59,6 +60,20 @@ std::wstring TileText(ads_hdlg dialog, const ACHAR* key, int length) {
 }
 
 double TileReal(ads_hdlg dialog, const ACHAR* key) { return std::wcstod(TileText(dialog, key, 255).c_str(), nullptr); }
+
+std::wstring TileLabel(ads_hdlg dialog, const ACHAR* key) {
+    ACHAR label[256] = L"";
+    if (ads_get_attr(dialog, key, L"label", label, 255) != RTNORM || !label[0]) return key;
+    std::wstring text = label;
+    while (!text.empty() && (text.back() == L':' || text.back() == L'：' || text.back() == L' ')) text.pop_back();
+    return text.empty() ? std::wstring(key) : text;
+}
+
+double RealTileReader::operator()(const ACHAR* key) {
+    const double value = TileReal(m_dialog, key);
+    if (!std::isfinite(value) && m_refusal.empty()) m_refusal = L"\n" + TileLabel(m_dialog, key) + L"的值不是可用的数。";
+    return value;
+}
 
 int TileInt(ads_hdlg dialog, const ACHAR* key) {
     return static_cast<int>(std::wcstol(TileText(dialog, key, 50).c_str(), nullptr, 10));

@@ -27,6 +27,24 @@ std::wstring TileText(ads_hdlg dialog, const ACHAR* key, int length);
 double TileReal(ads_hdlg dialog, const ACHAR* key);
 // The leading integer of the tile's text (up to 50 characters); 0 when there is none.
 int TileInt(ads_hdlg dialog, const ACHAR* key);
+// The tile's label without its closing colon ("齿数 z:" -> "齿数 z"); the key when the
+// tile has no label.
+std::wstring TileLabel(ads_hdlg dialog, const ACHAR* key);
+
+// Reads real tiles as TileReal does and keeps the first whose text gives no finite number
+// ("inf", "nan", "1e999"), which would put "inf" or "nan" into the drawing: its refusal
+// names the tile by its label.
+class RealTileReader {
+public:
+    explicit RealTileReader(ads_hdlg dialog) : m_dialog(dialog) {}
+    double operator()(const ACHAR* key);
+    // "\n<label>的值不是可用的数。" for that tile; empty when every tile read gave a number.
+    const std::wstring& refusal() const { return m_refusal; }
+
+private:
+    ads_hdlg m_dialog;
+    std::wstring m_refusal;
+};
 
 // A dialog of a DCL file: finds and loads the file and creates the dialog, printing
 // "\n找不到对话文件%s.", "\n对话文件%s加载失败." or "\n没有载入对话框%s->%s." when a step

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr const ACHAR* kDialogFile = L"msprocke.dcl";
+// A sprocket of fewer teeth has no pitch polygon: its pitch circle grows without bound.
+constexpr double kFewestTeeth = 3;
 
 // A hub tile and the field it fills (the hole count whole).
 struct HubTile {
@@ -74,6 +76,9 @@ struct SprocketCall {
     SprocketParams sprocket;
     SprocketHubParams hub;
     std::wstring dialogPath;
+    // Why the values of the main and the structure dialog give no sprocket; empty when
+    // they give one.
+    std::wstring mainRefusal, hubRefusal;
 };
 SprocketCall& Call() {
     static SprocketCall call;
@@ -160,9 +165,21 @@ void Draw(SprocketMember member, const ads_point at, const ACHAR* layer, int lay
     }
 }
 
+// A value typed that is no number, or fewer than three teeth (whose pitch circle has no
+// real size), is refused with the message naming its field.
+bool Refused(const SprocketCall& call) {
+    for (const std::wstring* refusal : {&call.mainRefusal, &call.hubRefusal})
+        if (!refusal->empty()) {
+            acutPrintf(L"%ls", refusal->c_str());
+            return true;
+        }
+    return false;
+}
+
 void PlaceSprocket(SprocketMember member, const ACHAR* layer, int layerColor) {
     SprocketCall& call = Call();
     SprocketParams& s = call.sprocket;
+    if (Refused(call)) return;
     if (!Passes(member, s, call.hub)) {
         acutPrintf(L"\n数据不能小于等于零.");
         return;
@@ -227,19 +244,22 @@ void OnSprocketAccept(ads_callback_packet* packet) {
     SprocketParams& s = call.sprocket;
     const MemberRow& row = Row(call.member);
     ads_hdlg dialog = packet->dialog;
-    s.m = TileReal(dialog, L"m");
-    s.z = TileReal(dialog, L"z");
-    s.dr = TileReal(dialog, L"dr");
-    s.bf1 = TileReal(dialog, L"bf1");
-    s.width = TileReal(dialog, row.widthTile);
-    s.h1 = TileReal(dialog, L"h1");
-    s.ba = TileReal(dialog, L"ba");
-    s.rx = TileReal(dialog, L"rx");
-    s.ra = TileReal(dialog, L"ra");
-    s.da = TileReal(dialog, L"da");
-    s.dg = TileReal(dialog, L"dg");
-    s.df = TileReal(dialog, L"df");
-    s.d = TileReal(dialog, L"d");
+    RealTileReader read(dialog);
+    s.m = read(L"m");
+    s.z = read(L"z");
+    s.dr = read(L"dr");
+    s.bf1 = read(L"bf1");
+    s.width = read(row.widthTile);
+    s.h1 = read(L"h1");
+    s.ba = read(L"ba");
+    s.rx = read(L"rx");
+    s.ra = read(L"ra");
+    s.da = read(L"da");
+    s.dg = read(L"dg");
+    s.df = read(L"df");
+    s.d = read(L"d");
+    call.mainRefusal = read.refusal();
+    if (call.mainRefusal.empty() && s.z < kFewestTeeth) call.mainRefusal = L"\n" + TileLabel(dialog, L"z") + L"不能小于3。";
     s.view = TileInt(dialog, L"main_all") == 1 ? 1 : TileInt(dialog, L"main_half") == 1 ? 2 : 3;
     s.withDims = TileInt(dialog, L"if_dim");
     s.withSideView = TileInt(dialog, L"if_side");
@@ -254,10 +274,12 @@ void OnSprocketAccept(ads_callback_packet* packet) {
 void OnHubStructureAccept(ads_callback_packet* packet) {
     SprocketCall& call = Call();
     const MemberRow& row = Row(call.member);
+    RealTileReader read(packet->dialog);
     for (const HubTile& tile : row.hubTiles) {
         if (tile.whole) call.hub.*tile.whole = TileInt(packet->dialog, tile.key);
-        else call.hub.*tile.real = TileReal(packet->dialog, tile.key);
+        else call.hub.*tile.real = read(tile.key);
     }
+    call.hubRefusal = read.refusal();
     RememberTiles(DialogName(row).c_str(), HubSymbol(row, call.sprocket.variant).c_str(), HubTileKeys(row),
                   packet->dialog);
     ads_done_dialog(packet->dialog, 1);

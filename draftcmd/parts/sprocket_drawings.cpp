@@ -101,8 +101,11 @@ void HubbedSprocket(bool keyed, const ads_point P, const ACHAR* layer, int layer
     ads_point side;
     OffsetPoint(P, {s.da / 2 + L + 15 * t, 0}, side);
     CmdLayerColor(layer, layerColor);
+    HubViewParams view = HubViewOf(hub.D, hub.D1, L, B, hub.r1, hub.d1, hub.d2, hub.t1, hub.b);
+    SetPartDrawOptions(view, layer, layerColor, s);
     if (s.view == 1) {
         HubSectionParams p;
+        static_cast<HubViewParams&>(p) = view;
         for (int i = 0; i < 3; ++i) p.sideCentre[i] = side[i];
         const DimensionTriple triples[5] = {
             {{hub.d1, -hub.D / 2}, {hub.d1, hub.D / 2}, {-4 * t, 0}},
@@ -112,36 +115,16 @@ void HubbedSprocket(bool keyed, const ads_point P, const ACHAR* layer, int layer
             {{0, -(hub.D1 / 2 - hub.d2)}, {hub.L1, -(hub.D1 / 2 + 0.6 * t)}, {hub.L1, -(hub.D1 / 2 + 5.6 * t)}},
         };
         for (int i = 0; i < 5; ++i) SetDimensionTriple(P, triples[i], p.dims[i]);
-        p.boreDia = hub.D;
-        p.hubDia = hub.D1;
         p.screwDia = hub.D2;
         p.rimDia = g;
-        p.hubLength = L;
         p.screwPos = hub.L1;
-        p.faceWidth = B;
-        p.hubFillet = hub.r1;
-        p.boreChamfer = hub.d1;
-        p.hubChamfer = hub.d2;
-        p.keywayDepth = hub.t1;
-        p.keywayWidth = hub.b;
-        SetPartDrawOptions(p, layer, layerColor, s);
         ads_point copy = {P[0], P[1], P[2]};
         if (keyed) DrawKeyedHubSprocketSection(copy, p);
         else DrawScrewedHubSprocketSection(copy, p);
+    } else if (keyed) {
+        DrawKeyedHubView(P, side, view);
     } else {
-        HubViewParams p;
-        p.boreDia = hub.D;
-        p.hubDia = hub.D1;
-        p.hubLength = L;
-        p.faceWidth = B;
-        p.hubFillet = hub.r1;
-        p.boreChamfer = hub.d1;
-        p.hubChamfer = hub.d2;
-        p.keywayDepth = hub.t1;
-        p.keywayWidth = hub.b;
-        SetPartDrawOptions(p, layer, layerColor, s);
-        if (keyed) DrawKeyedHubView(P, side, p);
-        else DrawHubView(P, side, p);
+        DrawHubView(P, side, view);
     }
     if (s.withCenterLines == 1) Axis(P, L, t);
     RimStep(Member::Type45, P, {L - B, 0}, side, layer, layerColor, s);

@@ -96,6 +96,37 @@ TEST_F(SprocketTest, VariantOneHasNoFlangeAndTheToothDetailIsEnlarged) {
         << "the tooth width measures 5 x 9 in the drawing";
 }
 
+// A value that gives no sprocket is refused by the field's label and nothing is drawn:
+// fewer than three teeth (one tooth would make a pitch circle of about 1e17), or a text
+// that reads as no finite number, in the main or the structure dialog.
+TEST_F(SprocketTest, ValuesThatGiveNoSprocketAreRefusedByTheirField) {
+    struct Case {
+        const wchar_t* key;
+        const wchar_t* value;
+        bool structure;
+        const wchar_t* message;
+    } cases[] = {
+        {L"z", L"1", false, L"齿数 z不能小于3。"},
+        {L"z", L"2.5", false, L"齿数 z不能小于3。"},
+        {L"d", L"1e999", false, L"的值不是可用的数。"},
+        {L"dr", L"nan", false, L"的值不是可用的数。"},
+        {L"D", L"inf", true, L"的值不是可用的数。"},
+    };
+    for (const Case& c : cases) {
+        currentTranscript().clear();
+        const std::pair<const wchar_t*, const wchar_t*> hub[] = {{L"D", L"30"}, {L"D1", L"50"}, {L"L", L"40"}};
+        for (auto [key, value] : hub)
+            answer({dialog(L"set", key, c.structure && std::wstring(key) == c.key ? c.value : value)});
+        answer({dialog(L"accept")});
+        if (!c.structure) answer({dialog(L"set", c.key, c.value)});
+        answer({dialog(L"accept")});
+        lispEvaluate(L"(qdnsprocket3 \"chain\" 1 2 3)", nullptr);
+        EXPECT_NE(transcript().find(c.message), std::wstring::npos) << c.key << " " << c.value << transcript();
+        EXPECT_EQ(transcript().find(L"点取链轮位置"), std::wstring::npos) << c.key;
+        EXPECT_EQ(count(L"LINE"), 0) << c.key << " " << c.value;
+    }
+}
+
 TEST_F(SprocketTest, CancelledStructureDialogRefusesTheSprocket) {
     answer({dialog(L"cancel"), dialog(L"accept"), InputEntry::makePoint(0, 0)});
     lispEvaluate(L"(qdnsprocket4 \"chain\" 1 2 3)", nullptr);

@@ -283,10 +283,11 @@ void OnSpurGearAccept(ads_callback_packet* packet) {
     const MemberRow& row = Row(call.member);
     ads_hdlg dialog = packet->dialog;
     const bool tooth = call.member == SpurGearMember::Tooth;
-    g.transverseModule = TileReal(dialog, L"edit_box1");
-    g.teeth = tooth ? TileReal(dialog, L"edit_box2") : std::trunc(TileReal(dialog, L"edit_box2"));
-    g.addendumCoef = TileReal(dialog, L"edit_box3");
-    g.clearanceCoef = TileReal(dialog, L"edit_box4");
+    RealTileReader read(dialog);
+    g.transverseModule = read(L"edit_box1");
+    g.teeth = tooth ? read(L"edit_box2") : std::trunc(read(L"edit_box2"));
+    g.addendumCoef = read(L"edit_box3");
+    g.clearanceCoef = read(L"edit_box4");
     // The helix angle in degrees, minutes and seconds; a text that reads as no angle refuses
     // the press, since the module and coefficients depend on it.
     const std::wstring angle = NormalizeAngleText(TileText(dialog, L"edit_box5", 255));
@@ -302,9 +303,14 @@ void OnSpurGearAccept(ads_callback_packet* packet) {
     g.clearanceCoef *= c;
     g.extraValue6 = TileInt(dialog, L"edit_box6");
     g.extraValue7 = TileInt(dialog, L"edit_box7");
-    g.faceWidth = TileReal(dialog, L"edit_box8");
-    g.tipChamfer = TileReal(dialog, L"edit_box9");
-    g.shiftCoef = TileReal(dialog, L"edit_box10");
+    g.faceWidth = read(L"edit_box8");
+    g.tipChamfer = read(L"edit_box9");
+    g.shiftCoef = read(L"edit_box10");
+    // A text that reads as no finite number keeps the dialog open, named by its label.
+    if (!read.refusal().empty()) {
+        acedAlert(read.refusal().c_str());
+        return;
+    }
     g.withDims = TileInt(dialog, L"if_dim");
     g.withSideView = TileInt(dialog, L"if_side");
     if (call.member == SpurGearMember::Type3)
@@ -349,11 +355,16 @@ void OnSpurGearAccept(ads_callback_packet* packet) {
 void OnGearStructureAccept(ads_callback_packet* packet) {
     GearCall& call = Call();
     const MemberRow& row = Row(call.member);
+    RealTileReader read(packet->dialog);
     for (size_t i = 0; i < row.hubFields.size(); ++i) {
         const std::wstring key = L"edit_box" + std::to_wstring(i + 1);
         const HubField& field = row.hubFields[i];
         if (field.whole) call.hub.*field.whole = TileInt(packet->dialog, key.c_str());
-        else call.hub.*field.real = TileReal(packet->dialog, key.c_str());
+        else call.hub.*field.real = read(key.c_str());
+    }
+    if (!read.refusal().empty()) {
+        acedAlert(read.refusal().c_str());
+        return;
     }
     if (!RememberTiles(row.mainKey, row.structureSymbol, EditBoxKeys(static_cast<int>(row.hubFields.size())),
                        packet->dialog)) {

@@ -80,6 +80,22 @@ TEST_F(SpurGearDialogsTest, PressesRefusedWithTheDialogOpen) {
     EXPECT_NE(transcript().find(L"all color must be intgers."), std::wstring::npos);
 }
 
+// A text that reads as no finite number keeps either dialog open with an alert naming the
+// field by its label: nothing with "inf" or "nan" is drawn.
+TEST_F(SpurGearDialogsTest, ValuesThatAreNoNumberAreRefusedByTheirLabel) {
+    answer({dialog(L"click", L"structure"), dialog(L"set", L"edit_box1", L"inf"), dialog(L"accept"),
+            dialog(L"cancel")});
+    answerStructure4();
+    answer({dialog(L"set", L"edit_box1", L"1e999"), dialog(L"accept"), dialog(L"set", L"edit_box1", L"3"),
+            dialog(L"set", L"edit_box8", L"nan"), dialog(L"accept"), dialog(L"cancel")});
+    lispEvaluate(L"(qdngear4 \"gear\" 1 2 3)", nullptr);
+    for (const wchar_t* message :
+         {L"轴孔直径 d的值不是可用的数。", L"模数 m (法向)的值不是可用的数。", L"齿宽 b的值不是可用的数。"})
+        EXPECT_NE(transcript().find(message), std::wstring::npos) << transcript();
+    EXPECT_EQ(transcript().find(L"点取齿轮位置"), std::wstring::npos);
+    EXPECT_EQ(count(L"INSERT") + count(L"LINE"), 0);
+}
+
 TEST_F(SpurGearDialogsTest, StandardModuleAndToothRimForm) {
     // The popup writes the text with its series mark; the module read is 0.35. The tooth
     // rim with four arguments takes thin_color 1 as its form: the outside view.

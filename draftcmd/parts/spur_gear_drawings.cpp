@@ -40,8 +40,13 @@ void DrawHubbedGear(HubBody body, const ads_point base, const ACHAR* layer, int 
     ads_point side;
     OffsetPoint(base, {L + da / 2 + 15 * th, 0}, side);
     CmdLayerColor(layer, layerColor);
+    HubViewParams view = HubViewOf(hub.boreDia, hub.hubDia, L, b, hub.hubFillet, hub.boreChamfer, hub.hubChamfer,
+                                   hub.keywayDepth, hub.keywayWidth);
+    SetPartDrawOptions(view, layer, layerColor, g);
     if (g.mainViewForm == 1) {
         HubSectionParams p;
+        static_cast<HubViewParams&>(p) = view;
+        if (!keyway) p.keywayDepth = p.keywayWidth = 0;
         for (int i = 0; i < 3; ++i) p.sideCentre[i] = side[i];
         const double D = hub.boreDia, D1 = hub.hubDia, M = hub.screwDia, l = hub.screwPos;
         const DimensionTriple triples[5] = {
@@ -52,37 +57,17 @@ void DrawHubbedGear(HubBody body, const ads_point base, const ACHAR* layer, int 
             {{0, -D1 / 2 + hub.hubChamfer}, {l, -D1 / 2 - 0.6 * th}, {l, -D1 / 2 - 5.6 * th}},
         };
         for (int i = 0; i < 5; ++i) SetDimensionTriple(base, triples[i], p.dims[i]);
-        p.boreDia = D;
-        p.hubDia = D1;
         p.screwDia = M;
         p.rimDia = df;
-        p.hubLength = L;
         p.screwPos = l;
-        p.faceWidth = b;
-        p.hubFillet = hub.hubFillet;
-        p.boreChamfer = hub.boreChamfer;
-        p.hubChamfer = hub.hubChamfer;
-        p.keywayDepth = keyway ? hub.keywayDepth : 0;
-        p.keywayWidth = keyway ? hub.keywayWidth : 0;
-        SetPartDrawOptions(p, layer, layerColor, g);
         ads_point copy = {base[0], base[1], base[2]};
         if (body == HubBody::Keyed) DrawKeyedHubGearSection(copy, p);
         else if (body == HubBody::Screwed) DrawScrewedHubGearSection(copy, p);
         else DrawDiscGearSection(copy, p);
+    } else if (keyway) {
+        DrawKeyedHubView(base, side, view);
     } else {
-        HubViewParams p;
-        p.boreDia = hub.boreDia;
-        p.hubDia = hub.hubDia;
-        p.hubLength = L;
-        p.faceWidth = b;
-        p.hubFillet = hub.hubFillet;
-        p.boreChamfer = hub.boreChamfer;
-        p.hubChamfer = hub.hubChamfer;
-        p.keywayDepth = hub.keywayDepth;
-        p.keywayWidth = hub.keywayWidth;
-        SetPartDrawOptions(p, layer, layerColor, g);
-        if (keyway) DrawKeyedHubView(base, side, p);
-        else DrawHubView(base, side, p);
+        DrawHubView(base, side, view);
     }
     const DimensionTriple rimTriples[3] = {
         {{L - ch, da / 2}, {L - ch, -da / 2}, {L + 7 * th, 0}},

@@ -50,6 +50,13 @@ std::vector<std::wstring> DrawingsOf(const std::wstring& folder) {
     return names;
 }
 
+// The folder's drawings; none, a missing folder included, is said once.
+std::vector<std::wstring> DrawingsToWalk(const std::wstring& folder) {
+    std::vector<std::wstring> names = DrawingsOf(folder);
+    if (names.empty()) acutPrintf(L"\n文件夹%ls中没有图形文件。", folder.c_str());
+    return names;
+}
+
 // Opens the drawing in the current document; "Y" gives up unsaved changes of the drawing
 // being replaced.
 void OpenDrawing(const std::wstring& path) {
@@ -269,7 +276,7 @@ int PLTK() {
         return RTNORM;
     }
     const std::wstring prefix = walk.root() + (type == 1 ? L"\\base\\2017\\PLTK\\TK\\BJ-" : L"\\base\\2017\\PLTK\\TK\\LJ-");
-    for (const std::wstring& name : DrawingsOf(walk.folder())) {
+    for (const std::wstring& name : DrawingsToWalk(walk.folder())) {
         OpenDrawing(walk.folder() + name);
         ConvertFrame(walk.root(), prefix, type == 1);
     }
@@ -280,7 +287,7 @@ int RNDN() {
     DrawingWalk walk;
     if (!walk.found()) return RTNORM;
     std::wstring previousPath, previousName;
-    for (const std::wstring& name : DrawingsOf(walk.folder())) {
+    for (const std::wstring& name : DrawingsToWalk(walk.folder())) {
         const std::wstring path = walk.folder() + name;
         OpenDrawing(path);
         if (!previousPath.empty()) RenameDrawingFile(previousPath, previousName);
@@ -306,7 +313,7 @@ int PLBCBTL() {
     };
     const std::wstring from = key(L"JTYDH"), to = key(L"XTYDH"), checker = key(L"SH"), designer = key(L"SJ"),
                        approver = key(L"SDXM");
-    for (const std::wstring& name : DrawingsOf(walk.folder())) {
+    for (const std::wstring& name : DrawingsToWalk(walk.folder())) {
         OpenDrawing(walk.folder() + name);
         PrepareDrawing();
         std::wstring number;

@@ -78,6 +78,24 @@ TEST_F(BatchTitleTest, FilesAreRenamedAfterTheirTitleDataTheLastOneToo) {
     EXPECT_EQ(FileNamePart(L"a\\b/c:d*e?f\"g<h>i|j"), L"a_b_c_d_e_f_g_h_i_j");
 }
 
+// A batch folder that is missing, or holds no drawing, is said once and nothing opens.
+TEST_F(BatchTitleTest, AFolderWithoutDrawingsIsSaidOnce) {
+    const std::wstring message = L"中没有图形文件。";
+    for (bool made : {false, true}) {
+        if (made) std::filesystem::create_directories(folderBytes());
+        for (const wchar_t* call : {L"(c:RNDN)", L"(c:PLBCBTL)", L"(c:PLTK)"}) {
+            currentTranscript().clear();
+            if (std::wstring(call) == L"(c:PLTK)") answer({InputEntry::makeNumber(2)});
+            lisp(call);
+            const std::wstring said = transcript();
+            const size_t at = said.find(message);
+            EXPECT_NE(at, std::wstring::npos) << call << said;
+            EXPECT_EQ(said.find(message, at + 1), std::wstring::npos) << call << " once";
+            EXPECT_EQ(said.find(L"OPEN"), std::wstring::npos) << call;
+        }
+    }
+}
+
 TEST_F(BatchTitleTest, AnOldFrameGivesWayToATemplateFilledFromItsAttributes) {
     std::filesystem::create_directories(folderBytes());
     lisp(L"(entmake '((0 . \"BLOCK\") (2 . \"OLDFRAME\") (10 0.0 0.0 0.0) (70 . 0)))"

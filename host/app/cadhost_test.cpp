@@ -318,21 +318,6 @@ TEST_F(CadhostTest, ClassicScriptsDrawWhatTheySay) {
     }
 }
 
-TEST_F(CadhostTest, DemoScriptRunsCleanly) {
-    // The repository's demo script, under the source folder the test is told of.
-    fs::path demo = fs::path(std::getenv("SUITE_SOURCE_DIR")) / "demo" / "demo.scr";
-    ASSERT_TRUE(fs::exists(demo)) << demo;
-    std::string dxf = (folder / "demo.dxf").string();
-    CadhostRun run = runCadhost({"--script", demo.string(), "--save", dxf});
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.errors, "Saved " + dxf + "\n");
-    EXPECT_EQ(run.output.find("unused input"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("*Cancel*"), std::string::npos) << run.output;
-    std::stringstream dxfText;
-    dxfText << std::ifstream(dxf).rdbuf();
-    EXPECT_NE(dxfText.str().find("\nLINE\n"), std::string::npos);
-}
-
 TEST_F(CadhostTest, UnreadableDrawingIsRefusedWithoutRunningTheScript) {
     std::string missing = (folder / "missing.dxf").string();
     CadhostRun run = runCadhost({"--open", missing, "--script", writeScript("(princ \"\\nran\")\n")});

@@ -149,7 +149,8 @@ private:
 struct PdfObject {
     std::string_view body;       // the value, or a stream's dictionary
     std::string_view data;       // a stream's data
-    std::optional<std::string> ownData;  // the data deflated again, when that is smaller
+    std::optional<std::string> ownData;  // the data deflated (again), when that is smaller
+    bool filterAdded = false;            // ownData deflates data that was plain
     bool stream = false;
     std::optional<uint64_t> lengthObject;  // a stream's length given as an object
     uint64_t directLength = 0;
@@ -285,6 +286,20 @@ std::string withDirectLength(std::string_view dict, uint64_t length) {
            std::string(dict.substr(value->second));
 }
 
+// A stream's data given plain (no filter), deflated for pages' contents, when that is
+// smaller; its dictionary then names the filter.
+std::optional<std::string> deflatedPlain(std::string_view data) {
+    auto packed = deflateInParts(data, Z_DEFAULT_COMPRESSION, Z_FILTERED);
+    if (!packed || packed->size() + 24 >= data.size()) return std::nullopt;
+    return packed;
+}
+
+// The dictionary of a stream with the filter named (its data deflated).
+std::string withDeflateFilter(std::string_view dict) {
+    const size_t end = dict.rfind(">>");
+    return std::string(dict.substr(0, end)) + " /Filter /FlateDecode " + std::string(dict.substr(end));
+}
+
 // Whether the stream's data is deflated and nothing else (no other filter, no predictor).
 bool deflatedOnly(std::string_view dict) {
     const auto filter = entryValue(dict, "/Filter");
@@ -375,8 +390,14 @@ std::optional<std::string> pack(std::string_view pdf) {
         object.data = pdf.substr(dataAt, length);
         Scanner after(pdf, dataAt + length);
         if (after.token() != "endstream" || after.token() != "endobj") return std::nullopt;
-        if (deflatedOnly(object.body))
+        if (deflatedOnly(object.body)) {
             if (auto again = deflatedAgain(object.data)) object.ownData = std::move(*again);
+        } else if (!entryValue(object.body, "/Filter") && !entryValue(object.body, "/DecodeParms")) {
+            if (auto packed = deflatedPlain(object.data)) {
+                object.ownData = std::move(*packed);
+                object.filterAdded = true;
+            }
+        }
     }
 
     // Streams stay objects of their own; every other object goes into the object stream.
@@ -392,7 +413,8 @@ std::optional<std::string> pack(std::string_view pdf) {
             entriesOf[number] = {1, out.size()};
             out += std::to_string(number) + " 0 obj\n";
             const std::string_view data = object.ownData ? std::string_view(*object.ownData) : object.data;
-            out += compacted(withDirectLength(object.body, data.size()));
+            const std::string dict = withDirectLength(object.body, data.size());
+            out += compacted(object.filterAdded ? withDeflateFilter(dict) : dict);
             out += "\nstream\n";
             out += data;
             out += "\nendstream\nendobj\n";

@@ -1,7 +1,8 @@
 // Packing of a finished PDF file: the same document in fewer bytes. Every object that is
 // not a stream goes into one compressed object stream, stream lengths are written in
 // their streams' dictionaries instead of as objects of their own, deflated streams are
-// deflated again where a setting for page contents makes them smaller, and the
+// deflated again where a setting for page contents makes them smaller, plain streams are
+// deflated (on several threads, the page contents written plain by cairo), and the
 // cross-reference table becomes a compressed stream. On a small page, such as a title
 // block with a few texts, the dictionaries of the fonts and the page are a large part of
 // the file. Internal to the renderer.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cmath>
 
 #include "gi/pdf_packing.h"
@@ -74,6 +75,16 @@ cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned 
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
 }
+// A PDF surface that writes its page contents plain: the packing deflates them on several
+// threads (cairo deflates them on one, and the packing would inflate them again). cairo has
+// no call for it; it reads the variable CAIRO_DEBUG_PDF when a surface is made.
+cairo_surface_t* plainPdfSurface(std::string* bytes, double width, double height) {
+    const bool wasSet = std::getenv("CAIRO_DEBUG_PDF") != nullptr;
+    if (!wasSet) ::setenv("CAIRO_DEBUG_PDF", "1", 0);
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendToBytes, bytes, width, height);
+    if (!wasSet) ::unsetenv("CAIRO_DEBUG_PDF");
+    return surface;
+}
 }  // namespace
 
 bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::string& path, RenderFormat format,
@@ -106,7 +117,7 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
         break;
     case RenderFormat::Svg: surface = cairo_svg_surface_create_for_stream(appendToBytes, &bytes, width, height); break;
-    case RenderFormat::Pdf: surface = cairo_pdf_surface_create_for_stream(appendToBytes, &bytes, width, height); break;
+    case RenderFormat::Pdf: surface = plainPdfSurface(&bytes, width, height); break;
     }
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);

@@ -1,9 +1,13 @@
 // Lookup of built-ins and special forms by name, and the shared argument checks.
 #include "lisp/lisp_builtins.h"
 
+#include <algorithm>
 #include <unordered_map>
 
+#include "lisp/lisp_engine.h"
+
 #include "lisp/lisp_machine.h"
+#include "lisp/lisp_natives.h"
 
 namespace {
 
@@ -44,6 +48,15 @@ const LispSpecialForm* lispFindSpecialForm(const std::wstring& upperName) {
     }();
     auto it = map.find(upperName);
     return it == map.end() ? nullptr : it->second;
+}
+
+std::vector<std::wstring> lispFunctionNames() {
+    std::vector<std::wstring> names = lispNativeNames();
+    for (const LispSpecialForm& form : lispSpecialForms()) names.push_back(form.name);
+    for (const auto& [name, builtin] : builtinMap()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 int32_t lispArgInteger(const LispRef& v) {

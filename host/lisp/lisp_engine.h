@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ads/resbuf.h"
 
@@ -37,6 +38,10 @@ HOST_API void lispUnregisterFunction(const std::wstring& name);
 // True when the current document's evaluator knows the name (defun, registered or
 // built-in; functions of modules are not counted, acedInvoke tries those first).
 HOST_API bool lispHasFunction(const std::wstring& name);
+// The names the evaluator itself knows, in upper case and sorted: its special forms, its
+// built-ins and the C++ functions registered so far (functions of modules and of scripts
+// are not among them). docs/cadhost.md lists them.
+HOST_API std::vector<std::wstring> lispFunctionNames();
 // Calls it with the top-level items of args as the arguments; *result gets the value as a
 // new chain (RTNIL for nil). An error is printed on the transcript and gives RTERROR (RTCAN
 // for a cancel), with *result null.

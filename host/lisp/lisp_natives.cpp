@@ -36,3 +36,11 @@ std::optional<LispNativeFunction> lispFindNative(const std::wstring& upperName) 
     if (it == registry().functions.end() || !it->second) return std::nullopt;
     return it->second;
 }
+
+std::vector<std::wstring> lispNativeNames() {
+    std::lock_guard lock(registry().mutex);
+    std::vector<std::wstring> names;
+    for (const auto& [name, fn] : registry().functions)
+        if (fn) names.push_back(name);
+    return names;
+}

@@ -2,6 +2,8 @@
 // hand-over on OK.
 #include "partlist/dialogs/table_import_dialog.h"
 
+#include <string>
+
 #include "ads/resbuf.h"
 #include "draftlib/text_file_lines.h"
 #include "mfc/ddx.h"
@@ -38,6 +40,37 @@ DialogTemplateRegistration registerImportDialog(IDD_DLG_TABLE_IMPORT, kImportDia
 
 // The folder of the spreadsheet exchange file, under the module's folder.
 CString ExchangeFolder() { return GetSupportFolderPart() + L"\\supportMgd"; }
+
+// A valid UTF-8 sequence of two to four bytes starts at `at`: its length, else 0.
+size_t Utf8SequenceAt(const std::string& bytes, size_t at) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[at]);
+    const size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
+    if (length == 0 || lead >= 0xF5 || at + length > bytes.size()) return 0;
+    for (size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(bytes[at + k]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+// Why the file is no text the import can read in the ANSI code page: a byte of a binary
+// file (NUL or another control byte but TAB, CR and LF), or UTF-8 without its byte-order
+// mark (Chinese texts of it would read as other characters); empty when it is readable.
+const wchar_t* UnreadableTextReason(const std::string& bytes) {
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0) return L"";
+    bool multibyte = false, utf8 = true;
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        const unsigned char byte = static_cast<unsigned char>(bytes[at]);
+        if (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') return L"不是文本文件";
+        if (byte < 0x80 || !utf8) continue;
+        const size_t length = Utf8SequenceAt(bytes, at);
+        if (length == 0) {
+            utf8 = false;
+            continue;
+        }
+        multibyte = true;
+        at += length - 1;
+    }
+    return multibyte && utf8 ? L"是UTF-8编码的文本，请存为ANSI编码后再导入" : L"";
+}
 
 }  // namespace
 
@@ -110,7 +143,16 @@ void CDLGTableImport::EnableSeparators(BOOL enable) {
 void CDLGTableImport::LoadFile() {
     m_lines.RemoveAll();
     if (!winIsFile(m_strPath.GetString())) return;
-    switch (ImportRouteOf(m_strPath)) {
+    std::string bytes;
+    const ImportRoute route = ImportRouteOf(m_strPath);
+    if (route != ImportRoute::kSpreadsheet && winReadFileBytes(m_strPath.GetString(), bytes)) {
+        const wchar_t* reason = UnreadableTextReason(bytes);
+        if (*reason) {
+            MessageBox(L"文件" + m_strPath + reason + L"，未导入。", L"从外部导入明细表内容", MB_OK | MB_ICONWARNING);
+            return;
+        }
+    }
+    switch (route) {
         case ImportRoute::kPartsListFile:
             ReadTextFileLines(m_strPath, m_lines);
             if (m_lines.GetSize() > 0) m_lines.RemoveAt(0);

@@ -19,6 +19,7 @@
 #include "mfc/win_styles.h"
 #include "partlist/extraction/grid_in_placeholder.h"
 #include "partlist/frame/partlist_folders.h"
+#include "partlist/input/balloon_item_texts.h"
 #include "widgets/image_button_setup.h"
 #include "win/message_box.h"
 #include "win/system_metrics.h"
@@ -38,15 +39,6 @@ const DialogTemplate kDetailTableRbDialog = {
 DialogTemplateRegistration registerDetailTableRbDialog(IDD_DLG_XH_TABLE_DETAIL_RB, kDetailTableRbDialog);
 
 constexpr const wchar_t* kWindowSection = L"PARTLIST_CDLGXHTableDetailRB";
-
-bool IsKey(const CString& key, const wchar_t* name) {
-    return key.CompareNoCase(name) == 0 || key.CompareNoCase(CString(L"[") + name + L"]") == 0;
-}
-
-int NumberOf(const CString& text) {
-    double value = 0;
-    return TextToDouble(text, value) ? static_cast<int>(value) : 0;
-}
 
 }  // namespace
 
@@ -196,65 +188,12 @@ void CDLGXHTableDetailRB::SaveBalloonRows(int balloon, int firstRow, int lastRow
     const AcDbObjectId id = m_balloonIds[balloon];
     CKVDoRev record;
     if (record.LoadFromId(id) != RTNORM) return;
-    CStringArray details, uppers, lowers;
-    bool hasUpper = false, hasLower = false;
-    for (int r = firstRow; r <= lastRow; ++r) {
-        CString detail, upper, lower;
-        for (int c = 0; c < m_columnKeys.GetSize(); ++c) {
-            const CString& key = m_columnKeys[c];
-            if (IsKey(key, L"序号")) continue;
-            CString text = m_pGrid->GetItemText(r, c);
-            text.Replace(L"|", L" ");
-            if (IsKey(key, L"上标")) {
-                upper = text;
-                hasUpper = true;
-            } else if (IsKey(key, L"下标")) {
-                lower = text;
-                hasLower = true;
-            }
-            if (text.IsEmpty()) continue;
-            if (!detail.IsEmpty()) detail += L"@@";
-            detail += key + L"=" + text;
-        }
-        details.Add(detail);
-        uppers.Add(upper);
-        lowers.Add(lower);
-    }
-    AcGePoint3d position;
-    CZRVDimEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) == Acad::eOk) {
-        position = entity->GetPosition();
-        entity->close();
-    }
-    auto fill = [&](CKVDoRev& target, int index, int i) {
-        CString number, upper, lower, detail, extra;
-        int flag = 0;
-        if (target.GetItem(index, number, flag, upper, lower, detail, extra) != RTNORM) return false;
-        target.sItemNumber = number;
-        target.iItemFlag = flag;
-        target.sItemUpper = upper;
-        target.sItemLower = lower;
-        target.sItemExtra = extra;
-        target.sItemDetail = details[i];
-        if (target.iDoRevStyle == 5) {
-            if (hasUpper) target.sItemUpper = uppers[i];
-            if (hasLower) target.sItemLower = lowers[i];
-        }
-        target.SetItem(index);
-        return true;
-    };
-    for (int i = 0; i < details.GetSize(); ++i) {
-        if (!fill(record, i, i)) continue;
-        AcDbObjectIdArray ids;
-        CUIntArray indices;
-        if (FindDoRevByNumber(position, NumberOf(record.sItemNumber), record.sClassName, ids, indices) <= 1) continue;
-        for (int k = 0; k < ids.length() && k < indices.GetSize(); ++k) {
-            if (ids[k] == id) continue;
-            CKVDoRev other;
-            if (other.LoadFromId(ids[k]) != RTNORM || !fill(other, static_cast<int>(indices[k]), i)) continue;
-            ads_name name;
-            if (acdbGetAdsName(name, ids[k]) == Acad::eOk) other.SaveToEntity(name, true);
-        }
+    const BalloonItemTexts texts = BalloonItemTextsOfRows(*m_pGrid, m_columnKeys, firstRow, lastRow, true);
+    const AcGePoint3d position = BalloonPosition(id);
+    for (int i = 0; i < texts.details.GetSize(); ++i) {
+        if (!TakeItemTexts(record, i, texts, i)) continue;
+        record.SetItem(i);
+        PassTextsToSameNumber(record, id, position, texts, i);
     }
     ads_name name;
     if (acdbGetAdsName(name, id) == Acad::eOk) record.SaveToEntity(name, true);

@@ -74,6 +74,8 @@ int ZRV_InvokeXHTableInput() {
     }
     CStringArray groups;
     SplitBraceFields(table, groups);
+    // A text without any brace group is no table: nothing to edit, no value.
+    if (args->restype == RTSTR && groups.IsEmpty()) return RTNORM;
     dialog.SetRows(groups);
     dialog.m_bRowTools = tools ? 1 : 0;
     if (dialog.DoModal() == IDOK) {

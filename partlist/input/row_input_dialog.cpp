@@ -27,6 +27,7 @@
 #include "partlist/extraction/border_table_row_dialog.h"
 #include "partlist/extraction/grid_in_placeholder.h"
 #include "partlist/frame/partlist_folders.h"
+#include "partlist/input/balloon_item_texts.h"
 #include "partlist/input/row_weight.h"
 #include "partlist/material/select_material_dialog.h"
 #include "partlist/model/detail_text.h"
@@ -60,10 +61,6 @@ DialogTemplateRegistration registerRowInputDialog(IDD_DLG_XH_TABLE_INPUT, kRowIn
 
 constexpr UINT kTitleFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr COLORREF kHoverBlue = 0xFF0000;
-
-bool IsKey(const CString& placeholder, const wchar_t* name) {
-    return placeholder.CompareNoCase(name) == 0 || placeholder.CompareNoCase(CString(L"[") + name + L"]") == 0;
-}
 
 // The role of a bound field, -1 for none.
 int RoleOfField(const CString& field, bool withRemark) {
@@ -215,7 +212,7 @@ void CDLGXHTableInput::FillGridFromEntity() {
                 const int row = AppendGridRow(*m_pGrid, m_rowHeight);
                 for (int c = 0; c < m_placeholders.GetSize(); ++c) {
                     CString value;
-                    if (IsKey(m_placeholders[c], L"序号")) m_record.GetItemText(i, value);
+                    if (IsColumnKey(m_placeholders[c], L"序号")) m_record.GetItemText(i, value);
                     else m_record.GetDetailValue(i, m_placeholders[c], value);
                     m_pGrid->SetItemText(row, c, value);
                 }
@@ -342,7 +339,7 @@ void CDLGXHTableInput::OnGridPhrase(NMHDR*, LRESULT* result) {
     Repaint();
 }
 
-void CDLGXHTableInput::PickStandardParts() {
+void CDLGXHTableInput::PickPartPerRow(const std::function<void(int row, const ads_name picked, CString& taken)>& take) {
     CWnd* main = CWnd::FromHandle(adsw_acadMainWnd());
     if (main) {
         main->EnableWindow(TRUE);
@@ -356,9 +353,20 @@ void CDLGXHTableInput::PickStandardParts() {
         ads_name picked;
         ads_point point;
         if (acedEntSel(prompt, picked, point) != RTNORM) continue;
+        take(r, picked, taken);
+    }
+    if (main) main->EnableWindow(FALSE);
+    EnableWindow(TRUE);
+    ShowWindow(SW_SHOW);
+    UpdateData(FALSE);
+    Repaint();
+}
+
+void CDLGXHTableInput::PickStandardParts() {
+    PickPartPerRow([&](int r, const ads_name picked, CString& taken) {
         StandardPartValues values;
         CStringArray keys, libValues;
-        if (ReadStandardPartDataWithLib(picked, values, taken, keys, libValues) != RTNORM) continue;
+        if (ReadStandardPartDataWithLib(picked, values, taken, keys, libValues) != RTNORM) return;
         SetCellIfColumn(r, m_roles[kRoleName], values.name);
         SetCellIfColumn(r, m_roles[kRoleCode], values.code);
         if (!values.unitWeight.IsEmpty()) SetCellIfColumn(r, m_roles[kRoleUnitWeight], values.unitWeight);
@@ -369,12 +377,7 @@ void CDLGXHTableInput::PickStandardParts() {
                     m_pGrid->SetItemText(r, c, libValues[k]);
                     break;
                 }
-    }
-    if (main) main->EnableWindow(FALSE);
-    EnableWindow(TRUE);
-    ShowWindow(SW_SHOW);
-    UpdateData(FALSE);
-    Repaint();
+    });
 }
 
 void CDLGXHTableInput::ChooseSection() {
@@ -471,7 +474,7 @@ void CDLGXHTableInput::WriteRowCells(int row) {
     for (int c = 0; c < m_placeholders.GetSize(); ++c) {
         const CString& placeholder = m_placeholders[c];
         CString text;
-        if (IsKey(placeholder, L"序号")) {
+        if (IsColumnKey(placeholder, L"序号")) {
             text = m_pGrid->GetItemText(row, 0);
             m_row.iDoRev = NumberOf(text);
         } else {
@@ -515,78 +518,18 @@ void CDLGXHTableInput::OnOK() {
 }
 
 void CDLGXHTableInput::SaveBalloon() {
-    CStringArray uppers, lowers;
-    bool hasUpper = false, hasLower = false;
-    for (int r = 1; r < m_pGrid->GetRowCount(); ++r) {
-        CString detail, upper, lower;
-        for (int c = 0; c < m_placeholders.GetSize(); ++c) {
-            const CString& placeholder = m_placeholders[c];
-            const CString text = m_pGrid->GetItemText(r, c);
-            if (IsKey(placeholder, L"上标")) {
-                upper = text;
-                hasUpper = true;
-            } else if (IsKey(placeholder, L"下标")) {
-                lower = text;
-                hasLower = true;
-            }
-            if (IsKey(placeholder, L"序号") || text.IsEmpty()) continue;
-            if (!detail.IsEmpty()) detail += L"@@";
-            detail += placeholder + L"=" + text;
-        }
-        m_rows.Add(detail);
-        uppers.Add(upper);
-        lowers.Add(lower);
-    }
-    AcGePoint3d position;
-    CZRVDimEntity* balloon = nullptr;
-    if (acdbOpenObject(balloon, m_objectId, AcDb::kForRead) == Acad::eOk) {
-        position = balloon->GetPosition();
-        balloon->close();
-    }
+    const BalloonItemTexts texts = BalloonItemTextsOfRows(*m_pGrid, m_placeholders, 1, m_pGrid->GetRowCount() - 1, false);
+    m_rows.Append(texts.details);
+    const AcGePoint3d position = BalloonPosition(m_objectId);
     for (int i = 0; i < m_rows.GetSize(); ++i) {
-        CString number, upper, lower, detail, extra;
-        int flag = 0;
-        const bool existing = m_record.GetItem(i, number, flag, upper, lower, detail, extra) == RTNORM;
-        if (existing) {
-            m_record.sItemNumber = number;
-            m_record.iItemFlag = flag;
-            m_record.sItemUpper = upper;
-            m_record.sItemLower = lower;
-            m_record.sItemExtra = extra;
-        } else {
+        const bool existing = TakeItemTexts(m_record, i, texts, i);
+        if (!existing) {
             m_record.sItemNumber = m_pGrid->GetItemText(i + 1, 0);
-        }
-        m_record.sItemDetail = m_rows[i];
-        if (m_record.iDoRevStyle == 5) {
-            if (hasUpper) m_record.sItemUpper = uppers[i];
-            if (hasLower) m_record.sItemLower = lowers[i];
+            SetItemTexts(m_record, texts, i);
         }
         if (existing) m_record.SetItem(i);
         else m_record.InsertItem(i);
-        if (!m_bSameNumber) continue;
-        AcDbObjectIdArray ids;
-        CUIntArray indices;
-        if (FindDoRevByNumber(position, NumberOf(m_record.sItemNumber), m_record.sClassName, ids, indices) <= 1) continue;
-        for (int k = 0; k < ids.length() && k < indices.GetSize(); ++k) {
-            if (ids[k] == m_objectId) continue;
-            CKVDoRev other;
-            if (other.LoadFromId(ids[k]) != RTNORM) continue;
-            const int index = static_cast<int>(indices[k]);
-            if (other.GetItem(index, number, flag, upper, lower, detail, extra) != RTNORM) continue;
-            other.sItemNumber = number;
-            other.iItemFlag = flag;
-            other.sItemUpper = upper;
-            other.sItemLower = lower;
-            other.sItemExtra = extra;
-            other.sItemDetail = m_rows[i];
-            if (other.iDoRevStyle == 5) {
-                if (hasUpper) other.sItemUpper = uppers[i];
-                if (hasLower) other.sItemLower = lowers[i];
-            }
-            other.SetItem(index);
-            ads_name name;
-            if (acdbGetAdsName(name, ids[k]) == Acad::eOk) other.SaveToEntity(name, true);
-        }
+        if (m_bSameNumber) PassTextsToSameNumber(m_record, m_objectId, position, texts, i);
     }
     ads_name entity;
     if (acdbGetAdsName(entity, m_objectId) == Acad::eOk) m_record.SaveToEntity(entity, true);

@@ -6,6 +6,7 @@
 // The RB edition's twin (dialog 345) derives from it and changes the hooks below.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "db/db_object_id.h"
@@ -92,6 +93,10 @@ protected:
     virtual bool HasRemarkRole() const { return true; }
     virtual bool EmptiesNullCells() const { return false; }
     virtual void PickStandardParts();
+    // The standard-part picks of both dialogs: the dialog hidden and the drawing window
+    // enabled, one pick per data row with the row's number in the prompt, each picked
+    // part handed to `take` (with the record of what was taken so far), the dialog back.
+    void PickPartPerRow(const std::function<void(int row, const ads_name picked, CString& taken)>& take);
     virtual void ChooseSection();
     // The weight step after an edit ends or a section is chosen.
     virtual void UpdateRowWeight();

@@ -74,6 +74,12 @@ TEST_F(RowInputTest, TheLispTableComesBackAsEditedInItsBraceForm) {
         EXPECT_EQ(invoke(c.arguments, c.actions), c.result);
     }
     EXPECT_NE(currentTranscript().text().find(L"文字中不能含有 | { } 字符。"), std::wstring::npos);
+    // A table text without any brace group is no table: nil, and no dialog takes the OK.
+    for (const wchar_t* text : {L"\"序号|名称\"", L"\"\""}) {
+        EXPECT_EQ(invoke(text, {Action(L"click", L"IDOK")}), L"nil") << text;
+        EXPECT_EQ(currentInputQueue().size(), 1u) << text;
+        currentInputQueue().clear();
+    }
 }
 
 TEST_F(RowInputTest, WithoutArgumentsItSaysSoAndTheThirdArgumentHidesTheRowTools) {

@@ -82,33 +82,16 @@ BOOL CDLGXHTableInput_RB::OnInitDialog() {
 }
 
 void CDLGXHTableInput_RB::PickStandardParts() {
-    CWnd* main = CWnd::FromHandle(adsw_acadMainWnd());
-    if (main) {
-        main->EnableWindow(TRUE);
-        main->SetFocus();
-    }
-    ShowWindow(SW_HIDE);
-    CString taken;
-    for (int r = 1; r < m_pGrid->GetRowCount(); ++r) {
-        CString prompt;
-        prompt.Format(L"\n请选择标准件[%s]:", m_pGrid->GetItemText(r, 0).GetString());
-        ads_name picked;
-        ads_point point;
-        if (acedEntSel(prompt, picked, point) != RTNORM) continue;
+    PickPartPerRow([&](int r, const ads_name picked, CString& taken) {
         StandardPartValues values;
-        if (ReadStandardPartData(picked, values, taken) != RTNORM) continue;
+        if (ReadStandardPartData(picked, values, taken) != RTNORM) return;
         SetCellIfColumn(r, m_roles[kRoleName], values.name);
         SetCellIfColumn(r, m_roles[kRoleCode], values.code);
         if (m_roles[kRoleUnitWeight] > 0 && !values.unitWeight.IsEmpty())
             m_pGrid->SetItemText(r, m_roles[kRoleUnitWeight], values.unitWeight);
         if (m_roles[kRoleQuantity] > 0 && !values.quantity.IsEmpty())
             m_pGrid->SetItemText(r, m_roles[kRoleQuantity], values.quantity);
-    }
-    if (main) main->EnableWindow(FALSE);
-    EnableWindow(TRUE);
-    ShowWindow(SW_SHOW);
-    UpdateData(FALSE);
-    Repaint();
+    });
 }
 
 void CDLGXHTableInput_RB::ChooseSection() {

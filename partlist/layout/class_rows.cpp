@@ -3,7 +3,6 @@
 
 #include "partlist/layout/frame_row_layout.h"
 #include "partlist/layout/layout_rows.h"
-#include "partlist/layout/page_layout.h"
 #include "partlist/model/balloon_lookups.h"
 
 namespace {
@@ -21,9 +20,4 @@ AcDbObjectIdArray ClassRows(const CString& className, const AcGePoint3d& windowM
 int LayoutClassRowsInFrame(const CString& className, AcDbObjectId frame, const AcGePoint3d& windowMin,
                            const AcGePoint3d& windowMax) {
     return LayoutRowsInFrame(ClassRows(className, windowMin, windowMax), frame, windowMin, windowMax);
-}
-
-void LayoutClassRowsOnPages(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
-    AcDbObjectIdArray added;
-    LayoutRowsOnPagesInteractive(className, ClassRows(className, windowMin, windowMax), added);
 }

@@ -1,5 +1,5 @@
 // The rows of one balloon class gathered in list order (inside a frame's window, or in all
-// of model space when its corners coincide) and laid out in the frame or on pages.
+// of model space when its corners coincide) and laid out in the frame.
 #pragma once
 
 #include "db/db_object_id.h"
@@ -10,5 +10,3 @@
 // when there are none.
 int LayoutClassRowsInFrame(const CString& className, AcDbObjectId frame, const AcGePoint3d& windowMin,
                            const AcGePoint3d& windowMax);
-// Lays the class's rows out on pages, asking for the first page's point.
-void LayoutClassRowsOnPages(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax);

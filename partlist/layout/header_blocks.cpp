@@ -95,18 +95,6 @@ void AppendAttributesFromDefinitions(AcDbBlockReference* reference) {
     block->close();
 }
 
-void TransformAttributesByBlock(AcDbBlockReference* reference) {
-    const AcGeMatrix3d transform = reference->blockTransform();
-    AcDbObjectIterator* it = reference->attributeIterator();
-    for (; it && !it->done(); it->step()) {
-        AcDbAttribute* attribute = nullptr;
-        if (acdbOpenObject(attribute, it->objectId(), AcDb::kForWrite) != Acad::eOk) continue;
-        attribute->transformBy(transform);
-        attribute->close();
-    }
-    delete it;
-}
-
 int InsertScaledBlockReference(int placement, const AcGePoint3d& point, double scale, AcDbObjectId blockId,
                                double size[2]) {
     auto* reference = new AcDbBlockReference(AcGePoint3d::kOrigin, blockId);

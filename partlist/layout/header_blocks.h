@@ -1,6 +1,6 @@
 // Turning a header drawing into a header insert: a drawing file read in as a block, the
-// block's hidden entities stripped, a reference given the attributes its definitions
-// call for, and the attributes carried along when the reference is moved.
+// block's hidden entities stripped, and a reference given the attributes its definitions
+// call for (moving a reference carries its attributes along).
 #pragma once
 
 #include "db/db_object_id.h"
@@ -16,8 +16,6 @@ int InsertDrawingAsBlock(const CString& path, const CString& blockName, AcDbObje
 void EraseHiddenBlockEntities(AcDbObjectId blockId);
 // One attribute per attribute definition of the referenced block that is not constant.
 void AppendAttributesFromDefinitions(AcDbBlockReference* reference);
-// Transforms each of the reference's attributes by its block transform.
-void TransformAttributesByBlock(AcDbBlockReference* reference);
 // A reference of the block at the scale, placed at the point (placement flag not 0) or
 // with its extents' lower-left corner on it (flag 0), appended to the current space; its
 // extents' width and height go out. 1 appended, 0 not.

@@ -132,8 +132,10 @@ void PublishPages(int count, const std::vector<Page>& pages, double scale) {
 
 void LayOut(const CString& className, const AcDbObjectIdArray& rows, AcDbObjectIdArray& added,
             const AcGePoint3d& firstPage, double scale, PageSettings settings) {
+    // One drawing for both pages (none chosen, too) is looked for, and told missing, once.
+    const bool sameDrawing = settings.laterDrawing == settings.firstDrawing;
     settings.firstDrawing = ResolvePageDrawing(settings.firstDrawing);
-    settings.laterDrawing = ResolvePageDrawing(settings.laterDrawing);
+    settings.laterDrawing = sameDrawing ? settings.firstDrawing : ResolvePageDrawing(settings.laterDrawing);
     const bool upward = settings.direction == 1;
     std::vector<Page> pages;
     double pageWidth = 0, pageHeight = 0;

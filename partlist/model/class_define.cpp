@@ -63,19 +63,7 @@ int ListClassDefines(CStringArray& names, CStringArray& paths) {
     if (!PathFileExistsW(standard)) WriteDefaultClassFile(standard);
     names.Add(kStandardName);
     paths.Add(standard);
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(folder + L"\\*.cls", &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-            const CString path = folder + L"\\" + found.cFileName;
-            const CString title = GetFileTitle(path);
-            if (title.CompareNoCase(L"标准") == 0) continue;
-            names.Add(title);
-            paths.Add(path);
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
-    }
+    AppendDefineFiles(folder, L"cls", names, paths);
     return static_cast<int>(names.GetSize());
 }
 

@@ -99,25 +99,28 @@ void WriteDefaultTableFile(CString path, CString tableName) {
     }
 }
 
+void AppendDefineFiles(const CString& folder, const wchar_t* extension, CStringArray& names, CStringArray& paths) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(folder + L"\\*." + extension, &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        const CString path = folder + L"\\" + found.cFileName;
+        const CString title = GetFileTitle(path);
+        if (title.CompareNoCase(L"标准") == 0) continue;
+        names.Add(title);
+        paths.Add(path);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
 int ListTableDefines(CStringArray& names, CStringArray& paths) {
     names.RemoveAll();
     paths.RemoveAll();
     const CString folder = GetTableStandardFolder();
     names.Add(kStandardName);
     paths.Add(folder + L"\\标准.tbl");
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(folder + L"\\*.tbl", &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-            const CString path = folder + L"\\" + found.cFileName;
-            const CString title = GetFileTitle(path);
-            if (title.CompareNoCase(L"标准") == 0) continue;
-            names.Add(title);
-            paths.Add(path);
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
-    }
+    AppendDefineFiles(folder, L"tbl", names, paths);
     return static_cast<int>(names.GetSize());
 }
 

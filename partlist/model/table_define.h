@@ -69,6 +69,9 @@ private:
 // The table-standard folder "MingXiBiao" of the user-data folder, without a trailing
 // backslash, made when missing, with "标准.tbl" and "标准.cls" written when missing.
 CString GetTableStandardFolder();
+// Appends the title and path of every file "*.<extension>" of the folder but "标准" (any
+// case), as the lists of table and class definitions show them after their standard one.
+void AppendDefineFiles(const CString& folder, const wchar_t* extension, CStringArray& names, CStringArray& paths);
 // "<标准>" first, then the title of every other ".tbl" file of the folder.
 int ListTableDefines(CStringArray& names, CStringArray& paths);
 // The default structure; the key TableName holds the name given.

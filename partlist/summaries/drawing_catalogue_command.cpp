@@ -191,6 +191,8 @@ int TZML() {
         acedAlert(L"没有图纸目录数据。");
         return RTNORM;
     }
+    // "C:/图纸/" is the folder "C:\图纸", as batch publishing reads it.
+    folder.Replace(L'/', L'\\');
     if (folder.Right(1) == L"\\") folder = folder.Left(folder.GetLength() - 1);
     const CString path = SummaryFilePath(folder);
     if (!PathFileExistsW(path.GetString())) {

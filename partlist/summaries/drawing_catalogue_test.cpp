@@ -146,6 +146,30 @@ TEST_F(DrawingCatalogueCommandTest, TheCatalogueGoesOnPagesWithNumberedTitleBloc
     EXPECT_FALSE(Symbol(L"Zrv_Btl_Edit_Data"));
 }
 
+// A folder typed with forward slashes, and one ending in a slash, is the same folder.
+TEST_F(DrawingCatalogueCommandTest, AFolderTypedWithSlashesIsFound) {
+    CatalogueDefine().SaveToFile(TableFilePath(L"图样目录"));
+    CString folder = assemblyFolder("Pump", "Pump.xml");
+    folder.Replace(L'\\', L'/');
+    runCatalogue(folder + L"/");
+    EXPECT_FALSE(Printed(L"没有图纸目录数据文件")) << winWideToUtf8(currentTranscript().text());
+    EXPECT_EQ(rowEntities().length(), 4);
+}
+
+// Without page drawings chosen the missing drawing is told once, not for each page kind.
+TEST_F(DrawingCatalogueCommandTest, NoPageDrawingChosenIsToldOnce) {
+    CatalogueDefine().SaveToFile(TableFilePath(L"图样目录"));
+    WriteLayoutString(L"FileTitleMain_out", L"");
+    WriteLayoutString(L"FileTitleOther_out", L"");
+    currentTranscript().clear();
+    runCatalogue(assemblyFolder("Pump", "Pump.xml"));
+    const std::wstring said = currentTranscript().text();
+    const size_t at = said.find(L"未找到文件 .dwg");
+    EXPECT_NE(at, std::wstring::npos) << winWideToUtf8(said);
+    EXPECT_EQ(said.find(L"未找到文件", at + 1), std::wstring::npos) << winWideToUtf8(said);
+    EXPECT_EQ(rowEntities().length(), 4);
+}
+
 TEST_F(DrawingCatalogueCommandTest, NoFolderNoSummaryFileOrACancelledDialogDrawNothing) {
     runCatalogue(L"", false);
     EXPECT_FALSE(Printed(L"没有图纸目录数据")) << "cancelled: quiet";

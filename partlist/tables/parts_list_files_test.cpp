@@ -280,6 +280,42 @@ TEST_F(PartsListFilesTest, ImportReadsEachRouteIntoTitlesAndRowsOfEqualWidth) {
               winWideToAnsi(L"序号|名称|数量|材料|备注\r\n1|齿轮|2|45|\r\n2|O'Neil 轴|1.5||调质\r\n3|垫圈|4|Q235|GB/T 97.1\r\n"));
 }
 
+// A parts-list or text file the import cannot read in the ANSI code page, UTF-8 without
+// its byte-order mark or a binary file, is said and imports nothing; UTF-8 with its mark
+// reads as it stands.
+TEST_F(PartsListFilesTest, ImportRefusesFilesThatAreNoAnsiText) {
+    const std::string utf8 = "zervanomxb20051\r\n" + winWideToUtf8(L"序号\t名称\r\n1\t螺栓\r\n");
+    struct Case {
+        const wchar_t* name;
+        std::string bytes;
+        const wchar_t* said;  // null: read
+    } cases[] = {
+        {L"utf8.mxb", utf8, L"是UTF-8编码的文本"},
+        {L"utf8.txt", winWideToUtf8(L"序号,名称\n1,垫圈\n"), L"是UTF-8编码的文本"},
+        {L"binary.mxb", std::string("\x00\x01zz\x02\r\n\x7f\x00", 10), L"不是文本文件"},
+        {L"bom.mxb", "\xEF\xBB\xBF" + utf8, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(winWideToUtf8(c.name));
+        const std::wstring path = folder.path(c.name);
+        ASSERT_TRUE(winWriteFileBytes(path, c.bytes));
+        currentTranscript().clear();
+        ImportRun dialog;
+        dialog.m_strPath = path.c_str();
+        currentInputQueue().push(Action(L"click", L"IDOK"));
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        const std::wstring said = currentTranscript().text();
+        if (c.said) {
+            EXPECT_NE(said.find(c.said), std::wstring::npos) << winWideToUtf8(said);
+            EXPECT_NE(said.find(L"，未导入。"), std::wstring::npos) << winWideToUtf8(said);
+            EXPECT_EQ(dialog.m_nDataRows, 0);
+        } else {
+            EXPECT_EQ(said.find(L"未导入"), std::wstring::npos);
+            EXPECT_EQ(dialog.m_nDataRows, 1);
+        }
+    }
+}
+
 TEST_F(PartsListFilesTest, ExchangeLinesLeaveOutEmptyRowsAndColumnsAndPadTheOthers) {
     CStringArray lines;
     SheetRowsToExchangeLines({{L"a", L"b", L"c"}, {}, {L"", L""}, {L"1"}, {L"x|y", L"tab\there", L"two\r\nlines"}}, lines);

@@ -17,6 +17,7 @@
 #include "draftcmd/parts/steel/angle_main_view.h"
 #include "draftcmd/parts/steel/bent_steel_forms.h"
 #include "draftcmd/parts/steel/steel_arguments.h"
+#include "draftcmd/parts/steel/steel_dialog_steps.h"
 #include "draftcmd/parts/steel/steel_frame.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "draftcmd/parts/steel/steel_part_reference.h"
@@ -29,17 +30,6 @@
 #include "lispkit/undo_osnap_kit.h"
 
 namespace {
-
-// The rows the dialog shows: the chosen angle table and the hole table.
-struct AngleTables {
-    std::vector<std::wstring> rows;
-    std::vector<std::wstring> holes;
-};
-
-AngleTables& Tables() {
-    static AngleTables tables;
-    return tables;
-}
 
 void OnEqualTable(ads_callback_packet* packet) { LoadAngleTable(packet->dialog, true); }
 
@@ -60,40 +50,13 @@ bool MakeAnglePart(const ads_name mark, const ads_point at, const std::wstring& 
 // Kind 5: the picked line becomes an angle main view along it, mirrored about the line when
 // the user says the side is wrong.
 void ConvertLineToAngle(int orientation, int referenceEdge, const std::wstring& typeCode) {
-    ads_name line;
-    ads_point pick;
-    if (acedEntSel(L"\n选择要变成角钢的直线:", line, pick) != RTNORM) return;
-    resbuf* list = acdbEntGet(line);
     ads_point start = {0, 0, 0}, end = {0, 0, 0};
-    bool isLine = false;
-    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
-        if (rb->restype == 0) isLine = std::wstring(rb->resval.rstring) == L"LINE";
-        if (rb->restype == 10) ads_point_set(rb->resval.rpoint, start);
-        if (rb->restype == 11) ads_point_set(rb->resval.rpoint, end);
-    }
-    acutRelRb(list);
-    if (!isLine) {
-        acedAlert(L"所选实体不是直线.");
-        return;
-    }
-    AngleSection& s = CurrentAngleSection();
-    s.length = std::hypot(end[0] - start[0], end[1] - start[1]);
-    const double degrees = std::atan2(end[1] - start[1], end[0] - start[0]) * 180.0 / 3.14159265358979323846;
-    acdbEntDel(line);
+    if (!TakePickedLine(L"\n选择要变成角钢的直线:", start, end)) return;
+    CurrentAngleSection().length = std::hypot(end[0] - start[0], end[1] - start[1]);
     ads_name mark;
     MarkLastEntity(mark);
     DrawAngleMainView(start, orientation, referenceEdge);
-    ads_name drawn;
-    SelectEntitiesAfter(mark, drawn);
-    acedCommandS(RTSTR, L"._ROTATE", RTPICKS, drawn, RTSTR, L"", RTSTR, L"non", RT3DPOINT, start, RTREAL, degrees,
-                 RTNONE);
-    ACHAR answer[64] = L"";
-    acedGetString(0, L"\n是这样画吗?(Y/N)<Y>:", answer, 64);
-    if (answer[0] != 0 && !(answer[0] == L'y' || answer[0] == L'Y') ) {
-        acedCommandS(RTSTR, L"._MIRROR", RTPICKS, drawn, RTSTR, L"", RTSTR, L"non", RT3DPOINT, start, RTSTR, L"non",
-                     RT3DPOINT, end, RTSTR, L"Y", RTNONE);
-    }
-    acedSSFree(drawn);
+    TurnOntoLine(mark, start, end);
     ads_name reference;
     MakeAnglePart(mark, start, typeCode, reference, &end);
 }
@@ -101,7 +64,7 @@ void ConvertLineToAngle(int orientation, int referenceEdge, const std::wstring& 
 }  // namespace
 
 void LoadAngleTable(ads_hdlg dialog, bool equalLegs) {
-    AngleTables& t = Tables();
+    SteelTables& t = CurrentSteelTables();
     t.rows.clear();
     ReadTableLines(equalLegs ? L"mangst1.dat" : L"mangst2.dat", t.rows);
     ads_start_list(dialog, L"list_box", 3, 0);
@@ -113,7 +76,7 @@ void LoadAngleTable(ads_hdlg dialog, bool equalLegs) {
 }
 
 void FillAngleThicknessList(ads_hdlg dialog, int row) {
-    const AngleTables& t = Tables();
+    const SteelTables& t = CurrentSteelTables();
     const std::wstring line = row >= 0 && row < static_cast<int>(t.rows.size()) ? t.rows[row] : L"";
     ads_start_list(dialog, L"list_box1", 3, 0);
     for (int n = 11; !RowWord(line, n).empty(); n += 3)
@@ -123,10 +86,7 @@ void FillAngleThicknessList(ads_hdlg dialog, int row) {
     const double legWidth = RowNumber(line, 2);
     for (const std::wstring& hole : t.holes) {
         if (std::fabs(RowNumber(hole, 1) - legWidth) >= 1e-4) continue;
-        ads_set_tile(dialog, L"a'", RowWord(hole, 2).c_str());
-        ads_set_tile(dialog, L"d1", RowWord(hole, 3).c_str());
-        ads_set_tile(dialog, L"d2", RowWord(hole, 3).c_str());
-        ads_set_tile(dialog, L"a2", RowWord(hole, 4).c_str());
+        ShowHoleRow(dialog, hole, {{L"a'", 2}, {L"d1", 3}, {L"d2", 3}, {L"a2", 4}});
         break;
     }
 }
@@ -134,18 +94,17 @@ void FillAngleThicknessList(ads_hdlg dialog, int row) {
 void OnAngleAccept(ads_callback_packet* packet) {
     ads_hdlg dialog = packet->dialog;
     AngleSection& s = CurrentAngleSection();
-    s.length = TileReal(dialog, L"length");
-    s.holeWidth1 = TileReal(dialog, L"d1");
-    s.holeWidth2 = TileReal(dialog, L"d2");
-    s.gauge1 = TileReal(dialog, L"a'");
-    s.gauge2 = TileReal(dialog, L"a2");
+    if (!TakeSteelReals(dialog, {{L"length", &s.length},
+                                 {L"d1", &s.holeWidth1},
+                                 {L"d2", &s.holeWidth2},
+                                 {L"a'", &s.gauge1},
+                                 {L"a2", &s.gauge2}}))
+        return;
     s.longSide = TileInt(dialog, L"long_side");
     s.visible = TileInt(dialog, L"no_dashed");
-    const int row = TileInt(dialog, L"list_box");
     const int group = TileInt(dialog, L"list_box1");
-    const AngleTables& t = Tables();
-    if (row >= 0 && row < static_cast<int>(t.rows.size())) {
-        const std::wstring& line = t.rows[row];
+    if (const std::wstring* chosen = ChosenSteelRow(dialog)) {
+        const std::wstring& line = *chosen;
         s.designation = RowWord(line, 1);
         s.b1 = RowNumber(line, 2);
         s.b2 = RowNumber(line, 3);
@@ -179,36 +138,15 @@ int qdn_angle_steel() {
     s.longSide = 0;
     s.gauge1 = gauge1;
     s.gauge2 = gauge2;
-    Tables() = AngleTables{};
+    CurrentSteelTables() = SteelTables{};
 
-    const resbuf* arg = acedGetArgs();
-    if (!arg) {
-        acutPrintf(L"\n(qdnangle_steel type layer_name layer_color thick_color thin_color).");
-        acutPrintf(L"all color must be intgers.");
+    SteelCommandArguments args;
+    if (!ReadSteelCommandArguments(L"qdnangle_steel", args)) {
         acedRetVoid();
         return RTNORM;
     }
-    int kind = 0, orientation = 0, referenceEdge = 0;
-    if (!IntegerArgument(arg, L"\n 1st argment must be a integer.", kind)) return acedRetVoid(), RTNORM;
-    if (!arg || arg->restype != RTSTR) {
-        acutPrintf(L"\n 2st argment must be a string.");
-        acedRetVoid();
-        return RTNORM;
-    }
-    const std::wstring typeCode = arg->resval.rstring;
-    arg = arg->rbnext;
-    if (!IntegerArgument(arg, L"\n 3st argment must be a integer.", orientation) ||
-        !IntegerArgument(arg, L"\n 4st argment must be a integer.", referenceEdge)) {
-        acedRetVoid();
-        return RTNORM;
-    }
-    ACHAR layer[256] = L"";
-    int layerColor = 0, thick = 0, thin = 0;
-    if (!ParseLayerColorArgs(arg, layer, layerColor, thick, thin)) {
-        acedRetVoid();
-        return RTNORM;
-    }
-    const int code = static_cast<int>(std::wcstol(typeCode.c_str(), nullptr, 10));
+    const int kind = args.kind, orientation = args.view1, referenceEdge = args.view2, code = args.code;
+    const std::wstring& typeCode = args.typeCode;
     const bool bent = kind == 3 || kind == 4;
     const bool section = kind != 2 && !bent && kind != 5 && code > 8;
     CurrentAngleSection().holeArrangement = HoleArrangementOfCode(code);
@@ -224,19 +162,13 @@ int qdn_angle_steel() {
         return RTNORM;
     }
     ads_hdlg dialog = part.dialog;
-    ReadTableLines(holeTable, Tables().holes);
+    ReadTableLines(holeTable, CurrentSteelTables().holes);
     const wchar_t* slidePrefix = kind == 0 || kind == 5 ? L"mangst"
                                  : kind == 3                ? L"mangstc"
                                  : kind == 4                ? L"mangsta"
                                  : kind == 2                ? L"mangstb"
                                                             : nullptr;
-    if (slidePrefix) {
-        short width = 0, height = 0;
-        ads_dimensions_tile(dialog, L"image1", &width, &height);
-        ads_start_image(dialog, L"image1");
-        ShowSlideInTile((slidePrefix + typeCode).c_str(), L"mangst", width, height);
-        ads_end_image();
-    }
+    if (slidePrefix) ShowSteelSlide(dialog, slidePrefix + typeCode, L"mangst");
     LoadAngleTable(dialog, true);
     for (const wchar_t* key : DisabledTilesOfCode(code))
         if (key) ads_mode_tile(dialog, key, 1);
@@ -248,7 +180,7 @@ int qdn_angle_steel() {
     int status = 0;
     ads_start_dialog(dialog, &status);
     part.Close();
-    Tables() = AngleTables{};
+    CurrentSteelTables() = SteelTables{};
     if (status != 1) {
         acedRetVoid();
         return RTNORM;
@@ -272,37 +204,15 @@ int qdn_angle_steel() {
     const AngleSection& s2 = CurrentAngleSection();
     const double width = s2.longSide == 1 ? s2.b1 : s2.b2;
     if (kind == 2) {
-        double length = 0, width = 0;
-        acedInitGet(7, nullptr);
-        if (acedGetReal(L"\n架长:", &length) != RTNORM) return acedRetVoid(), RTNORM;
-        acedInitGet(7, nullptr);
-        if (acedGetReal(L"\n架宽:", &width) != RTNORM) return acedRetVoid(), RTNORM;
-        DrawSteelFrame(at, length, width, orientation, false);
-        ads_name members;
-        SelectEntitiesAfter(mark, members);
-        int32_t count = 0;
-        acedSSLength(members, &count);
-        if (count > 0) {
-            ResumeOsnap();
-            acutPrintf(L"\n输入旋转角度:");
-            acedCommandS(RTSTR, L"._rotate", RTPICKS, members, RTSTR, L"", RTSTR, L"non", RT3DPOINT, at, RTSTR, L"\\",
-                         RTNONE);
-            EndResumeOsnap();
-        }
-        acedSSFree(members);
+        DrawAskedFrame(at, mark, orientation, false);
         acedRetVoid();
         return RTNORM;
     }
     if (bent) {
         double radius = 0, angle = 0;
-        acedInitGet(7, nullptr);
-        if (acedGetReal(L"\n输入半径:", &radius) != RTNORM) return acedRetVoid(), RTNORM;
-        if (kind == 3) {
-            DrawSteelRing(at, radius, orientation, width, s2.thickness, s2.visible);
-        } else {
-            if (acedGetReal(L"\n输入弧的夹角:", &angle) != RTNORM) return acedRetVoid(), RTNORM;
-            DrawSteelArc(at, radius, angle, orientation, width, s2.thickness, s2.visible);
-        }
+        if (!AskBentSize(kind == 4, radius, angle)) return acedRetVoid(), RTNORM;
+        if (kind == 3) DrawSteelRing(at, radius, orientation, width, s2.thickness, s2.visible);
+        else DrawSteelArc(at, radius, angle, orientation, width, s2.thickness, s2.visible);
     } else {
         if (section) DrawAngleSection(at, orientation, code > 12);
         else DrawAngleMainView(at, orientation, referenceEdge);
@@ -311,13 +221,7 @@ int qdn_angle_steel() {
                               : kind == 4 ? L"arc_angle_steel"
                               : section   ? L"angle_steel_side"
                                           : kAngleSteelMain;
-    if (MakeAnglePart(mark, at, typeCode, reference, nullptr, partKind)) {
-        ResumeOsnap();
-        acutPrintf(L"\n输入旋转角度:");
-        acedCommandS(RTSTR, L"._rotate", RTENAME, reference, RTSTR, L"", RTSTR, L"non", RT3DPOINT, at, RTSTR, L"\\",
-                     RTNONE);
-        EndResumeOsnap();
-    }
+    if (MakeAnglePart(mark, at, typeCode, reference, nullptr, partKind)) TurnSteelPart(reference, at);
     acedRetVoid();
     return RTNORM;
 }

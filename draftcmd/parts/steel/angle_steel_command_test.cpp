@@ -41,6 +41,15 @@ protected:
         acutRelRb(value);
         return transcript();
     }
+    // The name and weight the last part is weighed with; an empty name when it is none.
+    static std::pair<std::wstring, double> LastPartWeighed() {
+        ads_name reference;
+        acdbEntLast(reference);
+        std::wstring name;
+        double weight = 0;
+        if (ComputeAngleSteelWeight(reference, name, weight) != 1) name.clear();
+        return {name, weight};
+    }
     // The first item after the application name of the entity's data, as text.
     static std::wstring FirstText(const ads_name entity, const wchar_t* app) {
         resbuf* xdata = GetXDataOf(entity, app);
@@ -87,16 +96,49 @@ TEST_F(AngleSteelCommandTest, TheChosenRowAndGroupGiveAMainViewPartThatIsWeighed
     EXPECT_NEAR(weight, 6.8652, 1e-9);
 }
 
-TEST_F(AngleSteelCommandTest, TheUnequalTableAndACancelledDialog) {
-    answer({dialog(L"click", L"not_same"), dialog(L"pick", L"list_box", L"11"), dialog(L"accept"),
-            InputEntry::makePoint(0, 0), InputEntry::makeText(L"0")});
-    Eval(L"(qdn_angle_steel 1 \"2\" 1 1 \"0\" 7 7 7)");
+// A length of 1e100 typed in the dialog is weighed and named with every digit; one that
+// reads as no finite number keeps the dialog open with an alert naming the field.
+TEST_F(AngleSteelCommandTest, AHugeLengthIsNamedWholeAndOneThatIsNoNumberIsRefused) {
+    answer({dialog(L"set", L"length", L"inf"), dialog(L"accept"), dialog(L"set", L"length", L"1e100"),
+            dialog(L"pick", L"list_box", L"9"), dialog(L"set", L"list_box1", L"2"), dialog(L"accept"),
+            InputEntry::makePoint(10, 20), InputEntry::makeText(L"0")});
+    Eval(L"(qdn_angle_steel 0 \"1\" 1 1 \"0\" 7 7 7)");
+    EXPECT_NE(transcript().find(L"长度 L的值不是可用的数。"), std::wstring::npos) << transcript();
     ASSERT_EQ(count(L"INSERT"), 1) << transcript();
     ads_name reference;
     acdbEntLast(reference);
     std::wstring name;
     double weight = 0;
     ASSERT_EQ(ComputeAngleSteelWeight(reference, name, weight), 1);
+    ASSERT_EQ(Zrv_Upd_Steel_Weight(), RTNORM);
+    resbuf* data = GetXDataOf(reference, L"NUTGB");
+    ASSERT_NE(data, nullptr);
+    const std::wstring stored = data->rbnext->rbnext->rbnext->resval.rstring;
+    acutRelRb(data);
+    const std::wstring prefix = L"热轧等边角钢 63×63×6—1";
+    ASSERT_EQ(stored.substr(0, prefix.size()), prefix) << stored;
+    EXPECT_EQ(stored.size(), prefix.size() + 100) << stored;
+    EXPECT_EQ(stored.find_first_not_of(L"0123456789", prefix.size()), std::wstring::npos) << stored;
+}
+
+// The equal angle No. 12.5 offers the standard's five thicknesses, d = 16 the last
+// (37.739 cm², 29.625 kg/m).
+TEST_F(AngleSteelCommandTest, TheThickestTwelveAndAHalfAngleIsOffered) {
+    answer({dialog(L"pick", L"list_box", L"16"), dialog(L"set", L"list_box1", L"4"), dialog(L"accept"),
+            InputEntry::makePoint(0, 0), InputEntry::makeText(L"0")});
+    Eval(L"(qdn_angle_steel 0 \"1\" 1 1 \"0\" 7 7 7)");
+    ASSERT_EQ(count(L"INSERT"), 1) << transcript();
+    const auto [name, weight] = LastPartWeighed();
+    EXPECT_EQ(name, L"热轧等边角钢 125×125×16—1000");
+    EXPECT_NEAR(weight, 29.625, 1e-9);
+}
+
+TEST_F(AngleSteelCommandTest, TheUnequalTableAndACancelledDialog) {
+    answer({dialog(L"click", L"not_same"), dialog(L"pick", L"list_box", L"11"), dialog(L"accept"),
+            InputEntry::makePoint(0, 0), InputEntry::makeText(L"0")});
+    Eval(L"(qdn_angle_steel 1 \"2\" 1 1 \"0\" 7 7 7)");
+    ASSERT_EQ(count(L"INSERT"), 1) << transcript();
+    const auto [name, weight] = LastPartWeighed();
     // The dialog's length stays at its 1000; 10/6.3 with d = 6 weighs 7.550 kg/m.
     EXPECT_EQ(name, L"热轧等边角钢 100×63×6—1000");
     EXPECT_NEAR(weight, 7.55, 1e-9);

@@ -18,6 +18,7 @@
 #include "draftcmd/parts/steel/bent_steel_forms.h"
 #include "draftcmd/parts/steel/channel_main_views.h"
 #include "draftcmd/parts/steel/steel_arguments.h"
+#include "draftcmd/parts/steel/steel_dialog_steps.h"
 #include "draftcmd/parts/steel/steel_frame.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "draftcmd/parts/steel/steel_part_reference.h"
@@ -29,19 +30,6 @@
 #include "lispkit/undo_osnap_kit.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-// The rows the dialog shows and the hole table of channels.
-struct ChannelTables {
-    std::vector<std::wstring> rows;
-    std::vector<std::wstring> holes;
-};
-
-ChannelTables& Tables() {
-    static ChannelTables tables;
-    return tables;
-}
 
 void OnChannelHelp(ads_callback_packet*) { ShowHelpTopic(L"kavel.hlp", L"c:cg"); }
 void OnIsteelHelp(ads_callback_packet*) { ShowHelpTopic(L"kavel.hlp", L"c:gzg"); }
@@ -78,50 +66,18 @@ void DrawKind0MainView(const ads_point at, int code, int arg3, int arg4) {
     else DrawChannelMainView(at, arg3, arg4);
 }
 
-void Rotate(const ads_name reference, const ads_point at) {
-    ResumeOsnap();
-    acutPrintf(L"\n输入旋转角度:");
-    acedCommandS(RTSTR, L"._rotate", RTENAME, reference, RTSTR, L"", RTSTR, L"non", RT3DPOINT, at, RTSTR, L"\\", RTNONE);
-    EndResumeOsnap();
-}
-
 // Kinds 5 and 6: the picked line becomes the main view along it.
 void ConvertLine(int kind, int code, int arg3, int arg4, const std::wstring& typeCode) {
-    ads_name line;
-    ads_point pick;
-    if (acedEntSel(L"\n选择要变成型材的直线:", line, pick) != RTNORM) return;
-    resbuf* list = acdbEntGet(line);
     ads_point start = {0, 0, 0}, end = {0, 0, 0};
-    bool isLine = false;
-    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
-        if (rb->restype == 0) isLine = std::wstring(rb->resval.rstring) == L"LINE";
-        if (rb->restype == 10) ads_point_set(rb->resval.rpoint, start);
-        if (rb->restype == 11) ads_point_set(rb->resval.rpoint, end);
-    }
-    acutRelRb(list);
-    if (!isLine) {
-        acedAlert(L"所选实体不是直线.");
-        return;
-    }
+    if (!TakePickedLine(L"\n选择要变成型材的直线:", start, end)) return;
     ChannelSection& s = CurrentChannelSection();
     s.length = std::hypot(end[0] - start[0], end[1] - start[1]);
-    const double degrees = std::atan2(end[1] - start[1], end[0] - start[0]) * 180.0 / kPi;
-    acdbEntDel(line);
     ads_name mark;
     MarkLastEntity(mark);
     if (kind == 6) DrawIsteelMainView(start, arg4);
     else if (code == 25 || code == 26) DrawFlangeMainView(start, 1, code == 25 ? 1 : 2, s.b, s.d, s.length, s.visible, true);
     else DrawChannelMainView(start, arg3, arg4);
-    ads_name drawn;
-    SelectEntitiesAfter(mark, drawn);
-    acedCommandS(RTSTR, L"._ROTATE", RTPICKS, drawn, RTSTR, L"", RTSTR, L"non", RT3DPOINT, start, RTREAL, degrees,
-                 RTNONE);
-    ACHAR answer[64] = L"";
-    acedGetString(0, L"\n是这样画吗?(Y/N)<Y>:", answer, 64);
-    if (answer[0] != 0 && !(answer[0] == L'y' || answer[0] == L'Y'))
-        acedCommandS(RTSTR, L"._MIRROR", RTPICKS, drawn, RTSTR, L"", RTSTR, L"non", RT3DPOINT, start, RTSTR, L"non",
-                     RT3DPOINT, end, RTSTR, L"Y", RTNONE);
-    acedSSFree(drawn);
+    TurnOntoLine(mark, start, end);
     ads_name reference;
     MakeSteelPart(mark, start, end, typeCode.c_str(), kind == 6 ? L"I_steel_main" : L"channel_steel_main", reference);
 }
@@ -129,7 +85,7 @@ void ConvertLine(int kind, int code, int arg3, int arg4, const std::wstring& typ
 }  // namespace
 
 void LoadChannelTable(ads_hdlg dialog, bool isteel) {
-    ChannelTables& t = Tables();
+    SteelTables& t = CurrentSteelTables();
     t.rows.clear();
     ReadTableLines(isteel ? L"mi_st1.dat" : L"mchast1.dat", t.rows);
     ads_start_list(dialog, L"list_box", 3, 0);
@@ -141,16 +97,12 @@ void LoadChannelTable(ads_hdlg dialog, bool isteel) {
 
 void OnChannelRowSelected(ads_callback_packet* packet) {
     ads_hdlg dialog = packet->dialog;
-    const ChannelTables& t = Tables();
-    const int row = TileInt(dialog, L"list_box");
-    const std::wstring designation =
-        row >= 0 && row < static_cast<int>(t.rows.size()) ? RowWord(t.rows[row], 1) : L"";
+    const std::wstring* chosen = ChosenSteelRow(dialog);
+    const std::wstring designation = chosen ? RowWord(*chosen, 1) : L"";
     for (const wchar_t* key : {L"a", L"a1", L"d1"}) ads_set_tile(dialog, key, L"0");
-    for (const std::wstring& hole : t.holes) {
+    for (const std::wstring& hole : CurrentSteelTables().holes) {
         if (!Equal(RowWord(hole, 1), designation)) continue;
-        ads_set_tile(dialog, L"a", RowWord(hole, 2).c_str());
-        ads_set_tile(dialog, L"a1", RowWord(hole, 3).c_str());
-        ads_set_tile(dialog, L"d1", RowWord(hole, 4).c_str());
+        ShowHoleRow(dialog, hole, {{L"a", 2}, {L"a1", 3}, {L"d1", 4}});
         break;
     }
 }
@@ -158,15 +110,11 @@ void OnChannelRowSelected(ads_callback_packet* packet) {
 void OnChannelAccept(ads_callback_packet* packet) {
     ads_hdlg dialog = packet->dialog;
     ChannelSection& s = CurrentChannelSection();
-    s.length = TileReal(dialog, L"length");
-    s.holeWidth = TileReal(dialog, L"d1");
-    s.gauge = TileReal(dialog, L"a");
-    s.gauge1 = TileReal(dialog, L"a1");
+    if (!TakeSteelReals(dialog, {{L"length", &s.length}, {L"d1", &s.holeWidth}, {L"a", &s.gauge}, {L"a1", &s.gauge1}}))
+        return;
     s.visible = TileInt(dialog, L"no_dashed");
-    const int row = TileInt(dialog, L"list_box");
-    const ChannelTables& t = Tables();
-    if (row >= 0 && row < static_cast<int>(t.rows.size())) {
-        const std::wstring& line = t.rows[row];
+    if (const std::wstring* chosen = ChosenSteelRow(dialog)) {
+        const std::wstring& line = *chosen;
         s.designation = RowWord(line, 1);
         s.h = RowNumber(line, 2);
         s.b = RowNumber(line, 3);
@@ -187,33 +135,16 @@ int qdn_channel_steel() {
     s.kind.clear();
     s.gauge = gauge;
     s.gauge1 = gauge1;
-    Tables() = ChannelTables{};
+    CurrentSteelTables() = SteelTables{};
 
-    const resbuf* arg = acedGetArgs();
-    if (!arg) {
-        acutPrintf(L"\n(qdnchannel_steel type layer_name layer_color thick_color thin_color).");
-        acutPrintf(L"all color must be intgers.");
-        return acedRetVoid(), RTNORM;
-    }
-    int kind = 0, arg3 = 0, arg4 = 0;
-    if (!IntegerArgument(arg, L"\n 1st argment must be a integer.", kind)) return acedRetVoid(), RTNORM;
-    if (!arg || arg->restype != RTSTR) {
-        acutPrintf(L"\n 2st argment must be a string.");
-        return acedRetVoid(), RTNORM;
-    }
-    const std::wstring typeCode = arg->resval.rstring;
-    arg = arg->rbnext;
-    if (!IntegerArgument(arg, L"\n 3st argment must be a integer.", arg3) ||
-        !IntegerArgument(arg, L"\n 4st argment must be a integer.", arg4))
-        return acedRetVoid(), RTNORM;
-    ACHAR layer[256] = L"";
-    int layerColor = 0, thick = 0, thin = 0;
-    if (!ParseLayerColorArgs(arg, layer, layerColor, thick, thin)) return acedRetVoid(), RTNORM;
-    const int code = static_cast<int>(std::wcstol(typeCode.c_str(), nullptr, 10));
+    SteelCommandArguments args;
+    if (!ReadSteelCommandArguments(L"qdnchannel_steel", args)) return acedRetVoid(), RTNORM;
+    const int kind = args.kind, arg3 = args.view1, arg4 = args.view2, code = args.code;
+    const std::wstring& typeCode = args.typeCode;
     const bool isteel = kind == 1 || kind == 6;
     const ChannelView view = ViewOfKind0(code);
     s.kind = isteel ? L"工字钢" : L"槽钢";
-    if (!isteel) ReadTableLines(L"psteel3.dat", Tables().holes);
+    if (!isteel) ReadTableLines(L"psteel3.dat", CurrentSteelTables().holes);
     if (kind == 0) s.holeArrangement = view.holes;
 
     PartDialog part;
@@ -228,13 +159,8 @@ int qdn_channel_steel() {
                            : kind == 4            ? L"mangsta"
                                                   : nullptr;
     if (slide) {
-        short width = 0, height = 0;
-        ads_dimensions_tile(dialog, L"image1", &width, &height);
-        ads_start_image(dialog, L"image1");
         const bool ownLibrary = slide[1] != L'a';
-        ShowSlideInTile((slide + typeCode).c_str(), ownLibrary ? (isteel ? L"mi_st" : L"mchast") : L"mangst", width,
-                        height);
-        ads_end_image();
+        ShowSteelSlide(dialog, slide + typeCode, ownLibrary ? (isteel ? L"mi_st" : L"mchast") : L"mangst");
     }
     const bool knownKind = kind >= 0 && kind <= 6;
     if (knownKind) LoadChannelTable(dialog, isteel);
@@ -252,15 +178,15 @@ int qdn_channel_steel() {
     ads_start_dialog(dialog, &status);
     part.Close();
     if (status != 1 || !knownKind) {
-        Tables() = ChannelTables{};
+        CurrentSteelTables() = SteelTables{};
         return acedRetVoid(), RTNORM;
     }
     if (kind == 5 || kind == 6) {
         ConvertLine(kind, code, arg3, arg4, typeCode);
-        Tables() = ChannelTables{};
+        CurrentSteelTables() = SteelTables{};
         return acedRetVoid(), RTNORM;
     }
-    Tables() = ChannelTables{};
+    CurrentSteelTables() = SteelTables{};
     const bool bent = kind == 3 || kind == 4;
     ads_point at;
     ResumeOsnap();
@@ -270,36 +196,17 @@ int qdn_channel_steel() {
     ads_name mark;
     MarkLastEntity(mark);
     if (kind == 2) {
-        double length = 0, width = 0;
-        acedInitGet(7, nullptr);
-        if (acedGetReal(L"\n架长:", &length) != RTNORM) return acedRetVoid(), RTNORM;
-        acedInitGet(7, nullptr);
-        if (acedGetReal(L"\n架宽:", &width) != RTNORM) return acedRetVoid(), RTNORM;
-        DrawSteelFrame(at, length, width, arg3, true);
-        ads_name members;
-        SelectEntitiesAfter(mark, members);
-        int32_t count = 0;
-        acedSSLength(members, &count);
-        if (count > 0) {
-            ResumeOsnap();
-            acutPrintf(L"\n输入旋转角度:");
-            acedCommandS(RTSTR, L"._rotate", RTPICKS, members, RTSTR, L"", RTSTR, L"non", RT3DPOINT, at, RTSTR, L"\\",
-                         RTNONE);
-            EndResumeOsnap();
-        }
-        acedSSFree(members);
+        DrawAskedFrame(at, mark, arg3, true);
         return acedRetVoid(), RTNORM;
     }
     const wchar_t* partKind = view.partKind;
     if (bent) {
         double radius = 0, angle = 0;
-        acedInitGet(7, nullptr);
-        if (acedGetReal(L"\n输入半径:", &radius) != RTNORM) return acedRetVoid(), RTNORM;
+        if (!AskBentSize(kind == 4, radius, angle)) return acedRetVoid(), RTNORM;
         if (kind == 3) {
             DrawSteelRing(at, radius, arg3, s.b, s.d, s.visible);
             partKind = L"circle_channel_steel";
         } else {
-            if (acedGetReal(L"\n输入弧的夹角:", &angle) != RTNORM) return acedRetVoid(), RTNORM;
             DrawSteelArc(at, radius, angle, arg3, s.b, s.d, s.visible);
             partKind = L"arc_channel_steel";
         }
@@ -314,6 +221,6 @@ int qdn_channel_steel() {
     }
     const ads_point second = {at[0] + s.length, at[1], at[2]};
     ads_name reference;
-    if (MakeSteelPart(mark, at, second, typeCode.c_str(), partKind, reference)) Rotate(reference, at);
+    if (MakeSteelPart(mark, at, second, typeCode.c_str(), partKind, reference)) TurnSteelPart(reference, at);
     return acedRetVoid(), RTNORM;
 }

@@ -1,6 +1,9 @@
 #include "draftcmd/parts/steel/steel_side_functions.h"
 
 #include <cwchar>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
@@ -12,7 +15,8 @@
 
 namespace {
 
-// Reads the arguments in order, printing the first that is wrong with its number.
+// Reads the arguments in order, printing the first that is wrong with its number. The reals
+// read by numbers() go into their fields only at commit(), once every argument is there.
 class Arguments {
 public:
     explicit Arguments(const resbuf* first) : arg_(first) {}
@@ -32,20 +36,26 @@ public:
         arg_ = arg_->rbnext;
         return true;
     }
-    bool number(double& value) {
-        ++n_;
-        if (!arg_ || (arg_->restype != RTREAL && arg_->restype != RTSHORT && arg_->restype != RTLONG))
-            return fail(L"\n %dst argment must be a real or a integer");
-        value = arg_->restype == RTREAL ? arg_->resval.rreal
-                : arg_->restype == RTSHORT ? arg_->resval.rint
-                                           : arg_->resval.rlong;
-        arg_ = arg_->rbnext;
+    bool numbers(std::initializer_list<double*> fields) {
+        for (double* field : fields) {
+            ++n_;
+            if (!arg_ || (arg_->restype != RTREAL && arg_->restype != RTSHORT && arg_->restype != RTLONG))
+                return fail(L"\n %dst argment must be a real or a integer");
+            const double value = arg_->restype == RTREAL    ? arg_->resval.rreal
+                                 : arg_->restype == RTSHORT ? arg_->resval.rint
+                                                            : arg_->resval.rlong;
+            pending_.emplace_back(field, value);
+            arg_ = arg_->rbnext;
+        }
         return true;
     }
     bool layers() {
         ACHAR layer[256] = L"";
         int color = 0, thick = 0, thin = 0;
         return ParseLayerColorArgs(arg_, layer, color, thick, thin) != 0;
+    }
+    void commit() {
+        for (auto [field, value] : pending_) *field = value;
     }
 
 private:
@@ -55,9 +65,23 @@ private:
     }
     const resbuf* arg_;
     int n_ = 0;
+    std::vector<std::pair<double*, double>> pending_;
 };
 
-void MakeSidePart(const ads_name mark, const ads_point at, double width, const wchar_t* partKind) {
+// The usage line of a call without arguments.
+bool HasArguments(const resbuf* first, const wchar_t* name) {
+    if (first) return true;
+    acutPrintf(L"\n(%ls type layer_name layer_color thick_color thin_color).", name);
+    acutPrintf(L"all color must be intgers.");
+    return false;
+}
+
+// What `draw` makes at the point becomes a side part as wide as `width`.
+template <class Draw>
+void MakeSidePart(const ads_point at, double width, const wchar_t* partKind, Draw draw) {
+    ads_name mark;
+    MarkLastEntity(mark);
+    draw();
     const ads_point second = {at[0] + width, at[1], at[2]};
     ads_name reference;
     MakeSteelPart(mark, at, second, L"-1", partKind, reference);
@@ -70,29 +94,17 @@ int qdn_angle_steel_side_lsp() {
     s.visible = 1;
     s.longSide = 0;
     const resbuf* first = acedGetArgs();
-    if (!first) {
-        acutPrintf(L"\n(qdnangle_steel type layer_name layer_color thick_color thin_color).");
-        acutPrintf(L"all color must be intgers.");
-        return acedRetVoid(), RTNORM;
-    }
+    if (!HasArguments(first, L"qdnangle_steel")) return acedRetVoid(), RTNORM;
     Arguments args(first);
     int orientation = 0, unused = 0, holes = 0, longSide = 0;
     ads_point at;
-    double b1 = 0, b2 = 0, t = 0, r = 0, spare = 0;
     if (!args.integer(orientation) || !args.integer(unused) || !args.integer(holes) || !args.point(at) ||
-        !args.integer(longSide) || !args.number(b1) || !args.number(b2) || !args.number(t) || !args.number(r) ||
-        !args.number(spare) || !args.layers())
+        !args.integer(longSide) || !args.numbers({&s.b1, &s.b2, &s.thickness, &s.innerRadius, &s.spare}) ||
+        !args.layers())
         return acedRetVoid(), RTNORM;
     s.longSide = longSide;
-    s.b1 = b1;
-    s.b2 = b2;
-    s.thickness = t;
-    s.innerRadius = r;
-    s.spare = spare;
-    ads_name mark;
-    MarkLastEntity(mark);
-    DrawAngleSection(at, orientation, holes == 1);
-    MakeSidePart(mark, at, b1, L"angle_steel_side");
+    args.commit();
+    MakeSidePart(at, s.b1, L"angle_steel_side", [&] { DrawAngleSection(at, orientation, holes == 1); });
     return acedRetVoid(), RTNORM;
 }
 
@@ -100,28 +112,14 @@ int qdn_channel_steel_side_lsp() {
     ChannelSection& s = CurrentChannelSection();
     s.visible = 1;
     const resbuf* first = acedGetArgs();
-    if (!first) {
-        acutPrintf(L"\n(qdnchannel_steel type layer_name layer_color thick_color thin_color).");
-        acutPrintf(L"all color must be intgers.");
-        return acedRetVoid(), RTNORM;
-    }
+    if (!HasArguments(first, L"qdnchannel_steel")) return acedRetVoid(), RTNORM;
     Arguments args(first);
     int mirror = 0, placement = 0, holes = 0;
     ads_point at;
-    double h = 0, b = 0, d = 0, t = 0, r = 0, r1 = 0;
     if (!args.integer(mirror) || !args.integer(placement) || !args.integer(holes) || !args.point(at) ||
-        !args.number(h) || !args.number(b) || !args.number(d) || !args.number(t) || !args.number(r) ||
-        !args.number(r1) || !args.layers())
+        !args.numbers({&s.h, &s.b, &s.d, &s.t, &s.r, &s.r1}) || !args.layers())
         return acedRetVoid(), RTNORM;
-    s.h = h;
-    s.b = b;
-    s.d = d;
-    s.t = t;
-    s.r = r;
-    s.r1 = r1;
-    ads_name mark;
-    MarkLastEntity(mark);
-    DrawChannelSection(at, mirror, placement, holes == 1);
-    MakeSidePart(mark, at, b, L"channel_steel_side");
+    args.commit();
+    MakeSidePart(at, s.b, L"channel_steel_side", [&] { DrawChannelSection(at, mirror, placement, holes == 1); });
     return acedRetVoid(), RTNORM;
 }

@@ -97,6 +97,13 @@ TEST_F(DevelopmentCommandTest, BendNumbersEveryGeneratorAndStacksTheirHeightsLef
         EXPECT_TRUE(LispHolds(query)) << height;
     }
     EXPECT_EQ(count(L"LINE"), 1 + 1 + 12 * 2 + 1);
+    // The base text keeps its zeros under the shipped drawing's DIMZIN 8 too.
+    lispEvaluate(L"(setvar \"DIMZIN\" 8)", nullptr);
+    answer({InputEntry::makeNumber(100), InputEntry::makeNumber(200), InputEntry::makeNumber(30),
+            InputEntry::makeNumber(12), InputEntry::makePoint(0, 500)});
+    run(L"c:djyg");
+    EXPECT_TRUE(LispHolds(L"(= (sslength (ssget \"X\" '((0 . \"DIMENSION\") (1 . \"12x26.180(=314.16)\")))) 2)"))
+        << transcript();
 }
 
 TEST_F(DevelopmentCommandTest, RefusedMeasuresAndCancelledPicksDrawNothing) {

@@ -10,6 +10,7 @@
 #include "draftcmd/tools/developments/development_geometry.h"
 #include "draftcmd/tools/developments/development_pens.h"
 #include "draftcmd/parts/part_styles.h"
+#include "draftlib/number_text.h"
 #include "lispkit/base_layers_kit.h"
 #include "lispkit/command_wrappers_kit.h"
 #include "lispkit/number_vars_kit.h"
@@ -111,7 +112,8 @@ void DrawBentTubeDevelopment(const ads_point P, double D, double R, double alpha
         TopLeftText(label, t, std::to_wstring(i));
     }
     CmdLine(previous, end);
+    // Trailing zeros kept whatever DIMZIN says: "12x26.180(=314.16)".
     const std::wstring base =
-        std::to_wstring(count) + L"x" + Decimal(step, 3) + L"(=" + Decimal(C, 2) + L")";
+        std::to_wstring(count) + L"x" + FixedPointText(step, 3) + L"(=" + FixedPointText(C, 2) + L")";
     DimensionOnce(L"hor", P, end, At(P, 3 * kPi / 2, 4 * t), base);
 }

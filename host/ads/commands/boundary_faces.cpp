@@ -4,6 +4,8 @@
 // apart by their curvature).
 #include "ads/commands/boundary_faces.h"
 
+#include "ads/commands/boundary_box_index.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -21,10 +23,6 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kSameDirection = 1e-7;
 
 double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
-
-struct Box {
-    double minX, minY, maxX, maxY;
-};
 
 Box boxOf(const BoundarySegment& piece, double tolerance) {
     if (piece.bulge == 0.0)
@@ -45,7 +43,10 @@ std::vector<std::vector<double>> splitPositions(const std::vector<BoundarySegmen
     for (const BoundarySegment& piece : pieces) boxes.push_back(boxOf(piece, tolerance));
     std::vector<size_t> byLeft(pieces.size());
     std::iota(byLeft.begin(), byLeft.end(), size_t{0});
-    std::sort(byLeft.begin(), byLeft.end(), [&](size_t a, size_t b) { return boxes[a].minX < boxes[b].minX; });
+    // Ties in the order of the pieces, so that a part of the pieces pairs them as the whole does.
+    std::sort(byLeft.begin(), byLeft.end(), [&](size_t a, size_t b) {
+        return boxes[a].minX != boxes[b].minX ? boxes[a].minX < boxes[b].minX : a < b;
+    });
     auto mark = [&](size_t i, const AcGePoint2d& p) {
         double along = 0;
         if (positionOn(pieces[i], p, tolerance, along) && along > 0 && along < 1) at[i].push_back(along);
@@ -276,18 +277,9 @@ BoundaryLoop simplified(const std::vector<BoundarySegment>& pieces, double toler
     return loop;
 }
 
-}  // namespace
-
-std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>& segments,
-                                             const AcGePoint2d& inside, double tolerance) {
-    // Arcs flatter than the tolerance count as lines.
-    std::vector<BoundarySegment> pieces;
-    for (BoundarySegment s : segments) {
-        const double chord = s.start.distanceTo(s.end);
-        if (chord <= tolerance) continue;
-        if (std::fabs(s.bulge) * chord / 2 <= tolerance) s.bulge = 0.0;
-        pieces.push_back(s);
-    }
+// The region around the point among these pieces alone, with the box of its outer loop.
+std::optional<BoundaryRegion> regionAmong(const std::vector<BoundarySegment>& pieces, const AcGePoint2d& inside,
+                                          double tolerance, Box& outerBox) {
     const std::vector<std::vector<double>> at = splitPositions(pieces, tolerance);
     Graph graph(tolerance);
     for (size_t i = 0; i < pieces.size(); ++i)
@@ -327,6 +319,8 @@ std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>&
     std::vector<const Face*> islands;
     for (const auto& [part, outline] : outlines)
         if (loopContains(region->pieces, outline->pieces.front().start)) islands.push_back(outline);
+    outerBox = boxOf(region->pieces.front(), tolerance);
+    for (const BoundarySegment& piece : region->pieces) outerBox.add(boxOf(piece, tolerance));
     BoundaryRegion found{simplified(region->pieces, tolerance), {}};
     for (const Face* island : islands) {
         const bool nested = std::any_of(islands.begin(), islands.end(), [&](const Face* other) {
@@ -335,6 +329,47 @@ std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>&
         if (!nested) found.islands.push_back(simplified(island->pieces, tolerance));
     }
     return found;
+}
+
+}  // namespace
+
+// The region is looked for among the pieces near the point first: those whose boxes meet
+// a window around it. A region found there whose outer loop keeps well inside the window
+// is the region among all pieces: a piece outside the window comes nowhere near the loop
+// or anything inside it, and the pieces that do are split and walked as among all (their
+// order kept). Otherwise the window grows, up to one holding every piece.
+std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>& segments,
+                                             const AcGePoint2d& inside, double tolerance) {
+    // Arcs flatter than the tolerance count as lines.
+    std::vector<BoundarySegment> pieces;
+    for (BoundarySegment s : segments) {
+        const double chord = s.start.distanceTo(s.end);
+        if (chord <= tolerance) continue;
+        if (std::fabs(s.bulge) * chord / 2 <= tolerance) s.bulge = 0.0;
+        pieces.push_back(s);
+    }
+    std::vector<Box> boxes;
+    boxes.reserve(pieces.size());
+    for (const BoundarySegment& piece : pieces) boxes.push_back(boxOf(piece, tolerance));
+    const BoxIndex index(boxes);
+    Box outerBox{};
+    if (index.empty()) return regionAmong(pieces, inside, tolerance, outerBox);
+    const Box all = index.bounds();
+    // A small start: a window holding no region costs little, and one that holds many
+    // crossings much (each doubling at most the work of the last).
+    const double side = std::max(all.maxX - all.minX, all.maxY - all.minY);
+    double half = std::max(side / static_cast<double>(pieces.size()), 64 * tolerance);
+    const double margin = 4 * tolerance;
+    for (;;) {
+        const Box window{inside.x - half, inside.y - half, inside.x + half, inside.y + half};
+        if (window.holds(all)) return regionAmong(pieces, inside, tolerance, outerBox);
+        std::vector<BoundarySegment> near;
+        for (size_t i : index.meeting(window)) near.push_back(pieces[i]);
+        const Box within{window.minX + margin, window.minY + margin, window.maxX - margin, window.maxY - margin};
+        auto region = regionAmong(near, inside, tolerance, outerBox);
+        if (region && within.holds(outerBox)) return region;
+        half *= 2;
+    }
 }
 
 }  // namespace planegeom

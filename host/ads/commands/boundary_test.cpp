@@ -207,6 +207,40 @@ TEST(BoundaryFaces, Islands) {
     EXPECT_NEAR(area(region->islands[0]), -kPi * 100, 1e-3);
 }
 
+// The region is looked for near the point first: a region far larger than the pieces
+// around the point, with many islands, a long line crossing the region's neighbours, and
+// cells of a dense grid beside it come out as among all pieces.
+TEST(BoundaryFaces, NearPiecesAndFarOnesAlike) {
+    // A frame of 1000 x 1000 holding a 20 x 20 array of small squares, beside a grid of
+    // 200 x 200 crossing lines, one unit apart, to its right.
+    std::vector<BoundarySegment> segments = rectangle(0, 0, 1000, 1000);
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j)
+            segments = joined(segments, rectangle(40 + 48.0 * i, 40 + 48.0 * j, 50 + 48.0 * i, 50 + 48.0 * j));
+    for (int k = 0; k < 200; ++k) {
+        segments.push_back({{1100, 100.0 + k}, {1299, 100.0 + k}});
+        segments.push_back({{1100.0 + k, 100}, {1100.0 + k, 299}});
+    }
+    // Between the squares: the frame with every square as an island.
+    auto region = boundaryAround(segments, {45, 55});
+    ASSERT_TRUE(region);
+    EXPECT_NEAR(area(corners(region->outer)), 1e6, 1e-6);
+    EXPECT_EQ(region->islands.size(), 400u);
+    // Inside a square, and in a cell of the grid.
+    region = boundaryAround(segments, {45 + 48 * 7, 45 + 48 * 11});
+    ASSERT_TRUE(region);
+    EXPECT_NEAR(area(corners(region->outer)), 100, 1e-9);
+    region = boundaryAround(segments, {1200.5, 200.5});
+    ASSERT_TRUE(region);
+    EXPECT_NEAR(area(corners(region->outer)), 1, 1e-9);
+    for (const auto& v : region->outer) {
+        EXPECT_TRUE(v.point.x == 1200 || v.point.x == 1201) << v.point.x;
+        EXPECT_TRUE(v.point.y == 200 || v.point.y == 201) << v.point.y;
+    }
+    // Outside everything: nothing, after the window has grown over all.
+    EXPECT_FALSE(boundaryAround(segments, {1050, 500}));
+}
+
 class BoundaryCommand : public CommandTest {
 protected:
     static double polylineArea(AcDbPolyline* p) {

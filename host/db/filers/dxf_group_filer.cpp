@@ -67,6 +67,10 @@ Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* rb) {
     case ResbufValueKind::Long: rb->resval.rlong = static_cast<int32_t>(g->integer); break;
     case ResbufValueKind::Int64: rb->resval.mnInt64 = g->integer; break;
     case ResbufValueKind::String:
+        if (m_groupsStay) {
+            rb->resval.rstring = const_cast<ACHAR*>(g->text.c_str());
+            break;
+        }
         if (!m_readTexts) m_readTexts.emplace();
         m_readTexts->push_back(g->text);
         rb->resval.rstring = m_readTexts->back().data();

@@ -53,6 +53,9 @@ public:
     // Resolves the handle of an id group read from a file.
     using HandleResolver = std::function<AcDbObjectId(uint64_t handle)>;
     void setHandleResolver(HandleResolver resolver) { m_resolver = std::move(resolver); }
+    // The groups stay as they are while they are read (a file's object read through
+    // dxfInFields): readResBuf hands out their own texts instead of copies.
+    void setGroupsStay() { m_groupsStay = true; }
 
     // Entity lists: appends copies of the items of a resbuf chain; builds a new chain
     // (free with acutRelRb) from the groups from..to.
@@ -135,6 +138,7 @@ private:
     DxfTextOut* m_text = nullptr;
     std::vector<int> m_codesAwaited;
     bool m_keepUntilSeen = false;
+    bool m_groupsStay = false;
     // Keeps strings handed out by readResBuf alive; made at the first (an empty deque
     // takes memory, and the writer makes a filer for every object).
     std::optional<std::deque<std::wstring>> m_readTexts;

@@ -31,6 +31,7 @@
 #include "db/filers/dxf_group_filer.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
+#include "db/files/pages_let_go.h"
 #include "win/code_pages.h"
 #include "win/file_replace.h"
 #include "win/file_system.h"
@@ -186,7 +187,8 @@ bool findObjects(const std::string& bytes, size_t pos, uint64_t count, TapeByteF
 // form: the values are turned into bytes object by object as they are filed (one tape,
 // reused), so that no more than one object's values are held at a time, and the number
 // is put in its place at the end.
-Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
+namespace {
+Acad::ErrorStatus readDrawing(AcDbDatabase* db, const std::string& bytes, bool consume) {
     size_t magicLength = strlen(kDrawingFileMagic);
     const bool version1 = bytes.compare(0, magicLength, kDrawingFileMagicVersion1) == 0;
     const bool version2 = bytes.compare(0, magicLength, kDrawingFileMagicVersion2) == 0;
@@ -290,10 +292,14 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
         }
     }
     loaded.resize(kept);
-    // One filer reads every object in turn, straight from the checked bytes.
+    std::vector<FoundObject>().swap(directory.objects);  // what loaded holds now
+    // One filer reads every object in turn, straight from the checked bytes, which are
+    // let go behind it when consumed (proxies and the header hold copies of theirs).
     DwgTapeFiler reader(AcDb::kFileFiler, db);
     reader.setIdTranslator(byHandle);
+    PagesLetGo readBytes(bytes.data() + pos, consume);
     for (Loaded& l : loaded) {
+        if (!l.proxy) readBytes.readUpTo(bytes.data() + l.valuesAt);
         Acad::ErrorStatus read;
         if (l.proxy) {
             l.proxy->tape.setIdTranslator(byHandle);
@@ -424,6 +430,14 @@ Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) {
     db->hostRestartChangeLog();       // nor one to log
     return status;
 }
+}  // namespace
+
+Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes) { return readDrawing(db, bytes, false); }
+
+Acad::ErrorStatus hostReadDrawingConsuming(AcDbDatabase* db, std::string&& bytes) {
+    const std::string consumed = std::move(bytes);
+    return readDrawing(db, consumed, true);
+}
 
 namespace {
 
@@ -449,7 +463,8 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     std::string bytes;
     Acad::ErrorStatus es = hostReadFileForDrawing(fileName, bytes);
     if (es != Acad::eOk) return es;
-    es = hostLooksLikeDxf(bytes) ? hostReadDxfTextConsuming(this, std::move(bytes)) : hostReadDrawing(this, bytes);
+    es = hostLooksLikeDxf(bytes) ? hostReadDxfTextConsuming(this, std::move(bytes))
+                                 : hostReadDrawingConsuming(this, std::move(bytes));
     if (es == Acad::eOk) m_fileName = fileName;
     hostClearChanges();
     return es;

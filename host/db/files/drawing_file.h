@@ -35,3 +35,6 @@ struct DrawingFileBatching {
 DrawingFileBatching hostSetDrawingFileBatching(const DrawingFileBatching& batching);
 // Replaces db's contents with the drawing in bytes.
 Acad::ErrorStatus hostReadDrawing(AcDbDatabase* db, const std::string& bytes);
+// The same for bytes not needed afterwards: their pages are given back to the system as
+// the objects are read.
+Acad::ErrorStatus hostReadDrawingConsuming(AcDbDatabase* db, std::string&& bytes);

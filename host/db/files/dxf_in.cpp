@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -55,10 +56,25 @@ struct RawGroup {
     int16_t code;
 };
 
-// The line (from 1) of the group code whose value starts at value in text.
-size_t codeLineOf(std::string_view text, const char* value) {
-    return static_cast<size_t>(std::count(text.data(), value, '\n'));
+// The line breaks from begin to end, eight bytes at a time (a file's text is counted
+// whole more than once: for the room its groups need and for the lines of its records).
+size_t countLineBreaks(const char* begin, const char* end) {
+    size_t count = 0;
+    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    for (; end - begin >= 8; begin += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, begin, 8);
+        const uint64_t x = word ^ (kOnes * '\n');  // a zero byte where a line break was
+        // A high bit in each byte that is zero, and in no other (no carries across bytes).
+        const uint64_t zero = ~(((x & ~kHighs) + ~kHighs) | x | ~kHighs);
+        count += static_cast<size_t>(((zero >> 7) * kOnes) >> 56);  // the bytes' ones added up
+    }
+    for (; begin < end; ++begin) count += *begin == '\n';
+    return count;
 }
+
+// The line (from 1) of the group code whose value starts at value in text.
+size_t codeLineOf(std::string_view text, const char* value) { return countLineBreaks(text.data(), value); }
 
 // The same for values met in the order of the text, counted on from the last.
 class LineCounter {
@@ -66,7 +82,7 @@ public:
     explicit LineCounter(std::string_view text) : m_text(text), m_at(text.data()) {}
     size_t codeLineOf(const char* value) {
         if (value < m_at) return ::codeLineOf(m_text, value);
-        m_line += static_cast<size_t>(std::count(m_at, value, '\n'));
+        m_line += countLineBreaks(m_at, value);
         m_at = value;
         return m_line;
     }
@@ -129,6 +145,39 @@ struct ReleaseAtEnd {
     ~ReleaseAtEnd();
 };
 
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// s without the spaces, tabs and carriage returns at its ends.
+std::string_view trimmedView(std::string_view s) {
+    const char* a = s.data();
+    const char* b = a + s.size();
+    while (a < b && isBlank(*a)) ++a;
+    while (b > a && isBlank(b[-1])) --b;
+    return {a, static_cast<size_t>(b - a)};
+}
+
+// A group code line's number when it is plain digits (with a '-' before them at most,
+// and blanks around): what strtol reads from it. False for anything else.
+bool plainCode(std::string_view line, long& code) {
+    const char* p = line.data();
+    const char* end = p + line.size();
+    while (p < end && isBlank(*p)) ++p;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    const char* digits = p;
+    long value = 0;
+    for (; p < end && p - digits < 7; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) break;
+        value = value * 10 + static_cast<long>(digit);
+    }
+    if (p == digits || p - digits > 6) return false;
+    while (p < end && isBlank(*p)) ++p;
+    if (p != end) return false;
+    code = negative ? -value : value;
+    return true;
+}
+
 std::string trim(std::string_view s) {
     size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return "";
@@ -145,32 +194,63 @@ std::wstring quoted(std::string_view bytes) {
 
 std::wstring atLine(size_t line) { return L"line " + std::to_wstring(line) + L": "; }
 
+// The line at pos (without its line break and a carriage return before it), pos moved
+// past it; false at the end of the text. A file's lines are short: they are scanned eight
+// bytes at a time.
+inline __attribute__((always_inline)) bool nextLineOf(std::string_view text, size_t& pos, std::string_view& read) {
+    if (pos >= text.size()) return false;
+    const char* from = text.data() + pos;
+    const char* end = text.data() + text.size();
+    const char* p = from;
+    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    for (;;) {
+        if (end - p < 8) {
+            while (p < end && *p != '\n') ++p;
+            break;
+        }
+        uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        const uint64_t x = word ^ (kOnes * '\n');
+        // The lowest high bit set marks the first zero byte (the bytes above it may be
+        // marked wrongly, by the borrow).
+        const uint64_t zero = (x - kOnes) & ~x & kHighs;
+        if (zero) {
+            p += __builtin_ctzll(zero) / 8;
+            break;
+        }
+        p += 8;
+    }
+    read = std::string_view(from, static_cast<size_t>(p - from));
+    pos = p < end ? static_cast<size_t>(p - text.data()) + 1 : text.size();
+    if (!read.empty() && read.back() == '\r') read.remove_suffix(1);
+    return true;
+}
+
 // Splits the text into code and value lines; on a syntax error says where and returns false.
 bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstring& problem) {
     size_t pos = 0;
     size_t line = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
     auto nextLine = [&](std::string_view& read) {
-        if (pos >= text.size()) return false;
-        size_t nl = text.find('\n', pos);
-        read = std::string_view(text).substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-        pos = nl == std::string::npos ? text.size() : nl + 1;
-        if (!read.empty() && read.back() == '\r') read.remove_suffix(1);
+        if (!nextLineOf(text, pos, read)) return false;
         ++line;
         return true;
     };
     // Room for every group at once: two lines make a group.
-    out.reserve(out.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 1);
+    out.reserve(out.size() + countLineBreaks(text.data(), text.data() + text.size()) / 2 + 1);
     std::string_view codeLine, valueLine;
     while (nextLine(codeLine)) {
-        std::string c = trim(codeLine);
-        if (c.empty() && pos >= text.size()) break;
-        char* end = nullptr;
-        errno = 0;
-        long code = strtol(c.c_str(), &end, 10);
-        if (c.empty() || *end != 0 || errno != 0 || code < -32768 || code > 32767) {
-            problem = atLine(line) + quoted(c) + L" is not a group code";
-            return false;
+        long code = 0;
+        if (!plainCode(codeLine, code) || code < -32768 || code > 32767) {
+            std::string c = trim(codeLine);
+            if (c.empty() && pos >= text.size()) break;
+            char* end = nullptr;
+            errno = 0;
+            code = strtol(c.c_str(), &end, 10);
+            if (c.empty() || *end != 0 || errno != 0 || code < -32768 || code > 32767) {
+                problem = atLine(line) + quoted(c) + L" is not a group code";
+                return false;
+            }
         }
         const size_t codeAt = line;
         if (!nextLine(valueLine)) {
@@ -184,12 +264,6 @@ bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstri
         out.emplace_back(static_cast<int>(code), valueLine);
     }
     return true;
-}
-
-std::string_view trimmedView(std::string_view s) {
-    const size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string_view::npos) return {};
-    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
 // Numbers of value lines: std::from_chars where it reads the whole text (the usual case,
@@ -237,7 +311,53 @@ int64_t integerOf(std::string_view text, int base, bool* whole = nullptr) {
     return value;
 }
 
+// Whether the text (blanks around it aside) is a plain decimal: digits with a '-' before
+// them at most, a point among or after them and an exponent at most. realOf reads every
+// such text whole (one beyond the range of a double as an infinity), so a file's reals
+// are checked without being read twice.
+bool plainDecimal(std::string_view text) {
+    const std::string_view t = trimmedView(text);
+    const char* p = t.data();
+    const char* end = p + t.size();
+    if (p < end && *p == '-') ++p;
+    auto digits = [&] {
+        const char* from = p;
+        while (p < end && static_cast<unsigned>(static_cast<unsigned char>(*p) - '0') <= 9) ++p;
+        return p > from;
+    };
+    bool any = digits();
+    if (p < end && *p == '.') {
+        ++p;
+        any = digits() || any;
+    }
+    if (!any) return false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        if (!digits()) return false;
+    }
+    return p == end;
+}
+
+// A handle of plain hexadecimal digits (up to sixteen): what AcDbHandle::parse reads of
+// its decoded text. False for anything else.
+bool hexHandle(std::string_view text, uint64_t& value) {
+    if (text.empty() || text.size() > 16) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return false;
+        v = v * 16 + static_cast<uint64_t>(digit);
+    }
+    value = v;
+    return true;
+}
+
 bool isNumber(std::string_view text, bool integer) {
+    if (!integer && plainDecimal(text)) return true;
     bool whole = false;
     if (integer) integerOf(text, 10, &whole);
     else realOf(text, &whole);
@@ -313,6 +433,7 @@ public:
     // The raw groups from..to as typed groups (points joined from their x, y, z).
     std::vector<DxfGroup> groups(const std::vector<RawGroup>& raw, size_t from, size_t to) const {
         std::vector<DxfGroup> out;
+        out.reserve(to - from);
         for (size_t i = from; i < to; ++i) {
             const RawGroup& r = raw[i];
             DxfGroup g;
@@ -359,17 +480,12 @@ private:
 std::vector<RawGroup> splitRecordText(std::string_view text) {
     std::vector<RawGroup> out;
     size_t pos = 0;
-    auto nextLine = [&](std::string_view& read) {
-        if (pos >= text.size()) return false;
-        const size_t nl = text.find('\n', pos);
-        read = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-        pos = nl == std::string_view::npos ? text.size() : nl + 1;
-        if (!read.empty() && read.back() == '\r') read.remove_suffix(1);
-        return true;
-    };
     std::string_view codeLine, valueLine;
-    while (nextLine(codeLine) && nextLine(valueLine))
-        out.emplace_back(static_cast<int>(integerOf(codeLine, 10)), valueLine);
+    while (nextLineOf(text, pos, codeLine) && nextLineOf(text, pos, valueLine)) {
+        long code = 0;
+        if (!plainCode(codeLine, code)) code = static_cast<long>(integerOf(codeLine, 10));
+        out.emplace_back(static_cast<int>(code), valueLine);
+    }
     return out;
 }
 
@@ -398,6 +514,7 @@ Acad::ErrorStatus readGroupsInto(AcDbDatabase* db, AcDbObject* object, std::vect
         return stub ? AcDbObjectId(stub) : AcDbObjectId();
     });
     filer.groups() = std::move(groups);
+    filer.setGroupsStay();
     const Acad::ErrorStatus es = object->dxfInFields(&filer);
     while (!filer.atEOF() && !filer.atExtendedData()) filer.next();
     if (!filer.atEOF()) {
@@ -689,7 +806,7 @@ private:
             while (j < s.end && m_raw[j].code != 0) ++j;
             Record r;
             r.line = static_cast<uint32_t>(m_lines.codeLineOf(m_raw[i].data));
-            r.setType(&*m_typeNames.insert(m_decode.text(trim(m_raw[i].value()))).first);
+            r.setType(typeNamed(trimmedView(m_raw[i].value())));
             if (j > i + 1) {
                 // From the line after the type's value line to the end of the last value line.
                 const std::string_view typeLine = m_raw[i].value();
@@ -709,13 +826,25 @@ private:
             for (size_t k = i + 1; k < j; ++k) {
                 if (m_raw[k].code == 5 || m_raw[k].code == 105) {
                     uint64_t h = 0;
-                    if (AcDbHandle::parse(m_decode.text(m_raw[k].value()), h)) r.handle = h;
+                    if (hexHandle(m_raw[k].value(), h) || AcDbHandle::parse(m_decode.text(m_raw[k].value()), h))
+                        r.handle = h;
                     break;
                 }
             }
             out.push_back(std::move(r));
             i = j;
         }
+    }
+
+    // The type a record's type line names, decoded and kept once per reader; the last
+    // few lines met are looked up by their bytes first (records of one type come in runs).
+    const std::wstring* typeNamed(std::string_view line) {
+        for (const auto& [bytes, type] : m_recentTypes)
+            if (bytes == line) return type;
+        const std::wstring* type = &*m_typeNames.insert(m_decode.text(line)).first;
+        m_recentTypes[m_nextRecentType] = {std::string(line), type};
+        m_nextRecentType = (m_nextRecentType + 1) % m_recentTypes.size();
+        return type;
     }
 
     // Reads the record into the resident object, then its extended data. False (with a
@@ -994,7 +1123,10 @@ private:
         if (winEqualNoCase(type, L"POLYLINE") || winEqualNoCase(type, L"VERTEX"))
             return oldPolylineClassFor(winEqualNoCase(type, L"VERTEX"), flags);
         if (winEqualNoCase(type, L"DIMENSION")) return dimensionClassForFlags(flags);
-        return classForDxfName(type);
+        // Looked up once per type (the types are kept once per reader).
+        const auto [at, added] = m_classOfType.try_emplace(&type, nullptr);
+        if (added) at->second = classForDxfName(type);
+        return at->second;
     }
 
     // Every block's record is made (or found) first, so that an INSERT of a block names a
@@ -1174,6 +1306,9 @@ private:
     mutable DecodedGroups m_decoded{m_decode};  // the groups of the records being read
     ConsumedText m_consumed;
     std::unordered_set<std::wstring> m_typeNames;  // the records' types, each kept once
+    std::array<std::pair<std::string, const std::wstring*>, 8> m_recentTypes{};
+    size_t m_nextRecentType = 0;
+    mutable std::unordered_map<const std::wstring*, AcRxClass*> m_classOfType;
     std::vector<DxfGroup> m_headerGroups;
     std::map<std::string, std::vector<Record>> m_records;
     Acad::ErrorStatus m_status = Acad::eOk;

@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+"""Times -BOUNDARY picked inside a region of drawings of many lines.
+
+Builds (with python3-ezdxf) a drawing of 2 500 separate squares (10 000 lines), and grids
+of N x N crossing lines (N horizontal lines and N vertical ones, each across the whole
+grid; --grids, default 500 and 5000), then runs cadhost on each with a script that picks
+-BOUNDARY inside a square or cell near the middle, times each pick with the stand-in's clock
+`(host-clock)` and takes it back with U. Prints the median and range of the picks, the peak
+memory of the run and of an open alone (/usr/bin/time), and the load average.
+
+    bench/boundary_bench.py --repeats 5
+
+Run it with /usr/bin/python3 (where python3-ezdxf lives), from a built tree (build/).
+"""
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+
+import ezdxf
+
+from run_bench import load_average
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def make_squares(path, per_side=50, side=8.0, pitch=10.0):
+    """per_side x per_side squares of four lines each, apart from one another; the point
+    inside the middle one."""
+    doc = ezdxf.new("R2013")
+    msp = doc.modelspace()
+    for i in range(per_side):
+        for j in range(per_side):
+            x, y = i * pitch, j * pitch
+            corners = [(x, y), (x + side, y), (x + side, y + side), (x, y + side)]
+            for k in range(4):
+                msp.add_line(corners[k], corners[(k + 1) % 4])
+    doc.saveas(path)
+    middle = per_side // 2 * pitch + side / 2
+    return middle, middle
+
+
+def make_grid(path, n, pitch=1.0):
+    """n horizontal and n vertical lines, each across the whole grid; the point inside a
+    cell near the middle."""
+    doc = ezdxf.new("R2013")
+    msp = doc.modelspace()
+    length = (n - 1) * pitch
+    for i in range(n):
+        msp.add_line((0, i * pitch), (length, i * pitch))
+        msp.add_line((i * pitch, 0), (i * pitch, length))
+    doc.saveas(path)
+    middle = (n // 2 + 0.5) * pitch
+    return middle, middle
+
+
+def boundary_script(path, point, repeats):
+    with open(path, "w") as f:
+        for _ in range(repeats):
+            f.write('(progn (setq t0 (host-clock)) (command "-BOUNDARY" "%g,%g" "")'
+                    ' (princ (strcat "\\n<T boundary " (rtos (- (host-clock) t0) 2 6) ">")))\n' % point)
+            f.write('(princ (strcat "\\n<loops " (itoa (sslength (ssget "X" \'((0 . "LWPOLYLINE"))))) ">"))\n')
+            f.write('(command "_.U")\n')
+
+
+def run(cmd):
+    """Runs cmd; returns (its output, peak resident kilobytes by /usr/bin/time)."""
+    peak_file = os.path.join(os.environ.get("TMPDIR", "/tmp"), "cadhost-boundary-peak-%d" % os.getpid())
+    result = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak_file] + cmd, capture_output=True, text=True)
+    if result.returncode != 0:
+        raise RuntimeError("failed: %s\n%s" % (" ".join(cmd), result.stderr[-2000:]))
+    with open(peak_file) as f:
+        peak = int(f.read().split()[-1])
+    os.unlink(peak_file)
+    return result.stdout, peak
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--grids", default="500,5000")
+    parser.add_argument("--repeats", type=int, default=5)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--work", default="/tmp/cadhost-boundary-bench")
+    args = parser.parse_args()
+    os.makedirs(args.work, exist_ok=True)
+    cadhost = [os.path.join(args.build, "bin", "cadhost"), "--install", os.path.join(args.build, "install")]
+    drawings = []
+    path = os.path.join(args.work, "squares_2500.dxf")
+    drawings.append(("2 500 separate squares (10 000 lines)", path, make_squares(path)))
+    for n in [int(s) for s in args.grids.split(",") if s]:
+        path = os.path.join(args.work, "grid_%d.dxf" % n)
+        drawings.append(("grid of %d x %d crossing lines" % (n, n), path, make_grid(path, n)))
+    loads = [load_average()]
+    print("| drawing | -BOUNDARY (ms, median and range of %d) | peak of the run / of an open alone (MB) |" % args.repeats)
+    print("|---|---|---|")
+    for label, path, point in drawings:
+        script = os.path.join(args.work, os.path.basename(path) + ".scr")
+        boundary_script(script, point, args.repeats)
+        _, open_peak = run(cadhost + ["--open", path])
+        out, peak = run(cadhost + ["--open", path, "--script", script])
+        times = [float(t) * 1000 for t in re.findall(r"<T boundary ([0-9.eE+-]+)>", out)]
+        loops = set(re.findall(r"<loops (\d+)>", out))
+        if len(times) != args.repeats or loops != {"1"}:
+            print("unexpected run on %s: times %s, loops %s" % (label, times, loops), file=sys.stderr)
+            return 1
+        print("| %s | %.1f (%.1f-%.1f) | %d / %d |" % (label, statistics.median(times), min(times), max(times),
+                                                        peak // 1024, open_peak // 1024))
+        loads.append(load_average())
+    print()
+    print("load average (1 min) before the first drawing and after each: %s" % " ".join(loads))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
