@@ -34,10 +34,11 @@ std::wstring installSupportFolder() {
     return std::filesystem::path(install + "/support").wstring();
 }
 
-// Draws the recorded drawing on a small picture, as --png does; cairo keeps the first
-// failure on the context.
-void paint(AcDbDatabase* db) {
+// Records the drawing's primitives and, if asked, paints them on a small picture, as --png
+// does; cairo keeps the first failure on the context.
+void draw(AcDbDatabase* db, Drawn drawn) {
     const std::vector<gi::RecordedPrimitive> record = gi::recordModelSpace(db);
+    if (drawn == Drawn::RecordedOnly) return;
     gi::RenderOptions options;
     options.width = options.height = 48;
     options.resolveStyle = [db](const gi::PrimitiveTraits& traits) { return gi::resolveDrawingStyle(db, traits); };
@@ -96,8 +97,8 @@ std::string bytesOf(const uint8_t* data, size_t size) { return std::string(reint
 
 std::wstring textOf(const uint8_t* data, size_t size) { return decodeScriptBytes(bytesOf(data, size)); }
 
-void exerciseDrawing(AcDbDatabase* db) {
-    paint(db);
+void exerciseDrawing(AcDbDatabase* db, Drawn drawn) {
+    draw(db, drawn);
     const std::string dxf = hostDxfText(db);
     std::string drawing;
     if (hostWriteDrawing(db, drawing) != Acad::eOk) fail("the drawing file could not be written");
@@ -112,7 +113,7 @@ void exerciseDrawing(AcDbDatabase* db) {
     if (hostReadDrawing(&drawingCopy, drawing) != Acad::eOk) {
         fail("the drawing file written was not read back: " + winWideToUtf8(hostDrawingFileProblem()));
     }
-    paint(&dxfCopy);
+    draw(&dxfCopy, drawn);
 }
 
 void fail(const std::string& what) {

@@ -2,7 +2,7 @@
 // the loaded modules define, each with arguments from a set of hostile values (nil, huge
 // and tiny reals, long strings, dotted pairs, points of every length, entity names of
 // other kinds, selection sets), in a drawing that holds a line, a circle, a balloon and a
-// text. Each call is evaluated as LISP; the drawing they leave is drawn, written in both
+// text. Each call is evaluated as LISP; the drawing they leave is recorded, written in both
 // formats and read back (fuzz::exerciseDrawing).
 //
 // Input bytes, in turn: a function (an index into the defined names), an argument count
@@ -40,11 +40,24 @@ const std::vector<std::wstring>& values() {
             L"(ssget \"X\")", L"(ssadd)", L"'car", L"(lambda (x) x)", L"(entlast)", L"(list e-line e-balloon)",
             L"(list 1 e-balloon 2)", L"(car (entget e-balloon))", L"(entget e-balloon)", L"(entget e-line)",
         };
-        v.push_back(L"\"" + std::wstring(5000, L'序') + L"\"");
-        v.push_back(L"\"" + std::wstring(70000, L'x') + L"\"");
+        // The long strings by name (bound in each input's document by bindLongStrings): as
+        // text, every call that takes one would read it again.
+        v.push_back(L"fz-long-hanzi");
+        v.push_back(L"fz-long-latin");
         return v;
     }();
     return all;
+}
+
+void bindLongStrings() {
+    static const std::wstring hanzi(5000, L'序');
+    static const std::wstring latin(70000, L'x');
+    for (const auto& [name, text] : {std::pair{L"fz-long-hanzi", &hanzi}, std::pair{L"fz-long-latin", &latin}}) {
+        resbuf value{};
+        value.restype = RTSTR;
+        value.resval.rstring = const_cast<ACHAR*>(text->c_str());
+        acedPutSym(name, &value);
+    }
 }
 
 }  // namespace
@@ -54,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::loadModules();
     AcApDocument* doc = fuzz::freshDocument();
     for (const wchar_t* form : kSetup) lispEvaluate(form);
+    bindLongStrings();
     const std::vector<std::wstring> names = hostDefunNames();
     if (names.empty()) fuzz::fail("the modules define no LISP function");
     std::wstring source;
@@ -75,6 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         start = end + 1;
     }
     AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
-    fuzz::exerciseDrawing(current->database());
+    fuzz::exerciseDrawing(current->database(), fuzz::Drawn::RecordedOnly);
     return 0;
 }

@@ -7,8 +7,12 @@
 # never changed. The summary gives each harness's executions, coverage and findings.
 #
 # Usage: scripts/run-fuzz.sh [SECONDS] [HARNESS...]
+#   SECONDS 0 only builds the harnesses and the seed corpora.
 #   FUZZ_WORKERS (default: the machine's cores) is the number of fuzzing processes in
-#   all; BUILD_JOBS (default 12) bounds the build.
+#   all, shared among the harnesses; FUZZ_WORKERS_EACH, when set, gives every harness that
+#   many instead. FUZZ_OPTIONS adds libFuzzer options to every harness's (they come last,
+#   so they override the defaults below). BUILD_JOBS (default 8) bounds the build.
+#   A long campaign on a shared machine: nice -n 19 scripts/run-fuzz.sh 3600 ...
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -26,7 +30,9 @@ workers="${FUZZ_WORKERS:-$(nproc)}"
 # flags are meant to be the same checks as scripts/run-sanitized-tests.sh's.
 flags="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow"
 flags+=" -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer -O1 -g"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
   -DSUITE_LIBFUZZER=ON -DSUITE_WARNINGS_AS_ERRORS=OFF \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" \
@@ -43,16 +49,24 @@ done
 # dialogs' pictures are drawn at build time).
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cmake --build "$build" -j "${BUILD_JOBS:-12}" --target "${targets[@]}"
+cmake --build "$build" -j "${BUILD_JOBS:-8}" --target "${targets[@]}"
+[ "$seconds" -gt 0 ] || exit 0
 
 export SUITE_INSTALL_DIR="$build/install"
+# The fuzzing itself checks for leaks too (each input that leaks is kept, as libFuzzer does
+# on its own when LeakSanitizer is on), with the suppressions of the sanitizer suite. A
+# quarantine of 32 MB for freed memory (ASan's default is 256 MB) and allocation stacks of
+# 8 frames keep a worker near 200 MB and spare the stack bookkeeping; the harness run on
+# one crashing input alone reports with the full defaults.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1:quarantine_size_mb=32:malloc_context_size=8"
+export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer-suppressions/lsan.supp:print_suppressions=0"
 
 count=${#harnesses[@]}
 pids=()
 for i in "${!harnesses[@]}"; do
   h="${harnesses[$i]}"
   # The workers shared out as evenly as they go, at least one each.
-  jobs=$(( workers / count + (i < workers % count ? 1 : 0) ))
+  jobs=${FUZZ_WORKERS_EACH:-$(( workers / count + (i < workers % count ? 1 : 0) ))}
   [ "$jobs" -ge 1 ] || jobs=1
   mkdir -p "$out/$h/corpus" "$out/$h/crashes" "$out/$h/work"
   if [ "$h" = link_sequences ]; then
@@ -74,12 +88,15 @@ for i in "${!harnesses[@]}"; do
   # libFuzzer stops at a corpus folder that is not there: a harness may have no regressions.
   corpora=("$out/$h/corpus" "$build/fuzz-seeds/$h")
   [ -d "$root/fuzz/regressions/$h" ] && corpora+=("$root/fuzz/regressions/$h")
+  # -entropic=0: libFuzzer's entropic scheduling spends more time on its bookkeeping of
+  # these harnesses' many features than the inputs take (the same inputs run 1.3 to 3
+  # times as fast without it).
   (
     cd "$out/$h/work"
     "$build/fuzz/fuzz_$h" "${corpora[@]}" \
-      -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+      -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -entropic=0 \
       -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
-      -artifact_prefix="$out/$h/crashes/" "${dict[@]}" >"$out/$h/log" 2>&1 || true
+      -artifact_prefix="$out/$h/crashes/" "${dict[@]}" ${FUZZ_OPTIONS:-} >"$out/$h/log" 2>&1 || true
   ) &
   pids+=($!)
   echo "fuzz_$h: $jobs worker(s) for ${seconds}s, log in fuzz-out/$h/log"
@@ -87,13 +104,19 @@ done
 for pid in "${pids[@]}"; do wait "$pid"; done
 
 echo
-printf '%-14s %12s %8s %8s %8s\n' harness executions cov ft findings
+# exec/s is of all the harness's workers together, over the whole run (the start and the
+# fork jobs' reading of the corpus included); the load average is the machine's at the end.
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-14s %7s %7s %12s %8s %8s %8s %8s\n' harness workers minutes executions exec/s cov ft findings
 status=0
-for h in "${harnesses[@]}"; do
+for i in "${!harnesses[@]}"; do
+  h="${harnesses[$i]}"
+  jobs=${FUZZ_WORKERS_EACH:-$(( workers / count + (i < workers % count ? 1 : 0) ))}
+  minutes=$(( seconds / 60 ))
   if [ "$h" = link_sequences ]; then
     runs=$(sed -nE 's/^([0-9]+) sequences of.*/\1/p' "$out/$h/log" | tail -1)
     findings=$(find "$out/$h/crashes" -type f | wc -l)
-    printf '%-14s %12s %8s %8s %8s\n' "$h" "${runs:-?} seqs" - - "$findings"
+    printf '%-14s %7s %7s %12s %8s %8s %8s %8s\n' "$h" 1 "$minutes" "${runs:-?} seqs" - - - "$findings"
     [ "$findings" -eq 0 ] || status=1
     continue
   fi
@@ -102,7 +125,9 @@ for h in "${harnesses[@]}"; do
   cov=$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$last")
   ft=$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$last")
   findings=$(find "$out/$h/crashes" -type f | wc -l)
-  printf '%-14s %12s %8s %8s %8s\n' "$h" "${execs:-?}" "${cov:-?}" "${ft:-?}" "$findings"
+  rate=?
+  [ -n "$execs" ] && rate=$(( execs / seconds ))
+  printf '%-14s %7s %7s %12s %8s %8s %8s %8s\n' "$h" "$jobs" "$minutes" "${execs:-?}" "$rate" "${cov:-?}" "${ft:-?}" "$findings"
   [ "$findings" -eq 0 ] || status=1
 done
 [ "$status" -eq 0 ] || echo "Findings are in fuzz-out/<harness>/crashes/ (see docs/checks.md: turning a crash into a regression test)."

@@ -7,11 +7,11 @@
 # (GCC's default), so the host and the test programs that dlopen them share one runtime.
 #
 # Usage: scripts/run-sanitized-tests.sh [ctest arguments...]
-#   BUILD_JOBS (default 12) and TEST_JOBS (default 12) bound the parallel work.
+#   BUILD_JOBS (default 8) and TEST_JOBS (default 12) bound the parallel work.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build-asan}"
-build_jobs="${BUILD_JOBS:-12}"
+build_jobs="${BUILD_JOBS:-8}"
 test_jobs="${TEST_JOBS:-12}"
 
 # GCC's "undefined" leaves out float-cast-overflow (a real converted to an integer type
@@ -20,7 +20,9 @@ sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-point
 sanitize+=" -fno-sanitize-recover=undefined,float-cast-overflow"
 # Warnings are the plain build's job: at -O1 with sanitizers GCC warns about its own headers
 # (maybe-uninitialized inside std::regex), so they do not stop this build.
-cmake -S "$root" -B "$build" -G Ninja \
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
   -DCMAKE_BUILD_TYPE=Debug -DSUITE_WARNINGS_AS_ERRORS=OFF \
   -DCMAKE_C_FLAGS="$sanitize -O1" \
   -DCMAKE_CXX_FLAGS="$sanitize -O1" \
@@ -40,4 +42,20 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsa
 
 cmake --build "$build" -j "$build_jobs"
 
-ctest --test-dir "$build" --output-on-failure -j "$test_jobs" --timeout 900 "$@"
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$test_jobs" --timeout 900 "$@" || status=$?
+
+# cadhost opens a drawing with annotations of every module and saves it: the modules are
+# unloaded before it exits, and what they kept for the process must not be reported as
+# leaked then (LeakSanitizer's exit status would be the program's).
+check="$build/sanitized-cadhost-check"
+rm -rf "$check" && mkdir -p "$check"
+drawing="$build/fuzz-seeds/module_drawing/annotations.dwg"
+if "$build/bin/cadhost" --install "$build/install" --open "$drawing" --save "$check/saved.dxf" >"$check/log" 2>&1; then
+  echo "cadhost with the modules, a drawing with annotations opened and saved: exit 0"
+else
+  echo "cadhost with the modules, a drawing with annotations opened and saved: failed (log in $check/log)"
+  tail -40 "$check/log"
+  status=1
+fi
+exit "$status"

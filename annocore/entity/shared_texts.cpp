@@ -1,7 +1,9 @@
 // The pool of shared texts: a hash map from a text's characters to its one copy, under a
-// lock. The pool is made on first use and never destroyed, so that lists let go of texts
-// safely at any point of the program's end. Each module linking the annotation entity has
-// its own pool; a text is counted and freed in the pool that made it.
+// lock. Each module linking the annotation entity has its own pool, made on first use; a
+// text is counted and freed in the pool that made it. When the module's statics go (the
+// host unloads it, or the process ends) the pool outlives them as long as it holds texts:
+// lists may let go of texts at any point of the program's end, from another module's code
+// too. It frees itself with its last text, so nothing of it is left behind.
 #include "annocore/entity/shared_texts.h"
 
 #include <cstdlib>
@@ -14,9 +16,14 @@
 
 class SharedTextPool {
 public:
-    static SharedTextPool& Instance() {
-        static SharedTextPool* pool = new SharedTextPool;
-        return *pool;
+    // This module's pool; null after the module's end.
+    static SharedTextPool* OfThisModule();
+    // A pool for a text taken after the module's end (by a destructor at the process's
+    // end): one of its own, which goes with the text.
+    static SharedTextPool* ForOneText() {
+        auto* own = new SharedTextPool;
+        own->m_moduleEnded = true;
+        return own;
     }
 
     const SharedText* Take(const wchar_t* text) {
@@ -34,12 +41,28 @@ public:
     }
 
     void LetGo(const SharedText* text) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        SharedText* held = const_cast<SharedText*>(text);
-        if (--held->m_uses > 0) return;
-        m_texts.erase(std::wstring_view(held->characters(), held->m_length));
-        held->~SharedText();
-        std::free(held);
+        bool lastOfAnEndedModule = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            SharedText* held = const_cast<SharedText*>(text);
+            if (--held->m_uses > 0) return;
+            m_texts.erase(std::wstring_view(held->characters(), held->m_length));
+            held->~SharedText();
+            std::free(held);
+            lastOfAnEndedModule = m_moduleEnded && m_texts.empty();
+        }
+        if (lastOfAnEndedModule) delete this;
+    }
+
+    // The module's statics go: the pool frees itself now if it holds no text, else with its
+    // last one.
+    void EndOfModule() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_moduleEnded = true;
+            if (!m_texts.empty()) return;
+        }
+        delete this;
     }
 
     void TakeAgain(const SharedText* text) {
@@ -68,10 +91,32 @@ private:
 
     std::mutex m_mutex;
     std::unordered_map<std::wstring_view, SharedText*> m_texts;
+    bool m_moduleEnded = false;
 };
 
+namespace {
+
+// This module's pool while the module's statics live; its destructor runs when the host
+// unloads the module or, for a module still loaded, at the end of the process.
+struct ModulePool {
+    SharedTextPool* pool;
+    ~ModulePool() {
+        pool->EndOfModule();
+        pool = nullptr;
+    }
+};
+
+}  // namespace
+
+SharedTextPool* SharedTextPool::OfThisModule() {
+    static ModulePool owner{new SharedTextPool};
+    return owner.pool;
+}
+
 const SharedText* SharedText::Take(const wchar_t* text) {
-    return text ? SharedTextPool::Instance().Take(text) : nullptr;
+    if (!text) return nullptr;
+    SharedTextPool* pool = SharedTextPool::OfThisModule();
+    return (pool ? pool : SharedTextPool::ForOneText())->Take(text);
 }
 
 // A text goes back to the pool it came from, whichever module's code lets it go.
@@ -84,4 +129,7 @@ const SharedText* SharedText::TakeAgain(const SharedText* text) {
     return text;
 }
 
-uint64_t SharedText::HeldCount() { return SharedTextPool::Instance().HeldCount(); }
+uint64_t SharedText::HeldCount() {
+    SharedTextPool* pool = SharedTextPool::OfThisModule();
+    return pool ? pool->HeldCount() : 0;
+}

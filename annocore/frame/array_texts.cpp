@@ -26,6 +26,13 @@ void ReversePointArray(AcGePoint3dArray& points) {
     for (int i = 0; i < n / 2; ++i) std::swap(points[i], points[n - 1 - i]);
 }
 
+CString BraceFieldPart(CString text) {
+    text.Replace(L"|", L" ");
+    text.Replace(L"{", L" ");
+    text.Replace(L"}", L" ");
+    return text;
+}
+
 int SplitBraceFields(CString text, CStringArray& fields) {
     fields.RemoveAll();
     int start = 0;

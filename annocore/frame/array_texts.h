@@ -14,3 +14,7 @@ void ReversePointArray(AcGePoint3dArray& points);
 // first character when none was seen), so "{a}b}" gives "a" and "a}b", and "{}" gives
 // one empty field; a "}" at or before the last "{" is ignored.
 int SplitBraceFields(CString text, CStringArray& fields);
+// A text to stand as one part of a brace field ("{title|value|rest}"): its "|", "{" and
+// "}" become spaces, as the row dialogs write a cell, so that it neither shifts nor adds
+// fields.
+CString BraceFieldPart(CString text);

@@ -195,7 +195,9 @@ int DQHZB() {
             }
         }
     }
-    WriteTextFileLines(log, lines);
+    std::wstring lacking;
+    if (!WriteTextFileLines(log, lines, &lacking)) acutPrintf(L"\n无法写入文件%s。", log.GetString());
+    else if (!lacking.empty()) acutPrintf(L"\n%s", LackingCharactersNote(log, lacking).GetString());
 
     resbuf* list = acutBuildList(RTLB, 0);
     resbuf* tail = list;

@@ -211,7 +211,11 @@ TEST_F(ElectricalCommandTest, ACabinetMarkIsPlacedAsAnAnonymousBlockWithItsData)
     for (; !it->done(); it->step()) {
         AcDbEntity* entity = nullptr;
         it->getEntity(entity, AcDb::kForRead);
-        if (auto* text = AcDbText::cast(entity)) texts += std::wstring(text->textString()) + L";";
+        if (auto* text = AcDbText::cast(entity)) {
+            ACHAR* string = text->textString();
+            texts += std::wstring(string) + L";";
+            acutDelString(string);
+        }
         entity->close();
     }
     delete it;

@@ -89,7 +89,10 @@ CString RebuiltEntry(const CString& entry, const Properties& line) {
     for (const auto& [name, value] : line) {
         if (name == L"序号") continue;
         if (!pairs.IsEmpty()) pairs += L"@@";
-        pairs += L"[" + PlmColumnTitle(name) + L"]=" + value;
+        // The file's text kept as text: no separator of the entry or of its pairs.
+        CString text = BraceFieldPart(value);
+        text.Replace(L"@@", L"@ ");
+        pairs += L"[" + PlmColumnTitle(name) + L"]=" + text;
     }
     if (pairs.IsEmpty() || parts.GetSize() < 4) return entry;
     return parts[0] + L"|" + parts[1] + L"|" + parts[2] + L"|" + parts[3] + L"|" + pairs;
@@ -153,7 +156,7 @@ bool ImportTableRows(const ExchangeData& data, CString& weightText) {
             CString value;
             for (const auto& [name, text] : *line) {
                 if (name != key) continue;
-                value = text;
+                value = BraceFieldPart(text);  // the file's text, kept as text in the field
                 if (name == L"总计") weight += LeadingNumber(text);
             }
             CString field;

@@ -2,6 +2,7 @@
 // the bounds-checked record reader.
 #include "cogsheet/controls/acad_slide.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -21,10 +22,14 @@ constexpr int kLongestSlideName = 500;
 bool ReadFileBytes(const CString& path, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
     if (path.IsEmpty() || path.GetLength() > kLongestPath) return false;
-    std::ifstream in(winNativePath(path.GetString()), std::ios::binary);
+    std::ifstream in(winNativePath(path.GetString()), std::ios::binary | std::ios::ate);
     if (!in) return false;
-    bytes.resize(kLargestFile);
-    in.read(reinterpret_cast<char*>(bytes.data()), kLargestFile);
+    // As many bytes as the file holds (at most the largest slide file read), not the
+    // largest size zero-filled for every slide shown.
+    const std::streamsize size = std::min<std::streamsize>(in.tellg(), kLargestFile);
+    in.seekg(0);
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(size, 0)));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return true;
 }

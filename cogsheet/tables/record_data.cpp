@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "cogsheet/frame/number_helpers.h"
+#include "draftlib/help_pages.h"
 #include "draftlib/profile_settings.h"
 
 namespace {
@@ -24,18 +25,13 @@ CString TrimmedOrOne(CString text) {
 }  // namespace
 
 std::optional<CString> RecordFileInModuleFolder(const CString& moduleFolder, const CString& name) {
-    const std::wstring text = name.GetString();
-    if (!text.empty() && (text[0] == L'\\' || text[0] == L'/')) return std::nullopt;
-    if (text.find(L':') != std::wstring::npos) return std::nullopt;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = text.find_first_of(L"\\/", start);
-        const std::wstring part = text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
-        if (part == L"..") return std::nullopt;
-        if (end == std::wstring::npos) break;
-        start = end + 1;
-    }
+    if (!name.IsEmpty() && !IsNameInsideFolder(name.GetString())) return std::nullopt;
     return moduleFolder + L"\\" + name;
+}
+
+CString SlideFileInFolder(const CString& initFolder, const CString& name) {
+    if (!IsNameInsideFolder(name.GetString())) return CString();
+    return initFolder + L"\\Sld\\" + name + L".sld";
 }
 
 RecordFields ReadRecordLine(const CString& line) {

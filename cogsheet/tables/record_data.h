@@ -10,9 +10,13 @@
 
 constexpr int kRecordHistoryDepth = 10;
 
-// moduleFolder + "\" + name, or nothing when the name would lead outside the module folder:
-// a ".." part, a name starting with a separator, or a drive.
+// moduleFolder + "\" + name, or nothing when the name would lead outside the module folder
+// (by the suite's one check, IsNameInsideFolder: a part of points only such as ".." or
+// "... ", a name starting with a separator, or a drive).
 std::optional<CString> RecordFileInModuleFolder(const CString& moduleFolder, const CString& name);
+// The slide file of that name in the "Sld" folder of initFolder; "" (no slide) for a
+// name that is empty or would lead outside it.
+CString SlideFileInFolder(const CString& initFolder, const CString& name);
 
 // A line of the data file taken apart with SplitBySpace: name, value (with its leading
 // blank), slide name ("" when missing) and flag ("0" when missing); further fields ignored.

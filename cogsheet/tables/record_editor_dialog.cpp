@@ -178,7 +178,7 @@ void CDlgInit::OnGridSelChanged(NMHDR*, LRESULT* result) {
     if (row < 1 || row > static_cast<int>(g_recordSlides.size())) return;
     CString& slide = g_recordSlides[static_cast<size_t>(row) - 1];
     slide.Trim();
-    m_strSlide = slide.IsEmpty() ? m_strDefaultSlide : m_strInitFolder + L"\\Sld\\" + slide + L".sld";
+    m_strSlide = slide.IsEmpty() ? m_strDefaultSlide : SlideFileInFolder(m_strInitFolder, slide);
     m_picture.LoadPicture(m_strSlide);
 }
 
@@ -280,7 +280,7 @@ int QdnKvdata1() {
         dialog.m_strCaption = texts[0];
         dialog.m_strDataFile = *dataFile;
         dialog.m_strInitFolder = initFolder;
-        dialog.m_strDefaultSlide = initFolder + L"\\Sld\\" + texts[2] + L".sld";
+        dialog.m_strDefaultSlide = SlideFileInFolder(initFolder, texts[2]);
         dialog.m_strSlide = dialog.m_strDefaultSlide;
         if (dialog.DoModal() == IDOK) lines = dialog.m_result;
     }

@@ -40,8 +40,11 @@ protected:
         for (AcDbObjectId id : currentSpaceEntities(&db)) {
             AcDbEntity* e = nullptr;
             if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
-            if (auto* t = AcDbText::cast(e)) texts.emplace_back(t->textString());
-            if (auto* m = AcDbMText::cast(e)) texts.emplace_back(m->contents());
+            ACHAR* text = nullptr;
+            if (auto* t = AcDbText::cast(e)) text = t->textString();
+            if (auto* m = AcDbMText::cast(e)) text = m->contents();
+            if (text) texts.emplace_back(text);
+            acutDelString(text);
             e->close();
         }
         std::sort(texts.begin(), texts.end());

@@ -5,6 +5,10 @@
 #include <cwctype>
 #include <iterator>
 #include <map>
+#include <new>
+#include <utility>
+
+#include "ads/print.h"
 
 #include "ed/document.h"
 #include "ed/idle_work.h"
@@ -13,6 +17,8 @@
 #include "win/case_fold.h"
 
 namespace {
+
+thread_local bool t_outOfMemory = false;  // a module function ran out of memory since last asked
 
 struct DefunEntry {
     std::wstring name;  // as defined
@@ -211,6 +217,8 @@ int acedRetVal(const resbuf* value) {
 
 bool hostHasDefunFunction(const std::wstring& name) { return findEntry(name) != nullptr; }
 
+bool hostTakeOutOfMemory() { return std::exchange(t_outOfMemory, false); }
+
 int hostCallDefunFunction(const std::wstring& name, const resbuf* args, resbuf** result) {
     if (result) *result = nullptr;
     const DefunEntry* entry = findEntry(name);
@@ -224,7 +232,18 @@ int hostCallDefunFunction(const std::wstring& name, const resbuf* args, resbuf**
     struct Pop {
         ~Pop() { invocations().pop_back(); }
     } pop;
-    AcRx::AppRetCode answer = hostSendAppMessage(appId, AcRx::kInvkSubrMsg);
+    AcRx::AppRetCode answer = AcRx::kRetError;
+    // A module function that runs out of memory fails here, at the host's edge: it is
+    // reported as that function's failure, the command that called it fails and puts the
+    // drawing back as it was (hostTakeOutOfMemory), and the host goes on.
+    try {
+        answer = hostSendAppMessage(appId, AcRx::kInvkSubrMsg);
+    } catch (const std::bad_alloc&) {
+        acutRelRb(inv.result);
+        inv.result = nullptr;
+        acutPrintf(L"\nOut of memory: %ls failed.", name.c_str());
+        t_outOfMemory = true;
+    }
     acutRelRb(inv.args);
     inv.args = nullptr;
     if (result) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -196,7 +197,7 @@ TEST(PdfPacking, DeflatedStreamsAreDeflatedAgainOnlyWhenThatIsSmaller) {
 // few bytes.
 TEST(PdfPacking, ALargePageDeflatedInPartsInflatesWhole) {
     std::string page;
-    for (int i = 0; page.size() < (size_t(7) << 19); ++i)
+    for (int64_t i = 0; page.size() < (size_t(7) << 19); ++i)
         page += std::to_string(i * 7919 % 100000 / 100.0) + " " + std::to_string(i * 104729 % 120000 / 100.0) + " m " +
                 std::to_string(i * 31 % 1000) + ".25 " + std::to_string(i % 977) + " l\n";
     const std::string quick = quicklyDeflated(page);

@@ -212,10 +212,13 @@ HDC CDC::Detach() {
 }
 
 BOOL CDC::CreateCompatibleDC(CDC*) {
-    // A new memory DC holds a 1x1 bitmap until one is selected.
+    // A new memory DC holds a 1x1 bitmap until one is selected: one for the whole process.
+    // Its surface is kept here too, so that it is still reachable when the GDI table has
+    // gone at the end of the process (leak checks do not count it).
     static HGDIOBJ oneByOne = CreateBitmap(1, 1, 1, 1, nullptr);
+    static cairo_surface_t* const oneByOneSurface = gdiData(oneByOne)->surface;
     state()->bitmap = oneByOne;
-    state()->target = gdiData(oneByOne)->surface;
+    state()->target = oneByOneSurface;
     state()->clip.SetRectEmpty();
     return TRUE;
 }

@@ -1,6 +1,8 @@
 // Code-page conversions over iconv, with the platform's handling of bad input.
 #include "win/code_pages.h"
 
+#include <functional>
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -144,7 +146,8 @@ struct EncodeResult {
     bool usedDefault = false;
 };
 
-EncodeResult encodeText(UINT codePage, std::wstring_view original, const char* defaultChar) {
+EncodeResult encodeText(UINT codePage, std::wstring_view original, const char* defaultChar,
+                        const std::function<std::string(wchar_t)>* replacement = nullptr, std::wstring* lacking = nullptr) {
     EncodeResult result;
     // Code points beyond Unicode go out as the replacement character.
     std::wstring checked;
@@ -179,7 +182,9 @@ EncodeResult encodeText(UINT codePage, std::wstring_view original, const char* d
         if (rc != static_cast<size_t>(-1)) continue;
         if (err == E2BIG) continue;
         result.usedDefault = true;
-        result.bytes += fallback;
+        const wchar_t missing = *reinterpret_cast<const wchar_t*>(in);
+        result.bytes += replacement ? (*replacement)(missing) : fallback;
+        if (lacking && lacking->find(missing) == std::wstring::npos) lacking->push_back(missing);
         in += sizeof(wchar_t);
         inLeft -= sizeof(wchar_t);
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -246,6 +251,14 @@ UINT GetOEMCP() { return CP_GBK; }
 
 std::wstring winDecode(UINT codePage, std::string_view bytes) { return decodeBytes(codePage, bytes).text; }
 std::string winEncode(UINT codePage, std::wstring_view text) { return encodeText(codePage, text, nullptr).bytes; }
+
+std::string winEncodeNoting(UINT codePage, std::wstring_view text, std::wstring& lacking) {
+    return encodeText(codePage, text, nullptr, nullptr, &lacking).bytes;
+}
+
+std::string winEncodeReplacing(UINT codePage, std::wstring_view text, const std::function<std::string(wchar_t)>& replacement) {
+    return encodeText(codePage, text, nullptr, &replacement).bytes;
+}
 
 // Plain ASCII is the same in UTF-8, GBK and UTF-32, so most names and numbers of a
 // drawing are widened or narrowed character by character, without the converter.

@@ -3,6 +3,7 @@
 // go through iconv. Wide text is wchar_t, one unit per character of the BMP.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ HOST_API UINT GetOEMCP();
 // The same conversions for C++ callers. Unknown code pages give an empty result.
 HOST_API std::wstring winDecode(UINT codePage, std::string_view bytes);
 HOST_API std::string winEncode(UINT codePage, std::wstring_view text);
+// winEncode that adds each character the code page lacks (written as '?') to lacking, once.
+HOST_API std::string winEncodeNoting(UINT codePage, std::wstring_view text, std::wstring& lacking);
+// winEncode that writes each character the code page lacks as replacement gives it.
+HOST_API std::string winEncodeReplacing(UINT codePage, std::wstring_view text,
+                                        const std::function<std::string(wchar_t)>& replacement);
 HOST_API std::wstring winAnsiToWide(std::string_view gbk);
 HOST_API std::string winWideToAnsi(std::wstring_view text);
 HOST_API std::wstring winUtf8ToWide(std::string_view utf8);

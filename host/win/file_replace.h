@@ -59,6 +59,10 @@ public:
     // a count known only once the rest is written); false once this or an earlier step
     // has failed, or when the range goes past what was written.
     bool writeAt(size_t offset, std::string_view bytes);
+    // The new file's native path, for a library that writes a file only by its name: it
+    // writes the new file there (opened for writing, it is emptied, not made again), and
+    // commit puts that in place of the target. "" once the replacement has failed.
+    const std::string& nativeNewFilePath() const { return m_temporary; }
     // Flushes the new file to the disk, closes it and renames it onto the target; false
     // (with the last error set) when any step failed. Call once.
     bool commit();

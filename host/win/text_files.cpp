@@ -28,13 +28,13 @@ std::wstring winDecodeText(std::string_view bytes, WinTextEncoding* encoding) {
     return text;
 }
 
-std::string winEncodeText(std::wstring_view text, WinTextEncoding encoding) {
+std::string winEncodeText(std::wstring_view text, WinTextEncoding encoding, std::wstring* lacking) {
     switch (encoding) {
     case WinTextEncoding::kUtf8Bom: return std::string(kUtf8Bom) + winEncode(CP_UTF8, text);
     case WinTextEncoding::kUtf16LeBom: return std::string(kUtf16LeBom) + winEncode(kUtf16LeCodePage, text);
     case WinTextEncoding::kAnsi: break;
     }
-    return winEncode(CP_ACP, text);
+    return lacking ? winEncodeNoting(CP_ACP, text, *lacking) : winEncode(CP_ACP, text);
 }
 
 bool winReadTextFile(std::wstring_view path, std::wstring& text, WinTextEncoding* encoding) {
@@ -44,8 +44,8 @@ bool winReadTextFile(std::wstring_view path, std::wstring& text, WinTextEncoding
     return true;
 }
 
-bool winWriteTextFile(std::wstring_view path, std::wstring_view text, WinTextEncoding encoding) {
-    return winWriteFileBytes(path, winEncodeText(text, encoding));
+bool winWriteTextFile(std::wstring_view path, std::wstring_view text, WinTextEncoding encoding, std::wstring* lacking) {
+    return winWriteFileBytes(path, winEncodeText(text, encoding, lacking));
 }
 
 bool winAppendTextFile(std::wstring_view path, std::wstring_view text) {

@@ -13,11 +13,14 @@ enum class WinTextEncoding { kAnsi, kUtf8Bom, kUtf16LeBom };
 
 // Decodes file bytes by their byte-order mark (GBK when there is none).
 HOST_API std::wstring winDecodeText(std::string_view bytes, WinTextEncoding* encoding = nullptr);
-HOST_API std::string winEncodeText(std::wstring_view text, WinTextEncoding encoding = WinTextEncoding::kAnsi);
+// lacking, when given, gets each character GBK lacks (written as '?'), once.
+HOST_API std::string winEncodeText(std::wstring_view text, WinTextEncoding encoding = WinTextEncoding::kAnsi,
+                                   std::wstring* lacking = nullptr);
 
 HOST_API bool winReadTextFile(std::wstring_view path, std::wstring& text, WinTextEncoding* encoding = nullptr);
+// lacking as for winEncodeText.
 HOST_API bool winWriteTextFile(std::wstring_view path, std::wstring_view text,
-                               WinTextEncoding encoding = WinTextEncoding::kAnsi);
+                               WinTextEncoding encoding = WinTextEncoding::kAnsi, std::wstring* lacking = nullptr);
 HOST_API bool winAppendTextFile(std::wstring_view path, std::wstring_view text);
 
 // The lines of a text file without their "\n" or "\r\n" ends.

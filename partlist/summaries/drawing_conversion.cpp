@@ -73,8 +73,12 @@ void Attributes(AcDbObjectId id, CStringArray& tags, CStringArray& texts) {
     for (; it && !it->done(); it->step()) {
         AcDbAttribute* attribute = nullptr;
         if (acdbOpenObject(attribute, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
-        tags.Add(attribute->tag());
-        texts.Add(attribute->textString());
+        ACHAR* tag = attribute->tag();
+        ACHAR* text = attribute->textString();
+        tags.Add(tag);
+        texts.Add(text);
+        acutDelString(tag);
+        acutDelString(text);
         attribute->close();
     }
     delete it;

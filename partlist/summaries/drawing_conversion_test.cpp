@@ -174,8 +174,12 @@ TEST_F(DrawingConversionTest, BalloonsTakeTheRowsOfTheirNumberAndTheBorderIsDraw
         for (; !it->done(); it->step()) {
             AcDbAttribute* attribute = nullptr;
             acdbOpenObject(attribute, it->objectId(), AcDb::kForRead);
-            if (std::wstring(attribute->tag()) == L"序号") number = attribute->textString();
-            if (std::wstring(attribute->tag()) == L"名称") name = attribute->textString();
+            ACHAR* tag = attribute->tag();
+            ACHAR* text = attribute->textString();
+            if (std::wstring(tag) == L"序号") number = text;
+            if (std::wstring(tag) == L"名称") name = text;
+            acutDelString(tag);
+            acutDelString(text);
             attribute->close();
         }
         delete it;

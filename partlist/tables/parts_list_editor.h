@@ -269,8 +269,9 @@ private:
                                  const CStringArray& values);
     // Files.
     void ExportDelimited(bool partsListFile, const CString& separator);
-    void WriteSpreadsheetHandOver();
-    void ExportSpreadsheet();
+    // What the user is told of the hand-over file ("" when all of it was written).
+    CString WriteSpreadsheetHandOver();
+    void ExportSpreadsheet(const CString& handOverNote);
     int ImportTargetColumn(int k, const CStringArray& titles, bool byTitles) const;
     void MergeImportedRows(const CStringArray& cells, const CStringArray& titles, int rows, int columns,
                            bool byTitles, bool append);

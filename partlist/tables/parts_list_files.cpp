@@ -46,8 +46,7 @@ void CDLGXHTableDetail::OnExport() {
     } else if (options.m_mxb) {
         ExportDelimited(true, L"\t");
     } else if (options.m_excel) {
-        if (!IsCommon()) WriteSpreadsheetHandOver();
-        ExportSpreadsheet();
+        ExportSpreadsheet(IsCommon() ? CString() : WriteSpreadsheetHandOver());
     }
 }
 
@@ -60,29 +59,33 @@ void CDLGXHTableDetail::ExportDelimited(bool partsListFile, const CString& separ
     CStringArray lines;
     if (partsListFile) lines.Add(kPartsListFileTag);
     for (int r = 0; r < m_pGrid->GetRowCount(); ++r) lines.Add(ExportedLine(*m_pGrid, r, separator));
-    if (WriteTextFileLines(path, lines) != 1) {
+    std::wstring lacking;
+    if (WriteTextFileLines(path, lines, &lacking) != 1) {
         CString message;
         message.Format(L"无法创建文件%s。", path.GetString());
         MessageBox(message, title, MB_OK | MB_ICONWARNING);
         return;
     }
-    MessageBox(L"完成。", title, MB_OK);
+    if (lacking.empty()) MessageBox(L"完成。", title, MB_OK);
+    else MessageBox(L"完成，但" + LackingCharactersNote(path, lacking), title, MB_OK | MB_ICONWARNING);
 }
 
 // The lines "|"-separated in _MxbLog.txt of the exchange folder, named by key DataFile of
 // section Dlg in _Main.ini beside it, for programs that take the rows from there. The
 // export itself does not depend on them.
-void CDLGXHTableDetail::WriteSpreadsheetHandOver() {
+CString CDLGXHTableDetail::WriteSpreadsheetHandOver() {
     const CString folder = GetSupportFolderPart() + L"\\supportMgd";
     const CString log = folder + L"\\_MxbLog.txt";
     winCreateDirectories(folder.GetString());
     CStringArray lines;
     for (int r = 0; r < m_pGrid->GetRowCount(); ++r) lines.Add(ExportedLine(*m_pGrid, r, L"|"));
-    if (WriteTextFileLines(log, lines) != 1 || !winIsFile(log.GetString())) return;
+    std::wstring lacking;
+    if (WriteTextFileLines(log, lines, &lacking) != 1 || !winIsFile(log.GetString())) return L"";
     WriteProfileString(folder + L"\\_Main.ini", L"Dlg", L"DataFile", log);
+    return LackingCharactersNote(log, lacking);
 }
 
-void CDLGXHTableDetail::ExportSpreadsheet() {
+void CDLGXHTableDetail::ExportSpreadsheet(const CString& handOverNote) {
     CFileDialog save(FALSE, L"xlsx", nullptr, kSaveFlags, L"Microsoft Excel 工作表 (*.xlsx) |*.xlsx||", this);
     if (save.DoModal() != IDOK) return;
     CString path = save.GetPathName();
@@ -102,7 +105,10 @@ void CDLGXHTableDetail::ExportSpreadsheet() {
     for (const SheetRow& row : rows)
         if (writer.AddRow(row) != SheetWriteStatus::kWritten) break;
     switch (writer.Close()) {
-        case SheetWriteStatus::kWritten: MessageBox(L"完成。", kSpreadsheetTitle, MB_OK); break;
+        case SheetWriteStatus::kWritten:
+            if (handOverNote.IsEmpty()) MessageBox(L"完成。", kSpreadsheetTitle, MB_OK);
+            else MessageBox(L"完成，但" + handOverNote, kSpreadsheetTitle, MB_OK | MB_ICONWARNING);
+            break;
         case SheetWriteStatus::kCannotCreate: MessageBox(cannotCreate, kSpreadsheetTitle, MB_OK | MB_ICONWARNING); break;
         case SheetWriteStatus::kWriteFailed: MessageBox(L"写数据错误。", kSpreadsheetTitle, MB_OK | MB_ICONWARNING); break;
     }

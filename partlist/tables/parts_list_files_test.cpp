@@ -395,6 +395,28 @@ TEST_F(PartsListFilesTest, OpenpyxlReadsTheWorkbookAsTextsUnderTheSheetZrvmxb) {
               "CELL|2|1|str|1\nCELL|2|3|str|O'Neil\nCELL|2|4|str|03\n");
 }
 
+// Characters GBK lacks are written as '?' in the text files, and the export says which
+// instead of a plain "完成。".
+TEST_F(PartsListFilesTest, ExportsTellWhichCharactersTheirGbkFilesLack) {
+    Balloons(1);
+    const std::wstring text = folder.path(L"lack.txt"), mxb = folder.path(L"lack.mxb"), book = folder.path(L"lack.xlsx");
+    std::vector<InputEntry> actions = {Action(L"set", L"101", L"1,5 H.01한😀")};
+    Append(actions, ExportTo(L"312", text));
+    Append(actions, ExportTo(L"315", mxb));
+    Append(actions, ExportTo(L"313", book));
+    Edited(actions);
+    const std::wstring mgd = (GetSupportFolderPart() + L"\\supportMgd\\_MxbLog.txt").GetString();
+    for (const std::wstring& file : {text, mxb, mgd}) {
+        SCOPED_TRACE(winWideToUtf8(file));
+        EXPECT_NE(Bytes(winNativePath(file)).find("H.01??"), std::string::npos);
+        EXPECT_TRUE(Printed((L"完成，但文件" + file + L"不能容纳这些字符，已写作“?”：한😀").c_str()));
+    }
+    EXPECT_FALSE(Printed(L"完成。"));
+    SheetRows sheet;
+    ASSERT_EQ(ReadFirstSheet(book, sheet), SheetReadStatus::kRead);
+    EXPECT_EQ(sheet[1][4], L"H.01한😀") << "the workbook holds every character";
+}
+
 TEST_F(PartsListFilesTest, UncreatableFilesAreToldAndTheGridStays) {
     Balloons(1);
     const std::wstring missing = folder.path(L"no\\such\\");

@@ -8,6 +8,7 @@
 
 #include "draftlib/cfg_text.h"
 #include "draftlib/install_root.h"
+#include "lispkit/file_write_report_kit.h"
 #include "win/case_fold.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
@@ -40,6 +41,13 @@ resbuf* textChain(const std::vector<std::wstring>& texts) {
     return head;
 }
 
+// The whole file anew (the old one stays as it was when that fails, and the user is told).
+int writeWhole(const ACHAR* path, const std::string& bytes) {
+    if (winWriteFileBytes(path, bytes)) return 1;
+    PrintFileNotWritten(path);
+    return 0;
+}
+
 bool readFile(const CString& path, std::string& bytes) {
     return winIsFile(path.GetString()) && winReadFileBytes(path.GetString(), bytes);
 }
@@ -59,11 +67,7 @@ int appendSection(const ACHAR* path, const ACHAR* section, const CfgEntries& ent
     else
         text = std::wstring(bytes.back() == '\n' ? L"\r\n" : L"\r\n\r\n") + L"[" + section + L"]\r\n";
     for (const CfgEntry& entry : entries) text += entry.key + L"=" + entry.value + L"\r\n";
-    FILE* file = winOpenFile(path, "ab");
-    if (!file) return 0;
-    std::string encoded = winWideToAnsi(text);
-    bool ok = std::fwrite(encoded.data(), 1, encoded.size(), file) == encoded.size();
-    return std::fclose(file) == 0 && ok ? 1 : 0;
+    return writeWhole(path, bytes + winWideToAnsi(text));
 }
 
 CfgEntries indexedEntries(const std::wstring& prefix, const std::vector<std::wstring>& values, bool skipEmpty) {
@@ -100,7 +104,7 @@ int writeIndexed(const ACHAR* name, const ACHAR* section, const ACHAR* prefix) {
         return kept;
     });
     if (!rewritten) return appendSection(path, section, indexedEntries(listPrefix, values, false));
-    return winWriteFileBytes(path.GetString(), *rewritten) ? 1 : 0;
+    return writeWhole(path.GetString(), *rewritten);
 }
 
 }  // namespace
@@ -226,5 +230,5 @@ int UpdateCfgSection(const ACHAR* path, const ACHAR* section, const resbuf* keys
         return merged;
     });
     if (!rewritten) return AppendCfgSection(path, section, keys, values);
-    return winWriteFileBytes(path, *rewritten) ? 1 : 0;
+    return writeWhole(path, *rewritten);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draftlib/text_file_lines.h"
+#include "lispkit/file_write_report_kit.h"
 #include "win/case_fold.h"
 #include "win/file_system.h"
 
@@ -99,7 +100,9 @@ int WriteTabField(const ACHAR* file, const ACHAR* key, int column, const ACHAR* 
         if (!text.empty() && text.back() != L'\n') text += L'\n';
         text += key + std::wstring(static_cast<size_t>(column > 0 ? column : 0), L'\t') + newValue;
     }
-    return WriteTextModeFile(file, text) ? 1 : 0;
+    if (WriteTextModeFile(file, text)) return 1;
+    PrintFileNotWritten(file);
+    return 0;
 }
 
 int IsDwgFileName(const ACHAR* name) {

@@ -40,13 +40,19 @@ void ReadTextFileLines(CString path, CStringArray& lines) {
     }
 }
 
-int WriteTextFileLines(CString path, const CStringArray& lines) {
+int WriteTextFileLines(CString path, const CStringArray& lines, std::wstring* lacking) {
     std::wstring text;
     for (const CString& line : lines) {
         text += line.str();
         text += L"\r\n";
     }
-    return winWriteTextFile(path.GetString(), text) ? 1 : 0;
+    return winWriteTextFile(path.GetString(), text, WinTextEncoding::kAnsi, lacking) ? 1 : 0;
+}
+
+CString LackingCharactersNote(const CString& path, const std::wstring& lacking) {
+    CString note;
+    if (!lacking.empty()) note.Format(L"文件%s不能容纳这些字符，已写作“?”：%s", path.GetString(), lacking.c_str());
+    return note;
 }
 
 bool ReadTextLinePieces(CString path, size_t maxBytes, std::vector<std::wstring>& pieces) {

@@ -1,31 +1,12 @@
 // The text-sheet writer over libxlsxwriter.
 #include "spreadsheet/sheet_writer.h"
 
-#include <unistd.h>
 #include <xlsxwriter.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
 #include "win/code_pages.h"
-#include "win/file_system.h"
+#include "win/file_replace.h"
 
 namespace {
-
-// Whether a file can be written at the native path, leaving the file system as it was.
-bool CanCreateFile(const std::string& native) {
-    if (native.empty()) return false;
-    std::error_code error;
-    const std::filesystem::path file(native);
-    if (std::filesystem::is_directory(file, error)) return false;
-    if (std::filesystem::exists(file, error)) return access(native.c_str(), W_OK) == 0;
-    FILE* probe = std::fopen(native.c_str(), "wb");
-    if (probe == nullptr) return false;
-    std::fclose(probe);
-    std::filesystem::remove(file, error);
-    return true;
-}
 
 // A workbook reader takes "_xHHHH_" in a text for the character HHHH, and the library
 // writes such a text as it stands: its "_" is written as "_x005F_" so that it reads back
@@ -44,7 +25,10 @@ std::string EscapedText(const std::wstring& text) {
 
 }  // namespace
 
+// The library writes its workbook by name: into the new file of a replacement, which
+// takes the target's place only once the whole workbook is written.
 struct TextSheetWriter::Book {
+    std::unique_ptr<WinFileReplacement> file;
     lxw_workbook* workbook = nullptr;
     lxw_worksheet* sheet = nullptr;
     ~Book() {
@@ -61,10 +45,11 @@ SheetWriteStatus TextSheetWriter::Open(std::wstring_view path, std::wstring_view
     m_book.reset();
     m_nextRow = 0;
     m_status = SheetWriteStatus::kCannotCreate;
-    const std::string native = winNativePath(path);
-    if (sheetName.empty() || !CanCreateFile(native)) return m_status;
+    if (sheetName.empty()) return m_status;
     auto book = std::make_unique<Book>();
-    book->workbook = workbook_new(native.c_str());
+    book->file = std::make_unique<WinFileReplacement>(path);
+    if (book->file->nativeNewFilePath().empty()) return m_status;
+    book->workbook = workbook_new(book->file->nativeNewFilePath().c_str());
     if (book->workbook == nullptr) return m_status;
     const std::string name = winWideToUtf8(sheetName);
     if (workbook_validate_sheet_name(book->workbook, name.c_str()) != LXW_NO_ERROR) return m_status;
@@ -97,12 +82,15 @@ SheetWriteStatus TextSheetWriter::Close() {
     if (!m_book) return m_status;
     lxw_workbook* workbook = m_book->workbook;
     m_book->workbook = nullptr;
+    std::unique_ptr<WinFileReplacement> file = std::move(m_book->file);
     m_book.reset();
-    // A workbook whose row failed is still written with the rows before it.
+    // A workbook whose row failed is still written with the rows before it; one that could
+    // not be written whole leaves the target as it was.
     const lxw_error error = workbook_close(workbook);
+    const bool replaced = error == LXW_NO_ERROR && file->commit();
     if (m_status != SheetWriteStatus::kWritten) return m_status;
     if (error == LXW_ERROR_CREATING_XLSX_FILE) m_status = SheetWriteStatus::kCannotCreate;
-    else if (error != LXW_NO_ERROR) m_status = SheetWriteStatus::kWriteFailed;
+    else if (!replaced) m_status = SheetWriteStatus::kWriteFailed;
     return m_status;
 }
 

@@ -35,9 +35,10 @@ public:
     TextSheetWriter& operator=(const TextSheetWriter&) = delete;
 
     // Starts the workbook with one sheet of that name. An existing file is replaced when
-    // the workbook is closed. kCannotCreate when the folder is missing or the file cannot
-    // be written, or the name is not a valid sheet name (empty, over 31 characters, or
-    // holding one of : \ / ? * [ ]).
+    // the workbook is closed, and only by a whole workbook: one that cannot be written
+    // leaves the old file as it was. kCannotCreate when the folder is missing, the file
+    // cannot be written or is no plain file (a folder, a device), or the name is not a
+    // valid sheet name (empty, over 31 characters, or holding one of : \ / ? * [ ]).
     SheetWriteStatus Open(std::wstring_view path, std::wstring_view sheetName);
     // Appends the next row. Once a row has failed, every later call fails too.
     SheetWriteStatus AddRow(const SheetRow& cells);

@@ -13,6 +13,7 @@
 #include "spreadsheet/sheet_reader.h"
 #include "spreadsheet/sheet_writer.h"
 #include "win/code_pages.h"
+#include "win/full_disk_folder.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -129,6 +130,7 @@ TEST(Spreadsheet, WriterRefusesWhatItCannotCreate) {
         {"missing folder", folder.path(L"no\\such\\list.xlsx"), L"zrvmxb"},
         {"a folder", folder.path(), L"zrvmxb"},
         {"drive not there", L"Q:\\list.xlsx", L"zrvmxb"},
+        {"a device", L"/dev/null", L"zrvmxb"},
         {"sheet name with a bracket", folder.path(L"a.xlsx"), L"zrv[mxb]"},
         {"empty sheet name", folder.path(L"b.xlsx"), L""},
     };
@@ -173,6 +175,22 @@ TEST(Spreadsheet, WriterReplacesAnExistingFileOnlyWhenClosed) {
     ASSERT_EQ(WriteTextSheet(path, L"zrvmxb", {{L"新"}}), SheetWriteStatus::kWritten);
     ASSERT_EQ(ReadFirstSheet(path, read), SheetReadStatus::kRead);
     EXPECT_EQ(read, (SheetRows{{L"新"}}));
+}
+
+// A workbook that cannot be written whole (the disk is full) fails and leaves the old
+// workbook byte for byte.
+TEST(Spreadsheet, AWorkbookOnAFullDiskKeepsTheOldOne) {
+    FullDiskFolder disk;
+    const std::wstring path = disk.path(L"明细.xlsx");
+    ASSERT_EQ(WriteTextSheet(path, L"zrvmxb", kList), SheetWriteStatus::kWritten);
+    const std::string old = bytesOf(disk.native() + "/明细.xlsx");
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    SheetRows many;
+    for (int r = 0; r < 2000; ++r) many.push_back({std::to_wstring(r), L"齿轮" + std::to_wstring(r * 7919)});
+    const SheetWriteStatus status = WriteTextSheet(path, L"zrvmxb", many);
+    EXPECT_NE(status, SheetWriteStatus::kWritten);
+    EXPECT_TRUE(bytesOf(disk.native() + "/明细.xlsx") == old);
 }
 
 TEST(Spreadsheet, ReaderTellsMissingForeignAndDamagedFiles) {

@@ -5,6 +5,7 @@
 #include <tinyxml2.h>
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "win/case_fold.h"
@@ -53,7 +54,14 @@ std::string AsUtf8(const std::string& bytes) {
 // The printed document's bytes in the encoding its declaration names: GBK for a
 // document declaring a Chinese ANSI code page, UTF-8 otherwise.
 std::string InDeclaredEncoding(const std::string& utf8) {
-    if (IsAnsiEncoding(DeclaredEncoding(utf8))) return winWideToAnsi(winUtf8ToWide(utf8));
+    // A character the encoding lacks is written as its character reference, which any
+    // reader takes back as the character.
+    if (IsAnsiEncoding(DeclaredEncoding(utf8)))
+        return winEncodeReplacing(CP_ACP, winUtf8ToWide(utf8), [](wchar_t ch) {
+            char reference[16];
+            std::snprintf(reference, sizeof reference, "&#x%X;", static_cast<unsigned>(ch));
+            return std::string(reference);
+        });
     return utf8;
 }
 

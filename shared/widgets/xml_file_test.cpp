@@ -131,6 +131,26 @@ TEST_F(XmlFileTest, FilesDeclaringGbkAreSavedInGbk) {
     EXPECT_EQ(again.GetAttribute(again.GetChild(nullptr, 0), L"线型"), L"虚线");
 }
 
+// Characters GBK lacks are saved as character references and read back as themselves.
+TEST_F(XmlFileTest, CharactersTheDeclaredEncodingLacksAreSavedAsReferences) {
+    CXMLFile file(write(L"gbk.xml", "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<root><list/></root>\n").c_str());
+    CString message;
+    ASSERT_EQ(file.Load(message), 0);
+    XMLNodePtr item = file.CreateElement(L"item");
+    file.SetAttribute(item, L"code", L"H.01한😀 & 齿轮");
+    file.SetNodeText(item, L"😀<");
+    file.AppendChild(item, file.FindChild(nullptr, L"list"));
+    const std::wstring path = folder.path(L"refs.xml");
+    ASSERT_TRUE(file.Save(path.c_str()));
+    const std::string bytes = read(path);
+    EXPECT_NE(bytes.find(winWideToAnsi(L"code=\"H.01&#xD55C;&#x1F600; &amp; 齿轮\"")), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find('?', 40), std::string::npos) << "no character lost as '?'";
+    CXMLFile again(path.c_str());
+    ASSERT_EQ(again.Load(message), 0);
+    XMLNodePtr read = again.GetChild(again.FindChild(nullptr, L"list"), 0);
+    EXPECT_EQ(winWideToUtf8(again.GetAttribute(read, L"code").GetString()), "H.01한😀 & 齿轮") << bytes;
+}
+
 // A save that cannot be written answers false and leaves what stood at the path.
 TEST_F(XmlFileTest, AFailedSaveAnswersFalseAndLeavesThePath) {
     CXMLFile file;

@@ -95,6 +95,11 @@ int runLispCommand(const std::wstring& name) {
         recordSettingsUndo(db, before);
         db->undoController().endGroup();
     }
+    // Out of memory inside the command: what it did so far is taken back.
+    if (hostTakeOutOfMemory()) {
+        if (step) db->undoController().undo(1);
+        return RTERROR;
+    }
     return rc == RTNORM ? RTNORM : RTCAN;
 }
 

@@ -9,6 +9,8 @@
 #include "ed/editor_reactor.h"
 #include "lisp/lisp_engine.h"
 #include "rx/rx_dictionary.h"
+#include "rx/test_module.h"
+#include "win/code_pages.h"
 
 namespace {
 
@@ -43,6 +45,23 @@ protected:
     }
     NoteReactor reactor;
 };
+
+// A module command that runs out of memory fails as a command, says so, and leaves the
+// drawing as it was; the host goes on.
+TEST_F(CommandProcessor, AModuleCommandOutOfMemoryFailsAndLeavesTheDrawing) {
+    ASSERT_TRUE(loadTestModule<7>(L"greedy.arx", {{L"c:zrvgreedy", 1}}));
+    addLine(0, 0, 1, 1);
+    testModule<7>().handlers[1] = [this] {
+        addLine(0, 0, 5, 5);
+        throw std::bad_alloc();
+    };
+    EXPECT_EQ(acedCommandS(RTSTR, L"ZRVGREEDY", RTNONE), RTERROR);
+    EXPECT_NE(transcript().find(L"Out of memory: C:ZRVGREEDY failed."), std::wstring::npos) << winWideToUtf8(transcript());
+    EXPECT_EQ(entities().size(), 1u);
+    EXPECT_EQ(acedCommandS(RTSTR, L"_LINE", RTSTR, L"0,0", RTSTR, L"3,0", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_EQ(entities().size(), 2u);
+    hostUnloadAllModules();
+}
 
 TEST_F(CommandProcessor, RecordsEachRunWithItsTokensAndTheCommandsItStarted) {
     const double p1[3] = {0, 0, 0};

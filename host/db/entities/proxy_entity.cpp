@@ -171,10 +171,12 @@ bool hostProxyValuesReadBack(AcDbDatabase* db, const std::wstring& className, co
     DwgTapeFiler tape(AcDb::kFileFiler, db);
     size_t pos = 0;
     if (!tape.deserialize(values, pos, count)) return false;
-    // Their ids are handles, as a drawing file written with them resolves them.
+    // Their ids are handles, as a drawing file written with them resolves them: a handle
+    // with no object behind it (a reference the file made to nothing) is no id there, as
+    // the drawing file holds no object under it.
     if (idsByHandle) tape.setIdTranslator([db](const TapeValue& v) {
         AcDbStub* stub = db && v.integer ? db->hostStubAt(static_cast<uint64_t>(v.integer)) : nullptr;
-        return stub ? AcDbObjectId(stub) : AcDbObjectId();
+        return stub && stub->object() ? AcDbObjectId(stub) : AcDbObjectId();
     });
     tape.rewind();
     AcDbProxyEntity probe;

@@ -1,0 +1,88 @@
+// The suite's file writers on a full disk: each fails, tells the user why, and leaves the
+// old file byte for byte (.cfg sections updated and appended, tab records, text line
+// files, XML files).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "ads/resbuf.h"
+#include "draftlib/cfg_files.h"
+#include "draftlib/tab_records.h"
+#include "draftlib/text_file_lines.h"
+#include "ed/transcript.h"
+#include "widgets/xml_file.h"
+#include "win/code_pages.h"
+#include "win/full_disk_folder.h"
+
+namespace {
+
+TEST(FullDiskWriters, EachWriterKeepsTheOldFileAndSaysWhy) {
+    FullDiskFolder disk;
+    const std::string old = "[S]\r\na=1\r\nb=2\r\n\r\n[T]\r\nP1=1\r\n" + std::string(3000, ';') + "\r\n";
+    const struct {
+        const wchar_t* name;
+        std::function<bool(const std::wstring&)> write;  // true when it reports success
+        bool tellsTheUser;
+    } writers[] = {
+        {L"update.cfg",
+         [](const std::wstring& path) {
+             resbuf* keys = acutBuildList(RTSTR, L"b", RTSTR, L"c", 0);
+             resbuf* values = acutBuildList(RTSTR, L"5", RTSTR, std::wstring(5000, L'值').c_str(), 0);
+             const int written = UpdateCfgSection(path.c_str(), L"S", keys, values);
+             acutRelRb(keys);
+             acutRelRb(values);
+             return written != 0;
+         },
+         true},
+        {L"append.cfg",
+         [](const std::wstring& path) {
+             resbuf* keys = acutBuildList(RTSTR, L"k", 0);
+             resbuf* values = acutBuildList(RTSTR, std::wstring(5000, L'v').c_str(), 0);
+             const int written = AppendCfgSection(path.c_str(), L"New", keys, values);
+             acutRelRb(keys);
+             acutRelRb(values);
+             return written != 0;
+         },
+         true},
+        {L"records.tab",
+         [](const std::wstring& path) { return WriteTabField(path.c_str(), L"a", 3, std::wstring(5000, L'x').c_str()) != 0; },
+         true},
+        {L"lines.txt",
+         [](const std::wstring& path) {
+             CStringArray lines;
+             lines.Add(CString(std::wstring(6000, L'行').c_str()));
+             return WriteTextFileLines(path.c_str(), lines) != 0;
+         },
+         false},
+        {L"data.xml",
+         [](const std::wstring& path) {
+             CXMLFile file(path.c_str());
+             CString message;
+             file.NewDocument(message);
+             XMLNodePtr root = file.CreateElement(L"root");
+             file.SetAttribute(root, L"value", std::wstring(6000, L'x').c_str());
+             file.AppendChild(root, nullptr);
+             return file.Save(path.c_str());
+         },
+         false},
+    };
+    for (const auto& w : writers) {
+        std::ofstream(disk.native() + "/" + winWideToUtf8(w.name), std::ios::binary) << old;
+    }
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    for (const auto& w : writers) {
+        SCOPED_TRACE(winWideToUtf8(w.name));
+        currentTranscript().clear();
+        EXPECT_FALSE(w.write(disk.path(w.name)));
+        EXPECT_TRUE(bytesOf(disk.native() + "/" + winWideToUtf8(w.name)) == old);
+        if (w.tellsTheUser) {
+            EXPECT_NE(currentTranscript().text().find(L"无法写入文件" + disk.path(w.name)), std::wstring::npos)
+                << winWideToUtf8(currentTranscript().text());
+        }
+    }
+}
+
+}  // namespace
