@@ -41,6 +41,20 @@ protected:
         });
         return id;
     }
+    // The PLM side's edit of the exported file: the first bomline's material and total weight.
+    void EditFirstBomline(const wchar_t* material, const wchar_t* total) {
+        CXMLFile file(folder.path(L"Plan.xml").c_str());
+        CString message;
+        ASSERT_EQ(file.Load(message), 0);
+        XMLNodePtr line = file.GetChild(file.FindChild(nullptr, L"bom"), 0);
+        for (int i = 0; i < file.GetChildCount(line); ++i) {
+            XMLNodePtr property = file.GetChild(line, i);
+            const CString name = file.GetAttribute(property, L"propertyName");
+            if (name == L"材质") file.SetAttribute(property, L"propertyValue", material);
+            if (name == L"总计") file.SetAttribute(property, L"propertyValue", total);
+        }
+        ASSERT_TRUE(file.Save(folder.path(L"Plan.xml").c_str()));
+    }
     resbuf* writeBack() {
         resbuf* result = nullptr;
         EXPECT_EQ(invoke(L"ZrvWriteDataCall", nullptr, &result), RTNORM);
@@ -90,17 +104,7 @@ TEST_F(PlmExchangeTest, ImportBringsEditedValuesBackIntoRowsBalloonsAndTitle) {
     ASSERT_EQ(command(L"ZrvGetData"), RTNORM);
 
     // The PLM side changes the material and the total weight.
-    CXMLFile file(folder.path(L"Plan.xml").c_str());
-    CString message;
-    ASSERT_EQ(file.Load(message), 0);
-    XMLNodePtr line = file.GetChild(file.FindChild(nullptr, L"bom"), 0);
-    for (int i = 0; i < file.GetChildCount(line); ++i) {
-        XMLNodePtr property = file.GetChild(line, i);
-        const CString name = file.GetAttribute(property, L"propertyName");
-        if (name == L"材质") file.SetAttribute(property, L"propertyValue", L"45");
-        if (name == L"总计") file.SetAttribute(property, L"propertyValue", L"3.20");
-    }
-    ASSERT_TRUE(file.Save(folder.path(L"Plan.xml").c_str()));
+    EditFirstBomline(L"45", L"3.20");
 
     resbuf* result = writeBack();
     EXPECT_EQ(result, nullptr) << "no title block (qdn_title_table) in the drawing: nil";
@@ -140,17 +144,7 @@ TEST_F(PlmExchangeTest, ImportedValuesHoldingSeparatorsStayText) {
     const AcDbObjectId balloon = MakeBalloon({10, 10, 0}, {20, 20, 0}, L"序号=2|名称=轴");
     SetDetail(balloon, L"{2|1|||[材料]=Q235}");
     ASSERT_EQ(command(L"ZrvGetData"), RTNORM);
-    CXMLFile file(folder.path(L"Plan.xml").c_str());
-    CString message;
-    ASSERT_EQ(file.Load(message), 0);
-    XMLNodePtr line = file.GetChild(file.FindChild(nullptr, L"bom"), 0);
-    for (int i = 0; i < file.GetChildCount(line); ++i) {
-        XMLNodePtr property = file.GetChild(line, i);
-        const CString name = file.GetAttribute(property, L"propertyName");
-        if (name == L"材质") file.SetAttribute(property, L"propertyValue", L"45|调质}{[总重]|9");
-        if (name == L"总计") file.SetAttribute(property, L"propertyValue", L"3@@[备注]=x");
-    }
-    ASSERT_TRUE(file.Save(folder.path(L"Plan.xml").c_str()));
+    EditFirstBomline(L"45|调质}{[总重]|9", L"3@@[备注]=x");
     acutRelRb(writeBack());
     EXPECT_EQ(std::wstring(RowOf(rowId).sColumnDetail.GetString()),
               L"{[序号]|2|8|1|1}{名称||}{[材料]|45 调质  [总重] 9|20|0|1}{[总重]|3@@[备注]=x|30}");
