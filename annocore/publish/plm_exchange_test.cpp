@@ -9,6 +9,7 @@
 #include "widgets/xml_file.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/full_disk_folder.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -40,6 +41,20 @@ protected:
             p.sColumnDetail = L"{[序号]|2|8|1|1}{名称|轴}{[材料]|Q235|20|0|1}{[总重]|2.5|30}{备注}";
         });
         return id;
+    }
+    // The PLM side's edit of the exported file: the first bomline's material and total weight.
+    void EditFirstBomline(const wchar_t* material, const wchar_t* total) {
+        CXMLFile file(folder.path(L"Plan.xml").c_str());
+        CString message;
+        ASSERT_EQ(file.Load(message), 0);
+        XMLNodePtr line = file.GetChild(file.FindChild(nullptr, L"bom"), 0);
+        for (int i = 0; i < file.GetChildCount(line); ++i) {
+            XMLNodePtr property = file.GetChild(line, i);
+            const CString name = file.GetAttribute(property, L"propertyName");
+            if (name == L"材质") file.SetAttribute(property, L"propertyValue", material);
+            if (name == L"总计") file.SetAttribute(property, L"propertyValue", total);
+        }
+        ASSERT_TRUE(file.Save(folder.path(L"Plan.xml").c_str()));
     }
     resbuf* writeBack() {
         resbuf* result = nullptr;
@@ -82,6 +97,27 @@ TEST_F(PlmExchangeTest, ExportIntoAFolderItCannotWriteSaysSo) {
     EXPECT_EQ(transcript().find(L"没有"), std::wstring::npos) << winWideToUtf8(transcript());
 }
 
+// An export that cannot be written (a full disk) says so, reports no success and leaves
+// the file exported before as it was.
+TEST_F(PlmExchangeTest, AnExportOnAFullDiskKeepsTheOldFileAndSaysWhy) {
+    FullDiskFolder disk;
+    curDoc()->setFileName(disk.path(L"Plan.dwg"));
+    titleFrame();
+    row();
+    ASSERT_EQ(command(L"ZrvGetData"), RTNORM);
+    const std::string old = bytesOf(disk.native() + "/Plan.xml");
+    ASSERT_FALSE(old.empty());
+    row();
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    currentTranscript().clear();
+    command(L"ZrvGetData");
+    EXPECT_NE(transcript().find(L"[Alert] 文件" + disk.path(L"Plan.xml") + L"无法写入。"), std::wstring::npos)
+        << winWideToUtf8(transcript());
+    EXPECT_EQ(transcript().find(L"成功"), std::wstring::npos);
+    EXPECT_TRUE(bytesOf(disk.native() + "/Plan.xml") == old);
+}
+
 TEST_F(PlmExchangeTest, ImportBringsEditedValuesBackIntoRowsBalloonsAndTitle) {
     titleFrame();
     const AcDbObjectId rowId = row();
@@ -90,17 +126,7 @@ TEST_F(PlmExchangeTest, ImportBringsEditedValuesBackIntoRowsBalloonsAndTitle) {
     ASSERT_EQ(command(L"ZrvGetData"), RTNORM);
 
     // The PLM side changes the material and the total weight.
-    CXMLFile file(folder.path(L"Plan.xml").c_str());
-    CString message;
-    ASSERT_EQ(file.Load(message), 0);
-    XMLNodePtr line = file.GetChild(file.FindChild(nullptr, L"bom"), 0);
-    for (int i = 0; i < file.GetChildCount(line); ++i) {
-        XMLNodePtr property = file.GetChild(line, i);
-        const CString name = file.GetAttribute(property, L"propertyName");
-        if (name == L"材质") file.SetAttribute(property, L"propertyValue", L"45");
-        if (name == L"总计") file.SetAttribute(property, L"propertyValue", L"3.20");
-    }
-    ASSERT_TRUE(file.Save(folder.path(L"Plan.xml").c_str()));
+    EditFirstBomline(L"45", L"3.20");
 
     resbuf* result = writeBack();
     EXPECT_EQ(result, nullptr) << "no title block (qdn_title_table) in the drawing: nil";
@@ -140,17 +166,7 @@ TEST_F(PlmExchangeTest, ImportedValuesHoldingSeparatorsStayText) {
     const AcDbObjectId balloon = MakeBalloon({10, 10, 0}, {20, 20, 0}, L"序号=2|名称=轴");
     SetDetail(balloon, L"{2|1|||[材料]=Q235}");
     ASSERT_EQ(command(L"ZrvGetData"), RTNORM);
-    CXMLFile file(folder.path(L"Plan.xml").c_str());
-    CString message;
-    ASSERT_EQ(file.Load(message), 0);
-    XMLNodePtr line = file.GetChild(file.FindChild(nullptr, L"bom"), 0);
-    for (int i = 0; i < file.GetChildCount(line); ++i) {
-        XMLNodePtr property = file.GetChild(line, i);
-        const CString name = file.GetAttribute(property, L"propertyName");
-        if (name == L"材质") file.SetAttribute(property, L"propertyValue", L"45|调质}{[总重]|9");
-        if (name == L"总计") file.SetAttribute(property, L"propertyValue", L"3@@[备注]=x");
-    }
-    ASSERT_TRUE(file.Save(folder.path(L"Plan.xml").c_str()));
+    EditFirstBomline(L"45|调质}{[总重]|9", L"3@@[备注]=x");
     acutRelRb(writeBack());
     EXPECT_EQ(std::wstring(RowOf(rowId).sColumnDetail.GetString()),
               L"{[序号]|2|8|1|1}{名称||}{[材料]|45 调质  [总重] 9|20|0|1}{[总重]|3@@[备注]=x|30}");

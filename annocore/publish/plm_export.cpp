@@ -20,6 +20,7 @@
 #include "db/entities/block_reference.h"
 #include "db/entlist/entity_lists.h"
 #include "widgets/xml_file.h"
+#include "win/last_error.h"
 
 namespace {
 
@@ -89,12 +90,22 @@ public:
         }
         file.RemoveChildren(element);
         if (!fill(file, element)) return false;
-        return file.Save(m_path);
+        if (file.Save(m_path)) return true;
+        // The file stays as it was; the user is told once why, and of nothing else.
+        if (!m_saveFailed) {
+            CString text;
+            text.Format(L"无法写入文件%s：%s。", m_path.GetString(), winLastSystemErrorText().c_str());
+            acedAlert(text.GetString());
+        }
+        m_saveFailed = true;
+        return false;
     }
+    bool SaveFailed() const { return m_saveFailed; }
 
 private:
     CString m_path;
     bool m_loadFailureTold = false;
+    bool m_saveFailed = false;
 };
 
 bool WriteBomFromRows(CXMLFile& file, XMLNodePtr bom) {
@@ -191,6 +202,7 @@ bool ExportPlmData() {
     const bool bom = writer.Rewrite(L"bom", WriteBomFromRows) || writer.Rewrite(L"bom", WriteBomFromTaggedBlocks);
     const bool title =
         writer.Rewrite(L"title", WriteTitleFromTitleData) || writer.Rewrite(L"title", WriteTitleFromTitleBlocks);
+    if (writer.SaveFailed()) return false;
     if (bom && title) {
         acedAlert(L"标题栏和明细表的数据 输出 成功。");
         return true;

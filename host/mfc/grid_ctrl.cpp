@@ -47,6 +47,7 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
 BOOL CGridCtrl::SetRowCount(int rows) {
     if (rows < 0) return FALSE;
     EndEditing();
+    RowsChangedFrom(std::min(rows, GetRowCount()));
     m_rowHeights.resize(static_cast<size_t>(rows), kDefaultRowHeight);
     m_cells.resize(static_cast<size_t>(rows), std::vector<CGridCell>(m_columnWidths.size()));
     m_fixedRows = std::min(m_fixedRows, rows);
@@ -102,6 +103,7 @@ int CGridCtrl::InsertRow(LPCTSTR heading, int row) {
     EndEditing();
     int count = GetRowCount();
     if (row < 0 || row > count) row = count;
+    RowsChangedFrom(row);
     m_rowHeights.insert(m_rowHeights.begin() + row, kDefaultRowHeight);
     auto at = m_cells.insert(m_cells.begin() + row, std::vector<CGridCell>(m_columnWidths.size()));
     // The heading goes into column 0.
@@ -114,6 +116,7 @@ int CGridCtrl::InsertRow(LPCTSTR heading, int row) {
 BOOL CGridCtrl::DeleteRow(int row) {
     if (row < 0 || row >= GetRowCount()) return FALSE;
     EndEditing();
+    RowsChangedFrom(row);
     m_rowHeights.erase(m_rowHeights.begin() + row);
     m_cells.erase(m_cells.begin() + row);
     if (row < m_fixedRows) --m_fixedRows;
@@ -156,6 +159,7 @@ int CGridCtrl::GetColumnWidth(int column) const {
 
 BOOL CGridCtrl::SetRowHeight(int row, int height) {
     if (row < 0 || row >= GetRowCount() || height < 0) return FALSE;
+    RowsChangedFrom(row);
     m_rowHeights[static_cast<size_t>(row)] = height;
     LayoutChanged();
     return TRUE;
@@ -163,6 +167,23 @@ BOOL CGridCtrl::SetRowHeight(int row, int height) {
 
 int CGridCtrl::GetRowHeight(int row) const {
     return row >= 0 && row < GetRowCount() ? m_rowHeights[static_cast<size_t>(row)] : 0;
+}
+
+int CGridCtrl::RowTop(int row) const {
+    const size_t wanted = static_cast<size_t>(std::clamp(row, 0, GetRowCount()));
+    if (m_rowTops.size() < m_rowHeights.size() + 1) m_rowTops.resize(m_rowHeights.size() + 1);
+    if (m_rowTopsKnown == 0) {
+        m_rowTops[0] = 0;
+        m_rowTopsKnown = 1;
+    }
+    for (; m_rowTopsKnown <= wanted; ++m_rowTopsKnown)
+        m_rowTops[m_rowTopsKnown] = m_rowTops[m_rowTopsKnown - 1] + m_rowHeights[m_rowTopsKnown - 1];
+    return m_rowTops[wanted];
+}
+
+void CGridCtrl::RowsChangedFrom(int row) {
+    // The top of the row itself still holds: only the rows above it make it.
+    m_rowTopsKnown = std::min(m_rowTopsKnown, static_cast<size_t>(std::max(row, 0)) + 1);
 }
 
 BOOL CGridCtrl::IsValid(int row, int column) const {
@@ -264,7 +285,7 @@ CCellID CGridCtrl::SetFocusCell(int row, int column) {
 BOOL CGridCtrl::GetCellRect(int row, int column, LPRECT rect) const {
     if (rect == nullptr || !IsValid(row, column)) return FALSE;
     int left = std::accumulate(m_columnWidths.begin(), m_columnWidths.begin() + column, 0);
-    int top = std::accumulate(m_rowHeights.begin(), m_rowHeights.begin() + row, 0);
+    int top = RowTop(row);
     // Cells that are not fixed lie where the scroll bars have moved them.
     if (column >= m_fixedColumns) left -= m_scrolled.x;
     if (row >= m_fixedRows) top -= m_scrolled.y;

@@ -258,12 +258,19 @@ private:
     // The width of the fixed columns and the height of the fixed rows.
     int FixedWidth() const;
     int FixedHeight() const;
+    // The top of the row from the grid's top (the row count: the bottom of the last row),
+    // from the tops kept for the rows above the first row changed since.
+    int RowTop(int row) const;
+    // Rows from this one on were inserted, removed or resized: their tops are taken anew.
+    void RowsChangedFrom(int row);
     // Scrolls one axis (SB_VERT or SB_HORZ) as the bar's code asks.
     void Scroll(int bar, UINT code, int thumb);
     void ScrollTo(int bar, int position);
 
     std::vector<std::vector<CGridCell>> m_cells;  // [row][column]
     std::vector<int> m_rowHeights;
+    mutable std::vector<int> m_rowTops;  // the first m_rowTopsKnown of them hold
+    mutable size_t m_rowTopsKnown = 0;
     std::vector<int> m_columnWidths;
     int m_fixedRows = 0;
     int m_fixedColumns = 0;

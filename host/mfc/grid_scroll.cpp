@@ -25,7 +25,7 @@ bool BarShown(HWND window, int bar) {
 
 int CGridCtrl::FixedWidth() const { return SumOf(m_columnWidths, 0, static_cast<size_t>(m_fixedColumns)); }
 
-int CGridCtrl::FixedHeight() const { return SumOf(m_rowHeights, 0, static_cast<size_t>(m_fixedRows)); }
+int CGridCtrl::FixedHeight() const { return RowTop(m_fixedRows); }
 
 void CGridCtrl::LayoutChanged() {
     ResetScrollBars();
@@ -42,7 +42,7 @@ void CGridCtrl::ResetScrollBars() {
     const int width = client.Width() + (BarShown(m_hWnd, SB_VERT) ? kScrollBarSize : 0);
     const int height = client.Height() + (BarShown(m_hWnd, SB_HORZ) ? kScrollBarSize : 0);
     const int contentWidth = SumOf(m_columnWidths, 0, m_columnWidths.size());
-    const int contentHeight = SumOf(m_rowHeights, 0, m_rowHeights.size());
+    const int contentHeight = RowTop(GetRowCount());
     const bool mayScrollAcross = m_scrollBarMode != SB_VERT;
     bool vertical = contentHeight > height;
     const bool horizontal = mayScrollAcross && contentWidth > width - (vertical ? kScrollBarSize : 0);

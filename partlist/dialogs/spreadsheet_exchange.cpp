@@ -2,6 +2,7 @@
 #include "partlist/dialogs/spreadsheet_exchange.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ads/resbuf.h"
 #include "draftlib/text_file_lines.h"
@@ -21,15 +22,22 @@ CString ExchangeCell(const std::wstring& text) {
 
 void SheetRowsToExchangeLines(const SheetRows& rows, CStringArray& lines) {
     lines.RemoveAll();
-    size_t width = 0;
-    for (const SheetRow& row : rows) width = std::max(width, row.size());
+    // The columns that hold a text in some row, in order, and the place of each in a line.
+    std::vector<size_t> used;
+    for (const SheetRow& row : rows)
+        for (const SheetCell& cell : row.cells()) used.push_back(cell.column);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
     for (const SheetRow& row : rows) {
-        if (std::all_of(row.begin(), row.end(), [](const std::wstring& cell) { return cell.empty(); })) continue;
+        if (row.cells().empty()) continue;
         CString line;
-        for (size_t c = 0; c < width; ++c) {
-            if (c > 0) line += L"|";
-            if (c < row.size()) line += ExchangeCell(row[c]);
+        size_t place = 0;
+        for (const SheetCell& cell : row.cells()) {
+            const size_t wanted = static_cast<size_t>(std::lower_bound(used.begin(), used.end(), cell.column) - used.begin());
+            for (; place < wanted; ++place) line += L"|";
+            line += ExchangeCell(*cell.text);
         }
+        for (; place + 1 < used.size(); ++place) line += L"|";
         lines.Add(line);
     }
 }

@@ -11,9 +11,11 @@
 
 inline constexpr const wchar_t* kExcelImportFile = L"ZrvExcelImport.dat";
 
-// The exchange lines of the rows: rows without any text are left out, every other row
-// padded with empty cells to the widest row; "|", TAB and line breaks inside a cell
-// (which the exchange file cannot hold) become one blank each.
+// The exchange lines of the rows: rows without any text are left out, and so are the
+// columns without any text (a row with one text in the sheet's last column is one
+// cell, not sixteen thousand); every other row is padded with empty cells to the
+// columns kept. "|", TAB and line breaks inside a cell (which the exchange file cannot
+// hold) become one blank each.
 void SheetRowsToExchangeLines(const SheetRows& rows, CStringArray& lines);
 
 // Reads the workbook's first sheet and writes the exchange file into the folder (made

@@ -1,9 +1,14 @@
 // Reading layer definitions from player.dat and making the layer.
 #include "partlist/frame/player_layers.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "ads/commands/command_processor.h"
 #include "draftlib/number_text.h"
 #include "draftlib/string_split.h"
+#include "draftlib/sysvar_access.h"
 #include "draftlib/text_file_lines.h"
 #include "partlist/frame/partlist_folders.h"
 #include "win/file_system.h"
@@ -12,7 +17,29 @@ namespace {
 
 constexpr int kHighestLayerColour = 254;
 
+// What the scopes alive keep: the lines of each definition file read, and the layers
+// made (by file and key).
+struct KeptLayers {
+    int scopes = 0;
+    std::map<std::wstring, CStringArray> lines;
+    std::map<std::pair<std::wstring, std::wstring>, CString> made;
+};
+
+KeptLayers& Kept() {
+    static KeptLayers kept;
+    return kept;
+}
+
 }  // namespace
+
+PlayerLayerScope::PlayerLayerScope() { ++Kept().scopes; }
+
+PlayerLayerScope::~PlayerLayerScope() {
+    if (--Kept().scopes == 0) {
+        Kept().lines.clear();
+        Kept().made.clear();
+    }
+}
 
 bool FindPlayerLayer(const CStringArray& lines, const CString& key, PlayerLayer& layer) {
     for (int i = 0; i < lines.GetSize(); ++i) {
@@ -35,12 +62,26 @@ bool FindPlayerLayer(const CStringArray& lines, const CString& key, PlayerLayer&
 void CreateLayerFromPlayerDat(CString key) { CreateLayerFromFile(GetSupportFolderPart() + L"\\player.dat", key); }
 
 void CreateLayerFromFile(const CString& file, const CString& key) {
-    if (!winIsFile(file.GetString())) return;
-    CStringArray lines;
-    ReadTextFileLines(file, lines);
+    KeptLayers& kept = Kept();
+    const std::pair<std::wstring, std::wstring> which(file.GetString(), key.GetString());
+    if (kept.scopes > 0) {
+        const auto made = kept.made.find(which);
+        if (made != kept.made.end()) {
+            SetSysVarString(L"CLAYER", made->second);
+            return;
+        }
+    }
+    CStringArray read;
+    const auto known = kept.scopes > 0 ? kept.lines.find(which.first) : kept.lines.end();
+    if (known == kept.lines.end()) {
+        if (!winIsFile(file.GetString())) return;
+        ReadTextFileLines(file, read);
+        if (kept.scopes > 0) kept.lines[which.first].Copy(read);
+    }
     PlayerLayer layer;
-    if (!FindPlayerLayer(lines, key, layer)) return;
+    if (!FindPlayerLayer(known == kept.lines.end() ? read : known->second, key, layer)) return;
     acedCommandS(RTSTR, L"_layer", RTSTR, L"M", RTSTR, layer.name.GetString(), RTSTR, L"C", RTSHORT,
                  static_cast<short>(layer.colour), RTSTR, L"", RTSTR, L"L", RTSTR, layer.linetype.GetString(),
                  RTSTR, L"", RTSTR, L"", RTNONE);
+    if (kept.scopes > 0) kept.made[which] = layer.name;
 }

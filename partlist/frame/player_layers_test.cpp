@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "partlist/frame/partlist_test_fixture.h"
 #include "ads/sysvars.h"
 #include "annocore/frame/symbol_lookups.h"
@@ -61,6 +63,29 @@ TEST_F(PlayerLayersTest, TheShippedFileMakesTheRowLayerCurrent) {
     CreateLayerFromFile(file, L"没有的键");
     CreateLayerFromFile(file + L".missing", L"明细表层");
     EXPECT_EQ(hostGetVarString(L"CLAYER"), L"0") << "no line, no file: nothing happens";
+}
+
+// Within a scope the file is read for the first call only: a later call makes the layer
+// current again even when the file has gone meanwhile; after the scope the file is read
+// again.
+TEST_F(PlayerLayersTest, AScopeReadsTheFileOnceAndMakesTheLayerOnce) {
+    const std::filesystem::path copy = support() / "player_copy.dat";
+    std::filesystem::copy_file(support() / "player.dat", copy, std::filesystem::copy_options::overwrite_existing);
+    const CString file = CString(winPathFromNative(copy.string()).c_str());
+    {
+        const PlayerLayerScope scope;
+        CreateLayerFromFile(file, L"明细表层");
+        EXPECT_EQ(hostGetVarString(L"CLAYER"), L"明细表");
+        hostSetVarString(L"CLAYER", L"0");
+        std::filesystem::remove(copy);
+        CreateLayerFromFile(file, L"明细表层");
+        EXPECT_EQ(hostGetVarString(L"CLAYER"), L"明细表");
+        hostSetVarString(L"CLAYER", L"0");
+        CreateLayerFromFile(file, L"没有的键");
+        EXPECT_EQ(hostGetVarString(L"CLAYER"), L"0");
+    }
+    CreateLayerFromFile(file, L"明细表层");
+    EXPECT_EQ(hostGetVarString(L"CLAYER"), L"0") << "the file is gone";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "draftlib/number_text.h"
 #include "partlist/database/db_connection.h"
 #include "partlist/frame/partlist_folders.h"
+#include "partlist/frame/player_layers.h"
 #include "partlist/layout/frame_row_layout.h"
 #include "partlist/material/material_rules.h"
 #include "partlist/model/balloon_record.h"
@@ -70,6 +71,7 @@ int AutoCreateStandardTableRows(const ads_name frame) {
     CStringArray classes;
     if (GenerateTableRows(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin, ids, kinds, positions, classes, 1) == 0)
         return RTNONE;
+    const PlayerLayerScope layers;
     DbConnection connection;
     const bool opened = OpenMaterialRuleDatabase(connection, GetSupportFolderPart()) == 0;
     AcDbObjectId frameId;

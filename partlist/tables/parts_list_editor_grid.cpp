@@ -3,6 +3,8 @@
 // the balloon item of its number), switching the class and re-reading the drawing.
 #include <cmath>
 #include <cwchar>
+#include <string>
+#include <unordered_map>
 
 #include "annocore/entity/dim_entity.h"
 #include "db/db.h"
@@ -112,6 +114,12 @@ void CDLGXHTableDetail::FillGrid() {
         for (int c = 0; c < columns; ++c) m_pGrid->SetItemText(next, c, L"");
     };
     auto gridColumn = [](int l) { return l == 0 ? 0 : l + 1; };
+    // The first line of each text of the number column, noted as each line is filled: a
+    // balloon item finds the line of its number without a search of the lines above.
+    std::unordered_map<std::wstring, int> lineOfNumber;
+    auto noteNumber = [&](int line) {
+        if (iColDoRev >= 0) lineOfNumber.emplace(m_pGrid->GetItemText(line, iColDoRev).GetString(), line);
+    };
     for (int k = 0; k < entryIds.length() && k < entryInfo.length(); ++k) {
         if (Kind(entryInfo[k]) == 0) {
             CKVDoRevTableRow row;
@@ -129,6 +137,7 @@ void CDLGXHTableDetail::FillGrid() {
                 if (gridColumn(l) < columns) m_pGrid->SetItemText(next, gridColumn(l), value);
             }
             SetLineColour(next, row.iRowType != 0 ? clrNoBalloon : clrNormal);
+            noteNumber(next);
             ++next;
         } else if (Kind(entryInfo[k]) == 1) {
             CKVDoRev balloon;
@@ -137,9 +146,8 @@ void CDLGXHTableDetail::FillGrid() {
             if (balloon.LoadFromId(entryIds[k]) != RTNORM || balloon.sClassName.CompareNoCase(sClassName) != 0 ||
                 balloon.GetItemText(item, number) != RTNORM)
                 continue;
-            int found = 0;
-            for (int r = 1; r < next && found == 0; ++r)
-                if (iColDoRev >= 0 && m_pGrid->GetItemText(r, iColDoRev) == number) found = r;
+            const auto numbered = lineOfNumber.find(number.GetString());
+            const int found = numbered == lineOfNumber.end() ? 0 : numbered->second;
             if (found > 0 && LineColour(found) == clrBalloonOnly) {
                 rowShared[found - 1] = 1;
                 continue;
@@ -164,6 +172,7 @@ void CDLGXHTableDetail::FillGrid() {
                 }
             }
             SetLineColour(next, clrBalloonOnly);
+            noteNumber(next);
             ++next;
         }
     }

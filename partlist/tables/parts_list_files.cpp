@@ -2,6 +2,7 @@
 // text file or a spreadsheet (button 264), import of such files merged into the grid
 // (button 273), and the editor's fill of the current line from another drawing's title
 // block (menu 32805). None of them sets the modified flag, and none writes the drawing.
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -146,24 +147,27 @@ int CDLGXHTableDetail::ImportTargetColumn(int k, const CStringArray& titles, boo
 
 // Each imported row's first cell is its key: in replace mode the first data line whose
 // number equals it takes the row's other cells, otherwise a new line does. The numbers
-// are looked up in an index of the grid's number column, rebuilt when a cell of that
-// column changes under it.
+// are looked up in an index of the grid's number column (the lines of each number), kept
+// up to date as cells of that column are set and lines are added at the end.
 void CDLGXHTableDetail::MergeImportedRows(const CStringArray& cells, const CStringArray& titles, int rows,
                                           int columns, bool byTitles, bool append) {
-    std::unordered_map<std::wstring, int> firstLineOf;
-    bool indexStale = true;
+    std::unordered_map<std::wstring, std::set<int>> linesOf;
+    for (int r = 0; r < m_pGrid->GetRowCount(); ++r) linesOf[Folded(m_pGrid->GetItemText(r, 0))].insert(r);
     auto lineOfNumber = [&](const CString& key) {
-        if (indexStale) {
-            firstLineOf.clear();
-            for (int r = 0; r < m_pGrid->GetRowCount(); ++r) firstLineOf.emplace(Folded(m_pGrid->GetItemText(r, 0)), r);
-            indexStale = false;
-        }
-        const auto found = firstLineOf.find(Folded(key));
-        return found == firstLineOf.end() ? -1 : found->second;
+        const auto found = linesOf.find(Folded(key));
+        return found == linesOf.end() || found->second.empty() ? -1 : *found->second.begin();
     };
     auto setCell = [&](int row, int column, const CString& text) {
+        if (column == 0) {
+            linesOf[Folded(m_pGrid->GetItemText(row, 0))].erase(row);
+            linesOf[Folded(text)].insert(row);
+        }
         m_pGrid->SetItemText(row, column, text);
-        if (column == 0) indexStale = true;
+    };
+    auto addLine = [&]() {
+        const int line = AddNewLine(-1, AcGePoint3d::kOrigin);
+        linesOf[Folded(m_pGrid->GetItemText(line, 0))].insert(line);
+        return line;
     };
     int target = -1;
     INT_PTR next = 0;
@@ -178,8 +182,7 @@ void CDLGXHTableDetail::MergeImportedRows(const CStringArray& cells, const CStri
                 continue;
             }
             if (column < 0) {  // no place for the key: a new line without a number
-                target = AddNewLine(-1, AcGePoint3d::kOrigin);
-                indexStale = true;
+                target = addLine();
                 continue;
             }
             const int match = lineOfNumber(text);
@@ -188,8 +191,7 @@ void CDLGXHTableDetail::MergeImportedRows(const CStringArray& cells, const CStri
                 continue;
             }
             const bool firstDataLine = m_pGrid->GetRowCount() == 1;
-            target = AddNewLine(-1, AcGePoint3d::kOrigin);
-            indexStale = true;
+            target = addLine();
             if (!append) setCell(target, column, text);
             else if (firstDataLine) setCell(target, 0, text);
             else if (match < 0) setCell(target, column, text);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -315,13 +316,27 @@ TEST_F(PartsListFilesTest, ImportRefusesFilesThatAreNoAnsiText) {
     }
 }
 
-TEST_F(PartsListFilesTest, ExchangeLinesLeaveOutEmptyRowsAndPadTheOthers) {
+TEST_F(PartsListFilesTest, ExchangeLinesLeaveOutEmptyRowsAndColumnsAndPadTheOthers) {
     CStringArray lines;
     SheetRowsToExchangeLines({{L"a", L"b", L"c"}, {}, {L"", L""}, {L"1"}, {L"x|y", L"tab\there", L"two\r\nlines"}}, lines);
     ASSERT_EQ(lines.GetSize(), 3);
     EXPECT_EQ(lines[0], CString(L"a|b|c"));
     EXPECT_EQ(lines[1], CString(L"1||"));
     EXPECT_EQ(lines[2], CString(L"x y|tab here|two  lines"));
+
+    // Columns without any text are left out too: cells in the sheet's last column (XFD)
+    // make short lines, each as long as the texts it holds.
+    auto cell = [](const wchar_t* text) { return std::make_shared<const std::wstring>(text); };
+    SheetRows far(3);
+    far[0].set(0, cell(L"序号"));
+    far[0].set(16383, cell(L"备注"));
+    far[1].set(16383, cell(L"远"));
+    far[2].set(2, cell(L"中"));
+    SheetRowsToExchangeLines(far, lines);
+    ASSERT_EQ(lines.GetSize(), 3);
+    EXPECT_EQ(lines[0], CString(L"序号||备注"));
+    EXPECT_EQ(lines[1], CString(L"||远"));
+    EXPECT_EQ(lines[2], CString(L"|中|"));
     EXPECT_EQ(ImportSpreadsheetToExchangeFile(folder.path(L"x").c_str(), folder.path(L"none.xlsx").c_str()), RTERROR);
     EXPECT_FALSE(std::filesystem::exists(folder.native() + "/x/ZrvExcelImport.dat"));
 }

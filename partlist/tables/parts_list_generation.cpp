@@ -14,6 +14,7 @@
 #include "db/entlist/entity_lists.h"
 #include "draftlib/number_text.h"
 #include "ed/progress_meter.h"
+#include "partlist/frame/player_layers.h"
 #include "partlist/layout/frame_row_layout.h"
 #include "partlist/layout/header_inserts.h"
 #include "partlist/layout/segment_markers.h"
@@ -121,6 +122,7 @@ void CDLGXHTableDetail::FillRowCellsFromGrid(CKVDoRevTableRow& record, int row) 
 
 void CDLGXHTableDetail::GenerateTable(int closing) {
     if (!HasColumns()) return;
+    const PlayerLayerScope layers;
     double rowHeight = tableDef.dRowHeight;
     tableDef.dScale = 1.0;
     tableDef.SaveToDrawing(1);
