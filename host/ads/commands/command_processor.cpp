@@ -80,6 +80,8 @@ public:
         if (!m_db) return;
         AcDbDatabase* db = m_db;
         m_db = nullptr;
+        // A drawing the step ran in may be gone (replaced by one opened meanwhile).
+        if (!acDocManager->document(db)) return;
         if (m_outermost) recordSettingsUndo(db, m_before);
         db->undoController().endStep(m_keepEmpty);
         if (m_outermost) storeUndoGroupOpen(db->undoController());
