@@ -1,6 +1,7 @@
 // The layout function for LISP callers and the page layout: a frame's standard rows laid
 // out at its default position with the chosen header, bad arguments changing nothing,
-// and thirty rows on two pages with the last page filled with empty rows.
+// thirty rows on two pages with the last page filled with empty rows, and every row inside
+// its page.
 #include "partlist/layout/layout_commands.h"
 
 #include <gtest/gtest.h>
@@ -77,18 +78,19 @@ TEST_F(LayoutCommandsTest, ThirtyRowsGoOnTwoPagesAndEmptyRowsFillTheSecond) {
     WriteLayoutString(L"FileTitleOther_out", page);
     WriteLayoutInt(L"AddEmptyRow", 1);
     const AcDbObjectIdArray rows = makeRows(30, {3000, 0, 0});
-    const double h = rowHeight(rows[0]), w = rowWidth(rows[0]);
+    const double h = rowHeight(rows[0]);
     AcDbObjectIdArray added;
     LayoutRowsOnPages(L"<标准>", rows, added, {0, 0, 0});
     EXPECT_EQ(added.length(), 25);
     EXPECT_EQ(number(L"ZrvMxbPage"), 2);
     EXPECT_EQ(number(L"(length ZrvMxbPageBorder)"), 2);
-    // Downward from the first page's point, the list moved with the first page's corner.
-    EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo(AcGePoint3d(-w, -h, 0)));
-    EXPECT_TRUE(lowerLeft(rows[26]).isEqualTo(AcGePoint3d(-w, -27 * h, 0)));
-    EXPECT_TRUE(lowerLeft(rows[27]).isEqualTo(AcGePoint3d(210 + 100 - w, -h, 0)));
+    // The page's base point is its lower-left corner: each page's column stands on its
+    // left edge, as high as its rows need, downward; the next page beside it.
+    EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo(AcGePoint3d(0, 26 * h, 0)));
+    EXPECT_TRUE(lowerLeft(rows[26]).isEqualTo(AcGePoint3d(0, 0, 0)));
+    EXPECT_TRUE(lowerLeft(rows[27]).isEqualTo(AcGePoint3d(210 + 100, 27 * h, 0)));
     EXPECT_EQ(rowBlock(added[0]).iShow, 31);
-    EXPECT_TRUE(lowerLeft(added[0]).isEqualTo(AcGePoint3d(210 + 100 - w, -4 * h, 0)));
+    EXPECT_TRUE(lowerLeft(added[0]).isEqualTo(AcGePoint3d(210 + 100, 24 * h, 0)));
 
     // Twenty-seven rows: one page, no empty rows.
     const AcDbObjectIdArray few = makeRows(27, {5000, 0, 0});
@@ -132,6 +134,61 @@ TEST_F(LayoutCommandsTest, TheInstalledDrawingsGiveAHeaderWithItsTitlesAndAnExpl
     acutRelRb(data);
     EXPECT_EQ(scaleText, L"1:2");
     EXPECT_DOUBLE_EQ(scale, 2.0);
+}
+
+// Every row, the empty ones too, stands inside the page it went on, whether the page
+// drawing's base point is its lower-left corner (an A3 sheet) or the corner its rows hang
+// from (the installed pages, which keep the places they always had).
+TEST_F(LayoutCommandsTest, EveryRowStandsInsideItsPage) {
+    lispEvaluate(L"(setq zidur_scale 1.0)");
+    const CString sheet = writeHeaderDrawing(L"page_a3", 420, 297, false);
+    struct Case {
+        CString first, later;
+        int direction;
+    } const cases[] = {{sheet, sheet, 0}, {sheet, sheet, 1}, {L"图纸外第一段表头", L"图纸外其余段表头", 0}};
+    WriteLayoutInt(L"FirstRow", 3);
+    WriteLayoutInt(L"OtherRow", 3);
+    WriteLayoutInt(L"AddEmptyRow", 1);
+    for (const Case& c : cases) {
+        WriteLayoutString(L"FileTitleMain_out", c.first);
+        WriteLayoutString(L"FileTitleOther_out", c.later);
+        WriteLayoutInt(L"Direction", c.direction);
+        const AcDbObjectIdArray rows = makeRows(7, {3000, 0, 0});
+        AcDbObjectIdArray added;
+        LayoutRowsOnPages(L"<标准>", rows, added, {1000, 0, 0});
+        ASSERT_EQ(number(L"ZrvMxbPage"), 3) << c.first.GetString();
+        ASSERT_EQ(added.length(), 2);
+        for (int j = 0; j < rows.length() + added.length(); ++j) {
+            const int page = j / 3;
+            wchar_t nth[64];
+            swprintf(nth, 64, L"(nth %d ZrvMxbPageBorder)", page);
+            resbuf* border = nullptr;
+            lispEvaluate(nth, &border);
+            ASSERT_TRUE(border && border->restype == RTENAME);
+            AcDbObjectId pageId;
+            acdbGetObjectId(pageId, border->resval.rlname);
+            acutRelRb(border);
+            AcDbEntity* entity = nullptr;
+            ASSERT_EQ(acdbOpenObject(entity, pageId, AcDb::kForRead), Acad::eOk);
+            AcDbExtents box;
+            entity->getGeomExtents(box);
+            entity->close();
+            const TableRowParam p = rowBlock(j < rows.length() ? rows[j] : added[j - rows.length()]);
+            for (const AcGePoint3d& corner : {p.ptBase0, p.ptBase1, p.ptBase2, p.ptBase3}) {
+                EXPECT_GE(corner.x, box.minPoint().x - 1e-6) << c.first.GetString() << " row " << j;
+                EXPECT_LE(corner.x, box.maxPoint().x + 1e-6) << c.first.GetString() << " row " << j;
+                EXPECT_GE(corner.y, box.minPoint().y - 1e-6) << c.first.GetString() << " row " << j;
+                EXPECT_LE(corner.y, box.maxPoint().y + 1e-6) << c.first.GetString() << " row " << j;
+            }
+        }
+        if (c.direction == 0 && c.first != sheet) {
+            // The installed page hangs its rows from its base point, 5 inside its upper
+            // right corner, after the page's lower-left corner went to the point.
+            const double h = rowHeight(rows[0]), w = rowWidth(rows[0]);
+            EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo(AcGePoint3d(1000 + 205 - w, 292 - h, 0)));
+            EXPECT_TRUE(lowerLeft(rows[3]).isEqualTo(AcGePoint3d(1000 + 210 + 100 + 205 - w, 292 - h, 0)));
+        }
+    }
 }
 
 TEST_F(LayoutCommandsTest, ACancelledFirstPagePointPlacesNothing) {

@@ -1,7 +1,9 @@
 // The page layout: stacking rows page by page under page inserts.
 #include "partlist/layout/page_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ads/find_file.h"
 #include "ads/print.h"
@@ -25,7 +27,7 @@ namespace {
 
 struct Page {
     AcDbObjectId id;
-    AcGePoint3d insertion, lowerLeft;
+    AcGePoint3d insertion, lowerLeft, upperRight;
 };
 
 struct PageSettings {
@@ -53,8 +55,23 @@ bool InsertPage(const CString& drawing, const CString& className, int later, dou
     reference->close();
     width = std::abs(extents.maxPoint().x - extents.minPoint().x);
     height = std::abs(extents.maxPoint().y - extents.minPoint().y);
-    pages.push_back({id, at, extents.minPoint()});
+    pages.push_back({id, at, extents.minPoint(), extents.maxPoint()});
     return true;
+}
+
+// The point a page's rows hang from (their column's upper right corner downward, lower
+// right upward): the insertion point, moved into the page's extents as far as a column
+// of the given width and height needs to stand inside them. A page drawing whose base
+// point is where its rows begin keeps it; one based on its lower-left corner gets its
+// rows along its own edge instead of beside it.
+AcGePoint3d RowAnchor(const Page& page, const AcGePoint3d& at, double width, double column, bool upward) {
+    AcGePoint3d anchor = at;
+    anchor.x = std::min(std::max(anchor.x, page.lowerLeft.x + width), page.upperRight.x);
+    if (upward)
+        anchor.y = std::max(std::min(anchor.y, page.upperRight.y - column), page.lowerLeft.y);
+    else
+        anchor.y = std::min(std::max(anchor.y, page.lowerLeft.y + column), page.upperRight.y);
+    return anchor;
 }
 
 void MoveEntity(AcDbObjectId id, const AcGeVector3d& offset) {
@@ -142,13 +159,21 @@ void LayOut(const CString& className, const AcDbObjectIdArray& rows, AcDbObjectI
     AcGePoint3d pagePoint = firstPage, cursor = firstPage;
     InsertPage(settings.firstDrawing, className, 0, scale, pagePoint, pages, pageWidth, pageHeight);
     int pageCount = 1, onPage = 1, capacity = settings.firstRows;
+    // The page each row went on (index into `pages`, -1 when that page's drawing failed);
+    // its rows move with it when the pages are normalised.
+    int page = pages.empty() ? -1 : 0;
+    std::vector<int> rowPages(rows.length(), -1);
+    bool anchored = false;
     double width = 0.0, height = 0.0;
     AcGePoint3d lastPosition = cursor;
     for (int j = 0; j < rows.length(); ++j) {
+        rowPages[j] = page;
         LayoutRow row;
         if (ReadLayoutRow(rows[j], row)) {
             height = row.height;
             if (width == 0.0) width = row.width;
+            if (!anchored && page >= 0) cursor = RowAnchor(pages[page], cursor, width, capacity * height, upward);
+            anchored = true;
             const AcGePoint3d place = cursor - AcGeVector3d(width, upward ? 0 : height, 0);
             cursor += AcGeVector3d(0, upward ? height : -height, 0);
             PlaceLayoutRow(rows[j], place, !upward);
@@ -162,20 +187,29 @@ void LayOut(const CString& className, const AcDbObjectIdArray& rows, AcDbObjectI
             else
                 pagePoint = std::abs(pageWidth) >= 1e-6 ? pagePoint + AcGeVector3d(pageWidth + settings.gap, 0, 0)
                                                         : cursor - AcGeVector3d(width + settings.gap, 0, 0);
-            if (InsertPage(settings.laterDrawing, className, 1, scale, pagePoint, pages, pageWidth, pageHeight))
+            page = -1;
+            if (InsertPage(settings.laterDrawing, className, 1, scale, pagePoint, pages, pageWidth, pageHeight)) {
                 ++pageCount;
+                page = static_cast<int>(pages.size()) - 1;
+            }
             capacity = settings.laterRows;
             onPage = 1;
             cursor = pagePoint;
+            anchored = false;
         }
     }
     if (settings.emptyRows && !rows.isEmpty())
         AddEmptyRows(className, rows, capacity - (onPage - 1), scale, upward, height, lastPosition, added);
     PublishPages(pageCount, pages, scale);
     if (pages.empty()) return;
-    const AcGeVector3d offset = firstPage - pages.front().lowerLeft;
-    for (const AcDbObjectIdArray* list : {&rows, const_cast<const AcDbObjectIdArray*>(&added)})
-        for (int i = 0; i < list->length(); ++i) MoveEntity((*list)[i], offset);
+    // Each row moves as its page's contents did; rows of a page whose drawing failed move
+    // with the first page.
+    const AcGeVector3d firstOffset = firstPage - pages.front().lowerLeft;
+    auto offsetOf = [&](int onPageIndex) {
+        return onPageIndex < 0 ? firstOffset : pages[onPageIndex].insertion - pages[onPageIndex].lowerLeft;
+    };
+    for (int j = 0; j < rows.length(); ++j) MoveEntity(rows[j], offsetOf(rowPages[j]));
+    for (int i = 0; i < added.length(); ++i) MoveEntity(added[i], offsetOf(page));
 }
 
 double PageScale() {

@@ -1,8 +1,9 @@
 // Parts lists on pages outside the drawing: the rows stacked page by page (a number of
 // rows on the first page, another on each later one) under inserts of the page drawings,
-// the pages side by side or one under the other, the last page filled with empty rows
-// when asked, every page's contents shifted so that its lower-left corner is its
-// insertion point, and the list moved with the first page. The LISP symbols "ZrvMxbPage"
+// each page's rows hung from its insertion point kept inside the page, the pages side by
+// side or one under the other, the last page filled with empty rows when asked, every
+// page's contents shifted so that its lower-left corner is its insertion point, and each
+// page's rows moved with it. The LISP symbols "ZrvMxbPage"
 // (the page count) and "ZrvMxbPageBorder" (the pages' entity names) tell the result.
 #pragma once
 
