@@ -63,10 +63,12 @@ bool InsertPage(const CString& drawing, const CString& className, int later, dou
 // right upward): the insertion point, moved into the page's extents as far as a column
 // of the given width and height needs to stand inside them. A page drawing whose base
 // point is where its rows begin keeps it; one based on its lower-left corner gets its
-// rows along its own edge instead of beside it.
+// rows along its own edge instead of beside it. A page lower than the column is a
+// heading: the rows keep hanging from its insertion point's height, beneath it.
 AcGePoint3d RowAnchor(const Page& page, const AcGePoint3d& at, double width, double column, bool upward) {
     AcGePoint3d anchor = at;
     anchor.x = std::min(std::max(anchor.x, page.lowerLeft.x + width), page.upperRight.x);
+    if (page.upperRight.y - page.lowerLeft.y < column - 1e-6) return anchor;
     if (upward)
         anchor.y = std::max(std::min(anchor.y, page.upperRight.y - column), page.lowerLeft.y);
     else

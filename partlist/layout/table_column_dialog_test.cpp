@@ -100,9 +100,10 @@ TEST_F(TableColumnDialogTest, OutOfDrawingStoresThePageSettingsAndLaysOutPages) 
     EXPECT_EQ(ReadLayoutInt(L"FirstRow", 0), 4);
     EXPECT_EQ(ReadLayoutInt(L"Direction", 5), 0);
     // Both lists hold only the standard header, which serves as page drawing: pages side
-    // by side from the point (the header's width apart, the gap 0), rows hanging down.
-    EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo(AcGePoint3d(1000 - w, -h, 0)));
-    EXPECT_TRUE(lowerLeft(rows[4]).isEqualTo(AcGePoint3d(1000 + 180 - w, -h, 0)));
+    // by side from the point (the header's width apart, the gap 0), rows hanging down
+    // beneath each header, not beside it.
+    EXPECT_TRUE(lowerLeft(rows[0]).isEqualTo(AcGePoint3d(1000 + 180 - w, -h, 0)));
+    EXPECT_TRUE(lowerLeft(rows[4]).isEqualTo(AcGePoint3d(1000 + 2 * 180 - w, -h, 0)));
     EXPECT_EQ(ReadLayoutString(L"FileTitleMain_out"), GetSupportFolderPart() + L"\\zrv_mxbhead.dwg");
     TableLayoutRecord record;
     ReadTableLayout(frame, record);
