@@ -36,6 +36,17 @@ protected:
         if (value) acutRelRb(value);
         return n;
     }
+    // The page that "ZrvMxbPageBorder" names in the place; null when there is none.
+    static AcDbObjectId pageBorder(int place) {
+        wchar_t nth[64];
+        swprintf(nth, 64, L"(nth %d ZrvMxbPageBorder)", place);
+        resbuf* border = nullptr;
+        lispEvaluate(nth, &border);
+        AcDbObjectId id;
+        if (border && border->restype == RTENAME) acdbGetObjectId(id, border->resval.rlname);
+        if (border) acutRelRb(border);
+        return id;
+    }
 };
 
 TEST_F(LayoutCommandsTest, AutoLayoutPutsTheFramesStandardRowsAtItsBasePoint) {
@@ -115,12 +126,8 @@ TEST_F(LayoutCommandsTest, TheInstalledDrawingsGiveAHeaderWithItsTitlesAndAnExpl
     LayoutRowsOnPages(L"<标准>", rows, added, {0, 0, 0});
     EXPECT_EQ(number(L"ZrvMxbPage"), 1);
     // The page was one title-block insert: exploded, the list names the title block.
-    resbuf* border = nullptr;
-    lispEvaluate(L"(car ZrvMxbPageBorder)", &border);
-    ASSERT_TRUE(border && border->restype == RTENAME);
-    AcDbObjectId titleBlock;
-    acdbGetObjectId(titleBlock, border->resval.rlname);
-    acutRelRb(border);
+    const AcDbObjectId titleBlock = pageBorder(0);
+    ASSERT_FALSE(titleBlock.isNull());
     AcDbObject* object = nullptr;
     ASSERT_EQ(acdbOpenObject(object, titleBlock, AcDb::kForRead), Acad::eOk);
     resbuf* data = object->xData(L"QDN_TK_DATA");
@@ -159,17 +166,8 @@ TEST_F(LayoutCommandsTest, EveryRowStandsInsideItsPage) {
         ASSERT_EQ(number(L"ZrvMxbPage"), 3) << c.first.GetString();
         ASSERT_EQ(added.length(), 2);
         for (int j = 0; j < rows.length() + added.length(); ++j) {
-            const int page = j / 3;
-            wchar_t nth[64];
-            swprintf(nth, 64, L"(nth %d ZrvMxbPageBorder)", page);
-            resbuf* border = nullptr;
-            lispEvaluate(nth, &border);
-            ASSERT_TRUE(border && border->restype == RTENAME);
-            AcDbObjectId pageId;
-            acdbGetObjectId(pageId, border->resval.rlname);
-            acutRelRb(border);
             AcDbEntity* entity = nullptr;
-            ASSERT_EQ(acdbOpenObject(entity, pageId, AcDb::kForRead), Acad::eOk);
+            ASSERT_EQ(acdbOpenObject(entity, pageBorder(j / 3), AcDb::kForRead), Acad::eOk);
             AcDbExtents box;
             entity->getGeomExtents(box);
             entity->close();
