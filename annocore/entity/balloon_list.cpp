@@ -91,6 +91,14 @@ void CZRVDimEntity::SetDoRevParam(const DoRevParam& param) {
     WriteDoRevList();
 }
 
+void CZRVDimEntity::SetDoRevDetail(const CString& detail, int entries) {
+    assertWriteEnabled();
+    DoRevParam& block = KindBlock<DoRevParam>();
+    block.sDoRevDetail = detail;
+    block.iDoRevNums = entries;
+    WriteDoRevList();
+}
+
 void CZRVDimEntity::GetDoRevParam(DoRevParam& param) const {
     assertReadEnabled();
     param = KindBlock<DoRevParam>();

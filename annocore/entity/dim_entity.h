@@ -196,6 +196,9 @@ public:
 
     // Part-number balloon (kind _ZRV_REG_DOREV).
     void SetDoRevParam(const DoRevParam& param);
+    // As SetDoRevParam with the block as it is but for its detail and count of entries
+    // (a renumbering), without a copy of the block.
+    void SetDoRevDetail(const CString& detail, int entries);
     void GetDoRevParam(DoRevParam& param) const;
     void WriteDoRevList();
     void ReadDoRevList();
@@ -235,6 +238,9 @@ public:
 
     // Parts-list row (kind _ZRV_REG_TABLEROW).
     void SetTableRowParam(const TableRowParam& param);
+    // As SetTableRowParam with the block as it is but for iDoRev and, when given, the
+    // column detail (a renumbering), without a copy of the block.
+    void SetTableRowNumber(int number, const CString* detail);
     void GetTableRowParam(TableRowParam& param) const;
     void WriteTableRowList();
     void ReadTableRowList();
