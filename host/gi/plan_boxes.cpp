@@ -40,6 +40,21 @@ double planLength(const AcGeVector3d& v) { return std::hypot(v.x, v.y); }
 
 }  // namespace
 
+// A box with the state stamp its entity drew it at; not known until noted.
+struct KeptPlanBox {
+    PlanBox box;
+    uint64_t stamp = 0;
+    bool known = false;
+};
+
+// One block's list of entities as last walked in order, with the place of each entity's
+// box: a walk over the same list (or the list grown at its end) finds them without a
+// look-up.
+struct BoxesInOrder {
+    std::vector<AcDbObjectId> ids;
+    std::vector<KeptPlanBox*> kept;
+};
+
 struct DatabasePlanBoxes {
     const AcDbDatabase* database = nullptr;
     bool started = false;
@@ -47,7 +62,21 @@ struct DatabasePlanBoxes {
     // The current text and dimension styles, which texts and dimensions without a style of
     // their own draw with; they are no objects of the log.
     AcDbObjectId textStyle, dimStyle;
-    std::unordered_map<AcDbObjectId, PlanBox> boxes;
+    // Every entity's box (the nodes stay where they are while the table grows, so that the
+    // walks in order can point at them).
+    std::unordered_map<AcDbObjectId, KeptPlanBox> boxes;
+    std::unordered_map<AcDbObjectId, BoxesInOrder> inOrder;
+
+    // Every box unknown; the entries stay where they are, for a walk in order that may be
+    // under way.
+    void forget() {
+        for (auto& [id, kept] : boxes)
+            kept.known = false;
+    }
+    void clear() {
+        boxes.clear();
+        inOrder.clear();
+    }
 };
 
 namespace {
@@ -68,52 +97,50 @@ enum class Reach {
     AnyDrawing,     // anything else, and whatever cannot be told (an object open for write)
 };
 
+// Read from the object as it stands in memory: the log names thousands of objects after
+// one command, and opening each (and its owner) would cost more than what is kept.
 Reach reachOf(AcDbDatabase* database, AcDbObjectId id) {
-    AcDbObject* object = nullptr;
-    if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk)
+    const AcDbObject* object = id.stub()->object();
+    if (object == nullptr || object->isWriteEnabled())
         return Reach::AnyDrawing;
-    const bool entity = AcDbEntity::cast(object) != nullptr;
+    const AcDbObjectId owner = object->ownerId();
+    if (AcDbEntity::cast(object) != nullptr) {
+        if (owner == database->modelSpaceId())
+            return Reach::ItsOwnDrawing;
+        if (owner.isNull() || !AcDbStub::isLive(owner.stub()))
+            return Reach::AnyDrawing;
+        const AcDbBlockTableRecord* block = AcDbBlockTableRecord::cast(owner.stub()->object());
+        return block != nullptr && block->isLayout() ? Reach::ItsOwnDrawing : Reach::AnyDrawing;
+    }
     const AcDbBlockTableRecord* space = AcDbBlockTableRecord::cast(object);
     const bool drawnFromNowhere = AcDbUCSTableRecord::cast(object) != nullptr || AcDbUCSTable::cast(object) != nullptr ||
                                   AcDbRegAppTableRecord::cast(object) != nullptr ||
                                   AcDbRegAppTable::cast(object) != nullptr || (space && space->isLayout());
-    const AcDbObjectId owner = object->ownerId();
-    object->close();
-    if (drawnFromNowhere)
-        return Reach::NoDrawing;
-    if (!entity || owner.isNull())
-        return Reach::AnyDrawing;
-    if (owner == database->modelSpaceId())
-        return Reach::ItsOwnDrawing;
-    AcDbBlockTableRecord* block = nullptr;
-    if (acdbOpenObject(block, owner, AcDb::kForRead, true) != Acad::eOk)
-        return Reach::AnyDrawing;
-    const bool layout = block->isLayout();
-    block->close();
-    return layout ? Reach::ItsOwnDrawing : Reach::AnyDrawing;
+    return drawnFromNowhere ? Reach::NoDrawing : Reach::AnyDrawing;
 }
 
 // The database's boxes with what its change log says since they were last brought up to
-// date taken into account.
+// date taken into account. A changed entity of a layout keeps its box: the box holds the
+// stamp it was drawn at, which the change replaced.
 DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
     DatabasePlanBoxes& kept = keptBoxes();
     std::vector<AcDbObjectId> changed;
-    if (kept.database != database || !kept.started || kept.textStyle != database->textstyle() ||
-        kept.dimStyle != database->dimstyle() || !database->hostChangesSince(kept.logEnd, changed)) {
-        kept.boxes.clear();
+    if (kept.database != database) {
+        kept.clear();
+    } else if (!kept.started || kept.textStyle != database->textstyle() || kept.dimStyle != database->dimstyle() ||
+               !database->hostChangesSince(kept.logEnd, changed)) {
+        kept.forget();
     } else {
         for (const AcDbObjectId& id : changed) {
-            if (kept.boxes.empty())
-                break;
             // An object gone from the database (an addition undone) that had a box was an
             // entity that was picked; anything else gone may have been drawn from.
             const Reach reach = !AcDbStub::isLive(id.stub())
                                     ? (kept.boxes.count(id) != 0 ? Reach::ItsOwnDrawing : Reach::AnyDrawing)
                                     : reachOf(database, id);
-            if (reach == Reach::ItsOwnDrawing)
-                kept.boxes.erase(id);
-            else if (reach == Reach::AnyDrawing)
-                kept.boxes.clear();
+            if (reach == Reach::AnyDrawing) {
+                kept.forget();
+                break;
+            }
         }
     }
     kept.database = database;
@@ -122,6 +149,23 @@ DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
     kept.started = true;
     kept.logEnd = database->hostChangeLogEnd();
     return kept;
+}
+
+// The box when it was drawn at the state the entity has now.
+const PlanBox* current(const KeptPlanBox& kept, AcDbObjectId id) {
+    if (!kept.known)
+        return nullptr;
+    const AcDbObject* object = id.stub()->object();
+    return object != nullptr && object->hostStateStamp() == kept.stamp ? &kept.box : nullptr;
+}
+
+void keep(KeptPlanBox& kept, AcDbObjectId id, const std::vector<RecordedPrimitive>& primitives) {
+    const AcDbObject* object = id.stub()->object();
+    if (object == nullptr)
+        return;
+    kept.box = planBoxOf(primitives);
+    kept.stamp = object->hostStateStamp();
+    kept.known = true;
 }
 
 }  // namespace
@@ -170,15 +214,46 @@ KnownPlanBoxes::KnownPlanBoxes(AcDbDatabase* database) {
 }
 
 const PlanBox* KnownPlanBoxes::find(AcDbObjectId id) const {
-    if (m_kept == nullptr)
+    if (m_kept == nullptr || id.isNull())
         return nullptr;
     const auto found = m_kept->boxes.find(id);
-    return found == m_kept->boxes.end() ? nullptr : &found->second;
+    return found == m_kept->boxes.end() ? nullptr : current(found->second, id);
 }
 
 void KnownPlanBoxes::note(AcDbObjectId id, const std::vector<RecordedPrimitive>& primitives) {
     if (m_kept != nullptr && !id.isNull())
-        m_kept->boxes[id] = planBoxOf(primitives);
+        keep(m_kept->boxes[id], id, primitives);
+}
+
+// The walk's places are those of the list last walked while the list is the same or
+// grew at its end; otherwise each entity's box is looked up once to make them again.
+PlanBoxesInOrder KnownPlanBoxes::inOrder(AcDbObjectId blockId, const std::vector<AcDbObjectId>& ids) {
+    PlanBoxesInOrder walk;
+    if (m_kept == nullptr)
+        return walk;
+    BoxesInOrder& order = m_kept->inOrder[blockId];
+    const size_t same = order.ids.size() <= ids.size() &&
+                                std::equal(order.ids.begin(), order.ids.end(), ids.begin())
+                            ? order.ids.size()
+                            : 0;
+    order.ids.resize(same);
+    order.kept.resize(same);
+    for (size_t i = same; i < ids.size(); ++i) {
+        order.ids.push_back(ids[i]);
+        order.kept.push_back(&m_kept->boxes[ids[i]]);
+    }
+    walk.m_ids = &order.ids;
+    walk.m_kept = order.kept.data();
+    return walk;
+}
+
+const PlanBox* PlanBoxesInOrder::find(size_t place) const {
+    return m_kept == nullptr ? nullptr : current(*m_kept[place], (*m_ids)[place]);
+}
+
+void PlanBoxesInOrder::note(size_t place, const std::vector<RecordedPrimitive>& primitives) {
+    if (m_kept != nullptr)
+        keep(*m_kept[place], (*m_ids)[place], primitives);
 }
 
 }  // namespace gi
