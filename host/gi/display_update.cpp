@@ -86,10 +86,17 @@ void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded) {
         later.classes.push_back(entityClass);
         return;
     }
-    // Draws owed by entities of a class that goes are let go with it.
-    std::erase_if(later.owed, [entityClass](AcDbStub* stub) {
-        return !AcDbStub::isLive(stub) || !stub->object() || stub->object()->isKindOf(entityClass);
+    // What entities of the class are owed is drawn now, while the class is there.
+    std::vector<AcDbObjectId> owedNow;
+    std::erase_if(later.owed, [&owedNow, entityClass](AcDbStub* stub) {
+        if (!AcDbStub::isLive(stub) || !stub->object()) return true;
+        if (!stub->object()->isKindOf(entityClass)) return false;
+        if (!stub->isErased()) owedNow.emplace_back(stub);
+        return true;
     });
+    RecordingWorldDraw draw;
+    draw.setViewportDraws(false);
+    for (const AcDbObjectId& id : owedNow) drawEntity(draw, nullptr, id);
 }
 
 void drawOwedDisplay(AcDbObject* object) {

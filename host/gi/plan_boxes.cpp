@@ -40,11 +40,16 @@ double planLength(const AcGeVector3d& v) { return std::hypot(v.x, v.y); }
 
 }  // namespace
 
-// A box with the state stamp its entity drew it at; not known until noted.
-struct KeptPlanBox {
+// A box with the state stamp its entity drew it at (not known until noted), and the one
+// noted before it, which serves again when an undo puts that state back.
+struct StampedPlanBox {
     PlanBox box;
     uint64_t stamp = 0;
     bool known = false;
+};
+
+struct KeptPlanBox {
+    StampedPlanBox last, before;
 };
 
 // One block's list of entities as last walked in order, with the place of each entity's
@@ -71,7 +76,7 @@ struct DatabasePlanBoxes {
     // under way.
     void forget() {
         for (auto& [id, kept] : boxes)
-            kept.known = false;
+            kept.last.known = kept.before.known = false;
     }
     void clear() {
         boxes.clear();
@@ -151,21 +156,26 @@ DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
     return kept;
 }
 
-// The box when it was drawn at the state the entity has now.
+// The box drawn at the state the entity has now, if one was.
 const PlanBox* current(const KeptPlanBox& kept, AcDbObjectId id) {
-    if (!kept.known)
+    if (!kept.last.known && !kept.before.known)
         return nullptr;
     const AcDbObject* object = id.stub()->object();
-    return object != nullptr && object->hostStateStamp() == kept.stamp ? &kept.box : nullptr;
+    if (object == nullptr)
+        return nullptr;
+    for (const StampedPlanBox* box : {&kept.last, &kept.before})
+        if (box->known && box->stamp == object->hostStateStamp())
+            return &box->box;
+    return nullptr;
 }
 
 void keep(KeptPlanBox& kept, AcDbObjectId id, const std::vector<RecordedPrimitive>& primitives) {
     const AcDbObject* object = id.stub()->object();
     if (object == nullptr)
         return;
-    kept.box = planBoxOf(primitives);
-    kept.stamp = object->hostStateStamp();
-    kept.known = true;
+    if (kept.last.known && kept.last.stamp != object->hostStateStamp())
+        kept.before = kept.last;
+    kept.last = {planBoxOf(primitives), object->hostStateStamp(), true};
 }
 
 }  // namespace
