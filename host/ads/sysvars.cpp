@@ -17,6 +17,7 @@
 #include "db/db_entity.h"
 #include "db/db_extents.h"
 #include "db/tables/block_table_record.h"
+#include "db/undo/undo_controller.h"
 #include "ed/document.h"
 #include "win/case_fold.h"
 #include "win/file_system.h"
@@ -294,6 +295,23 @@ std::optional<SysVarValue> fromText(const SysVarDef* def, const std::wstring& te
     return v;
 }
 
+bool sameValue(const SysVarValue& a, const SysVarValue& b) {
+    return a.number == b.number && a.text == b.text && a.point[0] == b.point[0] && a.point[1] == b.point[1] &&
+           a.point[2] == b.point[2];
+}
+
+// A value a command sets through the C interface belongs to the command's undo step: the
+// step puts the value before it back. Changes outside a command are not taken back.
+bool storeInCommandStep(const SysVarDef* def, const SysVarValue& value) {
+    AcDbDatabase* db = curDoc() ? curDoc()->database() : nullptr;
+    AcDbUndoController* undo = db ? &db->undoController() : nullptr;
+    if (!undo || !undo->inCommand() || !undo->isRecording()) return store(def, value);
+    const SysVarValue before = currentValue(def);
+    if (!store(def, value)) return false;
+    if (!sameValue(before, currentValue(def))) undo->recordAction([def, before] { store(def, before); });
+    return true;
+}
+
 }  // namespace
 
 int acedGetVar(const ACHAR* name, resbuf* result) {
@@ -335,7 +353,7 @@ int acedSetVar(const ACHAR* name, const resbuf* value) {
     if (!def || !value || def->readOnly) return RTERROR;
     auto v = fromResbuf(def, value);
     if (!v || !passesCheck(def, *v)) return RTERROR;
-    return store(def, *v) ? RTNORM : RTERROR;
+    return storeInCommandStep(def, *v) ? RTNORM : RTERROR;
 }
 
 std::optional<SysVarValue> hostGetVar(const std::wstring& name) {
@@ -400,7 +418,7 @@ int hostSetVarFromText(const std::wstring& name, const std::wstring& text) {
     if (!def || def->readOnly) return RTERROR;
     auto v = fromText(def, text);
     if (!v || !passesCheck(def, *v)) return RTERROR;
-    return store(def, *v) ? RTNORM : RTERROR;
+    return storeInCommandStep(def, *v) ? RTNORM : RTERROR;
 }
 
 int hostWatchVar(const std::wstring& name, std::function<void(const std::wstring&)> watcher) {
