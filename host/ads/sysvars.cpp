@@ -208,6 +208,30 @@ bool isNumeric(SysVarType t) {
 }
 bool isPoint(SysVarType t) { return t == SysVarType::Point2d || t == SysVarType::Point3d; }
 
+// The undo history of the current drawing while a command's step records; else null.
+AcDbUndoController* recordingCommandStep() {
+    AcDbDatabase* db = curDoc() ? curDoc()->database() : nullptr;
+    AcDbUndoController* undo = db ? &db->undoController() : nullptr;
+    return undo && undo->inCommand() && undo->isRecording() ? undo : nullptr;
+}
+
+bool store(const SysVarDef* def, SysVarValue value);
+
+bool sameValue(const SysVarValue& a, const SysVarValue& b) {
+    return a.number == b.number && a.text == b.text && a.point[0] == b.point[0] && a.point[1] == b.point[1] &&
+           a.point[2] == b.point[2];
+}
+
+// A variable a command changes (by any writer) belongs to the command's undo step, which
+// puts back the value from before the step's first change of it. The read-only
+// variables the host keeps current are not taken back.
+void recordForUndo(const SysVarDef* def, const SysVarValue& value) {
+    AcDbUndoController* undo = def->readOnly ? nullptr : recordingCommandStep();
+    if (!undo) return;
+    SysVarValue before = currentValue(def);
+    if (!sameValue(before, value)) undo->recordAction([def, before] { store(def, before); }, def);
+}
+
 // Stores a value already converted to the variable's type, after the range check.
 bool store(const SysVarDef* def, SysVarValue value) {
     if (computedValue(def)) return false;
@@ -218,6 +242,7 @@ bool store(const SysVarDef* def, SysVarValue value) {
     }
     if (def->type == SysVarType::Long && (value.number < INT32_MIN || value.number > INT32_MAX)) return false;
     if (def->type == SysVarType::Point2d) value.point[2] = 0.0;
+    recordForUndo(def, value);
     if (AcDbDatabase* db = drawingOf(def)) {
         if (!storeInDrawing(def, db, value)) return false;
     } else {
@@ -295,23 +320,6 @@ std::optional<SysVarValue> fromText(const SysVarDef* def, const std::wstring& te
     return v;
 }
 
-bool sameValue(const SysVarValue& a, const SysVarValue& b) {
-    return a.number == b.number && a.text == b.text && a.point[0] == b.point[0] && a.point[1] == b.point[1] &&
-           a.point[2] == b.point[2];
-}
-
-// A value a command sets through the C interface belongs to the command's undo step: the
-// step puts the value before it back. Changes outside a command are not taken back.
-bool storeInCommandStep(const SysVarDef* def, const SysVarValue& value) {
-    AcDbDatabase* db = curDoc() ? curDoc()->database() : nullptr;
-    AcDbUndoController* undo = db ? &db->undoController() : nullptr;
-    if (!undo || !undo->inCommand() || !undo->isRecording()) return store(def, value);
-    const SysVarValue before = currentValue(def);
-    if (!store(def, value)) return false;
-    if (!sameValue(before, currentValue(def))) undo->recordAction([def, before] { store(def, before); });
-    return true;
-}
-
 }  // namespace
 
 int acedGetVar(const ACHAR* name, resbuf* result) {
@@ -353,7 +361,7 @@ int acedSetVar(const ACHAR* name, const resbuf* value) {
     if (!def || !value || def->readOnly) return RTERROR;
     auto v = fromResbuf(def, value);
     if (!v || !passesCheck(def, *v)) return RTERROR;
-    return storeInCommandStep(def, *v) ? RTNORM : RTERROR;
+    return store(def, *v) ? RTNORM : RTERROR;
 }
 
 std::optional<SysVarValue> hostGetVar(const std::wstring& name) {
@@ -418,7 +426,7 @@ int hostSetVarFromText(const std::wstring& name, const std::wstring& text) {
     if (!def || def->readOnly) return RTERROR;
     auto v = fromText(def, text);
     if (!v || !passesCheck(def, *v)) return RTERROR;
-    return storeInCommandStep(def, *v) ? RTNORM : RTERROR;
+    return store(def, *v) ? RTNORM : RTERROR;
 }
 
 int hostWatchVar(const std::wstring& name, std::function<void(const std::wstring&)> watcher) {
