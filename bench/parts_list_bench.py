@@ -104,7 +104,8 @@ def script_lines(r, repeats, workbook):
         out.append("ZrvVHMXB")
         out.append('(princ (strcat "\\n<T open+import " (rtos (- (host-clock) t0) 2 6) ">"))')
     out.append("(setq all (ssget \"X\" '((-4 . \"<OR\") (1 . \"_ZRV_REG_DOREV\") (1 . \"_ZRV_REG_TABLEROW\") (-4 . \"OR>\"))))")
-    out.append(timed("erase", '(command "_.ERASE" all "")'))
+    if ERASE:
+        out.append(timed("erase", '(command "_.ERASE" all "")'))
     out.append('(princ (strcat "\\n<left " (itoa (sslength (ssget "X"))) ">"))')
     return out
 
@@ -116,6 +117,10 @@ def make_workbook(path, r):
     for i in range(1, r + 1):
         sheet.append([i, "零件%d" % i, "Q235"])
     book.save(path)
+
+
+ERASE = True  # the erase step is timed (--no-erase leaves it out: it is slow under callgrind)
+KEPT_COUNTS = None  # a folder that keeps callgrind's files, for callgrind_annotate
 
 
 def cadhost_run(build, install, args, script_lines_, work, tag, counted, transcript):
@@ -144,7 +149,10 @@ def cadhost_run(build, install, args, script_lines_, work, tag, counted, transcr
         while os.path.exists("%s.%d" % (counts, k)):
             with open("%s.%d" % (counts, k)) as f:
                 totals.append(int(next(line for line in f if line.startswith("totals:")).split()[1]))
-            os.remove("%s.%d" % (counts, k))
+            if KEPT_COUNTS:
+                shutil.move("%s.%d" % (counts, k), os.path.join(KEPT_COUNTS, "callgrind-%s.out.%d" % (tag, k)))
+            else:
+                os.remove("%s.%d" % (counts, k))
             k += 1
         if os.path.exists(counts):
             os.remove(counts)
@@ -201,7 +209,7 @@ def run_size(build, r, repeats, work, transcript, counted):
         "open": found["open"],
         "append": [(a - o) / APPENDS for a, o in zip(found["open+append"], found["open"])],
         "import": [i - o for i, o in zip(found["open+import"], found["open"])],
-        "erase": found["erase"],
+        "erase": found.get("erase", [0.0]),
     }
     shutil.rmtree(install, ignore_errors=True)
     return times, peak_kb, left and int(left.group(1))
@@ -380,12 +388,19 @@ def main():
     parser.add_argument("--summary-sizes", default="200,400,800", help="drawings of the summaries (empty: none)")
     parser.add_argument("--instructions", action="store_true",
                         help="counts each step's instructions with callgrind instead of timing it (slow)")
+    parser.add_argument("--no-erase", action="store_true", help="leaves the erase step out")
+    parser.add_argument("--keep-counts", metavar="DIR", help="with --instructions, keeps callgrind's files in DIR")
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--transcript", help="keeps each run's transcript in TRANSCRIPT-<run>.txt")
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",") if s]
     summary_sizes = [int(s) for s in args.summary_sizes.split(",") if s]
     counted = args.instructions
+    global KEPT_COUNTS, ERASE
+    ERASE = not args.no_erase
+    KEPT_COUNTS = args.keep_counts
+    if KEPT_COUNTS:
+        os.makedirs(KEPT_COUNTS, exist_ok=True)
     loads = [load_average()]
     results, summaries, imports = {}, {}, None
     with tempfile.TemporaryDirectory(prefix="parts-list-bench-") as work:
