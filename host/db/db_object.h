@@ -15,9 +15,9 @@
 // data.
 #pragma once
 
-#include <cstdint>
-
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 
 #include "ads/resbuf.h"
 #include "base/error_status.h"
@@ -32,9 +32,9 @@
 class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class AcDbFiledState;
 class AcDbIdMapping;
 class AcDbStub;
-class DwgTapeFiler;
 
 class HOST_API AcDbObject : public AcRxObject, public AcGiDrawable, public AcHeapOperators {
 public:
@@ -117,8 +117,11 @@ public:
     void hostSetExtensionDictionary(AcDbObjectId id) { m_extensionDictionary = id; }
     void hostSetOwnerId(AcDbObjectId id) { m_ownerId = id; }
     void hostSetNewObject(bool isNew) { m_newObject = isNew; }
+    // The state undo and cancel put back, filed now (db/undo/filed_state.h): by default
+    // what dwgOutFields writes on an undo filer.
+    virtual std::shared_ptr<AcDbFiledState> hostFileState() const;
     // Puts back a state recorded for undo (the object need not be open).
-    void hostRestoreFromUndo(AcDbDwgFiler* filer);
+    void hostRestoreFromUndo(const AcDbFiledState& state);
     // Opens a resident object for write whatever its state (file reading, cloning).
     void hostForceWriteOpen() { m_writeOpen = true; }
     void hostForceClose();
