@@ -1,4 +1,5 @@
-// What the working drawing's last undo step holds, for scripts that measure it:
+// What the working drawing's last undo step that recorded anything holds, for scripts
+// that measure it:
 // (host-undo-step) gives (records changed bytes): its records, those of changed objects
 // among them, and the bytes they take; nil without a drawing.
 #include "db/db_database.h"

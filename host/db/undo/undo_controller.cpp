@@ -41,7 +41,7 @@ void AcDbUndoController::shrinkStates(Step& step) {
 AcDbUndoController::StepFigures AcDbUndoController::lastStepFigures() const {
     StepFigures figures;
     auto last = m_steps.rbegin();
-    while (last != m_steps.rend() && last->isMark) ++last;
+    while (last != m_steps.rend() && (last->isMark || last->records.empty())) ++last;
     if (last == m_steps.rend()) return figures;
     figures.records = last->records.size();
     figures.bytes = last->records.capacity() * sizeof(Record);

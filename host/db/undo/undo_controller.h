@@ -80,8 +80,8 @@ public:
     bool isRecording() const { return m_control != kNone && m_suspended == 0 && !m_undoing; }
     void clear();
 
-    // What the last step (the running one included) holds: its records, those of changed
-    // objects among them, and the bytes they take.
+    // What the last step that recorded anything (the running one included) holds: its
+    // records, those of changed objects among them, and the bytes they take.
     struct StepFigures {
         size_t records = 0;
         size_t modified = 0;
