@@ -6,9 +6,9 @@
 //     (eWasOpenForRead / eWasOpenForWrite), and so is a read open of an object open
 //     for write; notify opens are always accepted;
 //   - erased objects open only when openErased is asked for (else eWasErased).
-// assertWriteEnabled records the object's state (through dwgOutFields on an undo filer)
-// before its first change in an undo step, so that undo can put it back with
-// dwgInFields. A change that only appends to a list the object keeps (a block record's
+// assertWriteEnabled records the object's state (hostFileState: by default dwgOutFields on
+// an undo filer) before its first change in an undo step, so that undo can put it back
+// with dwgInFields. A change that only appends to a list the object keeps (a block record's
 // entities, a table's records) records the list's length instead (assertAppendEnabled),
 // so that a loop of appends costs no copy of the list per append. The base fields filed
 // by AcDbObject::dwgOutFields are the owner, the extension dictionary and the extended
