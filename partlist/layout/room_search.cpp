@@ -1,6 +1,8 @@
 // Crossing selections through the host's selection sets.
 #include "partlist/layout/room_search.h"
 
+#include <algorithm>
+
 #include "ads/selection/selection_sets.h"
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
@@ -21,6 +23,16 @@ int CountCrossing(const AcGePoint3d& corner1, const AcGePoint3d& corner2,
     }
     acedSSFree(set);
     return found;
+}
+
+bool StackedRoomsFree(const AcGePoint3d& cursor, double w, double h, int count,
+                      const std::function<bool(AcDbObjectId)>& counts) {
+    // The margin covers the rounding of a cursor moved row by row instead of at once.
+    constexpr double kMargin = 1e-7;
+    const double left = std::min(cursor.x - w + h, cursor.x - h), right = std::max(cursor.x - w + h, cursor.x - h);
+    const AcGePoint3d low(left - kMargin, cursor.y - kMargin, cursor.z);
+    const AcGePoint3d high(right + kMargin, cursor.y + (count - 1) * h + 1.5 * h + kMargin, cursor.z);
+    return CountCrossing(low, high, counts) == 0;
 }
 
 bool CarriesXData(AcDbObjectId id, const wchar_t* app) {

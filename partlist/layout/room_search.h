@@ -12,5 +12,13 @@
 // when the selection yields nothing.
 int CountCrossing(const AcGePoint3d& corner1, const AcGePoint3d& corner2,
                   const std::function<bool(AcDbObjectId)>& counts);
+// Whether the rooms of `count` rows stacked upward from `cursor`, each `h` higher than the
+// one before and tested as the default-position layout tests a row (x from cursor.x-w+h
+// to cursor.x-h, y from cursor.y to 1.5 h above it), are all free of counted entities. One
+// crossing selection over a box a little larger than their union finds everything any of
+// theirs would find, so a true answer stands for each of them; a false one says nothing
+// about any single room.
+bool StackedRoomsFree(const AcGePoint3d& cursor, double w, double h, int count,
+                      const std::function<bool(AcDbObjectId)>& counts);
 // True when the entity carries extended data of the application.
 bool CarriesXData(AcDbObjectId id, const wchar_t* app);

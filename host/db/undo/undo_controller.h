@@ -99,8 +99,9 @@ public:
     void recordCreate(AcDbObject* object);
     void recordAppend(AcDbObject* object, size_t lengthBefore);
     // For state kept outside objects (system variables, the current UCS): restore runs,
-    // in reverse order with the object records, when the step is undone.
-    void recordAction(std::function<void()> restore);
+    // in reverse order with the object records, when the step is undone. With a key, only
+    // the step's first action of that key is kept (the state from before the step).
+    void recordAction(std::function<void()> restore, const void* key = nullptr);
 
 private:
     struct Record {
@@ -120,6 +121,7 @@ private:
         std::vector<Record> records;
         std::unordered_map<AcDbStub*, size_t> seen;  // created or state recorded: the record's index
         std::unordered_set<AcDbStub*> appended;  // list length recorded
+        std::unordered_set<const void*> actionKeys;
     };
     Step& currentStep();
     void openStep(const std::wstring& name);
