@@ -16,6 +16,13 @@ const wchar_t* const kPressureKeys[3] = {L"Yljd", L"Yljf", L"Yljm"};
 
 void ReadText(const CString& file, const wchar_t* key, CString& value) { ReadProfileString(file, kSection, key, value); }
 
+// The measuring choice's texts by key, in the order they are written.
+const struct {
+    const wchar_t* key;
+    CString& value;
+} kMeasuringTexts[] = {{L"Dp1", g_strDp1}, {L"Dp2", g_strDp2},   {L"Zj1", g_strZj1},
+                       {L"Zj2", g_strZj2}, {L"kcs1", g_strKcs1}, {L"kcs2", g_strKcs2}};
+
 }  // namespace
 
 void LoadJkxclSettings(const CString& file, JkxclInputs& in) {
@@ -40,12 +47,7 @@ void LoadJkxclSettings(const CString& file, JkxclInputs& in) {
     int rows = 0;
     ReadProfileInt(file, kSection, L"GridRowCount", rows);
     ReadProfileInt(file, kSection, L"TabSel", g_nTabSel);
-    ReadText(file, L"Dp1", g_strDp1);
-    ReadText(file, L"Zj1", g_strZj1);
-    ReadText(file, L"kcs1", g_strKcs1);
-    ReadText(file, L"Dp2", g_strDp2);
-    ReadText(file, L"Zj2", g_strZj2);
-    ReadText(file, L"kcs2", g_strKcs2);
+    for (const auto& text : kMeasuringTexts) ReadText(file, text.key, text.value);
     ReadProfileInt(file, kSection, L"zj_num1", g_nZjNum1);
     ReadProfileInt(file, kSection, L"zj_num2", g_nZjNum2);
     ReadText(file, L"Spc_X", g_strSpcX);
@@ -78,12 +80,7 @@ void SaveJkxclSettings(const CString& file, const JkxclInputs& in, const std::ve
     WriteProfileInt(file, kSection, L"GridRowCount", static_cast<int>(gridRows.size()));
     if (g_nTabSel == -1) g_nTabSel = 0;
     WriteProfileInt(file, kSection, L"TabSel", g_nTabSel);
-    WriteProfileString(file, kSection, L"Dp1", g_strDp1);
-    WriteProfileString(file, kSection, L"Dp2", g_strDp2);
-    WriteProfileString(file, kSection, L"Zj1", g_strZj1);
-    WriteProfileString(file, kSection, L"Zj2", g_strZj2);
-    WriteProfileString(file, kSection, L"kcs1", g_strKcs1);
-    WriteProfileString(file, kSection, L"kcs2", g_strKcs2);
+    for (const auto& text : kMeasuringTexts) WriteProfileString(file, kSection, text.key, text.value);
     WriteProfileInt(file, kSection, L"zj_num1", g_nZjNum1);
     WriteProfileInt(file, kSection, L"zj_num2", g_nZjNum2);
     WriteProfileString(file, kSection, L"Spc_X", g_strSpcX);

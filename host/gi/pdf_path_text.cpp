@@ -1,6 +1,7 @@
 // PDF path operators as text (see pdf_path_text.h).
 #include "gi/pdf_path_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -42,6 +43,25 @@ void appendPageNumber(std::string& out, double value) {
         for (int k = 0; k < p; ++k) divisor *= 10;
         out += static_cast<char>('0' + (fraction / divisor) % 10);
     }
+}
+
+void appendPagePrecise(std::string& out, double value) {
+    if (!std::isfinite(value))
+        value = 0.0;
+    value = std::fmax(-1e9, std::fmin(1e9, value));
+    const double size = std::fabs(value);
+    const int places = size >= 0.1 || size == 0.0 ? 6 : std::min(40, 6 + static_cast<int>(-std::floor(std::log10(size))));
+    char text[80];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, places);
+    if (error != std::errc()) {
+        out += '0';
+        return;
+    }
+    char* last = end;
+    while (last > text && last[-1] == '0') --last;
+    if (last > text && last[-1] == '.') --last;
+    const std::string_view written(text, static_cast<size_t>(last - text));
+    out += written == "-0" || written.empty() ? std::string_view("0") : written;
 }
 
 void PdfPathText::point(double x, double y) {

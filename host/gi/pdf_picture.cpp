@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "gi/page_strokes.h"
+#include "gi/page_parts.h"
 #include "gi/pdf_packing.h"
 #include "gi/renderer_paint.h"
 #include "gi/stroke_paths.h"
@@ -31,11 +31,11 @@ cairo_surface_t* plainPdfSurface(std::string* bytes, double width, double height
     return surface;
 }
 
-// The page painted and packed; with pageStrokes the strokes' paths are the renderer's own,
+// The page painted and packed; with pageParts the strokes' paths are the renderer's own,
 // and none comes back when their stand-ins cannot all be found.
 std::optional<std::string> paintedPage(const std::vector<RecordedPrimitive>& record, double width, double height,
                                        const ViewMapping& map, const RenderOptions& options,
-                                       PageStrokes* pageStrokes) {
+                                       PageParts* pageParts) {
     std::string bytes;
     cairo_surface_t* surface = plainPdfSurface(&bytes, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -46,7 +46,9 @@ std::optional<std::string> paintedPage(const std::vector<RecordedPrimitive>& rec
     setSourceColor(cr, options.background);
     cairo_paint(cr);
     paintResolved(cr, record, resolvePaintStyles(record, map, options), map, options, std::nullopt, nullptr,
-                  pageStrokes);
+                  pageParts);
+    if (pageParts)
+        pageParts->showGlyphKey(cr);
     bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_finish(surface);
@@ -54,11 +56,11 @@ std::optional<std::string> paintedPage(const std::vector<RecordedPrimitive>& rec
     cairo_surface_destroy(surface);
     if (!ok)
         return std::nullopt;
-    if (!pageStrokes)
+    if (!pageParts)
         return packPdfObjects(bytes);
     std::optional<std::string> packed =
-        packPdfObjects(bytes, [&](std::string_view data) { return pageStrokes->replaceIn(data); });
-    if (!packed || !pageStrokes->allReplaced())
+        packPdfObjects(bytes, [&](std::string_view data) { return pageParts->replaceIn(data); });
+    if (!packed || !pageParts->allReplaced())
         return std::nullopt;
     return packed;
 }
@@ -67,8 +69,8 @@ std::optional<std::string> paintedPage(const std::vector<RecordedPrimitive>& rec
 
 std::optional<std::string> pdfPicture(const std::vector<RecordedPrimitive>& record, double width, double height,
                                       const ViewMapping& map, const RenderOptions& options) {
-    PageStrokes pageStrokes;
-    if (auto page = paintedPage(record, width, height, map, options, &pageStrokes))
+    PageParts pageParts;
+    if (auto page = paintedPage(record, width, height, map, options, &pageParts))
         return page;
     // A page whose stand-ins do not all show as stroked is made by cairo alone.
     return paintedPage(record, width, height, map, options, nullptr);

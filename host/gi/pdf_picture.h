@@ -1,5 +1,5 @@
 // A PDF picture of recorded primitives: one page through cairo, its strokes' paths written
-// by the renderer itself (gi/page_strokes.h), the file packed (gi/pdf_packing.h).
+// by the renderer itself (gi/page_parts.h), the file packed (gi/pdf_packing.h).
 // Internal to the renderer.
 #pragma once
 

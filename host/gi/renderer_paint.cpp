@@ -54,6 +54,7 @@ void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, con
                 const StrokeStyle& stroke, bool filled, Rgb background) {
     if (filled) {
         strokes.flush();
+        strokes.beforeCairoPaints();
         // Each face with the holes that follow it, filled even-odd in its own colour.
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         size_t faceIndex = 0;
@@ -165,7 +166,7 @@ std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>&
 
 void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, const std::vector<PaintStyle>& styles,
                    const ViewMapping& map, const RenderOptions& options, const std::optional<PictureRect>& picture,
-                   const std::vector<size_t>* only, PageStrokes* pageStrokes) {
+                   const std::vector<size_t>* only, PageParts* pageParts) {
     double clipX0, clipY0, clipX1, clipY1;
     cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
     const PictureRect lines = picture.value_or(PictureRect{clipX0, clipY0, clipX1, clipY1});
@@ -176,7 +177,7 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    StrokeRun strokes(cr, vector, vector ? pageStrokes : nullptr);
+    StrokeRun strokes(cr, vector, vector ? pageParts : nullptr);
     // A PDF page embeds the font its text is shown in: a font cut to the page's characters
     // keeps that to the outlines shown.
     cairo_font_face_t* pageFace = nullptr;
@@ -215,7 +216,8 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         for (size_t index : heldTexts) {
             const RecordedPrimitive& p = record[index];
             paintText(cr, p, map, styles[index].stroke.color,
-                      std::max(options.minLineWidth, 0.05 * p.height * map.scale), options.fontFamily, pageFace);
+                      std::max(options.minLineWidth, 0.05 * p.height * map.scale), options.fontFamily, pageFace,
+                      vector ? pageParts : nullptr);
         }
         heldTexts.clear();
     };
@@ -290,6 +292,7 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         case PrimitiveKind::Arc: {
             if (filled && p.kind != PrimitiveKind::Polyline) {
                 strokes.flush();
+                strokes.beforeCairoPaints();
                 setSourceColor(cr, stroke.color);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
                 addOutlines(PathTarget(cr), p, true, false);

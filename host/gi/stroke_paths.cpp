@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "gi/page_strokes.h"
+#include "gi/page_parts.h"
 
 namespace gi {
 
@@ -156,6 +156,10 @@ void StrokeRun::end() {
         flush();
         if (m_batch && style) begin(*style);
     }
+}
+
+void StrokeRun::beforeCairoPaints() {
+    if (m_page) m_page->beforeCairoPaints(m_cr);
 }
 
 void StrokeRun::flush() {

@@ -3,7 +3,7 @@
 // surface (PDF, SVG) outlines that share one stroke state are collected on one path and
 // stroked once, so a page holds one stroke per run of like primitives; on a raster
 // surface each outline is stroked on its own, as it always was. A PDF page the renderer
-// makes itself takes its strokes' paths as its own text (gi/page_strokes.h) instead of
+// makes itself takes its strokes' paths as its own text (gi/page_parts.h) instead of
 // through cairo. Internal to the renderer.
 #pragma once
 
@@ -33,7 +33,7 @@ struct StrokeStyle {
     }
 };
 
-class PageStrokes;
+class PageParts;
 
 void setSourceColor(cairo_t* cr, Rgb color);
 
@@ -82,7 +82,7 @@ std::optional<std::pair<AcGePoint2d, AcGePoint2d>> clipInfiniteLine(const AcGePo
 // own text and cairo strokes a stand-in in their place.
 class StrokeRun {
 public:
-    StrokeRun(cairo_t* cr, bool batch, PageStrokes* page = nullptr) : m_cr(cr), m_batch(batch), m_page(page) {}
+    StrokeRun(cairo_t* cr, bool batch, PageParts* page = nullptr) : m_cr(cr), m_batch(batch), m_page(page) {}
     ~StrokeRun() { flush(); }
     StrokeRun(const StrokeRun&) = delete;
     StrokeRun& operator=(const StrokeRun&) = delete;
@@ -91,11 +91,14 @@ public:
     PathTarget path() { return m_page ? PathTarget(&m_text) : PathTarget(m_cr); }
     void end();
     void flush();
+    // Before a fill or anything else painted through cairo itself: page parts waiting for
+    // their stand-in get it first.
+    void beforeCairoPaints();
 
 private:
     cairo_t* m_cr;
     bool m_batch;
-    PageStrokes* m_page;
+    PageParts* m_page;
     PdfPathText m_text;  // the run's paths, with page strokes
     bool m_pending = false;
     int m_outlines = 0;  // collected since the last stroke

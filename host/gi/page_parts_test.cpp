@@ -1,7 +1,7 @@
 // A PDF page's strokes written by the renderer: numbers as cairo writes a path's points,
 // stand-ins found wherever cairo's lines break and only where they were stroked, and a
 // rendered page that keeps the order of its strokes, colours and texts.
-#include "gi/page_strokes.h"
+#include "gi/page_parts.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "ge/geometry.h"
@@ -68,7 +69,7 @@ TEST(PdfPathText, PathOperatorsAndTheCurrentPoint) {
 // Page strokes with the given paths stroked (on a small image: only the stand-ins' count
 // matters here).
 struct Strokes {
-    gi::PageStrokes page;
+    gi::PageParts page;
     explicit Strokes(std::initializer_list<const char*> paths) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
         cairo_t* cr = cairo_create(surface);
@@ -78,7 +79,7 @@ struct Strokes {
     }
 };
 
-TEST(PageStrokes, StandInsAreReplacedInOrderWhereverTheLinesBreak) {
+TEST(PageParts, StandInsAreReplacedInOrderWhereverTheLinesBreak) {
     const struct {
         const char* name;
         const char* contents;
@@ -107,7 +108,7 @@ TEST(PageStrokes, StandInsAreReplacedInOrderWhereverTheLinesBreak) {
     }
 }
 
-TEST(PageStrokes, StandInsOfSeveralStreamsCountTogether) {
+TEST(PageParts, StandInsOfSeveralStreamsCountTogether) {
     Strokes s{"1 1 m 2 2 l ", "3 3 m 4 4 l "};
     EXPECT_EQ(*s.page.replaceIn("0 0 m 1 1 l 0 1 l S"), "1 1 m 2 2 l S");
     EXPECT_FALSE(s.page.allReplaced());
@@ -130,7 +131,7 @@ std::string strokeOperators(const std::string& contents) {
     return out;
 }
 
-TEST(PageStrokes, ARenderedPageKeepsItsStrokesColoursAndTextsInOrder) {
+TEST(PageParts, ARenderedPageKeepsItsStrokesColoursAndTextsInOrder) {
     gi::RecordingWorldDraw draw;
     auto& g = draw.geometry();
     auto& t = draw.subEntityTraits();
@@ -150,7 +151,7 @@ TEST(PageStrokes, ARenderedPageKeepsItsStrokesColoursAndTextsInOrder) {
     gi::RenderOptions options;
     options.window = std::make_pair(AcGePoint2d(-5, -5), AcGePoint2d(105, 60));
     options.width = 400;
-    const std::filesystem::path pdf = RenderTestOutputDir() / "page_strokes.pdf";
+    const std::filesystem::path pdf = RenderTestOutputDir() / "page_parts.pdf";
     ASSERT_TRUE(gi::renderPrimitives(record, pdf.string(), gi::RenderFormat::Pdf, options));
     std::ifstream in(pdf, std::ios::binary);
     const std::string text =
@@ -160,7 +161,9 @@ TEST(PageStrokes, ARenderedPageKeepsItsStrokesColoursAndTextsInOrder) {
     ASSERT_NE(begin, std::string::npos);
     const std::string contents = text.substr(begin, text.find("endstream", begin) - begin);
     EXPECT_EQ(contents.find("0 0 m 1 1 l 0 1 l S"), std::string::npos) << "a stand-in is left";
-    EXPECT_EQ(strokeOperators(contents), "RG d m m S RG m S BT RG m m S");
+    // The texts' stand-in and the glyph key's marks leave a stroke colour of their own
+    // (the red of what follows the text, the background's white at the end).
+    EXPECT_EQ(strokeOperators(contents), "RG d m m S RG m S RG BT m m S RG");
     std::istringstream tokens(contents);
     std::string token, last;
     int curves = 0;
@@ -172,6 +175,62 @@ TEST(PageStrokes, ARenderedPageKeepsItsStrokesColoursAndTextsInOrder) {
     }
     EXPECT_EQ(curves, 4) << "the circle as four curves";
     EXPECT_TRUE(closed);
+}
+
+// The characters of a page's texts: each "<codes>Tj" of the contents read through the
+// font's Unicode map (one font on the page; codes of two bytes).
+std::u32string shownText(const std::string& text, const std::string& contents) {
+    std::map<unsigned, char32_t> unicode;
+    for (size_t at = text.find("beginbfchar"); at != std::string::npos; at = text.find("beginbfchar", at + 1)) {
+        std::istringstream block(text.substr(at + 11, text.find("endbfchar", at) - at - 11));
+        std::string code, character;
+        while (block >> code >> character)
+            unicode[std::stoul(code.substr(1, code.size() - 2), nullptr, 16)] =
+                static_cast<char32_t>(std::stoul(character.substr(1, character.size() - 2), nullptr, 16));
+    }
+    std::u32string shown;
+    for (size_t at = contents.find("Tj"); at != std::string::npos; at = contents.find("Tj", at + 1)) {
+        const size_t open = contents.rfind('<', at);
+        const std::string hex = contents.substr(open + 1, at - open - 2);
+        for (size_t i = 0; i + 4 <= hex.size(); i += 4) {
+            const auto found = unicode.find(std::stoul(hex.substr(i, 4), nullptr, 16));
+            shown += found == unicode.end() ? U'?' : found->second;
+        }
+    }
+    return shown;
+}
+
+TEST(PageParts, TextsOfAPageReadBackThroughTheFontsUnicodeMap) {
+    gi::RecordingWorldDraw draw;
+    auto& g = draw.geometry();
+    auto& t = draw.subEntityTraits();
+    const struct {
+        short color;
+        const wchar_t* text;
+    } texts[] = {{1, L"AB12"}, {1, L"\u9F7F\u8F6E"}, {5, L"BA"}, {1, L"M8x1.25"}};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        t.setColor(texts[i].color);
+        g.text(AcGePoint3d(0, 10.0 * i, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5.0, 1.0, 0.0, texts[i].text);
+        if (i == 1) {  // a line between the texts of one colour
+            const AcGePoint3d points[2] = {{0, 15, 0}, {50, 15, 0}};
+            g.polyline(2, points);
+        }
+    }
+    const auto record = draw.takePrimitives();
+    gi::RenderOptions options;
+    options.window = std::make_pair(AcGePoint2d(-5, -5), AcGePoint2d(60, 40));
+    options.width = 400;
+    const std::filesystem::path pdf = RenderTestOutputDir() / "page_texts.pdf";
+    ASSERT_TRUE(gi::renderPrimitives(record, pdf.string(), gi::RenderFormat::Pdf, options));
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string text =
+        hostPdfTextWithStreamsInflated(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const size_t begin = text.find("0 0 400 ");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string contents = text.substr(begin, text.find("endstream", begin) - begin);
+    EXPECT_EQ(contents.find(" 0 0 m 1 0 l 1 1 l S"), std::string::npos) << "the glyph key is left";
+    EXPECT_NE(contents.find("q BT"), std::string::npos) << "the texts are not the page's own";
+    EXPECT_EQ(shownText(text, contents), U"AB12\u9F7F\u8F6EBAM8x1.25");
 }
 
 }  // namespace
