@@ -175,7 +175,7 @@ private:
     void WriteReport(bool standard1988);
     void ShowRows(const std::vector<ResultRow>& rows);
     void ClearResults();   // the result column emptied (ClearResultColumn)
-    void InitParamGrid();  // the grid's columns and rows set up (SetUpParameterTable)
+    void InitParamGrid();  // the grid set up, its row height measured (SetUpParameterTable)
     void OnToleranceTable(int gear);
     JkxclInputs Inputs();
     void LoadSettings();
