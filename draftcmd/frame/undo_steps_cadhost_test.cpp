@@ -85,6 +85,27 @@ TEST_F(DraftUndoSteps, DrawOrderAndFoldStrip) {
            std::vector<UndoStepCase>{{"(ZBZK_lsp)", "> click:250,0\n(ZBZK_lsp)\n", Lines({{0, 0, 500, 0}})}});
 }
 
+// The bevel gear, the corner panel of two legs and the panel section with its views.
+TEST_F(DraftUndoSteps, BevelGearCornerPanelAndSectionViews) {
+    auto write = [](const std::filesystem::path& path, const std::string& bytes) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    };
+    write(install / "base" / "2017" / "DanBanCanShu" / "DanBanCanShu.prj",
+          "[1#]\r\nZheBianFangXiang=\xc4\xda\r\nLvBanHouDu=3\r\nZheBianChangDu=25\r\nZhuangTai=1\r\n"
+          "E1_A0=100\r\nE1_L0=200\r\n");
+    write(install / "base" / "2017" / "DanBanJieMian" / "Dlg" / "shuju" / "test1.prj", "");
+    Expect({{"(arx_yzcl)", ">> click add_dim\n>> accept\n> 0,0 \"\"\n(arx_yzcl)\n",
+             "(setq zidur_scale 1.0)\n(setvar \"DIMTXT\" 2.5)\n"
+             "(defun ZRV_SelectPicByIndex (title path text n) \"mcgear1\")\n"},
+            {"(ZJB_lsp)",
+             "> click:500,0 W 4900,4900 5200,5100 \"\" \"\" \"\" \"\" 0,-500 0,-1000 click:1000,400 W 4900,4900 5200,5100"
+             " \"\" \"\" \"\" \"\" 2000,-500 2000,-1000 3000,3000\n(ZJB_lsp)\n",
+             Lines({{0, 0, 1000, 0}, {1000, 0, 1000, 800}, {5000, 5000, 5100, 5000}, {5100, 5000, 5100, 5050}})},
+            {"(jmsstfs2_lsp)", "> ALL \"\" 0,0 0,800 900,0\n(jmsstfs2_lsp)\n",
+             Lines({{0, 40, 0, 0}, {0, 0, 600, 0}, {600, 0, 600, 40}}) + "(defun c:DBCS () (princ))\n"}});
+}
+
 // Every row of the table without answers, beside lines, a circle and a text: what a
 // function or command changes before its first question goes with one U too. The rows
 // go in six runs side by side.
