@@ -12,6 +12,7 @@
 
 #include "app/undo_step_cases.h"
 #include "draftcmd/frame/draftcmd_lisp_table.h"
+#include "draftcmd/projects/panel_section_test_files.h"
 
 namespace {
 
@@ -87,14 +88,7 @@ TEST_F(DraftUndoSteps, DrawOrderAndFoldStrip) {
 
 // The bevel gear, the corner panel of two legs and the panel section with its views.
 TEST_F(DraftUndoSteps, BevelGearCornerPanelAndSectionViews) {
-    auto write = [](const std::filesystem::path& path, const std::string& bytes) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    };
-    write(install / "base" / "2017" / "DanBanCanShu" / "DanBanCanShu.prj",
-          "[1#]\r\nZheBianFangXiang=\xc4\xda\r\nLvBanHouDu=3\r\nZheBianChangDu=25\r\nZhuangTai=1\r\n"
-          "E1_A0=100\r\nE1_L0=200\r\n");
-    write(install / "base" / "2017" / "DanBanJieMian" / "Dlg" / "shuju" / "test1.prj", "");
+    WritePanelSectionParameters(install);
     Expect({{"(arx_yzcl)", ">> click add_dim\n>> accept\n> 0,0 \"\"\n(arx_yzcl)\n",
              "(setq zidur_scale 1.0)\n(setvar \"DIMTXT\" 2.5)\n"
              "(defun ZRV_SelectPicByIndex (title path text n) \"mcgear1\")\n"},
