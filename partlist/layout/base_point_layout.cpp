@@ -3,6 +3,7 @@
 #include "partlist/layout/base_point_layout.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -48,6 +49,8 @@ void LayoutRowsAtBasePoint(const AcDbObjectIdArray& rows, AcDbObjectId frame, co
     const std::set<long> breaks = ForcedBreaks();
     const bool search = ReadLayoutInt(L"RowSearch", 1) != 0;
     const std::set<AcDbObjectId> ownRows(rows.asArrayPtr(), rows.asArrayPtr() + rows.length());
+    std::optional<RowsHiddenForRoomSearch> hidden;
+    if (search) hidden.emplace(rows);
 
     // Within a column every row's room is that of the row before, one row height higher,
     // and it counts whatever is not one of the list's rows: the rooms of the rows ahead are

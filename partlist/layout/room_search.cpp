@@ -6,6 +6,7 @@
 #include "ads/selection/selection_sets.h"
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
+#include "partlist/model/row_entities.h"
 
 int CountCrossing(const AcGePoint3d& corner1, const AcGePoint3d& corner2,
                   const std::function<bool(AcDbObjectId)>& counts) {
@@ -44,3 +45,15 @@ bool CarriesXData(AcDbObjectId id, const wchar_t* app) {
     acutRelRb(data);
     return true;
 }
+
+RowsHiddenForRoomSearch::RowsHiddenForRoomSearch(const AcDbObjectIdArray& rows) {
+    for (int i = 0; i < rows.length(); ++i) {
+        AcDbEntity* row = nullptr;
+        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (row->visibility() == AcDb::kVisible) hidden_.append(rows[i]);
+        row->close();
+    }
+    SetRowsVisible(hidden_, false);
+}
+
+RowsHiddenForRoomSearch::~RowsHiddenForRoomSearch() { SetRowsVisible(hidden_, true); }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "db/db_arrays.h"
 #include "db/db_object_id.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
@@ -22,3 +23,18 @@ bool StackedRoomsFree(const AcGePoint3d& cursor, double w, double h, int count,
                       const std::function<bool(AcDbObjectId)>& counts);
 // True when the entity carries extended data of the application.
 bool CarriesXData(AcDbObjectId id, const wchar_t* app);
+
+// The rows of a list being laid out, hidden for the time of the room search and shown
+// again after it, those that were shown before. A list's own rows never count as in the
+// way; hidden, the selections neither find nor draw them (a new list's rows all wait at
+// one point, which many rooms cross).
+class RowsHiddenForRoomSearch {
+public:
+    explicit RowsHiddenForRoomSearch(const AcDbObjectIdArray& rows);
+    ~RowsHiddenForRoomSearch();
+    RowsHiddenForRoomSearch(const RowsHiddenForRoomSearch&) = delete;
+    RowsHiddenForRoomSearch& operator=(const RowsHiddenForRoomSearch&) = delete;
+
+private:
+    AcDbObjectIdArray hidden_;
+};
