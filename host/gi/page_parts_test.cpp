@@ -50,6 +50,29 @@ TEST(PdfPathText, NumbersLieOnTheGridOfAPagesPathWithAtMostThreeDecimals) {
     }
 }
 
+TEST(PdfPathText, PreciseNumbersKeepSixDecimalsOrAtLeastSixSignificantDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},
+        {3.612975, "3.612975"},
+        {-3.7527774, "-3.752777"},
+        {1122.5738494, "1122.573849"},
+        {0.5500001, "0.55"},
+        {1.0, "1"},
+        {-0.0000004, "-0.0000004"},  // smaller than 0.1: at least six significant digits
+        {0.0123456789, "0.01234568"},
+        {1e12, "1000000000"},        // kept within +-1e9
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        gi::appendPagePrecise(out, c.value);
+        EXPECT_EQ(out, c.text) << c.value;
+    }
+}
+
 TEST(PdfPathText, PathOperatorsAndTheCurrentPoint) {
     gi::PdfPathText path;
     EXPECT_FALSE(path.hasCurrentPoint());
