@@ -287,4 +287,12 @@ TEST_F(DxfHostileInput, AProxyRecordWithoutItsSubclassIsLeftOut) {
     EXPECT_EQ(modelSpaceClasses(), (std::vector<std::wstring>{L"AcDbLine"}));
 }
 
+// Records whose type line is empty, in every section (the first records of a file, before
+// any type was met): left out, the rest read.
+TEST_F(DxfHostileInput, RecordsOfNoTypeAreLeftOut) {
+    const Acad::ErrorStatus es = read("records-of-no-type-in-every-section.dxf");
+    ASSERT_TRUE(es == Acad::eOk || es == Acad::eDxfPartiallyRead) << es;
+    EXPECT_EQ(modelSpaceClasses(), (std::vector<std::wstring>{L"AcDbLine"}));
+}
+
 }  // namespace
