@@ -123,6 +123,7 @@ AcApDocument* ReusedDocument::begin() {
     m_database = m_document->database();
     m_entities = modelSpaceEntities(m_database);
     m_database->undoController().addMark();
+    m_steps = m_database->undoController().stepCount();
     m_documentsChanged = false;
     return m_document;
 }
@@ -132,8 +133,14 @@ void ReusedDocument::end() {
                 acDocManager->curDocument() == m_document && m_document->database() == m_database;
     if (kept) {
         AcDbUndoController& undo = m_database->undoController();
-        kept = undo.control() == AcDbUndoController::kAll && !undo.inCommand() && undo.undoBack() &&
-               modelSpaceEntities(m_database) == m_entities;
+        // Back to the set-up's mark, past any marks the input made.
+        kept = undo.control() == AcDbUndoController::kAll && !undo.inCommand();
+        if (kept) {
+            undo.undoBack();
+            while (undo.stepCount() > m_steps && undo.undoBack()) {
+            }
+            kept = undo.stepCount() == m_steps && modelSpaceEntities(m_database) == m_entities;
+        }
         if (kept) undo.addMark();
     }
     // What the document keeps of its runs grows with every input otherwise.

@@ -51,7 +51,8 @@ private:
     std::function<void()> m_setUp;
     AcApDocument* m_document = nullptr;
     AcDbDatabase* m_database = nullptr;
-    size_t m_entities = 0;
+    size_t m_entities = 0;  // the set-up's model space
+    int m_steps = 0;        // the set-up's undo steps
     bool m_documentsChanged = false;
     bool m_watching = false;
 };

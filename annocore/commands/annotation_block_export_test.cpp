@@ -78,7 +78,8 @@ TEST_F(DimEntityTest, ExportOnAFullDiskLeavesTheLogAndSaysSoOnce) {
     const std::filesystem::path file = installCopy / "exported.dwg";
     ASSERT_EQ(working->saveAs(file.wstring().c_str()), Acad::eOk);
     FullDiskFolder disk;
-    const std::string old = "\nearlier export";
+    // A whole page, so that each new line needs room the disk has not.
+    const std::string old = "\n" + std::string(4095, 'e');
     std::ofstream(disk.native() + "/Reactor.txt", std::ios::binary) << old;
     std::filesystem::remove(support() / "Reactor.txt");
     std::filesystem::create_symlink(disk.native() + "/Reactor.txt", support() / "Reactor.txt");

@@ -122,6 +122,7 @@ TEST_F(ReportEditTest, ASaveOnAFullDiskKeepsTheOldFileAndSaysWhy) {
     SCOPED_TRACE(disk.way());
     currentTranscript().clear();
     currentInputQueue().push(InputEntry::makeText(disk.path(L"report.txt")));
+    currentInputQueue().push(InputEntry::makeEnter());  // yes, replace it
     edit.SendMessage(WM_COMMAND, ID_REPORT_SAVE, 0);
     std::ifstream in(disk.native() + "/report.txt", std::ios::binary);
     std::stringstream bytes;

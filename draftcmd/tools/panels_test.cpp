@@ -92,7 +92,8 @@ TEST_F(PanelTest, StatisticsOnAFullDiskLeaveTheOldRowsAndSayWhy) {
             InputEntry::makeNumber(0), InputEntry::makeEnter()});
     eval(L"(c:plsbx)");
     FullDiskFolder disk;
-    const std::string old = "old,rows,\r\n";
+    // A whole page, so that the new rows need room the disk has not.
+    const std::string old = std::string(4094, 'o') + "\r\n";
     std::ofstream(disk.native() + "/tongji_chicun.csv", std::ios::binary) << old;
     const std::filesystem::path folder = installCopy / "base" / "2017";
     std::filesystem::remove_all(folder);

@@ -195,7 +195,7 @@ TEST(FileReplacement, EveryWholeFileWriteOnAFullDiskKeepsTheOldFile) {
         {"a replacement not waited for", [&] { return winReplaceFileBytes(path, longer, WinFileFlush::kToSystem); }},
         {"a copy", [&] { return winCopyFile(path, path, false); }},
         {"an append", [&] { return winAppendFileBytes(path, std::string(8192, 'x')); }},
-        {"a text append", [&] { return winAppendTextFile(path, L"[新]\r\n"); }},
+        {"a text append", [&] { return winAppendTextFile(path, std::wstring(5000, L'长')); }},
     };
     for (const auto& w : writes) {
         SCOPED_TRACE(w.what);
@@ -228,7 +228,6 @@ TEST(FileReplacement, LongNamesLinksDevicesAndFolders) {
     EXPECT_EQ(winLastSystemErrorText(), L"not a regular file");
     EXPECT_FALSE(winWriteFileBytes(dir.path(), "x"));
     EXPECT_EQ(entriesIn(dir.native()), 3u);
-    // Appends the same: through the link, never to a device, a pipe or a folder.
     EXPECT_TRUE(winAppendFileBytes(dir.path(L"link.ini"), "+"));
     EXPECT_EQ(bytesOf(dir.native() + "/real.ini"), "new+");
     EXPECT_FALSE(winAppendFileBytes(L"/dev/null", "x"));
