@@ -15,7 +15,8 @@
   - nothing off the sheet: every entity but the border, the annotations (whose points the
     script sets) and the modules' data carriers on hidden layers inside the border's inner
     frame;
-  - the parts list: five rows stacked on the header above the title block, numbered 1 to 5
+  - the parts list: the parts-list module's header insert on the title block with its
+    column captions, five rows stacked on it, numbered 1 to 5
     from the bottom with the parts left after the washer was dropped, and five balloons
     showing the same numbers;
   - the links, read through the drawing file opened again in cadhost (LIST of every
@@ -86,9 +87,15 @@ GEAR_TABLE = [["模数", "m", "2"], ["齿数", "Z", "30"], ["压力角", "α", "
               ["变位系数", "x", "0"], ["精度等级", "GB/T10095.1-2008", "7"], ["GB/T10095.2-2008", "7"],
               ["单个齿距偏差", "±0.011"], ["齿距累积总偏差", "0.037"], ["齿廓总偏差", "0.012"], ["螺旋线总偏差", "0.015"]]
 # Texts the PDF must show (its texts run together, in drawing order).
-PDF_TEXTS = ["齿轮轴", "GB-DEMO-01", "张工", "模数", "精度等级", "GB/T10095.1-2008", "GB/T10095.2-2008", "±0.011", "挡盘"]
-HEADER_TOP = 68.0  # the rows stand on the header drawn on the title block
-ROW_LEFT = 235.0
+PDF_TEXTS = ["齿轮轴", "GB-DEMO-01", "张工", "模数", "精度等级", "GB/T10095.1-2008", "GB/T10095.2-2008", "±0.011", "挡盘", "总重"]
+# The parts list's header: the parts-list module's insert of its header drawing, tagged
+# with the balloons' class as a first segment's header, on the title block; its column
+# captions are the insert's attributes. The rows stand on it.
+HEADER_BOX = (235.0, 61.0, 415.0, 71.0)
+HEADER_CAPTIONS = ["序号", "代号", "名称", "数量", "材料", "单重", "总重", "备注"]
+HEADER_CLASS = "轴组件"
+HEADER_TOP = HEADER_BOX[3]
+ROW_LEFT = HEADER_BOX[0]
 
 
 class Checks:
@@ -195,6 +202,23 @@ def check_gear_table(msp, checks):
     checks.expect(not intruders, "demo.dxf: nothing else inside the gear table's box %s" % intruders)
 
 
+def check_header(msp, checks):
+    headers = [e for e in msp.query("INSERT") if e.has_xdata("_ZRV_TABLE_LAYOUT_TITLE")]
+    checks.expect(len(headers) == 1, "demo.dxf: one parts-list header insert (found %d)" % len(headers))
+    if len(headers) != 1:
+        return
+    header = headers[0]
+    tag = [t.value for t in header.get_xdata("_ZRV_TABLE_LAYOUT_TITLE")]
+    checks.expect(tag == [HEADER_CLASS, 0], "demo.dxf: the header is the first segment's of class %s (%s)" %
+                  (HEADER_CLASS, tag))
+    box = bbox.extents([header])
+    found = (box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y)
+    checks.expect(all(abs(a - b) < 1e-6 for a, b in zip(found, HEADER_BOX)),
+                  "demo.dxf: the header fills %s on the title block (%s)" % (HEADER_BOX, found))
+    captions = [a.dxf.text for a in sorted(header.attribs, key=lambda a: a.dxf.insert.x)]
+    checks.expect(captions == HEADER_CAPTIONS, "demo.dxf: the header's captions %s" % captions)
+
+
 def check_on_sheet(doc, checks):
     hidden = {l.dxf.name for l in doc.layers if l.is_off() or l.is_frozen()}  # the modules' data carriers
     outside = []
@@ -247,6 +271,7 @@ def check_dxf(path, checks):
     check_border(doc.modelspace(), checks)
     check_gear(doc.modelspace(), checks)
     check_gear_table(doc.modelspace(), checks)
+    check_header(doc.modelspace(), checks)
     check_on_sheet(doc, checks)
     return rows, balloons
 

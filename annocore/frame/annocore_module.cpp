@@ -3,6 +3,7 @@
 
 #include "annocore/commands/double_click_extensions.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/erase_upkeep_batch.h"
 #include "annocore/frame/annocore_resources.h"
 #include "annocore/legacy/module_classes.h"
 #include "rx/rx_class.h"
@@ -23,11 +24,13 @@ void InitAnnotationModule() {
     AttachDoubleClickExtensions();
     state.reactor = new CEditorReactor(true);
     state.reactor->LoadCommandStartSettings();
+    AttachEraseUpkeepBatch();
 }
 
 void ShutdownAnnotationModule() {
     AnnotationModuleState& state = AnnotationModule();
     DetachDoubleClickExtensions();
+    DetachEraseUpkeepBatch();
     delete state.reactor;
     state.reactor = nullptr;
     UnregisterAnnotationModuleClasses();

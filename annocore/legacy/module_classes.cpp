@@ -15,6 +15,7 @@
 #include "annocore/legacy/mxb_line_v2.h"
 #include "annocore/legacy/xing_wei.h"
 #include "annocore/legacy/xing_wei_v2.h"
+#include "gi/display_update.h"
 #include "rx/rx_class.h"
 #include "rx/rx_dictionary.h"
 
@@ -44,9 +45,13 @@ void RegisterAnnotationModuleClasses() {
     acrxBuildClassHierarchy();
     for (const ModuleClass& c : kModuleClasses)
         if (!acrxServiceIsRegistered(c.name)) acrxRegisterService(c.name);
+    // An annotation's display draw refills its working block from its list, which a change
+    // of it starts from; nothing filed or read from it depends on that draw.
+    gi::drawWhenNeeded(CZRVDimEntity::desc(), true);
 }
 
 void UnregisterAnnotationModuleClasses() {
+    gi::drawWhenNeeded(CZRVDimEntity::desc(), false);
     for (const ModuleClass& c : kModuleClasses) delete acrxServiceDictionary->remove(c.name);
     for (const ModuleClass& c : kModuleClasses) {
         deleteAcRxClass(*c.descriptorCache);

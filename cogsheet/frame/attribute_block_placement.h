@@ -18,5 +18,6 @@ int PlaceAttributeBlock(const CString& folder, const CString& name, const CStrin
 // The drag of an inserted table's reference with "\n请选择插入点<回车退出:>": moved to the
 // picked point, or erased when none is picked.
 void DragTableIntoPlace(AcDbObjectId referenceId);
-// The user's layers of the table roles, from player.dat of the module folder.
+// The user's layers of the table roles, from player.dat of the module folder: the
+// LayerRoleList as two parallel lists.
 void ReadLayerRoles(CStringArray& roleKeys, CStringArray& layerNames);

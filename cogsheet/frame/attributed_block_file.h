@@ -11,10 +11,10 @@
 // last extension), makes a reference of it at the point with the scale in X, Y and Z,
 // gives it an attribute for every non-constant attribute definition (text: the settings
 // value of the tag, empty when none) and appends it to the current space. A missing file
-// prints "\n无法找到文件...\n<path>"; any failure gives a null id.
+// prints "\n无法找到文件...\n<path>"; any failure gives a null id (InsertBlockFromProfile).
 AcDbObjectId InsertAttributedBlockFromFile(const CString& settingsFile, const CString& section,
                                            const CString& drawingFile, const AcGePoint3d& at, double scale);
 // The same with the values of a tag list (tags without regard to case, the first matching
-// position wins; a tag missing from the list gives an empty attribute).
+// position wins; a tag missing from the list gives an empty attribute): InsertBlockWithValues.
 AcDbObjectId InsertBlockWithAttributes(const CString& drawingFile, const CStringArray& tags,
                                        const CStringArray& values, const AcGePoint3d& at, double scale);

@@ -1,6 +1,9 @@
 // The gear-table module's number and text helpers: the inverse involute from the table
 // file Inv.dat, the module's rule for writing a number with a count of decimals, and two
-// text splitters.
+// text splitters. The module reads and sets system variables and splits texts at one
+// character with the shared library's GetSysVarInt, SetSysVarInt and SplitString
+// (draftlib), which do what its own GetSysVarIntCog, SetSysVarIntCog and SplitStringCog
+// would.
 #pragma once
 
 #include "mfc/collections.h"

@@ -27,17 +27,21 @@ extern CString g_strBacklash2008;  // the backlash class position as "%d"
 extern std::vector<CString> g_arrGrades1, g_arrGrades2;
 
 // Reads Clk, Pdck, Spc, Xpc, Pspc, Pxpc, Cxzj and the grades "Dj%d"/"Pddj%d" of rows
-// 1 to 12 (empty texts for missing keys).
+// 1 to 12 (empty texts for missing keys): CDlgJkxcl's LoadGrades2008.
 void ReadAccuracy2008(const CString& cfgFile);
-// Writes the same keys from the same values.
+// Writes the same keys from the same values: CDlgJkxcl's SaveGrades2008.
 void WriteAccuracy2008(const CString& cfgFile);
 
-// The 1988 grades of the gear table, gear 1 at index 0 and the mating gear at index 1
-// (the gear table's members m_strGear1Grade1 … m_dKValue2).
+// The 1988 grades of the gear table (its members, by gear), gear 1 at index 0 and the
+// mating gear at index 1.
 struct Accuracy1988 {
-    CString grade[2][3];  // groups I, II, III: "5" to "10"
-    CString upDev[2], lowDev[2];
-    double faceWidth[2] = {0, 0}, kValue[2] = {0, 0};
+    // m_strGear1Grade1, m_strGear1Grade2, m_strGear1Grade3 and m_strGear2Grade1,
+    // m_strGear2Grade2, m_strGear2Grade3: groups I, II, III, "5" to "10".
+    CString grade[2][3];
+    CString upDev[2];              // m_strGear1UpDev, m_strGear2UpDev
+    CString lowDev[2];             // m_strGear1LowDev, m_strGear2LowDev
+    double faceWidth[2] = {0, 0};  // m_dFaceWidth1, m_dFaceWidth2
+    double kValue[2] = {0, 0};     // m_dKValue1, m_dKValue2
 };
 extern Accuracy1988 g_accuracy1988;
 extern int g_nBacklash1988;  // the backlash class position
@@ -47,7 +51,8 @@ extern int g_nBacklash1988;  // the backlash class position
 void ReadAccuracy1988Values(const CString& cfgFile, Accuracy1988& accuracy, int& backlash);
 void WriteAccuracy1988Values(const CString& cfgFile, const Accuracy1988& accuracy, int backlash);
 // The same for the gear table's grades and g_nBacklash1988; reading also sets g_strWidth1
-// and g_strWidth2 to the two face widths as "%f" (SetWidthsFrom1988).
+// and g_strWidth2 to the two face widths as "%f" (SetWidthsFrom1988). CDlgJkxcl's
+// LoadGrades1988 and SaveGrades1988.
 void ReadAccuracy1988(const CString& cfgFile);
 void WriteAccuracy1988(const CString& cfgFile);
 void SetWidthsFrom1988(const Accuracy1988& accuracy);

@@ -37,6 +37,7 @@
 #include "draftlib/text_file_lines.h"
 #include "lispkit/command_environment_kit.h"
 #include "lispkit/undo_osnap_kit.h"
+#include "mfc/cdc.h"
 #include "mfc/ddx.h"
 #include "mfc/dialog_template.h"
 #include "mfc/icons.h"
@@ -120,7 +121,8 @@ DialogTemplateRegistration registerGearTableDialog(IDD_DLG_JKXCL, kGearTableDial
 
 constexpr unsigned kIconOk = 211, kIconCancel = 212, kIconCalc = 217, kIconReport = 216, kIconSettings = 220;
 
-// The module position chosen last in the module list, kept while the module is loaded.
+// The module position chosen last in the module list (ModuleIndex), kept while the module
+// is loaded.
 int g_nModuleIndex = 0;
 
 // The result list the parameter table's rules work on: the dialog's list and tabs.
@@ -311,6 +313,10 @@ void CDlgJkxcl::InitParamGrid() {
     frame.left += 5, frame.top += 15, frame.right -= 5, frame.bottom -= 5;
     m_pParamGrid = new CGridCtrl();
     m_pParamGrid->Create(frame, this, IDC_JK_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+    {
+        CClientDC dc(this);
+        g_nGridRowHeight = dc.GetTextExtent(L" ").cy;
+    }
     const wchar_t* columns[] = {L"编号", L"名称", L"代号", L"结果", L"备注"};
     const int widths[] = {60, 100, 50, 70, 50};
     m_pParamGrid->SetColumnCount(5);
@@ -322,6 +328,8 @@ void CDlgJkxcl::InitParamGrid() {
         m_pParamGrid->SetColumnWidth(c, widths[c]);
         m_pParamGrid->SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
+    m_pParamGrid->SetRowHeight(0, g_nGridRowHeight);
+    m_pParamGrid->SetFont(GetFont());
     m_pParamGrid->SetEditable(TRUE);
 }
 
@@ -346,6 +354,7 @@ void CDlgJkxcl::TableToGrid(const ParameterTable& table) {
         CString number;
         number.Format(L"%d", r);
         const CString cells[] = {number, row.name, row.code, row.value, row.remark};
+        m_pParamGrid->SetRowHeight(r, g_nGridRowHeight);
         for (int c = 0; c < 5; ++c) {
             m_pParamGrid->SetItemText(r, c, cells[c]);
             m_pParamGrid->SetItemFgColour(r, c, GetSysColor(COLOR_WINDOWTEXT));

@@ -78,6 +78,8 @@ public:
     int m_nRadio = -1, m_nZ1 = 0, m_nZ2 = 0, m_nXsw = 0, m_nXuanXiang = 0;
     double m_dBwxs = 0, m_dZbwxs = 0, m_dCdgxs = 0, m_dDxxs = 0;
     double m_dB1 = 0, m_dB2 = 0;  // the face widths of the hidden fields 205, 206
+    // The fields are exchanged as values only: no object is kept for the edits m_editBwxs,
+    // m_editZbwxs, m_editCdgxs, m_editDxxs, m_editB1, m_editB2.
     int m_bMeasureChosen = 0;
     int m_bZoomed = 0;          // the report view covers the dialog
     CString m_strPinDevText;    // the last report's deviations over balls (pins)
@@ -97,13 +99,16 @@ public:
     CMultiColumnComboBox m_comboGrade;
     CStaticPicture m_picture;
     CMyEdit m_editZoom;
+    // The angle lists by degrees, minutes, seconds: m_comboYljd, m_comboYljf, m_comboYljm
+    // (pressure angle) and m_comboLxjd, m_comboLxjf, m_comboLxjm (helix angle).
     CComboBox m_comboPressure[3], m_comboHelix[3];
     CTabCtrl m_tab;
     CListCtrl m_listResult;
     CImgButton m_btnOK, m_btnCancel, m_btnCalc, m_btnReport, m_btnSettings;
     CGridCtrl* m_pParamGrid = nullptr;
 
-    // The grid's data rows as the table model (focus included), and back.
+    // The grid's data rows as the table model (focus included), and back; TableToGrid also
+    // numbers the rows (NumberTableRows, RenumberParamRows).
     ParameterTable TableFromGrid() const;
     void TableToGrid(const ParameterTable& table);
     // The rows the result list shows.
@@ -112,10 +117,11 @@ public:
     void CalculateGearGeometry();
     // Recomputes and refills the result list for the tab in front.
     void FillResultList();
-    // Look the tolerances of the standard up for the grades in effect and the computed pair.
+    // Look the tolerances of the standard up for the grades in effect and the computed pair
+    // (LookUpTolerances2008, LookUpTolerances1988).
     void UpdateTolerances2008();
     void UpdateTolerances1988();
-    // The summary of the grades in effect in list 245, by the standard.
+    // The summary of the grades in effect in list 245, by the standard (FillGradeSummary).
     void FillGradeCombo();
     // The calculation report of one standard into the report view.
     void WriteReport2008() { WriteReport(false); }
@@ -137,6 +143,9 @@ protected:
     afx_msg void OnInputChanged();
     afx_msg void OnEnChangeTeeth();
     afx_msg void OnInputChangedRange(UINT id) { OnInputChanged(); }
+    // The buttons: 计算 (OnBnClickedCalc), 齿厚测量参数选择 (OnBnClickedMeasuring), 精度等级参数选择
+    // (OnBnClickedAccuracy), 计算报告 (OnBnClickedReport), 提取数据 (OnBnClickedExtract),
+    // 清空参数 (OnClearTable).
     afx_msg void OnCalculate();
     afx_msg void OnToothThicknessParams();
     afx_msg void OnAccuracyGrades();
@@ -146,25 +155,27 @@ protected:
     afx_msg void OnSmallWheelTable() { OnToleranceTable(1); }
     afx_msg void OnLargeWheelTable() { OnToleranceTable(2); }
     afx_msg void OnClose();
-    afx_msg void OnTableSettings();
+    afx_msg void OnTableSettings();  // 参数设置 (OnBnClickedSetParam)
+    // A tab chosen: its rows shown (ShowTabRows).
     afx_msg void OnSelChangeResultTab(NMHDR* header, LRESULT* result);
+    // A result row taken into the grid (PickResultRow).
     afx_msg void OnDblClkResultList(NMHDR* header, LRESULT* result);
-    afx_msg void OnRClickParamTable(NMHDR* header, LRESULT* result);
-    afx_msg void OnRClickResultList(NMHDR* header, LRESULT* result);
+    afx_msg void OnRClickParamTable(NMHDR* header, LRESULT* result);  // OnNMRClickParamGrid
+    afx_msg void OnRClickResultList(NMHDR* header, LRESULT* result);  // OnNMRClickResultList
     afx_msg void OnAddRow();
     afx_msg void OnDeleteRow();
     afx_msg void OnClearRows();
-    afx_msg void OnDeltaposMoveRow(NMHDR* header, LRESULT* result);
+    afx_msg void OnDeltaposMoveRow(NMHDR* header, LRESULT* result);  // spin 208 (OnDeltaPosRowSpin)
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillModuleList();
+    void FillModuleList();  // the module combo of the series (FillModuleCombo)
     // One step of a tooth-count spin: up on a negative delta, never below 1.
     void StepTeeth(int& teeth, NMHDR* header, LRESULT* result);
     void WriteReport(bool standard1988);
     void ShowRows(const std::vector<ResultRow>& rows);
-    void ClearResults();
-    void InitParamGrid();
+    void ClearResults();   // the result column emptied (ClearResultColumn)
+    void InitParamGrid();  // the grid set up, its row height measured (SetUpParameterTable)
     void OnToleranceTable(int gear);
     JkxclInputs Inputs();
     void LoadSettings();

@@ -16,6 +16,13 @@ const wchar_t* const kPressureKeys[3] = {L"Yljd", L"Yljf", L"Yljm"};
 
 void ReadText(const CString& file, const wchar_t* key, CString& value) { ReadProfileString(file, kSection, key, value); }
 
+// The measuring choice's texts by key, in the order they are written.
+const struct {
+    const wchar_t* key;
+    CString& value;
+} kMeasuringTexts[] = {{L"Dp1", g_strDp1}, {L"Dp2", g_strDp2},   {L"Zj1", g_strZj1},
+                       {L"Zj2", g_strZj2}, {L"kcs1", g_strKcs1}, {L"kcs2", g_strKcs2}};
+
 }  // namespace
 
 void LoadJkxclSettings(const CString& file, JkxclInputs& in) {
@@ -40,14 +47,9 @@ void LoadJkxclSettings(const CString& file, JkxclInputs& in) {
     int rows = 0;
     ReadProfileInt(file, kSection, L"GridRowCount", rows);
     ReadProfileInt(file, kSection, L"TabSel", g_nTabSel);
-    for (int g = 0; g < 2; ++g) {
-        const CString n = g == 0 ? L"1" : L"2";
-        ReadText(file, L"Dp" + n, g_strDp[g]);
-        ReadText(file, L"Zj" + n, g_strZj[g]);
-        ReadText(file, L"kcs" + n, g_strKcs[g]);
-    }
-    ReadProfileInt(file, kSection, L"zj_num1", g_nZjNum[0]);
-    ReadProfileInt(file, kSection, L"zj_num2", g_nZjNum[1]);
+    for (const auto& text : kMeasuringTexts) ReadText(file, text.key, text.value);
+    ReadProfileInt(file, kSection, L"zj_num1", g_nZjNum1);
+    ReadProfileInt(file, kSection, L"zj_num2", g_nZjNum2);
     ReadText(file, L"Spc_X", g_strSpcX);
     ReadText(file, L"Xpc_X", g_strXpcX);
     ReadText(file, L"Spc_D", g_strSpcD);
@@ -78,16 +80,9 @@ void SaveJkxclSettings(const CString& file, const JkxclInputs& in, const std::ve
     WriteProfileInt(file, kSection, L"GridRowCount", static_cast<int>(gridRows.size()));
     if (g_nTabSel == -1) g_nTabSel = 0;
     WriteProfileInt(file, kSection, L"TabSel", g_nTabSel);
-    for (int g = 0; g < 2; ++g) {
-        const CString n = g == 0 ? L"1" : L"2";
-        WriteProfileString(file, kSection, L"Dp" + n, g_strDp[g]);
-    }
-    WriteProfileString(file, kSection, L"Zj1", g_strZj[0]);
-    WriteProfileString(file, kSection, L"Zj2", g_strZj[1]);
-    WriteProfileString(file, kSection, L"kcs1", g_strKcs[0]);
-    WriteProfileString(file, kSection, L"kcs2", g_strKcs[1]);
-    WriteProfileInt(file, kSection, L"zj_num1", g_nZjNum[0]);
-    WriteProfileInt(file, kSection, L"zj_num2", g_nZjNum[1]);
+    for (const auto& text : kMeasuringTexts) WriteProfileString(file, kSection, text.key, text.value);
+    WriteProfileInt(file, kSection, L"zj_num1", g_nZjNum1);
+    WriteProfileInt(file, kSection, L"zj_num2", g_nZjNum2);
     WriteProfileString(file, kSection, L"Spc_X", g_strSpcX);
     WriteProfileString(file, kSection, L"Xpc_X", g_strXpcX);
     WriteProfileString(file, kSection, L"Spc_D", g_strSpcD);

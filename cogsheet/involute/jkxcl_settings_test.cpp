@@ -8,6 +8,7 @@
 #include "cogsheet/controls/cogsheet_test_paths.h"
 #include "cogsheet/involute/measuring.h"
 #include "cogsheet/involute/table_state.h"
+#include "draftlib/profile_settings.h"
 #include "win/file_system.h"
 
 namespace {
@@ -70,6 +71,39 @@ TEST_F(JkxclSettings, WrittenAndReadBack) {
     EXPECT_EQ(g_nZjNum[1], 2);
     EXPECT_EQ(g_strSpcD, CString(L"-0.15"));
     EXPECT_EQ(g_arrParamRows, (std::vector<CString>{L"模数,m,6.5,NULL", L"公法线长度,Wk,NULL,小齿轮"}));
+}
+
+// Each gear's measuring choice under its own key: a value read back under another gear's
+// key would pass a plain round trip.
+TEST_F(JkxclSettings, MeasuringChoiceUnderEachGearsKey) {
+    const struct {
+        const wchar_t* key;
+        CString& value;
+        const wchar_t* text;
+    } texts[] = {{L"Dp1", g_strDp1, L"3.5"},  {L"Dp2", g_strDp2, L"4.5"},  {L"Zj1", g_strZj1, L"1.68"},
+                 {L"Zj2", g_strZj2, L"1.92"}, {L"kcs1", g_strKcs1, L"3"}, {L"kcs2", g_strKcs2, L"7"}};
+    for (const auto& t : texts) t.value = t.text;
+    g_nZjNum1 = 0;
+    g_nZjNum2 = 3;
+    SaveJkxclSettings(file, JkxclInputs(), {});
+    for (const auto& t : texts) {
+        CString stored;
+        ReadProfileString(file, L"Jkxcl", t.key, stored);
+        EXPECT_EQ(stored, CString(t.text)) << CString(t.key).GetString();
+        t.value.Empty();
+    }
+    int position[2] = {-1, -1};
+    ReadProfileInt(file, L"Jkxcl", L"zj_num1", position[0]);
+    ReadProfileInt(file, L"Jkxcl", L"zj_num2", position[1]);
+    EXPECT_EQ(position[0], 0);
+    EXPECT_EQ(position[1], 3);
+
+    g_nZjNum1 = g_nZjNum2 = -1;
+    JkxclInputs back;
+    LoadJkxclSettings(file, back);
+    for (const auto& t : texts) EXPECT_EQ(t.value, CString(t.text)) << CString(t.key).GetString();
+    EXPECT_EQ(g_nZjNum[0], 0);
+    EXPECT_EQ(g_nZjNum[1], 3);
 }
 
 TEST_F(JkxclSettings, NoFileKeepsNumbersAndEmptiesTexts) {

@@ -5,6 +5,8 @@
 // the mating gear's tooth count; a limit deviation of the mean base tangent length brings
 // that gear's span pair and keeps both deviations aside for the table output. After a
 // calculation the table's values follow the result list.
+// Steps of the gear table CDlgJkxcl, kept as free functions over the calculation state
+// so that tests reach them without the dialog.
 #pragma once
 
 #include <vector>
@@ -65,5 +67,6 @@ bool DeleteRowWithPartner(ParameterTable& table, int row);
 // cannot move (no focus, the first row up, the last row down).
 bool MoveFocusRow(ParameterTable& table, int step);
 
-// Rewrites the table's values from the result lists of all three tabs after a calculation.
+// Rewrites the table's values from the result lists of all three tabs after a calculation
+// (RefreshParamValues).
 void RefreshTableFromResults(ParameterTable& table, ResultList& list);

@@ -1,6 +1,8 @@
 // The last section of the involute gear table's calculation report: the upper and lower
 // deviations of the measuring distance over balls (pins) of both gears, derived from the
 // tooth-thickness deviations, with their formulas and numbers.
+// Steps of the gear table CDlgJkxcl, kept as free functions over the calculation state
+// so that tests reach them without the dialog.
 #pragma once
 
 #include "mfc/cstring.h"

@@ -2,6 +2,8 @@
 // title and notes, the given data, "解:" with the solution, "公差值:" with the tolerances,
 // "齿厚测量:" with the measuring values, and the deviations over balls (pins). Lines end
 // with CR LF.
+// Steps of the gear table CDlgJkxcl, kept as free functions over the calculation state
+// so that tests reach them without the dialog.
 #pragma once
 
 #include "cogsheet/involute/report_given_data.h"

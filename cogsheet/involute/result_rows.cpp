@@ -20,30 +20,31 @@ const wchar_t* const kNoUnit = L"—";
 const wchar_t* const kPinion = L"小齿轮";
 const wchar_t* const kGear = L"大齿轮";
 
+// The result list's row makers of CDlgJkxcl: a number, a text read as a number, a text as it stands.
 class Rows {
 public:
     explicit Rows(int decimals) : m_decimals(decimals) {}
-    void number(const wchar_t* name, double value, const wchar_t* unit, const wchar_t* symbol,
+    void AddResultRow(const wchar_t* name, double value, const wchar_t* unit, const wchar_t* symbol,
                 const wchar_t* remark = L"") {
         m_rows.push_back({name, symbol, ResultNumber(value, m_decimals), unit, remark});
     }
     // A value text read as a number first (an empty text reads 0).
-    void numberText(const wchar_t* name, const CString& value, const wchar_t* unit, const wchar_t* symbol,
+    void AddResultRowText(const wchar_t* name, const CString& value, const wchar_t* unit, const wchar_t* symbol,
                     const wchar_t* remark) {
-        number(name, CStringToDouble(value), unit, symbol, remark);
+        AddResultRow(name, CStringToDouble(value), unit, symbol, remark);
     }
     // A computed value's text: empty (no number could be computed) stays empty.
     void computedText(const wchar_t* name, const CString& value, const wchar_t* unit, const wchar_t* symbol,
                       const wchar_t* remark) {
         if (value.IsEmpty())
-            text(name, L"", unit, symbol, remark);
+            AddResultTextRow(name, L"", unit, symbol, remark);
         else
-            numberText(name, value, unit, symbol, remark);
+            AddResultRowText(name, value, unit, symbol, remark);
     }
     void angle(const wchar_t* name, double radians, const wchar_t* symbol, const wchar_t* remark = L"") {
         m_rows.push_back({name, symbol, ResultAngle(radians, m_decimals), L"°", remark});
     }
-    void text(const wchar_t* name, const CString& value, const wchar_t* unit, const wchar_t* symbol,
+    void AddResultTextRow(const wchar_t* name, const CString& value, const wchar_t* unit, const wchar_t* symbol,
               const wchar_t* remark = L"") {
         m_rows.push_back({name, symbol, value, unit, remark});
     }
@@ -51,10 +52,10 @@ public:
     // blank for a tolerance that could not be looked up.
     void tolerance(const wchar_t* name, double micrometres, const wchar_t* unit, const wchar_t* symbol,
                    const wchar_t* remark) {
-        if (!std::isfinite(micrometres)) return text(name, L"", unit, symbol, remark);
+        if (!std::isfinite(micrometres)) return AddResultTextRow(name, L"", unit, symbol, remark);
         CString quotient;
         quotient.Format(L"%g", micrometres / 1000);
-        numberText(name, quotient, unit, symbol, remark);
+        AddResultRowText(name, quotient, unit, symbol, remark);
     }
     void tolerance(const wchar_t* name, const CString& micrometres, const wchar_t* unit, const wchar_t* symbol,
                    const wchar_t* remark) {
@@ -64,7 +65,7 @@ public:
     void plusMinus(const wchar_t* name, double micrometres, const wchar_t* symbol, const wchar_t* remark) {
         CString value;
         if (std::isfinite(micrometres)) value.Format(L"±%s", FormatNumber(micrometres / 1000, -m_decimals).GetString());
-        text(name, value, L"mm", symbol, remark);
+        AddResultTextRow(name, value, L"mm", symbol, remark);
     }
     void plusMinus(const wchar_t* name, const CString& micrometres, const wchar_t* symbol, const wchar_t* remark) {
         plusMinus(name, ToleranceNumber(micrometres), symbol, remark);
@@ -80,19 +81,19 @@ private:
 // The rows of one gear from its reference diameter to its base diameter.
 void DiameterRows(Rows& rows, bool pinion) {
     const wchar_t* remark = pinion ? kPinion : kGear;
-    rows.number(L"分度圆直径", pinion ? g_dD1 : g_dD2, L"mm", L"d", remark);
-    rows.number(L"齿顶高", pinion ? g_dHa1 : g_dHa2, L"mm", L"ha", remark);
-    rows.number(L"齿根高", pinion ? g_dHf1 : g_dHf2, L"mm", L"hf", remark);
-    rows.number(L"齿高", pinion ? g_dH1 : g_dH2, L"mm", L"h", remark);
-    rows.number(L"齿顶圆直径", pinion ? g_dDa1 : g_dDa2, L"mm", L"da", remark);
-    rows.number(L"齿根圆直径", pinion ? g_dDf1 : g_dDf2, L"mm", L"df", remark);
-    rows.number(L"基圆直径", pinion ? g_dDb1 : g_dDb2, L"mm", L"db", remark);
+    rows.AddResultRow(L"分度圆直径", pinion ? g_dD1 : g_dD2, L"mm", L"d", remark);
+    rows.AddResultRow(L"齿顶高", pinion ? g_dHa1 : g_dHa2, L"mm", L"ha", remark);
+    rows.AddResultRow(L"齿根高", pinion ? g_dHf1 : g_dHf2, L"mm", L"hf", remark);
+    rows.AddResultRow(L"齿高", pinion ? g_dH1 : g_dH2, L"mm", L"h", remark);
+    rows.AddResultRow(L"齿顶圆直径", pinion ? g_dDa1 : g_dDa2, L"mm", L"da", remark);
+    rows.AddResultRow(L"齿根圆直径", pinion ? g_dDf1 : g_dDf2, L"mm", L"df", remark);
+    rows.AddResultRow(L"基圆直径", pinion ? g_dDb1 : g_dDb2, L"mm", L"db", remark);
 }
 
 void ContactRatioRows(Rows& rows) {
-    rows.number(L"端面重合度", g_dEpsAlpha, kNoUnit, L"εα");
-    rows.number(L"纵向重合度", g_dEpsBeta, kNoUnit, L"εβ");
-    rows.number(L"总重合度", g_dEpsGamma, kNoUnit, L"εγ");
+    rows.AddResultRow(L"端面重合度", g_dEpsAlpha, kNoUnit, L"εα");
+    rows.AddResultRow(L"纵向重合度", g_dEpsBeta, kNoUnit, L"εβ");
+    rows.AddResultRow(L"总重合度", g_dEpsGamma, kNoUnit, L"εγ");
 }
 
 }  // namespace
@@ -113,47 +114,47 @@ std::vector<ResultRow> FillGeometryRows(const GeometryRowInputs& d) {
     g_dAlphaN = d.alphaN;
     Rows rows(d.decimals);
     if (g_dBeta * 180 / kPi < 1e-14) {
-        rows.number(L"模数", g_dMn, kNoUnit, L"m");
-        rows.number(L"齿顶高系数", d.haCoef, kNoUnit, L"ha*");
+        rows.AddResultRow(L"模数", g_dMn, kNoUnit, L"m");
+        rows.AddResultRow(L"齿顶高系数", d.haCoef, kNoUnit, L"ha*");
         rows.angle(L"压力角", g_dAlphaN, L"α");
-        rows.number(L"变位系数", d.x1, kNoUnit, L"x");
-        rows.number(L"总变位系数", d.xSum, kNoUnit, L"xΣ");
-        rows.number(L"顶隙系数", d.cCoef, kNoUnit, L"c*");
-        rows.number(L"齿数比", g_dU, kNoUnit, L"u");
-        rows.number(L"中心距", g_dA, L"mm", L"a");
+        rows.AddResultRow(L"变位系数", d.x1, kNoUnit, L"x");
+        rows.AddResultRow(L"总变位系数", d.xSum, kNoUnit, L"xΣ");
+        rows.AddResultRow(L"顶隙系数", d.cCoef, kNoUnit, L"c*");
+        rows.AddResultRow(L"齿数比", g_dU, kNoUnit, L"u");
+        rows.AddResultRow(L"中心距", g_dA, L"mm", L"a");
         rows.header(L"小齿轮参数");
-        rows.number(L"齿数", d.z1, kNoUnit, L"Z", kPinion);
+        rows.AddResultRow(L"齿数", d.z1, kNoUnit, L"Z", kPinion);
         DiameterRows(rows, true);
         rows.angle(L"齿顶圆压力角", g_dAlphaAt1, L"αa", kPinion);
         rows.header(L"大齿轮参数");
-        rows.number(L"配对轮齿数", d.z2, kNoUnit, L"Z", kGear);
+        rows.AddResultRow(L"配对轮齿数", d.z2, kNoUnit, L"Z", kGear);
         DiameterRows(rows, false);
         rows.angle(L"齿顶圆压力角", g_dAlphaAt2, L"αa", kGear);
     } else {
-        rows.number(L"模数", g_dMn, kNoUnit, L"mn");
-        rows.number(L"变位系数", d.x1, kNoUnit, L"Xn");
-        rows.number(L"总变位系数", d.xSum, kNoUnit, L"xnΣ");
+        rows.AddResultRow(L"模数", g_dMn, kNoUnit, L"mn");
+        rows.AddResultRow(L"变位系数", d.x1, kNoUnit, L"Xn");
+        rows.AddResultRow(L"总变位系数", d.xSum, kNoUnit, L"xnΣ");
         rows.angle(L"压力角", g_dAlphaN, L"αn");
         CString helix;
         helix.Format(L"%s°%s′%s″", d.helixDegrees, d.helixMinutes, d.helixSeconds);
-        rows.text(L"螺旋角", helix, kNoUnit, L"β");
-        rows.text(L"螺旋方向", L"左旋", L"", L"");
-        rows.text(L"螺旋方向", L"右旋", L"", L"");
-        rows.number(L"齿顶高系数", d.haCoef, kNoUnit, L"han*");
-        rows.number(L"顶隙系数", d.cCoef, kNoUnit, L"cn*");
-        rows.number(L"齿数比", g_dU, kNoUnit, L"u");
-        rows.number(L"中心距", g_dA, L"mm", L"a");
+        rows.AddResultTextRow(L"螺旋角", helix, kNoUnit, L"β");
+        rows.AddResultTextRow(L"螺旋方向", L"左旋", L"", L"");
+        rows.AddResultTextRow(L"螺旋方向", L"右旋", L"", L"");
+        rows.AddResultRow(L"齿顶高系数", d.haCoef, kNoUnit, L"han*");
+        rows.AddResultRow(L"顶隙系数", d.cCoef, kNoUnit, L"cn*");
+        rows.AddResultRow(L"齿数比", g_dU, kNoUnit, L"u");
+        rows.AddResultRow(L"中心距", g_dA, L"mm", L"a");
         rows.header(L"小齿轮参数");
-        rows.number(L"齿数", d.z1, kNoUnit, L"Z1", kPinion);
+        rows.AddResultRow(L"齿数", d.z1, kNoUnit, L"Z1", kPinion);
         DiameterRows(rows, true);
         rows.angle(L"齿顶圆压力角", g_dAlphaAt1, L"αat", kPinion);
         rows.angle(L"端面分度圆压力角", g_dAlphaT, L"αt", kPinion);
-        rows.number(L"当量齿数", g_dZv1, kNoUnit, L"Zv1", kPinion);
+        rows.AddResultRow(L"当量齿数", g_dZv1, kNoUnit, L"Zv1", kPinion);
         rows.header(L"大齿轮参数");
-        rows.number(L"配对轮齿数", d.z2, kNoUnit, L"Z2", kGear);
+        rows.AddResultRow(L"配对轮齿数", d.z2, kNoUnit, L"Z2", kGear);
         DiameterRows(rows, false);
         rows.angle(L"齿顶圆压力角", g_dAlphaAt2, L"αat", kGear);
-        rows.number(L"当量齿数", g_dZv2, kNoUnit, L"Zv", kGear);
+        rows.AddResultRow(L"当量齿数", g_dZv2, kNoUnit, L"Zv", kGear);
     }
     ContactRatioRows(rows);
     rows.header(L"配偶图号");
@@ -167,8 +168,8 @@ std::vector<ResultRow> FillTolerance2008Rows(int decimals) {
         auto at = [&item](size_t i) { return i < item.size() ? item[i] : CString(); };
         const wchar_t* remark = g == 0 ? kPinion : kGear;
         rows.header(g == 0 ? L"小齿轮精度等级" : L"大齿轮精度等级");
-        rows.text(L"精度等级", L"", kNoUnit, L"GB/T10095.1-2008", remark);
-        rows.text(L"", L"", kNoUnit, L"GB/T10095.2-2008", remark);
+        rows.AddResultTextRow(L"精度等级", L"", kNoUnit, L"GB/T10095.1-2008", remark);
+        rows.AddResultTextRow(L"", L"", kNoUnit, L"GB/T10095.2-2008", remark);
         rows.plusMinus(L"单个齿距偏差", at(0), L"fpt", remark);
         rows.tolerance(L"齿距累积总偏差", at(1), L"mm", L"Fp", remark);
         rows.tolerance(L"齿廓总偏差", at(2), L"mm", L"Fα", remark);
@@ -201,8 +202,8 @@ std::vector<ResultRow> FillTolerance1988Rows(int decimals, double helixAngle) {
         CString grades;
         grades.Format(L"%s—%s—%s%s%s", a.grade[g][0].GetString(), a.grade[g][1].GetString(),
                       a.grade[g][2].GetString(), a.upDev[g].GetString(), a.lowDev[g].GetString());
-        rows.text(L"精度等级", grades, kNoUnit, L"GB/T10095", remark);
-        rows.text(L"", L"", kNoUnit, L"-1988", remark);
+        rows.AddResultTextRow(L"精度等级", grades, kNoUnit, L"GB/T10095", remark);
+        rows.AddResultTextRow(L"", L"", kNoUnit, L"-1988", remark);
         rows.plusMinus(L"齿距极限偏差", t.fpt[g], L"fpt", remark);
         rows.tolerance(L"齿距累积公差", t.fp[g], L"mm", L"Fp", remark);
         rows.tolerance(L"齿向公差", t.fbeta[g], L"mm", L"Fβ", remark);
@@ -224,9 +225,9 @@ std::vector<ResultRow> FillTolerance1988Rows(int decimals, double helixAngle) {
         const ContactPattern pattern = GetContactPattern(CStringToInt(a.grade[g][1]), helixAngle, g_dEpsBeta);
         CString percent;
         percent.Format(L"%d%s", pattern.byHeight, L"%");
-        rows.text(L"接触斑点", percent, kNoUnit, L"按高度", remark);
+        rows.AddResultTextRow(L"接触斑点", percent, kNoUnit, L"按高度", remark);
         percent.Format(L"%d%s", pattern.byLength, L"%");
-        rows.text(L"接触斑点", percent, kNoUnit, L"按长度", remark);
+        rows.AddResultTextRow(L"接触斑点", percent, kNoUnit, L"按长度", remark);
     }
     return rows.take();
 }
@@ -238,7 +239,7 @@ std::vector<ResultRow> FillMeasuringRows(int decimals) {
     for (int g = 0; g < 2; ++g) {
         const wchar_t* remark = g == 0 ? kPinion : kGear;
         rows.header(g == 0 ? L"小齿轮测量参数" : L"大齿轮测量参数");
-        rows.numberText(L"跨测齿数", g_strKcs[g], kNoUnit, L"K", remark);
+        rows.AddResultRowText(L"跨测齿数", g_strKcs[g], kNoUnit, L"K", remark);
         rows.computedText(L"公法线长度", r.wk[g], L"mm", L"Wk", remark);
         rows.computedText(L"分度圆弦齿高", r.chordH[g], L"mm", spur ? L"h\"" : L"hn\"", remark);
         rows.computedText(L"分度圆弦齿厚", r.chordS[g], L"mm", spur ? L"s\"" : L"sn\"", remark);

@@ -21,8 +21,7 @@ const CString* SymbolContents(const CString& code, std::vector<CStringArray>& sp
 CString DeviationTextForTable(CString text) { return PrepareDeviationText(text, L'+'); }
 
 void DrawJkxclTable() {
-    const TableLayout& l = g_jkxclLayout;
-    TableCells cells(l);
+    TableCells cells(g_jkxclLayout);
     std::vector<TableCells::Name> names;
     for (CString* deviation : {&g_strSpcX, &g_strXpcX, &g_strSpcD, &g_strXpcD})
         *deviation = DeviationTextForTable(*deviation);
@@ -42,16 +41,16 @@ void DrawJkxclTable() {
     for (size_t j = 1; j < rows.size() && pair < 0; ++j)
         if (rows[j - 1][1] == L"配偶图号" && rows[j][1] == L"齿数") pair = static_cast<int>(j);
 
-    const double T = l.w1 + l.w2 + l.w3, D = l.offSet;
+    const double T = g_dW1 + g_dW2 + g_dW3, D = g_dOffSet;
     const double n = static_cast<double>(rows.size());
     for (size_t k = 0; k < rows.size(); ++k)
-        cells.Line(0, -static_cast<double>(k) * D, static_cast<int>(k) == pair ? -(l.w3 + l.w2) : -T,
+        cells.Line(0, -static_cast<double>(k) * D, static_cast<int>(k) == pair ? -(g_dW3 + g_dW2) : -T,
              -static_cast<double>(k) * D);
     cells.Line(0, 0, 0, -n * D);
     cells.Line(-T, 0, -T, -n * D);
     cells.Line(0, -n * D, -T, -n * D);
-    cells.Line(-l.w3, 0, -l.w3, -n * D);
-    cells.Line(-(l.w3 + l.w2), 0, -(l.w3 + l.w2), -n * D);
+    cells.Line(-g_dW3, 0, -g_dW3, -n * D);
+    cells.Line(-(g_dW3 + g_dW2), 0, -(g_dW3 + g_dW2), -n * D);
 
     const CString& style = cells.Style();
 
@@ -61,33 +60,33 @@ void DrawJkxclTable() {
         const double y = -(static_cast<double>(k) + 0.5) * D;
 
         // Value: stacked deviations behind the base tangent length.
-        const double valueWidth = cells.FittedWidth(value, l.txtH3, l.w3 - 2);
+        const double valueWidth = cells.FittedWidth(value, g_dTxtH3, g_dW3 - 2);
         const bool pinion = name.Right(1) == L"X", gear = name.Right(1) == L"D";
         if (pinion || gear) {
             CString contents;
             contents.Format(L"\\A1;%s{\\H0.6x;\\S%s^%s;}", value, pinion ? g_strSpcX : g_strSpcD,
                             pinion ? g_strXpcX : g_strXpcD);
-            cells.MText(cells.TextX(2, l.align3), y, l.align3, l.txtH2,
-                  GetMTextWidth(l.txtH2, style, contents) + 20, contents);
+            cells.MText(cells.TextX(2, g_nAlign3), y, g_nAlign3, g_dTxtH2,
+                  GetMTextWidth(g_dTxtH2, style, contents) + 20, contents);
             name = name.Left(name.GetLength() - 1);
         } else {
-            cells.Text(value, l.txtH3, l.align3, cells.TextX(2, l.align3), y, valueWidth);
+            cells.Text(value, g_dTxtH3, g_nAlign3, cells.TextX(2, g_nAlign3), y, valueWidth);
         }
 
         // Code: a symbol of symbol.dat as formatted text.
-        const double codeWidth = cells.FittedWidth(code, l.txtH2, l.w2 - 2);
+        const double codeWidth = cells.FittedWidth(code, g_dTxtH2, g_dW2 - 2);
         if (const CString* contents = SymbolContents(code, symbols))
-            cells.MText(cells.TextX(1, l.align2), y, l.align2, l.txtH2, codeWidth, *contents);
+            cells.MText(cells.TextX(1, g_nAlign2), y, g_nAlign2, g_dTxtH2, codeWidth, *contents);
         else
-            cells.Text(code, l.txtH2, l.align2, cells.TextX(1, l.align2), y, codeWidth);
+            cells.Text(code, g_dTxtH2, g_nAlign2, cells.TextX(1, g_nAlign2), y, codeWidth);
 
         // Name.
-        const double nameX = cells.TextX(0, l.align1);
+        const double nameX = cells.TextX(0, g_nAlign1);
         if (name == L"齿轮副中心距及其极限偏差") {
-            const double width = cells.FittedWidth(L"齿轮副中心距", l.txtH1, l.w1 - 2);
-            const double shift = l.txtH1 / 2 + 0.25;
-            cells.Text(L"齿轮副中心距", l.txtH1, l.align1, nameX, y + shift, width, false);
-            cells.Text(L"及其极限偏差", l.txtH1, l.align1, nameX, y - shift, width, false);
+            const double width = cells.FittedWidth(L"齿轮副中心距", g_dTxtH1, g_dW1 - 2);
+            const double shift = g_dTxtH1 / 2 + 0.25;
+            cells.Text(L"齿轮副中心距", g_dTxtH1, g_nAlign1, nameX, y + shift, width, false);
+            cells.Text(L"及其极限偏差", g_dTxtH1, g_nAlign1, nameX, y - shift, width, false);
         } else if (static_cast<int>(k) == pair) {
             if (!names.empty()) {
                 ads_name last = {names.back()[0], names.back()[1]};
@@ -98,8 +97,8 @@ void DrawJkxclTable() {
                 }
             }
         } else {
-            const double width = cells.FittedWidth(name, l.txtH1, l.w1 - 2);
-            if (cells.Text(name, l.txtH1, l.align1, nameX, y, width)) names.push_back(cells.Last());
+            const double width = cells.FittedWidth(name, g_dTxtH1, g_dW1 - 2);
+            if (cells.Text(name, g_dTxtH1, g_nAlign1, nameX, y, width)) names.push_back(cells.Last());
         }
     }
 

@@ -10,7 +10,8 @@
 #include "mfc/cstring.h"
 
 // Draws, places and explodes the table from g_arrParamRows, g_jkxclLayout, the deviation
-// texts and g_arrSymbols. Nothing remains when no point is picked.
+// texts and g_arrSymbols. Nothing remains when no point is picked. The command's
+// DrawParameterTable.
 void DrawJkxclTable();
 
 // A limit deviation as the table shows it: trimmed; "0" as " 0"; a leading digit gets "+".

@@ -4,3 +4,4 @@
 TableLayout g_jkxclLayout;
 std::vector<CString> g_arrParamRows;
 std::vector<CString> g_arrSymbols;
+int g_nGridRowHeight = 0;

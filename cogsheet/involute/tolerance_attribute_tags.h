@@ -20,6 +20,9 @@ struct ToleranceTableInputs {
 
 // MN, Z, YLJ, HA, BT and XUANXIANG (a helical pair only), XN, WK, SPC, XPC, K, CHISHU, then
 // the standard's own: JINGDUDENGJI1/2 (2008) or JINGDUDENGJI (1988), A_FA, FR, then FPT, FP,
-// FA, FB (2008) or FW, FF, FPB, FBT (1988).
+// FA, FB (2008) or FW, FF, FPB, FBT (1988). Tags and values are the AttributeTagList that
+// PlaceAttributeBlock inserts the block with. The dialog's CDlgJkxcl::InsertTolTable2008
+// and CDlgJkxcl::InsertTolTable1988 are split in two: these lists are made while the
+// dialog is open, and the block is placed after it has closed (ZrvClcsb).
 void ToleranceTableTags2008(const ToleranceTableInputs& in, CStringArray& tags, CStringArray& values);
 void ToleranceTableTags1988(const ToleranceTableInputs& in, CStringArray& tags, CStringArray& values);

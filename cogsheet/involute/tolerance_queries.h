@@ -3,6 +3,8 @@
 // parameters after being rounded (two decimals for GB/T 10095.1(2)-2008, six for GB/T
 // 10095-1988), the column names only from whole-number grades. A database that cannot be
 // opened shows "请检查数据库是否存在" and changes nothing.
+// Steps of the gear table CDlgJkxcl, kept as free functions over the calculation state
+// so that tests reach them without the dialog.
 #pragma once
 
 #include "mfc/cstring.h"

@@ -5,6 +5,8 @@
 // up is no value (NaN), shown blank, never as 0, which would read as a real tolerance.
 // The failures of one look-up of a standard are collected and shown in one message.
 // Also the tooth-thickness deviations from their letter codes.
+// Steps of the gear table CDlgJkxcl, kept as free functions over the calculation state
+// so that tests reach them without the dialog.
 #pragma once
 
 #include <vector>

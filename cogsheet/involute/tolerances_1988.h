@@ -1,16 +1,31 @@
 // The tolerance values of both gears under GB/T 10095-1988, looked up in the text tables
 // for the group grades in effect and the last computed pair, and the values derived from
 // them. Values are micrometres; gear 1 at index 0, the mating gear at index 1.
+// Steps of the gear table CDlgJkxcl, kept as free functions over the calculation state
+// so that tests reach them without the dialog.
 #pragma once
 
 #include "mfc/cstring.h"
 
-// The gear table's members m_dFpt1 … m_dEwmi2 and m_dFa.
+// The gear table's members, by gear.
 struct Tolerances1988 {
-    double fpt[2] = {0, 0}, fp[2] = {0, 0}, fbeta[2] = {0, 0}, ff[2] = {0, 0}, fi2d[2] = {0, 0}, fi2[2] = {0, 0};
-    double fr[2] = {0, 0}, fw[2] = {0, 0}, fpb[2] = {0, 0}, fa = 0;
-    double ffbeta[2] = {0, 0}, fx[2] = {0, 0}, fy[2] = {0, 0};
-    double ess[2] = {0, 0}, esi[2] = {0, 0}, ewms[2] = {0, 0}, ewmi[2] = {0, 0};
+    double fpt[2] = {0, 0};     // m_dFpt1, m_dFpt2
+    double fp[2] = {0, 0};      // m_dFp1, m_dFp2
+    double fbeta[2] = {0, 0};   // m_dFbeta1, m_dFbeta2
+    double ff[2] = {0, 0};      // m_dFf1, m_dFf2
+    double fi2d[2] = {0, 0};    // m_dFi2d1, m_dFi2d2
+    double fi2[2] = {0, 0};     // m_dFi21, m_dFi22
+    double fr[2] = {0, 0};      // m_dFr1, m_dFr2
+    double fw[2] = {0, 0};      // m_dFw1, m_dFw2
+    double fpb[2] = {0, 0};     // m_dFpb1, m_dFpb2
+    double fa = 0;              // m_dFa
+    double ffbeta[2] = {0, 0};  // m_dFfbeta1, m_dFfbeta2
+    double fx[2] = {0, 0};      // m_dFx1, m_dFx2
+    double fy[2] = {0, 0};      // m_dFy1, m_dFy2
+    double ess[2] = {0, 0};     // m_dEss1, m_dEss2
+    double esi[2] = {0, 0};     // m_dEsi1, m_dEsi2
+    double ewms[2] = {0, 0};    // m_dEwms1, m_dEwms2
+    double ewmi[2] = {0, 0};    // m_dEwmi1, m_dEwmi2
 };
 extern Tolerances1988 g_tolerances1988;
 extern CString g_strJnmin1988;  // "%g", micrometres

@@ -1,6 +1,8 @@
 // The tolerance values of both gears under GB/T 10095.1(2)-2008, looked up in the text
 // tables for the grades in effect and the last computed pair, and the tooth-thickness and
 // base-tangent deviations derived from them. Values are micrometres.
+// Steps of the gear table CDlgJkxcl, kept as free functions over the calculation state
+// so that tests reach them without the dialog.
 #pragma once
 
 #include <vector>

@@ -13,7 +13,7 @@ int CStringToInt(const CString& text);
 // "2.5", "3.000" -> "3", "100" -> "100".
 CString TrimNumberTextCog(const CString& text);
 // The value rounded half up to |n| decimals, written as FormatNumber does, then trimmed:
-// never a zero after the point at the end, never a bare point.
+// never a zero after the point at the end, never a bare point (FormatDecimal).
 CString FormatTrimmed(double value, int n);
 // The file title without its last extension and the folder before the last backslash
 // (empty when there is none).

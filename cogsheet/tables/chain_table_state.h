@@ -30,9 +30,11 @@ extern const wchar_t* const kChainToothForm;
 // Reads the inputs (a missing text is empty, a missing number 0, a missing position 0);
 // the layout takes its defaults (heights 2.5, row spacing 5, widths 30, alignments 0) and
 // the file's keys over them; the two colours keep their values when their keys are missing.
+// The dialog's CDlgChainTable::LoadSettings.
 void LoadChainSettings(const CString& file, ChainTableInputs& inputs);
 // Writes the 22 keys in order: Cs, XhSel, P, d1, Mr, Mr_Up, Mr_Down, Dr, Dr_Up, Dr_Down,
-// TableColor, TxtColor, TxtH1-TxtH3, OffSet, W1-W3, Align_1-Align_3.
+// TableColor, TxtColor, TxtH1-TxtH3, OffSet, W1-W3, Align_1-Align_3 (the dialog's
+// CDlgChainTable::SaveSettings).
 void SaveChainSettings(const CString& file, const ChainTableInputs& inputs);
 // The value texts of the cells: P and d1 with "%g", the tooth count as typed, MR and dr
 // with their prepared deviations stacked.

@@ -33,7 +33,8 @@ WormResults CalculateWorm(const WormInputs& inputs);
 // A value written with n decimals (rounded half up, trailing zeros and point removed);
 // empty when it is not finite.
 CString WormNumber(double value, int decimals);
-// The 35 rows of the result list (name, code, value with n decimals, unit).
+// The 35 rows of the result list (name, code, value with n decimals, unit), which the
+// dialog's CDlgWorm::AddResultRow appends one by one.
 std::vector<ResultRow> WormResultRows(const WormInputs& inputs, const WormResults& results);
-// The 40 lines of the calculation report, each ending in "\r\n".
+// The 40 lines of the calculation report, each ending in "\r\n" (CDlgWorm::BuildReport).
 CString BuildWormReport(const WormInputs& inputs, const WormResults& results);

@@ -17,6 +17,7 @@
 #include "db/db_entity.h"
 #include "db/db_extents.h"
 #include "db/tables/block_table_record.h"
+#include "db/undo/undo_controller.h"
 #include "ed/document.h"
 #include "win/case_fold.h"
 #include "win/file_system.h"
@@ -207,6 +208,30 @@ bool isNumeric(SysVarType t) {
 }
 bool isPoint(SysVarType t) { return t == SysVarType::Point2d || t == SysVarType::Point3d; }
 
+// The undo history of the current drawing while a command's step records; else null.
+AcDbUndoController* recordingCommandStep() {
+    AcDbDatabase* db = curDoc() ? curDoc()->database() : nullptr;
+    AcDbUndoController* undo = db ? &db->undoController() : nullptr;
+    return undo && undo->inCommand() && undo->isRecording() ? undo : nullptr;
+}
+
+bool store(const SysVarDef* def, SysVarValue value);
+
+bool sameValue(const SysVarValue& a, const SysVarValue& b) {
+    return a.number == b.number && a.text == b.text && a.point[0] == b.point[0] && a.point[1] == b.point[1] &&
+           a.point[2] == b.point[2];
+}
+
+// A variable a command changes (by any writer) belongs to the command's undo step, which
+// puts back the value from before the step's first change of it. The read-only
+// variables the host keeps current are not taken back.
+void recordForUndo(const SysVarDef* def, const SysVarValue& value) {
+    AcDbUndoController* undo = def->readOnly ? nullptr : recordingCommandStep();
+    if (!undo) return;
+    SysVarValue before = currentValue(def);
+    if (!sameValue(before, value)) undo->recordAction([def, before] { store(def, before); }, def);
+}
+
 // Stores a value already converted to the variable's type, after the range check.
 bool store(const SysVarDef* def, SysVarValue value) {
     if (computedValue(def)) return false;
@@ -217,6 +242,7 @@ bool store(const SysVarDef* def, SysVarValue value) {
     }
     if (def->type == SysVarType::Long && (value.number < INT32_MIN || value.number > INT32_MAX)) return false;
     if (def->type == SysVarType::Point2d) value.point[2] = 0.0;
+    recordForUndo(def, value);
     if (AcDbDatabase* db = drawingOf(def)) {
         if (!storeInDrawing(def, db, value)) return false;
     } else {

@@ -4,6 +4,9 @@
 // Names are matched without regard to case. The C interface refuses unknown names, values
 // of the wrong type, values out of a short's range and read-only variables with RTERROR;
 // the host API may write read-only variables (the areas that own them keep them current).
+// A value set while a command runs (through the C interface or a host writer) is part of
+// the command's undo step: U puts the value from before the command back. Read-only
+// variables are not taken back.
 #pragma once
 
 #include <functional>

@@ -13,6 +13,7 @@
 #include "db/filers/dxf_filer.h"
 #include "db/undo/undo_controller.h"
 #include "db/xdata.h"
+#include "gi/display_update.h"
 #include "rx/rx_class.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject)
@@ -184,6 +185,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
         const Acad::ErrorStatus refused = hostWriteRefusal();
         if (refused != Acad::eOk) return refused;
     }
+    gi::drawOwedDisplay(this);
     m_readers = 0;
     m_writeOpen = true;
     return Acad::eOk;
@@ -430,6 +432,8 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::Op
     AcDbObject* object = stub->object();
     if (!object) return Acad::ePermanentlyErased;
     if (stub->isErased() && !openErased) return Acad::eWasErased;
+    // A change starts from the state the display's draw would have left.
+    if (mode == AcDb::kForWrite && object->hostOpenCount() == 0) gi::drawOwedDisplay(object);
     Acad::ErrorStatus es = object->hostOpen(mode);
     if (es != Acad::eOk) return es;
     obj = object;

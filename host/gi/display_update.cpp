@@ -1,34 +1,72 @@
-// Drawing what a command step changed, and a drawing opened.
+// Drawing what a command step changed, and a drawing opened; the draws owed by entities
+// drawn when needed.
 #include "gi/display_update.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #include "db/db_database.h"
 #include "db/db_entity.h"
+#include "db/db_stub.h"
 #include "db/tables/block_table_record.h"
+#include "gi/plan_boxes.h"
 #include "gi/recording_world_draw.h"
 
 namespace gi {
 namespace {
 
-// Draws the entity when it is there, not erased and visible; the display shows what it
-// draws, nothing here keeps it (the record is emptied but keeps its room for the next
-// entity).
-void drawEntity(RecordingWorldDraw& draw, AcDbObjectId id) {
+struct DrawnWhenNeeded {
+    std::vector<const AcRxClass*> classes;
+    // The entries whose display draw is owed (of any open database; an entry of a database
+    // closed since is told by AcDbStub::isLive).
+    std::unordered_set<AcDbStub*> owed;
+};
+
+DrawnWhenNeeded& drawnWhenNeeded() {
+    static DrawnWhenNeeded state;
+    return state;
+}
+
+bool isDrawnWhenNeeded(const AcDbObject* object) {
+    for (const AcRxClass* c : drawnWhenNeeded().classes)
+        if (object->isKindOf(c)) return true;
+    return false;
+}
+
+// Draws the entity when it is there, not erased and visible, and keeps its plan box when
+// the world draw gave its whole picture; the display shows what it draws, nothing here
+// keeps it (the record is emptied but keeps its room for the next entity).
+void drawEntity(RecordingWorldDraw& draw, KnownPlanBoxes* boxes, AcDbObjectId id) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return;
-    if (entity->visibility() == AcDb::kVisible) draw.drawDrawable(entity);
+    if (entity->visibility() == AcDb::kVisible && draw.drawDrawable(entity) && boxes) boxes->note(id, draw.primitives());
     entity->close();
     draw.clear();
+}
+
+// Draws each entity of the list, or owes the draw of one drawn when needed.
+void display(AcDbDatabase* database, const std::vector<AcDbObjectId>& ids) {
+    DrawnWhenNeeded& later = drawnWhenNeeded();
+    RecordingWorldDraw draw;
+    draw.setViewportDraws(false);
+    KnownPlanBoxes boxes(database);
+    for (const AcDbObjectId& id : ids) {
+        AcDbStub* stub = id.stub();
+        const AcDbObject* object = stub->object();
+        if (object && !later.classes.empty() && isDrawnWhenNeeded(object)) later.owed.insert(stub);
+        else drawEntity(draw, &boxes, id);
+    }
 }
 
 }  // namespace
 
 void drawChangedEntities(AcDbDatabase* database) {
     if (!database) return;
-    RecordingWorldDraw draw;
-    draw.setViewportDraws(false);
-    for (AcDbStub* stub : database->hostTakeChangedForDisplay()) {
-        if (AcDbStub::isLive(stub)) drawEntity(draw, AcDbObjectId(stub));
-    }
+    std::vector<AcDbObjectId> ids;
+    for (AcDbStub* stub : database->hostTakeChangedForDisplay())
+        if (AcDbStub::isLive(stub)) ids.emplace_back(stub);
+    display(database, ids);
 }
 
 void drawOpenedDrawing(AcDbDatabase* database) {
@@ -38,9 +76,37 @@ void drawOpenedDrawing(AcDbDatabase* database) {
     if (acdbOpenObject(space, database->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
     const std::vector<AcDbObjectId> ids = space->hostEntityIds();
     space->close();
+    display(database, ids);
+}
+
+void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded) {
+    DrawnWhenNeeded& later = drawnWhenNeeded();
+    later.classes.erase(std::remove(later.classes.begin(), later.classes.end(), entityClass), later.classes.end());
+    if (whenNeeded) {
+        later.classes.push_back(entityClass);
+        return;
+    }
+    // What entities of the class are owed is drawn now, while the class is there.
+    std::vector<AcDbObjectId> owedNow;
+    std::erase_if(later.owed, [&owedNow, entityClass](AcDbStub* stub) {
+        if (!AcDbStub::isLive(stub) || !stub->object()) return true;
+        if (!stub->object()->isKindOf(entityClass)) return false;
+        if (!stub->isErased()) owedNow.emplace_back(stub);
+        return true;
+    });
     RecordingWorldDraw draw;
     draw.setViewportDraws(false);
-    for (const AcDbObjectId& id : ids) drawEntity(draw, id);
+    for (const AcDbObjectId& id : owedNow) drawEntity(draw, nullptr, id);
+}
+
+void drawOwedDisplay(AcDbObject* object) {
+    std::unordered_set<AcDbStub*>& owed = drawnWhenNeeded().owed;
+    if (owed.empty() || !object) return;
+    AcDbStub* stub = object->objectId().stub();
+    if (owed.erase(stub) == 0 || !AcDbStub::isLive(stub) || stub->isErased()) return;
+    RecordingWorldDraw draw;
+    draw.setViewportDraws(false);
+    drawEntity(draw, nullptr, AcDbObjectId(stub));
 }
 
 }  // namespace gi

@@ -4,26 +4,47 @@
 // (laid-out texts, a direction taken from the drawn picture) rely on it: two edits give
 // what two displayed edits give.
 //
+// Entities of a class drawn when needed (drawWhenNeeded) are not drawn at the step's
+// end: their display draw is owed, and made just before the entity is next opened for a
+// change, so that the change starts from the state the display would have left. Their
+// pictures, picks, snaps and extents draw them anyway; what nobody looks at or changes
+// again is never drawn.
+//
 // The display runs each entity's world draw, the picture it keeps for every view and
 // where such state is computed. A viewport draw pictures the entity in one view and is
 // made when a viewport is regenerated for showing; this display shows no viewport
 // (pictures, picks, snaps and extents draw what they need for themselves), so it makes
-// none and leaves out the cost of drawing what nobody looks at.
+// none and leaves out the cost of drawing what nobody looks at. Where a world draw gives
+// the whole picture, its plan box is kept for picks and selections (plan_boxes.h).
 #pragma once
 
 #include "base/platform_types.h"
 
 class AcDbDatabase;
+class AcDbObject;
+class AcRxClass;
 
 namespace gi {
 
 // Draws the entities of the database changed since the last update that are not erased
 // and are visible; other objects, and objects open at the moment, are passed over (an
-// object open now is noted again when it is closed).
+// object open now is noted again when it is closed). Those of a class drawn when needed
+// are owed their draw instead.
 HOST_API void drawChangedEntities(AcDbDatabase* database);
 
 // Draws every entity of the model space of a drawing just opened, as the host displays a
-// drawing it opens; what was noted as changed before is drawn with it.
+// drawing it opens; what was noted as changed before is drawn with it. Those of a class
+// drawn when needed are owed their draw instead.
 HOST_API void drawOpenedDrawing(AcDbDatabase* database);
+
+// Whether the display leaves entities of the class (and of the classes derived from it)
+// to be drawn when needed: for a class whose display draw keeps nothing that a reader or
+// a save of the entity needs, only what a change of it starts from. A module that says so
+// takes it back before its class goes.
+HOST_API void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded);
+
+// Makes the display draw the object is owed, if it is owed one: called before the
+// object is opened for a change.
+HOST_API void drawOwedDisplay(AcDbObject* object);
 
 }  // namespace gi

@@ -48,34 +48,32 @@ std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& p
     const auto beyond = [&point](double bound, double reach) {
         return bound > reach + 1e-9 * (1.0 + std::abs(point.x) + std::abs(point.y) + std::abs(reach));
     };
-    KnownPlanBoxes boxes(database);
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (block->newIterator(it) == Acad::eOk) {
-        for (; !it->done(); it->step()) {
-            AcDbObjectId id;
-            if (it->getEntityId(id) == Acad::eOk) {
-                const PlanBox* box = boxes.find(id);
-                if (box && beyond(box->distanceTo(point), aperture))
+    KnownPlanBoxes known(database);
+    const std::vector<AcDbObjectId> ids = block->hostEntityIds();
+    PlanBoxesInOrder boxes = known.inOrder(blockId, ids);
+    for (size_t place = 0; place < ids.size(); ++place) {
+        const AcDbObjectId id = ids[place];
+        if (id.isErased())
+            continue;
+        const PlanBox* box = boxes.find(place);
+        if (box && beyond(box->distanceTo(point), aperture))
+            continue;
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (entity->visibility() == AcDb::kVisible && layerShown(entity->layerId())) {
+            const std::vector<RecordedPrimitive> primitives = recordEntity(entity);
+            boxes.note(place, primitives);
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const RecordedPrimitive& p : primitives) {
+                if (beyond(planDistanceBound(p, point), std::min(nearest, aperture)))
                     continue;
+                nearest = std::min(nearest, planDistance(p, point));
             }
-            AcDbEntity* entity = nullptr;
-            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
-                continue;
-            if (entity->visibility() == AcDb::kVisible && layerShown(entity->layerId())) {
-                const std::vector<RecordedPrimitive> primitives = recordEntity(entity);
-                boxes.note(entity->objectId(), primitives);
-                double nearest = std::numeric_limits<double>::infinity();
-                for (const RecordedPrimitive& p : primitives) {
-                    if (beyond(planDistanceBound(p, point), std::min(nearest, aperture)))
-                        continue;
-                    nearest = std::min(nearest, planDistance(p, point));
-                }
-                if (nearest <= aperture)
-                    hits.push_back({entity->objectId(), nearest});
-            }
-            entity->close();
+            if (nearest <= aperture)
+                hits.push_back({id, nearest});
         }
-        delete it;
+        entity->close();
     }
     block->close();
     // Nearest first; of equal distances the later drawn first.

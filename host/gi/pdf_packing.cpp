@@ -150,6 +150,7 @@ struct PdfObject {
     std::string_view body;       // the value, or a stream's dictionary
     std::string_view data;       // a stream's data
     std::optional<std::string> ownData;  // the data deflated (again), when that is smaller
+    std::optional<std::string> editedData;  // a plain stream's data as an edit gave it
     bool filterAdded = false;            // ownData deflates data that was plain
     bool stream = false;
     std::optional<uint64_t> lengthObject;  // a stream's length given as an object
@@ -287,9 +288,13 @@ std::string withDirectLength(std::string_view dict, uint64_t length) {
 }
 
 // A stream's data given plain (no filter), deflated for pages' contents, when that is
-// smaller; its dictionary then names the filter.
+// smaller; its dictionary then names the filter. Contents of many megabytes (a page of a
+// large drawing, mostly path points) take a quicker setting: on them the default one
+// runs at about 9 MB/s a thread, five times slower than level 4, for some 8 % less.
 std::optional<std::string> deflatedPlain(std::string_view data) {
-    auto packed = deflateInParts(data, Z_DEFAULT_COMPRESSION, Z_FILTERED);
+    constexpr size_t kLargeContents = size_t(4) << 20;
+    auto packed = data.size() > kLargeContents ? deflateInParts(data, 4, Z_DEFAULT_STRATEGY)
+                                               : deflateInParts(data, Z_DEFAULT_COMPRESSION, Z_FILTERED);
     if (!packed || packed->size() + 24 >= data.size()) return std::nullopt;
     return packed;
 }
@@ -307,7 +312,7 @@ bool deflatedOnly(std::string_view dict) {
            !entryValue(dict, "/DecodeParms");
 }
 
-std::optional<std::string> pack(std::string_view pdf) {
+std::optional<std::string> pack(std::string_view pdf, const PlainStreamEdit* edit) {
     if (pdf.substr(0, 8) != "%PDF-1.5" && pdf.substr(0, 8) != "%PDF-1.6" && pdf.substr(0, 8) != "%PDF-1.7")
         return std::nullopt;
     const size_t startxref = pdf.rfind("startxref");
@@ -393,6 +398,10 @@ std::optional<std::string> pack(std::string_view pdf) {
         if (deflatedOnly(object.body)) {
             if (auto again = deflatedAgain(object.data)) object.ownData = std::move(*again);
         } else if (!entryValue(object.body, "/Filter") && !entryValue(object.body, "/DecodeParms")) {
+            if (edit) {
+                object.editedData = (*edit)(object.data);
+                if (object.editedData) object.data = *object.editedData;
+            }
             if (auto packed = deflatedPlain(object.data)) {
                 object.ownData = std::move(*packed);
                 object.filterAdded = true;
@@ -466,8 +475,12 @@ std::optional<std::string> pack(std::string_view pdf) {
 }  // namespace
 
 std::string packPdfObjects(std::string_view pdf) {
-    auto packed = pack(pdf);
+    auto packed = pack(pdf, nullptr);
     return packed && packed->size() < pdf.size() ? std::move(*packed) : std::string(pdf);
+}
+
+std::optional<std::string> packPdfObjects(std::string_view pdf, const PlainStreamEdit& edit) {
+    return pack(pdf, &edit);
 }
 
 }  // namespace gi

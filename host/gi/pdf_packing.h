@@ -8,6 +8,8 @@
 // the file. Internal to the renderer.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,12 @@ namespace gi {
 // encryption, as cairo writes it. Anything else (or anything this cannot read) comes back
 // unchanged.
 std::string packPdfObjects(std::string_view pdf);
+
+// Gives the new data of a plain stream (one without a filter), or none to keep it.
+using PlainStreamEdit = std::function<std::optional<std::string>(std::string_view data)>;
+
+// The packed file of pdf with each plain stream's data passed through edit first; none when
+// the file cannot be read as packPdfObjects reads it.
+std::optional<std::string> packPdfObjects(std::string_view pdf, const PlainStreamEdit& edit);
 
 }  // namespace gi

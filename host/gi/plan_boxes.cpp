@@ -11,6 +11,7 @@
 #include "db/db_entity.h"
 #include "db/db_stub.h"
 #include "db/tables/block_table_record.h"
+#include "db/tables/layer_table_record.h"
 #include "db/tables/other_table_records.h"
 #include "db/tables/symbol_tables.h"
 #include "gi/text_metrics.h"
@@ -40,6 +41,43 @@ double planLength(const AcGeVector3d& v) { return std::hypot(v.x, v.y); }
 
 }  // namespace
 
+// A box with the state stamp its entity drew it at (not known until noted), and the one
+// noted before it, which serves again when an undo puts that state back.
+struct StampedPlanBox {
+    PlanBox box;
+    uint64_t stamp = 0;
+    bool known = false;
+};
+
+struct KeptPlanBox {
+    StampedPlanBox last, before;
+};
+
+// One block's list of entities as last walked in order, with the place of each entity's
+// box: a walk over the same list (or the list grown at its end) finds them without a
+// look-up.
+struct BoxesInOrder {
+    std::vector<AcDbObjectId> ids;
+    std::vector<KeptPlanBox*> kept;
+};
+
+// What of a layer its entities draw with; a layer written again with the same look (made
+// current, set to what it was) changes no drawing.
+struct LayerLook {
+    bool off = false, frozen = false, plottable = true;
+    AcCmColor color;
+    AcDbObjectId linetype;
+    AcDb::LineWeight lineWeight = AcDb::kLnWtByLwDefault;
+
+    explicit LayerLook(const AcDbLayerTableRecord& layer)
+        : off(layer.isOff()), frozen(layer.isFrozen()), plottable(layer.isPlottable()), color(layer.color()),
+          linetype(layer.linetypeObjectId()), lineWeight(layer.lineWeight()) {}
+    bool operator==(const LayerLook& o) const {
+        return off == o.off && frozen == o.frozen && plottable == o.plottable && color == o.color &&
+               linetype == o.linetype && lineWeight == o.lineWeight;
+    }
+};
+
 struct DatabasePlanBoxes {
     const AcDbDatabase* database = nullptr;
     bool started = false;
@@ -47,7 +85,30 @@ struct DatabasePlanBoxes {
     // The current text and dimension styles, which texts and dimensions without a style of
     // their own draw with; they are no objects of the log.
     AcDbObjectId textStyle, dimStyle;
-    std::unordered_map<AcDbObjectId, PlanBox> boxes;
+    // Every entity's box (the nodes stay where they are while the table grows, so that the
+    // walks in order can point at them).
+    std::unordered_map<AcDbObjectId, KeptPlanBox> boxes;
+    std::unordered_map<AcDbObjectId, BoxesInOrder> inOrder;
+    // The look of each layer the boxes were drawn with (a layer not here was not seen),
+    // and the stamp of every other object an entity's drawing may depend on: what a log
+    // that no longer reaches back cannot tell, they do.
+    std::unordered_map<AcDbObjectId, LayerLook> layers;
+    std::vector<std::pair<AcDbObjectId, uint64_t>> dependencies;
+
+    // Every box unknown; the entries stay where they are, for a walk in order that may be
+    // under way.
+    void forget() {
+        for (auto& [id, kept] : boxes)
+            kept.last.known = kept.before.known = false;
+        layers.clear();
+        dependencies.clear();
+    }
+    void clear() {
+        boxes.clear();
+        inOrder.clear();
+        layers.clear();
+        dependencies.clear();
+    }
 };
 
 namespace {
@@ -68,60 +129,146 @@ enum class Reach {
     AnyDrawing,     // anything else, and whatever cannot be told (an object open for write)
 };
 
-Reach reachOf(AcDbDatabase* database, AcDbObjectId id) {
-    AcDbObject* object = nullptr;
-    if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk)
+// The look of every layer of the database.
+void noteLayers(AcDbDatabase* database, std::unordered_map<AcDbObjectId, LayerLook>& layers) {
+    layers.clear();
+    AcDbLayerTable* table = nullptr;
+    if (database->getLayerTable(table, AcDb::kForRead) != Acad::eOk)
+        return;
+    AcDbLayerTableIterator* it = nullptr;
+    if (table->newIterator(it) == Acad::eOk) {
+        for (; !it->done(); it->step()) {
+            AcDbLayerTableRecord* layer = nullptr;
+            if (it->getRecord(layer, AcDb::kForRead) != Acad::eOk)
+                continue;
+            layers.emplace(layer->objectId(), LayerLook(*layer));
+            layer->close();
+        }
+        delete it;
+    }
+    table->close();
+}
+
+// Read from the object as it stands in memory: the log names thousands of objects after
+// one command, and opening each (and its owner) would cost more than what is kept.
+// A layer not seen before has nothing drawn with it yet: its look is noted from now on.
+// A symbol table is the list of its records, which entities draw from by their ids.
+Reach reachOf(AcDbDatabase* database, AcDbObjectId id, std::unordered_map<AcDbObjectId, LayerLook>& layers) {
+    const AcDbObject* object = id.stub()->object();
+    if (object == nullptr || object->isWriteEnabled())
         return Reach::AnyDrawing;
-    const bool entity = AcDbEntity::cast(object) != nullptr;
-    const AcDbBlockTableRecord* space = AcDbBlockTableRecord::cast(object);
-    const bool drawnFromNowhere = AcDbUCSTableRecord::cast(object) != nullptr || AcDbUCSTable::cast(object) != nullptr ||
-                                  AcDbRegAppTableRecord::cast(object) != nullptr ||
-                                  AcDbRegAppTable::cast(object) != nullptr || (space && space->isLayout());
-    const AcDbObjectId owner = object->ownerId();
-    object->close();
-    if (drawnFromNowhere)
+    if (const AcDbLayerTableRecord* layer = AcDbLayerTableRecord::cast(object)) {
+        const auto [seen, isNew] = layers.emplace(id, LayerLook(*layer));
+        return isNew || seen->second == LayerLook(*layer) ? Reach::NoDrawing : Reach::AnyDrawing;
+    }
+    if (AcDbSymbolTable::cast(object) != nullptr)
         return Reach::NoDrawing;
-    if (!entity || owner.isNull())
-        return Reach::AnyDrawing;
-    if (owner == database->modelSpaceId())
-        return Reach::ItsOwnDrawing;
-    AcDbBlockTableRecord* block = nullptr;
-    if (acdbOpenObject(block, owner, AcDb::kForRead, true) != Acad::eOk)
-        return Reach::AnyDrawing;
-    const bool layout = block->isLayout();
-    block->close();
-    return layout ? Reach::ItsOwnDrawing : Reach::AnyDrawing;
+    const AcDbObjectId owner = object->ownerId();
+    if (AcDbEntity::cast(object) != nullptr) {
+        if (owner == database->modelSpaceId())
+            return Reach::ItsOwnDrawing;
+        if (owner.isNull() || !AcDbStub::isLive(owner.stub()))
+            return Reach::AnyDrawing;
+        const AcDbBlockTableRecord* block = AcDbBlockTableRecord::cast(owner.stub()->object());
+        return block != nullptr && block->isLayout() ? Reach::ItsOwnDrawing : Reach::AnyDrawing;
+    }
+    const AcDbBlockTableRecord* space = AcDbBlockTableRecord::cast(object);
+    const bool drawnFromNowhere = AcDbUCSTableRecord::cast(object) != nullptr ||
+                                  AcDbRegAppTableRecord::cast(object) != nullptr || (space && space->isLayout());
+    return drawnFromNowhere ? Reach::NoDrawing : Reach::AnyDrawing;
+}
+
+// Notes the look of every layer and the stamps of the other objects an entity's drawing
+// may depend on (all but the entities of layouts and what is drawn from nowhere).
+void noteDependencies(AcDbDatabase* database, DatabasePlanBoxes& kept) {
+    noteLayers(database, kept.layers);
+    kept.dependencies.clear();
+    std::vector<AcDbObjectId> objects;
+    AcDbStub::anyResidentObject([&](const AcDbObject* object) {
+        if (object->database() == database && !AcDbLayerTableRecord::cast(object))
+            objects.push_back(object->objectId());
+        return false;
+    });
+    for (const AcDbObjectId& id : objects)
+        if (reachOf(database, id, kept.layers) == Reach::AnyDrawing)
+            kept.dependencies.emplace_back(id, id.stub()->object()->hostStateStamp());
+}
+
+// Whether nothing an entity's drawing may depend on changed since the dependencies were
+// noted: for a change log that no longer reaches back.
+bool dependenciesAsNoted(AcDbDatabase* database, DatabasePlanBoxes& kept) {
+    for (const auto& [id, stamp] : kept.dependencies) {
+        if (!AcDbStub::isLive(id.stub()) || id.stub()->object() == nullptr)
+            return false;
+        if (id.stub()->object()->hostStateStamp() != stamp && reachOf(database, id, kept.layers) == Reach::AnyDrawing)
+            return false;
+    }
+    std::vector<AcDbObjectId> layers;
+    for (const auto& [id, look] : kept.layers)
+        layers.push_back(id);
+    for (const AcDbObjectId& id : layers)
+        if (AcDbStub::isLive(id.stub()) && reachOf(database, id, kept.layers) == Reach::AnyDrawing)
+            return false;
+    return true;
 }
 
 // The database's boxes with what its change log says since they were last brought up to
-// date taken into account.
+// date taken into account (or, when the log no longer reaches back, what the noted
+// dependencies say). A changed entity of a layout keeps its box: the box holds the stamp
+// it was drawn at, which the change replaced.
 DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
     DatabasePlanBoxes& kept = keptBoxes();
     std::vector<AcDbObjectId> changed;
-    if (kept.database != database || !kept.started || kept.textStyle != database->textstyle() ||
-        kept.dimStyle != database->dimstyle() || !database->hostChangesSince(kept.logEnd, changed)) {
-        kept.boxes.clear();
+    if (kept.database != database) {
+        kept.clear();
+    } else if (!kept.started || kept.textStyle != database->textstyle() || kept.dimStyle != database->dimstyle()) {
+        kept.forget();
+    } else if (!database->hostChangesSince(kept.logEnd, changed)) {
+        if (!dependenciesAsNoted(database, kept))
+            kept.forget();
     } else {
         for (const AcDbObjectId& id : changed) {
-            if (kept.boxes.empty())
-                break;
             // An object gone from the database (an addition undone) that had a box was an
             // entity that was picked; anything else gone may have been drawn from.
             const Reach reach = !AcDbStub::isLive(id.stub())
                                     ? (kept.boxes.count(id) != 0 ? Reach::ItsOwnDrawing : Reach::AnyDrawing)
-                                    : reachOf(database, id);
-            if (reach == Reach::ItsOwnDrawing)
-                kept.boxes.erase(id);
-            else if (reach == Reach::AnyDrawing)
-                kept.boxes.clear();
+                                    : reachOf(database, id, kept.layers);
+            if (reach == Reach::AnyDrawing) {
+                kept.forget();
+                break;
+            }
         }
     }
+    if (kept.layers.empty())
+        noteDependencies(database, kept);
     kept.database = database;
     kept.textStyle = database->textstyle();
     kept.dimStyle = database->dimstyle();
     kept.started = true;
     kept.logEnd = database->hostChangeLogEnd();
     return kept;
+}
+
+// The box drawn at the state the entity has now, if one was.
+const PlanBox* current(const KeptPlanBox& kept, AcDbObjectId id) {
+    if (!kept.last.known && !kept.before.known)
+        return nullptr;
+    const AcDbObject* object = id.stub()->object();
+    if (object == nullptr)
+        return nullptr;
+    for (const StampedPlanBox* box : {&kept.last, &kept.before})
+        if (box->known && box->stamp == object->hostStateStamp())
+            return &box->box;
+    return nullptr;
+}
+
+void keep(KeptPlanBox& kept, AcDbObjectId id, const std::vector<RecordedPrimitive>& primitives) {
+    const AcDbObject* object = id.stub()->object();
+    if (object == nullptr)
+        return;
+    if (kept.last.known && kept.last.stamp != object->hostStateStamp())
+        kept.before = kept.last;
+    kept.last = {planBoxOf(primitives), object->hostStateStamp(), true};
 }
 
 }  // namespace
@@ -170,15 +317,46 @@ KnownPlanBoxes::KnownPlanBoxes(AcDbDatabase* database) {
 }
 
 const PlanBox* KnownPlanBoxes::find(AcDbObjectId id) const {
-    if (m_kept == nullptr)
+    if (m_kept == nullptr || id.isNull())
         return nullptr;
     const auto found = m_kept->boxes.find(id);
-    return found == m_kept->boxes.end() ? nullptr : &found->second;
+    return found == m_kept->boxes.end() ? nullptr : current(found->second, id);
 }
 
 void KnownPlanBoxes::note(AcDbObjectId id, const std::vector<RecordedPrimitive>& primitives) {
     if (m_kept != nullptr && !id.isNull())
-        m_kept->boxes[id] = planBoxOf(primitives);
+        keep(m_kept->boxes[id], id, primitives);
+}
+
+// The walk's places are those of the list last walked while the list is the same or
+// grew at its end; otherwise each entity's box is looked up once to make them again.
+PlanBoxesInOrder KnownPlanBoxes::inOrder(AcDbObjectId blockId, const std::vector<AcDbObjectId>& ids) {
+    PlanBoxesInOrder walk;
+    if (m_kept == nullptr)
+        return walk;
+    BoxesInOrder& order = m_kept->inOrder[blockId];
+    const size_t same = order.ids.size() <= ids.size() &&
+                                std::equal(order.ids.begin(), order.ids.end(), ids.begin())
+                            ? order.ids.size()
+                            : 0;
+    order.ids.resize(same);
+    order.kept.resize(same);
+    for (size_t i = same; i < ids.size(); ++i) {
+        order.ids.push_back(ids[i]);
+        order.kept.push_back(&m_kept->boxes[ids[i]]);
+    }
+    walk.m_ids = &order.ids;
+    walk.m_kept = order.kept.data();
+    return walk;
+}
+
+const PlanBox* PlanBoxesInOrder::find(size_t place) const {
+    return m_kept == nullptr ? nullptr : current(*m_kept[place], (*m_ids)[place]);
+}
+
+void PlanBoxesInOrder::note(size_t place, const std::vector<RecordedPrimitive>& primitives) {
+    if (m_kept != nullptr)
+        keep(*m_kept[place], (*m_ids)[place], primitives);
 }
 
 }  // namespace gi

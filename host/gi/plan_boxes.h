@@ -1,16 +1,18 @@
-// Plan-view boxes of what the entities of a drawing drew, kept for picking: an entity
-// whose box lies beyond a pick's aperture is passed over without being drawn again.
+// Plan-view boxes of what the entities of a drawing drew, kept for picks and selections:
+// an entity whose box lies beyond a pick's aperture (or clear of a selection's region) is
+// passed over without being drawn again.
 // A box holds every primitive the entity drew, as planDistanceBound sees it (the points'
 // box, the disc of an arc or of a text's box), so that no part of the entity lies nearer
 // to a point than its box does.
 //
-// Boxes are kept for one database (the last one asked about) and taken from the picks' own
-// drawing, so that a pick draws only what changed since the last one. Each question first
-// reads the database's change log:
-// an entity of a layout (model or paper space) changed since loses its box; any other
-// change (a style, a layer, a block's contents, an attribute) drops every box, as an
-// entity's drawing may depend on it, and so do another current text or dimension style
-// and a log that no longer reaches back (a drawing read).
+// Boxes are kept for one database (the last one asked about), taken from the display's,
+// the picks' and the selections' drawing, each with the state stamp the entity had when it
+// drew: a box serves while the entity's stamp is that one, so a change makes it draw again
+// and an undo that puts the state back brings its box back with it. Each question first
+// reads the database's change log: a change of anything but an entity of a layout (a
+// style, a layer, a block's contents, an attribute) drops every box, as an entity's
+// drawing may depend on it, and so do another current text or dimension style and a log
+// that no longer reaches back (a drawing read).
 #pragma once
 
 #include <vector>
@@ -36,6 +38,25 @@ struct PlanBox {
 HOST_API PlanBox planBoxOf(const std::vector<RecordedPrimitive>& primitives);
 
 struct DatabasePlanBoxes;
+struct KeptPlanBox;
+class KnownPlanBoxes;
+
+// The kept boxes of one block's entities in the block's order, for a walk over the block
+// that looks no entity up: made by KnownPlanBoxes::inOrder, valid while nothing changes
+// (made per pick or selection).
+class HOST_API PlanBoxesInOrder {
+public:
+    // The box of the entity at the place in the block's list, when one is known and
+    // nothing it may depend on has changed since; null otherwise.
+    const PlanBox* find(size_t place) const;
+    // Keeps the box of what the entity at the place drew just now.
+    void note(size_t place, const std::vector<RecordedPrimitive>& primitives);
+
+private:
+    friend class KnownPlanBoxes;
+    const std::vector<AcDbObjectId>* m_ids = nullptr;
+    KeptPlanBox* const* m_kept = nullptr;
+};
 
 // The boxes known of a database's entities, brought up to date with its change log when
 // made; kept while nothing changes (make one per pick).
@@ -48,6 +69,8 @@ public:
     const PlanBox* find(AcDbObjectId id) const;
     // Keeps the box of what the entity drew just now.
     void note(AcDbObjectId id, const std::vector<RecordedPrimitive>& primitives);
+    // The boxes of the block's entities (ids: the block's list as it stands) in its order.
+    PlanBoxesInOrder inOrder(AcDbObjectId blockId, const std::vector<AcDbObjectId>& ids);
 
 private:
     DatabasePlanBoxes* m_kept = nullptr;

@@ -1,6 +1,7 @@
 // Plan boxes kept for picking follow the drawing: an entity changed since its box was
-// taken is drawn again, anything else changed (a block's contents, a layer) drops every
-// box.
+// taken is drawn again (and its box is back when an undo puts its state back), anything
+// else changed (a block's contents, a layer) drops every box; walks in the block's order
+// follow a list put in another order.
 #include "gi/plan_boxes.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,43 @@ TEST_F(PlanBoxes, EntitiesAddedOrErasedSinceAPickAreSeenByTheNext) {
     entity->erase(false);
     entity->close();
     EXPECT_EQ(pick(42.3, 0), other);
+}
+
+TEST_F(PlanBoxes, AnUndoThatPutsAnEntityBackBringsItsBoxBack) {
+    const AcDbObjectId line = appendTo(db->modelSpaceId(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    EXPECT_EQ(pick(5, 0.2), line);
+    db->undoController().beginStep();
+    moveLine(line, AcGePoint3d(0, 30, 0), AcGePoint3d(10, 30, 0));
+    db->undoController().endStep();
+    EXPECT_FALSE(known(line));
+    EXPECT_EQ(pick(5, 30.2), line);
+    db->undoController().undo(1);
+    EXPECT_TRUE(known(line)) << "the box drawn at the state the undo put back";
+    EXPECT_EQ(pick(5, 0.2), line);
+    EXPECT_EQ(pick(5, 30.2), AcDbObjectId::kNull);
+    // The state after the move is a new one when made again: its box is not the old one's.
+    moveLine(line, AcGePoint3d(0, 30, 0), AcGePoint3d(10, 30, 0));
+    EXPECT_FALSE(known(line));
+}
+
+TEST_F(PlanBoxes, WalksInOrderFollowTheListInAnotherOrder) {
+    const AcDbObjectId line = appendTo(db->modelSpaceId(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    const AcDbObjectId circle = appendTo(db->modelSpaceId(), new AcDbCircle(AcGePoint3d(100, 0, 0), AcGeVector3d::kZAxis, 2));
+    EXPECT_EQ(pick(5, 0.2), line);
+    EXPECT_TRUE(known(circle));
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    space->hostMoveInDrawOrder({line}, true);
+    space->close();
+    EXPECT_TRUE(known(line) && known(circle)) << "the order of the list changes no drawing";
+    // Each entity is found by its own box at its new place.
+    EXPECT_EQ(pick(5, 0.2), line);
+    EXPECT_EQ(pick(102, 0), circle);
+    // The list grown at its end.
+    const AcDbObjectId added = appendTo(db->modelSpaceId(), new AcDbLine(AcGePoint3d(0, 50, 0), AcGePoint3d(10, 50, 0)));
+    EXPECT_EQ(pick(5, 50.2), added);
+    EXPECT_EQ(pick(5, 0.2), line);
+    EXPECT_EQ(pick(102, 0), circle);
 }
 
 TEST(PlanBox, HoldsEveryPrimitiveAsTheDistanceBoundSeesIt) {

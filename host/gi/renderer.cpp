@@ -3,7 +3,6 @@
 #include "gi/png_image.h"
 #include "gi/tiff_image.h"
 
-#include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 
@@ -12,7 +11,7 @@
 #include <cstdlib>
 #include <cmath>
 
-#include "gi/pdf_packing.h"
+#include "gi/pdf_picture.h"
 #include "gi/primitive_queries.h"
 #include "gi/renderer_bands.h"
 #include "gi/renderer_paint.h"
@@ -75,16 +74,6 @@ cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned 
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
 }
-// A PDF surface that writes its page contents plain: the packing deflates them on several
-// threads (cairo deflates them on one, and the packing would inflate them again). cairo has
-// no call for it; it reads the variable CAIRO_DEBUG_PDF when a surface is made.
-cairo_surface_t* plainPdfSurface(std::string* bytes, double width, double height) {
-    const bool wasSet = std::getenv("CAIRO_DEBUG_PDF") != nullptr;
-    if (!wasSet) ::setenv("CAIRO_DEBUG_PDF", "1", 0);
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendToBytes, bytes, width, height);
-    if (!wasSet) ::unsetenv("CAIRO_DEBUG_PDF");
-    return surface;
-}
 }  // namespace
 
 bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::string& path, RenderFormat format,
@@ -109,6 +98,11 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
 
     // The picture is made in memory and written as a whole, so that a failed write
     // leaves no part of a file and an older picture untouched.
+    const ViewMapping map = ViewMapping::fit(wmin, wmax, width, height);
+    if (format == RenderFormat::Pdf) {
+        const std::optional<std::string> pdf = pdfPicture(record, width, height, map, effective);
+        return pdf && winReplaceNativeFileBytes(path, *pdf);
+    }
     std::string bytes;
     cairo_surface_t* surface = nullptr;
     switch (format) {
@@ -117,7 +111,7 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
         break;
     case RenderFormat::Svg: surface = cairo_svg_surface_create_for_stream(appendToBytes, &bytes, width, height); break;
-    case RenderFormat::Pdf: surface = plainPdfSurface(&bytes, width, height); break;
+    case RenderFormat::Pdf: return false;  // made above
     }
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
@@ -126,7 +120,6 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     cairo_t* cr = cairo_create(surface);
     setSourceColor(cr, options.background);
     cairo_paint(cr);
-    const ViewMapping map = ViewMapping::fit(wmin, wmax, width, height);
     bool ok = true;
     if (image) {
         // An image is painted in bands side by side, each pixel as one pass would paint it.
@@ -154,8 +147,6 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     cairo_surface_finish(surface);
     ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    if (ok && format == RenderFormat::Pdf)
-        bytes = packPdfObjects(bytes);
     return ok && winReplaceNativeFileBytes(path, bytes);
 }
 

@@ -54,6 +54,7 @@ void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, con
                 const StrokeStyle& stroke, bool filled, Rgb background) {
     if (filled) {
         strokes.flush();
+        strokes.beforeCairoPaints();
         // Each face with the holes that follow it, filled even-odd in its own colour.
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         size_t faceIndex = 0;
@@ -71,7 +72,7 @@ void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, con
                 setSourceColor(cr, faceIndex < p.faceColors.size()
                                        ? aciColorOnBackground(p.faceColors[faceIndex], background)
                                        : stroke.color);
-            addChain(cr, map, chain);
+            addChain(PathTarget(cr), map, chain);
             i += 1 + std::abs(n);
         }
         cairo_fill(cr);
@@ -88,8 +89,10 @@ void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, con
             strokes.begin(s);
             const AcGePoint2d a = map.toPicture(p.points[p.faceList[i + 1 + k]]);
             const AcGePoint2d b = map.toPicture(p.points[p.faceList[i + 1 + (k + 1) % n]]);
-            cairo_move_to(cr, a.x, a.y);
-            cairo_line_to(cr, b.x, b.y);
+            PathTarget path = strokes.path();
+            path.moveTo(a.x, a.y);
+            path.lineTo(b.x, b.y);
+            path.endOutline();
             strokes.end();
         }
         i += 1 + n;
@@ -163,7 +166,7 @@ std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>&
 
 void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, const std::vector<PaintStyle>& styles,
                    const ViewMapping& map, const RenderOptions& options, const std::optional<PictureRect>& picture,
-                   const std::vector<size_t>* only) {
+                   const std::vector<size_t>* only, PageParts* pageParts) {
     double clipX0, clipY0, clipX1, clipY1;
     cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
     const PictureRect lines = picture.value_or(PictureRect{clipX0, clipY0, clipX1, clipY1});
@@ -174,7 +177,7 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    StrokeRun strokes(cr, vector);
+    StrokeRun strokes(cr, vector, vector ? pageParts : nullptr);
     // A PDF page embeds the font its text is shown in: a font cut to the page's characters
     // keeps that to the outlines shown.
     cairo_font_face_t* pageFace = nullptr;
@@ -183,9 +186,9 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         if (!shown.empty())
             pageFace = compactFontFace(options.fontFamily, shown);
     }
-    auto addOutlines = [&](const RecordedPrimitive& p, bool closeAll, bool join) {
+    auto addOutlines = [&](PathTarget path, const RecordedPrimitive& p, bool closeAll, bool join) {
         if (vector && p.kind == PrimitiveKind::Arc) {
-            addArcCurves(cr, map, p, closeAll);
+            addArcCurves(path, map, p, closeAll);
             return;
         }
         // An image needs no finer chords than its pixels show.
@@ -194,7 +197,7 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
                                 : pictureArcStep(std::max(p.xAxis.length(), p.yAxis.length()) * map.scale);
         for (OutlineChain c : primitiveOutlines(p, step)) {
             c.closed = c.closed || closeAll;
-            addChain(cr, map, c, join);
+            addChain(path, map, c, join);
         }
     };
     // Texts wait while what follows them has their colour, and are then painted together:
@@ -213,7 +216,8 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         for (size_t index : heldTexts) {
             const RecordedPrimitive& p = record[index];
             paintText(cr, p, map, styles[index].stroke.color,
-                      std::max(options.minLineWidth, 0.05 * p.height * map.scale), options.fontFamily, pageFace);
+                      std::max(options.minLineWidth, 0.05 * p.height * map.scale), options.fontFamily, pageFace,
+                      vector ? pageParts : nullptr);
         }
         heldTexts.clear();
     };
@@ -252,8 +256,10 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
             dot.width += std::max(box->x1 - box->x0, box->y1 - box->y0);
             strokes.begin(dot);
             const double x = (box->x0 + box->x1) / 2.0, y = (box->y0 + box->y1) / 2.0;
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, y);
+            PathTarget path = strokes.path();
+            path.moveTo(x, y);
+            path.lineTo(x, y);
+            path.endOutline();
             strokes.end();
             continue;
         }
@@ -274,8 +280,10 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
             if (!part)
                 break;
             strokes.begin(stroke);
-            cairo_move_to(cr, part->first.x, part->first.y);
-            cairo_line_to(cr, part->second.x, part->second.y);
+            PathTarget path = strokes.path();
+            path.moveTo(part->first.x, part->first.y);
+            path.lineTo(part->second.x, part->second.y);
+            path.endOutline();
             strokes.end();
             break;
         }
@@ -284,13 +292,14 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         case PrimitiveKind::Arc: {
             if (filled && p.kind != PrimitiveKind::Polyline) {
                 strokes.flush();
+                strokes.beforeCairoPaints();
                 setSourceColor(cr, stroke.color);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-                addOutlines(p, true, false);
+                addOutlines(PathTarget(cr), p, true, false);
                 cairo_fill(cr);
             }
             strokes.begin(stroke);
-            addOutlines(p, false, vector && stroke.dashes.empty());
+            addOutlines(strokes.path(), p, false, vector && stroke.dashes.empty());
             strokes.end();
             break;
         }

@@ -40,11 +40,12 @@ std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>&
 // Paints the record with its styles (one per primitive) in drawing order, or only the
 // primitives whose indices `only` lists (in drawing order); the background is not
 // painted. Xlines and rays are cut to `picture` (by default the clip's extents), so that a
-// part of a picture cuts them where the whole does.
+// part of a picture cuts them where the whole does. With pageParts (a PDF page the
+// renderer makes), the strokes' paths are written by the page strokes.
 void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, const std::vector<PaintStyle>& styles,
                    const ViewMapping& map, const RenderOptions& options,
                    const std::optional<PictureRect>& picture = std::nullopt,
-                   const std::vector<size_t>* only = nullptr);
+                   const std::vector<size_t>* only = nullptr, PageParts* pageParts = nullptr);
 
 // The angle step that flattens an arc of the given radius in picture units so that no
 // chord strays from the arc by more than 1/256 unit (the precision of cairo's paths),

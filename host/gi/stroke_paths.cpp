@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "gi/page_parts.h"
+
 namespace gi {
 
 void setSourceColor(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
@@ -16,31 +18,65 @@ bool isVectorTarget(cairo_t* cr) {
     return type == CAIRO_SURFACE_TYPE_PDF || type == CAIRO_SURFACE_TYPE_SVG;
 }
 
-void addChain(cairo_t* cr, const ViewMapping& map, const OutlineChain& chain, bool join) {
+void PathTarget::moveTo(double x, double y) {
+    if (m_text) m_text->moveTo(x, y);
+    else cairo_move_to(m_cr, x, y);
+}
+
+void PathTarget::lineTo(double x, double y) {
+    if (m_text) m_text->lineTo(x, y);
+    else cairo_line_to(m_cr, x, y);
+}
+
+void PathTarget::curveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
+    if (m_text) m_text->curveTo(x1, y1, x2, y2, x3, y3);
+    else cairo_curve_to(m_cr, x1, y1, x2, y2, x3, y3);
+}
+
+void PathTarget::closePath() {
+    if (m_text) m_text->closePath();
+    else cairo_close_path(m_cr);
+}
+
+std::optional<AcGePoint2d> PathTarget::currentPoint() const {
+    if (m_text)
+        return m_text->hasCurrentPoint() ? std::optional(AcGePoint2d(m_text->currentX(), m_text->currentY()))
+                                         : std::nullopt;
+    if (!cairo_has_current_point(m_cr))
+        return std::nullopt;
+    double x = 0.0, y = 0.0;
+    cairo_get_current_point(m_cr, &x, &y);
+    return AcGePoint2d(x, y);
+}
+
+void PathTarget::endOutline() {
+    if (m_text) m_text->endLine();
+}
+
+void addChain(PathTarget path, const ViewMapping& map, const OutlineChain& chain, bool join) {
     if (chain.points.empty())
         return;
     const AcGePoint2d first = map.toPicture(chain.points.front());
-    double x = 0.0, y = 0.0;
-    if (join && !chain.closed && chain.points.size() > 1 && cairo_has_current_point(cr))
-        cairo_get_current_point(cr, &x, &y);
     // An open chain that starts where the path stands goes on from there (cairo keeps path
     // points to 1/256 of a unit).
     constexpr double kSamePoint = 1.0 / 512.0;
-    if (!(join && !chain.closed && chain.points.size() > 1 && cairo_has_current_point(cr) &&
-          std::fabs(x - first.x) < kSamePoint && std::fabs(y - first.y) < kSamePoint))
-        cairo_move_to(cr, first.x, first.y);
+    const std::optional<AcGePoint2d> at =
+        join && !chain.closed && chain.points.size() > 1 ? path.currentPoint() : std::nullopt;
+    if (!(at && std::fabs(at->x - first.x) < kSamePoint && std::fabs(at->y - first.y) < kSamePoint))
+        path.moveTo(first.x, first.y);
     if (chain.points.size() == 1) {
-        cairo_line_to(cr, first.x, first.y);  // a dot, shown by the round cap
+        path.lineTo(first.x, first.y);  // a dot, shown by the round cap
     }
     for (size_t i = 1; i < chain.points.size(); ++i) {
         const AcGePoint2d q = map.toPicture(chain.points[i]);
-        cairo_line_to(cr, q.x, q.y);
+        path.lineTo(q.x, q.y);
     }
     if (chain.closed)
-        cairo_close_path(cr);
+        path.closePath();
+    path.endOutline();
 }
 
-void addArcCurves(cairo_t* cr, const ViewMapping& map, const RecordedPrimitive& arc, bool closeAlways) {
+void addArcCurves(PathTarget path, const ViewMapping& map, const RecordedPrimitive& arc, bool closeAlways) {
     // The arc in the picture: O + cos t X + sin t Y, the mapping being affine.
     const AcGePoint2d o = map.toPicture(arc.origin);
     const double xx = arc.xAxis.x * map.scale, xy = -arc.xAxis.y * map.scale;
@@ -58,17 +94,18 @@ void addArcCurves(cairo_t* cr, const ViewMapping& map, const RecordedPrimitive& 
     const double handle = 4.0 / 3.0 * std::tan(step / 4.0);
 
     const AcGePoint2d start = point(0.0);
-    cairo_move_to(cr, start.x, start.y);
+    path.moveTo(start.x, start.y);
     for (int i = 0; i < pieces; ++i) {
         const double a = step * i, b = step * (i + 1);
         const AcGePoint2d pa = point(a), pb = point(b), ta = tangent(a), tb = tangent(b);
-        cairo_curve_to(cr, pa.x + handle * ta.x, pa.y + handle * ta.y, pb.x - handle * tb.x, pb.y - handle * tb.y,
-                       pb.x, pb.y);
+        path.curveTo(pa.x + handle * ta.x, pa.y + handle * ta.y, pb.x - handle * tb.x, pb.y - handle * tb.y, pb.x,
+                     pb.y);
     }
     if (!circle && arc.arcType == kAcGiArcSector)
-        cairo_line_to(cr, o.x, o.y);
+        path.lineTo(o.x, o.y);
     if (circle || closeAlways || arc.arcType == kAcGiArcSector || arc.arcType == kAcGiArcChord)
-        cairo_close_path(cr);
+        path.closePath();
+    path.endOutline();
 }
 
 std::optional<std::pair<AcGePoint2d, AcGePoint2d>> clipInfiniteLine(const AcGePoint2d& a, const AcGePoint2d& b,
@@ -121,9 +158,17 @@ void StrokeRun::end() {
     }
 }
 
+void StrokeRun::beforeCairoPaints() {
+    if (m_page) m_page->beforeCairoPaints(m_cr);
+}
+
 void StrokeRun::flush() {
-    if (m_pending)
+    if (m_page && !m_text.empty()) {
+        std::string path = m_text.take();
+        if (m_pending) m_page->stroke(m_cr, std::move(path));
+    } else if (m_pending && !m_page) {
         cairo_stroke(m_cr);
+    }
     m_pending = false;
     m_outlines = 0;
     // What is painted next may change the source colour and line state.

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gi/page_parts.h"
 #include "gi/stroke_paths.h"
 #include "gi/text_metrics.h"
 
@@ -184,7 +185,7 @@ void showGlyphOutline(cairo_t* cr, const cairo_matrix_t& m, const std::string& u
 // call: a page gets one text run for them instead of a text object per glyph.
 class GlyphRun {
 public:
-    explicit GlyphRun(cairo_t* cr) : m_cr(cr) {}
+    GlyphRun(cairo_t* cr, PageParts* page, Rgb color) : m_cr(cr), m_page(page), m_color(color) {}
     ~GlyphRun() { flush(); }
 
     // Adds the glyph whose glyph space maps to the picture by m; false when the character
@@ -221,6 +222,15 @@ public:
     void flush() {
         if (m_glyphs.empty())
             return;
+        if (m_page) {
+            std::vector<RunGlyph> glyphs;
+            glyphs.reserve(m_glyphs.size());
+            for (const cairo_glyph_t& g : m_glyphs) glyphs.push_back({g.index, g.x, g.y});
+            const GlyphMatrix m{m_first.xx, m_first.yx, m_first.xy, m_first.yy, m_first.x0, m_first.y0};
+            m_page->showGlyphs(m_cr, cairo_get_font_face(m_cr), m, glyphs, m_color);
+            m_glyphs.clear();
+            return;
+        }
         cairo_set_matrix(m_cr, &m_first);
         cairo_show_glyphs(m_cr, m_glyphs.data(), static_cast<int>(m_glyphs.size()));
         cairo_new_path(m_cr);
@@ -229,6 +239,8 @@ public:
 
 private:
     cairo_t* m_cr;
+    PageParts* m_page;
+    Rgb m_color;
     cairo_matrix_t m_first{};
     std::vector<cairo_glyph_t> m_glyphs;
 };
@@ -250,7 +262,8 @@ std::vector<char32_t> shownCharacters(const std::vector<RecordedPrimitive>& reco
 }
 
 void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, Rgb color,
-               double decorationWidth, const std::string& fontFamily, cairo_font_face_t* face) {
+               double decorationWidth, const std::string& fontFamily, cairo_font_face_t* face,
+               PageParts* pageParts) {
     const std::vector<PlacedChar> placed = layoutText(p.text, p.height, p.widthFactor, p.raw);
     if (placed.empty() || p.height <= 0.0)
         return;
@@ -279,7 +292,8 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
     // Vector pages show glyphs of one shape as one run; raster pictures place each glyph
     // on its own, which keeps their pixel rounding as it was.
     const bool vector = isVectorTarget(cr);
-    GlyphRun run(cr);
+    PageParts* page = vector ? pageParts : nullptr;
+    GlyphRun run(cr, page, color);
 
     for (const PlacedChar& c : placed) {
         if (characterClass(c.ch) == CharClass::None || c.advance <= 0.0)
@@ -318,9 +332,11 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
             continue;
         if (!fitsRaster(m)) {
             run.flush();
+            if (page) page->beforeCairoPaints(cr);
             showGlyphOutline(cr, m, utf8);
         } else if (!vector || !run.add(m, utf8)) {
             run.flush();
+            if (page) page->beforeCairoPaints(cr);
             cairo_set_matrix(cr, &m);
             cairo_move_to(cr, 0.0, 0.0);
             cairo_show_text(cr, utf8.c_str());
@@ -330,6 +346,9 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
     run.flush();
 
     // Decorations: lines in the text frame, drawn in picture space.
+    const bool decorated = p.underlined || p.overlined ||
+                           std::any_of(placed.begin(), placed.end(), [](const PlacedChar& c) { return c.underline || c.overline; });
+    if (page && decorated) page->beforeCairoPaints(cr);
     cairo_identity_matrix(cr);
     cairo_set_line_width(cr, decorationWidth);
     auto line = [&](double u0, double u1, double v) {

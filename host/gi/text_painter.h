@@ -15,10 +15,14 @@ typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace gi {
 
+class PageParts;
+
 // Glyphs come from face when one is given (it must hold the text's characters), else from
-// the family's own face.
+// the family's own face. With page parts (a PDF page the renderer makes), runs of glyphs
+// are written as the page's own text.
 void paintText(cairo_t* cr, const RecordedPrimitive& text, const ViewMapping& mapping, Rgb color,
-               double decorationWidth, const std::string& fontFamily, cairo_font_face_t* face = nullptr);
+               double decorationWidth, const std::string& fontFamily, cairo_font_face_t* face = nullptr,
+               PageParts* pageParts = nullptr);
 
 // The characters the text primitives of the record show, each once, in code order.
 std::vector<char32_t> shownCharacters(const std::vector<RecordedPrimitive>& record);

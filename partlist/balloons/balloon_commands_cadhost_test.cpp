@@ -12,6 +12,7 @@
 
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/frame/cadhost_transcript.h"
+#include "partlist/balloons/balloon_check_settings.h"
 #include "db/testing/python_check.h"
 #include "win/code_pages.h"
 
@@ -33,19 +34,9 @@ std::vector<std::string> Lines(const std::string& text, const std::string& start
     return found;
 }
 
-// The settings of the check, written in GBK as the suite keeps its settings.
-void WriteSettings(const fs::path& install) {
-    const std::wstring text =
-        L"[DimDoRev]\r\nClassName=<标准>\r\nTableName=<标准>\r\niDoRevStyle=1\r\nShowXH=1\r\nCreateTable=1\r\n"
-        L"CreateDetail=0\r\nXHNums=1\r\nCalWeightBit=2\r\n[DoRevTableSet]\r\nBorderStyle=1\r\n"
-        L"[DoRevClassDefine]\r\nClass0=甲|甲表\r\n";
-    fs::create_directories(install / "UserDef" / "UserData");
-    std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary) << winWideToAnsi(text);
-}
-
 TEST(BalloonCommandsCadhost, PlacementCheckAlignmentDeletionClassScaleWeightAndVisibility) {
     const fs::path install = copyInstallFolder();
-    WriteSettings(install);
+    WriteBalloonCheckSettings(install);
     const std::string parts = (install / "parts.dxf").string();
     const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {parts});
     if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
@@ -157,7 +148,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // class list as class|table entries. The RB dialog shows its fixed classes.
 TEST(BalloonCommandsCadhost, ThePlacementDialogPlacesThreeNumbersOfANewClass) {
     const fs::path install = copyInstallFolder();
-    WriteSettings(install);
+    WriteBalloonCheckSettings(install);
     const std::string parts = (install / "parts.dxf").string();
     const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {parts});
     if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/undo_step_cases.h"
+#include "partlist/balloons/balloon_check_settings.h"
 #include "partlist/frame/partlist_lisp_table.h"
 #include "db/testing/python_check.h"
-#include "win/code_pages.h"
 
 namespace {
 
@@ -22,13 +21,7 @@ class PartlistUndoSteps : public InstallCopyTest {
 protected:
     void SetUp() override {
         InstallCopyTest::SetUp();
-        // The settings of the balloon checks, in GBK as the suite keeps them.
-        const std::wstring text =
-            L"[DimDoRev]\r\nClassName=<标准>\r\nTableName=<标准>\r\niDoRevStyle=1\r\nShowXH=1\r\nCreateTable=1\r\n"
-            L"CreateDetail=0\r\nXHNums=1\r\nCalWeightBit=2\r\n[DoRevTableSet]\r\nBorderStyle=1\r\n"
-            L"[DoRevClassDefine]\r\nClass0=甲|甲表\r\n";
-        fs::create_directories(install / "UserDef" / "UserData");
-        std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary) << winWideToAnsi(text);
+        WriteBalloonCheckSettings(install);
         frame = File("parts.dxf");
         const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {frame});
         if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";

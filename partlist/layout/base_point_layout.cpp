@@ -2,6 +2,8 @@
 // by one row height at the left and the right and reaching half a row above it.
 #include "partlist/layout/base_point_layout.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "partlist/layout/room_search.h"
 
 namespace {
+
+constexpr int kMostRowsAhead = 256;
 
 // The running totals of the 1070 counts of the column-break list; counts of zero or less
 // are passed over.
@@ -45,6 +49,22 @@ void LayoutRowsAtBasePoint(const AcDbObjectIdArray& rows, AcDbObjectId frame, co
     const std::set<long> breaks = ForcedBreaks();
     const bool search = ReadLayoutInt(L"RowSearch", 1) != 0;
     const std::set<AcDbObjectId> ownRows(rows.asArrayPtr(), rows.asArrayPtr() + rows.length());
+    std::optional<RowsHiddenForRoomSearch> hidden;
+    if (search) hidden.emplace(rows);
+
+    // Within a column every row's room is that of the row before, one row height higher,
+    // and it counts whatever is not one of the list's rows: the rooms of the rows ahead are
+    // tested together, as many more at a time as were found free the last time, so that a
+    // long list over free ground needs a few selections instead of one per row.
+    auto notOwnRow = [&](AcDbObjectId id) { return !ownRows.count(id); };
+    int knownFree = 0, lookAhead = 1;
+    auto rowsAheadOfHeight = [&](int j, double h) {
+        int n = 1;
+        for (LayoutRow ahead; n < lookAhead && j + n < rows.length() && !breaks.count(j + n) &&
+                              ReadLayoutRow(rows[j + n], ahead) && ahead.rowHeight == h;)
+            ++n;
+        return n;
+    };
 
     AcGePoint3d cursor = base + AcGeVector3d(0, first.height, 0);
     int column = 1;
@@ -54,17 +74,28 @@ void LayoutRowsAtBasePoint(const AcDbObjectIdArray& rows, AcDbObjectId frame, co
         if (!ReadLayoutRow(rows[j], row)) continue;
         const double h = row.rowHeight;
         bool newColumn = breaks.count(j) > 0;
-        if (!newColumn && search) {
+        if (!newColumn && search && knownFree > 0) {
+            --knownFree;
+        } else if (!newColumn && search) {
             const bool begun = columnBegun;
-            newColumn = CountCrossing(cursor + AcGeVector3d(-w + h, 0, 0), cursor + AcGeVector3d(-h, 1.5 * h, 0),
-                                      [&](AcDbObjectId id) {
-                                          if (ownRows.count(id)) return false;
-                                          if (begun && (id == frame || id == firstHeader || id == laterHeader ||
-                                                        CarriesXData(id, L"QDN_TITLE_TABLE")))
-                                              return false;
-                                          return true;
-                                      }) > 0;
+            const int ahead = begun ? 1 : rowsAheadOfHeight(j, h);
+            if (ahead > 1 && StackedRoomsFree(cursor, w, h, ahead, notOwnRow)) {
+                knownFree = ahead - 1;
+                lookAhead *= 2;
+            } else {
+                newColumn = CountCrossing(cursor + AcGeVector3d(-w + h, 0, 0), cursor + AcGeVector3d(-h, 1.5 * h, 0),
+                                          [&](AcDbObjectId id) {
+                                              if (ownRows.count(id)) return false;
+                                              if (begun && (id == frame || id == firstHeader || id == laterHeader ||
+                                                            CarriesXData(id, L"QDN_TITLE_TABLE")))
+                                                  return false;
+                                              return true;
+                                          }) > 0;
+                lookAhead = ahead > 1 || newColumn ? 1 : std::min(lookAhead * 2, kMostRowsAhead);
+            }
+            lookAhead = std::min(lookAhead, kMostRowsAhead);
         }
+        if (newColumn) knownFree = 0;
         AcGePoint3d place;
         if (newColumn) {
             cursor = second - AcGeVector3d((column - 1) * w, 0, 0);

@@ -131,6 +131,32 @@ TEST_F(FrameRowLayoutTest, DefaultPositionBreaksColumnsWhereToldOrWhereTheDrawin
     }
 }
 
+// The rooms of a column's rows are tested together, more at a time as they are found
+// free: a short line in the way of any one row, near the column's foot or far up, still
+// starts the new column at exactly that row.
+TEST_F(FrameRowLayoutTest, AnEntityInTheWayBreaksTheColumnAtItsRowWhereverItStands) {
+    const CString header = writeHeaderDrawing(L"head_way", 180, 10);
+    const AcGePoint3d base(1600, 100, 0);
+    const int count = 80;
+    for (const int blocked : {1, 2, 5, 16, 33, 70, 79}) {
+        const AcDbObjectIdArray rows = makeRows(count, {2000, 2000, 0});
+        const double h = rowHeight(rows[0]), w = rowWidth(rows[0]);
+        const AcGePoint3d second = base - AcGeVector3d(w, 0, 0);
+        const AcDbObjectId line = addLine(base + AcGeVector3d(-w / 2, 10 + (blocked + 0.75) * h, 0),
+                                          base + AcGeVector3d(-w / 2 + 5, 10 + (blocked + 0.75) * h, 0));
+        const AcDbObjectId frame = frameWithBasePoint(base, second, header, header);
+        EXPECT_EQ(LayoutRowsInFrame(rows, frame, {0, 0, 0}, {0, 0, 0}), 1) << blocked;
+        EXPECT_TRUE(lowerLeft(rows[blocked - 1]).isEqualTo(base + AcGeVector3d(-w, 10 + (blocked - 1) * h, 0)))
+            << "row " << blocked - 1 << " in the first column";
+        EXPECT_TRUE(lowerLeft(rows[blocked]).isEqualTo(second + AcGeVector3d(-w, 10, 0)))
+            << "row " << blocked << " begins the second column";
+        EXPECT_TRUE(lowerLeft(rows[count - 1]).isEqualTo(second + AcGeVector3d(-w, 10 + (count - 1 - blocked) * h, 0)))
+            << "the last row with row " << blocked << " in the way";
+        EraseEntity(line);
+        for (int i = 0; i < rows.length(); ++i) EraseEntity(rows[i]);
+    }
+}
+
 TEST_F(FrameRowLayoutTest, DefaultSegmentsReserveARowMoreAndBreakAtTheDrawing) {
     const AcDbObjectIdArray rows = makeRows(5, {3000, 3000, 0});
     const double h = rowHeight(rows[0]), w = rowWidth(rows[0]);

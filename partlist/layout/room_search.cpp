@@ -1,9 +1,12 @@
 // Crossing selections through the host's selection sets.
 #include "partlist/layout/room_search.h"
 
+#include <algorithm>
+
 #include "ads/selection/selection_sets.h"
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
+#include "partlist/model/row_entities.h"
 
 int CountCrossing(const AcGePoint3d& corner1, const AcGePoint3d& corner2,
                   const std::function<bool(AcDbObjectId)>& counts) {
@@ -23,6 +26,16 @@ int CountCrossing(const AcGePoint3d& corner1, const AcGePoint3d& corner2,
     return found;
 }
 
+bool StackedRoomsFree(const AcGePoint3d& cursor, double w, double h, int count,
+                      const std::function<bool(AcDbObjectId)>& counts) {
+    // The margin covers the rounding of a cursor moved row by row instead of at once.
+    constexpr double kMargin = 1e-7;
+    const double left = std::min(cursor.x - w + h, cursor.x - h), right = std::max(cursor.x - w + h, cursor.x - h);
+    const AcGePoint3d low(left - kMargin, cursor.y - kMargin, cursor.z);
+    const AcGePoint3d high(right + kMargin, cursor.y + (count - 1) * h + 1.5 * h + kMargin, cursor.z);
+    return CountCrossing(low, high, counts) == 0;
+}
+
 bool CarriesXData(AcDbObjectId id, const wchar_t* app) {
     AcDbObject* object = nullptr;
     if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return false;
@@ -32,3 +45,15 @@ bool CarriesXData(AcDbObjectId id, const wchar_t* app) {
     acutRelRb(data);
     return true;
 }
+
+RowsHiddenForRoomSearch::RowsHiddenForRoomSearch(const AcDbObjectIdArray& rows) {
+    for (int i = 0; i < rows.length(); ++i) {
+        AcDbEntity* row = nullptr;
+        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (row->visibility() == AcDb::kVisible) hidden_.append(rows[i]);
+        row->close();
+    }
+    SetRowsVisible(hidden_, false);
+}
+
+RowsHiddenForRoomSearch::~RowsHiddenForRoomSearch() { SetRowsVisible(hidden_, true); }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "db/db_arrays.h"
 #include "db/db_object_id.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
@@ -12,5 +13,28 @@
 // when the selection yields nothing.
 int CountCrossing(const AcGePoint3d& corner1, const AcGePoint3d& corner2,
                   const std::function<bool(AcDbObjectId)>& counts);
+// Whether the rooms of `count` rows stacked upward from `cursor`, each `h` higher than the
+// one before and tested as the default-position layout tests a row (x from cursor.x-w+h
+// to cursor.x-h, y from cursor.y to 1.5 h above it), are all free of counted entities. One
+// crossing selection over a box a little larger than their union finds everything any of
+// theirs would find, so a true answer stands for each of them; a false one says nothing
+// about any single room.
+bool StackedRoomsFree(const AcGePoint3d& cursor, double w, double h, int count,
+                      const std::function<bool(AcDbObjectId)>& counts);
 // True when the entity carries extended data of the application.
 bool CarriesXData(AcDbObjectId id, const wchar_t* app);
+
+// The rows of a list being laid out, hidden for the time of the room search and shown
+// again after it, those that were shown before. A list's own rows never count as in the
+// way; hidden, the selections neither find nor draw them (a new list's rows all wait at
+// one point, which many rooms cross).
+class RowsHiddenForRoomSearch {
+public:
+    explicit RowsHiddenForRoomSearch(const AcDbObjectIdArray& rows);
+    ~RowsHiddenForRoomSearch();
+    RowsHiddenForRoomSearch(const RowsHiddenForRoomSearch&) = delete;
+    RowsHiddenForRoomSearch& operator=(const RowsHiddenForRoomSearch&) = delete;
+
+private:
+    AcDbObjectIdArray hidden_;
+};

@@ -1,6 +1,9 @@
 // Rows made, refreshed or adopted for the items of a balloon.
 #include "partlist/model/balloon_rows.h"
 
+#include <cstdio>
+#include <string>
+
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/array_texts.h"
@@ -97,9 +100,20 @@ CString MakeItemCells(CKVDoRevTableRow& record, CKVDoRevTableDefine& d, const CK
         }
         int show = d.iColShow;
         if (styleTwoNumber && d.sColField.CompareNoCase(L"序号") == 0 && balloon.iDoRevStyle == 2) show = 10;
-        CString cell;
-        cell.Format(L"{%s|%s|%.4f|%d|%d}", content.GetString(), value.GetString(), d.dColWidth, d.iColAlign, show);
-        cells += cell;
+        // "{content|value|width|align|show}", the width with four decimals.
+        char width[64];
+        std::snprintf(width, sizeof width, "%.4f", d.dColWidth);
+        cells += L'{';
+        cells += content;
+        cells += L'|';
+        cells += value;
+        cells += L'|';
+        for (const char* c = width; *c; ++c) cells += static_cast<wchar_t>(*c);
+        cells += L'|';
+        cells += std::to_wstring(d.iColAlign).c_str();
+        cells += L'|';
+        cells += std::to_wstring(show).c_str();
+        cells += L'}';
     }
     return cells;
 }
@@ -152,13 +166,25 @@ void AdoptRow(AcDbObjectId balloon, int k, AcDbObjectId row, AcDbObjectIdArray& 
 
 }  // namespace
 
+const CKVDoRevTableDefine& BalloonTables::For(const CKVDoRev& balloon, CString& tableName) {
+    auto found = loaded_.find(balloon.sTableName.GetString());
+    if (found == loaded_.end()) {
+        std::pair<CString, CKVDoRevTableDefine> loaded;
+        LoadBalloonTable(balloon, loaded.second, loaded.first);
+        found = loaded_.emplace(balloon.sTableName.GetString(), std::move(loaded)).first;
+    }
+    tableName = found->second.first;
+    return found->second.second;
+}
+
 int CreateTableRowAt(CKVDoRevTableRow& record, AcDbObjectId balloonId, int k, double s, AcGePoint3d& P,
-                     AcDbObjectId& row) {
+                     AcDbObjectId& row, BalloonTables* tables) {
     CKVDoRev balloon;
     if (balloon.LoadFromId(balloonId) != RTNORM || k < 0 || k >= balloon.iItemCount) return RTNONE;
     CKVDoRevTableDefine define;
     CString tableName;
-    LoadBalloonTable(balloon, define, tableName);
+    if (tables) define = tables->For(balloon, tableName);
+    else LoadBalloonTable(balloon, define, tableName);
     TableRowParam block = FillRow(record, define, balloon, s, tableName);
     CString number, upper, lower, detail, extra;
     int flag = 0;

@@ -1,6 +1,6 @@
 // Balloons and parts-list rows point at each other, and every command keeps them in step.
 // Random edit sequences (place a balloon, insert a number, make its rows, merge, split,
-// erase a balloon or a row, move, copy a balloon or a row, explode, save and reopen in the
+// erase a balloon or a row or several at once, move, copy a balloon or a row, explode, save and reopen in the
 // drawing file) run over a drawing of
 // balloons of two classes in two frames; after every step the links are checked both
 // ways, row numbers are unique per class and frame and show their balloon's numbers, U
@@ -36,10 +36,14 @@
 namespace {
 
 // Later kinds of step are added at the end, so that the kept sequences keep their meaning.
-enum class Op { Place, MakeRows, Merge, Split, EraseBalloon, EraseRow, Move, Copy, Explode, SaveReopen, InsertNumber, CopyRow };
-constexpr uint32_t kOpCount = 12;
-const char* const kOpNames[] = {"place",   "make-rows", "merge",       "split",         "erase-balloon", "erase-row",
-                                "move",    "copy",      "explode",     "save-reopen",   "insert-number", "copy-row"};
+enum class Op {
+    Place, MakeRows, Merge, Split, EraseBalloon, EraseRow, Move, Copy, Explode, SaveReopen, InsertNumber, CopyRow,
+    EraseSeveral
+};
+constexpr uint32_t kOpCount = 13;
+const char* const kOpNames[] = {"place",       "make-rows", "merge",       "split",         "erase-balloon",
+                                "erase-row",   "move",      "copy",        "explode",       "save-reopen",
+                                "insert-number", "copy-row", "erase-several"};
 
 // One step: what it does, the choice of its targets and places, and whether U follows it
 // (which must give back the drawing before it).
@@ -65,7 +69,7 @@ class LinkSequences : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        for (double x : kFrameX) addFrame({x, 0, 0});
+        for (double x : kFrameX) m_frames.push_back(addFrame({x, 0, 0}));
         // Six balloons of each class in each frame, the first four of each with their rows.
         for (int frame = 0; frame < 2; ++frame) {
             for (int c = 0; c < 2; ++c) {
@@ -336,6 +340,25 @@ protected:
             if (!row) break;
             typed(L"ERASE", {pickOf(row->id, row->param.ptBase0), InputEntry::makeEnter()});
             return true;
+        case Op::EraseSeveral: {
+            // Two to four balloons and rows picked in one ERASE, chosen by the digits of `other`.
+            if (!balloon || !row) break;
+            std::vector<InputEntry> picks;
+            for (uint32_t k = 0, choice = step.other; k < 2 + step.pick % 3; ++k, choice /= 7) {
+                if (choice % 2 == 0) {
+                    const BalloonFacts& b = bs[(step.pick + choice) % bs.size()];
+                    picks.push_back(pickOf(b.id, b.param.ptBase0));
+                } else {
+                    const RowFacts& r = rs[(step.pick + choice) % rs.size()];
+                    picks.push_back(pickOf(r.id, r.param.ptBase0));
+                }
+            }
+            picks.push_back(InputEntry::makeEnter());
+            for (const InputEntry& pick : picks) currentInputQueue().push(pick);
+            hostRunCommandTokens({CommandToken::makeText(L"ERASE")}, false);
+            currentInputQueue().clear();
+            return true;
+        }
         case Op::Move:
         case Op::Copy:
         case Op::CopyRow: {
@@ -431,7 +454,44 @@ protected:
                       << describe(shortest);
     }
 
+    // The entity lists after one ERASE of the entities of the handles (picked in order), and
+    // after erasing them one at a time outside any command, each erase keeping the links in
+    // step at once; also whether U after the ERASE gave back the starting drawing.
+    struct ErasedBothWays {
+        std::vector<std::string> byCommand, oneByOne;
+        bool undone = false;
+    };
+    static AcDbObjectId idOf(const std::wstring& handle) {
+        ads_name name;
+        AcDbObjectId id;
+        if (acdbHandEnt(handle.c_str(), name) == RTNORM) acdbGetObjectId(id, name);
+        return id;
+    }
+    ErasedBothWays eraseBothWays(const std::vector<std::wstring>& handles) {
+        ErasedBothWays result;
+        hostReadDrawing(database(), m_start);
+        const std::vector<std::string> start = entityLists();
+        for (const std::wstring& handle : handles)
+            currentInputQueue().push(InputEntry::makePickHandle(handle, 0, 0, 0));
+        currentInputQueue().push(InputEntry::makeEnter());
+        hostRunCommandTokens({CommandToken::makeText(L"ERASE")}, false);
+        currentInputQueue().clear();
+        result.byCommand = entityLists();
+        typed(L"U", {});
+        result.undone = entityLists() == start;
+        hostReadDrawing(database(), m_start);
+        for (const std::wstring& handle : handles) {
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenObject(entity, idOf(handle), AcDb::kForWrite) != Acad::eOk) continue;
+            entity->erase();
+            entity->close();
+        }
+        result.oneByOne = entityLists();
+        return result;
+    }
+
     std::string m_start;                 // the starting drawing as a drawing file
+    std::vector<AcDbObjectId> m_frames;  // the two frames' block references
     std::set<std::string> m_rowCopies;   // handles of the rows copied by the steps so far
 };
 
@@ -484,6 +544,41 @@ TEST_F(LinkSequences, SequencesThatOnceFailed) {
     for (const std::vector<Step>& steps : sequences) {
         const std::optional<std::string> failure = run(steps);
         EXPECT_FALSE(failure) << *failure << "\n" << describe(steps);
+    }
+}
+
+// One ERASE of several balloons and rows leaves the drawing as erasing them one at a time
+// in the same order does, and U takes all of it back.
+TEST_F(LinkSequences, ErasingSeveralAtOnceEndsAsErasingThemOneByOne) {
+    std::vector<std::wstring> bs, rs;
+    for (const AcDbObjectId& id : CollectDoRevIds()) bs.push_back(GetHandleString(id).GetString());
+    for (const AcDbObjectId& id : CollectTableRowIds()) rs.push_back(GetHandleString(id).GetString());
+    ASSERT_EQ(bs.size(), 24u);
+    ASSERT_EQ(rs.size(), 16u);
+    std::vector<std::wstring> frames;
+    for (const AcDbObjectId& id : m_frames) frames.push_back(GetHandleString(id).GetString());
+    std::vector<std::wstring> everything = bs, rowsFirst = rs;
+    everything.insert(everything.end(), rs.begin(), rs.end());
+    rowsFirst.insert(rowsFirst.end(), bs.begin(), bs.end());
+    const struct {
+        const char* what;
+        std::vector<std::wstring> handles;
+    } cases[] = {
+        {"every balloon and row", everything},
+        {"every row, then every balloon", rowsFirst},
+        {"every balloon, the rows stay", bs},
+        {"two balloons", {bs[0], bs[2]}},
+        {"two balloons, the later first", {bs[2], bs[0]}},
+        {"a balloon and a row of another", {bs[1], rs[3]}},
+        {"rows of both frames", {rs[0], rs[15], rs[5]}},
+        {"a frame between balloons", {bs[0], frames[0], bs[13], bs[1]}},
+        {"a balloon, then its frame", {bs[20], frames[1]}},
+    };
+    for (const auto& c : cases) {
+        const ErasedBothWays result = eraseBothWays(c.handles);
+        EXPECT_TRUE(result.undone) << c.what;
+        EXPECT_TRUE(result.byCommand == result.oneByOne)
+            << c.what << ": " << firstDifference(result.oneByOne, result.byCommand);
     }
 }
 

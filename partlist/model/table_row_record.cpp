@@ -170,11 +170,15 @@ int CKVDoRevTableRow::GetCell(int index) {
     return RTNORM;
 }
 
+// A cell is "name|value|..."; only its first two fields are looked at, without splitting
+// the rest (the editor reads every cell of every row as it opens).
 CString CKVDoRevTableRow::GetCellValue(const CString& field) const {
     for (int i = 0; i < asCells.GetSize(); ++i) {
-        CStringArray fields;
-        SplitString(asCells[i], L'|', fields);
-        if (fields.GetSize() >= 2 && FieldNameMatches(fields[0], field)) return fields[1];
+        const CString& cell = asCells[i];
+        const int bar = cell.Find(L'|');
+        if (bar < 0 || !FieldNameMatches(cell.Left(bar), field)) continue;
+        const int next = cell.Find(L'|', bar + 1);
+        return next < 0 ? cell.Mid(bar + 1) : cell.Mid(bar + 1, next - bar - 1);
     }
     return CString();
 }

@@ -205,6 +205,7 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
         SetLineColour(g, clrNormal);
     };
 
+    BalloonTables tables;  // the rows made now change no definition
     if (!existed) {
         const AcGePoint3d middle = ptFrameCorner1 + (ptFrameCorner2 - ptFrameCorner1) / 2;
         acedSetStatusBarProgressMeter(L"创建明细表...", 0, lines);
@@ -216,7 +217,7 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
                 CKVDoRevTableRow record;
                 AcGePoint3d at = middle;
                 AcDbObjectId row;
-                if (CreateTableRowAt(record, entryIds[e], static_cast<int>(entryInfo[e].z), dScale, at, row) != RTNORM ||
+                if (CreateTableRowAt(record, entryIds[e], static_cast<int>(entryInfo[e].z), dScale, at, row, &tables) != RTNORM ||
                     row.isNull())
                     continue;
                 resultRowIds.append(row);
@@ -285,7 +286,7 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
                 CKVDoRevTableRow record;
                 AcGePoint3d at = entryPos[e];
                 AcDbObjectId row;
-                if (CreateTableRowAt(record, entryIds[e], static_cast<int>(entryInfo[e].z), dScale, at, row) != RTNORM ||
+                if (CreateTableRowAt(record, entryIds[e], static_cast<int>(entryInfo[e].z), dScale, at, row, &tables) != RTNORM ||
                     row.isNull())
                     continue;
                 resultRowIds.append(row);

@@ -125,4 +125,59 @@ TEST_F(CommandUndoSteps, AnUndoInsideACommandTakesBackWhatItDidSoFar) {
     expectOnlyTheFirstLine(L"the trial's command");
 }
 
+// System variables a command sets through the C interface (setvar, SETVAR, a variable's
+// name typed) go with its step: U puts back the values from before the command, and
+// only those the command set.
+TEST_F(CommandUndoSteps, SystemVariablesACommandSetsAreTakenBack) {
+    struct Case {
+        const wchar_t* what;
+        std::wstring body;  // of C:BODY, which also draws a line
+        const wchar_t* variable;
+        std::wstring valueAfter;
+    };
+    const Case cases[] = {
+        {L"a real of the drawing", L"(setvar \"DIMTXT\" 7.0)", L"DIMTXT", L"7.000000"},
+        {L"a session short", L"(setvar \"OSMODE\" 0)", L"OSMODE", L"0.000000"},
+        {L"a string", L"(setvar \"DIMPOST\" \"mm\")", L"DIMPOST", L"\"mm\""},
+        {L"a point", L"(setvar \"INSBASE\" '(5.0 6.0 0.0))", L"INSBASE", L"(5.000000 6.000000 0.000000)"},
+        {L"set twice", L"(setvar \"DIMASZ\" 4.0) (setvar \"DIMASZ\" 5.0)", L"DIMASZ", L"5.000000"},
+        {L"through the SETVAR command", L"(command \"_SETVAR\" \"DIMASZ\" \"6\")", L"DIMASZ", L"6.000000"},
+        {L"saved and put back, as a command environment does",
+         L"(setq old (getvar \"OSMODE\")) (setvar \"OSMODE\" 0) (setvar \"OSMODE\" old)", L"OSMODE", L"37.000000"},
+    };
+    hostSetVarInt(L"OSMODE", 37);
+    auto value = [](const wchar_t* variable) {
+        const SysVarValue v = *hostGetVar(variable);
+        if (v.type == SysVarType::String) return L"\"" + v.text + L"\"";
+        if (v.type != SysVarType::Point3d) return std::to_wstring(v.number);
+        return L"(" + std::to_wstring(v.point[0]) + L" " + std::to_wstring(v.point[1]) + L" " +
+               std::to_wstring(v.point[2]) + L")";
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(lispEvaluate(L"(defun C:BODY () " + c.body + L" (command \"_LINE\" \"0,0\" \"5,5\" \"\") (princ))"),
+                  RTNORM)
+            << c.what;
+        for (const wchar_t* run : {L"BODY\n", L"(C:BODY)\n"}) {
+            const std::wstring what = std::wstring(c.what) + L", run as " + run;
+            drawFirstLine();
+            const std::wstring before = value(c.variable);
+            hostExecuteCommandString(run);
+            EXPECT_EQ(value(c.variable), c.valueAfter) << what;
+            ASSERT_EQ(hostExecuteCommandString(L"U\n"), RTNORM);
+            EXPECT_EQ(value(c.variable), before) << what;
+            expectOnlyTheFirstLine(what);
+            ASSERT_EQ(hostExecuteCommandString(L"U\n"), RTNORM);
+        }
+    }
+
+    // Set between commands: a step of its own, which the U of a later command leaves.
+    for (const wchar_t* set : {L"(setvar \"DIMTXT\" 9.0)\n", L"DIMTXT 9\n", L"SETVAR DIMTXT 9\n"}) {
+        const std::wstring before = value(L"DIMTXT");
+        hostExecuteCommandString(std::wstring(set) + L"_LINE 1,1 2,2 \nU\n");
+        EXPECT_EQ(value(L"DIMTXT"), L"9.000000") << set;
+        ASSERT_EQ(hostExecuteCommandString(L"U\n"), RTNORM);
+        EXPECT_EQ(value(L"DIMTXT"), before) << set;
+    }
+}
+
 }  // namespace

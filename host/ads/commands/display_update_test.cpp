@@ -1,5 +1,6 @@
 // The display draws what each command step added or changed when the step ends, and a
-// drawing when it is opened: entities that compute state as they draw rely on it.
+// drawing when it is opened: entities that compute state as they draw rely on it. An
+// entity of a class drawn when needed is drawn just before its next change instead.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -164,4 +165,29 @@ TEST_F(DisplayUpdate, TheDisplayWorldDrawsAndShowsNoViewport) {
     ASSERT_EQ(acdbOpenObject(mark, markId, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(mark->draws(), std::make_pair(2, 0)) << "world draws when changed and when opened, no viewport draw";
     mark->close();
+}
+
+TEST_F(DisplayUpdate, AClassDrawnWhenNeededIsDrawnJustBeforeItsNextChange) {
+    gi::drawWhenNeeded(QuarterPointer::desc(), true);
+    const wchar_t* rotate = L"(command \"_ROTATE\" (ssget \"X\" '((0 . \"QUARTERPOINTER\"))) \"\" \"0,0\" \"90\")";
+    gi::drawOpenedDrawing(db);
+    EXPECT_EQ(pointer(), std::make_pair(1, 1)) << "not drawn when the drawing opens";
+    ASSERT_EQ(lispEvaluate(rotate), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(2, 2)) << "drawn as the turn opened it, not when the command ended";
+    ASSERT_EQ(lispEvaluate(rotate), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(3, 3)) << "the second turn starts where it was drawn just before";
+
+    // An undo owes the draw of what it put back; a command that changes something else
+    // leaves it alone.
+    ASSERT_EQ(hostExecuteCommandString(L"U\n_MOVE L  0,0 5,0\n"), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(2, 3));
+    ASSERT_EQ(lispEvaluate(rotate), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(3, 4));
+
+    // A class no longer drawn when needed has what it owes drawn at once, and is drawn by
+    // the display as it changes.
+    gi::drawWhenNeeded(QuarterPointer::desc(), false);
+    EXPECT_EQ(pointer(), std::make_pair(3, 5));
+    ASSERT_EQ(lispEvaluate(rotate), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(4, 6));
 }

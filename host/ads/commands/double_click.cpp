@@ -4,10 +4,12 @@
 #include <cwchar>
 #include <string>
 
+#include "ads/commands/command_settings_undo.h"
 #include "ads/selection/pickfirst.h"
 #include "ads/selection/selection_scan.h"
 #include "ads/sysvars.h"
 #include "db/db.h"
+#include "db/undo/undo_controller.h"
 #include "ed/document.h"
 #include "ed/double_click_edit.h"
 #include "ed/idle_work.h"
@@ -18,6 +20,8 @@
 #include "rx/rx_class.h"
 
 namespace {
+
+constexpr const wchar_t* kUndoStepName = L"DBLCLICK";
 
 int Refuse(const std::wstring& why) {
     currentTranscript().append(L"\nDouble-click: " + why + L".");
@@ -70,11 +74,17 @@ int hostRunDoubleClick(const AcGePoint3d& point) {
         return RTNORM;
     }
     currentTranscript().append(L"\nDouble-click: " + name + L".");
+    // The edit is one undo step, commands it runs included; an edit that changed
+    // nothing leaves none.
+    const DrawingSettings before = DrawingSettings::current(db);
+    db->undoController().beginStep(kUndoStepName);
     editor->startEdit(entity, world);
     // The editor normally closes the entity; one it left open is closed here.
     while (entity->hostOpenCount() > 0 && entity->close() == Acad::eOk) {
     }
     editor->finishEdit();
+    recordSettingsUndo(db, before);
+    db->undoController().endStep(false);
     gi::drawChangedEntities(db);
     return RTNORM;
 }

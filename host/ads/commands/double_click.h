@@ -3,7 +3,8 @@
 // selection (PICKFIRST 1; with 0 the selection is cleared), and looks for the
 // AcDbDoubleClickEdit extension of its class or of the nearest base class that has one
 // (queryX, ed/double_click_edit.h). With one, it calls startEdit with the entity open for
-// read and the world point, then finishEdit; without one it runs its own default, the
+// read and the world point, then finishEdit, the two one undo step (U takes back the
+// edit and the commands it ran); without one it runs its own default, the
 // Properties palette ("'_.PROPERTIES"). Command text that the extension queued with
 // sendStringToExecute runs when the double-click is over (the editor's idle point). The
 // mouse cursor is put on the point. With

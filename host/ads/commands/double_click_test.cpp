@@ -126,4 +126,47 @@ TEST_F(DoubleClick, SettingsEmptySpotsAndRunningCommandsEditNothing) {
     EXPECT_EQ(lines.pickfirstDuring, 0u) << "PICKFIRST 0 leaves no pick-first selection";
 }
 
+// An extension that edits: the entity's colour, a line drawn by a command, a variable.
+class ChangingEdit : public AcDbDoubleClickEdit {
+public:
+    void startEdit(AcDbEntity* entity, AcGePoint3d) override {
+        if (entity->upgradeOpen() == Acad::eOk) entity->setColorIndex(3);
+        entity->close();
+        acedCommandS(RTSTR, L"_LINE", RTSTR, L"0,20", RTSTR, L"10,20", RTSTR, L"", RTNONE);
+        resbuf size{};
+        size.restype = RTREAL;
+        size.resval.rreal = 7.0;
+        acedSetVar(L"DIMTXT", &size);
+    }
+    void finishEdit() override {}
+};
+
+// One U takes back the whole edit, and only it; an edit that changed nothing leaves no
+// step, so U after it takes back what came before.
+TEST_F(DoubleClick, AnEditIsOneUndoStep) {
+    ChangingEdit changing;
+    attach(AcDbLine::desc(), &changing);
+    const AcDbObjectId line = addLine(0, 0, 10, 0);
+    const double textSize = hostGetVarReal(L"DIMTXT");
+    ASSERT_EQ(hostExecuteCommandString(L"_CIRCLE 50,50 5\n"), RTNORM);
+
+    ASSERT_EQ(hostRunDoubleClick({5, 0, 0}), RTNORM);
+    ASSERT_EQ(entitiesOf<AcDbLine>().size(), 2u);
+    EXPECT_EQ(hostGetVarReal(L"DIMTXT"), 7.0);
+    ASSERT_EQ(hostExecuteCommandString(L"U\n"), RTNORM);
+    EXPECT_EQ(entitiesOf<AcDbLine>().size(), 1u);
+    inspect<AcDbLine>(line, [](AcDbLine* l) { EXPECT_EQ(l->colorIndex(), 256); });
+    EXPECT_EQ(hostGetVarReal(L"DIMTXT"), textSize);
+    EXPECT_EQ(entitiesOf<AcDbCircle>().size(), 1u) << "the command before the edit stays";
+
+    attached.clear();
+    AcDbLine::desc()->delX(AcDbDoubleClickEdit::desc());
+    RecordingEdit looking;
+    attach(AcDbLine::desc(), &looking);
+    ASSERT_EQ(hostRunDoubleClick({5, 0, 0}), RTNORM);
+    ASSERT_EQ(looking.starts, 1);
+    ASSERT_EQ(hostExecuteCommandString(L"U\n"), RTNORM);
+    EXPECT_TRUE(entitiesOf<AcDbCircle>().empty()) << "U after an edit that changed nothing";
+}
+
 }  // namespace

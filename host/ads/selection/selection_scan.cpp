@@ -186,24 +186,30 @@ bool mayMeet(const gi::PlanBox& entity, const gi::PlanBox& region) {
 // An entity whose kept plan box lies clear of the region's box is passed over without
 // being opened or drawn (no window, polygon or fence selects what lies outside its box);
 // the others are drawn, and the boxes of what was drawn are kept for the next selection
-// or pick.
+// or pick. The boxes are walked in the block's order, without a look-up per entity.
 std::vector<AcDbObjectId> entitiesInRegion(AcDbDatabase* db, const std::vector<AcGePoint2d>& region,
                                            RegionTest test) {
     if (!db) return {};
     const gi::PlanBox reach = regionBox(region);
-    gi::KnownPlanBoxes boxes(db);
-    const std::vector<AcDbObjectId> ids = blockEntities(db->currentSpaceId());
+    const AcDbObjectId spaceId = db->currentSpaceId();
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, spaceId, AcDb::kForRead) != Acad::eOk) return {};
+    const std::vector<AcDbObjectId> ids = space->hostEntityIds();
+    space->close();
+    gi::KnownPlanBoxes known(db);
+    gi::PlanBoxesInOrder boxes = known.inOrder(spaceId, ids);
     std::vector<AcDbObjectId> kept;
-    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
-        const gi::PlanBox* box = boxes.find(*it);
+    for (size_t place = ids.size(); place-- > 0;) {
+        if (ids[place].isErased()) continue;
+        const gi::PlanBox* box = boxes.find(place);
         if (box && !mayMeet(*box, reach)) continue;
         AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, *it, AcDb::kForRead) != Acad::eOk) continue;
+        if (acdbOpenObject(entity, ids[place], AcDb::kForRead) != Acad::eOk) continue;
         if (entityCanBeSeen(entity)) {
             const std::vector<gi::RecordedPrimitive> primitives = gi::recordEntity(entity);
-            if (!box) boxes.note(*it, primitives);
+            if (!box) boxes.note(place, primitives);
             if (mayMeet(gi::planBoxOf(primitives), reach) && recordSelected(primitives, region, test))
-                kept.push_back(*it);
+                kept.push_back(ids[place]);
         }
         entity->close();
     }

@@ -165,9 +165,10 @@ void AcDbUndoController::recordAppend(AcDbObject* object, size_t lengthBefore) {
     step.records.push_back(std::move(record));
 }
 
-void AcDbUndoController::recordAction(std::function<void()> restore) {
+void AcDbUndoController::recordAction(std::function<void()> restore, const void* key) {
     if (!isRecording() || !restore) return;
     Step& step = currentStep();
+    if (key && !step.actionKeys.insert(key).second) return;
     step.records.push_back({Record::kAction, nullptr, nullptr, false, std::move(restore)});
 }
 

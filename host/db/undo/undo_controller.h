@@ -88,8 +88,9 @@ public:
     void recordCreate(AcDbObject* object);
     void recordAppend(AcDbObject* object, size_t lengthBefore);
     // For state kept outside objects (system variables, the current UCS): restore runs,
-    // in reverse order with the object records, when the step is undone.
-    void recordAction(std::function<void()> restore);
+    // in reverse order with the object records, when the step is undone. With a key, only
+    // the step's first action of that key is kept (the state from before the step).
+    void recordAction(std::function<void()> restore, const void* key = nullptr);
 
 private:
     struct Record {
@@ -109,6 +110,7 @@ private:
         std::vector<Record> records;
         std::unordered_set<AcDbStub*> seen;      // created or state recorded
         std::unordered_set<AcDbStub*> appended;  // list length recorded
+        std::unordered_set<const void*> actionKeys;
     };
     Step& currentStep();
     void openStep(const std::wstring& name);

@@ -1,0 +1,19 @@
+// The erase upkeep of the balloons and rows one host ERASE erases, run once when the
+// command ends instead of once per erased entity. While ERASE runs, an annotation's erase
+// only notes itself here; when the command ends (or is cancelled, or fails):
+// - when no balloon or row is left in model space and everything an erased one links to
+//   is erased too, the upkeep could change nothing that stays: only the LISP symbols are
+//   set as the erases one at a time would leave them;
+// - otherwise the objects the command erased are put back and erased again one at a
+//   time in the command's order, each annotation with its upkeep, as without the batch.
+// Both happen inside the command, so that one U takes them back with it.
+#pragma once
+
+class CZRVDimEntity;
+
+// Listens for ERASE on the host editor (module start) and stops (module end).
+void AttachEraseUpkeepBatch();
+void DetachEraseUpkeepBatch();
+// True when the upkeep of the erase of the balloon or row is left to the end of the
+// running ERASE (the entity is noted); false when it is to run now.
+bool DeferEraseUpkeep(CZRVDimEntity& entity);

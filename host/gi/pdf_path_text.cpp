@@ -1,0 +1,122 @@
+// PDF path operators as text (see pdf_path_text.h).
+#include "gi/pdf_path_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace gi {
+
+void appendPageNumber(std::string& out, double value) {
+    // A page's path points are held within 24 bits of whole units, as cairo holds them.
+    constexpr double kLargest = 8388607.0;
+    if (!std::isfinite(value))
+        value = 0.0;
+    value = std::fmax(-kLargest, std::fmin(kLargest, value));
+    // Points on the page's grid of 1/256 unit, as cairo keeps a path's points: the page
+    // looks the same and its numbers pack smaller than with any thousandth.
+    const double onGrid = std::nearbyint(value * 256.0) / 256.0;
+    int64_t thousandths = std::llround(onGrid * 1000.0);
+    if (thousandths < 0) {
+        out += '-';
+        thousandths = -thousandths;
+    }
+    char digits[24];
+    int n = 0;
+    uint64_t whole = static_cast<uint64_t>(thousandths) / 1000;
+    unsigned fraction = static_cast<unsigned>(static_cast<uint64_t>(thousandths) % 1000);
+    do {
+        digits[n++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (n > 0) out += digits[--n];
+    if (fraction == 0)
+        return;
+    out += '.';
+    int places = 3;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --places;
+    }
+    for (int p = places - 1; p >= 0; --p) {
+        unsigned divisor = 1;
+        for (int k = 0; k < p; ++k) divisor *= 10;
+        out += static_cast<char>('0' + (fraction / divisor) % 10);
+    }
+}
+
+void appendPagePrecise(std::string& out, double value) {
+    if (!std::isfinite(value))
+        value = 0.0;
+    value = std::fmax(-1e9, std::fmin(1e9, value));
+    const double size = std::fabs(value);
+    const int places = size >= 0.1 || size == 0.0 ? 6 : std::min(40, 6 + static_cast<int>(-std::floor(std::log10(size))));
+    char text[80];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, places);
+    if (error != std::errc()) {
+        out += '0';
+        return;
+    }
+    char* last = end;
+    while (last > text && last[-1] == '0') --last;
+    if (last > text && last[-1] == '.') --last;
+    const std::string_view written(text, static_cast<size_t>(last - text));
+    out += written == "-0" || written.empty() ? std::string_view("0") : written;
+}
+
+void PdfPathText::point(double x, double y) {
+    appendPageNumber(m_text, x);
+    m_text += ' ';
+    appendPageNumber(m_text, y);
+    m_text += ' ';
+}
+
+void PdfPathText::moveTo(double x, double y) {
+    point(x, y);
+    m_text += "m ";
+    m_hasPoint = true;
+    m_x = m_startX = x;
+    m_y = m_startY = y;
+}
+
+void PdfPathText::lineTo(double x, double y) {
+    point(x, y);
+    m_text += "l ";
+    m_x = x;
+    m_y = y;
+    if (++m_onLine >= 6)
+        endLine();
+}
+
+void PdfPathText::curveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
+    point(x1, y1);
+    point(x2, y2);
+    point(x3, y3);
+    m_text += "c ";
+    m_x = x3;
+    m_y = y3;
+    if (++m_onLine >= 2)
+        endLine();
+}
+
+void PdfPathText::closePath() {
+    m_text += "h ";
+    m_x = m_startX;
+    m_y = m_startY;
+}
+
+void PdfPathText::endLine() {
+    if (!m_text.empty() && m_text.back() == ' ')
+        m_text.back() = '\n';
+    m_onLine = 0;
+}
+
+std::string PdfPathText::take() {
+    std::string out;
+    out.swap(m_text);
+    m_hasPoint = false;
+    m_onLine = 0;
+    return out;
+}
+
+}  // namespace gi
