@@ -8,8 +8,10 @@
 // falls back quietly for a kind that is not listed there.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "annocore/entity/parameter_block_store.h"
@@ -97,11 +99,12 @@ public:
     // Patches the four base points "ptBase0".."ptBase3" of a kind's parameter block.
     template <class Param>
     void ReplaceBasePointProperties(const Param& p) {
-        ReplacePointProperty(L"ptBase0", p.ptBase0);
-        ReplacePointProperty(L"ptBase1", p.ptBase1);
-        ReplacePointProperty(L"ptBase2", p.ptBase2);
-        ReplacePointProperty(L"ptBase3", p.ptBase3);
+        ReplaceFourPointProperties({L"ptBase0", L"ptBase1", L"ptBase2", L"ptBase3"},
+                                   {p.ptBase0, p.ptBase1, p.ptBase2, p.ptBase3});
     }
+    // As ReplacePointProperty for each key in turn, with one walk of the list when every
+    // group has the usual shape.
+    void ReplaceFourPointProperties(const std::array<const wchar_t*, 4>& keys, const std::array<AcGePoint3d, 4>& points);
     // Appends the four base points of a kind's parameter block, in order.
     template <class Param>
     static void AppendBasePoints(const Param& p, AcGePoint3dArray& points) {
@@ -196,6 +199,9 @@ public:
 
     // Part-number balloon (kind _ZRV_REG_DOREV).
     void SetDoRevParam(const DoRevParam& param);
+    // As SetDoRevParam with the block as it is but for its detail and count of entries
+    // (a renumbering), without a copy of the block.
+    void SetDoRevDetail(const CString& detail, int entries);
     void GetDoRevParam(DoRevParam& param) const;
     void WriteDoRevList();
     void ReadDoRevList();
@@ -235,6 +241,9 @@ public:
 
     // Parts-list row (kind _ZRV_REG_TABLEROW).
     void SetTableRowParam(const TableRowParam& param);
+    // As SetTableRowParam with the block as it is but for iDoRev and, when given, the
+    // column detail (a renumbering), without a copy of the block.
+    void SetTableRowNumber(int number, const CString* detail);
     void GetTableRowParam(TableRowParam& param) const;
     void WriteTableRowList();
     void ReadTableRowList();
@@ -457,6 +466,8 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // The state undo and cancel put back: dim_entity_undo_state.h.
+    std::shared_ptr<AcDbFiledState> hostFileState() const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
     void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType) override;
@@ -502,12 +513,19 @@ private:
     void ReleaseProperties();
     void AppendNodes(std::vector<PropertyNode>&& nodes);
     void ApplyDeepCloneRule(AcDbDwgFiler* filer);
+    friend class DimEntityFiledState;
+    // The parts of the DWG record before the property list: the base fields, position,
+    // kind name, rotation and scales.
+    Acad::ErrorStatus FileFixedFields(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFixedFields(AcDbDwgFiler* filer);
     // The parts of the DWG record after the property list: the linked ids of a kind that
     // files them, and on reading the block refilled from the list.
     Acad::ErrorStatus FileLinks(AcDbDwgFiler* filer) const;
     Acad::ErrorStatus ReadLinksAndBlock(AcDbDwgFiler* filer);
     // The list as the undo filer packs it (property_list_bytes.h), the entity's nodes reused.
     bool ReadPackedProperties(AcDbDwgFiler* filer);
+    // After the list's nodes were put back from a filing: read from its start again.
+    void ListReadAnew();
     void ApplyRowCopyRule(AcDbDwgFiler* filer);
     void KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName);
     int ReadGroupAtCursor(PropertyValueRecord& record);
