@@ -124,8 +124,28 @@ TEST_F(PartlistUndoSteps, CheckAlignDeleteClassAndWeight) {
            TypedAndAsLispLine("ZrvVHHZZL", "> 490,0 700,30\n>> click 321\n>> answer IDOK\n"));
 }
 
+// Balloons aligned and spread out, merged in each direction and one of several numbers
+// split off.
+TEST_F(PartlistUndoSteps, AlignDistributeMergeAndSplit) {
+    const std::string setup =
+        Balloons(3) + "(setq a1 (zrv_CreateDoRev '(30.0 130.0) '(40.0 150.0) \"序号=11\"))\n"
+                      "(setq a2 (zrv_CreateDoRev '(60.0 130.0) '(70.0 160.0) \"序号=12\"))\n"
+                      "(setq a3 (zrv_CreateDoRev '(100.0 130.0) '(90.0 155.0) \"序号=13\"))\n"
+                      "(setq m (zrv_CreateDoRev '(300.0 150.0) '(320.0 180.0) \"序号=8|序号=9\"))\n";
+    const std::string window = "> C 15,115 125,175 \"\" ";
+    Expect(TypedAndAsLispLine("ZrvVHCZDQ", window + "60,140 \"\"\n", setup) +
+           TypedAndAsLispLine("ZrvVHSPJB", window + "10,165 210,165\n") +
+           TypedAndAsLispLine("ZrvVHCZJB", window + "50,100 50,200\n") +
+           TypedAndAsLispLine("ZrvVHXHHB", "> 20,200 40,200 \"\"\n") +
+           TypedAndAsLispLine("ZrvVHSPHB", "> 20,200 40,200 \"\"\n") +
+           TypedAndAsLispLine("ZrvVHCZHB", "> 20,200 40,200 \"\"\n") + TypedAndAsLispLine("ZrvVHCFXH", "> 300,150\n"));
+}
+
 // Every row of the table without answers, on the fixture frame with balloons and a row:
-// what a command changes before its first question goes with one U too.
+// what a command changes before its first question goes with one U too. C:ZrvDYXHFL
+// (class definitions) writes class files, not the drawing; C:ZrvVHMXBBK's closed tops
+// and C:ZrvVHXGMXBYS's row style changed nothing with the answers of their module
+// scripts here, so they run only unanswered.
 TEST_F(PartlistUndoSteps, EveryRowWithoutAnswers) {
     std::vector<UndoStepCase> cases = UnansweredRows(kPartlistLispTable, 1, kPartlistLispRowCount);
     cases.front().setup = Balloons(3);
