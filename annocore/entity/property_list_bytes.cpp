@@ -256,14 +256,28 @@ size_t PackPropertyList(const PropertyNodes& list, std::string& buffer) {
     // One pass; the buffer grows only when a value does not fit (a buffer kept by the
     // caller soon stops growing).
     size_t at = 0;
+    auto room = [&buffer, &at](size_t length) {
+        if (buffer.size() - at < length) [[unlikely]] Grow(buffer, at + length);
+        return buffer.data() + at;
+    };
     for (size_t i = 0; i < list.size(); ++i) {
         const PropertyNode& node = list[i];
         const int32_t type = FiledType(node.type());
         if (type < 0) continue;
+        if (IsText(type)) {
+            // The text's length and characters are taken once, for the room and the copy.
+            const wchar_t* text = node.text() ? node.text() : L"";
+            const uint32_t length = node.textLength();
+            const size_t characters = static_cast<size_t>(length) * sizeof(wchar_t);
+            char* out = room(2 * kWord + characters);
+            std::memcpy(out, &type, kWord);
+            std::memcpy(out + kWord, &length, kWord);
+            std::memcpy(out + 2 * kWord, text, characters);
+            at += 2 * kWord + characters;
+            continue;
+        }
         // A value other than a text takes at most a type word and three doubles.
-        const size_t size = IsText(type) ? PackedSize(node, type) : kWord + 3 * sizeof(double);
-        if (buffer.size() - at < size) [[unlikely]] Grow(buffer, at + size);
-        at = static_cast<size_t>(PackNode(node, type, buffer.data() + at) - buffer.data());
+        at = static_cast<size_t>(PackNode(node, type, room(kWord + 3 * sizeof(double))) - buffer.data());
     }
     return at;
 }
