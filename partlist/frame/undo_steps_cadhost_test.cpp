@@ -141,6 +141,17 @@ TEST_F(PartlistUndoSteps, AlignDistributeMergeAndSplit) {
            TypedAndAsLispLine("ZrvVHCZHB", "> 20,200 40,200 \"\"\n") + TypedAndAsLispLine("ZrvVHCFXH", "> 300,150\n"));
 }
 
+// A number taken out of a balloon of two, plain leader balloons, a row made for a balloon
+// and a balloon's row values typed.
+TEST_F(PartlistUndoSteps, NumberDeletedAndPlainLeaderBalloons) {
+    Expect(TypedAndAsLispLine("ZrvVHSCXH", "> 300,150 \"\"\n>> select 203 9\n>> click IDOK\n",
+                              Balloons(3) + "(zrv_CreateDoRev '(300.0 150.0) '(320.0 180.0) \"序号=8|序号=9\")\n") +
+           TypedAndAsLispLine("ZrvVHXHYX", "> 100,100 120,120 140,100 160,120 \"\"\n") +
+           TypedAndAsLispLine("ZrvCJMXB", "> 200,120 500,150 \"\"\n",
+                              "(zrv_CreateDoRev '(200.0 120.0) '(220.0 140.0) \"序号=30\")\n") +
+           TypedAndAsLispLine("ZrvVhYHSJ", "> 200,120 \"\"\n>> set 101 \"1,2 轴\"\n>> click IDOK\n"));
+}
+
 // Every row of the table without answers, on the fixture frame with balloons and a row:
 // what a command changes before its first question goes with one U too. C:ZrvDYXHFL
 // (class definitions) writes class files, not the drawing; C:ZrvVHMXBBK's closed tops
