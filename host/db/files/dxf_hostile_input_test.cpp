@@ -195,6 +195,21 @@ TEST_F(DxfHostileInput, NulBytesEndTextAndOverflowingViewsAreRefused) {
     EXPECT_EQ(hostReadDxfText(&back, hostDxfText(db)), Acad::eOk);
 }
 
+// A type line whose NUL bytes follow a tab reads as the trimmed text before them, as it is
+// written back: a layer record so named among entities is left out on the first read,
+// not kept as an unknown entity whose written type reads back as a layer.
+TEST_F(DxfHostileInput, TypeLineWithBlanksBeforeNulBytesReadsAsWrittenBack) {
+    using namespace std::string_literals;
+    const std::string text = "0\nSECTION\n2\nENTITIES\n0\nLAYER\t\0\0 \n2\nSTRAY\n70\n0\n"s +
+                             "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n5\n21\n5\n31\n0\n0\nENDSEC\n0\nEOF\n";
+    ASSERT_EQ(hostReadDxfText(db, text), Acad::eDxfPartiallyRead);
+    EXPECT_EQ(modelSpaceClasses(), std::vector<std::wstring>{L"AcDbLine"});
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("line 5: the LAYER record is left out: it is not an entity"), std::string::npos) << problem;
+    AcDbDatabase back(false);
+    EXPECT_EQ(hostReadDxfText(&back, hostDxfText(db)), Acad::eOk);
+}
+
 // A table record without a name (group 1 where the name belongs) is left out and named,
 // not kept for a drawing file that no reader would take back; the standard linetype it
 // stood for is made.

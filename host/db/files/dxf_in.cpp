@@ -156,6 +156,10 @@ std::string_view trimmedView(std::string_view s) {
     return {a, static_cast<size_t>(b - a)};
 }
 
+// What a record's type line names: its text up to a NUL (the type goes on as a C string,
+// so what follows a NUL would not be written back), without blanks at its ends.
+std::string_view typeLineText(std::string_view line) { return trimmedView(line.substr(0, line.find('\0'))); }
+
 // A group code line's number when it is plain digits (with a '-' before them at most,
 // and blanks around): what strtol reads from it. False for anything else.
 bool plainCode(std::string_view line, long& code) {
@@ -806,7 +810,7 @@ private:
             while (j < s.end && m_raw[j].code != 0) ++j;
             Record r;
             r.line = static_cast<uint32_t>(m_lines.codeLineOf(m_raw[i].data));
-            r.setType(typeNamed(trimmedView(m_raw[i].value())));
+            r.setType(typeNamed(typeLineText(m_raw[i].value())));
             if (j > i + 1) {
                 // From the line after the type's value line to the end of the last value line.
                 const std::string_view typeLine = m_raw[i].value();
