@@ -8,11 +8,13 @@ frame, datum and weld in turn), then times each user step several times inside t
 run with the stand-in's clock `(host-clock)`: each step is followed by its U (timed too; UNDO Back to a mark for the placement
 and the parts-list module's merge of two balloons, which run from LISP and are no commands of their own;
 the merged balloon is split again by the parts-list command before that undo),
-so that every repetition starts from the same drawing. The parts-list module's renumbering
+so that every repetition starts from the same drawing (after each command step, what its
+undo record holds is read with `(host-undo-step)`). The parts-list module's renumbering
 of two picked balloons, its class change of a balloon and its row generation for a new
 balloon follow, each taken back by UNDO Back to a mark set just before it; their dialogs
 are answered from the script's queue. Prints the median and the range
 (min-max) of each step in ms, the build of the drawing in s, the peak memory of the run,
+the bytes of each command's undo record per object it changed,
 the growth exponent between sizes (1.0 is linear) and the load average before and after.
 
     bench/annotation_bench.py --sizes 1000,10000 --repeats 5
@@ -79,6 +81,13 @@ def timed(name, expression):
             % (expression, name))
 
 
+def undo_record(name):
+    """A LISP line that prints what the last undo step holds: its records, the changed
+    objects among them and their bytes (a line that changes nothing leaves no step)."""
+    return ('(setq u (host-undo-step)) (princ (strcat "\\n<U %s " (rtos (car u) 2 0) " " (rtos (cadr u) 2 0)'
+            ' " " (rtos (caddr u) 2 0) ">"))' % name)
+
+
 def step_lines(balloons, repeats):
     """The timed steps, each repeated, each followed by its timed U."""
     middle = balloons // 2
@@ -92,10 +101,13 @@ def step_lines(balloons, repeats):
         out.append(timed("place", "(testpl_balloon %s)" % (ITEMS % (balloons + 1))))
         out.append(timed("place-U", '(command "_.UNDO" "_B")'))
         out.append(timed("erase-middle-balloon", '(command "_.ERASE" (nth %d balloons) "")' % (middle - 1)))
+        out.append(undo_record("erase-middle-balloon"))
         out.append(timed("erase-middle-balloon-U", '(command "_.U")'))
         out.append(timed("erase-balloon-1", '(command "_.ERASE" (car balloons) "")'))
+        out.append(undo_record("erase-balloon-1"))
         out.append(timed("erase-balloon-1-U", '(command "_.U")'))
         out.append(timed("erase-middle-row", '(command "_.ERASE" (ssname rows %d) "")' % (middle - 1)))
+        out.append(undo_record("erase-middle-row"))
         out.append(timed("erase-middle-row-U", '(command "_.U")'))
         out.append(timed("ssget-kind", '(ssget "X" \'((1 . "_ZRV_REG_DOREV")))'))
         # The parts-list module's merge of two neighbouring balloons (a LISP function: a mark
@@ -109,6 +121,7 @@ def step_lines(balloons, repeats):
         bx, by = balloon_point(middle)
         out.append("> %g,%g" % (bx + 20, by + 10))
         out.append(timed("split", '(command "ZrvVHCFXH")'))
+        out.append(undo_record("split"))
         out.append('(princ (strcat "\\n<split " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_DOREV"))))) ">"))')
         out.append(timed("merge-split-U", '(command "_.UNDO" "_B")'))
         # The parts-list module's renumbering of two picked balloons of one grid line, from
@@ -122,6 +135,7 @@ def step_lines(balloons, repeats):
         out.append(">> check 293")
         out.append(">> click IDOK")
         out.append(timed("renumber", '(command "ZrvVHXHGX")'))
+        out.append(undo_record("renumber"))
         out.append(timed("renumber-U", '(command "_.UNDO" "_B")'))
         # The class change of the middle balloon into the class 甲 (numbers from the
         # dialog's proposal): the balloon is made again in that class and the old one goes,
@@ -132,6 +146,7 @@ def step_lines(balloons, repeats):
         out.append(">> click IDOK")
         out.append('> %g,%g ""' % (bx, by))
         out.append(timed("class-change", '(command "ZrvVHXGXHFL")'))
+        out.append(undo_record("class-change"))
         out.append('(princ (strcat "\\n<changed " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_DOREV"))))) ">"))')
         out.append(timed("class-change-U", '(command "_.UNDO" "_B")'))
         # Row generation: a new balloon without a row (placed untimed) gets its row made by
@@ -152,6 +167,9 @@ def step_lines(balloons, repeats):
 STEPS = ["place", "place-U", "erase-middle-balloon", "erase-middle-balloon-U", "erase-balloon-1",
          "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "ssget-kind", "merge", "split", "merge-split-U",
          "renumber", "renumber-U", "class-change", "class-change-U", "row-generation", "row-generation-U"]
+
+
+UNDO_STEPS = ["erase-middle-balloon", "erase-balloon-1", "erase-middle-row", "split", "renumber", "class-change"]
 
 
 def find_test_module(build):
@@ -231,6 +249,8 @@ def run_size(build, n, repeats, work, transcript):
     times = {}
     for name, seconds in re.findall(r"<T (\S+) ([-0-9.eE+]+)>", out):
         times.setdefault(name, []).append(float(seconds))
+    for name, records, changed, size in re.findall(r"<U (\S+) (\d+) (\d+) (\d+)>", out):
+        times.setdefault("undo " + name, []).append((int(records), int(changed), int(size)))
     check_build(out, n, balloons)
     check_steps(out, n, balloons)
     shutil.rmtree(install, ignore_errors=True)
@@ -324,6 +344,18 @@ def main():
                                                       exponents("build")))
     if not args.instructions:
         print("| peak memory of the run (MB) | %s | |" % " | ".join("%.0f" % (results[n][1] / 1024.0) for n in sizes))
+        print()
+        print("| undo record of the step: changed objects, bytes per changed object | %s |"
+              % " | ".join("N = %d" % n for n in sizes))
+        print("|---|%s" % ("---|" * len(sizes)))
+        for name in UNDO_STEPS:
+            cells = []
+            for n in sizes:
+                figures = results[n][0].get("undo " + name, [])
+                changed = statistics.median(f[1] for f in figures) if figures else 0
+                per = statistics.median(f[2] / f[1] for f in figures if f[1]) if changed else 0
+                cells.append("%d, %.0f" % (changed, per))
+            print("| %s | %s |" % (name, " | ".join(cells)))
     return 0
 
 

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "annocore/entity/parameter_block_store.h"
@@ -457,6 +458,8 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // The state undo and cancel put back: dim_entity_undo_state.h.
+    std::shared_ptr<AcDbFiledState> hostFileState() const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
     void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType) override;
@@ -502,12 +505,19 @@ private:
     void ReleaseProperties();
     void AppendNodes(std::vector<PropertyNode>&& nodes);
     void ApplyDeepCloneRule(AcDbDwgFiler* filer);
+    friend class DimEntityFiledState;
+    // The parts of the DWG record before the property list: the base fields, position,
+    // kind name, rotation and scales.
+    Acad::ErrorStatus FileFixedFields(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFixedFields(AcDbDwgFiler* filer);
     // The parts of the DWG record after the property list: the linked ids of a kind that
     // files them, and on reading the block refilled from the list.
     Acad::ErrorStatus FileLinks(AcDbDwgFiler* filer) const;
     Acad::ErrorStatus ReadLinksAndBlock(AcDbDwgFiler* filer);
     // The list as the undo filer packs it (property_list_bytes.h), the entity's nodes reused.
     bool ReadPackedProperties(AcDbDwgFiler* filer);
+    // After the list's nodes were put back from a filing: read from its start again.
+    void ListReadAnew();
     void ApplyRowCopyRule(AcDbDwgFiler* filer);
     void KeepDxfGroups(AcDbDxfFiler* filer, const wchar_t* kindName);
     int ReadGroupAtCursor(PropertyValueRecord& record);

@@ -1,10 +1,11 @@
 // Filing of CZRVDimEntity: the DWG record (position, kind name, rotation, scales, the
 // property list node by node, for the undo filer packed as one value, and, for balloons
-// and rows, the linked ids), the rule that
+// and rows, the linked ids), the state kept for undo and cancel, the rule that
 // tells a balloon's rows of a deep-cloned copy, and the DXF record (subclass marker,
 // kind name, then the kind's own groups).
 #include "annocore/entity/dim_entity.h"
 
+#include "annocore/entity/dim_entity_undo_state.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/property_list_bytes.h"
 #include "annocore/entity/upkeep_symbols.h"
@@ -29,8 +30,7 @@ CString ReadFiledText(AcDbDwgFiler* filer) {
 
 }  // namespace
 
-Acad::ErrorStatus CZRVDimEntity::dwgOutFields(AcDbDwgFiler* filer) const {
-    assertReadEnabled();
+Acad::ErrorStatus CZRVDimEntity::FileFixedFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
     filer->writePoint3d(ptPosition);
@@ -39,6 +39,29 @@ Acad::ErrorStatus CZRVDimEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeDouble(dScaleX);
     filer->writeDouble(dScaleY);
     filer->writeDouble(dScaleZ);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus CZRVDimEntity::ReadFixedFields(AcDbDwgFiler* filer) {
+    assertWriteEnabled();
+    idsLinked.setLogicalLength(0);
+    Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->readPoint3d(&ptPosition);
+    sEntityName = dwgReadText(filer).c_str();
+    filer->readDouble(&dRotation);
+    filer->readDouble(&dScaleX);
+    filer->readDouble(&dScaleY);
+    filer->readDouble(&dScaleZ);
+    return filer->filerStatus();
+}
+
+std::shared_ptr<AcDbFiledState> CZRVDimEntity::hostFileState() const { return DimEntityFiledState::File(*this); }
+
+Acad::ErrorStatus CZRVDimEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+    assertReadEnabled();
+    Acad::ErrorStatus es = FileFixedFields(filer);
+    if (es != Acad::eOk) return es;
     if (filer->filerType() == AcDb::kUndoFiler) {
         // The state before a change, kept in memory only: the list as one value.
         // The filer copies the bytes: one buffer serves every filing of the thread.
@@ -87,22 +110,18 @@ bool CZRVDimEntity::ReadPackedProperties(AcDbDwgFiler* filer) {
         filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
         return false;
     }
-    m_cursor = PropertyNodes::kNoNode;
-    ForgetKeyTable();
+    ListReadAnew();
     return true;
 }
 
+void CZRVDimEntity::ListReadAnew() {
+    m_cursor = PropertyNodes::kNoNode;
+    ForgetKeyTable();
+}
+
 Acad::ErrorStatus CZRVDimEntity::dwgInFields(AcDbDwgFiler* filer) {
-    assertWriteEnabled();
-    idsLinked.setLogicalLength(0);
-    Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+    Acad::ErrorStatus es = ReadFixedFields(filer);
     if (es != Acad::eOk) return es;
-    filer->readPoint3d(&ptPosition);
-    sEntityName = dwgReadText(filer).c_str();
-    filer->readDouble(&dRotation);
-    filer->readDouble(&dScaleX);
-    filer->readDouble(&dScaleY);
-    filer->readDouble(&dScaleZ);
     if (filer->filerType() == AcDb::kUndoFiler) {
         if (!ReadPackedProperties(filer)) return filer->filerStatus();
         return ReadLinksAndBlock(filer);

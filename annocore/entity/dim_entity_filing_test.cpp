@@ -1,6 +1,6 @@
 // Filing of the annotation entity: the DWG record through the host's tape filer (texts,
 // node types, links, the deep-clone rules of balloons and rows, the undo filer's packed
-// list, the record the list writers leave) and the DXF record through entmake / entget.
+// list, the states kept for undo and cancel, the record the list writers leave) and the DXF record through entmake / entget.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,8 @@
 #include "db/clone/id_mapping.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dxf_group_filer.h"
+#include "db/undo/filed_state.h"
+#include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
 
 namespace {
@@ -204,6 +206,71 @@ TEST(DimEntityFiling, UndoFilingPutsBackWhatTheFileFilingDoes) {
     PropertyValueRecord r;
     ASSERT_EQ(kept.FindProperty(L"iDoRev", r), 1);
     EXPECT_EQ(r.shortValue, 7);
+}
+
+// The state undo and cancel keep of an annotation, in each of its forms: whole, a later
+// open's state told against the whole one, and the whole one told against the entity as
+// the step left it. Each must put back the record the entity had when it was filed.
+TEST(DimEntityFiling, UndoStatesPutBackTheFiledRecordInEveryForm) {
+    DoRevParam p;
+    p.iDoRevStyle = 1;
+    p.sDoRevDetail = L"{7|0}{8|0}";
+    p.sClassName = L"甲";
+    p.dTextHeight = 3.5;
+    p.ptBase0 = AcGePoint3d(5, 6, 0);
+    p.ptBase1 = AcGePoint3d(25, 16, 0);
+    auto renumbered = [&p](int number, double x) {
+        DoRevParam q = p;
+        q.sDoRevDetail = CString(L"{") + CString(std::to_wstring(number).c_str()) + L"|0}{8|0}";
+        q.ptBase0 = AcGePoint3d(x, 6, 0);
+        return q;
+    };
+    struct Change {
+        const char* what;
+        std::function<void(CZRVDimEntity&)> make;
+        bool toldAgainstPresent;  // whether the list keeps only the nodes that differ
+    };
+    const Change changes[] = {
+        {"renumbered and moved", [&](CZRVDimEntity& e) { e.SetDoRevParam(renumbered(6, 1)); }, true},
+        {"moved only", [&](CZRVDimEntity& e) { e.SetDoRevParam(renumbered(7, 2)); }, true},
+        {"made a row (another list)",
+         [](CZRVDimEntity& e) {
+             TableRowParam r;
+             r.sColumnDetail = L"{序号|7|8|0|1}{名称|轴|40|0|1}";
+             r.iDoRev = 7;
+             e.SetTableRowParam(r);
+         },
+         false},
+    };
+    for (const Change& change : changes) {
+        CZRVDimEntity e;
+        e.SetDoRevParam(p);
+        AcDbObjectIdArray links;  // one per head, as a read gives them
+        links.append(AcDbObjectId::kNull);
+        links.append(AcDbObjectId::kNull);
+        e.SetDoRevLinkIds(links);
+        const std::vector<TapeValue> before = FileRecord(e);
+        const std::shared_ptr<AcDbFiledState> whole = e.hostFileState();
+
+        change.make(e);
+        const std::vector<TapeValue> later = FileRecord(e);
+        const std::shared_ptr<AcDbFiledState> laterState = whole->fileLater(&e);
+        e.SetDoRevParam(renumbered(9, 3));
+        ASSERT_EQ(laterState->putBack(&e), Acad::eOk) << change.what;
+        EXPECT_TRUE(SameValues(FileRecord(e), later)) << change.what << ": the later open's state";
+
+        const std::shared_ptr<AcDbFiledState> shorter = whole->againstPresent(&e);
+        EXPECT_EQ(shorter != nullptr, change.toldAgainstPresent) << change.what;
+        if (shorter) {
+            EXPECT_LT(shorter->byteSize() * 4, whole->byteSize()) << change.what;
+        }
+        ASSERT_EQ((shorter ? shorter : whole)->putBack(&e), Acad::eOk) << change.what;
+        EXPECT_TRUE(SameValues(FileRecord(e), before)) << change.what << ": the state filed first";
+        PropertyValueRecord r;
+        ASSERT_EQ(e.FindProperty(L"sDoRevDetail", r), 1) << change.what;
+        EXPECT_EQ(r.textValue, L"{7|0}{8|0}") << change.what;
+        EXPECT_EQ(e.DoRevBlock().saHeadText.GetSize(), 2) << change.what;
+    }
 }
 
 // A balloon's and a row's list writer write into the nodes the list holds when it has the
@@ -524,6 +591,51 @@ TEST_F(DimEntityTest, ACopiedRowKeepsOnlyTheBalloonsCopiedWithIt) {
     ASSERT_EQ(linksOf(kept).length(), 1) << "another module relinks its copies itself";
     EXPECT_EQ(linksOf(kept)[0], balloon);
     Eval(L"(setq ZRV_NO_UPDATE_DOREV 0)");
+}
+
+// A balloon renumbered, then moved by a second write open of the same step that is
+// cancelled, then moved again: the cancel goes back to the renumbered balloon, the undo of
+// the step to the balloon as it was, and the step's record keeps only what changed.
+TEST_F(DimEntityTest, OpensOfOneStepCancelAndUndoToTheirOwnStates) {
+    const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
+    ASSERT_FALSE(balloon.isNull());
+    AcDbUndoController& undo = acdbHostApplicationServices()->workingDatabase()->undoController();
+    std::vector<TapeValue> original, renumbered;
+    {
+        Opened e(balloon, AcDb::kForWrite);
+        e->SetDoRevLinkIds(AcDbObjectIdArray{AcDbObjectId::kNull});  // one per head, as a read gives them
+        original = FileRecord(*e.get());
+    }
+    undo.beginStep(L"edit");
+    {
+        Opened e(balloon, AcDb::kForWrite);
+        DoRevParam p;
+        e->GetDoRevParam(p);
+        p.sDoRevDetail = L"{13|0|||[名称]=轴|}";
+        e->SetDoRevParam(p);
+        renumbered = FileRecord(*e.get());
+    }
+    {
+        Opened e(balloon, AcDb::kForWrite);
+        e->SetDoRevPoints(AcGePoint3d(50, 50, 0), AcGePoint3d(70, 60, 0));
+        EXPECT_EQ(e->cancel(), Acad::eOk);
+    }
+    {
+        Opened e(balloon);
+        EXPECT_TRUE(SameValues(FileRecord(*e.get()), renumbered)) << "the cancel put back the renumbered balloon";
+    }
+    {
+        Opened e(balloon, AcDb::kForWrite);
+        e->SetDoRevPoints(AcGePoint3d(50, 50, 0), AcGePoint3d(70, 60, 0));
+    }
+    undo.endStep();
+    const AcDbUndoController::StepFigures figures = undo.lastStepFigures();
+    EXPECT_EQ(figures.modified, 1u);
+    EXPECT_LT(figures.bytes, 1024u) << "the record keeps the changed nodes, not the whole list";
+
+    ASSERT_EQ(undo.undo(1), 1);
+    Opened e(balloon);
+    EXPECT_TRUE(SameValues(FileRecord(*e.get()), original));
 }
 
 }  // namespace

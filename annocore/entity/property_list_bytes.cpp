@@ -1,6 +1,8 @@
 // Packing of a property list for the undo filer: per node its type and value (a text as
 // its length and its characters; a point as three doubles), every item a whole number of
-// 4-byte words, so that a text's characters lie aligned in bytes that start aligned.
+// 4-byte words, so that a text's characters lie aligned in bytes that start aligned; and
+// the changes between a packed list and a list, per node that differs its position and
+// packed value.
 #include "annocore/entity/property_list_bytes.h"
 
 #include <algorithm>
@@ -112,53 +114,140 @@ bool IsPackedChain(std::string_view bytes) {
     buffer.resize(std::max(buffer.size() * 2, size + 4096));
 }
 
+// The packed form of one node of a filed type at `out`, which has room for it
+// (PackedSize); returns the end.
+char* PackNode(const PropertyNode& node, int32_t type, char* out) {
+    std::memcpy(out, &type, kWord);
+    out += kWord;
+    switch (type) {
+    case 0:
+    case RTSTR: {
+        const wchar_t* text = node.text() ? node.text() : L"";
+        const uint32_t length = node.textLength();
+        std::memcpy(out, &length, kWord);
+        std::memcpy(out + kWord, text, static_cast<size_t>(length) * sizeof(wchar_t));
+        return out + kWord + static_cast<size_t>(length) * sizeof(wchar_t);
+    }
+    case RT3DPOINT: std::memcpy(out, node.coordinates(), 3 * sizeof(double)); break;
+    case RTREAL: {
+        const double value = node.real();
+        std::memcpy(out, &value, sizeof value);
+        break;
+    }
+    case RTLONG: {
+        const int32_t value = node.longValue();
+        std::memcpy(out, &value, sizeof value);
+        break;
+    }
+    default: {
+        const int32_t value = node.shortValue();
+        std::memcpy(out, &value, sizeof value);
+        break;
+    }
+    }
+    return out + ValueSize(type);
+}
+
+// The bytes PackNode takes for the node of the filed type.
+size_t PackedSize(const PropertyNode& node, int32_t type) {
+    return IsText(type) ? 2 * kWord + static_cast<size_t>(node.textLength()) * sizeof(wchar_t)
+                        : kWord + static_cast<size_t>(ValueSize(type));
+}
+
+// Puts the packed value at `at` (checked) into node; returns the end of the value.
+const char* UnpackNode(const char* at, PropertyNode& node) {
+    int32_t type = 0;
+    std::memcpy(&type, at, kWord);
+    at += kWord;
+    if (node.type() != type) node = PropertyNode(static_cast<short>(type));
+    switch (type) {
+    case RT3DPOINT: {
+        double point[3];
+        std::memcpy(point, at, sizeof point);
+        node.setPoint(point[0], point[1], point[2]);
+        break;
+    }
+    case RTREAL: {
+        double value = 0.0;
+        std::memcpy(&value, at, sizeof value);
+        node.setReal(value);
+        break;
+    }
+    case RTLONG: {
+        int32_t value = 0;
+        std::memcpy(&value, at, sizeof value);
+        node.setLong(value);
+        break;
+    }
+    case RTSHORT: {
+        int32_t value = 0;
+        std::memcpy(&value, at, sizeof value);
+        node.setShort(static_cast<short>(value));
+        break;
+    }
+    default: {
+        uint32_t length = 0;
+        std::memcpy(&length, at, kWord);
+        SetText(node, reinterpret_cast<const wchar_t*>(at + kWord), length);
+        at += static_cast<size_t>(length) * sizeof(wchar_t);
+        break;
+    }
+    }
+    return at + ValueSize(type);
+}
+
+// Whether the packed value at `at` (checked) is the node's value, bit for bit; `at`
+// moves past it.
+bool PackedValueIs(const char*& at, const PropertyNode& node) {
+    int32_t type = 0;
+    std::memcpy(&type, at, kWord);
+    at += kWord;
+    if (IsText(type)) {
+        uint32_t length = 0;
+        std::memcpy(&length, at, kWord);
+        const wchar_t* characters = reinterpret_cast<const wchar_t*>(at + kWord);
+        at += kWord + static_cast<size_t>(length) * sizeof(wchar_t);
+        if (FiledType(node.type()) != type || node.textLength() != length) return false;
+        return length == 0 || std::wmemcmp(node.text(), characters, length) == 0;
+    }
+    const char* value = at;
+    at += ValueSize(type);
+    if (FiledType(node.type()) != type) return false;
+    char mine[kWord + 3 * sizeof(double)];
+    PackNode(node, type, mine);
+    return std::memcmp(mine + kWord, value, static_cast<size_t>(ValueSize(type))) == 0;
+}
+
+// The positions where the list packed in `packed` and `list` differ, each given to
+// `changed` with the start of its packed value; false when they cannot be compared (a
+// node of a type that is not packed, another number of nodes, bytes that are no list).
+template <class Changed>
+bool VisitDifferences(std::string_view packed, const PropertyNodes& list, Changed changed) {
+    if (!IsPackedChain(packed)) return false;
+    const char* at = packed.data();
+    const char* const end = at + packed.size();
+    size_t index = 0;
+    for (; at != end; ++index) {
+        if (index == list.size() || FiledType(list[index].type()) < 0) return false;
+        const char* value = at;
+        if (!PackedValueIs(at, list[index])) changed(index, value, static_cast<size_t>(at - value));
+    }
+    return index == list.size();
+}
+
 }  // namespace
 
 size_t PackPropertyList(const PropertyNodes& list, std::string& buffer) {
     // One pass; the buffer grows only when a value does not fit (a buffer kept by the
     // caller soon stops growing).
     size_t at = 0;
-    auto room = [&buffer, &at](size_t length) {
-        if (buffer.size() - at < length) [[unlikely]] Grow(buffer, at + length);
-        return buffer.data() + at;
-    };
     for (size_t i = 0; i < list.size(); ++i) {
         const PropertyNode& node = list[i];
         const int32_t type = FiledType(node.type());
         if (type < 0) continue;
-        if (IsText(type)) {
-            const wchar_t* text = node.text() ? node.text() : L"";
-            const uint32_t length = node.textLength();
-            const size_t characters = static_cast<size_t>(length) * sizeof(wchar_t);
-            char* out = room(2 * kWord + characters);
-            std::memcpy(out, &type, kWord);
-            std::memcpy(out + kWord, &length, kWord);
-            std::memcpy(out + 2 * kWord, text, characters);
-            at += 2 * kWord + characters;
-            continue;
-        }
-        char* out = room(kWord + 3 * sizeof(double));
-        std::memcpy(out, &type, kWord);
-        out += kWord;
-        switch (type) {
-        case RT3DPOINT: std::memcpy(out, node.coordinates(), 3 * sizeof(double)); break;
-        case RTREAL: {
-            const double value = node.real();
-            std::memcpy(out, &value, sizeof value);
-            break;
-        }
-        case RTLONG: {
-            const int32_t value = node.longValue();
-            std::memcpy(out, &value, sizeof value);
-            break;
-        }
-        default: {
-            const int32_t value = node.shortValue();
-            std::memcpy(out, &value, sizeof value);
-            break;
-        }
-        }
-        at += kWord + static_cast<size_t>(ValueSize(type));
+        const size_t size = PackedSize(node, type);
+        if (buffer.size() - at < size) [[unlikely]] Grow(buffer, at + size);
+        at = static_cast<size_t>(PackNode(node, type, buffer.data() + at) - buffer.data());
     }
     return at;
 }
@@ -171,47 +260,68 @@ bool UnpackPropertyList(std::string_view bytes, PropertyNodes& list) {
     const char* const end = at + bytes.size();
     size_t index = 0;  // the node the next value goes into
     for (; at != end; ++index) {
-        int32_t type = 0;
-        std::memcpy(&type, at, kWord);
-        at += kWord;
-        if (index == list.size()) list.append(PropertyNode(static_cast<short>(type)));
-        else if (list[index].type() != type) list[index] = PropertyNode(static_cast<short>(type));
-        PropertyNode& node = list[index];
-        switch (type) {
-        case RT3DPOINT: {
-            double point[3];
-            std::memcpy(point, at, sizeof point);
-            node.setPoint(point[0], point[1], point[2]);
-            break;
-        }
-        case RTREAL: {
-            double value = 0.0;
-            std::memcpy(&value, at, sizeof value);
-            node.setReal(value);
-            break;
-        }
-        case RTLONG: {
-            int32_t value = 0;
-            std::memcpy(&value, at, sizeof value);
-            node.setLong(value);
-            break;
-        }
-        case RTSHORT: {
-            int32_t value = 0;
-            std::memcpy(&value, at, sizeof value);
-            node.setShort(static_cast<short>(value));
-            break;
-        }
-        default: {
-            uint32_t length = 0;
-            std::memcpy(&length, at, kWord);
-            SetText(node, reinterpret_cast<const wchar_t*>(at + kWord), length);
-            at += static_cast<size_t>(length) * sizeof(wchar_t);
-            break;
-        }
-        }
-        at += static_cast<size_t>(ValueSize(type));
+        if (index == list.size()) list.append(PropertyNode(RTNONE));
+        at = UnpackNode(at, list[index]);
     }
     list.truncate(index);
+    return true;
+}
+
+bool PackChangesBack(std::string_view packed, const PropertyNodes& list, std::string& changes) {
+    std::string out;
+    const bool compared = VisitDifferences(packed, list, [&out](size_t index, const char* value, size_t size) {
+        const uint32_t position = static_cast<uint32_t>(index);
+        out.append(reinterpret_cast<const char*>(&position), kWord);
+        out.append(value, size);
+    });
+    if (compared) changes = std::move(out);
+    return compared;
+}
+
+bool PackChangesTo(std::string_view packed, const PropertyNodes& list, std::string& changes) {
+    std::string out;
+    const bool compared = VisitDifferences(packed, list, [&out, &list](size_t index, const char*, size_t) {
+        const PropertyNode& node = list[index];
+        const int32_t type = FiledType(node.type());
+        const uint32_t position = static_cast<uint32_t>(index);
+        const size_t at = out.size();
+        out.resize(at + kWord + PackedSize(node, type));
+        std::memcpy(out.data() + at, &position, kWord);
+        PackNode(node, type, out.data() + at + kWord);
+    });
+    if (compared) changes = std::move(out);
+    return compared;
+}
+
+bool ApplyPackedChanges(std::string_view changes, PropertyNodes& list) {
+    // Checked whole first: each change is a position and one packed value.
+    Reader check(changes);
+    if (!check.Aligned()) return false;
+    while (!check.AtEnd()) {
+        uint32_t position = 0;
+        int32_t type = 0;
+        if (!check.Take(position) || !check.Take(type)) return false;
+        const int size = ValueSize(type);
+        if (size < 0) return false;
+        if (!IsText(type)) {
+            if (!check.Skip(static_cast<size_t>(size))) return false;
+            continue;
+        }
+        uint32_t length = 0;
+        if (!check.Take(length) || !check.Skip(static_cast<size_t>(length) * sizeof(wchar_t))) return false;
+    }
+    const char* at = changes.data();
+    const char* const end = at + changes.size();
+    while (at != end) {
+        uint32_t position = 0;
+        std::memcpy(&position, at, kWord);
+        at += kWord;
+        if (position < list.size()) {
+            at = UnpackNode(at, list[position]);
+            continue;
+        }
+        PropertyNode passed;
+        at = UnpackNode(at, passed);
+    }
     return true;
 }

@@ -23,3 +23,18 @@ size_t PackPropertyList(const PropertyNodes& list, std::string& buffer);
 // agree and releasing the nodes left over. False, with list untouched, when the bytes are
 // not a packed chain (or do not start aligned).
 bool UnpackPropertyList(std::string_view bytes, PropertyNodes& list);
+
+// The nodes in which two forms of a list differ, each as its position (4 bytes) and a
+// packed value: the changes that make one list the other. Both lists must hold the same
+// number of nodes, all of the packed types.
+
+// The changes that bring `list` back to the list packed in `packed` (the packed values
+// where they differ); false, nothing written, when the two cannot be compared so.
+bool PackChangesBack(std::string_view packed, const PropertyNodes& list, std::string& changes);
+// The changes that bring the list packed in `packed` to `list` (the values of `list`
+// where they differ); false, nothing written, when the two cannot be compared so.
+bool PackChangesTo(std::string_view packed, const PropertyNodes& list, std::string& changes);
+// Writes the values of the changes into their nodes of list (a node's type changed where
+// it differs); positions beyond the list are passed over. False when the bytes are not
+// changes (or do not start aligned), with list untouched.
+bool ApplyPackedChanges(std::string_view changes, PropertyNodes& list);

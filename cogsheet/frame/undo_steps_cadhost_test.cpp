@@ -4,6 +4,7 @@
 // test is one cadhost run, the module loaded afresh.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ TEST_F(CogsheetUndoSteps, GearTableFirstAfterLoadThenTheOthers) {
 
 TEST_F(CogsheetUndoSteps, ChainTableFirstAfterLoad) {
     Expect(TypedAndAsLispLine("ZRVLLCSB", kChainTable, "(setq zidur_scale 1)\n"));
+}
+
+// The attribute table from a table drawing of the install and a settings section, placed
+// by a click.
+TEST_F(CogsheetUndoSteps, AttributeTable) {
+    std::ofstream(install / "UserDef" / "UserData" / "att.ini", std::ios::binary) << "[S]\r\nmn=3\r\nZ=17\r\n";
+    Expect({{"(InsertAttTable ...)",
+             "> move:20,10 move:40,20 click:150,80\n(InsertAttTable \"UserDef\\\\UserData\\\\att.ini\" \"S\" "
+             "\"base\\\\2008\\\\UsefulPart\\\\cogsheet\\\\Jkxcl\\\\Tol\\\\ZRVYZCLTOL_A.dwg\")\n",
+             "(setq zidur_scale 1)\n"}});
 }
 
 // Every row of the table without answers: what a command changes before its first

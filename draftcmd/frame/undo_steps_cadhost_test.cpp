@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,17 @@ TEST_F(DraftUndoSteps, ProjectDrawings) {
                               "(setq zidur_scale 1.0)\n(command \"_.ERASE\" (ssget \"X\") \"\")\n"
                               "line -100,0 2500,0 \"\"\nline -100,600 2500,600 \"\"\nline 0,-100 0,700 \"\"\n"
                               "line 1200,-100 1200,700 \"\"\nline 2400,-100 2400,700 \"\"\n"));
+}
+
+// Draw order, which the saved drawing keeps as the order of its entities, and the fold
+// strip from its parameter file.
+TEST_F(DraftUndoSteps, DrawOrderAndFoldStrip) {
+    const std::filesystem::path parameters = install / "base" / "2017" / "ZheBianZhanKai" / "ZheBianZhanKai.prj";
+    std::filesystem::create_directories(parameters.parent_path());
+    std::ofstream(parameters, std::ios::binary) << "[Form1]\r\nZB_Width=25\r\nDB_Delet=2\r\nPD1=0\r\nPD2=1\r\n";
+    const std::string twoLines = Lines({{0, 0, 100, 0}, {0, 20, 100, 20}});
+    Expect(TypedAndAsLispLine("BB", "> 50,20 \"\"\n", twoLines) + TypedAndAsLispLine("FF", "> 50,0 \"\"\n", twoLines) +
+           std::vector<UndoStepCase>{{"(ZBZK_lsp)", "> click:250,0\n(ZBZK_lsp)\n", Lines({{0, 0, 500, 0}})}});
 }
 
 // Every row of the table without answers, beside lines, a circle and a text: what a

@@ -1,6 +1,7 @@
 // Test helpers for "one U takes back one command": each case's command runs in cadhost
 // between saves of the drawing, then U; the drawing saved before the command must equal
-// the one saved after the U, record for record, and must differ from the one saved
+// the one saved after the U, record for record and in the same order (entities are
+// saved in their draw order), and must differ from the one saved
 // right after the command (else the case's answers did not drive it), which must leave
 // no anonymous block that nothing refers to. All cases of a
 // list run in one cadhost run, in order, each on what the ones before left. Header only.
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -133,6 +136,12 @@ inline std::string RecordDifference(const std::filesystem::path& before, const s
            onlyBefore + onlyAfter;
 }
 
+// Whether the two files hold the same records in the same order (the order of entities
+// is their draw order).
+inline bool SameRecordsInOrder(const std::filesystem::path& one, const std::filesystem::path& other) {
+    return DxfRecords(one) == DxfRecords(other);
+}
+
 // How many anonymous blocks (*U...) of the DXF file no block reference names.
 inline size_t UnreferencedAnonymousBlocks(const std::filesystem::path& file) {
     std::vector<std::string> blocks, named;
@@ -184,6 +193,8 @@ inline void ExpectEachCaseTakenBackByOneU(const std::filesystem::path& install, 
     std::vector<std::string> arguments = more;
     arguments.push_back("--keep-going");
     const CadhostOutcome run = runCadhostWith(install, script, arguments);
+    // UNDO_DEBUG=1 in the environment shows the script and the transcript of the run.
+    if (std::getenv("UNDO_DEBUG")) std::cerr << script << run.output;
     for (size_t i = 0; i < cases.size(); ++i) {
         const UndoStepCase& c = cases[i];
         for (size_t l = commandLines[i].first; c.answered && l <= commandLines[i].second; ++l) {
@@ -196,12 +207,14 @@ inline void ExpectEachCaseTakenBackByOneU(const std::filesystem::path& install, 
             ADD_FAILURE() << c.name << ": the run did not get this far\n" << run.output;
             return;
         }
-        if (c.answered && undo_step_cases::RecordDifference(file(i, "before"), file(i, "ran")).empty())
+        if (c.answered && undo_step_cases::SameRecordsInOrder(file(i, "before"), file(i, "ran")))
             ADD_FAILURE() << c.name << ": the command changed nothing (its answers do not drive it)";
         EXPECT_LE(undo_step_cases::UnreferencedAnonymousBlocks(file(i, "ran")),
                   undo_step_cases::UnreferencedAnonymousBlocks(file(i, "before")))
             << c.name << ": the command left an anonymous block nothing refers to";
-        const std::string difference = undo_step_cases::RecordDifference(file(i, "before"), file(i, "after"));
+        std::string difference = undo_step_cases::RecordDifference(file(i, "before"), file(i, "after"));
+        if (difference.empty() && !undo_step_cases::SameRecordsInOrder(file(i, "before"), file(i, "after")))
+            difference = "the same records in another order";
         EXPECT_EQ(difference, "") << c.name << ": one U does not give the drawing back";
     }
 }

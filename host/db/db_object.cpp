@@ -11,6 +11,7 @@
 #include "db/dictionary.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dxf_filer.h"
+#include "db/undo/filed_state.h"
 #include "db/undo/undo_controller.h"
 #include "db/xdata.h"
 #include "gi/display_update.h"
@@ -22,7 +23,7 @@ ACRX_HOST_CLASS_REGISTRATION(AcDbObject)
 ACHAR* acdbNewText(const ACHAR* text) { return acutNewString(text ? text : L""); }
 
 struct AcDbObject::StateBeforeWrite {
-    std::shared_ptr<DwgTapeFiler> state;  // shared with the undo record taken at the same time
+    std::shared_ptr<AcDbFiledState> state;  // shared with the undo record taken at the same time
     static constexpr size_t kNoLength = static_cast<size_t>(-1);
     size_t length = kNoLength;
 };
@@ -163,9 +164,8 @@ Acad::ErrorStatus AcDbObject::cancel() {
         std::unique_ptr<StateBeforeWrite> before(m_stateBeforeWrite);
         m_stateBeforeWrite = nullptr;
         if (before->state) {
-            before->state->rewind();
             m_closing = true;  // putting the state back takes no new snapshot
-            dwgInFields(before->state.get());
+            before->state->putBack(this);
             m_closing = false;
         }
         // Appends made before any other change of this open are taken back by length.
@@ -214,20 +214,20 @@ Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
 
 void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified) {
     if (recordModified) m_modified = true;
+    AcDbDatabase* db = m_stub ? m_stub->database() : nullptr;
+    const bool recording = autoUndo && db && db->undoController().isRecording();
     // The state this write open started from, for cancel() (objects just added have none).
-    std::shared_ptr<DwgTapeFiler> filedNow;
+    // The first open of the undo step files it for the step's record too; a later open
+    // of the same step files it against the state the record holds.
+    std::shared_ptr<AcDbFiledState> filedNow;
     if (m_writeOpen && m_stub && !m_newObject && !(m_stateBeforeWrite && m_stateBeforeWrite->state) && !m_closing) {
-        StateBeforeWrite& before = stateBeforeWrite();
-        filedNow = std::make_shared<DwgTapeFiler>(AcDb::kUndoFiler, m_stub->database());
-        // Room for the values of most objects at once, rather than growing value by value.
-        filedNow->values().reserve(AcDbUndoController::kTapeValuesReserved);
-        dwgOutFields(filedNow.get());
-        before.state = filedNow;
+        const AcDbFiledState* inStep = recording ? db->undoController().stateFiledInStep(m_stub) : nullptr;
+        filedNow = inStep ? inStep->fileLater(this) : hostFileState();
+        stateBeforeWrite().state = filedNow;
     }
-    if (m_stub && m_stub->database()) m_stub->database()->hostNoteChange();
+    if (db) db->hostNoteChange();
     // The state recorded for undo goes with the stamp it had; the change to come gets a new one.
-    if (autoUndo && m_stub && m_stub->database() && m_stub->database()->undoController().isRecording())
-        m_stub->database()->undoController().recordModify(this, std::move(filedNow));
+    if (recording) db->undoController().recordModify(this, std::move(filedNow));
     hostNewStateStamp();
 }
 
@@ -244,11 +244,13 @@ void AcDbObject::assertAppendEnabled(size_t lengthBefore) {
     if (undo.isRecording()) undo.recordAppend(this, lengthBefore);
 }
 
-void AcDbObject::hostRestoreFromUndo(AcDbDwgFiler* filer) {
+std::shared_ptr<AcDbFiledState> AcDbObject::hostFileState() const { return hostFileObjectState(this); }
+
+void AcDbObject::hostRestoreFromUndo(const AcDbFiledState& state) {
     bool wasWrite = m_writeOpen;
     m_writeOpen = true;
     m_closing = true;  // no state of this open is taken for an undo
-    dwgInFields(filer);
+    state.putBack(this);
     m_closing = false;
     m_writeOpen = wasWrite;
 }

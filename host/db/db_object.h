@@ -6,18 +6,18 @@
 //     (eWasOpenForRead / eWasOpenForWrite), and so is a read open of an object open
 //     for write; notify opens are always accepted;
 //   - erased objects open only when openErased is asked for (else eWasErased).
-// assertWriteEnabled records the object's state (through dwgOutFields on an undo filer)
-// before its first change in an undo step, so that undo can put it back with
-// dwgInFields. A change that only appends to a list the object keeps (a block record's
+// assertWriteEnabled records the object's state (hostFileState: by default dwgOutFields on
+// an undo filer) before its first change in an undo step, so that undo can put it back
+// with dwgInFields. A change that only appends to a list the object keeps (a block record's
 // entities, a table's records) records the list's length instead (assertAppendEnabled),
 // so that a loop of appends costs no copy of the list per append. The base fields filed
 // by AcDbObject::dwgOutFields are the owner, the extension dictionary and the extended
 // data.
 #pragma once
 
-#include <cstdint>
-
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 
 #include "ads/resbuf.h"
 #include "base/error_status.h"
@@ -32,9 +32,9 @@
 class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class AcDbFiledState;
 class AcDbIdMapping;
 class AcDbStub;
-class DwgTapeFiler;
 
 class HOST_API AcDbObject : public AcRxObject, public AcGiDrawable, public AcHeapOperators {
 public:
@@ -117,8 +117,11 @@ public:
     void hostSetExtensionDictionary(AcDbObjectId id) { m_extensionDictionary = id; }
     void hostSetOwnerId(AcDbObjectId id) { m_ownerId = id; }
     void hostSetNewObject(bool isNew) { m_newObject = isNew; }
+    // The state undo and cancel put back, filed now (db/undo/filed_state.h): by default
+    // what dwgOutFields writes on an undo filer.
+    virtual std::shared_ptr<AcDbFiledState> hostFileState() const;
     // Puts back a state recorded for undo (the object need not be open).
-    void hostRestoreFromUndo(AcDbDwgFiler* filer);
+    void hostRestoreFromUndo(const AcDbFiledState& state);
     // Opens a resident object for write whatever its state (file reading, cloning).
     void hostForceWriteOpen() { m_writeOpen = true; }
     void hostForceClose();

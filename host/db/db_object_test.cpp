@@ -261,6 +261,49 @@ TEST_F(DbObjects, UndoPutsBackChangesCreationsAndErasures) {
     EXPECT_EQ(undo.undo(1), 0);
 }
 
+// States are kept in the tape's byte form, which holds ids as their entries and no
+// number that is not finite: an object holding one is kept as typed values. A second
+// write open of the same step keeps its own state for cancel.
+TEST_F(DbObjects, UndoAndCancelPutBackIdsNumbersAndTheStateOfEachOpen) {
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(acdbOpenObject(layers, db->layerTableId(), AcDb::kForWrite), Acad::eOk);
+    auto* other = new AcDbLayerTableRecord();
+    other->setName(L"other");
+    AcDbObjectId otherLayer;
+    ASSERT_EQ(layers->add(otherLayer, other), Acad::eOk);
+    other->close();
+    layers->close();
+
+    const double notFinite[] = {0.0, std::nan("")};
+    for (double x : notFinite) {
+        const AcDbObjectId id = addMarker(L"a", x);
+        AcDbUndoController& undo = db->undoController();
+        undo.beginStep(L"edit");
+        TestMarker* m = nullptr;
+        ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+        const AcDbObjectId layerBefore = m->layerId();
+        m->setLabel(L"b");
+        ASSERT_EQ(m->setLayer(otherLayer), Acad::eOk);
+        m->close();
+        ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+        m->setLabel(L"c");
+        m->setPosition(AcGePoint3d(1, 2, 3));
+        EXPECT_EQ(m->cancel(), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(m->label(), L"b") << x;
+        EXPECT_EQ(std::isnan(m->position().x), std::isnan(x)) << x;
+        m->close();
+        undo.endStep();
+
+        EXPECT_EQ(undo.undo(1), 1);
+        ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(m->label(), L"a") << x;
+        EXPECT_EQ(m->layerId(), layerBefore) << x;
+        EXPECT_EQ(std::isnan(m->position().x), std::isnan(x)) << x;
+        m->close();
+    }
+}
+
 TEST_F(DbObjects, UndoGroupsMarksBackAndControl) {
     AcDbUndoController& undo = db->undoController();
     undo.beginStep();

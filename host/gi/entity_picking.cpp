@@ -7,6 +7,7 @@
 
 #include "db/db_database.h"
 #include "db/db_entity.h"
+#include "db/db_stub.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/layer_table_record.h"
 #include "gi/plan_boxes.h"
@@ -53,7 +54,7 @@ std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& p
     PlanBoxesInOrder boxes = known.inOrder(blockId, ids);
     for (size_t place = 0; place < ids.size(); ++place) {
         const AcDbObjectId id = ids[place];
-        if (id.isErased())
+        if (id.stub()->isErased())  // the block lists live entries of its database only
             continue;
         const PlanBox* box = boxes.find(place);
         if (box && beyond(box->distanceTo(point), aperture))

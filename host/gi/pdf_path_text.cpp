@@ -17,32 +17,32 @@ void appendPageNumber(std::string& out, double value) {
     // looks the same and its numbers pack smaller than with any thousandth.
     const double onGrid = std::nearbyint(value * 256.0) / 256.0;
     int64_t thousandths = std::llround(onGrid * 1000.0);
-    if (thousandths < 0) {
-        out += '-';
-        thousandths = -thousandths;
+    // Written backwards into a buffer of its own, then appended at once.
+    char text[24];
+    char* at = text + sizeof text;
+    const bool negative = thousandths < 0;
+    uint64_t magnitude = static_cast<uint64_t>(negative ? -thousandths : thousandths);
+    unsigned fraction = static_cast<unsigned>(magnitude % 1000);
+    uint64_t whole = magnitude / 1000;
+    if (fraction != 0) {
+        int places = 3;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        for (int p = 0; p < places; ++p) {
+            *--at = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        *--at = '.';
     }
-    char digits[24];
-    int n = 0;
-    uint64_t whole = static_cast<uint64_t>(thousandths) / 1000;
-    unsigned fraction = static_cast<unsigned>(static_cast<uint64_t>(thousandths) % 1000);
     do {
-        digits[n++] = static_cast<char>('0' + whole % 10);
+        *--at = static_cast<char>('0' + whole % 10);
         whole /= 10;
     } while (whole != 0);
-    while (n > 0) out += digits[--n];
-    if (fraction == 0)
-        return;
-    out += '.';
-    int places = 3;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --places;
-    }
-    for (int p = places - 1; p >= 0; --p) {
-        unsigned divisor = 1;
-        for (int k = 0; k < p; ++k) divisor *= 10;
-        out += static_cast<char>('0' + (fraction / divisor) % 10);
-    }
+    if (negative)
+        *--at = '-';
+    out.append(at, static_cast<size_t>(text + sizeof text - at));
 }
 
 void appendPagePrecise(std::string& out, double value) {

@@ -37,6 +37,8 @@ bool inRanges(wchar_t ch, const CodeRange* begin, const CodeRange* end) {
 CharClass characterClass(wchar_t ch) {
     if (ch < 0x20 || ch == 0x7F || (ch >= 0x200B && ch <= 0x200D) || ch == 0xFEFF)
         return CharClass::None;
+    if (ch < kWideRanges[0].first)  // Latin and most other scripts: no range to search
+        return CharClass::Narrow;
     if (inRanges(ch, std::begin(kWideRanges), std::end(kWideRanges)))
         return CharClass::Wide;
     return CharClass::Narrow;

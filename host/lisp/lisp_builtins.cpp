@@ -28,6 +28,7 @@ const std::unordered_map<std::wstring, const LispBuiltin*>& builtinMap() {
         addAll(m, lispSysvarBuiltins());
         addAll(m, lispConversionBuiltins());
         addAll(m, lispClockBuiltins());
+        addAll(m, lispUndoFigureBuiltins());
         return m;
     }();
     return map;

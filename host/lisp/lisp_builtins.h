@@ -37,6 +37,7 @@ std::span<const LispBuiltin> lispFunctionBuiltins();
 std::span<const LispBuiltin> lispSysvarBuiltins();
 std::span<const LispBuiltin> lispConversionBuiltins();
 std::span<const LispBuiltin> lispClockBuiltins();
+std::span<const LispBuiltin> lispUndoFigureBuiltins();
 std::span<const LispSpecialForm> lispSpecialForms();
 
 // Argument checks shared by the built-ins; they throw "bad argument type" errors.

@@ -39,7 +39,7 @@ void ForgetPreviewReference(SimpleBalloonSession& session) {
 
 void ErasePreviewReference(SimpleBalloonSession& session) {
     if (HasPreviewReference(session) && IsEntityAlive(session.previewReference) == 1)
-        acdbEntDel(session.previewReference);
+        EraseSimpleBalloonPreview(session.previewReference);
     ForgetPreviewReference(session);
 }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "db/db.h"
+#include "db/entities/block_reference.h"
 #include "db/entlist/entity_lists.h"
 #include "ads/prompts.h"
 #include "draftlib/entity_access.h"
@@ -120,7 +122,7 @@ int BuildFinal(const AcGePoint3d& firstCentre) {
 int BuildPreview() {
     SimpleBalloonSession& session = GetSimpleBalloonSession();
     if (session.previewReference[0] || session.previewReference[1]) {
-        acdbEntDel(session.previewReference);
+        EraseSimpleBalloonPreview(session.previewReference);
         session.previewReference[0] = session.previewReference[1] = 0;
     }
     const double origin[3] = {0, 0, 0};
@@ -155,6 +157,22 @@ int BuildPreview() {
 }
 
 }  // namespace
+
+void EraseSimpleBalloonPreview(const ads_name reference) {
+    AcDbObjectId id;
+    AcDbBlockReference* preview = nullptr;
+    if (acdbGetObjectId(id, reference) != Acad::eOk || acdbOpenObject(preview, id, AcDb::kForWrite) != Acad::eOk) {
+        acdbEntDel(reference);
+        return;
+    }
+    const AcDbObjectId block = preview->blockTableRecord();
+    preview->erase();
+    preview->close();
+    AcDbBlockTableRecord* definition = nullptr;
+    if (acdbOpenObject(definition, block, AcDb::kForWrite) != Acad::eOk) return;
+    if (definition->isAnonymous()) definition->erase();
+    definition->close();
+}
 
 void WriteSimpleBalloonLink(const ads_name entity, const wchar_t* app, const CString& handle) {
     if (handle.IsEmpty() || handle == L"0") return;

@@ -23,6 +23,9 @@ enum class SimpleBalloonForm { Final, Preview };
 // the line reached.
 int BuildSimpleBalloonGroup(const AcGePoint3d& firstCentre, SimpleBalloonForm form);
 
+// Erases the preview reference and the anonymous block it alone refers to.
+void EraseSimpleBalloonPreview(const ads_name reference);
+
 // Writes one link on the entity when the handle is known (neither empty nor "0").
 void WriteSimpleBalloonLink(const ads_name entity, const wchar_t* app, const CString& handle);
 // Writes "zrv_mech" with the module's current lengths.

@@ -93,7 +93,7 @@ void CompleteSimpleBalloonLeader(const AcGePoint3d& balloonPoint) {
 
     session.reachedLineHandle = L"0";
     if (session.previewReference[0] || session.previewReference[1]) {
-        acdbEntDel(session.previewReference);
+        EraseSimpleBalloonPreview(session.previewReference);
         session.previewReference[0] = session.previewReference[1] = 0;
     }
     BuildSimpleBalloonGroup(firstCentre, SimpleBalloonForm::Final);

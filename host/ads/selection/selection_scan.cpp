@@ -7,6 +7,7 @@
 #include "ads/sysvars.h"
 #include "db/db_database.h"
 #include "db/db_entity.h"
+#include "db/db_stub.h"
 #include "db/entlist/entity_lists.h"
 #include "db/entities/proxy_entity.h"
 #include "db/entlist/list_support.h"
@@ -200,7 +201,8 @@ std::vector<AcDbObjectId> entitiesInRegion(AcDbDatabase* db, const std::vector<A
     gi::PlanBoxesInOrder boxes = known.inOrder(spaceId, ids);
     std::vector<AcDbObjectId> kept;
     for (size_t place = ids.size(); place-- > 0;) {
-        if (ids[place].isErased()) continue;
+        // The block lists entries of its own database only: each is live.
+        if (ids[place].stub()->isErased()) continue;
         const gi::PlanBox* box = boxes.find(place);
         if (box && !mayMeet(*box, reach)) continue;
         AcDbEntity* entity = nullptr;

@@ -67,7 +67,8 @@ void DwgTapeBytesOut::bytes(TapeValueType type, const void* data, size_t length)
 }
 
 void DwgTapeBytesOut::id(TapeValueType type, const AcDbObjectId& id) {
-    integer(type, static_cast<int64_t>(id.isNull() ? 0 : id.handle().value()));
+    if (m_idsAsEntries) integer(type, static_cast<int64_t>(reinterpret_cast<intptr_t>(id.stub())));
+    else integer(type, static_cast<int64_t>(id.isNull() ? 0 : id.handle().value()));
 }
 
 void DwgTapeBytesOut::value(const TapeValue& v) {

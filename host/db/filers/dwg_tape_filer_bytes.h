@@ -47,6 +47,9 @@ public:
     void appendBytes(std::string_view bytes, uint64_t count);
     // Appends one typed value.
     void value(const TapeValue& v);
+    // Ids written from now on are kept as their entries instead of their handles: bytes
+    // that stay in the process (undo) and are read back by a translator of the entry.
+    void setIdsAsEntries(bool asEntries) { m_idsAsEntries = asEntries; }
     // Trims the caller's string to what was written, or passes the rest to the drain.
     void finish();
 
@@ -154,6 +157,7 @@ private:
     OutputRoom m_out;
     uint64_t m_count = 0;
     bool m_finite = true;
+    bool m_idsAsEntries = false;
     Acad::ErrorStatus m_status = Acad::eOk;
     AcDb::FilerType m_type;
     AcDbDatabase* m_database;

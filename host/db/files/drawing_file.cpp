@@ -121,10 +121,10 @@ AcRxClass* revivableClass(const AcDbObject* object, std::string& groups) {
 // Where each object of a drawing file lies: its class (an index into the distinct class
 // names), its handle and the place and number of its values.
 struct FoundObject {
-    uint32_t classIndex;
     uint64_t handle;
     size_t valuesAt;
-    size_t valueCount;
+    uint32_t classIndex;
+    uint32_t valueCount;
 };
 struct ObjectDirectory {
     std::vector<std::wstring> classNames;
@@ -176,7 +176,7 @@ bool findObjects(const std::string& bytes, size_t pos, uint64_t count, TapeByteF
             known = classIndex.emplace(nameBytes, static_cast<uint32_t>(directory.classNames.size())).first;
             directory.classNames.push_back(className);
         }
-        directory.objects.push_back({known->second, handle, pos, n});
+        directory.objects.push_back({handle, pos, known->second, n});
         if (!DwgTapeFiler::skipSerialized(bytes, pos, n, form)) return false;
     }
     return DwgTapeFiler::skipSerialized(bytes, pos, valuesLeft, form);
@@ -228,16 +228,20 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, const std::string& bytes, bool c
         DwgTapeFiler tape;
         std::wstring className;
     };
+    // One per object of the file, held until the drawing is whole: kept small, as with the
+    // objects themselves it makes the open's peak.
+    constexpr uint32_t kNoProxy = UINT32_MAX;
     struct Loaded {
         AcDbStub* stub;
         AcDbObject* object;
-        std::unique_ptr<ProxyRead> proxy;
         size_t valuesAt = 0;
-        size_t valueCount = 0;
-        bool mayRevive = true;  // a proxy, which a module loaded now may bring back
-        bool isRecord = false;  // a symbol-table record
-        size_t classIndex = 0;
+        uint32_t valueCount = 0;
+        uint32_t classIndex = 0;
+        uint32_t proxy = kNoProxy;  // its values read at once: an index into proxies
+        bool mayRevive = true;      // a proxy, which a module loaded now may bring back
+        bool isRecord = false;      // a symbol-table record
     };
+    std::vector<std::unique_ptr<ProxyRead>> proxies;
     std::vector<Loaded> loaded;
     loaded.reserve(directory.objects.size());
     std::vector<AcRxClass*> classes;  // looked up once per class name
@@ -255,8 +259,9 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, const std::string& bytes, bool c
         AcRxObject* made = cls ? cls->create() : nullptr;
         auto* object = AcDbObject::cast(made);
         if (object) {
-            loaded.push_back({db->hostNewStub(found.handle), object, nullptr, found.valuesAt, found.valueCount,
-                              proxyClasses[found.classIndex], recordClasses[found.classIndex], found.classIndex});
+            loaded.push_back({db->hostNewStub(found.handle), object, found.valuesAt, found.valueCount,
+                              found.classIndex, kNoProxy, proxyClasses[found.classIndex],
+                              recordClasses[found.classIndex]});
             continue;
         }
         delete made;
@@ -267,7 +272,9 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, const std::string& bytes, bool c
         // An entity of a class no loaded module provides becomes a proxy; any other
         // object's values are kept for the next save.
         if (hostFindProxyTrailer(proxy->tape)) {
-            loaded.push_back({db->hostNewStub(found.handle), new AcDbProxyEntity(), std::move(proxy)});
+            loaded.push_back({db->hostNewStub(found.handle), new AcDbProxyEntity(), 0, 0, 0,
+                              static_cast<uint32_t>(proxies.size())});
+            proxies.push_back(std::move(proxy));
             continue;
         }
         AcDbDatabase::ForeignObject foreign;
@@ -299,13 +306,13 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, const std::string& bytes, bool c
     reader.setIdTranslator(byHandle);
     PagesLetGo readBytes(bytes.data() + pos, consume);
     for (Loaded& l : loaded) {
-        if (!l.proxy) readBytes.readUpTo(bytes.data() + l.valuesAt);
+        if (l.proxy == kNoProxy) readBytes.readUpTo(bytes.data() + l.valuesAt);
         Acad::ErrorStatus read;
-        if (l.proxy) {
-            l.proxy->tape.setIdTranslator(byHandle);
-            l.proxy->tape.rewind();
-            read = static_cast<AcDbProxyEntity*>(l.object)->hostReadOriginal(l.proxy->className, l.proxy->tape);
-            l.proxy.reset();
+        if (l.proxy != kNoProxy) {
+            std::unique_ptr<ProxyRead> proxy = std::move(proxies[l.proxy]);
+            proxy->tape.setIdTranslator(byHandle);
+            proxy->tape.rewind();
+            read = static_cast<AcDbProxyEntity*>(l.object)->hostReadOriginal(proxy->className, proxy->tape);
         } else {
             reader.readFromBytes(bytes, l.valuesAt, l.valueCount, form);
             read = l.object->dwgInFields(&reader);

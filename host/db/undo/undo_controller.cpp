@@ -6,7 +6,7 @@
 #include "db/db_database.h"
 #include "db/db_object.h"
 #include "db/db_stub.h"
-#include "db/filers/dwg_tape_filer.h"
+#include "db/undo/filed_state.h"
 
 AcDbUndoController::AcDbUndoController(AcDbDatabase* db) : m_db(db) {}
 AcDbUndoController::~AcDbUndoController() = default;
@@ -21,7 +21,46 @@ AcDbUndoController::Step& AcDbUndoController::currentStep() {
 }
 
 void AcDbUndoController::closeOpenStep() {
-    if (!m_steps.empty() && !m_steps.back().isMark) m_steps.back().closed = true;
+    if (m_steps.empty() || m_steps.back().isMark || m_steps.back().closed) return;
+    m_steps.back().closed = true;
+    shrinkStates(m_steps.back());
+}
+
+// An object still open for write keeps its whole state: what the open changes next is no
+// longer this step's, and a cancel may yet put back another state.
+void AcDbUndoController::shrinkStates(Step& step) {
+    for (Record& record : step.records) {
+        if (record.kind != Record::kModified || !record.state) continue;
+        const AcDbObject* object = record.stub->object();
+        if (!object || object->isWriteEnabled()) continue;
+        if (std::shared_ptr<AcDbFiledState> shorter = record.state->againstPresent(object))
+            record.state = std::move(shorter);
+    }
+}
+
+AcDbUndoController::StepFigures AcDbUndoController::lastStepFigures() const {
+    StepFigures figures;
+    auto last = m_steps.rbegin();
+    while (last != m_steps.rend() && (last->isMark || last->records.empty())) ++last;
+    if (last == m_steps.rend()) return figures;
+    figures.records = last->records.size();
+    figures.bytes = last->records.capacity() * sizeof(Record);
+    for (const Record& record : last->records) {
+        if (record.kind == Record::kModified) ++figures.modified;
+        if (record.state) figures.bytes += record.state->byteSize();
+    }
+    // A node of the set of recorded objects: its key and index and the list's two words.
+    figures.bytes += last->seen.size() * (sizeof(void*) * 2 + sizeof(AcDbStub*) + sizeof(size_t));
+    return figures;
+}
+
+const AcDbFiledState* AcDbUndoController::stateFiledInStep(AcDbStub* stub) const {
+    if (m_steps.empty() || m_steps.back().closed || m_steps.back().isMark) return nullptr;
+    const Step& step = m_steps.back();
+    auto found = step.seen.find(stub);
+    if (found == step.seen.end()) return nullptr;
+    const Record& record = step.records[found->second];
+    return record.kind == Record::kModified ? record.state.get() : nullptr;
 }
 
 void AcDbUndoController::openStep(const std::wstring& name) {
@@ -135,21 +174,16 @@ void AcDbUndoController::clear() {
 void AcDbUndoController::recordCreate(AcDbObject* object) {
     if (!isRecording() || !object->stub()) return;
     Step& step = currentStep();
-    if (!step.seen.insert(object->stub()).second) return;
+    if (!step.seen.emplace(object->stub(), step.records.size()).second) return;
     step.records.push_back({Record::kCreated, object->stub(), nullptr, false});
 }
 
-void AcDbUndoController::recordModify(AcDbObject* object, std::shared_ptr<DwgTapeFiler> state) {
+void AcDbUndoController::recordModify(AcDbObject* object, std::shared_ptr<AcDbFiledState> state) {
     if (!isRecording() || !object->stub()) return;
     Step& step = currentStep();
-    if (!step.seen.insert(object->stub()).second) return;
-    std::shared_ptr<DwgTapeFiler> tape = std::move(state);
-    if (!tape) {
-        tape = std::make_shared<DwgTapeFiler>(AcDb::kUndoFiler, object->database());
-        tape->values().reserve(kTapeValuesReserved);
-        object->dwgOutFields(tape.get());
-    }
-    Record record{Record::kModified, object->stub(), tape, object->stub()->isErased()};
+    if (!step.seen.emplace(object->stub(), step.records.size()).second) return;
+    if (!state) state = object->hostFileState();
+    Record record{Record::kModified, object->stub(), std::move(state), object->stub()->isErased()};
     record.stamp = object->hostStateStamp();
     step.records.push_back(std::move(record));
 }
@@ -194,8 +228,7 @@ void AcDbUndoController::undoStep(Step& step) {
             continue;
         }
         if (object) {
-            it->tape->rewind();
-            object->hostRestoreFromUndo(it->tape.get());
+            object->hostRestoreFromUndo(*it->state);
             // The state is the one taken with that stamp.
             object->hostSetStateStamp(it->stamp);
         }

@@ -1,9 +1,11 @@
 // The undo history of one database. Changes are recorded per step: the state of each
-// object before its first change in the step (taken through dwgOutFields on an undo
-// filer by assertWriteEnabled), the length of a list an object only appended to
+// object before its first change in the step (taken by assertWriteEnabled, by default
+// through dwgOutFields on an undo filer: filed_state.h), the length of a list an object only appended to
 // (assertAppendEnabled), and the objects created in the step. Undoing a step puts the
 // recorded states back through dwgInFields, takes appended lists back to their length and
-// erases the created objects.
+// erases the created objects. When a step ends, each state it recorded may shrink to what
+// differs from its object as the step left it (AcDbFiledState::againstPresent): the
+// steps after it are undone before it, so that undo finds the object so again.
 //
 // A step is what one command does: the command processor calls beginStep/endStep around
 // each typed command and each LISP expression typed or read from a script. They nest: a
@@ -27,15 +29,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "base/platform_types.h"
 
 class AcDbDatabase;
+class AcDbFiledState;
 class AcDbObject;
 class AcDbStub;
-class DwgTapeFiler;
 
 class HOST_API AcDbUndoController {
 public:
@@ -77,14 +80,22 @@ public:
     bool isRecording() const { return m_control != kNone && m_suspended == 0 && !m_undoing; }
     void clear();
 
-    // The values a state's tape makes room for before an object is filed on it: an
-    // annotation or a simple entity files some twenty.
-    static constexpr size_t kTapeValuesReserved = 32;
+    // What the last step that recorded anything (the running one included) holds: its
+    // records, those of changed objects among them, and the bytes they take.
+    struct StepFigures {
+        size_t records = 0;
+        size_t modified = 0;
+        size_t bytes = 0;
+    };
+    StepFigures lastStepFigures() const;
 
     // Called by the objects.
     // `state`, when given, is the object's state filed just now (the one its write open
     // keeps for cancel): the record shares it instead of filing the object again.
-    void recordModify(AcDbObject* object, std::shared_ptr<DwgTapeFiler> state = nullptr);
+    void recordModify(AcDbObject* object, std::shared_ptr<AcDbFiledState> state = nullptr);
+    // The state the open step recorded of the object before its first change in the step;
+    // null when it recorded none (the object is new in the step or unchanged so far).
+    const AcDbFiledState* stateFiledInStep(AcDbStub* stub) const;
     void recordCreate(AcDbObject* object);
     void recordAppend(AcDbObject* object, size_t lengthBefore);
     // For state kept outside objects (system variables, the current UCS): restore runs,
@@ -96,7 +107,7 @@ private:
     struct Record {
         enum Kind { kCreated, kModified, kAppended, kAction } kind;
         AcDbStub* stub;
-        std::shared_ptr<DwgTapeFiler> tape;
+        std::shared_ptr<AcDbFiledState> state;
         bool wasErased = false;
         std::function<void()> restore;
         size_t lengthBefore = 0;  // kAppended
@@ -108,13 +119,15 @@ private:
         bool closed = false;
         uint64_t group = 0;  // the steps of one group share it (0: no group)
         std::vector<Record> records;
-        std::unordered_set<AcDbStub*> seen;      // created or state recorded
+        std::unordered_map<AcDbStub*, size_t> seen;  // created or state recorded: the record's index
         std::unordered_set<AcDbStub*> appended;  // list length recorded
         std::unordered_set<const void*> actionKeys;
     };
     Step& currentStep();
     void openStep(const std::wstring& name);
     void closeOpenStep();
+    // The step's states told against their objects as the step leaves them.
+    static void shrinkStates(Step& step);
     void undoStep(Step& step);
     // Pops and undoes the last step with the steps of its group; false when none is left.
     // Marks on the way are removed: passed over, or (stopAtMark) where it ends.

@@ -1,0 +1,63 @@
+// AcDbFiledState: the state of an object filed for undo and for cancel, put back through
+// its dwgInFields. The default (hostFileObjectState) keeps what the object's dwgOutFields
+// writes on an undo filer in the tape's compact byte form, ids as their entries, some
+// tens of bytes for a simple entity instead of a typed value of 104 bytes per field. An
+// object whose state is large may keep its own form (hostFileState): one filed earlier in
+// the same undo step may serve as the base of a later one (fileLater), and when the step
+// ends a state may keep only what differs from the object as the step left it
+// (againstPresent), which is what undo finds when it comes to put the state back.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/error_status.h"
+#include "base/platform_types.h"
+
+class AcDbDatabase;
+class AcDbDwgFiler;
+class AcDbObject;
+class DwgTapeFiler;
+
+class HOST_API AcDbFiledState {
+public:
+    virtual ~AcDbFiledState();
+
+    // Puts the state back into object (open for write, or being restored by undo).
+    virtual Acad::ErrorStatus putBack(AcDbObject* object) const = 0;
+    // The bytes the state holds, itself included.
+    virtual size_t byteSize() const = 0;
+    // The state object has now, when this state was filed of it earlier in the same undo
+    // step and is kept by that step's record; by default filed whole (hostFileState).
+    virtual std::shared_ptr<AcDbFiledState> fileLater(const AcDbObject* object) const;
+    // This state told against object as it is now, for an undo that finds the object so;
+    // null when this state is kept as it is (the default).
+    virtual std::shared_ptr<AcDbFiledState> againstPresent(const AcDbObject* object) const;
+};
+
+// Values filed on an undo filer, kept in the compact byte form, or as typed values when
+// they hold a number the byte form cannot hold (not finite) or the filing failed.
+class HOST_API AcDbFiledTape {
+public:
+    AcDbFiledTape();
+    ~AcDbFiledTape();
+    AcDbFiledTape(AcDbFiledTape&&) noexcept;
+    AcDbFiledTape& operator=(AcDbFiledTape&&) noexcept;
+
+    // What write files on an undo filer of db.
+    static AcDbFiledTape file(AcDbDatabase* db, const std::function<void(AcDbDwgFiler*)>& write);
+    // Hands read an undo filer of db that reads the values back from the first one.
+    Acad::ErrorStatus read(AcDbDatabase* db, const std::function<Acad::ErrorStatus(AcDbDwgFiler*)>& read) const;
+    size_t byteSize() const;
+
+private:
+    std::string m_bytes;
+    uint32_t m_count = 0;
+    std::unique_ptr<DwgTapeFiler> m_typed;
+};
+
+// The default state of object: its dwgOutFields on an undo filer.
+HOST_API std::shared_ptr<AcDbFiledState> hostFileObjectState(const AcDbObject* object);
