@@ -7,14 +7,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ads/commands/command_processor.h"
 #include "ads/find_file.h"
 #include "app/script_runner.h"
 #include "db/db_database.h"
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
+#include "db/tables/block_table_record.h"
+#include "db/undo/undo_controller.h"
 #include "ed/document.h"
 #include "ed/host_windows.h"
+#include "ed/transcript.h"
 #include "gi/render_database.h"
 #include "gi/renderer.h"
 #include "gi/view_mapping.h"
@@ -91,6 +95,64 @@ void prepareHost() {
 AcApDocument* freshDocument() {
     acDocManager->destroyAllDocuments();
     return acDocManager->createDocument(L"Drawing1.dwg");
+}
+
+void closeDocuments() { acDocManager->destroyAllDocuments(); }
+
+namespace {
+
+size_t modelSpaceEntities(AcDbDatabase* db) {
+    const auto* ms = AcDbBlockTableRecord::cast(db->modelSpaceId().stub()->object());
+    size_t count = 0;
+    for (const AcDbObjectId& id : ms->hostEntityIds()) count += id.isErased() ? 0 : 1;
+    return count;
+}
+
+}  // namespace
+
+AcApDocument* ReusedDocument::begin() {
+    if (!m_watching) {
+        m_watching = true;
+        const auto changed = [this](AcApDocument*) { m_documentsChanged = true; };
+        acDocManager->addLifecycleHooks({changed, changed});
+    }
+    if (m_document) return m_document;
+    freshDocument();
+    m_setUp();
+    m_document = acDocManager->curDocument();
+    m_database = m_document->database();
+    m_entities = modelSpaceEntities(m_database);
+    m_database->undoController().addMark();
+    m_steps = m_database->undoController().stepCount();
+    m_documentsChanged = false;
+    return m_document;
+}
+
+void ReusedDocument::end() {
+    bool kept = m_document && !m_documentsChanged && acDocManager->documentCount() == 1 &&
+                acDocManager->curDocument() == m_document && m_document->database() == m_database;
+    if (kept) {
+        AcDbUndoController& undo = m_database->undoController();
+        // Back to the set-up's mark, past any marks the input made.
+        kept = undo.control() == AcDbUndoController::kAll && !undo.inCommand();
+        if (kept) {
+            undo.undoBack();
+            while (undo.stepCount() > m_steps && undo.undoBack()) {
+            }
+            kept = undo.stepCount() == m_steps && modelSpaceEntities(m_database) == m_entities;
+        }
+        if (kept) undo.addMark();
+    }
+    // What the document keeps of its runs grows with every input otherwise.
+    if (kept) {
+        hostClearCommandRuns();
+        currentTranscript().clear();
+    }
+    if (!kept) {
+        closeDocuments();
+        m_document = nullptr;
+        m_database = nullptr;
+    }
 }
 
 std::string bytesOf(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }

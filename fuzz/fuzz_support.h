@@ -1,12 +1,13 @@
-// What the fuzzing harnesses share: the host set up once, a fresh document per input (for
-// the harnesses that run commands or LISP), the bytes of an input as text, and the checks
-// run on every drawing a reader accepted.
+// What the fuzzing harnesses share: the host set up once, a fresh or a reused document per
+// input (for the harnesses that run commands or LISP), the bytes of an input as text, and
+// the checks run on every drawing a reader accepted.
 // Harnesses run in a scratch working folder (scripts/run-fuzz.sh and the replay tests
 // choose one), since what a script or LISP does may write files there.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class AcApDocument;
@@ -26,6 +27,35 @@ void loadModules();
 
 // Closes every document and makes a new empty current one.
 AcApDocument* freshDocument();
+
+// Closes every document: a harness that makes one per input closes it at the input's end,
+// so that an input frees what it made (libFuzzer runs an input again, looking for a leak,
+// whenever it leaves more allocations than it freed).
+void closeDocuments();
+
+// One document for input after input: made and set up once (`setUp` runs in it), then
+// after each input taken back, through its drawing's undo history, to how the set-up left
+// it, its command runs and transcript cleared. A new document per input costs far more
+// (the modules' document messages). When an input closed, replaced or added a document,
+// or the undo does not bring the model space back to the set-up's entities, the next
+// input gets a new document, set up again.
+class ReusedDocument {
+public:
+    explicit ReusedDocument(std::function<void()> setUp) : m_setUp(std::move(setUp)) {}
+    // The document to run the next input in, current.
+    AcApDocument* begin();
+    // Takes the input's changes back (or drops the document, see above).
+    void end();
+
+private:
+    std::function<void()> m_setUp;
+    AcApDocument* m_document = nullptr;
+    AcDbDatabase* m_database = nullptr;
+    size_t m_entities = 0;  // the set-up's model space
+    int m_steps = 0;        // the set-up's undo steps
+    bool m_documentsChanged = false;
+    bool m_watching = false;
+};
 
 std::string bytesOf(const uint8_t* data, size_t size);
 // The input as a script or source file is read: UTF-8 when it is valid UTF-8, else GBK.

@@ -13,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     acutRelRb(last);
     AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
     fuzz::exerciseDrawing(current->database());
+    fuzz::closeDocuments();
     return 0;
 }

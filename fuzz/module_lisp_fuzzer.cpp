@@ -3,7 +3,8 @@
 // and tiny reals, long strings, dotted pairs, points of every length, entity names of
 // other kinds, selection sets), in a drawing that holds a line, a circle, a balloon and a
 // text. Each call is evaluated as LISP; the drawing they leave is recorded, written in both
-// formats and read back (fuzz::exerciseDrawing).
+// formats and read back (fuzz::exerciseDrawing). The drawing is made once and each input's
+// changes are undone after it (fuzz::ReusedDocument).
 //
 // Input bytes, in turn: a function (an index into the defined names), an argument count
 // (0 to 7), then one byte per argument (an index into the values); up to 16 calls.
@@ -65,9 +66,11 @@ void bindLongStrings() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::prepareHost();
     fuzz::loadModules();
-    AcApDocument* doc = fuzz::freshDocument();
-    for (const wchar_t* form : kSetup) lispEvaluate(form);
-    bindLongStrings();
+    static fuzz::ReusedDocument setUpDrawing([] {
+        for (const wchar_t* form : kSetup) lispEvaluate(form);
+        bindLongStrings();
+    });
+    AcApDocument* doc = setUpDrawing.begin();
     const std::vector<std::wstring> names = hostDefunNames();
     if (names.empty()) fuzz::fail("the modules define no LISP function");
     std::wstring source;
@@ -90,5 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
     fuzz::exerciseDrawing(current->database(), fuzz::Drawn::RecordedOnly);
+    setUpDrawing.end();
     return 0;
 }

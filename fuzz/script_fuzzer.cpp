@@ -11,5 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     runScript(fuzz::textOf(data, size), nullptr, ScriptFailureAction::KeepGoing);
     AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
     fuzz::exerciseDrawing(current->database(), fuzz::Drawn::RecordedOnly);
+    fuzz::closeDocuments();
     return 0;
 }

@@ -11,7 +11,8 @@
 #   FUZZ_WORKERS (default: the machine's cores) is the number of fuzzing processes in
 #   all, shared among the harnesses; FUZZ_WORKERS_EACH, when set, gives every harness that
 #   many instead. FUZZ_OPTIONS adds libFuzzer options to every harness's (they come last,
-#   so they override the defaults below). BUILD_JOBS (default 8) bounds the build.
+#   so they override the defaults below). FUZZ_RSS_LIMIT_MB (default 2048) is each
+#   worker's memory limit. BUILD_JOBS (default 8) bounds the build.
 #   A long campaign on a shared machine: nice -n 19 scripts/run-fuzz.sh 3600 ...
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -28,8 +29,10 @@ workers="${FUZZ_WORKERS:-$(nproc)}"
 
 # float-cast-overflow by name: clang's "undefined" holds it, GCC's does not, and the
 # flags are meant to be the same checks as scripts/run-sanitized-tests.sh's.
+# -O2: the harnesses run the suite's own code, whose speed decides how deep an hour goes
+# (-O1 ran the module harnesses 1.2 to 1.5 times as slow).
 flags="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow"
-flags+=" -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer -O1 -g"
+flags+=" -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer -O2 -g"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
@@ -88,6 +91,17 @@ for i in "${!harnesses[@]}"; do
   # libFuzzer stops at a corpus folder that is not there: a harness may have no regressions.
   corpora=("$out/$h/corpus" "$build/fuzz-seeds/$h")
   [ -d "$root/fuzz/regressions/$h" ] && corpora+=("$root/fuzz/regressions/$h")
+  # The longest input: a script of 4 KB already runs dozens of commands (longer ones
+  # mostly repeat them, at a cost per input that grows with its length).
+  maxLen=65536
+  [ "$h" = script ] && maxLen=4096
+  # Leaks: libFuzzer checks the heap after every input that left more allocations than it
+  # freed. An input of module_lisp's always does (the modules' lasting state), and the
+  # check of its large heap took half the time: its leaks are found when each fork job
+  # ends instead (LeakSanitizer at exit; the summary counts those reports, and replaying
+  # the corpus with -detect_leaks=1 -runs=0 names the input).
+  leaks=()
+  [ "$h" = module_lisp ] && leaks=(-detect_leaks=0)
   # -entropic=0: libFuzzer's entropic scheduling spends more time on its bookkeeping of
   # these harnesses' many features than the inputs take (the same inputs run 1.3 to 3
   # times as fast without it).
@@ -95,8 +109,8 @@ for i in "${!harnesses[@]}"; do
     cd "$out/$h/work"
     "$build/fuzz/fuzz_$h" "${corpora[@]}" \
       -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -entropic=0 \
-      -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
-      -artifact_prefix="$out/$h/crashes/" "${dict[@]}" ${FUZZ_OPTIONS:-} >"$out/$h/log" 2>&1 || true
+      -max_total_time="$seconds" -timeout=20 -rss_limit_mb="${FUZZ_RSS_LIMIT_MB:-2048}" -max_len="$maxLen" \
+      -artifact_prefix="$out/$h/crashes/" "${leaks[@]}" "${dict[@]}" ${FUZZ_OPTIONS:-} >"$out/$h/log" 2>&1 || true
   ) &
   pids+=($!)
   echo "fuzz_$h: $jobs worker(s) for ${seconds}s, log in fuzz-out/$h/log"
@@ -107,7 +121,7 @@ echo
 # exec/s is of all the harness's workers together, over the whole run (the start and the
 # fork jobs' reading of the corpus included); the load average is the machine's at the end.
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-14s %7s %7s %12s %8s %8s %8s %8s\n' harness workers minutes executions exec/s cov ft findings
+printf '%-14s %7s %7s %12s %8s %8s %8s %8s %6s\n' harness workers minutes executions exec/s cov ft findings leaks
 status=0
 for i in "${!harnesses[@]}"; do
   h="${harnesses[$i]}"
@@ -116,7 +130,7 @@ for i in "${!harnesses[@]}"; do
   if [ "$h" = link_sequences ]; then
     runs=$(sed -nE 's/^([0-9]+) sequences of.*/\1/p' "$out/$h/log" | tail -1)
     findings=$(find "$out/$h/crashes" -type f | wc -l)
-    printf '%-14s %7s %7s %12s %8s %8s %8s %8s\n' "$h" 1 "$minutes" "${runs:-?} seqs" - - - "$findings"
+    printf '%-14s %7s %7s %12s %8s %8s %8s %8s %6s\n' "$h" 1 "$minutes" "${runs:-?} seqs" - - - "$findings" -
     [ "$findings" -eq 0 ] || status=1
     continue
   fi
@@ -125,10 +139,12 @@ for i in "${!harnesses[@]}"; do
   cov=$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$last")
   ft=$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$last")
   findings=$(find "$out/$h/crashes" -type f | wc -l)
+  # Leak reports of whole fork jobs (no input kept: see the leak note above).
+  jobLeaks=$(grep -c 'ERROR: LeakSanitizer' "$out/$h/log" || true)
   rate=?
   [ -n "$execs" ] && rate=$(( execs / seconds ))
-  printf '%-14s %7s %7s %12s %8s %8s %8s %8s\n' "$h" "$jobs" "$minutes" "${execs:-?}" "$rate" "${cov:-?}" "${ft:-?}" "$findings"
-  [ "$findings" -eq 0 ] || status=1
+  printf '%-14s %7s %7s %12s %8s %8s %8s %8s %6s\n' "$h" "$jobs" "$minutes" "${execs:-?}" "$rate" "${cov:-?}" "${ft:-?}" "$findings" "$jobLeaks"
+  [ "$findings" -eq 0 ] && [ "$jobLeaks" -eq 0 ] || status=1
 done
 [ "$status" -eq 0 ] || echo "Findings are in fuzz-out/<harness>/crashes/ (see docs/checks.md: turning a crash into a regression test)."
 exit "$status"

@@ -3,7 +3,6 @@
 // file, in the 2013 drawing format. A database that no open document holds is not locked.
 #include "annocore/commands/annotation_block_export.h"
 
-#include <cstdio>
 #include <string>
 
 #include "annocore/entity/dim_entity.h"
@@ -12,21 +11,27 @@
 #include "db/db.h"
 #include "db/entities/block_reference.h"
 #include "ed/document.h"
+#include "lispkit/file_write_report_kit.h"
 #include "win/code_pages.h"
-#include "win/file_system.h"
+#include "win/file_append.h"
 
 namespace {
 
+// Whether this export has said already that its log could not be written (once is
+// enough; the export goes on).
+bool g_logFailureTold = false;
+
+// A failed append leaves the log as it was.
 void Log(const wchar_t* format, int value = 0, bool withValue = true) {
     const CString folder = GetSupportFolder();
     if (folder.IsEmpty()) return;
     CString line;
     if (withValue) line.Format(format, value);
     else line = format;
-    if (FILE* file = winOpenFile((folder + L"\\Reactor.txt").GetString(), "ab")) {
-        const std::string bytes = winWideToUtf8(line.GetString());
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
+    const std::wstring log = (folder + L"\\Reactor.txt").GetString();
+    if (!winAppendFileBytes(log, winWideToUtf8(line.GetString())) && !g_logFailureTold) {
+        g_logFailureTold = true;
+        PrintFileNotWritten(log);
     }
 }
 
@@ -65,6 +70,7 @@ void Unlock(AcApDocument* document) {
 }  // namespace
 
 void ExportAnnotationsAsBlocks(AcDbDatabase* database) {
+    g_logFailureTold = false;
     CString fileName;
     const int named = GetDatabaseFileName(database, fileName);
     if (named != 0) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "ads/prompts.h"
 #include "ads/lisp_function_table.h"
@@ -62,9 +63,11 @@ DoRevParam BalloonStartValues() {
     return p;
 }
 
-DoRevParam BalloonDefaults(double scale, BalloonKeys keys) {
+namespace {
+
+// The start values with the keys of the section read over them (no scale applied).
+DoRevParam ReadBalloonKeys(const PlacementSettings& s, BalloonKeys keys) {
     DoRevParam p = BalloonStartValues();
-    const PlacementSettings s(L"DimDoRev");
     s.Real(L"Dist_D", p.dDistd);
     s.Real(L"Txtheight", p.dTextHeight);
     s.Real(L"Value_D", p.dValueD);
@@ -95,7 +98,41 @@ DoRevParam BalloonDefaults(double scale, BalloonKeys keys) {
     s.Text(L"sDoRevDetail", p.sDoRevDetail);
     s.Text(L"sFlag", p.sFlag);
     s.Text(L"sDoRevFormat", p.sDoRevFormat);
+    return p;
+}
 
+// The keys as last read, for the file's content they were read from: a generation places
+// many balloons, and what it writes into the section between them is seen, as the file's
+// bytes are compared for each balloon instead of reading some 25 keys.
+struct ReadKeys {
+    bool valid = false;
+    CString file;
+    bool readable = false;
+    std::string bytes;
+    DoRevParam param;
+};
+
+const DoRevParam& BalloonKeysOfSection(BalloonKeys keys) {
+    static ReadKeys read[2];
+    const PlacementSettings s(L"DimDoRev");
+    ReadKeys& last = read[keys == BalloonKeys::Hanging ? 1 : 0];
+    CString file;
+    std::string bytes;
+    const bool readable = s.FileContent(file, bytes);
+    if (!last.valid || last.readable != readable || last.file != file || last.bytes != bytes) {
+        last.param = ReadBalloonKeys(s, keys);
+        last.file = file;
+        last.readable = readable;
+        last.bytes = std::move(bytes);
+        last.valid = true;
+    }
+    return last.param;
+}
+
+}  // namespace
+
+DoRevParam BalloonDefaults(double scale, BalloonKeys keys) {
+    DoRevParam p = BalloonKeysOfSection(keys);
     if (std::fabs(scale - 1.0) >= 1e-6) {
         p.dDrawingScale = scale;
         for (double* length : {&p.dDistd, &p.dValueD, &p.dValueH, &p.dValuem, &p.dValuen, &p.dValues, &p.dTextHeight})

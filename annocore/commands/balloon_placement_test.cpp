@@ -3,6 +3,8 @@
 // Points are written with reals: the LISP stand-in passes a list of integers as a list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "annocore/commands/balloon_placement.h"
 #include "annocore/entity/dim_entity_test_fixture.h"
 #include "db/entlist/entity_lists.h"
@@ -74,6 +76,23 @@ TEST_F(BalloonPlacementTest, SettingsAndTheDrawingScale) {
     EXPECT_EQ(p.iDoRevStyle, 2);
     EXPECT_EQ(std::wstring(p.sDoRevDetail), L"{1|0||||}") << "the settings' items are replaced";
     EXPECT_EQ(p.ptBase2, AcGePoint3d(30, 10, 0));
+}
+
+// The section is not read again for each balloon while the file stays as it is, but a
+// change between two balloons (here of the same length, within the same second) and a
+// file taken away are seen by the next one.
+TEST_F(BalloonPlacementTest, EachBalloonSeesTheSettingsAsTheyAreThen) {
+    Eval(L"(setq zidur_scale 1.0)");
+    const auto valueD = [&](const char* settings) {
+        if (settings) writeFile(userData() / "ZRVKavel.ini", settings);
+        else std::filesystem::remove(userData() / "ZRVKavel.ini");
+        return Block(Create(L"(zrv_CreateDoRev '(0.0 0.0) '(20.0 10.0) \"序号=1\")")).dValueD;
+    };
+    EXPECT_EQ(valueD("[DimDoRev]\r\nValue_D=8\r\n"), 8);
+    EXPECT_EQ(valueD(nullptr), 7) << "the start value without a file";
+    EXPECT_EQ(valueD("[DimDoRev]\r\nValue_D=8\r\n"), 8);
+    EXPECT_EQ(valueD("[DimDoRev]\r\nValue_D=9\r\n"), 9);
+    EXPECT_EQ(valueD(nullptr), 7);
 }
 
 TEST_F(BalloonPlacementTest, RefusedCallsMakeNothing) {

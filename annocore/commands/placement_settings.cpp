@@ -6,6 +6,7 @@
 #include "annocore/frame/support_folders.h"
 #include "draftlib/profile_settings.h"
 #include "lispkit/ucs_scale_kit.h"
+#include "win/file_system.h"
 
 PlacementSettings::PlacementSettings(const wchar_t* section)
     : m_file(UserDataFile(L"ZRVKavel.ini")), m_section(section) {}
@@ -39,6 +40,12 @@ bool PlacementSettings::Real(const wchar_t* key, double& value, double scale) co
 
 bool PlacementSettings::WriteInteger(const wchar_t* key, int value) const {
     return !m_file.IsEmpty() && WriteProfileInt(m_file, m_section, key, value) == 0;
+}
+
+bool PlacementSettings::FileContent(CString& file, std::string& bytes) const {
+    file = m_file;
+    bytes.clear();
+    return !m_file.IsEmpty() && winReadFileBytes(m_file.GetString(), bytes);
 }
 
 void PlacementSettings::TextOrEmpty(const wchar_t* key, CString& value) const {

@@ -3,6 +3,8 @@
 // present, not empty, a number where a number is wanted, and (for integers) fits 16 bits.
 #pragma once
 
+#include <string>
+
 #include "mfc/cstring.h"
 
 class PlacementSettings {
@@ -18,6 +20,9 @@ public:
     void TextOrEmpty(const wchar_t* key, CString& value) const;
     // Writes an integer key (the style key kept by the balloon style dialog).
     bool WriteInteger(const wchar_t* key, int value) const;
+    // The file's name and its bytes as they are now (false when it cannot be read): values
+    // read from the file still hold while both are the same.
+    bool FileContent(CString& file, std::string& bytes) const;
 
 private:
     CString m_file;

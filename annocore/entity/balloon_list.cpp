@@ -4,7 +4,10 @@
 #include "annocore/entity/dim_entity.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
+#include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/kind_list_io.h"
 #include "annocore/frame/array_texts.h"
@@ -83,11 +86,76 @@ CString FillTemplate(CString text, const CStringArray& keys, const CStringArray&
     return text;
 }
 
+// The derived item arrays of a balloon of a style without templates (any but 5, 6 and 7),
+// as the general rebuild below makes them, from spans of the detail; the arrays' texts
+// are written over from the first on and cut to the count of items at the end.
+void RebuildPlainItems(DoRevParam& p, bool reader) {
+    const bool classInFront = reader && !p.sFlag.IsEmpty() && p.sFlag[0] == L'1' &&
+                              p.sClassName.CompareNoCase(kStandardClass) != 0;
+    const int width = p.sDoRevFormat.GetLength();
+    INT_PTR count = 0;
+    std::wstring number, head;
+    auto put = [&count](CStringArray& array, const wchar_t* text, size_t length) {
+        if (count < array.GetSize()) array[count].SetString(text, static_cast<int>(length));
+        else array.Add(CString(text, static_cast<int>(length)));
+    };
+    ForEachBraceField(p.sDoRevDetail, p.sDoRevDetail.GetLength(), [&](const wchar_t* item, int length, int) {
+        // number|flag|upper|lower|...: the first four fields, when there are that many.
+        std::wstring_view fields[4];
+        int found = 0, from = 0;
+        for (int i = 0; i <= length && found < 4; ++i) {
+            if (i < length && item[i] != L'|') continue;
+            fields[found++] = std::wstring_view(item + from, static_cast<size_t>(i - from));
+            from = i + 1;
+        }
+        const std::wstring_view flag = found > 1 ? fields[1] : std::wstring_view(L"0");
+        std::wstring_view upper = found > 2 ? fields[2] : std::wstring_view();
+        std::wstring_view lower = found > 3 ? fields[3] : std::wstring_view();
+        number.assign(fields[0]);
+        if (width > 0 && number.size() < static_cast<size_t>(width))
+            number.insert(0, static_cast<size_t>(width) - number.size(), L'0');
+        head.clear();
+        if (!number.empty() && number[0] == L'-') {
+            upper = lower = std::wstring_view();
+        } else if (flag == L"1") {
+            head.assign(upper);
+        } else {
+            head.assign(upper).append(number).append(lower);
+        }
+        if (classInFront && !(!number.empty() && number[0] == L'-'))
+            head.insert(0, p.sClassName.GetString(), static_cast<size_t>(p.sClassName.GetLength()));
+        put(p.saHeadText, head.data(), head.size());
+        put(p.saItemFlag, flag.data(), flag.size());
+        put(p.saUpperText, upper.data(), upper.size());
+        put(p.saLowerText, lower.data(), lower.size());
+        ++count;
+    });
+    p.saHeadText.SetSize(count);
+    p.saItemFlag.SetSize(count);
+    p.saUpperText.SetSize(count);
+    p.saLowerText.SetSize(count);
+    if (p.iOrder == 1 && count > 1) {
+        ReverseStringArray(p.saHeadText);
+        ReverseStringArray(p.saItemFlag);
+        ReverseStringArray(p.saUpperText);
+        ReverseStringArray(p.saLowerText);
+    }
+    p.iDoRevNums = static_cast<int>(count);
+}
+
 }  // namespace
 
 void CZRVDimEntity::SetDoRevParam(const DoRevParam& param) {
     assertWriteEnabled();
     KindBlock<DoRevParam>() = param;
+    WriteDoRevList();
+}
+
+void CZRVDimEntity::SetDoRevDetail(const CString& detail, int entries) {
+    assertWriteEnabled();
+    DoRevParam& block = KindBlock<DoRevParam>();
+    block.sDoRevDetail = detail;
+    block.iDoRevNums = entries;
     WriteDoRevList();
 }
 
@@ -133,6 +201,7 @@ void CZRVDimEntity::ReadDoRevList() {
 void CZRVDimEntity::RebuildDoRevItems(bool reader) {
     DoRevParam& p = KindBlock<DoRevParam>();
     if (p.iDoRevStyle == 3 && std::abs(p.dValueD - p.dValueH) < 1e-6) p.iDoRevStyle = 2;
+    if (p.iDoRevStyle != 5 && p.iDoRevStyle != 6 && p.iDoRevStyle != 7) return RebuildPlainItems(p, reader);
     p.ClearDerived();
     CStringArray items;
     SplitBraceFields(p.sDoRevDetail, items);

@@ -60,6 +60,9 @@ TEST(BalloonList, ItemTextsOfWriterAndReader) {
         {"flag 1 shows the upper text", 2, L"{9|1|up|low}", L"0", {L"up", L"1", L"up", L"low"}, {L"up", L"1", L"up", L"low"}},
         {"one field only", 2, L"{12}", L"0", {L"12", L"0", L"", L""}, {L"12", L"0", L"", L""}},
         {"empty braces", 2, L"{}", L"0", {L"0", L"0", L"", L""}, {L"0", L"0", L"", L""}},
+        {"number and flag only", 1, L"{7|1}", L"", {L"", L"1", L"", L""}, {L"", L"1", L"", L""}},
+        {"fields past the lower text", 1, L"x{4||u|l|d|e}", L"000", {L"u004l", L"", L"u", L"l"},
+         {L"u004l", L"", L"u", L"l"}},
         {"unclosed placeholder ends", 7, L"{1|0|=[名称|x|[名称]=a|}", L"0", {L"[名称|x", L"0", L"[名称", L"x"},
          {L"[名称|x", L"0", L"[名称", L"x"}},
         {"value holding its own placeholder", 7, L"{1|0|=[名称]||[名称]=a[名称]|}", L"0", {L"a", L"0", L"a", L""},
@@ -95,6 +98,32 @@ TEST(BalloonList, WriterKeepsEntryCountAndStyleInTheList) {
     ASSERT_EQ(e.GetPropertyAt(0, r), 1);
     EXPECT_EQ(r.key, L"EntityName");
     EXPECT_EQ(r.textValue, L"_ZRV_REG_DOREV");
+}
+
+// A detail of fewer items rebuilds the arrays to its own count; a renumbering through
+// SetDoRevDetail gives what SetDoRevParam with that detail gives.
+TEST(BalloonList, FewerItemsAndARenumbering) {
+    CZRVDimEntity e;
+    e.SetDoRevParam(Balloon(1, L"{1|0|a|b}{2|0}{3|0}"));
+    ASSERT_EQ(e.DoRevBlock().saHeadText.GetSize(), 3);
+    e.SetDoRevDetail(L"{5|0|a|b}", 1);
+    ASSERT_EQ(e.DoRevBlock().iDoRevNums, 1);
+    ExpectItem(e.DoRevBlock(), {L"a5b", L"0", L"a", L"b"});
+    DoRevParam renumbered = Balloon(1, L"{5|0|a|b}");
+    renumbered.iDoRevNums = 1;
+    CZRVDimEntity whole;
+    whole.SetDoRevParam(renumbered);
+    for (CZRVDimEntity* x : {&e, &whole}) x->ReadDoRevList();
+    ExpectItem(e.DoRevBlock(), ItemOf(whole.DoRevBlock()));
+    for (unsigned short i = 0; i < whole.GetPropertyCount(); ++i) {
+        PropertyValueRecord a, b;
+        ASSERT_EQ(whole.GetPropertyAt(i, b), 1);
+        ASSERT_EQ(e.GetPropertyAt(i, a), 1);
+        EXPECT_EQ(a.key.str(), b.key.str());
+        EXPECT_EQ(a.textValue.str(), b.textValue.str()) << a.key.str();
+        EXPECT_EQ(a.shortValue, b.shortValue) << a.key.str();
+        EXPECT_EQ(a.realValue, b.realValue) << a.key.str();
+    }
 }
 
 TEST(BalloonList, ReaderDefaultsAndClassPrefix) {

@@ -8,6 +8,7 @@
 // falls back quietly for a kind that is not listed there.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -98,11 +99,12 @@ public:
     // Patches the four base points "ptBase0".."ptBase3" of a kind's parameter block.
     template <class Param>
     void ReplaceBasePointProperties(const Param& p) {
-        ReplacePointProperty(L"ptBase0", p.ptBase0);
-        ReplacePointProperty(L"ptBase1", p.ptBase1);
-        ReplacePointProperty(L"ptBase2", p.ptBase2);
-        ReplacePointProperty(L"ptBase3", p.ptBase3);
+        ReplaceFourPointProperties({L"ptBase0", L"ptBase1", L"ptBase2", L"ptBase3"},
+                                   {p.ptBase0, p.ptBase1, p.ptBase2, p.ptBase3});
     }
+    // As ReplacePointProperty for each key in turn, with one walk of the list when every
+    // group has the usual shape.
+    void ReplaceFourPointProperties(const std::array<const wchar_t*, 4>& keys, const std::array<AcGePoint3d, 4>& points);
     // Appends the four base points of a kind's parameter block, in order.
     template <class Param>
     static void AppendBasePoints(const Param& p, AcGePoint3dArray& points) {
@@ -197,6 +199,9 @@ public:
 
     // Part-number balloon (kind _ZRV_REG_DOREV).
     void SetDoRevParam(const DoRevParam& param);
+    // As SetDoRevParam with the block as it is but for its detail and count of entries
+    // (a renumbering), without a copy of the block.
+    void SetDoRevDetail(const CString& detail, int entries);
     void GetDoRevParam(DoRevParam& param) const;
     void WriteDoRevList();
     void ReadDoRevList();
@@ -236,6 +241,9 @@ public:
 
     // Parts-list row (kind _ZRV_REG_TABLEROW).
     void SetTableRowParam(const TableRowParam& param);
+    // As SetTableRowParam with the block as it is but for iDoRev and, when given, the
+    // column detail (a renumbering), without a copy of the block.
+    void SetTableRowNumber(int number, const CString* detail);
     void GetTableRowParam(TableRowParam& param) const;
     void WriteTableRowList();
     void ReadTableRowList();

@@ -4,6 +4,7 @@
 #include "annocore/entity/dim_entity.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cwchar>
 
@@ -62,6 +63,30 @@ size_t GroupFoundByKey(const PropertyNodes& list, const CString& key) {
         return i + 2 < list.size() && CopyValue(list[i + 2], unused) ? i : kNoNode;
     }
     return kNoNode;
+}
+
+// GroupFoundByKey for each key, in one walk of the list.
+template <size_t N>
+void GroupsFoundByKeys(const PropertyNodes& list, const std::array<const wchar_t*, N>& keys, size_t (&groups)[N]) {
+    uint32_t lengths[N];
+    bool found[N];
+    for (size_t k = 0; k < N; ++k) {
+        lengths[k] = static_cast<uint32_t>(std::wcslen(keys[k]));
+        groups[k] = kNoNode;
+        found[k] = false;
+    }
+    size_t left = N;
+    for (size_t i = 0; i < list.size() && left > 0; ++i) {
+        if (!IsKeyNode(list[i])) continue;
+        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return;
+        for (size_t k = 0; k < N; ++k) {
+            if (found[k] || !KeyIs(list[i], keys[k], lengths[k])) continue;
+            found[k] = true;
+            --left;
+            PropertyValueRecord unused;
+            groups[k] = i + 2 < list.size() && CopyValue(list[i + 2], unused) ? i : kNoNode;
+        }
+    }
 }
 
 // Whether the group found by its key has the shape ReplaceProperty would give it for a
@@ -354,6 +379,21 @@ int CZRVDimEntity::ReplacePointProperty(const CString& key, const AcGePoint3d& p
     if (!FindProperty(key, record)) return 0;
     record.pointValue = point;
     return ReplaceProperty(record);
+}
+
+void CZRVDimEntity::ReplaceFourPointProperties(const std::array<const wchar_t*, 4>& keys,
+                                               const std::array<AcGePoint3d, 4>& points) {
+    size_t groups[4];
+    GroupsFoundByKeys(m_properties, keys, groups);
+    for (size_t group : groups)
+        if (group == kNoNode || !HoldsPointGroupShape(m_properties, group)) {
+            for (size_t k = 0; k < keys.size(); ++k) ReplacePointProperty(keys[k], points[k]);
+            return;
+        }
+    assertWriteEnabled();
+    for (size_t k = 0; k < keys.size(); ++k) m_properties[groups[k] + 2].setPoint(points[k]);
+    m_cursor = kNoNode;
+    m_listChanges += keys.size();
 }
 
 bool CZRVDimEntity::PointPropertyAlreadyHolds(const CString& key, const AcGePoint3d& point) const {

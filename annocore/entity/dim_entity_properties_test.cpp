@@ -1,6 +1,7 @@
 // The kind property list: building, finding, replacing and walking groups.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "annocore/entity/dim_entity.h"
@@ -139,6 +140,48 @@ TEST(DimEntityProperties, ReplacingAPointGivesTheListARebuiltGroupGives) {
         EXPECT_EQ(found.typeCode, record.typeCode) << c.name;
         if (found.typeCode == RT3DPOINT) {
             EXPECT_EQ(found.pointValue, moved) << c.name;
+        }
+    }
+}
+
+// Four points patched at once leave the list as patching them one at a time does, also
+// when a group has another shape, a key comes twice or is missing.
+TEST(DimEntityProperties, FourPointsAtOnceAsOneAtATime) {
+    PropertyValueRecord flagged = PropertyValueRecord::Point(L"b", AcGePoint3d(1, 2, 3));
+    flagged.flags = 5;
+    const struct {
+        const char* name;
+        std::vector<PropertyValueRecord> groups;
+    } cases[] = {
+        {"usual", {PropertyValueRecord::Point(L"a", {}), PropertyValueRecord::Point(L"b", {}),
+                   PropertyValueRecord::Point(L"c", {}), PropertyValueRecord::Point(L"d", {})}},
+        {"other flags", {PropertyValueRecord::Point(L"a", {}), flagged, PropertyValueRecord::Point(L"c", {}),
+                         PropertyValueRecord::Point(L"d", {})}},
+        {"a real under a key", {PropertyValueRecord::Point(L"d", {}), PropertyValueRecord::Real(L"c", 4.0),
+                                PropertyValueRecord::Point(L"b", {}), PropertyValueRecord::Point(L"a", {})}},
+        {"twice and missing", {PropertyValueRecord::Point(L"a", {}), PropertyValueRecord::Point(L"b", {}),
+                               PropertyValueRecord::Point(L"a", {}), PropertyValueRecord::Point(L"c", {})}},
+    };
+    const std::array<const wchar_t*, 4> keys = {L"a", L"b", L"c", L"d"};
+    const std::array<AcGePoint3d, 4> points = {AcGePoint3d(1, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(3, 0, 0),
+                                               AcGePoint3d(4, 0, 0)};
+    for (const auto& c : cases) {
+        CZRVDimEntity atOnce, oneByOne;
+        for (CZRVDimEntity* e : {&atOnce, &oneByOne}) {
+            e->AppendProperty(PropertyValueRecord::Text(L"t", L"x"));
+            for (const PropertyValueRecord& g : c.groups) e->AppendProperty(g);
+        }
+        atOnce.ReplaceFourPointProperties(keys, points);
+        for (size_t k = 0; k < keys.size(); ++k) oneByOne.ReplacePointProperty(keys[k], points[k]);
+        ASSERT_EQ(atOnce.GetPropertyCount(), oneByOne.GetPropertyCount()) << c.name;
+        for (unsigned short i = 0; i < oneByOne.GetPropertyCount(); ++i) {
+            PropertyValueRecord x, y;
+            ASSERT_EQ(atOnce.GetPropertyAt(i, x), oneByOne.GetPropertyAt(i, y)) << c.name << " group " << i;
+            EXPECT_EQ(x.key.str(), y.key.str()) << c.name;
+            EXPECT_EQ(x.typeCode, y.typeCode) << c.name;
+            EXPECT_EQ(x.flags, y.flags) << c.name;
+            EXPECT_EQ(x.pointValue, y.pointValue) << c.name << " group " << i;
+            EXPECT_EQ(x.realValue, y.realValue) << c.name;
         }
     }
 }

@@ -193,12 +193,9 @@ void UpdateTableRowNumber(AcDbObjectId rowId, int number) {
         row->close();
         return;
     }
-    TableRowParam param;
-    row->GetTableRowParam(param);
     CString renumbered;
-    if (RenumberRowDetail(param.sColumnDetail, number, renumbered)) param.sColumnDetail = renumbered;
-    param.iDoRev = number;
-    row->SetTableRowParam(param);
+    const bool cellFound = RenumberRowDetail(row->TableRowBlock().sColumnDetail, number, renumbered);
+    row->SetTableRowNumber(number, cellFound ? &renumbered : nullptr);
     row->close();
 }
 
@@ -224,17 +221,13 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
             int entries = 0;
             if (!ShiftBalloonDetail(held.sDoRevDetail, start, delta, detail, moved, entries)) return;
             if (!UpgradeAsWriteOpen(balloon)) return;
-            DoRevParam param;
-            balloon->GetDoRevParam(param);
             const AcDbObjectIdArray links = balloon->GetDoRevLinkIds();
             for (const MovedEntry& entry : moved) {
                 if (entry.index >= links.length()) continue;
                 UpdateTableRowNumber(links[entry.index], entry.number);
                 renumbered.insert(links[entry.index]);
             }
-            param.sDoRevDetail = detail;
-            param.iDoRevNums = entries;
-            balloon->SetDoRevParam(param);
+            balloon->SetDoRevDetail(detail, entries);
         });
     struct Shift {
         AcDbObjectId id;

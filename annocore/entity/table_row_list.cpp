@@ -102,6 +102,17 @@ void CZRVDimEntity::SetTableRowParam(const TableRowParam& param) {
     if (otherTable) ReadTableRowList();
 }
 
+void CZRVDimEntity::SetTableRowNumber(int number, const CString* detail) {
+    assertWriteEnabled();
+    TableRowParam& block = KindBlock<TableRowParam>();
+    if (detail && *detail != block.sColumnDetail) {
+        dTotalWidth = 0.0;  // as SetTableRowParam: a changed detail is measured again
+        block.sColumnDetail = *detail;
+    }
+    block.iDoRev = number;
+    WriteTableRowList();
+}
+
 void CZRVDimEntity::GetTableRowParam(TableRowParam& param) const {
     assertReadEnabled();
     param = KindBlock<TableRowParam>();

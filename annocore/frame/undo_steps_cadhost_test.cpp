@@ -29,7 +29,7 @@ TEST_F(AnnotationUndoSteps, FirstAnnotationsOfADrawing) {
 TEST_F(AnnotationUndoSteps, PlacementFunctions) {
     std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary)
         << "[XingWeiGongCha]\r\nROW=2\r\nXingWei1=3\r\nValue1=0.02\r\nBase1_0=A\r\nValue2=0.05\r\n"
-           "[CuCaoDu]\r\nValue=Ra 3.2\r\n[DaoJiao]\r\nDimLength=2\r\nDimAngle=45\r\n"
+           "[YinXian]\r\nDim1=M10\r\n[CuCaoDu]\r\nValue=Ra 3.2\r\n[DaoJiao]\r\nDimLength=2\r\nDimAngle=45\r\n"
            "[ZhuiDu]\r\nDim1=1:5\r\n[LuoWen]\r\nDim=M10\r\n";
     const std::string faces = "(setq zidur_scale 1.0)\n(entmake '((0 . \"LINE\") (10 0.0 -50.0 0.0) (11 100.0 -50.0 0.0)))\n"
                               "(entmake '((0 . \"CIRCLE\") (10 200.0 0.0 0.0) (40 . 20.0)))\n"
@@ -37,7 +37,7 @@ TEST_F(AnnotationUndoSteps, PlacementFunctions) {
                               "ZOOM W -60,-150 380,150\n";
     ExpectEachCaseTakenBackByOneU(
         install,
-        {{"(zrv_CreateXingWeiGongCha ...)", "(zrv_CreateXingWeiGongCha '(0 0) '(0 10) '(40 30))\n", faces},
+        std::vector<UndoStepCase>{{"(zrv_CreateXingWeiGongCha ...)", "(zrv_CreateXingWeiGongCha '(0 0) '(0 10) '(40 30))\n", faces},
          {"(zrv_CreateHanJie ...)", "(zrv_CreateHanJie '(0 -60) '(20 -40) '(60 -40))\n"},
          {"(zrv_CreateCuCaoDuV2 ...)", "(zrv_CreateCuCaoDuV2 '(60 -50) '(65 -55) '(70 -50))\n"},
          {"(zrv_CreateDaoJiao ...)", "(zrv_CreateDaoJiao '(0 -60) '(10 -50) '(30 -40))\n"},
@@ -53,11 +53,21 @@ TEST_F(AnnotationUndoSteps, PlacementFunctions) {
          {"(DragSyBZ)", "> 10,10\n(DragSyBZ)\n"},
          {"(DragXHBZ_RB)", "> 0,0 40,0\n(DragXHBZ_RB)\n"},
          {"(DrageAsmMark)", "> 200,0 220,20\n(DrageAsmMark)\n",
-          "(zrv_CreateDoRev '(100.0 0.0) '(130.0 20.0) \"序号=3\")\n"}});
+          "(zrv_CreateDoRev '(100.0 0.0) '(130.0 20.0) \"序号=3\")\n"}} +
+            TypedAndAsLispLine("ZRVHuiFuYinXian", "> ALL \"\"\n",
+                               "(setq ld (car (zrv_CreateYinXian '(0.0 0.0) '(40.0 20.0))))\n"
+                               "(setq r (reverse (entget ld)))\n(while (= (car (car r)) 11) (setq r (cdr r)))\n"
+                               "(entmod (append (reverse (cdr r)) (list (cons 70 3))"
+                               " (mapcar '(lambda (p) (cons 11 p)) '((10.0 5.0 0.0) (20.0 2.0 0.0) (30.0 15.0 0.0)))))\n"));
 }
 
 // Every row of the table without answers, beside a balloon, a row and a datum symbol:
 // what a function or command changes before its first question goes with one U too.
+// Rows that change no drawing run only here: the getters (zrv_GetDblClickSet,
+// zrv_GetMaxAsmMarkNumber), the reactor switches (C:ZRV_ONREACTOR, C:ZRV_OFFREACTOR),
+// C:ZRVYongHuFanKui (a note to the assistant program's settings file), C:WriteToExcel
+// (an outside .NET program the stand-in does not run) and the publishing rows, which
+// write files of other drawings.
 TEST_F(AnnotationUndoSteps, EveryRowWithoutAnswers) {
     std::vector<UndoStepCase> cases = UnansweredRows(kLispFunctionTable, 1, kLispFunctionCount);
     cases.front().setup = "(setq zidur_scale 1.0)\n(setq b (zrv_CreateDoRev '(20.0 200.0) '(20.0 230.0) \"序号=1\"))\n"

@@ -1,9 +1,9 @@
 // The report edit: colours, context menu, saving, and zooming over its dialog.
 #include "cogsheet/controls/report_edit.h"
 
-#include <cstdio>
 #include <string>
 
+#include "lispkit/file_write_report_kit.h"
 #include "mfc/cdc.h"
 #include "mfc/file_dialog.h"
 #include "mfc/raw_resources.h"
@@ -11,6 +11,7 @@
 #include "win/clipboard.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/last_error.h"
 
 BEGIN_MESSAGE_MAP(CMyEdit, CEdit)
     ON_WM_CTLCOLOR_REFLECT()
@@ -93,13 +94,13 @@ void CMyEdit::SaveToTextFile() {
     CFileDialog dialog(FALSE, L"txt", L"*.txt", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"文本文件(*.txt)||", this);
     dialog.m_ofn.lpstrTitle = L"保存数据";
     if (dialog.DoModal() != IDOK) return;
-    FILE* file = winOpenFile(static_cast<LPCWSTR>(dialog.GetPathName()), "w+");
-    if (file == nullptr) return;  // silently skipped
     CString text;
     GetWindowText(text);
-    const std::string bytes = winWideToAnsi(static_cast<LPCWSTR>(text));
-    std::fprintf(file, "%s", bytes.c_str());
-    std::fclose(file);
+    // The whole file at once: a failed save leaves the old file as it was. A folder that is
+    // not there is skipped without a word, as before; any other failure says why.
+    const std::wstring path = static_cast<LPCWSTR>(dialog.GetPathName());
+    if (!winWriteFileBytes(path, winWideToAnsi(static_cast<LPCWSTR>(text))) && GetLastError() != ERROR_PATH_NOT_FOUND)
+        PrintFileNotWritten(path);
 }
 
 BOOL CMyEdit::OnSetCursor(CWnd* window, UINT hitTest, UINT message) {

@@ -11,10 +11,12 @@
 
 #include "ads/input_queue.h"
 #include "ed/document.h"
+#include "ed/transcript.h"
 #include "mfc/cwnd.h"
 #include "mfc/window_classes.h"
 #include "mfc/window_system.h"
 #include "win/code_pages.h"
+#include "win/full_disk_folder.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -110,6 +112,23 @@ TEST_F(ReportEditTest, SavingWritesTheTextAsAnsiOrNothing) {
     currentInputQueue().push(InputEntry::makeText(folder.path(L"none\\x.txt")));
     edit.SendMessage(WM_COMMAND, ID_REPORT_SAVE, 0);  // the folder is missing: nothing, no message
     EXPECT_TRUE(currentInputQueue().empty());
+}
+
+// A save on a full disk keeps the old file and says why.
+TEST_F(ReportEditTest, ASaveOnAFullDiskKeepsTheOldFileAndSaysWhy) {
+    FullDiskFolder disk;
+    std::ofstream(disk.native() + "/report.txt", std::ios::binary) << "old report";
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    currentTranscript().clear();
+    currentInputQueue().push(InputEntry::makeText(disk.path(L"report.txt")));
+    currentInputQueue().push(InputEntry::makeEnter());  // yes, replace it
+    edit.SendMessage(WM_COMMAND, ID_REPORT_SAVE, 0);
+    std::ifstream in(disk.native() + "/report.txt", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str(), "old report");
+    EXPECT_NE(currentTranscript().text().find(L"无法写入文件"), std::wstring::npos);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(CogsheetUndoSteps, AttributeTable) {
 }
 
 // Every row of the table without answers: what a command changes before its first
-// question goes with one U too.
+// question goes with one U too. QDN_KVDATA3 and QDN_KVDATA1 change no drawing: their
+// dialogs write a record file and hand its lines back to LISP.
 TEST_F(CogsheetUndoSteps, EveryRowWithoutAnswers) {
     Expect(UnansweredRows(kCogsheetLispFunctionTable, 1, kCogsheetLispFunctionCount));
 }

@@ -12,6 +12,7 @@
 
 #include "app/undo_step_cases.h"
 #include "draftcmd/frame/draftcmd_lisp_table.h"
+#include "draftcmd/projects/panel_section_test_files.h"
 
 namespace {
 
@@ -83,6 +84,20 @@ TEST_F(DraftUndoSteps, DrawOrderAndFoldStrip) {
     const std::string twoLines = Lines({{0, 0, 100, 0}, {0, 20, 100, 20}});
     Expect(TypedAndAsLispLine("BB", "> 50,20 \"\"\n", twoLines) + TypedAndAsLispLine("FF", "> 50,0 \"\"\n", twoLines) +
            std::vector<UndoStepCase>{{"(ZBZK_lsp)", "> click:250,0\n(ZBZK_lsp)\n", Lines({{0, 0, 500, 0}})}});
+}
+
+// The bevel gear, the corner panel of two legs and the panel section with its views.
+TEST_F(DraftUndoSteps, BevelGearCornerPanelAndSectionViews) {
+    WritePanelSectionParameters(install);
+    Expect({{"(arx_yzcl)", ">> click add_dim\n>> accept\n> 0,0 \"\"\n(arx_yzcl)\n",
+             "(setq zidur_scale 1.0)\n(setvar \"DIMTXT\" 2.5)\n"
+             "(defun ZRV_SelectPicByIndex (title path text n) \"mcgear1\")\n"},
+            {"(ZJB_lsp)",
+             "> click:500,0 W 4900,4900 5200,5100 \"\" \"\" \"\" \"\" 0,-500 0,-1000 click:1000,400 W 4900,4900 5200,5100"
+             " \"\" \"\" \"\" \"\" 2000,-500 2000,-1000 3000,3000\n(ZJB_lsp)\n",
+             Lines({{0, 0, 1000, 0}, {1000, 0, 1000, 800}, {5000, 5000, 5100, 5000}, {5100, 5000, 5100, 5050}})},
+            {"(jmsstfs2_lsp)", "> ALL \"\" 0,0 0,800 900,0\n(jmsstfs2_lsp)\n",
+             Lines({{0, 40, 0, 0}, {0, 0, 600, 0}, {600, 0, 600, 40}}) + "(defun c:DBCS () (princ))\n"}});
 }
 
 // Every row of the table without answers, beside lines, a circle and a text: what a

@@ -7,6 +7,7 @@
 
 #include "app/install_copy_fixture.h"
 #include "db/testing/python_check.h"
+#include "draftcmd/projects/panel_section_test_files.h"
 
 namespace {
 
@@ -97,14 +98,7 @@ TEST_F(ProjectsCadhost, CeramicHousingCutIntoBlockFilesAndTwoSheetsBuilt) {
 }
 
 TEST_F(ProjectsCadhost, PanelSectionWithItsTopAndSideViews) {
-    auto write = [](const std::filesystem::path& path, const std::string& bytes) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    };
-    write(install / "base" / "2017" / "DanBanCanShu" / "DanBanCanShu.prj",
-          "[1#]\r\nZheBianFangXiang=\xc4\xda\r\nLvBanHouDu=3\r\nZheBianChangDu=25\r\nZhuangTai=1\r\n"
-          "E1_A0=100\r\nE1_L0=200\r\n");
-    write(install / "base" / "2017" / "DanBanJieMian" / "Dlg" / "shuju" / "test1.prj", "");
+    WritePanelSectionParameters(install);
     const std::string dxf = File("views.dxf"), png = File("views.png");
     const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/projects/testdata/section_views.scr"),
                                               {"--save", dxf, "--png", png});

@@ -2,7 +2,6 @@
 #include "draftcmd/tools/panels.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cwchar>
 
 #include "ads/host_allocator.h"
@@ -19,9 +18,11 @@
 #include "ed/get_file.h"
 #include "lispkit/command_environment_kit.h"
 #include "lispkit/command_wrappers_kit.h"
+#include "lispkit/file_write_report_kit.h"
 #include "lispkit/install_folder_kit.h"
 #include "lispkit/line_files_kit.h"
 #include "win/code_pages.h"
+#include "win/file_append.h"
 #include "win/file_system.h"
 
 namespace {
@@ -242,13 +243,11 @@ int sbxcc() {
     // A missing statistics file (and folder) is made rather than the rows lost.
     const std::wstring folder = std::wstring(root) + L"\\base\\2017";
     winCreateDirectories(folder);
-    FILE* file = winOpenFile(folder + L"\\tongji_chicun.csv", "ab");
-    if (!file) return RTNORM;
-    // Text mode: each line ends in CR LF in the file.
+    // Text mode: each line ends in CR LF in the file. A failed append leaves the file as it
+    // was and says why.
     std::wstring text = L"下边,左边,上边,右边,右下到左上,左下到右上,编号,\n" + rows, crlf;
     for (wchar_t c : text) crlf += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
-    const std::string bytes = winWideToAnsi(crlf);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    const std::wstring csv = folder + L"\\tongji_chicun.csv";
+    if (!winAppendFileBytes(csv, winWideToAnsi(crlf))) PrintFileNotWritten(csv);
     return RTNORM;
 }

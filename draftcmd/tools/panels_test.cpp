@@ -11,6 +11,7 @@
 #include "ads/sysvars.h"
 #include "draftcmd/parts/part_drawing_fixture.h"
 #include "win/code_pages.h"
+#include "win/full_disk_folder.h"
 
 namespace {
 
@@ -82,6 +83,29 @@ TEST_F(PanelTest, StatisticsRowsAreAppendedAfterAHeaderEachRun) {
     const std::string row = "400.000000,300.000000,400.000000,300.000000,500.000000,500.000000,P1,\r\n";
     const std::string header = winWideToAnsi(L"下边,左边,上边,右边,右下到左上,左下到右上,编号,\r\n");
     EXPECT_EQ(FileBytes(csv), header + row + header + row) << transcript();
+}
+
+// On a full disk the statistics file keeps its old rows and the user is told why the new
+// ones are missing (the statistics folder leads to the full disk).
+TEST_F(PanelTest, StatisticsOnAFullDiskLeaveTheOldRowsAndSayWhy) {
+    answer({InputEntry::makeText(list("300,400,300,400,500,P1\n").wstring()), InputEntry::makePoint(0, 0),
+            InputEntry::makeNumber(0), InputEntry::makeEnter()});
+    eval(L"(c:plsbx)");
+    FullDiskFolder disk;
+    // A whole page, so that the new rows need room the disk has not.
+    const std::string old = std::string(4094, 'o') + "\r\n";
+    std::ofstream(disk.native() + "/tongji_chicun.csv", std::ios::binary) << old;
+    const std::filesystem::path folder = installCopy / "base" / "2017";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder.parent_path());
+    std::filesystem::create_directory_symlink(disk.native(), folder);
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    answer({InputEntry::makeText(L"ALL"), InputEntry::makeEnter()});
+    eval(L"(c:sbxcc)");
+    EXPECT_EQ(FileBytes(folder / "tongji_chicun.csv"), old);
+    EXPECT_NE(transcript().find(L"无法写入文件"), std::wstring::npos) << winWideToUtf8(transcript());
+    std::filesystem::remove(folder);
 }
 
 }  // namespace

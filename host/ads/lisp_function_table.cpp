@@ -218,6 +218,7 @@ int acedRetVal(const resbuf* value) {
 bool hostHasDefunFunction(const std::wstring& name) { return findEntry(name) != nullptr; }
 
 bool hostTakeOutOfMemory() { return std::exchange(t_outOfMemory, false); }
+void hostNoteOutOfMemory() { t_outOfMemory = true; }
 
 int hostCallDefunFunction(const std::wstring& name, const resbuf* args, resbuf** result) {
     if (result) *result = nullptr;

@@ -40,8 +40,10 @@ HOST_API int acedInvoke(const resbuf* args, resbuf** result);
 // it handed back none. RTNORM when the module ran the call, RTERROR when the name is not
 // defined or the module failed.
 HOST_API bool hostHasDefunFunction(const std::wstring& name);
-// Whether a module function ran out of memory since the last call (which clears it).
+// Whether a module function (or a built-in command inside a command) ran out of memory
+// since the last call (which clears it).
 HOST_API bool hostTakeOutOfMemory();
+HOST_API void hostNoteOutOfMemory();
 HOST_API int hostCallDefunFunction(const std::wstring& name, const resbuf* args, resbuf** result);
 // The names defined in the current document, as defined, in name order.
 HOST_API std::vector<std::wstring> hostDefunNames();

@@ -50,6 +50,29 @@ TEST(PdfPathText, NumbersLieOnTheGridOfAPagesPathWithAtMostThreeDecimals) {
     }
 }
 
+TEST(PdfPathText, PreciseNumbersKeepSixDecimalsOrAtLeastSixSignificantDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},
+        {3.612975, "3.612975"},
+        {-3.7527774, "-3.752777"},
+        {1122.5738494, "1122.573849"},
+        {0.5500001, "0.55"},
+        {1.0, "1"},
+        {-0.0000004, "-0.0000004"},  // smaller than 0.1: at least six significant digits
+        {0.0123456789, "0.01234568"},
+        {1e12, "1000000000"},        // kept within +-1e9
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        gi::appendPagePrecise(out, c.value);
+        EXPECT_EQ(out, c.text) << c.value;
+    }
+}
+
 TEST(PdfPathText, PathOperatorsAndTheCurrentPoint) {
     gi::PdfPathText path;
     EXPECT_FALSE(path.hasCurrentPoint());
@@ -131,6 +154,31 @@ std::string strokeOperators(const std::string& contents) {
     return out;
 }
 
+// A page 400 points wide of the record in the window, written as a file: the file's text
+// with its streams inflated, and the page's contents (from the background on).
+struct RenderedPage {
+    std::string text;
+    std::string contents;
+};
+
+RenderedPage renderedPage(const std::vector<gi::RecordedPrimitive>& record, AcGePoint2d low, AcGePoint2d high,
+                          const char* name) {
+    gi::RenderOptions options;
+    options.window = std::make_pair(low, high);
+    options.width = 400;
+    const std::filesystem::path pdf = RenderTestOutputDir() / name;
+    RenderedPage page;
+    if (!gi::renderPrimitives(record, pdf.string(), gi::RenderFormat::Pdf, options))
+        return page;
+    std::ifstream in(pdf, std::ios::binary);
+    page.text =
+        hostPdfTextWithStreamsInflated(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const size_t begin = page.text.find("0 0 400 ");  // the background, the contents' start
+    if (begin != std::string::npos)
+        page.contents = page.text.substr(begin, page.text.find("endstream", begin) - begin);
+    return page;
+}
+
 TEST(PageParts, ARenderedPageKeepsItsStrokesColoursAndTextsInOrder) {
     gi::RecordingWorldDraw draw;
     auto& g = draw.geometry();
@@ -147,19 +195,9 @@ TEST(PageParts, ARenderedPageKeepsItsStrokesColoursAndTextsInOrder) {
     line(30, 5);  // the text's colour: after the text
     line(40, 1);
     g.circle(AcGePoint3d(50, 50, 0), 5.0, AcGeVector3d::kZAxis);
-    const auto record = draw.takePrimitives();
-    gi::RenderOptions options;
-    options.window = std::make_pair(AcGePoint2d(-5, -5), AcGePoint2d(105, 60));
-    options.width = 400;
-    const std::filesystem::path pdf = RenderTestOutputDir() / "page_parts.pdf";
-    ASSERT_TRUE(gi::renderPrimitives(record, pdf.string(), gi::RenderFormat::Pdf, options));
-    std::ifstream in(pdf, std::ios::binary);
-    const std::string text =
-        hostPdfTextWithStreamsInflated(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-
-    const size_t begin = text.find("0 0 400 ");  // the background, the contents' start
-    ASSERT_NE(begin, std::string::npos);
-    const std::string contents = text.substr(begin, text.find("endstream", begin) - begin);
+    const RenderedPage page = renderedPage(draw.takePrimitives(), {-5, -5}, {105, 60}, "page_parts.pdf");
+    const std::string& contents = page.contents;
+    ASSERT_FALSE(contents.empty());
     EXPECT_EQ(contents.find("0 0 m 1 1 l 0 1 l S"), std::string::npos) << "a stand-in is left";
     // The texts' stand-in and the glyph key's marks leave a stroke colour of their own
     // (the red of what follows the text, the background's white at the end).
@@ -216,21 +254,12 @@ TEST(PageParts, TextsOfAPageReadBackThroughTheFontsUnicodeMap) {
             g.polyline(2, points);
         }
     }
-    const auto record = draw.takePrimitives();
-    gi::RenderOptions options;
-    options.window = std::make_pair(AcGePoint2d(-5, -5), AcGePoint2d(60, 40));
-    options.width = 400;
-    const std::filesystem::path pdf = RenderTestOutputDir() / "page_texts.pdf";
-    ASSERT_TRUE(gi::renderPrimitives(record, pdf.string(), gi::RenderFormat::Pdf, options));
-    std::ifstream in(pdf, std::ios::binary);
-    const std::string text =
-        hostPdfTextWithStreamsInflated(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-    const size_t begin = text.find("0 0 400 ");
-    ASSERT_NE(begin, std::string::npos);
-    const std::string contents = text.substr(begin, text.find("endstream", begin) - begin);
+    const RenderedPage page = renderedPage(draw.takePrimitives(), {-5, -5}, {60, 40}, "page_texts.pdf");
+    const std::string& contents = page.contents;
+    ASSERT_FALSE(contents.empty());
     EXPECT_EQ(contents.find(" 0 0 m 1 0 l 1 1 l S"), std::string::npos) << "the glyph key is left";
     EXPECT_NE(contents.find("q BT"), std::string::npos) << "the texts are not the page's own";
-    EXPECT_EQ(shownText(text, contents), U"AB12\u9F7F\u8F6EBAM8x1.25");
+    EXPECT_EQ(shownText(page.text, contents), U"AB12\u9F7F\u8F6EBAM8x1.25");
 }
 
 }  // namespace

@@ -7,25 +7,20 @@
 
 namespace gi {
 
-void appendPageNumber(std::string& out, double value) {
-    // A page's path points are held within 24 bits of whole units, as cairo holds them.
-    constexpr double kLargest = 8388607.0;
-    if (!std::isfinite(value))
-        value = 0.0;
-    value = std::fmax(-kLargest, std::fmin(kLargest, value));
-    // Points on the page's grid of 1/256 unit, as cairo keeps a path's points: the page
-    // looks the same and its numbers pack smaller than with any thousandth.
-    const double onGrid = std::nearbyint(value * 256.0) / 256.0;
-    int64_t thousandths = std::llround(onGrid * 1000.0);
-    // Written backwards into a buffer of its own, then appended at once.
-    char text[24];
+namespace {
+
+// Appends scaled / 10^places (places of 1 to 9), without trailing zeros; written backwards
+// into a buffer of its own, then appended at once.
+void appendScaled(std::string& out, int64_t scaled, int places) {
+    uint64_t unit = 1;
+    for (int p = 0; p < places; ++p) unit *= 10;
+    char text[32];
     char* at = text + sizeof text;
-    const bool negative = thousandths < 0;
-    uint64_t magnitude = static_cast<uint64_t>(negative ? -thousandths : thousandths);
-    unsigned fraction = static_cast<unsigned>(magnitude % 1000);
-    uint64_t whole = magnitude / 1000;
+    const bool negative = scaled < 0;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+    uint64_t fraction = magnitude % unit;
+    uint64_t whole = magnitude / unit;
     if (fraction != 0) {
-        int places = 3;
         while (fraction % 10 == 0) {
             fraction /= 10;
             --places;
@@ -40,9 +35,23 @@ void appendPageNumber(std::string& out, double value) {
         *--at = static_cast<char>('0' + whole % 10);
         whole /= 10;
     } while (whole != 0);
-    if (negative)
+    if (negative && magnitude != 0)
         *--at = '-';
     out.append(at, static_cast<size_t>(text + sizeof text - at));
+}
+
+}  // namespace
+
+void appendPageNumber(std::string& out, double value) {
+    // A page's path points are held within 24 bits of whole units, as cairo holds them.
+    constexpr double kLargest = 8388607.0;
+    if (!std::isfinite(value))
+        value = 0.0;
+    value = std::fmax(-kLargest, std::fmin(kLargest, value));
+    // Points on the page's grid of 1/256 unit, as cairo keeps a path's points: the page
+    // looks the same and its numbers pack smaller than with any thousandth.
+    const double onGrid = std::nearbyint(value * 256.0) / 256.0;
+    appendScaled(out, std::llround(onGrid * 1000.0), 3);
 }
 
 void appendPagePrecise(std::string& out, double value) {
@@ -50,7 +59,12 @@ void appendPagePrecise(std::string& out, double value) {
         value = 0.0;
     value = std::fmax(-1e9, std::fmin(1e9, value));
     const double size = std::fabs(value);
-    const int places = size >= 0.1 || size == 0.0 ? 6 : std::min(40, 6 + static_cast<int>(-std::floor(std::log10(size))));
+    if (size >= 0.1 || size == 0.0) {
+        appendScaled(out, std::llround(value * 1e6), 6);
+        return;
+    }
+    // Smaller numbers keep at least six significant digits.
+    const int places = std::min(40, 6 + static_cast<int>(-std::floor(std::log10(size))));
     char text[80];
     const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, places);
     if (error != std::errc()) {

@@ -13,9 +13,9 @@ namespace gi {
 // +-8388607.
 void appendPageNumber(std::string& out, double value);
 
-// Appends the number with six decimals, or as many more as keep six significant digits of
-// a smaller one, without trailing zeros (text matrices, colours, glyph offsets); non-finite
-// numbers are written as 0 and the others kept within +-1e9.
+// Appends the number with six decimals, or as many more as keep at least six significant
+// digits of a smaller one, without trailing zeros (text matrices, colours, glyph offsets);
+// non-finite numbers are written as 0 and the others kept within +-1e9.
 void appendPagePrecise(std::string& out, double value);
 
 class PdfPathText {

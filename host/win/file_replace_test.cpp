@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "win/file_append.h"
 #include "win/full_disk_folder.h"
 #include "win/last_error.h"
 #include "win/profile.h"
@@ -168,8 +169,9 @@ TEST(FileReplacement, APartThatCannotBeWrittenBehindFailsTheCommit) {
     EXPECT_EQ(entriesIn(dir.native()), 1u);
 }
 
-// Every whole-file write of the host on a full disk fails, says why, and leaves the old
-// file byte for byte and no new file beside it; a settings file of 400 sections among them.
+// Every whole-file write and append of the host on a full disk fails, says why, and leaves
+// the old file byte for byte and no new file beside it; a settings file of 400 sections
+// among them.
 TEST(FileReplacement, EveryWholeFileWriteOnAFullDiskKeepsTheOldFile) {
     FullDiskFolder disk;
     std::wstring settings;
@@ -192,6 +194,8 @@ TEST(FileReplacement, EveryWholeFileWriteOnAFullDiskKeepsTheOldFile) {
         {"settings, a key removed", [&] { return WritePrivateProfileStringW(L"节3", L"Key", nullptr, path.c_str()) != FALSE; }},
         {"a replacement not waited for", [&] { return winReplaceFileBytes(path, longer, WinFileFlush::kToSystem); }},
         {"a copy", [&] { return winCopyFile(path, path, false); }},
+        {"an append", [&] { return winAppendFileBytes(path, std::string(8192, 'x')); }},
+        {"a text append", [&] { return winAppendTextFile(path, std::wstring(5000, L'长')); }},
     };
     for (const auto& w : writes) {
         SCOPED_TRACE(w.what);
@@ -209,6 +213,7 @@ TEST(FileReplacement, EveryWholeFileWriteOnAFullDiskKeepsTheOldFile) {
 
 // A target whose name is as long as a name may be is written (its new file's name is
 // short); a link is followed to the file it names; a device and a folder are refused.
+// Appends follow links too and refuse devices, pipes and folders.
 TEST(FileReplacement, LongNamesLinksDevicesAndFolders) {
     TestFolder dir;
     const std::string longest = dir.native() + "/" + std::string(240, 'n') + ".dxf";
@@ -223,6 +228,17 @@ TEST(FileReplacement, LongNamesLinksDevicesAndFolders) {
     EXPECT_EQ(winLastSystemErrorText(), L"not a regular file");
     EXPECT_FALSE(winWriteFileBytes(dir.path(), "x"));
     EXPECT_EQ(entriesIn(dir.native()), 3u);
+    EXPECT_TRUE(winAppendFileBytes(dir.path(L"link.ini"), "+"));
+    EXPECT_EQ(bytesOf(dir.native() + "/real.ini"), "new+");
+    EXPECT_FALSE(winAppendFileBytes(L"/dev/null", "x"));
+    EXPECT_EQ(winLastSystemErrorText(), L"not a regular file");
+    ASSERT_EQ(::mkfifo((dir.native() + "/pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(winAppendFileBytes(dir.path(L"pipe"), "x"));
+    EXPECT_FALSE(winAppendFileBytes(dir.path(), "x"));
+    EXPECT_FALSE(winAppendFileBytes(dir.path(L"none\\new.txt"), "x"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    EXPECT_TRUE(winAppendFileBytes(dir.path(L"new.txt"), "made"));
+    EXPECT_EQ(bytesOf(dir.native() + "/new.txt"), "made");
 }
 
 }  // namespace

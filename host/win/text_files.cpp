@@ -1,9 +1,8 @@
 // Reading and writing "ANSI" text files with byte-order-mark detection.
 #include "win/text_files.h"
 
-#include <cstdio>
-
 #include "win/code_pages.h"
+#include "win/file_append.h"
 #include "win/file_system.h"
 
 namespace {
@@ -49,11 +48,7 @@ bool winWriteTextFile(std::wstring_view path, std::wstring_view text, WinTextEnc
 }
 
 bool winAppendTextFile(std::wstring_view path, std::wstring_view text) {
-    FILE* file = winOpenFile(path, "ab");
-    if (!file) return false;
-    std::string bytes = winEncode(CP_ACP, text);
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return (std::fclose(file) == 0) && ok;
+    return winAppendFileBytes(path, winEncode(CP_ACP, text));
 }
 
 std::vector<std::wstring> winSplitLines(std::wstring_view text) {

@@ -21,6 +21,7 @@ HOST_API bool winReadTextFile(std::wstring_view path, std::wstring& text, WinTex
 // lacking as for winEncodeText.
 HOST_API bool winWriteTextFile(std::wstring_view path, std::wstring_view text,
                                WinTextEncoding encoding = WinTextEncoding::kAnsi, std::wstring* lacking = nullptr);
+// Through winAppendFileBytes: a failure leaves the file as it was.
 HOST_API bool winAppendTextFile(std::wstring_view path, std::wstring_view text);
 
 // The lines of a text file without their "\n" or "\r\n" ends.

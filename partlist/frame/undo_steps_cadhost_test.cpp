@@ -124,8 +124,39 @@ TEST_F(PartlistUndoSteps, CheckAlignDeleteClassAndWeight) {
            TypedAndAsLispLine("ZrvVHHZZL", "> 490,0 700,30\n>> click 321\n>> answer IDOK\n"));
 }
 
+// Balloons aligned and spread out, merged in each direction and one of several numbers
+// split off.
+TEST_F(PartlistUndoSteps, AlignDistributeMergeAndSplit) {
+    const std::string setup =
+        Balloons(3) + "(setq a1 (zrv_CreateDoRev '(30.0 130.0) '(40.0 150.0) \"序号=11\"))\n"
+                      "(setq a2 (zrv_CreateDoRev '(60.0 130.0) '(70.0 160.0) \"序号=12\"))\n"
+                      "(setq a3 (zrv_CreateDoRev '(100.0 130.0) '(90.0 155.0) \"序号=13\"))\n"
+                      "(setq m (zrv_CreateDoRev '(300.0 150.0) '(320.0 180.0) \"序号=8|序号=9\"))\n";
+    const std::string window = "> C 15,115 125,175 \"\" ";
+    Expect(TypedAndAsLispLine("ZrvVHCZDQ", window + "60,140 \"\"\n", setup) +
+           TypedAndAsLispLine("ZrvVHSPJB", window + "10,165 210,165\n") +
+           TypedAndAsLispLine("ZrvVHCZJB", window + "50,100 50,200\n") +
+           TypedAndAsLispLine("ZrvVHXHHB", "> 20,200 40,200 \"\"\n") +
+           TypedAndAsLispLine("ZrvVHSPHB", "> 20,200 40,200 \"\"\n") +
+           TypedAndAsLispLine("ZrvVHCZHB", "> 20,200 40,200 \"\"\n") + TypedAndAsLispLine("ZrvVHCFXH", "> 300,150\n"));
+}
+
+// A number taken out of a balloon of two, plain leader balloons, a row made for a balloon
+// and a balloon's row values typed.
+TEST_F(PartlistUndoSteps, NumberDeletedAndPlainLeaderBalloons) {
+    Expect(TypedAndAsLispLine("ZrvVHSCXH", "> 300,150 \"\"\n>> select 203 9\n>> click IDOK\n",
+                              Balloons(3) + "(zrv_CreateDoRev '(300.0 150.0) '(320.0 180.0) \"序号=8|序号=9\")\n") +
+           TypedAndAsLispLine("ZrvVHXHYX", "> 100,100 120,120 140,100 160,120 \"\"\n") +
+           TypedAndAsLispLine("ZrvCJMXB", "> 200,120 500,150 \"\"\n",
+                              "(zrv_CreateDoRev '(200.0 120.0) '(220.0 140.0) \"序号=30\")\n") +
+           TypedAndAsLispLine("ZrvVhYHSJ", "> 200,120 \"\"\n>> set 101 \"1,2 轴\"\n>> click IDOK\n"));
+}
+
 // Every row of the table without answers, on the fixture frame with balloons and a row:
-// what a command changes before its first question goes with one U too.
+// what a command changes before its first question goes with one U too. C:ZrvDYXHFL
+// (class definitions) writes class files, not the drawing; C:ZrvVHMXBBK's closed tops
+// and C:ZrvVHXGMXBYS's row style changed nothing with the answers of their module
+// scripts here, so they run only unanswered.
 TEST_F(PartlistUndoSteps, EveryRowWithoutAnswers) {
     std::vector<UndoStepCase> cases = UnansweredRows(kPartlistLispTable, 1, kPartlistLispRowCount);
     cases.front().setup = Balloons(3);

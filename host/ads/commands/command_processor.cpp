@@ -160,7 +160,18 @@ int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t run
 
     CommandUndoStep undoStep(curDoc()->database(), name, isVariable || command->opensUndoStep);
     CommandContext ctx(stream, name, echo);
-    const CommandResult result = isVariable ? setVariableFromAnswer(ctx, name) : command->run(ctx);
+    // A built-in command that runs out of memory fails here, as a module function does at
+    // its edge: said, failed, and what it did so far taken back below (by the outermost
+    // command, which also takes back what ran out of memory inside it).
+    if (undoStep.wasOutermost()) hostTakeOutOfMemory();
+    CommandResult result = CommandResult::Failed;
+    bool outOfMemory = false;
+    try {
+        result = isVariable ? setVariableFromAnswer(ctx, name) : command->run(ctx);
+    } catch (const std::bad_alloc&) {
+        currentTranscript().append(L"\nOut of memory: " + name + L" failed.");
+        outOfMemory = true;
+    }
 
     CommandProcessorState& after = state();
     if (!after.active.empty()) after.active.pop_back();
@@ -175,6 +186,12 @@ int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t run
     // What the command (and what its reactors) changed is displayed.
     gi::drawChangedEntities(curDoc()->database());
     undoStep.close();
+    if (undoStep.wasOutermost() && hostTakeOutOfMemory()) outOfMemory = true;
+    if (outOfMemory) {
+        if (undoStep.wasOutermost()) curDoc()->database()->undoController().undo(1);
+        else hostNoteOutOfMemory();
+        return RTERROR;
+    }
     if (result == CommandResult::Cancelled) {
         currentTranscript().append(L"\n*Cancel*");
         return RTCAN;

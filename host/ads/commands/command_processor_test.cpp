@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "ads/commands/command_registry.h"
 #include "ads/commands/command_test_fixture.h"
 #include "ed/editor_reactor.h"
 #include "lisp/lisp_engine.h"
@@ -61,6 +62,34 @@ TEST_F(CommandProcessor, AModuleCommandOutOfMemoryFailsAndLeavesTheDrawing) {
     EXPECT_EQ(acedCommandS(RTSTR, L"_LINE", RTSTR, L"0,0", RTSTR, L"3,0", RTSTR, L"", RTNONE), RTNORM);
     EXPECT_EQ(entities().size(), 2u);
     hostUnloadAllModules();
+}
+
+// A built-in command that runs out of memory does the same, alone and inside a LISP
+// command (whose step then goes back whole).
+CommandResult runGreedyLine(CommandContext&) {
+    AcDbDatabase* db = curDoc()->database();
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) == Acad::eOk) {
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 5, 0));
+        if (space->appendAcDbEntity(line) == Acad::eOk) line->close();
+        else delete line;
+        space->close();
+    }
+    throw std::bad_alloc();
+}
+
+TEST_F(CommandProcessor, ABuiltInCommandOutOfMemoryFailsAndLeavesTheDrawing) {
+    registerBuiltInCommand(L"ZZGREEDYLINE", runGreedyLine);
+    addLine(0, 0, 1, 1);
+    EXPECT_EQ(acedCommandS(RTSTR, L"ZZGREEDYLINE", RTNONE), RTERROR);
+    EXPECT_NE(transcript().find(L"Out of memory: ZZGREEDYLINE failed."), std::wstring::npos) << winWideToUtf8(transcript());
+    EXPECT_EQ(entities().size(), 1u);
+
+    lispEvaluate(L"(defun c:zzouter () (command \"_LINE\" \"0,0\" \"3,0\" \"\") (command \"ZZGREEDYLINE\"))");
+    EXPECT_NE(acedCommandS(RTSTR, L"ZZOUTER", RTNONE), RTNORM);
+    EXPECT_EQ(entities().size(), 1u) << "the line drawn before goes back with the rest";
+    EXPECT_EQ(acedCommandS(RTSTR, L"_LINE", RTSTR, L"0,0", RTSTR, L"3,0", RTSTR, L"", RTNONE), RTNORM);
+    EXPECT_EQ(entities().size(), 2u);
 }
 
 TEST_F(CommandProcessor, RecordsEachRunWithItsTokensAndTheCommandsItStarted) {

@@ -243,8 +243,12 @@ Acad::ErrorStatus AcDbProxyEntity::readGraphics(AcDbDwgFiler* filer) {
     for (Adesk::Int32 i = 0; i < count; ++i) {
         const std::wstring name = dxftable::readDwgString(filer);
         AcRxClass* cls = acrxFindClass(name.c_str());
-        auto* e = cls ? AcDbEntity::cast(cls->create()) : nullptr;
+        // A class that makes no entity (a table, a dictionary) marks the graphics damaged;
+        // what it made goes again.
+        std::unique_ptr<AcRxObject> made(cls ? cls->create() : nullptr);
+        auto* e = AcDbEntity::cast(made.get());
         if (!e) return Acad::eFilerError;
+        made.release();
         std::unique_ptr<AcDbEntity> owned(e);
         Acad::ErrorStatus es = e->dwgInFields(filer);
         if (es != Acad::eOk) return es;

@@ -287,4 +287,13 @@ TEST_F(DxfHostileInput, AProxyRecordWithoutItsSubclassIsLeftOut) {
     EXPECT_EQ(modelSpaceClasses(), (std::vector<std::wstring>{L"AcDbLine"}));
 }
 
+// Records whose type line is empty, in every section (the first records of a file, before
+// any type was met), are records of a type the reader does not know: entities among them
+// are kept as proxies, the rest is read.
+TEST_F(DxfHostileInput, RecordsOfNoTypeAreReadAsUnknownOnes) {
+    const Acad::ErrorStatus es = read("records-of-no-type-in-every-section.dxf");
+    ASSERT_TRUE(es == Acad::eOk || es == Acad::eDxfPartiallyRead) << es;
+    EXPECT_EQ(modelSpaceClasses(), (std::vector<std::wstring>{L"AcDbProxyEntity", L"AcDbLine", L"AcDbProxyEntity"}));
+}
+
 }  // namespace

@@ -839,8 +839,9 @@ private:
     // The type a record's type line names, decoded and kept once per reader; the last
     // few lines met are looked up by their bytes first (records of one type come in runs).
     const std::wstring* typeNamed(std::string_view line) {
+        // (Slots not filled yet hold no type: an empty type line must not match them.)
         for (const auto& [bytes, type] : m_recentTypes)
-            if (bytes == line) return type;
+            if (type && bytes == line) return type;
         const std::wstring* type = &*m_typeNames.insert(m_decode.text(line)).first;
         m_recentTypes[m_nextRecentType] = {std::string(line), type};
         m_nextRecentType = (m_nextRecentType + 1) % m_recentTypes.size();
