@@ -91,22 +91,23 @@ void SetText(PropertyNode& node, const wchar_t* characters, uint32_t length) {
     node.setText(std::wstring(text).c_str());
 }
 
+// Passes over one packed value (its type and value); false when the bytes are not one.
+bool SkipPackedValue(Reader& check) {
+    int32_t type = 0;
+    if (!check.Take(type)) return false;
+    const int size = ValueSize(type);
+    if (size < 0) return false;
+    if (!IsText(type)) return check.Skip(static_cast<size_t>(size));
+    uint32_t length = 0;
+    return check.Take(length) && check.Skip(static_cast<size_t>(length) * sizeof(wchar_t));
+}
+
 // Checks that the bytes are a packed chain from start to end without taking the values.
 bool IsPackedChain(std::string_view bytes) {
     Reader check(bytes);
     if (!check.Aligned()) return false;
-    while (!check.AtEnd()) {
-        int32_t type = 0;
-        if (!check.Take(type)) return false;
-        const int size = ValueSize(type);
-        if (size < 0) return false;
-        if (!IsText(type)) {
-            if (!check.Skip(static_cast<size_t>(size))) return false;
-            continue;
-        }
-        uint32_t length = 0;
-        if (!check.Take(length) || !check.Skip(static_cast<size_t>(length) * sizeof(wchar_t))) return false;
-    }
+    while (!check.AtEnd())
+        if (!SkipPackedValue(check)) return false;
     return true;
 }
 
@@ -116,7 +117,7 @@ bool IsPackedChain(std::string_view bytes) {
 
 // The packed form of one node of a filed type at `out`, which has room for it
 // (PackedSize); returns the end.
-char* PackNode(const PropertyNode& node, int32_t type, char* out) {
+[[gnu::always_inline]] inline char* PackNode(const PropertyNode& node, int32_t type, char* out) {
     std::memcpy(out, &type, kWord);
     out += kWord;
     switch (type) {
@@ -196,34 +197,48 @@ const char* UnpackNode(const char* at, PropertyNode& node) {
     return at + ValueSize(type);
 }
 
-// Whether the packed value at `at` (checked) is the node's value, bit for bit; `at`
-// moves past it.
-bool PackedValueIs(const char*& at, const PropertyNode& node) {
+// Whether the packed value at `at` (made by the packing) is the node's value, bit for
+// bit; `at` moves past it.
+[[gnu::always_inline]] inline bool PackedValueIs(const char*& at, const PropertyNode& node) {
     int32_t type = 0;
     std::memcpy(&type, at, kWord);
     at += kWord;
-    if (IsText(type)) {
+    const bool sameType = FiledType(node.type()) == type;
+    switch (type) {
+    case 0:
+    case RTSTR: {
         uint32_t length = 0;
         std::memcpy(&length, at, kWord);
-        const wchar_t* characters = reinterpret_cast<const wchar_t*>(at + kWord);
-        at += kWord + static_cast<size_t>(length) * sizeof(wchar_t);
-        if (FiledType(node.type()) != type || node.textLength() != length) return false;
-        return length == 0 || std::wmemcmp(node.text(), characters, length) == 0;
+        const char* characters = at + kWord;
+        at = characters + static_cast<size_t>(length) * sizeof(wchar_t);
+        if (!sameType || node.textLength() != length) return false;
+        return length == 0 || std::memcmp(node.text(), characters, static_cast<size_t>(length) * sizeof(wchar_t)) == 0;
     }
-    const char* value = at;
-    at += ValueSize(type);
-    if (FiledType(node.type()) != type) return false;
-    char mine[kWord + 3 * sizeof(double)];
-    PackNode(node, type, mine);
-    return std::memcmp(mine + kWord, value, static_cast<size_t>(ValueSize(type))) == 0;
+    case RT3DPOINT: {
+        const char* value = at;
+        at += 3 * sizeof(double);
+        return sameType && std::memcmp(node.coordinates(), value, 3 * sizeof(double)) == 0;
+    }
+    case RTREAL: {
+        const double real = node.real();
+        const char* value = at;
+        at += sizeof(double);
+        return sameType && std::memcmp(&real, value, sizeof real) == 0;
+    }
+    default: {
+        int32_t packed = 0;
+        std::memcpy(&packed, at, kWord);
+        at += kWord;
+        return sameType && packed == (type == RTLONG ? node.longValue() : int32_t{node.shortValue()});
+    }
+    }
 }
 
-// The positions where the list packed in `packed` and `list` differ, each given to
-// `changed` with the start of its packed value; false when they cannot be compared (a
-// node of a type that is not packed, another number of nodes, bytes that are no list).
+// The positions where the list packed in `packed` (by PackPropertyList) and `list`
+// differ, each given to `changed` with the start of its packed value; false when they
+// cannot be compared (a node of a type that is not packed, another number of nodes).
 template <class Changed>
 bool VisitDifferences(std::string_view packed, const PropertyNodes& list, Changed changed) {
-    if (!IsPackedChain(packed)) return false;
     const char* at = packed.data();
     const char* const end = at + packed.size();
     size_t index = 0;
@@ -241,13 +256,28 @@ size_t PackPropertyList(const PropertyNodes& list, std::string& buffer) {
     // One pass; the buffer grows only when a value does not fit (a buffer kept by the
     // caller soon stops growing).
     size_t at = 0;
+    auto room = [&buffer, &at](size_t length) {
+        if (buffer.size() - at < length) [[unlikely]] Grow(buffer, at + length);
+        return buffer.data() + at;
+    };
     for (size_t i = 0; i < list.size(); ++i) {
         const PropertyNode& node = list[i];
         const int32_t type = FiledType(node.type());
         if (type < 0) continue;
-        const size_t size = PackedSize(node, type);
-        if (buffer.size() - at < size) [[unlikely]] Grow(buffer, at + size);
-        at = static_cast<size_t>(PackNode(node, type, buffer.data() + at) - buffer.data());
+        if (IsText(type)) {
+            // The text's length and characters are taken once, for the room and the copy.
+            const wchar_t* text = node.text() ? node.text() : L"";
+            const uint32_t length = node.textLength();
+            const size_t characters = static_cast<size_t>(length) * sizeof(wchar_t);
+            char* out = room(2 * kWord + characters);
+            std::memcpy(out, &type, kWord);
+            std::memcpy(out + kWord, &length, kWord);
+            std::memcpy(out + 2 * kWord, text, characters);
+            at += 2 * kWord + characters;
+            continue;
+        }
+        // A value other than a text takes at most a type word and three doubles.
+        at = static_cast<size_t>(PackNode(node, type, room(kWord + 3 * sizeof(double))) - buffer.data());
     }
     return at;
 }
@@ -299,16 +329,7 @@ bool ApplyPackedChanges(std::string_view changes, PropertyNodes& list) {
     if (!check.Aligned()) return false;
     while (!check.AtEnd()) {
         uint32_t position = 0;
-        int32_t type = 0;
-        if (!check.Take(position) || !check.Take(type)) return false;
-        const int size = ValueSize(type);
-        if (size < 0) return false;
-        if (!IsText(type)) {
-            if (!check.Skip(static_cast<size_t>(size))) return false;
-            continue;
-        }
-        uint32_t length = 0;
-        if (!check.Take(length) || !check.Skip(static_cast<size_t>(length) * sizeof(wchar_t))) return false;
+        if (!check.Take(position) || !SkipPackedValue(check)) return false;
     }
     const char* at = changes.data();
     const char* const end = at + changes.size();

@@ -26,7 +26,8 @@ bool UnpackPropertyList(std::string_view bytes, PropertyNodes& list);
 
 // The nodes in which two forms of a list differ, each as its position (4 bytes) and a
 // packed value: the changes that make one list the other. Both lists must hold the same
-// number of nodes, all of the packed types.
+// number of nodes, all of the packed types; `packed` is what PackPropertyList made (it is
+// not checked again).
 
 // The changes that bring `list` back to the list packed in `packed` (the packed values
 // where they differ); false, nothing written, when the two cannot be compared so.

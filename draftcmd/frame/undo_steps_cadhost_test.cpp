@@ -100,6 +100,39 @@ TEST_F(DraftUndoSteps, BevelGearCornerPanelAndSectionViews) {
              Lines({{0, 40, 0, 0}, {0, 0, 600, 0}, {600, 0, 600, 40}}) + "(defun c:DBCS () (princ))\n"}});
 }
 
+// Circles and lines to match properties from, a block BK inserted at 100,100 and a layer
+// L1, after the drawing is emptied.
+std::string ShapesBlockAndLayer() {
+    std::string shapes = Lines({{0, 60, 50, 60}, {0, 70, 50, 70}});
+    for (const char* circle : {"0.0 0.0 0.0) (40 . 10.0", "100.0 0.0 0.0) (40 . 10.00005", "300.0 0.0 0.0) (40 . 10.0"})
+        shapes += std::string("(entmake '((0 . \"CIRCLE\") (10 ") + circle + ")))\n";
+    return shapes + "(entmake '((0 . \"LINE\") (10 0.0 50.0 0.0) (11 50.0 50.0 0.0) (370 . 50)))\n"
+                    "(entmake '((0 . \"BLOCK\") (2 . \"BK\") (70 . 0) (10 0.0 0.0 0.0)))\n"
+                    "(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 10.0 0.0 0.0)))\n(entmake '((0 . \"ENDBLK\")))\n"
+                    "(entmake '((0 . \"INSERT\") (2 . \"BK\") (10 100.0 100.0 0.0)))\n"
+                    "(command \"_.-LAYER\" \"N\" \"L1\" \"\")\n";
+}
+
+// Properties matched from a picked base (radius, linetype scale, lineweight) and a
+// stretch by three points, which leaves no helper block.
+TEST_F(DraftUndoSteps, PropertiesMatchedAndAStretch) {
+    std::vector<UndoStepCase> cases = TypedAndAsLispLine("xgy", "> 10,0 20 ALL \"\"\n") +
+                                      TypedAndAsLispLine("LSC", "> 25,50 3 ALL \"\"\n") +
+                                      TypedAndAsLispLine("tzxk", "> 25,50 ALL \"\"\n") +
+                                      TypedAndAsLispLine("SC1", "> ALL \"\" 0,0 100,50 200,50\n");
+    cases.front().setup = ShapesBlockAndLayer();
+    Expect(cases);
+}
+
+// A block's base point and name, a layer frozen and entities hidden.
+TEST_F(DraftUndoSteps, BlocksAndLayers) {
+    std::vector<UndoStepCase> cases = TypedAndAsLispLine("CPT", "> 105,100 150,120\n") +
+                                      TypedAndAsLispLine("CNE", "> 105,100 NEW\n") +
+                                      TypedAndAsLispLine("FL", "> L1\n") + TypedAndAsLispLine("VE", "> ALL \"\"\n");
+    cases.front().setup = ShapesBlockAndLayer();
+    Expect(cases);
+}
+
 // Every row of the table without answers, beside lines, a circle and a text: what a
 // function or command changes before its first question goes with one U too. The rows
 // go in six runs side by side.
