@@ -42,8 +42,18 @@ bool ModelSpaceTracker::Sync() {
         const auto found = m_ordinals.find(id);
         if (found != m_ordinals.end() && found->second < common) again.push_back(found->second);
     }
-    std::sort(again.begin(), again.end());
-    again.erase(std::unique(again.begin(), again.end()), again.end());
+    // Each slot once, in stored order: a few are sorted, many (a command that changed
+    // thousands) are marked and taken in one pass over the slots, cheaper than their sort.
+    if (again.size() * 16 < common) {
+        std::sort(again.begin(), again.end());
+        again.erase(std::unique(again.begin(), again.end()), again.end());
+    } else {
+        std::vector<bool> marked(common, false);
+        for (size_t ordinal : again) marked[ordinal] = true;
+        again.clear();
+        for (size_t ordinal = 0; ordinal < common; ++ordinal)
+            if (marked[ordinal]) again.push_back(ordinal);
+    }
     for (size_t ordinal : again) Reread(ordinal);
     for (size_t i = common; i < m_ids.size(); ++i) {
         m_ordinals[m_ids[i]] = i;

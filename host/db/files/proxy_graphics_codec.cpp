@@ -497,11 +497,18 @@ std::vector<gi::RecordedPrimitive> hostDecodeProxyGraphics(const std::string& by
             for (uint32_t i = 0; i < vertices && in.ok(); ++i) p.points.push_back(in.point());
             const uint32_t entries = in.u32();
             for (uint32_t i = 0; i < entries && in.ok(); ++i) p.faceList.push_back(in.i32());
-            // Every index must name a vertex.
+            // Every face must have vertices, end inside the list, and name vertices there
+            // are; otherwise the shell has no faces (as the recorder refuses such a list).
             for (size_t i = 0; i < p.faceList.size();) {
-                const size_t n = static_cast<size_t>(std::abs(p.faceList[i]));
-                for (size_t k = 1; k <= n && i + k < p.faceList.size(); ++k)
-                    if (p.faceList[i + k] < 0 || static_cast<size_t>(p.faceList[i + k]) >= p.points.size()) p.faceList.clear();
+                const int64_t count = p.faceList[i];
+                const size_t n = static_cast<size_t>(count < 0 ? -count : count);
+                bool fits = n > 0 && n < p.faceList.size() - i;
+                for (size_t k = 1; fits && k <= n; ++k)
+                    fits = p.faceList[i + k] >= 0 && static_cast<size_t>(p.faceList[i + k]) < p.points.size();
+                if (!fits) {
+                    p.faceList.clear();
+                    break;
+                }
                 i += n + 1;
             }
             made.push_back(std::move(p));

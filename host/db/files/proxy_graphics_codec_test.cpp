@@ -84,6 +84,32 @@ TEST(ProxyGraphicsCodec, WhatIsEncodedDecodesTheSame) {
     EXPECT_EQ(back[5].faceList, shell.faceList);
 }
 
+// A shell's face list comes from the file: one whose faces all lie inside it and name its
+// vertices is kept; any other leaves the shell without faces.
+TEST(ProxyGraphicsCodec, AShellKeepsOnlyAFaceListThatFits) {
+    const struct {
+        std::vector<Adesk::Int32> faces;
+        bool kept;
+    } cases[] = {
+        {{4, 0, 1, 2, 3}, true},
+        {{-3, 0, 1, 2, 3, 0, 2, 3}, true},
+        {{5, 0, 1, 2, 3}, false},           // runs past the list
+        {{3, 0, 1, 2, 4, 0, 1}, false},     // the second face does
+        {{3, 0, 1, 9}, false},              // a vertex there is not
+        {{3, 0, -1, 2}, false},
+        {{0, 3, 0, 1, 2}, false},           // a face of no vertices
+        {{INT32_MIN, 0, 1, 2}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.faces));
+        gi::RecordedPrimitive shell = polyline(gi::PrimitiveKind::Shell, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+        shell.faceList = c.faces;
+        const std::vector<gi::RecordedPrimitive> back = hostDecodeProxyGraphics(hostEncodeProxyGraphics({shell}, {}), {});
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].faceList, c.kept ? c.faces : std::vector<Adesk::Int32>{});
+    }
+}
+
 // A line-weight chunk of damaged graphics holding a number that is no line weight draws
 // ByLayer: the entities kept as the graphics then hold only weights the files keep.
 TEST(ProxyGraphicsCodec, ANumberThatIsNoLineWeightDrawsByLayer) {
