@@ -72,18 +72,27 @@ def timed(name, expression):
             % (expression, name))
 
 
-def script_lines(r, repeats, workbook):
-    out = ["(setq zidur_scale 1.0)", "(setq t0 (host-clock))"]
+def balloon_lines(r):
+    """The R balloons placed, numbered 1 .. R, each with a name and a quantity."""
+    out = []
     for i in range(1, r + 1):
         x, y = balloon_point(i, r)
         out.append('(zrv_CreateDoRev \'(%g %g) \'(%g %g) "序号=%d|名称=零件%d|数量=1")' % (x, y, x, y + 40, i, i))
+    return out
+
+
+ROWS_LINE = '(princ (strcat "\\n<rows " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))) ">"))'
+
+
+def script_lines(r, repeats, workbook):
+    out = ["(setq zidur_scale 1.0)", "(setq t0 (host-clock))"] + balloon_lines(r)
     out.append('(princ (strcat "\\n<T place-all " (rtos (- (host-clock) t0) 2 6) ">"))')
     # The mark before the queued answers: a command drops what is left queued.
     out.append("(setq t0 (host-clock))")
     out.append(">> click 260")
     out.append("ZrvVHMXB")
     out.append('(princ (strcat "\\n<T generate " (rtos (- (host-clock) t0) 2 6) ">"))')
-    out.append('(princ (strcat "\\n<rows " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))) ">"))')
+    out.append(ROWS_LINE)
     for _ in range(repeats):
         out.append("(setq t0 (host-clock))")
         out.append(">> click IDCANCEL")
@@ -239,12 +248,7 @@ def make_large_workbook(path, rows, wide):
 
 
 def import_lines(repeats, workbook):
-    out = ["(setq zidur_scale 1.0)"]
-    for i in range(1, IMPORT_LIST + 1):
-        x, y = balloon_point(i, IMPORT_LIST)
-        out.append('(zrv_CreateDoRev \'(%g %g) \'(%g %g) "序号=%d|名称=零件%d|数量=1")' % (x, y, x, y + 40, i, i))
-    out += [">> click 260", "ZrvVHMXB",
-            '(princ (strcat "\\n<rows " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))) ">"))']
+    out = ["(setq zidur_scale 1.0)"] + balloon_lines(IMPORT_LIST) + [">> click 260", "ZrvVHMXB", ROWS_LINE]
     for _ in range(repeats):
         out += ["(setq t0 (host-clock))", ">> click IDCANCEL", "ZrvVHMXB",
                 '(princ (strcat "\\n<T open " (rtos (- (host-clock) t0) 2 6) ">"))',

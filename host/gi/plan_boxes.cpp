@@ -89,11 +89,8 @@ struct DatabasePlanBoxes {
     // walks in order can point at them).
     std::unordered_map<AcDbObjectId, KeptPlanBox> boxes;
     std::unordered_map<AcDbObjectId, BoxesInOrder> inOrder;
-    // The look of each layer the boxes were drawn with (a layer not here was not seen),
-    // and the stamp of every other object an entity's drawing may depend on: what a log
-    // that no longer reaches back cannot tell, they do.
+    // The look of each layer the boxes were drawn with (a layer not here was not seen).
     std::unordered_map<AcDbObjectId, LayerLook> layers;
-    std::vector<std::pair<AcDbObjectId, uint64_t>> dependencies;
 
     // Every box unknown; the entries stay where they are, for a walk in order that may be
     // under way.
@@ -101,13 +98,11 @@ struct DatabasePlanBoxes {
         for (auto& [id, kept] : boxes)
             kept.last.known = kept.before.known = false;
         layers.clear();
-        dependencies.clear();
     }
     void clear() {
         boxes.clear();
         inOrder.clear();
         layers.clear();
-        dependencies.clear();
     }
 };
 
@@ -178,44 +173,12 @@ Reach reachOf(AcDbDatabase* database, AcDbObjectId id, std::unordered_map<AcDbOb
     return drawnFromNowhere ? Reach::NoDrawing : Reach::AnyDrawing;
 }
 
-// Notes the look of every layer and the stamps of the other objects an entity's drawing
-// may depend on (all but the entities of layouts and what is drawn from nowhere).
-void noteDependencies(AcDbDatabase* database, DatabasePlanBoxes& kept) {
-    noteLayers(database, kept.layers);
-    kept.dependencies.clear();
-    std::vector<AcDbObjectId> objects;
-    AcDbStub::anyResidentObject([&](const AcDbObject* object) {
-        if (object->database() == database && !AcDbLayerTableRecord::cast(object))
-            objects.push_back(object->objectId());
-        return false;
-    });
-    for (const AcDbObjectId& id : objects)
-        if (reachOf(database, id, kept.layers) == Reach::AnyDrawing)
-            kept.dependencies.emplace_back(id, id.stub()->object()->hostStateStamp());
-}
-
-// Whether nothing an entity's drawing may depend on changed since the dependencies were
-// noted: for a change log that no longer reaches back.
-bool dependenciesAsNoted(AcDbDatabase* database, DatabasePlanBoxes& kept) {
-    for (const auto& [id, stamp] : kept.dependencies) {
-        if (!AcDbStub::isLive(id.stub()) || id.stub()->object() == nullptr)
-            return false;
-        if (id.stub()->object()->hostStateStamp() != stamp && reachOf(database, id, kept.layers) == Reach::AnyDrawing)
-            return false;
-    }
-    std::vector<AcDbObjectId> layers;
-    for (const auto& [id, look] : kept.layers)
-        layers.push_back(id);
-    for (const AcDbObjectId& id : layers)
-        if (AcDbStub::isLive(id.stub()) && reachOf(database, id, kept.layers) == Reach::AnyDrawing)
-            return false;
-    return true;
-}
-
 // The database's boxes with what its change log says since they were last brought up to
-// date taken into account (or, when the log no longer reaches back, what the noted
-// dependencies say). A changed entity of a layout keeps its box: the box holds the stamp
-// it was drawn at, which the change replaced.
+// date taken into account; when the log no longer reaches back (it restarts after many
+// changes), every box is drawn again when next asked for. Nothing here walks the objects
+// of the drawing: that would cost each command's display update the whole drawing. A
+// changed entity of a layout keeps its box: the box holds the stamp it was drawn at,
+// which the change replaced.
 DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
     DatabasePlanBoxes& kept = keptBoxes();
     std::vector<AcDbObjectId> changed;
@@ -224,8 +187,7 @@ DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
     } else if (!kept.started || kept.textStyle != database->textstyle() || kept.dimStyle != database->dimstyle()) {
         kept.forget();
     } else if (!database->hostChangesSince(kept.logEnd, changed)) {
-        if (!dependenciesAsNoted(database, kept))
-            kept.forget();
+        kept.forget();
     } else {
         for (const AcDbObjectId& id : changed) {
             // An object gone from the database (an addition undone) that had a box was an
@@ -240,7 +202,7 @@ DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
         }
     }
     if (kept.layers.empty())
-        noteDependencies(database, kept);
+        noteLayers(database, kept.layers);
     kept.database = database;
     kept.textStyle = database->textstyle();
     kept.dimStyle = database->dimstyle();

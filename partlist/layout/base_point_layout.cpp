@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kMostRowsAhead = 256;
+constexpr int kMostRowsAhead = 4096;
 
 // The running totals of the 1070 counts of the column-break list; counts of zero or less
 // are passed over.
