@@ -271,6 +271,9 @@ Acad::ErrorStatus AcDbProxyEntity::hostReadOriginal(const std::wstring& classNam
     m_dxfName = trailer->dxfName;
     m_application = trailer->appName;
     m_proxyFlags = trailer->proxyFlags;
+    // A reference to no object is kept as none: as a handle it would name whatever object
+    // takes that handle later (one a reader makes for what the file lacks), of any kind.
+    tape.clearIdsNamingNothing();
     m_originalValues.clear();
     tape.serialize(m_originalValues);
     m_originalValueCount = tape.values().size();

@@ -102,6 +102,16 @@ void DwgTapeFiler::writeId(TapeValueType type, const AcDbObjectId& id) {
     v.integer = static_cast<int64_t>(id.isNull() ? 0 : id.handle().value());
 }
 
+void DwgTapeFiler::clearIdsNamingNothing() {
+    if (!m_translator) return;
+    for (TapeValue& v : m_values) {
+        if (v.isId() && v.integer != 0 && m_translator(v).isNull()) {
+            v.integer = 0;
+            v.id = AcDbObjectId();
+        }
+    }
+}
+
 Acad::ErrorStatus DwgTapeFiler::readId(TapeValueType type, AcDbObjectId* id) {
     const TapeValue* v = take(type);
     if (!v) return m_status;

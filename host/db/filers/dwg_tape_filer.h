@@ -52,6 +52,9 @@ public:
     // Maps an id read from the tape to the id handed to the object.
     using IdTranslator = std::function<AcDbObjectId(const TapeValue& item)>;
     void setIdTranslator(IdTranslator translator) { m_translator = std::move(translator); }
+    // Ids of the tape's values that the translator maps to no object become none (handle
+    // 0); without a translator nothing changes.
+    void clearIdsNamingNothing();
     void setFilerType(AcDb::FilerType type) { m_type = type; }
     void setDatabase(AcDbDatabase* db) { m_database = db; }
 

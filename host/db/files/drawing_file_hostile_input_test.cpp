@@ -15,6 +15,7 @@
 #include "db/db_stub.h"
 #include "db/dims/dims.h"
 #include "db/entities/entities.h"
+#include "db/entities/proxy_entity.h"
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
@@ -186,6 +187,50 @@ TEST(DrawingFileHostileInput, NumbersTheReaderRefusesAreNeverWritten) {
     EXPECT_TRUE(drawing.empty());
     EXPECT_NE(winWideToUtf8(hostDrawingFileProblem()).find("AcDbLine object"), std::string::npos)
         << winWideToUtf8(hostDrawingFileProblem());
+}
+
+// A proxy's values that name a handle of no object keep no handle there: an object made
+// later at that handle (a record a reader makes for what a file lacks) is not named by
+// them, so they still read back (here a linetype slot that would name a layer).
+TEST(DrawingFileHostileInput, AProxyNamingNoObjectDoesNotNameWhatLaterTakesTheHandle) {
+    AcDbDatabase source(true);
+    auto* dashed = new AcDbLinetypeTableRecord;
+    dashed->setName(L"DASHED");
+    AcDbObjectId dashedId;
+    AcDbSymbolTable* linetypes = nullptr;
+    ASSERT_EQ(acdbOpenObject(linetypes, source.linetypeTableId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(linetypes->add(dashedId, dashed), Acad::eOk);
+    dashed->close();
+    linetypes->close();
+    AcDbLine owner(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    owner.setDatabaseDefaults(&source);
+    ASSERT_EQ(owner.setLinetype(dashedId), Acad::eOk);
+    DwgTapeFiler tape(AcDb::kFileFiler, &source);
+    ASSERT_EQ(owner.dwgOutFields(&tape), Acad::eOk);
+    hostAppendProxyTrailer(&owner, {}, tape);
+
+    AcDbDatabase db(true);
+    ASSERT_EQ(db.hostStubAt(dashedId.handle().value()), nullptr);
+    tape.setFilerType(AcDb::kFileFiler);
+    tape.setDatabase(&db);
+    tape.setIdTranslator([&db](const TapeValue& v) {
+        AcDbStub* stub = v.integer ? db.hostStubAt(static_cast<uint64_t>(v.integer)) : nullptr;
+        return AcDbObjectId(stub);
+    });
+    tape.rewind();
+    AcDbProxyEntity proxy;
+    ASSERT_EQ(proxy.hostReadOriginal(L"FOOBAR", tape), Acad::eOk);
+
+    auto* later = new AcDbLayerTableRecord;
+    later->setName(L"LATER");
+    AcDbObjectId laterId;
+    AcDbSymbolTable* layers = nullptr;
+    ASSERT_EQ(acdbOpenObject(layers, db.layerTableId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(layers->add(laterId, later), Acad::eOk);
+    later->close();
+    layers->close();
+    ASSERT_EQ(laterId.handle().value(), dashedId.handle().value()) << "the layer takes the linetype's handle";
+    EXPECT_TRUE(hostProxyValuesReadBack(&db, L"FOOBAR", proxy.hostOriginalValues(), proxy.hostOriginalValueCount(), true));
 }
 
 // A table entry whose object is gone is passed over by both writers.
