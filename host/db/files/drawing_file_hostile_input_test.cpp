@@ -189,19 +189,30 @@ TEST(DrawingFileHostileInput, NumbersTheReaderRefusesAreNeverWritten) {
         << winWideToUtf8(hostDrawingFileProblem());
 }
 
+// Adds the record under name to the table; its id, null when the table refused it.
+AcDbObjectId addRecord(const AcDbObjectId& tableId, AcDbSymbolTableRecord* record, const wchar_t* name) {
+    record->setName(name);
+    AcDbObjectId id;
+    AcDbSymbolTable* table = nullptr;
+    if (acdbOpenObject(table, tableId, AcDb::kForWrite) != Acad::eOk) {
+        delete record;
+        return id;
+    }
+    if (table->add(id, record) == Acad::eOk)
+        record->close();
+    else
+        delete record;
+    table->close();
+    return id;
+}
+
 // A proxy's values that name a handle of no object keep no handle there: an object made
 // later at that handle (a record a reader makes for what a file lacks) is not named by
 // them, so they still read back (here a linetype slot that would name a layer).
 TEST(DrawingFileHostileInput, AProxyNamingNoObjectDoesNotNameWhatLaterTakesTheHandle) {
     AcDbDatabase source(true);
-    auto* dashed = new AcDbLinetypeTableRecord;
-    dashed->setName(L"DASHED");
-    AcDbObjectId dashedId;
-    AcDbSymbolTable* linetypes = nullptr;
-    ASSERT_EQ(acdbOpenObject(linetypes, source.linetypeTableId(), AcDb::kForWrite), Acad::eOk);
-    ASSERT_EQ(linetypes->add(dashedId, dashed), Acad::eOk);
-    dashed->close();
-    linetypes->close();
+    const AcDbObjectId dashedId = addRecord(source.linetypeTableId(), new AcDbLinetypeTableRecord, L"DASHED");
+    ASSERT_FALSE(dashedId.isNull());
     AcDbLine owner(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
     owner.setDatabaseDefaults(&source);
     ASSERT_EQ(owner.setLinetype(dashedId), Acad::eOk);
@@ -221,14 +232,7 @@ TEST(DrawingFileHostileInput, AProxyNamingNoObjectDoesNotNameWhatLaterTakesTheHa
     AcDbProxyEntity proxy;
     ASSERT_EQ(proxy.hostReadOriginal(L"FOOBAR", tape), Acad::eOk);
 
-    auto* later = new AcDbLayerTableRecord;
-    later->setName(L"LATER");
-    AcDbObjectId laterId;
-    AcDbSymbolTable* layers = nullptr;
-    ASSERT_EQ(acdbOpenObject(layers, db.layerTableId(), AcDb::kForWrite), Acad::eOk);
-    ASSERT_EQ(layers->add(laterId, later), Acad::eOk);
-    later->close();
-    layers->close();
+    const AcDbObjectId laterId = addRecord(db.layerTableId(), new AcDbLayerTableRecord, L"LATER");
     ASSERT_EQ(laterId.handle().value(), dashedId.handle().value()) << "the layer takes the linetype's handle";
     EXPECT_TRUE(hostProxyValuesReadBack(&db, L"FOOBAR", proxy.hostOriginalValues(), proxy.hostOriginalValueCount(), true));
 }
