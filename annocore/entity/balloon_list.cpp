@@ -86,6 +86,18 @@ CString FillTemplate(CString text, const CStringArray& keys, const CStringArray&
     return text;
 }
 
+// The item arrays end in the balloon's order (order 1 lists them from the last) with their
+// count noted.
+void FinishItems(DoRevParam& p, INT_PTR count) {
+    if (p.iOrder == 1 && count > 1) {
+        ReverseStringArray(p.saHeadText);
+        ReverseStringArray(p.saItemFlag);
+        ReverseStringArray(p.saUpperText);
+        ReverseStringArray(p.saLowerText);
+    }
+    p.iDoRevNums = static_cast<int>(count);
+}
+
 // The derived item arrays of a balloon of a style without templates (any but 5, 6 and 7),
 // as the general rebuild below makes them, from spans of the detail; the arrays' texts
 // are written over from the first on and cut to the count of items at the end.
@@ -134,13 +146,7 @@ void RebuildPlainItems(DoRevParam& p, bool reader) {
     p.saItemFlag.SetSize(count);
     p.saUpperText.SetSize(count);
     p.saLowerText.SetSize(count);
-    if (p.iOrder == 1 && count > 1) {
-        ReverseStringArray(p.saHeadText);
-        ReverseStringArray(p.saItemFlag);
-        ReverseStringArray(p.saUpperText);
-        ReverseStringArray(p.saLowerText);
-    }
-    p.iDoRevNums = static_cast<int>(count);
+    FinishItems(p, count);
 }
 
 }  // namespace
@@ -263,13 +269,7 @@ void CZRVDimEntity::RebuildDoRevItems(bool reader) {
         p.saLowerText.Add(lower);
     }
     const INT_PTR count = p.saHeadText.GetSize();
-    if (p.iOrder == 1 && count > 1) {
-        ReverseStringArray(p.saHeadText);
-        ReverseStringArray(p.saItemFlag);
-        ReverseStringArray(p.saUpperText);
-        ReverseStringArray(p.saLowerText);
-    }
-    p.iDoRevNums = static_cast<int>(count);
+    FinishItems(p, count);
 }
 
 void CZRVDimEntity::DoRevBasePoints(AcGePoint3dArray& points) const {
