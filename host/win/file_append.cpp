@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "win/fd_write.h"
 #include "win/file_system.h"
 #include "win/last_error.h"
 
@@ -15,20 +16,6 @@ namespace {
 bool failWith(int err) {
     winNoteSystemError(err);
     return false;
-}
-
-// Writes all of bytes at the end of fd; errno of the failure, 0 when written.
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-        if (wrote < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (wrote == 0) return ENOSPC;
-        bytes.remove_prefix(static_cast<size_t>(wrote));
-    }
-    return 0;
 }
 
 }  // namespace
@@ -56,7 +43,7 @@ bool winAppendFileBytes(std::wstring_view path, std::string_view bytes) {
         return false;
     }
     const off_t before = info.st_size;
-    int err = writeAll(fd, bytes);
+    int err = winWriteAllToDescriptor(fd, bytes);
     // What a failed append wrote is cut off again.
     if (err != 0 && ::fstat(fd, &info) == 0 && info.st_size != before) (void)::ftruncate(fd, before);
     if (::close(fd) != 0 && err == 0) err = errno;

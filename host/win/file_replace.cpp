@@ -10,29 +10,13 @@
 #include <system_error>
 #include <utility>
 
+#include "win/fd_write.h"
 #include "win/file_system.h"
 #include "win/last_error.h"
 
 namespace {
 
 std::atomic<unsigned> g_serial{0};
-
-// errno of the failure, 0 when all was written.
-int writeAll(int fd, std::string_view bytes) {
-    const char* data = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (n == 0) return EIO;
-        data += n;
-        left -= static_cast<size_t>(n);
-    }
-    return 0;
-}
 
 // The file a path names once its symbolic links are followed, so far as they lead (the
 // last may name a file still to be made): errno of the failure, 0 when found.
@@ -134,7 +118,7 @@ bool WinFileReplacement::fail(int err) {
 }
 
 int WinFileReplacement::writeNow(std::string_view bytes) {
-    if (const int err = writeAll(m_fd, bytes)) return err;
+    if (const int err = winWriteAllToDescriptor(m_fd, bytes)) return err;
     // The disk starts taking this part now, so that the flush at commit has little left
     // to wait for; a system that cannot say so leaves it all to the flush, which reports.
     if (m_flush == WinFileFlush::kToDisk)
