@@ -32,11 +32,13 @@ TEST_F(DraftForwardingAndDataUndoSteps, ForwardingRows) {
         ">> set 5000 3\n>> click 5026\n>> select 237 几何参数\n>> dclick 200 #0\n>> dclick 200 #10\n"
         ">> select 237 齿厚测量\n>> dclick 200 #2\n>> click IDOK\n> move:20,10 move:40,20 move:60,30 click:100,50\n",
         "(setq zidur_scale 1)\n");
-    for (const char* row : {"ZrvBWXS", "ZrvCLCK2", "ZRVccd", "ZRVccdv2", "ZRVjzbz", "ZRVhjbz", "ZRVyxbz",
-                            "ZRVxwgc", "ZRVgcph", "ZrvTK"}) {
-        const std::string target = std::string("(defun c:") + row +
-                                   " () (setvar \"OSMODE\" 0) (entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 9.0 9.0 0.0))) (princ))\n";
-        cases = cases + TypedAndAsLispLine(std::string(row) + "1", "", EmptiedDrawing() + "(setvar \"OSMODE\" 37)\n" + target);
+    for (const char* row : {"ZrvBWXS", "ZrvCLCK2", "ZRVccd", "ZRVccdv2", "ZRVjzbz", "ZRVhjbz", "ZRVyxbz", "ZRVxwgc",
+                            "ZRVgcph", "ZrvTK"}) {
+        const std::string target =
+            std::string("(defun c:") + row +
+            " () (setvar \"OSMODE\" 0) (entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 9.0 9.0 0.0))) (princ))\n";
+        cases = cases +
+                TypedAndAsLispLine(std::string(row) + "1", "", EmptiedDrawing() + "(setvar \"OSMODE\" 37)\n" + target);
     }
     Expect(cases);
 }
@@ -47,8 +49,8 @@ TEST_F(DraftForwardingAndDataUndoSteps, SteelWeightAndSides) {
     std::string parts = SourceText("draftcmd/parts/steel/testdata/steel_weight.scr");
     parts = parts.substr(0, parts.find("(princ (list \"first\""));
     Expect({{"(Zrv_Upd_Steel_Weight)", "(Zrv_Upd_Steel_Weight)\n", EmptiedDrawing() + parts},
-            {"(qdn_angle_steel_side_lsp ...)", "(qdn_angle_steel_side_lsp 1 0 0 '(0.0 0.0 0.0) 1 63 63 6 7 0 \"0\" 7 7 7)\n",
-             EmptiedDrawing()},
+            {"(qdn_angle_steel_side_lsp ...)",
+             "(qdn_angle_steel_side_lsp 1 0 0 '(0.0 0.0 0.0) 1 63 63 6 7 0 \"0\" 7 7 7)\n", EmptiedDrawing()},
             {"(qdn_channel_steel_side_lsp ...)",
              "(qdn_channel_steel_side_lsp 1 1 0 '(100.0 0.0 0.0) 50 37 4.5 7 7 3.5 \"0\" 7 7 7)\n", EmptiedDrawing()}});
 }
@@ -57,10 +59,10 @@ TEST_F(DraftForwardingAndDataUndoSteps, SteelWeightAndSides) {
 // stand-in, as the border tests have it), and equipment data saved on a symbol.
 TEST_F(DraftForwardingAndDataUndoSteps, BorderWeightAndEquipmentData) {
     std::filesystem::remove(install / "support" / "cogsheet24.arx");
-    const std::string border =
-        EmptiedDrawing() + Entity("(0 . \"BLOCK\") (2 . \"BORDER\") (10 0.0 0.0 0.0) (70 . 0)") + Line(0, 0, 420, 297) +
-        Entity("(0 . \"ENDBLK\")") + winWideToUtf8(kEditorStandIn) + "\n" + winWideToUtf8(kMakeBorder) + "\n" +
-        "(setq border (mkborder 1.0 \"0\" 0.0) edits '((\"图样名称\" . \"轴\")))\n(c:ZRVbtl)\n";
+    const std::string border = EmptiedDrawing() + Entity("(0 . \"BLOCK\") (2 . \"BORDER\") (10 0.0 0.0 0.0) (70 . 0)") +
+                               Line(0, 0, 420, 297) + Entity("(0 . \"ENDBLK\")") + winWideToUtf8(kEditorStandIn) +
+                               "\n" + winWideToUtf8(kMakeBorder) + "\n" +
+                               "(setq border (mkborder 1.0 \"0\" 0.0) edits '((\"图样名称\" . \"轴\")))\n(c:ZRVbtl)\n";
     const std::wstring cfg = (install / "pump.cfg").wstring(), ini = (install / "data.ini").wstring();
     ASSERT_TRUE(winWriteTextFile(cfg, L"名称 说明\r\n-----\r\nPUMP 1\r\nVALVE 2\r\n"));
     ASSERT_TRUE(winWriteTextFile(ini, L"[设备]\r\nPUMP=P-101\r\n"));

@@ -10,6 +10,7 @@
 
 #include "app/undo_step_cases.h"
 #include "draftcmd/frame/undo_step_drawings.h"
+#include "win/code_pages.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ std::string Writes(const std::filesystem::path& file, const std::vector<std::str
 TEST_F(DraftEdgeAndLabelUndoSteps, FoldsStiffenersBracketsAndLooseEdges) {
     const std::filesystem::path stiffener = Project("ChaRuBeiJin/ChaRuBeiJin.prj");
     Write(stiffener, "[1#]\r\nAnZhuangDuanXi=10\r\n");
-    Write(Project("QuXianJiaoMa/QuXianJiaoMa.prj"), "[1#]\r\nJiaoMaDiaoYong=1\r\nE1_A0=50\r\nE1_A0L0=150\r\nE1_L0=200\r\n");
+    Write(Project("QuXianJiaoMa/QuXianJiaoMa.prj"),
+          "[1#]\r\nJiaoMaDiaoYong=1\r\nE1_A0=50\r\nE1_A0L0=150\r\nE1_L0=200\r\n");
     Write(Project("JiaoMaKong/JiaoMaKong.prj"), "[1#]\r\nJiaoMaJianJu=40\r\nJunBu=0\r\n");
     const std::string rectangle =
         EmptiedDrawing() + Line(0, 0, 300, 0) + Line(300, 0, 300, 40) + Line(300, 40, 0, 40) + Line(0, 40, 0, 0);
@@ -53,8 +55,8 @@ TEST_F(DraftEdgeAndLabelUndoSteps, FoldsStiffenersBracketsAndLooseEdges) {
     Expect(TypedAndAsLispLine("CRZB", "> 50 click:300,20 300,38 \"\" key:esc\n", rectangle) +
            TypedAndAsLispLine("BJ", "> 0,0 1000,0\n", EmptiedDrawing() + dialog) +
            TypedAndAsLispLine("JM", "> click:317.309886,5 \"\"\n", arc) +
-           std::vector<UndoStepCase>{{"(CRJMK_arx_Lsp)", "> click:5,0 50,20\n(CRJMK_arx_Lsp)\n",
-                                      EmptiedDrawing() + Line(0, 0, 200, 0)}} +
+           std::vector<UndoStepCase>{
+               {"(CRJMK_arx_Lsp)", "> click:5,0 50,20\n(CRJMK_arx_Lsp)\n", EmptiedDrawing() + Line(0, 0, 200, 0)}} +
            TypedAndAsLispLine("ZBBSB", "> click:50,0 ALL \"\"\n", outline));
 }
 
@@ -63,16 +65,29 @@ TEST_F(DraftEdgeAndLabelUndoSteps, PanelLabels) {
     for (const char* folder : {"SCLB", "SaveToTxt/Dlg/shuju", "ExcelDataToAtt", "TongJiMingXiBiao/Dlg/shuju"})
         std::filesystem::create_directories(Project(folder));
     const std::filesystem::path list = Project("SCLB/SCLB.prj");
-    const std::vector<std::string> values = {"[Form1]",          "LB_BianHao3=7",   "LB_BianHao7=1234",
-                                             "DanBanBianHao=A-01-", "LB_Width=1200", "LB_Hei=800",
-                                             "TuZhiBianHao=T-",  "LB_LeiXing=t",    "LB_YanSe=c",
-                                             "LB_BeiZhu=r"};
+    const std::vector<std::string> values = {
+        "[Form1]",    "LB_BianHao3=7",   "LB_BianHao7=1234", "DanBanBianHao=A-01-", "LB_Width=1200",
+        "LB_Hei=800", "TuZhiBianHao=T-", "LB_LeiXing=t",     "LB_YanSe=c",          "LB_BeiZhu=r"};
     std::vector<std::string> edited = values;
     edited[1] = "LB_BianHao3=12345";
     edited[4] = "LB_Width=600";
-    const std::string placed = EmptiedDrawing() + Writes(list, values) + "\n> 500,300\n(DYDBSX_LSP)\n(setq picked (entlast))\n";
+    const std::string placed =
+        EmptiedDrawing() + Writes(list, values) + "\n> 500,300\n(DYDBSX_LSP)\n(setq picked (entlast))\n";
+    // Three labels at 0,0, 0,1000 and 0,2000, picked at their frames' left sides, and a
+    // table edited in a spreadsheet (a short row leaves the later attributes) to take into
+    // them in the order they are picked.
+    std::string labels = EmptiedDrawing();
+    for (const char* number : {"A-", "B-", "C-"}) {
+        std::vector<std::string> label = values;
+        label[3] = std::string("DanBanBianHao=") + number;
+        labels += Writes(list, label) + "\n> 0," + std::to_string(1000 * (number[0] - 'A')) + "\n(DYDBSX_LSP)\n";
+    }
+    const std::filesystem::path table = Project("out/table.txt");
+    Write(table, winWideToAnsi(L"序号\tC-9\t50\r\n1\tB-0000\t3\t4\tT-0000\tx\ty\tz\r\n2\tA-1\r\n"));
+    Write(Project("ExcelDataToAtt/ExcelDataToAtt.prj"), "[1#]\r\nTxtPath=" + table.string() + "\r\n");
     Expect({{"(DYDBSX_LSP)", "> 500,300\n(DYDBSX_LSP)\n", EmptiedDrawing() + Writes(list, values) + "\n"},
-            {"(XGDBQ_LSP picked)", "(XGDBQ_LSP picked)\n", placed + Writes(list, edited) + "\n"}});
+            {"(XGDBQ_LSP picked)", "(XGDBQ_LSP picked)\n", placed + Writes(list, edited) + "\n"},
+            {"(ExcelDataToAtt_LSP1)", "> -300,0 -300,1000 -300,2000 \"\"\n(ExcelDataToAtt_LSP1)\n", labels}});
 }
 
 }  // namespace

@@ -74,8 +74,10 @@ protected:
     std::filesystem::path Order() const { return Project("order"); }
     void Keys(const std::string& more) const {
         Write(Project("ShengChengTuZhi/BanXingName1/ShengChengTuZhi.prj"),
-              "[1#]\r\nOrderPath=" + Order().string() + "\r\nSanShiTuName=SST\r\nZhanKaiName=ZK\r\nTaoLiaoName=TL\r\n"
-              "KanBanName=KB\r\n" + more);
+              "[1#]\r\nOrderPath=" + Order().string() +
+                  "\r\nSanShiTuName=SST\r\nZhanKaiName=ZK\r\nTaoLiaoName=TL\r\n"
+                  "KanBanName=KB\r\n" +
+                  more);
     }
 };
 
@@ -84,7 +86,8 @@ std::string NestedBlocks() {
     std::string text;
     const char* inner = nullptr;
     for (const char* name : {"L6", "L5", "L4", "L3", "L2", "L1"}) {
-        text += Entity(std::string("(0 . \"BLOCK\") (2 . \"") + name + "\") (70 . 0) (10 0.0 0.0 0.0)") + Line(0, 0, 5, 5);
+        text +=
+            Entity(std::string("(0 . \"BLOCK\") (2 . \"") + name + "\") (70 . 0) (10 0.0 0.0 0.0)") + Line(0, 0, 5, 5);
         if (inner) text += Entity(std::string("(0 . \"INSERT\") (2 . \"") + inner + "\") (10 0.0 0.0 0.0)");
         text += Entity("(0 . \"ENDBLK\")");
         inner = name;
@@ -95,19 +98,23 @@ std::string NestedBlocks() {
 // The nesting drawing flattened and saved, the board drawing saved without the
 // construction layer, the drawing erased, the board of panels drawn.
 TEST_F(DraftProjectDrawingUndoSteps, FlattenedSavedErasedAndBoards) {
-    Keys("HuiTuLeiXing=3\r\nBanMianGeShu=2\r\nBanMian1_BanChang=1000\r\nBanMian1_BanKuan=500\r\n"
-         "BanMian1_BeiJinChangDu=480\r\nBanMian1_BeiJinJianJu=300\r\nBanMian1_BeiJinGeShu=3\r\n"
-         "BanMian2_BanChang=800\r\nBanMian2_BanKuan=300\r\n");
+    Keys(
+        "HuiTuLeiXing=3\r\nBanMianGeShu=2\r\nBanMian1_BanChang=1000\r\nBanMian1_BanKuan=500\r\n"
+        "BanMian1_BeiJinChangDu=480\r\nBanMian1_BeiJinJianJu=300\r\nBanMian1_BeiJinGeShu=3\r\n"
+        "BanMian2_BanChang=800\r\nBanMian2_BanKuan=300\r\n");
     const std::wstring project = Project("ShengChengTuZhi/BanXingName1/ShengChengTuZhi.prj").wstring();
     WriteProfileString(project.c_str(), L"1#", L"BanMian1_BeiJinLeiXing", L"矩形_1");
     WriteProfileString(project.c_str(), L"1#", L"BanMian2_BeiJinLeiXing", L"矩形_0");
+    Write(Project("ShengChengTuZhi/5.dat"),
+          "A1 3 2.5\r\n  \r\nB2 4\r\n" + std::string(13, 'x') + " 1 2 3 4 5 6 7 8 9 10 11 12\r\nC3 5\r\n");
     const std::string nesting = EmptiedDrawing() + NestedBlocks() +
                                 Entity("(0 . \"INSERT\") (2 . \"L1\") (10 0.0 0.0 0.0)") +
                                 Line(0, 0, 50, 0, "(8 . \"qdn_base\")") + Line(0, 20, 50, 20) + Line(10, 20, 30, 20);
     const std::string board = EmptiedDrawing() + Line(0, 0, 10, 0, "(8 . \"QDN_BASE\")") + Line(0, 5, 10, 5);
     Expect(std::vector<UndoStepCase>{{"(ZrvSaveAs_LSP)", "(ZrvSaveAs_LSP)\n", nesting},
                                      {"(ZrvSaveAs_1_LSP)", "(ZrvSaveAs_1_LSP)\n", board},
-                                     {"(erasedrawing_LSP)", "(erasedrawing_LSP)\n", board}} +
+                                     {"(erasedrawing_LSP)", "(erasedrawing_LSP)\n", board},
+                                     {"(ChuLiShuJu_LSP)", "> 1000,500\n(ChuLiShuJu_LSP)\n", EmptiedDrawing()}} +
            TypedAndAsLispLine("tlt1", "", EmptiedDrawing()));
 }
 
@@ -118,8 +125,9 @@ TEST_F(DraftProjectDrawingUndoSteps, BoardDrawingFromTheSavedViews) {
                               EmptiedDrawing() + Line(0, 0, 150, 0) + Line(0, 0, 0, 5) + "(command \"SAVEAS\" \"\" \"" +
                               (Order() / "ZK.dwg").string() + "\")\n" + EmptiedDrawing();
     Write(Project("ShengChengTuZhi/BanXingName1/ShengChengTuZhi.prj"),
-          "[1#]\r\nOrderPath=" + Order().string() + "/\r\nSanShiTuName=SST.dwg\r\nZhanKaiName=ZK.dwg\r\n"
-          "KanBanTuName=KBT.dwg\r\n");
+          "[1#]\r\nOrderPath=" + Order().string() +
+              "/\r\nSanShiTuName=SST.dwg\r\nZhanKaiName=ZK.dwg\r\n"
+              "KanBanTuName=KBT.dwg\r\n");
     Expect({{"(CRTX_LSP)", "(CRTX_LSP)\n", views}});
 }
 
@@ -162,12 +170,14 @@ TEST_F(DraftSectionAndRunUndoSteps, ExtractionsAndAutomaticRuns) {
                   ".dwg\r\nTiaoJianFlag=\r\n");
     }
     Write(folder / "AutoDraw.ini", "0,2\r\n");
-    const std::string routine = EmptiedDrawing() + "(setq drawn 0)\n(defun ZRV_DrawInstall (project) (setq drawn (1+ drawn))"
-                                " (entmake (list '(0 . \"LINE\") '(10 0.0 0.0 0.0) (list 11 (* 10.0 drawn) 0.0 0.0))))\n";
+    const std::string routine =
+        EmptiedDrawing() +
+        "(setq drawn 0)\n(defun ZRV_DrawInstall (project) (setq drawn (1+ drawn))"
+        " (entmake (list '(0 . \"LINE\") '(10 0.0 0.0 0.0) (list 11 (* 10.0 drawn) 0.0 0.0))))\n";
     Expect(TypedAndAsLispLine("pbscsst", "> \"\" \"\" \"\" \"\" \"\" ALL \"\" 306,606 918,606 \"\" 3000,0\n", joints) +
            TypedAndAsLispLine("YHJMSSTCS",
-                              "> \"\" \"\" \"\" \"\" \"\" \"\" 0," + std::to_string(-3000 - radius) + " \"\" ALL \"\" " +
-                                  regions + "\n",
+                              "> \"\" \"\" \"\" \"\" \"\" \"\" 0," + std::to_string(-3000 - radius) +
+                                  " \"\" ALL \"\" " + regions + "\n",
                               section) +
            TypedAndAsLispLine("ZKTBLOCK", "", routine));
 }
