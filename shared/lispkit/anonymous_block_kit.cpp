@@ -11,6 +11,9 @@
 #include "ads/selection/object_snap.h"
 #include "ads/selection/selection_sets.h"
 #include "base/tchar_runtime.h"
+#include "db/db.h"
+#include "db/entities/block_reference.h"
+#include "db/tables/block_table_record.h"
 #include "db/entlist/entity_lists.h"
 #include "lispkit/lisp_symbols_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
@@ -117,6 +120,22 @@ int MakeAnonymousBlockAt(const ads_name selectionSet, const ads_point base, doub
     int result = MakeBlock(selectionSet, base, extras, {L"\n3 Anonymous block not created.", true});
     acutRelRb(extras);
     return result;
+}
+
+void ExplodeAnonymousReference(const ads_name reference) {
+    AcDbObjectId referenceId, blockId;
+    AcDbBlockReference* insert = nullptr;
+    if (acdbGetObjectId(referenceId, reference) == Acad::eOk &&
+        acdbOpenObject(insert, referenceId, AcDb::kForRead) == Acad::eOk) {
+        blockId = insert->blockTableRecord();
+        insert->close();
+    }
+    acedCommandS(RTSTR, L"._EXPLODE", RTENAME, reference, RTNONE);
+    AcDbBlockTableRecord* block = nullptr;
+    if (blockId.isNull() || !referenceId.isErased() || acdbOpenObject(block, blockId, AcDb::kForWrite) != Acad::eOk)
+        return;
+    if (block->isAnonymous()) block->erase();
+    block->close();
 }
 
 int qdn_make_unnamed_blk() {

@@ -16,6 +16,9 @@ int MakeAnonymousBlock(const ads_name selectionSet);
 // The same based at `base` and inserted there with the scales and rotation (radians).
 int MakeAnonymousBlockAt(const ads_name selectionSet, const ads_point base, double xScale, double yScale,
                          double rotation);
+// Explodes the block reference (EXPLODE); once the reference is gone its block, when
+// anonymous, is erased too: nothing refers to it any more.
+void ExplodeAnonymousReference(const ads_name reference);
 // LISP: (selection-set) -> T when the block was made, nil otherwise. RTNORM.
 int qdn_make_unnamed_blk();
 // The base text "PELECBASETEXT1" on the hidden layer "QDN_BASE", created when missing
