@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/undo_step_cases.h"
+#include "annocore/commands/th_conversion_fixtures.h"
 #include "annocore/frame/annocore_lisp_table.h"
+#include "annocore/legacy/legacy_test_support.h"
 #include "win/code_pages.h"
 
 namespace {
@@ -142,19 +144,77 @@ TEST_F(AnnotationUndoSteps, FramesConversionDevicesAndEdits) {
     ExpectEachCaseTakenBackByOneU(install, cases);
 }
 
+// The conversions of older balloons and rows (the legacy fixture drawing) and of another
+// add-on's annotations (its balloon proxies and row blocks, and its tolerance frames).
+TEST_F(AnnotationUndoSteps, OlderAnnotationsConverted) {
+    std::vector<UndoStepCase> cases = TypedAndAsLispLine("CoverKV2006", "> 1\n");
+    cases.push_back({"(CoverKV2006_LSP)", "> 1\n(CoverKV2006_LSP)\n"});
+    ExpectEachCaseTakenBackByOneU(install, cases, {"--open", legacytest::FixtureDrawingPath("legacy.dwg")});
+}
+
+TEST_F(AnnotationUndoSteps, AnotherAddOnsBalloonsRowsAndFramesConverted) {
+    std::string missing;
+    const std::string drawing = thfixture::MakeForeignDrawing(install.string(), missing);
+    if (drawing.empty()) GTEST_SKIP() << missing;
+    ExpectEachCaseTakenBackByOneU(install, TypedAndAsLispLine("TH2ZRV", ""), {"--open", drawing});
+    const std::string frames = File("frames.dxf");
+    std::ofstream(frames, std::ios::binary) << thfixture::ForeignFixture();
+    ExpectEachCaseTakenBackByOneU(install, TypedAndAsLispLine("TH2ZRV", ""), {"--open", frames});
+}
+
+// The PLM side's values read back into a row and its balloon: the drawing saved under a
+// name of its own first (the exchange file is named after it), the harness's saves name it
+// otherwise.
+TEST_F(AnnotationUndoSteps, ExchangeFileReadBack) {
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<root><title/><bom><bomline>"
+        "<properties propertyName=\"序号\" propertyValue=\"1\"/><properties propertyName=\"名称\" propertyValue=\"新轴\"/>"
+        "</bomline></bom></root>";
+    std::ofstream(install / "Plan.xml", std::ios::binary) << winWideToAnsi(winUtf8ToWide(xml));
+    ExpectEachCaseTakenBackByOneU(
+        install, {{"(ZrvWriteDataCall)", "SAVEAS \"\" " + (install / "Plan.dwg").string() + "\n(ZrvWriteDataCall)\n",
+                   "(setq zidur_scale 1.0)\n(setq b (zrv_CreateDoRev '(20.0 100.0) '(40.0 120.0) \"序号=1|名称=轴\"))\n"
+                   "(ZRV_CreateDoRevTableRow '(100.0 100.0) 0 (cdr (assoc 5 (entget b))))\n"}});
+}
+
+// The rows no test above runs with answers. The other rows of the table each run with
+// answers in one of them.
+const std::vector<RowNotDriven> kRowsNotDriven = {
+    {"C:ZrvGetData", "changes no drawing: writes the exchange file"},
+    {"PlmGetData", "changes no drawing: writes the exchange file"},
+    {"C:PublishAll", "changes no drawing: opens, numbers and publishes the project's other drawings"},
+    {"C:ZrvPLFB", "changes no drawing: opens, numbers and publishes the project's other drawings"},
+    {"C:PublishToXML", "changes no drawing: writes the frame file and plots a PDF"},
+    {"C:testplotset", "changes no drawing: the plot settings dialog writes its settings file"},
+    {"ZrvSelectFolder", "changes no drawing: a folder dialog that sets a LISP variable"},
+    {"C:ReadFromXML", "changes no drawing: prints the frame file"},
+    {"C:XSSJ", "changes no drawing: shows a device's data"},
+    {"C:DQHZB", "changes no drawing: writes the summary log and spreadsheet"},
+    {"C:TestRead", "changes no drawing: tells what a picked entity is"},
+    {"zrv_GetDblClickSet", "changes no drawing: a getter"},
+    {"zrv_GetMaxAsmMarkNumber", "changes no drawing: a getter"},
+    {"DragLwBZ_PREV", "changes no drawing: measures a thread's extent between two picks"},
+    {"C:ZRV_ONREACTOR", "changes no drawing: a reactor switch"},
+    {"C:ZRV_OFFREACTOR", "changes no drawing: a reactor switch"},
+    {"C:ZRVDblClickSet", "changes no drawing: the dialog writes the settings file"},
+    {"C:ZrvCommandStart", "changes no drawing: the dialog writes the command-start file"},
+    {"C:CustomStart", "changes no drawing: writes the host's search paths"},
+    {"Zrv_Set_Mech_Classics", "changes no drawing: switches the workspace"},
+    {"C:ZRVYongHuFanKui", "changes no drawing: a note to the assistant program's settings file"},
+    {"C:WriteToExcel", "an outside .NET program the stand-in does not run"},
+    {"C:YJSJ", "opens the outside symbol library, which the stand-in does not have"},
+    {"CreateTableRowEnt", "takes a typed argument list LISP cannot build: runs through the parts-list row functions"},
+};
+
 // Every row of the table without answers, beside a balloon, a row and a datum symbol:
 // what a function or command changes before its first question goes with one U too.
-// Rows that change no drawing run only here: the getters (zrv_GetDblClickSet,
-// zrv_GetMaxAsmMarkNumber), the reactor switches (C:ZRV_ONREACTOR, C:ZRV_OFFREACTOR),
-// C:ZRVYongHuFanKui (a note to the assistant program's settings file), C:WriteToExcel
-// (an outside .NET program the stand-in does not run) and the publishing rows, which
-// write files of other drawings.
 TEST_F(AnnotationUndoSteps, EveryRowWithoutAnswers) {
     std::vector<UndoStepCase> cases = UnansweredRows(kLispFunctionTable, 1, kLispFunctionCount);
     cases.front().setup = "(setq zidur_scale 1.0)\n(setq b (zrv_CreateDoRev '(20.0 200.0) '(20.0 230.0) \"序号=1\"))\n"
                           "(ZRV_CreateDoRevTableRow '(400.0 20.0) 0 (cdr (assoc 5 (entget b))))\n"
                           "(zrv_CreateJiZhun '(70 20) '(70 5) \"A\" \"\" 1)\n";
     ExpectEachCaseTakenBackByOneU(install, cases);
+    ExpectListedRowsInTable(kLispFunctionTable, 1, kLispFunctionCount, kRowsNotDriven);
 }
 
 }  // namespace
