@@ -34,8 +34,8 @@ std::string MeasuredRectangle(const std::string& text = "") {
 
 // A circle of radius 20 at the origin with its diameter dimension, with the override.
 std::string MeasuredCircle(const std::string& text = "") {
-    return EmptiedDrawing() + Entity("(0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 20.0)") +
-           "(command \"._dimdiameter\" (entlast) '(30 30))\n" + (text.empty() ? "" : Override(text));
+    return EmptiedDrawing() + Circle(0, 0, 20) + "(command \"._dimdiameter\" (entlast) '(30 30))\n" +
+           (text.empty() ? "" : Override(text));
 }
 
 // Linear, radial and symmetric drives and the restores from the override.

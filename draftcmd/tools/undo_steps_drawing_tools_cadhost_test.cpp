@@ -32,8 +32,7 @@ TEST_F(DraftToolUndoSteps, DimensionsAndDivisions) {
            TypedAndAsLispLine("CCWZJZ", "> click:50,10\n", dimension) +
            TypedAndAsLispLine("A1", "> ALL \"\"\n", rectangle) + TypedAndAsLispLine("A2", "> ALL \"\"\n", rectangle) +
            TypedAndAsLispLine("A3", "> ALL \"\"\n", rectangle) + TypedAndAsLispLine("DA1", "> ALL \"\"\n", rectangle) +
-           TypedAndAsLispLine("DIVCRV", "> click:50,0 50 50,0\n",
-                              EmptiedDrawing() + Entity("(0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 50.0)")) +
+           TypedAndAsLispLine("DIVCRV", "> click:50,0 50 50,0\n", EmptiedDrawing() + Circle(0, 0, 50)) +
            TypedAndAsLispLine("DIVCRV", "> click:20,0 20 0,0\n", rectangle));
 }
 
@@ -51,8 +50,7 @@ TEST_F(DraftToolUndoSteps, PanelsTablesBoxesAndDuplicates) {
     std::ofstream(panels) << "300,400,300,400,500,P1\n300,500,300,500,583.0952,P2\n";
     std::ofstream(table) << "a,b,c\nd,e\n";
     const std::string duplicates = EmptiedDrawing() + Entity("(0 . \"POINT\") (10 1.0 1.0 0.0)") + Line(0, 0, 100, 0) +
-                                   Line(20, 0, 40, 0) + Entity("(0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 10.0)") +
-                                   Entity("(0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 10.0)") +
+                                   Line(20, 0, 40, 0) + Circle(0, 0, 10) + Circle(0, 0, 10) +
                                    Entity("(0 . \"ARC\") (10 0.0 0.0 0.0) (40 . 10.0) (50 . 0.0) (51 . 1.0)");
     Expect(TypedAndAsLispLine("plsbx", "> \"" + panels.string() + "\" 0,0 100 \"\"\n", EmptiedDrawing()) +
            TypedAndAsLispLine("TTR", "> \"" + table.string() + "\" 0,0\n", EmptiedDrawing()) +
