@@ -4,30 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/undo_step_cases.h"
 #include "draftcmd/frame/undo_step_drawings.h"
+#include "draftcmd/frame/undo_step_fixture.h"
 #include "draftlib/profile_settings.h"
 
 namespace {
 
-class DraftSectionAndRunUndoSteps : public InstallCopyTest {
+class DraftSectionAndRunUndoSteps : public DraftUndoStepTest {
 protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-    std::filesystem::path Project(const std::string& relative) const { return install / "base" / "2017" / relative; }
-    void Write(const std::filesystem::path& file, const std::string& text) const {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
     // The panel-parameter dialog as a LISP stand-in that writes the keys.
-    std::string ParameterDialog(const std::vector<std::string>& keys) const {
-        const std::string file = Project("DanBanCanShu/DanBanCanShu.prj").string();
-        std::string text = "(defun c:DBCS () (setq f (open \"" + file + "\" \"w\")) (write-line \"[1#]\" f)";
-        for (const std::string& key : keys) text += " (write-line \"" + key + "\" f)";
-        return text + " (close f) (princ))\n";
+    std::string ParameterDialog(std::vector<std::string> keys) const {
+        keys.insert(keys.begin(), "[1#]");
+        return "(defun c:DBCS () " + LispWritesLines(Project("DanBanCanShu/DanBanCanShu.prj"), keys) + ")\n";
     }
 };
 
