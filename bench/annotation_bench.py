@@ -259,12 +259,14 @@ def run_size(build, n, repeats, work, transcript):
 
 def run_size_counted(build, n, repeats, work, transcript):
     """The instructions of each step (callgrind), repetitions after the first: the drawing is
-    built and saved by a plain run, then opened under callgrind, which writes its counts
+    built and saved by a plain run (as the stand-in's own drawing file: DXF keeps no links
+    between balloons and rows, so an erase opened from it would close up no rows), then
+    opened under callgrind, which writes its counts
     at every call of the clock, so that a step's count is the part between its two calls.
     The first repetition pays the reading of the opened drawing's indexes and is left out."""
     install = prepare_install(build, n, work)
     lines, balloons = build_lines(n)
-    drawing = os.path.join(work, "annotations-%d.dxf" % n)
+    drawing = os.path.join(work, "annotations-%d.dwg" % n)
     cadhost = os.path.join(build, "bin", "cadhost")
     out = run_cadhost([cadhost, "--install", install, "--script", write_script(work, "build-%d.scr" % n, lines),
                        "--save", drawing], n, transcript, "-build")
