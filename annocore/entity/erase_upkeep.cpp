@@ -9,6 +9,7 @@
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/held_row_moves.h"
 #include "annocore/entity/row_restacking.h"
 #include "annocore/entity/upkeep_symbols.h"
 #include "annocore/frame/array_texts.h"
@@ -122,13 +123,22 @@ void UnlinkErasedDoRev(CZRVDimEntity& balloon) {
     if (UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol)) return;
     DoRevParam param;
     balloon.GetDoRevParam(param);
-    if (!UnlinkRows(balloon.GetDoRevLinkIds(), balloon.objectId())) CloseNumberGaps(balloon, param);
+    {
+        // A row that the gap closing of an erased row moves and the closing up of the
+        // numbers renumbers is opened for write once.
+        HoldRowMoves hold;
+        if (!UnlinkRows(balloon.GetDoRevLinkIds(), balloon.objectId())) CloseNumberGaps(balloon, param);
+    }
     double date = 0.0;
     GetSysVarReal(L"DATE", date);
     SetUpkeepSymbolReal(kLastDelDoRevSymbol, date);
 }
 
 void CloseErasedTableRow(CZRVDimEntity& row) {
+    // The places of the rows are read below, and the row goes as it stands: held moves
+    // are made first, this row's (open for write here) among them.
+    MakeHeldRowMove(row);
+    MakeHeldRowMoves();
     if (UpkeepSymbolHoldsOne(kNoUpdateTableRowSymbol)) {
         SetUpkeepSymbolInteger(kNoUpdateTableRowSymbol, 0);
         return;

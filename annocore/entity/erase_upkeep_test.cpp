@@ -106,6 +106,41 @@ TEST_F(EraseUpkeepTest, ARowThatKeepsAnotherBalloonSurvivesAndNothingIsRenumbere
     EXPECT_EQ(SymbolValue(kLastDelDoRevSymbol), L"real");
 }
 
+// The balloon of 2 and 4 takes both its rows with it: the table closes both gaps (the
+// second on the rows as the first left them) and the rows above are moved and renumbered.
+TEST_F(EraseUpkeepTest, ABalloonWithTwoRowsClosesBothGapsAndRenumbersTheRowsAbove) {
+    AcDbObjectId kept[6], keptRows[6];
+    for (int n : {1, 3, 5}) {
+        kept[n] = MakeBalloon({0.0, -30.0 * n, 0}, {20.0, -30.0 * n + 10, 0}, L"序号=" + std::to_wstring(n));
+        keptRows[n] = MakeRow(kept[n], n, {100.0, 7.0 * (n - 1), 0});
+    }
+    const AcDbObjectId both = MakeBalloon({0, -200, 0}, {20, -190, 0}, L"序号=2|序号=4");
+    const AcDbObjectId two = MakeRow(both, 2, {100, 7, 0}, 0);
+    const AcDbObjectId four = MakeRow(both, 4, {100, 21, 0}, 1);
+    ASSERT_EQ(DetailOf(both), L"{2|0||||}{4|0||||}");
+    ASSERT_EQ(LinksOf(both).length(), 2);
+
+    ASSERT_TRUE(EraseByCommand(both));
+    EXPECT_TRUE(two.isErased());
+    EXPECT_TRUE(four.isErased());
+    const std::pair<int, double> wanted[6] = {{0, 0}, {1, 0}, {0, 0}, {2, 7}, {0, 0}, {3, 14}};
+    for (int n : {1, 3, 5}) {
+        EXPECT_EQ(DetailOf(kept[n]), L"{" + std::to_wstring(wanted[n].first) + L"|0||||}") << n;
+        const TableRowParam row = RowOf(keptRows[n]);
+        EXPECT_EQ(row.iDoRev, wanted[n].first) << n;
+        EXPECT_EQ(NumberCell(keptRows[n]), L"{[序号]|" + std::to_wstring(wanted[n].first) + L"|8|1|1}") << n;
+        EXPECT_EQ(row.ptBase0, AcGePoint3d(100, wanted[n].second, 0)) << n;
+        EXPECT_EQ(row.ptBase2, AcGePoint3d(148, wanted[n].second + 7, 0)) << n;
+    }
+
+    ASSERT_TRUE(Lisp(L"(command \"_.UNDO\" \"1\")"));
+    EXPECT_FALSE(four.isErased());
+    for (int n : {1, 3, 5}) {
+        EXPECT_EQ(RowOf(keptRows[n]).iDoRev, n);
+        EXPECT_EQ(RowOf(keptRows[n]).ptBase0, AcGePoint3d(100, 7.0 * (n - 1), 0));
+    }
+}
+
 TEST_F(EraseUpkeepTest, NumbersCloseUpFromTheLargestDown) {
     // Balloons of 1, 2, 4 and 6 without rows, and the erased balloon carrying 3 and 5.
     const AcDbObjectId kept[4] = {MakeBalloon({0, 0, 0}, {20, 10, 0}, L"序号=1"),

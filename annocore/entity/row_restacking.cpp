@@ -14,6 +14,7 @@
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/held_row_moves.h"
 #include "annocore/frame/array_texts.h"
 #include "win/case_fold.h"
 
@@ -131,7 +132,8 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
     for (int i = 0; i < ids.length(); ++i) {
         // Opened for read, then for write as before (a row that refuses writing is passed
         // over); a row that stays where it is goes back to read before it is closed, so
-        // that nothing of it is filed for undo or drawn again.
+        // that nothing of it is filed for undo or drawn again. While moves are held, a row
+        // to move goes back to read too, its move noted (held_row_moves.h).
         CZRVDimEntity* row = nullptr;
         if (acdbOpenObject(row, ids[i], AcDb::kForRead) != Acad::eOk) continue;
         if (!UpgradeAsWriteOpen(row)) {
@@ -150,8 +152,14 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
             p -= AcGeVector3d(0, height, 0);
             if (bottoms[column].y >= p.y && column + 1 < columns) p = tops[++column];
         }
-        if (row->TableRowPointsAlreadyAt(insertion)) row->downgradeOpen();
-        else MoveRow(row, insertion);
+        if (row->TableRowPointsAlreadyAt(insertion)) {
+            row->downgradeOpen();
+        } else if (RowMovesHeld()) {
+            row->downgradeOpen();
+            HoldRowMove(ids[i], insertion);
+        } else {
+            MoveRow(row, insertion);
+        }
         row->close();
     }
 }
@@ -193,6 +201,7 @@ void UpdateTableRowNumber(AcDbObjectId rowId, int number) {
         row->close();
         return;
     }
+    MakeHeldRowMove(*row);
     CString renumbered;
     const bool cellFound = RenumberRowDetail(row->TableRowBlock().sColumnDetail, number, renumbered);
     row->SetTableRowNumber(number, cellFound ? &renumbered : nullptr);
@@ -205,6 +214,9 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
     if (!FrameWindowOfPoint(point, windowed, minimum, maximum)) return;
     auto inScope = [&](const CZRVDimEntity* e) {
         return !windowed || IsPointInWindow(e->GetPosition(), minimum, maximum);
+    };
+    auto rowInScope = [&](const CZRVDimEntity* row) {
+        return !windowed || IsPointInWindow(HeldRowPosition(*row), minimum, maximum);
     };
     const std::unordered_set<AcDbObjectId> alone(leaveAlone.begin(), leaveAlone.end());
     std::unordered_set<AcDbObjectId> renumbered;
@@ -240,7 +252,7 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
     WalkIndexedAnnotations(rowMayMove, [&](CZRVDimEntity* row) {
         if (!IsAnnotationKind(row, kTableRowKind) || renumbered.count(row->objectId())) return;
         const TableRowParam& param = row->TableRowBlock();
-        if (param.sClassName.CompareNoCase(className) != 0 || !inScope(row) || param.iDoRev <= start) return;
+        if (param.sClassName.CompareNoCase(className) != 0 || !rowInScope(row) || param.iDoRev <= start) return;
         rows.push_back({row->objectId(), param.iDoRev + delta});
     });
     for (const Shift& shift : rows) UpdateTableRowNumber(shift.id, shift.number);

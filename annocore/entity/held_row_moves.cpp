@@ -1,0 +1,79 @@
+// Row moves held back during a balloon's erase upkeep (see held_row_moves.h).
+#include "annocore/entity/held_row_moves.h"
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "annocore/entity/dim_entity.h"
+
+namespace {
+
+struct HeldMoves {
+    int holds = 0;
+    // The moves in the order they were noted; a made one is marked, not removed.
+    struct Move {
+        AcDbObjectId row;
+        AcGePoint3d insertion;
+        bool made;
+    };
+    std::vector<Move> moves;
+    std::unordered_map<AcDbObjectId, size_t> byRow;
+};
+
+HeldMoves& Held() {
+    static HeldMoves held;
+    return held;
+}
+
+HeldMoves::Move* MoveOf(AcDbObjectId row) {
+    HeldMoves& held = Held();
+    const auto found = held.byRow.find(row);
+    if (found == held.byRow.end()) return nullptr;
+    HeldMoves::Move& move = held.moves[found->second];
+    return move.made ? nullptr : &move;
+}
+
+}  // namespace
+
+HoldRowMoves::HoldRowMoves() { ++Held().holds; }
+
+HoldRowMoves::~HoldRowMoves() {
+    if (--Held().holds == 0) MakeHeldRowMoves();
+}
+
+bool RowMovesHeld() { return Held().holds > 0; }
+
+void HoldRowMove(AcDbObjectId row, const AcGePoint3d& insertion) {
+    HeldMoves& held = Held();
+    if (HeldMoves::Move* move = MoveOf(row)) move->made = true;
+    held.byRow[row] = held.moves.size();
+    held.moves.push_back({row, insertion, false});
+}
+
+AcGePoint3d HeldRowPosition(const CZRVDimEntity& row) {
+    const HeldMoves::Move* move = Held().moves.empty() ? nullptr : MoveOf(row.objectId());
+    return move ? move->insertion : row.GetPosition();
+}
+
+void MakeHeldRowMove(CZRVDimEntity& row) {
+    if (Held().moves.empty()) return;
+    if (HeldMoves::Move* move = MoveOf(row.objectId())) {
+        move->made = true;
+        row.SetTableRowPoints(move->insertion);
+    }
+}
+
+void MakeHeldRowMoves() {
+    HeldMoves& held = Held();
+    std::vector<HeldMoves::Move> moves;
+    moves.swap(held.moves);
+    held.byRow.clear();
+    for (const HeldMoves::Move& move : moves) {
+        if (move.made) continue;
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, move.row, AcDb::kForWrite) != Acad::eOk) continue;
+        row->SetTableRowPoints(move.insertion);
+        row->close();
+    }
+}
