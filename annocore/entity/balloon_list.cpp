@@ -157,12 +157,19 @@ void CZRVDimEntity::SetDoRevParam(const DoRevParam& param) {
     WriteDoRevList();
 }
 
+// The positions of sDoRevDetail and iDoRevNums in the field table.
+constexpr std::size_t kDoRevDetailFields[] = {21, 3};
+
 void CZRVDimEntity::SetDoRevDetail(const CString& detail, int entries) {
     assertWriteEnabled();
+    const bool listOfBlock = ListIsOfBlock();
     DoRevParam& block = KindBlock<DoRevParam>();
     block.sDoRevDetail = detail;
     block.iDoRevNums = entries;
-    WriteDoRevList();
+    if (!listOfBlock || !PatchKindList(kDoRevKind, block.ptBase0, kDoRevListFields, block, kDoRevDetailFields))
+        return WriteDoRevList();
+    NoteListIsOfBlock();
+    RebuildItemsAfterWrite();
 }
 
 void CZRVDimEntity::GetDoRevParam(DoRevParam& param) const {
@@ -186,10 +193,22 @@ void CZRVDimEntity::WriteDoRevList() {
         BeginKindList(kDoRevKind, p.ptBase0);
         for (const ListField<DoRevParam>& field : kDoRevListFields) AppendProperty(field.RecordOf(p));
     }
+    NoteListIsOfBlock();
+    RebuildItemsAfterWrite();
+}
+
+// The writer's rebuild of the items; the list stays known to be of the block unless the
+// rebuild changed a listed field (style 3 read as 2, the count of entries).
+void CZRVDimEntity::RebuildItemsAfterWrite() {
+    const bool listOfBlock = ListIsOfBlock();
+    const DoRevParam& p = DoRevBlock();
+    const int style = p.iDoRevStyle, count = p.iDoRevNums;
     RebuildDoRevItems(false);
+    if (listOfBlock && p.iDoRevStyle == style && p.iDoRevNums == count) NoteListIsOfBlock();
 }
 
 void CZRVDimEntity::ReadDoRevList() {
+    const bool writerShape = ListIsOfBlock() || ListHasWriterShape(kDoRevListFields);
     DoRevParam& p = KindBlock<DoRevParam>();
     const bool read = ReadListInto(kDoRevListFields, p, [&p] {
         p.sFlag.Empty();
@@ -197,9 +216,13 @@ void CZRVDimEntity::ReadDoRevList() {
         p.sDoRevFormat = L"0";
     });
     if (!read) return;
+    // Each listed field now holds its group's value; what the mending below changes of
+    // them differs from the list.
+    const int style = p.iDoRevStyle, count = p.iDoRevNums, array = p.iArray;
     RebuildDoRevItems(true);
     if (p.iDoRevStyle == 5) p.iArray = p.ptBase1.y > p.ptBase3.y ? 1 : -1;
     m_refilledAtList = m_listChanges;  // a refill for drawing would give this block again
+    if (writerShape && p.iDoRevStyle == style && p.iDoRevNums == count && p.iArray == array) NoteListIsOfBlock();
 }
 
 // The four derived arrays from sDoRevDetail; the reader's and the writer's rules differ

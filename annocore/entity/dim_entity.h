@@ -126,6 +126,22 @@ public:
     template <class Block, std::size_t N>
     bool OverwriteKindList(const wchar_t* kindName, const AcGePoint3d& basePoint, const ListField<Block> (&fields)[N],
                            const Block& block);
+    // What OverwriteKindList makes of the block, for a list that held what it made of the
+    // block (ListIsOfBlock) before only the fields at the given positions of the table
+    // changed: those values are written, nothing else is looked at. False, with nothing
+    // changed, for a list not of the writer's length.
+    template <class Block, std::size_t N, std::size_t M>
+    bool PatchKindList(const wchar_t* kindName, const AcGePoint3d& basePoint, const ListField<Block> (&fields)[N],
+                       const Block& block, const std::size_t (&changed)[M]);
+    // The same for the values alone: the position, the names and the "EntityName" group
+    // stay as they are (as ReplacePointProperty leaves them).
+    template <class Block, std::size_t N, std::size_t M>
+    bool PatchKindListValues(const ListField<Block> (&fields)[N], const Block& block, const std::size_t (&changed)[M]);
+    // True when the list has exactly the shape the kind's writer gives it: its
+    // "EntityName" group, then one group per field of the table in order (the key, the
+    // caption "Entity", a value of the field's type, the flags 0), and nothing after.
+    template <class Block, std::size_t N>
+    bool ListHasWriterShape(const ListField<Block> (&fields)[N]) const;
 
     // Datum feature symbol (kind _ZRV_REG_JIZHUN).
     void SetJiZhunParam(const JiZhunParam& param);
@@ -496,8 +512,12 @@ protected:
 
 private:
     // The working copy of a kind's parameter block, made empty at its first use.
+    // The block handed out for change: it is no longer known to be what the list holds.
     template <class Block>
-    Block& KindBlock() { return m_blocks.Get<Block>(); }
+    Block& KindBlock() {
+        m_listOfBlockAt = 0;
+        return m_blocks.Get<Block>();
+    }
     template <class Block>
     const Block& KindBlock() const { return m_blocks.Get<Block>(); }
     // The kind's routines when the kind name is one of the kinds built here, else null
@@ -544,6 +564,7 @@ private:
     // now names the new group in its place, false when it was dropped.
     bool MoveKeyTableEntry(size_t first, size_t last, const std::vector<PropertyNode>& group);
     void RebuildDoRevItems(bool reader);
+    void RebuildItemsAfterWrite();
     // Fills the leader block from the list; true when the list held no vertices and the
     // block got ptBase3 as its one vertex.
     bool FillYinXianBlock();
@@ -568,6 +589,13 @@ private:
     // changed since.
     unsigned long long m_listChanges = 1;
     mutable unsigned long long m_refilledAtList = 0;
+    // m_listChanges when the list was last made, or found, exactly what the kind's writer
+    // makes of the block (balloons and rows; the value of the "EntityName" group aside, which
+    // a reader does not look at); 0 once the block was handed out for change. While it
+    // holds, a change of a few fields writes just those (PatchKindList).
+    unsigned long long m_listOfBlockAt = 0;
+    bool ListIsOfBlock() const { return m_listOfBlockAt == m_listChanges; }
+    void NoteListIsOfBlock() { m_listOfBlockAt = m_listChanges; }
     ParameterBlockStore m_blocks;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;

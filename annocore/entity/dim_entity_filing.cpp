@@ -194,11 +194,11 @@ Acad::ErrorStatus CZRVDimEntity::ReadLinksAndBlock(AcDbDwgFiler* filer) {
     }
     if (const DimKind* built = Kind()) (this->*built->readList)();
     if (sEntityName.CompareNoCase(kDoRevKind) == 0) {
-        while (idsLinked.length() < KindBlock<DoRevParam>().iDoRevNums) idsLinked.append(AcDbObjectId::kNull);
-        ptPosition = KindBlock<DoRevParam>().ptBase0;
+        while (idsLinked.length() < DoRevBlock().iDoRevNums) idsLinked.append(AcDbObjectId::kNull);
+        ptPosition = DoRevBlock().ptBase0;
         ApplyDeepCloneRule(filer);
     } else if (sEntityName.CompareNoCase(kTableRowKind) == 0) {
-        ptPosition = KindBlock<TableRowParam>().ptBase0;
+        ptPosition = TableRowBlock().ptBase0;
         ApplyRowCopyRule(filer);
     }
     return filer->filerStatus();

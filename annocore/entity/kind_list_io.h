@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cwchar>
+#include <string>
 
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/kind_list_fields.h"
@@ -16,6 +17,24 @@
 // a value of the field's type and the flags 0, after the "EntityName" group, with nothing
 // after the last. Then no node is made or freed and the key table stays; the list ends
 // exactly as the writer would leave it. False, with nothing changed, for another shape.
+// The type of the value node the writer makes for the field.
+template <class Block>
+short ListValueType(const ListField<Block>& field) {
+    if (field.text) return RTSTR;
+    if (field.integer) return RTSHORT;
+    if (field.real) return RTREAL;
+    return RT3DPOINT;
+}
+
+// Writes the field's value of the block into a value node of the field's type.
+template <class Block>
+void SetListValue(PropertyNode& value, const ListField<Block>& field, const Block& block) {
+    if (field.text) value.setText(block.*field.text);
+    else if (field.integer) value.setShort(static_cast<short>(block.*field.integer));
+    else if (field.real) value.setReal(block.*field.real);
+    else value.setPoint(block.*field.point);
+}
+
 template <class Block, std::size_t N>
 bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d& basePoint,
                                       const ListField<Block> (&fields)[N], const Block& block) {
@@ -35,16 +54,10 @@ bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d
         if (flags == none || list[flags].type() != RTSHORT || list[flags].shortValue() != 0) return none;
         return value;
     };
-    auto typeOf = [](const ListField<Block>& field) -> short {
-        if (field.text) return RTSTR;
-        if (field.integer) return RTSHORT;
-        if (field.real) return RTREAL;
-        return RT3DPOINT;
-    };
     size_t values[N + 1];
     size_t key = list.first();
     for (std::size_t i = 0; i <= N; ++i) {
-        values[i] = i == 0 ? valueOf(key, L"EntityName", RTSTR) : valueOf(key, fields[i - 1].key, typeOf(fields[i - 1]));
+        values[i] = i == 0 ? valueOf(key, L"EntityName", RTSTR) : valueOf(key, fields[i - 1].key, ListValueType(fields[i - 1]));
         if (values[i] == none) return false;
         key = list.next(list.next(values[i]));
     }
@@ -55,21 +68,59 @@ bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d
     sEntityHandle = L"0";
     assertWriteEnabled();
     list[values[0]].setText(kindName);
-    for (std::size_t i = 0; i < N; ++i) {
-        const ListField<Block>& field = fields[i];
-        PropertyNode& value = list[values[i + 1]];
-        if (field.text) {
-            value.setText(block.*field.text);
-        } else if (field.integer) {
-            value.setShort(static_cast<short>(block.*field.integer));
-        } else if (field.real) {
-            value.setReal(block.*field.real);
-        } else {
-            value.setPoint(block.*field.point);
-        }
-    }
+    for (std::size_t i = 0; i < N; ++i) SetListValue(list[values[i + 1]], fields[i], block);
     m_cursor = none;
     ++m_listChanges;
+    return true;
+}
+
+// The value node of field i in a list of the writer's shape: after the "EntityName" group,
+// four nodes a group.
+inline constexpr std::size_t KindListValueNode(std::size_t field) { return 4 * (field + 1) + 2; }
+
+template <class Block, std::size_t N, std::size_t M>
+bool CZRVDimEntity::PatchKindListValues(const ListField<Block> (&fields)[N], const Block& block,
+                                        const std::size_t (&changed)[M]) {
+    if (m_properties.size() != KindListValueNode(N) + 2) return false;
+    assertWriteEnabled();
+    for (std::size_t i : changed) SetListValue(m_properties[KindListValueNode(i)], fields[i], block);
+    m_cursor = PropertyNodes::kNoNode;
+    ++m_listChanges;
+    return true;
+}
+
+template <class Block, std::size_t N, std::size_t M>
+bool CZRVDimEntity::PatchKindList(const wchar_t* kindName, const AcGePoint3d& basePoint,
+                                  const ListField<Block> (&fields)[N], const Block& block,
+                                  const std::size_t (&changed)[M]) {
+    if (m_properties.size() != KindListValueNode(N) + 2) return false;
+    assertWriteEnabled();
+    ptPosition = basePoint;
+    if (sEntityName.Compare(kindName) != 0) sEntityName = kindName;
+    if (sEntityHandle.Compare(L"0") != 0) sEntityHandle = L"0";
+    m_properties[2].setText(kindName);
+    return PatchKindListValues(fields, block, changed);
+}
+
+template <class Block, std::size_t N>
+bool CZRVDimEntity::ListHasWriterShape(const ListField<Block> (&fields)[N]) const {
+    const PropertyNodes& list = m_properties;
+    if (list.size() != KindListValueNode(N) + 2) return false;
+    static constexpr std::size_t kCaptionLength = std::char_traits<wchar_t>::length(kPropertyCaption);
+    auto textIs = [](const PropertyNode& node, const wchar_t* text, std::size_t length) {
+        return node.text() && node.textLength() == length && std::wmemcmp(node.text(), text, length) == 0;
+    };
+    for (std::size_t i = 0; i <= N; ++i) {
+        const std::size_t key = 4 * i;
+        const bool keyFits = i == 0 ? textIs(list[key], L"EntityName", 10)
+                                    : textIs(list[key], fields[i - 1].key, fields[i - 1].keyLength);
+        const short type = i == 0 ? static_cast<short>(RTSTR) : ListValueType(fields[i - 1]);
+        const PropertyNode& value = list[key + 2];
+        if (list[key].type() != 0 || !keyFits || list[key + 1].type() != RTSTR ||
+            !textIs(list[key + 1], kPropertyCaption, kCaptionLength) || value.type() != type ||
+            (type == RTSTR && !value.text()) || list[key + 3].type() != RTSHORT || list[key + 3].shortValue() != 0)
+            return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "annocore/entity/dim_entity.h"
 
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 
 #include "annocore/entity/dim_kinds.h"
@@ -88,6 +89,15 @@ void ForEachColumnCell(const CString& detail, Visit visit) {
     }
 }
 
+// Equal coordinates (no tolerance).
+bool SamePoint(const AcGePoint3d& a, const AcGePoint3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+// The same bits: what a list written of the one holds of the other (0 and -0 differ).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 void CZRVDimEntity::SetTableRowParam(const TableRowParam& param) {
@@ -102,15 +112,22 @@ void CZRVDimEntity::SetTableRowParam(const TableRowParam& param) {
     if (otherTable) ReadTableRowList();
 }
 
+// The positions of iDoRev and sColumnDetail, and of ptBase0..ptBase3, in the field table.
+constexpr std::size_t kTableRowNumberFields[] = {12, 4};
+constexpr std::size_t kTableRowPointFields[] = {18, 19, 20, 21};
+
 void CZRVDimEntity::SetTableRowNumber(int number, const CString* detail) {
     assertWriteEnabled();
+    const bool listOfBlock = ListIsOfBlock();
     TableRowParam& block = KindBlock<TableRowParam>();
     if (detail && *detail != block.sColumnDetail) {
         dTotalWidth = 0.0;  // as SetTableRowParam: a changed detail is measured again
         block.sColumnDetail = *detail;
     }
     block.iDoRev = number;
-    WriteTableRowList();
+    if (!listOfBlock || !PatchKindList(kTableRowKind, block.ptBase0, kTableRowListFields, block, kTableRowNumberFields))
+        return WriteTableRowList();
+    NoteListIsOfBlock();
 }
 
 void CZRVDimEntity::GetTableRowParam(TableRowParam& param) const {
@@ -129,18 +146,28 @@ void CZRVDimEntity::WriteTableRowList() {
         BeginKindList(kTableRowKind, p.ptBase0);
         for (const ListField<TableRowParam>& field : kTableRowListFields) AppendProperty(field.RecordOf(p));
     }
+    NoteListIsOfBlock();
 }
 
 void CZRVDimEntity::ReadTableRowList() {
+    const bool writerShape = ListIsOfBlock() || ListHasWriterShape(kTableRowListFields);
     TableRowParam& p = KindBlock<TableRowParam>();
     p.iFlagPos = 0;
     p.iFlagCell = 0;
     p.iXLineColor = 0;
     p.sFlag.Empty();
     if (!ReadListInto(kTableRowListFields, p, [] {})) return;
+    // Each listed field now holds its group's value; what the mending below changes of
+    // them differs from the list.
+    const int lineColor = p.iXLineColor;
+    const double scale = p.dDrawingScale;
+    const AcGePoint3d corners[3] = {p.ptBase1, p.ptBase2, p.ptBase3};
     if (p.iXLineColor == 0) p.iXLineColor = p.iTextColor;
     RebuildTableRowCells();
     m_refilledAtList = m_listChanges;  // a refill for drawing would give this block again
+    if (writerShape && p.iXLineColor == lineColor && SameBits(p.dDrawingScale, scale) && SameBits(p.ptBase1, corners[0]) &&
+        SameBits(p.ptBase2, corners[1]) && SameBits(p.ptBase3, corners[2]))
+        NoteListIsOfBlock();
 }
 
 void CZRVDimEntity::RebuildTableRowCells() {
@@ -180,6 +207,7 @@ void CZRVDimEntity::RebuildTableRowCells() {
 
 void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
     assertWriteEnabled();
+    const bool listOfBlock = ListIsOfBlock();
     TableRowParam& p = KindBlock<TableRowParam>();
     if (std::abs(dTotalWidth) < 1e-6) {
         dTotalWidth = 0.0;
@@ -192,6 +220,7 @@ void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
     p.ptBase1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
     p.ptBase2 = p.ptBase1 + AcGeVector3d(0, p.dRowHeight, 0);
     p.ptBase3 = insertion + AcGeVector3d(0, p.dRowHeight, 0);
+    if (listOfBlock && PatchKindListValues(kTableRowListFields, p, kTableRowPointFields)) return NoteListIsOfBlock();
     ReplaceBasePointProperties(p);
 }
 
@@ -201,11 +230,13 @@ bool CZRVDimEntity::TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const 
     const AcGePoint3d base1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
     const AcGePoint3d base2 = base1 + AcGeVector3d(0, p.dRowHeight, 0);
     const AcGePoint3d base3 = insertion + AcGeVector3d(0, p.dRowHeight, 0);
-    auto same = [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
-    return same(ptPosition, insertion) && same(p.ptBase0, insertion) && same(p.ptBase1, base1) &&
-           same(p.ptBase2, base2) && same(p.ptBase3, base3) && PointPropertyAlreadyHolds(L"ptBase0", insertion) &&
-           PointPropertyAlreadyHolds(L"ptBase1", base1) && PointPropertyAlreadyHolds(L"ptBase2", base2) &&
-           PointPropertyAlreadyHolds(L"ptBase3", base3);
+    const bool blockThere = SamePoint(ptPosition, insertion) && SamePoint(p.ptBase0, insertion) &&
+                            SamePoint(p.ptBase1, base1) && SamePoint(p.ptBase2, base2) && SamePoint(p.ptBase3, base3);
+    // A list of the block holds the block's points.
+    return blockThere && (ListIsOfBlock() || (PointPropertyAlreadyHolds(L"ptBase0", insertion) &&
+                                              PointPropertyAlreadyHolds(L"ptBase1", base1) &&
+                                              PointPropertyAlreadyHolds(L"ptBase2", base2) &&
+                                              PointPropertyAlreadyHolds(L"ptBase3", base3)));
 }
 
 void CZRVDimEntity::TableRowBasePoints(AcGePoint3dArray& points) const {
