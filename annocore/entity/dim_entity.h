@@ -236,6 +236,9 @@ public:
     AcGePoint3d DoRevOrderGripPoint() const;
     // The derived item arrays as last rebuilt (for tests and the drawing).
     const DoRevParam& DoRevBlock() const { return KindBlock<DoRevParam>(); }
+    // Whether a change of a few fields of a balloon's or a row's block writes just those
+    // into the list (for tests).
+    bool ListKnownToHoldBlock() const { return ListIsOfBlock(); }
 
     // Leader (kind _ZRV_REG_YINXIAN).
     void SetYinXianParam(const YinXianParam& param);

@@ -77,11 +77,13 @@ bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d
 // The value node of field i in a list of the writer's shape: after the "EntityName" group,
 // four nodes a group.
 inline constexpr std::size_t KindListValueNode(std::size_t field) { return 4 * (field + 1) + 2; }
+// The count of nodes of such a list of N fields.
+inline constexpr std::size_t KindListSize(std::size_t fields) { return 4 * (fields + 1); }
 
 template <class Block, std::size_t N, std::size_t M>
 bool CZRVDimEntity::PatchKindListValues(const ListField<Block> (&fields)[N], const Block& block,
                                         const std::size_t (&changed)[M]) {
-    if (m_properties.size() != KindListValueNode(N) + 2) return false;
+    if (m_properties.size() != KindListSize(N)) return false;
     assertWriteEnabled();
     for (std::size_t i : changed) SetListValue(m_properties[KindListValueNode(i)], fields[i], block);
     m_cursor = PropertyNodes::kNoNode;
@@ -93,7 +95,7 @@ template <class Block, std::size_t N, std::size_t M>
 bool CZRVDimEntity::PatchKindList(const wchar_t* kindName, const AcGePoint3d& basePoint,
                                   const ListField<Block> (&fields)[N], const Block& block,
                                   const std::size_t (&changed)[M]) {
-    if (m_properties.size() != KindListValueNode(N) + 2) return false;
+    if (m_properties.size() != KindListSize(N)) return false;
     assertWriteEnabled();
     ptPosition = basePoint;
     if (sEntityName.Compare(kindName) != 0) sEntityName = kindName;
@@ -105,7 +107,7 @@ bool CZRVDimEntity::PatchKindList(const wchar_t* kindName, const AcGePoint3d& ba
 template <class Block, std::size_t N>
 bool CZRVDimEntity::ListHasWriterShape(const ListField<Block> (&fields)[N]) const {
     const PropertyNodes& list = m_properties;
-    if (list.size() != KindListValueNode(N) + 2) return false;
+    if (list.size() != KindListSize(N)) return false;
     static constexpr std::size_t kCaptionLength = std::char_traits<wchar_t>::length(kPropertyCaption);
     auto textIs = [](const PropertyNode& node, const wchar_t* text, std::size_t length) {
         return node.text() && node.textLength() == length && std::wmemcmp(node.text(), text, length) == 0;
