@@ -104,11 +104,14 @@ bool primitiveTouches(const gi::RecordedPrimitive& primitive, const std::vector<
         return test == RegionTest::Crossing && primitive.kind == gi::PrimitiveKind::Ray &&
                pointInPolygon(plan(primitive.points[0]), region);
     }
-    for (const gi::OutlineChain& chain : gi::primitiveOutlines(primitive)) {
+    const std::vector<gi::OutlineChain> chains = gi::primitiveOutlines(primitive);
+    // A chain that begins inside a crossing region is the cheap answer: an entity within
+    // the region is taken without testing its outlines against the region's edges.
+    if (test == RegionTest::Crossing)
+        for (const gi::OutlineChain& chain : chains)
+            if (!chain.points.empty() && pointInPolygon(plan(chain.points[0]), region)) return true;
+    for (const gi::OutlineChain& chain : chains)
         if (chainTouchesEdges(chain, edges)) return true;
-        if (test == RegionTest::Crossing && !chain.points.empty() && pointInPolygon(plan(chain.points[0]), region))
-            return true;
-    }
     // A region wholly inside a filled area or a text box.
     if (test == RegionTest::Crossing && !region.empty()) {
         const AcGePoint2d& corner = region.front();
