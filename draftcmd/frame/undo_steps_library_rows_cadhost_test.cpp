@@ -11,10 +11,7 @@
 
 namespace {
 
-class DraftLibraryUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftLibraryUndoSteps : public UndoStepCaseTest {};
 
 // The drawing library's start function as a stand-in that draws a line and answers its
 // list (the standard-part library is started only while no list is kept).

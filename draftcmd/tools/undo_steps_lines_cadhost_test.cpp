@@ -12,10 +12,7 @@
 
 namespace {
 
-class DraftLineUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftLineUndoSteps : public UndoStepCaseTest {};
 
 // Crosses at a line's ends and middle, a circle's with a turned copy, erased again.
 TEST_F(DraftLineUndoSteps, FeatureLines) {

@@ -14,15 +14,14 @@
 
 namespace {
 
-class DraftShaftUndoSteps : public InstallCopyTest {
+class DraftShaftUndoSteps : public UndoStepCaseTest {
 protected:
     void SetUp() override {
-        InstallCopyTest::SetUp();
+        UndoStepCaseTest::SetUp();
         for (const char* name : {"Harnet.dll", "VelmoraWin.dll"})
             std::filesystem::copy_file(SHAFT_OUTSIDE_STAND_IN, install / "support" / name,
                                        std::filesystem::copy_options::overwrite_existing);
     }
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
 };
 
 // A shaft through the outline points about a centre line at y 0, after the drawing is
