@@ -152,6 +152,40 @@ TEST_F(PartlistUndoSteps, NumberDeletedAndPlainLeaderBalloons) {
            TypedAndAsLispLine("ZrvVhYHSJ", "> 200,120 \"\"\n>> set 101 \"1,2 轴\"\n>> click IDOK\n"));
 }
 
+// The LISP functions of balloons and rows: one rescaled, rows rescaled, a row made for a
+// balloon, rows of an electrical drawing, a balloon's number and its row values edited in
+// their dialogs; a balloon made by picks; simple balloons through the second command of
+// their handler; a duplicated row checked away.
+TEST_F(PartlistUndoSteps, BalloonAndRowFunctions) {
+    const std::string setup = Balloons(3) + "(setq b (zrv_CreateDoRev '(200.0 120.0) '(220.0 140.0) \"序号=30\"))\n";
+    std::vector<UndoStepCase> cases = {
+        {"(ZrvVHXGXHBL_Lsp ...)", "(ZrvVHXGXHBL_Lsp (handent (car hs)) 3)\n", setup},
+        {"(ZRV_DimEntity_mxbbi_lsp ...)", "(ZRV_DimEntity_mxbbi_lsp (ssget \"X\" '((1 . \"_ZRV_REG_TABLEROW\"))) 2.0)\n"},
+        {"(ZRV_CreateDoRevTableRow ...)", "(ZRV_CreateDoRevTableRow '(400.0 150.0) 0 (handle b))\n"},
+        {"(ZRV_CreateTableRowForElec ...)", "(ZRV_CreateTableRowForElec '(600.0 100.0) \"1|K1|接触器\" \"2|K2|继电器\")\n"},
+        {"(ZRV_DimEntity_DoRev_Edit ...)", ">> set 101 \"1,2 9\"\n>> click IDOK\n(ZRV_DimEntity_DoRev_Edit b)\n"},
+        {"(ZRV_DimEntity_TableRow_Edit ...)", ">> set 101 \"1,2 轴\"\n>> click IDOK\n(ZRV_DimEntity_TableRow_Edit b)\n"}};
+    Expect(cases + TypedAndAsLispLine("MKZRVDIM", "> 0,250 30,280 40,280\n") +
+           TypedAndAsLispLine("ZrvHZYX", ">> click 282\n>> select 244 3\n> 10,10 30,20 \"\"\n") +
+           TypedAndAsLispLine("ZrvVHJCXHMXB", "",
+                              "(ZRV_CreateDoRevTableRow '(20.0 60.0) 1 (handle b))\n"
+                              "(command \"_.COPY\" (entlast) \"\" \"0,0\" \"0,40\")\n"));
+}
+
+// The other placement commands of the balloon dialog and of its RB twin (the drawing scale
+// asked after it): balloons drawn on the balloon layer, number 2 inserted among the
+// others, the style of a window of balloons changed in the dialog.
+TEST_F(PartlistUndoSteps, BalloonDialogPlacements) {
+    const std::string window = "> C 15,195 65,235 \"\"\n";
+    Expect(TypedAndAsLispLine("ZrvVHHZXH", ">> click 240\n> 100,100 120,130 400,20 \"\"\n", Balloons(4)) +
+           TypedAndAsLispLine("ZrvVHCRXH", ">> set 205 2\n>> click 240\n> 50,100 70,120 \"\"\n") +
+           TypedAndAsLispLine("ZrvVHXGXHYS", window + ">> click 218\n>> click 240\n") +
+           TypedAndAsLispLine("ZrvRBXH", ">> click 240\n> 100,100 120,130 400,20 \"\"\n") +
+           TypedAndAsLispLine("ZrvRBHZXH", ">> click 240\n> 100,100 120,130 400,20 \"\"\n") +
+           TypedAndAsLispLine("ZrvRBCRXH", ">> set 205 2\n>> click 240\n> 50,100 70,120 \"\"\n") +
+           TypedAndAsLispLine("ZrvRBXGXHYS", window + ">> click 218\n>> click 240\n"));
+}
+
 // Every row of the table without answers, on the fixture frame with balloons and a row:
 // what a command changes before its first question goes with one U too. C:ZrvDYXHFL
 // (class definitions) writes class files, not the drawing; C:ZrvVHMXBBK's closed tops
