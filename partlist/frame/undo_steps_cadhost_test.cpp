@@ -149,7 +149,7 @@ TEST_F(PartlistUndoSteps, NumberDeletedAndPlainLeaderBalloons) {
            TypedAndAsLispLine("ZrvVHXHYX", "> 100,100 120,120 140,100 160,120 \"\"\n") +
            TypedAndAsLispLine("ZrvCJMXB", "> 200,120 500,150 \"\"\n",
                               "(zrv_CreateDoRev '(200.0 120.0) '(220.0 140.0) \"序号=30\")\n") +
-           TypedAndAsLispLine("ZrvVhYHSJ", "> 200,120 \"\"\n>> set 101 \"1,2 轴\"\n>> click IDOK\n"));
+           TypedAndAsLispLine("ZrvVhYHSJ", "> 200,120\n>> set 101 \"1,2 轴\"\n>> click IDOK\n> \"\"\n"));
 }
 
 // The LISP functions of balloons and rows: one rescaled, rows rescaled, a row made for a
@@ -184,6 +184,29 @@ TEST_F(PartlistUndoSteps, BalloonDialogPlacements) {
            TypedAndAsLispLine("ZrvRBHZXH", ">> click 240\n> 100,100 120,130 400,20 \"\"\n") +
            TypedAndAsLispLine("ZrvRBCRXH", ">> set 205 2\n>> click 240\n> 50,100 70,120 \"\"\n") +
            TypedAndAsLispLine("ZrvRBXGXHYS", window + ">> click 218\n>> click 240\n"));
+}
+
+// A standard-part balloon (a balloon restyled to style 5) hung on a main balloon.
+TEST_F(PartlistUndoSteps, StandardPartBalloonHungOnAMainBalloon) {
+    std::vector<UndoStepCase> cases = TypedAndAsLispLine("ZrvRBCloseDoRev", "> 20,230 300,100 \"\" \"\"\n");
+    cases.front().setup = Balloons(2) + "(zrv_CreateDoRev '(300.0 100.0) '(320.0 120.0) \"序号=7\")\n"
+                                        "> C 295,95 325,125 \"\"\n>> click 222\n>> click 240\nZrvVHXGXHYS\n";
+    Expect(cases);
+}
+
+// A balloon's row values typed in the RB dialog, the RB parts-list dialog on the frame's
+// balloons, and the standard rows of the fixture's frame made and placed at a picked
+// corner.
+TEST_F(PartlistUndoSteps, RbRowValuesAndStandardRows) {
+    // Made once: the RB parts-list dialog saves each row into every balloon of its number.
+    std::vector<UndoStepCase> cases =
+        TypedAndAsLispLine("ZrvRBYHSJ", "> 200,120\n>> set 101 \"1,2 轴\"\n>> click IDOK\n> \"\"\n") +
+        TypedAndAsLispLine("ZrvRBXHMX", ">> set 101 \"1,2 轴\"\n>> click IDOK\n");
+    cases.front().setup = Balloons(3) + "(zrv_CreateDoRev '(200.0 120.0) '(220.0 140.0) \"序号=30\")\n";
+    cases.push_back({"(ZRV_AutoCreateStandardTableRow ...)",
+                     "> 150,0 \"\"\n(ZRV_AutoCreateStandardTableRow (ssname (ssget \"X\" '((0 . \"INSERT\"))) 0))\n",
+                     "(zrv_CreateDoRev '(500.0 100.0) '(530.0 130.0) \"序号=7|名称=扁钢5x40|数量=2|单重=|总重=|备注=\")\n"});
+    Expect(cases);
 }
 
 // Every row of the table without answers, on the fixture frame with balloons and a row:
