@@ -4,6 +4,7 @@
 // with; each test is one cadhost run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -102,8 +103,13 @@ TEST_F(PartlistUndoSteps, RowsFromAPickedStartPoint) {
     const std::string balloons =
         "(setq zidur_scale 1.0)\n(setq i 1)\n(repeat 3 (zrv_CreateDoRev (list (+ 30.0 (* 15.0 i)) 200.0)"
         " (list (+ 30.0 (* 15.0 i)) 240.0) (strcat \"序号=\" (itoa i) \"|名称=零件\" (itoa i) \"|数量=1\")) (setq i (1+ i)))\n";
-    std::vector<UndoStepCase> cases = TypedAndAsLispLine("ZrvVHMXB", ">> click 266\n> 300,100 \"\"\n");
+    std::vector<UndoStepCase> cases = TypedAndAsLispLine("ZrvVHMXB", ">> click 266\n> 300,100 \"\"\n") +
+                                      TypedAndAsLispLine("ZrvVHMXB_ELEC", ">> click 266\n> 100,290 \"\"\n");
     cases.front().setup = balloons;
+    // Rows placed by hand, then laid out at the frame's default position.
+    cases.push_back({"(ZRV_AutoTableRowLayout ...)",
+                     "(ZRV_AutoTableRowLayout (ssname (ssget \"X\" '((0 . \"INSERT\") (-3 (\"QDN_TK_DATA\")))) 0))\n",
+                     ">> click 266\n> 300,100 \"\"\nZrvVHMXB\n"});
     Expect(cases);
 }
 
@@ -207,6 +213,39 @@ TEST_F(PartlistUndoSteps, RbRowValuesAndStandardRows) {
                      "> 150,0 \"\"\n(ZRV_AutoCreateStandardTableRow (ssname (ssget \"X\" '((0 . \"INSERT\"))) 0))\n",
                      "(zrv_CreateDoRev '(500.0 100.0) '(530.0 130.0) \"序号=7|名称=扁钢5x40|数量=2|单重=|总重=|备注=\")\n"});
     Expect(cases);
+}
+
+// The standard class given the two-column table definition; the top row of each stack
+// drawn as a border line (the rows of ZRV_CreateDoRevTableRow are made without it).
+TEST_F(PartlistUndoSteps, TableDefinitionAndBorderStyle) {
+    WriteTwoColumnTable(install);
+    Expect(TypedAndAsLispLine("ZrvVhZDBJG", ">> select 242 两列\n>> click IDOK\n>> answer IDYES\n", Balloons(3)) +
+           TypedAndAsLispLine("ZrvVHMXBBK", ">> click 397\n>> click IDOK\n"));
+}
+
+// Two rows and a balloon picked for the row style, in the drawing of the table-structure
+// check (rows restacked by the table structure first), without a frame.
+TEST_F(PartlistUndoSteps, RowStyle) {
+    std::vector<UndoStepCase> cases =
+        TypedAndAsLispLine("ZrvVHXGMXBYS", "> 125.4,3 125.4,10 25,25 \"\"\n>> select 1400 #1\n>> select 245 窄体\n>> click IDOK\n");
+    cases.front().setup =
+        "(setq zidur_scale 1.0)\n(setq b1 (zrv_CreateDoRev '(10.0 10.0) '(40.0 40.0) \"序号=1|名称=轴\"))\n"
+        "(setq b2 (zrv_CreateDoRev '(10.0 60.0) '(40.0 90.0) \"序号=2|名称=套\"))\n"
+        "(setq b3 (zrv_CreateDoRev '(10.0 110.0) '(40.0 140.0) \"序号=3|名称=盖\"))\n"
+        "(ZRV_CreateDoRevTableRow '(100.0 0.0) 0 (cdr (assoc 5 (entget b1))) (cdr (assoc 5 (entget b2)))"
+        " (cdr (assoc 5 (entget b3))))\n"
+        "(command \"_.-STYLE\" \"窄体\" \"txt\" \"0\" \"0.7\" \"0\" \"N\" \"N\" \"N\")\n"
+        ">> ldouble 101 170,34\n>> ldouble 8 2,2\n> 0,0 25.4,0\n>> set 251 7\n>> click 237\nZrvVHDYMXB\n";
+    ExpectEachCaseTakenBackByOneU(install, cases);
+}
+
+// The older balloons and rows of the legacy fixture drawing converted through the
+// annotation module, the table structure not kept as the standard one.
+TEST_F(PartlistUndoSteps, OlderBalloonsAndRowsConverted) {
+    // Built by the annotation module's fixture writer.
+    const std::string legacy = (fs::path(std::getenv("SUITE_BINARY_DIR")) / "fixtures" / "legacy" / "legacy.dwg").string();
+    if (!fs::exists(legacy)) GTEST_SKIP() << "the legacy fixtures are not built";
+    ExpectEachCaseTakenBackByOneU(install, TypedAndAsLispLine("ZrvVHZH2006", "> 1 N\n"), {"--open", legacy});
 }
 
 // Every row of the table without answers, on the fixture frame with balloons and a row:
