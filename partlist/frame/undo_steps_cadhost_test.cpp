@@ -12,6 +12,7 @@
 #include "app/undo_step_cases.h"
 #include "partlist/balloons/balloon_check_settings.h"
 #include "partlist/frame/partlist_lisp_table.h"
+#include "partlist/summaries/summary_test_files.h"
 #include "db/testing/python_check.h"
 
 namespace {
@@ -246,6 +247,19 @@ TEST_F(PartlistUndoSteps, OlderBalloonsAndRowsConverted) {
     const std::string legacy = (fs::path(std::getenv("SUITE_BINARY_DIR")) / "fixtures" / "legacy" / "legacy.dwg").string();
     if (!fs::exists(legacy)) GTEST_SKIP() << "the legacy fixtures are not built";
     ExpectEachCaseTakenBackByOneU(install, TypedAndAsLispLine("ZrvVHZH2006", "> 1 N\n"), {"--open", legacy});
+}
+
+// The summaries of an assembly folder: its parts table laid out on pages and exploded,
+// and its drawing catalogue on pages, without a frame as their module check runs them.
+TEST_F(PartlistUndoSteps, SummariesOnPages) {
+    WriteSummaryFolder(install);
+    const std::string folder = winWideToUtf8(winPathFromNative(install.string()));
+    std::vector<UndoStepCase> cases =
+        TypedAndAsLispLine("ZRVVHSCHZB", ">> select 242 零件汇总\n>> set 348 2\n>> set 349 2\n>> check 347\n>> click IDOK\n"
+                                         "> 1000,0\n") +
+        TypedAndAsLispLine("TZML", ">> set 214 " + folder + "\\Pump\n>> click IDOK\n");
+    cases.front().setup = "(setq zidur_scale 1.0)\n";
+    ExpectEachCaseTakenBackByOneU(install, cases);
 }
 
 // Every row of the table without answers, on the fixture frame with balloons and a row:
