@@ -1,11 +1,13 @@
 // One U takes back one parts-list command, typed or as a LISP line: the drawing saved
 // before the command equals the one saved after one U (undo_step_cases.h). The commands
-// run on the fixture frame with the answer sets the module's cadhost tests drive them
-// with; each test is one cadhost run.
+// run on the fixture frame (or the drawing of their module check) with the answer sets
+// the module's tests drive them with; each test is one cadhost run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "partlist/frame/partlist_lisp_table.h"
 #include "partlist/summaries/summary_test_files.h"
 #include "db/testing/python_check.h"
+#include "win/code_pages.h"
 
 namespace {
 
@@ -262,15 +265,71 @@ TEST_F(PartlistUndoSteps, SummariesOnPages) {
     ExpectEachCaseTakenBackByOneU(install, cases);
 }
 
+// A polyline proxy piece of the fixture text: colour 7, the points given.
+std::string ProxyPolyline(std::initializer_list<double> xy) {
+    std::string text = "graphic polyline 7";
+    for (double v : xy) text += " " + std::to_string(v);
+    return text + "\n";
+}
+
+// Another add-on's drawing whose objects survive only as proxies, as the conversion's
+// module test builds it: the sheet frame, a title block of 50 pieces, a parts-list row and
+// a balloon, made a drawing of the stand-in's format by the fixture writer.
+std::string MakeProxyDrawing(const fs::path& folder) {
+    std::string text = "entity THThing\ndxf TH_THING\n" +
+                       ProxyPolyline({10, 10, 430, 10, 430, 307, 10, 307, 10, 10}) +
+                       ProxyPolyline({15, 15, 425, 15, 425, 302, 15, 302, 15, 15}) + ProxyPolyline({20, 20, 30, 20, 20, 30});
+    text += "\nentity THThing\ndxf TH_THING\n";
+    for (double y : {10.0, 20.0, 30.0, 40.0, 20.0}) text += ProxyPolyline({250, y, 430, y});
+    for (double x : {250.0, 310.0, 370.0, 430.0}) text += ProxyPolyline({x, 10, x, 40});
+    for (int pieces = 9; pieces < 48; ++pieces) text += ProxyPolyline({260, 12, 262, 14});
+    text += "graphic text 7 400 20 2.5 \"A3\"\ngraphic text 7 280 36 2.5 \"减速器\"\n";
+    text += "\nentity THThing\ndxf TH_THING\n";
+    for (int c = 0; c < 9; ++c) text += ProxyPolyline({500.0 + 10 * c, 100, 500.0 + 10 * c, 107});
+    text += ProxyPolyline({500, 100, 580, 100}) + ProxyPolyline({500, 107, 580, 107}) +
+            "graphic text 7 503 102 2.5 \"3\"\ngraphic text 7 523 102 2.5 \"轴\"\ngraphic text 7 533 102 2.5 \"2\"\n";
+    text += "\nentity THThing\ndxf TH_THING\ngraphic text 7 602 204 2.5 \"3\"\n" + ProxyPolyline({600, 200, 610, 200}) +
+            ProxyPolyline({590, 180, 600, 200});
+    const fs::path fixture = folder / "proxies.fixture", drawing = folder / "proxies.dwg";
+    std::ofstream(fixture, std::ios::binary) << text;
+    const std::string command = std::string("'") + LEGACY_FIXTURES_PATH + "' write '" + fixture.string() + "' '" +
+                                drawing.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return drawing.string();
+}
+
+// That drawing converted: the suite's border and title block from the frame's pieces,
+// balloons carrying the rows' values and the standard parts list.
+TEST_F(PartlistUndoSteps, AnotherAddOnsProxiesConverted) {
+    std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary | std::ios::app)
+        << winWideToAnsi(L"[ChangeEnt]\r\nBtlLength=90\r\n0=图幅|60,10|90,0\r\n2=图样名称|0,15|30,10\r\n");
+    ExpectEachCaseTakenBackByOneU(install, TypedAndAsLispLine("TZZH1", ""), {"--open", MakeProxyDrawing(install)});
+}
+
+// The rows no test above runs with answers. The other rows of the table each run with
+// answers in one of them.
+const std::vector<RowNotDriven> kRowsNotDriven = {
+    {"ZrvGetMxbDefCaptionAndPara", "changes no drawing: a getter of a table definition's columns"},
+    {"zrvGetItem_lsp", "changes no drawing: a getter of the simple balloon style"},
+    {"ZRV_GetBorderFromTableRow", "changes no drawing: the dialog's result text goes to LISP"},
+    {"ZRV_InvokeXHTableInput", "changes no drawing: the edited table text goes back to LISP"},
+    {"C:ZrvDYXHFL", "changes no drawing: writes the class definition files"},
+    {"C:TestMat", "changes no drawing: the material-choice dialog"},
+    {"C:TestGetDimEnt", "changes no drawing: prints a picked annotation's nearest element"},
+    {"C:TestSelDwg", "changes no drawing: reads part drawings into the drawings database"},
+    {"C:TestGetTableData", "changes no drawing: prints the rows of a table drawn with lines"},
+    {"C:TestPickGB", "changes no drawing: prints the standard part picked"},
+    {"C:ZRVVHHZB", "starts the outside summary program, which the stand-in does not have"},
+    {"C:TZZH", "reads another add-on's own entity classes, which the stand-in does not have"},
+};
+
 // Every row of the table without answers, on the fixture frame with balloons and a row:
-// what a command changes before its first question goes with one U too. C:ZrvDYXHFL
-// (class definitions) writes class files, not the drawing; C:ZrvVHMXBBK's closed tops
-// and C:ZrvVHXGMXBYS's row style changed nothing with the answers of their module
-// scripts here, so they run only unanswered.
+// what a command changes before its first question goes with one U too.
 TEST_F(PartlistUndoSteps, EveryRowWithoutAnswers) {
     std::vector<UndoStepCase> cases = UnansweredRows(kPartlistLispTable, 1, kPartlistLispRowCount);
     cases.front().setup = Balloons(3);
     Expect(cases);
+    ExpectListedRowsInTable(kPartlistLispTable, 1, kPartlistLispRowCount, kRowsNotDriven);
 }
 
 }  // namespace
