@@ -15,10 +15,12 @@ inline constexpr const char* kWritesFilesOfAFolder =
     "afterwards";
 inline constexpr const char* kWritesTheLabelTable = "changes no drawing: writes the labels' attribute table file";
 inline constexpr const char* kWritesTheLabelList = "changes no drawing: writes the labels' list file";
-inline constexpr const char* kWritesTheDrawingType = "changes no drawing: writes the drawing type into the project file";
+inline constexpr const char* kWritesTheDrawingType =
+    "changes no drawing: writes the drawing type into the project file";
 inline constexpr const char* kWritesBorderDrawings =
     "changes no drawing: writes each border's part as a drawing file of its own";
-inline constexpr const char* kBuildsSheetDrawings = "builds and saves a drawing of its own for each listed sheet";
+inline constexpr const char* kBuildsSheetDrawings =
+    "opens each listed sheet's drawing in place of the current one, fills it and saves it";
 inline constexpr const char* kPlots = "plots each border to a page of its own: changes no drawing";
 inline constexpr const char* kWritesCounts = "changes no drawing: writes the count file of the picked blocks";
 
@@ -41,7 +43,6 @@ inline constexpr DraftRowNotDriven kDraftRowsNotDriven[] = {
     {40, "HuiTuLeiXing3_LSP", kWritesTheDrawingType},
     {41, "ReplaceFile_LSP", "changes no drawing: copies a file inside the install folder"},
     {42, "c:CFTZ", kWritesBorderDrawings},
-    {50, "c:YHJMSSTFS", "the module tests drive only its table step in-process, not the command with answers"},
     {55, "c:CFTC", "changes no drawing: writes the layers' block files"},
     {56, "ITK_LSP", kBuildsSheetDrawings},
     {57, "c:CFTZ", kWritesBorderDrawings},
