@@ -29,6 +29,7 @@
 #include "db/files/dxf_file.h"
 #include "db/files/dxf_record_filer.h"
 #include "db/files/dxf_text_groups.h"
+#include "db/files/dxf_text_split.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/primitive_entities.h"
 #include "db/files/proxy_graphics.h"
@@ -46,41 +47,24 @@
 
 namespace {
 
+using dxftext::atLine;
+using dxftext::checkValues;
+using dxftext::codeLineOf;
+using dxftext::countLineBreaks;
 using dxftext::Decoder;
+using dxftext::quoted;
+using dxftext::splitGroups;
+using dxftext::trim;
 using dxftext::integerOf;
-using dxftext::isBlank;
-using dxftext::nextLineOf;
-using dxftext::plainCode;
 using dxftext::RawGroup;
-using dxftext::realOf;
 using dxftext::trimmedView;
-
-// The line breaks from begin to end, eight bytes at a time (a file's text is counted
-// whole more than once: for the room its groups need and for the lines of its records).
-size_t countLineBreaks(const char* begin, const char* end) {
-    size_t count = 0;
-    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
-    for (; end - begin >= 8; begin += 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, begin, 8);
-        const uint64_t x = word ^ (kOnes * '\n');  // a zero byte where a line break was
-        // A high bit in each byte that is zero, and in no other (no carries across bytes).
-        const uint64_t zero = ~(((x & ~kHighs) + ~kHighs) | x | ~kHighs);
-        count += static_cast<size_t>(((zero >> 7) * kOnes) >> 56);  // the bytes' ones added up
-    }
-    for (; begin < end; ++begin) count += *begin == '\n';
-    return count;
-}
-
-// The line (from 1) of the group code whose value starts at value in text.
-size_t codeLineOf(std::string_view text, const char* value) { return countLineBreaks(text.data(), value); }
 
 // The same for values met in the order of the text, counted on from the last.
 class LineCounter {
 public:
     explicit LineCounter(std::string_view text) : m_text(text), m_at(text.data()) {}
     size_t codeLineOf(const char* value) {
-        if (value < m_at) return ::codeLineOf(m_text, value);
+        if (value < m_at) return dxftext::codeLineOf(m_text, value);
         m_line += countLineBreaks(m_at, value);
         m_at = value;
         return m_line;
@@ -146,89 +130,8 @@ struct ReleaseAtEnd {
 // so what follows a NUL would not be written back), without blanks at its ends.
 std::string_view typeLineText(std::string_view line) { return trimmedView(line.substr(0, line.find('\0'))); }
 
-std::string trim(std::string_view s) {
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return "";
-    size_t b = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(a, b - a + 1));
-}
 
-std::wstring quoted(std::string_view bytes) {
-    std::string shown = bytes.size() > 40 ? std::string(bytes.substr(0, 40)) + "..." : std::string(bytes);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 32) c = '?';
-    return L"\"" + winUtf8ToWide(shown) + L"\"";
-}
 
-std::wstring atLine(size_t line) { return L"line " + std::to_wstring(line) + L": "; }
-
-// Splits the text into code and value lines; on a syntax error says where and returns false.
-bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstring& problem) {
-    size_t pos = 0;
-    size_t line = 0;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
-    auto nextLine = [&](std::string_view& read) {
-        if (!nextLineOf(text, pos, read)) return false;
-        ++line;
-        return true;
-    };
-    // Room for every group at once: two lines make a group.
-    out.reserve(out.size() + countLineBreaks(text.data(), text.data() + text.size()) / 2 + 1);
-    std::string_view codeLine, valueLine;
-    while (nextLine(codeLine)) {
-        long code = 0;
-        if (!plainCode(codeLine, code) || code < -32768 || code > 32767) {
-            std::string c = trim(codeLine);
-            if (c.empty() && pos >= text.size()) break;
-            char* end = nullptr;
-            errno = 0;
-            code = strtol(c.c_str(), &end, 10);
-            if (c.empty() || *end != 0 || errno != 0 || code < -32768 || code > 32767) {
-                problem = atLine(line) + quoted(c) + L" is not a group code";
-                return false;
-            }
-        }
-        const size_t codeAt = line;
-        if (!nextLine(valueLine)) {
-            problem = atLine(codeAt) + L"group code " + std::to_wstring(code) + L" has no value (the file ends)";
-            return false;
-        }
-        if (valueLine.size() > UINT32_MAX) {
-            problem = atLine(codeAt + 1) + L"the value of group code " + std::to_wstring(code) + L" is too long";
-            return false;
-        }
-        out.emplace_back(static_cast<int>(code), valueLine);
-    }
-    return true;
-}
-
-// Whether the text (blanks around it aside) is a plain decimal: digits with a '-' before
-// them at most, a point among or after them and an exponent at most. realOf reads every
-// such text whole (one beyond the range of a double as an infinity), so a file's reals
-// are checked without being read twice.
-bool plainDecimal(std::string_view text) {
-    const std::string_view t = trimmedView(text);
-    const char* p = t.data();
-    const char* end = p + t.size();
-    if (p < end && *p == '-') ++p;
-    auto digits = [&] {
-        const char* from = p;
-        while (p < end && static_cast<unsigned>(static_cast<unsigned char>(*p) - '0') <= 9) ++p;
-        return p > from;
-    };
-    bool any = digits();
-    if (p < end && *p == '.') {
-        ++p;
-        any = digits() || any;
-    }
-    if (!any) return false;
-    if (p < end && (*p == 'e' || *p == 'E')) {
-        ++p;
-        if (p < end && (*p == '+' || *p == '-')) ++p;
-        if (!digits()) return false;
-    }
-    return p == end;
-}
 
 // A handle of plain hexadecimal digits (up to sixteen): what AcDbHandle::parse reads of
 // its decoded text. False for anything else.
@@ -247,29 +150,6 @@ bool hexHandle(std::string_view text, uint64_t& value) {
     return true;
 }
 
-bool isNumber(std::string_view text, bool integer) {
-    if (!integer && plainDecimal(text)) return true;
-    bool whole = false;
-    if (integer) integerOf(text, 10, &whole);
-    else realOf(text, &whole);
-    return whole;
-}
-
-// Numbers where the group code asks for one; says which group is wrong.
-bool checkValues(std::string_view text, const std::vector<RawGroup>& raw, std::wstring& problem) {
-    for (const RawGroup& g : raw) {
-        const ResbufValueKind kind = acutValueKind(g.code);
-        const bool real = kind == ResbufValueKind::Real || kind == ResbufValueKind::Point;
-        const bool integer =
-            kind == ResbufValueKind::Short || kind == ResbufValueKind::Long || kind == ResbufValueKind::Int64;
-        if ((real || integer) && !isNumber(g.value(), integer && !real)) {
-            problem = atLine(codeLineOf(text, g.data) + 1) + L"the value " + quoted(trim(g.value())) + L" of group code " +
-                      std::to_wstring(g.code) + L" is not a number";
-            return false;
-        }
-    }
-    return true;
-}
 
 // A whole file: every SECTION closed by ENDSEC and the last group EOF. A file cut short
 // is refused rather than read as a part of a drawing.

@@ -9,6 +9,7 @@
 #include "ads/resbuf.h"
 #include "db/db_database.h"
 #include "db/db_stub.h"
+#include "db/resident_records.h"
 
 using dxftext::RawGroup;
 
@@ -20,6 +21,7 @@ void DxfRecordFiler::start(std::string_view recordText) {
 
 void DxfRecordFiler::restart() {
     m_textsUsed = 0;
+    m_lastTextGroup = static_cast<size_t>(-1);
     m_bytesUsed = 0;
     m_cursor = 0;
     m_lastRead = static_cast<size_t>(-1);
@@ -137,9 +139,12 @@ Acad::ErrorStatus DxfRecordFiler::readResBuf(resbuf* rb) {
     }
     case ResbufValueKind::Int64: rb->resval.mnInt64 = dxftext::integerOf(v, 10); break;
     case ResbufValueKind::String: {
-        std::wstring& text = nextText();
-        m_decoder.textInto(g.value(), text);
-        rb->resval.rstring = text.data();
+        // A group read again (put back after a look at it) gives the text it gave.
+        if (m_lastTextGroup != i) {
+            m_decoder.textInto(g.value(), nextText());
+            m_lastTextGroup = i;
+        }
+        rb->resval.rstring = m_texts[m_textsUsed - 1].data();
         break;
     }
     case ResbufValueKind::Name: {
@@ -165,6 +170,18 @@ Acad::ErrorStatus DxfRecordFiler::readResBuf(resbuf* rb) {
     case ResbufValueKind::None: break;
     }
     return Acad::eOk;
+}
+
+AcDbObjectId DxfRecordFiler::hostFindRecord(const AcDbObjectId& tableId, const ACHAR* name) {
+    if (!name) return hostFindRecordId(tableId, name);
+    for (const FoundRecord& found : m_found)
+        if (found.table == tableId && found.name == name) return found.id;
+    const AcDbObjectId id = hostFindRecordId(tableId, name);
+    if (id.isNull()) return id;
+    constexpr size_t kKept = 8;
+    if (m_found.size() == kKept) m_found.erase(m_found.begin());
+    m_found.push_back({tableId, name, id});
+    return id;
 }
 
 resbuf* DxfRecordFiler::extendedData() const {

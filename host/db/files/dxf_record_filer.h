@@ -68,6 +68,10 @@ public:
     Acad::ErrorStatus writeAcDbHandle(AcDb::DxfCode, const AcDbHandle&) override { return Acad::eNotApplicable; }
     Acad::ErrorStatus writeXDataStart() override { return Acad::eNotApplicable; }
 
+    // The last few records found are kept (a file's entities name a few layers and
+    // linetypes many times over).
+    AcDbObjectId hostFindRecord(const AcDbObjectId& tableId, const ACHAR* name) override;
+
 private:
     // The group at the cursor, or null; end: where it ends.
     const dxftext::RawGroup* at(size_t& end) const;
@@ -81,8 +85,15 @@ private:
     // The values handed out (a deque: what is handed out stays where it is).
     std::deque<std::wstring> m_texts;
     size_t m_textsUsed = 0;
+    size_t m_lastTextGroup = static_cast<size_t>(-1);  // the group the last text handed out is of
     std::deque<std::vector<uint8_t>> m_bytes;
     size_t m_bytesUsed = 0;
+    struct FoundRecord {
+        AcDbObjectId table;
+        std::wstring name;
+        AcDbObjectId id;
+    };
+    std::vector<FoundRecord> m_found;
     std::wstring m_compared;  // a subclass marker's text, when it is compared decoded
     size_t m_cursor = 0;
     size_t m_lastRead = static_cast<size_t>(-1);

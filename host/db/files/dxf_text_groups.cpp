@@ -9,6 +9,37 @@
 
 namespace dxftext {
 
+size_t countLineBreaks(const char* begin, const char* end) {
+    size_t count = 0;
+    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    for (; end - begin >= 8; begin += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, begin, 8);
+        const uint64_t x = word ^ (kOnes * '\n');  // a zero byte where a line break was
+        // A high bit in each byte that is zero, and in no other (no carries across bytes).
+        const uint64_t zero = ~(((x & ~kHighs) + ~kHighs) | x | ~kHighs);
+        count += static_cast<size_t>(((zero >> 7) * kOnes) >> 56);  // the bytes' ones added up
+    }
+    for (; begin < end; ++begin) count += *begin == '\n';
+    return count;
+}
+
+std::string trim(std::string_view s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r");
+    return std::string(s.substr(a, b - a + 1));
+}
+
+std::wstring quoted(std::string_view bytes) {
+    std::string shown = bytes.size() > 40 ? std::string(bytes.substr(0, 40)) + "..." : std::string(bytes);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32) c = '?';
+    return L"\"" + winUtf8ToWide(shown) + L"\"";
+}
+
+std::wstring atLine(size_t line) { return L"line " + std::to_wstring(line) + L": "; }
+
 double realOf(std::string_view text, bool* whole) {
     const std::string_view t = trimmedView(text);
     double value = 0;
@@ -72,7 +103,9 @@ void Decoder::textInto(std::string_view bytes, std::wstring& out) const {
     for (char c : bytes) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     // Plain ASCII is itself in UTF-8 and in every code page (an escape aside).
     if (ascii && (m_utf8 || bytes.find('\\') == std::string_view::npos)) {
-        out.assign(bytes.begin(), bytes.end());
+        // (Widened in place: assign from char iterators would build a copy first.)
+        out.resize(bytes.size());
+        for (size_t k = 0; k < bytes.size(); ++k) out[k] = static_cast<wchar_t>(bytes[k]);
         return;
     }
     out = m_utf8 ? winUtf8ToWide(bytes) : hostDecodeUnicodeEscapes(winAnsiToWide(bytes));

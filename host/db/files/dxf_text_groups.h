@@ -16,14 +16,26 @@ namespace dxftext {
 // A code and its value line, which stays in the file's text. Kept small: a file has
 // many groups (the line of a group, needed to name a fault, is counted when needed).
 struct RawGroup {
+    RawGroup() = default;
     RawGroup(int groupCode, std::string_view valueLine)
         : data(valueLine.data()), size(static_cast<uint32_t>(valueLine.size())), code(static_cast<int16_t>(groupCode)) {}
     std::string_view value() const { return {data, size}; }
 
-    const char* data;
-    uint32_t size;
-    int16_t code;
+    const char* data = nullptr;
+    uint32_t size = 0;
+    int16_t code = 0;
 };
+
+// The line breaks from begin to end, eight bytes at a time.
+size_t countLineBreaks(const char* begin, const char* end);
+// The line (from 1) of the group code whose value starts at value in text.
+inline size_t codeLineOf(std::string_view text, const char* value) { return countLineBreaks(text.data(), value); }
+
+// For the problems named: s without blanks at its ends; bytes quoted (at most 40, control
+// characters shown as '?'); "line 12: ".
+std::string trim(std::string_view s);
+std::wstring quoted(std::string_view bytes);
+std::wstring atLine(size_t line);
 
 inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
