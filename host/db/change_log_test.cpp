@@ -170,6 +170,34 @@ TEST_F(ChangeLog, PositionsOfAClearedOrAnotherDatabaseAreRefused) {
     EXPECT_TRUE(db->hostChangesSince(db->hostChangeLogEnd(), changed));
 }
 
+// A log grown long lets its older half go: a reader that read it lately keeps its place
+// and is told every change since, one far behind is refused (and reads the drawing whole).
+TEST_F(ChangeLog, ALongLogKeepsTheReadersThatReadItLately) {
+    const AcDbObjectId a = addMarker(L"a");
+    const AcDbObjectId b = addMarker(L"b");
+    auto touch = [](AcDbObjectId id) {
+        TestMarker* m = nullptr;
+        ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+        m->close();
+    };
+    const uint64_t farBehind = db->hostChangeLogEnd();
+    uint64_t lately = farBehind;
+    std::vector<AcDbObjectId> changed;
+    // Well past the length at which the log lets go, the reader reading every 1000 changes.
+    for (int i = 0; i < 200000; ++i) {
+        if (i % 1000 == 0) {
+            ASSERT_TRUE(db->hostChangesSince(lately, changed)) << "after " << i << " changes";
+            ASSERT_EQ(changed.size(), i == 0 ? 0u : 1000u);
+            lately = db->hostChangeLogEnd();
+        }
+        touch(i % 2 ? a : b);
+    }
+    ASSERT_TRUE(db->hostChangesSince(lately, changed));
+    EXPECT_EQ(changed.size(), 1000u);
+    EXPECT_EQ(changed.back(), a);
+    EXPECT_FALSE(db->hostChangesSince(farBehind, changed));
+}
+
 TEST_F(ChangeLog, ADrawingReadLeavesNothingLogged) {
     for (int i = 0; i < 3; ++i) addMarker(L"m");
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "change_log_test";

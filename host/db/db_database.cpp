@@ -26,9 +26,10 @@ namespace {
 constexpr uint64_t kChangeLogSpacing = uint64_t{1} << 40;
 std::atomic<uint64_t> nextChangeLogStart{kChangeLogSpacing};
 
-// Beyond this many logged changes (and four per entry of the drawing) the log starts
-// again: readers far behind read the drawing whole, which costs no more than the
-// changes they would have read.
+// Beyond this many logged changes (and four per entry of the drawing) the log lets its
+// older half go: readers that far behind read the drawing whole, which costs no more than
+// the changes they would have read; those that read it lately (the display and the
+// modules' indexes read it at least once per command) keep their place.
 constexpr size_t kChangeLogMinimumLimit = size_t{1} << 16;
 
 }  // namespace
@@ -51,7 +52,12 @@ void AcDbDatabase::hostNoteChangedForDisplay(AcDbStub* stub) {
     if (!stub) return;
     if (m_changedForDisplaySet.insert(stub).second) m_changedForDisplay.push_back(stub);
     if (m_changeLog.size() > m_changeLogLengthRead && m_changeLog.back() == stub) return;
-    if (m_changeLog.size() >= std::max(kChangeLogMinimumLimit, 4 * m_entries.size())) hostRestartChangeLog();
+    if (m_changeLog.size() >= std::max(kChangeLogMinimumLimit, 4 * m_entries.size())) {
+        const size_t older = m_changeLog.size() / 2;
+        m_changeLog.erase(m_changeLog.begin(), m_changeLog.begin() + static_cast<std::ptrdiff_t>(older));
+        m_changeLogStart += older;
+        m_changeLogLengthRead = m_changeLogLengthRead > older ? m_changeLogLengthRead - older : 0;
+    }
     m_changeLog.push_back(stub);
 }
 

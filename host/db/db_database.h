@@ -238,7 +238,7 @@ public:
     // logged twice in a row, with no reader's position between, once). A reader keeps the position it has read up to
     // (hostChangeLogEnd) and asks for what was logged since: false when the log no
     // longer reaches back there (a drawing was read into the database, which logs
-    // nothing, or the log grew long and started again); the reader then reads the
+    // nothing, or the log grew long and let go of its older half); the reader then reads the
     // drawing whole. Positions of two databases never match: each starts its log at
     // a position of its own.
     uint64_t hostChangeLogEnd() const;
