@@ -129,7 +129,7 @@ std::optional<PictureRect> inkReach(const RecordedPrimitive& p, const std::optio
 }  // namespace
 
 double pictureArcTolerance(double radius) {
-    constexpr double kChordError = 1.0 / 256.0;
+    constexpr double kChordError = 1.0 / 64.0;
     const double chords = radius * (1.0 - std::cos(kArcStep / 2.0));
     return std::isfinite(chords) ? std::max(kChordError, chords) : kChordError;
 }
