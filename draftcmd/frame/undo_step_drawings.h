@@ -25,3 +25,16 @@ inline std::string Text(double x, double y, const std::string& content, const st
     return Entity("(0 . \"TEXT\") " + more + " (10 " + std::to_string(x) + " " + std::to_string(y) +
                   " 0.0) (40 . 5.0) (1 . \"" + content + "\")");
 }
+
+// A circle of the radius about x,y.
+inline std::string Circle(double x, double y, double radius) {
+    return Entity("(0 . \"CIRCLE\") (10 " + std::to_string(x) + " " + std::to_string(y) + " 0.0) (40 . " +
+                  std::to_string(radius) + ")");
+}
+
+// The emptied drawing with lines given as x1 y1 x2 y2.
+inline std::string Lines(const std::vector<std::vector<double>>& lines) {
+    std::string text = EmptiedDrawing();
+    for (const auto& l : lines) text += Line(l[0], l[1], l[2], l[3]);
+    return text;
+}

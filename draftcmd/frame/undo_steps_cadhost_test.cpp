@@ -12,6 +12,7 @@
 
 #include "app/undo_step_cases.h"
 #include "draftcmd/frame/draftcmd_lisp_table.h"
+#include "draftcmd/frame/undo_step_drawings.h"
 #include "draftcmd/projects/panel_section_test_files.h"
 
 namespace {
@@ -20,15 +21,6 @@ class DraftUndoSteps : public InstallCopyTest {
 protected:
     void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
 };
-
-// Lines given as x1 y1 x2 y2, after the drawing is emptied.
-std::string Lines(const std::vector<std::vector<double>>& lines) {
-    std::string text = "(setq zidur_scale 1.0)\n(if (ssget \"X\") (command \"_.ERASE\" (ssget \"X\") \"\"))\n";
-    for (const auto& l : lines)
-        text += "(entmake '((0 . \"LINE\") (10 " + std::to_string(l[0]) + " " + std::to_string(l[1]) + " 0.0) (11 " +
-                std::to_string(l[2]) + " " + std::to_string(l[3]) + " 0.0)))\n";
-    return text;
-}
 
 // The prompts and the selection of the doubled lines come before the command's own
 // environment: the whole is still one step.

@@ -63,9 +63,8 @@ TEST_F(DraftDimensionToolUndoSteps, ChecksFormatsScaleAndArrow) {
                      std::to_string(y - 10) + "))\n" + Override(text);
         y += 40;
     }
-    const std::string formatted =
-        EmptiedDrawing() + "(command \"._dimlinear\" '(200 50) '(230 50) '(215 60))\n" +
-        Override("{\\\\fArial|b1;%%c<>}");
+    const std::string formatted = EmptiedDrawing() + "(command \"._dimlinear\" '(200 50) '(230 50) '(215 60))\n" +
+                                  Override("{\\\\fArial|b1;%%c<>}");
     const std::string scaled = EmptiedDrawing() + Line(10, 0, 20, 0) + "(setvar \"DIMLFAC\" 0.5)\n" +
                                "(command \"-DIMSTYLE\" \"S\" \"HALF\")\n" +
                                "(command \"._dimlinear\" '(0 0) '(20 0) '(10 -10))\n" +
@@ -90,7 +89,8 @@ TEST_F(DraftDimensionToolUndoSteps, RenamesAttributeTextsAndImport) {
     attributes += Line(0, 0, 60, 0) + Entity("(0 . \"ENDBLK\")") +
                   Entity("(0 . \"INSERT\") (2 . \"TB\") (66 . 1) (10 100.0 0.0 0.0)");
     for (const char* value : {"100.0 5.0 0.0) (1 . \"轴", "120.0 5.0 0.0) (1 . \"GB-01", "140.0 5.0 0.0) (1 . \"45"})
-        attributes += Entity(std::string("(0 . \"ATTRIB\") (10 ") + value + "\") (40 . 3.5) (2 . \"X\") (70 . 0) (62 . 3)");
+        attributes +=
+            Entity(std::string("(0 . \"ATTRIB\") (10 ") + value + "\") (40 . 3.5) (2 . \"X\") (70 . 0) (62 . 3)");
     attributes += Entity("(0 . \"SEQEND\")");
     const std::string sample = (install / "sample.vec").string();
     const PythonCheckRun made =

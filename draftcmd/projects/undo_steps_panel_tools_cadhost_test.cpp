@@ -38,15 +38,16 @@ TEST_F(DraftPanelToolUndoSteps, RescaledShrunkRedoneCheckedAndJoined) {
         holes += Entity(std::string("(0 . \"CIRCLE\") (10 ") + circle + ")");
     const std::string outline = EmptiedDrawing() + Line(0, 0, 100, 0) + Line(100, 0, 100, 50) + Line(100, 50, 0, 50) +
                                 Line(0, 50, 0, 0) + Line(500, 500, 600, 600);
-    Expect(TypedAndAsLispLine("SFZLT", "> ALL \"\" 2\n", markers) +
-           TypedAndAsLispLine("SFDYT", "> ALL \"\" 0,0 0.5\n", holes) +
-           TypedAndAsLispLine("YHZY", "> ALL \"\"\n",
-                              EmptiedDrawing() +
-                                  Entity("(0 . \"ARC\") (10 0.0 0.0 0.0) (40 . 10.0) (50 . 0.0) (51 . 1.5707963267949)")) +
-           TypedAndAsLispLine("JCBH", "> L \"\"\n",
-                              EmptiedDrawing() + "(command \"_pline\" \"0,0\" \"10,0\" \"10,10\" \"\")\n") +
-           TypedAndAsLispLine("JCCD", "> ALL \"\"\n", outline) +
-           TypedAndAsLispLine("LTPL", "> ALL \"\"\n", EmptiedDrawing() + Line(0, 0, 100, 0) + Line(100, 0, 100, 50)));
+    Expect(
+        TypedAndAsLispLine("SFZLT", "> ALL \"\" 2\n", markers) +
+        TypedAndAsLispLine("SFDYT", "> ALL \"\" 0,0 0.5\n", holes) +
+        TypedAndAsLispLine(
+            "YHZY", "> ALL \"\"\n",
+            EmptiedDrawing() + Entity("(0 . \"ARC\") (10 0.0 0.0 0.0) (40 . 10.0) (50 . 0.0) (51 . 1.5707963267949)")) +
+        TypedAndAsLispLine("JCBH", "> L \"\"\n",
+                           EmptiedDrawing() + "(command \"_pline\" \"0,0\" \"10,0\" \"10,10\" \"\")\n") +
+        TypedAndAsLispLine("JCCD", "> ALL \"\"\n", outline) +
+        TypedAndAsLispLine("LTPL", "> ALL \"\"\n", EmptiedDrawing() + Line(0, 0, 100, 0) + Line(100, 0, 100, 50)));
 }
 
 // An array element taken from a circle, laid out from the lattice file and laid out again

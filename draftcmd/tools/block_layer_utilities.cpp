@@ -199,15 +199,8 @@ int SC1() {
             double sx = 1, sy = 1;
             ScaleFactorsOf(B, E, T, sx, sy);
             insert->setScaleFactors(AcGeScale3d(sx, sy, 1));
-            const AcDbObjectId block = insert->blockTableRecord();
             insert->close();
-            acedCommandS(RTSTR, L"explode", RTENAME, reference, RTNONE);
-            // The helper block is nothing's once its reference is exploded.
-            AcDbBlockTableRecord* helper = nullptr;
-            if (IdOf(reference).isErased() && acdbOpenObject(helper, block, AcDb::kForWrite) == Acad::eOk) {
-                if (helper->isAnonymous()) helper->erase();
-                helper->close();
-            }
+            ExplodeAnonymousReference(reference);
         }
     }
     acedSSFree(set);

@@ -17,8 +17,8 @@ protected:
 
 // Lines on the layers Wall and Door, coloured 1, 4 and none.
 std::string LayeredLines() {
-    return EmptiedDrawing() + Line(0, 0, 10, 0, "(8 . \"Wall\") (62 . 1)") + Line(0, 5, 10, 5, "(8 . \"Door\") (62 . 4)") +
-           Line(0, 9, 10, 9, "(8 . \"Door\")");
+    return EmptiedDrawing() + Line(0, 0, 10, 0, "(8 . \"Wall\") (62 . 1)") +
+           Line(0, 5, 10, 5, "(8 . \"Door\") (62 . 4)") + Line(0, 9, 10, 9, "(8 . \"Door\")");
 }
 
 // Hiding by layer, by colour and all but a pick; mirrors that keep or erase the source;

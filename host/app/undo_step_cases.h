@@ -50,6 +50,24 @@ std::vector<UndoStepCase> UnansweredRows(const Row* rows, int first, int last) {
     return cases;
 }
 
+// A row of a module's LISP table that runs only without answers, and why it is not run
+// with them (it changes no drawing, or needs what the stand-in does not have).
+struct RowNotDriven {
+    const char* name;
+    const char* why;
+};
+
+// Each listed row names a row of the table (a renamed or removed row leaves the list).
+template <class Row>
+void ExpectListedRowsInTable(const Row* rows, int first, int last, const std::vector<RowNotDriven>& listed) {
+    for (const RowNotDriven& row : listed) {
+        bool found = false;
+        for (int code = first; code <= last && !found; ++code)
+            found = rows[code].name && std::string(rows[code].name) == row.name;
+        EXPECT_TRUE(found) << row.name << " (" << row.why << ") is no row of the table";
+    }
+}
+
 // The cases of a and then those of b.
 inline std::vector<UndoStepCase> operator+(std::vector<UndoStepCase> a, const std::vector<UndoStepCase>& b) {
     a.insert(a.end(), b.begin(), b.end());

@@ -11,6 +11,9 @@
 #include "ads/selection/object_snap.h"
 #include "ads/selection/selection_sets.h"
 #include "base/tchar_runtime.h"
+#include "db/db.h"
+#include "db/entities/block_reference.h"
+#include "db/tables/block_table_record.h"
 #include "db/entlist/entity_lists.h"
 #include "lispkit/lisp_symbols_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
@@ -117,6 +120,46 @@ int MakeAnonymousBlockAt(const ads_name selectionSet, const ads_point base, doub
     int result = MakeBlock(selectionSet, base, extras, {L"\n3 Anonymous block not created.", true});
     acutRelRb(extras);
     return result;
+}
+
+AcDbObjectId BlockOfReference(const ads_name reference) {
+    AcDbObjectId id, block;
+    AcDbBlockReference* insert = nullptr;
+    if (acdbGetObjectId(id, reference) == Acad::eOk && acdbOpenObject(insert, id, AcDb::kForRead) == Acad::eOk) {
+        block = insert->blockTableRecord();
+        insert->close();
+    }
+    return block;
+}
+
+void EraseAnonymousBlockNothingRefersTo(AcDbObjectId block) {
+    AcDbBlockTableRecord* record = nullptr;
+    if (block.isNull() || acdbOpenObject(record, block, AcDb::kForRead) != Acad::eOk) return;
+    const bool anonymous = record->isAnonymous();
+    record->close();
+    if (!anonymous) return;
+    resbuf* filter = acutBuildList(RTDXF0, L"INSERT", 0);
+    ads_name inserts;
+    const bool any = acedSSGet(L"X", nullptr, nullptr, filter, inserts) == RTNORM;
+    acutRelRb(filter);
+    int32_t count = 0;
+    if (any) acedSSLength(inserts, &count);
+    bool referred = false;
+    for (int32_t i = 0; i < count && !referred; ++i) {
+        ads_name member;
+        acedSSName(inserts, i, member);
+        referred = BlockOfReference(member) == block;
+    }
+    if (any) acedSSFree(inserts);
+    if (referred || acdbOpenObject(record, block, AcDb::kForWrite) != Acad::eOk) return;
+    record->erase();
+    record->close();
+}
+
+void ExplodeAnonymousReference(const ads_name reference) {
+    const AcDbObjectId block = BlockOfReference(reference);
+    acedCommandS(RTSTR, L"._EXPLODE", RTENAME, reference, RTNONE);
+    EraseAnonymousBlockNothingRefersTo(block);
 }
 
 int qdn_make_unnamed_blk() {

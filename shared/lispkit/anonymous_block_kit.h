@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ads/resbuf.h"
+#include "db/db_object_id.h"
 
 // The entity's list with the extended data of every application; null when unreadable.
 resbuf* ReadEntityWithAllXData(const ads_name entity);
@@ -16,6 +17,14 @@ int MakeAnonymousBlock(const ads_name selectionSet);
 // The same based at `base` and inserted there with the scales and rotation (radians).
 int MakeAnonymousBlockAt(const ads_name selectionSet, const ads_point base, double xScale, double yScale,
                          double rotation);
+// The block a block reference names; null for another entity.
+AcDbObjectId BlockOfReference(const ads_name reference);
+// Erases the block when it is anonymous and no block reference of the drawing names it
+// (what an exploded or erased reference leaves behind).
+void EraseAnonymousBlockNothingRefersTo(AcDbObjectId block);
+// Explodes the block reference (EXPLODE); its block, when anonymous, goes with it unless
+// another reference names it.
+void ExplodeAnonymousReference(const ads_name reference);
 // LISP: (selection-set) -> T when the block was made, nil otherwise. RTNORM.
 int qdn_make_unnamed_blk();
 // The base text "PELECBASETEXT1" on the hidden layer "QDN_BASE", created when missing

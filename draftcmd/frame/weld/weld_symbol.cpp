@@ -137,7 +137,7 @@ void PlaceWeld(const std::wstring& root, const std::wstring& name, double height
     ads_point start;
     if (!PlaceWithLeader(weld, e, f, scale, start)) return;
     acedCommandS(RTSTR, L"._color", RTSTR, L"BYLAYER", RTNONE);
-    acedCommandS(RTSTR, L"._EXPLODE", RTENAME, weld, RTNONE);
+    ExplodeAnonymousReference(weld);
     ads_name parts;
     SelectEntitiesAfter(mark, parts);
     const bool madeAgain = MakeAnonymousBlock(parts);

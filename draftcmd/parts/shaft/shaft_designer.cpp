@@ -16,6 +16,7 @@
 #include "draftcmd/parts/shaft/shaft_drawing_state.h"
 #include "draftcmd/parts/shaft/shaft_operations.h"
 #include "draftcmd/parts/shaft/shaft_record.h"
+#include "lispkit/anonymous_block_kit.h"
 #include "lispkit/current_props_kit.h"
 #include "lispkit/entity_queries_kit.h"
 #include "lispkit/number_vars_kit.h"
@@ -184,6 +185,7 @@ void Redraw(const ShaftRun& run, const std::vector<ShaftSegment>& segments, cons
     changed.segments = segments;
     resbuf* chain = BuildShaftRecordChain(changed);
     SetCurrentLayer(LayerOf(run.reference).c_str());
+    const AcDbObjectId oldBlock = BlockOfReference(run.reference);
     acdbEntDel(run.reference);
     ads_name mark;
     MarkLastEntity(mark);
@@ -192,6 +194,8 @@ void Redraw(const ShaftRun& run, const std::vector<ShaftSegment>& segments, cons
         SelectEntitiesAfter(mark, drawn);
         EraseSelSet(drawn);
         acdbEntDel(run.reference);
+    } else {
+        EraseAnonymousBlockNothingRefersTo(oldBlock);
     }
     acutRelRb(chain);
 }
