@@ -126,6 +126,10 @@ public:
     template <class Block, std::size_t N>
     bool OverwriteKindList(const wchar_t* kindName, const AcGePoint3d& basePoint, const ListField<Block> (&fields)[N],
                            const Block& block);
+    // True when OverwriteKindList with these arguments would leave the entity as it is.
+    template <class Block, std::size_t N>
+    bool KindListAlreadyHolds(const wchar_t* kindName, const AcGePoint3d& basePoint,
+                              const ListField<Block> (&fields)[N], const Block& block) const;
 
     // Datum feature symbol (kind _ZRV_REG_JIZHUN).
     void SetJiZhunParam(const JiZhunParam& param);
@@ -253,6 +257,9 @@ public:
     // True when SetTableRowPoints(insertion) would leave the row exactly as it is, its
     // property list included (then a row that stays put need not be opened for write).
     bool TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const;
+    // True when SetTableRowParam with the row's own block, its iFlagPos set to flag, would
+    // leave the row exactly as it is, its property list included.
+    bool TableRowFlagPosAlreadyIs(int flag) const;
     void DrawTableRow(DimDrawContext& context) const;
     void DrawTableRowCell(CString text, AcGePoint3d position, int code, AcDbObjectId styleId, double available,
                           DimDrawContext& context) const;

@@ -102,6 +102,11 @@ void CZRVDimEntity::SetTableRowParam(const TableRowParam& param) {
     if (otherTable) ReadTableRowList();
 }
 
+bool CZRVDimEntity::TableRowFlagPosAlreadyIs(int flag) const {
+    const TableRowParam& p = KindBlock<TableRowParam>();
+    return p.iFlagPos == flag && KindListAlreadyHolds(kTableRowKind, p.ptBase0, kTableRowListFields, p);
+}
+
 void CZRVDimEntity::SetTableRowNumber(int number, const CString* detail) {
     assertWriteEnabled();
     TableRowParam& block = KindBlock<TableRowParam>();

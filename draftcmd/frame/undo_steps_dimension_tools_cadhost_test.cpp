@@ -6,20 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/undo_step_cases.h"
 #include "db/testing/python_check.h"
 #include "draftcmd/frame/undo_step_drawings.h"
+#include "draftcmd/frame/undo_step_fixture.h"
 
 namespace {
 
-class DraftDimensionToolUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftDimensionToolUndoSteps : public DraftUndoStepTest {};
 
 // The last entity's text override set to the text.
 std::string Override(const std::string& text) {
@@ -34,8 +30,8 @@ std::string MeasuredRectangle(const std::string& text = "") {
 
 // A circle of radius 20 at the origin with its diameter dimension, with the override.
 std::string MeasuredCircle(const std::string& text = "") {
-    return EmptiedDrawing() + Entity("(0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 20.0)") +
-           "(command \"._dimdiameter\" (entlast) '(30 30))\n" + (text.empty() ? "" : Override(text));
+    return EmptiedDrawing() + Circle(0, 0, 20) + "(command \"._dimdiameter\" (entlast) '(30 30))\n" +
+           (text.empty() ? "" : Override(text));
 }
 
 // Linear, radial and symmetric drives and the restores from the override.
@@ -78,8 +74,8 @@ TEST_F(DraftDimensionToolUndoSteps, ChecksFormatsScaleAndArrow) {
 // Texts and a dimension renamed from the list file; a block's attribute values made
 // texts; lines and a solid from a vector file.
 TEST_F(DraftDimensionToolUndoSteps, RenamesAttributeTextsAndImport) {
-    std::ofstream(install / "support" / "rename.txt", std::ios::binary) << "A\r\nB\r\nC\r\nD\r\n";
-    std::ofstream(install / "support" / "dimension_rename.txt", std::ios::binary) << "\r\n<>\r\n";
+    Write(install / "support" / "rename.txt", "A\r\nB\r\nC\r\nD\r\n");
+    Write(install / "support" / "dimension_rename.txt", "\r\n<>\r\n");
     const std::string texts = EmptiedDrawing() + Text(0, 0, "b") + Text(0, 10, "D") + Text(0, 20, "X") +
                               "(command \"._dimlinear\" '(0 0) '(25 0) '(10 -10))\n";
     std::string attributes = EmptiedDrawing() + Entity("(0 . \"BLOCK\") (2 . \"TB\") (10 0.0 0.0 0.0) (70 . 2)");

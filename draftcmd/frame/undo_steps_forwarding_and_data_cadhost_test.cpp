@@ -4,22 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/undo_step_cases.h"
 #include "draftcmd/frame/undo_step_drawings.h"
+#include "draftcmd/frame/undo_step_fixture.h"
 #include "draftcmd/tools/border_fill_fixture.h"
 #include "win/code_pages.h"
 #include "win/text_files.h"
 
 namespace {
 
-class DraftForwardingAndDataUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftForwardingAndDataUndoSteps : public DraftUndoStepTest {};
 
 // Each forwarding row typed and as a LISP line: the first one's target is the gear-table
 // module's involute table, given the answers of its own undo-step case (a spur pair, three

@@ -15,10 +15,12 @@ inline constexpr const char* kWritesFilesOfAFolder =
     "afterwards";
 inline constexpr const char* kWritesTheLabelTable = "changes no drawing: writes the labels' attribute table file";
 inline constexpr const char* kWritesTheLabelList = "changes no drawing: writes the labels' list file";
-inline constexpr const char* kWritesTheDrawingType = "changes no drawing: writes the drawing type into the project file";
+inline constexpr const char* kWritesTheDrawingType =
+    "changes no drawing: writes the drawing type into the project file";
 inline constexpr const char* kWritesBorderDrawings =
     "changes no drawing: writes each border's part as a drawing file of its own";
-inline constexpr const char* kBuildsSheetDrawings = "builds and saves a drawing of its own for each listed sheet";
+inline constexpr const char* kBuildsSheetDrawings =
+    "opens each listed sheet's drawing in place of the current one, fills it and saves it";
 inline constexpr const char* kPlots = "plots each border to a page of its own: changes no drawing";
 inline constexpr const char* kWritesCounts = "changes no drawing: writes the count file of the picked blocks";
 
@@ -41,7 +43,6 @@ inline constexpr DraftRowNotDriven kDraftRowsNotDriven[] = {
     {40, "HuiTuLeiXing3_LSP", kWritesTheDrawingType},
     {41, "ReplaceFile_LSP", "changes no drawing: copies a file inside the install folder"},
     {42, "c:CFTZ", kWritesBorderDrawings},
-    {50, "c:YHJMSSTFS", "the module tests drive only its table step in-process, not the command with answers"},
     {55, "c:CFTC", "changes no drawing: writes the layers' block files"},
     {56, "ITK_LSP", kBuildsSheetDrawings},
     {57, "c:CFTZ", kWritesBorderDrawings},
@@ -68,4 +69,15 @@ inline constexpr DraftRowNotDriven kDraftRowsNotDriven[] = {
     {174, "upd_bolt_nut_e_data", "changes no drawing: a getter (the corrected bolt row)"},
     {175, "ZrvCallWindowsSytem", "runs an outside program, which the stand-in refuses: changes no drawing"},
     {176, "ZrvOpenHtml", "opens a help page in the browser"},
+    {195, "ZRV_first_use", "changes no drawing: merges the install folder's numbered menu files, once"},
+    {233, "get_dim_va_lsp", "changes no drawing: a getter (the value text of a dimension)"},
+    {245, "qdn_delete_lsp", "changes no drawing: deletes a file of the support folder"},
+    {297, "qdn_text_edit", "changes no drawing: edits the LISP lists trs_prg and data_prg in its dialog"},
+    {298, "c:pzcs", "changes no drawing: writes the parts-list settings file kvclb.cfg"},
+    {302, "c:ZRVhfbtl", "changes no drawing: copies the delivered border drawings over the working copies"},
+    {316, "kv_auto_load_arg", "changes no drawing: says that the function is not provided"},
+    {317, "psubstr_xhbz", "changes no drawing: a getter (a word of a text)"},
+    {318, "psubstr", "changes no drawing: a getter (a word of a text)"},
+    {330, "arx_save_osmode", "changes no drawing: keeps OSMODE, which the profile holds, not the drawing"},
+    {331, "arx_restore_osmode", "changes no drawing: sets OSMODE back, which the profile holds, not the drawing"},
 };

@@ -4,32 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/undo_step_cases.h"
 #include "draftcmd/frame/undo_step_drawings.h"
+#include "draftcmd/frame/undo_step_fixture.h"
 #include "win/code_pages.h"
 
 namespace {
 
-class DraftEdgeAndLabelUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-    std::filesystem::path Project(const std::string& relative) const { return install / "base" / "2017" / relative; }
-    void Write(const std::filesystem::path& file, const std::string& text) const {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-};
-
-// A LISP line that writes the lines into the file (what an outside dialog leaves).
-std::string Writes(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    std::string text = "(progn (setq f (open \"" + file.string() + "\" \"w\"))";
-    for (const std::string& line : lines) text += " (write-line \"" + line + "\" f)";
-    return text + " (close f) (princ))";
-}
+class DraftEdgeAndLabelUndoSteps : public DraftUndoStepTest {};
 
 // Folds at a rectangle's side, a stiffener with its holes from the outside dialog's file,
 // brackets along an arc, bracket holes along a line, an outline losing its short lines.
@@ -42,8 +26,8 @@ TEST_F(DraftEdgeAndLabelUndoSteps, FoldsStiffenersBracketsAndLooseEdges) {
     const std::string rectangle =
         EmptiedDrawing() + Line(0, 0, 300, 0) + Line(300, 0, 300, 40) + Line(300, 40, 0, 40) + Line(0, 40, 0, 0);
     const std::string dialog = "(defun c:CRBJ () " +
-                               Writes(stiffener, {"[1#]", "AnZhuangDuanXi=10", "BeiJinChang=980", "BeiJinFlag=1",
-                                                  "BeiJinKongJu1=50", "BeiJinKongJu2=300"}) +
+                               LispWritesLines(stiffener, {"[1#]", "AnZhuangDuanXi=10", "BeiJinChang=980",
+                                                           "BeiJinFlag=1", "BeiJinKongJu1=50", "BeiJinKongJu2=300"}) +
                                ")\n";
     const std::string arc =
         EmptiedDrawing() + "(defun c:CRJM () (princ))\n" +
@@ -72,7 +56,7 @@ TEST_F(DraftEdgeAndLabelUndoSteps, PanelLabels) {
     edited[1] = "LB_BianHao3=12345";
     edited[4] = "LB_Width=600";
     const std::string placed =
-        EmptiedDrawing() + Writes(list, values) + "\n> 500,300\n(DYDBSX_LSP)\n(setq picked (entlast))\n";
+        EmptiedDrawing() + LispWritesLines(list, values) + "\n> 500,300\n(DYDBSX_LSP)\n(setq picked (entlast))\n";
     // Three labels at 0,0, 0,1000 and 0,2000, picked at their frames' left sides, and a
     // table edited in a spreadsheet (a short row leaves the later attributes) to take into
     // them in the order they are picked.
@@ -80,13 +64,14 @@ TEST_F(DraftEdgeAndLabelUndoSteps, PanelLabels) {
     for (const char* number : {"A-", "B-", "C-"}) {
         std::vector<std::string> label = values;
         label[3] = std::string("DanBanBianHao=") + number;
-        labels += Writes(list, label) + "\n> 0," + std::to_string(1000 * (number[0] - 'A')) + "\n(DYDBSX_LSP)\n";
+        labels +=
+            LispWritesLines(list, label) + "\n> 0," + std::to_string(1000 * (number[0] - 'A')) + "\n(DYDBSX_LSP)\n";
     }
     const std::filesystem::path table = Project("out/table.txt");
     Write(table, winWideToAnsi(L"序号\tC-9\t50\r\n1\tB-0000\t3\t4\tT-0000\tx\ty\tz\r\n2\tA-1\r\n"));
     Write(Project("ExcelDataToAtt/ExcelDataToAtt.prj"), "[1#]\r\nTxtPath=" + table.string() + "\r\n");
-    Expect({{"(DYDBSX_LSP)", "> 500,300\n(DYDBSX_LSP)\n", EmptiedDrawing() + Writes(list, values) + "\n"},
-            {"(XGDBQ_LSP picked)", "(XGDBQ_LSP picked)\n", placed + Writes(list, edited) + "\n"},
+    Expect({{"(DYDBSX_LSP)", "> 500,300\n(DYDBSX_LSP)\n", EmptiedDrawing() + LispWritesLines(list, values) + "\n"},
+            {"(XGDBQ_LSP picked)", "(XGDBQ_LSP picked)\n", placed + LispWritesLines(list, edited) + "\n"},
             {"(ExcelDataToAtt_LSP1)", "> -300,0 -300,1000 -300,2000 \"\"\n(ExcelDataToAtt_LSP1)\n", labels}});
 }
 

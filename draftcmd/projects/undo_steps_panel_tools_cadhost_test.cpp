@@ -5,23 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/undo_step_cases.h"
 #include "draftcmd/frame/undo_step_drawings.h"
+#include "draftcmd/frame/undo_step_fixture.h"
 
 namespace {
 
-class DraftPanelToolUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-    void Write(const std::filesystem::path& file, const std::string& text) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-};
+class DraftPanelToolUndoSteps : public DraftUndoStepTest {};
 
 // Marker blocks and others, circles to shrink, an arc and an open polyline, a closed
 // outline of lines and a stray line.
@@ -29,13 +21,11 @@ TEST_F(DraftPanelToolUndoSteps, RescaledShrunkRedoneCheckedAndJoined) {
     std::string markers = EmptiedDrawing();
     for (const char* name : {"ZrvBlock", "Other"})
         markers += Entity(std::string("(0 . \"BLOCK\") (2 . \"") + name + "\") (70 . 0) (10 0.0 0.0 0.0)") +
-                   Entity("(0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 1.0)") + Entity("(0 . \"ENDBLK\")");
+                   Circle(0, 0, 1) + Entity("(0 . \"ENDBLK\")");
     markers += Entity("(0 . \"INSERT\") (2 . \"ZrvBlock\") (10 0.0 0.0 0.0)") +
                Entity("(0 . \"INSERT\") (2 . \"zrvblock\") (10 10.0 0.0 0.0)") +
                Entity("(0 . \"INSERT\") (2 . \"Other\") (10 20.0 0.0 0.0)");
-    std::string holes = EmptiedDrawing();
-    for (const char* circle : {"0.0 0.0 0.0) (40 . 0.1", "5.0 0.0 0.0) (40 . 0.6", "9.0 0.0 0.0) (40 . 1.0"})
-        holes += Entity(std::string("(0 . \"CIRCLE\") (10 ") + circle + ")");
+    const std::string holes = EmptiedDrawing() + Circle(0, 0, 0.1) + Circle(5, 0, 0.6) + Circle(9, 0, 1);
     const std::string outline = EmptiedDrawing() + Line(0, 0, 100, 0) + Line(100, 0, 100, 50) + Line(100, 50, 0, 50) +
                                 Line(0, 50, 0, 0) + Line(500, 500, 600, 600);
     Expect(
@@ -54,17 +44,15 @@ TEST_F(DraftPanelToolUndoSteps, RescaledShrunkRedoneCheckedAndJoined) {
 // narrower about a new centre; a border put in at a point; a picked section redrawn with
 // its fold band.
 TEST_F(DraftPanelToolUndoSteps, ArraysBorderAndFoldBand) {
-    const std::filesystem::path lattice = install / "base" / "2017" / "ZhenLie" / "ZhenLie.prj";
-    Write(lattice, "[1#]\r\nKK=1000\r\nKG=300\r\nHJ=200\r\nLJ=100\r\nLK1=100\r\nLK2=100\r\n");
-    const std::string element = EmptiedDrawing() + Entity("(0 . \"CIRCLE\") (10 5.0 5.0 0.0) (40 . 10.0)");
+    Write(Project("ZhenLie/ZhenLie.prj"), "[1#]\r\nKK=1000\r\nKG=300\r\nHJ=200\r\nLJ=100\r\nLK1=100\r\nLK2=100\r\n");
+    const std::string element = EmptiedDrawing() + Circle(5, 5, 10);
     const std::string laidOut = element + "> ALL \"\" 5,5\n(c:TQTX)\n> 0,0\n(ZL22_LSP)\n";
-    const std::string parameters = (install / "base" / "2017" / "DanBanCanShu" / "DanBanCanShu.prj").string();
+    const std::filesystem::path parameters = Project("DanBanCanShu/DanBanCanShu.prj");
     Write(parameters, "");
-    Write(install / "base" / "2017" / "DanBanJieMian" / "Dlg" / "shuju" / "keep", "");
+    Write(Project("DanBanJieMian/Dlg/shuju/keep"), "");
     const std::string section =
-        EmptiedDrawing() + "(defun c:DBCS () (setq f (open \"" + parameters +
-        "\" \"w\")) (write-line \"[1#]\" f) (write-line \"ZheBianFangXiang=内\" f) "
-        "(write-line \"LvBanHouDu=3\" f) (write-line \"ZheBianChangDu=20\" f) (close f) (princ))\n" +
+        EmptiedDrawing() + "(defun c:DBCS () " +
+        LispWritesLines(parameters, {"[1#]", "ZheBianFangXiang=内", "LvBanHouDu=3", "ZheBianChangDu=20"}) + ")\n" +
         Line(0, 20, 0, 0) + Line(0, 0, 100, 0) + Line(100, 0, 100, 20);
     Expect(TypedAndAsLispLine("TQTX", "> ALL \"\" 5,5\n", element) +
            std::vector<UndoStepCase>{{"(ZL22_LSP)", "> 0,0\n(ZL22_LSP)\n", element + "> ALL \"\" 5,5\n(c:TQTX)\n"},

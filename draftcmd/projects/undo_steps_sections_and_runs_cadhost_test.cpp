@@ -4,30 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/undo_step_cases.h"
 #include "draftcmd/frame/undo_step_drawings.h"
+#include "draftcmd/frame/undo_step_fixture.h"
 #include "draftlib/profile_settings.h"
 
 namespace {
 
-class DraftSectionAndRunUndoSteps : public InstallCopyTest {
+class DraftSectionAndRunUndoSteps : public DraftUndoStepTest {
 protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-    std::filesystem::path Project(const std::string& relative) const { return install / "base" / "2017" / relative; }
-    void Write(const std::filesystem::path& file, const std::string& text) const {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
     // The panel-parameter dialog as a LISP stand-in that writes the keys.
-    std::string ParameterDialog(const std::vector<std::string>& keys) const {
-        const std::string file = Project("DanBanCanShu/DanBanCanShu.prj").string();
-        std::string text = "(defun c:DBCS () (setq f (open \"" + file + "\" \"w\")) (write-line \"[1#]\" f)";
-        for (const std::string& key : keys) text += " (write-line \"" + key + "\" f)";
-        return text + " (close f) (princ))\n";
+    std::string ParameterDialog(std::vector<std::string> keys) const {
+        keys.insert(keys.begin(), "[1#]");
+        return "(defun c:DBCS () " + LispWritesLines(Project("DanBanCanShu/DanBanCanShu.prj"), keys) + ")\n";
     }
 };
 
@@ -143,7 +134,7 @@ std::string RegionGrid() {
 }
 
 // Panels extracted from a grid with their table, a section's panels tabulated by their
-// edges, the automatic runs over the panels' project files with a stand-in of the
+// horizontal and by their vertical edges, the automatic runs over the panels' project files with a stand-in of the
 // drawing routine.
 TEST_F(DraftSectionAndRunUndoSteps, ExtractionsAndAutomaticRuns) {
     for (const char* folder : {"BanXingName1", "BanXingName2", "BanXingName75"})
@@ -155,7 +146,9 @@ TEST_F(DraftSectionAndRunUndoSteps, ExtractionsAndAutomaticRuns) {
     const std::string section = RegionGrid() + "(defun c:PBSCSSTLSP () (setq handed-over T) (princ))\n" +
                                 Entity("(0 . \"ARC\") (10 0.0 -3000.0 0.0) (40 . " + std::to_string(radius) +
                                        ") (50 . 3.14159265358979) (51 . 0.0)");
-    const std::string regions = "500,300 1500,300 2500,300 3400,300 \"\" 0,-1000";
+    // The settings taken as offered, the arc picked, the regions picked and the table placed.
+    const std::string sectionAnswers = "> \"\" \"\" \"\" \"\" \"\" \"\" 0," + std::to_string(-3000 - radius) +
+                                       " \"\" ALL \"\" 500,300 1500,300 2500,300 3400,300 \"\" 0,-1000\n";
     const std::filesystem::path folder = Project("ShengChengTuZhi"), order = Project("order");
     Write(folder / "1.txt", "\\base\\2017\\ShengChengTuZhi\\BanXingName1\\ShengChengTuZhi.prj\r\n");
     Write(folder / "2.txt", "\\base\\2017\\ShengChengTuZhi\\panels\\\r\n");
@@ -175,11 +168,8 @@ TEST_F(DraftSectionAndRunUndoSteps, ExtractionsAndAutomaticRuns) {
         "(setq drawn 0)\n(defun ZRV_DrawInstall (project) (setq drawn (1+ drawn))"
         " (entmake (list '(0 . \"LINE\") '(10 0.0 0.0 0.0) (list 11 (* 10.0 drawn) 0.0 0.0))))\n";
     Expect(TypedAndAsLispLine("pbscsst", "> \"\" \"\" \"\" \"\" \"\" ALL \"\" 306,606 918,606 \"\" 3000,0\n", joints) +
-           TypedAndAsLispLine("YHJMSSTCS",
-                              "> \"\" \"\" \"\" \"\" \"\" \"\" 0," + std::to_string(-3000 - radius) +
-                                  " \"\" ALL \"\" " + regions + "\n",
-                              section) +
-           TypedAndAsLispLine("ZKTBLOCK", "", routine));
+           TypedAndAsLispLine("YHJMSSTCS", sectionAnswers, section) +
+           TypedAndAsLispLine("YHJMSSTFS", sectionAnswers, section) + TypedAndAsLispLine("ZKTBLOCK", "", routine));
 }
 
 }  // namespace

@@ -5,19 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/undo_step_cases.h"
 #include "draftcmd/frame/undo_step_drawings.h"
+#include "draftcmd/frame/undo_step_fixture.h"
 
 namespace {
 
-class DraftToolUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftToolUndoSteps : public DraftUndoStepTest {};
 
 const std::string kRectangle = "(command \"_.PLINE\" '(0.0 0.0) '(400.0 0.0) '(400.0 300.0) '(0.0 300.0) \"C\")\n";
 
@@ -32,8 +28,7 @@ TEST_F(DraftToolUndoSteps, DimensionsAndDivisions) {
            TypedAndAsLispLine("CCWZJZ", "> click:50,10\n", dimension) +
            TypedAndAsLispLine("A1", "> ALL \"\"\n", rectangle) + TypedAndAsLispLine("A2", "> ALL \"\"\n", rectangle) +
            TypedAndAsLispLine("A3", "> ALL \"\"\n", rectangle) + TypedAndAsLispLine("DA1", "> ALL \"\"\n", rectangle) +
-           TypedAndAsLispLine("DIVCRV", "> click:50,0 50 50,0\n",
-                              EmptiedDrawing() + Entity("(0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 50.0)")) +
+           TypedAndAsLispLine("DIVCRV", "> click:50,0 50 50,0\n", EmptiedDrawing() + Circle(0, 0, 50)) +
            TypedAndAsLispLine("DIVCRV", "> click:20,0 20 0,0\n", rectangle));
 }
 
@@ -48,11 +43,10 @@ TEST_F(DraftToolUndoSteps, ConstructionLines) {
 // Panels and a table from files, the box of a polyline, duplicates removed.
 TEST_F(DraftToolUndoSteps, PanelsTablesBoxesAndDuplicates) {
     const std::filesystem::path panels = install / "panels.csv", table = install / "table.csv";
-    std::ofstream(panels) << "300,400,300,400,500,P1\n300,500,300,500,583.0952,P2\n";
-    std::ofstream(table) << "a,b,c\nd,e\n";
+    Write(panels, "300,400,300,400,500,P1\n300,500,300,500,583.0952,P2\n");
+    Write(table, "a,b,c\nd,e\n");
     const std::string duplicates = EmptiedDrawing() + Entity("(0 . \"POINT\") (10 1.0 1.0 0.0)") + Line(0, 0, 100, 0) +
-                                   Line(20, 0, 40, 0) + Entity("(0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 10.0)") +
-                                   Entity("(0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 10.0)") +
+                                   Line(20, 0, 40, 0) + Circle(0, 0, 10) + Circle(0, 0, 10) +
                                    Entity("(0 . \"ARC\") (10 0.0 0.0 0.0) (40 . 10.0) (50 . 0.0) (51 . 1.0)");
     Expect(TypedAndAsLispLine("plsbx", "> \"" + panels.string() + "\" 0,0 100 \"\"\n", EmptiedDrawing()) +
            TypedAndAsLispLine("TTR", "> \"" + table.string() + "\" 0,0\n", EmptiedDrawing()) +
@@ -62,9 +56,7 @@ TEST_F(DraftToolUndoSteps, PanelsTablesBoxesAndDuplicates) {
 
 // A layer thawed, the hide layer shown again, an orientation symbol from its project file.
 TEST_F(DraftToolUndoSteps, LayersAndSymbols) {
-    const std::filesystem::path folder = install / "base" / "2017" / "FangWei";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "FangWei.prj") << "[1#]\r\nXuanZe=4\r\n";
+    Write(Project("FangWei/FangWei.prj"), "[1#]\r\nXuanZe=4\r\n");
     Expect(
         TypedAndAsLispLine("NFL", "> L1\n", EmptiedDrawing() + Line(0, 0, 10, 0, "(8 . \"L1\")") + "> L1\n(C:FL)\n") +
         TypedAndAsLispLine("QQ", "", EmptiedDrawing() + Line(0, 0, 10, 0) + "> ALL \"\"\n(C:VE)\n") +

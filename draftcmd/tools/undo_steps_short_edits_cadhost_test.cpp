@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/undo_step_cases.h"
 #include "draftcmd/frame/undo_step_drawings.h"
+#include "draftcmd/frame/undo_step_fixture.h"
 
 namespace {
 
-class DraftShortEditUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftShortEditUndoSteps : public DraftUndoStepTest {};
 
 // Lines on the layers Wall and Door, coloured 1, 4 and none.
 std::string LayeredLines() {

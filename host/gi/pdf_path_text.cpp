@@ -40,19 +40,83 @@ void appendScaled(std::string& out, int64_t scaled, int places) {
     out.append(at, static_cast<size_t>(text + sizeof text - at));
 }
 
-}  // namespace
+// The decimals of each 256th as a page writes them: the nearest thousandth (halves up),
+// without trailing zeros, with its point; none for 0.
+struct GridFractions {
+    char text[256][5];
+    unsigned char length[256];
 
-void appendPageNumber(std::string& out, double value) {
-    // A page's path points are held within 24 bits of whole units, as cairo holds them.
+    GridFractions() {
+        for (int f = 0; f < 256; ++f) {
+            int thousandths = static_cast<int>(std::llround(f * 1000.0 / 256.0));
+            int places = 3;
+            while (thousandths != 0 && thousandths % 10 == 0) {
+                thousandths /= 10;
+                --places;
+            }
+            length[f] = 0;
+            if (thousandths == 0)
+                continue;
+            text[f][0] = '.';
+            for (int p = places; p >= 1; --p, thousandths /= 10) text[f][p] = static_cast<char>('0' + thousandths % 10);
+            length[f] = static_cast<unsigned char>(places + 1);
+        }
+    }
+};
+
+// Writes the number of 256ths as appendPageNumber does, backwards from end; returns where
+// it starts.
+char* writeGridNumber(char* end, int64_t grid) {
+    static const GridFractions fractions;
+    const bool negative = grid < 0;
+    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(grid) : static_cast<uint64_t>(grid);
+    const unsigned fraction = static_cast<unsigned>(magnitude & 255u);
+    char* at = end - fractions.length[fraction];
+    for (unsigned i = 0; i < fractions.length[fraction]; ++i) at[i] = fractions.text[fraction][i];
+    magnitude >>= 8;
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--at = '-';
+    return at;
+}
+
+// The number on the page's grid of 1/256 unit, as cairo keeps a path's points: the page
+// looks the same and its numbers pack smaller than with any thousandth. A page's path
+// points are held within 24 bits of whole units, as cairo holds them.
+int64_t onPageGrid(double value) {
     constexpr double kLargest = 8388607.0;
     if (!std::isfinite(value))
         value = 0.0;
     value = std::fmax(-kLargest, std::fmin(kLargest, value));
-    // Points on the page's grid of 1/256 unit, as cairo keeps a path's points: the page
-    // looks the same and its numbers pack smaller than with any thousandth.
-    const double onGrid = std::nearbyint(value * 256.0) / 256.0;
-    appendScaled(out, std::llround(onGrid * 1000.0), 3);
+    return static_cast<int64_t>(std::nearbyint(value * 256.0));
 }
+
+}  // namespace
+
+void appendPageNumber(std::string& out, double value) {
+    char text[24];
+    char* const end = text + sizeof text;
+    const char* start = writeGridNumber(end, onPageGrid(value));
+    out.append(start, static_cast<size_t>(end - start));
+}
+
+namespace {
+
+// Appends "x y " in page numbers.
+void appendPoint(std::string& out, double x, double y) {
+    char text[48];
+    char* const end = text + sizeof text;
+    end[-1] = ' ';
+    char* at = writeGridNumber(end - 1, onPageGrid(y));
+    *--at = ' ';
+    at = writeGridNumber(at, onPageGrid(x));
+    out.append(at, static_cast<size_t>(end - at));
+}
+
+}  // namespace
 
 void appendPagePrecise(std::string& out, double value) {
     if (!std::isfinite(value))
@@ -78,12 +142,7 @@ void appendPagePrecise(std::string& out, double value) {
     out += written == "-0" || written.empty() ? std::string_view("0") : written;
 }
 
-void PdfPathText::point(double x, double y) {
-    appendPageNumber(m_text, x);
-    m_text += ' ';
-    appendPageNumber(m_text, y);
-    m_text += ' ';
-}
+void PdfPathText::point(double x, double y) { appendPoint(m_text, x, y); }
 
 void PdfPathText::moveTo(double x, double y) {
     point(x, y);

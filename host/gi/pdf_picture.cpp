@@ -33,7 +33,8 @@ cairo_surface_t* plainPdfSurface(std::string* bytes, double width, double height
 
 // The page painted and packed; with pageParts the strokes' paths are the renderer's own,
 // and none comes back when their stand-ins cannot all be found.
-std::optional<std::string> paintedPage(const std::vector<RecordedPrimitive>& record, double width, double height,
+std::optional<std::string> paintedPage(const std::vector<RecordedPrimitive>& record,
+                                       const std::vector<PaintStyle>& styles, double width, double height,
                                        const ViewMapping& map, const RenderOptions& options,
                                        PageParts* pageParts) {
     std::string bytes;
@@ -45,8 +46,7 @@ std::optional<std::string> paintedPage(const std::vector<RecordedPrimitive>& rec
     cairo_t* cr = cairo_create(surface);
     setSourceColor(cr, options.background);
     cairo_paint(cr);
-    paintResolved(cr, record, resolvePaintStyles(record, map, options), map, options, std::nullopt, nullptr,
-                  pageParts);
+    paintResolved(cr, record, styles, map, options, std::nullopt, nullptr, pageParts);
     if (pageParts)
         pageParts->showGlyphKey(cr);
     bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
@@ -67,13 +67,14 @@ std::optional<std::string> paintedPage(const std::vector<RecordedPrimitive>& rec
 
 }  // namespace
 
-std::optional<std::string> pdfPicture(const std::vector<RecordedPrimitive>& record, double width, double height,
+std::optional<std::string> pdfPicture(const std::vector<RecordedPrimitive>& record,
+                                      const std::vector<PaintStyle>& styles, double width, double height,
                                       const ViewMapping& map, const RenderOptions& options) {
     PageParts pageParts;
-    if (auto page = paintedPage(record, width, height, map, options, &pageParts))
+    if (auto page = paintedPage(record, styles, width, height, map, options, &pageParts))
         return page;
     // A page whose stand-ins do not all show as stroked is made by cairo alone.
-    return paintedPage(record, width, height, map, options, nullptr);
+    return paintedPage(record, styles, width, height, map, options, nullptr);
 }
 
 }  // namespace gi

@@ -135,6 +135,8 @@ const std::vector<RecordedPrimitive>& RecordingWorldDraw::primitives() const {
     return recorder_->primitives;
 }
 
+void RecordingWorldDraw::reserve(size_t primitives) { recorder_->primitives.reserve(primitives); }
+
 std::vector<RecordedPrimitive> RecordingWorldDraw::takePrimitives() {
     return std::exchange(recorder_->primitives, {});
 }

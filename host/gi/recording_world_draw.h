@@ -58,6 +58,8 @@ public:
     bool drawDrawable(AcGiDrawable* drawable);
 
     const std::vector<RecordedPrimitive>& primitives() const;
+    // Room for this many primitives, so that a long record is not moved as it grows.
+    void reserve(size_t primitives);
     std::vector<RecordedPrimitive> takePrimitives();
     void clear();
     // Extents a drawable declared with setExtents (world coordinates), if it did.

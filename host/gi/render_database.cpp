@@ -66,6 +66,8 @@ std::vector<RecordedPrimitive> recordBlock(AcDbDatabase* database, AcDbObjectId 
         return record;
     }
     RecordingWorldDraw draw(regenType);
+    // Most entities draw one primitive.
+    draw.reserve(block->hostEntityIds().size());
     for (; !it->done(); it->step()) {
         AcDbEntity* entity = nullptr;
         if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)

@@ -48,11 +48,13 @@ ResolvedStyle defaultResolvedStyle(const PrimitiveTraits& traits) {
     return s;
 }
 
-std::pair<AcGePoint2d, AcGePoint2d> renderWindow(const std::vector<RecordedPrimitive>& record,
+namespace {
+
+// The window of the options, or the extents with a margin.
+std::pair<AcGePoint2d, AcGePoint2d> windowAround(const std::optional<WorldExtents>& extents,
                                                  const RenderOptions& options) {
     if (options.window)
         return *options.window;
-    const auto extents = recordExtents(record);
     if (!extents)
         return {AcGePoint2d(0, 0), AcGePoint2d(1, 1)};
     double x0 = extents->min.x, y0 = extents->min.y, x1 = extents->max.x, y1 = extents->max.y;
@@ -62,6 +64,13 @@ std::pair<AcGePoint2d, AcGePoint2d> renderWindow(const std::vector<RecordedPrimi
     if (y1 - y0 <= 0.0) { y0 -= side / 2; y1 += side / 2; }
     const double mx = (x1 - x0) * kMargin, my = (y1 - y0) * kMargin;
     return {AcGePoint2d(x0 - mx, y0 - my), AcGePoint2d(x1 + mx, y1 + my)};
+}
+
+}  // namespace
+
+std::pair<AcGePoint2d, AcGePoint2d> renderWindow(const std::vector<RecordedPrimitive>& record,
+                                                 const RenderOptions& options) {
+    return windowAround(options.window ? std::nullopt : recordExtents(record), options);
 }
 
 void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, const ViewMapping& map,
@@ -78,7 +87,15 @@ cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned 
 
 bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::string& path, RenderFormat format,
                       const RenderOptions& options) {
-    const auto [wmin, wmax] = renderWindow(record, options);
+    // Each primitive's extents, taken once for the window and the primitives' boxes.
+    const std::vector<std::optional<WorldExtents>> extents = extentsOfEach(record);
+    std::optional<WorldExtents> all;
+    for (const std::optional<WorldExtents>& e : extents)
+        if (e) {
+            if (all) all->add(*e);
+            else all = e;
+        }
+    const auto [wmin, wmax] = windowAround(all, options);
     double width = std::clamp(options.width, 1, 20000);
     double height = options.height;
     if (height <= 0) {
@@ -100,7 +117,8 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     // leaves no part of a file and an older picture untouched.
     const ViewMapping map = ViewMapping::fit(wmin, wmax, width, height);
     if (format == RenderFormat::Pdf) {
-        const std::optional<std::string> pdf = pdfPicture(record, width, height, map, effective);
+        const std::optional<std::string> pdf =
+            pdfPicture(record, resolvePaintStyles(record, map, effective, &extents), width, height, map, effective);
         return pdf && winReplaceNativeFileBytes(path, *pdf);
     }
     std::string bytes;
@@ -124,10 +142,10 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     if (image) {
         // An image is painted in bands side by side, each pixel as one pass would paint it.
         cairo_surface_flush(surface);
-        ok = paintImageInBands(surface, record, resolvePaintStyles(record, map, effective), map, effective);
+        ok = paintImageInBands(surface, record, resolvePaintStyles(record, map, effective, &extents), map, effective);
         cairo_surface_mark_dirty(surface);
     } else {
-        paintPrimitives(cr, record, map, effective);
+        paintResolved(cr, record, resolvePaintStyles(record, map, effective, &extents), map, effective);
     }
     ok = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);

@@ -101,10 +101,10 @@ void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, con
 
 // The box of what the primitive shows, without its line's width; none for infinite lines
 // and primitives that show nothing.
-std::optional<PictureRect> pictureBox(const RecordedPrimitive& p, const ViewMapping& map) {
+std::optional<PictureRect> pictureBox(const RecordedPrimitive& p, const std::optional<WorldExtents>& e,
+                                      const ViewMapping& map) {
     if (p.kind == PrimitiveKind::Xline || p.kind == PrimitiveKind::Ray)
         return std::nullopt;
-    const std::optional<WorldExtents> e = primitiveExtents(p);
     if (!e)
         return std::nullopt;
     const AcGePoint2d a = map.toPicture(e->min), b = map.toPicture(e->max);
@@ -128,20 +128,28 @@ std::optional<PictureRect> inkReach(const RecordedPrimitive& p, const std::optio
 
 }  // namespace
 
-double pictureArcStep(double radius) {
+double pictureArcTolerance(double radius) {
     constexpr double kChordError = 1.0 / 256.0;
-    if (!(radius > kChordError))
-        return std::max(kArcStep, std::numbers::pi / 2.0);
-    return std::max(kArcStep, 2.0 * std::acos(1.0 - kChordError / radius));
+    const double chords = radius * (1.0 - std::cos(kArcStep / 2.0));
+    return std::isfinite(chords) ? std::max(kChordError, chords) : kChordError;
+}
+
+std::vector<std::optional<WorldExtents>> extentsOfEach(const std::vector<RecordedPrimitive>& record) {
+    std::vector<std::optional<WorldExtents>> extents;
+    extents.reserve(record.size());
+    for (const RecordedPrimitive& p : record) extents.push_back(primitiveExtents(p));
+    return extents;
 }
 
 std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>& record, const ViewMapping& map,
-                                           const RenderOptions& options) {
+                                           const RenderOptions& options,
+                                           const std::vector<std::optional<WorldExtents>>* extents) {
     const double unitsPerMm = options.unitsPerMm > 0.0 ? options.unitsPerMm : 96.0 / 25.4;
     std::map<StyleKey, PaintStyle> known;
     std::vector<PaintStyle> styles;
     styles.reserve(record.size());
-    for (const RecordedPrimitive& p : record) {
+    for (size_t i = 0; i < record.size(); ++i) {
+        const RecordedPrimitive& p = record[i];
         auto [it, fresh] = known.try_emplace(styleKey(p.traits));
         if (fresh) {
             const ResolvedStyle style =
@@ -158,7 +166,7 @@ std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>&
         }
         styles.push_back(it->second);
         PaintStyle& style = styles.back();
-        style.box = pictureBox(p, map);
+        style.box = pictureBox(p, extents ? (*extents)[i] : primitiveExtents(p), map);
         style.reach = inkReach(p, style.box, map, style.stroke.width);
     }
     return styles;
@@ -186,16 +194,21 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         if (!shown.empty())
             pageFace = compactFontFace(options.fontFamily, shown);
     }
+    // Arcs go to cairo as curves: a page keeps them so, an image has them flattened at the
+    // arc's tolerance (pictureArcTolerance), which cairo strokes without a join at every
+    // point, several times faster than chords of the same precision. Pieces of an eighth
+    // of a turn stray from the arc by far less than that tolerance.
+    const double defaultTolerance = cairo_get_tolerance(cr);
     auto addOutlines = [&](PathTarget path, const RecordedPrimitive& p, bool closeAll, bool join) {
-        if (vector && p.kind == PrimitiveKind::Arc) {
-            addArcCurves(path, map, p, closeAll);
+        if (p.kind == PrimitiveKind::Arc) {
+            addArcCurves(path, map, p, closeAll, vector ? std::numbers::pi / 2.0 : std::numbers::pi / 4.0);
             return;
         }
-        // An image needs no finer chords than its pixels show.
-        const double step = vector || p.kind != PrimitiveKind::Arc
-                                ? kArcStep
-                                : pictureArcStep(std::max(p.xAxis.length(), p.yAxis.length()) * map.scale);
-        for (OutlineChain c : primitiveOutlines(p, step)) {
+        if (p.kind == PrimitiveKind::Polyline || p.kind == PrimitiveKind::Polygon) {
+            addChain(path, map, p.points, p.kind == PrimitiveKind::Polygon || closeAll, join);
+            return;
+        }
+        for (OutlineChain c : primitiveOutlines(p)) {
             c.closed = c.closed || closeAll;
             addChain(path, map, c, join);
         }
@@ -205,9 +218,14 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
     // a run of outlines that texts interrupt, and the parts of an image painted side by
     // side take turns for their texts once a batch rather than once a text (cairo's fonts
     // are not safe for glyphs shown on several threads at once: a scaled font can be
-    // destroyed while another thread's glyph cache holds it).
+    // destroyed while another thread's glyph cache holds it). On an image, held texts wait
+    // no longer than the end of the block of primitives (in drawing order) where the first
+    // of them came: the bands take their turns all along, not all at once at their ends,
+    // and each band paints them where one pass over the whole picture does.
+    constexpr size_t kTextBlock = 2048;
     std::vector<size_t> heldTexts;
     Rgb heldColor{};
+    size_t heldBlock = 0;
     auto paintHeldTexts = [&] {
         if (heldTexts.empty())
             return;
@@ -239,9 +257,12 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
 
         // Held texts go first when something of another colour follows (a shell may have
         // colours of its own).
-        if (!heldTexts.empty() && (!sameColor(stroke.color, heldColor) || p.kind == PrimitiveKind::Shell))
+        if (!heldTexts.empty() && (!sameColor(stroke.color, heldColor) || p.kind == PrimitiveKind::Shell ||
+                                   (!vector && index / kTextBlock != heldBlock)))
             paintHeldTexts();
         if (p.kind == PrimitiveKind::Text) {
+            if (heldTexts.empty())
+                heldBlock = index / kTextBlock;
             heldTexts.push_back(index);
             heldColor = stroke.color;
             continue;
@@ -290,6 +311,11 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         case PrimitiveKind::Polyline:
         case PrimitiveKind::Polygon:
         case PrimitiveKind::Arc: {
+            const bool arcOnImage = !vector && p.kind == PrimitiveKind::Arc;
+            if (arcOnImage) {
+                const double radius = std::max(p.xAxis.length(), p.yAxis.length()) * map.scale;
+                cairo_set_tolerance(cr, pictureArcTolerance(radius));
+            }
             if (filled && p.kind != PrimitiveKind::Polyline) {
                 strokes.flush();
                 strokes.beforeCairoPaints();
@@ -300,7 +326,9 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
             }
             strokes.begin(stroke);
             addOutlines(strokes.path(), p, false, vector && stroke.dashes.empty());
-            strokes.end();
+            strokes.end();  // stroked at once on an image
+            if (arcOnImage)
+                cairo_set_tolerance(cr, defaultTolerance);
             break;
         }
         }

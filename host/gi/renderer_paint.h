@@ -3,12 +3,14 @@
 // linetypes), so that painting itself asks nothing of the drawing and parts of one
 // picture can be painted side by side. Painting skips primitives whose picture lies wholly
 // outside the context's clip; on an image, arcs are flattened as finely as the picture
-// needs and geometry that fits in one pixel is drawn as a dot. Internal to the renderer.
+// needs (by cairo, from curves) and geometry that fits in one pixel is drawn as a dot.
+// Internal to the renderer.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "gi/primitive_queries.h"
 #include "gi/recorded_primitive.h"
 #include "gi/render_options.h"
 #include "gi/stroke_paths.h"
@@ -33,9 +35,15 @@ struct PaintStyle {
     std::optional<PictureRect> reach;
 };
 
-// The style of each primitive of the record, at the mapping's scale.
+// The world extents of each primitive of the record (primitiveExtents), taken once for the
+// picture's window and the primitives' boxes.
+std::vector<std::optional<WorldExtents>> extentsOfEach(const std::vector<RecordedPrimitive>& record);
+
+// The style of each primitive of the record, at the mapping's scale; extents are those of
+// extentsOfEach when given.
 std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>& record, const ViewMapping& map,
-                                           const RenderOptions& options);
+                                           const RenderOptions& options,
+                                           const std::vector<std::optional<WorldExtents>>* extents = nullptr);
 
 // Paints the record with its styles (one per primitive) in drawing order, or only the
 // primitives whose indices `only` lists (in drawing order); the background is not
@@ -47,9 +55,9 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
                    const std::optional<PictureRect>& picture = std::nullopt,
                    const std::vector<size_t>* only = nullptr, PageParts* pageParts = nullptr);
 
-// The angle step that flattens an arc of the given radius in picture units so that no
-// chord strays from the arc by more than 1/256 unit (the precision of cairo's paths),
-// never finer than kArcStep.
-double pictureArcStep(double radius);
+// The tolerance an image's arc of the given radius in picture units is flattened at: as
+// close as chords that stray from the arc by at most 1/256 unit (the precision of cairo's
+// paths), or, on arcs of more than about 100 units, as close as chords of kArcStep.
+double pictureArcTolerance(double radius);
 
 }  // namespace gi

@@ -54,52 +54,59 @@ void PathTarget::endOutline() {
 }
 
 void addChain(PathTarget path, const ViewMapping& map, const OutlineChain& chain, bool join) {
-    if (chain.points.empty())
+    addChain(path, map, chain.points, chain.closed, join);
+}
+
+void addChain(PathTarget path, const ViewMapping& map, const std::vector<AcGePoint3d>& points, bool closed,
+              bool join) {
+    if (points.empty())
         return;
-    const AcGePoint2d first = map.toPicture(chain.points.front());
+    const AcGePoint2d first = map.toPicture(points.front());
     // An open chain that starts where the path stands goes on from there (cairo keeps path
     // points to 1/256 of a unit).
     constexpr double kSamePoint = 1.0 / 512.0;
     const std::optional<AcGePoint2d> at =
-        join && !chain.closed && chain.points.size() > 1 ? path.currentPoint() : std::nullopt;
+        join && !closed && points.size() > 1 ? path.currentPoint() : std::nullopt;
     if (!(at && std::fabs(at->x - first.x) < kSamePoint && std::fabs(at->y - first.y) < kSamePoint))
         path.moveTo(first.x, first.y);
-    if (chain.points.size() == 1) {
+    if (points.size() == 1) {
         path.lineTo(first.x, first.y);  // a dot, shown by the round cap
     }
-    for (size_t i = 1; i < chain.points.size(); ++i) {
-        const AcGePoint2d q = map.toPicture(chain.points[i]);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const AcGePoint2d q = map.toPicture(points[i]);
         path.lineTo(q.x, q.y);
     }
-    if (chain.closed)
+    if (closed)
         path.closePath();
     path.endOutline();
 }
 
-void addArcCurves(PathTarget path, const ViewMapping& map, const RecordedPrimitive& arc, bool closeAlways) {
+void addArcCurves(PathTarget path, const ViewMapping& map, const RecordedPrimitive& arc, bool closeAlways,
+                  double largestPiece) {
     // The arc in the picture: O + cos t X + sin t Y, the mapping being affine.
     const AcGePoint2d o = map.toPicture(arc.origin);
     const double xx = arc.xAxis.x * map.scale, xy = -arc.xAxis.y * map.scale;
     const double yx = arc.yAxis.x * map.scale, yy = -arc.yAxis.y * map.scale;
-    auto point = [&](double t) {
-        return AcGePoint2d(o.x + std::cos(t) * xx + std::sin(t) * yx, o.y + std::cos(t) * xy + std::sin(t) * yy);
-    };
-    auto tangent = [&](double t) {
-        return AcGePoint2d(-std::sin(t) * xx + std::cos(t) * yx, -std::sin(t) * xy + std::cos(t) * yy);
-    };
+    // The point and the tangent at the angle whose cosine and sine are c and s.
+    auto point = [&](double c, double s) { return AcGePoint2d(o.x + c * xx + s * yx, o.y + c * xy + s * yy); };
+    auto tangent = [&](double c, double s) { return AcGePoint2d(-s * xx + c * yx, -s * xy + c * yy); };
     const bool circle = arc.isCircle();
     const double sweep = circle ? 2.0 * std::numbers::pi : arc.sweep;
-    const int pieces = std::max(1, static_cast<int>(std::ceil(sweep / (std::numbers::pi / 2.0) - 1e-9)));
+    const int pieces = std::max(1, static_cast<int>(std::ceil(sweep / largestPiece - 1e-9)));
     const double step = sweep / pieces;
     const double handle = 4.0 / 3.0 * std::tan(step / 4.0);
 
-    const AcGePoint2d start = point(0.0);
+    double ca = std::cos(0.0), sa = std::sin(0.0);  // each piece's start, its end's next
+    const AcGePoint2d start = point(ca, sa);
     path.moveTo(start.x, start.y);
     for (int i = 0; i < pieces; ++i) {
-        const double a = step * i, b = step * (i + 1);
-        const AcGePoint2d pa = point(a), pb = point(b), ta = tangent(a), tb = tangent(b);
+        const double b = step * (i + 1);
+        const double cb = std::cos(b), sb = std::sin(b);
+        const AcGePoint2d pa = point(ca, sa), pb = point(cb, sb), ta = tangent(ca, sa), tb = tangent(cb, sb);
         path.curveTo(pa.x + handle * ta.x, pa.y + handle * ta.y, pb.x - handle * tb.x, pb.y - handle * tb.y, pb.x,
                      pb.y);
+        ca = cb;
+        sa = sb;
     }
     if (!circle && arc.arcType == kAcGiArcSector)
         path.lineTo(o.x, o.y);

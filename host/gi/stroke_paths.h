@@ -65,10 +65,13 @@ bool isVectorTarget(cairo_t* cr);
 // (with round caps and joins this looks the same; dashed lines must not join, as their
 // pattern starts again at each sub-path).
 void addChain(PathTarget path, const ViewMapping& map, const OutlineChain& chain, bool join = false);
+void addChain(PathTarget path, const ViewMapping& map, const std::vector<AcGePoint3d>& points, bool closed,
+              bool join = false);
 
 // Adds an arc primitive as a new sub-path of cubic curves (at most a quarter turn each),
 // closed for a circle, a sector (through the centre) or a chord.
-void addArcCurves(PathTarget path, const ViewMapping& map, const RecordedPrimitive& arc, bool closeAlways = false);
+void addArcCurves(PathTarget path, const ViewMapping& map, const RecordedPrimitive& arc, bool closeAlways = false,
+                  double largestPiece = 3.141592653589793 / 2.0);
 
 // The part of an xline (both ways from a through b) or a ray (from a through b) inside the
 // rectangle [x0, x1] x [y0, y1]; none when it misses the rectangle or a equals b.

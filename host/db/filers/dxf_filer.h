@@ -74,6 +74,10 @@ public:
     // of the names it has written, as records do not change while a file is written.
     virtual Acad::ErrorStatus hostWriteRecordName(AcDb::DxfCode code, const AcDbObjectId& record,
                                                   const ACHAR* fallback);
+    // Reading: the record of the table tableId named name, null when there is none. A
+    // file's reader may keep the records it has found, as reading a file's objects adds
+    // records to its tables but neither renames nor erases any.
+    virtual AcDbObjectId hostFindRecord(const AcDbObjectId& tableId, const ACHAR* name);
 
     // Item forms of the writers.
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ACHAR* value) { return writeString(code, value); }
