@@ -15,7 +15,14 @@ using dxftext::RawGroup;
 
 void DxfRecordFiler::start(std::string_view recordText) {
     m_raw.clear();
+    m_reals.clear();
     dxftext::splitRecordText(recordText, m_raw);
+    restart();
+}
+
+void DxfRecordFiler::start(const RawGroup* groups, const double* reals, size_t count) {
+    m_raw.assign(groups, groups + count);
+    m_reals.assign(reals, reals + count);
     restart();
 }
 
@@ -109,16 +116,16 @@ Acad::ErrorStatus DxfRecordFiler::readResBuf(resbuf* rb) {
     // integers beyond the group's width.
     switch (kind) {
     case ResbufValueKind::Real: {
-        const double value = dxftext::realOf(v);
+        const double value = realAt(i);
         if (!std::isfinite(value)) return setError(Acad::eOutOfRange);
         rb->resval.rreal = value;
         break;
     }
     case ResbufValueKind::Point: {
-        double p[3] = {dxftext::realOf(v), 0, 0};
+        double p[3] = {realAt(i), 0, 0};
         size_t k = i + 1;
-        if (k < m_cursor && m_raw[k].code == g.code + 10) p[1] = dxftext::realOf(m_raw[k++].value());
-        if (k < m_cursor && m_raw[k].code == g.code + 20) p[2] = dxftext::realOf(m_raw[k].value());
+        if (k < m_cursor && m_raw[k].code == g.code + 10) p[1] = realAt(k++);
+        if (k < m_cursor && m_raw[k].code == g.code + 20) p[2] = realAt(k);
         if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) return setError(Acad::eOutOfRange);
         rb->resval.rpoint[0] = p[0];
         rb->resval.rpoint[1] = p[1];

@@ -22,6 +22,9 @@ public:
     // Starts on a record: its groups (after its "0" group) split from its text. The texts
     // handed out for the last record go.
     void start(std::string_view recordText);
+    // The same for groups split already, with the reals of those that are reals or a
+    // point's coordinates read.
+    void start(const dxftext::RawGroup* groups, const double* reals, size_t count);
     // Starts on the same record again, at its first group.
     void restart();
     // The record's groups, as split.
@@ -81,7 +84,11 @@ private:
 
     AcDbDatabase* m_database;
     dxftext::Decoder m_decoder;
+    // The real of the group at k, as read ahead or from its text.
+    double realAt(size_t k) const { return m_reals.empty() ? dxftext::realOf(m_raw[k].value()) : m_reals[k]; }
+
     std::vector<dxftext::RawGroup> m_raw;
+    std::vector<double> m_reals;  // read ahead, or none
     // The values handed out (a deque: what is handed out stays where it is).
     std::deque<std::wstring> m_texts;
     size_t m_textsUsed = 0;
