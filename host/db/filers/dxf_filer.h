@@ -95,4 +95,8 @@ public:
     // True when the filer reads or writes an entity list of the C interface rather than
     // a DXF file (lists carry no handles of their own and may lack subclass markers).
     virtual bool isEntityList() const { return false; }
+    // False once a filer that keeps only some groups (a selection filter's look at an
+    // entity) has all it wants: what is written from then on is dropped, so a writer of
+    // many groups may stop there.
+    virtual bool hostKeepsWhatFollows() const { return true; }
 };
