@@ -41,6 +41,26 @@ Acad::ErrorStatus DxfRecordFiler::setError(Acad::ErrorStatus status, const ACHAR
     return status;
 }
 
+const std::wstring& DxfRecordFiler::textOf(const RawGroup& g) {
+    // Subclass markers and layer names: the same few texts in record after record.
+    constexpr size_t kLongestKept = 32, kMostKept = 32;
+    const std::string_view bytes = g.value();
+    const bool keepable = (g.code == 100 || g.code == 8) && bytes.size() <= kLongestKept;
+    if (keepable) {
+        for (const KeptText& kept : m_kept)
+            if (kept.bytes == bytes) return *kept.text;
+    }
+    if (keepable && m_kept.size() < kMostKept) {
+        std::wstring& text = m_keptTexts.emplace_back();
+        m_decoder.textInto(bytes, text);
+        m_kept.push_back({std::string(bytes), &text});
+        return text;
+    }
+    std::wstring& text = nextText();
+    m_decoder.textInto(bytes, text);
+    return text;
+}
+
 std::wstring& DxfRecordFiler::nextText() {
     if (m_textsUsed == m_texts.size()) m_texts.emplace_back();
     return m_texts[m_textsUsed++];
@@ -106,7 +126,8 @@ Acad::ErrorStatus DxfRecordFiler::readResBuf(resbuf* rb) {
     const size_t i = m_cursor;
     const RawGroup& g = m_raw[i];
     const ResbufValueKind kind = acutValueKind(g.code);
-    skip();
+    m_lastRead = i;
+    m_cursor = m_lastEnd = dxftext::groupEnd(m_raw.data(), i, m_raw.size(), kind);
     if (!rb) return Acad::eOk;
     rb->rbnext = nullptr;
     rb->restype = g.code;
@@ -148,10 +169,10 @@ Acad::ErrorStatus DxfRecordFiler::readResBuf(resbuf* rb) {
     case ResbufValueKind::String: {
         // A group read again (put back after a look at it) gives the text it gave.
         if (m_lastTextGroup != i) {
-            m_decoder.textInto(g.value(), nextText());
+            m_lastText = &textOf(g);
             m_lastTextGroup = i;
         }
-        rb->resval.rstring = m_texts[m_textsUsed - 1].data();
+        rb->resval.rstring = const_cast<ACHAR*>(m_lastText->c_str());
         break;
     }
     case ResbufValueKind::Name: {

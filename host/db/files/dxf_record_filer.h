@@ -80,6 +80,8 @@ private:
     const dxftext::RawGroup* at(size_t& end) const;
     // Room for one more text or binary value, kept alive until the next record.
     std::wstring& nextText();
+    // The text of a group: decoded into room for the record, or kept for the reader.
+    const std::wstring& textOf(const dxftext::RawGroup& g);
     std::vector<uint8_t>& nextBytes();
 
     AcDbDatabase* m_database;
@@ -93,6 +95,14 @@ private:
     std::deque<std::wstring> m_texts;
     size_t m_textsUsed = 0;
     size_t m_lastTextGroup = static_cast<size_t>(-1);  // the group the last text handed out is of
+    const std::wstring* m_lastText = nullptr;
+    // Texts met in many records, by their bytes (a deque: what is handed out stays put).
+    struct KeptText {
+        std::string bytes;
+        const std::wstring* text;
+    };
+    std::vector<KeptText> m_kept;
+    std::deque<std::wstring> m_keptTexts;
     std::deque<std::vector<uint8_t>> m_bytes;
     size_t m_bytesUsed = 0;
     struct FoundRecord {
