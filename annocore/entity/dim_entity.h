@@ -142,6 +142,10 @@ public:
     // caption "Entity", a value of the field's type, the flags 0), and nothing after.
     template <class Block, std::size_t N>
     bool ListHasWriterShape(const ListField<Block> (&fields)[N]) const;
+    // True when OverwriteKindList with these arguments would leave the entity as it is.
+    template <class Block, std::size_t N>
+    bool KindListAlreadyHolds(const wchar_t* kindName, const AcGePoint3d& basePoint,
+                              const ListField<Block> (&fields)[N], const Block& block) const;
 
     // Datum feature symbol (kind _ZRV_REG_JIZHUN).
     void SetJiZhunParam(const JiZhunParam& param);
@@ -272,6 +276,13 @@ public:
     // True when SetTableRowPoints(insertion) would leave the row exactly as it is, its
     // property list included (then a row that stays put need not be opened for write).
     bool TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const;
+    // True when SetTableRowParam(param) would leave the row exactly as it is: the block
+    // holds param already, the property list what the writer would make of it, and a
+    // refill from that list would give the block again.
+    bool TableRowAlreadyHolds(const TableRowParam& param) const;
+    // True when a refill of the block from the list (as drawing does) would leave the block
+    // and the cached width as they are, for a list that holds what the writer makes of it.
+    bool TableRowRefillKeepsBlock() const;
     void DrawTableRow(DimDrawContext& context) const;
     void DrawTableRowCell(CString text, AcGePoint3d position, int code, AcDbObjectId styleId, double available,
                           DimDrawContext& context) const;

@@ -251,7 +251,8 @@ Acad::ErrorStatus CZRVDimEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeItem(AcDb::kDxfSubclass, kSubclassMarker);
     if (const DimKind* kind = Kind()) {
         filer->writeItem(AcDb::kDxfText, kind->name);
-        (this->*kind->dxfOut)(filer);
+        // A selection filter that tests the kind name needs none of the kind's groups.
+        if (filer->hostKeepsWhatFollows()) (this->*kind->dxfOut)(filer);
     } else if (const DimKind* kept = FindDimKind(sEntityName); kept && rbKeptGroups) {
         filer->writeItem(AcDb::kDxfText, kept->name);
         for (const resbuf* rb = rbKeptGroups; rb; rb = rb->rbnext) filer->writeResBuf(*rb);

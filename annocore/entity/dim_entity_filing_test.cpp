@@ -7,6 +7,7 @@
 #include <map>
 
 #include "annocore/entity/dim_entity_test_fixture.h"
+#include "ads/selection/selection_sets.h"
 #include "db/clone/id_mapping.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dxf_group_filer.h"
@@ -448,6 +449,47 @@ TEST_F(DimEntityTest, EntmakeGivesBackTheGroupsGiven) {
     Opened y(leader);
     EXPECT_EQ(y->GetPropertyCount(), 23);
     EXPECT_EQ(y->GetPosition(), AcGePoint3d(10, 0, 0));
+}
+
+// A selection filter that tests the kind name has the entity write no more than that; one
+// that also tests a group of the kind still finds it (the first group of its code).
+TEST_F(DimEntityTest, SelectionFiltersSeeTheKindAndItsGroups) {
+    const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
+    const AcDbObjectId row = Make(dimtest::kRowRecord);
+    ASSERT_FALSE(balloon.isNull());
+    ASSERT_FALSE(row.isNull());
+    const double origin[3] = {0, 0, 0}, elsewhere[3] = {1, 0, 0};
+    struct Case {
+        resbuf* filter;
+        std::vector<AcDbObjectId> selected;
+    };
+    const Case cases[] = {
+        {acutBuildList(1, L"_ZRV_REG_DOREV", 0), {balloon}},
+        {acutBuildList(1, L"_zrv_reg_*", 0), {row, balloon}},
+        {acutBuildList(1, L"_ZRV_REG_DOREV", 40, 1.0, 0), {balloon}},
+        {acutBuildList(1, L"_ZRV_REG_DOREV", 40, 3.5, 0), {}},
+        {acutBuildList(1, L"_ZRV_REG_DOREV", 11, origin, 0), {balloon}},
+        {acutBuildList(1, L"_ZRV_REG_DOREV", 11, elsewhere, 0), {}},
+        {acutBuildList(-4, L"<NOT", 1, L"_ZRV_REG_DOREV", -4, L"NOT>", 0), {row}},
+    };
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        ads_name set;
+        std::vector<AcDbObjectId> selected;
+        if (acedSSGet(L"X", nullptr, nullptr, cases[c].filter, set) == RTNORM) {
+            int32_t length = 0;
+            acedSSLength(set, &length);
+            for (int32_t i = 0; i < length; ++i) {
+                ads_name name;
+                acedSSName(set, i, name);
+                AcDbObjectId id;
+                acdbGetObjectId(id, name);
+                selected.push_back(id);
+            }
+            acedSSFree(set);
+        }
+        EXPECT_EQ(selected, cases[c].selected) << "filter " << c;
+        acutRelRb(cases[c].filter);
+    }
 }
 
 TEST_F(DimEntityTest, BalloonCountsItsGroupsAndKindNamesInAnyCase) {

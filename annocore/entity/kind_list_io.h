@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -12,11 +13,6 @@
 #include "annocore/entity/kind_list_fields.h"
 #include "db/filers/dwg_filer.h"
 
-// The list the writer makes, written into the nodes the entity holds when they have its
-// shape already: group by group the field's key (node of code 0), the caption "Entity",
-// a value of the field's type and the flags 0, after the "EntityName" group, with nothing
-// after the last. Then no node is made or freed and the key table stays; the list ends
-// exactly as the writer would leave it. False, with nothing changed, for another shape.
 // The type of the value node the writer makes for the field.
 template <class Block>
 short ListValueType(const ListField<Block>& field) {
@@ -35,12 +31,13 @@ void SetListValue(PropertyNode& value, const ListField<Block>& field, const Bloc
     else value.setPoint(block.*field.point);
 }
 
+// The value nodes of a list that has the writer's shape: group by group the field's key
+// (node of code 0), the caption "Entity", a value of the field's type and the flags 0,
+// after the "EntityName" group, with nothing after the last. values[0] is the
+// "EntityName" value, values[i + 1] field i's. False for another shape.
 template <class Block, std::size_t N>
-bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d& basePoint,
-                                      const ListField<Block> (&fields)[N], const Block& block) {
-    PropertyNodes& list = m_properties;
+bool KindListValueNodes(const PropertyNodes& list, const ListField<Block> (&fields)[N], size_t (&values)[N + 1]) {
     constexpr size_t none = PropertyNodes::kNoNode;
-    // The value node of the group at key when it has the writer's shape, else none.
     auto valueOf = [&list](size_t key, const wchar_t* name, short type) -> size_t {
         if (key == none || list[key].type() != 0 || !list[key].text() || std::wcscmp(list[key].text(), name) != 0)
             return none;
@@ -54,14 +51,25 @@ bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d
         if (flags == none || list[flags].type() != RTSHORT || list[flags].shortValue() != 0) return none;
         return value;
     };
-    size_t values[N + 1];
     size_t key = list.first();
     for (std::size_t i = 0; i <= N; ++i) {
         values[i] = i == 0 ? valueOf(key, L"EntityName", RTSTR) : valueOf(key, fields[i - 1].key, ListValueType(fields[i - 1]));
         if (values[i] == none) return false;
         key = list.next(list.next(values[i]));
     }
-    if (key != none) return false;
+    return key == none;
+}
+
+// The list the writer makes, written into the nodes the entity holds when they have its
+// shape already (KindListValueNodes). Then no node is made or freed and the key table
+// stays; the list ends exactly as the writer would leave it. False, with nothing changed,
+// for another shape.
+template <class Block, std::size_t N>
+bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d& basePoint,
+                                      const ListField<Block> (&fields)[N], const Block& block) {
+    PropertyNodes& list = m_properties;
+    size_t values[N + 1];
+    if (!KindListValueNodes(list, fields, values)) return false;
 
     ptPosition = basePoint;
     sEntityName = kindName;
@@ -69,7 +77,7 @@ bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d
     assertWriteEnabled();
     list[values[0]].setText(kindName);
     for (std::size_t i = 0; i < N; ++i) SetListValue(list[values[i + 1]], fields[i], block);
-    m_cursor = none;
+    m_cursor = PropertyNodes::kNoNode;
     ++m_listChanges;
     return true;
 }
@@ -122,6 +130,45 @@ bool CZRVDimEntity::ListHasWriterShape(const ListField<Block> (&fields)[N]) cons
             !textIs(list[key + 1], kPropertyCaption, kCaptionLength) || value.type() != type ||
             (type == RTSTR && !value.text()) || list[key + 3].type() != RTSHORT || list[key + 3].shortValue() != 0)
             return false;
+    }
+    return true;
+}
+
+// True when the writer would change nothing: the list has its shape and every value node
+// holds, bit for bit, what OverwriteKindList would put there (an integer field only when
+// it fits the node's short, so that reading the list back gives the block's value), and the
+// position, kind name and handle text are those it sets.
+template <class Block, std::size_t N>
+bool CZRVDimEntity::KindListAlreadyHolds(const wchar_t* kindName, const AcGePoint3d& basePoint,
+                                         const ListField<Block> (&fields)[N], const Block& block) const {
+    auto sameBits = [](const double* a, const double* b, std::size_t count) {
+        return std::memcmp(a, b, count * sizeof(double)) == 0;
+    };
+    auto sameText = [](const PropertyNode& node, const wchar_t* text) {
+        return node.text() && std::wcscmp(node.text(), text) == 0;
+    };
+    const double position[3] = {basePoint.x, basePoint.y, basePoint.z};
+    const double kept[3] = {ptPosition.x, ptPosition.y, ptPosition.z};
+    if (!sameBits(position, kept, 3) || sEntityName != kindName || sEntityHandle != L"0") return false;
+    const PropertyNodes& list = m_properties;
+    size_t values[N + 1];
+    if (!KindListValueNodes(list, fields, values) || !sameText(list[values[0]], kindName)) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        const ListField<Block>& field = fields[i];
+        const PropertyNode& value = list[values[i + 1]];
+        if (field.text) {
+            if (!sameText(value, block.*field.text)) return false;
+        } else if (field.integer) {
+            const int number = block.*field.integer;
+            if (static_cast<short>(number) != number || value.shortValue() != number) return false;
+        } else if (field.real) {
+            const double real = value.real();
+            if (!sameBits(&real, &(block.*field.real), 1)) return false;
+        } else {
+            const AcGePoint3d& point = block.*field.point;
+            const double coordinates[3] = {point.x, point.y, point.z};
+            if (!sameBits(value.coordinates(), coordinates, 3)) return false;
+        }
     }
     return true;
 }

@@ -126,4 +126,66 @@ TEST(KindListReading, TheNodeWalkSetsWhatTheRecordWalkSets) {
     CompareWalks(kFieldsWithTwins);
 }
 
+// The entity as it is filed: what a write that changes nothing leaves as it was.
+std::string Filed(const CZRVDimEntity& entity) {
+    DwgTapeFiler tape(AcDb::kFileFiler);
+    entity.dwgOutFields(&tape);
+    std::string bytes;
+    tape.serialize(bytes);
+    return bytes;
+}
+
+// The kinds' writer: over the nodes held when they have its shape, else a new list.
+template <size_t N>
+void WriteList(CZRVDimEntity& entity, const wchar_t* kind, const ListField<Block> (&fields)[N], const Block& block) {
+    if (!entity.OverwriteKindList(kind, block.at, fields, block)) WriteKindList(entity, kind, block.at, fields, block);
+}
+
+TEST(KindListWriting, AListSaidToHoldTheBlockIsLeftAsItIsByTheWriter) {
+    const wchar_t* kind = L"_zrv_unknown";
+    std::mt19937 random(41);
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    int held = 0;
+    for (int round = 0; round < 600; ++round) {
+        CZRVDimEntity entity;
+        Block block;
+        block.name = L"t1";
+        block.note = L"t2";
+        block.count = 3;
+        block.size = 0.25;
+        block.at = AcGePoint3d(1, 1, 0);
+        if (round % 2 == 0) {
+            // A list of any shape, the block read from it.
+            DwgTapeFiler tape(AcDb::kFileFiler);
+            WriteRandomList(random, tape);
+            ASSERT_EQ(entity.dwgInFields(&tape), Acad::eOk);
+            entity.ReadListInto(kFields, block, [] {});
+        } else {
+            // The writer's list, then one change of the list, the entity or the block.
+            WriteList(entity, kind, kFields, block);
+            switch (pick(9)) {
+            case 0: entity.ReplaceProperty(PropertyValueRecord::Short(L"iStyle", 1)); break;
+            case 1: entity.ReplaceProperty(PropertyValueRecord::Real(L"dSize", 0.25)); break;  // the same value
+            case 2: block.size = -0.0, entity.ReplaceProperty(PropertyValueRecord::Real(L"dSize", 0.0)); break;
+            case 3: entity.ReplaceProperty(PropertyValueRecord::Text(L"sNote", L"other")); break;
+            case 4: entity.AppendProperty(PropertyValueRecord::Short(L"iExtra", 0)); break;
+            case 5: entity.SetPosition(AcGePoint3d(1, 1, -0.0)); break;
+            case 6: block.count = 70000; break;  // written as its low 16 bits
+            case 7: block.at.y = 2; break;
+            default: break;
+            }
+        }
+        const std::string before = Filed(entity);
+        const bool holds = entity.KindListAlreadyHolds(kind, block.at, kFields, block);
+        WriteList(entity, kind, kFields, block);
+        if (holds) {
+            ++held;
+            EXPECT_EQ(Filed(entity), before) << round;
+        }
+        EXPECT_EQ(entity.KindListAlreadyHolds(kind, block.at, kFields, block), block.count == 70000 ? false : true)
+            << round << ": after the write the list holds the block";
+    }
+    EXPECT_GT(held, 50) << "the cases where nothing would change are met";
+}
+
 }  // namespace

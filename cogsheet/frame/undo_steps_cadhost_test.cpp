@@ -48,11 +48,18 @@ TEST_F(CogsheetUndoSteps, AttributeTable) {
              "(setq zidur_scale 1)\n"}});
 }
 
+// The rows no test above runs with answers. The other rows of the table each run with
+// answers in one of them.
+const std::vector<RowNotDriven> kRowsNotDriven = {
+    {"QDN_KVDATA3", "changes no drawing: the dialog writes a record file and hands its lines to LISP"},
+    {"QDN_KVDATA1", "changes no drawing: the dialog writes a record file and hands its lines to LISP"},
+};
+
 // Every row of the table without answers: what a command changes before its first
-// question goes with one U too. QDN_KVDATA3 and QDN_KVDATA1 change no drawing: their
-// dialogs write a record file and hand its lines back to LISP.
+// question goes with one U too.
 TEST_F(CogsheetUndoSteps, EveryRowWithoutAnswers) {
     Expect(UnansweredRows(kCogsheetLispFunctionTable, 1, kCogsheetLispFunctionCount));
+    ExpectListedRowsInTable(kCogsheetLispFunctionTable, 1, kCogsheetLispFunctionCount, kRowsNotDriven);
 }
 
 }  // namespace

@@ -1,26 +1,17 @@
 // One U takes back one drafting command, typed or as a LISP line (undo_step_cases.h): the
 // drawing libraries the module starts (their outside function a LISP stand-in that draws),
-// a number written on a balloon and an anonymous block made of a selection. And the rows
-// from 181 on of the module's LISP table that change no drawing, each with the reason: the
-// cadhost table has nothing of theirs to take back (they still run, cancelled at their
-// first question, in DraftRowsWithoutAnswers).
+// a number written on a balloon and an anonymous block made of a selection.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/undo_step_cases.h"
-#include "draftcmd/frame/draftcmd_lisp_table.h"
 #include "draftcmd/frame/undo_step_drawings.h"
 
 namespace {
 
-class DraftLibraryUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftLibraryUndoSteps : public UndoStepCaseTest {};
 
 // The drawing library's start function as a stand-in that draws a line and answers its
 // list (the standard-part library is started only while no list is kept).
@@ -54,30 +45,6 @@ TEST_F(DraftLibraryUndoSteps, LibrariesBalloonNumberAndAnonymousBlock) {
                                                             "(balloon 0.0 100.0 40.0 110.0 nil)\n") +
            std::vector<UndoStepCase>{{"(qdn_make_unnamed_blk ...)", "(qdn_make_unnamed_blk (ssget \"X\"))\n",
                                       Lines({{0, 0, 10, 0}, {0, 0, 0, 10}})}});
-}
-
-// The rows from 181 on that change no drawing, and why.
-const std::vector<std::pair<const char*, const char*>> kRowsThatChangeNoDrawing = {
-    {"ZRV_first_use", "merges the install folder's numbered menu files, once"},
-    {"get_dim_va_lsp", "a getter: the value text of a dimension"},
-    {"qdn_delete_lsp", "deletes a file of the support folder"},
-    {"qdn_text_edit", "edits the LISP lists trs_prg and data_prg in its dialog"},
-    {"c:pzcs", "writes the parts-list settings file kvclb.cfg"},
-    {"c:ZRVhfbtl", "copies the delivered border drawings over the working copies"},
-    {"kv_auto_load_arg", "not provided: says so"},
-    {"psubstr_xhbz", "a getter: a word of a text"},
-    {"psubstr", "a getter: a word of a text"},
-    {"arx_save_osmode", "keeps OSMODE, which the profile holds, not the drawing"},
-    {"arx_restore_osmode", "sets OSMODE, which the profile holds, not the drawing"},
-};
-
-TEST(DraftUndoStepRows, EachRowListedAsChangingNoDrawingIsARowFrom181On) {
-    for (const auto& [name, reason] : kRowsThatChangeNoDrawing) {
-        bool found = false;
-        for (int code = 181; code <= kDraftLispFunctionCount && !found; ++code)
-            found = std::strcmp(kDraftLispFunctionTable[code].name, name) == 0;
-        EXPECT_TRUE(found) << name << ": " << reason;
-    }
 }
 
 }  // namespace

@@ -11,10 +11,7 @@
 
 namespace {
 
-class DraftGearUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftGearUndoSteps : public UndoStepCaseTest {};
 
 // Dialog actions that set the tiles to the values, in order.
 std::string Tiles(const std::vector<std::pair<std::string, std::string>>& values) {

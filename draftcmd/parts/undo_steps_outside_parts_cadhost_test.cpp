@@ -13,10 +13,7 @@
 
 namespace {
 
-class DraftOutsidePartUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftOutsidePartUndoSteps : public UndoStepCaseTest {};
 
 TEST_F(DraftOutsidePartUndoSteps, ChannelAndISteel) {
     Expect({{"(qdn_channel_steel ...) section",

@@ -15,14 +15,13 @@
 
 namespace {
 
-class DraftBorderUndoSteps : public InstallCopyTest {
+class DraftBorderUndoSteps : public UndoStepCaseTest {
 protected:
     void SetUp() override {
-        InstallCopyTest::SetUp();
+        UndoStepCaseTest::SetUp();
         // The gear-table module's editor would be found before the LISP stand-in.
         std::filesystem::remove(install / "support" / "cogsheet24.arx");
     }
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
 };
 
 // The emptied drawing with the border block, the editor stand-in and mkborder defined,

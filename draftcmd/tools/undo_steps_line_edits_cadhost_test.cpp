@@ -15,10 +15,7 @@
 
 namespace {
 
-class DraftLineEditUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftLineEditUndoSteps : public UndoStepCaseTest {};
 
 // The outside hiding function as a stand-in that draws a line from the first boundary
 // entity's first point: what it does belongs to the command's step.

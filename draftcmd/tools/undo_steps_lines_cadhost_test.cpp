@@ -12,17 +12,15 @@
 
 namespace {
 
-class DraftLineUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftLineUndoSteps : public UndoStepCaseTest {};
 
-// Crosses at a line's ends and middle, a circle's with a turned copy, erased again.
+// Crosses at a line's ends and middle, a circle's with a turned copy (the colour dialog
+// left with Escape or answered), erased again.
 TEST_F(DraftLineUndoSteps, FeatureLines) {
     const std::string line = Lines({{0, 0, 100, 0}});
     const std::string circle = Lines({}) + Circle(0, 0, 10);
     Expect(TypedAndAsLispLine("zsttzx", "> click:30,0 1 \"\"\n", line) +
-           TypedAndAsLispLine("fsttzx", "> click:10,0 1 100,100 200,100 \"\" \"\"\n", circle) +
+           TypedAndAsLispLine("fsttzx", "> click:10,0 key:esc 100,100 200,100 \"\" \"\"\n", circle) +
            TypedAndAsLispLine("csttzx", "> click:10,0 1 100,100 200,100 \"\" \"\"\n", circle) +
            TypedAndAsLispLine("cctzx", "", circle + "> click:10,0 1 \"\"\n(c:zsttzx)\n"));
 }

@@ -236,3 +236,10 @@ inline void ExpectEachCaseTakenBackByOneU(const std::filesystem::path& install, 
         EXPECT_EQ(difference, "") << c.name << ": one U does not give the drawing back";
     }
 }
+
+// The fixture of a table of cases: an install copy of its own, and Expect running the
+// cases on it.
+class UndoStepCaseTest : public InstallCopyTest {
+protected:
+    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
+};

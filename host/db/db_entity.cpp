@@ -377,7 +377,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         case 8: {
             const ACHAR* name = rb.resval.rstring ? rb.resval.rstring : L"0";
             if (!db) break;
-            AcDbObjectId id = hostFindRecordId(db->layerTableId(), name);
+            AcDbObjectId id = filer->hostFindRecord(db->layerTableId(), name);
             if (id.isNull() && acdbIsValidSymbolName(name)) {
                 AcDbLayerTable* table = nullptr;
                 if (acdbOpenObject(table, db->layerTableId(), AcDb::kForWrite) == Acad::eOk) {
@@ -395,7 +395,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         }
         case 6: {
             if (!db) break;
-            AcDbObjectId id = hostFindRecordId(db->linetypeTableId(), rb.resval.rstring);
+            AcDbObjectId id = filer->hostFindRecord(db->linetypeTableId(), rb.resval.rstring);
             if (id.isNull()) return filer->setError(Acad::eUndefinedLineType);
             m_linetype = id;
             break;

@@ -9,6 +9,7 @@
 #include "ads/resbuf.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
+#include "mfc/win_messages.h"
 
 namespace {
 
@@ -53,7 +54,9 @@ int colourDialog(const resbuf* args, resbuf** result) {
             queue.take();
             picked = static_cast<double>(preset);
         } else {
-            if (e && e->kind == InputEntry::Kind::Cancel) queue.take();
+            // Cancel, or the Escape key pressed while the dialog is open, closes it.
+            const bool escape = e && e->kind == InputEntry::Kind::KeyPress && e->code == VK_ESCAPE;
+            if (e && (e->kind == InputEntry::Kind::Cancel || escape)) queue.take();
             currentTranscript().append(L"\n[acad_colordlg] -> cancel");
             return RTNORM;
         }

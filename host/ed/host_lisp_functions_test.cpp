@@ -11,6 +11,7 @@
 #include "ads/input_queue.h"
 #include "ads/lisp_function_table.h"
 #include "ed/document.h"
+#include "mfc/win_messages.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ TEST_F(HostLispFunctions, ColourDialogAnswers) {
         {"out of range, then a good one", {InputEntry::makeNumber(300), InputEntry::makeNumber(2.5), InputEntry::makeNumber(9)}, 1, false, 9, 0},
         {"Enter on a preset that cannot be picked", {InputEntry::makeEnter(), InputEntry::makeCancel()}, 257, false, std::nullopt, 0},
         {"Cancel", {InputEntry::makeCancel()}, 1, false, std::nullopt, 0},
+        {"the Escape key cancels", {InputEntry::makeKeyPress(VK_ESCAPE, 27), InputEntry::makeNumber(3)}, 1, false,
+         std::nullopt, 1},
         {"another entry cancels and stays", {InputEntry::makeText(L"red")}, 1, false, std::nullopt, 1},
         {"an empty queue", {}, 1, false, std::nullopt, 0},
     };

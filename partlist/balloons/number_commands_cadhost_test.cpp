@@ -15,6 +15,7 @@
 
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/frame/cadhost_transcript.h"
+#include "partlist/balloons/balloon_check_settings.h"
 #include "db/testing/python_check.h"
 #include "win/code_pages.h"
 
@@ -144,11 +145,7 @@ TEST(NumberCommandsCadhost, TheClassDialogWritesANewClassFile) {
 // The standard class's rows take a two-column definition and keep its fields' values.
 TEST(NumberCommandsCadhost, TheStandardClassTakesASecondTableDefinition) {
     const fs::path install = copyInstallFolder();
-    const fs::path tables = install / "UserDef" / "UserData" / "MingXiBiao";
-    fs::create_directories(tables);
-    std::ofstream(tables / "两列.tbl", std::ios::binary)
-        << winWideToAnsi(L"[TableDefine]\r\nTableName=两列\r\nRowHeight=5.5\r\nTextHeight=3.5\r\nColumnNums=2\r\n"
-                         L"[ColumnDefine]\r\nColDef1=序号|10|1|序号|1\r\nColDef2=备注|30|0|备注|1\r\n");
+    WriteTwoColumnTable(install);
     const std::string parts = (install / "parts.dxf").string();
     const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {parts});
     if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";

@@ -1,17 +1,22 @@
 // One U takes back one parts-list command, typed or as a LISP line: the drawing saved
 // before the command equals the one saved after one U (undo_step_cases.h). The commands
-// run on the fixture frame with the answer sets the module's cadhost tests drive them
-// with; each test is one cadhost run.
+// run on the fixture frame (or the drawing of their module check) with the answer sets
+// the module's tests drive them with; each test is one cadhost run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/undo_step_cases.h"
 #include "partlist/balloons/balloon_check_settings.h"
 #include "partlist/frame/partlist_lisp_table.h"
+#include "partlist/summaries/summary_test_files.h"
 #include "db/testing/python_check.h"
+#include "win/code_pages.h"
 
 namespace {
 
@@ -102,8 +107,13 @@ TEST_F(PartlistUndoSteps, RowsFromAPickedStartPoint) {
     const std::string balloons =
         "(setq zidur_scale 1.0)\n(setq i 1)\n(repeat 3 (zrv_CreateDoRev (list (+ 30.0 (* 15.0 i)) 200.0)"
         " (list (+ 30.0 (* 15.0 i)) 240.0) (strcat \"序号=\" (itoa i) \"|名称=零件\" (itoa i) \"|数量=1\")) (setq i (1+ i)))\n";
-    std::vector<UndoStepCase> cases = TypedAndAsLispLine("ZrvVHMXB", ">> click 266\n> 300,100 \"\"\n");
+    std::vector<UndoStepCase> cases = TypedAndAsLispLine("ZrvVHMXB", ">> click 266\n> 300,100 \"\"\n") +
+                                      TypedAndAsLispLine("ZrvVHMXB_ELEC", ">> click 266\n> 100,290 \"\"\n");
     cases.front().setup = balloons;
+    // Rows placed by hand, then laid out at the frame's default position.
+    cases.push_back({"(ZRV_AutoTableRowLayout ...)",
+                     "(ZRV_AutoTableRowLayout (ssname (ssget \"X\" '((0 . \"INSERT\") (-3 (\"QDN_TK_DATA\")))) 0))\n",
+                     ">> click 266\n> 300,100 \"\"\nZrvVHMXB\n"});
     Expect(cases);
 }
 
@@ -149,18 +159,177 @@ TEST_F(PartlistUndoSteps, NumberDeletedAndPlainLeaderBalloons) {
            TypedAndAsLispLine("ZrvVHXHYX", "> 100,100 120,120 140,100 160,120 \"\"\n") +
            TypedAndAsLispLine("ZrvCJMXB", "> 200,120 500,150 \"\"\n",
                               "(zrv_CreateDoRev '(200.0 120.0) '(220.0 140.0) \"序号=30\")\n") +
-           TypedAndAsLispLine("ZrvVhYHSJ", "> 200,120 \"\"\n>> set 101 \"1,2 轴\"\n>> click IDOK\n"));
+           TypedAndAsLispLine("ZrvVhYHSJ", "> 200,120\n>> set 101 \"1,2 轴\"\n>> click IDOK\n> \"\"\n"));
 }
 
+// The LISP functions of balloons and rows: one rescaled, rows rescaled, a row made for a
+// balloon, rows of an electrical drawing, a balloon's number and its row values edited in
+// their dialogs; a balloon made by picks; simple balloons through the second command of
+// their handler; a duplicated row checked away.
+TEST_F(PartlistUndoSteps, BalloonAndRowFunctions) {
+    const std::string setup = Balloons(3) + "(setq b (zrv_CreateDoRev '(200.0 120.0) '(220.0 140.0) \"序号=30\"))\n";
+    std::vector<UndoStepCase> cases = {
+        {"(ZrvVHXGXHBL_Lsp ...)", "(ZrvVHXGXHBL_Lsp (handent (car hs)) 3)\n", setup},
+        {"(ZRV_DimEntity_mxbbi_lsp ...)", "(ZRV_DimEntity_mxbbi_lsp (ssget \"X\" '((1 . \"_ZRV_REG_TABLEROW\"))) 2.0)\n"},
+        {"(ZRV_CreateDoRevTableRow ...)", "(ZRV_CreateDoRevTableRow '(400.0 150.0) 0 (handle b))\n"},
+        {"(ZRV_CreateTableRowForElec ...)", "(ZRV_CreateTableRowForElec '(600.0 100.0) \"1|K1|接触器\" \"2|K2|继电器\")\n"},
+        {"(ZRV_DimEntity_DoRev_Edit ...)", ">> set 101 \"1,2 9\"\n>> click IDOK\n(ZRV_DimEntity_DoRev_Edit b)\n"},
+        {"(ZRV_DimEntity_TableRow_Edit ...)", ">> set 101 \"1,2 轴\"\n>> click IDOK\n(ZRV_DimEntity_TableRow_Edit b)\n"}};
+    Expect(cases + TypedAndAsLispLine("MKZRVDIM", "> 0,250 30,280 40,280\n") +
+           TypedAndAsLispLine("ZrvHZYX", ">> click 282\n>> select 244 3\n> 10,10 30,20 \"\"\n") +
+           TypedAndAsLispLine("ZrvVHJCXHMXB", "",
+                              "(ZRV_CreateDoRevTableRow '(20.0 60.0) 1 (handle b))\n"
+                              "(command \"_.COPY\" (entlast) \"\" \"0,0\" \"0,40\")\n"));
+}
+
+// The other placement commands of the balloon dialog and of its RB twin (the drawing scale
+// asked after it): balloons drawn on the balloon layer, number 2 inserted among the
+// others, the style of a window of balloons changed in the dialog.
+TEST_F(PartlistUndoSteps, BalloonDialogPlacements) {
+    const std::string window = "> C 15,195 65,235 \"\"\n";
+    Expect(TypedAndAsLispLine("ZrvVHHZXH", ">> click 240\n> 100,100 120,130 400,20 \"\"\n", Balloons(4)) +
+           TypedAndAsLispLine("ZrvVHCRXH", ">> set 205 2\n>> click 240\n> 50,100 70,120 \"\"\n") +
+           TypedAndAsLispLine("ZrvVHXGXHYS", window + ">> click 218\n>> click 240\n") +
+           TypedAndAsLispLine("ZrvRBXH", ">> click 240\n> 100,100 120,130 400,20 \"\"\n") +
+           TypedAndAsLispLine("ZrvRBHZXH", ">> click 240\n> 100,100 120,130 400,20 \"\"\n") +
+           TypedAndAsLispLine("ZrvRBCRXH", ">> set 205 2\n>> click 240\n> 50,100 70,120 \"\"\n") +
+           TypedAndAsLispLine("ZrvRBXGXHYS", window + ">> click 218\n>> click 240\n"));
+}
+
+// A standard-part balloon (a balloon restyled to style 5) hung on a main balloon.
+TEST_F(PartlistUndoSteps, StandardPartBalloonHungOnAMainBalloon) {
+    std::vector<UndoStepCase> cases = TypedAndAsLispLine("ZrvRBCloseDoRev", "> 20,230 300,100 \"\" \"\"\n");
+    cases.front().setup = Balloons(2) + "(zrv_CreateDoRev '(300.0 100.0) '(320.0 120.0) \"序号=7\")\n"
+                                        "> C 295,95 325,125 \"\"\n>> click 222\n>> click 240\nZrvVHXGXHYS\n";
+    Expect(cases);
+}
+
+// A balloon's row values typed in the RB dialog, the RB parts-list dialog on the frame's
+// balloons, and the standard rows of the fixture's frame made and placed at a picked
+// corner.
+TEST_F(PartlistUndoSteps, RbRowValuesAndStandardRows) {
+    // Made once: the RB parts-list dialog saves each row into every balloon of its number.
+    std::vector<UndoStepCase> cases =
+        TypedAndAsLispLine("ZrvRBYHSJ", "> 200,120\n>> set 101 \"1,2 轴\"\n>> click IDOK\n> \"\"\n") +
+        TypedAndAsLispLine("ZrvRBXHMX", ">> set 101 \"1,2 轴\"\n>> click IDOK\n");
+    cases.front().setup = Balloons(3) + "(zrv_CreateDoRev '(200.0 120.0) '(220.0 140.0) \"序号=30\")\n";
+    cases.push_back({"(ZRV_AutoCreateStandardTableRow ...)",
+                     "> 150,0 \"\"\n(ZRV_AutoCreateStandardTableRow (ssname (ssget \"X\" '((0 . \"INSERT\"))) 0))\n",
+                     "(zrv_CreateDoRev '(500.0 100.0) '(530.0 130.0) \"序号=7|名称=扁钢5x40|数量=2|单重=|总重=|备注=\")\n"});
+    Expect(cases);
+}
+
+// The standard class given the two-column table definition; the top row of each stack
+// drawn as a border line (the rows of ZRV_CreateDoRevTableRow are made without it).
+TEST_F(PartlistUndoSteps, TableDefinitionAndBorderStyle) {
+    WriteTwoColumnTable(install);
+    Expect(TypedAndAsLispLine("ZrvVhZDBJG", ">> select 242 两列\n>> click IDOK\n>> answer IDYES\n", Balloons(3)) +
+           TypedAndAsLispLine("ZrvVHMXBBK", ">> click 397\n>> click IDOK\n"));
+}
+
+// Two rows and a balloon picked for the row style, in the drawing of the table-structure
+// check (rows restacked by the table structure first), without a frame.
+TEST_F(PartlistUndoSteps, RowStyle) {
+    std::vector<UndoStepCase> cases =
+        TypedAndAsLispLine("ZrvVHXGMXBYS", "> 125.4,3 125.4,10 25,25 \"\"\n>> select 1400 #1\n>> select 245 窄体\n>> click IDOK\n");
+    cases.front().setup =
+        "(setq zidur_scale 1.0)\n(setq b1 (zrv_CreateDoRev '(10.0 10.0) '(40.0 40.0) \"序号=1|名称=轴\"))\n"
+        "(setq b2 (zrv_CreateDoRev '(10.0 60.0) '(40.0 90.0) \"序号=2|名称=套\"))\n"
+        "(setq b3 (zrv_CreateDoRev '(10.0 110.0) '(40.0 140.0) \"序号=3|名称=盖\"))\n"
+        "(ZRV_CreateDoRevTableRow '(100.0 0.0) 0 (cdr (assoc 5 (entget b1))) (cdr (assoc 5 (entget b2)))"
+        " (cdr (assoc 5 (entget b3))))\n"
+        "(command \"_.-STYLE\" \"窄体\" \"txt\" \"0\" \"0.7\" \"0\" \"N\" \"N\" \"N\")\n"
+        ">> ldouble 101 170,34\n>> ldouble 8 2,2\n> 0,0 25.4,0\n>> set 251 7\n>> click 237\nZrvVHDYMXB\n";
+    ExpectEachCaseTakenBackByOneU(install, cases);
+}
+
+// The older balloons and rows of the legacy fixture drawing converted through the
+// annotation module, the table structure not kept as the standard one.
+TEST_F(PartlistUndoSteps, OlderBalloonsAndRowsConverted) {
+    // Built by the annotation module's fixture writer.
+    const std::string legacy = (fs::path(std::getenv("SUITE_BINARY_DIR")) / "fixtures" / "legacy" / "legacy.dwg").string();
+    if (!fs::exists(legacy)) GTEST_SKIP() << "the legacy fixtures are not built";
+    ExpectEachCaseTakenBackByOneU(install, TypedAndAsLispLine("ZrvVHZH2006", "> 1 N\n"), {"--open", legacy});
+}
+
+// The summaries of an assembly folder: its parts table laid out on pages and exploded,
+// and its drawing catalogue on pages, without a frame as their module check runs them.
+TEST_F(PartlistUndoSteps, SummariesOnPages) {
+    WriteSummaryFolder(install);
+    const std::string folder = winWideToUtf8(winPathFromNative(install.string()));
+    std::vector<UndoStepCase> cases =
+        TypedAndAsLispLine("ZRVVHSCHZB", ">> select 242 零件汇总\n>> set 348 2\n>> set 349 2\n>> check 347\n>> click IDOK\n"
+                                         "> 1000,0\n") +
+        TypedAndAsLispLine("TZML", ">> set 214 " + folder + "\\Pump\n>> click IDOK\n");
+    cases.front().setup = "(setq zidur_scale 1.0)\n";
+    ExpectEachCaseTakenBackByOneU(install, cases);
+}
+
+// A polyline proxy piece of the fixture text: colour 7, the points given.
+std::string ProxyPolyline(std::initializer_list<double> xy) {
+    std::string text = "graphic polyline 7";
+    for (double v : xy) text += " " + std::to_string(v);
+    return text + "\n";
+}
+
+// Another add-on's drawing whose objects survive only as proxies, as the conversion's
+// module test builds it: the sheet frame, a title block of 50 pieces, a parts-list row and
+// a balloon, made a drawing of the stand-in's format by the fixture writer.
+std::string MakeProxyDrawing(const fs::path& folder) {
+    std::string text = "entity THThing\ndxf TH_THING\n" +
+                       ProxyPolyline({10, 10, 430, 10, 430, 307, 10, 307, 10, 10}) +
+                       ProxyPolyline({15, 15, 425, 15, 425, 302, 15, 302, 15, 15}) + ProxyPolyline({20, 20, 30, 20, 20, 30});
+    text += "\nentity THThing\ndxf TH_THING\n";
+    for (double y : {10.0, 20.0, 30.0, 40.0, 20.0}) text += ProxyPolyline({250, y, 430, y});
+    for (double x : {250.0, 310.0, 370.0, 430.0}) text += ProxyPolyline({x, 10, x, 40});
+    for (int pieces = 9; pieces < 48; ++pieces) text += ProxyPolyline({260, 12, 262, 14});
+    text += "graphic text 7 400 20 2.5 \"A3\"\ngraphic text 7 280 36 2.5 \"减速器\"\n";
+    text += "\nentity THThing\ndxf TH_THING\n";
+    for (int c = 0; c < 9; ++c) text += ProxyPolyline({500.0 + 10 * c, 100, 500.0 + 10 * c, 107});
+    text += ProxyPolyline({500, 100, 580, 100}) + ProxyPolyline({500, 107, 580, 107}) +
+            "graphic text 7 503 102 2.5 \"3\"\ngraphic text 7 523 102 2.5 \"轴\"\ngraphic text 7 533 102 2.5 \"2\"\n";
+    text += "\nentity THThing\ndxf TH_THING\ngraphic text 7 602 204 2.5 \"3\"\n" + ProxyPolyline({600, 200, 610, 200}) +
+            ProxyPolyline({590, 180, 600, 200});
+    const fs::path fixture = folder / "proxies.fixture", drawing = folder / "proxies.dwg";
+    std::ofstream(fixture, std::ios::binary) << text;
+    const std::string command = std::string("'") + LEGACY_FIXTURES_PATH + "' write '" + fixture.string() + "' '" +
+                                drawing.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return drawing.string();
+}
+
+// That drawing converted: the suite's border and title block from the frame's pieces,
+// balloons carrying the rows' values and the standard parts list.
+TEST_F(PartlistUndoSteps, AnotherAddOnsProxiesConverted) {
+    std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary | std::ios::app)
+        << winWideToAnsi(L"[ChangeEnt]\r\nBtlLength=90\r\n0=图幅|60,10|90,0\r\n2=图样名称|0,15|30,10\r\n");
+    ExpectEachCaseTakenBackByOneU(install, TypedAndAsLispLine("TZZH1", ""), {"--open", MakeProxyDrawing(install)});
+}
+
+// The rows no test above runs with answers. The other rows of the table each run with
+// answers in one of them.
+const std::vector<RowNotDriven> kRowsNotDriven = {
+    {"ZrvGetMxbDefCaptionAndPara", "changes no drawing: a getter of a table definition's columns"},
+    {"zrvGetItem_lsp", "changes no drawing: a getter of the simple balloon style"},
+    {"ZRV_GetBorderFromTableRow", "changes no drawing: the dialog's result text goes to LISP"},
+    {"ZRV_InvokeXHTableInput", "changes no drawing: the edited table text goes back to LISP"},
+    {"C:ZrvDYXHFL", "changes no drawing: writes the class definition files"},
+    {"C:TestMat", "changes no drawing: the material-choice dialog"},
+    {"C:TestGetDimEnt", "changes no drawing: prints a picked annotation's nearest element"},
+    {"C:TestSelDwg", "changes no drawing: reads part drawings into the drawings database"},
+    {"C:TestGetTableData", "changes no drawing: prints the rows of a table drawn with lines"},
+    {"C:TestPickGB", "changes no drawing: prints the standard part picked"},
+    {"C:ZRVVHHZB", "starts the outside summary program, which the stand-in does not have"},
+    {"C:TZZH", "reads another add-on's own entity classes, which the stand-in does not have"},
+};
+
 // Every row of the table without answers, on the fixture frame with balloons and a row:
-// what a command changes before its first question goes with one U too. C:ZrvDYXHFL
-// (class definitions) writes class files, not the drawing; C:ZrvVHMXBBK's closed tops
-// and C:ZrvVHXGMXBYS's row style changed nothing with the answers of their module
-// scripts here, so they run only unanswered.
+// what a command changes before its first question goes with one U too.
 TEST_F(PartlistUndoSteps, EveryRowWithoutAnswers) {
     std::vector<UndoStepCase> cases = UnansweredRows(kPartlistLispTable, 1, kPartlistLispRowCount);
     cases.front().setup = Balloons(3);
     Expect(cases);
+    ExpectListedRowsInTable(kPartlistLispTable, 1, kPartlistLispRowCount, kRowsNotDriven);
 }
 
 }  // namespace

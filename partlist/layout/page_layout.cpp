@@ -271,6 +271,12 @@ void NormalizePageBorder(AcDbObjectId blockId, AcGeMatrix3d translation, AcDbObj
     ads_name page, last;
     if (acdbGetAdsName(page, pageId) != Acad::eOk) return;
     acedCommandS(RTSTR, L"_Explode", RTENAME, page, RTSTR, L"", RTNONE);
+    // The page's anonymous block is nothing's once its reference is exploded.
+    AcDbBlockTableRecord* emptied = nullptr;
+    if (pageId.isErased() && acdbOpenObject(emptied, blockId, AcDb::kForWrite) == Acad::eOk) {
+        if (emptied->isAnonymous()) emptied->erase();
+        emptied->close();
+    }
     AcDbObjectId titleBlock;
     if (acdbEntLast(last) != RTNORM || acdbGetObjectId(titleBlock, last) != Acad::eOk) return;
     pageId = titleBlock;

@@ -1,7 +1,10 @@
 // Item groups, detail pairs, field-name matching and the storable-text tests.
 #include "partlist/model/detail_text.h"
 
+#include <string_view>
+
 #include "draftlib/string_split.h"
+#include "win/case_fold.h"
 
 void SplitItemGroup(const CString& group, CString fields[kItemFieldCount]) {
     for (int i = 0; i < kItemFieldCount; ++i) fields[i] = i == 1 ? L"0" : L"";
@@ -23,21 +26,44 @@ CString JoinItemGroup(const CString fields[kItemFieldCount]) {
     return group + L"}";
 }
 
-bool FieldNameMatches(const CString& stored, const CString& wanted) {
-    return stored.CompareNoCase(wanted) == 0 || stored.CompareNoCase(L"[" + wanted + L"]") == 0 ||
-           wanted.CompareNoCase(L"[" + stored + L"]") == 0;
+namespace {
+
+bool SameNoCase(std::wstring_view a, std::wstring_view b) { return winCompareNoCase(a, b) == 0; }
+
+// Whether `bracketed` is "[" + inner + "]" without regard to case.
+bool IsBracketed(std::wstring_view bracketed, std::wstring_view inner) {
+    return bracketed.size() == inner.size() + 2 && SameNoCase(bracketed.substr(0, 1), L"[") &&
+           SameNoCase(bracketed.substr(bracketed.size() - 1), L"]") &&
+           SameNoCase(bracketed.substr(1, inner.size()), inner);
 }
 
+bool NameMatches(std::wstring_view stored, std::wstring_view wanted) {
+    return SameNoCase(stored, wanted) || IsBracketed(stored, wanted) || IsBracketed(wanted, stored);
+}
+
+}  // namespace
+
+bool FieldNameMatches(const CString& stored, const CString& wanted) {
+    return NameMatches(std::wstring_view(stored.GetString(), static_cast<size_t>(stored.GetLength())),
+                       std::wstring_view(wanted.GetString(), static_cast<size_t>(wanted.GetLength())));
+}
+
+// The pairs as SplitStringBy(detail, "@@") cuts them, read in place: a pair ends at the
+// next "@@" unless that begins the rest, which is then the last pair whole.
 bool FindDetailValue(const CString& detail, const CString& key, CString& value) {
     value.Empty();
-    CStringArray pairs;
-    SplitStringBy(detail, L"@@", pairs);
-    for (int i = 0; i < pairs.GetSize(); ++i) {
-        const int equals = pairs[i].Find(L'=');
-        if (equals <= 0) continue;
-        if (!FieldNameMatches(pairs[i].Left(equals), key)) continue;
-        value = pairs[i].Mid(equals + 1);
-        if (value.CompareNoCase(L"NULL") == 0) value.Empty();
+    const std::wstring_view text(detail.GetString(), static_cast<size_t>(detail.GetLength()));
+    const std::wstring_view wanted(key.GetString(), static_cast<size_t>(key.GetLength()));
+    size_t from = 0;
+    for (bool last = false; !last;) {
+        const size_t at = text.find(L"@@", from);
+        last = at == std::wstring_view::npos || at == from;
+        const std::wstring_view pair = text.substr(from, last ? std::wstring_view::npos : at - from);
+        if (!last) from = at + 2;
+        const size_t equals = pair.find(L'=');
+        if (equals == std::wstring_view::npos || equals == 0 || !NameMatches(pair.substr(0, equals), wanted)) continue;
+        const std::wstring_view found = pair.substr(equals + 1);
+        if (!SameNoCase(found, L"NULL")) value = CString(found.data(), static_cast<int>(found.size()));
         return true;
     }
     return false;

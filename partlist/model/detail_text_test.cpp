@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "draftlib/string_split.h"
+
 namespace {
 
 TEST(DetailTextTest, GroupsSplitIntoSixFields) {
@@ -48,6 +52,45 @@ TEST(DetailTextTest, DetailValuesAreFoundWithOrWithoutBrackets) {
     CString value;
     EXPECT_TRUE(FindDetailValue(L"@@a=1@@b=2", L"@@a", value));
     EXPECT_EQ(value, L"1@@b=2");
+}
+
+// The pairs cut by SplitStringBy and each key compared as CompareNoCase compares it, with
+// and without brackets: the reading FindDetailValue must match on any detail.
+bool FindBySplitting(const CString& detail, const CString& key, CString& value) {
+    value.Empty();
+    CStringArray pairs;
+    SplitStringBy(detail, L"@@", pairs);
+    for (int i = 0; i < pairs.GetSize(); ++i) {
+        const int equals = pairs[i].Find(L'=');
+        if (equals <= 0) continue;
+        const CString stored = pairs[i].Left(equals);
+        if (stored.CompareNoCase(key) != 0 && stored.CompareNoCase(L"[" + key + L"]") != 0 &&
+            key.CompareNoCase(L"[" + stored + L"]") != 0)
+            continue;
+        value = pairs[i].Mid(equals + 1);
+        if (value.CompareNoCase(L"NULL") == 0) value.Empty();
+        return true;
+    }
+    return false;
+}
+
+TEST(DetailTextTest, TheValueFoundIsThatOfTheSplitPairs) {
+    std::mt19937 random(69);
+    const wchar_t pieces[][5] = {L"a", L"A", L"[", L"]", L"=", L"@", L"@@", L"null", L"NULL", L"名", L"[a]", L""};
+    auto text = [&](int most) {
+        CString out;
+        const int count = std::uniform_int_distribution<int>(0, most)(random);
+        for (int i = 0; i < count; ++i) out += pieces[std::uniform_int_distribution<int>(0, 11)(random)];
+        return out;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const CString detail = text(12);
+        const CString key = text(3);
+        CString expected = L"x", got = L"y";
+        const bool expectedFound = FindBySplitting(detail, key, expected);
+        EXPECT_EQ(FindDetailValue(detail, key, got), expectedFound) << detail.GetString() << " / " << key.GetString();
+        EXPECT_EQ(got, expected) << detail.GetString() << " / " << key.GetString();
+    }
 }
 
 TEST(DetailTextTest, TextsThatWouldBreakTheFormatsAreRefused) {

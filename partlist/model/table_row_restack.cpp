@@ -16,6 +16,19 @@ namespace {
 
 double ScaledHeight(double unit, double scale) { return unit * (scale > 0 ? scale : 1.0); }
 
+// Whether a point of `points` (sorted by x, all of finite x) lies within 1e-6 of `point`.
+// Only those of nearly the same x are measured; the window is wider than 1e-6 so that no
+// rounding of the x difference leaves out a point the distance would take.
+bool AnyPointNear(const std::vector<AcGePoint3d>& points, const AcGePoint3d& point) {
+    if (!std::isfinite(point.x)) return false;  // no distance from it is below 1e-6
+    const double margin = 1e-5 + std::abs(point.x) * 1e-12;
+    auto it = std::lower_bound(points.begin(), points.end(), point.x - margin,
+                               [](const AcGePoint3d& p, double x) { return p.x < x; });
+    for (; it != points.end() && it->x <= point.x + margin; ++it)
+        if (it->distanceTo(point) < 1e-6) return true;
+    return false;
+}
+
 }  // namespace
 
 void RestackTableRows(AcDbObjectIdArray ids, AcGePoint3dArray points, double unitRowHeight) {
@@ -91,20 +104,24 @@ void ApplyTableRowBorderStyle() {
         for (int i = 0; i < rows.length(); ++i) {
             TableRowParam block;
             AcDbObjectIdArray links;
-            if (ReadTableRowOf(rows[i], block, links)) bases.push_back(block.ptBase0);
+            if (ReadTableRowOf(rows[i], block, links) && std::isfinite(block.ptBase0.x)) bases.push_back(block.ptBase0);
         }
+        std::sort(bases.begin(), bases.end(), [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
     }
+    // Most rows hold their flag already: a row is opened for write only when the flag or
+    // its property list would change.
     for (int i = 0; i < rows.length(); ++i) {
         CZRVDimEntity* row = nullptr;
-        if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
+        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
         TableRowParam block;
         row->GetTableRowParam(block);
-        int flag = 0;
-        if (style != 0) {
-            flag = 1;
-            for (const AcGePoint3d& base : bases)
-                if (base.distanceTo(block.ptBase3) < 1e-6) flag = 0;
-        }
+        const int flag = style != 0 && !AnyPointNear(bases, block.ptBase3) ? 1 : 0;
+        block.iFlagPos = flag;
+        const bool holds = row->TableRowAlreadyHolds(block);
+        row->close();
+        if (holds || acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
+        // The block again: opening for write may draw the row, which refills it.
+        row->GetTableRowParam(block);
         block.iFlagPos = flag;
         row->SetTableRowParam(block);
         row->close();

@@ -85,4 +85,49 @@ TEST_F(TableRowRestackTest, OnlyTheTopRowOfAStackIsMarkedWhenTheBorderStyleAsks)
     for (AcDbObjectId id : {bottom, top, alone}) EXPECT_EQ(rowBlock(id).iFlagPos, 0);
 }
 
+TEST_F(TableRowRestackTest, ARowCountsAsCoveredWhenAnotherRowStartsWithinAMillionthOfItsTop) {
+    WriteProfileInt(userSettingsFile(), L"DoRevTableSet", L"BorderStyle", 1);
+    struct Case {
+        AcGePoint3d base;    // the lower row
+        AcGeVector3d shift;  // of the upper row's base from the lower row's top
+        int lowerFlag;       // 0: the upper row stands on it
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, 0},
+        {{0, 0, 0}, {9e-7, 0, 0}, 0},
+        {{0, 0, 0}, {0, -9e-7, 0}, 0},
+        {{0, 0, 0}, {-6e-7, 6e-7, 0}, 0},
+        {{0, 0, 0}, {6e-7, 6e-7, 6e-7}, 1},  // 1.04e-6 away
+        {{0, 0, 0}, {2e-6, 0, 0}, 1},
+        {{0, 0, 0}, {0, 0, 1e-6}, 1},
+        {{1e8, 500, 0}, {-5e-7, 0, 0}, 0},
+        {{1e8, 500, 0}, {0, 0, 2e-6}, 1},
+    };
+    for (const Case& c : cases) {
+        eraseBalloonsAndRows();
+        const AcDbObjectId lower = addStandardRow(1, 1, L"<标准>", c.base);
+        const AcDbObjectId upper = addStandardRow(2, 2, L"<标准>", rowBlock(lower).ptBase3 + c.shift);
+        ApplyTableRowBorderStyle();
+        EXPECT_EQ(rowBlock(lower).iFlagPos, c.lowerFlag) << c.shift.x << "," << c.shift.y << "," << c.shift.z;
+        EXPECT_EQ(rowBlock(upper).iFlagPos, 1) << "nothing stands on the upper row";
+    }
+}
+
+TEST_F(TableRowRestackTest, ARowWhoseListDiffersFromItsBlockIsWrittenEvenWithItsFlagRight) {
+    // The list says 1 where the block says 0: the write puts the block's 0 into the list.
+    const AcDbObjectId row = addStandardRow(1, 1, L"<标准>", {0, 0, 0});
+    CZRVDimEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, row, AcDb::kForWrite), Acad::eOk);
+    entity->ReplaceShortProperty(L"iFlagPos", 1);
+    EXPECT_EQ(entity->TableRowBlock().iFlagPos, 0);
+    entity->close();
+    WriteProfileInt(userSettingsFile(), L"DoRevTableSet", L"BorderStyle", 0);
+    ApplyTableRowBorderStyle();
+    ASSERT_EQ(acdbOpenObject(entity, row, AcDb::kForRead), Acad::eOk);
+    PropertyValueRecord flag;
+    ASSERT_TRUE(entity->FindProperty(L"iFlagPos", flag));
+    EXPECT_EQ(flag.shortValue, 0);
+    entity->close();
+}
+
 }  // namespace

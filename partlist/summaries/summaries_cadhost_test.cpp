@@ -9,6 +9,7 @@
 
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/frame/cadhost_transcript.h"
+#include "partlist/summaries/summary_test_files.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
 
@@ -22,25 +23,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-void WriteAnsi(const fs::path& file, const std::wstring& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << winWideToAnsi(text);
-}
-
 TEST(SummariesCadhost, ASummaryTableAndTheDrawingCatalogueGoOnPages) {
     const fs::path install = copyInstallFolder();
-    const std::wstring folder = winPathFromNative((install / "Pump").string());
-    fs::create_directories(install / "Pump");
-    std::ofstream(install / "Pump" / "Pump.xml", std::ios::binary) << SourceText("partlist/summaries/testdata/Pump.xml");
-    WriteAnsi(install / "support" / "HuiZongBiao" / "Summator.ini", L"[Summator]\r\nActivePath=" + folder + L"\r\n");
-    const fs::path userData = install / "UserDef" / "UserData";
-    WriteAnsi(userData / "HuiZongBiao.ini", L"[零件汇总]\r\nFileTitleMain=A3.dwg\r\nFileTitleOther=A3.dwg\r\n");
-    WriteAnsi(userData / "ZRVKavel.ini",
-              L"[TableLayout]\r\nFileTitleMain_out=A3\r\nFileTitleOther_out=A3\r\nFirstRow=3\r\nOtherRow=3\r\n");
-    WriteAnsi(userData / "MingXiBiao" / "图样目录.tbl",
-              L"[TableDefine]\r\nTableName=图样目录\r\nRowHeight=7\r\nTextHeight=3.5\r\nColumnNums=5\r\n"
-              L"[ColumnDefine]\r\nColDef1=序号|8|1|序号|1\r\nColDef2=图号|40|0||1\r\nColDef3=名称|50|0||1\r\n"
-              L"ColDef4=幅面|10|1||1\r\nColDef5=自然张数|12|1||1\r\n");
+    WriteSummaryFolder(install);
     const std::string script =
         Replaced(Replaced(SourceText("partlist/summaries/testdata/summary_on_pages.scr"), "@FOLDER@",
                           winWideToUtf8(winPathFromNative(install.string()))),

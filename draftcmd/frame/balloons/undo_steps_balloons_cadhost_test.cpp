@@ -11,10 +11,7 @@
 
 namespace {
 
-class DraftBalloonUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftBalloonUndoSteps : public UndoStepCaseTest {};
 
 // A row of three balloons from a leader at 10,10 to 30,20, numbered 3, 2, 1 from the left.
 const std::string kRowOfThree = Lines({}) +

@@ -12,10 +12,7 @@
 
 namespace {
 
-class DraftDimensionUndoSteps : public InstallCopyTest {
-protected:
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
-};
+class DraftDimensionUndoSteps : public UndoStepCaseTest {};
 
 // A line from 0,40 to 30,40 and its linear dimension, the dimension line at y 50.
 const std::string kDimensionAndLine = Lines({{0, 40, 30, 40}}) +

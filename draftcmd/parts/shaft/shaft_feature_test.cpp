@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "draftcmd/parts/part_drawing_fixture.h"
+#include "draftcmd/parts/shaft/outside_dialog_answers.h"
 #include "draftcmd/parts/shaft/shaft_record.h"
-#include "draftlib/profile_settings.h"
 #include "lispkit/xdata_kit.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
     }
     void Set(const wchar_t* file, const wchar_t* section, const wchar_t* key, const wchar_t* value) const {
-        WriteProfileString(CString((support() / file).wstring().c_str()), section, key, value);
+        SetOutsideDialogValue(support(), file, section, key, value);
     }
     static void PickOutline(std::initializer_list<std::pair<double, double>> points) {
         for (const auto& [x, y] : points) currentInputQueue().push(InputEntry::makePoint(x, y));
@@ -61,10 +61,7 @@ protected:
 };
 
 TEST_F(ShaftFeatureTest, AnUndercutGrooveLengthensTheShaftByItsWidth) {
-    Set(L"Harnet.ini", L"TuiDaoCao_DHis", L"Val0", L"26");
-    Set(L"Harnet.ini", L"TuiDaoCao_BHis", L"Val0", L"3");
-    Set(L"Harnet.ini", L"TuiDaoCao_R1His", L"Val0", L"0.5");
-    Set(L"Harnet.ini", L"TuiDaoCao_R2His", L"Val0", L"0.5");
+    AnswerUndercutDialog(support());
     PickOutline({{0, 15}, {50, 15}});
     Run(L"c:ZRVJTDC", {InputEntry::makePickAt(47, 15)});
     std::vector<ShaftSegment> shaft = Segments();
@@ -82,10 +79,7 @@ TEST_F(ShaftFeatureTest, AnUndercutGrooveLengthensTheShaftByItsWidth) {
 }
 
 TEST_F(ShaftFeatureTest, ACirclipGrooveCutsTheSegmentAtThePickedEnd) {
-    Set(L"Harnet.ini", L"CirClip", L"m", L"1.3");
-    Set(L"Harnet.ini", L"CirClip", L"n", L"2");
-    Set(L"Harnet.ini", L"CirClip", L"d2", L"18.5");
-    Set(L"Harnet.ini", L"CirClip", L"bDimSize", L"0");
+    AnswerCirclipDialog(support());
     struct Case {
         double pickX;
         std::vector<double> lengths;
@@ -146,14 +140,7 @@ TEST_F(ShaftFeatureTest, AKeywayFillsTheSegmentAndMovesToTheOtherEnd) {
 }
 
 TEST_F(ShaftFeatureTest, GearAndWormTeethTakeTheGearModulesValues) {
-    Set(L"VelmoraWin.dat", L"Gear_Teeth", L"d1", L"36");
-    Set(L"VelmoraWin.dat", L"Gear_Teeth", L"da1", L"40");
-    Set(L"VelmoraWin.dat", L"Gear_Teeth", L"h1", L"4.5");
-    Set(L"VelmoraWin.dat", L"Gear_Teeth", L"Small_C1", L"0");
-    Set(L"VelmoraWin.dat", L"InvoluteColumnWorm_Cx", L"d1", L"40");
-    Set(L"VelmoraWin.dat", L"InvoluteColumnWorm_Cx", L"da1", L"48");
-    Set(L"VelmoraWin.dat", L"InvoluteColumnWorm_Cx", L"df1", L"30.4");
-    Set(L"VelmoraWin.dat", L"InvoluteColumnWorm_Cx", L"Worm_C1", L"1");
+    AnswerToothDialogs(support());
     PickOutline({{0, 15}, {40, 15}});
     Run(L"c:ZRVzddj", {InputEntry::makePickAt(2, 15), InputEntry::makeEnter(), InputEntry::makeEnter()});
     Run(L"c:ZRVDDZ", {InputEntry::makePickAt(20, 15)});
@@ -178,9 +165,7 @@ TEST_F(ShaftFeatureTest, GearAndWormTeethTakeTheGearModulesValues) {
 }
 
 TEST_F(ShaftFeatureTest, ACentreHoleOnTheLastSegmentReplacesTheDepthWords) {
-    Set(L"Harnet.ini", L"ZXK", L"cmbsel", L"1");
-    Set(L"Harnet.ini", L"ZXK", L"PicSel", L"2");
-    Set(L"Harnet.ini", L"ZXK", L"Data", L"=2.5=8=3");
+    AnswerCentreHoleDialog(support());
     PickOutline({{0, 10}, {30, 10}, {30, 15}, {60, 15}});
     Run(L"c:ZRVJLW", {InputEntry::makePickAt(58, 15), InputEntry::makeEnter(), InputEntry::makeEnter()});
     Run(L"c:ZRVJLW", {InputEntry::makePickAt(32, 15), InputEntry::makeNumber(5), InputEntry::makeEnter()});
@@ -216,10 +201,7 @@ TEST_F(ShaftFeatureTest, ARectangularSplineOfLengthZeroTakesHalfTheSegment) {
 }
 
 TEST_F(ShaftFeatureTest, TheShaftTableDialogsRowsBecomeSegments) {
-    Set(L"Harnet.ini", L"AxisDesign", L"RowCount", L"4");
-    Set(L"Harnet.ini", L"AxisDesign", L"RowData1", L"1|50|30|30|LD-2-45|RR-1");
-    Set(L"Harnet.ini", L"AxisDesign", L"RowData2", L"2|80|40|40|-|-");
-    Set(L"Harnet.ini", L"AxisDesign", L"RowData3", L"3|30|30|30|ld-1-45|RD-1.5-45");
+    AnswerShaftTableDialog(support());
     Run(L"c:ZRVzsj", {InputEntry::makePoint(0, 0)});
     std::vector<ShaftSegment> shaft = Segments();
     ASSERT_EQ(shaft.size(), 3u) << transcript();

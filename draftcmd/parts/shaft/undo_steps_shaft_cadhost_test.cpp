@@ -10,22 +10,18 @@
 
 #include "app/undo_step_cases.h"
 #include "draftcmd/frame/undo_step_drawings.h"
-#include "draftlib/profile_settings.h"
+#include "draftcmd/parts/shaft/outside_dialog_answers.h"
 
 namespace {
 
-class DraftShaftUndoSteps : public InstallCopyTest {
+class DraftShaftUndoSteps : public UndoStepCaseTest {
 protected:
     void SetUp() override {
-        InstallCopyTest::SetUp();
+        UndoStepCaseTest::SetUp();
         for (const char* name : {"Harnet.dll", "VelmoraWin.dll"})
             std::filesystem::copy_file(SHAFT_OUTSIDE_STAND_IN, install / "support" / name,
                                        std::filesystem::copy_options::overwrite_existing);
     }
-    void Set(const wchar_t* file, const wchar_t* section, const wchar_t* key, const wchar_t* value) const {
-        WriteProfileString(CString((install / "support" / file).wstring().c_str()), section, key, value);
-    }
-    void Expect(const std::vector<UndoStepCase>& cases) { ExpectEachCaseTakenBackByOneU(install, cases); }
 };
 
 // A shaft through the outline points about a centre line at y 0, after the drawing is
@@ -67,29 +63,12 @@ TEST_F(DraftShaftUndoSteps, DimensionsBreakMarksAndThreads) {
 
 // The features whose values come from the outside dialogs.
 TEST_F(DraftShaftUndoSteps, FeaturesFromTheOutsideDialogs) {
-    Set(L"VelmoraWin.dat", L"Gear_Teeth", L"d1", L"36");
-    Set(L"VelmoraWin.dat", L"Gear_Teeth", L"da1", L"40");
-    Set(L"VelmoraWin.dat", L"Gear_Teeth", L"h1", L"4.5");
-    Set(L"VelmoraWin.dat", L"Gear_Teeth", L"Small_C1", L"0");
-    Set(L"VelmoraWin.dat", L"InvoluteColumnWorm_Cx", L"d1", L"40");
-    Set(L"VelmoraWin.dat", L"InvoluteColumnWorm_Cx", L"da1", L"48");
-    Set(L"VelmoraWin.dat", L"InvoluteColumnWorm_Cx", L"df1", L"30.4");
-    Set(L"VelmoraWin.dat", L"InvoluteColumnWorm_Cx", L"Worm_C1", L"1");
-    Set(L"Harnet.ini", L"TuiDaoCao_DHis", L"Val0", L"26");
-    Set(L"Harnet.ini", L"TuiDaoCao_BHis", L"Val0", L"3");
-    Set(L"Harnet.ini", L"TuiDaoCao_R1His", L"Val0", L"0.5");
-    Set(L"Harnet.ini", L"TuiDaoCao_R2His", L"Val0", L"0.5");
-    Set(L"Harnet.ini", L"CirClip", L"m", L"1.3");
-    Set(L"Harnet.ini", L"CirClip", L"n", L"2");
-    Set(L"Harnet.ini", L"CirClip", L"d2", L"18.5");
-    Set(L"Harnet.ini", L"CirClip", L"bDimSize", L"0");
-    Set(L"Harnet.ini", L"ZXK", L"cmbsel", L"1");
-    Set(L"Harnet.ini", L"ZXK", L"PicSel", L"2");
-    Set(L"Harnet.ini", L"ZXK", L"Data", L"=2.5=8=3");
-    Set(L"Harnet.ini", L"AxisDesign", L"RowCount", L"4");
-    Set(L"Harnet.ini", L"AxisDesign", L"RowData1", L"1|50|30|30|LD-2-45|RR-1");
-    Set(L"Harnet.ini", L"AxisDesign", L"RowData2", L"2|80|40|40|-|-");
-    Set(L"Harnet.ini", L"AxisDesign", L"RowData3", L"3|30|30|30|ld-1-45|RD-1.5-45");
+    const std::filesystem::path support = install / "support";
+    AnswerToothDialogs(support);
+    AnswerUndercutDialog(support);
+    AnswerCirclipDialog(support);
+    AnswerCentreHoleDialog(support);
+    AnswerShaftTableDialog(support);
     const std::string wide = Shaft("0,15 50,15");
     const std::string keyway = Shaft("0,15 25,15");
     const std::string teeth = Shaft("0,15 40,15", "> click:2,15 \"\" \"\"\nZRVzddj\n> click:20,15\nZRVDDZ\n");

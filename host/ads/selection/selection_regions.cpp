@@ -65,9 +65,28 @@ bool chainInside(const gi::OutlineChain& chain, const std::vector<AcGePoint2d>& 
     return true;
 }
 
-bool chainTouchesEdges(const gi::OutlineChain& chain, const std::vector<std::pair<AcGePoint2d, AcGePoint2d>>& edges) {
-    const std::vector<AcGePoint2d> points = planChain(chain);
-    for (const auto& e : edgesOf(points, chain.closed))
+// Whether the chain lies so far outside the region's box that no edge test could find
+// the two touching: up to coordinates of 1e5 the side tests' rounding stays below their
+// tolerance, so a proper crossing needs the boxes to overlap, and the end-on-segment tests
+// reach only their tolerance (at most 1e-4 there) beyond a segment's box.
+bool chainClearOfBox(const std::vector<AcGePoint2d>& points, const AcGePoint2d& low, const AcGePoint2d& high) {
+    if (points.empty()) return false;
+    constexpr double kReach = 1e5;
+    double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (const AcGePoint2d& p : points) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const double reach = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1), std::fabs(low.x),
+                                   std::fabs(low.y), std::fabs(high.x), std::fabs(high.y)});
+    if (!(reach <= kReach)) return false;  // also for a NaN
+    const double margin = 1e-3;
+    return x0 > high.x + margin || x1 < low.x - margin || y0 > high.y + margin || y1 < low.y - margin;
+}
+
+bool chainTouchesEdges(const std::vector<AcGePoint2d>& points, bool closed,
+                       const std::vector<std::pair<AcGePoint2d, AcGePoint2d>>& edges) {
+    for (const auto& e : edgesOf(points, closed))
         for (const auto& r : edges)
             if (segmentsTouch(e.first, e.second, r.first, r.second)) return true;
     return false;
@@ -104,10 +123,21 @@ bool primitiveTouches(const gi::RecordedPrimitive& primitive, const std::vector<
         return test == RegionTest::Crossing && primitive.kind == gi::PrimitiveKind::Ray &&
                pointInPolygon(plan(primitive.points[0]), region);
     }
-    for (const gi::OutlineChain& chain : gi::primitiveOutlines(primitive)) {
-        if (chainTouchesEdges(chain, edges)) return true;
-        if (test == RegionTest::Crossing && !chain.points.empty() && pointInPolygon(plan(chain.points[0]), region))
-            return true;
+    const std::vector<gi::OutlineChain> chains = gi::primitiveOutlines(primitive);
+    // A chain that begins inside a crossing region is the cheap answer: an entity within
+    // the region is taken without testing its outlines against the region's edges.
+    if (test == RegionTest::Crossing)
+        for (const gi::OutlineChain& chain : chains)
+            if (!chain.points.empty() && pointInPolygon(plan(chain.points[0]), region)) return true;
+    AcGePoint2d low = region.empty() ? AcGePoint2d() : region.front(), high = low;
+    for (const AcGePoint2d& p : region) {
+        low.set(std::min(low.x, p.x), std::min(low.y, p.y));
+        high.set(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    for (const gi::OutlineChain& chain : chains) {
+        const std::vector<AcGePoint2d> points = planChain(chain);
+        if (!region.empty() && chainClearOfBox(points, low, high)) continue;
+        if (chainTouchesEdges(points, chain.closed, edges)) return true;
     }
     // A region wholly inside a filled area or a text box.
     if (test == RegionTest::Crossing && !region.empty()) {

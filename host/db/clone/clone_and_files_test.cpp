@@ -11,6 +11,7 @@
 #include "db/entities/proxy_entity.h"
 #include "db/files/drawing_file.h"
 #include "db/test_marker_entity.h"
+#include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
 #include "win/test_folder.h"
 
@@ -139,6 +140,31 @@ TEST_F(Clones, DeepCloneCopiesOwnedObjectsAndMapsEveryId) {
     EXPECT_EQ(dict->ownerId(), copyOfA);
     dict->close();
     copy->close();
+}
+
+// Copies made in an undo step join their block at its end: the step keeps the block's
+// length, not the block with its list of entities, and its undo takes the copies back.
+TEST_F(Clones, CopiesOfAnUndoStepAreTakenBackByTheBlocksLength) {
+    for (int i = 0; i < 200; ++i) addMarker(db, L"m");
+    const AcDbObjectId a = addMarker(db, L"a");
+    AcDbUndoController& undo = db->undoController();
+    undo.beginStep(L"COPY");
+    AcDbObjectIdArray ids;
+    ids.append(a);
+    AcDbIdMapping map;
+    ASSERT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+    undo.endStep();
+    std::vector<std::wstring> copied(200, L"m");
+    copied.push_back(L"a");
+    copied.push_back(L"a");
+    EXPECT_EQ(labels(db->modelSpaceId()), copied);
+    const AcDbUndoController::StepFigures figures = undo.lastStepFigures();
+    EXPECT_EQ(figures.modified, 0u) << "the block is not filed whole";
+    EXPECT_LT(figures.bytes, 1024u);
+
+    ASSERT_EQ(undo.undo(1), 1);
+    copied.pop_back();
+    EXPECT_EQ(labels(db->modelSpaceId()), copied);
 }
 
 TEST_F(Clones, WblockCloneBringsLayersAcrossByName) {

@@ -176,10 +176,12 @@ Acad::ErrorStatus cloneInto(const AcDbObjectIdArray& ids, const AcDbObjectId& ow
         if (!copy.isNull()) primaries.push_back(copy);
     }
     job.finish();
-    // The primary copies join their new owner.
-    ownerObject->assertWriteEnabled();
+    // The primary copies join their new owner. A block takes them at the end of its list,
+    // which its undo record keeps as the list's length instead of the whole block.
     auto* btr = AcDbBlockTableRecord::cast(ownerObject);
     auto* dict = AcDbDictionary::cast(ownerObject);
+    if (btr) btr->assertAppendEnabled(btr->hostEntityIds().size());
+    else ownerObject->assertWriteEnabled();
     for (const AcDbObjectId& copy : primaries) {
         if (btr && AcDbEntity::cast(copy.stub()->object())) {
             btr->hostAppendEntityId(copy);

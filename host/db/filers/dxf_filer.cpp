@@ -7,3 +7,7 @@ Acad::ErrorStatus AcDbDxfFiler::hostWriteRecordName(AcDb::DxfCode code, const Ac
                                                     const ACHAR* fallback) {
     return writeString(code, hostRecordName(record, fallback));
 }
+
+AcDbObjectId AcDbDxfFiler::hostFindRecord(const AcDbObjectId& tableId, const ACHAR* name) {
+    return hostFindRecordId(tableId, name);
+}

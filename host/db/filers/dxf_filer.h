@@ -74,6 +74,10 @@ public:
     // of the names it has written, as records do not change while a file is written.
     virtual Acad::ErrorStatus hostWriteRecordName(AcDb::DxfCode code, const AcDbObjectId& record,
                                                   const ACHAR* fallback);
+    // Reading: the record of the table tableId named name, null when there is none. A
+    // file's reader may keep the records it has found, as reading a file's objects adds
+    // records to its tables but neither renames nor erases any.
+    virtual AcDbObjectId hostFindRecord(const AcDbObjectId& tableId, const ACHAR* name);
 
     // Item forms of the writers.
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ACHAR* value) { return writeString(code, value); }
@@ -91,4 +95,8 @@ public:
     // True when the filer reads or writes an entity list of the C interface rather than
     // a DXF file (lists carry no handles of their own and may lack subclass markers).
     virtual bool isEntityList() const { return false; }
+    // False once a filer that keeps only some groups (a selection filter's look at an
+    // entity) has all it wants: what is written from then on is dropped, so a writer of
+    // many groups may stop there.
+    virtual bool hostKeepsWhatFollows() const { return true; }
 };

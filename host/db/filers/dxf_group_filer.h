@@ -79,6 +79,7 @@ public:
     Acad::ErrorStatus setError(Acad::ErrorStatus status, const ACHAR* format = nullptr, ...) override;
     AcDbDatabase* database() const override { return m_database; }
     bool isEntityList() const override { return m_entityList; }
+    bool hostKeepsWhatFollows() const override { return !dropsTheRest(); }
 
     Acad::ErrorStatus readResBuf(resbuf* rb) override;
     // The next group itself (null at the end), and consuming it.

@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -27,6 +31,10 @@
 #include "db/proxy_object.h"
 #include "db/entlist/list_support.h"
 #include "db/files/dxf_file.h"
+#include "db/files/dxf_record_filer.h"
+#include "db/files/dxf_record_prefetch.h"
+#include "db/files/dxf_text_groups.h"
+#include "db/files/dxf_text_split.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/primitive_entities.h"
 #include "db/files/proxy_graphics.h"
@@ -44,56 +52,23 @@
 
 namespace {
 
-// A code and its value line, which stays in the file's text. Kept small: a file has
-// many groups (the line of a group, needed to name a fault, is counted when needed).
-struct RawGroup {
-    RawGroup(int groupCode, std::string_view valueLine)
-        : data(valueLine.data()), size(static_cast<uint32_t>(valueLine.size())), code(static_cast<int16_t>(groupCode)) {}
-    std::string_view value() const { return {data, size}; }
+using dxftext::atLine;
+using dxftext::checkValues;
+using dxftext::codeLineOf;
+using dxftext::Decoder;
+using dxftext::quoted;
+using dxftext::splitGroups;
+using dxftext::trim;
+using dxftext::integerOf;
+using dxftext::RawGroup;
+using dxftext::trimmedView;
 
-    const char* data;
-    uint32_t size;
-    int16_t code;
-};
 
-// The line breaks from begin to end, eight bytes at a time (a file's text is counted
-// whole more than once: for the room its groups need and for the lines of its records).
-size_t countLineBreaks(const char* begin, const char* end) {
-    size_t count = 0;
-    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
-    for (; end - begin >= 8; begin += 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, begin, 8);
-        const uint64_t x = word ^ (kOnes * '\n');  // a zero byte where a line break was
-        // A high bit in each byte that is zero, and in no other (no carries across bytes).
-        const uint64_t zero = ~(((x & ~kHighs) + ~kHighs) | x | ~kHighs);
-        count += static_cast<size_t>(((zero >> 7) * kOnes) >> 56);  // the bytes' ones added up
-    }
-    for (; begin < end; ++begin) count += *begin == '\n';
-    return count;
-}
+// Records of the ENTITIES section are split ahead on worker threads from so many on.
+std::atomic<size_t> g_prefetchFrom{DxfReadThreads().fromRecords};
+std::atomic<unsigned> g_prefetchThreads{0};
+constexpr unsigned kMostPrefetchThreads = 3;
 
-// The line (from 1) of the group code whose value starts at value in text.
-size_t codeLineOf(std::string_view text, const char* value) { return countLineBreaks(text.data(), value); }
-
-// The same for values met in the order of the text, counted on from the last.
-class LineCounter {
-public:
-    explicit LineCounter(std::string_view text) : m_text(text), m_at(text.data()) {}
-    size_t codeLineOf(const char* value) {
-        if (value < m_at) return ::codeLineOf(m_text, value);
-        m_line += countLineBreaks(m_at, value);
-        m_at = value;
-        return m_line;
-    }
-
-private:
-    std::string_view m_text;
-    const char* m_at;
-    size_t m_line = 0;
-};
-
-class Decoder;
 struct Record;
 
 // The decoded groups of the records being read, kept beside the records (a drawing has many
@@ -102,7 +77,6 @@ class DecodedGroups {
 public:
     explicit DecodedGroups(const Decoder& decoder) : m_decoder(decoder) {}
     const std::vector<DxfGroup>& of(const Record& r);
-    std::vector<DxfGroup> take(const Record& r);
     void release(const Record& r) { m_groups.erase(&r); }
 
 private:
@@ -145,203 +119,13 @@ struct ReleaseAtEnd {
     ~ReleaseAtEnd();
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-// s without the spaces, tabs and carriage returns at its ends.
-std::string_view trimmedView(std::string_view s) {
-    const char* a = s.data();
-    const char* b = a + s.size();
-    while (a < b && isBlank(*a)) ++a;
-    while (b > a && isBlank(b[-1])) --b;
-    return {a, static_cast<size_t>(b - a)};
-}
-
 // What a record's type line names: its text up to a NUL (the type goes on as a C string,
-// so what follows a NUL would not be written back), without blanks at its ends.
+// so what follows a NUL would not be written back), without blanks at its ends. SECTION,
+// ENDSEC and EOF are told the same way, so that no record is written back as one of them.
 std::string_view typeLineText(std::string_view line) { return trimmedView(line.substr(0, line.find('\0'))); }
 
-// A group code line's number when it is plain digits (with a '-' before them at most,
-// and blanks around): what strtol reads from it. False for anything else.
-bool plainCode(std::string_view line, long& code) {
-    const char* p = line.data();
-    const char* end = p + line.size();
-    while (p < end && isBlank(*p)) ++p;
-    const bool negative = p < end && *p == '-';
-    if (negative) ++p;
-    const char* digits = p;
-    long value = 0;
-    for (; p < end && p - digits < 7; ++p) {
-        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (digit > 9) break;
-        value = value * 10 + static_cast<long>(digit);
-    }
-    if (p == digits || p - digits > 6) return false;
-    while (p < end && isBlank(*p)) ++p;
-    if (p != end) return false;
-    code = negative ? -value : value;
-    return true;
-}
 
-std::string trim(std::string_view s) {
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return "";
-    size_t b = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(a, b - a + 1));
-}
 
-std::wstring quoted(std::string_view bytes) {
-    std::string shown = bytes.size() > 40 ? std::string(bytes.substr(0, 40)) + "..." : std::string(bytes);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 32) c = '?';
-    return L"\"" + winUtf8ToWide(shown) + L"\"";
-}
-
-std::wstring atLine(size_t line) { return L"line " + std::to_wstring(line) + L": "; }
-
-// The line at pos (without its line break and a carriage return before it), pos moved
-// past it; false at the end of the text. A file's lines are short: they are scanned eight
-// bytes at a time.
-inline __attribute__((always_inline)) bool nextLineOf(std::string_view text, size_t& pos, std::string_view& read) {
-    if (pos >= text.size()) return false;
-    const char* from = text.data() + pos;
-    const char* end = text.data() + text.size();
-    const char* p = from;
-    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
-    for (;;) {
-        if (end - p < 8) {
-            while (p < end && *p != '\n') ++p;
-            break;
-        }
-        uint64_t word = 0;
-        std::memcpy(&word, p, 8);
-        const uint64_t x = word ^ (kOnes * '\n');
-        // The lowest high bit set marks the first zero byte (the bytes above it may be
-        // marked wrongly, by the borrow).
-        const uint64_t zero = (x - kOnes) & ~x & kHighs;
-        if (zero) {
-            p += __builtin_ctzll(zero) / 8;
-            break;
-        }
-        p += 8;
-    }
-    read = std::string_view(from, static_cast<size_t>(p - from));
-    pos = p < end ? static_cast<size_t>(p - text.data()) + 1 : text.size();
-    if (!read.empty() && read.back() == '\r') read.remove_suffix(1);
-    return true;
-}
-
-// Splits the text into code and value lines; on a syntax error says where and returns false.
-bool splitGroups(const std::string& text, std::vector<RawGroup>& out, std::wstring& problem) {
-    size_t pos = 0;
-    size_t line = 0;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
-    auto nextLine = [&](std::string_view& read) {
-        if (!nextLineOf(text, pos, read)) return false;
-        ++line;
-        return true;
-    };
-    // Room for every group at once: two lines make a group.
-    out.reserve(out.size() + countLineBreaks(text.data(), text.data() + text.size()) / 2 + 1);
-    std::string_view codeLine, valueLine;
-    while (nextLine(codeLine)) {
-        long code = 0;
-        if (!plainCode(codeLine, code) || code < -32768 || code > 32767) {
-            std::string c = trim(codeLine);
-            if (c.empty() && pos >= text.size()) break;
-            char* end = nullptr;
-            errno = 0;
-            code = strtol(c.c_str(), &end, 10);
-            if (c.empty() || *end != 0 || errno != 0 || code < -32768 || code > 32767) {
-                problem = atLine(line) + quoted(c) + L" is not a group code";
-                return false;
-            }
-        }
-        const size_t codeAt = line;
-        if (!nextLine(valueLine)) {
-            problem = atLine(codeAt) + L"group code " + std::to_wstring(code) + L" has no value (the file ends)";
-            return false;
-        }
-        if (valueLine.size() > UINT32_MAX) {
-            problem = atLine(codeAt + 1) + L"the value of group code " + std::to_wstring(code) + L" is too long";
-            return false;
-        }
-        out.emplace_back(static_cast<int>(code), valueLine);
-    }
-    return true;
-}
-
-// Numbers of value lines: std::from_chars where it reads the whole text (the usual case,
-// and much the quicker), else the C library, which also takes what from_chars does not (a
-// leading '+', hexadecimal, a number followed by other text) and reads the same value
-// where both read one. whole: the text is that number and nothing else.
-double realOf(std::string_view text, bool* whole = nullptr) {
-    const std::string_view t = trimmedView(text);
-    double value = 0;
-    const auto read = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (!t.empty() && read.ec == std::errc() && read.ptr == t.data() + t.size()) {
-        if (whole) *whole = true;
-        return value;
-    }
-    const std::string copy(t);
-    char* end = nullptr;
-    value = strtod(copy.c_str(), &end);
-    if (whole) *whole = !copy.empty() && *end == 0;
-    return value;
-}
-
-int64_t integerOf(std::string_view text, int base, bool* whole = nullptr) {
-    const std::string_view t = trimmedView(text);
-    const auto* last = t.data() + t.size();
-    if (base == 10) {
-        int64_t value = 0;
-        const auto read = std::from_chars(t.data(), last, value, 10);
-        if (!t.empty() && read.ec == std::errc() && read.ptr == last) {
-            if (whole) *whole = true;
-            return value;
-        }
-    } else {
-        uint64_t value = 0;
-        const auto read = std::from_chars(t.data(), last, value, base);
-        if (!t.empty() && read.ec == std::errc() && read.ptr == last) {
-            if (whole) *whole = true;
-            return static_cast<int64_t>(value);
-        }
-    }
-    const std::string copy(t);
-    char* end = nullptr;
-    const int64_t value = base == 10 ? strtoll(copy.c_str(), &end, base)
-                                     : static_cast<int64_t>(strtoull(copy.c_str(), &end, base));
-    if (whole) *whole = !copy.empty() && *end == 0;
-    return value;
-}
-
-// Whether the text (blanks around it aside) is a plain decimal: digits with a '-' before
-// them at most, a point among or after them and an exponent at most. realOf reads every
-// such text whole (one beyond the range of a double as an infinity), so a file's reals
-// are checked without being read twice.
-bool plainDecimal(std::string_view text) {
-    const std::string_view t = trimmedView(text);
-    const char* p = t.data();
-    const char* end = p + t.size();
-    if (p < end && *p == '-') ++p;
-    auto digits = [&] {
-        const char* from = p;
-        while (p < end && static_cast<unsigned>(static_cast<unsigned char>(*p) - '0') <= 9) ++p;
-        return p > from;
-    };
-    bool any = digits();
-    if (p < end && *p == '.') {
-        ++p;
-        any = digits() || any;
-    }
-    if (!any) return false;
-    if (p < end && (*p == 'e' || *p == 'E')) {
-        ++p;
-        if (p < end && (*p == '+' || *p == '-')) ++p;
-        if (!digits()) return false;
-    }
-    return p == end;
-}
 
 // A handle of plain hexadecimal digits (up to sixteen): what AcDbHandle::parse reads of
 // its decoded text. False for anything else.
@@ -360,29 +144,6 @@ bool hexHandle(std::string_view text, uint64_t& value) {
     return true;
 }
 
-bool isNumber(std::string_view text, bool integer) {
-    if (!integer && plainDecimal(text)) return true;
-    bool whole = false;
-    if (integer) integerOf(text, 10, &whole);
-    else realOf(text, &whole);
-    return whole;
-}
-
-// Numbers where the group code asks for one; says which group is wrong.
-bool checkValues(std::string_view text, const std::vector<RawGroup>& raw, std::wstring& problem) {
-    for (const RawGroup& g : raw) {
-        const ResbufValueKind kind = acutValueKind(g.code);
-        const bool real = kind == ResbufValueKind::Real || kind == ResbufValueKind::Point;
-        const bool integer =
-            kind == ResbufValueKind::Short || kind == ResbufValueKind::Long || kind == ResbufValueKind::Int64;
-        if ((real || integer) && !isNumber(g.value(), integer && !real)) {
-            problem = atLine(codeLineOf(text, g.data) + 1) + L"the value " + quoted(trim(g.value())) + L" of group code " +
-                      std::to_wstring(g.code) + L" is not a number";
-            return false;
-        }
-    }
-    return true;
-}
 
 // A whole file: every SECTION closed by ENDSEC and the last group EOF. A file cut short
 // is refused rather than read as a part of a drawing.
@@ -391,7 +152,7 @@ bool checkStructure(std::string_view text, const std::vector<RawGroup>& raw, std
     std::string openName;
     for (size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].code != 0) continue;
-        const std::string word = trim(raw[i].value());
+        const std::string_view word = typeLineText(raw[i].value());
         if (word == "SECTION") {
             if (open) break;
             open = &raw[i];
@@ -419,94 +180,16 @@ bool finitePoint(const DxfGroup& g) {
     return std::isfinite(g.reals[0]) && std::isfinite(g.reals[1]) && std::isfinite(g.reals[2]);
 }
 
-bool isPointX(int code) {
-    return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
-}
-
-class Decoder {
-public:
-    explicit Decoder(bool utf8) : m_utf8(utf8) {}
-    // Text ends at a NUL byte, as every user of the text (C strings) sees it. Files in a
-    // code page write the characters it lacks as "\U+XXXX": read as those characters, so
-    // that they are written as themselves in UTF-8 files.
-    std::wstring text(std::string_view bytes) const {
-        bytes = bytes.substr(0, bytes.find('\0'));
-        return m_utf8 ? winUtf8ToWide(bytes) : hostDecodeUnicodeEscapes(winAnsiToWide(bytes));
-    }
-
-    // The raw groups from..to as typed groups (points joined from their x, y, z).
-    std::vector<DxfGroup> groups(const std::vector<RawGroup>& raw, size_t from, size_t to) const {
-        std::vector<DxfGroup> out;
-        out.reserve(to - from);
-        for (size_t i = from; i < to; ++i) {
-            const RawGroup& r = raw[i];
-            DxfGroup g;
-            g.code = static_cast<short>(r.code);
-            g.kind = acutValueKind(r.code);
-            const std::string_view v = trimmedView(r.value());
-            switch (g.kind) {
-            case ResbufValueKind::Point:
-                g.reals[0] = realOf(v);
-                g.dims = 2;
-                if (isPointX(r.code)) {
-                    if (i + 1 < to && raw[i + 1].code == r.code + 10) g.reals[1] = realOf(raw[++i].value());
-                    if (i + 1 < to && raw[i + 1].code == r.code + 20) {
-                        g.reals[2] = realOf(raw[++i].value());
-                        g.dims = 3;
-                    }
-                }
-                break;
-            case ResbufValueKind::Real: g.reals[0] = realOf(v); break;
-            case ResbufValueKind::Short: case ResbufValueKind::Long: case ResbufValueKind::Int64:
-                g.integer = integerOf(v, 10);
-                break;
-            case ResbufValueKind::Name: case ResbufValueKind::Handle:
-                g.integer = integerOf(v, 16);
-                break;
-            case ResbufValueKind::Binary:
-                for (size_t k = 0; k + 1 < v.size(); k += 2)
-                    g.bytes.push_back(static_cast<uint8_t>(integerOf(v.substr(k, 2), 16)));
-                break;
-            case ResbufValueKind::String: g.text = text(r.value()); break;
-            case ResbufValueKind::None: break;
-            }
-            out.push_back(std::move(g));
-        }
-        return out;
-    }
-
-private:
-    bool m_utf8;
-};
-
-// The groups of a record's text, split again when the record is read (the whole text was
-// checked when the file was first split).
-std::vector<RawGroup> splitRecordText(std::string_view text) {
-    std::vector<RawGroup> out;
-    size_t pos = 0;
-    std::string_view codeLine, valueLine;
-    while (nextLineOf(text, pos, codeLine) && nextLineOf(text, pos, valueLine)) {
-        long code = 0;
-        if (!plainCode(codeLine, code)) code = static_cast<long>(integerOf(codeLine, 10));
-        out.emplace_back(static_cast<int>(code), valueLine);
-    }
-    return out;
-}
-
 const std::vector<DxfGroup>& DecodedGroups::of(const Record& r) {
     auto [at, added] = m_groups.try_emplace(&r);
     if (added) {
-        const std::vector<RawGroup> raw = splitRecordText(r.text());
+        std::vector<RawGroup> raw;
+        dxftext::splitRecordText(r.text(), raw);
         at->second = m_decoder.groups(raw, 0, raw.size());
     }
     return at->second;
 }
 
-std::vector<DxfGroup> DecodedGroups::take(const Record& r) {
-    of(r);
-    auto node = m_groups.extract(&r);
-    return std::move(node.mapped());
-}
 
 
 // Reads groups into an object through its dxfInFields, then the extended data after them;
@@ -523,6 +206,17 @@ Acad::ErrorStatus readGroupsInto(AcDbDatabase* db, AcDbObject* object, std::vect
     while (!filer.atEOF() && !filer.atExtendedData()) filer.next();
     if (!filer.atEOF()) {
         resbuf* xdata = filer.toResbufs(filer.position());
+        object->setXData(xdata);
+        acutRelRb(xdata);
+    }
+    return es;
+}
+
+// The same through a filer over the record's text.
+Acad::ErrorStatus readRecordInto(DxfRecordFiler& filer, AcDbObject* object) {
+    const Acad::ErrorStatus es = object->dxfInFields(&filer);
+    while (!filer.atEOF() && !filer.atExtendedData()) filer.skip();
+    if (resbuf* xdata = filer.extendedData()) {
         object->setXData(xdata);
         acutRelRb(xdata);
     }
@@ -589,16 +283,16 @@ ReleaseAtEnd::~ReleaseAtEnd() {
 class DxfReader {
 public:
     // consumeText: the text is not needed afterwards; its pages may go once read.
-    DxfReader(AcDbDatabase* db, std::string_view text, std::vector<RawGroup>& raw, bool utf8, bool consumeText)
-        : m_db(db), m_raw(raw), m_lines(text), m_decode(utf8), m_consumed(consumeText) {}
+    DxfReader(AcDbDatabase* db, std::vector<RawGroup>& raw, bool utf8, bool consumeText)
+        : m_db(db), m_raw(raw), m_decode(utf8), m_consumed(consumeText) {}
 
     Acad::ErrorStatus read() {
         std::vector<Section> sections;
         for (size_t i = 0; i + 1 < m_raw.size(); ++i) {
-            if (m_raw[i].code == 0 && trim(m_raw[i].value()) == "SECTION" && m_raw[i + 1].code == 2) {
+            if (m_raw[i].code == 0 && typeLineText(m_raw[i].value()) == "SECTION" && m_raw[i + 1].code == 2) {
                 Section s{trim(m_raw[i + 1].value()), i + 2, i + 2};
                 size_t j = i + 2;
-                while (j < m_raw.size() && !(m_raw[j].code == 0 && trim(m_raw[j].value()) == "ENDSEC")) ++j;
+                while (j < m_raw.size() && !(m_raw[j].code == 0 && typeLineText(m_raw[j].value()) == "ENDSEC")) ++j;
                 s.end = j;
                 sections.push_back(s);
                 i = j;
@@ -809,7 +503,8 @@ private:
             size_t j = i + 1;
             while (j < s.end && m_raw[j].code != 0) ++j;
             Record r;
-            r.line = static_cast<uint32_t>(m_lines.codeLineOf(m_raw[i].data));
+            // Every group is two lines from the file's start on.
+            r.line = static_cast<uint32_t>(2 * i + 1);
             r.setType(typeNamed(typeLineText(m_raw[i].value())));
             if (j > i + 1) {
                 // From the line after the type's value line to the end of the last value line.
@@ -852,10 +547,34 @@ private:
         return type;
     }
 
+    // The record's groups as split for the filer, which then stands at their start: a
+    // record is split once for what is looked at before it is read and for its reading.
+    const std::vector<RawGroup>& rawOf(const Record& r) const {
+        if (m_filerRecord != &r) {
+            if (m_prefetch && &r >= m_prefetched && &r < m_prefetched + m_prefetchedCount) {
+                const RawGroup* groups = nullptr;
+                const double* reals = nullptr;
+                size_t count = 0;
+                m_prefetch->groupsOf(static_cast<size_t>(&r - m_prefetched), groups, reals, count);
+                m_filer.start(groups, reals, count);
+            } else {
+                m_filer.start(r.text());
+            }
+            m_filerRecord = &r;
+        }
+        return m_filer.raw();
+    }
+    DxfRecordFiler& filerOn(const Record& r) {
+        if (m_filerRecord == &r) m_filer.restart();
+        else rawOf(r);
+        return m_filer;
+    }
+
     // Reads the record into the resident object, then its extended data. False (with a
     // problem noted) when the object refuses the record.
     bool readInto(AcDbObject* object, Record& r) {
-        const Acad::ErrorStatus es = readGroupsInto(m_db, object, m_decoded.take(r));
+        m_decoded.release(r);
+        const Acad::ErrorStatus es = readRecordInto(filerOn(r), object);
         if (es == Acad::eOk) return true;
         noteProblem(r, L"could not be read (" + std::wstring(acadErrorStatusText(es)) + L")");
         return false;
@@ -1042,8 +761,8 @@ private:
                 continue;
             }
             int flags = 0;
-            for (const DxfGroup& g : m_decoded.of(r))
-                if (g.code == 70) flags = static_cast<int>(g.integer);
+            for (const RawGroup& g : rawOf(r))
+                if (g.code == 70) flags = static_cast<int>(integerOf(g.value(), 10));
             bool isSub = winEqualNoCase(r.type(), L"VERTEX") || winEqualNoCase(r.type(), L"ATTRIB");
             if (complex && isSub) {
                 // The owner takes its vertex or attribute as a new object of its own.
@@ -1092,9 +811,10 @@ private:
             endComplex();
             AcDbObjectId owner = defaultOwner;
             bool follows = false;
-            for (const DxfGroup& g : m_decoded.of(r)) {
-                if (g.code == 67 && g.integer == 1 && defaultOwner == m_db->modelSpaceId()) owner = m_db->paperSpaceId();
-                if (g.code == 66 && g.integer == 1) follows = true;
+            for (const RawGroup& g : rawOf(r)) {
+                if (g.code == 67 && integerOf(g.value(), 10) == 1 && defaultOwner == m_db->modelSpaceId())
+                    owner = m_db->paperSpaceId();
+                if (g.code == 66 && integerOf(g.value(), 10) == 1) follows = true;
             }
             if (!read && !readInto(entity, r)) {
                 // Left out rather than kept half read.
@@ -1119,9 +839,9 @@ private:
         if (winEqualNoCase(type, L"INSERT")) {
             bool marker = false;
             int rows = 1;
-            for (const DxfGroup& g : m_decoded.of(r)) {
-                marker = marker || (g.code == 100 && g.text == L"AcDbMInsertBlock");
-                if (g.code == 71) rows = static_cast<int>(g.integer);
+            for (const RawGroup& g : rawOf(r)) {
+                marker = marker || (g.code == 100 && m_decode.text(g.value()) == L"AcDbMInsertBlock");
+                if (g.code == 71) rows = static_cast<int>(integerOf(g.value(), 10));
             }
             return insertClassFor(marker, flags, rows);
         }
@@ -1186,6 +906,24 @@ private:
     }
 
     void readEntities(std::vector<Record>& records, AcDbObjectId space) {
+        std::optional<RecordPrefetch> prefetch;
+        const unsigned hardware = std::thread::hardware_concurrency();
+        const unsigned threads = g_prefetchThreads.load() ? g_prefetchThreads.load()
+                                                          : std::min(hardware > 1 ? hardware - 1 : 0u, kMostPrefetchThreads);
+        if (threads > 0 && records.size() >= g_prefetchFrom.load()) {
+            try {
+                prefetch.emplace(records.size(), [&records](size_t i) { return records[i].text(); }, threads);
+            } catch (const std::system_error&) {
+                // No threads to be had: the records are split as they are read.
+            }
+        }
+        struct Ahead {
+            DxfReader& reader;
+            ~Ahead() { reader.m_prefetch = nullptr; }
+        } ahead{*this};
+        m_prefetch = prefetch ? &*prefetch : nullptr;
+        m_prefetched = records.data();
+        m_prefetchedCount = records.size();
         appendEntities(records, 0, records.size(), space, &m_consumed);
     }
 
@@ -1306,9 +1044,15 @@ private:
     ProxyGraphicsTables m_tables;
     AcDbDatabase* m_db;
     std::vector<RawGroup>& m_raw;  // let go once the records are split
-    LineCounter m_lines;  // of the records, split in the order of the file
     Decoder m_decode;
     mutable DecodedGroups m_decoded{m_decode};  // the groups of the records being read
+    // The filer records are read through, and the record it was started on.
+    mutable DxfRecordFiler m_filer{m_db, m_decode.utf8()};
+    mutable const Record* m_filerRecord = nullptr;
+    // The records split ahead (of the ENTITIES section, while it is read).
+    RecordPrefetch* m_prefetch = nullptr;
+    const Record* m_prefetched = nullptr;
+    size_t m_prefetchedCount = 0;
     ConsumedText m_consumed;
     std::unordered_set<std::wstring> m_typeNames;  // the records' types, each kept once
     std::array<std::pair<std::string, const std::wstring*>, 8> m_recentTypes{};
@@ -1353,7 +1097,7 @@ Acad::ErrorStatus readDxfText(AcDbDatabase* db, const std::string& text, bool co
     }
     db->hostClear();
     db->undoController().suspend();
-    DxfReader reader(db, text, raw, utf8, consume);
+    DxfReader reader(db, raw, utf8, consume);
     Acad::ErrorStatus es = reader.read();
     db->undoController().resume();
     db->undoController().clear();
@@ -1367,6 +1111,11 @@ Acad::ErrorStatus readDxfText(AcDbDatabase* db, const std::string& text, bool co
     return es;
 }
 }  // namespace
+
+DxfReadThreads hostSetDxfReadThreads(const DxfReadThreads& threads) {
+    const dxftext::SplitThreads split = dxftext::setSplitThreads({threads.fromBytes, threads.threads});
+    return {split.fromBytes, g_prefetchFrom.exchange(threads.fromRecords), g_prefetchThreads.exchange(threads.threads)};
+}
 
 Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text) { return readDxfText(db, text, false); }
 

@@ -1,0 +1,31 @@
+// The first reading of a DXF text: split into its groups (code and value lines) and its
+// numbers checked, a large text in parts on several threads. The groups and the problem
+// named are the same however the text is split.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/files/dxf_text_groups.h"
+
+namespace dxftext {
+
+// Texts of `fromBytes` bytes on are split in `threads` parts (0: as many as the
+// processor has, at most a few), each on a thread of its own.
+struct SplitThreads {
+    size_t fromBytes = size_t(1) << 20;
+    unsigned threads = 0;
+};
+// Sets how, for splits that start afterwards; returns the setting before. For tests,
+// which make small texts take the threaded path.
+SplitThreads setSplitThreads(const SplitThreads& threads);
+
+// Splits the text into code and value lines, appended to out; on a syntax error says
+// where and returns false (out as it was).
+bool splitGroups(std::string_view text, std::vector<RawGroup>& out, std::wstring& problem);
+// Numbers where the group code asks for one; says which group is wrong.
+bool checkValues(std::string_view text, const std::vector<RawGroup>& raw, std::wstring& problem);
+
+}  // namespace dxftext
