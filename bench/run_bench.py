@@ -124,7 +124,8 @@ def save_in_process(build, dxf, runs, benchmark="BM_DxfSaveOfOpenedFile"):
     (BM_DxfSaveOfOpenedFile, or for the own format BM_DrawingSaveOfOpenedFile, opens dxf once
     and times saves of it, to a new file, flushed, put in place), without the open that a run
     of the program spends most of its time on; BM_DxfParseFloor and BM_DxfOpenOfBytes time the
-    parse-only floor and the open of the file's bytes. None without the benchmarks."""
+    parse-only floor and the open of the file's bytes, BM_PngOfOpenedFile and BM_PdfOfOpenedFile
+    the pictures of the opened drawing. None without the benchmarks."""
     program = os.path.join(build, "bin", "host_benchmarks")
     if not os.path.exists(program):
         return None
@@ -216,6 +217,9 @@ def main():
         # Pictures as cadhost writes them: the PNG 1200 pixels wide, the PDF on the drawing's paper.
         t.update(timed({"cad_png": cadhost + ["--open", dxf, "--png", w("mixed_%d.png" % n)],
                         "cad_pdf": cadhost + ["--open", dxf, "--pdf", w("mixed_%d.pdf" % n)]}, args.runs))
+        # The pictures alone (record, paint, file) of the opened drawing, in process.
+        t["png_in_process"] = (save_in_process(args.build, dxf, args.runs, "BM_PngOfOpenedFile"), 0)
+        t["pdf_in_process"] = (save_in_process(args.build, dxf, args.runs, "BM_PdfOfOpenedFile"), 0)
         size = os.path.getsize(dxf)
         rows[n] = dict(t=t, size=size, own=os.path.getsize(w("own_%d.dwg" % n)))
         problems += ["%d: %s" % (n, p) for p in check_saved(dxf, w("saved_%d.dxf" % n))]
@@ -268,6 +272,9 @@ def main():
     line("open of a DXF of N/20 blocks (s)", ["%.2f" % med(n, "blocks_open") for n in sizes])
     line("cadhost open + PNG (s)", ["%.2f" % med(n, "cad_png") for n in sizes])
     line("cadhost open + PDF (s)", ["%.2f" % med(n, "cad_pdf") for n in sizes])
+    if all(med(n, "png_in_process") and med(n, "pdf_in_process") for n in sizes):
+        line("PNG / PDF of the opened drawing alone, in process (s)",
+             ["%.3f / %.3f" % (med(n, "png_in_process"), med(n, "pdf_in_process")) for n in sizes])
     line("peak memory of open + PNG / open + PDF (MB)",
          ["%d / %d" % (peak(n, "cad_png") // 1024, peak(n, "cad_pdf") // 1024) for n in sizes])
     if len(sizes) > 1:

@@ -40,6 +40,15 @@ struct ColumnCell {
     int show = 1;
 };
 
+// A whole-number field of a cell; a number beyond an int's range reads as no number, so
+// that the field keeps its default.
+bool TextToCellInt(const wchar_t* text, int length, int& value) {
+    double number = 0.0;
+    if (!TextToDouble(text, length, number) || !(std::fabs(number) < 2147483648.0)) return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
 ColumnCell ParseCell(const wchar_t* group, int length) {
     ColumnCell cell;
     int field = 0;
@@ -63,10 +72,10 @@ ColumnCell ParseCell(const wchar_t* group, int length) {
             if (TextToDouble(piece, size, number)) cell.width = number;
             break;
         case 3:
-            if (TextToDouble(piece, size, number)) cell.align = static_cast<int>(number);
+            TextToCellInt(piece, size, cell.align);
             break;
         default:
-            if (TextToDouble(piece, size, number)) cell.show = static_cast<int>(number);
+            TextToCellInt(piece, size, cell.show);
             break;
         }
         ++field;

@@ -41,8 +41,8 @@ TEST(TableRowList, CellsWidthAndCornersFromTheColumns) {
 }
 
 // The cells of odd details: brace groups as the detail's reader finds them, fields split
-// at "|", "NULL" as empty, numbers read with blanks and signs; read into a new row and
-// over a row that had more cells and fewer before.
+// at "|", "NULL" as empty, numbers read with blanks and signs (whole numbers within an
+// int's range); read into a new row and over a row that had more cells and fewer before.
 TEST(TableRowList, CellsOfOddDetails) {
     struct Cell {
         const wchar_t* content;
@@ -63,6 +63,9 @@ TEST(TableRowList, CellsOfOddDetails) {
         {L"{NULL|NULL| 3 |1|0}{null|Null|4}", {{L"", L"", 0, 1, 0}, {L"null", L"Null", 8, 0, 1}}},
         {L"{only}", {{L"only", L"", 0, 0, 1}}},
         {L"{a|b|1e5|x|2|9}", {{L"a", L"b", 0, 0, 2}}},
+        // Whole numbers beyond an int's range are no numbers: the defaults stay.
+        {L"{a|b|1|99999999999|-3000000000}{c|d|1|2147483647|-2147483647}",
+         {{L"a", L"b", 2, 0, 1}, {L"c", L"d", 2, 2147483647u, static_cast<unsigned>(-2147483647)}}},
         {L"{序号|-2.5|+4|10|1}{名称|轴|　7.5　|2|3}", {{L"序号", L"-2.5", 8, 10, 1}, {L"名称", L"轴", 15, 2, 3}}},
         {L"no braces", {}},
     };

@@ -91,8 +91,8 @@ void PageParts::beforeCairoPaints(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void PageParts::showGlyphs(cairo_t* cr, cairo_font_face_t* face, const GlyphMatrix& m,
-                           const std::vector<RunGlyph>& glyphs, Rgb color) {
+void PageParts::showGlyphs(cairo_t* cr, cairo_font_face_t* face, const GlyphMatrix& m, std::vector<RunGlyph> glyphs,
+                           Rgb color) {
     size_t f = 0;
     while (f < m_faces.size() && m_faces[f].face != face) ++f;
     if (f == m_faces.size())
@@ -105,7 +105,7 @@ void PageParts::showGlyphs(cairo_t* cr, cairo_font_face_t* face, const GlyphMatr
         m_parts.push_back({{}, m_texts.size(), m_texts.size()});
         m_textsOpen = true;
     }
-    m_texts.push_back({f, m, glyphs, color});
+    m_texts.push_back({f, m, std::move(glyphs), color});
     m_parts.back().endText = m_texts.size();
 }
 

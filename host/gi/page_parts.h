@@ -47,7 +47,7 @@ public:
     // Shows the glyphs of face, filled in colour, in the page's own text. Runs that follow
     // one another share one stand-in, stroked when something else is painted: call
     // beforeCairoPaints before painting through cairo itself.
-    void showGlyphs(cairo_t* cr, cairo_font_face_t* face, const GlyphMatrix& m, const std::vector<RunGlyph>& glyphs,
+    void showGlyphs(cairo_t* cr, cairo_font_face_t* face, const GlyphMatrix& m, std::vector<RunGlyph> glyphs,
                     Rgb color);
     void beforeCairoPaints(cairo_t* cr);
     // Shows every glyph of the page's own texts once, between the key's marks; after

@@ -187,6 +187,7 @@ void PdfPathText::endLine() {
 std::string PdfPathText::take() {
     std::string out;
     out.swap(m_text);
+    m_text.reserve(out.size());  // the next run is most likely as long
     m_hasPoint = false;
     m_onLine = 0;
     return out;

@@ -113,7 +113,8 @@ std::string encodePng(const unsigned char* argb, int width, int height, int stri
     for (int run = 1; run < runs; ++run) threads.emplace_back(filterRun, run);
     filterRun(0);
     for (std::thread& t : threads) t.join();
-    const auto deflated = deflateInParts(filtered, Z_DEFAULT_COMPRESSION, Z_DEFAULT_STRATEGY);
+    // Level 4: a third of the default level's time on a drawing's picture, for some 6 % more.
+    const auto deflated = deflateInParts(filtered, 4, Z_DEFAULT_STRATEGY);
     if (!deflated) return {};
 
     std::string out("\x89PNG\r\n\x1a\n", 8);

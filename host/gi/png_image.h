@@ -1,7 +1,8 @@
 // PNG files of pictures made on a cairo image surface, written as cairo writes them (8-bit
 // RGBA, not interlaced) but with the rows filtered and deflated on several threads: a
 // large picture's file takes a fraction of the time of one pass. Each row takes the filter
-// that makes its bytes smallest, as the PNG library's own choice does.
+// that makes its bytes smallest, as the PNG library's own choice does; the rows are
+// deflated at level 4.
 #pragma once
 
 #include <string>

@@ -23,6 +23,10 @@ namespace {
 
 constexpr double kMargin = 0.05;
 
+// A picture is written through a new file and a rename, but not waited for until it is
+// on the disk (some 40 ms for a large drawing's PDF): it is made again from its drawing.
+constexpr WinFileFlush kPictureFlush = WinFileFlush::kToSystem;
+
 }  // namespace
 
 std::optional<RenderFormat> renderFormatForPath(const std::string& path) {
@@ -119,7 +123,7 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     if (format == RenderFormat::Pdf) {
         const std::optional<std::string> pdf =
             pdfPicture(record, resolvePaintStyles(record, map, effective, &extents), width, height, map, effective);
-        return pdf && winReplaceNativeFileBytes(path, *pdf);
+        return pdf && winReplaceNativeFileBytes(path, *pdf, kPictureFlush);
     }
     std::string bytes;
     cairo_surface_t* surface = nullptr;
@@ -165,7 +169,7 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     cairo_surface_finish(surface);
     ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return ok && winReplaceNativeFileBytes(path, bytes);
+    return ok && winReplaceNativeFileBytes(path, bytes, kPictureFlush);
 }
 
 }  // namespace gi

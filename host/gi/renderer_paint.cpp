@@ -129,7 +129,7 @@ std::optional<PictureRect> inkReach(const RecordedPrimitive& p, const std::optio
 }  // namespace
 
 double pictureArcTolerance(double radius) {
-    constexpr double kChordError = 1.0 / 256.0;
+    constexpr double kChordError = 1.0 / 64.0;
     const double chords = radius * (1.0 - std::cos(kArcStep / 2.0));
     return std::isfinite(chords) ? std::max(kChordError, chords) : kChordError;
 }
@@ -189,8 +189,9 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
     // A PDF page embeds the font its text is shown in: a font cut to the page's characters
     // keeps that to the outlines shown.
     cairo_font_face_t* pageFace = nullptr;
+    std::vector<std::vector<PlacedChar>> layouts;  // of the page's texts, taken once
     if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PDF) {
-        const std::vector<char32_t> shown = shownCharacters(record);
+        const std::vector<char32_t> shown = shownCharacters(record, &layouts);
         if (!shown.empty())
             pageFace = compactFontFace(options.fontFamily, shown);
     }
@@ -235,7 +236,7 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
             const RecordedPrimitive& p = record[index];
             paintText(cr, p, map, styles[index].stroke.color,
                       std::max(options.minLineWidth, 0.05 * p.height * map.scale), options.fontFamily, pageFace,
-                      vector ? pageParts : nullptr);
+                      vector ? pageParts : nullptr, layouts.empty() ? nullptr : &layouts[index]);
         }
         heldTexts.clear();
     };

@@ -55,9 +55,10 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
                    const std::optional<PictureRect>& picture = std::nullopt,
                    const std::vector<size_t>* only = nullptr, PageParts* pageParts = nullptr);
 
-// The tolerance an image's arc of the given radius in picture units is flattened at: as
-// close as chords that stray from the arc by at most 1/256 unit (the precision of cairo's
-// paths), or, on arcs of more than about 100 units, as close as chords of kArcStep.
+// The tolerance an image's arc of the given radius in picture units is flattened at: chords
+// that stray from the arc by at most 1/64 unit (an edge of its line moves by no more, its
+// antialiased pixels by a few levels at most), or, on arcs of more than about 400 units,
+// as close as chords of kArcStep.
 double pictureArcTolerance(double radius);
 
 }  // namespace gi

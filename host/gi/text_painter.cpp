@@ -35,18 +35,28 @@ struct GlyphMeasure {
     double yBearing = 0.0;
     double height = 0.0;
     bool blank = false;  // no ink at all (a space)
+    bool oneGlyph = false;  // the character is one glyph of the face: this one
+    unsigned long index = 0;
 };
 
-// Measures of a glyph at size 1. The context's font face must be selected.
+// Measures of a glyph at size 1, and its index in the face when it is one glyph. The
+// context's font face must be selected.
 GlyphMeasure measureGlyph(cairo_t* cr, const char* utf8) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_font_size(cr, kMeasureSize);
     cairo_text_extents_t e;
     cairo_text_extents(cr, utf8, &e);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    const bool one = cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0.0, 0.0, utf8, -1, &glyphs, &count,
+                                                      nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+                     count == 1;
+    const unsigned long index = one ? glyphs[0].index : 0;
+    cairo_glyph_free(glyphs);
     cairo_restore(cr);
     return {e.x_advance / kMeasureSize, e.y_bearing / kMeasureSize, e.height / kMeasureSize,
-            e.width <= 0.0 && e.height <= 0.0};
+            e.width <= 0.0 && e.height <= 0.0, one, index};
 }
 
 FontCalibration calibrate(cairo_t* cr) {
@@ -188,20 +198,8 @@ public:
     GlyphRun(cairo_t* cr, PageParts* page, Rgb color) : m_cr(cr), m_page(page), m_color(color) {}
     ~GlyphRun() { flush(); }
 
-    // Adds the glyph whose glyph space maps to the picture by m; false when the character
-    // is not one glyph of the font (the caller shows it on its own).
-    bool add(const cairo_matrix_t& m, const std::string& utf8) {
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        cairo_scaled_font_t* font = cairo_get_scaled_font(m_cr);
-        const bool one = cairo_scaled_font_text_to_glyphs(font, 0.0, 0.0, utf8.data(), static_cast<int>(utf8.size()),
-                                                          &glyphs, &count, nullptr, nullptr, nullptr) ==
-                             CAIRO_STATUS_SUCCESS &&
-                         count == 1;
-        const unsigned long index = one ? glyphs[0].index : 0;
-        cairo_glyph_free(glyphs);
-        if (!one)
-            return false;
+    // Adds the glyph of the font's face whose glyph space maps to the picture by m.
+    void add(const cairo_matrix_t& m, unsigned long index) {
         if (!m_glyphs.empty() && !(m.xx == m_first.xx && m.xy == m_first.xy && m.yx == m_first.yx &&
                                    m.yy == m_first.yy))
             flush();
@@ -216,7 +214,6 @@ public:
         if (std::fabs(gy) < 1e-9 * (1.0 + std::fabs(gx)))
             gy = 0.0;
         m_glyphs.push_back({index, gx, gy});
-        return true;
     }
 
     void flush() {
@@ -227,7 +224,7 @@ public:
             glyphs.reserve(m_glyphs.size());
             for (const cairo_glyph_t& g : m_glyphs) glyphs.push_back({g.index, g.x, g.y});
             const GlyphMatrix m{m_first.xx, m_first.yx, m_first.xy, m_first.yy, m_first.x0, m_first.y0};
-            m_page->showGlyphs(m_cr, cairo_get_font_face(m_cr), m, glyphs, m_color);
+            m_page->showGlyphs(m_cr, cairo_get_font_face(m_cr), m, std::move(glyphs), m_color);
             m_glyphs.clear();
             return;
         }
@@ -247,24 +244,39 @@ private:
 
 }  // namespace
 
-std::vector<char32_t> shownCharacters(const std::vector<RecordedPrimitive>& record) {
+std::vector<char32_t> shownCharacters(const std::vector<RecordedPrimitive>& record,
+                                      std::vector<std::vector<PlacedChar>>* layouts) {
     std::vector<char32_t> shown;
-    for (const RecordedPrimitive& p : record) {
+    std::vector<bool> seen(0x110000);  // every character shownCharacter gives
+    if (layouts)
+        layouts->assign(record.size(), {});
+    for (size_t i = 0; i < record.size(); ++i) {
+        const RecordedPrimitive& p = record[i];
         if (p.kind != PrimitiveKind::Text || p.height <= 0.0)
             continue;
-        for (const PlacedChar& c : layoutText(p.text, p.height, p.widthFactor, p.raw))
-            if (characterClass(c.ch) != CharClass::None && c.advance > 0.0)
-                shown.push_back(shownCharacter(c.ch));
+        std::vector<PlacedChar> placed = layoutText(p.text, p.height, p.widthFactor, p.raw);
+        for (const PlacedChar& c : placed) {
+            if (characterClass(c.ch) == CharClass::None || c.advance <= 0.0)
+                continue;
+            const char32_t ch = shownCharacter(c.ch);
+            if (!seen[ch]) {
+                seen[ch] = true;
+                shown.push_back(ch);
+            }
+        }
+        if (layouts)
+            (*layouts)[i] = std::move(placed);
     }
     std::sort(shown.begin(), shown.end());
-    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
     return shown;
 }
 
 void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, Rgb color,
                double decorationWidth, const std::string& fontFamily, cairo_font_face_t* face,
-               PageParts* pageParts) {
-    const std::vector<PlacedChar> placed = layoutText(p.text, p.height, p.widthFactor, p.raw);
+               PageParts* pageParts, const std::vector<PlacedChar>* laidOut) {
+    const std::vector<PlacedChar> ownLayout =
+        laidOut ? std::vector<PlacedChar>() : layoutText(p.text, p.height, p.widthFactor, p.raw);
+    const std::vector<PlacedChar>& placed = laidOut ? *laidOut : ownLayout;
     if (placed.empty() || p.height <= 0.0)
         return;
 
@@ -334,7 +346,17 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
             run.flush();
             if (page) page->beforeCairoPaints(cr);
             showGlyphOutline(cr, m, utf8);
-        } else if (!vector || !run.add(m, utf8)) {
+        } else if (vector && glyph.oneGlyph) {
+            run.add(m, glyph.index);
+        } else if (glyph.oneGlyph) {
+            // Shown as its text would be: at the current point, which cairo keeps on its grid.
+            cairo_set_matrix(cr, &m);
+            cairo_move_to(cr, 0.0, 0.0);
+            cairo_glyph_t one{glyph.index, 0.0, 0.0};
+            cairo_get_current_point(cr, &one.x, &one.y);
+            cairo_show_glyphs(cr, &one, 1);
+            cairo_new_path(cr);
+        } else {
             run.flush();
             if (page) page->beforeCairoPaints(cr);
             cairo_set_matrix(cr, &m);

@@ -14,6 +14,7 @@
 #include "db/db.h"
 #include "db/entities/block_reference.h"
 #include "db/tables/block_table_record.h"
+#include "db/tables/symbol_tables.h"
 #include "db/entlist/entity_lists.h"
 #include "lispkit/lisp_symbols_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
@@ -132,26 +133,44 @@ AcDbObjectId BlockOfReference(const ads_name reference) {
     return block;
 }
 
+namespace {
+
+// Whether a block reference of the drawing, in a layout or in a block, names the block.
+bool ReferredTo(AcDbObjectId block) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return true;
+    AcDbBlockTableIterator* records = nullptr;
+    table->newIterator(records);
+    table->close();
+    bool referred = false;
+    for (; records && !records->done() && !referred; records->step()) {
+        AcDbBlockTableRecord* record = nullptr;
+        if (records->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
+        AcDbBlockTableRecordIterator* entities = nullptr;
+        record->newIterator(entities);
+        for (; entities && !entities->done() && !referred; entities->step()) {
+            AcDbEntity* entity = nullptr;
+            if (entities->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+            if (const AcDbBlockReference* insert = AcDbBlockReference::cast(entity))
+                referred = insert->blockTableRecord() == block;
+            entity->close();
+        }
+        delete entities;
+        record->close();
+    }
+    delete records;
+    return referred;
+}
+
+}  // namespace
+
 void EraseAnonymousBlockNothingRefersTo(AcDbObjectId block) {
     AcDbBlockTableRecord* record = nullptr;
     if (block.isNull() || acdbOpenObject(record, block, AcDb::kForRead) != Acad::eOk) return;
     const bool anonymous = record->isAnonymous();
     record->close();
-    if (!anonymous) return;
-    resbuf* filter = acutBuildList(RTDXF0, L"INSERT", 0);
-    ads_name inserts;
-    const bool any = acedSSGet(L"X", nullptr, nullptr, filter, inserts) == RTNORM;
-    acutRelRb(filter);
-    int32_t count = 0;
-    if (any) acedSSLength(inserts, &count);
-    bool referred = false;
-    for (int32_t i = 0; i < count && !referred; ++i) {
-        ads_name member;
-        acedSSName(inserts, i, member);
-        referred = BlockOfReference(member) == block;
-    }
-    if (any) acedSSFree(inserts);
-    if (referred || acdbOpenObject(record, block, AcDb::kForWrite) != Acad::eOk) return;
+    if (!anonymous || ReferredTo(block) || acdbOpenObject(record, block, AcDb::kForWrite) != Acad::eOk) return;
     record->erase();
     record->close();
 }

@@ -127,7 +127,8 @@ struct ReleaseAtEnd {
 };
 
 // What a record's type line names: its text up to a NUL (the type goes on as a C string,
-// so what follows a NUL would not be written back), without blanks at its ends.
+// so what follows a NUL would not be written back), without blanks at its ends. SECTION,
+// ENDSEC and EOF are told the same way, so that no record is written back as one of them.
 std::string_view typeLineText(std::string_view line) { return trimmedView(line.substr(0, line.find('\0'))); }
 
 
@@ -158,7 +159,7 @@ bool checkStructure(std::string_view text, const std::vector<RawGroup>& raw, std
     std::string openName;
     for (size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].code != 0) continue;
-        const std::string word = trim(raw[i].value());
+        const std::string_view word = typeLineText(raw[i].value());
         if (word == "SECTION") {
             if (open) break;
             open = &raw[i];
@@ -295,10 +296,10 @@ public:
     Acad::ErrorStatus read() {
         std::vector<Section> sections;
         for (size_t i = 0; i + 1 < m_raw.size(); ++i) {
-            if (m_raw[i].code == 0 && trim(m_raw[i].value()) == "SECTION" && m_raw[i + 1].code == 2) {
+            if (m_raw[i].code == 0 && typeLineText(m_raw[i].value()) == "SECTION" && m_raw[i + 1].code == 2) {
                 Section s{trim(m_raw[i + 1].value()), i + 2, i + 2};
                 size_t j = i + 2;
-                while (j < m_raw.size() && !(m_raw[j].code == 0 && trim(m_raw[j].value()) == "ENDSEC")) ++j;
+                while (j < m_raw.size() && !(m_raw[j].code == 0 && typeLineText(m_raw[j].value()) == "ENDSEC")) ++j;
                 s.end = j;
                 sections.push_back(s);
                 i = j;
