@@ -26,20 +26,10 @@ std::shared_ptr<DimEntityFiledState> DimEntityFiledState::File(const CZRVDimEnti
     state->m_fields = FileFields(entity);
     // The list is packed in one buffer of the thread; the state keeps a copy of its length.
     thread_local std::string packed;
-    const PropertyNodes& list = entity.m_properties;
-    const size_t size = PackPropertyList(list, packed, state->m_places);
+    const size_t size = PackPropertyList(entity.m_properties, packed);
     state->m_whole = std::make_shared<const std::string>(packed.data(), size);
-    // A list with nodes left out of the packing is told apart whole, without a watch.
-    if (state->m_places.size() == list.size() + 1) state->m_writes = list.Watch();
-    else state->m_places.clear();
     return state;
 }
-
-DimEntityFiledState::~DimEntityFiledState() {
-    if (m_writes) m_writes->wanted = false;
-}
-
-bool DimEntityFiledState::Watched() const { return m_writes && m_writes->wanted && !m_writes->reshaped; }
 
 Acad::ErrorStatus DimEntityFiledState::putBack(AcDbObject* object) const {
     auto* entity = dynamic_cast<CZRVDimEntity*>(object);
@@ -61,8 +51,6 @@ size_t DimEntityFiledState::byteSize() const {
     size_t bytes = sizeof(*this) + HeapBytes(m_changes);
     if (m_fields) bytes += m_fields->byteSize();
     if (m_whole) bytes += sizeof(std::string) + HeapBytes(*m_whole);
-    bytes += m_places.capacity() * sizeof(uint32_t);
-    if (m_writes) bytes += sizeof(ListWrites) + m_writes->written.capacity() / 8;
     return bytes;
 }
 
@@ -71,9 +59,7 @@ std::shared_ptr<AcDbFiledState> DimEntityFiledState::fileLater(const AcDbObject*
     if (!entity) return object->hostFileState();
     if (m_whole && m_changes.empty()) {
         auto later = std::make_shared<DimEntityFiledState>();
-        const PropertyNodes& list = entity->m_properties;
-        if (Watched() ? PackChangesTo(*m_whole, m_places, m_writes->written, list, later->m_changes)
-                      : PackChangesTo(*m_whole, list, later->m_changes)) {
+        if (PackChangesTo(*m_whole, entity->m_properties, later->m_changes)) {
             later->m_fields = FileFields(*entity);
             later->m_whole = m_whole;
             return later;
@@ -86,12 +72,7 @@ std::shared_ptr<AcDbFiledState> DimEntityFiledState::againstPresent(const AcDbOb
     const auto* entity = dynamic_cast<const CZRVDimEntity*>(object);
     if (!entity || !m_whole || !m_changes.empty()) return nullptr;
     auto shorter = std::make_shared<DimEntityFiledState>();
-    const PropertyNodes& list = entity->m_properties;
-    const bool told = Watched() ? PackChangesBack(*m_whole, m_places, m_writes->written, list, shorter->m_changes)
-                                : PackChangesBack(*m_whole, list, shorter->m_changes);
-    // The list is told apart now: nothing more needs noting for this state.
-    list.Unwatch(m_writes);
-    if (!told) return nullptr;
+    if (!PackChangesBack(*m_whole, entity->m_properties, shorter->m_changes)) return nullptr;
     if (shorter->m_changes.size() >= m_whole->size()) return nullptr;  // nearly all changed: kept whole
     shorter->m_fields = m_fields;
     return shorter;

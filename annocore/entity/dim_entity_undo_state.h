@@ -5,17 +5,11 @@
 // that filed it is open. A later write open of the same step files its cancel state as
 // the nodes that differ from that whole list, and when the step ends its record keeps
 // only the nodes the step changed, with their values from before: a renumbered balloon
-// or a moved row then holds some hundreds of bytes instead of its whole list. While the
-// whole list is kept, the list notes the positions written since (ListWrites), so that
-// telling the two apart compares only those.
+// or a moved row then holds some hundreds of bytes instead of its whole list.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
-
-#include "annocore/entity/property_nodes.h"
 
 #include "db/undo/filed_state.h"
 
@@ -24,7 +18,6 @@ class CZRVDimEntity;
 class DimEntityFiledState final : public AcDbFiledState {
 public:
     static std::shared_ptr<DimEntityFiledState> File(const CZRVDimEntity& entity);
-    ~DimEntityFiledState() override;
 
     Acad::ErrorStatus putBack(AcDbObject* object) const override;
     size_t byteSize() const override;
@@ -33,8 +26,6 @@ public:
 
 private:
     static std::shared_ptr<const AcDbFiledTape> FileFields(const CZRVDimEntity& entity);
-    // Whether the list's writes since the whole one was packed are known.
-    bool Watched() const;
 
     std::shared_ptr<const AcDbFiledTape> m_fields;
     // The list packed whole; null when the state holds the changes alone, to be written
@@ -42,8 +33,4 @@ private:
     std::shared_ptr<const std::string> m_whole;
     // Nodes whose values differ from the whole list, or from the list as undo finds it.
     std::string m_changes;
-    // With the whole list: where each node lies in it, and the positions of the entity's
-    // list written since it was packed (null when not watched).
-    std::vector<uint32_t> m_places;
-    std::shared_ptr<ListWrites> m_writes;
 };

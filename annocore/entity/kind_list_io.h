@@ -19,15 +19,12 @@
 template <class Block, std::size_t N>
 bool KindListValueNodes(const PropertyNodes& list, const ListField<Block> (&fields)[N], size_t (&values)[N + 1]) {
     constexpr size_t none = PropertyNodes::kNoNode;
-    // Texts are compared by their kept lengths first: most keys differ in length.
-    auto textIs = [](const PropertyNode& node, const wchar_t* text, size_t length) {
-        return node.text() && node.textLength() == length && std::wmemcmp(node.text(), text, length) == 0;
-    };
-    static const size_t captionLength = std::wcslen(kPropertyCaption);
-    auto valueOf = [&](size_t key, const wchar_t* name, size_t nameLength, short type) -> size_t {
-        if (key == none || list[key].type() != 0 || !textIs(list[key], name, nameLength)) return none;
+    auto valueOf = [&list](size_t key, const wchar_t* name, short type) -> size_t {
+        if (key == none || list[key].type() != 0 || !list[key].text() || std::wcscmp(list[key].text(), name) != 0)
+            return none;
         const size_t caption = list.next(key);
-        if (caption == none || list[caption].type() != RTSTR || !textIs(list[caption], kPropertyCaption, captionLength))
+        if (caption == none || list[caption].type() != RTSTR || !list[caption].text() ||
+            std::wcscmp(list[caption].text(), kPropertyCaption) != 0)
             return none;
         const size_t value = list.next(caption);
         if (value == none || list[value].type() != type) return none;
@@ -43,8 +40,7 @@ bool KindListValueNodes(const PropertyNodes& list, const ListField<Block> (&fiel
     };
     size_t key = list.first();
     for (std::size_t i = 0; i <= N; ++i) {
-        values[i] = i == 0 ? valueOf(key, L"EntityName", 10, RTSTR)
-                           : valueOf(key, fields[i - 1].key, fields[i - 1].keyLength, typeOf(fields[i - 1]));
+        values[i] = i == 0 ? valueOf(key, L"EntityName", RTSTR) : valueOf(key, fields[i - 1].key, typeOf(fields[i - 1]));
         if (values[i] == none) return false;
         key = list.next(list.next(values[i]));
     }
@@ -71,8 +67,7 @@ bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d
         const ListField<Block>& field = fields[i];
         PropertyNode& value = list[values[i + 1]];
         if (field.text) {
-            const CString& text = block.*field.text;
-            value.setText(text, static_cast<size_t>(text.GetLength()));
+            value.setText(block.*field.text);
         } else if (field.integer) {
             value.setShort(static_cast<short>(block.*field.integer));
         } else if (field.real) {

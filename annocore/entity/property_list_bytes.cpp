@@ -250,78 +250,7 @@ bool VisitDifferences(std::string_view packed, const PropertyNodes& list, Change
     return index == list.size();
 }
 
-// VisitDifferences over the written positions alone, each found at its place; false when
-// the list does not hold the packed number of nodes.
-template <class Changed>
-bool VisitWrittenDifferences(std::string_view packed, const std::vector<uint32_t>& places,
-                             const std::vector<bool>& written, const PropertyNodes& list, Changed changed) {
-    if (places.size() != list.size() + 1 || written.size() != list.size() || places.back() != packed.size())
-        return false;
-    for (size_t index = 0; index < written.size(); ++index) {
-        if (!written[index]) continue;
-        if (FiledType(list[index].type()) < 0) return false;
-        const char* value = packed.data() + places[index];
-        const char* at = value;
-        if (!PackedValueIs(at, list[index])) changed(index, value, static_cast<size_t>(at - value));
-    }
-    return true;
-}
-
-// The change (position and packed value) of the list's node at index.
-void AppendNodeChange(std::string& out, const PropertyNodes& list, size_t index) {
-    const PropertyNode& node = list[index];
-    const int32_t type = FiledType(node.type());
-    const uint32_t position = static_cast<uint32_t>(index);
-    const size_t at = out.size();
-    out.resize(at + kWord + PackedSize(node, type));
-    std::memcpy(out.data() + at, &position, kWord);
-    PackNode(node, type, out.data() + at + kWord);
-}
-
-void AppendPackedChange(std::string& out, size_t index, const char* value, size_t size) {
-    const uint32_t position = static_cast<uint32_t>(index);
-    out.append(reinterpret_cast<const char*>(&position), kWord);
-    out.append(value, size);
-}
-
 }  // namespace
-
-size_t PackPropertyList(const PropertyNodes& list, std::string& buffer, std::vector<uint32_t>& places) {
-    places.clear();
-    places.reserve(list.size() + 1);
-    size_t at = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const PropertyNode& node = list[i];
-        const int32_t type = FiledType(node.type());
-        if (type < 0) continue;
-        places.push_back(static_cast<uint32_t>(at));
-        const size_t size = PackedSize(node, type);
-        if (buffer.size() - at < size) [[unlikely]] Grow(buffer, at + size);
-        at = static_cast<size_t>(PackNode(node, type, buffer.data() + at) - buffer.data());
-    }
-    places.push_back(static_cast<uint32_t>(at));
-    return at;
-}
-
-bool PackChangesBack(std::string_view packed, const std::vector<uint32_t>& places, const std::vector<bool>& written,
-                     const PropertyNodes& list, std::string& changes) {
-    std::string out;
-    const bool compared = VisitWrittenDifferences(
-        packed, places, written, list,
-        [&out](size_t index, const char* value, size_t size) { AppendPackedChange(out, index, value, size); });
-    if (compared) changes = std::move(out);
-    return compared;
-}
-
-bool PackChangesTo(std::string_view packed, const std::vector<uint32_t>& places, const std::vector<bool>& written,
-                   const PropertyNodes& list, std::string& changes) {
-    std::string out;
-    const bool compared = VisitWrittenDifferences(
-        packed, places, written, list,
-        [&out, &list](size_t index, const char*, size_t) { AppendNodeChange(out, list, index); });
-    if (compared) changes = std::move(out);
-    return compared;
-}
 
 size_t PackPropertyList(const PropertyNodes& list, std::string& buffer) {
     // One pass; the buffer grows only when a value does not fit (a buffer kept by the
@@ -371,7 +300,9 @@ bool UnpackPropertyList(std::string_view bytes, PropertyNodes& list) {
 bool PackChangesBack(std::string_view packed, const PropertyNodes& list, std::string& changes) {
     std::string out;
     const bool compared = VisitDifferences(packed, list, [&out](size_t index, const char* value, size_t size) {
-        AppendPackedChange(out, index, value, size);
+        const uint32_t position = static_cast<uint32_t>(index);
+        out.append(reinterpret_cast<const char*>(&position), kWord);
+        out.append(value, size);
     });
     if (compared) changes = std::move(out);
     return compared;
@@ -380,7 +311,13 @@ bool PackChangesBack(std::string_view packed, const PropertyNodes& list, std::st
 bool PackChangesTo(std::string_view packed, const PropertyNodes& list, std::string& changes) {
     std::string out;
     const bool compared = VisitDifferences(packed, list, [&out, &list](size_t index, const char*, size_t) {
-        AppendNodeChange(out, list, index);
+        const PropertyNode& node = list[index];
+        const int32_t type = FiledType(node.type());
+        const uint32_t position = static_cast<uint32_t>(index);
+        const size_t at = out.size();
+        out.resize(at + kWord + PackedSize(node, type));
+        std::memcpy(out.data() + at, &position, kWord);
+        PackNode(node, type, out.data() + at + kWord);
     });
     if (compared) changes = std::move(out);
     return compared;

@@ -9,10 +9,8 @@
 // left out. The bytes hold memory images (wchar_t, double): they never leave the process.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "annocore/entity/property_nodes.h"
 
@@ -20,9 +18,6 @@
 // lies after the length returned is left over from before: a caller may keep one buffer).
 // Packed bytes that start 4-byte aligned (a heap buffer does) are read in place.
 size_t PackPropertyList(const PropertyNodes& list, std::string& buffer);
-// The same, noting where each node's packed value starts and, last, where the packing
-// ends: list.size() + 1 places when every node was packed (fewer when some were left out).
-size_t PackPropertyList(const PropertyNodes& list, std::string& buffer, std::vector<uint32_t>& places);
 
 // Makes list the chain packed in bytes, reusing its nodes in order while their types
 // agree and releasing the nodes left over. False, with list untouched, when the bytes are
@@ -40,13 +35,6 @@ bool PackChangesBack(std::string_view packed, const PropertyNodes& list, std::st
 // The changes that bring the list packed in `packed` to `list` (the values of `list`
 // where they differ); false, nothing written, when the two cannot be compared so.
 bool PackChangesTo(std::string_view packed, const PropertyNodes& list, std::string& changes);
-// PackChangesBack and PackChangesTo for a list that can differ from the packed one only
-// at the written positions (ListWrites) and holds as many nodes; `places` are those the
-// packing noted. Only the written positions are compared; the changes are the same.
-bool PackChangesBack(std::string_view packed, const std::vector<uint32_t>& places, const std::vector<bool>& written,
-                     const PropertyNodes& list, std::string& changes);
-bool PackChangesTo(std::string_view packed, const std::vector<uint32_t>& places, const std::vector<bool>& written,
-                   const PropertyNodes& list, std::string& changes);
 // Writes the values of the changes into their nodes of list (a node's type changed where
 // it differs); positions beyond the list are passed over. False when the bytes are not
 // changes (or do not start aligned), with list untouched.

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <memory>
-#include <vector>
 #include <string>
 
 #include "annocore/entity/property_list_bytes.h"
@@ -115,63 +112,6 @@ TEST(PropertyListChanges, AreRefusedWhereTheListsCannotBeComparedOrTheBytesAreDa
     EXPECT_TRUE(ApplyPackedChanges(changes, shorter));
     EXPECT_EQ(shorter.size(), 1u);
     EXPECT_EQ(shorter[0].text(), std::wstring(L"sKey"));
-}
-
-}  // namespace
-
-namespace {
-
-// Changes told over the positions a watch noted are those the whole comparison tells, for
-// writes of every kind (a value written again unchanged included); a list reshaped is
-// marked so and refused.
-TEST(PropertyListChanges, TheWrittenPositionsTellWhatTheWholeComparisonTells) {
-    struct Case {
-        const char* what;
-        std::function<void(PropertyNodes&)> write;
-    };
-    const Case cases[] = {
-        {"nothing written", [](PropertyNodes&) {}},
-        {"a text written again unchanged", [](PropertyNodes& l) { l[1].setText(L"轴"); }},
-        {"a text", [](PropertyNodes& l) { l[1].setText(L"销"); }},
-        {"a point and a long", [](PropertyNodes& l) {
-             l[2].setPoint(-4, 2, 3);
-             l[5].setLong(1);
-         }},
-        {"a short made a real", [](PropertyNodes& l) { l[4].setType(RTREAL); }},
-        {"a node replaced", [](PropertyNodes& l) { l[3] = PropertyNode(RTSTR); }},
-        {"a key, read for writing only", [](PropertyNodes& l) { (void)l[0].type(); }},
-    };
-    for (const Case& c : cases) {
-        PropertyNodes list = MakeList(L"轴", 1, 0.5, 7, 70000);
-        std::string packed;
-        std::vector<uint32_t> places;
-        packed.resize(PackPropertyList(list, packed, places));
-        ASSERT_EQ(packed, Packed(list)) << c.what;
-        const std::shared_ptr<ListWrites> watch = list.Watch();
-        c.write(list);
-        EXPECT_FALSE(watch->reshaped) << c.what;
-        std::string back, backWhole, to, toWhole;
-        ASSERT_TRUE(PackChangesBack(packed, places, watch->written, list, back)) << c.what;
-        ASSERT_TRUE(PackChangesBack(packed, list, backWhole)) << c.what;
-        EXPECT_EQ(back, backWhole) << c.what;
-        ASSERT_TRUE(PackChangesTo(packed, places, watch->written, list, to)) << c.what;
-        ASSERT_TRUE(PackChangesTo(packed, list, toWhole)) << c.what;
-        EXPECT_EQ(to, toWhole) << c.what;
-        list.Unwatch(watch);
-    }
-
-    PropertyNodes list = MakeList(L"轴", 1, 0.5, 7, 70000);
-    std::string packed;
-    std::vector<uint32_t> places;
-    packed.resize(PackPropertyList(list, packed, places));
-    const std::shared_ptr<ListWrites> watch = list.Watch();
-    const std::shared_ptr<ListWrites> gone = list.Watch();
-    list.Unwatch(gone);
-    list.append(PropertyNode(RTSHORT));
-    EXPECT_TRUE(watch->reshaped);
-    EXPECT_FALSE(gone->reshaped) << "a watch let go notes nothing";
-    std::string changes;
-    EXPECT_FALSE(PackChangesBack(packed, places, watch->written, list, changes));
 }
 
 }  // namespace

@@ -67,14 +67,6 @@ void PropertyNode::setText(const wchar_t* text) {
     SharedText::LetGo(held);
 }
 
-void PropertyNode::setText(const wchar_t* text, size_t length) {
-    if (!IsText()) return;
-    const SharedText* held = m_value.text;
-    if (held && text && held->length() == length && std::wmemcmp(held->characters(), text, length) == 0) return;
-    m_value.text = SharedText::Take(text);
-    SharedText::LetGo(held);
-}
-
 const double* PropertyNode::coordinates() const { return IsPoint() ? m_value.point : kOrigin; }
 
 void PropertyNode::setPoint(double x, double y, double z) {
@@ -84,41 +76,6 @@ void PropertyNode::setPoint(double x, double y, double z) {
     m_value.point[2] = z;
 }
 
-std::shared_ptr<ListWrites> PropertyNodes::Watch() const {
-    auto watch = std::make_shared<ListWrites>();
-    watch->written.assign(m_nodes.size(), false);
-    if (!m_watches) m_watches = std::make_unique<Watches>();
-    m_watches->push_back(watch);
-    return watch;
-}
-
-void PropertyNodes::Unwatch(const std::shared_ptr<ListWrites>& watch) const {
-    if (!watch) return;
-    watch->wanted = false;
-    KeepWantedWatches();
-}
-
-bool PropertyNodes::KeepWantedWatches() const {
-    if (!m_watches) return false;
-    std::erase_if(*m_watches, [](const std::shared_ptr<ListWrites>& watch) { return !watch->wanted; });
-    if (!m_watches->empty()) return true;
-    m_watches.reset();
-    return false;
-}
-
-void PropertyNodes::NoteWrite(size_t i) {
-    if (!KeepWantedWatches()) return;
-    for (const std::shared_ptr<ListWrites>& watch : *m_watches) {
-        if (i < watch->written.size()) watch->written[i] = true;
-        else watch->reshaped = true;
-    }
-}
-
-void PropertyNodes::NoteReshape() {
-    if (!KeepWantedWatches()) return;
-    for (const std::shared_ptr<ListWrites>& watch : *m_watches) watch->reshaped = true;
-}
-
 void PropertyNodes::MakeRoom(size_t count) {
     const size_t wanted = m_nodes.size() + count;
     if (wanted <= m_nodes.capacity()) return;
@@ -126,19 +83,16 @@ void PropertyNodes::MakeRoom(size_t count) {
 }
 
 void PropertyNodes::append(PropertyNode&& node) {
-    NoteReshape();
     MakeRoom(1);
     m_nodes.push_back(std::move(node));
 }
 
 void PropertyNodes::append(std::vector<PropertyNode>&& nodes) {
-    NoteReshape();
     MakeRoom(nodes.size());
     for (PropertyNode& node : nodes) m_nodes.push_back(std::move(node));
 }
 
 void PropertyNodes::replace(size_t first, size_t last, std::vector<PropertyNode>&& nodes) {
-    NoteReshape();
     const size_t removed = last - first + 1;
     if (nodes.size() > removed) MakeRoom(nodes.size() - removed);
     const auto at = m_nodes.begin() + static_cast<std::ptrdiff_t>(first);
@@ -153,11 +107,9 @@ void PropertyNodes::replace(size_t first, size_t last, std::vector<PropertyNode>
 }
 
 void PropertyNodes::truncate(size_t count) {
-    if (count < m_nodes.size()) NoteReshape();
     if (count < m_nodes.size()) m_nodes.erase(m_nodes.begin() + static_cast<std::ptrdiff_t>(count), m_nodes.end());
 }
 
 void PropertyNodes::clear() {
-    NoteReshape();
     std::vector<PropertyNode>().swap(m_nodes);
 }

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "ads/resbuf.h"
@@ -40,8 +39,6 @@ public:
     // The length of text() (0 for none), kept with the shared text.
     uint32_t textLength() const { return IsText() && m_value.text ? m_value.text->length() : 0; }
     void setText(const wchar_t* text);
-    // The same for a text of known length (compared by its length first).
-    void setText(const wchar_t* text, size_t length);
     double real() const { return m_type == RTREAL ? m_value.real : 0.0; }
     void setReal(double value) {
         if (m_type == RTREAL) m_value.real = value;
@@ -84,35 +81,13 @@ private:
 #pragma pack(pop)
 static_assert(sizeof(PropertyNode) == 12, "a node is its type and an 8-byte value");
 
-// The positions of a list written since a packed copy of it was taken (PropertyNodes::
-// Watch): every change of a node goes through the list's operator[] for writing, so a
-// position not noted still holds what the copy holds, and an undo state compares only
-// the noted ones with its copy.
-struct ListWrites {
-    std::vector<bool> written;  // by position, for the list's length when the watch began
-    bool reshaped = false;      // nodes added or removed since: the positions tell nothing
-    bool wanted = true;         // false once the state that asked is gone
-};
-
 class PropertyNodes {
 public:
     static constexpr size_t kNoNode = static_cast<size_t>(-1);
 
-    PropertyNodes() = default;
-    PropertyNodes(PropertyNodes&& other) noexcept : m_nodes(std::move(other.m_nodes)) { other.NoteReshape(); }
-    PropertyNodes& operator=(PropertyNodes&& other) noexcept {
-        NoteReshape();
-        other.NoteReshape();
-        m_nodes = std::move(other.m_nodes);
-        return *this;
-    }
-
     size_t size() const { return m_nodes.size(); }
     bool empty() const { return m_nodes.empty(); }
-    PropertyNode& operator[](size_t i) {
-        if (m_watches) NoteWrite(i);
-        return m_nodes[i];
-    }
+    PropertyNode& operator[](size_t i) { return m_nodes[i]; }
     const PropertyNode& operator[](size_t i) const { return m_nodes[i]; }
     // The node after i, or kNoNode after the last.
     size_t next(size_t i) const { return i + 1 < m_nodes.size() ? i + 1 : kNoNode; }
@@ -127,22 +102,9 @@ public:
     void truncate(size_t count);
     void clear();
 
-    // Starts noting the positions written from now on (the list itself is not changed).
-    std::shared_ptr<ListWrites> Watch() const;
-    // Stops noting them for the watch.
-    void Unwatch(const std::shared_ptr<ListWrites>& watch) const;
-
 private:
-    using Watches = std::vector<std::shared_ptr<ListWrites>>;
-    void NoteWrite(size_t i);
-    void NoteReshape();
-    // Drops the watches no longer wanted; false when none is left.
-    bool KeepWantedWatches() const;
-
     // Room for count more nodes, with a little to spare: lists are built a group at a time.
     void MakeRoom(size_t count);
 
     std::vector<PropertyNode> m_nodes;
-    // The watches of the undo states filed of the list (mostly none).
-    mutable std::unique_ptr<Watches> m_watches;
 };
