@@ -125,10 +125,19 @@ AcApDocument* ReusedDocument::begin() {
     m_database->undoController().addMark();
     m_steps = m_database->undoController().stepCount();
     m_documentsChanged = false;
+    m_fresh = true;
     return m_document;
 }
 
+bool ReusedDocument::changed() const {
+    if (m_fresh || m_documentsChanged || acDocManager->documentCount() != 1 || acDocManager->curDocument() != m_document ||
+        m_document->database() != m_database)
+        return true;
+    return m_database->undoController().stepCount() != m_steps || modelSpaceEntities(m_database) != m_entities;
+}
+
 void ReusedDocument::end() {
+    m_fresh = false;
     bool kept = m_document && !m_documentsChanged && acDocManager->documentCount() == 1 &&
                 acDocManager->curDocument() == m_document && m_document->database() == m_database;
     if (kept) {

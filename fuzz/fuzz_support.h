@@ -44,6 +44,10 @@ public:
     explicit ReusedDocument(std::function<void()> setUp) : m_setUp(std::move(setUp)) {}
     // The document to run the next input in, current.
     AcApDocument* begin();
+    // Whether the input changed anything of the document's: made or closed a document, or
+    // left undo steps or model-space entities of its own. An unchanged drawing is the
+    // set-up's, which the first input already wrote and read back.
+    bool changed() const;
     // Takes the input's changes back (or drops the document, see above).
     void end();
 
@@ -54,6 +58,7 @@ private:
     size_t m_entities = 0;  // the set-up's model space
     int m_steps = 0;        // the set-up's undo steps
     bool m_documentsChanged = false;
+    bool m_fresh = false;  // set up for this input
     bool m_watching = false;
 };
 

@@ -2,12 +2,12 @@
 // the loaded modules define, each with arguments from a set of hostile values (nil, huge
 // and tiny reals, long strings, dotted pairs, points of every length, entity names of
 // other kinds, selection sets), in a drawing that holds a line, a circle, a balloon and a
-// text. Each call is evaluated as LISP; the drawing they leave is recorded, written in both
+// text. Each call is evaluated as LISP; a drawing they changed is recorded, written in both
 // formats and read back (fuzz::exerciseDrawing). The drawing is made once and each input's
 // changes are undone after it (fuzz::ReusedDocument).
 //
 // Input bytes, in turn: a function (an index into the defined names), an argument count
-// (0 to 7), then one byte per argument (an index into the values); up to 16 calls.
+// (0 to 7), then one byte per argument (an index into the values); up to kCalls calls.
 #include <string>
 #include <vector>
 
@@ -18,6 +18,11 @@
 #include "win/code_pages.h"
 
 namespace {
+
+// Calls per input: most functions run a whole command (and its dialogs), so an input's time
+// grows with its calls; a few calls each let many more inputs run, and libFuzzer still
+// finds the sequences that matter among them.
+constexpr int kCalls = 4;
 
 // The drawing each input starts from, one form at a time; e-line ... name its entities.
 const wchar_t* const kSetup[] = {
@@ -75,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (names.empty()) fuzz::fail("the modules define no LISP function");
     std::wstring source;
     size_t at = 0;
-    for (int call = 0; call < 16 && at + 2 <= size; ++call) {
+    for (int call = 0; call < kCalls && at + 2 <= size; ++call) {
         source += L"(" + names[data[at] % names.size()];
         const int count = data[at + 1] % 8;
         at += 2;
@@ -91,8 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         acutRelRb(last);
         start = end + 1;
     }
-    AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
-    fuzz::exerciseDrawing(current->database(), fuzz::Drawn::RecordedOnly);
+    if (setUpDrawing.changed()) {
+        AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
+        fuzz::exerciseDrawing(current->database(), fuzz::Drawn::RecordedOnly);
+    }
     setUpDrawing.end();
     return 0;
 }

@@ -95,13 +95,15 @@ for i in "${!harnesses[@]}"; do
   # mostly repeat them, at a cost per input that grows with its length).
   maxLen=65536
   [ "$h" = script ] && maxLen=4096
-  # Leaks: libFuzzer checks the heap after every input that left more allocations than it
-  # freed. An input of module_lisp's always does (the modules' lasting state), and the
-  # check of its large heap took half the time: its leaks are found when each fork job
-  # ends instead (LeakSanitizer at exit; the summary counts those reports, and replaying
-  # the corpus with -detect_leaks=1 -runs=0 names the input).
+  # Leaks: libFuzzer runs an input again, and checks the heap, after every input that left
+  # more allocations than it freed. An input of module_lisp's always does (the modules'
+  # lasting state), and most of script's (the host's caches of styles and settings): the
+  # runs again took a fifth of script's time and the checks of module_lisp's large heap
+  # half of its. Their leaks are found when each fork job ends instead (LeakSanitizer at
+  # exit; the summary counts those reports, and replaying the corpus with -detect_leaks=1
+  # -runs=0 names the input).
   leaks=()
-  [ "$h" = module_lisp ] && leaks=(-detect_leaks=0)
+  case "$h" in module_lisp | script) leaks=(-detect_leaks=0) ;; esac
   # -entropic=0: libFuzzer's entropic scheduling spends more time on its bookkeeping of
   # these harnesses' many features than the inputs take (the same inputs run 1.3 to 3
   # times as fast without it).

@@ -24,8 +24,10 @@ struct DrawnWhenNeeded {
 };
 
 DrawnWhenNeeded& drawnWhenNeeded() {
-    static DrawnWhenNeeded state;
-    return state;
+    // Never destroyed: modules unregister their classes when they unload, which may be
+    // from an exit handler that runs after the statics made since it was registered.
+    static auto* state = new DrawnWhenNeeded;
+    return *state;
 }
 
 bool isDrawnWhenNeeded(const AcDbObject* object) {

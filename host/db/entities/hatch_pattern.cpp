@@ -97,15 +97,39 @@ std::vector<Segment> hatchLines(const std::vector<Family>& families, const std::
         if (!std::isfinite(span) || span > static_cast<double>(maxLines)) continue;
         const long first = static_cast<long>(std::ceil(nMin / step - 1e-9));
         const long last = static_cast<long>(std::floor(nMax / step + 1e-9));
-        for (long k = std::min(first, last); k <= std::max(first, last); ++k) {
+        const long kLow = std::min(first, last), kHigh = std::max(first, last);
+        // Each piece is met only by the lines across its own extents (and one more on each
+        // side, for the intersection's tolerance): a boundary of many pieces over many lines
+        // costs its crossings, not every line times every piece.
+        std::vector<std::vector<double>> ts(static_cast<size_t>(kHigh - kLow + 1));
+        for (const curvegeom::CurvePiece& piece : all) {
+            long from = kLow, to = kHigh;
+            AcGePoint3d pieceLo, pieceHi;
+            curvegeom::extentsOf({piece}, pieceLo, pieceHi);
+            double a = 1e300, b = -1e300;
+            for (double x : {pieceLo.x, pieceHi.x})
+                for (double y : {pieceLo.y, pieceHi.y}) {
+                    const double k = ((x - f.baseX) * normal.x + (y - f.baseY) * normal.y) / step;
+                    a = std::min(a, k);
+                    b = std::max(b, k);
+                }
+            if (std::isfinite(a) && std::isfinite(b)) {
+                from = static_cast<long>(std::clamp(std::floor(a) - 1.0, static_cast<double>(kLow), static_cast<double>(kHigh)));
+                to = static_cast<long>(std::clamp(std::ceil(b) + 1.0, static_cast<double>(kLow), static_cast<double>(kHigh)));
+            }
+            for (long k = from; k <= to; ++k) {
+                const AcGePoint2d p(f.baseX + offset.x * k, f.baseY + offset.y * k);
+                crossings(piece, p, dir, ts[static_cast<size_t>(k - kLow)]);
+            }
+        }
+        for (long k = kLow; k <= kHigh; ++k) {
             const AcGePoint2d p(f.baseX + offset.x * k, f.baseY + offset.y * k);
-            std::vector<double> ts;
-            for (const curvegeom::CurvePiece& piece : all) crossings(piece, p, dir, ts);
-            std::sort(ts.begin(), ts.end());
-            ts.erase(std::unique(ts.begin(), ts.end(), [](double a, double b) { return std::fabs(a - b) < 1e-9; }), ts.end());
-            for (size_t i = 0; i + 1 < ts.size(); i += 2) {
+            std::vector<double>& line = ts[static_cast<size_t>(k - kLow)];
+            std::sort(line.begin(), line.end());
+            line.erase(std::unique(line.begin(), line.end(), [](double a, double b) { return std::fabs(a - b) < 1e-9; }), line.end());
+            for (size_t i = 0; i + 1 < line.size(); i += 2) {
                 if (out.size() >= maxLines) return out;
-                out.push_back({p + dir * ts[i], p + dir * ts[i + 1]});
+                out.push_back({p + dir * line[i], p + dir * line[i + 1]});
             }
         }
     }

@@ -210,6 +210,24 @@ TEST_F(DxfHostileInput, TypeLineWithBlanksBeforeNulBytesReadsAsWrittenBack) {
     EXPECT_EQ(hostReadDxfText(&back, hostDxfText(db)), Acad::eOk);
 }
 
+// The section and file ends are told as record types are, up to a NUL: an "EOF" with a NUL
+// after it inside a section ends the file there (refused as cut short), and is no record
+// of type "EOF" written back as the file's end; an "ENDSEC" with NULs closes its section.
+TEST_F(DxfHostileInput, SectionAndFileEndsWithNulBytesReadAsTheWordsBefore) {
+    using namespace std::string_literals;
+    EXPECT_EQ(hostReadDxfText(db, "0\nSECTION\n2\nENTITIES\n0\nEOF\0\n1\nd\n0\nENDSEC\n0\nEOF\n"s),
+              Acad::eDxfReadAborted);
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("the section ENTITIES is not closed by ENDSEC"), std::string::npos) << problem;
+
+    delete db;
+    db = new AcDbDatabase(false);
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n5\n21\n5\n31\n0\n";
+    ASSERT_EQ(hostReadDxfText(db, "0\nSECTION\n2\nENTITIES\n"s + line + "0\nENDSEC\0\0\n0\nEOF\n"s), Acad::eOk)
+        << winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_EQ(modelSpaceClasses(), std::vector<std::wstring>{L"AcDbLine"});
+}
+
 // A table record without a name (group 1 where the name belongs) is left out and named,
 // not kept for a drawing file that no reader would take back; the standard linetype it
 // stood for is made.
