@@ -257,9 +257,13 @@ public:
     // True when SetTableRowPoints(insertion) would leave the row exactly as it is, its
     // property list included (then a row that stays put need not be opened for write).
     bool TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const;
-    // True when SetTableRowParam with the row's own block, its iFlagPos set to flag, would
-    // leave the row exactly as it is, its property list included.
-    bool TableRowFlagPosAlreadyIs(int flag) const;
+    // True when SetTableRowParam(param) would leave the row exactly as it is: the block
+    // holds param already, the property list what the writer would make of it, and a
+    // refill from that list would give the block again.
+    bool TableRowAlreadyHolds(const TableRowParam& param) const;
+    // True when a refill of the block from the list (as drawing does) would leave the block
+    // and the cached width as they are, for a list that holds what the writer makes of it.
+    bool TableRowRefillKeepsBlock() const;
     void DrawTableRow(DimDrawContext& context) const;
     void DrawTableRowCell(CString text, AcGePoint3d position, int code, AcDbObjectId styleId, double available,
                           DimDrawContext& context) const;

@@ -4,6 +4,7 @@
 #include "annocore/entity/dim_entity.h"
 
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 
 #include "annocore/entity/dim_kinds.h"
@@ -111,9 +112,76 @@ void CZRVDimEntity::SetTableRowParam(const TableRowParam& param) {
     if (otherTable) ReadTableRowList();
 }
 
-bool CZRVDimEntity::TableRowFlagPosAlreadyIs(int flag) const {
+namespace {
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+template <class Array>
+bool SameElements(const Array& a, const Array& b) {
+    if (a.GetSize() != b.GetSize()) return false;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i)
+        if (!(a[i] == b[i])) return false;
+    return true;
+}
+
+// Every field of the two blocks equal (reals and points bit for bit), the derived cells too.
+bool SameTableRowBlock(const TableRowParam& a, const TableRowParam& b) {
+    for (const ListField<TableRowParam>& field : kTableRowListFields) {
+        if (field.text) {
+            if (a.*field.text != b.*field.text) return false;
+        } else if (field.integer) {
+            if (a.*field.integer != b.*field.integer) return false;
+        } else if (field.real) {
+            if (!SameBits(a.*field.real, b.*field.real)) return false;
+        } else {
+            const AcGePoint3d &p = a.*field.point, &q = b.*field.point;
+            if (!SameBits(p.x, q.x) || !SameBits(p.y, q.y) || !SameBits(p.z, q.z)) return false;
+        }
+    }
+    if (a.adCellWidth.GetSize() != b.adCellWidth.GetSize()) return false;
+    for (INT_PTR i = 0; i < a.adCellWidth.GetSize(); ++i)
+        if (!SameBits(a.adCellWidth[i], b.adCellWidth[i])) return false;
+    return SameElements(a.saCellContent, b.saCellContent) && SameElements(a.saCellValue, b.saCellValue) &&
+           SameElements(a.auCellAlign, b.auCellAlign) && SameElements(a.auCellShow, b.auCellShow);
+}
+
+}  // namespace
+
+// The block must also be what a refill from that list gives: opening the row for write
+// may draw it, and a refill that changed the block would change what the write puts back.
+bool CZRVDimEntity::TableRowAlreadyHolds(const TableRowParam& param) const {
     const TableRowParam& p = KindBlock<TableRowParam>();
-    return p.iFlagPos == flag && KindListAlreadyHolds(kTableRowKind, p.ptBase0, kTableRowListFields, p);
+    return SameTableRowBlock(param, p) && KindListAlreadyHolds(kTableRowKind, p.ptBase0, kTableRowListFields, p) &&
+           TableRowRefillKeepsBlock();
+}
+
+// What ReadTableRowList does to a block read back from the list the writer made of it:
+// it mends the cross-line colour and the scale, and rebuilds the cells and the width.
+bool CZRVDimEntity::TableRowRefillKeepsBlock() const {
+    if (m_refilledAtList == m_listChanges) return true;  // the block is the last refill's
+    const TableRowParam& p = KindBlock<TableRowParam>();
+    if ((p.iXLineColor == 0 && p.iTextColor != 0) || !(p.dDrawingScale > 0.0)) return false;
+    INT_PTR count = 0;
+    double total = 0.0;
+    bool same = true;
+    auto sameText = [](const CString& held, const wchar_t* text, int length) {
+        return held.GetLength() == length && std::wmemcmp(held.GetString(), text, static_cast<size_t>(length)) == 0;
+    };
+    ForEachColumnCell(p.sColumnDetail, [&](const ColumnCell& cell) {
+        const double width = cell.width * p.dDrawingScale;
+        same = same && count < p.auCellAlign.GetSize() && count < p.saCellContent.GetSize() &&
+               count < p.saCellValue.GetSize() && count < p.auCellShow.GetSize() && count < p.adCellWidth.GetSize() &&
+               p.auCellAlign[count] == static_cast<UINT>(cell.align) &&
+               sameText(p.saCellContent[count], cell.content, cell.contentLength) &&
+               sameText(p.saCellValue[count], cell.value, cell.valueLength) &&
+               p.auCellShow[count] == static_cast<UINT>(cell.show) &&
+               SameBits(p.adCellWidth[count], cell.show != 0 ? width : 0.0);
+        if (cell.show != 0) total += width;
+        ++count;
+    });
+    return same && p.auCellAlign.GetSize() == count && p.saCellContent.GetSize() == count &&
+           p.saCellValue.GetSize() == count && p.auCellShow.GetSize() == count && p.adCellWidth.GetSize() == count &&
+           SameBits(dTotalWidth, total);
 }
 
 void CZRVDimEntity::SetTableRowNumber(int number, const CString* detail) {

@@ -2,6 +2,7 @@
 // points.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "annocore/entity/dim_entity.h"
@@ -163,6 +164,70 @@ TEST(TableRowList, ScaleOfZeroReadsAsOne) {
     e.ReadTableRowList();
     EXPECT_DOUBLE_EQ(e.TableRowBlock().dDrawingScale, 1.0);
     EXPECT_DOUBLE_EQ(e.TotalWidth(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A write of the block a row holds changes nothing only while a refill from the list (as
+// drawing does) would give that block again.
+TEST(TableRowList, TheRowHoldsItsBlockOnlyWhileARefillWouldGiveItAgain) {
+    const wchar_t* detail = L"{序号|1|8|1|10}{名称|轴|40|0|1}";
+    struct Case {
+        const char* what;
+        std::function<void(CZRVDimEntity&)> change;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a row read from its list", [](CZRVDimEntity&) {}, true},
+        {"the same block written again", [](CZRVDimEntity& e) { e.SetTableRowParam(TableRowParam(e.TableRowBlock())); },
+         true},
+        {"a cross-line colour of 0, read as the text colour",
+         [](CZRVDimEntity& e) {
+             TableRowParam p = e.TableRowBlock();
+             p.iXLineColor = 0;
+             e.SetTableRowParam(p);
+         },
+         false},
+        {"cells that the detail does not give",
+         [](CZRVDimEntity& e) {
+             TableRowParam p = e.TableRowBlock();
+             p.saCellValue[1] = L"套";
+             e.SetTableRowParam(p);
+         },
+         false},
+        {"a width measured by placing, without the cell shown with 10",
+         [detail](CZRVDimEntity& e) {
+             TableRowParam p = e.TableRowBlock();
+             p.sColumnDetail = CString(detail) + L"{}";
+             e.SetTableRowParam(p);
+             p.sColumnDetail = detail;
+             e.SetTableRowParam(p);
+             e.SetTableRowPoints(p.ptBase0);
+         },
+         false},
+    };
+    // Written and read back until the list holds what the block gives (the first read
+    // mends the cross-line colour of 0).
+    auto settle = [](CZRVDimEntity& e) {
+        for (int round = 0; round < 2; ++round) {
+            e.SetTableRowParam(TableRowParam(e.TableRowBlock()));
+            e.ReadTableRowList();
+        }
+    };
+    for (const Case& c : cases) {
+        CZRVDimEntity e;
+        e.SetTableRowParam(Row(detail));
+        settle(e);
+        c.change(e);
+        EXPECT_EQ(e.TableRowAlreadyHolds(e.TableRowBlock()), c.holds) << c.what;
+        TableRowParam other = e.TableRowBlock();
+        other.iShow += 1;
+        EXPECT_FALSE(e.TableRowAlreadyHolds(other)) << c.what;
+        settle(e);
+        EXPECT_TRUE(e.TableRowAlreadyHolds(e.TableRowBlock())) << c.what << ", written and read again";
+    }
 }
 
 }  // namespace

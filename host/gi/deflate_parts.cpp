@@ -73,11 +73,15 @@ std::optional<std::string> deflateInParts(std::string_view data, int level, int 
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     if (parts < 2) return deflateInOnePass(data, level, strategy);
     std::vector<std::optional<std::string>> raw(parts);
+    std::vector<uLong> checks(parts);  // each part's Adler-32, combined below
     std::atomic<size_t> next = 0;
     auto worker = [&] {
-        for (size_t i = next++; i < parts; i = next++)
-            raw[i] = deflatePart(data, i * kPart, std::min(kPart, data.size() - i * kPart), i + 1 == parts, level,
-                                 strategy);
+        for (size_t i = next++; i < parts; i = next++) {
+            const size_t length = std::min(kPart, data.size() - i * kPart);
+            raw[i] = deflatePart(data, i * kPart, length, i + 1 == parts, level, strategy);
+            checks[i] = adler32(adler32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data() + i * kPart),
+                                static_cast<uInt>(length));
+        }
     };
     std::vector<std::thread> threads;
     for (size_t t = 1; t < std::min<size_t>(parts, std::min(cores, kMostThreads)); ++t) threads.emplace_back(worker);
@@ -88,10 +92,9 @@ std::optional<std::string> deflateInParts(std::string_view data, int level, int 
         if (!part) return std::nullopt;
         out += *part;
     }
-    uLong check = adler32(0L, Z_NULL, 0);
-    for (size_t at = 0; at < data.size(); at += kPart)
-        check = adler32(check, reinterpret_cast<const Bytef*>(data.data() + at),
-                        static_cast<uInt>(std::min(kPart, data.size() - at)));
+    uLong check = checks[0];
+    for (size_t i = 1; i < parts; ++i)
+        check = adler32_combine(check, checks[i], static_cast<z_off_t>(std::min(kPart, data.size() - i * kPart)));
     for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((check >> shift) & 0xFF);
     return out;
 }

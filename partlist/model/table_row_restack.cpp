@@ -113,11 +113,14 @@ void ApplyTableRowBorderStyle() {
     for (int i = 0; i < rows.length(); ++i) {
         CZRVDimEntity* row = nullptr;
         if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
-        const int flag = style != 0 && !AnyPointNear(bases, row->TableRowBlock().ptBase3) ? 1 : 0;
-        const bool holds = row->TableRowFlagPosAlreadyIs(flag);
+        TableRowParam block;
+        row->GetTableRowParam(block);
+        const int flag = style != 0 && !AnyPointNear(bases, block.ptBase3) ? 1 : 0;
+        block.iFlagPos = flag;
+        const bool holds = row->TableRowAlreadyHolds(block);
         row->close();
         if (holds || acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
-        TableRowParam block;
+        // The block again: opening for write may draw the row, which refills it.
         row->GetTableRowParam(block);
         block.iFlagPos = flag;
         row->SetTableRowParam(block);

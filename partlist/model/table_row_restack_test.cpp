@@ -127,7 +127,6 @@ TEST_F(TableRowRestackTest, ARowWhoseListDiffersFromItsBlockIsWrittenEvenWithIts
     PropertyValueRecord flag;
     ASSERT_TRUE(entity->FindProperty(L"iFlagPos", flag));
     EXPECT_EQ(flag.shortValue, 0);
-    EXPECT_TRUE(entity->TableRowFlagPosAlreadyIs(0));
     entity->close();
 }
 

@@ -69,9 +69,16 @@ CString FlagWithDirection(const CString& flag, bool upward) {
 void CDLGXHTableDetail::SetRowShowOrder(AcDbObjectId rowId, int order) {
     if (IsTableRowEntity(rowId) != RTNORM) return;
     CZRVDimEntity* row = nullptr;
-    if (acdbOpenObject(row, rowId, AcDb::kForWrite) != Acad::eOk) return;
+    // A row that holds its order already is left as it is (most rows, when the grid keeps
+    // its order).
+    if (acdbOpenObject(row, rowId, AcDb::kForRead) != Acad::eOk) return;
     TableRowParam block;
     row->GetTableRowParam(block);
+    block.iShow = order;
+    const bool holds = row->TableRowAlreadyHolds(block);
+    row->close();
+    if (holds || acdbOpenObject(row, rowId, AcDb::kForWrite) != Acad::eOk) return;
+    row->GetTableRowParam(block);  // opening for write may draw the row, which refills it
     block.iShow = order;
     row->SetTableRowParam(block);
     row->close();

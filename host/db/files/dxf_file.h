@@ -24,6 +24,17 @@ struct DxfEntityBatching {
 // Sets how, for saves that start afterwards; returns the setting before. For tests,
 // which make small drawings take the threaded path.
 DxfEntityBatching hostSetDxfEntityBatching(const DxfEntityBatching& batching);
+// How a DXF text is read on several threads: split and checked in parts from `fromBytes`
+// bytes on, the records of its ENTITIES section split ahead of their reading from
+// `fromRecords` records on, on `threads` threads (0: as many as the processor has, at
+// most a few). The drawing and the problems named are the same either way.
+struct DxfReadThreads {
+    size_t fromBytes = size_t(1) << 20;
+    size_t fromRecords = 4096;
+    unsigned threads = 0;
+};
+// Sets how, for reads that start afterwards; returns the setting before. For tests.
+DxfReadThreads hostSetDxfReadThreads(const DxfReadThreads& threads);
 // Replaces db's contents with the drawing of a DXF text (R12 and R2000 or later;
 // UTF-8, or the ANSI code page for files before AC1021).
 Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text);

@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -28,6 +32,7 @@
 #include "db/entlist/list_support.h"
 #include "db/files/dxf_file.h"
 #include "db/files/dxf_record_filer.h"
+#include "db/files/dxf_record_prefetch.h"
 #include "db/files/dxf_text_groups.h"
 #include "db/files/dxf_text_split.h"
 #include "db/files/drawing_file_io.h"
@@ -50,7 +55,6 @@ namespace {
 using dxftext::atLine;
 using dxftext::checkValues;
 using dxftext::codeLineOf;
-using dxftext::countLineBreaks;
 using dxftext::Decoder;
 using dxftext::quoted;
 using dxftext::splitGroups;
@@ -59,22 +63,11 @@ using dxftext::integerOf;
 using dxftext::RawGroup;
 using dxftext::trimmedView;
 
-// The same for values met in the order of the text, counted on from the last.
-class LineCounter {
-public:
-    explicit LineCounter(std::string_view text) : m_text(text), m_at(text.data()) {}
-    size_t codeLineOf(const char* value) {
-        if (value < m_at) return dxftext::codeLineOf(m_text, value);
-        m_line += countLineBreaks(m_at, value);
-        m_at = value;
-        return m_line;
-    }
 
-private:
-    std::string_view m_text;
-    const char* m_at;
-    size_t m_line = 0;
-};
+// Records of the ENTITIES section are split ahead on worker threads from so many on.
+std::atomic<size_t> g_prefetchFrom{DxfReadThreads().fromRecords};
+std::atomic<unsigned> g_prefetchThreads{0};
+constexpr unsigned kMostPrefetchThreads = 3;
 
 struct Record;
 
@@ -290,8 +283,8 @@ ReleaseAtEnd::~ReleaseAtEnd() {
 class DxfReader {
 public:
     // consumeText: the text is not needed afterwards; its pages may go once read.
-    DxfReader(AcDbDatabase* db, std::string_view text, std::vector<RawGroup>& raw, bool utf8, bool consumeText)
-        : m_db(db), m_raw(raw), m_lines(text), m_decode(utf8), m_consumed(consumeText) {}
+    DxfReader(AcDbDatabase* db, std::vector<RawGroup>& raw, bool utf8, bool consumeText)
+        : m_db(db), m_raw(raw), m_decode(utf8), m_consumed(consumeText) {}
 
     Acad::ErrorStatus read() {
         std::vector<Section> sections;
@@ -518,7 +511,8 @@ private:
             size_t j = i + 1;
             while (j < s.end && m_raw[j].code != 0) ++j;
             Record r;
-            r.line = static_cast<uint32_t>(m_lines.codeLineOf(m_raw[i].data));
+            // Every group is two lines from the file's start on.
+            r.line = static_cast<uint32_t>(2 * i + 1);
             r.setType(typeNamed(typeLineText(m_raw[i].value())));
             if (j > i + 1) {
                 // From the line after the type's value line to the end of the last value line.
@@ -565,7 +559,15 @@ private:
     // record is split once for what is looked at before it is read and for its reading.
     const std::vector<RawGroup>& rawOf(const Record& r) const {
         if (m_filerRecord != &r) {
-            m_filer.start(r.text());
+            if (m_prefetch && &r >= m_prefetched && &r < m_prefetched + m_prefetchedCount) {
+                const RawGroup* groups = nullptr;
+                const double* reals = nullptr;
+                size_t count = 0;
+                m_prefetch->groupsOf(static_cast<size_t>(&r - m_prefetched), groups, reals, count);
+                m_filer.start(groups, reals, count);
+            } else {
+                m_filer.start(r.text());
+            }
             m_filerRecord = &r;
         }
         return m_filer.raw();
@@ -912,6 +914,24 @@ private:
     }
 
     void readEntities(std::vector<Record>& records, AcDbObjectId space) {
+        std::optional<RecordPrefetch> prefetch;
+        const unsigned hardware = std::thread::hardware_concurrency();
+        const unsigned threads = g_prefetchThreads.load() ? g_prefetchThreads.load()
+                                                          : std::min(hardware > 1 ? hardware - 1 : 0u, kMostPrefetchThreads);
+        if (threads > 0 && records.size() >= g_prefetchFrom.load()) {
+            try {
+                prefetch.emplace(records.size(), [&records](size_t i) { return records[i].text(); }, threads);
+            } catch (const std::system_error&) {
+                // No threads to be had: the records are split as they are read.
+            }
+        }
+        struct Ahead {
+            DxfReader& reader;
+            ~Ahead() { reader.m_prefetch = nullptr; }
+        } ahead{*this};
+        m_prefetch = prefetch ? &*prefetch : nullptr;
+        m_prefetched = records.data();
+        m_prefetchedCount = records.size();
         appendEntities(records, 0, records.size(), space, &m_consumed);
     }
 
@@ -1032,12 +1052,15 @@ private:
     ProxyGraphicsTables m_tables;
     AcDbDatabase* m_db;
     std::vector<RawGroup>& m_raw;  // let go once the records are split
-    LineCounter m_lines;  // of the records, split in the order of the file
     Decoder m_decode;
     mutable DecodedGroups m_decoded{m_decode};  // the groups of the records being read
     // The filer records are read through, and the record it was started on.
     mutable DxfRecordFiler m_filer{m_db, m_decode.utf8()};
     mutable const Record* m_filerRecord = nullptr;
+    // The records split ahead (of the ENTITIES section, while it is read).
+    RecordPrefetch* m_prefetch = nullptr;
+    const Record* m_prefetched = nullptr;
+    size_t m_prefetchedCount = 0;
     ConsumedText m_consumed;
     std::unordered_set<std::wstring> m_typeNames;  // the records' types, each kept once
     std::array<std::pair<std::string, const std::wstring*>, 8> m_recentTypes{};
@@ -1082,7 +1105,7 @@ Acad::ErrorStatus readDxfText(AcDbDatabase* db, const std::string& text, bool co
     }
     db->hostClear();
     db->undoController().suspend();
-    DxfReader reader(db, text, raw, utf8, consume);
+    DxfReader reader(db, raw, utf8, consume);
     Acad::ErrorStatus es = reader.read();
     db->undoController().resume();
     db->undoController().clear();
@@ -1096,6 +1119,11 @@ Acad::ErrorStatus readDxfText(AcDbDatabase* db, const std::string& text, bool co
     return es;
 }
 }  // namespace
+
+DxfReadThreads hostSetDxfReadThreads(const DxfReadThreads& threads) {
+    const dxftext::SplitThreads split = dxftext::setSplitThreads({threads.fromBytes, threads.threads});
+    return {split.fromBytes, g_prefetchFrom.exchange(threads.fromRecords), g_prefetchThreads.exchange(threads.threads)};
+}
 
 Acad::ErrorStatus hostReadDxfText(AcDbDatabase* db, const std::string& text) { return readDxfText(db, text, false); }
 

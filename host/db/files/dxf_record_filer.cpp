@@ -15,7 +15,14 @@ using dxftext::RawGroup;
 
 void DxfRecordFiler::start(std::string_view recordText) {
     m_raw.clear();
+    m_reals.clear();
     dxftext::splitRecordText(recordText, m_raw);
+    restart();
+}
+
+void DxfRecordFiler::start(const RawGroup* groups, const double* reals, size_t count) {
+    m_raw.assign(groups, groups + count);
+    m_reals.assign(reals, reals + count);
     restart();
 }
 
@@ -32,6 +39,26 @@ void DxfRecordFiler::restart() {
 Acad::ErrorStatus DxfRecordFiler::setError(Acad::ErrorStatus status, const ACHAR*, ...) {
     m_status = status;
     return status;
+}
+
+const std::wstring& DxfRecordFiler::textOf(const RawGroup& g) {
+    // Subclass markers and layer names: the same few texts in record after record.
+    constexpr size_t kLongestKept = 32, kMostKept = 32;
+    const std::string_view bytes = g.value();
+    const bool keepable = (g.code == 100 || g.code == 8) && bytes.size() <= kLongestKept;
+    if (keepable) {
+        for (const KeptText& kept : m_kept)
+            if (kept.bytes == bytes) return *kept.text;
+    }
+    if (keepable && m_kept.size() < kMostKept) {
+        std::wstring& text = m_keptTexts.emplace_back();
+        m_decoder.textInto(bytes, text);
+        m_kept.push_back({std::string(bytes), &text});
+        return text;
+    }
+    std::wstring& text = nextText();
+    m_decoder.textInto(bytes, text);
+    return text;
 }
 
 std::wstring& DxfRecordFiler::nextText() {
@@ -99,7 +126,8 @@ Acad::ErrorStatus DxfRecordFiler::readResBuf(resbuf* rb) {
     const size_t i = m_cursor;
     const RawGroup& g = m_raw[i];
     const ResbufValueKind kind = acutValueKind(g.code);
-    skip();
+    m_lastRead = i;
+    m_cursor = m_lastEnd = dxftext::groupEnd(m_raw.data(), i, m_raw.size(), kind);
     if (!rb) return Acad::eOk;
     rb->rbnext = nullptr;
     rb->restype = g.code;
@@ -109,16 +137,16 @@ Acad::ErrorStatus DxfRecordFiler::readResBuf(resbuf* rb) {
     // integers beyond the group's width.
     switch (kind) {
     case ResbufValueKind::Real: {
-        const double value = dxftext::realOf(v);
+        const double value = realAt(i);
         if (!std::isfinite(value)) return setError(Acad::eOutOfRange);
         rb->resval.rreal = value;
         break;
     }
     case ResbufValueKind::Point: {
-        double p[3] = {dxftext::realOf(v), 0, 0};
+        double p[3] = {realAt(i), 0, 0};
         size_t k = i + 1;
-        if (k < m_cursor && m_raw[k].code == g.code + 10) p[1] = dxftext::realOf(m_raw[k++].value());
-        if (k < m_cursor && m_raw[k].code == g.code + 20) p[2] = dxftext::realOf(m_raw[k].value());
+        if (k < m_cursor && m_raw[k].code == g.code + 10) p[1] = realAt(k++);
+        if (k < m_cursor && m_raw[k].code == g.code + 20) p[2] = realAt(k);
         if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) return setError(Acad::eOutOfRange);
         rb->resval.rpoint[0] = p[0];
         rb->resval.rpoint[1] = p[1];
@@ -141,10 +169,10 @@ Acad::ErrorStatus DxfRecordFiler::readResBuf(resbuf* rb) {
     case ResbufValueKind::String: {
         // A group read again (put back after a look at it) gives the text it gave.
         if (m_lastTextGroup != i) {
-            m_decoder.textInto(g.value(), nextText());
+            m_lastText = &textOf(g);
             m_lastTextGroup = i;
         }
-        rb->resval.rstring = m_texts[m_textsUsed - 1].data();
+        rb->resval.rstring = const_cast<ACHAR*>(m_lastText->c_str());
         break;
     }
     case ResbufValueKind::Name: {

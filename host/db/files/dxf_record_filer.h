@@ -22,6 +22,9 @@ public:
     // Starts on a record: its groups (after its "0" group) split from its text. The texts
     // handed out for the last record go.
     void start(std::string_view recordText);
+    // The same for groups split already, with the reals of those that are reals or a
+    // point's coordinates read.
+    void start(const dxftext::RawGroup* groups, const double* reals, size_t count);
     // Starts on the same record again, at its first group.
     void restart();
     // The record's groups, as split.
@@ -77,15 +80,29 @@ private:
     const dxftext::RawGroup* at(size_t& end) const;
     // Room for one more text or binary value, kept alive until the next record.
     std::wstring& nextText();
+    // The text of a group: decoded into room for the record, or kept for the reader.
+    const std::wstring& textOf(const dxftext::RawGroup& g);
     std::vector<uint8_t>& nextBytes();
 
     AcDbDatabase* m_database;
     dxftext::Decoder m_decoder;
+    // The real of the group at k, as read ahead or from its text.
+    double realAt(size_t k) const { return m_reals.empty() ? dxftext::realOf(m_raw[k].value()) : m_reals[k]; }
+
     std::vector<dxftext::RawGroup> m_raw;
+    std::vector<double> m_reals;  // read ahead, or none
     // The values handed out (a deque: what is handed out stays where it is).
     std::deque<std::wstring> m_texts;
     size_t m_textsUsed = 0;
     size_t m_lastTextGroup = static_cast<size_t>(-1);  // the group the last text handed out is of
+    const std::wstring* m_lastText = nullptr;
+    // Texts met in many records, by their bytes (a deque: what is handed out stays put).
+    struct KeptText {
+        std::string bytes;
+        const std::wstring* text;
+    };
+    std::vector<KeptText> m_kept;
+    std::deque<std::wstring> m_keptTexts;
     std::deque<std::vector<uint8_t>> m_bytes;
     size_t m_bytesUsed = 0;
     struct FoundRecord {

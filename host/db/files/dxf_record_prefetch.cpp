@@ -1,0 +1,53 @@
+// The records split ahead on worker threads.
+#include "db/files/dxf_record_prefetch.h"
+
+#include <algorithm>
+
+namespace {
+constexpr size_t kBatchRecords = 512;
+}
+
+RecordPrefetch::RecordPrefetch(size_t records, std::function<std::string_view(size_t)> textOf, unsigned threads)
+    : m_textOf(std::move(textOf)), m_records(records), m_slots(2 * static_cast<size_t>(std::max(threads, 1u)) + 2) {
+    const size_t batches = (records + kBatchRecords - 1) / kBatchRecords;
+    m_workers.emplace(batches, threads, m_slots.size(), [this](size_t batch) { make(batch); });
+}
+
+void RecordPrefetch::make(size_t batch) {
+    Batch& b = m_slots[batch % m_slots.size()];
+    b.groups.clear();
+    b.reals.clear();
+    b.starts.clear();
+    const size_t from = batch * kBatchRecords, to = std::min(m_records, from + kBatchRecords);
+    for (size_t i = from; i < to; ++i) {
+        b.starts.push_back(b.groups.size());
+        dxftext::splitRecordText(m_textOf(i), b.groups);
+    }
+    b.starts.push_back(b.groups.size());
+    // The reals as the filer reads them: of a real's group, and of a point's x, y and z.
+    b.reals.assign(b.groups.size(), 0.0);
+    for (size_t r = 0; r + 1 < b.starts.size(); ++r) {
+        for (size_t k = b.starts[r], end = b.starts[r + 1]; k < end;) {
+            const ResbufValueKind kind = acutValueKind(b.groups[k].code);
+            const size_t next = dxftext::groupEnd(b.groups.data(), k, end, kind);
+            if (kind == ResbufValueKind::Real || kind == ResbufValueKind::Point)
+                for (; k < next; ++k) b.reals[k] = dxftext::realOf(b.groups[k].value());
+            k = next;
+        }
+    }
+}
+
+void RecordPrefetch::groupsOf(size_t record, const dxftext::RawGroup*& groups, const double*& reals, size_t& count) {
+    const size_t batch = record / kBatchRecords;
+    if (batch != m_current) {
+        // Every batch before it is done with (records the reader skips included).
+        if (batch > 0) m_workers->release(batch - 1);
+        m_workers->waitFor(batch);
+        m_current = batch;
+    }
+    const Batch& b = m_slots[batch % m_slots.size()];
+    const size_t at = record - batch * kBatchRecords;
+    groups = b.groups.data() + b.starts[at];
+    reals = b.reals.data() + b.starts[at];
+    count = b.starts[at + 1] - b.starts[at];
+}
