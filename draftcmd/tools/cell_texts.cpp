@@ -51,16 +51,97 @@ struct MarkedText {
     bool placed = false;  // it has an alignment point
 };
 
-std::vector<MarkedText> SelectMarkedTexts(const std::wstring& app) {
+double FieldHeight(const CellField& field) { return std::wcstod(field.height.c_str(), nullptr); }
+
+// The box of every cell of the layout, reaching a split pitch (text height by the factor
+// and the scale) past them above and below, where a split cell's bands may lie; empty
+// (x0 > x1) for an empty layout.
+Box SearchBox(const std::vector<CellField>& layout, double pitchFactor) {
+    Box box{1.0, 1.0, 0.0, 0.0};
+    double reach = 0.0;
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const Box cell = CellBox(layout[i]);
+        box = i == 0 ? cell
+                     : Box{std::min(box.x0, cell.x0), std::min(box.y0, cell.y0), std::max(box.x1, cell.x1),
+                           std::max(box.y1, cell.y1)};
+        reach = std::max(reach, std::fabs(FieldHeight(layout[i]) * pitchFactor));
+    }
+    if (box.x0 > box.x1) return box;
+    reach += kTolerance;
+    return {box.x0 - kTolerance, box.y0 - reach, box.x1 + kTolerance, box.y1 + reach};
+}
+
+// The suite's data layer: made frozen and off and never made current, so no cell text is
+// drawn on it.
+constexpr const wchar_t* kDataLayer = L"QDN_BASE";
+
+// A layer turned off or frozen (but the data layer): the crossing selection passes over
+// its entities.
+bool SomeLayerHidden() {
+    bool hidden = false;
+    for (resbuf* layer = acdbTblNext(L"LAYER", 1); layer && !hidden; layer = acdbTblNext(L"LAYER", 0)) {
+        const resbuf* name = FindResbufByCode(layer, 2);
+        const resbuf* flags = FindResbufByCode(layer, 70);
+        const resbuf* color = FindResbufByCode(layer, 62);
+        hidden = !(name && name->resval.rstring && winEqualNoCase(name->resval.rstring, kDataLayer)) &&
+                 ((flags && (flags->resval.rint & 1)) || (color && color->resval.rint < 0));
+        acutRelRb(layer);
+    }
+    return hidden;
+}
+
+// Model space is the current space and the paper space holds no entity.
+bool OnlyModelSpaceDrawn() {
+    int tilemode = 1;
+    GetSysVarInt(L"TILEMODE", tilemode);
+    if (tilemode != 1) return false;
+    resbuf* paper = acdbTblSearch(L"BLOCK", L"*Paper_Space", 0);
+    const bool paperDrawn = paper && FindResbufByCode(paper, -2);
+    acutRelRb(paper);
+    return !paperDrawn;
+}
+
+// The marked entities whose drawing meets the box: a crossing selection over the box in
+// user coordinates (the corners of the world box, so a turned UCS still covers it).
+bool SelectMarkedInBox(const resbuf* filter, const Box& box, ads_name set) {
+    const AcGePoint3d corners[4] = {{box.x0, box.y0, 0}, {box.x1, box.y0, 0}, {box.x1, box.y1, 0}, {box.x0, box.y1, 0}};
+    resbuf world{}, user{};
+    world.restype = user.restype = RTSHORT;
+    world.resval.rint = 0;
+    user.resval.rint = 1;
+    resbuf* polygon = nullptr;
+    resbuf* last = nullptr;
+    for (const AcGePoint3d& corner : corners) {
+        const ads_point from = {corner.x, corner.y, corner.z};
+        ads_point to = {corner.x, corner.y, corner.z};
+        acedTrans(from, &world, &user, 0, to);
+        resbuf* item = acutBuildList(RT3DPOINT, to, 0);
+        (last ? last->rbnext : polygon) = item;
+        last = item;
+    }
+    const bool found = acedSSGet(L"CP", polygon, nullptr, filter, set) == RTNORM;
+    acutRelRb(polygon);
+    return found;
+}
+
+// The marked entities of the table whose alignment point may lie in the box, newest
+// first as the whole-drawing selection gives them. Only what is drawn in the box can be
+// there, so a crossing selection over it answers, unless a hidden layer or the paper
+// space may hold marked entities that it does not see: then the whole drawing is searched.
+std::vector<MarkedText> SelectMarkedTexts(const std::wstring& app, const Box& box) {
     std::vector<MarkedText> texts;
+    if (box.x0 > box.x1) return texts;
     acdbRegApp(app.c_str());
     resbuf* filter = acutBuildList(-3, 1001, app.c_str(), 0);
     ads_name set;
-    const bool found = acedSSGet(L"X", nullptr, nullptr, filter, set) == RTNORM;
+    const bool inBox = !SomeLayerHidden() && OnlyModelSpaceDrawn();
+    const bool found = inBox ? SelectMarkedInBox(filter, box, set)
+                             : acedSSGet(L"X", nullptr, nullptr, filter, set) == RTNORM;
     acutRelRb(filter);
     if (!found) return texts;
     Adesk::Int32 length = 0;
     acedSSLength(set, &length);
+    std::vector<unsigned long long> handles;
     for (Adesk::Int32 i = 0; i < length; ++i) {
         MarkedText marked;
         if (acedSSName(set, i, marked.name) != RTNORM) continue;
@@ -71,14 +152,23 @@ std::vector<MarkedText> SelectMarkedTexts(const std::wstring& app) {
         }
         if (const resbuf* content = FindResbufByCode(list, 1); content && content->resval.rstring)
             marked.text = content->resval.rstring;
+        const resbuf* handle = FindResbufByCode(list, 5);
+        handles.push_back(handle && handle->resval.rstring ? std::wcstoull(handle->resval.rstring, nullptr, 16) : 0);
         acutRelRb(list);
         texts.push_back(marked);
     }
     acedSSFree(set);
+    // The crossing selection goes by the space's order; the whole drawing's goes by handle.
+    if (inBox) {
+        std::vector<size_t> order(texts.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return handles[a] > handles[b]; });
+        std::vector<MarkedText> sorted;
+        for (size_t i : order) sorted.push_back(texts[i]);
+        texts = std::move(sorted);
+    }
     return texts;
 }
-
-double FieldHeight(const CellField& field) { return std::wcstod(field.height.c_str(), nullptr); }
 
 // The field and the next one lie on one cell (each corner of this field on one of the
 // next field's corners) and the next field's corners differ.
@@ -133,10 +223,10 @@ int WriteCellTexts(const TableStyle& style, const std::vector<std::wstring>& lin
     } else {
         CmdColorFromVar(L"dimclrt");
     }
-    std::vector<MarkedText> marked = SelectMarkedTexts(style.marker);
     CString startColor;
     GetSysVarString(L"CECOLOR", startColor);
     const double scale = WorkingDrawingScale();
+    std::vector<MarkedText> marked = SelectMarkedTexts(style.marker, SearchBox(layout, factor * scale));
 
     for (size_t li = 1; li < lines.size(); ++li) {
         const FieldLine line = SplitFieldLine(lines[li]);
@@ -256,12 +346,12 @@ int WriteTypedCellTexts(const std::wstring& dataApp, const std::vector<std::wstr
 
 int ReadBorderCellTexts(std::vector<std::wstring>& lines, std::vector<CellField> layout, bool erase) {
     const double factor = SplitCellPitchFactor();
-    std::vector<MarkedText> marked = SelectMarkedTexts(kBorderTextMarkerApp);
+    const double scale = WorkingDrawingScale();
+    std::vector<MarkedText> marked = SelectMarkedTexts(kBorderTextMarkerApp, SearchBox(layout, factor * scale));
     if (marked.empty()) {
         for (const CellField& field : layout) lines.push_back(FieldLineText(field.name, L""));
         return 1;
     }
-    const double scale = WorkingDrawingScale();
     for (size_t i = 0; i < layout.size(); ++i) {
         const CellField& field = layout[i];
         const Box cell = CellBox(field);
@@ -306,7 +396,7 @@ int ReadBorderCellTexts(std::vector<std::wstring>& lines, std::vector<CellField>
 
 int ReadTypedCellTexts(const std::wstring& dataApp, std::vector<std::wstring>& lines,
                        const std::vector<CellField>& layout, bool erase) {
-    std::vector<MarkedText> marked = SelectMarkedTexts(dataApp + L"_data");
+    std::vector<MarkedText> marked = SelectMarkedTexts(dataApp + L"_data", SearchBox(layout, 0.0));
     for (const CellField& field : layout) {
         const std::optional<std::wstring> value =
             marked.empty() ? std::nullopt : TakeText(marked, CellBox(field), 0.0, erase);

@@ -183,4 +183,36 @@ TEST_F(TitleFillTest, AnAttributeTitleBlockTakesTheEditedValuesByExactTag) {
     EXPECT_EQ(values(L"100.0"), L"旧 x ") << "only the picked block changes";
 }
 
+// A fill replaces the marked texts whose alignment points lie in its cells and no others:
+// not the text of the border beside it that reaches over its cells, and also an old text
+// on a layer turned off or frozen, which no selection over the cells sees.
+TEST_F(TitleFillTest, ARefillReplacesTheTextsInItsOwnCellsOnly) {
+    int n = 0;
+    for (const wchar_t* hidden : {L"(62 . 7) (70 . 0)", L"(62 . -7) (70 . 0)", L"(62 . 7) (70 . 1)"}) {
+        eraseEverything();
+        const std::wstring name = L"HID" + std::to_wstring(++n);
+        lisp(L"(setq first (mkborder 1.0 \"0\" 0.0) border (mkborder 1.0 \"0\" 420.0) edits '((\"图样名称\" . \"轴\")))");
+        answer({InputEntry::makePickAt(210, 148.5)});
+        lisp(L"(c:ZRVbtl)");
+        // A long marked text of the second border's weight cell, drawn over the first's cells.
+        lisp(L"(regapp \"qdn_tk_table_data\")"
+             L"(entmake (list '(0 . \"TEXT\") '(10 622.0 10.0 0.0) '(11 622.0 10.0 0.0) '(40 . 100.0)"
+             L"'(1 . \"WWWWWWWWWW\") '(72 . 1) '(73 . 2)"
+             L"(list -3 (list \"qdn_tk_table_data\" '(1002 . \"{\") '(1070 . 1) '(1002 . \"}\")))))");
+        // The first fill's name text moved onto a layer that is shown, off or frozen.
+        lisp(std::wstring(L"(entmake '((0 . \"LAYER\") (100 . \"AcDbSymbolTableRecord\") (100 . \"AcDbLayerTableRecord\")"
+                          L"(2 . \"") + name + L"\") " + hidden + L"))"
+             L"(setq ss (ssget \"X\" '((1 . \"轴\"))) e (ssname ss 0))"
+             L"(entmod (subst '(8 . \"" + name + L"\") (assoc 8 (entget e)) (entget e)))");
+        lisp(L"(setq edits '((\"图样名称\" . \"盖\")))");
+        answer({InputEntry::makePickAt(210, 148.5)});
+        lisp(L"(c:ZRVbtl)");
+        const auto texts = cellTexts();
+        EXPECT_EQ(texts.count(L"轴"), 0u) << hidden;
+        EXPECT_EQ(texts.count(L"盖"), 1u) << hidden;
+        EXPECT_EQ(texts.count(L"WWWWWWWWWW"), 1u) << hidden;
+        EXPECT_EQ(texts.count(L"1:1"), 1u) << hidden << ": one scale text, the first border's";
+    }
+}
+
 }  // namespace

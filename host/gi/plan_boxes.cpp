@@ -119,7 +119,7 @@ DatabasePlanBoxes& keptBoxes() {
 enum class Reach {
     ItsOwnDrawing,  // an entity of a layout
     NoDrawing,      // a layout's record (its list of entities), the named coordinate systems
-                    // (commands save and restore the current one), the registered
+                    // (commands save and restore the current one), the named views, the registered
                     // applications (names nothing is drawn from)
     AnyDrawing,     // anything else, and whatever cannot be told (an object open for write)
 };
@@ -169,6 +169,7 @@ Reach reachOf(AcDbDatabase* database, AcDbObjectId id, std::unordered_map<AcDbOb
     }
     const AcDbBlockTableRecord* space = AcDbBlockTableRecord::cast(object);
     const bool drawnFromNowhere = AcDbUCSTableRecord::cast(object) != nullptr ||
+                                  AcDbViewTableRecord::cast(object) != nullptr ||
                                   AcDbRegAppTableRecord::cast(object) != nullptr || (space && space->isLayout());
     return drawnFromNowhere ? Reach::NoDrawing : Reach::AnyDrawing;
 }

@@ -57,34 +57,37 @@ unsigned char paeth(int a, int b, int c) {
 
 // Filters a row of n bytes (4 a pixel) against the row above it (zeros for the first):
 // out gets the filter's type and the filtered bytes, of the filter whose bytes, taken as
-// signed, add up least.
-void filterRow(const unsigned char* row, const unsigned char* above, size_t n, unsigned char* out,
-               std::array<std::vector<unsigned char>, 5>& trial) {
-    long best = -1;
-    int bestType = 0;
-    for (int type = 0; type < 5; ++type) {
-        std::vector<unsigned char>& f = trial[type];
-        long sum = 0;
-        for (size_t i = 0; i < n; ++i) {
-            const int a = i >= 4 ? row[i - 4] : 0, b = above[i], c = i >= 4 ? above[i - 4] : 0;
-            int predicted = 0;
-            switch (type) {
-            case 1: predicted = a; break;
-            case 2: predicted = b; break;
-            case 3: predicted = (a + b) / 2; break;
-            case 4: predicted = paeth(a, b, c); break;
-            default: break;
-            }
-            f[i] = static_cast<unsigned char>(row[i] - predicted);
-            sum += f[i] < 128 ? f[i] : 256 - f[i];
+// signed, add up least (the first such). The sums are taken in one pass, and only the
+// chosen filter's bytes are written.
+void filterRow(const unsigned char* row, const unsigned char* above, size_t n, unsigned char* out) {
+    auto magnitude = [](int filtered) {
+        const unsigned char f = static_cast<unsigned char>(filtered);
+        return f < 128 ? f : 256 - f;
+    };
+    auto predicted = [&](int type, size_t i) {
+        const int a = i >= 4 ? row[i - 4] : 0, b = above[i], c = i >= 4 ? above[i - 4] : 0;
+        switch (type) {
+        case 1: return a;
+        case 2: return b;
+        case 3: return (a + b) / 2;
+        case 4: return static_cast<int>(paeth(a, b, c));
+        default: return 0;
         }
-        if (best < 0 || sum < best) {
-            best = sum;
-            bestType = type;
-        }
+    };
+    std::array<long, 5> sums{};
+    for (size_t i = 0; i < n; ++i) {
+        const int a = i >= 4 ? row[i - 4] : 0, b = above[i], c = i >= 4 ? above[i - 4] : 0;
+        sums[0] += magnitude(row[i]);
+        sums[1] += magnitude(row[i] - a);
+        sums[2] += magnitude(row[i] - b);
+        sums[3] += magnitude(row[i] - (a + b) / 2);
+        sums[4] += magnitude(row[i] - paeth(a, b, c));
     }
-    out[0] = static_cast<unsigned char>(bestType);
-    std::copy(trial[bestType].begin(), trial[bestType].begin() + static_cast<std::ptrdiff_t>(n), out + 1);
+    int best = 0;
+    for (int type = 1; type < 5; ++type)
+        if (sums[type] < sums[best]) best = type;
+    out[0] = static_cast<unsigned char>(best);
+    for (size_t i = 0; i < n; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - predicted(best, i));
 }
 
 }  // namespace
@@ -98,14 +101,11 @@ std::string encodePng(const unsigned char* argb, int width, int height, int stri
     auto filterRun = [&](int run) {
         const int first = height * run / runs, last = height * (run + 1) / runs;
         std::vector<unsigned char> above(rowBytes, 0), row(rowBytes);
-        std::array<std::vector<unsigned char>, 5> trial;
-        for (auto& t : trial) t.resize(rowBytes);
         if (first > 0) straightRow(argb + static_cast<std::ptrdiff_t>(first - 1) * stride, width, above.data());
         for (int y = first; y < last; ++y) {
             straightRow(argb + static_cast<std::ptrdiff_t>(y) * stride, width, row.data());
             filterRow(row.data(), above.data(), rowBytes,
-                      reinterpret_cast<unsigned char*>(filtered.data()) + static_cast<size_t>(y) * (rowBytes + 1),
-                      trial);
+                      reinterpret_cast<unsigned char*>(filtered.data()) + static_cast<size_t>(y) * (rowBytes + 1));
             std::swap(row, above);
         }
     };
