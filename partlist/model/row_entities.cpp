@@ -98,6 +98,21 @@ AcDbObjectId GetLinkedObjectIdAt(AcDbObjectId id, int index) {
     return linked;
 }
 
+void ChangeTableRow(AcDbObjectId rowId, const std::function<void(TableRowParam&)>& change) {
+    CZRVDimEntity* row = nullptr;
+    if (acdbOpenObject(row, rowId, AcDb::kForRead) != Acad::eOk) return;
+    TableRowParam block;
+    row->GetTableRowParam(block);
+    change(block);
+    const bool holds = row->TableRowAlreadyHolds(block);
+    row->close();
+    if (holds || acdbOpenObject(row, rowId, AcDb::kForWrite) != Acad::eOk) return;
+    row->GetTableRowParam(block);  // opening for write may draw the row, which refills it
+    change(block);
+    row->SetTableRowParam(block);
+    row->close();
+}
+
 void SetRowsVisible(const AcDbObjectIdArray& rows, bool visible) {
     for (int i = 0; i < rows.length(); ++i) {
         AcDbEntity* row = nullptr;

@@ -5,6 +5,8 @@
 // annotation's link list.
 #pragma once
 
+#include <functional>
+
 #include "annocore/entity/parameter_blocks.h"
 #include "db/db_arrays.h"
 #include "db/db_object_id.h"
@@ -37,3 +39,6 @@ AcDbObjectId NewLastEntity(AcDbObjectId before, int (*accepts)(AcDbObjectId));
 
 // Shows (true) or hides every row that opens for write, its sub-entities too.
 void SetRowsVisible(const AcDbObjectIdArray& rows, bool visible);
+// Writes the row's block as `change` leaves it (SetTableRowParam), the block read under
+// the open for write; a row that holds the changed block already is not opened for write.
+void ChangeTableRow(AcDbObjectId row, const std::function<void(TableRowParam&)>& change);

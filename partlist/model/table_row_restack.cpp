@@ -11,6 +11,7 @@
 #include "annocore/entity/dim_entity.h"
 #include "draftlib/profile_settings.h"
 #include "partlist/frame/partlist_folders.h"
+#include "partlist/model/row_entities.h"
 
 namespace {
 
@@ -108,22 +109,10 @@ void ApplyTableRowBorderStyle() {
         }
         std::sort(bases.begin(), bases.end(), [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
     }
-    // Most rows hold their flag already: a row is opened for write only when the flag or
-    // its property list would change.
-    for (int i = 0; i < rows.length(); ++i) {
-        CZRVDimEntity* row = nullptr;
-        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
-        TableRowParam block;
-        row->GetTableRowParam(block);
-        const int flag = style != 0 && !AnyPointNear(bases, block.ptBase3) ? 1 : 0;
-        block.iFlagPos = flag;
-        const bool holds = row->TableRowAlreadyHolds(block);
-        row->close();
-        if (holds || acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
-        // The block again: opening for write may draw the row, which refills it.
-        row->GetTableRowParam(block);
-        block.iFlagPos = flag;
-        row->SetTableRowParam(block);
-        row->close();
-    }
+    // Most rows hold their flag already: a row is opened for write only when the write
+    // would change it.
+    for (int i = 0; i < rows.length(); ++i)
+        ChangeTableRow(rows[i], [&](TableRowParam& block) {
+            block.iFlagPos = style != 0 && !AnyPointNear(bases, block.ptBase3) ? 1 : 0;
+        });
 }

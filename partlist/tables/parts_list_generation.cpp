@@ -68,20 +68,7 @@ CString FlagWithDirection(const CString& flag, bool upward) {
 
 void CDLGXHTableDetail::SetRowShowOrder(AcDbObjectId rowId, int order) {
     if (IsTableRowEntity(rowId) != RTNORM) return;
-    CZRVDimEntity* row = nullptr;
-    // A row that holds its order already is left as it is (most rows, when the grid keeps
-    // its order).
-    if (acdbOpenObject(row, rowId, AcDb::kForRead) != Acad::eOk) return;
-    TableRowParam block;
-    row->GetTableRowParam(block);
-    block.iShow = order;
-    const bool holds = row->TableRowAlreadyHolds(block);
-    row->close();
-    if (holds || acdbOpenObject(row, rowId, AcDb::kForWrite) != Acad::eOk) return;
-    row->GetTableRowParam(block);  // opening for write may draw the row, which refills it
-    block.iShow = order;
-    row->SetTableRowParam(block);
-    row->close();
+    ChangeTableRow(rowId, [order](TableRowParam& block) { block.iShow = order; });
 }
 
 void CDLGXHTableDetail::FillBalloonItemFromGrid(CKVDoRev& record, int item, int row) {
@@ -228,15 +215,11 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
                     row.isNull())
                     continue;
                 resultRowIds.append(row);
-                CZRVDimEntity* entity = nullptr;
-                if (IsTableRowEntity(row) == RTNORM && acdbOpenObject(entity, row, AcDb::kForWrite) == Acad::eOk) {
-                    TableRowParam block;
-                    entity->GetTableRowParam(block);
-                    block.iShow = g;
-                    block.sTableName = sTableName;
-                    entity->SetTableRowParam(block);
-                    entity->close();
-                }
+                if (IsTableRowEntity(row) == RTNORM)
+                    ChangeTableRow(row, [&](TableRowParam& block) {
+                        block.iShow = g;
+                        block.sTableName = sTableName;
+                    });
                 becomesRow(g, e, row);
             } else if (std::abs(entryInfo[e].y) < 1e-6) {
                 CKVDoRevTableRow record;

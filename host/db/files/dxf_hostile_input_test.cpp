@@ -228,6 +228,18 @@ TEST_F(DxfHostileInput, SectionAndFileEndsWithNulBytesReadAsTheWordsBefore) {
     EXPECT_EQ(modelSpaceClasses(), std::vector<std::wstring>{L"AcDbLine"});
 }
 
+// A proxy's graphics whose numbers overflow when they become entities (an axis of 1e300
+// and more) leave those graphics out, so that the drawing file, which holds no number that
+// is not finite, is written and reads back.
+TEST_F(DxfHostileInput, ProxyGraphicsThatOverflowAreLeftOutSoTheDrawingFileIsWritten) {
+    const Acad::ErrorStatus es = read("proxy-graphics-overflowing-to-infinity.dxf");
+    ASSERT_TRUE(es == Acad::eOk || es == Acad::eDxfPartiallyRead) << winWideToUtf8(hostDrawingFileProblem());
+    std::string drawing;
+    ASSERT_EQ(hostWriteDrawing(db, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+    AcDbDatabase back(false);
+    EXPECT_EQ(hostReadDrawing(&back, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+}
+
 // A table record without a name (group 1 where the name belongs) is left out and named,
 // not kept for a drawing file that no reader would take back; the standard linetype it
 // stood for is made.

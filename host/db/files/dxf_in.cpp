@@ -437,8 +437,16 @@ private:
         const std::string graphics = hostProxyBytesOfGroups(m_decoded.of(r), from, to, false);
         if (!graphics.empty()) {
             AcDbVoidPtrArray entities;
-            for (AcDbEntity* e : hostEntitiesFromPrimitives(hostDecodeProxyGraphics(graphics, m_tables)))
-                entities.append(e);
+            DwgTapeFiler filed;
+            for (AcDbEntity* e : hostEntitiesFromPrimitives(hostDecodeProxyGraphics(graphics, m_tables))) {
+                // A graphic whose numbers overflowed (a circle of infinite radius from a
+                // huge axis) draws nothing and holds what a drawing file cannot: left out,
+                // as the drawing writer leaves it out of a custom entity's graphics.
+                filed.clear();
+                e->dwgOutFields(&filed);
+                if (hostTapeRealsAreFinite(filed.values())) entities.append(e);
+                else delete e;
+            }
             proxy->hostSetGraphics(entities);
         }
         return proxy;
