@@ -14,6 +14,7 @@
 #include "draftcmd/tools/field_data.h"
 #include "draftcmd/tools/frame_scale.h"
 #include "draftlib/sysvar_access.h"
+#include "draftlib/table_queries.h"
 #include "lispkit/current_props_kit.h"
 #include "lispkit/install_folder_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
@@ -78,16 +79,12 @@ constexpr const wchar_t* kDataLayer = L"QDN_BASE";
 // A layer turned off or frozen (but the data layer): the crossing selection passes over
 // its entities.
 bool SomeLayerHidden() {
-    bool hidden = false;
-    for (resbuf* layer = acdbTblNext(L"LAYER", 1); layer && !hidden; layer = acdbTblNext(L"LAYER", 0)) {
-        const resbuf* name = FindResbufByCode(layer, 2);
-        const resbuf* flags = FindResbufByCode(layer, 70);
-        const resbuf* color = FindResbufByCode(layer, 62);
-        hidden = !(name && name->resval.rstring && winEqualNoCase(name->resval.rstring, kDataLayer)) &&
-                 ((flags && (flags->resval.rint & 1)) || (color && color->resval.rint < 0));
-        acutRelRb(layer);
-    }
-    return hidden;
+    CStringArray names;
+    GetLayerNames(names);
+    for (int i = 0; i < names.GetSize(); ++i)
+        if (!winEqualNoCase(names[i].GetString(), kDataLayer) && (IsLayerOff(names[i]) || IsLayerFrozen(names[i])))
+            return true;
+    return false;
 }
 
 // Model space is the current space and the paper space holds no entity.
