@@ -82,6 +82,9 @@ void CZRVDimEntity::LayoutAsmMark(const AcGePoint3d& centre) {
         p.ptBase2 = centre;
         AcGeVector3d u;
         GetUnitVector3d(u, last, centre);
-        p.ptBase1 = last + u * (centre.distanceTo(last) - radius);
+        // A vertex read from a file can lie so far off that its distance overflows; the
+        // end is then left where it was rather than made a point of no number.
+        const AcGePoint3d end = last + u * (centre.distanceTo(last) - radius);
+        if (IsFinitePoint(end)) p.ptBase1 = end;
     }
 }

@@ -259,6 +259,10 @@ TEST_F(AsmMarkTest, LayoutWithoutRowsMovesTheLeadersEndOntoTheCircle) {
     // Dropped closer than D/2 to the last vertex: the end lands beyond that vertex.
     e.LayoutAsmMark({5, 2, 0});
     EXPECT_TRUE(Block(e).ptBase1.isEqualTo({5, -1.5, 0}));
+    // A vertex so far off that its distance overflows leaves the end where it was.
+    e.SetAsmMarkParam(Mark(L"12", {0, 0, 0}, {10, 0, 0}, {{10, -2.7e304, 0}}));
+    e.LayoutAsmMark({22.5, 22.5, 0});
+    EXPECT_TRUE(Block(e).ptBase1.isEqualTo({10, 0, 0}));
 
     // With rows the circle keeps its distance and only changes side and lift.
     e.SetAsmMarkParam(Mark(L"12|3|A|B|C", {0, 0, 0}, {20, 20, 0}, {{10, 10, 0}}));
