@@ -63,7 +63,6 @@ using dxftext::integerOf;
 using dxftext::RawGroup;
 using dxftext::trimmedView;
 
-
 // Records of the ENTITIES section are split ahead on worker threads from so many on.
 std::atomic<size_t> g_prefetchFrom{DxfReadThreads().fromRecords};
 std::atomic<unsigned> g_prefetchThreads{0};
@@ -124,9 +123,6 @@ struct ReleaseAtEnd {
 // ENDSEC and EOF are told the same way, so that no record is written back as one of them.
 std::string_view typeLineText(std::string_view line) { return trimmedView(line.substr(0, line.find('\0'))); }
 
-
-
-
 // A handle of plain hexadecimal digits (up to sixteen): what AcDbHandle::parse reads of
 // its decoded text. False for anything else.
 bool hexHandle(std::string_view text, uint64_t& value) {
@@ -143,7 +139,6 @@ bool hexHandle(std::string_view text, uint64_t& value) {
     value = v;
     return true;
 }
-
 
 // A whole file: every SECTION closed by ENDSEC and the last group EOF. A file cut short
 // is refused rather than read as a part of a drawing.
@@ -174,7 +169,6 @@ bool checkStructure(std::string_view text, const std::vector<RawGroup>& raw, std
     return false;
 }
 
-
 // The real values of a group (x, y, z of a point) are finite numbers.
 bool finitePoint(const DxfGroup& g) {
     return std::isfinite(g.reals[0]) && std::isfinite(g.reals[1]) && std::isfinite(g.reals[2]);
@@ -189,8 +183,6 @@ const std::vector<DxfGroup>& DecodedGroups::of(const Record& r) {
     }
     return at->second;
 }
-
-
 
 // Reads groups into an object through its dxfInFields, then the extended data after them;
 // handles resolve to the entries of db.
