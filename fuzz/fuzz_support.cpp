@@ -171,10 +171,14 @@ std::string bytesOf(const uint8_t* data, size_t size) { return std::string(reint
 std::wstring textOf(const uint8_t* data, size_t size) { return decodeScriptBytes(bytesOf(data, size)); }
 
 void exerciseDrawing(AcDbDatabase* db, Drawn drawn, Repeats repeats) {
+    std::string dxf;
+    if (repeats == Repeats::Skipped) {
+        dxf = hostDxfText(db);
+        static std::unordered_set<uint64_t> met;
+        if (!met.insert(drawingDigest(dxf)).second) return;
+    }
     draw(db, drawn);
-    const std::string dxf = hostDxfText(db);
-    static std::unordered_set<uint64_t> met;
-    if (repeats == Repeats::Skipped && !met.insert(drawingDigest(dxf)).second) return;
+    if (repeats == Repeats::Exercised) dxf = hostDxfText(db);
     std::string drawing;
     if (hostWriteDrawing(db, drawing) != Acad::eOk) fail("the drawing file could not be written");
 

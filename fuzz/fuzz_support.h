@@ -73,7 +73,7 @@ std::wstring textOf(const uint8_t* data, size_t size);
 // input and tests nothing of theirs.
 enum class Drawn { Painted, RecordedOnly };
 
-// Whether a drawing the process met before is written and read back again: the harnesses
+// Whether a drawing the process met before is drawn, written and read back again: the harnesses
 // whose inputs run commands mostly leave a drawing met before (of 2 000 random module_lisp
 // inputs, 1 959 changed the drawing but left 27 different ones), which tests nothing new.
 // The same is the same DXF text but for the handles (drawing_digest.h).
