@@ -1,0 +1,13 @@
+// How many threads a large piece of the renderer's work is shared by: the cores that other
+// work leaves free (the machine's cores less its load over the last minute), within the
+// caller's bounds and never more than the machine has. On a quiet machine a picture takes
+// more of its cores; on a busy one it takes no more threads than it took before.
+// Internal to the renderer.
+#pragma once
+
+namespace gi {
+
+// fewest <= most; the result lies in [min(fewest, cores), min(most, cores)], and is at least 1.
+int workThreads(int fewest, int most);
+
+}  // namespace gi
