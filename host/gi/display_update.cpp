@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "db/db_database.h"
@@ -14,6 +13,7 @@
 #include "gi/entity_draw_kinds.h"
 #include "gi/plan_boxes.h"
 #include "gi/recording_world_draw.h"
+#include "gi/stub_set.h"
 
 namespace gi {
 namespace {
@@ -22,7 +22,13 @@ struct DrawnWhenNeeded {
     std::vector<const AcRxClass*> classes;
     // The entries whose display draw is owed (of any open database; an entry of a database
     // closed since is told by AcDbStub::isLive).
-    std::unordered_set<AcDbStub*> owed;
+    StubSet owed;
+    // The record owed draws are made in, kept for the next (a draw that owes another
+    // draw meanwhile makes its own).
+    RecordingWorldDraw owedDraw;
+    bool owedDrawInUse = false;
+
+    DrawnWhenNeeded() { owedDraw.setViewportDraws(false); }
 };
 
 DrawnWhenNeeded& drawnWhenNeeded() {
@@ -99,7 +105,7 @@ void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded) {
     }
     // What entities of the class are owed is drawn now, while the class is there.
     std::vector<AcDbObjectId> owedNow;
-    std::erase_if(later.owed, [&owedNow, entityClass](AcDbStub* stub) {
+    later.owed.eraseIf([&owedNow, entityClass](AcDbStub* stub) {
         if (!AcDbStub::isLive(stub) || !stub->object()) return true;
         if (!stub->object()->isKindOf(entityClass)) return false;
         if (!stub->isErased()) owedNow.emplace_back(stub);
@@ -111,13 +117,20 @@ void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded) {
 }
 
 void drawOwedDisplay(AcDbObject* object) {
-    std::unordered_set<AcDbStub*>& owed = drawnWhenNeeded().owed;
+    StubSet& owed = drawnWhenNeeded().owed;
     if (owed.empty() || !object) return;
     AcDbStub* stub = object->objectId().stub();
-    if (owed.erase(stub) == 0 || !AcDbStub::isLive(stub) || stub->isErased()) return;
-    RecordingWorldDraw draw;
-    draw.setViewportDraws(false);
-    drawEntity(draw, nullptr, AcDbObjectId(stub));
+    if (!owed.erase(stub) || !AcDbStub::isLive(stub) || stub->isErased()) return;
+    DrawnWhenNeeded& later = drawnWhenNeeded();
+    if (later.owedDrawInUse) {
+        RecordingWorldDraw draw;
+        draw.setViewportDraws(false);
+        drawEntity(draw, nullptr, AcDbObjectId(stub));
+        return;
+    }
+    later.owedDrawInUse = true;
+    drawEntity(later.owedDraw, nullptr, AcDbObjectId(stub));
+    later.owedDrawInUse = false;
 }
 
 }  // namespace gi
