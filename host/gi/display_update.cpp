@@ -56,7 +56,8 @@ void drawEntity(RecordingWorldDraw& draw, KnownPlanBoxes* boxes, AcDbObjectId id
 }
 
 // Draws each entity of the list whose draw may keep something, or owes the draw of one
-// drawn when needed; one whose draw keeps nothing is left to whatever needs its graphics.
+// drawn when needed; one whose draw keeps nothing is left to whatever needs its graphics,
+// and other objects are passed over.
 void display(AcDbDatabase* database, const std::vector<AcDbObjectId>& ids) {
     DrawnWhenNeeded& later = drawnWhenNeeded();
     DrawKeepsNothing keepsNothing;
@@ -66,7 +67,7 @@ void display(AcDbDatabase* database, const std::vector<AcDbObjectId>& ids) {
     for (const AcDbObjectId& id : ids) {
         AcDbStub* stub = id.stub();
         const AcDbObject* object = stub->object();
-        if (keepsNothing(object)) continue;
+        if (keepsNothing(object) || (object && !AcDbEntity::cast(object))) continue;
         if (object && !later.classes.empty() && isDrawnWhenNeeded(object)) {
             later.owed.insert(stub);
             continue;
