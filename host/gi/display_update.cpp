@@ -79,11 +79,15 @@ void display(AcDbDatabase* database, const std::vector<AcDbObjectId>& ids) {
 
 }  // namespace
 
+// The plan boxes are brought up to date with the change log at each update, drawn or
+// not: they keep their place in it while the log is long (boxes that read it far behind
+// are all drawn again).
 void drawChangedEntities(AcDbDatabase* database) {
     if (!database) return;
     std::vector<AcDbObjectId> ids;
     for (AcDbStub* stub : database->hostTakeChangedForDisplay())
         if (AcDbStub::isLive(stub)) ids.emplace_back(stub);
+    KnownPlanBoxes{database};
     display(database, ids);
 }
 
