@@ -225,6 +225,10 @@ public:
     void GetDoRevParam(DoRevParam& param) const;
     void WriteDoRevList();
     void ReadDoRevList();
+    // True when writing the stored fields of param through the balloon's entity list (as
+    // the older record writer does) would leave the balloon exactly as it is: its block,
+    // derived items and property list, also after a refill for drawing.
+    bool DoRevRecordWouldKeepBalloon(const DoRevParam& param) const;
     void SetDoRevLinkIds(AcDbObjectIdArray ids);
     AcDbObjectIdArray GetDoRevLinkIds() const;
     void SetDoRevPoints(const AcGePoint3d& leaderStart, const AcGePoint3d& headPoint);

@@ -123,27 +123,9 @@ bool SameBits(const AcGePoint3d& p, const AcGePoint3d& q) {
     return SameBits(p.x, q.x) && SameBits(p.y, q.y) && SameBits(p.z, q.z);
 }
 
-template <class Array>
-bool SameElements(const Array& a, const Array& b) {
-    if (a.GetSize() != b.GetSize()) return false;
-    for (INT_PTR i = 0; i < a.GetSize(); ++i)
-        if (!(a[i] == b[i])) return false;
-    return true;
-}
-
 // Every field of the two blocks equal (reals and points bit for bit), the derived cells too.
 bool SameTableRowBlock(const TableRowParam& a, const TableRowParam& b) {
-    for (const ListField<TableRowParam>& field : kTableRowListFields) {
-        if (field.text) {
-            if (a.*field.text != b.*field.text) return false;
-        } else if (field.integer) {
-            if (a.*field.integer != b.*field.integer) return false;
-        } else if (field.real) {
-            if (!SameBits(a.*field.real, b.*field.real)) return false;
-        } else {
-            if (!SameBits(a.*field.point, b.*field.point)) return false;
-        }
-    }
+    if (!SameListedFields(kTableRowListFields, a, b)) return false;
     if (a.adCellWidth.GetSize() != b.adCellWidth.GetSize()) return false;
     for (INT_PTR i = 0; i < a.adCellWidth.GetSize(); ++i)
         if (!SameBits(a.adCellWidth[i], b.adCellWidth[i])) return false;

@@ -3,6 +3,7 @@
 #include "gi/display_update.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "db/db_entity.h"
 #include "db/db_stub.h"
 #include "db/tables/block_table_record.h"
+#include "gi/entity_draw_kinds.h"
 #include "gi/plan_boxes.h"
 #include "gi/recording_world_draw.h"
 
@@ -47,17 +49,24 @@ void drawEntity(RecordingWorldDraw& draw, KnownPlanBoxes* boxes, AcDbObjectId id
     draw.clear();
 }
 
-// Draws each entity of the list, or owes the draw of one drawn when needed.
+// Draws each entity of the list whose draw may keep something, or owes the draw of one
+// drawn when needed; one whose draw keeps nothing is left to whatever needs its graphics.
 void display(AcDbDatabase* database, const std::vector<AcDbObjectId>& ids) {
     DrawnWhenNeeded& later = drawnWhenNeeded();
+    DrawKeepsNothing keepsNothing;
     RecordingWorldDraw draw;
     draw.setViewportDraws(false);
-    KnownPlanBoxes boxes(database);
+    std::optional<KnownPlanBoxes> boxes;
     for (const AcDbObjectId& id : ids) {
         AcDbStub* stub = id.stub();
         const AcDbObject* object = stub->object();
-        if (object && !later.classes.empty() && isDrawnWhenNeeded(object)) later.owed.insert(stub);
-        else drawEntity(draw, &boxes, id);
+        if (keepsNothing(object)) continue;
+        if (object && !later.classes.empty() && isDrawnWhenNeeded(object)) {
+            later.owed.insert(stub);
+            continue;
+        }
+        if (!boxes) boxes.emplace(database);
+        drawEntity(draw, &*boxes, id);
     }
 }
 

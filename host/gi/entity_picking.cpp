@@ -56,7 +56,7 @@ std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& p
         const AcDbObjectId id = ids[place];
         if (id.stub()->isErased())  // the block lists live entries of its database only
             continue;
-        const PlanBox* box = boxes.find(place);
+        const PlanBox* box = boxes.findOrMeasure(place);
         if (box && beyond(box->distanceTo(point), aperture))
             continue;
         AcDbEntity* entity = nullptr;

@@ -14,6 +14,7 @@
 #include "db/tables/layer_table_record.h"
 #include "db/tables/other_table_records.h"
 #include "db/tables/symbol_tables.h"
+#include "gi/entity_draw_kinds.h"
 #include "gi/text_metrics.h"
 
 namespace gi {
@@ -225,13 +226,28 @@ const PlanBox* current(const KeptPlanBox& kept, AcDbObjectId id) {
     return nullptr;
 }
 
-void keep(KeptPlanBox& kept, AcDbObjectId id, const std::vector<RecordedPrimitive>& primitives) {
-    const AcDbObject* object = id.stub()->object();
-    if (object == nullptr)
-        return;
-    if (kept.last.known && kept.last.stamp != object->hostStateStamp())
+void keep(KeptPlanBox& kept, const AcDbObject& object, const PlanBox& box) {
+    if (kept.last.known && kept.last.stamp != object.hostStateStamp())
         kept.before = kept.last;
-    kept.last = {planBoxOf(primitives), object->hostStateStamp(), true};
+    kept.last = {box, object.hostStateStamp(), true};
+}
+
+void keep(KeptPlanBox& kept, AcDbObjectId id, const std::vector<RecordedPrimitive>& primitives) {
+    if (const AcDbObject* object = id.stub()->object())
+        keep(kept, *object, planBoxOf(primitives));
+}
+
+// The box drawn at the state the entity has now; else, when its kind has extents that
+// hold its drawing, the box of those, kept as if drawn.
+const PlanBox* currentOrMeasured(KeptPlanBox& kept, AcDbObjectId id) {
+    if (const PlanBox* box = current(kept, id))
+        return box;
+    const AcDbObject* object = id.stub()->object();
+    PlanBox measured;
+    if (!planBoxWithoutDrawing(object, measured))
+        return nullptr;
+    keep(kept, *object, measured);
+    return &kept.last.box;
 }
 
 }  // namespace
@@ -315,6 +331,10 @@ PlanBoxesInOrder KnownPlanBoxes::inOrder(AcDbObjectId blockId, const std::vector
 
 const PlanBox* PlanBoxesInOrder::find(size_t place) const {
     return m_kept == nullptr ? nullptr : current(*m_kept[place], (*m_ids)[place]);
+}
+
+const PlanBox* PlanBoxesInOrder::findOrMeasure(size_t place) {
+    return m_kept == nullptr ? nullptr : currentOrMeasured(*m_kept[place], (*m_ids)[place]);
 }
 
 void PlanBoxesInOrder::note(size_t place, const std::vector<RecordedPrimitive>& primitives) {

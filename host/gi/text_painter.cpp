@@ -191,6 +191,9 @@ void showGlyphOutline(cairo_t* cr, const cairo_matrix_t& m, const std::string& u
     cairo_path_destroy(outline);
 }
 
+// A picture coordinate as cairo keeps a path's points: to the nearest 1/256 unit.
+double onCairoGrid(double v) { return std::nearbyint(v * 256.0) / 256.0; }
+
 // Glyphs that share one glyph-space-to-picture shape (all but the offset), shown by one
 // call: a page gets one text run for them instead of a text object per glyph.
 class GlyphRun {
@@ -301,8 +304,8 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
     const double a12 = p.yAxis.x * map.scale, a22 = -p.yAxis.y * map.scale;
     const double slant = std::tan(p.oblique);
 
-    // Vector pages show glyphs of one shape as one run; raster pictures place each glyph
-    // on its own, which keeps their pixel rounding as it was.
+    // Glyphs of one shape are shown as one run: a page gets one text object for them, an
+    // image one look-up of the scaled font instead of one a glyph.
     const bool vector = isVectorTarget(cr);
     PageParts* page = vector ? pageParts : nullptr;
     GlyphRun run(cr, page, color);
@@ -349,13 +352,11 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
         } else if (vector && glyph.oneGlyph) {
             run.add(m, glyph.index);
         } else if (glyph.oneGlyph) {
-            // Shown as its text would be: at the current point, which cairo keeps on its grid.
-            cairo_set_matrix(cr, &m);
-            cairo_move_to(cr, 0.0, 0.0);
-            cairo_glyph_t one{glyph.index, 0.0, 0.0};
-            cairo_get_current_point(cr, &one.x, &one.y);
-            cairo_show_glyphs(cr, &one, 1);
-            cairo_new_path(cr);
+            // Placed where its text would be shown: at the current point, which cairo keeps
+            // on its grid of 1/256 pixel.
+            m.x0 = onCairoGrid(m.x0);
+            m.y0 = onCairoGrid(m.y0);
+            run.add(m, glyph.index);
         } else {
             run.flush();
             if (page) page->beforeCairoPaints(cr);
