@@ -157,16 +157,21 @@ void CZRVDimEntity::SetDoRevParam(const DoRevParam& param) {
     WriteDoRevList();
 }
 
-// The positions of sDoRevDetail and iDoRevNums in the field table.
+// The positions of sDoRevDetail and iDoRevNums, and of the fields the reader and the
+// writer's rebuild mend (iDoRevStyle, iDoRevNums, iArray), in the field table.
 constexpr std::size_t kDoRevDetailFields[] = {21, 3};
+constexpr std::size_t kDoRevMendedFields[] = {5, 3, 8};
 
 void CZRVDimEntity::SetDoRevDetail(const CString& detail, int entries) {
     assertWriteEnabled();
-    const bool listOfBlock = ListIsOfBlock();
+    const bool listOfBlock = ListIsOfBlockButMended();
+    const bool mended = !ListIsOfBlock();
     DoRevParam& block = KindBlock<DoRevParam>();
     block.sDoRevDetail = detail;
     block.iDoRevNums = entries;
-    if (!listOfBlock || !PatchKindList(kDoRevKind, block.ptBase0, kDoRevListFields, block, kDoRevDetailFields))
+    if (!listOfBlock ||
+        !PatchKindList(kDoRevKind, block.ptBase0, kDoRevListFields, block, kDoRevDetailFields,
+                       mended ? std::span<const std::size_t>(kDoRevMendedFields) : std::span<const std::size_t>()))
         return WriteDoRevList();
     NoteListIsOfBlock();
     RebuildItemsAfterWrite();
@@ -198,17 +203,18 @@ void CZRVDimEntity::WriteDoRevList() {
 }
 
 // The writer's rebuild of the items; the list stays known to be of the block unless the
-// rebuild changed a listed field (style 3 read as 2, the count of entries).
+// rebuild changed a listed field (style 3 read as 2, the count of entries), which are
+// among the mended fields.
 void CZRVDimEntity::RebuildItemsAfterWrite() {
     const bool listOfBlock = ListIsOfBlock();
     const DoRevParam& p = DoRevBlock();
     const int style = p.iDoRevStyle, count = p.iDoRevNums;
     RebuildDoRevItems(false);
-    if (listOfBlock && p.iDoRevStyle == style && p.iDoRevNums == count) NoteListIsOfBlock();
+    if (listOfBlock) NoteListIsOfBlock(p.iDoRevStyle != style || p.iDoRevNums != count);
 }
 
 void CZRVDimEntity::ReadDoRevList() {
-    const bool writerShape = ListIsOfBlock() || ListHasWriterShape(kDoRevListFields);
+    const bool writerShape = ListIsOfBlockButMended() || ListHasWriterShape(kDoRevListFields);
     DoRevParam& p = KindBlock<DoRevParam>();
     const bool read = ReadListInto(kDoRevListFields, p, [&p] {
         p.sFlag.Empty();
@@ -222,7 +228,7 @@ void CZRVDimEntity::ReadDoRevList() {
     RebuildDoRevItems(true);
     if (p.iDoRevStyle == 5) p.iArray = p.ptBase1.y > p.ptBase3.y ? 1 : -1;
     m_refilledAtList = m_listChanges;  // a refill for drawing would give this block again
-    if (writerShape && p.iDoRevStyle == style && p.iDoRevNums == count && p.iArray == array) NoteListIsOfBlock();
+    if (writerShape) NoteListIsOfBlock(p.iDoRevStyle != style || p.iDoRevNums != count || p.iArray != array);
 }
 
 // The four derived arrays from sDoRevDetail; the reader's and the writer's rules differ

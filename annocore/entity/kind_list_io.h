@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <cwchar>
+#include <span>
 #include <string>
 
 #include "annocore/entity/dim_entity.h"
@@ -88,28 +89,29 @@ inline constexpr std::size_t KindListValueNode(std::size_t field) { return 4 * (
 // The count of nodes of such a list of N fields.
 inline constexpr std::size_t KindListSize(std::size_t fields) { return 4 * (fields + 1); }
 
-template <class Block, std::size_t N, std::size_t M>
+template <class Block, std::size_t N>
 bool CZRVDimEntity::PatchKindListValues(const ListField<Block> (&fields)[N], const Block& block,
-                                        const std::size_t (&changed)[M]) {
+                                        std::span<const std::size_t> changed, std::span<const std::size_t> mended) {
     if (m_properties.size() != KindListSize(N)) return false;
     assertWriteEnabled();
     for (std::size_t i : changed) SetListValue(m_properties[KindListValueNode(i)], fields[i], block);
+    for (std::size_t i : mended) SetListValue(m_properties[KindListValueNode(i)], fields[i], block);
     m_cursor = PropertyNodes::kNoNode;
     ++m_listChanges;
     return true;
 }
 
-template <class Block, std::size_t N, std::size_t M>
+template <class Block, std::size_t N>
 bool CZRVDimEntity::PatchKindList(const wchar_t* kindName, const AcGePoint3d& basePoint,
                                   const ListField<Block> (&fields)[N], const Block& block,
-                                  const std::size_t (&changed)[M]) {
+                                  std::span<const std::size_t> changed, std::span<const std::size_t> mended) {
     if (m_properties.size() != KindListSize(N)) return false;
     assertWriteEnabled();
     ptPosition = basePoint;
     if (sEntityName.Compare(kindName) != 0) sEntityName = kindName;
     if (sEntityHandle.Compare(L"0") != 0) sEntityHandle = L"0";
     m_properties[2].setText(kindName);
-    return PatchKindListValues(fields, block, changed);
+    return PatchKindListValues(fields, block, changed, mended);
 }
 
 template <class Block, std::size_t N>
