@@ -177,6 +177,16 @@ void CZRVDimEntity::SetDoRevDetail(const CString& detail, int entries) {
     RebuildItemsAfterWrite();
 }
 
+// In the writer's shape every group has its caption and the keys differ: the first group
+// of each key is its field's.
+void CZRVDimEntity::FindDoRevClassDetailHead(const PropertyNode* (&values)[3]) const {
+    constexpr std::size_t kFields[] = {1, 21, 24};
+    static constexpr const wchar_t* kKeys[] = {L"sClassName", L"sDoRevDetail", L"ptBase1"};
+    if (!ListKnownInWriterShape() || m_properties.size() != KindListSize(std::size(kDoRevListFields)))
+        return FindValuesByWalk(kKeys, values);
+    for (std::size_t k = 0; k < 3; ++k) values[k] = &m_properties[KindListValueNode(kFields[k])];
+}
+
 void CZRVDimEntity::GetDoRevParam(DoRevParam& param) const {
     assertReadEnabled();
     param = KindBlock<DoRevParam>();
@@ -214,7 +224,7 @@ void CZRVDimEntity::RebuildItemsAfterWrite() {
 }
 
 void CZRVDimEntity::ReadDoRevList() {
-    const bool writerShape = ListIsOfBlockButMended() || ListHasWriterShape(kDoRevListFields);
+    const bool writerShape = ListKnownInWriterShape() || ListHasWriterShape(kDoRevListFields);
     DoRevParam& p = KindBlock<DoRevParam>();
     const bool read = ReadListInto(kDoRevListFields, p, [&p] {
         p.sFlag.Empty();

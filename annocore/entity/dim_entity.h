@@ -79,6 +79,11 @@ public:
     // The value node FindPropertyByWalk copies from (null where it finds nothing), for a
     // reader that takes the value in place.
     const PropertyNode* FindValueByWalk(const wchar_t* key) const;
+    // FindValueByWalk for each of three keys, in one walk of the list.
+    void FindValuesByWalk(const wchar_t* const (&keys)[3], const PropertyNode* (&values)[3]) const;
+    // What FindValuesByWalk finds of a balloon's "sClassName", "sDoRevDetail" and
+    // "ptBase1", taken at their places in a list known to have the writer's shape.
+    void FindDoRevClassDetailHead(const PropertyNode* (&values)[3]) const;
     int GetPropertyCount() const;
     // Whether the annotation can be drawn and filed as it stands: its position and every
     // real and point of its list are finite, and its kind's sizes are sound.
@@ -131,7 +136,7 @@ public:
     // block (ListIsOfBlock, or ListIsOfBlockButMended with the mended fields given too)
     // before only the fields at the given positions of the table changed: those values are
     // written, nothing else is looked at. False, with nothing changed, for a list not of
-    // the writer's length.
+    // the writer's length. The caller has asserted the write.
     template <class Block, std::size_t N>
     bool PatchKindList(const wchar_t* kindName, const AcGePoint3d& basePoint, const ListField<Block> (&fields)[N],
                        const Block& block, std::span<const std::size_t> changed,
@@ -619,6 +624,11 @@ private:
     bool m_mendedFieldsMayDiffer = false;
     bool ListIsOfBlock() const { return m_listOfBlockAt == m_listChanges && !m_mendedFieldsMayDiffer; }
     bool ListIsOfBlockButMended() const { return m_listOfBlockAt == m_listChanges; }
+    // m_listChanges when undo or cancel put the list back as it was filed while it had the
+    // writer's shape of the kind: a reader need not look at its shape again.
+    unsigned long long m_listOfWriterShapeAt = 0;
+    bool ListKnownInWriterShape() const { return ListIsOfBlockButMended() || m_listOfWriterShapeAt == m_listChanges; }
+    void NoteListHasWriterShape() { m_listOfWriterShapeAt = m_listChanges; }
     void NoteListIsOfBlock(bool mendedFieldsMayDiffer = false) {
         m_listOfBlockAt = m_listChanges;
         m_mendedFieldsMayDiffer = mendedFieldsMayDiffer;

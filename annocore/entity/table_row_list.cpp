@@ -233,7 +233,7 @@ void CZRVDimEntity::WriteTableRowList() {
 }
 
 void CZRVDimEntity::ReadTableRowList() {
-    const bool writerShape = ListIsOfBlockButMended() || ListHasWriterShape(kTableRowListFields);
+    const bool writerShape = ListKnownInWriterShape() || ListHasWriterShape(kTableRowListFields);
     TableRowParam& p = KindBlock<TableRowParam>();
     p.iFlagPos = 0;
     p.iFlagCell = 0;
