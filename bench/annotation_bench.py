@@ -9,7 +9,8 @@ run with the stand-in's clock `(host-clock)`: each step is followed by its U (ti
 and the parts-list module's merge of two balloons, which run from LISP and are no commands of their own;
 the merged balloon is split again by the parts-list command before that undo),
 so that every repetition starts from the same drawing (after each command step, what its
-undo record holds is read with `(host-undo-step)`). The parts-list module's renumbering
+undo record holds is read with `(host-undo-step)`). Besides single balloons and rows,
+one ERASE takes 100 balloons of the middle at once (each with its row). The parts-list module's renumbering
 of two picked balloons, its class change of a balloon and its row generation for a new
 balloon follow, each taken back by UNDO Back to a mark set just before it; their dialogs
 are answered from the script's queue. Prints the median and the range
@@ -88,6 +89,12 @@ def undo_record(name):
             ' " " (rtos (caddr u) 2 0) ">"))' % name)
 
 
+def erased_run(balloons):
+    """How many balloons the step "erase-100-balloons" erases: 100 (a quarter of them in a drawing of
+    fewer than 1000 annotations)."""
+    return min(100, balloons // 4)
+
+
 def step_lines(balloons, repeats):
     """The timed steps, each repeated, each followed by its timed U."""
     middle = balloons // 2
@@ -109,6 +116,16 @@ def step_lines(balloons, repeats):
         out.append(timed("erase-middle-row", '(command "_.ERASE" (ssname rows %d) "")' % (middle - 1)))
         out.append(undo_record("erase-middle-row"))
         out.append(timed("erase-middle-row-U", '(command "_.U")'))
+        # One ERASE of a run of balloons from the middle, as a window over a line of the
+        # grid picks them (the set made untimed): each takes its row along, and the numbers
+        # above close up.
+        out.append("(setq some (ssadd) i 0)")
+        out.append("(repeat %d (ssadd (nth (+ %d i) balloons) some) (setq i (1+ i)))"
+                   % (erased_run(balloons), middle - 1))
+        out.append(timed("erase-100-balloons", '(command "_.ERASE" some "")'))
+        out.append(undo_record("erase-100-balloons"))
+        out.append('(princ (strcat "\\n<run-erased " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))) ">"))')
+        out.append(timed("erase-100-balloons-U", '(command "_.U")'))
         out.append(timed("ssget-kind", '(ssget "X" \'((1 . "_ZRV_REG_DOREV")))'))
         # The parts-list module's merge of two neighbouring balloons (a LISP function: a mark
         # before it is what the undo goes back to).
@@ -165,11 +182,13 @@ def step_lines(balloons, repeats):
 
 
 STEPS = ["place", "place-U", "erase-middle-balloon", "erase-middle-balloon-U", "erase-balloon-1",
-         "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "ssget-kind", "merge", "split", "merge-split-U",
-         "renumber", "renumber-U", "class-change", "class-change-U", "row-generation", "row-generation-U"]
+         "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "erase-100-balloons",
+         "erase-100-balloons-U", "ssget-kind", "merge", "split", "merge-split-U", "renumber", "renumber-U",
+         "class-change", "class-change-U", "row-generation", "row-generation-U"]
 
 
-UNDO_STEPS = ["erase-middle-balloon", "erase-balloon-1", "erase-middle-row", "split", "renumber", "class-change"]
+UNDO_STEPS = ["erase-middle-balloon", "erase-balloon-1", "erase-middle-row", "erase-100-balloons", "split",
+              "renumber", "class-change"]
 
 
 def find_test_module(build):
@@ -216,7 +235,9 @@ def check_build(out, n, balloons):
 
 def check_steps(out, n, balloons):
     """The steps did what they are meant to and every one was taken back."""
-    for tag, wanted, what in (("merged", balloons - 1, "the merge at N=%d left %s balloons"),
+    for tag, wanted, what in (("run-erased", balloons - erased_run(balloons),
+                               "the erase of a run of balloons at N=%d left %s rows"),
+                              ("merged", balloons - 1, "the merge at N=%d left %s balloons"),
                               ("split", balloons, "the split at N=%d left %s balloons"),
                               ("changed", balloons, "the class change at N=%d left %s balloons"),
                               ("generated", balloons + 1, "the row generation at N=%d left %s rows")):

@@ -10,6 +10,7 @@
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/kind_list_io.h"
+#include "annocore/entity/kind_record_fields.h"
 #include "annocore/frame/array_texts.h"
 #include "shared/draftlib/string_split.h"
 
@@ -149,6 +150,22 @@ void RebuildPlainItems(DoRevParam& p, bool reader) {
     FinishItems(p, count);
 }
 
+void RebuildItems(DoRevParam& p, bool reader);
+
+// The reader's rebuild of the items; a stacked balloon (style 5) takes its direction
+// from the points.
+void RefillItems(DoRevParam& p) {
+    RebuildItems(p, true);
+    if (p.iDoRevStyle == 5) p.iArray = p.ptBase1.y > p.ptBase3.y ? 1 : -1;
+}
+
+// The stored fields and the derived arrays of the two blocks equal, bit for bit.
+bool SameDoRevBlock(const DoRevParam& a, const DoRevParam& b) {
+    return SameListedFields(kDoRevListFields, a, b) && SameElements(a.saHeadText, b.saHeadText) &&
+           SameElements(a.saItemFlag, b.saItemFlag) && SameElements(a.saUpperText, b.saUpperText) &&
+           SameElements(a.saLowerText, b.saLowerText);
+}
+
 }  // namespace
 
 void CZRVDimEntity::SetDoRevParam(const DoRevParam& param) {
@@ -235,16 +252,41 @@ void CZRVDimEntity::ReadDoRevList() {
     // Each listed field now holds its group's value; what the mending below changes of
     // them differs from the list.
     const int style = p.iDoRevStyle, count = p.iDoRevNums, array = p.iArray;
-    RebuildDoRevItems(true);
-    if (p.iDoRevStyle == 5) p.iArray = p.ptBase1.y > p.ptBase3.y ? 1 : -1;
+    RefillItems(p);
     m_refilledAtList = m_listChanges;  // a refill for drawing would give this block again
     if (writerShape) NoteListIsOfBlock(p.iDoRevStyle != style || p.iDoRevNums != count || p.iArray != array);
 }
 
+// The balloon's entity list carries the record's fields, integers as 16 bits; reading it
+// empties sFlag, takes every field, writes the list and rebuilds the items by the
+// writer's rules, and a later drawing refills the block from the list by the reader's.
+// The balloon stays as it is only when each of these steps gives its block again.
+bool CZRVDimEntity::DoRevRecordWouldKeepBalloon(const DoRevParam& param) const {
+    assertReadEnabled();
+    if (sEntityName.Compare(kDoRevKind) != 0) return false;
+    const DoRevParam& held = KindBlock<DoRevParam>();
+    DoRevParam written = held;
+    for (const ListField<DoRevParam>& f : kDoRevRecordFields) {
+        if (f.text) written.*f.text = param.*f.text;
+        else if (f.integer) written.*f.integer = static_cast<short>(param.*f.integer);
+        else if (f.real) written.*f.real = param.*f.real;
+        else written.*f.point = param.*f.point;
+    }
+    if (!KindListAlreadyHolds(kDoRevKind, written.ptBase0, kDoRevListFields, written)) return false;
+    DoRevParam refilled = written;
+    RebuildItems(written, false);
+    if (!SameDoRevBlock(written, held)) return false;
+    RefillItems(refilled);
+    return SameDoRevBlock(refilled, held) && HoldsDrawableValues();
+}
+
+void CZRVDimEntity::RebuildDoRevItems(bool reader) { RebuildItems(KindBlock<DoRevParam>(), reader); }
+
+namespace {
+
 // The four derived arrays from sDoRevDetail; the reader's and the writer's rules differ
 // in the template values of styles 5 and 6 and in the class prefix.
-void CZRVDimEntity::RebuildDoRevItems(bool reader) {
-    DoRevParam& p = KindBlock<DoRevParam>();
+void RebuildItems(DoRevParam& p, bool reader) {
     if (p.iDoRevStyle == 3 && std::abs(p.dValueD - p.dValueH) < 1e-6) p.iDoRevStyle = 2;
     if (p.iDoRevStyle != 5 && p.iDoRevStyle != 6 && p.iDoRevStyle != 7) return RebuildPlainItems(p, reader);
     p.ClearDerived();
@@ -310,6 +352,8 @@ void CZRVDimEntity::RebuildDoRevItems(bool reader) {
     const INT_PTR count = p.saHeadText.GetSize();
     FinishItems(p, count);
 }
+
+}  // namespace
 
 void CZRVDimEntity::DoRevBasePoints(AcGePoint3dArray& points) const {
     AppendBasePoints(KindBlock<DoRevParam>(), points);

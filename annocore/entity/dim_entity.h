@@ -234,6 +234,10 @@ public:
     void GetDoRevParam(DoRevParam& param) const;
     void WriteDoRevList();
     void ReadDoRevList();
+    // True when writing the stored fields of param through the balloon's entity list (as
+    // the older record writer does) would leave the balloon exactly as it is: its block,
+    // derived items and property list, also after a refill for drawing.
+    bool DoRevRecordWouldKeepBalloon(const DoRevParam& param) const;
     void SetDoRevLinkIds(AcDbObjectIdArray ids);
     AcDbObjectIdArray GetDoRevLinkIds() const;
     void SetDoRevPoints(const AcGePoint3d& leaderStart, const AcGePoint3d& headPoint);
@@ -285,6 +289,8 @@ public:
     // True when SetTableRowPoints(insertion) would leave the row exactly as it is, its
     // property list included (then a row that stays put need not be opened for write).
     bool TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const;
+    // The same for the block (and the position) alone, the property list aside.
+    bool TableRowBlockAlreadyAt(const AcGePoint3d& insertion) const;
     // True when SetTableRowParam(param) would leave the row exactly as it is: the block
     // holds param already, the property list what the writer would make of it, and a
     // refill from that list would give the block again.

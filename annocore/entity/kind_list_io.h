@@ -183,6 +183,37 @@ bool CZRVDimEntity::KindListAlreadyHolds(const wchar_t* kindName, const AcGePoin
     return true;
 }
 
+// Two arrays of a block's derived values with equal elements, in order.
+template <class Array>
+bool SameElements(const Array& a, const Array& b) {
+    if (a.GetSize() != b.GetSize()) return false;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i)
+        if (!(a[i] == b[i])) return false;
+    return true;
+}
+
+// Every field of the table equal in the two blocks, reals and points bit for bit.
+template <class Block, std::size_t N>
+bool SameListedFields(const ListField<Block> (&fields)[N], const Block& a, const Block& b) {
+    auto sameBits = [](const double* x, const double* y, std::size_t count) {
+        return std::memcmp(x, y, count * sizeof(double)) == 0;
+    };
+    for (const ListField<Block>& field : fields) {
+        if (field.text) {
+            if (a.*field.text != b.*field.text) return false;
+        } else if (field.integer) {
+            if (a.*field.integer != b.*field.integer) return false;
+        } else if (field.real) {
+            if (!sameBits(&(a.*field.real), &(b.*field.real), 1)) return false;
+        } else {
+            const AcGePoint3d &p = a.*field.point, &q = b.*field.point;
+            const double pc[3] = {p.x, p.y, p.z}, qc[3] = {q.x, q.y, q.z};
+            if (!sameBits(pc, qc, 3)) return false;
+        }
+    }
+    return true;
+}
+
 // The reader's walk without records: what GetFirstProperty and GetNextProperty read, group
 // by group, each group of a field's key set into the field from the value of the field's
 // own type as the last group of that type left it (so a group whose value is of another

@@ -123,27 +123,9 @@ bool SameBits(const AcGePoint3d& p, const AcGePoint3d& q) {
     return SameBits(p.x, q.x) && SameBits(p.y, q.y) && SameBits(p.z, q.z);
 }
 
-template <class Array>
-bool SameElements(const Array& a, const Array& b) {
-    if (a.GetSize() != b.GetSize()) return false;
-    for (INT_PTR i = 0; i < a.GetSize(); ++i)
-        if (!(a[i] == b[i])) return false;
-    return true;
-}
-
 // Every field of the two blocks equal (reals and points bit for bit), the derived cells too.
 bool SameTableRowBlock(const TableRowParam& a, const TableRowParam& b) {
-    for (const ListField<TableRowParam>& field : kTableRowListFields) {
-        if (field.text) {
-            if (a.*field.text != b.*field.text) return false;
-        } else if (field.integer) {
-            if (a.*field.integer != b.*field.integer) return false;
-        } else if (field.real) {
-            if (!SameBits(a.*field.real, b.*field.real)) return false;
-        } else {
-            if (!SameBits(a.*field.point, b.*field.point)) return false;
-        }
-    }
+    if (!SameListedFields(kTableRowListFields, a, b)) return false;
     if (a.adCellWidth.GetSize() != b.adCellWidth.GetSize()) return false;
     for (INT_PTR i = 0; i < a.adCellWidth.GetSize(); ++i)
         if (!SameBits(a.adCellWidth[i], b.adCellWidth[i])) return false;
@@ -311,15 +293,21 @@ void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
     ReplaceBasePointProperties(p);
 }
 
-bool CZRVDimEntity::TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const {
+bool CZRVDimEntity::TableRowBlockAlreadyAt(const AcGePoint3d& insertion) const {
     if (std::abs(dTotalWidth) < 1e-6) return false;  // the width would be measured again
+    const TableRowParam& p = KindBlock<TableRowParam>();
+    const AcGePoint3d base1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
+    return SamePoint(ptPosition, insertion) && SamePoint(p.ptBase0, insertion) && SamePoint(p.ptBase1, base1) &&
+           SamePoint(p.ptBase2, base1 + AcGeVector3d(0, p.dRowHeight, 0)) &&
+           SamePoint(p.ptBase3, insertion + AcGeVector3d(0, p.dRowHeight, 0));
+}
+
+bool CZRVDimEntity::TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const {
+    if (!TableRowBlockAlreadyAt(insertion)) return false;
     const TableRowParam& p = KindBlock<TableRowParam>();
     const AcGePoint3d base1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
     const AcGePoint3d base2 = base1 + AcGeVector3d(0, p.dRowHeight, 0);
     const AcGePoint3d base3 = insertion + AcGeVector3d(0, p.dRowHeight, 0);
-    const bool blockThere = SamePoint(ptPosition, insertion) && SamePoint(p.ptBase0, insertion) &&
-                            SamePoint(p.ptBase1, base1) && SamePoint(p.ptBase2, base2) && SamePoint(p.ptBase3, base3);
-    if (!blockThere) return false;
     // A list of the block holds the block's points; one of the writer's shape holds the
     // point groups at their places.
     if (ListIsOfBlock()) return true;

@@ -8,12 +8,15 @@
 #include <thread>
 #include <vector>
 
+#include "gi/work_threads.h"
+
 namespace gi {
 namespace {
 
 constexpr size_t kPart = size_t(1) << 20;
 constexpr size_t kWindow = size_t(1) << 15;
-constexpr unsigned kMostThreads = 8;
+constexpr int kFewestThreads = 8;  // when the machine's other work leaves fewer cores free
+constexpr int kMostThreads = 16;
 
 // Deflates data[start, start + size) as raw deflate data primed with what precedes it;
 // the last part finishes the stream, the others end with a sync flush.
@@ -70,8 +73,8 @@ std::optional<std::string> deflateInOnePass(std::string_view data, int level, in
 
 std::optional<std::string> deflateInParts(std::string_view data, int level, int strategy) {
     const size_t parts = (data.size() + kPart - 1) / kPart;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     if (parts < 2) return deflateInOnePass(data, level, strategy);
+    const size_t threadCount = std::min(parts, static_cast<size_t>(workThreads(kFewestThreads, kMostThreads)));
     std::vector<std::optional<std::string>> raw(parts);
     std::vector<uLong> checks(parts);  // each part's Adler-32, combined below
     std::atomic<size_t> next = 0;
@@ -84,7 +87,7 @@ std::optional<std::string> deflateInParts(std::string_view data, int level, int 
         }
     };
     std::vector<std::thread> threads;
-    for (size_t t = 1; t < std::min<size_t>(parts, std::min(cores, kMostThreads)); ++t) threads.emplace_back(worker);
+    for (size_t t = 1; t < threadCount; ++t) threads.emplace_back(worker);
     worker();
     for (std::thread& t : threads) t.join();
     std::string out = zlibHeader(level);

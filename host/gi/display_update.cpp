@@ -3,15 +3,17 @@
 #include "gi/display_update.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <optional>
 #include <vector>
 
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/db_stub.h"
 #include "db/tables/block_table_record.h"
+#include "gi/entity_draw_kinds.h"
 #include "gi/plan_boxes.h"
 #include "gi/recording_world_draw.h"
+#include "gi/stub_set.h"
 
 namespace gi {
 namespace {
@@ -20,7 +22,13 @@ struct DrawnWhenNeeded {
     std::vector<const AcRxClass*> classes;
     // The entries whose display draw is owed (of any open database; an entry of a database
     // closed since is told by AcDbStub::isLive).
-    std::unordered_set<AcDbStub*> owed;
+    StubSet owed;
+    // The record owed draws are made in, kept for the next (a draw that owes another
+    // draw meanwhile makes its own).
+    RecordingWorldDraw owedDraw;
+    bool owedDrawInUse = false;
+
+    DrawnWhenNeeded() { owedDraw.setViewportDraws(false); }
 };
 
 DrawnWhenNeeded& drawnWhenNeeded() {
@@ -47,27 +55,39 @@ void drawEntity(RecordingWorldDraw& draw, KnownPlanBoxes* boxes, AcDbObjectId id
     draw.clear();
 }
 
-// Draws each entity of the list, or owes the draw of one drawn when needed.
+// Draws each entity of the list whose draw may keep something, or owes the draw of one
+// drawn when needed; one whose draw keeps nothing is left to whatever needs its graphics,
+// and other objects are passed over.
 void display(AcDbDatabase* database, const std::vector<AcDbObjectId>& ids) {
     DrawnWhenNeeded& later = drawnWhenNeeded();
+    DrawKeepsNothing keepsNothing;
     RecordingWorldDraw draw;
     draw.setViewportDraws(false);
-    KnownPlanBoxes boxes(database);
+    std::optional<KnownPlanBoxes> boxes;
     for (const AcDbObjectId& id : ids) {
         AcDbStub* stub = id.stub();
         const AcDbObject* object = stub->object();
-        if (object && !later.classes.empty() && isDrawnWhenNeeded(object)) later.owed.insert(stub);
-        else drawEntity(draw, &boxes, id);
+        if (keepsNothing(object) || (object && !AcDbEntity::cast(object))) continue;
+        if (object && !later.classes.empty() && isDrawnWhenNeeded(object)) {
+            later.owed.insert(stub);
+            continue;
+        }
+        if (!boxes) boxes.emplace(database);
+        drawEntity(draw, &*boxes, id);
     }
 }
 
 }  // namespace
 
+// The plan boxes are brought up to date with the change log at each update, drawn or
+// not: they keep their place in it while the log is long (boxes that read it far behind
+// are all drawn again).
 void drawChangedEntities(AcDbDatabase* database) {
     if (!database) return;
     std::vector<AcDbObjectId> ids;
     for (AcDbStub* stub : database->hostTakeChangedForDisplay())
         if (AcDbStub::isLive(stub)) ids.emplace_back(stub);
+    KnownPlanBoxes{database};
     display(database, ids);
 }
 
@@ -90,7 +110,7 @@ void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded) {
     }
     // What entities of the class are owed is drawn now, while the class is there.
     std::vector<AcDbObjectId> owedNow;
-    std::erase_if(later.owed, [&owedNow, entityClass](AcDbStub* stub) {
+    later.owed.eraseIf([&owedNow, entityClass](AcDbStub* stub) {
         if (!AcDbStub::isLive(stub) || !stub->object()) return true;
         if (!stub->object()->isKindOf(entityClass)) return false;
         if (!stub->isErased()) owedNow.emplace_back(stub);
@@ -102,13 +122,20 @@ void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded) {
 }
 
 void drawOwedDisplay(AcDbObject* object) {
-    std::unordered_set<AcDbStub*>& owed = drawnWhenNeeded().owed;
+    StubSet& owed = drawnWhenNeeded().owed;
     if (owed.empty() || !object) return;
     AcDbStub* stub = object->objectId().stub();
-    if (owed.erase(stub) == 0 || !AcDbStub::isLive(stub) || stub->isErased()) return;
-    RecordingWorldDraw draw;
-    draw.setViewportDraws(false);
-    drawEntity(draw, nullptr, AcDbObjectId(stub));
+    if (!owed.erase(stub) || !AcDbStub::isLive(stub) || stub->isErased()) return;
+    DrawnWhenNeeded& later = drawnWhenNeeded();
+    if (later.owedDrawInUse) {
+        RecordingWorldDraw draw;
+        draw.setViewportDraws(false);
+        drawEntity(draw, nullptr, AcDbObjectId(stub));
+        return;
+    }
+    later.owedDrawInUse = true;
+    drawEntity(later.owedDraw, nullptr, AcDbObjectId(stub));
+    later.owedDrawInUse = false;
 }
 
 }  // namespace gi

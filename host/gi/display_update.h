@@ -4,6 +4,10 @@
 // (laid-out texts, a direction taken from the drawn picture) rely on it: two edits give
 // what two displayed edits give.
 //
+// An entity whose draw keeps nothing (the host's own kinds, entity_draw_kinds.h) is not
+// drawn: nothing it holds depends on the draw, and whatever needs its graphics (a
+// picture, a pick, a snap, extents) draws it or takes its box from its extents.
+//
 // Entities of a class drawn when needed (drawWhenNeeded) are not drawn at the step's
 // end: their display draw is owed, and made just before the entity is next opened for a
 // change, so that the change starts from the state the display would have left. Their
@@ -29,12 +33,13 @@ namespace gi {
 // Draws the entities of the database changed since the last update that are not erased
 // and are visible; other objects, and objects open at the moment, are passed over (an
 // object open now is noted again when it is closed). Those of a class drawn when needed
-// are owed their draw instead.
+// are owed their draw instead; those whose draw keeps nothing are left alone.
 HOST_API void drawChangedEntities(AcDbDatabase* database);
 
 // Draws every entity of the model space of a drawing just opened, as the host displays a
 // drawing it opens; what was noted as changed before is drawn with it. Those of a class
-// drawn when needed are owed their draw instead.
+// drawn when needed are owed their draw instead; those whose draw keeps nothing are left
+// alone (a drawing of the host's own kinds opens without a draw).
 HOST_API void drawOpenedDrawing(AcDbDatabase* database);
 
 // Whether the display leaves entities of the class (and of the classes derived from it)

@@ -1,7 +1,9 @@
-// Picking entities of a drawing at a point of the plan view: each visible entity is drawn
-// into its own record and the nearest one within the aperture wins (the later drawn one
-// of two at the same distance, as it lies on top). Filled areas and text boxes are hit
-// anywhere inside.
+// Picking entities of a drawing at a point of the plan view: each visible entity that may
+// lie within the aperture is drawn into its own record and the nearest one within the
+// aperture wins (the later drawn one of two at the same distance, as it lies on top).
+// Filled areas and text boxes are hit anywhere inside. What may lie within is told by the
+// plan boxes (plan_boxes.h): kept from earlier draws, or the entity's extents where they
+// are had without drawing; an entity with neither is drawn.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,7 @@
 // Plan-view boxes of what the entities of a drawing drew, kept for picks and selections:
 // an entity whose box lies beyond a pick's aperture (or clear of a selection's region) is
-// passed over without being drawn again.
+// passed over without being drawn again. An entity of a kind whose extents hold all it
+// draws (entity_draw_kinds.h) can be given the box of its extents before it is drawn.
 // A box holds every primitive the entity drew, as planDistanceBound sees it (the points'
 // box, the disc of an arc or of a text's box), so that no part of the entity lies nearer
 // to a point than its box does.
@@ -49,6 +50,9 @@ public:
     // The box of the entity at the place in the block's list, when one is known and
     // nothing it may depend on has changed since; null otherwise.
     const PlanBox* find(size_t place) const;
+    // The same, or else the box of the entity's extents when they hold all it draws and
+    // are had without drawing (kept as its box); null otherwise.
+    const PlanBox* findOrMeasure(size_t place);
     // Keeps the box of what the entity at the place drew just now.
     void note(size_t place, const std::vector<RecordedPrimitive>& primitives);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gi/deflate_parts.h"
+#include "gi/work_threads.h"
 
 namespace gi {
 namespace {
@@ -97,7 +98,7 @@ std::string encodePng(const unsigned char* argb, int width, int height, int stri
     const size_t rowBytes = 4 * static_cast<size_t>(width);
     std::string filtered((rowBytes + 1) * static_cast<size_t>(height), '\0');
     // Rows are filtered in runs side by side; each run reads the row above its first.
-    const int runs = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    const int runs = std::clamp(workThreads(8, 16), 1, height);
     auto filterRun = [&](int run) {
         const int first = height * run / runs, last = height * (run + 1) / runs;
         std::vector<unsigned char> above(rowBytes, 0), row(rowBytes);

@@ -66,8 +66,9 @@ std::vector<RecordedPrimitive> recordBlock(AcDbDatabase* database, AcDbObjectId 
         return record;
     }
     RecordingWorldDraw draw(regenType);
-    // Most entities draw one primitive.
-    draw.reserve(block->hostEntityIds().size());
+    // Room for two primitives an entity (a polyline draws one a segment), so that a long
+    // record is not copied as it grows (room never written to gets no pages).
+    draw.reserve(2 * block->hostEntityIds().size());
     for (; !it->done(); it->step()) {
         AcDbEntity* entity = nullptr;
         if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)

@@ -8,19 +8,22 @@
 #include <cmath>
 #include <thread>
 
+#include "gi/work_threads.h"
+
 namespace gi {
 namespace {
 
 // A band of fewer rows would spend more on the outlines it shares with its neighbours
-// than it gains.
+// than it gains. Eight bands at least, as many as the free cores up to 16: more bands
+// paint the outlines that cross their edges more often.
 constexpr int kLeastBandRows = 64;
-constexpr int kMostBands = 8;
+constexpr int kFewestBands = 8;
+constexpr int kMostBands = 16;
 
 }  // namespace
 
 int imageBandCount(int height) {
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(std::min(cores, height / kLeastBandRows), 1, kMostBands);
+    return std::clamp(std::min(workThreads(kFewestBands, kMostBands), height / kLeastBandRows), 1, kMostBands);
 }
 
 bool paintImageInBands(cairo_surface_t* image, const std::vector<RecordedPrimitive>& record,

@@ -15,6 +15,7 @@
 #include "gi/page_parts.h"
 #include "gi/stroke_paths.h"
 #include "gi/text_metrics.h"
+#include "gi/work_threads.h"
 
 namespace gi {
 namespace {
@@ -191,6 +192,9 @@ void showGlyphOutline(cairo_t* cr, const cairo_matrix_t& m, const std::string& u
     cairo_path_destroy(outline);
 }
 
+// A picture coordinate as cairo keeps a path's points: to the nearest 1/256 unit.
+double onCairoGrid(double v) { return std::nearbyint(v * 256.0) / 256.0; }
+
 // Glyphs that share one glyph-space-to-picture shape (all but the offset), shown by one
 // call: a page gets one text run for them instead of a text object per glyph.
 class GlyphRun {
@@ -246,15 +250,19 @@ private:
 
 std::vector<char32_t> shownCharacters(const std::vector<RecordedPrimitive>& record,
                                       std::vector<std::vector<PlacedChar>>* layouts) {
+    // The texts are laid out side by side, then their characters gathered.
+    std::vector<std::vector<PlacedChar>> laidOut(record.size());
+    constexpr size_t kLeastPerThread = 2048;
+    inParts(record.size(), kLeastPerThread, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            const RecordedPrimitive& p = record[i];
+            if (p.kind == PrimitiveKind::Text && p.height > 0.0)
+                laidOut[i] = layoutText(p.text, p.height, p.widthFactor, p.raw);
+        }
+    });
     std::vector<char32_t> shown;
     std::vector<bool> seen(0x110000);  // every character shownCharacter gives
-    if (layouts)
-        layouts->assign(record.size(), {});
-    for (size_t i = 0; i < record.size(); ++i) {
-        const RecordedPrimitive& p = record[i];
-        if (p.kind != PrimitiveKind::Text || p.height <= 0.0)
-            continue;
-        std::vector<PlacedChar> placed = layoutText(p.text, p.height, p.widthFactor, p.raw);
+    for (const std::vector<PlacedChar>& placed : laidOut) {
         for (const PlacedChar& c : placed) {
             if (characterClass(c.ch) == CharClass::None || c.advance <= 0.0)
                 continue;
@@ -264,9 +272,9 @@ std::vector<char32_t> shownCharacters(const std::vector<RecordedPrimitive>& reco
                 shown.push_back(ch);
             }
         }
-        if (layouts)
-            (*layouts)[i] = std::move(placed);
     }
+    if (layouts)
+        *layouts = std::move(laidOut);
     std::sort(shown.begin(), shown.end());
     return shown;
 }
@@ -301,8 +309,8 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
     const double a12 = p.yAxis.x * map.scale, a22 = -p.yAxis.y * map.scale;
     const double slant = std::tan(p.oblique);
 
-    // Vector pages show glyphs of one shape as one run; raster pictures place each glyph
-    // on its own, which keeps their pixel rounding as it was.
+    // Glyphs of one shape are shown as one run: a page gets one text object for them, an
+    // image one look-up of the scaled font instead of one a glyph.
     const bool vector = isVectorTarget(cr);
     PageParts* page = vector ? pageParts : nullptr;
     GlyphRun run(cr, page, color);
@@ -349,13 +357,11 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
         } else if (vector && glyph.oneGlyph) {
             run.add(m, glyph.index);
         } else if (glyph.oneGlyph) {
-            // Shown as its text would be: at the current point, which cairo keeps on its grid.
-            cairo_set_matrix(cr, &m);
-            cairo_move_to(cr, 0.0, 0.0);
-            cairo_glyph_t one{glyph.index, 0.0, 0.0};
-            cairo_get_current_point(cr, &one.x, &one.y);
-            cairo_show_glyphs(cr, &one, 1);
-            cairo_new_path(cr);
+            // Placed where its text would be shown: at the current point, which cairo keeps
+            // on its grid of 1/256 pixel.
+            m.x0 = onCairoGrid(m.x0);
+            m.y0 = onCairoGrid(m.y0);
+            run.add(m, glyph.index);
         } else {
             run.flush();
             if (page) page->beforeCairoPaints(cr);
@@ -371,19 +377,21 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
     const bool decorated = p.underlined || p.overlined ||
                            std::any_of(placed.begin(), placed.end(), [](const PlacedChar& c) { return c.underline || c.overline; });
     if (page && decorated) page->beforeCairoPaints(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_line_width(cr, decorationWidth);
-    auto line = [&](double u0, double u1, double v) {
-        cairo_move_to(cr, origin.x + a11 * u0 + a12 * v, origin.y + a21 * u0 + a22 * v);
-        cairo_line_to(cr, origin.x + a11 * u1 + a12 * v, origin.y + a21 * u1 + a22 * v);
-    };
-    for (const PlacedChar& c : placed) {
-        if (c.underline || p.underlined)
-            line(c.x, c.x + c.advance, kUnderlineOffset * p.height);
-        if (c.overline || p.overlined)
-            line(c.x, c.x + c.advance, kOverlineOffset * p.height);
+    if (decorated) {
+        cairo_identity_matrix(cr);
+        cairo_set_line_width(cr, decorationWidth);
+        auto line = [&](double u0, double u1, double v) {
+            cairo_move_to(cr, origin.x + a11 * u0 + a12 * v, origin.y + a21 * u0 + a22 * v);
+            cairo_line_to(cr, origin.x + a11 * u1 + a12 * v, origin.y + a21 * u1 + a22 * v);
+        };
+        for (const PlacedChar& c : placed) {
+            if (c.underline || p.underlined)
+                line(c.x, c.x + c.advance, kUnderlineOffset * p.height);
+            if (c.overline || p.overlined)
+                line(c.x, c.x + c.advance, kOverlineOffset * p.height);
+        }
+        cairo_stroke(cr);
     }
-    cairo_stroke(cr);
     cairo_restore(cr);
 }
 

@@ -83,9 +83,8 @@ int GetNextFreeBalloonNumber(const AcDbObjectIdArray& balloons, const CString& c
     for (int i = 0; i < balloons.length(); ++i) {
         CZRVDimEntity* entity = nullptr;
         if (acdbOpenObject(entity, balloons[i], AcDb::kForRead) != Acad::eOk) continue;
-        DoRevParam block;
-        const bool same = IsAnnotationKind(entity, kBalloonKind) &&
-                          (entity->GetDoRevParam(block), block.sClassName.CompareNoCase(className) == 0);
+        const bool same =
+            IsAnnotationKind(entity, kBalloonKind) && entity->DoRevBlock().sClassName.CompareNoCase(className) == 0;
         entity->close();
         if (!same) continue;
         CUIntArray numbers;

@@ -23,6 +23,7 @@ struct KeptLayers {
     int scopes = 0;
     std::map<std::wstring, CStringArray> lines;
     std::map<std::pair<std::wstring, std::wstring>, CString> made;
+    CString playerFile;  // the support folder's definition file, once asked for
 };
 
 KeptLayers& Kept() {
@@ -38,6 +39,7 @@ PlayerLayerScope::~PlayerLayerScope() {
     if (--Kept().scopes == 0) {
         Kept().lines.clear();
         Kept().made.clear();
+        Kept().playerFile.Empty();
     }
 }
 
@@ -59,7 +61,12 @@ bool FindPlayerLayer(const CStringArray& lines, const CString& key, PlayerLayer&
     return false;
 }
 
-void CreateLayerFromPlayerDat(CString key) { CreateLayerFromFile(GetSupportFolderPart() + L"\\player.dat", key); }
+void CreateLayerFromPlayerDat(CString key) {
+    KeptLayers& kept = Kept();
+    if (kept.scopes == 0) return CreateLayerFromFile(GetSupportFolderPart() + L"\\player.dat", key);
+    if (kept.playerFile.IsEmpty()) kept.playerFile = GetSupportFolderPart() + L"\\player.dat";
+    CreateLayerFromFile(kept.playerFile, key);
+}
 
 void CreateLayerFromFile(const CString& file, const CString& key) {
     KeptLayers& kept = Kept();

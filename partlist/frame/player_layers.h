@@ -25,9 +25,9 @@ void CreateLayerFromPlayerDat(CString key);
 // The same from a given definition file.
 void CreateLayerFromFile(const CString& file, const CString& key);
 
-// While one lives, the definition file is read once and each layer made once: a command
-// that makes many rows on one layer reads the file for the first row, and later rows
-// only make the layer current again.
+// While one lives, the definition file is found and read once and each layer made once:
+// a command that makes many rows on one layer reads the file for the first row, and
+// later rows only make the layer current again.
 class PlayerLayerScope {
 public:
     PlayerLayerScope();

@@ -2,6 +2,8 @@
 #include "partlist/model/balloon_lookups.h"
 
 #include <algorithm>
+#include <cwchar>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,9 +30,10 @@ bool InBox(const AcGePoint3d& point, const AcGePoint3d& first, const AcGePoint3d
     return IsPointInWindow(point, first, second) == 1;
 }
 
-// The balloons (class matching, an empty class every class) in the box, in model-space order.
-AcDbObjectIdArray BalloonsOf(const AcGePoint3d& first, const AcGePoint3d& second, bool whole, const CString& className) {
-    AcDbObjectIdArray ids;
+// Visits the balloons (class matching, an empty class every class) in the box, in
+// model-space order, each open for read.
+void VisitBalloonsOf(const AcGePoint3d& first, const AcGePoint3d& second, bool whole, const CString& className,
+                     const std::function<void(CZRVDimEntity*)>& visit) {
     const auto mayMatch = [&](const AnnotationFacts& f) {
         return f.balloon && (className.IsEmpty() || f.paramClass.CompareNoCase(className) == 0);
     };
@@ -38,25 +41,29 @@ AcDbObjectIdArray BalloonsOf(const AcGePoint3d& first, const AcGePoint3d& second
         if (!IsAnnotationKind(e, kBalloonKind)) return;
         if (!whole && IsPointInWindow(e->GetPosition(), first, second) != 1) return;
         if (!className.IsEmpty() && e->DoRevBlock().sClassName.CompareNoCase(className) != 0) return;
-        ids.append(e->objectId());
+        visit(e);
     });
+}
+
+AcDbObjectIdArray BalloonsOf(const AcGePoint3d& first, const AcGePoint3d& second, bool whole, const CString& className) {
+    AcDbObjectIdArray ids;
+    VisitBalloonsOf(first, second, whole, className, [&](CZRVDimEntity* e) { ids.append(e->objectId()); });
     return ids;
 }
 
-// The item numbers are read from the balloon's detail in place, split as a balloon record
-// splits them, without loading the whole record.
-int MaxNumber(const AcDbObjectIdArray& balloons) {
+// The largest item number of those balloons: each item's number is read from the
+// balloon's detail in place, as a balloon record splits it (the item's text before its
+// first "|", the whole item without one, as a number above 0), without copying a field.
+int MaxNumber(const AcGePoint3d& first, const AcGePoint3d& second, bool whole, const CString& className) {
     int maximum = 0;
-    CStringArray groups;
-    VisitEach<CZRVDimEntity>(balloons, [&](CZRVDimEntity* e) {
-        if (!IsAnnotationKind(e, kBalloonKind)) return;
-        SplitBraceFields(e->DoRevBlock().sDoRevDetail, groups);
-        for (int g = 0; g < groups.GetSize(); ++g) {
-            CString fields[kItemFieldCount];
-            SplitItemGroup(groups[g], fields);
+    VisitBalloonsOf(first, second, whole, className, [&](CZRVDimEntity* e) {
+        const CString& detail = e->DoRevBlock().sDoRevDetail;
+        ForEachBraceField(detail, detail.GetLength(), [&](const wchar_t* item, int length, int) {
+            const wchar_t* bar = std::wmemchr(item, L'|', static_cast<size_t>(length));
             double value = 0;
-            if (TextToDouble(fields[0], value) && value > 0 && value > maximum) maximum = static_cast<int>(value);
-        }
+            if (TextToDouble(item, bar ? static_cast<int>(bar - item) : length, value) && value > 0 && value > maximum)
+                maximum = static_cast<int>(value);
+        });
     });
     return maximum;
 }
@@ -70,12 +77,12 @@ CString RowClass(const CZRVDimEntity* row, bool& present) {
 }  // namespace
 
 int GetMaxBalloonNumberInModelSpace(const CString& className) {
-    return MaxNumber(BalloonsOf(AcGePoint3d(), AcGePoint3d(), true, className));
+    return MaxNumber(AcGePoint3d(), AcGePoint3d(), true, className);
 }
 
 int GetMaxBalloonNumberInBox(const AcGePoint3d& first, const AcGePoint3d& second, const CString& className) {
     if (EmptyBox(first, second)) return GetMaxBalloonNumberInModelSpace(className);
-    return MaxNumber(BalloonsOf(first, second, false, className));
+    return MaxNumber(first, second, false, className);
 }
 
 int CollectBalloonNumbersInBox(AcDbObjectIdArray& balloons, CUIntArray& items, const AcGePoint3d& first,

@@ -2,6 +2,7 @@
 // (corner order, edges), items sorted by unsigned number, rows by display order, the
 // row classes as stored, and the first balloon of each class in a window.
 #include "partlist/model/balloon_lookups.h"
+#include "partlist/model/balloons_rows_in_box.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,9 @@ TEST_F(BalloonLookupsTest, LargestNumbers) {
     // The balloons stand at (10,10): a box with the corners swapped finds nothing; an edge counts.
     EXPECT_EQ(GetMaxBalloonNumberInBox(AcGePoint3d(20, 20, 0), AcGePoint3d(0, 0, 0), L""), 0);
     EXPECT_EQ(GetMaxBalloonNumberInBox(AcGePoint3d(10, 0, 0), AcGePoint3d(20, 10, 0), L""), 15);
+    // An item without a bar is its number as a whole; spaces around it are no part of it.
+    makeBalloonWithDetail(L"{ 21 }{30x|0||||}{|0||||}", L"乙");
+    EXPECT_EQ(GetMaxBalloonNumberInModelSpace(L"乙"), 21);
 }
 
 TEST_F(BalloonLookupsTest, ItemsSortedByUnsignedNumber) {
@@ -69,6 +73,34 @@ TEST_F(BalloonLookupsTest, RowsByDisplayOrderAndTheirClasses) {
     makeBalloon(L"序号=1");
     EXPECT_EQ(CollectAllBalloonsAndRows(balloons, allRows), 4);
     EXPECT_EQ(balloons.length(), 1);
+}
+
+// Balloons and rows by their base points in a box (its edge counts), in model-space
+// order; other annotations, erased balloons and what lies outside are left out.
+TEST_F(BalloonLookupsTest, BalloonsAndRowsInABox) {
+    const AcDbObjectId inside = makeBalloon(L"序号=1", {10, 10, 0}, {20, 20, 0});
+    makeBalloon(L"序号=2", {200, 10, 0}, {210, 20, 0});
+    const AcDbObjectId erased = makeBalloon(L"序号=3", {30, 30, 0}, {40, 40, 0});
+    const AcDbObjectId row = addStandardRow(1, 0, L"<标准>", {50, 50, 0});
+    addStandardRow(2, 0, L"<标准>", {50, 150, 0});
+    lispEvaluate(L"(zrv_CreateJiZhun '(60 60) '(60 80) \"A\" \"\" 1)");
+    const AcDbObjectId onEdge = makeBalloon(L"序号=4", {100, 100, 0}, {110, 110, 0});
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, erased, AcDb::kForWrite), Acad::eOk);
+    entity->erase();
+    entity->close();
+    DoRevParam param;
+    AcDbObjectIdArray links;
+    AcGePoint3d at;
+    ASSERT_TRUE(ReadDoRevOf(onEdge, param, links, &at));
+    ASSERT_TRUE(at.isEqualTo(AcGePoint3d(100, 100, 0))) << "the balloon stands where it starts";
+    AcDbObjectIdArray balloons, rows;
+    EXPECT_EQ(CollectBalloonsAndRowsInBox(balloons, rows, AcGePoint3d(0, 0, 0), AcGePoint3d(100, 100, 0)), 2);
+    ASSERT_EQ(balloons.length(), 2);
+    EXPECT_EQ(balloons[0], inside);
+    EXPECT_EQ(balloons[1], onEdge);
+    ASSERT_EQ(rows.length(), 1);
+    EXPECT_EQ(rows[0], row);
 }
 
 TEST_F(BalloonLookupsTest, TheFirstBalloonOfEachClassInTheWindowGivesItsTable) {

@@ -29,6 +29,18 @@ const KindRecord<DoRevParam>& OlderBalloonRecord() {
     return record;
 }
 
+// True when writing the block would leave the balloon as it is (most balloons a parts
+// list writes back hold their items already): then it is not opened for write.
+bool BalloonKeepsRecord(const ads_name entity, const DoRevParam& block) {
+    AcDbObjectId id;
+    CZRVDimEntity* balloon = nullptr;
+    if (acdbGetObjectId(id, entity) != Acad::eOk || acdbOpenObject(balloon, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    const bool keeps = balloon->DoRevRecordWouldKeepBalloon(block);
+    balloon->close();
+    return keeps;
+}
+
 int FlagOf(const CString& text) {
     double value = 0;
     return TextToDouble(text, value) ? static_cast<int>(value) : 0;
@@ -264,7 +276,7 @@ int CKVDoRev::SaveToEntity(const ads_name entity, bool refreshRows) {
     p.ptBase3 = ptBase3;
     p.sFlag = sFlag;
     p.sDoRevFormat = sDoRevFormat;
-    const int status = WriteDoRevEntData(entity, p);
+    const int status = BalloonKeepsRecord(entity, p) ? int{RTNORM} : WriteDoRevEntData(entity, p);
     if (status == RTNORM && refreshRows) RefreshLinkedRows(entity);
     return status;
 }

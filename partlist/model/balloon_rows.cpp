@@ -18,6 +18,8 @@
 
 namespace {
 
+const CString kNullValue = L"NULL";
+
 // The definition of the balloon's table, "<标准>" when it names none or it does not load;
 // a definition that loads is stored in the drawing in update mode.
 void LoadBalloonTable(const CKVDoRev& balloon, CKVDoRevTableDefine& define, CString& tableName) {
@@ -75,45 +77,44 @@ TableRowParam FillRow(CKVDoRevTableRow& record, const CKVDoRevTableDefine& d, co
 }
 
 // The cells of item k, one per column; `numberTaken` says whether the number cell got
-// the item's number text. `styleTwoNumber` draws the number cell in balloon style 2.
-CString MakeItemCells(CKVDoRevTableRow& record, CKVDoRevTableDefine& d, const CKVDoRev& balloon, int k,
-                      const CString& number, bool styleTwoNumber, bool& numberTaken) {
+// the item's number text. `styleTwoNumber` draws the number cell in balloon style 2. The
+// record's current cell ends as the last column's.
+CString MakeItemCells(CKVDoRevTableRow& record, const std::vector<ItemColumn>& columns, const CKVDoRev& balloon,
+                      int k, const CString& number, bool styleTwoNumber, bool& numberTaken) {
     numberTaken = false;
     CString cells;
-    for (int i = 0; i < d.iColumnNums; ++i) {
-        d.GetColumn(i);
-        record.sCellContent = d.sColField;
-        record.dCellWidth = d.dColWidth;
-        record.iCellAlign = d.iColAlign;
-        record.iCellShow = d.iColShow;
-        record.sCellValue = L"NULL";
-        const CString content = d.sColField.IsEmpty() ? d.sColTitle : L"[" + d.sColField + L"]";
-        CString value = L"NULL";
-        if (content.CompareNoCase(L"[序号]") == 0) {
+    CString found;
+    for (const ItemColumn& column : columns) {
+        const CString* value = &kNullValue;
+        if (column.numberCell) {
             if (number.Left(1) != L"-" && number != L"0") {
-                value = number;
+                value = &number;
                 numberTaken = true;
             }
-        } else {
-            CString found;
-            if (balloon.GetDetailValue(k, content, found) == RTNORM) value = found;
+        } else if (balloon.GetDetailValue(k, column.content, found) == RTNORM) {
+            value = &found;
         }
-        int show = d.iColShow;
-        if (styleTwoNumber && d.sColField.CompareNoCase(L"序号") == 0 && balloon.iDoRevStyle == 2) show = 10;
-        // "{content|value|width|align|show}", the width with four decimals.
-        char width[64];
-        std::snprintf(width, sizeof width, "%.4f", d.dColWidth);
+        const bool styleTwo = styleTwoNumber && column.numberField && balloon.iDoRevStyle == 2;
+        // "{content|value|width|align|show}"
         cells += L'{';
-        cells += content;
+        cells += column.content;
         cells += L'|';
-        cells += value;
+        cells += *value;
         cells += L'|';
-        for (const char* c = width; *c; ++c) cells += static_cast<wchar_t>(*c);
+        cells += column.widthText;
         cells += L'|';
-        cells += std::to_wstring(d.iColAlign).c_str();
+        cells += column.alignText;
         cells += L'|';
-        cells += std::to_wstring(show).c_str();
+        cells += styleTwo ? CString(L"10") : column.showText;
         cells += L'}';
+    }
+    if (!columns.empty()) {
+        const ItemColumn& last = columns.back();
+        record.sCellContent = last.field;
+        record.dCellWidth = last.width;
+        record.iCellAlign = last.align;
+        record.iCellShow = last.show;
+        record.sCellValue = kNullValue;
     }
     return cells;
 }
@@ -166,36 +167,72 @@ void AdoptRow(AcDbObjectId balloon, int k, AcDbObjectId row, AcDbObjectIdArray& 
 
 }  // namespace
 
-const CKVDoRevTableDefine& BalloonTables::For(const CKVDoRev& balloon, CString& tableName) {
+std::vector<ItemColumn> ItemColumnsOf(CKVDoRevTableDefine& d) {
+    std::vector<ItemColumn> columns;
+    for (int i = 0; i < d.iColumnNums; ++i) {
+        d.GetColumn(i);
+        ItemColumn column;
+        column.field = d.sColField;
+        column.content = d.sColField.IsEmpty() ? d.sColTitle : L"[" + d.sColField + L"]";
+        char width[64];
+        std::snprintf(width, sizeof width, "%.4f", d.dColWidth);
+        for (const char* c = width; *c; ++c) column.widthText += static_cast<wchar_t>(*c);
+        column.alignText = std::to_wstring(d.iColAlign).c_str();
+        column.showText = std::to_wstring(d.iColShow).c_str();
+        column.width = d.dColWidth;
+        column.align = d.iColAlign;
+        column.show = d.iColShow;
+        column.numberCell = column.content.CompareNoCase(L"[序号]") == 0;
+        column.numberField = d.sColField.CompareNoCase(L"序号") == 0;
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+const CKVDoRevTableDefine& BalloonTables::For(const CKVDoRev& balloon, CString& tableName,
+                                              const std::vector<ItemColumn>** columns) {
     auto found = loaded_.find(balloon.sTableName.GetString());
     if (found == loaded_.end()) {
-        std::pair<CString, CKVDoRevTableDefine> loaded;
-        LoadBalloonTable(balloon, loaded.second, loaded.first);
+        Loaded loaded;
+        LoadBalloonTable(balloon, loaded.define, loaded.name);
+        loaded.columns = ItemColumnsOf(loaded.define);
         found = loaded_.emplace(balloon.sTableName.GetString(), std::move(loaded)).first;
     }
-    tableName = found->second.first;
-    return found->second.second;
+    tableName = found->second.name;
+    if (columns) *columns = &found->second.columns;
+    return found->second.define;
 }
 
 int CreateTableRowAt(CKVDoRevTableRow& record, AcDbObjectId balloonId, int k, double s, AcGePoint3d& P,
-                     AcDbObjectId& row, BalloonTables* tables) {
+                     AcDbObjectId& row, BalloonTables* tables, const NewRowOrder* order) {
     CKVDoRev balloon;
     if (balloon.LoadFromId(balloonId) != RTNORM || k < 0 || k >= balloon.iItemCount) return RTNONE;
-    CKVDoRevTableDefine define;
+    CKVDoRevTableDefine loadedHere;
+    std::vector<ItemColumn> columnsHere;
+    const CKVDoRevTableDefine* define = &loadedHere;
+    const std::vector<ItemColumn>* columns = &columnsHere;
     CString tableName;
-    if (tables) define = tables->For(balloon, tableName);
-    else LoadBalloonTable(balloon, define, tableName);
-    TableRowParam block = FillRow(record, define, balloon, s, tableName);
+    if (tables) {
+        define = &tables->For(balloon, tableName, &columns);
+    } else {
+        LoadBalloonTable(balloon, loadedHere, tableName);
+        columnsHere = ItemColumnsOf(loadedHere);
+    }
+    TableRowParam block = FillRow(record, *define, balloon, s, tableName);
     CString number, upper, lower, detail, extra;
     int flag = 0;
     if (balloon.GetItem(k, number, flag, upper, lower, detail, extra) != RTNORM) return RTNORM;
     block.iDoRev = NumberOf(number);
     bool numberTaken = false;
-    block.sColumnDetail = MakeItemCells(record, define, balloon, k, number, true, numberTaken);
+    block.sColumnDetail = MakeItemCells(record, *columns, balloon, k, number, true, numberTaken);
     block.iFlagPos = record.iFlagPos;
     block.iFlagCell = record.iFlagCell;
     if (record.iXLineColor == 0) record.iXLineColor = record.iTextColor;
     block.iXLineColor = record.iXLineColor;
+    if (order) {
+        block.iShow = order->show;
+        block.sTableName = order->tableName;
+    }
     AcDbObjectId created;
     if (InvokeCreateTableRowEnt(k, P, block, balloon.sHandle, created) == RTNORM) row = created;
     P += AcGeVector3d(0, block.dRowHeight * s, 0);
@@ -211,6 +248,7 @@ int CreateRowsForBalloon(CKVDoRevTableRow& record, AcDbObjectId balloonId, doubl
     LoadBalloonTable(balloon, define, tableName);
     rows.setLogicalLength(0);
     TableRowParam block = FillRow(record, define, balloon, s, tableName);
+    const std::vector<ItemColumn> columns = ItemColumnsOf(define);
     AcDbObjectIdArray links;
     AcGePoint3d position;
     CZRVDimEntity* entity = nullptr;
@@ -226,7 +264,7 @@ int CreateRowsForBalloon(CKVDoRevTableRow& record, AcDbObjectId balloonId, doubl
         if (balloon.GetItem(k, number, flag, upper, lower, detail, extra) != RTNORM) continue;
         block.iDoRev = NumberOf(number);
         bool numberTaken = false;
-        const CString cells = MakeItemCells(record, define, balloon, k, number, false, numberTaken);
+        const CString cells = MakeItemCells(record, columns, balloon, k, number, false, numberTaken);
         block.iShow = numberTaken ? NumberOf(number) : 0;
         // A live row in the item's slot is refreshed in place.
         CZRVDimEntity* linked = nullptr;

@@ -2,52 +2,25 @@
 #include "partlist/model/balloons_rows_in_box.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
 #include "db/db.h"
-
-namespace {
-
-constexpr const wchar_t* kBalloonKind = L"_ZRV_REG_DOREV";
-constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
-
-AcDbBlockTableRecord* OpenModelSpace() {
-    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTable* table = nullptr;
-    if (!database || database->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return nullptr;
-    AcDbBlockTableRecord* space = nullptr;
-    table->getAt(L"*Model_Space", space, AcDb::kForRead);
-    table->close();
-    return space;
-}
-
-}  // namespace
 
 int CollectBalloonsAndRowsInBox(AcDbObjectIdArray& balloons, AcDbObjectIdArray& rows, const AcGePoint3d& minimum,
                                 const AcGePoint3d& maximum) {
     balloons.setLogicalLength(0);
     rows.setLogicalLength(0);
-    AcDbBlockTableRecord* space = OpenModelSpace();
-    if (space == nullptr || CZRVDimEntity::desc() == nullptr) {
-        if (space) space->close();
-        return 0;
-    }
-    AcDbBlockTableRecordIterator* walk = nullptr;
-    space->newIterator(walk);
-    for (; walk && !walk->done(); walk->step()) {
-        AcDbEntity* entity = nullptr;
-        if (walk->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-        if (const CZRVDimEntity* annotation = CZRVDimEntity::cast(entity)) {
-            const CString kind = annotation->GetKindName();
-            const bool inBox = IsPointInWindow(annotation->GetPosition(), minimum, maximum) == 1;
-            if (inBox && kind.CompareNoCase(kBalloonKind) == 0) balloons.append(entity->objectId());
-            if (inBox && kind.CompareNoCase(kRowKind) == 0) rows.append(entity->objectId());
-        }
-        entity->close();
-    }
-    delete walk;
-    space->close();
+    if (CZRVDimEntity::desc() == nullptr) return 0;
+    // Only the balloons and rows the index places in the box are opened, and each is
+    // tested again as it stands.
+    const auto mayMatch = [&](const AnnotationFacts& f) { return IsPointInWindow(f.position, minimum, maximum) == 1; };
+    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* annotation) {
+        if (IsPointInWindow(annotation->GetPosition(), minimum, maximum) != 1) return;
+        if (IsAnnotationKind(annotation, kDoRevKind)) balloons.append(annotation->objectId());
+        else if (IsAnnotationKind(annotation, kTableRowKind)) rows.append(annotation->objectId());
+    });
     return std::max(balloons.length(), rows.length());
 }

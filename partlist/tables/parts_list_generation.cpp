@@ -4,6 +4,7 @@
 // balloon of that number, and then either the dialog ends with OK or the new rows are
 // laid out and the grid is reloaded from the drawing.
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "ads/commands/command_processor.h"
@@ -211,11 +212,16 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
                 CKVDoRevTableRow record;
                 AcGePoint3d at = middle;
                 AcDbObjectId row;
-                if (CreateTableRowAt(record, entryIds[e], static_cast<int>(entryInfo[e].z), dScale, at, row, &tables) != RTNORM ||
+                // The row is made with its order and the list's table name (a later
+                // change would end the same), as long as the order fits the row.
+                const bool orderFits = g <= std::numeric_limits<short>::max();
+                const NewRowOrder order{g, sTableName};
+                if (CreateTableRowAt(record, entryIds[e], static_cast<int>(entryInfo[e].z), dScale, at, row, &tables,
+                                     orderFits ? &order : nullptr) != RTNORM ||
                     row.isNull())
                     continue;
                 resultRowIds.append(row);
-                if (IsTableRowEntity(row) == RTNORM)
+                if (!orderFits && IsTableRowEntity(row) == RTNORM)
                     ChangeTableRow(row, [&](TableRowParam& block) {
                         block.iShow = g;
                         block.sTableName = sTableName;

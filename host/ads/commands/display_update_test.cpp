@@ -7,6 +7,8 @@
 
 #include "ads/commands/command_test_fixture.h"
 #include "gi/display_update.h"
+#include "gi/entity_picking.h"
+#include "gi/plan_boxes.h"
 #include "gi/world_draw.h"
 #include "lisp/lisp_engine.h"
 #include "rx/rx_class.h"
@@ -102,7 +104,7 @@ protected:
         space->appendAcDbEntity(pointerId, added);
         added->close();
         space->close();
-        addLine(0, 20, 10, 20);
+        lineId = addLine(0, 20, 10, 20);
         gi::drawOpenedDrawing(db);  // as shown when the drawing opens
     }
     // The pointer's quarter and how often it was drawn (erased or not).
@@ -113,7 +115,34 @@ protected:
         p->close();
         return seen;
     }
-    AcDbObjectId pointerId;
+    // A block of the name holding a new entity: the block's and the entity's ids.
+    std::pair<AcDbObjectId, AcDbObjectId> blockHolding(const wchar_t* name, AcDbEntity* held) {
+        AcDbBlockTable* table = nullptr;
+        EXPECT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+        auto* block = new AcDbBlockTableRecord;
+        block->setName(name);
+        AcDbObjectId blockId, heldId;
+        EXPECT_EQ(table->add(blockId, block), Acad::eOk);
+        table->close();
+        block->appendAcDbEntity(heldId, held);
+        held->close();
+        block->close();
+        return {blockId, heldId};
+    }
+    AcDbObjectId referenceTo(AcDbObjectId blockId) {
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* reference = new AcDbBlockReference(AcGePoint3d::kOrigin, blockId);
+        AcDbObjectId id;
+        space->appendAcDbEntity(id, reference);
+        reference->close();
+        space->close();
+        return id;
+    }
+    // Whether a draw of the entity left its box for picks.
+    bool drawn(AcDbObjectId id) { return gi::KnownPlanBoxes(db).find(id) != nullptr; }
+
+    AcDbObjectId pointerId, lineId;
 };
 
 }  // namespace
@@ -190,4 +219,36 @@ TEST_F(DisplayUpdate, AClassDrawnWhenNeededIsDrawnJustBeforeItsNextChange) {
     EXPECT_EQ(pointer(), std::make_pair(3, 5));
     ASSERT_EQ(lispEvaluate(rotate), RTNORM);
     EXPECT_EQ(pointer(), std::make_pair(4, 6));
+}
+
+TEST_F(DisplayUpdate, TheHostsOwnKindsAreLeftToWhatNeedsTheirGraphics) {
+    EXPECT_FALSE(drawn(lineId)) << "a line keeps nothing of a draw: opening the drawing does not draw it";
+    EXPECT_TRUE(drawn(pointerId));
+    ASSERT_EQ(hostExecuteCommandString(L"_MOVE L  0,0 5,0\n"), RTNORM);
+    EXPECT_FALSE(drawn(lineId)) << "nor does a command that moves it";
+
+    // A reference draws its block: it is drawn when what the block holds may keep
+    // something of the draw, and left alone when the block holds the host's own kinds.
+    const auto [pointerBlock, nestedPointer] = blockHolding(L"DU_POINTER", new QuarterPointer);
+    const auto [lineBlock, nestedLine] =
+        blockHolding(L"DU_LINE", new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0)));
+    gi::drawChangedEntities(db);
+    const auto nestedDraws = [this, id = nestedPointer] {
+        QuarterPointer* nested = nullptr;
+        if (acdbOpenObject(nested, id, AcDb::kForRead) != Acad::eOk) return -1;
+        const int draws = nested->draws();
+        nested->close();
+        return draws;
+    };
+    EXPECT_EQ(nestedDraws(), 1) << "drawn as it changed";
+    const AcDbObjectId pointerReference = referenceTo(pointerBlock);
+    const AcDbObjectId lineReference = referenceTo(lineBlock);
+    gi::drawChangedEntities(db);
+    EXPECT_EQ(nestedDraws(), 2) << "drawn again through the new reference";
+    EXPECT_TRUE(drawn(pointerReference));
+    EXPECT_FALSE(drawn(lineReference));
+
+    // A pick still finds what the display left undrawn.
+    EXPECT_EQ(gi::pickEntity(db, AcGePoint3d(10, 20.1, 0), 0.5), lineId);
+    EXPECT_EQ(gi::pickEntity(db, AcGePoint3d(0.1, 3, 0), 0.5), lineReference);
 }

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "ads/sysvars.h"
 #include "db/db_database.h"
@@ -12,7 +15,6 @@
 #include "db/entities/proxy_entity.h"
 #include "db/entlist/list_support.h"
 #include "db/filers/dxf_group_filer.h"
-#include "db/xdata.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/layer_table_record.h"
 #include "db/tables/symbol_tables.h"
@@ -139,10 +141,15 @@ std::vector<AcDbObjectId> allDrawingEntities(AcDbDatabase* db) {
         const std::vector<AcDbObjectId> inLayout = blockEntities(layout);
         ids.insert(ids.end(), inLayout.begin(), inLayout.end());
     }
-    // Handles grow as entities are made: the highest handle is the newest entity.
-    std::stable_sort(ids.begin(), ids.end(), [](const AcDbObjectId& a, const AcDbObjectId& b) {
-        return b.handle() < a.handle();
-    });
+    // Handles grow as entities are made: the highest handle is the newest entity. Each
+    // handle is read once; lists already in the order they were made are only turned round.
+    std::vector<std::pair<uint64_t, AcDbObjectId>> keyed;
+    keyed.reserve(ids.size());
+    for (const AcDbObjectId& id : ids) keyed.emplace_back(id.handle().value(), id);
+    const auto newer = [](const auto& a, const auto& b) { return b.first < a.first; };
+    if (std::is_sorted(keyed.rbegin(), keyed.rend(), newer)) std::reverse(keyed.begin(), keyed.end());
+    else std::stable_sort(keyed.begin(), keyed.end(), newer);
+    for (size_t i = 0; i < keyed.size(); ++i) ids[i] = keyed[i].second;
     return ids;
 }
 
@@ -184,8 +191,8 @@ bool mayMeet(const gi::PlanBox& entity, const gi::PlanBox& region) {
 
 }  // namespace
 
-// An entity whose kept plan box lies clear of the region's box is passed over without
-// being opened or drawn (no window, polygon or fence selects what lies outside its box);
+// An entity whose kept plan box (or the box of its extents, where they hold its drawing)
+// lies clear of the region's box is passed over without being opened or drawn (no window, polygon or fence selects what lies outside its box);
 // the others are drawn, and the boxes of what was drawn are kept for the next selection
 // or pick. The boxes are walked in the block's order, without a look-up per entity.
 std::vector<AcDbObjectId> entitiesInRegion(AcDbDatabase* db, const std::vector<AcGePoint2d>& region,
@@ -203,7 +210,7 @@ std::vector<AcDbObjectId> entitiesInRegion(AcDbDatabase* db, const std::vector<A
     for (size_t place = ids.size(); place-- > 0;) {
         // The block lists entries of its own database only: each is live.
         if (ids[place].stub()->isErased()) continue;
-        const gi::PlanBox* box = boxes.find(place);
+        const gi::PlanBox* box = boxes.findOrMeasure(place);
         if (box && !mayMeet(*box, reach)) continue;
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, ids[place], AcDb::kForRead) != Acad::eOk) continue;
@@ -227,113 +234,148 @@ AcDbObjectId lastSeenEntity(AcDbDatabase* db) {
 
 namespace {
 
-// Appends the extended data of every application, after a -3 item, to the list.
-void appendAllExtendedData(const AcDbObject* object, resbuf*& list) {
-    resbuf apps{};
-    apps.restype = RTSTR;
-    apps.resval.rstring = const_cast<ACHAR*>(L"*");
-    resbuf* xdata = xdataSelectApps(object->hostXDataChain(), &apps);
-    if (!xdata) return;
+// The list's test with the object's extended data after a -3 item, as a list with all of
+// it appended would be tested: the object's own data is linked in for the test and taken
+// out again, never copied (the object stays open meanwhile).
+bool matchesWithExtendedData(const SelectionFilter& filter, resbuf* list, const AcDbObject* object) {
+    resbuf* xdata = const_cast<resbuf*>(object->hostXDataChain());
+    if (!xdata) return filter.matches(list);
     resbuf* tail = list;
     while (tail && tail->rbnext) tail = tail->rbnext;
-    resbuf* marker = acutNewRb(-3);
-    marker->rbnext = xdata;
-    if (tail) tail->rbnext = marker;
-    else list = marker;
+    resbuf marker{};
+    marker.restype = -3;
+    marker.rbnext = xdata;
+    if (tail) tail->rbnext = &marker;
+    const bool passes = filter.matches(tail ? list : &marker);
+    if (tail) tail->rbnext = nullptr;
+    return passes;
 }
 
-// The beginning of the entity's data list: its name, type, handle, owner and the common
-// entity groups (layer, linetype, colour, space ...), without the entity's own groups;
-// with the extended data of every application when asked. Null when the entity does not
-// open or when a code the filter tests is not among those groups (it may still come in
-// the entity's own groups, which only the whole list shows).
-resbuf* commonGroupsList(AcDbObjectId id, const SelectionFilter& filter) {
+// The filter's answer on a list made for it from the open object, the extended data
+// added when the filter tests applications; the list is released.
+bool matchesMadeList(const SelectionFilter& filter, resbuf* list, const AcDbObject* object) {
+    const bool passes = filter.testsApplications() ? matchesWithExtendedData(filter, list, object)
+                                                   : filter.matches(list);
+    acutRelRb(list);
+    return passes;
+}
+
+// The filter's answer on the beginning of the entity's data list: its name, type,
+// handle, owner and the common entity groups (layer, linetype, colour, space ...),
+// without the entity's own groups. None when the entity does not open or when a code the
+// filter tests is not among those groups (it may still come in the entity's own groups,
+// which only the whole list shows).
+std::optional<bool> passesOnCommonGroups(AcDbObjectId id, const SelectionFilter& filter) {
     const std::vector<int>& codes = filter.testedCodes();
     const bool onlyCommonCodes = std::all_of(codes.begin(), codes.end(), [](int code) {
         return code == AcDb::kDxfEnd || code == AcDb::kDxfStart || hostIsCommonEntityGroupCode(code);
     });
-    if (!onlyCommonCodes) return nullptr;
+    if (!onlyCommonCodes) return std::nullopt;
     AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return std::nullopt;
     DxfGroupFiler filer(entity->database(), true);
     filer.writeObjectId(AcDb::kDxfEnd, id);
-    filer.writeString(AcDb::kDxfStart, dxfNameOf(entity).c_str());
+    filer.writeString(AcDb::kDxfStart, dxfNameTextOf(entity));
     entity->AcDbEntity::dxfOutFields(&filer);
     for (int code : filter.testedCodes()) {
         const bool present = std::any_of(filer.groups().begin(), filer.groups().end(),
                                          [&](const DxfGroup& g) { return g.code == code; });
         if (!present) {
             entity->close();
-            return nullptr;
+            return std::nullopt;
         }
     }
-    resbuf* list = filer.toResbufs();
-    if (filter.testsApplications()) appendAllExtendedData(entity, list);
+    const bool passes = matchesMadeList(filter, filer.toResbufs(), entity);
     entity->close();
-    return list;
+    return passes;
 }
 
-// The entity's data list as far as the filter's tests look at it: from its start up to
-// the first group of each code the filter tests (a test looks at that group alone), with
-// the extended data of every application when the filter tests applications. Null for
-// what does not open, for a proxy (its list is its original groups) and for a filter
-// that names codes of extended data elsewhere.
-resbuf* testedGroupsList(AcDbObjectId id, const SelectionFilter& filter) {
-    if (filter.testsExtendedDataCodes()) return nullptr;
+// The filter's answer on the entity's data list as far as its tests look at it: from its
+// start up to the first group of each code the filter tests (a test looks at that group
+// alone). None for what does not open, for a proxy (its list is its original groups) and
+// for a filter that names codes of extended data elsewhere.
+std::optional<bool> passesOnTestedGroups(AcDbObjectId id, const SelectionFilter& filter) {
+    if (filter.testsExtendedDataCodes()) return std::nullopt;
     AcDbObject* object = nullptr;
-    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return std::nullopt;
     if (AcDbProxyEntity::cast(object)) {
         object->close();
-        return nullptr;
+        return std::nullopt;
     }
     DxfGroupFiler filer(object->database(), true);
     filer.keepUntilSeen(filter.testedCodes());
     writeObjectList(object, filer);
-    resbuf* list = filer.toResbufs();
-    if (filter.testsApplications()) appendAllExtendedData(object, list);
+    const bool passes = matchesMadeList(filter, filer.toResbufs(), object);
     object->close();
-    return list;
+    return passes;
 }
 
-}  // namespace
-
-namespace {
-
-// False when the entity's type alone fails the filter. A proxy's list shows its original
-// type, which its class does not give: it is left to the whole test.
-bool typeMayPass(AcDbObjectId id, const SelectionFilter& filter) {
-    if (!filter.testsTypeFirst()) return true;
-    AcDbObject* object = nullptr;
-    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return true;
-    const bool mayPass = AcDbProxyEntity::cast(object) || filter.typeMayPass(dxfNameOf(object));
-    object->close();
-    return mayPass;
-}
-
-}  // namespace
-
-bool passesFilter(AcDbObjectId id, const SelectionFilter& filter) {
-    if (filter.passesEverything()) return true;
-    if (!typeMayPass(id, filter)) return false;
-    resbuf* list = commonGroupsList(id, filter);
-    if (!list) list = testedGroupsList(id, filter);
-    if (!list) {
-        ads_name name;
-        if (acdbGetAdsName(name, id) != Acad::eOk) return false;
-        resbuf apps{};
-        apps.restype = RTSTR;
-        apps.resval.rstring = const_cast<ACHAR*>(L"*");
-        list = acdbEntGetX(name, &apps);
-    }
+bool passesOnWholeList(AcDbObjectId id, const SelectionFilter& filter) {
+    ads_name name;
+    if (acdbGetAdsName(name, id) != Acad::eOk) return false;
+    resbuf apps{};
+    apps.restype = RTSTR;
+    apps.resval.rstring = const_cast<ACHAR*>(L"*");
+    resbuf* list = acdbEntGetX(name, &apps);
     const bool passes = list && filter.matches(list);
     acutRelRb(list);
     return passes;
 }
 
+// Whether an entity's type alone may pass the filter, learnt once for each class: the
+// type is its class's. A proxy's list shows its original type, which its class does not
+// give: it is left to the whole test. The class is read from the resident object without
+// opening it; one not resident is opened.
+class TypeGate {
+public:
+    explicit TypeGate(const SelectionFilter& filter) : m_filter(filter) {}
+
+    bool mayPass(AcDbObjectId id) {
+        if (!m_filter.testsTypeFirst()) return true;
+        const AcDbObject* resident = id.isValid() ? id.stub()->object() : nullptr;
+        if (resident) return mayPass(resident);
+        AcDbObject* object = nullptr;
+        if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return true;
+        const bool passes = mayPass(object);
+        object->close();
+        return passes;
+    }
+
+private:
+    bool mayPass(const AcDbObject* object) {
+        if (AcDbProxyEntity::cast(object)) return true;
+        const AcRxClass* type = object->isA();
+        const auto known = m_known.find(type);
+        if (known != m_known.end()) return known->second;
+        const bool passes = m_filter.typeMayPass(dxfNameTextOf(object));
+        m_known.emplace(type, passes);
+        return passes;
+    }
+
+    const SelectionFilter& m_filter;
+    std::unordered_map<const AcRxClass*, bool> m_known;
+};
+
+bool passesFilter(AcDbObjectId id, const SelectionFilter& filter, TypeGate& types) {
+    if (filter.passesEverything()) return true;
+    if (!types.mayPass(id)) return false;
+    if (const std::optional<bool> passes = passesOnCommonGroups(id, filter)) return *passes;
+    if (const std::optional<bool> passes = passesOnTestedGroups(id, filter)) return *passes;
+    return passesOnWholeList(id, filter);
+}
+
+}  // namespace
+
+bool passesFilter(AcDbObjectId id, const SelectionFilter& filter) {
+    TypeGate types(filter);
+    return passesFilter(id, filter, types);
+}
+
 std::vector<AcDbObjectId> filtered(const std::vector<AcDbObjectId>& ids, const SelectionFilter& filter) {
+    TypeGate types(filter);
     std::vector<AcDbObjectId> kept;
     for (const AcDbObjectId& id : ids)
-        if (passesFilter(id, filter)) kept.push_back(id);
+        if (passesFilter(id, filter, types)) kept.push_back(id);
     return kept;
 }
 

@@ -29,6 +29,10 @@ TEST_F(SelectionScan, FiltersAnswerAsOnTheWholeList) {
     ids.push_back(make(acutBuildList(RTDXF0, L"LWPOLYLINE", 8, L"0", 90, 3, 70, 0, 10, a, 10, b, 10, c, 0)));
     ids.push_back(text(2, 2, L"NOTE"));
     attachXData(ids.back(), L"ZRV_TAG");
+    // Data of two applications: the second's name comes after the first's items.
+    ids.push_back(circle(8, 8, 1));
+    attachXData(ids.back(), L"ZRV_TAG");
+    attachXData(ids.back(), L"QDN_MARK");
     const double far[3] = {10, 0, 0};
     const double near[3] = {0, 0, 0};
     std::vector<resbuf*> filters = {
@@ -40,6 +44,8 @@ TEST_F(SelectionScan, FiltersAnswerAsOnTheWholeList) {
         acutBuildList(-4, L"<OR", 1, L"NOTE", 90, 3, -4, L"OR>", 0),
         acutBuildList(-4, L">=", 40, 2.0, 0),
         acutBuildList(1001, L"ZRV_*", 0),
+        acutBuildList(1001, L"QDN_MARK", 0),
+        acutBuildList(RTDXF0, L"CIRCLE", -4, L"<NOT", 1001, L"QDN_*", -4, L"NOT>", 0),
         acutBuildList(-4, L"<NOT", 1001, L"ZRV_TAG", -4, L"NOT>", 0),
         acutBuildList(1000, L"data", 0),
         acutBuildList(62, 256, 8, L"0", 1, L"*", 0),
@@ -53,9 +59,14 @@ TEST_F(SelectionScan, FiltersAnswerAsOnTheWholeList) {
     for (size_t f = 0; f < filters.size(); ++f) {
         const std::optional<SelectionFilter> filter = SelectionFilter::compile(filters[f]);
         ASSERT_TRUE(filter) << "filter " << f;
-        for (size_t e = 0; e < ids.size(); ++e)
-            EXPECT_EQ(selection::passesFilter(ids[e], *filter), MatchesWholeList(ids[e], *filter))
-                << "filter " << f << " entity " << e;
+        std::vector<AcDbObjectId> passing;
+        for (size_t e = 0; e < ids.size(); ++e) {
+            const bool whole = MatchesWholeList(ids[e], *filter);
+            EXPECT_EQ(selection::passesFilter(ids[e], *filter), whole) << "filter " << f << " entity " << e;
+            if (whole) passing.push_back(ids[e]);
+        }
+        // The set of many entities, whose types are learnt once per class, keeps the same.
+        EXPECT_EQ(selection::filtered(ids, *filter), passing) << "filter " << f;
         acutRelRb(filters[f]);
     }
 }

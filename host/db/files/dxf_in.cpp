@@ -30,11 +30,13 @@
 #include "db/entities/proxy_entity.h"
 #include "db/proxy_object.h"
 #include "db/entlist/list_support.h"
+#include "db/files/dxf_entity_read_ahead.h"
 #include "db/files/dxf_file.h"
 #include "db/files/dxf_record_filer.h"
 #include "db/files/dxf_record_prefetch.h"
 #include "db/files/dxf_text_groups.h"
 #include "db/files/dxf_text_split.h"
+#include "db/files/file_bytes_read.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/primitive_entities.h"
 #include "db/files/proxy_graphics.h"
@@ -49,6 +51,7 @@
 #include "win/case_fold.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/last_error.h"
 
 namespace {
 
@@ -61,12 +64,14 @@ using dxftext::splitGroups;
 using dxftext::trim;
 using dxftext::integerOf;
 using dxftext::RawGroup;
+using dxftext::RawGroups;
 using dxftext::trimmedView;
 
-// Records of the ENTITIES section are split ahead on worker threads from so many on.
+// Records of the ENTITIES section are split, and the host's simple entities read, ahead on
+// worker threads from so many on.
 std::atomic<size_t> g_prefetchFrom{DxfReadThreads().fromRecords};
 std::atomic<unsigned> g_prefetchThreads{0};
-constexpr unsigned kMostPrefetchThreads = 3;
+constexpr unsigned kMostPrefetchThreads = 6;
 
 struct Record;
 
@@ -142,7 +147,7 @@ bool hexHandle(std::string_view text, uint64_t& value) {
 
 // A whole file: every SECTION closed by ENDSEC and the last group EOF. A file cut short
 // is refused rather than read as a part of a drawing.
-bool checkStructure(std::string_view text, const std::vector<RawGroup>& raw, std::wstring& problem) {
+bool checkStructure(std::string_view text, const RawGroups& raw, std::wstring& problem) {
     const RawGroup* open = nullptr;
     std::string openName;
     for (size_t i = 0; i < raw.size(); ++i) {
@@ -177,7 +182,7 @@ bool finitePoint(const DxfGroup& g) {
 const std::vector<DxfGroup>& DecodedGroups::of(const Record& r) {
     auto [at, added] = m_groups.try_emplace(&r);
     if (added) {
-        std::vector<RawGroup> raw;
+        RawGroups raw;
         dxftext::splitRecordText(r.text(), raw);
         at->second = m_decoder.groups(raw, 0, raw.size());
     }
@@ -206,9 +211,9 @@ Acad::ErrorStatus readGroupsInto(AcDbDatabase* db, AcDbObject* object, std::vect
 
 // The same through a filer over the record's text.
 Acad::ErrorStatus readRecordInto(DxfRecordFiler& filer, AcDbObject* object) {
-    const Acad::ErrorStatus es = object->dxfInFields(&filer);
-    while (!filer.atEOF() && !filer.atExtendedData()) filer.skip();
-    if (resbuf* xdata = filer.extendedData()) {
+    resbuf* xdata = nullptr;
+    const Acad::ErrorStatus es = hostDxfReadRecord(filer, object, xdata);
+    if (xdata) {
         object->setXData(xdata);
         acutRelRb(xdata);
     }
@@ -275,7 +280,7 @@ ReleaseAtEnd::~ReleaseAtEnd() {
 class DxfReader {
 public:
     // consumeText: the text is not needed afterwards; its pages may go once read.
-    DxfReader(AcDbDatabase* db, std::vector<RawGroup>& raw, bool utf8, bool consumeText)
+    DxfReader(AcDbDatabase* db, RawGroups& raw, bool utf8, bool consumeText)
         : m_db(db), m_raw(raw), m_decode(utf8), m_consumed(consumeText) {}
 
     Acad::ErrorStatus read() {
@@ -301,7 +306,7 @@ public:
         if (header) m_headerGroups = m_decode.groups(m_raw, header->begin, header->end);
         // The records keep their own text: the group index of the whole file goes before
         // the objects are made.
-        std::vector<RawGroup>().swap(m_raw);
+        RawGroups().swap(m_raw);
         // Every handle gets its entry before anything is read.
         for (auto& [name, records] : m_records)
             for (Record& r : records) {
@@ -549,7 +554,7 @@ private:
 
     // The record's groups as split for the filer, which then stands at their start: a
     // record is split once for what is looked at before it is read and for its reading.
-    const std::vector<RawGroup>& rawOf(const Record& r) const {
+    const RawGroups& rawOf(const Record& r) const {
         if (m_filerRecord != &r) {
             if (m_prefetch && &r >= m_prefetched && &r < m_prefetched + m_prefetchedCount) {
                 const RawGroup* groups = nullptr;
@@ -756,6 +761,12 @@ private:
         for (size_t i = from; i < to; ++i) {
             Record& r = records[i];
             ReleaseAtEnd release{m_decoded, r, consumed, i + 1 < to ? &records[i + 1] : nullptr};
+            if (const EntityReadAhead::Read ahead = takeReadAhead(r); ahead.object) {
+                appendReadAhead(r, ahead, defaultOwner, complex);
+                continue;
+            }
+            // What is read here may add records and entries, which the workers look up.
+            const std::unique_lock<std::mutex> changing = lockForChanges();
             if (winEqualNoCase(r.type(), L"SEQEND")) {
                 endComplex();
                 continue;
@@ -809,30 +820,72 @@ private:
                 continue;
             }
             endComplex();
-            AcDbObjectId owner = defaultOwner;
-            bool follows = false;
-            for (const RawGroup& g : rawOf(r)) {
-                if (g.code == 67 && integerOf(g.value(), 10) == 1 && defaultOwner == m_db->modelSpaceId())
-                    owner = m_db->paperSpaceId();
-                if (g.code == 66 && integerOf(g.value(), 10) == 1) follows = true;
-            }
             if (!read && !readInto(entity, r)) {
                 // Left out rather than kept half read.
                 entity->erase();
                 entity->hostForceClose();
                 continue;
             }
-            auto* btr = owner.isValid() ? AcDbBlockTableRecord::cast(owner.stub()->object()) : nullptr;
-            if (!btr) {
-                entity->hostForceClose();
-                continue;
-            }
-            entity->hostSetOwnerId(owner);
-            btr->hostAppendEntityId(entity->objectId());
-            if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type(), L"POLYLINE"))) complex = entity;
-            else entity->hostForceClose();
+            appendToOwner(entity, r, defaultOwner, complex);
         }
+        const std::unique_lock<std::mutex> changing = lockForChanges();
         endComplex();
+    }
+
+    // What the workers read ahead for the record (nothing for a record they leave to this
+    // thread, and outside the records split ahead).
+    EntityReadAhead::Read takeReadAhead(const Record& r) {
+        if (!m_readAhead || &r < m_prefetched || &r >= m_prefetched + m_prefetchedCount) return {};
+        rawOf(r);  // its batch is done
+        const auto record = static_cast<size_t>(&r - m_prefetched);
+        return m_readAhead->take(m_prefetch->slotOf(record), RecordPrefetch::indexOf(record));
+    }
+
+    // While the workers read ahead, the database's tables and entries change only under
+    // their lock.
+    std::unique_lock<std::mutex> lockForChanges() {
+        return m_readAhead ? std::unique_lock<std::mutex>(m_readAhead->databaseLock()) : std::unique_lock<std::mutex>();
+    }
+
+    // An entity a worker read: added in the record's entry as this thread adds what it
+    // reads, after the complex entity before it is closed, with its extended data.
+    void appendReadAhead(Record& r, EntityReadAhead::Read ahead, AcDbObjectId defaultOwner, AcDbEntity*& complex) {
+        auto* entity = AcDbEntity::cast(ahead.object);
+        if (!entity || m_db->hostAddAt(r.stub, entity) != Acad::eOk) {
+            delete ahead.object;
+            acutRelRb(ahead.xdata);
+            return;
+        }
+        if (complex || ahead.xdata) {
+            const std::unique_lock<std::mutex> changing = lockForChanges();
+            if (complex) complex->close();
+            complex = nullptr;
+            if (ahead.xdata) entity->setXData(ahead.xdata);
+            acutRelRb(ahead.xdata);
+        }
+        appendToOwner(entity, r, defaultOwner, complex);
+    }
+
+    // Appends an entity read from r to its block (the paper space for a model space
+    // entity marked so); one that takes vertices or attributes stays open as complex for
+    // those that follow.
+    void appendToOwner(AcDbEntity* entity, const Record& r, AcDbObjectId defaultOwner, AcDbEntity*& complex) {
+        AcDbObjectId owner = defaultOwner;
+        bool follows = false;
+        for (const RawGroup& g : rawOf(r)) {
+            if (g.code == 67 && integerOf(g.value(), 10) == 1 && defaultOwner == m_db->modelSpaceId())
+                owner = m_db->paperSpaceId();
+            if (g.code == 66 && integerOf(g.value(), 10) == 1) follows = true;
+        }
+        auto* btr = owner.isValid() ? AcDbBlockTableRecord::cast(owner.stub()->object()) : nullptr;
+        if (!btr) {
+            entity->hostForceClose();
+            return;
+        }
+        entity->hostSetOwnerId(owner);
+        btr->hostAppendEntityId(entity->objectId());
+        if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type(), L"POLYLINE"))) complex = entity;
+        else entity->hostForceClose();
     }
 
     AcRxClass* classForType(const std::wstring& type, int flags, const Record& r) const {
@@ -906,25 +959,54 @@ private:
     }
 
     void readEntities(std::vector<Record>& records, AcDbObjectId space) {
+        // (The workers stop before what they use goes.)
+        std::unordered_map<const std::wstring*, AcRxClass*> classesAhead;
+        std::optional<EntityReadAhead> readAhead;
         std::optional<RecordPrefetch> prefetch;
         const unsigned hardware = std::thread::hardware_concurrency();
         const unsigned threads = g_prefetchThreads.load() ? g_prefetchThreads.load()
                                                           : std::min(hardware > 1 ? hardware - 1 : 0u, kMostPrefetchThreads);
         if (threads > 0 && records.size() >= g_prefetchFrom.load()) {
+            classesAhead = classesReadAhead();
+            readAhead.emplace(m_db, m_decode.utf8(), RecordPrefetch::slotsFor(threads), RecordPrefetch::kBatchRecords);
+            auto readOne = [&](size_t slot, size_t index, size_t record, const RawGroup* groups, const double* reals,
+                               size_t count) {
+                const auto kind = classesAhead.find(&records[record].type());
+                if (kind != classesAhead.end()) readAhead->read(slot, index, kind->second, groups, reals, count);
+            };
             try {
-                prefetch.emplace(records.size(), [&records](size_t i) { return records[i].text(); }, threads);
+                prefetch.emplace(records.size(), [&records](size_t i) { return records[i].text(); }, threads, readOne);
             } catch (const std::system_error&) {
-                // No threads to be had: the records are split as they are read.
+                // No threads to be had: the records are split and read as they come.
             }
         }
         struct Ahead {
             DxfReader& reader;
-            ~Ahead() { reader.m_prefetch = nullptr; }
+            ~Ahead() {
+                reader.m_prefetch = nullptr;
+                reader.m_readAhead = nullptr;
+            }
         } ahead{*this};
         m_prefetch = prefetch ? &*prefetch : nullptr;
+        m_readAhead = prefetch ? &*readAhead : nullptr;
         m_prefetched = records.data();
         m_prefetchedCount = records.size();
         appendEntities(records, 0, records.size(), space, &m_consumed);
+    }
+
+    // The classes of the file's record types whose entities are read on the workers: their
+    // records are made as those of the type's class (not by their flags or a proxy's data).
+    std::unordered_map<const std::wstring*, AcRxClass*> classesReadAhead() const {
+        std::unordered_map<const std::wstring*, AcRxClass*> classes;
+        for (const std::wstring& type : m_typeNames) {
+            bool byFlags = false;
+            for (const wchar_t* special : {L"INSERT", L"POLYLINE", L"VERTEX", L"DIMENSION", L"SEQEND", L"ATTRIB",
+                                           L"ACAD_PROXY_ENTITY"})
+                byFlags = byFlags || winEqualNoCase(type, special);
+            if (byFlags) continue;
+            if (AcRxClass* cls = classForDxfName(type); cls && EntityReadAhead::readsAhead(cls)) classes[&type] = cls;
+        }
+        return classes;
     }
 
     void readObjects() {
@@ -1043,7 +1125,7 @@ private:
     std::vector<DeclaredClass> m_classes;
     ProxyGraphicsTables m_tables;
     AcDbDatabase* m_db;
-    std::vector<RawGroup>& m_raw;  // let go once the records are split
+    RawGroups& m_raw;  // let go once the records are split
     Decoder m_decode;
     mutable DecodedGroups m_decoded{m_decode};  // the groups of the records being read
     // The filer records are read through, and the record it was started on.
@@ -1051,6 +1133,7 @@ private:
     mutable const Record* m_filerRecord = nullptr;
     // The records split ahead (of the ENTITIES section, while it is read).
     RecordPrefetch* m_prefetch = nullptr;
+    EntityReadAhead* m_readAhead = nullptr;  // and the entities read there
     const Record* m_prefetched = nullptr;
     size_t m_prefetchedCount = 0;
     ConsumedText m_consumed;
@@ -1075,13 +1158,13 @@ private:
 }  // namespace
 
 namespace {
-Acad::ErrorStatus readDxfText(AcDbDatabase* db, const std::string& text, bool consume) {
+Acad::ErrorStatus readDxfText(AcDbDatabase* db, std::string_view text, bool consume) {
     std::wstring problem;
     if (hostIsBinaryDxf(text)) {
         hostSetDrawingFileProblem(L"a binary DXF file, which this host does not read (save it as ASCII DXF)");
         return Acad::eDxfReadAborted;
     }
-    std::vector<RawGroup> raw;
+    RawGroups raw;
     if (!splitGroups(text, raw, problem) || !checkValues(text, raw, problem) || !checkStructure(text, raw, problem)) {
         hostSetDrawingFileProblem(problem);
         return Acad::eDxfReadAborted;
@@ -1126,17 +1209,25 @@ Acad::ErrorStatus hostReadDxfTextConsuming(AcDbDatabase* db, std::string&& text)
 
 Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
     if (!fileName) return Acad::eInvalidInput;
-    std::string text;
-    Acad::ErrorStatus es = hostReadFileForDrawing(fileName, text);
-    if (es != Acad::eOk) return es;
-    es = hostReadDxfTextConsuming(this, std::move(text));
+    Acad::ErrorStatus es;
+    // The file's bytes read side by side in parts; a file that cannot be read so is read
+    // the plain way, which names what is wrong with it.
+    if (FileBytes bytes; bytes.read(winNativePath(fileName))) {
+        winClearSystemError();
+        es = readDxfText(this, bytes.view(), true);
+    } else {
+        std::string text;
+        es = hostReadFileForDrawing(fileName, text);
+        if (es != Acad::eOk) return es;
+        es = hostReadDxfTextConsuming(this, std::move(text));
+    }
     if (es == Acad::eOk || es == Acad::eDxfPartiallyRead) m_fileName = fileName;
     hostClearChanges();
     return es;
 }
 
 Acad::ErrorStatus hostReadDxfGroupsText(AcDbObject* object, const std::string& groupsText) {
-    std::vector<RawGroup> raw;
+    RawGroups raw;
     std::wstring problem;
     if (!object || !object->database() || !splitGroups(groupsText, raw, problem) || !checkValues(groupsText, raw, problem))
         return Acad::eDxfReadAborted;
@@ -1144,7 +1235,7 @@ Acad::ErrorStatus hostReadDxfGroupsText(AcDbObject* object, const std::string& g
 }
 
 std::vector<DxfGroup> hostDxfGroupsOfText(const std::string& groupsText) {
-    std::vector<RawGroup> raw;
+    RawGroups raw;
     std::wstring problem;
     if (!splitGroups(groupsText, raw, problem) || !checkValues(groupsText, raw, problem)) return {};
     return Decoder(true).groups(raw, 0, raw.size());
