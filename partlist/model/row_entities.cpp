@@ -113,11 +113,28 @@ void ChangeTableRow(AcDbObjectId rowId, const std::function<void(TableRowParam&)
     row->close();
 }
 
+namespace {
+
+// A parts-list row shown or hidden already, whose block a refill from its list (which
+// drawing it after a write would make) gives again: writing the visibility would change
+// nothing. Other entities are written (their parts may differ in visibility).
+bool RowAlreadyShownSo(AcDbObjectId id, AcDb::Visibility visibility) {
+    CZRVDimEntity* row = nullptr;
+    if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return false;
+    const bool so = row->visibility() == visibility && row->IsKindNamed(kRowKind) && row->TableRowRefillKeepsBlock();
+    row->close();
+    return so;
+}
+
+}  // namespace
+
 void SetRowsVisible(const AcDbObjectIdArray& rows, bool visible) {
+    const AcDb::Visibility visibility = visible ? AcDb::kVisible : AcDb::kInvisible;
     for (int i = 0; i < rows.length(); ++i) {
+        if (RowAlreadyShownSo(rows[i], visibility)) continue;
         AcDbEntity* row = nullptr;
         if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
-        row->setVisibility(visible ? AcDb::kVisible : AcDb::kInvisible, true);
+        row->setVisibility(visibility, true);
         row->close();
     }
 }

@@ -37,7 +37,8 @@ AcDbObjectId LastEntityId();
 // one noted before the call and the test accepts it; null otherwise.
 AcDbObjectId NewLastEntity(AcDbObjectId before, int (*accepts)(AcDbObjectId));
 
-// Shows (true) or hides every row that opens for write, its sub-entities too.
+// Shows (true) or hides every row that opens for write, its sub-entities too; a parts-list
+// row shown or hidden so already is not written.
 void SetRowsVisible(const AcDbObjectIdArray& rows, bool visible);
 // Writes the row's block as `change` leaves it (SetTableRowParam), the block read under
 // the open for write; a row that holds the changed block already is not opened for write.
