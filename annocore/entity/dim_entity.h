@@ -280,6 +280,8 @@ public:
     // True when SetTableRowPoints(insertion) would leave the row exactly as it is, its
     // property list included (then a row that stays put need not be opened for write).
     bool TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const;
+    // The same for the block (and the position) alone, the property list aside.
+    bool TableRowBlockAlreadyAt(const AcGePoint3d& insertion) const;
     // True when SetTableRowParam(param) would leave the row exactly as it is: the block
     // holds param already, the property list what the writer would make of it, and a
     // refill from that list would give the block again.

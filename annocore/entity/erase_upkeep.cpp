@@ -106,8 +106,8 @@ bool TableWindowOf(const AcGePoint3d& point, AcGePoint3d& minimum, AcGePoint3d& 
     return false;
 }
 
-// The erased row is open for write, so the search does not see it: its own corners widen
-// the extent of its column, so that a table whose end row goes still starts where it did.
+}  // namespace
+
 void WidenColumnByRow(const TableRowParam& row, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops) {
     for (int c = 0; c < bottoms.length() && c < tops.length(); ++c) {
         if (std::abs(bottoms[c].x - row.ptBase1.x) >= 1.0) continue;
@@ -116,8 +116,6 @@ void WidenColumnByRow(const TableRowParam& row, AcGePoint3dArray& bottoms, AcGeP
         return;
     }
 }
-
-}  // namespace
 
 void UnlinkErasedDoRev(CZRVDimEntity& balloon) {
     if (UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol)) return;

@@ -8,6 +8,9 @@
 // switches the next row part off and is consumed by it (upkeep_symbols.h).
 #pragma once
 
+#include "annocore/entity/parameter_blocks.h"
+#include "ge/ge_arrays.h"
+
 class CZRVDimEntity;
 
 // Runs the upkeep of the entity's kind (any other kind: nothing). The entity is open for
@@ -17,3 +20,6 @@ void RunEraseUpkeep(CZRVDimEntity& entity);
 void UnlinkErasedDoRev(CZRVDimEntity& balloon);
 // The row part: blanks the row in its balloons and closes the gap in its table.
 void CloseErasedTableRow(CZRVDimEntity& row);
+// An erased row is open for write, so the table's search does not see it: its own corners
+// widen the extent of its column, so that a table whose end row goes still starts where it did.
+void WidenColumnByRow(const TableRowParam& row, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops);

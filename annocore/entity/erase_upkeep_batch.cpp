@@ -8,6 +8,7 @@
 #include "annocore/entity/annotation_index.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/erase_upkeep_at_once.h"
 #include "annocore/entity/upkeep_symbols.h"
 #include "ed/editor_reactor.h"
 #include "shared/draftlib/sysvar_access.h"
@@ -17,6 +18,7 @@ namespace {
 struct EraseBatch {
     int depth = 0;           // ERASE commands running (one, unless one runs inside another)
     bool replaying = false;  // the upkeep runs at once while the batch is worked off
+    bool settling = false;   // the upkeep of the whole batch is being made: erases need none
     AcDbDatabase* database = nullptr;
     uint64_t logStart = 0;  // the change log's end when the command started
     std::vector<AcDbObjectId> noted;  // balloons and rows erased, in erase order
@@ -72,7 +74,7 @@ void SetSymbolsAsErasesWould(const std::vector<AcDbObjectId>& noted) {
 // The objects the command erased, in its order: from the database's change log, so that
 // drawing frames and other objects erased with the annotations keep their place; the
 // noted annotations alone when the log no longer reaches back.
-std::vector<AcDbObjectId> ErasedByCommand(const EraseBatch& batch, std::vector<AcDbObjectId> noted) {
+std::vector<AcDbObjectId> ErasedByCommand(const EraseBatch& batch, const std::vector<AcDbObjectId>& noted) {
     std::vector<AcDbObjectId> changed;
     if (!batch.database || !batch.database->hostChangesSince(batch.logStart, changed)) return noted;
     std::vector<AcDbObjectId> erased;
@@ -105,9 +107,18 @@ void WorkOff(EraseBatch& batch) {
     std::vector<AcDbObjectId> noted;
     noted.swap(batch.noted);
     if (noted.empty()) return;
+    if (NothingLeftToKeepInStep(noted)) {
+        SetSymbolsAsErasesWould(noted);
+        return;
+    }
+    const std::vector<AcDbObjectId> erased = ErasedByCommand(batch, noted);
+    batch.settling = true;
+    // One balloon's upkeep alone costs less than reading what the upkeep at once reads.
+    const bool settled = noted.size() > 1 && RunBalloonUpkeepAtOnce(noted, erased);
+    batch.settling = false;
+    if (settled) return;
     batch.replaying = true;
-    if (NothingLeftToKeepInStep(noted)) SetSymbolsAsErasesWould(noted);
-    else EraseAgainInOrder(ErasedByCommand(batch, std::move(noted)));
+    EraseAgainInOrder(erased);
     batch.replaying = false;
 }
 
@@ -159,6 +170,7 @@ void DetachEraseUpkeepBatch() {
 
 bool DeferEraseUpkeep(CZRVDimEntity& entity) {
     EraseBatch& batch = Batch();
+    if (batch.settling) return true;
     if (batch.depth == 0 || batch.replaying || entity.database() != batch.database || !IsBalloonOrRow(entity))
         return false;
     batch.noted.push_back(entity.objectId());

@@ -4,6 +4,8 @@
 // - when no balloon or row is left in model space and everything an erased one links to
 //   is erased too, the upkeep could change nothing that stays: only the LISP symbols are
 //   set as the erases one at a time would leave them;
+// - otherwise, where the drawing allows it, the upkeep of all the erased balloons is
+//   made at once, ending as their erases one at a time would (erase_upkeep_at_once.h);
 // - otherwise the objects the command erased are put back and erased again one at a
 //   time in the command's order, each annotation with its upkeep, as without the batch.
 // Both happen inside the command, so that one U takes them back with it.

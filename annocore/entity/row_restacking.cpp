@@ -112,6 +112,26 @@ bool ShiftBalloonDetail(const CString& detail, int start, int delta, CString& sh
 
 bool TableGrowsDownward(const CString& flag) { return flag.GetLength() >= 2 && flag[1] != L'0'; }
 
+TableRowStacking::TableRowStacking(const AcGePoint3dArray& bottoms, const AcGePoint3dArray& tops, double width,
+                                   bool downward)
+    : m_bottoms(bottoms), m_tops(tops), m_width(width), m_downward(downward), m_at(downward ? tops[0] : bottoms[0]) {}
+
+AcGePoint3d TableRowStacking::Next(const TableRowParam& row) {
+    const int columns = m_bottoms.length();
+    const double height = row.ptBase0.distanceTo(row.ptBase3);
+    AcGePoint3d insertion;
+    if (!m_downward) {
+        insertion = m_at - AcGeVector3d(m_width, 0, 0);
+        m_at += AcGeVector3d(0, height, 0);
+        if (m_at.y >= m_tops[m_column].y && m_column + 1 < columns) m_at = m_bottoms[++m_column];
+    } else {
+        insertion = m_at - AcGeVector3d(m_width, height, 0);
+        m_at -= AcGeVector3d(0, height, 0);
+        if (m_bottoms[m_column].y >= m_at.y && m_column + 1 < columns) m_at = m_tops[++m_column];
+    }
+    return insertion;
+}
+
 void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint3dArray tops) {
     const int columns = bottoms.length();
     if (ids.isEmpty() || columns == 0 || tops.isEmpty() || columns != tops.length()) return;
@@ -127,8 +147,7 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
         }
     }
     if (width < 1e-6) return;
-    int column = 0;
-    AcGePoint3d p = downward ? tops[0] : bottoms[0];
+    TableRowStacking stacking(bottoms, tops, width, downward);
     for (int i = 0; i < ids.length(); ++i) {
         // Opened for read, then for write as before (a row that refuses writing is passed
         // over); a row that stays where it is goes back to read before it is closed, so
@@ -140,18 +159,7 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
             row->close();
             continue;
         }
-        const TableRowParam& param = row->TableRowBlock();
-        const double height = param.ptBase0.distanceTo(param.ptBase3);
-        AcGePoint3d insertion;
-        if (!downward) {
-            insertion = p - AcGeVector3d(width, 0, 0);
-            p += AcGeVector3d(0, height, 0);
-            if (p.y >= tops[column].y && column + 1 < columns) p = bottoms[++column];
-        } else {
-            insertion = p - AcGeVector3d(width, height, 0);
-            p -= AcGeVector3d(0, height, 0);
-            if (bottoms[column].y >= p.y && column + 1 < columns) p = tops[++column];
-        }
+        const AcGePoint3d insertion = stacking.Next(row->TableRowBlock());
         if (row->TableRowPointsAlreadyAt(insertion)) {
             row->downgradeOpen();
         } else if (RowMovesHeld()) {

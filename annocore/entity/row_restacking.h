@@ -5,6 +5,7 @@
 // stays open while its linked rows are renumbered).
 #pragma once
 
+#include "annocore/entity/parameter_blocks.h"
 #include "db/db.h"
 #include "db/db_arrays.h"
 #include "ge/ge_arrays.h"
@@ -13,6 +14,24 @@
 // True when a row of that flag belongs to a table growing downward: a second character
 // other than "0".
 bool TableGrowsDownward(const CString& flag);
+// Where the rows of a table go, one after another, as CloseTableRowGap lays them out: from
+// the first column's bottom (its top for a table growing downward), each row the width
+// given and its own height (ptBase0 to ptBase3), on into the next column past a column's
+// extent; the arrays must hold one pair per column, at least one.
+class TableRowStacking {
+public:
+    TableRowStacking(const AcGePoint3dArray& bottoms, const AcGePoint3dArray& tops, double width, bool downward);
+    // The insertion point of the next row.
+    AcGePoint3d Next(const TableRowParam& row);
+
+private:
+    const AcGePoint3dArray& m_bottoms;
+    const AcGePoint3dArray& m_tops;
+    double m_width;
+    bool m_downward;
+    int m_column = 0;
+    AcGePoint3d m_at;
+};
 // Lays the rows out again in the given order into the columns bounded by `bottoms` and
 // `tops` (one pair per column, as CollectTableRowsInWindow gives them); every row takes
 // the first row's width, each its own height; rows beyond the last column's extent stay

@@ -284,19 +284,24 @@ void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
     ReplaceBasePointProperties(p);
 }
 
-bool CZRVDimEntity::TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const {
+bool CZRVDimEntity::TableRowBlockAlreadyAt(const AcGePoint3d& insertion) const {
     if (std::abs(dTotalWidth) < 1e-6) return false;  // the width would be measured again
     const TableRowParam& p = KindBlock<TableRowParam>();
     const AcGePoint3d base1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
-    const AcGePoint3d base2 = base1 + AcGeVector3d(0, p.dRowHeight, 0);
-    const AcGePoint3d base3 = insertion + AcGeVector3d(0, p.dRowHeight, 0);
-    const bool blockThere = SamePoint(ptPosition, insertion) && SamePoint(p.ptBase0, insertion) &&
-                            SamePoint(p.ptBase1, base1) && SamePoint(p.ptBase2, base2) && SamePoint(p.ptBase3, base3);
+    return SamePoint(ptPosition, insertion) && SamePoint(p.ptBase0, insertion) && SamePoint(p.ptBase1, base1) &&
+           SamePoint(p.ptBase2, base1 + AcGeVector3d(0, p.dRowHeight, 0)) &&
+           SamePoint(p.ptBase3, insertion + AcGeVector3d(0, p.dRowHeight, 0));
+}
+
+bool CZRVDimEntity::TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const {
+    if (!TableRowBlockAlreadyAt(insertion)) return false;
     // A list of the block holds the block's points.
-    return blockThere && (ListIsOfBlock() || (PointPropertyAlreadyHolds(L"ptBase0", insertion) &&
-                                              PointPropertyAlreadyHolds(L"ptBase1", base1) &&
-                                              PointPropertyAlreadyHolds(L"ptBase2", base2) &&
-                                              PointPropertyAlreadyHolds(L"ptBase3", base3)));
+    const TableRowParam& p = KindBlock<TableRowParam>();
+    const AcGePoint3d base1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
+    return ListIsOfBlock() || (PointPropertyAlreadyHolds(L"ptBase0", insertion) &&
+                               PointPropertyAlreadyHolds(L"ptBase1", base1) &&
+                               PointPropertyAlreadyHolds(L"ptBase2", base1 + AcGeVector3d(0, p.dRowHeight, 0)) &&
+                               PointPropertyAlreadyHolds(L"ptBase3", insertion + AcGeVector3d(0, p.dRowHeight, 0)));
 }
 
 void CZRVDimEntity::TableRowBasePoints(AcGePoint3dArray& points) const {

@@ -53,7 +53,13 @@ AcDbObject::~AcDbObject() {
 
 AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(m_stub); }
 
-AcDbDatabase* AcDbObject::database() const { return m_stub ? m_stub->database() : nullptr; }
+namespace {
+thread_local AcDbDatabase* t_readingFor = nullptr;
+}  // namespace
+
+AcDbDatabase* AcDbObject::database() const { return m_stub ? m_stub->database() : t_readingFor; }
+
+void AcDbObject::hostReadingFor(AcDbDatabase* db) { t_readingFor = db; }
 
 AcDbHandle AcDbObject::handle() const { return m_stub ? m_stub->handle() : AcDbHandle(); }
 

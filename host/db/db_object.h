@@ -49,6 +49,8 @@ public:
     AcDbObjectId objectId() const;
     AcDbObjectId ownerId() const { return m_ownerId; }
     virtual Acad::ErrorStatus setOwnerId(AcDbObjectId ownerId);
+    // The database the object is in; for an object not in one, the database it is being
+    // read for on this thread (hostReadingFor), else null.
     AcDbDatabase* database() const;
     AcDbHandle handle() const;
     void getAcDbHandle(AcDbHandle& handle) const { handle = this->handle(); }
@@ -117,6 +119,9 @@ public:
     void hostSetExtensionDictionary(AcDbObjectId id) { m_extensionDictionary = id; }
     void hostSetOwnerId(AcDbObjectId id) { m_ownerId = id; }
     void hostSetNewObject(bool isNew) { m_newObject = isNew; }
+    // While objects are read from a file on a worker thread before they are added to db,
+    // they answer db as theirs there (they read as they would in it); null ends it.
+    static void hostReadingFor(AcDbDatabase* db);
     // The state undo and cancel put back, filed now (db/undo/filed_state.h): by default
     // what dwgOutFields writes on an undo filer.
     virtual std::shared_ptr<AcDbFiledState> hostFileState() const;

@@ -3,9 +3,12 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
+#include <mutex>
 
 #include "gi/pdf_path_text.h"
+#include "gi/work_threads.h"
 
 namespace gi {
 namespace {
@@ -178,9 +181,36 @@ bool PageParts::readGlyphKey(std::string_view key) {
 
 void PageParts::appendTexts(std::string& out, size_t first, size_t end) const {
     out += "q BT\n";
+    // Many runs are written in parts side by side, each part starting from the colour and
+    // font in force where it starts: the bytes are those of one pass.
+    constexpr size_t kLeastRunsPerThread = 1024;
+    std::mutex written;
+    std::vector<std::pair<size_t, std::string>> parts;
+    inParts(end - first, kLeastRunsPerThread, [&](size_t begin, size_t stop) {
+        std::string text;
+        appendRuns(text, first + begin, first + stop, first);
+        std::lock_guard<std::mutex> one(written);
+        parts.emplace_back(begin, std::move(text));
+    });
+    std::sort(parts.begin(), parts.end());
+    for (const auto& [begin, text] : parts) out += text;
+    out += "ET Q\n";
+}
+
+void PageParts::appendRuns(std::string& out, size_t from, size_t end, size_t first) const {
+    // The colour and font in force after the runs [first, from): the last run's colour,
+    // the font of the last glyph written.
     std::optional<Rgb> color;
     const std::string* font = nullptr;
-    for (size_t t = first; t < end; ++t) {
+    if (from > first) color = m_texts[from - 1].color;
+    for (size_t t = from; t > first && !font; --t) {
+        const TextRun& run = m_texts[t - 1];
+        if (!run.glyphs.empty()) {
+            const FaceGlyphs& face = m_faces[run.face];
+            font = &face.codes[face.place.at(run.glyphs.back().index)].first;
+        }
+    }
+    for (size_t t = from; t < end; ++t) {
         const TextRun& run = m_texts[t];
         const FaceGlyphs& face = m_faces[run.face];
         if (!color || color->r != run.color.r || color->g != run.color.g || color->b != run.color.b) {
@@ -218,7 +248,6 @@ void PageParts::appendTexts(std::string& out, size_t first, size_t end) const {
             out += "Tj\n";
         }
     }
-    out += "ET Q\n";
 }
 
 std::optional<std::string> PageParts::replaceIn(std::string_view contents) {

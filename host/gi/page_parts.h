@@ -86,6 +86,8 @@ private:
     bool readGlyphKey(std::string_view key);
     // The text runs [first, end) as one text object.
     void appendTexts(std::string& out, size_t first, size_t end) const;
+    // The text runs [from, end) of the object of runs from first on, as one pass writes them.
+    void appendRuns(std::string& out, size_t from, size_t end, size_t first) const;
 
     std::vector<Part> m_parts;
     std::vector<TextRun> m_texts;

@@ -262,4 +262,34 @@ TEST(PageParts, TextsOfAPageReadBackThroughTheFontsUnicodeMap) {
     EXPECT_EQ(shownText(page.text, contents), U"AB12\u9F7F\u8F6EBAM8x1.25");
 }
 
+// Enough texts of one colour for their text object to be written in parts side by side:
+// the object still sets its colour and font once, as one pass writes it, and shows every
+// character in order.
+TEST(PageParts, ManyTextsOfOneObjectSetTheirColourAndFontOnce) {
+    gi::RecordingWorldDraw draw;
+    auto& g = draw.geometry();
+    draw.subEntityTraits().setColor(1);
+    std::u32string expected;
+    for (int i = 0; i < 6000; ++i) {
+        const std::wstring text = L"T" + std::to_wstring(i);
+        g.text(AcGePoint3d(i % 100, i / 100, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 0.5, 1.0, 0.0,
+               text.c_str());
+        expected += std::u32string(text.begin(), text.end());
+    }
+    const RenderedPage page = renderedPage(draw.takePrimitives(), {-5, -5}, {105, 65}, "page_many_texts.pdf");
+    const std::string& contents = page.contents;
+    ASSERT_FALSE(contents.empty());
+    auto count = [&](const std::string& op) {
+        std::istringstream tokens(contents);
+        std::string token;
+        int n = 0;
+        while (tokens >> token) n += token == op;
+        return n;
+    };
+    EXPECT_EQ(count("BT"), 1);
+    EXPECT_EQ(count("rg"), 1);
+    EXPECT_EQ(count("Tf"), 1);
+    EXPECT_EQ(shownText(page.text, contents), expected);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gi/page_font.h"
 #include "gi/primitive_queries.h"
 #include "gi/text_painter.h"
+#include "gi/work_threads.h"
 
 namespace gi {
 namespace {
@@ -126,6 +127,9 @@ std::optional<PictureRect> inkReach(const RecordedPrimitive& p, const std::optio
     return PictureRect{box->x0 - pad, box->y0 - pad, box->x1 + pad, box->y1 + pad};
 }
 
+// Primitives a thread takes at least, where the work of each is a box or a style's copy.
+constexpr size_t kLeastPerThread = 4096;
+
 }  // namespace
 
 double pictureArcTolerance(double radius) {
@@ -135,9 +139,10 @@ double pictureArcTolerance(double radius) {
 }
 
 std::vector<std::optional<WorldExtents>> extentsOfEach(const std::vector<RecordedPrimitive>& record) {
-    std::vector<std::optional<WorldExtents>> extents;
-    extents.reserve(record.size());
-    for (const RecordedPrimitive& p : record) extents.push_back(primitiveExtents(p));
+    std::vector<std::optional<WorldExtents>> extents(record.size());
+    inParts(record.size(), kLeastPerThread, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) extents[i] = primitiveExtents(record[i]);
+    });
     return extents;
 }
 
@@ -145,16 +150,24 @@ std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>&
                                            const RenderOptions& options,
                                            const std::vector<std::optional<WorldExtents>>* extents) {
     const double unitsPerMm = options.unitsPerMm > 0.0 ? options.unitsPerMm : 96.0 / 25.4;
-    std::map<StyleKey, PaintStyle> known;
-    std::vector<PaintStyle> styles;
-    styles.reserve(record.size());
+    // Each distinct style resolved once, here (a drawing's resolution opens its layers and
+    // linetypes); the primitives' copies and boxes are then made side by side.
+    std::map<StyleKey, size_t> known;
+    std::vector<PaintStyle> distinct;
+    std::vector<size_t> styleOf(record.size());
     for (size_t i = 0; i < record.size(); ++i) {
         const RecordedPrimitive& p = record[i];
-        auto [it, fresh] = known.try_emplace(styleKey(p.traits));
+        const StyleKey key = styleKey(p.traits);
+        if (i > 0 && key == styleKey(record[i - 1].traits)) {  // most follow one of their style
+            styleOf[i] = styleOf[i - 1];
+            continue;
+        }
+        auto [it, fresh] = known.try_emplace(key, distinct.size());
+        styleOf[i] = it->second;
         if (fresh) {
             const ResolvedStyle style =
                 options.resolveStyle ? options.resolveStyle(p.traits) : defaultResolvedStyle(p.traits);
-            PaintStyle& paint = it->second;
+            PaintStyle& paint = distinct.emplace_back();
             paint.visible = style.visible;
             paint.stroke.color = style.trueColor >= 0
                                      ? Rgb{static_cast<Adesk::UInt8>(style.trueColor >> 16),
@@ -164,11 +177,17 @@ std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>&
             paint.stroke.width = std::max(options.minLineWidth, style.lineWeightMm * unitsPerMm);
             paint.stroke.dashes = pictureDashes(style.dashes, p.traits.lineTypeScale, map.scale, paint.stroke.width);
         }
-        styles.push_back(it->second);
-        PaintStyle& style = styles.back();
-        style.box = pictureBox(p, extents ? (*extents)[i] : primitiveExtents(p), map);
-        style.reach = inkReach(p, style.box, map, style.stroke.width);
     }
+    std::vector<PaintStyle> styles(record.size());
+    inParts(record.size(), kLeastPerThread, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            const RecordedPrimitive& p = record[i];
+            PaintStyle& style = styles[i];
+            style = distinct[styleOf[i]];
+            style.box = pictureBox(p, extents ? (*extents)[i] : primitiveExtents(p), map);
+            style.reach = inkReach(p, style.box, map, style.stroke.width);
+        }
+    });
     return styles;
 }
 
@@ -225,20 +244,29 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
     // and each band paints them where one pass over the whole picture does.
     constexpr size_t kTextBlock = 2048;
     std::vector<size_t> heldTexts;
+    std::vector<std::vector<PlacedChar>> heldLayouts;  // an image's, of the held texts
     Rgb heldColor{};
     size_t heldBlock = 0;
     auto paintHeldTexts = [&] {
         if (heldTexts.empty())
             return;
         strokes.flush();  // painting a text starts a path of its own
+        // An image's texts are laid out before the turn is taken, so that the turn is short.
+        if (layouts.empty())
+            for (size_t index : heldTexts) {
+                const RecordedPrimitive& p = record[index];
+                heldLayouts.push_back(layoutText(p.text, p.height, p.widthFactor, p.raw));
+            }
         std::lock_guard<std::mutex> oneAtATime(textPainting);
-        for (size_t index : heldTexts) {
+        for (size_t k = 0; k < heldTexts.size(); ++k) {
+            const size_t index = heldTexts[k];
             const RecordedPrimitive& p = record[index];
             paintText(cr, p, map, styles[index].stroke.color,
                       std::max(options.minLineWidth, 0.05 * p.height * map.scale), options.fontFamily, pageFace,
-                      vector ? pageParts : nullptr, layouts.empty() ? nullptr : &layouts[index]);
+                      vector ? pageParts : nullptr, layouts.empty() ? &heldLayouts[k] : &layouts[index]);
         }
         heldTexts.clear();
+        heldLayouts.clear();
     };
     auto sameColor = [](Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
     const size_t count = only ? only->size() : record.size();

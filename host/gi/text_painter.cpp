@@ -15,6 +15,7 @@
 #include "gi/page_parts.h"
 #include "gi/stroke_paths.h"
 #include "gi/text_metrics.h"
+#include "gi/work_threads.h"
 
 namespace gi {
 namespace {
@@ -249,15 +250,19 @@ private:
 
 std::vector<char32_t> shownCharacters(const std::vector<RecordedPrimitive>& record,
                                       std::vector<std::vector<PlacedChar>>* layouts) {
+    // The texts are laid out side by side, then their characters gathered.
+    std::vector<std::vector<PlacedChar>> laidOut(record.size());
+    constexpr size_t kLeastPerThread = 2048;
+    inParts(record.size(), kLeastPerThread, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            const RecordedPrimitive& p = record[i];
+            if (p.kind == PrimitiveKind::Text && p.height > 0.0)
+                laidOut[i] = layoutText(p.text, p.height, p.widthFactor, p.raw);
+        }
+    });
     std::vector<char32_t> shown;
     std::vector<bool> seen(0x110000);  // every character shownCharacter gives
-    if (layouts)
-        layouts->assign(record.size(), {});
-    for (size_t i = 0; i < record.size(); ++i) {
-        const RecordedPrimitive& p = record[i];
-        if (p.kind != PrimitiveKind::Text || p.height <= 0.0)
-            continue;
-        std::vector<PlacedChar> placed = layoutText(p.text, p.height, p.widthFactor, p.raw);
+    for (const std::vector<PlacedChar>& placed : laidOut) {
         for (const PlacedChar& c : placed) {
             if (characterClass(c.ch) == CharClass::None || c.advance <= 0.0)
                 continue;
@@ -267,9 +272,9 @@ std::vector<char32_t> shownCharacters(const std::vector<RecordedPrimitive>& reco
                 shown.push_back(ch);
             }
         }
-        if (layouts)
-            (*layouts)[i] = std::move(placed);
     }
+    if (layouts)
+        *layouts = std::move(laidOut);
     std::sort(shown.begin(), shown.end());
     return shown;
 }
@@ -372,19 +377,21 @@ void paintText(cairo_t* cr, const RecordedPrimitive& p, const ViewMapping& map, 
     const bool decorated = p.underlined || p.overlined ||
                            std::any_of(placed.begin(), placed.end(), [](const PlacedChar& c) { return c.underline || c.overline; });
     if (page && decorated) page->beforeCairoPaints(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_line_width(cr, decorationWidth);
-    auto line = [&](double u0, double u1, double v) {
-        cairo_move_to(cr, origin.x + a11 * u0 + a12 * v, origin.y + a21 * u0 + a22 * v);
-        cairo_line_to(cr, origin.x + a11 * u1 + a12 * v, origin.y + a21 * u1 + a22 * v);
-    };
-    for (const PlacedChar& c : placed) {
-        if (c.underline || p.underlined)
-            line(c.x, c.x + c.advance, kUnderlineOffset * p.height);
-        if (c.overline || p.overlined)
-            line(c.x, c.x + c.advance, kOverlineOffset * p.height);
+    if (decorated) {
+        cairo_identity_matrix(cr);
+        cairo_set_line_width(cr, decorationWidth);
+        auto line = [&](double u0, double u1, double v) {
+            cairo_move_to(cr, origin.x + a11 * u0 + a12 * v, origin.y + a21 * u0 + a22 * v);
+            cairo_line_to(cr, origin.x + a11 * u1 + a12 * v, origin.y + a21 * u1 + a22 * v);
+        };
+        for (const PlacedChar& c : placed) {
+            if (c.underline || p.underlined)
+                line(c.x, c.x + c.advance, kUnderlineOffset * p.height);
+            if (c.overline || p.overlined)
+                line(c.x, c.x + c.advance, kOverlineOffset * p.height);
+        }
+        cairo_stroke(cr);
     }
-    cairo_stroke(cr);
     cairo_restore(cr);
 }
 

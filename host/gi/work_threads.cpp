@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace gi {
 
@@ -14,6 +15,20 @@ int workThreads(int fewest, int most) {
     const int freeCores =
         getloadavg(&load, 1) == 1 && std::isfinite(load) ? cores - static_cast<int>(std::lround(load)) : 0;
     return std::max(1, std::min({std::max(fewest, freeCores), most, cores}));
+}
+
+void inParts(size_t count, size_t leastPerPart, const std::function<void(size_t, size_t)>& work) {
+    const size_t most = std::max<size_t>(1, count / std::max<size_t>(1, leastPerPart));
+    const size_t parts = std::min(most, static_cast<size_t>(workThreads(8, 16)));
+    if (parts <= 1) {
+        if (count > 0) work(0, count);
+        return;
+    }
+    std::vector<std::thread> threads;
+    threads.reserve(parts - 1);
+    for (size_t k = 1; k < parts; ++k) threads.emplace_back(work, count * k / parts, count * (k + 1) / parts);
+    work(0, count / parts);
+    for (std::thread& t : threads) t.join();
 }
 
 }  // namespace gi

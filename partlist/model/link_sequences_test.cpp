@@ -582,6 +582,111 @@ TEST_F(LinkSequences, ErasingSeveralAtOnceEndsAsErasingThemOneByOne) {
     }
 }
 
+// Without drawing frames every search of the upkeep covers all of model space, and the
+// upkeep of several balloons that one ERASE takes is worked out at once where the drawing
+// is plain enough: it must end as erasing them one at a time does, and U take it all back.
+// Balloons of two classes with each class's rows stacked in one table, a number two
+// balloons show, balloons without rows; runs, reversed runs and random picks; then the
+// same drawing with a row that lists two balloons, and the fixture's own drawing without
+// its frames, whose tables stand in two columns.
+TEST_F(LinkSequences, ErasingManyBalloonsWithoutFramesEndsAsOneByOne) {
+    std::vector<std::wstring> frames;
+    for (const AcDbObjectId& id : m_frames) frames.push_back(GetHandleString(id).GetString());
+    ASSERT_EQ(hostReadDrawing(database(), m_start), Acad::eOk);
+    for (const std::wstring& frame : frames) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, idOf(frame), AcDb::kForWrite), Acad::eOk);
+        entity->erase();
+        entity->close();
+    }
+    std::string twoColumns;
+    ASSERT_EQ(hostWriteDrawing(database(), twoColumns), Acad::eOk);
+    lispEvaluate(L"(setq ZRV_NO_UPDATE_DOREV 1)");
+    for (const AcDbObjectId& id : CollectDoRevIds()) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+        entity->erase();
+        entity->close();
+    }
+    lispEvaluate(L"(setq ZRV_NO_UPDATE_DOREV nil)");
+    for (const AcDbObjectId& id : CollectTableRowIds()) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+        entity->erase();
+        entity->close();
+    }
+    ASSERT_TRUE(CollectDoRevIds().isEmpty());
+    for (int c = 0; c < 2; ++c) {
+        AcGePoint3d corner(150.0 + 200 * c, 5, 0);
+        for (int n = 1; n <= 8; ++n) {
+            const AcGePoint3d from(20.0 + 12 * n, 60.0 + 110 * c, 0);
+            const AcDbObjectId balloon = makeBalloon(L"序号=" + std::to_wstring(n) + L"|名称=件" + std::to_wstring(n),
+                                                     from, from + AcGeVector3d(8, 15, 0));
+            if (c == 1) setClass(balloon, kClasses[1]);
+            if (n == 6) continue;
+            CKVDoRevTableRow record;
+            AcDbObjectIdArray made;
+            CreateRowsForBalloon(record, balloon, 1.0, corner, made);
+        }
+    }
+    makeBalloon(L"序号=3|名称=又", {140, 60, 0}, {148, 75, 0});
+    // Balloons 7 and 8 of the second class merged into one with two entries and two rows.
+    std::vector<std::wstring> bs;
+    for (const AcDbObjectId& id : CollectDoRevIds()) bs.push_back(GetHandleString(id).GetString());
+    ASSERT_EQ(bs.size(), 17u);
+    asCommand(L"(ZRV_UnionDoRev 1 \"" + bs[14] + L"\" \"" + bs[15] + L"\")");
+    ASSERT_EQ(hostWriteDrawing(database(), m_start), Acad::eOk);
+    bs.clear();
+    for (const AcDbObjectId& id : CollectDoRevIds()) bs.push_back(GetHandleString(id).GetString());
+    ASSERT_EQ(bs.size(), 16u);
+    ASSERT_EQ(CollectTableRowIds().length(), 14);
+    struct Case {
+        std::string what;
+        std::vector<std::wstring> handles;
+    };
+    std::vector<Case> cases = {
+        {"a run", {bs[2], bs[3], bs[4], bs[5], bs[6]}},
+        {"a run, the last first", {bs[6], bs[5], bs[4], bs[3], bs[2]}},
+        {"every balloon", bs},
+        {"the balloon without a row and its neighbours", {bs[4], bs[5], bs[6]}},
+        {"both balloons of one number", {bs[2], bs[15]}},
+        {"the merged balloon and the balloon before it", {bs[13], bs[14]}},
+    };
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        std::mt19937 random(seed);
+        std::vector<std::wstring> picked = bs;
+        std::shuffle(picked.begin(), picked.end(), random);
+        picked.resize(2 + random() % 6);
+        cases.push_back({"random picks " + std::to_string(seed), picked});
+    }
+    const auto check = [&](const std::string& drawing) {
+        for (const Case& c : cases) {
+            const ErasedBothWays result = eraseBothWays(c.handles);
+            EXPECT_TRUE(result.undone) << drawing << ", " << c.what;
+            EXPECT_TRUE(result.byCommand == result.oneByOne)
+                << drawing << ", " << c.what << ": " << firstDifference(result.oneByOne, result.byCommand);
+        }
+    };
+    check("one table per class");
+    // A row of balloon 3 that also lists balloon 4.
+    ASSERT_EQ(hostReadDrawing(database(), m_start), Acad::eOk);
+    const std::vector<BalloonFacts> placed = balloons();
+    CZRVDimEntity* row = nullptr;
+    ASSERT_EQ(acdbOpenObject(row, placed[2].links[0], AcDb::kForWrite), Acad::eOk);
+    AcDbObjectIdArray links = row->GetTableRowLinkIds();
+    links.append(placed[3].id);
+    row->SetTableRowLinkIds(links);
+    row->close();
+    ASSERT_EQ(hostWriteDrawing(database(), m_start), Acad::eOk);
+    check("a row listing two balloons");
+    m_start = twoColumns;
+    bs.clear();
+    ASSERT_EQ(hostReadDrawing(database(), m_start), Acad::eOk);
+    for (const AcDbObjectId& id : CollectDoRevIds()) bs.push_back(GetHandleString(id).GetString());
+    cases = {{"two columns, a run", {bs[0], bs[1], bs[2]}}, {"two columns, every balloon", bs}};
+    check("tables in two columns");
+}
+
 // The longer run: new seeds for as long as SUITE_LINK_SEQUENCE_SECONDS says (none without).
 TEST_F(LinkSequences, RandomSeedsForAWhile) {
     const char* seconds = std::getenv("SUITE_LINK_SEQUENCE_SECONDS");

@@ -93,7 +93,7 @@ void assignGroup(AcDbDxfFiler* filer, E& entity, const Group<E>& g, const resbuf
             } else if constexpr (std::is_same_v<V, Adesk::Int32>) {
                 value = item.resval.rlong;
             } else if constexpr (std::is_same_v<V, AcDbObjectId>) {
-                const AcDbObjectId id = symbolId(filer->database(), g.symbol, item.resval.rstring);
+                const AcDbObjectId id = symbolId(filer, g.symbol, item.resval.rstring);
                 if (!id.isNull()) value = id;
             } else {
                 value = item.resval.rstring ? item.resval.rstring : L"";

@@ -33,12 +33,13 @@ bool symbolIdFits(const AcDbObjectId& id, Symbol table) {
     }
 }
 
-AcDbObjectId symbolId(AcDbDatabase* db, Symbol table, const ACHAR* name) {
+AcDbObjectId symbolId(AcDbDxfFiler* filer, Symbol table, const ACHAR* name) {
     if (!name || !*name) return AcDbObjectId::kNull;
+    AcDbDatabase* db = filer->database();
     if (!db) db = acdbHostApplicationServices()->workingDatabase();
     if (!db) return AcDbObjectId::kNull;
     const AcDbObjectId tableId = table == Symbol::TextStyle ? db->textStyleTableId() : db->blockTableId();
-    return hostFindRecordId(tableId, name);
+    return filer->hostFindRecord(tableId, name);
 }
 
 }  // namespace dxftable

@@ -55,8 +55,8 @@ const ACHAR* symbolName(const AcDbObjectId& id, Symbol table);
 const ACHAR* symbolFallback(Symbol table);
 // Whether an id read from a file stands for a record of the table (or for none).
 bool symbolIdFits(const AcDbObjectId& id, Symbol table);
-// The record of that name in the database (the working database when db is null); null
-// when there is none.
-AcDbObjectId symbolId(AcDbDatabase* db, Symbol table, const ACHAR* name);
+// The record of that name in the filer's database (the working database when it has
+// none), found through the filer; null when there is none.
+AcDbObjectId symbolId(AcDbDxfFiler* filer, Symbol table, const ACHAR* name);
 
 }  // namespace dxftable

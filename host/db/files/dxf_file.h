@@ -25,9 +25,10 @@ struct DxfEntityBatching {
 // which make small drawings take the threaded path.
 DxfEntityBatching hostSetDxfEntityBatching(const DxfEntityBatching& batching);
 // How a DXF text is read on several threads: split and checked in parts from `fromBytes`
-// bytes on, the records of its ENTITIES section split ahead of their reading from
-// `fromRecords` records on, on `threads` threads (0: as many as the processor has, at
-// most a few). The drawing and the problems named are the same either way.
+// bytes on, the records of its ENTITIES section split (and those of the host's simple
+// entity kinds read into their objects) ahead of their reading from `fromRecords` records
+// on, on `threads` threads (0: as many as the processor has, at most a few). The drawing
+// and the problems named are the same either way.
 struct DxfReadThreads {
     size_t fromBytes = size_t(1) << 20;
     size_t fromRecords = 4096;

@@ -30,6 +30,7 @@
 #include "db/entities/proxy_entity.h"
 #include "db/proxy_object.h"
 #include "db/entlist/list_support.h"
+#include "db/files/dxf_entity_read_ahead.h"
 #include "db/files/dxf_file.h"
 #include "db/files/dxf_record_filer.h"
 #include "db/files/dxf_record_prefetch.h"
@@ -63,10 +64,11 @@ using dxftext::integerOf;
 using dxftext::RawGroup;
 using dxftext::trimmedView;
 
-// Records of the ENTITIES section are split ahead on worker threads from so many on.
+// Records of the ENTITIES section are split, and the host's simple entities read, ahead on
+// worker threads from so many on.
 std::atomic<size_t> g_prefetchFrom{DxfReadThreads().fromRecords};
 std::atomic<unsigned> g_prefetchThreads{0};
-constexpr unsigned kMostPrefetchThreads = 3;
+constexpr unsigned kMostPrefetchThreads = 6;
 
 struct Record;
 
@@ -206,9 +208,9 @@ Acad::ErrorStatus readGroupsInto(AcDbDatabase* db, AcDbObject* object, std::vect
 
 // The same through a filer over the record's text.
 Acad::ErrorStatus readRecordInto(DxfRecordFiler& filer, AcDbObject* object) {
-    const Acad::ErrorStatus es = object->dxfInFields(&filer);
-    while (!filer.atEOF() && !filer.atExtendedData()) filer.skip();
-    if (resbuf* xdata = filer.extendedData()) {
+    resbuf* xdata = nullptr;
+    const Acad::ErrorStatus es = hostDxfReadRecord(filer, object, xdata);
+    if (xdata) {
         object->setXData(xdata);
         acutRelRb(xdata);
     }
@@ -756,6 +758,12 @@ private:
         for (size_t i = from; i < to; ++i) {
             Record& r = records[i];
             ReleaseAtEnd release{m_decoded, r, consumed, i + 1 < to ? &records[i + 1] : nullptr};
+            if (const EntityReadAhead::Read ahead = takeReadAhead(r); ahead.object) {
+                appendReadAhead(r, ahead, defaultOwner, complex);
+                continue;
+            }
+            // What is read here may add records and entries, which the workers look up.
+            const std::unique_lock<std::mutex> changing = lockForChanges();
             if (winEqualNoCase(r.type(), L"SEQEND")) {
                 endComplex();
                 continue;
@@ -809,30 +817,72 @@ private:
                 continue;
             }
             endComplex();
-            AcDbObjectId owner = defaultOwner;
-            bool follows = false;
-            for (const RawGroup& g : rawOf(r)) {
-                if (g.code == 67 && integerOf(g.value(), 10) == 1 && defaultOwner == m_db->modelSpaceId())
-                    owner = m_db->paperSpaceId();
-                if (g.code == 66 && integerOf(g.value(), 10) == 1) follows = true;
-            }
             if (!read && !readInto(entity, r)) {
                 // Left out rather than kept half read.
                 entity->erase();
                 entity->hostForceClose();
                 continue;
             }
-            auto* btr = owner.isValid() ? AcDbBlockTableRecord::cast(owner.stub()->object()) : nullptr;
-            if (!btr) {
-                entity->hostForceClose();
-                continue;
-            }
-            entity->hostSetOwnerId(owner);
-            btr->hostAppendEntityId(entity->objectId());
-            if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type(), L"POLYLINE"))) complex = entity;
-            else entity->hostForceClose();
+            appendToOwner(entity, r, defaultOwner, complex);
         }
+        const std::unique_lock<std::mutex> changing = lockForChanges();
         endComplex();
+    }
+
+    // What the workers read ahead for the record (nothing for a record they leave to this
+    // thread, and outside the records split ahead).
+    EntityReadAhead::Read takeReadAhead(const Record& r) {
+        if (!m_readAhead || &r < m_prefetched || &r >= m_prefetched + m_prefetchedCount) return {};
+        rawOf(r);  // its batch is done
+        const auto record = static_cast<size_t>(&r - m_prefetched);
+        return m_readAhead->take(m_prefetch->slotOf(record), RecordPrefetch::indexOf(record));
+    }
+
+    // While the workers read ahead, the database's tables and entries change only under
+    // their lock.
+    std::unique_lock<std::mutex> lockForChanges() {
+        return m_readAhead ? std::unique_lock<std::mutex>(m_readAhead->databaseLock()) : std::unique_lock<std::mutex>();
+    }
+
+    // An entity a worker read: added in the record's entry as this thread adds what it
+    // reads, after the complex entity before it is closed, with its extended data.
+    void appendReadAhead(Record& r, EntityReadAhead::Read ahead, AcDbObjectId defaultOwner, AcDbEntity*& complex) {
+        auto* entity = AcDbEntity::cast(ahead.object);
+        if (!entity || m_db->hostAddAt(r.stub, entity) != Acad::eOk) {
+            delete ahead.object;
+            acutRelRb(ahead.xdata);
+            return;
+        }
+        if (complex || ahead.xdata) {
+            const std::unique_lock<std::mutex> changing = lockForChanges();
+            if (complex) complex->close();
+            complex = nullptr;
+            if (ahead.xdata) entity->setXData(ahead.xdata);
+            acutRelRb(ahead.xdata);
+        }
+        appendToOwner(entity, r, defaultOwner, complex);
+    }
+
+    // Appends an entity read from r to its block (the paper space for a model space
+    // entity marked so); one that takes vertices or attributes stays open as complex for
+    // those that follow.
+    void appendToOwner(AcDbEntity* entity, const Record& r, AcDbObjectId defaultOwner, AcDbEntity*& complex) {
+        AcDbObjectId owner = defaultOwner;
+        bool follows = false;
+        for (const RawGroup& g : rawOf(r)) {
+            if (g.code == 67 && integerOf(g.value(), 10) == 1 && defaultOwner == m_db->modelSpaceId())
+                owner = m_db->paperSpaceId();
+            if (g.code == 66 && integerOf(g.value(), 10) == 1) follows = true;
+        }
+        auto* btr = owner.isValid() ? AcDbBlockTableRecord::cast(owner.stub()->object()) : nullptr;
+        if (!btr) {
+            entity->hostForceClose();
+            return;
+        }
+        entity->hostSetOwnerId(owner);
+        btr->hostAppendEntityId(entity->objectId());
+        if (entity->hostTakesSubentities() && (follows || winEqualNoCase(r.type(), L"POLYLINE"))) complex = entity;
+        else entity->hostForceClose();
     }
 
     AcRxClass* classForType(const std::wstring& type, int flags, const Record& r) const {
@@ -906,25 +956,54 @@ private:
     }
 
     void readEntities(std::vector<Record>& records, AcDbObjectId space) {
+        // (The workers stop before what they use goes.)
+        std::unordered_map<const std::wstring*, AcRxClass*> classesAhead;
+        std::optional<EntityReadAhead> readAhead;
         std::optional<RecordPrefetch> prefetch;
         const unsigned hardware = std::thread::hardware_concurrency();
         const unsigned threads = g_prefetchThreads.load() ? g_prefetchThreads.load()
                                                           : std::min(hardware > 1 ? hardware - 1 : 0u, kMostPrefetchThreads);
         if (threads > 0 && records.size() >= g_prefetchFrom.load()) {
+            classesAhead = classesReadAhead();
+            readAhead.emplace(m_db, m_decode.utf8(), RecordPrefetch::slotsFor(threads), RecordPrefetch::kBatchRecords);
+            auto readOne = [&](size_t slot, size_t index, size_t record, const RawGroup* groups, const double* reals,
+                               size_t count) {
+                const auto kind = classesAhead.find(&records[record].type());
+                if (kind != classesAhead.end()) readAhead->read(slot, index, kind->second, groups, reals, count);
+            };
             try {
-                prefetch.emplace(records.size(), [&records](size_t i) { return records[i].text(); }, threads);
+                prefetch.emplace(records.size(), [&records](size_t i) { return records[i].text(); }, threads, readOne);
             } catch (const std::system_error&) {
-                // No threads to be had: the records are split as they are read.
+                // No threads to be had: the records are split and read as they come.
             }
         }
         struct Ahead {
             DxfReader& reader;
-            ~Ahead() { reader.m_prefetch = nullptr; }
+            ~Ahead() {
+                reader.m_prefetch = nullptr;
+                reader.m_readAhead = nullptr;
+            }
         } ahead{*this};
         m_prefetch = prefetch ? &*prefetch : nullptr;
+        m_readAhead = prefetch ? &*readAhead : nullptr;
         m_prefetched = records.data();
         m_prefetchedCount = records.size();
         appendEntities(records, 0, records.size(), space, &m_consumed);
+    }
+
+    // The classes of the file's record types whose entities are read on the workers: their
+    // records are made as those of the type's class (not by their flags or a proxy's data).
+    std::unordered_map<const std::wstring*, AcRxClass*> classesReadAhead() const {
+        std::unordered_map<const std::wstring*, AcRxClass*> classes;
+        for (const std::wstring& type : m_typeNames) {
+            bool byFlags = false;
+            for (const wchar_t* special : {L"INSERT", L"POLYLINE", L"VERTEX", L"DIMENSION", L"SEQEND", L"ATTRIB",
+                                           L"ACAD_PROXY_ENTITY"})
+                byFlags = byFlags || winEqualNoCase(type, special);
+            if (byFlags) continue;
+            if (AcRxClass* cls = classForDxfName(type); cls && EntityReadAhead::readsAhead(cls)) classes[&type] = cls;
+        }
+        return classes;
     }
 
     void readObjects() {
@@ -1051,6 +1130,7 @@ private:
     mutable const Record* m_filerRecord = nullptr;
     // The records split ahead (of the ENTITIES section, while it is read).
     RecordPrefetch* m_prefetch = nullptr;
+    EntityReadAhead* m_readAhead = nullptr;  // and the entities read there
     const Record* m_prefetched = nullptr;
     size_t m_prefetchedCount = 0;
     ConsumedText m_consumed;

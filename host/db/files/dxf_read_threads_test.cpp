@@ -1,6 +1,7 @@
-// A DXF text read on several threads (split in parts, its entities' records split ahead)
-// makes the drawing one thread makes: the same DXF text written back, the same problems
-// named, for drawings of every entity kind, files of other writers and damaged files.
+// A DXF text read on several threads (split in parts, its entities' records split and
+// read ahead) makes the drawing one thread makes: the same DXF text and drawing file
+// written back, the same problems named, for drawings of every entity kind, files of
+// other writers, damaged files and records whose reading depends on the records before.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "db/db.h"
 #include "db/entities/entities.h"
+#include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/dxf_file.h"
 #include "db/testing/regression_inputs.h"
@@ -24,6 +26,7 @@ struct Read {
     Acad::ErrorStatus status = Acad::eOk;
     std::wstring problem;
     std::string text;  // written back
+    std::string drawing;  // the own drawing file's bytes (every value of every object)
 };
 
 Read readWith(const std::string& dxf, const DxfReadThreads& threads) {
@@ -33,7 +36,10 @@ Read readWith(const std::string& dxf, const DxfReadThreads& threads) {
     read.status = hostReadDxfText(&db, dxf);
     read.problem = hostDrawingFileProblem();
     hostSetDxfReadThreads(before);
-    if (read.status == Acad::eOk || read.status == Acad::eDxfPartiallyRead) read.text = hostDxfText(&db);
+    if (read.status == Acad::eOk || read.status == Acad::eDxfPartiallyRead) {
+        read.text = hostDxfText(&db);
+        hostWriteDrawing(&db, read.drawing);
+    }
     return read;
 }
 
@@ -77,8 +83,50 @@ std::string madeDrawing(int rounds) {
     return hostDxfText(&db);
 }
 
+// Entity records that the reader's thread and the workers could read differently: names
+// of layers, linetypes and styles the file lacks (a layer is made by the first entity
+// that names it, in the file's order), a complex entity closed by the entity after it, a
+// text whose alignment point is left out, values no object holds, extended data of a
+// registered and of an unknown application, handles that name nothing or twice the same,
+// paper space. Round k varies the names, so that some are new and some made before.
+std::string awkwardRecords(int k) {
+    const std::string n = std::to_string(k % 5), h = std::to_string(1000 + k);
+    std::string records =
+        "  0\nLINE\n  8\nNEW_" + n + "\n 10\n1\n 20\n2\n 30\n0\n 11\n3\n 21\n4\n 31\n0\n"
+        "  0\nTEXT\n  8\nTXT_" + n + "\n  7\nNO_STYLE\n 10\n5\n 20\n6\n 30\n0\n 40\n2.5\n  1\nT" + n + "\n 72\n1\n"
+        "  0\nTEXT\n 10\n5\n 20\n6\n 30\n0\n 40\n2.5\n  1\nAB\n 72\n2\n 11\n9\n 21\n9\n 31\n0\n"
+        "  0\nTEXT\n 10\n7\n 20\n" + n + "\n 30\n0\n 40\n2.5\n  1\nCD\n 72\n1\n"
+        "  0\nPOLYLINE\n 66\n1\n 70\n0\n  0\nVERTEX\n 10\n0\n 20\n0\n  0\nVERTEX\n 10\n1\n 20\n" + n + "\n"
+        "  0\nLWPOLYLINE\n  8\nNEW_" + n + "\n 90\n2\n 70\n1\n 10\n0\n 20\n0\n 10\n" + n + "\n 20\n1\n 42\n0.5\n"
+        "  0\nLINE\n  5\nABC" + h + "\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+        "1001\nACAD\n1000\nkept " + n + "\n1001\nNO_APP\n1070\n3\n"
+        "  0\nCIRCLE\n  5\nABC" + h + "\n330\nFFFFF\n 67\n1\n 10\n0\n 20\n0\n 40\n" + n + "\n"
+        "  0\nPOINT\n330\n1F\n 10\n1\n 20\n1\n 30\n1\n"
+        "  0\nELLIPSE\n 10\n0\n 20\n0\n 30\n0\n 11\n2\n 21\n0\n 31\n0\n 40\n0.5\n 41\n0\n 42\n6.28\n"
+        "  0\nSPLINE\n 70\n8\n 71\n3\n 72\n8\n 73\n4\n 40\n0\n 40\n0\n 40\n0\n 40\n0\n 40\n1\n 40\n1\n"
+        " 40\n1\n 40\n1\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n 10\n2\n 20\n0\n 10\n3\n 20\n1\n"
+        "  0\nSOLID\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n 12\n0\n 22\n1\n 13\n1\n 23\n1\n";
+    if (k % 25 == 0) {
+        records += "  0\nCIRCLE\n  6\nNO_LINETYPE\n 10\n0\n 20\n0\n 40\n1\n"
+                   "  0\nARC\n 10\n0\n 20\n0\n 40\n1e999\n 50\n0\n 51\n90\n"
+                   "  0\nLINE\n  8\n*bad\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n";
+    }
+    return records;
+}
+
+// A made drawing with rounds of those records before its own entities.
+std::string drawingWithAwkwardRecords(int rounds) {
+    std::string dxf = madeDrawing(100);
+    const size_t entities = dxf.find("ENTITIES\n");
+    std::string records;
+    for (int k = 0; k < rounds; ++k) records += awkwardRecords(k);
+    dxf.insert(entities + std::string("ENTITIES\n").size(), records);
+    return dxf;
+}
+
 TEST(DxfReadThreads, TheDrawingIsTheOneThreadsRead) {
-    std::vector<std::pair<std::string, std::string>> files = {{"made", madeDrawing(700)}};
+    std::vector<std::pair<std::string, std::string>> files = {{"made", madeDrawing(700)},
+                                                              {"awkward", drawingWithAwkwardRecords(120)}};
     const char* source = std::getenv("SUITE_SOURCE_DIR");
     for (const char* folder : {"host/db/files/foreign", "fuzz/regressions/dxf"}) {
         const std::filesystem::path path = std::filesystem::path(source ? source : ".") / folder;
@@ -95,12 +143,17 @@ TEST(DxfReadThreads, TheDrawingIsTheOneThreadsRead) {
     for (const auto& [name, dxf] : files) {
         SCOPED_TRACE(name);
         const Read expected = readWith(dxf, oneThread);
+        if (name == "awkward") {
+            // Read, but for the records no object holds.
+            EXPECT_EQ(expected.status, Acad::eDxfPartiallyRead);
+        }
         for (const DxfReadThreads& threads : threaded) {
             SCOPED_TRACE(std::to_string(threads.threads) + " threads");
             const Read read = readWith(dxf, threads);
             EXPECT_EQ(read.status, expected.status);
             EXPECT_EQ(read.problem, expected.problem);
             EXPECT_TRUE(read.text == expected.text) << firstDifference(read.text, expected.text);
+            EXPECT_TRUE(read.drawing == expected.drawing) << firstDifference(read.drawing, expected.drawing);
         }
     }
 }

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 
 #include "ads/resbuf.h"
 #include "db/db_database.h"
+#include "db/db_object.h"
 #include "db/db_stub.h"
 #include "db/resident_records.h"
 
@@ -34,6 +36,7 @@ void DxfRecordFiler::restart() {
     m_lastRead = static_cast<size_t>(-1);
     m_lastEnd = 0;
     m_status = Acad::eOk;
+    m_leftToReader = false;
 }
 
 Acad::ErrorStatus DxfRecordFiler::setError(Acad::ErrorStatus status, const ACHAR*, ...) {
@@ -177,7 +180,9 @@ Acad::ErrorStatus DxfRecordFiler::readResBuf(resbuf* rb) {
     }
     case ResbufValueKind::Name: {
         const auto handle = static_cast<uint64_t>(dxftext::integerOf(v, 16));
-        AcDbStub* stub = handle && m_database ? m_database->hostStubAt(handle) : nullptr;
+        AcDbStub* stub = !handle || !m_database ? nullptr
+                         : m_workerLock         ? stubOnWorker(handle)
+                                                : m_database->hostStubAt(handle);
         rb->resval.rlname[0] = (stub ? AcDbObjectId(stub) : AcDbObjectId()).asOldId();
         rb->resval.rlname[1] = 0;
         break;
@@ -200,11 +205,40 @@ Acad::ErrorStatus DxfRecordFiler::readResBuf(resbuf* rb) {
     return Acad::eOk;
 }
 
+AcDbStub* DxfRecordFiler::stubOnWorker(uint64_t handle) {
+    for (const auto& [found, stub] : m_foundStubs)
+        if (found == handle) return stub;
+    AcDbStub* stub;
+    {
+        std::lock_guard<std::mutex> lock(*m_workerLock);
+        stub = m_database->hostStubAt(handle);
+    }
+    if (!stub) {
+        m_leftToReader = true;
+        return nullptr;
+    }
+    m_foundStubs[m_nextFoundStub] = {handle, stub};
+    m_nextFoundStub = (m_nextFoundStub + 1) % std::size(m_foundStubs);
+    return stub;
+}
+
 AcDbObjectId DxfRecordFiler::hostFindRecord(const AcDbObjectId& tableId, const ACHAR* name) {
-    if (!name) return hostFindRecordId(tableId, name);
+    if (!name) return AcDbObjectId();
     for (const FoundRecord& found : m_found)
         if (found.table == tableId && found.name == name) return found.id;
-    const AcDbObjectId id = hostFindRecordId(tableId, name);
+    AcDbObjectId id;
+    if (m_workerLock) {
+        std::lock_guard<std::mutex> lock(*m_workerLock);
+        id = hostFindRecordId(tableId, name);
+    } else {
+        id = hostFindRecordId(tableId, name);
+    }
+    if (id.isNull() && m_workerLock) {
+        // Not made here: the table stands in for the record, and the record is read again
+        // on the reader's thread, which makes or refuses what it names.
+        m_leftToReader = true;
+        return tableId;
+    }
     if (id.isNull()) return id;
     constexpr size_t kKept = 8;
     if (m_found.size() == kKept) m_found.erase(m_found.begin());
@@ -217,4 +251,11 @@ resbuf* DxfRecordFiler::extendedData() const {
     DxfGroupFiler groups;
     groups.groups() = m_decoder.groups(m_raw, m_cursor, m_raw.size());
     return groups.toResbufs();
+}
+
+Acad::ErrorStatus hostDxfReadRecord(DxfRecordFiler& filer, AcDbObject* object, resbuf*& xdata) {
+    const Acad::ErrorStatus es = object->dxfInFields(&filer);
+    while (!filer.atEOF() && !filer.atExtendedData()) filer.skip();
+    xdata = filer.extendedData();
+    return es;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "db/files/dxf_text_groups.h"
 
 struct resbuf;
+class AcDbObject;
 
 class DxfRecordFiler : public AcDbDxfFiler {
 public:
@@ -31,6 +33,14 @@ public:
     const std::vector<dxftext::RawGroup>& raw() const { return m_raw; }
     // The extended data from the position on (free with acutRelRb), null when there is none.
     resbuf* extendedData() const;
+
+    // Reading on a worker thread while the reader's thread may change the database: what
+    // the filer looks up there (a table's record by name, the entry of a handle) it looks
+    // up holding lock, and what it does not find it leaves to the reader's thread, which
+    // may add it before it comes to this record: the record is then to be read there
+    // (leftToReader), and this object's read is of no use.
+    void readOnWorker(std::mutex* lock) { m_workerLock = lock; }
+    bool leftToReader() const { return m_leftToReader; }
 
     Acad::ErrorStatus filerStatus() const override { return m_status; }
     AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
@@ -112,8 +122,19 @@ private:
     };
     std::vector<FoundRecord> m_found;
     std::wstring m_compared;  // a subclass marker's text, when it is compared decoded
+    // On a worker: the lock of the database's look-ups, the entries of the last handles
+    // found (an entry stays the handle's once made), and whether something was not found.
+    AcDbStub* stubOnWorker(uint64_t handle);
+    std::mutex* m_workerLock = nullptr;
+    std::pair<uint64_t, AcDbStub*> m_foundStubs[4] = {};
+    size_t m_nextFoundStub = 0;
+    bool m_leftToReader = false;
     size_t m_cursor = 0;
     size_t m_lastRead = static_cast<size_t>(-1);
     size_t m_lastEnd = 0;
     Acad::ErrorStatus m_status = Acad::eOk;
 };
+
+// Reads the record the filer is on into object through its dxfInFields, then the extended
+// data after what the object read (null when none: the caller sets it and frees it).
+Acad::ErrorStatus hostDxfReadRecord(DxfRecordFiler& filer, AcDbObject* object, resbuf*& xdata);

@@ -3,12 +3,9 @@
 
 #include <algorithm>
 
-namespace {
-constexpr size_t kBatchRecords = 512;
-}
-
-RecordPrefetch::RecordPrefetch(size_t records, std::function<std::string_view(size_t)> textOf, unsigned threads)
-    : m_textOf(std::move(textOf)), m_records(records), m_slots(2 * static_cast<size_t>(std::max(threads, 1u)) + 2) {
+RecordPrefetch::RecordPrefetch(size_t records, std::function<std::string_view(size_t)> textOf, unsigned threads,
+                               ReadAhead readAhead)
+    : m_textOf(std::move(textOf)), m_readAhead(std::move(readAhead)), m_records(records), m_slots(slotsFor(threads)) {
     const size_t batches = (records + kBatchRecords - 1) / kBatchRecords;
     m_workers.emplace(batches, threads, m_slots.size(), [this](size_t batch) { make(batch); });
 }
@@ -35,6 +32,10 @@ void RecordPrefetch::make(size_t batch) {
             k = next;
         }
     }
+    if (m_readAhead)
+        for (size_t r = 0; r + 1 < b.starts.size(); ++r)
+            m_readAhead(batch % m_slots.size(), r, from + r, b.groups.data() + b.starts[r], b.reals.data() + b.starts[r],
+                        b.starts[r + 1] - b.starts[r]);
 }
 
 void RecordPrefetch::groupsOf(size_t record, const dxftext::RawGroup*& groups, const double*& reals, size_t& count) {
