@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "db/db_database.h"
@@ -14,6 +13,7 @@
 #include "gi/entity_draw_kinds.h"
 #include "gi/plan_boxes.h"
 #include "gi/recording_world_draw.h"
+#include "gi/stub_set.h"
 
 namespace gi {
 namespace {
@@ -22,7 +22,13 @@ struct DrawnWhenNeeded {
     std::vector<const AcRxClass*> classes;
     // The entries whose display draw is owed (of any open database; an entry of a database
     // closed since is told by AcDbStub::isLive).
-    std::unordered_set<AcDbStub*> owed;
+    StubSet owed;
+    // The record owed draws are made in, kept for the next (a draw that owes another
+    // draw meanwhile makes its own).
+    RecordingWorldDraw owedDraw;
+    bool owedDrawInUse = false;
+
+    DrawnWhenNeeded() { owedDraw.setViewportDraws(false); }
 };
 
 DrawnWhenNeeded& drawnWhenNeeded() {
@@ -50,7 +56,8 @@ void drawEntity(RecordingWorldDraw& draw, KnownPlanBoxes* boxes, AcDbObjectId id
 }
 
 // Draws each entity of the list whose draw may keep something, or owes the draw of one
-// drawn when needed; one whose draw keeps nothing is left to whatever needs its graphics.
+// drawn when needed; one whose draw keeps nothing is left to whatever needs its graphics,
+// and other objects are passed over.
 void display(AcDbDatabase* database, const std::vector<AcDbObjectId>& ids) {
     DrawnWhenNeeded& later = drawnWhenNeeded();
     DrawKeepsNothing keepsNothing;
@@ -60,7 +67,7 @@ void display(AcDbDatabase* database, const std::vector<AcDbObjectId>& ids) {
     for (const AcDbObjectId& id : ids) {
         AcDbStub* stub = id.stub();
         const AcDbObject* object = stub->object();
-        if (keepsNothing(object)) continue;
+        if (keepsNothing(object) || (object && !AcDbEntity::cast(object))) continue;
         if (object && !later.classes.empty() && isDrawnWhenNeeded(object)) {
             later.owed.insert(stub);
             continue;
@@ -72,11 +79,15 @@ void display(AcDbDatabase* database, const std::vector<AcDbObjectId>& ids) {
 
 }  // namespace
 
+// The plan boxes are brought up to date with the change log at each update, drawn or
+// not: they keep their place in it while the log is long (boxes that read it far behind
+// are all drawn again).
 void drawChangedEntities(AcDbDatabase* database) {
     if (!database) return;
     std::vector<AcDbObjectId> ids;
     for (AcDbStub* stub : database->hostTakeChangedForDisplay())
         if (AcDbStub::isLive(stub)) ids.emplace_back(stub);
+    KnownPlanBoxes{database};
     display(database, ids);
 }
 
@@ -99,7 +110,7 @@ void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded) {
     }
     // What entities of the class are owed is drawn now, while the class is there.
     std::vector<AcDbObjectId> owedNow;
-    std::erase_if(later.owed, [&owedNow, entityClass](AcDbStub* stub) {
+    later.owed.eraseIf([&owedNow, entityClass](AcDbStub* stub) {
         if (!AcDbStub::isLive(stub) || !stub->object()) return true;
         if (!stub->object()->isKindOf(entityClass)) return false;
         if (!stub->isErased()) owedNow.emplace_back(stub);
@@ -111,13 +122,20 @@ void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded) {
 }
 
 void drawOwedDisplay(AcDbObject* object) {
-    std::unordered_set<AcDbStub*>& owed = drawnWhenNeeded().owed;
+    StubSet& owed = drawnWhenNeeded().owed;
     if (owed.empty() || !object) return;
     AcDbStub* stub = object->objectId().stub();
-    if (owed.erase(stub) == 0 || !AcDbStub::isLive(stub) || stub->isErased()) return;
-    RecordingWorldDraw draw;
-    draw.setViewportDraws(false);
-    drawEntity(draw, nullptr, AcDbObjectId(stub));
+    if (!owed.erase(stub) || !AcDbStub::isLive(stub) || stub->isErased()) return;
+    DrawnWhenNeeded& later = drawnWhenNeeded();
+    if (later.owedDrawInUse) {
+        RecordingWorldDraw draw;
+        draw.setViewportDraws(false);
+        drawEntity(draw, nullptr, AcDbObjectId(stub));
+        return;
+    }
+    later.owedDrawInUse = true;
+    drawEntity(later.owedDraw, nullptr, AcDbObjectId(stub));
+    later.owedDrawInUse = false;
 }
 
 }  // namespace gi

@@ -130,7 +130,15 @@ bool DrawKeepsNothing::blockKeepsNothing(AcDbObjectId blockId) {
 }
 
 bool planBoxWithoutDrawing(const AcDbObject* object, PlanBox& box) {
-    if (object == nullptr || extentsHoldingTheirDrawing().count(object->isA()) == 0) return false;
+    if (object == nullptr) return false;
+    // The answer for the last kind asked about is kept: picks walk long runs of one kind.
+    thread_local const AcRxClass* lastKind = nullptr;
+    thread_local bool lastHolds = false;
+    if (object->isA() != lastKind) {
+        lastKind = object->isA();
+        lastHolds = extentsHoldingTheirDrawing().count(lastKind) != 0;
+    }
+    if (!lastHolds) return false;
     AcDbExtents extents;
     if (static_cast<const AcDbEntity*>(object)->getGeomExtents(extents) != Acad::eOk) return false;
     const AcGePoint3d low = extents.minPoint(), high = extents.maxPoint();

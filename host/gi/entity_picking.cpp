@@ -50,6 +50,8 @@ std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& p
         return bound > reach + 1e-9 * (1.0 + std::abs(point.x) + std::abs(point.y) + std::abs(reach));
     };
     KnownPlanBoxes known(database);
+    // One record for every entity drawn: emptied after each, it keeps its room.
+    RecordingWorldDraw draw;
     const std::vector<AcDbObjectId> ids = block->hostEntityIds();
     PlanBoxesInOrder boxes = known.inOrder(blockId, ids);
     for (size_t place = 0; place < ids.size(); ++place) {
@@ -63,7 +65,8 @@ std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& p
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
             continue;
         if (entity->visibility() == AcDb::kVisible && layerShown(entity->layerId())) {
-            const std::vector<RecordedPrimitive> primitives = recordEntity(entity);
+            draw.drawDrawable(entity);
+            const std::vector<RecordedPrimitive>& primitives = draw.primitives();
             boxes.note(place, primitives);
             double nearest = std::numeric_limits<double>::infinity();
             for (const RecordedPrimitive& p : primitives) {
@@ -73,6 +76,7 @@ std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& p
             }
             if (nearest <= aperture)
                 hits.push_back({id, nearest});
+            draw.clear();
         }
         entity->close();
     }

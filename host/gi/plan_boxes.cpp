@@ -145,22 +145,47 @@ void noteLayers(AcDbDatabase* database, std::unordered_map<AcDbObjectId, LayerLo
     table->close();
 }
 
+// What an object is, as far as its reach goes; told by its class once for a run of
+// objects of one class (the log names long runs of one kind).
+enum class Sort { Entity, Layer, SymbolTable, BlockRecord, DrawnFromNowhere, Other };
+
+struct SortOfLastClass {
+    const AcRxClass* kind = nullptr;
+    Sort sort = Sort::Other;
+
+    Sort of(const AcDbObject* object) {
+        if (object->isA() == kind)
+            return sort;
+        kind = object->isA();
+        if (AcDbEntity::cast(object) != nullptr)
+            sort = Sort::Entity;
+        else if (AcDbLayerTableRecord::cast(object) != nullptr)
+            sort = Sort::Layer;
+        else if (AcDbSymbolTable::cast(object) != nullptr)
+            sort = Sort::SymbolTable;
+        else if (AcDbBlockTableRecord::cast(object) != nullptr)
+            sort = Sort::BlockRecord;
+        else if (AcDbUCSTableRecord::cast(object) != nullptr || AcDbViewTableRecord::cast(object) != nullptr ||
+                 AcDbRegAppTableRecord::cast(object) != nullptr)
+            sort = Sort::DrawnFromNowhere;
+        else
+            sort = Sort::Other;
+        return sort;
+    }
+};
+
 // Read from the object as it stands in memory: the log names thousands of objects after
 // one command, and opening each (and its owner) would cost more than what is kept.
 // A layer not seen before has nothing drawn with it yet: its look is noted from now on.
 // A symbol table is the list of its records, which entities draw from by their ids.
-Reach reachOf(AcDbDatabase* database, AcDbObjectId id, std::unordered_map<AcDbObjectId, LayerLook>& layers) {
+Reach reachOf(AcDbDatabase* database, AcDbObjectId id, std::unordered_map<AcDbObjectId, LayerLook>& layers,
+              SortOfLastClass& sorts) {
     const AcDbObject* object = id.stub()->object();
     if (object == nullptr || object->isWriteEnabled())
         return Reach::AnyDrawing;
-    if (const AcDbLayerTableRecord* layer = AcDbLayerTableRecord::cast(object)) {
-        const auto [seen, isNew] = layers.emplace(id, LayerLook(*layer));
-        return isNew || seen->second == LayerLook(*layer) ? Reach::NoDrawing : Reach::AnyDrawing;
-    }
-    if (AcDbSymbolTable::cast(object) != nullptr)
-        return Reach::NoDrawing;
-    const AcDbObjectId owner = object->ownerId();
-    if (AcDbEntity::cast(object) != nullptr) {
+    switch (sorts.of(object)) {
+    case Sort::Entity: {
+        const AcDbObjectId owner = object->ownerId();
         if (owner == database->modelSpaceId())
             return Reach::ItsOwnDrawing;
         if (owner.isNull() || !AcDbStub::isLive(owner.stub()))
@@ -168,11 +193,20 @@ Reach reachOf(AcDbDatabase* database, AcDbObjectId id, std::unordered_map<AcDbOb
         const AcDbBlockTableRecord* block = AcDbBlockTableRecord::cast(owner.stub()->object());
         return block != nullptr && block->isLayout() ? Reach::ItsOwnDrawing : Reach::AnyDrawing;
     }
-    const AcDbBlockTableRecord* space = AcDbBlockTableRecord::cast(object);
-    const bool drawnFromNowhere = AcDbUCSTableRecord::cast(object) != nullptr ||
-                                  AcDbViewTableRecord::cast(object) != nullptr ||
-                                  AcDbRegAppTableRecord::cast(object) != nullptr || (space && space->isLayout());
-    return drawnFromNowhere ? Reach::NoDrawing : Reach::AnyDrawing;
+    case Sort::Layer: {
+        const auto* layer = static_cast<const AcDbLayerTableRecord*>(object);
+        const auto [seen, isNew] = layers.emplace(id, LayerLook(*layer));
+        return isNew || seen->second == LayerLook(*layer) ? Reach::NoDrawing : Reach::AnyDrawing;
+    }
+    case Sort::SymbolTable:
+    case Sort::DrawnFromNowhere:
+        return Reach::NoDrawing;
+    case Sort::BlockRecord:
+        return static_cast<const AcDbBlockTableRecord*>(object)->isLayout() ? Reach::NoDrawing : Reach::AnyDrawing;
+    case Sort::Other:
+        break;
+    }
+    return Reach::AnyDrawing;
 }
 
 // The database's boxes with what its change log says since they were last brought up to
@@ -191,12 +225,13 @@ DatabasePlanBoxes& upToDate(AcDbDatabase* database) {
     } else if (!database->hostChangesSince(kept.logEnd, changed)) {
         kept.forget();
     } else {
+        SortOfLastClass sorts;
         for (const AcDbObjectId& id : changed) {
             // An object gone from the database (an addition undone) that had a box was an
             // entity that was picked; anything else gone may have been drawn from.
             const Reach reach = !AcDbStub::isLive(id.stub())
                                     ? (kept.boxes.count(id) != 0 ? Reach::ItsOwnDrawing : Reach::AnyDrawing)
-                                    : reachOf(database, id, kept.layers);
+                                    : reachOf(database, id, kept.layers, sorts);
             if (reach == Reach::AnyDrawing) {
                 kept.forget();
                 break;

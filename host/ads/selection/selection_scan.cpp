@@ -191,8 +191,8 @@ bool mayMeet(const gi::PlanBox& entity, const gi::PlanBox& region) {
 
 }  // namespace
 
-// An entity whose kept plan box lies clear of the region's box is passed over without
-// being opened or drawn (no window, polygon or fence selects what lies outside its box);
+// An entity whose kept plan box (or the box of its extents, where they hold its drawing)
+// lies clear of the region's box is passed over without being opened or drawn (no window, polygon or fence selects what lies outside its box);
 // the others are drawn, and the boxes of what was drawn are kept for the next selection
 // or pick. The boxes are walked in the block's order, without a look-up per entity.
 std::vector<AcDbObjectId> entitiesInRegion(AcDbDatabase* db, const std::vector<AcGePoint2d>& region,
@@ -210,7 +210,7 @@ std::vector<AcDbObjectId> entitiesInRegion(AcDbDatabase* db, const std::vector<A
     for (size_t place = ids.size(); place-- > 0;) {
         // The block lists entries of its own database only: each is live.
         if (ids[place].stub()->isErased()) continue;
-        const gi::PlanBox* box = boxes.find(place);
+        const gi::PlanBox* box = boxes.findOrMeasure(place);
         if (box && !mayMeet(*box, reach)) continue;
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, ids[place], AcDb::kForRead) != Acad::eOk) continue;
