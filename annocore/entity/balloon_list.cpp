@@ -4,7 +4,6 @@
 #include "annocore/entity/dim_entity.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -252,22 +251,7 @@ bool CZRVDimEntity::DoRevRecordWouldKeepBalloon(const DoRevParam& param) const {
     const DoRevParam& held = KindBlock<DoRevParam>();
     // The read takes the carried fields over the block's; they must be the block's already
     // (reals and points bit for bit), so that the block read is the block held.
-    auto sameBits = [](const double* a, const double* b, std::size_t count) {
-        return std::memcmp(a, b, count * sizeof(double)) == 0;
-    };
-    for (const ListField<DoRevParam>& f : kDoRevRecordFields) {
-        if (f.text) {
-            if (held.*f.text != param.*f.text) return false;
-        } else if (f.integer) {
-            if (held.*f.integer != static_cast<short>(param.*f.integer)) return false;
-        } else if (f.real) {
-            if (!sameBits(&(held.*f.real), &(param.*f.real), 1)) return false;
-        } else {
-            const AcGePoint3d &p = held.*f.point, &q = param.*f.point;
-            const double pc[3] = {p.x, p.y, p.z}, qc[3] = {q.x, q.y, q.z};
-            if (!sameBits(pc, qc, 3)) return false;
-        }
-    }
+    if (!SameListedFields(kDoRevRecordFields, held, param, true)) return false;
     if (!KindListAlreadyHolds(kDoRevKind, held.ptBase0, kDoRevListFields, held)) return false;
     // The writer's rebuild, then the reader's refill (from the same fields once the first
     // gave the block again).
