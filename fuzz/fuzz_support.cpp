@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <unordered_set>
 
 #include "ads/commands/command_processor.h"
 #include "ads/find_file.h"
@@ -16,6 +17,7 @@
 #include "db/files/dxf_file.h"
 #include "db/tables/block_table_record.h"
 #include "db/undo/undo_controller.h"
+#include "drawing_digest.h"
 #include "ed/document.h"
 #include "ed/host_windows.h"
 #include "ed/transcript.h"
@@ -168,9 +170,15 @@ std::string bytesOf(const uint8_t* data, size_t size) { return std::string(reint
 
 std::wstring textOf(const uint8_t* data, size_t size) { return decodeScriptBytes(bytesOf(data, size)); }
 
-void exerciseDrawing(AcDbDatabase* db, Drawn drawn) {
+void exerciseDrawing(AcDbDatabase* db, Drawn drawn, Repeats repeats) {
+    std::string dxf;
+    if (repeats == Repeats::Skipped) {
+        dxf = hostDxfText(db);
+        static std::unordered_set<uint64_t> met;
+        if (!met.insert(drawingDigest(dxf)).second) return;
+    }
     draw(db, drawn);
-    const std::string dxf = hostDxfText(db);
+    if (repeats == Repeats::Exercised) dxf = hostDxfText(db);
     std::string drawing;
     if (hostWriteDrawing(db, drawing) != Acad::eOk) fail("the drawing file could not be written");
 

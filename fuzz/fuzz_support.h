@@ -73,11 +73,17 @@ std::wstring textOf(const uint8_t* data, size_t size);
 // input and tests nothing of theirs.
 enum class Drawn { Painted, RecordedOnly };
 
+// Whether a drawing the process met before is drawn, written and read back again: the harnesses
+// whose inputs run commands mostly leave a drawing met before (of 2 000 random module_lisp
+// inputs, 1 959 changed the drawing but left 27 different ones), which tests nothing new.
+// The same is the same DXF text but for the handles (drawing_digest.h).
+enum class Repeats { Exercised, Skipped };
+
 // Everything a user does with a drawing after opening it: draws it (recorded and, if
 // asked, painted on a small picture), writes it as DXF and as the drawing file, and reads
 // both back. Aborts with a message when a writer makes a file its own reader refuses, or
 // when the picture cannot be painted.
-void exerciseDrawing(AcDbDatabase* db, Drawn drawn = Drawn::Painted);
+void exerciseDrawing(AcDbDatabase* db, Drawn drawn = Drawn::Painted, Repeats repeats = Repeats::Exercised);
 
 // Ends the process with a message on standard error (libFuzzer keeps the input).
 [[noreturn]] void fail(const std::string& what);

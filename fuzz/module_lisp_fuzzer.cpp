@@ -2,9 +2,10 @@
 // the loaded modules define, each with arguments from a set of hostile values (nil, huge
 // and tiny reals, long strings, dotted pairs, points of every length, entity names of
 // other kinds, selection sets), in a drawing that holds a line, a circle, a balloon and a
-// text. Each call is evaluated as LISP; a drawing they changed is recorded, written in both
-// formats and read back (fuzz::exerciseDrawing). The drawing is made once and each input's
-// changes are undone after it (fuzz::ReusedDocument).
+// text. Each call is evaluated as LISP; a drawing they changed is recorded and, the first
+// time the process meets it, written in both formats and read back (fuzz::exerciseDrawing).
+// The drawing is made once and each input's changes are undone after it
+// (fuzz::ReusedDocument).
 //
 // Input bytes, in turn: a function (an index into the defined names), an argument count
 // (0 to 7), then one byte per argument (an index into the values); up to kCalls calls.
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (setUpDrawing.changed()) {
         AcApDocument* current = acDocManager->curDocument() ? acDocManager->curDocument() : doc;
-        fuzz::exerciseDrawing(current->database(), fuzz::Drawn::RecordedOnly);
+        fuzz::exerciseDrawing(current->database(), fuzz::Drawn::RecordedOnly, fuzz::Repeats::Skipped);
     }
     setUpDrawing.end();
     return 0;

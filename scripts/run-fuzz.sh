@@ -14,6 +14,10 @@
 #   so they override the defaults below). FUZZ_RSS_LIMIT_MB (default 2048) is each
 #   worker's memory limit. BUILD_JOBS (default 8) bounds the build.
 #   A long campaign on a shared machine: nice -n 19 scripts/run-fuzz.sh 3600 ...
+#   FUZZ_FAST_HARNESSES (default "module_lisp script") are fuzzed by a second build,
+#   build-fuzz-fast/ (or $BUILD_DIR-fast), without AddressSanitizer, where they run several
+#   times as fast; afterwards the AddressSanitizer build runs every input of the corpus they
+#   grew once (see checkCorpus below). Set it empty to fuzz every harness under ASan.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -27,25 +31,39 @@ workers="${FUZZ_WORKERS:-$(nproc)}"
 
 "$root/scripts/setup.sh" --fuzz
 
+# The harnesses the build without AddressSanitizer fuzzes, among those asked for.
+fastBuild="$build-fast"
+fast=()
+for h in "${harnesses[@]}"; do
+  for f in ${FUZZ_FAST_HARNESSES-module_lisp script}; do [ "$h" = "$f" ] && fast+=("$h"); done
+done
+isFast() { local f; for f in "${fast[@]}"; do [ "$1" = "$f" ] && return 0; done; return 1; }
+
 # float-cast-overflow by name: clang's "undefined" holds it, GCC's does not, and the
 # flags are meant to be the same checks as scripts/run-sanitized-tests.sh's.
 # -O2: the harnesses run the suite's own code, whose speed decides how deep an hour goes
 # (-O1 ran the module harnesses 1.2 to 1.5 times as slow).
-flags="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow"
-flags+=" -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer -O2 -g"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
-  -DSUITE_LIBFUZZER=ON -DSUITE_WARNINGS_AS_ERRORS=OFF \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" \
-  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" >/dev/null
+configure() {  # build folder, sanitizers
+  local flags="-fsanitize=fuzzer-no-link,$2 -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer -O2 -g"
+  CC=clang CXX=clang++ cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
+    -DSUITE_LIBFUZZER=ON -DSUITE_WARNINGS_AS_ERRORS=OFF \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$2" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=$2" >/dev/null
+}
+configure "$build" address,undefined,float-cast-overflow
+# The fast build keeps UndefinedBehaviorSanitizer: it costs little beside ASan's allocator,
+# shadow checks and allocation stacks (some 30 % of a module_lisp input in the ASan build).
+[ ${#fast[@]} -eq 0 ] || configure "$fastBuild" undefined,float-cast-overflow
 # link_sequences is no libFuzzer harness: the random edit sequences of balloons and rows
 # (LinkSequences.RandomSeedsForAWhile of the parts-list tests), run for the same time on
 # one worker.
 targets=(fuzz_seeds)
+fastTargets=()
 for h in "${harnesses[@]}"; do
   if [ "$h" = link_sequences ]; then targets+=(partlist_frame_tests); else targets+=("fuzz_$h"); fi
+  if isFast "$h"; then fastTargets+=("fuzz_$h"); fi
 done
 # Reports end the input that caused them; libFuzzer keeps it and, in fork mode, goes on.
 # The options hold for the build too, which runs programs of its own (the module
@@ -53,6 +71,7 @@ done
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake --build "$build" -j "${BUILD_JOBS:-8}" --target "${targets[@]}"
+[ ${#fastTargets[@]} -eq 0 ] || cmake --build "$fastBuild" -j "${BUILD_JOBS:-8}" --target "${fastTargets[@]}"
 [ "$seconds" -gt 0 ] || exit 0
 
 export SUITE_INSTALL_DIR="$build/install"
@@ -107,17 +126,67 @@ for i in "${!harnesses[@]}"; do
   # -entropic=0: libFuzzer's entropic scheduling spends more time on its bookkeeping of
   # these harnesses' many features than the inputs take (the same inputs run 1.3 to 3
   # times as fast without it).
+  harnessBuild=$build
+  isFast "$h" && harnessBuild=$fastBuild
   (
     cd "$out/$h/work"
-    "$build/fuzz/fuzz_$h" "${corpora[@]}" \
+    SUITE_INSTALL_DIR="$harnessBuild/install" "$harnessBuild/fuzz/fuzz_$h" "${corpora[@]}" \
       -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -entropic=0 \
       -max_total_time="$seconds" -timeout=20 -rss_limit_mb="${FUZZ_RSS_LIMIT_MB:-2048}" -max_len="$maxLen" \
       -artifact_prefix="$out/$h/crashes/" "${leaks[@]}" "${dict[@]}" ${FUZZ_OPTIONS:-} >"$out/$h/log" 2>&1 || true
   ) &
   pids+=($!)
-  echo "fuzz_$h: $jobs worker(s) for ${seconds}s, log in fuzz-out/$h/log"
+  echo "fuzz_$h: $jobs worker(s) for ${seconds}s$(isFast "$h" && echo ' without ASan'), log in fuzz-out/$h/log"
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
+
+# Runs the ASan build's harness once on each of the files listed in $2, in turn, as
+# libFuzzer runs the files it is given; an input that fails (a report, a hang, too much
+# memory) is copied to crashes/ as asan-<name> and the run goes on after it. A leak report
+# at the end of the process is counted in asan-leaks.
+checkInputs() {
+  local h=$1 log="$2.log" files from=0 last i
+  mapfile -t files <"$2"
+  while [ "$from" -lt "${#files[@]}" ]; do
+    if (cd "$out/$h/work" && "$build/fuzz/fuzz_$h" -timeout=20 -rss_limit_mb="${FUZZ_RSS_LIMIT_MB:-2048}" \
+          -artifact_prefix="$out/$h/asan-check/" "${files[@]:from}" >>"$log" 2>&1); then
+      break
+    fi
+    if tail -5 "$log" | grep -q 'ERROR: LeakSanitizer'; then
+      echo leak >>"$out/$h/asan-check/asan-leaks"
+      break
+    fi
+    last=$(sed -n 's/^Running: //p' "$log" | tail -1)
+    for ((i = from; i < ${#files[@]}; ++i)); do [ "${files[$i]}" = "$last" ] && break; done
+    # The process failed before it ran an input of its own: no input to blame.
+    [ -n "$last" ] && [ "$i" -lt "${#files[@]}" ] && [ "$i" -ge "$from" ] || { echo "failed to start" >>"$log"; break; }
+    cp "$last" "$out/$h/crashes/asan-$(basename "$last")"
+    from=$((i + 1))
+  done
+}
+# What the fast build cannot see (memory errors, leaks) is looked for in what it reached:
+# the ASan build runs every input of the corpus the harness grew once, the inputs shared
+# among the harness's workers. Its time comes after the fuzzing's.
+checkCorpus() {
+  local h=$1 jobs=$2 dir="$out/$1/asan-check" part
+  rm -rf "$dir" && mkdir -p "$dir"
+  find "$out/$h/corpus" -type f | sort >"$dir/inputs"
+  [ -s "$dir/inputs" ] || return 0
+  split -n "r/$jobs" -d -a 3 "$dir/inputs" "$dir/part."
+  for part in "$dir"/part.*; do
+    [ -s "$part" ] && checkInputs "$h" "$part" &
+  done
+  wait
+}
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
+for i in "${!harnesses[@]}"; do
+  h="${harnesses[$i]}"
+  isFast "$h" || continue
+  jobs=${FUZZ_WORKERS_EACH:-$(( workers / count + (i < workers % count ? 1 : 0) ))}
+  [ "$jobs" -ge 1 ] || jobs=1
+  echo "fuzz_$h: the ASan build runs the $(find "$out/$h/corpus" -type f | wc -l) inputs of its corpus on $jobs worker(s)"
+  checkCorpus "$h" "$jobs"
+done
 
 echo
 # exec/s is of all the harness's workers together, over the whole run (the start and the
@@ -143,10 +212,17 @@ for i in "${!harnesses[@]}"; do
   findings=$(find "$out/$h/crashes" -type f | wc -l)
   # Leak reports of whole fork jobs (no input kept: see the leak note above).
   jobLeaks=$(grep -c 'ERROR: LeakSanitizer' "$out/$h/log" || true)
+  # and of the ASan build's run of a fast harness's corpus.
+  isFast "$h" && [ -f "$out/$h/asan-check/asan-leaks" ] && jobLeaks=$((jobLeaks + $(wc -l <"$out/$h/asan-check/asan-leaks")))
   rate=?
   [ -n "$execs" ] && rate=$(( execs / seconds ))
   printf '%-14s %7s %7s %12s %8s %8s %8s %8s %6s\n' "$h" "$jobs" "$minutes" "${execs:-?}" "$rate" "${cov:-?}" "${ft:-?}" "$findings" "$jobLeaks"
   [ "$findings" -eq 0 ] && [ "$jobLeaks" -eq 0 ] || status=1
+done
+for h in "${fast[@]}"; do
+  checked=$(cat "$out/$h/asan-check/inputs" 2>/dev/null | wc -l)
+  failed=$(find "$out/$h/crashes" -name 'asan-*' -type f | wc -l)
+  echo "$h: fuzzed without ASan; the ASan build ran the $checked inputs of its corpus, $failed failed"
 done
 [ "$status" -eq 0 ] || echo "Findings are in fuzz-out/<harness>/crashes/ (see docs/checks.md: turning a crash into a regression test)."
 exit "$status"

@@ -244,20 +244,29 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
     // and each band paints them where one pass over the whole picture does.
     constexpr size_t kTextBlock = 2048;
     std::vector<size_t> heldTexts;
+    std::vector<std::vector<PlacedChar>> heldLayouts;  // an image's, of the held texts
     Rgb heldColor{};
     size_t heldBlock = 0;
     auto paintHeldTexts = [&] {
         if (heldTexts.empty())
             return;
         strokes.flush();  // painting a text starts a path of its own
+        // An image's texts are laid out before the turn is taken, so that the turn is short.
+        if (layouts.empty())
+            for (size_t index : heldTexts) {
+                const RecordedPrimitive& p = record[index];
+                heldLayouts.push_back(layoutText(p.text, p.height, p.widthFactor, p.raw));
+            }
         std::lock_guard<std::mutex> oneAtATime(textPainting);
-        for (size_t index : heldTexts) {
+        for (size_t k = 0; k < heldTexts.size(); ++k) {
+            const size_t index = heldTexts[k];
             const RecordedPrimitive& p = record[index];
             paintText(cr, p, map, styles[index].stroke.color,
                       std::max(options.minLineWidth, 0.05 * p.height * map.scale), options.fontFamily, pageFace,
-                      vector ? pageParts : nullptr, layouts.empty() ? nullptr : &layouts[index]);
+                      vector ? pageParts : nullptr, layouts.empty() ? &heldLayouts[k] : &layouts[index]);
         }
         heldTexts.clear();
+        heldLayouts.clear();
     };
     auto sameColor = [](Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
     const size_t count = only ? only->size() : record.size();

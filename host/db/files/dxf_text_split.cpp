@@ -97,7 +97,7 @@ struct Part {
     std::wstring problem;
 };
 
-bool splitInParts(std::string_view text, size_t start, unsigned count, std::vector<RawGroup>& out, std::wstring& problem) {
+bool splitInParts(std::string_view text, size_t start, unsigned count, RawGroups& out, std::wstring& problem) {
     std::vector<Part> parts(count);
     const size_t size = text.size();
     parts[0].begin = start;
@@ -184,7 +184,7 @@ bool isNumber(std::string_view text, bool integer) {
 }
 
 // The first group from..to whose value is not the number its code asks for, or to.
-size_t firstNotANumber(const std::vector<RawGroup>& raw, size_t from, size_t to) {
+size_t firstNotANumber(const RawGroups& raw, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
         const RawGroup& g = raw[i];
         const ResbufValueKind kind = acutValueKind(g.code);
@@ -203,7 +203,7 @@ SplitThreads setSplitThreads(const SplitThreads& threads) {
     return before;
 }
 
-bool splitGroups(std::string_view text, std::vector<RawGroup>& out, std::wstring& problem) {
+bool splitGroups(std::string_view text, RawGroups& out, std::wstring& problem) {
     const size_t start = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     const size_t base = out.size();
     const unsigned parts = partsFor(text.size());
@@ -220,7 +220,7 @@ bool splitGroups(std::string_view text, std::vector<RawGroup>& out, std::wstring
     return split;
 }
 
-bool checkValues(std::string_view text, const std::vector<RawGroup>& raw, std::wstring& problem) {
+bool checkValues(std::string_view text, const RawGroups& raw, std::wstring& problem) {
     const size_t count = raw.size();
     const unsigned parts = partsFor(count * 16);
     std::vector<size_t> firsts(parts, count);

@@ -1,0 +1,71 @@
+// A digest of a drawing's DXF text, blind to the handle values (see drawing_digest.h).
+#include "drawing_digest.h"
+
+#include <charconv>
+#include <string>
+#include <unordered_map>
+
+namespace fuzz {
+
+namespace {
+
+// The group codes whose value is a handle: the object's own, the dimension style's, the
+// references of every kind, the plot style's and extended data's.
+bool holdsHandle(int code) {
+    return code == 5 || code == 105 || (code >= 320 && code <= 369) || code == 390 || code == 480 || code == 481 ||
+           code == 1005;
+}
+
+int groupCode(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
+    int code = -1;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), code);
+    return error == std::errc() && end == line.data() + line.size() ? code : -1;
+}
+
+class Fnv1a {
+public:
+    // Each piece ends with a newline, which no line of the text holds.
+    void add(std::string_view piece) {
+        for (const char c : piece) step(static_cast<unsigned char>(c));
+        step('\n');
+    }
+    uint64_t value() const { return m_value; }
+
+private:
+    void step(unsigned char byte) {
+        m_value ^= byte;
+        m_value *= 1099511628211ull;
+    }
+    uint64_t m_value = 14695981039346656037ull;
+};
+
+}  // namespace
+
+uint64_t drawingDigest(std::string_view dxfText) {
+    // Each handle counts as the order in which the text first names it.
+    std::unordered_map<std::string_view, size_t> handleOrder;
+    Fnv1a digest;
+    size_t at = 0;
+    const auto nextLine = [&] {
+        const size_t end = dxfText.find('\n', at);
+        const std::string_view line = dxfText.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        at = end == std::string_view::npos ? dxfText.size() : end + 1;
+        return line;
+    };
+    while (at < dxfText.size()) {
+        const std::string_view code = nextLine();
+        const std::string_view value = nextLine();
+        digest.add(code);
+        if (holdsHandle(groupCode(code))) {
+            const auto found = handleOrder.emplace(value, handleOrder.size()).first;
+            digest.add(std::to_string(found->second));
+        } else {
+            digest.add(value);
+        }
+    }
+    return digest.value();
+}
+
+}  // namespace fuzz
