@@ -230,9 +230,11 @@ def main():
             make_block_drawing(blocks, n // 20)
         t.update(timed({"entmake": cadhost + ["--script", script], "line_cmds": cadhost + ["--script", lines],
                         "blocks_open": cadhost + ["--open", blocks]}, 1))
-        # Pictures as cadhost writes them: the PNG 1200 pixels wide, the PDF on the drawing's paper.
+        # Pictures as cadhost writes them: the PNG 1200 pixels wide, the PDF on the drawing's paper;
+        # an open alone among them, so that the picture's own share is taken at the same load.
         t.update(timed({"cad_png": cadhost + ["--open", dxf, "--png", w("mixed_%d.png" % n)],
-                        "cad_pdf": cadhost + ["--open", dxf, "--pdf", w("mixed_%d.pdf" % n)]}, args.runs))
+                        "cad_pdf": cadhost + ["--open", dxf, "--pdf", w("mixed_%d.pdf" % n)],
+                        "cad_open_pictures": cadhost + ["--open", dxf]}, args.runs))
         # The pictures alone (record, paint, file) of the opened drawing, in process.
         t["png_in_process"] = (save_in_process(args.build, dxf, args.runs, "BM_PngOfOpenedFile"), 0)
         t["pdf_in_process"] = (save_in_process(args.build, dxf, args.runs, "BM_PdfOfOpenedFile"), 0)
@@ -291,6 +293,9 @@ def main():
     line("open of a DXF of N/20 blocks (s)", ["%.2f" % med(n, "blocks_open") for n in sizes])
     line("cadhost open + PNG (s)", ["%.2f" % med(n, "cad_png") for n in sizes])
     line("cadhost open + PDF (s)", ["%.2f" % med(n, "cad_pdf") for n in sizes])
+    line("PNG / PDF: open + picture - an open alone, in the same runs (s)",
+         ["%.2f / %.2f" % (med(n, "cad_png") - med(n, "cad_open_pictures"), med(n, "cad_pdf") - med(n, "cad_open_pictures"))
+          for n in sizes])
     if all(med(n, "png_in_process") and med(n, "pdf_in_process") for n in sizes):
         line("PNG / PDF of the opened drawing alone, in process (s)",
              ["%.3f / %.3f" % (med(n, "png_in_process"), med(n, "pdf_in_process")) for n in sizes])

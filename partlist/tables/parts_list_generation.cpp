@@ -69,7 +69,7 @@ CString FlagWithDirection(const CString& flag, bool upward) {
 
 void CDLGXHTableDetail::SetRowShowOrder(AcDbObjectId rowId, int order) {
     if (IsTableRowEntity(rowId) != RTNORM) return;
-    ChangeTableRow(rowId, [order](TableRowParam& block) { block.iShow = order; });
+    SetTableRowNumberField(rowId, &TableRowParam::iShow, [order](const TableRowParam&) { return order; });
 }
 
 void CDLGXHTableDetail::FillBalloonItemFromGrid(CKVDoRev& record, int item, int row) {
