@@ -101,7 +101,8 @@ bool IsRowOutsideModelSpace(AcDbObjectId id) {
 
 class Upkeep {
 public:
-    bool Read(const std::vector<AcDbObjectId>& erased, const std::vector<AcDbObjectId>& byCommand);
+    bool ReadErased(const std::vector<AcDbObjectId>& erased);
+    bool Read(const std::vector<AcDbObjectId>& byCommand);
     bool Follow();
     void Write();
 
@@ -180,12 +181,26 @@ bool Upkeep::ReadRow(const CZRVDimEntity* e) {
     return true;
 }
 
-bool Upkeep::Read(const std::vector<AcDbObjectId>& erased, const std::vector<AcDbObjectId>& byCommand) {
+// The erased balloons, as they were when erased; false when one is no balloon or not plain.
+bool Upkeep::ReadErased(const std::vector<AcDbObjectId>& erased) {
+    for (const AcDbObjectId& id : erased) {
+        CZRVDimEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead, true) != Acad::eOk) return false;
+        const bool read = IsAnnotationKind(e, kDoRevKind) && ReadBalloon(e, true);
+        e->close();
+        if (!read) return false;
+    }
+    m_erased = m_balloons.size();
+    return true;
+}
+
+bool Upkeep::Read(const std::vector<AcDbObjectId>& byCommand) {
     CStringArray handles;
     AcGePoint3dArray minimums, maximums;
     if (CollectModelSpaceFrames(handles, minimums, maximums) > 1) return false;
     if (UpkeepSymbolHoldsOne(kNoUpdateTableRowSymbol)) return false;
-    const std::unordered_set<AcDbObjectId> balloons(erased.begin(), erased.end());
+    std::unordered_set<AcDbObjectId> balloons;
+    for (size_t b = 0; b < m_erased; ++b) balloons.insert(m_balloons[b].id);
     for (const AcDbObjectId& id : byCommand) {
         if (balloons.count(id)) continue;
         AcDbEntity* entity = nullptr;
@@ -197,14 +212,6 @@ bool Upkeep::Read(const std::vector<AcDbObjectId>& erased, const std::vector<AcD
         entity->close();
         if (!plain) return false;
     }
-    for (const AcDbObjectId& id : erased) {
-        CZRVDimEntity* e = nullptr;
-        if (acdbOpenObject(e, id, AcDb::kForRead, true) != Acad::eOk) return false;
-        const bool read = ReadBalloon(e, true);
-        e->close();
-        if (!read) return false;
-    }
-    m_erased = m_balloons.size();
     // The balloons of other classes take no part: every search and renumbering is of the
     // erased balloon's class.
     const auto ofErasedClass = [&](const CString& className) { return ClassOf(className) >= 0; };
@@ -449,16 +456,10 @@ void Upkeep::Write() {
 
 bool RunBalloonUpkeepAtOnce(const std::vector<AcDbObjectId>& balloons,
                             const std::vector<AcDbObjectId>& erasedByCommand) {
-    for (const AcDbObjectId& id : balloons) {
-        CZRVDimEntity* e = nullptr;
-        if (acdbOpenObject(e, id, AcDb::kForRead, true) != Acad::eOk) return false;
-        const bool balloon = IsAnnotationKind(e, kDoRevKind);
-        e->close();
-        if (!balloon) return false;
-    }
-    if (UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol)) return true;
     Upkeep upkeep;
-    if (!upkeep.Read(balloons, erasedByCommand) || !upkeep.Follow()) return false;
+    if (!upkeep.ReadErased(balloons)) return false;
+    if (UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol)) return true;
+    if (!upkeep.Read(erasedByCommand) || !upkeep.Follow()) return false;
     upkeep.Write();
     double date = 0.0;
     GetSysVarReal(L"DATE", date);
