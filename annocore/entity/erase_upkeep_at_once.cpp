@@ -67,6 +67,33 @@ struct Table {
     std::vector<size_t> rows;
 };
 
+// How often each whole number occurs, kept in an array over the span of the numbers
+// counted so far (the upkeep's numbers lie close together and only move down by one).
+class Tally {
+public:
+    int& operator[](int value) {
+        if (m_counts.empty()) m_low = value;
+        if (value < m_low) {
+            m_counts.insert(m_counts.begin(), static_cast<size_t>(static_cast<int64_t>(m_low) - value), 0);
+            m_low = value;
+        }
+        const size_t at = static_cast<size_t>(static_cast<int64_t>(value) - m_low);
+        if (at >= m_counts.size()) m_counts.resize(at + 1, 0);
+        return m_counts[at];
+    }
+    int Count(int value) const {
+        const int64_t at = static_cast<int64_t>(value) - m_low;
+        return at < 0 || at >= static_cast<int64_t>(m_counts.size()) ? 0 : m_counts[static_cast<size_t>(at)];
+    }
+    int Largest() const { return m_counts.empty() ? 0 : *std::max_element(m_counts.begin(), m_counts.end()); }
+    // The span the numbers cover, which the array holds.
+    int64_t Span() const { return static_cast<int64_t>(m_counts.size()); }
+
+private:
+    int m_low = 0;
+    std::vector<int> m_counts;
+};
+
 // Whether the text is the fields ForEachBraceField finds in it, each in braces, and nothing
 // else: rewriting it from its fields (as a renumbering does) then changes nothing else.
 bool RegularDetail(const CString& detail) {
@@ -111,7 +138,7 @@ private:
     bool ReadBalloon(const CZRVDimEntity* e, bool erased);
     bool ReadRow(const CZRVDimEntity* e);
     bool ReadTables();
-    void CountKeysAndNumbers();
+    bool CountKeysAndNumbers();
     void Renumber(Row& row, int number);
     void Drop(Row& row);
     void Drop(Balloon& balloon);
@@ -126,15 +153,13 @@ private:
     std::vector<size_t> m_rowsToErase;  // in the order the erases reach them
     std::vector<Table> m_tables;
     // Per table, how many of its rows standing have each key; the keys a renumbering gave.
-    std::vector<std::unordered_map<int, int>> m_keys;
+    std::vector<Tally> m_keys;
     std::vector<std::pair<int, int>> m_keysGiven;
     // How many entries of balloons standing show each number, by class and number.
-    std::unordered_map<int64_t, int> m_shown;
+    std::vector<Tally> m_shown;  // by class
     std::vector<size_t> m_reachedBy;  // per row, the last closing up that reached it (from 1)
     size_t m_closings = 0;
 };
-
-int64_t ShownKey(int cls, int number) { return (static_cast<int64_t>(cls) << 32) | static_cast<uint32_t>(number); }
 
 int Upkeep::ClassOf(const CString& className) const {
     for (size_t c = 0; c < m_classes.size(); ++c)
@@ -289,21 +314,28 @@ bool Upkeep::ReadTables() {
         if (across.length() < 1e-6) return false;
         m_tables.push_back(std::move(table));
     }
-    CountKeysAndNumbers();
-    for (const auto& keys : m_keys)
-        for (const auto& [key, count] : keys)
-            if (count > 1) return false;
-    return true;
+    return CountKeysAndNumbers() &&
+           std::all_of(m_keys.begin(), m_keys.end(), [](const Tally& keys) { return keys.Largest() <= 1; });
 }
 
-void Upkeep::CountKeysAndNumbers() {
+// False when the numbers are spread too widely to be counted in arrays.
+bool Upkeep::CountKeysAndNumbers() {
+    constexpr int64_t kWidestSpan = 1 << 20;
     m_keys.assign(m_tables.size(), {});
     for (size_t t = 0; t < m_tables.size(); ++t)
-        for (size_t r : m_tables[t].rows) ++m_keys[t][m_rows[r].Key()];
+        for (size_t r : m_tables[t].rows) {
+            ++m_keys[t][m_rows[r].Key()];
+            if (m_keys[t].Span() > kWidestSpan) return false;
+        }
+    m_shown.assign(m_classes.size(), {});
     for (const Balloon& b : m_balloons)
         for (const Entry& entry : b.entries)
-            if (entry.readable) ++m_shown[ShownKey(b.cls, entry.number)];
+            if (entry.readable) {
+                ++m_shown[static_cast<size_t>(b.cls)][entry.number];
+                if (m_shown[static_cast<size_t>(b.cls)].Span() > kWidestSpan) return false;
+            }
     m_reachedBy.assign(m_rows.size(), 0);
+    return true;
 }
 
 // The row takes the number; a row of a table keyed by its number takes the new key.
@@ -326,7 +358,7 @@ void Upkeep::Drop(Row& row) {
 void Upkeep::Drop(Balloon& balloon) {
     balloon.live = false;
     for (const Entry& entry : balloon.entries)
-        if (entry.readable) --m_shown[ShownKey(balloon.cls, entry.number)];
+        if (entry.readable) --m_shown[static_cast<size_t>(balloon.cls)][entry.number];
 }
 
 // One number of an erased balloon closed up, as ShiftDoRevNumbers moves it: every larger
@@ -344,9 +376,10 @@ bool Upkeep::CloseUp(const Balloon& erased, int number) {
             Entry& entry = b.entries[k];
             if (!entry.readable || entry.number <= number) continue;
             if (!b.moved && !RegularDetail(b.detail)) return false;
-            --m_shown[ShownKey(b.cls, entry.number)];
+            Tally& shown = m_shown[static_cast<size_t>(b.cls)];
+            --shown[entry.number];
             entry.leading = --entry.number;
-            ++m_shown[ShownKey(b.cls, entry.number)];
+            ++shown[entry.number];
             entry.digit = true;
             ++entry.moves;
             b.moved = true;
@@ -390,8 +423,7 @@ bool Upkeep::Follow() {
         std::sort(numbers.begin(), numbers.end(), [](unsigned x, unsigned y) { return x > y; });
         for (unsigned number : numbers) {
             const int n = static_cast<int>(number);
-            const auto shown = m_shown.find(ShownKey(erased.cls, n));
-            if ((shown == m_shown.end() || shown->second == 0) && !CloseUp(erased, n)) return false;
+            if (m_shown[static_cast<size_t>(erased.cls)].Count(n) == 0 && !CloseUp(erased, n)) return false;
         }
     }
     return true;
