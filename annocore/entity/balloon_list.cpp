@@ -265,19 +265,17 @@ bool CZRVDimEntity::DoRevRecordWouldKeepBalloon(const DoRevParam& param) const {
     assertReadEnabled();
     if (sEntityName.Compare(kDoRevKind) != 0) return false;
     const DoRevParam& held = KindBlock<DoRevParam>();
-    DoRevParam written = held;
-    for (const ListField<DoRevParam>& f : kDoRevRecordFields) {
-        if (f.text) written.*f.text = param.*f.text;
-        else if (f.integer) written.*f.integer = static_cast<short>(param.*f.integer);
-        else if (f.real) written.*f.real = param.*f.real;
-        else written.*f.point = param.*f.point;
-    }
-    if (!KindListAlreadyHolds(kDoRevKind, written.ptBase0, kDoRevListFields, written)) return false;
-    DoRevParam refilled = written;
-    RebuildItems(written, false);
-    if (!SameDoRevBlock(written, held)) return false;
-    RefillItems(refilled);
-    return SameDoRevBlock(refilled, held) && HoldsDrawableValues();
+    // The read takes the carried fields over the block's; they must be the block's already
+    // (reals and points bit for bit), so that the block read is the block held.
+    if (!SameListedFields(kDoRevRecordFields, held, param, true)) return false;
+    if (!KindListAlreadyHolds(kDoRevKind, held.ptBase0, kDoRevListFields, held)) return false;
+    // The writer's rebuild, then the reader's refill (from the same fields once the first
+    // gave the block again).
+    DoRevParam rebuilt = held;
+    RebuildItems(rebuilt, false);
+    if (!SameDoRevBlock(rebuilt, held)) return false;
+    RefillItems(rebuilt);
+    return SameDoRevBlock(rebuilt, held) && HoldsDrawableValues();
 }
 
 void CZRVDimEntity::RebuildDoRevItems(bool reader) { RebuildItems(KindBlock<DoRevParam>(), reader); }

@@ -192,9 +192,10 @@ bool SameElements(const Array& a, const Array& b) {
     return true;
 }
 
-// Every field of the table equal in the two blocks, reals and points bit for bit.
+// Every field of the table equal in the two blocks, reals and points bit for bit; with
+// `bAs16Bits` b's integers as their 16 bits (as a record's groups carry them).
 template <class Block, std::size_t N>
-bool SameListedFields(const ListField<Block> (&fields)[N], const Block& a, const Block& b) {
+bool SameListedFields(const ListField<Block> (&fields)[N], const Block& a, const Block& b, bool bAs16Bits = false) {
     auto sameBits = [](const double* x, const double* y, std::size_t count) {
         return std::memcmp(x, y, count * sizeof(double)) == 0;
     };
@@ -202,7 +203,8 @@ bool SameListedFields(const ListField<Block> (&fields)[N], const Block& a, const
         if (field.text) {
             if (a.*field.text != b.*field.text) return false;
         } else if (field.integer) {
-            if (a.*field.integer != b.*field.integer) return false;
+            const int other = b.*field.integer;
+            if (a.*field.integer != (bAs16Bits ? static_cast<short>(other) : other)) return false;
         } else if (field.real) {
             if (!sameBits(&(a.*field.real), &(b.*field.real), 1)) return false;
         } else {
