@@ -1,6 +1,8 @@
 // Whole files read side by side in parts into memory mapped for them.
 #include "db/files/file_bytes_read.h"
 
+#include "db/files/side_by_side.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -8,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -56,16 +57,7 @@ bool FileBytes::read(const std::string& nativePath) {
             const size_t from = std::min(size, part * k), to = std::min(size, from + part);
             partOk[k] = readPart(fd, m_bytes + from, from, to - from);
         };
-        std::vector<std::thread> threads;
-        for (unsigned k = 1; k < parts; ++k) {
-            try {
-                threads.emplace_back(readOne, k);
-            } catch (const std::system_error&) {
-                readOne(k);
-            }
-        }
-        readOne(0);
-        for (std::thread& t : threads) t.join();
+        hostRunSideBySide(parts, [&](size_t k) { readOne(static_cast<unsigned>(k)); });
         ok = std::all_of(partOk.begin(), partOk.end(), [](char b) { return b != 0; });
         // A file that grew meanwhile is read the plain way, whole.
         char beyond;
