@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "annocore/entity/parameter_block_store.h"
@@ -34,6 +35,7 @@
 #include "ge/matrix3d.h"
 #include "ge/scale3d.h"
 #include "mfc/cstring.h"
+#include "win/case_fold.h"
 
 class AcDbBlockReference;
 class DimDrawContext;
@@ -60,7 +62,10 @@ public:
     AcGePoint3d GetPosition() const { return ptPosition; }
     CString GetKindName() const { assertReadEnabled(); return sEntityName; }
     // The kind compared without case, the name not copied.
-    bool IsKindNamed(const wchar_t* kind) const { assertReadEnabled(); return sEntityName.CompareNoCase(kind) == 0; }
+    bool IsKindNamed(const wchar_t* kind) const {
+        assertReadEnabled();
+        return winEqualNoCase(std::wstring_view(sEntityName.GetString(), static_cast<size_t>(sEntityName.GetLength())), kind);
+    }
     CString GetHandleText() const { assertReadEnabled(); return sEntityHandle; }
     double GetRotation() const { return dRotation; }
 
