@@ -9,11 +9,11 @@ run with the stand-in's clock `(host-clock)`: each step is followed by its U (ti
 and the parts-list module's merge of two balloons, which run from LISP and are no commands of their own;
 the merged balloon is split again by the parts-list command before that undo),
 so that every repetition starts from the same drawing (after each command step, what its
-undo record holds is read with `(host-undo-step)`). Besides single balloons and rows,
-one ERASE takes 100 balloons of the middle at once (each with its row). The parts-list module's renumbering
+undo record holds is read with `(host-undo-step)`). The parts-list module's renumbering
 of two picked balloons, its class change of a balloon and its row generation for a new
 balloon follow, each taken back by UNDO Back to a mark set just before it; their dialogs
-are answered from the script's queue. Prints the median and the range
+are answered from the script's queue. Last, one ERASE takes 100 balloons of the middle
+at once (each with its row), and its U, repeated. Prints the median and the range
 (min-max) of each step in ms, the build of the drawing in s, the peak memory of the run,
 the bytes of each command's undo record per object it changed,
 the growth exponent between sizes (1.0 is linear) and the load average before and after.
@@ -116,16 +116,6 @@ def step_lines(balloons, repeats):
         out.append(timed("erase-middle-row", '(command "_.ERASE" (ssname rows %d) "")' % (middle - 1)))
         out.append(undo_record("erase-middle-row"))
         out.append(timed("erase-middle-row-U", '(command "_.U")'))
-        # One ERASE of a run of balloons from the middle, as a window over a line of the
-        # grid picks them (the set made untimed): each takes its row along, and the numbers
-        # above close up.
-        out.append("(setq some (ssadd) i 0)")
-        out.append("(repeat %d (ssadd (nth (+ %d i) balloons) some) (setq i (1+ i)))"
-                   % (erased_run(balloons), middle - 1))
-        out.append(timed("erase-100-balloons", '(command "_.ERASE" some "")'))
-        out.append(undo_record("erase-100-balloons"))
-        out.append('(princ (strcat "\\n<run-erased " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))) ">"))')
-        out.append(timed("erase-100-balloons-U", '(command "_.U")'))
         out.append(timed("ssget-kind", '(ssget "X" \'((1 . "_ZRV_REG_DOREV")))'))
         # The parts-list module's merge of two neighbouring balloons (a LISP function: a mark
         # before it is what the undo goes back to).
@@ -178,17 +168,28 @@ def step_lines(balloons, repeats):
         out.append('(princ (strcat "\\n<generated " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))) ">"))')
         out.append(timed("row-generation-U", '(command "_.UNDO" "_B")'))
         out.append('(command "_.UNDO" "_B")')
+    # One ERASE of a run of balloons from the middle, as a window over a line of the grid
+    # picks them (the set made untimed): each takes its row along, and the numbers above
+    # close up. Its repetitions come last, after every other step: the changes of each and
+    # its U would otherwise be caught up with by the next pick of the steps above.
+    out.append("(setq some (ssadd) i 0)")
+    out.append("(repeat %d (ssadd (nth (+ %d i) balloons) some) (setq i (1+ i)))" % (erased_run(balloons), middle - 1))
+    for _ in range(repeats):
+        out.append(timed("erase-100-balloons", '(command "_.ERASE" some "")'))
+        out.append(undo_record("erase-100-balloons"))
+        out.append('(princ (strcat "\\n<run-erased " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))) ">"))')
+        out.append(timed("erase-100-balloons-U", '(command "_.U")'))
     return out
 
 
 STEPS = ["place", "place-U", "erase-middle-balloon", "erase-middle-balloon-U", "erase-balloon-1",
-         "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "erase-100-balloons",
-         "erase-100-balloons-U", "ssget-kind", "merge", "split", "merge-split-U", "renumber", "renumber-U",
-         "class-change", "class-change-U", "row-generation", "row-generation-U"]
+         "erase-balloon-1-U", "erase-middle-row", "erase-middle-row-U", "ssget-kind", "merge", "split",
+         "merge-split-U", "renumber", "renumber-U", "class-change", "class-change-U", "row-generation",
+         "row-generation-U", "erase-100-balloons", "erase-100-balloons-U"]
 
 
-UNDO_STEPS = ["erase-middle-balloon", "erase-balloon-1", "erase-middle-row", "erase-100-balloons", "split",
-              "renumber", "class-change"]
+UNDO_STEPS = ["erase-middle-balloon", "erase-balloon-1", "erase-middle-row", "split", "renumber", "class-change",
+              "erase-100-balloons"]
 
 
 def find_test_module(build):

@@ -15,6 +15,7 @@ Finally checks that cadhost's saved DXF reads back in ezdxf with the same entiti
 with no owner handle that points nowhere.
 
     bench/run_bench.py --sizes 10000,100000,1000000 --runs 3
+    bench/run_bench.py --sizes 100000,1000000 --dxf-only   # the DXF open and save rows alone
 
 Run it with /usr/bin/python3 (where python3-ezdxf lives), from a built tree (build/).
 """
@@ -79,27 +80,33 @@ def line_commands_script(path, n):
             f.write("LINE %d,%d %d,%d \"\"\n" % (i % 100, i // 100, i % 100 + 1, i // 100 + 1))
 
 
-def run(cmd, out=None):
-    """Runs cmd; returns (seconds, peak resident kilobytes). The peak is taken by
-    /usr/bin/time: a child forked from this (large) Python process would count the
-    parent's pages as its own."""
+def run_with_cpu(cmd, out=None):
+    """Runs cmd; returns (seconds, peak resident kilobytes, user + system CPU seconds). The
+    peak and the CPU time are taken by /usr/bin/time: a child forked from this (large)
+    Python process would count the parent's pages as its own."""
     peak_file = os.path.join(os.environ.get("TMPDIR", "/tmp"), "cadhost-bench-peak-%d" % os.getpid())
     start = time.perf_counter()
     with open(out or os.devnull, "wb") as sink:
-        status = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak_file] + cmd, stdout=sink,
+        status = subprocess.run(["/usr/bin/time", "-f", "%M %U %S", "-o", peak_file] + cmd, stdout=sink,
                                 stderr=subprocess.DEVNULL).returncode
     elapsed = time.perf_counter() - start
     if status != 0:
         raise RuntimeError("failed: %s" % " ".join(cmd))
     with open(peak_file) as f:
-        peak = int(f.read().split()[-1])
+        peak, user, system = f.read().split()[-3:]
     os.unlink(peak_file)
-    return elapsed, peak
+    return elapsed, int(peak), float(user) + float(system)
+
+
+def run(cmd, out=None):
+    """Runs cmd; returns (seconds, peak resident kilobytes)."""
+    return run_with_cpu(cmd, out)[:2]
 
 
 def timed(jobs, runs):
     """jobs: name -> command (or (command, stdout file)). Alternates the order between runs;
-    returns name -> (median seconds, median peak kB, fastest seconds, slowest seconds)."""
+    returns name -> (median seconds, median peak kB, fastest seconds, slowest seconds,
+    median of the processors used: CPU time over wall time)."""
     names = list(jobs)
     samples = {name: [] for name in names}
     for r in range(runs):
@@ -107,9 +114,10 @@ def timed(jobs, runs):
         for name in order:
             job = jobs[name]
             cmd, out = job if isinstance(job, tuple) else (job, None)
-            samples[name].append(run(cmd, out))
+            samples[name].append(run_with_cpu(cmd, out))
     return {name: (statistics.median(s[0] for s in samples[name]), statistics.median(s[1] for s in samples[name]),
-                   min(s[0] for s in samples[name]), max(s[0] for s in samples[name]))
+                   min(s[0] for s in samples[name]), max(s[0] for s in samples[name]),
+                   statistics.median(s[2] / max(s[0], 1e-6) for s in samples[name]))
             for name in names}
 
 
@@ -168,6 +176,8 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--work", default="/tmp/cadhost-bench")
+    parser.add_argument("--dxf-only", action="store_true",
+                        help="only the DXF open and save rows (with the own format's and the in-process ones)")
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
     os.makedirs(args.work, exist_ok=True)
@@ -205,6 +215,12 @@ def main():
         t["floor"] = (save_in_process(args.build, dxf, args.runs, "BM_DxfParseFloor"), 0)
         t["open_in_process"] = (save_in_process(args.build, dxf, args.runs, "BM_DxfOpenOfBytes"), 0)
         t["cad_save_alone_own"] = (save_in_process(args.build, dxf, args.runs, "BM_DrawingSaveOfOpenedFile"), 0)
+        size = os.path.getsize(dxf)
+        rows[n] = dict(t=t, size=size, own=os.path.getsize(w("own_%d.dwg" % n)))
+        problems += ["%d: %s" % (n, p) for p in check_saved(dxf, w("saved_%d.dxf" % n))]
+        if args.dxf_only:
+            loads.append(load_average())
+            continue
         script = w("entmake_%d.scr" % n)
         entmake_script(script, n)
         lines = w("lines_%d.scr" % (n // 10))
@@ -214,15 +230,14 @@ def main():
             make_block_drawing(blocks, n // 20)
         t.update(timed({"entmake": cadhost + ["--script", script], "line_cmds": cadhost + ["--script", lines],
                         "blocks_open": cadhost + ["--open", blocks]}, 1))
-        # Pictures as cadhost writes them: the PNG 1200 pixels wide, the PDF on the drawing's paper.
+        # Pictures as cadhost writes them: the PNG 1200 pixels wide, the PDF on the drawing's paper;
+        # an open alone among them, so that the picture's own share is taken at the same load.
         t.update(timed({"cad_png": cadhost + ["--open", dxf, "--png", w("mixed_%d.png" % n)],
-                        "cad_pdf": cadhost + ["--open", dxf, "--pdf", w("mixed_%d.pdf" % n)]}, args.runs))
+                        "cad_pdf": cadhost + ["--open", dxf, "--pdf", w("mixed_%d.pdf" % n)],
+                        "cad_open_pictures": cadhost + ["--open", dxf]}, args.runs))
         # The pictures alone (record, paint, file) of the opened drawing, in process.
         t["png_in_process"] = (save_in_process(args.build, dxf, args.runs, "BM_PngOfOpenedFile"), 0)
         t["pdf_in_process"] = (save_in_process(args.build, dxf, args.runs, "BM_PdfOfOpenedFile"), 0)
-        size = os.path.getsize(dxf)
-        rows[n] = dict(t=t, size=size, own=os.path.getsize(w("own_%d.dwg" % n)))
-        problems += ["%d: %s" % (n, p) for p in check_saved(dxf, w("saved_%d.dxf" % n))]
         loads.append(load_average())
 
     def line(label, values):
@@ -230,13 +245,16 @@ def main():
 
     print("| work | %s |" % " | ".join("%dk" % (n // 1000) for n in sizes))
     print("|---|" + "---|" * len(sizes))
-    med = lambda n, k: rows[n]["t"][k][0]
+    med = lambda n, k: rows[n]["t"][k][0] if k in rows[n]["t"] else None
     peak = lambda n, k: rows[n]["t"][k][1]
+    cpus = lambda n, k: rows[n]["t"][k][4]
     line("cadhost DXF open (s)", ["%.3f" % med(n, "cad_open") for n in sizes])
     line("ezdxf readfile (s)", ["%.3f" % med(n, "ez_read") for n in sizes])
     line("ezdxf readfile / cadhost open", ["%.1f" % (med(n, "ez_read") / med(n, "cad_open")) for n in sizes])
     line("ezdxf readfile+saveas / cadhost open+save",
          ["%.1f" % (med(n, "ez_read_save") / med(n, "cad_open_save")) for n in sizes])
+    line("processors used by cadhost open / open+save (CPU time / wall time)",
+         ["%.2f / %.2f" % (cpus(n, "cad_open"), cpus(n, "cad_open_save")) for n in sizes])
     line("cadhost save (run of open+save - run of open) / cat of the same bytes",
          ["%.1f" % (max(med(n, "cad_open_save") - med(n, "cad_open"), 0) / max(med(n, "cat"), 1e-6)) for n in sizes])
     if all(med(n, "cad_save_alone") for n in sizes):
@@ -267,31 +285,44 @@ def main():
     if all(med(n, "cad_save_alone") and med(n, "cad_save_alone_own") for n in sizes):
         line("own-format save alone / DXF save alone, in process",
              ["%.2f" % (med(n, "cad_save_alone_own") / med(n, "cad_save_alone")) for n in sizes])
+    if args.dxf_only:
+        sizes_done(rows, sizes, loads, problems)
+        return 1 if problems else 0
     line("entmake N, ssget X, ERASE, UNDO (s)", ["%.2f" % med(n, "entmake") for n in sizes])
     line("N/10 LINE commands (s)", ["%.2f" % med(n, "line_cmds") for n in sizes])
     line("open of a DXF of N/20 blocks (s)", ["%.2f" % med(n, "blocks_open") for n in sizes])
     line("cadhost open + PNG (s)", ["%.2f" % med(n, "cad_png") for n in sizes])
     line("cadhost open + PDF (s)", ["%.2f" % med(n, "cad_pdf") for n in sizes])
+    line("PNG / PDF: open + picture - an open alone, in the same runs (s)",
+         ["%.2f / %.2f" % (med(n, "cad_png") - med(n, "cad_open_pictures"), med(n, "cad_pdf") - med(n, "cad_open_pictures"))
+          for n in sizes])
     if all(med(n, "png_in_process") and med(n, "pdf_in_process") for n in sizes):
         line("PNG / PDF of the opened drawing alone, in process (s)",
              ["%.3f / %.3f" % (med(n, "png_in_process"), med(n, "pdf_in_process")) for n in sizes])
     line("peak memory of open + PNG / open + PDF (MB)",
          ["%d / %d" % (peak(n, "cad_png") // 1024, peak(n, "cad_pdf") // 1024) for n in sizes])
+    sizes_done(rows, sizes, loads, problems)
+    return 1 if problems else 0
+
+
+def sizes_done(rows, sizes, loads, problems):
+    """The growth between sizes, each job's spread, the load and the ezdxf check."""
+    med = lambda n, k: rows[n]["t"][k][0]
     if len(sizes) > 1:
         print()
         print("growth exponents between sizes (1.0 = linear):")
         for key, label in [("cad_open", "DXF open"), ("cad_open_save", "DXF open+save"), ("entmake", "entmake workload"),
                            ("line_cmds", "LINE commands"), ("blocks_open", "blocks DXF open")]:
-            print("  %-18s %s" % (label, " ".join(growth(sizes, [med(n, key) for n in sizes]))))
+            if all(key in rows[n]["t"] for n in sizes):
+                print("  %-18s %s" % (label, " ".join(growth(sizes, [med(n, key) for n in sizes]))))
     print()
     print("each job's runs, median (fastest-slowest) s:")
     for n in sizes:
-        spans = ["%s %.3f (%.3f-%.3f)" % (key, v[0], v[2], v[3]) for key, v in rows[n]["t"].items() if len(v) == 4]
+        spans = ["%s %.3f (%.3f-%.3f)" % (key, v[0], v[2], v[3]) for key, v in rows[n]["t"].items() if len(v) >= 4]
         print("  %dk: %s" % (n // 1000, ", ".join(spans)))
     print("load average (1 min) before the first size and after each: %s" % " ".join(loads))
     print()
     print("saved DXF read back by ezdxf:", "same entities, no dangling owner" if not problems else "; ".join(problems))
-    return 1 if problems else 0
 
 
 if __name__ == "__main__":

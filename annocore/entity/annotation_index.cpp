@@ -25,19 +25,23 @@ bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {
     if (!e) return false;
     facts.balloon = IsAnnotationKind(e, kDoRevKind);
     if (!facts.balloon && !IsAnnotationKind(e, kTableRowKind)) return false;
+    // The class, the detail and the head in one walk of the list (a row's class alone).
+    const PropertyNode* values[3] = {nullptr, nullptr, nullptr};
+    if (facts.balloon) e->FindDoRevClassDetailHead(values);
+    else values[0] = e->FindValueByWalk(L"sClassName");
     // As two lookups into one record would: the detail's record may still hold the class.
-    const wchar_t* text = TextFoundByWalk(e, L"sClassName", L"", facts.hasListClass);
+    facts.hasListClass = values[0] != nullptr;
+    const wchar_t* text = TextOfValueFound(values[0], L"");
     if (facts.hasListClass) facts.listClass = text;
     if (facts.balloon) {
         const DoRevParam& param = e->DoRevBlock();
         facts.paramClass = param.sClassName;
         AddEntryNumbers(param.sDoRevDetail, param.sDoRevDetail.GetLength(), facts.numbers);
-        bool found = false;
-        text = TextFoundByWalk(e, L"sDoRevDetail", text, found);
-        if (found && param.sDoRevDetail.Compare(text) != 0)
+        text = TextOfValueFound(values[1], text);
+        if (values[1] && param.sDoRevDetail.Compare(text) != 0)
             AddEntryNumbers(text, static_cast<int>(std::wcslen(text)), facts.numbers);
         // As a fresh record would read it: a point's coordinates, else the origin.
-        const PropertyNode* head = e->FindValueByWalk(L"ptBase1");
+        const PropertyNode* head = values[2];
         facts.hasHead = head != nullptr;
         if (head) facts.head = head->point();
     } else {

@@ -174,19 +174,34 @@ void CZRVDimEntity::SetDoRevParam(const DoRevParam& param) {
     WriteDoRevList();
 }
 
-// The positions of sDoRevDetail and iDoRevNums in the field table.
+// The positions of sDoRevDetail and iDoRevNums, and of the fields the reader and the
+// writer's rebuild mend (iDoRevStyle, iDoRevNums, iArray), in the field table.
 constexpr std::size_t kDoRevDetailFields[] = {21, 3};
+constexpr std::size_t kDoRevMendedFields[] = {5, 3, 8};
 
 void CZRVDimEntity::SetDoRevDetail(const CString& detail, int entries) {
     assertWriteEnabled();
-    const bool listOfBlock = ListIsOfBlock();
+    const bool listOfBlock = ListIsOfBlockButMended();
+    const bool mended = !ListIsOfBlock();
     DoRevParam& block = KindBlock<DoRevParam>();
     block.sDoRevDetail = detail;
     block.iDoRevNums = entries;
-    if (!listOfBlock || !PatchKindList(kDoRevKind, block.ptBase0, kDoRevListFields, block, kDoRevDetailFields))
+    if (!listOfBlock ||
+        !PatchKindList(kDoRevKind, block.ptBase0, kDoRevListFields, block, kDoRevDetailFields,
+                       mended ? std::span<const std::size_t>(kDoRevMendedFields) : std::span<const std::size_t>()))
         return WriteDoRevList();
     NoteListIsOfBlock();
     RebuildItemsAfterWrite();
+}
+
+// In the writer's shape every group has its caption and the keys differ: the first group
+// of each key is its field's.
+void CZRVDimEntity::FindDoRevClassDetailHead(const PropertyNode* (&values)[3]) const {
+    constexpr std::size_t kFields[] = {1, 21, 24};
+    static constexpr const wchar_t* kKeys[] = {L"sClassName", L"sDoRevDetail", L"ptBase1"};
+    if (!ListKnownInWriterShape() || m_properties.size() != KindListSize(std::size(kDoRevListFields)))
+        return FindValuesByWalk(kKeys, values);
+    for (std::size_t k = 0; k < 3; ++k) values[k] = &m_properties[KindListValueNode(kFields[k])];
 }
 
 void CZRVDimEntity::GetDoRevParam(DoRevParam& param) const {
@@ -215,17 +230,18 @@ void CZRVDimEntity::WriteDoRevList() {
 }
 
 // The writer's rebuild of the items; the list stays known to be of the block unless the
-// rebuild changed a listed field (style 3 read as 2, the count of entries).
+// rebuild changed a listed field (style 3 read as 2, the count of entries), which are
+// among the mended fields.
 void CZRVDimEntity::RebuildItemsAfterWrite() {
     const bool listOfBlock = ListIsOfBlock();
     const DoRevParam& p = DoRevBlock();
     const int style = p.iDoRevStyle, count = p.iDoRevNums;
     RebuildDoRevItems(false);
-    if (listOfBlock && p.iDoRevStyle == style && p.iDoRevNums == count) NoteListIsOfBlock();
+    if (listOfBlock) NoteListIsOfBlock(p.iDoRevStyle != style || p.iDoRevNums != count);
 }
 
 void CZRVDimEntity::ReadDoRevList() {
-    const bool writerShape = ListIsOfBlock() || ListHasWriterShape(kDoRevListFields);
+    const bool writerShape = ListKnownInWriterShape() || ListHasWriterShape(kDoRevListFields);
     DoRevParam& p = KindBlock<DoRevParam>();
     const bool read = ReadListInto(kDoRevListFields, p, [&p] {
         p.sFlag.Empty();
@@ -238,7 +254,7 @@ void CZRVDimEntity::ReadDoRevList() {
     const int style = p.iDoRevStyle, count = p.iDoRevNums, array = p.iArray;
     RefillItems(p);
     m_refilledAtList = m_listChanges;  // a refill for drawing would give this block again
-    if (writerShape && p.iDoRevStyle == style && p.iDoRevNums == count && p.iArray == array) NoteListIsOfBlock();
+    if (writerShape) NoteListIsOfBlock(p.iDoRevStyle != style || p.iDoRevNums != count || p.iArray != array);
 }
 
 // The balloon's entity list carries the record's fields, integers as 16 bits; reading it
@@ -249,19 +265,17 @@ bool CZRVDimEntity::DoRevRecordWouldKeepBalloon(const DoRevParam& param) const {
     assertReadEnabled();
     if (sEntityName.Compare(kDoRevKind) != 0) return false;
     const DoRevParam& held = KindBlock<DoRevParam>();
-    DoRevParam written = held;
-    for (const ListField<DoRevParam>& f : kDoRevRecordFields) {
-        if (f.text) written.*f.text = param.*f.text;
-        else if (f.integer) written.*f.integer = static_cast<short>(param.*f.integer);
-        else if (f.real) written.*f.real = param.*f.real;
-        else written.*f.point = param.*f.point;
-    }
-    if (!KindListAlreadyHolds(kDoRevKind, written.ptBase0, kDoRevListFields, written)) return false;
-    DoRevParam refilled = written;
-    RebuildItems(written, false);
-    if (!SameDoRevBlock(written, held)) return false;
-    RefillItems(refilled);
-    return SameDoRevBlock(refilled, held) && HoldsDrawableValues();
+    // The read takes the carried fields over the block's; they must be the block's already
+    // (reals and points bit for bit), so that the block read is the block held.
+    if (!SameListedFields(kDoRevRecordFields, held, param, true)) return false;
+    if (!KindListAlreadyHolds(kDoRevKind, held.ptBase0, kDoRevListFields, held)) return false;
+    // The writer's rebuild, then the reader's refill (from the same fields once the first
+    // gave the block again).
+    DoRevParam rebuilt = held;
+    RebuildItems(rebuilt, false);
+    if (!SameDoRevBlock(rebuilt, held)) return false;
+    RefillItems(rebuilt);
+    return SameDoRevBlock(rebuilt, held) && HoldsDrawableValues();
 }
 
 void CZRVDimEntity::RebuildDoRevItems(bool reader) { RebuildItems(KindBlock<DoRevParam>(), reader); }

@@ -135,6 +135,10 @@ bool ReadTableRowOf(AcDbObjectId id, TableRowParam& param, AcDbObjectIdArray& li
 const wchar_t* TextFoundByWalk(const CZRVDimEntity* e, const wchar_t* key, const wchar_t* held, bool& found) {
     const PropertyNode* value = e->FindValueByWalk(key);
     found = value != nullptr;
+    return TextOfValueFound(value, held);
+}
+
+const wchar_t* TextOfValueFound(const PropertyNode* value, const wchar_t* held) {
     if (!value || value->type() != RTSTR) return held;
     return value->text() ? value->text() : L"";
 }

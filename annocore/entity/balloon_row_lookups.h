@@ -15,6 +15,7 @@
 #include "mfc/collections.h"
 
 class CZRVDimEntity;
+class PropertyNode;
 
 // True for an annotation of that kind (compared without case).
 bool IsAnnotationKind(const CZRVDimEntity* entity, const wchar_t* kind);
@@ -55,6 +56,8 @@ void ForEachEntryNumber(const wchar_t* detail, int length, Visit&& visit) {
 // after it: the value's when the value is a text, else what the record held before
 // (`held`); `found` tells whether the lookup answered 1.
 const wchar_t* TextFoundByWalk(const CZRVDimEntity* entity, const wchar_t* key, const wchar_t* held, bool& found);
+// The same for the value node a walk found (null: none).
+const wchar_t* TextOfValueFound(const PropertyNode* value, const wchar_t* held);
 
 // Copies of a balloon's block and links (and its position); false, nothing read, when
 // the id opens as no balloon.

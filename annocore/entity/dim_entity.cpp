@@ -15,6 +15,7 @@ ACRX_DXF_DEFINE_MEMBERS(CZRVDimEntity, AcDbEntity, kDimEntityDwgVersion, kDimEnt
 CZRVDimEntity::CZRVDimEntity() = default;
 
 CZRVDimEntity::~CZRVDimEntity() {
+    m_properties.EndJournal();  // nothing to keep of a list that goes
     ReleaseProperties();
     acutRelRb(rbKeptGroups);
 }

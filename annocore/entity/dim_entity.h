@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "annocore/entity/parameter_block_store.h"
@@ -33,6 +35,7 @@
 #include "ge/matrix3d.h"
 #include "ge/scale3d.h"
 #include "mfc/cstring.h"
+#include "win/case_fold.h"
 
 class AcDbBlockReference;
 class DimDrawContext;
@@ -59,7 +62,10 @@ public:
     AcGePoint3d GetPosition() const { return ptPosition; }
     CString GetKindName() const { assertReadEnabled(); return sEntityName; }
     // The kind compared without case, the name not copied.
-    bool IsKindNamed(const wchar_t* kind) const { assertReadEnabled(); return sEntityName.CompareNoCase(kind) == 0; }
+    bool IsKindNamed(const wchar_t* kind) const {
+        assertReadEnabled();
+        return winEqualNoCase(std::wstring_view(sEntityName.GetString(), static_cast<size_t>(sEntityName.GetLength())), kind);
+    }
     CString GetHandleText() const { assertReadEnabled(); return sEntityHandle; }
     double GetRotation() const { return dRotation; }
 
@@ -78,6 +84,11 @@ public:
     // The value node FindPropertyByWalk copies from (null where it finds nothing), for a
     // reader that takes the value in place.
     const PropertyNode* FindValueByWalk(const wchar_t* key) const;
+    // FindValueByWalk for each of three keys, in one walk of the list.
+    void FindValuesByWalk(const wchar_t* const (&keys)[3], const PropertyNode* (&values)[3]) const;
+    // What FindValuesByWalk finds of a balloon's "sClassName", "sDoRevDetail" and
+    // "ptBase1", taken at their places in a list known to have the writer's shape.
+    void FindDoRevClassDetailHead(const PropertyNode* (&values)[3]) const;
     int GetPropertyCount() const;
     // Whether the annotation can be drawn and filed as it stands: its position and every
     // real and point of its list are finite, and its kind's sizes are sound.
@@ -127,16 +138,19 @@ public:
     bool OverwriteKindList(const wchar_t* kindName, const AcGePoint3d& basePoint, const ListField<Block> (&fields)[N],
                            const Block& block);
     // What OverwriteKindList makes of the block, for a list that held what it made of the
-    // block (ListIsOfBlock) before only the fields at the given positions of the table
-    // changed: those values are written, nothing else is looked at. False, with nothing
-    // changed, for a list not of the writer's length.
-    template <class Block, std::size_t N, std::size_t M>
+    // block (ListIsOfBlock, or ListIsOfBlockButMended with the mended fields given too)
+    // before only the fields at the given positions of the table changed: those values are
+    // written, nothing else is looked at. False, with nothing changed, for a list not of
+    // the writer's length. The caller has asserted the write.
+    template <class Block, std::size_t N>
     bool PatchKindList(const wchar_t* kindName, const AcGePoint3d& basePoint, const ListField<Block> (&fields)[N],
-                       const Block& block, const std::size_t (&changed)[M]);
+                       const Block& block, std::span<const std::size_t> changed,
+                       std::span<const std::size_t> mended = {});
     // The same for the values alone: the position, the names and the "EntityName" group
     // stay as they are (as ReplacePointProperty leaves them).
-    template <class Block, std::size_t N, std::size_t M>
-    bool PatchKindListValues(const ListField<Block> (&fields)[N], const Block& block, const std::size_t (&changed)[M]);
+    template <class Block, std::size_t N>
+    bool PatchKindListValues(const ListField<Block> (&fields)[N], const Block& block,
+                             std::span<const std::size_t> changed, std::span<const std::size_t> mended = {});
     // True when the list has exactly the shape the kind's writer gives it: its
     // "EntityName" group, then one group per field of the table in order (the key, the
     // caption "Entity", a value of the field's type, the flags 0), and nothing after.
@@ -614,8 +628,22 @@ private:
     // a reader does not look at); 0 once the block was handed out for change. While it
     // holds, a change of a few fields writes just those (PatchKindList).
     unsigned long long m_listOfBlockAt = 0;
-    bool ListIsOfBlock() const { return m_listOfBlockAt == m_listChanges; }
-    void NoteListIsOfBlock() { m_listOfBlockAt = m_listChanges; }
+    // While m_listOfBlockAt holds: the fields the kind's reader mends (a row's cross-line
+    // colour, scale and corners; a balloon's style, count and stacking direction) may
+    // differ from the list, every other field holds what the writer makes of it. A change
+    // then writes the mended fields from the block too, as the whole writer would.
+    bool m_mendedFieldsMayDiffer = false;
+    bool ListIsOfBlock() const { return m_listOfBlockAt == m_listChanges && !m_mendedFieldsMayDiffer; }
+    bool ListIsOfBlockButMended() const { return m_listOfBlockAt == m_listChanges; }
+    // m_listChanges when undo or cancel put the list back as it was filed while it had the
+    // writer's shape of the kind: a reader need not look at its shape again.
+    unsigned long long m_listOfWriterShapeAt = 0;
+    bool ListKnownInWriterShape() const { return ListIsOfBlockButMended() || m_listOfWriterShapeAt == m_listChanges; }
+    void NoteListHasWriterShape() { m_listOfWriterShapeAt = m_listChanges; }
+    void NoteListIsOfBlock(bool mendedFieldsMayDiffer = false) {
+        m_listOfBlockAt = m_listChanges;
+        m_mendedFieldsMayDiffer = mendedFieldsMayDiffer;
+    }
     ParameterBlockStore m_blocks;
     double dTotalWidth = 0.0;
     AcDbObjectIdArray idsLinked;

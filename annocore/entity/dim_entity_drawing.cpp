@@ -52,6 +52,9 @@ void CZRVDimEntity::AttachProxyXData() {
 }
 
 Acad::ErrorStatus CZRVDimEntity::subClose() {
+    // A journal of the list's writes that no filed state reads from any more (its state
+    // was only for a cancel of this open) ends with the open.
+    if (const auto& journal = m_properties.Journal(); journal && journal.use_count() == 1) m_properties.EndJournal();
     if (isNewObject() && isWriteEnabled() && database() == acdbHostApplicationServices()->workingDatabase())
         acdbRegApp(kProxyApplication);
     return AcDbEntity::subClose();

@@ -680,4 +680,142 @@ TEST_F(DimEntityTest, OpensOfOneStepCancelAndUndoToTheirOwnStates) {
     EXPECT_TRUE(SameValues(FileRecord(*e.get()), original));
 }
 
+// The list's state for undo is kept by a journal of the nodes a step writes. Steps that
+// write a balloon in the ways that reach past one plain open: a cancel, a change of the
+// list's shape, an open that outlasts its step, an undo of the running step, a second
+// open. Each ends with the balloon's record as the case expects, and the undo of what
+// the steps recorded gives back the balloon exactly as it was.
+TEST_F(DimEntityTest, JournalledStatesPutBackTheBalloonInEveryWayOfWriting) {
+    AcDbUndoController& undo = acdbHostApplicationServices()->workingDatabase()->undoController();
+    using Record = std::vector<TapeValue>;
+    auto recordOf = [](AcDbObjectId id) {
+        Opened e(id);
+        return FileRecord(*e.get());
+    };
+    auto renumber = [](CZRVDimEntity* e, const wchar_t* number) {
+        e->SetDoRevDetail(CString(L"{") + number + L"|0|||[名称]=轴|}", 1);
+    };
+    struct Case {
+        const char* what;
+        // Runs the steps; `first` is the record before them. Returns the steps to undo.
+        std::function<int(AcDbObjectId, const Record& first)> run;
+        bool leavesAChange = true;
+    };
+    const Case cases[] = {
+        {"renumbered, cancelled, renumbered again",
+         [&](AcDbObjectId id, const Record& first) {
+             undo.beginStep(L"edit");
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 renumber(e.get(), L"21");
+                 EXPECT_EQ(e->cancel(), Acad::eOk);
+             }
+             EXPECT_TRUE(SameValues(recordOf(id), first)) << "the cancel";
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 renumber(e.get(), L"22");
+             }
+             undo.endStep();
+             EXPECT_LT(undo.lastStepFigures().bytes, 1024u);
+             return 1;
+         }},
+        {"renumbered, then a group added",
+         [&](AcDbObjectId id, const Record&) {
+             undo.beginStep(L"edit");
+             Opened e(id, AcDb::kForWrite);
+             renumber(e.get(), L"23");
+             e->AppendProperty(PropertyValueRecord::Text(L"sMore", L"x"));
+             renumber(e.get(), L"24");
+             undo.endStep();
+             return 1;
+         }},
+        {"the list emptied and written anew",
+         [&](AcDbObjectId id, const Record&) {
+             undo.beginStep(L"edit");
+             Opened e(id, AcDb::kForWrite);
+             DoRevParam p;
+             e->GetDoRevParam(p);
+             e->ClearProperties();
+             p.sDoRevDetail = L"{25|0}";
+             e->SetDoRevParam(p);
+             undo.endStep();
+             return 1;
+         }},
+        {"open past its step's end, then cancelled",
+         [&](AcDbObjectId id, const Record& first) {
+             undo.beginStep(L"edit");
+             Opened e(id, AcDb::kForWrite);
+             renumber(e.get(), L"26");
+             undo.endStep();
+             undo.beginStep(L"more");
+             renumber(e.get(), L"27");
+             e->SetDoRevPoints(AcGePoint3d(40, 40, 0), AcGePoint3d(60, 50, 0));
+             EXPECT_EQ(e->cancel(), Acad::eOk);
+             EXPECT_TRUE(SameValues(FileRecord(*e.get()), first)) << "the cancel";
+             undo.endStep();
+             return 2;
+         },
+         false},
+        {"the running step undone, then written again",
+         [&](AcDbObjectId id, const Record& first) {
+             undo.beginStep(L"edit");
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 renumber(e.get(), L"28");
+             }
+             EXPECT_EQ(undo.undo(1), 1);
+             EXPECT_TRUE(SameValues(recordOf(id), first)) << "the undo of the running step";
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 renumber(e.get(), L"29");
+             }
+             undo.endStep();
+             return 1;
+         }},
+        {"written while open, undone while still open, written and cancelled",
+         [&](AcDbObjectId id, const Record& first) {
+             undo.beginStep(L"edit");
+             Opened e(id, AcDb::kForWrite);
+             renumber(e.get(), L"30");
+             EXPECT_EQ(undo.undo(1), 1);
+             renumber(e.get(), L"31");
+             EXPECT_EQ(e->cancel(), Acad::eOk);
+             EXPECT_TRUE(SameValues(FileRecord(*e.get()), first)) << "the cancel after the undo";
+             undo.endStep();
+             return 0;
+         },
+         false},
+        {"renumbered in one open, moved in the next",
+         [&](AcDbObjectId id, const Record&) {
+             undo.beginStep(L"edit");
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 renumber(e.get(), L"32");
+             }
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 e->SetDoRevPoints(AcGePoint3d(50, 50, 0), AcGePoint3d(70, 60, 0));
+             }
+             undo.endStep();
+             EXPECT_LT(undo.lastStepFigures().bytes, 1024u);
+             return 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
+        ASSERT_FALSE(balloon.isNull());
+        {
+            Opened e(balloon, AcDb::kForWrite);
+            e->SetDoRevLinkIds(AcDbObjectIdArray{AcDbObjectId::kNull});  // one per head, as a read gives them
+        }
+        const Record first = recordOf(balloon);
+        const int steps = c.run(balloon, first);
+        if (c.leavesAChange) {
+            EXPECT_FALSE(SameValues(recordOf(balloon), first)) << c.what << ": the steps changed nothing";
+        }
+        EXPECT_EQ(undo.undo(steps), steps) << c.what;
+        EXPECT_TRUE(SameValues(recordOf(balloon), first)) << c.what << ": the undo";
+    }
+}
+
 }  // namespace

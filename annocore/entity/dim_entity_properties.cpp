@@ -332,27 +332,54 @@ int CZRVDimEntity::FindPropertyByWalk(const wchar_t* key, PropertyValueRecord& r
     return 0;
 }
 
-const PropertyNode* CZRVDimEntity::FindValueByWalk(const wchar_t* key) const {
-    // FindPropertyByWalk's walk; the value is one only where CopyValue takes it.
-    const PropertyNodes& list = m_properties;
-    const uint32_t length = static_cast<uint32_t>(std::wcslen(key));
-    for (size_t i = 0; i < list.size(); ++i) {
+namespace {
+
+// FindPropertyByWalk's walk for each key, in one walk of the list: the value node of the
+// first group of the key, or null where the walk stops first (a group without a caption)
+// or the value is one CopyValue does not take.
+template <size_t N>
+void FindValueNodes(const PropertyNodes& list, const wchar_t* const (&keys)[N], const PropertyNode* (&values)[N]) {
+    uint32_t lengths[N];
+    bool found[N];
+    for (size_t k = 0; k < N; ++k) {
+        lengths[k] = static_cast<uint32_t>(std::wcslen(keys[k]));
+        values[k] = nullptr;
+        found[k] = false;
+    }
+    size_t left = N;
+    for (size_t i = 0; i < list.size() && left > 0; ++i) {
         if (!IsKeyNode(list[i])) continue;
-        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return nullptr;
-        if (!KeyIs(list[i], key, length)) continue;
-        const size_t value = list.next(i + 1);
-        if (value == kNoNode) return nullptr;
-        switch (list[value].type()) {
-        case RTREAL:
-        case RTPOINT:
-        case RT3DPOINT:
-        case RTSHORT:
-        case RTSTR:
-        case RTLONG: return &list[value];
-        default: return nullptr;
+        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return;
+        for (size_t k = 0; k < N; ++k) {
+            if (found[k] || !KeyIs(list[i], keys[k], lengths[k])) continue;
+            found[k] = true;
+            --left;
+            const size_t value = list.next(i + 1);
+            if (value == kNoNode) continue;
+            switch (list[value].type()) {
+            case RTREAL:
+            case RTPOINT:
+            case RT3DPOINT:
+            case RTSHORT:
+            case RTSTR:
+            case RTLONG: values[k] = &list[value]; break;
+            default: break;
+            }
         }
     }
-    return nullptr;
+}
+
+}  // namespace
+
+const PropertyNode* CZRVDimEntity::FindValueByWalk(const wchar_t* key) const {
+    const wchar_t* const keys[1] = {key};
+    const PropertyNode* values[1];
+    FindValueNodes(m_properties, keys, values);
+    return values[0];
+}
+
+void CZRVDimEntity::FindValuesByWalk(const wchar_t* const (&keys)[3], const PropertyNode* (&values)[3]) const {
+    FindValueNodes(m_properties, keys, values);
 }
 
 int CZRVDimEntity::GetPropertyCount() const {
@@ -369,7 +396,7 @@ int CZRVDimEntity::ReplacePointProperty(const CString& key, const AcGePoint3d& p
     if (const size_t group = GroupFoundByKey(m_properties, key);
         group != kNoNode && HoldsPointGroupShape(m_properties, group)) {
         assertWriteEnabled();
-        m_properties[group + 2].setPoint(point);
+        m_properties.write(group + 2).setPoint(point);
         m_cursor = kNoNode;
         ++m_listChanges;
         return 1;
@@ -391,7 +418,7 @@ void CZRVDimEntity::ReplaceFourPointProperties(const std::array<const wchar_t*, 
             return;
         }
     assertWriteEnabled();
-    for (size_t k = 0; k < keys.size(); ++k) m_properties[groups[k] + 2].setPoint(points[k]);
+    for (size_t k = 0; k < keys.size(); ++k) m_properties.write(groups[k] + 2).setPoint(points[k]);
     m_cursor = kNoNode;
     m_listChanges += keys.size();
 }

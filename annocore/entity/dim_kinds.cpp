@@ -3,7 +3,10 @@
 // kinds come with their own subsystems and fill their row here).
 #include "annocore/entity/dim_kinds.h"
 
+#include <string_view>
+
 #include "annocore/entity/dim_entity.h"
+#include "win/case_fold.h"
 
 namespace {
 
@@ -68,8 +71,9 @@ const DimKind kKinds[] = {
 }  // namespace
 
 const DimKind* FindDimKind(const CString& name) {
+    const std::wstring_view wanted(name.GetString(), static_cast<size_t>(name.GetLength()));
     for (const DimKind& kind : kKinds)
-        if (name.CompareNoCase(kind.name) == 0) return &kind;
+        if (winEqualNoCase(wanted, kind.name)) return &kind;
     return nullptr;
 }
 

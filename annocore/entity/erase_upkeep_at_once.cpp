@@ -67,6 +67,33 @@ struct Table {
     std::vector<size_t> rows;
 };
 
+// How often each whole number occurs, kept in an array over the span of the numbers
+// counted so far (the upkeep's numbers lie close together and only move down by one).
+class Tally {
+public:
+    int& operator[](int value) {
+        if (m_counts.empty()) m_low = value;
+        if (value < m_low) {
+            m_counts.insert(m_counts.begin(), static_cast<size_t>(static_cast<int64_t>(m_low) - value), 0);
+            m_low = value;
+        }
+        const size_t at = static_cast<size_t>(static_cast<int64_t>(value) - m_low);
+        if (at >= m_counts.size()) m_counts.resize(at + 1, 0);
+        return m_counts[at];
+    }
+    int Count(int value) const {
+        const int64_t at = static_cast<int64_t>(value) - m_low;
+        return at < 0 || at >= static_cast<int64_t>(m_counts.size()) ? 0 : m_counts[static_cast<size_t>(at)];
+    }
+    int Largest() const { return m_counts.empty() ? 0 : *std::max_element(m_counts.begin(), m_counts.end()); }
+    // The span the numbers cover, which the array holds.
+    int64_t Span() const { return static_cast<int64_t>(m_counts.size()); }
+
+private:
+    int m_low = 0;
+    std::vector<int> m_counts;
+};
+
 // Whether the text is the fields ForEachBraceField finds in it, each in braces, and nothing
 // else: rewriting it from its fields (as a renumbering does) then changes nothing else.
 bool RegularDetail(const CString& detail) {
@@ -101,7 +128,8 @@ bool IsRowOutsideModelSpace(AcDbObjectId id) {
 
 class Upkeep {
 public:
-    bool Read(const std::vector<AcDbObjectId>& erased, const std::vector<AcDbObjectId>& byCommand);
+    bool ReadErased(const std::vector<AcDbObjectId>& erased);
+    bool Read(const std::vector<AcDbObjectId>& byCommand);
     bool Follow();
     void Write();
 
@@ -110,7 +138,7 @@ private:
     bool ReadBalloon(const CZRVDimEntity* e, bool erased);
     bool ReadRow(const CZRVDimEntity* e);
     bool ReadTables();
-    void CountKeysAndNumbers();
+    bool CountKeysAndNumbers();
     void Renumber(Row& row, int number);
     void Drop(Row& row);
     void Drop(Balloon& balloon);
@@ -125,15 +153,13 @@ private:
     std::vector<size_t> m_rowsToErase;  // in the order the erases reach them
     std::vector<Table> m_tables;
     // Per table, how many of its rows standing have each key; the keys a renumbering gave.
-    std::vector<std::unordered_map<int, int>> m_keys;
+    std::vector<Tally> m_keys;
     std::vector<std::pair<int, int>> m_keysGiven;
     // How many entries of balloons standing show each number, by class and number.
-    std::unordered_map<int64_t, int> m_shown;
+    std::vector<Tally> m_shown;  // by class
     std::vector<size_t> m_reachedBy;  // per row, the last closing up that reached it (from 1)
     size_t m_closings = 0;
 };
-
-int64_t ShownKey(int cls, int number) { return (static_cast<int64_t>(cls) << 32) | static_cast<uint32_t>(number); }
 
 int Upkeep::ClassOf(const CString& className) const {
     for (size_t c = 0; c < m_classes.size(); ++c)
@@ -180,12 +206,26 @@ bool Upkeep::ReadRow(const CZRVDimEntity* e) {
     return true;
 }
 
-bool Upkeep::Read(const std::vector<AcDbObjectId>& erased, const std::vector<AcDbObjectId>& byCommand) {
+// The erased balloons, as they were when erased; false when one is no balloon or not plain.
+bool Upkeep::ReadErased(const std::vector<AcDbObjectId>& erased) {
+    for (const AcDbObjectId& id : erased) {
+        CZRVDimEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead, true) != Acad::eOk) return false;
+        const bool read = IsAnnotationKind(e, kDoRevKind) && ReadBalloon(e, true);
+        e->close();
+        if (!read) return false;
+    }
+    m_erased = m_balloons.size();
+    return true;
+}
+
+bool Upkeep::Read(const std::vector<AcDbObjectId>& byCommand) {
     CStringArray handles;
     AcGePoint3dArray minimums, maximums;
     if (CollectModelSpaceFrames(handles, minimums, maximums) > 1) return false;
     if (UpkeepSymbolHoldsOne(kNoUpdateTableRowSymbol)) return false;
-    const std::unordered_set<AcDbObjectId> balloons(erased.begin(), erased.end());
+    std::unordered_set<AcDbObjectId> balloons;
+    for (size_t b = 0; b < m_erased; ++b) balloons.insert(m_balloons[b].id);
     for (const AcDbObjectId& id : byCommand) {
         if (balloons.count(id)) continue;
         AcDbEntity* entity = nullptr;
@@ -197,14 +237,6 @@ bool Upkeep::Read(const std::vector<AcDbObjectId>& erased, const std::vector<AcD
         entity->close();
         if (!plain) return false;
     }
-    for (const AcDbObjectId& id : erased) {
-        CZRVDimEntity* e = nullptr;
-        if (acdbOpenObject(e, id, AcDb::kForRead, true) != Acad::eOk) return false;
-        const bool read = ReadBalloon(e, true);
-        e->close();
-        if (!read) return false;
-    }
-    m_erased = m_balloons.size();
     // The balloons of other classes take no part: every search and renumbering is of the
     // erased balloon's class.
     const auto ofErasedClass = [&](const CString& className) { return ClassOf(className) >= 0; };
@@ -282,21 +314,28 @@ bool Upkeep::ReadTables() {
         if (across.length() < 1e-6) return false;
         m_tables.push_back(std::move(table));
     }
-    CountKeysAndNumbers();
-    for (const auto& keys : m_keys)
-        for (const auto& [key, count] : keys)
-            if (count > 1) return false;
-    return true;
+    return CountKeysAndNumbers() &&
+           std::all_of(m_keys.begin(), m_keys.end(), [](const Tally& keys) { return keys.Largest() <= 1; });
 }
 
-void Upkeep::CountKeysAndNumbers() {
+// False when the numbers are spread too widely to be counted in arrays.
+bool Upkeep::CountKeysAndNumbers() {
+    constexpr int64_t kWidestSpan = 1 << 20;
     m_keys.assign(m_tables.size(), {});
     for (size_t t = 0; t < m_tables.size(); ++t)
-        for (size_t r : m_tables[t].rows) ++m_keys[t][m_rows[r].Key()];
+        for (size_t r : m_tables[t].rows) {
+            ++m_keys[t][m_rows[r].Key()];
+            if (m_keys[t].Span() > kWidestSpan) return false;
+        }
+    m_shown.assign(m_classes.size(), {});
     for (const Balloon& b : m_balloons)
         for (const Entry& entry : b.entries)
-            if (entry.readable) ++m_shown[ShownKey(b.cls, entry.number)];
+            if (entry.readable) {
+                ++m_shown[static_cast<size_t>(b.cls)][entry.number];
+                if (m_shown[static_cast<size_t>(b.cls)].Span() > kWidestSpan) return false;
+            }
     m_reachedBy.assign(m_rows.size(), 0);
+    return true;
 }
 
 // The row takes the number; a row of a table keyed by its number takes the new key.
@@ -319,7 +358,7 @@ void Upkeep::Drop(Row& row) {
 void Upkeep::Drop(Balloon& balloon) {
     balloon.live = false;
     for (const Entry& entry : balloon.entries)
-        if (entry.readable) --m_shown[ShownKey(balloon.cls, entry.number)];
+        if (entry.readable) --m_shown[static_cast<size_t>(balloon.cls)][entry.number];
 }
 
 // One number of an erased balloon closed up, as ShiftDoRevNumbers moves it: every larger
@@ -337,9 +376,10 @@ bool Upkeep::CloseUp(const Balloon& erased, int number) {
             Entry& entry = b.entries[k];
             if (!entry.readable || entry.number <= number) continue;
             if (!b.moved && !RegularDetail(b.detail)) return false;
-            --m_shown[ShownKey(b.cls, entry.number)];
+            Tally& shown = m_shown[static_cast<size_t>(b.cls)];
+            --shown[entry.number];
             entry.leading = --entry.number;
-            ++m_shown[ShownKey(b.cls, entry.number)];
+            ++shown[entry.number];
             entry.digit = true;
             ++entry.moves;
             b.moved = true;
@@ -383,8 +423,7 @@ bool Upkeep::Follow() {
         std::sort(numbers.begin(), numbers.end(), [](unsigned x, unsigned y) { return x > y; });
         for (unsigned number : numbers) {
             const int n = static_cast<int>(number);
-            const auto shown = m_shown.find(ShownKey(erased.cls, n));
-            if ((shown == m_shown.end() || shown->second == 0) && !CloseUp(erased, n)) return false;
+            if (m_shown[static_cast<size_t>(erased.cls)].Count(n) == 0 && !CloseUp(erased, n)) return false;
         }
     }
     return true;
@@ -449,16 +488,10 @@ void Upkeep::Write() {
 
 bool RunBalloonUpkeepAtOnce(const std::vector<AcDbObjectId>& balloons,
                             const std::vector<AcDbObjectId>& erasedByCommand) {
-    for (const AcDbObjectId& id : balloons) {
-        CZRVDimEntity* e = nullptr;
-        if (acdbOpenObject(e, id, AcDb::kForRead, true) != Acad::eOk) return false;
-        const bool balloon = IsAnnotationKind(e, kDoRevKind);
-        e->close();
-        if (!balloon) return false;
-    }
-    if (UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol)) return true;
     Upkeep upkeep;
-    if (!upkeep.Read(balloons, erasedByCommand) || !upkeep.Follow()) return false;
+    if (!upkeep.ReadErased(balloons)) return false;
+    if (UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol)) return true;
+    if (!upkeep.Read(erasedByCommand) || !upkeep.Follow()) return false;
     upkeep.Write();
     double date = 0.0;
     GetSysVarReal(L"DATE", date);

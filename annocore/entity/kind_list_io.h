@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <cwchar>
+#include <span>
 #include <string>
 
 #include "annocore/entity/dim_entity.h"
@@ -29,6 +30,20 @@ void SetListValue(PropertyNode& value, const ListField<Block>& field, const Bloc
     else if (field.integer) value.setShort(static_cast<short>(block.*field.integer));
     else if (field.real) value.setReal(block.*field.real);
     else value.setPoint(block.*field.point);
+}
+
+// Whether the value node holds, bit for bit, what SetListValue would write into it.
+template <class Block>
+bool ListValueHolds(const PropertyNode& value, const ListField<Block>& field, const Block& block) {
+    if (field.text) return value.text() && std::wcscmp(value.text(), block.*field.text) == 0;
+    if (field.integer) return value.type() == RTSHORT && value.shortValue() == static_cast<short>(block.*field.integer);
+    if (field.real) {
+        const double real = value.real();
+        return value.type() == RTREAL && std::memcmp(&real, &(block.*field.real), sizeof real) == 0;
+    }
+    const AcGePoint3d& point = block.*field.point;
+    const double coordinates[3] = {point.x, point.y, point.z};
+    return PropertyNode::IsPointType(value.type()) && std::memcmp(value.coordinates(), coordinates, sizeof coordinates) == 0;
 }
 
 // The value nodes of a list that has the writer's shape: group by group the field's key
@@ -75,8 +90,8 @@ bool CZRVDimEntity::OverwriteKindList(const wchar_t* kindName, const AcGePoint3d
     sEntityName = kindName;
     sEntityHandle = L"0";
     assertWriteEnabled();
-    list[values[0]].setText(kindName);
-    for (std::size_t i = 0; i < N; ++i) SetListValue(list[values[i + 1]], fields[i], block);
+    list.write(values[0]).setText(kindName);
+    for (std::size_t i = 0; i < N; ++i) SetListValue(list.write(values[i + 1]), fields[i], block);
     m_cursor = PropertyNodes::kNoNode;
     ++m_listChanges;
     return true;
@@ -88,28 +103,35 @@ inline constexpr std::size_t KindListValueNode(std::size_t field) { return 4 * (
 // The count of nodes of such a list of N fields.
 inline constexpr std::size_t KindListSize(std::size_t fields) { return 4 * (fields + 1); }
 
-template <class Block, std::size_t N, std::size_t M>
+// The caller has asserted the write. A node that already holds its value is not written:
+// the journal of the list's writes then keeps nothing of it.
+template <class Block, std::size_t N>
 bool CZRVDimEntity::PatchKindListValues(const ListField<Block> (&fields)[N], const Block& block,
-                                        const std::size_t (&changed)[M]) {
+                                        std::span<const std::size_t> changed, std::span<const std::size_t> mended) {
     if (m_properties.size() != KindListSize(N)) return false;
-    assertWriteEnabled();
-    for (std::size_t i : changed) SetListValue(m_properties[KindListValueNode(i)], fields[i], block);
+    for (std::span<const std::size_t> written : {changed, mended}) {
+        for (std::size_t i : written) {
+            const std::size_t node = KindListValueNode(i);
+            if (!ListValueHolds(m_properties[node], fields[i], block))
+                SetListValue(m_properties.write(node), fields[i], block);
+        }
+    }
     m_cursor = PropertyNodes::kNoNode;
     ++m_listChanges;
     return true;
 }
 
-template <class Block, std::size_t N, std::size_t M>
+template <class Block, std::size_t N>
 bool CZRVDimEntity::PatchKindList(const wchar_t* kindName, const AcGePoint3d& basePoint,
                                   const ListField<Block> (&fields)[N], const Block& block,
-                                  const std::size_t (&changed)[M]) {
+                                  std::span<const std::size_t> changed, std::span<const std::size_t> mended) {
     if (m_properties.size() != KindListSize(N)) return false;
-    assertWriteEnabled();
     ptPosition = basePoint;
     if (sEntityName.Compare(kindName) != 0) sEntityName = kindName;
     if (sEntityHandle.Compare(L"0") != 0) sEntityHandle = L"0";
-    m_properties[2].setText(kindName);
-    return PatchKindListValues(fields, block, changed);
+    if (const wchar_t* held = m_properties[2].text(); !held || std::wcscmp(held, kindName) != 0)
+        m_properties.write(2).setText(kindName);
+    return PatchKindListValues(fields, block, changed, mended);
 }
 
 template <class Block, std::size_t N>
@@ -155,20 +177,8 @@ bool CZRVDimEntity::KindListAlreadyHolds(const wchar_t* kindName, const AcGePoin
     if (!KindListValueNodes(list, fields, values) || !sameText(list[values[0]], kindName)) return false;
     for (std::size_t i = 0; i < N; ++i) {
         const ListField<Block>& field = fields[i];
-        const PropertyNode& value = list[values[i + 1]];
-        if (field.text) {
-            if (!sameText(value, block.*field.text)) return false;
-        } else if (field.integer) {
-            const int number = block.*field.integer;
-            if (static_cast<short>(number) != number || value.shortValue() != number) return false;
-        } else if (field.real) {
-            const double real = value.real();
-            if (!sameBits(&real, &(block.*field.real), 1)) return false;
-        } else {
-            const AcGePoint3d& point = block.*field.point;
-            const double coordinates[3] = {point.x, point.y, point.z};
-            if (!sameBits(value.coordinates(), coordinates, 3)) return false;
-        }
+        if (field.integer && static_cast<short>(block.*field.integer) != block.*field.integer) return false;
+        if (!ListValueHolds(list[values[i + 1]], field, block)) return false;
     }
     return true;
 }
@@ -182,9 +192,10 @@ bool SameElements(const Array& a, const Array& b) {
     return true;
 }
 
-// Every field of the table equal in the two blocks, reals and points bit for bit.
+// Every field of the table equal in the two blocks, reals and points bit for bit; with
+// `bAs16Bits` b's integers as their 16 bits (as a record's groups carry them).
 template <class Block, std::size_t N>
-bool SameListedFields(const ListField<Block> (&fields)[N], const Block& a, const Block& b) {
+bool SameListedFields(const ListField<Block> (&fields)[N], const Block& a, const Block& b, bool bAs16Bits = false) {
     auto sameBits = [](const double* x, const double* y, std::size_t count) {
         return std::memcmp(x, y, count * sizeof(double)) == 0;
     };
@@ -192,7 +203,8 @@ bool SameListedFields(const ListField<Block> (&fields)[N], const Block& a, const
         if (field.text) {
             if (a.*field.text != b.*field.text) return false;
         } else if (field.integer) {
-            if (a.*field.integer != b.*field.integer) return false;
+            const int other = b.*field.integer;
+            if (a.*field.integer != (bAs16Bits ? static_cast<short>(other) : other)) return false;
         } else if (field.real) {
             if (!sameBits(&(a.*field.real), &(b.*field.real), 1)) return false;
         } else {

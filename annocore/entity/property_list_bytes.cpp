@@ -10,6 +10,7 @@
 #include <cstring>
 #include <cwchar>
 #include <string_view>
+#include <vector>
 
 #include "db/filers/dwg_filer.h"
 #include "win/case_fold.h"
@@ -25,6 +26,7 @@ class Reader {
 public:
     explicit Reader(std::string_view bytes) : m_at(bytes.data()), m_end(bytes.data() + bytes.size()) {}
     bool AtEnd() const { return m_at == m_end; }
+    const char* At() const { return m_at; }
     bool Aligned() const { return reinterpret_cast<uintptr_t>(m_at) % alignof(wchar_t) == 0; }
     template <class T>
     bool Take(T& value) {
@@ -291,7 +293,7 @@ bool UnpackPropertyList(std::string_view bytes, PropertyNodes& list) {
     size_t index = 0;  // the node the next value goes into
     for (; at != end; ++index) {
         if (index == list.size()) list.append(PropertyNode(RTNONE));
-        at = UnpackNode(at, list[index]);
+        at = UnpackNode(at, list.write(index));
     }
     list.truncate(index);
     return true;
@@ -338,11 +340,83 @@ bool ApplyPackedChanges(std::string_view changes, PropertyNodes& list) {
         std::memcpy(&position, at, kWord);
         at += kWord;
         if (position < list.size()) {
-            at = UnpackNode(at, list[position]);
+            at = UnpackNode(at, list.write(position));
             continue;
         }
         PropertyNode passed;
         at = UnpackNode(at, passed);
     }
     return true;
+}
+
+bool PackNodeChange(uint32_t position, const PropertyNode& node, std::string& changes) {
+    const int32_t type = FiledType(node.type());
+    if (type < 0) return false;
+    const size_t at = changes.size();
+    changes.resize(at + kWord + PackedSize(node, type));
+    std::memcpy(changes.data() + at, &position, kWord);
+    PackNode(node, type, changes.data() + at + kWord);
+    return true;
+}
+
+namespace {
+
+struct KeptChange {
+    uint32_t position;
+    const char* value;  // its packed value
+    size_t size;        // the bytes of the packed value
+};
+
+// The changes one by one, in their order; false for bytes that are not changes.
+bool ChangesOf(std::string_view changes, std::vector<KeptChange>& found) {
+    Reader check(changes);
+    while (!check.AtEnd()) {
+        uint32_t position = 0;
+        if (!check.Take(position)) return false;
+        const char* value = check.At();
+        if (!SkipPackedValue(check)) return false;
+        found.push_back({position, value, static_cast<size_t>(check.At() - value)});
+    }
+    return true;
+}
+
+}  // namespace
+
+size_t PackPropertyListWith(const PropertyNodes& list, std::string_view changes, std::string& buffer) {
+    std::vector<KeptChange> kept;
+    if (!ChangesOf(changes, kept) || kept.empty()) return PackPropertyList(list, buffer);
+    std::sort(kept.begin(), kept.end(), [](const KeptChange& a, const KeptChange& b) { return a.position < b.position; });
+    size_t at = 0;
+    auto room = [&buffer, &at](size_t length) {
+        if (buffer.size() - at < length) Grow(buffer, at + length);
+        return buffer.data() + at;
+    };
+    auto next = kept.begin();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (next != kept.end() && next->position == i) {
+            std::memcpy(room(next->size + kWord), next->value, next->size);
+            at += next->size;
+            ++next;
+            continue;
+        }
+        const PropertyNode& node = list[i];
+        const int32_t type = FiledType(node.type());
+        if (type < 0) continue;
+        const size_t size = PackedSize(node, type);
+        at = static_cast<size_t>(PackNode(node, type, room(size)) - buffer.data());
+    }
+    return at;
+}
+
+void DropChangesHeld(std::string& changes, const PropertyNodes& list) {
+    std::vector<KeptChange> kept;
+    if (!ChangesOf(changes, kept)) return;
+    std::string differing;
+    for (const KeptChange& change : kept) {
+        const char* value = change.value;
+        if (change.position < list.size() && PackedValueIs(value, list[change.position])) continue;
+        differing.append(reinterpret_cast<const char*>(&change.position), kWord);
+        differing.append(change.value, change.size);
+    }
+    changes = std::move(differing);
 }

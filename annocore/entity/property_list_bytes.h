@@ -9,6 +9,7 @@
 // left out. The bytes hold memory images (wchar_t, double): they never leave the process.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,3 +40,14 @@ bool PackChangesTo(std::string_view packed, const PropertyNodes& list, std::stri
 // it differs); positions beyond the list are passed over. False when the bytes are not
 // changes (or do not start aligned), with list untouched.
 bool ApplyPackedChanges(std::string_view changes, PropertyNodes& list);
+
+// Appends the change that puts the node's present value back at `position` (one change
+// of the form above); false, nothing appended, for a node of a type that is not packed.
+bool PackNodeChange(uint32_t position, const PropertyNode& node, std::string& changes);
+// The list packed whole as PackPropertyList packs it, but the node at each position of
+// `changes` (made by PackNodeChange, each position once) packed as the value the change
+// holds. Returns the length written at the start of buffer.
+size_t PackPropertyListWith(const PropertyNodes& list, std::string_view changes, std::string& buffer);
+// Drops from `changes` (made by PackNodeChange) those whose value the node at their
+// position already holds, bit for bit.
+void DropChangesHeld(std::string& changes, const PropertyNodes& list);

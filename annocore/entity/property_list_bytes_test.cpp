@@ -93,7 +93,7 @@ TEST(PropertyListChanges, AreRefusedWhereTheListsCannotBeComparedOrTheBytesAreDa
     longer.append(PropertyNode(RTSHORT));
     EXPECT_FALSE(PackChangesBack(packed, longer, changes)) << "another number of nodes";
     PropertyNodes unpackedType = MakeList(L"轴", 1, 0.5, 7, 70000);
-    unpackedType[4] = PropertyNode(RTNONE);
+    unpackedType.write(4) = PropertyNode(RTNONE);
     EXPECT_FALSE(PackChangesTo(packed, unpackedType, changes)) << "a node the packing leaves out";
     EXPECT_EQ(changes, "kept");
 

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <utility>
 
+#include "annocore/entity/property_journal.h"
+
 namespace {
 
 enum class ValueKind { None, Text, Point, Real, Short, Long };
@@ -76,6 +78,12 @@ void PropertyNode::setPoint(double x, double y, double z) {
     m_value.point[2] = z;
 }
 
+void PropertyNodes::KeepInJournal(size_t i) { m_journal->KeepNode(*this, i); }
+
+void PropertyNodes::KeepWholeInJournal() {
+    if (m_journal) m_journal->KeepWhole(*this);
+}
+
 void PropertyNodes::MakeRoom(size_t count) {
     const size_t wanted = m_nodes.size() + count;
     if (wanted <= m_nodes.capacity()) return;
@@ -83,16 +91,19 @@ void PropertyNodes::MakeRoom(size_t count) {
 }
 
 void PropertyNodes::append(PropertyNode&& node) {
+    KeepWholeInJournal();
     MakeRoom(1);
     m_nodes.push_back(std::move(node));
 }
 
 void PropertyNodes::append(std::vector<PropertyNode>&& nodes) {
+    KeepWholeInJournal();
     MakeRoom(nodes.size());
     for (PropertyNode& node : nodes) m_nodes.push_back(std::move(node));
 }
 
 void PropertyNodes::replace(size_t first, size_t last, std::vector<PropertyNode>&& nodes) {
+    KeepWholeInJournal();
     const size_t removed = last - first + 1;
     if (nodes.size() > removed) MakeRoom(nodes.size() - removed);
     const auto at = m_nodes.begin() + static_cast<std::ptrdiff_t>(first);
@@ -107,9 +118,11 @@ void PropertyNodes::replace(size_t first, size_t last, std::vector<PropertyNode>
 }
 
 void PropertyNodes::truncate(size_t count) {
+    if (count < m_nodes.size()) KeepWholeInJournal();
     if (count < m_nodes.size()) m_nodes.erase(m_nodes.begin() + static_cast<std::ptrdiff_t>(count), m_nodes.end());
 }
 
 void PropertyNodes::clear() {
+    if (!m_nodes.empty()) KeepWholeInJournal();
     std::vector<PropertyNode>().swap(m_nodes);
 }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "ads/resbuf.h"
@@ -17,6 +18,8 @@
 
 // Packed to 4-byte alignment: 12 bytes a node instead of 16 (the value is only ever read
 // and written whole, never through a pointer to it).
+class PropertyJournal;
+
 #pragma pack(push, 4)
 class PropertyNode {
 public:
@@ -87,8 +90,13 @@ public:
 
     size_t size() const { return m_nodes.size(); }
     bool empty() const { return m_nodes.empty(); }
-    PropertyNode& operator[](size_t i) { return m_nodes[i]; }
+    // Reads go through operator[]; a node about to be written through write(), which
+    // tells the journal (when one is kept) first.
     const PropertyNode& operator[](size_t i) const { return m_nodes[i]; }
+    PropertyNode& write(size_t i) {
+        if (m_journal) [[unlikely]] KeepInJournal(i);
+        return m_nodes[i];
+    }
     // The node after i, or kNoNode after the last.
     size_t next(size_t i) const { return i + 1 < m_nodes.size() ? i + 1 : kNoNode; }
     // The first node, or kNoNode for an empty list.
@@ -102,9 +110,18 @@ public:
     void truncate(size_t count);
     void clear();
 
+    // The journal kept of this list's writes from now on (property_journal.h), replacing
+    // any before; the journal is bookkeeping beside the list, not part of its value.
+    void BeginJournal(std::shared_ptr<PropertyJournal> journal) const { m_journal = std::move(journal); }
+    void EndJournal() const { m_journal.reset(); }
+    const std::shared_ptr<PropertyJournal>& Journal() const { return m_journal; }
+
 private:
+    void KeepInJournal(size_t i);
+    void KeepWholeInJournal();
     // Room for count more nodes, with a little to spare: lists are built a group at a time.
     void MakeRoom(size_t count);
 
     std::vector<PropertyNode> m_nodes;
+    mutable std::shared_ptr<PropertyJournal> m_journal;
 };

@@ -2,6 +2,7 @@
 #include "annocore/entity/row_restacking.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -39,6 +40,13 @@ int FindBar(const wchar_t* text, int length) {
     return bar ? static_cast<int>(bar - text) : -1;
 }
 
+// The number's decimal digits, as std::to_wstring writes them.
+void AppendNumber(std::wstring& text, int number) {
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+    text.append(digits, end.ptr);
+}
+
 void AppendField(std::wstring& detail, const wchar_t* field, int length) {
     detail += L'{';
     detail.append(field, static_cast<size_t>(length));
@@ -70,7 +78,7 @@ bool RenumberRowDetail(const CString& detail, int number, CString& renumbered) {
         text += L'{';
         text.append(field, static_cast<size_t>(name));
         text += L'|';
-        text += std::to_wstring(number);
+        AppendNumber(text, number);
         text.append(field + valueEnd, static_cast<size_t>(length - valueEnd));
         text += L'}';
     });
@@ -99,7 +107,7 @@ bool ShiftBalloonDetail(const CString& detail, int start, int delta, CString& sh
         moved.push_back({index, number + delta});
         const int bar = FindBar(field, length);
         text += L'{';
-        text += std::to_wstring(number + delta);
+        AppendNumber(text, number + delta);
         text.append(field + bar, static_cast<size_t>(length - bar));
         text += L'}';
     });

@@ -172,20 +172,25 @@ bool CZRVDimEntity::TableRowRefillKeepsBlock() const {
            SameBits(dTotalWidth, total);
 }
 
-// The positions of iDoRev and sColumnDetail, and of ptBase0..ptBase3, in the field table.
+// The positions of iDoRev and sColumnDetail, of ptBase0..ptBase3, and of the fields the
+// reader mends (dDrawingScale, the corners ptBase1..ptBase3, iXLineColor) in the field table.
 constexpr std::size_t kTableRowNumberFields[] = {12, 4};
 constexpr std::size_t kTableRowPointFields[] = {18, 19, 20, 21};
+constexpr std::size_t kTableRowMendedFields[] = {5, 19, 20, 21, 24};
 
 void CZRVDimEntity::SetTableRowNumber(int number, const CString* detail) {
     assertWriteEnabled();
-    const bool listOfBlock = ListIsOfBlock();
+    const bool listOfBlock = ListIsOfBlockButMended();
+    const bool mended = !ListIsOfBlock();
     TableRowParam& block = KindBlock<TableRowParam>();
     if (detail && *detail != block.sColumnDetail) {
         dTotalWidth = 0.0;  // as SetTableRowParam: a changed detail is measured again
         block.sColumnDetail = *detail;
     }
     block.iDoRev = number;
-    if (!listOfBlock || !PatchKindList(kTableRowKind, block.ptBase0, kTableRowListFields, block, kTableRowNumberFields))
+    if (!listOfBlock || !PatchKindList(kTableRowKind, block.ptBase0, kTableRowListFields, block, kTableRowNumberFields,
+                                       mended ? std::span<const std::size_t>(kTableRowMendedFields)
+                                              : std::span<const std::size_t>()))
         return WriteTableRowList();
     NoteListIsOfBlock();
 }
@@ -210,7 +215,7 @@ void CZRVDimEntity::WriteTableRowList() {
 }
 
 void CZRVDimEntity::ReadTableRowList() {
-    const bool writerShape = ListIsOfBlock() || ListHasWriterShape(kTableRowListFields);
+    const bool writerShape = ListKnownInWriterShape() || ListHasWriterShape(kTableRowListFields);
     TableRowParam& p = KindBlock<TableRowParam>();
     p.iFlagPos = 0;
     p.iFlagCell = 0;
@@ -225,9 +230,10 @@ void CZRVDimEntity::ReadTableRowList() {
     if (p.iXLineColor == 0) p.iXLineColor = p.iTextColor;
     RebuildTableRowCells();
     m_refilledAtList = m_listChanges;  // a refill for drawing would give this block again
-    if (writerShape && p.iXLineColor == lineColor && SameBits(p.dDrawingScale, scale) && SameBits(p.ptBase1, corners[0]) &&
-        SameBits(p.ptBase2, corners[1]) && SameBits(p.ptBase3, corners[2]))
-        NoteListIsOfBlock();
+    if (writerShape)
+        NoteListIsOfBlock(p.iXLineColor != lineColor || !SameBits(p.dDrawingScale, scale) ||
+                          !SameBits(p.ptBase1, corners[0]) || !SameBits(p.ptBase2, corners[1]) ||
+                          !SameBits(p.ptBase3, corners[2]));
 }
 
 void CZRVDimEntity::RebuildTableRowCells() {
@@ -267,7 +273,8 @@ void CZRVDimEntity::RebuildTableRowCells() {
 
 void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
     assertWriteEnabled();
-    const bool listOfBlock = ListIsOfBlock();
+    const bool listOfBlock = ListIsOfBlockButMended();
+    const bool mended = !ListIsOfBlock();
     TableRowParam& p = KindBlock<TableRowParam>();
     if (std::abs(dTotalWidth) < 1e-6) {
         dTotalWidth = 0.0;
@@ -280,7 +287,9 @@ void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
     p.ptBase1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
     p.ptBase2 = p.ptBase1 + AcGeVector3d(0, p.dRowHeight, 0);
     p.ptBase3 = insertion + AcGeVector3d(0, p.dRowHeight, 0);
-    if (listOfBlock && PatchKindListValues(kTableRowListFields, p, kTableRowPointFields)) return NoteListIsOfBlock();
+    // The four point groups are replaced, as ReplaceBasePointProperties does; the other
+    // mended fields stay as the list holds them.
+    if (listOfBlock && PatchKindListValues(kTableRowListFields, p, kTableRowPointFields)) return NoteListIsOfBlock(mended);
     ReplaceBasePointProperties(p);
 }
 
@@ -295,13 +304,23 @@ bool CZRVDimEntity::TableRowBlockAlreadyAt(const AcGePoint3d& insertion) const {
 
 bool CZRVDimEntity::TableRowPointsAlreadyAt(const AcGePoint3d& insertion) const {
     if (!TableRowBlockAlreadyAt(insertion)) return false;
-    // A list of the block holds the block's points.
     const TableRowParam& p = KindBlock<TableRowParam>();
     const AcGePoint3d base1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
-    return ListIsOfBlock() || (PointPropertyAlreadyHolds(L"ptBase0", insertion) &&
-                               PointPropertyAlreadyHolds(L"ptBase1", base1) &&
-                               PointPropertyAlreadyHolds(L"ptBase2", base1 + AcGeVector3d(0, p.dRowHeight, 0)) &&
-                               PointPropertyAlreadyHolds(L"ptBase3", insertion + AcGeVector3d(0, p.dRowHeight, 0)));
+    const AcGePoint3d base2 = base1 + AcGeVector3d(0, p.dRowHeight, 0);
+    const AcGePoint3d base3 = insertion + AcGeVector3d(0, p.dRowHeight, 0);
+    // A list of the block holds the block's points; one of the writer's shape holds the
+    // point groups at their places.
+    if (ListIsOfBlock()) return true;
+    if (ListIsOfBlockButMended()) {
+        const AcGePoint3d wanted[4] = {insertion, base1, base2, base3};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const double* c = m_properties[KindListValueNode(kTableRowPointFields[k])].coordinates();
+            if (!(c[0] == wanted[k].x && c[1] == wanted[k].y && c[2] == wanted[k].z)) return false;
+        }
+        return true;
+    }
+    return PointPropertyAlreadyHolds(L"ptBase0", insertion) && PointPropertyAlreadyHolds(L"ptBase1", base1) &&
+           PointPropertyAlreadyHolds(L"ptBase2", base2) && PointPropertyAlreadyHolds(L"ptBase3", base3);
 }
 
 void CZRVDimEntity::TableRowBasePoints(AcGePoint3dArray& points) const {

@@ -259,6 +259,9 @@ void AcDbObject::hostRestoreFromUndo(const AcDbFiledState& state) {
     state.putBack(this);
     m_closing = false;
     m_writeOpen = wasWrite;
+    // The state was filed by this write open (the step undone began with it): the open
+    // now starts from the state put back, filed again at its next change.
+    if (m_stateBeforeWrite && m_stateBeforeWrite->state.get() == &state) forgetStateBeforeWrite();
 }
 
 Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {

@@ -29,15 +29,14 @@ CString WithDirectionCharacter(const CString& flag, bool downward) {
 bool ReadLayoutRow(AcDbObjectId id, LayoutRow& row) {
     CZRVDimEntity* entity = OpenRow(id, AcDb::kForRead);
     if (!entity) return false;
-    TableRowParam p;
-    entity->GetTableRowParam(p);
-    entity->close();
+    const TableRowParam& p = entity->TableRowBlock();  // read in place, not copied
     row.width = p.ptBase0.distanceTo(p.ptBase1);
     row.height = p.ptBase0.distanceTo(p.ptBase3);
     row.rowHeight = p.dRowHeight;
     row.scale = std::abs(p.dDrawingScale) < 1e-6 ? 1.0 : p.dDrawingScale;
     row.className = p.sClassName;
     row.flag = p.sFlag;
+    entity->close();
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/kind_old_records.h"
 #include "annocore/entity/kind_record_fields.h"
@@ -103,17 +104,20 @@ void CKVDoRev::CopyFromBlock(const DoRevParam& p) {
     SetItemsFromDetail(p.sDoRevDetail);
 }
 
+// The items cut as SplitBraceFields and SplitItemGroup cut them, read in place.
 void CKVDoRev::SetItemsFromDetail(const CString& detail) {
     CStringArray* arrays[kItemFieldCount] = {&asItemNumber, &asItemFlag, &asItemUpper,
                                              &asItemLower,  &asItemDetail, &asItemExtra};
     for (CStringArray* array : arrays) array->RemoveAll();
-    CStringArray groups;
-    SplitBraceFields(detail, groups);
-    for (int g = 0; g < groups.GetSize(); ++g) {
-        CString fields[kItemFieldCount];
-        SplitItemGroup(groups[g], fields);
-        for (int f = 0; f < kItemFieldCount; ++f) arrays[f]->Add(fields[f]);
-    }
+    ForEachBraceField(detail, detail.GetLength(), [&](const wchar_t* group, int length, int) {
+        int field = 0, from = 0;
+        for (int i = 0; i <= length && field < kItemFieldCount; ++i) {
+            if (i < length && group[i] != L'|') continue;
+            arrays[field++]->Add(CString(group + from, i - from));
+            from = i + 1;
+        }
+        for (; field < kItemFieldCount; ++field) arrays[field]->Add(field == 1 ? CString(L"0") : CString());
+    });
     iItemCount = static_cast<int>(asItemNumber.GetSize());
 }
 
@@ -128,10 +132,19 @@ CString CKVDoRev::BuildDoRevDetail() const {
 }
 
 int CKVDoRev::LoadFromId(AcDbObjectId id) {
-    DoRevParam block;
-    const int status = ReadBalloonParams(id, block);
-    if (status != RTNORM) return status;
-    CopyFromBlock(block);
+    // A balloon entity's block is read where it stands; the older form through a copy.
+    CZRVDimEntity* balloon = nullptr;
+    if (acdbOpenObject(balloon, id, AcDb::kForRead) == Acad::eOk) {
+        const bool isBalloon = balloon->IsKindNamed(kBalloonKind);
+        if (isBalloon) CopyFromBlock(balloon->DoRevBlock());
+        balloon->close();
+        if (!isBalloon) return RTERROR;
+    } else {
+        DoRevParam block;
+        const int status = ReadBalloonParams(id, block);
+        if (status != RTNORM) return status;
+        CopyFromBlock(block);
+    }
     sHandle = GetHandleString(id);
     return RTNORM;
 }

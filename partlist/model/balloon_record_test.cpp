@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "annocore/frame/array_texts.h"
+#include "partlist/model/detail_text.h"
+
 #include "partlist/model/model_test_fixture.h"
 #include "partlist/model/table_define.h"
 #include "partlist/model/table_row_record.h"
@@ -76,6 +81,30 @@ TEST_F(BalloonRecordTest, DetailTextsSplitIntoItems) {
             EXPECT_EQ(record.asItemFlag[i], c.flags[i]) << CString(c.detail).GetString();
         }
         EXPECT_EQ(record.asItemExtra.GetSize(), record.iItemCount);
+    }
+    // Random details against the groups cut by SplitBraceFields and the fields by
+    // SplitItemGroup: every field of every item.
+    std::mt19937 random(69);
+    const wchar_t pieces[] = L"{}||ab";
+    for (int round = 0; round < 2000; ++round) {
+        CString detail;
+        const int length = std::uniform_int_distribution<int>(0, 24)(random);
+        for (int i = 0; i < length; ++i) detail += pieces[std::uniform_int_distribution<int>(0, 5)(random)];
+        CStringArray groups;
+        SplitBraceFields(detail, groups);
+        CKVDoRev record;
+        record.SetItemsFromDetail(detail);
+        ASSERT_EQ(record.iItemCount, groups.GetSize()) << detail.GetString();
+        const CStringArray* arrays[kItemFieldCount] = {&record.asItemNumber, &record.asItemFlag, &record.asItemUpper,
+                                                       &record.asItemLower, &record.asItemDetail, &record.asItemExtra};
+        for (int g = 0; g < groups.GetSize(); ++g) {
+            CString fields[kItemFieldCount];
+            SplitItemGroup(groups[g], fields);
+            for (int f = 0; f < kItemFieldCount; ++f) {
+                ASSERT_EQ(arrays[f]->GetSize(), groups.GetSize()) << detail.GetString();
+                EXPECT_EQ((*arrays[f])[g], fields[f]) << detail.GetString() << " item " << g << " field " << f;
+            }
+        }
     }
 }
 

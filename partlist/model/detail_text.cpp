@@ -30,18 +30,17 @@ namespace {
 
 bool SameNoCase(std::wstring_view a, std::wstring_view b) { return winCompareNoCase(a, b) == 0; }
 
-// Whether `bracketed` is "[" + inner + "]" without regard to case.
-bool IsBracketed(std::wstring_view bracketed, std::wstring_view inner) {
+bool NameMatches(std::wstring_view stored, std::wstring_view wanted) {
+    return SameNoCase(stored, wanted) || IsBracketedName(stored, wanted) || IsBracketedName(wanted, stored);
+}
+
+}  // namespace
+
+bool IsBracketedName(std::wstring_view bracketed, std::wstring_view inner) {
     return bracketed.size() == inner.size() + 2 && SameNoCase(bracketed.substr(0, 1), L"[") &&
            SameNoCase(bracketed.substr(bracketed.size() - 1), L"]") &&
            SameNoCase(bracketed.substr(1, inner.size()), inner);
 }
-
-bool NameMatches(std::wstring_view stored, std::wstring_view wanted) {
-    return SameNoCase(stored, wanted) || IsBracketed(stored, wanted) || IsBracketed(wanted, stored);
-}
-
-}  // namespace
 
 bool FieldNameMatches(const CString& stored, const CString& wanted) {
     return NameMatches(std::wstring_view(stored.GetString(), static_cast<size_t>(stored.GetLength())),

@@ -4,6 +4,8 @@
 // test that keeps text which would break these formats out of them.
 #pragma once
 
+#include <string_view>
+
 #include "mfc/cstring.h"
 
 inline constexpr int kItemFieldCount = 6;
@@ -19,6 +21,8 @@ CString JoinItemGroup(const CString fields[kItemFieldCount]);
 // name: equal without regard to case, or equal once either side is put in square
 // brackets ("名称" finds "[名称]" and "[名称]" finds "名称").
 bool FieldNameMatches(const CString& stored, const CString& wanted);
+// Whether `bracketed` is "[" + inner + "]" without regard to case.
+bool IsBracketedName(std::wstring_view bracketed, std::wstring_view inner);
 
 // The value of the first pair of the detail whose key matches; "NULL" (any case) reads as
 // empty. False, value empty, when no pair matches. A pair is cut at its first "="; a

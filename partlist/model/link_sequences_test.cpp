@@ -601,20 +601,18 @@ TEST_F(LinkSequences, ErasingManyBalloonsWithoutFramesEndsAsOneByOne) {
     }
     std::string twoColumns;
     ASSERT_EQ(hostWriteDrawing(database(), twoColumns), Acad::eOk);
+    const auto eraseAll = [](const AcDbObjectIdArray& ids) {
+        for (const AcDbObjectId& id : ids) {
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+            entity->erase();
+            entity->close();
+        }
+    };
     lispEvaluate(L"(setq ZRV_NO_UPDATE_DOREV 1)");
-    for (const AcDbObjectId& id : CollectDoRevIds()) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
-        entity->erase();
-        entity->close();
-    }
+    eraseAll(CollectDoRevIds());
     lispEvaluate(L"(setq ZRV_NO_UPDATE_DOREV nil)");
-    for (const AcDbObjectId& id : CollectTableRowIds()) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
-        entity->erase();
-        entity->close();
-    }
+    eraseAll(CollectTableRowIds());
     ASSERT_TRUE(CollectDoRevIds().isEmpty());
     for (int c = 0; c < 2; ++c) {
         AcGePoint3d corner(150.0 + 200 * c, 5, 0);

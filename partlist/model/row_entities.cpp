@@ -2,6 +2,7 @@
 #include "partlist/model/row_entities.h"
 
 #include "ads/lisp_function_table.h"
+#include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/kind_old_records.h"
 #include "db/db.h"
@@ -9,14 +10,18 @@
 #include "db/entlist/entity_lists.h"
 #include "draftlib/sysvar_access.h"
 #include "partlist/frame/player_layers.h"
+#include "win/case_fold.h"
 
 namespace {
 
 constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
 
+// The "EntityName" group names the row kind (without case); read by the walk that finds
+// what FindProperty finds, without building the entity's key table.
 bool EntityNameIsRow(const CZRVDimEntity* entity) {
-    PropertyValueRecord record;
-    return entity->FindProperty(L"EntityName", record) && record.textValue.CompareNoCase(kRowKind) == 0;
+    bool found = false;
+    const wchar_t* name = TextFoundByWalk(entity, L"EntityName", L"", found);
+    return found && winCompareNoCase(name, kRowKind) == 0;
 }
 
 }  // namespace
@@ -111,6 +116,16 @@ void ChangeTableRow(AcDbObjectId rowId, const std::function<void(TableRowParam&)
     change(block);
     row->SetTableRowParam(block);
     row->close();
+}
+
+void SetTableRowNumberField(AcDbObjectId rowId, int TableRowParam::*field,
+                            const std::function<int(const TableRowParam&)>& value) {
+    CZRVDimEntity* row = nullptr;
+    if (acdbOpenObject(row, rowId, AcDb::kForRead) != Acad::eOk) return;
+    const TableRowParam& held = row->TableRowBlock();
+    const bool holds = held.*field == value(held) && row->TableRowAlreadyHolds(held);
+    row->close();
+    if (!holds) ChangeTableRow(rowId, [&](TableRowParam& block) { block.*field = value(block); });
 }
 
 void SetRowsVisible(const AcDbObjectIdArray& rows, bool visible) {

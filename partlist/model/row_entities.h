@@ -42,3 +42,7 @@ void SetRowsVisible(const AcDbObjectIdArray& rows, bool visible);
 // Writes the row's block as `change` leaves it (SetTableRowParam), the block read under
 // the open for write; a row that holds the changed block already is not opened for write.
 void ChangeTableRow(AcDbObjectId row, const std::function<void(TableRowParam&)>& change);
+// ChangeTableRow with one whole-number field set to what `value` gives of the block; a row
+// that holds it already is checked without a copy of its block.
+void SetTableRowNumberField(AcDbObjectId row, int TableRowParam::*field,
+                            const std::function<int(const TableRowParam&)>& value);

@@ -112,7 +112,7 @@ void ApplyTableRowBorderStyle() {
     // Most rows hold their flag already: a row is opened for write only when the write
     // would change it.
     for (int i = 0; i < rows.length(); ++i)
-        ChangeTableRow(rows[i], [&](TableRowParam& block) {
-            block.iFlagPos = style != 0 && !AnyPointNear(bases, block.ptBase3) ? 1 : 0;
+        SetTableRowNumberField(rows[i], &TableRowParam::iFlagPos, [&](const TableRowParam& block) {
+            return style != 0 && !AnyPointNear(bases, block.ptBase3) ? 1 : 0;
         });
 }

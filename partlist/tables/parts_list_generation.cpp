@@ -21,6 +21,7 @@
 #include "partlist/layout/segment_markers.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloon_rows.h"
+#include "partlist/model/detail_text.h"
 #include "partlist/model/row_entities.h"
 #include "partlist/model/table_layout_readers.h"
 #include "partlist/model/table_row_record.h"
@@ -30,7 +31,8 @@
 namespace {
 
 bool IsKey(const CString& key, const wchar_t* field) {
-    return key.CompareNoCase(field) == 0 || key.CompareNoCase(CString(L"[") + field + L"]") == 0;
+    return key.CompareNoCase(field) == 0 ||
+           IsBracketedName(std::wstring_view(key.GetString(), static_cast<size_t>(key.GetLength())), field);
 }
 
 CString CellText(CGridCtrl* grid, int row, int column) {
@@ -69,7 +71,7 @@ CString FlagWithDirection(const CString& flag, bool upward) {
 
 void CDLGXHTableDetail::SetRowShowOrder(AcDbObjectId rowId, int order) {
     if (IsTableRowEntity(rowId) != RTNORM) return;
-    ChangeTableRow(rowId, [order](TableRowParam& block) { block.iShow = order; });
+    SetTableRowNumberField(rowId, &TableRowParam::iShow, [order](const TableRowParam&) { return order; });
 }
 
 void CDLGXHTableDetail::FillBalloonItemFromGrid(CKVDoRev& record, int item, int row) {

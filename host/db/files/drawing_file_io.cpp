@@ -23,14 +23,14 @@ Acad::ErrorStatus hostReadFileForDrawing(const wchar_t* fileName, std::string& b
     return exists ? Acad::eFileAccessErr : Acad::eFileNotFound;
 }
 
-bool hostIsBinaryDxf(const std::string& bytes) {
+bool hostIsBinaryDxf(std::string_view bytes) {
     // The 22-byte sentinel ends in these bytes and a NUL.
     static const std::string kTail("Binary DXF\r\n\x1a", 13);
     const size_t at = bytes.find(kTail);
     return at != std::string::npos && at + kTail.size() < 22;
 }
 
-bool hostLooksLikeDxf(const std::string& bytes) {
+bool hostLooksLikeDxf(std::string_view bytes) {
     if (hostIsBinaryDxf(bytes)) return true;
     const size_t first = bytes.find_first_not_of(" \t\r\n");
     const size_t section = bytes.find("SECTION");

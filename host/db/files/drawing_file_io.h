@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/error_status.h"
 #include "base/platform_types.h"
@@ -26,6 +27,6 @@ HOST_API Acad::ErrorStatus hostWriteDrawingFile(const std::wstring& fileName, co
 HOST_API Acad::ErrorStatus hostFinishDrawingFile(WinFileReplacement& file);
 // Whether bytes start as a DXF text file does (a 0 group, then SECTION soon after) or
 // as a binary DXF file.
-HOST_API bool hostLooksLikeDxf(const std::string& bytes);
+HOST_API bool hostLooksLikeDxf(std::string_view bytes);
 // Whether bytes start with the sentinel of a binary DXF file.
-HOST_API bool hostIsBinaryDxf(const std::string& bytes);
+HOST_API bool hostIsBinaryDxf(std::string_view bytes);

@@ -36,6 +36,7 @@
 #include "db/files/dxf_record_prefetch.h"
 #include "db/files/dxf_text_groups.h"
 #include "db/files/dxf_text_split.h"
+#include "db/files/file_bytes_read.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/primitive_entities.h"
 #include "db/files/proxy_graphics.h"
@@ -50,6 +51,7 @@
 #include "win/case_fold.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/last_error.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ using dxftext::splitGroups;
 using dxftext::trim;
 using dxftext::integerOf;
 using dxftext::RawGroup;
+using dxftext::RawGroups;
 using dxftext::trimmedView;
 
 // Records of the ENTITIES section are split, and the host's simple entities read, ahead on
@@ -144,7 +147,7 @@ bool hexHandle(std::string_view text, uint64_t& value) {
 
 // A whole file: every SECTION closed by ENDSEC and the last group EOF. A file cut short
 // is refused rather than read as a part of a drawing.
-bool checkStructure(std::string_view text, const std::vector<RawGroup>& raw, std::wstring& problem) {
+bool checkStructure(std::string_view text, const RawGroups& raw, std::wstring& problem) {
     const RawGroup* open = nullptr;
     std::string openName;
     for (size_t i = 0; i < raw.size(); ++i) {
@@ -179,7 +182,7 @@ bool finitePoint(const DxfGroup& g) {
 const std::vector<DxfGroup>& DecodedGroups::of(const Record& r) {
     auto [at, added] = m_groups.try_emplace(&r);
     if (added) {
-        std::vector<RawGroup> raw;
+        RawGroups raw;
         dxftext::splitRecordText(r.text(), raw);
         at->second = m_decoder.groups(raw, 0, raw.size());
     }
@@ -277,7 +280,7 @@ ReleaseAtEnd::~ReleaseAtEnd() {
 class DxfReader {
 public:
     // consumeText: the text is not needed afterwards; its pages may go once read.
-    DxfReader(AcDbDatabase* db, std::vector<RawGroup>& raw, bool utf8, bool consumeText)
+    DxfReader(AcDbDatabase* db, RawGroups& raw, bool utf8, bool consumeText)
         : m_db(db), m_raw(raw), m_decode(utf8), m_consumed(consumeText) {}
 
     Acad::ErrorStatus read() {
@@ -303,7 +306,7 @@ public:
         if (header) m_headerGroups = m_decode.groups(m_raw, header->begin, header->end);
         // The records keep their own text: the group index of the whole file goes before
         // the objects are made.
-        std::vector<RawGroup>().swap(m_raw);
+        RawGroups().swap(m_raw);
         // Every handle gets its entry before anything is read.
         for (auto& [name, records] : m_records)
             for (Record& r : records) {
@@ -551,7 +554,7 @@ private:
 
     // The record's groups as split for the filer, which then stands at their start: a
     // record is split once for what is looked at before it is read and for its reading.
-    const std::vector<RawGroup>& rawOf(const Record& r) const {
+    const RawGroups& rawOf(const Record& r) const {
         if (m_filerRecord != &r) {
             if (m_prefetch && &r >= m_prefetched && &r < m_prefetched + m_prefetchedCount) {
                 const RawGroup* groups = nullptr;
@@ -1122,7 +1125,7 @@ private:
     std::vector<DeclaredClass> m_classes;
     ProxyGraphicsTables m_tables;
     AcDbDatabase* m_db;
-    std::vector<RawGroup>& m_raw;  // let go once the records are split
+    RawGroups& m_raw;  // let go once the records are split
     Decoder m_decode;
     mutable DecodedGroups m_decoded{m_decode};  // the groups of the records being read
     // The filer records are read through, and the record it was started on.
@@ -1155,13 +1158,13 @@ private:
 }  // namespace
 
 namespace {
-Acad::ErrorStatus readDxfText(AcDbDatabase* db, const std::string& text, bool consume) {
+Acad::ErrorStatus readDxfText(AcDbDatabase* db, std::string_view text, bool consume) {
     std::wstring problem;
     if (hostIsBinaryDxf(text)) {
         hostSetDrawingFileProblem(L"a binary DXF file, which this host does not read (save it as ASCII DXF)");
         return Acad::eDxfReadAborted;
     }
-    std::vector<RawGroup> raw;
+    RawGroups raw;
     if (!splitGroups(text, raw, problem) || !checkValues(text, raw, problem) || !checkStructure(text, raw, problem)) {
         hostSetDrawingFileProblem(problem);
         return Acad::eDxfReadAborted;
@@ -1206,17 +1209,25 @@ Acad::ErrorStatus hostReadDxfTextConsuming(AcDbDatabase* db, std::string&& text)
 
 Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
     if (!fileName) return Acad::eInvalidInput;
-    std::string text;
-    Acad::ErrorStatus es = hostReadFileForDrawing(fileName, text);
-    if (es != Acad::eOk) return es;
-    es = hostReadDxfTextConsuming(this, std::move(text));
+    Acad::ErrorStatus es;
+    // The file's bytes read side by side in parts; a file that cannot be read so is read
+    // the plain way, which names what is wrong with it.
+    if (FileBytes bytes; bytes.read(winNativePath(fileName))) {
+        winClearSystemError();
+        es = readDxfText(this, bytes.view(), true);
+    } else {
+        std::string text;
+        es = hostReadFileForDrawing(fileName, text);
+        if (es != Acad::eOk) return es;
+        es = hostReadDxfTextConsuming(this, std::move(text));
+    }
     if (es == Acad::eOk || es == Acad::eDxfPartiallyRead) m_fileName = fileName;
     hostClearChanges();
     return es;
 }
 
 Acad::ErrorStatus hostReadDxfGroupsText(AcDbObject* object, const std::string& groupsText) {
-    std::vector<RawGroup> raw;
+    RawGroups raw;
     std::wstring problem;
     if (!object || !object->database() || !splitGroups(groupsText, raw, problem) || !checkValues(groupsText, raw, problem))
         return Acad::eDxfReadAborted;
@@ -1224,7 +1235,7 @@ Acad::ErrorStatus hostReadDxfGroupsText(AcDbObject* object, const std::string& g
 }
 
 std::vector<DxfGroup> hostDxfGroupsOfText(const std::string& groupsText) {
-    std::vector<RawGroup> raw;
+    RawGroups raw;
     std::wstring problem;
     if (!splitGroups(groupsText, raw, problem) || !checkValues(groupsText, raw, problem)) return {};
     return Decoder(true).groups(raw, 0, raw.size());

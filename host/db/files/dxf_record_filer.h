@@ -30,7 +30,7 @@ public:
     // Starts on the same record again, at its first group.
     void restart();
     // The record's groups, as split.
-    const std::vector<dxftext::RawGroup>& raw() const { return m_raw; }
+    const dxftext::RawGroups& raw() const { return m_raw; }
     // The extended data from the position on (free with acutRelRb), null when there is none.
     resbuf* extendedData() const;
 
@@ -99,7 +99,7 @@ private:
     // The real of the group at k, as read ahead or from its text.
     double realAt(size_t k) const { return m_reals.empty() ? dxftext::realOf(m_raw[k].value()) : m_reals[k]; }
 
-    std::vector<dxftext::RawGroup> m_raw;
+    dxftext::RawGroups m_raw;
     std::vector<double> m_reals;  // read ahead, or none
     // The values handed out (a deque: what is handed out stays where it is).
     std::deque<std::wstring> m_texts;

@@ -38,7 +38,7 @@ public:
 
 private:
     struct Batch {
-        std::vector<dxftext::RawGroup> groups;
+        dxftext::RawGroups groups;
         std::vector<double> reals;
         std::vector<size_t> starts;  // per record, and the end
     };

@@ -81,7 +81,7 @@ int64_t integerOf(std::string_view text, int base, bool* whole) {
     return value;
 }
 
-void splitRecordText(std::string_view text, std::vector<RawGroup>& out) {
+void splitRecordText(std::string_view text, RawGroups& out) {
     size_t pos = 0;
     std::string_view codeLine, valueLine;
     while (nextLineOf(text, pos, codeLine) && nextLineOf(text, pos, valueLine)) {
@@ -111,7 +111,7 @@ void Decoder::textInto(std::string_view bytes, std::wstring& out) const {
     out = m_utf8 ? winUtf8ToWide(bytes) : hostDecodeUnicodeEscapes(winAnsiToWide(bytes));
 }
 
-std::vector<DxfGroup> Decoder::groups(const std::vector<RawGroup>& raw, size_t from, size_t to) const {
+std::vector<DxfGroup> Decoder::groups(const RawGroups& raw, size_t from, size_t to) const {
     std::vector<DxfGroup> out;
     out.reserve(to - from);
     for (size_t i = from; i < to; ++i) {

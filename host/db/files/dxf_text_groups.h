@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "db/filers/dxf_group_filer.h"
@@ -15,16 +17,36 @@ namespace dxftext {
 
 // A code and its value line, which stays in the file's text. Kept small: a file has
 // many groups (the line of a group, needed to name a fault, is counted when needed).
+// Made without values (RawGroup{} is an empty group), so that room for a large file's
+// groups is not filled before the threads that split it write them.
 struct RawGroup {
     RawGroup() = default;
     RawGroup(int groupCode, std::string_view valueLine)
         : data(valueLine.data()), size(static_cast<uint32_t>(valueLine.size())), code(static_cast<int16_t>(groupCode)) {}
     std::string_view value() const { return {data, size}; }
 
-    const char* data = nullptr;
-    uint32_t size = 0;
-    int16_t code = 0;
+    const char* data;
+    uint32_t size;
+    int16_t code;
 };
+
+// Room whose elements are made without values where none are given (resize).
+template <class T>
+struct RoomUnfilled : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = RoomUnfilled<U>;
+    };
+    RoomUnfilled() = default;
+    template <class U>
+    RoomUnfilled(const RoomUnfilled<U>&) noexcept {}
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        if constexpr (sizeof...(Args) == 0) ::new (static_cast<void*>(at)) U;
+        else ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using RawGroups = std::vector<RawGroup, RoomUnfilled<RawGroup>>;
 
 // The line breaks from begin to end, eight bytes at a time.
 size_t countLineBreaks(const char* begin, const char* end);
@@ -127,7 +149,7 @@ inline size_t groupEnd(const RawGroup* raw, size_t i, size_t to, ResbufValueKind
 
 // The groups of a record's text, split again when the record is read (the whole text was
 // checked when the file was first split), appended to out.
-void splitRecordText(std::string_view text, std::vector<RawGroup>& out);
+void splitRecordText(std::string_view text, RawGroups& out);
 
 class Decoder {
 public:
@@ -141,7 +163,7 @@ public:
     void textInto(std::string_view bytes, std::wstring& out) const;
 
     // The raw groups from..to as typed groups (points joined from their x, y, z).
-    std::vector<DxfGroup> groups(const std::vector<RawGroup>& raw, size_t from, size_t to) const;
+    std::vector<DxfGroup> groups(const RawGroups& raw, size_t from, size_t to) const;
 
 private:
     bool m_utf8;

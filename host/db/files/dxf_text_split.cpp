@@ -14,8 +14,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <system_error>
 #include <thread>
+
+#include "db/files/side_by_side.h"
 
 namespace dxftext {
 
@@ -32,23 +33,6 @@ unsigned partsFor(size_t bytes) {
     return std::max(parts, 1u);
 }
 
-// Runs job(0..count-1), each but the first on a thread of its own (on this one when no
-// thread is to be had), and waits for all.
-void onThreads(size_t count, const std::function<void(size_t)>& job) {
-    std::vector<std::thread> threads;
-    size_t inline_from = count;
-    for (size_t i = 1; i < count; ++i) {
-        try {
-            threads.emplace_back(job, i);
-        } catch (const std::system_error&) {
-            inline_from = i;
-            break;
-        }
-    }
-    job(0);
-    for (size_t i = inline_from; i < count; ++i) job(i);
-    for (std::thread& t : threads) t.join();
-}
 
 // Splits the groups whose code line starts before end, from the line at pos on (line:
 // the lines before it), handing each to emit. False (with the problem) at a fault.
@@ -97,7 +81,7 @@ struct Part {
     std::wstring problem;
 };
 
-bool splitInParts(std::string_view text, size_t start, unsigned count, std::vector<RawGroup>& out, std::wstring& problem) {
+bool splitInParts(std::string_view text, size_t start, unsigned count, RawGroups& out, std::wstring& problem) {
     std::vector<Part> parts(count);
     const size_t size = text.size();
     parts[0].begin = start;
@@ -108,7 +92,7 @@ bool splitInParts(std::string_view text, size_t start, unsigned count, std::vect
         parts[k].begin = std::max(lineBreak == std::string_view::npos ? size : lineBreak + 1, parts[k - 1].begin);
     }
     for (unsigned k = 0; k < count; ++k) parts[k].end = k + 1 < count ? parts[k + 1].begin : size;
-    onThreads(count, [&](size_t k) {
+    hostRunSideBySide(count, [&](size_t k) {
         Part& p = parts[k];
         p.lineStarts = countLineBreaks(text.data() + p.begin, text.data() + p.end);
         if (k + 1 == count && p.end > p.begin && text[size - 1] != '\n') ++p.lineStarts;  // the last line, unended
@@ -123,7 +107,7 @@ bool splitInParts(std::string_view text, size_t start, unsigned count, std::vect
     }
     const size_t base = out.size();
     out.resize(base + groups);
-    onThreads(count, [&](size_t k) {
+    hostRunSideBySide(count, [&](size_t k) {
         Part& p = parts[k];
         size_t pos = p.begin, line = p.linesBefore;
         std::string_view skipped;
@@ -184,7 +168,7 @@ bool isNumber(std::string_view text, bool integer) {
 }
 
 // The first group from..to whose value is not the number its code asks for, or to.
-size_t firstNotANumber(const std::vector<RawGroup>& raw, size_t from, size_t to) {
+size_t firstNotANumber(const RawGroups& raw, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
         const RawGroup& g = raw[i];
         const ResbufValueKind kind = acutValueKind(g.code);
@@ -203,7 +187,7 @@ SplitThreads setSplitThreads(const SplitThreads& threads) {
     return before;
 }
 
-bool splitGroups(std::string_view text, std::vector<RawGroup>& out, std::wstring& problem) {
+bool splitGroups(std::string_view text, RawGroups& out, std::wstring& problem) {
     const size_t start = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     const size_t base = out.size();
     const unsigned parts = partsFor(text.size());
@@ -220,11 +204,11 @@ bool splitGroups(std::string_view text, std::vector<RawGroup>& out, std::wstring
     return split;
 }
 
-bool checkValues(std::string_view text, const std::vector<RawGroup>& raw, std::wstring& problem) {
+bool checkValues(std::string_view text, const RawGroups& raw, std::wstring& problem) {
     const size_t count = raw.size();
     const unsigned parts = partsFor(count * 16);
     std::vector<size_t> firsts(parts, count);
-    onThreads(parts, [&](size_t k) {
+    hostRunSideBySide(parts, [&](size_t k) {
         const size_t from = count / parts * k, to = k + 1 == parts ? count : count / parts * (k + 1);
         firsts[k] = firstNotANumber(raw, from, to);
         if (firsts[k] == to) firsts[k] = count;

@@ -24,8 +24,8 @@ SplitThreads setSplitThreads(const SplitThreads& threads);
 
 // Splits the text into code and value lines, appended to out; on a syntax error says
 // where and returns false (out as it was).
-bool splitGroups(std::string_view text, std::vector<RawGroup>& out, std::wstring& problem);
+bool splitGroups(std::string_view text, RawGroups& out, std::wstring& problem);
 // Numbers where the group code asks for one; says which group is wrong.
-bool checkValues(std::string_view text, const std::vector<RawGroup>& raw, std::wstring& problem);
+bool checkValues(std::string_view text, const RawGroups& raw, std::wstring& problem);
 
 }  // namespace dxftext

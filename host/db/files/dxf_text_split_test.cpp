@@ -21,7 +21,7 @@ struct SplitResult {
 SplitResult split(const std::string& text, unsigned parts) {
     const dxftext::SplitThreads before = dxftext::setSplitThreads({parts > 1 ? 0 : SIZE_MAX, parts});
     SplitResult result;
-    std::vector<dxftext::RawGroup> raw;
+    dxftext::RawGroups raw;
     result.ok = dxftext::splitGroups(text, raw, result.problem) && dxftext::checkValues(text, raw, result.problem);
     dxftext::setSplitThreads(before);
     for (const dxftext::RawGroup& g : raw) result.groups.emplace_back(g.code, std::string(g.value()));

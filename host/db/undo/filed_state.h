@@ -33,8 +33,11 @@ public:
     // The state object has now, when this state was filed of it earlier in the same undo
     // step and is kept by that step's record; by default filed whole (hostFileState).
     virtual std::shared_ptr<AcDbFiledState> fileLater(const AcDbObject* object) const;
-    // This state told against object as it is now, for an undo that finds the object so;
-    // null when this state is kept as it is (the default).
+    // Called when the undo step that keeps this state ends: this state told against object
+    // as it is now, for an undo that finds the object so; null when this state is kept as
+    // it is (the default). An object still open for write keeps its whole state: what
+    // the open changes next is no longer this step's, and a cancel may yet put back this
+    // state.
     virtual std::shared_ptr<AcDbFiledState> againstPresent(const AcDbObject* object) const;
 };
 

@@ -26,13 +26,13 @@ void AcDbUndoController::closeOpenStep() {
     shrinkStates(m_steps.back());
 }
 
-// An object still open for write keeps its whole state: what the open changes next is no
-// longer this step's, and a cancel may yet put back another state.
+// Objects still open for write are told too: a state may need to know that the step
+// ended (filed_state.h).
 void AcDbUndoController::shrinkStates(Step& step) {
     for (Record& record : step.records) {
         if (record.kind != Record::kModified || !record.state) continue;
         const AcDbObject* object = record.stub->object();
-        if (!object || object->isWriteEnabled()) continue;
+        if (!object) continue;
         if (std::shared_ptr<AcDbFiledState> shorter = record.state->againstPresent(object))
             record.state = std::move(shorter);
     }

@@ -1,0 +1,58 @@
+// The journal of a property list's writes: each node's value before its first write, or
+// the whole list before its shape changed.
+#include "annocore/entity/property_journal.h"
+
+#include <algorithm>
+
+#include "annocore/entity/property_list_bytes.h"
+#include "annocore/entity/property_nodes.h"
+
+namespace {
+
+constexpr size_t kUsualChanges = 384;
+
+}  // namespace
+
+bool PropertyJournal::Kept(size_t position) {
+    if (position < 64 * m_keptBits.size()) {
+        uint64_t& word = m_keptBits[position / 64];
+        const uint64_t bit = uint64_t{1} << (position % 64);
+        const bool kept = (word & bit) != 0;
+        word |= bit;
+        return kept;
+    }
+    const uint32_t at = static_cast<uint32_t>(position);
+    if (std::find(m_keptBeyond.begin(), m_keptBeyond.end(), at) != m_keptBeyond.end()) return true;
+    m_keptBeyond.push_back(at);
+    return false;
+}
+
+void PropertyJournal::KeepNode(const PropertyNodes& list, size_t position) {
+    if (m_holdsWhole || position >= list.size() || Kept(position)) return;
+    // Room for what a renumbering and a move keep (a detail text and four points).
+    if (m_changes.empty()) m_changes.reserve(kUsualChanges);
+    if (!PackNodeChange(static_cast<uint32_t>(position), list[position], m_changes)) KeepWhole(list);
+}
+
+void PropertyJournal::KeepWhole(const PropertyNodes& list) {
+    if (m_holdsWhole) return;
+    m_whole.resize(PackPropertyListWith(list, m_changes, m_whole));
+    m_whole.shrink_to_fit();
+    m_holdsWhole = true;
+    std::string().swap(m_changes);
+    m_keptBits = {};
+    std::vector<uint32_t>().swap(m_keptBeyond);
+}
+
+void PropertyJournal::Clear() {
+    m_changes.clear();
+    std::string().swap(m_whole);
+    m_holdsWhole = false;
+    m_keptBits = {};
+    m_keptBeyond.clear();
+}
+
+size_t PropertyJournal::ByteSize() const {
+    auto heap = [](const std::string& text) { return text.capacity() > 15 ? text.capacity() + 1 : 0; };
+    return sizeof(*this) + heap(m_changes) + heap(m_whole) + m_keptBeyond.capacity() * sizeof(uint32_t);
+}
