@@ -14,10 +14,11 @@
 #   so they override the defaults below). FUZZ_RSS_LIMIT_MB (default 2048) is each
 #   worker's memory limit. BUILD_JOBS (default 8) bounds the build.
 #   A long campaign on a shared machine: nice -n 19 scripts/run-fuzz.sh 3600 ...
-#   FUZZ_FAST_HARNESSES (default "module_lisp script") are fuzzed by a second build,
-#   build-fuzz-fast/ (or $BUILD_DIR-fast), without AddressSanitizer, where they run several
-#   times as fast; afterwards the AddressSanitizer build runs every input of the corpus they
-#   grew once (see checkCorpus below). Set it empty to fuzz every harness under ASan.
+#   FUZZ_FAST_HARNESSES (default "module_lisp script") are fuzzed by a build without
+#   AddressSanitizer and without comparison tracing, build-fuzz-counters/ (or
+#   $BUILD_DIR-counters), where they run several times as fast; afterwards the
+#   AddressSanitizer build runs every input of the corpus they grew once (see checkCorpus
+#   below). Set it empty to fuzz every harness under ASan.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -31,13 +32,13 @@ workers="${FUZZ_WORKERS:-$(nproc)}"
 
 "$root/scripts/setup.sh" --fuzz
 
-# The harnesses the build without AddressSanitizer fuzzes, among those asked for.
-fastBuild="$build-fast"
+# The harnesses a build without AddressSanitizer fuzzes, among those asked for.
 fast=()
 for h in "${harnesses[@]}"; do
   for f in ${FUZZ_FAST_HARNESSES-module_lisp script}; do [ "$h" = "$f" ] && fast+=("$h"); done
 done
 isFast() { local f; for f in "${fast[@]}"; do [ "$1" = "$f" ] && return 0; done; return 1; }
+fastBuild="$build-counters"
 
 # float-cast-overflow by name: clang's "undefined" holds it, GCC's does not, and the
 # flags are meant to be the same checks as scripts/run-sanitized-tests.sh's.
@@ -45,8 +46,8 @@ isFast() { local f; for f in "${fast[@]}"; do [ "$1" = "$f" ] && return 0; done;
 # (-O1 ran the module harnesses 1.2 to 1.5 times as slow).
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-configure() {  # build folder, sanitizers
-  local flags="-fsanitize=fuzzer-no-link,$2 -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer -O2 -g"
+configure() {  # build folder, sanitizers, more flags
+  local flags="-fsanitize=fuzzer-no-link,$2 -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer -O2 -g${3:+ $3}"
   CC=clang CXX=clang++ cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
     -DSUITE_LIBFUZZER=ON -DSUITE_WARNINGS_AS_ERRORS=OFF \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
@@ -55,15 +56,17 @@ configure() {  # build folder, sanitizers
 configure "$build" address,undefined,float-cast-overflow
 # The fast build keeps UndefinedBehaviorSanitizer: it costs little beside ASan's allocator,
 # shadow checks and allocation stacks (some 30 % of a module_lisp input in the ASan build).
-[ ${#fast[@]} -eq 0 ] || configure "$fastBuild" undefined,float-cast-overflow
+# It traces no comparisons (a third of both harnesses' time without ASan), which teach
+# libFuzzer nothing about their inputs: module_lisp's bytes only pick functions and values
+# out of fixed lists, so the code never compares a byte of the input, and a script is read
+# into wide characters, whose comparisons libFuzzer cannot find among the input's bytes.
+[ ${#fast[@]} -eq 0 ] || configure "$fastBuild" undefined,float-cast-overflow -fno-sanitize-coverage=trace-cmp
 # link_sequences is no libFuzzer harness: the random edit sequences of balloons and rows
 # (LinkSequences.RandomSeedsForAWhile of the parts-list tests), run for the same time on
 # one worker.
 targets=(fuzz_seeds)
-fastTargets=()
 for h in "${harnesses[@]}"; do
   if [ "$h" = link_sequences ]; then targets+=(partlist_frame_tests); else targets+=("fuzz_$h"); fi
-  if isFast "$h"; then fastTargets+=("fuzz_$h"); fi
 done
 # Reports end the input that caused them; libFuzzer keeps it and, in fork mode, goes on.
 # The options hold for the build too, which runs programs of its own (the module
@@ -71,7 +74,9 @@ done
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake --build "$build" -j "${BUILD_JOBS:-8}" --target "${targets[@]}"
-[ ${#fastTargets[@]} -eq 0 ] || cmake --build "$fastBuild" -j "${BUILD_JOBS:-8}" --target "${fastTargets[@]}"
+fastTargets=()
+for h in "${fast[@]}"; do fastTargets+=("fuzz_$h"); done
+[ ${#fast[@]} -eq 0 ] || cmake --build "$fastBuild" -j "${BUILD_JOBS:-8}" --target "${fastTargets[@]}"
 [ "$seconds" -gt 0 ] || exit 0
 
 export SUITE_INSTALL_DIR="$build/install"
@@ -185,8 +190,9 @@ for i in "${!harnesses[@]}"; do
   jobs=${FUZZ_WORKERS_EACH:-$(( workers / count + (i < workers % count ? 1 : 0) ))}
   [ "$jobs" -ge 1 ] || jobs=1
   echo "fuzz_$h: the ASan build runs the $(find "$out/$h/corpus" -type f | wc -l) inputs of its corpus on $jobs worker(s)"
-  checkCorpus "$h" "$jobs"
+  checkCorpus "$h" "$jobs" &
 done
+wait
 
 echo
 # exec/s is of all the harness's workers together, over the whole run (the start and the
