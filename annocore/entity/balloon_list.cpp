@@ -3,6 +3,7 @@
 // setter and getter of its block and linked row ids.
 #include "annocore/entity/dim_entity.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -198,7 +199,7 @@ void CZRVDimEntity::SetDoRevDetail(const CString& detail, int entries) {
 // of each key is its field's.
 void CZRVDimEntity::FindDoRevClassDetailHead(const PropertyNode* (&values)[3]) const {
     constexpr std::size_t kFields[] = {1, 21, 24};
-    static constexpr const wchar_t* kKeys[] = {L"sClassName", L"sDoRevDetail", L"ptBase1"};
+    static constexpr std::array<const wchar_t*, 3> kKeys = {L"sClassName", L"sDoRevDetail", L"ptBase1"};
     if (!ListKnownInWriterShape() || m_properties.size() != KindListSize(std::size(kDoRevListFields)))
         return FindValuesByWalk(kKeys, values);
     for (std::size_t k = 0; k < 3; ++k) values[k] = &m_properties[KindListValueNode(kFields[k])];

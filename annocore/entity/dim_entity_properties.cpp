@@ -44,35 +44,21 @@ PropertyNode ShortNode(int value) {
 
 constexpr size_t kNoNode = PropertyNodes::kNoNode;
 
-// The key node of the group FindProperty finds for the key (the first of the key before
-// a group without a caption, its value of a type a record takes), or kNoNode.
 // Whether the key node holds the key of that length (its length compared first).
 bool KeyIs(const PropertyNode& node, const wchar_t* key, uint32_t length) {
     return node.textLength() == length && std::wmemcmp(TextOf(node), key, length) == 0;
 }
 
-size_t GroupFoundByKey(const PropertyNodes& list, const CString& key) {
-    const wchar_t* wanted = key;
-    const uint32_t length = static_cast<uint32_t>(std::wcslen(wanted));
-    if (length != static_cast<size_t>(key.GetLength())) return kNoNode;  // a key with a NUL in it
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!IsKeyNode(list[i])) continue;
-        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return kNoNode;
-        if (!KeyIs(list[i], wanted, length)) continue;
-        PropertyValueRecord unused;
-        return i + 2 < list.size() && CopyValue(list[i + 2], unused) ? i : kNoNode;
-    }
-    return kNoNode;
-}
-
-// GroupFoundByKey for each key, in one walk of the list.
+// FindPropertyByWalk's walk for each key, in one walk of the list: the value node of the
+// first group of the key, or null where the walk stops first (a group without a caption)
+// or the value is one CopyValue does not take.
 template <size_t N>
-void GroupsFoundByKeys(const PropertyNodes& list, const std::array<const wchar_t*, N>& keys, size_t (&groups)[N]) {
+void FindValueNodes(const PropertyNodes& list, const std::array<const wchar_t*, N>& keys, const PropertyNode* (&values)[N]) {
     uint32_t lengths[N];
     bool found[N];
     for (size_t k = 0; k < N; ++k) {
         lengths[k] = static_cast<uint32_t>(std::wcslen(keys[k]));
-        groups[k] = kNoNode;
+        values[k] = nullptr;
         found[k] = false;
     }
     size_t left = N;
@@ -83,10 +69,38 @@ void GroupsFoundByKeys(const PropertyNodes& list, const std::array<const wchar_t
             if (found[k] || !KeyIs(list[i], keys[k], lengths[k])) continue;
             found[k] = true;
             --left;
-            PropertyValueRecord unused;
-            groups[k] = i + 2 < list.size() && CopyValue(list[i + 2], unused) ? i : kNoNode;
+            const size_t value = list.next(i + 1);
+            if (value == kNoNode) continue;
+            switch (list[value].type()) {
+            case RTREAL:
+            case RTPOINT:
+            case RT3DPOINT:
+            case RTSHORT:
+            case RTSTR:
+            case RTLONG: values[k] = &list[value]; break;
+            default: break;
+            }
         }
     }
+}
+
+// GroupFoundByKey for each key, in one walk of the list: the groups of the value nodes
+// FindValueNodes finds.
+template <size_t N>
+void GroupsFoundByKeys(const PropertyNodes& list, const std::array<const wchar_t*, N>& keys, size_t (&groups)[N]) {
+    const PropertyNode* values[N];
+    FindValueNodes(list, keys, values);
+    for (size_t k = 0; k < N; ++k) groups[k] = values[k] ? static_cast<size_t>(values[k] - &list[0]) - 2 : kNoNode;
+}
+
+// The key node of the group FindProperty finds for the key (the first of the key before
+// a group without a caption, its value of a type a record takes), or kNoNode.
+size_t GroupFoundByKey(const PropertyNodes& list, const CString& key) {
+    const wchar_t* wanted = key;
+    if (std::wcslen(wanted) != static_cast<size_t>(key.GetLength())) return kNoNode;  // a key with a NUL in it
+    size_t groups[1];
+    GroupsFoundByKeys(list, std::array<const wchar_t*, 1>{wanted}, groups);
+    return groups[0];
 }
 
 // Whether the group found by its key has the shape ReplaceProperty would give it for a
@@ -332,53 +346,14 @@ int CZRVDimEntity::FindPropertyByWalk(const wchar_t* key, PropertyValueRecord& r
     return 0;
 }
 
-namespace {
-
-// FindPropertyByWalk's walk for each key, in one walk of the list: the value node of the
-// first group of the key, or null where the walk stops first (a group without a caption)
-// or the value is one CopyValue does not take.
-template <size_t N>
-void FindValueNodes(const PropertyNodes& list, const wchar_t* const (&keys)[N], const PropertyNode* (&values)[N]) {
-    uint32_t lengths[N];
-    bool found[N];
-    for (size_t k = 0; k < N; ++k) {
-        lengths[k] = static_cast<uint32_t>(std::wcslen(keys[k]));
-        values[k] = nullptr;
-        found[k] = false;
-    }
-    size_t left = N;
-    for (size_t i = 0; i < list.size() && left > 0; ++i) {
-        if (!IsKeyNode(list[i])) continue;
-        if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) return;
-        for (size_t k = 0; k < N; ++k) {
-            if (found[k] || !KeyIs(list[i], keys[k], lengths[k])) continue;
-            found[k] = true;
-            --left;
-            const size_t value = list.next(i + 1);
-            if (value == kNoNode) continue;
-            switch (list[value].type()) {
-            case RTREAL:
-            case RTPOINT:
-            case RT3DPOINT:
-            case RTSHORT:
-            case RTSTR:
-            case RTLONG: values[k] = &list[value]; break;
-            default: break;
-            }
-        }
-    }
-}
-
-}  // namespace
-
 const PropertyNode* CZRVDimEntity::FindValueByWalk(const wchar_t* key) const {
-    const wchar_t* const keys[1] = {key};
+    const std::array<const wchar_t*, 1> keys = {key};
     const PropertyNode* values[1];
     FindValueNodes(m_properties, keys, values);
     return values[0];
 }
 
-void CZRVDimEntity::FindValuesByWalk(const wchar_t* const (&keys)[3], const PropertyNode* (&values)[3]) const {
+void CZRVDimEntity::FindValuesByWalk(const std::array<const wchar_t*, 3>& keys, const PropertyNode* (&values)[3]) const {
     FindValueNodes(m_properties, keys, values);
 }
 
