@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <vector>
 
+#include "base/side_by_side.h"
 #include "gi/work_threads.h"
 
 namespace gi {
@@ -86,10 +86,7 @@ std::optional<std::string> deflateInParts(std::string_view data, int level, int 
                                 static_cast<uInt>(length));
         }
     };
-    std::vector<std::thread> threads;
-    for (size_t t = 1; t < threadCount; ++t) threads.emplace_back(worker);
-    worker();
-    for (std::thread& t : threads) t.join();
+    hostRunSideBySide(threadCount, [&](size_t) { worker(); });
     std::string out = zlibHeader(level);
     for (const auto& part : raw) {
         if (!part) return std::nullopt;

@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
+#include "base/side_by_side.h"
 #include "gi/deflate_parts.h"
 #include "gi/work_threads.h"
 
@@ -110,10 +110,7 @@ std::string encodePng(const unsigned char* argb, int width, int height, int stri
             std::swap(row, above);
         }
     };
-    std::vector<std::thread> threads;
-    for (int run = 1; run < runs; ++run) threads.emplace_back(filterRun, run);
-    filterRun(0);
-    for (std::thread& t : threads) t.join();
+    hostRunSideBySide(static_cast<size_t>(runs), [&](size_t run) { filterRun(static_cast<int>(run)); });
     // Level 4: a third of the default level's time on a drawing's picture, for some 6 % more.
     const auto deflated = deflateInParts(filtered, 4, Z_DEFAULT_STRATEGY);
     if (!deflated) return {};

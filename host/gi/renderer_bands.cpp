@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <thread>
+#include <vector>
 
+#include "base/side_by_side.h"
 #include "gi/work_threads.h"
 
 namespace gi {
@@ -96,17 +97,7 @@ bool paintImageInBands(cairo_surface_t* image, const std::vector<RecordedPrimiti
         cairo_surface_finish(rows);
         cairo_surface_destroy(rows);
     };
-    if (bands == 1) {
-        paintBand(0);
-        return ok;
-    }
-    std::vector<std::thread> threads;
-    threads.reserve(bands - 1);
-    for (int band = 1; band < bands; ++band)
-        threads.emplace_back(paintBand, band);
-    paintBand(0);
-    for (std::thread& t : threads)
-        t.join();
+    hostRunSideBySide(static_cast<size_t>(bands), [&](size_t band) { paintBand(static_cast<int>(band)); });
     return ok;
 }
 

@@ -1,11 +1,12 @@
 // Threads for the renderer's large work (see work_threads.h).
 #include "gi/work_threads.h"
 
+#include "base/side_by_side.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
-#include <vector>
 
 namespace gi {
 
@@ -24,11 +25,7 @@ void inParts(size_t count, size_t leastPerPart, const std::function<void(size_t,
         if (count > 0) work(0, count);
         return;
     }
-    std::vector<std::thread> threads;
-    threads.reserve(parts - 1);
-    for (size_t k = 1; k < parts; ++k) threads.emplace_back(work, count * k / parts, count * (k + 1) / parts);
-    work(0, count / parts);
-    for (std::thread& t : threads) t.join();
+    hostRunSideBySide(parts, [&](size_t k) { work(count * k / parts, count * (k + 1) / parts); });
 }
 
 }  // namespace gi

@@ -16,7 +16,7 @@
 #include <functional>
 #include <thread>
 
-#include "db/files/side_by_side.h"
+#include "base/side_by_side.h"
 
 namespace dxftext {
 

@@ -1,7 +1,7 @@
 // Whole files read side by side in parts into memory mapped for them.
 #include "db/files/file_bytes_read.h"
 
-#include "db/files/side_by_side.h"
+#include "base/side_by_side.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -1,5 +1,5 @@
 // The threads of jobs run side by side.
-#include "db/files/side_by_side.h"
+#include "base/side_by_side.h"
 
 #include <system_error>
 #include <thread>
