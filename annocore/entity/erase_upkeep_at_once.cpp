@@ -40,7 +40,6 @@ struct Entry {
 
 struct Balloon {
     AcDbObjectId id;
-    CString className;
     int cls = -1;  // which of the erased balloons' classes (without case), -1 none
     CString detail;
     std::vector<Entry> entries;
@@ -61,31 +60,37 @@ struct Row {
     int table = -1;  // the table that loses rows it belongs to
 };
 
-// A table that loses rows: its class as the table search takes it, and its rows.
+// A table that loses rows: its class as the table search takes it, and its rows in the
+// search's order, each with its corners as the column measure reads them.
 struct Table {
     CString className;
     std::vector<size_t> rows;
+    AcDbObjectIdArray ids;
+    std::vector<RowCorners> corners;
 };
 
 // Whether the text is the fields ForEachBraceField finds in it, each in braces, and nothing
 // else: rewriting it from its fields (as a renumbering does) then changes nothing else.
 bool RegularDetail(const CString& detail) {
-    std::wstring joined;
-    ForEachBraceField(detail.GetString(), detail.GetLength(), [&](const wchar_t* field, int length, int) {
-        joined += L'{';
-        joined.append(field, static_cast<size_t>(length));
-        joined += L'}';
+    const wchar_t* text = detail.GetString();
+    const size_t size = std::wcslen(text);
+    size_t at = 0;  // how much of the text the fields so far, in braces, make
+    bool same = true;
+    ForEachBraceField(text, detail.GetLength(), [&](const wchar_t* field, int length, int) {
+        const size_t n = static_cast<size_t>(length);
+        same = same && at + n + 2 <= size && text[at] == L'{' && std::wmemcmp(text + at + 1, field, n) == 0 &&
+               text[at + n + 1] == L'}';
+        at += n + 2;
     });
-    return joined == detail.GetString();
+    return same && at == size;
 }
 
-// The class and the detail of the property list are those of the block.
-bool ListHoldsBlock(const CZRVDimEntity* e, const CString& className, const wchar_t* detailKey, const CString& detail) {
-    bool found = false;
-    const wchar_t* text = TextFoundByWalk(e, L"sClassName", L"", found);
-    if (!found || className.Compare(text) != 0) return false;
-    text = TextFoundByWalk(e, detailKey, text, found);
-    return found && detail.Compare(text) == 0;
+// The class and the detail of the property list (found as two walks of it for the class,
+// then for the detail, would find them) are those of the block.
+bool ListHoldsBlock(const PropertyNode* const (&found)[3], const CString& className, const CString& detail) {
+    if (!found[0]) return false;
+    const wchar_t* text = TextOfValueFound(found[0], L"");
+    return className.Compare(text) == 0 && found[1] && detail.Compare(TextOfValueFound(found[1], text)) == 0;
 }
 
 // A live row that the index of model space does not hold (a renumbering would still
@@ -143,13 +148,14 @@ bool Upkeep::ReadBalloon(const CZRVDimEntity* e, bool erased) {
     Balloon b;
     b.id = e->objectId();
     const DoRevParam& param = e->DoRevBlock();
-    b.className = param.sClassName;
+    const PropertyNode* found[3] = {nullptr, nullptr, nullptr};
+    e->FindDoRevClassDetailHead(found);
+    if (!ListHoldsBlock(found, param.sClassName, param.sDoRevDetail)) return false;
     b.detail = param.sDoRevDetail;
-    if (!ListHoldsBlock(e, b.className, L"sDoRevDetail", b.detail)) return false;
-    b.cls = ClassOf(b.className);
+    b.cls = ClassOf(param.sClassName);
     if (erased && b.cls < 0) {
         b.cls = static_cast<int>(m_classes.size());
-        m_classes.push_back(b.className);
+        m_classes.push_back(param.sClassName);
     }
     ForEachBraceField(b.detail.GetString(), b.detail.GetLength(), [&](const wchar_t* field, int length, int) {
         Entry entry;
@@ -171,7 +177,10 @@ bool Upkeep::ReadRow(const CZRVDimEntity* e) {
     r.number = param.iDoRev;
     r.show = param.iShow;
     r.detail = param.sColumnDetail;
-    if (!ListHoldsBlock(e, r.className, L"sColumnDetail", r.detail)) return false;
+    // (The third key only fills the walk's three places.)
+    const PropertyNode* found[3] = {nullptr, nullptr, nullptr};
+    e->FindValuesByWalk({L"sClassName", L"sColumnDetail", L"sColumnDetail"}, found);
+    if (!ListHoldsBlock(found, r.className, r.detail)) return false;
     r.cls = ClassOf(r.className);
     m_rowAt[r.id] = m_rows.size();
     m_rows.push_back(r);
@@ -278,7 +287,7 @@ bool Upkeep::ReadTables() {
         AcDbObjectIdArray ids;
         CollectTableRowsInWindow(className, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin, bottoms, tops, ids);
         if (bottoms.length() != 1 || tops.length() != 1 || ids.isEmpty()) return false;
-        Table table{className, {}};
+        Table table{className, {}, ids, {}};
         const int index = static_cast<int>(m_tables.size());
         std::optional<TableRowStacking> stacking;
         AcGeVector3d across;
@@ -301,6 +310,8 @@ bool Upkeep::ReadTables() {
                                  width.z == across.z && e->TotalWidth() == totalWidth &&
                                  TableGrowsDownward(param.sFlag) == downward &&
                                  e->TableRowBlockAlreadyAt(stacking->Next(param));
+            table.corners.push_back(
+                {static_cast<unsigned>(param.iShow != 0 ? param.iShow : param.iDoRev), param.ptBase1, param.ptBase2});
             e->close();
             if (!laidOut) return false;
             m_rows[row->second].table = index;
@@ -482,10 +493,18 @@ void Upkeep::Write() {
         row->close();
     }
     for (size_t t = 0; t < m_tables.size(); ++t) {
-        AcGePoint3dArray bottoms, tops;
+        // The table's search would now find the rows it found before less the erased ones,
+        // in the same order and where they were.
+        const Table& table = m_tables[t];
         AcDbObjectIdArray ids;
-        CollectTableRowsInWindow(m_tables[t].className, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin, bottoms, tops,
-                                 ids);
+        std::vector<RowCorners> corners;
+        for (int i = 0; i < table.ids.length(); ++i)
+            if (m_rows[table.rows[static_cast<size_t>(i)]].live) {
+                ids.append(table.ids[i]);
+                corners.push_back(table.corners[static_cast<size_t>(i)]);
+            }
+        AcGePoint3dArray bottoms, tops;
+        GroupRowsIntoColumns(corners, bottoms, tops);
         for (size_t r : m_rowsToErase) {
             if (m_rows[r].table != static_cast<int>(t)) continue;
             CZRVDimEntity* row = nullptr;
