@@ -58,6 +58,7 @@ struct Row {
     bool live = true;
     bool moved = false;
     int table = -1;  // the table that loses rows it belongs to
+    RowCorners corners;  // its order key and corners as read
 };
 
 // A table that loses rows: its class as the table search takes it, and its rows in the
@@ -117,6 +118,8 @@ private:
     bool ReadRow(const CZRVDimEntity* e);
     bool LinksArePlain();
     bool ReadTables();
+    void TableRowsRead(const CString& className, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops,
+                       AcDbObjectIdArray& ids) const;
     bool CountNumbers();
     bool DropAtErase(const Balloon& erased);
     bool CloseUp(int cls, int64_t now);
@@ -177,6 +180,7 @@ bool Upkeep::ReadRow(const CZRVDimEntity* e) {
     r.number = param.iDoRev;
     r.show = param.iShow;
     r.detail = param.sColumnDetail;
+    r.corners = {static_cast<unsigned>(param.iShow != 0 ? param.iShow : param.iDoRev), param.ptBase1, param.ptBase2};
     // (The third key only fills the walk's three places.)
     const PropertyNode* found[3] = {nullptr, nullptr, nullptr};
     e->FindValuesByWalk({L"sClassName", L"sColumnDetail", L"sColumnDetail"}, found);
@@ -277,15 +281,37 @@ bool Upkeep::LinksArePlain() {
     return true;
 }
 
+// A row's class as the table search takes it: empty or "NULL" is the standard class.
+CString TableClass(const CString& className) {
+    return className.IsEmpty() || className == L"NULL" ? CString(kStandardClass) : className;
+}
+
+// What the table search (CollectTableRowsInWindow over all of model space) finds for the
+// class: it takes a row's class from its property list, which holds the block's class
+// in every row read, so its rows are those read of that class, stable-sorted by order key.
+void Upkeep::TableRowsRead(const CString& className, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops,
+                           AcDbObjectIdArray& ids) const {
+    std::vector<RowCorners> corners;
+    std::vector<size_t> rows;
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (className.CompareNoCase(TableClass(m_rows[i].className)) == 0) rows.push_back(i);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](size_t a, size_t b) { return m_rows[a].corners.key < m_rows[b].corners.key; });
+    for (size_t i : rows) {
+        ids.append(m_rows[i].id);
+        corners.push_back(m_rows[i].corners);
+    }
+    GroupRowsIntoColumns(corners, bottoms, tops);
+}
+
 // The tables that lose rows, each one column laid out as closing it up lays it.
 bool Upkeep::ReadTables() {
     for (size_t r : m_rowsToErase) {
         if (m_rows[r].table >= 0) continue;
-        CString className = m_rows[r].className;
-        if (className.IsEmpty() || className == L"NULL") className = kStandardClass;
+        const CString className = TableClass(m_rows[r].className);
         AcGePoint3dArray bottoms, tops;
         AcDbObjectIdArray ids;
-        CollectTableRowsInWindow(className, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin, bottoms, tops, ids);
+        TableRowsRead(className, bottoms, tops, ids);
         if (bottoms.length() != 1 || tops.length() != 1 || ids.isEmpty()) return false;
         Table table{className, {}, ids, {}};
         const int index = static_cast<int>(m_tables.size());
@@ -310,12 +336,11 @@ bool Upkeep::ReadTables() {
                                  width.z == across.z && e->TotalWidth() == totalWidth &&
                                  TableGrowsDownward(param.sFlag) == downward &&
                                  e->TableRowBlockAlreadyAt(stacking->Next(param));
-            table.corners.push_back(
-                {static_cast<unsigned>(param.iShow != 0 ? param.iShow : param.iDoRev), param.ptBase1, param.ptBase2});
             e->close();
             if (!laidOut) return false;
             m_rows[row->second].table = index;
             table.rows.push_back(row->second);
+            table.corners.push_back(m_rows[row->second].corners);
         }
         if (across.length() < 1e-6) return false;
         m_tables.push_back(std::move(table));
