@@ -44,7 +44,10 @@ int FindBar(const wchar_t* text, int length) {
 void AppendNumber(std::wstring& text, int number) {
     char digits[16];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
-    text.append(digits, end.ptr);
+    wchar_t wide[16];
+    const size_t count = static_cast<size_t>(end.ptr - digits);
+    for (size_t i = 0; i < count; ++i) wide[i] = static_cast<wchar_t>(digits[i]);
+    text.append(wide, count);
 }
 
 void AppendField(std::wstring& detail, const wchar_t* field, int length) {

@@ -73,12 +73,13 @@ bool ModelSpaceTracker::Sync() {
 }
 
 bool ModelSpaceTracker::SlotJustClosed(AcDbObjectId id, size_t& ordinal) {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    if (!db || db != m_database || id.database() != db) return false;
+    // Only while the index follows the working database; an id it holds is one of that
+    // database's model space.
+    if (!m_database || acdbHostApplicationServices()->workingDatabase() != m_database) return false;
     const auto found = m_ordinals.find(id);
     if (found == m_ordinals.end() || found->second >= m_ids.size()) return false;
-    const uint64_t end = db->hostChangeLogEnd();
-    if (end <= m_position || !db->hostChangesSince(end - 1, m_lastLogged) || m_lastLogged.size() != 1 ||
+    const uint64_t end = m_database->hostChangeLogEnd();
+    if (end <= m_position || !m_database->hostChangesSince(end - 1, m_lastLogged) || m_lastLogged.size() != 1 ||
         m_lastLogged[0] != id)
         return false;
     ordinal = found->second;
