@@ -89,6 +89,9 @@ public:
     // What FindValuesByWalk finds of a balloon's "sClassName", "sDoRevDetail" and
     // "ptBase1", taken at their places in a list known to have the writer's shape.
     void FindDoRevClassDetailHead(const PropertyNode* (&values)[3]) const;
+    // What FindValueByWalk finds of a row's "sClassName", taken at its place in a list
+    // known to have the writer's shape.
+    const PropertyNode* FindTableRowClass() const;
     int GetPropertyCount() const;
     // Whether the annotation can be drawn and filed as it stands: its position and every
     // real and point of its list are finite, and its kind's sizes are sound.
@@ -576,6 +579,9 @@ private:
     // files them, and on reading the block refilled from the list.
     Acad::ErrorStatus FileLinks(AcDbDwgFiler* filer) const;
     Acad::ErrorStatus ReadLinksAndBlock(AcDbDwgFiler* filer);
+    // What a read does after the links: the block refilled from the list, a balloon's
+    // links one per head and the position from the block. True for a balloon.
+    bool RefillAfterRead();
     // The list as the undo filer packs it (property_list_bytes.h), the entity's nodes reused.
     bool ReadPackedProperties(AcDbDwgFiler* filer);
     // After the list's nodes were put back from a filing: read from its start again.
