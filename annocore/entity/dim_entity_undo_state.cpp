@@ -197,7 +197,7 @@ void DimEntityFiledState::TakeJournal(const CZRVDimEntity& entity, bool whole) c
         const size_t size = PackPropertyListWith(list, m_journal->Changes(), packed);
         m_whole = std::make_shared<const std::string>(packed.data(), size);
     } else {
-        m_changes = m_journal->Changes();
+        m_changes = m_journal->TakeChanges();
         DropChangesHeld(m_changes, list);
     }
     m_journal.reset();
