@@ -192,7 +192,7 @@ Acad::ErrorStatus CZRVDimEntity::ReadLinksAndBlock(AcDbDwgFiler* filer) {
         }
         if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     }
-    if (const DimKind* built = Kind()) (this->*built->readList)();
+    if (const DimKind* built = Kind()) ReadListAsDrawingRefills(*built);
     if (sEntityName.CompareNoCase(kDoRevKind) == 0) {
         while (idsLinked.length() < DoRevBlock().iDoRevNums) idsLinked.append(AcDbObjectId::kNull);
         ptPosition = DoRevBlock().ptBase0;
