@@ -581,6 +581,9 @@ private:
     // files them, and on reading the block refilled from the list.
     Acad::ErrorStatus FileLinks(AcDbDwgFiler* filer) const;
     Acad::ErrorStatus ReadLinksAndBlock(AcDbDwgFiler* filer);
+    // What a read does after the links: the block refilled from the list, a balloon's
+    // links one per head and the position from the block. True for a balloon.
+    bool RefillAfterRead();
     // The list as the undo filer packs it (property_list_bytes.h), the entity's nodes reused.
     bool ReadPackedProperties(AcDbDwgFiler* filer);
     // After the list's nodes were put back from a filing: read from its start again.
