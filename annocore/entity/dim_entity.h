@@ -89,6 +89,9 @@ public:
     // What FindValuesByWalk finds of a balloon's "sClassName", "sDoRevDetail" and
     // "ptBase1", taken at their places in a list known to have the writer's shape.
     void FindDoRevClassDetailHead(const PropertyNode* (&values)[3]) const;
+    // What FindValueByWalk finds of a row's "sClassName", taken at its place in a list
+    // known to have the writer's shape.
+    const PropertyNode* FindTableRowClass() const;
     int GetPropertyCount() const;
     // Whether the annotation can be drawn and filed as it stands: its position and every
     // real and point of its list are finite, and its kind's sizes are sound.

@@ -882,6 +882,23 @@ TEST_F(DimEntityTest, JournalledStatesPutBackTheBalloonInEveryWayOfWriting) {
              undo.endStep();
              return 1;
          }},
+        {"linked to three, then to one in the next step, that step undone",
+         [&](AcDbObjectId id, const Record&) {
+             Record three;
+             for (const AcDbObjectIdArray& links :
+                  {AcDbObjectIdArray{someRow, AcDbObjectId::kNull, someRow}, AcDbObjectIdArray{someRow}}) {
+                 undo.beginStep(L"link");
+                 {
+                     Opened e(id, AcDb::kForWrite);
+                     e->SetDoRevLinkIds(links);
+                 }
+                 undo.endStep();
+                 if (three.empty()) three = recordOf(id);
+             }
+             EXPECT_EQ(undo.undo(1), 1);
+             EXPECT_TRUE(SameValues(recordOf(id), three)) << "the undo of the second step";
+             return 1;
+         }},
         {"coloured in an open past its step's end, its layer set in the next and cancelled",
          [&](AcDbObjectId id, const Record& first) {
              undo.beginStep(L"edit");

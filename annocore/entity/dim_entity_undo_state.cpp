@@ -3,6 +3,7 @@
 // whole or as the nodes that differ.
 #include "annocore/entity/dim_entity_undo_state.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 
@@ -25,14 +26,17 @@ size_t HeapBytes(const std::string& text) {
 // lists of some hundred nodes.
 constexpr size_t kJournalledNodes = 1024;
 
-// The listed kind of a kind name; the last two found are tried first (a step writes
-// mostly balloons and rows), by the exact name.
-const DimKind* ListedKind(const CString& name) {
+// The listed kind of a kind name, and whether the name is exactly the kind's; the last
+// two found are tried first (a step writes mostly balloons and rows).
+const DimKind* ListedKind(const CString& name, bool& exact) {
     thread_local const DimKind* recent[2] = {nullptr, nullptr};
+    exact = true;
     for (const DimKind* kind : recent)
         if (kind && std::wcscmp(kind->name, name.GetString()) == 0) return kind;
     const DimKind* kind = FindDimKind(name);
-    if (kind && kind != recent[0]) {
+    if (!kind) return nullptr;
+    exact = std::wcscmp(kind->name, name.GetString()) == 0;
+    if (exact && kind != recent[0]) {
         recent[1] = recent[0];
         recent[0] = kind;
     }
@@ -50,11 +54,12 @@ DimEntityFiledState::OwnFields DimEntityFiledState::OwnFields::Of(const CZRVDimE
     own.scales[0] = entity.dScaleX;
     own.scales[1] = entity.dScaleY;
     own.scales[2] = entity.dScaleZ;
-    const DimKind* kind = ListedKind(entity.sEntityName);
-    if (kind && std::wcscmp(kind->name, entity.sEntityName.GetString()) == 0) own.listedName = kind->name;
+    bool exact = false;
+    const DimKind* kind = ListedKind(entity.sEntityName, exact);
+    if (kind && exact) own.listedName = kind->name;
     else own.name = entity.sEntityName;
     own.filesLinks = kind && kind->filesLinks;
-    if (own.filesLinks) own.links = entity.idsLinked;
+    if (own.filesLinks) own.links.Keep(entity.idsLinked);
     return own;
 }
 
@@ -66,8 +71,7 @@ void DimEntityFiledState::OwnFields::PutBack(CZRVDimEntity& entity) const {
     entity.dScaleZ = scales[2];
     if (listedName) entity.sEntityName = listedName;
     else entity.sEntityName = name;
-    if (filesLinks) entity.idsLinked = links;
-    else entity.idsLinked.setLogicalLength(0);
+    links.PutBack(filesLinks, entity.idsLinked);
 }
 
 bool DimEntityFiledState::OwnFields::Held(const CZRVDimEntity& entity) const {
@@ -77,12 +81,33 @@ bool DimEntityFiledState::OwnFields::Held(const CZRVDimEntity& entity) const {
         !SameBits(scales[0], entity.dScaleX) || !SameBits(scales[1], entity.dScaleY) ||
         !SameBits(scales[2], entity.dScaleZ) || std::wcscmp(kindName, entity.sEntityName.GetString()) != 0)
         return false;
-    return filesLinks ? entity.idsLinked == links : entity.idsLinked.isEmpty();
+    return links.Held(filesLinks, entity.idsLinked);
 }
 
 size_t DimEntityFiledState::OwnFields::HeapBytes() const {
     const size_t text = name.GetLength() > 3 ? (static_cast<size_t>(name.GetLength()) + 1) * sizeof(wchar_t) : 0;
-    return text + static_cast<size_t>(links.physicalLength()) * sizeof(AcDbObjectId);
+    return text + static_cast<size_t>(links.more.physicalLength()) * sizeof(AcDbObjectId);
+}
+
+void DimEntityFiledState::Links::Keep(const AcDbObjectIdArray& ids) {
+    count = ids.length();
+    if (count > kFew) more = ids;
+    else std::copy(ids.asArrayPtr(), ids.asArrayPtr() + count, few);
+}
+
+void DimEntityFiledState::Links::PutBack(bool filed, AcDbObjectIdArray& ids) const {
+    if (!filed || count <= kFew) {
+        ids.setLogicalLength(0);
+        for (int i = 0; filed && i < count; ++i) ids.append(few[i]);
+    } else {
+        ids = more;
+    }
+}
+
+bool DimEntityFiledState::Links::Held(bool filed, const AcDbObjectIdArray& ids) const {
+    if (!filed) return ids.isEmpty();
+    if (count > kFew) return ids == more;
+    return ids.length() == count && std::equal(few, few + count, ids.asArrayPtr());
 }
 
 std::shared_ptr<const AcDbFiledTape> DimEntityFiledState::FileBaseFields(const CZRVDimEntity& entity) {
@@ -197,7 +222,7 @@ void DimEntityFiledState::TakeJournal(const CZRVDimEntity& entity, bool whole) c
         const size_t size = PackPropertyListWith(list, m_journal->Changes(), packed);
         m_whole = std::make_shared<const std::string>(packed.data(), size);
     } else {
-        m_changes = m_journal->Changes();
+        m_changes = m_journal->TakeChanges();
         DropChangesHeld(m_changes, list);
     }
     m_journal.reset();

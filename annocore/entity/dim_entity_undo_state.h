@@ -39,6 +39,19 @@ public:
     void baseFieldsChanging(const AcDbObject* object) const override;
 
 private:
+    // Linked ids: a balloon links a row per head and a row its balloons, mostly one or
+    // two, kept without a buffer of their own.
+    struct Links {
+        static constexpr int kFew = 2;
+        int count = 0;
+        AcDbObjectId few[kFew];
+        AcDbObjectIdArray more;  // when there are more
+
+        void Keep(const AcDbObjectIdArray& ids);
+        // The ids put back (none when they were not filed).
+        void PutBack(bool filed, AcDbObjectIdArray& ids) const;
+        bool Held(bool filed, const AcDbObjectIdArray& ids) const;
+    };
     // The entity's fields besides the list and the base fields, as they were.
     struct OwnFields {
         AcGePoint3d position;
@@ -49,7 +62,7 @@ private:
         CString name;
         // The linked ids, of a kind that files them.
         bool filesLinks = false;
-        AcDbObjectIdArray links;
+        Links links;
 
         static OwnFields Of(const CZRVDimEntity& entity);
         void PutBack(CZRVDimEntity& entity) const;

@@ -19,6 +19,7 @@ bool ModelSpaceTracker::Sync() {
         m_ids.clear();
         m_ordinals.clear();
         m_retry.clear();
+        m_toldUpTo.clear();
         Resize(0);
         m_database = db;
         m_space = space->objectId();
@@ -35,12 +36,20 @@ bool ModelSpaceTracker::Sync() {
     Resize(common);
     Resize(m_ids.size());
     std::erase_if(m_retry, [&](size_t ordinal) { return ordinal >= common; });
+    if (!m_toldUpTo.empty()) {
+        m_toldUpTo.resize(common);
+        m_toldUpTo.resize(m_ids.size(), 0);
+    }
 
     std::vector<size_t> again;
     again.swap(m_retry);
-    for (const AcDbObjectId& id : changed) {
-        const auto found = m_ordinals.find(id);
-        if (found != m_ordinals.end() && found->second < common) again.push_back(found->second);
+    // The log's entries follow one another from the position read up to: an entry of a
+    // slot told of since is known already.
+    for (size_t k = 0; k < changed.size(); ++k) {
+        const auto found = m_ordinals.find(changed[k]);
+        if (found == m_ordinals.end() || found->second >= common) continue;
+        if (!m_toldUpTo.empty() && m_position + k < m_toldUpTo[found->second]) continue;
+        again.push_back(found->second);
     }
     // Each slot once, in stored order: a few are sorted, many (a command that changed
     // thousands) are marked and taken in one pass over the slots, cheaper than their sort.
@@ -61,4 +70,23 @@ bool ModelSpaceTracker::Sync() {
     }
     m_position = db->hostChangeLogEnd();
     return true;
+}
+
+bool ModelSpaceTracker::SlotJustClosed(AcDbObjectId id, size_t& ordinal) {
+    // Only while the index follows the working database; an id it holds is one of that
+    // database's model space.
+    if (!m_database || acdbHostApplicationServices()->workingDatabase() != m_database) return false;
+    const auto found = m_ordinals.find(id);
+    if (found == m_ordinals.end() || found->second >= m_ids.size()) return false;
+    const uint64_t end = m_database->hostChangeLogEnd();
+    if (end <= m_position || !m_database->hostChangesSince(end - 1, m_lastLogged) || m_lastLogged.size() != 1 ||
+        m_lastLogged[0] != id)
+        return false;
+    ordinal = found->second;
+    return true;
+}
+
+void ModelSpaceTracker::NoteTold(size_t ordinal) {
+    if (m_toldUpTo.empty()) m_toldUpTo.assign(m_ids.size(), 0);
+    m_toldUpTo[ordinal] = m_database->hostChangeLogEnd();
 }

@@ -14,6 +14,12 @@
 // would, so its facts need only be true to what the search tests. An entity that could
 // not be read (open for write when the index looked) is a candidate of every question
 // until it is read. Each module keeps its own indexes; they need no notification.
+//
+// A writer may still tell an index what it changed (ModelSpaceIndex::Tell), right after
+// it closed the entity: the index reads again only the facts named, and the change log's
+// entries up to then no longer send that entity to be read at the next question. The
+// index takes a telling only when the facts it holds are those of the state the writer
+// opened and the close is the last change logged; otherwise the entity is read as usual.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +49,11 @@ protected:
     virtual void Reread(size_t ordinal) = 0;
     // Slots the subclass wants read again at every Sync (those it could not read).
     std::vector<size_t> m_retry;
+    // The slot of an entity of the working database's model space that was just closed
+    // after a write, the close being the last change logged; false for any other.
+    bool SlotJustClosed(AcDbObjectId id, size_t& ordinal);
+    // The slot's changes logged so far are known: Sync reads it again only for later ones.
+    void NoteTold(size_t ordinal);
 
 private:
     AcDbDatabase* m_database = nullptr;
@@ -50,12 +61,17 @@ private:
     uint64_t m_position = 0;
     std::vector<AcDbObjectId> m_ids;
     std::unordered_map<AcDbObjectId, size_t> m_ordinals;
+    // Per slot, the log's end when a writer last told the index of it (0: never; kept
+    // only once something was told).
+    std::vector<uint64_t> m_toldUpTo;
+    std::vector<AcDbObjectId> m_lastLogged;
 };
 
 template <class Facts>
 class ModelSpaceIndex : public ModelSpaceTracker {
 public:
-    // Takes the facts of an entity open for read; false when it is of no interest.
+    // Takes the facts of an entity open for read, setting each of them (`facts` may hold
+    // another entity's); false when it is of no interest.
     using Reader = bool (*)(AcDbEntity* entity, Facts& facts);
     explicit ModelSpaceIndex(Reader reader) : m_reader(reader) {}
 
@@ -83,6 +99,35 @@ public:
             if (m_state[i] == kNone || all[i].isErased()) continue;
             visit(m_state[i] == kFacts ? m_facts[i].get() : nullptr, all[i]);
         }
+        return true;
+    }
+
+    // A writer's telling: the entity `id`, whose state stamp was `before` when the writer
+    // opened it, was closed just now (nothing logged since) after a write that changed
+    // only the facts `update` reads again: `update(entity, facts)` gets it open for read
+    // and the facts held for `before`, to change in place. False, with nothing done, when
+    // the index does not hold the facts of `before`; the entity is then read at the next
+    // question as any changed one.
+    template <class Update>
+    bool Tell(AcDbObjectId id, uint64_t before, Update&& update) {
+        size_t ordinal = 0;
+        if (before == kNoStamp || !SlotJustClosed(id, ordinal) || m_state[ordinal] != kFacts ||
+            m_stamps[ordinal] != before)
+            return false;
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead, true) != Acad::eOk) return false;
+        // The facts held become the earlier ones, as a read again would leave them; their
+        // copy, made in the earlier ones' room, takes the change.
+        std::unique_ptr<Facts>& earlier = m_earlierFacts[ordinal];
+        if (earlier) *earlier = *m_facts[ordinal];
+        else earlier = std::make_unique<Facts>(*m_facts[ordinal]);
+        std::swap(earlier, m_facts[ordinal]);
+        m_earlierStamps[ordinal] = before;
+        m_stamps[ordinal] = entity->hostStateStamp();
+        update(entity, *m_facts[ordinal]);
+        entity->close();
+        FactsReplaced(ordinal, earlier.get(), m_facts[ordinal].get());
+        NoteTold(ordinal);
         return true;
     }
 
@@ -138,7 +183,10 @@ private:
             m_retry.push_back(ordinal);
         } else if (es == Acad::eOk) {
             m_stamps[ordinal] = stamp;
-            auto facts = std::make_unique<Facts>();
+            // The earlier facts about to be dropped lend their room.
+            std::unique_ptr<Facts> facts = beforeStamp != kNoStamp && m_earlierFacts[ordinal]
+                                               ? std::move(m_earlierFacts[ordinal])
+                                               : std::make_unique<Facts>();
             if (m_reader(entity, *facts)) {
                 m_state[ordinal] = kFacts;
                 m_facts[ordinal] = std::move(facts);
