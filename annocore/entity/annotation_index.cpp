@@ -88,15 +88,18 @@ bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {
     return true;
 }
 
-// The facts held, of a balloon or row a writer told of (TellAnnotationIndex), read again
-// but for the kind, and the numbers only when they may have changed.
-void ReadToldFacts(AcDbEntity* entity, bool numbersChanged, AnnotationFacts& facts) {
+// What a writer told the index it changed (TellAnnotationIndex).
+constexpr unsigned kNumbersChanged = 1;
+
+// The facts held, of a balloon or row a writer told of, read again but for the kind, and
+// the numbers only when they may have changed.
+void ReadToldFacts(AcDbEntity* entity, unsigned changed, AnnotationFacts& facts) {
     const CZRVDimEntity* e = CZRVDimEntity::cast(entity);
     if (!e) return;
     const PropertyNode* values[3];
     FindListValues(*e, facts.balloon, values);
     ReadClassesHeadPosition(*e, values, facts);
-    if (numbersChanged) ReadNumbers(*e, facts.balloon, values, facts);
+    if (changed & kNumbersChanged) ReadNumbers(*e, facts.balloon, values, facts);
 }
 
 // The head of a balloon not read by the index, read as a walk reads it.
@@ -114,7 +117,7 @@ bool ReadHeadOf(AcDbObjectId id, AcGePoint3d& head) {
 // that the heads near a point are found without visiting every balloon.
 class AnnotationIndex : public ModelSpaceIndex<AnnotationFacts> {
 public:
-    AnnotationIndex() : ModelSpaceIndex<AnnotationFacts>(ReadFacts) {}
+    AnnotationIndex() : ModelSpaceIndex<AnnotationFacts>(ReadFacts, ReadToldFacts) {}
 
     bool HeadsNear(const AcGePoint3d& point, double reach, AcGePoint3dArray& heads, bool& any) {
         heads.setLogicalLength(0);
@@ -203,9 +206,7 @@ AnnotationIndex& Index() {
 }  // namespace
 
 void TellAnnotationIndex(AcDbObjectId id, uint64_t before, bool numbersChanged) {
-    Index().Tell(id, before, [numbersChanged](AcDbEntity* entity, AnnotationFacts& facts) {
-        ReadToldFacts(entity, numbersChanged, facts);
-    });
+    Index().Tell(id, before, numbersChanged ? kNumbersChanged : 0);
 }
 
 bool ReadAnnotationFacts(AcDbEntity* entity, AnnotationFacts& facts) { return ReadFacts(entity, facts); }

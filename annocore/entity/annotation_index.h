@@ -35,10 +35,11 @@ struct AnnotationFacts {
 // Tells the index that the balloon or row `id` was closed just now, before anything else
 // changed the drawing, after a write that left it a balloon or row (as the setters of its
 // block and list do); `before` is its state stamp (AcDbObject::hostStateStamp) when the
-// writer opened it, `numbersChanged` whether the write may have changed its numbers. The
-// index then reads the numbers again only when they changed, and the classes, the head
-// and the position (which cost little), instead of opening the entity at the next search
-// to read everything. Whatever the index is not told of it reads again as before.
+// writer opened it, `numbersChanged` whether the write may have changed its numbers. At
+// the next search the index reads the numbers again only when they changed, and the
+// classes, the head and the position (which cost little), instead of everything; when
+// the entity changed again meanwhile, it is read whole as any entity the index is not
+// told of.
 void TellAnnotationIndex(AcDbObjectId id, uint64_t before, bool numbersChanged);
 
 // The facts the index keeps of the entity, as it reads them (false: neither a balloon
