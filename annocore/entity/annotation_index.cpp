@@ -20,37 +20,71 @@ void AddEntryNumbers(const wchar_t* detail, int length, std::vector<int>& number
     ForEachEntryNumber(detail, length, [&numbers](int number, int) { numbers.push_back(number); });
 }
 
+// The list's values of the class, the detail and the head (a row's class alone), each
+// where a walk of the list would find it.
+void FindListValues(const CZRVDimEntity& e, bool balloon, const PropertyNode* (&values)[3]) {
+    values[0] = values[1] = values[2] = nullptr;
+    if (balloon) e.FindDoRevClassDetailHead(values);
+    else values[0] = e.FindTableRowClass();
+}
+
+// The numbers of a balloon (of its block's detail and, where it differs, its list's) or
+// of a row.
+void ReadNumbers(const CZRVDimEntity& e, bool balloon, const PropertyNode* const (&values)[3], AnnotationFacts& facts) {
+    facts.numbers.clear();
+    if (!balloon) {
+        facts.numbers.push_back(e.TableRowBlock().iDoRev);
+        return;
+    }
+    const DoRevParam& param = e.DoRevBlock();
+    AddEntryNumbers(param.sDoRevDetail, param.sDoRevDetail.GetLength(), facts.numbers);
+    // As two lookups into one record would: the detail's record may still hold the class.
+    const wchar_t* text = TextOfValueFound(values[1], TextOfValueFound(values[0], L""));
+    if (values[1] && param.sDoRevDetail.Compare(text) != 0)
+        AddEntryNumbers(text, static_cast<int>(std::wcslen(text)), facts.numbers);
+}
+
+void TakeText(CString& held, const wchar_t* text) {
+    if (held.Compare(text) != 0) held = text;
+}
+
+// The facts but the kind and the numbers: the classes, the head and the position.
+void ReadClassesHeadPosition(const CZRVDimEntity& e, const PropertyNode* const (&values)[3], AnnotationFacts& facts) {
+    facts.hasListClass = values[0] != nullptr;
+    if (facts.hasListClass) TakeText(facts.listClass, TextOfValueFound(values[0], L""));
+    else facts.listClass.Empty();
+    TakeText(facts.paramClass, facts.balloon ? e.DoRevBlock().sClassName : e.TableRowBlock().sClassName);
+    // As a fresh record would read it: a point's coordinates, else the origin.
+    const PropertyNode* head = values[2];
+    facts.hasHead = head != nullptr;
+    facts.head = head ? head->point() : AcGePoint3d();
+    facts.position = e.GetPosition();
+}
+
 bool ReadFacts(AcDbEntity* entity, AnnotationFacts& facts) {
     const CZRVDimEntity* e = CZRVDimEntity::cast(entity);
     if (!e) return false;
     facts.balloon = IsAnnotationKind(e, kDoRevKind);
     if (!facts.balloon && !IsAnnotationKind(e, kTableRowKind)) return false;
-    // The class, the detail and the head in one walk of the list (a row's class alone).
-    const PropertyNode* values[3] = {nullptr, nullptr, nullptr};
-    if (facts.balloon) e->FindDoRevClassDetailHead(values);
-    else values[0] = e->FindValueByWalk(L"sClassName");
-    // As two lookups into one record would: the detail's record may still hold the class.
-    facts.hasListClass = values[0] != nullptr;
-    const wchar_t* text = TextOfValueFound(values[0], L"");
-    if (facts.hasListClass) facts.listClass = text;
-    if (facts.balloon) {
-        const DoRevParam& param = e->DoRevBlock();
-        facts.paramClass = param.sClassName;
-        AddEntryNumbers(param.sDoRevDetail, param.sDoRevDetail.GetLength(), facts.numbers);
-        text = TextOfValueFound(values[1], text);
-        if (values[1] && param.sDoRevDetail.Compare(text) != 0)
-            AddEntryNumbers(text, static_cast<int>(std::wcslen(text)), facts.numbers);
-        // As a fresh record would read it: a point's coordinates, else the origin.
-        const PropertyNode* head = values[2];
-        facts.hasHead = head != nullptr;
-        if (head) facts.head = head->point();
-    } else {
-        const TableRowParam& param = e->TableRowBlock();
-        facts.paramClass = param.sClassName;
-        facts.numbers.push_back(param.iDoRev);
-    }
-    facts.position = e->GetPosition();
+    const PropertyNode* values[3];
+    FindListValues(*e, facts.balloon, values);
+    ReadClassesHeadPosition(*e, values, facts);
+    ReadNumbers(*e, facts.balloon, values, facts);
     return true;
+}
+
+// What a writer told the index it changed (TellAnnotationIndex).
+constexpr unsigned kNumbersChanged = 1;
+
+// The facts held, of a balloon or row a writer told of, read again but for the kind, and
+// the numbers only when they may have changed.
+void ReadToldFacts(AcDbEntity* entity, unsigned changed, AnnotationFacts& facts) {
+    const CZRVDimEntity* e = CZRVDimEntity::cast(entity);
+    if (!e) return;
+    const PropertyNode* values[3];
+    FindListValues(*e, facts.balloon, values);
+    ReadClassesHeadPosition(*e, values, facts);
+    if (changed & kNumbersChanged) ReadNumbers(*e, facts.balloon, values, facts);
 }
 
 // The head of a balloon not read by the index, read as a walk reads it.
@@ -68,7 +102,7 @@ bool ReadHeadOf(AcDbObjectId id, AcGePoint3d& head) {
 // that the heads near a point are found without visiting every balloon.
 class AnnotationIndex : public ModelSpaceIndex<AnnotationFacts> {
 public:
-    AnnotationIndex() : ModelSpaceIndex<AnnotationFacts>(ReadFacts) {}
+    AnnotationIndex() : ModelSpaceIndex<AnnotationFacts>(ReadFacts, ReadToldFacts) {}
 
     bool HeadsNear(const AcGePoint3d& point, double reach, AcGePoint3dArray& heads, bool& any) {
         heads.setLogicalLength(0);
@@ -156,6 +190,12 @@ AnnotationIndex& Index() {
 
 }  // namespace
 
+void TellAnnotationIndex(AcDbObjectId id, uint64_t before, bool numbersChanged) {
+    Index().Tell(id, before, numbersChanged ? kNumbersChanged : 0);
+}
+
+bool ReadAnnotationFacts(AcDbEntity* entity, AnnotationFacts& facts) { return ReadFacts(entity, facts); }
+
 bool AnnotationFacts::HasNumber(int number) const {
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
@@ -170,6 +210,10 @@ bool WalkIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& m
     if (!Index().Candidates(mayMatch, ids)) return false;
     VisitEach<CZRVDimEntity>(ids, visit, mode);
     return true;
+}
+
+bool FindIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& mayMatch, AcDbObjectIdArray& ids) {
+    return Index().Candidates(mayMatch, ids);
 }
 
 bool EachIndexedAnnotation(const std::function<void(const AnnotationFacts&)>& known,

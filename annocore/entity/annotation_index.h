@@ -3,6 +3,7 @@
 // as the property list and as the parameter block hold it, its numbers and its position.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,11 +31,28 @@ struct AnnotationFacts {
     bool HasNumberAbove(int start) const;
 };
 
+// Tells the index that the balloon or row `id` was closed just now, before anything else
+// changed the drawing, after a write that left it a balloon or row (as the setters of its
+// block and list do); `before` is its state stamp (AcDbObject::hostStateStamp) when the
+// writer opened it, `numbersChanged` whether the write may have changed its numbers. At
+// the next search the index reads the numbers again only when they changed, and the
+// classes, the head and the position (which cost little), instead of everything; when
+// the entity changed again meanwhile, it is read whole as any entity the index is not
+// told of.
+void TellAnnotationIndex(AcDbObjectId id, uint64_t before, bool numbersChanged);
+
+// The facts the index keeps of the entity, as it reads them (false: neither a balloon
+// nor a row), for checks that compare the index with a fresh reading.
+bool ReadAnnotationFacts(AcDbEntity* entity, AnnotationFacts& facts);
+
 // As WalkModelSpaceAnnotations, but only the balloons and rows whose facts pass `mayMatch`
 // are opened and visited (in stored order, erased ones skipped). False when model space
 // could not be read.
 bool WalkIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& mayMatch,
                             const std::function<void(CZRVDimEntity*)>& visit, AcDb::OpenMode mode = AcDb::kForRead);
+// The ids WalkIndexedAnnotations would visit, for a writer that opens and closes each
+// itself (to tell the index what it changed). False when model space could not be read.
+bool FindIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& mayMatch, AcDbObjectIdArray& ids);
 // The facts of each balloon and row of model space not erased, in stored order, for a
 // search that answers from the facts alone; one not read yet (open for write when the
 // index looked) is opened for read and passed to `unread` instead, as a walk would see it.

@@ -227,9 +227,9 @@ void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, con
     WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kTableRowKind)) return;
         if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
-        bool found = false;
-        const wchar_t* rowClass = TextFoundByWalk(e, L"sClassName", L"", found);
-        if (!found) return;
+        const PropertyNode* classValue = e->FindTableRowClass();
+        if (!classValue) return;
+        const wchar_t* rowClass = TextOfValueFound(classValue, L"");
         if (!*rowClass || std::wcscmp(rowClass, L"NULL") == 0) rowClass = kStandardClass;
         if (className.CompareNoCase(rowClass) != 0) return;
         const TableRowParam& row = e->TableRowBlock();

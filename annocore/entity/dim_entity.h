@@ -89,6 +89,9 @@ public:
     // What FindValuesByWalk finds of a balloon's "sClassName", "sDoRevDetail" and
     // "ptBase1", taken at their places in a list known to have the writer's shape.
     void FindDoRevClassDetailHead(const PropertyNode* (&values)[3]) const;
+    // What FindValueByWalk finds of a row's "sClassName", taken at its place in a list
+    // known to have the writer's shape.
+    const PropertyNode* FindTableRowClass() const;
     int GetPropertyCount() const;
     // Whether the annotation can be drawn and filed as it stands: its position and every
     // real and point of its list are finite, and its kind's sizes are sound.
@@ -513,6 +516,9 @@ public:
 
     // The drawing of a kind that is not listed: a circle of radius 10 around the position.
     void DrawUnknownKind(DimDrawContext& context) const;
+    // Extents that hold all the annotation draws, worked out from its block without drawing
+    // it (annotation_extents.cpp); false for a kind or layout they are not worked out for.
+    bool ExtentsWithoutDrawing(AcDbExtents& extents) const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -563,6 +569,8 @@ private:
     // Refills the kind's block (the working copy, derived item texts and cells included)
     // from the list before a drawing outside the host's world draw, as the world draw does.
     void RefillBlockForDrawing(const DimKind& kind) const;
+    // The kind's reader, noting when the block it leaves is what a refill would make.
+    void ReadListAsDrawingRefills(const DimKind& kind);
     void AttachProxyXData();
     void ReleaseProperties();
     void AppendNodes(std::vector<PropertyNode>&& nodes);
@@ -576,6 +584,9 @@ private:
     // files them, and on reading the block refilled from the list.
     Acad::ErrorStatus FileLinks(AcDbDwgFiler* filer) const;
     Acad::ErrorStatus ReadLinksAndBlock(AcDbDwgFiler* filer);
+    // What a read does after the links: the block refilled from the list, a balloon's
+    // links one per head and the position from the block. True for a balloon.
+    bool RefillAfterRead();
     // The list as the undo filer packs it (property_list_bytes.h), the entity's nodes reused.
     bool ReadPackedProperties(AcDbDwgFiler* filer);
     // After the list's nodes were put back from a filing: read from its start again.
@@ -651,6 +662,10 @@ private:
     // kind name, kept as read so that a DXF file is written back without loss.
     resbuf* rbKeptGroups = nullptr;
 };
+
+// CZRVDimEntity::ExtentsWithoutDrawing of an annotation, for the host's picks and
+// selections (gi::extentsWithoutDrawing); false for any other entity.
+bool AnnotationExtentsWithoutDrawing(const AcDbEntity* entity, AcDbExtents& extents);
 
 // Builds a group of four nodes from a record (none for a type outside the five).
 std::vector<PropertyNode> BuildPropertyGroup(const PropertyValueRecord& record);

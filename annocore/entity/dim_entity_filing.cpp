@@ -192,16 +192,23 @@ Acad::ErrorStatus CZRVDimEntity::ReadLinksAndBlock(AcDbDwgFiler* filer) {
         }
         if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     }
-    if (const DimKind* built = Kind()) (this->*built->readList)();
+    const bool balloon = RefillAfterRead();
+    if (filer->filerType() == AcDb::kDeepCloneFiler) {
+        if (balloon) ApplyDeepCloneRule(filer);
+        else if (sEntityName.CompareNoCase(kTableRowKind) == 0) ApplyRowCopyRule(filer);
+    }
+    return filer->filerStatus();
+}
+
+bool CZRVDimEntity::RefillAfterRead() {
+    if (const DimKind* built = Kind()) ReadListAsDrawingRefills(*built);
     if (sEntityName.CompareNoCase(kDoRevKind) == 0) {
         while (idsLinked.length() < DoRevBlock().iDoRevNums) idsLinked.append(AcDbObjectId::kNull);
         ptPosition = DoRevBlock().ptBase0;
-        ApplyDeepCloneRule(filer);
-    } else if (sEntityName.CompareNoCase(kTableRowKind) == 0) {
-        ptPosition = TableRowBlock().ptBase0;
-        ApplyRowCopyRule(filer);
+        return true;
     }
-    return filer->filerStatus();
+    if (sEntityName.CompareNoCase(kTableRowKind) == 0) ptPosition = TableRowBlock().ptBase0;
+    return false;
 }
 
 // A balloon read through a deep-clone filer is a copy: each of its rows learns of it,

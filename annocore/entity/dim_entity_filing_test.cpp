@@ -680,13 +680,35 @@ TEST_F(DimEntityTest, OpensOfOneStepCancelAndUndoToTheirOwnStates) {
     EXPECT_TRUE(SameValues(FileRecord(*e.get()), original));
 }
 
-// The list's state for undo is kept by a journal of the nodes a step writes. Steps that
-// write a balloon in the ways that reach past one plain open: a cancel, a change of the
-// list's shape, an open that outlasts its step, an undo of the running step, a second
-// open. Each ends with the balloon's record as the case expects, and the undo of what
-// the steps recorded gives back the balloon exactly as it was.
+// The list's state for undo is kept by a journal of the nodes a step writes, and the base
+// fields (layer, colour, extended data ...) are filed only when they are about to change.
+// Steps that write a balloon in the ways that reach past one plain open: a cancel, a
+// change of the list's shape, an open that outlasts its step, an undo of the running
+// step, a second open, a change while undo is held off; and that change its list, its
+// base fields, its position and its links. Each ends with the balloon's record as the
+// case expects, and the undo of what the steps recorded gives back the balloon exactly
+// as it was.
 TEST_F(DimEntityTest, JournalledStatesPutBackTheBalloonInEveryWayOfWriting) {
-    AcDbUndoController& undo = acdbHostApplicationServices()->workingDatabase()->undoController();
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbUndoController& undo = db->undoController();
+    AcDbObjectId otherLayer;
+    {
+        AcDbLayerTable* table = nullptr;
+        ASSERT_EQ(db->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+        auto* layer = new AcDbLayerTableRecord;
+        layer->setName(L"Balloons");
+        ASSERT_EQ(table->add(otherLayer, layer), Acad::eOk);
+        layer->close();
+        table->close();
+    }
+    acdbRegApp(L"ZRVTEST");
+    auto setNote = [](CZRVDimEntity* e, const wchar_t* note) {
+        resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, L"ZRVTEST", AcDb::kDxfXdAsciiString, note, 0);
+        EXPECT_EQ(e->setXData(xdata), Acad::eOk);
+        acutRelRb(xdata);
+    };
+    const AcDbObjectId someRow = Make(dimtest::kRowRecord);
+    ASSERT_FALSE(someRow.isNull());
     using Record = std::vector<TapeValue>;
     auto recordOf = [](AcDbObjectId id) {
         Opened e(id);
@@ -800,6 +822,127 @@ TEST_F(DimEntityTest, JournalledStatesPutBackTheBalloonInEveryWayOfWriting) {
              EXPECT_LT(undo.lastStepFigures().bytes, 1024u);
              return 1;
          }},
+        {"renumbered, its layer and colour set in the same open",
+         [&](AcDbObjectId id, const Record&) {
+             undo.beginStep(L"edit");
+             Opened e(id, AcDb::kForWrite);
+             renumber(e.get(), L"33");
+             EXPECT_EQ(e->setLayer(otherLayer), Acad::eOk);
+             EXPECT_EQ(e->setColorIndex(3), Acad::eOk);
+             undo.endStep();
+             return 1;
+         }},
+        {"renumbered in one open, coloured and its extended data set in the next",
+         [&](AcDbObjectId id, const Record&) {
+             undo.beginStep(L"edit");
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 renumber(e.get(), L"34");
+             }
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 EXPECT_EQ(e->setColorIndex(4), Acad::eOk);
+                 setNote(e.get(), L"second");
+             }
+             undo.endStep();
+             return 1;
+         }},
+        {"extended data set and cancelled, then set again",
+         [&](AcDbObjectId id, const Record& first) {
+             undo.beginStep(L"edit");
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 setNote(e.get(), L"cancelled");
+                 EXPECT_EQ(e->cancel(), Acad::eOk);
+             }
+             EXPECT_TRUE(SameValues(recordOf(id), first)) << "the cancel";
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 setNote(e.get(), L"kept");
+             }
+             undo.endStep();
+             return 1;
+         }},
+        {"moved and linked anew, the running step undone, coloured and linked again",
+         [&](AcDbObjectId id, const Record& first) {
+             undo.beginStep(L"edit");
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 e->SetDoRevPoints(AcGePoint3d(80, 80, 0), AcGePoint3d(95, 90, 0));
+                 e->SetDoRevLinkIds(AcDbObjectIdArray{someRow});
+                 EXPECT_EQ(e->setLayer(otherLayer), Acad::eOk);
+             }
+             EXPECT_EQ(undo.undo(1), 1);
+             EXPECT_TRUE(SameValues(recordOf(id), first)) << "the undo of the running step";
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 EXPECT_EQ(e->setColorIndex(5), Acad::eOk);
+                 e->SetDoRevLinkIds(AcDbObjectIdArray{someRow});
+             }
+             undo.endStep();
+             return 1;
+         }},
+        {"linked to three, then to one in the next step, that step undone",
+         [&](AcDbObjectId id, const Record&) {
+             Record three;
+             for (const AcDbObjectIdArray& links :
+                  {AcDbObjectIdArray{someRow, AcDbObjectId::kNull, someRow}, AcDbObjectIdArray{someRow}}) {
+                 undo.beginStep(L"link");
+                 {
+                     Opened e(id, AcDb::kForWrite);
+                     e->SetDoRevLinkIds(links);
+                 }
+                 undo.endStep();
+                 if (three.empty()) three = recordOf(id);
+             }
+             EXPECT_EQ(undo.undo(1), 1);
+             EXPECT_TRUE(SameValues(recordOf(id), three)) << "the undo of the second step";
+             return 1;
+         }},
+        {"coloured in an open past its step's end, its layer set in the next and cancelled",
+         [&](AcDbObjectId id, const Record& first) {
+             undo.beginStep(L"edit");
+             Opened e(id, AcDb::kForWrite);
+             EXPECT_EQ(e->setColorIndex(6), Acad::eOk);
+             undo.endStep();
+             undo.beginStep(L"more");
+             EXPECT_EQ(e->setLayer(otherLayer), Acad::eOk);
+             renumber(e.get(), L"35");
+             EXPECT_EQ(e->cancel(), Acad::eOk);
+             EXPECT_TRUE(SameValues(FileRecord(*e.get()), first)) << "the cancel";
+             undo.endStep();
+             return 2;
+         },
+         false},
+        {"renumbered, then coloured and moved while undo is held off",
+         [&](AcDbObjectId id, const Record&) {
+             undo.beginStep(L"edit");
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 renumber(e.get(), L"36");
+             }
+             undo.suspend();
+             {
+                 Opened e(id, AcDb::kForWrite);
+                 EXPECT_EQ(e->setColorIndex(7), Acad::eOk);
+                 e->SetDoRevPoints(AcGePoint3d(60, 70, 0), AcGePoint3d(75, 80, 0));
+             }
+             undo.resume();
+             undo.endStep();
+             return 1;
+         }},
+        {"its layer set while undo is held off, then cancelled",
+         [&](AcDbObjectId id, const Record& first) {
+             undo.suspend();
+             Opened e(id, AcDb::kForWrite);
+             EXPECT_EQ(e->setLayer(otherLayer), Acad::eOk);
+             setNote(e.get(), L"held off");
+             EXPECT_EQ(e->cancel(), Acad::eOk);
+             EXPECT_TRUE(SameValues(FileRecord(*e.get()), first)) << "the cancel";
+             undo.resume();
+             return 0;
+         },
+         false},
     };
     for (const Case& c : cases) {
         const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);

@@ -1,8 +1,14 @@
-// The undo and cancel state of an annotation: its fields filed, its list kept by the
-// journal of its writes, packed whole or as the nodes that differ.
+// The undo and cancel state of an annotation: its own fields copied, its base fields
+// filed when they are about to change, its list kept by the journal of its writes, packed
+// whole or as the nodes that differ.
 #include "annocore/entity/dim_entity_undo_state.h"
 
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/property_journal.h"
 #include "annocore/entity/property_list_bytes.h"
 #include "db/db_database.h"
@@ -20,17 +26,99 @@ size_t HeapBytes(const std::string& text) {
 // lists of some hundred nodes.
 constexpr size_t kJournalledNodes = 1024;
 
+// The listed kind of a kind name, and whether the name is exactly the kind's; the last
+// two found are tried first (a step writes mostly balloons and rows).
+const DimKind* ListedKind(const CString& name, bool& exact) {
+    thread_local const DimKind* recent[2] = {nullptr, nullptr};
+    exact = true;
+    for (const DimKind* kind : recent)
+        if (kind && std::wcscmp(kind->name, name.GetString()) == 0) return kind;
+    const DimKind* kind = FindDimKind(name);
+    if (!kind) return nullptr;
+    exact = std::wcscmp(kind->name, name.GetString()) == 0;
+    if (exact && kind != recent[0]) {
+        recent[1] = recent[0];
+        recent[0] = kind;
+    }
+    return kind;
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 }  // namespace
 
-std::shared_ptr<const AcDbFiledTape> DimEntityFiledState::FileFields(const CZRVDimEntity& entity) {
-    return std::make_shared<const AcDbFiledTape>(AcDbFiledTape::file(entity.database(), [&entity](AcDbDwgFiler* filer) {
-        if (entity.FileFixedFields(filer) == Acad::eOk) entity.FileLinks(filer);
-    }));
+DimEntityFiledState::OwnFields DimEntityFiledState::OwnFields::Of(const CZRVDimEntity& entity) {
+    OwnFields own;
+    own.position = entity.ptPosition;
+    own.rotation = entity.dRotation;
+    own.scales[0] = entity.dScaleX;
+    own.scales[1] = entity.dScaleY;
+    own.scales[2] = entity.dScaleZ;
+    bool exact = false;
+    const DimKind* kind = ListedKind(entity.sEntityName, exact);
+    if (kind && exact) own.listedName = kind->name;
+    else own.name = entity.sEntityName;
+    own.filesLinks = kind && kind->filesLinks;
+    if (own.filesLinks) own.links.Keep(entity.idsLinked);
+    return own;
+}
+
+void DimEntityFiledState::OwnFields::PutBack(CZRVDimEntity& entity) const {
+    entity.ptPosition = position;
+    entity.dRotation = rotation;
+    entity.dScaleX = scales[0];
+    entity.dScaleY = scales[1];
+    entity.dScaleZ = scales[2];
+    if (listedName) entity.sEntityName = listedName;
+    else entity.sEntityName = name;
+    links.PutBack(filesLinks, entity.idsLinked);
+}
+
+bool DimEntityFiledState::OwnFields::Held(const CZRVDimEntity& entity) const {
+    const wchar_t* kindName = listedName ? listedName : name.GetString();
+    if (!SameBits(position.x, entity.ptPosition.x) || !SameBits(position.y, entity.ptPosition.y) ||
+        !SameBits(position.z, entity.ptPosition.z) || !SameBits(rotation, entity.dRotation) ||
+        !SameBits(scales[0], entity.dScaleX) || !SameBits(scales[1], entity.dScaleY) ||
+        !SameBits(scales[2], entity.dScaleZ) || std::wcscmp(kindName, entity.sEntityName.GetString()) != 0)
+        return false;
+    return links.Held(filesLinks, entity.idsLinked);
+}
+
+size_t DimEntityFiledState::OwnFields::HeapBytes() const {
+    const size_t text = name.GetLength() > 3 ? (static_cast<size_t>(name.GetLength()) + 1) * sizeof(wchar_t) : 0;
+    return text + static_cast<size_t>(links.more.physicalLength()) * sizeof(AcDbObjectId);
+}
+
+void DimEntityFiledState::Links::Keep(const AcDbObjectIdArray& ids) {
+    count = ids.length();
+    if (count > kFew) more = ids;
+    else std::copy(ids.asArrayPtr(), ids.asArrayPtr() + count, few);
+}
+
+void DimEntityFiledState::Links::PutBack(bool filed, AcDbObjectIdArray& ids) const {
+    if (!filed || count <= kFew) {
+        ids.setLogicalLength(0);
+        for (int i = 0; filed && i < count; ++i) ids.append(few[i]);
+    } else {
+        ids = more;
+    }
+}
+
+bool DimEntityFiledState::Links::Held(bool filed, const AcDbObjectIdArray& ids) const {
+    if (!filed) return ids.isEmpty();
+    if (count > kFew) return ids == more;
+    return ids.length() == count && std::equal(few, few + count, ids.asArrayPtr());
+}
+
+std::shared_ptr<const AcDbFiledTape> DimEntityFiledState::FileBaseFields(const CZRVDimEntity& entity) {
+    return std::make_shared<const AcDbFiledTape>(AcDbFiledTape::file(
+        entity.database(), [&entity](AcDbDwgFiler* filer) { entity.AcDbEntity::dwgOutFields(filer); }));
 }
 
 std::shared_ptr<DimEntityFiledState> DimEntityFiledState::FileWhole(const CZRVDimEntity& entity) {
     auto state = std::make_shared<DimEntityFiledState>();
-    state->m_fields = FileFields(entity);
+    state->m_base = FileBaseFields(entity);
+    state->m_own = OwnFields::Of(entity);
     state->m_writerShape = entity.ListIsOfBlockButMended();
     // The list is packed in one buffer of the thread; the state keeps a copy of its length.
     thread_local std::string packed;
@@ -49,11 +137,19 @@ std::shared_ptr<DimEntityFiledState> DimEntityFiledState::File(const CZRVDimEnti
     if (!db || !db->undoController().isRecording() || list.size() > kJournalledNodes || (kept && kept.use_count() > 1))
         return FileWhole(entity);
     auto state = std::make_shared<DimEntityFiledState>();
-    state->m_fields = FileFields(entity);
+    // The state is the step's record and the open's cancel state, which the entity tells
+    // of each change of its base fields.
+    entity.hostNoteBaseFieldsFiledLate();
+    state->m_own = OwnFields::Of(entity);
     state->m_writerShape = entity.ListIsOfBlockButMended();
     state->m_journal = std::make_shared<PropertyJournal>();
     list.BeginJournal(state->m_journal);
     return state;
+}
+
+void DimEntityFiledState::baseFieldsChanging(const AcDbObject* object) const {
+    if (m_base) return;
+    if (const auto* entity = dynamic_cast<const CZRVDimEntity*>(object)) m_base = FileBaseFields(*entity);
 }
 
 bool DimEntityFiledState::PutBackList(CZRVDimEntity& entity) const {
@@ -72,25 +168,29 @@ bool DimEntityFiledState::PutBackList(CZRVDimEntity& entity) const {
     return put;
 }
 
+// What a read of the entity's record on an undo filer does, with the fields this state
+// left out as they are.
 Acad::ErrorStatus DimEntityFiledState::putBack(AcDbObject* object) const {
     auto* entity = dynamic_cast<CZRVDimEntity*>(object);
     if (!entity) return Acad::eWrongObjectType;
-    return m_fields->read(entity->database(), [this, entity](AcDbDwgFiler* filer) {
-        Acad::ErrorStatus es = entity->ReadFixedFields(filer);
+    entity->assertWriteEnabled();
+    if (m_base) {
+        const Acad::ErrorStatus es = m_base->read(
+            entity->database(), [entity](AcDbDwgFiler* filer) { return entity->AcDbEntity::dwgInFields(filer); });
         if (es != Acad::eOk) return es;
-        if (!PutBackList(*entity)) {
-            filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
-            return filer->filerStatus();
-        }
-        entity->ListReadAnew();
-        if (m_writerShape) entity->NoteListHasWriterShape();
-        return entity->ReadLinksAndBlock(filer);
-    });
+    }
+    if (m_own) m_own->PutBack(*entity);
+    if (!PutBackList(*entity)) return Acad::eDwgObjectImproperlyRead;
+    entity->ListReadAnew();
+    if (m_writerShape) entity->NoteListHasWriterShape();
+    entity->RefillAfterRead();
+    return Acad::eOk;
 }
 
 size_t DimEntityFiledState::byteSize() const {
     size_t bytes = sizeof(*this) + HeapBytes(m_changes);
-    if (m_fields) bytes += m_fields->byteSize();
+    if (m_base) bytes += m_base->byteSize();
+    if (m_own) bytes += m_own->HeapBytes();
     if (m_whole) bytes += sizeof(std::string) + HeapBytes(*m_whole);
     if (m_journal) bytes += m_journal->ByteSize();
     return bytes;
@@ -102,7 +202,8 @@ std::shared_ptr<AcDbFiledState> DimEntityFiledState::fileLater(const AcDbObject*
     if (m_whole && m_changes.empty() && !m_journal) {
         auto later = std::make_shared<DimEntityFiledState>();
         if (PackChangesTo(*m_whole, entity->m_properties, later->m_changes)) {
-            later->m_fields = FileFields(*entity);
+            later->m_base = FileBaseFields(*entity);
+            later->m_own = OwnFields::Of(*entity);
             later->m_whole = m_whole;
             later->m_writerShape = entity->ListIsOfBlockButMended();
             return later;
@@ -121,7 +222,7 @@ void DimEntityFiledState::TakeJournal(const CZRVDimEntity& entity, bool whole) c
         const size_t size = PackPropertyListWith(list, m_journal->Changes(), packed);
         m_whole = std::make_shared<const std::string>(packed.data(), size);
     } else {
-        m_changes = m_journal->Changes();
+        m_changes = m_journal->TakeChanges();
         DropChangesHeld(m_changes, list);
     }
     m_journal.reset();
@@ -134,11 +235,15 @@ std::shared_ptr<AcDbFiledState> DimEntityFiledState::againstPresent(const AcDbOb
     // no longer this step's, and a cancel may yet put back this state.
     const bool open = entity->isWriteEnabled();
     if (m_journal) TakeJournal(*entity, open);
-    if (open || !m_whole || !m_changes.empty()) return nullptr;
+    if (open) return nullptr;
+    // Own fields as the step left them are what undo finds; the state is the step's alone.
+    if (m_own && m_own->Held(*entity)) m_own.reset();
+    if (!m_whole || !m_changes.empty()) return nullptr;
     auto shorter = std::make_shared<DimEntityFiledState>();
     if (!PackChangesBack(*m_whole, entity->m_properties, shorter->m_changes)) return nullptr;
     if (shorter->m_changes.size() >= m_whole->size()) return nullptr;  // nearly all changed: kept whole
-    shorter->m_fields = m_fields;
+    shorter->m_base = m_base;
+    shorter->m_own = m_own;
     shorter->m_writerShape = m_writerShape;
     return shorter;
 }

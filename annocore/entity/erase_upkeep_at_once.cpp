@@ -13,6 +13,7 @@
 #include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_entries.h"
 #include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/closed_numbers.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/erase_upkeep.h"
@@ -26,19 +27,19 @@
 namespace {
 
 // A balloon entry as the upkeep reads it: its number for the renumbering and the search
-// (ReadEntryNumber), and for closing up (LeadingEntryNumber and whether it begins with a
-// digit); `moves` counts the renumberings that reached it.
+// (ReadEntryNumber; the number it ends with once the upkeep is worked out), and for
+// closing up (LeadingEntryNumber and whether it begins with a digit); `moved`: whether
+// the renumberings reached it.
 struct Entry {
     bool readable = false;
     int number = 0;
     bool digit = false;
     int leading = 0;
-    int moves = 0;
+    bool moved = false;
 };
 
 struct Balloon {
     AcDbObjectId id;
-    CString className;
     int cls = -1;  // which of the erased balloons' classes (without case), -1 none
     CString detail;
     std::vector<Entry> entries;
@@ -51,68 +52,46 @@ struct Row {
     AcDbObjectId id;
     CString className;
     int cls = -1;
-    int number = 0;
-    int show = 0;  // the display order, which orders the table before the number does
+    int number = 0;  // read, then the number it ends with
+    int show = 0;    // the display order, which orders the table before the number does
     CString detail;
     bool live = true;
     bool moved = false;
     int table = -1;  // the table that loses rows it belongs to
-
-    int Key() const { return show != 0 ? show : number; }
+    RowCorners corners;  // its order key and corners as read
 };
 
-// A table that loses rows: its class as the table search takes it, and its rows.
+// A table that loses rows: its class as the table search takes it, and its rows in the
+// search's order, each with its corners as the column measure reads them.
 struct Table {
     CString className;
     std::vector<size_t> rows;
-};
-
-// How often each whole number occurs, kept in an array over the span of the numbers
-// counted so far (the upkeep's numbers lie close together and only move down by one).
-class Tally {
-public:
-    int& operator[](int value) {
-        if (m_counts.empty()) m_low = value;
-        if (value < m_low) {
-            m_counts.insert(m_counts.begin(), static_cast<size_t>(static_cast<int64_t>(m_low) - value), 0);
-            m_low = value;
-        }
-        const size_t at = static_cast<size_t>(static_cast<int64_t>(value) - m_low);
-        if (at >= m_counts.size()) m_counts.resize(at + 1, 0);
-        return m_counts[at];
-    }
-    int Count(int value) const {
-        const int64_t at = static_cast<int64_t>(value) - m_low;
-        return at < 0 || at >= static_cast<int64_t>(m_counts.size()) ? 0 : m_counts[static_cast<size_t>(at)];
-    }
-    int Largest() const { return m_counts.empty() ? 0 : *std::max_element(m_counts.begin(), m_counts.end()); }
-    // The span the numbers cover, which the array holds.
-    int64_t Span() const { return static_cast<int64_t>(m_counts.size()); }
-
-private:
-    int m_low = 0;
-    std::vector<int> m_counts;
+    AcDbObjectIdArray ids;
+    std::vector<RowCorners> corners;
 };
 
 // Whether the text is the fields ForEachBraceField finds in it, each in braces, and nothing
 // else: rewriting it from its fields (as a renumbering does) then changes nothing else.
 bool RegularDetail(const CString& detail) {
-    std::wstring joined;
-    ForEachBraceField(detail.GetString(), detail.GetLength(), [&](const wchar_t* field, int length, int) {
-        joined += L'{';
-        joined.append(field, static_cast<size_t>(length));
-        joined += L'}';
+    const wchar_t* text = detail.GetString();
+    const size_t size = std::wcslen(text);
+    size_t at = 0;  // how much of the text the fields so far, in braces, make
+    bool same = true;
+    ForEachBraceField(text, detail.GetLength(), [&](const wchar_t* field, int length, int) {
+        const size_t n = static_cast<size_t>(length);
+        same = same && at + n + 2 <= size && text[at] == L'{' && std::wmemcmp(text + at + 1, field, n) == 0 &&
+               text[at + n + 1] == L'}';
+        at += n + 2;
     });
-    return joined == detail.GetString();
+    return same && at == size;
 }
 
-// The class and the detail of the property list are those of the block.
-bool ListHoldsBlock(const CZRVDimEntity* e, const CString& className, const wchar_t* detailKey, const CString& detail) {
-    bool found = false;
-    const wchar_t* text = TextFoundByWalk(e, L"sClassName", L"", found);
-    if (!found || className.Compare(text) != 0) return false;
-    text = TextFoundByWalk(e, detailKey, text, found);
-    return found && detail.Compare(text) == 0;
+// The class and the detail of the property list (found as two walks of it for the class,
+// then for the detail, would find them) are those of the block.
+bool ListHoldsBlock(const PropertyNode* const (&found)[3], const CString& className, const CString& detail) {
+    if (!found[0]) return false;
+    const wchar_t* text = TextOfValueFound(found[0], L"");
+    return className.Compare(text) == 0 && found[1] && detail.Compare(TextOfValueFound(found[1], text)) == 0;
 }
 
 // A live row that the index of model space does not hold (a renumbering would still
@@ -137,12 +116,14 @@ private:
     int ClassOf(const CString& className) const;
     bool ReadBalloon(const CZRVDimEntity* e, bool erased);
     bool ReadRow(const CZRVDimEntity* e);
+    bool LinksArePlain();
     bool ReadTables();
-    bool CountKeysAndNumbers();
-    void Renumber(Row& row, int number);
-    void Drop(Row& row);
-    void Drop(Balloon& balloon);
-    bool CloseUp(const Balloon& erased, int number);
+    void TableRowsRead(const CString& className, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops,
+                       AcDbObjectIdArray& ids) const;
+    bool CountNumbers();
+    bool DropAtErase(const Balloon& erased);
+    bool CloseUp(int cls, int64_t now);
+    bool Settle();
     CString RenumberedDetail(const Balloon& balloon) const;
 
     std::vector<Balloon> m_balloons;  // the erased ones first, in erase order
@@ -152,13 +133,12 @@ private:
     std::unordered_map<AcDbObjectId, size_t> m_rowAt;
     std::vector<size_t> m_rowsToErase;  // in the order the erases reach them
     std::vector<Table> m_tables;
-    // Per table, how many of its rows standing have each key; the keys a renumbering gave.
-    std::vector<Tally> m_keys;
-    std::vector<std::pair<int, int>> m_keysGiven;
-    // How many entries of balloons standing show each number, by class and number.
-    std::vector<Tally> m_shown;  // by class
-    std::vector<size_t> m_reachedBy;  // per row, the last closing up that reached it (from 1)
-    size_t m_closings = 0;
+    std::vector<int> m_tableClass;  // per table, the class of all of its rows
+    // Per class, the closings up so far and how many entries of balloons standing show
+    // each number (by the number they first had); per table, its rows standing.
+    std::vector<ClosedNumbers> m_closed;
+    std::vector<NumberCounts> m_shown;
+    std::vector<NumberCounts> m_tableRows;
 };
 
 int Upkeep::ClassOf(const CString& className) const {
@@ -171,13 +151,14 @@ bool Upkeep::ReadBalloon(const CZRVDimEntity* e, bool erased) {
     Balloon b;
     b.id = e->objectId();
     const DoRevParam& param = e->DoRevBlock();
-    b.className = param.sClassName;
+    const PropertyNode* found[3] = {nullptr, nullptr, nullptr};
+    e->FindDoRevClassDetailHead(found);
+    if (!ListHoldsBlock(found, param.sClassName, param.sDoRevDetail)) return false;
     b.detail = param.sDoRevDetail;
-    if (!ListHoldsBlock(e, b.className, L"sDoRevDetail", b.detail)) return false;
-    b.cls = ClassOf(b.className);
+    b.cls = ClassOf(param.sClassName);
     if (erased && b.cls < 0) {
         b.cls = static_cast<int>(m_classes.size());
-        m_classes.push_back(b.className);
+        m_classes.push_back(param.sClassName);
     }
     ForEachBraceField(b.detail.GetString(), b.detail.GetLength(), [&](const wchar_t* field, int length, int) {
         Entry entry;
@@ -199,7 +180,11 @@ bool Upkeep::ReadRow(const CZRVDimEntity* e) {
     r.number = param.iDoRev;
     r.show = param.iShow;
     r.detail = param.sColumnDetail;
-    if (!ListHoldsBlock(e, r.className, L"sColumnDetail", r.detail)) return false;
+    r.corners = {static_cast<unsigned>(param.iShow != 0 ? param.iShow : param.iDoRev), param.ptBase1, param.ptBase2};
+    // (The third key only fills the walk's three places.)
+    const PropertyNode* found[3] = {nullptr, nullptr, nullptr};
+    e->FindValuesByWalk({L"sClassName", L"sColumnDetail", L"sColumnDetail"}, found);
+    if (!ListHoldsBlock(found, r.className, r.detail)) return false;
     r.cls = ClassOf(r.className);
     m_rowAt[r.id] = m_rows.size();
     m_rows.push_back(r);
@@ -270,20 +255,65 @@ bool Upkeep::Read(const std::vector<AcDbObjectId>& byCommand) {
             if (going.insert(row->second).second) m_rowsToErase.push_back(row->second);
         }
     }
-    return ReadTables();
+    return LinksArePlain() && ReadTables();
+}
+
+// Each row is linked once at most among the balloons read, and the entry that links it
+// shows the row's number in the row's class: then a closing up moves a row and the entry
+// that links it together, as the rows no balloon links, and the renumberings of a class
+// move every number of its balloons and rows alike. A row outside model space must not
+// be linked (the renumbering through the link would reach a row the searches miss).
+bool Upkeep::LinksArePlain() {
+    std::vector<bool> linked(m_rows.size(), false);
+    for (const Balloon& b : m_balloons)
+        for (int k = 0; k < b.links.length(); ++k) {
+            const bool reaches = static_cast<size_t>(k) < b.entries.size() && b.entries[static_cast<size_t>(k)].readable;
+            const auto row = m_rowAt.find(b.links[k]);
+            if (row == m_rowAt.end()) {
+                if (reaches && IsRowOutsideModelSpace(b.links[k])) return false;
+                continue;
+            }
+            if (linked[row->second]) return false;
+            linked[row->second] = true;
+            const Row& r = m_rows[row->second];
+            if (reaches && (r.cls != b.cls || r.number != b.entries[static_cast<size_t>(k)].number)) return false;
+        }
+    return true;
+}
+
+// A row's class as the table search takes it: empty or "NULL" is the standard class.
+CString TableClass(const CString& className) {
+    return className.IsEmpty() || className == L"NULL" ? CString(kStandardClass) : className;
+}
+
+// What the table search (CollectTableRowsInWindow over all of model space) finds for the
+// class: it takes a row's class from its property list, which holds the block's class
+// in every row read, so its rows are those read of that class, stable-sorted by order key.
+void Upkeep::TableRowsRead(const CString& className, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops,
+                           AcDbObjectIdArray& ids) const {
+    std::vector<RowCorners> corners;
+    std::vector<size_t> rows;
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (className.CompareNoCase(TableClass(m_rows[i].className)) == 0) rows.push_back(i);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](size_t a, size_t b) { return m_rows[a].corners.key < m_rows[b].corners.key; });
+    for (size_t i : rows) {
+        ids.append(m_rows[i].id);
+        corners.push_back(m_rows[i].corners);
+    }
+    GroupRowsIntoColumns(corners, bottoms, tops);
 }
 
 // The tables that lose rows, each one column laid out as closing it up lays it.
 bool Upkeep::ReadTables() {
     for (size_t r : m_rowsToErase) {
         if (m_rows[r].table >= 0) continue;
-        CString className = m_rows[r].className;
-        if (className.IsEmpty() || className == L"NULL") className = kStandardClass;
+        const CString className = TableClass(m_rows[r].className);
         AcGePoint3dArray bottoms, tops;
         AcDbObjectIdArray ids;
-        CollectTableRowsInWindow(className, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin, bottoms, tops, ids);
+        TableRowsRead(className, bottoms, tops, ids);
         if (bottoms.length() != 1 || tops.length() != 1 || ids.isEmpty()) return false;
-        Table table{className, {}};
+        Table table{className, {}, ids, {}};
         const int index = static_cast<int>(m_tables.size());
         std::optional<TableRowStacking> stacking;
         AcGeVector3d across;
@@ -310,121 +340,149 @@ bool Upkeep::ReadTables() {
             if (!laidOut) return false;
             m_rows[row->second].table = index;
             table.rows.push_back(row->second);
+            table.corners.push_back(m_rows[row->second].corners);
         }
         if (across.length() < 1e-6) return false;
         m_tables.push_back(std::move(table));
     }
-    return CountKeysAndNumbers() &&
-           std::all_of(m_keys.begin(), m_keys.end(), [](const Tally& keys) { return keys.Largest() <= 1; });
+    return CountNumbers();
 }
 
-// False when the numbers are spread too widely to be counted in arrays.
-bool Upkeep::CountKeysAndNumbers() {
+// The counts of the numbers the closings up ask about. False when a table that loses rows
+// holds two rows of one display order, or rows of a display order and rows without, or
+// rows without of two classes or of one number; or when the numbers are spread too
+// widely to be counted in arrays.
+bool Upkeep::CountNumbers() {
     constexpr int64_t kWidestSpan = 1 << 20;
-    m_keys.assign(m_tables.size(), {});
-    for (size_t t = 0; t < m_tables.size(); ++t)
-        for (size_t r : m_tables[t].rows) {
-            ++m_keys[t][m_rows[r].Key()];
-            if (m_keys[t].Span() > kWidestSpan) return false;
-        }
-    m_shown.assign(m_classes.size(), {});
+    std::vector<int64_t> low(m_classes.size(), INT64_MAX), high(m_classes.size(), INT64_MIN);
+    const auto spread = [&](int cls, int64_t number) {
+        low[static_cast<size_t>(cls)] = std::min(low[static_cast<size_t>(cls)], number);
+        high[static_cast<size_t>(cls)] = std::max(high[static_cast<size_t>(cls)], number);
+    };
     for (const Balloon& b : m_balloons)
         for (const Entry& entry : b.entries)
-            if (entry.readable) {
-                ++m_shown[static_cast<size_t>(b.cls)][entry.number];
-                if (m_shown[static_cast<size_t>(b.cls)].Span() > kWidestSpan) return false;
-            }
-    m_reachedBy.assign(m_rows.size(), 0);
-    return true;
-}
-
-// The row takes the number; a row of a table keyed by its number takes the new key.
-void Upkeep::Renumber(Row& row, int number) {
-    if (row.table >= 0 && row.show == 0) {
-        --m_keys[static_cast<size_t>(row.table)][row.number];
-        ++m_keys[static_cast<size_t>(row.table)][number];
-        m_keysGiven.emplace_back(row.table, number);
+            if (entry.readable) spread(b.cls, entry.number);
+    for (const Row& r : m_rows)
+        if (r.cls >= 0) spread(r.cls, r.number);
+    m_closed.assign(m_classes.size(), {});
+    m_shown.clear();
+    for (size_t c = 0; c < m_classes.size(); ++c) {
+        if (high[c] - low[c] > kWidestSpan) return false;
+        m_shown.emplace_back(low[c], high[c]);
     }
-    row.number = number;
-    row.moved = true;
-}
-
-void Upkeep::Drop(Row& row) {
-    if (!row.live) return;
-    row.live = false;
-    if (row.table >= 0) --m_keys[static_cast<size_t>(row.table)][row.Key()];
-}
-
-void Upkeep::Drop(Balloon& balloon) {
-    balloon.live = false;
-    for (const Entry& entry : balloon.entries)
-        if (entry.readable) --m_shown[static_cast<size_t>(balloon.cls)][entry.number];
-}
-
-// One number of an erased balloon closed up, as ShiftDoRevNumbers moves it: every larger
-// number of the class in the balloons standing moves down by one, their linked rows take
-// the new numbers, and the rows of the class no balloon reached move down from their own.
-// False when it reaches a balloon or row whose detail a rewrite would change otherwise,
-// a row that showed another number than its entry, or when two rows of a table come to
-// share a key.
-bool Upkeep::CloseUp(const Balloon& erased, int number) {
-    const size_t closing = ++m_closings;
-    m_keysGiven.clear();
-    for (Balloon& b : m_balloons) {
-        if (!b.live || b.cls != erased.cls) continue;
-        for (size_t k = 0; k < b.entries.size(); ++k) {
-            Entry& entry = b.entries[k];
-            if (!entry.readable || entry.number <= number) continue;
-            if (!b.moved && !RegularDetail(b.detail)) return false;
-            Tally& shown = m_shown[static_cast<size_t>(b.cls)];
-            --shown[entry.number];
-            entry.leading = --entry.number;
-            ++shown[entry.number];
-            entry.digit = true;
-            ++entry.moves;
-            b.moved = true;
-            if (k >= static_cast<size_t>(b.links.length())) continue;
-            const AcDbObjectId link = b.links[static_cast<int>(k)];
-            const auto row = m_rowAt.find(link);
-            if (row == m_rowAt.end() && IsRowOutsideModelSpace(link)) return false;
-            if (row == m_rowAt.end() || !m_rows[row->second].live) continue;
-            Row& r = m_rows[row->second];
-            if (!r.moved && !RegularDetail(r.detail)) return false;
-            // A row showing another number than its entry would jump past other rows.
-            if (r.number != entry.number + 1) return false;
-            Renumber(r, entry.number);
-            m_reachedBy[row->second] = closing;
+    for (const Balloon& b : m_balloons)
+        for (const Entry& entry : b.entries)
+            if (entry.readable) m_shown[static_cast<size_t>(b.cls)].Add(entry.number, 1);
+    // A table ordered by display order keeps its order through every renumbering; one
+    // ordered by number is followed through the closings of its class.
+    m_tableClass.assign(m_tables.size(), -1);
+    m_tableRows.assign(m_tables.size(), {});
+    for (size_t t = 0; t < m_tables.size(); ++t) {
+        const std::vector<size_t>& rows = m_tables[t].rows;
+        if (std::all_of(rows.begin(), rows.end(), [&](size_t r) { return m_rows[r].show != 0; })) {
+            std::vector<int> shows;
+            for (size_t r : rows) shows.push_back(m_rows[r].show);
+            std::sort(shows.begin(), shows.end());
+            if (std::adjacent_find(shows.begin(), shows.end()) != shows.end()) return false;
+            continue;
+        }
+        const int cls = m_rows[rows.front()].cls;
+        if (cls < 0) return false;
+        m_tableClass[t] = cls;
+        m_tableRows[t] = NumberCounts(low[static_cast<size_t>(cls)], high[static_cast<size_t>(cls)]);
+        for (size_t r : rows) {
+            const Row& row = m_rows[r];
+            if (row.cls != cls || row.show != 0 || m_tableRows[t].At(row.number) > 0) return false;
+            m_tableRows[t].Add(row.number, 1);
         }
     }
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        Row& r = m_rows[i];
-        if (!r.live || m_reachedBy[i] == closing || r.cls != erased.cls || r.number <= number) continue;
-        if (!r.moved && !RegularDetail(r.detail)) return false;
-        Renumber(r, r.number - 1);
-    }
-    for (const auto& [table, key] : m_keysGiven)
-        if (m_keys[static_cast<size_t>(table)][key] > 1) return false;
     return true;
 }
 
-// The erases one after the other, in memory: each balloon's rows go, then each of its
-// numbers (largest first) that no balloon of its class standing shows is closed up.
+// The erased balloon's rows and entries stop counting. False when the balloon or one of
+// its rows was renumbered before its erase and its detail a rewrite would change otherwise.
+bool Upkeep::DropAtErase(const Balloon& erased) {
+    const ClosedNumbers& closed = m_closed[static_cast<size_t>(erased.cls)];
+    if (std::any_of(erased.entries.begin(), erased.entries.end(),
+                    [&](const Entry& entry) { return entry.readable && closed.Moved(entry.number); }) &&
+        !RegularDetail(erased.detail))
+        return false;
+    for (const AcDbObjectId& link : erased.links) {
+        const auto at = m_rowAt.find(link);
+        if (at == m_rowAt.end()) continue;
+        Row& row = m_rows[at->second];
+        if (!row.live) continue;
+        if (row.cls >= 0 && m_closed[static_cast<size_t>(row.cls)].Moved(row.number) && !RegularDetail(row.detail))
+            return false;
+        row.live = false;
+        if (row.table >= 0 && m_tableClass[static_cast<size_t>(row.table)] >= 0)
+            m_tableRows[static_cast<size_t>(row.table)].Add(row.number, -1);
+    }
+    for (const Entry& entry : erased.entries)
+        if (entry.readable) m_shown[static_cast<size_t>(erased.cls)].Add(entry.number, -1);
+    return true;
+}
+
+// The number standing at `now` closed up in the class, as ShiftDoRevNumbers closes it:
+// every larger number of the class in the balloons standing and in the rows moves down by
+// one, a linked row with its entry. False when two rows of a table come to share a number
+// (one stands at `now`, one just above it).
+bool Upkeep::CloseUp(int cls, int64_t now) {
+    ClosedNumbers& closed = m_closed[static_cast<size_t>(cls)];
+    const int64_t below = closed.Last(now - 1), at = closed.Last(now), above = closed.Last(now + 1);
+    for (size_t t = 0; t < m_tables.size(); ++t)
+        if (m_tableClass[t] == cls && m_tableRows[t].Between(below, at) > 0 && m_tableRows[t].Between(at, above) > 0)
+            return false;
+    closed.Close(now);
+    return true;
+}
+
+// The erases one after the other: each balloon's rows go, then each of its numbers
+// (largest first) that no balloon of its class standing shows is closed up. A number is
+// asked about where it stands after the closings before it; the balloons and rows are
+// renumbered only once all are known (Settle).
 bool Upkeep::Follow() {
     for (size_t b = 0; b < m_erased; ++b) {
-        Balloon& erased = m_balloons[b];
-        for (const AcDbObjectId& link : erased.links) {
-            const auto row = m_rowAt.find(link);
-            if (row != m_rowAt.end()) Drop(m_rows[row->second]);
-        }
-        Drop(erased);
+        const Balloon& erased = m_balloons[b];
+        if (!DropAtErase(erased)) return false;
+        const ClosedNumbers& closed = m_closed[static_cast<size_t>(erased.cls)];
+        const NumberCounts& shown = m_shown[static_cast<size_t>(erased.cls)];
         std::vector<unsigned> numbers;
-        for (const Entry& entry : erased.entries)
-            if (entry.digit) numbers.push_back(static_cast<unsigned>(entry.leading));
+        for (const Entry& entry : erased.entries) {
+            // An entry the closings reached begins with its number as they left it.
+            if (entry.readable && closed.Moved(entry.number))
+                numbers.push_back(static_cast<unsigned>(closed.Now(entry.number)));
+            else if (entry.digit)
+                numbers.push_back(static_cast<unsigned>(entry.leading));
+        }
         std::sort(numbers.begin(), numbers.end(), [](unsigned x, unsigned y) { return x > y; });
         for (unsigned number : numbers) {
-            const int n = static_cast<int>(number);
-            if (m_shown[static_cast<size_t>(erased.cls)].Count(n) == 0 && !CloseUp(erased, n)) return false;
+            const int64_t n = static_cast<int>(number);
+            if (shown.Between(closed.Last(n - 1), closed.Last(n)) == 0 && !CloseUp(erased.cls, n)) return false;
         }
+    }
+    return Settle();
+}
+
+// Every balloon and row standing takes the number the closings leave it. False when one
+// they move holds a detail a rewrite would change otherwise.
+bool Upkeep::Settle() {
+    for (size_t i = m_erased; i < m_balloons.size(); ++i) {
+        Balloon& b = m_balloons[i];
+        if (b.cls < 0) continue;
+        const ClosedNumbers& closed = m_closed[static_cast<size_t>(b.cls)];
+        for (Entry& entry : b.entries) {
+            if (!entry.readable || !closed.Moved(entry.number)) continue;
+            entry.number = static_cast<int>(closed.Now(entry.number));
+            entry.moved = b.moved = true;
+        }
+        if (b.moved && !RegularDetail(b.detail)) return false;
+    }
+    for (Row& r : m_rows) {
+        if (!r.live || r.cls < 0 || !m_closed[static_cast<size_t>(r.cls)].Moved(r.number)) continue;
+        if (!RegularDetail(r.detail)) return false;
+        r.number = static_cast<int>(m_closed[static_cast<size_t>(r.cls)].Now(r.number));
+        r.moved = true;
     }
     return true;
 }
@@ -437,7 +495,7 @@ CString Upkeep::RenumberedDetail(const Balloon& balloon) const {
                       [&](const wchar_t* field, int length, int index) {
                           const Entry& entry = balloon.entries[static_cast<size_t>(index)];
                           text += L'{';
-                          if (entry.moves == 0) {
+                          if (!entry.moved) {
                               text.append(field, static_cast<size_t>(length));
                           } else {
                               const wchar_t* bar = std::wmemchr(field, L'|', static_cast<size_t>(length));
@@ -460,10 +518,18 @@ void Upkeep::Write() {
         row->close();
     }
     for (size_t t = 0; t < m_tables.size(); ++t) {
-        AcGePoint3dArray bottoms, tops;
+        // The table's search would now find the rows it found before less the erased ones,
+        // in the same order and where they were.
+        const Table& table = m_tables[t];
         AcDbObjectIdArray ids;
-        CollectTableRowsInWindow(m_tables[t].className, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin, bottoms, tops,
-                                 ids);
+        std::vector<RowCorners> corners;
+        for (int i = 0; i < table.ids.length(); ++i)
+            if (m_rows[table.rows[static_cast<size_t>(i)]].live) {
+                ids.append(table.ids[i]);
+                corners.push_back(table.corners[static_cast<size_t>(i)]);
+            }
+        AcGePoint3dArray bottoms, tops;
+        GroupRowsIntoColumns(corners, bottoms, tops);
         for (size_t r : m_rowsToErase) {
             if (m_rows[r].table != static_cast<int>(t)) continue;
             CZRVDimEntity* row = nullptr;

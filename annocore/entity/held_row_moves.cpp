@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "annocore/entity/annotation_index.h"
 #include "annocore/entity/dim_entity.h"
 
 namespace {
@@ -73,7 +74,9 @@ void MakeHeldRowMoves() {
         if (move.made) continue;
         CZRVDimEntity* row = nullptr;
         if (acdbOpenObject(row, move.row, AcDb::kForWrite) != Acad::eOk) continue;
+        const uint64_t before = row->hostStateStamp();
         row->SetTableRowPoints(move.insertion);
         row->close();
+        TellAnnotationIndex(move.row, before, false);
     }
 }

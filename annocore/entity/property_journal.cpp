@@ -44,6 +44,12 @@ void PropertyJournal::KeepWhole(const PropertyNodes& list) {
     std::vector<uint32_t>().swap(m_keptBeyond);
 }
 
+std::string PropertyJournal::TakeChanges() {
+    std::string taken;
+    taken.swap(m_changes);
+    return taken;
+}
+
 void PropertyJournal::Clear() {
     m_changes.clear();
     std::string().swap(m_whole);

@@ -25,6 +25,8 @@ public:
     bool HoldsWhole() const { return m_holdsWhole; }
     const std::string& Whole() const { return m_whole; }
     const std::string& Changes() const { return m_changes; }
+    // The values kept, taken out of the journal (which keeps none after).
+    std::string TakeChanges();
     // Nothing kept: the list is what it was when the journal began.
     void Clear();
     size_t ByteSize() const;

@@ -380,6 +380,15 @@ bool ChangesOf(std::string_view changes, std::vector<KeptChange>& found) {
     return true;
 }
 
+// Whether the bytes are changes one after another.
+bool AreChanges(std::string_view changes) {
+    Reader check(changes);
+    uint32_t position = 0;
+    while (!check.AtEnd())
+        if (!check.Take(position) || !SkipPackedValue(check)) return false;
+    return true;
+}
+
 }  // namespace
 
 size_t PackPropertyListWith(const PropertyNodes& list, std::string_view changes, std::string& buffer) {
@@ -408,15 +417,23 @@ size_t PackPropertyListWith(const PropertyNodes& list, std::string_view changes,
     return at;
 }
 
+// The changes kept are moved up over those dropped, in the same buffer.
 void DropChangesHeld(std::string& changes, const PropertyNodes& list) {
-    std::vector<KeptChange> kept;
-    if (!ChangesOf(changes, kept)) return;
-    std::string differing;
-    for (const KeptChange& change : kept) {
-        const char* value = change.value;
-        if (change.position < list.size() && PackedValueIs(value, list[change.position])) continue;
-        differing.append(reinterpret_cast<const char*>(&change.position), kWord);
-        differing.append(change.value, change.size);
+    if (!AreChanges(changes)) return;
+    char* const start = changes.data();
+    size_t kept = 0;
+    Reader read(changes);
+    while (!read.AtEnd()) {
+        const char* change = read.At();
+        uint32_t position = 0;
+        read.Take(position);
+        const char* value = read.At();
+        SkipPackedValue(read);
+        const size_t size = static_cast<size_t>(read.At() - change);
+        if (position < list.size() && PackedValueIs(value, list[position])) continue;
+        if (change != start + kept) std::memmove(start + kept, change, size);
+        kept += size;
     }
-    changes = std::move(differing);
+    changes.resize(kept);
+    changes.shrink_to_fit();
 }

@@ -49,5 +49,6 @@ bool PackNodeChange(uint32_t position, const PropertyNode& node, std::string& ch
 // holds. Returns the length written at the start of buffer.
 size_t PackPropertyListWith(const PropertyNodes& list, std::string_view changes, std::string& buffer);
 // Drops from `changes` (made by PackNodeChange) those whose value the node at their
-// position already holds, bit for bit.
+// position already holds, bit for bit; the rest keep their order. Bytes that are not
+// changes are left as they are.
 void DropChangesHeld(std::string& changes, const PropertyNodes& list);

@@ -1,5 +1,6 @@
 // The changes between a packed property list and a list: found node by node for every
-// packed type, written back into a list, refused where the two cannot be compared.
+// packed type, written back into a list, refused where the two cannot be compared; a
+// journal's kept values less those a list still holds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,6 +68,13 @@ TEST(PropertyListChanges, BringEitherListToTheOtherForEveryType) {
         ASSERT_TRUE(PackChangesTo(packedFirst, c.later, to)) << c.what;
         EXPECT_EQ(back.empty(), c.changed == 0) << c.what;
 
+        // What a journal keeps of every node, less the values the later list still holds:
+        // the changes back.
+        std::string journal;
+        for (uint32_t i = 0; i < first.size(); ++i) ASSERT_TRUE(PackNodeChange(i, first[i], journal)) << c.what;
+        DropChangesHeld(journal, c.later);
+        EXPECT_EQ(journal, back) << c.what << ": the journal's values that differ";
+
         PropertyNodes restored = MakeList(L"轴", 1, 0.5, 7, 70000);
         ASSERT_TRUE(UnpackPropertyList(packedLater, restored)) << c.what;
         ASSERT_TRUE(ApplyPackedChanges(back, restored)) << c.what;
@@ -101,6 +109,9 @@ TEST(PropertyListChanges, AreRefusedWhereTheListsCannotBeComparedOrTheBytesAreDa
     ASSERT_TRUE(PackChangesBack(packed, later, changes));
     std::string damaged = changes.substr(0, changes.size() - 4);
     EXPECT_FALSE(ApplyPackedChanges(damaged, later));
+    std::string damagedKept = damaged;
+    DropChangesHeld(damagedKept, first);
+    EXPECT_EQ(damagedKept, damaged) << "damaged changes are left as they are";
     EXPECT_EQ(later[1].text(), std::wstring(L"销")) << "a damaged change leaves the list as it was";
     EXPECT_EQ(later[2].point().x, 9.0);
 

@@ -44,7 +44,10 @@ int FindBar(const wchar_t* text, int length) {
 void AppendNumber(std::wstring& text, int number) {
     char digits[16];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
-    text.append(digits, end.ptr);
+    wchar_t wide[16];
+    const size_t count = static_cast<size_t>(end.ptr - digits);
+    for (size_t i = 0; i < count; ++i) wide[i] = static_cast<wchar_t>(digits[i]);
+    text.append(wide, count);
 }
 
 void AppendField(std::wstring& detail, const wchar_t* field, int length) {
@@ -163,11 +166,13 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
         // to move goes back to read too, its move noted (held_row_moves.h).
         CZRVDimEntity* row = nullptr;
         if (acdbOpenObject(row, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        const uint64_t before = row->hostStateStamp();
         if (!UpgradeAsWriteOpen(row)) {
             row->close();
             continue;
         }
         const AcGePoint3d insertion = stacking.Next(row->TableRowBlock());
+        bool moved = false;
         if (row->TableRowPointsAlreadyAt(insertion)) {
             row->downgradeOpen();
         } else if (RowMovesHeld()) {
@@ -175,8 +180,10 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
             HoldRowMove(ids[i], insertion);
         } else {
             MoveRow(row, insertion);
+            moved = true;
         }
         row->close();
+        if (moved) TellAnnotationIndex(ids[i], before, false);
     }
 }
 
@@ -202,11 +209,13 @@ void ShiftTableRows(const AcGePoint3d& reference, const AcGePoint3d& start, int 
     for (const Found& found : rows) {
         CZRVDimEntity* row = nullptr;
         if (acdbOpenObject(row, found.id, AcDb::kForWrite) != Acad::eOk) continue;
+        const uint64_t before = row->hostStateStamp();
         PropertyValueRecord record;
         if (row->FindProperty(L"dRowHeight", record)) step = record.realValue;
         MoveRow(row, current);
         current.y += direction == 0 ? step : -step;
         row->close();
+        TellAnnotationIndex(found.id, before, false);
     }
 }
 
@@ -217,11 +226,13 @@ void UpdateTableRowNumber(AcDbObjectId rowId, int number) {
         row->close();
         return;
     }
+    const uint64_t before = row->hostStateStamp();
     MakeHeldRowMove(*row);
     CString renumbered;
     const bool cellFound = RenumberRowDetail(row->TableRowBlock().sColumnDetail, number, renumbered);
     row->SetTableRowNumber(number, cellFound ? &renumbered : nullptr);
     row->close();
+    TellAnnotationIndex(rowId, before, true);
 }
 
 void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delta, AcDbObjectIdArray leaveAlone) {
@@ -240,36 +251,57 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
     const auto balloonMayMove = [&](const AnnotationFacts& f) {
         return f.balloon && f.HasNumberAbove(start) && f.paramClass.CompareNoCase(className) == 0;
     };
+    const auto rowMayMove = [&](const AnnotationFacts& f) {
+        return !f.balloon && f.numbers.front() > start && f.paramClass.CompareNoCase(className) == 0;
+    };
+    // Both taken before anything changes: the balloons' pass changes no row but those it
+    // renumbers, which the rows' pass leaves alone, so the index need not read it again.
+    AcDbObjectIdArray balloons, rowsToShift;
+    FindIndexedAnnotations(balloonMayMove, balloons);
+    FindIndexedAnnotations(rowMayMove, rowsToShift);
     std::vector<MovedEntry> moved;
-    WalkIndexedAnnotations(balloonMayMove, [&](CZRVDimEntity* balloon) {
-            if (!IsAnnotationKind(balloon, kDoRevKind) || alone.count(balloon->objectId())) return;
+    for (const AcDbObjectId& id : balloons) {
+        CZRVDimEntity* balloon = nullptr;
+        if (acdbOpenObject(balloon, id, AcDb::kForRead) != Acad::eOk) continue;
+        const uint64_t before = balloon->hostStateStamp();
+        CString detail;
+        int entries = 0;
+        const auto shifts = [&] {
+            if (!IsAnnotationKind(balloon, kDoRevKind) || alone.count(id)) return false;
             const DoRevParam& held = balloon->DoRevBlock();
-            if (held.sClassName.CompareNoCase(className) != 0 || !inScope(balloon)) return;
-            CString detail;
-            int entries = 0;
-            if (!ShiftBalloonDetail(held.sDoRevDetail, start, delta, detail, moved, entries)) return;
-            if (!UpgradeAsWriteOpen(balloon)) return;
-            const AcDbObjectIdArray links = balloon->GetDoRevLinkIds();
-            for (const MovedEntry& entry : moved) {
-                if (entry.index >= links.length()) continue;
-                UpdateTableRowNumber(links[entry.index], entry.number);
-                renumbered.insert(links[entry.index]);
-            }
-            balloon->SetDoRevDetail(detail, entries);
-        });
+            return held.sClassName.CompareNoCase(className) == 0 && inScope(balloon) &&
+                   ShiftBalloonDetail(held.sDoRevDetail, start, delta, detail, moved, entries) &&
+                   UpgradeAsWriteOpen(balloon);
+        };
+        if (!shifts()) {
+            balloon->close();
+            continue;
+        }
+        const AcDbObjectIdArray links = balloon->GetDoRevLinkIds();
+        for (const MovedEntry& entry : moved) {
+            if (entry.index >= links.length()) continue;
+            UpdateTableRowNumber(links[entry.index], entry.number);
+            renumbered.insert(links[entry.index]);
+        }
+        balloon->SetDoRevDetail(detail, entries);
+        balloon->close();
+        TellAnnotationIndex(id, before, true);
+    }
     struct Shift {
         AcDbObjectId id;
         int number;
     };
     std::vector<Shift> rows;
-    const auto rowMayMove = [&](const AnnotationFacts& f) {
-        return !f.balloon && f.numbers.front() > start && f.paramClass.CompareNoCase(className) == 0;
-    };
-    WalkIndexedAnnotations(rowMayMove, [&](CZRVDimEntity* row) {
-        if (!IsAnnotationKind(row, kTableRowKind) || renumbered.count(row->objectId())) return;
-        const TableRowParam& param = row->TableRowBlock();
-        if (param.sClassName.CompareNoCase(className) != 0 || !rowInScope(row) || param.iDoRev <= start) return;
-        rows.push_back({row->objectId(), param.iDoRev + delta});
-    });
+    for (const AcDbObjectId& id : rowsToShift) {
+        if (renumbered.count(id)) continue;
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (IsAnnotationKind(row, kTableRowKind)) {
+            const TableRowParam& param = row->TableRowBlock();
+            if (param.sClassName.CompareNoCase(className) == 0 && rowInScope(row) && param.iDoRev > start)
+                rows.push_back({id, param.iDoRev + delta});
+        }
+        row->close();
+    }
     for (const Shift& shift : rows) UpdateTableRowNumber(shift.id, shift.number);
 }

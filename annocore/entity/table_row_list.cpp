@@ -195,6 +195,13 @@ void CZRVDimEntity::SetTableRowNumber(int number, const CString* detail) {
     NoteListIsOfBlock();
 }
 
+const PropertyNode* CZRVDimEntity::FindTableRowClass() const {
+    constexpr std::size_t kClassField = 1;
+    if (!ListKnownInWriterShape() || m_properties.size() != KindListSize(std::size(kTableRowListFields)))
+        return FindValueByWalk(L"sClassName");
+    return &m_properties[KindListValueNode(kClassField)];
+}
+
 void CZRVDimEntity::GetTableRowParam(TableRowParam& param) const {
     assertReadEnabled();
     param = KindBlock<TableRowParam>();

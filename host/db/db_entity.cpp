@@ -62,6 +62,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, Adesk::Boolean doSu
     if (!layerId.isValid() || !AcDbLayerTableRecord::cast(layerId.stub()->object())) return Acad::eWrongObjectType;
     if (database() && layerId.database() != database()) return Acad::eWrongDatabase;
     assertWriteEnabled();
+    hostBaseFieldsChanging();
     m_layer = layerId;
     if (doSubents) subSetPropertiesOnSubents(this);
     return Acad::eOk;
@@ -70,6 +71,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, Adesk::Boolean doSu
 Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 colorIndex, Adesk::Boolean doSubents) {
     if (colorIndex > 257) return Acad::eOutOfRange;
     assertWriteEnabled();
+    hostBaseFieldsChanging();
     m_colorIndex = colorIndex;
     m_trueColor = -1;
     if (doSubents) subSetPropertiesOnSubents(this);
@@ -109,6 +111,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, Adesk::Boolea
     if (!linetypeId.isValid() || !AcDbLinetypeTableRecord::cast(linetypeId.stub()->object())) return Acad::eWrongObjectType;
     if (database() && linetypeId.database() != database()) return Acad::eWrongDatabase;
     assertWriteEnabled();
+    hostBaseFieldsChanging();
     m_linetype = linetypeId;
     if (doSubents) subSetPropertiesOnSubents(this);
     return Acad::eOk;
@@ -117,6 +120,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, Adesk::Boolea
 Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, Adesk::Boolean doSubents) {
     if (scale <= 0) return Acad::eInvalidInput;
     assertWriteEnabled();
+    hostBaseFieldsChanging();
     m_linetypeScale = scale;
     if (doSubents) subSetPropertiesOnSubents(this);
     return Acad::eOk;
@@ -126,6 +130,7 @@ Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, Adesk::Bool
     // Only a weight the files keep (their readers refuse any other).
     if (!hostIsLineWeight(weight)) return Acad::eOutOfRange;
     assertWriteEnabled();
+    hostBaseFieldsChanging();
     m_lineWeight = weight;
     if (doSubents) subSetPropertiesOnSubents(this);
     return Acad::eOk;
@@ -133,6 +138,7 @@ Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, Adesk::Bool
 
 Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, Adesk::Boolean doSubents) {
     assertWriteEnabled();
+    hostBaseFieldsChanging();
     m_visibility = visibility;
     if (doSubents) subSetPropertiesOnSubents(this);
     return Acad::eOk;
@@ -141,6 +147,7 @@ Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, Adesk::
 Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, Adesk::Boolean doSubents) {
     if (!other) return Acad::eNullEntityPointer;
     assertWriteEnabled();
+    hostBaseFieldsChanging();
     // An entity not yet in a drawing takes the records of the drawing it copies from, not
     // those of the working drawing (which may be another one, as while a file is read).
     AcDbDatabase* db = database() ? database() : other->database() ? other->database() : contextDatabase(this);
@@ -169,6 +176,7 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
     AcDbObjectId linetype = sameRecordIn(db, db->linetypeTableId(), m_linetype);
     if (linetype.isNull() || linetype.database() != db)
         linetype = db->celtype().isNull() ? db->byLayerLinetype() : db->celtype();
+    hostBaseFieldsChanging();
     m_layer = layer;
     m_linetype = linetype;
 }
@@ -314,6 +322,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     if (!hostIsColorIndex(color) || !hostIsLineWeight(weight) || !hostIsVisibility(visibility)) return Acad::eOutOfRange;
     if (!hostIdIsNullOr<AcDbLayerTableRecord>(layer) || !hostIdIsNullOr<AcDbLinetypeTableRecord>(linetype))
         return Acad::eWrongObjectType;
+    hostBaseFieldsChanging();
     m_layer = layer;
     m_linetype = linetype;
     m_colorIndex = static_cast<Adesk::UInt16>(color);

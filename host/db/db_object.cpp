@@ -65,6 +65,7 @@ AcDbHandle AcDbObject::handle() const { return m_stub ? m_stub->handle() : AcDbH
 
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId) {
     assertWriteEnabled();
+    hostBaseFieldsChanging();
     m_ownerId = ownerId;
     return Acad::eOk;
 }
@@ -157,6 +158,19 @@ void AcDbObject::hostForceClose() {
     m_notifyOpens = 0;
     m_newObject = false;
     forgetStateBeforeWrite();
+}
+
+// Every state that may still be put back and may have left the base fields out is one of
+// these two: a state of an ended step that left them out needs none, as the undo finds
+// the object as that step left it; a state filed while undo was not recording serves
+// its open's cancel alone.
+void AcDbObject::tellBaseFieldsChanging() const {
+    const AcDbFiledState* forCancel = m_stateBeforeWrite ? m_stateBeforeWrite->state.get() : nullptr;
+    if (forCancel) forCancel->baseFieldsChanging(this);
+    AcDbDatabase* db = m_stub ? m_stub->database() : nullptr;
+    if (!db) return;
+    const AcDbFiledState* inStep = db->undoController().stateFiledInStep(m_stub);
+    if (inStep && inStep != forCancel) inStep->baseFieldsChanging(this);
 }
 
 void AcDbObject::forgetStateBeforeWrite() {
@@ -290,6 +304,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
         return Acad::eXdataSizeExceeded;
     }
     assertWriteEnabled();
+    hostBaseFieldsChanging();
     acutRelRb(m_xdata);
     m_xdata = merged;
     return Acad::eOk;
@@ -308,6 +323,7 @@ Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
     }
     dict->hostSetOwnerId(objectId());
     dict->close();
+    hostBaseFieldsChanging();
     m_extensionDictionary = id;
     return Acad::eOk;
 }
@@ -324,6 +340,7 @@ Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
     assertWriteEnabled();
     dict->erase();
     dict->close();
+    hostBaseFieldsChanging();
     m_extensionDictionary.setNull();
     return Acad::eOk;
 }
@@ -351,6 +368,7 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
     }
     AcDb::FilerType type = filer->filerType();
     bool keepsIdentity = type == AcDb::kFileFiler || type == AcDb::kUndoFiler || type == AcDb::kPageFiler;
+    hostBaseFieldsChanging();
     if (keepsIdentity) m_ownerId = owner;
     if (type != AcDb::kCopyFiler) m_extensionDictionary = xdict;
     acutRelRb(m_xdata);
@@ -376,6 +394,7 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
 // never change the object; a file's owner does.
 Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
     assertWriteEnabled();
+    hostBaseFieldsChanging();
     resbuf rb;
     while (!filer->atEndOfObject()) {
         if (filer->readItem(&rb) != Acad::eOk) break;

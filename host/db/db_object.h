@@ -12,7 +12,8 @@
 // entities, a table's records) records the list's length instead (assertAppendEnabled),
 // so that a loop of appends costs no copy of the list per append. The base fields filed
 // by AcDbObject::dwgOutFields are the owner, the extension dictionary and the extended
-// data.
+// data; each change of them (and of an entity's) is told first to the object's filed
+// states that left them out (hostBaseFieldsChanging).
 #pragma once
 
 #include <cstddef>
@@ -116,8 +117,14 @@ public:
     int hostOpenCount() const { return m_readers + (m_writeOpen ? 1 : 0) + m_notifyOpens; }
     Acad::ErrorStatus hostOpen(AcDb::OpenMode mode); // the open rules above
     const resbuf* hostXDataChain() const { return m_xdata; }
-    void hostSetExtensionDictionary(AcDbObjectId id) { m_extensionDictionary = id; }
-    void hostSetOwnerId(AcDbObjectId id) { m_ownerId = id; }
+    void hostSetExtensionDictionary(AcDbObjectId id) {
+        hostBaseFieldsChanging();
+        m_extensionDictionary = id;
+    }
+    void hostSetOwnerId(AcDbObjectId id) {
+        hostBaseFieldsChanging();
+        m_ownerId = id;
+    }
     void hostSetNewObject(bool isNew) { m_newObject = isNew; }
     // While objects are read from a file on a worker thread before they are added to db,
     // they answer db as theirs there (they read as they would in it); null ends it.
@@ -125,6 +132,14 @@ public:
     // The state undo and cancel put back, filed now (db/undo/filed_state.h): by default
     // what dwgOutFields writes on an undo filer.
     virtual std::shared_ptr<AcDbFiledState> hostFileState() const;
+    // A state filed of the object left its base fields out (filed_state.h): from now on
+    // every change of them is told to the object's states first.
+    void hostNoteBaseFieldsFiledLate() const { m_baseFieldsFiledLate = true; }
+    // Before a change of the base fields: the object's cancel state and the state the
+    // open undo step recorded of it are told (AcDbFiledState::baseFieldsChanging).
+    void hostBaseFieldsChanging() const {
+        if (m_baseFieldsFiledLate) tellBaseFieldsChanging();
+    }
     // Puts back a state recorded for undo (the object need not be open).
     void hostRestoreFromUndo(const AcDbFiledState& state);
     // Opens a resident object for write whatever its state (file reading, cloning).
@@ -150,6 +165,7 @@ protected:
 
 private:
     void forgetStateBeforeWrite();
+    void tellBaseFieldsChanging() const;
 
     // What cancel() puts back of the present write open: the state taken at its first
     // change, or the list's length at its first append when no state was taken then.
@@ -169,6 +185,7 @@ private:
     bool m_graphicsModified : 1 = false;
     bool m_closing : 1 = false;
     bool m_newObject : 1 = true;
+    mutable bool m_baseFieldsFiledLate : 1 = false;
     uint64_t m_stateStamp;
     StateBeforeWrite* m_stateBeforeWrite = nullptr;  // only while a write open has changed something
 };

@@ -15,7 +15,6 @@
 #include "partlist/dialogs/change_class_dialog.h"
 #include "partlist/frame/frame_lookup.h"
 #include "partlist/frame/partlist_module.h"
-#include "partlist/model/balloon_lookups.h"
 #include "partlist/model/balloons_rows_in_box.h"
 
 namespace {
@@ -150,13 +149,13 @@ int ZrvVHXGXHFL() {
     int after = dialog.m_startNumber - 1;
     if (chosenClass.IsEmpty()) return RTNONE;
 
-    // Without a frame the numbers to avoid are those of all of model space, as the
-    // dialog's start number is.
-    AcDbObjectIdArray balloons, rows;
+    // The numbers to avoid are those of the chosen class's balloons in the frame; without
+    // a frame those of all of model space, as the dialog's start number is.
+    AcDbObjectIdArray balloons;
     if (frame[0] == 0 && frame[1] == 0)
-        CollectAllBalloonsAndRows(balloons, rows);
+        CollectClassBalloonsInBox(balloons, chosenClass, AcGePoint3d(-1e300, -1e300, 0), AcGePoint3d(1e300, 1e300, 0));
     else
-        CollectBalloonsAndRowsInBox(balloons, rows, minimum, maximum);
+        CollectClassBalloonsInBox(balloons, chosenClass, minimum, maximum);
 
     ads_name picked;
     ads_point at;

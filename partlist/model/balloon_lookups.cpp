@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "annocore/entity/annotation_index.h"
@@ -161,9 +162,14 @@ int CollectRowsInBox(AcDbObjectIdArray& rows, CUIntArray& numbers, AcGePoint3dAr
 
 void VisitFirstBalloonsOfClasses(const std::function<bool(const AcGePoint3d&)>& inScope,
                                  const std::function<void(CZRVDimEntity*)>& visit) {
-    std::set<std::wstring> seen;
+    // Found by a view of the class, so that only a class not seen yet is copied.
+    std::set<std::wstring, std::less<>> seen;
     const auto mayBeFirst = [&](const AnnotationFacts& f) {
-        return f.balloon && inScope(f.position) && seen.insert(f.paramClass.GetString()).second;
+        if (!f.balloon || !inScope(f.position)) return false;
+        const std::wstring_view name(f.paramClass.GetString());
+        if (seen.find(name) != seen.end()) return false;
+        seen.emplace(name);
+        return true;
     };
     WalkIndexedAnnotations(mayBeFirst, visit);
 }

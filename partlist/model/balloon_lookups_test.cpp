@@ -143,6 +143,18 @@ TEST_F(BalloonLookupsTest, TheFirstBalloonOfEachClassInTheWindowGivesItsTable) {
     EXPECT_EQ(classes[0], kStandardName);
     EXPECT_EQ(tables[0], kStandardName);
     EXPECT_EQ(tables[2], L"T3") << "the whole drawing: the first of 乙 is outside the window";
+
+    // The balloons of one class in a box, its letter case ignored, in model-space order.
+    const AcDbObjectId lower = balloon(L"ab", L"T6", 10);
+    balloon(L"ab", L"T7", 100);
+    const AcDbObjectId upper = balloon(L"AB", L"T8", 10);
+    AcDbObjectIdArray ofClass;
+    ASSERT_EQ(CollectClassBalloonsInBox(ofClass, L"Ab", low, high), 2);
+    EXPECT_EQ(ofClass[0], lower);
+    EXPECT_EQ(ofClass[1], upper);
+    EXPECT_EQ(CollectClassBalloonsInBox(ofClass, L"甲", low, high), 2);
+    EXPECT_EQ(CollectClassBalloonsInBox(ofClass, L"乙", AcGePoint3d(-1e300, -1e300, 0), AcGePoint3d(1e300, 1e300, 0)), 2);
+    EXPECT_EQ(CollectClassBalloonsInBox(ofClass, L"丙", AcGePoint3d(-1e300, -1e300, 0), AcGePoint3d(1e300, 1e300, 0)), 0);
 }
 
 }  // namespace

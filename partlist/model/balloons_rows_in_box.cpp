@@ -24,3 +24,18 @@ int CollectBalloonsAndRowsInBox(AcDbObjectIdArray& balloons, AcDbObjectIdArray& 
     });
     return std::max(balloons.length(), rows.length());
 }
+
+int CollectClassBalloonsInBox(AcDbObjectIdArray& balloons, const CString& className, const AcGePoint3d& minimum,
+                              const AcGePoint3d& maximum) {
+    balloons.setLogicalLength(0);
+    if (CZRVDimEntity::desc() == nullptr) return 0;
+    const auto mayMatch = [&](const AnnotationFacts& f) {
+        return f.balloon && f.paramClass.CompareNoCase(className) == 0 && IsPointInWindow(f.position, minimum, maximum) == 1;
+    };
+    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* annotation) {
+        if (IsAnnotationKind(annotation, kDoRevKind) && annotation->DoRevBlock().sClassName.CompareNoCase(className) == 0 &&
+            IsPointInWindow(annotation->GetPosition(), minimum, maximum) == 1)
+            balloons.append(annotation->objectId());
+    });
+    return balloons.length();
+}

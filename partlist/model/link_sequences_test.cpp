@@ -587,8 +587,9 @@ TEST_F(LinkSequences, ErasingSeveralAtOnceEndsAsErasingThemOneByOne) {
 // is plain enough: it must end as erasing them one at a time does, and U take it all back.
 // Balloons of two classes with each class's rows stacked in one table, a number two
 // balloons show, balloons without rows; runs, reversed runs and random picks; then the
-// same drawing with a row that lists two balloons, and the fixture's own drawing without
-// its frames, whose tables stand in two columns.
+// same drawing with a row that lists two balloons, with rows ordered by number (and one
+// of them unlinked), and the fixture's own drawing without its frames, whose tables stand
+// in two columns.
 TEST_F(LinkSequences, ErasingManyBalloonsWithoutFramesEndsAsOneByOne) {
     std::vector<std::wstring> frames;
     for (const AcDbObjectId& id : m_frames) frames.push_back(GetHandleString(id).GetString());
@@ -666,6 +667,7 @@ TEST_F(LinkSequences, ErasingManyBalloonsWithoutFramesEndsAsOneByOne) {
         }
     };
     check("one table per class");
+    const std::string oneTable = m_start;
     // A row of balloon 3 that also lists balloon 4.
     ASSERT_EQ(hostReadDrawing(database(), m_start), Acad::eOk);
     const std::vector<BalloonFacts> placed = balloons();
@@ -677,6 +679,31 @@ TEST_F(LinkSequences, ErasingManyBalloonsWithoutFramesEndsAsOneByOne) {
     row->close();
     ASSERT_EQ(hostWriteDrawing(database(), m_start), Acad::eOk);
     check("a row listing two balloons");
+    // The rows without a display order, so that each table is ordered by number and a
+    // renumbering reorders it; then with balloon 4's row no longer linked (both ways), so
+    // that closing up number 4 brings row 5 onto that row's number.
+    ASSERT_EQ(hostReadDrawing(database(), oneTable), Acad::eOk);
+    for (const RowFacts& r : rows()) {
+        CZRVDimEntity* row = nullptr;
+        ASSERT_EQ(acdbOpenObject(row, r.id, AcDb::kForWrite), Acad::eOk);
+        TableRowParam param = r.param;
+        param.iShow = 0;
+        row->SetTableRowParam(param);
+        row->close();
+    }
+    ASSERT_EQ(hostWriteDrawing(database(), m_start), Acad::eOk);
+    check("rows ordered by number");
+    const BalloonFacts fourth = balloons()[3];
+    ASSERT_EQ(fourth.links.length(), 1);
+    for (const AcDbObjectId& id : {fourth.id, fourth.links[0]}) {
+        CZRVDimEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite), Acad::eOk);
+        if (id == fourth.id) e->SetDoRevLinkIds(AcDbObjectIdArray());
+        else e->SetTableRowLinkIds(AcDbObjectIdArray());
+        e->close();
+    }
+    ASSERT_EQ(hostWriteDrawing(database(), m_start), Acad::eOk);
+    check("rows ordered by number, one row unlinked");
     m_start = twoColumns;
     bs.clear();
     ASSERT_EQ(hostReadDrawing(database(), m_start), Acad::eOk);

@@ -14,6 +14,8 @@ std::shared_ptr<AcDbFiledState> AcDbFiledState::fileLater(const AcDbObject* obje
 
 std::shared_ptr<AcDbFiledState> AcDbFiledState::againstPresent(const AcDbObject*) const { return nullptr; }
 
+void AcDbFiledState::baseFieldsChanging(const AcDbObject*) const {}
+
 AcDbFiledTape::AcDbFiledTape() = default;
 AcDbFiledTape::~AcDbFiledTape() = default;
 AcDbFiledTape::AcDbFiledTape(AcDbFiledTape&&) noexcept = default;

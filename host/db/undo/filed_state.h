@@ -5,7 +5,9 @@
 // object whose state is large may keep its own form (hostFileState): one filed earlier in
 // the same undo step may serve as the base of a later one (fileLater), and when the step
 // ends a state may keep only what differs from the object as the step left it
-// (againstPresent), which is what undo finds when it comes to put the state back.
+// (againstPresent), which is what undo finds when it comes to put the state back. Such a
+// state may also leave the base fields out while they stay as they were
+// (baseFieldsChanging).
 #pragma once
 
 #include <cstddef>
@@ -39,6 +41,14 @@ public:
     // the open changes next is no longer this step's, and a cancel may yet put back this
     // state.
     virtual std::shared_ptr<AcDbFiledState> againstPresent(const AcDbObject* object) const;
+    // Called before the object's base fields change (what AcDbObject and AcDbEntity file:
+    // owner, extension dictionary, extended data, layer, linetype, colour, linetype scale,
+    // lineweight, visibility) while this state may still be put back: it is what the
+    // object's write open cancels to, or what the open undo step recorded of the object.
+    // A state that left the base fields out when it was filed, as they were then what
+    // they still are, files them now; the object was told so when the state was filed
+    // (AcDbObject::hostNoteBaseFieldsFiledLate). By default nothing: the state holds them.
+    virtual void baseFieldsChanging(const AcDbObject* object) const;
 };
 
 // Values filed on an undo filer, kept in the compact byte form, or as typed values when
