@@ -22,6 +22,7 @@ struct AnnotationFacts {
     // A balloon: the numbers its entries read as (ReadEntryNumber), of the sDoRevDetail
     // property and of the parameter block both; a row: its iDoRev.
     std::vector<int> numbers;
+    int largestItem = 0;  // a balloon: LargestItemNumber of its block's detail
     AcGePoint3d position;  // GetPosition()
     // A balloon: the ptBase1 property (where its number sits), when its list has one.
     bool hasHead = false;
@@ -34,15 +35,21 @@ struct AnnotationFacts {
 // Tells the index that the balloon or row `id` was closed just now, before anything else
 // changed the drawing, after a write that left it a balloon or row (as the setters of its
 // block and list do); `before` is its state stamp (AcDbObject::hostStateStamp) when the
-// writer opened it, `numbersChanged` whether the write may have changed its numbers. The
-// index then reads the numbers again only when they changed, and the classes, the head
-// and the position (which cost little), instead of opening the entity at the next search
-// to read everything. Whatever the index is not told of it reads again as before.
+// writer opened it, `numbersChanged` whether the write may have changed its numbers. At
+// the next search the index reads the numbers again only when they changed, and the
+// classes, the head and the position (which cost little), instead of everything; when
+// the entity changed again meanwhile, it is read whole as any entity the index is not
+// told of.
 void TellAnnotationIndex(AcDbObjectId id, uint64_t before, bool numbersChanged);
 
 // The facts the index keeps of the entity, as it reads them (false: neither a balloon
 // nor a row), for checks that compare the index with a fresh reading.
 bool ReadAnnotationFacts(AcDbEntity* entity, AnnotationFacts& facts);
+
+// The largest item number above 0 of a balloon detail as a balloon record reads an item:
+// the number the item's text before its first "|" (the whole item without one) reads as,
+// cut toward zero; 0 when none.
+int LargestItemNumber(const CString& detail);
 
 // As WalkModelSpaceAnnotations, but only the balloons and rows whose facts pass `mayMatch`
 // are opened and visited (in stored order, erased ones skipped). False when model space

@@ -99,13 +99,29 @@ TEST_F(AnnotationIndexTest, ToldIndexAnswersAsOneReadAfresh) {
             undo.endStep();
             ++undoable;
         } else if (action == 4 && !row.isNull()) {
-            what = L"a row moved by a writer not telling, then its column restacked";
+            what = L"a row moved by a writer not telling, its column restacked, the table laid out, a row "
+                   L"renumbered by a writer not telling, now and then the table laid out again";
             undo.beginStep();
             {
                 Opened r(row, AcDb::kForWrite);
                 if (r) r->SetTableRowPoints({-300.0, 7.0 * (random() % 20), 0});
             }
             ShiftTableRows({-300.0, 0, 0}, {-300.0, -7.0, 0}, 0);
+            // The table laid out again (its rows told of), one row renumbered by a writer not
+            // telling, and now and then laid out again: no question between.
+            AcDbObjectIdArray live;
+            for (AcDbObjectId id : rows)
+                if (!id.isErased()) live.append(id);
+            auto layOut = [&](double bottom) {
+                AcGePoint3dArray bottoms, tops;
+                bottoms.append({-252.0, bottom, 0});
+                tops.append({-252.0, bottom + 1000.0, 0});
+                CloseTableRowGap(live, bottoms, tops);
+            };
+            layOut(-7.0 * (random() % 3));
+            const int number = static_cast<int>(random() % 30);
+            EditTableRow(some(rows), [&](TableRowParam& p) { p.iDoRev = number; });
+            if (random() % 2) layOut(-7.0 * (random() % 3) - 3.5);
             undo.endStep();
             ++undoable;
         } else if (action == 5 && !balloon.isNull()) {

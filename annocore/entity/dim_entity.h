@@ -516,6 +516,9 @@ public:
 
     // The drawing of a kind that is not listed: a circle of radius 10 around the position.
     void DrawUnknownKind(DimDrawContext& context) const;
+    // Extents that hold all the annotation draws, worked out from its block without drawing
+    // it (annotation_extents.cpp); false for a kind or layout they are not worked out for.
+    bool ExtentsWithoutDrawing(AcDbExtents& extents) const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -566,6 +569,8 @@ private:
     // Refills the kind's block (the working copy, derived item texts and cells included)
     // from the list before a drawing outside the host's world draw, as the world draw does.
     void RefillBlockForDrawing(const DimKind& kind) const;
+    // The kind's reader, noting when the block it leaves is what a refill would make.
+    void ReadListAsDrawingRefills(const DimKind& kind);
     void AttachProxyXData();
     void ReleaseProperties();
     void AppendNodes(std::vector<PropertyNode>&& nodes);
@@ -657,6 +662,10 @@ private:
     // kind name, kept as read so that a DXF file is written back without loss.
     resbuf* rbKeptGroups = nullptr;
 };
+
+// CZRVDimEntity::ExtentsWithoutDrawing of an annotation, for the host's picks and
+// selections (gi::extentsWithoutDrawing); false for any other entity.
+bool AnnotationExtentsWithoutDrawing(const AcDbEntity* entity, AcDbExtents& extents);
 
 // Builds a group of four nodes from a record (none for a type outside the five).
 std::vector<PropertyNode> BuildPropertyGroup(const PropertyValueRecord& record);

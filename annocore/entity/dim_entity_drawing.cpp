@@ -103,6 +103,15 @@ void CZRVDimEntity::RefillBlockForDrawing(const DimKind& kind) const {
     m_refilledAtList = repeatable ? m_listChanges : 0;
 }
 
+// A kind whose reader is its drawing's refill (or whose reader changed nothing of the
+// list besides refilling) leaves the block as a refill would: the first drawing after a
+// file or an undo is read need not read the list again.
+void CZRVDimEntity::ReadListAsDrawingRefills(const DimKind& kind) {
+    const unsigned long long before = m_listChanges;
+    (this->*kind.readList)();
+    if (RefillRepeats(kind) && (!kind.drawRefill || m_listChanges == before)) m_refilledAtList = m_listChanges;
+}
+
 void CZRVDimEntity::DrawAsEntities(AcDbVoidPtrArray& entities) const {
     DimDrawContext context;
     SetUpContext(context, false);

@@ -201,7 +201,7 @@ Acad::ErrorStatus CZRVDimEntity::ReadLinksAndBlock(AcDbDwgFiler* filer) {
 }
 
 bool CZRVDimEntity::RefillAfterRead() {
-    if (const DimKind* built = Kind()) (this->*built->readList)();
+    if (const DimKind* built = Kind()) ReadListAsDrawingRefills(*built);
     if (sEntityName.CompareNoCase(kDoRevKind) == 0) {
         while (idsLinked.length() < DoRevBlock().iDoRevNums) idsLinked.append(AcDbObjectId::kNull);
         ptPosition = DoRevBlock().ptBase0;

@@ -251,9 +251,15 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
     const auto balloonMayMove = [&](const AnnotationFacts& f) {
         return f.balloon && f.HasNumberAbove(start) && f.paramClass.CompareNoCase(className) == 0;
     };
-    std::vector<MovedEntry> moved;
-    AcDbObjectIdArray balloons;
+    const auto rowMayMove = [&](const AnnotationFacts& f) {
+        return !f.balloon && f.numbers.front() > start && f.paramClass.CompareNoCase(className) == 0;
+    };
+    // Both taken before anything changes: the balloons' pass changes no row but those it
+    // renumbers, which the rows' pass leaves alone, so the index need not read it again.
+    AcDbObjectIdArray balloons, rowsToShift;
     FindIndexedAnnotations(balloonMayMove, balloons);
+    FindIndexedAnnotations(rowMayMove, rowsToShift);
+    std::vector<MovedEntry> moved;
     for (const AcDbObjectId& id : balloons) {
         CZRVDimEntity* balloon = nullptr;
         if (acdbOpenObject(balloon, id, AcDb::kForRead) != Acad::eOk) continue;
@@ -286,14 +292,16 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
         int number;
     };
     std::vector<Shift> rows;
-    const auto rowMayMove = [&](const AnnotationFacts& f) {
-        return !f.balloon && f.numbers.front() > start && f.paramClass.CompareNoCase(className) == 0;
-    };
-    WalkIndexedAnnotations(rowMayMove, [&](CZRVDimEntity* row) {
-        if (!IsAnnotationKind(row, kTableRowKind) || renumbered.count(row->objectId())) return;
-        const TableRowParam& param = row->TableRowBlock();
-        if (param.sClassName.CompareNoCase(className) != 0 || !rowInScope(row) || param.iDoRev <= start) return;
-        rows.push_back({row->objectId(), param.iDoRev + delta});
-    });
+    for (const AcDbObjectId& id : rowsToShift) {
+        if (renumbered.count(id)) continue;
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (IsAnnotationKind(row, kTableRowKind)) {
+            const TableRowParam& param = row->TableRowBlock();
+            if (param.sClassName.CompareNoCase(className) == 0 && rowInScope(row) && param.iDoRev > start)
+                rows.push_back({id, param.iDoRev + delta});
+        }
+        row->close();
+    }
     for (const Shift& shift : rows) UpdateTableRowNumber(shift.id, shift.number);
 }

@@ -11,6 +11,7 @@
 
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/table_row_cells.h"
 #include "annocore/frame/symbol_lookups.h"
 #include "annocore/frame/text_extents.h"
 #include "shared/draftlib/string_split.h"
@@ -20,30 +21,7 @@ namespace {
 constexpr Adesk::UInt16 kNoBackground = 65535;
 const AcGeVector3d kAlongX(1, 0, 0);
 
-enum class Across { Left, Centre, Right };
-enum class Upright { Top, Bottom, Middle };
-
-// A cell's alignment code: below 10 only the horizontal part (1 centre, 2 right, else
-// left, always middle); from 10 on the first digit is vertical (1 top, 2 bottom, else
-// middle) and the second horizontal (0 left, 1 centre, else right).
-void DecodeAlignment(unsigned code, Across& across, Upright& upright) {
-    if (code < 10) {
-        across = code == 1 ? Across::Centre : code == 2 ? Across::Right : Across::Left;
-        upright = Upright::Middle;
-        return;
-    }
-    const CString digits = [code] {
-        CString text;
-        text.Format(L"%u", code);
-        return text;
-    }();
-    upright = digits[0] == L'1' ? Upright::Top : digits[0] == L'2' ? Upright::Bottom : Upright::Middle;
-    across = digits[1] == L'0' ? Across::Left : digits[1] == L'1' ? Across::Centre : Across::Right;
-}
-
 bool IsLeftCode(int code) { return code == 1 || code == 4 || code == 7; }
-
-bool HasValue(const CString& text) { return !text.IsEmpty() && text.CompareNoCase(L"NULL") != 0; }
 
 }  // namespace
 
@@ -68,13 +46,9 @@ void CZRVDimEntity::DrawTableRow(DimDrawContext& context) const {
         const unsigned show = i < p.auCellShow.GetSize() ? p.auCellShow[i] : 1;
         const double w = i < p.adCellWidth.GetSize() ? p.adCellWidth[i] : 0.0;
         if (show == 0 || w <= 0.0) continue;
-        CString text = p.saCellValue[i];
-        const CString content = i < p.saCellContent.GetSize() ? p.saCellContent[i] : CString();
-        if ((content.CompareNoCase(L"[序号]") == 0 || content.CompareNoCase(L"序号") == 0) && !p.sFlag.IsEmpty() &&
-            p.sClassName.CompareNoCase(kStandardClass) != 0 && p.sFlag[0] == L'1' && HasValue(text))
-            text = p.sClassName + text;
+        CString text = CellTextShown(p, i);
 
-        if (HasValue(text)) {
+        if (CellHasValue(text)) {
             Across across;
             Upright upright;
             DecodeAlignment(i < p.auCellAlign.GetSize() ? p.auCellAlign[i] : 0, across, upright);

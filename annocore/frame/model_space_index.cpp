@@ -19,7 +19,6 @@ bool ModelSpaceTracker::Sync() {
         m_ids.clear();
         m_ordinals.clear();
         m_retry.clear();
-        m_toldUpTo.clear();
         Resize(0);
         m_database = db;
         m_space = space->objectId();
@@ -36,20 +35,12 @@ bool ModelSpaceTracker::Sync() {
     Resize(common);
     Resize(m_ids.size());
     std::erase_if(m_retry, [&](size_t ordinal) { return ordinal >= common; });
-    if (!m_toldUpTo.empty()) {
-        m_toldUpTo.resize(common);
-        m_toldUpTo.resize(m_ids.size(), 0);
-    }
 
     std::vector<size_t> again;
     again.swap(m_retry);
-    // The log's entries follow one another from the position read up to: an entry of a
-    // slot told of since is known already.
-    for (size_t k = 0; k < changed.size(); ++k) {
-        const auto found = m_ordinals.find(changed[k]);
-        if (found == m_ordinals.end() || found->second >= common) continue;
-        if (!m_toldUpTo.empty() && m_position + k < m_toldUpTo[found->second]) continue;
-        again.push_back(found->second);
+    for (const AcDbObjectId& id : changed) {
+        const auto found = m_ordinals.find(id);
+        if (found != m_ordinals.end() && found->second < common) again.push_back(found->second);
     }
     // Each slot once, in stored order: a few are sorted, many (a command that changed
     // thousands) are marked and taken in one pass over the slots, cheaper than their sort.
@@ -63,7 +54,16 @@ bool ModelSpaceTracker::Sync() {
         for (size_t ordinal = 0; ordinal < common; ++ordinal)
             if (marked[ordinal]) again.push_back(ordinal);
     }
-    for (size_t ordinal : again) Reread(ordinal);
+    // A slot told of (each has a logged change since the last Sync, its close) is read as
+    // the telling says; the tellings are done with.
+    for (size_t ordinal : again) {
+        const uint32_t told = ordinal < m_toldAt.size() ? m_toldAt[ordinal] : 0;
+        if (told && !whole) RereadTold(ordinal, m_told[told - 1].second);
+        else Reread(ordinal);
+    }
+    for (const auto& [ordinal, told] : m_told)
+        if (ordinal < m_toldAt.size()) m_toldAt[ordinal] = 0;
+    m_told.clear();
     for (size_t i = common; i < m_ids.size(); ++i) {
         m_ordinals[m_ids[i]] = i;
         Reread(i);
@@ -72,21 +72,30 @@ bool ModelSpaceTracker::Sync() {
     return true;
 }
 
-bool ModelSpaceTracker::SlotJustClosed(AcDbObjectId id, size_t& ordinal) {
+void ModelSpaceTracker::Tell(AcDbObjectId id, uint64_t before, unsigned changed) {
     // Only while the index follows the working database; an id it holds is one of that
     // database's model space.
-    if (!m_database || acdbHostApplicationServices()->workingDatabase() != m_database) return false;
+    if (!m_database || acdbHostApplicationServices()->workingDatabase() != m_database) return;
     const auto found = m_ordinals.find(id);
-    if (found == m_ordinals.end() || found->second >= m_ids.size()) return false;
+    if (found == m_ordinals.end() || found->second >= m_ids.size()) return;
     const uint64_t end = m_database->hostChangeLogEnd();
     if (end <= m_position || !m_database->hostChangesSince(end - 1, m_lastLogged) || m_lastLogged.size() != 1 ||
         m_lastLogged[0] != id)
-        return false;
-    ordinal = found->second;
-    return true;
-}
-
-void ModelSpaceTracker::NoteTold(size_t ordinal) {
-    if (m_toldUpTo.empty()) m_toldUpTo.assign(m_ids.size(), 0);
-    m_toldUpTo[ordinal] = m_database->hostChangeLogEnd();
+        return;
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk) return;
+    const uint64_t after = object->hostStateStamp();
+    object->close();
+    const size_t ordinal = found->second;
+    if (m_toldAt.size() < m_ids.size()) m_toldAt.resize(m_ids.size(), 0);
+    if (const uint32_t at = m_toldAt[ordinal]) {
+        // Told again: one telling from the first writer's state when the second writer
+        // took it as the first left it, else the second alone.
+        Told& told = m_told[at - 1].second;
+        if (told.after == before) told = {told.before, after, told.changed | changed};
+        else told = {before, after, changed};
+        return;
+    }
+    m_told.push_back({ordinal, {before, after, changed}});
+    m_toldAt[ordinal] = static_cast<uint32_t>(m_told.size());
 }

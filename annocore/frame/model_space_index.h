@@ -15,11 +15,11 @@
 // not be read (open for write when the index looked) is a candidate of every question
 // until it is read. Each module keeps its own indexes; they need no notification.
 //
-// A writer may still tell an index what it changed (ModelSpaceIndex::Tell), right after
-// it closed the entity: the index reads again only the facts named, and the change log's
-// entries up to then no longer send that entity to be read at the next question. The
-// index takes a telling only when the facts it holds are those of the state the writer
-// opened and the close is the last change logged; otherwise the entity is read as usual.
+// A writer may still tell an index what it changed (ModelSpaceTracker::Tell), right after
+// it closed the entity, by naming the facts it changed and the state stamp the entity had
+// when it opened it. The index notes the stamp the close left; at the next question the
+// entity, if it still has that stamp and the facts held are those of the state the writer
+// opened, gets only the named facts read again. Anything else is read as usual.
 #pragma once
 
 #include <cstdint>
@@ -49,11 +49,24 @@ protected:
     virtual void Reread(size_t ordinal) = 0;
     // Slots the subclass wants read again at every Sync (those it could not read).
     std::vector<size_t> m_retry;
-    // The slot of an entity of the working database's model space that was just closed
-    // after a write, the close being the last change logged; false for any other.
-    bool SlotJustClosed(AcDbObjectId id, size_t& ordinal);
-    // The slot's changes logged so far are known: Sync reads it again only for later ones.
-    void NoteTold(size_t ordinal);
+    // What a writer told of a slot: the facts it changed (the subclass's flags), the state
+    // stamp when it opened the entity and the one its close left.
+    struct Told {
+        uint64_t before = 0;
+        uint64_t after = 0;
+        unsigned changed = 0;
+    };
+    // The entity at `ordinal` changed and a writer told what: read as Reread, or only the
+    // facts told when the entity is still in the state the telling left and the facts held
+    // are those of the state the writer opened.
+    virtual void RereadTold(size_t ordinal, const Told& told) = 0;
+
+public:
+    // A writer's telling: the entity `id`, whose state stamp was `before` when the writer
+    // opened it, was closed just now (nothing logged since) after a write that changed
+    // only the facts `changed` names. Nothing is done for an entity the index does not
+    // hold, nor when anything was logged after its close.
+    void Tell(AcDbObjectId id, uint64_t before, unsigned changed);
 
 private:
     AcDbDatabase* m_database = nullptr;
@@ -61,9 +74,10 @@ private:
     uint64_t m_position = 0;
     std::vector<AcDbObjectId> m_ids;
     std::unordered_map<AcDbObjectId, size_t> m_ordinals;
-    // Per slot, the log's end when a writer last told the index of it (0: never; kept
-    // only once something was told).
-    std::vector<uint64_t> m_toldUpTo;
+    // The tellings since the last Sync, and per slot the place of its own in them plus one
+    // (0: none; kept only once something was told).
+    std::vector<std::pair<size_t, Told>> m_told;
+    std::vector<uint32_t> m_toldAt;
     std::vector<AcDbObjectId> m_lastLogged;
 };
 
@@ -73,7 +87,9 @@ public:
     // Takes the facts of an entity open for read, setting each of them (`facts` may hold
     // another entity's); false when it is of no interest.
     using Reader = bool (*)(AcDbEntity* entity, Facts& facts);
-    explicit ModelSpaceIndex(Reader reader) : m_reader(reader) {}
+    // Reads again, into the facts held, those a writer told it changed (Told::changed).
+    using Updater = void (*)(AcDbEntity* entity, unsigned changed, Facts& facts);
+    explicit ModelSpaceIndex(Reader reader, Updater updater = nullptr) : m_reader(reader), m_updater(updater) {}
 
     // The entities of model space not erased whose facts pass `mayMatch` (and those not
     // read yet), in stored order. False when model space cannot be read.
@@ -99,35 +115,6 @@ public:
             if (m_state[i] == kNone || all[i].isErased()) continue;
             visit(m_state[i] == kFacts ? m_facts[i].get() : nullptr, all[i]);
         }
-        return true;
-    }
-
-    // A writer's telling: the entity `id`, whose state stamp was `before` when the writer
-    // opened it, was closed just now (nothing logged since) after a write that changed
-    // only the facts `update` reads again: `update(entity, facts)` gets it open for read
-    // and the facts held for `before`, to change in place. False, with nothing done, when
-    // the index does not hold the facts of `before`; the entity is then read at the next
-    // question as any changed one.
-    template <class Update>
-    bool Tell(AcDbObjectId id, uint64_t before, Update&& update) {
-        size_t ordinal = 0;
-        if (before == kNoStamp || !SlotJustClosed(id, ordinal) || m_state[ordinal] != kFacts ||
-            m_stamps[ordinal] != before)
-            return false;
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead, true) != Acad::eOk) return false;
-        // The facts held become the earlier ones, as a read again would leave them; their
-        // copy, made in the earlier ones' room, takes the change.
-        std::unique_ptr<Facts>& earlier = m_earlierFacts[ordinal];
-        if (earlier) *earlier = *m_facts[ordinal];
-        else earlier = std::make_unique<Facts>(*m_facts[ordinal]);
-        std::swap(earlier, m_facts[ordinal]);
-        m_earlierStamps[ordinal] = before;
-        m_stamps[ordinal] = entity->hostStateStamp();
-        update(entity, *m_facts[ordinal]);
-        entity->close();
-        FactsReplaced(ordinal, earlier.get(), m_facts[ordinal].get());
-        NoteTold(ordinal);
         return true;
     }
 
@@ -200,9 +187,31 @@ private:
         }
     }
 
+    void RereadTold(size_t ordinal, const Told& told) override {
+        if (!m_updater || m_state[ordinal] != kFacts || m_stamps[ordinal] != told.before) return Reread(ordinal);
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, Ids()[ordinal], AcDb::kForRead, true) != Acad::eOk) return Reread(ordinal);
+        if (entity->hostStateStamp() != told.after) {
+            entity->close();
+            return Reread(ordinal);
+        }
+        // The facts held become the earlier ones, as a read again would leave them; their
+        // copy, made in the earlier ones' room, takes the change.
+        std::unique_ptr<Facts>& earlier = m_earlierFacts[ordinal];
+        if (earlier) *earlier = *m_facts[ordinal];
+        else earlier = std::make_unique<Facts>(*m_facts[ordinal]);
+        std::swap(earlier, m_facts[ordinal]);
+        m_earlierStamps[ordinal] = told.before;
+        m_stamps[ordinal] = told.after;
+        m_updater(entity, told.changed, *m_facts[ordinal]);
+        entity->close();
+        FactsReplaced(ordinal, earlier.get(), m_facts[ordinal].get());
+    }
+
     static constexpr uint64_t kNoStamp = 0;  // stamps start at 1
 
     Reader m_reader;
+    Updater m_updater;
     std::vector<State> m_state;
     std::vector<std::unique_ptr<Facts>> m_facts;
     std::vector<uint64_t> m_stamps;  // the state stamp each slot was read at

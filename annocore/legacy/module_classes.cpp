@@ -16,6 +16,7 @@
 #include "annocore/legacy/xing_wei.h"
 #include "annocore/legacy/xing_wei_v2.h"
 #include "gi/display_update.h"
+#include "gi/entity_draw_kinds.h"
 #include "rx/rx_class.h"
 #include "rx/rx_dictionary.h"
 
@@ -48,10 +49,12 @@ void RegisterAnnotationModuleClasses() {
     // An annotation's display draw refills its working block from its list, which a change
     // of it starts from; nothing filed or read from it depends on that draw.
     gi::drawWhenNeeded(CZRVDimEntity::desc(), true);
+    gi::extentsWithoutDrawing(CZRVDimEntity::desc(), &AnnotationExtentsWithoutDrawing);
 }
 
 void UnregisterAnnotationModuleClasses() {
     gi::drawWhenNeeded(CZRVDimEntity::desc(), false);
+    gi::extentsWithoutDrawing(CZRVDimEntity::desc(), nullptr);
     for (const ModuleClass& c : kModuleClasses) delete acrxServiceDictionary->remove(c.name);
     for (const ModuleClass& c : kModuleClasses) {
         deleteAcRxClass(*c.descriptorCache);

@@ -2,7 +2,9 @@
 // drawing (see entity_draw_kinds.h).
 #include "gi/entity_draw_kinds.h"
 
+#include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "db/db_entity.h"
 #include "db/db_extents.h"
@@ -83,6 +85,29 @@ const Kinds& extentsHoldingTheirDrawing() {
     return kinds;
 }
 
+// The modules' classes whose extents stand for their drawing, with their routines.
+struct ModuleExtents {
+    const AcRxClass* kind;
+    ExtentsWithoutDrawing extents;
+};
+
+std::vector<ModuleExtents>& moduleExtents() {
+    // Never destroyed: modules take their classes back when they unload, which may be from
+    // an exit handler that runs after the statics made since.
+    static auto* kinds = new std::vector<ModuleExtents>;
+    return *kinds;
+}
+
+// Counts the changes of moduleExtents(), so that an answer kept for a kind is asked again.
+unsigned moduleExtentsChanges = 0;
+
+// The routine of the module class the object is of, or null.
+ExtentsWithoutDrawing moduleExtentsOf(const AcDbObject* object) {
+    for (const ModuleExtents& m : moduleExtents())
+        if (object->isKindOf(m.kind)) return m.extents;
+    return nullptr;
+}
+
 AcDbObjectId blockDrawnBy(const AcDbObject* object) {
     if (const AcDbBlockReference* reference = AcDbBlockReference::cast(object)) return reference->blockTableRecord();
     if (const AcDbDimension* dimension = AcDbDimension::cast(object)) return dimension->dimBlockId();
@@ -134,17 +159,32 @@ bool planBoxWithoutDrawing(const AcDbObject* object, PlanBox& box) {
     // The answer for the last kind asked about is kept: picks walk long runs of one kind.
     thread_local const AcRxClass* lastKind = nullptr;
     thread_local bool lastHolds = false;
-    if (object->isA() != lastKind) {
+    thread_local ExtentsWithoutDrawing lastModuleExtents = nullptr;
+    thread_local unsigned lastModuleChanges = 0;
+    if (object->isA() != lastKind || moduleExtentsChanges != lastModuleChanges) {
         lastKind = object->isA();
         lastHolds = extentsHoldingTheirDrawing().count(lastKind) != 0;
+        lastModuleExtents = lastHolds || !AcDbEntity::cast(object) ? nullptr : moduleExtentsOf(object);
+        lastModuleChanges = moduleExtentsChanges;
     }
-    if (!lastHolds) return false;
     AcDbExtents extents;
-    if (static_cast<const AcDbEntity*>(object)->getGeomExtents(extents) != Acad::eOk) return false;
+    if (lastModuleExtents) {
+        if (!lastModuleExtents(static_cast<const AcDbEntity*>(object), extents)) return false;
+    } else if (!lastHolds || static_cast<const AcDbEntity*>(object)->getGeomExtents(extents) != Acad::eOk) {
+        return false;
+    }
     const AcGePoint3d low = extents.minPoint(), high = extents.maxPoint();
     if (low.x > high.x || low.y > high.y) return false;
     box = PlanBox{low.x, low.y, high.x, high.y, false, false};
     return true;
+}
+
+void extentsWithoutDrawing(const AcRxClass* entityClass, ExtentsWithoutDrawing extents) {
+    std::vector<ModuleExtents>& kinds = moduleExtents();
+    kinds.erase(std::remove_if(kinds.begin(), kinds.end(), [entityClass](const ModuleExtents& m) { return m.kind == entityClass; }),
+                kinds.end());
+    if (extents) kinds.push_back({entityClass, extents});
+    ++moduleExtentsChanges;
 }
 
 }  // namespace gi

@@ -4,8 +4,9 @@
 //   so a draw made only for the display is wasted (whatever needs its graphics draws it);
 // - whether its extents, worked out without drawing, hold all that it draws, so that a
 //   pick or a selection can pass it over by them without drawing it.
-// Both are known of the host's own kinds only; an entity of a module's class may compute
-// state as it draws and is drawn by the display as it changes.
+// Both are known of the host's own kinds; an entity of a module's class may compute
+// state as it draws and is drawn by the display as it changes, but the module may say
+// how its class's entities work out a box that holds their drawing (extentsWithoutDrawing).
 #pragma once
 
 #include <unordered_map>
@@ -13,6 +14,8 @@
 #include "base/platform_types.h"
 #include "db/db_object_id.h"
 
+class AcDbEntity;
+class AcDbExtents;
 class AcDbObject;
 class AcRxClass;
 
@@ -39,5 +42,15 @@ private:
 // and are had without drawing; false otherwise (no such kind, or no extents: an xline, a
 // ray, an entity that shows nothing).
 HOST_API bool planBoxWithoutDrawing(const AcDbObject* object, PlanBox& box);
+
+// Works out, without drawing the entity, extents that hold every primitive it draws as it
+// stands; false when they cannot be had so for this entity (it is drawn instead).
+using ExtentsWithoutDrawing = bool (*)(const AcDbEntity* entity, AcDbExtents& extents);
+
+// Says how the entities of a module's class (and of the classes derived from it) work out
+// extents that stand for their drawing in picks and selections; null takes it back (a
+// module does so before its class goes). Boxes had so stand until the entity changes, as
+// the boxes of what it drew do.
+HOST_API void extentsWithoutDrawing(const AcRxClass* entityClass, ExtentsWithoutDrawing extents);
 
 }  // namespace gi
