@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwchar>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "ads/selection/selection_sets.h"
@@ -241,7 +242,7 @@ void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, con
         ids.append(row.id);
         corners.push_back({row.key, row.lowerRight, row.upperRight});
     }
-    GroupRowsIntoColumns(corners, bottoms, tops);
+    GroupRowsIntoColumns(std::move(corners), bottoms, tops);
 }
 
 void GroupRowsIntoColumns(std::vector<RowCorners> rows, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops) {
