@@ -3,6 +3,7 @@
 
 #include <cwctype>
 #include <string_view>
+#include <unordered_map>
 
 #include "win/case_fold.h"
 
@@ -50,9 +51,7 @@ bool matches(const std::wstring& word, const std::wstring& abbreviation, const s
     return winEqualNoCase(reply, capitals);
 }
 
-}  // namespace
-
-std::vector<PromptKeyword> parseKeywordList(const std::wstring& list) {
+std::vector<PromptKeyword> parsedList(const std::wstring& list) {
     std::vector<std::wstring_view> locals, globals;
     bool inGlobals = false;
     for (std::wstring_view w : words(list)) {
@@ -73,6 +72,17 @@ std::vector<PromptKeyword> parseKeywordList(const std::wstring& list) {
         keywords.push_back({std::wstring(word), std::wstring(global), std::wstring(abbreviation)});
     }
     return keywords;
+}
+
+}  // namespace
+
+std::vector<PromptKeyword> parseKeywordList(const std::wstring& list) {
+    // The lists parsed lately, by their text: commands prompt with the same few lists again
+    // and again (some of them long). At most a few dozen are kept.
+    thread_local std::unordered_map<std::wstring, std::vector<PromptKeyword>> parsed;
+    if (auto found = parsed.find(list); found != parsed.end()) return found->second;
+    if (parsed.size() >= 64) parsed.clear();
+    return parsed.emplace(list, parsedList(list)).first->second;
 }
 
 std::optional<std::wstring> matchKeyword(const std::vector<PromptKeyword>& keywords, const std::wstring& reply) {
