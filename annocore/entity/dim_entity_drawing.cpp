@@ -29,12 +29,12 @@ void CZRVDimEntity::SetUpContext(DimDrawContext& context, bool withLineWeight) c
 
 Adesk::Boolean CZRVDimEntity::subWorldDraw(AcGiWorldDraw* mode) {
     assertReadEnabled();
-    DimDrawContext context;
-    SetUpContext(context, true);
-    context.worldDraw = mode;
     const DimKind* kind = Kind();
     if (kind) RefillBlockForDrawing(*kind);
     if (mode->regenType() != kAcGiSaveWorldDrawForProxy) return Adesk::kFalse;
+    DimDrawContext context;
+    SetUpContext(context, true);
+    context.worldDraw = mode;
     if (kind) (this->*kind->draw)(context);
     AttachProxyXData();
     return Adesk::kTrue;
