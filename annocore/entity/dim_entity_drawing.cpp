@@ -103,6 +103,19 @@ void CZRVDimEntity::RefillBlockForDrawing(const DimKind& kind) const {
     m_refilledAtList = repeatable ? m_listChanges : 0;
 }
 
+// The world draw only refills the block (but when it saves proxy graphics): it changes
+// nothing while the block is what a refill would make of the list as it stands (only a
+// kind whose refill repeats is ever noted so, and any change of the entity drops it), nor
+// for a kind that is not listed.
+bool CZRVDimEntity::DisplayDrawChangesNothing() const {
+    return m_refilledAtList == m_listChanges || !Kind();
+}
+
+bool AnnotationDisplayDrawChangesNothing(const AcDbObject* object) {
+    const CZRVDimEntity* annotation = CZRVDimEntity::cast(object);
+    return annotation && annotation->DisplayDrawChangesNothing();
+}
+
 // A kind whose reader is its drawing's refill (or whose reader changed nothing of the
 // list besides refilling) leaves the block as a refill would: the first drawing after a
 // file or an undo is read need not read the list again.
