@@ -2,6 +2,7 @@
 #include "drawing_digest.h"
 
 #include <charconv>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -24,30 +25,26 @@ int groupCode(std::string_view line) {
     return error == std::errc() && end == line.data() + line.size() ? code : -1;
 }
 
-class Fnv1a {
+// An order-keeping mix of 64-bit values: each stretch of text is hashed whole by the
+// library's string hash (a byte at a time was a harness's hot spot).
+class Digest {
 public:
-    // Each piece ends with a newline, which no line of the text holds.
-    void add(std::string_view piece) {
-        for (const char c : piece) step(static_cast<unsigned char>(c));
-        step('\n');
-    }
+    void add(uint64_t value) { m_value ^= value + 0x9e3779b97f4a7c15ull + (m_value << 6) + (m_value >> 2); }
+    void addText(std::string_view text) { add(std::hash<std::string_view>{}(text)); }
     uint64_t value() const { return m_value; }
 
 private:
-    void step(unsigned char byte) {
-        m_value ^= byte;
-        m_value *= 1099511628211ull;
-    }
     uint64_t m_value = 14695981039346656037ull;
 };
 
 }  // namespace
 
 uint64_t drawingDigest(std::string_view dxfText) {
-    // Each handle counts as the order in which the text first names it.
+    // Each handle counts as the order in which the text first names it; the text between
+    // handle values counts as it stands.
     std::unordered_map<std::string_view, size_t> handleOrder;
-    Fnv1a digest;
-    size_t at = 0;
+    Digest digest;
+    size_t at = 0, unhashed = 0;
     const auto nextLine = [&] {
         const size_t end = dxfText.find('\n', at);
         const std::string_view line = dxfText.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
@@ -56,15 +53,14 @@ uint64_t drawingDigest(std::string_view dxfText) {
     };
     while (at < dxfText.size()) {
         const std::string_view code = nextLine();
+        const size_t valueAt = at;
         const std::string_view value = nextLine();
-        digest.add(code);
-        if (holdsHandle(groupCode(code))) {
-            const auto found = handleOrder.emplace(value, handleOrder.size()).first;
-            digest.add(std::to_string(found->second));
-        } else {
-            digest.add(value);
-        }
+        if (!holdsHandle(groupCode(code))) continue;
+        digest.addText(dxfText.substr(unhashed, valueAt - unhashed));
+        digest.add(handleOrder.emplace(value, handleOrder.size()).first->second);
+        unhashed = at;
     }
+    digest.addText(dxfText.substr(unhashed));
     return digest.value();
 }
 

@@ -13,11 +13,25 @@
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/frame/array_texts.h"
 #include "annocore/frame/model_space_index.h"
+#include "shared/draftlib/number_text.h"
 
 namespace {
 
 void AddEntryNumbers(const wchar_t* detail, int length, std::vector<int>& numbers) {
     ForEachEntryNumber(detail, length, [&numbers](int number, int) { numbers.push_back(number); });
+}
+
+// AddEntryNumbers, and the largest item number above 0 as a balloon record reads an item
+// (its text before its first "|", the whole item without one), in one pass.
+void AddBlockNumbers(const CString& detail, std::vector<int>& numbers, int& largest) {
+    largest = 0;
+    ForEachBraceField(detail, detail.GetLength(), [&](const wchar_t* item, int length, int) {
+        const wchar_t* bar = std::wmemchr(item, L'|', static_cast<size_t>(length));
+        double value = 0;
+        if (!TextToDouble(item, bar ? static_cast<int>(bar - item) : length, value)) return;
+        if (bar && bar != item) numbers.push_back(static_cast<int>(value));
+        if (value > 0 && value > largest) largest = static_cast<int>(value);
+    });
 }
 
 // The list's values of the class, the detail and the head (a row's class alone), each
@@ -32,12 +46,13 @@ void FindListValues(const CZRVDimEntity& e, bool balloon, const PropertyNode* (&
 // of a row.
 void ReadNumbers(const CZRVDimEntity& e, bool balloon, const PropertyNode* const (&values)[3], AnnotationFacts& facts) {
     facts.numbers.clear();
+    facts.largestItem = 0;
     if (!balloon) {
         facts.numbers.push_back(e.TableRowBlock().iDoRev);
         return;
     }
     const DoRevParam& param = e.DoRevBlock();
-    AddEntryNumbers(param.sDoRevDetail, param.sDoRevDetail.GetLength(), facts.numbers);
+    AddBlockNumbers(param.sDoRevDetail, facts.numbers, facts.largestItem);
     // As two lookups into one record would: the detail's record may still hold the class.
     const wchar_t* text = TextOfValueFound(values[1], TextOfValueFound(values[0], L""));
     if (values[1] && param.sDoRevDetail.Compare(text) != 0)
@@ -195,6 +210,13 @@ void TellAnnotationIndex(AcDbObjectId id, uint64_t before, bool numbersChanged) 
 }
 
 bool ReadAnnotationFacts(AcDbEntity* entity, AnnotationFacts& facts) { return ReadFacts(entity, facts); }
+
+int LargestItemNumber(const CString& detail) {
+    std::vector<int> numbers;
+    int largest = 0;
+    AddBlockNumbers(detail, numbers, largest);
+    return largest;
+}
 
 bool AnnotationFacts::HasNumber(int number) const {
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();

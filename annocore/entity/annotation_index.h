@@ -22,6 +22,7 @@ struct AnnotationFacts {
     // A balloon: the numbers its entries read as (ReadEntryNumber), of the sDoRevDetail
     // property and of the parameter block both; a row: its iDoRev.
     std::vector<int> numbers;
+    int largestItem = 0;  // a balloon: LargestItemNumber of its block's detail
     AcGePoint3d position;  // GetPosition()
     // A balloon: the ptBase1 property (where its number sits), when its list has one.
     bool hasHead = false;
@@ -44,6 +45,11 @@ void TellAnnotationIndex(AcDbObjectId id, uint64_t before, bool numbersChanged);
 // The facts the index keeps of the entity, as it reads them (false: neither a balloon
 // nor a row), for checks that compare the index with a fresh reading.
 bool ReadAnnotationFacts(AcDbEntity* entity, AnnotationFacts& facts);
+
+// The largest item number above 0 of a balloon detail as a balloon record reads an item:
+// the number the item's text before its first "|" (the whole item without one) reads as,
+// cut toward zero; 0 when none.
+int LargestItemNumber(const CString& detail);
 
 // As WalkModelSpaceAnnotations, but only the balloons and rows whose facts pass `mayMatch`
 // are opened and visited (in stored order, erased ones skipped). False when model space

@@ -25,7 +25,7 @@ std::wstring Describe(const AnnotationFacts& f) {
                   f.hasHead, f.head.x, f.head.y);
     std::wstring out = text;
     for (int n : f.numbers) out += L" " + std::to_wstring(n);
-    return out;
+    return out + L" largest item " + std::to_wstring(f.largestItem);
 }
 
 class AnnotationIndexTest : public dimtest::BalloonRowTest {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwchar>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "ads/selection/selection_sets.h"
@@ -44,10 +45,12 @@ unsigned OrderKey(const TableRowParam& row) {
     return static_cast<unsigned>(row.iShow != 0 ? row.iShow : row.iDoRev);
 }
 
-// Ascending by key; equal keys keep their order.
+// Ascending by key; equal keys keep their order. Items in order already (a table's rows
+// as they were made) are left as they are without the sort's merging.
 template <class Item>
 void StableSortByKey(std::vector<Item>& items) {
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    const auto byKey = [](const Item& a, const Item& b) { return a.key < b.key; };
+    if (!std::is_sorted(items.begin(), items.end(), byKey)) std::stable_sort(items.begin(), items.end(), byKey);
 }
 
 }  // namespace
@@ -241,7 +244,7 @@ void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, con
         ids.append(row.id);
         corners.push_back({row.key, row.lowerRight, row.upperRight});
     }
-    GroupRowsIntoColumns(corners, bottoms, tops);
+    GroupRowsIntoColumns(std::move(corners), bottoms, tops);
 }
 
 void GroupRowsIntoColumns(std::vector<RowCorners> rows, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops) {

@@ -119,7 +119,7 @@ private:
     bool LinksArePlain();
     bool ReadTables();
     void TableRowsRead(const CString& className, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops,
-                       AcDbObjectIdArray& ids) const;
+                       std::vector<size_t>& rows) const;
     bool CountNumbers();
     bool DropAtErase(const Balloon& erased);
     bool CloseUp(int cls, int64_t now);
@@ -282,25 +282,21 @@ bool Upkeep::LinksArePlain() {
 }
 
 // A row's class as the table search takes it: empty or "NULL" is the standard class.
-CString TableClass(const CString& className) {
-    return className.IsEmpty() || className == L"NULL" ? CString(kStandardClass) : className;
+const wchar_t* TableClass(const CString& className) {
+    return className.IsEmpty() || className == L"NULL" ? kStandardClass : className.GetString();
 }
 
 // What the table search (CollectTableRowsInWindow over all of model space) finds for the
 // class: it takes a row's class from its property list, which holds the block's class
 // in every row read, so its rows are those read of that class, stable-sorted by order key.
 void Upkeep::TableRowsRead(const CString& className, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops,
-                           AcDbObjectIdArray& ids) const {
+                           std::vector<size_t>& rows) const {
     std::vector<RowCorners> corners;
-    std::vector<size_t> rows;
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (className.CompareNoCase(TableClass(m_rows[i].className)) == 0) rows.push_back(i);
     std::stable_sort(rows.begin(), rows.end(),
                      [&](size_t a, size_t b) { return m_rows[a].corners.key < m_rows[b].corners.key; });
-    for (size_t i : rows) {
-        ids.append(m_rows[i].id);
-        corners.push_back(m_rows[i].corners);
-    }
+    for (size_t i : rows) corners.push_back(m_rows[i].corners);
     GroupRowsIntoColumns(corners, bottoms, tops);
 }
 
@@ -310,20 +306,21 @@ bool Upkeep::ReadTables() {
         if (m_rows[r].table >= 0) continue;
         const CString className = TableClass(m_rows[r].className);
         AcGePoint3dArray bottoms, tops;
-        AcDbObjectIdArray ids;
-        TableRowsRead(className, bottoms, tops, ids);
-        if (bottoms.length() != 1 || tops.length() != 1 || ids.isEmpty()) return false;
-        Table table{className, {}, ids, {}};
+        std::vector<size_t> rows;
+        TableRowsRead(className, bottoms, tops, rows);
+        if (bottoms.length() != 1 || tops.length() != 1 || rows.empty()) return false;
+        Table table;
+        table.className = className;
         const int index = static_cast<int>(m_tables.size());
         std::optional<TableRowStacking> stacking;
         AcGeVector3d across;
         double totalWidth = 0.0;
         bool downward = false;
-        for (int i = 0; i < ids.length(); ++i) {
-            const auto row = m_rowAt.find(ids[i]);
-            if (row == m_rowAt.end() || m_rows[row->second].table >= 0) return false;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            Row& row = m_rows[rows[i]];
+            if (row.table >= 0) return false;
             CZRVDimEntity* e = nullptr;
-            if (acdbOpenObject(e, ids[i], AcDb::kForRead) != Acad::eOk) return false;
+            if (acdbOpenObject(e, row.id, AcDb::kForRead) != Acad::eOk) return false;
             const TableRowParam& param = e->TableRowBlock();
             const AcGeVector3d width = param.ptBase1 - param.ptBase0;
             if (i == 0) {
@@ -338,9 +335,10 @@ bool Upkeep::ReadTables() {
                                  e->TableRowBlockAlreadyAt(stacking->Next(param));
             e->close();
             if (!laidOut) return false;
-            m_rows[row->second].table = index;
-            table.rows.push_back(row->second);
-            table.corners.push_back(m_rows[row->second].corners);
+            row.table = index;
+            table.rows.push_back(rows[i]);
+            table.ids.append(row.id);
+            table.corners.push_back(row.corners);
         }
         if (across.length() < 1e-6) return false;
         m_tables.push_back(std::move(table));
@@ -545,8 +543,10 @@ void Upkeep::Write() {
         if (!balloon.live || !balloon.moved) continue;
         CZRVDimEntity* e = nullptr;
         if (acdbOpenObject(e, balloon.id, AcDb::kForWrite) != Acad::eOk) continue;
+        const uint64_t before = e->hostStateStamp();
         e->SetDoRevDetail(RenumberedDetail(balloon), static_cast<int>(balloon.entries.size()));
         e->close();
+        TellAnnotationIndex(balloon.id, before, true);
     }
 }
 

@@ -47,8 +47,11 @@ bool RowMovesHeld() { return Held().holds > 0; }
 
 void HoldRowMove(AcDbObjectId row, const AcGePoint3d& insertion) {
     HeldMoves& held = Held();
-    if (HeldMoves::Move* move = MoveOf(row)) move->made = true;
-    held.byRow[row] = held.moves.size();
+    const auto [noted, first] = held.byRow.try_emplace(row, held.moves.size());
+    if (!first) {
+        held.moves[noted->second].made = true;
+        noted->second = held.moves.size();
+    }
     held.moves.push_back({row, insertion, false});
 }
 

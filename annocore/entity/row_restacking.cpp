@@ -60,31 +60,26 @@ void AppendField(std::wstring& detail, const wchar_t* field, int length) {
 // holding number, as splitting the detail at its braces, editing that cell and joining
 // the cells again makes it. False when no cell is one: the detail stays as it is.
 bool RenumberRowDetail(const CString& detail, int number, CString& renumbered) {
-    int target = -1, name = 0, valueEnd = 0;
-    ForEachBraceField(detail, [&](const wchar_t* field, int length, int index) {
-        if (target >= 0) return;
-        const int first = FindBar(field, length);
-        if (first < 1) return;
-        const std::wstring_view cellName(field, static_cast<size_t>(first));
-        if (!winEqualNoCase(cellName, L"[序号]") && !winEqualNoCase(cellName, L"序号")) return;
-        const int second = FindBar(field + first + 1, length - first - 1);
-        if (second < 1) return;
-        target = index;
-        name = first;
-        valueEnd = first + 1 + second;
-    });
-    if (target < 0) return false;
+    bool found = false;
     std::wstring text;
     text.reserve(static_cast<size_t>(detail.GetLength()) + 16);
-    ForEachBraceField(detail, [&](const wchar_t* field, int length, int index) {
-        if (index != target) return AppendField(text, field, length);
+    ForEachBraceField(detail, [&](const wchar_t* field, int length, int) {
+        const int first = found ? -1 : FindBar(field, length);
+        const int second = first < 1 ? -1 : FindBar(field + first + 1, length - first - 1);
+        if (second < 1) return AppendField(text, field, length);
+        const std::wstring_view cellName(field, static_cast<size_t>(first));
+        if (!winEqualNoCase(cellName, L"[序号]") && !winEqualNoCase(cellName, L"序号"))
+            return AppendField(text, field, length);
+        found = true;
+        const int valueEnd = first + 1 + second;
         text += L'{';
-        text.append(field, static_cast<size_t>(name));
+        text.append(field, static_cast<size_t>(first));
         text += L'|';
         AppendNumber(text, number);
         text.append(field + valueEnd, static_cast<size_t>(length - valueEnd));
         text += L'}';
     });
+    if (!found) return false;
     renumbered = text.c_str();
     return true;
 }

@@ -98,8 +98,8 @@ public:
         if (!Sync()) return false;
         const std::vector<AcDbObjectId>& all = Ids();
         for (size_t i = 0; i < all.size(); ++i) {
-            if (m_state[i] == kNone || all[i].isErased()) continue;
-            if (m_state[i] == kUnread || mayMatch(*m_facts[i])) ids.append(all[i]);
+            if (m_state[i] == kNone) continue;
+            if ((m_state[i] == kUnread || mayMatch(*m_facts[i])) && !all[i].isErased()) ids.append(all[i]);
         }
         return true;
     }
@@ -141,6 +141,11 @@ private:
     void Reread(size_t ordinal) override {
         AcDbEntity* entity = nullptr;
         const Acad::ErrorStatus es = acdbOpenObject(entity, Ids()[ordinal], AcDb::kForRead, true);
+        ReadOpened(ordinal, entity, es);
+    }
+
+    // Reread with the entity opened for read already (`es` the open's answer); closes it.
+    void ReadOpened(size_t ordinal, AcDbEntity* entity, Acad::ErrorStatus es) {
         const uint64_t stamp = es == Acad::eOk ? entity->hostStateStamp() : kNoStamp;
         if (stamp != kNoStamp && m_state[ordinal] != kUnread) {
             // An entity in the state it was read in keeps its facts.
@@ -190,11 +195,8 @@ private:
     void RereadTold(size_t ordinal, const Told& told) override {
         if (!m_updater || m_state[ordinal] != kFacts || m_stamps[ordinal] != told.before) return Reread(ordinal);
         AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, Ids()[ordinal], AcDb::kForRead, true) != Acad::eOk) return Reread(ordinal);
-        if (entity->hostStateStamp() != told.after) {
-            entity->close();
-            return Reread(ordinal);
-        }
+        const Acad::ErrorStatus es = acdbOpenObject(entity, Ids()[ordinal], AcDb::kForRead, true);
+        if (es != Acad::eOk || entity->hostStateStamp() != told.after) return ReadOpened(ordinal, entity, es);
         // The facts held become the earlier ones, as a read again would leave them; their
         // copy, made in the earlier ones' room, takes the change.
         std::unique_ptr<Facts>& earlier = m_earlierFacts[ordinal];

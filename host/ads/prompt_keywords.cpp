@@ -2,6 +2,8 @@
 #include "ads/prompt_keywords.h"
 
 #include <cwctype>
+#include <string_view>
+#include <unordered_map>
 
 #include "win/case_fold.h"
 
@@ -13,25 +15,22 @@ bool isPrefixNoCase(const std::wstring& prefix, const std::wstring& word) {
 
 bool isCapital(wchar_t c) { return c >= L'A' && c <= L'Z'; }
 
-std::vector<std::wstring> words(const std::wstring& list) {
-    std::vector<std::wstring> out;
-    std::wstring current;
-    for (wchar_t c : list) {
-        if (c == L' ' || c == L'\t') {
-            if (!current.empty()) out.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
+// The words of a list, as views into it (a prompt parses its list each time it asks).
+std::vector<std::wstring_view> words(std::wstring_view list) {
+    std::vector<std::wstring_view> out;
+    size_t start = 0;
+    for (size_t i = 0; i <= list.size(); ++i) {
+        if (i < list.size() && list[i] != L' ' && list[i] != L'\t') continue;
+        if (i > start) out.push_back(list.substr(start, i - start));
+        start = i + 1;
     }
-    if (!current.empty()) out.push_back(current);
     return out;
 }
 
 // "WORD,ABBR" split into the word and its abbreviation.
-std::pair<std::wstring, std::wstring> splitAbbreviation(const std::wstring& word) {
+std::pair<std::wstring_view, std::wstring_view> splitAbbreviation(std::wstring_view word) {
     auto comma = word.find(L',');
-    if (comma == std::wstring::npos) return {word, L""};
+    if (comma == std::wstring_view::npos) return {word, {}};
     return {word.substr(0, comma), word.substr(comma + 1)};
 }
 
@@ -52,28 +51,38 @@ bool matches(const std::wstring& word, const std::wstring& abbreviation, const s
     return winEqualNoCase(reply, capitals);
 }
 
-}  // namespace
-
-std::vector<PromptKeyword> parseKeywordList(const std::wstring& list) {
-    std::vector<std::wstring> locals, globals;
+std::vector<PromptKeyword> parsedList(const std::wstring& list) {
+    std::vector<std::wstring_view> locals, globals;
     bool inGlobals = false;
-    for (std::wstring w : words(list)) {
+    for (std::wstring_view w : words(list)) {
         if (!inGlobals && w[0] == L'_') {
             inGlobals = true;
-            w.erase(0, 1);
+            w.remove_prefix(1);
             if (w.empty()) continue;
         }
         (inGlobals ? globals : locals).push_back(w);
     }
     if (locals.empty()) locals = globals;
     std::vector<PromptKeyword> keywords;
+    keywords.reserve(locals.size());
     for (size_t i = 0; i < locals.size(); ++i) {
         auto [word, abbreviation] = splitAbbreviation(locals[i]);
         if (word.empty()) continue;
-        std::wstring global = i < globals.size() ? splitAbbreviation(globals[i]).first : word;
-        keywords.push_back({word, global, abbreviation});
+        const std::wstring_view global = i < globals.size() ? splitAbbreviation(globals[i]).first : word;
+        keywords.push_back({std::wstring(word), std::wstring(global), std::wstring(abbreviation)});
     }
     return keywords;
+}
+
+}  // namespace
+
+std::vector<PromptKeyword> parseKeywordList(const std::wstring& list) {
+    // The lists parsed lately, by their text: commands prompt with the same few lists again
+    // and again (some of them long). At most a few dozen are kept.
+    thread_local std::unordered_map<std::wstring, std::vector<PromptKeyword>> parsed;
+    if (auto found = parsed.find(list); found != parsed.end()) return found->second;
+    if (parsed.size() >= 64) parsed.clear();
+    return parsed.emplace(list, parsedList(list)).first->second;
 }
 
 std::optional<std::wstring> matchKeyword(const std::vector<PromptKeyword>& keywords, const std::wstring& reply) {

@@ -8,6 +8,7 @@
 #include "win/case_fold.h"
 
 #include <cwctype>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -153,12 +154,15 @@ const SysVarDef kSysVars[] = {
 }  // namespace
 
 const SysVarDef* findSysVarDef(const std::wstring& name) {
-    static const std::unordered_map<std::wstring, const SysVarDef*> byName = [] {
-        std::unordered_map<std::wstring, const SysVarDef*> index;
+    // Keyed by the table's own (upper-case) names; a name written so is found without
+    // folding its case first, as most are.
+    static const std::unordered_map<std::wstring_view, const SysVarDef*> byName = [] {
+        std::unordered_map<std::wstring_view, const SysVarDef*> index;
         for (const SysVarDef& d : kSysVars) index.emplace(d.name, &d);
         return index;
     }();
-    auto it = byName.find(winUpperCase(name));
+    auto it = byName.find(name);
+    if (it == byName.end()) it = byName.find(winUpperCase(name));
     return it == byName.end() ? nullptr : it->second;
 }
 

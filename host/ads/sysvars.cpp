@@ -7,7 +7,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <filesystem>
-#include <set>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -102,32 +102,69 @@ AcDbExtents modelSpaceExtents(AcDbDatabase* db) {
     return box;
 }
 
-// Variables whose value is worked out when read; nullopt for stored ones.
-std::optional<SysVarValue> computedValue(const SysVarDef* def) {
-    std::wstring name = def->name;
+// Where a variable's value comes from: stored (for the session or the document), held
+// by the drawing itself (saved with it), or worked out when read. Told once per variable:
+// variables are read many times in every command.
+enum class Source { Stored, Drawing, Date, DwgName, DwgPrefix, DbMod, ExtMin, ExtMax, AcadPrefix };
+
+Source sourceByName(const std::wstring& name) {
+    static const std::unordered_map<std::wstring, Source> special = {
+        {L"DATE", Source::Date},        {L"DWGNAME", Source::DwgName}, {L"DWGPREFIX", Source::DwgPrefix},
+        {L"DBMOD", Source::DbMod},      {L"EXTMIN", Source::ExtMin},   {L"EXTMAX", Source::ExtMax},
+        {L"ACADPREFIX", Source::AcadPrefix}, {L"LTSCALE", Source::Drawing}, {L"LIMMIN", Source::Drawing},
+        {L"LIMMAX", Source::Drawing},   {L"INSUNITS", Source::Drawing},
+    };
+    auto it = special.find(name);
+    return it == special.end() ? Source::Stored : it->second;
+}
+
+Source sourceOf(const SysVarDef* def) {
+    static size_t count = 0;
+    static const SysVarDef* table = sysVarTable(&count);
+    static const std::vector<Source> sources = [] {
+        std::vector<Source> list;
+        for (size_t i = 0; i < count; ++i) list.push_back(sourceByName(table[i].name));
+        return list;
+    }();
+    return def >= table && def < table + count ? sources[static_cast<size_t>(def - table)] : sourceByName(def->name);
+}
+
+bool isComputed(Source source) { return source != Source::Stored && source != Source::Drawing; }
+
+// The value of a variable worked out when read.
+SysVarValue computedValue(const SysVarDef* def, Source source) {
     SysVarValue v = defaultValue(def);
-    if (name == L"DATE") {
+    switch (source) {
+    case Source::Date:
         v.number = julianDateNow();
-    } else if (name == L"DWGNAME") {
+        break;
+    case Source::DwgName:
         v.text = curDoc()->docTitle();
-    } else if (name == L"DWGPREFIX") {
+        break;
+    case Source::DwgPrefix:
         v.text = documentFolder();
-    } else if (name == L"DBMOD") {
+        break;
+    case Source::DbMod: {
         // Since the drawing was made, read or saved: bit 1 its objects changed, bit 16
         // its view.
         AcDbDatabase* db = curDoc()->database();
         v.number = db ? (db->hostChangeCount() > 0 ? 1 : 0) | (db->hostViewChanged() ? 16 : 0) : 0;
-    } else if (name == L"EXTMIN" || name == L"EXTMAX") {
+        break;
+    }
+    case Source::ExtMin:
+    case Source::ExtMax: {
         // Model space's extents, worked out when read; the "no extents" values for an
         // empty drawing.
         const AcDbExtents box = modelSpaceExtents(curDoc()->database());
         if (box.isValid()) {
-            const AcGePoint3d p = name == L"EXTMIN" ? box.minPoint() : box.maxPoint();
+            const AcGePoint3d p = source == Source::ExtMin ? box.minPoint() : box.maxPoint();
             v.point[0] = p.x;
             v.point[1] = p.y;
             v.point[2] = p.z;
         }
-    } else if (name == L"ACADPREFIX") {
+        break;
+    }
+    case Source::AcadPrefix:
         v.text.clear();
         // The folders separated by ';', each ending with its separator.
         for (const auto& folder : hostSupportPath()) {
@@ -135,8 +172,10 @@ std::optional<SysVarValue> computedValue(const SysVarDef* def) {
             v.text += folder;
             if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') v.text += L'\\';
         }
-    } else {
-        return std::nullopt;
+        break;
+    case Source::Stored:
+    case Source::Drawing:
+        break;
     }
     return v;
 }
@@ -144,13 +183,12 @@ std::optional<SysVarValue> computedValue(const SysVarDef* def) {
 // Variables the drawing itself holds (saved with it): read from and written to the
 // current document's database.
 AcDbDatabase* drawingOf(const SysVarDef* def) {
-    static const std::set<std::wstring> held = {L"LTSCALE", L"LIMMIN", L"LIMMAX", L"INSUNITS"};
-    return held.count(def->name) ? curDoc()->database() : nullptr;
+    return sourceOf(def) == Source::Drawing ? curDoc()->database() : nullptr;
 }
 
 SysVarValue drawingValue(const SysVarDef* def, AcDbDatabase* db) {
     SysVarValue v = defaultValue(def);
-    const std::wstring name = def->name;
+    const std::wstring_view name = def->name;
     if (name == L"LTSCALE") v.number = db->ltscale();
     if (name == L"INSUNITS") v.number = db->insunits();
     const AcGePoint2d p = name == L"LIMMIN" ? db->limmin() : db->limmax();
@@ -163,7 +201,7 @@ SysVarValue drawingValue(const SysVarDef* def, AcDbDatabase* db) {
 
 // False for a value the drawing refuses (LTSCALE must be a positive number).
 bool storeInDrawing(const SysVarDef* def, AcDbDatabase* db, const SysVarValue& value) {
-    const std::wstring name = def->name;
+    const std::wstring_view name = def->name;
     if (name == L"LTSCALE") {
         if (!(value.number > 0.0) || !std::isfinite(value.number)) return false;
         db->setLtscale(value.number);
@@ -178,7 +216,8 @@ bool storeInDrawing(const SysVarDef* def, AcDbDatabase* db, const SysVarValue& v
 }
 
 SysVarValue currentValue(const SysVarDef* def) {
-    if (auto computed = computedValue(def)) return *computed;
+    const Source source = sourceOf(def);
+    if (isComputed(source)) return computedValue(def, source);
     if (AcDbDatabase* db = drawingOf(def)) return drawingValue(def, db);
     ValueMap& values = valuesFor(def);
     auto it = values.find(def);
@@ -186,11 +225,15 @@ SysVarValue currentValue(const SysVarDef* def) {
 }
 
 void notify(const SysVarDef* def) {
-    std::wstring name = def->name;
-    auto list = watchers();  // a watcher may add or remove watchers
-    for (const auto& w : list) {
-        if (w.name.empty() || w.name == name) w.call(name);
+    // The watchers of the variable as they are now: a watcher may add or remove watchers.
+    const std::wstring_view name = def->name;
+    std::vector<std::function<void(const std::wstring&)>> calls;
+    for (const auto& w : watchers()) {
+        if (w.name.empty() || w.name == name) calls.push_back(w.call);
     }
+    if (calls.empty()) return;
+    const std::wstring text(name);
+    for (const auto& call : calls) call(text);
 }
 
 std::unordered_map<const SysVarDef*, std::function<bool(const SysVarValue&)>>& checks() {
@@ -234,7 +277,7 @@ void recordForUndo(const SysVarDef* def, const SysVarValue& value) {
 
 // Stores a value already converted to the variable's type, after the range check.
 bool store(const SysVarDef* def, SysVarValue value) {
-    if (computedValue(def)) return false;
+    if (isComputed(sourceOf(def))) return false;
     value.type = def->type;
     if (def->type == SysVarType::Short) {
         if (value.number < -32768 || value.number > 32767) return false;

@@ -64,7 +64,11 @@ ScriptStep ScriptReader::nextStep() {
         step.kind = ScriptStep::Kind::Lisp;
         step.line = static_cast<int>(m_next);
         step.text = line;
-        while (!lispTextComplete(step.text) && m_next < m_lines.size()) step.text += L"\n" + m_lines[m_next++];
+        LispTextScan scan;
+        while (!scan.complete(step.text) && m_next < m_lines.size()) {
+            step.text += L'\n';
+            step.text += m_lines[m_next++];
+        }
         return step;
     }
 }

@@ -152,30 +152,32 @@ bool doubleClickPointOfLine(const std::wstring& line, AcGePoint3d& point) {
     return verb == L"dblclick" && pointOfWord(words[1], point);
 }
 
-bool lispTextComplete(const std::wstring& text) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        wchar_t ch = text[i];
-        if (inString) {
+bool lispTextComplete(const std::wstring& text) { return LispTextScan().complete(text); }
+
+bool LispTextScan::complete(const std::wstring& text) {
+    size_t i = m_next;
+    for (; i < text.size(); ++i) {
+        const wchar_t ch = text[i];
+        if (m_inComment) {
+            m_inComment = ch != L'\n';
+        } else if (m_inString) {
             if (ch == L'\\') {
                 ++i;
             } else if (ch == L'"') {
-                inString = false;
+                m_inString = false;
             }
-            continue;
-        }
-        if (ch == L'"') {
-            inString = true;
+        } else if (ch == L'"') {
+            m_inString = true;
         } else if (ch == L';') {
-            while (i < text.size() && text[i] != L'\n') ++i;
+            m_inComment = true;
         } else if (ch == L'(') {
-            ++depth;
+            ++m_depth;
         } else if (ch == L')') {
-            --depth;
+            --m_depth;
         }
     }
-    return !inString && depth <= 0;
+    m_next = i;
+    return !m_inString && m_depth <= 0;
 }
 
 namespace {

@@ -57,6 +57,19 @@ bool doubleClickPointOfLine(const std::wstring& line, AcGePoint3d& point);
 // comments (';' to the end of the line).
 bool lispTextComplete(const std::wstring& text);
 
+// The same answer for a text that only grows at its end, read on from where the last
+// question left it (an expression left open is continued line by line to a script's end).
+class LispTextScan {
+public:
+    bool complete(const std::wstring& text);
+
+private:
+    size_t m_next = 0;
+    int m_depth = 0;
+    bool m_inString = false;
+    bool m_inComment = false;
+};
+
 struct ScriptToken {
     std::wstring text;
     bool quoted = false;

@@ -5,6 +5,9 @@
 #include "app/script_syntax.h"
 #include "mfc/win_messages.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ScriptSyntaxTest, LineKinds) {
@@ -48,6 +51,27 @@ TEST(ScriptSyntaxTest, LispTextIsCompleteWhenParenthesesBalance) {
         {L"(a))", true},
     };
     for (const auto& c : cases) EXPECT_EQ(lispTextComplete(c.text), c.complete) << c.text;
+}
+
+// Read on line by line, a text gets the answer a whole reading gives at every length,
+// whatever the last line left open (a string, an escape at its end, a comment).
+TEST(ScriptSyntaxTest, LispTextReadOnLineByLineAnswersAsAWholeReading) {
+    const std::vector<std::vector<std::wstring>> texts = {
+        {L"(defun f ()", L" (princ \"a;b\")", L" )"},
+        {L"(princ \"ends with \\", L"\")", L")"},
+        {L"(a ; a comment (", L"b", L")"},
+        {L"(princ \"two", L"lines\"", L")", L"(extra"},
+        {L"))", L"((", L")"},
+    };
+    for (const auto& lines : texts) {
+        LispTextScan scan;
+        std::wstring text;
+        for (const std::wstring& line : lines) {
+            if (!text.empty()) text += L'\n';
+            text += line;
+            EXPECT_EQ(scan.complete(text), lispTextComplete(text)) << text;
+        }
+    }
 }
 
 TEST(ScriptSyntaxTest, CommandLineTokens) {

@@ -13,6 +13,7 @@
 #include "db/tables/symbol_tables.h"
 #include "db/undo/undo_controller.h"
 #include "ed/document.h"
+#include "gi/plan_boxes.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
 
@@ -45,6 +46,7 @@ AcDbDatabase::~AcDbDatabase() {
     acdbHostApplicationServices()->hostForget(this);
     hostForgetEntMakeState(this);
     hostForgetPageSetup(this);
+    gi::forgetPlanBoxesOf(this);
     hostClear();
 }
 

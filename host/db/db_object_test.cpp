@@ -261,6 +261,45 @@ TEST_F(DbObjects, UndoPutsBackChangesCreationsAndErasures) {
     EXPECT_EQ(undo.undo(1), 0);
 }
 
+// A step records each object it changes once, however many opens change it and in
+// whatever order the steps before it recorded the same objects.
+TEST_F(DbObjects, EachStepRecordsEachChangedObjectOnce) {
+    AcDbUndoController& undo = db->undoController();
+    const AcDbObjectId a = addMarker(L"a"), b = addMarker(L"b");
+    auto relabel = [](AcDbObjectId id, const wchar_t* label) {
+        TestMarker* m = nullptr;
+        ASSERT_EQ(acdbOpenObject(m, id, AcDb::kForWrite), Acad::eOk);
+        m->setLabel(label);
+        m->close();
+    };
+    auto labelOf = [](AcDbObjectId id) {
+        TestMarker* m = nullptr;
+        EXPECT_EQ(acdbOpenObject(m, id, AcDb::kForRead), Acad::eOk);
+        const std::wstring label = m ? m->label() : L"";
+        if (m) m->close();
+        return label;
+    };
+    undo.beginStep(L"first");
+    relabel(a, L"a1");
+    relabel(b, L"b1");
+    undo.endStep();
+    undo.beginStep(L"second");
+    relabel(b, L"b2");
+    relabel(a, L"a2");
+    relabel(a, L"a3");
+    relabel(b, L"b3");
+    undo.endStep();
+    EXPECT_EQ(undo.lastStepFigures().records, 2u);
+    EXPECT_EQ(undo.lastStepFigures().modified, 2u);
+
+    ASSERT_EQ(undo.undo(1), 1);
+    EXPECT_EQ(labelOf(a), L"a1");
+    EXPECT_EQ(labelOf(b), L"b1");
+    ASSERT_EQ(undo.undo(1), 1);
+    EXPECT_EQ(labelOf(a), L"a");
+    EXPECT_EQ(labelOf(b), L"b");
+}
+
 // States are kept in the tape's byte form, which holds ids as their entries and no
 // number that is not finite: an object holding one is kept as typed values. A second
 // write open of the same step keeps its own state for cancel.

@@ -5,6 +5,7 @@
 // entity name before it trusts it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "base/platform_types.h"
@@ -25,6 +26,10 @@ public:
     void setObject(AcDbObject* object) { m_object = object; }
     bool isErased() const { return m_erased; }
     void setErased(bool erased) { m_erased = erased; }
+    // Where the undo history last recorded the object's state or creation in a step
+    // (db/undo/undo_controller.h): a hint the history checks against its open step.
+    uint32_t undoRecordHint() const { return m_undoRecordHint; }
+    void setUndoRecordHint(uint32_t index) { m_undoRecordHint = index; }
 
     // True when stub is an entry of an open database.
     static bool isLive(const AcDbStub* stub);
@@ -37,4 +42,5 @@ private:
     AcDbHandle m_handle;
     AcDbObject* m_object = nullptr;
     bool m_erased = false;
+    uint32_t m_undoRecordHint = 0;  // fits beside m_erased: the entry grows no larger
 };

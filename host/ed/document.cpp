@@ -5,8 +5,18 @@
 #include "win/path_parts.h"
 
 #include <algorithm>
+#include <atomic>
 
-AcApDocument::AcApDocument(std::wstring fileName) { setFileName(fileName); }
+namespace {
+
+uint64_t nextDocumentSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1);
+}
+
+}  // namespace
+
+AcApDocument::AcApDocument(std::wstring fileName) : m_serial(nextDocumentSerial()) { setFileName(fileName); }
 
 AcApDocument::~AcApDocument() = default;
 

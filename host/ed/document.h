@@ -5,6 +5,7 @@
 // part<T>(), so areas stay independent of one another.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,12 +55,22 @@ public:
     // The per-document state of type T, created on first use.
     template <class T>
     T& part() {
+        // The part of the document last asked, known without a look-up while the same
+        // document asks again (prompts, the input queue and variable reads ask for parts
+        // many times a command). Serial numbers are never reused, parts never dropped.
+        struct Last {
+            uint64_t serial = 0;
+            T* part = nullptr;
+        };
+        static thread_local Last last;
+        if (last.serial == m_serial) return *last.part;
         auto key = std::type_index(typeid(T));
         auto it = m_parts.find(key);
         if (it == m_parts.end()) {
             it = m_parts.emplace(key, std::shared_ptr<void>(std::make_shared<T>())).first;
         }
-        return *static_cast<T*>(it->second.get());
+        last = {m_serial, static_cast<T*>(it->second.get())};
+        return *last.part;
     }
 
 private:
@@ -73,6 +84,7 @@ private:
     // their pointers.
     std::vector<std::unique_ptr<AcDbDatabase>> m_replacedDrawings;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_parts;
+    uint64_t m_serial;  // one of its own among the process's documents
 };
 
 // Observers of document creation and destruction (the dynamic linker sends the

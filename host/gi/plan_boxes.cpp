@@ -325,6 +325,17 @@ PlanBox planBoxOf(const std::vector<RecordedPrimitive>& primitives) {
     return box;
 }
 
+void forgetPlanBoxesOf(const AcDbDatabase* database) {
+    DatabasePlanBoxes& kept = keptBoxes();
+    if (kept.database != database)
+        return;
+    kept.clear();
+    kept.database = nullptr;
+    kept.started = false;
+}
+
+size_t keptPlanBoxCount() { return keptBoxes().boxes.size(); }
+
 KnownPlanBoxes::KnownPlanBoxes(AcDbDatabase* database) {
     if (database != nullptr)
         m_kept = &upToDate(database);

@@ -13,9 +13,11 @@
 // reads the database's change log: a change of anything but an entity of a layout (a
 // style, a layer, a block's contents, an attribute) drops every box, as an entity's
 // drawing may depend on it, and so do another current text or dimension style and a log
-// that no longer reaches back (a drawing read).
+// that no longer reaches back (a drawing read). A database that goes takes its boxes with
+// it (forgetPlanBoxesOf).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "db/db_object_id.h"
@@ -37,6 +39,12 @@ struct PlanBox {
 };
 
 HOST_API PlanBox planBoxOf(const std::vector<RecordedPrimitive>& primitives);
+
+// Drops the boxes kept of the database, which is going: its entities' ids name nothing
+// after it, and a database made later at its address must not find them.
+HOST_API void forgetPlanBoxesOf(const AcDbDatabase* database);
+// The number of entities whose boxes are kept (of the database last asked about).
+HOST_API size_t keptPlanBoxCount();
 
 struct DatabasePlanBoxes;
 struct KeptPlanBox;

@@ -185,6 +185,26 @@ TEST_F(PlanBoxes, WalksInOrderFollowTheListInAnotherOrder) {
     EXPECT_EQ(pick(102, 0), circle);
 }
 
+// A closed drawing's boxes go with it, whichever drawing was asked about last; a drawing
+// made after it starts with none.
+TEST_F(PlanBoxes, ADrawingThatGoesTakesItsBoxesWithIt) {
+    appendTo(db->modelSpaceId(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    appendTo(db->modelSpaceId(), new AcDbCircle(AcGePoint3d(100, 0, 0), AcGeVector3d::kZAxis, 2));
+    EXPECT_NE(pick(5, 0.2), AcDbObjectId::kNull);
+    EXPECT_GE(gi::keptPlanBoxCount(), 2u);
+
+    auto* other = new AcDbDatabase(true, true);
+    delete other;  // never asked about: the boxes of db stay
+    EXPECT_GE(gi::keptPlanBoxCount(), 2u);
+
+    delete db;
+    EXPECT_EQ(gi::keptPlanBoxCount(), 0u);
+    db = new AcDbDatabase(true, true);
+    const AcDbObjectId line = appendTo(db->modelSpaceId(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    EXPECT_EQ(pick(5, 0.2), line);
+    EXPECT_EQ(gi::keptPlanBoxCount(), 1u);
+}
+
 TEST(PlanBox, HoldsEveryPrimitiveAsTheDistanceBoundSeesIt) {
     gi::RecordedPrimitive arc;
     arc.kind = gi::PrimitiveKind::Arc;

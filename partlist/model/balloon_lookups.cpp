@@ -52,20 +52,24 @@ AcDbObjectIdArray BalloonsOf(const AcGePoint3d& first, const AcGePoint3d& second
     return ids;
 }
 
-// The largest item number of those balloons: each item's number is read from the
-// balloon's detail in place, as a balloon record splits it (the item's text before its
-// first "|", the whole item without one, as a number above 0), without copying a field.
+// The largest item number of those balloons, from the facts the index keeps of each
+// (LargestItemNumber of its detail); one the index has not read is read as it stands.
 int MaxNumber(const AcGePoint3d& first, const AcGePoint3d& second, bool whole, const CString& className) {
     int maximum = 0;
-    VisitBalloonsOf(first, second, whole, className, [&](CZRVDimEntity* e) {
-        const CString& detail = e->DoRevBlock().sDoRevDetail;
-        ForEachBraceField(detail, detail.GetLength(), [&](const wchar_t* item, int length, int) {
-            const wchar_t* bar = std::wmemchr(item, L'|', static_cast<size_t>(length));
-            double value = 0;
-            if (TextToDouble(item, bar ? static_cast<int>(bar - item) : length, value) && value > 0 && value > maximum)
-                maximum = static_cast<int>(value);
+    const auto ofClass = [&](const CString& balloonClass) {
+        return className.IsEmpty() || balloonClass.CompareNoCase(className) == 0;
+    };
+    EachIndexedAnnotation(
+        [&](const AnnotationFacts& f) {
+            if (f.balloon && ofClass(f.paramClass) && (whole || IsPointInWindow(f.position, first, second) == 1))
+                maximum = std::max(maximum, f.largestItem);
+        },
+        [&](CZRVDimEntity* e) {
+            if (!IsAnnotationKind(e, kBalloonKind) || (!whole && IsPointInWindow(e->GetPosition(), first, second) != 1) ||
+                !ofClass(e->DoRevBlock().sClassName))
+                return;
+            maximum = std::max(maximum, LargestItemNumber(e->DoRevBlock().sDoRevDetail));
         });
-    });
     return maximum;
 }
 

@@ -29,8 +29,21 @@ TEST_F(BalloonLookupsTest, LargestNumbers) {
     EXPECT_EQ(GetMaxBalloonNumberInBox(AcGePoint3d(20, 20, 0), AcGePoint3d(0, 0, 0), L""), 0);
     EXPECT_EQ(GetMaxBalloonNumberInBox(AcGePoint3d(10, 0, 0), AcGePoint3d(20, 10, 0), L""), 15);
     // An item without a bar is its number as a whole; spaces around it are no part of it.
-    makeBalloonWithDetail(L"{ 21 }{30x|0||||}{|0||||}", L"乙");
+    const AcDbObjectId second = makeBalloonWithDetail(L"{ 21 }{30x|0||||}{|0||||}", L"乙");
     EXPECT_EQ(GetMaxBalloonNumberInModelSpace(L"乙"), 21);
+    // The number follows the balloon's change and its erasure.
+    CZRVDimEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenObject(e, second, AcDb::kForWrite), Acad::eOk);
+    DoRevParam param;
+    e->GetDoRevParam(param);
+    param.sDoRevDetail = L"{40|0||||}{7|0||||}";
+    e->SetDoRevParam(param);
+    e->close();
+    EXPECT_EQ(GetMaxBalloonNumberInModelSpace(L"乙"), 40);
+    ASSERT_EQ(acdbOpenObject(e, second, AcDb::kForWrite), Acad::eOk);
+    e->erase();
+    e->close();
+    EXPECT_EQ(GetMaxBalloonNumberInModelSpace(L"乙"), 0);
 }
 
 TEST_F(BalloonLookupsTest, ItemsSortedByUnsignedNumber) {

@@ -49,17 +49,23 @@ AcDbUndoController::StepFigures AcDbUndoController::lastStepFigures() const {
         if (record.kind == Record::kModified) ++figures.modified;
         if (record.state) figures.bytes += record.state->byteSize();
     }
-    // A node of the set of recorded objects: its key and index and the list's two words.
-    figures.bytes += last->seen.size() * (sizeof(void*) * 2 + sizeof(AcDbStub*) + sizeof(size_t));
     return figures;
+}
+
+size_t AcDbUndoController::recordIndex(const Step& step, const AcDbStub* stub) {
+    const size_t at = stub->undoRecordHint();
+    if (at >= step.records.size()) return npos;
+    const Record& record = step.records[at];
+    const bool ofState = record.kind == Record::kCreated || record.kind == Record::kModified;
+    return record.stub == stub && ofState ? at : npos;
 }
 
 const AcDbFiledState* AcDbUndoController::stateFiledInStep(AcDbStub* stub) const {
     if (m_steps.empty() || m_steps.back().closed || m_steps.back().isMark) return nullptr;
     const Step& step = m_steps.back();
-    auto found = step.seen.find(stub);
-    if (found == step.seen.end()) return nullptr;
-    const Record& record = step.records[found->second];
+    const size_t at = recordIndex(step, stub);
+    if (at == npos) return nullptr;
+    const Record& record = step.records[at];
     return record.kind == Record::kModified ? record.state.get() : nullptr;
 }
 
@@ -174,15 +180,17 @@ void AcDbUndoController::clear() {
 void AcDbUndoController::recordCreate(AcDbObject* object) {
     if (!isRecording() || !object->stub()) return;
     Step& step = currentStep();
-    if (!step.seen.emplace(object->stub(), step.records.size()).second) return;
+    if (recordIndex(step, object->stub()) != npos) return;
+    object->stub()->setUndoRecordHint(static_cast<uint32_t>(step.records.size()));
     step.records.push_back({Record::kCreated, object->stub(), nullptr, false});
 }
 
 void AcDbUndoController::recordModify(AcDbObject* object, std::shared_ptr<AcDbFiledState> state) {
     if (!isRecording() || !object->stub()) return;
     Step& step = currentStep();
-    if (!step.seen.emplace(object->stub(), step.records.size()).second) return;
+    if (recordIndex(step, object->stub()) != npos) return;
     if (!state) state = object->hostFileState();
+    object->stub()->setUndoRecordHint(static_cast<uint32_t>(step.records.size()));
     Record record{Record::kModified, object->stub(), std::move(state), object->stub()->isErased()};
     record.stamp = object->hostStateStamp();
     step.records.push_back(std::move(record));
@@ -193,7 +201,7 @@ void AcDbUndoController::recordModify(AcDbObject* object, std::shared_ptr<AcDbFi
 void AcDbUndoController::recordAppend(AcDbObject* object, size_t lengthBefore) {
     if (!isRecording() || !object->stub()) return;
     Step& step = currentStep();
-    if (step.seen.count(object->stub()) || !step.appended.insert(object->stub()).second) return;
+    if (recordIndex(step, object->stub()) != npos || !step.appended.insert(object->stub()).second) return;
     Record record{Record::kAppended, object->stub(), nullptr, false};
     record.lengthBefore = lengthBefore;
     step.records.push_back(std::move(record));

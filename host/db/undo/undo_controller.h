@@ -29,7 +29,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -119,11 +118,15 @@ private:
         bool closed = false;
         uint64_t group = 0;  // the steps of one group share it (0: no group)
         std::vector<Record> records;
-        std::unordered_map<AcDbStub*, size_t> seen;  // created or state recorded: the record's index
         std::unordered_set<AcDbStub*> appended;  // list length recorded
         std::unordered_set<const void*> actionKeys;
     };
     Step& currentStep();
+    // The index of the step's record of the object's creation or state, or npos: the
+    // object's entry keeps where its last such record went, which the step confirms (a
+    // table of the step's objects cost more than the rest of a renumbering's records).
+    static size_t recordIndex(const Step& step, const AcDbStub* stub);
+    static constexpr size_t npos = static_cast<size_t>(-1);
     void openStep(const std::wstring& name);
     void closeOpenStep();
     // The step's states told against their objects as the step leaves them.
