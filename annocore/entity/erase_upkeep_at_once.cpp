@@ -2,6 +2,7 @@
 #include "annocore/entity/erase_upkeep_at_once.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cwchar>
 #include <optional>
@@ -70,6 +71,11 @@ struct Table {
     std::vector<RowCorners> corners;
 };
 
+// A row's class as the table search takes it: empty or "NULL" is the standard class.
+const wchar_t* TableClass(const CString& className) {
+    return className.IsEmpty() || className == L"NULL" ? kStandardClass : className.GetString();
+}
+
 // Whether the text is the fields ForEachBraceField finds in it, each in braces, and nothing
 // else: rewriting it from its fields (as a renumbering does) then changes nothing else.
 bool RegularDetail(const CString& detail) {
@@ -113,9 +119,10 @@ public:
     void Write();
 
 private:
-    int ClassOf(const CString& className) const;
+    int ClassOf(const wchar_t* className) const;
     bool ReadBalloon(const CZRVDimEntity* e, bool erased);
     bool ReadRow(const CZRVDimEntity* e);
+    int64_t LowestClosing() const;
     bool LinksArePlain();
     bool ReadTables();
     void TableRowsRead(const CString& className, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops,
@@ -141,7 +148,7 @@ private:
     std::vector<NumberCounts> m_tableRows;
 };
 
-int Upkeep::ClassOf(const CString& className) const {
+int Upkeep::ClassOf(const wchar_t* className) const {
     for (size_t c = 0; c < m_classes.size(); ++c)
         if (m_classes[c].CompareNoCase(className) == 0) return static_cast<int>(c);
     return -1;
@@ -191,6 +198,21 @@ bool Upkeep::ReadRow(const CZRVDimEntity* e) {
     return true;
 }
 
+// No closing up comes below this number: each closes up a number an erased balloon shows
+// at its erase, its first number less the closings before (or, not read as a number, the
+// digits it begins with), and there are no more closings than erased entries. A balloon
+// whose numbers all lie below it is never renumbered and never shows a number closed up.
+int64_t Upkeep::LowestClosing() const {
+    int64_t lowest = INT64_MAX, entries = 0;
+    for (size_t b = 0; b < m_erased; ++b)
+        for (const Entry& entry : m_balloons[b].entries) {
+            if (entry.readable) lowest = std::min<int64_t>(lowest, entry.number);
+            if (entry.digit) lowest = std::min<int64_t>(lowest, entry.leading);
+            ++entries;
+        }
+    return lowest == INT64_MAX ? lowest : lowest - entries;
+}
+
 // The erased balloons, as they were when erased; false when one is no balloon or not plain.
 bool Upkeep::ReadErased(const std::vector<AcDbObjectId>& erased) {
     for (const AcDbObjectId& id : erased) {
@@ -224,10 +246,19 @@ bool Upkeep::Read(const std::vector<AcDbObjectId>& byCommand) {
     }
     // The balloons of other classes take no part: every search and renumbering is of the
     // erased balloon's class.
-    const auto ofErasedClass = [&](const CString& className) { return ClassOf(className) >= 0; };
+    const auto ofErasedClass = [&](const wchar_t* className) { return ClassOf(className) >= 0; };
+    // Nor do the balloons whose numbers all lie below every number a closing up can come
+    // to (LowestClosing), nor the rows of other classes (as their blocks or lists say).
+    const int64_t lowest = LowestClosing();
+    const int above = static_cast<int>(std::clamp<int64_t>(lowest - 1, INT_MIN, INT_MAX));
+    const auto mayTakePart = [&](const AnnotationFacts& f) {
+        if (f.balloon) return ofErasedClass(f.paramClass) && (lowest <= INT_MIN || f.HasNumberAbove(above));
+        return ofErasedClass(f.paramClass) || ofErasedClass(TableClass(f.paramClass)) ||
+               (f.hasListClass && (ofErasedClass(f.listClass) || ofErasedClass(TableClass(f.listClass))));
+    };
     bool plain = true;
     const bool walked = WalkIndexedAnnotations(
-        [&](const AnnotationFacts& f) { return !f.balloon || ofErasedClass(f.paramClass); },
+        mayTakePart,
         [&](CZRVDimEntity* e) {
             if (!plain) return;
             if (IsAnnotationKind(e, kDoRevKind))
@@ -279,11 +310,6 @@ bool Upkeep::LinksArePlain() {
             if (reaches && (r.cls != b.cls || r.number != b.entries[static_cast<size_t>(k)].number)) return false;
         }
     return true;
-}
-
-// A row's class as the table search takes it: empty or "NULL" is the standard class.
-const wchar_t* TableClass(const CString& className) {
-    return className.IsEmpty() || className == L"NULL" ? kStandardClass : className.GetString();
 }
 
 // What the table search (CollectTableRowsInWindow over all of model space) finds for the
