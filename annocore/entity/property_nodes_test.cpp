@@ -2,6 +2,9 @@
 // in step when a group of another length is replaced.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/parameter_block_store.h"
 #include "annocore/entity/property_nodes.h"
@@ -24,6 +27,40 @@ TEST(SharedTexts, EqualTextsAreHeldOnceUntilTheLastIsLetGo) {
     SharedText::LetGo(a);
     EXPECT_EQ(SharedText::HeldCount(), before);
     EXPECT_EQ(SharedText::Take(nullptr), nullptr);
+}
+
+// Many texts taken and let go in a scattered order: every text still held is found as the
+// same copy after the pool has grown and after its neighbours went, and a text taken again
+// after its last let go is made anew.
+TEST(SharedTexts, ManyTextsAreFoundAfterGrowingAndAfterOthersGo) {
+    const uint64_t before = SharedText::HeldCount();
+    constexpr int kTexts = 5000;
+    std::vector<std::wstring> texts;
+    std::vector<const SharedText*> held;
+    for (int i = 0; i < kTexts; ++i) {
+        texts.push_back(L"pool text " + std::to_wstring(i * 7919 % 100003));
+        held.push_back(SharedText::Take(texts.back().c_str()));
+    }
+    EXPECT_EQ(SharedText::HeldCount(), before + kTexts);
+    // Every third text goes, in an order unlike the order of taking.
+    for (int i = 0; i < kTexts; ++i) {
+        const int k = i * 2903 % kTexts;
+        if (k % 3 == 0) SharedText::LetGo(held[k]);
+    }
+    for (int k = 0; k < kTexts; ++k) {
+        if (k % 3 == 0) continue;
+        const SharedText* again = SharedText::Take(texts[k].c_str());
+        EXPECT_EQ(again, held[k]) << k;
+        SharedText::LetGo(again);
+        EXPECT_STREQ(held[k]->characters(), texts[k].c_str());
+    }
+    EXPECT_EQ(SharedText::HeldCount(), before + kTexts - (kTexts + 2) / 3);
+    for (int k = 0; k < kTexts; k += 3) {
+        held[k] = SharedText::Take(texts[k].c_str());
+        EXPECT_STREQ(held[k]->characters(), texts[k].c_str());
+    }
+    for (const SharedText* text : held) SharedText::LetGo(text);
+    EXPECT_EQ(SharedText::HeldCount(), before);
 }
 
 TEST(PropertyNodes, ValuesFollowTheirTypeAndMoveWithTheNode) {

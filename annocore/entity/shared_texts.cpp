@@ -1,18 +1,21 @@
-// The pool of shared texts: a hash map from a text's characters to its one copy, under a
-// lock. Each module linking the annotation entity has its own pool, made on first use; a
+// The pool of shared texts: an open-addressed table of the texts by the hash of their
+// characters, under a lock. A slot holds the hash beside the text, so that a look-up reads one
+// slot run and the characters of a text whose hash matches: in a drawing of many annotations
+// the table is large, and each further heap cell read is a cache miss. Each module linking the annotation entity has its own pool, made on first use; a
 // text is counted and freed in the pool that made it. When the module's statics go (the
 // host unloads it, or the process ends) the pool outlives them as long as it holds texts:
 // lists may let go of texts at any point of the program's end, from another module's code
 // too. It frees itself with its last text, so nothing of it is left behind.
 #include "annocore/entity/shared_texts.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <mutex>
 #include <new>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 class SharedTextPool {
 public:
@@ -28,15 +31,25 @@ public:
 
     const SharedText* Take(const wchar_t* text) {
         const std::wstring_view wanted(text);
+        const uint64_t hash = std::hash<std::wstring_view>{}(wanted);
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = m_texts.find(wanted);
-        if (found != m_texts.end()) {
-            ++found->second->m_uses;
-            return found->second;
+        if (!m_slots.empty()) {
+            for (size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+                SharedText* held = m_slots[at].text;
+                if (!held) break;
+                if (m_slots[at].hash == hash && held->m_length == wanted.size() &&
+                    std::wmemcmp(held->characters(), wanted.data(), wanted.size()) == 0) {
+                    ++held->m_uses;
+                    return held;
+                }
+            }
         }
         SharedText* made = Make(wanted);
         made->m_pool = this;
-        m_texts.emplace(std::wstring_view(made->characters(), made->m_length), made);
+        made->m_hash = hash;
+        if ((m_count + 1) * 10 > m_slots.size() * 7) Grow();
+        Place(made);
+        ++m_count;
         return made;
     }
 
@@ -46,10 +59,10 @@ public:
             std::lock_guard<std::mutex> lock(m_mutex);
             SharedText* held = const_cast<SharedText*>(text);
             if (--held->m_uses > 0) return;
-            m_texts.erase(std::wstring_view(held->characters(), held->m_length));
+            Remove(held);
             held->~SharedText();
             std::free(held);
-            lastOfAnEndedModule = m_moduleEnded && m_texts.empty();
+            lastOfAnEndedModule = m_moduleEnded && m_count == 0;
         }
         if (lastOfAnEndedModule) delete this;
     }
@@ -60,7 +73,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_moduleEnded = true;
-            if (!m_texts.empty()) return;
+            if (m_count != 0) return;
         }
         delete this;
     }
@@ -72,10 +85,48 @@ public:
 
     uint64_t HeldCount() {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_texts.size();
+        return m_count;
     }
 
 private:
+    struct Slot {
+        uint64_t hash = 0;
+        SharedText* text = nullptr;
+    };
+
+    size_t Mask() const { return m_slots.size() - 1; }
+
+    void Place(SharedText* text) {
+        size_t at = text->m_hash & Mask();
+        while (m_slots[at].text) at = (at + 1) & Mask();
+        m_slots[at] = Slot{text->m_hash, text};
+    }
+
+    // Twice the slots (sixteen at first), every text placed again.
+    void Grow() {
+        std::vector<Slot> old(m_slots.empty() ? 16 : 2 * m_slots.size());
+        old.swap(m_slots);
+        for (const Slot& slot : old)
+            if (slot.text) Place(slot.text);
+    }
+
+    // Empties the text's slot and moves up the texts after it in the same run that would no
+    // longer be found past the gap, so that no slot is ever marked as removed.
+    void Remove(const SharedText* text) {
+        size_t gap = text->m_hash & Mask();
+        while (m_slots[gap].text != text) gap = (gap + 1) & Mask();
+        for (size_t at = (gap + 1) & Mask(); m_slots[at].text; at = (at + 1) & Mask()) {
+            const size_t home = m_slots[at].hash & Mask();
+            // The text at `at` may fill the gap when its home is not in (gap, at].
+            if (((at - home) & Mask()) >= ((at - gap) & Mask())) {
+                m_slots[gap] = m_slots[at];
+                gap = at;
+            }
+        }
+        m_slots[gap] = Slot{};
+        --m_count;
+    }
+
     static SharedText* Make(std::wstring_view text) {
         const size_t bytes = sizeof(SharedText) + (text.size() + 1) * sizeof(wchar_t);
         void* memory = std::malloc(bytes);
@@ -90,7 +141,8 @@ private:
     }
 
     std::mutex m_mutex;
-    std::unordered_map<std::wstring_view, SharedText*> m_texts;
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
     bool m_moduleEnded = false;
 };
 

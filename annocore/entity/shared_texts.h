@@ -34,5 +34,7 @@ private:
     SharedTextPool* m_pool = nullptr;
     uint32_t m_uses = 0;
     uint32_t m_length = 0;
+    // The hash of its characters, which the pool finds it by.
+    uint64_t m_hash = 0;
     // Its m_length characters and a NUL follow it in the same allocation.
 };
