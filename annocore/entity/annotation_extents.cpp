@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
-#include <vector>
 
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
@@ -89,28 +88,32 @@ bool BalloonBox(const DoRevParam& p, Box& box) {
         }
     }
 
-    // The head points, as the drawing lays them out.
-    std::vector<AcGePoint3d> heads;
+    // The head points, as the drawing lays them out: the first, and how the next follows.
+    AcGePoint3d at = b1;
+    int heads = 1;
+    bool inColumn = false;
+    double along = 0.0, down = 0.0;
     if (n <= 1) {
-        heads.push_back(style == 1 && b1.x > p.ptBase2.x ? b1 - AcGeVector3d(D, 0, 0) : b1);
+        if (style == 1 && b1.x > p.ptBase2.x) at = b1 - AcGeVector3d(D, 0, 0);
     } else if (p.iArray == 0) {
         const double ring = D + 4;
-        const double step = style == 7 ? ring : D;
         const double length = style == 7 ? (n - 1) * ring : style == 1 ? n * D + (n - 1) * p.dValuen : (n - 1) * D;
-        AcGePoint3d at = p.ptBase2.x >= b1.x ? b1 : b1 - AcGeVector3d(length, 0, 0);
-        for (int i = 0; i < n; ++i) {
-            heads.push_back(at);
-            at.x += style == 1 && i > 0 ? D + p.dValuen : step;
-        }
+        if (p.ptBase2.x < b1.x) at = b1 - AcGeVector3d(length, 0, 0);
+        heads = n;
+        along = style == 7 ? ring : D;
     } else {
         const double pitch = style == 2 ? D : style == 7 ? D + 4 : std::max(2 * d + th, p.dValueH);
         const bool up = p.iArrayDirection == 90 || (p.iArrayDirection < 0 && b1.y >= b3.y);
-        AcGePoint3d at = up ? b1 + AcGeVector3d(0, (n - 1) * pitch, 0) : b1;
-        for (int i = 0; i < n; ++i, at.y -= pitch) heads.push_back(at);
+        if (up) at = b1 + AcGeVector3d(0, (n - 1) * pitch, 0);
+        heads = n;
+        inColumn = true;
+        down = pitch;
     }
 
-    for (size_t i = 0; i < heads.size(); ++i) {
-        const AcGePoint3d& c = heads[i];
+    for (int i = 0; i < heads; ++i) {
+        const AcGePoint3d c = at;
+        if (inColumn) at.y -= down;
+        else at.x += style == 1 && i > 0 ? D + p.dValuen : along;
         if (style == 2 || style == 7) {
             const double ring = style == 7 ? r + 2 * scale : r;
             box.Add(c, std::max(r, ring), std::max(r, ring));
@@ -184,7 +187,14 @@ bool RowBox(const TableRowParam& p, Box& box) {
         const unsigned show = i < p.auCellShow.GetSize() ? p.auCellShow[i] : 1;
         const double w = i < p.adCellWidth.GetSize() ? p.adCellWidth[i] : 0.0;
         if (show == 0 || w <= 0.0) continue;
-        const CString text = CellTextShown(p, i);
+        // The value itself, or (rarely) a copy with the class before it.
+        const CString* shown = &p.saCellValue[i];
+        CString prefixed;
+        if (CellHasValue(*shown) && CellTakesClassPrefix(p, i)) {
+            prefixed = p.sClassName + *shown;
+            shown = &prefixed;
+        }
+        const CString& text = *shown;
         if (CellHasValue(text)) {
             if (show == 10 || text.Find(L"\\n") >= 0 || text.Find(L"#<") >= 0) return false;
             Across across;

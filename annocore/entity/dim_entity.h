@@ -519,6 +519,8 @@ public:
     // Extents that hold all the annotation draws, worked out from its block without drawing
     // it (annotation_extents.cpp); false for a kind or layout they are not worked out for.
     bool ExtentsWithoutDrawing(AcDbExtents& extents) const;
+    // Whether the display's draw would change nothing of the annotation as it stands.
+    bool DisplayDrawChangesNothing() const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -666,6 +668,9 @@ private:
 // CZRVDimEntity::ExtentsWithoutDrawing of an annotation, for the host's picks and
 // selections (gi::extentsWithoutDrawing); false for any other entity.
 bool AnnotationExtentsWithoutDrawing(const AcDbEntity* entity, AcDbExtents& extents);
+// CZRVDimEntity::DisplayDrawChangesNothing of an annotation, for the host's display
+// (gi::drawWhenNeeded); false for any other object.
+bool AnnotationDisplayDrawChangesNothing(const AcDbObject* object);
 
 // Builds a group of four nodes from a record (none for a type outside the five).
 std::vector<PropertyNode> BuildPropertyGroup(const PropertyValueRecord& record);

@@ -29,12 +29,12 @@ void CZRVDimEntity::SetUpContext(DimDrawContext& context, bool withLineWeight) c
 
 Adesk::Boolean CZRVDimEntity::subWorldDraw(AcGiWorldDraw* mode) {
     assertReadEnabled();
-    DimDrawContext context;
-    SetUpContext(context, true);
-    context.worldDraw = mode;
     const DimKind* kind = Kind();
     if (kind) RefillBlockForDrawing(*kind);
     if (mode->regenType() != kAcGiSaveWorldDrawForProxy) return Adesk::kFalse;
+    DimDrawContext context;
+    SetUpContext(context, true);
+    context.worldDraw = mode;
     if (kind) (this->*kind->draw)(context);
     AttachProxyXData();
     return Adesk::kTrue;
@@ -101,6 +101,19 @@ void CZRVDimEntity::RefillBlockForDrawing(const DimKind& kind) const {
     CZRVDimEntity* self = const_cast<CZRVDimEntity*>(this);
     (self->*(kind.drawRefill ? kind.drawRefill : kind.readList))();
     m_refilledAtList = repeatable ? m_listChanges : 0;
+}
+
+// The world draw only refills the block (but when it saves proxy graphics): it changes
+// nothing while the block is what a refill would make of the list as it stands (only a
+// kind whose refill repeats is ever noted so, and any change of the entity drops it), nor
+// for a kind that is not listed.
+bool CZRVDimEntity::DisplayDrawChangesNothing() const {
+    return m_refilledAtList == m_listChanges || !Kind();
+}
+
+bool AnnotationDisplayDrawChangesNothing(const AcDbObject* object) {
+    const CZRVDimEntity* annotation = CZRVDimEntity::cast(object);
+    return annotation && annotation->DisplayDrawChangesNothing();
 }
 
 // A kind whose reader is its drawing's refill (or whose reader changed nothing of the

@@ -2,6 +2,7 @@
 #include "annocore/entity/erase_upkeep_at_once.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cwchar>
 #include <optional>
@@ -59,6 +60,13 @@ struct Row {
     bool moved = false;
     int table = -1;  // the table that loses rows it belongs to
     RowCorners corners;  // its order key and corners as read
+    // Its layout as read: the block's width across and its length, its height, its total
+    // width, its direction, its insertion point and whether the block is laid out there.
+    AcGeVector3d across;
+    double width = 0.0, height = 0.0, totalWidth = 0.0;
+    bool downward = false;
+    AcGePoint3d position;
+    bool laidOutAtPosition = false;
 };
 
 // A table that loses rows: its class as the table search takes it, and its rows in the
@@ -69,6 +77,11 @@ struct Table {
     AcDbObjectIdArray ids;
     std::vector<RowCorners> corners;
 };
+
+// A row's class as the table search takes it: empty or "NULL" is the standard class.
+const wchar_t* TableClass(const CString& className) {
+    return className.IsEmpty() || className == L"NULL" ? kStandardClass : className.GetString();
+}
 
 // Whether the text is the fields ForEachBraceField finds in it, each in braces, and nothing
 // else: rewriting it from its fields (as a renumbering does) then changes nothing else.
@@ -113,9 +126,10 @@ public:
     void Write();
 
 private:
-    int ClassOf(const CString& className) const;
+    int ClassOf(const wchar_t* className) const;
     bool ReadBalloon(const CZRVDimEntity* e, bool erased);
     bool ReadRow(const CZRVDimEntity* e);
+    int64_t LowestClosing() const;
     bool LinksArePlain();
     bool ReadTables();
     void TableRowsRead(const CString& className, AcGePoint3dArray& bottoms, AcGePoint3dArray& tops,
@@ -141,7 +155,7 @@ private:
     std::vector<NumberCounts> m_tableRows;
 };
 
-int Upkeep::ClassOf(const CString& className) const {
+int Upkeep::ClassOf(const wchar_t* className) const {
     for (size_t c = 0; c < m_classes.size(); ++c)
         if (m_classes[c].CompareNoCase(className) == 0) return static_cast<int>(c);
     return -1;
@@ -181,6 +195,13 @@ bool Upkeep::ReadRow(const CZRVDimEntity* e) {
     r.show = param.iShow;
     r.detail = param.sColumnDetail;
     r.corners = {static_cast<unsigned>(param.iShow != 0 ? param.iShow : param.iDoRev), param.ptBase1, param.ptBase2};
+    r.across = param.ptBase1 - param.ptBase0;
+    r.width = param.ptBase0.distanceTo(param.ptBase1);
+    r.height = param.ptBase0.distanceTo(param.ptBase3);
+    r.totalWidth = e->TotalWidth();
+    r.downward = TableGrowsDownward(param.sFlag);
+    r.position = e->GetPosition();
+    r.laidOutAtPosition = e->TableRowBlockAlreadyAt(r.position);
     // (The third key only fills the walk's three places.)
     const PropertyNode* found[3] = {nullptr, nullptr, nullptr};
     e->FindValuesByWalk({L"sClassName", L"sColumnDetail", L"sColumnDetail"}, found);
@@ -189,6 +210,21 @@ bool Upkeep::ReadRow(const CZRVDimEntity* e) {
     m_rowAt[r.id] = m_rows.size();
     m_rows.push_back(r);
     return true;
+}
+
+// No closing up comes below this number: each closes up a number an erased balloon shows
+// at its erase, its first number less the closings before (or, not read as a number, the
+// digits it begins with), and there are no more closings than erased entries. A balloon
+// whose numbers all lie below it is never renumbered and never shows a number closed up.
+int64_t Upkeep::LowestClosing() const {
+    int64_t lowest = INT64_MAX, entries = 0;
+    for (size_t b = 0; b < m_erased; ++b)
+        for (const Entry& entry : m_balloons[b].entries) {
+            if (entry.readable) lowest = std::min<int64_t>(lowest, entry.number);
+            if (entry.digit) lowest = std::min<int64_t>(lowest, entry.leading);
+            ++entries;
+        }
+    return lowest == INT64_MAX ? lowest : lowest - entries;
 }
 
 // The erased balloons, as they were when erased; false when one is no balloon or not plain.
@@ -224,10 +260,19 @@ bool Upkeep::Read(const std::vector<AcDbObjectId>& byCommand) {
     }
     // The balloons of other classes take no part: every search and renumbering is of the
     // erased balloon's class.
-    const auto ofErasedClass = [&](const CString& className) { return ClassOf(className) >= 0; };
+    const auto ofErasedClass = [&](const wchar_t* className) { return ClassOf(className) >= 0; };
+    // Nor do the balloons whose numbers all lie below every number a closing up can come
+    // to (LowestClosing), nor the rows of other classes (as their blocks or lists say).
+    const int64_t lowest = LowestClosing();
+    const int above = static_cast<int>(std::clamp<int64_t>(lowest - 1, INT_MIN, INT_MAX));
+    const auto mayTakePart = [&](const AnnotationFacts& f) {
+        if (f.balloon) return ofErasedClass(f.paramClass) && (lowest <= INT_MIN || f.HasNumberAbove(above));
+        return ofErasedClass(f.paramClass) || ofErasedClass(TableClass(f.paramClass)) ||
+               (f.hasListClass && (ofErasedClass(f.listClass) || ofErasedClass(TableClass(f.listClass))));
+    };
     bool plain = true;
     const bool walked = WalkIndexedAnnotations(
-        [&](const AnnotationFacts& f) { return !f.balloon || ofErasedClass(f.paramClass); },
+        mayTakePart,
         [&](CZRVDimEntity* e) {
             if (!plain) return;
             if (IsAnnotationKind(e, kDoRevKind))
@@ -281,11 +326,6 @@ bool Upkeep::LinksArePlain() {
     return true;
 }
 
-// A row's class as the table search takes it: empty or "NULL" is the standard class.
-const wchar_t* TableClass(const CString& className) {
-    return className.IsEmpty() || className == L"NULL" ? kStandardClass : className.GetString();
-}
-
 // What the table search (CollectTableRowsInWindow over all of model space) finds for the
 // class: it takes a row's class from its property list, which holds the block's class
 // in every row read, so its rows are those read of that class, stable-sorted by order key.
@@ -316,24 +356,22 @@ bool Upkeep::ReadTables() {
         AcGeVector3d across;
         double totalWidth = 0.0;
         bool downward = false;
+        // The block is laid out at the point the stacking gives when that is where the row
+        // stands and its block is laid out there (the points are compared exactly).
         for (size_t i = 0; i < rows.size(); ++i) {
             Row& row = m_rows[rows[i]];
             if (row.table >= 0) return false;
-            CZRVDimEntity* e = nullptr;
-            if (acdbOpenObject(e, row.id, AcDb::kForRead) != Acad::eOk) return false;
-            const TableRowParam& param = e->TableRowBlock();
-            const AcGeVector3d width = param.ptBase1 - param.ptBase0;
             if (i == 0) {
-                across = width;
-                totalWidth = e->TotalWidth();
-                downward = TableGrowsDownward(param.sFlag);
-                stacking.emplace(bottoms, tops, param.ptBase0.distanceTo(param.ptBase1), downward);
+                across = row.across;
+                totalWidth = row.totalWidth;
+                downward = row.downward;
+                stacking.emplace(bottoms, tops, row.width, downward);
             }
-            const bool laidOut = width.x == across.x && width.y == across.y &&
-                                 width.z == across.z && e->TotalWidth() == totalWidth &&
-                                 TableGrowsDownward(param.sFlag) == downward &&
-                                 e->TableRowBlockAlreadyAt(stacking->Next(param));
-            e->close();
+            const AcGePoint3d insertion = stacking->Next(row.height);
+            const bool laidOut = row.across.x == across.x && row.across.y == across.y && row.across.z == across.z &&
+                                 row.totalWidth == totalWidth && row.downward == downward &&
+                                 row.laidOutAtPosition && insertion.x == row.position.x &&
+                                 insertion.y == row.position.y && insertion.z == row.position.z;
             if (!laidOut) return false;
             row.table = index;
             table.rows.push_back(rows[i]);

@@ -26,13 +26,17 @@ inline void DecodeAlignment(unsigned code, Across& across, Upright& upright) {
 
 inline bool CellHasValue(const CString& text) { return !text.IsEmpty() && text.CompareNoCase(L"NULL") != 0; }
 
-// The cell's value, with the class before it in the number cell of a class other than the
-// standard one when the row's flag says so.
+// Whether the number cell shows the class before its value: a class other than the
+// standard one, and the row's flag says so.
+inline bool CellTakesClassPrefix(const TableRowParam& p, INT_PTR i) {
+    if (p.sFlag.IsEmpty() || p.sFlag[0] != L'1' || i >= p.saCellContent.GetSize()) return false;
+    const CString& content = p.saCellContent[i];
+    return (content.CompareNoCase(L"[序号]") == 0 || content.CompareNoCase(L"序号") == 0) &&
+           p.sClassName.CompareNoCase(kStandardClass) != 0;
+}
+
+// The cell's value, with the class before it where the cell takes it.
 inline CString CellTextShown(const TableRowParam& p, INT_PTR i) {
     const CString& text = p.saCellValue[i];
-    const CString content = i < p.saCellContent.GetSize() ? p.saCellContent[i] : CString();
-    if ((content.CompareNoCase(L"[序号]") == 0 || content.CompareNoCase(L"序号") == 0) && !p.sFlag.IsEmpty() &&
-        p.sClassName.CompareNoCase(kStandardClass) != 0 && p.sFlag[0] == L'1' && CellHasValue(text))
-        return p.sClassName + text;
-    return text;
+    return CellHasValue(text) && CellTakesClassPrefix(p, i) ? p.sClassName + text : text;
 }

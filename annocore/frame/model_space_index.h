@@ -175,13 +175,17 @@ private:
             m_retry.push_back(ordinal);
         } else if (es == Acad::eOk) {
             m_stamps[ordinal] = stamp;
-            // The earlier facts about to be dropped lend their room.
+            // The earlier facts about to be dropped lend their room, else the room kept from
+            // a reading of an entity of no interest.
             std::unique_ptr<Facts> facts = beforeStamp != kNoStamp && m_earlierFacts[ordinal]
                                                ? std::move(m_earlierFacts[ordinal])
-                                               : std::make_unique<Facts>();
+                                           : m_spare ? std::move(m_spare)
+                                                     : std::make_unique<Facts>();
             if (m_reader(entity, *facts)) {
                 m_state[ordinal] = kFacts;
                 m_facts[ordinal] = std::move(facts);
+            } else {
+                m_spare = std::move(facts);
             }
             entity->close();
         }
@@ -221,6 +225,7 @@ private:
     // reads what it changed again before it ends, and its U puts back the state before.
     std::vector<std::unique_ptr<Facts>> m_earlierFacts;
     std::vector<uint64_t> m_earlierStamps;
+    std::unique_ptr<Facts> m_spare;
 };
 
 // Opens each id for read in turn and passes it to `visit` as the type, closing it after;

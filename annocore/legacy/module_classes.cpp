@@ -47,8 +47,9 @@ void RegisterAnnotationModuleClasses() {
     for (const ModuleClass& c : kModuleClasses)
         if (!acrxServiceIsRegistered(c.name)) acrxRegisterService(c.name);
     // An annotation's display draw refills its working block from its list, which a change
-    // of it starts from; nothing filed or read from it depends on that draw.
-    gi::drawWhenNeeded(CZRVDimEntity::desc(), true);
+    // of it starts from (none is owed while the block is the refill's); nothing filed or
+    // read from it depends on that draw.
+    gi::drawWhenNeeded(CZRVDimEntity::desc(), true, &AnnotationDisplayDrawChangesNothing);
     gi::extentsWithoutDrawing(CZRVDimEntity::desc(), &AnnotationExtentsWithoutDrawing);
 }
 

@@ -19,7 +19,11 @@ namespace gi {
 namespace {
 
 struct DrawnWhenNeeded {
-    std::vector<const AcRxClass*> classes;
+    struct Class {
+        const AcRxClass* kind;
+        DrawChangesNothing changesNothing;
+    };
+    std::vector<Class> classes;
     // The entries whose display draw is owed (of any open database; an entry of a database
     // closed since is told by AcDbStub::isLive).
     StubSet owed;
@@ -38,10 +42,10 @@ DrawnWhenNeeded& drawnWhenNeeded() {
     return *state;
 }
 
-bool isDrawnWhenNeeded(const AcDbObject* object) {
-    for (const AcRxClass* c : drawnWhenNeeded().classes)
-        if (object->isKindOf(c)) return true;
-    return false;
+const DrawnWhenNeeded::Class* classDrawnWhenNeeded(const AcDbObject* object) {
+    for (const DrawnWhenNeeded::Class& c : drawnWhenNeeded().classes)
+        if (object->isKindOf(c.kind)) return &c;
+    return nullptr;
 }
 
 // Draws the entity when it is there, not erased and visible, and keeps its plan box when
@@ -68,7 +72,7 @@ void display(AcDbDatabase* database, const std::vector<AcDbObjectId>& ids) {
         AcDbStub* stub = id.stub();
         const AcDbObject* object = stub->object();
         if (keepsNothing(object) || (object && !AcDbEntity::cast(object))) continue;
-        if (object && !later.classes.empty() && isDrawnWhenNeeded(object)) {
+        if (object && !later.classes.empty() && classDrawnWhenNeeded(object)) {
             later.owed.insert(stub);
             continue;
         }
@@ -101,11 +105,13 @@ void drawOpenedDrawing(AcDbDatabase* database) {
     display(database, ids);
 }
 
-void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded) {
+void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded, DrawChangesNothing changesNothing) {
     DrawnWhenNeeded& later = drawnWhenNeeded();
-    later.classes.erase(std::remove(later.classes.begin(), later.classes.end(), entityClass), later.classes.end());
+    later.classes.erase(std::remove_if(later.classes.begin(), later.classes.end(),
+                                       [entityClass](const DrawnWhenNeeded::Class& c) { return c.kind == entityClass; }),
+                        later.classes.end());
     if (whenNeeded) {
-        later.classes.push_back(entityClass);
+        later.classes.push_back({entityClass, changesNothing});
         return;
     }
     // What entities of the class are owed is drawn now, while the class is there.
@@ -126,6 +132,8 @@ void drawOwedDisplay(AcDbObject* object) {
     if (owed.empty() || !object) return;
     AcDbStub* stub = object->objectId().stub();
     if (!owed.erase(stub) || !AcDbStub::isLive(stub) || stub->isErased()) return;
+    const DrawnWhenNeeded::Class* drawnClass = classDrawnWhenNeeded(object);
+    if (drawnClass && drawnClass->changesNothing && drawnClass->changesNothing(object)) return;
     DrawnWhenNeeded& later = drawnWhenNeeded();
     if (later.owedDrawInUse) {
         RecordingWorldDraw draw;

@@ -10,7 +10,8 @@
 //
 // Entities of a class drawn when needed (drawWhenNeeded) are not drawn at the step's
 // end: their display draw is owed, and made just before the entity is next opened for a
-// change, so that the change starts from the state the display would have left. Their
+// change, so that the change starts from the state the display would have left (unless
+// the class tells that the draw would change nothing of the entity as it stands). Their
 // pictures, picks, snaps and extents draw them anyway; what nobody looks at or changes
 // again is never drawn.
 //
@@ -42,11 +43,17 @@ HOST_API void drawChangedEntities(AcDbDatabase* database);
 // alone (a drawing of the host's own kinds opens without a draw).
 HOST_API void drawOpenedDrawing(AcDbDatabase* database);
 
+// Tells, without drawing, that the entity's display draw would change nothing of it as
+// it stands (what a change starts from is there already).
+using DrawChangesNothing = bool (*)(const AcDbObject* object);
+
 // Whether the display leaves entities of the class (and of the classes derived from it)
 // to be drawn when needed: for a class whose display draw keeps nothing that a reader or
-// a save of the entity needs, only what a change of it starts from. A module that says so
+// a save of the entity needs, only what a change of it starts from. The owed draw is not
+// made when changesNothing (if given) says it would change nothing. A module that says so
 // takes it back before its class goes.
-HOST_API void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded);
+HOST_API void drawWhenNeeded(const AcRxClass* entityClass, bool whenNeeded,
+                             DrawChangesNothing changesNothing = nullptr);
 
 // Makes the display draw the object is owed, if it is owed one: called before the
 // object is opened for a change.

@@ -650,6 +650,9 @@ TEST_F(LinkSequences, ErasingManyBalloonsWithoutFramesEndsAsOneByOne) {
         {"the balloon without a row and its neighbours", {bs[4], bs[5], bs[6]}},
         {"both balloons of one number", {bs[2], bs[15]}},
         {"the merged balloon and the balloon before it", {bs[13], bs[14]}},
+        // Balloons of the lowest numbers take no part in closing up the highest.
+        {"the last two of a class", {bs[6], bs[7]}},
+        {"the last and the one without a row", {bs[7], bs[5]}},
     };
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         std::mt19937 random(seed);

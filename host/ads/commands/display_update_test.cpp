@@ -221,6 +221,21 @@ TEST_F(DisplayUpdate, AClassDrawnWhenNeededIsDrawnJustBeforeItsNextChange) {
     EXPECT_EQ(pointer(), std::make_pair(4, 6));
 }
 
+// A class that tells when its draw would change nothing has no owed draw made then.
+TEST_F(DisplayUpdate, AnOwedDrawThatWouldChangeNothingIsNotMade) {
+    static bool nothing = true;
+    nothing = true;
+    gi::drawWhenNeeded(QuarterPointer::desc(), true, [](const AcDbObject*) { return nothing; });
+    const wchar_t* rotate = L"(command \"_ROTATE\" (ssget \"X\" '((0 . \"QUARTERPOINTER\"))) \"\" \"0,0\" \"90\")";
+    gi::drawOpenedDrawing(db);
+    ASSERT_EQ(lispEvaluate(rotate), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(2, 1)) << "the turn starts from the tip drawn when the test began";
+    nothing = false;
+    ASSERT_EQ(lispEvaluate(rotate), RTNORM);
+    EXPECT_EQ(pointer(), std::make_pair(3, 2)) << "drawn before the turn";
+    gi::drawWhenNeeded(QuarterPointer::desc(), false);
+}
+
 TEST_F(DisplayUpdate, TheHostsOwnKindsAreLeftToWhatNeedsTheirGraphics) {
     EXPECT_FALSE(drawn(lineId)) << "a line keeps nothing of a draw: opening the drawing does not draw it";
     EXPECT_TRUE(drawn(pointerId));

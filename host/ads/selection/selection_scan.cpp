@@ -324,8 +324,9 @@ bool passesOnWholeList(AcDbObjectId id, const SelectionFilter& filter) {
 
 // Whether an entity's type alone may pass the filter, learnt once for each class: the
 // type is its class's. A proxy's list shows its original type, which its class does not
-// give: it is left to the whole test. The class is read from the resident object without
-// opening it; one not resident is opened.
+// give: it is left to the whole test (whether an object is a proxy is its class's too).
+// The class is read from the resident object without opening it; one not resident is
+// opened. Entities of one class tend to follow each other: the last class is kept aside.
 class TypeGate {
 public:
     explicit TypeGate(const SelectionFilter& filter) : m_filter(filter) {}
@@ -343,17 +344,22 @@ public:
 
 private:
     bool mayPass(const AcDbObject* object) {
-        if (AcDbProxyEntity::cast(object)) return true;
         const AcRxClass* type = object->isA();
+        if (type == m_lastType) return m_lastPasses;
         const auto known = m_known.find(type);
-        if (known != m_known.end()) return known->second;
-        const bool passes = m_filter.typeMayPass(dxfNameTextOf(object));
-        m_known.emplace(type, passes);
+        const bool passes = known != m_known.end() ? known->second
+                            : AcDbProxyEntity::cast(object) ? true
+                                                            : m_filter.typeMayPass(dxfNameTextOf(object));
+        if (known == m_known.end()) m_known.emplace(type, passes);
+        m_lastType = type;
+        m_lastPasses = passes;
         return passes;
     }
 
     const SelectionFilter& m_filter;
     std::unordered_map<const AcRxClass*, bool> m_known;
+    const AcRxClass* m_lastType = nullptr;
+    bool m_lastPasses = true;
 };
 
 bool passesFilter(AcDbObjectId id, const SelectionFilter& filter, TypeGate& types) {
