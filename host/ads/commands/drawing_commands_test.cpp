@@ -254,13 +254,21 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
          }},
         {"TEXT height from a point whose distance overflows keeps the last height",
          [](const CommandToken&) {
-             return std::vector<CommandToken>{T::s(L"TEXT"), T::p(2, 0), T::p(2, 7e210), T::r(0.0), T::s(L"c")};
+             return std::vector<CommandToken>{T::s(L"TEXT"), T::p(0, 0),       T::r(4.0),      T::r(0.0), T::s(L"a"),
+                                              T::s(L"TEXT"), T::p(2, 0),       T::p(2, 7e210), T::r(0.0), T::s(L"b"),
+                                              T::s(L"TEXT"), T::p(-1e308, 0), T::p(1e308, 0), T::r(0.0), T::s(L"c")};
          },
          [](DrawingCommands& t, AcDbObjectId) {
-             t.inspect<AcDbText>(t.entitiesOf<AcDbText>().at(0), [](AcDbText* x) {
-                 EXPECT_TRUE(std::isfinite(x->height()) && x->height() > 0) << x->height();
-             });
+             const auto texts = t.entitiesOf<AcDbText>();
+             ASSERT_EQ(texts.size(), 3u);
+             for (size_t i = 1; i < texts.size(); ++i)
+                 t.inspect<AcDbText>(texts[i], [](AcDbText* x) { EXPECT_DOUBLE_EQ(x->height(), 4.0); });
          }},
+        {"CIRCLE with a radius point whose distance overflows makes no circle",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"CIRCLE"), T::p(2, 0), T::p(2, 7e210)};
+         },
+         [](DrawingCommands& t, AcDbObjectId) { EXPECT_TRUE(t.entitiesOf<AcDbCircle>().empty()); }},
         {"ERASE by name",
          [](const CommandToken& line) { return std::vector<CommandToken>{T::s(L"_erase"), line, T::s(L"")}; },
          [](DrawingCommands& t, AcDbObjectId line) {
