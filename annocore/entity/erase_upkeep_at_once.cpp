@@ -60,6 +60,13 @@ struct Row {
     bool moved = false;
     int table = -1;  // the table that loses rows it belongs to
     RowCorners corners;  // its order key and corners as read
+    // Its layout as read: the block's width across and its length, its height, its total
+    // width, its direction, its insertion point and whether the block is laid out there.
+    AcGeVector3d across;
+    double width = 0.0, height = 0.0, totalWidth = 0.0;
+    bool downward = false;
+    AcGePoint3d position;
+    bool laidOutAtPosition = false;
 };
 
 // A table that loses rows: its class as the table search takes it, and its rows in the
@@ -188,6 +195,13 @@ bool Upkeep::ReadRow(const CZRVDimEntity* e) {
     r.show = param.iShow;
     r.detail = param.sColumnDetail;
     r.corners = {static_cast<unsigned>(param.iShow != 0 ? param.iShow : param.iDoRev), param.ptBase1, param.ptBase2};
+    r.across = param.ptBase1 - param.ptBase0;
+    r.width = param.ptBase0.distanceTo(param.ptBase1);
+    r.height = param.ptBase0.distanceTo(param.ptBase3);
+    r.totalWidth = e->TotalWidth();
+    r.downward = TableGrowsDownward(param.sFlag);
+    r.position = e->GetPosition();
+    r.laidOutAtPosition = e->TableRowBlockAlreadyAt(r.position);
     // (The third key only fills the walk's three places.)
     const PropertyNode* found[3] = {nullptr, nullptr, nullptr};
     e->FindValuesByWalk({L"sClassName", L"sColumnDetail", L"sColumnDetail"}, found);
@@ -342,24 +356,22 @@ bool Upkeep::ReadTables() {
         AcGeVector3d across;
         double totalWidth = 0.0;
         bool downward = false;
+        // The block is laid out at the point the stacking gives when that is where the row
+        // stands and its block is laid out there (the points are compared exactly).
         for (size_t i = 0; i < rows.size(); ++i) {
             Row& row = m_rows[rows[i]];
             if (row.table >= 0) return false;
-            CZRVDimEntity* e = nullptr;
-            if (acdbOpenObject(e, row.id, AcDb::kForRead) != Acad::eOk) return false;
-            const TableRowParam& param = e->TableRowBlock();
-            const AcGeVector3d width = param.ptBase1 - param.ptBase0;
             if (i == 0) {
-                across = width;
-                totalWidth = e->TotalWidth();
-                downward = TableGrowsDownward(param.sFlag);
-                stacking.emplace(bottoms, tops, param.ptBase0.distanceTo(param.ptBase1), downward);
+                across = row.across;
+                totalWidth = row.totalWidth;
+                downward = row.downward;
+                stacking.emplace(bottoms, tops, row.width, downward);
             }
-            const bool laidOut = width.x == across.x && width.y == across.y &&
-                                 width.z == across.z && e->TotalWidth() == totalWidth &&
-                                 TableGrowsDownward(param.sFlag) == downward &&
-                                 e->TableRowBlockAlreadyAt(stacking->Next(param));
-            e->close();
+            const AcGePoint3d insertion = stacking->Next(row.height);
+            const bool laidOut = row.across.x == across.x && row.across.y == across.y && row.across.z == across.z &&
+                                 row.totalWidth == totalWidth && row.downward == downward &&
+                                 row.laidOutAtPosition && insertion.x == row.position.x &&
+                                 insertion.y == row.position.y && insertion.z == row.position.z;
             if (!laidOut) return false;
             row.table = index;
             table.rows.push_back(rows[i]);

@@ -122,9 +122,10 @@ TableRowStacking::TableRowStacking(const AcGePoint3dArray& bottoms, const AcGePo
                                    bool downward)
     : m_bottoms(bottoms), m_tops(tops), m_width(width), m_downward(downward), m_at(downward ? tops[0] : bottoms[0]) {}
 
-AcGePoint3d TableRowStacking::Next(const TableRowParam& row) {
+AcGePoint3d TableRowStacking::Next(const TableRowParam& row) { return Next(row.ptBase0.distanceTo(row.ptBase3)); }
+
+AcGePoint3d TableRowStacking::Next(double height) {
     const int columns = m_bottoms.length();
-    const double height = row.ptBase0.distanceTo(row.ptBase3);
     AcGePoint3d insertion;
     if (!m_downward) {
         insertion = m_at - AcGeVector3d(m_width, 0, 0);

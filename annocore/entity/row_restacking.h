@@ -21,8 +21,9 @@ bool TableGrowsDownward(const CString& flag);
 class TableRowStacking {
 public:
     TableRowStacking(const AcGePoint3dArray& bottoms, const AcGePoint3dArray& tops, double width, bool downward);
-    // The insertion point of the next row.
+    // The insertion point of the next row (of the height its block's corners give).
     AcGePoint3d Next(const TableRowParam& row);
+    AcGePoint3d Next(double height);
 
 private:
     const AcGePoint3dArray& m_bottoms;

@@ -252,6 +252,15 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
                  EXPECT_NEAR(x->rotation(), kPi / 2, 1e-12);
              });
          }},
+        {"TEXT height from a point whose distance overflows keeps the last height",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"TEXT"), T::p(2, 0), T::p(2, 7e210), T::r(0.0), T::s(L"c")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             t.inspect<AcDbText>(t.entitiesOf<AcDbText>().at(0), [](AcDbText* x) {
+                 EXPECT_TRUE(std::isfinite(x->height()) && x->height() > 0) << x->height();
+             });
+         }},
         {"ERASE by name",
          [](const CommandToken& line) { return std::vector<CommandToken>{T::s(L"_erase"), line, T::s(L"")}; },
          [](DrawingCommands& t, AcDbObjectId line) {
