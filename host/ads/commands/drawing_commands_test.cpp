@@ -264,11 +264,6 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
              for (size_t i = 1; i < texts.size(); ++i)
                  t.inspect<AcDbText>(texts[i], [](AcDbText* x) { EXPECT_DOUBLE_EQ(x->height(), 4.0); });
          }},
-        {"CIRCLE with a radius point whose distance overflows makes no circle",
-         [](const CommandToken&) {
-             return std::vector<CommandToken>{T::s(L"CIRCLE"), T::p(2, 0), T::p(2, 7e210)};
-         },
-         [](DrawingCommands& t, AcDbObjectId) { EXPECT_TRUE(t.entitiesOf<AcDbCircle>().empty()); }},
         {"ERASE by name",
          [](const CommandToken& line) { return std::vector<CommandToken>{T::s(L"_erase"), line, T::s(L"")}; },
          [](DrawingCommands& t, AcDbObjectId line) {
@@ -546,6 +541,13 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
          }},
     };
     for (const DrawCase& c : cases) runCase(c);
+}
+
+// A radius from a point so far off that its distance overflows is refused like a zero one.
+TEST_F(DrawingCommands, ARadiusWhoseDistanceOverflowsMakesNoCircle) {
+    const ads_point centre = {2, 0, 0}, far = {2, 7e210, 0};
+    acedCommandS(RTSTR, L"CIRCLE", RTPOINT, centre, RTPOINT, far, RTNONE);
+    EXPECT_TRUE(entitiesOf<AcDbCircle>().empty());
 }
 
 TEST_F(DrawingCommands, BreakPickedWithFirstPointAndCircleLosesTheCounterClockwisePart) {
