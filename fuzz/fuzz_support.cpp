@@ -180,7 +180,8 @@ void exerciseDrawing(AcDbDatabase* db, Drawn drawn, Repeats repeats) {
     draw(db, drawn);
     if (repeats == Repeats::Exercised) dxf = hostDxfText(db);
     std::string drawing;
-    if (hostWriteDrawing(db, drawing) != Acad::eOk) fail("the drawing file could not be written");
+    if (hostWriteDrawing(db, drawing) != Acad::eOk)
+        fail("the drawing file could not be written: " + winWideToUtf8(hostDrawingFileProblem()));
 
     AcDbDatabase dxfCopy(false);
     const Acad::ErrorStatus dxfRead = hostReadDxfText(&dxfCopy, dxf);

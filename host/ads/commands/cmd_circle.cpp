@@ -1,5 +1,7 @@
 // CIRCLE: centre and radius (a number or a point on the circle) or Diameter; 2P (the
 // ends of a diameter); 3P (three points on the circle).
+#include <cmath>
+
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_registry.h"
 #include "ads/commands/plane_geometry.h"
@@ -8,7 +10,8 @@
 namespace {
 
 CommandResult makeCircle(CommandContext& ctx, const AcGePoint3d& center, double radius) {
-    if (radius <= 0.0) {
+    // A radius from points so far apart that their distance overflows is no radius either.
+    if (!(radius > 0.0) || !std::isfinite(radius)) {
         ctx.error(L"\nValue must be positive and nonzero.");
         return CommandResult::Failed;
     }

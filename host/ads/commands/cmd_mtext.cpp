@@ -58,7 +58,10 @@ CommandResult runMText(CommandContext& ctx) {
                                       L"", &first);
             if (h.isCancel()) return CommandResult::Cancelled;
             if (h.kind == CommandAnswer::Kind::Number && h.number > 0.0) height = h.number;
-            if (h.kind == CommandAnswer::Kind::Point && first.distanceTo(h.point) > 0.0) height = first.distanceTo(h.point);
+            // A point so far off that its distance overflows gives no height.
+            if (h.kind == CommandAnswer::Kind::Point && first.distanceTo(h.point) > 0.0 &&
+                std::isfinite(first.distanceTo(h.point)))
+                height = first.distanceTo(h.point);
         } else if (a.isKeyword(L"Justify")) {
             CommandAnswer j = ctx.keyword(L"Enter justification [TL/TC/TR/ML/MC/MR/BL/BC/BR] <TL>: ",
                                           L"TL TC TR ML MC MR BL BC BR");
@@ -81,7 +84,8 @@ CommandResult runMText(CommandContext& ctx) {
             CommandAnswer w = ctx.ask(L"Specify width: ", kAcceptNumber | kAcceptPoint, L"", &first);
             if (w.isCancel()) return CommandResult::Cancelled;
             if (w.kind == CommandAnswer::Kind::Number) width = std::fabs(w.number);
-            if (w.kind == CommandAnswer::Kind::Point) width = first.distanceTo(w.point);
+            if (w.kind == CommandAnswer::Kind::Point && std::isfinite(first.distanceTo(w.point)))
+                width = first.distanceTo(w.point);
             sized = w.kind == CommandAnswer::Kind::Number || w.kind == CommandAnswer::Kind::Point;
         }
     }

@@ -128,7 +128,9 @@ CommandResult runText(CommandContext& ctx) {
                                   L"", &first);
         if (h.isCancel()) return CommandResult::Cancelled;
         if (h.kind == CommandAnswer::Kind::Number) lastHeight = h.number;
-        if (h.kind == CommandAnswer::Kind::Point) lastHeight = first.distanceTo(h.point);
+        // A point so far off that its distance overflows gives no height: the last one stays.
+        if (h.kind == CommandAnswer::Kind::Point && std::isfinite(first.distanceTo(h.point)))
+            lastHeight = first.distanceTo(h.point);
         height = lastHeight;
     }
     if (std::fabs(height) < 1e-10) height = lastHeight;

@@ -252,6 +252,18 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
                  EXPECT_NEAR(x->rotation(), kPi / 2, 1e-12);
              });
          }},
+        {"TEXT height from a point whose distance overflows keeps the last height",
+         [](const CommandToken&) {
+             return std::vector<CommandToken>{T::s(L"TEXT"), T::p(0, 0),       T::r(4.0),      T::r(0.0), T::s(L"a"),
+                                              T::s(L"TEXT"), T::p(2, 0),       T::p(2, 7e210), T::r(0.0), T::s(L"b"),
+                                              T::s(L"TEXT"), T::p(-1e308, 0), T::p(1e308, 0), T::r(0.0), T::s(L"c")};
+         },
+         [](DrawingCommands& t, AcDbObjectId) {
+             const auto texts = t.entitiesOf<AcDbText>();
+             ASSERT_EQ(texts.size(), 3u);
+             for (size_t i = 1; i < texts.size(); ++i)
+                 t.inspect<AcDbText>(texts[i], [](AcDbText* x) { EXPECT_DOUBLE_EQ(x->height(), 4.0); });
+         }},
         {"ERASE by name",
          [](const CommandToken& line) { return std::vector<CommandToken>{T::s(L"_erase"), line, T::s(L"")}; },
          [](DrawingCommands& t, AcDbObjectId line) {
@@ -529,6 +541,13 @@ TEST_F(DrawCases, EachCommandChangesTheDrawingAndUndoTakesItBack) {
          }},
     };
     for (const DrawCase& c : cases) runCase(c);
+}
+
+// A radius from a point so far off that its distance overflows is refused like a zero one.
+TEST_F(DrawingCommands, ARadiusWhoseDistanceOverflowsMakesNoCircle) {
+    const ads_point centre = {2, 0, 0}, far = {2, 7e210, 0};
+    acedCommandS(RTSTR, L"CIRCLE", RTPOINT, centre, RTPOINT, far, RTNONE);
+    EXPECT_TRUE(entitiesOf<AcDbCircle>().empty());
 }
 
 TEST_F(DrawingCommands, BreakPickedWithFirstPointAndCircleLosesTheCounterClockwisePart) {
