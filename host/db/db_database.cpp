@@ -52,7 +52,10 @@ AcDbDatabase::~AcDbDatabase() {
 
 void AcDbDatabase::hostNoteChangedForDisplay(AcDbStub* stub) {
     if (!stub) return;
-    if (m_changedForDisplaySet.insert(stub).second) m_changedForDisplay.push_back(stub);
+    if (!stub->isNotedForDisplay()) {
+        stub->setNotedForDisplay(true);
+        m_changedForDisplay.push_back(stub);
+    }
     if (m_changeLog.size() > m_changeLogLengthRead && m_changeLog.back() == stub) return;
     if (m_changeLog.size() >= std::max(kChangeLogMinimumLimit, 4 * m_entries.size())) {
         const size_t older = m_changeLog.size() / 2;
@@ -83,14 +86,14 @@ bool AcDbDatabase::hostChangesSince(uint64_t position, std::vector<AcDbObjectId>
 }
 
 std::vector<AcDbStub*> AcDbDatabase::hostTakeChangedForDisplay() {
-    m_changedForDisplaySet.clear();
+    for (AcDbStub* stub : m_changedForDisplay) stub->setNotedForDisplay(false);
     return std::exchange(m_changedForDisplay, {});
 }
 
 void AcDbDatabase::hostClear() {
     m_undo->clear();
+    for (AcDbStub* stub : m_changedForDisplay) stub->setNotedForDisplay(false);
     m_changedForDisplay.clear();
-    m_changedForDisplaySet.clear();
     hostRestartChangeLog();
     m_entries.forEach([](AcDbStub& stub) {
         AcDbObject* object = stub.object();

@@ -12,7 +12,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "base/error_status.h"
@@ -275,7 +274,6 @@ private:
     bool m_viewChanged = false;
     std::unique_ptr<AcDbUndoController> m_undo;
     std::vector<AcDbStub*> m_changedForDisplay;
-    std::unordered_set<AcDbStub*> m_changedForDisplaySet;
     std::vector<AcDbStub*> m_changeLog;
     uint64_t m_changeLogStart = 0;
     // The log's length when a reader last took a position: an entry logged again right

@@ -26,6 +26,10 @@ public:
     void setObject(AcDbObject* object) { m_object = object; }
     bool isErased() const { return m_erased; }
     void setErased(bool erased) { m_erased = erased; }
+    // Whether the entry waits in its database's list of objects changed since the display
+    // last took it (a mark on the entry instead of a set the database looks it up in).
+    bool isNotedForDisplay() const { return m_notedForDisplay; }
+    void setNotedForDisplay(bool noted) { m_notedForDisplay = noted; }
     // Where the undo history last recorded the object's state or creation in a step
     // (db/undo/undo_controller.h): a hint the history checks against its open step.
     uint32_t undoRecordHint() const { return m_undoRecordHint; }
@@ -42,5 +46,6 @@ private:
     AcDbHandle m_handle;
     AcDbObject* m_object = nullptr;
     bool m_erased = false;
+    bool m_notedForDisplay = false;
     uint32_t m_undoRecordHint = 0;  // fits beside m_erased: the entry grows no larger
 };
