@@ -110,9 +110,11 @@ struct DatabasePlanBoxes {
 namespace {
 
 // The boxes of one database, the last one asked about (picks work on the working drawing;
-// another database asked about takes its place).
+// another database asked about takes its place). The table lives as long as the process:
+// databases destroyed after static destruction has begun (documents closed at exit) still
+// ask it to forget them.
 DatabasePlanBoxes& keptBoxes() {
-    static DatabasePlanBoxes boxes;
+    static DatabasePlanBoxes& boxes = *new DatabasePlanBoxes;
     return boxes;
 }
 
