@@ -189,8 +189,7 @@ Acad::ErrorStatus DxfRecordFiler::readResBuf(resbuf* rb) {
     }
     case ResbufValueKind::Binary: {
         std::vector<uint8_t>& bytes = nextBytes();
-        for (size_t k = 0; k + 1 < v.size(); k += 2)
-            bytes.push_back(static_cast<uint8_t>(dxftext::integerOf(v.substr(k, 2), 16)));
+        dxftext::appendHexBytes(v, bytes);
         rb->resval.rbinary.clen = static_cast<short>(bytes.size());
         rb->resval.rbinary.buf = bytes.empty() ? nullptr : reinterpret_cast<char*>(bytes.data());
         break;

@@ -1,6 +1,7 @@
 // Reading a DXF text's group codes and values in place.
 #include "db/files/dxf_text_groups.h"
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
 
@@ -81,6 +82,29 @@ int64_t integerOf(std::string_view text, int base, bool* whole) {
     return value;
 }
 
+namespace {
+
+// A hexadecimal digit's value, or -1.
+constexpr std::array<int8_t, 256> kHexDigits = [] {
+    std::array<int8_t, 256> digits{};
+    digits.fill(-1);
+    for (int c = 0; c < 10; ++c) digits['0' + c] = static_cast<int8_t>(c);
+    for (int c = 0; c < 6; ++c) digits['a' + c] = digits['A' + c] = static_cast<int8_t>(10 + c);
+    return digits;
+}();
+
+}  // namespace
+
+void appendHexBytes(std::string_view hex, std::vector<uint8_t>& out) {
+    out.reserve(out.size() + hex.size() / 2);
+    for (size_t k = 0; k + 1 < hex.size(); k += 2) {
+        const int high = kHexDigits[static_cast<unsigned char>(hex[k])];
+        const int low = kHexDigits[static_cast<unsigned char>(hex[k + 1])];
+        out.push_back(high >= 0 && low >= 0 ? static_cast<uint8_t>(high << 4 | low)
+                                            : static_cast<uint8_t>(integerOf(hex.substr(k, 2), 16)));
+    }
+}
+
 void splitRecordText(std::string_view text, RawGroups& out) {
     size_t pos = 0;
     std::string_view codeLine, valueLine;
@@ -140,8 +164,7 @@ std::vector<DxfGroup> Decoder::groups(const RawGroups& raw, size_t from, size_t 
             g.integer = integerOf(v, 16);
             break;
         case ResbufValueKind::Binary:
-            for (size_t k = 0; k + 1 < v.size(); k += 2)
-                g.bytes.push_back(static_cast<uint8_t>(integerOf(v.substr(k, 2), 16)));
+            appendHexBytes(v, g.bytes);
             break;
         case ResbufValueKind::String: textInto(r.value(), g.text); break;
         case ResbufValueKind::None: break;

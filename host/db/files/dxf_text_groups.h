@@ -130,6 +130,10 @@ inline __attribute__((always_inline)) bool nextLineOf(std::string_view text, siz
 // where both read one. whole: the text is that number and nothing else.
 double realOf(std::string_view text, bool* whole = nullptr);
 int64_t integerOf(std::string_view text, int base, bool* whole = nullptr);
+// The bytes of a binary group's value, two hexadecimal digits each (a last odd digit is
+// left out), appended to out. A pair of two hex digits is read by a table; any other pair
+// reads as integerOf(pair, 16) does.
+void appendHexBytes(std::string_view hex, std::vector<uint8_t>& out);
 
 // The codes whose group is a point's x, followed by its y (code + 10) and z (code + 20).
 inline bool isPointX(int code) {
