@@ -3,10 +3,13 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <unordered_set>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "ads/commands/command_processor.h"
 #include "ads/find_file.h"
@@ -170,12 +173,46 @@ std::string bytesOf(const uint8_t* data, size_t size) { return std::string(reint
 
 std::wstring textOf(const uint8_t* data, size_t size) { return decodeScriptBytes(bytesOf(data, size)); }
 
+namespace {
+
+// The digests of the drawings met, in a table made once and emptied when half full: a set
+// that grew would leave an allocation behind each new drawing, after which libFuzzer runs
+// the input again and checks the heap for a leak.
+class MetDrawings {
+public:
+    // Whether digest is new; it is met from now on.
+    bool insert(uint64_t digest) {
+        if (2 * m_used >= m_slots.size()) {
+            std::fill(m_slots.begin(), m_slots.end(), 0);
+            m_used = 0;
+        }
+        digest = digest ? digest : 1;  // 0 marks a free slot
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = digest & mask;; i = (i + 1) & mask) {
+            if (m_slots[i] == digest) return false;
+            if (m_slots[i] == 0) {
+                m_slots[i] = digest;
+                ++m_used;
+                return true;
+            }
+        }
+    }
+
+private:
+    std::vector<uint64_t> m_slots = std::vector<uint64_t>(size_t(1) << 20);
+    size_t m_used = 0;
+};
+
+}  // namespace
+
 void exerciseDrawing(AcDbDatabase* db, Drawn drawn, Repeats repeats) {
     std::string dxf;
-    if (repeats == Repeats::Skipped) {
+    if (repeats != Repeats::Exercised) {
         dxf = hostDxfText(db);
-        static std::unordered_set<uint64_t> met;
-        if (!met.insert(drawingDigest(dxf)).second) return;
+        static MetDrawings met;
+        const uint64_t digest =
+            repeats == Repeats::Skipped ? drawingDigest(dxf) : std::hash<std::string_view>{}(std::string_view(dxf));
+        if (!met.insert(digest)) return;
     }
     draw(db, drawn);
     if (repeats == Repeats::Exercised) dxf = hostDxfText(db);

@@ -76,8 +76,11 @@ enum class Drawn { Painted, RecordedOnly };
 // Whether a drawing the process met before is drawn, written and read back again: the harnesses
 // whose inputs run commands mostly leave a drawing met before (of 2 000 random module_lisp
 // inputs, 1 959 changed the drawing but left 27 different ones), which tests nothing new.
-// The same is the same DXF text but for the handles (drawing_digest.h).
-enum class Repeats { Exercised, Skipped };
+// The same is the same DXF text but for the handles (drawing_digest.h). A reader harness,
+// whose handles are the input's own, skips only the same DXF text, handles and all: most
+// mutations of a DXF input change no group the reader keeps (in 7 848 drawings read from a
+// module_dxf run's inputs, 4 953 were a text met before).
+enum class Repeats { Exercised, Skipped, SkippedSameText };
 
 // Everything a user does with a drawing after opening it: draws it (recorded and, if
 // asked, painted on a small picture), writes it as DXF and as the drawing file, and reads
