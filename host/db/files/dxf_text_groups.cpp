@@ -84,24 +84,39 @@ int64_t integerOf(std::string_view text, int base, bool* whole) {
 
 namespace {
 
-// A hexadecimal digit's value, or -1.
-constexpr std::array<int8_t, 256> kHexDigits = [] {
-    std::array<int8_t, 256> digits{};
-    digits.fill(-1);
-    for (int c = 0; c < 10; ++c) digits['0' + c] = static_cast<int8_t>(c);
-    for (int c = 0; c < 6; ++c) digits['a' + c] = digits['A' + c] = static_cast<int8_t>(10 + c);
+// A hexadecimal digit's value; 0x100 for any other byte, which sets a bit above a byte's
+// in the pair it is in.
+constexpr std::array<uint16_t, 256> kHexDigits = [] {
+    std::array<uint16_t, 256> digits{};
+    digits.fill(0x100);
+    for (int c = 0; c < 10; ++c) digits['0' + c] = static_cast<uint16_t>(c);
+    for (int c = 0; c < 6; ++c) digits['a' + c] = digits['A' + c] = static_cast<uint16_t>(10 + c);
     return digits;
 }();
 
 }  // namespace
 
 void appendHexBytes(std::string_view hex, std::vector<uint8_t>& out) {
-    out.reserve(out.size() + hex.size() / 2);
-    for (size_t k = 0; k + 1 < hex.size(); k += 2) {
-        const int high = kHexDigits[static_cast<unsigned char>(hex[k])];
-        const int low = kHexDigits[static_cast<unsigned char>(hex[k + 1])];
-        out.push_back(high >= 0 && low >= 0 ? static_cast<uint8_t>(high << 4 | low)
-                                            : static_cast<uint8_t>(integerOf(hex.substr(k, 2), 16)));
+    const size_t pairs = hex.size() / 2;
+    const size_t at = out.size();
+    out.resize(at + pairs);
+    const auto* in = reinterpret_cast<const unsigned char*>(hex.data());
+    uint8_t* to = out.data() + at;
+    // Eight pairs at a time, tested together: a value's text is mostly digits, and the
+    // fuzzing builds trace every comparison (a test per pair cost more than the look-ups).
+    size_t k = 0;
+    for (; k + 8 <= pairs; k += 8) {
+        unsigned all = 0;
+        for (size_t j = k; j < k + 8; ++j) {
+            const unsigned byte = kHexDigits[in[2 * j]] << 4 | kHexDigits[in[2 * j + 1]];
+            to[j] = static_cast<uint8_t>(byte);
+            all |= byte;
+        }
+        if (all > 0xff) break;
+    }
+    for (; k < pairs; ++k) {
+        const unsigned byte = kHexDigits[in[2 * k]] << 4 | kHexDigits[in[2 * k + 1]];
+        to[k] = byte <= 0xff ? static_cast<uint8_t>(byte) : static_cast<uint8_t>(integerOf(hex.substr(2 * k, 2), 16));
     }
 }
 

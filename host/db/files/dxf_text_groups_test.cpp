@@ -1,5 +1,5 @@
 // A binary group's value read as bytes: pairs of hex digits by the table, any other pair
-// as the number reader reads it, through the record filer and the decoder alike.
+// as the number reader reads it, wherever it stands.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,6 +28,12 @@ TEST(DxfHexBytes, PairsOfDigitsAndOddPairsReadAsBefore) {
         {"0x", {0x00}},
         {"\xff\x80", {0x00}},                           // bytes beyond ASCII
         {"12\t3", {0x12, 0x03}},
+        // Longer values, read eight pairs at a time, with a pair that is no number in them.
+        {"000102030405060708090A0B0C0D0E0F1011", {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,
+                                                  0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f, 0x10, 0x11}},
+        {"00010203040506070809zZ0B0C0D0E0F10117", {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,
+                                                   0x09, 0x00, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f, 0x10, 0x11}},
+        {"0001020304050607 8", {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = {0x55};
