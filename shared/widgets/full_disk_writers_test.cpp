@@ -1,6 +1,6 @@
 // The suite's file writers on a full disk: each fails, tells the user why, and leaves the
 // old file byte for byte (.cfg sections updated and appended, tab records, text line
-// files, settings, XML files).
+// files, line files, settings, XML files).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +10,7 @@
 #include "ads/resbuf.h"
 #include "draftlib/cfg_files.h"
 #include "draftlib/profile_settings.h"
+#include "lispkit/line_files_kit.h"
 #include "draftlib/tab_records.h"
 #include "draftlib/text_file_lines.h"
 #include "ed/transcript.h"
@@ -61,6 +62,14 @@ TEST(FullDiskWriters, EachWriterKeepsTheOldFileAndSaysWhy) {
              CStringArray lines;
              lines.Add(CString(std::wstring(6000, L'行').c_str()));
              return WriteTextFileLines(path.c_str(), lines) != 0;
+         },
+         false},
+        {L"lines.lin",
+         [](const std::wstring& path) {
+             resbuf* lines = acutBuildList(RTSTR, std::wstring(6000, L'线').c_str(), 0);
+             const int written = WriteLinesToFile(path.c_str(), lines);
+             acutRelRb(lines);
+             return written != 0;
          },
          false},
         {L"settings.ini",
