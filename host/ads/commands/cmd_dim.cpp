@@ -12,6 +12,7 @@
 #include "ads/commands/cmd_dim_support.h"
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/finite_numbers.h"
 #include "ads/sysvars.h"
 #include "db/db.h"
 #include "db/dims/dimension_kinds.h"
@@ -35,6 +36,10 @@ bool pointAnswer(const CommandAnswer& a) { return a.kind == CommandAnswer::Kind:
 Step finishLinear(CommandContext& ctx, const std::wstring& kind, double angle, const AcGePoint3d& p1,
                   const AcGePoint3d& p2, const AcGePoint3d& location,
                   const std::optional<std::wstring>& typed = std::nullopt) {
+    if (!withinReach({p1, p2})) {
+        ctx.error(L"\nInvalid dimension: its points are too far apart.");
+        return Step::Done;
+    }
     AcDbDimension* dim = nullptr;
     if (kind == L"ALI") dim = new AcDbAlignedDimension(p1, p2, location);
     else dim = new AcDbRotatedDimension(angle, p1, p2, location);

@@ -6,6 +6,7 @@
 
 #include "ads/commands/cmd_dim_support.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/finite_numbers.h"
 #include "db/dims/dimension_kinds.h"
 
 namespace {
@@ -90,6 +91,10 @@ CommandResult runLinear(CommandContext& ctx, bool aligned) {
                                                L"Mtext Text Angle Horizontal Vertical Rotated");
     if (!p.point) return p.cancelled ? CommandResult::Cancelled : CommandResult::Ended;
     const AcGePoint3d at = *p.point;
+    if (!withinReach({p1, p2})) {
+        ctx.error(L"\nInvalid dimension: its points are too far apart.");
+        return CommandResult::Failed;
+    }
     if (aligned) return place(ctx, new AcDbAlignedDimension(p1, p2, at), p);
     double rotation = p.rotation;
     if (p.orientation == L"Vertical") rotation = kPi / 2;
