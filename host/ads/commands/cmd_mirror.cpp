@@ -36,10 +36,12 @@ CommandResult runMirror(CommandContext& ctx) {
     for (const AcDbObjectId& id : copies)
         if (!id.isNull()) made.push_back(id);
     const auto texts = hostGetVarInt(L"MIRRTEXT", 0) == 0 ? textsToKeepReadable(made) : std::vector<TextBeforeMirror>();
-    const std::vector<AcDbObjectId> left = transformEntities(made, reflection);
+    std::vector<AcDbObjectId> left = transformEntities(made, reflection);
     eraseEntities(left);
+    const std::vector<AcDbObjectId> unplaced = makeReadableAgain(texts, reflection);
+    eraseEntities(unplaced);
+    left.insert(left.end(), unplaced.begin(), unplaced.end());
     if (!left.empty()) ctx.error(leftAsTheyWereMessage(left.size()));
-    makeReadableAgain(texts, reflection);
     if (!*erase) return CommandResult::Ended;
     // A source whose mirrored copy could not be made stays.
     std::vector<AcDbObjectId> sources;

@@ -41,6 +41,24 @@ protected:
         EXPECT_EQ(ids.size(), 1u);
         return ids.empty() ? AcDbObjectId() : ids[0];
     }
+    // Runs each case (FarCase, below) on a new drawing that start makes; whatever the
+    // commands did, the drawing file must still be written.
+    template <class Cases>
+    void runFarCases(const Cases& cases, const std::function<void()>& start) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            TearDown();
+            SetUp();
+            start();
+            hostRunCommandTokens(c.tokens, false);
+            c.check(*this);
+            if (c.told) {
+                EXPECT_NE(transcript().find(c.told), std::wstring::npos) << transcript();
+            }
+            std::string bytes;
+            EXPECT_EQ(hostWriteDrawing(db, bytes), Acad::eOk) << hostDrawingFileProblem();
+        }
+    }
 };
 
 struct Tok {
@@ -558,7 +576,7 @@ TEST_F(DrawingCommands, ARadiusWhoseDistanceOverflowsMakesNoCircle) {
 // leaves the object as it was, and the drawing file can still be written.
 struct FarCase {
     const char* what;
-    std::vector<CommandToken> tokens;  // on a drawing with the line (1e307,0)-(1e307,100) as "L"
+    std::vector<CommandToken> tokens;  // on the test's drawing (its last entity is "L")
     std::function<void(DrawingCommands& t)> check;
     const wchar_t* told;
 };
@@ -647,19 +665,60 @@ TEST_F(DrawingCommands, PointsWhoseDistancesOverflowGiveNoNumberTheDrawingCannot
          },
          nullptr},
     };
-    for (const FarCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        addLine(1e307, 0, 1e307, 100);
-        hostRunCommandTokens(c.tokens, false);
-        c.check(*this);
-        if (c.told) {
-            EXPECT_NE(transcript().find(c.told), std::wstring::npos) << transcript();
+    runFarCases(cases, [this] { addLine(1e307, 0, 1e307, 100); });
+}
+
+// A text far off (at 1e308) mirrored, moved, turned or scaled, and dimensions whose points
+// lie within reach of each other but not of where their line or text goes.
+TEST_F(DrawingCommands, FarTextsAndDimensionsGiveNoNumberTheDrawingCannotHold) {
+    using T = Tok;
+    const auto texts = [](DrawingCommands& t, std::vector<AcGePoint3d> at) {
+        const auto ids = t.entitiesOf<AcDbText>();
+        ASSERT_EQ(ids.size(), at.size());
+        for (size_t i = 0; i < ids.size(); ++i) {
+            t.inspect<AcDbText>(ids[i], [&](AcDbText* x) {
+                EXPECT_FALSE(x->isMirroredInX()) << "reads forwards";
+                // Within the spacing of reals near 1e308 (some 1e292).
+                EXPECT_LE(std::fabs(x->position().x - at[i].x), 1e296);
+                EXPECT_LE(std::fabs(x->position().y - at[i].y), 1e296);
+            });
         }
-        std::string bytes;
-        EXPECT_EQ(hostWriteDrawing(db, bytes), Acad::eOk) << hostDrawingFileProblem();
-    }
+    };
+    const auto textAsItWas = [&](DrawingCommands& t) { texts(t, {{1e308, 0, 0}}); };
+    const wchar_t* const leftAsItWas = L"1 object(s) would go past the range of coordinates; left as they were.";
+    const wchar_t* const tooFar = L"Invalid dimension: its points are too far apart.";
+    const FarCase cases[] = {
+        {"MIRROR in a line across the text", {T::s(L"MIRROR"), T::s(L"L"), T::s(L""), T::p(0, 68), T::p(0, 1), T::s(L"N")},
+         [&](DrawingCommands& t) { texts(t, {{1e308, 0, 0}, {-1e308, 0, 0}}); }, nullptr},
+        {"MIRROR in a slanted line, erasing the source",
+         {T::s(L"MIRROR"), T::s(L"L"), T::s(L""), T::p(0, 0), T::p(1, 1), T::s(L"Y")},
+         [&](DrawingCommands& t) { texts(t, {{-1, 1e308, 0}}); }, nullptr},
+        {"MIRROR of a text whose box reaches past the range keeps the source",
+         {T::s(L"TEXT"), T::p(1.797e308, 0), T::r(1e306), T::r(0), T::s(L"TTTT"), T::s(L"MIRROR"), T::s(L"L"),
+          T::s(L""), T::p(0, 0), T::p(0, 1), T::s(L"Y")},
+         [&](DrawingCommands& t) { texts(t, {{1e308, 0, 0}, {1.797e308, 0, 0}}); }, leftAsItWas},
+        {"MOVE past the range", {T::s(L"MOVE"), T::s(L"L"), T::s(L""), T::p(0, 0), T::p(1e308, 0)}, textAsItWas,
+         leftAsItWas},
+        {"ROTATE about a far point", {T::s(L"ROTATE"), T::s(L"L"), T::s(L""), T::p(-1e308, 0), T::r(90)},
+         textAsItWas, leftAsItWas},
+        {"SCALE past the range", {T::s(L"SCALE"), T::s(L"L"), T::s(L""), T::p(0, 0), T::r(1.9)}, textAsItWas,
+         leftAsItWas},
+        {"COPY past the range", {T::s(L"COPY"), T::s(L"L"), T::s(L""), T::p(0, 0), T::p(1e308, 0)}, textAsItWas,
+         L"Some objects could not be copied."},
+        {"ARRAY past the range", {T::s(L"ARRAY"), T::s(L"L"), T::s(L""), T::s(L"R"), T::i(1), T::i(2), T::r(1e308)},
+         textAsItWas, L"Some objects could not be copied."},
+        {"DIMALIGNED of one point placed far from it",
+         {T::s(L"DIMALIGNED"), T::p(-1e308, 0), T::p(-1e308, 0), T::p(1e308, 0)}, noneOf<AcDbDimension>(), tooFar},
+        {"DIMLINEAR placed far from its points",
+         {T::s(L"DIMLINEAR"), T::p(-1e308, 0), T::p(-1e308, 5), T::p(1e308, 0)}, noneOf<AcDbDimension>(), tooFar},
+        {"DIMANGULAR with its arc far from its ends",
+         {T::s(L"DIMANGULAR"), T::s(L""), T::p(0, 0), T::p(1e308, 0), T::p(0, 1e308), T::p(-1e308, -1e308)},
+         noneOf<AcDbDimension>(), tooFar},
+        {"DIM's aligned placed far from its points",
+         {T::s(L"DIM"), T::s(L"ALI"), T::p(-1e308, 0), T::p(-1e308, 1), T::p(1e308, 0), T::s(L"EXIT")},
+         noneOf<AcDbDimension>(), tooFar},
+    };
+    runFarCases(cases, [] { hostRunCommandTokens({T::s(L"TEXT"), T::p(1e308, 0), T::r(1), T::r(0), T::s(L"T")}, false); });
 }
 
 TEST_F(DrawingCommands, BreakPickedWithFirstPointAndCircleLosesTheCounterClockwisePart) {

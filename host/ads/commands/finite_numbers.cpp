@@ -2,20 +2,7 @@
 #include "ads/commands/finite_numbers.h"
 
 #include <cmath>
-#include <string>
 #include <vector>
-
-#include "db/db_object.h"
-#include "db/filers/dwg_tape_filer_bytes.h"
-
-bool filesOnlyFiniteNumbers(const AcDbObject* object) {
-    // One buffer serves every check of the thread.
-    thread_local std::string scratch;
-    scratch.clear();
-    DwgTapeBytesOut out(scratch, AcDb::kFileFiler, object->database());
-    object->dwgOutFields(&out);
-    return out.realsAreFinite();
-}
 
 bool isFinitePoint(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 

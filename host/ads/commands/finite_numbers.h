@@ -6,12 +6,9 @@
 
 #include <initializer_list>
 
+#include "db/filers/finite_reals.h"
 #include "ge/point3d.h"
 
-class AcDbObject;
-
-// Whether every real the object files is finite.
-bool filesOnlyFiniteNumbers(const AcDbObject* object);
 bool isFinitePoint(const AcGePoint3d& p);
 // Whether the distance between every two of the points is finite.
 bool withinReach(std::initializer_list<AcGePoint3d> points);
