@@ -4,7 +4,7 @@
 // and a save in the stand-in's own format.
 // Each runs at several sizes and reports its growth (BigO). Also settings (profile)
 // files written and read key by key, as the modules' dialogs do, and the PNG and PDF
-// pictures of an opened drawing, and the lines of a hatch with a boundary of many pieces.
+// pictures of an opened drawing (a hatch's work is hatch_benchmarks.cpp's).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -404,27 +404,6 @@ void pictureOfOpenedFile(benchmark::State& state, gi::RenderFormat format, const
     for (auto _ : state) benchmark::DoNotOptimize(gi::renderDatabase(&db, path, format, options));
     std::remove(path.c_str());
 }
-
-// The lines of an ANSI31 hatch (3.175 apart) over a saw-toothed boundary of n pieces,
-// 10 000 units wide, so that some 2 200 pattern lines cross it: each pattern line meets
-// only the pieces across it.
-void BM_HatchLinesOfManyPieces(benchmark::State& state) {
-    AcDbHatch hatch;
-    hatch.setPattern(AcDbHatch::kPreDefined, L"ANSI31");
-    AcGePoint2dArray points;
-    const int64_t teeth = state.range(0);
-    for (int64_t i = 0; i <= teeth; ++i)
-        points.append(AcGePoint2d(10000.0 * static_cast<double>(i) / static_cast<double>(teeth), i % 2 ? 60.0 : 40.0));
-    points.append(AcGePoint2d(10000.0, 0.0));
-    points.append(AcGePoint2d(0.0, 0.0));
-    hatch.appendLoop(AcDbHatch::kExternal, points, AcGeDoubleArray());
-    for (auto _ : state) {
-        hatch.evaluateHatch();
-        benchmark::DoNotOptimize(hatch.numHatchLines());
-    }
-    state.SetComplexityN(teeth);
-}
-BENCHMARK(BM_HatchLinesOfManyPieces)->RangeMultiplier(10)->Range(10, 1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_PngOfOpenedFile(benchmark::State& state) { pictureOfOpenedFile(state, gi::RenderFormat::Png, "bench.png"); }
 BENCHMARK(BM_PngOfOpenedFile)->Unit(benchmark::kMillisecond);

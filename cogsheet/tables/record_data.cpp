@@ -8,6 +8,9 @@
 #include "cogsheet/frame/number_helpers.h"
 #include "draftlib/help_pages.h"
 #include "draftlib/profile_settings.h"
+#include "draftlib/text_file_lines.h"
+#include "lispkit/file_write_report_kit.h"
+#include "win/last_error.h"
 
 namespace {
 
@@ -32,6 +35,14 @@ std::optional<CString> RecordFileInModuleFolder(const CString& moduleFolder, con
 CString SlideFileInFolder(const CString& initFolder, const CString& name) {
     if (!IsNameInsideFolder(name.GetString())) return CString();
     return initFolder + L"\\Sld\\" + name + L".sld";
+}
+
+bool WriteRecordLines(const CString& path, const std::vector<CString>& lines) {
+    std::wstring text;
+    for (const CString& line : lines) text += std::wstring(line.GetString()) + L"\n";
+    if (WriteTextModeFile(path, text)) return true;
+    if (GetLastError() != ERROR_PATH_NOT_FOUND) PrintFileNotWritten(path.GetString());
+    return false;
 }
 
 RecordFields ReadRecordLine(const CString& line) {

@@ -35,6 +35,11 @@ CString RecordHeaderLine(const CString& heading1, const CString& heading2);
 CString RecordLine(const CString& name, const CString& value, bool hasRecord, const CString& slide = CString(),
                    const CString& flag = CString());
 
+// Writes the lines (each ended by CR LF, in the ANSI code page) as the whole record file,
+// through a new file and a rename: a write that fails leaves the old file as it was, and
+// the user is told why (nothing is said when the file's folder does not exist). False then.
+bool WriteRecordLines(const CString& path, const std::vector<CString>& lines);
+
 // The non-empty values of keys "RecTxt<row>-1" .. "RecTxt<row>-10" of the section, in order.
 std::vector<CString> LoadRecordHistory(const CString& settingsFile, const CString& section, int row);
 // The end of a value edit: the trimmed value joins the history unless it is there already

@@ -7,7 +7,10 @@
 #include <filesystem>
 
 #include "cogsheet/controls/cogsheet_test_paths.h"
+#include "ed/transcript.h"
+#include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/full_disk_folder.h"
 
 namespace {
 
@@ -44,6 +47,15 @@ TEST(RecordData, DataFileNamesStayInTheModuleFolder) {
     }
 }
 
+// A slide name from the data file or the caller is read only inside the slide folder.
+TEST(RecordData, SlideNamesStayInTheSlideFolder) {
+    const CString init = L"C:\\suite\\Init";
+    EXPECT_EQ(SlideFileInFolder(init, L"gear"), CString(L"C:\\suite\\Init\\Sld\\gear.sld"));
+    EXPECT_EQ(SlideFileInFolder(init, L"sub\\gear"), CString(L"C:\\suite\\Init\\Sld\\sub\\gear.sld"));
+    for (const wchar_t* name : {L"", L"..\\x", L"../x", L".. \\x", L"... ", L"sub\\..\\..\\x", L"\\x", L"D:x"})
+        EXPECT_EQ(SlideFileInFolder(init, name), CString()) << CStringA(name).GetString();
+}
+
 TEST(RecordData, LinesOfTheDataFileTakenApart) {
     const struct {
         const wchar_t* line;
@@ -72,6 +84,25 @@ TEST(RecordData, LinesWrittenByOk) {
     EXPECT_EQ(RecordLine(L"", L"", false), CString(L" 1    "));
     EXPECT_EQ(RecordLine(L"A", L" 12 ", true, L" s1", L" 1"), CString(L"A 12 s1 1"));
     EXPECT_EQ(RecordLine(L"B", L"  ", true, L"", L"0"), CString(L"B 1  0"));
+}
+
+// What the editors' OK writes: the lines whole, or on a full disk nothing, the old file
+// kept and the user told why; a folder that does not exist is not told.
+TEST(RecordData, RecordLinesOnAFullDiskKeepTheOldFileAndSayWhy) {
+    FullDiskFolder disk;
+    const CString path = disk.path(L"rec.dat").c_str();
+    ASSERT_TRUE(WriteRecordLines(path, {L"名称 值", L"A 1 s 0"}));
+    EXPECT_EQ(bytesOf(disk.native() + "/rec.dat"), winWideToAnsi(L"名称 值\r\nA 1 s 0\r\n"));
+    const std::string old = bytesOf(disk.native() + "/rec.dat");
+    currentTranscript().clear();
+    EXPECT_FALSE(WriteRecordLines(disk.path(L"none\\rec.dat").c_str(), {L"x"}));
+    EXPECT_EQ(currentTranscript().text(), L"");
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    currentTranscript().clear();
+    EXPECT_FALSE(WriteRecordLines(path, {L"名称 值", CString(std::wstring(5000, L'长').c_str())}));
+    EXPECT_TRUE(bytesOf(disk.native() + "/rec.dat") == old);
+    EXPECT_NE(currentTranscript().text().find(L"无法写入文件"), std::wstring::npos);
 }
 
 class RecordHistory : public ::testing::Test {

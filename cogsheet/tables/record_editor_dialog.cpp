@@ -238,11 +238,6 @@ void CDlgInit::OnPictureDblClk(NMHDR*, LRESULT* result) {
 
 void CDlgInit::OnOK() {
     m_result.reset();
-    CStdioFile file;
-    if (!file.Open(m_strDataFile, CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeText)) {
-        EndDialog(IDOK);
-        return;
-    }
     std::vector<CString> lines;
     for (int i = 0; i < m_pGrid->GetRowCount(); ++i) {
         const CString name = m_pGrid->GetItemText(i, 1), value = m_pGrid->GetItemText(i, 2);
@@ -252,9 +247,7 @@ void CDlgInit::OnOK() {
                                : RecordLine(name, value, hasRecord, hasRecord ? g_recordSlides[record] : CString(),
                                             hasRecord ? g_recordFlags[record] : CString()));
     }
-    for (const CString& line : lines) file.WriteString(line + L"\n");
-    file.Close();
-    m_result = lines;
+    if (WriteRecordLines(m_strDataFile, lines)) m_result = lines;
     EndDialog(IDOK);
 }
 

@@ -261,16 +261,12 @@ void CDlgTitle::OnSize(UINT type, int cx, int cy) {
 
 void CDlgTitle::SaveRecords() {
     m_result.reset();
-    CStdioFile file;
-    if (!file.Open(m_strRecordFile, CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeText)) return;
     std::vector<CString> lines = {g_strTitleFirstLine};
     for (int r = 1; r < m_pGrid->GetRowCount(); ++r) {
         lines.push_back(m_pGrid->GetItemText(r, 1));
         lines.push_back(m_pGrid->GetItemText(r, 2));
     }
-    for (const CString& line : lines) file.WriteString(line + L"\n");
-    file.Close();
-    m_result = lines;
+    if (WriteRecordLines(m_strRecordFile, lines)) m_result = lines;
 }
 
 void CDlgTitle::OnOK() {

@@ -42,6 +42,16 @@ public:
     virtual Adesk::Boolean polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* points,
                                     const AcGeVector3d* normal = nullptr,
                                     Adesk::LongPtr baseSubEntMarker = -1) const = 0;
+    // Several polylines in one call: polyline i takes the next counts[i] of the points. The
+    // same as a polyline call for each (and recorded as that many), for a drawable with
+    // many of them.
+    virtual Adesk::Boolean polyPolyline(Adesk::UInt32 nbPolylines, const Adesk::UInt32* counts,
+                                        const AcGePoint3d* points,
+                                        const AcGeVector3d* normal = nullptr) const {
+        for (Adesk::UInt32 i = 0; i < nbPolylines; points += counts[i], ++i)
+            if (polyline(counts[i], points, normal)) return Adesk::kTrue;
+        return Adesk::kFalse;
+    }
     // A closed polygon, filled when the fill type is kAcGiFillAlways.
     virtual Adesk::Boolean polygon(Adesk::UInt32 nbPoints, const AcGePoint3d* points) const = 0;
     // numSegs segments of a lightweight polyline from vertex fromIndex (0 = to the end),

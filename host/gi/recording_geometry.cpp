@@ -133,6 +133,21 @@ Adesk::Boolean RecordingGeometry<Base>::polyline(Adesk::UInt32 nbPoints, const A
 }
 
 template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::polyPolyline(Adesk::UInt32 nbPolylines, const Adesk::UInt32* counts,
+                                                     const AcGePoint3d* points, const AcGeVector3d*) const {
+    if (nbPolylines == 0 || counts == nullptr || points == nullptr)
+        return Adesk::kFalse;
+    // Room for all of them at once: a record of many primitives is not moved as it grows.
+    std::vector<RecordedPrimitive>& record = rec_.primitives;
+    if (record.capacity() < record.size() + nbPolylines)
+        record.reserve(std::max(record.size() + nbPolylines, record.capacity() * 2));
+    for (Adesk::UInt32 i = 0; i < nbPolylines; points += counts[i], ++i)
+        if (counts[i] > 0)
+            addPoints(rec_, PrimitiveKind::Polyline, counts[i], points);
+    return Adesk::kFalse;
+}
+
+template <class Base>
 Adesk::Boolean RecordingGeometry<Base>::polygon(Adesk::UInt32 nbPoints, const AcGePoint3d* points) const {
     if (nbPoints == 0 || points == nullptr)
         return Adesk::kFalse;

@@ -29,6 +29,8 @@ public:
                                const AcGePoint3d& end, AcGiArcType arcType) const override;
     Adesk::Boolean polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* points,
                             const AcGeVector3d* normal, Adesk::LongPtr baseSubEntMarker) const override;
+    Adesk::Boolean polyPolyline(Adesk::UInt32 nbPolylines, const Adesk::UInt32* counts, const AcGePoint3d* points,
+                                const AcGeVector3d* normal) const override;
     Adesk::Boolean polygon(Adesk::UInt32 nbPoints, const AcGePoint3d* points) const override;
     Adesk::Boolean pline(const AcDbPolyline& polyline, Adesk::UInt32 fromIndex,
                          Adesk::UInt32 numSegs) const override;

@@ -3,9 +3,11 @@
 
 #include "draftlib/path_text.h"
 #include "draftlib/text_file_lines.h"
+#include "lispkit/file_write_report_kit.h"
 #include "mfc/file_find.h"
 #include "mfc/stdio_file.h"
 #include "win/file_system.h"
+#include "win/last_error.h"
 
 namespace {
 
@@ -60,13 +62,15 @@ bool SavePhraseFile(const CString& phraseFolder, CString name, CStringArray& ite
     const CString path = PhraseFilePath(phraseFolder, name);
     name.Trim();
     if (name.IsEmpty() || !IsPhraseFileName(name)) return false;
-    CStdioFile file;
-    if (!file.Open(path, CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeText)) return false;
+    std::wstring text;
     for (INT_PTR i = 0; i < items.GetSize(); ++i) {
         items[i].Trim();
-        if (!items[i].IsEmpty()) file.WriteString(items[i] + L"\n");
+        if (!items[i].IsEmpty()) text += std::wstring(items[i].GetString()) + L"\n";
     }
-    return true;
+    // Through a new file and a rename: a write that fails leaves the old phrases.
+    if (WriteTextModeFile(path, text)) return true;
+    if (GetLastError() != ERROR_PATH_NOT_FOUND) PrintFileNotWritten(path.GetString());
+    return false;
 }
 
 int FindPhraseFileOf(const CString& phraseFolder, const CString& searchText, CString& title) {

@@ -22,7 +22,8 @@ void ListPhraseFileTitles(const CString& phraseFolder, CStringArray& titles);
 // name is empty) and gives 1 with the list empty.
 int LoadPhraseFile(const CString& phraseFolder, const CString& name, CStringArray& phrases);
 // Rewrites the file whole with the trimmed non-empty items (trimmed in place), one a
-// line; nothing for an empty (trimmed) name. False when nothing was written.
+// line; nothing for an empty (trimmed) name. False when nothing was written: a write that
+// fails leaves the old file as it was and the user is told why.
 bool SavePhraseFile(const CString& phraseFolder, CString name, CStringArray& items);
 // The title of the first phrase file with a line that equals the text (both trimmed,
 // without regard to case), UseWord only when no other file holds it: 1 and the title

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ed/transcript.h"
 #include "win/code_pages.h"
+#include "win/full_disk_folder.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -77,6 +79,21 @@ TEST_F(PhraseFilesTest, ReadingKeepsLinesAndWritingTrimsThem) {
     std::string kept;
     outside >> kept;
     EXPECT_EQ(kept, "secret");
+}
+
+// A save on a full disk answers false, keeps the old phrases and tells the user why.
+TEST(PhraseFileSaves, ASaveOnAFullDiskKeepsTheOldPhrasesAndSaysWhy) {
+    FullDiskFolder disk;
+    std::filesystem::create_directories(disk.native() + "/phrase");
+    std::ofstream(disk.native() + "/phrase/p.txt", std::ios::binary) << "old\r\n";
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    currentTranscript().clear();
+    CStringArray items;
+    items.Add(CString(std::wstring(5000, L'词').c_str()));
+    EXPECT_FALSE(SavePhraseFile(disk.path().c_str(), L"p", items));
+    EXPECT_TRUE(bytesOf(disk.native() + "/phrase/p.txt") == "old\r\n");
+    EXPECT_NE(currentTranscript().text().find(L"无法写入文件"), std::wstring::npos);
 }
 
 TEST_F(PhraseFilesTest, ListingAndSearchingLeaveUseWordForLast) {

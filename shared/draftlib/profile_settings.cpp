@@ -2,12 +2,16 @@
 #include "draftlib/profile_settings.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "base/tchar_runtime.h"
 #include "draftlib/number_text.h"
 #include "draftlib/string_split.h"
+#include "lispkit/file_write_report_kit.h"
 #include "win/file_system.h"
+#include "win/last_error.h"
 #include "win/profile.h"
 
 namespace {
@@ -33,7 +37,17 @@ int ReadProfileString(CString file, CString section, CString key, CString& value
 }
 
 int WriteProfileString(CString file, CString section, CString key, CString value) {
-    return WritePrivateProfileStringW(section, key, value, file) ? 0 : 1;
+    // Files whose last write failed: the user hears of a file once until a write to it
+    // succeeds again, as a dialog's OK writes every key and a full disk refuses each.
+    static std::set<std::wstring> failing;
+    if (WritePrivateProfileStringW(section, key, value, file)) {
+        failing.erase(file.GetString());
+        return 0;
+    }
+    // A folder that does not exist is no settings file; nothing is said of it.
+    if (GetLastError() != ERROR_PATH_NOT_FOUND && failing.insert(file.GetString()).second)
+        PrintFileNotWritten(file.GetString());
+    return 1;
 }
 
 int ReadProfileInt(CString file, CString section, CString key, int& value) {

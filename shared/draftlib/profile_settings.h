@@ -10,6 +10,8 @@
 // Clears `value`; 0 with a non-empty value, 1 when the file or key is missing or the
 // value is empty. Values are read into 1280 characters (1279 at most are kept).
 int ReadProfileString(CString file, CString section, CString key, CString& value);
+// A write that fails leaves the file as it was and tells the user why, once for a file until
+// a write to it succeeds again (nothing is said when the file's folder does not exist).
 int WriteProfileString(CString file, CString section, CString key, CString value);
 // The value's leading number truncated toward zero (0 when none); written only on 0.
 int ReadProfileInt(CString file, CString section, CString key, int& value);

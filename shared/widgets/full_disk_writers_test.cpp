@@ -1,6 +1,6 @@
 // The suite's file writers on a full disk: each fails, tells the user why, and leaves the
 // old file byte for byte (.cfg sections updated and appended, tab records, text line
-// files, XML files).
+// files, line files, settings, XML files).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +9,8 @@
 
 #include "ads/resbuf.h"
 #include "draftlib/cfg_files.h"
+#include "draftlib/profile_settings.h"
+#include "lispkit/line_files_kit.h"
 #include "draftlib/tab_records.h"
 #include "draftlib/text_file_lines.h"
 #include "ed/transcript.h"
@@ -17,6 +19,12 @@
 #include "win/full_disk_folder.h"
 
 namespace {
+
+size_t CountOf(const std::wstring& text, const std::wstring& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 TEST(FullDiskWriters, EachWriterKeepsTheOldFileAndSaysWhy) {
     FullDiskFolder disk;
@@ -56,6 +64,25 @@ TEST(FullDiskWriters, EachWriterKeepsTheOldFileAndSaysWhy) {
              return WriteTextFileLines(path.c_str(), lines) != 0;
          },
          false},
+        {L"lines.lin",
+         [](const std::wstring& path) {
+             resbuf* lines = acutBuildList(RTSTR, std::wstring(6000, L'线').c_str(), 0);
+             const int written = WriteLinesToFile(path.c_str(), lines);
+             acutRelRb(lines);
+             return written != 0;
+         },
+         false},
+        {L"settings.ini",
+         [](const std::wstring& path) {
+             // A dialog's OK: every key written, each refused; the user hears of it once.
+             int failed = 0;
+             for (int k = 0; k < 30; ++k)
+                 failed += WriteProfileString(path.c_str(), L"S", (L"k" + std::to_wstring(k)).c_str(), std::wstring(200, L'值').c_str());
+             const size_t told = CountOf(currentTranscript().text(), L"无法写入文件");
+             EXPECT_EQ(told, 1u);
+             return failed == 0;
+         },
+         true},
         {L"data.xml",
          [](const std::wstring& path) {
              CXMLFile file(path.c_str());

@@ -6,6 +6,7 @@
 
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/finite_numbers.h"
 #include "ads/commands/plane_geometry.h"
 #include "db/entities/arc.h"
 
@@ -16,7 +17,9 @@ constexpr double kPi = 3.14159265358979323846;
 double angleOf(const AcGePoint3d& center, const AcGePoint3d& p) { return std::atan2(p.y - center.y, p.x - center.x); }
 
 CommandResult makeArc(CommandContext& ctx, const AcGePoint3d& center, double radius, double start, double end) {
-    if (radius <= 1e-12) {
+    // Points so far apart that their distances overflow give no arc either.
+    if (!(radius > 1e-12) || !std::isfinite(radius) || !isFinitePoint(center) || !std::isfinite(start) ||
+        !std::isfinite(end)) {
         ctx.error(L"\nInvalid arc.");
         return CommandResult::Failed;
     }

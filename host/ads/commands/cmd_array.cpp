@@ -71,6 +71,12 @@ AcGePoint3d referencePointOf(const AcDbObjectId& id) {
     return reference;
 }
 
+// Copies the transform would carry past the range of coordinates are not kept.
+CommandResult copiesEnd(CommandContext& ctx, size_t left) {
+    if (left > 0) ctx.error(L"\nSome objects could not be copied.");
+    return CommandResult::Ended;
+}
+
 // Copies at equal angles about a centre; the originals are the first item.
 CommandResult runPolarArray(CommandContext& ctx, const std::vector<AcDbObjectId>& selection) {
     CommandAnswer centre = ctx.point(L"Specify center point of array: ");
@@ -102,14 +108,15 @@ CommandResult runPolarArray(CommandContext& ctx, const std::vector<AcDbObjectId>
     const bool fullCircle = std::fabs(std::fabs(fill) - 2.0 * M_PI) < 1e-9;
     const double step = fill / static_cast<double>(fullCircle ? items : items - 1);
     const AcGePoint3d reference = referencePointOf(selection.back());
+    size_t left = 0;
     for (long item = 1; item < items; ++item) {
         const AcGeMatrix3d turn = AcGeMatrix3d::rotation(step * item, AcGeVector3d::kZAxis, centre.point);
         std::vector<AcDbObjectId> made;
         for (const AcDbObjectId& id : copyEntities(ctx.database(), selection))
             if (!id.isNull()) made.push_back(id);
-        transformEntities(made, rotateCopies ? turn : AcGeMatrix3d::translation((turn * reference) - reference));
+        left += transformCopies(made, rotateCopies ? turn : AcGeMatrix3d::translation((turn * reference) - reference));
     }
-    return CommandResult::Ended;
+    return copiesEnd(ctx, left);
 }
 
 CommandResult runArray(CommandContext& ctx) {
@@ -134,17 +141,18 @@ CommandResult runArray(CommandContext& ctx) {
     }
     double rowDistance = 0.0, columnDistance = 0.0;
     if (!askDistances(ctx, *rows, *columns, rowDistance, columnDistance)) return CommandResult::Cancelled;
+    size_t left = 0;
     for (long row = 0; row < *rows; ++row) {
         for (long column = 0; column < *columns; ++column) {
             if (row == 0 && column == 0) continue;
             std::vector<AcDbObjectId> made;
             for (const AcDbObjectId& id : copyEntities(ctx.database(), *selection))
                 if (!id.isNull()) made.push_back(id);
-            transformEntities(made, AcGeMatrix3d::translation(
+            left += transformCopies(made, AcGeMatrix3d::translation(
                                         AcGeVector3d(column * columnDistance, row * rowDistance, 0.0)));
         }
     }
-    return CommandResult::Ended;
+    return copiesEnd(ctx, left);
 }
 
 }  // namespace

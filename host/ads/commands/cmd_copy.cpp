@@ -21,8 +21,8 @@ CommandResult runCopy(CommandContext& ctx) {
     std::vector<AcDbObjectId> made;
     for (const AcDbObjectId& id : copies)
         if (!id.isNull()) made.push_back(id);
-    if (made.size() != selection->size()) ctx.error(L"\nSome objects could not be copied.");
-    transformEntities(made, AcGeMatrix3d::translation(*displacement));
+    const size_t left = transformCopies(made, AcGeMatrix3d::translation(*displacement));
+    if (made.size() - left != selection->size()) ctx.error(L"\nSome objects could not be copied.");
     return CommandResult::Ended;
 }
 

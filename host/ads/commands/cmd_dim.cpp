@@ -35,6 +35,7 @@ bool pointAnswer(const CommandAnswer& a) { return a.kind == CommandAnswer::Kind:
 Step finishLinear(CommandContext& ctx, const std::wstring& kind, double angle, const AcGePoint3d& p1,
                   const AcGePoint3d& p2, const AcGePoint3d& location,
                   const std::optional<std::wstring>& typed = std::nullopt) {
+    if (!dimcmd::withinReachOrSaid(ctx, {p1, p2, location})) return Step::Done;
     AcDbDimension* dim = nullptr;
     if (kind == L"ALI") dim = new AcDbAlignedDimension(p1, p2, location);
     else dim = new AcDbRotatedDimension(angle, p1, p2, location);
@@ -156,6 +157,10 @@ Step radiusOrDiameter(CommandContext& ctx, bool diameter) {
         return Step::Cancelled;
     }
     if (pointAnswer(where)) {
+        if (!dimcmd::withinReachOrSaid(ctx, {curve->center, where.point})) {
+            delete dim;
+            return Step::Done;
+        }
         const AcGeVector3d toText = where.point - curve->center;
         if (toText.length() > 1e-12) out = toText.normal();
         leader = toText.length() - curve->radius;
@@ -192,6 +197,7 @@ Step angular(CommandContext& ctx) {
     }
     CommandAnswer arc = ctx.point(L"Dimension arc line location: ", L"", &vertex);
     if (!pointAnswer(arc)) return Step::Cancelled;
+    if (!dimcmd::withinReachOrSaid(ctx, {vertex, p1, p2, arc.point})) return Step::Done;
     auto* dim = new AcDb3PointAngularDimension(vertex, p1, p2, arc.point);
     dimcmd::applyCurrentStyle(ctx.database(), dim);
     dim->setDimensionText(L"<>");
@@ -206,7 +212,13 @@ Step angular(CommandContext& ctx) {
         delete dim;
         return Step::Cancelled;
     }
-    if (pointAnswer(where)) dim->setTextPosition(where.point);
+    if (pointAnswer(where)) {
+        if (!dimcmd::withinReachOrSaid(ctx, {vertex, where.point})) {
+            delete dim;
+            return Step::Done;
+        }
+        dim->setTextPosition(where.point);
+    }
     appendToCurrentSpace(ctx.database(), dim);
     return Step::Done;
 }

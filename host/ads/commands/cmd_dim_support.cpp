@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/commands/command_drawing.h"
+#include "ads/commands/finite_numbers.h"
 #include "ads/conversions.h"
 #include "ads/sysvars.h"
 #include "db/db.h"
@@ -69,6 +70,12 @@ void applyCurrentStyle(AcDbDatabase* db, AcDbDimension* dim) {
 CommandResult addDimension(CommandContext& ctx, AcDbDimension* dim) {
     applyCurrentStyle(ctx.database(), dim);
     return appendToCurrentSpace(ctx.database(), dim).isNull() ? CommandResult::Failed : CommandResult::Ended;
+}
+
+bool withinReachOrSaid(CommandContext& ctx, std::initializer_list<AcGePoint3d> points) {
+    if (withinReach(points)) return true;
+    ctx.error(L"\nInvalid dimension: its points are too far apart.");
+    return false;
 }
 
 std::optional<PickedCurve> curveOf(const CommandAnswer& answer) {

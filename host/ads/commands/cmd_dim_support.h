@@ -3,6 +3,7 @@
 // the circle or arc a pick names, and the text prompt with the measured value.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,10 @@ void applyCurrentStyle(AcDbDatabase* db, AcDbDimension* dim);
 // Applies the current style and appends the dimension to the current space (its block is
 // built as it closes). Ended, or Failed when it could not be added.
 CommandResult addDimension(CommandContext& ctx, AcDbDimension* dim);
+// Whether every two of a new dimension's points lie within the range of reals of each
+// other; when not, the user is told so and the dimension is not to be made (its
+// measurement, lines and text place would overflow).
+bool withinReachOrSaid(CommandContext& ctx, std::initializer_list<AcGePoint3d> points);
 
 // A circle or an arc picked for a radius, diameter or angle.
 struct PickedCurve {

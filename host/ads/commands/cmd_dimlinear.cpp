@@ -90,6 +90,7 @@ CommandResult runLinear(CommandContext& ctx, bool aligned) {
                                                L"Mtext Text Angle Horizontal Vertical Rotated");
     if (!p.point) return p.cancelled ? CommandResult::Cancelled : CommandResult::Ended;
     const AcGePoint3d at = *p.point;
+    if (!dimcmd::withinReachOrSaid(ctx, {p1, p2, at})) return CommandResult::Failed;
     if (aligned) return place(ctx, new AcDbAlignedDimension(p1, p2, at), p);
     double rotation = p.rotation;
     if (p.orientation == L"Vertical") rotation = kPi / 2;
@@ -113,6 +114,7 @@ CommandResult runRadial(CommandContext& ctx, bool diameter) {
     }
     const Placement p = askPlacement(ctx, L"Specify dimension line location or [Mtext/Text/Angle]: ", L"Mtext Text Angle");
     if (!p.point) return p.cancelled ? CommandResult::Cancelled : CommandResult::Ended;
+    if (!dimcmd::withinReachOrSaid(ctx, {curve->center, *p.point})) return CommandResult::Failed;
     const AcGeVector3d toText = *p.point - curve->center;
     const AcGeVector3d out = toText.length() > 1e-12 ? toText.normal() : (curve->pick - curve->center).normal();
     const double leader = toText.length() - curve->radius;
@@ -146,6 +148,7 @@ CommandResult runAngular(CommandContext& ctx) {
     const Placement p = askPlacement(ctx, L"Specify dimension arc line location or [Mtext/Text/Angle]: ",
                                      L"Mtext Text Angle");
     if (!p.point) return p.cancelled ? CommandResult::Cancelled : CommandResult::Ended;
+    if (!dimcmd::withinReachOrSaid(ctx, {vertex, a, b, *p.point})) return CommandResult::Failed;
     return place(ctx, new AcDb3PointAngularDimension(vertex, a, b, *p.point), p);
 }
 

@@ -45,7 +45,15 @@ CommandResult runEllipse(CommandContext& ctx) {
         major = AcGeVector3d(-axis.y, axis.x, 0).normal() * second;
         ratio = first / second;
     }
-    auto* ellipse = new AcDbEllipse(c.point, AcGeVector3d::kZAxis, major, ratio);
+    // An axis whose length overflows (points far apart), or one so much shorter than the
+    // other that their ratio comes to nothing, makes no ellipse.
+    auto* ellipse = new AcDbEllipse();
+    if (!std::isfinite(first) || !std::isfinite(second) ||
+        ellipse->set(c.point, AcGeVector3d::kZAxis, major, ratio) != Acad::eOk) {
+        delete ellipse;
+        ctx.error(L"\nInvalid ellipse.");
+        return CommandResult::Failed;
+    }
     return appendToCurrentSpace(ctx.database(), ellipse).isNull() ? CommandResult::Failed : CommandResult::Ended;
 }
 

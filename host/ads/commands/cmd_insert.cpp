@@ -84,7 +84,7 @@ bool insertExploded(AcDbDatabase* db, AcDbObjectId blockId, const AcGeMatrix3d& 
         AcDbIdPair pair(ids[i], AcDbObjectId(), false);
         if (map.compute(pair) && pair.isCloned()) copies.push_back(pair.value());
     }
-    transformEntities(copies, transform * AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin));
+    transformCopies(copies, transform * AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin));
     return true;
 }
 
@@ -115,6 +115,10 @@ CommandResult runInsert(CommandContext& ctx) {
         if (x.kind == CommandAnswer::Kind::Point) {
             sx = x.point.x - at.point.x;
             sy = x.point.y - at.point.y;
+            if (!std::isfinite(sx) || !std::isfinite(sy)) {
+                ctx.error(L"\nInvalid scale: the corner is too far off.");
+                return CommandResult::Failed;
+            }
             if (sx == 0.0) sx = 1.0;
             if (sy == 0.0) sy = sx;
         } else {

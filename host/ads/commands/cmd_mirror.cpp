@@ -1,6 +1,8 @@
 // MIRROR: mirrored copies of the selected objects in the line through two points (a
 // reflection in the vertical plane through the line); the sources are erased on "Y".
 // With MIRRTEXT 0 texts stay readable.
+#include <algorithm>
+
 #include "ads/commands/command_edits.h"
 #include "ads/commands/command_registry.h"
 #include "ads/commands/mirrored_text.h"
@@ -29,13 +31,23 @@ CommandResult runMirror(CommandContext& ctx) {
     if (!erase) return CommandResult::Cancelled;
     const AcGeMatrix3d reflection =
         AcGeMatrix3d::mirroring(AcGePlane(p1.point, along.crossProduct(AcGeVector3d::kZAxis).normal()));
+    const std::vector<AcDbObjectId> copies = copyEntities(ctx.database(), *selection);
     std::vector<AcDbObjectId> made;
-    for (const AcDbObjectId& id : copyEntities(ctx.database(), *selection))
+    for (const AcDbObjectId& id : copies)
         if (!id.isNull()) made.push_back(id);
     const auto texts = hostGetVarInt(L"MIRRTEXT", 0) == 0 ? textsToKeepReadable(made) : std::vector<TextBeforeMirror>();
-    transformEntities(made, reflection);
-    makeReadableAgain(texts, reflection);
-    if (*erase) eraseEntities(*selection);
+    std::vector<AcDbObjectId> left = transformEntities(made, reflection);
+    eraseEntities(left);
+    const std::vector<AcDbObjectId> unplaced = makeReadableAgain(texts, reflection);
+    eraseEntities(unplaced);
+    left.insert(left.end(), unplaced.begin(), unplaced.end());
+    if (!left.empty()) ctx.error(leftAsTheyWereMessage(left.size()));
+    if (!*erase) return CommandResult::Ended;
+    // A source whose mirrored copy could not be made stays.
+    std::vector<AcDbObjectId> sources;
+    for (size_t i = 0; i < selection->size(); ++i)
+        if (std::find(left.begin(), left.end(), copies[i]) == left.end()) sources.push_back((*selection)[i]);
+    eraseEntities(sources);
     return CommandResult::Ended;
 }
 

@@ -14,7 +14,9 @@ CommandResult runMove(CommandContext& ctx) {
     bool cancelled = false;
     auto displacement = askDisplacement(ctx, L"Specify base point or [Displacement] <Displacement>: ", cancelled);
     if (cancelled) return CommandResult::Cancelled;
-    if (displacement) transformEntities(*selection, AcGeMatrix3d::translation(*displacement));
+    if (!displacement) return CommandResult::Ended;
+    const auto left = transformEntities(*selection, AcGeMatrix3d::translation(*displacement));
+    if (!left.empty()) ctx.error(leftAsTheyWereMessage(left.size()));
     return CommandResult::Ended;
 }
 

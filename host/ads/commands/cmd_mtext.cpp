@@ -51,7 +51,8 @@ CommandResult runMText(CommandContext& ctx) {
         if (a.isCancel()) return CommandResult::Cancelled;
         if (a.isEnter()) return CommandResult::Ended;
         if (a.kind == CommandAnswer::Kind::Point) {
-            width = std::fabs(a.point.x - first.x);
+            // A corner so far off that the width overflows leaves the width as it was.
+            if (std::isfinite(a.point.x - first.x)) width = std::fabs(a.point.x - first.x);
             sized = true;
         } else if (a.isKeyword(L"Height")) {
             CommandAnswer h = ctx.ask(L"Specify height <" + distanceText(height) + L">: ", kAcceptNumber | kAcceptPoint,

@@ -8,6 +8,7 @@
 #include "ads/commands/command_edits.h"
 #include "ads/commands/command_registry.h"
 #include "ads/commands/command_selection.h"
+#include "ads/commands/finite_numbers.h"
 #include "ads/commands/offset_geometry.h"
 #include "db/db_entity.h"
 #include "db/entities/arc.h"
@@ -88,7 +89,8 @@ CommandResult runOffset(CommandContext& ctx) {
         if (copies.empty() || copies[0].isNull()) continue;
         AcDbEntity* copy = nullptr;
         if (acdbOpenObject(copy, copies[0], AcDb::kForWrite) != Acad::eOk) continue;
-        if (!offsetCopy(copy, d.number, side.point)) {
+        // A copy offset past the range of numbers is no offset either.
+        if (!offsetCopy(copy, d.number, side.point) || !filesOnlyFiniteNumbers(copy)) {
             copy->erase();
             ctx.error(L"\nCannot offset that object.");
         }

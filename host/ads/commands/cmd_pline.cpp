@@ -8,6 +8,7 @@
 
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/finite_numbers.h"
 #include "ads/commands/plane_geometry.h"
 #include "ads/sysvars.h"
 #include "db/entities/polyline.h"
@@ -66,8 +67,10 @@ public:
                 return finish(CommandResult::Ended);
             }
             if (arcMode && a.isKeyword(L"CLose")) {
+                const double bulge = planegeom::bulgeFromStartTangent(flat(last), tangent(), flat(m_vertices.front().point));
+                if (!reachable(last, bulge)) continue;
                 m_closed = true;
-                setSegment(planegeom::bulgeFromStartTangent(flat(last), tangent(), flat(m_vertices.front().point)));
+                setSegment(bulge);
                 return finish(CommandResult::Ended);
             }
             if (a.isKeyword(L"Length")) {
@@ -97,8 +100,17 @@ private:
         return planegeom::endTangent(flat(a.point), flat(b.point), a.bulge);
     }
 
+    // Whether a segment to the point with the bulge can be drawn: points so far apart that
+    // their distance overflows give a point or bulge that is not finite; the user is told.
+    bool reachable(const AcGePoint3d& to, double bulge) {
+        if (isFinitePoint(to) && std::isfinite(bulge)) return true;
+        m_ctx.error(L"\nInvalid segment: its points are too far apart.");
+        return false;
+    }
+
     // Sets the segment that leaves the last vertex and adds the vertex it ends at.
     void addVertex(const AcGePoint3d& to, double bulge) {
+        if (!reachable(to, bulge)) return;
         setSegment(bulge);
         m_vertices.push_back({to});
         m_startWidth = m_endWidth;

@@ -32,7 +32,8 @@ CommandResult runRotate(CommandContext& ctx) {
             newAngle = std::atan2(to.point.y - base.point.y, to.point.x - base.point.x);
         angle = newAngle - (ref.kind == CommandAnswer::Kind::Number ? ref.number : 0.0);
     }
-    transformEntities(*selection, AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, base.point));
+    const auto left = transformEntities(*selection, AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, base.point));
+    if (!left.empty()) ctx.error(leftAsTheyWereMessage(left.size()));
     return CommandResult::Ended;
 }
 

@@ -1,5 +1,7 @@
 // SCALE: scales the selected objects about a base point by a factor (a point gives the
 // distance from the base point as the factor), or by Reference.
+#include <cmath>
+
 #include "ads/commands/command_edits.h"
 #include "ads/commands/command_registry.h"
 #include "ge/matrix3d.h"
@@ -31,11 +33,13 @@ CommandResult runScale(CommandContext& ctx) {
         } else {
             continue;
         }
-        if (factor <= 0.0) {
+        // A factor from a point so far off that its distance overflows is no factor either.
+        if (!(factor > 0.0) || !std::isfinite(factor)) {
             ctx.error(L"\nValue must be positive and nonzero.");
             continue;
         }
-        transformEntities(*selection, AcGeMatrix3d::scaling(factor, base.point));
+        const auto left = transformEntities(*selection, AcGeMatrix3d::scaling(factor, base.point));
+        if (!left.empty()) ctx.error(leftAsTheyWereMessage(left.size()));
         return CommandResult::Ended;
     }
 }

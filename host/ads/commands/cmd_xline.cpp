@@ -9,6 +9,7 @@
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_registry.h"
 #include "ads/commands/command_selection.h"
+#include "ads/commands/finite_numbers.h"
 #include "db/db_entity.h"
 #include "db/entities/infinite_lines.h"
 #include "db/entities/line.h"
@@ -18,7 +19,8 @@ namespace {
 CommandResult notMade(const CommandAnswer& a) { return a.isCancel() ? CommandResult::Cancelled : CommandResult::Ended; }
 
 bool addXline(CommandContext& ctx, const AcGePoint3d& through, const AcGeVector3d& direction) {
-    if (direction.isZeroLength()) return false;
+    // A direction between points so far apart that its length overflows has no unit vector.
+    if (direction.isZeroLength() || !std::isfinite(direction.length()) || !isFinitePoint(through)) return false;
     auto* xline = new AcDbXline();
     xline->setBasePoint(through);
     xline->setUnitDir(direction);
@@ -53,7 +55,8 @@ std::optional<std::pair<AcGePoint3d, AcGeVector3d>> lineOf(AcDbObjectId id) {
     if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return std::nullopt;
     std::optional<std::pair<AcGePoint3d, AcGeVector3d>> found;
     if (auto* line = AcDbLine::cast(e)) {
-        if (!(line->endPoint() - line->startPoint()).isZeroLength())
+        const AcGeVector3d along = line->endPoint() - line->startPoint();
+        if (!along.isZeroLength() && std::isfinite(along.length()))
             found = std::make_pair(line->startPoint(), (line->endPoint() - line->startPoint()).normal());
     } else if (auto* infinite = dynamic_cast<AcDbInfiniteLineBase*>(e)) {
         found = std::make_pair(infinite->basePoint(), infinite->unitDir());

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "ads/commands/finite_numbers.h"
 #include "ads/conversions.h"
 #include "ads/sysvars.h"
 #include "db/db_database.h"
@@ -40,7 +41,9 @@ AcDbObjectId appendToCurrentSpace(AcDbDatabase* db, AcDbEntity* entity) {
         return id;
     }
     applyCurrentProperties(db, entity);
-    if (space->appendAcDbEntity(id, entity) != Acad::eOk) {
+    // The drawing file holds finite numbers only: an entity a command gave another is
+    // refused here, whatever command made it.
+    if (!filesOnlyFiniteNumbers(entity) || space->appendAcDbEntity(id, entity) != Acad::eOk) {
         delete entity;
         space->close();
         return AcDbObjectId();

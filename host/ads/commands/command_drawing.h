@@ -16,7 +16,8 @@ class AcDbEntity;
 class AcDbSymbolTable;
 
 // Gives the entity the current layer, colour, linetype and linetype scale and appends it
-// to the current space. Returns its id (null on failure; the entity is then deleted).
+// to the current space. Returns its id (null on failure; the entity is then deleted). An
+// entity holding a number that is not finite, which the drawing file cannot hold, is refused.
 AcDbObjectId appendToCurrentSpace(AcDbDatabase* db, AcDbEntity* entity);
 void applyCurrentProperties(AcDbDatabase* db, AcDbEntity* entity);
 

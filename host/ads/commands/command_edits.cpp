@@ -2,7 +2,9 @@
 #include "ads/commands/command_edits.h"
 
 #include <map>
+#include <string>
 
+#include "ads/commands/finite_numbers.h"
 #include "db/clone/id_mapping.h"
 #include "db/db_database.h"
 #include "db/db_entity.h"
@@ -25,12 +27,30 @@ void eraseEntities(const std::vector<AcDbObjectId>& ids) {
     forEachEntity(ids, [](AcDbEntity* e) { e->erase(); });
 }
 
-int transformEntities(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& transform) {
-    int count = 0;
-    forEachEntity(ids, [&](AcDbEntity* e) {
-        if (e->transformBy(transform) == Acad::eOk) ++count;
-    });
-    return count;
+std::vector<AcDbObjectId> transformEntities(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& transform) {
+    std::vector<AcDbObjectId> left;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+        if (entity->transformBy(transform) == Acad::eOk && !filesOnlyFiniteNumbers(entity)) {
+            // Cancelling the open puts back the entity as it was before it.
+            entity->cancel();
+            left.push_back(id);
+            continue;
+        }
+        entity->close();
+    }
+    return left;
+}
+
+std::wstring leftAsTheyWereMessage(size_t count) {
+    return L"\n" + std::to_wstring(count) + L" object(s) would go past the range of coordinates; left as they were.";
+}
+
+size_t transformCopies(const std::vector<AcDbObjectId>& copies, const AcGeMatrix3d& transform) {
+    const std::vector<AcDbObjectId> left = transformEntities(copies, transform);
+    eraseEntities(left);
+    return left.size();
 }
 
 std::vector<AcDbObjectId> copyEntities(AcDbDatabase* db, const std::vector<AcDbObjectId>& ids) {

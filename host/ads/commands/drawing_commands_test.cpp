@@ -12,7 +12,10 @@
 #include "ads/commands/mirrored_text.h"
 #include "ads/commands/plane_geometry.h"
 #include "ads/selection/selection_sets.h"
+#include "db/dims/dimension_kinds.h"
 #include "db/entities/hatch.h"
+#include "db/files/drawing_file.h"
+#include "db/files/drawing_file_io.h"
 #include "db/tables/layer_table_record.h"
 
 namespace {
@@ -37,6 +40,24 @@ protected:
     AcDbObjectId only(const std::vector<AcDbObjectId>& ids) {
         EXPECT_EQ(ids.size(), 1u);
         return ids.empty() ? AcDbObjectId() : ids[0];
+    }
+    // Runs each case (FarCase, below) on a new drawing that start makes; whatever the
+    // commands did, the drawing file must still be written.
+    template <class Cases>
+    void runFarCases(const Cases& cases, const std::function<void()>& start) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            TearDown();
+            SetUp();
+            start();
+            hostRunCommandTokens(c.tokens, false);
+            c.check(*this);
+            if (c.told) {
+                EXPECT_NE(transcript().find(c.told), std::wstring::npos) << transcript();
+            }
+            std::string bytes;
+            EXPECT_EQ(hostWriteDrawing(db, bytes), Acad::eOk) << hostDrawingFileProblem();
+        }
     }
 };
 
@@ -548,6 +569,156 @@ TEST_F(DrawingCommands, ARadiusWhoseDistanceOverflowsMakesNoCircle) {
     const ads_point centre = {2, 0, 0}, far = {2, 7e210, 0};
     acedCommandS(RTSTR, L"CIRCLE", RTPOINT, centre, RTPOINT, far, RTNONE);
     EXPECT_TRUE(entitiesOf<AcDbCircle>().empty());
+}
+
+// Points each finite but so far apart that a distance between them overflows, or an edit
+// that would carry a far object past the range of reals: every command refuses the value or
+// leaves the object as it was, and the drawing file can still be written.
+struct FarCase {
+    const char* what;
+    std::vector<CommandToken> tokens;  // on the test's drawing (its last entity is "L")
+    std::function<void(DrawingCommands& t)> check;
+    const wchar_t* told;
+};
+
+template <class E>
+std::function<void(DrawingCommands&)> noneOf() {
+    return [](DrawingCommands& t) { EXPECT_TRUE(t.entitiesOf<E>().empty()); };
+}
+
+TEST_F(DrawingCommands, PointsWhoseDistancesOverflowGiveNoNumberTheDrawingCannotHold) {
+    using T = Tok;
+    const auto lineAsItWas = [](DrawingCommands& t) {
+        const auto lines = t.entitiesOf<AcDbLine>();
+        ASSERT_EQ(lines.size(), 1u);
+        t.inspect<AcDbLine>(lines[0], [](AcDbLine* l) {
+            expectPoint(l->startPoint(), 1e307, 0, 0);
+            expectPoint(l->endPoint(), 1e307, 100, 0);
+        });
+    };
+    const FarCase cases[] = {
+        {"ARC from its centre and a start point far off",
+         {T::s(L"ARC"), T::s(L"C"), T::p(2, 0), T::p(2, 7e210), T::p(4, 0)}, noneOf<AcDbArc>(), L"Invalid arc."},
+        {"ARC through three far points", {T::s(L"ARC"), T::p(0, 0), T::p(1e308, 1e308), T::p(-1e308, 1e308)},
+         noneOf<AcDbArc>(), L"Invalid arc."},
+        {"ARC from start, end and angle",
+         {T::s(L"ARC"), T::p(-1e308, 0), T::s(L"E"), T::p(1e308, 0), T::s(L"A"), T::r(90)}, noneOf<AcDbArc>(),
+         L"Invalid arc."},
+        {"ELLIPSE with an axis whose length overflows",
+         {T::s(L"ELLIPSE"), T::s(L"C"), T::p(0, 0), T::p(2, 7e210), T::r(1)}, noneOf<AcDbEllipse>(),
+         L"Invalid ellipse."},
+        {"ELLIPSE whose axes' ratio comes to nothing",
+         {T::s(L"ELLIPSE"), T::s(L"C"), T::p(0, 0), T::p(1e300, 0), T::r(1e-300)}, noneOf<AcDbEllipse>(),
+         L"Invalid ellipse."},
+        {"SCALE by a point whose distance overflows is asked again",
+         {T::s(L"SCALE"), T::s(L"L"), T::s(L""), T::p(1e307, 0), T::p(2, 7e210), T::r(0.5)},
+         [](DrawingCommands& t) {
+             t.inspect<AcDbLine>(t.entitiesOf<AcDbLine>().at(0),
+                                 [](AcDbLine* l) { expectPoint(l->endPoint(), 1e307, 50, 1e-6); });
+         },
+         L"Value must be positive and nonzero."},
+        {"SCALE by a factor that carries the line past the range",
+         {T::s(L"SCALE"), T::s(L"L"), T::s(L""), T::p(0, 0), T::r(1e302)}, lineAsItWas,
+         L"1 object(s) would go past the range of coordinates; left as they were."},
+        {"MOVE between far points", {T::s(L"MOVE"), T::s(L"L"), T::s(L""), T::p(-1e308, 0), T::p(1e308, 0)},
+         lineAsItWas, L"1 object(s) would go past the range of coordinates; left as they were."},
+        {"COPY between far points makes no copy",
+         {T::s(L"COPY"), T::s(L"L"), T::s(L""), T::p(-1e308, 0), T::p(1e308, 0)}, lineAsItWas,
+         L"Some objects could not be copied."},
+        {"MIRROR in a far line keeps the source it was to erase",
+         {T::s(L"MIRROR"), T::s(L"L"), T::s(L""), T::p(-1e308, 0), T::p(-1e308, 1), T::s(L"Y")}, lineAsItWas,
+         L"1 object(s) would go past the range of coordinates; left as they were."},
+        {"ROTATE past the range", {T::s(L"ROTATE"), T::s(L"L"), T::s(L""), T::p(-1e308, 0), T::r(180)},
+         lineAsItWas, L"1 object(s) would go past the range of coordinates; left as they were."},
+        {"ARRAY with a unit cell between far points makes no copies",
+         {T::s(L"ARRAY"), T::s(L"L"), T::s(L""), T::s(L"R"), T::i(2), T::i(2), T::p(-1e308, -1e308),
+          T::p(1e308, 1e308)},
+         lineAsItWas, L"Some objects could not be copied."},
+        {"XLINE through far points", {T::s(L"XLINE"), T::p(-1e308, -1e308), T::p(1e308, 1e308), T::s(L"")},
+         noneOf<AcDbXline>(), nullptr},
+        {"PLINE arc between far points is refused, the polyline goes on",
+         {T::s(L"PLINE"), T::p(0, 0), T::s(L"A"), T::p(1e308, 0), T::p(-1e308, 0), T::s(L"")},
+         [](DrawingCommands& t) {
+             t.inspect<AcDbPolyline>(t.entitiesOf<AcDbPolyline>().at(0), [](AcDbPolyline* p) {
+                 ASSERT_EQ(p->numVerts(), 2u);
+                 double bulge = 0.0;
+                 p->getBulgeAt(0, bulge);
+                 EXPECT_TRUE(std::isfinite(bulge));
+             });
+         },
+         L"Invalid segment: its points are too far apart."},
+        {"OFFSET of a circle past the range",
+         {T::s(L"CIRCLE"), T::p(0, 0), T::r(1e308), T::s(L"OFFSET"), T::r(1e308), T::s(L"L"), T::p(1.5e308, 0),
+          T::s(L"")},
+         [](DrawingCommands& t) { EXPECT_EQ(t.entitiesOf<AcDbCircle>().size(), 1u); }, L"Cannot offset that object."},
+        {"DIMALIGNED between far points", {T::s(L"DIMALIGNED"), T::p(-1e308, 0), T::p(1e308, 0), T::p(0, 5)},
+         noneOf<AcDbDimension>(), L"Invalid dimension: its points are too far apart."},
+        {"INSERT scaled by a corner too far off",
+         {T::s(L"-BLOCK"), T::s(L"B"), T::p(0, 0), T::s(L"L"), T::s(L""), T::s(L"-INSERT"), T::s(L"B"),
+          T::p(-1e308, -1e308), T::p(1e308, 1e308), T::r(0)},
+         noneOf<AcDbBlockReference>(), L"Invalid scale: the corner is too far off."},
+        {"MTEXT with a corner whose width overflows keeps the width",
+         {T::s(L"MTEXT"), T::p(-1e308, 0), T::p(1e308, 1e308), T::s(L"abc"), T::s(L"")},
+         [](DrawingCommands& t) {
+             t.inspect<AcDbMText>(t.entitiesOf<AcDbMText>().at(0),
+                                  [](AcDbMText* m) { EXPECT_DOUBLE_EQ(m->width(), 0.0); });
+         },
+         nullptr},
+    };
+    runFarCases(cases, [this] { addLine(1e307, 0, 1e307, 100); });
+}
+
+// A text far off (at 1e308) mirrored, moved, turned or scaled, and dimensions whose points
+// lie within reach of each other but not of where their line or text goes.
+TEST_F(DrawingCommands, FarTextsAndDimensionsGiveNoNumberTheDrawingCannotHold) {
+    using T = Tok;
+    const auto texts = [](DrawingCommands& t, std::vector<AcGePoint3d> at) {
+        const auto ids = t.entitiesOf<AcDbText>();
+        ASSERT_EQ(ids.size(), at.size());
+        for (size_t i = 0; i < ids.size(); ++i) {
+            t.inspect<AcDbText>(ids[i], [&](AcDbText* x) {
+                EXPECT_FALSE(x->isMirroredInX()) << "reads forwards";
+                // Within the spacing of reals near 1e308 (some 1e292).
+                EXPECT_LE(std::fabs(x->position().x - at[i].x), 1e296);
+                EXPECT_LE(std::fabs(x->position().y - at[i].y), 1e296);
+            });
+        }
+    };
+    const auto textAsItWas = [&](DrawingCommands& t) { texts(t, {{1e308, 0, 0}}); };
+    const wchar_t* const leftAsItWas = L"1 object(s) would go past the range of coordinates; left as they were.";
+    const wchar_t* const tooFar = L"Invalid dimension: its points are too far apart.";
+    const FarCase cases[] = {
+        {"MIRROR in a line across the text", {T::s(L"MIRROR"), T::s(L"L"), T::s(L""), T::p(0, 68), T::p(0, 1), T::s(L"N")},
+         [&](DrawingCommands& t) { texts(t, {{1e308, 0, 0}, {-1e308, 0, 0}}); }, nullptr},
+        {"MIRROR in a slanted line, erasing the source",
+         {T::s(L"MIRROR"), T::s(L"L"), T::s(L""), T::p(0, 0), T::p(1, 1), T::s(L"Y")},
+         [&](DrawingCommands& t) { texts(t, {{-1, 1e308, 0}}); }, nullptr},
+        {"MIRROR of a text whose box reaches past the range keeps the source",
+         {T::s(L"TEXT"), T::p(1.797e308, 0), T::r(1e306), T::r(0), T::s(L"TTTT"), T::s(L"MIRROR"), T::s(L"L"),
+          T::s(L""), T::p(0, 0), T::p(0, 1), T::s(L"Y")},
+         [&](DrawingCommands& t) { texts(t, {{1e308, 0, 0}, {1.797e308, 0, 0}}); }, leftAsItWas},
+        {"MOVE past the range", {T::s(L"MOVE"), T::s(L"L"), T::s(L""), T::p(0, 0), T::p(1e308, 0)}, textAsItWas,
+         leftAsItWas},
+        {"ROTATE about a far point", {T::s(L"ROTATE"), T::s(L"L"), T::s(L""), T::p(-1e308, 0), T::r(90)},
+         textAsItWas, leftAsItWas},
+        {"SCALE past the range", {T::s(L"SCALE"), T::s(L"L"), T::s(L""), T::p(0, 0), T::r(1.9)}, textAsItWas,
+         leftAsItWas},
+        {"COPY past the range", {T::s(L"COPY"), T::s(L"L"), T::s(L""), T::p(0, 0), T::p(1e308, 0)}, textAsItWas,
+         L"Some objects could not be copied."},
+        {"ARRAY past the range", {T::s(L"ARRAY"), T::s(L"L"), T::s(L""), T::s(L"R"), T::i(1), T::i(2), T::r(1e308)},
+         textAsItWas, L"Some objects could not be copied."},
+        {"DIMALIGNED of one point placed far from it",
+         {T::s(L"DIMALIGNED"), T::p(-1e308, 0), T::p(-1e308, 0), T::p(1e308, 0)}, noneOf<AcDbDimension>(), tooFar},
+        {"DIMLINEAR placed far from its points",
+         {T::s(L"DIMLINEAR"), T::p(-1e308, 0), T::p(-1e308, 5), T::p(1e308, 0)}, noneOf<AcDbDimension>(), tooFar},
+        {"DIMANGULAR with its arc far from its ends",
+         {T::s(L"DIMANGULAR"), T::s(L""), T::p(0, 0), T::p(1e308, 0), T::p(0, 1e308), T::p(-1e308, -1e308)},
+         noneOf<AcDbDimension>(), tooFar},
+        {"DIM's aligned placed far from its points",
+         {T::s(L"DIM"), T::s(L"ALI"), T::p(-1e308, 0), T::p(-1e308, 1), T::p(1e308, 0), T::s(L"EXIT")},
+         noneOf<AcDbDimension>(), tooFar},
+    };
+    runFarCases(cases, [] { hostRunCommandTokens({T::s(L"TEXT"), T::p(1e308, 0), T::r(1), T::r(0), T::s(L"T")}, false); });
 }
 
 TEST_F(DrawingCommands, BreakPickedWithFirstPointAndCircleLosesTheCounterClockwisePart) {

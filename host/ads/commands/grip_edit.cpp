@@ -6,6 +6,7 @@
 #include "ads/selection/selection_scan.h"
 #include "ads/sysvars.h"
 #include "db/db.h"
+#include "db/filers/finite_reals.h"
 #include "db/undo/undo_controller.h"
 #include "ed/document.h"
 #include "ed/idle_work.h"
@@ -96,14 +97,24 @@ int hostRunGripAction(const GripAction& action) {
     AcDbUndoController& undo = db->undoController();
     undo.beginStep(kUndoStepName);
     Acad::ErrorStatus moved = acdbOpenObject(entity, id, AcDb::kForWrite);
+    bool pastTheRange = false;
     if (moved == Acad::eOk) {
         AcDbIntArray indices;
         indices.append(index);
         moved = entity->moveGripPointsAt(indices, offset);
-        entity->close();
+        // A far grip dropped far on the other side (1e308 to -1e308) gives an offset or a
+        // point past the range of reals, which the drawing file cannot hold: the entity
+        // stays as it was.
+        pastTheRange = moved == Acad::eOk && !filesOnlyFiniteNumbers(entity);
+        if (pastTheRange) entity->cancel();
+        else entity->close();
     }
     undo.endStep();
     gi::drawChangedEntities(db);
+    if (pastTheRange) {
+        return Refuse(L"grip " + std::to_wstring(index) + L" of " + name +
+                      L" would go past the range of coordinates; left as it was");
+    }
     if (moved != Acad::eOk) {
         return Refuse(L"grip " + std::to_wstring(index) + L" of " + name + L" cannot be moved");
     }

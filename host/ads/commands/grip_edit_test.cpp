@@ -4,6 +4,8 @@
 #include "ads/commands/grip_edit.h"
 
 #include "ads/commands/command_test_fixture.h"
+#include "db/files/drawing_file.h"
+#include "db/files/drawing_file_io.h"
 #include "ed/virtual_view.h"
 
 namespace {
@@ -86,6 +88,23 @@ TEST_F(GripEdit, RefusesWhatItCannotDo) {
     EXPECT_EQ(hostRunGripAction(picked({5, 0, 0}, {10, 0, 0}, {20, 0, 0})), RTERROR);
     hostSetVarInt(L"CMDACTIVE", 0);
     EXPECT_EQ(ends(line).second, AcGePoint3d(10, 0, 0));
+}
+
+// A far grip dropped far on the other side: the offset overflows, and the drawing file
+// could not hold the end it would give. The line stays as it was and the edit is refused.
+TEST_F(GripEdit, AGripDroppedPastTheRangeLeavesTheEntityAsItWas) {
+    const AcDbObjectId line = addLine(1e308, 0, 1e308, 10);
+    wchar_t handle[20] = {};
+    line.handle().getIntoAsciiBuffer(handle);
+    GripAction action = picked({}, {1e308, 0, 0}, {-1e308, 0, 0});
+    action.byHandle = true;
+    action.handle = handle;
+    EXPECT_EQ(hostRunGripAction(action), RTERROR);
+    EXPECT_NE(transcript().find(L"would go past the range of coordinates; left as it was"), std::wstring::npos)
+        << std::string(transcript().begin(), transcript().end());
+    EXPECT_EQ(ends(line).first, AcGePoint3d(1e308, 0, 0));
+    std::string bytes;
+    EXPECT_EQ(hostWriteDrawing(db, bytes), Acad::eOk) << hostDrawingFileProblem();
 }
 
 }  // namespace

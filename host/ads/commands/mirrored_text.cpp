@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ads/commands/finite_numbers.h"
 #include "db/db_extents.h"
 #include "db/entities/text.h"
 #include "ge/matrix3d.h"
@@ -16,9 +17,12 @@ double angularDistance(double a, double b) {
     return d > kPi ? 2 * kPi - d : d;
 }
 
+// Halves added, not the sum halved: the sum of two far coordinates (1e308 each) overflows.
+double halfway(double a, double b) { return a / 2 + b / 2; }
+
 AcGePoint3d middle(const AcDbExtents& e) {
-    return AcGePoint3d((e.minPoint().x + e.maxPoint().x) / 2, (e.minPoint().y + e.maxPoint().y) / 2,
-                       (e.minPoint().z + e.maxPoint().z) / 2);
+    return AcGePoint3d(halfway(e.minPoint().x, e.maxPoint().x), halfway(e.minPoint().y, e.maxPoint().y),
+                       halfway(e.minPoint().z, e.maxPoint().z));
 }
 
 }  // namespace
@@ -41,7 +45,8 @@ std::vector<TextBeforeMirror> textsToKeepReadable(const std::vector<AcDbObjectId
     return texts;
 }
 
-void makeReadableAgain(const std::vector<TextBeforeMirror>& texts, const AcGeMatrix3d& reflection) {
+std::vector<AcDbObjectId> makeReadableAgain(const std::vector<TextBeforeMirror>& texts, const AcGeMatrix3d& reflection) {
+    std::vector<AcDbObjectId> left;
     for (const TextBeforeMirror& t : texts) {
         AcDbText* text = nullptr;
         if (acdbOpenObject(text, t.id, AcDb::kForWrite) != Acad::eOk) continue;
@@ -53,7 +58,13 @@ void makeReadableAgain(const std::vector<TextBeforeMirror>& texts, const AcGeMat
         if (acdbOpenObject(text, t.id, AcDb::kForWrite) != Acad::eOk) continue;
         AcDbExtents box;
         text->getGeomExtents(box);
-        text->transformBy(AcGeMatrix3d::translation(target - middle(box)));
+        if (text->transformBy(AcGeMatrix3d::translation(target - middle(box))) == Acad::eOk &&
+            !filesOnlyFiniteNumbers(text)) {
+            text->cancel();
+            left.push_back(t.id);
+            continue;
+        }
         text->close();
     }
+    return left;
 }

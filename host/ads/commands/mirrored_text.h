@@ -20,7 +20,8 @@ struct TextBeforeMirror {
 // the reflection).
 std::vector<TextBeforeMirror> textsToKeepReadable(const std::vector<AcDbObjectId>& ids);
 // After the reflection: each text reads forwards with its box's middle at the reflected
-// middle.
-void makeReadableAgain(const std::vector<TextBeforeMirror>& texts, const AcGeMatrix3d& reflection);
+// middle. A text that would go past the range of coordinates there (its box reaching
+// beyond the range) is not moved; those are returned.
+std::vector<AcDbObjectId> makeReadableAgain(const std::vector<TextBeforeMirror>& texts, const AcGeMatrix3d& reflection);
 // The rotation of the two readable candidates (r and r + pi) nearest to the original.
 double nearestReadableRotation(double reflected, double original);

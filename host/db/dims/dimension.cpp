@@ -11,6 +11,7 @@
 #include "db/db_stub.h"
 #include "db/entities/block_draw_guard.h"
 #include "db/entities/entity_support.h"
+#include "db/filers/finite_reals.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/other_table_records.h"
 #include "db/tables/symbol_tables.h"
@@ -24,6 +25,12 @@ namespace {
 AcDbObject* residentObject(const AcDbObjectId& id) {
     if (id.isNull() || !id.isValid() || id.isErased() || !AcDbStub::isLive(id.stub())) return nullptr;
     return id.stub()->object();
+}
+
+bool everyEntityFilesFiniteNumbers(const AcDbVoidPtrArray& entities) {
+    for (int i = 0; i < entities.length(); ++i)
+        if (!filesOnlyFiniteNumbers(static_cast<const AcDbEntity*>(entities[i]))) return false;
+    return true;
 }
 
 }  // namespace
@@ -198,12 +205,24 @@ Acad::ErrorStatus AcDbDimension::recomputeDimBlock(bool) {
     AcDbDatabase* db = database();
     if (!db) return Acad::eNoDatabase;
     assertWriteEnabled();
+    const AcGePoint3d definedAt = m_defPoint, textWasAt = m_textPosition;
     settleDefinition();
     const DimVars vars = dimVars();
     const dimblock::Picture pic = computePicture(vars);
     m_measurement = writableMeasurement(pic.measurement);
     if (pic.label && !(m_flags & kUserTextPosition)) m_textPosition = pic.label->middle;
     settleFlags();
+    AcDbVoidPtrArray entities;
+    dimblock::makeEntities(pic, db, entities);
+    // Definition points so far apart that the picture overflows (each point finite) would
+    // leave numbers the drawing file cannot hold: such a dimension keeps its points and
+    // text where they were and draws nothing.
+    if (!filesOnlyFiniteNumbers(this) || !everyEntityFilesFiniteNumbers(entities)) {
+        m_defPoint = definedAt;
+        m_textPosition = textWasAt;
+        for (int i = 0; i < entities.length(); ++i) delete static_cast<AcDbEntity*>(entities[i]);
+        entities.setLogicalLength(0);
+    }
 
     AcDbBlockTableRecord* block = nullptr;
     if (AcDbBlockTableRecord::cast(residentObject(m_block)) &&
@@ -219,8 +238,6 @@ Acad::ErrorStatus AcDbDimension::recomputeDimBlock(bool) {
         m_block = newDimBlock(db);
         if (m_block.isNull() || acdbOpenObject(block, m_block, AcDb::kForWrite) != Acad::eOk) return Acad::eInvalidInput;
     }
-    AcDbVoidPtrArray entities;
-    dimblock::makeEntities(pic, db, entities);
     for (int i = 0; i < entities.length(); ++i) {
         auto* entity = static_cast<AcDbEntity*>(entities[i]);
         if (block->appendAcDbEntity(entity) == Acad::eOk) entity->close();

@@ -8,6 +8,8 @@
 #include "db/dims/dims.h"
 #include "db/entities/entities.h"
 #include "db/entities/entity_test_support.h"
+#include "db/files/drawing_file.h"
+#include "db/files/drawing_file_io.h"
 #include "rx/rx_class.h"
 
 using namespace entitytest;
@@ -60,6 +62,12 @@ protected:
                 if (T* e = T::cast(id.stub()->object())) out.push_back(e);
         block->close();
         return out;
+    }
+    static std::vector<AcGePoint3d> gripsOf(const AcDbDimension* dim) {
+        AcGePoint3dArray grips;
+        AcDbIntArray modes, ids;
+        dim->getGripPoints(grips, modes, ids);
+        return std::vector<AcGePoint3d>(grips.begin(), grips.end());
     }
     std::wstring label(const AcDbDimension* dim) {
         const auto texts = blockEntities<AcDbMText>(dim);
@@ -224,6 +232,52 @@ TEST_F(Dimensions, TheBlockIsBuiltAgainAfterAChangeAnOverrideOrATransform) {
     EXPECT_NEAR(texts[0]->location().y, 20.0, 1e-9);
     EXPECT_LT(texts[0]->location().x, -10.0);  // above the line, which is now to the left
     dim->close();
+}
+
+// Definition points each finite but so far apart that the picture overflows (its
+// measurement, the dimension line's feet, the text's middle): the dimension draws nothing
+// and keeps its points and text where they were, so the drawing file can hold it.
+TEST_F(Dimensions, APictureThatWouldOverflowIsNotDrawn) {
+    const struct {
+        const char* what;
+        std::function<AcDbDimension*()> make;
+    } cases[] = {
+        {"aligned, its line placed far from its origins",
+         [] { return new AcDbAlignedDimension({-1e308, 0, 0}, {-1e308, 1, 0}, {1e308, 0, 0}); }},
+        {"rotated, its origins far apart",
+         [] { return new AcDbRotatedDimension(0.0, {-1e308, 0, 0}, {1e308, 0, 0}, {0, 5, 0}); }},
+        {"radial, its chord point far from its centre",
+         [] { return new AcDbRadialDimension({-1e308, 0, 0}, {1e308, 0, 0}, 5.0); }},
+        {"three-point angular, its arc far from its vertex",
+         [] { return new AcDb3PointAngularDimension({1e308, 0, 0}, {1e308, 1, 0}, {1e308 - 1e293, 0, 0}, {-1e308, 0, 0}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AcDbDimension* made = c.make();
+        const std::vector<AcGePoint3d> points = gripsOf(made);  // the definition points and the text
+        const AcDbObjectId id = appendAndClose(made);
+        AcDbDimension* dim = nullptr;
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(gripsOf(dim), points);
+        EXPECT_TRUE(blockEntities<AcDbEntity>(dim).empty());
+        dim->close();
+    }
+    std::string bytes;
+    EXPECT_EQ(hostWriteDrawing(db, bytes), Acad::eOk) << hostDrawingFileProblem();
+
+    // A dimension drawn once and then given origins far apart keeps the text where it was.
+    const AcDbObjectId id = appendAndClose(new AcDbAlignedDimension({0, 0, 0}, {30, 40, 0}, {40, 10, 0}));
+    AcDbAlignedDimension* dim = nullptr;
+    ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+    const AcGePoint3d textWasAt = dim->textPosition();
+    dim->setXLine1Point({-1e308, 0, 0});
+    dim->setXLine2Point({1e308, 0, 0});
+    dim->close();
+    ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(dim->textPosition(), textWasAt);
+    EXPECT_TRUE(blockEntities<AcDbEntity>(dim).empty());
+    dim->close();
+    EXPECT_EQ(hostWriteDrawing(db, bytes), Acad::eOk) << hostDrawingFileProblem();
 }
 
 // The sector of two lines that holds the arc point is the one measured.

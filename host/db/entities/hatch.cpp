@@ -2,6 +2,7 @@
 // explode, snaps, grips and filing.
 #include "db/entities/hatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 
@@ -234,13 +235,25 @@ std::vector<hatchpattern::Family> AcDbHatch::families() const {
     return hatchpattern::predefined(m_patternName, m_patternScale, m_patternAngle);
 }
 
-Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
-    assertWriteEnabled();
-    m_lines.clear();
-    if (isSolidFill()) return Acad::eOk;
+std::vector<hatchpattern::Segment> AcDbHatch::computeLines() const {
+    if (isSolidFill()) return {};
     std::vector<curvegeom::Pieces> loops;
     for (const Loop& loop : m_loops) loops.push_back(planePieces(loop));
-    m_lines = hatchpattern::hatchLines(families(), loops);
+    return hatchpattern::hatchLines(families(), loops);
+}
+
+const std::vector<hatchpattern::Segment>& AcDbHatch::lines() const {
+    if (m_linesDue) {
+        m_lines = computeLines();
+        m_linesDue = false;
+    }
+    return m_lines;
+}
+
+Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
+    assertWriteEnabled();
+    m_lines = computeLines();
+    m_linesDue = false;
     return Acad::eOk;
 }
 
@@ -295,13 +308,20 @@ Adesk::Boolean AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
         mode->subEntityTraits().setFillType(before);
         return Adesk::kTrue;
     }
+    // The pattern's lines in one call, a two-point polyline each.
+    const std::vector<hatchpattern::Segment>& segments = lines();
+    if (segments.empty()) return Adesk::kTrue;
     const AcGeMatrix3d toWorld = curvegeom::ocsToWorld(m_normal) * AcGeMatrix3d::translation(AcGeVector3d(0, 0, m_elevation));
-    for (const hatchpattern::Segment& s : m_lines) {
-        AcGePoint3d pts[2] = {AcGePoint3d(s.start.x, s.start.y, 0), AcGePoint3d(s.end.x, s.end.y, 0)};
-        pts[0].transformBy(toWorld);
-        pts[1].transformBy(toWorld);
-        mode->geometry().polyline(2, pts, &m_normal);
-    }
+    const bool inWorld = std::equal(&toWorld.entry[0][0], &toWorld.entry[0][0] + 16, &AcGeMatrix3d::kIdentity.entry[0][0]);
+    std::vector<AcGePoint3d> points;
+    points.reserve(segments.size() * 2);
+    for (const hatchpattern::Segment& s : segments)
+        for (const AcGePoint2d& p : {s.start, s.end}) {
+            AcGePoint3d& q = points.emplace_back(p.x, p.y, 0.0);
+            if (!inWorld) q.transformBy(toWorld);
+        }
+    const std::vector<Adesk::UInt32> counts(segments.size(), 2);
+    mode->geometry().polyPolyline(static_cast<Adesk::UInt32>(counts.size()), counts.data(), points.data(), &m_normal);
     return Adesk::kTrue;
 }
 
@@ -382,7 +402,7 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
     if (!isSolidFill()) {
         m_patternScale *= scale;
         m_patternSpace *= scale;
-        evaluateHatch();
+        m_linesDue = true;
     }
     return Acad::eOk;
 }
@@ -391,14 +411,11 @@ Acad::ErrorStatus AcDbHatch::subExplode(AcDbVoidPtrArray& entitySet) const {
     assertReadEnabled();
     // A solid fill has no lines to come apart into.
     if (isSolidFill()) return Acad::eNotApplicable;
-    std::vector<hatchpattern::Segment> lines = m_lines;
-    if (lines.empty()) {
-        std::vector<curvegeom::Pieces> loops;
-        for (const Loop& loop : m_loops) loops.push_back(planePieces(loop));
-        lines = hatchpattern::hatchLines(families(), loops);
-    }
+    // A hatch never evaluated comes apart into the lines it would have.
+    const std::vector<hatchpattern::Segment> computed = lines().empty() ? computeLines() : std::vector<hatchpattern::Segment>();
+    const std::vector<hatchpattern::Segment>& segments = computed.empty() ? m_lines : computed;
     const AcGeMatrix3d toWorld = curvegeom::ocsToWorld(m_normal) * AcGeMatrix3d::translation(AcGeVector3d(0, 0, m_elevation));
-    for (const hatchpattern::Segment& s : lines) {
+    for (const hatchpattern::Segment& s : segments) {
         AcGePoint3d a(s.start.x, s.start.y, 0), b(s.end.x, s.end.y, 0);
         a.transformBy(toWorld);
         b.transformBy(toWorld);
@@ -590,7 +607,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
     if (sawLoops) m_loops = std::move(loops);
     if (m_normal.isZeroLength()) m_normal = AcGeVector3d::kZAxis;
     m_lines.clear();
-    if (!isSolidFill()) evaluateHatch();
+    m_linesDue = !isSolidFill();
     return Acad::eOk;
 }
 
@@ -686,6 +703,6 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     m_loops = std::move(loops);
     m_lines.clear();
-    if (!isSolidFill()) evaluateHatch();
+    m_linesDue = !isSolidFill();
     return Acad::eOk;
 }

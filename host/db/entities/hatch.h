@@ -66,9 +66,11 @@ public:
                                 AcGeDoubleArray& bulges) const;
     Acad::ErrorStatus removeLoopAt(int index);
 
-    // Computes the pattern's lines inside the loops (none for a solid fill).
+    // Computes the pattern's lines inside the loops (none for a solid fill). A hatch read
+    // from a file or transformed works its lines out again when they are next asked for
+    // (drawn, counted or exploded), so that a copy never drawn never computes them.
     Acad::ErrorStatus evaluateHatch(bool underestimateNumLines = false);
-    int numHatchLines() const { assertReadEnabled(); return static_cast<int>(m_lines.size()); }
+    int numHatchLines() const { assertReadEnabled(); return static_cast<int>(lines().size()); }
     Acad::ErrorStatus getHatchLineDataAt(int index, AcGePoint2d& start, AcGePoint2d& end) const;
     // Area enclosed by the outer loops less the inner ones (even-odd).
     Acad::ErrorStatus getArea(double& area) const;
@@ -115,13 +117,17 @@ public:
 
 private:
     std::vector<hatchpattern::Family> families() const;
+    std::vector<hatchpattern::Segment> computeLines() const;
+    // The pattern's lines, worked out first when they are due.
+    const std::vector<hatchpattern::Segment>& lines() const;
     // Pieces of a loop in the hatch's plane (z 0), or in world coordinates.
     curvegeom::Pieces planePieces(const Loop& loop) const;
     curvegeom::Pieces worldPieces(const Loop& loop) const;
     void writeLoop(AcDbDxfFiler* filer, const Loop& loop) const;
 
     std::vector<Loop> m_loops;
-    std::vector<hatchpattern::Segment> m_lines;
+    mutable std::vector<hatchpattern::Segment> m_lines;
+    mutable bool m_linesDue = false;  // the loops or the pattern changed since m_lines
     std::wstring m_patternName = L"SOLID";
     Adesk::Int16 m_patternType = kPreDefined;
     Adesk::Int16 m_associative = 0;
