@@ -1,6 +1,7 @@
 // UCS: the current user coordinate system: World, a new origin (and axes), Save (named,
 // with a replace question), Restore, Del, Prev. The database's UCS and UCSORG, UCSXDIR,
 // UCSYDIR and UCSNAME ("" for the world and for an unnamed UCS) change together.
+#include <cmath>
 #include <vector>
 
 #include "ads/commands/command_drawing.h"
@@ -149,7 +150,9 @@ CommandResult newOrigin(CommandContext& ctx, AcDbDatabase* db, const AcGePoint3d
     u.name.clear();
     CommandAnswer x = ctx.point(L"Specify point on X-axis or <Accept>: ", L"", &origin);
     if (x.isCancel()) return CommandResult::Cancelled;
-    if (x.kind == CommandAnswer::Kind::Point && (x.point - origin).length() > 1e-10) {
+    // A point so far off that its distance overflows gives no axis: the axes stay.
+    if (x.kind == CommandAnswer::Kind::Point && (x.point - origin).length() > 1e-10 &&
+        std::isfinite((x.point - origin).length())) {
         const AcGeVector3d z = u.xAxis.crossProduct(u.yAxis);
         u.xAxis = (x.point - origin).normal();
         u.yAxis = z.crossProduct(u.xAxis).normal();
@@ -158,7 +161,7 @@ CommandResult newOrigin(CommandContext& ctx, AcDbDatabase* db, const AcGePoint3d
         if (y.kind == CommandAnswer::Kind::Point) {
             AcGeVector3d v = y.point - origin;
             AcGeVector3d normal = u.xAxis.crossProduct(v);
-            if (normal.length() > 1e-10) {
+            if (normal.length() > 1e-10 && std::isfinite(normal.length())) {
                 normal.normalize();
                 u.yAxis = normal.crossProduct(u.xAxis).normal();
             }

@@ -657,6 +657,15 @@ TEST_F(DrawingCommands, PointsWhoseDistancesOverflowGiveNoNumberTheDrawingCannot
          {T::s(L"-BLOCK"), T::s(L"B"), T::p(0, 0), T::s(L"L"), T::s(L""), T::s(L"-INSERT"), T::s(L"B"),
           T::p(-1e308, -1e308), T::p(1e308, 1e308), T::r(0)},
          noneOf<AcDbBlockReference>(), L"Invalid scale: the corner is too far off."},
+        {"UCS with an X-axis point whose distance overflows keeps the axes",
+         {T::s(L"UCS"), T::p(5, 5), T::p(2, 7e210), T::s(L"")},
+         [](DrawingCommands&) {
+             ads_point x = {0, 0, 0};
+             hostGetVarPoint(L"UCSXDIR", x);
+             EXPECT_EQ(x[0], 1.0);
+             EXPECT_EQ(x[1], 0.0);
+         },
+         nullptr},
         {"MTEXT with a corner whose width overflows keeps the width",
          {T::s(L"MTEXT"), T::p(-1e308, 0), T::p(1e308, 1e308), T::s(L"abc"), T::s(L"")},
          [](DrawingCommands& t) {
