@@ -14,7 +14,7 @@
 #   so they override the defaults below). FUZZ_RSS_LIMIT_MB (default 2048) is each
 #   worker's memory limit. BUILD_JOBS (default 8) bounds the build.
 #   A long campaign on a shared machine: nice -n 19 scripts/run-fuzz.sh 3600 ...
-#   FUZZ_FAST_HARNESSES (default "module_lisp script") are fuzzed by a build without
+#   FUZZ_FAST_HARNESSES (default "module_lisp module_dxf script") are fuzzed by a build without
 #   AddressSanitizer and without comparison tracing, build-fuzz-counters/ (or
 #   $BUILD_DIR-counters), where they run several times as fast; afterwards the
 #   AddressSanitizer build runs every input of the corpus they grew once (see checkCorpus
@@ -35,7 +35,7 @@ workers="${FUZZ_WORKERS:-$(nproc)}"
 # The harnesses a build without AddressSanitizer fuzzes, among those asked for.
 fast=()
 for h in "${harnesses[@]}"; do
-  for f in ${FUZZ_FAST_HARNESSES-module_lisp script}; do [ "$h" = "$f" ] && fast+=("$h"); done
+  for f in ${FUZZ_FAST_HARNESSES-module_lisp module_dxf script}; do [ "$h" = "$f" ] && fast+=("$h"); done
 done
 isFast() { local f; for f in "${fast[@]}"; do [ "$1" = "$f" ] && return 0; done; return 1; }
 fastBuild="$build-counters"
@@ -60,6 +60,9 @@ configure "$build" address,undefined,float-cast-overflow
 # libFuzzer nothing about their inputs: module_lisp's bytes only pick functions and values
 # out of fixed lists, so the code never compares a byte of the input, and a script is read
 # into wide characters, whose comparisons libFuzzer cannot find among the input's bytes.
+# module_dxf's DXF text does hold the words the reader compares, but its dictionary gives
+# them, and a minute from the seeds reached more without the tracing and ASan than with
+# them (cov 16 349 to 16 422 at 916 to 970 a second, against 16 185 to 16 332 at 197 to 241).
 [ ${#fast[@]} -eq 0 ] || configure "$fastBuild" undefined,float-cast-overflow -fno-sanitize-coverage=trace-cmp
 # link_sequences is no libFuzzer harness: the random edit sequences of balloons and rows
 # (LinkSequences.RandomSeedsForAWhile of the parts-list tests), run for the same time on

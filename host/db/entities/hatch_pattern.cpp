@@ -201,8 +201,14 @@ std::vector<Segment> hatchLines(const std::vector<Family>& families, const std::
         // the platform refuses it, instead of walking billions of candidate lines.
         const double span = std::fabs((nMax - nMin) / frame.step);
         if (!std::isfinite(span) || span > static_cast<double>(maxLines)) continue;
-        const long first = static_cast<long>(std::ceil(nMin / frame.step - 1e-9));
-        const long last = static_cast<long>(std::floor(nMax / frame.step + 1e-9));
+        // Lines are numbered from the pattern's origin: an area so far from it that the
+        // numbers pass what a double counts exactly (and a long holds) makes no lines
+        // either, as its lines could not be told apart.
+        const double firstLine = std::ceil(nMin / frame.step - 1e-9), lastLine = std::floor(nMax / frame.step + 1e-9);
+        constexpr double kExactLineNumbers = 9007199254740992.0;  // 2^53
+        if (!(std::fabs(firstLine) < kExactLineNumbers && std::fabs(lastLine) < kExactLineNumbers)) continue;
+        const long first = static_cast<long>(firstLine);
+        const long last = static_cast<long>(lastLine);
         const long kLow = std::min(first, last), kHigh = std::max(first, last);
         const size_t lineCount = static_cast<size_t>(kHigh - kLow + 1);
         // Each piece is met only by the lines across its own extents: a boundary of many

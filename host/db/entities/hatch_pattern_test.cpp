@@ -141,3 +141,11 @@ TEST(HatchPatternLines, FillALargeAreaWithAHoleWholly) {
 }
 
 }  // namespace
+
+TEST(HatchPatternLines, AnAreaTooFarFromThePatternsOriginToNumberItsLinesMakesNone) {
+    // Lines 3.175 apart are numbered from the origin: at 1e12 the numbers are exact, at
+    // 7.9e31 (an ARRAY of a hatch, rows 1e30 apart) they pass what a double counts exactly.
+    const auto square = [](double at) { return Loops{polygon({{at, at}, {at + 10, at}, {at + 10, at + 10}, {at, at + 10}})}; };
+    EXPECT_FALSE(hatchpattern::hatchLines(hatchpattern::predefined(L"LINE", 1.0, 0.0), square(1e12)).empty());
+    EXPECT_TRUE(hatchpattern::hatchLines(hatchpattern::predefined(L"LINE", 1.0, 0.0), square(7.9e31)).empty());
+}
