@@ -18,10 +18,17 @@
 #include "lisp/lisp_engine.h"
 #include "lispkit/anonymous_block_kit.h"
 #include "lispkit/entity_queries_kit.h"
+#include "lispkit/file_write_report_kit.h"
 #include "lispkit/resbuf_chain_kit.h"
 #include "lispkit/selection_sets_kit.h"
 
 namespace {
+
+// A record file handed to the record editor, written whole; a write that fails (a full
+// disk) leaves the file as it was and tells the user.
+void WriteRecordFileLines(const CString& file, const CStringArray& lines) {
+    if (!WriteTextFileLines(file, lines)) PrintFileNotWritten(file.GetString());
+}
 
 constexpr const wchar_t* kDeviceApp = L"Zrv_Elec_Device_Attrib";
 constexpr const wchar_t* kCabinetApp = L"Zrv_Elec_Cabinet_Attrib";
@@ -205,17 +212,17 @@ int SBSX() {
     CStringArray stored, rows;
     const bool hasValues = XDataStrings(id, kDeviceApp, stored);
     DeviceAttributeRows(lines, hasValues ? &stored : nullptr, rows);
-    WriteTextFileLines(file, rows);
+    WriteRecordFileLines(file, rows);
     CStringArray header;
     header.Add(rows.IsEmpty() ? CString() : rows[0]);
     CStringArray answer;
     const Edited edited = EditRecordFile(L"定义电气设备属性", L"ElecDeviceAtt.dat", answer);
     if (edited == Edited::kNoEditor) {
-        WriteTextFileLines(file, lines);  // the file as it was
+        WriteRecordFileLines(file, lines);  // the file as it was
         return RTNORM;
     }
     if (edited == Edited::kCancelled || answer.GetSize() < 2) {
-        WriteTextFileLines(file, header);
+        WriteRecordFileLines(file, header);
         return RTNORM;
     }
     CStringArray first;
@@ -228,7 +235,7 @@ int SBSX() {
     CStringArray values;
     DeviceAttributeValues(answer, values);
     header[0] = answer[0];
-    WriteTextFileLines(file, header);
+    WriteRecordFileLines(file, header);
     WriteXDataStrings(entity, kDeviceApp, values);
     return RTNORM;
 }
@@ -289,11 +296,11 @@ int DYGSX() {
             CStringArray mark;
             if (XDataStrings(id, kCabinetApp, mark)) CabinetLinesWithValues(lines, mark);
         }
-        WriteTextFileLines(file, lines);
+        WriteRecordFileLines(file, lines);
     }
     CStringArray answer, values;
     const Edited edited = EditRecordFile(L"电气柜数据", L"ElecCabinetAtt.dat", answer);
-    if (edited == Edited::kNoEditor && chosen) WriteTextFileLines(file, original);
+    if (edited == Edited::kNoEditor && chosen) WriteRecordFileLines(file, original);
     if (edited != Edited::kConfirmed) return RTNORM;
     CabinetValuesFromAnswer(answer, values);
     if (chosen) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ads/print.h"
 #include "annocore/frame/library_test_fixture.h"
 #include "db/entities/text.h"
@@ -15,6 +17,7 @@
 #include "spreadsheet/sheet_reader.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/full_disk_folder.h"
 
 namespace {
 
@@ -170,6 +173,26 @@ TEST_F(ElectricalCommandTest, DeviceAttributesAreStoredOnTheBlockAndTheFileCutBa
     Pick(block);
     Run(L"C:SBSX");
     EXPECT_NE(Said().find(L"\n没有输入属性数据。"), std::wstring::npos);
+    EXPECT_EQ(Strings(block, L"Zrv_Elec_Device_Attrib"), L"K1;380V;");
+}
+
+// The record file handed to the editor cannot be written on a full disk: it keeps what it
+// held and the user is told which file and why (the block still takes the answered values).
+TEST_F(ElectricalCommandTest, DeviceAttributesOnAFullDiskKeepTheRecordFileAndSayWhy) {
+    FullDiskFolder disk;
+    const std::string old = readFile(supportFile("ElecDeviceAtt.dat"));
+    std::ofstream(disk.native() + "/ElecDeviceAtt.dat", std::ios::binary) << old;
+    std::filesystem::remove(supportFile("ElecDeviceAtt.dat"));
+    std::filesystem::create_symlink(disk.native() + "/ElecDeviceAtt.dat", supportFile("ElecDeviceAtt.dat"));
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    RecordDialogAnswers(L"\"设备属性 值\" \"属性1 K1 welcom 0\" \"属性2 380V welcom 0\"");
+    const AcDbObjectId block = device({10, 10, 0});
+    Pick(block);
+    EXPECT_EQ(Run(L"C:SBSX"), RTNORM);
+    EXPECT_TRUE(readFile(disk.native() + "/ElecDeviceAtt.dat") == old);
+    EXPECT_NE(Said().find(L"\\ElecDeviceAtt.dat："), std::wstring::npos) << winWideToUtf8(Said());
+    EXPECT_NE(Said().find(L"无法写入文件"), std::wstring::npos) << winWideToUtf8(Said());
     EXPECT_EQ(Strings(block, L"Zrv_Elec_Device_Attrib"), L"K1;380V;");
 }
 

@@ -7,8 +7,10 @@
 
 #include "annocore/entity/balloon_row_test_fixture.h"
 #include "annocore/publish/frame_xml.h"
+#include "ed/transcript.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/full_disk_folder.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -105,6 +107,28 @@ TEST_F(FrameDataTest, PublishFrameXmlPlacesRowsUnderTheFirstFrameThatHoldsThem) 
     EXPECT_NE(xml.find(" K=\"a=b=v\""), std::string::npos) << "the key ends at the first \"=\"";
     EXPECT_EQ(xml.find("=X"), std::string::npos) << "no attribute without a key";
     EXPECT_EQ(xml.find("<?xml"), std::string::npos);
+}
+
+// A publish XML that cannot be written whole (a full disk) answers 5000, leaves the file
+// published before byte for byte and tells the user which file and why.
+TEST_F(FrameDataTest, APublishXmlOnAFullDiskKeepsTheOldFileAndSaysWhy) {
+    addA3Frame({0, 0, 0}, {L"图样名称  齿轮轴 ", L"ID 7"});
+    const AcDbObjectId row = MakeRow(AcDbObjectId::kNull, 1, {100, 100, 0});
+    FrameData data;
+    CollectFrameData(CString(), data);
+    FullDiskFolder disk;
+    const std::wstring path = disk.path(L"Part.xml");
+    ASSERT_EQ(WriteFrameXml(path.c_str(), data, FrameXmlOptions()), 5100);
+    const std::string old = readFile(path);
+    EditTableRow(row, [](TableRowParam& p) { p.sColumnDetail = (L"{名称|" + std::wstring(6000, L'轴') + L"|1}").c_str(); });
+    CollectFrameData(CString(), data);
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    currentTranscript().clear();
+    EXPECT_EQ(WriteFrameXml(path.c_str(), data, FrameXmlOptions()), 5000);
+    EXPECT_TRUE(readFile(path) == old);
+    EXPECT_NE(currentTranscript().text().find(L"无法写入文件" + path + L"："), std::wstring::npos)
+        << winWideToUtf8(currentTranscript().text());
 }
 
 TEST(FrameXml, ReadingOrderRunsColumnsRightToLeftAndRowsBottomUp) {

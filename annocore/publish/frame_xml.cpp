@@ -5,6 +5,7 @@
 
 #include "ads/print.h"
 #include "annocore/frame/array_texts.h"
+#include "lispkit/file_write_report_kit.h"
 #include "widgets/xml_file.h"
 
 namespace {
@@ -108,7 +109,7 @@ int WriteFrameXml(const CString& path, FrameData data, const FrameXmlOptions& op
     for (int r : remaining) file.AppendChild(RowElement(file, data, r, frame, false), design);
     file.AppendChild(design, nullptr);
     if (!file.Save(path)) {
-        acutPrintf(L"\n无法写入文件%s", path.GetString());
+        PrintFileNotWritten(path.GetString());  // the file written before stays as it was
         return 5000;
     }
     return 5100;

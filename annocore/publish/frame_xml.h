@@ -16,7 +16,8 @@ struct FrameXmlOptions {
 };
 
 // 5100 written; -5001 when no document can be made ("Error:%s" printed); 5000 when the
-// file cannot be written ("\n无法写入文件%s" printed).
+// file cannot be written (the file there before stays as it was; the path and the
+// system's reason printed).
 int WriteFrameXml(const CString& path, FrameData data, const FrameXmlOptions& options);
 
 // Reading order of rows: columns from right to left (x more than 5 apart), within a

@@ -173,6 +173,22 @@ TEST_F(PlmExchangeTest, ImportedValuesHoldingSeparatorsStayText) {
     EXPECT_EQ(DetailOf(balloon), L"{2|1|||[名称]=@@[材料]=45 调质  [总重] 9@@[总重]=3@ [备注]=x}");
 }
 
+// Characters GBK lacks go out as character references of the GBK file, not as '?', and
+// the import brings them back as they were.
+TEST_F(PlmExchangeTest, CharactersGbkLacksGoOutAsReferencesAndComeBack) {
+    const AcDbObjectId rowId = row();
+    EditTableRow(rowId, [](TableRowParam& p) { p.sColumnDetail = L"{[序号]|2|8|1|1}{名称|H.01한😀|10}"; });
+    ASSERT_EQ(command(L"ZrvGetData"), RTNORM);
+    std::string bytes;
+    winReadFileBytes(folder.path(L"Plan.xml"), bytes);
+    EXPECT_NE(bytes.find(winWideToAnsi(L"propertyName=\"名称\" propertyValue=\"H.01&#xD55C;&#x1F600;\"")), std::string::npos)
+        << bytes;
+    EXPECT_EQ(bytes.find("H.01?"), std::string::npos) << bytes;
+    EditTableRow(rowId, [](TableRowParam& p) { p.sColumnDetail = L"{[序号]|2|8|1|1}{名称|旧|10}"; });
+    acutRelRb(writeBack());
+    EXPECT_EQ(std::wstring(RowOf(rowId).sColumnDetail.GetString()), L"{[序号]|2|8|1|1}{名称|H.01한😀|10}");
+}
+
 TEST_F(PlmExchangeTest, ImportOfAMissingFileSaysSoAndChangesNothing) {
     resbuf* result = writeBack();
     EXPECT_EQ(result, nullptr);

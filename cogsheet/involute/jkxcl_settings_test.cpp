@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "cogsheet/controls/cogsheet_test_paths.h"
 #include "cogsheet/involute/measuring.h"
 #include "cogsheet/involute/table_state.h"
 #include "draftlib/profile_settings.h"
+#include "ed/transcript.h"
+#include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/full_disk_folder.h"
 
 namespace {
 
@@ -120,6 +124,26 @@ TEST_F(JkxclSettings, NoFileKeepsNumbersAndEmptiesTexts) {
     EXPECT_EQ(in.pressure[0], 0) << "a missing list position selects 0";
     EXPECT_TRUE(g_arrParamRows.empty());
     EXPECT_TRUE(g_strSpcX.IsEmpty());
+}
+
+// The dialog's settings saved into trev.cfg on a full disk: every key is refused, the file
+// stays byte for byte, and the user is told once which file could not be written and why.
+TEST(JkxclSettingsOnAFullDisk, TheOldFileStaysAndTheUserIsToldOnce) {
+    FullDiskFolder disk;
+    std::string old;
+    for (int s = 0; s < 60; ++s) old += "[Tab" + std::to_string(s) + "]\r\nW1=40\r\nAlign3=2\r\n";
+    std::ofstream(disk.native() + "/trev.cfg", std::ios::binary) << old;
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    const CString file = disk.path(L"trev.cfg").c_str();
+    currentTranscript().clear();
+    JkxclInputs in;
+    in.ms = CString(std::wstring(3000, L'6').c_str());
+    SaveJkxclSettings(file, in, {{L"模数", L"m", L"6.5", L""}});
+    EXPECT_TRUE(bytesOf(disk.native() + "/trev.cfg") == old);
+    const std::wstring said = currentTranscript().text();
+    EXPECT_NE(said.find(L"无法写入文件" + std::wstring(file.GetString()) + L"："), std::wstring::npos) << winWideToUtf8(said);
+    EXPECT_EQ(said.find(L"无法写入文件"), said.rfind(L"无法写入文件")) << "told once";
 }
 
 }  // namespace

@@ -103,6 +103,17 @@ TEST_F(RecordEditorTest, RecordsShowWithTheirSlidesAndOkWritesThemBack) {
     EXPECT_EQ((*dialog.m_result)[3], L"丙 1  0");
 }
 
+// A record's slide name that climbs out of the slide folder names no slide to read.
+TEST_F(RecordEditorTest, ASlideNameLeavingTheSlideFolderShowsNoSlide) {
+    WriteData("名称 数值\r\n甲 10 ..\\..\\x 0\r\n乙 20 gear 0\r\n丙 30 ...\\x 0\r\n");
+    Open();
+    EXPECT_EQ(dialog.m_strSlide, CString()) << "the first record's";
+    Act(L"focus", L"5555", L"2,2");
+    EXPECT_EQ(dialog.m_strSlide, dialog.m_strInitFolder + L"\\Sld\\gear.sld");
+    Act(L"focus", L"5555", L"3,2");
+    EXPECT_EQ(dialog.m_strSlide, CString());
+}
+
 TEST_F(RecordEditorTest, AMissingFileGivesThreePlaceholderRows) {
     Open();
     EXPECT_EQ(dialog.m_pGrid->GetRowCount(), 4);

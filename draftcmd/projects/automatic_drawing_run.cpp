@@ -16,6 +16,7 @@
 #include "draftcmd/projects/project_paths.h"
 #include "draftlib/profile_settings.h"
 #include "draftlib/string_split.h"
+#include "lispkit/file_write_report_kit.h"
 #include "lispkit/lisp_symbols_kit.h"
 #include "win/file_system.h"
 
@@ -79,13 +80,16 @@ void WriteFlag(const std::wstring& project, const wchar_t* key, int value) {
     WriteProfileInt(project.c_str(), L"1#", key, value);
 }
 
-// The panel's file over the current project file; false (said) when it is missing.
+// The panel's file over the current project file; false (said) when it is missing or
+// cannot be copied (the current file then stays as it was).
 bool MakeCurrent(const std::wstring& panel, const std::wstring& current) {
     if (!winIsFile(panel)) {
         acutPrintf(L"\n找不到工程文件%s。", panel.c_str());
         return false;
     }
-    return winCopyFile(panel, current, false);
+    if (winCopyFile(panel, current, false)) return true;
+    PrintFileNotWritten(current);  // the project file stays as it was
+    return false;
 }
 
 void SetSdi(short value) {
@@ -95,9 +99,16 @@ void SetSdi(short value) {
     acedSetVar(L"SDI", &rb);
 }
 
+// The run's counter: panels drawn and the end. A counter that cannot be written keeps
+// the one before, and the user is told.
 void WriteCounter(int c, int e) {
-    winWriteFileBytes(InstallPath((std::wstring(kFolder) + L"AutoDraw.ini").c_str()),
-                      std::to_string(c) + "," + std::to_string(e));
+    const std::wstring counter = InstallPath((std::wstring(kFolder) + L"AutoDraw.ini").c_str());
+    if (!winWriteFileBytes(counter, std::to_string(c) + "," + std::to_string(e))) PrintFileNotWritten(counter);
+}
+
+// A copy of one project file over another; a copy that fails keeps the target and is told.
+void CopyProjectFile(const std::wstring& from, const std::wstring& to) {
+    if (!winCopyFile(from, to, false)) PrintFileNotWritten(to);
 }
 
 // One panel's five drawings.
@@ -113,7 +124,7 @@ void DrawPanel(const Steering& s, int n) {
                       LeadingInteger(operation));
         std::swprintf(to, 256, L"\\Base\\2017\\ShengChengTuZhi\\BanXingName%d\\dat\\ZhanKaiTu.opr", s.panelType);
         const std::wstring source = InstallPath(from);
-        if (winIsFile(source)) winCopyFile(source, InstallPath(to), false);
+        if (winIsFile(source)) CopyProjectFile(source, InstallPath(to));
     }
     Invoke(L"erasedrawing_LSP");
     const struct {
@@ -163,7 +174,7 @@ int ZKTBLOCK() {
         WriteFlag(s.current, L"JiaoMaKongFlag", c == 0 ? 1 : 0);
         Invoke(L"HuiTuLeiXing0_LSP");
         Invoke(L"ZRV_DrawInstall", &s.current);
-        winCopyFile(s.current, panel, false);
+        CopyProjectFile(s.current, panel);
         acutPrintf(L"55");
     }
     return RTNORM;

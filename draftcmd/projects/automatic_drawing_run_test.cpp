@@ -8,6 +8,8 @@
 
 #include "draftcmd/parts/part_drawing_fixture.h"
 #include "draftlib/profile_settings.h"
+#include "win/code_pages.h"
+#include "win/full_disk_folder.h"
 
 namespace {
 
@@ -87,6 +89,32 @@ TEST_F(AutomaticRun, TheBlockPassKeepsWhatTheRoutineWroteInEachPanelsFile) {
     ReadProfileString((folder() / "panels" / "ShengChengTuZhi2.prj").wstring().c_str(), L"1#", L"JiaoMaKongFlag", flag);
     EXPECT_EQ(flag, CString(L"0"));
     EXPECT_EQ(readFile(folder() / "AutoDraw.ini"), "0,2") << "never rewritten";
+}
+
+// On a full disk the run's files keep what they held: the current project file is not
+// replaced by the panel's (and the panel is not drawn with the old one), the counter keeps
+// its count, and the user is told which files could not be written and why.
+TEST_F(AutomaticRun, OnAFullDiskTheProjectFileAndTheCounterStayAndTheUserIsTold) {
+    panelFile(1);
+    FullDiskFolder disk;
+    const std::string oldProject = "[1#]\r\nOrderPath=old\r\n", oldCounter = "0,1\r\n";
+    writeFile(disk.native() + "/ShengChengTuZhi.prj", oldProject);
+    writeFile(disk.native() + "/AutoDraw.ini", oldCounter);
+    std::filesystem::create_symlink(disk.native() + "/ShengChengTuZhi.prj", folder() / "BanXingName1" / "ShengChengTuZhi.prj");
+    std::filesystem::create_symlink(disk.native() + "/AutoDraw.ini", folder() / "AutoDraw.ini");
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    currentTranscript().clear();
+    eval(L"(c:autodraw)");
+    EXPECT_TRUE(LispHolds(L"(= drawn 0)"));
+    EXPECT_EQ(readFile(disk.native() + "/ShengChengTuZhi.prj"), oldProject);
+    EXPECT_EQ(readFile(disk.native() + "/AutoDraw.ini"), oldCounter);
+    const std::wstring told = transcript();
+    for (const wchar_t* name : {L"\\ShengChengTuZhi.prj：", L"\\AutoDraw.ini："}) {
+        const size_t at = told.find(name);
+        ASSERT_NE(at, std::wstring::npos) << winWideToUtf8(told);
+        EXPECT_NE(told.rfind(L"无法写入文件", at), std::wstring::npos) << winWideToUtf8(told);
+    }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "db/entities/entities.h"
 #include "draftcmd/parts/part_drawing_fixture.h"
 #include "ed/document.h"
+#include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/full_disk_folder.h"
 
 namespace {
 
@@ -124,6 +126,25 @@ TEST_F(CeramicCommands, MissingBlockFileStopsThePlacingOfItsSheet) {
     eval(L"(ITK_LSP)");
     EXPECT_NE(transcript().find(L"\n找不到图块"), std::wstring::npos) << transcript();
     EXPECT_TRUE(std::filesystem::exists(base() / "图框" / "HX-03.dwg")) << "the sheet is still saved";
+}
+
+// The run's done flag on a full disk keeps what it held, and the user is told which file
+// and why.
+TEST_F(CeramicCommands, ADoneFlagOnAFullDiskStaysAndTheUserIsTold) {
+    writeFile(projectData() / "ShengChengTuZhiShuJU" / "TuZhiShuJu.txt", "");
+    FullDiskFolder disk;
+    writeFile(disk.native() + "/WenJian1.txt", "1");
+    std::filesystem::create_directories(projectData() / "ShiYongWenJian");
+    std::filesystem::remove(projectData() / "ShiYongWenJian" / "WenJian1.txt");
+    std::filesystem::create_symlink(disk.native() + "/WenJian1.txt", projectData() / "ShiYongWenJian" / "WenJian1.txt");
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    eval(L"(ITK_LSP)");
+    EXPECT_EQ(readFile(disk.native() + "/WenJian1.txt"), "1");
+    const std::wstring said = transcript();
+    const size_t told = said.find(L"无法写入文件");
+    ASSERT_NE(told, std::wstring::npos) << winWideToUtf8(said);
+    EXPECT_NE(said.find(L"WenJian1.txt：", told), std::wstring::npos) << winWideToUtf8(said);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/projects/ceramic_sheet_plan.h"
 #include "draftlib/help_pages.h"
+#include "lispkit/file_write_report_kit.h"
 #include "lispkit/install_folder_kit.h"
 #include "lispkit/line_files_kit.h"
 #include "lispkit/lisp_symbols_kit.h"
@@ -188,7 +189,7 @@ int ITK_LSP() {
     }
     lispkit::SetSysVarShort(L"SDI", 0);
     WriteLinesToFile((root + kSheetList).c_str(), nullptr);
-    winWriteFileBytes(root + kDoneFlag, "0");
+    if (!winWriteFileBytes(root + kDoneFlag, "0")) PrintFileNotWritten(root + kDoneFlag);
     acedRetNil();
     return RTNORM;
 }

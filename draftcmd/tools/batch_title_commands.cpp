@@ -99,7 +99,7 @@ void FillTitleFromFile(const std::wstring& root, const std::vector<std::pair<std
         lines.push_back(name);
         lines.push_back(value);
     }
-    if (!WriteRecordFile(RecordPath(root), lines)) acutPrintf(L"\n不能写入文件%ls", RecordPath(root).c_str());
+    WriteRecordFile(RecordPath(root), lines);  // says itself when it cannot
     lispkit::PutSymbolShort(kPreparedFileSymbol, 0);
     resbuf* call = acutBuildList(RTSTR, L"arx_ZRVbtl", 0);
     resbuf* result = nullptr;

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ads/resbuf.h"
 #include "draftcmd/tools/border_records.h"
 #include "draftcmd/tools/field_data.h"
+#include "ed/transcript.h"
+#include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/full_disk_folder.h"
 
 namespace {
 
@@ -204,6 +208,21 @@ TEST(RecordFile, WrittenWithLineFeedsAndReadBackCut) {
     EXPECT_EQ((*lines)[4], L"");
     std::filesystem::remove(file);
     EXPECT_FALSE(ReadRecordFile(path));
+}
+
+// A record file on a full disk: false, the file before stays byte for byte, and the user
+// is told which file and why.
+TEST(RecordFile, OnAFullDiskTheOldFileStaysAndTheUserIsTold) {
+    FullDiskFolder disk;
+    std::ofstream(disk.native() + "/title_table.dat", std::ios::binary) << "old\n";
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    currentTranscript().clear();
+    const std::wstring path = disk.path(L"title_table.dat");
+    EXPECT_FALSE(WriteRecordFile(path, {kFieldDataHeader, L"图名", std::wstring(5000, L'轴')}));
+    EXPECT_EQ(bytesOf(disk.native() + "/title_table.dat"), "old\n");
+    EXPECT_NE(currentTranscript().text().find(L"无法写入文件" + path + L"："), std::wstring::npos)
+        << winWideToUtf8(currentTranscript().text());
 }
 
 TEST(MarkColumn, DrawingCodeFromTheNamedTitleFields) {

@@ -11,6 +11,7 @@
 #include "draftlib/number_text.h"
 #include "draftlib/resbuf_chain.h"
 #include "lispkit/command_wrappers_kit.h"
+#include "lispkit/file_write_report_kit.h"
 #include "lispkit/install_folder_kit.h"
 #include "win/code_pages.h"
 #include "win/file_system.h"
@@ -82,7 +83,10 @@ int tjy() {
     const std::wstring path = folder + L"\\biaoge1.txt";
     // A missing folder is made, so that the count can be written.
     winCreateDirectories(folder);
-    if (!winWriteFileBytes(path, CircleCountText(RadiusClasses(radii)))) return RTNORM;
+    if (!winWriteFileBytes(path, CircleCountText(RadiusClasses(radii)))) {
+        PrintFileNotWritten(path);  // the count written before stays as it was
+        return RTNORM;
+    }
     ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, 5);
     return RTNORM;
 }

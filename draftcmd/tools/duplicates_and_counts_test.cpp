@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "draftcmd/parts/part_drawing_fixture.h"
 #include "draftcmd/tools/circle_count_and_boxes.h"
 #include "draftcmd/tools/duplicate_removal.h"
+#include "win/code_pages.h"
+#include "win/full_disk_folder.h"
 #include "win/shell.h"
 
 namespace {
@@ -76,6 +79,27 @@ TEST_F(CountAndBoxTest, CircleCountFileIsWrittenAndOpened) {
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().verb, L"open");
     EXPECT_NE(requests.back().file.find(L"biaoge1.txt"), std::wstring::npos);
+}
+
+// On a full disk the count written before stays, the user is told which file and why, and
+// nothing is opened.
+TEST_F(CountAndBoxTest, ACircleCountOnAFullDiskKeepsTheOldFileAndSaysWhy) {
+    FullDiskFolder disk;
+    const std::filesystem::path folder = installCopy / "base" / "2017" / "TongJiYuan";
+    std::filesystem::create_directories(folder);
+    std::ofstream(disk.native() + "/biaoge1.txt", std::ios::binary) << "old";
+    std::filesystem::create_symlink(disk.native() + "/biaoge1.txt", folder / "biaoge1.txt");
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    eval(L"(entmake '((0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 10.0)))");
+    const size_t opened = winShellRequests().size();
+    answer({InputEntry::makePickAt(10, 0), InputEntry::makeEnter()});
+    eval(L"(c:tjy)");
+    EXPECT_EQ(FileBytes(disk.native() + "/biaoge1.txt"), "old");
+    const size_t told = transcript().find(L"无法写入文件");
+    ASSERT_NE(told, std::wstring::npos) << winWideToUtf8(transcript());
+    EXPECT_NE(transcript().find(L"biaoge1.txt：", told), std::wstring::npos) << winWideToUtf8(transcript());
+    EXPECT_EQ(winShellRequests().size(), opened);
 }
 
 TEST_F(CountAndBoxTest, BoxAndSizesOfAPolyline) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "draftcmd/tools/border_records.h"
+#include "lispkit/file_write_report_kit.h"
 #include "win/case_fold.h"
 #include "win/text_files.h"
 
@@ -95,7 +96,9 @@ std::optional<std::vector<std::wstring>> ReadRecordFile(const std::wstring& path
 bool WriteRecordFile(const std::wstring& path, const std::vector<std::wstring>& lines) {
     std::wstring text;
     for (const std::wstring& line : lines) text += line + L"\n";
-    return winWriteTextFile(path, text);
+    if (winWriteTextFile(path, text)) return true;
+    PrintFileNotWritten(path);  // the file written before stays as it was
+    return false;
 }
 
 std::wstring RecordFilePath(const std::wstring& root, const std::wstring& tableApp) {

@@ -43,7 +43,8 @@ std::vector<std::wstring> FieldLinesFromRecordLines(const std::vector<std::wstri
 // The record file's lines, each cut at kRecordLineLimit characters; none when it cannot
 // be read.
 std::optional<std::vector<std::wstring>> ReadRecordFile(const std::wstring& path);
-// Writes the lines, each ended by a line feed; false when the file cannot be written.
+// Writes the lines, each ended by a line feed; false when the file cannot be written (the
+// file before stays as it was, and the user is told which and why).
 bool WriteRecordFile(const std::wstring& path, const std::vector<std::wstring>& lines);
 // <root>\support\title_table.dat for the border tables, <root>\support\<T>.dat for a
 // typed table of type T.

@@ -19,6 +19,7 @@
 #include "draftlib/resbuf_chain.h"
 #include "ed/temp_graphics.h"
 #include "lispkit/command_environment_kit.h"
+#include "lispkit/file_write_report_kit.h"
 #include "win/file_system.h"
 
 namespace {
@@ -140,6 +141,9 @@ int ReplaceFile_LSP() {
     if (!args || args->restype != RTSTR || !to || to->restype != RTSTR) return RTNORM;
     // Outside input names both paths: each must stay inside the install root.
     if (!IsPathInsideInstallRoot(args->resval.rstring) || !IsPathInsideInstallRoot(to->resval.rstring)) return RTNORM;
-    winCopyFile(FullInstallPath(args->resval.rstring), FullInstallPath(to->resval.rstring), false);
+    const std::wstring from = FullInstallPath(args->resval.rstring), target = FullInstallPath(to->resval.rstring);
+    // A copy that fails (a full disk) keeps the target as it was and is told; a missing
+    // source is nothing to copy, as before.
+    if (!winCopyFile(from, target, false) && winIsFile(from)) PrintFileNotWritten(target);
     return RTNORM;
 }

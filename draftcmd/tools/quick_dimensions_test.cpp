@@ -9,6 +9,8 @@
 #include "db/db.h"
 #include "draftcmd/parts/part_drawing_fixture.h"
 #include "ed/temp_graphics.h"
+#include "win/code_pages.h"
+#include "win/full_disk_folder.h"
 
 namespace {
 
@@ -84,6 +86,23 @@ TEST_F(DimensionShortcutTest, ReplaceFileCopiesOnlyInsideTheInstallRoot) {
     EXPECT_EQ(FileBytes(outside), "kept");
     eval(L"(ReplaceFile_LSP 1 \"support\\\\copy_target.txt\")");
     std::filesystem::remove(outside);
+}
+
+// A copy onto a full disk keeps the target byte for byte and tells the user which file
+// and why.
+TEST_F(DimensionShortcutTest, ReplaceFileOnAFullDiskKeepsTheTargetAndSaysWhy) {
+    FullDiskFolder disk;
+    std::ofstream(installCopy / "support" / "copy_source.txt") << std::string(8000, 'n');
+    std::ofstream(disk.native() + "/copy_target.txt") << "old";
+    std::filesystem::create_symlink(disk.native() + "/copy_target.txt", installCopy / "support" / "copy_target.txt");
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    currentTranscript().clear();
+    eval(L"(ReplaceFile_LSP \"support\\\\copy_source.txt\" \"support\\\\copy_target.txt\")");
+    EXPECT_EQ(FileBytes(disk.native() + "/copy_target.txt"), "old");
+    const size_t told = transcript().find(L"无法写入文件");
+    ASSERT_NE(told, std::wstring::npos) << winWideToUtf8(transcript());
+    EXPECT_NE(transcript().find(L"copy_target.txt：", told), std::wstring::npos) << winWideToUtf8(transcript());
 }
 
 TEST_F(DimensionShortcutTest, CircleDividesIntoAHexagonAndALineIntoWholeChords) {

@@ -97,6 +97,24 @@ TEST_F(CadhostFiles, WritesGoThroughLinksAndNeverOntoOtherKindsOfFile) {
     EXPECT_FALSE(fs::exists(fs::path(folder.native()) / "a.bak"));
 }
 
+// A file name as long as a name may be less a few bytes (244) is written, and a second
+// time over the first: the new file beside it has a short name of its own.
+TEST_F(CadhostFiles, FilesWithNamesOf244BytesAreWrittenAndReplaced) {
+    for (const auto& [option, name] : kOutputs) {
+        const std::string longName = std::string(244 - name.size(), 'n') + name;
+        SCOPED_TRACE(longName.substr(240));
+        for (const char* line : {"line 0,0 10,10 \"\"\n", "circle 5,5 3\n"}) {
+            CadhostRun run = runCadhost({"--script", script(line), option, path(longName)});
+            EXPECT_EQ(run.status, 0) << run.output << run.errors;
+            EXPECT_GT(fs::file_size(path(longName)), 100u);
+        }
+        fs::remove(path(longName));
+        // A drawing file replaced leaves the one before as a backup, of a name as long.
+        fs::remove(path(longName.substr(0, longName.size() - 4) + ".bak"));
+    }
+    EXPECT_EQ(namesIn(folder.native()), std::vector<std::string>{"s.scr"}) << "nothing else left beside";
+}
+
 TEST_F(CadhostFiles, WriteIntoAMissingFolderFailsWithTheSystemsReason) {
     for (const auto& [option, name] : kOutputs) {
         SCOPED_TRACE(name);

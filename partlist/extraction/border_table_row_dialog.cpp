@@ -17,6 +17,7 @@
 #include "partlist/extraction/grid_in_placeholder.h"
 #include "annocore/frame/array_texts.h"
 #include "widgets/image_button_setup.h"
+#include "win/last_error.h"
 #include "win/message_box.h"
 #include "win/system_metrics.h"
 
@@ -331,7 +332,14 @@ void CDLGBorderTableRowSet::OnOK() {
         const CString title = m_pGrid->GetItemText(r, 1), row = m_pGrid->GetItemText(r, 2);
         if (!title.IsEmpty() || !row.IsEmpty()) lines.Add(title + L"," + row);
     }
-    WriteTextFileLines(BorderMappingPath(), lines);
+    // A mapping that cannot be written (a full disk) keeps the file as it was; the dialog
+    // stays open with the reason shown.
+    if (!WriteTextFileLines(BorderMappingPath(), lines)) {
+        CString failure;
+        failure.Format(L"无法写入文件%s：%s", BorderMappingPath().GetString(), winLastSystemErrorText().c_str());
+        MessageBox(failure, L"错误", MB_ICONWARNING);
+        return;
+    }
     CDialog::OnOK();
 }
 

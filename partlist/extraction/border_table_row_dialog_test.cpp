@@ -15,6 +15,7 @@
 #include "partlist/extraction/border_mapping.h"
 #include "partlist/extraction/extraction_test_fixture.h"
 #include "win/code_pages.h"
+#include "win/full_disk_folder.h"
 
 namespace {
 
@@ -164,4 +165,25 @@ TEST_F(BorderTableRowTest, TheMappingDialogEditsTheFileAndKeepsABlankRow) {
     std::ifstream file(userData() / "BorderTableRow.Dat", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(winAnsiToWide(bytes), L"名称,\r\n,名称,\r\n材料,\r\n,材料\r\n");
+}
+
+// OK when the mapping cannot be written (a full disk) keeps the file as it was, shows why
+// and leaves the dialog open: it ends only as cancelled.
+TEST_F(BorderTableRowTest, AMappingOnAFullDiskKeepsTheOldFileAndTheDialogSaysWhy) {
+    FullDiskFolder disk;
+    const std::string old = winWideToAnsi(L"重量,单重\r\n");
+    std::ofstream(disk.native() + "/BorderTableRow.Dat", std::ios::binary) << old;
+    std::filesystem::create_directories(userData());
+    std::filesystem::create_symlink(disk.native() + "/BorderTableRow.Dat", userData() / "BorderTableRow.Dat");
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    CDLGBorderTableRowSet dialog;
+    const std::wstring longTitle = L"2,1 " + std::wstring(5000, L'材');
+    for (const InputEntry& a : {Action(L"set", L"101", longTitle.c_str()), Action(L"click", L"IDOK")})
+        currentInputQueue().push(a);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "still open when the queue ran out";
+    EXPECT_TRUE(bytesOf(disk.native() + "/BorderTableRow.Dat") == old);
+    const std::wstring said = currentTranscript().text();
+    EXPECT_NE(said.find(L"[错误] 无法写入文件" + std::wstring(BorderMappingPath().GetString()) + L"："), std::wstring::npos)
+        << winWideToUtf8(said);
 }

@@ -1,6 +1,7 @@
-// The suite's file writers on a full disk: each fails, tells the user why, and leaves the
-// old file byte for byte (.cfg sections updated and appended, tab records, text line
-// files, line files, settings, XML files).
+// The suite's file writers on a full disk: each fails, leaves the old file byte for byte
+// and tells the user (.cfg sections updated and appended, tab records, line files and
+// settings say so themselves; text line files and XML files answer failure to their
+// callers, whose own tests show what they say).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,7 +33,9 @@ TEST(FullDiskWriters, EachWriterKeepsTheOldFileAndSaysWhy) {
     const struct {
         const wchar_t* name;
         std::function<bool(const std::wstring&)> write;  // true when it reports success
-        bool tellsTheUser;
+        // What the user reads around the path (the system's reason after the colon);
+        // nullptr where the writer answers its caller, which says it.
+        const wchar_t *toldBefore, *toldAfter;
     } writers[] = {
         {L"update.cfg",
          [](const std::wstring& path) {
@@ -43,7 +46,7 @@ TEST(FullDiskWriters, EachWriterKeepsTheOldFileAndSaysWhy) {
              acutRelRb(values);
              return written != 0;
          },
-         true},
+         L"无法写入文件", L"："},
         {L"append.cfg",
          [](const std::wstring& path) {
              resbuf* keys = acutBuildList(RTSTR, L"k", 0);
@@ -53,17 +56,17 @@ TEST(FullDiskWriters, EachWriterKeepsTheOldFileAndSaysWhy) {
              acutRelRb(values);
              return written != 0;
          },
-         true},
+         L"无法写入文件", L"："},
         {L"records.tab",
          [](const std::wstring& path) { return WriteTabField(path.c_str(), L"a", 3, std::wstring(5000, L'x').c_str()) != 0; },
-         true},
+         L"无法写入文件", L"："},
         {L"lines.txt",
          [](const std::wstring& path) {
              CStringArray lines;
              lines.Add(CString(std::wstring(6000, L'行').c_str()));
              return WriteTextFileLines(path.c_str(), lines) != 0;
          },
-         false},
+         nullptr, nullptr},
         {L"lines.lin",
          [](const std::wstring& path) {
              resbuf* lines = acutBuildList(RTSTR, std::wstring(6000, L'线').c_str(), 0);
@@ -71,7 +74,7 @@ TEST(FullDiskWriters, EachWriterKeepsTheOldFileAndSaysWhy) {
              acutRelRb(lines);
              return written != 0;
          },
-         false},
+         L"\n", L"\n不能打开:"},
         {L"settings.ini",
          [](const std::wstring& path) {
              // A dialog's OK: every key written, each refused; the user hears of it once.
@@ -82,7 +85,7 @@ TEST(FullDiskWriters, EachWriterKeepsTheOldFileAndSaysWhy) {
              EXPECT_EQ(told, 1u);
              return failed == 0;
          },
-         true},
+         L"无法写入文件", L"："},
         {L"data.xml",
          [](const std::wstring& path) {
              CXMLFile file(path.c_str());
@@ -93,7 +96,7 @@ TEST(FullDiskWriters, EachWriterKeepsTheOldFileAndSaysWhy) {
              file.AppendChild(root, nullptr);
              return file.Save(path.c_str());
          },
-         false},
+         nullptr, nullptr},
     };
     for (const auto& w : writers) {
         std::ofstream(disk.native() + "/" + winWideToUtf8(w.name), std::ios::binary) << old;
@@ -105,8 +108,8 @@ TEST(FullDiskWriters, EachWriterKeepsTheOldFileAndSaysWhy) {
         currentTranscript().clear();
         EXPECT_FALSE(w.write(disk.path(w.name)));
         EXPECT_TRUE(bytesOf(disk.native() + "/" + winWideToUtf8(w.name)) == old);
-        if (w.tellsTheUser) {
-            EXPECT_NE(currentTranscript().text().find(L"无法写入文件" + disk.path(w.name)), std::wstring::npos)
+        if (w.toldBefore) {
+            EXPECT_NE(currentTranscript().text().find(w.toldBefore + disk.path(w.name) + w.toldAfter), std::wstring::npos)
                 << winWideToUtf8(currentTranscript().text());
         }
     }

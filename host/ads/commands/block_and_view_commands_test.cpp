@@ -10,6 +10,8 @@
 #include "ads/selection/selection_sets.h"
 #include "ads/find_file.h"
 #include "db/entities/hatch.h"
+#include "db/files/drawing_file.h"
+#include "db/files/drawing_file_io.h"
 
 namespace {
 
@@ -108,6 +110,37 @@ TEST_F(BlockAndViewCommands, InsertReferenceWithScalesRotationAndAttributes) {
         EXPECT_EQ(l->endPoint(), AcGePoint3d(30, 100, 0));
     });
     EXPECT_EQ(acedCommandS(RTSTR, L"INSERT", RTSTR, L"NOSUCHBLOCK", RTNONE), RTERROR);
+}
+
+// A block whose base lies far on one side, inserted far on the other: its attribute
+// definition would land past the range of reals. The reference is made without it.
+TEST_F(BlockAndViewCommands, AnAttributeThePlacementCarriesPastTheRangeIsNotAdded) {
+    const double base[3] = {-1e308, 0, 0}, o[3] = {1e308, 0, 0};
+    resbuf* head = acutBuildList(RTDXF0, L"BLOCK", 2, L"FAR", 10, base, 70, 2, 0);
+    ASSERT_EQ(acdbEntMake(head), RTNORM);
+    acutRelRb(head);
+    resbuf* att = acutBuildList(RTDXF0, L"ATTDEF", 10, o, 40, 2.5, 1, L"?", 3, L"Part number", 2, L"PN", 70, 0, 0);
+    ASSERT_EQ(acdbEntMake(att), RTNORM);
+    acutRelRb(att);
+    resbuf* end = acutBuildList(RTDXF0, L"ENDBLK", 0);
+    acdbEntMake(end);
+    acutRelRb(end);
+    const double at[3] = {1e308, 0, 0};
+    EXPECT_EQ(acedCommandS(RTSTR, L"._INSERT", RTSTR, L"FAR", RT3DPOINT, at, RTREAL, 1.0, RTSTR, L"", RTREAL, 0.0,
+                           RTSTR, L"A-17", RTNONE),
+              RTNORM);
+    const auto refs = entitiesOf<AcDbBlockReference>();
+    ASSERT_EQ(refs.size(), 1u);
+    inspect<AcDbBlockReference>(refs[0], [](AcDbBlockReference* r) {
+        AcDbObjectIterator* it = r->attributeIterator();
+        ASSERT_NE(it, nullptr);
+        EXPECT_TRUE(it->done());
+        delete it;
+    });
+    EXPECT_NE(transcript().find(L"The attribute PN would go past the range of coordinates; it is not added."),
+              std::wstring::npos);
+    std::string bytes;
+    EXPECT_EQ(hostWriteDrawing(db, bytes), Acad::eOk) << hostDrawingFileProblem();
 }
 
 TEST_F(BlockAndViewCommands, InsertDrawingFileFoundOnThePath) {

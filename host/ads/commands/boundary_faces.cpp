@@ -363,6 +363,9 @@ std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>&
     for (;;) {
         const Box window{inside.x - half, inside.y - half, inside.x + half, inside.y + half};
         if (window.holds(all)) return regionAmong(pieces, inside, tolerance, outerBox);
+        // A window past the range of reals grows no more: the box of pieces reaching past
+        // that range (a far circle's) holds numbers no window holds, and gives no region.
+        if (!std::isfinite(half)) return std::nullopt;
         std::vector<BoundarySegment> near;
         for (size_t i : index.meeting(window)) near.push_back(pieces[i]);
         const Box within{window.minX + margin, window.minY + margin, window.maxX - margin, window.maxY - margin};

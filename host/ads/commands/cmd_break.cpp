@@ -5,8 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "ads/commands/command_edits.h"
 #include "ads/commands/command_owner.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/finite_numbers.h"
 #include "db/db_arrays.h"
 #include "db/db_curve.h"
 #include "db/entities/circle.h"
@@ -64,6 +66,14 @@ CommandResult breakCurve(CommandContext& ctx, AcDbObjectId id, const AcGePoint3d
         }
         if (inGap) delete piece;
         else keep.push_back(piece);
+    }
+    // A curve so long that its parameters overflow (a line from -1e308 to 1e308) gives
+    // pieces the drawing file could not hold: it stays as it was.
+    if (!piecesFileOnlyFiniteNumbers(keep)) {
+        for (AcDbEntity* piece : keep) delete piece;
+        curve->close();
+        ctx.error(leftAsTheyWereMessage(1));
+        return CommandResult::Failed;
     }
     for (AcDbEntity* piece : keep) piece->setPropertiesFrom(curve);
     const AcDbObjectId owner = curve->ownerId();

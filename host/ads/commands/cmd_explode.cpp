@@ -4,6 +4,7 @@
 // its objects.
 #include "ads/commands/command_owner.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/finite_numbers.h"
 #include "db/db_arrays.h"
 #include "db/db_entity.h"
 
@@ -13,7 +14,9 @@ bool explodeOne(AcDbObjectId id) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return false;
     AcDbVoidPtrArray pieces;
-    if (entity->explode(pieces) != Acad::eOk || pieces.length() == 0) {
+    // Pieces the drawing file could not hold (a block placed or scaled far, whose parts
+    // come out past the range of reals) leave the object as it was.
+    if (entity->explode(pieces) != Acad::eOk || pieces.length() == 0 || !piecesFileOnlyFiniteNumbers(pieces)) {
         for (int i = 0; i < pieces.length(); ++i) delete static_cast<AcDbEntity*>(pieces[i]);
         entity->close();
         return false;

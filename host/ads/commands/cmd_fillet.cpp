@@ -37,6 +37,8 @@ bool readLine(AcDbObjectId id, PickedLine& line) {
     return l != nullptr;
 }
 
+bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 // The kept end of the line: on the pick's side of the crossing, else the farther end.
 bool keepsStart(const PickedLine& line, const AcGePoint2d& k) {
     const AcGePoint2d s(line.start.x, line.start.y), e(line.end.x, line.end.y);
@@ -69,6 +71,14 @@ CommandResult filletLines(CommandContext& ctx, const PickedLine& a, const Picked
         return CommandResult::Failed;
     }
     const AcGePoint2d ta = k + ua * reach, tb = k + ub * reach;
+    const AcGeVector2d bisector = (ua + ub).normal();
+    const AcGePoint2d centre = k + bisector * (radius / std::sin(half));
+    // Lines so long that their lengths overflow, or whose crossing lies past the range of
+    // reals, give no corner the drawing file could hold: they stay as they were.
+    if (!isFinite(ta) || !isFinite(tb) || (radius > 0 && !isFinite(centre))) {
+        ctx.error(L"\nThe fillet would go past the range of coordinates.");
+        return CommandResult::Failed;
+    }
     auto move = [](const PickedLine& line, bool keepStart, const AcGePoint2d& to) {
         AcDbLine* l = nullptr;
         if (acdbOpenObject(l, line.id, AcDb::kForWrite) != Acad::eOk) return;
@@ -80,8 +90,6 @@ CommandResult filletLines(CommandContext& ctx, const PickedLine& a, const Picked
     move(a, keepA, ta);
     move(b, keepB, tb);
     if (radius <= 0) return CommandResult::Ended;
-    const AcGeVector2d bisector = (ua + ub).normal();
-    const AcGePoint2d centre = k + bisector * (radius / std::sin(half));
     double startAngle = std::atan2(ta.y - centre.y, ta.x - centre.x);
     double endAngle = std::atan2(tb.y - centre.y, tb.x - centre.x);
     // Counter-clockwise over the short way round.

@@ -10,6 +10,7 @@
 #include "ads/commands/command_edits.h"
 #include "ads/commands/command_owner.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/finite_numbers.h"
 #include "ads/find_file.h"
 #include "db/clone/id_mapping.h"
 #include "db/db_database.h"
@@ -69,7 +70,8 @@ AcDbObjectId blockFor(CommandContext& ctx, AcDbDatabase* db, const std::wstring&
 }
 
 // Copies of the block's entities into the current space, placed by transform.
-bool insertExploded(AcDbDatabase* db, AcDbObjectId blockId, const AcGeMatrix3d& transform) {
+bool insertExploded(CommandContext& ctx, AcDbObjectId blockId, const AcGeMatrix3d& transform) {
+    AcDbDatabase* db = ctx.database();
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk) return false;
     AcDbObjectIdArray ids;
@@ -84,7 +86,9 @@ bool insertExploded(AcDbDatabase* db, AcDbObjectId blockId, const AcGeMatrix3d& 
         AcDbIdPair pair(ids[i], AcDbObjectId(), false);
         if (map.compute(pair) && pair.isCloned()) copies.push_back(pair.value());
     }
-    transformCopies(copies, transform * AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin));
+    // Copies the placement would carry past the range of reals are not kept.
+    if (transformCopies(copies, transform * AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin)) > 0)
+        ctx.error(L"\nSome objects could not be copied.");
     return true;
 }
 
@@ -137,7 +141,7 @@ CommandResult runInsert(CommandContext& ctx) {
         const AcGeMatrix3d transform = AcGeMatrix3d::translation(at.point - AcGePoint3d::kOrigin) *
                                        AcGeMatrix3d::rotation(rotation, AcGeVector3d::kZAxis) *
                                        AcGeMatrix3d::scaling(sx);
-        return insertExploded(db, blockId, transform) ? CommandResult::Ended : CommandResult::Failed;
+        return insertExploded(ctx, blockId, transform) ? CommandResult::Ended : CommandResult::Failed;
     }
 
     auto* reference = new AcDbBlockReference(at.point, blockId);
@@ -176,8 +180,17 @@ CommandResult runInsert(CommandContext& ctx) {
             attribute->setPropertiesFrom(ref);
             attribute->setAttributeFromBlock(def, ref->blockTransform());
             attribute->setTextString(value.c_str());
-            if (ref->appendAttribute(attribute) == Acad::eOk) attribute->close();
-            else delete attribute;
+            // A definition the block's placement carries past the range of reals (a far
+            // block inserted far on the other side) gives no attribute.
+            if (!filesOnlyFiniteNumbers(attribute)) {
+                delete attribute;
+                ctx.error(L"\nThe attribute " + std::wstring(def->tagConst()) +
+                          L" would go past the range of coordinates; it is not added.");
+            } else if (ref->appendAttribute(attribute) == Acad::eOk) {
+                attribute->close();
+            } else {
+                delete attribute;
+            }
             ref->close();
         }
         def->close();

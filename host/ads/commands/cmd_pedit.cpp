@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "ads/commands/command_drawing.h"
+#include "ads/commands/command_edits.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/finite_numbers.h"
 #include "ads/commands/plane_geometry.h"
 #include "ads/commands/polyline_join.h"
 #include "db/db_entity.h"
@@ -46,6 +48,13 @@ AcDbObjectId polylineFrom(AcDbDatabase* db, AcDbObjectId id) {
         entity->close();
         return AcDbObjectId();
     }
+    // An arc reaching past the range of reals (a far centre and a large radius) has ends
+    // the drawing file could not hold: it stays.
+    if (!filesOnlyFiniteNumbers(pline)) {
+        delete pline;
+        entity->close();
+        return AcDbObjectId();
+    }
     pline->setPropertiesFrom(entity);
     const AcDbObjectId owner = entity->ownerId();
     entity->erase();
@@ -64,12 +73,29 @@ AcDbObjectId polylineFrom(AcDbDatabase* db, AcDbObjectId id) {
 
 bool isPolyline(AcDbObjectId id) { return id.objectClass() && id.objectClass()->isDerivedFrom(AcDbPolyline::desc()); }
 
+// Opens the polyline for write and hands it to edit. An edit that would give a number the
+// drawing file cannot hold (a fit curve through far vertices overflows) is taken back:
+// false.
 template <class F>
-void editPolyline(AcDbObjectId id, F edit) {
+bool editPolyline(AcDbObjectId id, F edit) {
     AcDbPolyline* pline = nullptr;
-    if (acdbOpenObject(pline, id, AcDb::kForWrite) != Acad::eOk) return;
+    if (acdbOpenObject(pline, id, AcDb::kForWrite) != Acad::eOk) return true;
     edit(pline);
+    if (!filesOnlyFiniteNumbers(pline)) {
+        pline->cancel();
+        return false;
+    }
     pline->close();
+    return true;
+}
+
+// Edits each polyline; the user is told of those left as they were.
+template <class F>
+void editPolylines(CommandContext& ctx, const std::vector<AcDbObjectId>& ids, F edit) {
+    size_t left = 0;
+    for (AcDbObjectId id : ids)
+        if (!editPolyline(id, edit)) ++left;
+    if (left > 0) ctx.error(leftAsTheyWereMessage(left));
 }
 
 void fit(AcDbPolyline* pline) {
@@ -158,7 +184,7 @@ CommandResult runMultiple(CommandContext& ctx) {
             const bool close = a.isKeyword(L"Close");
             for (AcDbObjectId id : ids) editPolyline(id, [&](AcDbPolyline* p) { p->setClosed(close); });
         } else if (a.isKeyword(L"Fit")) {
-            for (AcDbObjectId id : ids) editPolyline(id, fit);
+            editPolylines(ctx, ids, fit);
         } else if (a.isKeyword(L"Decurve")) {
             for (AcDbObjectId id : ids)
                 editPolyline(id, [](AcDbPolyline* p) {
@@ -225,7 +251,7 @@ CommandResult runPedit(CommandContext& ctx) {
             const int joined = join(ids, 0.0);
             ctx.message(L"\n" + std::to_wstring(joined) + L" segments added to polyline");
         } else if (a.isKeyword(L"Fit")) {
-            editPolyline(id, fit);
+            editPolylines(ctx, {id}, fit);
         } else if (a.isKeyword(L"Decurve")) {
             editPolyline(id, [](AcDbPolyline* p) {
                 for (unsigned i = 0; i < p->numVerts(); ++i) p->setBulgeAt(i, 0.0);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
+#include <memory>
 
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_registry.h"
+#include "ads/commands/finite_numbers.h"
 #include "ads/sysvars.h"
 #include "db/db_database.h"
 #include "db/entities/text.h"
@@ -72,6 +74,13 @@ StyleValues styleValues(AcDbObjectId style) {
     return v;
 }
 
+// Whether the text's alignment can be worked out (as its close will) within the range of
+// reals; tried on a copy, so that the text itself is placed once, as any text is.
+bool placeable(const AcDbText& text) {
+    const std::unique_ptr<AcDbText> trial(AcDbText::cast(text.clone()));
+    return trial && trial->adjustAlignment() == Acad::eOk;
+}
+
 CommandResult runText(CommandContext& ctx) {
     AcDbDatabase* db = ctx.database();
     if (!db) return CommandResult::Failed;
@@ -115,10 +124,15 @@ CommandResult runText(CommandContext& ctx) {
     }
     const bool twoPoints = justification->horizontal == AcDb::kTextAlign || justification->horizontal == AcDb::kTextFit;
     AcGePoint3d second = first;
-    if (twoPoints) {
+    while (twoPoints) {
         CommandAnswer p = ctx.point(L"Specify second endpoint of text baseline: ", L"", &first);
         if (p.kind != CommandAnswer::Kind::Point) return p.isCancel() ? CommandResult::Cancelled : CommandResult::Ended;
-        second = p.point;
+        // An endpoint so far off that the baseline's length overflows is asked again.
+        if (withinReach({first, p.point})) {
+            second = p.point;
+            break;
+        }
+        ctx.error(L"\nInvalid point: too far from the first endpoint.");
     }
     const AcDbObjectId style = findTextStyle(db, styleName);
     const StyleValues values = styleValues(style);
@@ -152,6 +166,13 @@ CommandResult runText(CommandContext& ctx) {
     text->setVerticalMode(justification->vertical);
     if (justification->horizontal != AcDb::kTextLeft || justification->vertical != AcDb::kTextBase)
         text->setAlignmentPoint(twoPoints ? second : first);
+    // A text whose height or width factor fitting it between the points, or whose start
+    // before its alignment point, would go past the range of reals is not made.
+    if (!placeable(*text)) {
+        delete text;
+        ctx.error(L"\nInvalid text: it would reach past the range of coordinates.");
+        return CommandResult::Failed;
+    }
     return appendToCurrentSpace(db, text).isNull() ? CommandResult::Failed : CommandResult::Ended;
 }
 

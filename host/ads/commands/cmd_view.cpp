@@ -2,6 +2,7 @@
 // height and width of VIEWCTR/VIEWSIZE) under a name, asking before it replaces a view of
 // that name; Restore makes a named view current; Delete erases named views (names
 // separated by commas); ? lists them.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,34 @@ std::vector<std::wstring> splitAtCommas(const std::wstring& text) {
     }
 }
 
-void storeCurrentView(AcDbViewTableRecord* record) {
-    // VIEWCTR and VIEWSIZE: what ZOOM and the programs change.
+// The current view: VIEWCTR and VIEWSIZE, what ZOOM and the programs change.
+struct CurrentView {
+    AcGePoint2d centre;
+    double height = 0.0, width = 0.0;
+};
+
+CurrentView currentView() {
     double centre[3] = {0, 0, 0};
     hostGetVarPoint(L"VIEWCTR", centre);
-    const double height = hostGetVarReal(L"VIEWSIZE", hostCurrentView().height);
-    record->setCenterPoint(AcGePoint2d(centre[0], centre[1]));
-    record->setHeight(height);
-    record->setWidth(height * hostCurrentView().width() / hostCurrentView().height);
+    CurrentView v;
+    v.centre.set(centre[0], centre[1]);
+    v.height = hostGetVarReal(L"VIEWSIZE", hostCurrentView().height);
+    v.width = v.height * hostCurrentView().width() / hostCurrentView().height;
+    return v;
+}
+
+// A view so large that its width overflows cannot be filed: such a view is not saved.
+bool savable(CommandContext& ctx, const CurrentView& v) {
+    if (std::isfinite(v.centre.x) && std::isfinite(v.centre.y) && std::isfinite(v.height) && std::isfinite(v.width))
+        return true;
+    ctx.error(L"\nThe view would go past the range of coordinates.");
+    return false;
+}
+
+void storeView(AcDbViewTableRecord* record, const CurrentView& v) {
+    record->setCenterPoint(v.centre);
+    record->setHeight(v.height);
+    record->setWidth(v.width);
 }
 
 CommandResult saveView(CommandContext& ctx) {
@@ -49,6 +70,8 @@ CommandResult saveView(CommandContext& ctx) {
         ctx.error(L"\nInvalid view name.");
         return CommandResult::Failed;
     }
+    const CurrentView view = currentView();
+    if (!savable(ctx, view)) return CommandResult::Failed;
     AcDbObjectId id = findRecord(db, db->viewTableId(), name);
     if (!id.isNull()) {
         const CommandAnswer replace =
@@ -57,7 +80,7 @@ CommandResult saveView(CommandContext& ctx) {
         if (!replace.isKeyword(L"Yes")) return CommandResult::Ended;
         AcDbViewTableRecord* record = nullptr;
         if (acdbOpenObject(record, id, AcDb::kForWrite) != Acad::eOk) return CommandResult::Failed;
-        storeCurrentView(record);
+        storeView(record, view);
         record->close();
         return CommandResult::Ended;
     }
@@ -65,7 +88,7 @@ CommandResult saveView(CommandContext& ctx) {
     if (db->getViewTable(table, AcDb::kForWrite) != Acad::eOk) return CommandResult::Failed;
     auto* record = new AcDbViewTableRecord();
     record->setName(name.c_str());
-    storeCurrentView(record);
+    storeView(record, view);
     if (table->add(id, record) == Acad::eOk) {
         record->close();
     } else {

@@ -41,8 +41,24 @@ View currentView() {
     return v;
 }
 
-void setView(const View& v, bool remember = true) {
+// Whether the view, and the virtual screen of twice its size round it, lie within the
+// range of reals.
+bool withinRange(const View& v) {
+    const double halfW = v.height / 2.0 * aspect(), halfH = v.height / 2.0;
+    for (const double edge : {v.center[0] - 2 * halfW, v.center[0] + 2 * halfW, v.center[1] - 2 * halfH,
+                              v.center[1] + 2 * halfH})
+        if (!std::isfinite(edge)) return false;
+    return true;
+}
+
+void setView(CommandContext& ctx, const View& v, bool remember = true) {
     if (v.height <= 0) return;
+    // A window whose corners lie so far apart that its size overflows, or a view so large
+    // or far off that its edges do, is not shown: a view saved from it could not be filed.
+    if (!withinRange(v)) {
+        ctx.error(L"\nThe view would go past the range of coordinates.");
+        return;
+    }
     if (remember) {
         auto& history = curDoc()->part<ViewHistory>().previous;
         history.push_back(currentView());
@@ -58,11 +74,17 @@ void setView(const View& v, bool remember = true) {
     hostSetVarPoint(L"VSMAX", hi);
 }
 
+// The sum halved; for far coordinates whose sum overflows, the halves added.
+double halfway(double a, double b) {
+    const double middle = (a + b) / 2.0;
+    return std::isfinite(middle) ? middle : a / 2.0 + b / 2.0;
+}
+
 // The view that shows the box from (x1, y1) to (x2, y2) whole.
 View viewOfBox(double x1, double y1, double x2, double y2) {
     View v;
-    v.center[0] = (x1 + x2) / 2.0;
-    v.center[1] = (y1 + y2) / 2.0;
+    v.center[0] = halfway(x1, x2);
+    v.center[1] = halfway(y1, y2);
     const double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
     v.height = std::max(h, w / aspect());
     if (v.height <= 0) v.height = currentView().height;
@@ -91,7 +113,7 @@ bool drawingExtents(AcDbDatabase* db, double lo[2], double hi[2]) {
 }
 
 // "0.6x", "2X", "0.5xp": relative to the view; a plain number: relative to the limits.
-bool applyScale(const std::wstring& text) {
+bool applyScale(CommandContext& ctx, const std::wstring& text) {
     std::wstring t = text;
     for (auto& c : t) c = static_cast<wchar_t>(std::towlower(c));
     bool relative = false;
@@ -109,14 +131,14 @@ bool applyScale(const std::wstring& text) {
         hostGetVarPoint(L"LIMMAX", hi);
         v.height = viewOfBox(lo[0], lo[1], hi[0], hi[1]).height / n;
     }
-    setView(v);
+    setView(ctx, v);
     return true;
 }
 
 CommandResult window(CommandContext& ctx, const AcGePoint3d& first) {
     CommandAnswer second = ctx.point(L"Specify opposite corner: ", L"", &first);
     if (second.kind != CommandAnswer::Kind::Point) return second.isCancel() ? CommandResult::Cancelled : CommandResult::Ended;
-    setView(viewOfBox(first.x, first.y, second.point.x, second.point.y));
+    setView(ctx, viewOfBox(first.x, first.y, second.point.x, second.point.y));
     return CommandResult::Ended;
 }
 
@@ -130,9 +152,9 @@ CommandResult runZoom(CommandContext& ctx) {
         if (a.isEnter()) return CommandResult::Ended;
         if (a.kind == CommandAnswer::Kind::Point) return window(ctx, a.point);
         if (a.kind == CommandAnswer::Kind::Number) {
-            if (applyScale(std::to_wstring(a.number))) return CommandResult::Ended;
+            if (applyScale(ctx, std::to_wstring(a.number))) return CommandResult::Ended;
         } else if (a.kind == CommandAnswer::Kind::Text) {
-            if (applyScale(a.text)) return CommandResult::Ended;
+            if (applyScale(ctx, a.text)) return CommandResult::Ended;
         } else if (a.isKeyword(L"Window")) {
             CommandAnswer first = ctx.point(L"Specify first corner: ");
             if (first.kind != CommandAnswer::Kind::Point) return first.isCancel() ? CommandResult::Cancelled : CommandResult::Ended;
@@ -150,7 +172,7 @@ CommandResult runZoom(CommandContext& ctx) {
                     hi[0] = std::max(hi[0], lhi[0]); hi[1] = std::max(hi[1], lhi[1]);
                 }
             }
-            setView(viewOfBox(lo[0], lo[1], hi[0], hi[1]));
+            setView(ctx, viewOfBox(lo[0], lo[1], hi[0], hi[1]));
             return CommandResult::Ended;
         } else if (a.isKeyword(L"Previous")) {
             auto& history = curDoc()->part<ViewHistory>().previous;
@@ -160,7 +182,7 @@ CommandResult runZoom(CommandContext& ctx) {
             }
             const View v = history.back();
             history.pop_back();
-            setView(v, false);
+            setView(ctx, v, false);
             return CommandResult::Ended;
         } else if (a.isKeyword(L"Center")) {
             CommandAnswer c = ctx.point(L"Specify center point: ");
@@ -179,12 +201,12 @@ CommandResult runZoom(CommandContext& ctx) {
                     if (n > 0 && std::isfinite(n)) v.height /= n;
                 }
             }
-            setView(v);
+            setView(ctx, v);
             return CommandResult::Ended;
         } else if (a.isKeyword(L"Scale")) {
             CommandAnswer s = ctx.ask(L"Enter a scale factor (nX or nXP): ", kAcceptText | kAcceptNumber);
             if (s.isCancel()) return CommandResult::Cancelled;
-            if (applyScale(s.kind == CommandAnswer::Kind::Number ? std::to_wstring(s.number) : s.text))
+            if (applyScale(ctx, s.kind == CommandAnswer::Kind::Number ? std::to_wstring(s.number) : s.text))
                 return CommandResult::Ended;
         } else {
             ctx.error(L"\nThe " + a.text + L" option is not available here.");

@@ -673,6 +673,67 @@ TEST_F(DrawingCommands, PointsWhoseDistancesOverflowGiveNoNumberTheDrawingCannot
                                   [](AcDbMText* m) { EXPECT_DOUBLE_EQ(m->width(), 0.0); });
          },
          nullptr},
+        {"TEXT aligned: a second endpoint whose distance overflows is asked again",
+         {T::s(L"TEXT"), T::s(L"J"), T::s(L"A"), T::p(-1e308, 0), T::p(1e308, 0), T::p(-1e308, 10), T::s(L"T")},
+         [](DrawingCommands& t) {
+             t.inspect<AcDbText>(t.entitiesOf<AcDbText>().at(0), [](AcDbText* x) {
+                 EXPECT_NEAR(x->rotation(), M_PI / 2, 1e-12);
+                 EXPECT_GT(x->height(), 1.0);
+             });
+         },
+         L"Invalid point: too far from the first endpoint."},
+        {"TEXT fitted: a width factor that overflows makes no text",
+         {T::s(L"TEXT"), T::s(L"J"), T::s(L"F"), T::p(0, 0), T::p(1e150, 0), T::r(1e-300), T::s(L"T")},
+         noneOf<AcDbText>(), L"Invalid text: it would reach past the range of coordinates."},
+        {"TEXT right-justified: a start before its end past the range makes no text",
+         {T::s(L"TEXT"), T::s(L"J"), T::s(L"R"), T::p(-1.7e308, 0), T::r(1e307), T::r(0),
+          T::s(L"TTTTTTTTTTTTTTTTTTTTTTTT")},
+         noneOf<AcDbText>(), L"Invalid text: it would reach past the range of coordinates."},
+        {"EXPLODE of a block inserted far from its base keeps the reference",
+         {T::s(L"-BLOCK"), T::s(L"B"), T::p(-1e308, 0), T::s(L"L"), T::s(L""), T::s(L"-INSERT"), T::s(L"B"),
+          T::p(1e308, 0), T::r(1), T::r(1), T::r(0), T::s(L"EXPLODE"), T::s(L"L"), T::s(L"")},
+         [](DrawingCommands& t) {
+             EXPECT_EQ(t.entitiesOf<AcDbBlockReference>().size(), 1u);
+             EXPECT_TRUE(t.entitiesOf<AcDbLine>().empty());
+         },
+         L"1 was not able to be exploded."},
+        {"-INSERT exploded far from the block's base copies nothing past the range",
+         {T::s(L"-BLOCK"), T::s(L"B"), T::p(-1e308, 0), T::s(L"L"), T::s(L""), T::s(L"-INSERT"), T::s(L"*B"),
+          T::p(1e308, 0), T::r(1), T::r(0)},
+         [](DrawingCommands& t) { EXPECT_TRUE(t.entitiesOf<AcDbLine>().empty()); },
+         L"Some objects could not be copied."},
+        {"EXPLODE of an mtext whose lines run past the range keeps the mtext",
+         {T::s(L"MTEXT"), T::p(0, -1.7e308), T::s(L"H"), T::r(1e307), T::p(1, 1), T::s(L"abc"), T::s(L"def"),
+          T::s(L""), T::s(L"EXPLODE"), T::s(L"L"), T::s(L"")},
+         [](DrawingCommands& t) {
+             EXPECT_EQ(t.entitiesOf<AcDbMText>().size(), 1u);
+             EXPECT_TRUE(t.entitiesOf<AcDbText>().empty());
+         },
+         L"1 was not able to be exploded."},
+        {"BREAK of a line whose length overflows leaves it whole",
+         {T::s(L"LINE"), T::p(-1e308, 0), T::p(1e308, 0), T::s(L""), T::s(L"BREAK"), T::s(L"L"), T::p(1, 0),
+          T::p(2, 0)},
+         [](DrawingCommands& t) { EXPECT_EQ(t.entitiesOf<AcDbLine>().size(), 2u); },
+         L"1 object(s) would go past the range of coordinates; left as they were."},
+        {"PEDIT Fit through far vertices leaves the polyline as it was",
+         {T::s(L"PLINE"), T::p(0, 0), T::p(1e308, 0), T::p(1e308, 1e308), T::s(L""), T::s(L"PEDIT"), T::s(L"L"),
+          T::s(L"F"), T::s(L"")},
+         [](DrawingCommands& t) {
+             t.inspect<AcDbPolyline>(t.entitiesOf<AcDbPolyline>().at(0),
+                                     [](AcDbPolyline* p) { EXPECT_EQ(p->numVerts(), 3u); });
+         },
+         L"1 object(s) would go past the range of coordinates; left as they were."},
+        {"ZOOM to extents past the range keeps the view",
+         {T::s(L"LINE"), T::p(-1.7e308, 0), T::p(1.7e308, 0), T::s(L""), T::s(L"ZOOM"), T::s(L"E")},
+         [](DrawingCommands&) { EXPECT_DOUBLE_EQ(hostGetVarReal(L"VIEWSIZE"), 297.0); },
+         L"The view would go past the range of coordinates."},
+        {"-VIEW of a view whose width overflows saves none",
+         {T::s(L"ZOOM"), T::s(L"C"), T::p(0, 0), T::r(1.2e308), T::s(L"-VIEW"), T::s(L"S"), T::s(L"V1")},
+         [](DrawingCommands& t) { EXPECT_TRUE(findRecord(t.db, t.db->viewTableId(), L"V1").isNull()); },
+         L"The view would go past the range of coordinates."},
+        {"-BOUNDARY round a circle reaching past the range finds none (it looked for ever)",
+         {T::s(L"CIRCLE"), T::p(1.7e308, 0), T::r(1e307), T::s(L"-BOUNDARY"), T::p(1.7e308, 0), T::s(L"")},
+         noneOf<AcDbPolyline>(), L"Valid hatch boundary not found."},
     };
     runFarCases(cases, [this] { addLine(1e307, 0, 1e307, 100); });
 }
@@ -728,6 +789,28 @@ TEST_F(DrawingCommands, FarTextsAndDimensionsGiveNoNumberTheDrawingCannotHold) {
          noneOf<AcDbDimension>(), tooFar},
     };
     runFarCases(cases, [] { hostRunCommandTokens({T::s(L"TEXT"), T::p(1e308, 0), T::r(1), T::r(0), T::s(L"T")}, false); });
+}
+
+// An arc whose centre and radius are each within range but whose ends are not (no command
+// makes one; a program or a file may): PEDIT does not turn it into a polyline.
+TEST_F(DrawingCommands, AnArcReachingPastTheRangeIsNotTurnedIntoAPolyline) {
+    using T = Tok;
+    const FarCase cases[] = {
+        {"PEDIT of the arc", {T::s(L"PEDIT"), T::s(L"L"), T::s(L"Y")},
+         [](DrawingCommands& t) {
+             EXPECT_EQ(t.entitiesOf<AcDbArc>().size(), 1u);
+             EXPECT_TRUE(t.entitiesOf<AcDbPolyline>().empty());
+         },
+         L"Object selected cannot be turned into a polyline."},
+        {"PEDIT Multiple of the arc", {T::s(L"PEDIT"), T::s(L"M"), T::s(L"L"), T::s(L""), T::s(L"Y")},
+         [](DrawingCommands& t) { EXPECT_EQ(t.entitiesOf<AcDbArc>().size(), 1u); }, nullptr},
+    };
+    runFarCases(cases, [] {
+        const double centre[3] = {1.79e308, 0, 0};
+        resbuf* arc = acutBuildList(RTDXF0, L"ARC", 10, centre, 40, 1e307, 50, 0.0, 51, 1.0, 0);
+        ASSERT_EQ(acdbEntMake(arc), RTNORM);
+        acutRelRb(arc);
+    });
 }
 
 TEST_F(DrawingCommands, BreakPickedWithFirstPointAndCircleLosesTheCounterClockwisePart) {

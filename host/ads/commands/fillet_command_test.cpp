@@ -1,6 +1,7 @@
 // FILLET as the modules send it: the radius set, then two lines by entity name or by
 // pick; both trimmed or extended to the arc's tangent points, the arc added; radius 0
-// meets the lines at their crossing; parallel lines and a radius too large are refused;
+// meets the lines at their crossing; parallel lines, a radius too large and lines whose
+// corner lies past the range of reals are refused;
 // UNDO gives the drawing back.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 #include "ads/commands/command_test_fixture.h"
 #include "db/entities/arc.h"
+#include "db/files/drawing_file.h"
+#include "db/files/drawing_file_io.h"
 #include "db/entities/line.h"
 
 namespace {
@@ -97,6 +100,14 @@ TEST_F(FilletCommand, ASlopedFlangeCornerAndTheRefusals) {
     fillet(c, d, 5);
     ExpectAt(ends(c).second, 3, 40);  // a radius that does not fit leaves the lines
     EXPECT_EQ(entitiesOf<AcDbArc>().size(), 1u);
+    // Lines so long that their lengths overflow meet nowhere the drawing file could hold.
+    const AcDbObjectId e = line(-1e308, 100, 1e308, 100), f = line(0, -1e308, 0, 1e308);
+    fillet(e, f, 0);
+    ExpectAt(ends(e).first, -1e308, 100);
+    ExpectAt(ends(f).second, 0, 1e308);
+    EXPECT_NE(transcript().find(L"The fillet would go past the range of coordinates."), std::wstring::npos);
+    std::string bytes;
+    EXPECT_EQ(hostWriteDrawing(db, bytes), Acad::eOk) << hostDrawingFileProblem();
 }
 
 }  // namespace

@@ -11,15 +11,17 @@ std::wstring currentValueText(const SysVarDef& def) {
     if (!v) return L"";
     switch (v->type) {
         case SysVarType::String: return L"\"" + v->text + L"\"";
+        // Room for the largest reals written out whole (309 digits each): a shorter buffer
+        // left far values cut off without an end.
         case SysVarType::Real: {
-            wchar_t buf[64];
-            std::swprintf(buf, 64, L"%.4f", v->number);
+            wchar_t buf[400];
+            std::swprintf(buf, 400, L"%.4f", v->number);
             return buf;
         }
         case SysVarType::Point2d:
         case SysVarType::Point3d: {
-            wchar_t buf[128];
-            std::swprintf(buf, 128, L"%.4f,%.4f", v->point[0], v->point[1]);
+            wchar_t buf[800];
+            std::swprintf(buf, 800, L"%.4f,%.4f", v->point[0], v->point[1]);
             return buf;
         }
         default: return std::to_wstring(static_cast<long>(v->number));

@@ -190,8 +190,10 @@ std::wstring padded(const wchar_t* label) {
     return s;
 }
 std::wstring fixed(double v) {
-    wchar_t buf[64];
-    swprintf(buf, 64, L"%.4f", v);
+    // Room for the largest real written out whole (309 digits, sign, point and four
+    // decimals): a shorter buffer left far coordinates cut off without an end.
+    wchar_t buf[400];
+    swprintf(buf, 400, L"%.4f", v);
     return buf;
 }
 }  // namespace

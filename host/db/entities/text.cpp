@@ -128,7 +128,7 @@ textplace::TextFrame AcDbText::frame() const {
 
 Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase*) {
     textplace::TextFrame f = frame();
-    textplace::placeText(f);
+    if (!textplace::placeText(f)) return Acad::eInvalidInput;
     m_position = f.position;
     m_height = f.height;
     m_widthFactor = f.widthFactor;

@@ -54,7 +54,8 @@ public:
     AcDb::TextVertMode verticalMode() const { assertReadEnabled(); return static_cast<AcDb::TextVertMode>(m_vertical); }
     Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode);
     // Recomputes the position (and for aligned/fit text the height, width factor and
-    // rotation) from the alignment.
+    // rotation) from the alignment; eInvalidInput, the text keeping its values, when they
+    // would go past the range of reals.
     Acad::ErrorStatus adjustAlignment(const AcDbDatabase* db = nullptr);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

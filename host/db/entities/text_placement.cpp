@@ -34,26 +34,37 @@ void anchorOffset(int horizontalMode, int verticalMode, double width, double hei
     }
 }
 
-void placeText(TextFrame& frame) {
-    if (!usesAlignmentPoint(frame.horizontalMode, frame.verticalMode)) return;
+bool placeText(TextFrame& frame) {
+    if (!usesAlignmentPoint(frame.horizontalMode, frame.verticalMode)) return true;
     const gi::TextMeasure measure = gi::measureText(frame.text, frame.height, frame.widthFactor);
     if (frame.horizontalMode == AcDb::kTextAlign || frame.horizontalMode == AcDb::kTextFit) {
         const double dx = frame.alignmentPoint.x - frame.position.x;
         const double dy = frame.alignmentPoint.y - frame.position.y;
         const double run = std::hypot(dx, dy);
-        if (measure.width <= 0.0 || run <= 0.0) return;
-        frame.rotation = std::atan2(dy, dx);
+        if (measure.width <= 0.0 || run <= 0.0) return true;
+        const double rotation = std::atan2(dy, dx);
+        double height = frame.height, widthFactor = frame.widthFactor;
         if (frame.horizontalMode == AcDb::kTextAlign)
-            frame.height *= run / measure.width;  // width grows with the height
+            height *= run / measure.width;  // width grows with the height
         else
-            frame.widthFactor *= run / measure.width;
-        return;
+            widthFactor *= run / measure.width;
+        // Points so far apart that their distance overflows, or a run so long for the text
+        // that its height or width factor does, leave the text as it was.
+        if (!std::isfinite(run) || !std::isfinite(height) || !std::isfinite(widthFactor)) return false;
+        frame.rotation = rotation;
+        frame.height = height;
+        frame.widthFactor = widthFactor;
+        return true;
     }
     double ox, oy;
     anchorOffset(frame.horizontalMode, frame.verticalMode, measure.width, frame.height, ox, oy);
     const double c = std::cos(frame.rotation), s = std::sin(frame.rotation);
-    frame.position.set(frame.alignmentPoint.x - (ox * c - oy * s), frame.alignmentPoint.y - (ox * s + oy * c),
-                       frame.alignmentPoint.z);
+    const AcGePoint3d position(frame.alignmentPoint.x - (ox * c - oy * s), frame.alignmentPoint.y - (ox * s + oy * c),
+                               frame.alignmentPoint.z);
+    // A box so wide that its start lies past the range of reals leaves the text as it was.
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return false;
+    frame.position = position;
+    return true;
 }
 
 void boxCorners(const TextFrame& frame, AcGePoint3d corners[4]) {

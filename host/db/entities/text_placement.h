@@ -32,8 +32,10 @@ bool usesAlignmentPoint(int horizontalMode, int verticalMode);
 
 // Recomputes what the alignment decides: for left-baseline text nothing; for aligned and
 // fit text the rotation (first to second point) and the height or width factor; for the
-// others the position from the alignment point. Empty text keeps its values.
-void placeText(TextFrame& frame);
+// others the position from the alignment point. Empty text keeps its values. A placement
+// that would give a number past the range of reals (points so far apart that their
+// distance overflows, a box wider than that range) leaves the frame as it was: false.
+bool placeText(TextFrame& frame);
 
 // Offset of the alignment point from the position, in the text's own frame (x along the
 // baseline, y up), for the modes that anchor at the alignment point.
