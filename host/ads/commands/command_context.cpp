@@ -8,6 +8,7 @@
 #include "ads/commands/command_selection.h"
 #include "ads/commands/command_selection_answers.h"
 #include "ads/commands/selection_set_reader.h"
+#include "ads/conversions.h"
 #include "ads/input_queue.h"
 #include "ads/prompt_keywords.h"
 #include "ads/prompt_messages.h"
@@ -22,8 +23,6 @@
 #include "win/case_fold.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 AcGePoint3d ucsToWorld(AcDbDatabase* db, const double p[3]) {
     if (!db) return AcGePoint3d(p[0], p[1], p[2]);
@@ -137,7 +136,7 @@ std::optional<CommandAnswer> CommandContext::readText(const std::wstring& text, 
     if (accepts & (kAcceptNumber | kAcceptAngle)) {
         if (auto v = parseNumber(text)) {
             a.kind = CommandAnswer::Kind::Number;
-            a.number = (accepts & kAcceptAngle) ? *v * kPi / 180.0 : *v;
+            a.number = (accepts & kAcceptAngle) ? radiansFromDegrees(*v) : *v;
             return a;
         }
     }
@@ -159,7 +158,7 @@ std::optional<CommandAnswer> CommandContext::answerFromToken(const CommandToken&
         case CommandToken::Kind::Angle:
             if (accepts & kAcceptAngle) {
                 a.kind = CommandAnswer::Kind::Number;
-                a.number = t.kind == CommandToken::Kind::Angle ? t.number : t.number * kPi / 180.0;
+                a.number = t.kind == CommandToken::Kind::Angle ? t.number : radiansFromDegrees(t.number);
                 return a;
             }
             if (accepts & kAcceptNumber) {
