@@ -389,4 +389,20 @@ TEST_F(DxfHostileInput, AHandleAmongAnEntitysCommonGroupsReadsAsAtItsStart) {
     EXPECT_DOUBLE_EQ(read->endPoint().x, 4.0);
 }
 
+// A proxy whose filed values name an object of another kind (here its text graphic's layer
+// is another proxy) is left out once the file is read, on a locked layer too: kept, the
+// drawing file saved from it would not read back.
+TEST_F(DxfHostileInput, AProxyOnALockedLayerWhoseDataNamesAnotherKindIsLeftOut) {
+    const std::string dxf = fuzzRegressionInput("module_dxf", "proxy-on-a-locked-layer-data-naming-a-proxy-as-its-layer.dxf");
+    ASSERT_EQ(hostReadDxfText(db, dxf), Acad::eDxfPartiallyRead);
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("line 101: the ACAD_PROXY_ENTITY record is left out: its entity data names objects of another kind"),
+              std::string::npos)
+        << problem;
+    std::string drawing;
+    ASSERT_EQ(hostWriteDrawing(db, drawing), Acad::eOk);
+    AcDbDatabase back(false);
+    EXPECT_EQ(hostReadDrawing(&back, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+}
+
 }  // namespace
