@@ -186,7 +186,10 @@ checkCorpus() {
   done
   wait
 }
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
+# The same quarantine as the fuzzing's: one process runs hundreds of inputs, and ASan's
+# default quarantine of 256 MB alone took it past the memory limit, so that inputs were
+# kept as findings for the memory of those before them.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1:quarantine_size_mb=32"
 for i in "${!harnesses[@]}"; do
   h="${harnesses[$i]}"
   isFast "$h" || continue

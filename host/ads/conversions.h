@@ -45,3 +45,7 @@ HOST_API std::wstring formatDistance(double value, int unit, int prec, int dimzi
 HOST_API std::wstring formatAngle(double radians, int unit, int prec, int dimzin, int unitmode);
 HOST_API std::optional<double> parseDistance(const std::wstring& text, int unit);
 HOST_API std::optional<double> parseAngle(const std::wstring& text, int unit);
+// degrees * pi / 180; for a number of degrees so large that the product with pi
+// overflows, the same angle reduced to [0, 360) degrees first, so that every finite
+// number of degrees gives a finite angle.
+HOST_API double radiansFromDegrees(double degrees);

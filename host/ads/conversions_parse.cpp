@@ -224,5 +224,12 @@ std::optional<double> parseAngle(const std::wstring& text, int unit) {
         if (!readAngleDegrees(r, unit, degrees) || !r.atEnd()) return std::nullopt;
         if (negative) degrees = -degrees;
     }
-    return ge_circle::foldAngle(degrees * kPi / 180.0);
+    // Radians given past what a number of degrees can hold.
+    if (!std::isfinite(degrees)) return std::nullopt;
+    return ge_circle::foldAngle(radiansFromDegrees(degrees));
+}
+
+double radiansFromDegrees(double degrees) {
+    const double radians = degrees * kPi / 180.0;
+    return std::isfinite(radians) || !std::isfinite(degrees) ? radians : std::fmod(degrees, 360.0) * kPi / 180.0;
 }

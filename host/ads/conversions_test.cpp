@@ -155,13 +155,16 @@ TEST(AngleParse, ReadsDegreesDmsGradsRadiansAndBearings) {
         {L"50g", 0, 45}, {L"50", 2, 45}, {L"0.7853981633974483r", 0, 45}, {L"-90", 0, 270},
         {L"N45d0'E", 4, 45}, {L"N 45d W", 4, 135}, {L"S70dW", 4, 200}, {L"S 30d E", 4, 300},
         {L"N", 4, 90}, {L"e", 0, 0}, {L"45.5", 1, 45.5},
+        // Degrees whose product with pi overflows: the same angle, reduced to a turn first.
+        {L"1e308", 0, std::fmod(1e308, 360.0)}, {L"-1e308", 0, 360.0 - std::fmod(1e308, 360.0)},
     };
     for (const auto& c : good) {
         auto v = parseAngle(c.text, c.unit);
         ASSERT_TRUE(v.has_value()) << c.degrees;
         EXPECT_NEAR(*v, c.degrees * kPi / 180.0, 1e-12) << c.degrees;
     }
-    for (const wchar_t* text : {L"", L"abc", L"45x", L"30'45d", L"N45dN", L"45d30'15"}) {
+    // (1e307 radians are more degrees than a number holds.)
+    for (const wchar_t* text : {L"", L"abc", L"45x", L"30'45d", L"N45dN", L"45d30'15", L"1e307r"}) {
         EXPECT_FALSE(parseAngle(text, 1).has_value());
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "base/format.h"
 #include "db/db.h"
@@ -582,6 +583,45 @@ TEST_F(DbObjects, AnonymousBlocksAreNumberedAndNamesAreUnique) {
     bad->setName(L"WRONG");
     EXPECT_EQ(bt->add(bad), Acad::eWrongObjectType);
     delete bad;
+    bt->close();
+}
+
+// The numbers new anonymous blocks go on from: "*U" counts any number wcstol reads and
+// erased records too, "*D" (dimension blocks) only digits of live records; both follow
+// renames and records added since the last question.
+TEST_F(DbObjects, AnonymousBlockNumbersFollowAddsErasuresAndRenames) {
+    AcDbBlockTable* bt = nullptr;
+    ASSERT_EQ(db->getBlockTable(bt, AcDb::kForWrite), Acad::eOk);
+    auto add = [&](const wchar_t* name) {
+        auto* rec = new AcDbBlockTableRecord();
+        rec->setName(name);
+        AcDbObjectId id;
+        EXPECT_EQ(bt->add(id, rec), Acad::eOk) << name;
+        rec->close();
+        return id;
+    };
+    auto highest = [&] {
+        return std::pair{bt->hostHighestAnonymousNumber(AnonymousBlockKind::Unnamed),
+                         bt->hostHighestAnonymousNumber(AnonymousBlockKind::Dimension)};
+    };
+    EXPECT_EQ(highest(), std::pair(0L, 0L));
+    for (const wchar_t* name : {L"*D3", L"*d7", L"*Dx", L"*D+9", L"*U2", L"*u 5", L"*E40", L"D50"}) add(name);
+    EXPECT_EQ(highest(), std::pair(5L, 7L));
+    const AcDbObjectId d12 = add(L"*D12"), u30 = add(L"*U30");
+    EXPECT_EQ(highest(), std::pair(30L, 12L));
+    for (const AcDbObjectId& id : {d12, u30}) {
+        AcDbObject* rec = nullptr;
+        ASSERT_EQ(acdbOpenObject(rec, id, AcDb::kForWrite), Acad::eOk);
+        rec->erase();
+        rec->close();
+    }
+    EXPECT_EQ(highest(), std::pair(30L, 7L)) << "an erased *U keeps its number taken";
+    AcDbBlockTableRecord* rec = nullptr;
+    ASSERT_EQ(bt->getAt(L"*D7", rec, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(rec->setName(L"*D20"), Acad::eOk);
+    rec->close();
+    EXPECT_EQ(highest(), std::pair(30L, 20L));
+    EXPECT_STREQ(hostRecordName(add(L"*U"), L""), L"*U31");
     bt->close();
 }
 

@@ -1,11 +1,31 @@
 // AcDbProxyObject: an object of an unknown class kept as its DXF record.
 #include "db/proxy_object.h"
 
+#include "ads/resbuf.h"
 #include "db/entities/entity_filing.h"
+#include "db/files/dxf_record_filer.h"
+#include "db/files/dxf_text_split.h"
 #include "rx/rx_class.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, AcDb::kDHL_CURRENT, 0, 0, ACAD_PROXY_OBJECT, AcDb)
 ACRX_HOST_CLASS_REGISTRATION(AcDbProxyObject)
+
+namespace {
+
+// Whether the DXF reader takes the groups, after the handle it writes before them, as an
+// object of an unknown class: it refuses a value beyond its group's range where it meets
+// one.
+bool keptGroupsFitTheirCodes(const std::string& groups) {
+    DxfRecordFiler filer(nullptr, true);
+    filer.start("  5\n1\n" + groups);
+    AcDbProxyObject scratch;
+    resbuf* xdata = nullptr;
+    const Acad::ErrorStatus es = hostDxfReadRecord(filer, &scratch, xdata);
+    acutRelRb(xdata);
+    return es == Acad::eOk;
+}
+
+}  // namespace
 
 ACHAR* AcDbProxyObject::originalDxfName() const {
     assertReadEnabled();
@@ -38,5 +58,11 @@ Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
     Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     m_dxfName = dxftable::readDwgString(filer);
-    return dxftable::readDwgBytes(filer, m_originalDxf);
+    std::string kept;
+    if ((es = dxftable::readDwgBytes(filer, kept)) != Acad::eOk) return es;
+    // Groups the DXF reader would refuse (a damaged file) would go into every DXF file
+    // saved from the drawing.
+    if (!dxftext::keptGroupsReadBack(kept) || !keptGroupsFitTheirCodes(kept)) return Acad::eFilerError;
+    m_originalDxf = std::move(kept);
+    return Acad::eOk;
 }

@@ -10,12 +10,17 @@
 #include "db/db_stub.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/layer_table_record.h"
+#include "gi/entity_draw_kinds.h"
 #include "gi/plan_boxes.h"
 #include "gi/primitive_queries.h"
 #include "gi/recording_world_draw.h"
 
 namespace gi {
 namespace {
+
+// The fewest primitives whose record a pick keeps for the next ones (what fewer draw costs
+// little beside the walk over them).
+constexpr size_t kLargeRecord = 256;
 
 bool layerShown(AcDbObjectId layerId) {
     AcDbLayerTableRecord* layer = nullptr;
@@ -52,6 +57,7 @@ std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& p
     KnownPlanBoxes known(database);
     // One record for every entity drawn: emptied after each, it keeps its room.
     RecordingWorldDraw draw;
+    DrawKeepsNothing keepsNothing;
     const std::vector<AcDbObjectId> ids = block->hostEntityIds();
     PlanBoxesInOrder boxes = known.inOrder(blockId, ids);
     for (size_t place = 0; place < ids.size(); ++place) {
@@ -65,9 +71,16 @@ std::vector<EntityHit> entitiesNear(AcDbDatabase* database, const AcGePoint3d& p
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
             continue;
         if (entity->visibility() == AcDb::kVisible && layerShown(entity->layerId())) {
-            draw.drawDrawable(entity);
-            const std::vector<RecordedPrimitive>& primitives = draw.primitives();
-            boxes.note(place, primitives);
+            const std::vector<RecordedPrimitive>* kept = boxes.keptRecord(place);
+            if (kept == nullptr) {
+                draw.drawDrawable(entity);
+                boxes.note(place, draw.primitives());
+                // A large drawing of an entity whose draw keeps nothing (a hatch's pattern
+                // lines) serves the next picks while the entity stays as it is.
+                if (draw.primitives().size() >= kLargeRecord && keepsNothing(entity))
+                    kept = &boxes.keepRecord(place, draw.takePrimitives());
+            }
+            const std::vector<RecordedPrimitive>& primitives = kept ? *kept : draw.primitives();
             double nearest = std::numeric_limits<double>::infinity();
             for (const RecordedPrimitive& p : primitives) {
                 if (beyond(planDistanceBound(p, point), std::min(nearest, aperture)))

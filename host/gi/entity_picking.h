@@ -3,7 +3,9 @@
 // aperture wins (the later drawn one of two at the same distance, as it lies on top).
 // Filled areas and text boxes are hit anywhere inside. What may lie within is told by the
 // plan boxes (plan_boxes.h): kept from earlier draws, or the entity's extents where they
-// are had without drawing; an entity with neither is drawn.
+// are had without drawing; an entity with neither is drawn. The record of the last large
+// drawing of an entity whose draw keeps nothing (a hatch of many pattern lines) is kept
+// and stands for its draw in the next picks while the entity and what it draws from stay.
 #pragma once
 
 #include <vector>

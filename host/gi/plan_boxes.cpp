@@ -79,6 +79,19 @@ struct LayerLook {
     }
 };
 
+// The record of the last large entity a pick drew, while its box stands: the next
+// pick at the same state walks it instead of drawing the entity again.
+struct KeptRecord {
+    const KeptPlanBox* box = nullptr;
+    uint64_t stamp = 0;
+    std::vector<RecordedPrimitive> primitives;
+
+    void drop() {
+        box = nullptr;
+        primitives = {};
+    }
+};
+
 struct DatabasePlanBoxes {
     const AcDbDatabase* database = nullptr;
     bool started = false;
@@ -92,6 +105,7 @@ struct DatabasePlanBoxes {
     std::unordered_map<AcDbObjectId, BoxesInOrder> inOrder;
     // The look of each layer the boxes were drawn with (a layer not here was not seen).
     std::unordered_map<AcDbObjectId, LayerLook> layers;
+    KeptRecord record;
 
     // Every box unknown; the entries stay where they are, for a walk in order that may be
     // under way.
@@ -99,11 +113,13 @@ struct DatabasePlanBoxes {
         for (auto& [id, kept] : boxes)
             kept.last.known = kept.before.known = false;
         layers.clear();
+        record.drop();
     }
     void clear() {
         boxes.clear();
         inOrder.clear();
         layers.clear();
+        record.drop();
     }
 };
 
@@ -269,9 +285,19 @@ void keep(KeptPlanBox& kept, const AcDbObject& object, const PlanBox& box) {
     kept.last = {box, object.hostStateStamp(), true};
 }
 
+// An entity whose draw keeps nothing draws the same while it stays as it is: the box it
+// has at its state (drawn, or of its extents, which hold its drawing) stands for this
+// draw too, and the primitives of a large one (a hatch's pattern lines) are not walked
+// again for each pick. Another entity may draw otherwise once it has drawn.
 void keep(KeptPlanBox& kept, AcDbObjectId id, const std::vector<RecordedPrimitive>& primitives) {
-    if (const AcDbObject* object = id.stub()->object())
-        keep(kept, *object, planBoxOf(primitives));
+    const AcDbObject* object = id.stub()->object();
+    if (object == nullptr)
+        return;
+    constexpr size_t kWorthTelling = 64;  // fewer are walked sooner than the kind is told
+    if (kept.last.known && kept.last.stamp == object->hostStateStamp() && primitives.size() >= kWorthTelling &&
+        DrawKeepsNothing()(object))
+        return;
+    keep(kept, *object, planBoxOf(primitives));
 }
 
 // The box drawn at the state the entity has now; else, when its kind has extents that
@@ -294,8 +320,8 @@ double PlanBox::distanceTo(const AcGePoint3d& point) const {
         return std::numeric_limits<double>::infinity();
     if (unbounded)
         return 0.0;
-    const double dx = std::max({minX - point.x, 0.0, point.x - maxX});
-    const double dy = std::max({minY - point.y, 0.0, point.y - maxY});
+    const double dx = std::max(std::max(minX - point.x, 0.0), point.x - maxX);
+    const double dy = std::max(std::max(minY - point.y, 0.0), point.y - maxY);
     return std::hypot(dx, dy);
 }
 
@@ -374,6 +400,7 @@ PlanBoxesInOrder KnownPlanBoxes::inOrder(AcDbObjectId blockId, const std::vector
     }
     walk.m_ids = &order.ids;
     walk.m_kept = order.kept.data();
+    walk.m_record = &m_kept->record;
     return walk;
 }
 
@@ -388,6 +415,29 @@ const PlanBox* PlanBoxesInOrder::findOrMeasure(size_t place) {
 void PlanBoxesInOrder::note(size_t place, const std::vector<RecordedPrimitive>& primitives) {
     if (m_kept != nullptr)
         keep(*m_kept[place], (*m_ids)[place], primitives);
+}
+
+const std::vector<RecordedPrimitive>* PlanBoxesInOrder::keptRecord(size_t place) const {
+    if (m_kept == nullptr || m_record->box != m_kept[place])
+        return nullptr;
+    const StampedPlanBox& box = m_kept[place]->last;
+    const AcDbObject* object = (*m_ids)[place].stub()->object();
+    if (!box.known || object == nullptr || box.stamp != m_record->stamp || object->hostStateStamp() != m_record->stamp)
+        return nullptr;
+    return &m_record->primitives;
+}
+
+const std::vector<RecordedPrimitive>& PlanBoxesInOrder::keepRecord(size_t place,
+                                                                    std::vector<RecordedPrimitive>&& primitives) {
+    if (m_kept == nullptr) {
+        m_untracked = std::move(primitives);
+        return m_untracked;
+    }
+    const StampedPlanBox& box = m_kept[place]->last;
+    m_record->primitives = std::move(primitives);
+    m_record->box = box.known ? m_kept[place] : nullptr;
+    m_record->stamp = box.stamp;
+    return m_record->primitives;
 }
 
 }  // namespace gi

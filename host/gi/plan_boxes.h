@@ -14,7 +14,8 @@
 // style, a layer, a block's contents, an attribute) drops every box, as an entity's
 // drawing may depend on it, and so do another current text or dimension style and a log
 // that no longer reaches back (a drawing read). A database that goes takes its boxes with
-// it (forgetPlanBoxesOf).
+// it (forgetPlanBoxesOf). With the boxes goes the one record kept of a large drawing a
+// pick made (PlanBoxesInOrder::keepRecord), which serves while the entity's drawn box does.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +49,7 @@ HOST_API size_t keptPlanBoxCount();
 
 struct DatabasePlanBoxes;
 struct KeptPlanBox;
+struct KeptRecord;
 class KnownPlanBoxes;
 
 // The kept boxes of one block's entities in the block's order, for a walk over the block
@@ -63,11 +65,20 @@ public:
     const PlanBox* findOrMeasure(size_t place);
     // Keeps the box of what the entity at the place drew just now.
     void note(size_t place, const std::vector<RecordedPrimitive>& primitives);
+    // The record kept of the entity at the place (keepRecord), while it is in the state it
+    // drew it at and its box stands (nothing it may draw from changed); else null.
+    const std::vector<RecordedPrimitive>* keptRecord(size_t place) const;
+    // Keeps what the entity at the place drew just now, after its box was noted, in place
+    // of the record kept before (one is kept for the database); for an entity whose draw
+    // keeps nothing, so that a later pick may take the record for a draw.
+    const std::vector<RecordedPrimitive>& keepRecord(size_t place, std::vector<RecordedPrimitive>&& primitives);
 
 private:
     friend class KnownPlanBoxes;
     const std::vector<AcDbObjectId>* m_ids = nullptr;
     KeptPlanBox* const* m_kept = nullptr;
+    KeptRecord* m_record = nullptr;
+    std::vector<RecordedPrimitive> m_untracked;  // the record kept when no box is
 };
 
 // The boxes known of a database's entities, brought up to date with its change log when

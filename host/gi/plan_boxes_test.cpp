@@ -185,6 +185,60 @@ TEST_F(PlanBoxes, WalksInOrderFollowTheListInAnotherOrder) {
     EXPECT_EQ(pick(102, 0), circle);
 }
 
+// A large drawing a pick made (a hatch of some 270 pattern lines) serves the next picks
+// while the hatch is as it was: the picks between its lines, on a line, after a move of
+// it and after an undo of the move see the hatch as it stands each time.
+TEST_F(PlanBoxes, AHatchOfManyLinesIsPickedAsItStandsPickAfterPick) {
+    auto* hatch = new AcDbHatch();
+    hatch->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
+    AcGePoint2dArray corners;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {600.0, 0.0}, {600.0, 600.0}, {0.0, 600.0}}) corners.append(AcGePoint2d(x, y));
+    hatch->appendLoop(AcDbHatch::kExternal, corners, AcGeDoubleArray());
+    hatch->evaluateHatch();
+    ASSERT_GE(hatch->numHatchLines(), 256);
+    AcGePoint2d start, end;
+    ASSERT_EQ(hatch->getHatchLineDataAt(hatch->numHatchLines() / 2, start, end), Acad::eOk);
+    const AcDbObjectId id = appendTo(db->modelSpaceId(), hatch);
+    const double x = (start.x + end.x) / 2, y = (start.y + end.y) / 2;  // on a pattern line
+    // Half way to the next line (3.175 apart at 45 degrees, 4.49 up) is beyond the aperture.
+    const double between = 3.175 * std::sqrt(2.0) / 2;
+
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(pick(x, y), id) << again;
+        EXPECT_EQ(pick(x, y + between), AcDbObjectId::kNull) << again;
+        EXPECT_EQ(pick(x, y + 0.3), id) << again;
+    }
+
+    db->undoController().beginStep();
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    // Along its lines, so that the point moved with it lies on a line, however the pattern
+    // is laid.
+    entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(1000, 1000, 0)));
+    entity->close();
+    db->undoController().endStep();
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(pick(x, y), AcDbObjectId::kNull) << again;
+        EXPECT_EQ(pick(x + 1000, y + 1000), id) << again;
+    }
+
+    db->undoController().undo(1);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(pick(x + 1000, y + 1000), AcDbObjectId::kNull) << again;
+        EXPECT_EQ(pick(x, y), id) << again;
+    }
+
+    // Its layer turned off, then on again in another colour (which drops every box).
+    for (const bool off : {true, false}) {
+        AcDbLayerTableRecord* layer = nullptr;
+        ASSERT_EQ(acdbOpenObject(layer, db->layerZero(), AcDb::kForWrite), Acad::eOk);
+        layer->setIsOff(off);
+        layer->setColorIndex(off ? 1 : 2);
+        layer->close();
+        EXPECT_EQ(pick(x, y), off ? AcDbObjectId::kNull : id) << off;
+    }
+}
+
 // A closed drawing's boxes go with it, whichever drawing was asked about last; a drawing
 // made after it starts with none.
 TEST_F(PlanBoxes, ADrawingThatGoesTakesItsBoxesWithIt) {

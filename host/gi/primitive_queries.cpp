@@ -236,8 +236,8 @@ double planDistanceBound(const RecordedPrimitive& p, const AcGePoint3d& point) {
             minY = std::min(minY, pt.y);
             maxY = std::max(maxY, pt.y);
         }
-        const double dx = std::max({minX - point.x, 0.0, point.x - maxX});
-        const double dy = std::max({minY - point.y, 0.0, point.y - maxY});
+        const double dx = std::max(std::max(minX - point.x, 0.0), point.x - maxX);
+        const double dy = std::max(std::max(minY - point.y, 0.0), point.y - maxY);
         return std::hypot(dx, dy);
     }
     case PrimitiveKind::Arc: {

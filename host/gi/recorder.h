@@ -48,6 +48,8 @@ public:
 
     std::vector<RecordedPrimitive> primitives;
     RecordingTraits traits;
+    // The model transforms in force, the last one applying; the bottom one, the identity,
+    // stays (a stack of one means none is in force).
     std::vector<AcGeMatrix3d> transforms{AcGeMatrix3d::kIdentity};
     AcGiRegenType regenType = kAcGiStandardDisplay;
     bool dragging = false;

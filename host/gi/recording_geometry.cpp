@@ -2,6 +2,7 @@
 #include "gi/recording_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "db/entities/polyline.h"
@@ -30,9 +31,19 @@ void addArc(Recorder& rec, const ArcFrame& frame, AcGiArcType arcType) {
 void addPoints(Recorder& rec, PrimitiveKind kind, Adesk::UInt32 count, const AcGePoint3d* points) {
     const AcGeMatrix3d& m = rec.modelToWorld();
     RecordedPrimitive& p = rec.add(kind);
-    p.points.reserve(count);
-    for (Adesk::UInt32 i = 0; i < count; ++i)
-        p.points.push_back(m * points[i]);
+    p.points.resize(count);
+    AcGePoint3d* out = p.points.data();
+    // No model transform in force (the bottom of the stack is the identity): the product
+    // would give each finite coordinate plus +0.0 (-0.0 comes out +0.0), which is had
+    // without the matrix; a point with a coordinate that is not finite takes the product.
+    const bool identity = rec.transforms.size() == 1;
+    for (Adesk::UInt32 i = 0; i < count; ++i) {
+        const AcGePoint3d& q = points[i];
+        if (identity && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z))
+            out[i].set(q.x + 0.0, q.y + 0.0, q.z + 0.0);
+        else
+            out[i] = m * q;
+    }
 }
 
 // The text frame: origin at the insertion point, x along the direction, y up in the plane.
@@ -137,10 +148,12 @@ Adesk::Boolean RecordingGeometry<Base>::polyPolyline(Adesk::UInt32 nbPolylines, 
                                                      const AcGePoint3d* points, const AcGeVector3d*) const {
     if (nbPolylines == 0 || counts == nullptr || points == nullptr)
         return Adesk::kFalse;
-    // Room for all of them at once: a record of many primitives is not moved as it grows.
+    // Room for all of them at once, and as much again for what is drawn after them: a
+    // record of many primitives is not moved as it grows (a hatch's pattern lines, then a
+    // line, moved them all); room never written to gets no pages.
     std::vector<RecordedPrimitive>& record = rec_.primitives;
     if (record.capacity() < record.size() + nbPolylines)
-        record.reserve(std::max(record.size() + nbPolylines, record.capacity() * 2));
+        record.reserve(std::max(record.size() + nbPolylines, record.capacity()) * 2);
     for (Adesk::UInt32 i = 0; i < nbPolylines; points += counts[i], ++i)
         if (counts[i] > 0)
             addPoints(rec_, PrimitiveKind::Polyline, counts[i], points);

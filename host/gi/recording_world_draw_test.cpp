@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <utility>
+#include <vector>
 #include <functional>
 #include <numbers>
 #include <tuple>
@@ -43,6 +49,46 @@ void expectPoint(const AcGePoint3d& actual, double x, double y, double z = 0.0) 
     EXPECT_NEAR(actual.x, x, 1e-9);
     EXPECT_NEAR(actual.y, y, 1e-9);
     EXPECT_NEAR(actual.z, z, 1e-9);
+}
+
+// With no model transform in force the points are taken as the identity's product gives
+// them, bit for bit: a -0.0 comes out +0.0, and a point with a coordinate that is not
+// finite comes out as the product makes it. Drawn once with none in force and once under
+// an identity pushed (which multiplies), as a polyline, a polygon and a polyPolyline.
+TEST(RecordingWorldDraw, PointsWithoutATransformAreThoseTheIdentityGives) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const AcGePoint3d pts[] = {AcGePoint3d(-0.0, 0.0, -0.0), AcGePoint3d(1e308, -1e308, 4.9e-324),
+                               AcGePoint3d(inf, 1, 2),       AcGePoint3d(3, -inf, 0),
+                               AcGePoint3d(nan, 1, 1),       AcGePoint3d(-2.5, 7.25, -0.0)};
+    constexpr Adesk::UInt32 n = std::size(pts);
+    const Adesk::UInt32 counts[] = {2, 4};
+    const auto record = [&](bool identityPushed) {
+        gi::RecordingWorldDraw draw;
+        if (identityPushed) draw.geometry().pushModelTransform(AcGeMatrix3d::kIdentity);
+        draw.geometry().polyline(n, pts);
+        draw.geometry().polygon(n, pts);
+        draw.geometry().polyPolyline(2, counts, pts);
+        return draw.takePrimitives();
+    };
+    const std::vector<RecordedPrimitive> plain = record(false), multiplied = record(true);
+    ASSERT_EQ(plain.size(), 4u);
+    ASSERT_EQ(multiplied.size(), plain.size());
+    const auto bits = [](double d) { return std::bit_cast<uint64_t>(d); };
+    for (size_t i = 0; i < plain.size(); ++i) {
+        ASSERT_EQ(plain[i].points.size(), multiplied[i].points.size()) << i;
+        for (size_t k = 0; k < plain[i].points.size(); ++k) {
+            const AcGePoint3d& a = plain[i].points[k];
+            const AcGePoint3d& b = multiplied[i].points[k];
+            for (auto [u, v] : {std::pair{a.x, b.x}, {a.y, b.y}, {a.z, b.z}}) {
+                if (std::isnan(v))
+                    EXPECT_TRUE(std::isnan(u)) << i << " " << k;
+                else
+                    EXPECT_EQ(bits(u), bits(v)) << i << " " << k << ": " << u << " " << v;
+            }
+        }
+    }
+    EXPECT_EQ(bits(plain[0].points[0].x), bits(0.0));  // -0.0 came out +0.0
 }
 
 TEST(RecordingWorldDraw, PolylineIsRecordedInWorldCoordinatesWithTheTraitsInForce) {

@@ -433,22 +433,25 @@ TEST_F(PartsListFilesTest, UncreatableFilesAreToldAndTheGridStays) {
     EXPECT_EQ(left.size(), 2u);
 }
 
-// Exports onto a full disk keep the files exported before and say they failed.
+// Exports onto a full disk (text, .mxb, workbook) keep the files exported before and say
+// they failed.
 TEST_F(PartsListFilesTest, ExportsOnAFullDiskKeepTheOldFilesAndSaySo) {
     Balloons(1);
     FullDiskFolder disk;
-    for (const char* name : {"/old.txt", "/old.mxb"}) std::ofstream(disk.native() + name, std::ios::binary) << "old";
+    for (const char* name : {"/old.txt", "/old.mxb", "/old.xlsx"}) std::ofstream(disk.native() + name, std::ios::binary) << "old";
     if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
     SCOPED_TRACE(disk.way());
     std::vector<InputEntry> actions;
-    for (const auto& [format, name] : {std::pair{L"312", L"old.txt"}, std::pair{L"315", L"old.mxb"}}) {
+    for (const auto& [format, name] :
+         {std::pair{L"312", L"old.txt"}, std::pair{L"315", L"old.mxb"}, std::pair{L"313", L"old.xlsx"}}) {
         Append(actions, ExportTo(format, disk.path(name)));
         actions.push_back(InputEntry::makeEnter());  // yes, replace it
     }
     Edited(actions);
-    for (const char* name : {"/old.txt", "/old.mxb"}) EXPECT_EQ(bytesOf(disk.native() + name), "old") << name;
+    for (const char* name : {"/old.txt", "/old.mxb", "/old.xlsx"}) EXPECT_EQ(bytesOf(disk.native() + name), "old") << name;
     EXPECT_TRUE(Printed((L"无法创建文件" + disk.path(L"old.txt") + L"。").c_str()));
     EXPECT_TRUE(Printed((L"无法创建文件" + disk.path(L"old.mxb") + L"。").c_str()));
+    EXPECT_TRUE(Printed(L"[保存为Excel文档] 写数据错误。")) << winWideToUtf8(currentTranscript().text());
     EXPECT_FALSE(Printed(L"完成。"));
 }
 

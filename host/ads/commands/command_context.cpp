@@ -8,6 +8,7 @@
 #include "ads/commands/command_selection.h"
 #include "ads/commands/command_selection_answers.h"
 #include "ads/commands/selection_set_reader.h"
+#include "ads/conversions.h"
 #include "ads/input_queue.h"
 #include "ads/prompt_keywords.h"
 #include "ads/prompt_messages.h"
@@ -22,8 +23,6 @@
 #include "win/case_fold.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The world point of a point given in the current UCS; none when it lies past the range of
 // reals (a far point of a UCS whose origin is far off), which no command can use.
@@ -143,7 +142,7 @@ std::optional<CommandAnswer> CommandContext::readText(const std::wstring& text, 
     if (accepts & (kAcceptNumber | kAcceptAngle)) {
         if (auto v = parseNumber(text)) {
             a.kind = CommandAnswer::Kind::Number;
-            a.number = (accepts & kAcceptAngle) ? *v * kPi / 180.0 : *v;
+            a.number = (accepts & kAcceptAngle) ? radiansFromDegrees(*v) : *v;
             return a;
         }
     }
@@ -165,7 +164,7 @@ std::optional<CommandAnswer> CommandContext::answerFromToken(const CommandToken&
         case CommandToken::Kind::Angle:
             if (accepts & kAcceptAngle) {
                 a.kind = CommandAnswer::Kind::Number;
-                a.number = t.kind == CommandToken::Kind::Angle ? t.number : t.number * kPi / 180.0;
+                a.number = t.kind == CommandToken::Kind::Angle ? t.number : radiansFromDegrees(t.number);
                 return a;
             }
             if (accepts & kAcceptNumber) {

@@ -3,6 +3,7 @@
 // their exact runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -403,6 +404,19 @@ TEST_F(EnvironmentCommands, StyleRunMakesAVariableHeightStyleCurrent) {
         s->bigFontFileName(big);
         EXPECT_STREQ(big, L"hztxt") << "Enter keeps the fonts";
     });
+}
+
+// An obliquing angle of so many degrees that their product with pi overflows is the same
+// angle reduced to a turn: the style keeps a finite angle, which its drawing file can hold.
+TEST_F(EnvironmentCommands, StyleObliquingAngleOfHugeDegreesStaysFinite) {
+    for (double degrees : {1e308, -1e308}) {
+        EXPECT_EQ(acedCommandS(RTSTR, L"-STYLE", RTSTR, L"Far", RTSTR, L"", RTREAL, 0.0, RTREAL, 1.0, RTREAL, degrees,
+                               RTSTR, L"N", RTSTR, L"N", RTSTR, L"N", RTNONE),
+                  RTNORM);
+        inspect<AcDbTextStyleTableRecord>(findTextStyle(db, L"Far"), [degrees](AcDbTextStyleTableRecord* s) {
+            EXPECT_NEAR(s->obliquingAngle(), std::fmod(degrees, 360.0) * 3.14159265358979 / 180.0, 1e-9) << degrees;
+        });
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // AcDbIdMapping: the record of a deep or wblock clone: for each source id the id of its
 // copy, whether it was cloned, whether the copy's owner was translated and whether it
-// was one of the objects asked for (primary). Walk it with AcDbIdMappingIter.
+// was one of the objects asked for (primary). Walk it with AcDbIdMappingIter: the pairs
+// come in the order their keys were first assigned. Keys are found through a hash index,
+// so a clone of many objects looks each one up in constant time.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "base/error_status.h"
@@ -57,6 +60,7 @@ public:
 
 private:
     std::vector<AcDbIdPair> m_pairs;
+    std::unordered_map<AcDbObjectId, size_t> m_indexOfKey;  // into m_pairs
     AcDbDatabase* m_dest = nullptr;
     AcDbDatabase* m_orig = nullptr;
     AcDb::DeepCloneType m_context = AcDb::kDcCopy;

@@ -5,7 +5,6 @@
 #include "db/dims/dim_override_xdata.h"
 
 #include <cmath>
-#include <cwctype>
 
 #include "db/db_database.h"
 #include "db/db_stub.h"
@@ -180,14 +179,7 @@ AcDbObjectId AcDbDimension::newDimBlock(AcDbDatabase* db) {
     AcDbBlockTable* table = nullptr;
     if (db->getBlockTable(table, AcDb::kForWrite) != Acad::eOk) return AcDbObjectId::kNull;
     // "*D" with the next number above every "*D<n>" of the drawing.
-    long highest = 0;
-    for (const AcDbObjectId& id : table->hostRecordIds()) {
-        const auto* record = AcDbSymbolTableRecord::cast(residentObject(id));
-        if (!record) continue;
-        const ACHAR* name = record->hostName();
-        if (name[0] == L'*' && (name[1] == L'D' || name[1] == L'd') && std::iswdigit(name[2]))
-            highest = std::max(highest, std::wcstol(name + 2, nullptr, 10));
-    }
+    const long highest = table->hostHighestAnonymousNumber(AnonymousBlockKind::Dimension);
     auto* record = new AcDbBlockTableRecord();
     record->setName((L"*D" + std::to_wstring(highest + 1)).c_str());
     AcDbObjectId id;

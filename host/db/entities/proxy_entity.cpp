@@ -11,7 +11,7 @@
 #include "db/db_database.h"
 #include "db/db_stub.h"
 #include "db/filers/dwg_tape_filer.h"
-#include "db/filers/dxf_group_filer.h"
+#include "db/files/dxf_text_split.h"
 #include "db/files/proxy_graphics.h"
 #include "rx/rx_class.h"
 
@@ -227,7 +227,7 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
     std::string values, dxf;
     if ((es = dxftable::readDwgBytes(filer, values)) != Acad::eOk) return es;
     if ((es = dxftable::readDwgBytes(filer, dxf)) != Acad::eOk) return es;
-    if (!DxfGroupFiler::isGroupText(dxf)) return Acad::eFilerError;  // not the groups of one record
+    if (!dxftext::keptGroupsReadBack(dxf)) return Acad::eFilerError;  // not a record the DXF reader takes
     m_originalValues = std::move(values);
     m_originalValueCount = static_cast<size_t>(count);
     m_originalDxf = std::move(dxf);

@@ -28,7 +28,7 @@
 #include "db/entlist/list_support.h"
 #include "db/proxy_object.h"
 #include "db/filers/dwg_tape_filer.h"
-#include "db/filers/dxf_group_filer.h"
+#include "db/files/dxf_text_split.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
 #include "db/files/pages_let_go.h"
@@ -379,7 +379,7 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, const std::string& bytes, bool c
     // The kept header variables go back into DXF as they are: text that is not whole
     // groups (it could end the section or the file there) is damage.
     const std::string keptHeaderText = winWideToUtf8(keptHeader);
-    if (!DxfGroupFiler::isGroupText(keptHeaderText)) damage = L"its kept header variables are not DXF groups";
+    if (!dxftext::keptGroupsReadBack(keptHeaderText)) damage = L"its kept header variables are not DXF groups";
     if (!damage.empty() || !tablesAreWhole(tables, records, damage)) {
         // Nothing of the file is kept: the drawing would refer to what is not there.
         db->hostClear();

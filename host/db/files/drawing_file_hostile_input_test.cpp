@@ -13,6 +13,7 @@
 
 #include "db/db.h"
 #include "db/db_stub.h"
+#include "db/dictionary.h"
 #include "db/dims/dims.h"
 #include "db/entities/entities.h"
 #include "db/entities/proxy_entity.h"
@@ -21,6 +22,7 @@
 #include "db/files/dxf_file.h"
 #include "db/files/proxy_graphics.h"
 #include "db/filers/dwg_tape_filer.h"
+#include "db/proxy_object.h"
 #include "db/tables/symbol_table.h"
 #include "db/testing/regression_inputs.h"
 #include "rx/rx_class.h"
@@ -151,6 +153,71 @@ TEST(DrawingFileHostileInput, KeptTextThatWouldEndTheFileIsNotWritten) {
     EXPECT_EQ(dxf.find("ENDSEC\n  0\nEOF"), dxf.rfind("ENDSEC\n  0\nEOF"));
     AcDbDatabase back(false);
     EXPECT_EQ(hostReadDxfText(&back, dxf), Acad::eOk);
+}
+
+// The DXF text a proxy keeps goes back into every DXF file saved from the drawing as it
+// stands: in a drawing file, kept text the DXF reader would refuse (a record's start, a
+// number that is none, for an object of an unknown class a value beyond its group's
+// range) makes the file damaged, as do kept header variables of such text; what a DXF
+// file gave reads back and saves as DXF again.
+TEST(DrawingFileHostileInput, KeptDxfTextTheDxfReaderRefusesMakesTheFileDamaged) {
+    const struct {
+        bool entity;
+        const char* kept;
+        bool read;
+    } cases[] = {
+        {true, "100\nAcDbEntity\n  8\n0\n100\nAcDbFoo\n 40\n2.5\n 70\n7\n", true},
+        {true, "100\nAcDbEntity\n  8\n0\n100\nAcDbFoo\n 40\n2.5x\n", false},
+        {true, "100\nAcDbEntity\n  8\n0\n 40\n0\n  0\nEOF\n", false},
+        {false, "330\nC\n 40\n2.5\n 70\n7\n", true},
+        {false, "330\nC\n 40\n4E400.0\n", false},
+        {false, "330\nC\n 40\n1e999\n", false},
+        {false, "330\nC\n 70\n99999\n", false},
+        {false, "330\nC\n 40\n0\n  0\nEOF\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        AcDbDatabase db(true);
+        if (c.entity) {
+            auto* proxy = new AcDbProxyEntity();
+            proxy->hostSetOriginal(L"FooBar", L"FOOBAR", L"", 0);
+            proxy->hostSetOriginalDxf(c.kept);
+            AcDbBlockTableRecord* ms = nullptr;
+            ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+            ASSERT_EQ(ms->appendAcDbEntity(proxy), Acad::eOk);
+            proxy->close();
+            ms->close();
+        } else {
+            auto* proxy = new AcDbProxyObject();
+            proxy->hostSetOriginal(L"FOOBAR", c.kept);
+            AcDbDictionary* nod = nullptr;
+            ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+            AcDbObjectId id;
+            ASSERT_EQ(nod->setAt(L"KEPT", proxy, id), Acad::eOk);
+            proxy->close();
+            nod->close();
+        }
+        std::string drawing;
+        ASSERT_EQ(hostWriteDrawing(&db, drawing), Acad::eOk);
+        AcDbDatabase back(false);
+        const Acad::ErrorStatus read = hostReadDrawing(&back, drawing);
+        if (!c.read) {
+            EXPECT_NE(read, Acad::eOk);
+            continue;
+        }
+        ASSERT_EQ(read, Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+        const std::string dxf = hostDxfText(&back);
+        EXPECT_NE(dxf.find("FOOBAR"), std::string::npos);
+        AcDbDatabase dxfBack(false);
+        EXPECT_EQ(hostReadDxfText(&dxfBack, dxf), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+    }
+    // So do kept header variables whose numbers are none.
+    AcDbDatabase db(true);
+    db.hostSetKeptHeaderDxf("  9\n$FOOSETTING\n 40\n2.5x\n");
+    std::string drawing;
+    ASSERT_EQ(hostWriteDrawing(&db, drawing), Acad::eOk);
+    AcDbDatabase back(false);
+    EXPECT_EQ(hostReadDrawing(&back, drawing), Acad::eDwgObjectImproperlyRead);
 }
 
 // The writer writes no number its reader takes for damage. The graphics kept for a module

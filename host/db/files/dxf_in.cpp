@@ -1023,7 +1023,13 @@ private:
             }
             AcDbObject* object = cls ? make(cls, r) : makeProxyObject(r);
             if (!object) continue;
-            readInto(object, r);
+            if (!readInto(object, r) && !cls) {
+                // An object of an unknown class keeps its record's text for the next save,
+                // which would write back the values refused here: it is left out instead.
+                object->erase();
+                object->hostForceClose();
+                continue;
+            }
             if (first && AcDbDictionary::cast(object)) {
                 std::map<std::wstring, AcDbObjectId> ids = currentTableIds();
                 ids[L"NOD"] = object->objectId();

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "base/side_by_side.h"
+#include "db/filers/dxf_group_filer.h"
 
 namespace dxftext {
 
@@ -219,6 +220,13 @@ bool checkValues(std::string_view text, const RawGroups& raw, std::wstring& prob
     problem = atLine(codeLineOf(text, g.data) + 1) + L"the value " + quoted(trim(g.value())) + L" of group code " +
               std::to_wstring(g.code) + L" is not a number";
     return false;
+}
+
+bool keptGroupsReadBack(std::string_view text) {
+    if (!DxfGroupFiler::isGroupText(text)) return false;
+    RawGroups raw;
+    splitRecordText(text, raw);
+    return firstNotANumber(raw, 0, raw.size()) == raw.size();
 }
 
 }  // namespace dxftext

@@ -27,5 +27,10 @@ SplitThreads setSplitThreads(const SplitThreads& threads);
 bool splitGroups(std::string_view text, RawGroups& out, std::wstring& problem);
 // Numbers where the group code asks for one; says which group is wrong.
 bool checkValues(std::string_view text, const RawGroups& raw, std::wstring& problem);
+// Whether the groups of one record kept as text (a proxy's, the kept header variables)
+// are what the reader takes back: whole groups, none a record's start, numbers where the
+// code asks for one. Kept text that a drawing file gives must be, or a DXF file saved from
+// the drawing would not read back.
+bool keptGroupsReadBack(std::string_view text);
 
 }  // namespace dxftext

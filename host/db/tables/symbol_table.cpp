@@ -132,6 +132,8 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
 
 // ---- tables ----
 
+uint64_t AcDbSymbolTable::hostRecordNamesGeneration() { return g_recordNamesGeneration; }
+
 AcDbSymbolTable::AcDbSymbolTable() = default;
 AcDbSymbolTable::~AcDbSymbolTable() = default;
 
@@ -163,6 +165,7 @@ void AcDbSymbolTable::hostAppendRecordId(AcDbObjectId id) {
 void AcDbSymbolTable::hostTruncateAppended(size_t length) {
     if (length >= m_records.size()) return;
     m_records.resize(length);
+    ++m_recordListVersion;
     m_byNameGeneration = 0;
 }
 
@@ -256,6 +259,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
         if (!id.isNull()) ids.push_back(id);
     }
     m_records = std::move(ids);
+    ++m_recordListVersion;
     m_byNameGeneration = 0;
     return filer->filerStatus();
 }

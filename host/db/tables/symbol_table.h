@@ -80,6 +80,10 @@ public:
     virtual std::wstring hostResolveName(const std::wstring& name) const { return name; }
     void hostAppendRecordId(AcDbObjectId id);
     void hostTruncateAppended(size_t length) override;
+    // Changes whenever the record list is cut back or read anew (not when one is added).
+    uint64_t hostRecordListVersion() const { return m_recordListVersion; }
+    // Changes whenever a record of any table in any drawing is renamed or read.
+    static uint64_t hostRecordNamesGeneration();
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -92,6 +96,7 @@ private:
     void indexRecord(const AcDbObjectId& id) const;
 
     std::vector<AcDbObjectId> m_records;
+    uint64_t m_recordListVersion = 0;
     // Record ids by case-folded name: built at the first lookup, kept up by adds, built
     // again after a table's list is read back or a record of any table is renamed.
     mutable std::unordered_map<std::wstring, std::vector<AcDbObjectId>> m_byName;

@@ -1,11 +1,7 @@
 // The typed symbol tables: class registration, DXF table names, anonymous block names.
 #include "db/tables/symbol_tables.h"
 
-#include <cwchar>
-
-#include "db/db_stub.h"
 #include "db/filers/dxf_filer.h"
-#include "db/resident_records.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
 
@@ -31,16 +27,9 @@ HOST_DEFINE_SYMBOL_TABLE(AcDbBlockTable, L"BLOCK_RECORD", L"")
 
 std::wstring AcDbBlockTable::hostResolveName(const std::wstring& name) const {
     if (!winEqualNoCase(name, L"*U")) return name;
-    // The next number above every "*U<n>" in the table.
-    long highest = 0;
-    for (const AcDbObjectId& id : hostRecordIds()) {
-        auto* rec = hostResidentAs<AcDbSymbolTableRecord>(id);
-        if (!rec) continue;
-        const ACHAR* n = rec->hostName();
-        if ((n[0] == L'*') && (n[1] == L'U' || n[1] == L'u')) {
-            long v = wcstol(n + 2, nullptr, 10);
-            if (v > highest) highest = v;
-        }
-    }
-    return L"*U" + std::to_wstring(highest + 1);
+    return L"*U" + std::to_wstring(hostHighestAnonymousNumber(AnonymousBlockKind::Unnamed) + 1);
+}
+
+long AcDbBlockTable::hostHighestAnonymousNumber(AnonymousBlockKind kind) const {
+    return m_anonymousNumbers.highest(hostRecordIds(), hostRecordListVersion(), kind);
 }

@@ -2,6 +2,7 @@
 // record classes. Include this to work with tables.
 #pragma once
 
+#include "db/tables/anonymous_block_numbers.h"
 #include "db/tables/block_table_record.h"
 #include "db/tables/layer_table_record.h"
 #include "db/tables/other_table_records.h"
@@ -89,5 +90,11 @@ public:
     const ACHAR* hostTableName() const override;
     bool hostAccepts(const AcDbSymbolTableRecord* rec) const override { return AcDbBlockTableRecord::cast(rec); }
     std::wstring hostResolveName(const std::wstring& name) const override;
+    // The highest n among the records named "*U<n>" or "*D<n>" (see AnonymousBlockKind),
+    // 0 when there is none.
+    long hostHighestAnonymousNumber(AnonymousBlockKind kind) const;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+private:
+    mutable AnonymousBlockNumbers m_anonymousNumbers;
 };
