@@ -1,6 +1,6 @@
 // Benchmarks of the paths that grow with the drawing: appending entities with undo
-// recording, selection sets and filtered selection over the whole drawing, and DXF
-// writing and reading, and a DXF save to a file beside a plain write of the same bytes
+// recording, dimensions with their blocks, a deep clone of many entities, selection sets
+// and filtered selection over the whole drawing, and DXF writing and reading, and a DXF save to a file beside a plain write of the same bytes
 // and a save in the stand-in's own format.
 // Each runs at several sizes and reports its growth (BigO). Also settings (profile)
 // files written and read key by key, as the modules' dialogs do, and the PNG and PDF
@@ -19,6 +19,7 @@
 #include "ads/resbuf.h"
 #include "ads/selection/selection_sets.h"
 #include "db/db.h"
+#include "db/dims/dimension_kinds.h"
 #include "db/entities/entities.h"
 #include "db/entlist/entity_lists.h"
 #include "db/files/dxf_file.h"
@@ -65,6 +66,51 @@ void BM_AppendWithUndo(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_AppendWithUndo)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// n dimensions appended to model space, each making its block "*D<n>" when it is closed:
+// the next number comes from the block table's kept numbers, not a walk of its records.
+void BM_DimensionsWithTheirBlocks(benchmark::State& state) {
+    for (auto _ : state) {
+        AcDbDatabase db(true);
+        AcDbBlockTableRecord* ms = nullptr;
+        acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite);
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            const double y = static_cast<double>(i) * 20.0;
+            auto* dimension = new AcDbRotatedDimension(0.0, AcGePoint3d(0, y, 0), AcGePoint3d(10, y, 0),
+                                                       AcGePoint3d(5, y + 5, 0));
+            ms->appendAcDbEntity(dimension);
+            dimension->close();
+        }
+        ms->close();
+        benchmark::DoNotOptimize(db.modelSpaceId());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DimensionsWithTheirBlocks)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// One deep clone of n model-space entities, as COPY and ARRAY clone a selection: every
+// id the copies name is looked up in the clone's id map.
+void BM_DeepCloneOfManyEntities(benchmark::State& state) {
+    AcDbDatabase db(true);
+    appendEntities(&db, state.range(0));
+    AcDbObjectIdArray ids;
+    for (const AcDbObjectId& id : modelSpaceIds(&db)) ids.append(id);
+    for (auto _ : state) {
+        AcDbIdMapping map;
+        db.deepCloneObjects(ids, db.modelSpaceId(), map);
+        state.PauseTiming();  // the copies are erased, so that each clone meets the same drawing
+        for (const AcDbIdPair& pair : map.hostPairs()) {
+            AcDbObject* copy = nullptr;
+            if (pair.isCloned() && acdbOpenObject(copy, pair.value(), AcDb::kForWrite) == Acad::eOk) {
+                copy->erase();
+                copy->close();
+            }
+        }
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DeepCloneOfManyEntities)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_SelectionSetOfAll(benchmark::State& state) {
     AcDbDatabase db(true);

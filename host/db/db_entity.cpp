@@ -426,6 +426,9 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
             break;
         case 420: m_trueColor = rb.resval.rlong & 0xFFFFFF; break;
         case 67: case 410: case 347: case 390: case 430: case 440: case 284: case 92: case 160: case 310: break;
+        // A handle among the common groups is passed over as at the record's start: the
+        // writer puts it first, and what the record holds must read the same from there.
+        case AcDb::kDxfHandle: case 105: break;
         case AcDb::kDxfSubclass:
             // Some writers put the common groups before the marker rather than after it.
             if (rb.resval.rstring && std::wstring_view(rb.resval.rstring) == L"AcDbEntity") break;

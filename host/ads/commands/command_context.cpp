@@ -24,12 +24,16 @@
 
 namespace {
 
-AcGePoint3d ucsToWorld(AcDbDatabase* db, const double p[3]) {
+// The world point of a point given in the current UCS; none when it lies past the range of
+// reals (a far point of a UCS whose origin is far off), which no command can use.
+std::optional<AcGePoint3d> ucsToWorld(AcDbDatabase* db, const double p[3]) {
     if (!db) return AcGePoint3d(p[0], p[1], p[2]);
     const AcGeVector3d x = db->ucsxdir();
     const AcGeVector3d y = db->ucsydir();
     const AcGeVector3d z = x.crossProduct(y);
-    return db->ucsorg() + x * p[0] + y * p[1] + z * p[2];
+    const AcGePoint3d world = db->ucsorg() + x * p[0] + y * p[1] + z * p[2];
+    if (!std::isfinite(world.x) || !std::isfinite(world.y) || !std::isfinite(world.z)) return std::nullopt;
+    return world;
 }
 
 std::optional<double> parseNumber(const std::wstring& text) {
@@ -128,8 +132,10 @@ std::optional<CommandAnswer> CommandContext::readText(const std::wstring& text, 
     }
     if (accepts & kAcceptPoint) {
         if (auto p = parsePointText(text, currentPointTextSettings())) {
+            const auto world = ucsToWorld(database(), p->data());
+            if (!world) return std::nullopt;
             a.kind = CommandAnswer::Kind::Point;
-            a.point = ucsToWorld(database(), p->data());
+            a.point = *world;
             return a;
         }
     }
@@ -174,17 +180,22 @@ std::optional<CommandAnswer> CommandContext::answerFromToken(const CommandToken&
             return std::nullopt;
         case CommandToken::Kind::Point:
             if (!(accepts & kAcceptPoint)) return std::nullopt;
-            a.kind = CommandAnswer::Kind::Point;
-            a.point = ucsToWorld(database(), t.point);
-            return a;
+            if (const auto world = ucsToWorld(database(), t.point)) {
+                a.kind = CommandAnswer::Kind::Point;
+                a.point = *world;
+                return a;
+            }
+            return std::nullopt;
         case CommandToken::Kind::Ename:
         case CommandToken::Kind::EntityPick:
             if (!(accepts & kAcceptEntity)) return std::nullopt;
             a.kind = CommandAnswer::Kind::Entity;
             a.entity = idOfName(t.name);
             if (t.kind == CommandToken::Kind::EntityPick) {
+                const auto world = ucsToWorld(database(), t.point);
+                if (!world) return std::nullopt;
                 a.hasPickPoint = true;
-                a.point = ucsToWorld(database(), t.point);
+                a.point = *world;
             }
             if (a.entity.isNull()) return std::nullopt;
             return a;
@@ -239,8 +250,13 @@ std::optional<CommandAnswer> CommandContext::answerOnceFromUser(const std::wstri
         acedInitGet(pointOnly ? 0 : 128, kw.empty() ? nullptr : kw.c_str());
         rc = acedGetPoint(base ? b : nullptr, shown.c_str(), p);
         if (rc == RTNORM) {
+            const auto world = ucsToWorld(database(), p);
+            if (!world) {
+                error(L"\n" + promptMessage(PromptMessage::InvalidPoint, prompt));
+                return std::nullopt;
+            }
             a.kind = CommandAnswer::Kind::Point;
-            a.point = ucsToWorld(database(), p);
+            a.point = *world;
             return a;
         }
     } else if (accepts & (kAcceptNumber | kAcceptAngle)) {

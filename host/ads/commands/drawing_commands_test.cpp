@@ -666,6 +666,17 @@ TEST_F(DrawingCommands, PointsWhoseDistancesOverflowGiveNoNumberTheDrawingCannot
              EXPECT_EQ(x[1], 0.0);
          },
          nullptr},
+        {"A point a far UCS carries past the range is refused and the next taken",
+         {T::s(L"UCS"), T::p(0, 1e308), T::s(L""), T::s(L"LINE"), T::p(0, 1e308), T::p(0, 0), T::p(1, 0), T::s(L"")},
+         [](DrawingCommands& t) {
+             const auto lines = t.entitiesOf<AcDbLine>();
+             ASSERT_EQ(lines.size(), 2u);
+             t.inspect<AcDbLine>(lines[1], [](AcDbLine* l) {
+                 expectPoint(l->startPoint(), 0, 1e308, 0);
+                 expectPoint(l->endPoint(), 1, 1e308, 0);
+             });
+         },
+         L"Invalid input."},
         {"MTEXT with a corner whose width overflows keeps the width",
          {T::s(L"MTEXT"), T::p(-1e308, 0), T::p(1e308, 1e308), T::s(L"abc"), T::s(L"")},
          [](DrawingCommands& t) {

@@ -364,4 +364,45 @@ TEST_F(DxfHostileInput, AnObjectOfAnUnknownClassThatIsRefusedIsLeftOut) {
     EXPECT_EQ(hostReadDrawing(&drawingBack, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
 }
 
+// A handle among an entity's common groups is passed over as at the record's start, where
+// the writer puts it: what the groups after it hold is read either way (a proxy's linetype
+// the file does not have refuses it, as it does when saved and read again).
+TEST_F(DxfHostileInput, AHandleAmongAnEntitysCommonGroupsReadsAsAtItsStart) {
+    const std::string proxy = "  0\nSECTION\n  2\nENTITIES\n  0\nFOOENT\n310\n003F\n  5\n33\n  6\nNOSUCHTYPE\n"
+                              "  0\nENDSEC\n  0\nEOF\n";
+    ASSERT_EQ(hostReadDxfText(db, proxy), Acad::eDxfPartiallyRead);
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("the FOOENT record could not be read (eUndefinedLineType)"), std::string::npos) << problem;
+    EXPECT_TRUE(modelSpaceClasses().empty());
+
+    AcDbDatabase lines(false);
+    const std::string line = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n100\nAcDbEntity\n  8\nEDGES\n  5\n2A\n 62\n3\n"
+                             "100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n4\n 21\n0\n 31\n0\n  0\nENDSEC\n  0\nEOF\n";
+    ASSERT_EQ(hostReadDxfText(&lines, line), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+    const auto* ms = AcDbBlockTableRecord::cast(lines.modelSpaceId().stub()->object());
+    ASSERT_EQ(ms->hostEntityIds().size(), 1u);
+    const auto* read = AcDbLine::cast(ms->hostEntityIds().front().stub()->object());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->colorIndex(), 3);
+    EXPECT_EQ(std::wstring(hostRecordName(read->layerId(), L"")), L"EDGES");
+    EXPECT_EQ(read->handle().value(), 0x2Au);
+    EXPECT_DOUBLE_EQ(read->endPoint().x, 4.0);
+}
+
+// A proxy whose filed values name an object of another kind (here its text graphic's layer
+// is another proxy) is left out once the file is read, on a locked layer too: kept, the
+// drawing file saved from it would not read back.
+TEST_F(DxfHostileInput, AProxyOnALockedLayerWhoseDataNamesAnotherKindIsLeftOut) {
+    const std::string dxf = fuzzRegressionInput("module_dxf", "proxy-on-a-locked-layer-data-naming-a-proxy-as-its-layer.dxf");
+    ASSERT_EQ(hostReadDxfText(db, dxf), Acad::eDxfPartiallyRead);
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_NE(problem.find("line 101: the ACAD_PROXY_ENTITY record is left out: its entity data names objects of another kind"),
+              std::string::npos)
+        << problem;
+    std::string drawing;
+    ASSERT_EQ(hostWriteDrawing(db, drawing), Acad::eOk);
+    AcDbDatabase back(false);
+    EXPECT_EQ(hostReadDrawing(&back, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+}
+
 }  // namespace

@@ -592,16 +592,20 @@ private:
     // is left out, as its drawing file would not read back.
     void checkKeptValues() {
         for (const KeptValues& k : m_keptValues) {
-            AcDbProxyEntity* proxy = nullptr;
-            if (acdbOpenObject(proxy, k.proxy, AcDb::kForWrite) != Acad::eOk) continue;
+            // The reader holds the drawing it makes: a proxy on a locked layer, which would not
+            // open for write, is checked and left out as any other.
+            AcDbStub* stub = k.proxy.stub();
+            auto* proxy = AcDbStub::isLive(stub) && !stub->isErased() ? AcDbProxyEntity::cast(stub->object()) : nullptr;
+            if (!proxy) continue;
             if (!hostProxyValuesReadBack(m_db, k.className, proxy->hostOriginalValues(), proxy->hostOriginalValueCount(),
                                          true)) {
                 m_status = Acad::eDxfPartiallyRead;
                 m_problems.push_back(L"line " + std::to_wstring(k.line) + L": the " + k.type +
                                      L" record is left out: its entity data names objects of another kind");
+                proxy->hostForceWriteOpen();
                 proxy->erase();
+                proxy->hostForceClose();
             }
-            proxy->close();
         }
     }
 
