@@ -132,6 +132,11 @@ bool DrawKeepsNothing::operator()(const AcDbObject* object) {
     return m_lastKeepsNothing;
 }
 
+bool drawsFromItsOwnDataAlone(const AcDbObject* object) {
+    // A class derived from the hatch (a module's) may draw from anything.
+    return object != nullptr && object->isA() == AcDbHatch::desc();
+}
+
 // A block that draws itself again (through a reference of its own) is taken as keeping
 // nothing while it is being looked at: what else it holds decides.
 bool DrawKeepsNothing::blockKeepsNothing(AcDbObjectId blockId) {

@@ -38,6 +38,11 @@ private:
     bool m_lastKeepsNothing = false;
 };
 
+// Whether the entity draws from its own data alone, nothing else of the drawing's (no
+// style, layer, block or variable): a hatch, which works out its pattern lines itself and
+// keeps them. What it drew at a state stands for that state whatever else changes.
+HOST_API bool drawsFromItsOwnDataAlone(const AcDbObject* object);
+
 // The plan box of the entity's extents when its kind has extents that hold all it draws
 // and are had without drawing; false otherwise (no such kind, or no extents: an xline, a
 // ray, an entity that shows nothing).

@@ -79,11 +79,13 @@ struct LayerLook {
     }
 };
 
-// The record of the last large entity a pick drew, while its box stands: the next
+// The record of the last large entity a pick drew, while its box stands (or, of an
+// entity that draws from its own data alone, while it is at the same state): the next
 // pick at the same state walks it instead of drawing the entity again.
 struct KeptRecord {
     const KeptPlanBox* box = nullptr;
     uint64_t stamp = 0;
+    bool ofItsOwnDataAlone = false;  // outlives the boxes' forgetting
     std::vector<RecordedPrimitive> primitives;
 
     void drop() {
@@ -113,7 +115,8 @@ struct DatabasePlanBoxes {
         for (auto& [id, kept] : boxes)
             kept.last.known = kept.before.known = false;
         layers.clear();
-        record.drop();
+        if (!record.ofItsOwnDataAlone)
+            record.drop();
     }
     void clear() {
         boxes.clear();
@@ -420,9 +423,12 @@ void PlanBoxesInOrder::note(size_t place, const std::vector<RecordedPrimitive>& 
 const std::vector<RecordedPrimitive>* PlanBoxesInOrder::keptRecord(size_t place) const {
     if (m_kept == nullptr || m_record->box != m_kept[place])
         return nullptr;
-    const StampedPlanBox& box = m_kept[place]->last;
+    // A state stamp is never given twice (an undo gives the state it puts back its stamp).
     const AcDbObject* object = (*m_ids)[place].stub()->object();
-    if (!box.known || object == nullptr || box.stamp != m_record->stamp || object->hostStateStamp() != m_record->stamp)
+    if (object == nullptr || object->hostStateStamp() != m_record->stamp)
+        return nullptr;
+    const StampedPlanBox& box = m_kept[place]->last;
+    if (!m_record->ofItsOwnDataAlone && (!box.known || box.stamp != m_record->stamp))
         return nullptr;
     return &m_record->primitives;
 }
@@ -433,10 +439,11 @@ const std::vector<RecordedPrimitive>& PlanBoxesInOrder::keepRecord(size_t place,
         m_untracked = std::move(primitives);
         return m_untracked;
     }
-    const StampedPlanBox& box = m_kept[place]->last;
+    const AcDbObject* object = (*m_ids)[place].stub()->object();
     m_record->primitives = std::move(primitives);
-    m_record->box = box.known ? m_kept[place] : nullptr;
-    m_record->stamp = box.stamp;
+    m_record->box = object != nullptr ? m_kept[place] : nullptr;
+    m_record->stamp = object != nullptr ? object->hostStateStamp() : 0;
+    m_record->ofItsOwnDataAlone = drawsFromItsOwnDataAlone(object);
     return m_record->primitives;
 }
 

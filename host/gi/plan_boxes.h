@@ -15,7 +15,9 @@
 // drawing may depend on it, and so do another current text or dimension style and a log
 // that no longer reaches back (a drawing read). A database that goes takes its boxes with
 // it (forgetPlanBoxesOf). With the boxes goes the one record kept of a large drawing a
-// pick made (PlanBoxesInOrder::keepRecord), which serves while the entity's drawn box does.
+// pick made (PlanBoxesInOrder::keepRecord), which serves while the entity's box does, or,
+// of an entity that draws from its own data alone (a hatch), while its state stands and
+// the database's boxes are kept.
 #pragma once
 
 #include <cstddef>
@@ -66,7 +68,8 @@ public:
     // Keeps the box of what the entity at the place drew just now.
     void note(size_t place, const std::vector<RecordedPrimitive>& primitives);
     // The record kept of the entity at the place (keepRecord), while it is in the state it
-    // drew it at and its box stands (nothing it may draw from changed); else null.
+    // drew it at and its box stands (nothing it may draw from changed; of an entity that
+    // draws from its own data alone, whatever else changed); else null.
     const std::vector<RecordedPrimitive>* keptRecord(size_t place) const;
     // Keeps what the entity at the place drew just now, after its box was noted, in place
     // of the record kept before (one is kept for the database); for an entity whose draw

@@ -237,6 +237,19 @@ TEST_F(PlanBoxes, AHatchOfManyLinesIsPickedAsItStandsPickAfterPick) {
         layer->close();
         EXPECT_EQ(pick(x, y), off ? AcDbObjectId::kNull : id) << off;
     }
+    // The hatch draws from its own data alone: its record outlives the boxes dropped by a
+    // change elsewhere (another layer colour), and goes when the hatch itself changes.
+    EXPECT_EQ(pick(x, y), id);
+    AcDbLayerTableRecord* layer = nullptr;
+    ASSERT_EQ(acdbOpenObject(layer, db->layerZero(), AcDb::kForWrite), Acad::eOk);
+    layer->setColorIndex(5);
+    layer->close();
+    EXPECT_EQ(pick(x, y), id);
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(-1000, -1000, 0)));
+    entity->close();
+    EXPECT_EQ(pick(x, y), AcDbObjectId::kNull);
+    EXPECT_EQ(pick(x - 1000, y - 1000), id);
 }
 
 // A closed drawing's boxes go with it, whichever drawing was asked about last; a drawing
