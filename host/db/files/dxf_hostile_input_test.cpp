@@ -342,26 +342,38 @@ TEST_F(DxfHostileInput, RecordsOfNoTypeAreReadAsUnknownOnes) {
 }
 
 // An object of a class the host does not know is kept as its record's text, so one whose
-// record the reader refuses is left out: kept, every DXF file saved from the drawing would
-// hold the refused values again. Its neighbours of unknown classes are kept.
+// record the reader refuses, or whose groups a drawing file could not keep (a group code
+// of five digits), is left out: kept, every file saved from the drawing would hold them
+// again. Its neighbours of unknown classes are kept.
 TEST_F(DxfHostileInput, AnObjectOfAnUnknownClassThatIsRefusedIsLeftOut) {
-    const std::string dxf =
-        "  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nC\n330\n0\n100\nAcDbDictionary\n  3\nKEPT\n350\n2A\n"
-        "  3\nREFUSED\n350\n2B\n  0\nKEPTKIND\n  5\n2A\n330\nC\n 40\n2.5\n"
-        "  0\nREFUSEDKIND\n  5\n2B\n330\nC\n 11\n20.0\n 21\n60.0\n 31\n4E400\n  0\nENDSEC\n  0\nEOF\n";
-    ASSERT_EQ(hostReadDxfText(db, dxf), Acad::eDxfPartiallyRead);
-    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
-    EXPECT_NE(problem.find("line 29: the REFUSEDKIND record could not be read (eOutOfRange)"), std::string::npos)
-        << problem;
-    const std::string written = hostDxfText(db);
-    EXPECT_NE(written.find("KEPTKIND"), std::string::npos);
-    EXPECT_EQ(written.find("REFUSEDKIND"), std::string::npos);
-    AcDbDatabase back(false);
-    EXPECT_EQ(hostReadDxfText(&back, written), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
-    std::string drawing;
-    ASSERT_EQ(hostWriteDrawing(db, drawing), Acad::eOk);
-    AcDbDatabase drawingBack(false);
-    EXPECT_EQ(hostReadDrawing(&drawingBack, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+    const struct {
+        const char* refusedGroups;
+        const char* problem;
+    } cases[] = {
+        {" 11\n20.0\n 21\n60.0\n 31\n4E400\n", "line 29: the REFUSEDKIND record could not be read (eOutOfRange)"},
+        {"31000\n1\n", "line 29: the REFUSEDKIND record is left out: its groups cannot be kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusedGroups);
+        AcDbDatabase read(false);
+        const std::string dxf =
+            "  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nC\n330\n0\n100\nAcDbDictionary\n  3\nKEPT\n350\n2A\n"
+            "  3\nREFUSED\n350\n2B\n  0\nKEPTKIND\n  5\n2A\n330\nC\n 40\n2.5\n"
+            "  0\nREFUSEDKIND\n  5\n2B\n330\nC\n" +
+            std::string(c.refusedGroups) + "  0\nENDSEC\n  0\nEOF\n";
+        ASSERT_EQ(hostReadDxfText(&read, dxf), Acad::eDxfPartiallyRead);
+        const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        const std::string written = hostDxfText(&read);
+        EXPECT_NE(written.find("KEPTKIND"), std::string::npos);
+        EXPECT_EQ(written.find("REFUSEDKIND"), std::string::npos);
+        AcDbDatabase back(false);
+        EXPECT_EQ(hostReadDxfText(&back, written), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+        std::string drawing;
+        ASSERT_EQ(hostWriteDrawing(&read, drawing), Acad::eOk);
+        AcDbDatabase drawingBack(false);
+        EXPECT_EQ(hostReadDrawing(&drawingBack, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+    }
 }
 
 // A handle among an entity's common groups is passed over as at the record's start, where

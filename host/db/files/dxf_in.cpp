@@ -452,14 +452,20 @@ private:
     // An object of a class the host does not know: kept as its groups (all but the handle)
     // for the next DXF save.
     AcDbObject* makeProxyObject(Record& r) {
+        std::string text;
+        for (const DxfGroup& g : m_decoded.of(r))
+            if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
+        // Kept text must be what a drawing file takes back as the groups of one record (a
+        // group code of more than four digits is not).
+        if (!DxfGroupFiler::isGroupText(text)) {
+            noteProblem(r, L"is left out: its groups cannot be kept");
+            return nullptr;
+        }
         auto* proxy = new AcDbProxyObject();
         if (m_db->hostAddAt(r.stub, proxy) != Acad::eOk) {
             delete proxy;
             return nullptr;
         }
-        std::string text;
-        for (const DxfGroup& g : m_decoded.of(r))
-            if (g.code != 5) DxfGroupFiler::appendGroupText(text, g);
         proxy->hostSetOriginal(r.type(), std::move(text));
         return proxy;
     }
