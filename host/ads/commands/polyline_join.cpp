@@ -60,8 +60,14 @@ public:
     }
 
 private:
-    std::pair<long, long> key(const AcGePoint2d& p) const {
-        return {static_cast<long>(std::floor(p.x / m_cell)), static_cast<long>(std::floor(p.y / m_cell))};
+    std::pair<long, long> key(const AcGePoint2d& p) const { return {cellOf(p.x / m_cell), cellOf(p.y / m_cell)}; }
+    // A cell's number, those past 2^62 cells from the origin (a far point in cells of a
+    // small fuzz distance, up to infinity) taken as the last: a long holds it, and its
+    // neighbours' numbers too.
+    static long cellOf(double cells) {
+        constexpr double kLastCell = 4611686018427387904.0;  // 2^62
+        if (std::isnan(cells)) return 0;
+        return static_cast<long>(std::clamp(std::floor(cells), -kLastCell, kLastCell));
     }
     const std::vector<Chain>& m_chains;
     double m_cell;

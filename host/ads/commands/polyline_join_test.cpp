@@ -48,4 +48,15 @@ TEST(PolylineJoin, GapsJoinOnlyWithinTheFuzzDistanceAndClosedOnesStay) {
     EXPECT_EQ(joined[2].vertices.size(), 3u);
 }
 
+TEST(PolylineJoin, FarEndsJoinAsNearOnesDo) {
+    // Ends at 1e307 lie some 1e313 cells of the least fuzz distance from the origin.
+    const std::vector<Chain> parts = {segment(1e307, 0, 1e307, 100), segment(1e307, 100, 1e307, 200), segment(-1e307, 0, -1e307, 5)};
+    for (const double fuzz : {0.0, 1.0}) {
+        const std::vector<Chain> joined = planegeom::joinChains(parts, fuzz);
+        ASSERT_EQ(joined.size(), 2u) << fuzz;
+        EXPECT_EQ(joined[0].vertices.size(), 3u) << fuzz;
+        EXPECT_EQ(joined[1].members, std::vector<size_t>{2}) << fuzz;
+    }
+}
+
 }  // namespace
