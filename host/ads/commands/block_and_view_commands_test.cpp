@@ -31,6 +31,24 @@ public:
         b->close();
         return n;
     }
+    // A block made through entity lists: its header at base, a line from base to lineEnd
+    // when one is given, and an attribute definition PN at attributeAt.
+    void makeBlock(const wchar_t* name, const double* base, const double* attributeAt, const double* lineEnd = nullptr) {
+        resbuf* head = acutBuildList(RTDXF0, L"BLOCK", 2, name, 10, base, 70, 2, 0);
+        ASSERT_EQ(acdbEntMake(head), RTNORM);
+        acutRelRb(head);
+        if (lineEnd) {
+            resbuf* line = acutBuildList(RTDXF0, L"LINE", 10, base, 11, lineEnd, 0);
+            acdbEntMake(line);
+            acutRelRb(line);
+        }
+        resbuf* att = acutBuildList(RTDXF0, L"ATTDEF", 10, attributeAt, 40, 2.5, 1, L"?", 3, L"Part number", 2, L"PN", 70, 0, 0);
+        ASSERT_EQ(acdbEntMake(att), RTNORM);
+        acutRelRb(att);
+        resbuf* end = acutBuildList(RTDXF0, L"ENDBLK", 0);
+        acdbEntMake(end);
+        acutRelRb(end);
+    }
 };
 
 TEST_F(BlockAndViewCommands, BlockFromSelectionThenRedefineWithY) {
@@ -67,18 +85,7 @@ TEST_F(BlockAndViewCommands, BlockFromSelectionThenRedefineWithY) {
 TEST_F(BlockAndViewCommands, InsertReferenceWithScalesRotationAndAttributes) {
     // A block with one line and an attribute definition, made through entity lists.
     const double o[3] = {0, 0, 0}, e[3] = {10, 0, 0};
-    resbuf* head = acutBuildList(RTDXF0, L"BLOCK", 2, L"TAG", 10, o, 70, 2, 0);
-    ASSERT_EQ(acdbEntMake(head), RTNORM);
-    acutRelRb(head);
-    resbuf* line = acutBuildList(RTDXF0, L"LINE", 10, o, 11, e, 0);
-    acdbEntMake(line);
-    acutRelRb(line);
-    resbuf* att = acutBuildList(RTDXF0, L"ATTDEF", 10, o, 40, 2.5, 1, L"?", 3, L"Part number", 2, L"PN", 70, 0, 0);
-    ASSERT_EQ(acdbEntMake(att), RTNORM);
-    acutRelRb(att);
-    resbuf* end = acutBuildList(RTDXF0, L"ENDBLK", 0);
-    acdbEntMake(end);
-    acutRelRb(end);
+    makeBlock(L"TAG", o, o, e);
 
     const double at[3] = {100, 50, 0};
     EXPECT_EQ(acedCommandS(RTSTR, L"._INSERT", RTSTR, L"TAG", RT3DPOINT, at, RTREAL, 2.0, RTSTR, L"", RTREAL, 90.0, RTSTR,
@@ -116,15 +123,7 @@ TEST_F(BlockAndViewCommands, InsertReferenceWithScalesRotationAndAttributes) {
 // definition would land past the range of reals. The reference is made without it.
 TEST_F(BlockAndViewCommands, AnAttributeThePlacementCarriesPastTheRangeIsNotAdded) {
     const double base[3] = {-1e308, 0, 0}, o[3] = {1e308, 0, 0};
-    resbuf* head = acutBuildList(RTDXF0, L"BLOCK", 2, L"FAR", 10, base, 70, 2, 0);
-    ASSERT_EQ(acdbEntMake(head), RTNORM);
-    acutRelRb(head);
-    resbuf* att = acutBuildList(RTDXF0, L"ATTDEF", 10, o, 40, 2.5, 1, L"?", 3, L"Part number", 2, L"PN", 70, 0, 0);
-    ASSERT_EQ(acdbEntMake(att), RTNORM);
-    acutRelRb(att);
-    resbuf* end = acutBuildList(RTDXF0, L"ENDBLK", 0);
-    acdbEntMake(end);
-    acutRelRb(end);
+    makeBlock(L"FAR", base, o);
     const double at[3] = {1e308, 0, 0};
     EXPECT_EQ(acedCommandS(RTSTR, L"._INSERT", RTSTR, L"FAR", RT3DPOINT, at, RTREAL, 1.0, RTSTR, L"", RTREAL, 0.0,
                            RTSTR, L"A-17", RTNONE),
