@@ -5,6 +5,7 @@
 #include "ads/commands/boundary_faces.h"
 
 #include "ads/commands/boundary_box_index.h"
+#include "ads/commands/grid_cell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,8 +169,8 @@ private:
     // finds them without comparing every pair.
     int vertex(const AcGePoint2d& p) {
         const double cell = 2 * m_tolerance;
-        const long long cx = static_cast<long long>(std::floor(p.x / cell));
-        const long long cy = static_cast<long long>(std::floor(p.y / cell));
+        const long long cx = gridCell(p.x, cell);
+        const long long cy = gridCell(p.y, cell);
         for (long long dx = -1; dx <= 1; ++dx)
             for (long long dy = -1; dy <= 1; ++dy) {
                 auto found = m_cells.find({cx + dx, cy + dy});

@@ -1,6 +1,8 @@
 // Chaining polylines end to end.
 #include "ads/commands/polyline_join.h"
 
+#include "ads/commands/grid_cell.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -41,8 +43,8 @@ public:
         const auto [cx, cy] = key(point);
         std::optional<size_t> best;
         double bestDistance = fuzz + kSame;
-        for (long dx = -1; dx <= 1; ++dx)
-            for (long dy = -1; dy <= 1; ++dy) {
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy) {
                 auto found = m_cells.find({cx + dx, cy + dy});
                 if (found == m_cells.end()) continue;
                 for (size_t i : found->second) {
@@ -60,18 +62,10 @@ public:
     }
 
 private:
-    std::pair<long, long> key(const AcGePoint2d& p) const { return {cellOf(p.x / m_cell), cellOf(p.y / m_cell)}; }
-    // A cell's number, those past 2^62 cells from the origin (a far point in cells of a
-    // small fuzz distance, up to infinity) taken as the last: a long holds it, and its
-    // neighbours' numbers too.
-    static long cellOf(double cells) {
-        constexpr double kLastCell = 4611686018427387904.0;  // 2^62
-        if (std::isnan(cells)) return 0;
-        return static_cast<long>(std::clamp(std::floor(cells), -kLastCell, kLastCell));
-    }
+    std::pair<long long, long long> key(const AcGePoint2d& p) const { return {gridCell(p.x, m_cell), gridCell(p.y, m_cell)}; }
     const std::vector<Chain>& m_chains;
     double m_cell;
-    std::map<std::pair<long, long>, std::vector<size_t>> m_cells;
+    std::map<std::pair<long long, long long>, std::vector<size_t>> m_cells;
 };
 
 }  // namespace
