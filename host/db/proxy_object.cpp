@@ -16,8 +16,10 @@ namespace {
 // object of an unknown class: it refuses a value beyond its group's range where it meets
 // one.
 bool keptGroupsFitTheirCodes(const std::string& groups) {
+    // The filer reads the text where it lies: it must outlive the reading.
+    const std::string record = "  5\n1\n" + groups;
     DxfRecordFiler filer(nullptr, true);
-    filer.start("  5\n1\n" + groups);
+    filer.start(record);
     AcDbProxyObject scratch;
     resbuf* xdata = nullptr;
     const Acad::ErrorStatus es = hostDxfReadRecord(filer, &scratch, xdata);
