@@ -10,6 +10,7 @@
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_registry.h"
 #include "ads/commands/command_selection.h"
+#include "ads/commands/finite_numbers.h"
 #include "ads/sysvars.h"
 #include "db/db_entity.h"
 #include "db/entities/arc.h"
@@ -36,8 +37,6 @@ bool readLine(AcDbObjectId id, PickedLine& line) {
     line.id = id;
     return l != nullptr;
 }
-
-bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // The kept end of the line: on the pick's side of the crossing, else the farther end.
 bool keepsStart(const PickedLine& line, const AcGePoint2d& k) {
@@ -75,7 +74,7 @@ CommandResult filletLines(CommandContext& ctx, const PickedLine& a, const Picked
     const AcGePoint2d centre = k + bisector * (radius / std::sin(half));
     // Lines so long that their lengths overflow, or whose crossing lies past the range of
     // reals, give no corner the drawing file could hold: they stay as they were.
-    if (!isFinite(ta) || !isFinite(tb) || (radius > 0 && !isFinite(centre))) {
+    if (!isFinitePoint(ta) || !isFinitePoint(tb) || (radius > 0 && !isFinitePoint(centre))) {
         ctx.error(L"\nThe fillet would go past the range of coordinates.");
         return CommandResult::Failed;
     }

@@ -5,18 +5,12 @@
 #pragma once
 
 #include <initializer_list>
-#include <vector>
 
-#include "db/db_arrays.h"
 #include "db/filers/finite_reals.h"
+#include "ge/point2d.h"
 #include "ge/point3d.h"
 
-class AcDbEntity;
-
 bool isFinitePoint(const AcGePoint3d& p);
+bool isFinitePoint(const AcGePoint2d& p);
 // Whether the distance between every two of the points is finite.
 bool withinReach(std::initializer_list<AcGePoint3d> points);
-// Whether every real each of the entities (pieces a command made, not yet in the
-// drawing) files is finite.
-bool piecesFileOnlyFiniteNumbers(const AcDbVoidPtrArray& pieces);
-bool piecesFileOnlyFiniteNumbers(const std::vector<AcDbEntity*>& pieces);

@@ -26,12 +26,6 @@ AcDbObject* residentObject(const AcDbObjectId& id) {
     return id.stub()->object();
 }
 
-bool everyEntityFilesFiniteNumbers(const AcDbVoidPtrArray& entities) {
-    for (int i = 0; i < entities.length(); ++i)
-        if (!filesOnlyFiniteNumbers(static_cast<const AcDbEntity*>(entities[i]))) return false;
-    return true;
-}
-
 }  // namespace
 
 AcDbDimension::AcDbDimension() = default;
@@ -209,7 +203,7 @@ Acad::ErrorStatus AcDbDimension::recomputeDimBlock(bool) {
     // Definition points so far apart that the picture overflows (each point finite) would
     // leave numbers the drawing file cannot hold: such a dimension keeps its points and
     // text where they were and draws nothing.
-    if (!filesOnlyFiniteNumbers(this) || !everyEntityFilesFiniteNumbers(entities)) {
+    if (!filesOnlyFiniteNumbers(this) || !piecesFileOnlyFiniteNumbers(entities)) {
         m_defPoint = definedAt;
         m_textPosition = textWasAt;
         for (int i = 0; i < entities.length(); ++i) delete static_cast<AcDbEntity*>(entities[i]);

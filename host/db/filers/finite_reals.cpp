@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "db/db_entity.h"
 #include "db/db_object.h"
 #include "db/filers/dwg_tape_filer_bytes.h"
 
@@ -14,4 +15,16 @@ bool filesOnlyFiniteNumbers(const AcDbObject* object) {
     DwgTapeBytesOut out(scratch, AcDb::kFileFiler, object->database());
     object->dwgOutFields(&out);
     return out.realsAreFinite();
+}
+
+bool piecesFileOnlyFiniteNumbers(const AcDbVoidPtrArray& pieces) {
+    for (int i = 0; i < pieces.length(); ++i)
+        if (!filesOnlyFiniteNumbers(static_cast<const AcDbEntity*>(pieces[i]))) return false;
+    return true;
+}
+
+bool piecesFileOnlyFiniteNumbers(const std::vector<AcDbEntity*>& pieces) {
+    for (const AcDbEntity* piece : pieces)
+        if (!filesOnlyFiniteNumbers(piece)) return false;
+    return true;
 }
