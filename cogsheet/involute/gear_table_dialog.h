@@ -14,6 +14,7 @@
 #include "cogsheet/involute/gear_geometry.h"
 #include "cogsheet/involute/jkxcl_settings.h"
 #include "cogsheet/involute/parameter_table.h"
+#include "cogsheet/involute/tolerance_tables.h"
 #include "mfc/cdialog.h"
 #include "mfc/controls.h"
 #include "mfc/grid_ctrl.h"
@@ -189,6 +190,9 @@ private:
     double HelixAngle();
     std::vector<ResultRow> m_rows;
     bool m_ready = false;
+    // A look-up failure is told once while the dialog runs (the backlash table is not
+    // installed, and every look-up would name it again).
+    ToleranceDialogRun m_toleranceMessages;
     CToolTipCtrl m_toolTip;
 };
 
