@@ -50,7 +50,6 @@ MODULES = [
            "cogsheet/frame/cogsheet_lisp_table.h", "kCogsheetLispFunctionCount", ANNOTATION_SETUP),
 ]
 
-WARNINGS = []
 ROW = re.compile(r'^\s*\{\s*(nullptr|"([^"]*)")\s*,')
 
 
@@ -439,7 +438,7 @@ def check_notes(modules_rows, notes_by_module, dialogs, dialog_notes):
                 problems.append("notes/%s.md: %s is no row of the table" % (module.key, name))
         for _, name in rows:
             if not is_command(name) and not notes_by_module[module.key].get(name, {}).get("arguments"):
-                WARNINGS.append("notes/%s.md: the function %s has no arguments: line" % (module.key, name))
+                problems.append("notes/%s.md: the function %s has no arguments: line" % (module.key, name))
     keys = {"%s %s" % (d["module"], d["id"]) for d in dialogs}
     for key in dialog_notes:
         if key not in keys:
