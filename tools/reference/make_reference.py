@@ -471,7 +471,7 @@ def generate(build):
                 jobs.append((module.key, code, note.get("example") or default_example(module, name), note.get("open", "")))
         opens = sorted({j[3] for j in jobs})
         runs, baseline = {}, {}
-        with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=min(12, os.cpu_count() or 1)) as pool:
             base_jobs = {o: pool.submit(run_cadhost, build, install, "", o, work, "baseline%d" % i)
                          for i, o in enumerate(opens)}
             row_jobs = {(k, n): pool.submit(run_cadhost, build, install, s, o, work, "%s-%d" % (k, i))
