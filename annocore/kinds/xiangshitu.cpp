@@ -77,14 +77,9 @@ void CZRVDimEntity::DxfOutXiangShiTu(AcDbDxfFiler* filer) const {
     WriteFields(KindBlock<XiangShiTuParam>(), kXiangShiTuDxfFields, filer);
 }
 
-// A complete record places the arrow again: the tail back at its length along the stored
-// direction (not snapped: a short tail would snap to another axis or onto the tip), the
-// letter at its computed place.
-void CZRVDimEntity::DxfInXiangShiTu(AcDbDxfFiler* filer) {
-    if (ReadFields(KindBlock<XiangShiTuParam>(), kXiangShiTuDxfFields, filer) < std::size(kXiangShiTuDxfFields)) return;
-    AcGeVector3d u;
-    PlaceXiangShiTu(KindBlock<XiangShiTuParam>().ptBase0, GetUnitVector3d(u, KindBlock<XiangShiTuParam>().ptBase0, KindBlock<XiangShiTuParam>().ptBase1));
-}
+// The groups are read back as they were written: the tail and the letter stay where a
+// turn, mirror, scale or grip left them.
+void CZRVDimEntity::DxfInXiangShiTu(AcDbDxfFiler* filer) { ReadFields(KindBlock<XiangShiTuParam>(), kXiangShiTuDxfFields, filer); }
 
 // A direction point near the tip's row or column snaps onto it, the row first; a snap that
 // would bring the point onto the tip is not made, so that a short direction keeps its way.

@@ -1,10 +1,11 @@
 // The view-direction arrow: where the tail and the letter go for a direction point that
 // snaps horizontal or vertical, a slanted one, one a snap would put on the tip, and none;
-// its DXF groups (a full record places the letter again and keeps a short arrow's way),
+// its DXF groups (read back as written, after a turn, mirror or scale too),
 // its three grips, and the arrowhead and shaft it draws.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,30 @@ TEST_F(XiangShiTuTest, TailSnapsAndLetterStandsBesideTheShaftOrTail) {
     EXPECT_EQ(Block(e).ptBase2, AcGePoint3d(5, 5, 0)) << "no letter, no new letter point";
 }
 
-TEST_F(XiangShiTuTest, GripsTurnTheArrowAndMoveTheLetterUntilDxfPlacesItAgain) {
+// The DXF groups as text, one "code value" line each.
+std::wstring GroupsText(const DxfGroupFiler& filer) {
+    std::wostringstream text;
+    for (const DxfGroup& g : filer.groups())
+        text << g.code << L" " << g.text << L" " << g.reals[0] << L"," << g.reals[1] << L"," << g.reals[2] << L" "
+             << g.integer << L"\n";
+    return text.str();
+}
+
+// The DXF groups of an arrow as written, read into a fresh arrow and written again.
+std::wstring GroupsAfterReopen(const CZRVDimEntity& e, XiangShiTuParam& reread) {
+    DxfGroupFiler out;
+    e.DxfOutXiangShiTu(&out);
+    out.rewindFiler();
+    CZRVDimEntity back;
+    back.SetXiangShiTuParam(Arrow(L""));
+    back.DxfInXiangShiTu(&out);
+    reread = Block(back);
+    DxfGroupFiler again;
+    back.DxfOutXiangShiTu(&again);
+    return GroupsText(again);
+}
+
+TEST_F(XiangShiTuTest, GripsTurnTheArrowAndMoveTheLetterAndDxfKeepsWhatWasWritten) {
     e.SetXiangShiTuParam(Arrow(L"A"));
     e.SetXiangShiTuPoints({0, 0, 0}, {20, 0, 0});
     const AcGePoint3d placed = Block(e).ptBase2;
@@ -97,27 +121,31 @@ TEST_F(XiangShiTuTest, GripsTurnTheArrowAndMoveTheLetterUntilDxfPlacesItAgain) {
     e.DxfOutXiangShiTu(&filer);
     ASSERT_EQ(filer.groups().size(), 12u);
     EXPECT_EQ(filer.groups()[6].reals[0], 2.0) << "the arrow size comes before the line length";
-    filer.rewindFiler();
-    CZRVDimEntity in;
-    in.SetXiangShiTuParam(Arrow(L""));
-    in.DxfInXiangShiTu(&filer);
-    EXPECT_TRUE(Block(in).ptBase2.isEqualTo(placed)) << "a full record places the letter again";
+    XiangShiTuParam reread;
+    EXPECT_EQ(GroupsAfterReopen(e, reread), GroupsText(filer));
+    EXPECT_TRUE(reread.ptBase2.isEqualTo(placed + AcGeVector3d(3, 4, 0))) << "a moved letter stays where it was moved";
 
-    // An arrow shorter than half a text height comes back from DXF as it went, vertical or
-    // slanted: the stored direction is not snapped again.
-    for (const AcGePoint3d direction : {AcGePoint3d(0, -20, 0), AcGePoint3d(10, 10, 0)}) {
-        CZRVDimEntity shortArrow;
-        shortArrow.SetXiangShiTuParam(Arrow(L"A", 1));
-        shortArrow.SetXiangShiTuPoints({0, 0, 0}, direction);
-        DxfGroupFiler out;
-        shortArrow.DxfOutXiangShiTu(&out);
-        out.rewindFiler();
-        CZRVDimEntity back;
-        back.SetXiangShiTuParam(Arrow(L""));
-        back.DxfInXiangShiTu(&out);
-        EXPECT_TRUE(Block(back).ptBase1.isEqualTo(Block(shortArrow).ptBase1)) << Block(back).ptBase1.x << ","
-                                                                             << Block(back).ptBase1.y;
-        EXPECT_TRUE(Block(back).ptBase2.isEqualTo(Block(shortArrow).ptBase2));
+    // Turned, mirrored or scaled, an arrow, short or long, comes back from DXF as it went:
+    // its points are read, not placed again from the tip and the tail.
+    const AcGeMatrix3d changes[] = {
+        AcGeMatrix3d::rotation(0.5, AcGeVector3d::kZAxis, {3, 1, 0}),
+        AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, AcGeVector3d(2, -1, 0))),
+        AcGeMatrix3d::scaling(2.5, {1, 1, 0}),
+    };
+    for (double lineLength : {15.0, 1.0}) {
+        for (const AcGeMatrix3d& change : changes) {
+            SCOPED_TRACE(testing::Message() << lineLength << " " << &change - changes);
+            CZRVDimEntity arrow;
+            arrow.SetXiangShiTuParam(Arrow(L"A", lineLength));
+            arrow.SetXiangShiTuPoints({0, 0, 0}, {10, 10, 0});
+            arrow.transformBy(change);
+            DxfGroupFiler written;
+            arrow.DxfOutXiangShiTu(&written);
+            XiangShiTuParam back;
+            EXPECT_EQ(GroupsAfterReopen(arrow, back), GroupsText(written));
+            for (AcGePoint3d XiangShiTuParam::*point : {&XiangShiTuParam::ptBase0, &XiangShiTuParam::ptBase1, &XiangShiTuParam::ptBase2})
+                EXPECT_TRUE((back.*point).isEqualTo(Block(arrow).*point)) << (back.*point).x << "," << (back.*point).y;
+        }
     }
 
     e.MoveXiangShiTuGrip(1, {-15, 15, 0});  // the tail dragged straight above the tip

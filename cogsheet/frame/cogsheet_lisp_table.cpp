@@ -7,7 +7,7 @@
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
 #include "cogsheet/frame/attribute_table_row.h"
-#include "cogsheet/involute/gear_table_dialog.h"
+#include "cogsheet/involute/gear_table_command.h"
 #include "cogsheet/tables/chain_table_dialog.h"
 #include "cogsheet/tables/record_editor_dialog.h"
 #include "cogsheet/tables/title_editor_dialog.h"

@@ -104,8 +104,10 @@ TEST_F(GearTableCadhost, AccuracyDialogThenTheReportOverTheDialog) {
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     const std::string& out = outcome.output;
     // The grades are chosen: every table is found but the backlash table, which is not
-    // shipped (one message per look-up).
-    EXPECT_EQ(Count(out, "文件无法找到"), Count(out, "jnmin.txt -> IDOK")) << out;
+    // shipped: it is named once in the dialog's run, though the accuracy dialog, the
+    // tolerance tab and the report each look it up.
+    EXPECT_EQ(Count(out, "文件无法找到"), 1) << out;
+    EXPECT_EQ(Count(out, "jnmin.txt -> IDOK"), 1) << out;
     EXPECT_NE(out.find("show 245: \"单个齿距偏差±fpt\""), std::string::npos) << out;
     const size_t report = out.find("show 1017: \"");
     ASSERT_NE(report, std::string::npos) << out;
@@ -131,6 +133,15 @@ TEST_F(GearTableCadhost, DataWithoutARealPairAreRefusedByTheirField) {
     EXPECT_EQ(out.find("inf"), std::string::npos) << out;
     EXPECT_EQ(out.find("nan"), std::string::npos) << out;
     EXPECT_NE(out.find("closed with 2"), std::string::npos) << "OK refused: the dialog stays\n" << out;
+}
+
+TEST_F(GearTableCadhost, NoGradeChosenIsSaidOnceAndNothingIsLookedUp) {
+    const CadhostOutcome outcome = runCadhostWith(install, SourceText("cogsheet/involute/testdata/gear_table_no_grade.scr"));
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::string& out = outcome.output;
+    EXPECT_EQ(Count(out, "尚未选择精度等级,请先点击\"精度等级参数选择\"。"), 1) << out;
+    EXPECT_EQ(out.find("文件无法找到"), std::string::npos) << out;
+    EXPECT_EQ(out.find("名称错误"), std::string::npos) << out;
 }
 
 // The tolerance attribute tables: the attributes by tag, the role layers of the table

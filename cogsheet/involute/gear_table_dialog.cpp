@@ -1,13 +1,12 @@
-// The involute gear table dialog: template, start, inputs, calculation, result tabs,
-// annotation grid, OK; and the command that runs it and draws the table.
+// The involute gear table dialog: start, inputs, calculation, result tabs, buttons,
+// settings and OK (the template, the annotation grid and the command have files of their
+// own).
 #include "cogsheet/involute/gear_table_dialog.h"
+#include "cogsheet/involute/gear_table_template.h"
 
 #include "cogsheet/controls/combo_text.h"
 #include "cogsheet/controls/set_param_dialog.h"
 #include "cogsheet/controls/show_jpg_dialog.h"
-#include "cogsheet/controls/show_max_dialog.h"
-#include "cogsheet/frame/attribute_block_placement.h"
-#include "cogsheet/frame/block_layer_mapping.h"
 #include "cogsheet/frame/cogsheet_folders.h"
 #include "cogsheet/frame/cogsheet_module.h"
 #include "cogsheet/involute/accuracy_dialog.h"
@@ -20,7 +19,6 @@
 #include "cogsheet/involute/picked_gear_data.h"
 #include "cogsheet/involute/report_builder.h"
 #include "cogsheet/involute/result_rows.h"
-#include "cogsheet/involute/table_drawing.h"
 #include "cogsheet/involute/table_state.h"
 #include "cogsheet/involute/tolerance_attribute_tags.h"
 #include "cogsheet/involute/tolerance_queries.h"
@@ -33,15 +31,9 @@
 #include "ads/selection/entity_picks.h"
 #include "draftlib/entity_access.h"
 #include "ed/host_windows.h"
-#include "draftlib/sysvar_access.h"
 #include "draftlib/text_file_lines.h"
-#include "lispkit/command_environment_kit.h"
-#include "lispkit/undo_osnap_kit.h"
-#include "mfc/cdc.h"
 #include "mfc/ddx.h"
-#include "mfc/dialog_template.h"
 #include "mfc/icons.h"
-#include "mfc/menu.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
 #include "widgets/image_button_setup.h"
@@ -50,110 +42,13 @@
 
 namespace {
 
-using K = DialogControlKind;
-constexpr DWORD kDropList = CBS_DROPDOWNLIST | WS_VSCROLL;
-
-const DialogTemplate kGearTableDialog = {
-    L"渐开线圆柱齿轮参数表", 520, 330, L"宋体", 9, 0,
-    {
-        {-1, K::GroupBox, L"基本参数", 7, 4, 250, 150},
-        {-1, K::LText, L"模数:", 14, 18, 40, 10},
-        {IDC_JK_MODULE, K::ComboBox, L"", 60, 16, 50, 120, CBS_DROPDOWN | WS_VSCROLL},
-        {IDC_JK_SERIES1, K::RadioButton, L"第一系列", 118, 17, 56, 10, WS_GROUP},
-        {IDC_JK_SERIES2, K::RadioButton, L"第二系列", 178, 17, 56, 10},
-        {-1, K::LText, L"齿数(小):", 14, 36, 44, 10},
-        {IDC_JK_Z1, K::Edit, L"", 60, 34, 40, 13, ES_AUTOHSCROLL},
-        {IDC_JK_Z1_SPIN, K::Spin, L"", 100, 34, 10, 13},
-        {-1, K::LText, L"配对轮齿数:", 130, 36, 50, 10},
-        {IDC_JK_Z2, K::Edit, L"", 184, 34, 40, 13, ES_AUTOHSCROLL},
-        {IDC_JK_Z2_SPIN, K::Spin, L"", 224, 34, 10, 13},
-        {-1, K::LText, L"变位系数:", 14, 54, 44, 10},
-        {IDC_JK_SHIFT, K::Edit, L"", 60, 52, 50, 13, ES_AUTOHSCROLL},
-        {-1, K::LText, L"总变位系数:", 130, 54, 50, 10},
-        {IDC_JK_TOTAL_SHIFT, K::Edit, L"", 184, 52, 50, 13, ES_AUTOHSCROLL},
-        {-1, K::LText, L"齿顶高系数:", 14, 72, 46, 10},
-        {IDC_JK_ADDENDUM, K::Edit, L"", 60, 70, 50, 13, ES_AUTOHSCROLL},
-        {-1, K::LText, L"顶隙系数:", 130, 72, 50, 10},
-        {IDC_JK_CLEARANCE, K::Edit, L"", 184, 70, 50, 13, ES_AUTOHSCROLL},
-        {-1, K::LText, L"压力角:", 14, 90, 40, 10},
-        {IDC_JK_PRESSURE_DEG, K::ComboBox, L"", 60, 88, 34, 120, kDropList},
-        {-1, K::LText, L"度", 96, 90, 10, 10},
-        {IDC_JK_PRESSURE_MIN, K::ComboBox, L"", 108, 88, 34, 120, kDropList},
-        {-1, K::LText, L"分", 144, 90, 10, 10},
-        {IDC_JK_PRESSURE_SEC, K::ComboBox, L"", 156, 88, 34, 120, kDropList},
-        {-1, K::LText, L"秒", 192, 90, 10, 10},
-        {-1, K::LText, L"螺旋角:", 14, 108, 40, 10},
-        {IDC_JK_HELIX_DEG, K::ComboBox, L"", 60, 106, 34, 120, kDropList},
-        {-1, K::LText, L"度", 96, 108, 10, 10},
-        {IDC_JK_HELIX_MIN, K::ComboBox, L"", 108, 106, 34, 120, kDropList},
-        {-1, K::LText, L"分", 144, 108, 10, 10},
-        {IDC_JK_HELIX_SEC, K::ComboBox, L"", 156, 106, 34, 120, kDropList},
-        {-1, K::LText, L"秒", 192, 108, 10, 10},
-        {-1, K::LText, L"旋向:", 14, 126, 40, 10},
-        {IDC_JK_HAND, K::ComboBox, L"", 60, 124, 60, 60, kDropList},
-        {-1, K::LText, L"小数位:", 130, 126, 40, 10},
-        {IDC_JK_DECIMALS, K::Edit, L"", 184, 124, 30, 13, ES_AUTOHSCROLL},
-        {IDC_JK_DECIMALS_SPIN, K::Spin, L"", 214, 124, 10, 13},
-        {IDC_JK_ACCURACY, K::PushButton, L"精度等级参数选择", 7, 160, 120, 16},
-        {IDC_JK_MEASURING, K::PushButton, L"齿厚测量参数选择", 137, 160, 120, 16},
-        {IDC_JK_GRADES, K::ComboBox, L"", 7, 182, 250, 120, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL},
-        {IDC_JK_CALC, K::PushButton, L"计算", 7, 202, 60, 16, BS_OWNERDRAW},
-        {IDC_JK_REPORT, K::PushButton, L"计算报告", 72, 202, 60, 16, BS_OWNERDRAW},
-        {IDC_JK_SETTINGS, K::PushButton, L"参数设置", 137, 202, 60, 16, BS_OWNERDRAW},
-        {IDC_JK_PICTURE, K::Picture, L"", 7, 224, 120, 80, SS_BLACKFRAME | SS_NOTIFY},
-        {IDC_JK_EXTRACT, K::PushButton, L"提取数据", 137, 224, 120, 16},
-        {IDC_JK_SMALL_TABLE, K::PushButton, L"小轮缺省表格", 137, 246, 120, 16},
-        {IDC_JK_LARGE_TABLE, K::PushButton, L"大轮缺省表格", 137, 268, 120, 16},
-        {IDC_JK_TABS, K::Tab, L"", 264, 4, 250, 150},
-        {IDC_JK_RESULTS, K::ListView, L"", 268, 22, 242, 128, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL},
-        {IDC_JK_GRID_FRAME, K::GroupBox, L"标注参数", 264, 158, 250, 146},
-        {IDC_JK_ROW_SPIN, K::Spin, L"", 500, 158, 10, 14},
-        // Fields and a button no user reaches: they stay hidden and disabled.
-        {IDC_JK_WIDTH1, K::Edit, L"", 14, 142, 40, 12, ES_AUTOHSCROLL | WS_DISABLED},
-        {IDC_JK_WIDTH2, K::Edit, L"", 60, 142, 40, 12, ES_AUTOHSCROLL | WS_DISABLED},
-        {IDC_JK_CLEAR_GRID, K::PushButton, L"清空参数", 440, 158, 50, 14, WS_DISABLED},
-        {IDC_JK_REPORT_VIEW, K::Edit, L"", 268, 22, 242, 128,
-         ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL},
-        {IDOK, K::PushButton, L"确定", 380, 310, 50, 16, BS_OWNERDRAW},
-        {IDCANCEL, K::PushButton, L"取消", 450, 310, 50, 16, BS_OWNERDRAW},
-    }};
-DialogTemplateRegistration registerGearTableDialog(IDD_DLG_JKXCL, kGearTableDialog);
+DialogTemplateRegistration registerGearTableDialog(IDD_DLG_JKXCL, GearTableDialogTemplate());
 
 constexpr unsigned kIconOk = 211, kIconCancel = 212, kIconCalc = 217, kIconReport = 216, kIconSettings = 220;
 
 // The module position chosen last in the module list (ModuleIndex), kept while the module
 // is loaded.
 int g_nModuleIndex = 0;
-
-// The result list the parameter table's rules work on: the dialog's list and tabs.
-class DialogResults : public ResultList {
-public:
-    explicit DialogResults(CDlgJkxcl& dialog) : m_dialog(dialog) {}
-    int currentTab() const override { return m_dialog.m_tab.GetCurSel(); }
-    void switchTo(int tab) override {
-        m_dialog.m_tab.SetCurSel(tab);
-        m_dialog.FillResultList();
-    }
-    const std::vector<ResultRow>& rows() const override { return m_dialog.ResultRows(); }
-    int selection() const override { return m_dialog.m_listResult.GetSelectionMark(); }
-    void select(int row) override { m_dialog.m_listResult.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED); }
-
-private:
-    CDlgJkxcl& m_dialog;
-};
-
-class DialogPrompts : public TablePrompts {
-public:
-    explicit DialogPrompts(HWND owner) : m_owner(owner) {}
-    void recordExists() override { ::MessageBoxW(m_owner, L"此记录已存在。", L"提示", MB_OK); }
-    bool askReplace() override {
-        return ::MessageBoxW(m_owner, L"确定要修改此记录,\"是\"：修改此记录;\"否\"：添加记录", L"提示",
-                             MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
-    }
-
-private:
-    HWND m_owner;
-};
 
 }  // namespace
 
@@ -304,65 +199,6 @@ BOOL CDlgJkxcl::OnInitDialog() {
 BOOL CDlgJkxcl::PreTranslateMessage(MSG* msg) {
     if (m_toolTip.m_hWnd) m_toolTip.RelayEvent(msg);
     return CDialog::PreTranslateMessage(msg);
-}
-
-void CDlgJkxcl::InitParamGrid() {
-    CRect frame;
-    GetDlgItem(IDC_JK_GRID_FRAME)->GetWindowRect(&frame);
-    ScreenToClient(&frame);
-    frame.left += 5, frame.top += 15, frame.right -= 5, frame.bottom -= 5;
-    m_pParamGrid = new CGridCtrl();
-    m_pParamGrid->Create(frame, this, IDC_JK_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
-    {
-        CClientDC dc(this);
-        g_nGridRowHeight = dc.GetTextExtent(L" ").cy;
-    }
-    const wchar_t* columns[] = {L"编号", L"名称", L"代号", L"结果", L"备注"};
-    const int widths[] = {60, 100, 50, 70, 50};
-    m_pParamGrid->SetColumnCount(5);
-    m_pParamGrid->SetRowCount(1);
-    m_pParamGrid->SetFixedRowCount(1);
-    m_pParamGrid->SetFixedColumnCount(1);
-    for (int c = 0; c < 5; ++c) {
-        m_pParamGrid->SetItemText(0, c, columns[c]);
-        m_pParamGrid->SetColumnWidth(c, widths[c]);
-        m_pParamGrid->SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
-    m_pParamGrid->SetRowHeight(0, g_nGridRowHeight);
-    m_pParamGrid->SetFont(GetFont());
-    m_pParamGrid->SetEditable(TRUE);
-}
-
-ParameterTable CDlgJkxcl::TableFromGrid() const {
-    ParameterTable table;
-    if (!m_pParamGrid) return table;
-    for (int r = 1; r < m_pParamGrid->GetRowCount(); ++r)
-        table.rows.push_back({m_pParamGrid->GetItemText(r, 1), m_pParamGrid->GetItemText(r, 2),
-                              m_pParamGrid->GetItemText(r, 3), m_pParamGrid->GetItemText(r, 4)});
-    const CCellID focus = m_pParamGrid->GetFocusCell();
-    table.focusRow = focus.row;
-    table.focusColumn = focus.col;
-    return table;
-}
-
-void CDlgJkxcl::TableToGrid(const ParameterTable& table) {
-    if (!m_pParamGrid) return;
-    m_pParamGrid->SetRowCount(static_cast<int>(table.rows.size()) + 1);
-    for (size_t i = 0; i < table.rows.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        const TableRow& row = table.rows[i];
-        CString number;
-        number.Format(L"%d", r);
-        const CString cells[] = {number, row.name, row.code, row.value, row.remark};
-        m_pParamGrid->SetRowHeight(r, g_nGridRowHeight);
-        for (int c = 0; c < 5; ++c) {
-            m_pParamGrid->SetItemText(r, c, cells[c]);
-            m_pParamGrid->SetItemFgColour(r, c, GetSysColor(COLOR_WINDOWTEXT));
-            m_pParamGrid->SetItemFormat(r, c, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        }
-    }
-    m_pParamGrid->SetFocusCell(table.focusRow, table.focusColumn);
-    m_pParamGrid->Refresh();
 }
 
 void CDlgJkxcl::FillModuleList() {
@@ -543,10 +379,7 @@ void CDlgJkxcl::OnCalculate() {
     CalculateGearGeometry();
     if (m_bMeasureChosen == 0) RunHiddenMeasuringChoice(g_dMn);
     FillResultList();
-    ParameterTable table = TableFromGrid();
-    DialogResults results(*this);
-    RefreshTableFromResults(table, results);
-    TableToGrid(table);
+    RefreshGridFromResults();
     m_bMeasureChosen = 0;
 }
 
@@ -683,85 +516,6 @@ void CDlgJkxcl::OnSelChangeResultTab(NMHDR*, LRESULT* result) {
     *result = 0;
 }
 
-void CDlgJkxcl::OnDblClkResultList(NMHDR*, LRESULT* result) {
-    *result = 0;
-    ParameterTable table = TableFromGrid();
-    DialogResults results(*this);
-    DialogPrompts prompts(m_hWnd);
-    AddResultToTable(table, results, prompts);
-    TableToGrid(table);
-}
-
-// The result rows enlarged; a row picked there is taken as a double-click would take it.
-void CDlgJkxcl::OnRClickResultList(NMHDR*, LRESULT* result) {
-    *result = 0;
-    g_arrZoomRows.RemoveAll();
-    for (const ResultRow& row : m_rows)
-        for (const CString* text : {&row.name, &row.symbol, &row.value, &row.unit, &row.remark}) g_arrZoomRows.Add(*text);
-    CDlgShowMax zoom(this);
-    if (zoom.DoModal() != IDOK || zoom.m_nSelected < 0) return;
-    m_listResult.SetItemState(zoom.m_nSelected, LVIS_SELECTED, LVIS_SELECTED);
-    LRESULT ignored = 0;
-    OnDblClkResultList(nullptr, &ignored);
-}
-
-void CDlgJkxcl::OnRClickParamTable(NMHDR*, LRESULT* result) {
-    *result = 0;
-    static const bool registered = [] {
-        registerMenuTemplate(CogsheetInstance(), IDR_JK_ROW_MENU,
-                             {{0,
-                               L"删除选项",
-                               {{ID_JK_ADD_ROW, L"添加新行"}, {0, L""}, {ID_JK_DELETE_ROW, L"删除该行"},
-                                {ID_JK_CLEAR_ROWS, L"清空参数"}}}});
-        return true;
-    }();
-    (void)registered;
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_JK_ROW_MENU)) return;
-    CMenu* popup = menu.GetSubMenu(0);
-    CPoint at;
-    GetCursorPos(&at);
-    if (popup) popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
-}
-
-void CDlgJkxcl::OnAddRow() {
-    ParameterTable table = TableFromGrid();
-    InsertRowAtFocus(table);
-    TableToGrid(table);
-}
-
-void CDlgJkxcl::OnDeleteRow() {
-    ParameterTable table = TableFromGrid();
-    if (table.focusRow < 0) {
-        ::MessageBoxW(m_hWnd, L"请选择一条记录", L"提示", MB_OK);
-        return;
-    }
-    if (::MessageBoxW(m_hWnd, L"确定要删除该行?", L"提示", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
-    if (DeleteRowWithPartner(table, table.focusRow)) {
-        table.focusRow = table.focusColumn = -1;
-        TableToGrid(table);
-    }
-}
-
-void CDlgJkxcl::OnClearRows() {
-    if (::MessageBoxW(m_hWnd, L"确定要清除参数?", L"提示", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
-    ClearParamGrid();
-}
-
-void CDlgJkxcl::ClearParamGrid() { TableToGrid(ParameterTable()); }
-
-void CDlgJkxcl::OnDeltaposMoveRow(NMHDR* header, LRESULT* result) {
-    *result = 0;
-    ParameterTable table = TableFromGrid();
-    if (table.focusRow == -1) {
-        ::MessageBoxW(m_hWnd, L"请选择一条记录。", L"提示", MB_OK);
-        return;
-    }
-    if (!MoveFocusRow(table, reinterpret_cast<NMUPDOWN*>(header)->iDelta < 0 ? -1 : 1)) return;
-    TableToGrid(table);
-    m_pParamGrid->SetSelectedRange(table.focusRow, 0, table.focusRow, 4, TRUE);
-}
-
 // The dialog's fields from section "Jkxcl", then the grades of the standard in effect.
 void CDlgJkxcl::LoadSettings() {
     JkxclInputs in;
@@ -896,37 +650,4 @@ void CDlgJkxcl::OnToleranceTable(int gear) {
         ToleranceTableTags2008(in, m_toleranceTable.tags, m_toleranceTable.values);
     }
     EndDialog(IDOK);
-}
-
-int ZrvClcsb() {
-    INT_PTR answer = IDCANCEL;
-    CDlgJkxcl::ToleranceTable tolerances;
-    CString tolFolder;
-    {
-        CogsheetResourceScope resources;
-        CDlgJkxcl dialog;
-        answer = dialog.DoModal();
-        tolerances.block = dialog.m_toleranceTable.block;
-        tolerances.tags.Copy(dialog.m_toleranceTable.tags);
-        tolerances.values.Copy(dialog.m_toleranceTable.values);
-        tolFolder = dialog.m_strTolFolder;
-    }
-    if (answer != IDOK) return RTNORM;
-    BeginLispCommand();
-    ResumeOsnap();
-    int osmode = 0;
-    if (GetSysVarInt(L"OSMODE", osmode) != RTNORM) osmode = 0;
-    SetSysVarInt(L"OSMODE", 0);
-    if (tolerances.block.IsEmpty()) {
-        DrawJkxclTable();
-    } else {
-        // The layers the table drawing brings in go again when nothing uses them after
-        // the layer mapping (or after a cancelled placement).
-        const AcDbObjectIdArray before = CollectLayerIds();
-        PlaceAttributeBlock(tolFolder, tolerances.block, tolerances.tags, tolerances.values);
-        PurgeNewLayers(before, CollectLayerIds());
-    }
-    SetSysVarInt(L"OSMODE", osmode);
-    EndLispCommand();
-    return RTNORM;
 }

@@ -3,7 +3,8 @@
 // pressure and helix angles, hand of helix, decimals), the computed results in a list
 // under three tabs, and the annotation-parameter grid 5555 that the user collects from
 // them by double-clicks. OK checks the module and the table layout, turns the grid into
-// the rows to draw and saves the settings; the command then draws the table.
+// the rows to draw and saves the settings; the command (gear_table_command.h) then draws
+// the table.
 #pragma once
 
 #include <vector>
@@ -14,6 +15,7 @@
 #include "cogsheet/involute/gear_geometry.h"
 #include "cogsheet/involute/jkxcl_settings.h"
 #include "cogsheet/involute/parameter_table.h"
+#include "cogsheet/involute/tolerance_tables.h"
 #include "mfc/cdialog.h"
 #include "mfc/controls.h"
 #include "mfc/grid_ctrl.h"
@@ -176,6 +178,8 @@ private:
     void ShowRows(const std::vector<ResultRow>& rows);
     void ClearResults();   // the result column emptied (ClearResultColumn)
     void InitParamGrid();  // the grid set up, its row height measured (SetUpParameterTable)
+    // The grid's rows refilled from the result rows they were taken from (after a calculation).
+    void RefreshGridFromResults();
     void OnToleranceTable(int gear);
     JkxclInputs Inputs();
     void LoadSettings();
@@ -189,8 +193,8 @@ private:
     double HelixAngle();
     std::vector<ResultRow> m_rows;
     bool m_ready = false;
+    // A look-up failure is told once while the dialog runs (the backlash table is not
+    // installed, and every look-up would name it again).
+    ToleranceDialogRun m_toleranceMessages;
     CToolTipCtrl m_toolTip;
 };
-
-// C:ZRVCLCSB: the dialog, then on OK the table drawn and placed with object snap off.
-int ZrvClcsb();

@@ -42,6 +42,8 @@ struct RunFailures {
     std::vector<CString> missingFiles, others;
 };
 RunFailures g_runFailures;
+// The failures told while a dialog run is open (depth 0: none is remembered).
+RunFailures g_toldInDialogRun;
 
 CString MissingFilesText(const std::vector<CString>& files) {
     CString text = L"文件无法找到!";
@@ -56,14 +58,30 @@ void AddOnce(std::vector<CString>& list, const CString& text) {
     list.push_back(text);
 }
 
+// Whether the failure is still to be told: always outside a dialog run, once within one.
+bool FirstTelling(std::vector<CString>& told, const CString& text) {
+    if (g_toldInDialogRun.depth == 0) return true;
+    for (const CString& known : told)
+        if (known.CompareNoCase(text) == 0) return false;
+    told.push_back(text);
+    return true;
+}
+
+std::vector<CString> NotYetTold(std::vector<CString>& told, const std::vector<CString>& texts) {
+    std::vector<CString> left;
+    for (const CString& text : texts)
+        if (FirstTelling(told, text)) left.push_back(text);
+    return left;
+}
+
 void Report(const CString& text) {
     if (g_runFailures.depth > 0) AddOnce(g_runFailures.others, text);
-    else AfxMessageBox(text, MB_OK);
+    else if (FirstTelling(g_toldInDialogRun.others, text)) AfxMessageBox(text, MB_OK);
 }
 
 void ReportMissing(const CString& file) {
     if (g_runFailures.depth > 0) AddOnce(g_runFailures.missingFiles, file);
-    else AfxMessageBox(MissingFilesText({file}), MB_OK);
+    else if (FirstTelling(g_toldInDialogRun.missingFiles, file)) AfxMessageBox(MissingFilesText({file}), MB_OK);
 }
 
 // A line split at every "|": n separators give n + 1 fields, empty ones included.
@@ -129,14 +147,30 @@ ToleranceLookupRun::~ToleranceLookupRun() {
     if (--g_runFailures.depth > 0) return;
     RunFailures failures;
     std::swap(failures, g_runFailures);
+    const std::vector<CString> missing = NotYetTold(g_toldInDialogRun.missingFiles, failures.missingFiles);
+    const std::vector<CString> others = NotYetTold(g_toldInDialogRun.others, failures.others);
     std::vector<CString> parts;
-    if (!failures.missingFiles.empty()) parts.push_back(MissingFilesText(failures.missingFiles));
-    parts.insert(parts.end(), failures.others.begin(), failures.others.end());
+    if (!missing.empty()) parts.push_back(MissingFilesText(missing));
+    parts.insert(parts.end(), others.begin(), others.end());
     if (parts.empty()) return;
     CString text;
     for (const CString& part : parts) text += (text.IsEmpty() ? L"" : L"\n") + part;
     AfxMessageBox(text, MB_OK);
 }
+
+ToleranceDialogRun::ToleranceDialogRun() { ++g_toldInDialogRun.depth; }
+
+ToleranceDialogRun::~ToleranceDialogRun() {
+    if (--g_toldInDialogRun.depth == 0) g_toldInDialogRun = RunFailures();
+}
+
+bool GradesChosen(const std::vector<CString>& grades) {
+    for (CString grade : grades)
+        if (grade.Trim().IsEmpty()) return false;
+    return true;
+}
+
+void ReportNoGradeChosen() { Report(L"尚未选择精度等级,请先点击\"精度等级参数选择\"。"); }
 
 CString ToleranceFolder(const CString& installFolder) {
     CString folder;

@@ -31,6 +31,21 @@ public:
     ToleranceLookupRun& operator=(const ToleranceLookupRun&) = delete;
 };
 
+// While one lives (a run of the gear table dialog), a failure already told is not told
+// again: a table that is not installed is named once, not at every look-up.
+class ToleranceDialogRun {
+public:
+    ToleranceDialogRun();
+    ~ToleranceDialogRun();
+    ToleranceDialogRun(const ToleranceDialogRun&) = delete;
+    ToleranceDialogRun& operator=(const ToleranceDialogRun&) = delete;
+};
+
+// Whether every grade text is chosen (none empty). Without a grade no column of a table
+// can be named: the look-up tells ReportNoGradeChosen instead, once for all the tables.
+bool GradesChosen(const std::vector<CString>& grades);
+void ReportNoGradeChosen();
+
 // The formula texts of the last deviation code converted (the report prints them).
 extern CString g_strDevFormula1, g_strDevFormula2;
 

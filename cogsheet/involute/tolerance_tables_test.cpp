@@ -315,6 +315,39 @@ TEST_F(InvoluteToleranceTables, Lookup1988TakesEachGroupsGradeAndDerivesTheRest)
     EXPECT_STREQ(FillTolerance1988Rows(3, 0).back().value.GetString(), L"0%") << "grade 11 has no pattern";
 }
 
+// In a run of the gear table dialog every look-up meets the missing backlash table again:
+// it is named once. Without a grade chosen no table is read, and the look-up says why.
+TEST_F(InvoluteToleranceTables, ADialogRunTellsEachFailureOnceAndAMissingGradeInsteadOfColumns) {
+    SetPair2008();
+    const CString folder = InstalledFile("base/2008/UsefulPart/cogsheet/Jkxcl/Tol").c_str();
+    {
+        const ToleranceDialogRun dialog;
+        for (int lookUp = 0; lookUp < 3; ++lookUp) ReadTolerances2008(folder, 20 * kDegree);
+        EXPECT_EQ(Count(Transcript(), L"\\jnmin.txt"), 1) << CStringA(Transcript().c_str()).GetString();
+        const std::wstring noGrade = L"尚未选择精度等级,请先点击\"精度等级参数选择\"。";
+        g_arrGrades2[4] = L"";
+        for (int lookUp = 0; lookUp < 2; ++lookUp) ReadTolerances2008(folder, 20 * kDegree);
+        EXPECT_EQ(Count(Transcript(), noGrade), 1);
+        for (const auto* list : {&g_arrTol2008Gear1, &g_arrTol2008Gear2})
+            for (const CString& value : *list) EXPECT_STREQ(value.GetString(), L"") << "nothing looked up";
+        EXPECT_STREQ(g_strTolFa2008.GetString(), L"");
+        EXPECT_TRUE(std::isnan(g_dEss1));
+        SetPair1988();
+        g_accuracy1988.grade[0][2] = L"";
+        g_tolerances1988.fpt[0] = 10;
+        ReadTolerances1988(Path(""), 20 * kDegree);
+        EXPECT_TRUE(std::isnan(g_tolerances1988.fpt[0]));
+        EXPECT_EQ(Count(Transcript(), noGrade), 1) << "told once in the dialog's run";
+    }
+    EXPECT_EQ(Transcript().find(L"名称错误"), std::wstring::npos);
+    EXPECT_EQ(Count(Transcript(), L"文件无法找到!"), 1);
+    // Outside a dialog run each look-up tells its failures again.
+    ReadTolerances2008(folder, 20 * kDegree);
+    SetPair2008();
+    ReadTolerances2008(folder, 20 * kDegree);
+    EXPECT_EQ(Count(Transcript(), L"文件无法找到!"), 2);
+}
+
 TEST_F(InvoluteToleranceTables, Accuracy1988SettingsRoundTripAndSetTheWidths) {
     const CString cfg = Path("trev.cfg");
     SetPair1988();

@@ -33,6 +33,15 @@ void ByOneKey(const CString& folder, const wchar_t* file, const wchar_t* prefix,
         out[g] = LookupOneRange(folder + L"\\" + file, key[g], prefix + g_accuracy1988.grade[g][group], low, high);
 }
 
+// Every looked-up value of the tables as no value.
+Tolerances1988 NothingLookedUp() {
+    Tolerances1988 t;
+    for (double(*values)[2] : {&t.fpt, &t.fp, &t.fbeta, &t.ff, &t.fi2d, &t.fi2, &t.fr, &t.fw, &t.fpb})
+        (*values)[0] = (*values)[1] = NoTolerance();
+    t.fa = NoTolerance();
+    return t;
+}
+
 }  // namespace
 
 void ReadTolerances1988(const CString& folder, double alphaN) {
@@ -40,6 +49,13 @@ void ReadTolerances1988(const CString& folder, double alphaN) {
     g_dAlphaN = alphaN;
     const Accuracy1988& a = g_accuracy1988;
     Tolerances1988& t = g_tolerances1988;
+    if (!GradesChosen({a.grade[0][0], a.grade[0][1], a.grade[0][2], a.grade[1][0], a.grade[1][1], a.grade[1][2]})) {
+        ReportNoGradeChosen();
+        t = NothingLookedUp();
+        g_strJnmin1988.Empty();
+        DeriveTolerances1988(alphaN);
+        return;
+    }
     const double d[2] = {g_dD1, g_dD2};
     const double halfCircumference[2] = {kPi * d[0] / 2, kPi * d[1] / 2};
     ByDiameterAndModule(folder, L"fpt.txt", L"jd", 1, t.fpt);

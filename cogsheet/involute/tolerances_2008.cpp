@@ -40,6 +40,16 @@ std::vector<CString> GearValues(const CString& folder, double d, double b, const
 void ReadTolerances2008(const CString& folder, double alphaN) {
     const ToleranceLookupRun run;
     g_dAlphaN = alphaN;
+    if (!GradesChosen(g_arrGrades1) || !GradesChosen(g_arrGrades2) ||
+        g_arrGrades1.size() < kTolerance2008Rows || g_arrGrades2.size() < kTolerance2008Rows) {
+        ReportNoGradeChosen();
+        g_arrTol2008Gear1.assign(11, CString());
+        g_arrTol2008Gear2.assign(11, CString());
+        g_strTolFa2008.Empty();
+        g_strJnmin2008.Empty();
+        DeriveDeviations2008(alphaN);
+        return;
+    }
     const double b = std::min(CStringToDouble(g_strWidth1), CStringToDouble(g_strWidth2));
     g_arrTol2008Gear1 = GearValues(folder, g_dD1, b, g_arrGrades1);
     g_arrTol2008Gear2 = GearValues(folder, g_dD2, b, g_arrGrades2);

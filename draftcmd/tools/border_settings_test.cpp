@@ -1,5 +1,6 @@
 // The border tables' settings: kavel.cfg keys with their defaults (the shipped file
-// holds the defaults), the first line of a key counting, and trev.cfg values.
+// holds them, but for the record editor), the first line of a key counting, and trev.cfg
+// values.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,9 +31,11 @@ std::wstring AllSettings() {
     return text + WeightFieldName();
 }
 
-TEST_F(BorderSettingsTest, TheShippedFileHoldsTheDefaults) {
+// The shipped file chooses the gear-table module's record editor, which the suite has,
+// for every table; its other keys hold their defaults.
+TEST_F(BorderSettingsTest, TheShippedFileChoosesTheModulesOwnEditorAndHoldsTheDefaults) {
+    EXPECT_EQ(AllSettings(), L"layout plain rotate refill qdn_kvdata3 qdn_kvdata3 1.50 dimclrt 重量");
     const std::wstring defaults = L"layout plain rotate refill qdn_kvdata3_new qdn_kvdata3_new 1.50 dimclrt 重量";
-    EXPECT_EQ(AllSettings(), defaults);
     writeKavel(L"osmode 37\r\n");
     EXPECT_EQ(AllSettings(), defaults) << "missing keys take their defaults";
 }

@@ -41,7 +41,7 @@ void RestoreViewAfterEditor() {
                      RTNONE);
 }
 
-EditorAnswer RunRecordEditor(const std::wstring& editor, const std::wstring& path, int flag) {
+EditorAnswer RunRecordEditor(const std::wstring& editor, const std::wstring& path, int flag, EditorChoice choice) {
     resbuf* call = acutBuildList(RTSTR, editor.c_str(), RTSTR, L"数据处理", RTSTR, path.c_str(), RTSHORT, flag, 0);
     resbuf* result = nullptr;
     const int status = acedInvoke(call, &result);
@@ -49,7 +49,12 @@ EditorAnswer RunRecordEditor(const std::wstring& editor, const std::wstring& pat
     const bool answered = result && result->restype != RTNIL && result->restype != RTNONE;
     if (result) acutRelRb(result);
     if (status != RTNORM) {
-        acutPrintf(L"\nqdn_kvdata3没有执行");
+        if (choice == EditorChoice::BySetting)
+            acutPrintf(L"\n记录编辑器%ls没有执行（没有定义或出错）：kavel.cfg的if_data_edit_new选择记录编辑器，"
+                       L"0为齿轮表模块的qdn_kvdata3，1为qdn_kvdata3_new",
+                       editor.c_str());
+        else
+            acutPrintf(L"\nqdn_kvdata3没有执行");
         return EditorAnswer::Failed;
     }
     return answered ? EditorAnswer::Confirmed : EditorAnswer::Cancelled;

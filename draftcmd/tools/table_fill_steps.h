@@ -18,9 +18,13 @@ void KeepViewForEditor();
 void RestoreViewAfterEditor();
 
 // The record editor's answer: confirmed (the file rewritten), cancelled (nil), or failed
-// (a status other than normal, after "\nqdn_kvdata3没有执行").
+// (a status other than normal: the editor is not defined or did not run through). A
+// failed editor that kavel.cfg's if_data_edit_new chose is named in the message, with the
+// key that chooses it; the fixed editor of the attribute title block prints
+// "\nqdn_kvdata3没有执行".
 enum class EditorAnswer { Confirmed, Cancelled, Failed };
-EditorAnswer RunRecordEditor(const std::wstring& editor, const std::wstring& path, int flag);
+enum class EditorChoice { BySetting, Fixed };
+EditorAnswer RunRecordEditor(const std::wstring& editor, const std::wstring& path, int flag, EditorChoice choice);
 
 // What the user is told while a table's carrier is chosen.
 struct CarrierPrompts {

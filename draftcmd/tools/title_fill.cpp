@@ -103,8 +103,8 @@ bool FillTable(const std::wstring& tableApp, const std::wstring& dataApp, ads_na
     // A caller that prepared the file for a table with data keeps its file.
     if (fieldData.empty() || !PreparedFile()) WriteRecordFile(path, TableRecordLines(sources));
 
-    if (edit && RunRecordEditor(editor, path, winEqualNoCase(tableApp, kTitleBlockTable.tableApp) ? 1 : 0) !=
-                    EditorAnswer::Confirmed)
+    if (edit && RunRecordEditor(editor, path, winEqualNoCase(tableApp, kTitleBlockTable.tableApp) ? 1 : 0,
+                                EditorChoice::BySetting) != EditorAnswer::Confirmed)
         return false;
     const std::optional<std::vector<std::wstring>> record = ReadRecordFile(path);
     // An empty file (an editor that wrote nothing) changes nothing.
@@ -181,7 +181,7 @@ int EditAttributeTitleBlock() {
     WriteRecordFile(path, lines);
     // The attribute block always goes to the gear-table module's editor; the attributes
     // are written back also after a cancel (the file then holds what was offered).
-    if (RunRecordEditor(L"qdn_kvdata3", path, 1) != EditorAnswer::Failed) WriteAttributesFromRecordFile(insert);
+    if (RunRecordEditor(L"qdn_kvdata3", path, 1, EditorChoice::Fixed) != EditorAnswer::Failed) WriteAttributesFromRecordFile(insert);
     return RTNORM;
 }
 

@@ -1,7 +1,8 @@
 // The title-block fill in cadhost on the delivered A3 border drawing, the modules loaded
 // from an install copy as the host loads them: c:ZRVbtl through a LISP stand-in of the
-// record editor, then arx_ZRVbtl on a prepared record file; ezdxf finds every stored
-// value as a marked TEXT inside its cell. And the delivered border drawings as an outside
+// record editor, then arx_ZRVbtl on a prepared record file, and c:ZRVbtl through the
+// gear-table module's editor with the settings as shipped; ezdxf finds every stored value
+// as a marked TEXT inside its cell. And the delivered border drawings as an outside
 // reader sees them.
 #include <gtest/gtest.h>
 
@@ -40,6 +41,22 @@ TEST_F(TitleFillCadhost, EditedThenPreparedValuesLandInTheirCells) {
               "CELL 材料 HT200 found\n"
               "CELL 比例 1:1 found\n"
               "CELL 设计 李四 found\n");
+}
+
+// As shipped, the fill goes through the gear-table module's record editor: the values
+// typed into its grid land in their cells, with the border's own scale and sheet.
+TEST_F(TitleFillCadhost, TheShippedSettingsFillTheTitleBlockInTheModulesOwnEditor) {
+    const std::string dxf = File("title.dxf");
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/tools/testdata/title_fill_shipped.scr"),
+                                              {"--open", File("support/A3.dwg"), "--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("没有执行"), std::string::npos) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/tools/testdata/title_fill_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    for (const char* cell : {"CELL 图样名称 齿轮轴 found\n", "CELL 图样代号 ZRV-001 found\n", "CELL 比例 1:1 found\n",
+                             "CELL 图幅 A3 found\n"})
+        EXPECT_NE(read.output.find(cell), std::string::npos) << cell << read.output;
 }
 
 TEST_F(TitleFillCadhost, DeliveredBorderDrawings) {

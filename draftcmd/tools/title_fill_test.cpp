@@ -62,6 +62,24 @@ TEST_F(TitleFillTest, ACancelledEditorChangesNothing) {
     EXPECT_FALSE(tempViewLeft());
 }
 
+// An editor that is not defined changes nothing; the message names it and the setting
+// that chose it, so that a user can choose the one there is.
+TEST_F(TitleFillTest, AMissingEditorIsNamedWithTheSettingThatChoseIt) {
+    for (const auto& [value, editor] : std::vector<std::pair<std::wstring, std::wstring>>{
+             {L"1", L"qdn_kvdata3_new"}, {L"0", L"qdn_kvdata3"}}) {
+        eraseEverything();
+        setKavel(L"if_data_edit_new", value);
+        lisp(L"(setq border (mkborder 1.0 \"0\" 0.0) " + editor + L" nil)");
+        lisp(L"(c:ZRVbtl)");
+        const std::wstring said = transcript();
+        EXPECT_NE(said.find(L"记录编辑器" + editor + L"没有执行"), std::wstring::npos) << said;
+        EXPECT_NE(said.find(L"kavel.cfg的if_data_edit_new选择记录编辑器"), std::wstring::npos) << said;
+        EXPECT_TRUE(fieldData().empty()) << value;
+        EXPECT_TRUE(cellTexts().empty()) << value;
+        ASSERT_EQ(lispEvaluate(kEditorStandIn), RTNORM);
+    }
+}
+
 TEST_F(TitleFillTest, APreparedRecordFileIsDrawnWithoutTheEditorOnlyForABorderWithData) {
     lisp(L"(setq border (mkborder 1.0 \"0\" 0.0))");
     // Without title data the file is made again from the defaults.

@@ -74,7 +74,8 @@ bool FillTable(const std::wstring& type, const std::wstring& dataApp, ads_name t
     const bool filled = !BorderFieldData(table, dataApp).empty();
     SetWorkingDrawingScale(GetDrawingScaleAsk());
     WriteRecordFile(path, RecordLinesFromFieldLines(OfferedLines(root, type, dataApp, layout, filled)));
-    if (edit && RunRecordEditor(editor, path, winEqualNoCase(type, L"qdn_title_table") ? 1 : 0) != EditorAnswer::Confirmed)
+    if (edit && RunRecordEditor(editor, path, winEqualNoCase(type, L"qdn_title_table") ? 1 : 0,
+                                EditorChoice::BySetting) != EditorAnswer::Confirmed)
         return false;
     const std::optional<std::vector<std::wstring>> record = ReadRecordFile(path);
     if (!record || record->empty()) return false;
