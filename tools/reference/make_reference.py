@@ -209,9 +209,9 @@ def shown_lines(run, limit=40):
 
 def outcome(run):
     if run.status == 0:
-        return "runs to its end (exit status 0)"
+        return "exit status 0"
     failures = [l for l in run.errors.splitlines() if ": " in l and not l.startswith("cadhost: ")]
-    return "exit status %d: %s" % (run.status, "; ".join(f.split(": ", 1)[1] for f in failures) or run.errors.strip())
+    return "exit status %d (%s)" % (run.status, "; ".join(f.split(": ", 1)[1] for f in failures) or run.errors.strip())
 
 
 def example_fails(run):
@@ -266,7 +266,8 @@ def entry(module, code, name, note, run, reads, twins):
             opened.append(d)
     if opened:
         out.append("- Dialogs opened in this run: " + ", ".join('"%s"' % d for d in opened))
-    out.append("- Example (%s%s):" % ("" if "example" in note else "the row without answers; ", outcome(run)))
+    out.append("- Example%s; its run ends with %s:" % ("" if "example" in note else ", the row without answers",
+                                                        outcome(run)))
     out += ["", "```", (note.get("example") or default_example(module, name)).rstrip("\n"), "```", ""]
     out.append("What the run prints, prompts and dialogs in order:")
     out += ["", "```"] + (shown_lines(run) or ["(nothing)"]) + ["```", ""]
@@ -284,7 +285,7 @@ def module_page(module, rows, notes, runs, baseline):
            "Each entry gives the row's arguments and what it returns, what the run of its example "
            "read (LISP symbols such as `zidur_scale`, and the keys of settings files, by section), the "
            "dialogs it opened, and what cadhost printed: the prompts in order, each followed by the "
-           "answer the script gave (`*Cancel*` where it gave none), dialog lines and messages. "
+           "answer the script gave (`[no answer in the script] *Cancel*` where it gave none: the script stops there, exit status 3), dialog lines and messages. "
            "An example without answers shows the first question only; how a script answers each kind "
            "of question is told in [cadhost.md](../cadhost.md#answering-prompts-and-dialogs). "
            "Paths are from the install folder.", "",
