@@ -266,7 +266,7 @@ def entry(module, code, name, note, run, reads, twins):
             opened.append(d)
     if opened:
         out.append("- Dialogs opened in this run: " + ", ".join('"%s"' % d for d in opened))
-    on = " on the drawing `--open` reads, `%s`," % note["open"] if note.get("open") else ""
+    on = " on the drawing `%s` (`--open`)" % note["open"] if note.get("open") else ""
     out.append("- Example%s%s; its run ends with %s:" % ("" if "example" in note else ", the row without answers",
                                                           on, outcome(run)))
     out += ["", "```", (note.get("example") or default_example(module, name)).rstrip("\n"), "```", ""]
