@@ -88,14 +88,18 @@ void BlankNumberInBalloon(CZRVDimEntity* balloon, int number) {
     balloon->SetDoRevParam(param);
 }
 
-// Takes the erased row out of the balloon's links at once, as the drawing saved and
-// opened again shows it (an erased row is not written).
+// The erased row's place in the balloon's links (which pair with its entries) holds no
+// row at once, as the drawing saved and opened again shows it (an erased row is not
+// written).
 void UnlinkRowFromBalloon(CZRVDimEntity* balloon, AcDbObjectId rowId) {
     AcDbObjectIdArray links = balloon->GetDoRevLinkIds();
-    const int before = links.length();
-    for (int k = links.length() - 1; k >= 0; --k)
-        if (links[k] == rowId) links.removeAt(k);
-    if (links.length() != before) balloon->SetDoRevLinkIds(links);
+    bool changed = false;
+    for (int k = 0; k < links.length(); ++k)
+        if (links[k] == rowId) {
+            links.setAt(k, AcDbObjectId::kNull);
+            changed = true;
+        }
+    if (changed) balloon->SetDoRevLinkIds(links);
 }
 
 // The window of the table of a row at the point: the first frame holding it when there
