@@ -5,8 +5,12 @@ Builds (with python3-ezdxf) a drawing of 2 500 separate squares (10 000 lines), 
 of N x N crossing lines (N horizontal lines and N vertical ones, each across the whole
 grid; --grids, default 500 and 5000), then runs cadhost on each with a script that picks
 -BOUNDARY inside a square or cell near the middle, times each pick with the stand-in's clock
-`(host-clock)` and takes it back with U. Prints the median and range of the picks, the peak
-memory of the run and of an open alone (/usr/bin/time), and the load average.
+`(host-clock)` and takes it back with U. On each grid it also picks two points that lie in
+no region, which have no boundary: one outside the grid, and one in a hole at the grid's
+middle (the end of a slot two cells wide cut in from the grid's right edge, so that the
+lines stand round it on three sides). Prints the median and range of the picks, the peak
+memory of the run and of an open alone (/usr/bin/time), and the load average; the picks
+are checked to make one loop, or none where there is no region.
 
     bench/boundary_bench.py --repeats 5
 
@@ -43,26 +47,37 @@ def make_squares(path, per_side=50, side=8.0, pitch=10.0):
 
 
 def make_grid(path, n, pitch=1.0):
-    """n horizontal and n vertical lines, each across the whole grid; the point inside a
-    cell near the middle."""
+    """n horizontal and n vertical lines, each across the whole grid, but for a slot two
+    cells wide from the right edge to the middle (the middle row stops at the middle, the
+    columns right of it are broken across the slot). Returns the picks: a point inside a
+    cell near the middle (one loop), one outside the grid and one at the slot's inner end
+    (no region)."""
     doc = ezdxf.new("R2013")
     msp = doc.modelspace()
     length = (n - 1) * pitch
+    c = n // 2
     for i in range(n):
-        msp.add_line((0, i * pitch), (length, i * pitch))
-        msp.add_line((i * pitch, 0), (i * pitch, length))
+        msp.add_line((0, i * pitch), ((c if i == c else n - 1) * pitch, i * pitch))
+        if i <= c:
+            msp.add_line((i * pitch, 0), (i * pitch, length))
+        else:
+            msp.add_line((i * pitch, 0), (i * pitch, (c - 1) * pitch))
+            msp.add_line((i * pitch, (c + 1) * pitch), (i * pitch, length))
     doc.saveas(path)
-    middle = (n // 2 + 0.5) * pitch
-    return middle, middle
+    return [("in a cell", ((c - 2 + 0.5) * pitch, (c + 3 + 0.5) * pitch), 1),
+            ("outside the grid", (-10 * pitch, c * pitch), 0),
+            ("in the hole at the middle", ((c + 0.5) * pitch, c * pitch), 0)]
 
 
-def boundary_script(path, point, repeats):
+def boundary_script(path, point, repeats, loops):
     with open(path, "w") as f:
         for _ in range(repeats):
             f.write('(progn (setq t0 (host-clock)) (command "-BOUNDARY" "%g,%g" "")'
                     ' (princ (strcat "\\n<T boundary " (rtos (- (host-clock) t0) 2 6) ">")))\n' % point)
-            f.write('(princ (strcat "\\n<loops " (itoa (sslength (ssget "X" \'((0 . "LWPOLYLINE"))))) ">"))\n')
-            f.write('(command "_.U")\n')
+            f.write('(progn (setq made (ssget "X" \'((0 . "LWPOLYLINE"))))'
+                    ' (princ (strcat "\\n<loops " (itoa (if made (sslength made) 0)) ">")))\n')
+            if loops:
+                f.write('(command "_.U")\n')
 
 
 def run(cmd):
@@ -88,26 +103,28 @@ def main():
     cadhost = [os.path.join(args.build, "bin", "cadhost"), "--install", os.path.join(args.build, "install")]
     drawings = []
     path = os.path.join(args.work, "squares_2500.dxf")
-    drawings.append(("2 500 separate squares (10 000 lines)", path, make_squares(path)))
+    drawings.append(("2 500 separate squares (10 000 lines)", path, [("in a square", make_squares(path), 1)]))
     for n in [int(s) for s in args.grids.split(",") if s]:
         path = os.path.join(args.work, "grid_%d.dxf" % n)
         drawings.append(("grid of %d x %d crossing lines" % (n, n), path, make_grid(path, n)))
     loads = [load_average()]
-    print("| drawing | -BOUNDARY (ms, median and range of %d) | peak of the run / of an open alone (MB) |" % args.repeats)
-    print("|---|---|---|")
-    for label, path, point in drawings:
-        script = os.path.join(args.work, os.path.basename(path) + ".scr")
-        boundary_script(script, point, args.repeats)
+    print("| drawing | pick | -BOUNDARY (ms, median and range of %d) | peak of the run / of an open alone (MB) |"
+          % args.repeats)
+    print("|---|---|---|---|")
+    for label, path, picks in drawings:
         _, open_peak = run(cadhost + ["--open", path])
-        out, peak = run(cadhost + ["--open", path, "--script", script])
-        times = [float(t) * 1000 for t in re.findall(r"<T boundary ([0-9.eE+-]+)>", out)]
-        loops = set(re.findall(r"<loops (\d+)>", out))
-        if len(times) != args.repeats or loops != {"1"}:
-            print("unexpected run on %s: times %s, loops %s" % (label, times, loops), file=sys.stderr)
-            return 1
-        print("| %s | %.1f (%.1f-%.1f) | %d / %d |" % (label, statistics.median(times), min(times), max(times),
-                                                        peak // 1024, open_peak // 1024))
-        loads.append(load_average())
+        for pick, point, expected in picks:
+            script = os.path.join(args.work, os.path.basename(path) + ".scr")
+            boundary_script(script, point, args.repeats, expected)
+            out, peak = run(cadhost + ["--open", path, "--script", script])
+            times = [float(t) * 1000 for t in re.findall(r"<T boundary ([0-9.eE+-]+)>", out)]
+            loops = set(re.findall(r"<loops (\d+)>", out))
+            if len(times) != args.repeats or loops != {str(expected)}:
+                print("unexpected run on %s, %s: times %s, loops %s" % (label, pick, times, loops), file=sys.stderr)
+                return 1
+            print("| %s | %s | %.1f (%.1f-%.1f) | %d / %d |" % (label, pick, statistics.median(times), min(times),
+                                                              max(times), peak // 1024, open_peak // 1024))
+            loads.append(load_average())
     print()
     print("load average (1 min) before the first drawing and after each: %s" % " ".join(loads))
     return 0

@@ -117,7 +117,7 @@ TEST_F(RescaleTest, WeldSymbolsScaleTheirSizesButNotTheirZMark) {
     HanJieParam p;
     e->GetHanJieParam(p);
     EXPECT_DOUBLE_EQ(p.dHeight, 10);
-    EXPECT_DOUBLE_EQ(p.dTxtHeight, 6);
+    EXPECT_DOUBLE_EQ(p.dTxtHeight, 7) << "the shipped text height 3.5";
     EXPECT_DOUBLE_EQ(p.dArrowSize, 6);
     EXPECT_DOUBLE_EQ(p.dTextX, 2);
     EXPECT_DOUBLE_EQ(p.dTextY, 2);

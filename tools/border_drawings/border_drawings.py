@@ -3,10 +3,12 @@
 drawing reader takes DXF as well):
 
   A0.dwg A1.dwg A2.dwg A3.dwg A4H.dwg A4S.dwg   one sheet each (GB/T 14689 sizes, binding
-        margin 25, other margins 10 for A0-A2 and 5 for A3-A4): the border insert at the
-        origin carrying its sheet record QDN_TK_DATA, the cell layout of its title block
-        (180 x 56, GB/T 10609.1) qdn_title_table and of its mark column QDN_MARK_COL
-        (70 x 14 in the upper-left corner, read upside down)
+        margin 25, other margins 10 for A0-A2 and 5 for A3-A4), in millimetres with the
+        sheet as its limits: the border insert at the origin carrying its sheet record
+        QDN_TK_DATA, the cell layout of its title block qdn_title_table (180 x 56, the
+        zones, ruling and labels of GB/T 10609.1, and a row 图幅 / 折算图幅 under 共 张
+        第 张) and of its mark column QDN_MARK_COL (70 x 14 in the upper-left corner,
+        read upside down)
   markcol.dwg   the mark column alone, its upper-left corner on the origin
   kvbordel.dwg  an empty drawing
 
@@ -35,8 +37,9 @@ TITLE_WIDTH, TITLE_HEIGHT = 180, 56
 MARK_WIDTH, MARK_HEIGHT = 70, 14
 LABEL_HEIGHT = 2.5
 
-# Title block cells, from its lower-left corner: field, text height, x1, y1, x2, y2. The
-# left part's upper half is the change record (no fields); its lower half the signatures.
+# Title block cells of the fill, from its lower-left corner: field, text height, x1, y1,
+# x2, y2. The fields are the cells the title fill writes into; the record editor lists
+# them in this order.
 TITLE_FIELDS = [
     ("设计", 3.5, 12, 21, 24, 28), ("设计日期", 2.5, 24, 21, 40, 28), ("标准化", 3.5, 52, 21, 64, 28),
     ("审核", 3.5, 12, 14, 24, 21), ("审核日期", 2.5, 24, 14, 40, 21),
@@ -47,12 +50,33 @@ TITLE_FIELDS = [
     ("图幅", 3.5, 80, 0, 105, 11), ("折算图幅", 3.5, 105, 0, 130, 11),
     ("单位名称", 5, 130, 38, 180, 56), ("图样名称", 5, 130, 20, 180, 38), ("图样代号", 5, 130, 0, 180, 20),
 ]
-# Labels of the title block: text, x, y (centre), from its lower-left corner.
+
+# The ruling of the title block (GB/T 10609.1, 180 x 56), from its lower-left corner:
+# horizontal lines (y, x1, x2) and vertical lines (x, y1, y2) inside the outer frame.
+# Left, x 0-80: the change record (更改区, rows of 7 above y 28, its label row at the
+# bottom; columns 10 10 16 16 12 16) over the signatures (签字区, four rows of 7; columns
+# 12 12 16 12 12 16: role, 签名, 年月日 twice). Middle, x 80-130: material mark, the
+# label and value rows of 阶段标记 / 重量 / 比例, 共 张 第 张, and the sheet row 图幅 /
+# 折算图幅. Right, x 130-180: unit name, drawing name and drawing code.
+TITLE_HORIZONTALS = [(y, 0, 80) for y in (7, 14, 21, 28, 35, 42, 49)] + \
+                    [(y, 80, 130) for y in (11, 20, 29, 38)] + [(y, 130, 180) for y in (20, 38)]
+TITLE_VERTICALS = [(x, 28, 56) for x in (10, 20, 36, 52, 64)] + [(x, 0, 28) for x in (12, 24, 40, 52, 64)] + \
+                  [(80, 0, 56), (130, 0, 56), (97, 20, 38), (114, 20, 38), (105, 0, 20)]
+# Labels centred on a point: text, height, x, y.
 TITLE_LABELS = [
-    ("标记", 5, 31.5), ("处数", 15, 31.5), ("分区", 28, 31.5), ("更改文件号", 44, 31.5), ("签名", 58, 31.5),
-    ("年月日", 72, 31.5), ("设计", 6, 24.5), ("标准化", 46, 24.5), ("审核", 6, 17.5), ("工艺", 6, 3.5),
-    ("批准", 46, 3.5), ("阶段标记", 88.5, 32.5), ("重量", 105.5, 32.5), ("比例", 122, 32.5),
+    ("标记", 2.5, 5, 31.5), ("处数", 2.5, 15, 31.5), ("分区", 2.5, 28, 31.5), ("更改文件号", 2.5, 44, 31.5),
+    ("签名", 2.5, 58, 31.5), ("年、月、日", 2.5, 72, 31.5),
+    ("设计", 2.5, 6, 24.5), ("标准化", 2.5, 46, 24.5), ("审核", 2.5, 6, 17.5), ("工艺", 2.5, 6, 3.5),
+    ("批准", 2.5, 46, 3.5),
+    ("阶段标记", 2.5, 88.5, 33.5), ("重量", 2.5, 105.5, 33.5), ("比例", 2.5, 122, 33.5),
+    # 共 n 张, 第 n 张: the count the fill centres in the cell stands between the two words.
+    ("共", 3.5, 85, 15.5), ("张", 3.5, 100, 15.5), ("第", 3.5, 110, 15.5), ("张", 3.5, 125, 15.5),
 ]
+# Labels in the upper-left corner of a cell whose value the fill centres lower down: text,
+# x, y of the cell's upper-left corner.
+CORNER_LABELS = [("材料标记", 80, 56), ("图幅", 80, 11), ("折算图幅", 105, 11),
+                 ("单位名称", 130, 56), ("图样名称", 130, 38), ("图样代号", 130, 20)]
+CORNER_INSET = 0.5
 MARK_FIELDS = [("图号", 5, 0, -MARK_HEIGHT, MARK_WIDTH, 0)]
 
 
@@ -60,9 +84,9 @@ def rectangle(block, x1, y1, x2, y2, width=0.0):
     block.add_lwpolyline([(x1, y1), (x2, y1), (x2, y2), (x1, y2)], close=True, dxfattribs={"const_width": width})
 
 
-def label(block, text, x, y, height=LABEL_HEIGHT, rotation=0.0):
-    t = block.add_text(text, dxfattribs={"height": height, "rotation": rotation})
-    t.set_placement((x, y), align=TextEntityAlignment.MIDDLE_CENTER)
+def label(block, text, x, y, height=LABEL_HEIGHT, align=TextEntityAlignment.MIDDLE_CENTER):
+    t = block.add_text(text, dxfattribs={"height": height})
+    t.set_placement((x, y), align=align)
 
 
 def layout_items(fields, ox, oy):
@@ -76,19 +100,36 @@ def layout_items(fields, ox, oy):
 
 def draw_title_block(block, ox, oy):
     rectangle(block, ox, oy, ox + TITLE_WIDTH, oy + TITLE_HEIGHT, 0.5)
-    for name, _, x1, y1, x2, y2 in TITLE_FIELDS:
-        rectangle(block, ox + x1, oy + y1, ox + x2, oy + y2)
-    for y in (35, 42, 49):
-        block.add_line((ox, oy + y), (ox + 80, oy + y))
-    for x in (10, 20, 36, 52, 64):
-        block.add_line((ox + x, oy + 28), (ox + x, oy + 56))
-    for text, x, y in TITLE_LABELS:
-        label(block, text, ox + x, oy + y)
+    for y, x1, x2 in TITLE_HORIZONTALS:
+        block.add_line((ox + x1, oy + y), (ox + x2, oy + y))
+    for x, y1, y2 in TITLE_VERTICALS:
+        block.add_line((ox + x, oy + y1), (ox + x, oy + y2))
+    for text, height, x, y in TITLE_LABELS:
+        label(block, text, ox + x, oy + y, height)
+    for text, x, y in CORNER_LABELS:
+        label(block, text, ox + x + CORNER_INSET, oy + y - CORNER_INSET, align=TextEntityAlignment.TOP_LEFT)
+
+
+def millimetre_drawing():
+    """A new drawing in millimetres (metric measurement)."""
+    doc = ezdxf.new("R2010")
+    doc.header["$INSUNITS"] = 4
+    doc.header["$MEASUREMENT"] = 1
+    return doc
+
+
+def millimetre_sheet(width, height):
+    """A new drawing in millimetres whose limits are the sheet, so that it prints on its
+    own sheet size at 1:1. (ezdxf writes the header's limits from the model space
+    layout's when it saves.)"""
+    doc = millimetre_drawing()
+    doc.modelspace().reset_limits((0.0, 0.0), (float(width), float(height)))
+    return doc
 
 
 def border_drawing(name):
     sheet, width, height, margin = SHEETS[name]
-    doc = ezdxf.new("R2010")
+    doc = millimetre_sheet(width, height)
     block = doc.blocks.new(f"{name}_BORDER")
     rectangle(block, 0, 0, width, height)
     inner = (BINDING, margin, width - margin, height - margin)
@@ -111,7 +152,7 @@ def border_drawing(name):
 
 
 def mark_column_drawing():
-    doc = ezdxf.new("R2010")
+    doc = millimetre_drawing()
     block = doc.blocks.new("MARKCOL")
     rectangle(block, 0, -MARK_HEIGHT, MARK_WIDTH, 0)
     insert = doc.modelspace().add_blockref("MARKCOL", (0, 0))
@@ -123,7 +164,7 @@ def mark_column_drawing():
 def main(support, delivered, templates):
     drawings = {name: border_drawing(name) for name in SHEETS}
     drawings["markcol"] = mark_column_drawing()
-    drawings["kvbordel"] = ezdxf.new("R2010")
+    drawings["kvbordel"] = millimetre_drawing()
     for folder in (support, delivered):
         folder.mkdir(parents=True, exist_ok=True)
         for name, doc in drawings.items():

@@ -332,15 +332,46 @@ std::optional<BoundaryRegion> regionAmong(const std::vector<BoundarySegment>& pi
     return found;
 }
 
+// Whether a piece comes within the tolerance of the ray (a segment from the point to the
+// edge of the box of all pieces): crossing it, touching it or lying along it.
+bool meetsRay(const BoundarySegment& ray, const BoundarySegment& piece, double tolerance) {
+    double along = 0;
+    return !meetingPoints(ray, piece, tolerance).empty() || positionOn(ray, piece.start, tolerance, along) ||
+           positionOn(ray, piece.end, tolerance, along) || positionOn(piece, ray.start, tolerance, along);
+}
+
+// Whether the point lies outside every closed face: outside the box of all pieces, or with
+// one of its four rays along the axes running out of that box without meeting a piece
+// (every loop round the point would cross each of its rays). Such a point has no region,
+// and the answer comes without growing the search over the whole drawing.
+bool outsideEveryFace(const BoxIndex& index, const std::vector<BoundarySegment>& pieces, const AcGePoint2d& p,
+                      double tolerance) {
+    const Box all = index.bounds();
+    if (!all.holds(Box{p.x, p.y, p.x, p.y})) return true;
+    // The box of all pieces already reaches the tolerance past each of them.
+    const AcGePoint2d edges[] = {{all.maxX, p.y}, {all.minX, p.y}, {p.x, all.maxY}, {p.x, all.minY}};
+    for (const AcGePoint2d& edge : edges) {
+        if (p.distanceTo(edge) <= tolerance) continue;  // on the edge: left to the search
+        const BoundarySegment ray{p, edge};
+        const Box along{std::min(p.x, edge.x) - tolerance, std::min(p.y, edge.y) - tolerance,
+                        std::max(p.x, edge.x) + tolerance, std::max(p.y, edge.y) + tolerance};
+        const std::vector<size_t> near = index.meeting(along);
+        if (std::none_of(near.begin(), near.end(), [&](size_t i) { return meetsRay(ray, pieces[i], tolerance); }))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // The region is looked for among the pieces near the point first: those whose boxes meet
 // a window around it. A region found there whose outer loop keeps well inside the window
 // is the region among all pieces: a piece outside the window comes nowhere near the loop
 // or anything inside it, and the pieces that do are split and walked as among all (their
-// order kept). Otherwise the window grows, up to one holding every piece.
+// order kept). Otherwise the window grows, up to one holding every piece; a point that a
+// ray from it shows to lie outside every face is answered before any of that.
 std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>& segments,
-                                             const AcGePoint2d& inside, double tolerance) {
+                                             const AcGePoint2d& inside, double tolerance, BoundarySearchWork* work) {
     // Arcs flatter than the tolerance count as lines.
     std::vector<BoundarySegment> pieces;
     for (BoundarySegment s : segments) {
@@ -354,7 +385,12 @@ std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>&
     for (const BoundarySegment& piece : pieces) boxes.push_back(boxOf(piece, tolerance));
     const BoxIndex index(boxes);
     Box outerBox{};
-    if (index.empty()) return regionAmong(pieces, inside, tolerance, outerBox);
+    auto among = [&](const std::vector<BoundarySegment>& these) {
+        if (work) work->piecesSplit += these.size();
+        return regionAmong(these, inside, tolerance, outerBox);
+    };
+    if (index.empty()) return among(pieces);
+    if (outsideEveryFace(index, pieces, inside, tolerance)) return std::nullopt;
     const Box all = index.bounds();
     // A small start: a window holding no region costs little, and one that holds many
     // crossings much (each doubling at most the work of the last).
@@ -363,14 +399,14 @@ std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>&
     const double margin = 4 * tolerance;
     for (;;) {
         const Box window{inside.x - half, inside.y - half, inside.x + half, inside.y + half};
-        if (window.holds(all)) return regionAmong(pieces, inside, tolerance, outerBox);
+        if (window.holds(all)) return among(pieces);
         // A window past the range of reals grows no more: the box of pieces reaching past
         // that range (a far circle's) holds numbers no window holds, and gives no region.
         if (!std::isfinite(half)) return std::nullopt;
         std::vector<BoundarySegment> near;
         for (size_t i : index.meeting(window)) near.push_back(pieces[i]);
         const Box within{window.minX + margin, window.minY + margin, window.maxX - margin, window.maxY - margin};
-        auto region = regionAmong(near, inside, tolerance, outerBox);
+        auto region = among(near);
         if (region && within.holds(outerBox)) return region;
         half *= 2;
     }

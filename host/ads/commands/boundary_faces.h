@@ -25,7 +25,13 @@ struct BoundaryRegion {
     std::vector<BoundaryLoop> islands;
 };
 
+// What a search cost: the pieces it split and walked, over all the windows it tried.
+struct BoundarySearchWork {
+    size_t piecesSplit = 0;
+};
+
 std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>& segments,
-                                             const AcGePoint2d& inside, double tolerance = 1e-6);
+                                             const AcGePoint2d& inside, double tolerance = 1e-6,
+                                             BoundarySearchWork* work = nullptr);
 
 }  // namespace planegeom

@@ -241,6 +241,42 @@ TEST(BoundaryFaces, NearPiecesAndFarOnesAlike) {
     EXPECT_FALSE(boundaryAround(segments, {1050, 500}));
 }
 
+// A point in no closed face is answered without splitting the drawing: one outside the
+// box of all pieces, and one in a bay cut into a large grid (inside that box, but a ray
+// from it runs out without meeting a piece). A cell of the grid is still found from the
+// pieces near it alone.
+TEST(BoundaryFaces, PointsInNoFaceAnsweredAtOnce) {
+    // 1000 x 1000 crossing lines one unit apart, the lower right quarter cut away.
+    constexpr int n = 1000;
+    std::vector<BoundarySegment> segments;
+    for (int k = 0; k < n; ++k) {
+        const double reach = k < n / 2 ? n / 2 - 1 : n - 1;  // rows of the lower half stop at the bay
+        segments.push_back({{0, double(k)}, {reach, double(k)}});
+        segments.push_back({{double(k), k < n / 2 ? 0.0 : n / 2.0}, {double(k), n - 1.0}});
+    }
+    struct Case {
+        const char* where;
+        AcGePoint2d point;
+        bool region;
+        size_t mostPiecesSplit;
+    };
+    const Case cases[] = {
+        {"outside the grid", {-10, 500.5}, false, 0},
+        {"in the bay", {750.5, 250.5}, false, 0},
+        {"in the bay just under the grid", {600.5, 499.5}, false, 0},
+        {"in a cell", {250.5, 750.5}, true, 100},
+    };
+    for (const Case& c : cases) {
+        planegeom::BoundarySearchWork work;
+        const auto region = boundaryAround(segments, c.point, 1e-6, &work);
+        EXPECT_EQ(region.has_value(), c.region) << c.where;
+        EXPECT_LE(work.piecesSplit, c.mostPiecesSplit) << c.where;
+        if (region) {
+            EXPECT_NEAR(area(corners(region->outer)), 1, 1e-9) << c.where;
+        }
+    }
+}
+
 class BoundaryCommand : public CommandTest {
 protected:
     static double polylineArea(AcDbPolyline* p) {
