@@ -50,7 +50,7 @@ TEST(MarkerCadhost, DraggedIndexMarksReachTheDxfFile) {
     const std::filesystem::path install = copyInstallFolder();
     std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary)
         << "[Index]\r\nDim1=A\r\nLineW=8\r\n";
-    const std::string script = "(setq zidur_scale 5.0)\n> 10,10\n(princ (DragSyBZ))\n>\n(princ (DragSyBZ))\n";
+    const std::string script = "(setq zidur_scale 5.0)\n> 10,10\n(princ (DragSyBZ))\n> key:esc\n(princ (DragSyBZ))\n";
     const std::string dxf = (install / "index_marks.dxf").string();
     const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf});
     ASSERT_EQ(made.status, 0) << made.output;
@@ -95,7 +95,7 @@ MarkerRun RunMarkers(const std::string& settings, const std::string& script) {
 TEST(MarkerCadhost, DraggedCoordinateLabelsFreezeTheirTexts) {
     const MarkerRun run = RunMarkers(
         "[ZuoBiao]\r\nType=5\r\nLinType=2\r\nPrec=1\r\nOrgX=100\r\nDimX=1\r\nDimY=1\r\nAutoUpdate=0\r\n",
-        "(setq zidur_scale 2.0)\n> 10,10 30,20 100,50 80,60\n(princ (DragZBBZ))\n");
+        "(setq zidur_scale 2.0)\n> 10,10 30,20 100,50 80,60 key:esc\n(princ (DragZBBZ))\n");
     EXPECT_NE(run.transcript.find("(-5002)"), std::string::npos) << run.transcript;
     if (run.ezdxfMissing) GTEST_SKIP() << run.annotations;
     EXPECT_EQ(run.annotations,
@@ -106,10 +106,10 @@ TEST(MarkerCadhost, DraggedCoordinateLabelsFreezeTheirTexts) {
 }
 
 // The leader form at drawing scale 2: the shelf start as dragged, the shelf pointing away
-// from the picked point; then Enter in the second drag places nothing.
+// from the picked point; then Escape in the second drag places nothing.
 TEST(MarkerCadhost, DraggedCentreHoleSymbolsReachTheDxfFile) {
     const MarkerRun run = RunMarkers("[ZhongXinKong]\r\nType=2\r\nDim1=A3.15\r\nDim2=GB/T\r\nShowDim2=1\r\n",
-                                     "(setq zidur_scale 2.0)\n> 0,0 20,20\n(princ (DragZXKBZ))\n> 5,5\n"
+                                     "(setq zidur_scale 2.0)\n> 0,0 20,20\n(princ (DragZXKBZ))\n> 5,5 key:esc\n"
                                      "(princ (DragZXKBZ))\n");
     EXPECT_NE(run.transcript.find("(5100)"), std::string::npos) << run.transcript;
     EXPECT_NE(run.transcript.find("(-5002)"), std::string::npos) << run.transcript;
@@ -119,9 +119,9 @@ TEST(MarkerCadhost, DraggedCentreHoleSymbolsReachTheDxfFile) {
               "(38,20,0);(10,10,0);(0,0,0);(0,0,0);(0,0,0)\n");
 }
 
-// Without settings both texts are empty: nothing is asked.
+// Without settings both texts are empty: nothing is asked but the drawing scale (Escape).
 TEST(MarkerCadhost, CentreHoleWithoutTextsAsksNothing) {
-    const MarkerRun run = RunMarkers("", "(princ (DragZXKBZ))\n");
+    const MarkerRun run = RunMarkers("", "> key:esc\n(princ (DragZXKBZ))\n");
     EXPECT_NE(run.transcript.find("(5000)"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.transcript.find("请点取标注点"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.annotations, "");
@@ -133,8 +133,8 @@ TEST(MarkerCadhost, CentreHoleWithoutTextsAsksNothing) {
 TEST(MarkerCadhost, DraggedElevationMarksTakeTheirValues) {
     const MarkerRun run = RunMarkers(
         "[BiaoGao]\r\nType=2\r\nAutoDim=1\r\nUnit=0\r\nPrec=3\r\nBaseType=2\r\nBaseY=7\r\n[BiaoGoa]\r\nBaseY=500\r\n",
-        "(setq zidur_scale 1.0)\n> 0,-1000 10,-980 50,2000 60,2030\n(princ (DragBGBZ \"+\"))\n"
-        "> 0,10 1,15\n(princ (DragBGBZ 5))\n");
+        "(setq zidur_scale 1.0)\n> 0,-1000 10,-980 50,2000 60,2030 key:esc\n(princ (DragBGBZ \"+\"))\n"
+        "> 0,10 1,15 key:esc\n(princ (DragBGBZ 5))\n");
     EXPECT_NE(run.transcript.find("(-5002)"), std::string::npos) << run.transcript;
     if (run.ezdxfMissing) GTEST_SKIP() << run.annotations;
     EXPECT_EQ(run.annotations,
@@ -154,9 +154,9 @@ TEST(MarkerCadhost, NewMarkersExplodeIntoTheirBlockForm) {
     std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary)
         << "[ZuoBiao]\r\nDimX=1\r\nDimY=1\r\n[ZhongXinKong]\r\nDim1=A\r\n";
     const std::string script =
-        "(setq zidur_scale 1.0)\n> 10,10 30,20\n(DragZBBZ)\n(command \"_.EXPLODE\" (entlast) \"\")\n"
+        "(setq zidur_scale 1.0)\n> 10,10 30,20 key:esc\n(DragZBBZ)\n(command \"_.EXPLODE\" (entlast) \"\")\n"
         "> 0,0 20,20\n(DragZXKBZ)\n(command \"_.EXPLODE\" (entlast) \"\")\n"
-        "> 50,50 60,70\n(DragBGBZ \"EL\")\n(command \"_.EXPLODE\" (entlast) \"\")\n";
+        "> 50,50 60,70 key:esc\n(DragBGBZ \"EL\")\n(command \"_.EXPLODE\" (entlast) \"\")\n";
     const std::string dxf = (install / "exploded.dxf").string();
     const CadhostOutcome made = runCadhostWith(install, script, {"--save", dxf});
     ASSERT_EQ(made.status, 0) << made.output;

@@ -74,4 +74,21 @@ TEST_F(Kinds2Cadhost, RoughnessAndCalloutsReachTheDxfFileAndThePicture) {
     ExpectCopiesAlike(Check, dxf, SavedAgain(dxf));
 }
 
+// A prompt the script gives no answer to is answered by a cancel, which the transcript
+// marks; it fails the script (exit status 3) even in a LISP function that takes the
+// cancel and answers a status. An Escape the script gives is an answer of its own.
+TEST_F(Kinds2Cadhost, PromptsTheScriptLeavesUnansweredFailIt) {
+    const CadhostOutcome unanswered = runCadhostWith(install, "(princ (DragXSTBZ))\n(princ \"<next>\")\n");
+    EXPECT_EQ(unanswered.status, 3) << unanswered.output;
+    for (const char* text : {"输入图形比例<1.000000>:[no answer in the script] *Cancel*",
+                             "请点取标注点<回车退出>:[no answer in the script] *Cancel*",
+                             ":1: (princ (DragXSTBZ)): cancelled: the script gave no answer to \"输入图形比例<1.000000>:\""})
+        EXPECT_NE(unanswered.output.find(text), std::string::npos) << text << "\n" << unanswered.output;
+    EXPECT_EQ(unanswered.output.find("<next>"), std::string::npos) << "the script stops\n" << unanswered.output;
+
+    const CadhostOutcome escaped = runCadhostWith(install, "> key:esc key:esc\n(princ (DragXSTBZ))\n");
+    EXPECT_EQ(escaped.status, 0) << escaped.output;
+    EXPECT_EQ(escaped.output.find("[no answer in the script]"), std::string::npos) << escaped.output;
+}
+
 }  // namespace

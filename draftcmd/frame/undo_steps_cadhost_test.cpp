@@ -28,10 +28,10 @@ TEST_F(DraftUndoSteps, DoubledLinesTrimmedLinesAndCopies) {
     const std::string oneLine = Lines({{0, 100, 100, 100}});
     Expect(std::vector<UndoStepCase>{{"ZRVzxxsx typed", "ZRVzxxsx 5 2 50,100 \"\"\n", oneLine}} +
            TypedAndAsLispLine("ZRVzxxsx", "> 5 2 50,100 \"\"\n", oneLine) +
-           TypedAndAsLispLine("SFA", "> 50,-10 50,110 80,80 80,20\n", Lines({{0, 0, 100, 100}, {0, 100, 100, 0}})) +
+           TypedAndAsLispLine("SFA", "> 50,-10 50,110 80,80 80,20 key:esc\n", Lines({{0, 0, 100, 100}, {0, 100, 100, 0}})) +
            TypedAndAsLispLine("CAV", "> D ALL \"\" 0 30 100\n", Lines({{0, 0, 0, 10}})) +
            TypedAndAsLispLine("WE", "> ALL \"\"\n", Lines({{0, 0, 40, 0}, {40, 20, 40, 0}, {40, 20, 0, 20}, {0, 0, 0, 20}})) +
-           TypedAndAsLispLine("GE", "> \"\" 50,0 50,5\n", Lines({{0, 0, 100, 0}})));
+           TypedAndAsLispLine("GE", "> \"\" 50,0 50,5 key:esc\n", Lines({{0, 0, 100, 0}})));
 }
 
 // The generators: the outlines, their turn, the block made of them and its values are

@@ -47,7 +47,7 @@ TEST_F(DraftLineUndoSteps, DevelopmentsAndIntersectionLines) {
 // point at a typed distance, and a line lengthened to a pick.
 TEST_F(DraftLineUndoSteps, CopiesMovesAndLengths) {
     Expect(TypedAndAsLispLine("zrvyzxfz", "> ALL \"\" 0,0 10,0 -5 10 -5 10 \"\" 5 0\n", Lines({{0, 0, 0, 10}})) +
-           TypedAndAsLispLine("zrvyyzfz", "> ALL \"\" 0,0 N \"\" 30 \"\" \"\"\n", Lines({{10, 0, 20, 0}})) +
+           TypedAndAsLispLine("zrvyyzfz", "> ALL \"\" 0,0 N \"\" 30 \"\" \"\" key:esc\n", Lines({{10, 0, 20, 0}})) +
            TypedAndAsLispLine("zrvspyd", "> ALL \"\" 0,0 50,30\n", Lines({{0, 0, 10, 0}})) +
            TypedAndAsLispLine("zrvczyd", "> ALL \"\" 50,0 0,30\n", Lines({{0, 0, 10, 0}})) +
            TypedAndAsLispLine("zrvxfxdw", "> click:100,5 \"\" 100,5 40,-45 25 -1\n",

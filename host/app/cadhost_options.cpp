@@ -35,9 +35,11 @@ const char* const kCadhostHelp =
     "  0  done\n"
     "  1  bad command line\n"
     "  2  the script file cannot be read\n"
-    "  3  the script had failures (a LISP error; an unknown, cancelled or failed command),\n"
-    "     each listed on standard error with its line number; the script stops at the\n"
-    "     first and nothing is saved or rendered (unless --keep-going)\n"
+    "  3  the script had failures, each listed on standard error with its line number: a\n"
+    "     LISP error; an unknown, cancelled or failed command; a prompt the script gave no\n"
+    "     answer to, in a command or in a LISP function (the transcript marks it \"[no answer\n"
+    "     in the script]\"). The script stops at the first, and nothing is saved or rendered\n"
+    "     (unless --keep-going)\n"
     "  4  the drawing to open cannot be read (nothing is run, saved or rendered)\n"
     "  5  a file could not be written (the old file is left as it was)\n";
 

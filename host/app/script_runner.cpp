@@ -24,6 +24,9 @@
 
 namespace {
 
+// Written after a prompt that the script gave no answer to, before its "*Cancel*".
+constexpr const wchar_t* kNoAnswerMark = L"[no answer in the script] ";
+
 // A built-in command, a system variable (typed as a command it runs SETVAR) or a "C:"
 // function of a module or of a script.
 bool isCommandName(const std::wstring& typed) {
@@ -124,14 +127,16 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
     auto flush = [&] {
         if (output) output(currentTranscript().takeNew());
     };
-    // The prompt a step was left at when the script had no more answers for it.
+    // The first prompt of a step that the script had no more answers for. Each such
+    // prompt is answered by a cancel, which the transcript marks as the script's lack.
     std::wstring unanswered;
     WaitInputSourceScope feed([&] {
         if (auto answer = reader.nextAnswer()) {
             currentInputQueue().push(*answer);
-        } else if (unanswered.empty()) {
-            unanswered = lastLine(currentTranscript().text());
+            return;
         }
+        if (unanswered.empty()) unanswered = lastLine(currentTranscript().text());
+        currentTranscript().append(kNoAnswerMark);
     });
     for (;;) {
         ScriptStep step = reader.nextStep();
@@ -172,7 +177,9 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
             } else {
                 status = hostRunCommandTokens({CommandToken::makeText(step.text)}, true);
             }
-            if (status != RTNORM) {
+            // A prompt left unanswered fails the step even where the code that asked took
+            // the cancel in its stride (a LISP function that answers a status).
+            if (status != RTNORM || !unanswered.empty()) {
                 const std::wstring& text = currentTranscript().text();
                 const std::wstring stepOutput = outputStart <= text.size() ? text.substr(outputStart) : text;
                 result.failures.push_back({step.line, what, failureMessage(stepOutput, status, unanswered)});
