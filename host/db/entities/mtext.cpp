@@ -189,14 +189,26 @@ Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
     return Acad::eOk;
 }
 
+// Each line is drawn where the explode puts its text, run by run at each run's own size,
+// with stacked parts in their places and the lines of fractions.
 Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
-    AcDbVoidPtrArray pieces;
-    subExplode(pieces);
-    for (int i = 0; i < pieces.length(); ++i) {
-        auto* text = static_cast<AcDbText*>(pieces[i]);
-        mode->geometry().text(text->position(), m_normal, m_direction, text->height(), text->widthFactor(), 0.0,
-                              text->textStringConst());
-        delete text;
+    const mtextlayout::Layout lines = layoutLines();
+    AcGePoint3d topLeft;
+    AcGeVector3d x, y;
+    boxFrame(lines, topLeft, x, y);
+    const int column = (m_attachment - 1) % 3;
+    double baseline = 0.0;
+    for (size_t i = 0; i < lines.lines.size(); ++i) {
+        const mtextlayout::Line& line = lines.lines[i];
+        baseline += i == 0 ? line.height : mtextlayout::lineSpacing(line.height, m_lineSpacingFactor);
+        const AcGePoint3d start = topLeft + x * ((lines.width - line.width) * column / 2.0) - y * baseline;
+        for (const mtextlayout::Piece& piece : line.pieces)
+            mode->geometry().text(start + x * piece.x + y * piece.rise, m_normal, m_direction, piece.height,
+                                  piece.widthFactor, 0.0, piece.text.c_str());
+        for (const mtextlayout::Stroke& stroke : line.strokes) {
+            const AcGePoint3d ends[2] = {start + x * stroke.x0 + y * stroke.y0, start + x * stroke.x1 + y * stroke.y1};
+            mode->geometry().polyline(2, ends, &m_normal);
+        }
     }
     return Adesk::kTrue;
 }

@@ -15,16 +15,51 @@ struct Cell {
     wchar_t ch = 0;
     double advance = 0.0;
     double height = 0.0;
+    double widthFactor = 1.0;
     bool paragraphBreak = false;
     bool breakable = false;  // a line may end before this cell
     bool space = false;
     std::wstring shown;      // what the cell shows (stacks show "a/b")
+    // A stack's parts and line, from the cell's start; none for a character, drawn itself.
+    std::vector<Piece> parts;
+    std::vector<Stroke> strokes;
 };
 
 struct Style {
     double height;
     double widthFactor;
 };
+
+// A stacked pair at the style's height: its parts are 0.7 of it. "a^b" puts a over b
+// (an empty a leaves b a subscript, an empty b a superscript) and "a/b" centres them
+// over each other with a line between; both stand round the middle of the text and are
+// as wide as the wider part. "a#b" puts a raised before a slash and b after it.
+Cell stackCell(const std::wstring& top, const std::wstring& bottom, wchar_t form, const Style& st) {
+    const double h = st.height, e = h * 0.7, wf = st.widthFactor;
+    const double topWidth = gi::textWidth(top, e, wf), bottomWidth = gi::textWidth(bottom, e, wf);
+    Cell cell;
+    cell.shown = gi::decodedTextString(top) + L"/" + gi::decodedTextString(bottom);
+    cell.height = h;
+    cell.widthFactor = wf;
+    const auto part = [&](const std::wstring& text, double x, double rise) {
+        if (!text.empty()) cell.parts.push_back({gi::decodedTextString(text), x, rise, e, wf});
+    };
+    if (form == L'#') {
+        const double slash = h * 0.4 * wf;
+        part(top, 0.0, h - e);
+        cell.strokes.push_back({topWidth, 0.0, topWidth + slash, h});
+        part(bottom, topWidth + slash, 0.0);
+        cell.advance = topWidth + slash + bottomWidth;
+        return cell;
+    }
+    cell.advance = std::max(topWidth, bottomWidth);
+    const double middle = h * 0.5, gap = h * 0.1;
+    const bool line = form == L'/';
+    part(top, line ? (cell.advance - topWidth) / 2.0 : 0.0, middle + gap);
+    part(bottom, line ? (cell.advance - bottomWidth) / 2.0 : 0.0, middle - gap - e);
+    if (line) cell.strokes.push_back({0.0, middle, cell.advance, middle});
+    return cell;
+}
 
 class Parser {
 public:
@@ -64,6 +99,7 @@ private:
         cell.shown = std::wstring(1, ch);
         cell.advance = gi::characterAdvance(ch, st.height, st.widthFactor);
         cell.height = st.height;
+        cell.widthFactor = st.widthFactor;
         cell.space = ch == L' ';
         cell.breakable = gi::characterClass(ch) == gi::CharClass::Wide;
         cells_.push_back(cell);
@@ -123,14 +159,7 @@ private:
             const size_t sep = v.find_first_of(L"^/#");
             const std::wstring top = v.substr(0, sep);
             const std::wstring bottom = sep == std::wstring::npos ? L"" : v.substr(sep + 1);
-            const Style st = stack_.back();
-            const double partHeight = st.height * 0.7;
-            Cell cell;
-            cell.shown = gi::decodedTextString(top) + L"/" + gi::decodedTextString(bottom);
-            cell.advance = std::max(gi::textWidth(top, partHeight, st.widthFactor),
-                                    gi::textWidth(bottom, partHeight, st.widthFactor));
-            cell.height = st.height;
-            cells_.push_back(cell);
+            cells_.push_back(stackCell(top, bottom, sep == std::wstring::npos ? L'^' : v[sep], stack_.back()));
             return;
         }
         case L'A': case L'C': case L'c': case L'F': case L'f': case L'Q': case L'T': case L'p': case L'X':
@@ -159,10 +188,31 @@ Line finishLine(const std::vector<Cell>& cells, size_t from, size_t to, double e
     // Trailing spaces take no room at a wrap.
     size_t end = to;
     while (end > from && cells[end - 1].space) --end;
+    double x = 0.0;
+    bool inRun = false;  // the last piece is a run that the next character of its size joins
     for (size_t k = from; k < to; ++k) {
-        line.text += cells[k].shown;
-        if (k < end) line.width += cells[k].advance;
-        line.height = std::max(line.height, cells[k].height);
+        const Cell& cell = cells[k];
+        line.text += cell.shown;
+        if (k < end) line.width += cell.advance;
+        line.height = std::max(line.height, cell.height);
+        if (cell.ch) {  // a character (a stack has none)
+            Piece* run = inRun ? &line.pieces.back() : nullptr;
+            if (!run || run->height != cell.height || run->widthFactor != cell.widthFactor) {
+                line.pieces.push_back({L"", x, 0.0, cell.height, cell.widthFactor});
+                run = &line.pieces.back();
+            }
+            run->text += cell.ch;
+            inRun = true;
+        } else {
+            for (Piece part : cell.parts) {
+                part.x += x;
+                line.pieces.push_back(std::move(part));
+            }
+            for (Stroke s : cell.strokes)
+                line.strokes.push_back({s.x0 + x, s.y0, s.x1 + x, s.y1});
+            inRun = false;
+        }
+        x += cell.advance;
     }
     if (line.height == 0.0) line.height = emptyHeight;
     return line;
