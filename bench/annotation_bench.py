@@ -76,10 +76,25 @@ def build_lines(n):
     return out, balloons
 
 
+START = "(setq t0 (host-clock))"
+
+
+def stop(name):
+    """The line after a step that prints its time in seconds since START: the clock is read
+    again only once the host has ended the step's line (its undo step closed, the display
+    brought up to date), so the figure is what a user waits for."""
+    return '(princ (strcat "\\n<T %s " (rtos (- (host-clock) t0) 2 6) ">"))' % name
+
+
 def timed(name, expression):
-    """A LISP line that runs the expression and prints its time in seconds."""
-    return ('(progn (setq t0 (host-clock)) %s (princ (strcat "\\n<T %s " (rtos (- (host-clock) t0) 2 6) ">")))'
-            % (expression, name))
+    """The lines that time an expression on a line of its own."""
+    return [START, expression, stop(name)]
+
+
+def queued(name, answers, expression):
+    """The same for a step whose prompts and dialogs take answers queued before it: the
+    clock is read before they are queued (a line that ends drops what is left queued)."""
+    return [START] + answers + [expression, stop(name)]
 
 
 def undo_record(name):
@@ -101,61 +116,55 @@ def step_lines(balloons, repeats):
     out = []
     for _ in range(repeats):
         x, y = balloon_point(balloons + 101)
-        out.append("> %g,%g %g,%g" % (x, y, x + 20, y + 10))
         # A placement from LISP is no command of its own: a mark before it is what an undo
         # goes back to.
-        out.insert(len(out) - 1, '(command "_.UNDO" "_M")')
-        out.append(timed("place", "(testpl_balloon %s)" % (ITEMS % (balloons + 1))))
-        out.append(timed("place-U", '(command "_.UNDO" "_B")'))
-        out.append(timed("erase-middle-balloon", '(command "_.ERASE" (nth %d balloons) "")' % (middle - 1)))
+        out.append('(command "_.UNDO" "_M")')
+        out.extend(queued("place", ["> %g,%g %g,%g" % (x, y, x + 20, y + 10)],
+                          "(testpl_balloon %s)" % (ITEMS % (balloons + 1))))
+        out.extend(timed("place-U", '(command "_.UNDO" "_B")'))
+        out.extend(timed("erase-middle-balloon", '(command "_.ERASE" (nth %d balloons) "")' % (middle - 1)))
         out.append(undo_record("erase-middle-balloon"))
-        out.append(timed("erase-middle-balloon-U", '(command "_.U")'))
-        out.append(timed("erase-balloon-1", '(command "_.ERASE" (car balloons) "")'))
+        out.extend(timed("erase-middle-balloon-U", '(command "_.U")'))
+        out.extend(timed("erase-balloon-1", '(command "_.ERASE" (car balloons) "")'))
         out.append(undo_record("erase-balloon-1"))
-        out.append(timed("erase-balloon-1-U", '(command "_.U")'))
-        out.append(timed("erase-middle-row", '(command "_.ERASE" (ssname rows %d) "")' % (middle - 1)))
+        out.extend(timed("erase-balloon-1-U", '(command "_.U")'))
+        out.extend(timed("erase-middle-row", '(command "_.ERASE" (ssname rows %d) "")' % (middle - 1)))
         out.append(undo_record("erase-middle-row"))
-        out.append(timed("erase-middle-row-U", '(command "_.U")'))
-        out.append(timed("ssget-kind", '(ssget "X" \'((1 . "_ZRV_REG_DOREV")))'))
+        out.extend(timed("erase-middle-row-U", '(command "_.U")'))
+        out.extend(timed("ssget-kind", '(ssget "X" \'((1 . "_ZRV_REG_DOREV")))'))
         # The parts-list module's merge of two neighbouring balloons (a LISP function: a mark
         # before it is what the undo goes back to).
         out.append('(command "_.UNDO" "_M")')
-        out.append(timed("merge", '(ZRV_UnionDoRev 1 (cdr (assoc 5 (entget (nth %d balloons))))'
+        out.extend(timed("merge", '(ZRV_UnionDoRev 1 (cdr (assoc 5 (entget (nth %d balloons))))'
                                   ' (cdr (assoc 5 (entget (nth %d balloons)))))' % (middle - 1, middle)))
         out.append('(princ (strcat "\\n<merged " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_DOREV"))))) ">"))')
         # Its split again by the parts-list command, the balloon picked at its head; the undo
         # back to the mark takes both back.
         bx, by = balloon_point(middle)
-        out.append("> %g,%g" % (bx + 20, by + 10))
-        out.append(timed("split", '(command "ZrvVHCFXH")'))
+        out.extend(queued("split", ["> %g,%g" % (bx + 20, by + 10)], '(command "ZrvVHCFXH")'))
         out.append(undo_record("split"))
         out.append('(princ (strcat "\\n<split " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_DOREV"))))) ">"))')
-        out.append(timed("merge-split-U", '(command "_.UNDO" "_B")'))
+        out.extend(timed("merge-split-U", '(command "_.UNDO" "_B")'))
         # The parts-list module's renumbering of two picked balloons of one grid line, from
         # the right counting up from the left one's number: the two exchange their numbers,
         # their rows following.
         # (The mark comes before the answers are queued: a command drops what is left queued.)
         left, right = balloon_point(middle - 1), balloon_point(middle)
         out.append('(command "_.UNDO" "_M")')
-        out.append("> %g,%g %g,%g \"\"" % (left + right))
-        out.append(">> set 201 %d" % (middle - 1))
-        out.append(">> check 293")
-        out.append(">> click IDOK")
-        out.append(timed("renumber", '(command "ZrvVHXHGX")'))
+        out.extend(queued("renumber", ["> %g,%g %g,%g \"\"" % (left + right), ">> set 201 %d" % (middle - 1),
+                                       ">> check 293", ">> click IDOK"], '(command "ZrvVHXHGX")'))
         out.append(undo_record("renumber"))
-        out.append(timed("renumber-U", '(command "_.UNDO" "_B")'))
+        out.extend(timed("renumber-U", '(command "_.UNDO" "_B")'))
         # The class change of the middle balloon into the class 甲 (numbers from the
         # dialog's proposal): the balloon is made again in that class and the old one goes,
         # its erase upkeep closing up the numbers of its old class.
         bx, by = balloon_point(middle)
         out.append('(command "_.UNDO" "_M")')
-        out.append(">> select 241 %s" % CHANGED_CLASS)
-        out.append(">> click IDOK")
-        out.append('> %g,%g ""' % (bx, by))
-        out.append(timed("class-change", '(command "ZrvVHXGXHFL")'))
+        out.extend(queued("class-change", [">> select 241 %s" % CHANGED_CLASS, ">> click IDOK", '> %g,%g ""' % (bx, by)],
+                          '(command "ZrvVHXGXHFL")'))
         out.append(undo_record("class-change"))
         out.append('(princ (strcat "\\n<changed " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_DOREV"))))) ">"))')
-        out.append(timed("class-change-U", '(command "_.UNDO" "_B")'))
+        out.extend(timed("class-change-U", '(command "_.UNDO" "_B")'))
         # Row generation: a new balloon without a row (placed untimed) gets its row made by
         # the parts-list module's LISP function at the top of the table.
         x, y = balloon_point(balloons + 101)
@@ -163,10 +172,10 @@ def step_lines(balloons, repeats):
         out.append("> %g,%g %g,%g" % (x, y, x + 20, y + 10))
         out.append("(setq new-balloon (testpl_balloon %s))" % (ITEMS % (balloons + 1)))
         out.append('(command "_.UNDO" "_M")')
-        out.append(timed("row-generation", "(ZRV_CreateDoRevTableRow '(%.1f %.1f) 0 (cdr (assoc 5 (entget new-balloon))))"
+        out.extend(timed("row-generation", "(ZRV_CreateDoRevTableRow '(%.1f %.1f) 0 (cdr (assoc 5 (entget new-balloon))))"
                          % (ROW_X, ROW_HEIGHT * balloons)))
         out.append('(princ (strcat "\\n<generated " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))) ">"))')
-        out.append(timed("row-generation-U", '(command "_.UNDO" "_B")'))
+        out.extend(timed("row-generation-U", '(command "_.UNDO" "_B")'))
         out.append('(command "_.UNDO" "_B")')
     # One ERASE of a run of balloons from the middle, as a window over a line of the grid
     # picks them (the set made untimed): each takes its row along, and the numbers above
@@ -175,10 +184,10 @@ def step_lines(balloons, repeats):
     out.append("(setq some (ssadd) i 0)")
     out.append("(repeat %d (ssadd (nth (+ %d i) balloons) some) (setq i (1+ i)))" % (erased_run(balloons), middle - 1))
     for _ in range(repeats):
-        out.append(timed("erase-100-balloons", '(command "_.ERASE" some "")'))
+        out.extend(timed("erase-100-balloons", '(command "_.ERASE" some "")'))
         out.append(undo_record("erase-100-balloons"))
         out.append('(princ (strcat "\\n<run-erased " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))) ">"))')
-        out.append(timed("erase-100-balloons-U", '(command "_.U")'))
+        out.extend(timed("erase-100-balloons-U", '(command "_.U")'))
     return out
 
 
@@ -258,14 +267,16 @@ def step_names(out):
 END_LINE = '(princ (strcat "\\n<end " (itoa (sslength (ssget "X"))) ">"))'
 
 
-def run_size(build, n, repeats, work, transcript):
-    """Builds and times in one run: the seconds of each step (a list per step) and the peak."""
-    install = prepare_install(build, n, work)
-    lines, balloons = build_lines(n)
-    script = write_script(work, "annotations-%d.scr" % n, lines + step_lines(balloons, repeats) + [END_LINE])
-    peak_file = os.path.join(work, "peak-%d" % n)
-    out = run_cadhost(["/usr/bin/time", "-f", "%M", "-o", peak_file, os.path.join(build, "bin", "cadhost"),
-                       "--install", install, "--script", script], n, transcript)
+# The balloons of an opened drawing in the order they were made (a selection of the
+# opened drawing lists them last first), the rows as the build's selection gave them.
+REOPEN_LINES = ["(setq zidur_scale 1.0)",
+                '(setq all (ssget "X" \'((1 . "_ZRV_REG_DOREV"))) rows (ssget "X" \'((1 . "_ZRV_REG_TABLEROW")))'
+                ' balloons nil i 0)',
+                "(repeat (sslength all) (setq balloons (cons (ssname all i) balloons) i (1+ i)))"]
+
+
+def timed_run(command, n, transcript, suffix, peak_file):
+    out = run_cadhost(["/usr/bin/time", "-f", "%M", "-o", peak_file] + command, n, transcript, suffix)
     with open(peak_file) as f:
         peak_kb = int(f.read().split()[-1])
     times = {}
@@ -273,8 +284,34 @@ def run_size(build, n, repeats, work, transcript):
         times.setdefault(name, []).append(float(seconds))
     for name, records, changed, size in re.findall(r"<U (\S+) (\d+) (\d+) (\d+)>", out):
         times.setdefault("undo " + name, []).append((int(records), int(changed), int(size)))
+    return out, times, peak_kb
+
+
+def run_size(build, n, repeats, work, transcript):
+    """Two runs: the first builds the drawing, times the steps on it and saves it (as the
+    stand-in's own drawing file: DXF keeps no links between balloons and rows); the second
+    opens the saved drawing and times the steps again, the repetitions after the first
+    (the first pays the reading of the opened drawing's indexes). The seconds of each step
+    on the built drawing, those on the opened one (under "opened NAME"), and the peak of
+    the first run."""
+    install = prepare_install(build, n, work)
+    lines, balloons = build_lines(n)
+    cadhost = os.path.join(build, "bin", "cadhost")
+    drawing = os.path.join(work, "annotations-%d.dwg" % n)
+    script = write_script(work, "annotations-%d.scr" % n, lines + step_lines(balloons, repeats) + [END_LINE])
+    peak_file = os.path.join(work, "peak-%d" % n)
+    out, times, peak_kb = timed_run([cadhost, "--install", install, "--script", script, "--save", drawing], n,
+                                    transcript, "", peak_file)
     check_build(out, n, balloons)
     check_steps(out, n, balloons)
+    script = write_script(work, "opened-%d.scr" % n, REOPEN_LINES + step_lines(balloons, repeats + 1) + [END_LINE])
+    out, opened, _ = timed_run([cadhost, "--install", install, "--open", drawing, "--script", script], n, transcript,
+                               "-opened", peak_file)
+    check_steps(out, n, balloons)
+    for name, values in opened.items():
+        if not name.startswith("undo "):
+            times["opened " + name] = values[1:] or values
+    os.remove(drawing)
     shutil.rmtree(install, ignore_errors=True)
     return times, peak_kb
 
@@ -294,13 +331,7 @@ def run_size_counted(build, n, repeats, work, transcript):
                        "--save", drawing], n, transcript, "-build")
     check_build(out, n, balloons)
     build_seconds = float(re.search(r"<T build ([-0-9.eE+]+)>", out).group(1))
-    # The balloons in the order they were made (a selection of the opened drawing lists
-    # them last first), the rows as the build's selection gave them.
-    reopen = ["(setq zidur_scale 1.0)",
-              '(setq all (ssget "X" \'((1 . "_ZRV_REG_DOREV"))) rows (ssget "X" \'((1 . "_ZRV_REG_TABLEROW")))'
-              ' balloons nil i 0)',
-              "(repeat (sslength all) (setq balloons (cons (ssname all i) balloons) i (1+ i)))"]
-    script = write_script(work, "steps-%d.scr" % n, reopen + step_lines(balloons, repeats) + [END_LINE])
+    script = write_script(work, "steps-%d.scr" % n, REOPEN_LINES + step_lines(balloons, repeats) + [END_LINE])
     counts = os.path.join(work, "callgrind-%d.out" % n)
     out = run_cadhost(["valgrind", "--tool=callgrind", "--dump-before=*hostClock*", "--callgrind-out-file=" + counts,
                        cadhost, "--install", install, "--open", drawing, "--script", script], n, transcript)
@@ -355,19 +386,27 @@ def main():
                          if meds[i] > 0 and meds[i + 1] > 0 else "-" for i in range(len(sizes) - 1))
 
     print("load average (1 min) before and after each size: %s" % " ".join(loads))
+    scale = 1e-6 if args.instructions else 1000.0
     if args.instructions:
         print("| step, median million instructions (range of %d) | %s | growth |"
               % (max(1, args.repeats - 1), " | ".join("N = %d" % n for n in sizes)))
+        print("|---|%s---|" % ("---|" * len(sizes)))
+        for name in STEPS:
+            print("| %s | %s | %s |" % (name, " | ".join(cell(results[n][0][name], scale) for n in sizes),
+                                        exponents(name)))
     else:
-        print("| step, median ms (range of %d) | %s | growth |" % (args.repeats, " | ".join("N = %d" % n for n in sizes)))
-    print("|---|%s---|" % ("---|" * len(sizes)))
-    scale = 1e-6 if args.instructions else 1000.0
-    for name in STEPS:
-        print("| %s | %s | %s |" % (name, " | ".join(cell(results[n][0][name], scale) for n in sizes), exponents(name)))
-    print("| build of the drawing (s) | %s | %s |" % (" | ".join("%.1f" % results[n][0]["build"][0] for n in sizes),
-                                                      exponents("build")))
+        print("| step, median ms over the whole line (range of %d) | %s | growth (opened) |"
+              % (args.repeats, " | ".join("N = %d built | N = %d opened" % (n, n) for n in sizes)))
+        print("|---|%s---|" % ("---|---|" * len(sizes)))
+        for name in STEPS:
+            print("| %s | %s | %s |" % (name, " | ".join("%s | %s" % (cell(results[n][0][name], scale),
+                                                                     cell(results[n][0]["opened " + name], scale))
+                                                        for n in sizes), exponents("opened " + name)))
+    print("| build of the drawing (s) | %s | %s |"
+          % (" | ".join(("%.1f" if args.instructions else "%.1f | ") % results[n][0]["build"][0] for n in sizes),
+             exponents("build")))
     if not args.instructions:
-        print("| peak memory of the run (MB) | %s | |" % " | ".join("%.0f" % (results[n][1] / 1024.0) for n in sizes))
+        print("| peak memory of the run that builds (MB) | %s | |" % " | ".join("%.0f | " % (results[n][1] / 1024.0) for n in sizes))
         print()
         print("| undo record of the step: changed objects, bytes per changed object | %s |"
               % " | ".join("N = %d" % n for n in sizes))

@@ -1,44 +1,61 @@
 #!/usr/bin/python3
-"""Times the parts-list module's steps on assembly drawings of R balloons in an A3 frame.
+"""Times the parts-list module's steps on assembly drawings of R balloons, each list laid
+out as a drafter lays one out, and checks that each step did what it is timed for.
 
-For each size R, one cadhost run (an install copy) opens the layout frame fixture, places
-R balloons in the frame (numbered 1 .. R, each with a name and a quantity) and times, with
-the stand-in's clock `(host-clock)`:
+Two layouts, each size R in one cadhost run (an install copy) with the stand-in's clock
+`(host-clock)` read on the line before a step and on the line after it (the whole line,
+as a user waits for it):
+
+- frame: one A0 drawing frame (made here: border, title block, the list's base points on
+  the title block's corners), R balloons in a strip on its left, the list generated in
+  the frame (`ZrvVHMXB`, button 260). The frame holds some 730 rows, no more: the sizes
+  stop below that. Every row must stand inside the frame.
+- pages: the layout checks' A3 frame with R balloons, the list laid out on pages outside
+  the drawing (button 278, the first page at a picked point), the layout that holds a list
+  of any length. Every row's copy must stand on a page.
+
+The steps of each layout:
 
 - place: one balloon (`zrv_CreateDoRev`), the mean over the R placements;
-- generate: the list made by the parts-list command (`ZrvVHMXB`, button 260) from the R
-  balloons, laid out in the frame's default position;
-- open: the editor opened on the R rows and left at once;
-- append: one line appended ("追加一行", button 266) in the editor of R rows (the time of
-  the editor run with five appends less that of the run opened and left, over five);
-- import: a workbook of R rows (number, name, material) merged into the editor's lines by
-  number (button 273, replace by number), less the open;
-- erase: ERASE of all balloons with their rows (one selection of both kinds).
+- generate: the list made from the R balloons (frame: in the frame; pages: on the pages);
+- open: the editor opened on the list and left at once; it must hold R lines (the grid
+  exported as text once and its lines counted);
+- import: a workbook of R rows (number, name, material) merged by number (button 273,
+  replace by number) and committed: the list generated again (frame: button 260, after
+  which the list must hold R rows, each number once, every balloon and its row linked
+  both ways, read from LIST; pages: button 278, the new pages must hold R rows, every part
+  named once, every row on a page);
+- append: (frame) one line appended ("追加一行", button 266) in the editor, which makes its
+  row in the frame at once (the run with five appends less the run opened and left, over
+  five); after each run the list must hold five rows more, all in the frame. On pages the
+  editor would lay the list into the A3 frame: not timed there;
+- erase: ERASE of all balloons with their rows (one selection of both kinds; on pages
+  the balloons alone, the list's rows being copies on the pages).
 
-Each step is repeated (the generation once: it makes the list the others work on) and
-printed as median and range (min-max) in ms, with the growth exponent between sizes (1.0
-is linear), the peak memory of the run and the load average before and after.
+Each step but the generation and the erase is repeated and printed as median and range
+(min-max) in ms, with the growth exponent between sizes (1.0 is linear), the peak memory
+of the run and the load average before and after.
 
 Two more runs stand apart from the sizes:
 
 - import-large: a workbook of IMPORT_ROWS rows (default 65 536) merged by number into the
-  editor of a list of 200 rows, less the open; once narrow (number, name, material) and
-  once with a cell in the sheet's last column (XFD) in every 100th row. Each run's peak
-  memory is printed, and the exchange file's lines are counted (one per row: a row is
-  never split);
+  editor of a list of 200 rows in the A0 frame, less the open; once narrow (number, name,
+  material) and once with a cell in the sheet's last column (XFD) in every 100th row.
+  Each run's peak memory is printed, and the exchange file's lines are counted (one per
+  row: a row is never split);
 - summary and catalogue: for each of SUMMARY_SIZES (default 200,400,800) an assembly
   folder whose summary file holds that many parts and drawings: the summary table laid
   out on pages (`ZRVVHSCHZB`, dialog 359, 30 rows a page) and the drawing catalogue
   (`TZML`).
 
-    bench/parts_list_bench.py --sizes 200,800,4000 --repeats 3
-    bench/parts_list_bench.py --sizes 200,800 --repeats 2 --instructions   # callgrind counts
+    bench/parts_list_bench.py --frame-sizes 200,400,700 --page-sizes 200,800,4000 --repeats 3
+    bench/parts_list_bench.py --frame-sizes 200,700 --page-sizes "" --instructions   # callgrind counts
 
 With --instructions every run goes under callgrind, which writes its counts at each call
 of the clock, and each step is given in instructions (millions) instead of ms.
 
-Run it with /usr/bin/python3 (ezdxf makes the frame, openpyxl the workbook) from a built
-tree (build/).
+Run it with /usr/bin/python3 (ezdxf makes the frames and reads the pages back, openpyxl
+writes the workbook) from a built tree (build/).
 """
 import argparse
 import math
@@ -50,72 +67,79 @@ import subprocess
 import sys
 import tempfile
 
+import ezdxf
+from ezdxf import bbox
 import openpyxl
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-STEPS = ["place", "generate", "open", "append", "import", "erase"]
+STEPS = ["place", "generate", "open", "import", "append", "erase"]
 APPENDS = 5
+START = "(setq t0 (host-clock))"
+ROWS_FILTER = "'((1 . \"_ZRV_REG_TABLEROW\"))"
+BALLOONS_FILTER = "'((1 . \"_ZRV_REG_DOREV\"))"
 
 
-def balloon_point(i, r):
-    """Where balloon i (from 1) of r stands: rows of 100 across the frame above the title
-    block, a leader end 40 above it."""
+def stop(name):
+    return '(princ (strcat "\\n<T %s " (rtos (- (host-clock) t0) 2 6) ">"))' % name
+
+
+# ---- the drawings
+
+A0 = (1189.0, 841.0)
+
+
+def make_a0_frame(path):
+    """An A0 frame inserted at (0,0): outer border 1189 x 841, inner border from (25,10) to
+    (1179,831), a title block from (999,10) to (1179,66), with the frame data and the list's
+    base points (the first column on the title block's upper-right corner, the next on its
+    lower-left corner)."""
+    doc = ezdxf.new("R2010")
+    for app in ("QDN_TK_DATA", "QDN_MXB_BASE"):
+        doc.appids.new(app)
+    border = doc.blocks.new("TK_A0")
+    border.add_lwpolyline([(0, 0), (1189, 0), (1189, 841), (0, 841)], close=True)
+    border.add_lwpolyline([(25, 10), (1179, 10), (1179, 831), (25, 831)], close=True)
+    border.add_lwpolyline([(999, 10), (1179, 10), (1179, 66), (999, 66)], close=True)
+    for y in (24, 38, 52):
+        border.add_line((999, y), (1179, y))
+    frame = doc.modelspace().add_blockref("TK_A0", (0, 0))
+    frame.set_xdata("QDN_TK_DATA", [(1002, "{"), (1000, "A0"), (1000, "横"), (1040, 1.0), (1000, "1:1"),
+                                    (1040, 1.0), (1002, "}")])
+    frame.set_xdata("QDN_MXB_BASE", [(1011, (1179, 66, 0)), (1011, (999, 10, 0))])
+    doc.saveas(path)
+
+
+def make_a3_frame(path):
+    subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "partlist", "layout", "testdata", "make_layout_frame.py"),
+                    path], check=True)
+
+
+def a0_balloon(i, r):
+    """Balloon i (from 1) of r in the A0 frame: lines of 40 in a strip 160 wide on the
+    frame's left, spread up its height; the leader's end 40 above and 10 right."""
+    per_line = 40
+    lines = max(1, (r + per_line - 1) // per_line)
+    x = 35.0 + 4.0 * ((i - 1) % per_line)
+    y = 20.0 + (760.0 / lines) * ((i - 1) // per_line)
+    return (x, y), (x + 10, y + 40)
+
+
+def a3_balloon(i, r):
+    """Balloon i (from 1) of r in the A3 frame: lines of 100 across it above the title
+    block, the leader's end 40 above."""
     per_line = 100
     lines = max(1, (r + per_line - 1) // per_line)
     x = 30.0 + 3.8 * ((i - 1) % per_line)
     y = 120.0 + 60.0 * ((i - 1) // per_line) / lines
-    return x, y
+    return (x, y), (x, y + 40)
 
 
-def timed(name, expression):
-    return ('(progn (setq t0 (host-clock)) %s (princ (strcat "\\n<T %s " (rtos (- (host-clock) t0) 2 6) ">")))'
-            % (expression, name))
-
-
-def balloon_lines(r):
+def balloon_lines(r, where):
     """The R balloons placed, numbered 1 .. R, each with a name and a quantity."""
     out = []
     for i in range(1, r + 1):
-        x, y = balloon_point(i, r)
-        out.append('(zrv_CreateDoRev \'(%g %g) \'(%g %g) "序号=%d|名称=零件%d|数量=1")' % (x, y, x, y + 40, i, i))
-    return out
-
-
-ROWS_LINE = '(princ (strcat "\\n<rows " (itoa (sslength (ssget "X" \'((1 . "_ZRV_REG_TABLEROW"))))) ">"))'
-
-
-def script_lines(r, repeats, workbook):
-    out = ["(setq zidur_scale 1.0)", "(setq t0 (host-clock))"] + balloon_lines(r)
-    out.append('(princ (strcat "\\n<T place-all " (rtos (- (host-clock) t0) 2 6) ">"))')
-    # The mark before the queued answers: a command drops what is left queued.
-    out.append("(setq t0 (host-clock))")
-    out.append(">> click 260")
-    out.append("ZrvVHMXB")
-    out.append('(princ (strcat "\\n<T generate " (rtos (- (host-clock) t0) 2 6) ">"))')
-    out.append(ROWS_LINE)
-    for _ in range(repeats):
-        out.append("(setq t0 (host-clock))")
-        out.append(">> click IDCANCEL")
-        out.append("ZrvVHMXB")
-        out.append('(princ (strcat "\\n<T open " (rtos (- (host-clock) t0) 2 6) ">"))')
-        out.append("(setq t0 (host-clock))")
-        out.extend([">> click 266"] * APPENDS)
-        out.append(">> click IDCANCEL")
-        out.append("ZrvVHMXB")
-        out.append('(princ (strcat "\\n<T open+append " (rtos (- (host-clock) t0) 2 6) ">"))')
-        out.append("(setq t0 (host-clock))")
-        out.append(">> click 273")
-        out.append('> "%s"' % workbook)
-        out.append(">> click 322")
-        out.append(">> click IDOK")
-        out.append(">> click IDCANCEL")
-        out.append(">> answer IDNO")
-        out.append("ZrvVHMXB")
-        out.append('(princ (strcat "\\n<T open+import " (rtos (- (host-clock) t0) 2 6) ">"))')
-    out.append("(setq all (ssget \"X\" '((-4 . \"<OR\") (1 . \"_ZRV_REG_DOREV\") (1 . \"_ZRV_REG_TABLEROW\") (-4 . \"OR>\"))))")
-    if ERASE:
-        out.append(timed("erase", '(command "_.ERASE" all "")'))
-    out.append('(princ (strcat "\\n<left " (itoa (sslength (ssget "X"))) ">"))')
+        (x, y), (lx, ly) = where(i, r)
+        out.append('(zrv_CreateDoRev \'(%g %g) \'(%g %g) "序号=%d|名称=零件%d|数量=1")' % (x, y, lx, ly, i, i))
     return out
 
 
@@ -126,6 +150,218 @@ def make_workbook(path, r):
     for i in range(1, r + 1):
         sheet.append([i, "零件%d" % i, "Q235"])
     book.save(path)
+
+
+# ---- the checks read from the transcript
+
+def rows_line(tag):
+    """The count of the drawing's rows and of those inside the A0 frame."""
+    return ('(setq s (ssget "X" %s) n 0 i 0)'
+            ' (repeat (if s (sslength s) 0) (setq p (cdr (assoc 11 (entget (ssname s i)))))'
+            ' (if (and (>= (car p) 0) (<= (car p) %g) (>= (cadr p) 0) (<= (cadr p) %g)) (setq n (1+ n)))'
+            ' (setq i (1+ i)))'
+            ' (princ (strcat "\\n<rows %s " (itoa (if s (sslength s) 0)) " inside " (itoa n) ">"))'
+            % (ROWS_FILTER, A0[0], A0[1], tag))
+
+
+def check_rows(out, tag, wanted, context):
+    for total, inside in re.findall(r"<rows %s (\d+) inside (\d+)>" % re.escape(tag), out):
+        if int(total) != wanted or int(inside) != wanted:
+            raise RuntimeError("%s: after %s the list has %s rows, %s inside the frame, not %d"
+                               % (context, tag, total, inside, wanted))
+
+
+def export_lines(path, pick):
+    """The editor opened and its grid exported as text (the title line and one per line)."""
+    return (pick + [">> click 264", ">> click 312", ">> click IDOK", '> "%s"' % path, ">> click IDCANCEL",
+                    "ZrvVHMXB"])
+
+
+def check_export(path, r, context):
+    with open(path, "rb") as f:
+        lines = [line for line in f.read().split(b"\n") if line.strip()]
+    if len(lines) != r + 1:
+        raise RuntimeError("%s: the editor holds %d lines, not %d" % (context, len(lines) - 1, r))
+
+
+def listed_entities(text):
+    """(kind, handle, number, link handles) of each balloon and row that LIST printed."""
+    found = []
+    # Each entity's listing: its fields (its links as Handle[i]), then the host's lines
+    # of its class, layer and handle.
+    for chunk in re.split(r"\nEntityName=", text)[1:]:
+        handle = re.search(r"\bHandle = (\w+)", chunk)
+        kind = re.match(r"(\w+)", chunk)
+        if not handle or not kind:
+            continue
+        if kind.group(1) == "_ZRV_REG_TABLEROW":
+            number = re.search(r"Entity\(iDoRev\)=(\d+)", chunk)
+        else:
+            number = re.search(r"Entity\(sDoRevDetail\)='\{(\d+)\|", chunk)
+        found.append((kind.group(1), handle.group(1).upper(), int(number.group(1)) if number else 0,
+                      [link.upper() for link in re.findall(r"Handle\[\d+\] = (\w+)", chunk)]))
+    return found
+
+
+def check_links(out, r, context):
+    """Each number 1 .. R has one row and one balloon, linked to each other."""
+    listing = out[out.index("<list>"):out.index("<listed>")]
+    rows, balloons = {}, {}
+    for kind, handle, number, links in listed_entities(listing):
+        target = rows if kind == "_ZRV_REG_TABLEROW" else balloons
+        if number in target:
+            raise RuntimeError("%s: number %d twice among the %s" % (context, number, kind))
+        target[number] = (handle, links)
+    if sorted(rows) != list(range(1, r + 1)) or sorted(balloons) != list(range(1, r + 1)):
+        raise RuntimeError("%s: %d rows and %d balloons listed, not numbered 1 .. %d"
+                           % (context, len(rows), len(balloons), r))
+    for number, (row, row_links) in rows.items():
+        balloon, balloon_links = balloons[number]
+        if balloon not in row_links or row not in balloon_links:
+            raise RuntimeError("%s: balloon %d and its row are not linked both ways (%s, %s)"
+                               % (context, number, row_links, balloon_links))
+
+
+def page_sets(path):
+    """The page sets of the saved drawing by their band (the first page's y / -PAGE_BAND):
+    {band: (copies as (x, y, name), page boxes)}."""
+    doc = ezdxf.readfile(path)
+    sets = {}
+    for e in doc.modelspace().query("INSERT"):
+        y = e.dxf.insert.y
+        band = int(round(-y / PAGE_BAND))
+        if e.has_xdata("_ZRV_REG_TABLEROW"):
+            names = [t.dxf.text for t in doc.blocks.get(e.dxf.name).query("TEXT") if t.dxf.text.startswith("零件")]
+            sets.setdefault(band, ([], []))[0].append((e.dxf.insert.x, y, names[0] if names else ""))
+        elif e.has_xdata("QDN_TK_DATA") and e.dxf.insert.x > 500:
+            box = bbox.extents([e])
+            sets.setdefault(band, ([], []))[1].append((box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y))
+    return sets
+
+
+def check_pages(path, expected, context):
+    """expected: {band: (rows, names wanted once)}; every copy on one of its set's pages."""
+    sets = page_sets(path)
+    for band, (count, named) in expected.items():
+        copies, pages = sets.get(band, ([], []))
+        if len(copies) != count:
+            raise RuntimeError("%s: the pages of set %d hold %d rows, not %d" % (context, band, len(copies), count))
+        names = [name for _, _, name in copies if name]
+        if len(names) != named or len(set(names)) != named:
+            raise RuntimeError("%s: the pages of set %d name %d parts, %d of them different, not %d"
+                               % (context, band, len(names), len(set(names)), named))
+        for x, y, _ in copies:
+            if not any(a - 1e-6 <= x <= c + 1e-6 and b - 1e-6 <= y <= d + 1e-6 for a, b, c, d in pages):
+                raise RuntimeError("%s: a row of set %d at (%g, %g) stands on no page" % (context, band, x, y))
+
+
+# ---- the runs
+
+ALL_FILTER = "'((-4 . \"<OR\") (1 . \"_ZRV_REG_DOREV\") (1 . \"_ZRV_REG_TABLEROW\") (-4 . \"OR>\"))"
+LEFT_LINE = ('(setq left (ssget "X" %s)) (princ (strcat "\\n<left " (itoa (if left (sslength left) 0)) ">"))'
+             % ALL_FILTER)
+
+
+def frame_script(r, repeats, workbook, exported):
+    out = ["(setq zidur_scale 1.0)", START] + balloon_lines(r, a0_balloon) + [stop("place-all")]
+    out += [START, ">> click 260", "ZrvVHMXB", stop("generate"), rows_line("generated")]
+    for _ in range(repeats):
+        out += [START, ">> click IDCANCEL", "ZrvVHMXB", stop("open")]
+    out += export_lines(exported, [])
+    for _ in range(repeats):
+        out += [START, ">> click 273", '> "%s"' % workbook, ">> click 322", ">> click IDOK", ">> click 260",
+                "ZrvVHMXB", stop("import"), rows_line("imported")]
+    out += ['(setq all (ssget "X" %s))' % ALL_FILTER, '(princ "\\n<list>")', '(command "_.LIST" all "")',
+            '(princ "\\n<listed>")']
+    # Each appended line is made in the drawing at once: the list grows by APPENDS a run.
+    for k in range(repeats):
+        out += [START, ">> click IDCANCEL", "ZrvVHMXB", stop("open")]
+        out += [START] + [">> click 266"] * APPENDS + [">> click IDCANCEL", "ZrvVHMXB", stop("open+append"),
+                                                      rows_line("appended-%d" % (k + 1))]
+    out.append('(setq all (ssget "X" %s))' % ALL_FILTER)
+    if ERASE:
+        out += [START, '(command "_.ERASE" all "")', stop("erase")]
+    out.append(LEFT_LINE)
+    return out
+
+
+PAGE_BAND = 2000.0  # each set of pages starts that much lower than the one before
+PICK = ["> 100,150"]  # a point of the A3 frame: the pages are frames too
+
+
+def pages_at(band):
+    return ">> click 278", ">> click IDOK", "> 1000,%g" % (-PAGE_BAND * band)
+
+
+def pages_script(r, repeats, workbook, exported):
+    out = ["(setq zidur_scale 1.0)", START] + balloon_lines(r, a3_balloon) + [stop("place-all")]
+    out += [START, *pages_at(0), "ZrvVHMXB", stop("generate")]
+    for _ in range(repeats):
+        out += [START] + PICK + [">> click IDCANCEL", "ZrvVHMXB", stop("open")]
+    out += export_lines(exported, PICK)
+    band = 0
+    for _ in range(repeats):
+        band += 1
+        out += [START] + PICK + [">> click 273", '> "%s"' % workbook, ">> click 322", ">> click IDOK",
+                                 *pages_at(band), "ZrvVHMXB", stop("import")]
+    if ERASE:
+        out += ['(setq all (ssget "X" %s))' % BALLOONS_FILTER, START, '(command "_.ERASE" all "")', stop("erase")]
+    out.append(LEFT_LINE)
+    return out, band
+
+
+def run_size(build, layout, r, repeats, work, transcript, counted):
+    tag = "%s-%d" % (layout, r)
+    install = copy_install(build, work, tag)
+    frame = os.path.join(work, "frame-%s.dxf" % tag)
+    workbook = os.path.join(work, "rows-%d.xlsx" % r)
+    exported = os.path.join(work, "exported-%s.txt" % tag)
+    make_workbook(workbook, r)
+    args = ["--open", frame]
+    context = "%s layout, R=%d" % (layout, r)
+    if layout == "frame":
+        make_a0_frame(frame)
+        script = frame_script(r, repeats, workbook, exported)
+    else:
+        make_a3_frame(frame)
+        write_page_settings(install)
+        script, bands = pages_script(r, repeats, workbook, exported)
+        saved = os.path.join(work, "pages-%s.dxf" % tag)
+        args += ["--save", saved]
+    out, peak_kb, totals = cadhost_run(build, install, args, script, work, tag, counted, transcript)
+    check_export(exported, r, context)
+    if layout == "frame":
+        check_rows(out, "generated", r, context)
+        check_rows(out, "imported", r, context)
+        check_links(out, r, context)
+        for k in range(1, repeats + 1):
+            check_rows(out, "appended-%d" % k, r + APPENDS * k, context)
+    else:
+        expected = {band: (r, r) for band in range(0, bands + 1)}
+        check_pages(saved, expected, context)
+    left = re.search(r"<left (\d+)>", out)
+    if ERASE and (not left or int(left.group(1)) != 0):
+        raise RuntimeError("%s: the erase left %s balloons and rows" % (context, left and left.group(1)))
+    found = step_values(out, totals)
+    times = {
+        "place": [found["place-all"][0] / r],
+        "generate": found["generate"],
+        "open": found["open"][:repeats],
+        "append": [(a - o) / APPENDS for a, o in zip(found.get("open+append", []), found["open"][repeats:])],
+        "import": found["import"],
+        "erase": found.get("erase", [0.0]),
+    }
+    shutil.rmtree(install, ignore_errors=True)
+    return times, peak_kb
+
+
+def write_page_settings(install):
+    """The page drawings of the pages outside the drawing: the headers shipped for them."""
+    folder = os.path.join(install, "UserDef", "UserData")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "ZRVKavel.ini"), "wb") as f:
+        f.write("[TableLayout]\r\nTitleMain0=图纸外第一段表头\r\nTitleOther0=图纸外其余段表头\r\n"
+                "TitleMainIndex_out=1\r\nTitleOtherIndex_out=1\r\n".encode("gbk"))
 
 
 ERASE = True  # the erase step is timed (--no-erase leaves it out: it is slow under callgrind)
@@ -189,41 +425,6 @@ def copy_install(build, work, tag):
     return install
 
 
-def make_frame(work, tag):
-    frame = os.path.join(work, "frame-%s.dxf" % tag)
-    subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "partlist", "layout", "testdata", "make_layout_frame.py"),
-                    frame], check=True)
-    return frame
-
-
-def check_rows(out, r, tag):
-    rows = re.search(r"<rows (\d+)>", out)
-    if not rows or int(rows.group(1)) != r:
-        raise RuntimeError("the list in %s has %s rows, not %d" % (tag, rows and rows.group(1), r))
-
-
-def run_size(build, r, repeats, work, transcript, counted):
-    install = copy_install(build, work, str(r))
-    frame = make_frame(work, str(r))
-    workbook = os.path.join(work, "rows-%d.xlsx" % r)
-    make_workbook(workbook, r)
-    out, peak_kb, totals = cadhost_run(build, install, ["--open", frame], script_lines(r, repeats, workbook), work,
-                                       "size-%d" % r, counted, transcript)
-    check_rows(out, r, "R=%d" % r)
-    left = re.search(r"<left (\d+)>", out)
-    found = step_values(out, totals)
-    times = {
-        "place": [found["place-all"][0] / r],
-        "generate": found["generate"],
-        "open": found["open"],
-        "append": [(a - o) / APPENDS for a, o in zip(found["open+append"], found["open"])],
-        "import": [i - o for i, o in zip(found["open+import"], found["open"])],
-        "erase": found.get("erase", [0.0]),
-    }
-    shutil.rmtree(install, ignore_errors=True)
-    return times, peak_kb, left and int(left.group(1))
-
-
 # ---- the import of a large workbook
 
 IMPORT_LIST = 200
@@ -248,13 +449,12 @@ def make_large_workbook(path, rows, wide):
 
 
 def import_lines(repeats, workbook):
-    out = ["(setq zidur_scale 1.0)"] + balloon_lines(IMPORT_LIST) + [">> click 260", "ZrvVHMXB", ROWS_LINE]
+    out = (["(setq zidur_scale 1.0)"] + balloon_lines(IMPORT_LIST, a0_balloon) +
+           [">> click 260", "ZrvVHMXB", rows_line("listed")])
     for _ in range(repeats):
-        out += ["(setq t0 (host-clock))", ">> click IDCANCEL", "ZrvVHMXB",
-                '(princ (strcat "\\n<T open " (rtos (- (host-clock) t0) 2 6) ">"))',
-                "(setq t0 (host-clock))", ">> click 273", '> "%s"' % workbook, ">> click 322", ">> click IDOK",
-                ">> click IDCANCEL", ">> answer IDNO", "ZrvVHMXB",
-                '(princ (strcat "\\n<T open+import " (rtos (- (host-clock) t0) 2 6) ">"))']
+        out += [START, ">> click IDCANCEL", "ZrvVHMXB", stop("open"),
+                START, ">> click 273", '> "%s"' % workbook, ">> click 322", ">> click IDOK",
+                ">> click IDCANCEL", ">> answer IDNO", "ZrvVHMXB", stop("open+import")]
     return out
 
 
@@ -273,12 +473,13 @@ def run_import(build, rows, repeats, work, transcript, counted):
     for kind in ("narrow", "wide"):
         tag = "import-%s" % kind
         install = copy_install(build, work, tag)
-        frame = make_frame(work, tag)
+        frame = os.path.join(work, "frame-%s.dxf" % tag)
+        make_a0_frame(frame)
         workbook = os.path.join(work, "%s.xlsx" % tag)
         make_large_workbook(workbook, rows, kind == "wide")
         out, peak_kb, totals = cadhost_run(build, install, ["--open", frame], import_lines(repeats, workbook), work,
                                            tag, counted, transcript)
-        check_rows(out, IMPORT_LIST, tag)
+        check_rows(out, "listed", IMPORT_LIST, tag)
         found = step_values(out, totals)
         values = [i - o for i, o in zip(found["open+import"], found["open"])]
         results[kind] = (values, peak_kb, exchange_file_lines(install))
@@ -386,7 +587,8 @@ def load_average():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--sizes", default="200,800,4000")
+    parser.add_argument("--frame-sizes", default="200,400,700", help="balloons of the lists in the A0 frame")
+    parser.add_argument("--page-sizes", default="200,800,4000", help="balloons of the lists on pages")
     parser.add_argument("--repeats", type=int, default=3)
     parser.add_argument("--import-rows", type=int, default=65536, help="rows of the large import (0: none)")
     parser.add_argument("--summary-sizes", default="200,400,800", help="drawings of the summaries (empty: none)")
@@ -397,7 +599,8 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--transcript", help="keeps each run's transcript in TRANSCRIPT-<run>.txt")
     args = parser.parse_args()
-    sizes = [int(s) for s in args.sizes.split(",") if s]
+    layouts = {"frame": [int(s) for s in args.frame_sizes.split(",") if s],
+               "pages": [int(s) for s in args.page_sizes.split(",") if s]}
     summary_sizes = [int(s) for s in args.summary_sizes.split(",") if s]
     counted = args.instructions
     global KEPT_COUNTS, ERASE
@@ -406,11 +609,12 @@ def main():
     if KEPT_COUNTS:
         os.makedirs(KEPT_COUNTS, exist_ok=True)
     loads = [load_average()]
-    results, summaries, imports = {}, {}, None
+    results, summaries, imports = {"frame": {}, "pages": {}}, {}, None
     with tempfile.TemporaryDirectory(prefix="parts-list-bench-") as work:
-        for r in sizes:
-            results[r] = run_size(args.build, r, args.repeats, work, args.transcript, counted)
-            loads.append(load_average())
+        for layout, sizes in layouts.items():
+            for r in sizes:
+                results[layout][r] = run_size(args.build, layout, r, args.repeats, work, args.transcript, counted)
+                loads.append(load_average())
         if args.import_rows > 0:
             imports = run_import(args.build, args.import_rows, max(1, min(args.repeats, 2)), work, args.transcript,
                                  counted)
@@ -423,26 +627,33 @@ def main():
     scale = 1e-6 if counted else 1000.0
 
     def cell(values):
+        if not values:
+            return "-"
         m = statistics.median(values) * scale
         if len(values) == 1:
             return "%.1f" % m
         return "%.1f (%.1f-%.1f)" % (m, min(values) * scale, max(values) * scale)
 
     def exponents(table, keys, name):
-        meds = [statistics.median(table[k][0][name]) for k in keys]
+        meds = [statistics.median(table[k][0][name]) if table[k][0][name] else 0 for k in keys]
         return ", ".join("%.2f" % (math.log(meds[i + 1] / meds[i]) / math.log(keys[i + 1] / keys[i]))
                          if meds[i] > 0 and meds[i + 1] > 0 else "-" for i in range(len(keys) - 1))
 
     print("load average (1 min) before and after each run: %s" % " ".join(loads))
-    if sizes:
-        print("| step, median %s (range) | %s | growth |" % (unit, " | ".join("R = %d" % r for r in sizes)))
+    titles = {"frame": "in one A0 frame", "pages": "on pages outside the drawing"}
+    for layout, sizes in layouts.items():
+        if not sizes:
+            continue
+        table = results[layout]
+        print()
+        print("| list %s: step, median %s (range) | %s | growth |"
+              % (titles[layout], unit, " | ".join("R = %d" % r for r in sizes)))
         print("|---|%s---|" % ("---|" * len(sizes)))
         for name in STEPS:
-            print("| %s | %s | %s |" % (name, " | ".join(cell(results[r][0][name]) for r in sizes),
-                                        exponents(results, sizes, name)))
+            print("| %s | %s | %s |" % (name, " | ".join(cell(table[r][0][name]) for r in sizes),
+                                        exponents(table, sizes, name)))
         if not counted:
-            print("| peak memory of the run (MB) | %s | |" % " | ".join("%.0f" % (results[r][1] / 1024.0) for r in sizes))
-        print("| entities left after the erase | %s | |" % " | ".join(str(results[r][2]) for r in sizes))
+            print("| peak memory of the run (MB) | %s | |" % " | ".join("%.0f" % (table[r][1] / 1024.0) for r in sizes))
     if imports:
         print()
         print("| import of %d rows into a list of %d, median %s (range) | narrow | every 100th row in XFD |"

@@ -3,7 +3,9 @@
 
 #include <set>
 
+#include "annocore/entity/dim_entity.h"
 #include "annocore/frame/selection_ids.h"
+#include "ads/print.h"
 #include "db/db.h"
 #include "db/entities/block_reference.h"
 #include "draftlib/path_text.h"
@@ -73,6 +75,22 @@ int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoin
         LayoutRowsInSegments(rows, layout.starts, layout.ends, firstHeader, laterHeader, layout.headerFlags,
                              layout.direction);
     return layout.mode;
+}
+
+int EraseRowsOutsideWindow(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
+    if (windowMin.distanceTo(windowMax) < 1e-6) return 0;
+    int erased = 0;
+    for (int i = 0; i < rows.length(); ++i) {
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        const bool inside = Inside(row->GetPosition(), windowMin, windowMax);
+        row->close();
+        if (inside) continue;
+        EraseEntity(rows[i]);
+        ++erased;
+    }
+    if (erased > 0) acutPrintf(L"\n图框内已没有放明细表行的位置，%d行未生成。", erased);
+    return erased;
 }
 
 void ComputeLayoutSegments(const AcDbObjectIdArray& rows, AcDbObjectId frame, AcDbObjectId firstHeader,

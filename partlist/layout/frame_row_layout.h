@@ -21,6 +21,12 @@ inline constexpr const wchar_t* kFrameWithoutLayout = L"\n图框没有可用的�
 // no usable layout, the list is empty or its first id is no parts-list row.
 int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoint3d& windowMin,
                       const AcGePoint3d& windowMax);
+// Erases the rows that the layout of a full frame could only put outside the frame's
+// window and says on the command line how many were not made: the parts-list editor
+// reads the rows inside the window alone, so a row outside would stand unseen and be
+// made a second time by the next generation. Equal corners (no window) erase nothing.
+// Returns the number erased.
+int EraseRowsOutsideWindow(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax);
 // The segments the default position would give the rows from the two points, bottom-up,
 // a crossing test for the room of each next row; the header ids (either may be null) only
 // give the header heights. Reserves room for one row more than the list holds.

@@ -80,11 +80,13 @@ void MergeClassTables(const CStringArray& classes, const ListFrame& frame, int l
                                       tableName);
 }
 
-// Lays a list out in the frame, zoomed to it; false when the frame has no usable layout.
+// Lays a list out in the frame, zoomed to it, the rows a full frame has no room for
+// erased; false when the frame has no usable layout.
 bool LayOutInFrame(const AcDbObjectIdArray& rows, const ListFrame& frame) {
     SetRowsVisible(rows, true);
     if (frame.zoomable()) Zoom(L"W", &frame);
     const bool laidOut = LayoutRowsInFrame(rows, frame.id, frame.minimum, frame.maximum) >= 0;
+    if (laidOut) EraseRowsOutsideWindow(rows, frame.minimum, frame.maximum);
     if (frame.zoomable()) Zoom(L"P");
     return laidOut;
 }

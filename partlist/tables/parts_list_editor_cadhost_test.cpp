@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/frame/cadhost_transcript.h"
 #include "db/testing/python_check.h"
+#include "win/code_pages.h"
 
 namespace {
 
@@ -179,6 +181,57 @@ TEST(PartsListEditorCadhost, AppendsPastAFullFrameMakeNoRowOutsideIt) {
          at = run.output.find("图框内已没有放明细表行的位置，1行未生成。", at + 1))
         ++refused;
     EXPECT_EQ(refused, 60u - rows.size()) << run.output;
+}
+
+}  // namespace
+
+namespace {
+
+// More balloons than the frame holds rows: the list keeps the rows that stand in the
+// frame, where the editor reads them, and says how many it could not make; a workbook
+// of all the numbers imported by number and generated again leaves each number once.
+TEST(PartsListEditorCadhost, AListLongerThanItsFrameKeepsTheRowsTheFrameHolds) {
+    const fs::path install = copyInstallFolder();
+    const std::string frame = (install / "frame.dxf").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/layout/testdata/make_layout_frame.py"), {frame});
+    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(made.code, 0) << made.output;
+    {
+        std::ofstream rows(install / "rows.txt", std::ios::binary);
+        rows << winWideToAnsi(L"序号\t名称\t材料\r\n");
+        for (int n = 1; n <= 60; ++n) rows << n << "\t" << winWideToAnsi(L"零件") << n << "\tQ235\r\n";
+    }
+    const std::string saved = (install / "over.dxf").string();
+    const CadhostOutcome run = runCadhostWith(
+        install,
+        Replaced(SourceText("partlist/tables/testdata/editor_over_full_frame.scr"), "@FOLDER@", install.string()),
+        {"--open", frame, "--save", saved});
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_NE(run.output.find("<imported>"), std::string::npos) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("partlist/tables/testdata/editor_dxf_check.py"), {saved});
+    fs::remove_all(install);
+    ASSERT_EQ(read.code, 0) << read.output;
+
+    std::vector<int> numbers;
+    std::istringstream in(read.output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("ROW|", 0) != 0) continue;
+        numbers.push_back(std::stoi(line.substr(4)));
+    }
+    const std::map<int, Row> rows = Rows(read.output);
+    ASSERT_GT(rows.size(), 10u) << read.output;
+    ASSERT_LT(rows.size(), 60u) << "the frame does not hold sixty rows\n" << read.output;
+    EXPECT_EQ(numbers.size(), rows.size()) << "each number once\n" << read.output;
+    EXPECT_EQ(rows.rbegin()->first, static_cast<int>(rows.size())) << "the first numbers stay\n" << read.output;
+    for (const auto& [n, row] : rows) {
+        EXPECT_TRUE(row.x >= 0 && row.x <= 420 && row.y >= 0 && row.y <= 297) << n << " at " << row.x << "," << row.y;
+        EXPECT_TRUE(Holds(row, "[材料]|Q235|")) << n << ": " << row.cells;
+    }
+    const std::string generated = transcriptBetween(run.output, "ZrvVHMXB", "<generated>");
+    const std::string refused = std::to_string(60 - rows.size());
+    EXPECT_NE(generated.find("图框内已没有放明细表行的位置，" + refused + "行未生成。"), std::string::npos) << generated;
+    const std::string imported = transcriptBetween(run.output, "<generated>", "<imported>");
+    EXPECT_NE(imported.find("图框内已没有放明细表行的位置，" + refused + "行未生成。"), std::string::npos) << imported;
 }
 
 }  // namespace

@@ -410,31 +410,21 @@ void CDLGXHTableDetail::LayOutGeneratedRows() {
         SetRowsVisible(rows, true);
         if (zoomable) Zoom(L"W", &ptFrameCorner1, &ptFrameCorner2);
         if (LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2) < 0) byHand(kFrameWithoutLayout);
+        else EraseRowsOutsideWindow(rows, ptFrameCorner1, ptFrameCorner2);
         if (zoomable) Zoom(L"P");
     } else if (!iTableExisted) {
         byHand(kNoFrameLayout);
     } else if (standardInFrame) {
         SetRowsVisible(rows, true);
-        LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2);
+        if (LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2) >= 0)
+            EraseRowsOutsideWindow(rows, ptFrameCorner1, ptFrameCorner2);
     }
     SetupToolTips();
 }
 
 // The grid shows the rows inside the frame's window only: a row made for a typed line
-// that the layout could only put outside it (the frame is full) would stand in the
-// drawing unseen and be made again by the next append. It is erased again, and the
-// user told.
+// that was placed outside it would stand in the drawing unseen and be made again by the
+// next append. It is erased again, and the user told.
 void CDLGXHTableDetail::EraseRowsOutsideFrame(const AcDbObjectIdArray& rows) {
-    if (ptFrameCorner1.distanceTo(ptFrameCorner2) < 1e-6) return;  // the whole drawing is the window
-    int erased = 0;
-    for (int i = 0; i < rows.length(); ++i) {
-        CZRVDimEntity* row = nullptr;
-        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
-        const bool inside = IsPointInWindow(row->GetPosition(), ptFrameCorner1, ptFrameCorner2) == 1;
-        row->close();
-        if (inside) continue;
-        EraseEntity(rows[i]);
-        ++erased;
-    }
-    if (erased > 0) acutPrintf(L"\n图框内已没有放明细表行的位置，%d行未生成。", erased);
+    EraseRowsOutsideWindow(rows, ptFrameCorner1, ptFrameCorner2);
 }
