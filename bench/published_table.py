@@ -9,6 +9,7 @@ A figure that no bench here prints is not published: the documents carry these t
 as written.
 """
 import datetime
+import json
 import os
 import re
 import subprocess
@@ -50,6 +51,14 @@ def table(text):
             if line.startswith("|") and not line.startswith("|---")]
 
 
+def table_under(text, title):
+    """The rows of the one table whose header's first cell starts with title."""
+    lines = text.splitlines()
+    start = next(i for i, line in enumerate(lines) if line.startswith("| " + title))
+    end = next((i for i in range(start, len(lines)) if not lines[i].startswith("|")), len(lines))
+    return table("\n".join(lines[start:end]))
+
+
 def row(rows, label):
     return next((r for r in rows if r and r[0] == label), None)
 
@@ -61,12 +70,18 @@ def median_of(cell):
 
 
 def slowest_annotation_step(text, column_title):
-    rows = table(text)
-    header = next(r for r in rows if r[0].startswith("step"))
+    rows = table_under(text, "step")
+    header = rows[0]
     column = header.index(column_title)
     steps = [(median_of(r[column]), r[0]) for r in rows
              if len(r) > column and not r[0].startswith(("step", "build", "peak", "undo")) and median_of(r[column]) is not None]
     return max(steps)
+
+
+def headline_from(path):
+    """The headline table again from a run's saved outputs (FILE.raw.json)."""
+    with open(path, encoding="utf-8") as f:
+        return headline(json.load(f))
 
 
 def headline(outputs):
@@ -74,7 +89,9 @@ def headline(outputs):
     out = ["| figure | goal | measured | measured by |", "|---|---|---|---|"]
     annotations = outputs.get("Annotation commands")
     if annotations:
-        for n, goal in ((10000, "< 50 ms"), (50000, "< 250 ms")):
+        header = next(r for r in table(annotations) if r[0].startswith("step"))
+        for n in [int(m.group(1)) for m in (re.match(r"N = (\d+) opened", c) for c in header) if m]:
+            goal = {10000: "< 50 ms", 50000: "< 250 ms"}.get(n, "")
             value, name = slowest_annotation_step(annotations, "N = %d opened" % n)
             out.append("| slowest annotation or parts-list step on a drawing of %dk annotations, the whole line,"
                        " the drawing opened from its file | %s | %.1f ms (%s) | `bench/annotation_bench.py` |"
@@ -103,23 +120,27 @@ def headline(outputs):
         out.append("| DXF open of 100k entities against python3-ezdxf's readfile, and against the parse-only floor"
                    " (alternating pairs) | ≥ 40×, ≤ 5× | %s×, %s× | `bench/run_bench.py --pairs` |"
                    % (against_ezdxf, against_floor))
-        memory = [median_of(r[-1]) for r in rows if r[0].startswith("DXF of ")]
+        memory = [(r[0], median_of(r[-1])) for r in rows if r[0].startswith("DXF of ")]
         annotation_memory = outputs.get("Memory of an opened annotation drawing")
         if annotation_memory:
-            memory_rows = table(annotation_memory)
-            memory.insert(0, median_of(memory_rows[1][4]))
-        out.append("| peak memory of an opened DXF above the empty program, against the file: 10k annotations,"
-                   " 100k and 1M entities | ≤ 2.5 | %s | `bench/annotation_memory.py`, `bench/run_bench.py --pairs` |"
-                   % ", ".join("%.2f" % m for m in memory))
+            for r in table_under(annotation_memory, "N ")[1:]:
+                memory.insert(0, ("DXF of %s annotations" % r[0], median_of(r[4])))
+        out.append("| peak memory of an opened drawing above the empty program, against the file: %s | ≤ 2.5 | %s"
+                   " | `bench/annotation_memory.py`, `bench/run_bench.py --pairs` |"
+                   % ("; ".join(label for label, _ in memory), "; ".join("%.2f" % m for _, m in memory)))
         png, pdf = median_of(row(rows, "open + PNG")[1]), median_of(row(rows, "open + PDF")[1])
         out.append("| PDF and PNG of the 100k drawing, whole process | < 1 s, < 1.5 s | %.2f s, %.2f s"
                    " | `bench/run_bench.py --pairs` |" % (pdf, png))
     boundary = outputs.get("-BOUNDARY")
     if boundary:
         rows = table(boundary)
-        cells = [median_of(r[1]) for r in rows[1:4]]
-        out.append("| -BOUNDARY in 2 500 squares, a 500 × 500 and a 5 000 × 5 000 grid | < 30 ms, < 50 ms, < 1 s"
-                   " | %s ms | `bench/boundary_bench.py` |" % ", ".join("%.1f" % c for c in cells))
+        header = rows[0]
+        column = next(i for i, c in enumerate(header) if c.startswith("-BOUNDARY"))
+        picks = [(r[0], median_of(r[column])) for r in rows[1:]
+                 if len(r) > column and (column < 2 or r[1].startswith("in a ")) and median_of(r[column]) is not None]
+        out.append("| -BOUNDARY picked inside a region: %s | < 30 ms (squares), < 50 ms (500 × 500), < 1 s"
+                   " (5 000 × 5 000) | %s ms | `bench/boundary_bench.py` |"
+                   % ("; ".join(label for label, _ in picks), "; ".join("%.1f" % v for _, v in picks)))
     return "\n".join(out)
 
 
@@ -147,6 +168,8 @@ def publish(build, path, docs):
     stamp = ("Measured %s UTC, commit %s, on the shared 32-core build machine (other builds running: wall"
              " clock moves by tens of percent with the load) by\n\n    /usr/bin/python3 bench/run_bench.py --publish"
              " FILE --docs\n" % (started.strftime("%Y-%m-%d %H:%M"), commit()))
+    with open(path + ".raw.json", "w", encoding="utf-8") as f:
+        json.dump(outputs, f)  # the benches' own output, should the headline fail
     top = headline(outputs)
     text = stamp + "\n" + top + "\n\n" + "\n".join(parts)
     with open(path, "w", encoding="utf-8") as f:
