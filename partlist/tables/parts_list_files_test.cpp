@@ -428,7 +428,8 @@ TEST_F(PartsListFilesTest, UncreatableFilesAreToldAndTheGridStays) {
     const Lines left = Edited(actions);
     EXPECT_TRUE(Printed((L"[保存为文本文件] 无法创建文件" + missing + L"a.txt。").c_str()));
     EXPECT_TRUE(Printed((L"[保存明细表文件] 无法创建文件" + missing + L"a.mxb。").c_str()));
-    EXPECT_TRUE(Printed((L"[保存为Excel文档] 不能通过libxlsxwriter创建" + missing + L"a.xlsx。").c_str()));
+    EXPECT_TRUE(Printed((L"[保存为Excel文档] 无法在文件夹" + missing.substr(0, missing.size() - 1) + L"中创建文件" + missing + L"a.xlsx：").c_str()))
+        << CStringA(transcript().c_str()).GetString();
     EXPECT_FALSE(Printed(L"完成。"));
     EXPECT_EQ(left.size(), 2u);
 }
