@@ -142,7 +142,8 @@ void CDLGXHTableDetail::OnImport() {
     if (open.DoModal() != IDOK) return;
     CDLGTableImport import(this);
     import.m_strPath = open.GetPathName();
-    if (import.DoModal() != IDOK) return;
+    // A file without rows has said why and adds nothing.
+    if (import.DoModal() != IDOK || import.m_nDataRows == 0) return;
     CStringArray cells, titles;
     import.GetCells(cells);
     import.GetTitles(titles);
