@@ -1,10 +1,13 @@
-// Section "Jkxcl" of trev.cfg written and read back, and read from no file at all.
+// Section "Jkxcl" of trev.cfg written and read back, read from no file at all and from
+// empty or damaged ones, and as shipped.
 #include "cogsheet/involute/jkxcl_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "cogsheet/controls/cogsheet_test_paths.h"
 #include "cogsheet/involute/measuring.h"
@@ -124,6 +127,63 @@ TEST_F(JkxclSettings, NoFileKeepsNumbersAndEmptiesTexts) {
     EXPECT_EQ(in.pressure[0], 0) << "a missing list position selects 0";
     EXPECT_TRUE(g_arrParamRows.empty());
     EXPECT_TRUE(g_strSpcX.IsEmpty());
+}
+
+// Everything LoadJkxclSettings fills, as one comparable line.
+std::wstring Loaded(const CString& file) {
+    g_jkxclLayout = TableLayout();
+    g_nTabSel = 0;
+    g_nZjNum1 = g_nZjNum2 = -1;
+    JkxclInputs in;
+    LoadJkxclSettings(file, in);
+    const TableLayout& l = g_jkxclLayout;
+    std::wostringstream out;
+    out << in.nRadio << L" " << in.ms.GetString() << L" " << in.z1 << L" " << in.z2 << L" " << in.bwxs << L" "
+        << in.zbwxs << L" " << in.cdgxs << L" " << in.dxxs << L" " << in.xsw << L" " << in.xuanXiang << L" angles";
+    for (int i = 0; i < 3; ++i) out << L" " << in.helix[i] << L" " << in.pressure[i];
+    out << L" layout " << l.tableColor << L" " << l.txtColor << L" " << l.w1 << L" " << l.w2 << L" " << l.w3 << L" "
+        << l.offSet << L" " << l.txtH1 << L" " << l.txtH2 << L" " << l.txtH3 << L" " << l.align1 << L" " << l.align2
+        << L" " << l.align3 << L" tab " << g_nTabSel << L" " << g_nZjNum1 << L" " << g_nZjNum2 << L" "
+        << g_strDp1.GetString() << L" " << g_strKcs2.GetString() << L" " << g_strSpcX.GetString() << L" rows "
+        << g_arrParamRows.size();
+    return out.str();
+}
+
+// The shipped file starts the pair at the standard's basic rack: ha* 1, c* 0.25 and a
+// pressure angle of 20 degrees, so that the module and the teeth are all a user types.
+TEST_F(JkxclSettings, TheShippedFileHoldsTheStandardBasicRack) {
+    const char* install = std::getenv("SUITE_INSTALL_DIR");
+    ASSERT_NE(install, nullptr);
+    const CString shipped =
+        winPathFromNative((std::filesystem::path(install) / "UserDef" / "UserData" / "trev.cfg").string()).c_str();
+    JkxclInputs in;
+    LoadJkxclSettings(shipped, in);
+    EXPECT_DOUBLE_EQ(in.cdgxs, 1);
+    EXPECT_DOUBLE_EQ(in.dxxs, 0.25);
+    EXPECT_EQ(in.pressure[0], 20);
+    EXPECT_EQ(in.pressure[1], 0);
+    EXPECT_EQ(in.pressure[2], 0);
+    EXPECT_DOUBLE_EQ(g_jkxclLayout.w1, 45) << "and the table's layout";
+}
+
+// An empty file, bytes that are no text, a file cut off in its section's name and values
+// that are no numbers read as no file at all.
+TEST_F(JkxclSettings, AnEmptyOrDamagedFileReadsAsNoFile) {
+    const std::wstring none = Loaded(file);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {
+        {"empty", ""},
+        {"binary", std::string("\xff\xfe\x00[\x00J\x00\x01\x02\x00\xfe\xff\x80", 13)},
+        {"cut off in its section's name", "[Jkx"},
+        {"values that are no numbers", "[Jkxcl]\r\nCdgxs=abc\r\nZ1=\xff\xfe\r\nYljd=\r\nW1=-\r\n"},
+        {"keys outside a section", "Cdgxs=1\r\nDxxs=0.25\r\nYljd=20\r\n"},
+    };
+    for (const auto& f : files) {
+        std::ofstream(folder / "trev.cfg", std::ios::binary) << f.bytes;
+        EXPECT_EQ(winWideToUtf8(Loaded(file)), winWideToUtf8(none)) << f.what;
+    }
 }
 
 // The dialog's settings saved into trev.cfg on a full disk: every key is refused, the file

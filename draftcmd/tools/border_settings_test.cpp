@@ -74,6 +74,44 @@ TEST_F(BorderSettingsTest, AMissingFileIsReportedAtEveryLookup) {
     EXPECT_NE(text.find(L"不能打开kavel.cfg", first + 1), std::wstring::npos);
 }
 
+// Files whose bytes hold no key as the suite writes them.
+struct DamagedFile {
+    const char* what;
+    std::string bytes;
+};
+const DamagedFile kDamagedFiles[] = {
+    {"empty", ""},
+    {"binary", std::string("\xff\xfe\x00i\x00f\x00\x01\x02\x00\xfe\xff\x80", 13)},
+    {"cut off in its first key", "if_data_ed"},
+    {"bytes that are no text", "\x81\x20\xfe\xff \x80\r\n\xa1\r\n"},
+};
+
+// An empty or damaged kavel.cfg gives every key its default, as a missing one does (and,
+// as the file is there, without the message of a missing file).
+TEST_F(BorderSettingsTest, AnEmptyOrDamagedFileGivesTheDefaults) {
+    std::filesystem::remove(kavel());
+    const std::wstring missing = AllSettings();
+    for (const DamagedFile& f : kDamagedFiles) {
+        writeFile(kavel(), f.bytes);
+        currentTranscript().clear();
+        EXPECT_EQ(AllSettings(), missing) << f.what;
+        EXPECT_EQ(transcript().find(L"不能打开"), std::wstring::npos) << f.what;
+    }
+}
+
+// An empty or damaged trev.cfg reads as a missing one: every value of the border section
+// is empty.
+TEST_F(BorderSettingsTest, AnEmptyOrDamagedProfileReadsAsAMissingOne) {
+    const std::filesystem::path trev = userData() / "trev.cfg";
+    for (const DamagedFile& f : kDamagedFiles) {
+        writeFile(trev, f.bytes);
+        EXPECT_EQ(BorderProfileValue(kProfileMarkFieldsKey), L"") << f.what;
+        EXPECT_EQ(BorderProfileValue(kProfileTextStyleKey), L"") << f.what;
+    }
+    writeFile(trev, winEncodeText(L"[绘制图\r\n代号栏数据项=图号\r\n"));
+    EXPECT_EQ(BorderProfileValue(kProfileMarkFieldsKey), L"") << "a section name cut off";
+}
+
 TEST(SettingsWords, LeadingNumbers) {
     const struct {
         const wchar_t* word;

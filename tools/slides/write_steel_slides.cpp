@@ -1,17 +1,21 @@
 // Writes the slide libraries of the steel section dialogs: mangst.slb (angle type codes 1
-// to 29), mchast.slb (channel, 1 to 29) and mi_st.slb (I-steel, 1 to 9), each slide the
-// view of its type code as the drafting-command module's own view routines draw it, in a
-// drawing of the host stand-in, fitted to the slide, hidden edges dashed and the picked
-// point marked with a red cross. Usage:
+// to 29, and the frame, ring and arc pictures mangstb1-4, mangstc1-2 and mangsta1-2),
+// mchast.slb (channel, 1 to 29) and mi_st.slb (I-steel, 1 to 9), each slide the view of
+// its type code as the drafting-command module's own view routines draw it, in a drawing
+// of the host stand-in, fitted to the slide, hidden edges dashed and the picked point
+// marked with a red cross. Usage:
 // write_steel_slides <support folder>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cwctype>
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "ads/find_file.h"
 #include "ads/resbuf.h"
 #include "ads/selection/selection_sets.h"
 #include "db/db.h"
@@ -19,7 +23,9 @@
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/parts/steel/angle_main_view.h"
 #include "draftcmd/parts/steel/angle_steel_command.h"
+#include "draftcmd/parts/steel/bent_steel_forms.h"
 #include "draftcmd/parts/steel/channel_main_views.h"
+#include "draftcmd/parts/steel/steel_frame.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "draftcmd/parts/steel/steel_sections.h"
 #include "ed/document.h"
@@ -66,20 +72,158 @@ void AppendSegment(Stroke& stroke, Point from, Point to, double bulge) {
 
 Point PointOf(const resbuf* rb) { return {rb->resval.rpoint[0], rb->resval.rpoint[1]}; }
 
+// A plane placement: x' = a x + b y + e, y' = c x + d y + f.
+struct Placement {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    Point operator()(Point p) const { return {a * p.x + b * p.y + e, c * p.x + d * p.y + f}; }
+    // This placement after `inner`.
+    Placement After(const Placement& inner) const {
+        return {a * inner.a + b * inner.c, a * inner.b + b * inner.d, c * inner.a + d * inner.c,
+                c * inner.b + d * inner.d, a * inner.e + b * inner.f + e, c * inner.e + d * inner.f + f};
+    }
+};
+
+// Where a block reference puts its block's entities: the base point onto the insertion
+// point, scaled and turned.
+Placement InsertPlacement(Point at, Point base, double sx, double sy, double rotation) {
+    const double cs = std::cos(rotation), sn = std::sin(rotation);
+    Placement m{cs * sx, -sn * sy, sn * sx, cs * sy, 0, 0};
+    const Point shifted = m(base);
+    m.e = at.x - shifted.x;
+    m.f = at.y - shifted.y;
+    return m;
+}
+
 // The pattern lines of a hatch, as the host evaluates them inside its loops.
-void AppendHatchLines(const ads_name entity, std::vector<Stroke>& strokes) {
+void AppendHatchLines(const ads_name entity, const Placement& place, std::vector<Stroke>& strokes) {
     AcDbObjectId id;
     AcDbHatch* hatch = nullptr;
     if (acdbGetObjectId(id, entity) != Acad::eOk || acdbOpenObject(hatch, id, AcDb::kForWrite) != Acad::eOk) return;
     if (hatch->evaluateHatch() == Acad::eOk)
         for (int i = 0; i < hatch->numHatchLines(); ++i) {
             AcGePoint2d start, end;
-            if (hatch->getHatchLineDataAt(i, start, end) == Acad::eOk) strokes.push_back({{start.x, start.y}, {end.x, end.y}});
+            if (hatch->getHatchLineDataAt(i, start, end) == Acad::eOk)
+                strokes.push_back({place({start.x, start.y}), place({end.x, end.y})});
         }
     hatch->close();
 }
 
-// The outlines of the drawing's lines, arcs, circles and polylines, and its hatch lines.
+// A hidden edge as dashes: `count` of them along the stroke, each 0.6 of its period.
+void AppendDashes(const Stroke& stroke, int count, std::vector<Stroke>& strokes) {
+    std::vector<double> at{0};
+    for (size_t k = 1; k < stroke.size(); ++k)
+        at.push_back(at.back() + std::hypot(stroke[k].x - stroke[k - 1].x, stroke[k].y - stroke[k - 1].y));
+    const double length = at.back();
+    if (length <= 0) return;
+    auto pointAt = [&](double s) {
+        size_t k = 1;
+        while (k + 1 < stroke.size() && at[k] < s) ++k;
+        const double part = at[k] > at[k - 1] ? (s - at[k - 1]) / (at[k] - at[k - 1]) : 0;
+        return Point{stroke[k - 1].x + (stroke[k].x - stroke[k - 1].x) * part,
+                     stroke[k - 1].y + (stroke[k].y - stroke[k - 1].y) * part};
+    };
+    for (int i = 0; i < count; ++i) {
+        const double from = length * i / count, to = length * (i + 0.6) / count;
+        Stroke dash{pointAt(from)};
+        for (size_t k = 1; k + 1 < stroke.size(); ++k)
+            if (at[k] > from && at[k] < to) dash.push_back(stroke[k]);
+        dash.push_back(pointAt(to));
+        strokes.push_back(dash);
+    }
+}
+
+void AppendEntityStrokes(const ads_name entity, const Placement& place, std::vector<Stroke>& strokes, int depth);
+
+// The entities of a block definition, placed.
+void AppendBlockStrokes(const std::wstring& name, Point at, double sx, double sy, double rotation,
+                        const Placement& place, std::vector<Stroke>& strokes, int depth) {
+    resbuf* block = acdbTblSearch(L"BLOCK", name.c_str(), 0);
+    if (!block) return;
+    Point base{0, 0};
+    ads_name first = {0, 0};
+    bool hasFirst = false;
+    for (const resbuf* rb = block; rb; rb = rb->rbnext) {
+        if (rb->restype == 10) base = PointOf(rb);
+        if (rb->restype == -2) {
+            ads_name_set(rb->resval.rlname, first);
+            hasFirst = true;
+        }
+    }
+    acutRelRb(block);
+    const Placement inner = place.After(InsertPlacement(at, base, sx, sy, rotation));
+    ads_name member;
+    ads_name_set(first, member);
+    for (bool more = hasFirst; more;) {
+        AppendEntityStrokes(member, inner, strokes, depth + 1);
+        ads_name next;
+        more = acdbEntNext(member, next) == RTNORM;
+        if (more) ads_name_set(next, member);
+    }
+}
+
+// The outline of a line, arc, circle or polyline, a hatch's lines, a block reference's
+// block; hidden edges dashed.
+void AppendEntityStrokes(const ads_name entity, const Placement& place, std::vector<Stroke>& strokes, int depth) {
+    resbuf* list = acdbEntGet(entity);
+    std::wstring type, block;
+    Point p10{0, 0}, p11{0, 0};
+    double radius = 0, start = 0, end = 2 * kPi, sx = 1, sy = 1, rotation = 0;
+    bool closed = false, dashed = false;
+    Stroke polyline;
+    std::vector<double> bulges;
+    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
+        switch (rb->restype) {
+            case 0: type = rb->resval.rstring; break;
+            case 2: block = rb->resval.rstring; break;
+            case 6: {
+                std::wstring linetype = rb->resval.rstring;
+                for (wchar_t& c : linetype) c = static_cast<wchar_t>(std::towupper(c));
+                dashed = linetype.find(L"DASH") != std::wstring::npos || linetype.find(L"HIDDEN") != std::wstring::npos;
+                break;
+            }
+            case 10:
+                p10 = PointOf(rb);
+                polyline.push_back(p10);
+                bulges.push_back(0);
+                break;
+            case 11: p11 = PointOf(rb); break;
+            case 40: radius = rb->resval.rreal; break;
+            case 41: sx = rb->resval.rreal; break;
+            case 42:
+                if (type == L"INSERT") sy = rb->resval.rreal;
+                else if (!bulges.empty()) bulges.back() = rb->resval.rreal;
+                break;
+            case 50: start = rotation = rb->resval.rreal; break;
+            case 51: end = rb->resval.rreal; break;
+            case 70: closed = (rb->resval.rint & 1) != 0; break;
+            default: break;
+        }
+    }
+    acutRelRb(list);
+    Stroke stroke;
+    if (type == L"LINE") {
+        stroke = {p10, p11};
+    } else if (type == L"CIRCLE") {
+        stroke = ArcStroke(p10, radius, 0, 2 * kPi);
+    } else if (type == L"ARC") {
+        stroke = ArcStroke(p10, radius, start, end);
+    } else if (type == L"LWPOLYLINE" && !polyline.empty()) {
+        stroke = {polyline.front()};
+        for (size_t k = 1; k < polyline.size(); ++k) AppendSegment(stroke, polyline[k - 1], polyline[k], bulges[k - 1]);
+        if (closed) AppendSegment(stroke, polyline.back(), polyline.front(), bulges.back());
+    } else if (type == L"HATCH") {
+        AppendHatchLines(entity, place, strokes);
+    } else if (type == L"INSERT" && depth < 8) {
+        AppendBlockStrokes(block, p10, sx, sy, rotation, place, strokes, depth);
+    }
+    if (stroke.empty()) return;
+    for (Point& p : stroke) p = place(p);
+    // Ten dashes along a hidden line, as many as suit a hidden curve.
+    if (dashed) AppendDashes(stroke, type == L"LINE" ? 10 : 36, strokes);
+    else strokes.push_back(stroke);
+}
+
+// The strokes of the drawing's entities.
 std::vector<Stroke> DrawnStrokes() {
     std::vector<Stroke> strokes;
     ads_name set;
@@ -88,62 +232,7 @@ std::vector<Stroke> DrawnStrokes() {
     acedSSLength(set, &length);
     for (Adesk::Int32 i = 0; i < length; ++i) {
         ads_name entity;
-        if (acedSSName(set, i, entity) != RTNORM) continue;
-        resbuf* list = acdbEntGet(entity);
-        std::wstring type;
-        Point p10{0, 0}, p11{0, 0};
-        double radius = 0, start = 0, end = 2 * kPi, bulge = 0;
-        bool closed = false, dashed = false;
-        Stroke polyline;
-        std::vector<double> bulges;
-        for (const resbuf* rb = list; rb; rb = rb->rbnext) {
-            switch (rb->restype) {
-                case 0: type = rb->resval.rstring; break;
-                case 6: {
-                    std::wstring linetype = rb->resval.rstring;
-                    for (wchar_t& c : linetype) c = static_cast<wchar_t>(std::towupper(c));
-                    dashed = linetype.find(L"DASH") != std::wstring::npos || linetype.find(L"HIDDEN") != std::wstring::npos;
-                    break;
-                }
-                case 10:
-                    p10 = PointOf(rb);
-                    polyline.push_back(p10);
-                    bulges.push_back(0);
-                    break;
-                case 11: p11 = PointOf(rb); break;
-                case 40: radius = rb->resval.rreal; break;
-                case 42:
-                    bulge = rb->resval.rreal;
-                    if (!bulges.empty()) bulges.back() = bulge;
-                    break;
-                case 50: start = rb->resval.rreal; break;
-                case 51: end = rb->resval.rreal; break;
-                case 70: closed = (rb->resval.rint & 1) != 0; break;
-                default: break;
-            }
-        }
-        acutRelRb(list);
-        if (type == L"LINE" && dashed) {
-            // Hidden edges as dashes: ten of them along the line.
-            for (int k = 0; k < 10; ++k) {
-                const double a = k / 10.0, b = (k + 0.6) / 10.0;
-                strokes.push_back({{p10.x + (p11.x - p10.x) * a, p10.y + (p11.y - p10.y) * a},
-                                   {p10.x + (p11.x - p10.x) * b, p10.y + (p11.y - p10.y) * b}});
-            }
-        } else if (type == L"LINE") {
-            strokes.push_back({p10, p11});
-        } else if (type == L"CIRCLE") {
-            strokes.push_back(ArcStroke(p10, radius, 0, 2 * kPi));
-        } else if (type == L"ARC") {
-            strokes.push_back(ArcStroke(p10, radius, start, end));
-        } else if (type == L"HATCH") {
-            AppendHatchLines(entity, strokes);
-        } else if (type == L"LWPOLYLINE" && !polyline.empty()) {
-            Stroke stroke{polyline.front()};
-            for (size_t k = 1; k < polyline.size(); ++k) AppendSegment(stroke, polyline[k - 1], polyline[k], bulges[k - 1]);
-            if (closed) AppendSegment(stroke, polyline.back(), polyline.front(), bulges.back());
-            strokes.push_back(stroke);
-        }
+        if (acedSSName(set, i, entity) == RTNORM) AppendEntityStrokes(entity, Placement{}, strokes, 0);
     }
     acedSSFree(set);
     return strokes;
@@ -262,9 +351,35 @@ SlideBytes IsteelSlide(int code) {
     });
 }
 
-bool WriteLibrary(const std::string& path, const std::string& prefix, int codes, SlideBytes (*slideOf)(int)) {
+// The pictures of the bent and framed steel (the frame, ring and arc kinds of both the
+// angle and the channel dialogs), drawn from the angle: frame codes 1-4 the frame of 300 x
+// 200 in its four orientations, ring and arc codes 1-2 the ring and the 120-degree arc of
+// radius 150 with the thickness line drawn (1) or hidden (2).
+SlideBytes FrameSlide(int code) {
+    SetAngle(1);
+    return DrawnSlide([code](const ads_point at) { DrawSteelFrame(at, 300, 200, code, false); });
+}
+
+SlideBytes RingSlide(int code) {
+    SetAngle(1);
+    return DrawnSlide([code](const ads_point at) { DrawSteelRing(at, 150, code, 63, 6, 1); });
+}
+
+SlideBytes ArcSlide(int code) {
+    SetAngle(1);
+    return DrawnSlide([code](const ads_point at) { DrawSteelArc(at, 150, 120, code, 63, 6, 1); });
+}
+
+struct SlideSeries {
+    const char* prefix;
+    int codes;
+    SlideBytes (*slideOf)(int);
+};
+
+bool WriteLibrary(const std::string& path, std::initializer_list<SlideSeries> series) {
     std::vector<std::pair<std::string, SlideBytes>> slides;
-    for (int code = 1; code <= codes; ++code) slides.emplace_back(prefix + std::to_string(code), slideOf(code));
+    for (const SlideSeries& s : series)
+        for (int code = 1; code <= s.codes; ++code) slides.emplace_back(s.prefix + std::to_string(code), s.slideOf(code));
     return WriteSlideFile(path, SlideLibrary(slides));
 }
 
@@ -276,9 +391,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    const bool written = WriteLibrary(folder + "/mangst.slb", "mangst", 29, AngleSlide) &&
-                         WriteLibrary(folder + "/mchast.slb", "mchast", 29, ChannelSlide) &&
-                         WriteLibrary(folder + "/mi_st.slb", "mi_st", 9, IsteelSlide);
+    // The views load their linetypes (hidden edges dashed) from the support folder's files.
+    hostSetSupportPath({std::filesystem::path(folder).wstring()});
+    const bool written =
+        WriteLibrary(folder + "/mangst.slb", {{"mangst", 29, AngleSlide}, {"mangstb", 4, FrameSlide},
+                                              {"mangstc", 2, RingSlide}, {"mangsta", 2, ArcSlide}}) &&
+        WriteLibrary(folder + "/mchast.slb", {{"mchast", 29, ChannelSlide}}) &&
+        WriteLibrary(folder + "/mi_st.slb", {{"mi_st", 9, IsteelSlide}});
     acDocManager->destroyAllDocuments();
     return written ? 0 : 1;
 }
