@@ -169,11 +169,7 @@ bool SameDoRevBlock(const DoRevParam& a, const DoRevParam& b) {
 
 }  // namespace
 
-void CZRVDimEntity::SetDoRevParam(const DoRevParam& param) {
-    assertWriteEnabled();
-    KindBlock<DoRevParam>() = param;
-    WriteDoRevList();
-}
+void CZRVDimEntity::SetDoRevParam(const DoRevParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteDoRevList); }
 
 // The positions of sDoRevDetail and iDoRevNums, and of the fields the reader and the
 // writer's rebuild mend (iDoRevStyle, iDoRevNums, iArray), in the field table.
@@ -205,10 +201,7 @@ void CZRVDimEntity::FindDoRevClassDetailHead(const PropertyNode* (&values)[3]) c
     for (std::size_t k = 0; k < 3; ++k) values[k] = &m_properties[KindListValueNode(kFields[k])];
 }
 
-void CZRVDimEntity::GetDoRevParam(DoRevParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<DoRevParam>();
-}
+void CZRVDimEntity::GetDoRevParam(DoRevParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::SetDoRevLinkIds(AcDbObjectIdArray ids) {
     assertWriteEnabled();

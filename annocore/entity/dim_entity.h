@@ -562,6 +562,19 @@ private:
     }
     template <class Block>
     const Block& KindBlock() const { return m_blocks.Get<Block>(); }
+    // The kinds' Set<Kind>Param: the block taken over whole and the list written from it.
+    template <class Block>
+    void SetKindBlock(const Block& param, void (CZRVDimEntity::*writeList)()) {
+        assertWriteEnabled();
+        KindBlock<Block>() = param;
+        (this->*writeList)();
+    }
+    // The kinds' Get<Kind>Param: the whole block.
+    template <class Block>
+    void GetKindBlock(Block& param) const {
+        assertReadEnabled();
+        param = KindBlock<Block>();
+    }
     // The kind's routines when the kind name is one of the kinds built here, else null
     // (an unlisted kind).
     const DimKind* Kind() const;

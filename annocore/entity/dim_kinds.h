@@ -1,6 +1,6 @@
 // The eighteen kind names of the annotation entity and the per-kind routines the entity
-// dispatches to. A kind name is matched without regard to letter case. The kinds whose
-// routines are not built yet have null routines and behave as unlisted kinds.
+// dispatches to. A kind name is matched without regard to letter case. An entry with null
+// routines is treated as an unlisted kind whose DXF groups are kept as read.
 #pragma once
 
 #include "db/db.h"

@@ -27,16 +27,9 @@ constexpr const wchar_t* kVertexKey = L"ptAddPoints";
 
 }  // namespace
 
-void CZRVDimEntity::SetYinXianParam(const YinXianParam& param) {
-    assertWriteEnabled();
-    KindBlock<YinXianParam>() = param;
-    WriteYinXianList();
-}
+void CZRVDimEntity::SetYinXianParam(const YinXianParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteYinXianList); }
 
-void CZRVDimEntity::GetYinXianParam(YinXianParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<YinXianParam>();
-}
+void CZRVDimEntity::GetYinXianParam(YinXianParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteYinXianList() {
     const YinXianParam& p = KindBlock<YinXianParam>();

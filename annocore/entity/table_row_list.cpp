@@ -202,10 +202,7 @@ const PropertyNode* CZRVDimEntity::FindTableRowClass() const {
     return &m_properties[KindListValueNode(kClassField)];
 }
 
-void CZRVDimEntity::GetTableRowParam(TableRowParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<TableRowParam>();
-}
+void CZRVDimEntity::GetTableRowParam(TableRowParam& param) const { GetKindBlock(param); }
 
 // A row's linked balloons and a balloon's linked rows are the one list of linked ids.
 void CZRVDimEntity::SetTableRowLinkIds(AcDbObjectIdArray ids) { SetDoRevLinkIds(ids); }

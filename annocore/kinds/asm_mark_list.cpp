@@ -31,19 +31,15 @@ const ListField<A> kAsmMarkListFields[kAsmMarkFieldCount] = {
 };
 
 void CZRVDimEntity::SetAsmMarkParam(const AsmMarkParam& param) {
-    assertWriteEnabled();
-    KindBlock<AsmMarkParam>() = param;
-    if (KindBlock<AsmMarkParam>().iAddPoints == 0) {
-        KindBlock<AsmMarkParam>().ptAddPoints.append(KindBlock<AsmMarkParam>().ptBase3);
-        KindBlock<AsmMarkParam>().iAddPoints = 1;
+    AsmMarkParam block = param;
+    if (block.iAddPoints == 0) {
+        block.ptAddPoints.append(block.ptBase3);
+        block.iAddPoints = 1;
     }
-    WriteAsmMarkList();
+    SetKindBlock(block, &CZRVDimEntity::WriteAsmMarkList);
 }
 
-void CZRVDimEntity::GetAsmMarkParam(AsmMarkParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<AsmMarkParam>();
-}
+void CZRVDimEntity::GetAsmMarkParam(AsmMarkParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteAsmMarkList() {
     const AsmMarkParam& p = KindBlock<AsmMarkParam>();

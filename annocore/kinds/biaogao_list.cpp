@@ -26,16 +26,9 @@ const ListField<B> kBiaoGaoListFields[] = {
 
 }  // namespace
 
-void CZRVDimEntity::SetBiaoGaoParam(const BiaoGaoParam& param) {
-    assertWriteEnabled();
-    KindBlock<BiaoGaoParam>() = param;
-    WriteBiaoGaoList();
-}
+void CZRVDimEntity::SetBiaoGaoParam(const BiaoGaoParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteBiaoGaoList); }
 
-void CZRVDimEntity::GetBiaoGaoParam(BiaoGaoParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<BiaoGaoParam>();
-}
+void CZRVDimEntity::GetBiaoGaoParam(BiaoGaoParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteBiaoGaoList() {
     WriteKindList(*this, kBiaoGaoKind, KindBlock<BiaoGaoParam>().ptBase0, kBiaoGaoListFields, KindBlock<BiaoGaoParam>());

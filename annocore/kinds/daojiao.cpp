@@ -4,6 +4,7 @@
 #include "annocore/entity/dim_entity.h"
 
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/kinds/callout_records.h"
 
 #include <iterator>
@@ -49,29 +50,16 @@ const KindRecord<DaoJiaoParam>& DaoJiaoRecord() {
     return record;
 }
 
-void CZRVDimEntity::SetDaoJiaoParam(const DaoJiaoParam& param) {
-    assertWriteEnabled();
-    KindBlock<DaoJiaoParam>() = param;
-    WriteDaoJiaoList();
-}
+void CZRVDimEntity::SetDaoJiaoParam(const DaoJiaoParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteDaoJiaoList); }
 
-void CZRVDimEntity::GetDaoJiaoParam(DaoJiaoParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<DaoJiaoParam>();
-}
+void CZRVDimEntity::GetDaoJiaoParam(DaoJiaoParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteDaoJiaoList() {
     assertWriteEnabled();
-    BeginKindList(kDaoJiaoKind, KindBlock<DaoJiaoParam>().ptBase0);
-    for (const ListField<D>& field : kDaoJiaoListFields) AppendProperty(field.RecordOf(KindBlock<DaoJiaoParam>()));
+    WriteKindList(*this, kDaoJiaoKind, KindBlock<DaoJiaoParam>().ptBase0, kDaoJiaoListFields, KindBlock<DaoJiaoParam>());
 }
 
-void CZRVDimEntity::ReadDaoJiaoList() {
-    PropertyValueRecord record;
-    if (!GetFirstProperty(record)) return;
-    while (GetNextProperty(record))
-        if (const ListField<D>* field = FindListField(kDaoJiaoListFields, record.key)) field->Take(record, KindBlock<DaoJiaoParam>());
-}
+void CZRVDimEntity::ReadDaoJiaoList() { ReadKindList(*this, kDaoJiaoListFields, KindBlock<DaoJiaoParam>()); }
 
 void CZRVDimEntity::DxfOutDaoJiao(AcDbDxfFiler* filer) const { WriteFields(KindBlock<DaoJiaoParam>(), kDaoJiaoDxfFields, filer); }
 

@@ -9,6 +9,7 @@
 
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/kinds/callout_records.h"
 #include "annocore/frame/text_extents.h"
 #include "annocore/kinds/marker_text_style.h"
@@ -52,29 +53,16 @@ const KindRecord<FangDaParam>& FangDaRecord() {
     return record;
 }
 
-void CZRVDimEntity::SetFangDaParam(const FangDaParam& param) {
-    assertWriteEnabled();
-    KindBlock<FangDaParam>() = param;
-    WriteFangDaList();
-}
+void CZRVDimEntity::SetFangDaParam(const FangDaParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteFangDaList); }
 
-void CZRVDimEntity::GetFangDaParam(FangDaParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<FangDaParam>();
-}
+void CZRVDimEntity::GetFangDaParam(FangDaParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteFangDaList() {
     assertWriteEnabled();
-    BeginKindList(kFangDaKind, KindBlock<FangDaParam>().ptBase0);
-    for (const ListField<F>& field : kFangDaListFields) AppendProperty(field.RecordOf(KindBlock<FangDaParam>()));
+    WriteKindList(*this, kFangDaKind, KindBlock<FangDaParam>().ptBase0, kFangDaListFields, KindBlock<FangDaParam>());
 }
 
-void CZRVDimEntity::ReadFangDaList() {
-    PropertyValueRecord record;
-    if (!GetFirstProperty(record)) return;
-    while (GetNextProperty(record))
-        if (const ListField<F>* field = FindListField(kFangDaListFields, record.key)) field->Take(record, KindBlock<FangDaParam>());
-}
+void CZRVDimEntity::ReadFangDaList() { ReadKindList(*this, kFangDaListFields, KindBlock<FangDaParam>()); }
 
 void CZRVDimEntity::DxfOutFangDa(AcDbDxfFiler* filer) const { WriteFields(KindBlock<FangDaParam>(), kFangDaDxfFields, filer); }
 

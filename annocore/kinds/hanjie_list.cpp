@@ -60,16 +60,9 @@ void RepairHanJieZMark(HanJieParam& p) {
     if (std::fabs(p.dDistHz) < 1e-6 || p.dDistHz > 10.0 * p.dHeight) p.dDistHz = p.dTxtHeight + p.dTextY / 2.0;
 }
 
-void CZRVDimEntity::SetHanJieParam(const HanJieParam& param) {
-    assertWriteEnabled();
-    KindBlock<HanJieParam>() = param;
-    WriteHanJieList();
-}
+void CZRVDimEntity::SetHanJieParam(const HanJieParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteHanJieList); }
 
-void CZRVDimEntity::GetHanJieParam(HanJieParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<HanJieParam>();
-}
+void CZRVDimEntity::GetHanJieParam(HanJieParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteHanJieList() {
     assertWriteEnabled();

@@ -4,7 +4,7 @@
 #include "annocore/entity/dim_entity.h"
 
 #include "annocore/entity/kind_dxf_fields.h"
-#include "annocore/entity/kind_list_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/kinds/jizhun_record.h"
 
 namespace {
@@ -43,24 +43,16 @@ const KindRecord<JiZhunParam>& JiZhunRecord() {
     return record;
 }
 
-void CZRVDimEntity::SetJiZhunParam(const JiZhunParam& param) {
-    assertWriteEnabled();
-    KindBlock<JiZhunParam>() = param;
-    WriteJiZhunList();
-}
+void CZRVDimEntity::SetJiZhunParam(const JiZhunParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteJiZhunList); }
 
-void CZRVDimEntity::GetJiZhunParam(JiZhunParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<JiZhunParam>();
-}
+void CZRVDimEntity::GetJiZhunParam(JiZhunParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteJiZhunList() {
     assertWriteEnabled();
-    const J& p = KindBlock<JiZhunParam>();
-    BeginKindList(kJiZhunKind, p.ptBase0);
-    for (const ListField<J>& field : kJiZhunListFields) AppendProperty(field.RecordOf(p));
+    WriteKindList(*this, kJiZhunKind, KindBlock<JiZhunParam>().ptBase0, kJiZhunListFields, KindBlock<JiZhunParam>());
 }
 
+// Every group is looked up, the first too: a datum list need not start with its kind name.
 void CZRVDimEntity::ReadJiZhunList() {
     J& p = KindBlock<JiZhunParam>();
     p.dDrawScale = 1.0;

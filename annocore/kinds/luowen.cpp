@@ -4,6 +4,7 @@
 #include "annocore/entity/dim_entity.h"
 
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/kinds/callout_records.h"
 
 #include <iterator>
@@ -89,28 +90,15 @@ const KindRecord<LuoWenParam>& LuoWenRecord() {
     return record;
 }
 
-void CZRVDimEntity::SetLuoWenParam(const LuoWenParam& param) {
-    assertWriteEnabled();
-    KindBlock<LuoWenParam>() = param;
-    WriteLuoWenList();
-}
+void CZRVDimEntity::SetLuoWenParam(const LuoWenParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteLuoWenList); }
 
-void CZRVDimEntity::GetLuoWenParam(LuoWenParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<LuoWenParam>();
-}
+void CZRVDimEntity::GetLuoWenParam(LuoWenParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteLuoWenList() {
-    BeginKindList(kLuoWenKind, KindBlock<LuoWenParam>().ptBase0);
-    for (const ListField<LW>& field : kLuoWenListFields) AppendProperty(field.RecordOf(KindBlock<LuoWenParam>()));
+    WriteKindList(*this, kLuoWenKind, KindBlock<LuoWenParam>().ptBase0, kLuoWenListFields, KindBlock<LuoWenParam>());
 }
 
-void CZRVDimEntity::ReadLuoWenList() {
-    PropertyValueRecord record;
-    if (!GetFirstProperty(record)) return;
-    while (GetNextProperty(record))
-        if (const ListField<LW>* field = FindListField(kLuoWenListFields, record.key)) field->Take(record, KindBlock<LuoWenParam>());
-}
+void CZRVDimEntity::ReadLuoWenList() { ReadKindList(*this, kLuoWenListFields, KindBlock<LuoWenParam>()); }
 
 void CZRVDimEntity::DxfOutLuoWen(AcDbDxfFiler* filer) const { WriteFields(KindBlock<LuoWenParam>(), kLuoWenDxfFields, filer); }
 

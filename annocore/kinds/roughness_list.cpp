@@ -73,16 +73,9 @@ void ReadList(CZRVDimEntity& entity, CuCaoDuParam& p) {
 
 }  // namespace
 
-void CZRVDimEntity::SetCuCaoDuParam(const CuCaoDuParam& param) {
-    assertWriteEnabled();
-    KindBlock<CuCaoDuParam>() = param;
-    WriteCuCaoDuList();
-}
+void CZRVDimEntity::SetCuCaoDuParam(const CuCaoDuParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteCuCaoDuList); }
 
-void CZRVDimEntity::GetCuCaoDuParam(CuCaoDuParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<CuCaoDuParam>();
-}
+void CZRVDimEntity::GetCuCaoDuParam(CuCaoDuParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteCuCaoDuList() { WriteList(*this, KindBlock<CuCaoDuParam>(), kCuCaoDuKind); }
 
@@ -100,16 +93,9 @@ void CZRVDimEntity::CuCaoDuBasePoints(AcGePoint3dArray& points) const { AppendBa
 
 void CZRVDimEntity::CuCaoDuV2BasePoints(AcGePoint3dArray& points) const { AppendBasePoints(KindBlock<CuCaoDuV2Param>(), points); }
 
-void CZRVDimEntity::SetCuCaoDuV2Param(const CuCaoDuV2Param& param) {
-    assertWriteEnabled();
-    KindBlock<CuCaoDuV2Param>() = param;
-    WriteCuCaoDuV2List();
-}
+void CZRVDimEntity::SetCuCaoDuV2Param(const CuCaoDuV2Param& param) { SetKindBlock(param, &CZRVDimEntity::WriteCuCaoDuV2List); }
 
-void CZRVDimEntity::GetCuCaoDuV2Param(CuCaoDuV2Param& param) const {
-    assertReadEnabled();
-    param = KindBlock<CuCaoDuV2Param>();
-}
+void CZRVDimEntity::GetCuCaoDuV2Param(CuCaoDuV2Param& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteCuCaoDuV2List() { WriteList(*this, KindBlock<CuCaoDuV2Param>(), kCuCaoDuV2Kind); }
 

@@ -27,16 +27,9 @@ const ListField<S> kSuoYinListFields[] = {
 
 }  // namespace
 
-void CZRVDimEntity::SetSuoYinParam(const SuoYinParam& param) {
-    assertWriteEnabled();
-    KindBlock<SuoYinParam>() = param;
-    WriteSuoYinList();
-}
+void CZRVDimEntity::SetSuoYinParam(const SuoYinParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteSuoYinList); }
 
-void CZRVDimEntity::GetSuoYinParam(SuoYinParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<SuoYinParam>();
-}
+void CZRVDimEntity::GetSuoYinParam(SuoYinParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteSuoYinList() {
     WriteKindList(*this, kSuoYinKind, KindBlock<SuoYinParam>().ptBase0, kSuoYinListFields, KindBlock<SuoYinParam>());

@@ -10,6 +10,7 @@
 
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/kinds/callout_records.h"
 #include "annocore/frame/text_extents.h"
 #include "annocore/kinds/marker_text_style.h"
@@ -48,30 +49,16 @@ const KindRecord<XiangShiTuParam>& XiangShiTuRecord() {
     return record;
 }
 
-void CZRVDimEntity::SetXiangShiTuParam(const XiangShiTuParam& param) {
-    assertWriteEnabled();
-    KindBlock<XiangShiTuParam>() = param;
-    WriteXiangShiTuList();
-}
+void CZRVDimEntity::SetXiangShiTuParam(const XiangShiTuParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteXiangShiTuList); }
 
-void CZRVDimEntity::GetXiangShiTuParam(XiangShiTuParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<XiangShiTuParam>();
-}
+void CZRVDimEntity::GetXiangShiTuParam(XiangShiTuParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteXiangShiTuList() {
     assertWriteEnabled();
-    BeginKindList(kXiangShiTuKind, KindBlock<XiangShiTuParam>().ptBase0);
-    for (const ListField<XA>& field : kXiangShiTuListFields) AppendProperty(field.RecordOf(KindBlock<XiangShiTuParam>()));
+    WriteKindList(*this, kXiangShiTuKind, KindBlock<XiangShiTuParam>().ptBase0, kXiangShiTuListFields, KindBlock<XiangShiTuParam>());
 }
 
-void CZRVDimEntity::ReadXiangShiTuList() {
-    PropertyValueRecord record;
-    if (!GetFirstProperty(record)) return;
-    while (GetNextProperty(record))
-        if (const ListField<XA>* field = FindListField(kXiangShiTuListFields, record.key))
-            field->Take(record, KindBlock<XiangShiTuParam>());
-}
+void CZRVDimEntity::ReadXiangShiTuList() { ReadKindList(*this, kXiangShiTuListFields, KindBlock<XiangShiTuParam>()); }
 
 void CZRVDimEntity::DxfOutXiangShiTu(AcDbDxfFiler* filer) const {
     WriteFields(KindBlock<XiangShiTuParam>(), kXiangShiTuDxfFields, filer);

@@ -4,6 +4,7 @@
 #include "annocore/entity/dim_entity.h"
 
 #include "annocore/entity/kind_list_fields.h"
+#include "annocore/entity/kind_list_io.h"
 
 namespace {
 
@@ -54,21 +55,13 @@ const P::TextCell P::kValue[kRows] = {&P::sValue0, &P::sValue1, &P::sValue2, &P:
 const P::TextCell P::kBase[kRows][kDatumCells] = {{&P::sBase00, &P::sBase01, &P::sBase02}, {&P::sBase10, &P::sBase11, &P::sBase12}, {&P::sBase20, &P::sBase21, &P::sBase22}, {&P::sBase30, &P::sBase31, &P::sBase32}};
 const P::IntCell P::kBaseFH[kRows][kDatumCells] = {{&P::iBaseFH00, &P::iBaseFH01, &P::iBaseFH02}, {&P::iBaseFH10, &P::iBaseFH11, &P::iBaseFH12}, {&P::iBaseFH20, &P::iBaseFH21, &P::iBaseFH22}, {&P::iBaseFH30, &P::iBaseFH31, &P::iBaseFH32}};
 
-void CZRVDimEntity::SetXingWeiGongChaParam(const XingWeiGongChaParam& param) {
-    assertWriteEnabled();
-    KindBlock<XingWeiGongChaParam>() = param;
-    WriteXingWeiGongChaList();
-}
+void CZRVDimEntity::SetXingWeiGongChaParam(const XingWeiGongChaParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteXingWeiGongChaList); }
 
-void CZRVDimEntity::GetXingWeiGongChaParam(XingWeiGongChaParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<XingWeiGongChaParam>();
-}
+void CZRVDimEntity::GetXingWeiGongChaParam(XingWeiGongChaParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteXingWeiGongChaList() {
     const P& p = KindBlock<XingWeiGongChaParam>();
-    BeginKindList(kXingWeiGongChaKind, p.ptBase0);
-    for (const ListField<P>& field : kToleranceListFields) AppendProperty(field.RecordOf(p));
+    WriteKindList(*this, kXingWeiGongChaKind, p.ptBase0, kToleranceListFields, p);
 }
 
 void PresetOptionalToleranceFields(XingWeiGongChaParam& p) {

@@ -50,16 +50,9 @@ AcGePoint3d AxisPoint(const AcGePoint3d& f, const AcGePoint3d& s, double h) {
 
 }  // namespace
 
-void CZRVDimEntity::SetZhongXinKongParam(const ZhongXinKongParam& param) {
-    assertWriteEnabled();
-    KindBlock<ZhongXinKongParam>() = param;
-    WriteZhongXinKongList();
-}
+void CZRVDimEntity::SetZhongXinKongParam(const ZhongXinKongParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteZhongXinKongList); }
 
-void CZRVDimEntity::GetZhongXinKongParam(ZhongXinKongParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<ZhongXinKongParam>();
-}
+void CZRVDimEntity::GetZhongXinKongParam(ZhongXinKongParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteZhongXinKongList() {
     WriteKindList(*this, kZhongXinKongKind, KindBlock<ZhongXinKongParam>().ptBase0, kZhongXinKongListFields, KindBlock<ZhongXinKongParam>());

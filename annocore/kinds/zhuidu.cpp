@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "annocore/entity/kind_dxf_fields.h"
+#include "annocore/entity/kind_list_io.h"
 #include "annocore/kinds/callout_records.h"
 #include "shared/draftlib/plane_vectors.h"
 
@@ -66,29 +67,16 @@ const KindRecord<ZhuiDuParam>& ZhuiDuRecord() {
     return record;
 }
 
-void CZRVDimEntity::SetZhuiDuParam(const ZhuiDuParam& param) {
-    assertWriteEnabled();
-    KindBlock<ZhuiDuParam>() = param;
-    WriteZhuiDuList();
-}
+void CZRVDimEntity::SetZhuiDuParam(const ZhuiDuParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteZhuiDuList); }
 
-void CZRVDimEntity::GetZhuiDuParam(ZhuiDuParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<ZhuiDuParam>();
-}
+void CZRVDimEntity::GetZhuiDuParam(ZhuiDuParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteZhuiDuList() {
     assertWriteEnabled();
-    BeginKindList(kZhuiDuKind, KindBlock<ZhuiDuParam>().ptBase0);
-    for (const ListField<ZD>& field : kZhuiDuListFields) AppendProperty(field.RecordOf(KindBlock<ZhuiDuParam>()));
+    WriteKindList(*this, kZhuiDuKind, KindBlock<ZhuiDuParam>().ptBase0, kZhuiDuListFields, KindBlock<ZhuiDuParam>());
 }
 
-void CZRVDimEntity::ReadZhuiDuList() {
-    PropertyValueRecord record;
-    if (!GetFirstProperty(record)) return;
-    while (GetNextProperty(record))
-        if (const ListField<ZD>* field = FindListField(kZhuiDuListFields, record.key)) field->Take(record, KindBlock<ZhuiDuParam>());
-}
+void CZRVDimEntity::ReadZhuiDuList() { ReadKindList(*this, kZhuiDuListFields, KindBlock<ZhuiDuParam>()); }
 
 void CZRVDimEntity::DxfOutZhuiDu(AcDbDxfFiler* filer) const { WriteFields(KindBlock<ZhuiDuParam>(), kZhuiDuDxfFields, filer); }
 

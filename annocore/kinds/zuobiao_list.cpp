@@ -37,16 +37,9 @@ bool AxisOn(double axisSwitch) { return std::trunc(axisSwitch) != 0.0; }
 
 }  // namespace
 
-void CZRVDimEntity::SetZuoBiaoParam(const ZuoBiaoParam& param) {
-    assertWriteEnabled();
-    KindBlock<ZuoBiaoParam>() = param;
-    WriteZuoBiaoList();
-}
+void CZRVDimEntity::SetZuoBiaoParam(const ZuoBiaoParam& param) { SetKindBlock(param, &CZRVDimEntity::WriteZuoBiaoList); }
 
-void CZRVDimEntity::GetZuoBiaoParam(ZuoBiaoParam& param) const {
-    assertReadEnabled();
-    param = KindBlock<ZuoBiaoParam>();
-}
+void CZRVDimEntity::GetZuoBiaoParam(ZuoBiaoParam& param) const { GetKindBlock(param); }
 
 void CZRVDimEntity::WriteZuoBiaoList() {
     WriteKindList(*this, kZuoBiaoKind, KindBlock<ZuoBiaoParam>().ptBase0, kZuoBiaoListFields, KindBlock<ZuoBiaoParam>());
