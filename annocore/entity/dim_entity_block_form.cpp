@@ -89,8 +89,10 @@ AcDbBlockReference* CZRVDimEntity::MakeBlockReference(AcDbDatabase* database) co
     auto* reference = new AcDbBlockReference;
     reference->setBlockTableRecord(blockId);
     reference->setPosition(ptPosition);
-    acdbRegApp(sEntityName);
-    RegisterApplicationIn(database, sEntityName);
+    // The application goes into the database the block went into, not always into the
+    // working drawing.
+    if (database == acdbHostApplicationServices()->workingDatabase()) acdbRegApp(sEntityName);
+    else RegisterApplicationIn(database, sEntityName);
     reference->setXData(xdata);
     acutRelRb(xdata);
     return reference;

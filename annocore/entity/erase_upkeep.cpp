@@ -88,6 +88,20 @@ void BlankNumberInBalloon(CZRVDimEntity* balloon, int number) {
     balloon->SetDoRevParam(param);
 }
 
+// The erased row's place in the balloon's links (which pair with its entries) holds no
+// row at once, as the drawing saved and opened again shows it (an erased row is not
+// written).
+void UnlinkRowFromBalloon(CZRVDimEntity* balloon, AcDbObjectId rowId) {
+    AcDbObjectIdArray links = balloon->GetDoRevLinkIds();
+    bool changed = false;
+    for (int k = 0; k < links.length(); ++k)
+        if (links[k] == rowId) {
+            links.setAt(k, AcDbObjectId::kNull);
+            changed = true;
+        }
+    if (changed) balloon->SetDoRevLinkIds(links);
+}
+
 // The window of the table of a row at the point: the first frame holding it when there
 // are two or more frames; otherwise both corners at the origin (all of model space).
 // False when there are two or more frames and none holds the point: the row is in no
@@ -149,6 +163,7 @@ void CloseErasedTableRow(CZRVDimEntity& row) {
         CZRVDimEntity* balloon = nullptr;
         if (acdbOpenObject(balloon, balloons[i], AcDb::kForWrite) != Acad::eOk) continue;
         BlankNumberInBalloon(balloon, param.iDoRev);
+        UnlinkRowFromBalloon(balloon, row.objectId());
         balloon->close();
     }
     AcGePoint3d minimum, maximum;

@@ -3,7 +3,8 @@
 // - a balloon is taken out of its rows' link lists; rows left without balloons are
 //   erased, and when none of its rows survives, its numbers that no other balloon of its
 //   class shows are closed up; ZRV_LAST_DEL_DOREV gets the host's DATE;
-// - a row's number is blanked in its balloons' details and its table closes up.
+// - a row's number is blanked in its balloons' details, their links to it hold no row, and
+//   its table closes up.
 // ZRV_NO_UPDATE_DOREV (1) switches the balloon part off; ZRV_NO_UPDATE_TABLEROW (1)
 // switches the next row part off and is consumed by it (upkeep_symbols.h).
 #pragma once
@@ -18,7 +19,8 @@ class CZRVDimEntity;
 void RunEraseUpkeep(CZRVDimEntity& entity);
 // The balloon part: unlinks the balloon from its rows as an erase does.
 void UnlinkErasedDoRev(CZRVDimEntity& balloon);
-// The row part: blanks the row in its balloons and closes the gap in its table.
+// The row part: blanks the row in its balloons, nulls their links to it and closes the
+// gap in its table.
 void CloseErasedTableRow(CZRVDimEntity& row);
 // An erased row is open for write, so the table's search does not see it: its own corners
 // widen the extent of its column, so that a table whose end row goes still starts where it did.

@@ -59,6 +59,16 @@ TEST_F(EraseUpkeepCadhost, ErasingARowBlanksItsBalloonUnlessSwitchedOff) {
     std::string transcript;
     const std::string read = Run("erase_rows", transcript);
     EXPECT_NE(transcript.find("<switch 0>"), std::string::npos) << transcript;
+    // The balloon's link to the erased row holds no row at once, as in the drawing saved
+    // and opened again (the link pairs with its entry, so its place stays).
+    std::smatch row;
+    ASSERT_TRUE(std::regex_search(transcript, row, std::regex("<row handle (\\w+)>"))) << transcript;
+    EXPECT_EQ(listedHandleLines(transcriptBetween(transcript, "<list balloon>", "<erase row>")),
+              std::vector<std::string>{"Handle[0] = " + row[1].str()})
+        << transcript;
+    EXPECT_EQ(listedHandleLines(transcriptBetween(transcript, "<list balloon again>", "<switched off>")),
+              std::vector<std::string>{"Handle[0] = 0"})
+        << transcript;
     if (read.empty()) GTEST_SKIP() << "ezdxf is missing";
     EXPECT_EQ(read,
               "DOREV|{1|0||||}\n"

@@ -69,6 +69,21 @@ std::wstring Decimal4(double value) {
     return text;
 }
 
+// Every item of the structure and gear lists whose value reads as no finite number ("nan",
+// "inf", "1e309") refuses the press with its name; the drawing would have no real size.
+bool ItemsAreNumbers() {
+    const GearPairDialogState& s = CurrentGearPairDialog();
+    for (const auto* items : {&s.structureItems, &s.gearItems})
+        for (const std::wstring& item : *items) {
+            const std::optional<double> v = NamedValue(item);
+            if (v && !std::isfinite(*v)) {
+                acedAlert(NoNumberRefusal(ItemName(item)).c_str());
+                return false;
+            }
+        }
+    return true;
+}
+
 // The gear items checked in order: the first missing or (where asked) non-positive one
 // alerts its message. Counts are whole numbers.
 std::optional<std::vector<double>> ReadChecked(const std::vector<std::pair<const wchar_t*, bool>>& checks) {
@@ -93,6 +108,7 @@ void ShowResults(ads_hdlg dialog, const std::vector<double>& values) {
 }
 
 bool BevelCalc(ads_hdlg dialog) {
+    if (!ItemsAreNumbers()) return false;
     const int same = TileInt(dialog, L"same");
     const auto v = ReadChecked({{L"没有输入当前轮齿数.", true},
                                 {L"没有输入配合轮齿数.", true},
@@ -116,6 +132,7 @@ bool BevelCalc(ads_hdlg dialog) {
 }
 
 bool WormCalc(ads_hdlg dialog) {
+    if (!ItemsAreNumbers()) return false;
     const auto v = ReadChecked({{L"没有输入齿数.", true},
                                 {L"没有输入模数.", true},
                                 {L"没有输入齿顶高系数.", true},

@@ -71,4 +71,32 @@ TEST_F(GearPairDialogTest, RefusedValuesKeepTheDialogAndCancelForgets) {
     EXPECT_EQ(CurrentGearPairDialog().addDims, 1);
 }
 
+// An item whose value reads as no finite number keeps either dialog open, named by its
+// item: the worm wheel took a module of "nan" and drew nothing.
+TEST_F(GearPairDialogTest, ValuesThatAreNoNumberAreRefusedByTheirName) {
+    struct Case {
+        bool bevel;
+        const wchar_t* list;  // "1" the structure list, "2" the gear list
+        const wchar_t* row;
+        const wchar_t* typed;
+        const wchar_t* said;
+    };
+    const Case cases[] = {
+        {false, L"2", L"1", L"nan", L"模数的值不是可用的数。"},
+        {false, L"1", L"0", L"-inf", L"d1的值不是可用的数。"},
+        {true, L"2", L"2", L"inf", L"大端模数的值不是可用的数。"},
+        {true, L"2", L"3", L"1e309", L"轴线交角的值不是可用的数。"},
+        {true, L"1", L"4", L"nan", L"l3的值不是可用的数。"},
+    };
+    for (const Case& c : cases) {
+        ClearGearPairDialog();
+        const std::wstring list = std::wstring(L"list_box") + c.list, value = std::wstring(L"va") + c.list;
+        answer({dialog(L"pick", list.c_str(), c.row), dialog(L"enter", value.c_str(), c.typed), dialog(L"accept"),
+                dialog(L"cancel")});
+        EXPECT_FALSE(c.bevel ? RunBevelGearDialog(1) : RunWormWheelDialog()) << CStringA(c.said).GetString();
+        EXPECT_NE(transcript().find(c.said), std::wstring::npos) << CStringA(c.said).GetString();
+    }
+    EXPECT_EQ(transcript().find(L"数据错误."), std::wstring::npos);
+}
+
 }  // namespace

@@ -124,8 +124,18 @@ void OnHubKeyPicture(ads_callback_packet* packet) {
 
 void OnHubKeyAccept(ads_callback_packet* packet) {
     HubKeyDialogState& s = CurrentHubKeyDialog();
-    for (int n = 0; n < 6; ++n)
-        s.values[n] = TileReal(packet->dialog, (L"edit_box" + std::to_wstring(n + 1)).c_str());
+    // The tiles the picture leaves off are read but not checked (EnableForPicture).
+    const bool lengths = s.picture == L"image3" || s.picture == L"image4";
+    RealTileReader read(packet->dialog);
+    for (int n = 0; n < 6; ++n) {
+        const std::wstring key = L"edit_box" + std::to_wstring(n + 1);
+        const bool on = n < 4 || (n == 4 && lengths) || (n == 5 && s.picture == L"image1");
+        s.values[n] = on ? read(key.c_str()) : TileReal(packet->dialog, key.c_str());
+    }
+    if (!read.refusal().empty()) {
+        acedAlert(read.refusal().c_str());
+        return;
+    }
     s.center = TileInt(packet->dialog, L"center");
     s.visible = TileInt(packet->dialog, L"no_dashed");
     ads_done_dialog(packet->dialog, 1);

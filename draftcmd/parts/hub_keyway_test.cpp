@@ -78,6 +78,16 @@ TEST_F(HubKeywayTest, DialogHandsBackTheKeyOfATypedDiameter) {
     EXPECT_TRUE(run().empty());
 }
 
+// A size that reads as no finite number keeps the dialog open, named by its label.
+TEST_F(HubKeywayTest, SizesThatAreNoNumberAreRefusedByTheirLabel) {
+    answer({dialog(L"set", L"edit_box3", L"nan"), dialog(L"accept"), dialog(L"cancel")});
+    EXPECT_TRUE(run().empty());
+    answer({dialog(L"click", L"image3"), dialog(L"set", L"edit_box5", L"inf"), dialog(L"accept"), dialog(L"cancel")});
+    EXPECT_TRUE(run().empty());
+    for (const wchar_t* said : {L"毂槽深 t2的值不是可用的数。", L"键长 L的值不是可用的数。"})
+        EXPECT_NE(transcript().find(said), std::wstring::npos) << transcript();
+}
+
 TEST_F(HubKeywayTest, ThinKeysSwitchAndBack) {
     // The thin-key table is not shipped: the list stays; back to ordinary keys row 0 shows.
     answer({dialog(L"pick", L"list_box", L"3"), dialog(L"set", L"gb", L"1"), dialog(L"set", L"gb", L"0"),

@@ -69,9 +69,11 @@ std::wstring TileLabel(ads_hdlg dialog, const ACHAR* key) {
     return text.empty() ? std::wstring(key) : text;
 }
 
+std::wstring NoNumberRefusal(const std::wstring& label) { return L"\n" + label + L"的值不是可用的数。"; }
+
 double RealTileReader::operator()(const ACHAR* key) {
     const double value = TileReal(m_dialog, key);
-    if (!std::isfinite(value) && m_refusal.empty()) m_refusal = L"\n" + TileLabel(m_dialog, key) + L"的值不是可用的数。";
+    if (!std::isfinite(value) && m_refusal.empty()) m_refusal = NoNumberRefusal(TileLabel(m_dialog, key));
     return value;
 }
 

@@ -31,6 +31,9 @@ int TileInt(ads_hdlg dialog, const ACHAR* key);
 // tile has no label.
 std::wstring TileLabel(ads_hdlg dialog, const ACHAR* key);
 
+// "\n<label>的值不是可用的数。": the refusal of a field whose text gives no finite number.
+std::wstring NoNumberRefusal(const std::wstring& label);
+
 // Reads real tiles as TileReal does and keeps the first whose text gives no finite number
 // ("inf", "nan", "1e999"), which would put "inf" or "nan" into the drawing: its refusal
 // names the tile by its label.

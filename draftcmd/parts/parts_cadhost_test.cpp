@@ -65,6 +65,17 @@ TEST_F(PartsCadhost, WormWheelOfTheDefaultsHasFifteenDimensions) {
         << run.output;
 }
 
+TEST_F(PartsCadhost, GearPairValuesThatAreNoNumberAreRefusedByTheirName) {
+    const std::string dxf = File("refused.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/parts/testdata/worm_wheel_nan.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("模数的值不是可用的数。"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("轴线交角的值不是可用的数。"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("点取"), std::string::npos) << "no point is asked for\n" << run.output;
+    EXPECT_EQ(run.output.find("数据错误"), std::string::npos) << run.output;
+}
+
 TEST_F(PartsCadhost, WebbedBevelGearIsOneHatchedBlockWithSixteenDimensions) {
     const std::string dxf = File("bevel.dxf");
     const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/parts/testdata/bevel_gear.scr"), {"--save", dxf});

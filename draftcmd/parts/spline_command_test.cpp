@@ -114,4 +114,19 @@ TEST_F(SplineCommandTest, ShaftEndWithItsLengthDimension) {
     EXPECT_EQ(groupValues(L"DIMENSION", 1), std::vector<std::wstring>{L"30"});
 }
 
+// A size that reads as no finite number keeps the dialog open, named by its label; the
+// length and chamfer count only for the shaft end, whose tiles are off otherwise.
+TEST_F(SplineCommandTest, SizesThatAreNoNumberAreRefusedByTheirLabel) {
+    answer({dialog(L"set", L"edit_box3", L"inf"), dialog(L"accept"), dialog(L"set", L"edit_box3", L"26"),
+            dialog(L"set", L"edit_box2", L"nan"), dialog(L"accept"), dialog(L"cancel")});
+    lispEvaluate(L"(c:ZRVhj)", nullptr);
+    answer({dialog(L"click", L"image2"), dialog(L"set", L"edit_box5", L"1e309"), dialog(L"accept"),
+            dialog(L"cancel")});
+    lispEvaluate(L"(c:ZRVhj)", nullptr);
+    for (const wchar_t* said : {L"大径 D的值不是可用的数。", L"键数 N的值不是可用的数。", L"花键长度 L的值不是可用的数。"})
+        EXPECT_NE(transcript().find(said), std::wstring::npos) << transcript();
+    EXPECT_EQ(transcript().find(L"点取花键插入位置"), std::wstring::npos);
+    EXPECT_EQ(count(L"LINE") + count(L"ARC") + count(L"CIRCLE"), 0);
+}
+
 }  // namespace

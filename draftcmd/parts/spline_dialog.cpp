@@ -102,12 +102,19 @@ void OnSplinePicture(ads_callback_packet* packet) {
 void OnSplineAccept(ads_callback_packet* packet) {
     SplineDialogState& s = CurrentSplineDialog();
     ads_hdlg dialog = packet->dialog;
-    s.d = TileReal(dialog, L"edit_box1");
-    s.n = TileReal(dialog, L"edit_box2");
-    s.D = TileReal(dialog, L"edit_box3");
-    s.B = TileReal(dialog, L"edit_box4");
-    s.length = TileReal(dialog, L"edit_box5");
-    s.chamfer = TileReal(dialog, L"edit_box6");
+    RealTileReader read(dialog);
+    s.d = read(L"edit_box1");
+    s.n = read(L"edit_box2");
+    s.D = read(L"edit_box3");
+    s.B = read(L"edit_box4");
+    // The length and chamfer only count for the shaft end (their tiles are off otherwise).
+    const bool shaftEnd = s.picture == L"image2";
+    s.length = shaftEnd ? read(L"edit_box5") : TileReal(dialog, L"edit_box5");
+    s.chamfer = shaftEnd ? read(L"edit_box6") : TileReal(dialog, L"edit_box6");
+    if (!read.refusal().empty()) {
+        acedAlert(read.refusal().c_str());
+        return;
+    }
     SplineCenterLineSetting() = TileInt(dialog, L"center");
     s.visible = TileInt(dialog, L"no_dashed");
     ads_done_dialog(dialog, 1);

@@ -169,6 +169,23 @@ TEST_F(CadhostFiles, WriteIntoAReadOnlyFolderLeavesTheOldFiles) {
     EXPECT_EQ(namesIn(own).size(), kOutputs.size()) << "no partial file is left";
 }
 
+// A read-only file in a folder that takes new files is refused and left as it was, with
+// no backup made, also where the tests run with privileges that ignore permissions.
+TEST_F(CadhostFiles, WriteOntoAReadOnlyFileLeavesIt) {
+    for (const auto& [option, name] : kOutputs) {
+        SCOPED_TRACE(name);
+        std::ofstream(path(name)) << "old " << name;
+        fs::permissions(path(name), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        CadhostRun run = runCadhost({"--script", script("line 0,0 10,10 \"\"\n"), option, path(name)});
+        EXPECT_EQ(run.status, 5) << run.output << run.errors;
+        EXPECT_TRUE(contains(run.errors, "cadhost: cannot write " + path(name) + ": ")) << run.errors;
+        EXPECT_TRUE(contains(run.errors, "Permission denied (the file is read-only)")) << run.errors;
+        EXPECT_EQ(bytesOf(path(name)), "old " + name);
+        fs::remove(path(name));
+    }
+    EXPECT_EQ(namesIn(folder.native()), std::vector<std::string>{"s.scr"}) << "no backup, no partial file";
+}
+
 // The cadhost program in a child shell whose file-size limit is one block.
 TEST_F(CadhostFiles, WriteCutShortByTheFileSizeLimitLeavesTheOldFile) {
     const std::string program = std::string(std::getenv("SUITE_BINARY_DIR")) + "/bin/cadhost";

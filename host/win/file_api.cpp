@@ -108,7 +108,7 @@ DWORD GetFileAttributesW(LPCWSTR path) {
                        ? FILE_ATTRIBUTE_HIDDEN
                        : 0;
     if (S_ISDIR(st.st_mode)) return FILE_ATTRIBUTE_DIRECTORY | hidden;
-    return hidden | ((st.st_mode & S_IWUSR) ? FILE_ATTRIBUTE_ARCHIVE : (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY));
+    return hidden | (winIsReadOnlyMode(st.st_mode) ? (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY) : FILE_ATTRIBUTE_ARCHIVE);
 }
 
 BOOL CreateDirectoryW(LPCWSTR path, void*) { return path && winCreateDirectory(path) ? TRUE : FALSE; }

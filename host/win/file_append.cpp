@@ -42,6 +42,10 @@ bool winAppendFileBytes(std::wstring_view path, std::string_view bytes) {
         winNoteSystemError(EINVAL, L"not a regular file");
         return false;
     }
+    if (winIsReadOnlyMode(info.st_mode)) {
+        ::close(fd);
+        return winRefuseReadOnlyFile();
+    }
     const off_t before = info.st_size;
     int err = winWriteAllToDescriptor(fd, bytes);
     // What a failed append wrote is cut off again.

@@ -2,7 +2,7 @@
 // damages what was there: every write is checked, and when one fails (a full disk, a
 // file-size limit) the file is cut back to the length it had, so that it holds its old
 // bytes and nothing of the new ones. A missing file is made; a target that is not a
-// regular file (a device, a pipe, a folder) is refused. On failure the last-error code
+// regular file (a device, a pipe, a folder) or a read-only one is refused. On failure the last-error code
 // and the system's reason (winLastSystemErrorText) are set.
 #pragma once
 

@@ -82,6 +82,11 @@ void WinFileReplacement::open(const std::string& path) {
         fail(EINVAL);
         return;
     }
+    if (exists && winIsReadOnlyMode(target.st_mode)) {
+        m_reason = kWinReadOnlyReason;
+        fail(EACCES);
+        return;
+    }
     m_target = nativePath;
     const size_t slash = nativePath.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : nativePath.substr(0, slash == 0 ? 1 : slash);

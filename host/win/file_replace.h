@@ -5,7 +5,8 @@
 // so. On failure the target is untouched, the new file is removed, and the
 // last-error code and the system's reason (winLastSystemErrorText) are set. A symbolic
 // link stays in place and the file it leads to is replaced; a target that is not a
-// regular file (a device, a pipe) is refused.
+// regular file (a device, a pipe) is refused, and so is a read-only file
+// (winIsReadOnlyMode).
 #pragma once
 
 #include <condition_variable>
@@ -63,6 +64,9 @@ public:
     // writes the new file there (opened for writing, it is emptied, not made again), and
     // commit puts that in place of the target. "" once the replacement has failed.
     const std::string& nativeNewFilePath() const { return m_temporary; }
+    // Whether a step has failed so far (a part still being written behind is not counted
+    // until a later call waits for it).
+    bool failed() const { return m_error != 0; }
     // Flushes the new file to the disk, closes it and renames it onto the target; false
     // (with the last error set) when any step failed. Call once.
     bool commit();

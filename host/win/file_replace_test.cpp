@@ -211,6 +211,62 @@ TEST(FileReplacement, EveryWholeFileWriteOnAFullDiskKeepsTheOldFile) {
     EXPECT_EQ(std::wstring(value), std::wstring(20, L'值'));
 }
 
+// A read-only file in a folder that takes new files is refused by every writer, also
+// where the process could write it anyway (as root): it stays as it was, with its mode,
+// and the reason names the read-only file. It is still read.
+TEST(FileReplacement, EveryWriterRefusesAReadOnlyFile) {
+    TestFolder dir;
+    const std::string target = dir.native() + "/ZRVKavel.ini";
+    const std::string old = "[A]\r\nKey=old\r\n";
+    std::ofstream(target, std::ios::binary) << old;
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    const std::wstring path = dir.path(L"ZRVKavel.ini");
+    const struct {
+        const char* what;
+        std::function<bool()> write;
+    } writes[] = {
+        {"bytes", [&] { return winWriteFileBytes(path, "new"); }},
+        {"bytes by a native path", [&] { return winReplaceNativeFileBytes(target, "new"); }},
+        {"parts", [&] {
+             WinFileReplacement file(target);
+             file.write("new");
+             return file.commit();
+         }},
+        {"text", [&] { return winWriteTextFile(path, L"new"); }},
+        {"settings", [&] { return WritePrivateProfileStringW(L"A", L"Key", L"new", path.c_str()) != FALSE; }},
+        {"settings, a key removed", [&] { return WritePrivateProfileStringW(L"A", L"Key", nullptr, path.c_str()) != FALSE; }},
+        {"a copy onto it", [&] { return winCopyFile(dir.path(L"other.txt"), path, false); }},
+        {"an append", [&] { return winAppendFileBytes(path, "+"); }},
+        {"a text append", [&] { return winAppendTextFile(path, L"+"); }},
+        {"fopen to write", [&] { return winOpenFile(path, "wb") != nullptr; }},
+        {"fopen to update", [&] { return winOpenFile(path, "r+b") != nullptr; }},
+        {"fopen to append", [&] { return winOpenFile(path, "ab") != nullptr; }},
+    };
+    std::ofstream(dir.native() + "/other.txt") << "other";
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        winClearSystemError();
+        EXPECT_FALSE(w.write());
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+        EXPECT_EQ(winLastSystemErrorText(), kWinReadOnlyReason);
+        EXPECT_EQ(bytesOf(target), old);
+        EXPECT_EQ(entriesIn(dir.native()), 2u) << "no new file beside it";
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    wchar_t value[16];
+    GetPrivateProfileStringW(L"A", L"Key", L"", value, 16, path.c_str());
+    EXPECT_EQ(std::wstring(value), L"old");
+    FILE* read = winOpenFile(path, "rb");
+    EXPECT_NE(read, nullptr);
+    if (read) std::fclose(read);
+    // Given write permission again, it is written.
+    ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+    EXPECT_TRUE(winWriteFileBytes(path, "new"));
+    EXPECT_EQ(bytesOf(target), "new");
+}
+
 // A target whose name is as long as a name may be is written (its new file's name is
 // short); a link is followed to the file it names; a device and a folder are refused.
 // Appends follow links too and refuse devices, pipes and folders.

@@ -303,10 +303,21 @@ std::vector<WinDirEntry> winListDirectory(std::wstring_view folder, std::wstring
     return entries;
 }
 
+bool winRefuseReadOnlyFile() {
+    winNoteSystemError(EACCES, kWinReadOnlyReason);
+    return false;
+}
+
 FILE* winOpenFile(std::wstring_view path, const char* mode) {
     std::string native = winNativePath(path);
     if (native.empty()) {
         failMissing(path);
+        return nullptr;
+    }
+    struct stat info {};
+    const bool writes = mode && std::strpbrk(mode, "wa+");
+    if (writes && ::stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode) && winIsReadOnlyMode(info.st_mode)) {
+        winRefuseReadOnlyFile();
         return nullptr;
     }
     FILE* file = std::fopen(native.c_str(), mode);

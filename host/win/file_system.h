@@ -35,6 +35,14 @@ HOST_API bool winPathExists(std::wstring_view path);
 HOST_API bool winIsDirectory(std::wstring_view path);
 HOST_API bool winIsFile(std::wstring_view path);
 
+// The platform's read-only attribute of a file, from its mode bits: no write permission
+// for its owner. Every writer refuses such a file (the file stays as it is), also where
+// the process could write it anyway, as privileges that ignore permissions can.
+inline bool winIsReadOnlyMode(unsigned mode) { return (mode & 0200) == 0; }
+// The refusal: last error ERROR_ACCESS_DENIED and the reason kWinReadOnlyReason; false.
+inline constexpr const wchar_t* kWinReadOnlyReason = L"Permission denied (the file is read-only)";
+HOST_API bool winRefuseReadOnlyFile();
+
 // All of these set the last-error code on failure.
 // One level; fails if the folder exists or its parent is missing.
 HOST_API bool winCreateDirectory(std::wstring_view path);
@@ -61,7 +69,8 @@ struct WinDirEntry {
 HOST_API std::vector<WinDirEntry> winListDirectory(std::wstring_view folder, std::wstring_view pattern = L"*");
 HOST_API bool winMatchWildcard(std::wstring_view pattern, std::wstring_view name);
 
-// fopen through the boundary (mode as for fopen: "rb", "wb", "ab", ...).
+// fopen through the boundary (mode as for fopen: "rb", "wb", "ab", ...); a mode that
+// writes is refused on a read-only file.
 HOST_API FILE* winOpenFile(std::wstring_view path, const char* mode);
 HOST_API bool winReadFileBytes(std::wstring_view path, std::string& bytes);
 // The whole file, through a new file beside it and a rename (winReplaceFileBytes): on

@@ -18,6 +18,7 @@
 #include "partlist/dialogs/balloon_delete_dialog.h"
 #include "partlist/frame/partlist_module.h"
 #include "partlist/frame/upkeep_flags.h"
+#include "partlist/model/locked_class_layers.h"
 #include "partlist/model/table_row_record.h"
 
 namespace {
@@ -74,6 +75,7 @@ int ZrvVHSCXH() {
         dialog.m_severalBalloons = 1;
     }
     if (dialog.DoModal() != IDOK) return RTNONE;
+    if (RefusedForLockedLayer(ScopesOfBalloons(balloons))) return RTNONE;
 
     BeginLispCommand();
     const int chosen = dialog.m_chosen;
@@ -149,10 +151,12 @@ int ZrvVHSCXH1() {
                     }
                 }
             }
-            RemoveNumbers(id, index, 1, 1);
+            AcDbObjectIdArray picked;
+            picked.append(id);
+            if (!RefusedForLockedLayer(ScopesOfBalloons(picked))) RemoveNumbers(id, index, 1, 1);
         } else if (rowPick) {
             CKVDoRevTableRow row;
-            if (row.LoadFromId(id) != RTNORM) continue;
+            if (row.LoadFromId(id) != RTNORM || RefusedForLockedLayer(point, row.sClassName)) continue;
             AcDbObjectIdArray found;
             CUIntArray indices;
             if (FindDoRevByNumber(point, row.iDoRev, row.sClassName, found, indices) > 0)

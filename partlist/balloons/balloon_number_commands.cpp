@@ -19,6 +19,7 @@
 #include "partlist/model/balloon_number_changes.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloon_renumbering.h"
+#include "partlist/model/locked_class_layers.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ void EditBalloonNumbers(const ads_name entity, const AcGePoint3d* point) {
     CUIntArray items;
     dialog.GetNumberLists(oldNumbers, newNumbers, items);
     dialog.GetPrefixSuffixLists(prefixes, suffixes);
+    if (RefusedForLockedLayer({{dialog.m_position, block.sClassName}, {point ? *point : dialog.m_position, block.sClassName}}))
+        return;
     ApplyBalloonPrefixSuffix(id, prefixes, suffixes);
     ChangeBalloonNumbers(id, dialog.m_position, oldNumbers, newNumbers, items, dialog.m_autoAdjust);
     RenumberRowOrder(point ? *point : dialog.m_position, block.sClassName);
@@ -110,7 +113,7 @@ int SwapPickedBalloons(ads_name first, ads_name second, bool& secondPicked) {
         return RTNORM;
     }
     CDLGXHNumExchange dialog;
-    if (dialog.DoModal() != IDOK) return RTNORM;
+    if (dialog.DoModal() != IDOK || RefusedForLockedLayer(P, classA)) return RTNORM;
     AcDbObjectId balloon;
     acdbGetObjectId(balloon, first);
     CStringArray olds, news;

@@ -25,6 +25,7 @@
 #include "partlist/frame/upkeep_flags.h"
 #include "partlist/model/balloon_lookups.h"
 #include "partlist/model/balloon_record.h"
+#include "partlist/model/locked_class_layers.h"
 #include "partlist/model/row_entities.h"
 #include "partlist/model/table_layout_readers.h"
 #include "partlist/model/table_row_restack.h"
@@ -325,6 +326,17 @@ int RunPlacementLoop(PlacementRun& run, bool borderStyle) {
                 if (acdbOpenObject(made, balloon, AcDb::kForRead) == Acad::eOk) {
                     position = made->GetPosition();
                     made->close();
+                }
+                // The numbers after it cannot all move: the new balloon goes again.
+                if (RefusedForLockedLayer(position, v.className)) {
+                    SetBalloonUpdateFlag(0);
+                    AcDbEntity* again = nullptr;
+                    if (acdbOpenObject(again, balloon, AcDb::kForWrite) == Acad::eOk) {
+                        again->erase();
+                        again->close();
+                    }
+                    SetBalloonUpdateFlag(1);
+                    break;
                 }
                 AcDbObjectIdArray leaveAlone;
                 leaveAlone.append(balloon);

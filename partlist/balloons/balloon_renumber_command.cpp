@@ -22,6 +22,7 @@
 #include "partlist/dialogs/renumber_picked_dialog.h"
 #include "partlist/frame/partlist_module.h"
 #include "partlist/model/balloon_record.h"
+#include "partlist/model/locked_class_layers.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ int ZrvVHXHGX() {
     dialog.m_iStart = Remembered().start;
     dialog.m_iMode = Remembered().mode;
     dialog.m_iCount = CountItems(balloons);
-    if (dialog.DoModal() != IDOK) return RTNONE;
+    if (dialog.DoModal() != IDOK || RefusedForLockedLayer(ScopesOfBalloons(balloons))) return RTNONE;
     BeginLispCommand();
     Remembered().mode = dialog.m_iMode;
     AcDbObjectIdArray ordered;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "annocore/frame/annocore_module_fixture.h"
+#include "app/undo_step_cases.h"
 #include "annocore/frame/cadhost_transcript.h"
 #include "partlist/balloons/balloon_check_settings.h"
 #include "db/testing/python_check.h"
@@ -124,6 +125,33 @@ TEST(NumberCommandsCadhost, RenumberingPickedBalloonsFollowsTheirSpread) {
     ASSERT_EQ(rows.size(), 3u) << read.output;
     for (const auto& [part, row] : rows) EXPECT_EQ(row.number, expected.at(part)) << part;
     EXPECT_EQ(run.output.find("Unknown command"), std::string::npos) << run.output;
+}
+
+// With the rows' layer locked the rows cannot follow: each command that would renumber
+// the balloons and rows refuses with the layer's name, and the drawing stays as it was
+// (balloon numbers closed up over rows left as they were linked balloon n to row n + 1).
+TEST(NumberCommandsCadhost, ALockedRowsLayerStopsEveryRenumberingByName) {
+    const fs::path install = copyInstallFolder();
+    const std::string parts = (install / "parts.dxf").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/model/testdata/make_fixture_drawing.py"), {parts});
+    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(made.code, 0) << made.output;
+    const std::string script =
+        Replaced(SourceText("partlist/balloons/testdata/locked_rows_layer.scr"), "@FOLDER@", install.string());
+    const CadhostOutcome run = runCadhostWith(install, script, {"--open", parts});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string& out = run.output;
+    const size_t on = out.find("\n<rows on ");
+    ASSERT_NE(on, std::string::npos) << out;
+    const std::string layer = out.substr(on + 10, out.find('>', on) - on - 10);
+    const std::string refusal = "图层\"" + layer + "\"已锁定,序号和明细表未作修改。";
+    size_t refusals = 0;
+    for (size_t at = out.find(refusal); at != std::string::npos; at = out.find(refusal, at + 1)) ++refusals;
+    EXPECT_EQ(refusals, 5u) << out;
+    EXPECT_NE(out.find("<end>"), std::string::npos) << out;
+    EXPECT_TRUE(undo_step_cases::SameRecordsInOrder(install / "before.dxf", install / "after.dxf"))
+        << undo_step_cases::RecordDifference(install / "before.dxf", install / "after.dxf") << "\n" << out;
+    fs::remove_all(install);
 }
 
 TEST(NumberCommandsCadhost, TheClassDialogWritesANewClassFile) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ads/lisp_function_table.h"
+#include "ads/print.h"
 #include "ads/selection/entity_picks.h"
 #include "annocore/entity/dim_entity.h"
 #include "db/db.h"
@@ -49,6 +50,24 @@ int ZrvGetMxbDefCaptionAndPara() {
     return RTNORM;
 }
 
+namespace {
+
+// The element as one line of text: a line by its ends, an arc by its centre and ends.
+void PrintNearestElement(const AcGeFixedLine& element, double distance) {
+    AcGePoint3d start, end, centre;
+    element.GetStartPoint(start);
+    element.GetEndPoint(end);
+    if (element.GetType() == AcGeFixedLine::kArc) {
+        element.GetCenter(centre);
+        acutPrintf(L"\n最近的图元: 圆弧 圆心(%g,%g) 起点(%g,%g) 终点(%g,%g), 距离%g", centre.x, centre.y, start.x,
+                   start.y, end.x, end.y, distance);
+    } else {
+        acutPrintf(L"\n最近的图元: 直线 起点(%g,%g) 终点(%g,%g), 距离%g", start.x, start.y, end.x, end.y, distance);
+    }
+}
+
+}  // namespace
+
 int TestGetDimEnt() {
     ads_name picked;
     ads_point at;
@@ -58,8 +77,10 @@ int TestGetDimEnt() {
     acdbGetObjectId(id, picked);
     CZRVDimEntity* annotation = nullptr;
     if (acdbOpenObject(annotation, id, AcDb::kForRead) != Acad::eOk) return RTNORM;
-    std::unique_ptr<AcDbBlockReference> reference(
-        annotation->MakeBlockReference(acdbHostApplicationServices()->workingDatabase()));
+    // The annotation is drawn into a database of its own, so that the drawing keeps no
+    // block and no application of the test.
+    AcDbDatabase scratch(true, true);
+    std::unique_ptr<AcDbBlockReference> reference(annotation->MakeBlockReference(&scratch));
     annotation->close();
     if (!reference) return RTNORM;
     const AcDbObjectId blockId = reference->blockTableRecord();
@@ -100,5 +121,7 @@ int TestGetDimEnt() {
     }
     delete walk;
     block->close();
+    if (best >= 0) PrintNearestElement(nearest, best);
+    else acutPrintf(L"\n没有直线、圆弧或圆。");
     return RTNORM;
 }

@@ -56,7 +56,15 @@ TEST_F(TableCaptionsTest, TheEntityTestRunsQuietly) {
     lispEvaluate(L"(C:TestGetDimEnt)");
     const std::wstring printed = transcript().substr(before.size());
     EXPECT_EQ(printed.find(L"error"), std::wstring::npos);
+    EXPECT_NE(printed.find(L"\n最近的图元: "), std::wstring::npos) << printed;
     EXPECT_TRUE(currentInputQueue().empty());
+    // The drawing keeps no block and no application of the test.
+    resbuf* block = acdbTblNext(L"BLOCK", 1);
+    EXPECT_EQ(block, nullptr);
+    acutRelRb(block);
+    resbuf* application = acdbTblSearch(L"APPID", L"_ZRV_REG_DOREV", 0);
+    EXPECT_EQ(application, nullptr);
+    acutRelRb(application);
 }
 
 }  // namespace

@@ -306,6 +306,19 @@ TEST_F(PartlistUndoSteps, AnotherAddOnsProxiesConverted) {
     ExpectEachCaseTakenBackByOneU(install, TypedAndAsLispLine("TZZH1", ""), {"--open", MakeProxyDrawing(install)});
 }
 
+// The test command of the nearest element leaves the drawing as it was (no block, no
+// application) and prints the element; the rows' list below counts on it.
+TEST_F(PartlistUndoSteps, NearestElementTestChangesNoDrawing) {
+    const fs::path before = install / "before.dxf", after = install / "after.dxf";
+    const CadhostOutcome run = runCadhostWith(
+        install, Balloons(2) + "SAVEAS DXF " + before.string() + "\n> 20,215\n(C:TestGetDimEnt)\nSAVEAS DXF " +
+                     after.string() + "\n",
+        {"--open", frame});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("最近的图元: 直线 起点(20,200)"), std::string::npos) << run.output;
+    EXPECT_TRUE(undo_step_cases::SameRecordsInOrder(before, after)) << undo_step_cases::RecordDifference(before, after);
+}
+
 // The rows no test above runs with answers. The other rows of the table each run with
 // answers in one of them.
 const std::vector<RowNotDriven> kRowsNotDriven = {
@@ -315,7 +328,7 @@ const std::vector<RowNotDriven> kRowsNotDriven = {
     {"ZRV_InvokeXHTableInput", "changes no drawing: the edited table text goes back to LISP"},
     {"C:ZrvDYXHFL", "changes no drawing: writes the class definition files"},
     {"C:TestMat", "changes no drawing: the material-choice dialog"},
-    {"C:TestGetDimEnt", "changes no drawing: prints a picked annotation's nearest element"},
+    {"C:TestGetDimEnt", "changes no drawing (NearestElementTestChangesNoDrawing): prints a picked annotation's nearest element"},
     {"C:TestSelDwg", "changes no drawing: reads part drawings into the drawings database"},
     {"C:TestGetTableData", "changes no drawing: prints the rows of a table drawn with lines"},
     {"C:TestPickGB", "changes no drawing: prints the standard part picked"},

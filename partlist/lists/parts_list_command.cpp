@@ -172,6 +172,7 @@ void LayOutOnPages(const PartsListEditorRun& result, const ListFrame& frame, boo
     if (merge) {
         MergeClassTables(classes, frame, 2, result.tableName);
     } else if (Seams().layoutOutDialog() == IDOK) {
+        const PlayerLayerScope layers;  // each copy goes on the list's layer: its file read once
         AcDbObjectIdArray copies;
         for (int j = 0; j < result.rows.length(); ++j) {
             TableRowParam block;

@@ -86,7 +86,8 @@ bool LineLength(const ads_name entity, double& length) {
         const double dx = end->resval.rpoint[0] - start->resval.rpoint[0];
         const double dy = end->resval.rpoint[1] - start->resval.rpoint[1];
         const double dz = end->resval.rpoint[2] - start->resval.rpoint[2];
-        length = std::sqrt(dx * dx + dy * dy + dz * dz);
+        // hypot: the squares of a length near the largest real would overflow to inf.
+        length = std::hypot(dx, dy, dz);
     }
     acutRelRb(list);
     return line;

@@ -143,6 +143,16 @@ TEST_F(SteelWeightTest, HugeLengthsAreWrittenWholeAndWeightsBeyondAnyRealAreRefu
     EXPECT_TRUE(StandardPartData(heavy).empty());
     EXPECT_NE(transcript().find(L"热轧等边角钢 63×63×6—1000的重量超出数值范围，未写入。"), std::wstring::npos)
         << transcript();
+
+    // A line of 1e308 is measured as it is, not as inf (its squares would overflow).
+    ads_name longest;
+    MakeAnglePart({63, 63, 6, 5.721, 1e308, 1e308}, kAngleSteelMain, longest);
+    ASSERT_EQ(Zrv_Upd_Steel_Weight(), RTNORM);
+    EXPECT_TRUE(StandardPartData(longest).empty());
+    const size_t said = transcript().find(L"热轧等边角钢 63×63×6—1");
+    ASSERT_NE(said, std::wstring::npos) << transcript();
+    EXPECT_EQ(transcript().find(L"inf", said), std::wstring::npos) << transcript();
+    EXPECT_NE(transcript().find(L"的重量超出数值范围，未写入。", said), std::wstring::npos) << transcript();
 }
 
 TEST_F(SteelWeightTest, OnlyCompleteAngleMainViewsAreWeighed) {

@@ -487,7 +487,8 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool backupAndRena
     Acad::ErrorStatus es = hostWriteDrawingInParts(this, file);
     if (es != Acad::eOk) return es;
     // The backup is a copy: the file itself stays in place until the new one replaces it.
-    if (backupAndRename && winIsFile(name)) copyForBackup(name, winWithoutExtension(name) + L".bak");
+    // A file that is not to be replaced (read-only, say) gets none.
+    if (backupAndRename && !file.failed() && winIsFile(name)) copyForBackup(name, winWithoutExtension(name) + L".bak");
     es = hostFinishDrawingFile(file);
     if (es != Acad::eOk) return es;
     m_fileName = name;
